@@ -1,0 +1,88 @@
+// Arreglo<T>: the growable array of the work's records.
+//
+// Indexed from 0 like the stored arrays; a distinct "never sized" state (written to files as a
+// bare zero descriptor) is kept apart from "sized and empty". Indexing is bounds-checked and
+// raises run-time error 9. The storage is implicitly shared (copy-on-write): copying a drawing
+// for an undo snapshot or a pack costs nothing until one side writes.
+#pragma once
+
+#include "core/error_vb.h"
+
+#include <QList>
+#include <cstdint>
+#include <span>
+
+namespace qlm {
+
+template <class T>
+class Arreglo {
+public:
+    Arreglo() = default;
+
+    // True once the array was sized (Redim, Redim_Preserve); false when never sized or erased.
+    bool Dimensionado() const { return dimensionado_; }
+
+    // Highest index, -1 when never sized (or sized to nothing).
+    int32_t Limite_Superior() const { return dimensionado_ ? int32_t(v_.size()) - 1 : -1; }
+
+    // Number of elements held (0 when never sized).
+    int32_t Tamano() const { return int32_t(v_.size()); }
+
+    // Sizes the array to 0..ub with fresh elements. ub = -1 gives a sized empty array.
+    void Redim(int32_t ub) {
+        if (ub < -1) Lanza_Subindice();
+        v_ = QList<T>(qsizetype(ub) + 1);
+        dimensionado_ = true;
+    }
+
+    // Sizes the array to 0..ub keeping the elements that remain; new elements are fresh.
+    void Redim_Preserve(int32_t ub) {
+        if (ub < -1) Lanza_Subindice();
+        v_.resize(qsizetype(ub) + 1);
+        dimensionado_ = true;
+    }
+
+    // Back to the never-sized state.
+    void Erase() {
+        v_.clear();
+        v_.squeeze();
+        dimensionado_ = false;
+    }
+
+    T& operator[](int32_t i) {
+        if (i < 0 || i >= v_.size()) Lanza_Subindice();
+        return v_[i];
+    }
+    const T& operator[](int32_t i) const {
+        if (i < 0 || i >= v_.size()) Lanza_Subindice();
+        return v_[i];
+    }
+
+    // Read-only view of all elements, for kernels.
+    std::span<const T> Datos() const { return std::span<const T>(v_.constData(), size_t(v_.size())); }
+    // Writable view (detaches shared storage first).
+    std::span<T> Datos_Escritura() { return std::span<T>(v_.data(), size_t(v_.size())); }
+
+    // Appends one element after the last (sizes a never-sized array).
+    void Anade(const T& x) {
+        v_.append(x);
+        dimensionado_ = true;
+    }
+
+    // True when both share the same storage (for tests of copy-on-write).
+    bool Comparte_Con(const Arreglo& o) const { return v_.constData() == o.v_.constData() && !v_.isEmpty(); }
+
+    friend bool operator==(const Arreglo& a, const Arreglo& b) {
+        return a.dimensionado_ == b.dimensionado_ && a.v_ == b.v_;
+    }
+
+private:
+    QList<T> v_;
+    bool dimensionado_ = false;
+};
+
+// Limite_Superior of the stored arrays: -1 for a never-sized array.
+template <class T>
+int32_t Limite_Superior(const Arreglo<T>& a) { return a.Limite_Superior(); }
+
+} // namespace qlm

@@ -1,0 +1,26 @@
+// Yielding to the event loop during long work, and the clock.
+//
+// Cede() lets pending input through at most every 50 ms, so that a long loop stays responsive
+// without paying for the event loop on every step. Code that yields re-reads counts afterwards
+// and keeps no references into the work's arrays across the call.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace qlm {
+
+// Processes pending events when at least 50 ms passed since the last time.
+void Cede();
+
+// Processes pending events now.
+void Cede_Ya();
+
+// Replaces what a yield does (tests install a counter or a scripted action); nullptr restores it.
+void Cede_Gancho_Pon(std::function<void()> gancho);
+
+// Milliseconds of a steady clock (a tick count); tests may replace the source.
+int64_t Reloj_Ms();
+void Reloj_Fuente_Pon(std::function<int64_t()> fuente);
+
+} // namespace qlm

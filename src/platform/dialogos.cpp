@@ -1,0 +1,94 @@
+#include "platform/dialogos.h"
+
+#include "platform/dialogos_qt.h"
+
+namespace qlm {
+
+namespace {
+std::unique_ptr<Servicio_Dialogos>& ranura() {
+    static std::unique_ptr<Servicio_Dialogos> s;
+    return s;
+}
+
+// The first button of a style: what an unscripted question gets.
+int primera_respuesta(int estilo) {
+    switch (estilo & 7) {
+    case msg::OkCancelar: return msg::RespOk;
+    case msg::AbortarReintentarIgnorar: return msg::RespAbortar;
+    case msg::SiNoCancelar:
+    case msg::SiNo: return msg::RespSi;
+    case msg::ReintentarCancelar: return msg::RespReintentar;
+    default: return msg::RespOk;
+    }
+}
+} // namespace
+
+Servicio_Dialogos& Dialogos() {
+    auto& s = ranura();
+    if (!s) s = std::make_unique<Dialogos_Qt>();
+    return *s;
+}
+
+void Dialogos_Pon(std::unique_ptr<Servicio_Dialogos> servicio) { ranura() = std::move(servicio); }
+
+int MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    return Dialogos().Mensaje(texto, estilo, titulo);
+}
+
+QString InputBox(const QString& pregunta, const QString& titulo, const QString& defecto, bool* cancelado) {
+    bool c = false;
+    QString r = Dialogos().Entrada(pregunta, titulo, defecto, &c);
+    if (cancelado) *cancelado = c;
+    return r;
+}
+
+int Dialogos_Guion::Mensaje(const QString& texto, int estilo, const QString& titulo) {
+    mostrados.push_back({QStringLiteral("mensaje"), texto, titulo, estilo});
+    if (respuestas.empty()) return primera_respuesta(estilo);
+    int r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+}
+
+QString Dialogos_Guion::Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
+                                bool* cancelado) {
+    mostrados.push_back({QStringLiteral("entrada"), pregunta, titulo, 0});
+    QString r = defecto;
+    if (!entradas.empty()) {
+        r = entradas.front();
+        entradas.pop_front();
+    }
+    const bool c = r.isNull();
+    if (cancelado) *cancelado = c;
+    return c ? QString() : r;
+}
+
+bool Dialogos_Guion::Informe_Error(const Informe_Error_Textos& t) {
+    mostrados.push_back({QStringLiteral("informe"), t.mensaje, t.origen, 0});
+    informes.push_back(t);
+    if (envios.empty()) return false;
+    bool r = envios.front();
+    envios.pop_front();
+    return r;
+}
+
+void Dialogos_Guion::Abre_Url(const QString& url) {
+    mostrados.push_back({QStringLiteral("url"), url, QString(), 0});
+    urls << url;
+}
+
+QStringList Dialogos_Guion::Textos() const {
+    QStringList r;
+    for (const auto& m : mostrados)
+        if (m.tipo == QStringLiteral("mensaje")) r << m.texto;
+    return r;
+}
+
+Dialogos_Guion& Dialogos_Guion_Instala() {
+    auto d = std::make_unique<Dialogos_Guion>();
+    auto* p = d.get();
+    Dialogos_Pon(std::move(d));
+    return *p;
+}
+
+} // namespace qlm

@@ -1,0 +1,100 @@
+// The dialog service: every message box, question and input box of the program goes through it.
+// In the program it shows Qt dialogs; in tests a scripted double answers from a queue and records
+// every message shown.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace qlm {
+
+// Message box styles and answers, with the classic numeric values callers combine.
+namespace msg {
+inline constexpr int Ok = 0;             // buttons
+inline constexpr int OkCancelar = 1;
+inline constexpr int AbortarReintentarIgnorar = 2;
+inline constexpr int SiNoCancelar = 3;
+inline constexpr int SiNo = 4;
+inline constexpr int ReintentarCancelar = 5;
+inline constexpr int Critico = 16;       // icons
+inline constexpr int Pregunta = 32;
+inline constexpr int Exclamacion = 48;
+inline constexpr int Informacion = 64;
+inline constexpr int Boton2 = 256;       // default button
+inline constexpr int Boton3 = 512;
+
+inline constexpr int RespOk = 1;         // answers
+inline constexpr int RespCancelar = 2;
+inline constexpr int RespAbortar = 3;
+inline constexpr int RespReintentar = 4;
+inline constexpr int RespIgnorar = 5;
+inline constexpr int RespSi = 6;
+inline constexpr int RespNo = 7;
+} // namespace msg
+
+// The error report window's texts, in the order the reporter passes them.
+struct Informe_Error_Textos {
+    QString origen, mensaje, version, cabecera, invitacion, ultima_orden;
+};
+
+class Servicio_Dialogos {
+public:
+    virtual ~Servicio_Dialogos() = default;
+
+    // A message box; returns one of the msg::Resp* answers.
+    virtual int Mensaje(const QString& texto, int estilo, const QString& titulo) = 0;
+
+    // An input box; returns the typed text, or "" when cancelled (then *cancelado is true).
+    virtual QString Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
+                            bool* cancelado) = 0;
+
+    // The error report window; returns true when the user asked to send the report.
+    virtual bool Informe_Error(const Informe_Error_Textos& t) = 0;
+
+    // Hands a URL (mailto, web page, document) to the system.
+    virtual void Abre_Url(const QString& url) = 0;
+};
+
+// The service in use (the Qt one unless a test installed a double).
+Servicio_Dialogos& Dialogos();
+void Dialogos_Pon(std::unique_ptr<Servicio_Dialogos> servicio);
+
+// Shorthands.
+int MsgBox(const QString& texto, int estilo = msg::Ok, const QString& titulo = QString());
+QString InputBox(const QString& pregunta, const QString& titulo = QString(), const QString& defecto = QString(),
+                 bool* cancelado = nullptr);
+
+// The scripted double of the tests: answers from queues, records everything shown.
+class Dialogos_Guion : public Servicio_Dialogos {
+public:
+    struct Mostrado {
+        QString tipo;    // "mensaje", "entrada", "informe", "url"
+        QString texto;
+        QString titulo;
+        int estilo = 0;
+    };
+
+    std::deque<int> respuestas;            // message box answers
+    std::deque<QString> entradas;          // input box answers; a null QString means cancel
+    std::deque<bool> envios;               // error report: send?
+    std::vector<Mostrado> mostrados;
+    std::vector<Informe_Error_Textos> informes;
+    QStringList urls;
+
+    int Mensaje(const QString& texto, int estilo, const QString& titulo) override;
+    QString Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
+                    bool* cancelado) override;
+    bool Informe_Error(const Informe_Error_Textos& t) override;
+    void Abre_Url(const QString& url) override;
+
+    // Texts of the message boxes shown, in order.
+    QStringList Textos() const;
+};
+
+// Installs a fresh scripted double and returns it (owned by the service slot).
+Dialogos_Guion& Dialogos_Guion_Instala();
+
+} // namespace qlm

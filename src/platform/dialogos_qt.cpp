@@ -1,0 +1,103 @@
+#include "platform/dialogos_qt.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qlm {
+
+namespace {
+
+QString titulo_o_programa(const QString& t) { return t.isEmpty() ? QStringLiteral("Quiloma") : t; }
+
+QWidget* ventana_activa() { return QApplication::activeWindow(); }
+
+} // namespace
+
+int Dialogos_Qt::Mensaje(const QString& texto, int estilo, const QString& titulo) {
+    QMessageBox box(ventana_activa());
+    box.setWindowTitle(titulo_o_programa(titulo));
+    box.setText(texto);
+    switch (estilo & 0x70) {
+    case msg::Critico: box.setIcon(QMessageBox::Critical); break;
+    case msg::Pregunta: box.setIcon(QMessageBox::Question); break;
+    case msg::Exclamacion: box.setIcon(QMessageBox::Warning); break;
+    case msg::Informacion: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct B { QMessageBox::StandardButton boton; int respuesta; };
+    std::vector<B> botones;
+    switch (estilo & 7) {
+    case msg::OkCancelar: botones = {{QMessageBox::Ok, msg::RespOk}, {QMessageBox::Cancel, msg::RespCancelar}}; break;
+    case msg::AbortarReintentarIgnorar:
+        botones = {{QMessageBox::Abort, msg::RespAbortar}, {QMessageBox::Retry, msg::RespReintentar},
+                   {QMessageBox::Ignore, msg::RespIgnorar}};
+        break;
+    case msg::SiNoCancelar:
+        botones = {{QMessageBox::Yes, msg::RespSi}, {QMessageBox::No, msg::RespNo}, {QMessageBox::Cancel, msg::RespCancelar}};
+        break;
+    case msg::SiNo: botones = {{QMessageBox::Yes, msg::RespSi}, {QMessageBox::No, msg::RespNo}}; break;
+    case msg::ReintentarCancelar:
+        botones = {{QMessageBox::Retry, msg::RespReintentar}, {QMessageBox::Cancel, msg::RespCancelar}};
+        break;
+    default: botones = {{QMessageBox::Ok, msg::RespOk}}; break;
+    }
+    QMessageBox::StandardButtons todos;
+    for (const auto& b : botones) todos |= b.boton;
+    box.setStandardButtons(todos);
+    size_t defecto = (estilo & msg::Boton3) ? 2 : (estilo & msg::Boton2) ? 1 : 0;
+    if (defecto < botones.size()) box.setDefaultButton(botones[defecto].boton);
+    box.exec();
+    auto pulsado = box.standardButton(box.clickedButton());
+    for (const auto& b : botones)
+        if (b.boton == pulsado) return b.respuesta;
+    // Closed with the window button: Cancel when there is one, otherwise the only answer.
+    for (const auto& b : botones)
+        if (b.respuesta == msg::RespCancelar) return b.respuesta;
+    return botones.back().respuesta;
+}
+
+QString Dialogos_Qt::Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
+                             bool* cancelado) {
+    bool ok = false;
+    QString r = QInputDialog::getText(ventana_activa(), titulo_o_programa(titulo), pregunta, QLineEdit::Normal,
+                                      defecto, &ok);
+    if (cancelado) *cancelado = !ok;
+    return ok ? r : QString();
+}
+
+bool Dialogos_Qt::Informe_Error(const Informe_Error_Textos& t) {
+    QDialog d(ventana_activa());
+    d.setWindowTitle(QStringLiteral("Quiloma") + t.version);
+    auto* lay = new QVBoxLayout(&d);
+    auto* cab = new QLabel(t.cabecera, &d);
+    cab->setWordWrap(true);
+    lay->addWidget(cab);
+    auto* detalle = new QPlainTextEdit(&d);
+    detalle->setReadOnly(true);
+    detalle->setPlainText(t.origen + QStringLiteral(": ") + t.ultima_orden + u'\n' + t.mensaje);
+    lay->addWidget(detalle);
+    auto* inv = new QLabel(t.invitacion, &d);
+    inv->setWordWrap(true);
+    lay->addWidget(inv);
+    auto* botones = new QDialogButtonBox(&d);
+    auto* enviar = botones->addButton(QStringLiteral("Enviar Informe"), QDialogButtonBox::AcceptRole);
+    botones->addButton(QDialogButtonBox::Close);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    lay->addWidget(botones);
+    enviar->setDefault(false);
+    return d.exec() == QDialog::Accepted;
+}
+
+void Dialogos_Qt::Abre_Url(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+} // namespace qlm

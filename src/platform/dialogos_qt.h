@@ -1,0 +1,17 @@
+// The dialog service as the running program shows it: Qt message boxes and dialogs.
+#pragma once
+
+#include "platform/dialogos.h"
+
+namespace qlm {
+
+class Dialogos_Qt : public Servicio_Dialogos {
+public:
+    int Mensaje(const QString& texto, int estilo, const QString& titulo) override;
+    QString Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
+                    bool* cancelado) override;
+    bool Informe_Error(const Informe_Error_Textos& t) override;
+    void Abre_Url(const QString& url) override;
+};
+
+} // namespace qlm

@@ -1,0 +1,56 @@
+#include "shell/area_dibujo.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qlm {
+
+int Boton_De(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+
+int Mascara_De(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= 1;
+    if (m & Qt::ControlModifier) r |= 2;
+    if (m & Qt::AltModifier) r |= 4;
+    return r;
+}
+
+Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("draw"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(100, 100);
+    pic_.Redimensiona(width(), height());
+    pic_.Cls();
+}
+
+void Area_Dibujo::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, pic_.Imagen());
+}
+
+void Area_Dibujo::resizeEvent(QResizeEvent*) {
+    pic_.Redimensiona(width(), height());
+    if (Al_Redimensionar) Al_Redimensionar();
+}
+
+void Area_Dibujo::mousePressEvent(QMouseEvent* e) {
+    if (Al_Bajar) Al_Bajar(Boton_De(e->button()), Mascara_De(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void Area_Dibujo::mouseReleaseEvent(QMouseEvent* e) {
+    if (Al_Subir) Al_Subir(Boton_De(e->button()), Mascara_De(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void Area_Dibujo::mouseMoveEvent(QMouseEvent* e) {
+    if (Al_Mover) Al_Mover(Boton_De(e->buttons()), Mascara_De(e->modifiers()), e->position().x(), e->position().y());
+}
+
+} // namespace qlm

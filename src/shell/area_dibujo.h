@@ -1,0 +1,38 @@
+// The drawing area `draw`: shows the persistent picture and hands mouse events on as
+// (button, shift mask, x, y in pixels).
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace qlm {
+
+class Area_Dibujo : public QWidget {
+    Q_OBJECT
+public:
+    explicit Area_Dibujo(QWidget* padre = nullptr);
+
+    Picture& Pic() { return pic_; }
+
+    // Mouse handlers (button 1 left, 2 right, 4 middle; shift mask 1 shift, 2 ctrl, 4 alt).
+    std::function<void(int, int, double, double)> Al_Bajar, Al_Subir, Al_Mover;
+    // Called after the picture was resized to the widget.
+    std::function<void()> Al_Redimensionar;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    Picture pic_;
+};
+
+int Boton_De(Qt::MouseButtons b);
+int Mascara_De(Qt::KeyboardModifiers m);
+
+} // namespace qlm

@@ -1,0 +1,37 @@
+// The main window: drawing area, side panel, status bar.
+#pragma once
+
+#include "shell/ventana.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QSplitter;
+class QTreeWidget;
+class QListWidget;
+
+namespace qlm {
+
+class Area_Dibujo;
+
+class F_qlm : public QMainWindow, public IVentana {
+    Q_OBJECT
+public:
+    explicit F_qlm(QWidget* padre = nullptr);
+    ~F_qlm() override;
+
+    Area_Dibujo* draw = nullptr;           // the drawing area
+    QTreeWidget* TreeView1 = nullptr;      // the work tree
+    QListWidget* Capas_Lista = nullptr;    // the layer list
+    QLabel* Etiqueta_Estado = nullptr;     // status caption
+    QSplitter* Divisor = nullptr;
+
+    // IVentana
+    void Capas_Lista_Rellena() override;
+    void Titulo_Pon(const QString& t) override;
+    void Estado_Texto_Pon(const QString& t) override;
+    void Dibujo_Refresca() override;
+    Picture* Dibujo_Picture() override;
+};
+
+} // namespace qlm

@@ -1,0 +1,32 @@
+// The main window as the rest of the program sees it. Logic never reads or writes a widget: it
+// calls this facade, which the main window implements. Without a window (tests, batch work)
+// every call does nothing.
+#pragma once
+
+#include <QString>
+
+namespace qlm {
+
+class Picture;
+
+class IVentana {
+public:
+    virtual ~IVentana() = default;
+
+    // Refills the layer list controls from the layer records.
+    virtual void Capas_Lista_Rellena() {}
+    // The window caption.
+    virtual void Titulo_Pon(const QString&) {}
+    // The status label that shows the command's caption or a process message.
+    virtual void Estado_Texto_Pon(const QString&) {}
+    // Asks the drawing area to show its picture again.
+    virtual void Dibujo_Refresca() {}
+    // The drawing area's picture, or nullptr when there is no window.
+    virtual Picture* Dibujo_Picture() { return nullptr; }
+};
+
+// The window in use (a do-nothing one until the main window installs itself).
+IVentana& Ventana();
+void Ventana_Pon(IVentana* ventana);
+
+} // namespace qlm

@@ -1,0 +1,32 @@
+// Entry point shared by every test executable: a QApplication without a display, settings in a
+// temporary folder, scripted dialogs, and a fresh work before each test.
+#include "core/estado.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Reinicio_Por_Prueba : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        qlm::Estado_Reiniciar();
+        qlm::Dialogos_Guion_Instala();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir config;
+    qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
+    qlm::Ajustes_Reabre();
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Reinicio_Por_Prueba);
+    return RUN_ALL_TESTS();
+}
