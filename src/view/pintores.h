@@ -1,0 +1,46 @@
+// Entry points of the entity painters: what the full and light redraws, the overlay routines
+// and the commands call to put polylines, points, texts and block instances on a picture.
+//
+// Every painter takes its target picture explicitly (the window's picture, a test image, the
+// block picture). While a PDF page is printed the painters repeat their drawing on the page
+// painter of the painting state (Pintores.DC_Dibujo); while the DXF export collects line work
+// they append to its lists (Pintores.Lista_Lineas_Activa). See pintores_estado.h.
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+class Picture;
+
+// Polylines. Indice > 0: that polyline alone; Indice < 0: polyline -Indice highlighted (width 3,
+// white); Indice 0: the set chosen by Modo (0 all, 3 the selection shifted by Desplaza_X/Y,
+// -3/-1/1/2 the polylines of the point being moved; 2 also paints in the background colour).
+void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice);
+
+// Points with their symbols, colours and labels. Modo 0 is the main pass; the other modes draw
+// one point or the selection (see the point painter).
+void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Indice = 0);
+
+// Every text of a layer that is on.
+void Dibuja_Textos(Picture& Imagen);
+// The selected texts, shifted by Desplaza_X/Y.
+void Dibuja_Textos_Sel(Picture& Imagen, double Nada = 0, int Modo = 0);
+// One text (0 = the scratch text) in a colour mode: 0/1 normal, 3 background colour, -1 block
+// text of the auxiliary set, and the others of the text painter.
+void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int Extra = 0);
+
+// Block instances, drawing references and sheet formats of the points of the active drawing.
+void Dibuja_Bloques(Picture& Imagen, int Modo = 0);
+
+// The start and end marks of every visible polyline (direction switches on).
+void Dibuja_Pol_Vertices(Picture& Imagen);
+
+// Circle helpers (world coordinates, shifted by Desplaza_X/Y): the whole circle about a centre
+// through a point; the circle on a diameter; the circle through three points.
+void Arco_Dibuja_Pol(Picture& Imagen, double Xc, double Yc, double X, double Y, int32_t Color);
+void Arco_Medio(Picture& Imagen, double X1, double Y1, double X2, double Y2, int32_t Color);
+void Arco_Tres_Puntos(Picture& Imagen, double X1, double Y1, double X2, double Y2, double X3,
+                      double Y3, int32_t Color);
+
+} // namespace qlm
