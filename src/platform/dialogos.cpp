@@ -77,6 +77,15 @@ void Dialogos_Guion::Abre_Url(const QString& url) {
     urls << url;
 }
 
+bool Dialogos_Guion::Propiedades(Formulario_Propiedades& f) {
+    mostrados.push_back({QStringLiteral("propiedades"), f.titulo, f.titulo, 0});
+    formularios.push_back(f);
+    if (propiedades.empty()) return true;
+    Respuesta_Propiedades r = propiedades.front();
+    propiedades.pop_front();
+    return Propiedades_Aplica(f, r);
+}
+
 QStringList Dialogos_Guion::Textos() const {
     QStringList r;
     for (const auto& m : mostrados)

@@ -3,6 +3,8 @@
 // every message shown.
 #pragma once
 
+#include "platform/dialogo_propiedades.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -56,6 +58,9 @@ public:
 
     // Hands a URL (mailto, web page, document) to the system.
     virtual void Abre_Url(const QString& url) = 0;
+
+    // The generic property dialog: shows the form, fills in its values; false when cancelled.
+    virtual bool Propiedades(Formulario_Propiedades& f) = 0;
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -71,7 +76,7 @@ QString InputBox(const QString& pregunta, const QString& titulo = QString(), con
 class Dialogos_Guion : public Servicio_Dialogos {
 public:
     struct Mostrado {
-        QString tipo;    // "mensaje", "entrada", "informe", "url"
+        QString tipo;    // "mensaje", "entrada", "informe", "url", "propiedades"
         QString texto;
         QString titulo;
         int estilo = 0;
@@ -80,6 +85,8 @@ public:
     std::deque<int> respuestas;            // message box answers
     std::deque<QString> entradas;          // input box answers; a null QString means cancel
     std::deque<bool> envios;               // error report: send?
+    std::deque<Respuesta_Propiedades> propiedades; // property dialogs; none queued = accept as shown
+    std::vector<Formulario_Propiedades> formularios; // property dialogs as shown (before answering)
     std::vector<Mostrado> mostrados;
     std::vector<Informe_Error_Textos> informes;
     QStringList urls;
@@ -89,6 +96,7 @@ public:
                     bool* cancelado) override;
     bool Informe_Error(const Informe_Error_Textos& t) override;
     void Abre_Url(const QString& url) override;
+    bool Propiedades(Formulario_Propiedades& f) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -100,4 +100,6 @@ bool Dialogos_Qt::Informe_Error(const Informe_Error_Textos& t) {
 
 void Dialogos_Qt::Abre_Url(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
+bool Dialogos_Qt::Propiedades(Formulario_Propiedades& f) { return Propiedades_Qt_Muestra(f); }
+
 } // namespace qlm

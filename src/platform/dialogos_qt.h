@@ -12,6 +12,7 @@ public:
                     bool* cancelado) override;
     bool Informe_Error(const Informe_Error_Textos& t) override;
     void Abre_Url(const QString& url) override;
+    bool Propiedades(Formulario_Propiedades& f) override;
 };
 
 } // namespace qlm

@@ -1,0 +1,149 @@
+#include "platform/dialogo_propiedades.h"
+
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace qlm {
+
+namespace {
+
+bool marcada(const QString& v) {
+    const QString t = v.trimmed();
+    return t == QLatin1String("1") || t == QLatin1String("-1") || t.compare(QLatin1String("Si"), Qt::CaseInsensitive) == 0 ||
+           t.compare(QStringLiteral("Sí"), Qt::CaseInsensitive) == 0 ||
+           t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+           t.compare(QLatin1String("Verdadero"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int Dialogo_Propiedades::Anade_Campo(int tipo, const QString& etiqueta, const QString& defecto) {
+    Campo_Propiedad c;
+    c.tipo = tipo;
+    c.etiqueta = etiqueta;
+    if (tipo == campo::Casilla)
+        c.valor = marcada(defecto) ? QStringLiteral("1") : QStringLiteral("0");
+    else
+        c.valor = defecto;
+    f_.campos.push_back(c);
+    return static_cast<int>(f_.campos.size());
+}
+
+void Dialogo_Propiedades::Anade_Elemento(int n, const QString& texto) {
+    if (n < 1 || n > Campos() || f_.campos[n - 1].tipo != campo::Lista) return;
+    f_.campos[n - 1].elementos << texto;
+}
+
+void Dialogo_Propiedades::Selecciona(int n, int posicion) {
+    if (n < 1 || n > Campos()) return;
+    auto& c = f_.campos[n - 1];
+    if (posicion >= 1 && posicion <= c.elementos.size()) c.seleccion = posicion;
+}
+
+void Dialogo_Propiedades::Mostrar() {
+    mostrado_ = true;
+    cancelado_ = !Dialogos().Propiedades(f_);
+}
+
+QString Dialogo_Propiedades::Lee(int n) const {
+    if (n < 1 || n > Campos()) return QString();
+    const auto& c = f_.campos[n - 1];
+    if (c.tipo == campo::Lista) return QString::number(c.seleccion);
+    return c.valor;
+}
+
+bool Propiedades_Aplica(Formulario_Propiedades& f, const Respuesta_Propiedades& r) {
+    if (r.cancelar) return false;
+    for (const auto& [n, v] : r.valores) {
+        if (n < 1 || n > static_cast<int>(f.campos.size())) continue;
+        auto& c = f.campos[n - 1];
+        if (c.tipo == campo::Lista) {
+            const int p = v.trimmed().toInt();
+            c.seleccion = (p >= 1 && p <= c.elementos.size()) ? p : 0;
+        } else if (c.tipo == campo::Casilla) {
+            c.valor = marcada(v) ? QStringLiteral("1") : QStringLiteral("0");
+        } else {
+            c.valor = v;
+        }
+    }
+    return true;
+}
+
+bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
+    QDialog d(QApplication::activeWindow());
+    d.setWindowTitle(f.titulo.isEmpty() ? QStringLiteral("Quiloma") : f.titulo);
+    auto* lay = new QVBoxLayout(&d);
+    auto* form = new QFormLayout;
+    lay->addLayout(form);
+    const QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    std::vector<QWidget*> editores(f.campos.size(), nullptr);
+    for (size_t i = 0; i < f.campos.size(); ++i) {
+        const auto& c = f.campos[i];
+        switch (c.tipo) {
+        case campo::Texto: {
+            auto* e = new QLineEdit(c.valor, &d);
+            editores[i] = e;
+            form->addRow(c.etiqueta, e);
+            break;
+        }
+        case campo::Valor: {
+            auto* e = new QLabel(c.valor, &d);
+            e->setFont(fija);
+            e->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            form->addRow(c.etiqueta, e);
+            break;
+        }
+        case campo::Lista: {
+            auto* e = new QComboBox(&d);
+            e->addItems(c.elementos);
+            e->setCurrentIndex(c.seleccion - 1);
+            editores[i] = e;
+            form->addRow(c.etiqueta, e);
+            break;
+        }
+        case campo::Casilla: {
+            auto* e = new QCheckBox(&d);
+            e->setChecked(c.valor == QLatin1String("1"));
+            editores[i] = e;
+            form->addRow(c.etiqueta, e);
+            break;
+        }
+        default: {
+            auto* e = new QLabel(c.valor.isEmpty() ? c.etiqueta : c.etiqueta + QLatin1Char(' ') + c.valor, &d);
+            QFont negrita = e->font();
+            negrita.setBold(true);
+            e->setFont(negrita);
+            form->addRow(e);
+            break;
+        }
+        }
+    }
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    lay->addWidget(botones);
+    if (d.exec() != QDialog::Accepted) return false;
+
+    for (size_t i = 0; i < f.campos.size(); ++i) {
+        auto& c = f.campos[i];
+        if (auto* e = qobject_cast<QLineEdit*>(editores[i])) c.valor = e->text();
+        else if (auto* l = qobject_cast<QComboBox*>(editores[i])) c.seleccion = l->currentIndex() + 1;
+        else if (auto* k = qobject_cast<QCheckBox*>(editores[i]))
+            c.valor = k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return true;
+}
+
+} // namespace qlm
