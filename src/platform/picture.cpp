@@ -2,18 +2,98 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace qlm {
 
 QColor Color_De_RGB(int32_t rgb) { return QColor(rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255); }
 int32_t RGB_De_Color(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
+void Pluma_Pon(QPainter& p, int32_t color, int ancho) {
+    QPen pen(Color_De_RGB(color));
+    pen.setWidth(std::max(ancho, 1));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+}
+
+Qt::FillRule Modo_Relleno(int modo) { return std::abs(modo) == 2 ? Qt::WindingFill : Qt::OddEvenFill; }
+
+Qt::BrushStyle Estilo_Trama(int estilo) {
+    switch (estilo) {
+    case 0: return Qt::HorPattern;
+    case 1: return Qt::VerPattern;
+    case 2: return Qt::FDiagPattern;
+    case 3: return Qt::BDiagPattern;
+    case 4: return Qt::CrossPattern;
+    default: return Qt::DiagCrossPattern;
+    }
+}
+
+static Qt::PenStyle estilo_pluma(int s) {
+    switch (s) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+Picture::Picture() = default;
 Picture::Picture(int ancho, int alto) { Redimensiona(ancho, alto); }
+Picture::~Picture() { Termina(); }
+
+Picture::Picture(const Picture& o)
+    : BackColor(o.BackColor), ForeColor(o.ForeColor), DrawWidth(o.DrawWidth), DrawStyle(o.DrawStyle),
+      DrawMode(o.DrawMode), FillStyle(o.FillStyle), FillColor(o.FillColor), CurrentX(o.CurrentX),
+      CurrentY(o.CurrentY), Font(o.Font), img_(o.Imagen()), sup_(o.sup_) {}
+
+Picture& Picture::operator=(const Picture& o) {
+    if (this == &o) return *this;
+    Termina();
+    BackColor = o.BackColor;
+    ForeColor = o.ForeColor;
+    DrawWidth = o.DrawWidth;
+    DrawStyle = o.DrawStyle;
+    DrawMode = o.DrawMode;
+    FillStyle = o.FillStyle;
+    FillColor = o.FillColor;
+    CurrentX = o.CurrentX;
+    CurrentY = o.CurrentY;
+    Font = o.Font;
+    img_ = o.Imagen();
+    sup_ = o.sup_;
+    return *this;
+}
+
+void Picture::Termina() const {
+    if (pintor_) {
+        pintor_->end();
+        pintor_.reset();
+    }
+}
+
+QImage& Picture::Imagen() {
+    Termina();
+    return img_;
+}
+
+const QImage& Picture::Imagen() const {
+    Termina();
+    return img_;
+}
 
 void Picture::Redimensiona(int ancho, int alto) {
     ancho = std::max(ancho, 1);
     alto = std::max(alto, 1);
     if (img_.width() == ancho && img_.height() == alto) return;
+    Termina();
     QImage nueva(ancho, alto, QImage::Format_RGB32);
     nueva.fill(Color_De_RGB(BackColor));
     if (!img_.isNull()) {
@@ -24,9 +104,11 @@ void Picture::Redimensiona(int ancho, int alto) {
 }
 
 void Picture::Cls() {
-    if (img_.isNull()) return;
-    img_.fill(Color_De_RGB(BackColor));
+    sup_.clear();
     CurrentX = CurrentY = 0;
+    if (img_.isNull()) return;
+    Termina();
+    img_.fill(Color_De_RGB(BackColor));
 }
 
 void Picture::Prepara(QPainter& p, int32_t color) const {
@@ -34,67 +116,216 @@ void Picture::Prepara(QPainter& p, int32_t color) const {
     pen.setWidth(std::max(DrawWidth, 1));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    switch (DrawStyle) {
-    case 1: pen.setStyle(Qt::DashLine); break;
-    case 2: pen.setStyle(Qt::DotLine); break;
-    case 3: pen.setStyle(Qt::DashDotLine); break;
-    case 4: pen.setStyle(Qt::DashDotDotLine); break;
-    case 5: pen.setStyle(Qt::NoPen); break;
-    default: pen.setStyle(Qt::SolidLine); break;
-    }
+    pen.setStyle(estilo_pluma(DrawStyle));
     p.setPen(pen);
     p.setBrush(FillStyle == 0 ? QBrush(Color_De_RGB(FillColor)) : QBrush(Qt::NoBrush));
-    if (DrawMode == Modo_Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setCompositionMode(DrawMode == Modo_Xor ? QPainter::RasterOp_SourceXorDestination
+                                               : QPainter::CompositionMode_SourceOver);
     p.setFont(Font);
 }
 
+QPainter& Picture::Pintor(int32_t color) {
+    if (!pintor_) {
+        if (img_.isNull()) Redimensiona(1, 1);
+        pintor_ = std::make_unique<QPainter>(&img_);
+    }
+    Prepara(*pintor_, color);
+    return *pintor_;
+}
+
+void Picture::xor_(Superpuesto s) {
+    s.ancho = std::max(s.ancho, 1);
+    Superpuesto_Alterna(s);
+}
+
+void Picture::Superpuesto_Alterna(const Superpuesto& s) {
+    auto it = std::find(sup_.begin(), sup_.end(), s);
+    if (it != sup_.end())
+        sup_.erase(it);
+    else
+        sup_.push_back(s);
+}
+
 void Picture::Line(double x1, double y1, double x2, double y2, int32_t color) {
-    if (img_.isNull()) return;
-    QPainter p(&img_);
-    Prepara(p, color);
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const int32_t c = color >= 0 ? color : ForeColor;
+    if (DrawMode == Modo_Xor) {
+        xor_({Superpuesto::Linea, {{x1, y1}, {x2, y2}}, 0, c, DrawWidth, DrawStyle, {}, {}, 0});
+    } else {
+        Pintor(c).drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
     CurrentX = x2;
     CurrentY = y2;
 }
 
 void Picture::Caja(double x1, double y1, double x2, double y2, int32_t color, bool relleno) {
-    if (img_.isNull()) return;
-    QPainter p(&img_);
-    Prepara(p, color);
-    if (relleno) p.setBrush(Color_De_RGB(color >= 0 ? color : ForeColor));
-    p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    const int32_t c = color >= 0 ? color : ForeColor;
+    if (DrawMode == Modo_Xor) {
+        xor_({Superpuesto::Caja, {{x1, y1}, {x2, y2}}, relleno ? 1.0 : 0.0, c, DrawWidth, DrawStyle, {}, {}, 0});
+    } else {
+        QPainter& p = Pintor(c);
+        if (relleno) p.setBrush(Color_De_RGB(c));
+        p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    }
     CurrentX = x2;
     CurrentY = y2;
 }
 
 void Picture::PSet(double x, double y, int32_t color) {
-    if (img_.isNull()) return;
-    QPainter p(&img_);
-    Prepara(p, color);
-    p.drawPoint(QPointF(x, y));
+    const int32_t c = color >= 0 ? color : ForeColor;
+    if (DrawMode == Modo_Xor)
+        xor_({Superpuesto::Punto, {{x, y}}, 0, c, DrawWidth, 0, {}, {}, 0});
+    else
+        Pintor(c).drawPoint(QPointF(x, y));
     CurrentX = x;
     CurrentY = y;
 }
 
 void Picture::Circle(double x, double y, double radio, int32_t color) {
-    if (img_.isNull()) return;
-    QPainter p(&img_);
-    Prepara(p, color);
-    p.drawEllipse(QPointF(x, y), radio, radio);
+    const int32_t c = color >= 0 ? color : ForeColor;
+    if (DrawMode == Modo_Xor)
+        xor_({Superpuesto::Circulo, {{x, y}}, radio, c, DrawWidth, DrawStyle, {}, {}, 0});
+    else
+        Pintor(c).drawEllipse(QPointF(x, y), radio, radio);
     CurrentX = x;
     CurrentY = y;
 }
 
 void Picture::Print(const QString& texto) {
-    if (img_.isNull()) return;
-    QPainter p(&img_);
-    Prepara(p);
     QFontMetricsF fm(Font);
-    p.drawText(QPointF(CurrentX, CurrentY + fm.ascent()), texto);
+    if (DrawMode == Modo_Xor) {
+        xor_({Superpuesto::Texto, {{CurrentX, CurrentY}}, 0, ForeColor, 1, 0, texto, Font.family(),
+              Font.pixelSize() > 0 ? double(Font.pixelSize()) : Font.pointSizeF()});
+    } else {
+        Pintor().drawText(QPointF(CurrentX, CurrentY + fm.ascent()), texto);
+    }
     CurrentY += fm.height();
 }
 
 double Picture::TextWidth(const QString& texto) const { return QFontMetricsF(Font).horizontalAdvance(texto); }
 double Picture::TextHeight(const QString&) const { return QFontMetricsF(Font).height(); }
+
+int32_t Picture::Point(int x, int y) {
+    const QImage& im = Imagen();
+    if (x < 0 || y < 0 || x >= im.width() || y >= im.height()) return -1;
+    return RGB_De_Color(QColor(im.pixel(x, y)));
+}
+
+void Picture::Polilinea(const QPointF* p, int n, int32_t color, int ancho) {
+    if (n < 2 || !p) return;
+    const int32_t c = color >= 0 ? color : ForeColor;
+    if (DrawMode == Modo_Xor) {
+        xor_({Superpuesto::Polilinea, std::vector<QPointF>(p, p + n), 0, c, ancho, 0, {}, {}, 0});
+        return;
+    }
+    QPainter& pt = Pintor(c);
+    Pluma_Pon(pt, c, ancho);
+    pt.drawPolyline(p, n);
+}
+
+void Picture::Poligono_Relleno(const QPointF* p, int n, int32_t color, int modo) {
+    if (n < 3 || !p) return;
+    QPainter& pt = Pintor();
+    pt.setPen(Qt::NoPen);
+    pt.setBrush(Color_De_RGB(color));
+    pt.drawPolygon(p, n, Modo_Relleno(modo));
+}
+
+void Picture::Poligono_Trama(const QPointF* p, int n, int32_t color, int modo, int estilo) {
+    if (n < 3 || !p) return;
+    QPainter& pt = Pintor();
+    pt.setPen(Qt::NoPen);
+    pt.setBackgroundMode(Qt::TransparentMode);
+    pt.setBrush(QBrush(Color_De_RGB(color), Estilo_Trama(estilo)));
+    pt.drawPolygon(p, n, Modo_Relleno(modo));
+}
+
+void Picture::Elipse(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
+    const int32_t c = color >= 0 ? color : ForeColor;
+    QPainter& pt = Pintor(c);
+    Pluma_Pon(pt, c, ancho);
+    pt.drawEllipse(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void Picture::Arco(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                   int32_t color, int ancho) {
+    const int32_t c = color >= 0 ? color : ForeColor;
+    const QRectF caja = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    const QPointF m = caja.center();
+    // Angles measured anticlockwise on the screen (y down, so the sign of dy flips).
+    const double a1 = std::atan2(m.y() - y3, x3 - m.x()) * 180.0 / std::numbers::pi;
+    const double a2 = std::atan2(m.y() - y4, x4 - m.x()) * 180.0 / std::numbers::pi;
+    double barrido = a2 - a1;
+    while (barrido <= 0) barrido += 360.0;
+    QPainter& pt = Pintor(c);
+    Pluma_Pon(pt, c, ancho);
+    pt.drawArc(caja, int(std::lround(a1 * 16)), int(std::lround(barrido * 16)));
+}
+
+void Picture::Texto(double x, double y, const QString& texto, const QFont& fuente, int32_t color, int escape) {
+    QPainter& pt = Pintor(color >= 0 ? color : ForeColor);
+    pt.setFont(fuente);
+    pt.setBackgroundMode(Qt::TransparentMode);
+    QFontMetricsF fm(fuente);
+    if (escape == 0) {
+        pt.drawText(QPointF(x, y + fm.ascent()), texto);
+        return;
+    }
+    pt.save();
+    pt.translate(x, y);
+    pt.rotate(-escape / 10.0);
+    pt.drawText(QPointF(0, fm.ascent()), texto);
+    pt.restore();
+}
+
+QSizeF Picture::Texto_Extension(const QString& texto, const QFont& fuente) {
+    QFontMetricsF fm(fuente);
+    return {fm.horizontalAdvance(texto), fm.height()};
+}
+
+void Picture::BitBlt(int x, int y, int w, int h, const QImage& origen, int sx, int sy) {
+    QPainter& pt = Pintor();
+    pt.setCompositionMode(QPainter::CompositionMode_Source);
+    pt.drawImage(QPoint(x, y), origen, QRect(sx, sy, w, h));
+}
+
+void Picture::StretchBlt(double x, double y, double w, double h, const QImage& origen, double sx, double sy,
+                         double sw, double sh) {
+    QPainter& pt = Pintor();
+    pt.drawImage(QRectF(x, y, w, h), origen, QRectF(sx, sy, sw, sh));
+}
+
+void Superpuesto_Dibuja(QPainter& p, const Superpuesto& s) {
+    QPen pen(Color_De_RGB(s.color));
+    pen.setWidth(std::max(s.ancho, 1));
+    pen.setStyle(estilo_pluma(s.estilo));
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (s.tipo) {
+    case Superpuesto::Linea: p.drawLine(s.puntos[0], s.puntos[1]); break;
+    case Superpuesto::Caja:
+        if (s.radio != 0) p.setBrush(Color_De_RGB(s.color));
+        p.drawRect(QRectF(s.puntos[0], s.puntos[1]).normalized());
+        break;
+    case Superpuesto::Circulo: p.drawEllipse(s.puntos[0], s.radio, s.radio); break;
+    case Superpuesto::Punto: p.drawPoint(s.puntos[0]); break;
+    case Superpuesto::Polilinea: p.drawPolyline(s.puntos.data(), int(s.puntos.size())); break;
+    case Superpuesto::Texto: {
+        QFont f(s.fuente);
+        if (s.altura > 0) f.setPixelSize(std::max(1, int(std::lround(s.altura))));
+        p.setFont(f);
+        p.drawText(QPointF(s.puntos[0].x(), s.puntos[0].y() + QFontMetricsF(f).ascent()), s.texto);
+        break;
+    }
+    }
+}
+
+QImage Picture::Imagen_Compuesta() const {
+    QImage r = Imagen().copy();
+    if (sup_.empty() || r.isNull()) return r;
+    QPainter p(&r);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (const auto& s : sup_) Superpuesto_Dibuja(p, s);
+    return r;
+}
 
 } // namespace qlm

@@ -1,13 +1,24 @@
 // Picture: the persistent image the painters draw into, with the drawing state they set
 // (fore colour, pen width and style, draw mode, fill) and the basic drawing calls. The main
 // window blits it in paintEvent; tests draw into one without a display.
+//
+// Drawing goes through one painter kept open on the image between calls (opening a painter per
+// segment would dominate a redraw of many entities); Imagen() closes it, so whoever reads the
+// pixels sees everything drawn so far.
+//
+// What is drawn while DrawMode is the XOR pen (7) does not touch the image: it goes into an
+// overlay list where drawing the same figure a second time removes it again. The window shows
+// the overlays XORed over the image; tests read the list. Cls empties it.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -18,21 +29,39 @@ QColor Color_De_RGB(int32_t rgb);
 int32_t RGB_De_Color(const QColor& c);
 inline constexpr int32_t RGB(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }
 
+// One figure drawn with the XOR pen.
+struct Superpuesto {
+    enum Tipo { Linea, Caja, Circulo, Punto, Polilinea, Texto };
+    Tipo tipo = Linea;
+    std::vector<QPointF> puntos;           // Linea/Caja: 2 ends; Circulo/Punto/Texto: 1; Polilinea: n
+    double radio = 0;                      // Circulo
+    int32_t color = 0;
+    int ancho = 1;
+    int estilo = 0;                        // DrawStyle
+    QString texto;                         // Texto
+    QString fuente;                        // Texto: font family
+    double altura = 0;                     // Texto: pixel size
+    bool operator==(const Superpuesto&) const = default;
+};
+
 class Picture {
 public:
     // Draw modes as the painters name them.
     static constexpr int Modo_Copia = 13;  // copy pen
     static constexpr int Modo_Xor = 7;     // XOR pen
 
-    Picture() = default;
+    Picture();
     Picture(int ancho, int alto);
+    ~Picture();
+    Picture(const Picture& o);
+    Picture& operator=(const Picture& o);
 
     // Resizes the backing image (content is kept where it fits, the rest gets the back colour).
     void Redimensiona(int ancho, int alto);
     int Ancho() const { return img_.width(); }   // ScaleWidth in pixels
     int Alto() const { return img_.height(); }   // ScaleHeight in pixels
 
-    // Fills the whole picture with the back colour.
+    // Fills the whole picture with the back colour and drops the XOR overlays.
     void Cls();
 
     int32_t BackColor = 3159088;           // the drawing area's dark grey
@@ -55,15 +84,69 @@ public:
     void Print(const QString& texto);
     double TextWidth(const QString& texto) const;
     double TextHeight(const QString& texto) const;
+    // Colour of one pixel (-1 outside the picture).
+    int32_t Point(int x, int y);
 
-    QImage& Imagen() { return img_; }
-    const QImage& Imagen() const { return img_; }
+    // GDI-style helpers, all in pixels. `color` < 0 takes the fore colour; `ancho` 0 is one pixel.
+    // Polyline through the points with a solid pen with round caps and joins.
+    void Polilinea(const QPointF* p, int n, int32_t color, int ancho);
+    // Polygon filled with a solid colour; `modo` 1 alternate (odd-even), 2 winding. No outline.
+    void Poligono_Relleno(const QPointF* p, int n, int32_t color, int modo);
+    // Polygon filled with a hatch brush (styles 0 horizontal, 1 vertical, 2 and 3 diagonals,
+    // 4 cross, 5 diagonal cross) on a transparent background.
+    void Poligono_Trama(const QPointF* p, int n, int32_t color, int modo, int estilo);
+    // Ellipse inside the box, solid pen; filled with the fill state of the picture.
+    void Elipse(double x1, double y1, double x2, double y2, int32_t color, int ancho);
+    // Counter-clockwise arc of the ellipse in the box from the ray towards (x3, y3) to the ray
+    // towards (x4, y4); equal rays give the whole ellipse.
+    void Arco(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+              int32_t color, int ancho);
+    // One line of text with its cell's top-left at (x, y), turned `escape` tenths of a degree
+    // anticlockwise about that corner, on a transparent background.
+    void Texto(double x, double y, const QString& texto, const QFont& fuente, int32_t color, int escape = 0);
+    // Width and height of the text's cell in the font.
+    static QSizeF Texto_Extension(const QString& texto, const QFont& fuente);
+    // Copies a w × h block of `origen` at (sx, sy) to (x, y).
+    void BitBlt(int x, int y, int w, int h, const QImage& origen, int sx, int sy);
+    // Stretches the block (sx, sy, sw, sh) of `origen` onto (x, y, w, h).
+    void StretchBlt(double x, double y, double w, double h, const QImage& origen, double sx, double sy,
+                    double sw, double sh);
 
-    // Painter on the image with the picture's pen, draw mode and fill set up.
+    // The XOR overlays, oldest first.
+    const std::vector<Superpuesto>& Superpuestos() const { return sup_; }
+    // Draws `s` with the XOR pen: an identical overlay present is removed, otherwise it is added.
+    void Superpuesto_Alterna(const Superpuesto& s);
+    void Superpuestos_Borra() { sup_.clear(); }
+
+    // The image as drawn so far (closes the open painter).
+    QImage& Imagen();
+    const QImage& Imagen() const;
+    // The image with the overlays XORed over it, as the window shows it.
+    QImage Imagen_Compuesta() const;
+
+    // The painter kept open on the image, with the picture's pen, draw mode and fill set up in the
+    // given colour (fore colour when < 0).
+    QPainter& Pintor(int32_t color = -1);
+    // Closes the open painter (before the image is read, resized or shown).
+    void Termina() const;
+    // Sets up pen, draw mode, fill and font of any painter from the picture's state.
     void Prepara(QPainter& p, int32_t color = -1) const;
 
 private:
+    void xor_(Superpuesto s);
+
     QImage img_;
+    mutable std::unique_ptr<QPainter> pintor_;
+    std::vector<Superpuesto> sup_;
 };
+
+// Fills the painter's pen from a GDI-style solid pen: colour, width (0 = one pixel), round ends.
+void Pluma_Pon(QPainter& p, int32_t color, int ancho);
+// The painter's path for a polygon with the given fill mode (1 alternate, 2 winding).
+Qt::FillRule Modo_Relleno(int modo);
+// The brush of a GDI hatch style (0..5).
+Qt::BrushStyle Estilo_Trama(int estilo);
+// Draws one overlay figure with `p` (used to show them and by printing).
+void Superpuesto_Dibuja(QPainter& p, const Superpuesto& s);
 
 } // namespace qlm

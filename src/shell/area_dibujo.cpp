@@ -33,7 +33,10 @@ Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
 
 void Area_Dibujo::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, pic_.Imagen());
+    if (pic_.Superpuestos().empty())
+        p.drawImage(0, 0, pic_.Imagen());
+    else
+        p.drawImage(0, 0, pic_.Imagen_Compuesta());
 }
 
 void Area_Dibujo::resizeEvent(QResizeEvent*) {
