@@ -1,11 +1,50 @@
-// Clearing parts of the active drawing.
+// Consistency repairs of the working arrays and clearing of the active drawing.
+//
+// Commands write the working arrays directly, so counts, bounds and cross-references may drift
+// after a failed or partial command. The program repairs rather than prevents: whoever meets an
+// index out of range marks the kind in Limpieza_Pendiente and carries on, and the repairs below
+// run before every command and wherever the requests are served. They never ask anything.
 #pragma once
 
 namespace qlm {
 
+// Positions of Limpieza_Pendiente (1-based, as stored).
+namespace limpieza {
+inline constexpr int Puntos = 1;
+inline constexpr int Polilineas = 2;
+inline constexpr int Textos = 3;
+inline constexpr int Triangulos = 4;
+inline constexpr int Seleccion = 5;
+inline constexpr int Capas = 6;
+} // namespace limpieza
+
+// Writes '1' (pedida) or '0' at one position of Limpieza_Pendiente ("00000000" when empty).
+void Limpieza_Marca(int posicion, bool pedida = true);
+// True when the position holds '1'.
+bool Limpieza_Pedida(int posicion);
+
+void Limpia_Puntos();   // point count against the arrays; point layers in range
+void Limpia_Polis();    // polyline count; drops broken polylines, filters their vertices
+void Limpia_Textos();   // text count; text layers in range; drops empty texts
+void Limpia_MDT();      // triangle count; drops bad triangles and compacts the list
+void Limpia_Sel();      // selection counts; repairs the selected entities
+void Limpia_Capas();    // at least one layer; widths; layer count
+
+// The repairs run before every command: polylines, triangles, points, layers.
+void Limpieza_Antes_De_Orden();
+// Serves the requests of Limpieza_Pendiente in the order layers, points, polylines, texts,
+// triangles, selection (end of every command, full redraw).
+void Limpieza_Atiende();
+
+// Recreates a broken drawings table (one blank drawing), keeping NDibujos in line with it.
+void Dibujos_Corrige_Error();
+// Removes surplus DATOS1 drawings and empty unnamed drawings; the table keeps NDibujos+1 records.
+void Limpia_Dibujos();
+
+// Clears the whole active drawing and its display state.
+void Borra_Todo();
 // Clears the contour set: no contours, the contour-line array holds element 0 only.
 void Borra_Curvado();
-
 // Clears the triangle set: NTri = -1, the triangle arrays hold element 0 only (value 0).
 void Borra_MDT();
 

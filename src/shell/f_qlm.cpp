@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -29,6 +30,9 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     Capas_Lista->setObjectName(QStringLiteral("Capas_Lista"));
     lay->addWidget(Capas_Lista, 1);
     draw = new Area_Dibujo(Divisor);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
     Divisor->addWidget(panel);
     Divisor->addWidget(draw);
     Divisor->setStretchFactor(0, 0);
@@ -57,5 +61,38 @@ void F_qlm::Titulo_Pon(const QString& t) { setWindowTitle(t); }
 void F_qlm::Estado_Texto_Pon(const QString& t) { Etiqueta_Estado->setText(t); }
 void F_qlm::Dibujo_Refresca() { draw->update(); }
 Picture* F_qlm::Dibujo_Picture() { return &draw->Pic(); }
+
+void F_qlm::Text1_Pon(const QString& t) { Text1->setPlainText(t); }
+
+bool F_qlm::Text1_Lee(QString& t) {
+    t = Text1->toPlainText();
+    return true;
+}
+
+// The work tree: one group per kind (the hidden DATOS1 drawing is not listed), each drawing
+// under its group with the key "<index>X"; the active drawing is selected.
+void F_qlm::Arbol_Rellena() {
+    static const char* const grupos[][2] = {
+        {"PLANTA", "Planta"},       {"LONGITUDINAL", "Longitudinal"}, {"SECCION", "Sección"},
+        {"PERFIL", "Perfiles"},     {"PLANOS", "Planos"},             {"OTROS", "Documentos"},
+        {"BLOQUE", "Bloques"}};
+    TreeView1->clear();
+    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    for (const auto& g : grupos) {
+        QTreeWidgetItem* grupo = nullptr;
+        for (int32_t i = 1; i <= n; ++i) {
+            const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
+            if (d.Tipo != QLatin1String(g[0])) continue;
+            if (!grupo) {
+                grupo = new QTreeWidgetItem(TreeView1, {QString::fromUtf8(g[1])});
+                grupo->setData(0, Qt::UserRole, QString());
+            }
+            auto* it = new QTreeWidgetItem(grupo, {d.Nombre});
+            it->setData(0, Qt::UserRole, QString::number(i) + QLatin1Char('X'));
+            if (i == Doc.Dibujo_Actual) TreeView1->setCurrentItem(it);
+        }
+        if (grupo) grupo->setExpanded(true);
+    }
+}
 
 } // namespace qlm

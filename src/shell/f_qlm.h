@@ -9,6 +9,7 @@ class QLabel;
 class QSplitter;
 class QTreeWidget;
 class QListWidget;
+class QPlainTextEdit;
 
 namespace qlm {
 
@@ -25,6 +26,7 @@ public:
     QListWidget* Capas_Lista = nullptr;    // the layer list
     QLabel* Etiqueta_Estado = nullptr;     // status caption
     QSplitter* Divisor = nullptr;
+    QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
 
     // IVentana
     void Capas_Lista_Rellena() override;
@@ -32,6 +34,9 @@ public:
     void Estado_Texto_Pon(const QString& t) override;
     void Dibujo_Refresca() override;
     Picture* Dibujo_Picture() override;
+    void Text1_Pon(const QString& t) override;
+    bool Text1_Lee(QString& t) override;
+    void Arbol_Rellena() override;
 };
 
 } // namespace qlm

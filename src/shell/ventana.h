@@ -23,6 +23,15 @@ public:
     virtual void Dibujo_Refresca() {}
     // The drawing area's picture, or nullptr when there is no window.
     virtual Picture* Dibujo_Picture() { return nullptr; }
+    // The text box of document (OTROS) drawings: shows a text; reads back what the user typed
+    // (returns false and leaves the argument alone when there is no text box).
+    virtual void Text1_Pon(const QString&) {}
+    virtual bool Text1_Lee(QString&) { return false; }
+    // The vertical-ratio slider and box ("EV: x") of the active drawing, and whether the box shows.
+    virtual void Exageracion_Pon(double) {}
+    virtual void Exageracion_Ver(bool) {}
+    // Rebuilds the work tree from the drawings table and selects the active drawing.
+    virtual void Arbol_Rellena() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).
