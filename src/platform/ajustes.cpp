@@ -36,9 +36,28 @@ QString escapa(const QString& t) {
     return r;
 }
 
+QString ruta_seccion(const QString& seccion, const QString& clave) {
+    return escapa(seccion) + u'/' + escapa(clave);
+}
+
 QString ruta_clave(const QString& grupo, const QString& sub, const QString& clave) {
     // An INI section per "group sub"; the application level is the file itself.
-    return escapa(grupo + u' ' + sub) + u'/' + escapa(clave);
+    return ruta_seccion(grupo + u' ' + sub, clave);
+}
+
+void guarda(const QString& k, const QVariant& valor) {
+    QSettings& s = almacen();
+    s.setValue(k, Ajuste_Texto(valor));
+    s.sync();
+}
+
+QString lee(const QString& k, const QVariant& defecto) {
+    QSettings& s = almacen();
+    if (!s.contains(k)) return Ajuste_Texto(defecto);
+    QString v = s.value(k).toString();
+    if (v == QStringLiteral("Falso")) return QStringLiteral("False");
+    if (v == QStringLiteral("Verdadero")) return QStringLiteral("True");
+    return v;
 }
 
 } // namespace
@@ -68,19 +87,19 @@ QString Ajuste_Texto(const QVariant& valor) {
 }
 
 void Ajuste_Guarda(const QString& grupo, const QString& sub, const QString& clave, const QVariant& valor) {
-    QSettings& s = almacen();
-    s.setValue(ruta_clave(grupo, sub, clave), Ajuste_Texto(valor));
-    s.sync();
+    guarda(ruta_clave(grupo, sub, clave), valor);
 }
 
 QString Ajuste_Lee(const QString& grupo, const QString& sub, const QString& clave, const QVariant& defecto) {
-    QSettings& s = almacen();
-    const QString k = ruta_clave(grupo, sub, clave);
-    if (!s.contains(k)) return Ajuste_Texto(defecto);
-    QString v = s.value(k).toString();
-    if (v == QStringLiteral("Falso")) return QStringLiteral("False");
-    if (v == QStringLiteral("Verdadero")) return QStringLiteral("True");
-    return v;
+    return lee(ruta_clave(grupo, sub, clave), defecto);
+}
+
+void Ajuste_Guarda_Seccion(const QString& seccion, const QString& clave, const QVariant& valor) {
+    guarda(ruta_seccion(seccion, clave), valor);
+}
+
+QString Ajuste_Lee_Seccion(const QString& seccion, const QString& clave, const QVariant& defecto) {
+    return lee(ruta_seccion(seccion, clave), defecto);
 }
 
 void Ajuste_Borra(const QString& grupo, const QString& sub, const QString& clave) {

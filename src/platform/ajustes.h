@@ -14,6 +14,11 @@ void Ajuste_Guarda(const QString& grupo, const QString& sub, const QString& clav
 // "Verdadero" as "True". Any failure gives the empty text.
 QString Ajuste_Lee(const QString& grupo, const QString& sub, const QString& clave, const QVariant& defecto);
 
+// The same with the section given whole, for the few places that name a section directly
+// ("Quiloma_Carpeta", where the file chooser takes its starting folder).
+void Ajuste_Guarda_Seccion(const QString& seccion, const QString& clave, const QVariant& valor);
+QString Ajuste_Lee_Seccion(const QString& seccion, const QString& clave, const QVariant& defecto);
+
 // Removes one key (used where the program deletes a setting).
 void Ajuste_Borra(const QString& grupo, const QString& sub, const QString& clave);
 

@@ -86,6 +86,15 @@ bool Dialogos_Guion::Propiedades(Formulario_Propiedades& f) {
     return Propiedades_Aplica(f, r);
 }
 
+QString Dialogos_Guion::Fichero(const Peticion_Fichero& p) {
+    mostrados.push_back({QStringLiteral("fichero"), p.filtro, p.titulo, 0});
+    peticiones_fichero.push_back(p);
+    if (ficheros.empty()) return QString();
+    QString r = ficheros.front();
+    ficheros.pop_front();
+    return r;
+}
+
 QStringList Dialogos_Guion::Textos() const {
     QStringList r;
     for (const auto& m : mostrados)

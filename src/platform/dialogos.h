@@ -37,6 +37,15 @@ inline constexpr int RespSi = 6;
 inline constexpr int RespNo = 7;
 } // namespace msg
 
+// What a file chooser is asked: the program's title, the dialog title, the filter
+// ("description|pattern|description|pattern..."), options (0), the proposed file name, the folder
+// to start in, and whether a file is chosen to save (otherwise to open).
+struct Peticion_Fichero {
+    QString titulo_programa, titulo, filtro, nombre, carpeta;
+    int opciones = 0;
+    bool guardar = false;
+};
+
 // The error report window's texts, in the order the reporter passes them.
 struct Informe_Error_Textos {
     QString origen, mensaje, version, cabecera, invitacion, ultima_orden;
@@ -61,6 +70,8 @@ public:
 
     // The generic property dialog: shows the form, fills in its values; false when cancelled.
     virtual bool Propiedades(Formulario_Propiedades& f) = 0;
+    // The file chooser; returns the chosen path, or "" when nothing was chosen.
+    virtual QString Fichero(const Peticion_Fichero&) { return QString(); }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -87,6 +98,8 @@ public:
     std::deque<bool> envios;               // error report: send?
     std::deque<Respuesta_Propiedades> propiedades; // property dialogs; none queued = accept as shown
     std::vector<Formulario_Propiedades> formularios; // property dialogs as shown (before answering)
+    std::deque<QString> ficheros;          // file chooser answers; none left means cancel
+    std::vector<Peticion_Fichero> peticiones_fichero;
     std::vector<Mostrado> mostrados;
     std::vector<Informe_Error_Textos> informes;
     QStringList urls;
@@ -97,6 +110,7 @@ public:
     bool Informe_Error(const Informe_Error_Textos& t) override;
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
+    QString Fichero(const Peticion_Fichero& p) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

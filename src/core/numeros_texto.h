@@ -1,0 +1,60 @@
+// Number and measurement texts: reading numbers typed with a decimal comma or point, writing
+// numbers, chainages and column cells always with a point, whatever the machine's locale.
+//
+// Kernels: no state, no allocation beyond the text returned (HV alone may show a message).
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace qlm {
+
+// The general number-reading rule: blanks, tabs and line feeds are ignored wherever they stand;
+// an optional sign, digits, at most one "." and an optional exponent (E or D) are read, or a
+// whole number after "&H" (hexadecimal) or "&O" (octal); reading stops at the first character
+// that cannot continue the number. No number, or one out of range, reads as 0.
+double Val_Texto(QStringView texto);
+
+// Val_Texto with the first comma of the text taken as the decimal point ("2,5" -> 2.5).
+double Val_Punto(QStringView texto);
+
+// The general text of a number: at most 15 significant digits, "." as separator, no trailing
+// zeros, exponent form ("1.5E+20", "1E-05") for very large or very small magnitudes.
+QString Texto_General(double valor);
+
+// A number with `decimales` decimals (at most 15; 0 or less: a whole number), rounded half away
+// from zero on its 15-significant-digit text, and right-aligned so that the part before the
+// point fills `ancho` characters (never cut). Empty on failure (a value that is not finite).
+QString Formato_Num(double valor, int decimales, int ancho = 0);
+// A text value is read first (Val_Punto) and then written as above.
+QString Formato_Num(const QString& valor, int decimales, int ancho = 0);
+inline QString Formato_Num_Texto(double valor, int decimales, int ancho = 0) {
+    return Formato_Num(valor, decimales, ancho);
+}
+inline QString Formato_Num_Texto(const QString& valor, int decimales, int ancho = 0) {
+    return Formato_Num(valor, decimales, ancho);
+}
+
+// A chainage as kilometres, "+" (or "-"), three digits of metres and three decimals when there is
+// a fraction: 1234.5 -> "1+234.500", -1234 -> "-1-234". `ancho` pads the kilometre digits.
+QString Formato_PK(double x, int ancho = 0);
+
+// A slope written "H/V": returns V/H, handing H and V back. Malformed or non-positive slopes show
+// the messages of the slope check (the format message only when `bandera` is -1) and give -1; a
+// text without "/" and `bandera` 0 gives 1 with H = V = 1.
+double HV(const QString& texto, int16_t bandera, double& H, double& V);
+
+// A count with a point between groups of three characters, led by one blank (" 1.234").
+QString Texto_Millares(double valor);
+QString Texto_Millares(const QString& valor);
+
+// A column cell: the value right-aligned to `ancho`, always beginning with a blank. A value as
+// wide as the column or wider gets one blank in front instead of losing its first character.
+QString Texto_Rellena_Espacios(double valor, int ancho);
+QString Texto_Rellena_Espacios(const QString& valor, int ancho);
+
+// A round 1-2-5 step for a span (scale bars, profile grids), with the span's sign.
+double Paso_Escala(double s);
+
+} // namespace qlm

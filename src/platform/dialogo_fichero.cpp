@@ -1,0 +1,67 @@
+#include "platform/dialogo_fichero.h"
+
+#include "platform/ajustes.h"
+#include "platform/dialogos_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace qlm {
+
+QString Patron_Sin_Mayusculas(const QString& patron) {
+    QString r;
+    r.reserve(patron.size() * 4);
+    for (QChar c : patron) {
+        if (c.isLetter() && c.toLower() != c.toUpper()) {
+            r += u'[';
+            r += c.toLower();
+            r += c.toUpper();
+            r += u']';
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+QStringList Filtro_A_Qt(const QString& filtro) {
+    QStringList r;
+    if (filtro.trimmed().isEmpty()) return r;
+    const QStringList partes = filtro.split(u'|');
+    for (qsizetype i = 0; i < partes.size(); i += 2) {
+        const QString desc = partes[i].trimmed();
+        const QString pat = i + 1 < partes.size() ? partes[i + 1].trimmed() : QStringLiteral("*");
+        if (desc.isEmpty() && pat.isEmpty()) continue;
+        QStringList pats;
+        for (const QString& p : pat.split(u';', Qt::SkipEmptyParts)) pats << Patron_Sin_Mayusculas(p.trimmed());
+        if (pats.isEmpty()) pats << QStringLiteral("*");
+        r << (desc.isEmpty() ? QString() : desc + u' ') + u'(' + pats.join(u' ') + u')';
+    }
+    return r;
+}
+
+QString Dialogo_Fichero(const Peticion_Fichero& p) { return Dialogos().Fichero(p); }
+
+QString Dialogos_Qt::Fichero(const Peticion_Fichero& p) {
+    QString carpeta = p.carpeta;
+    if (carpeta.isEmpty())
+        carpeta = Ajuste_Lee_Seccion(QStringLiteral("Quiloma_Carpeta"), QStringLiteral("Directorio y Nombre"), QString());
+    carpeta.replace(u'\\', u'/');
+    if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = QDir::homePath();
+    QFileDialog d(QApplication::activeWindow(), p.titulo.isEmpty() ? p.titulo_programa : p.titulo, carpeta);
+    d.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtros = Filtro_A_Qt(p.filtro);
+    if (!filtros.isEmpty()) d.setNameFilters(filtros);
+    if (!p.nombre.isEmpty()) {
+        QString nombre = p.nombre;
+        nombre.replace(u'\\', u'/');
+        d.selectFile(nombre);
+    }
+    if (d.exec() != QDialog::Accepted) return QString();
+    const QStringList elegidos = d.selectedFiles();
+    return elegidos.isEmpty() ? QString() : elegidos.first();
+}
+
+} // namespace qlm
