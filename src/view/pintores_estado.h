@@ -4,6 +4,8 @@
 
 #include "core/estado.h"
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -48,6 +50,10 @@ struct Pintores_Estado_Datos {
     int16_t Lista_Lineas_Activa = 0;
     std::vector<Lista_Linea> Lista_Lineas;
     std::vector<Lista_Triangulo> Lista_Triangulos;
+
+    // Fonts made by the painters, per face and cell height, and each face's cell-to-size ratio.
+    QHash<QString, QFont> Fuentes;
+    QHash<QString, double> Fuentes_Razon;
 };
 
 inline Pintores_Estado_Datos Pintores;

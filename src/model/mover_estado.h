@@ -1,0 +1,28 @@
+// What a point move leaves for the painters: the polylines and the segments of long polylines
+// that use the moved point, and the point itself. Filled by the move commands, emptied at the
+// end of the move.
+#pragma once
+
+#include "core/estado.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+struct Mover_Tramo {
+    int32_t P1 = 0, P2 = 0;                // point indices of the segment
+    int16_t Capa = 0;                      // layer of its polyline
+};
+
+struct Mover_Estado_Datos {
+    std::vector<int32_t> Mover_Polilineas; // polylines (fewer than 14000 vertices) using the point
+    std::vector<Mover_Tramo> Mover_Tramos; // segments of the longer ones
+    int32_t Punto_Movido = 0;              // the point being moved (0 none)
+    int32_t Punto_Oculto = 0;              // block point hidden for the redraw before its rubber band
+};
+
+inline Mover_Estado_Datos Mover;
+inline const Reinicio_Registrado Mover_reinicio{[] { Mover = Mover_Estado_Datos{}; }};
+
+} // namespace qlm

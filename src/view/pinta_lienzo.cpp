@@ -1,0 +1,271 @@
+#include "view/pinta_lienzo.h"
+
+#include "core/estado.h"
+#include "view/pinta_geometria.h"
+#include "view/pintores_estado.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygon>
+#include <cmath>
+
+namespace qlm::pinta {
+
+namespace {
+constexpr double Limite = 32000;
+
+int Recorta(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v > Limite) return int(Limite);
+    if (v < -Limite) return -int(Limite);
+    return int(v);
+}
+
+Qt::PenStyle Estilo_Qt(int estilo) {
+    switch (estilo) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+QPen Pluma_Gdi(int32_t color, int ancho, int estilo) {
+    QPen pen(Color_De_RGB(color));
+    pen.setWidth(std::max(ancho, 1));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setStyle(Estilo_Qt(estilo));
+    return pen;
+}
+
+// On paper white does not show: the printing helpers draw it black.
+int32_t Color_Papel(int32_t c) { return c == 16777215 ? 0 : std::abs(c); }
+} // namespace
+
+Conversor Conversor::Actual() {
+    const auto& v = W.Vista_Estado;
+    Conversor c;
+    c.X0 = v.X0;
+    c.Y0 = v.Y0;
+    c.Escala = v.Escala;
+    c.Alto = v.Alto_Pantalla;
+    c.K = v.K == 0 ? 1 : v.K;
+    c.Dx = Pintores.Desplaza_X;
+    c.Dy = Pintores.Desplaza_Y;
+    return c;
+}
+
+double Conversor::Xr(double x) const { return Escala == 0 ? 0 : std::floor((x + Dx - X0) / Escala); }
+double Conversor::Yr(double y) const { return Escala == 0 ? 0 : Alto - std::floor((y + Dy - Y0) * K / Escala); }
+int Conversor::X(double x) const { return Recorta(Xr(x)); }
+int Conversor::Y(double y) const { return Recorta(Yr(y)); }
+int Conversor::X_Sin(double x) const { return Escala == 0 ? 0 : Recorta(std::floor((x - X0) / Escala)); }
+int Conversor::Y_Sin(double y) const {
+    return Escala == 0 ? 0 : Recorta(Alto - std::floor((y - Y0) * K / Escala));
+}
+
+QFont Fuente(const QString& cara, int alto) {
+    QString clave = cara + QLatin1Char('|') + QString::number(alto);
+    auto it = Pintores.Fuentes.constFind(clave);
+    if (it != Pintores.Fuentes.constEnd()) return *it;
+    double razon = Pintores.Fuentes_Razon.value(cara, 0);
+    if (razon == 0) {
+        QFont f(cara);
+        f.setPixelSize(100);
+        QFontMetricsF fm(f);
+        double celda = fm.ascent() + fm.descent();
+        razon = celda > 0 ? 100 / celda : 1;
+        Pintores.Fuentes_Razon.insert(cara, razon);
+    }
+    QFont f(cara);
+    f.setPixelSize(std::max(1, int(std::lround(alto * razon))));
+    if (Pintores.Fuentes.size() > 2000) Pintores.Fuentes.clear();
+    Pintores.Fuentes.insert(clave, f);
+    return f;
+}
+
+double Ancho_Texto(const QFont& f, const QString& texto) { return QFontMetricsF(f).horizontalAdvance(texto); }
+
+double Texto_Ancho_GDI(const QString& texto, double altura, const QString& cara) {
+    auto alto = int(CLng(altura * 1.6 / 0.01));
+    if (alto <= 0) return 0;
+    if (alto > 20000) return Ancho_Texto(Fuente(cara, 1000), texto) * alto / 1000.0 * 0.01;
+    return Ancho_Texto(Fuente(cara, alto), texto) * 0.01;
+}
+
+Lienzo::Lienzo(Picture& pic) : Pic(pic) {
+    QImage& img = pic.Imagen();
+    if (img.isNull()) return;
+    if (img.paintingActive() && img.paintEngine() && img.paintEngine()->painter()) {
+        p_ = img.paintEngine()->painter();
+        p_->save();
+    } else {
+        propio_.emplace(&img);
+        p_ = &*propio_;
+    }
+}
+
+Lienzo::~Lienzo() {
+    if (!p_) return;
+    if (propio_) propio_->end();
+    else p_->restore();
+}
+
+void Lienzo::Pluma(int32_t color, int ancho, int estilo) {
+    if (!p_) return;
+    if (color < 0) color = Pic.ForeColor;
+    if (ancho < 0) ancho = Pic.DrawWidth;
+    if (estilo < 0) estilo = Pic.DrawStyle;
+    int modo = Pic.DrawMode;
+    if (color == ult_color_ && ancho == ult_ancho_ && estilo == ult_estilo_ && modo == ult_modo_) return;
+    p_->setPen(Pluma_Gdi(color, ancho, estilo));
+    p_->setBrush(Qt::NoBrush);
+    p_->setCompositionMode(modo == Picture::Modo_Xor ? QPainter::RasterOp_SourceXorDestination
+                                                     : QPainter::CompositionMode_SourceOver);
+    ult_color_ = color;
+    ult_ancho_ = ancho;
+    ult_estilo_ = estilo;
+    ult_modo_ = modo;
+}
+
+void Lienzo::Linea(double x1, double y1, double x2, double y2) {
+    Pic.CurrentX = x2;
+    Pic.CurrentY = y2;
+    if (!p_) return;
+    Pluma();
+    p_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Lienzo::Polilinea(const QPoint* p, int n) {
+    if (!p_ || n < 2) return;
+    Pluma();
+    p_->drawPolyline(p, n);
+}
+
+void Lienzo::Elipse(int x1, int y1, int x2, int y2) {
+    if (!p_) return;
+    Pluma();
+    if (x1 == x2 && y1 == y2) {
+        p_->drawPoint(x1, y1);
+        return;
+    }
+    p_->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized());
+}
+
+void Lienzo::Circulo(double x, double y, double r) {
+    Pic.CurrentX = x;
+    Pic.CurrentY = y;
+    if (!p_) return;
+    Pluma();
+    p_->drawEllipse(QPointF(x, y), r, r);
+}
+
+void Lienzo::Punto(int x, int y) {
+    if (!p_) return;
+    Pluma();
+    p_->drawPoint(x, y);
+}
+
+void Lienzo::Caja_Rellena(double x1, double y1, double x2, double y2, int32_t color) {
+    if (!p_) return;
+    p_->fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(0, 0, 1, 1),
+                 Color_De_RGB(color));
+}
+
+void Lienzo::Region(const QPoint* p, int n, const QBrush& b, bool winding) {
+    if (!p_ || n < 3) return;
+    QPainterPath camino;
+    camino.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
+    camino.addPolygon(QPolygonF(QPolygon(QList<QPoint>(p, p + n))));
+    camino.closeSubpath();
+    p_->fillPath(camino, b);
+}
+
+void Lienzo::Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color) {
+    if (!p_ || t.isEmpty()) return;
+    p_->save();
+    p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_->setPen(Color_De_RGB(color < 0 ? Pic.ForeColor : color));
+    p_->setFont(f);
+    p_->translate(x, y);
+    int esc = escapement % 3600;
+    if (esc != 0 && esc != 1) p_->rotate(-esc / 10.0);
+    p_->drawText(QPointF(0, QFontMetricsF(f).ascent()), t);
+    p_->restore();
+}
+
+QBrush Trama(int estilo, int32_t color) {
+    static constexpr Qt::BrushStyle estilos[6] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return QBrush(Color_De_RGB(color), estilos[std::clamp(estilo, 0, 5)]);
+}
+
+bool Pdf() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo && Pintores.DC_Dibujo->isActive(); }
+
+void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho) {
+    if (!Pdf() || n < 2) return;
+    auto* dc = Pintores.DC_Dibujo;
+    dc->setPen(Pluma_Gdi(Color_Papel(color), ancho, 0));
+    dc->setBrush(Qt::NoBrush);
+    dc->drawPolyline(p, n);
+}
+
+void Pdf_Segmento(int x1, int y1, int x2, int y2, int32_t color, int ancho) {
+    QPoint p[2] = {{x1, y1}, {x2, y2}};
+    Pdf_Polilinea(p, 2, color, ancho);
+}
+
+void Pdf_Rectangulo(int x1, int y1, int x2, int y2, int32_t color, int ancho) {
+    QPoint p[5] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
+    Pdf_Polilinea(p, 5, color, ancho);
+}
+
+void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho) {
+    if (!Pdf()) return;
+    auto* dc = Pintores.DC_Dibujo;
+    dc->setPen(Pluma_Gdi(Color_Papel(color), ancho, 0));
+    dc->setBrush(Qt::NoBrush);
+    dc->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+}
+
+void Pdf_Region(const QPoint* p, int n, const QBrush& b) {
+    if (!Pdf() || n < 3) return;
+    QPainterPath camino;
+    camino.setFillRule(Qt::WindingFill);
+    camino.addPolygon(QPolygonF(QPolygon(QList<QPoint>(p, p + n))));
+    camino.closeSubpath();
+    Pintores.DC_Dibujo->fillPath(camino, b);
+}
+
+void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color) {
+    if (!Pdf() || t.isEmpty()) return;
+    auto* dc = Pintores.DC_Dibujo;
+    dc->save();
+    dc->setPen(Color_De_RGB(Color_Papel(color)));
+    dc->setFont(f);
+    dc->translate(x, y);
+    int esc = escapement % 3600;
+    if (esc != 0 && esc != 1) dc->rotate(-esc / 10.0);
+    dc->drawText(QPointF(0, QFontMetricsF(f, dc->device()).ascent()), t);
+    dc->restore();
+}
+
+double Pdf_Razon(const Picture& pic) {
+    return pic.Ancho() > 0 ? double(Pintores.Pdf_Ancho_Pixeles) / pic.Ancho() : 0;
+}
+
+void Linea_Lista_Anade(double x1, double y1, double x2, double y2, int32_t capa) {
+    if (Pintores.Lista_Lineas_Activa != -1) return;
+    Pintores.Lista_Lineas.push_back({x1, y1, x2, y2, capa});
+}
+
+void Triangulo_Lista_Anade(double x1, double y1, double x2, double y2, double x3, double y3, int32_t capa) {
+    if (Pintores.Lista_Lineas_Activa != -1) return;
+    Pintores.Lista_Triangulos.push_back({x1, y1, x2, y2, x3, y3, capa});
+}
+
+} // namespace qlm::pinta

@@ -1,0 +1,99 @@
+// The drawing surface of one painter call: one QPainter held on the picture's image for the
+// whole call (painting a hundred thousand points cannot afford a painter per primitive), with
+// the pen taken from the picture's state (ForeColor, DrawWidth, DrawStyle, DrawMode) as GDI
+// takes it from the selected pen. A painter called from inside another reuses the open one.
+//
+// Beside the screen it offers the copies of the same primitives on the PDF page painter while a
+// PDF is printed (Pintores.DC_Dibujo), and the conversion of world coordinates to pixels.
+#pragma once
+
+#include "platform/picture.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPoint>
+#include <optional>
+#include <vector>
+
+namespace qlm::pinta {
+
+// World to picture pixels with the view of the active drawing and the drawing offsets.
+struct Conversor {
+    double X0 = 0, Y0 = 0, Escala = 0, Alto = 0, K = 1;
+    double Dx = 0, Dy = 0;                 // Desplaza_X, Desplaza_Y at the time of the call
+
+    // Reads the view and the offsets now.
+    static Conversor Actual();
+    bool Valido() const { return Escala != 0; }
+    // Unclamped picture coordinates (floor of the scaled offset).
+    double Xr(double x) const;
+    double Yr(double y) const;
+    // Clamped to +-32000 as whole pixels, offsets added.
+    int X(double x) const;
+    int Y(double y) const;
+    QPoint P(double x, double y) const { return {X(x), Y(y)}; }
+    QPoint P(QPointF p) const { return {X(p.x()), Y(p.y())}; }
+    // Without the offsets.
+    int X_Sin(double x) const;
+    int Y_Sin(double y) const;
+};
+
+// A GDI-like font: the cell (ascent + descent) is `alto` pixels, the face as named (empty faces
+// fall back as the callers say). Fonts are cached per face and size.
+QFont Fuente(const QString& cara, int alto);
+// Width in pixels of a text in that font.
+double Ancho_Texto(const QFont& f, const QString& texto);
+// Width in world units as measured at 100 pixels per metre (so independent of the view).
+double Texto_Ancho_GDI(const QString& texto, double altura, const QString& cara);
+
+class Lienzo {
+public:
+    explicit Lienzo(Picture& pic);
+    ~Lienzo();
+    Lienzo(const Lienzo&) = delete;
+    Lienzo& operator=(const Lienzo&) = delete;
+
+    Picture& Pic;
+    bool Activo() const { return p_ != nullptr; }
+    QPainter& P() { return *p_; }
+
+    // Pen of the picture's state, or the given colour/width.
+    void Pluma(int32_t color = -1, int ancho = -1, int estilo = -1);
+    void Linea(double x1, double y1, double x2, double y2);
+    void Polilinea(const QPoint* p, int n);
+    void Elipse(int x1, int y1, int x2, int y2);  // hollow, GDI bounding box
+    void Circulo(double x, double y, double r);   // hollow, picture Circle
+    void Punto(int x, int y);
+    void Caja_Rellena(double x1, double y1, double x2, double y2, int32_t color);
+    // Polygon region filled with a brush (winding or alternate), no outline.
+    void Region(const QPoint* p, int n, const QBrush& b, bool winding = true);
+    // Text with its cell's top-left corner at (x, y), turned by the GDI escapement.
+    void Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color = -1);
+
+private:
+    QPainter* p_ = nullptr;
+    std::optional<QPainter> propio_;
+    int32_t ult_color_ = -2;
+    int ult_ancho_ = -2, ult_estilo_ = -2, ult_modo_ = -2;
+};
+
+// GDI hatch brush 0..5 in a colour.
+QBrush Trama(int estilo, int32_t color);
+
+// Copies on the PDF page (they do nothing unless Pintores.Pdf_Activo is -1 and a page painter
+// is set). White is drawn black on paper, as the printing helpers do.
+bool Pdf();
+void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho);
+void Pdf_Segmento(int x1, int y1, int x2, int y2, int32_t color, int ancho);
+void Pdf_Rectangulo(int x1, int y1, int x2, int y2, int32_t color, int ancho);
+void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho);
+void Pdf_Region(const QPoint* p, int n, const QBrush& b);
+void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color);
+// PDF page width over the main picture's width (0 when either is unknown).
+double Pdf_Razon(const Picture& pic);
+
+// The DXF lists (nothing unless Pintores.Lista_Lineas_Activa is -1).
+void Linea_Lista_Anade(double x1, double y1, double x2, double y2, int32_t capa);
+void Triangulo_Lista_Anade(double x1, double y1, double x2, double y2, double x3, double y3, int32_t capa);
+
+} // namespace qlm::pinta

@@ -1,0 +1,160 @@
+#include "pinta_prueba.h"
+#include "prueba_util.h"
+#include "view/pinta_geometria.h"
+#include "view/pinta_polilineas.h"
+#include "view/pintores.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+TEST(Pol_Saca, SkipsVerticesWithoutPointAndDrawsNothingWithoutScale) {
+    Vista_Pon();
+    for (int k = 1; k <= 7; ++k) Punto(10 * k, 10);
+    Polilinea({5, 0, 7});
+    std::vector<QPointF> pts;
+    auto c = pinta::Conversor::Actual();
+    ASSERT_EQ(pinta::Pol_Saca(W.Poli_Datos[1], W.NPuntos, W.PtoX, W.PtoY, c, pts), 2);
+    EXPECT_EQ(pts[0], QPointF(50, 190));
+    EXPECT_EQ(pts[1], QPointF(70, 190));
+    c.Escala = 0;
+    EXPECT_EQ(pinta::Pol_Saca(W.Poli_Datos[1], W.NPuntos, W.PtoX, W.PtoY, c, pts), 0);
+}
+
+TEST(Trazos_Recortados, ClipsFarVerticesAlongTheirSegments) {
+    std::vector<std::vector<QPoint>> piezas;
+    // A first vertex far to the left keeps the direction of its segment.
+    pinta::Trazos_Recortados({{-100000, 100}, {100, 100}, {150, 120}}, piezas);
+    ASSERT_EQ(piezas.size(), 1u);
+    EXPECT_EQ(piezas[0].front(), QPoint(-32000, 100));
+    EXPECT_EQ(piezas[0].size(), 3u);
+    // A run of far vertices on both sides of the view: the segment through the view is kept
+    // whole (clamping each vertex alone would bend it).
+    pinta::Trazos_Recortados({{-90000, -90000}, {90000, 90000}}, piezas);
+    ASSERT_EQ(piezas.size(), 1u);
+    EXPECT_EQ(piezas[0][0], QPoint(-32000, -32000));
+    EXPECT_EQ(piezas[0][1], QPoint(32000, 32000));
+    // Exactly 32000 stays; leaving and coming back gives two pieces.
+    pinta::Trazos_Recortados({{0, 0}, {32000, 0}}, piezas);
+    EXPECT_EQ(piezas[0][1], QPoint(32000, 0));
+    pinta::Trazos_Recortados({{0, 0}, {0, 50000}, {10, 0}}, piezas);
+    EXPECT_EQ(piezas.size(), 2u);
+}
+
+TEST(Ancho_Capa, RoundsHalfToEvenAndNeverZero) {
+    struct Caso { float grosor; int extra; int ancho; };
+    for (auto c : {Caso{0.4f, 0, 1}, Caso{2.5f, 0, 2}, Caso{3.5f, 0, 4}, Caso{1, 2, 3}, Caso{0, 0, 1}})
+        EXPECT_EQ(pinta::Ancho_Capa(c.grosor, c.extra), c.ancho) << c.grosor << " + " << c.extra;
+}
+
+class Pinta_Polilineas : public testing::Test {
+protected:
+    void SetUp() override {
+        Vista_Pon();
+        Capas_Pon();
+        a = Punto(20, 100);
+        b = Punto(180, 100);
+        c = Punto(100, 180);
+    }
+    int32_t a = 0, b = 0, c = 0;
+    Picture pic = Lienzo_Negro();
+};
+
+TEST_F(Pinta_Polilineas, DrawsEveryPolylineInItsLayerPenAndSkipsLayersOff) {
+    Polilinea({a, b});                       // red, y = 100 on the picture
+    Polilinea({a, c}, 0, 2);                 // green
+    W.Capa_Datos[2].Activa = 0;
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Pixel(pic, 100, 100), RGB(255, 0, 0));
+    EXPECT_EQ(Cuenta(pic, RGB(0, 255, 0), 1, 1), 0);  // (0, 0) holds the entry dot
+    W.Capa_Datos[2].Activa = -1;
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_GT(Cuenta(pic, RGB(0, 255, 0)), 50);
+    EXPECT_EQ(pic.DrawWidth, 1);
+}
+
+TEST_F(Pinta_Polilineas, HighlightIsWhiteAndKeepsTheStoredColour) {
+    Polilinea({a, b}, 0, 1, RGB(0, 0, 255));
+    Dibuja_Polilinea1(pic, 0, -1);
+    EXPECT_EQ(Pixel(pic, 100, 100), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(pic, 100, 101), RGB(255, 255, 255));  // width 3
+    EXPECT_EQ(W.Poli_Datos[1].Color, RGB(0, 0, 255));
+}
+
+TEST_F(Pinta_Polilineas, WritesBackWhatThePainterRepairs) {
+    Polilinea({a, b}, 0, 1, -5);             // own colour below 1: white, stored
+    Polilinea({a, b}, -700);                 // old typical-section code
+    Polilinea({a, b, c}, -200);              // open perimeter loses its kind
+    Polilinea({a, b, c}, 2);                 // circle of two vertices given three
+    Polilinea({a, b}, 0, 0);                 // no layer: the current one
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(W.Poli_Datos[1].Color, RGB(255, 255, 255));
+    EXPECT_EQ(W.Poli_Datos[2].Vertices[0], -500);
+    EXPECT_EQ(W.Poli_Datos[3].Vertices[0], 0);
+    EXPECT_EQ(W.Poli_Datos[4].Vertices[0], 0);
+    EXPECT_EQ(W.Poli_Datos[5].Capa, 1);
+}
+
+TEST_F(Pinta_Polilineas, FillsAndHatchesAndHidesThemOnRequest) {
+    int32_t d = Punto(20, 180);
+    Polilinea({a, b, c, d, a}, -61);         // solid fill in the layer's red
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Pixel(pic, 60, 60), RGB(255, 0, 0));
+    pic.Cls();
+    W.Poli_Datos[1].Vertices[0] = -71;       // a 3D face is not drawn while fills are hidden
+    Pintores.Rellenos_Ocultos = -1;
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0)), 0);
+    W.Poli_Datos[1].Vertices[0] = -52;       // a hatch becomes a plain stroke
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Pixel(pic, 60, 60), 0);
+    EXPECT_EQ(Pixel(pic, 100, 100), RGB(255, 0, 0));
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[0], -52);
+}
+
+TEST_F(Pinta_Polilineas, AFillOfTheBackgroundColourIsGrey) {
+    W.Capa_Datos[1].Color = 0;
+    Polilinea({a, b, c, a}, -60);
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Pixel(pic, 100, 60), pinta::QBColor(8));
+}
+
+TEST_F(Pinta_Polilineas, ShortVertexArrayIsLeftToTheCleanUp) {
+    int32_t i = Polilinea({a, b});
+    W.Poli_Datos[i].NVertices = 5;
+    Polilinea({a, c});
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Sesion.Limpieza_Pendiente[1], QLatin1Char('1'));
+    EXPECT_GT(Cuenta(pic, RGB(255, 0, 0)), 50);  // the other one is drawn
+    EXPECT_TRUE(Guion().informes.empty());
+}
+
+TEST_F(Pinta_Polilineas, BadIndexIsReportedOnceWithItsStep) {
+    Polilinea({a, b});
+    Dibuja_Polilinea1(pic, 0, 7);
+    ASSERT_EQ(Guion().informes.size(), 1u);
+    EXPECT_TRUE(Guion().informes[0].mensaje.startsWith(QStringLiteral("Dibuja polilínea1 en 1 - Error nº 9")))
+        << Guion().informes[0].mensaje.toStdString();
+}
+
+TEST_F(Pinta_Polilineas, ZeroSizedPictureAndEmptyDrawingAreQuiet) {
+    Picture vacia;
+    Polilinea({a, b});
+    Dibuja_Polilinea1(vacia, 0, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+    W.NPol = 0;
+    Pintores.Vertices_Total = 77;
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_EQ(Pintores.Vertices_Total, 77);
+}
+
+TEST_F(Pinta_Polilineas, DirectionMarksAtBothEnds) {
+    Polilinea({a, b});
+    Pintores.Ver_Sentido_Pol = -1;
+    Dibuja_Polilinea1(pic, 0, 0);
+    // ring of radius 4 about the start (20, 100) and a bar 26 px long across the end (180, 100)
+    EXPECT_EQ(Pixel(pic, 20, 96), RGB(255, 0, 0));
+    EXPECT_EQ(Pixel(pic, 180, 88), RGB(255, 0, 0));
+    EXPECT_EQ(Pixel(pic, 180, 112), RGB(255, 0, 0));
+}
