@@ -1,0 +1,590 @@
+#include "core/fichero_top.h"
+
+#include "platform/cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+static_assert(std::endian::native == std::endian::little, "the .top codec copies numbers as they lie in memory");
+
+namespace qlm {
+
+namespace {
+
+// A failure inside the codec; caught at its boundary and turned into the error text.
+struct Top_Fallo {
+    QString texto;
+};
+
+// Minimum stored size of one element, to bound every count by the bytes that remain.
+constexpr qsizetype kMinDibujo = 592;
+constexpr qsizetype kMinPoli = 14;
+constexpr qsizetype kMinTexto = 104;
+constexpr qsizetype kMinCapa = 14;
+constexpr qsizetype kMinCurva = 12;
+
+static_assert(sizeof(Vertice_3D) == 24);
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+class Lector {
+public:
+    static constexpr bool escribe = false;
+
+    Lector(const char* p, qsizetype n) : base_(p), p_(p), fin_(p + n) {}
+
+    qsizetype Posicion() const { return p_ - base_; }
+    int32_t dibujo = -1;                   // record being read (-1: the document itself)
+    const char* miembro = "cabecera";
+
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    void operator()(T& v) {
+        necesita(sizeof(T));
+        std::memcpy(&v, p_, sizeof(T));
+        p_ += sizeof(T);
+    }
+    template <class T, size_t N>
+    void operator()(std::array<T, N>& a) {
+        necesita(qsizetype(sizeof(T) * N));
+        std::memcpy(a.data(), p_, sizeof(T) * N);
+        p_ += sizeof(T) * N;
+    }
+    void operator()(QString& s) {
+        uint16_t n = 0;
+        (*this)(n);
+        necesita(n);
+        s = decodifica(p_, n);
+        p_ += n;
+    }
+
+    // Array of plain numbers (or plain number records): copied in one block.
+    template <class T>
+    void num(Arreglo<T>& a) {
+        int32_t cuenta = 0;
+        if (!descriptor(cuenta, qsizetype(sizeof(T)))) {
+            a = Arreglo<T>();
+            return;
+        }
+        Arreglo<T> r;
+        r.Redim(cuenta - 1);
+        if (cuenta > 0) std::memcpy(r.Datos_Escritura().data(), p_, size_t(cuenta) * sizeof(T));
+        p_ += qsizetype(cuenta) * qsizetype(sizeof(T));
+        a = std::move(r);
+    }
+    void str(Arreglo<QString>& a) {
+        arr(a, 2, [](Lector& io, QString& s) { io(s); });
+    }
+    template <class T, class F>
+    void arr(Arreglo<T>& a, qsizetype minimo, F&& elemento) {
+        int32_t cuenta = 0;
+        if (!descriptor(cuenta, minimo)) {
+            a = Arreglo<T>();
+            return;
+        }
+        Arreglo<T> r;
+        r.Redim(cuenta - 1);
+        auto d = r.Datos_Escritura();
+        for (int32_t i = 0; i < cuenta; ++i) elemento(*this, d[size_t(i)]);
+        a = std::move(r);
+    }
+
+    // The array descriptor: false when never sized; the count is checked against what remains.
+    bool descriptor(int32_t& cuenta, qsizetype minimo) {
+        uint16_t dims = 0;
+        (*this)(dims);
+        if (dims == 0) return false;
+        if (dims != 1) falla(QStringLiteral("tabla de %1 dimensiones").arg(dims));
+        int32_t inferior = 0;
+        (*this)(cuenta);
+        (*this)(inferior);
+        if (cuenta < 0 || inferior != 0)
+            falla(QStringLiteral("tabla de %1 elementos desde %2").arg(cuenta).arg(inferior));
+        if (qsizetype(cuenta) * minimo > fin_ - p_)
+            falla(QStringLiteral("tabla de %1 elementos mayor que el fichero").arg(cuenta));
+        return true;
+    }
+
+    [[noreturn]] void falla(const QString& que) const {
+        QString donde = QStringLiteral("en el byte %1").arg(Posicion());
+        if (dibujo >= 0) donde += QStringLiteral(" (dibujo %1, %2)").arg(dibujo).arg(QLatin1String(miembro));
+        throw Top_Fallo{QStringLiteral("Fichero dañado: %1 %2").arg(que, donde)};
+    }
+
+private:
+    void necesita(qsizetype n) {
+        if (n > fin_ - p_) falla(QStringLiteral("fichero truncado"));
+    }
+    static QString decodifica(const char* p, qsizetype n) {
+        if (n == 0) return QString(); // no allocation for the many empty codes and texts
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto b = static_cast<unsigned char>(p[i]);
+            if (b >= 0x80 && b <= 0x9F) return Cp1252_Decodifica(p, n);
+        }
+        return QString::fromLatin1(p, n); // identical to Windows-1252 outside 0x80..0x9F
+    }
+
+    const char* base_;
+    const char* p_;
+    const char* fin_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+class Escritor {
+public:
+    static constexpr bool escribe = true;
+
+    explicit Escritor(QByteArray& b) : b_(b) {}
+    ~Escritor() = default;
+
+    QString nombre_dibujo;                 // for the message of an over-long text
+    const char* miembro = "";
+    int perdidos = 0;
+
+    // Cuts the buffer to what was written.
+    void Termina() { b_.resize(n_); }
+
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    void operator()(T& v) { pon(&v, sizeof(T)); }
+    template <class T, size_t N>
+    void operator()(std::array<T, N>& a) { pon(a.data(), sizeof(T) * N); }
+    void operator()(QString& s) {
+        if (s.size() > 65535)
+            throw Top_Fallo{QStringLiteral("El dibujo \"%1\" tiene un texto (%2) de %3 caracteres y el fichero "
+                                           "admite 65535 como máximo: no se ha guardado.")
+                                .arg(nombre_dibujo, QLatin1String(miembro))
+                                .arg(s.size())};
+        const uint16_t n = uint16_t(s.size());
+        reserva(2 + qsizetype(n));
+        char* out = b_.data() + n_;
+        std::memcpy(out, &n, 2);
+        out += 2;
+        const QChar* c = s.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                out[i] = char(u);
+            } else {
+                int malos = 0;
+                const QByteArray x = Cp1252_Codifica(QString(c[i]), &malos);
+                out[i] = x.isEmpty() ? '?' : x[0];
+                perdidos += malos;
+            }
+        }
+        n_ += 2 + n;
+    }
+    template <class T>
+    void num(Arreglo<T>& a) {
+        if (!descriptor(a)) return;
+        const auto d = a.Datos();
+        pon(d.data(), d.size() * sizeof(T));
+    }
+    void str(Arreglo<QString>& a) {
+        arr(a, 2, [](Escritor& io, QString& s) { io(s); });
+    }
+    template <class T, class F>
+    void arr(Arreglo<T>& a, qsizetype, F&& elemento) {
+        if (!descriptor(a)) return;
+        for (const T& x : a.Datos()) elemento(*this, const_cast<T&>(x));
+    }
+
+private:
+    void reserva(qsizetype n) {
+        if (n_ + n > b_.size()) b_.resize(std::max(b_.size() * 3 / 2, n_ + n + 4096));
+    }
+    void pon(const void* p, size_t n) {
+        reserva(qsizetype(n));
+        std::memcpy(b_.data() + n_, p, n);
+        n_ += qsizetype(n);
+    }
+    template <class T>
+    bool descriptor(const Arreglo<T>& a) {
+        uint16_t dims = a.Dimensionado() ? 1 : 0;
+        (*this)(dims);
+        if (!dims) return false;
+        int32_t cuenta = a.Tamano(), inferior = 0;
+        (*this)(cuenta);
+        (*this)(inferior);
+        return true;
+    }
+
+    QByteArray& b_;
+    qsizetype n_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The layout, one description for both directions.
+
+template <class IO>
+void io_poli(IO& io, Poli_Datos& p) {
+    io(p.NVertices);
+    io.num(p.Vertices);
+    io(p.Color);
+    io(p.Capa);
+}
+
+template <class IO>
+void io_texto(IO& io, Texto_Datos& t) {
+    io(t.Texto);
+    io(t.Capa);
+    io(t.X); io(t.Y); io(t.X2); io(t.Y2); io(t.X3); io(t.Y3);
+    io(t.Orientacion); io(t.Altura);
+    io(t.Reservado8);
+    io(t.Color);
+    io(t.Fuente);
+    io(t.Estilo);
+    io(t.Reservado2);
+    io(t.Curvado);
+    io(t.Ancla_X); io(t.Ancla_Y);
+}
+
+template <class IO>
+void io_capa(IO& io, Capa_Datos& c) {
+    io(c.Nombre); io(c.Activa); io(c.Color); io(c.Tipo); io(c.Grosor);
+}
+
+template <class IO>
+void io_curva(IO& io, Curva_Nivel& c) {
+    io(c.NVertices);
+    io.num(c.Vertices);
+    io(c.Dato);
+    io(c.Maestra);
+}
+
+template <class IO>
+void io_puntos(IO& io, Conjunto_Puntos& p) {
+    io.miembro = "puntos";
+    io(p.NPuntos);
+    io.str(p.PtoNum);
+    io.num(p.PtoX); io.num(p.PtoY); io.num(p.PtoZ);
+    io.str(p.PtoCod); io.str(p.PtoTxt);
+    io.num(p.PtoCapa);
+}
+
+template <class IO>
+void io_triangulos(IO& io, Conjunto_Triangulos& t) {
+    io.miembro = "triangulos";
+    io(t.NTri);
+    io.num(t.Tri1); io.num(t.Tri2); io.num(t.Tri3);
+    io(t.Extra);
+}
+
+template <class IO>
+void io_polilineas(IO& io, Conjunto_Polilineas& p) {
+    io.miembro = "polilineas";
+    io(p.NPol);
+    io.arr(p.Poli_Datos, kMinPoli, [](IO& x, Poli_Datos& e) { io_poli(x, e); });
+}
+
+template <class IO>
+void io_capas(IO& io, Conjunto_Capas& c) {
+    io.miembro = "capas";
+    io(c.NCapas);
+    io(c.CapaActual);
+    io.arr(c.Capa_Datos, kMinCapa, [](IO& x, Capa_Datos& e) { io_capa(x, e); });
+}
+
+template <class IO>
+void io_curvado(IO& io, Curvado_Datos& c) {
+    io.miembro = "curvas";
+    io(c.NCurvas);
+    Curvado_Ajustes& a = c.Ajustes;
+    io(a.Color_Finas); io(a.Color_Maestras);
+    io(a.Equidistancia_Maestras); io(a.Equidistancia_Finas);
+    io(a.Motor_Enteros); io(a.Motor_Largos);
+    io(a.Usar_Ajustes);
+    io.arr(c.Curvas, kMinCurva, [](IO& x, Curva_Nivel& e) { io_curva(x, e); });
+}
+
+template <class IO>
+void io_visualizacion(IO& io, Bloques_Visualizacion& b) {
+    io.miembro = "visualizacion";
+    Vista_Estado& v = b.Vista_Estado;
+    io(v.XMax); io(v.XMin); io(v.YMax); io(v.YMin); io(v.ZMax); io(v.ZMin);
+    io(v.Ancho); io(v.Alto); io(v.Desnivel);
+    io(v.Extremos_Hechos);
+    io(v.Y0); io(v.X0); io(v.Escala); io(v.Ancho_Pantalla); io(v.Alto_Pantalla); io(v.Factor_Zoom);
+    io(v.DC_Inicial);
+    io(v.K);
+    Ver_Flags& f = b.Ver_Flags;
+    io(f.Entidades);
+    io(f.Polilineas_Ver);
+    Bloque_Terreno& t = f.Terreno;
+    io(t.MDT_Ver); io(t.Curvas_Ver);
+    io(t.Equidistancia_Finas); io(t.Equidistancia_Maestras);
+    io(t.MDT_Color); io(t.Color_Finas); io(t.Color_Maestras); io(t.MDT_Lineas);
+    io(t.MDT_Metodo);
+    io(t.Mapa_Pendientes); io(t.MDT_Coloreado); io(t.MDT_Coloreado_Opcion); io(t.Curvas_Metodo);
+    Bloque_Cuadricula& c = f.Cuadricula;
+    io(c.Cuadricula_Paso_X); io(c.Cuadricula_Paso_Y);
+    io(c.Largos1); io(c.Entero); io(c.Largos2);
+    io(f.Reservado);
+}
+
+template <class IO>
+void io_dibujo(IO& io, Dibujo& d) {
+    io.miembro = "tipo";
+    io(d.Tipo);
+    io.miembro = "nombre";
+    io(d.Nombre);
+    io.miembro = "perfil";
+    Perfil_Bloque& p = d.Perfil_Bloque;
+    io(p.Eje); io(p.Texto); io(p.Valores); io(p.Marca); io(p.Datos);
+    io_puntos(io, d.Puntos);
+    io_triangulos(io, d.Triangulos);
+    io_polilineas(io, d.Polilineas);
+    io.miembro = "textos";
+    io(d.Textos.NTex);
+    io.arr(d.Textos.Texto_Datos, kMinTexto, [](IO& x, Texto_Datos& e) { io_texto(x, e); });
+    io_capas(io, d.Capas);
+    io_curvado(io, d.Curvado_Datos);
+    io_visualizacion(io, d.Visualizacion);
+    io.miembro = "opciones";
+    io(d.Dibujo_Opciones);
+}
+
+template <class IO>
+void io_antiguo(IO& io, Dibujo_Antiguo& d) {
+    io.miembro = "texto";
+    io(d.Texto);
+    io_puntos(io, d.Puntos);
+    io_triangulos(io, d.Triangulos);
+    io_polilineas(io, d.Polilineas);
+    io_capas(io, d.Capas);
+    io_curvado(io, d.Curvado_Datos);
+    io.miembro = "vista";
+    io(d.Vista);
+    io(d.Ajustes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counts against bounds: repaired so that no count is ever trusted for indexing.
+
+template <class T>
+int32_t ub(const Arreglo<T>& a) {
+    return std::max<int32_t>(0, a.Limite_Superior());
+}
+
+void repara_puntos(Conjunto_Puntos& p) {
+    const int32_t m = std::max({ub(p.PtoNum), ub(p.PtoX), ub(p.PtoY), ub(p.PtoZ), ub(p.PtoCod),
+                                ub(p.PtoTxt), ub(p.PtoCapa)});
+    p.NPuntos = std::clamp(p.NPuntos, 0, m);
+    if (p.NPuntos == 0) return;
+    auto iguala = [m](auto& a) {
+        if (a.Limite_Superior() < m) a.Redim_Preserve(m);
+    };
+    iguala(p.PtoNum); iguala(p.PtoX); iguala(p.PtoY); iguala(p.PtoZ);
+    iguala(p.PtoCod); iguala(p.PtoTxt); iguala(p.PtoCapa);
+}
+
+void repara_conjuntos(Conjunto_Puntos& pt, Conjunto_Triangulos& t, Conjunto_Polilineas& pl, Conjunto_Capas& c,
+                      Curvado_Datos& cu) {
+    repara_puntos(pt);
+    const int32_t tri = std::min({t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(), t.Tri3.Limite_Superior()});
+    if (t.NTri > std::max(tri, 0)) t.NTri = std::max(tri, 0);
+    if (t.NTri < -1) t.NTri = -1;
+    pl.NPol = std::clamp(pl.NPol, 0, ub(pl.Poli_Datos));
+    for (int32_t i = 1; i <= pl.NPol; ++i) {
+        const Poli_Datos& p = pl.Poli_Datos.Datos()[size_t(i)];
+        if (p.NVertices > ub(p.Vertices) || p.NVertices < 0)
+            pl.Poli_Datos[i].NVertices = std::clamp(p.NVertices, 0, ub(p.Vertices));
+    }
+    c.NCapas = std::clamp(c.NCapas, 0, ub(c.Capa_Datos));
+    c.CapaActual = std::clamp(c.CapaActual, 0, c.NCapas);
+    cu.NCurvas = std::clamp(cu.NCurvas, 0, ub(cu.Curvas));
+    for (int32_t i = 1; i <= cu.NCurvas; ++i) {
+        const Curva_Nivel& k = cu.Curvas.Datos()[size_t(i)];
+        if (k.NVertices > ub(k.Vertices) || k.NVertices < 0)
+            cu.Curvas[i].NVertices = std::clamp(k.NVertices, 0, ub(k.Vertices));
+    }
+}
+
+void repara_dibujo(Dibujo& d) {
+    repara_conjuntos(d.Puntos, d.Triangulos, d.Polilineas, d.Capas, d.Curvado_Datos);
+    d.Textos.NTex = std::clamp(d.Textos.NTex, 0, ub(d.Textos.Texto_Datos));
+}
+
+template <class F>
+bool protegido(QString& error, F&& cuerpo) {
+    try {
+        cuerpo();
+        return true;
+    } catch (const Top_Fallo& f) {
+        error = f.texto;
+    } catch (const std::bad_alloc&) {
+        error = QStringLiteral("Fichero dañado: no cabe en memoria");
+    } catch (const std::exception&) {
+        error = QStringLiteral("Fichero dañado");
+    }
+    return false;
+}
+
+} // namespace
+
+Top_Version Top_Cabecera(const char* datos, qsizetype n) {
+    if (n <= 0) return Top_Version::Vacio;
+    if (n < Top_Cabecera_Largo) return Top_Version::No_Valido;
+    auto es = [datos](const char* c) { return std::memcmp(datos, c, Top_Cabecera_Largo) == 0; };
+    if (es(Top_Cabecera_600)) return Top_Version::V600;
+    if (es(Top_Cabecera_120)) return Top_Version::V120;
+    if (es(Top_Cabecera_700)) return Top_Version::V700;
+    return Top_Version::No_Valido;
+}
+
+Top_Lectura Top_Lee(const char* datos, qsizetype n) {
+    Top_Lectura r;
+    r.version = Top_Cabecera(datos, n);
+    switch (r.version) {
+    case Top_Version::Vacio:
+        r.error = QStringLiteral("Fichero vacío ");
+        return r;
+    case Top_Version::No_Valido:
+        r.error = QStringLiteral("Fichero no valido  >> ") + Cp1252_Decodifica(datos, std::min<qsizetype>(n, 15));
+        return r;
+    case Top_Version::V700:
+        r.error = QStringLiteral("Versión de fichero no admitida: ") + QLatin1String(Top_Cabecera_700);
+        return r;
+    default:
+        break;
+    }
+    Lector io(datos, n);
+    r.ok = protegido(r.error, [&] {
+        for (int i = 0; i < Top_Cabecera_Largo; ++i) {
+            uint8_t b = 0;
+            io(b);
+        }
+        if (r.version == Top_Version::V120) {
+            Dibujo_Antiguo a;
+            io.dibujo = 1;
+            io_antiguo(io, a);
+            repara_conjuntos(a.Puntos, a.Triangulos, a.Polilineas, a.Capas, a.Curvado_Datos);
+            r.antiguo = std::move(a);
+            return;
+        }
+        Documento doc;
+        io(doc.NDibujos);
+        io(doc.Dibujo_Actual);
+        int32_t cuenta = 0;
+        if (doc.NDibujos < 0) io.falla(QStringLiteral("número de dibujos %1").arg(doc.NDibujos));
+        if (!io.descriptor(cuenta, kMinDibujo) || cuenta < 1)
+            io.falla(QStringLiteral("tabla de dibujos vacía"));
+        doc.Dibujos.Redim(cuenta - 1);
+        auto d = doc.Dibujos.Datos_Escritura();
+        for (int32_t i = 0; i < cuenta; ++i) {
+            io.dibujo = i;
+            io_dibujo(io, d[size_t(i)]);
+        }
+        // The count follows the table, and the table keeps exactly NDibujos+1 records.
+        const int32_t ultimo = cuenta - 1;
+        if (doc.NDibujos > ultimo) doc.NDibujos = ultimo;
+        if (ultimo > doc.NDibujos) doc.Dibujos.Redim_Preserve(doc.NDibujos);
+        for (int32_t i = 1; i <= doc.NDibujos; ++i) repara_dibujo(doc.Dibujos[i]);
+        doc.Dibujo_Actual = doc.NDibujos > 0 ? std::clamp(doc.Dibujo_Actual, 1, doc.NDibujos) : 0;
+        r.documento = std::move(doc);
+    });
+    return r;
+}
+
+bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error) {
+    Lector io(datos, n);
+    Dibujo nuevo;
+    io.dibujo = 0;
+    if (!protegido(error, [&] { io_dibujo(io, nuevo); })) return false;
+    repara_dibujo(nuevo);
+    d = std::move(nuevo);
+    return true;
+}
+
+namespace {
+
+qsizetype estimacion(const Dibujo& d) {
+    const auto& p = d.Puntos;
+    return kMinDibujo + qsizetype(p.PtoX.Tamano()) * 40 + qsizetype(p.PtoNum.Tamano()) * 8 + qsizetype(d.Triangulos.Tri1.Tamano()) * 12 +
+           qsizetype(d.Polilineas.Poli_Datos.Tamano()) * 40 + qsizetype(d.Textos.Texto_Datos.Tamano()) * 140 +
+           d.Dibujo_Opciones.size();
+}
+
+} // namespace
+
+bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos) {
+    QByteArray b;
+    const int32_t n = std::max(0, std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()));
+    qsizetype total = 33 + kMinDibujo;
+    for (int32_t i = 1; i <= n; ++i) total += estimacion(doc.Dibujos.Datos()[size_t(i)]);
+    b.resize(total);
+    Escritor io(b);
+    const bool ok = protegido(error, [&] {
+        std::array<char, Top_Cabecera_Largo> cab;
+        std::memcpy(cab.data(), Top_Cabecera_600, Top_Cabecera_Largo);
+        io(cab);
+        int32_t nd = n, actual = doc.Dibujo_Actual, cuenta = n + 1, inferior = 0;
+        uint16_t dims = 1;
+        io(nd); io(actual); io(dims); io(cuenta); io(inferior);
+        Dibujo vacio;
+        io.nombre_dibujo = QString();
+        io_dibujo(io, vacio);
+        for (int32_t i = 1; i <= n; ++i) {
+            Dibujo& d = const_cast<Dibujo&>(doc.Dibujos.Datos()[size_t(i)]);
+            io.nombre_dibujo = d.Nombre;
+            io_dibujo(io, d);
+        }
+        io.Termina();
+    });
+    if (perdidos) *perdidos = io.perdidos;
+    if (ok) salida = std::move(b);
+    return ok;
+}
+
+bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos) {
+    QByteArray b;
+    b.resize(estimacion(d));
+    Escritor io(b);
+    io.nombre_dibujo = d.Nombre;
+    const bool ok = protegido(error, [&] {
+        io_dibujo(io, const_cast<Dibujo&>(d));
+        io.Termina();
+    });
+    if (perdidos) *perdidos = io.perdidos;
+    if (ok) salida = std::move(b);
+    return ok;
+}
+
+Top_Lectura Top_Fichero_Lee(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Top_Lectura r;
+        r.error = QStringLiteral("No se puede abrir ") + ruta + QStringLiteral(": ") + f.errorString();
+        return r;
+    }
+    const qint64 n = f.size();
+    if (n == 0) return Top_Lee(nullptr, 0);
+    if (uchar* m = f.map(0, n)) return Top_Lee(reinterpret_cast<const char*>(m), qsizetype(n));
+    const QByteArray todo = f.readAll();
+    return Top_Lee(todo.constData(), todo.size());
+}
+
+QByteArray Top_Fichero_Cabecera(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.read(Top_Cabecera_Largo);
+}
+
+bool Top_Fichero_Escribe(const QString& ruta, const QByteArray& bytes, QString& error) {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        error = QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace qlm

@@ -1,0 +1,205 @@
+#include "core/fichero_top.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+namespace {
+
+QByteArray fixture(const char* nombre) {
+    QFile f(QStringLiteral(QLM_TEST_DATA "/") + QLatin1String(nombre));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+    return f.readAll();
+}
+
+Top_Lectura lee(const QByteArray& b) { return Top_Lee(b.constData(), b.size()); }
+
+template <class T>
+T en(const QByteArray& b, qsizetype offset) {
+    T v;
+    std::memcpy(&v, b.constData() + offset, sizeof(T));
+    return v;
+}
+
+} // namespace
+
+TEST(FicheroTop, FixtureConocidoSeLeeCampoACampo) {
+    const QByteArray b = fixture("minimo.top");
+    // header, count and the drawings descriptor at their fixed offsets; record 1 after 592 bytes
+    EXPECT_EQ(b.left(15), QByteArray("Quiloma 1.2.600"));
+    EXPECT_EQ(en<int32_t>(b, 15), 1);
+    EXPECT_EQ(en<int32_t>(b, 25), 2);
+    EXPECT_EQ(en<uint16_t>(b, 33 + 592), 6);  // "PLANTA"
+    const Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const Documento& d = r.documento;
+    ASSERT_EQ(d.NDibujos, 1);
+    EXPECT_EQ(d.Dibujo_Actual, 1);
+    const Dibujo& p = d.Dibujos[1];
+    EXPECT_EQ(p.Tipo, QStringLiteral("PLANTA"));
+    EXPECT_EQ(p.Puntos.NPuntos, 2);
+    EXPECT_DOUBLE_EQ(p.Puntos.PtoX[2], 200.25);
+    EXPECT_EQ(p.Puntos.PtoCod[1], QStringLiteral("BORDE"));
+    EXPECT_EQ(p.Puntos.PtoTxt[2], QStringLiteral("Año"));  // Windows-1252
+    EXPECT_EQ(p.Triangulos.NTri, -1);
+    EXPECT_EQ(p.Triangulos.Extra, 7);
+    EXPECT_EQ(p.Polilineas.Poli_Datos[1].Vertices[2], 2);
+    EXPECT_EQ(p.Polilineas.Poli_Datos[1].Color, 255);
+    const Texto_Datos& t = p.Textos.Texto_Datos[1];
+    EXPECT_EQ(t.Texto, QStringLiteral("Cota 12"));
+    EXPECT_DOUBLE_EQ(t.Altura, 2.5);
+    EXPECT_EQ(t.Reservado8[7], 8);
+    EXPECT_EQ(uint16_t(t.Reservado2), 0xBBAA);
+    EXPECT_DOUBLE_EQ(t.Ancla_Y, 2.5);
+    EXPECT_FLOAT_EQ(p.Capas.Capa_Datos[1].Grosor, 1.0f);
+    const Ver_Flags& f = p.Visualizacion.Ver_Flags;
+    EXPECT_EQ(f.Entidades[17], 18);
+    EXPECT_EQ(f.Terreno.MDT_Metodo, 2);
+    EXPECT_EQ(f.Cuadricula.Cuadricula_Ver(), 1);
+    EXPECT_EQ(f.Cuadricula.Entero, 7);
+    EXPECT_EQ(f.Reservado[55], 55);
+    EXPECT_DOUBLE_EQ(p.Visualizacion.Vista_Estado.Escala, 0.5);
+    EXPECT_EQ(p.Curvado_Datos.Ajustes.Motor_Largos[3], 7);
+    EXPECT_FALSE(p.Triangulos.Tri1.Limite_Superior() < 0);
+    // never sized stays never sized, sized-empty stays sized
+    EXPECT_FALSE(d.Dibujos[0].Puntos.PtoX.Dimensionado());
+}
+
+TEST(FicheroTop, EscribirLoLeidoDaLosMismosBytes) {
+    const QByteArray b = fixture("minimo.top");
+    const Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok);
+    QByteArray otra;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(r.documento, otra, error));
+    EXPECT_EQ(otra, b);
+    // trailing bytes are ignored
+    EXPECT_TRUE(lee(b + QByteArray("basura")).ok);
+}
+
+TEST(FicheroTop, NuncaDimensionadoYVacioSeDistinguen) {
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    d.Dibujos[1].Puntos.PtoX.Redim(-1);  // sized, no element
+    QByteArray b;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(d, b, error));
+    const Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.documento.Dibujos[1].Puntos.PtoX.Dimensionado());
+    EXPECT_EQ(r.documento.Dibujos[1].Puntos.PtoX.Limite_Superior(), -1);
+    EXPECT_FALSE(r.documento.Dibujos[1].Puntos.PtoY.Dimensionado());
+    const Dibujo& a = r.documento.Dibujos[1];
+    const Dibujo& e = d.Dibujos[1];
+    EXPECT_EQ(a.Puntos, e.Puntos);
+    EXPECT_EQ(a.Visualizacion, e.Visualizacion);
+    EXPECT_EQ(a.Curvado_Datos, e.Curvado_Datos);
+    EXPECT_EQ(a.Perfil_Bloque, e.Perfil_Bloque);
+    EXPECT_EQ(a, e);
+    EXPECT_EQ(r.documento.Dibujos[0], d.Dibujos[0]);
+}
+
+TEST(FicheroTop, CadaTruncamientoDaUnErrorClaro) {
+    const QByteArray b = fixture("minimo.top");
+    for (qsizetype n = 0; n < b.size(); ++n) {
+        const Top_Lectura r = Top_Lee(b.constData(), n);
+        ASSERT_FALSE(r.ok) << n;
+        ASSERT_FALSE(r.error.isEmpty()) << n;
+    }
+    const Top_Lectura r = Top_Lee(b.constData(), b.size() - 10);
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("Fichero dañado: fichero truncado en el byte"))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(QStringLiteral("dibujo 1, opciones")));
+}
+
+TEST(FicheroTop, CuentasHostilesNoReservanMemoria) {
+    const QByteArray b = fixture("minimo.top");
+    const qsizetype npuntos = 33 + 592 + 8 + 10 + 96;  // NPuntos of drawing 1
+    struct Caso {
+        qsizetype offset;
+        int32_t valor;
+        const char* contiene;
+    } casos[] = {
+        {25, 0x7fffffff, "tabla de 2147483647"},  // drawings count
+        {29, 1, "desde 1"},                       // lower bound not 0
+        {npuntos + 6, 100000000, "mayor que el fichero"},  // PtoNum count
+        {15, -3, "número de dibujos"},
+    };
+    for (const Caso& c : casos) {
+        QByteArray x = b;
+        std::memcpy(x.data() + c.offset, &c.valor, 4);
+        const Top_Lectura r = lee(x);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.contiene))) << r.error.toStdString();
+    }
+    // a dimension count other than 0 or 1
+    QByteArray x = b;
+    x[npuntos + 4] = 2;
+    EXPECT_FALSE(lee(x).ok);
+}
+
+TEST(FicheroTop, CuentasQueExcedenSusTablasSeReparan) {
+    QByteArray x = fixture("minimo.top");
+    const qsizetype npuntos = 33 + 592 + 8 + 10 + 96;
+    const int32_t grande = 50, actual = 9;
+    std::memcpy(x.data() + npuntos, &grande, 4);
+    std::memcpy(x.data() + 19, &actual, 4);
+    const Top_Lectura r = lee(x);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.documento.Dibujos[1].Puntos.NPuntos, 2);
+    EXPECT_EQ(r.documento.Dibujo_Actual, 1);
+}
+
+TEST(FicheroTop, Cabeceras) {
+    EXPECT_EQ(lee(QByteArray()).error, QStringLiteral("Fichero vacío "));
+    EXPECT_EQ(lee(QByteArray("quiloma 1.2.600xxxx")).error, QStringLiteral("Fichero no valido  >> quiloma 1.2.600"));
+    const Top_Lectura r = lee(QByteArray("Quiloma 1.2.700") + QByteArray(40, '\0'));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.version, Top_Version::V700);
+}
+
+TEST(FicheroTop, TextoDemasiadoLargoNoSeGuarda) {
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujos.Redim(1);
+    d.Dibujos[1].Nombre = QStringLiteral("Listado");
+    d.Dibujos[1].Dibujo_Opciones = QString(70000, QLatin1Char('x'));
+    QByteArray b("previo");
+    QString error;
+    EXPECT_FALSE(Top_Escribe(d, b, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("\"Listado\""))) << error.toStdString();
+    EXPECT_EQ(b, QByteArray("previo"));
+    d.Dibujos[1].Dibujo_Opciones = QStringLiteral("€ y ☃");
+    int perdidos = 0;
+    ASSERT_TRUE(Top_Escribe(d, b, error, &perdidos));
+    EXPECT_EQ(perdidos, 1);
+    EXPECT_EQ(lee(b).documento.Dibujos[1].Dibujo_Opciones, QStringLiteral("€ y ?"));
+}
+
+TEST(FicheroTop, AntiguoSeLee) {
+    const Top_Lectura r = lee(fixture("antiguo_120.top"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.version, Top_Version::V120);
+    EXPECT_EQ(r.antiguo.Puntos.NPuntos, 3);
+    EXPECT_EQ(r.antiguo.Polilineas.Poli_Datos[1].NVertices, 3);
+    EXPECT_DOUBLE_EQ(r.antiguo.Vista[2], 0.5);
+    EXPECT_EQ(r.antiguo.Ajustes[6], -1);
+}
+
+TEST(FicheroTop, EscrituraAtomica) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("obra.top"));
+    QString error;
+    ASSERT_TRUE(Top_Fichero_Escribe(ruta, QByteArray("uno"), error));
+    // a target that cannot be replaced (a folder in the way) fails and leaves no partial file
+    EXPECT_FALSE(Top_Fichero_Escribe(dir.filePath(QStringLiteral("no/existe.top")), QByteArray("x"), error));
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("uno"));
+    EXPECT_FALSE(Top_Fichero_Lee(dir.filePath(QStringLiteral("falta.top"))).ok);
+}
