@@ -27,6 +27,8 @@ public:
     // (returns false and leaves the argument alone when there is no text box).
     virtual void Text1_Pon(const QString&) {}
     virtual bool Text1_Lee(QString&) { return false; }
+    // Shows the document frame (the text box of OTROS drawings) in front of the drawing area.
+    virtual void Documento_Muestra() {}
     // The vertical-ratio slider and box ("EV: x") of the active drawing, and whether the box shows.
     virtual void Exageracion_Pon(double) {}
     virtual void Exageracion_Ver(bool) {}

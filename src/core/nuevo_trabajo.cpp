@@ -1,0 +1,98 @@
+#include "core/nuevo_trabajo.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/fichero_estado.h"
+#include "core/ficheros.h"
+#include "core/limpieza.h"
+#include "model/arbol_trabajo.h"
+#include "model/capas_actualiza.h"
+#include "shell/ventana.h"
+#include "view/pintores_estado.h"
+
+#include <QDir>
+#include <cstring>
+
+namespace qlm {
+
+namespace {
+
+const QString Nombre_Nuevo = QStringLiteral("Dibujo_1");
+
+// The one-drawing table: drawing 1 an empty plan "Dibujo_1", every earlier record dropped.
+void tabla_de_un_dibujo() {
+    Doc.Dibujos.Erase();
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujo_Actual = 1;
+    Doc.NDibujos = 1;
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujos[1].Nombre = Nombre_Nuevo;
+}
+
+void titulo_de_trabajo_nuevo() {
+    Fichero_Estado.Titulo = QStringLiteral("Quiloma ") + Edicion_Texto() + QStringLiteral(" : ") + Ruta_Trabajo_Nuevo();
+    Ventana().Titulo_Pon(Fichero_Estado.Titulo);
+}
+
+// Steps 1 to 9 of the reset of the working state; `nuevo_trabajo` selects the new-work variant.
+void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
+    if (!nuevo_trabajo) W.Vista_Estado.K = 1.0;
+
+    if (mantiene_capas != 0 && W.NCapas != 0) {
+        CAPAS_ACTUALIZA(0);
+    } else {
+        const int32_t n = std::max(0, W.NPuntos);
+        W.PtoCapa.Redim(n);
+        W.Capa_Datos.Erase();
+        W.Capa_Datos.Redim(1);
+        W.Capa_Datos[1].Nombre = QStringLiteral("Puntos");
+        W.Capa_Datos[1].Activa = -1;
+        for (int32_t i = 1; i <= n; ++i) W.PtoCapa[i] = 1;
+        W.NCapas = 0; // the layer refresh below makes layer 1 whole again
+        W.CapaActual = 1;
+    }
+
+    W.NTri = 0;
+    W.NPol = 0;
+    W.NTex = 0;
+    Pintores.Vertices_Total = 0;
+    Pintores.Ptos_Visibles = 0;
+    std::memset(W.Ver_Flags.Reservado.data() + 48, 0, 4); // the painters' running total kept there
+
+    Borra_Curvado();
+    Borra_MDT();
+    CAPAS_ACTUALIZA(0);
+    Arbol_de_Trabajo();
+}
+
+} // namespace
+
+QString Ruta_Trabajo_Nuevo() { return QDir(Carpeta_Inicial()).filePath(Nombre_Nuevo); }
+
+bool Es_Trabajo_Nuevo(const QString& ruta) {
+    return ruta.isEmpty() || QDir::cleanPath(ruta) == QDir::cleanPath(Ruta_Trabajo_Nuevo());
+}
+
+void M_inicia_fichero() {
+    Bandera_Activa ocupado(Sesion.Documento_Ocupado);
+    Guarda_Procedimiento(QStringLiteral("M_inicia_fichero en "), [] {
+        tabla_de_un_dibujo();
+        titulo_de_trabajo_nuevo();
+        Arbol_de_Trabajo();
+    });
+}
+
+void Dibujos_Inicia() {
+    Bandera_Activa ocupado(Sesion.Documento_Ocupado);
+    tabla_de_un_dibujo();
+    titulo_de_trabajo_nuevo();
+}
+
+void Dibujo_Nuevo_Limpia(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas, false); }
+
+void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) {
+    limpia_dibujo(mantiene_capas, true);
+    M_inicia_fichero();
+}
+
+} // namespace qlm
