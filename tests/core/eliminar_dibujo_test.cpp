@@ -1,0 +1,85 @@
+#include "core/constructores.h"
+#include "core/eliminar_dibujo.h"
+#include "obra_prueba.h"
+#include "prueba_util.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using prueba::Obra;
+using prueba::Obra_Lista;
+
+namespace {
+const QString P = tipos::Planta, L = tipos::Longitudinal;
+
+void eje(int32_t i, int32_t e) { Doc.Dibujos[i].Perfil_Bloque.Eje = e; }
+} // namespace
+
+TEST(Eliminar_Dibujo, OneDrawingIsRefused) {
+    Obra({{P, "Dibujo_1"}});
+    for (const char* clave : {"5X", "PTL"}) {
+        Eliminar_Dibujo(clave, -1, 0, 0);
+        EXPECT_EQ(Doc.NDibujos, 1);
+    }
+    ASSERT_EQ(prueba::Guion().Textos().size(), 2);
+    EXPECT_EQ(prueba::Guion().Textos()[0],
+              "No se puede eliminar la carpeta\r\nSiempre tiene que existir una carpeta y un dibujo");
+    EXPECT_EQ(prueba::Guion().mostrados[0].titulo, "Eliminar dibujo:");
+    EXPECT_EQ(Sesion.Documento_Ocupado, 0);
+}
+
+TEST(Eliminar_Dibujo, SingleDrawingChoosesTheNewActive) {
+    struct Caso {
+        QString clave;
+        int32_t activo;
+        QStringList quedan;
+        int32_t nuevo_activo;
+    };
+    const std::vector<std::pair<QString, QString>> obra = {{P, "1"}, {L, "2"}, {P, "3"}, {L, "4"}, {L, "5"}};
+    for (const Caso& c : {Caso{"2", 1, {"PLANTA:1", "PLANTA:3", "LONGITUDINAL:4", "LONGITUDINAL:5"}, 3},
+                          Caso{"X1", 1, {"LONGITUDINAL:2", "PLANTA:3", "LONGITUDINAL:4", "LONGITUDINAL:5"}, 2},
+                          Caso{"5X", 3, {"PLANTA:1", "LONGITUDINAL:2", "PLANTA:3", "LONGITUDINAL:4"}, 2}}) {
+        Obra(obra, c.activo);
+        Eliminar_Dibujo(c.clave, -1, 0, 0);
+        EXPECT_EQ(Obra_Lista(), c.quedan) << c.clave.toStdString();
+        EXPECT_EQ(Doc.Dibujo_Actual, c.nuevo_activo) << c.clave.toStdString();
+        EXPECT_EQ(Doc.Dibujos.Limite_Superior(), Doc.NDibujos);
+    }
+    // The only plan of a work that also holds profiles: drawing 1 becomes active.
+    Obra({{L, "a"}, {P, "b"}, {L, "c"}}, 2);
+    Eliminar_Dibujo("X2", -1, 0, 0);
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+}
+
+TEST(Eliminar_Dibujo, TheActiveDrawingKeepsItsEdits) {
+    Obra({{P, "a"}, {L, "b"}, {L, "c"}}, 1);
+    Punto_crea("1", 1, 1, 1, QString(), 0); // not packed yet
+    Eliminar_Dibujo("3", -1, 0, 0);
+    EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
+    // Deleting by number leaves the first drawing of the deleted kind active, here drawing 2.
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
+}
+
+TEST(Eliminar_Dibujo, Folders) {
+    // Profiles of the current axis 2 go; axis 0 counts as axis 1.
+    Obra({{P, "p"}, {tipos::Perfil, "e1"}, {tipos::Perfil, "e2"}, {tipos::Perfil, "e0"}, {tipos::Perfil, "e2b"}});
+    eje(2, 1), eje(3, 2), eje(4, 0), eje(5, 2);
+    Sesion.Eje_Actual = 2;
+    Eliminar_Dibujo("PER7", -1, 0, 0);
+    EXPECT_EQ(Obra_Lista(), QStringList({"PLANTA:p", "PERFIL:e1", "PERFIL:e0"}));
+    EXPECT_EQ(Doc.Dibujo_Actual, 3);
+
+    // The plans folder when only the hidden data drawing remains.
+    Obra({{P, "a"}, {tipos::Datos1, "d"}, {P, "b"}});
+    Eliminar_Dibujo("PTL", -1, 0, 0);
+    EXPECT_EQ(Obra_Lista(), QStringList({"DATOS1:d"}));
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_EQ(Sesion.Lote_Dibujos, 0);
+
+    // A work made only of that kind is refused, profiles of several axes too.
+    Obra({{tipos::Perfil, "x"}, {tipos::Perfil, "y"}});
+    eje(2, 3);
+    Eliminar_Dibujo("PER", -1, 0, 0);
+    EXPECT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(prueba::Guion().mostrados.back().titulo, "Eliminar Carpeta:");
+}
