@@ -64,6 +64,19 @@ void opciones_pon(Dibujo& d) {
     d.Dibujo_Opciones[0] = QString::number(W.Ver_Bloques).at(0);
 }
 
+// True when the entities of the working arrays differ from those of the record (the view and
+// display switches are not a change of the work). Shared arrays compare in constant time.
+bool difiere_del_registro(const Dibujo& d) {
+    const Conjunto_Puntos& p = d.Puntos;
+    return W.NPuntos != p.NPuntos || W.PtoX != p.PtoX || W.PtoY != p.PtoY || W.PtoZ != p.PtoZ ||
+           W.PtoNum != p.PtoNum || W.PtoCod != p.PtoCod || W.PtoTxt != p.PtoTxt || W.PtoCapa != p.PtoCapa ||
+           W.NTri != d.Triangulos.NTri || W.Tri1 != d.Triangulos.Tri1 || W.Tri2 != d.Triangulos.Tri2 ||
+           W.Tri3 != d.Triangulos.Tri3 || W.NPol != d.Polilineas.NPol || W.Poli_Datos != d.Polilineas.Poli_Datos ||
+           W.NTex != d.Textos.NTex || W.Texto_Datos != d.Textos.Texto_Datos || W.NCapas != d.Capas.NCapas ||
+           W.Capa_Datos != d.Capas.Capa_Datos ||
+           (es_otros(d) && Fichero_Estado.Texto_Documento != d.Dibujo_Opciones);
+}
+
 int32_t val_primer_caracter(const QString& s) {
     if (s.isEmpty() || !s[0].isDigit()) return 0;
     return s[0].digitValue();
@@ -112,10 +125,9 @@ int16_t Quiloma_Haz() {
             return;
         }
         Dibujo& d = Doc.Dibujos[Doc.Dibujo_Actual];
-        if (es_otros(d)) {
-            Ventana().Text1_Lee(Fichero_Estado.Texto_Documento);
-            d.Dibujo_Opciones = Fichero_Estado.Texto_Documento;
-        }
+        if (es_otros(d)) Ventana().Text1_Lee(Fichero_Estado.Texto_Documento);
+        if (difiere_del_registro(d)) Trabajo_Cambiado();
+        if (es_otros(d)) d.Dibujo_Opciones = Fichero_Estado.Texto_Documento;
         trabajo_a_registro(d);
         d.Curvado_Datos = W.Curvado_Datos;
         opciones_pon(d);
@@ -137,6 +149,7 @@ int16_t Quiloma_Haz_rapido() {
         paso = QStringLiteral("2");
         Dibujo& d = Doc.Dibujos[Doc.Dibujo_Actual];
         paso = QStringLiteral("3");
+        if (difiere_del_registro(d)) Trabajo_Cambiado();
         trabajo_a_registro(d);
         paso = QStringLiteral("4");
         Curvado_Datos c;
@@ -219,6 +232,14 @@ int16_t Quiloma_Lee1(int16_t& q) {
     Sesion.Carga_En_Curso = carga_previa;
     if (!ok) return 0;
     return r;
+}
+
+bool Trabajo_Sin_Guardar() {
+    if (Fichero_Estado.Cambios != 0 || Doc.NDibujos != Fichero_Estado.NDibujos_Guardados) return true;
+    if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Doc.Dibujos.Limite_Superior()) return false;
+    const Dibujo& d = Doc.Dibujos.Datos()[size_t(Doc.Dibujo_Actual)];
+    if (es_otros(d)) Ventana().Text1_Lee(Fichero_Estado.Texto_Documento);
+    return difiere_del_registro(d);
 }
 
 int16_t Dibujo_Recarga(int32_t n) {

@@ -40,6 +40,10 @@ void Dibujo_Copia_Capas(int32_t n, Arreglo<QString>& nombres, Arreglo<int32_t>& 
 // Shows the vertical-ratio box only for LONGITUDINAL and PERFIL drawings.
 void Dibujos_Tipo_Mira();
 
+// True when the work holds changes that were not saved: a change counted since, a different
+// number of drawings, or working arrays that differ from the active drawing's last pack.
+bool Trabajo_Sin_Guardar();
+
 // The triangle drawing method as stored: method*10+5 carries the colouring-by-polylines switch.
 // Decodes in place (0..4 stays with the switch off; 5..45 gives 0..4 with it on; else 0, off).
 void Metodo_Decodifica(int16_t& metodo, int16_t& color_por_pol);

@@ -11,18 +11,29 @@ namespace qlm {
 
 struct Fichero_Estado_Datos {
     QString Titulo;                        // "Quiloma " + edition + ": " + path (or " : ")
+    QString Ruta;                          // the work's path as the caption shows it
     QString Texto_Documento;               // Text1: body of the active OTROS drawing
     int64_t Cambios = 0;                   // changes since the work was loaded, saved or begun
+    int32_t NDibujos_Guardados = 1;        // drawings the work had when it was loaded or saved
 };
 
 inline Fichero_Estado_Datos Fichero_Estado;
 inline const Reinicio_Registrado Fichero_Estado_reinicio{[] { Fichero_Estado = Fichero_Estado_Datos{}; }};
 
+// The caption after a load (separador ": ") or a save (" : "), shown in the window; the path it
+// names is the current work's path.
+void Titulo_Pon_Ruta(const QString& ruta, const QString& separador = QStringLiteral(": "));
+
+// The program's own writable folder (no trailing separator): "Bak.top" and new works live there.
+// QUILOMA_DATA_DIR redirects it (tests use a temporary folder).
+QString Carpeta_Programa();
+
 // Counts one change of the work (a command, a recorded snapshot that differs, a drawing added).
 inline void Trabajo_Cambiado() { ++Fichero_Estado.Cambios; }
 // The work in memory equals its file (after a load, a save or a new work).
-inline void Trabajo_Guardado() { Fichero_Estado.Cambios = 0; }
-// True when the work holds changes that were not saved.
-inline bool Trabajo_Sin_Guardar() { return Fichero_Estado.Cambios != 0; }
+inline void Trabajo_Guardado() {
+    Fichero_Estado.Cambios = 0;
+    Fichero_Estado.NDibujos_Guardados = Doc.NDibujos;
+}
 
 } // namespace qlm

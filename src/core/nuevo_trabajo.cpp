@@ -4,6 +4,7 @@
 #include "core/estado.h"
 #include "core/fichero_estado.h"
 #include "core/ficheros.h"
+#include "core/ficheros_recientes.h"
 #include "core/limpieza.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_actualiza.h"
@@ -29,10 +30,7 @@ void tabla_de_un_dibujo() {
     Doc.Dibujos[1].Nombre = Nombre_Nuevo;
 }
 
-void titulo_de_trabajo_nuevo() {
-    Fichero_Estado.Titulo = QStringLiteral("Quiloma ") + Edicion_Texto() + QStringLiteral(" : ") + Ruta_Trabajo_Nuevo();
-    Ventana().Titulo_Pon(Fichero_Estado.Titulo);
-}
+void titulo_de_trabajo_nuevo() { Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : ")); }
 
 // Steps 1 to 9 of the reset of the working state; `nuevo_trabajo` selects the new-work variant.
 void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
@@ -78,6 +76,7 @@ void M_inicia_fichero() {
     Guarda_Procedimiento(QStringLiteral("M_inicia_fichero en "), [] {
         tabla_de_un_dibujo();
         titulo_de_trabajo_nuevo();
+        Ficheros_Registra(Ruta_Trabajo_Nuevo());
         Arbol_de_Trabajo();
     });
 }

@@ -32,6 +32,8 @@ public:
     // The vertical-ratio slider and box ("EV: x") of the active drawing, and whether the box shows.
     virtual void Exageracion_Pon(double) {}
     virtual void Exageracion_Ver(bool) {}
+    // Shows or hides the undo and redo buttons of the fixed icon bar.
+    virtual void Deshacer_Botones(bool /*deshacer*/, bool /*rehacer*/) {}
     // Rebuilds the work tree from the drawings table and selects the active drawing.
     virtual void Arbol_Rellena() {}
 };

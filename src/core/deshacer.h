@@ -1,0 +1,31 @@
+// Undo and redo: a ring of 20 snapshots of the active drawing.
+//
+// A snapshot is the undo pack of the drawing (no contour lines). Its arrays are shared with the
+// working arrays until one side writes, so taking one costs almost nothing. Each snapshot is
+// tagged with the drawing it was taken from and is never restored into another drawing.
+#pragma once
+
+#include "core/estado.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qlm {
+
+struct Deshacer_Estado_Datos {
+    static constexpr int32_t kNiveles = 20;
+    std::array<Dibujo, kNiveles + 1> Anillo;          // slots 1..20; slot 0 unused
+    std::array<int32_t, kNiveles + 1> Dibujo_De{};    // drawing of each slot; 0 = blank slot
+    int32_t Pos = 0;                                  // slot the ring stands at; 0 after a reset
+    int32_t Max = 1;                                  // highest slot redo may reach
+    bool Ver_Deshacer = false;                        // undo button (50) shown
+    bool Ver_Rehacer = false;                         // redo button (49) shown
+};
+inline Deshacer_Estado_Datos Deshacer_Estado;
+inline const Reinicio_Registrado Deshacer_Estado_reinicio{[] { Deshacer_Estado = Deshacer_Estado_Datos{}; }};
+
+// Modes: 0 records a snapshot, 1 undoes, 2 redoes, -1 resets the ring. Nothing happens while the
+// drawing holds more than 50000 points or polylines or 150000 triangles, or the 3D view is on.
+int16_t Deshacer(int16_t modo);
+
+} // namespace qlm

@@ -1,0 +1,99 @@
+#include "core/deshacer.h"
+#include "core/empaquetado.h"
+#include "prueba_obra.h"
+#include "prueba_util.h"
+#include "view/en3d_estado.h"
+
+using namespace qlm;
+
+namespace {
+
+// Adds one point and records: snapshot k holds k points.
+void punto_y_graba() {
+    Punto_crea(QString::number(W.NPuntos + 1), W.NPuntos, 0, 0, QString(), 0);
+    Deshacer(0);
+}
+
+} // namespace
+
+TEST(Deshacer, AnilloDeVeinte) {
+    prueba::Obra({"PLANTA"});
+    for (int i = 0; i < 20; ++i) punto_y_graba();
+    EXPECT_EQ(Deshacer_Estado.Anillo[1].Puntos.NPuntos, 1);  // no shift yet
+    for (int i = 0; i < 5; ++i) punto_y_graba();
+    EXPECT_EQ(Deshacer_Estado.Pos, 20);
+    EXPECT_EQ(Deshacer_Estado.Max, 20);
+    EXPECT_EQ(Deshacer_Estado.Anillo[1].Puntos.NPuntos, 6);
+    EXPECT_EQ(Deshacer_Estado.Anillo[20].Puntos.NPuntos, 25);
+}
+
+TEST(Deshacer, DeshacerYRehacer) {
+    prueba::Obra({"PLANTA"});
+    Deshacer(-1);
+    punto_y_graba();
+    Deshacer(1);  // one record, one undo: nothing to restore
+    EXPECT_EQ(Deshacer_Estado.Pos, 1);
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_FALSE(Deshacer_Estado.Ver_Deshacer);
+    punto_y_graba();
+    punto_y_graba();  // snapshots 1, 2, 3 in slots 1..3
+    Deshacer(1);
+    Deshacer(1);
+    EXPECT_EQ(W.NPuntos, 1);
+    punto_y_graba();  // goes to slot 2; redo still reaches slot 3
+    EXPECT_EQ(Deshacer_Estado.Pos, 2);
+    EXPECT_EQ(Deshacer_Estado.Max, 3);
+    Deshacer(2);
+    EXPECT_EQ(W.NPuntos, 3);
+    Deshacer(2);  // at the limit: nothing restored, redo button hidden
+    EXPECT_EQ(Deshacer_Estado.Pos, 3);
+    EXPECT_FALSE(Deshacer_Estado.Ver_Rehacer);
+}
+
+TEST(Deshacer, NadaSinEntidadesYTextoSolo) {
+    prueba::Obra({"PLANTA"});
+    Deshacer(0);
+    EXPECT_EQ(Deshacer_Estado.Pos, 0);
+    Crea_Texto(QStringLiteral("t"), 0, 0, 0, 1, QString(), 0, 0);
+    Deshacer(0);
+    EXPECT_EQ(Deshacer_Estado.Pos, 1);
+}
+
+TEST(Deshacer, LimitesYVista3D) {
+    prueba::Obra({"PLANTA"});
+    punto_y_graba();
+    En3D_Estado.Activa = -1;
+    punto_y_graba();
+    Deshacer(1);
+    EXPECT_EQ(Deshacer_Estado.Pos, 1);
+    EXPECT_EQ(W.NPuntos, 2);
+    En3D_Estado.Activa = 0;
+    W.NPuntos = 50001;
+    Deshacer(-1);
+    EXPECT_EQ(Deshacer_Estado.Pos, 1);  // not even a reset above the caps
+}
+
+TEST(Deshacer, NuncaEnOtroDibujo) {
+    prueba::Obra({"PLANTA", "PLANTA"});
+    punto_y_graba();
+    punto_y_graba();
+    M_Dibujo_Pon(2, -1);  // a command switched drawings internally, the ring was not reset
+    Punto_crea(QStringLiteral("x"), 0, 0, 0, QString(), 0);
+    Deshacer(1);
+    EXPECT_EQ(W.NPuntos, 1);  // drawing 2 untouched
+    EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 2);
+    // after a reset, redo finds only blank slots and restores nothing
+    Deshacer(-1);
+    Deshacer(2);
+    EXPECT_EQ(W.NPuntos, 1);
+}
+
+TEST(Deshacer, SinCurvasTrasDeshacer) {
+    prueba::Obra({"PLANTA"});
+    punto_y_graba();
+    W.Curvado_Datos.NCurvas = 1;
+    W.Curvado_Datos.Curvas.Redim(1);
+    punto_y_graba();
+    Deshacer(1);
+    EXPECT_EQ(W.Curvado_Datos.NCurvas, 0);
+}

@@ -1,0 +1,208 @@
+#include "core/deshacer.h"
+#include "core/dibujo_datos1.h"
+#include "core/empaquetado.h"
+#include "core/fichero_anadir.h"
+#include "core/fichero_estado.h"
+#include "core/fichero_obra.h"
+#include "core/ficheros_recientes.h"
+#include "core/nuevo_trabajo.h"
+#include "prueba_obra.h"
+#include "prueba_util.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace qlm;
+
+namespace {
+
+class Obra_Fichero : public prueba::Con_Carpeta {
+protected:
+    QString copia_fixture(const char* nombre) {
+        const QString r = ruta(QLatin1String(nombre));
+        QFile::copy(QStringLiteral(QLM_TEST_DATA "/") + QLatin1String(nombre), r);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(Obra_Fichero, AbrirCargaLaObraEntera) {
+    const QString r = copia_fixture("minimo.top");
+    ASSERT_EQ(Fichero_Carga(r, 0), -1);
+    EXPECT_EQ(W.NPuntos, 2);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[2], 2);
+    EXPECT_EQ(Doc.NDibujos, 2);  // the hidden DATOS1 drawing was made
+    EXPECT_EQ(Doc.Dibujos[2].Tipo, tipos::Datos1);
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX.Limite_Superior(), 1000);
+    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 2);
+    EXPECT_EQ(Fichero_Estado.Ruta, r);
+    EXPECT_TRUE(Fichero_Estado.Titulo.endsWith(QStringLiteral(": ") + r));
+    EXPECT_EQ(Fichero_Reciente(1), r);
+    EXPECT_EQ(Deshacer_Estado.Pos, 2);
+    EXPECT_EQ(Sesion.Carpeta_Trabajo, dir.path());
+    EXPECT_EQ(Sesion.Carga_En_Curso, 0);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+}
+
+TEST_F(Obra_Fichero, UnaCargaFallidaNoTocaNada) {
+    prueba::Obra({"PLANTA"});
+    Punto_crea(QStringLiteral("1"), 5, 5, 5, QString(), 0);
+    Quiloma_Haz();
+    Titulo_Pon_Ruta(QStringLiteral("/obras/previa.top"));
+    const QByteArray bueno = prueba::Lee_Bytes(QStringLiteral(QLM_TEST_DATA "/minimo.top"));
+    struct Caso {
+        QByteArray bytes;
+        QString texto, titulo;
+    } casos[] = {
+        {QByteArray(), QStringLiteral("Fichero vacío "), QStringLiteral("Quiloma ")},
+        {QByteArray("Otro programa 1.0 ...."), QStringLiteral("Fichero no valido  >> Otro programa 1"),
+         QStringLiteral("Cargar Quiloma:")},
+        {QByteArray("Quiloma 1.2.700") + QByteArray(100, '\0'),
+         QStringLiteral("Versión de fichero no admitida: Quiloma 1.2.700"), QStringLiteral("Cargar Quiloma:")},
+        {bueno.left(bueno.size() - 3), QString(), QStringLiteral("Cargar Quiloma:")},
+    };
+    const Documento antes = Doc;
+    const QString reciente = Fichero_Reciente(1);
+    int k = 0;
+    for (const Caso& c : casos) {
+        const QString r = ruta(QStringLiteral("malo%1.top").arg(k++));
+        prueba::Escribe_Bytes(r, c.bytes);
+        prueba::Guion().mostrados.clear();
+        EXPECT_EQ(Fichero_Carga(r, 0), 0);
+        ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+        if (!c.texto.isEmpty()) EXPECT_EQ(prueba::Guion().mostrados[0].texto, c.texto);
+        EXPECT_EQ(prueba::Guion().mostrados[0].titulo, c.titulo);
+        EXPECT_TRUE(Doc == antes);
+        EXPECT_EQ(W.NPuntos, 1);
+        EXPECT_EQ(Fichero_Estado.Ruta, QStringLiteral("/obras/previa.top"));
+        EXPECT_EQ(Fichero_Reciente(1), reciente);
+    }
+}
+
+TEST_F(Obra_Fichero, GuardarYReabrir) {
+    prueba::Obra({"PLANTA"});
+    Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo());  // a new work
+    Punto_crea(QStringLiteral("1"), 1, 2, 3, QString(), 0);
+    // a new work is never saved into the program folder without asking
+    prueba::Guion().ficheros.push_back(ruta(QStringLiteral("plan")));
+    ASSERT_TRUE(Guarda_Fichero(-1));
+    ASSERT_EQ(prueba::Guion().peticiones_fichero.size(), 1u);
+    EXPECT_EQ(prueba::Guion().peticiones_fichero[0].titulo, QStringLiteral("Guardar dibujo Quiloma:"));
+    const QString plan = ruta(QStringLiteral("plan.Top"));
+    EXPECT_EQ(Fichero_Estado.Ruta, plan);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+    // the quick save of a work with its own file asks nothing
+    Punto_crea(QStringLiteral("2"), 4, 5, 6, QString(), 0);
+    EXPECT_TRUE(Trabajo_Sin_Guardar());
+    ASSERT_TRUE(Guarda_Fichero(-1));
+    EXPECT_EQ(prueba::Guion().peticiones_fichero.size(), 1u);
+    const Top_Lectura l = Top_Fichero_Lee(plan);
+    ASSERT_TRUE(l.ok);
+    EXPECT_EQ(l.documento.Dibujos[1].Puntos.NPuntos, 2);
+    // an upper-case name keeps its extension
+    prueba::Guion().ficheros.push_back(ruta(QStringLiteral("PLAN2.TOP")));
+    ASSERT_TRUE(Guarda_Fichero(0));
+    EXPECT_TRUE(QFile::exists(ruta(QStringLiteral("PLAN2.TOP"))));
+    EXPECT_EQ(Fichero_Reciente(1), ruta(QStringLiteral("PLAN2.TOP")));
+    EXPECT_EQ(Fichero_Reciente(2), plan);
+}
+
+TEST_F(Obra_Fichero, TextoLargoNoGuardaYElFicheroSigueEntero) {
+    prueba::Obra({"PLANTA", "OTROS"});
+    Doc.Dibujos[2].Nombre = QStringLiteral("Listado de volumenes");
+    Doc.Dibujos[2].Dibujo_Opciones = QString(70000, QLatin1Char('v'));
+    QDir(dir.path()).mkdir(QStringLiteral("obras"));
+    const QString r = ruta(QStringLiteral("obras/obra.top"));
+    prueba::Escribe_Bytes(r, QByteArray("contenido previo"));
+    Titulo_Pon_Ruta(r);
+    EXPECT_FALSE(Guarda_Fichero(-1));
+    ASSERT_FALSE(prueba::Guion().Textos().isEmpty());
+    EXPECT_TRUE(prueba::Guion().Textos().last().contains(QStringLiteral("Listado de volumenes")));
+    EXPECT_EQ(prueba::Lee_Bytes(r), QByteArray("contenido previo"));
+    EXPECT_EQ(Fichero_Estado.Ruta, r);
+}
+
+TEST_F(Obra_Fichero, PreguntaAntesDePerderSoloPolilineas) {
+    prueba::Obra({"PLANTA"});
+    Quiloma_Haz();
+    Trabajo_Guardado();
+    Fichero_Abrir();  // nothing changed: no question, straight to the chooser
+    EXPECT_TRUE(prueba::Guion().Textos().isEmpty());
+    EXPECT_EQ(prueba::Guion().peticiones_fichero.size(), 1u);
+    Crea_Pol(2);  // a work of one polyline and no points
+    prueba::Guion().respuestas.push_back(msg::RespCancelar);
+    Fichero_Abrir();
+    EXPECT_EQ(prueba::Guion().Textos(), QStringList{QStringLiteral("¿Quieres guardar los cambios?")});
+    EXPECT_EQ(prueba::Guion().mostrados.back().titulo, QStringLiteral("Abrir fichero de Quiloma:"));
+    EXPECT_EQ(prueba::Guion().peticiones_fichero.size(), 1u);  // cancelled before the chooser
+    EXPECT_EQ(W.NPol, 1);
+}
+
+TEST_F(Obra_Fichero, AntiguoSeConvierteEnObraNueva) {
+    const QString r = copia_fixture("antiguo_120.top");
+    ASSERT_EQ(Fichero_Carga(r, 0), -1);
+    ASSERT_EQ(Doc.Dibujos[1].Tipo, tipos::Planta);
+    EXPECT_EQ(Doc.Dibujos[1].Nombre, QStringLiteral("Dibujo_1"));
+    EXPECT_EQ(W.NPuntos, 3);
+    EXPECT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Ver_Flags.Rotulo_Pixeles(), 4);     // settings code 0
+    EXPECT_EQ(W.Ver_Flags.Puntos_Color_Modo(), 1);
+    EXPECT_EQ(W.Ver_Flags.Puntos_Ver(), 0);
+    EXPECT_EQ(W.Ver_Flags.Entidades[13], 1);        // switch #14
+    EXPECT_EQ(W.Ver_Flags.Terreno.MDT_Ver, -1);
+    EXPECT_EQ(W.Ver_Flags.Terreno.Curvas_Metodo, 1);
+    EXPECT_DOUBLE_EQ(W.Vista_Estado.Escala, 0.5);
+    EXPECT_DOUBLE_EQ(W.Vista_Estado.K, 1.0);
+    // the converted work has no file of its own: saving will ask
+    EXPECT_EQ(Fichero_Estado.Ruta, Ruta_Trabajo_Nuevo());
+}
+
+TEST_F(Obra_Fichero, AnadirDibujos) {
+    // a work of three drawings cannot be appended as one block
+    prueba::Obra({"PLANTA", "PLANTA", "DATOS1"});
+    const Documento tres = Doc;
+    const QString f3 = ruta(QStringLiteral("tres.top"));
+    prueba::Guarda_Documento(tres, f3);
+    prueba::Obra({"PLANTA"});
+    Punto_crea(QStringLiteral("1"), 1, 1, 1, QString(), 0);
+    prueba::Guion().ficheros.push_back(f3);
+    Fichero_Anadir();
+    EXPECT_EQ(prueba::Guion().Textos().value(0),
+              QStringLiteral("El fichero tiene 3 dibujos y solo debe tener uno\r\nEleimina los demás y crea un archivo nuevo"));
+    EXPECT_EQ(Doc.NDibujos, 1);
+
+    // appending everything never duplicates DATOS1; the last appended becomes active
+    Anade_Quiloma_Todo(f3, 0);
+    EXPECT_EQ(Doc.NDibujos, 3);
+    EXPECT_EQ(Doc.Dibujo_Actual, 3);
+    EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);  // the former active drawing was packed first
+    QString s = f3;
+    Anade_Quiloma_S(s);
+    EXPECT_EQ(s, QStringLiteral("Ok"));
+    EXPECT_EQ(Doc.NDibujos, 5);
+    EXPECT_EQ(Doc.Dibujo_Actual, 3);
+
+    // an old work is appended as a new drawing named after its file, never over the active one
+    const QString viejo = copia_fixture("antiguo_120.top");
+    Anade_Quiloma_Todo(viejo, 0);
+    ASSERT_EQ(Doc.NDibujos, 6);
+    EXPECT_EQ(Doc.Dibujos[6].Nombre, QStringLiteral("antiguo_120"));
+    EXPECT_EQ(Doc.Dibujos[6].Puntos.NPuntos, 3);
+    EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
+    EXPECT_EQ(Doc.Dibujo_Actual, 6);
+}
+
+TEST_F(Obra_Fichero, RecientesAnteRutasDeCualquierSistema) {
+    const QString a = QStringLiteral("/obras/a.top"), b = QStringLiteral("C:\\obras\\b.top"),
+                  c = QStringLiteral("/obras/c.top");
+    Ficheros_Registra(a);
+    Ficheros_Registra(b);
+    Ficheros_Registra(c);
+    EXPECT_EQ(Fichero_Reciente(1), c);
+    EXPECT_EQ(Fichero_Reciente(3), a);
+    Ficheros_Registra(a);  // the third moves to the top, the other two keep their order
+    EXPECT_EQ(Fichero_Reciente(1), a);
+    EXPECT_EQ(Fichero_Reciente(2), c);
+    EXPECT_EQ(Fichero_Reciente(3), b);
+}
