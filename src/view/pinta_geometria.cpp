@@ -54,14 +54,6 @@ bool Circulo_Tres_Puntos(double x1, double y1, double x2, double y2, double x3, 
     return true;
 }
 
-QString Num(double v, int decimales) {
-    if (decimales < 0) decimales = 0;
-    if (decimales > 15) decimales = 15;
-    QString s = QString::number(v, 'f', decimales);
-    if (s.startsWith(QLatin1Char('-')) && s.toDouble() == 0) s.remove(0, 1); // "-0.00" reads "0.00"
-    return s;
-}
-
 int32_t QBColor(int n) {
     static constexpr int32_t paleta[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                            0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,

@@ -32,9 +32,6 @@ int32_t Angulo_Texto_Ajusta(double orientacion);
 bool Circulo_Tres_Puntos(double x1, double y1, double x2, double y2, double x3, double y3,
                          double& xc, double& yc, double& r);
 
-// The number with a fixed count of decimals and "." whatever the locale.
-QString Num(double v, int decimales);
-
 // Colours of the standard 16-colour palette the painters name.
 int32_t QBColor(int n);
 

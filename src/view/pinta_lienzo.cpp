@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores_estado.h"
+#include "view/transformaciones.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -59,14 +60,12 @@ Conversor Conversor::Actual() {
     return c;
 }
 
-double Conversor::Xr(double x) const { return Escala == 0 ? 0 : std::floor((x + Dx - X0) / Escala); }
-double Conversor::Yr(double y) const { return Escala == 0 ? 0 : Alto - std::floor((y + Dy - Y0) * K / Escala); }
+double Conversor::Xr(double x) const { return Pantalla_Xd(x + Dx); }
+double Conversor::Yr(double y) const { return Pantalla_Yd(y + Dy); }
 int Conversor::X(double x) const { return Recorta(Xr(x)); }
 int Conversor::Y(double y) const { return Recorta(Yr(y)); }
-int Conversor::X_Sin(double x) const { return Escala == 0 ? 0 : Recorta(std::floor((x - X0) / Escala)); }
-int Conversor::Y_Sin(double y) const {
-    return Escala == 0 ? 0 : Recorta(Alto - std::floor((y - Y0) * K / Escala));
-}
+int Conversor::X_Sin(double x) const { return Pantalla_X(x); }
+int Conversor::Y_Sin(double y) const { return Pantalla_Y(y); }
 
 QFont Fuente(const QString& cara, int alto) {
     QString clave = cara + QLatin1Char('|') + QString::number(alto);
@@ -83,6 +82,8 @@ QFont Fuente(const QString& cara, int alto) {
     }
     QFont f(cara);
     f.setPixelSize(std::max(1, int(std::lround(alto * razon))));
+    // Plain pixels, as the picture's own text output: exact colours and faster.
+    f.setStyleStrategy(QFont::NoAntialias);
     if (Pintores.Fuentes.size() > 2000) Pintores.Fuentes.clear();
     Pintores.Fuentes.insert(clave, f);
     return f;
@@ -98,21 +99,13 @@ double Texto_Ancho_GDI(const QString& texto, double altura, const QString& cara)
 }
 
 Lienzo::Lienzo(Picture& pic) : Pic(pic) {
-    QImage& img = pic.Imagen();
-    if (img.isNull()) return;
-    if (img.paintingActive() && img.paintEngine() && img.paintEngine()->painter()) {
-        p_ = img.paintEngine()->painter();
-        p_->save();
-    } else {
-        propio_.emplace(&img);
-        p_ = &*propio_;
-    }
+    if (pic.Ancho() <= 0 || pic.Alto() <= 0 || pic.Imagen().isNull()) return;
+    p_ = &pic.Pintor();
+    p_->save();
 }
 
 Lienzo::~Lienzo() {
-    if (!p_) return;
-    if (propio_) propio_->end();
-    else p_->restore();
+    if (p_ && p_->isActive()) p_->restore();
 }
 
 void Lienzo::Pluma(int32_t color, int ancho, int estilo) {
@@ -120,16 +113,15 @@ void Lienzo::Pluma(int32_t color, int ancho, int estilo) {
     if (color < 0) color = Pic.ForeColor;
     if (ancho < 0) ancho = Pic.DrawWidth;
     if (estilo < 0) estilo = Pic.DrawStyle;
-    int modo = Pic.DrawMode;
-    if (color == ult_color_ && ancho == ult_ancho_ && estilo == ult_estilo_ && modo == ult_modo_) return;
-    p_->setPen(Pluma_Gdi(color, ancho, estilo));
-    p_->setBrush(Qt::NoBrush);
-    p_->setCompositionMode(modo == Picture::Modo_Xor ? QPainter::RasterOp_SourceXorDestination
-                                                     : QPainter::CompositionMode_SourceOver);
-    ult_color_ = color;
-    ult_ancho_ = ancho;
-    ult_estilo_ = estilo;
-    ult_modo_ = modo;
+    const auto modo = Pic.DrawMode == Picture::Modo_Xor ? QPainter::RasterOp_SourceXorDestination
+                                                        : QPainter::CompositionMode_SourceOver;
+    // The picture's own calls set the pen of the same painter: compare with what it holds.
+    const QPen& actual = p_->pen();
+    if (actual.color() != Color_De_RGB(color) || actual.width() != std::max(ancho, 1) ||
+        actual.style() != Estilo_Qt(estilo))
+        p_->setPen(Pluma_Gdi(color, ancho, estilo));
+    if (p_->brush().style() != Qt::NoBrush) p_->setBrush(Qt::NoBrush);
+    if (p_->compositionMode() != modo) p_->setCompositionMode(modo);
 }
 
 void Lienzo::Linea(double x1, double y1, double x2, double y2) {

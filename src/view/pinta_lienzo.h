@@ -1,7 +1,6 @@
-// The drawing surface of one painter call: one QPainter held on the picture's image for the
-// whole call (painting a hundred thousand points cannot afford a painter per primitive), with
+// The drawing surface of one painter call: the painter the picture keeps open on its image, with
 // the pen taken from the picture's state (ForeColor, DrawWidth, DrawStyle, DrawMode) as GDI
-// takes it from the selected pen. A painter called from inside another reuses the open one.
+// takes it from the selected pen; the pen is set again only when it changes.
 //
 // Beside the screen it offers the copies of the same primitives on the PDF page painter while a
 // PDF is printed (Pintores.DC_Dibujo), and the conversion of world coordinates to pixels.
@@ -12,7 +11,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPoint>
-#include <optional>
 #include <vector>
 
 namespace qlm::pinta {
@@ -72,9 +70,6 @@ public:
 
 private:
     QPainter* p_ = nullptr;
-    std::optional<QPainter> propio_;
-    int32_t ult_color_ = -2;
-    int ult_ancho_ = -2, ult_estilo_ = -2, ult_modo_ = -2;
 };
 
 // GDI hatch brush 0..5 in a colour.

@@ -5,6 +5,7 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/limpieza.h"
 #include "exchange/foto_estado.h"
 #include "model/mover_estado.h"
 #include "view/en3d_estado.h"
@@ -449,11 +450,11 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
         Imagen.DrawStyle = 0;
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Dibuja polilínea1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
-        Sesion.Limpieza_Pendiente[1] = QLatin1Char('1');
+        Limpia_Polis();
     } catch (const std::exception& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Dibuja polilínea1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
                       QStringLiteral("Quiloma"));
-        Sesion.Limpieza_Pendiente[1] = QLatin1Char('1');
+        Limpia_Polis();
     }
 }
 

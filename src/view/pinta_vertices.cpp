@@ -2,6 +2,7 @@
 // last one, in the layer's colour, sized from the layer's width.
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/limpieza.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
@@ -57,7 +58,7 @@ void Dibuja_Pol_Vertices(Picture& Imagen) {
         Ventana().Estado_Texto_Pon(QString());
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_Pol_Vertices "), e.numero, e.descripcion), e.fuente);
-        Sesion.Limpieza_Pendiente[1] = QLatin1Char('1');
+        Limpia_Polis();
     }
 }
 

@@ -32,6 +32,7 @@ struct Pintores_Estado_Datos {
     int16_t Rellenos_Ocultos = 0;          // -1: hatches and fills drawn as plain strokes
     int16_t Ver_Vertices_Pol = 0;          // -1: start marks of the polylines
     int16_t Ver_Sentido_Pol = 0;           // -1: end marks (direction) of the polylines
+    int16_t Rotulo_X = 0, Rotulo_Y = 0;    // 1: the number label of points carries X, Y
 
     // Left by the last passes.
     int32_t Vertices_Total = 0;            // vertices converted by the last polyline pass

@@ -3,7 +3,6 @@
 
 namespace qlm {
 
-void Dibuja_Puntos1(Picture&, int, int32_t) {}
 void Dibuja_Textos(Picture&) {}
 void Dibuja_Textos_Sel(Picture&, double, int) {}
 void Dibuja_1_texto(Picture&, int32_t, int, int) {}

@@ -1,0 +1,466 @@
+// The point painter: symbols, colour rules, block marks and the four labels of every point, of
+// the selection, of the point being moved or of the last one.
+#include "view/pinta_puntos.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "model/mover_estado.h"
+#include "model/ventana_fija.h"
+#include "platform/cede.h"
+#include "shell/ventana.h"
+#include "terrain/colores_z.h"
+#include "view/en3d_estado.h"
+#include "view/pinta_enlaces.h"
+#include "view/pinta_geometria.h"
+#include "view/pinta_lienzo.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace qlm {
+namespace pinta {
+
+int Altura_Rotulo(int ancho_punto, bool en_metros, int32_t milesimas, double escala) {
+    if (!en_metros) return std::max(15, 3 * ancho_punto);
+    if (escala == 0) return 0;
+    return int(CLng(milesimas / 1000.0 / escala));
+}
+
+void Punto_Rotulo_Posicion(int posicion, int w, bool vertical, int x, int y, double& X, double& Y) {
+    switch (posicion) {
+    case 1:
+        if (vertical) X = x - 3.3 * w, Y = y - w;
+        else X = x + w, Y = y - 3 * w;
+        break;
+    case 2:
+        if (vertical) X = x - 1.5 * w, Y = y - w;
+        else X = x + w, Y = y - w;
+        break;
+    case 3:
+        if (vertical) X = x + 0.3 * w, Y = y + w;
+        else X = x + w, Y = y + w;
+        break;
+    default: break;
+    }
+}
+
+int Caja_Borrado(int ancho_punto) { return std::max(4, int(CLng(ancho_punto / 2.0 + 1))); }
+
+} // namespace pinta
+
+using namespace pinta;
+
+namespace {
+
+struct Pintor_Ptos {
+    Picture& Img;
+    Lienzo L;
+    Conversor C;
+    int Modo = 0;
+    int Capa_Forzada = 0;
+    int W_ = 1, H = 15, w = 9;
+    int Esc = 0;                           // label escapement (0 or 4501)
+    QFont Fuente_Rot;
+    double Ascenso = 0;
+    int32_t c = 0;                         // colour of the previous point
+    int forzado = 0;
+    int Regla = 1;
+    bool En_Metros = false;
+    double Lim_X = 0, Lim_Y = 0;
+    Rotulos_Ajustes Aj;
+    Rotulos_Interruptores Rv{};
+    int16_t Rot_X = 0, Rot_Y = 0;
+    bool Puntos_On = false;
+    QString Paso;
+
+    Pintor_Ptos(Picture& img, int modo, int capa) : Img(img), L(img), C(Conversor::Actual()), Modo(modo), Capa_Forzada(capa) {}
+
+    // A ring of radius r drawn with a pen `ancho` wide; a pen wider than the ring fills it, as
+    // the picture's ellipse does.
+    // Each ring is drawn once into a small stamp per colour, radius and pen, which is then
+    // copied to every point of that look: tracing an ellipse per point dominates a large pass.
+    struct Sello {
+        int32_t color;
+        int r, ancho;
+        QImage img;
+    };
+    std::vector<Sello> Sellos;
+
+    void Anillo(int x, int y, int r, int ancho, int32_t color) {
+        if (Img.DrawMode == Picture::Modo_Copia) {
+            const Sello* s = nullptr;
+            for (auto& e : Sellos)
+                if (e.color == color && e.r == r && e.ancho == ancho) s = &e;
+            if (!s) {
+                int m = r + ancho + 2;
+                QImage img(2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
+                img.fill(Qt::transparent);
+                {
+                    QPainter q(&img);
+                    Anillo_Directo(q, m, m, r, ancho, color);
+                }
+                Sellos.push_back({color, r, ancho, std::move(img)});
+                s = &Sellos.back();
+            }
+            int m = s->r + s->ancho + 2;
+            L.P().drawImage(x - m, y - m, s->img);
+            return;
+        }
+        Anillo_Directo(L.P(), x, y, r, ancho, color);
+    }
+
+    static void Anillo_Directo(QPainter& p, int x, int y, int r, int ancho, int32_t color) {
+        if (ancho / 2.0 >= r) {
+            double rr = r + ancho / 2.0;
+            p.save();
+            if (rr <= 0.5) {
+                p.setPen(Color_De_RGB(color));
+                p.drawPoint(x, y);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Color_De_RGB(color));
+                p.drawEllipse(QPointF(x + 0.5, y + 0.5), rr, rr);
+            }
+            p.restore();
+            return;
+        }
+        p.save();
+        QPen pen(Color_De_RGB(color));
+        pen.setWidth(ancho);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(x, y), r, r);
+        p.restore();
+    }
+
+    void Trazo(int x1, int y1, int x2, int y2, int ancho) {
+        L.Pluma(Img.ForeColor, ancho, 0);
+        L.P().drawLine(x1, y1, x2, y2);
+        Pdf_Segmento(x1, y1, x2, y2, Img.ForeColor, ancho);
+    }
+
+    // Labels of one kind closer than a character cell to one already written in this pass
+    // cannot be read: the pass writes the first and leaves out the rest (on screen only; paper
+    // gets every label). One bit per kind in a grid of character cells.
+    std::vector<uint8_t> Ocupado;
+    int Celdas_X = 0, Celdas_Y = 0, Celda_H = 1;
+
+    void Rejilla_Prepara() {
+        if (Pdf() || w <= 0 || H <= 0) return;
+        Celda_H = std::max(1, H / 2);
+        Celdas_X = int(Lim_X + 20.0 * w + 100) / w + 1;
+        Celdas_Y = int(Lim_Y + 20.0 * w + 100) / Celda_H + 1;
+        Ocupado.assign(size_t(Celdas_X) * size_t(Celdas_Y), 0);
+    }
+
+    bool Legible(double X, double Y, int tipo) {
+        if (Ocupado.empty()) return true;
+        int cx = int(std::floor((X + 10.0 * w + 50) / w)), cy = int(std::floor((Y + 10.0 * w + 50) / Celda_H));
+        if (cx < 0 || cy < 0 || cx >= Celdas_X || cy >= Celdas_Y) return true;
+        uint8_t& b = Ocupado[size_t(cy) * size_t(Celdas_X) + size_t(cx)];
+        if (b & (1u << tipo)) return false;
+        b |= uint8_t(1u << tipo);
+        return true;
+    }
+
+    void Rotulo(const QString& t, double X, double Y, int32_t color, int tipo) {
+        Img.ForeColor = color;
+        if (Modo == 2) Img.ForeColor = Img.BackColor;
+        if (Modo != 2 && Modo != 4 && Img.ForeColor == Img.BackColor)
+            Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
+        if (t.isEmpty() || !Legible(X, Y, tipo)) return;
+        if (Pdf()) {
+            Pdf_Texto(double(CLng(X + 0.1)), double(CLng(Y + 0.1)), t, Fuente_Rot, Esc, Img.ForeColor);
+            return;
+        }
+        double x = double(CLng(X)), y = double(CLng(Y));
+        if (Esc == 0) {
+            QPainter& p = L.P();
+            p.setPen(Color_De_RGB(Img.ForeColor));
+            p.drawText(QPointF(x, y + Ascenso), t);
+        } else {
+            L.Texto(x, y, t, Fuente_Rot, Esc, Img.ForeColor);
+        }
+    }
+
+    void Rotulos(int32_t i, int x, int y) {
+        const QString& cod = W.PtoCod[i];
+        if (cod == QLatin1String("/") || !Rv.Rotulos || H == 0 || cod == QLatin1String("\\") || !Puntos_On) return;
+        const bool numero_on = Rv.Numero || Rot_X == 1 || Rot_Y == 1;
+        if (!numero_on && !Rv.Cota && !Rv.Codigo && !Rv.Nombre) return;
+        const bool vertical = W.Ver_Flags.Rotulos_Vertical() != 0;
+        const QString nombre = W.PtoNum[i].trimmed();
+        double X = 0, Y = 0;
+        if (!W.PtoNum[i].isEmpty() && Rv.Nombre) {
+            Punto_Rotulo_Posicion(Aj.Pos_Nombre, w, vertical, x, y, X, Y);
+            Rotulo(nombre, X, Y, Aj.Color_Nombre, 0);
+        }
+        QString num;
+        if (numero_on) {
+            Punto_Rotulo_Posicion(Aj.Pos_Numero, w, vertical, x, y, X, Y);
+            if (Aj.Pos_Nombre == Aj.Pos_Numero && Rv.Nombre) X += (nombre.size() + 0.5) * w;
+            if (Rv.Numero) num = QString::number(i);
+            if (Rot_X == 1) {
+                if (!num.isEmpty()) num += QLatin1String(", ");
+                num += Formato_Num(W.PtoX[i], Aj.Decimales_X);
+            }
+            if (Rot_Y == 1) {
+                if (!num.isEmpty()) num += QLatin1String(", ");
+                num += Formato_Num(W.PtoY[i], Aj.Decimales_Y);
+            }
+            Rotulo(num, X, Y, Aj.Color_Numero, 1);
+        }
+        const QString codigo = cod.trimmed();
+        if (!cod.isEmpty() && Rv.Codigo) {
+            Punto_Rotulo_Posicion(Aj.Pos_Codigo, w, vertical, x, y, X, Y);
+            if (Aj.Pos_Nombre == Aj.Pos_Codigo && Rv.Nombre) {
+                if (vertical) Y -= (nombre.size() + 0.5) * w;
+                else X += (nombre.size() + 0.5) * w;
+            }
+            if (Aj.Pos_Numero == Aj.Pos_Codigo && numero_on) X += (num.size() + 0.5) * w;
+            Rotulo(codigo, X, Y, Aj.Color_Codigo, 2);
+        }
+        if (Rv.Cota) {
+            QString z = Formato_Num(W.PtoZ[i], Aj.Decimales_Z).trimmed();
+            Punto_Rotulo_Posicion(Aj.Pos_Cota, w, vertical, x, y, X, Y);
+            if (Aj.Pos_Nombre == Aj.Pos_Cota && Rv.Nombre) X += (nombre.size() + 0.5) * w;
+            if (Aj.Pos_Numero == Aj.Pos_Cota && numero_on) X += (num.size() + 0.5) * w;
+            if (Aj.Pos_Codigo == Aj.Pos_Cota && Rv.Codigo) X += ((Rv.Codigo ? codigo.size() : 0) + 0.5) * w;
+            Rotulo(z, X, Y, Aj.Color_Cota, 3);
+        }
+    }
+
+    void Uno(int32_t i, int x, int y) {
+        const bool en3d = En3D_Estado.Activa == -1;
+        if (Ventana_Fija.Activa == -1) {
+            double px = en3d && i <= En3D_Estado.Xs.Limite_Superior() ? En3D_Estado.Xs[i] : W.PtoX[i];
+            double py = en3d && i <= En3D_Estado.Ys.Limite_Superior() ? En3D_Estado.Ys[i] : W.PtoY[i];
+            if (px < Ventana_Fija.XMin || px > Ventana_Fija.XMax || py < Ventana_Fija.YMin || py > Ventana_Fija.YMax) return;
+        }
+        const QString& cod = W.PtoCod[i];
+        if (!en3d && cod == QLatin1String("/")) return;
+        if (!Pdf()) {
+            double m = 10.0 * w + 50;
+            if (x < -m || x > Lim_X + 10.0 * w || y < -m || y > Lim_Y + 10.0 * w) return;
+        }
+        int r = int(CLng(H * 0.1 / 2));
+        if (forzado == 2) c = Img.BackColor;
+        else if (Regla == 1) c = W.Capa_Datos[W.PtoCapa[i]].Color;
+        else if (Regla == 2 || Regla == 4) c = W.PtoZ[i] == 0 ? QBColor(15) : Color_de_Z_Punto(W.PtoZ[i]);
+        else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
+        Img.ForeColor = Color_Contrario(Img.BackColor, c);
+        if (Regla == 3 && forzado < 2 && cod.size() > 1 && cod.at(0) == QLatin1Char('C')) {
+            auto n = CLng(Val_Punto(QStringView(cod).mid(1)));
+            if (n > 0) Img.ForeColor = int32_t(n);
+        }
+        if (Modo == 2 || Modo == 4) Img.ForeColor = Img.BackColor;
+        else if (Img.ForeColor == Img.BackColor) Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
+
+        const QString& nom = W.PtoNum[i];
+        const bool cruz = nom.startsWith(QLatin1Char('+'));
+        if (cruz || nom.contains(QLatin1Char('@'))) {
+            for (int vez = 0; vez < 2; ++vez) {
+                if (cruz) {
+                    int a = vez == 0 ? W_ : 1;
+                    Trazo(x - H, y, x + H, y, a);
+                    Trazo(x, y - H, x, y + H, a);
+                } else {
+                    Trazo(int(CLng(x - H / 2.0)), y, int(CLng(x + H / 2.0)), y, 1);
+                    Trazo(x, int(CLng(y - H / 2.0)), x, int(CLng(y + H / 2.0)), 1);
+                }
+            }
+        }
+        if (W.Ver_Bloques == 1 && cod.contains(QLatin1String("**"))) {
+            Img.ForeColor = 255;
+            L.Pluma(255, 1, 0);
+            L.P().drawLine(int(CLng(x - H / 2.0)), y, int(CLng(x + H / 2.0)), y);
+            L.P().drawLine(x, int(CLng(y - H / 2.0)), x, int(CLng(y + H / 2.0)));
+            L.P().drawEllipse(QPointF(x, y), H / 4.0, H / 4.0);
+        }
+        if (!En_Metros) {
+            if (Modo == 4) {
+                int b = Caja_Borrado(W.Ver_Flags.Rotulo_Pixeles());
+                int px = C.X_Sin(W.PtoX[i]), py = C.Y_Sin(W.PtoY[i]);
+                L.Caja_Rellena(px - b, py - b, px + b, py + b, Img.BackColor);
+            } else {
+                Anillo(x, y, r, W_, Img.ForeColor);
+                if (Pdf()) {
+                    int b = Caja_Borrado(W.Ver_Flags.Rotulo_Pixeles());
+                    int b2 = int(CLng(b * Pdf_Razon(Img) / 2));
+                    Pdf_Elipse(x - b2, y - b2, x + b2, y + b2, Img.ForeColor, 2 * b2);
+                }
+            }
+        } else if (H * 0.3 > 1) {
+            int a = int(CLng(0.3 * H));
+            L.Pluma(Img.ForeColor, 1, 0);
+            L.P().drawLine(int(CLng(x - 0.3 * H)), int(CLng(y + 0.3 * H)), int(CLng(x + 0.3 * H)), int(CLng(y - 0.3 * H)));
+            L.P().drawLine(int(CLng(x + 0.3 * H)), int(CLng(y + 0.3 * H)), int(CLng(x - 0.3 * H)), int(CLng(y - 0.3 * H)));
+            int32_t anillo = Img.ForeColor == Img.BackColor ? QBColor(8) : Img.ForeColor;
+            L.Pluma(anillo, 1, 0);
+            if (r > 0) L.P().drawEllipse(QPointF(x, y), r, r);
+            if (Pdf()) {
+                Pdf_Segmento(x - a, y + a, x + a, y - a, Img.ForeColor, 1);
+                Pdf_Segmento(x + a, y + a, x - a, y - a, Img.ForeColor, 1);
+                Pdf_Elipse(x - r, y - r, x + r, y + r, Img.ForeColor, 1);
+            }
+            Img.DrawWidth = 1;
+        } else {
+            L.Pluma(Img.ForeColor == Img.BackColor ? QBColor(8) : Img.ForeColor, 1, 0);
+            L.P().drawPoint(x, y);
+            Pdf_Elipse(x, y, x + 1, y + 1, Img.ForeColor, 1);
+        }
+        Rotulos(i, x, y);
+    }
+};
+
+bool Capa_Valida(int16_t capa) { return capa >= 1 && capa <= W.NCapas; }
+
+} // namespace
+
+void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
+    if (W.NPuntos == 0) return;
+    Pintores.Ptos_Visibles = 0;
+    Pintor_Ptos pp(Imagen, Modo, Capa_Forzada);
+    auto& vf = W.Ver_Flags;
+    try {
+        Imagen.DrawMode = Picture::Modo_Copia;
+        pp.L.Punto(0, 0);
+        Imagen.DrawWidth = 1;
+        Imagen.FillStyle = 1;
+        pp.Puntos_On = vf.Puntos_Ver() == 1;
+        if (Modo != -3 && Modo != 3 && Modo != 9 && !pp.Puntos_On) return;
+        Imagen.ForeColor = Color_Contrario(Imagen.BackColor, vf.Puntos_Color_Fijo());
+        pp.W_ = vf.Rotulo_Pixeles() > 1 ? vf.Rotulo_Pixeles() : 1;
+        Imagen.DrawWidth = pp.W_;
+        vf.Rotulo_Pixeles() = pp.W_;
+        pp.Paso = QStringLiteral("2");
+        pp.Regla = vf.Puntos_Color_Modo();
+        if (Modo != 4 && (pp.Regla == 2 || pp.Regla == 4)) {
+            bool primero = true;
+            auto& v = W.Vista_Estado;
+            for (int32_t i = 1; i <= W.NPuntos && Sesion.Redibujo_Cancelar != -1; ++i) {
+                int16_t capa = W.PtoCapa[i];
+                if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1 || W.PtoZ[i] == 0) continue;
+                double z = W.PtoZ[i];
+                if (primero) v.ZMax = v.ZMin = z, primero = false;
+                else v.ZMax = std::max(v.ZMax, z), v.ZMin = std::min(v.ZMin, z);
+            }
+            if (v.ZMax == v.ZMin) {
+                if (v.ZMax > 0) v.ZMin = 0;
+                else if (v.ZMin < 0) v.ZMax = 0;
+            }
+        }
+        pp.Paso = QStringLiteral("3");
+        if (Colores_Z.Colores_Z_Pasos == 0) Colores_Z.Colores_Z_Pasos = 1;
+        if (pp.Regla == 2) Colores_Pon();
+        else if (pp.Regla == 4) Colores_Z_Tabla();
+        pp.Lim_X = Imagen.Ancho() + 100.0;
+        pp.Lim_Y = Imagen.Alto() + 100.0;
+        pp.Esc = vf.Rotulos_Vertical() != 0 ? 4501 : 0;
+        pp.En_Metros = vf.Rotulo_Unidad() != 0;
+        if (!pp.En_Metros) pp.H = std::max(15, 3 * pp.W_);
+        else {
+            if (W.Vista_Estado.Escala == 0) return;
+            pp.Paso = QString::number(vf.Rotulo_Metros()) + QStringLiteral("a-");
+            pp.H = Altura_Rotulo(pp.W_, true, vf.Rotulo_Metros(), W.Vista_Estado.Escala);
+        }
+        pp.Paso = QStringLiteral("1021");
+        int alto = pp.H;
+        if (Pdf()) alto = int(CLng(pp.H * Pdf_Razon(Imagen)));
+        pp.Fuente_Rot = Fuente(QStringLiteral("Courier New"), std::max(alto, 1));
+        pp.Ascenso = QFontMetricsF(pp.Fuente_Rot).ascent();
+        if (pp.L.Activo()) pp.L.P().setFont(pp.Fuente_Rot);
+        pp.Paso = QStringLiteral("1021b");
+        pp.w = int(std::lround(Ancho_Texto(pp.Fuente_Rot, QStringLiteral("1"))));
+        Imagen.DrawWidth = pp.W_;
+        if (Modo == 0) pp.Rejilla_Prepara();
+        Rotulos_Decimales_Corrige();
+        pp.Aj = Rotulos_Lee();
+        if (pp.Aj.Decimales_X > 3) pp.Aj.Decimales_X = 2;
+        if (pp.Aj.Decimales_Y > 3) pp.Aj.Decimales_Y = 2;
+        pp.Rv = Rotulos_Ver();
+        pp.Rot_X = Pintores.Rotulo_X;
+        pp.Rot_Y = Pintores.Rotulo_Y;
+        pp.Paso = QStringLiteral("1021c");
+        Ventana().Estado_Texto_Pon(QStringLiteral("Dibujando Puntos..."));
+        if (W.PtoCapa.Limite_Superior() < W.NPuntos) {
+            Sesion.Limpieza_Pendiente[0] = QLatin1Char('1');
+            return;
+        }
+        int64_t t = Reloj_Ms();
+        // Yields at most every 100 ms so a large drawing stays responsive; counts are re-read.
+        auto progreso = [&]() {
+            if (Reloj_Ms() - t < 100) return;
+            Cede_Ya();
+            t = Reloj_Ms();
+        };
+        auto xy = [&](int32_t i, int& x, int& y) {
+            x = pp.C.X(W.PtoX[i]);
+            y = pp.C.Y(W.PtoY[i]);
+        };
+        int x = 0, y = 0;
+        if (Modo == 0) {
+            pp.Paso = QStringLiteral("8");
+            const int32_t n = W.NPuntos;
+            for (int32_t i = 1; i <= n && Sesion.Redibujo_Cancelar != -1; ++i) {
+                int16_t capa = W.PtoCapa[i];
+                if (!Capa_Valida(capa)) {
+                    capa = 1 <= W.NCapas ? 1 : int16_t(W.CapaActual);
+                    W.PtoCapa[i] = capa;
+                }
+                const bool activa = W.Capa_Datos[capa].Activa == -1;
+                if (activa) ++Pintores.Ptos_Visibles;
+                pp.forzado = 0;
+                if (Capa_Forzada > 0 && capa == Capa_Forzada) pp.forzado = W.Capa_Datos[capa].Activa == 0 ? 2 : 1;
+                if (!activa && pp.forzado == 0) continue;
+                if ((i & 1023) == 0) {
+                    progreso();
+                    if (Sesion.Redibujo_Cancelar == -1) break;
+                    if (i > W.NPuntos) return;
+                }
+                if (Capa_Forzada > 0 && capa != Capa_Forzada) continue;
+                xy(i, x, y);
+                pp.Uno(i, x, y);
+            }
+        } else if (Modo == 1 || Modo == 2 || Modo == -1 || Modo == -3) {
+            int32_t i = Mover.Punto_Movido;
+            if (i >= 1 && i <= W.NPuntos) {
+                if (!Capa_Valida(W.PtoCapa[i])) W.PtoCapa[i] = 1;
+                if (W.Capa_Datos[W.PtoCapa[i]].Activa != 0) {
+                    xy(i, x, y);
+                    pp.Uno(i, x, y);
+                }
+            }
+        } else if (Modo == 7) {
+            xy(W.NPuntos, x, y);
+            pp.Uno(W.NPuntos, x, y);
+        } else if (Modo == 3 || Modo == 4) {
+            if (Sesion.Redibujo_Cancelar == -1) return;
+            for (int32_t i : Sel_Puntos()) {
+                int16_t capa = W.PtoCapa[i];
+                if (capa < 0 || capa > W.NCapas) {
+                    Sesion.Limpieza_Pendiente[0] = QLatin1Char('1');
+                    return;
+                }
+                if (W.Capa_Datos[capa].Activa == -1) {
+                    xy(i, x, y);
+                    pp.Uno(i, x, y);
+                }
+                progreso();
+                if (Sesion.Redibujo_Cancelar == -1) return;
+            }
+        }
+        Ventana().Estado_Texto_Pon(QString());
+        Imagen.DrawWidth = 1;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
+                      QStringLiteral("Quiloma"));
+    }
+}
+
+} // namespace qlm

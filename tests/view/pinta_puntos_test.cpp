@@ -1,0 +1,121 @@
+#include "pinta_prueba.h"
+#include "prueba_util.h"
+#include "view/pinta_geometria.h"
+#include "view/pinta_puntos.h"
+#include "view/pintores.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+TEST(Puntos_Tamanos, LabelHeightAndEraseBox) {
+    struct Caso { int ancho, h, caja; };
+    for (auto c : {Caso{1, 15, 4}, Caso{5, 15, 4}, Caso{6, 18, 4}, Caso{7, 21, 4}, Caso{8, 24, 5}, Caso{9, 27, 6},
+                   Caso{11, 33, 6}, Caso{25, 75, 14}}) {
+        EXPECT_EQ(pinta::Altura_Rotulo(c.ancho, false, 0, 1), c.h) << c.ancho;
+        EXPECT_EQ(pinta::Caja_Borrado(c.ancho), c.caja) << c.ancho;
+    }
+    EXPECT_EQ(pinta::Altura_Rotulo(1, true, 2000, 0.1), 20);
+    EXPECT_EQ(pinta::Altura_Rotulo(1, true, 2000, 0), 0);
+    // ring radius CLng(H * 0.05): 15 -> 1 (0.75), 30 -> 2 (1.5)
+    EXPECT_EQ(pinta::CLng(15 * 0.05), 1);
+    EXPECT_EQ(pinta::CLng(30 * 0.05), 2);
+}
+
+TEST(Puntos_Tamanos, LabelCorners) {
+    struct Caso { int pos; bool vertical; double X, Y; };
+    for (auto c : {Caso{1, false, 110, 70}, Caso{2, false, 110, 90}, Caso{3, false, 110, 110},
+                   Caso{1, true, 67, 90}, Caso{2, true, 85, 90}, Caso{3, true, 103, 110}}) {
+        double X = -1, Y = -1;
+        pinta::Punto_Rotulo_Posicion(c.pos, 10, c.vertical, 100, 100, X, Y);
+        EXPECT_DOUBLE_EQ(X, c.X) << c.pos << c.vertical;
+        EXPECT_DOUBLE_EQ(Y, c.Y) << c.pos << c.vertical;
+    }
+    double X = 5, Y = 6;
+    pinta::Punto_Rotulo_Posicion(4, 10, false, 100, 100, X, Y);
+    EXPECT_EQ(X, 5);
+    EXPECT_EQ(Y, 6);
+}
+
+class Pinta_Puntos : public testing::Test {
+protected:
+    void SetUp() override {
+        Vista_Pon();
+        Capas_Pon();
+        W.Ver_Flags.Puntos_Ver() = 1;
+        W.Ver_Flags.Puntos_Color_Modo() = 1;
+        W.Ver_Flags.Rotulo_Pixeles() = 4;     // H = 15, ring radius 1, pen 4
+        W.Ver_Flags.Puntos_Color_Fijo() = RGB(255, 255, 0);
+    }
+    Picture pic = Lienzo_Negro();
+};
+
+TEST_F(Pinta_Puntos, ColourRulesAndCodeColours) {
+    Punto(50, 100);                                        // red layer
+    Punto(150, 100, 0, QString(), QStringLiteral("C16711680"));  // blue by its code under rule 3
+    Punto(100, 50, 0, QString(), QStringLiteral("C"));      // "C" alone: the fixed colour
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Pixel(pic, 50, 100), RGB(255, 0, 0));
+    EXPECT_EQ(Pixel(pic, 150, 100), RGB(255, 0, 0));       // rule 1 ignores codes
+    pic.Cls();
+    W.Ver_Flags.Puntos_Color_Modo() = 3;
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Pixel(pic, 50, 100), RGB(255, 255, 0));
+    EXPECT_EQ(Pixel(pic, 150, 100), RGB(0, 0, 255));
+    EXPECT_EQ(Pixel(pic, 100, 150), RGB(255, 255, 0));
+    EXPECT_EQ(Pintores.Ptos_Visibles, 3);
+}
+
+TEST_F(Pinta_Puntos, LayersOffHiddenAndBadLayersRepaired) {
+    Punto(50, 100, 0, QString(), QString(), 2);
+    int32_t b = Punto(150, 100);
+    W.PtoCapa[b] = 9;
+    W.Capa_Datos[2].Activa = 0;
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Pixel(pic, 50, 100), 0);
+    EXPECT_EQ(W.PtoCapa[b], 1);
+    EXPECT_EQ(Pixel(pic, 150, 100), RGB(255, 0, 0));
+    EXPECT_EQ(Pintores.Ptos_Visibles, 1);
+    pic.Cls();
+    W.Ver_Flags.Puntos_Ver() = 0;
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0), 1, 1), 0);  // (0, 0) holds the entry dot
+}
+
+TEST_F(Pinta_Puntos, LabelsGoToTheirPositions) {
+    Punto(60, 100, 0, QStringLiteral("P7"));
+    W.Ver_Flags.Entidades[13] = 1;            // labels
+    W.Ver_Flags.Entidades[7] = 1;             // height, below the point in light red
+    Dibuja_Puntos1(pic, 0);
+    // H = 15, so w is about 9: the "0.00" cell starts near (69, 109) and is about 15 high
+    EXPECT_GT(Cuenta(pic, RGB(255, 0, 0), 65, 105, 110, 130), 5);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0), 65, 60, 110, 95), 0);
+    W.Ver_Flags.Entidades[6] = 1;             // name above, yellow
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_GT(Cuenta(pic, RGB(255, 255, 0), 65, 60, 110, 95), 5);
+    // a code "\" keeps the symbol but has no labels
+    pic.Cls();
+    W.PtoCod[1] = QStringLiteral("\\");
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 255, 0)), 0);
+    EXPECT_EQ(Pixel(pic, 60, 100), RGB(255, 0, 0));
+}
+
+TEST_F(Pinta_Puntos, MetresModeAndBlockMarks) {
+    int32_t p = Punto(100, 100, 0, QString(), QStringLiteral("**Arbol/1/0"));
+    W.Ver_Bloques = 1;
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Pixel(pic, 100, 100), 255);   // red mark and red symbol
+    pic.Cls();
+    W.PtoCod[p].clear();
+    W.Ver_Flags.Rotulo_Unidad() = 1;
+    W.Ver_Flags.Rotulo_Metros() = 3000;       // 3 px labels: a single dot
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0), 1, 1), 1);
+    W.Vista_Estado.Escala = 0;                // metres without a scale: nothing, no report
+    pic.Cls();
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0), 1, 1), 0);
+    EXPECT_TRUE(Guion().informes.empty());
+}
