@@ -528,9 +528,11 @@ bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* 
         int32_t nd = n, actual = doc.Dibujo_Actual, cuenta = n + 1, inferior = 0;
         uint16_t dims = 1;
         io(nd); io(actual); io(dims); io(cuenta); io(inferior);
+        // Record 0 holds no drawing: written as held (empty in a work; the autosave copy keeps
+        // the work's path there).
         Dibujo vacio;
         io.nombre_dibujo = QString();
-        io_dibujo(io, vacio);
+        io_dibujo(io, doc.Dibujos.Limite_Superior() >= 0 ? const_cast<Dibujo&>(doc.Dibujos.Datos()[0]) : vacio);
         for (int32_t i = 1; i <= n; ++i) {
             Dibujo& d = const_cast<Dibujo&>(doc.Dibujos.Datos()[size_t(i)]);
             io.nombre_dibujo = d.Nombre;

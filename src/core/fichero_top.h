@@ -57,7 +57,8 @@ Top_Lectura Top_Lee(const char* datos, qsizetype n);
 // Reads one drawing record without header (the selection file).
 bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error);
 
-// Writes the header and the document: exactly NDibujos+1 records, record 0 empty. Fails, writing
+// Writes the header and the document: exactly NDibujos+1 records, record 0 as held (a loaded
+// work keeps it empty). Fails, writing
 // nothing, when a text is too long for its 16-bit count (the message names the drawing).
 // `perdidos` counts the characters that Windows-1252 cannot hold (written as '?').
 bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos = nullptr);

@@ -1,0 +1,101 @@
+#include "core/autoguardado.h"
+#include "core/empaquetado.h"
+#include "core/fichero_estado.h"
+#include "core/ficheros_recientes.h"
+#include "platform/ajustes.h"
+#include "prueba_obra.h"
+#include "prueba_util.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace qlm;
+
+namespace {
+
+class Autoguardado_Prueba : public prueba::Con_Carpeta {};
+
+} // namespace
+
+TEST_F(Autoguardado_Prueba, RecuperaLaObraTrasUnCierreMalo) {
+    prueba::Obra({"OTROS", "PLANTA"});
+    Doc.Dibujos[1].Dibujo_Opciones = QStringLiteral("Informe de replanteo");
+    int16_t q = 0;
+    Quiloma_Lee1(q);
+    M_Dibujo_Pon(2, 0);
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    const QString propia = QStringLiteral("/obras/replanteo.top");
+    Titulo_Pon_Ruta(propia);
+    Autoguardado();
+    ASSERT_TRUE(QFile::exists(Fichero_Bak()));
+    // the live work keeps its texts: the path travels in the saved copy only
+    EXPECT_EQ(Doc.Dibujos[1].Dibujo_Opciones, QStringLiteral("Informe de replanteo"));
+    EXPECT_EQ(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Autoguadado"), QStringLiteral("Ruta"), QString()),
+              propia);
+
+    // next run: a fresh work, then the recovery offer
+    Estado_Reiniciar();
+    prueba::Guion().respuestas.push_back(msg::RespSi);
+    Leer_Bak();
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+    EXPECT_EQ(prueba::Guion().mostrados[0].texto,
+              QStringLiteral("¿Quieres recuperar el último archivo no guardado?\r\n") + propia);
+    EXPECT_EQ(prueba::Guion().mostrados[0].titulo, QStringLiteral("Quiloma no se cerró correctamente"));
+    EXPECT_EQ(Doc.Dibujos[1].Dibujo_Opciones, QStringLiteral("Informe de replanteo"));
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_EQ(Fichero_Estado.Ruta, propia);
+    EXPECT_EQ(Fichero_Reciente(1), propia);
+    EXPECT_TRUE(QFile::exists(Fichero_Bak()));
+    EXPECT_TRUE(Trabajo_Sin_Guardar());
+}
+
+TEST_F(Autoguardado_Prueba, RechazarBorraLaCopia) {
+    Leer_Bak();  // no copy: nothing asked
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+    prueba::Obra({"PLANTA"});
+    Autoguardado();
+    prueba::Guion().respuestas.push_back(msg::RespNo);
+    Leer_Bak();
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+}
+
+TEST_F(Autoguardado_Prueba, UnFalloSeDiceYNoTocaLaCopiaAnterior) {
+    prueba::Obra({"PLANTA"});
+    Punto_crea(QStringLiteral("1"), 1, 1, 1, QString(), 0);
+    Autoguardado();
+    const QByteArray buena = prueba::Lee_Bytes(Fichero_Bak());
+    ASSERT_FALSE(buena.isEmpty());
+    Doc.Dibujos[1].Nombre = QStringLiteral("Largo");
+    Fichero_Estado.Ruta = QString(70000, QLatin1Char('r'));  // a path too long for the format
+    Autoguardado();
+    EXPECT_FALSE(Autoguardado_Estado.Ultimo_Error.isEmpty());
+    EXPECT_EQ(prueba::Lee_Bytes(Fichero_Bak()), buena);
+    EXPECT_EQ(Sesion.Orden_Ocupado, 0);
+}
+
+TEST_F(Autoguardado_Prueba, DialogoDelIntervalo) {
+    struct Caso {
+        int32_t entrada;
+        int seleccion_mostrada;
+        Respuesta_Propiedades respuesta;
+        int32_t salida;
+    } casos[] = {
+        {600, 10, {}, 600},                          // " Desactivar" shown selected
+        {7, 0, {}, 0},                               // no entry: accepted without a choice gives 0
+        {5, 5, {false, {{1, QStringLiteral("6")}}}, 10},
+        {5, 5, {true, {}}, 5},                       // cancelled: unchanged
+    };
+    for (const Caso& c : casos) {
+        prueba::Guion().formularios.clear();
+        prueba::Guion().propiedades.push_back(c.respuesta);
+        int32_t m = c.entrada;
+        Autoguardado_Intervalo(m);
+        ASSERT_EQ(prueba::Guion().formularios.size(), 1u);
+        const Formulario_Propiedades& f = prueba::Guion().formularios[0];
+        EXPECT_EQ(f.titulo, QStringLiteral("Autoguadado de Seguridad:"));
+        EXPECT_EQ(f.campos[0].elementos.size(), 10);
+        EXPECT_EQ(f.campos[0].seleccion, c.seleccion_mostrada) << c.entrada;
+        EXPECT_EQ(m, c.salida) << c.entrada;
+    }
+}
