@@ -13,7 +13,7 @@ void Azimut_Distancia(double x1, double y1, double x2, double y2, double& az, do
         az = 0;
         return;
     }
-    az = std::atan2(dx, dy) / Gon_Rad;
+    az = std::atan2(dx, dy) * (200 / M_PI);
     if (az < 0) az += 400;
     if (az >= 400) az -= 400;
 }

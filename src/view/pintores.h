@@ -7,6 +7,7 @@
 // they append to its lists (Pintores.Lista_Lineas_Activa). See pintores_estado.h.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace qlm {
@@ -24,11 +25,23 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Indice = 0);
 
 // Every text of a layer that is on.
 void Dibuja_Textos(Picture& Imagen);
-// The selected texts, shifted by Desplaza_X/Y.
-void Dibuja_Textos_Sel(Picture& Imagen, double Nada = 0, int Modo = 0);
+// The selected texts, shifted by Desplaza_X/Y, each turned back by Angulo (gons); Mantener 0
+// puts every orientation back after drawing.
+void Dibuja_Textos_Sel(Picture& Imagen, double Angulo = 0, int Mantener = 0);
 // One text (0 = the scratch text) in a colour mode: 0/1 normal, 3 background colour, -1 block
 // text of the auxiliary set, and the others of the text painter.
 void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int Extra = 0);
+
+// A text slot (0 = the scratch text) written at (X, Y) without the text painter: no layer, no
+// style cases; a text of several lines gets a frame and a ring. Text, height, angle and style
+// replace the slot's own when given (not empty, above 0, not 0, not 0).
+void Texto_solo(Picture& Imagen, int32_t Indice, double X, double Y, int32_t Color, const QString& Texto = QString(),
+                double Altura = 0, double Angulo = 0, int32_t Estilo = 0);
+
+// The corner crosses and "X="/"Y=" labels of a coordinate frame; a graphic scale bar.
+void Texto_Coordenadas(Picture& Imagen, double X1, double Y1, double X2, double Y2, double h, int32_t Color,
+                       int32_t Capa);
+void Texto_Escala_Grafica(Picture& Imagen, double X1, double Y1, double X2, double Y2, double h, int32_t Color);
 
 // Block instances, drawing references and sheet formats of the points of the active drawing.
 void Dibuja_Bloques(Picture& Imagen, int Modo = 0);

@@ -1,0 +1,324 @@
+// The text painter: every text, the selected ones, and one text in a colour mode, with its
+// style's placement, its font turned to its orientation, its frames and backgrounds.
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "view/pinta_cotas.h"
+#include "view/pinta_enlaces.h"
+#include "view/pinta_geometria.h"
+#include "view/pinta_lienzo.h"
+#include "view/pinta_polilineas_pasos.h"
+#include "view/pinta_textos.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
+
+#include <cmath>
+
+namespace qlm {
+
+using namespace pinta;
+
+namespace {
+
+bool Es_Longitudinal() {
+    const int32_t a = Doc.Dibujo_Actual;
+    return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Longitudinal;
+}
+
+struct Pintor_Tex {
+    Picture& Img;
+    Lienzo L;
+    Conversor C;
+    QString Paso;
+    int32_t Capa = 0;
+    int32_t Color_Pdf = 0;
+
+    explicit Pintor_Tex(Picture& img) : Img(img), L(img), C(Conversor::Actual()) {}
+
+    QPoint Px(QPointF p) const { return C.P(p); }
+
+    // A line of the frames: on the screen, on paper and in the DXF lists.
+    void Linea(QPointF a, QPointF b, bool pantalla = true, bool papel = true, bool dxf = true) {
+        QPoint pa = Px(a), pb = Px(b);
+        if (pantalla) {
+            L.Pluma(Img.ForeColor, 1, 0);
+            L.P().drawLine(pa, pb);
+        }
+        if (papel) Pdf_Segmento(pa.x(), pa.y(), pb.x(), pb.y(), Img.ForeColor, 1);
+        if (dxf) Linea_Lista_Anade(a.x() + C.Dx, a.y() + C.Dy, b.x() + C.Dx, b.y() + C.Dy, Capa);
+    }
+
+    // A filled arrowhead on the screen (turned about its tip when asked), unturned on paper.
+    void Flecha(QPointF tip, QPointF f1, QPointF f2, bool invierte) {
+        QPoint p1 = Px(f1), p2 = Px(f2), p3 = Px(tip);
+        QPoint q[3] = {p1, p2, p3};
+        Triangulo_Relleno_GDI(L, q, Img.ForeColor, invierte);
+        if (Pdf() && W.Vista_Estado.K <= 1) {
+            QPoint r[3] = {p1, p2, p3};
+            Pdf_Region(r, 3, QBrush(Color_De_RGB(Img.ForeColor == 16777215 ? 0 : Img.ForeColor)));
+        }
+        Triangulo_Lista_Anade(tip.x() + C.Dx, tip.y() + C.Dy, f1.x() + C.Dx, f1.y() + C.Dy, f2.x() + C.Dx,
+                              f2.y() + C.Dy, Capa);
+    }
+
+    // The opaque band under a text ("77"): returns the cell corner standing on the base line.
+    QPointF Banda(const Texto_Datos& t) {
+        Paso = QStringLiteral("77");
+        const double h = t.Altura, o = t.Orientacion;
+        double w = Texto_Ancho_GDI(t.Texto, h, t.Fuente) + 0.1 * h;
+        QPointF A(t.X, t.Y), B = Polar(A, o + 100, w);
+        Flecha_Dibuja(A + QPointF(C.Dx, C.Dy), B + QPointF(C.Dx, C.Dy), 1.6 * h);
+        return Polar(A, o, 1.6 * h);
+    }
+
+    // The band of Flecha_Dibuja along A-B of size S, in the picture's background colour.
+    void Flecha_Dibuja(QPointF a, QPointF b, double s) {
+        double az = Azimut(a.x(), a.y(), b.x(), b.y());
+        QPointF q1 = Polar(Polar(a, az - 100, 1.05 * s), az - 200, 0.1205 * s);
+        QPointF q2 = Polar(b, az - 100, 1.05 * s);
+        QPointF r1 = Polar(Polar(Polar(a, az - 100, 0.2 * s), az - 200, 0.1205 * s), az + 100, 0.241 * s);
+        QPointF r2 = Polar(Polar(b, az - 100, 0.2 * s), az + 100, 0.241 * s);
+        auto sin = [&](QPointF p) { return QPoint(C.X_Sin(p.x()), C.Y_Sin(p.y())); };
+        QPoint pol[5] = {sin(r1), sin(r2), sin(q2), sin(q1), sin(a)};
+        L.Region(pol, 5, QBrush(Color_De_RGB(Img.BackColor)));
+        Pdf_Region(pol, 5, QBrush(Color_De_RGB(Img.BackColor)));
+    }
+
+    // The box of style "15": returns the cell corner.
+    QPointF Caja(const Texto_Datos& t) {
+        Paso = QStringLiteral("66 ");
+        const double h = t.Altura;
+        double w = Texto_Ancho_GDI(t.Texto, h, t.Fuente) + 0.1 * h;
+        double Lx = t.X - w / 2, R = t.X + w / 2, Y = t.Y;
+        Linea({Lx - h, Y - h}, {R + h / 3, Y - h}, true, false, false);
+        Linea({Lx - h, Y + h}, {R + h / 3, Y + h}, true, false, false);
+        Linea({Lx - h, Y - h}, {Lx - h, Y + h}, true, false, false);
+        Linea({R + h / 3, Y - h}, {R + h / 3, Y + h}, true, false, false);
+        if (Pdf()) {
+            QPoint a = Px({Lx - h, Y - h}), b = Px({R + h, Y + h});
+            Pdf_Rectangulo(a.x(), a.y(), b.x(), b.y(), Img.ForeColor, 1);
+        }
+        return {Lx, Y + 0.7 * h};
+    }
+};
+
+} // namespace
+
+namespace pinta {
+void Triangulo_Relleno_GDI(Lienzo& L, QPoint p[3], int32_t color, bool invierte) {
+    if (W.Vista_Estado.K > 1) return;
+    if (p[0] == p[1]) return;
+    if (invierte) Triangulo_Invierte(p[0], p[1], p[2]);
+    if (!L.Activo()) return;
+    QPainter& q = L.P();
+    q.save();
+    q.setPen(Qt::NoPen);
+    q.setBrush(Color_De_RGB(color));
+    q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    q.drawPolygon(p, 3, Qt::OddEvenFill);
+    q.restore();
+}
+} // namespace pinta
+
+void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
+    auto& tx = W.Texto_Datos;
+    if (tx.Limite_Superior() < 0) tx.Redim(0);
+    if (Indice < 0 || Indice > W.NTex || Indice > tx.Limite_Superior()) return;
+    Pintor_Tex pt(Imagen);
+    try {
+        Texto_Datos& t = tx[Indice];
+        const auto& vf = W.Ver_Flags;
+        if (!(vf.Terreno.Curvas_Metodo != 0 && vf.Terreno.Curvas_Ver != 0) && t.Curvado == 1) return;
+        Imagen.DrawWidth = 1;
+        int32_t capa = t.Capa == 0 ? W.CapaActual : t.Capa;
+        const auto& aux = Sesion.Dibujo_Aux.Capas;
+        if (Modo == -1 ? capa > aux.NCapas : capa > W.NCapas) capa = W.CapaActual;
+        pt.Capa = capa;
+        if (t.Altura <= 0) return;
+        pt.Paso = QStringLiteral("1-") + QString::number(Modo);
+        auto color_capa = [&]() -> int32_t {
+            if (Modo == -1) return capa >= 0 && capa <= aux.Capa_Datos.Limite_Superior() ? aux.Capa_Datos[capa].Color : 0;
+            return W.Capa_Datos[capa].Color;
+        };
+        int32_t pluma = 0, papel = 0;
+        switch (Modo) {
+        case 1: pluma = t.Color > 1 ? t.Color : color_capa(); break;
+        case 3: pluma = Imagen.BackColor; break;
+        case 0:
+            pluma = t.Color == 0 || t.Color == 1 ? QBColor(8) : t.Color == QBColor(1) ? QBColor(9) : t.Color;
+            papel = t.Color;
+            break;
+        case 11: pluma = QBColor(1); break;
+        case 15: pluma = papel = t.Color; break;
+        case 16:
+            if (capa == 0) {
+                pt.Paso = QStringLiteral("1a-") + QString::number(t.Color);
+                pluma = t.Color;
+            } else {
+                pluma = color_capa();
+                pt.Paso = QStringLiteral("1b-") + QString::number(pluma);
+            }
+            papel = pluma;
+            break;
+        case -1:
+        case -8: pluma = papel = color_capa(); break;
+        default: pluma = Imagen.ForeColor; break;
+        }
+        Imagen.ForeColor = pluma;
+        if (Modo != 3) Imagen.ForeColor = Color_Contrario(Imagen.BackColor, Imagen.ForeColor);
+        pt.Color_Pdf = papel;
+
+        // Placement.
+        pt.Paso = QStringLiteral("2P-") + t.Estilo;
+        const double k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
+        Geometria_Texto g;
+        const bool dxf = Pintores.Lista_Lineas_Activa == -1;
+        const QString& e = t.Estilo;
+        bool con_estilo = Coloca_Estilo(t, k, dxf, Texto_Ancho_GDI, g);
+        if (!con_estilo) {
+            if (e == QLatin1String("9")) g.Celda = pt.Banda(t);
+            else if (e == QLatin1String("15")) g.Celda = pt.Caja(t);
+            else if (!Texto_Estilo_Especial(pt.L, t, g)) {
+                g.Celda = Celda_Simple(t, k);
+                if (t.Color == 1) g.Celda = pt.Banda(t);
+            }
+        }
+        if (g.Con_Insercion) {
+            Pintores.Texto_Insercion_X = g.Insercion.x() + pt.C.Dx;
+            Pintores.Texto_Insercion_Y = g.Insercion.y() + pt.C.Dy;
+        }
+
+        // Font and output.
+        pt.Paso = QStringLiteral("3H-") + QString::number(t.Altura);
+        const double escala = W.Vista_Estado.Escala;
+        if (escala == 0) return;
+        const double f = 1.6 * t.Altura / escala;
+        if (f >= 5000) return;
+        const int esc = Angulo_Texto_Ajusta(t.Orientacion);
+        if (t.Fuente.isEmpty()) t.Fuente = QStringLiteral("Courier New");
+        const int alto = int(CLng(f));
+        static const QStringList con_insercion_propia = {"1", "3", "5", "6", "7", "11"};
+        if (!con_insercion_propia.contains(e)) {
+            Pintores.Texto_Insercion_X = g.Celda.x() + pt.C.Dx;
+            Pintores.Texto_Insercion_Y = g.Celda.y() + pt.C.Dy;
+        }
+        if (alto <= 0) {
+            if (f > 0) {
+                QPointF a(t.X, t.Y), b = Polar(a, t.Orientacion + 100, f);
+                pt.Linea(a, b, true, false, false);
+            }
+        } else if (e != QLatin1String("11") && e != QLatin1String("12")) {
+            pt.Paso = QStringLiteral("5-") + e + QStringLiteral(" - ") + QString::number(Modo);
+            const QFont fuente = Fuente(t.Fuente.trimmed().left(31), alto);
+            const QStringList lineas = t.Texto.split(QLatin1Char('#'));
+            if (lineas.size() == 1) {
+                QPoint c = pt.Px(g.Celda);
+                pt.L.Texto(c.x(), c.y(), t.Texto, fuente, esc, Imagen.ForeColor);
+                Pdf_Texto(double(CLng(c.x() + 0.1)), double(CLng(c.y() + 0.1)), t.Texto, fuente, esc, pt.Color_Pdf);
+            } else {
+                const double kl = Es_Longitudinal() ? k : 1;
+                const int n = int(lineas.size());
+                double w = 0;
+                for (auto& l : lineas) w = std::max(w, Texto_Ancho_GDI(l, t.Altura, t.Fuente));
+                w += 1.5 * t.Altura / kl;
+                const QPointF A(t.X, t.Y);
+                for (int i = n - 1; i >= 0; --i) {
+                    double d = (1.3 * t.Altura * (n - i) + t.Altura / 2) / kl;
+                    QPoint c = pt.Px(Polar(A, t.Orientacion, d));
+                    pt.L.Texto(c.x(), c.y(), lineas[i], fuente, esc, Imagen.ForeColor);
+                    Pdf_Texto(double(CLng(c.x() + 0.1)), double(CLng(c.y() + 0.1)), lineas[i], fuente, esc, pt.Color_Pdf);
+                }
+                const QPointF B = Polar(A, t.Orientacion + 100, w);
+                const double d = (1.3 * t.Altura * n + t.Altura / 2) / kl;
+                const QPointF A2 = Polar(A, t.Orientacion, d), B2 = Polar(B, t.Orientacion, d);
+                pt.Linea(A, B);
+                pt.Linea(A, A2);
+                pt.Linea(B, B2);
+                pt.Linea(A2, B2);
+            }
+        }
+
+        // Line work of the style.
+        pt.Paso = QStringLiteral("6T-") + e;
+        if (e == QLatin1String("1") || e == QLatin1String("3")) {
+            const bool plano = k > 1 && g.P1.x() == g.P2.x();
+            QPointF P1 = g.P1, P2 = g.P2, F1 = g.F1, F2 = g.F2;
+            auto dist = [](QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); };
+            if (dist(g.P0, P2) < dist(g.P0, P1)) {
+                std::swap(P1, P2);
+                double b = Azimut(g.P0.x(), g.P0.y(), P1.x(), P1.y());
+                F1 = Polar(g.P0, b - 10, t.Altura);
+                F2 = Polar(g.P0, b + 10, t.Altura);
+            }
+            pt.Linea(g.P0, P1, true, true, false);
+            if (!plano) pt.Linea(P1, P2, true, true, false);
+            Linea_Lista_Anade((F1.x() + F2.x()) / 2 + pt.C.Dx, (F1.y() + F2.y()) / 2 + pt.C.Dy, P1.x() + pt.C.Dx,
+                              P1.y() + pt.C.Dy, pt.Capa);
+            if (!plano) Linea_Lista_Anade(P1.x() + pt.C.Dx, P1.y() + pt.C.Dy, P2.x() + pt.C.Dx, P2.y() + pt.C.Dy, pt.Capa);
+            pt.Flecha(g.P0, F1, F2, false);
+        } else if (e == QLatin1String("5") || e == QLatin1String("6") || e == QLatin1String("7")) {
+            pt.Flecha(g.D1, g.K1a, g.K1b, g.No_Cabe);
+            pt.Flecha(g.D2, g.K2a, g.K2b, g.No_Cabe);
+            if (g.No_Cabe) {
+                double a = Azimut(g.D1.x(), g.D1.y(), g.D2.x(), g.D2.y());
+                pt.Linea(Polar(g.D1, a - 200, 1.5 * t.Altura), Polar(g.D2, a, 1.5 * t.Altura));
+            } else {
+                pt.Linea(g.B1, g.B2);
+            }
+            pt.Linea(g.S1, g.E1);
+            pt.Linea(g.S2, g.E2);
+        } else if (e == QLatin1String("8") && g.Arco) {
+            Arco_Dibuja(Imagen, g.P2.x(), g.P2.y(), g.P3.x(), g.P3.y(), g.P1.x(), g.P1.y(), Imagen.ForeColor);
+            pt.Flecha(g.P1, g.F1, g.F2, false);
+            pt.Flecha(g.P2, g.G1, g.G2, false);
+            pt.Linea(g.A1, g.A1b);
+            pt.Linea(g.A2, g.A2b);
+        } else {
+            Texto_Estilo_Especial_Marcas(pt.L, t, pt.Capa);
+        }
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_1_texto ") + pt.Paso, e.numero, e.descripcion), e.fuente);
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_1_texto ") + pt.Paso, 0, QString::fromUtf8(e.what())),
+                      QStringLiteral("Quiloma"));
+    }
+}
+
+void Dibuja_Textos(Picture& Imagen) {
+    if (W.NTex == 0) return;
+    Lienzo l(Imagen);   // one painter for the whole pass
+    for (int32_t i = 1; i <= W.NTex; ++i) {
+        try {
+            auto& t = W.Texto_Datos[i];
+            if (t.Altura == 0 || t.Texto.isEmpty() || t.Capa < 1 || t.Capa > W.NCapas)
+                Sesion.Limpieza_Pendiente[2] = QLatin1Char('1');
+            if (t.Capa > W.NCapas) t.Capa = int16_t(W.NCapas);
+            if (t.Capa < 0 || W.Capa_Datos[t.Capa].Activa == 0) continue;
+            if (Pintores.Pdf_Activo == 0) {
+                Dibuja_1_texto(Imagen, i, 1);
+            } else {
+                W.Texto_Datos[0] = W.Texto_Datos[i];
+                Dibuja_1_texto(Imagen, 0, -8);
+            }
+        } catch (const std::exception&) {
+            // a failing statement only skips this text
+        }
+    }
+}
+
+void Dibuja_Textos_Sel(Picture& Imagen, double Angulo, int Mantener) {
+    if (W.NTex == 0 || Sesion.Redibujo_Cancelar == -1) return;
+    for (int32_t i : Sel_Textos()) {
+        try {
+            auto& t = W.Texto_Datos[i];
+            if (t.Capa > W.NCapas) t.Capa = int16_t(W.NCapas);
+            if (W.Capa_Datos[t.Capa].Activa == 0) continue;
+            if (Sesion.Redibujo_Cancelar == -1) return;
+            t.Orientacion -= Angulo;
+            Dibuja_1_texto(Imagen, i, 1);
+            if (Mantener == 0) W.Texto_Datos[i].Orientacion += Angulo;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+} // namespace qlm
