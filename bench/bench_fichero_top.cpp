@@ -4,6 +4,8 @@
 #include "core/estado.h"
 #include "core/fichero_top.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,6 +69,17 @@ void BM_Top_Escribe(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * bytes);
 }
 BENCHMARK(BM_Top_Escribe)->Unit(benchmark::kMillisecond);
+
+// Straight to a file through the atomic writer (a 4 MB buffer, not the whole file in memory).
+void BM_Top_Fichero_Guarda(benchmark::State& st) {
+    const qlm::Documento& d = obra_grande();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("grande.top"));
+    QString error;
+    for (auto _ : st) benchmark::DoNotOptimize(qlm::Top_Fichero_Guarda(ruta, d, error));
+    st.SetBytesProcessed(st.iterations() * QFileInfo(ruta).size());
+}
+BENCHMARK(BM_Top_Fichero_Guarda)->Unit(benchmark::kMillisecond);
 
 void BM_Top_Lee(benchmark::State& st) {
     QByteArray b;

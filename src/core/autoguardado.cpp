@@ -56,9 +56,8 @@ void Autoguardado() {
     copia.Dibujos[0].Dibujo_Opciones = ruta;
     if (!ruta.isEmpty())
         Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Autoguadado"), QStringLiteral("Ruta"), ruta);
-    QByteArray bytes;
     QString error;
-    if (Top_Escribe(copia, bytes, error) && Top_Fichero_Escribe(Fichero_Bak(), bytes, error)) {
+    if (Top_Fichero_Guarda(Fichero_Bak(), copia, error)) {
         Autoguardado_Estado.Ultimo_Error.clear();
         Ventana().Estado_Texto_Pon(QString());
     } else {

@@ -202,10 +202,9 @@ bool Guarda_Fichero(int16_t rapido) {
         paso = QStringLiteral("2");
         if (Quiloma_Haz() != -1) return;
         paso = QStringLiteral("3-") + ruta;
-        QByteArray bytes;
         QString error;
         int perdidos = 0;
-        if (!Top_Escribe(Doc, bytes, error, &perdidos) || !Top_Fichero_Escribe(ruta, bytes, error)) {
+        if (!Top_Fichero_Guarda(ruta, Doc, error, &perdidos)) {
             MsgBox(error, msg::Critico, QStringLiteral("Guardar dibujo Quiloma:"));
             return;
         }

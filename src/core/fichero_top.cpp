@@ -141,7 +141,7 @@ class Escritor {
 public:
     static constexpr bool escribe = true;
 
-    explicit Escritor(QByteArray& b) : b_(b) {}
+    explicit Escritor(QByteArray& b, QIODevice* destino = nullptr) : b_(b), destino_(destino) {}
     ~Escritor() = default;
 
     QString nombre_dibujo;                 // for the message of an over-long text
@@ -149,7 +149,13 @@ public:
     int perdidos = 0;
 
     // Cuts the buffer to what was written.
-    void Termina() { b_.resize(n_); }
+    void Termina() {
+        if (destino_) {
+            vacia();
+        } else {
+            b_.resize(n_);
+        }
+    }
 
     template <class T>
         requires std::is_arithmetic_v<T>
@@ -197,8 +203,20 @@ public:
     }
 
 private:
+    // Room for n more bytes. Writing to a device, the buffer is emptied into it in pieces, so a
+    // large work is never held twice in memory.
     void reserva(qsizetype n) {
-        if (n_ + n > b_.size()) b_.resize(std::max(b_.size() * 3 / 2, n_ + n + 4096));
+        if (n_ + n <= b_.size()) return;
+        if (destino_) {
+            vacia();
+            if (n <= b_.size()) return;
+        }
+        b_.resize(std::max(b_.size() * 3 / 2, n_ + n + 4096));
+    }
+    void vacia() {
+        if (n_ > 0 && destino_->write(b_.constData(), n_) != n_)
+            throw Top_Fallo{QStringLiteral("No se ha podido escribir: ") + destino_->errorString()};
+        n_ = 0;
     }
     void pon(const void* p, size_t n) {
         reserva(qsizetype(n));
@@ -217,6 +235,7 @@ private:
     }
 
     QByteArray& b_;
+    QIODevice* destino_;
     qsizetype n_ = 0;
 };
 
@@ -514,35 +533,65 @@ qsizetype estimacion(const Dibujo& d) {
 
 } // namespace
 
+namespace {
+
+// The header and the document through a writer.
+void escribe_documento(Escritor& io, const Documento& doc) {
+    const int32_t n = std::max(0, std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()));
+    std::array<char, Top_Cabecera_Largo> cab;
+    std::memcpy(cab.data(), Top_Cabecera_600, Top_Cabecera_Largo);
+    io(cab);
+    int32_t nd = n, actual = doc.Dibujo_Actual, cuenta = n + 1, inferior = 0;
+    uint16_t dims = 1;
+    io(nd); io(actual); io(dims); io(cuenta); io(inferior);
+    // Record 0 holds no drawing: written as held (empty in a work; the autosave copy keeps the
+    // work's path there).
+    Dibujo vacio;
+    io.nombre_dibujo = QString();
+    io_dibujo(io, doc.Dibujos.Limite_Superior() >= 0 ? const_cast<Dibujo&>(doc.Dibujos.Datos()[0]) : vacio);
+    for (int32_t i = 1; i <= n; ++i) {
+        Dibujo& d = const_cast<Dibujo&>(doc.Dibujos.Datos()[size_t(i)]);
+        io.nombre_dibujo = d.Nombre;
+        io_dibujo(io, d);
+    }
+    io.Termina();
+}
+
+} // namespace
+
 bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos) {
     QByteArray b;
-    const int32_t n = std::max(0, std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()));
     qsizetype total = 33 + kMinDibujo;
-    for (int32_t i = 1; i <= n; ++i) total += estimacion(doc.Dibujos.Datos()[size_t(i)]);
+    for (int32_t i = 1; i <= std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()); ++i)
+        total += estimacion(doc.Dibujos.Datos()[size_t(i)]);
     b.resize(total);
     Escritor io(b);
-    const bool ok = protegido(error, [&] {
-        std::array<char, Top_Cabecera_Largo> cab;
-        std::memcpy(cab.data(), Top_Cabecera_600, Top_Cabecera_Largo);
-        io(cab);
-        int32_t nd = n, actual = doc.Dibujo_Actual, cuenta = n + 1, inferior = 0;
-        uint16_t dims = 1;
-        io(nd); io(actual); io(dims); io(cuenta); io(inferior);
-        // Record 0 holds no drawing: written as held (empty in a work; the autosave copy keeps
-        // the work's path there).
-        Dibujo vacio;
-        io.nombre_dibujo = QString();
-        io_dibujo(io, doc.Dibujos.Limite_Superior() >= 0 ? const_cast<Dibujo&>(doc.Dibujos.Datos()[0]) : vacio);
-        for (int32_t i = 1; i <= n; ++i) {
-            Dibujo& d = const_cast<Dibujo&>(doc.Dibujos.Datos()[size_t(i)]);
-            io.nombre_dibujo = d.Nombre;
-            io_dibujo(io, d);
-        }
-        io.Termina();
-    });
+    const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
     if (perdidos) *perdidos = io.perdidos;
     if (ok) salida = std::move(b);
     return ok;
+}
+
+bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos) {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    QByteArray b;
+    b.resize(qsizetype(1) << 22);
+    Escritor io(b, &f);
+    const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
+    if (perdidos) *perdidos = io.perdidos;
+    if (!ok) {
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        error = QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos) {

@@ -62,6 +62,9 @@ bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error);
 // nothing, when a text is too long for its 16-bit count (the message names the drawing).
 // `perdidos` counts the characters that Windows-1252 cannot hold (written as '?').
 bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos = nullptr);
+// Top_Escribe straight into a file, atomically and without holding the whole file in memory:
+// nothing replaces the previous file unless the whole work was written.
+bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos = nullptr);
 // Writes one drawing record without header.
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos = nullptr);
 

@@ -202,4 +202,42 @@ TEST(FicheroTop, EscrituraAtomica) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("uno"));
     EXPECT_FALSE(Top_Fichero_Lee(dir.filePath(QStringLiteral("falta.top"))).ok);
+
+    // written straight to the file: the same bytes; a refused work leaves the old file whole
+    const Top_Lectura m = lee(fixture("minimo.top"));
+    ASSERT_TRUE(Top_Fichero_Guarda(ruta, m.documento, error));
+    EXPECT_EQ(Top_Fichero_Lee(ruta).documento, m.documento);
+    QFile g(ruta);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), fixture("minimo.top"));
+    g.close();
+    Documento largo = m.documento;
+    largo.Dibujos[1].Puntos.PtoCod[1] = QString(70000, QLatin1Char('c'));
+    EXPECT_FALSE(Top_Fichero_Guarda(ruta, largo, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Dibujo_1")));
+    EXPECT_EQ(Top_Fichero_Lee(ruta).documento, m.documento);
+}
+
+TEST(FicheroTop, BytesAlteradosNuncaRompenLaLectura) {
+    // Thousands of damaged copies of a valid file: each read either succeeds or says why, and
+    // what it gives back is consistent enough to write again.
+    const QByteArray b = fixture("minimo.top");
+    uint32_t semilla = 12345;
+    auto azar = [&semilla] { return semilla = semilla * 1664525u + 1013904223u; };
+    for (int k = 0; k < 3000; ++k) {
+        QByteArray x = b;
+        const int cambios = 1 + int(azar() % 4);
+        for (int c = 0; c < cambios; ++c) x[qsizetype(azar() % uint32_t(x.size()))] = char(azar() >> 24);
+        const Top_Lectura r = lee(x);
+        if (!r.ok) {
+            ASSERT_FALSE(r.error.isEmpty());
+            continue;
+        }
+        const Dibujo& d = r.documento.Dibujos[r.documento.Dibujo_Actual];
+        ASSERT_LE(d.Puntos.NPuntos, std::max(0, d.Puntos.PtoX.Limite_Superior()));
+        ASSERT_LE(d.Polilineas.NPol, std::max(0, d.Polilineas.Poli_Datos.Limite_Superior()));
+        QByteArray y;
+        QString error;
+        ASSERT_TRUE(Top_Escribe(r.documento, y, error));
+    }
 }
