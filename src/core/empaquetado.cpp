@@ -281,9 +281,13 @@ void Dibujo_Carga_Datos(const Dibujo& d, int16_t mantiene_vista) {
     bloques_de(d, mantiene_vista == 0);
     W.NTex = d.Textos.NTex;
     W.Texto_Datos = d.Textos.Texto_Datos;
-    W.Curvado_Datos = d.Curvado_Datos;
+    // Settings and colours from the record's contour settings (no defaults), then the terrain
+    // block again as stored, method included (not decoded), and the whole contour set.
+    W.Curvado_Datos.Ajustes = d.Curvado_Datos.Ajustes;
     terreno_de_ajustes(d.Curvado_Datos.Ajustes);
     W.Curvado_Datos.Ajustes.Usar_Ajustes = 0;
+    W.Ver_Flags.Terreno = d.Visualizacion.Ver_Flags.Terreno;
+    W.Curvado_Datos = d.Curvado_Datos;
 }
 
 void Dibujo_Carga_Aux(const Dibujo& d, int16_t, int16_t con_triangulos) {

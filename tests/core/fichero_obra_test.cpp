@@ -8,6 +8,7 @@
 #include "core/nuevo_trabajo.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
+#include "view/en3d_estado.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,4 +206,20 @@ TEST_F(Obra_Fichero, RecientesAnteRutasDeCualquierSistema) {
     EXPECT_EQ(Fichero_Reciente(1), a);
     EXPECT_EQ(Fichero_Reciente(2), c);
     EXPECT_EQ(Fichero_Reciente(3), b);
+}
+
+TEST_F(Obra_Fichero, ConVista3DSeGuardanLasCoordenadasVerdaderas) {
+    prueba::Obra({"PLANTA"});
+    En3D_Estado.Activa = -1;
+    En3D_Estado.Rz = 1.0;
+    Punto_crea(QStringLiteral("1"), 100, 200, 30, QString(), 0);
+    ASSERT_NE(W.PtoX[1], 100.0);  // the arrays hold view coordinates
+    QDir(dir.path()).mkdir(QStringLiteral("obras"));
+    prueba::Guion().ficheros.push_back(ruta(QStringLiteral("obras/tres.top")));
+    ASSERT_TRUE(Guarda_Fichero(0));
+    const Top_Lectura l = Top_Fichero_Lee(ruta(QStringLiteral("obras/tres.top")));
+    ASSERT_TRUE(l.ok);
+    EXPECT_DOUBLE_EQ(l.documento.Dibujos[1].Puntos.PtoX[1], 100.0);
+    EXPECT_DOUBLE_EQ(l.documento.Dibujos[1].Puntos.PtoY[1], 200.0);
+    EXPECT_EQ(En3D_Estado.Activa, 0);
 }
