@@ -140,7 +140,8 @@ Digitos digitos15(double x) {
     Digitos r;
     if (x == 0) return r;
     char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof(buf), x, std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof(buf) - 1, x, std::chars_format::scientific, 14);
+    *res.ptr = '\0'; // to_chars does not terminate; the exponent is read with atoi below
     const char* p = buf;
     if (*p == '-') {
         r.negativo = true;
