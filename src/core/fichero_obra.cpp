@@ -1,5 +1,6 @@
 #include "core/fichero_obra.h"
 
+#include "core/autoguardado.h"
 #include "core/deshacer.h"
 #include "core/dibujo_datos1.h"
 #include "core/empaquetado.h"
@@ -173,7 +174,8 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
         } else {
             Doc = std::move(r.documento);
             Titulo_Pon_Ruta(ruta);
-            Ficheros_Registra(ruta);
+            // The autosave copy is not a work of the user's: the recovery records the work's own path.
+            if (QFileInfo(ruta) != QFileInfo(Fichero_Bak())) Ficheros_Registra(ruta);
             int16_t q0 = 0;
             Quiloma_Lee1(q0);
         }

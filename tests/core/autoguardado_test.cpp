@@ -46,6 +46,7 @@ TEST_F(Autoguardado_Prueba, RecuperaLaObraTrasUnCierreMalo) {
     EXPECT_EQ(W.NPuntos, 1);
     EXPECT_EQ(Fichero_Estado.Ruta, propia);
     EXPECT_EQ(Fichero_Reciente(1), propia);
+    EXPECT_NE(Fichero_Reciente(2), Fichero_Bak());
     EXPECT_TRUE(QFile::exists(Fichero_Bak()));
     EXPECT_TRUE(Trabajo_Sin_Guardar());
 }
