@@ -99,7 +99,8 @@ double Texto_Ancho_GDI(const QString& texto, double altura, const QString& cara)
 }
 
 Lienzo::Lienzo(Picture& pic) : Pic(pic) {
-    if (pic.Ancho() <= 0 || pic.Alto() <= 0 || pic.Imagen().isNull()) return;
+    // Only the size is asked: reading the image would close the painter an outer call holds.
+    if (pic.Ancho() <= 0 || pic.Alto() <= 0) return;
     p_ = &pic.Pintor();
     p_->save();
 }

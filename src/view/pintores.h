@@ -43,8 +43,12 @@ void Texto_Coordenadas(Picture& Imagen, double X1, double Y1, double X2, double 
                        int32_t Capa);
 void Texto_Escala_Grafica(Picture& Imagen, double X1, double Y1, double X2, double Y2, double h, int32_t Color);
 
-// Block instances, drawing references and sheet formats of the points of the active drawing.
-void Dibuja_Bloques(Picture& Imagen, int Modo = 0);
+// Block instances, drawing references and sheet formats of the points of the active drawing;
+// Punto > 0 draws that one instance.
+void Dibuja_Bloques(Picture& Imagen, int Punto = 0);
+// The drawing held in the auxiliary set as one instance, scaled by Bloque_Escala and turned by
+// Bloque_Giro about (X0, Y0) and shifted by Desplaza_X/Y; Marco -1 for a sheet format.
+void Bloq_pinta(Picture& Imagen, double X0, double Y0, int32_t Color, int Marco);
 
 // The start and end marks of every visible polyline (direction switches on).
 void Dibuja_Pol_Vertices(Picture& Imagen);

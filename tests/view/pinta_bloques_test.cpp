@@ -1,0 +1,122 @@
+#include "pinta_prueba.h"
+#include "prueba_util.h"
+#include "model/bloques_codigo.h"
+#include "view/pintores.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+// A block drawing "Arbol": base point (10, 10), points (11, 10) and (11, 11), one polyline between
+// them and one text on its layer 1 (layer colour blue).
+Dibujo Bloque_Arbol() {
+    Dibujo d;
+    d.Tipo = tipos::Bloque;
+    d.Nombre = QStringLiteral("Arbol");
+    auto& p = d.Puntos;
+    p.NPuntos = 2;
+    for (auto* a : {&p.PtoX, &p.PtoY, &p.PtoZ}) a->Redim(2);
+    p.PtoNum.Redim(2);
+    p.PtoCod.Redim(2);
+    p.PtoTxt.Redim(2);
+    p.PtoCapa.Redim(2);
+    p.PtoX[0] = 10, p.PtoY[0] = 10;
+    p.PtoX[1] = 11, p.PtoY[1] = 10;
+    p.PtoX[2] = 11, p.PtoY[2] = 11;
+    d.Polilineas.NPol = 1;
+    d.Polilineas.Poli_Datos.Redim(1);
+    auto& pol = d.Polilineas.Poli_Datos[1];
+    pol.NVertices = 2;
+    pol.Vertices.Redim(2);
+    pol.Vertices[1] = 1, pol.Vertices[2] = 2;
+    pol.Capa = 1;
+    d.Capas.NCapas = 2;
+    d.Capas.Capa_Datos.Redim(2);
+    d.Capas.Capa_Datos[1] = Capa_Datos{QStringLiteral("0"), -1, RGB(0, 0, 255), 0, 1};
+    d.Capas.Capa_Datos[2] = Capa_Datos{QStringLiteral("1"), -1, RGB(0, 0, 255), 0, 1};
+    return d;
+}
+} // namespace
+
+TEST(Bloque_Codigo, NameScaleRotation) {
+    QString n;
+    double g = 9, e = 9;
+    Bloque_Lee_Codigo(QStringLiteral("**Arbol/2/100,resto"), n, g, e);
+    EXPECT_EQ(n, QStringLiteral("Arbol"));
+    EXPECT_EQ(e, 2);
+    EXPECT_EQ(g, 100);
+    Bloque_Lee_Codigo(QStringLiteral("**Farola"), n, g, e);
+    EXPECT_EQ(n, QStringLiteral("Farola"));
+    EXPECT_EQ(e, 1);
+    EXPECT_EQ(g, 0);
+    Bloque_Lee_Codigo(QStringLiteral("**Pino/-3/50"), n, g, e);
+    EXPECT_EQ(e, 1);
+    EXPECT_EQ(g, 50);
+}
+
+class Pinta_Bloques : public testing::Test {
+protected:
+    void SetUp() override {
+        Vista_Pon(1, 700);
+        Capas_Pon();
+        Doc.NDibujos = 2;
+        Doc.Dibujos.Redim(2);
+        Doc.Dibujos[1].Tipo = tipos::Planta;
+        Doc.Dibujos[1].Nombre = QStringLiteral("Plano");
+        Doc.Dibujos[2] = Bloque_Arbol();
+        Doc.Dibujo_Actual = 1;
+        W.Ver_Bloques = 1;
+    }
+    Picture pic = Lienzo_Negro(1000, 700);
+};
+
+TEST_F(Pinta_Bloques, ScaledAndTurnedAboutTheBasePoint) {
+    Punto(500, 300, 0, QString(), QStringLiteral("**Arbol/2/100"));
+    Dibuja_Bloques(pic);
+    // (11, 10) is 1 east of the base: scale 2 and a turn of 100 gons put it 2 south of the point
+    EXPECT_NEAR(Pintores.Bloques_XMin, 500, 1e-9);
+    EXPECT_NEAR(Pintores.Bloques_YMin, 298, 1e-9);
+    EXPECT_NEAR(Pintores.Bloques_XMax, 502, 1e-9);
+    EXPECT_NEAR(Pintores.Bloques_YMax, 298, 1e-9);
+    EXPECT_GT(Cuenta(pic, RGB(0, 0, 255), 499, 400, 503, 404), 0);
+    EXPECT_EQ(Pintores.Desplaza_X, 0);
+    EXPECT_EQ(Bloques_Estado.Bloque_Escala, 1);
+    // the stored block is untouched
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX[1], 11);
+}
+
+TEST_F(Pinta_Bloques, LayersOffReferencesAndMissingBlocks) {
+    int32_t p = Punto(500, 300, 0, QString(), QStringLiteral("**Arbol"));
+    W.Capa_Datos[1].Activa = 0;
+    Dibuja_Bloques(pic);
+    EXPECT_EQ(Cuenta(pic, RGB(0, 0, 255)), 0);
+    W.Capa_Datos[1].Activa = -1;
+    W.PtoCod[p] = QStringLiteral("**Nadie");
+    Dibuja_Bloques(pic);
+    EXPECT_EQ(Cuenta(pic, RGB(0, 0, 255)), 0);
+    EXPECT_TRUE(Guion().informes.empty());
+    // a drawing reference draws the drawing at its own coordinates, in red
+    W.PtoCod[p] = QStringLiteral("##Arbol");
+    Dibuja_Bloques(pic);
+    EXPECT_EQ(Pixel(pic, 11, 700 - 10), RGB(0, 0, 255));
+}
+
+TEST_F(Pinta_Bloques, BlockTextsOnLayerZeroAreSkippedNotTheRest) {
+    auto& d = Doc.Dibujos[2];
+    d.Textos.NTex = 2;
+    d.Textos.Texto_Datos.Redim(2);
+    for (int k = 1; k <= 2; ++k) {
+        auto& t = d.Textos.Texto_Datos[k];
+        t.Texto = QStringLiteral("XX");
+        t.X = 10, t.Y = 10;
+        t.Altura = 10;
+        t.Fuente = QStringLiteral("Arial");
+    }
+    d.Textos.Texto_Datos[1].Capa = 0;
+    d.Textos.Texto_Datos[2].Capa = 2;
+    Punto(500, 300, 0, QString(), QStringLiteral("**Arbol"));
+    Dibuja_Bloques(pic);
+    EXPECT_GT(Cuenta(pic, RGB(0, 0, 255), 490, 370, 560, 400), 20);
+}
