@@ -46,8 +46,12 @@ struct Pintor_Pol {
     // Road kinds: the grade-line chain, the grade-line slopes, the band table of a typical
     // section and the singular points of grades and axes.
     void Rasante_Marcas();
+    void Rasante_Vertices();
     void Rasante_Pendientes();
     void Guitarra_Seccion_Tipo_Si();
+    void Guitarra_Fondo(int filas);
+    void Guitarra_Lineas(int filas);
+    void Guitarra_Secciones();
     void Puntos_Singulares();
 
 private:

@@ -1,6 +1,7 @@
 // The road and terrain kinds of the polyline painter: what the painter itself draws for grade
 // lines, typical-section grades and axes, and the 3D face colour of solids.
 #include "core/estado.h"
+#include "road/perfil_rasante.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
@@ -50,12 +51,11 @@ int32_t Color_Cara_3D(int32_t i, int32_t color, double factor) {
 // cross sections and the band table belong to the profile subsystems, which draw them when
 // they exist. The painter adds the grade labels and the singular points.
 void Pintor_Pol::Rasante_Marcas() {
+    Rasante_Vertices();
     Rasante_Pendientes();
+    if (Perfil_Estado.Ver_Guitarra == -1) Guitarra_Secciones();
     Puntos_Singulares();
 }
-
-void Pintor_Pol::Rasante_Pendientes() {}
-void Pintor_Pol::Guitarra_Seccion_Tipo_Si() {}
 
 // Rings at the ends and at the tangent points (codes "TE", "TS", "T.E.", "T.S.", or names that
 // contain "TE"/"TS") of grades, axes and platforms: red radius 6, contrast radius 3.

@@ -3,6 +3,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas.h"
 #include "view/pintores.h"
+#include "road/perfil_rasante.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,25 @@ TEST_F(Pinta_Polilineas, DirectionMarksAtBothEnds) {
     EXPECT_EQ(Pixel(pic, 20, 96), RGB(255, 0, 0));
     EXPECT_EQ(Pixel(pic, 180, 88), RGB(255, 0, 0));
     EXPECT_EQ(Pixel(pic, 180, 112), RGB(255, 0, 0));
+}
+
+TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
+    Vista_Pon(1, 600);
+    W.Vista_Estado.Y0 = 50;
+    Capas_Pon();
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Longitudinal;
+    Doc.Dibujo_Actual = 1;
+    int32_t a = Punto(0, 100), b = Punto(100, 102.5), c = Punto(120, 103);
+    Polilinea({a, b, c}, -400);
+    Perfil_Estado.Ver_Guitarra = -1;
+    Picture pic = Lienzo_Negro(300, 600);
+    Dibuja_Polilinea1(pic, 0, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+    EXPECT_EQ(W.Texto_Datos[0].Texto, QStringLiteral("2.50%"));   // the last grade written
+    // row lines of a 4-row table on a 600-pixel picture: 490, 415, 340, 265; base line at 565
+    for (int y : {490, 415, 340, 265, 565}) EXPECT_EQ(Pixel(pic, 280, y), RGB(255, 255, 255)) << y;
+    // the tint is drawn with the XOR pen: dark blue over the black background
+    EXPECT_EQ(Pixel(pic, 280, 300), pinta::QBColor(1));
 }

@@ -1,0 +1,216 @@
+// Band tables under grade lines and typical-section grades, and the labels of grade lines.
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "road/perfil_rasante.h"
+#include "view/pinta_geometria.h"
+#include "view/pinta_polilineas_pasos.h"
+#include "view/pintores.h"
+
+#include <cmath>
+
+namespace qlm {
+
+using namespace pinta;
+
+// Dark blue tint of the table, drawn with the XOR pen (drawn twice it goes away).
+void Pintor_Pol::Guitarra_Fondo(int filas) {
+    Paso = QStringLiteral("24  ");
+    const double H = Img.Alto(), Wd = Img.Ancho();
+    const int y0 = int(CLng(H - 75.0 * filas - 35));
+    QPoint p[4] = {{0, y0}, {int(Wd), y0}, {int(Wd), int(H)}, {0, int(H)}};
+    QPainter& q = L.P();
+    q.save();
+    q.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    q.setPen(Qt::NoPen);
+    q.setBrush(Color_De_RGB(QBColor(1)));
+    q.drawPolygon(p, 4);
+    q.restore();
+}
+
+void Pintor_Pol::Guitarra_Lineas(int filas) {
+    Paso = QStringLiteral("23");
+    const int H = Img.Alto(), Wd = Img.Ancho();
+    L.Pluma();
+    for (int k = 1; k <= filas; ++k) L.P().drawLine(0, H - 75 * k - 35, Wd, H - 75 * k - 35);
+    L.P().drawLine(25, H - 75 * filas - 35, 25, H);
+    L.P().drawLine(25, H - 35, Wd, H - 35);
+}
+
+void Pintor_Pol::Guitarra_Seccion_Tipo_Si() {
+    if (Perfil_Estado.Ver_Guitarra != -1) return;
+    Paso = QStringLiteral("25");
+    Img.DrawWidth = 1;
+    Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
+    Guitarra_Fondo(2);
+    Texto_perfil_Rasante(Img, 20, 20, QStringLiteral("DISTANC."), QStringLiteral("D.PARC"), QStringLiteral("C.RASTE"),
+                         QString(), QString(), 0);
+    const auto& pol = W.Poli_Datos[I];
+    const int n = pol.NVertices;
+    const int H = Img.Alto();
+    const double razon = Razon_Pdf;
+    int previo = 0;
+    for (int k = 1; k <= n; ++k) {
+        int32_t p = pol.Vertices[k];
+        if (p > W.NPuntos || n == 1) break;
+        ++Convertidos;
+        int x = C.X(W.PtoX[p]);
+        if (k == 1) previo = x;
+        if (Modo == 2) Img.ForeColor = Img.BackColor;
+        Img.DrawStyle = 2;
+        L.Pluma();
+        QPoint a(x, C.Y(W.PtoY[p])), b(x, H - 150 - 35);
+        L.P().drawLine(a, b);
+        Pdf_Segmento(a.x(), int(CLng(a.y() * razon)), b.x(), int(CLng(b.y() * razon)), Img.ForeColor, Img.DrawWidth);
+        Img.DrawStyle = 0;
+        L.Pluma();
+        QPoint c(x, H + 1000);
+        L.P().drawLine(b, c);
+        // Both copies of the column lines go to paper at the page's scale.
+        Pdf_Segmento(b.x(), int(CLng(b.y() * razon)), c.x(), int(CLng(c.y() * razon)), Img.ForeColor, Img.DrawWidth);
+        int32_t q = k > 1 ? pol.Vertices[k - 1] : p;
+        QString parcial = Formato_Num(k > 1 ? W.PtoX[p] - W.PtoX[q] : 0.0, 2, 4);
+        Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
+        int desplaza = k > 1 && W.PtoX[p] == W.PtoX[q] ? 2 : 0;
+        Texto_perfil_Rasante(Img, x, previo, Formato_Num(W.PtoX[p], 2, 7), parcial, Formato_Num(W.PtoY[p], 3, 4),
+                             QString(), QString(), desplaza);
+        previo = x;
+    }
+    Img.DrawStyle = 0;
+    Guitarra_Lineas(2);
+}
+
+void Pintor_Pol::Guitarra_Secciones() {
+    Paso = QStringLiteral("36");
+    Img.DrawWidth = 1;
+    Guitarra_Fondo(4);
+    Texto_perfil_Rasante(Img, 20, 20, QStringLiteral("DISTANC."), QStringLiteral("D.PARC"), QStringLiteral("C.TERR"),
+                         QStringLiteral("C.RASTE"), QStringLiteral("DIFER"), 0);
+    auto del_eje = [](const Dibujo& d) { return d.Tipo == tipos::Perfil && d.Perfil_Bloque.Eje == Sesion.Eje_Actual; };
+    int c = 0;
+    for (int32_t d = 1; d <= Doc.NDibujos; ++d) c += del_eje(Doc.Dibujos[d]) ? 1 : 0;
+    const int H = Img.Alto();
+    int s = 0, previo = 0;
+    double pk_previo = 0, rotulada = 0;
+    for (int32_t d = 1; d <= Doc.NDibujos; ++d) {
+        const auto& dib = Doc.Dibujos[d];
+        if (!del_eje(dib)) continue;
+        ++s;
+        ++Convertidos;
+        const double pk = dib.Perfil_Bloque.Valores[0], zt = dib.Perfil_Bloque.Valores[1], zr = dib.Perfil_Bloque.Valores[2];
+        if (s == 1) pk_previo = pk;
+        int x = C.X_Sin(pk);
+        if (s == 1) previo = x;
+        Img.ForeColor = 16777215;
+        Img.DrawStyle = 0;
+        // Columns closer than 15 pixels to the last written one are left out (the last is
+        // always written); the spacing is compared in pixels, so thinning does not change
+        // with the unit of the drawing.
+        const bool escribe = x - rotulada > 15 || s == c;
+        if (escribe) {
+            L.Pluma();
+            L.P().drawLine(x, H - 300 - 35, x, H + 1000);
+            Pdf_Segmento(x, int(CLng((H - 335) * Razon_Pdf)), x, int(CLng((H + 1000) * Razon_Pdf)), Img.ForeColor,
+                         Img.DrawWidth);
+            QString parcial = Formato_Num(s > 1 ? pk - pk_previo : 0.0, 2, 4);
+            int desplaza = s > 1 && pk == pk_previo ? 1 : 0;
+            Texto_perfil_Rasante(Img, x, previo, Formato_PK(pk, 4), parcial, Formato_Num(zt, 3, 4), Formato_Num(zr, 3, 4),
+                                 Formato_Num(zt - zr, 3, 4), desplaza);
+            rotulada = x;
+        }
+        previo = x;
+        pk_previo = pk;
+    }
+    Img.DrawStyle = 0;
+    Img.ForeColor = 16777215;
+    Guitarra_Lineas(4);
+}
+
+namespace {
+// Lowest and highest Y of the points on layers that are on.
+void Extremos_Y(double& ymin, double& ymax) {
+    bool primero = true;
+    ymin = ymax = 0;
+    for (int32_t i = 1; i <= W.NPuntos; ++i) {
+        int16_t c = W.PtoCapa[i];
+        if (c < 1 || c > W.NCapas || W.Capa_Datos[c].Activa == 0) continue;
+        double y = W.PtoY[i];
+        if (primero) ymin = ymax = y, primero = false;
+        else ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    }
+}
+
+void Ranura_Pon(const QString& texto, double x, double y, double x3, double y3, double altura, double orientacion,
+                const QString& estilo) {
+    if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
+    auto& t = W.Texto_Datos[0];
+    t.Texto = texto;
+    t.Capa = 3;
+    t.X = x, t.Y = y, t.X3 = x3, t.Y3 = y3;
+    t.Orientacion = orientacion;
+    t.Altura = altura;
+    t.Estilo = estilo;
+}
+} // namespace
+
+void Pintor_Pol::Rasante_Vertices() {
+    Paso = QStringLiteral("42");
+    if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
+    Pol_ordena_Izq_Dch(I);
+    const auto pol = W.Poli_Datos[I];
+    const int n = pol.NVertices;
+    if (n < 1) return;
+    const double esc = C.Escala, k = C.K;
+    double ymin, ymax;
+    Extremos_Y(ymin, ymax);
+    auto X = [&](int v) { return W.PtoX[pol.Vertices[v]]; };
+    auto Y = [&](int v) { return W.PtoY[pol.Vertices[v]]; };
+    double xl = X(1);
+    bool anterior_rotulado = true;
+    for (int i = 1; i <= n; ++i) {
+        int32_t p = pol.Vertices[i];
+        if (W.PtoCod[p] == QLatin1String("/")) {
+            anterior_rotulado = false;
+            continue;
+        }
+        QString g;
+        if (i < n && pol.Vertices[i + 1] <= W.NPuntos && X(i + 1) - X(i) != 0)
+            g = QStringLiteral("# Pte= ") + Formato_Num(100 * (Y(i + 1) - Y(i)) / (X(i + 1) - X(i)), 5);
+        QString rotulo = QStringLiteral(" V- ") + QString::number(i) + QStringLiteral("# PK  = ") + Formato_PK(X(i)) +
+                         QStringLiteral("# Cota= ") + Formato_Num(Y(i), 3) + g;
+        double elevacion = 0;
+        if (i > 1 && i < n) {
+            if (X(i) - xl >= 135 * esc) xl = X(i);
+            else {
+                anterior_rotulado = false;
+                continue;
+            }
+        } else if (i == n && n > 1) {
+            double d = X(n) - X(n - 1);
+            if (!anterior_rotulado && d > 0 && d < 135 * esc) elevacion = (6.5 + 1) * 9 * esc / k;
+        }
+        Ranura_Pon(rotulo, X(i), ymax + (ymax - ymin) / 10 + elevacion, X(i), Y(i), 9 * esc, 0, QStringLiteral("1"));
+        W.Texto_Datos[0].Fuente = QStringLiteral("Courier New");
+        Dibuja_1_texto(Img, 0, 1);
+        anterior_rotulado = true;
+    }
+}
+
+void Pintor_Pol::Rasante_Pendientes() {
+    Paso = QStringLiteral("43");
+    if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
+    Pol_ordena_Izq_Dch(I);
+    const auto pol = W.Poli_Datos[I];
+    const double esc = C.Escala, k = C.K;
+    for (int i = 2; i <= pol.NVertices; ++i) {
+        int32_t a = pol.Vertices[i - 1], b = pol.Vertices[i];
+        double dx = W.PtoX[b] - W.PtoX[a], dy = W.PtoY[b] - W.PtoY[a];
+        if (!(std::hypot(dx, dy) > 54 * esc)) continue;
+        double az = Azimut(0, 0, dx, dy * k);
+        double pte = dx == 0 ? 0 : 100 * dy / dx;
+        Ranura_Pon(Formato_Num(pte, 2) + QStringLiteral("%"), W.PtoX[b] - dx / 2, W.PtoY[b] - dy / 2 + 5 * esc / k, 0, 0,
+                   9 * esc, az - 100, QStringLiteral("0"));
+        Dibuja_1_texto(Img, 0, 1);
+    }
+}
+
+} // namespace qlm
