@@ -11,6 +11,8 @@
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas.h"
 #include "view/pinta_polilineas_pasos.h"
+#include "view/pinta_triangulos.h"
+#include "view/en3d_estado.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/vista.h"
@@ -151,21 +153,66 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
     }
 }
 
-// Triangles of an overlaid drawing: outlines in the terrain colour when triangles are shown.
+// Triangles of an overlaid drawing: a red fill shaded by slope, edges, and contours traced on
+// the spot through each triangle, following the active drawing's terrain switches.
 void Triles_Dibuja(Picture& Imagen) {
     const auto& t = Sesion.Dibujo_Aux.Triangulos;
     const auto& p = Sesion.Dibujo_Aux.Puntos;
-    if (t.NTri <= 0 || W.Ver_Flags.Terreno.MDT_Ver != 1) return;
+    if (t.NTri < 1) return;
+    auto& tf = W.Ver_Flags.Terreno;
     Lienzo L(Imagen);
+    if (!L.Activo()) return;
     auto C = Conversor::Actual();
-    L.Pluma(W.Ver_Flags.Terreno.MDT_Color, 1, 0);
+    const int ancho = int(CLng(Imagen.Ancho() + 50.0)), alto = int(CLng(Imagen.Alto() + 50.0));
+    const bool coloreado = (tf.Curvas_Ver == 1 && tf.MDT_Coloreado > 0 && W.NTri >= 0) || tf.MDT_Ver == 1 || tf.MDT_Lineas == 1;
+    const bool curvas = tf.Curvas_Ver != 0 && tf.Curvas_Metodo != 0;
+    if (curvas) {
+        if (tf.Color_Finas == 0) tf.Color_Finas = 48383;
+        if (tf.Color_Maestras == 0) tf.Color_Maestras = 12631232;
+    }
     const int32_t n = std::min({t.NTri, t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(), t.Tri3.Limite_Superior()});
+    auto vertice = [&](int32_t k) {
+        return Vertice_Tril{p.PtoX[k], p.PtoY[k], k <= p.PtoZ.Limite_Superior() ? p.PtoZ[k] : 0.0};
+    };
+    auto px = [&](double x, double y) { return QPoint(C.X_Sin(x), C.Y_Sin(y)); };
     for (int32_t i = 0; i <= n; ++i) {
-        int32_t a = t.Tri1[i], b = t.Tri2[i], c = t.Tri3[i];
-        if (a < 1 || b < 1 || c < 1 || a > p.NPuntos || b > p.NPuntos || c > p.NPuntos) continue;
-        QPoint q[4] = {C.P(p.PtoX[a], p.PtoY[a]), C.P(p.PtoX[b], p.PtoY[b]), C.P(p.PtoX[c], p.PtoY[c]), {}};
-        q[3] = q[0];
-        L.Polilinea(q, 4);
+        try {
+            Vertice_Tril v[3] = {vertice(t.Tri1[i]), vertice(t.Tri2[i]), vertice(t.Tri3[i])};
+            QPoint q[4] = {px(v[0].X, v[0].Y), px(v[1].X, v[1].Y), px(v[2].X, v[2].Y), {}};
+            q[3] = q[0];
+            if (!Pdf()) {
+                auto todos = [&](auto pred) { return pred(q[0]) && pred(q[1]) && pred(q[2]); };
+                if (todos([](QPoint a) { return a.x() < -50; }) || todos([&](QPoint a) { return a.x() > ancho; }) ||
+                    todos([](QPoint a) { return a.y() < -50; }) || todos([&](QPoint a) { return a.y() > alto; }))
+                    continue;
+            }
+            if (coloreado) {
+                int32_t c = Color_Normal(v[0], v[1], v[2], 0, 2, En3D_Estado.Exageracion);
+                Pdf_Region(q, 4, QBrush(Color_De_RGB(c)));
+                L.Region(q, 4, QBrush(Color_De_RGB(c)), false);
+                if (tf.MDT_Ver == 1 && tf.MDT_Lineas == 1) {
+                    L.Pluma(tf.MDT_Color);
+                    L.Polilinea(q, 4);
+                }
+            }
+            if (!curvas) continue;
+            const double e = tf.Equidistancia_Finas == 0 ? 1 : tf.Equidistancia_Finas;
+            const double m = tf.Equidistancia_Maestras == 0 ? 5 : tf.Equidistancia_Maestras;
+            if (!coloreado) {
+                Pdf_Region(q, 4, QBrush(Color_De_RGB(Imagen.BackColor)));
+                L.Region(q, 4, QBrush(Color_De_RGB(Imagen.BackColor)), false);
+            }
+            for (const auto& s : Curvas_Triangulo(v[0], v[1], v[2], e, m)) {
+                int32_t color = tf.MDT_Coloreado > 0 ? QBColor(15) : s.Maestra ? tf.Color_Maestras : tf.Color_Finas;
+                int w = s.Maestra ? 2 : 1;
+                L.Pluma(color, w, 0);
+                QPoint a = px(s.A.x(), s.A.y()), b = px(s.B.x(), s.B.y());
+                L.P().drawLine(a, b);
+                Pdf_Segmento(a.x(), a.y(), b.x(), b.y(), color, w);
+            }
+        } catch (const ErrorVB& e) {
+            Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_1_Tril"), e.numero, e.descripcion), e.fuente);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "view/en3d_estado.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
+#include "view/pinta_triangulos.h"
 
 #include <cmath>
 
@@ -25,26 +26,17 @@ bool Clo_Kv_Hay(int32_t i) {
 int32_t Color_Cara_3D(int32_t i, int32_t color, double factor) {
     const auto& pol = W.Poli_Datos[i];
     if (pol.NVertices < 3) return color;
-    if (factor < 1) factor = 1;
     const auto& e = En3D_Estado;
     const bool en3d = e.Activa == -1;
-    auto punto = [&](int k, double& x, double& y, double& z) {
+    auto punto = [&](int k) {
         int32_t p = pol.Vertices[k];
-        x = en3d && p <= e.Xs.Limite_Superior() ? e.Xs[p] : W.PtoX[p];
-        y = en3d && p <= e.Ys.Limite_Superior() ? e.Ys[p] : W.PtoY[p];
-        z = (en3d && p <= e.Zs.Limite_Superior() ? e.Zs[p] : W.PtoZ[p]) * factor;
+        return pinta::Vertice_Tril{en3d && p <= e.Xs.Limite_Superior() ? e.Xs[p] : W.PtoX[p],
+                                   en3d && p <= e.Ys.Limite_Superior() ? e.Ys[p] : W.PtoY[p],
+                                   en3d && p <= e.Zs.Limite_Superior() ? e.Zs[p] : W.PtoZ[p]};
     };
-    double x1, y1, z1, x2, y2, z2, x3, y3, z3;
-    punto(1, x1, y1, z1);
-    punto(2, x2, y2, z2);
-    punto(3, x3, y3, z3);
-    double ux = x2 - x1, uy = y2 - y1, uz = z2 - z1, vx = x3 - x1, vy = y3 - y1, vz = z3 - z1;
-    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    double m = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (m == 0) return color;
-    double f = std::abs(nz / m);
-    auto canal = [&](int s) { return int(std::lround(((color >> s) & 255) * f)) & 255; };
-    return canal(0) | (canal(8) << 8) | (canal(16) << 16);
+    // The face's own colour shaded by its plane (a black face stays black).
+    if (color == 0) return 0;
+    return pinta::Color_Normal(punto(1), punto(2), punto(3), color, factor, 1);
 }
 
 // Grade lines: the stroke is drawn by the dispatch; the vertical curves, the projection to the

@@ -2,6 +2,7 @@
 #include "prueba_util.h"
 #include "model/bloques_codigo.h"
 #include "view/pintores.h"
+#include "view/pinta_triangulos.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +120,21 @@ TEST_F(Pinta_Bloques, BlockTextsOnLayerZeroAreSkippedNotTheRest) {
     Punto(500, 300, 0, QString(), QStringLiteral("**Arbol"));
     Dibuja_Bloques(pic);
     EXPECT_GT(Cuenta(pic, RGB(0, 0, 255), 490, 370, 560, 400), 20);
+}
+
+TEST(Curvas_Triangulo, LevelsMastersAndNudge) {
+    using pinta::Vertice_Tril;
+    auto s = pinta::Curvas_Triangulo({0, 0, 0.5}, {10, 0, 3.2}, {5, 10, 6.7}, 1, 5);
+    std::vector<double> cotas;
+    for (auto& g : s) cotas.push_back(g.Cota);
+    EXPECT_EQ(cotas, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    for (auto& g : s) EXPECT_EQ(g.Maestra, g.Cota == 5) << g.Cota;
+    // a vertex exactly on a level is lifted 0.001 above it: level 2 passes just below the
+    // triangle and only level 3 crosses it
+    s = pinta::Curvas_Triangulo({0, 0, 2}, {10, 0, 2.5}, {5, 10, 3.5}, 1, 5);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].Cota, 3);
+    // a flat triangle gives nothing; more than 1000 levels in the lower half give nothing
+    EXPECT_TRUE(pinta::Curvas_Triangulo({0, 0, 1.5}, {1, 0, 1.5}, {0, 1, 1.5}, 1, 5).empty());
+    EXPECT_TRUE(pinta::Curvas_Triangulo({0, 0, 0.5}, {1, 0, 2000}, {0, 1, 3000}, 1, 5).empty());
 }
