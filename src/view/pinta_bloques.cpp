@@ -149,7 +149,7 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
         Imagen.DrawWidth = 1;
         Imagen.DrawStyle = 0;
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja polilínea Bloque"), e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja polilínea Bloque"), e.numero, e.descripcion), e.fuente);
     }
 }
 
@@ -159,6 +159,7 @@ void Triles_Dibuja(Picture& Imagen) {
     const auto& t = Sesion.Dibujo_Aux.Triangulos;
     const auto& p = Sesion.Dibujo_Aux.Puntos;
     if (t.NTri < 1) return;
+    Pasada_Pintores pasada;
     auto& tf = W.Ver_Flags.Terreno;
     Lienzo L(Imagen);
     if (!L.Activo()) return;
@@ -211,7 +212,7 @@ void Triles_Dibuja(Picture& Imagen) {
                 Pdf_Segmento(a.x(), a.y(), b.x(), b.y(), color, w);
             }
         } catch (const ErrorVB& e) {
-            Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_1_Tril"), e.numero, e.descripcion), e.fuente);
+            Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja_1_Tril"), e.numero, e.descripcion), e.fuente);
         }
     }
 }
@@ -231,7 +232,7 @@ void Dibuja_Tex_Bloq(Picture& Imagen) {
             Dibuja_1_texto(Imagen, 0, -1);
         }
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_Tex_Bloq"), e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja_Tex_Bloq"), e.numero, e.descripcion), e.fuente);
     }
 }
 
@@ -279,12 +280,13 @@ void Bloq_pinta(Picture& Imagen, double X0, double Y0, int32_t Color, int Marco)
         Dibuja_Polilinea_Bloque(Imagen, Color, Marco == -1);
         Dibuja_Tex_Bloq(Imagen);
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Bloq_pinta"), e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Bloq_pinta"), e.numero, e.descripcion), e.fuente);
     }
 }
 
 void Dibuja_Bloques(Picture& Imagen, int Punto) {
     if (Pintores.Pdf_Sin_Bloques == -1) return;
+    Pasada_Pintores pasada;
     QString paso = QStringLiteral("1");
     try {
         const int32_t n = W.NPuntos;
@@ -407,7 +409,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
         }
         Pintores.Desplaza_X = Pintores.Desplaza_Y = 0;
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja Bloques en ") + paso, e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja Bloques en ") + paso, e.numero, e.descripcion), e.fuente);
     }
 }
 

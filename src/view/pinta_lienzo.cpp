@@ -1,5 +1,6 @@
 #include "view/pinta_lienzo.h"
 
+#include "core/error_vb.h"
 #include "core/estado.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores_estado.h"
@@ -10,6 +11,15 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
+
+namespace qlm {
+
+void Informe_Pintor(const QString& mensaje, const QString& fuente) {
+    if (Pintores.Pasada_Activa != 0 && Pintores.Pasada_Informes++ > 0) return;
+    Error_Informe(mensaje, fuente);
+}
+
+} // namespace qlm
 
 namespace qlm::pinta {
 

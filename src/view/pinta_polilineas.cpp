@@ -449,10 +449,10 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
         Imagen.DrawWidth = 1;
         Imagen.DrawStyle = 0;
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja polilínea1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja polilínea1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
         Limpia_Polis();
     } catch (const std::exception& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja polilínea1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja polilínea1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
                       QStringLiteral("Quiloma"));
         Limpia_Polis();
     }

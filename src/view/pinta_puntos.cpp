@@ -456,9 +456,9 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         Ventana().Estado_Texto_Pon(QString());
         Imagen.DrawWidth = 1;
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
     } catch (const std::exception& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
                       QStringLiteral("Quiloma"));
     }
 }

@@ -276,15 +276,16 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
             Texto_Estilo_Especial_Marcas(pt.L, t, pt.Capa);
         }
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_1_texto ") + pt.Paso, e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja_1_texto ") + pt.Paso, e.numero, e.descripcion), e.fuente);
     } catch (const std::exception& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_1_texto ") + pt.Paso, 0, QString::fromUtf8(e.what())),
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja_1_texto ") + pt.Paso, 0, QString::fromUtf8(e.what())),
                       QStringLiteral("Quiloma"));
     }
 }
 
 void Dibuja_Textos(Picture& Imagen) {
     if (W.NTex == 0) return;
+    Pasada_Pintores pasada;
     Lienzo l(Imagen);   // one painter for the whole pass
     for (int32_t i = 1; i <= W.NTex; ++i) {
         try {
@@ -307,6 +308,7 @@ void Dibuja_Textos(Picture& Imagen) {
 
 void Dibuja_Textos_Sel(Picture& Imagen, double Angulo, int Mantener) {
     if (W.NTex == 0 || Sesion.Redibujo_Cancelar == -1) return;
+    Pasada_Pintores pasada;
     for (int32_t i : Sel_Textos()) {
         try {
             auto& t = W.Texto_Datos[i];

@@ -92,7 +92,7 @@ void Texto_solo(Picture& Imagen, int32_t Indice, double X, double Y, int32_t Col
         QPoint p = c.P(X, Y);
         Pdf_Texto(p.x(), p.y(), t.Texto, f, esc, Color);
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Texto_solo "), e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Texto_solo "), e.numero, e.descripcion), e.fuente);
     }
 }
 

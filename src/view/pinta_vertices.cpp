@@ -57,7 +57,7 @@ void Dibuja_Pol_Vertices(Picture& Imagen) {
         }
         Ventana().Estado_Texto_Pon(QString());
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(QStringLiteral("Dibuja_Pol_Vertices "), e.numero, e.descripcion), e.fuente);
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja_Pol_Vertices "), e.numero, e.descripcion), e.fuente);
         Limpia_Polis();
     }
 }

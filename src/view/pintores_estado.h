@@ -56,6 +56,11 @@ struct Pintores_Estado_Datos {
     std::vector<Lista_Linea> Lista_Lineas;
     std::vector<Lista_Triangulo> Lista_Triangulos;
 
+    // Error reports of the pass running: a pass over many entities reports its first failure
+    // only, so a damaged drawing never brings a window per entity.
+    int16_t Pasada_Activa = 0;
+    int32_t Pasada_Informes = 0;
+
     // Fonts made by the painters, per face and cell height, and each face's cell-to-size ratio.
     QHash<QString, QFont> Fuentes;
     QHash<QString, double> Fuentes_Razon;
@@ -63,5 +68,27 @@ struct Pintores_Estado_Datos {
 
 inline Pintores_Estado_Datos Pintores;
 inline const Reinicio_Registrado Pintores_reinicio{[] { Pintores = Pintores_Estado_Datos{}; }};
+
+// RAII: a pass over many entities; nested passes join the outer one.
+class Pasada_Pintores {
+public:
+    Pasada_Pintores() : externa_(Pintores.Pasada_Activa != 0) {
+        if (!externa_) {
+            Pintores.Pasada_Activa = -1;
+            Pintores.Pasada_Informes = 0;
+        }
+    }
+    ~Pasada_Pintores() {
+        if (!externa_) Pintores.Pasada_Activa = 0;
+    }
+    Pasada_Pintores(const Pasada_Pintores&) = delete;
+    Pasada_Pintores& operator=(const Pasada_Pintores&) = delete;
+
+private:
+    bool externa_;
+};
+
+// Reports a painter's failure through Error_Informe, once per pass.
+void Informe_Pintor(const QString& mensaje, const QString& fuente);
 
 } // namespace qlm

@@ -5,6 +5,7 @@
 #include "view/pintores.h"
 #include "road/perfil_rasante.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -179,4 +180,21 @@ TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
     for (int y : {490, 415, 340, 265, 565}) EXPECT_EQ(Pixel(pic, 280, y), RGB(255, 255, 255)) << y;
     // the tint is drawn with the XOR pen: dark blue over the black background
     EXPECT_EQ(Pixel(pic, 280, 300), pinta::QBColor(1));
+}
+
+TEST_F(Pinta_Polilineas, PdfCopyGoesToThePagePainter) {
+    Polilinea({a, b});
+    QImage pagina(200, 200, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    {
+        QPainter dc(&pagina);
+        Pintores.Pdf_Activo = -1;
+        Pintores.DC_Dibujo = &dc;
+        Pintores.Pdf_Ancho_Pixeles = 200;
+        Dibuja_Polilinea1(pic, 0, 0);
+        Pintores.DC_Dibujo = nullptr;
+        Pintores.Pdf_Activo = 0;
+    }
+    EXPECT_EQ(RGB_De_Color(pagina.pixelColor(100, 100)), RGB(255, 0, 0));
+    EXPECT_EQ(Pixel(pic, 100, 100), RGB(255, 0, 0));
 }

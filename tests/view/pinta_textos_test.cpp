@@ -242,3 +242,21 @@ TEST_F(Pinta_Textos, BareTextFrameAndQuietWithoutScale) {
     Texto_solo(pic, 0, 2, 5, RGB(0, 255, 0));
     EXPECT_TRUE(Guion().informes.empty());
 }
+
+TEST_F(Pinta_Textos, APassReportsItsFirstFailureOnly) {
+    for (int k = 0; k < 3; ++k) {
+        auto t = Texto(QString(), 2, 5);
+        t.Capa = 4;                          // a layer the layer records do not hold
+        Anade(t);
+    }
+    W.NCapas = 5;
+    {
+        Pasada_Pintores pasada;
+        for (int32_t i = 1; i <= 3; ++i) Dibuja_1_texto(pic, i, 1);
+    }
+    ASSERT_EQ(Guion().informes.size(), 1u);
+    EXPECT_TRUE(Guion().informes[0].mensaje.startsWith(QStringLiteral("Dibuja_1_texto 1-1 - Error nº 9")))
+        << Guion().informes[0].mensaje.toStdString();
+    Dibuja_1_texto(pic, 1, 1);               // outside a pass every call reports
+    EXPECT_EQ(Guion().informes.size(), 2u);
+}
