@@ -48,7 +48,8 @@ struct Pintor_Tex {
     }
 
     // A filled arrowhead on the screen (turned about its tip when asked), unturned on paper.
-    void Flecha(QPointF tip, QPointF f1, QPointF f2, bool invierte) {
+    // `punta_ultima`: the DXF triangle lists the rear corners first (dimensions).
+    void Flecha(QPointF tip, QPointF f1, QPointF f2, bool invierte, bool punta_ultima = false) {
         QPoint p1 = Px(f1), p2 = Px(f2), p3 = Px(tip);
         QPoint q[3] = {p1, p2, p3};
         Triangulo_Relleno_GDI(L, q, Img.ForeColor, invierte);
@@ -56,8 +57,10 @@ struct Pintor_Tex {
             QPoint r[3] = {p1, p2, p3};
             Pdf_Region(r, 3, QBrush(Color_De_RGB(Img.ForeColor == 16777215 ? 0 : Img.ForeColor)));
         }
-        Triangulo_Lista_Anade(tip.x() + C.Dx, tip.y() + C.Dy, f1.x() + C.Dx, f1.y() + C.Dy, f2.x() + C.Dx,
-                              f2.y() + C.Dy, Capa);
+        QPointF t[3] = {tip, f1, f2};
+        if (punta_ultima) t[0] = f1, t[1] = f2, t[2] = tip;
+        Triangulo_Lista_Anade(t[0].x() + C.Dx, t[0].y() + C.Dy, t[1].x() + C.Dx, t[1].y() + C.Dy, t[2].x() + C.Dx,
+                              t[2].y() + C.Dy, Capa);
     }
 
     // The opaque band under a text ("77"): returns the cell corner standing on the base line.
@@ -256,8 +259,8 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
             if (!plano) Linea_Lista_Anade(P1.x() + pt.C.Dx, P1.y() + pt.C.Dy, P2.x() + pt.C.Dx, P2.y() + pt.C.Dy, pt.Capa);
             pt.Flecha(g.P0, F1, F2, false);
         } else if (e == QLatin1String("5") || e == QLatin1String("6") || e == QLatin1String("7")) {
-            pt.Flecha(g.D1, g.K1a, g.K1b, g.No_Cabe);
-            pt.Flecha(g.D2, g.K2a, g.K2b, g.No_Cabe);
+            pt.Flecha(g.D1, g.K1a, g.K1b, g.No_Cabe, true);
+            pt.Flecha(g.D2, g.K2a, g.K2b, g.No_Cabe, true);
             if (g.No_Cabe) {
                 double a = Azimut(g.D1.x(), g.D1.y(), g.D2.x(), g.D2.y());
                 pt.Linea(Polar(g.D1, a - 200, 1.5 * t.Altura), Polar(g.D2, a, 1.5 * t.Altura));
