@@ -3,6 +3,7 @@
 #include "view/pinta_cotas.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores.h"
+#include "commands/seleccion_estado.h"
 
 #include <gtest/gtest.h>
 
@@ -259,4 +260,28 @@ TEST_F(Pinta_Textos, APassReportsItsFirstFailureOnly) {
         << Guion().informes[0].mensaje.toStdString();
     Dibuja_1_texto(pic, 1, 1);               // outside a pass every call reports
     EXPECT_EQ(Guion().informes.size(), 2u);
+}
+
+TEST_F(Pinta_Textos, SelectionDrawnShiftedAndTurnedBack) {
+    Anade(Texto(QString(), 2, 10));
+    int32_t a = Punto(2, 2), b = Punto(18, 2);
+    Polilinea({a, b});
+    Seleccion.NTex = 1;
+    Seleccion.Tex.Redim(1);
+    Seleccion.Tex[1] = 1;
+    Seleccion.NPol = 1;
+    Seleccion.Pol.Redim(1);
+    Seleccion.Pol[1] = 1;
+    Pintores.Desplaza_Y = 5;                 // dragged 5 m north: 50 px up
+    Dibuja_Polilinea1(pic, 3, 0);
+    EXPECT_EQ(Pixel(pic, 100, 130), RGB(255, 0, 0));
+    EXPECT_EQ(Pixel(pic, 100, 180), 0);
+    Dibuja_Textos_Sel(pic, 50, 0);
+    EXPECT_EQ(W.Texto_Datos[1].Orientacion, 0);
+    Dibuja_Textos_Sel(pic, 50, -1);
+    EXPECT_EQ(W.Texto_Datos[1].Orientacion, -50);
+    Sesion.Redibujo_Cancelar = -1;           // a redraw asked for meanwhile: nothing more
+    pic.Cls();
+    Dibuja_Polilinea1(pic, 3, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0)), 0);
 }
