@@ -142,36 +142,12 @@ struct Pintor_Ptos {
         Pdf_Segmento(x1, y1, x2, y2, Img.ForeColor, ancho);
     }
 
-    // Labels of one kind closer than a character cell to one already written in this pass
-    // cannot be read: the pass writes the first and leaves out the rest (on screen only; paper
-    // gets every label). One bit per kind in a grid of character cells.
-    std::vector<uint8_t> Ocupado;
-    int Celdas_X = 0, Celdas_Y = 0, Celda_H = 1;
-
-    void Rejilla_Prepara() {
-        if (Pdf() || w <= 0 || H <= 0) return;
-        Celda_H = std::max(1, H / 2);
-        Celdas_X = int(Lim_X + 20.0 * w + 100) / w + 1;
-        Celdas_Y = int(Lim_Y + 20.0 * w + 100) / Celda_H + 1;
-        Ocupado.assign(size_t(Celdas_X) * size_t(Celdas_Y), 0);
-    }
-
-    bool Legible(double X, double Y, int tipo) {
-        if (Ocupado.empty()) return true;
-        int cx = int(std::floor((X + 10.0 * w + 50) / w)), cy = int(std::floor((Y + 10.0 * w + 50) / Celda_H));
-        if (cx < 0 || cy < 0 || cx >= Celdas_X || cy >= Celdas_Y) return true;
-        uint8_t& b = Ocupado[size_t(cy) * size_t(Celdas_X) + size_t(cx)];
-        if (b & (1u << tipo)) return false;
-        b |= uint8_t(1u << tipo);
-        return true;
-    }
-
-    void Rotulo(const QString& t, double X, double Y, int32_t color, int tipo) {
+    void Rotulo(const QString& t, double X, double Y, int32_t color) {
         Img.ForeColor = color;
         if (Modo == 2) Img.ForeColor = Img.BackColor;
         if (Modo != 2 && Modo != 4 && Img.ForeColor == Img.BackColor)
             Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
-        if (t.isEmpty() || !Legible(X, Y, tipo)) return;
+        if (t.isEmpty()) return;
         if (Pdf()) {
             Pdf_Texto(double(CLng(X + 0.1)), double(CLng(Y + 0.1)), t, Fuente_Rot, Esc, Img.ForeColor);
             return;
@@ -196,7 +172,7 @@ struct Pintor_Ptos {
         double X = 0, Y = 0;
         if (!W.PtoNum[i].isEmpty() && Rv.Nombre) {
             Punto_Rotulo_Posicion(Aj.Pos_Nombre, w, vertical, x, y, X, Y);
-            Rotulo(nombre, X, Y, Aj.Color_Nombre, 0);
+            Rotulo(nombre, X, Y, Aj.Color_Nombre);
         }
         QString num;
         if (numero_on) {
@@ -211,7 +187,7 @@ struct Pintor_Ptos {
                 if (!num.isEmpty()) num += QLatin1String(", ");
                 num += Formato_Num(W.PtoY[i], Aj.Decimales_Y);
             }
-            Rotulo(num, X, Y, Aj.Color_Numero, 1);
+            Rotulo(num, X, Y, Aj.Color_Numero);
         }
         const QString codigo = cod.trimmed();
         if (!cod.isEmpty() && Rv.Codigo) {
@@ -221,7 +197,7 @@ struct Pintor_Ptos {
                 else X += (nombre.size() + 0.5) * w;
             }
             if (Aj.Pos_Numero == Aj.Pos_Codigo && numero_on) X += (num.size() + 0.5) * w;
-            Rotulo(codigo, X, Y, Aj.Color_Codigo, 2);
+            Rotulo(codigo, X, Y, Aj.Color_Codigo);
         }
         if (Rv.Cota) {
             QString z = Formato_Num(W.PtoZ[i], Aj.Decimales_Z).trimmed();
@@ -229,7 +205,7 @@ struct Pintor_Ptos {
             if (Aj.Pos_Nombre == Aj.Pos_Cota && Rv.Nombre) X += (nombre.size() + 0.5) * w;
             if (Aj.Pos_Numero == Aj.Pos_Cota && numero_on) X += (num.size() + 0.5) * w;
             if (Aj.Pos_Codigo == Aj.Pos_Cota && Rv.Codigo) X += ((Rv.Codigo ? codigo.size() : 0) + 0.5) * w;
-            Rotulo(z, X, Y, Aj.Color_Cota, 3);
+            Rotulo(z, X, Y, Aj.Color_Cota);
         }
     }
 
@@ -376,7 +352,6 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         pp.Paso = QStringLiteral("1021b");
         pp.w = int(std::lround(Ancho_Texto(pp.Fuente_Rot, QStringLiteral("1"))));
         Imagen.DrawWidth = pp.W_;
-        if (Modo == 0) pp.Rejilla_Prepara();
         Rotulos_Decimales_Corrige();
         pp.Aj = Rotulos_Lee();
         if (pp.Aj.Decimales_X > 3) pp.Aj.Decimales_X = 2;
