@@ -36,6 +36,10 @@ public:
     virtual void Deshacer_Botones(bool /*deshacer*/, bool /*rehacer*/) {}
     // Rebuilds the work tree from the drawings table and selects the active drawing.
     virtual void Arbol_Rellena() {}
+    // Status label n (0..3).
+    virtual void Etiqueta_Pon(int, const QString&) {}
+    // The picking overlays (snap marker, cross-hair, selection window) changed.
+    virtual void Marcas_Captura_Refresca() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

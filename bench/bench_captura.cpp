@@ -1,0 +1,71 @@
+// The pickers on a large drawing: point snap on 1,000,000 points and the polyline pick on 10,000
+// polylines, each through its grid (built once, then kept while the arrays are not written).
+#include "commands/busca_polilinea.h"
+#include "commands/captura_punto.h"
+#include "commands/sel_estado.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+using namespace qlm;
+
+namespace {
+
+void dibujo(int32_t npuntos, int32_t npol) {
+    Estado_Reiniciar();
+    Capa_Anade(QStringLiteral("C1"), -1, 255, 0);
+    auto& v = W.Vista_Estado;
+    v.Escala = 1, v.X0 = 0, v.Y0 = 0, v.Ancho_Pantalla = 1000, v.Alto_Pantalla = 1000, v.K = 1;
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    Captura.Cercano_Activo = -1;
+    std::mt19937 g(1);
+    std::uniform_real_distribution<double> u(0, 100000);
+    Ptos_Redim(npuntos);
+    std::uniform_real_distribution<double> paso(-20, 20);
+    // Points in short walks, as survey points along features lie near each other.
+    for (int32_t i = 1; i <= npuntos; ++i) {
+        if (i % 10 == 1) W.PtoX[i] = u(g), W.PtoY[i] = u(g);
+        else W.PtoX[i] = W.PtoX[i - 1] + paso(g), W.PtoY[i] = W.PtoY[i - 1] + paso(g);
+        W.PtoCapa[i] = 1;
+    }
+    W.Poli_Datos.Redim(npol);
+    W.NPol = npol;
+    for (int32_t p = 1; p <= npol; ++p) {
+        auto& pol = W.Poli_Datos[p];
+        pol.NVertices = 10;
+        pol.Capa = 1;
+        pol.Vertices.Redim(10);
+        const int32_t base = (p - 1) * 10;
+        for (int k = 1; k <= 10; ++k) pol.Vertices[k] = base + k;
+    }
+}
+
+void BM_Pto_Cercano_1M(benchmark::State& st) {
+    dibujo(1000000, 0);
+    std::mt19937 g(2);
+    std::uniform_real_distribution<double> u(0, 100000);
+    QString lista;
+    Pto_Cercano(1, 1, lista, 0); // builds the grid
+    for (auto _ : st) benchmark::DoNotOptimize(Pto_Cercano(u(g), u(g), lista, 0));
+}
+BENCHMARK(BM_Pto_Cercano_1M)->Unit(benchmark::kMicrosecond);
+
+void BM_Polilinea_cercana_10k(benchmark::State& st) {
+    dibujo(200000, 10000);
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(0, 100000);
+    int32_t pol = 0, seg = 0;
+    Polilinea_cercana(1, 1, pol, seg); // builds the grid
+    for (auto _ : st) {
+        Polilinea_cercana(u(g), u(g), pol, seg);
+        benchmark::DoNotOptimize(pol);
+    }
+}
+BENCHMARK(BM_Polilinea_cercana_10k)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,203 @@
+#include "commands/busca_polilinea.h"
+
+#include "commands/sel_entorno.h"
+#include "commands/sel_estado.h"
+#include "commands/sel_impacto.h"
+#include "commands/sel_indices.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "view/en3d_estado.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace qlm {
+
+namespace {
+
+// Above this many polylines the scan goes through the segment grid.
+constexpr int32_t Umbral_Indice = 500;
+
+Cache_Polilineas* cache_vigente() {
+    const Trabajo& w = W;
+    if (w.NPol < Umbral_Indice) return nullptr;
+    auto& c = Indices.Polilineas;
+    const bool vale = c.npol == w.NPol && c.npuntos == w.NPuntos && c.X.Comparte_Con(w.PtoX) &&
+                      c.Y.Comparte_Con(w.PtoY) && c.Pol.Comparte_Con(w.Poli_Datos);
+    if (!vale) {
+        c.X = w.PtoX, c.Y = w.PtoY, c.Pol = w.Poli_Datos;
+        c.npol = w.NPol, c.npuntos = w.NPuntos;
+        c.sana = w.Poli_Datos.Limite_Superior() >= w.NPol;
+        std::vector<Rejilla_Cajas::Caja> cajas;
+        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+        for (int32_t p = 1; c.sana && p <= w.NPol; ++p) {
+            const auto& pol = w.Poli_Datos[p];
+            const auto v = pol.Vertices.Datos();
+            double x0, y0, x1, y1;
+            if (!Caja_Polilinea(pol, X, Y, w.NPuntos, x0, y0, x1, y1)) {
+                c.sana = false;
+                break;
+            }
+            if (v[0] >= 2 && v[0] <= 5) {
+                cajas.push_back({p, x0, y0, x1, y1});
+                continue;
+            }
+            for (int32_t i = 2; i <= pol.NVertices; ++i) {
+                const int32_t a = v[i - 1], b = v[i];
+                cajas.push_back({p, std::min(X[a], X[b]), std::min(Y[a], Y[b]), std::max(X[a], X[b]),
+                                 std::max(Y[a], Y[b])});
+            }
+        }
+        if (c.sana) c.rejilla.Construye(cajas);
+    }
+    return c.sana ? &c : nullptr;
+}
+
+bool capa_encendida(int32_t capa) {
+    const Trabajo& w = W;
+    return capa <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[capa].Activa != 0;
+}
+
+// Visits, in index order, every polyline that the hit test takes at (x, y), with the segment hit;
+// the visitor returns true to stop. Damaged polylines are passed over and marked for the polyline
+// check at the end of the command; nothing is renumbered here. False when a stop request cut the
+// scan short.
+bool recorre_impactos(double x, double y, double T, const std::function<bool(int32_t, int32_t)>& visita) {
+    const Trabajo& w = W;
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const bool en3d = En3D_Estado.Activa == -1;
+    const auto prueba = [&](int32_t p, bool& parar) {
+        if (Captura.Cercano_Parar == 1.0) return false;
+        const auto& pol = w.Poli_Datos[p];
+        if (pol.NVertices < 2) {
+            Limpieza_Marca(2);
+            return true;
+        }
+        if (pol.Capa < 1 || pol.Capa > w.NCapas) {
+            Limpieza_Marca(2);
+            return true;
+        }
+        if (!capa_encendida(pol.Capa)) return true;
+        const Impacto_Pol r = Impacto_Polilinea(pol, X, Y, w.NPuntos, x, y, T, en3d);
+        if (r.estado == Impacto_Pol::Danada) Limpieza_Marca(2);
+        else if (r.estado == Impacto_Pol::Impacto) parar = visita(p, r.seg);
+        return true;
+    };
+    bool parar = false;
+    if (Cache_Polilineas* c = cache_vigente()) {
+        if (c->rejilla.Consulta(x - T, y - T, x + T, y + T, c->candidatos)) {
+            const std::vector<int32_t> cand = c->candidatos;
+            for (int32_t p : cand) {
+                if (!prueba(p, parar)) return false;
+                if (parar) break;
+            }
+            return true;
+        }
+    }
+    for (int32_t p = 1; p <= w.NPol; ++p) {
+        if (!prueba(p, parar)) return false;
+        if (parar) break;
+    }
+    return true;
+}
+
+int32_t vertices_total() {
+    const Trabajo& w = W;
+    int64_t t = 0;
+    for (int32_t p = 1; p <= w.NPol && p <= w.Poli_Datos.Limite_Superior(); ++p) t += w.Poli_Datos[p].NVertices;
+    return int32_t(std::min<int64_t>(t, INT32_MAX));
+}
+
+} // namespace
+
+int32_t Polilinea_juntas(double x, double y) {
+    int32_t resultado = 0;
+    Guarda_Procedimiento(QStringLiteral("Polilinea_juntas +"), [&] {
+        const Trabajo& w = W;
+        if (w.Ver_Flags.Polilineas_Ver == 0) return;
+        auto& lista = Captura.Pol_Juntas;
+        lista.clear();
+        const double T = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
+        const bool completo = recorre_impactos(x, y, T, [&](int32_t p, int32_t) {
+            lista.push_back(p);
+            return false;
+        });
+        if (!completo) {
+            lista.clear();
+            Captura.Pol_Juntas_N = 0;
+            return;
+        }
+        const int32_t n = int32_t(lista.size());
+        Captura.Pol_Juntas_N = n;
+        if (n == 0 || n < Captura.Pol_Juntas_Pos) Captura.Pol_Juntas_Pos = 1;
+        resultado = n > 1 ? n : 0;
+    });
+    return resultado;
+}
+
+void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg) {
+    Guarda_Procedimiento(QStringLiteral("Polilinea_cercana en "), [&] {
+        Trabajo& w = W;
+        if (w.Ver_Flags.Polilineas_Ver == 0) return;
+        if (w.NPol < 1) {
+            pol = 0;
+            return;
+        }
+        const double T = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
+        if (w.Poli_Datos.Limite_Superior() < w.NPol) {
+            Limpieza_Marca(2);
+            Captura.Cercano_Ocupado = 0;
+            return;
+        }
+        Bandera_Activa ocupado(Captura.Cercano_Ocupado);
+        Captura.Pol_Juntas_N = 0;
+        if (w.NPol < 500 && vertices_total() < 2000) Captura.Pol_Juntas_N = Polilinea_juntas(x, y);
+        if (w.CapaActual > w.NCapas || w.CapaActual < 0) w.CapaActual = int16_t(w.NCapas);
+        if (Captura.Pol_Ultima_Cercana > w.NPol) Captura.Pol_Cercana_Indice = 1;
+
+        int32_t h = 0, tomada = 0, s = 0;
+        const bool completo = recorre_impactos(x, y, T, [&](int32_t p, int32_t sg) {
+            ++h;
+            if (h < Captura.Pol_Juntas_Pos && Captura.Pol_Juntas_N > 1) return false;
+            tomada = p, s = sg;
+            return true;
+        });
+        if (!completo) return;
+        if (tomada == 0) {
+            if (Captura.Pol_Senalada > 0) Polilinea_Senala(Captura.Pol_Senalada, 0, 0);
+            Captura.Pol_Senalada = 0;
+            pol = 0;
+            Captura.Pol_Juntas_Pos = 1;
+            Captura.Pol_Fallo_X = x, Captura.Pol_Fallo_Y = y;
+            return;
+        }
+        const auto& v = std::as_const(w).Poli_Datos[tomada].Vertices;
+        Captura.Seg_Punto_1 = v[s];
+        Captura.Seg_Punto_2 = v[s + 1];
+        Captura.Seg_Cercano_1 = s;
+        Captura.Seg_Cercano_2 = s + 1;
+        if (Captura.Pol_Senalada != tomada) {
+            if (Captura.Pol_Senalada > 0) Polilinea_Senala(Captura.Pol_Senalada, 0, 0);
+            Polilinea_Senala(tomada, 0, 0);
+        }
+        Captura.Pol_Senalada = tomada;
+        pol = tomada;
+        seg = s;
+        Captura.Pol_Ultima_Cercana = tomada;
+    });
+}
+
+void Pol_Juntas_Permuta() {
+    auto& c = Captura;
+    if (c.Pol_Juntas_N < 2 || c.Pol_Juntas.size() < size_t(c.Pol_Juntas_N)) return;
+    c.Pol_Juntas_Pos = c.Pol_Juntas_Pos + 1 > c.Pol_Juntas_N ? 1 : c.Pol_Juntas_Pos + 1;
+    const int32_t nueva = c.Pol_Juntas[size_t(c.Pol_Juntas_Pos - 1)];
+    if (nueva != c.Pol_Senalada) {
+        if (c.Pol_Senalada > 0) Polilinea_Senala(c.Pol_Senalada, 0, 0);
+        Polilinea_Senala(nueva, 0, 0);
+        c.Pol_Senalada = nueva;
+    }
+    c.Pol_Permutada = c.Pol_Senalada;
+}
+
+} // namespace qlm

@@ -1,0 +1,33 @@
+// The polyline picker: the polyline under the cursor, the candidates for F5/F7, the highlight of
+// a polyline and its side under the cursor.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+// Pick tolerance of polyline segments, contour segments and triangle edges, in pixels.
+inline constexpr double Tolerancia_Pol_Px = 3.0;
+
+// The polyline under (x, y): the first hit in index order, or the one chosen among the
+// candidates with F5. `pol` receives it (0 none) and `seg` the position of the segment's first
+// vertex; both are left alone on the early returns (polylines hidden, damaged table).
+void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg);
+
+// The candidates under (x, y) into Captura.Pol_Juntas; result their count when 2 or more, else 0.
+int32_t Polilinea_juntas(double x, double y);
+
+// F5 among the candidates: the next one becomes the highlighted polyline.
+void Pol_Juntas_Permuta();
+
+// Marks polyline `indice` on the drawing picture. Modes: 0 the self-erasing highlight with the
+// side under the cursor (and its dimension unless `sin_cota` is -1), 3 the picked style, 4 the
+// self-erasing toggled style, 7 the panel halo.
+void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota);
+
+// Vertex coordinates of polyline `indice` without consecutive repeats, in X[1..cuenta],
+// Y[1..cuenta]; fewer than 2 gives cuenta = 0 and indice = 0.
+void Pol_XY_sin_Repetir(int32_t& indice, int32_t& cuenta, std::vector<double>& X, std::vector<double>& Y);
+
+} // namespace qlm

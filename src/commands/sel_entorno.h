@@ -1,0 +1,33 @@
+// What selection and picking use of the view and the window: world/picture transforms of the
+// active view, the drawing picture, the status labels and the redraws.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+class Picture;
+
+// World to picture pixels of the active view (0 while the scale is unset, clamped to ±32000).
+double Sel_Pantalla_X(double x);
+double Sel_Pantalla_Y(double y);
+// Picture pixels to world.
+double Sel_Papel_X(double px);
+double Sel_Papel_Y(double py);
+
+// The drawing picture of the main window, nullptr without a window.
+Picture* Sel_Picture();
+
+// Status label n (0..3) of the main window.
+void Sel_Etiqueta(int n, const QString& texto);
+
+// The snap marker, the cross-hair and the other overlay marks changed: the window shows them again.
+void Sel_Marcas_Refresca();
+
+// Full redraw of the active drawing.
+void Sel_Redibuja();
+// Light redraw (argument 0: with clearing).
+void Sel_Redibuja_Ligero();
+
+} // namespace qlm

@@ -1,0 +1,114 @@
+// The selection of the active drawing and the picking state beside it.
+//
+// Seleccion holds four lists, each a count and an index list whose entries 1..count carry the
+// indices (entry 0 is never read, also for triangles, whose own indices start at 0). The picking
+// state is what the point, polyline and triangle pickers keep between mouse events.
+#pragma once
+
+#include "core/arreglo.h"
+#include "core/estado.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+struct Seleccion_Tipo {
+    int32_t NSelPol = 0;
+    Arreglo<int32_t> SelPol;
+    int32_t NSelPto = 0;
+    Arreglo<int32_t> SelPto;
+    int32_t NSelTex = 0;
+    Arreglo<int32_t> SelTex;
+    int32_t NSelTri = 0;
+    Arreglo<int32_t> SelTri;
+    int32_t Pol_Bajo_Cursor = 0;           // polyline picked by the last selection click
+    // Counts last shown in the properties panel (points, polylines, texts).
+    int32_t Mostrados_Pto = 0, Mostrados_Pol = 0, Mostrados_Tex = 0;
+    int16_t Ventana_Pendiente = 0;         // -1 while a selection window has its first corner
+};
+
+inline Seleccion_Tipo Seleccion;
+
+// The snap marker laid over the picked point (pixels of the drawing picture).
+struct Marcador_Cercano {
+    bool Visible = false;
+    double X = 0, Y = 0;                   // centre
+    int32_t Color_Borde = 0x00FF00;        // green, or red (&HFF) when a quick move is armed
+    int Ancho_Borde = 3;
+    bool Relleno = true;                   // opaque as laid out; an outline once a point is taken
+};
+
+// Picking state shared by the pickers, the snap switches and the mouse engine.
+struct Captura_Estado {
+    int16_t Cercano_Activo = 0;            // master switch of the point snap
+    int16_t Modo_Cercano = 0;              // point-picking mode
+    int32_t Pto_Cercano_Actual = -1;       // point the marker shows, -1 none
+    int16_t Cercano_Ocupado = 0;           // a search runs
+    double Cercano_Parar = 0;              // 1.0 asks a running search to stop
+    int32_t Pto_En_Mover = 0;              // point being moved, never picked
+    int16_t Solo_Bloques = 0;              // only block instances ("**" codes) are picked
+    int16_t Zoom_Ventana_Activa = 0;       // the zoom-window command waits for its corners
+    int32_t Pto_Mover_Rapido = 0;          // point armed for a quick move by the full scan
+    int32_t Pto_Mover_Rapido_Sel = 0;      // point armed by the selection snap
+    std::vector<int32_t> Ptos_Bajo_Cursor; // points in the pick box around the point found
+    Marcador_Cercano Marcador;
+    QString Etiqueta_Punto;                // status label 2: the picked point
+
+    // Polyline picking.
+    int32_t Pol_Senalada = 0;              // polyline highlighted as under the cursor
+    int32_t Pol_Cercana_Indice = 0;
+    int32_t Pol_Ultima_Cercana = 0;
+    int32_t Seg_Cercano_1 = 0, Seg_Cercano_2 = 0; // positions of the segment's ends
+    int32_t Seg_Punto_1 = 0, Seg_Punto_2 = 0;     // their point indices
+    double Pol_Fallo_X = 0, Pol_Fallo_Y = 0;      // cursor of the last miss
+    std::vector<int32_t> Pol_Juntas;       // candidates under the cursor, ascending
+    int32_t Pol_Juntas_N = 0;              // their count when 2 or more, else 0
+    int32_t Pol_Juntas_Pos = 1;            // position chosen with F5
+    int32_t Pol_Permutada = 0;             // polyline remembered by F5 for F7
+
+    // Polyline highlight: side under the cursor and its dimension.
+    double Seg_Longitud = 0, Seg_Pendiente = 0;
+    int16_t Acotar_Lado_Activo = -1;
+    bool Cota_Visible = false;
+    QString Cota_Texto;
+
+    // Drawing aids.
+    int16_t Orto_Activo = 0, Forzar_Activo = 0, Texto_Marca = 0;
+    int16_t Cursor_Activo = -1;            // cross-hair preference ("Cursor activado ")
+    bool Cruz_Visible = false;             // the cross-hair lines are shown
+    bool Panel_Orto = false, Panel_Cercana = true, Panel_Reja = false, Panel_Forzar = false;
+    bool Menu_Cercano_Marcado = false;     // check mark of the context-menu item "Cercano"
+    bool Marca_Pol_Visible = false;        // the polyline pick mark shpPol
+    int Puntero = 0;                       // cursor of the drawing area: 0 default, 1 arrow, 99 custom
+    int Puntero_Imagen = 0;                // image of the custom cursor
+
+    // Triangle picking.
+    int32_t Tri_Senalado = -1;
+    QString Etiqueta_Estado3;              // status label 3
+};
+
+inline Captura_Estado Captura;
+
+// What the pickers read of the command engine and the redraw. The engine and the view keep these
+// up to date; the pickers never write them.
+struct Entorno_Motor {
+    QString Orden_Actual;                  // keyword of the pending command, "" when idle
+    int16_t Modo_Entrada_Puntos = 0;       // -1 while the pending command takes points by clicks
+    int32_t Pto_Moviendo = 0;              // point dragged by the quick point move
+    int16_t Dibujo_Interrumpe = 0;         // -1 asks searches and marking loops to stop
+};
+
+inline Entorno_Motor Motor;
+
+inline const Reinicio_Registrado Sel_reinicio{[] {
+    Seleccion = Seleccion_Tipo{};
+    Captura = Captura_Estado{};
+    Motor = Entorno_Motor{};
+}};
+
+// Puts "1" at position p (1-based) of the command clean-up string.
+void Limpieza_Marca(int p);
+
+} // namespace qlm

@@ -1,0 +1,86 @@
+// Spatial indices of the pickers: a uniform grid of boxes that hands out, for a query box, the
+// candidate ids in ascending order. The caller tests each candidate exactly, in that order, so a
+// pick through the index takes the same entity as a scan in index order, the lowest qualifying
+// index first.
+#pragma once
+
+#include "core/arreglo.h"
+#include "core/estado.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qlm {
+
+class Rejilla_Cajas {
+public:
+    struct Caja {
+        int32_t id;
+        double x0, y0, x1, y1;
+    };
+
+    // Builds the grid over the boxes (ids may repeat: one entity, several boxes). `por_celda` is
+    // the mean number of boxes wanted per cell.
+    void Construye(std::span<const Caja> cajas, double por_celda = 2.0);
+
+    // Candidates whose boxes may meet the query box, ascending and without repeats. False (and no
+    // candidates) when the query covers so much of the grid that a plain scan is cheaper.
+    bool Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const;
+
+    bool Vacia() const { return inicio_.empty(); }
+    size_t Memoria() const { return inicio_.size() * 4 + ids_.size() * 4 + grandes_.size() * 4; }
+
+private:
+    double ox_ = 0, oy_ = 0, lado_ = 1;
+    int32_t nx_ = 0, ny_ = 0;
+    std::vector<int32_t> inicio_;          // cell c holds ids_[inicio_[c] .. inicio_[c + 1])
+    std::vector<int32_t> ids_;
+    std::vector<int32_t> grandes_;         // ids of boxes too large for the grid, ascending
+    int32_t celda_x(double x) const;
+    int32_t celda_y(double y) const;
+};
+
+// Point grid built from coordinate spans (entries 1..n; entry 0 is not a point).
+void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n);
+
+// The grids of the pickers, kept while the arrays they were built from are not written: the
+// copies share the arrays' storage, so any write detaches the working arrays and the grid is
+// rebuilt at the next pick.
+struct Cache_Puntos {
+    Arreglo<double> X, Y;
+    Arreglo<int16_t> Capa;
+    int32_t n = -1, ncapas = -1;
+    Rejilla_Cajas rejilla;
+    std::vector<int32_t> malos;            // points whose layer index is above NCapas, ascending
+    std::vector<int32_t> candidatos;
+};
+
+struct Cache_Polilineas {
+    Arreglo<double> X, Y;
+    Arreglo<qlm::Poli_Datos> Pol;
+    int32_t npol = -1, npuntos = -1;
+    bool sana = false;                     // no damaged polyline: the grid can be trusted
+    Rejilla_Cajas rejilla;
+    std::vector<int32_t> candidatos;
+};
+
+struct Cache_Triangulos {
+    Arreglo<double> X, Y;
+    Arreglo<int32_t> T1, T2, T3;
+    int32_t ntri = -2, npuntos = -1;
+    Rejilla_Cajas cajas;                   // triangle boxes
+    Rejilla_Cajas centros;                 // test points of the nearest-triangle scan
+    std::vector<int32_t> candidatos;
+};
+
+struct Indices_Captura {
+    Cache_Puntos Puntos;
+    Cache_Polilineas Polilineas;
+    Cache_Triangulos Triangulos;
+};
+
+inline Indices_Captura Indices;
+inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};
+
+} // namespace qlm

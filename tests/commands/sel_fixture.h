@@ -1,0 +1,63 @@
+// Small drawings for the selection and picking tests.
+#pragma once
+
+#include "commands/sel_estado.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+namespace qlm::prueba {
+
+// A plan view of 1000 x 1000 pixels at 1 world unit per pixel, origin at the bottom left, points
+// and polylines shown, one layer on, the snap switched on.
+inline void Dibujo_Base(int capas = 1) {
+    for (int i = 0; i < capas; ++i) Capa_Anade(QStringLiteral("C%1").arg(i + 1), -1, 255, 0);
+    auto& v = W.Vista_Estado;
+    v.Escala = 1, v.X0 = 0, v.Y0 = 0, v.Ancho_Pantalla = 1000, v.Alto_Pantalla = 1000, v.K = 1;
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    W.Ver_Flags.Textos_Ver() = 1;
+    W.Ver_Flags.Terreno.MDT_Ver = 1;
+    Captura.Cercano_Activo = -1;
+}
+
+inline int32_t Punto(double x, double y, int capa = 1, const QString& cod = QString()) {
+    Punto_crea(QString::number(W.NPuntos + 1), x, y, 0, cod, capa);
+    return W.NPuntos;
+}
+
+// A polyline through the given points (indices), of the given kind, on layer 1.
+inline int32_t Polilinea(std::initializer_list<int32_t> pts, int32_t tipo = 0, int32_t capa = 1) {
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(pts.size()));
+    v[0] = tipo;
+    int k = 1;
+    for (int32_t p : pts) v[k++] = p;
+    Pol_crea_de_Ptos(int32_t(pts.size()), v, capa);
+    return W.NPol;
+}
+
+// A polyline through new points at the given coordinates.
+inline int32_t Polilinea_XY(std::initializer_list<std::pair<double, double>> xy, int32_t tipo = 0) {
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(xy.size()));
+    v[0] = tipo;
+    int k = 1;
+    for (auto [x, y] : xy) v[k++] = Punto(x, y);
+    Pol_crea_de_Ptos(int32_t(xy.size()), v, 1);
+    return W.NPol;
+}
+
+// The terrain model: triangles 0..n-1 with the given corners.
+inline void Triangulos(std::initializer_list<std::array<int32_t, 3>> t) {
+    const int32_t n = int32_t(t.size());
+    W.Tri1.Redim(n - 1), W.Tri2.Redim(n - 1), W.Tri3.Redim(n - 1);
+    int32_t i = 0;
+    for (const auto& c : t) W.Tri1[i] = c[0], W.Tri2[i] = c[1], W.Tri3[i] = c[2], ++i;
+    W.NTri = n - 1;
+}
+
+} // namespace qlm::prueba
