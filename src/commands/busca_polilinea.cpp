@@ -6,6 +6,8 @@
 #include "commands/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/limpieza.h"
+#include "view/transformaciones.h"
 #include "view/en3d_estado.h"
 
 #include <algorithm>
@@ -70,16 +72,16 @@ bool recorre_impactos(double x, double y, double T, const std::function<bool(int
         if (Captura.Cercano_Parar == 1.0) return false;
         const auto& pol = w.Poli_Datos[p];
         if (pol.NVertices < 2) {
-            Limpieza_Marca(2);
+            Limpieza_Marca(limpieza::Polilineas);
             return true;
         }
         if (pol.Capa < 1 || pol.Capa > w.NCapas) {
-            Limpieza_Marca(2);
+            Limpieza_Marca(limpieza::Polilineas);
             return true;
         }
         if (!capa_encendida(pol.Capa)) return true;
         const Impacto_Pol r = Impacto_Polilinea(pol, X, Y, w.NPuntos, x, y, T, en3d);
-        if (r.estado == Impacto_Pol::Danada) Limpieza_Marca(2);
+        if (r.estado == Impacto_Pol::Danada) Limpieza_Marca(limpieza::Polilineas);
         else if (r.estado == Impacto_Pol::Impacto) parar = visita(p, r.seg);
         return true;
     };
@@ -145,7 +147,7 @@ void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg) {
         }
         const double T = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
         if (w.Poli_Datos.Limite_Superior() < w.NPol) {
-            Limpieza_Marca(2);
+            Limpieza_Marca(limpieza::Polilineas);
             Captura.Cercano_Ocupado = 0;
             return;
         }

@@ -5,6 +5,8 @@
 #include "commands/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/limpieza.h"
+#include "view/transformaciones.h"
 #include "platform/picture.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
@@ -65,8 +67,8 @@ bool corta_por_interrupcion_o_zoom() {
 
 void marcador_centra(int32_t i) {
     const Trabajo& w = W;
-    Captura.Marcador.X = Sel_Pantalla_X(w.PtoX[i]);
-    Captura.Marcador.Y = Sel_Pantalla_Y(w.PtoY[i]);
+    Captura.Marcador.X = Pantalla_X(w.PtoX[i]);
+    Captura.Marcador.Y = Pantalla_Y(w.PtoY[i]);
 }
 
 // The confirmation cross around the picked point, in three passes.
@@ -74,7 +76,7 @@ void cruz_confirma(int32_t i) {
     Picture* pic = Sel_Picture();
     if (!pic) return;
     const Trabajo& w = W;
-    const double px = Sel_Pantalla_X(w.PtoX[i]), py = Sel_Pantalla_Y(w.PtoY[i]);
+    const double px = Pantalla_X(w.PtoX[i]), py = Pantalla_Y(w.PtoY[i]);
     const struct { int ancho; int32_t color; int estilo; } pasadas[] = {
         {3, RGB(255, 0, 0), 0}, {2, RGB(255, 255, 255), 0}, {1, RGB(0, 128, 128), 2}};
     pic->DrawMode = Picture::Modo_Copia;
@@ -206,7 +208,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
             if (i == -2) {
                 // A point whose layer is beyond the layer table ends the search; the point arrays
                 // are checked when the command ends.
-                Limpieza_Marca(1);
+                Limpieza_Marca(limpieza::Puntos);
                 marcador_oculta();
                 return;
             }

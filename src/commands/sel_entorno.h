@@ -9,10 +9,7 @@ namespace qlm {
 
 class Picture;
 
-// World to picture pixels of the active view (0 while the scale is unset, clamped to ±32000).
-double Sel_Pantalla_X(double x);
-double Sel_Pantalla_Y(double y);
-// Picture pixels to world.
+// Picture pixels to world (the paper mode of the sheets rescales first).
 double Sel_Papel_X(double px);
 double Sel_Papel_Y(double py);
 

@@ -1,11 +1,8 @@
-// The selection of the active drawing and the picking state beside it.
-//
-// Seleccion holds four lists, each a count and an index list whose entries 1..count carry the
-// indices (entry 0 is never read, also for triangles, whose own indices start at 0). The picking
-// state is what the point, polyline and triangle pickers keep between mouse events.
+// The picking state: what the point, polyline and triangle pickers keep between mouse events.
 #pragma once
 
 #include "core/arreglo.h"
+#include "commands/seleccion_estado.h"
 #include "core/estado.h"
 
 #include <QString>
@@ -13,23 +10,6 @@
 #include <vector>
 
 namespace qlm {
-
-struct Seleccion_Tipo {
-    int32_t NSelPol = 0;
-    Arreglo<int32_t> SelPol;
-    int32_t NSelPto = 0;
-    Arreglo<int32_t> SelPto;
-    int32_t NSelTex = 0;
-    Arreglo<int32_t> SelTex;
-    int32_t NSelTri = 0;
-    Arreglo<int32_t> SelTri;
-    int32_t Pol_Bajo_Cursor = 0;           // polyline picked by the last selection click
-    // Counts last shown in the properties panel (points, polylines, texts).
-    int32_t Mostrados_Pto = 0, Mostrados_Pol = 0, Mostrados_Tex = 0;
-    int16_t Ventana_Pendiente = 0;         // -1 while a selection window has its first corner
-};
-
-inline Seleccion_Tipo Seleccion;
 
 // The snap marker laid over the picked point (pixels of the drawing picture).
 struct Marcador_Cercano {
@@ -103,12 +83,8 @@ struct Entorno_Motor {
 inline Entorno_Motor Motor;
 
 inline const Reinicio_Registrado Sel_reinicio{[] {
-    Seleccion = Seleccion_Tipo{};
     Captura = Captura_Estado{};
     Motor = Entorno_Motor{};
 }};
-
-// Puts "1" at position p (1-based) of the command clean-up string.
-void Limpieza_Marca(int p);
 
 } // namespace qlm

@@ -4,13 +4,15 @@
 #include "commands/sel_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/limpieza.h"
+#include "view/transformaciones.h"
 #include "platform/picture.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 
-#include <QPainter>
-#include <QPolygon>
+#include <QPointF>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -21,16 +23,16 @@ constexpr int32_t Blanco = 0xFFFFFF, Azul = 0xFF0000, Gris = 0x808080, Asa = 0xF
 bool es_circulo(int32_t t) { return t >= 2 && t <= 5; }
 bool es_rasante(int32_t t) { return t == -400 || t == -500 || t == -600; }
 
-void dibuja(Picture& pic, const QPolygon& poli, int32_t color) {
-    QPainter p(&pic.Imagen());
-    pic.Prepara(p, color);
-    p.drawPolyline(poli);
+using Poligono = std::vector<QPointF>;
+
+void dibuja(Picture& pic, const Poligono& poli, int32_t color) {
+    pic.Polilinea(poli.data(), int(poli.size()), color, pic.DrawWidth);
 }
 
-void asas(Picture& pic, const QPolygon& poli) {
+void asas(Picture& pic, const Poligono& poli) {
     const int ancho = pic.DrawWidth;
     pic.DrawWidth = 1;
-    for (const QPoint& q : poli) {
+    for (const QPointF& q : poli) {
         pic.Caja(q.x() - 5, q.y() - 5, q.x() + 5, q.y() + 5, Blanco, false);
         pic.Caja(q.x() - 4, q.y() - 4, q.x() + 4, q.y() + 4, Asa, true);
     }
@@ -79,12 +81,12 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
         if (tipo == -200) ancho = std::max(ancho, 3);
 
         Picture* pic = Sel_Picture();
-        QPolygon poli;
+        Poligono poli;
         if (pic) {
             for (int32_t k = 1; k <= pol.NVertices; ++k) {
                 const int32_t p = pol.Vertices[k];
                 if (p < 0 || p > w.NPuntos) continue;
-                poli << QPoint(int(Sel_Pantalla_X(w.PtoX[p])), int(Sel_Pantalla_Y(w.PtoY[p])));
+                poli.emplace_back(Pantalla_X(w.PtoX[p]), Pantalla_Y(w.PtoY[p]));
             }
             pic->DrawMode = Picture::Modo_Xor;
             if (es_circulo(tipo)) pic->DrawStyle = 2;

@@ -1,5 +1,6 @@
-// The current selection: four lists of indices (polylines, points, texts, triangles), each a
-// Long count and a growable Long array of indices 1..count.
+// The selection of the active drawing: four lists, each a count and an index list whose entries
+// 1..count carry the indices (entry 0 is never read, also for triangles, whose own indices start
+// at 0), and the state kept beside it.
 #pragma once
 
 #include "core/arreglo.h"
@@ -10,21 +11,25 @@
 namespace qlm {
 
 struct Seleccion_Datos {
-    int32_t NPol = 0;
-    Arreglo<int32_t> Pol;
-    int32_t NPuntos = 0;
-    Arreglo<int32_t> Puntos;
-    int32_t NTex = 0;
-    Arreglo<int32_t> Tex;
-    int32_t NTri = 0;                      // triangle indices run 0..NTri of the drawing
-    Arreglo<int32_t> Tri;
-    int16_t Bloques = 0;                   // block instances selected
+    int32_t NSelPol = 0;
+    Arreglo<int32_t> SelPol;
+    int32_t NSelPto = 0;
+    Arreglo<int32_t> SelPto;
+    int32_t NSelTex = 0;
+    Arreglo<int32_t> SelTex;
+    int32_t NSelTri = 0;                   // triangle indices run 0..NTri of the drawing
+    Arreglo<int32_t> SelTri;
+    int32_t Pol_Bajo_Cursor = 0;           // polyline picked by the last selection click
+    // Counts last shown in the properties panel (points, polylines, texts).
+    int32_t Mostrados_Pto = 0, Mostrados_Pol = 0, Mostrados_Tex = 0;
+    int16_t Ventana_Pendiente = 0;         // -1 while a selection window has its first corner
 };
 
 inline Seleccion_Datos Seleccion;
 inline const Reinicio_Registrado Seleccion_reinicio{[] { Seleccion = Seleccion_Datos{}; }};
 
-// Empties the four selection lists and the blocks flag.
-inline void Sel_Anula() { Seleccion = Seleccion_Datos{}; }
+// Empties the four lists (each back to the single entry 0), clears the polyline under the cursor
+// and a pending selection window. The counts last shown in the panel stay.
+void Sel_Anula();
 
 } // namespace qlm

@@ -212,28 +212,28 @@ void Limpia_Sel() {
             if (n < 0) n = 0;
         };
         const int32_t nc = W.NCapas;
-        cuenta(Seleccion.NPol, Seleccion.Pol, W.NPol);
-        for (int32_t k = 1; k <= Seleccion.NPol; ++k) {
-            int32_t i = Seleccion.Pol[k];
+        cuenta(Seleccion.NSelPol, Seleccion.SelPol, W.NPol);
+        for (int32_t k = 1; k <= Seleccion.NSelPol; ++k) {
+            int32_t i = Seleccion.SelPol[k];
             if (fuera(i, 1, W.NPol)) i = W.NPol;
             if (i < 1) continue;
             Poli_Datos& p = W.Poli_Datos[i];
             if (fuera(p.Capa, 1, nc)) p.Capa = nc;
         }
-        cuenta(Seleccion.NPuntos, Seleccion.Puntos, W.NPuntos);
-        for (int32_t k = 1; k <= Seleccion.NPuntos; ++k) {
-            int32_t i = Seleccion.Puntos[k];
+        cuenta(Seleccion.NSelPto, Seleccion.SelPto, W.NPuntos);
+        for (int32_t k = 1; k <= Seleccion.NSelPto; ++k) {
+            int32_t i = Seleccion.SelPto[k];
             if (fuera(i, 1, W.NPuntos)) i = W.NPuntos;
             if (i < 1) continue;
             if (fuera(W.PtoCapa[i], 1, nc)) W.PtoCapa[i] = a_capa(nc);
         }
-        if (Seleccion.NTri > 0) {
-            if (Seleccion.NTri > W.NTri) Seleccion.NTri = W.NTri;
-            if (Seleccion.NTri > ub(Seleccion.Tri)) Seleccion.NTri = ub(Seleccion.Tri);
+        if (Seleccion.NSelTri > 0) {
+            if (Seleccion.NSelTri > W.NTri) Seleccion.NSelTri = W.NTri;
+            if (Seleccion.NSelTri > ub(Seleccion.SelTri)) Seleccion.NSelTri = ub(Seleccion.SelTri);
         }
-        if (Seleccion.NTri < 0) Seleccion.NTri = 0;
-        for (int32_t k = 1; k <= Seleccion.NTri; ++k) {
-            int32_t i = Seleccion.Tri[k];
+        if (Seleccion.NSelTri < 0) Seleccion.NSelTri = 0;
+        for (int32_t k = 1; k <= Seleccion.NSelTri; ++k) {
+            int32_t i = Seleccion.SelTri[k];
             if (fuera(i, 0, W.NTri)) i = W.NTri;
             if (i < 0) continue;
             for (Arreglo<int32_t>* t : {&W.Tri1, &W.Tri2, &W.Tri3}) {
@@ -241,9 +241,9 @@ void Limpia_Sel() {
                 if (v > W.NPuntos || v < 0) v = W.NPuntos;
             }
         }
-        cuenta(Seleccion.NTex, Seleccion.Tex, W.NTex);
-        for (int32_t k = 1; k <= Seleccion.NTex; ++k) {
-            int32_t i = Seleccion.Tex[k];
+        cuenta(Seleccion.NSelTex, Seleccion.SelTex, W.NTex);
+        for (int32_t k = 1; k <= Seleccion.NSelTex; ++k) {
+            int32_t i = Seleccion.SelTex[k];
             if (fuera(i, 1, W.NTex)) i = W.NTex;
             if (i < 1) continue;
             Texto_Datos& t = W.Texto_Datos[i];

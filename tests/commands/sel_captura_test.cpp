@@ -104,7 +104,7 @@ TEST(Sel_Captura, LaSeleccionVaPrimero) {
     EXPECT_EQ(Pto_Cercano_Pol(101, 100, 0), 0);
     EXPECT_EQ(pick(101, 100), a);
     // Selected point on a layer that is off: still taken by the selection snap.
-    Seleccion = Seleccion_Tipo{};
+    Sel_Anula();
     Seleccion.NSelPto = 1;
     Seleccion.SelPto.Redim(1);
     Seleccion.SelPto[1] = c;

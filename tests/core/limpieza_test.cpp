@@ -120,12 +120,12 @@ TEST(Limpieza, PendientesSeAtiendenYQuedanACero) {
 
 TEST(Limpieza, SeleccionRecortada) {
     puntos(2);
-    Seleccion.NPuntos = 5;
-    Seleccion.Puntos.Redim(3);
-    Seleccion.Puntos[1] = 1; Seleccion.Puntos[2] = 7; Seleccion.Puntos[3] = 2;
+    Seleccion.NSelPto = 5;
+    Seleccion.SelPto.Redim(3);
+    Seleccion.SelPto[1] = 1; Seleccion.SelPto[2] = 7; Seleccion.SelPto[3] = 2;
     W.PtoCapa[2] = 0;
     Limpia_Sel();
-    EXPECT_EQ(Seleccion.NPuntos, 2);
+    EXPECT_EQ(Seleccion.NSelPto, 2);
     EXPECT_EQ(W.PtoCapa[2], 1);  // index 7 is read as NPuntos = 2; its layer repaired
 }
 
