@@ -13,9 +13,9 @@ std::vector<int32_t> Lista(int32_t n, const Arreglo<int32_t>& a) {
 }
 } // namespace
 
-std::vector<int32_t> Sel_Polilineas() { return Lista(Seleccion.NPol, Seleccion.Pol); }
-std::vector<int32_t> Sel_Puntos() { return Lista(Seleccion.NPuntos, Seleccion.Puntos); }
-std::vector<int32_t> Sel_Textos() { return Lista(Seleccion.NTex, Seleccion.Tex); }
+std::vector<int32_t> Sel_Polilineas() { return Lista(Seleccion.NSelPol, Seleccion.SelPol); }
+std::vector<int32_t> Sel_Puntos() { return Lista(Seleccion.NSelPto, Seleccion.SelPto); }
+std::vector<int32_t> Sel_Textos() { return Lista(Seleccion.NSelTex, Seleccion.SelTex); }
 
 // The user's label settings live with the shell's preferences; until those are kept the
 // defaults of a new installation apply.
