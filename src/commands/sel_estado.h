@@ -6,6 +6,7 @@
 #include "core/estado.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -66,10 +67,35 @@ struct Captura_Estado {
 
     // Triangle picking.
     int32_t Tri_Senalado = -1;
+    bool Tri_Marcas_Visibles = false;      // the marker lines of the triangle under the cursor
+
+    QString Informa_Texto;                 // the hover information label
+    int16_t Enfoca_Modo = 0;               // last polyline locate: 0 locate, 1 modify
     QString Etiqueta_Estado3;              // status label 3
 };
 
 inline Captura_Estado Captura;
+
+struct Punto_XY {
+    double x = 0, y = 0;
+};
+
+// The selection window, the rotated window, the selection mode and the zoom window.
+struct Ventanas_Estado {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // Ventana_Esquinas: first press, cursor at the last move
+    std::array<Punto_XY, 4> Esquinas_Girado{}; // corners of the rotated window, in order around it
+    int16_t Modo_Seleccion = 0;            // -1 while a command waits for the user to select
+    // Zoom window.
+    double Zoom_X1 = 0, Zoom_Y1 = 0, Zoom_X2 = 0, Zoom_Y2 = 0;
+    int16_t Zoom_Pendiente = 0;            // -1 between the first and the second click
+    double Zoom_Vista_X0 = 0, Zoom_Vista_Y0 = 0, Zoom_Vista_Escala = 0;
+    int16_t Zoom_Redibujado = 0;           // the full redraw ran while the window was pending
+    bool Zoom_Cruz_Antes = false;          // the cross-hair was on at the first click
+    int Puntero_Guardado = 0;
+    int16_t Vista_Cambiada = 0;
+};
+
+inline Ventanas_Estado Ventanas;
 
 // What the pickers read of the command engine and the redraw. The engine and the view keep these
 // up to date; the pickers never write them.
@@ -78,6 +104,9 @@ struct Entorno_Motor {
     int16_t Modo_Entrada_Puntos = 0;       // -1 while the pending command takes points by clicks
     int32_t Pto_Moviendo = 0;              // point dragged by the quick point move
     int16_t Dibujo_Interrumpe = 0;         // -1 asks searches and marking loops to stop
+    double Base_X = 0, Base_Y = 0;         // the pending command's base point
+    double Actual_X = 0, Actual_Y = 0;     // its current point (the last click)
+    int32_t Pto_Capturado = 0;             // the point the cursor snapped to, 0 none
 };
 
 inline Entorno_Motor Motor;
@@ -85,6 +114,7 @@ inline Entorno_Motor Motor;
 inline const Reinicio_Registrado Sel_reinicio{[] {
     Captura = Captura_Estado{};
     Motor = Entorno_Motor{};
+    Ventanas = Ventanas_Estado{};
 }};
 
 } // namespace qlm

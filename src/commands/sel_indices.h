@@ -81,6 +81,9 @@ struct Indices_Captura {
 };
 
 inline Indices_Captura Indices;
+
+// The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
+Cache_Triangulos& Triangulos_Indice();
 inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};
 
 } // namespace qlm

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace qlm {
 
@@ -40,6 +41,12 @@ public:
     virtual void Etiqueta_Pon(int, const QString&) {}
     // The picking overlays (snap marker, cross-hair, selection window) changed.
     virtual void Marcas_Captura_Refresca() {}
+    // The properties panel: show the current selection; clear it ("No hay selección").
+    virtual void Propiedades_Muestra() {}
+    virtual void Propiedades_Limpia() {}
+    // The point and polyline locators.
+    virtual void Localizador_Puntos_Abre() {}
+    virtual void Localizador_Polilineas_Abre(int32_t, int16_t) {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

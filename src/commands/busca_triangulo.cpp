@@ -1,0 +1,201 @@
+#include "commands/busca_triangulo.h"
+
+#include "commands/busca_polilinea.h"
+#include "commands/sel_entorno.h"
+#include "commands/sel_estado.h"
+#include "commands/sel_impacto.h"
+#include "commands/sel_indices.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "platform/picture.h"
+#include "terrain/mdt_tocado.h"
+#include "view/transformaciones.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+constexpr int32_t Umbral_Indice = 5000;
+
+int32_t ultimo_triangulo() {
+    const Trabajo& w = W;
+    return std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+}
+
+bool vertices_validos(int32_t t) {
+    const Trabajo& w = W;
+    const int32_t ub = std::min(w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior());
+    for (int32_t p : {w.Tri1[t], w.Tri2[t], w.Tri3[t]})
+        if (p < 0 || p > ub) return false;
+    return true;
+}
+
+void punto_prueba(int32_t t, double& cx, double& cy) {
+    const Trabajo& w = W;
+    const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+    cx = ((w.PtoX[a] + w.PtoX[b]) / 2 + w.PtoX[c]) / 2;
+    cy = ((w.PtoY[a] + w.PtoY[b]) / 2 + w.PtoY[c]) / 2;
+}
+
+void contorno(int32_t t) {
+    Picture* pic = Sel_Picture();
+    if (!pic || t < 0 || t > ultimo_triangulo() || !vertices_validos(t)) return;
+    const Trabajo& w = W;
+    const int32_t color = w.Ver_Flags.Terreno.MDT_Color;
+    const int32_t v[] = {w.Tri1[t], w.Tri2[t], w.Tri3[t], w.Tri1[t]};
+    for (int k = 0; k < 3; ++k)
+        pic->Line(Pantalla_X(w.PtoX[v[k]]), Pantalla_Y(w.PtoY[v[k]]), Pantalla_X(w.PtoX[v[k + 1]]),
+                  Pantalla_Y(w.PtoY[v[k + 1]]), color);
+}
+
+} // namespace
+
+Cache_Triangulos& Triangulos_Indice() {
+    const Trabajo& w = W;
+    auto& c = Indices.Triangulos;
+    const bool vale = c.ntri == w.NTri && c.npuntos == w.NPuntos && c.X.Comparte_Con(w.PtoX) &&
+                      c.Y.Comparte_Con(w.PtoY) && c.T1.Comparte_Con(w.Tri1) && c.T2.Comparte_Con(w.Tri2) &&
+                      c.T3.Comparte_Con(w.Tri3);
+    if (!vale) {
+        c.X = w.PtoX, c.Y = w.PtoY, c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+        c.ntri = w.NTri, c.npuntos = w.NPuntos;
+        const int32_t n = ultimo_triangulo();
+        std::vector<Rejilla_Cajas::Caja> cajas, centros;
+        cajas.reserve(size_t(std::max(n + 1, 0)));
+        centros.reserve(cajas.capacity());
+        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+        for (int32_t t = 0; t <= n; ++t) {
+            if (!vertices_validos(t)) continue;
+            const int32_t a = w.Tri1[t], b = w.Tri2[t], d = w.Tri3[t];
+            cajas.push_back({t, std::min({X[a], X[b], X[d]}), std::min({Y[a], Y[b], Y[d]}),
+                             std::max({X[a], X[b], X[d]}), std::max({Y[a], Y[b], Y[d]})});
+            double cx, cy;
+            punto_prueba(t, cx, cy);
+            centros.push_back({t, cx, cy, cx, cy});
+        }
+        c.cajas.Construye(cajas, 1.0);
+        c.centros.Construye(centros);
+    }
+    return c;
+}
+
+void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t suprimir) {
+    Trabajo& w = W;
+    if (w.NTri < 1) return;
+    const int32_t n = ultimo_triangulo();
+    int32_t hallado = -1;
+    if (contiene == -1) {
+        hallado = MDT_tocado(x, y, 0);
+    } else {
+        const double t = 100 * w.Vista_Estado.Escala;
+        double mejor = 1.0e6;
+        const auto prueba = [&](int32_t i) {
+            if (!vertices_validos(i)) return;
+            double cx, cy;
+            punto_prueba(i, cx, cy);
+            const double d = std::hypot(cx - x, cy - y);
+            if (d < t && d < mejor) mejor = d, hallado = i;
+        };
+        bool hecho = false;
+        if (n >= Umbral_Indice) {
+            Cache_Triangulos& c = Triangulos_Indice();
+            if (c.centros.Consulta(x - t, y - t, x + t, y + t, c.candidatos)) {
+                for (int32_t i : c.candidatos) {
+                    if (Captura.Cercano_Parar == 1.0) break;
+                    if (i <= n) prueba(i);
+                }
+                hecho = true;
+            }
+        }
+        for (int32_t i = 0; !hecho && i <= n; ++i) {
+            if (Captura.Cercano_Parar == 1.0) break;
+            prueba(i);
+        }
+    }
+    const bool encontrado = hallado > -1;
+    if (marcar == -1 && Captura.Tri_Senalado > 0 && Captura.Tri_Senalado != hallado && Motor.Modo_Entrada_Puntos == 0)
+        contorno(Captura.Tri_Senalado);
+    Captura.Tri_Senalado = encontrado && Motor.Modo_Entrada_Puntos == 0 ? hallado : -1;
+    if (suprimir == -1 && encontrado) {
+        if (marcar == -1) Captura.Tri_Marcas_Visibles = false;
+        for (int32_t i = hallado; i < w.NTri; ++i) {
+            w.Tri1[i] = w.Tri1[i + 1];
+            w.Tri2[i] = w.Tri2[i + 1];
+            w.Tri3[i] = w.Tri3[i + 1];
+        }
+        --w.NTri;
+        Captura.Tri_Senalado = 0;
+        Sel_Etiqueta(3, QStringLiteral("Tri=") + QString::number(hallado) + QStringLiteral("->suprimido"));
+        Borra_Curvado();
+        Sel_Redibuja();
+    }
+}
+
+void Tri_Permuta_Diagonal(double x, double y) {
+    Trabajo& w = W;
+    if (w.NTri < 1) return;
+    const double t = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
+    struct Golpe {
+        int32_t T, A, B, C;
+    };
+    std::vector<Golpe> g;
+    const int32_t n = ultimo_triangulo();
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    std::vector<int32_t> candidatos;
+    bool con_indice = false;
+    if (n >= Umbral_Indice) {
+        Cache_Triangulos& c = Triangulos_Indice();
+        con_indice = c.cajas.Consulta(x - t, y - t, x + t, y + t, candidatos);
+    }
+    const auto prueba = [&](int32_t i) {
+        const int32_t v[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
+        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2] || !vertices_validos(i)) return;
+        for (int k = 0; k < 3; ++k) {
+            const int32_t a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
+            if (Sel_Dist_Segmento(x, y, X[a], Y[a], X[b], Y[b]) <= t) g.push_back({i, a, b, c});
+        }
+    };
+    if (con_indice) {
+        for (int32_t i : candidatos)
+            if (i <= n) prueba(i);
+    } else {
+        for (int32_t i = 0; i <= n; ++i) prueba(i);
+    }
+    if (g.size() != 2) return;
+    const Golpe& h1 = g[0];
+    const Golpe& h2 = g[1];
+    if (h1.T == h2.T) return;              // two edges of one triangle: nothing to flip
+    if (!(h1.A == h2.A || h1.B == h2.B || h1.A == h2.B || h1.B == h2.A)) return;
+    if (!Sel_Cruce(X[h1.A], Y[h1.A], X[h1.B], Y[h1.B], X[h1.C], Y[h1.C], X[h2.C], Y[h2.C], -1e-9)) return;
+    w.Tri1[h1.T] = h1.A, w.Tri2[h1.T] = h1.C, w.Tri3[h1.T] = h2.C;
+    w.Tri1[h2.T] = h1.B, w.Tri2[h2.T] = h1.C, w.Tri3[h2.T] = h2.C;
+    Sel_Redibuja();
+}
+
+void Curva_Cercana_Cota(double x, double y, int32_t& indice, double z) {
+    const Trabajo& w = W;
+    const auto& cd = w.Curvado_Datos;
+    if (w.Ver_Flags.Terreno.Curvas_Ver == 0 || cd.NCurvas == 0) return;
+    const double d = w.Ver_Flags.Terreno.Equidistancia_Finas;
+    const double lo = z - d, hi = z + d, t = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
+    indice = 0;
+    for (int32_t c = 1; c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior(); ++c) {
+        const auto& cv = cd.Curvas[c];
+        const auto v = cv.Vertices.Datos();
+        if (v.size() < 2) continue;
+        if (!(lo < v[1].Z && v[1].Z < hi)) continue;
+        for (int32_t j = 1; j <= cv.NVertices && size_t(j) < v.size(); ++j) {
+            if (v[j - 1].X == v[j].X && v[j - 1].Y == v[j].Y) continue;
+            if (Sel_Dist_Segmento(x, y, v[j - 1].X, v[j - 1].Y, v[j].X, v[j].Y) <= t) {
+                indice = c;
+                return;
+            }
+        }
+    }
+}
+
+} // namespace qlm

@@ -1,0 +1,267 @@
+#include "commands/sel_elimina.h"
+
+#include "commands/sel_entorno.h"
+#include "commands/seleccion_estado.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "platform/picture.h"
+#include "view/en3d_estado.h"
+#include "view/pintores.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+// Entries 1..n of a selection list that are valid indices of 1..maximo (0..maximo for
+// triangles), ignoring a count beyond the list.
+template <class F>
+void recorre_lista(int32_t n, const Arreglo<int32_t>& lista, F&& f) {
+    const int32_t ub = lista.Limite_Superior();
+    for (int32_t k = 1; k <= n && k <= ub; ++k) f(lista[k]);
+}
+
+template <class T>
+void compacta(Arreglo<T>& a, const std::vector<int32_t>& nuevo, int32_t n_nuevo) {
+    if (a.Limite_Superior() < 0) return;
+    Arreglo<T> r;
+    r.Redim(n_nuevo);
+    const auto d = a.Datos();
+    auto o = r.Datos_Escritura();
+    if (!d.empty()) o[0] = d[0];
+    for (size_t i = 1; i < nuevo.size() && i < d.size(); ++i)
+        if (nuevo[i] > 0) o[size_t(nuevo[i])] = d[i];
+    a = r;
+}
+
+void borra_curvado(Trabajo& t) {
+    t.Curvado_Datos.NCurvas = 0;
+    t.Curvado_Datos.Curvas.Redim(0);
+}
+
+} // namespace
+
+void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& triangulos, int16_t& redibuja) {
+    auto& s = Seleccion;
+    if (s.NSelPol == 0 && s.NSelPto == 0 && s.NSelTex == 0 && s.NSelTri == 0) return;
+    QString paso = QStringLiteral("1   ");
+    int32_t triangulos_sal = triangulos;
+    int16_t redibuja_sal = redibuja;
+    const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Sel_elimina 1 en ") + paso; }, [&] {
+        s.Mostrados_Pto = s.NSelPto, s.Mostrados_Pol = s.NSelPol, s.Mostrados_Tex = s.NSelTex;
+        Trabajo t = W;                     // the new arrays are built on this copy
+        Arreglo<double> xs = En3D_Estado.Xs, ys = En3D_Estado.Ys, zs = En3D_Estado.Zs;
+        const bool en3d = En3D_Estado.Activa == -1;
+        bool en_sitio = false, bloque = false;
+
+        // Selected points, once each and in range.
+        std::vector<char> borra(size_t(std::max(t.NPuntos, 0)) + 1, 0);
+        recorre_lista(s.NSelPto, s.SelPto, [&](int32_t i) {
+            if (i >= 1 && i <= t.NPuntos) borra[size_t(i)] = 1;
+        });
+
+        if (t.NPol == 0 && t.NTri <= 0 && t.NTex == 0 && s.NSelPto > 0) {
+            // Only points in the drawing: the points are erased where they are drawn.
+            if (Picture* pic = Sel_Picture()) Dibuja_Puntos1(*pic, 4);
+            en_sitio = true;
+        }
+
+        paso = QStringLiteral("2");
+        if (polilineas == 1 && s.NSelPol > 0) {
+            if (s.NSelPol > t.NPol) {
+                s.NSelPol = 0;
+            } else {
+                std::vector<char> quita(size_t(t.NPol) + 1, 0);
+                recorre_lista(s.NSelPol, s.SelPol, [&](int32_t p) {
+                    if (p >= 1 && p <= t.NPol) quita[size_t(p)] = 1;
+                });
+                paso = QStringLiteral("25");
+                if (puntos == 1) {
+                    for (int32_t p = 1; p <= t.NPol; ++p) {
+                        if (!quita[size_t(p)]) continue;
+                        const auto& pol = t.Poli_Datos[p];
+                        const auto v = pol.Vertices.Datos();
+                        for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j)
+                            if (v[j] >= 1 && v[j] <= t.NPuntos) borra[size_t(v[j])] = 1;
+                    }
+                }
+                paso = QStringLiteral("26");
+                Arreglo<qlm::Poli_Datos> np;
+                np.Redim(t.NPol);
+                int32_t k = 0;
+                for (int32_t p = 1; p <= t.NPol; ++p)
+                    if (!quita[size_t(p)]) np[++k] = t.Poli_Datos[p];
+                np.Redim_Preserve(k);
+                t.Poli_Datos = np;
+                t.NPol = k;
+            }
+        }
+
+        const int32_t marcados = int32_t(std::count(borra.begin() + (borra.empty() ? 0 : 1), borra.end(), 1));
+        if (puntos == 1 && marcados > 0) {
+            paso = QStringLiteral("13");
+            if (marcados == t.NPuntos) {
+                for (int32_t i = 1; i <= t.NPuntos; ++i) {
+                    const QString& c = t.PtoCod[i];
+                    if (c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##"))) bloque = true;
+                }
+                paso = QStringLiteral("14");
+                t.NPuntos = 0;
+                for (auto* a : {&t.PtoX, &t.PtoY, &t.PtoZ}) a->Redim_Preserve(0);
+                for (auto* a : {&t.PtoNum, &t.PtoCod, &t.PtoTxt}) a->Redim_Preserve(0);
+                t.PtoCapa.Redim_Preserve(0);
+                if (en3d) xs.Redim_Preserve(0), ys.Redim_Preserve(0), zs.Redim_Preserve(0);
+                t.NPol = 0;
+                t.Poli_Datos.Redim(0);
+                t.NTri = 0;
+                t.Tri1.Redim(0), t.Tri2.Redim(0), t.Tri3.Redim(0);
+                borra_curvado(t);
+            } else {
+                paso = QStringLiteral("15");
+                Sel_Etiqueta(0, QStringLiteral("Eliminando ") + QString::number(s.NSelPto) + QStringLiteral(" puntos...2"));
+                std::vector<int32_t> nuevo(size_t(t.NPuntos) + 1, 0);
+                int32_t k = 0;
+                const auto cod = t.PtoCod.Datos();
+                for (int32_t i = 1; i <= t.NPuntos; ++i) {
+                    if (borra[size_t(i)]) {
+                        if (size_t(i) < cod.size() &&
+                            (cod[i].startsWith(QLatin1String("**")) || cod[i].startsWith(QLatin1String("##"))))
+                            bloque = true;
+                    } else {
+                        nuevo[size_t(i)] = ++k;
+                    }
+                }
+                paso = QStringLiteral("17");
+                compacta(t.PtoNum, nuevo, k), compacta(t.PtoX, nuevo, k), compacta(t.PtoY, nuevo, k);
+                compacta(t.PtoZ, nuevo, k), compacta(t.PtoCod, nuevo, k), compacta(t.PtoTxt, nuevo, k);
+                compacta(t.PtoCapa, nuevo, k);
+                if (en3d) compacta(xs, nuevo, k), compacta(ys, nuevo, k), compacta(zs, nuevo, k);
+                paso = QStringLiteral("19");
+                t.NPuntos = k;
+
+                // Polylines: drop the deleted vertices, close up, keep those of 2 or more.
+                paso = QStringLiteral("21");
+                const int32_t np_max = t.NPuntos;
+                Arreglo<qlm::Poli_Datos> pols;
+                pols.Redim(t.NPol);
+                int32_t kp = 0;
+                const auto nuevo_de = [&](int32_t v) {
+                    return v >= 1 && size_t(v) < nuevo.size() ? nuevo[size_t(v)] : 0;
+                };
+                for (int32_t p = 1; p <= t.NPol; ++p) {
+                    const auto& pol = t.Poli_Datos[p];
+                    const auto v = pol.Vertices.Datos();
+                    Poli_Datos r = pol;
+                    Arreglo<int32_t> vs;
+                    vs.Redim(std::max(pol.NVertices, 0));
+                    int32_t c = 0;
+                    vs[0] = v.empty() ? 0 : v[0];
+                    for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
+                        const int32_t nv = nuevo_de(v[j]);
+                        if (nv > 0 && nv <= np_max) vs[++c] = nv;
+                    }
+                    if (c < 2) continue;
+                    vs.Redim_Preserve(c);
+                    r.Vertices = vs;
+                    r.NVertices = c;
+                    pols[++kp] = r;
+                }
+                pols.Redim_Preserve(kp);
+                t.Poli_Datos = pols;
+                t.NPol = kp;
+
+                // Triangles: a triangle that loses a corner goes, the contours with it.
+                paso = QStringLiteral("23");
+                if (t.NTri >= 1) {
+                    Sel_Etiqueta(0, QStringLiteral("Eliminando triángulos..."));
+                    const int32_t n = std::min({t.NTri, t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(),
+                                                t.Tri3.Limite_Superior()});
+                    Arreglo<int32_t> a, b, c;
+                    a.Redim(n), b.Redim(n), c.Redim(n);
+                    int32_t kt = 0;
+                    bool perdido = false;
+                    for (int32_t i = 0; i <= n; ++i) {
+                        const int32_t x = nuevo_de(t.Tri1[i]), y = nuevo_de(t.Tri2[i]), z = nuevo_de(t.Tri3[i]);
+                        if (x == 0 || y == 0 || z == 0) {
+                            perdido = true;
+                            continue;
+                        }
+                        a[kt] = x, b[kt] = y, c[kt] = z, ++kt;
+                    }
+                    paso = QStringLiteral("24");
+                    if (perdido) borra_curvado(t);
+                    const int32_t ub = std::max(kt - 1, 0);
+                    if (kt == 0) a[0] = b[0] = c[0] = 0;
+                    a.Redim_Preserve(ub), b.Redim_Preserve(ub), c.Redim_Preserve(ub);
+                    t.Tri1 = a, t.Tri2 = b, t.Tri3 = c;
+                    t.NTri = ub;
+                }
+            }
+            triangulos_sal = 0;
+        }
+
+        paso = QStringLiteral("30");
+        if (textos == 1 && s.NSelTex > 0) {
+            std::vector<char> quita(size_t(std::max(t.NTex, 0)) + 1, 0);
+            recorre_lista(s.NSelTex, s.SelTex, [&](int32_t i) {
+                if (i >= 1 && i <= t.NTex) quita[size_t(i)] = 1;
+            });
+            Arreglo<qlm::Texto_Datos> nt;
+            nt.Redim(t.NTex);
+            if (t.Texto_Datos.Limite_Superior() >= 0) nt[0] = t.Texto_Datos[0];
+            int32_t k = 0;
+            for (int32_t i = 1; i <= t.NTex; ++i)
+                if (!quita[size_t(i)]) nt[++k] = t.Texto_Datos[i];
+            nt.Redim_Preserve(k);
+            t.Texto_Datos = nt;
+            t.NTex = k;
+        }
+
+        paso = QStringLiteral("32");
+        if (triangulos_sal == 1 && s.NSelTri > 0 && t.NTri >= 0) {
+            const int32_t n = std::min({t.NTri, t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(),
+                                        t.Tri3.Limite_Superior()});
+            std::vector<char> quita(size_t(std::max(n, 0)) + 1, 0);
+            recorre_lista(s.NSelTri, s.SelTri, [&](int32_t i) {
+                if (i >= 0 && i <= n) quita[size_t(i)] = 1;
+            });
+            Arreglo<int32_t> a, b, c;
+            a.Redim(std::max(n, 0)), b.Redim(std::max(n, 0)), c.Redim(std::max(n, 0));
+            int32_t kt = 0;
+            for (int32_t i = 0; i <= n; ++i) {
+                if (quita[size_t(i)]) continue;
+                a[kt] = t.Tri1[i], b[kt] = t.Tri2[i], c[kt] = t.Tri3[i], ++kt;
+            }
+            paso = QStringLiteral("33");
+            const int32_t ub = std::max(kt - 1, 0);
+            if (kt == 0) a[0] = b[0] = c[0] = 0;
+            a.Redim_Preserve(ub), b.Redim_Preserve(ub), c.Redim_Preserve(ub);
+            t.Tri1 = a, t.Tri2 = b, t.Tri3 = c;
+            t.NTri = ub;
+        }
+
+        // Everything built: put it in place at once.
+        W = t;
+        if (en3d) En3D_Estado.Xs = xs, En3D_Estado.Ys = ys, En3D_Estado.Zs = zs;
+        paso = QStringLiteral("8");
+        Sel_Anula();
+        paso = QStringLiteral("9");
+        if (redibuja == -1) Sel_Redibuja_Ligero();
+        paso = QStringLiteral("10");
+        if (en_sitio) redibuja_sal = -1;
+        if (bloque) redibuja_sal = 0;
+    });
+    if (ok) {
+        triangulos = triangulos_sal;
+        redibuja = redibuja_sal;
+    }
+}
+
+void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t triangulos) {
+    int16_t redibuja = -1;
+    Sel_elimina(puntos, polilineas, textos, triangulos, redibuja);
+}
+
+} // namespace qlm

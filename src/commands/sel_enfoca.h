@@ -1,0 +1,32 @@
+// Locate and zoom: the host side of the point and polyline locators. The locator windows report
+// the entry the user chose; these handlers pan the view to it, mark it and zoom on request.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+// Command 2143: opens the point locator on the drawing's points.
+void Punto_Enfoca();
+// Opens the polyline locator on polyline `indice`; `modo` 0 locates, 1 also writes back edits.
+void Enfocar_Polilinea(int32_t indice, int16_t modo);
+
+// Point locator events.
+void EnfocaPto_EnfocaPuntito(int32_t indice);
+void EnfocaPto_Zoom(int16_t acercar, int32_t indice);
+void EnfocaPto_CancelarEnfoca();
+// Polyline locator events.
+void EnfocaPol_newPolCambiala(int32_t indice);
+// The user confirmed an entry: in modify mode the vertex list is written back (a list of fewer
+// than 2 vertices changes nothing); then the point is shown and the polyline marked.
+void EnfocaPol_EnfocaPol(int32_t punto, int32_t pol, const std::vector<int32_t>& vertices);
+void EnfocaPol_Zoom(int16_t acercar, int32_t punto, int32_t pol);
+
+// Pans the view so that point `indice` (clamped into 1..NPuntos) is inside it, redraws and
+// marks it.
+void Enfoca_Muestra_Punto(int32_t indice);
+// The dotted cross-hair through a point.
+void Enfoca_Marca(int32_t indice);
+
+} // namespace qlm

@@ -1,0 +1,351 @@
+#include "commands/seleccion_ops.h"
+
+#include "commands/busca_polilinea.h"
+#include "commands/sel_entorno.h"
+#include "commands/sel_estado.h"
+#include "commands/seleccion_estado.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "platform/cede.h"
+#include "platform/picture.h"
+#include "shell/ventana.h"
+#include "view/pintores.h"
+#include "view/transformaciones.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+using Marcas = std::vector<char>;
+
+// The list becomes every marked index from `desde` on, ascending.
+void lista_de_marcas(const Marcas& m, int32_t& n, Arreglo<int32_t>& l, int32_t desde = 1) {
+    n = 0;
+    l.Redim(int32_t(m.size()));
+    for (size_t i = size_t(desde); i < m.size(); ++i)
+        if (m[i]) l[++n] = int32_t(i);
+    l.Redim_Preserve(n);
+}
+
+// Marks the vertices of polyline p; false when a vertex refers outside the point arrays.
+bool marca_vertices(int32_t p, Marcas& m) {
+    const Trabajo& w = W;
+    const auto& pol = w.Poli_Datos[p];
+    for (int32_t j = 1; j <= pol.NVertices; ++j) {
+        const int32_t v = pol.Vertices[j];
+        if (v < 0 || v > w.NPuntos) throw ErrorVB(9, Error_Descripcion(9));
+        m[size_t(v)] = 1;
+    }
+    return true;
+}
+
+void marca_lista(const Arreglo<int32_t>& l, int32_t n, Marcas& m) {
+    for (int32_t k = 1; k <= n && k <= l.Limite_Superior(); ++k) {
+        const int32_t i = l[k];
+        if (i >= 0 && size_t(i) < m.size()) m[size_t(i)] = 1;
+    }
+}
+
+void anade_pol(int32_t p) {
+    auto& s = Seleccion;
+    s.SelPol.Redim_Preserve(s.NSelPol + 1);
+    s.SelPol[++s.NSelPol] = p;
+}
+
+// The points marked join the selected points (appended after those listed).
+void anade_puntos(const Marcas& m) {
+    auto& s = Seleccion;
+    s.SelPto.Redim_Preserve(s.NSelPto + int32_t(m.size()));
+    for (size_t i = 1; i < m.size(); ++i)
+        if (m[i]) s.SelPto[++s.NSelPto] = int32_t(i);
+    s.SelPto.Redim_Preserve(s.NSelPto);
+}
+
+void vacia_cuentas() {
+    auto& s = Seleccion;
+    s.NSelPol = s.NSelPto = s.NSelTex = s.NSelTri = 0;
+    s.SelPol.Redim(0), s.SelPto.Redim(0), s.SelTex.Redim(0), s.SelTri.Redim(0);
+}
+
+// Keeps a long marking loop responsive: at every 100th entity, past the time limit, the picture
+// is shown, events run, and true comes back when the drawing was interrupted.
+struct Ritmo {
+    int64_t t0 = Reloj_Ms();
+    int limite;
+    explicit Ritmo(int ms) : limite(ms) {}
+    bool corta(int32_t i) {
+        if (i % 100 != 0) return false;
+        if (Reloj_Ms() - t0 <= limite) return false;
+        Ventana().Dibujo_Refresca();
+        Cede_Ya();
+        t0 = Reloj_Ms();
+        return Motor.Dibujo_Interrumpe == -1;
+    }
+};
+
+int32_t media_marca(int32_t tam, int suma) {
+    const int32_t h = int32_t(std::nearbyint(tam / 2.0 + suma));
+    return h < 4 ? 5 : h;
+}
+
+} // namespace
+
+void Sel_Anade_Pol_de_Capa(int32_t p, int16_t vacia, int16_t salta) {
+    Guarda_Procedimiento(QStringLiteral("Sel_Añade_Pol_de_Capa"), [&] {
+        const Trabajo& w = W;
+        if (vacia == -1) vacia_cuentas();
+        const int32_t capa = w.Poli_Datos[p].Capa;
+        Marcas m(size_t(w.NPuntos) + 1, 0);
+        for (int32_t i = 1; i <= w.NPol; ++i) {
+            if (w.Poli_Datos[i].Capa != capa || (salta == -1 && i == p)) continue;
+            anade_pol(i);
+            marca_vertices(i, m);
+        }
+        anade_puntos(m);
+    });
+}
+
+void Sel_Anade_Polis_Plataf(int32_t p) {
+    Guarda_Procedimiento(QStringLiteral("Sel_Añade_Polis_desde"), [&] {
+        const Trabajo& w = W;
+        vacia_cuentas();
+        const QString nombre = w.Capa_Datos[w.Poli_Datos[p].Capa].Nombre;
+        Marcas m(size_t(w.NPuntos) + 1, 0);
+        for (int32_t i = 1; i <= w.NPol; ++i) {
+            if (i == p) continue;
+            const int32_t c = w.Poli_Datos[i].Capa;
+            if (c < 0 || c > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[c].Nombre != nombre) continue;
+            anade_pol(i);
+            marca_vertices(i, m);
+        }
+        anade_puntos(m);
+    });
+}
+
+void Sel_Anade_Polis_desde(int32_t desde, int16_t vacia) {
+    Guarda_Procedimiento(QStringLiteral("Sel_Añade_Polis_desde"), [&] {
+        const Trabajo& w = W;
+        if (vacia == -1) vacia_cuentas();
+        Marcas m(size_t(w.NPuntos) + 1, 0);
+        for (int32_t i = std::max(desde, 1); i <= w.NPol; ++i) {
+            anade_pol(i);
+            marca_vertices(i, m);
+        }
+        anade_puntos(m);
+    });
+}
+
+void Seleccion_Puntos_de_Pol() {
+    const Trabajo& w = W;
+    auto& s = Seleccion;
+    if (s.NSelPol > w.NPol) {
+        s.NSelPol = 0;
+        return;
+    }
+    Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);
+    for (int32_t k = 1; k <= s.NSelPol && k <= s.SelPol.Limite_Superior(); ++k) {
+        const int32_t p = s.SelPol[k];
+        if (p < 1 || p > w.NPol) continue;
+        const auto& pol = w.Poli_Datos[p];
+        for (int32_t j = 1; j <= pol.NVertices && j <= pol.Vertices.Limite_Superior(); ++j) {
+            const int32_t v = pol.Vertices[j];
+            if (v >= 0 && size_t(v) < m.size()) m[size_t(v)] = 1;
+        }
+    }
+    marca_lista(s.SelPto, s.NSelPto, m);
+    lista_de_marcas(m, s.NSelPto, s.SelPto);
+}
+
+void Marca_seleccion_puntos_y_Pol(int32_t& contador) {
+    Guarda_Procedimiento(QStringLiteral("Marca_seleccion_puntos_y_Pol"), [&] {
+        Trabajo& w = W;
+        const auto& s = Seleccion;
+        Arreglo<QString> txt;
+        txt.Redim(w.NPuntos);
+        const QString estrella = QStringLiteral("*");
+        for (int32_t k = 1; k <= s.NSelPol; ++k) {
+            const auto& pol = std::as_const(w).Poli_Datos[s.SelPol[k]];
+            for (int32_t j = 1; j <= pol.NVertices; ++j) txt[pol.Vertices[j]] = estrella;
+        }
+        for (int32_t k = 1; k <= s.NSelPto; ++k) txt[s.SelPto[k]] = estrella;
+        int32_t indice = w.NPuntos;
+        for (int32_t i = 1; i <= w.NPuntos; ++i) {
+            if (txt[i] != estrella) continue;
+            ++contador;
+            txt[i] = QString::number(++indice);
+        }
+        w.PtoTxt = txt;
+    });
+}
+
+void Cursor(int16_t estado) {
+    Captura.Cursor_Activo = estado;
+    Captura.Cruz_Visible = estado != 0;
+    Sel_Marcas_Refresca();
+}
+
+void Saca_S_pun_de_S_pol() {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("Saca_S_pun_de_S_pol en ") + paso; }, [&] {
+        const Trabajo& w = W;
+        auto& s = Seleccion;
+        if (s.NSelPol == 0) return;
+        paso = QStringLiteral("2");
+        Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);
+        if (s.SelPto.Limite_Superior() < s.NSelPto) s.NSelPto = std::max(s.SelPto.Limite_Superior(), 0);
+        marca_lista(s.SelPto, s.NSelPto, m);
+        paso = QStringLiteral("3");
+        for (int32_t k = 1; k <= s.NSelPol; ++k) {
+            const int32_t p = s.SelPol[k];
+            if (p < 1 || p > w.NPol) {
+                s.Pol_Bajo_Cursor = 0;
+                return;
+            }
+            const auto& pol = w.Poli_Datos[p];
+            for (int32_t j = 1; j <= pol.NVertices && j <= pol.Vertices.Limite_Superior(); ++j) {
+                const int32_t v = pol.Vertices[j];
+                if (v >= 0 && v <= w.NPuntos) m[size_t(v)] = 1;
+            }
+        }
+        paso = QStringLiteral("4");
+        lista_de_marcas(m, s.NSelPto, s.SelPto);
+    });
+}
+
+bool Hay_Seleccion() {
+    const auto& s = Seleccion;
+    return s.NSelPol != 0 || s.NSelPto != 0 || s.NSelTex != 0 || s.NSelTri != 0;
+}
+
+void MOSTRAR_PROPIEDADES() {
+    auto& s = Seleccion;
+    if (s.NSelPto != s.Mostrados_Pto || s.NSelPol != s.Mostrados_Pol || s.NSelTex != s.Mostrados_Tex) {
+        Ventana().Propiedades_Muestra();
+        s.Mostrados_Pto = s.NSelPto, s.Mostrados_Pol = s.NSelPol, s.Mostrados_Tex = s.NSelTex;
+    }
+    if (s.NSelPto == 0 && s.NSelPol == 0 && s.NSelTex == 0) Ventana().Propiedades_Limpia();
+}
+
+void Sel_Pol_y_Propiedades() {
+    auto& s = Seleccion;
+    const int32_t p = s.Pol_Bajo_Cursor;
+    if (!Motor.Orden_Actual.isEmpty() || p < 1 || p > W.NPol) return;
+    for (int32_t k = 1; k <= s.NSelPol && k <= s.SelPol.Limite_Superior(); ++k)
+        if (s.SelPol[k] == p) return;
+    anade_pol(p);
+    Sel_Pol_senala();
+    Saca_S_pun_de_S_pol();
+    MOSTRAR_PROPIEDADES();
+}
+
+void Sel_punt_senala() {
+    const auto& s = Seleccion;
+    if (s.NSelPto == 0) return;
+    int32_t i = 0;
+    Guarda_Procedimiento([&] { return QStringLiteral("Sel_punt_señala ") + QString::number(i) + QLatin1Char('/') +
+                                      QString::number(W.NPuntos); },
+                         [&] {
+        Picture* pic = Sel_Picture();
+        if (!pic) return;
+        const Trabajo& w = W;
+        const int32_t h = media_marca(w.Ver_Flags.Rotulo_Pixeles(), 2);
+        pic->DrawMode = Picture::Modo_Copia;
+        Ritmo ritmo(50);
+        const int32_t n0 = s.NSelPto;
+        for (int32_t k = 1; k <= n0 && k <= s.NSelPto && k <= s.SelPto.Limite_Superior(); ++k) {
+            i = s.SelPto[k];
+            if (i > w.NPuntos) break;
+            if (i < 1) continue;
+            const double x = Pantalla_X(w.PtoX[i]), y = Pantalla_Y(w.PtoY[i]);
+            pic->Caja(x - h, y - h, x + h, y + h, 0xFFBC00, true);
+            pic->Caja(x - h, y - h, x + h, y + h, 0xFFFFFF, false);
+            if (ritmo.corta(k)) return;
+        }
+    });
+}
+
+void Sel_Pol_senala() {
+    Guarda_Procedimiento(QStringLiteral("Sel_Pol_señala "), [&] {
+        const auto& s = Seleccion;
+        if (s.NSelPol == 0) return;
+        Ritmo ritmo(100);
+        for (int32_t k = 1; k <= s.NSelPol && k <= s.SelPol.Limite_Superior(); ++k) {
+            Polilinea_Senala(s.SelPol[k], 3, 0);
+            if (ritmo.corta(k)) break;
+        }
+    });
+    MOSTRAR_PROPIEDADES();
+}
+
+void Sel_Tri_senala() {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("Sel_Tri_senala en ") + paso; }, [&] {
+        const auto& s = Seleccion;
+        Picture* pic = Sel_Picture();
+        if (s.NSelTri == 0 || !pic) return;
+        const Trabajo& w = W;
+        pic->DrawMode = Picture::Modo_Copia;
+        Ritmo ritmo(100);
+        for (int32_t k = 1; k <= s.NSelTri; ++k) {
+            paso = QStringLiteral("2");
+            if (s.SelTri.Limite_Superior() < s.NSelTri) return;
+            const int32_t t = s.SelTri[k];
+            if (t > w.NTri) return;
+            if (t < 0) continue;
+            paso = QStringLiteral("2a");
+            const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+            const auto px = [&](int32_t p) { return Pantalla_X(w.PtoX[p]); };
+            const auto py = [&](int32_t p) { return Pantalla_Y(w.PtoY[p]); };
+            paso = QStringLiteral("3");
+            pic->Line(px(c), py(c), px(a), py(a), 0xFF0000);
+            pic->Line(px(a), py(a), px(b), py(b), 0xFF0000);
+            pic->Line(px(b), py(b), px(c), py(c), 0xFF0000);
+            if (ritmo.corta(k)) return;
+        }
+    });
+}
+
+void Sel_Tex_senala() {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("Sel_Tex_señala en ") + paso; }, [&] {
+        const auto& s = Seleccion;
+        const Trabajo& w = W;
+        Picture* pic = Sel_Picture();
+        if (s.NSelTex == 0 || w.NTex == 0 || s.SelTex.Limite_Superior() < s.NSelTex || !pic) return;
+        Ritmo ritmo(100);
+        for (int32_t k = 1; k <= s.NSelTex; ++k) {
+            paso = QStringLiteral("2");
+            const int32_t i = s.SelTex[k];
+            if (i < 1 || i > w.NTex) continue;
+            paso = QStringLiteral("2a");
+            pic->DrawMode = Picture::Modo_Copia;
+            Dibuja_1_texto(*pic, i, 0, 0);
+            paso = QStringLiteral("3");
+            const auto& t = w.Texto_Datos[i];
+            for (auto [x, y] : {std::pair{t.X, t.Y}, std::pair{t.X2, t.Y2}}) {
+                const double sx = Pantalla_X(x), sy = Pantalla_Y(y);
+                pic->Caja(sx - 5, sy - 5, sx + 5, sy + 5, 0x808080, false);
+                pic->Caja(sx - 4, sy - 4, sx + 4, sy + 4, 0xFF0000, true);
+            }
+            paso = QStringLiteral("4");
+            if (ritmo.corta(k)) return;
+        }
+    });
+}
+
+void Seleccion_Marca() {
+    const auto& s = Seleccion;
+    if (s.NSelPol > 0) Sel_Pol_senala();
+    if (Motor.Dibujo_Interrumpe == -1) return;
+    if (s.NSelPto > 0) Sel_punt_senala();
+    if (Motor.Dibujo_Interrumpe == -1) return;
+    if (s.NSelTex > 0) Sel_Tex_senala();
+    if (Motor.Dibujo_Interrumpe == -1) return;
+    if (s.NSelTri > 0) Sel_Tri_senala();
+    Ventana().Dibujo_Refresca();
+}
+
+} // namespace qlm

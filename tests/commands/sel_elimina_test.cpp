@@ -1,0 +1,179 @@
+// Deleting the selection, against a plain oracle on random drawings.
+#include "commands/sel_elimina.h"
+#include "commands/seleccion_estado.h"
+#include "sel_fixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+void selecciona_puntos(std::initializer_list<int32_t> pts) {
+    auto& s = Seleccion;
+    s.SelPto.Redim(int32_t(pts.size()));
+    s.NSelPto = 0;
+    for (int32_t p : pts) s.SelPto[++s.NSelPto] = p;
+}
+
+// A polyline or triangle by the names of its points (names survive renumbering).
+std::vector<QString> nombres(const Poli_Datos& p) {
+    std::vector<QString> r;
+    for (int32_t j = 1; j <= p.NVertices; ++j) r.push_back(W.PtoNum[p.Vertices[j]]);
+    return r;
+}
+
+} // namespace
+
+TEST(Sel_Elimina, SeleccionVaciaNoHaceNada) {
+    Dibujo_Base();
+    Punto(1, 1);
+    int32_t t = 1;
+    int16_t r = 5;
+    Sel_elimina(1, 1, 1, t, r);
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_EQ(r, 5);
+}
+
+TEST(Sel_Elimina, PolilineaConservaDosVerticesYTrianguloBorraCurvas) {
+    Dibujo_Base();
+    const int32_t a = Punto(0, 0), b = Punto(10, 0), c = Punto(10, 10), d = Punto(0, 10);
+    Polilinea({a, b, c}, 5);    // keeps a, c: survives with its kind
+    Polilinea({b, d});          // keeps d only: deleted
+    Triangulos({{a, c, d}, {a, b, c}});
+    W.Curvado_Datos.NCurvas = 3;
+    selecciona_puntos({b});
+    int32_t tri = 1;
+    int16_t red = 0;
+    Sel_elimina(1, 0, 0, tri, red);
+    EXPECT_EQ(tri, 0);
+    ASSERT_EQ(W.NPuntos, 3);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].NVertices, 2);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[0], 5);
+    EXPECT_EQ(nombres(W.Poli_Datos[1]), (std::vector<QString>{"1", "3"}));
+    EXPECT_EQ(W.NTri, 0);
+    EXPECT_EQ(W.Tri1[0], 1);
+    EXPECT_EQ(W.Curvado_Datos.NCurvas, 0) << "a triangle lost a corner";
+    EXPECT_EQ(Seleccion.NSelPto, 0);
+}
+
+TEST(Sel_Elimina, SoloPuntosSeBorranEnSitioYBloqueExigeRedibujo) {
+    Dibujo_Base();
+    Punto(0, 0);
+    Punto(1, 1);
+    selecciona_puntos({1});
+    int32_t t = 0;
+    int16_t r = 0;
+    Sel_elimina(1, 0, 0, t, r);
+    EXPECT_EQ(r, -1);
+    Punto(2, 2, 1, QStringLiteral("**Arbol"));
+    selecciona_puntos({2});
+    r = 0;
+    Sel_elimina(1, 0, 0, t, r);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(W.NPuntos, 1);
+}
+
+TEST(Sel_Elimina, PolilineasSinPuntosYTextosYTriangulos) {
+    Dibujo_Base();
+    const int32_t a = Punto(0, 0), b = Punto(1, 0), c = Punto(1, 1);
+    Polilinea({a, b});
+    Polilinea({b, c});
+    Crea_Texto(QStringLiteral("A"), 0, 0, 0, 1, QString(), 0, 0);
+    Crea_Texto(QStringLiteral("B"), 0, 0, 0, 1, QString(), 0, 0);
+    Triangulos({{a, b, c}, {c, b, a}, {a, c, b}});
+    W.Curvado_Datos.NCurvas = 2;
+    auto& s = Seleccion;
+    s.NSelPol = 1, s.SelPol.Redim(1), s.SelPol[1] = 1;
+    s.NSelTex = 1, s.SelTex.Redim(1), s.SelTex[1] = 1;
+    s.NSelTri = 1, s.SelTri.Redim(1), s.SelTri[1] = 0;
+    Sel_elimina(0, 1, 1, 1);
+    EXPECT_EQ(W.NPuntos, 3);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[1], b);
+    ASSERT_EQ(W.NTex, 1);
+    EXPECT_EQ(W.Texto_Datos[1].Texto, "B");
+    EXPECT_EQ(W.NTri, 1);
+    EXPECT_EQ(W.Tri1[0], c);
+    EXPECT_EQ(W.Curvado_Datos.NCurvas, 2) << "deleting triangles alone keeps the contours";
+}
+
+TEST(Sel_Elimina, SeleccionCaducadaNoBorraPolilineas) {
+    Dibujo_Base();
+    Polilinea_XY({{0, 0}, {1, 1}});
+    auto& s = Seleccion;
+    s.NSelPol = 5, s.SelPol.Redim(5);
+    for (int k = 1; k <= 5; ++k) s.SelPol[k] = 1;
+    Sel_elimina(1, 1, 0, 0);
+    EXPECT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.NPuntos, 2);
+}
+
+// Random drawings: what survives, and what every kept reference names, against a plain oracle.
+TEST(Sel_Elimina, OraculoAleatorio) {
+    std::mt19937 g(11);
+    for (int caso = 0; caso < 40; ++caso) {
+        Estado_Reiniciar();
+        Dibujo_Base();
+        const int n = 5 + int(g() % 40);
+        for (int i = 0; i < n; ++i) Punto(double(g() % 100), double(g() % 100));
+        std::vector<std::vector<int32_t>> pols;
+        for (int p = 0; p < 8; ++p) {
+            std::vector<int32_t> v;
+            for (int k = 0, m = 2 + int(g() % 4); k < m; ++k) v.push_back(1 + int32_t(g() % n));
+            pols.push_back(v);
+            Arreglo<int32_t> a;
+            a.Redim(int32_t(v.size()));
+            for (size_t k = 0; k < v.size(); ++k) a[int32_t(k + 1)] = v[k];
+            Pol_crea_de_Ptos(int32_t(v.size()), a, 1);
+        }
+        std::vector<std::array<int32_t, 3>> tris;
+        for (int t = 0; t < 10; ++t) tris.push_back({1 + int32_t(g() % n), 1 + int32_t(g() % n), 1 + int32_t(g() % n)});
+        W.Tri1.Redim(9), W.Tri2.Redim(9), W.Tri3.Redim(9);
+        for (int t = 0; t < 10; ++t) W.Tri1[t] = tris[t][0], W.Tri2[t] = tris[t][1], W.Tri3[t] = tris[t][2];
+        W.NTri = 9;
+        std::set<int32_t> borra;
+        std::set<int32_t> selpol;
+        auto& s = Seleccion;
+        s.SelPto.Redim(n), s.NSelPto = 0;
+        for (int i = 1; i <= n; ++i)
+            if (g() % 4 == 0) s.SelPto[++s.NSelPto] = i, borra.insert(i);
+        s.SelPol.Redim(2), s.NSelPol = 0;
+        if (g() % 2) s.SelPol[++s.NSelPol] = 1 + int32_t(g() % 8), selpol.insert(s.SelPol[s.NSelPol]);
+        for (int32_t p : selpol)
+            for (int32_t v : pols[size_t(p - 1)]) borra.insert(v);
+        // oracle
+        std::map<int32_t, QString> nombre;
+        for (int i = 1; i <= n; ++i) nombre[i] = W.PtoNum[i];
+        std::vector<std::vector<QString>> pols_esperadas;
+        for (int p = 1; p <= 8; ++p) {
+            if (selpol.count(p)) continue;
+            std::vector<QString> r;
+            for (int32_t v : pols[size_t(p - 1)])
+                if (!borra.count(v)) r.push_back(nombre[v]);
+            if (r.size() >= 2) pols_esperadas.push_back(r);
+        }
+        std::vector<std::vector<QString>> tris_esperados;
+        for (auto& t : tris)
+            if (!borra.count(t[0]) && !borra.count(t[1]) && !borra.count(t[2]))
+                tris_esperados.push_back({nombre[t[0]], nombre[t[1]], nombre[t[2]]});
+        const bool todos = int(borra.size()) == n;
+
+        Sel_elimina(1, 1, 0, 0);
+
+        ASSERT_EQ(W.NPuntos, n - int(borra.size())) << caso;
+        std::vector<std::vector<QString>> pols_hechas;
+        for (int32_t p = 1; p <= W.NPol; ++p) pols_hechas.push_back(nombres(W.Poli_Datos[p]));
+        if (!todos) EXPECT_EQ(pols_hechas, pols_esperadas) << caso;
+        std::vector<std::vector<QString>> tris_hechos;
+        if (!tris_esperados.empty())
+            for (int32_t t = 0; t <= W.NTri; ++t)
+                tris_hechos.push_back({W.PtoNum[W.Tri1[t]], W.PtoNum[W.Tri2[t]], W.PtoNum[W.Tri3[t]]});
+        EXPECT_EQ(tris_hechos, tris_esperados) << caso;
+    }
+}
