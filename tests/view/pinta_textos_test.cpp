@@ -266,12 +266,12 @@ TEST_F(Pinta_Textos, SelectionDrawnShiftedAndTurnedBack) {
     Anade(Texto(QString(), 2, 10));
     int32_t a = Punto(2, 2), b = Punto(18, 2);
     Polilinea({a, b});
-    Seleccion.NTex = 1;
-    Seleccion.Tex.Redim(1);
-    Seleccion.Tex[1] = 1;
-    Seleccion.NPol = 1;
-    Seleccion.Pol.Redim(1);
-    Seleccion.Pol[1] = 1;
+    Seleccion.NSelTex = 1;
+    Seleccion.SelTex.Redim(1);
+    Seleccion.SelTex[1] = 1;
+    Seleccion.NSelPol = 1;
+    Seleccion.SelPol.Redim(1);
+    Seleccion.SelPol[1] = 1;
     Pintores.Desplaza_Y = 5;                 // dragged 5 m north: 50 px up
     Dibuja_Polilinea1(pic, 3, 0);
     EXPECT_EQ(Pixel(pic, 100, 130), RGB(255, 0, 0));
