@@ -448,6 +448,18 @@ void Panel_Aviso_Pulsado(const QString& clave) {
     Cercano_Marca();
 }
 
+void Captura_Orden_Termina() {
+    auto& c = Captura;
+    c.Solo_Bloques = 0, c.Cercano_Ocupado = 0, c.Cercano_Parar = 0, c.Texto_Marca = 0;
+    c.Zoom_Ventana_Activa = 0, c.Pto_En_Mover = 0, c.Pol_Ultima_Cercana = 0;
+    c.Pto_Cercano_Actual = -1;
+    Ventanas.Zoom_Pendiente = 0;
+    Ventanas.Modo_Seleccion = 0;
+    Seleccion.Pol_Bajo_Cursor = 0;
+    if (c.Cursor_Activo == -1) c.Cruz_Visible = true;
+    Sel_Marcas_Refresca();
+}
+
 void Pol_Marca_Cercana() {
     Captura.Texto_Marca = 0;
     Captura.Puntero = 99;

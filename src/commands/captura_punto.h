@@ -36,6 +36,12 @@ void Forzar_Pon();
 // A click on the status-bar panel with this key ("Cercano", "Cercana", "orto", "Reja", "Forzar").
 void Panel_Aviso_Pulsado(const QString& clave);
 
+// The picking part of the end of every command: the search flags, the blocks-only pick, the text
+// pick, the zoom window (also a half-given one, so the next zoom starts afresh), the selection
+// mode, the point being moved and the last polyline found are reset; the marker forgets its point;
+// the cross-hair comes back when the user keeps it on.
+void Captura_Orden_Termina();
+
 // Preparation of a picking command.
 void Pol_Marca_Cercana();
 void Pto_Marca_Cercana();

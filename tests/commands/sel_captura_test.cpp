@@ -166,3 +166,15 @@ TEST(Sel_Captura, ElIndiceDaLoMismoQueElRecorrido) {
         ASSERT_EQ(pick(x, y), esperado) << k;
     }
 }
+
+TEST(Sel_Captura, FinDeOrdenOlvidaLaVentanaDeZoomAMedias) {
+    Dibujo_Base();
+    Captura.Zoom_Ventana_Activa = -1;
+    Ventanas.Zoom_Pendiente = -1;
+    Captura.Cercano_Ocupado = -1;
+    Captura_Orden_Termina();
+    EXPECT_EQ(Ventanas.Zoom_Pendiente, 0);
+    EXPECT_EQ(Captura.Zoom_Ventana_Activa, 0);
+    EXPECT_EQ(Captura.Cercano_Ocupado, 0);
+    EXPECT_EQ(Captura.Pto_Cercano_Actual, -1);
+}
