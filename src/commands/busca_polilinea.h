@@ -18,6 +18,13 @@ void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg);
 // The candidates under (x, y) into Captura.Pol_Juntas; result their count when 2 or more, else 0.
 int32_t Polilinea_juntas(double x, double y);
 
+// Deletes polyline p (and its points) and redraws: the click of "BorraPolilinea_Y_puntos".
+void Pol_Elimina_Orden(int32_t p);
+
+// Polyline table editor (command 2243): the polyline and layer tables are handed to the editor,
+// then the layer counts and the picture are brought up to date.
+void Polis_Editar();
+
 // F5 among the candidates: the next one becomes the highlighted polyline.
 void Pol_Juntas_Permuta();
 

@@ -3,6 +3,7 @@
 #include "commands/sel_elimina.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
+#include "commands/sel_listas.h"
 #include "commands/sel_impacto.h"
 #include "commands/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
@@ -21,22 +22,9 @@ namespace qlm {
 
 namespace {
 
-using Marcas = std::vector<char>;
+using Marcas = Sel_Marcas;
 
-void lista_de_marcas(const Marcas& m, int32_t& n, Arreglo<int32_t>& l, size_t desde) {
-    n = 0;
-    l.Redim(int32_t(m.size()));
-    for (size_t i = desde; i < m.size(); ++i)
-        if (m[i]) l[++n] = int32_t(i);
-    l.Redim_Preserve(n);
-}
 
-void marca_lista(const Arreglo<int32_t>& l, int32_t n, Marcas& m, int32_t desde) {
-    for (int32_t k = 1; k <= n && k <= l.Limite_Superior(); ++k) {
-        const int32_t i = l[k];
-        if (i >= desde && size_t(i) < m.size()) m[size_t(i)] = 1;
-    }
-}
 
 bool capa_encendida(int32_t c) {
     const Trabajo& w = W;
@@ -141,7 +129,7 @@ void Selecciona_Puntos_Ventana(double x1, double y1, double x2, double y2) {
         paso = QStringLiteral("2 ");
         auto& s = Seleccion;
         Marcas m(size_t(w.NPuntos) + 1, 0);
-        marca_lista(s.SelPto, s.NSelPto, m, 1);
+        Sel_Marca_Lista(s.SelPto, s.NSelPto, m, 1);
         if (x1 > x2) std::swap(x1, x2);
         if (y1 > y2) std::swap(y1, y2);
         Picture* pic = Sel_Picture();
@@ -159,7 +147,7 @@ void Selecciona_Puntos_Ventana(double x1, double y1, double x2, double y2) {
             cuadro(pic, i, h, 0xFFBC00, true);
         }
         paso = QStringLiteral("4");
-        lista_de_marcas(m, s.NSelPto, s.SelPto, 1);
+        Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto, 1);
         paso = QStringLiteral("5");
     });
 }
@@ -172,7 +160,7 @@ void Selecciona_Puntos_VentanaG(int16_t dentro, int16_t forzar) {
         if (forzar != -1 && w.Ver_Flags.Puntos_Ver() == 0) return;
         auto& s = Seleccion;
         Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);
-        marca_lista(s.SelPto, s.NSelPto, m, 1);
+        Sel_Marca_Lista(s.SelPto, s.NSelPto, m, 1);
         paso = 3;
         const auto& e = Ventanas.Esquinas_Girado;
         const Region r = region_girada(Precisa(e[0].x, e[0].y, e[1].x, e[1].y));
@@ -200,7 +188,7 @@ void Selecciona_Puntos_VentanaG(int16_t dentro, int16_t forzar) {
             cuadro(pic, i, h, color, false);
         }
         paso = 12;
-        lista_de_marcas(m, s.NSelPto, s.SelPto, 1);
+        Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto, 1);
     });
 }
 
@@ -225,7 +213,7 @@ void Selecciona_Puntos_Region(int32_t p, int16_t dentro) {
         if (r.contiene(w.PtoX[i], w.PtoY[i]) == (dentro == -1)) m[size_t(i)] = 1;
     }
     for (int32_t v : vert) m[size_t(v)] = 0;
-    lista_de_marcas(m, s.NSelPto, s.SelPto, 1);
+    Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto, 1);
     Sel_elimina(1, 0, 0, 0);
 }
 
@@ -249,7 +237,7 @@ void Sel_Ventana(const QString& modo) {
             if (w.Ver_Flags.Polilineas_Ver != 0 && w.NPol > 0) {
                 paso = 101;
                 Marcas mp(size_t(w.NPol) + 1, 0);
-                marca_lista(s.SelPol, s.NSelPol, mp, 1);
+                Sel_Marca_Lista(s.SelPol, s.NSelPol, mp, 1);
                 paso = 104;
                 Marcas mv(size_t(std::max(w.NPuntos, 0)) + 1, 0);
                 bool pol_nueva = false, vertice = false;
@@ -288,10 +276,10 @@ void Sel_Ventana(const QString& modo) {
                     paso = 15;
                 }
                 paso = 11;
-                if (pol_nueva) lista_de_marcas(mp, s.NSelPol, s.SelPol, 1);
+                if (pol_nueva) Sel_Lista_De_Marcas(mp, s.NSelPol, s.SelPol, 1);
                 if (!cruce && vertice) {
-                    marca_lista(s.SelPto, s.NSelPto, mv, 1);
-                    lista_de_marcas(mv, s.NSelPto, s.SelPto, 1);
+                    Sel_Marca_Lista(s.SelPto, s.NSelPto, mv, 1);
+                    Sel_Lista_De_Marcas(mv, s.NSelPto, s.SelPto, 1);
                 }
                 if (s.NSelPol > 0) Sel_Pol_senala();
                 if (s.NSelPto > 0) Sel_punt_senala();
@@ -301,7 +289,7 @@ void Sel_Ventana(const QString& modo) {
 
             if (w.Ver_Flags.Textos_Ver() != 0 && w.NTex > 0) {
                 Marcas mt(size_t(w.NTex) + 1, 0);
-                marca_lista(s.SelTex, s.NSelTex, mt, 1);
+                Sel_Marca_Lista(s.SelTex, s.NSelTex, mt, 1);
                 bool nuevo = false;
                 const bool curvas_ocultas = w.Ver_Flags.Terreno.Curvas_Ver == 0;
                 for (int32_t i = 1; i <= w.NTex; ++i) {
@@ -342,7 +330,7 @@ void Sel_Ventana(const QString& modo) {
                     if (toma && !mt[size_t(i)]) nuevo = true;
                     if (toma) mt[size_t(i)] = 1;
                 }
-                if (nuevo) lista_de_marcas(mt, s.NSelTex, s.SelTex, 1);
+                if (nuevo) Sel_Lista_De_Marcas(mt, s.NSelTex, s.SelTex, 1);
                 if (s.NSelTex > 0) Sel_Tex_senala();
             }
 
@@ -350,7 +338,7 @@ void Sel_Ventana(const QString& modo) {
                 const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(),
                                             w.Tri3.Limite_Superior()});
                 Marcas mt(size_t(std::max(n, 0)) + 1, 0);
-                marca_lista(s.SelTri, s.NSelTri, mt, 0);
+                Sel_Marca_Lista(s.SelTri, s.NSelTri, mt, 0);
                 bool nuevo = false;
                 for (int32_t t = 0; t <= n; ++t) {
                     if (mt[size_t(t)]) continue;
@@ -367,7 +355,7 @@ void Sel_Ventana(const QString& modo) {
                     const bool da = dentro(X[a], Y[a]), db = dentro(X[b], Y[b]), dc = dentro(X[c], Y[c]);
                     if (cruce ? (da || db || dc) : (da && db && dc)) mt[size_t(t)] = 1, nuevo = true;
                 }
-                if (nuevo) lista_de_marcas(mt, s.NSelTri, s.SelTri, 0);
+                if (nuevo) Sel_Lista_De_Marcas(mt, s.NSelTri, s.SelTri, 0);
                 if (s.NSelTri > 0) Sel_Tri_senala();
             }
             Saca_S_pun_de_S_pol();
@@ -391,7 +379,7 @@ void Sel_Ventana_Girada(const QString& modo) {
             if (w.Ver_Flags.Polilineas_Ver != 0 && w.NPol != 0) {
                 paso = 11;
                 Marcas mp(size_t(w.NPol) + 1, 0);
-                marca_lista(s.SelPol, s.NSelPol, mp, 1);
+                Sel_Marca_Lista(s.SelPol, s.NSelPol, mp, 1);
                 bool hallado = false;
                 for (int32_t i = 1; i <= w.NPol; ++i) {
                     const auto& pol = w.Poli_Datos[i];
@@ -405,7 +393,7 @@ void Sel_Ventana_Girada(const QString& modo) {
                     if (n == pol.NVertices) mp[size_t(i)] = 1, hallado = true;
                     paso = 15;
                 }
-                if (hallado) lista_de_marcas(mp, s.NSelPol, s.SelPol, 1);
+                if (hallado) Sel_Lista_De_Marcas(mp, s.NSelPol, s.SelPol, 1);
                 if (s.NSelPol > 0) Sel_Pol_senala();
             }
             paso = 20;
@@ -413,7 +401,7 @@ void Sel_Ventana_Girada(const QString& modo) {
             if (w.Ver_Flags.Textos_Ver() != 0 && w.NTex != 0) {
                 paso = 31;
                 Marcas mt(size_t(w.NTex) + 1, 0);
-                marca_lista(s.SelTex, s.NSelTex, mt, 1);
+                Sel_Marca_Lista(s.SelTex, s.NSelTex, mt, 1);
                 bool hallado = false;
                 for (int32_t i = 1; i <= w.NTex; ++i) {
                     const auto& t = w.Texto_Datos[i];
@@ -425,7 +413,7 @@ void Sel_Ventana_Girada(const QString& modo) {
                     paso = 32;
                     if (r.contiene(t.X, t.Y)) mt[size_t(i)] = 1, hallado = true;
                 }
-                if (hallado) lista_de_marcas(mt, s.NSelTex, s.SelTex, 1);
+                if (hallado) Sel_Lista_De_Marcas(mt, s.NSelTex, s.SelTex, 1);
                 if (s.NSelTex > 0) Sel_Tex_senala();
             }
             if (w.NTri > 0 && (w.Ver_Flags.Terreno.MDT_Ver == 1 || w.Ver_Flags.Terreno.Curvas_Ver == 1)) {
@@ -433,7 +421,7 @@ void Sel_Ventana_Girada(const QString& modo) {
                 const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(),
                                             w.Tri3.Limite_Superior()});
                 Marcas mt(size_t(std::max(n, 0)) + 1, 0);
-                marca_lista(s.SelTri, s.NSelTri, mt, 0);
+                Sel_Marca_Lista(s.SelTri, s.NSelTri, mt, 0);
                 bool hallado = false;
                 for (int32_t t = 0; t <= n; ++t) {
                     if (mt[size_t(t)]) continue;
@@ -444,7 +432,7 @@ void Sel_Ventana_Girada(const QString& modo) {
                     if (r.contiene(x, y)) mt[size_t(t)] = 1, hallado = true;
                 }
                 paso = 43;
-                if (hallado) lista_de_marcas(mt, s.NSelTri, s.SelTri, 0);
+                if (hallado) Sel_Lista_De_Marcas(mt, s.NSelTri, s.SelTri, 0);
                 if (s.NSelTri > 0) Sel_Tri_senala();
             }
         });

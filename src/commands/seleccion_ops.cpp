@@ -3,6 +3,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
+#include "commands/sel_listas.h"
 #include "commands/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -19,16 +20,8 @@ namespace qlm {
 
 namespace {
 
-using Marcas = std::vector<char>;
+using Marcas = Sel_Marcas;
 
-// The list becomes every marked index from `desde` on, ascending.
-void lista_de_marcas(const Marcas& m, int32_t& n, Arreglo<int32_t>& l, int32_t desde = 1) {
-    n = 0;
-    l.Redim(int32_t(m.size()));
-    for (size_t i = size_t(desde); i < m.size(); ++i)
-        if (m[i]) l[++n] = int32_t(i);
-    l.Redim_Preserve(n);
-}
 
 // Marks the vertices of polyline p; false when a vertex refers outside the point arrays.
 bool marca_vertices(int32_t p, Marcas& m) {
@@ -42,12 +35,6 @@ bool marca_vertices(int32_t p, Marcas& m) {
     return true;
 }
 
-void marca_lista(const Arreglo<int32_t>& l, int32_t n, Marcas& m) {
-    for (int32_t k = 1; k <= n && k <= l.Limite_Superior(); ++k) {
-        const int32_t i = l[k];
-        if (i >= 0 && size_t(i) < m.size()) m[size_t(i)] = 1;
-    }
-}
 
 void anade_pol(int32_t p) {
     auto& s = Seleccion;
@@ -155,8 +142,8 @@ void Seleccion_Puntos_de_Pol() {
             if (v >= 0 && size_t(v) < m.size()) m[size_t(v)] = 1;
         }
     }
-    marca_lista(s.SelPto, s.NSelPto, m);
-    lista_de_marcas(m, s.NSelPto, s.SelPto);
+    Sel_Marca_Lista(s.SelPto, s.NSelPto, m);
+    Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto);
 }
 
 void Marca_seleccion_puntos_y_Pol(int32_t& contador) {
@@ -196,7 +183,7 @@ void Saca_S_pun_de_S_pol() {
         paso = QStringLiteral("2");
         Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);
         if (s.SelPto.Limite_Superior() < s.NSelPto) s.NSelPto = std::max(s.SelPto.Limite_Superior(), 0);
-        marca_lista(s.SelPto, s.NSelPto, m);
+        Sel_Marca_Lista(s.SelPto, s.NSelPto, m);
         paso = QStringLiteral("3");
         for (int32_t k = 1; k <= s.NSelPol; ++k) {
             const int32_t p = s.SelPol[k];
@@ -211,7 +198,7 @@ void Saca_S_pun_de_S_pol() {
             }
         }
         paso = QStringLiteral("4");
-        lista_de_marcas(m, s.NSelPto, s.SelPto);
+        Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto);
     });
 }
 

@@ -47,6 +47,8 @@ public:
     // The point and polyline locators.
     virtual void Localizador_Puntos_Abre() {}
     virtual void Localizador_Polilineas_Abre(int32_t, int16_t) {}
+    // The polyline table editor over the polyline and layer tables; returns when it is closed.
+    virtual void Editor_Polilineas_Abre() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

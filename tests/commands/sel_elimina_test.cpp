@@ -1,6 +1,7 @@
 // Deleting the selection, against a plain oracle on random drawings.
 #include "commands/sel_elimina.h"
 #include "commands/seleccion_estado.h"
+#include "model/elimina_polilinea.h"
 #include "sel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,14 @@ TEST(Sel_Elimina, OraculoAleatorio) {
                 tris_hechos.push_back({W.PtoNum[W.Tri1[t]], W.PtoNum[W.Tri2[t]], W.PtoNum[W.Tri3[t]]});
         EXPECT_EQ(tris_hechos, tris_esperados) << caso;
     }
+}
+
+TEST(Sel_Elimina, EliminaPolilineaConSusPuntos) {
+    Dibujo_Base();
+    const int32_t a = Punto(0, 0), b = Punto(1, 0), c = Punto(2, 0);
+    Polilinea({a, b});
+    Polilinea({b, c, a});
+    Elimina_Polilinea(1);
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_EQ(W.NPol, 0) << "the other polyline kept one vertex";
 }
