@@ -37,6 +37,7 @@ void Area_Dibujo::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, pic_.Imagen());
     else
         p.drawImage(0, 0, pic_.Imagen_Compuesta());
+    if (Al_Pintar_Encima) Al_Pintar_Encima(p);
 }
 
 void Area_Dibujo::resizeEvent(QResizeEvent*) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace qlm {
 
 class Area_Dibujo : public QWidget {
@@ -18,6 +20,8 @@ public:
 
     // Mouse handlers (button 1 left, 2 right, 4 middle; shift mask 1 shift, 2 ctrl, 4 alt).
     std::function<void(int, int, double, double)> Al_Bajar, Al_Subir, Al_Mover;
+    // Paints marks over the picture (the interactive commands' rubber lines, cross-hair, boxes).
+    std::function<void(QPainter&)> Al_Pintar_Encima;
     // Called after the picture was resized to the widget.
     std::function<void()> Al_Redimensionar;
 

@@ -2,6 +2,7 @@
 
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
+#include "shell/interaccion_vista.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -43,6 +44,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     Etiqueta_Estado = new QLabel(this);
     statusBar()->addWidget(Etiqueta_Estado, 1);
 
+    Interaccion_Conecta(*this);
     Ventana_Pon(this);
 }
 

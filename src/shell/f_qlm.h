@@ -10,6 +10,7 @@ class QSplitter;
 class QTreeWidget;
 class QListWidget;
 class QPlainTextEdit;
+class QLineEdit;
 
 namespace qlm {
 
@@ -28,6 +29,11 @@ public:
     QSplitter* Divisor = nullptr;
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
 
+    QWidget* picSts = nullptr;             // the coordinate strip: prompt, box and reading
+    QLabel* LabSts = nullptr;
+    QLineEdit* txtSts = nullptr;
+    QLabel* LabelR = nullptr;
+
     // IVentana
     void Capas_Lista_Rellena() override;
     void Titulo_Pon(const QString& t) override;
@@ -37,6 +43,8 @@ public:
     void Text1_Pon(const QString& t) override;
     bool Text1_Lee(QString& t) override;
     void Arbol_Rellena() override;
+    void Interaccion_Refresca() override;
+    void Panel_Texto_Pon(const QString& clave, const QString& texto) override;
 };
 
 } // namespace qlm

@@ -49,6 +49,12 @@ public:
     virtual void Localizador_Polilineas_Abre(int32_t, int16_t) {}
     // The polyline table editor over the polyline and layer tables; returns when it is closed.
     virtual void Editor_Polilineas_Abre() {}
+    // A keyed panel of the status bar ("Dato", "Reja", ...).
+    virtual void Panel_Texto_Pon(const QString& /*clave*/, const QString& /*texto*/) {}
+    // The marks, prompt and coordinate strip of the interactive commands changed: show them.
+    virtual void Interaccion_Refresca() {}
+    // Pops up the right-button menu of the drawing at a picture position.
+    virtual void Menu_Raton_Muestra(double /*x*/, double /*y*/) {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

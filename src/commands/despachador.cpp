@@ -1,0 +1,184 @@
+#include "commands/despachador.h"
+
+#include "commands/comandos_tabla.h"
+#include "commands/filas.h"
+#include "commands/ordenes_estado.h"
+#include "commands/rastro_ordenes.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "platform/ajustes.h"
+#include "platform/cede.h"
+#include "commands/ordenes_servicios.h"
+#include "shell/ventana.h"
+
+#include <limits>
+#include <optional>
+
+namespace qlm {
+
+void Tabla_Filas::Codigos(const QStringList& codigos, Fila_Accion accion) {
+    const int i = int(filas_.size());
+    filas_.push_back({QString(), QString(), std::move(accion)});
+    for (const QString& c : codigos) {
+        if (exactos_.contains(c)) repetidos_ << c;
+        else exactos_.insert(c, i);
+    }
+}
+
+void Tabla_Filas::Codigos(const QStringList& codigos, std::function<void(const QString&)> accion) {
+    Codigos(codigos, Fila_Accion([a = std::move(accion)](const QString& c) {
+        if (a) a(c);
+        return Fila_Fin::Cierra;
+    }));
+}
+
+void Tabla_Filas::Rango(const QString& desde, const QString& hasta, Fila_Accion accion) {
+    rangos_.push_back(int(filas_.size()));
+    filas_.push_back({desde, hasta, std::move(accion)});
+}
+
+void Tabla_Filas::Rango(const QString& desde, const QString& hasta, std::function<void(const QString&)> accion) {
+    Rango(desde, hasta, Fila_Accion([a = std::move(accion)](const QString& c) {
+        if (a) a(c);
+        return Fila_Fin::Cierra;
+    }));
+}
+
+const Fila_Accion* Tabla_Filas::Busca(const QString& codigo) const {
+    // The chain compares codes as texts; a range takes the texts between its ends.
+    int mejor = std::numeric_limits<int>::max();
+    if (auto it = exactos_.constFind(codigo); it != exactos_.constEnd()) mejor = *it;
+    for (int r : rangos_) {
+        if (r >= mejor) break;
+        const Fila& f = filas_[size_t(r)];
+        if (codigo >= f.desde && codigo <= f.hasta) {
+            mejor = r;
+            break;
+        }
+    }
+    if (mejor == std::numeric_limits<int>::max()) return nullptr;
+    return &filas_[size_t(mejor)].accion;
+}
+
+Tabla_Filas& Filas_Ordenes() {
+    static Tabla_Filas tabla = [] {
+        Tabla_Filas t;
+        Filas_Construye(t);
+        return t;
+    }();
+    return tabla;
+}
+
+bool Orden_Sin_Instantanea(const QString& c) {
+    auto entre = [&](const char* a, const char* b) { return c >= QLatin1String(a) && c <= QLatin1String(b); };
+    static const QStringList sueltos = {
+        QStringLiteral("1821"), QStringLiteral("1831"), QStringLiteral("1832"), QStringLiteral("1850"),
+        QStringLiteral("1870"), QStringLiteral("1873"), QStringLiteral("1874"), QStringLiteral("1875"),
+        QStringLiteral("3011"), QStringLiteral("6007"), QStringLiteral("7110"), QStringLiteral("7120"),
+        QStringLiteral("9101"), QStringLiteral("9202"), QStringLiteral("9355")};
+    return entre("1001", "1003") || entre("1101", "1200") || entre("1811", "1812") || sueltos.contains(c);
+}
+
+namespace {
+
+// The deferred error report: errors that something outside left in the settings.
+void informe_diferido() {
+    try {
+        const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Errores");
+        const int n = Ajuste_Lee(g, s, QStringLiteral("Numero"), 0).trimmed().toInt();
+        if (n <= 0) return;
+        QStringList lugares, errores;
+        for (int i = 1; i <= n; ++i) {
+            lugares << Ajuste_Lee(g, s, QStringLiteral("Lugar ") + QString::number(i), QString());
+            errores << Ajuste_Lee(g, s, QStringLiteral("Error ") + QString::number(i), QString());
+        }
+        Ajuste_Guarda(g, s, QStringLiteral("Numero"), 0);
+        // No extra text: it would be shown in place of the joined errors.
+        Error_Informe(lugares.join(QStringLiteral("\r\n")), QStringLiteral("# ") + errores.join(QStringLiteral("\r\n")),
+                      QString(), 0, 0);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void Ejecuta_Orden(const QString& codigo_recibido) {
+    const QString codigo = codigo_recibido; // the caller's text is never changed
+    QString paso = QStringLiteral("1");
+    // The busy flag is put back on every way out, an error included, so a failed command never
+    // leaves the drawing deaf to the mouse.
+    std::optional<Bandera_Activa> ocupado;
+    try {
+        Ordenes.Ordenes_Ejecutadas += 1;
+        paso = QStringLiteral("1");
+        if (Ordenes.Ordenes_Cuenta == std::numeric_limits<int32_t>::max()) Lanza_Desbordamiento();
+        Ordenes.Ordenes_Cuenta += 1;
+        if (Ordenes.Puntos_Maximo < W.NPuntos) {
+            Ordenes.Puntos_Maximo = W.NPuntos;
+            Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Tiempo"), QStringLiteral("Puntos"),
+                          Ordenes.Puntos_Maximo);
+        }
+        Ordenes.Orden_Ultima = codigo;
+        QString nombre;
+        if (codigo == u"1000") nombre = QStringLiteral(" - Eliminar selección");
+        else if (codigo == u"1001") nombre = QStringLiteral(" - Graba");
+        else if (codigo == u"1002") nombre = QStringLiteral(" - Revoca");
+        else if (codigo == u"1003") nombre = QStringLiteral(" - Invoca");
+        else nombre = QStringLiteral(" - ") + Etiqueta_Nombre(codigo);
+        Ordenes.Orden_Ultima_Texto = Ordenes.Ordenes_Ejecutadas == 1 ? QStringLiteral("Inicia") : codigo + nombre;
+        Orden_Registra(codigo, Ordenes.Orden_Ultima_Texto);
+        Ordenes.Panel_Dato = QStringLiteral("Menú nº= ") + codigo;
+        Ventana().Panel_Texto_Pon(QStringLiteral("Dato"), Ordenes.Panel_Dato);
+        if (codigo == u"0" || codigo.isEmpty()) return;
+
+        Cede_Ya();
+        ocupado.emplace(Sesion.Orden_Ocupado);
+        if (!Orden_Sin_Instantanea(codigo)) Orden_Instantanea();
+        paso = QStringLiteral("312a");
+        Orden_Controles();
+        paso = QStringLiteral("312b M= ") + codigo;
+
+        if (const Fila_Accion* fila = Filas_Ordenes().Busca(codigo)) {
+            if ((*fila)(codigo) == Fila_Fin::Sale) return;
+        }
+
+        if (codigo == u"1201") Orden_Instantanea();
+        if (Ordenes.Autoguardado_Pendiente == -1) {
+            // The mark stays while the autosave could not be written, so it is not lost.
+            if (Orden_Autoguardado()) Ordenes.Autoguardado_Pendiente = 0;
+        }
+        Sesion.Documento_Ocupado = 0;
+        Sesion.Orden_Ocupado = 0;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Ejecutar en ") + codigo + QStringLiteral(" en ") + paso, e.numero,
+                                    e.descripcion),
+                      e.fuente, QString(), 0, 0);
+        Inter_Puntero_Defecto();
+        Sesion.Documento_Ocupado = 0;
+        return;
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Ejecutar en ") + codigo + QStringLiteral(" en ") + paso, 5,
+                                    QString::fromLocal8Bit(e.what())),
+                      QStringLiteral("Quiloma"), QString(), 0, 0);
+        Inter_Puntero_Defecto();
+        Sesion.Documento_Ocupado = 0;
+        return;
+    }
+    informe_diferido();
+}
+
+} // namespace qlm
+
+namespace qlm {
+void Fuera_De_Orden(const std::function<void()>& f) {
+    const int16_t previo = Sesion.Orden_Ocupado;
+    Sesion.Orden_Ocupado = 0;
+    try {
+        f();
+    } catch (...) {
+        Sesion.Orden_Ocupado = previo;
+        throw;
+    }
+    Sesion.Orden_Ocupado = previo;
+}
+} // namespace qlm

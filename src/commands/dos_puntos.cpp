@@ -1,0 +1,94 @@
+#include "commands/dos_puntos.h"
+
+#include "commands/interaccion.h"
+#include "commands/sel_estado.h"
+#include "commands/vista_servicios.h"
+#include "view/transformaciones.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "model/puntos_crear.h"
+#include "shell/ventana.h"
+
+namespace qlm {
+
+void Dos_puntos_inicia(double& x, double& y, int16_t& hecho) {
+    int paso = 0;
+    Guarda_Procedimiento([&] { return QStringLiteral("Dos_puntos_inicia en ") + QString::number(paso); }, [&] {
+        auto& I = Inter;
+        if (I.Pto1_Pendiente != -1) {
+            paso = 8;
+            hecho = 0;
+            if (I.Pto_Bajo_Cursor >= 1 && I.Pto_Bajo_Cursor <= W.NPuntos) {
+                paso = 9;
+                I.Pto1_Indice = I.Pto_Bajo_Cursor;
+            } else if (I.Punto_Crea_Modo == -1) {
+                paso = 10;
+                Puntos_Crear(x, y, -1);
+                I.Pto_Bajo_Cursor = W.NPuntos;
+                I.Pto1_Indice = W.NPuntos;
+            } else {
+                paso = 11;
+                I.Pto_Bajo_Cursor = 0;
+                I.Pto1_Indice = 0;
+            }
+            paso = 12;
+            I.Pto1_X = I.Pto2_X = I.Pto0_X = x;
+            I.Pto1_Y = I.Pto2_Y = I.Pto0_Y = y;
+            I.Vista_Guardada = {W.Vista_Estado.Escala, W.Vista_Estado.X0, W.Vista_Estado.Y0};
+            I.Goma_Limpia = 0;
+            paso = 13;
+            I.Pto1_Pendiente = -1;
+            I.Clics_Orden = 1;
+            return;
+        }
+        paso = 1;
+        if (I.Pto_Bajo_Cursor >= 1 && I.Pto_Bajo_Cursor <= W.NPuntos && W.NPuntos > 1 &&
+            W.Ver_Flags.Puntos_Ver() == 1 && Captura.Cercano_Activo == -1) {
+            paso = 2;
+            I.Pto2_X = W.PtoX[I.Pto_Bajo_Cursor];
+            I.Pto2_Y = W.PtoY[I.Pto_Bajo_Cursor];
+            I.Pto2_Indice = I.Pto_Bajo_Cursor;
+        } else if (I.Punto_Crea_Modo == -1) {
+            paso = 3;
+            Puntos_Crear(x, y, -1);
+            I.Pto_Bajo_Cursor = W.NPuntos - 1;
+            I.Pto2_X = W.PtoX[W.NPuntos];
+            I.Pto2_Y = W.PtoY[W.NPuntos];
+            I.Pto2_Indice = W.NPuntos;
+        } else {
+            paso = 4;
+            I.Pto_Bajo_Cursor = 0;
+            I.Pto2_X = x;
+            I.Pto2_Y = y;
+            I.Pto2_Indice = 0;
+        }
+        paso = 5;
+        I.Clics_Orden += 1;
+        paso = 6;
+        Dos_puntos_haz(0);
+        paso = 7;
+        hecho = -1;
+    });
+}
+
+void Dos_puntos_haz(int16_t modo) {
+    Guarda_Procedimiento(QStringLiteral("Dos_puntos_haz"), [&] {
+        if (modo != -1 && (Inter.Pto1_Pendiente != -1 || Inter.Modo_Entrada_Puntos != -1)) return;
+        Inter.Pto1_Pendiente = 0;
+        Ventana().Panel_Texto_Pon(QStringLiteral("LabXYZ3"), QString());
+    });
+}
+
+void Dos_puntos_Mueve(double x, double y) {
+    // The plain rubber line of a pair; the shape bands are drawn by their own painters.
+    if (!Inter.Forma_Modo.isEmpty()) return;
+    Marca_Linea& l = Inter.Linea_2P;
+    l.Visible = true;
+    l.X1 = Pantalla_X(Inter.Pto0_X);
+    l.Y1 = Pantalla_Y(Inter.Pto0_Y);
+    l.X2 = Pantalla_X(x);
+    l.Y2 = Pantalla_Y(y);
+    Ventana().Interaccion_Refresca();
+}
+
+} // namespace qlm

@@ -1,0 +1,26 @@
+// How a starting command shows itself: caption, icon and the prompts of its steps, and the
+// icon files of the commands.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+// Shows the caption and icon of command `numero` and turns the step codes into prompts.
+// `paso1` receives the first step's prompt and then, when `paso2` is a second-step code, the
+// second step's prompt; `paso2` is left as it was. Sets Texto_Segundo_Punto.
+void Etiqueta_Ico(int32_t numero, QString& paso1, QString& paso2);
+
+// The prompt of a first-step / second-step code, or a null QString when the text is no code.
+QString Paso_Primero_Texto(const QString& codigo);
+QString Paso_Segundo_Texto(const QString& codigo);
+
+// Path of the icon file of a code: preference -1 the ".gif" picture first, else "p.gif" first;
+// the fallback "1000.gif" / "1000p.gif" is returned without a test.
+QString Comando_Gif(const QString& codigo, int16_t preferencia);
+
+// Shows the coordinate strip with a command prompt; keys then go to the strip.
+void Comando_Enciende(const QString& texto, int16_t primer_punto);
+
+} // namespace qlm

@@ -1,0 +1,22 @@
+#include "commands/filas.h"
+
+#include "commands/iniciar.h"
+
+namespace qlm {
+
+void Filas_Construye(Tabla_Filas& t) {
+    Filas_Ayudas(t);
+    Filas_Polilineas(t);
+    Filas_Finales(t);
+}
+
+void Fila_Iniciar(Tabla_Filas& t, const QStringList& codigos, const QString& necesita, const QString& clave,
+                  const QString& recoge, const QString& paso1, const QString& paso2, std::function<void()> despues) {
+    t.Codigos(codigos, std::function<void(const QString&)>([=](const QString&) {
+                  int16_t cancela = 0;
+                  Iniciar(necesita, clave, recoge, cancela, 0, paso1, paso2);
+                  if (cancela == 0 && despues) despues();
+              }));
+}
+
+} // namespace qlm

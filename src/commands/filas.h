@@ -1,0 +1,26 @@
+// The row groups of the command chain. Each subsystem adds the rows of its codes in its own
+// group; Filas_Construye calls the groups in chain order (earlier groups win a shared code, and a
+// range only takes the codes that no earlier row took).
+#pragma once
+
+#include "commands/despachador.h"
+
+#include <QString>
+#include <functional>
+
+namespace qlm {
+
+void Filas_Construye(Tabla_Filas& t);
+
+// The groups, in chain order.
+void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and angle
+void Filas_Polilineas(Tabla_Filas& t);     // polylines, shapes and polyline transforms
+void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
+
+// A row that starts an interactive command: Iniciar with its arguments and, when the start was
+// not cancelled, `despues` (the entry state of the mouse engine).
+void Fila_Iniciar(Tabla_Filas& t, const QStringList& codigos, const QString& necesita, const QString& clave,
+                  const QString& recoge, const QString& paso1, const QString& paso2,
+                  std::function<void()> despues = {});
+
+} // namespace qlm

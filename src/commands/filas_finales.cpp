@@ -1,0 +1,79 @@
+// The last rows of the chain: photos, the 3D view, the CAD exchange, help and web pages, the
+// side panel, delete and undo.
+#include "commands/filas.h"
+#include "commands/iniciar.h"
+#include "commands/ordenes_servicios.h"
+#include "core/estado.h"
+#include "platform/dialogos.h"
+#include "view/en3d_estado.h"
+
+namespace qlm {
+
+namespace {
+
+const QString L(const char* s) { return QString::fromUtf8(s); }
+const std::function<void(const QString&)> sin_accion{};
+
+// The 3D guard: without points the dispatch ends at once.
+bool guarda_3d() {
+    if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {
+        En3D_Estado.Activa = 0;
+        Sesion.Orden_Ocupado = 0;
+        return false;
+    }
+    return true;
+}
+
+// The bridges to a desktop CAD program do not exist on this platform.
+void cad_no_disponible(const QString&) {
+    MsgBox(QStringLiteral("No disponible en esta plataforma"), msg::Informacion, QStringLiteral("CAD"));
+}
+
+} // namespace
+
+void Filas_Finales(Tabla_Filas& t) {
+    t.Codigos({L("6001")}, sin_accion);
+    t.Codigos({L("6002")}, sin_accion);
+
+    // 3D view: the preset views run the guard after their call, the others before.
+    t.Codigos({L("8801"), L("8803")}, sin_accion);
+    for (const char* c : {"8871", "8872", "8873", "8874"})
+        t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
+    for (const char* c : {"8851", "8852", "8853", "8854", "8855", "8856", "8857", "8858", "8859", "8862", "8863",
+                          "8864", "8865", "8866", "8867", "8869"})
+        t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
+    t.Codigos({L("8861")}, sin_accion);
+    t.Codigos({L("8868")}, sin_accion);
+
+    // CAD exchange.
+    t.Rango(L("7111"), L("7134"), cad_no_disponible);
+    t.Rango(L("7141"), L("7147"), cad_no_disponible);
+    t.Rango(L("7151"), L("7154"), [](const QString&) {
+        MsgBox(QStringLiteral("Disponible próximamente"), msg::Informacion, QStringLiteral("Conectar con GstarCAD"));
+    });
+    t.Codigos({L("7201")}, cad_no_disponible);
+    t.Codigos({L("7202")}, [](const QString&) { Cad_Pol_Pegar_Inicia(); });
+    for (const char* c : {"7302", "7301", "7303", "7304", "7305", "7311"}) t.Codigos({L(c)}, cad_no_disponible);
+    t.Codigos({L("7306")}, sin_accion);
+    Fila_Iniciar(t, {L("7309")}, L("Pun"), L("DeformaciónY"), L("PUN"), L("1P"), QString());
+    Fila_Iniciar(t, {L("7307")}, L("Pun"), L("Punto 2D"), L("PUN"), L("1P"), QString());
+    t.Codigos({L("7312")}, sin_accion);
+
+    // Help, web pages and tools.
+    for (const char* c : {"8016", "8001", "8002", "8003", "8004", "8007", "8013", "8015", "8011", "8008", "8009",
+                          "8031", "8032"})
+        t.Codigos({L(c)}, sin_accion);
+    t.Rango(L("8111"), L("8122"), sin_accion);
+
+    // Side panel: every code of the range that no earlier row took.
+    t.Rango(L("9100"), L("9900"), sin_accion);
+
+    // Examples, delete and undo.
+    t.Codigos({L("1399")}, sin_accion);
+    t.Codigos({L("1000")}, [](const QString&) { Orden_Borrar(); });
+    t.Codigos({L("1001")}, [](const QString&) { Orden_Deshacer(0); });
+    t.Codigos({L("1002")}, [](const QString&) { Orden_Deshacer(1); });
+    t.Codigos({L("1003")}, [](const QString&) { Orden_Deshacer(2); });
+}
+
+} // namespace qlm

@@ -1,0 +1,114 @@
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "commands/captura_punto.h"
+#include "commands/seleccion_ops.h"
+#include "commands/sel_estado.h"
+#include "commands/ordenes_servicios.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "shell/ventana.h"
+
+namespace qlm {
+
+void Orden_Termina(int16_t limpia) {
+    auto& I = Inter;
+    // Step 1: always.
+    I.Elige_Bloque = 0;
+    I.Busqueda_En_Curso = 0;
+    I.Pto_Tecleado = 0;
+    I.Puntero = 0;
+    I.Busqueda_Parar = 0;
+
+    // Step 2: the checks marked pending, layers first.
+    try {
+        Limpieza_Atiende();
+    } catch (...) {
+    }
+
+    // Step 3: always.
+    I.Pol_Cercana_Ultima = 0;
+    Sesion.Orden_Ocupado = 0;
+    I.Vista3D_Mano = 0;
+    I.Foto_Modo.clear();
+    I.Pto_Movido = 0;
+    I.Indice_Pto_Cercano = 0;
+    I.Pto_Bajo_Cursor = 0;
+    I.Sel_Repite_Orden = 0;
+    I.Busca_Textos = 0;
+
+    // Step 4: a zoom-by-click mode ends alone; the pending command stays.
+    if (I.Zoom_Modo == 1 || I.Zoom_Modo == 2) {
+        I.Puntero = I.Zoom_Puntero;
+        I.Zoom_Modo = 0;
+        Ventana().Interaccion_Refresca();
+        return;
+    }
+
+    // Steps 5 to 7.
+    Sesion.Redibujando = 0;
+    I.Usar_Seleccion = 0;
+    I.Linea_2P.Visible = false;
+    for (auto& l : I.Lineas_Guia) l.Visible = false;
+    try {
+        if (W.NTex == 0) W.Texto_Datos.Redim(0);
+        if (W.Texto_Datos.Limite_Superior() >= 0) W.Texto_Datos[0].Texto.clear();
+    } catch (...) {
+    }
+
+    // Step 9: the pan tool ends alone.
+    if (I.Desplaza_Modo == -1) {
+        I.Puntero = I.Desplaza_Puntero;
+        I.Desplaza_Modo = 0;
+        I.Desplaza_Arrastre = 0;
+        Ventana().Interaccion_Refresca();
+        return;
+    }
+
+    // Step 10: full reset.
+    I.Desplaza_Modo = 0;
+    I.Desplaza_Arrastre = 0;
+    I.Marca_Cercano.Visible = false;
+    I.Zoom_Ventana_Pendiente = 0;
+    I.Forma_Modo.clear();
+    I.Modo_Entrada_Puntos = 0;
+    I.Dist_Ang_Tecleado = 0;
+    I.Vista_Previa_Teclas = true;
+    I.Punto_Crea_Modo = 0;
+    I.Zoom_Modo = 0;
+    I.Clics_Orden = 0;
+    I.Pto1_Pendiente = 0;
+    I.Goma_Limpia = -1;
+    I.Pol1_Indice = 0;
+    I.Pol2_Indice = 0;
+    I.Pto1_Indice = 0;
+    I.Pto2_Indice = 0;
+    I.Pol_Edita = 0;
+    I.Paralela_Pol = 0;
+    I.Pol_Unir.clear();
+    I.Tri3P_Modo = 0;
+    I.Pol_Vertice_Nuevo = 0;
+    I.Indice_Pto_Cercano = -1;
+    I.Polirotura_Modo.clear();
+    I.Pto_Bajo_Cursor = -1;
+    I.Pol_Pulsada = 0;
+    I.Pol_Cercana = 0;
+    I.Pol_Pick_Pendiente = false;
+    if (Captura.Cursor_Activo == -1) Cursor(-1);
+    I.Informa_Texto.clear();
+    I.Informa_Visible = false;
+    I.Icono_Ruta.clear();
+    if (limpia == 0) {
+        try {
+            Seleccion_Anula();
+        } catch (...) {
+        }
+    }
+    I.Sts_Visible = false;
+    I.Texto_Segundo_Punto.clear();
+    Sesion.Proceso_Ocupado = 0;
+    I.Orden_Actual.clear();
+    Motor_Sincroniza();
+    Ventana().Interaccion_Refresca();
+}
+
+} // namespace qlm

@@ -1,0 +1,26 @@
+#include "commands/pasos.h"
+
+namespace qlm {
+
+void Tabla_Pasos::Pon(const QStringList& claves, Paso_Accion accion) {
+    const int i = int(acciones_.size());
+    acciones_.push_back(std::move(accion));
+    for (const QString& c : claves)
+        if (!claves_.contains(c)) claves_.insert(c, i);
+}
+
+const Paso_Accion* Tabla_Pasos::Busca(const QString& clave) const {
+    auto it = claves_.constFind(clave);
+    return it == claves_.constEnd() ? nullptr : &acciones_[size_t(*it)];
+}
+
+Pasos_Tablas& Pasos() {
+    static Pasos_Tablas tablas = [] {
+        Pasos_Tablas p;
+        Pasos_Figuras(p);
+        return p;
+    }();
+    return tablas;
+}
+
+} // namespace qlm

@@ -1,0 +1,50 @@
+// The keyword steps of the mouse engine: what a click does for the pending command, and the
+// previews drawn while the mouse moves. Each table maps a keyword (exact, case-sensitive) to its
+// step; the subsystem that owns a command adds its rows to the group the engine consults.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace qlm {
+
+// What a step gets: the click's adjusted world position and the event's arguments.
+struct Paso_Clic {
+    double X = 0, Y = 0;                   // world position P
+    int& Boton;
+    int& Shift;
+    float& PX;                             // the event's picture position (already adjusted)
+    float& PY;
+    bool Termina = false;                  // a preview asks the mouse-move handler to end
+};
+
+using Paso_Accion = std::function<void(Paso_Clic&)>;
+
+class Tabla_Pasos {
+public:
+    void Pon(const QStringList& claves, Paso_Accion accion);
+    const Paso_Accion* Busca(const QString& clave) const;
+
+private:
+    std::vector<Paso_Accion> acciones_;
+    QHash<QString, int> claves_;           // keyword -> first step that lists it
+};
+
+struct Pasos_Tablas {
+    Tabla_Pasos Primer_Clic;               // point-entry commands: first click of a pair
+    Tabla_Pasos Par;                       // point-entry commands: the pair is complete
+    Tabla_Pasos Cadena;                    // every other keyword, at the release
+    Tabla_Pasos Previa_A;                  // previews of a point-entry command holding its first point
+    Tabla_Pasos Previa_B;                  // previews at every move of the command path
+};
+
+// The tables of the program, built once.
+Pasos_Tablas& Pasos();
+
+// The groups, called in order by Pasos().
+void Pasos_Figuras(Pasos_Tablas& p);       // lines and shapes by clicks
+
+} // namespace qlm

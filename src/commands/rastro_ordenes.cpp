@@ -1,0 +1,31 @@
+#include "commands/rastro_ordenes.h"
+
+#include "commands/ordenes_estado.h"
+#include "core/estado.h"
+#include "platform/ajustes.h"
+
+namespace qlm {
+
+namespace {
+// A number with a blank in the place of the sign when it is not negative.
+QString con_signo(int32_t v) { return v < 0 ? QString::number(v) : QStringLiteral(" ") + QString::number(v); }
+} // namespace
+
+QString Rastro_Cuentas() {
+    return QStringLiteral("P=%1 L=%2 X=%3 T=%4 D=").arg(W.NPuntos).arg(W.NPol).arg(W.NTri).arg(W.NTex) +
+           con_signo(Ordenes.Dibuja_Cuenta);
+}
+
+void Orden_Registra(const QString& codigo, const QString& texto) {
+    const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Errores");
+    const QString version = QStringLiteral("%1.%2.%3").arg(QLM_VERSION_MAJOR).arg(QLM_VERSION_MINOR).arg(QLM_VERSION_PATCH);
+    const QString tiempo; // the time part of the trail is always empty
+    Ajuste_Guarda(g, s, QStringLiteral("Ordenes"), QString::number(Ordenes.Ordenes_Cuenta));
+    Ajuste_Guarda(g, s, QStringLiteral("Ord-") + QString::number(Ordenes.Ordenes_Cuenta), codigo);
+    Ajuste_Guarda(g, s, QStringLiteral("Cierra"), texto);
+    Ajuste_Guarda(g, s, QStringLiteral("CierraPuntos"), Rastro_Cuentas());
+    Ajuste_Guarda(g, s, QStringLiteral("CierraTiempo"), tiempo);
+    Ajuste_Guarda(g, s, QStringLiteral("CierraOrdenes"), version + QStringLiteral(" ") + tiempo);
+}
+
+} // namespace qlm

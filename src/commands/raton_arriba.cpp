@@ -1,0 +1,234 @@
+// The mouse-up engine: carries out the pending interactive command one click at a time.
+#include "commands/ayudas.h"
+#include "commands/cruz_ventana.h"
+#include "commands/despachador.h"
+#include "commands/dos_puntos.h"
+#include "commands/interaccion.h"
+#include "commands/sel_estado.h"
+#include "commands/iniciar.h"
+#include "commands/ordenes_estado.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/pasos.h"
+#include "commands/raton.h"
+#include "commands/vista_servicios.h"
+#include "view/transformaciones.h"
+#include "core/error_vb.h"
+#include "core/numeros_texto.h"
+#include "core/estado.h"
+#include "model/puntos_crear.h"
+#include "output/papel.h"
+#include "platform/dialogos.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace qlm {
+
+namespace {
+
+constexpr double Raton_Reposo = -1000.07;
+
+// Stage 6: the world point of a click, with snap, rounding and ortho; rewrites X and Y.
+void posicion_clic(double& px, double& py, float& X, float& Y) {
+    auto& I = Inter;
+    if (I.Dist_Ang_Tecleado >= 2) {
+        I.Dist_Ang_Tecleado = 0;
+        const double a = Val_Texto(I.Texto_Angulo);
+        const double d = Val_Texto(I.Texto_Distancia);
+        const double az = I.Pto2_Y > I.Pto1_Y ? 500.0 - a : a + 100.0;
+        Raton_Punto_Polar(I.Pto1_X, I.Pto1_Y, az, d, I.Pto2_X, I.Pto2_Y);
+        px = I.Pto2_X;
+        py = I.Pto2_Y;
+        return;
+    }
+    px = Papel_a_Dibujo_X(X);
+    py = Papel_a_Dibujo_Y(Y);
+    I.Raton_Ultimo_X = Raton_Reposo;
+    I.Raton_Ultimo_Y = Raton_Reposo;
+    if (I.Pol_Pick_Pendiente) return;
+    if (Captura.Cercano_Activo == -1 && W.NPuntos > 0 && W.Ver_Flags.Puntos_Ver() == 1 && I.Pol_Menu > 0) {
+        I.Pto_Bajo_Cursor = Raton_Pto_Cercano(px, py);
+        if (I.Pto_Bajo_Cursor > 0) {
+            px = W.PtoX[I.Pto_Bajo_Cursor];
+            py = W.PtoY[I.Pto_Bajo_Cursor];
+        }
+    }
+    if (Captura.Forzar_Activo == -1) {
+        const double s = Intervalo_Reja_Valido();
+        px = std::floor(px / s) * s;
+        py = std::floor(py / s) * s;
+    }
+    if (Captura.Orto_Activo == -1 && I.Pto1_Pendiente == -1) {
+        const double dx = std::abs(Papel_a_Dibujo_X(X) - I.Pto1_X);
+        const double dy = std::abs(Papel_a_Dibujo_Y(Y) - I.Pto1_Y);
+        if (dy < dx) py = I.Pto1_Y;
+        else px = I.Pto1_X;
+    }
+    X = float(Pantalla_X(px));
+    Y = float(Pantalla_Y(py));
+}
+
+void cuerpo(int& Button, int& Shift, float& X, float& Y) {
+    auto& I = Inter;
+    // 2. The hover frame never stays up across a click.
+    I.Hover_Visible = false;
+
+    // 3. End of a 3D drag.
+    if (Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 && I.Vista3D_Arrastre == -1 && Shift == 0 &&
+        I.Zoom_Ventana_Pendiente == 0) {
+        if (I.Vista3D_Movida == -1) {
+            I.Vista3D_Movida = 0;
+            Vista_Dibuja();
+            return;
+        }
+        Vista_Dibuja();
+    }
+
+    // 4. Quick move of the point under the marker.
+    if ((I.Orden_Actual.isEmpty() || I.Orden_Actual == u"MoverPunto") && Button == 1 &&
+        (I.Cercano_Pto > 0 || I.Cercano_Pto_Pol > 0) && I.Modo_Entrada_Puntos == 0 && En3D_Estado.Activa == 0 &&
+        I.Marca_Cercano.Color_Borde == 255) {
+        Raton_Pto_Mover_Rapido();
+        return;
+    }
+
+    // 5. End of a point drag (any button).
+    if (I.Orden_Actual == u"seleccion_mover_Pto") {
+        I.Pol_Cercana = 0;
+        Orden_Termina(-1);
+        Vista_Dibuja();
+        if (Ordenes.Orden_Ultima == u"3024" || Ordenes.Orden_Ultima == u"9256") {
+            Ejecuta_Orden(Ordenes.Orden_Ultima);
+        } else {
+            Informa_Limpia();
+            Informa_Limpia2();
+        }
+        return;
+    }
+
+    // 6. The click position.
+    double px = 0, py = 0;
+    posicion_clic(px, py, X, Y);
+
+    // 7. A typed point lands exactly where it was typed.
+    if (Button == 10) {
+        px = I.Tecleado_X;
+        py = I.Tecleado_Y;
+        Button = 1;
+    }
+
+    // 8. Buttons other than the left one.
+    if (Button != 1) {
+        if (Button == 2) {
+            if (I.Sel_Repite_Orden == -1) {
+                I.Sel_Repite_Orden = 0;
+                Ejecuta_Orden(Ordenes.Orden_Ultima);
+            } else if (I.Zoom_Modo < 1) {
+                Ventana().Menu_Raton_Muestra(X, Y);
+            } else {
+                I.Puntero = I.Zoom_Puntero;
+                I.Zoom_Modo = 0;
+            }
+        } else if (Button == 4 && I.Desplaza_Arrastre == -1) {
+            Raton_Desplaza_Termina();
+        }
+        return;
+    }
+
+    // 9. Left-button modes that are not commands.
+    if (I.Desplaza_Arrastre == -1) {
+        Raton_Desplaza_Termina();
+        return;
+    }
+    if (I.Zoom_Modo > 0) {
+        Raton_Zoom_Por(X, Y, I.Zoom_Modo);
+        return;
+    }
+    if (I.Zoom_Ventana_Pendiente == -1) {
+        Raton_Ventana_Inicia(X, Y);
+        return;
+    }
+
+    Paso_Clic clic{px, py, Button, Shift, X, Y};
+
+    // 10. Point-entry branch: clicks taken in pairs.
+    if (I.Modo_Entrada_Puntos == -1) {
+        if (Captura.Cercano_Activo == -1 && I.Pto_Bajo_Cursor > 0 && I.Pto_Bajo_Cursor <= W.NPuntos) {
+            px = W.PtoX[I.Pto_Bajo_Cursor];
+            py = W.PtoY[I.Pto_Bajo_Cursor];
+        } else if (I.Pto_Tecleado == -1) {
+            px = I.Tecleado_X;
+            py = I.Tecleado_Y;
+            I.Pto2_X = px;
+            I.Pto2_Y = py;
+            I.Pto_Tecleado = 0;
+        }
+        if (I.Pto_Bajo_Cursor < 0 && En3D_Estado.Activa == -1) {
+            MsgBox(QStringLiteral("Debes capturar puntos exitentes,\r\nEn esta versión no puedes crear puntos em 3D."),
+                   msg::Informacion, QStringLiteral("Crear Polilínea"));
+            return;
+        }
+        int16_t hecho = 0;
+        Dos_puntos_inicia(px, py, hecho);
+        clic.X = px;
+        clic.Y = py;
+        if (hecho != -1) {
+            if (const Paso_Accion* a = Pasos().Primer_Clic.Busca(I.Orden_Actual)) (*a)(clic);
+            return;
+        }
+        if (const Paso_Accion* a = Pasos().Par.Busca(I.Orden_Actual)) {
+            (*a)(clic);
+        } else if (I.Orden_Actual.isEmpty() && I.Punto_Crea_Modo == -1) {
+            // The polyline built by clicks: each pair adds a segment and the next starts here.
+            if (I.Pol_Vertice_Nuevo == 0) I.Pol_Vertice_Nuevo = W.NPol + 1;
+            Raton_Polilinea_Haz();
+            I.Pto1_X = I.Pto2_X;
+            I.Pto1_Y = I.Pto2_Y;
+            I.Pto1_Indice = I.Pto2_Indice;
+            I.Pto1_Pendiente = -1;
+        } else {
+            // Shift and clear.
+            I.Pto1_X = I.Pto2_X;
+            I.Pto1_Y = I.Pto2_Y;
+            I.Pto1_Indice = I.Pto2_Indice;
+            I.Orden_Actual.clear();
+        }
+        return;
+    }
+
+    // 11. Point creation by clicks.
+    if (I.Punto_Crea_Modo == -1) {
+        I.Modo_Entrada_Puntos = 0;
+        Puntos_Crear(px, py, -1);
+        return;
+    }
+
+    // 12. The keyword chain.
+    if (const Paso_Accion* a = Pasos().Cadena.Busca(I.Orden_Actual)) (*a)(clic);
+}
+
+} // namespace
+
+void draw_MouseUp(int& Button, int& Shift, float& X, float& Y) {
+    if (Sesion.Redibujando == -1 || Sesion.Orden_Ocupado == -1) return;
+    Motor_Sincroniza();
+    try {
+        cuerpo(Button, Shift, X, Y);
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Draw_MouseUp ") + Inter.Orden_Actual, e.numero, e.descripcion),
+                      e.fuente, QString(), 0, 0);
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Draw_MouseUp ") + Inter.Orden_Actual, 5, QString::fromLocal8Bit(e.what())),
+                      QStringLiteral("Quiloma"), QString(), 0, 0);
+    }
+    Ventana().Interaccion_Refresca();
+}
+
+void Raton_Sube(int boton, int shift, double x, double y) {
+    float fx = float(x), fy = float(y);
+    draw_MouseUp(boton, shift, fx, fy);
+}
+
+} // namespace qlm

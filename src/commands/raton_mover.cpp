@@ -1,0 +1,277 @@
+// Mouse-down and mouse-move of the drawing area: what a press starts, and what every move
+// follows (snap, rounding, orto, cross-hair, rubber band and the keyword previews).
+#include "commands/ayudas.h"
+#include "commands/cruz_ventana.h"
+#include "commands/dos_puntos.h"
+#include "commands/interaccion.h"
+#include "commands/captura_punto.h"
+#include "commands/seleccion_ops.h"
+#include "commands/sel_estado.h"
+#include "commands/mueve_control.h"
+#include "commands/ordenes_estado.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/pasos.h"
+#include "commands/raton.h"
+#include "commands/vista_servicios.h"
+#include "view/transformaciones.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "output/papel.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+constexpr double Raton_Reposo = -1000.07;
+}
+
+void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
+    auto& I = Inter;
+    if (Sesion.Redibujando == -1 || Sesion.Orden_Ocupado == -1) return;
+    try {
+        I.Hover_Visible = false;
+        if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 &&
+            I.Zoom_Ventana_Pendiente == 0) {
+            I.Vista3D_Arrastre = -1;
+            I.Arrastre3D_X = X;
+            I.Arrastre3D_Y = Y;
+            I.Vista3D_Mano = -1;
+            return;
+        }
+        I.Raton_Ultimo_X = Raton_Reposo;
+        I.Raton_Ultimo_Y = Raton_Reposo;
+        I.Perfil_Pol_Previa = 0;
+        if (I.Orden_Actual == u"seleccion_mover_Pto") I.Pol_Cercana = 0;
+
+        // Pan: Ctrl+left, the middle button, or any button with the pan tool on.
+        if ((Button == 1 && Shift == 2) || I.Desplaza_Modo == -1 || Button == 4) {
+            I.Desplaza_Arrastre = -1;
+            I.Desplaza_Puntero = I.Puntero;
+            int b = 1;
+            Mueve_CtrlSeleccionar(b, Area_Control());
+            I.Puntero = 99;
+            return;
+        }
+        if (I.Zoom_Modo >= 1 || I.Zoom_Ventana_Pendiente == -1) return;
+
+        I.Pol_Pulsada_Hecha = 0;
+        // Pick of the hovered polyline (not while a point is held for a quick move).
+        if (Button == 1 && I.Cercano_Pto == 0 && I.Cercano_Pto_Pol == 0) {
+            I.Pol_Pulsada = I.Pol_Cercana >= 1 ? I.Pol_Cercana : 0;
+            Captura.Modo_Cercano = 0;
+            I.Informa_Visible = false;
+            if (I.Pol_Pulsada >= 1) {
+                Raton_Pol_Selecciona(I.Pol_Pulsada);
+                I.Pol_Pulsada_Hecha = 1;
+                if (I.Orden_Actual.isEmpty()) Vista_Dibuja();
+                return;
+            }
+        }
+        // Selection window: first press opens it, the next closes it.
+        if (Button == 1 && I.Punto_Crea_Modo == 0) {
+            if (I.Ventana_Sel_Pendiente == -1) {
+                I.Ventana_Sel_Pendiente = 0;
+                I.Ventana_Sel.Visible = false;
+                Raton_Sel_Ventana();
+            } else {
+                I.Ventana_Sel_X1 = I.Ventana_Sel_X2 = Papel_a_Dibujo_X(X);
+                I.Ventana_Sel_Y1 = I.Ventana_Sel_Y2 = Papel_a_Dibujo_Y(Y);
+                I.Ventana_Sel_Pendiente = -1;
+            }
+        }
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("draw_MouseDown"), e.numero, e.descripcion), e.fuente, QString(), 0, 0);
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("draw_MouseDown"), 5, QString::fromLocal8Bit(e.what())),
+                      QStringLiteral("Quiloma"), QString(), 0, 0);
+    }
+    Ventana().Interaccion_Refresca();
+}
+
+namespace {
+
+void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
+    auto& I = Inter;
+    if (Sesion.Limpieza_Pendiente.isEmpty()) Sesion.Limpieza_Pendiente = QStringLiteral("00000000");
+    if (Captura.Cercano_Activo == 0) I.Hover_Visible = false;
+    I.Vista3D_Movida = 0;
+
+    // 3D drag.
+    if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 && I.Vista3D_Arrastre == -1 &&
+        I.Zoom_Ventana_Pendiente == 0) {
+        if (X != I.Arrastre3D_X || Y != I.Arrastre3D_Y) I.Vista3D_Movida = -1;
+        I.Arrastre3D_X = X;
+        I.Arrastre3D_Y = Y;
+        return;
+    }
+    I.Arrastre3D_X = X;
+    I.Arrastre3D_Y = Y;
+    if (I.Busqueda_En_Curso == -1) {
+        I.Hover_Visible = false;
+        I.Busqueda_Parar = 1.0;
+    }
+    if (Button == -1) {
+        X = float(I.Raton_Ultimo_X);
+        Y = float(I.Raton_Ultimo_Y);
+        I.Raton_Ultimo_X += 1;
+    }
+    I.Tri_Bajo_Cursor = -1;
+    I.Tarjeta_Visible = false;
+    if ((X != I.Raton_Ultimo_X || Y != I.Raton_Ultimo_Y || Button != 0) &&
+        (I.Pto_Bajo_Cursor != I.Hover_Pto_Previo || I.Pto_Bajo_Cursor < 1)) {
+        I.Hover_Visible = false;
+        I.Hover_Pto_Previo = -2;
+    }
+    I.Raton_Ultimo_X = X;
+    I.Raton_Ultimo_Y = Y;
+
+    double xw = Papel_a_Dibujo_X(X), yw = Papel_a_Dibujo_Y(Y);
+    if (Button == 10) {
+        xw = I.Pto2_X;
+        yw = I.Pto2_Y;
+        Button = 1;
+    }
+    double px = X, py = Y;
+    I.Informa_Texto = I.Informa_Texto.trimmed();
+    for (int i = 3; i <= 8; ++i) I.Lineas_Guia[size_t(i)].Visible = false;
+
+    // Pan drag: the picture follows the cursor.
+    if ((Button == 1 || Button == 4) && I.Desplaza_Arrastre == -1) {
+        int b = 1, m = 2;
+        Mueve_CtrlMover(b, m, Area_Control());
+        return;
+    }
+    // Selection window: the moving corner follows.
+    if (I.Orden_Actual.isEmpty() && I.Ventana_Sel_Pendiente == -1 && I.Modo_Entrada_Puntos == 0) {
+        I.Ventana_Sel_X2 = xw;
+        I.Ventana_Sel_Y2 = yw;
+        Ventana_Seleccion_Dibuja();
+        return;
+    }
+
+    // Snap, rounding and orto.
+    if (!I.Pol_Pick_Pendiente && I.Dist_Ang_Tecleado < 2 && I.Busca_Textos == 0) {
+        I.Pto_Bajo_Cursor = 0;
+        if (W.Ver_Flags.Puntos_Ver() != 1 && !Raton_Hay_Puntos_Seleccionados()) {
+            I.Marca_Cercano.Visible = false;
+        } else if (Captura.Cercano_Activo == -1 && W.NPuntos > 1) {
+            if (I.Busqueda_En_Curso != -1) {
+                I.Busqueda_Parar = 0;
+                I.Pto_Bajo_Cursor = Raton_Pto_Cercano(xw, yw);
+            }
+            if (I.Pto_Bajo_Cursor < 1 || I.Pto_Bajo_Cursor > W.NPuntos) {
+                I.Marca_Cercano.Visible = false;
+            } else {
+                xw = W.PtoX[I.Pto_Bajo_Cursor];
+                yw = W.PtoY[I.Pto_Bajo_Cursor];
+            }
+        }
+        if (Captura.Forzar_Activo == -1) {
+            const double s = Intervalo_Reja_Valido();
+            xw = std::floor(xw / s) * s;
+            yw = std::floor(yw / s) * s;
+        }
+        if (Captura.Orto_Activo == -1 && I.Pto1_Pendiente == -1) {
+            if (std::abs(yw - I.Pto1_Y) >= std::abs(xw - I.Pto1_X)) xw = I.Pto1_X;
+            else yw = I.Pto1_Y;
+        }
+        px = Pantalla_X(xw);
+        py = Pantalla_Y(yw);
+    } else {
+        I.Pto_Bajo_Cursor = -1;
+    }
+
+    // Cross-hair.
+    if (I.Busca_Textos == -1 || I.Pol_Pick_Pendiente) {
+        if (I.Busca_Textos == -1) I.Pol_Pick_Pendiente = false;
+        Cursor(0);
+    } else if (I.Sel_Repite_Orden != -1) {
+        if (Captura.Forzar_Activo == 0 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(std::lround(X)), int32_t(std::lround(Y)));
+        else if (Captura.Forzar_Activo == -1 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(px), int32_t(py));
+    }
+
+    if (I.Zoom_Modo > 0) return;
+
+    // Point-entry preview: the rubber band of the open pair.
+    Paso_Clic clic{xw, yw, Button, Shift, X, Y};
+    if (I.Modo_Entrada_Puntos == -1) {
+        if (I.Pto1_Pendiente == -1) {
+            if (I.Pto_Bajo_Cursor >= 1 && I.Pto_Bajo_Cursor <= W.NPuntos) {
+                xw = W.PtoX[I.Pto_Bajo_Cursor];
+                yw = W.PtoY[I.Pto_Bajo_Cursor];
+            } else if (I.Pto_Tecleado == -1) {
+                xw = I.Tecleado_X;
+                yw = I.Tecleado_Y;
+                I.Pto2_X = xw;
+                I.Pto2_Y = yw;
+            }
+            Dos_puntos_Mueve(xw, yw);
+            clic.X = xw;
+            clic.Y = yw;
+            if (float(px) != float(I.Goma_Pos_X) || float(py) != float(I.Goma_Pos_Y)) {
+                if (I.Goma_Ocupada == -1) {
+                    if (I.Mover_Repetido == 0) {
+                        I.Mover_Repetido = -1;
+                        I.Goma_Ocupada = 0;
+                    }
+                    return;
+                }
+                I.Mover_Repetido = 0;
+                I.Goma_Ocupada = -1;
+                I.Goma_Pos_X = px;
+                I.Goma_Pos_Y = py;
+                const Paso_Accion* a = Pasos().Previa_A.Busca(I.Orden_Actual);
+                if (a) {
+                    try {
+                        (*a)(clic);
+                    } catch (...) {
+                        I.Goma_Ocupada = 0;
+                        I.Mover_Repetido = 0;
+                        throw;
+                    }
+                }
+                I.Goma_Ocupada = 0;
+                I.Mover_Repetido = 0;
+                if (clic.Termina) return;
+            }
+        }
+    }
+
+    // Previews of every move of the command path.
+    if (const Paso_Accion* b = Pasos().Previa_B.Busca(I.Orden_Actual)) (*b)(clic);
+    I.Mundo_Ultimo_X = xw;
+    I.Mundo_Ultimo_Y = yw;
+    I.Pixel_Ultimo_X = X;
+    I.Pixel_Ultimo_Y = Y;
+}
+
+} // namespace
+
+void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    if (Sesion.Redibujando == -1 || Sesion.Proceso_Ocupado == -1 || Sesion.Orden_Ocupado == -1) return;
+    Motor_Sincroniza();
+    try {
+        mover_cuerpo(Button, Shift, X, Y);
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("draw_MouseMove en "), e.numero, e.descripcion), e.fuente, QString(), 0, 0);
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("draw_MouseMove en "), 5, QString::fromLocal8Bit(e.what())),
+                      QStringLiteral("Quiloma"), QString(), 0, 0);
+    }
+    Ventana().Interaccion_Refresca();
+}
+
+void Raton_Baja(int boton, int shift, double x, double y) {
+    float fx = float(x), fy = float(y);
+    draw_MouseDown(boton, shift, fx, fy);
+}
+
+void Raton_Mueve(int boton, int shift, double x, double y) {
+    float fx = float(x), fy = float(y);
+    draw_MouseMove(boton, shift, fx, fy);
+}
+
+} // namespace qlm

@@ -1,0 +1,223 @@
+#include "commands/teclado.h"
+
+#include "commands/comandos_tabla.h"
+#include "commands/despachador.h"
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "commands/captura_punto.h"
+#include "commands/seleccion_ops.h"
+#include "commands/sel_estado.h"
+#include "commands/ordenes_estado.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/raton.h"
+#include "commands/vista_servicios.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "platform/ajustes.h"
+#include "platform/cede.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+
+#include <cmath>
+
+namespace qlm {
+
+int Tecla_VK(int k, Qt::KeyboardModifiers m) {
+    const bool teclado_num = m & Qt::KeypadModifier;
+    if (teclado_num) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+        switch (k) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: case Qt::Key_Comma: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// Esc: stops what runs, in order, or ends the pending command. True when the key is consumed.
+bool escape() {
+    auto& I = Inter;
+    Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Control"), QStringLiteral("Abortarlo"), QStringLiteral("Si"));
+    if (Sesion.Redibujando == -1 && I.Mover_Repetido == 0) {
+        I.Mover_Repetido = -1;
+        Sesion.Redibujando = 0;
+        return false;
+    }
+    if (I.Ventana_Sel_Pendiente == -1) {
+        I.Ventana_Sel_Pendiente = 0;
+        I.Ventana_Sel.Visible = false;
+        return false;
+    }
+    if (I.Orden_Actual == u"Muevela_Poli") {
+        I.Pto2_X = I.Pto1_X;
+        I.Pto2_Y = I.Pto1_Y;
+    } else if (I.Orden_Actual == u"BorraTriUno") {
+        int16_t cancela = 0;
+        Iniciar(QStringLiteral("Mdt"), QStringLiteral("BorraTriUno"), QStringLiteral("Mdt"), cancela, 0, QString(), QString());
+    }
+    I.Orden_Actual.clear();
+    I.Ptos_Candidatos = 0;
+    if (I.Punto_Crea_Modo == -1) Cercana_Cambia(0);
+    Orden_Termina(0);
+    Vista_Dibuja();
+    return true;
+}
+
+// Moves the view origin by a number of pixels' worth of metres.
+void mueve_origen(double& origen, double pixeles) {
+    origen += pixeles * W.Vista_Estado.Escala;
+    Vista_Dibuja();
+}
+
+void f5_f6(bool siguiente) {
+    auto& I = Inter;
+    if (I.Ptos_Candidatos > 1) {
+        I.Ptos_Candidatos_Indice += siguiente ? 1 : -1;
+        if (I.Ptos_Candidatos_Indice > I.Ptos_Candidatos) I.Ptos_Candidatos_Indice = 1;
+        if (I.Ptos_Candidatos_Indice < 1) I.Ptos_Candidatos_Indice = I.Ptos_Candidatos;
+    }
+    if (!siguiente) return;
+    if (I.Pols_Candidatas > 1) {
+        I.Pols_Candidatas_Indice += 1;
+        if (I.Pols_Candidatas_Indice > I.Pols_Candidatas) I.Pols_Candidatas_Indice = 1;
+        const int32_t p = I.Pols_Candidatas_Lista[I.Pols_Candidatas_Indice];
+        if (p != I.Pol_Cercana) I.Pol_Cercana = p;
+        I.Pol_Permutada = I.Pol_Cercana;
+    }
+}
+
+} // namespace
+
+void Form_KeyDown(int& KeyCode, int& Shift) {
+    auto& I = Inter;
+    int paso = 0;
+    int valor = KeyCode;
+    try {
+        if (I.Zoom_Modo > 0) {
+            I.Puntero = I.Zoom_Puntero;
+            I.Zoom_Modo = 0;
+            Shift = 15;
+            return;
+        }
+        if (I.Desplaza_Modo == -1) {
+            I.Desplaza_Modo = 0;
+            I.Puntero = I.Desplaza_Puntero_Previo == 99 ? I.Desplaza_Puntero : I.Desplaza_Puntero_Previo;
+            Shift = 15;
+            return;
+        }
+        if (Shift == 0) {
+            Teclas_rapidas(KeyCode);
+            if (KeyCode == 0) return;
+        }
+        const double ancho = W.Vista_Estado.Ancho_Pantalla;
+        double pan = std::nearbyint(ancho / 8.0);
+        valor = Shift == 2 ? KeyCode * 100 : KeyCode;
+        const double k = W.Vista_Estado.K == 0 ? 1.0 : W.Vista_Estado.K;
+        bool consumida = true;
+        switch (valor) {
+        case 8100:
+            // The hook that raises an error on purpose, to try the error report.
+            throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
+        case 81: case 66: case 65: case 68: case 90: case 88: case 8200:
+            break;
+        case 32:
+            if (I.Sts_Visible) I.Sts_Foco = true;
+            else Ejecuta_Orden(Ordenes.Orden_Ultima);
+            break;
+        case 12300:
+            Orden_Termina(0);
+            consumida = false;
+            break;
+        case 33: mueve_origen(W.Vista_Estado.Y0, -2 * pan); break;
+        case 34: mueve_origen(W.Vista_Estado.Y0, 2 * pan); break;
+        case 75:
+            W.Vista_Estado.Y0 += 1.0;
+            Vista_Dibuja();
+            break;
+        case 100: case 102:
+            if (Shift == 3) pan = std::nearbyint(pan / 3);
+            mueve_origen(W.Vista_Estado.X0, valor == 100 ? -pan : pan);
+            break;
+        case 101: Ejecuta_Orden(QStringLiteral("9355")); break;
+        case 98: case 104:
+            if (Shift == 0) {
+                Ejecuta_Orden(valor == 98 ? QStringLiteral("9352") : QStringLiteral("9368"));
+            } else if (Shift == 3) {
+                pan = std::nearbyint(pan / 3);
+                W.Vista_Estado.Y0 += (valor == 98 ? -pan : pan) * W.Vista_Estado.Escala / k;
+                Vista_Dibuja();
+            }
+            break;
+        case 46: Ejecuta_Orden(QStringLiteral("1000")); break;
+        case 83: case 72: Ejecuta_Orden(QStringLiteral("1001")); break;
+        case 70: Ejecuta_Orden(QStringLiteral("1003")); break;
+        case 117: f5_f6(false); break;
+        case 116: f5_f6(true); break;
+        case 36: case 35: case 112: break;
+        case 113:
+            if (En3D_Estado.Activa == 0) Vista_Refresca();
+            else Ejecuta_Orden(QStringLiteral("8867"));
+            break;
+        case 27: consumida = escape(); break;
+        case 10900: case 109: case 10700: case 107: Cede_Ya(); break;
+        case 118:
+            if (I.Pol_Permutada > 0) {
+                Raton_Pol_Selecciona(I.Pol_Permutada);
+                I.Pol_Pulsada_Hecha = 1;
+                I.Pol_Pulsada = I.Pol_Permutada;
+                Raton_Sube(1, 0, 0, 0);
+            }
+            break;
+        case 1600: case 1700: case 1800: consumida = false; break;
+        default: {
+            const QString c = Teclas_Nombres(KeyCode, Shift);
+            if (c != u"0") Ejecuta_Orden(c);
+            else consumida = false;
+        }
+        }
+        if (consumida) KeyCode = 0;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Form_KeyDown en %1 key=%2").arg(paso).arg(valor), e.numero, e.descripcion),
+                      e.fuente, QString(), 0, 0);
+    } catch (const std::exception& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Form_KeyDown en %1 key=%2").arg(paso).arg(valor), 5,
+                                    QString::fromLocal8Bit(e.what())),
+                      QStringLiteral("Quiloma"), QString(), 0, 0);
+    }
+    Ventana().Interaccion_Refresca();
+}
+
+} // namespace qlm

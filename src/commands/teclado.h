@@ -1,0 +1,17 @@
+// The keyboard of the main window: menu shortcuts, the fixed keys (pan, zoom, repeat, cancel,
+// help, drawing navigation, stepping through the entities under the cursor) and the Esc cascade.
+// Keys are Windows virtual-key codes so the key tables read as written; Tecla_VK maps Qt keys.
+#pragma once
+
+#include <Qt>
+
+namespace qlm {
+
+// Key-down of the main window. `KeyCode` becomes 0 when the key was used; `Shift` becomes 15
+// when the key only ended a zoom or pan tool.
+void Form_KeyDown(int& KeyCode, int& Shift);
+
+// The virtual-key code of a Qt key (0 when it has none). Keypad digits give 96..105.
+int Tecla_VK(int qt_tecla, Qt::KeyboardModifiers modificadores);
+
+} // namespace qlm

@@ -1,0 +1,143 @@
+// The interactive commands on the main window: the drawing area's mouse and keys go to the
+// engine, and the engine's marks, prompt and coordinate strip are shown over and under it.
+#include "shell/interaccion_vista.h"
+
+#include "commands/caja_coordenadas.h"
+#include "commands/interaccion.h"
+#include "commands/ordenes_estado.h"
+#include "commands/raton.h"
+#include "commands/teclado.h"
+#include "platform/picture.h"
+#include "shell/area_dibujo.h"
+#include "shell/f_qlm.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace qlm {
+
+namespace {
+
+// Keys of the main window (its key preview) and of the coordinate box.
+class Filtro_Teclas : public QObject {
+public:
+    explicit Filtro_Teclas(F_qlm* v) : QObject(v), v_(v) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        int mascara = 0;
+        if (k->modifiers() & Qt::ShiftModifier) mascara |= 1;
+        if (k->modifiers() & Qt::ControlModifier) mascara |= 2;
+        if (k->modifiers() & Qt::AltModifier) mascara |= 4;
+        const int vk = Tecla_VK(k->key(), k->modifiers());
+        if (o == v_->txtSts) {
+            if (vk == 13 || vk == 27 || vk == 86) {
+                Sts_Tecla_Baja(vk, mascara);
+                if (vk != 86) return true;
+            }
+            const QString t = k->text();
+            if (t.isEmpty()) return false;
+            const int ascii = t.at(0).unicode();
+            if (!Sts_Tecla_Pulsa(ascii)) {
+                v_->Interaccion_Refresca();
+                return true;
+            }
+            return false;
+        }
+        if (!Inter.Vista_Previa_Teclas || vk == 0) return false;
+        int codigo = vk;
+        Form_KeyDown(codigo, mascara);
+        return codigo == 0;
+    }
+
+private:
+    F_qlm* v_;
+};
+
+void pinta_linea(QPainter& p, const Marca_Linea& l, const QColor& c) {
+    if (!l.Visible) return;
+    p.setPen(QPen(c, 1));
+    p.drawLine(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2));
+}
+
+} // namespace
+
+void Interaccion_Pinta(QPainter& p) {
+    const auto& I = Inter;
+    pinta_linea(p, I.Linea_2P, Qt::white);
+    for (const auto& l : I.Lineas_Guia) pinta_linea(p, l, Qt::yellow);
+    pinta_linea(p, I.Cruz_H, QColor(200, 200, 200));
+    pinta_linea(p, I.Cruz_V, QColor(200, 200, 200));
+    if (I.Ventana_Sel.Visible) {
+        const auto& v = I.Ventana_Sel;
+        QColor relleno = Color_De_RGB(v.Color_Relleno);
+        relleno.setAlpha(60);
+        p.setBrush(relleno);
+        p.setPen(QPen(Qt::white, 1, v.Estilo_Borde == 3 ? Qt::DotLine : Qt::SolidLine));
+        p.drawRect(QRectF(v.Left, v.Top, v.Width, v.Height));
+        p.setBrush(Qt::NoBrush);
+    }
+    if (I.Marca_Cercano.Visible) {
+        const auto& m = I.Marca_Cercano;
+        p.setPen(QPen(Color_De_RGB(m.Color_Borde ? m.Color_Borde : RGB(255, 255, 0)), 1));
+        p.drawRect(QRectF(m.Left, m.Top, m.Width, m.Height));
+    }
+}
+
+void Interaccion_Conecta(F_qlm& v) {
+    Area_Dibujo* d = v.draw;
+    d->Al_Bajar = [](int b, int s, double x, double y) { Raton_Baja(b, s, x, y); };
+    d->Al_Mover = [](int b, int s, double x, double y) { Raton_Mueve(b, s, x, y); };
+    d->Al_Subir = [](int b, int s, double x, double y) { Raton_Sube(b, s, x, y); };
+    d->Al_Pintar_Encima = [](QPainter& p) { Interaccion_Pinta(p); };
+
+    v.picSts = new QWidget(&v);
+    auto* lay = new QHBoxLayout(v.picSts);
+    lay->setContentsMargins(2, 0, 2, 0);
+    v.LabSts = new QLabel(v.picSts);
+    v.txtSts = new QLineEdit(v.picSts);
+    v.txtSts->setObjectName(QStringLiteral("txtSts"));
+    v.txtSts->setMinimumWidth(160);
+    v.LabelR = new QLabel(v.picSts);
+    lay->addWidget(v.LabSts);
+    lay->addWidget(v.txtSts);
+    lay->addWidget(v.LabelR, 1);
+    v.statusBar()->addPermanentWidget(v.picSts, 2);
+    v.picSts->hide();
+    QObject::connect(v.txtSts, &QLineEdit::textEdited, v.txtSts, [](const QString& t) {
+        Inter.Sts_Texto = t;
+        Sts_Cambia();
+    });
+    auto* filtro = new Filtro_Teclas(&v);
+    d->installEventFilter(filtro);
+    v.txtSts->installEventFilter(filtro);
+}
+
+void F_qlm::Interaccion_Refresca() {
+    const auto& I = Inter;
+    if (Etiqueta_Estado) Etiqueta_Estado->setText(I.Informa_Texto);
+    if (picSts) {
+        picSts->setVisible(I.Sts_Visible);
+        LabSts->setText(I.Sts_Etiqueta);
+        if (txtSts->text() != I.Sts_Texto) txtSts->setText(I.Sts_Texto);
+        LabelR->setText(I.Sts_Lectura);
+        if (I.Sts_Visible && (I.Sts_Foco || !I.Vista_Previa_Teclas) && !txtSts->hasFocus()) {
+            txtSts->setFocus();
+            Inter.Sts_Foco = false;
+        }
+    }
+    if (draw) draw->update();
+}
+
+void F_qlm::Panel_Texto_Pon(const QString& clave, const QString& texto) {
+    if (clave == u"Dato") statusBar()->showMessage(texto, 3000);
+}
+
+} // namespace qlm

@@ -1,0 +1,278 @@
+// Interactive commands driven end to end: a code, then clicks or typed points.
+#include "arnes.h"
+#include "commands/ayudas.h"
+#include "commands/iniciar.h"
+#include "commands/ordenes_estado.h"
+#include "commands/pasos.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+void vertices_son(int32_t p, std::initializer_list<QPointF> esperados) {
+    ASSERT_EQ(W.Poli_Datos[p].NVertices, int32_t(esperados.size()));
+    int32_t v = 1;
+    for (const QPointF& e : esperados) {
+        EXPECT_NEAR(Vertice(p, v).x(), e.x(), 1e-9) << "vertex " << v;
+        EXPECT_NEAR(Vertice(p, v).y(), e.y(), 1e-9) << "vertex " << v;
+        ++v;
+    }
+}
+} // namespace
+
+TEST(Motor, Linea2PConPuntosTecleadosQuedaArmada) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2315"));
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
+    EXPECT_TRUE(Inter.Sts_Visible);
+    EXPECT_EQ(Inter.Informa_Texto, QStringLiteral("Indica el primer punto...     "));
+    Teclea(QStringLiteral("100.25,200.5"));
+    EXPECT_EQ(Inter.Pto1_Pendiente, -1);
+    Teclea(QStringLiteral("@10,-4"));
+    ASSERT_EQ(W.NPol, 1);
+    vertices_son(1, {{100.25, 200.5}, {110.25, 196.5}});
+    EXPECT_EQ(W.NPuntos, 2);
+    EXPECT_EQ(W.PtoZ[2], 0);
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
+    EXPECT_EQ(Inter.Pto1_Pendiente, 0);
+    EXPECT_EQ(Inter.Informa_Texto, QStringLiteral("Señala el primer punto..."));
+    EXPECT_EQ(Inter.Ordenes_Historial[5], QStringLiteral("Orden:  @10,-4"));
+    // The next pair gives the next line.
+    Clic(300, 300);
+    Clic(310, 320);
+    ASSERT_EQ(W.NPol, 2);
+    vertices_son(2, {{300, 300}, {310, 320}});
+}
+
+TEST(Motor, Linea2PReusaPuntoConElSaltoActivo) {
+    Vista_Fija();
+    Punto_crea(QStringLiteral("1"), 50, 50, 7, QString(), 1);
+    Captura.Cercano_Activo = -1;
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Clic(50, 50);
+    Clic(60, 60);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[1], 1);
+    EXPECT_EQ(W.NPuntos, 2);
+    // A typed point is delivered with the snap off: it never reuses a point.
+    Teclea(QStringLiteral("50,50"));
+    Teclea(QStringLiteral("70,70"));
+    EXPECT_EQ(W.NPuntos, 4);
+}
+
+TEST(Motor, RectanguloPorClics) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2216"));
+    EXPECT_EQ(Inter.Forma_Modo, QStringLiteral("Rectan"));
+    Clic(10, 5);
+    Clic(0, 0);
+    ASSERT_EQ(W.NPol, 1);
+    vertices_son(1, {{10, 5}, {10, 0}, {0, 0}, {0, 5}, {10, 5}});
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[5], W.Poli_Datos[1].Vertices[1]);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    EXPECT_EQ(Inter.Modo_Entrada_Puntos, 0);
+}
+
+TEST(Motor, PoligonoRegularYReusoDePuntos) {
+    Vista_Fija();
+    for (int vez = 0; vez < 2; ++vez) {
+        Guion().entradas = {QStringLiteral("4")};
+        Ejecuta_Orden(QStringLiteral("2316"));
+        Teclea(QStringLiteral("0,0"));
+        Teclea(QStringLiteral("0,10"));
+    }
+    ASSERT_EQ(W.NPol, 2);
+    vertices_son(1, {{0, 10}, {10, 0}, {0, -10}, {-10, 0}, {0, 10}});
+    EXPECT_EQ(W.Poli_Datos[2].Vertices, W.Poli_Datos[1].Vertices);
+    EXPECT_EQ(W.NPuntos, 4);
+}
+
+TEST(Motor, CirculosYArco) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2311"));
+    Teclea(QStringLiteral("0,0"));
+    Teclea(QStringLiteral("3,4"));
+    Ejecuta_Orden(QStringLiteral("2312"));
+    Teclea(QStringLiteral("0,0"));
+    Teclea(QStringLiteral("3,4"));
+    ASSERT_EQ(W.NPol, 2);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[0], 2);
+    EXPECT_EQ(W.Poli_Datos[2].Vertices[0], 4);
+    EXPECT_EQ(W.Poli_Datos[2].Vertices[1], W.Poli_Datos[1].Vertices[1]);
+    // The arc keeps the second click in the middle and orders the ends by azimuth.
+    for (auto clics : {std::array<QString, 3>{"10,0", "0,10", "-10,0"}, std::array<QString, 3>{"-10,0", "0,10", "10,0"}}) {
+        Ejecuta_Orden(QStringLiteral("2314"));
+        Teclea(clics[0]);
+        Teclea(clics[1]);
+        EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Arco 3Ps"));
+        EXPECT_EQ(Inter.Forma_Modo, QStringLiteral("Arco3P"));
+        Teclea(clics[2]);
+        EXPECT_EQ(W.Poli_Datos[W.NPol].Vertices[0], 3);
+        vertices_son(W.NPol, {{10, 0}, {0, 10}, {-10, 0}});
+    }
+    // The same spot twice makes no circle.
+    Ejecuta_Orden(QStringLiteral("2311"));
+    Teclea(QStringLiteral("5,5"));
+    Teclea(QStringLiteral("5,5"));
+    EXPECT_EQ(W.NPol, 4);
+}
+
+TEST(Motor, ForzarYOrto) {
+    Vista_Fija();
+    W.Vista_Estado.X0 = -50;
+    W.Vista_Estado.Y0 = -50;
+    Inter.Intervalo_Reja = 0; // taken as 5
+    Ejecuta_Orden(QStringLiteral("1869"));
+    ASSERT_EQ(Captura.Forzar_Activo, -1);
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Clic(-7.5 + 0.5, 12.4);  // pixel rounding lands on -7 → -10; 12 → 10
+    EXPECT_DOUBLE_EQ(Inter.Pto1_X, -10);
+    EXPECT_DOUBLE_EQ(Inter.Pto1_Y, 10);
+    Ejecuta_Orden(QStringLiteral("1869"));
+    Ejecuta_Orden(QStringLiteral("1863"));
+    ASSERT_EQ(Captura.Orto_Activo, -1);
+    Clic(-6, 17); // |dx| 4 < |dy| 7: vertical through the first point
+    vertices_son(1, {{-10, 10}, {-10, 17}});
+    Clic(0, 0);
+    Clic(4, 3);   // horizontal
+    Clic(10, 10);
+    Clic(13, 13); // a tie gives the vertical
+    vertices_son(2, {{0, 0}, {4, 0}});
+    vertices_son(3, {{10, 10}, {10, 13}});
+}
+
+TEST(Motor, NadaMientrasSeDespachaORedibuja) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Inter.Hover_Visible = true;
+    Sesion.Orden_Ocupado = -1;
+    Clic(1, 1);
+    Sesion.Orden_Ocupado = 0;
+    Sesion.Redibujando = -1;
+    Clic(1, 1);
+    Sesion.Redibujando = 0;
+    EXPECT_EQ(Inter.Pto1_Pendiente, 0);
+    EXPECT_TRUE(Inter.Hover_Visible);
+}
+
+TEST(Motor, UnErrorEnUnPasoDejaElMotorUsable) {
+    Vista_Fija();
+    Pasos().Par.Pon({QStringLiteral("Paso_Que_Falla")}, [](Paso_Clic&) { W.Poli_Datos[99].Capa = 1; });
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Inter.Orden_Actual = QStringLiteral("Paso_Que_Falla");
+    Clic(1, 1);
+    Clic(2, 2);
+    ASSERT_EQ(Guion().informes.size(), 1u);
+    EXPECT_TRUE(Guion().informes[0].mensaje.startsWith(QStringLiteral("Draw_MouseUp Paso_Que_Falla - Error nº 9")));
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Clic(1, 1);
+    Clic(2, 2);
+    EXPECT_EQ(W.NPol, 1);
+}
+
+TEST(Motor, BotonDerechoRepiteTrasSeleccionarYDejaElZoom) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2216"));
+    Orden_Termina(0);
+    Inter.Sel_Repite_Orden = -1;
+    Clic(5, 5, 2);
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Rectangulo"));
+    Inter.Zoom_Modo = 1;
+    Inter.Zoom_Puntero = 7;
+    Clic(5, 5, 2);
+    EXPECT_EQ(Inter.Zoom_Modo, 0);
+    EXPECT_EQ(Inter.Puntero, 7);
+}
+
+TEST(Motor, DistanciaYAnguloTecleados) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Teclea(QStringLiteral("100,100"));
+    // The last mouse position level with the first point: azimuth a + 100.
+    Inter.Texto_Distancia = QStringLiteral("12,5");
+    Inter.Texto_Angulo = QStringLiteral("0");
+    Inter.Pto2_Y = Inter.Pto1_Y;
+    Dist_Ang_Tecla(1, 13);
+    ASSERT_EQ(W.NPol, 1);
+    vertices_son(1, {{100, 100}, {112, 100}});
+}
+
+TEST(Motor, TerminaConZoomYPan) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Teclea(QStringLiteral("1,1"));
+    Inter.Zoom_Modo = 2;
+    Orden_Termina(0);
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
+    EXPECT_EQ(Inter.Pto1_Pendiente, -1);
+    Inter.Desplaza_Modo = -1;
+    Orden_Termina(0);
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
+    Inter.Zoom_Modo = 3;
+    Orden_Termina(0);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    EXPECT_EQ(Inter.Indice_Pto_Cercano, -1);
+    EXPECT_EQ(Inter.Pto_Bajo_Cursor, -1);
+    EXPECT_EQ(Inter.Goma_Limpia, -1);
+    EXPECT_FALSE(Inter.Sts_Visible);
+}
+
+TEST(Motor, VentanaDeSeleccionCruceOVentana) {
+    Vista_Fija();
+    Raton_Mueve(0, 0, 100, 100);
+    Raton_Baja(1, 0, 100, 100);
+    EXPECT_EQ(Inter.Ventana_Sel_Pendiente, -1);
+    Raton_Mueve(0, 0, 100, 50); // straight up: a crossing
+    EXPECT_TRUE(Inter.Ventana_Sel.Visible);
+    EXPECT_EQ(Inter.Ventana_Sel.Estilo_Borde, 3);
+    EXPECT_EQ(Inter.Ventana_Sel.Color_Relleno, 0x4000);
+    Raton_Mueve(0, 0, 150, 150);
+    EXPECT_EQ(Inter.Ventana_Sel.Estilo_Borde, 1);
+    EXPECT_EQ(Inter.Ventana_Sel.Color_Relleno, 0x400000);
+    EXPECT_DOUBLE_EQ(Inter.Ventana_Sel.Width, 50);
+    EXPECT_DOUBLE_EQ(Inter.Ventana_Sel.Top, 100);
+    EXPECT_EQ(Tecla(27), 27); // Esc closes the window and is not consumed
+    EXPECT_EQ(Inter.Ventana_Sel_Pendiente, 0);
+    EXPECT_FALSE(Inter.Ventana_Sel.Visible);
+}
+
+TEST(Motor, LineaDeGomaYCruz) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2315"));
+    Clic(10, 10);
+    Raton_Mueve(0, 0, 40, 1000 - 30);
+    EXPECT_TRUE(Inter.Linea_2P.Visible);
+    EXPECT_EQ(Inter.Linea_2P.X1, 10);
+    EXPECT_EQ(Inter.Linea_2P.Y1, 990);
+    EXPECT_EQ(Inter.Linea_2P.X2, 40);
+    EXPECT_EQ(Inter.Linea_2P.Y2, 970);
+    EXPECT_EQ(Inter.Cruz_H.X1, -10);
+    EXPECT_EQ(Inter.Cruz_V.Y2, 1020);
+    // Button -1 redraws at the last position without a real move.
+    Inter.Linea_2P = {};
+    Raton_Mueve(-1, 0, 0, 0);
+    EXPECT_TRUE(Inter.Linea_2P.Visible);
+    EXPECT_EQ(Inter.Linea_2P.X2, 40);
+}
+
+TEST(Motor, DeshacerYRehacerUnaFigura) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujo_Actual = 1;
+    Vista_Fija();
+    Punto_crea(QStringLiteral("1"), 50, 50, 0, QString(), 1);
+    Ejecuta_Orden(QStringLiteral("2216")); // the snapshot before the command: one point, no polyline
+    Teclea(QStringLiteral("0,0"));
+    Teclea(QStringLiteral("10,5"));
+    ASSERT_EQ(W.NPol, 1);
+    Ejecuta_Orden(QStringLiteral("1001"));  // records the drawing with the rectangle
+    Ejecuta_Orden(QStringLiteral("1002"));
+    EXPECT_EQ(W.NPol, 0);
+    EXPECT_EQ(W.NPuntos, 1);
+    Ejecuta_Orden(QStringLiteral("1003"));
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].NVertices, 5);
+}
