@@ -10,6 +10,7 @@ class QSplitter;
 class QTreeWidget;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 
 namespace qlm {
 
@@ -27,6 +28,8 @@ public:
     QLabel* Etiqueta_Estado = nullptr;     // status caption
     QSplitter* Divisor = nullptr;
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
+    QProgressBar* ProgressBar1 = nullptr;  // progress of long processes (made on first use)
+    QLabel* LabXYZ[4] = {};                // coordinate box labels (made on first use)
 
     // IVentana
     void Capas_Lista_Rellena() override;
@@ -37,6 +40,20 @@ public:
     void Text1_Pon(const QString& t) override;
     bool Text1_Lee(QString& t) override;
     void Arbol_Rellena() override;
+    // The long-process bracket (f_qlm_proceso.cpp).
+    void Etiqueta_XYZ_Pon(int indice, const QString& t) override;
+    void Progreso_Ver(bool ver) override;
+    void Progreso_Rango(int minimo, int maximo) override;
+    void Progreso_Valor(int valor) override;
+    void Controles_Activa(bool activa) override;
+    void Puntero_Espera(bool espera) override;
+    void Puntero_Pantalla_Espera(bool espera) override;
+    void Text1_Oculta() override;
+
+private:
+    QProgressBar* Barra();
+    QLabel* Etiqueta_XYZ(int indice);
+    bool Pantalla_Espera_ = false;
 };
 
 } // namespace qlm
