@@ -54,7 +54,7 @@ int16_t Hay_Datos(const QString& t) {
 }
 
 int16_t Hay_Seleccion(const QString&) {
-    return (Seleccion.NPol != 0 || Seleccion.NPuntos != 0 || Seleccion.NTex != 0 || Seleccion.NTri != 0) ? -1 : 0;
+    return (Seleccion.NSelPol != 0 || Seleccion.NSelPto != 0 || Seleccion.NSelTex != 0 || Seleccion.NSelTri != 0) ? -1 : 0;
 }
 
 int32_t Planta_Obra_Lineal() {

@@ -54,7 +54,7 @@ TEST(Guardas, PassWhenThereIsSomething) {
     W.Poli_Datos[1].Vertices.Redim(2);
     W.Poli_Datos[1].Vertices[0] = -71;
     EXPECT_EQ(Hay_MDT2(QString()), -1);
-    Seleccion.NTex = 1;
+    Seleccion.NSelTex = 1;
     EXPECT_EQ(Hay_Seleccion(QString()), -1);
 }
 
