@@ -95,6 +95,11 @@ QString Dialogos_Guion::Fichero(const Peticion_Fichero& p) {
     return r;
 }
 
+bool Dialogos_Guion::Impresora() {
+    mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
+    return false;
+}
+
 QStringList Dialogos_Guion::Textos() const {
     QStringList r;
     for (const auto& m : mostrados)

@@ -72,6 +72,9 @@ public:
     virtual bool Propiedades(Formulario_Propiedades& f) = 0;
     // The file chooser; returns the chosen path, or "" when nothing was chosen.
     virtual QString Fichero(const Peticion_Fichero&) { return QString(); }
+
+    // The printer dialog; true when the user accepted it.
+    virtual bool Impresora() { return false; }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -111,6 +114,7 @@ public:
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
     QString Fichero(const Peticion_Fichero& p) override;
+    bool Impresora() override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

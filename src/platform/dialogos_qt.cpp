@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -95,6 +97,12 @@ bool Dialogos_Qt::Informe_Error(const Informe_Error_Textos& t) {
     QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     lay->addWidget(botones);
     enviar->setDefault(false);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool Dialogos_Qt::Impresora() {
+    QPrinter impresora;
+    QPrintDialog d(&impresora, ventana_activa());
     return d.exec() == QDialog::Accepted;
 }
 

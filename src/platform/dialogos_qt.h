@@ -14,6 +14,7 @@ public:
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
     QString Fichero(const Peticion_Fichero& p) override;
+    bool Impresora() override;
 };
 
 } // namespace qlm

@@ -11,6 +11,7 @@ class QTreeWidget;
 class QListWidget;
 class QPlainTextEdit;
 class QLineEdit;
+class QProgressBar;
 
 namespace qlm {
 
@@ -28,6 +29,8 @@ public:
     QLabel* Etiqueta_Estado = nullptr;     // status caption
     QSplitter* Divisor = nullptr;
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
+    QProgressBar* ProgressBar1 = nullptr;  // progress of long processes (made on first use)
+    QLabel* LabXYZ[4] = {};                // coordinate box labels (made on first use)
 
     QWidget* picSts = nullptr;             // the coordinate strip: prompt, box and reading
     QLabel* LabSts = nullptr;
@@ -45,6 +48,20 @@ public:
     void Arbol_Rellena() override;
     void Interaccion_Refresca() override;
     void Panel_Texto_Pon(const QString& clave, const QString& texto) override;
+    // The long-process bracket (f_qlm_proceso.cpp).
+    void Etiqueta_XYZ_Pon(int indice, const QString& t) override;
+    void Progreso_Ver(bool ver) override;
+    void Progreso_Rango(int minimo, int maximo) override;
+    void Progreso_Valor(int valor) override;
+    void Controles_Activa(bool activa) override;
+    void Puntero_Espera(bool espera) override;
+    void Puntero_Pantalla_Espera(bool espera) override;
+    void Text1_Oculta() override;
+
+private:
+    QProgressBar* Barra();
+    QLabel* Etiqueta_XYZ(int indice);
+    bool Pantalla_Espera_ = false;
 };
 
 } // namespace qlm

@@ -18,6 +18,21 @@ public:
     virtual void Capas_Lista_Rellena() {}
     // The window caption.
     virtual void Titulo_Pon(const QString&) {}
+    // The four labels of the coordinate box (0: caption of the running operation, 1: its counter).
+    virtual void Etiqueta_XYZ_Pon(int /*indice*/, const QString&) {}
+    // The progress bar: shown or hidden, its range and its value.
+    virtual void Progreso_Ver(bool) {}
+    virtual void Progreso_Rango(int /*minimo*/, int /*maximo*/) {}
+    virtual void Progreso_Valor(int) {}
+    // Unlocks (true) or locks (false) the menus, bars, tree and drawing area during a long process.
+    virtual void Controles_Activa(bool) {}
+    // The hourglass on the main window, and on the whole screen (false: the default pointer).
+    virtual void Puntero_Espera(bool) {}
+    virtual void Puntero_Pantalla_Espera(bool) {}
+    // Hides the information strip and stops its timer.
+    virtual void Informacion_Oculta() {}
+    // Hides the text box of document drawings.
+    virtual void Text1_Oculta() {}
     // The status label that shows the command's caption or a process message.
     virtual void Estado_Texto_Pon(const QString&) {}
     // Asks the drawing area to show its picture again.

@@ -1,0 +1,77 @@
+#include "core/claves.h"
+
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+
+namespace qlm {
+
+namespace {
+
+// Position of `clave` as a key of the stored text: the pairs are read from the start (skip
+// blanks, a key word, one blank, a value word that may be empty). Returns the key's start and
+// the value's span, or -1.
+struct Lugar {
+    qsizetype clave = -1, valor = 0, fin = 0;
+};
+
+Lugar busca(const QString& s, const QString& clave) {
+    Lugar l;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && s[i] == u' ') ++i;
+        if (i >= n) break;
+        const qsizetype k = i;
+        while (i < n && s[i] != u' ') ++i;
+        const qsizetype k_fin = i;
+        if (i < n) ++i; // the one blank between key and value
+        const qsizetype v = i;
+        while (i < n && s[i] != u' ') ++i;
+        if (QStringView(s).mid(k, k_fin - k) == clave) {
+            l.clave = k;
+            l.valor = v;
+            l.fin = i;
+            return l;
+        }
+    }
+    return l;
+}
+
+} // namespace
+
+QString Claves_Lee(const QString& nombre, const QString& clave) {
+    if (clave.isEmpty()) return QString();
+    const Lugar l = busca(nombre, clave);
+    if (l.clave < 0) return QString();
+    QString v = nombre.mid(l.valor, l.fin - l.valor);
+    v.replace(u'#', u' ');
+    return v;
+}
+
+QString Claves_Guarda(const QString& nombre, const QString& clave, const QString& valor) {
+    QString v = valor;
+    v.replace(u' ', u'#');
+    const QString s = nombre + u' ';
+    const Lugar l = busca(s, clave);
+    if (l.clave < 0) return s + u' ' + clave + u' ' + v;
+    // Up to the key's end, a blank, the new value, a blank, and what followed the old value's blank.
+    const qsizetype tras = std::min(l.fin + 1, s.size());
+    return s.left(l.clave + clave.size()) + u' ' + v + u' ' + s.mid(tras);
+}
+
+QString Clave_Lee(const QString& clave) {
+    if (W.Capa_Datos.Limite_Superior() < 0) return QString();
+    QString& nombre = W.Capa_Datos[0].Nombre;
+    if (nombre.isEmpty()) return QString();
+    if (!nombre.contains(u' ')) nombre = QStringLiteral("Foto ") + nombre;
+    return Claves_Lee(nombre, clave);
+}
+
+double Clave_Lee_Numero(const QString& clave) { return Val_Punto(Clave_Lee(clave)); }
+
+void Clave_Guarda(const QString& clave, const QString& valor) {
+    QString& nombre = W.Capa_Datos[0].Nombre;
+    nombre = Claves_Guarda(nombre, clave, valor);
+}
+
+} // namespace qlm

@@ -1,0 +1,211 @@
+#include "core/ordenar.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/utilidades.h"
+
+#include <charconv>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+// The index sort: straight insertion below 7 entries, median-of-three partitioning above, an
+// explicit stack of 64 entries with the smaller part handled first. `mayor(a, b)` compares the
+// keys of data positions a and b.
+template <class Mayor>
+void ordena_nr(Arreglo<int32_t>& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
+    int32_t pila[64];
+    int sp = 0;
+    for (;;) {
+        if (hi - lo < 7) {
+            for (int32_t g = lo + 1; g <= hi; ++g) {
+                const int32_t t = ix[g];
+                int32_t j = g - 1;
+                for (; j >= lo && mayor(ix[j], t); --j) ix[j + 1] = ix[j];
+                ix[j + 1] = t;
+            }
+            if (sp == 0) return;
+            hi = pila[--sp];
+            lo = pila[--sp];
+            continue;
+        }
+        const int32_t m = (lo + hi) / 2;
+        Intercambia(ix[m], ix[lo + 1]);
+        if (mayor(ix[lo], ix[hi])) Intercambia(ix[lo], ix[hi]);
+        if (mayor(ix[lo + 1], ix[hi])) Intercambia(ix[lo + 1], ix[hi]);
+        if (mayor(ix[lo], ix[lo + 1])) Intercambia(ix[lo], ix[lo + 1]);
+        int32_t i = lo + 1, j = hi;
+        const int32_t t = ix[lo + 1];
+        for (;;) {
+            do ++i;
+            while (mayor(t, ix[i]));
+            do --j;
+            while (mayor(ix[j], t));
+            if (j < i) break;
+            Intercambia(ix[i], ix[j]);
+        }
+        ix[lo + 1] = ix[j];
+        ix[j] = t;
+        if (sp + 2 > 64) Lanza_Subindice();
+        if (hi - i + 1 >= j - lo) {
+            pila[sp++] = i;
+            pila[sp++] = hi;
+            hi = j - 1;
+        } else {
+            pila[sp++] = lo;
+            pila[sp++] = j - 1;
+            lo = i;
+        }
+    }
+}
+
+} // namespace
+
+void Ordena_StringIndexArray0(const Arreglo<QString>& claves, Arreglo<int32_t>& indice, std::optional<int32_t> lo,
+                              std::optional<int32_t> hi) {
+    try {
+        Arreglo<int32_t> ix = indice; // sorted on a copy: a failure leaves the index as it was
+        ordena_nr(ix, lo.value_or(0), hi.value_or(indice.Limite_Superior()),
+                  [&](int32_t a, int32_t b) { return claves[a] > claves[b]; });
+        indice = ix;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje_Literal(QStringLiteral("Ordena_StringIndexArray0- Error nº "), e.numero, e.descripcion),
+                      e.fuente);
+    }
+}
+
+double Clave_Orden_Numero(double clave) {
+    const double s = clave >= 0 ? clave + 300000000000.0 : clave + 200000000000.0;
+    if (!std::isfinite(s)) return s;
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof(buf), s, std::chars_format::scientific, 14);
+    double q = s;
+    std::from_chars(buf, r.ptr, q, std::chars_format::scientific);
+    return q;
+}
+
+void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>& indice, std::optional<int32_t> hi) {
+    Guarda_Procedimiento(QStringLiteral("Ordena_Double_Index_Array0"), [&] {
+        const int32_t h = hi.value_or(claves.Limite_Superior());
+        std::vector<double> q(size_t(std::max(h, 0)) + 1, 0.0);
+        Arreglo<int32_t> ix;
+        ix.Redim(std::max(h, 0));
+        for (int32_t i = 1; i <= h; ++i) {
+            q[size_t(i)] = Clave_Orden_Numero(claves[i]);
+            ix[i] = i;
+        }
+        ordena_nr(ix, 1, h, [&](int32_t a, int32_t b) { return q[size_t(a)] > q[size_t(b)]; });
+        indice = ix;
+    });
+}
+
+void Ordena_Double_Index(int32_t n, const Arreglo<double>& claves, Arreglo<int32_t>& indice) {
+    Ordena_Double_Index_Array0(claves, indice, n);
+}
+
+void Ordena_Invierte(int32_t n, const Arreglo<int32_t>& origen, Arreglo<int32_t>& destino, int32_t modo) {
+    if (modo != 1) {
+        destino = origen;
+        return;
+    }
+    Arreglo<int32_t> d;
+    d.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) d[i] = origen[n + 1 - i];
+    destino = d;
+}
+
+void MaxMin_3_Matriz(const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z, double& xmax,
+                     double& xmin, double& ymax, double& ymin, double& zmax, double& zmin, int16_t& fallo) {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("MaxMin_3_Matriz ") + paso; }, [&] {
+        const int32_t ub = X.Limite_Superior();
+        if (ub < 2) {
+            fallo = -1;
+            return;
+        }
+        paso = QStringLiteral("2");
+        xmax = xmin = X[1];
+        ymax = ymin = Y[1];
+        zmax = zmin = Z[1];
+        paso = QStringLiteral("3");
+        paso = QStringLiteral("4-") + QString::number(ub);
+        for (int32_t i = 2; i <= ub; ++i) {
+            if (X[i] > xmax) xmax = X[i];
+            if (X[i] < xmin) xmin = X[i];
+            if (Y[i] > ymax) ymax = Y[i];
+            if (Y[i] < ymin) ymin = Y[i];
+            if (Z[i] > zmax) zmax = Z[i];
+            if (Z[i] < zmin) zmin = Z[i];
+        }
+    });
+}
+
+namespace {
+
+void vertices_lista(int32_t& pol, int32_t& n, Arreglo<double>& X, Arreglo<double>& Y, Arreglo<double>* Z) {
+    if (pol > W.NPol) {
+        n = 0;
+        return;
+    }
+    // Each failing statement is skipped (a vertex naming no point adds nothing).
+    int32_t nv = 0;
+    try {
+        nv = W.Poli_Datos[pol].NVertices;
+    } catch (const ErrorVB&) {
+    }
+    X.Redim(std::max(nv, 0));
+    Y.Redim(std::max(nv, 0));
+    if (Z) Z->Redim(std::max(nv, 0));
+    auto punto = [&](int32_t v, int32_t& p) {
+        try {
+            p = W.Poli_Datos[pol].Vertices[v];
+            (void)W.PtoX[p];
+            (void)W.PtoY[p];
+            return true;
+        } catch (const ErrorVB&) {
+            return false;
+        }
+    };
+    auto pon = [&](int32_t k, int32_t p) {
+        X[k] = W.PtoX[p];
+        Y[k] = W.PtoY[p];
+        if (Z && p <= W.PtoZ.Limite_Superior()) (*Z)[k] = W.PtoZ[p];
+    };
+    n = 1;
+    int32_t anterior = -1;
+    if (nv >= 1 && punto(1, anterior)) pon(1, anterior);
+    for (int32_t i = 2; i <= nv; ++i) {
+        int32_t p = 0;
+        if (!punto(i, p)) continue;
+        if (anterior >= 0 && W.PtoX[p] == W.PtoX[anterior] && W.PtoY[p] == W.PtoY[anterior]) {
+            anterior = p;
+            continue;
+        }
+        anterior = p;
+        ++n;
+        pon(n, p);
+    }
+    if (nv >= 1) {
+        X.Redim_Preserve(n);
+        Y.Redim_Preserve(n);
+        if (Z) Z->Redim_Preserve(n);
+    }
+    if (n < 2) {
+        n = 0;
+        pol = 0;
+    }
+}
+
+} // namespace
+
+void Poli_Vertices_Lista(int32_t& pol, int32_t& n, Arreglo<double>& X, Arreglo<double>& Y) {
+    vertices_lista(pol, n, X, Y, nullptr);
+}
+
+void Poli_Vertices_Lista_3D(int32_t& pol, int32_t& n, Arreglo<double>& X, Arreglo<double>& Y, Arreglo<double>& Z) {
+    vertices_lista(pol, n, X, Y, &Z);
+}
+
+} // namespace qlm

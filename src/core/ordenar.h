@@ -1,0 +1,46 @@
+// Index sorting: the data never moves; an index array (a permutation of positions) is sorted by
+// the values of a key array and the data is then walked through it. Index arrays run 0..n with
+// element 0 holding 0. Beside it, the extents of three coordinate arrays and the coordinate lists
+// of one polyline.
+#pragma once
+
+#include "core/arreglo.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace qlm {
+
+// Sorts indice(lo..hi) ascending by claves(indice(i)) (texts compared by their UTF-16 codes).
+// Straight insertion below 7 entries, median-of-three quicksort above; not stable. The bounds
+// default to the index array's. Reports failures as its guard does and leaves the index as it is.
+void Ordena_StringIndexArray0(const Arreglo<QString>& claves, Arreglo<int32_t>& indice,
+                              std::optional<int32_t> lo = std::nullopt, std::optional<int32_t> hi = std::nullopt);
+
+// Fills indice with 0, 1, ..., hi and sorts positions 1..hi by the numeric keys. Keys compare as
+// their 15-significant-digit value shifted by 3e11 (negatives by 2e11), so keys that agree to the
+// third decimal compare equal, the same as the program's fixed-width texts do, and the order stays
+// right for any magnitude. `hi` defaults to the keys' upper bound.
+void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>& indice,
+                                std::optional<int32_t> hi = std::nullopt);
+// The same for keys 1..n.
+void Ordena_Double_Index(int32_t n, const Arreglo<double>& claves, Arreglo<int32_t>& indice);
+
+// The key a number sorts by (its shifted 15-significant-digit value).
+double Clave_Orden_Numero(double clave);
+
+// Mode 1: destino(1..n) = origen(n..1) (destino 0..n); any other mode: a copy of origen.
+void Ordena_Invierte(int32_t n, const Arreglo<int32_t>& origen, Arreglo<int32_t>& destino, int32_t modo);
+
+// Maxima and minima of three arrays read over 1..upper bound of X; fallo := -1 (outputs untouched)
+// when X has fewer than two elements.
+void MaxMin_3_Matriz(const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z, double& xmax,
+                     double& xmin, double& ymax, double& ymin, double& zmax, double& zmin, int16_t& fallo);
+
+// Vertex coordinates of polyline `pol` of the active drawing without consecutive repeats, lists
+// 0..count. Fewer than two gives count 0 and pol := 0 (no usable segment).
+void Poli_Vertices_Lista(int32_t& pol, int32_t& n, Arreglo<double>& X, Arreglo<double>& Y);
+void Poli_Vertices_Lista_3D(int32_t& pol, int32_t& n, Arreglo<double>& X, Arreglo<double>& Y, Arreglo<double>& Z);
+
+} // namespace qlm

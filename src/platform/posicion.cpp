@@ -1,0 +1,146 @@
+#include "platform/posicion.h"
+
+#include "platform/ajustes.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <optional>
+
+namespace qlm {
+
+namespace {
+
+// A stored whole number: no number, or one beyond 32 bits, is a failure.
+std::optional<int> entero(const QString& t) {
+    bool ok = false;
+    const double v = QString(t).replace(u',', u'.').trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) > 2147483647.0) return std::nullopt;
+    return int(std::lround(v));
+}
+
+std::optional<int> lee(const QString& g, const QString& s, const char* clave, int defecto) {
+    return entero(Ajuste_Lee(g, s, QString::fromLatin1(clave), defecto));
+}
+
+int fuera_de_pantalla(int v) { return (std::abs(v) > 25000 || v < -100) ? 100 : v; }
+
+// Reads "Estado": true when the caller should go on reading the position.
+bool estado(Forma_Ventana& f, const QString& g, const QString& s, bool& fallo) {
+    const auto e = lee(g, s, "Estado", 0);
+    if (!e) {
+        fallo = true;
+        return false;
+    }
+    if (*e == 2) f.Maximiza();
+    return *e == 0;
+}
+
+void guarda(const Forma_Ventana& f, const QString& g, const QString& s, bool completa) {
+    const int e = f.Estado();
+    if (e == 1 || e == 2) {
+        Ajuste_Guarda(g, s, QStringLiteral("Estado"), QString::number(e));
+        return;
+    }
+    Ajuste_Guarda(g, s, QStringLiteral("Estado"), QStringLiteral("0"));
+    Ajuste_Guarda(g, s, QStringLiteral("Top"), QString::number(f.Top()));
+    Ajuste_Guarda(g, s, QStringLiteral("Left"), QString::number(f.Left()));
+    if (!completa) return;
+    Ajuste_Guarda(g, s, QStringLiteral("Width"), QString::number(f.Width()));
+    Ajuste_Guarda(g, s, QStringLiteral("Height"), QString::number(f.Height()));
+}
+
+} // namespace
+
+void Form_Posicion_Lee(Forma_Ventana& f, const QString& g, const QString& s, int top0, int left0, int width0,
+                       int height0) {
+    bool fallo = false;
+    if (estado(f, g, s, fallo)) {
+        const auto top = lee(g, s, "Top", top0), left = lee(g, s, "Left", left0);
+        const auto width = lee(g, s, "Width", width0), height = lee(g, s, "Height", height0);
+        if (top && left) {
+            f.Pon_Top(*top);
+            f.Pon_Left(*left);
+        }
+        if (top && left && width && height) {
+            f.Pon_Width(*width);
+            f.Pon_Height(*height);
+            return;
+        }
+        fallo = true;
+    }
+    if (fallo) {
+        f.Pon_Top(1000);
+        f.Pon_Left(1000);
+    }
+}
+
+void Form_Posicion_Lee_Principal(Forma_Ventana& f, const QString& g, const QString& s) {
+    bool fallo = false;
+    if (estado(f, g, s, fallo)) {
+        const auto top = lee(g, s, "Top", 100), left = lee(g, s, "Left", 100);
+        const auto width = lee(g, s, "Width", f.Width()), height = lee(g, s, "Height", f.Height());
+        if (top && left && width && height) {
+            f.Pon_Top(fuera_de_pantalla(*top));
+            f.Pon_Left(fuera_de_pantalla(*left));
+            f.Pon_Width(*width);
+            f.Pon_Height(*height);
+            return;
+        }
+        fallo = true;
+    }
+    if (fallo) {
+        f.Pon_Top(1000);
+        f.Pon_Left(1000);
+    }
+}
+
+void Form_Posicion_Lee_Corta(Forma_Ventana& f, const QString& g, const QString& s) {
+    bool fallo = false;
+    if (estado(f, g, s, fallo)) {
+        const auto top = lee(g, s, "Top", 100), left = lee(g, s, "Left", 100);
+        if (top && left) {
+            f.Pon_Top(fuera_de_pantalla(*top));
+            f.Pon_Left(fuera_de_pantalla(*left));
+            return;
+        }
+        fallo = true;
+    }
+    if (fallo) {
+        f.Pon_Top(100);
+        f.Pon_Left(100);
+    }
+}
+
+void Form_Posicion_Guarda(const Forma_Ventana& f, const QString& g, const QString& s) { guarda(f, g, s, true); }
+void Form_Posicion_Guarda_Corta(const Forma_Ventana& f, const QString& g, const QString& s) { guarda(f, g, s, false); }
+
+int Forma_Widget::Estado() const {
+    if (w_->isMinimized()) return 1;
+    if (w_->isMaximized()) return 2;
+    return 0;
+}
+void Forma_Widget::Maximiza() { w_->setWindowState(w_->windowState() | Qt::WindowMaximized); }
+int Forma_Widget::Top() const { return w_->y(); }
+int Forma_Widget::Left() const { return w_->x(); }
+int Forma_Widget::Width() const { return w_->width(); }
+int Forma_Widget::Height() const { return w_->height(); }
+
+namespace {
+// Keeps a window reachable: a position on no screen goes back to the primary screen's corner.
+QPoint en_pantalla(QWidget* w, QPoint p) {
+    const QRect r(p, w->size());
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().intersects(r)) return p;
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry().topLeft() + QPoint(100, 100);
+    return p;
+}
+} // namespace
+
+void Forma_Widget::Pon_Top(int v) { w_->move(en_pantalla(w_, QPoint(w_->x(), v))); }
+void Forma_Widget::Pon_Left(int v) { w_->move(en_pantalla(w_, QPoint(v, w_->y()))); }
+void Forma_Widget::Pon_Width(int v) { w_->resize(std::max(v, 1), w_->height()); }
+void Forma_Widget::Pon_Height(int v) { w_->resize(w_->width(), std::max(v, 1)); }
+
+} // namespace qlm

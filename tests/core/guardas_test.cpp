@@ -1,0 +1,101 @@
+#include "commands/seleccion_estado.h"
+#include "core/colores.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "core/guardas.h"
+#include "prueba_util.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+TEST(Guardas, MessagesOfTheEntityGuards) {
+    auto& g = prueba::Guion();
+    const QString t = QStringLiteral("Orden");
+    EXPECT_EQ(Hay_Puntos(t), 0);
+    EXPECT_EQ(Hay_Polilineas(t), 0);
+    EXPECT_EQ(Hay_Textos(t), 0);
+    EXPECT_EQ(Hay_MDT(t), 0);
+    EXPECT_EQ(Hay_MDT2(t), 0);
+    EXPECT_EQ(Hay_Curvado_Suavizado(t), 0);
+    EXPECT_EQ(Hay_Datos(t), 0);
+    EXPECT_EQ(Hay_Seleccion(t), 0);
+    EXPECT_EQ(g.Textos(), (QStringList{"No hay Puntos", "No hay polilineas", "No hay textos", "No hay MDT creado",
+                                        "No hay MDT creado", "No hay curvado suavizado creado",
+                                        "No hay puntos,ni polilineas,ni MDT"}));
+    for (const auto& m : g.mostrados) {
+        EXPECT_EQ(m.titulo, t);
+        EXPECT_EQ(m.estilo, msg::Informacion);
+    }
+}
+
+TEST(Guardas, PassWhenThereIsSomething) {
+    auto& g = prueba::Guion();
+    W.NPuntos = 1;
+    EXPECT_EQ(Hay_Puntos(QString()), -1);
+    EXPECT_EQ(Hay_Datos(QString()), 0);
+    EXPECT_EQ(g.Textos().last(), QStringLiteral("No hay polilineas,ni MDT"));
+    W.NPuntos = 0;
+    W.NPol = 1;
+    EXPECT_EQ(Hay_Datos(QString()), 0);
+    EXPECT_EQ(g.Textos().last(), QStringLiteral("No hay puntos,ni MDT"));
+    W.NPuntos = 2;
+    EXPECT_EQ(Hay_Datos(QString()), 0);
+    EXPECT_EQ(g.Textos().last(), QStringLiteral("No hay MDT creado"));
+    // NTri -1 is not "exactly 0": Hay_Datos passes where Hay_MDT does not.
+    W.NTri = -1;
+    const auto antes = g.mostrados.size();
+    EXPECT_EQ(Hay_Datos(QString()), -1);
+    EXPECT_EQ(g.mostrados.size(), antes);
+    EXPECT_EQ(Hay_MDT(QString()), 0);
+    // A 3D solid counts for Hay_MDT2.
+    W.NTri = 0;
+    W.Poli_Datos.Redim(1);
+    W.Poli_Datos[1].Vertices.Redim(2);
+    W.Poli_Datos[1].Vertices[0] = -71;
+    EXPECT_EQ(Hay_MDT2(QString()), -1);
+    Seleccion.NSelTex = 1;
+    EXPECT_EQ(Hay_Seleccion(QString()), -1);
+}
+
+TEST(Guardas, Es_Planta) {
+    auto& g = prueba::Guion();
+    Doc.NDibujos = 3;
+    Doc.Dibujos.Redim(3);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujos[2].Tipo = tipos::Longitudinal;
+    Doc.Dibujos[3].Tipo = tipos::Datos1;
+    Doc.Dibujo_Actual = 2;
+    EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), 0);
+    EXPECT_EQ(g.Textos().last(), QStringLiteral("Debes estar en un dibujo de Planta"));
+    // The work's plan drawing recorded in DATOS1: from the profile we move to it and pass.
+    Doc.Dibujos[3].Textos.Texto_Datos.Redim(121);
+    Doc.Dibujos[3].Textos.Texto_Datos[121].Capa = 1;
+    EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), -1);
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    // On the plan itself the terrain model is required.
+    EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), 0);
+    EXPECT_EQ(g.Textos().last(), QStringLiteral("No hay MDT creado"));
+    W.NTri = 1;
+    EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), -1);
+}
+
+TEST(Envoltorios, InputBoxesAndColours) {
+    auto& g = prueba::Guion();
+    g.entradas.push_back(QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(Ext_Pide_Numero(3, QStringLiteral("Altura")), 12.5);
+    g.entradas.push_back(QString()); // cancelled
+    EXPECT_DOUBLE_EQ(Ext_Pide_Numero2(3, QStringLiteral("Altura"), 2), 3);
+    g.entradas.push_back(QStringLiteral("abc"));
+    EXPECT_EQ(Ext_Pide_Texto3(QStringLiteral("d"), QStringLiteral("T"), {QStringLiteral("a"), QStringLiteral("b")}),
+              QStringLiteral("abc"));
+    EXPECT_EQ(g.mostrados.back().texto, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(Ext_Color_Convierte(Color_RGB(255, 0, 0)), 1);
+    EXPECT_EQ(Ext_Color_Convierte(Color_RGB(250, 250, 250)), 7);
+    EXPECT_EQ(Ext_Color_Convierte(Color_RGB(0, 0, 250)), 5);
+    EXPECT_EQ(Color_ACI_RGB(10), Color_RGB(255, 0, 0));
+    EXPECT_EQ(Color_ACI_RGB(21), Color_RGB(255, 159, 127));
+    EXPECT_EQ(Color_ACI_RGB(22), Color_RGB(204, 51, 0));
+    Show_Printer0();
+    EXPECT_EQ(g.mostrados.back().tipo, QStringLiteral("impresora"));
+}
