@@ -249,16 +249,19 @@ void Picture::Elipse(double x1, double y1, double x2, double y2, int32_t color, 
 void Picture::Arco(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                    int32_t color, int ancho) {
     const int32_t c = color >= 0 ? color : ForeColor;
-    const QRectF caja = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    QPainter& pt = Pintor(c);
+    Pluma_Pon(pt, c, ancho);
+    Arco_Dibuja_En(pt, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), x3, y3, x4, y4);
+}
+
+void Arco_Dibuja_En(QPainter& p, const QRectF& caja, double x3, double y3, double x4, double y4) {
     const QPointF m = caja.center();
     // Angles measured anticlockwise on the screen (y down, so the sign of dy flips).
     const double a1 = std::atan2(m.y() - y3, x3 - m.x()) * 180.0 / std::numbers::pi;
     const double a2 = std::atan2(m.y() - y4, x4 - m.x()) * 180.0 / std::numbers::pi;
     double barrido = a2 - a1;
     while (barrido <= 0) barrido += 360.0;
-    QPainter& pt = Pintor(c);
-    Pluma_Pon(pt, c, ancho);
-    pt.drawArc(caja, int(std::lround(a1 * 16)), int(std::lround(barrido * 16)));
+    p.drawArc(caja, int(std::lround(a1 * 16)), int(std::lround(barrido * 16)));
 }
 
 void Picture::Texto(double x, double y, const QString& texto, const QFont& fuente, int32_t color, int escape) {
