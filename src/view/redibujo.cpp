@@ -10,6 +10,7 @@
 #include "exchange/foto_estado.h"
 #include "model/arbol_trabajo.h"
 #include "model/bloques_cuenta.h"
+#include "model/capas_actualiza.h"
 #include "platform/cede.h"
 #include "platform/picture.h"
 #include "road/obra_lineal_estado.h"
@@ -197,7 +198,7 @@ void Dibuja(int16_t, int16_t conserva) {
         r.Puntos = w.NPuntos;
         r.Textos = w.NTex;
         if (Vista.Capas_Recontar == -1) {
-            Servicio(S().CAPAS_ACTUALIZA);
+            CAPAS_ACTUALIZA(0);
             Vista.Capas_Recontar = 0;
         }
         Limpieza_Atiende();

@@ -59,8 +59,6 @@ struct Servicios_Redibujo_Datos {
     std::function<bool()> Cercana_Activa;              // the nearest-point marker stays shown
     std::function<bool()> Cercano_Activo;              // snap to existing points
     std::function<void()> Polilinea_Resaltada_Olvida;  // forgets the highlighted polyline
-    // Layers.
-    std::function<void()> CAPAS_ACTUALIZA;
     // The pending command.
     std::function<bool()> Banda_Pendiente;             // clicks taken and the first point given
     std::function<void()> Banda_Redibuja;              // draws the pending rubber band again
