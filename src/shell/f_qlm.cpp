@@ -2,6 +2,7 @@
 
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
+#include "shell/vista_conexion.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -44,6 +45,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     statusBar()->addWidget(Etiqueta_Estado, 1);
 
     Ventana_Pon(this);
+    Vista_Conecta(*draw);
 }
 
 F_qlm::~F_qlm() {

@@ -9,6 +9,7 @@
 #include "road/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
 #include "view/limites_3d.h"
+#include "view/pinta_geometria.h"
 #include "view/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 #include "view/vista.h"
@@ -190,6 +191,25 @@ void MaximosyMinimos(int16_t bruto) {
             if (b.Bloques_XMin != 0) e.x(b.Bloques_XMin);
             if (b.Bloques_YMax != 0) e.y(b.Bloques_YMax);
             if (b.Bloques_YMin != 0) e.y(b.Bloques_YMin);
+        }
+
+        paso = QStringLiteral("11");
+        // Text boxes only widen: the height along the orientation and 0.7 × height per character
+        // across it.
+        if (f.Textos_Ver() == 1 && w.NTex != 0) {
+            for (int32_t i = 1; i <= w.NTex; ++i) {
+                Texto_Datos& t = w.Texto_Datos[i];
+                if (t.Capa > w.NCapas) t.Capa = static_cast<int16_t>(w.NCapas);
+                if (t.Texto.isEmpty() || t.Capa < 0 || w.Capa_Datos[t.Capa].Activa == 0) continue;
+                if (!finito(t.X, t.Y)) continue;
+                const QPointF p1 = pinta::Polar(t.X, t.Y, t.Orientacion, t.Altura);
+                const QPointF p2 = pinta::Polar(t.X, t.Y, t.Orientacion + 100, 0.7 * t.Altura * t.Texto.size());
+                for (const QPointF& q : {p1, p2, QPointF(t.X, t.Y)}) {
+                    if (!finito(q.x(), q.y())) continue;
+                    e.x(q.x());
+                    e.y(q.y());
+                }
+            }
         }
 
         if (bruto == -1) return;

@@ -65,6 +65,8 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Banda_No_Dibujada;           // marks the rubber bands as not on screen
     std::function<void()> Dibuja_Rayo;
     std::function<QString()> Orden_Actual;
+    std::function<void(int, int)> Form_KeyDown;        // the window's key handler (key, shift)
+    std::function<void(int)> Menu011_Clic;             // menu tab chosen by the wheel
     std::function<void()> Orden_Termina;
 };
 
