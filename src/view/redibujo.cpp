@@ -56,7 +56,10 @@ void obra_lineal() {
     }
     if (hay_eje()) {
         Vista.Redibujo_Paso = QStringLiteral("35");
-        Servicio(S().Clo_CREAR);
+        if (Obra_Lineal.Obra_Lineal_Cambiada == -1 && S().Clo_CREAR) {
+            S().Clo_CREAR();
+            Obra_Lineal.Obra_Lineal_Cambiada = 0;
+        }
         if (S().Clo_Rasante_Hay && S().Clo_Rasante_Hay()) {
             Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
             Ventana().Control_Texto(QStringLiteral("FraPDF"),
@@ -131,7 +134,7 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("1a");
         ven.Icono_Visible(72, w.NTri >= 0);
         paso = QStringLiteral("1d");
-        if (Seleccion.NPol == 0 && Seleccion.NPuntos == 0 && Seleccion.NTex == 0) Servicio(S().Propiedades_Limpia);
+        if (Seleccion.NPol == 0 && Seleccion.NPuntos == 0 && Seleccion.NTex == 0) ven.Propiedades_Limpia();
         Sesion.Redibujo_Cancelar = Sesion.Redibujando == -1 ? -1 : 0;
         paso = QStringLiteral("2");
         Dibujos_Corrige_Error();

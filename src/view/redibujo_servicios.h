@@ -51,7 +51,6 @@ struct Servicios_Redibujo_Datos {
     // Photo, panels, selection, sheets.
     std::function<void()> Foto_Dibuja;
     std::function<void()> MOSTRAR_PROPIEDADES;
-    std::function<void()> Propiedades_Limpia;          // uP1.Limpia
     std::function<void(const QString&)> Lateral_Actualiza;
     std::function<void()> Vertices_Total_Muestra;
     std::function<void(Picture&)> Dibuja_Cuadricula;
