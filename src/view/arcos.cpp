@@ -14,9 +14,9 @@ namespace {
 
 bool seleccionado(int32_t k) {
     const auto& s = Seleccion;
-    const int32_t n = std::min(s.NPuntos, s.Puntos.Limite_Superior());
+    const int32_t n = std::min(s.NSelPto, s.SelPto.Limite_Superior());
     for (int32_t i = 1; i <= n; ++i)
-        if (s.Puntos[i] == k) return true;
+        if (s.SelPto[i] == k) return true;
     return false;
 }
 

@@ -134,7 +134,7 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("1a");
         ven.Icono_Visible(72, w.NTri >= 0);
         paso = QStringLiteral("1d");
-        if (Seleccion.NPol == 0 && Seleccion.NPuntos == 0 && Seleccion.NTex == 0) ven.Propiedades_Limpia();
+        if (Seleccion.NSelPol == 0 && Seleccion.NSelPto == 0 && Seleccion.NSelTex == 0) ven.Propiedades_Limpia();
         Sesion.Redibujo_Cancelar = Sesion.Redibujando == -1 ? -1 : 0;
         paso = QStringLiteral("2");
         Dibujos_Corrige_Error();
