@@ -1,4 +1,6 @@
 #include "core/empaquetado.h"
+#include "view/extremos.h"
+#include "view/redibujo_ligero.h"
 
 #include "core/estado.h"
 #include "core/fichero_estado.h"
@@ -224,7 +226,8 @@ int16_t Quiloma_Lee1(int16_t& q) {
             Dibujos_Tipo_Mira();
             paso = QStringLiteral("9");
             if (d.Perfil_Bloque.Marca == QLatin1String("Redibuja") && q == 0) {
-                // Zoom to all (twice) belongs here once the view's extents exist.
+                Zoom_Todo();
+                Zoom_Todo();
                 Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Marca.clear();
             }
         });
@@ -254,7 +257,7 @@ void M_Dibujo_Pon(int32_t n, int16_t q) {
         if (q == 0) Arbol_de_Trabajo();
         Doc.Dibujo_Actual = n;
         Quiloma_Lee1(q);
-        // The light redraw follows when q is 0, once the redraw exists.
+        if (q == 0) Dibuja_1(0);
     });
 }
 

@@ -131,18 +131,22 @@ void Error_Informe_Correo(const QString& linea, const QString& version, const QS
     }
 }
 
-bool Guarda_Procedimiento(const std::function<QString()>& nombre, const std::function<void()>& cuerpo) {
+bool Guarda_Procedimiento_Literal(const std::function<QString()>& prefijo, const std::function<void()>& cuerpo) {
     try {
         cuerpo();
         return true;
     } catch (const ErrorVB& e) {
-        Error_Informe(Error_Mensaje(nombre(), e.numero, e.descripcion), e.fuente);
+        Error_Informe(Error_Mensaje_Literal(prefijo(), e.numero, e.descripcion), e.fuente);
     } catch (const std::bad_alloc&) {
-        Error_Informe(Error_Mensaje(nombre(), 7, Error_Descripcion(7)), QStringLiteral("Quiloma"));
+        Error_Informe(Error_Mensaje_Literal(prefijo(), 7, Error_Descripcion(7)), QStringLiteral("Quiloma"));
     } catch (const std::exception& e) {
-        Error_Informe(Error_Mensaje(nombre(), 5, QString::fromLocal8Bit(e.what())), QStringLiteral("Quiloma"));
+        Error_Informe(Error_Mensaje_Literal(prefijo(), 5, QString::fromLocal8Bit(e.what())), QStringLiteral("Quiloma"));
     }
     return false;
+}
+
+bool Guarda_Procedimiento(const std::function<QString()>& nombre, const std::function<void()>& cuerpo) {
+    return Guarda_Procedimiento_Literal([&] { return nombre() + QStringLiteral(" - Error nº "); }, cuerpo);
 }
 
 bool Guarda_Procedimiento(const QString& nombre, const std::function<void()>& cuerpo) {

@@ -70,5 +70,17 @@ void Error_Informe_Correo(const QString& linea, const QString& version, const QS
 // returning the name (for step labels read at the moment of failure).
 bool Guarda_Procedimiento(const QString& nombre, const std::function<void()>& cuerpo);
 bool Guarda_Procedimiento(const std::function<QString()>& nombre, const std::function<void()>& cuerpo);
+// The same for the guards whose report does not read "name - Error nº ": `prefijo` gives the whole
+// text before the number (e.g. "MaximosyMinimos 3- Error nº "), read at the moment of failure.
+bool Guarda_Procedimiento_Literal(const std::function<QString()>& prefijo, const std::function<void()>& cuerpo);
+
+// Runs one statement of a procedure that passes over failing statements and carries on.
+template <class F>
+inline void Salta_Fallo(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
 
 } // namespace qlm

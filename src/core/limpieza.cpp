@@ -1,4 +1,5 @@
 #include "core/limpieza.h"
+#include "view/redibujo_ligero.h"
 
 #include "commands/seleccion_estado.h"
 #include "core/empaquetado.h"
@@ -344,7 +345,7 @@ void Limpia_Dibujos() {
             Doc.Dibujo_Actual = recordado ? nuevo_recordado : 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            // The light redraw of the newly active drawing follows here once the redraw exists.
+            Dibuja_1(0);
         } else {
             Doc.Dibujo_Actual = nuevo_activo;
         }

@@ -11,6 +11,8 @@ namespace qlm {
 struct Foto_Estado_Datos {
     int16_t Foto_Visible = 0;              // -1 while a photo is shown
     int32_t Deslizador = 0;                // the photo slider's value (0 or more)
+    // Corners of the photo in world units.
+    double XMin = 0, YMax = 0, XMax = 0, YMin = 0;
 };
 
 inline Foto_Estado_Datos Foto;

@@ -10,6 +10,7 @@ namespace qlm {
 struct Ventana_Fija_Datos {
     int16_t Activa = 0;                    // -1 on (also Ventana_Fija)
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0;  // world limits (Ventana_Fija_Limites)
+    double ZMax = 0, ZMin = 0;             // heights of the visible points strictly inside
 };
 
 inline Ventana_Fija_Datos Ventana_Fija;

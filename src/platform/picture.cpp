@@ -250,15 +250,36 @@ void Picture::Arco(double x1, double y1, double x2, double y2, double x3, double
                    int32_t color, int ancho) {
     const int32_t c = color >= 0 ? color : ForeColor;
     const QRectF caja = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    if (DrawMode == Modo_Xor) {
+        // The XOR overlay keeps the arc as a polyline of short chords.
+        QPainterPath camino;
+        Arco_Camino(camino, caja, x3, y3, x4, y4);
+        const QPolygonF q = camino.toFillPolygon();
+        std::vector<QPointF> v(q.begin(), q.end());
+        if (v.size() > 1 && v.front() == v.back()) v.pop_back();
+        xor_({Superpuesto::Polilinea, v, 0, c, ancho, DrawStyle, {}, {}, 0});
+        return;
+    }
+    QPainter& pt = Pintor(c);
+    Pluma_Pon(pt, c, ancho);
+    Arco_Dibuja_En(pt, caja, x3, y3, x4, y4);
+}
+
+void Arco_Camino(QPainterPath& camino, const QRectF& caja, double x3, double y3, double x4, double y4) {
     const QPointF m = caja.center();
-    // Angles measured anticlockwise on the screen (y down, so the sign of dy flips).
     const double a1 = std::atan2(m.y() - y3, x3 - m.x()) * 180.0 / std::numbers::pi;
     const double a2 = std::atan2(m.y() - y4, x4 - m.x()) * 180.0 / std::numbers::pi;
     double barrido = a2 - a1;
     while (barrido <= 0) barrido += 360.0;
-    QPainter& pt = Pintor(c);
-    Pluma_Pon(pt, c, ancho);
-    pt.drawArc(caja, int(std::lround(a1 * 16)), int(std::lround(barrido * 16)));
+    camino.arcMoveTo(caja, a1);
+    camino.arcTo(caja, a1, barrido);
+}
+
+void Arco_Dibuja_En(QPainter& p, const QRectF& caja, double x3, double y3, double x4, double y4) {
+    QPainterPath camino;
+    Arco_Camino(camino, caja, x3, y3, x4, y4);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(camino);
 }
 
 void Picture::Texto(double x, double y, const QString& texto, const QFont& fuente, int32_t color, int escape) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 namespace qlm {
 
@@ -146,6 +147,11 @@ void Pluma_Pon(QPainter& p, int32_t color, int ancho);
 Qt::FillRule Modo_Relleno(int modo);
 // The brush of a GDI hatch style (0..5).
 Qt::BrushStyle Estilo_Trama(int estilo);
+// Draws the counter-clockwise arc of the ellipse in `caja` from the ray towards (x3, y3) to the
+// ray towards (x4, y4) with the painter's pen (equal rays give the whole ellipse).
+void Arco_Dibuja_En(QPainter& p, const QRectF& caja, double x3, double y3, double x4, double y4);
+// The same arc as a path.
+void Arco_Camino(QPainterPath& camino, const QRectF& caja, double x3, double y3, double x4, double y4);
 // Draws one overlay figure with `p` (used to show them and by printing).
 void Superpuesto_Dibuja(QPainter& p, const Superpuesto& s);
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace qlm {
 
@@ -51,6 +52,11 @@ void Area_Dibujo::mousePressEvent(QMouseEvent* e) {
 
 void Area_Dibujo::mouseReleaseEvent(QMouseEvent* e) {
     if (Al_Subir) Al_Subir(Boton_De(e->button()), Mascara_De(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void Area_Dibujo::wheelEvent(QWheelEvent* e) {
+    if (Al_Rueda) Al_Rueda(e->angleDelta().y());
+    e->accept();
 }
 
 void Area_Dibujo::mouseMoveEvent(QMouseEvent* e) {

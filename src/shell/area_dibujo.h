@@ -24,6 +24,8 @@ public:
     std::function<void(QPainter&)> Al_Pintar_Encima;
     // Called after the picture was resized to the widget.
     std::function<void()> Al_Redimensionar;
+    // Wheel turned (delta in eighths of a degree, positive away from the user).
+    std::function<void(int)> Al_Rueda;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,6 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
 
 private:
     Picture pic_;

@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
 #include "shell/interaccion_vista.h"
+#include "shell/vista_conexion.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -46,6 +47,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
 
     Interaccion_Conecta(*this);
     Ventana_Pon(this);
+    Vista_Conecta(*draw);
 }
 
 F_qlm::~F_qlm() {

@@ -70,6 +70,19 @@ public:
     virtual void Interaccion_Refresca() {}
     // Pops up the right-button menu of the drawing at a picture position.
     virtual void Menu_Raton_Muestra(double /*x*/, double /*y*/) {}
+    // Shows or hides a named control of the window ("FraPDF", "fraaPDF", "fraColor", "FraInf",
+    // "Text1", "labTxt", ...).
+    virtual void Control_Visible(const QString&, bool) {}
+    // Caption of a named control ("LabXYZ3" the redraw time, "labN1" the visible points,
+    // "FraPDF", "Combo1").
+    virtual void Control_Texto(const QString&, const QString&) {}
+    // Icon n of the fixed icon bar: shown or hidden; pressed or released.
+    virtual void Icono_Visible(int, bool) {}
+    virtual void Icono_Pulsado(int, bool) {}
+    // Gives the drawing area the keyboard focus.
+    virtual void Dibujo_Foco() {}
+    // Mouse pointer of the drawing area (0 default; 99 custom with the named image).
+    virtual void Puntero_Pon(int, const QString& = QString()) {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

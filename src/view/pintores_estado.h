@@ -46,6 +46,7 @@ struct Pintores_Estado_Datos {
     int16_t Pdf_Activo = 0;
     QPainter* DC_Dibujo = nullptr;
     int32_t Pdf_Ancho_Pixeles = 0;         // page width in printer pixels
+    int32_t Pdf_Alto_Pixeles = 0;          // page height in printer pixels
     int16_t Pdf_Sin_Bloques = 0;           // -1: the page redraw leaves the blocks out
     QString Pdf_Modo;                      // "C" sheet formats one per page, "P" profiles
     QString Pdf_Formato_Nombre;            // the sheet format being printed

@@ -22,6 +22,27 @@ struct Vista_Sesion_Datos {
     // The hidden copy of the picture the move previews restore from (Pic_Copia).
     std::unique_ptr<Picture> Pic_Copia;
     int16_t Vista_Copia_Pendiente = 0;     // -1: Pic_Copia is stale (also Vista_Cambiada)
+
+    // The "Contraer" switch of profile drawings (-1 on): room for the band table below them.
+    int16_t Contraer = 0;
+
+    // Counts seen at the last redraw; a change asks for a recount of the layer list.
+    struct Recuento {
+        int32_t Puntos = 0, Polilineas = 0, Curvas = 0, Triangulos = 0, Textos = 0;
+    } Recuento_Previo;
+    int16_t Capas_Recontar = 0;            // -1: the per-layer counts must be refreshed
+
+    int16_t Escala_Grafica_Ver = 0;        // -1: the scale bar is drawn
+    int16_t Escala_Color_Ver = 0;          // -1: the elevation colour scale is drawn
+    double Redibujo_Duracion = 0;          // seconds taken by the last full redraw
+    int32_t Redibujo_Contador = 0;         // full redraws so far (the autosave compares it)
+    QString Redibujo_Paso;                 // label of the step the full redraw is in
+
+    int32_t Pto_Moviendo = 0;              // point being moved by the point-move commands
+    int32_t Texto_En_Curso = 0;            // text being placed or edited (0 none)
+    // Counts of the lists of triangles and polylines that use a moved point.
+    int32_t Mover_Triangulos = 0, Mover_Polilineas = 0;
+    int32_t Bloques_Marcar = 0;            // -1 while a block command is pending
 };
 
 inline Vista_Sesion_Datos Vista;

@@ -1,0 +1,27 @@
+// The graphic scale bar and the switches of the scale bar and the colour scale.
+#pragma once
+
+#include <QStringList>
+
+namespace qlm {
+
+// The bar for a picture `ancho` pixels wide at `escala` world units per pixel: the step in
+// metres (a 1-2-5 round value of a quarter of the width) and the five labels "50m".."250m" or
+// "2Km".."10Km" (kilometres once the step exceeds 1000 m).
+struct Escala_Grafica_Plan {
+    double Paso = 0;
+    double Divisor = 1;
+    QString Unidad;
+    QStringList Etiquetas;
+};
+Escala_Grafica_Plan Escala_Grafica_Calcula(double ancho_cuarto_mundo);
+
+// Draws the bar in the lower-left corner of the drawing picture (and of the page while printing).
+void Escala_Grafica_Dibuja();
+// Toggles the scale bar (command 6005) and the colour scale (6006); each toggle is remembered.
+void Escal_grafica_Conmuta();
+void Escal_Color_Conmuta();
+// Reads both switches from the settings at start-up and shows the scale bar's state.
+void Escalas_Inicia();
+
+} // namespace qlm

@@ -1,0 +1,295 @@
+#include "view/extremos.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "exchange/foto_estado.h"
+#include "model/bloques_cuenta.h"
+#include "model/capas_crea.h"
+#include "model/ventana_fija.h"
+#include "road/obra_lineal_estado.h"
+#include "view/en3d_estado.h"
+#include "view/limites_3d.h"
+#include "view/pinta_geometria.h"
+#include "view/pintores_estado.h"
+#include "view/redibujo_ligero.h"
+#include "view/vista.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+// The six extents as the entity passes widen them; the first entity counted starts them.
+struct Extension {
+    Vista_Estado& v;
+    int32_t n = 0;
+
+    bool empieza(double x, double y, double z) {
+        if (n++ > 0) return false;
+        v.XMax = v.XMin = x;
+        v.YMax = v.YMin = y;
+        v.ZMax = v.ZMin = z;
+        return true;
+    }
+    void x(double a) {
+        if (a > v.XMax) v.XMax = a;
+        if (a < v.XMin) v.XMin = a;
+    }
+    void y(double a) {
+        if (a > v.YMax) v.YMax = a;
+        if (a < v.YMin) v.YMin = a;
+    }
+    void z(double a) {
+        if (a > v.ZMax) v.ZMax = a;
+        if (a < v.ZMin) v.ZMin = a;
+    }
+};
+
+bool finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+const QString& tipo_activo() {
+    static const QString vacio;
+    const int32_t d = Doc.Dibujo_Actual;
+    if (d < 0 || d > Doc.Dibujos.Limite_Superior()) return vacio;
+    return Doc.Dibujos[d].Tipo;
+}
+
+} // namespace
+
+void MaximosyMinimos(int16_t bruto) {
+    QString paso;
+    Guarda_Procedimiento_Literal([&] { return QStringLiteral("MaximosyMinimos ") + paso + QStringLiteral("- Error nº "); },
+                                 [&] {
+        if (En3D_Estado.Activa == -1) {
+            En3D_Proyecta_Lista();
+            return;
+        }
+        auto& w = W;
+        auto& v = w.Vista_Estado;
+        auto& f = w.Ver_Flags;
+        const bool seccion = tipo_activo() == tipos::Seccion;
+
+        paso = QStringLiteral("1");
+        if (w.NPuntos == 0) {
+            if (seccion) {
+                v.XMin = -10; v.XMax = 10; v.YMin = -1; v.YMax = 4;
+            } else {
+                v.XMin = -5; v.XMax = 60; v.YMin = -5; v.YMax = 30;
+            }
+            if (Foto.Foto_Visible == -1) {
+                v.XMin = Foto.XMin; v.XMax = Foto.XMax;
+                v.YMin = Foto.YMin; v.YMax = Foto.YMax;
+            }
+        }
+        v.Extremos_Hechos = -1;
+
+        paso = QStringLiteral("2");
+        if (w.NCapas == 0) Capas_crea(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0, 0, 0, 0, 0);
+
+        Extension e{v};
+        auto capa_visible = [&](int32_t c) { return w.Capa_Datos[c].Activa == -1; };
+        // A point counts with X, Y and Z; points without finite coordinates are passed over.
+        auto punto = [&](int32_t k) {
+            const double x = w.PtoX[k], y = w.PtoY[k], z = w.PtoZ[k];
+            if (!finito(x, y)) return;
+            e.empieza(x, y, std::isfinite(z) ? z : 0);
+            e.x(x);
+            e.y(y);
+            if (std::isfinite(z)) e.z(z);
+        };
+
+        // Points on layers that are on. A layer index out of range goes to the last layer.
+        if (f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0)) {
+            for (int32_t i = 1; i <= w.NPuntos; ++i) {
+                const int32_t c = w.PtoCapa[i];
+                if (c < 1 || c > w.NCapas) {
+                    w.PtoCapa[i] = static_cast<int16_t>(w.NCapas);
+                    continue;
+                }
+                if (!capa_visible(c)) continue;
+                punto(i);
+            }
+        }
+
+        paso = QStringLiteral("3");
+        if (f.Polilineas_Ver == 1 && w.NPol > 0) {
+            for (int32_t p = 1; p <= w.NPol; ++p) {
+                const Poli_Datos& pol = w.Poli_Datos[p];
+                if (pol.Capa < 1 || pol.Capa > w.NCapas || !capa_visible(pol.Capa)) continue;
+                const int32_t n = std::min(pol.NVertices, pol.Vertices.Limite_Superior());
+                for (int32_t j = 1; j <= n; ++j) {
+                    const int32_t k = pol.Vertices[j];
+                    // Indices beyond the points are left to the polyline repair.
+                    if (k <= 0 || k > w.NPuntos) continue;
+                    punto(k);
+                }
+            }
+        }
+
+        paso = QStringLiteral("4");
+        if (f.Textos_Ver() == 1 && w.NTex > 0) {
+            w.NTex = std::max<int32_t>(w.Texto_Datos.Limite_Superior(), 0);
+            paso = QStringLiteral("5");
+            for (int32_t i = 1; i <= w.NTex; ++i) {
+                Texto_Datos& t = w.Texto_Datos[i];
+                if (t.Capa < 1 || t.Capa > w.NCapas) {
+                    t.Capa = static_cast<int16_t>(w.NCapas);
+                    continue;
+                }
+                if (!capa_visible(t.Capa) || t.Texto.trimmed().isEmpty()) continue;
+                if (!finito(t.X, t.Y)) continue;
+                e.empieza(t.X, t.Y, 0);
+                e.x(t.X);
+                e.y(t.Y + t.Altura);
+                e.y(t.Y);
+            }
+        }
+
+        paso = QStringLiteral("6");
+        if (w.NTri >= 1 && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
+            for (int32_t t = 0; t <= w.NTri; ++t) {
+                const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+                auto dentro = [&](int32_t k) { return k >= 0 && k <= w.NPuntos; };
+                if (!dentro(a) || !dentro(b) || !dentro(c)) continue;
+                if (!finito(w.PtoX[a], w.PtoY[a]) || !finito(w.PtoX[b], w.PtoY[b]) || !finito(w.PtoX[c], w.PtoY[c]))
+                    continue;
+                e.empieza(w.PtoX[a], w.PtoY[a], w.PtoZ[a]);
+                for (int32_t k : {a, b, c}) {
+                    e.x(w.PtoX[k]);
+                    e.y(w.PtoY[k]);
+                }
+            }
+        }
+
+        // A single point is shown with room around it.
+        if (w.NPuntos == 1 && finito(w.PtoX[1], w.PtoY[1])) {
+            v.XMin = w.PtoX[1] - 50; v.XMax = w.PtoX[1] + 50;
+            v.YMin = w.PtoY[1] - 30; v.YMax = w.PtoY[1] + 30;
+        }
+
+        paso = QStringLiteral("7");
+        if (Foto.Foto_Visible == -1) {
+            auto& ft = Foto;
+            if (ft.XMax != ft.XMin && ft.YMin != ft.YMax) {
+                e.x(ft.XMin); e.x(ft.XMax);
+                e.y(ft.YMin); e.y(ft.YMax);
+            } else {
+                // A photo with no area is dropped.
+                ft.Foto_Visible = 0;
+                if (w.Capa_Datos.Limite_Superior() >= 0) {
+                    w.Capa_Datos[0].Activa = 0;
+                    w.Capa_Datos[0].Grosor = 0;
+                }
+            }
+        }
+
+        paso = QStringLiteral("8");
+        if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) {
+            const auto& b = Pintores;
+            if (b.Bloques_XMax != 0) e.x(b.Bloques_XMax);
+            if (b.Bloques_XMin != 0) e.x(b.Bloques_XMin);
+            if (b.Bloques_YMax != 0) e.y(b.Bloques_YMax);
+            if (b.Bloques_YMin != 0) e.y(b.Bloques_YMin);
+        }
+
+        paso = QStringLiteral("11");
+        // Text boxes only widen: the height along the orientation and 0.7 × height per character
+        // across it.
+        if (f.Textos_Ver() == 1 && w.NTex != 0) {
+            for (int32_t i = 1; i <= w.NTex; ++i) {
+                Texto_Datos& t = w.Texto_Datos[i];
+                if (t.Capa > w.NCapas) t.Capa = static_cast<int16_t>(w.NCapas);
+                if (t.Texto.isEmpty() || t.Capa < 0 || w.Capa_Datos[t.Capa].Activa == 0) continue;
+                if (!finito(t.X, t.Y)) continue;
+                const QPointF p1 = pinta::Polar(t.X, t.Y, t.Orientacion, t.Altura);
+                const QPointF p2 = pinta::Polar(t.X, t.Y, t.Orientacion + 100, 0.7 * t.Altura * t.Texto.size());
+                for (const QPointF& q : {p1, p2, QPointF(t.X, t.Y)}) {
+                    if (!finito(q.x(), q.y())) continue;
+                    e.x(q.x());
+                    e.y(q.y());
+                }
+            }
+        }
+
+        if (bruto == -1) return;
+
+        auto& vf = Ventana_Fija;
+        if (vf.XMax != 0 && vf.YMax != 0 && (vf.XMax == vf.XMin || vf.YMax == vf.YMin)) vf.Activa = 0;
+
+        paso = QStringLiteral("9");
+        if (vf.Activa == -1) {
+            v.Ancho = (vf.XMax - vf.XMin) * 1.1;
+            v.Alto = (vf.YMax - vf.YMin) * 1.1;
+            v.Desnivel = vf.ZMax - vf.ZMin;
+            v.X0 = vf.XMin - (vf.XMax - vf.XMin) * 0.1 / 2;
+            v.Y0 = vf.YMin - (vf.YMax - vf.YMin) * 0.1 / 2;
+        } else {
+            if (seccion) {
+                v.YMax += 2;
+                v.YMin -= 1;
+            }
+            v.Ancho = (v.XMax - v.XMin) * 1.1;
+            v.Alto = (v.YMax - v.YMin) * 1.1;
+            v.Desnivel = v.ZMax - v.ZMin;
+            v.X0 = v.XMin - (v.XMax - v.XMin) * 0.1 / 2;
+            v.Y0 = v.YMin - (v.YMax - v.YMin) * 0.1 / 2;
+        }
+    });
+}
+
+int32_t Banda_Reserva() {
+    const QString& tipo = tipo_activo();
+    int32_t clase = 0, banda = 0;
+    if (tipo == tipos::Longitudinal) {
+        clase = -400;
+        banda = -335;
+    } else if (tipo == tipos::Seccion) {
+        clase = -500;
+        banda = -185;
+    } else {
+        return 0;
+    }
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    for (int32_t p = 1; p <= n; ++p) {
+        const auto& v = W.Poli_Datos[p].Vertices;
+        if (v.Limite_Superior() >= 0 && v[0] == clase) return banda;
+    }
+    return 0;
+}
+
+void Zoom_Todo_Calc(int16_t sin_redibujo) {
+    auto& v = W.Vista_Estado;
+    if (v.Escala == 0) MaximosyMinimos(0);
+    const double b = Banda_Reserva();
+    const Picture& pic = Pic_Dibujo();
+    const double sw = pic.Ancho(), sh = pic.Alto();
+    v.Ancho_Pantalla = sw;
+    v.Alto_Pantalla = sh - b;
+    v.Escala = std::max(v.Ancho / v.Ancho_Pantalla, v.Alto / v.Alto_Pantalla);
+    v.Factor_Zoom = 1.0;
+    MaximosyMinimos(0);
+    const double k = v.K;
+    if (k > 1) v.Escala = std::max(v.Ancho / v.Ancho_Pantalla, k * v.Alto / v.Alto_Pantalla);
+    const double wd = sw * v.Escala;
+    v.X0 = v.X0 - (wd - v.Ancho) / 2;
+    if (k > 1) {
+        const double hd = sh * v.Escala / k;
+        v.Y0 = v.YMin - (hd - v.Alto) / 2;
+        if (Vista.Contraer == -1) v.Y0 = v.Y0 + v.Escala * b / k - hd / 3;
+    } else {
+        const double hd = (sh - b) * v.Escala;
+        v.Y0 = v.Y0 - (hd - v.Alto) / 2 + v.Escala * b;
+    }
+    if (v.Escala != 0) {
+        Vista.Vista_Copia_Pendiente = -1;
+        if (sin_redibujo == 0 && Obra_Lineal.Obra_Lineal_Calculando == 0) Dibuja_1(0);
+    }
+}
+
+void Zoom_Todo() {
+    Zoom_Todo_Calc(-1);
+    Zoom_Todo_Calc(0);
+}
+
+} // namespace qlm

@@ -1,0 +1,22 @@
+// Extents of the active drawing and the zoom to all.
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+// Recomputes the extents of what is visible in the active drawing into W.Vista_Estado (and
+// repairs point and text layer indices out of range on the way). Unless `bruto` is -1 it also
+// frames them: Ancho, Alto, Desnivel and the origin X0, Y0 with a 5 % margin on each side.
+void MaximosyMinimos(int16_t bruto);
+
+// Fits Escala and the origin to the extents; redraws lightly unless `sin_redibujo` is -1.
+void Zoom_Todo_Calc(int16_t sin_redibujo);
+// The zoom to all: Zoom_Todo_Calc without and then with the redraw.
+void Zoom_Todo();
+
+// The band allowance (pixels, 0 or negative) below longitudinal profiles and sections that hold
+// a grade line (kind -400) or a section line (kind -500).
+int32_t Banda_Reserva();
+
+} // namespace qlm

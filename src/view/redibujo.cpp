@@ -1,0 +1,349 @@
+#include "view/redibujo.h"
+
+#include "commands/poli_tipo_hay.h"
+#include "commands/seleccion_estado.h"
+#include "core/empaquetado.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "core/numeros_texto.h"
+#include "exchange/foto_estado.h"
+#include "model/arbol_trabajo.h"
+#include "model/bloques_cuenta.h"
+#include "model/capas_actualiza.h"
+#include "platform/cede.h"
+#include "platform/picture.h"
+#include "road/obra_lineal_estado.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+#include "view/escala_grafica.h"
+#include "view/marcas.h"
+#include "view/marcas_referencia.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
+#include "view/redibujo_ligero.h"
+#include "view/redibujo_servicios.h"
+#include "view/vista.h"
+#include "view/zoom.h"
+
+namespace qlm {
+
+namespace {
+
+auto& S() { return Servicios_Redibujo; }
+
+bool hay_eje() {
+    int32_t i = 0;
+    return Poli_Eje_Hay(i) == -1;
+}
+
+bool hay_tipo(int32_t tipo) {
+    int32_t i = 0;
+    return Poli_Tipo_Hay(tipo, i) == -1;
+}
+
+// Step 34: the linear work of a plan drawing.
+void obra_lineal() {
+    auto& w = W;
+    if (w.NPol < 1 || w.NTri < 1) {
+        Ventana().Control_Visible(QStringLiteral("FraPDF"), false);
+        return;
+    }
+    if (hay_tipo(-71)) Servicio(S().En3d_Sort_Solido);
+    if (hay_tipo(-4001) && Obra_Lineal.Obra_Lineal_Ver == -1) {
+        Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
+        Servicio(S().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
+    }
+    if (hay_eje()) {
+        Vista.Redibujo_Paso = QStringLiteral("35");
+        if (Obra_Lineal.Obra_Lineal_Cambiada == -1 && S().Clo_CREAR) {
+            S().Clo_CREAR();
+            Obra_Lineal.Obra_Lineal_Cambiada = 0;
+        }
+        if (S().Clo_Rasante_Hay && S().Clo_Rasante_Hay()) {
+            Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
+            Ventana().Control_Texto(QStringLiteral("FraPDF"),
+                                    QStringLiteral("OBRA LINEAL - Eje ") + QString::number(Sesion.Eje_Actual));
+            if (Obra_Lineal.Obra_Lineal_Ver == -1 && w.NTri > 0 && Obra_Lineal.Obra_Lineal_Calculando == 0)
+                Servicio(S().Replanteo_Eje_Dibuja);
+        }
+    }
+}
+
+} // namespace
+
+void Comprueba_Ali() {
+    if (Sesion.Eje_Actual == 0) Sesion.Eje_Actual = 1;
+    const QString eje = QString::number(Sesion.Eje_Actual);
+    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    bool cambio = false;
+    auto renombra = [&](Dibujo& d, const QString& nombre) {
+        d.Nombre = nombre;
+        cambio = true;
+    };
+    if (hay_eje()) {
+        for (int32_t i = 1; i <= n; ++i) {
+            Dibujo& d = Doc.Dibujos[i];
+            if (d.Tipo == tipos::Planta && d.Nombre == QLatin1String("Replanteo")) {
+                renombra(d, QStringLiteral("Replanteo Eje ") + eje);
+                break;
+            }
+        }
+        for (int32_t i = 1; i <= n; ++i) {
+            Dibujo& d = Doc.Dibujos[i];
+            if (d.Tipo != tipos::Otros) continue;
+            if (d.Nombre == QLatin1String("Volumen Eje 1")) renombra(d, QStringLiteral("Volúmenes Eje 1"));
+            else if (d.Nombre == QLatin1String("Volumen Eje 2")) renombra(d, QStringLiteral("Volúmenes Eje 2"));
+        }
+    }
+    for (int32_t i = 1; i <= n; ++i) {
+        Dibujo& d = Doc.Dibujos[i];
+        if (d.Tipo == tipos::Longitudinal && d.Nombre == QLatin1String("Rasante Obra Lineal")) {
+            renombra(d, QStringLiteral("Rasante Eje ") + eje);
+            break;
+        }
+    }
+    if (cambio) Arbol_de_Trabajo();
+}
+
+void Dibuja(int16_t, int16_t conserva) {
+    QString& paso = Vista.Redibujo_Paso;
+    paso.clear();
+    bool fin_comun = true;
+    auto& w = W;
+    auto& v = w.Vista_Estado;
+    auto& f = w.Ver_Flags;
+    auto& t = f.Terreno;
+    IVentana& ven = Ventana();
+    const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Dibuja en ") + paso; }, [&] {
+        paso = QStringLiteral("0 -%1 -%2").arg(Doc.Dibujo_Actual).arg(Doc.NDibujos);
+        if (Doc.Dibujo_Actual > Doc.NDibujos) {
+            Doc.Dibujo_Actual = 1;
+            int16_t q = 0;
+            Quiloma_Lee1(q);
+            Arbol_de_Trabajo();
+        }
+        auto tipo = [] {
+            const int32_t d = Doc.Dibujo_Actual;
+            return d >= 0 && d <= Doc.Dibujos.Limite_Superior() ? Doc.Dibujos[d].Tipo : QString();
+        };
+        paso = QStringLiteral("1");
+        Comprueba_Ali();
+        paso = QStringLiteral("1 k");
+        if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);
+        paso = QStringLiteral("1a");
+        ven.Icono_Visible(72, w.NTri >= 0);
+        paso = QStringLiteral("1d");
+        if (Seleccion.NSelPol == 0 && Seleccion.NSelPto == 0 && Seleccion.NSelTex == 0) ven.Propiedades_Limpia();
+        Sesion.Redibujo_Cancelar = Sesion.Redibujando == -1 ? -1 : 0;
+        paso = QStringLiteral("2");
+        Dibujos_Corrige_Error();
+        paso = QStringLiteral("3");
+        Servicio(S().Vista_Pendiente_Vacia);
+        if (v.Escala == -1.0) Vista_Refresca();
+        paso = QStringLiteral("4");
+        Servicio(S().FRA_Pdef);
+        paso = QStringLiteral("5");
+        Servicio(S().MOSTRAR_PROPIEDADES);
+        if (Sesion.Lote_Dibujos == -1) {
+            fin_comun = false;
+            return;
+        }
+
+        paso = QStringLiteral("6");
+        Sesion.Redibujando = -1;
+        ++Vista.Redibujo_Contador;
+        const QString k = tipo();
+        if (k == QLatin1String("OT") || k == tipos::Otros) {
+            // A document: the text box covers the drawing frame and takes the keys.
+            ven.Control_Visible(QStringLiteral("Text1"), true);
+            Sesion.Redibujando = 0;
+            return;
+        }
+        ven.Control_Visible(QStringLiteral("Text1"), false);
+
+        paso = QStringLiteral("7");
+        for (int i = 3; i <= 8; ++i) ven.Control_Visible(QStringLiteral("lineTri%1").arg(i), false);
+        ven.Control_Visible(QStringLiteral("ShpPun"), false);
+        const int64_t t0 = Reloj_Ms();
+        if (v.K == 0 || k == tipos::Planta) v.K = 1.0;
+        if (!(S().Cercana_Activa && S().Cercana_Activa())) ven.Control_Visible(QStringLiteral("shpCercano"), false);
+
+        paso = QStringLiteral("8");
+        if (w.Ver_Bloques == 0) {
+            Pintores.Desplaza_X = 0;
+            Pintores.Desplaza_Y = 0;
+        }
+        Numero_Bloques();
+        ven.Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
+        paso = QStringLiteral("9");
+        Servicio(S().Vertices_Total_Muestra);
+        paso = QStringLiteral("10");
+        Servicio(S().Curvado_Numero_Vertices);
+        paso = QStringLiteral("11");
+        const int32_t visibles = Pintores.Ptos_Visibles;
+        ven.Control_Texto(QStringLiteral("labN1"),
+                          visibles > 0 && visibles < w.NPuntos ? Texto_Millares(visibles) : QString());
+        Servicio(S().Lateral_Actualiza, QString());
+
+        paso = QStringLiteral("12");
+        if (w.CapaActual == 0) w.CapaActual = 1;
+        ven.Icono_Pulsado(57, S().Cercano_Activo && S().Cercano_Activo());
+        Picture& pic = Pic_Dibujo();
+        pic.DrawMode = Picture::Modo_Copia;
+        pic.DrawWidth = 1;
+        auto& r = Vista.Recuento_Previo;
+        if (r.Polilineas != w.NPol || r.Triangulos != w.NTri || r.Puntos != w.NPuntos || r.Textos != w.NTex)
+            Vista.Capas_Recontar = -1;
+        r.Polilineas = w.NPol;
+        r.Triangulos = w.NTri;
+        r.Curvas = w.Curvado_Datos.NCurvas;
+        r.Puntos = w.NPuntos;
+        r.Textos = w.NTex;
+        if (Vista.Capas_Recontar == -1) {
+            CAPAS_ACTUALIZA(0);
+            Vista.Capas_Recontar = 0;
+        }
+        Limpieza_Atiende();
+
+        paso = QStringLiteral("14");
+        if (w.NPuntos < 1 && conserva == 0) pic.Cls();
+        paso = QStringLiteral("15");
+        for (int i = 0; i < 3 && v.Escala == 0; ++i) Zoom_Total();
+        if (v.Escala == 0) {
+            Sesion.Redibujando = 0;
+            return;
+        }
+        Servicio(S().Banda_No_Dibujada);
+        paso = QStringLiteral("16");
+        if (conserva != -1) pic.Cls();
+
+        paso = QStringLiteral("17");
+        if (k == tipos::Seccion) {
+            Servicio(S().Taludes_Propiedades);
+            Servicio(S().Secc_Tipo_eje);
+            Servicio(S().Clo_Pte_Maxima);
+        } else if (k == tipos::Bloque) {
+            Dibuja_InsertaBloq();
+        }
+        const bool en3d = En3D_Estado.Activa == -1;
+        paso = QStringLiteral("18");
+        if (Foto.Foto_Visible == -1 && !en3d) Servicio(S().Foto_Dibuja);
+        Servicio(S().Polilinea_Resaltada_Olvida);
+        if (Vista.Reja == -1) Marcas_Dibuja();
+
+        paso = QStringLiteral("19");
+        if ((w.NPuntos < 1 && w.NTex == 0) || v.Extremos_Hechos == 0) {
+            ven.Puntero_Pon(0);
+            if (Vista.Escala_Grafica_Ver == -1) Escala_Grafica_Dibuja();
+            ven.Control_Visible(QStringLiteral("fraColor"), false);
+            Sesion.Redibujando = 0;
+            Ejes_XY_Dibuja();
+            return;
+        }
+        paso = QStringLiteral("20");
+        if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color_Pon);
+        Servicio(S().Escala_Pon_iconos);
+
+        auto& e3 = En3D_Estado;
+        if (en3d) {
+            paso = QStringLiteral("21 ");
+            if (e3.Reproyectar == -1) Servicio(S().En3d_Pon);
+            if (e3.Reordenar == -1 && e3.Arrastrando != -1) {
+                Servicio(S().En3d_Sort);
+                e3.Reordenar = 0;
+            }
+            Servicio(S().Vista3D_Caja_Dibuja, int(e3.Caja_Ver));
+            Servicio(S().Vista3D_Base_Dibuja);
+            Servicio(S().Ejes_3D);
+            Servicio(S().En3D_Coloca_Controles);
+        } else {
+            paso = QStringLiteral("22");
+            if (e3.Modo_Mano == -1) Servicio(S().En3D_Coloca_Controles);
+            if (e3.Ejes_Ver == -1) {
+                e3.Ejes_Ver = 0;
+                Servicio(S().Ver_Ejes, 0);
+            }
+        }
+        const bool arrastre = e3.Arrastrando == -1;
+        if (t.Curvas_Ver == 1 && t.MDT_Coloreado > 0 && w.NTri >= 0) {
+            if (!arrastre) {
+                paso = QStringLiteral("23");
+                Dibuja_Curvado_Color(0);
+            } else {
+                paso = QStringLiteral("24");
+                if (t.MDT_Ver == 0 && f.Puntos_Ver() == 0 && f.Polilineas_Ver == 0) {
+                    const int32_t coloreado = t.MDT_Coloreado;
+                    t.MDT_Ver = 1;
+                    t.MDT_Coloreado = 1;
+                    Triangulos_Dibuja_Orden();
+                    t.MDT_Ver = 0;
+                    t.MDT_Coloreado = coloreado;
+                }
+            }
+        }
+        paso = QStringLiteral("25");
+        if (t.Curvas_Ver == 1) {
+            if (t.Curvas_Metodo == 1) Curvado_Directo_Orden();
+            else if (t.Curvas_Metodo == 2) Servicio(S().Curvado_Dibuja_Lineas, pic);
+        }
+        paso = QStringLiteral("26");
+        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) {
+            if (!arrastre) {
+                Triangulos_Lineas_Dibuja(0);
+            } else if (t.MDT_Coloreado_Opcion == 0 && f.Puntos_Ver() == 0 && f.Polilineas_Ver == 0) {
+                Triangulos_Dibuja_Orden();
+                e3.Arrastrando = 0;
+            }
+        }
+        paso = QStringLiteral("27");
+        if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Triangulos_Dibuja_Orden();
+        paso = QStringLiteral("28");
+        if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
+        if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
+        paso = QStringLiteral("29        ");
+        if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
+        Seleccion_Marca();
+        if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
+        pic.DrawStyle = 0;
+        paso = QStringLiteral("30");
+        if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, 0);
+        paso = QStringLiteral("31");
+        if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Vista.Bloques_Marcar == -1) {
+            Dibuja_Bloques(pic, 0);
+            if (Vista.Bloques_Marcar == -1) Ptos_Marcados_Dibuja();
+        }
+        paso = QStringLiteral("32");
+        if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && w.PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();
+        paso = QStringLiteral("33");
+        if (w.Ver_Bloques == 1) Servicio(S().Codigo_Actual_Pon, QString());
+        if (S().Banda_Pendiente && S().Banda_Pendiente()) Servicio(S().Banda_Redibuja);
+        if (Vista.Escala_Grafica_Ver == -1 && !en3d) Escala_Grafica_Dibuja();
+        if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color);
+        if (!en3d) Ejes_XY_Dibuja();
+        const double seg = double(Reloj_Ms() - t0) / 1000.0;
+        Vista.Redibujo_Duracion = seg;
+        ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
+        Servicio(S().Dibuja_Rayo);
+        if (k == tipos::Planta) {
+            paso = QStringLiteral("34");
+            obra_lineal();
+        }
+    });
+    if (!ok) {
+        Sesion.Redibujando = 0;
+        Sesion.Redibujo_Cancelar = 0;
+        Servicio(S().Banda_No_Dibujada);
+        ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= x"));
+    } else if (fin_comun) {
+        Sesion.Redibujando = 0;
+        Servicio(S().Banda_No_Dibujada);
+        ven.Control_Visible(QStringLiteral("labTxt"), false);
+        for (int i = 0; i < 3; ++i) ven.Control_Visible(QStringLiteral("LinC%1").arg(i), false);
+        for (int i = 0; i < 2; ++i) ven.Control_Visible(QStringLiteral("ShpC%1").arg(i), false);
+        ven.Dibujo_Foco();
+    }
+    ven.Dibujo_Refresca();
+}
+
+} // namespace qlm

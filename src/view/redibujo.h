@@ -1,0 +1,14 @@
+// The full redraw of the active drawing: its fixed sequence of labelled steps, with the panels,
+// the requested repairs, the entities, marks and overlays, and the linear work of a plan.
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+// Full redraw. `primero` is not consulted; `conserva` -1 paints over the present picture.
+void Dibuja(int16_t primero = 0, int16_t conserva = 0);
+// Gives the alignment drawings of the linear work their per-axis names.
+void Comprueba_Ali();
+
+} // namespace qlm

@@ -1,0 +1,263 @@
+#include "view/redibujo_ligero.h"
+
+#include "commands/poli_tipo_hay.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "model/bloques_cuenta.h"
+#include "model/capas_lista.h"
+#include "platform/picture.h"
+#include "road/obra_lineal_estado.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+#include "view/extremos.h"
+#include "view/gdi.h"
+#include "view/marcas.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
+#include "view/redibujo_servicios.h"
+#include "view/vista.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+
+auto& S() { return Servicios_Redibujo; }
+
+QString nombre_activo() {
+    const int32_t d = Doc.Dibujo_Actual;
+    return d >= 0 && d <= Doc.Dibujos.Limite_Superior() ? Doc.Dibujos[d].Nombre : QString();
+}
+
+bool poli_tipo_hay(int32_t tipo) {
+    int32_t i = 0;
+    return Poli_Tipo_Hay(tipo, i) == -1;
+}
+
+bool poli_eje_hay() {
+    int32_t i = 0;
+    return Poli_Eje_Hay(i) == -1;
+}
+
+} // namespace
+
+void Dibuja_1(int16_t conserva) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("dibuja 1 - Error nº "); }, [&] {
+        if (Sesion.Lote_Dibujos == -1) return;
+        auto& w = W;
+        auto& v = w.Vista_Estado;
+        auto& f = w.Ver_Flags;
+        if (v.K == 0) v.K = 1.0;
+        Servicio(S().FRA_Pdef);
+        Color_control_por_capa();
+        Picture& pic = Pic_Dibujo();
+        if (conserva == 0) pic.Cls();
+        pic.DrawMode = Picture::Modo_Copia;
+        pic.DrawWidth = 1;
+        auto& r = Vista.Recuento_Previo;
+        r.Polilineas = w.NPol;
+        r.Triangulos = w.NTri;
+        r.Puntos = w.NPuntos;
+        r.Textos = w.NTex;
+        if (v.Escala == 0) {
+            Zoom_Todo();
+            if (v.Escala == 0) return;
+        }
+        if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {
+            const auto& t = f.Terreno;
+            if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
+            if (t.Curvas_Ver == 1) {
+                if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
+                if (t.Curvas_Metodo == 1)
+                    Servicio(S().Curvado_Directo_Dibuja, pic, 0);
+                else if (t.Curvas_Metodo == 2)
+                    Servicio(S().Curvado_Dibuja_Lineas, pic);
+            }
+            if (f.Polilineas_Ver == 1) Dibuja_Polilinea1(pic, 0, 0);
+            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Servicio(S().Dibuja_Triangulos, pic, 0, 0);
+            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(S().Dibuja_Triangulos2, pic, 0);
+            if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, 0);
+            if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
+            if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
+                Obra_Lineal.Obra_Lineal_Ver == -1)
+                Servicio(S().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
+            const bool replanteo = S().Clo_Pol_Es_Replanteo && S().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
+            if (!replanteo && poli_eje_hay() && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
+                Obra_Lineal.Obra_Lineal_Ver == -1)
+                Servicio(S().Replanteo_Eje_Dibuja);
+            if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
+            pic.DrawStyle = 0;
+            if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
+        } else {
+            Ventana().Puntero_Pon(0);
+            Ejes_XY_Dibuja();
+        }
+    });
+    Ventana().Dibujo_Refresca();
+}
+
+void Dibuja_Temp_Punto(double x, double y) {
+    Salta_Fallo([] { Vista_Restaura(); });
+    const int32_t i = Vista.Pto_Moviendo;
+    Salta_Fallo([&] { W.PtoX[i] = x; });
+    Salta_Fallo([&] { W.PtoY[i] = y; });
+    if (i > 0) Salta_Fallo([] { Dibuja_Superpuestos(-3); });
+    Ventana().Dibujo_Refresca();
+}
+
+void Dibuja_Temp_Entidades(double x1, double y1, double x2, double y2) {
+    Salta_Fallo([] { Vista_Restaura(); });
+    Pintores.Desplaza_X = x2 - x1;
+    Pintores.Desplaza_Y = y2 - y1;
+    Picture& pic = Pic_Dibujo();
+    Salta_Fallo([&] { Dibuja_Puntos1(pic, 3, 0); });
+    Salta_Fallo([&] { Dibuja_Polilinea1(pic, 3, 0); });
+    Salta_Fallo([&] { Dibuja_Textos_Sel(pic, 0, 0); });
+    Ventana().Dibujo_Refresca();
+}
+
+void Dibuja_Superpuestos(int modo) {
+    auto& f = W.Ver_Flags;
+    auto& t = f.Terreno;
+    Picture& pic = Pic_Dibujo();
+    if (Vista.Mover_Triangulos > 0) {
+        if (t.Curvas_Ver == 1) {
+            if (t.Curvas_Metodo == 2) t.Curvas_Metodo = 1;
+            if (t.MDT_Coloreado > 0) Servicio(S().Dibujo_Curvado_Color1, pic, modo);
+            if (t.Curvas_Metodo > 0) Servicio(S().Curvado_Directo_Dibuja, pic, modo);
+        }
+        if (t.MDT_Coloreado_Opcion == 1) Servicio(S().Dibuja_Triangulos2, pic, modo);
+        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) Servicio(S().Dibuja_Triangulos, pic, 0, modo);
+        if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, modo);
+    }
+    if (Vista.Mover_Polilineas > 0) Dibuja_Polilinea1(pic, modo, 0);
+    if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, modo, 0);
+}
+
+void Dibuja_Curvado_Color(int modo) {
+    Guarda_Procedimiento(QStringLiteral("Dibuja_Curvado_Color"),
+                         [&] { Servicio(S().Dibujo_Curvado_Color1, Pic_Dibujo(), modo); });
+}
+
+void Curvado_Directo_Orden() { Servicio(S().Curvado_Directo_Dibuja, Pic_Dibujo(), 0); }
+void Textos_Dibuja_Orden() { Dibuja_Textos(Pic_Dibujo()); }
+void Triangulos_Dibuja_Orden() { Servicio(S().Dibuja_Triangulos2, Pic_Dibujo(), 0); }
+
+void Triangulos_Lineas_Dibuja(int modo) {
+    for (int i = 0; i < 3; ++i) Ventana().Control_Visible(QStringLiteral("lineTri%1").arg(i), false);
+    Servicio(S().Dibuja_Triangulos, Pic_Dibujo(), modo, 0);
+}
+
+void Dibuja_Polilinea() { Dibuja_Polilinea1(Pic_Dibujo(), 0, 0); }
+
+void Dibuja_Puntos(int modo) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Dibuja_Puntos( - Error nº "); }, [&] {
+        Picture& pic = Pic_Dibujo();
+        int32_t c = W.Ver_Flags.Puntos_Color_Fijo();
+        Color_Fondo_Mira(c, pic);
+        W.Ver_Flags.Puntos_Color_Fijo() = c;
+        Dibuja_Puntos1(pic, 0, modo);
+    });
+}
+
+void Visibles_Activa() {
+    auto& w = W;
+    auto& f = w.Ver_Flags;
+    if (w.NPuntos > 0) f.Puntos_Ver() = 1;
+    if (w.NTri > 1) f.Terreno.MDT_Ver = 1;
+    if (w.NPol > 0) f.Polilineas_Ver = 1;
+    if (w.NTex > 0) f.Textos_Ver() = 1;
+}
+
+int16_t Texto_Valido(int32_t i) {
+    const Texto_Datos& t = W.Texto_Datos[i];
+    if (t.Texto.isEmpty() || t.Altura == 0 || t.Capa < 1 || t.Capa > W.NCapas) Limpieza_Marca(limpieza::Textos);
+    return 0;
+}
+
+int32_t Tri_Valido(int32_t i) {
+    auto& w = W;
+    if (i < 0 || i > w.NTri) {
+        Limpieza_Marca(limpieza::Triangulos);
+        return -1;
+    }
+    for (int32_t k : {w.Tri1[i], w.Tri2[i], w.Tri3[i]})
+        if (k < 1 || k > w.NPuntos) {
+            Limpieza_Marca(limpieza::Triangulos);
+            break;
+        }
+    return 0;
+}
+
+void Color_control_por_capa() {
+    Guarda_Procedimiento(QStringLiteral("Color_control_por_capa"), [] {
+        const Picture& pic = Pic_Dibujo();
+        bool cambio = false;
+        for (int32_t i = 1; i <= W.NCapas; ++i) {
+            int32_t c = W.Capa_Datos[i].Color;
+            if (c != pic.BackColor) continue;
+            Color_Fondo_Mira(c, pic);
+            if (c != W.Capa_Datos[i].Color) {
+                W.Capa_Datos[i].Color = c;
+                cambio = true;
+            }
+        }
+        if (cambio) LISTA_DE_CAPAS();
+    });
+}
+
+static int32_t color_de_indice(int32_t k) {
+    if (S().Color_de_Indice) return S().Color_de_Indice(k);
+    return RGB(0, 50, 0);
+}
+
+static int32_t colores_n() { return S().Colores_Z_Numero ? S().Colores_Z_Numero() : 0; }
+
+int32_t Tri_Color_Altura(int32_t i) {
+    int32_t r = RGB(0, 50, 0);
+    Salta_Fallo([&] {
+        const auto& v = W.Vista_Estado;
+        const int32_t n = colores_n();
+        double s = n != 0 ? std::fabs((v.ZMax - v.ZMin) / n) : 0;
+        if (!(s != 0) || !std::isfinite(s)) s = 1.0;
+        const double za = W.PtoZ[W.Tri1[i]], zb = W.PtoZ[W.Tri2[i]], zc = W.PtoZ[W.Tri3[i]];
+        const double z = (std::max({za, zb, zc}) + std::min({za, zb, zc})) / 2;
+        const double k = std::nearbyint(std::fabs(z - v.ZMin) / s);
+        if (!std::isfinite(k) || std::fabs(k) > 2e9) return;
+        r = color_de_indice(int32_t(k));
+    });
+    return r;
+}
+
+int32_t Indice_Por_Cota(double z, double r, double zmin, double zmax, int32_t n) {
+    double k;
+    if (r != 0) {
+        const double h = n / 2.0;
+        const double a = std::fabs(zmax - r), b = std::fabs(zmin - r);
+        const double s = (a > b ? a : b) / h;
+        const double q = s != 0 ? (z - r) / s : 0;   // a division by 0 counts as 0
+        k = h + (std::isfinite(q) ? q : 0);
+    } else {
+        const double s = n != 0 ? std::fabs(zmax - zmin) / n : 0;
+        const double q = s != 0 ? std::fabs(z - zmin) / s : 0;
+        k = std::isfinite(q) ? q : 0;
+    }
+    k = std::nearbyint(k);
+    return std::fabs(k) < 2e9 ? int32_t(k) : 0;
+}
+
+int32_t Color_Por_Cota(double z) {
+    int32_t r = RGB(0, 50, 0);
+    Salta_Fallo([&] {
+        double ref = 0;
+        Salta_Fallo([&] { ref = Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Valores[1]; });
+        const auto& v = W.Vista_Estado;
+        r = color_de_indice(Indice_Por_Cota(z, ref, v.ZMin, v.ZMax, colores_n()));
+    });
+    return r;
+}
+
+} // namespace qlm

@@ -1,0 +1,80 @@
+// Services of other subsystems that the redraws and the view call: terrain display and contours,
+// terrain tools, the linear work, the 3D view, the photo, panels, sheets and the pending
+// command's rubber bands. Each subsystem puts its own entries here when it is built (they are
+// wiring, not state: a reset of the work leaves them); an empty entry is passed over.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace qlm {
+
+class Picture;
+
+struct Servicios_Redibujo_Datos {
+    // Terrain display and contours.
+    std::function<void(Picture&, int, int)> Dibuja_Triangulos;
+    std::function<void(Picture&, int)> Dibuja_Triangulos2;
+    std::function<void(Picture&, int)> Curvado_Directo_Dibuja;
+    std::function<void(Picture&)> Curvado_Dibuja_Lineas;
+    std::function<void(Picture&, int)> Dibujo_Curvado_Color1;
+    std::function<void()> Curvado_Numero_Vertices;
+    std::function<void()> Escala_Color;
+    std::function<void()> Escala_Color_Pon;
+    std::function<void()> Escala_Pon_iconos;
+    // Terrain tools.
+    std::function<void(Picture&, int)> MDT_Flechas_Pendiente;
+    std::function<int32_t(int32_t)> Color_de_Indice;   // colour of a ramp index
+    std::function<int32_t()> Colores_Z_Numero;         // colours in the current ramp
+    // The linear work.
+    std::function<void()> FRA_Pdef;
+    std::function<void()> Vista_Pendiente_Vacia;       // empties the panel's pending view text
+    std::function<void()> Clo_CREAR;
+    std::function<bool()> Clo_Rasante_Hay;
+    std::function<bool(int32_t)> Clo_Pol_Es_Replanteo;
+    std::function<void()> Replanteo_Eje_Dibuja;
+    std::function<void(const QString&)> Codigo_Actual_Pon;
+    std::function<void()> Taludes_Propiedades;
+    std::function<void()> Secc_Tipo_eje;
+    std::function<void()> Clo_Pte_Maxima;
+    // The 3D view.
+    std::function<void()> En3d_Pon;
+    std::function<void()> En3d_Sort;
+    std::function<void()> En3d_Sort_Solido;
+    std::function<void(int)> Vista3D_Caja_Dibuja;
+    std::function<void()> Vista3D_Base_Dibuja;
+    std::function<void()> Ejes_3D;
+    std::function<void()> En3D_Coloca_Controles;
+    std::function<void(int)> Ver_Ejes;
+    std::function<void(const QString&)> Dibuja3D;
+    // Photo, panels, selection, sheets.
+    std::function<void()> Foto_Dibuja;
+    std::function<void()> MOSTRAR_PROPIEDADES;
+    std::function<void(const QString&)> Lateral_Actualiza;
+    std::function<void()> Vertices_Total_Muestra;
+    std::function<void(Picture&)> Dibuja_Cuadricula;
+    std::function<void()> Seleccion_Marcas;            // marks of the selected entities
+    std::function<bool()> Cercana_Activa;              // the nearest-point marker stays shown
+    std::function<bool()> Cercano_Activo;              // snap to existing points
+    std::function<void()> Polilinea_Resaltada_Olvida;  // forgets the highlighted polyline
+    // The pending command.
+    std::function<bool()> Banda_Pendiente;             // clicks taken and the first point given
+    std::function<void()> Banda_Redibuja;              // draws the pending rubber band again
+    std::function<void()> Banda_No_Dibujada;           // marks the rubber bands as not on screen
+    std::function<void()> Dibuja_Rayo;
+    std::function<QString()> Orden_Actual;
+    std::function<void(int, int)> Form_KeyDown;        // the window's key handler (key, shift)
+    std::function<void(int)> Menu011_Clic;             // menu tab chosen by the wheel
+    std::function<void()> Orden_Termina;
+};
+
+inline Servicios_Redibujo_Datos Servicios_Redibujo;
+
+// Runs a service when it is there.
+template <class F, class... A>
+inline void Servicio(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
+
+} // namespace qlm

@@ -1,0 +1,222 @@
+#include "view/zoom.h"
+
+#include "core/empaquetado.h"
+#include "core/error_vb.h"
+#include "core/limpieza.h"
+#include "core/estado.h"
+#include "platform/dialogos.h"
+#include "output/papel.h"
+#include "road/obra_lineal_estado.h"
+#include "shell/ventana.h"
+#include "view/extremos.h"
+#include "view/marcas.h"
+#include "view/pintores_estado.h"
+#include "view/redibujo.h"
+#include "view/redibujo_servicios.h"
+#include "view/vista.h"
+
+namespace qlm {
+
+double Escala_Ajuste(double ancho, double alto, double sw, double sh) {
+    return alto / sh < ancho / sw ? ancho / sw : alto / sh;
+}
+
+namespace {
+
+// One zoom step of the factor: out multiplies it by `paso` (undone above 1500), in divides it
+// (undone below 0.0001). Escala follows it from the fit scale `s`, raised to the smallest scale.
+// Returns true when zooming in met the smallest scale (the factor is then put back).
+bool paso_factor(Vista_Estado& v, double s, double paso, bool fuera) {
+    double& f = v.Factor_Zoom;
+    if (fuera) {
+        f *= paso;
+        if (f > 1500) f /= paso;
+    } else {
+        f /= paso;
+        if (f < 0.0001) f *= paso;
+    }
+    v.Escala = f * s;
+    if (v.Escala >= Escala_Minima) return false;
+    v.Escala = Escala_Minima;
+    if (fuera) return false;
+    f *= paso;
+    return true;
+}
+
+void info_oculta() { Ventana().Control_Visible(QStringLiteral("FraInf"), false); }
+
+QString tipo_activo() {
+    const int32_t d = Doc.Dibujo_Actual;
+    return d >= 0 && d <= Doc.Dibujos.Limite_Superior() ? Doc.Dibujos[d].Tipo : QString();
+}
+
+} // namespace
+
+void Zoom_Total() {
+    // Each statement that fails is passed over.
+    auto& v = W.Vista_Estado;
+    const Picture& pic = Pic_Dibujo();
+    Salta_Fallo([&] {
+        v.Ancho_Pantalla = pic.Ancho();
+        v.Alto_Pantalla = pic.Alto();
+    });
+    Salta_Fallo([&] { v.Escala = Escala_Ajuste(v.Ancho, v.Alto, v.Ancho_Pantalla, v.Alto_Pantalla); });
+    v.Factor_Zoom = 17.0;
+    Salta_Fallo([] { MaximosyMinimos(0); });
+    Salta_Fallo([&] {
+        const double sw = pic.Ancho(), sh = pic.Alto();
+        v.X0 = v.X0 - (sw * v.Escala - v.Ancho) / 2;
+        v.Y0 = v.Y0 - (sh * v.Escala - v.Alto) / 2;
+    });
+    if (!std::isfinite(v.Escala)) v.Escala = 0;
+}
+
+void Zoom_dibuja(int modo, int16_t sin_redibujo) {
+    QString paso;
+    Guarda_Procedimiento_Literal([&] { return QStringLiteral("Zoom_dibuja en ") + paso + QStringLiteral("- Error nº "); },
+                                 [&] {
+        info_oculta();
+        auto& v = W.Vista_Estado;
+        paso = QStringLiteral("1");
+        if (v.Escala == 0) MaximosyMinimos(0);
+        paso = QStringLiteral("2");
+        if (Doc.Dibujo_Actual > Doc.Dibujos.Limite_Superior()) {
+            Limpia_Dibujos();
+            return;
+        }
+        paso = tipo_activo() + QStringLiteral("3-");
+        const Picture& pic = Pic_Dibujo();
+        const double sw = pic.Ancho(), sh = pic.Alto();
+        const double k = v.K == 0 ? 1.0 : v.K;
+        // The world point at the picture centre, as the picture shows it now.
+        const double cx = v.X0 + sw * v.Escala / 2, cy = v.Y0 + sh * v.Escala / k / 2;
+        v.Ancho_Pantalla = sw;
+        v.Alto_Pantalla = sh;
+        const double s = Escala_Ajuste(v.Ancho, v.Alto, sw, sh);
+        v.Escala = s;
+        paso = QString::number(modo) + QStringLiteral("4-");
+        auto centra = [&] {
+            v.X0 = cx - sw * v.Escala / 2;
+            v.Y0 = cy - sh * v.Escala / k / 2;
+        };
+        switch (modo) {
+        case 0:
+        case 1:
+            if (paso_factor(v, s, 1.5, modo == 0)) return;
+            centra();
+            break;
+        case 2: {
+            v.Factor_Zoom = 1.0;
+            MaximosyMinimos(0);
+            if (v.K > 1) v.Escala = std::max(v.Ancho / sw, v.K * v.Alto / sh);
+            const double wd = sw * v.Escala;
+            v.X0 = v.X0 - (wd - v.Ancho) / 2;
+            if (v.K <= 1) {
+                v.Y0 = v.Y0 - (sh * v.Escala - v.Alto) / 2;
+            } else {
+                const double h = sh * v.Escala / v.K;
+                v.Y0 = v.YMin - (h - v.Alto) / 2;
+                if (Vista.Contraer == -1) v.Y0 -= h / 3;
+            }
+            break;
+        }
+        default: break;
+        }
+        Vista.Vista_Copia_Pendiente = -1;
+        paso = QStringLiteral("8");
+        if (v.Escala != 0 && sin_redibujo != -1 && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
+            Sesion.Lote_Dibujos == 0)
+            Dibuja(0, 0);
+    });
+}
+
+void Zoom_por(double px, double py, int boton) {
+    Guarda_Procedimiento(QStringLiteral("Zoom_por "), [&] {
+        info_oculta();
+        auto& v = W.Vista_Estado;
+        const double wx = Papel_a_Dibujo_X(px), wy = Papel_a_Dibujo_Y(py);
+        if (v.K == 0) v.K = 1.0;
+        const double k = v.K;
+        const Picture& pic = Pic_Dibujo();
+        v.Ancho_Pantalla = pic.Ancho();
+        v.Alto_Pantalla = pic.Alto() / k;
+        const double s = Escala_Ajuste(v.Ancho, v.Alto, v.Ancho_Pantalla, v.Alto_Pantalla);
+        paso_factor(v, s, 1.3, boton == 2);
+        const double sh = pic.Alto();
+        v.X0 = wx - px * v.Escala;
+        v.Y0 = wy - (sh / k - py) * v.Escala / k;
+        if (v.Escala != 0) {
+            const auto& orden = Servicios_Redibujo.Orden_Actual;
+            if (orden && QString::compare(orden(), QStringLiteral("InsertaBloque"), Qt::CaseSensitive) >= 0) {
+                Pintores.Desplaza_X = 0;
+                Pintores.Desplaza_Y = 0;
+            }
+            Dibuja(0, 0);
+            Vista_Copia();
+            Vista.Vista_Copia_Pendiente = -1;
+        }
+    });
+}
+
+void Vista_Refresca() {
+    Zoom_dibuja(2, -1);
+    Zoom_dibuja(2, 0);
+}
+
+void Vista_Refresca_Doble() {
+    Vista_Refresca();
+    Vista_Refresca();
+}
+
+} // namespace qlm
+
+namespace qlm {
+
+void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
+    Quiloma_Haz();
+    int16_t q = 0;
+    const int32_t previo = Doc.Dibujo_Actual;
+    const int32_t bloques = W.Ver_Bloques;
+    W.Ver_Bloques = 0;
+    Ventana().Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
+    int32_t hechos = 0;
+    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    static const QStringList tipos_ajuste = {tipos::Perfil, tipos::Seccion, tipos::Bloque,
+                                             tipos::Planta, tipos::Longitudinal, tipos::Planos};
+    auto restaura = [&] {
+        Doc.Dibujo_Actual = previo;
+        W.Ver_Bloques = bloques;
+    };
+    try {
+        for (int32_t d = 1; d <= n; ++d) {
+            Ventana().Estado_Texto_Pon(QStringLiteral("%1 de %2").arg(d).arg(n));
+            const QString tipo = Doc.Dibujos[d].Tipo;
+            if (!tipos_ajuste.contains(tipo)) continue;
+            if (tipo != tipos::Perfil && solo_perfiles == -1) continue;
+            Doc.Dibujo_Actual = d;
+            Quiloma_Lee1(q);
+            if (selecciona == -1) {
+                Vista_Refresca();
+            } else {
+                Zoom_dibuja(2, -1);
+                Zoom_dibuja(2, -1);
+            }
+            Quiloma_Haz();
+            ++hechos;
+        }
+    } catch (...) {
+        restaura();
+        Quiloma_Lee1(q);
+        throw;
+    }
+    restaura();
+    if (hechos > 0 || selecciona != -1) {
+        Quiloma_Lee1(q);
+        W.Ver_Bloques = bloques;
+        Dibuja(0, 0);
+    } else {
+        MsgBox(QStringLiteral("No hay Dibujos"));
+    }
+}
+
+} // namespace qlm

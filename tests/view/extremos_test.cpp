@@ -1,0 +1,130 @@
+#include "core/estado.h"
+#include "model/ventana_fija.h"
+#include "view/extremos.h"
+#include "view/vista.h"
+#include "vista_prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+TEST(Extremos, DibujosVaciosPorTipo) {
+    prueba::Dibujo_Nuevo(tipos::Seccion);
+    MaximosyMinimos(0);
+    const auto& v = W.Vista_Estado;
+    EXPECT_EQ(v.XMin, -10);
+    EXPECT_EQ(v.XMax, 10);
+    EXPECT_EQ(v.YMax, 6);                  // 4 raised by 2 when framing a section
+    EXPECT_EQ(v.YMin, -2);
+    EXPECT_NEAR(v.Ancho, 22, 1e-12);
+    EXPECT_NEAR(v.Alto, 8.8, 1e-12);
+    EXPECT_NEAR(v.X0, -11, 1e-12);
+    EXPECT_NEAR(v.Y0, -2.4, 1e-12);
+    EXPECT_EQ(v.Extremos_Hechos, -1);
+
+    prueba::Dibujo_Nuevo(tipos::Planta);
+    MaximosyMinimos(0);
+    EXPECT_EQ(v.XMin, -5);
+    EXPECT_EQ(v.XMax, 60);
+    EXPECT_EQ(v.YMin, -5);
+    EXPECT_EQ(v.YMax, 30);
+}
+
+TEST(Extremos, UnPuntoTieneHolguraFija) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(100, 200, 5);
+    MaximosyMinimos(0);
+    const auto& v = W.Vista_Estado;
+    EXPECT_EQ(v.XMin, 50);
+    EXPECT_EQ(v.XMax, 150);
+    EXPECT_EQ(v.YMin, 170);
+    EXPECT_EQ(v.YMax, 230);
+}
+
+TEST(Extremos, CapasApagadasYReparacion) {
+    prueba::Dibujo_Nuevo();
+    W.NCapas = 2;
+    W.Capa_Datos.Redim_Preserve(2);
+    W.Capa_Datos[2].Activa = 0;
+    prueba::Punto(0, 0, 1);
+    prueba::Punto(10, 5, 3);
+    prueba::Punto(1000, 1000, 9, 2);       // layer off: not counted
+    prueba::Punto(-500, -500, 0, 1);
+    W.PtoCapa[4] = 7;                      // out of range: moved to the last layer, not counted
+    MaximosyMinimos(-1);
+    const auto& v = W.Vista_Estado;
+    EXPECT_EQ(v.XMin, 0);
+    EXPECT_EQ(v.XMax, 10);
+    EXPECT_EQ(v.YMax, 5);
+    EXPECT_EQ(v.ZMax, 3);
+    EXPECT_EQ(v.ZMin, 1);
+    EXPECT_EQ(W.PtoCapa[4], 2);
+    EXPECT_EQ(v.Ancho, 0);                 // raw: not framed
+    // With points hidden they still count when there are no texts and no polylines.
+    W.Ver_Flags.Puntos_Ver() = 0;
+    W.Capa_Datos[2].Activa = -1;
+    MaximosyMinimos(0);
+    EXPECT_EQ(v.XMin, -500);
+}
+
+TEST(Extremos, TextosYTriangulos) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(10, 0);
+    prueba::Punto(0, 10);
+    Crea_Texto(QStringLiteral("A"), 5, 20, 0, 2.5, QString(), 0, 0);
+    MaximosyMinimos(-1);
+    EXPECT_EQ(W.Vista_Estado.YMax, 22.5);  // insertion Y plus the height
+
+    // Triangles count (XY only) when shown; one with a vertex beyond the points is skipped.
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0, 100);
+    prueba::Punto(10, 0);
+    prueba::Punto(0, 10);
+    W.Ver_Flags.Puntos_Ver() = 0;
+    W.Ver_Flags.Polilineas_Ver = 0;
+    W.NPol = 1;                            // keeps the point pass off
+    W.Poli_Datos.Redim(1);
+    W.NTri = 1;
+    W.Tri1.Redim(1); W.Tri2.Redim(1); W.Tri3.Redim(1);
+    W.Tri1[0] = 1; W.Tri2[0] = 2; W.Tri3[0] = 3;
+    W.Tri1[1] = 1; W.Tri2[1] = 2; W.Tri3[1] = 9;
+    W.Ver_Flags.Terreno.MDT_Ver = 1;
+    MaximosyMinimos(-1);
+    EXPECT_EQ(W.Vista_Estado.XMax, 10);
+    EXPECT_EQ(W.Vista_Estado.YMax, 10);
+    EXPECT_EQ(W.Vista_Estado.ZMax, 100);
+}
+
+TEST(Extremos, VentanaFijaEnmarca) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(100, 100);
+    Ventana_Fija = {-1, 10, 20, 30, 60, 5, 1};
+    MaximosyMinimos(0);
+    EXPECT_EQ(W.Vista_Estado.XMax, 100);   // the extents stay those of the entities
+    EXPECT_NEAR(W.Vista_Estado.Ancho, 22, 1e-12);
+    EXPECT_NEAR(W.Vista_Estado.Alto, 44, 1e-12);
+    EXPECT_NEAR(W.Vista_Estado.X0, 9, 1e-12);
+    Ventana_Fija = {-1, 10, 20, 10, 60, 0, 0};  // no width: dropped
+    MaximosyMinimos(0);
+    EXPECT_EQ(Ventana_Fija.Activa, 0);
+}
+
+TEST(Extremos, ZoomTodoReservaBanda) {
+    struct Caso {
+        QString tipo;
+        int32_t clase;
+        double banda;
+    } casos[] = {{tipos::Longitudinal, -400, 335}, {tipos::Seccion, -500, 185}, {tipos::Planta, -400, 0}};
+    for (const auto& c : casos) {
+        prueba::Dibujo_Nuevo(c.tipo);
+        prueba::Punto(0, 0);
+        prueba::Punto(100, 50);
+        prueba::Polilinea(1, 2, c.clase);
+        EXPECT_EQ(Banda_Reserva(), -c.banda) << c.tipo.toStdString();
+        Zoom_Todo();
+        EXPECT_EQ(W.Vista_Estado.Alto_Pantalla, Pic_Dibujo().Alto() + c.banda);
+        EXPECT_EQ(W.Vista_Estado.Factor_Zoom, 1.0);
+    }
+}

@@ -1,0 +1,191 @@
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "platform/picture.h"
+#include "prueba_util.h"
+#include "road/obra_lineal_estado.h"
+#include "shell/ventana.h"
+#include "view/marcas.h"
+#include "view/redibujo.h"
+#include "view/redibujo_ligero.h"
+#include "view/redibujo_servicios.h"
+#include "view/transformaciones.h"
+#include "view/vista.h"
+#include "view/zoom.h"
+#include "vista_prueba.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace qlm;
+
+namespace {
+
+// Records what the redraw does to the window.
+struct Ventana_Registro : IVentana {
+    std::map<QString, bool> visibles;
+    std::map<QString, QString> textos;
+    void Control_Visible(const QString& n, bool v) override { visibles[n] = v; }
+    void Control_Texto(const QString& n, const QString& t) override { textos[n] = t; }
+};
+
+// Puts the services back as they were when the test ends.
+struct Servicios_Guarda {
+    Servicios_Redibujo_Datos previo = Servicios_Redibujo;
+    ~Servicios_Guarda() { Servicios_Redibujo = previo; }
+};
+
+struct Redibujo : testing::Test {
+    Ventana_Registro ven;
+    Servicios_Guarda guarda;
+    QStringList orden;
+    void SetUp() override { Ventana_Pon(&ven); }
+    void TearDown() override { Ventana_Pon(nullptr); }
+
+    // Each service notes its name and the step the redraw was in.
+    void registra() {
+        auto nota = [this](const char* n) { orden << QStringLiteral("%1@%2").arg(QLatin1String(n), Vista.Redibujo_Paso.trimmed()); };
+        auto& s = Servicios_Redibujo;
+        s.FRA_Pdef = [=] { nota("FRA_Pdef"); };
+        s.Dibujo_Curvado_Color1 = [=](Picture&, int) { nota("bandas"); };
+        s.Curvado_Directo_Dibuja = [=](Picture&, int) { nota("curvas"); };
+        s.Dibuja_Triangulos = [=](Picture&, int, int) { nota("triangulos"); };
+        s.Seleccion_Marcas = [=] { nota("seleccion"); };
+        s.Dibuja_Cuadricula = [=](Picture&) { nota("cuadricula"); };
+        s.MDT_Flechas_Pendiente = [=](Picture&, int) { nota("flechas"); };
+        s.Escala_Color = [=] { nota("escala_color"); };
+        s.Clo_CREAR = [=] { nota("obra_lineal"); };
+    }
+
+    void terreno() {
+        prueba::Dibujo_Nuevo();
+        prueba::Punto(0, 0, 10);
+        prueba::Punto(100, 0, 12);
+        prueba::Punto(0, 80, 14);
+        W.NTri = 1;
+        W.Tri1.Redim(1); W.Tri2.Redim(1); W.Tri3.Redim(1);
+        for (int t = 0; t <= 1; ++t) {
+            W.Tri1[t] = 1; W.Tri2[t] = 2; W.Tri3[t] = 3;
+        }
+        auto& tf = W.Ver_Flags.Terreno;
+        tf.MDT_Ver = 1;
+        tf.Curvas_Ver = 1;
+        tf.MDT_Coloreado = 0;
+        tf.Curvas_Metodo = 1;
+        tf.Mapa_Pendientes = 1;
+        W.Ver_Flags.Cuadricula.Cuadricula_Ver() = 1;
+        Pic_Dibujo().Redimensiona(400, 300);
+    }
+};
+
+} // namespace
+
+TEST_F(Redibujo, PasosEnSuOrden) {
+    terreno();
+    registra();
+    Vista.Escala_Color_Ver = -1;
+    Vista_Refresca();
+    orden.clear();
+    Dibuja(0, 0);
+    const QStringList esperado = {"FRA_Pdef@4", "curvas@25", "triangulos@26", "seleccion@29",
+                                  "cuadricula@29", "flechas@30", "escala_color@33"};
+    EXPECT_EQ(orden, esperado);
+    EXPECT_TRUE(ven.textos[QStringLiteral("LabXYZ3")].startsWith(QStringLiteral("T= ")));
+    EXPECT_EQ(Sesion.Redibujando, 0);
+    // The light redraw paints contours, triangles and arrows in its own order.
+    orden.clear();
+    Dibuja_1(0);
+    for (QString& o : orden) o = o.section(QLatin1Char('@'), 0, 0);
+    EXPECT_EQ(orden, (QStringList{"FRA_Pdef", "curvas", "triangulos", "flechas"}));
+}
+
+TEST_F(Redibujo, LoteYDocumento) {
+    terreno();
+    Vista_Refresca();
+    registra();
+    Sesion.Lote_Dibujos = -1;
+    Dibuja(0, 0);
+    EXPECT_EQ(orden, QStringList{"FRA_Pdef@4"});
+    Sesion.Lote_Dibujos = 0;
+    orden.clear();
+    Doc.Dibujos[1].Tipo = tipos::Otros;
+    Dibuja(0, 0);
+    EXPECT_EQ(orden, QStringList{"FRA_Pdef@4"});
+    EXPECT_TRUE(ven.visibles[QStringLiteral("Text1")]);
+    EXPECT_EQ(Sesion.Redibujando, 0);
+}
+
+TEST_F(Redibujo, FalloDeUnPasoSeInformaConSuEtiqueta) {
+    terreno();
+    Vista_Refresca();
+    Servicios_Redibujo.Curvado_Directo_Dibuja = [](Picture&, int) { throw ErrorVB(11, QStringLiteral("División por cero")); };
+    Dibuja(0, 0);
+    ASSERT_FALSE(prueba::Guion().informes.empty());
+    EXPECT_TRUE(prueba::Guion().informes.back().mensaje.contains(
+        QStringLiteral("Dibuja en 25 - Error nº 11: División por cero")));
+    EXPECT_EQ(ven.textos[QStringLiteral("LabXYZ3")], QStringLiteral("T= x"));
+    EXPECT_EQ(Sesion.Redibujando, 0);
+    EXPECT_EQ(Sesion.Redibujo_Cancelar, 0);
+}
+
+TEST_F(Redibujo, EscalaSinFijarSeReajusta) {
+    terreno();
+    W.Vista_Estado.Escala = -1.0;
+    Dibuja(0, 0);
+    EXPECT_GT(W.Vista_Estado.Escala, 0);
+    EXPECT_EQ(W.Vista_Estado.Factor_Zoom, 1.0);
+}
+
+TEST_F(Redibujo, ComprobacionDeAlineaciones) {
+    prueba::Dibujo_Nuevo();
+    Doc.NDibujos = 4;
+    Doc.Dibujos.Redim_Preserve(4);
+    Doc.Dibujos[2] = {};
+    Doc.Dibujos[2].Tipo = tipos::Planta;
+    Doc.Dibujos[2].Nombre = QStringLiteral("Replanteo");
+    Doc.Dibujos[3] = Doc.Dibujos[2];
+    Doc.Dibujos[4].Tipo = tipos::Longitudinal;
+    Doc.Dibujos[4].Nombre = QStringLiteral("Rasante Obra Lineal");
+    Sesion.Eje_Actual = 0;
+    Comprueba_Ali();                       // no axis: only the grade line is renamed
+    EXPECT_EQ(Doc.Dibujos[2].Nombre, QStringLiteral("Replanteo"));
+    EXPECT_EQ(Doc.Dibujos[4].Nombre, QStringLiteral("Rasante Eje 1"));
+    prueba::Punto(0, 0);
+    prueba::Punto(1, 1);
+    prueba::Polilinea(1, 2, -3001);
+    Comprueba_Ali();
+    EXPECT_EQ(Doc.Dibujos[2].Nombre, QStringLiteral("Replanteo Eje 1"));
+    EXPECT_EQ(Doc.Dibujos[3].Nombre, QStringLiteral("Replanteo"));
+}
+
+// The linear work of a plan with an axis is regenerated by the full redraw only after it changed.
+TEST_F(Redibujo, ObraLinealSoloSiCambio) {
+    terreno();
+    prueba::Polilinea(1, 2, -3001);
+    Vista_Refresca();
+    int regeneraciones = 0;
+    Servicios_Redibujo.Clo_CREAR = [&] { ++regeneraciones; };
+    Obra_Lineal.Obra_Lineal_Cambiada = -1;
+    Dibuja(0, 0);
+    Dibuja(0, 0);
+    EXPECT_EQ(regeneraciones, 1);
+    Obra_Lineal.Obra_Lineal_Cambiada = -1;
+    Dibuja(0, 0);
+    EXPECT_EQ(regeneraciones, 2);
+}
+
+// A small drawing rendered offscreen: the origin mark and the reference marks land where the
+// view puts them.
+TEST_F(Redibujo, MarcasEnSuSitio) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(-50, -50);
+    prueba::Punto(50, 50);
+    Picture& pic = Pic_Dibujo();
+    pic.Redimensiona(200, 200);
+    Vista.Reja = -1;
+    Vista_Refresca();
+    const int x0 = Pantalla_X(0.0), y0 = Pantalla_Y(0.0);
+    EXPECT_EQ(pic.Point(x0 + 30, y0), Color_QB(15));   // the X arm of the origin mark
+    EXPECT_EQ(pic.Point(x0, y0 - 30), Color_QB(15));   // the Y arm
+    EXPECT_EQ(Vista.Reja_Paso, 20);                    // 50 px are 27.5 units
+}

@@ -1,0 +1,119 @@
+#include "core/estado.h"
+#include "view/goma.h"
+#include "view/pdf_escala.h"
+#include "view/rotulos.h"
+#include "view/vista.h"
+#include "view/zoom.h"
+#include "vista_prueba.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+TEST(Rotulos, AlturaDelComboYPasos) {
+    prueba::Dibujo_Nuevo(tipos::Planta);
+    cmbEscala_Change(QStringLiteral("0,5"));
+    EXPECT_EQ(W.Ver_Flags.Rotulo_Metros(), 500);
+    struct Caso {
+        double de;
+        bool mas;
+        double a;
+    } casos[] = {{20, true, 25}, {40, true, 50}, {50, true, 100}, {100, true, 100},
+                 {25, false, 20}, {0.1, false, 0.1}, {0.3, true, 0.3}};
+    for (const auto& c : casos) EXPECT_EQ(Rotulo_Altura_Paso(c.de, c.mas), c.a) << c.de;
+
+    W.Ver_Flags.Rotulo_Unidad() = 1;
+    Barra_Vista.cmbEscala = QStringLiteral("1");
+    Escala_Paso(QStringLiteral("+"));
+    EXPECT_EQ(Barra_Vista.cmbEscala, QStringLiteral("1.5"));
+    EXPECT_EQ(W.Ver_Flags.Rotulo_Metros(), 1500);
+    // In pixels the size stops at the slider's maximum.
+    W.Ver_Flags.Rotulo_Unidad() = 0;
+    W.Ver_Flags.Rotulo_Pixeles() = Barra_Vista.Slider1_Max;
+    Escala_Paso(QStringLiteral("+"));
+    EXPECT_EQ(W.Ver_Flags.Rotulo_Pixeles(), Barra_Vista.Slider1_Max);
+    // Nothing while the points are hidden.
+    W.Ver_Flags.Puntos_Ver() = 0;
+    Escala_Paso(QStringLiteral("-"));
+    EXPECT_EQ(W.Ver_Flags.Rotulo_Pixeles(), Barra_Vista.Slider1_Max);
+}
+
+TEST(Pdf, TablaDeEscalas) {
+    struct Caso {
+        double w;
+        bool lote;
+        double s;
+    } casos[] = {{8, false, 30},   {3, false, 20},      {2.9, false, 10},  {2.97, false, 20}, {5.94, false, 20},
+                 {7.425, false, 25}, {148.5, false, 500}, {300, false, 1500}, {50000, false, 150000},
+                 {900, true, 5000}, {8.91, true, 30}};
+    for (const auto& c : casos) EXPECT_EQ(Pdf_Escala_Tabla(c.w, c.lote), c.s) << c.w;
+}
+
+TEST(Pdf, VistaDePantallaEnLaPagina) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(50, 30);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista_Refresca();
+    W.Vista_Estado.Escala = 0.05;
+    Pdf_Escala.Pdf_Pagina_Ancho = 7014;
+    Pdf_Escala.Pdf_Pagina_Alto = 4960;
+    double S = 0;
+    const double x0 = W.Vista_Estado.X0;
+    PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
+    EXPECT_EQ(S, 200);
+    EXPECT_NEAR(W.Vista_Estado.Escala, 0.05 / 7.014, 1e-12);
+    EXPECT_EQ(W.Vista_Estado.X0, x0);
+    EXPECT_EQ(W.Vista_Estado.Alto_Pantalla, 4960);
+    W.Vista_Estado.XMax = W.Vista_Estado.XMin + 1e-6;  // a block too narrow: the smallest scale
+    PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("C"));
+    EXPECT_EQ(W.Vista_Estado.Escala, Escala_Minima);
+}
+
+TEST(Pdf, FicheroA4Apaisado) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(50, 30);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista_Refresca();
+    const auto vista = W.Vista_Estado;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("vista.pdf"));
+    ASSERT_TRUE(Pdf_Vista_Escala(ruta));
+    EXPECT_TRUE(W.Vista_Estado == vista);  // the screen view comes back
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    const QString info = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (info.isEmpty()) return;
+    QProcess p;
+    p.start(info, {ruta});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("842 x 595")));
+    const QString texto = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (texto.isEmpty()) return;
+    p.start(texto, {ruta, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Escala 1/")));
+}
+
+TEST(Goma, AnguloDesdeElEste) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(100, 100);
+    Vista_Refresca();
+    struct Caso {
+        double x, y;
+        const char* texto;
+    } casos[] = {{10, 0, "0.0000"}, {-10, 0, "200.0000"}, {0, 10, "100.0000"}, {0, -10, "100.0000"}};
+    for (const auto& c : casos) {
+        QString t;
+        double x2 = 0, y2 = 0;
+        Goma_Angulo(0, 0, c.x, c.y, t, x2, y2, 0);
+        EXPECT_EQ(t, QLatin1String(c.texto)) << c.x << "," << c.y;
+    }
+}

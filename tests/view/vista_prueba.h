@@ -1,0 +1,45 @@
+// A small work for the view tests: one drawing of a kind, one layer that is on.
+#pragma once
+
+#include "core/constructores.h"
+#include "core/estado.h"
+
+namespace qlm::prueba {
+
+inline void Dibujo_Nuevo(const QString& tipo = tipos::Planta) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipo;
+    Doc.Dibujos[1].Nombre = QStringLiteral("Prueba");
+    Doc.Dibujo_Actual = 1;
+    W = Trabajo{};
+    W.PtoNum.Redim(0); W.PtoX.Redim(0); W.PtoY.Redim(0); W.PtoZ.Redim(0);
+    W.PtoCod.Redim(0); W.PtoTxt.Redim(0); W.PtoCapa.Redim(0);
+    W.NCapas = 1;
+    W.Capa_Datos.Redim(1);
+    W.Capa_Datos[1].Nombre = QStringLiteral("Puntos");
+    W.Capa_Datos[1].Activa = -1;
+    W.Capa_Datos[1].Color = 255;
+    W.CapaActual = 1;
+    W.NTri = -1;
+    W.Vista_Estado.K = 1;
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    W.Ver_Flags.Textos_Ver() = 1;
+}
+
+inline void Punto(double x, double y, double z = 0, int32_t capa = 1) {
+    Punto_crea(QString::number(W.NPuntos + 1), x, y, z, QString(), capa);
+}
+
+// A two-vertex polyline of a kind between points a and b.
+inline void Polilinea(int32_t a, int32_t b, int32_t tipo) {
+    Arreglo<int32_t> v;
+    v.Redim(2);
+    v[1] = a;
+    v[2] = b;
+    Pol_crea_de_Ptos(2, v, 1);
+    W.Poli_Datos[W.NPol].Vertices[0] = tipo;
+}
+
+} // namespace qlm::prueba

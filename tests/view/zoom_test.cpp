@@ -1,0 +1,108 @@
+#include "core/estado.h"
+#include "view/extremos.h"
+#include "view/transformaciones.h"
+#include "view/vista.h"
+#include "view/zoom.h"
+#include "vista_prueba.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+namespace {
+
+void plano() {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(1000, 400);
+    prueba::Punto(300, 100);
+    Pic_Dibujo().Redimensiona(800, 600);
+}
+
+double ajuste() {
+    const auto& v = W.Vista_Estado;
+    return Escala_Ajuste(v.Ancho, v.Alto, 800, 600);
+}
+
+} // namespace
+
+TEST(Zoom, EscalaMinimaExacta) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &Escala_Minima, sizeof bits);
+    EXPECT_EQ(bits, 0x3F1163F9BFCAEFF9ull);
+}
+
+TEST(Zoom, PasoDeRuedaTrasAjustes) {
+    plano();
+    Zoom_Total();
+    EXPECT_EQ(W.Vista_Estado.Factor_Zoom, 17.0);
+    Zoom_Total();                          // the second fit uses the fresh extents
+    const double s = W.Vista_Estado.Escala;
+    EXPECT_NEAR(s, ajuste(), 1e-12);
+    Zoom_por(400, 300, 2);
+    EXPECT_NEAR(W.Vista_Estado.Escala, 22.1 * s, 1e-9 * s);
+
+    Vista_Refresca();
+    EXPECT_EQ(W.Vista_Estado.Factor_Zoom, 1.0);
+    const double f = W.Vista_Estado.Escala;
+    Zoom_por(400, 300, 2);
+    EXPECT_NEAR(W.Vista_Estado.Escala, 1.3 * f, 1e-9 * f);
+}
+
+TEST(Zoom, RuedaMantieneElPuntoBajoElCursor) {
+    for (double k : {1.0, 10.0}) {
+        plano();
+        W.Vista_Estado.K = k;
+        Vista_Refresca();
+        for (int boton : {1, 2, 1, 1}) {
+            const double px = 123, py = 456;
+            const double wx = XrOr(px), wy = YrOr(py);
+            Zoom_por(px, py, boton);
+            EXPECT_NEAR(Pantalla_X(wx), px, 1) << k;
+            EXPECT_NEAR(Pantalla_Y(wy), py, 1) << k;
+        }
+    }
+}
+
+TEST(Zoom, LimitesDeLosPasos) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto(0, 0);
+    prueba::Punto(1, 0.5);
+    Pic_Dibujo().Redimensiona(800, 600);
+    Vista_Refresca();
+    for (int i = 0; i < 80; ++i) Zoom_dibuja(1, -1);
+    EXPECT_EQ(W.Vista_Estado.Escala, Escala_Minima);
+    const double x0 = W.Vista_Estado.X0;
+    Zoom_dibuja(1, -1);                    // nothing moves at the smallest scale
+    EXPECT_EQ(W.Vista_Estado.Escala, Escala_Minima);
+    EXPECT_EQ(W.Vista_Estado.X0, x0);
+    for (int i = 0; i < 80; ++i) Zoom_dibuja(0, -1);
+    EXPECT_LE(W.Vista_Estado.Factor_Zoom, 1500);
+    EXPECT_GT(W.Vista_Estado.Factor_Zoom, 1500 / 1.5);
+}
+
+TEST(Zoom, PasoCentradoConservaElCentro) {
+    plano();
+    Vista_Refresca();
+    const double cx = XrOr(400), cy = YrOr(300);
+    Zoom_dibuja(1, -1);
+    EXPECT_NEAR(XrOr(400), cx, W.Vista_Estado.Escala);
+    EXPECT_NEAR(YrOr(300), cy, W.Vista_Estado.Escala);
+    EXPECT_NEAR(W.Vista_Estado.Factor_Zoom, 1 / 1.5, 1e-12);
+}
+
+TEST(Zoom, ContraerSubeElPerfilUnTercio) {
+    double sin = 0, con = 0;
+    for (int16_t contraer : {int16_t(0), int16_t(-1)}) {
+        prueba::Dibujo_Nuevo(tipos::Longitudinal);
+        prueba::Punto(0, 100);
+        prueba::Punto(500, 120);
+        Pic_Dibujo().Redimensiona(800, 600);
+        W.Vista_Estado.K = 5;
+        Vista.Contraer = contraer;
+        Vista_Refresca();
+        (contraer ? con : sin) = Pantalla_Y(W.Vista_Estado.YMin);
+    }
+    EXPECT_NEAR(sin - con, 600.0 / 3, 1.5);
+}
