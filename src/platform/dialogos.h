@@ -7,8 +7,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -72,6 +74,14 @@ public:
     virtual bool Propiedades(Formulario_Propiedades& f) = 0;
     // The file chooser; returns the chosen path, or "" when nothing was chosen.
     virtual QString Fichero(const Peticion_Fichero&) { return QString(); }
+    // A choice among options with `actual` proposed; returns the index chosen, or -1 when
+    // cancelled (then *cancelado is true). By default it asks through Entrada for the option's text.
+    virtual int Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
+                      bool* cancelado);
+
+    // The colour chooser: `inicial` is the current colour as decimal text. Returns the chosen
+    // colour (&HBBGGRR), 0 when none was chosen; *segundo is 250 when black was chosen.
+    virtual int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo);
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -111,6 +121,10 @@ public:
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
     QString Fichero(const Peticion_Fichero& p) override;
+
+    // Colour chooser answers: the colour and the second result (250 black); empty = none chosen.
+    std::deque<std::pair<int32_t, int>> colores;
+    int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -14,6 +14,9 @@ public:
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
     QString Fichero(const Peticion_Fichero& p) override;
+    int Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
+              bool* cancelado) override;
+    int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
 };
 
 } // namespace qlm
