@@ -1,6 +1,7 @@
 #include "ajustes_limpios.h"
 #include "core/constructores.h"
 #include "core/estado.h"
+#include "core/fichero_estado.h"
 #include "platform/cede.h"
 #include "prueba_util.h"
 #include "shell/ajustes_shell.h"
@@ -58,6 +59,13 @@ TEST_F(Cierre, APolylineOnlyWorkAsksAndCancelKeepsEverything) {
     EXPECT_TRUE(hay_autoguardado());
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Datos", "Reja", "ausente"), QStringLiteral("ausente"));
     EXPECT_EQ(Shell.Cerrando, 0);
+}
+
+TEST_F(Cierre, UnsavedChangesAskEvenWhenNothingShows) {
+    Trabajo_Cambiado();
+    prueba::Guion().respuestas = {msg::RespCancelar};
+    EXPECT_TRUE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_EQ(prueba::Guion().mostrados.size(), 1u);
 }
 
 TEST_F(Cierre, NoClosesWithoutSaving) {
