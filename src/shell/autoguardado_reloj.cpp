@@ -20,7 +20,7 @@ const char* const Opciones[] = {"  1 minuto",  "  2 minutos", "  3 minutos", "  
 int64_t Trabajo_Generacion() { return Shell.Redibujos_Contador + Fichero_Estado.Cambios; }
 
 void timerAutoG_Timer() {
-    Autoguardado_Datos& a = Autoguardado_Estado;
+    Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
     if (!a.Activo) return;
     const int64_t g = Trabajo_Generacion();
     if (g == a.Generacion_Vista || a.Pendiente == -1) return;
@@ -33,7 +33,7 @@ void timerAutoG_Timer() {
 }
 
 bool Guardadolo() {
-    Autoguardado_Datos& a = Autoguardado_Estado;
+    Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
     if (a.Pendiente != -1) return false;
     if (Sesion.Proceso_Ocupado == -1 || Sesion.Documento_Ocupado == -1 || Sesion.Redibujando == -1 ||
         En3D_Estado.Activa == -1)
@@ -64,10 +64,10 @@ void Autoguardado_Pon() {
         if (cancelado) return;
         const int16_t v = Autoguardado_Valor_De_Opcion(r);
         if (v == 0) {
-            Autoguardado_Estado.Activo = false;
+            Reloj_Autoguardado.Activo = false;
             return;
         }
-        Autoguardado_Estado.Periodo = v < 1 ? int16_t(1) : v;
+        Reloj_Autoguardado.Periodo = v < 1 ? int16_t(1) : v;
         Ajuste_Guarda(g, s, QStringLiteral("Tiempo"), v);
     } catch (...) {
     }

@@ -9,7 +9,7 @@
 
 namespace qlm {
 
-struct Autoguardado_Datos {
+struct Reloj_Autoguardado_Datos {
     int16_t Periodo = 1;                   // minutes of work between autosaves
     int16_t Minutos = 0;                   // minutes counted since the last mark
     int16_t Pendiente = 0;                 // -1 an autosave is due
@@ -17,8 +17,8 @@ struct Autoguardado_Datos {
     bool Activo = false;                   // the timer runs
 };
 
-inline Autoguardado_Datos Autoguardado_Estado;
-inline const Reinicio_Registrado Autoguardado_Estado_reinicio{[] { Autoguardado_Estado = Autoguardado_Datos{}; }};
+inline Reloj_Autoguardado_Datos Reloj_Autoguardado;
+inline const Reinicio_Registrado Reloj_Autoguardado_reinicio{[] { Reloj_Autoguardado = Reloj_Autoguardado_Datos{}; }};
 
 // A count that changes whenever the work changes (redraws of the drawing and edits of the work).
 int64_t Trabajo_Generacion();

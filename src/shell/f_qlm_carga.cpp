@@ -155,8 +155,8 @@ void F_qlm::Load_3() {
 void F_qlm::Load_4() {
     Preferencias = Ajustes_Shell_Lee();
     const Ajustes_Shell& a = Preferencias;
-    Autoguardado_Estado.Periodo = a.Autoguardado_Tiempo;
-    Autoguardado_Estado.Activo = true;
+    Reloj_Autoguardado.Periodo = a.Autoguardado_Tiempo;
+    Reloj_Autoguardado.Activo = true;
     timerAutoG->start(60000);
     Shell.Cursor_Activo = a.Cursor_Activado ? -1 : 0;
     Shell.Color_Pantalla = a.Color_Pantalla;
@@ -280,7 +280,7 @@ void F_qlm::Ejecuta(const QString& codigo) {
     else if (codigo == u"9892") Color_Fondo(Shell.Color_Pantalla);
     else if (codigo == u"2144") Atributos_Colores_Carga();
     Tiempoo();
-    if (Autoguardado_Estado.Pendiente == -1) Guardadolo();
+    if (Reloj_Autoguardado.Pendiente == -1) Guardadolo();
 }
 
 void F_qlm::Barras_Iconos_Cambia(int modo) {

@@ -9,54 +9,54 @@ using namespace qlm;
 using Autoguardado = Ajustes_Limpios;
 
 TEST_F(Autoguardado, OnlyMinutesWithChangesCount) {
-    Autoguardado_Estado.Activo = true;
-    Autoguardado_Estado.Periodo = 2;
+    Reloj_Autoguardado.Activo = true;
+    Reloj_Autoguardado.Periodo = 2;
     for (int i = 0; i < 10; ++i) timerAutoG_Timer();
-    EXPECT_EQ(Autoguardado_Estado.Pendiente, 0); // nothing changed: never due
+    EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0); // nothing changed: never due
 
     Shell.Redibujos_Contador += 1;
     timerAutoG_Timer();
-    EXPECT_EQ(Autoguardado_Estado.Pendiente, 0);
+    EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
     timerAutoG_Timer(); // a minute without change does not count
-    EXPECT_EQ(Autoguardado_Estado.Minutos, 1);
+    EXPECT_EQ(Reloj_Autoguardado.Minutos, 1);
     Shell.Redibujos_Contador += 3;
     timerAutoG_Timer();
-    EXPECT_EQ(Autoguardado_Estado.Pendiente, -1);
-    EXPECT_EQ(Autoguardado_Estado.Minutos, 0);
+    EXPECT_EQ(Reloj_Autoguardado.Pendiente, -1);
+    EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
     // While due, nothing more is counted.
     Shell.Redibujos_Contador += 1;
     timerAutoG_Timer();
-    EXPECT_EQ(Autoguardado_Estado.Minutos, 0);
+    EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
 }
 
 TEST_F(Autoguardado, DueSaveWaitsWhileSomethingIsUnderWay) {
-    Autoguardado_Estado.Pendiente = -1;
+    Reloj_Autoguardado.Pendiente = -1;
     En3D_Estado.Activa = -1;
     EXPECT_FALSE(Guardadolo());
-    EXPECT_EQ(Autoguardado_Estado.Pendiente, -1);
+    EXPECT_EQ(Reloj_Autoguardado.Pendiente, -1);
     En3D_Estado.Activa = 0;
     Sesion.Proceso_Ocupado = -1;
     EXPECT_FALSE(Guardadolo());
     Sesion.Proceso_Ocupado = 0;
     EXPECT_TRUE(Guardadolo());
-    EXPECT_EQ(Autoguardado_Estado.Pendiente, 0);
+    EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
 }
 
 TEST_F(Autoguardado, PeriodCommand) {
-    Autoguardado_Estado.Activo = true;
+    Reloj_Autoguardado.Activo = true;
     prueba::Guion().entradas = {QStringLiteral(" Desactivar")};
     Autoguardado_Pon();
-    EXPECT_EQ(Autoguardado_Estado.Periodo, 600);
+    EXPECT_EQ(Reloj_Autoguardado.Periodo, 600);
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Autoguardado", "Tiempo", ""), QStringLiteral("600"));
-    EXPECT_TRUE(Autoguardado_Estado.Activo); // the timer keeps running
+    EXPECT_TRUE(Reloj_Autoguardado.Activo); // the timer keeps running
     // The stored value is proposed (accepting it keeps it); cancelling changes nothing.
     Autoguardado_Pon();
-    EXPECT_EQ(Autoguardado_Estado.Periodo, 600);
+    EXPECT_EQ(Reloj_Autoguardado.Periodo, 600);
     prueba::Guion().entradas = {QString()};
     Ajuste_Guarda("Quiloma", "Autoguardado", "Tiempo", 3);
     Autoguardado_Pon();
-    EXPECT_EQ(Autoguardado_Estado.Periodo, 600);
+    EXPECT_EQ(Reloj_Autoguardado.Periodo, 600);
     prueba::Guion().entradas = {QStringLiteral(" 10 minutos")};
     Autoguardado_Pon();
-    EXPECT_EQ(Autoguardado_Estado.Periodo, 10);
+    EXPECT_EQ(Reloj_Autoguardado.Periodo, 10);
 }
