@@ -1,8 +1,10 @@
 #include "shell/cierre.h"
 
 #include "core/error_vb.h"
+#include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "core/fichero_obra.h"
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
@@ -25,27 +27,20 @@ void cerrado_bien_cero() { Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLi
 
 QString dos_decimales(double v) { return Formato_Num(v, 2); }
 
-// Saves the work under its name. The close goes on only when this succeeds.
-bool guarda_trabajo() {
-    MsgBox(QStringLiteral("No se pudo guardar el trabajo."), msg::Critico, QStringLiteral("Cerrar Quiloma:"));
-    return false;
-}
+// Saves the work under its name (a work never saved asks for one). The close goes on only when
+// the work was written.
+bool guarda_trabajo() { return Guarda_Fichero(-1); }
 
 } // namespace
 
 QString Autoguardado_Fichero() {
-    // QUILOMA_DATA_DIR redirects the writable files (tests use a temporary folder).
-    QString dir = qEnvironmentVariable("QUILOMA_DATA_DIR");
-    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.local/share/Quiloma");
-    return QDir(dir).filePath(QStringLiteral("Bak.top"));
+    return QDir(Carpeta_Programa()).filePath(QStringLiteral("Bak.top"));
 }
 
 bool Trabajo_Con_Cambios() {
-    // Unsaved changes ask; so does any content at all (polylines, triangles and further drawings as
-    // much as points, texts and layers), so that no kind of work closes without the question.
-    return Trabajo_Sin_Guardar() || W.NPuntos > 0 || W.NTex > 0 || W.NCapas > 1 || W.NPol > 0 || W.NTri > 0 ||
-           Doc.NDibujos > 1;
+    // What was changed since the last load or save decides, whatever kind of entity it is: a work of
+    // polylines or triangles asks as much as one of points, and an unchanged work does not.
+    return Trabajo_Sin_Guardar();
 }
 
 bool Cierre_Consulta(int razon) {

@@ -9,6 +9,9 @@
 #include "shell/componentes.h"
 #include "shell/menu_control.h"
 #include "shell/separador.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/colores.h"
+#include "shell/navegacion.h"
 #include "shell/shell_estado.h"
 
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cmath>
 
 namespace qlm {
@@ -240,6 +244,34 @@ void F_qlm::construye() {
     TimerGuarda->setObjectName(QStringLiteral("TimerGuarda"));
     TimerGuarda->setInterval(10000);
     connect(TimerGuarda, &QTimer::timeout, TimerGuarda, &QTimer::stop);
+    TimerGuarda->start();
+    connect(timerAutoG, &QTimer::timeout, this, [] { timerAutoG_Timer(); });
+
+    // The colour count of the height colouring, chosen in its list.
+    connect(cmbColor, &QComboBox::activated, this, [this] {
+        Shell.Colores_Densidad = Colores_Densidad_De(cmbColor->currentText());
+        Dibujo_Refresca();
+        draw->setFocus();
+    });
+    // The vertical exaggeration list drives the slider of the profile drawings.
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        const int ev = EV_De_Texto(Combo1->currentText());
+        if (ev > 0) Slider2->setValue(ev);
+        draw->setFocus();
+    });
+    // The tree shows its check boxes while "Eliminar" is ticked.
+    connect(chkArbol, &QCheckBox::toggled, this, [this](bool marcado) {
+        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+            if (marcado) (*it)->setCheckState(0, Qt::Unchecked);
+            else (*it)->setData(0, Qt::CheckStateRole, QVariant());
+        }
+    });
+    // A double click on a frame's caption folds or unfolds that frame.
+    labArbol->installEventFilter(this);
+    labCapas->installEventFilter(this);
+    labEnti->installEventFilter(this);
+    labCapas_ = labCapas;
+    labEnti_ = labEnti;
 
     Panel.Paneles_Ancho(Geo.fraLateral.Width - 150);
     Paneles_Aplica();
@@ -362,6 +394,19 @@ void F_qlm::Form_Resize() {
             Geo.Minimizada = true;
             return;
         }
+        // Window bounds: a normal window well above the screen's top comes back into it, and
+        // one taller than the screen is made to fit.
+        if (!isMaximized() && !isFullScreen()) {
+            const QScreen* pantalla = screen();
+            const double alto_pantalla = pantalla ? pantalla->availableGeometry().height() * Twips_Por_Pixel : 1e9;
+            const QRect marco = frameGeometry();
+            const Ventana_Marco v = Ventana_Limites(
+                {marco.top() * Twips_Por_Pixel, marco.width() * Twips_Por_Pixel, marco.height() * Twips_Por_Pixel},
+                false, alto_pantalla);
+            if (px(v.Top) != marco.top()) move(x(), px(v.Top));
+            if (px(v.Height) < marco.height()) resize(width(), height() - (marco.height() - px(v.Height)));
+        }
+        paso = QStringLiteral("2");
         QString tipo;
         if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior())
             tipo = Doc.Dibujos[Doc.Dibujo_Actual].Tipo;
@@ -497,15 +542,19 @@ void F_qlm::resizeEvent(QResizeEvent* e) {
 }
 
 void F_qlm::closeEvent(QCloseEvent* e) {
-    if (cerrado_) {
-        e->accept();
-        return;
+    if (!cerrado_) {
+        if (Form_QueryUnload(0)) {
+            e->ignore();
+            return;
+        }
+        cerrado_ = true;
     }
-    if (Form_QueryUnload(0)) {
-        e->ignore();
-        return;
-    }
-    cerrado_ = true;
+    // The other windows of the program go with the main window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow()) {
+            w->hide();
+            w->close();
+        }
     e->accept();
 }
 

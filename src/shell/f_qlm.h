@@ -130,6 +130,7 @@ private:
     void separadores_conecta();
     QWidget* lienzo_ = nullptr;
     QFrame* barra_separa_ = nullptr;       // the drag bar of the splitter being dragged
+    QLabel *labCapas_ = nullptr, *labEnti_ = nullptr; // captions of the layers and entity frames
     bool cerrado_ = false;                 // the close was accepted
 };
 

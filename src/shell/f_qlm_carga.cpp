@@ -4,7 +4,12 @@
 
 #include "core/error_vb.h"
 #include "core/empaquetado.h"
+#include "core/dibujo_datos1.h"
 #include "core/estado.h"
+#include "core/fichero_estado.h"
+#include "core/fichero_obra.h"
+#include "core/nuevo_trabajo.h"
+#include "model/capas_actualiza.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "platform/cp1252.h"
@@ -63,16 +68,10 @@ bool F_qlm::Form_Load() {
         {QStringLiteral("Inicio"), [] { Shell.Ano_Version = QStringLiteral("2024"); }, {}},
         {QStringLiteral("Load_1"), [this] { Load_1(); }, nombre("Load 1")},
         {QStringLiteral("Load_Fuentes"), [this] { Load_Fuentes(); }, nombre("Load fuentes")},
-        {QStringLiteral("M_inicia_fichero"),
-         [this] {
-             Titulo_Pon(QStringLiteral("Quiloma ") + Shell.Ano_Version + QStringLiteral(" : ") +
-                        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Dibujo_1")));
-             Sesion.Documento_Ocupado = 0;
-         },
-         {}},
+        {QStringLiteral("M_inicia_fichero"), [] { M_inicia_fichero(); }, {}},
         {QStringLiteral("Load_3"), [this] { Load_3(); }, nombre("Load 3")},
         {QStringLiteral("Load_4"), [this] { Load_4(); }, nombre("Load 4 en 0")},
-        {QStringLiteral("CAPAS_ACTUALIZA"), [this] { Capas_Lista_Rellena(); }, {}},
+        {QStringLiteral("CAPAS_ACTUALIZA"), [] { CAPAS_ACTUALIZA(0); }, {}},
         {QStringLiteral("Reja"), [] { if (!(Preferencias.Reja > 0)) Preferencias.Reja = 5.0; }, {}},
         {QStringLiteral("Load_4a"), [this] { Load_4a(); }, nombre("Load 4a  c=1")},
         {QStringLiteral("Oculta"), [this] { hide(); }, {}},
@@ -101,6 +100,17 @@ bool F_qlm::Form_Load() {
          },
          {}},
         {QStringLiteral("Load_10"), [this] { Load_10(); }, nombre("Load 10")},
+        {QStringLiteral("DATOS1"),
+         [] {
+             Dibujo_DATOS1(QString());
+             // The new work (or the work just opened) is what the close compares against; a
+             // recovered work keeps its changes.
+             if (Fichero_Estado.Cambios == 0) {
+                 Quiloma_Haz();
+                 Trabajo_Guardado();
+             }
+         },
+         {}},
         {QStringLiteral("Muestra"), [this] { show(); }, {}},
         {QStringLiteral("Cerrado_Bien"),
          [] {
@@ -263,6 +273,7 @@ void F_qlm::Load_10() {
     if (!plan.ruta.isEmpty()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         Cede_Ya();
+        Fichero_Carga(plan.ruta, -1);
         puntero_normal();
     }
     Combo1->clear();
@@ -366,6 +377,12 @@ void F_qlm::Menu_Colores() {
 }
 
 bool F_qlm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick && (o == labArbol || o == labCapas_ || o == labEnti_)) {
+        const int marco = o == labArbol ? 0 : o == labCapas_ ? 1 : 2;
+        Panel.Arbol_Ajusta(marco, W.Ver_Flags.Puntos_Ver() != 0 && W.NPuntos != 0, Shell.Modo_Panel);
+        Paneles_Aplica();
+        return true;
+    }
     if (o == CooBarH1 && e->type() == QEvent::MouseMove) Shell.Rueda_Sobre_Menu = -1;
     if (o == CooBarH1 && e->type() == QEvent::Wheel) {
         Menu011->Pestana_Paso(static_cast<QWheelEvent*>(e)->angleDelta().y() > 0 ? -1 : 1);

@@ -94,7 +94,7 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
                                   "CAPAS_ACTUALIZA", "Reja", "Load_4a", "Oculta", "Orden_Termina", "MWheel2",
                                   "Load_5", "Load_6", "Load_7", "Reloj", "Load_8a", "Huso_Rellena", "Menu_Colores",
                                   "En3D", "Load_9", "En3D_Coloca_Controles", "Formulario_Cargado", "Load_10",
-                                  "Muestra", "Cerrado_Bien", "Portapapeles"};
+                                  "DATOS1", "Muestra", "Cerrado_Bien", "Portapapeles"};
     EXPECT_EQ(f.Arranque_Registro, esperado);
     EXPECT_TRUE(prueba::Guion().informes.empty());
     EXPECT_EQ(Shell.Formulario_Cargado, -1);
@@ -110,6 +110,9 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
     EXPECT_EQ(Shell.Redibujos_Contador, 10);
     EXPECT_EQ(Shell.Fuentes_Lista[1], QStringLiteral("Liberation Sans"));
     EXPECT_FALSE(Shell.Atajos_Teclas.isEmpty());
+    // The new work is in step with itself: closing at once asks nothing.
+    EXPECT_FALSE(f.Form_QueryUnload(0));
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
 }
 
 TEST_F(Carga, CleanEndMarkAndCompatibilityNotice) {

@@ -1,6 +1,8 @@
 #include "ajustes_limpios.h"
 #include "core/constructores.h"
+#include "core/empaquetado.h"
 #include "core/estado.h"
+#include "core/nuevo_trabajo.h"
 #include "core/fichero_estado.h"
 #include "platform/cede.h"
 #include "prueba_util.h"
@@ -30,14 +32,23 @@ protected:
     static bool hay_autoguardado() { return QFile::exists(Autoguardado_Fichero()); }
 };
 
+// A work just loaded or saved: one plan drawing in step with its file.
+void trabajo_guardado() {
+    M_inicia_fichero();
+    Quiloma_Haz();
+    Trabajo_Guardado();
+}
+
 void con_polilinea() {
-    W.NPuntos = 0;
-    W.NPol = 1; // a work of polylines only: no points, no texts, one layer
+    trabajo_guardado();
+    W.Poli_Datos.Redim_Preserve(1);
+    W.NPol = 1; // a polyline added: no points, no texts, one layer
 }
 
 } // namespace
 
-TEST_F(Cierre, AnEmptyWorkClosesWithoutAskingAndEndsCleanly) {
+TEST_F(Cierre, AnUnchangedWorkClosesWithoutAskingAndEndsCleanly) {
+    trabajo_guardado();
     EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
     EXPECT_TRUE(prueba::Guion().mostrados.empty());
     EXPECT_EQ(cerrado_bien(), QStringLiteral("0"));
@@ -61,11 +72,16 @@ TEST_F(Cierre, APolylineOnlyWorkAsksAndCancelKeepsEverything) {
     EXPECT_EQ(Shell.Cerrando, 0);
 }
 
-TEST_F(Cierre, UnsavedChangesAskEvenWhenNothingShows) {
-    Trabajo_Cambiado();
+TEST_F(Cierre, ASavedWorkWithPointsClosesWithoutAsking) {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    Quiloma_Haz();
+    Trabajo_Guardado();
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+    Punto_crea(QStringLiteral("2"), 11, 20, 30, QString(), 0);
     prueba::Guion().respuestas = {msg::RespCancelar};
     EXPECT_TRUE(Cierre_Consulta(Cierre_Usuario));
-    EXPECT_EQ(prueba::Guion().mostrados.size(), 1u);
 }
 
 TEST_F(Cierre, NoClosesWithoutSaving) {
@@ -112,6 +128,7 @@ TEST_F(Cierre, UsageStatisticsIn64SecondUnits) {
 }
 
 TEST_F(Cierre, SaveBeforeLosingAsksOnlyWithChanges) {
+    trabajo_guardado();
     EXPECT_EQ(Guardar_Antes_de_Perder(), 0);
     EXPECT_TRUE(prueba::Guion().mostrados.empty());
     con_polilinea();
