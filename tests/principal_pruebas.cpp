@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir config;
     qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
+    qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
     qlm::Ajustes_Reabre();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

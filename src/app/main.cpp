@@ -1,15 +1,41 @@
 // Quiloma: topographic surveying and civil-engineering design.
 #include "core/error_vb.h"
+#include "platform/cede.h"
+#include "shell/arranque.h"
+#include "shell/componentes.h"
 #include "shell/f_qlm.h"
+#include "shell/shell_estado.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiloma"));
-    QApplication::setApplicationVersion(qlm::Version_Texto().trimmed().mid(1));
-    qlm::F_qlm ventana;
-    ventana.setWindowTitle(QStringLiteral("Quiloma") + qlm::Version_Texto());
-    ventana.show();
-    return app.exec();
+    QApplication::setApplicationVersion(qlm::Version_Numeros());
+    qlm::Shell.Linea_Ordenes = qlm::Linea_Ordenes_De(QApplication::arguments());
+
+    int salida = 0;
+    qlm::Acerca_De_Form splash;
+    std::unique_ptr<qlm::F_qlm> ventana;
+    qlm::Guarda_Procedimiento(QStringLiteral("Main "), [&] {
+        const QString version = qlm::Version_Numeros();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        splash.Abre(version);
+        ventana = std::make_unique<qlm::F_qlm>();
+        const bool cargado = ventana->Form_Load();
+        while (qlm::Shell.Formulario_Cargado != -1 && qlm::Shell.Terminar != -1 && cargado) qlm::Cede_Ya();
+        splash.Fin();
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        splash.Cierra();
+    });
+    // A missing program file ends the program before its window is used.
+    if (!ventana || qlm::Shell.Terminar == -1) return 1;
+    // The session ending asks the save question without Cancel.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, ventana.get(), [&](QSessionManager&) {
+        if (!ventana->Form_QueryUnload(2)) QApplication::quit();
+    });
+    salida = app.exec();
+    ventana.reset();
+    return salida;
 }

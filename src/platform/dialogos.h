@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -89,6 +91,14 @@ public:
 
     // The printer dialog; true when the user accepted it.
     virtual bool Impresora() { return false; }
+    // A choice among options with `actual` proposed; returns the index chosen, or -1 when
+    // cancelled (then *cancelado is true). By default it asks through Entrada for the option's text.
+    virtual int Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
+                      bool* cancelado);
+
+    // The colour chooser: `inicial` is the current colour as decimal text. Returns the chosen
+    // colour (&HBBGGRR), 0 when none was chosen; *segundo is 250 when black was chosen.
+    virtual int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo);
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -132,6 +142,10 @@ public:
     QString Elige_Obra(const Peticion_Obra& p) override;
     QString Fichero(const Peticion_Fichero& p) override;
     bool Impresora() override;
+
+    // Colour chooser answers: the colour and the second result (250 black); empty = none chosen.
+    std::deque<std::pair<int32_t, int>> colores;
+    int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -1,6 +1,10 @@
 #include "platform/dialogos_qt.h"
 
 #include "platform/visor_obras.h"
+#include "platform/picture.h"
+
+#include <QColorDialog>
+#include <QInputDialog>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -113,5 +117,28 @@ void Dialogos_Qt::Abre_Url(const QString& url) { QDesktopServices::openUrl(QUrl(
 bool Dialogos_Qt::Propiedades(Formulario_Propiedades& f) { return Propiedades_Qt_Muestra(f); }
 
 QString Dialogos_Qt::Elige_Obra(const Peticion_Obra& p) { return Visor_Obras_Muestra(p); }
+
+} // namespace qlm
+
+namespace qlm {
+
+int Dialogos_Qt::Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
+                       bool* cancelado) {
+    bool ok = false;
+    const QString t = QInputDialog::getItem(QApplication::activeWindow(), titulo, pregunta, opciones,
+                                            actual >= 0 ? actual : 0, false, &ok);
+    const int i = ok ? int(opciones.indexOf(t)) : -1;
+    if (cancelado) *cancelado = i < 0;
+    return i;
+}
+
+int32_t Dialogos_Qt::Elige_Color(const QString& titulo, const QString& inicial, int* segundo) {
+    if (segundo) *segundo = 0;
+    const QColor c = QColorDialog::getColor(Color_De_RGB(inicial.toInt()), QApplication::activeWindow(), titulo);
+    if (!c.isValid()) return 0;
+    const int32_t bgr = RGB(c.red(), c.green(), c.blue());
+    if (bgr == 0 && segundo) *segundo = 250;
+    return bgr;
+}
 
 } // namespace qlm

@@ -1,23 +1,66 @@
 #include "shell/f_qlm.h"
 
+#include "core/error_vb.h"
 #include "core/estado.h"
+#include "platform/ajustes.h"
+#include "road/motor_transversales.h"
+#include "shell/ajustes_shell.h"
 #include "shell/area_dibujo.h"
 #include "shell/interaccion_vista.h"
 #include "shell/vista_conexion.h"
+#include "shell/componentes.h"
+#include "shell/menu_control.h"
+#include "shell/separador.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/colores.h"
+#include "shell/navegacion.h"
+#include "shell/shell_estado.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSplitter>
-#include <QStatusBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QTreeWidgetItemIterator>
+#include <cmath>
 
 namespace qlm {
+
+namespace {
+
+int px(double twips) { return int(std::lround(twips / Twips_Por_Pixel)); }
+QRect rect_px(const Rect_T& r) { return QRect(px(r.Left), px(r.Top), px(r.Width), px(r.Height)); }
+
+QFrame* marco(QWidget* padre, const char* nombre) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+// The keyed panels of the status bar, in their order.
+const char* const Claves_Paneles[] = {"Estado", "Dato", "Reja", "Cercana", "Cercano", "orto", "Forzar", "XYZ", "Fecha"};
+
+} // namespace
 
 F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     setObjectName(QStringLiteral("F_qlm"));
     setWindowTitle(QStringLiteral("Quiloma"));
+    construye();
     resize(1200, 800);
 
     Divisor = new QSplitter(Qt::Horizontal, this);
@@ -46,12 +89,398 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     statusBar()->addWidget(Etiqueta_Estado, 1);
 
     Interaccion_Conecta(*this);
+    // The window never gets smaller than 5000 × 3000 twips.
+    setMinimumSize(px(5000), px(3000));
     Ventana_Pon(this);
     Vista_Conecta(*draw);
 }
 
 F_qlm::~F_qlm() {
     if (&Ventana() == static_cast<IVentana*>(this)) Ventana_Pon(nullptr);
+}
+
+void F_qlm::construye() {
+    lienzo_ = new QWidget(this);
+    lienzo_->setObjectName(QStringLiteral("Lienzo"));
+    setCentralWidget(lienzo_);
+
+    CooBarH1 = marco(lienzo_, "CooBarH1");
+    CooBarH1->installEventFilter(this);
+    CooBarH1->setMouseTracking(true);
+    Menu011 = new Menu_Control(CooBarH1, lienzo_);
+    connect(Menu011, &Menu_Control::Orden, this, [this](const QString& c) { Ejecuta(c); });
+    CooBarV1 = marco(lienzo_, "CooBarV1");
+    CooBarV1->installEventFilter(this);
+    CooBarV1->setMouseTracking(true);
+
+    fradraw = marco(lienzo_, "fradraw");
+    draw = new Area_Dibujo(fradraw);
+    draw->installEventFilter(this);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, lienzo_);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->hide(); // driven by the wheel; the zoom bar shows in its strip
+    VscrZoom = new QScrollBar(Qt::Vertical, lienzo_);
+    VscrZoom->setObjectName(QStringLiteral("VscrZoom"));
+    HScroll1 = new QScrollBar(Qt::Horizontal, lienzo_);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+
+    // Side panel: tree, layers, entities.
+    fraLateral = marco(lienzo_, "fraLateral");
+    fraLateral->installEventFilter(this);
+    auto* modos = new QWidget(fraLateral);
+    modos->setObjectName(QStringLiteral("IcoM1"));
+    auto* lm = new QHBoxLayout(modos);
+    lm->setContentsMargins(2, 2, 2, 2);
+    lm->setSpacing(2);
+    const std::pair<const char*, int> botones[] = {{"Todo", 0}, {"Capas", 1}, {"Dibujos", 2}, {"Entidades", 7}, {"×", 3}};
+    for (auto [texto, modo] : botones) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), modos);
+        b->setObjectName(QStringLiteral("IcoM1_") + QString::number(modo));
+        b->setFlat(true);
+        lm->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, modo = modo] {
+            Shell.Modo_Panel = int16_t(modo);
+            switch (modo) {
+            case 0:
+                Panel.Paneles_Altura();
+                Panel.Paneles_Altura();
+                break;
+            case 1: Panel.Panel_Solo_Capas(Geo.draw.Height); break;
+            case 2: Panel.Panel_Solo_Arbol(Geo.draw.Height); break;
+            case 7: Panel.Panel_Solo_Entidades(); break;
+            case 3: Lateral_Cambia(); return;
+            }
+            Paneles_Aplica();
+        });
+    }
+    modos->setGeometry(0, 0, px(4500), px(560));
+
+    FraArbol = marco(fraLateral, "FraArbol");
+    labArbol = new QLabel(QStringLiteral("PLANTA - "), FraArbol);
+    labArbol->setObjectName(QStringLiteral("labArbol"));
+    labClase = new QLabel(FraArbol);
+    labClase->setObjectName(QStringLiteral("labClase"));
+    labD = new QLabel(FraArbol);
+    labD->setObjectName(QStringLiteral("labD"));
+    const char* flechas[] = {"<", ">", ">>", "<<"};
+    for (int i = 0; i < 4; ++i) {
+        cmDbj[size_t(i)] = new QPushButton(QString::fromLatin1(flechas[i]), FraArbol);
+        cmDbj[size_t(i)]->setObjectName(QStringLiteral("cmDbj_") + QString::number(i));
+        connect(cmDbj[size_t(i)], &QPushButton::clicked, this, [this, i] { cmDbj_Click(i); });
+    }
+    chkArbol = new QCheckBox(QStringLiteral("Eliminar"), FraArbol);
+    chkArbol->setObjectName(QStringLiteral("chkArbol"));
+    chkArbol->setToolTip(QStringLiteral("Activa las casillas de selección para eliminar dibujos con el menú contextual."));
+    TreeView1 = new QTreeWidget(FraArbol);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    FraCapas = marco(fraLateral, "FraCapas");
+    auto* labCapas = new QLabel(QStringLiteral("Capas"), FraCapas);
+    labCapas->setObjectName(QStringLiteral("labCapaPrinc"));
+    labCapas->setGeometry(4, 0, 200, px(300));
+    Capas_Lista = new QListWidget(FraCapas);
+    Capas_Lista->setObjectName(QStringLiteral("Capas_Lista"));
+    FraEnti = marco(fraLateral, "FraEnti");
+    FraEnti->installEventFilter(this);
+    auto* labEnti = new QLabel(QStringLiteral("Entidades"), FraEnti);
+    labEnti->setGeometry(4, 0, 200, px(300));
+
+    imgSepara = new Separador(Qt::Vertical, lienzo_);
+    imgSepara->setObjectName(QStringLiteral("imgSepara"));
+    imgSeparaV = new Separador(Qt::Horizontal, fraLateral);
+    imgSeparaV->setObjectName(QStringLiteral("imgSeparaV"));
+    imgSepara2 = new Separador(Qt::Horizontal, fraLateral);
+    imgSepara2->setObjectName(QStringLiteral("imgSepara2"));
+    barra_separa_ = new QFrame(lienzo_);
+    barra_separa_->setObjectName(QStringLiteral("picSepara"));
+    barra_separa_->setAutoFillBackground(true);
+    barra_separa_->setPalette(QPalette(QColor(0x60, 0x60, 0x60)));
+    barra_separa_->hide();
+    separadores_conecta();
+
+    // Coordinate strip and status bar.
+    picSts = marco(lienzo_, "picSts");
+    auto* ls = new QHBoxLayout(picSts);
+    ls->setContentsMargins(2, 0, 2, 0);
+    LabSts = new QLabel(QStringLiteral("Orden:"), picSts);
+    LabSts->setObjectName(QStringLiteral("LabSts"));
+    txtSts = new QLineEdit(picSts);
+    txtSts->setObjectName(QStringLiteral("txtSts"));
+    TxtDist = new QLineEdit(picSts);
+    TxtDist->setObjectName(QStringLiteral("TxtDist"));
+    TxtDist->setPlaceholderText(QStringLiteral("Dist"));
+    TxtDist->hide();
+    txtAng = new QLineEdit(picSts);
+    txtAng->setObjectName(QStringLiteral("txtAng"));
+    txtAng->setPlaceholderText(QStringLiteral("Ang"));
+    txtAng->hide();
+    ls->addWidget(LabSts);
+    ls->addWidget(txtSts, 1);
+    ls->addWidget(TxtDist);
+    ls->addWidget(txtAng);
+
+    coolStatus = marco(lienzo_, "coolStatus");
+    coolStatus->installEventFilter(this);
+    auto* lb = new QHBoxLayout(coolStatus);
+    lb->setContentsMargins(2, 0, 2, 0);
+    lb->setSpacing(6);
+    for (const char* c : Claves_Paneles) {
+        const QString clave = QString::fromLatin1(c);
+        auto* l = new QLabel(coolStatus);
+        l->setObjectName(QStringLiteral("stbPanel_") + clave);
+        l->setFrameShape(QFrame::StyledPanel);
+        Paneles[clave] = l;
+        lb->addWidget(l, clave == u"Estado" ? 1 : 0);
+    }
+    Etiqueta_Estado = Paneles[QStringLiteral("Estado")];
+    Paneles[QStringLiteral("Fecha")]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ProgressBar1 = new QProgressBar(coolStatus);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setMaximumWidth(200);
+    ProgressBar1->hide();
+    lb->insertWidget(1, ProgressBar1);
+
+    Text1 = new QPlainTextEdit(lienzo_);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+    fraaPDF = marco(lienzo_, "fraaPDF");
+    fraaPDF->hide();
+
+    FraBot = marco(lienzo_, "FraBot");
+    auto* lt = new QHBoxLayout(FraBot);
+    lt->setContentsMargins(2, 1, 2, 1);
+    lt->setSpacing(3);
+    auto combo = [&](const char* nombre, const char* ayuda) {
+        auto* c = new QComboBox(FraBot);
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->setToolTip(QString::fromUtf8(ayuda));
+        lt->addWidget(c);
+        return c;
+    };
+    Combo1 = combo("Combo1", "Exageración vertical de los perfiles");
+    cmbEscala = combo("cmbEscala", "Tamaño de los textos");
+    cmbColor = combo("cmbColor", "Número de colores del coloreado por alturas");
+    txtHuso1 = combo("txtHuso1", "Huso UTM");
+    cmbCAD = combo("cmbCAD", "Programa de CAD");
+    Slider2 = new QSlider(Qt::Horizontal, lienzo_);
+    Slider2->setObjectName(QStringLiteral("Slider2"));
+    Slider2->setRange(1, 50);
+    Slider2->hide();
+
+    timerAutoG = new QTimer(this);
+    timerAutoG->setObjectName(QStringLiteral("timerAutoG"));
+    TimerGuarda = new QTimer(this);
+    TimerGuarda->setObjectName(QStringLiteral("TimerGuarda"));
+    TimerGuarda->setInterval(10000);
+    connect(TimerGuarda, &QTimer::timeout, TimerGuarda, &QTimer::stop);
+    TimerGuarda->start();
+    connect(timerAutoG, &QTimer::timeout, this, [] { timerAutoG_Timer(); });
+
+    // The colour count of the height colouring, chosen in its list.
+    connect(cmbColor, &QComboBox::activated, this, [this] {
+        Shell.Colores_Densidad = Colores_Densidad_De(cmbColor->currentText());
+        Dibujo_Refresca();
+        draw->setFocus();
+    });
+    // The vertical exaggeration list drives the slider of the profile drawings.
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        const int ev = EV_De_Texto(Combo1->currentText());
+        if (ev > 0) Slider2->setValue(ev);
+        draw->setFocus();
+    });
+    // The tree shows its check boxes while "Eliminar" is ticked.
+    connect(chkArbol, &QCheckBox::toggled, this, [this](bool marcado) {
+        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+            if (marcado) (*it)->setCheckState(0, Qt::Unchecked);
+            else (*it)->setData(0, Qt::CheckStateRole, QVariant());
+        }
+    });
+    // A double click on a frame's caption folds or unfolds that frame.
+    labArbol->installEventFilter(this);
+    labCapas->installEventFilter(this);
+    labEnti->installEventFilter(this);
+    labCapas_ = labCapas;
+    labEnti_ = labEnti;
+
+    Panel.Paneles_Ancho(Geo.fraLateral.Width - 150);
+    Paneles_Aplica();
+}
+
+void F_qlm::separadores_conecta() {
+    // Side splitter: in the window's coordinates, the panel between 4500 and 9000 twips wide.
+    imgSepara->Al_Bajar = [this](QPoint) {
+        const QRect h = imgSepara->geometry();
+        barra_separa_->setParent(lienzo_);
+        barra_separa_->setGeometry(h.x(), h.y(), std::max(1, h.width() / 2), std::max(1, h.height() - 1));
+        barra_separa_->show();
+    };
+    imgSepara->Al_Mover = [this](QPoint p) {
+        const double x = Separador_Candidato(p.x() * Twips_Por_Pixel, barra_separa_->x() * Twips_Por_Pixel,
+                                             width() * Twips_Por_Pixel, true);
+        barra_separa_->move(px(x), barra_separa_->y());
+        barra_separa_->raise();
+    };
+    imgSepara->Al_Soltar = [this](QPoint) {
+        const double x = barra_separa_->x() * Twips_Por_Pixel;
+        SizeControls(x);
+        // "Ancho" keeps where the bar was dropped, before the limits.
+        Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Lateral"), QStringLiteral("Ancho"), float(x));
+        barra_separa_->hide();
+    };
+    // Tree and layers splitters: in the panel's coordinates.
+    auto vertical = [this](Separador* s, bool arbol) {
+        s->Al_Bajar = [this, s](QPoint) {
+            barra_separa_->setParent(fraLateral);
+            barra_separa_->setGeometry(s->geometry());
+            barra_separa_->show();
+            barra_separa_->raise();
+        };
+        s->Al_Mover = [this](QPoint p) {
+            const double y = Separador_Candidato(p.y() * Twips_Por_Pixel, barra_separa_->y() * Twips_Por_Pixel,
+                                                 height() * Twips_Por_Pixel, false);
+            barra_separa_->move(barra_separa_->x(), px(y));
+        };
+        s->Al_Soltar = [this, arbol](QPoint) {
+            double top = barra_separa_->y() * Twips_Por_Pixel;
+            if (arbol) {
+                top = Separador_Arbol_Suelta(top, Panel, Geo.draw.Height);
+                // The tree frame ends where the bar was dropped.
+                Panel.SizeControlsV(top - Panel.FraArbol.Top);
+            } else {
+                top = Separador_Capas_Suelta(top, Panel, Geo.draw.Height);
+                Panel.SizeControls2(top);
+            }
+            barra_separa_->hide();
+            barra_separa_->setParent(lienzo_);
+            Paneles_Aplica();
+        };
+    };
+    vertical(imgSeparaV, true);
+    vertical(imgSepara2, false);
+}
+
+void F_qlm::Paneles_Aplica() {
+    const Panel_Lateral& p = Panel;
+    FraArbol->setGeometry(rect_px(p.FraArbol));
+    FraCapas->setGeometry(rect_px(p.FraCapas));
+    FraEnti->setGeometry(rect_px(p.FraEnti));
+    FraArbol->setVisible(p.FraArbol_Visible);
+    FraCapas->setVisible(p.FraCapas_Visible);
+    FraEnti->setVisible(p.FraEnti_Visible);
+    const int w = px(p.Ancho);
+    const int cab = px(p.TreeView1_Top);
+    labArbol->setGeometry(4, 0, w / 3, cab / 2);
+    labClase->setGeometry(4 + w / 3, 0, w / 3, cab / 2);
+    labD->setGeometry(w - 60, 0, 56, cab / 2);
+    for (int i = 0; i < 4; ++i) {
+        static const int orden[] = {3, 0, 1, 2}; // "<<" "<" ">" ">>"
+        cmDbj[size_t(orden[i])]->setGeometry(4 + i * 30, cab / 2, 28, cab / 2);
+    }
+    chkArbol->setGeometry(130, cab / 2, w - 134, cab / 2);
+    TreeView1->setGeometry(0, cab, w, std::max(10, FraArbol->height() - cab));
+    Capas_Lista->setGeometry(0, px(p.ListView1_Top), w, std::max(10, FraCapas->height() - px(p.ListView1_Top)));
+    imgSeparaV->setGeometry(0, px(p.imgSeparaV_Top), w, px(150));
+    imgSepara2->setGeometry(0, px(p.imgSepara2_Top), w, px(150));
+    imgSeparaV->setVisible(p.Separadores_Visibles && p.SeparadorV_Visible);
+    imgSepara2->setVisible(p.Separadores_Visibles && p.Separador2_Visible);
+}
+
+void F_qlm::aplica_geometria() {
+    const Disposicion& g = Geo;
+    Menu011->setGeometry(rect_px(g.Menu011));
+    CooBarH1->setGeometry(rect_px(g.CooBarH1));
+    CooBarH1->setVisible(g.CooBarH1_Visible);
+    CooBarV1->setGeometry(rect_px(g.CooBarV1));
+    CooBarV1->setVisible(g.CooBarV1_Visible);
+    fradraw->setGeometry(rect_px(g.fradraw));
+    draw->setGeometry(rect_px(g.draw));
+    VScroll1->setGeometry(rect_px(g.VScroll1));
+    VscrZoom->setGeometry(rect_px(g.VscrZoom));
+    HScroll1->setGeometry(rect_px(g.HScroll1));
+    fraLateral->setGeometry(rect_px(g.fraLateral));
+    fraLateral->setVisible(Shell.Lateral_Visible == -1);
+    imgSepara->setGeometry(rect_px(g.imgSepara));
+    imgSepara->setVisible(Shell.Lateral_Visible == -1);
+    imgSepara->raise();
+    FraBot->setGeometry(rect_px(g.FraBot));
+    FraBot->raise();
+    picSts->setGeometry(rect_px(g.picSts));
+    coolStatus->setGeometry(rect_px(g.coolStatus));
+    Text1->setGeometry(rect_px(g.Text1));
+    Text1->setVisible(g.Text1_Visible);
+    fraaPDF->setGeometry(rect_px(g.fraaPDF));
+    fraaPDF->setVisible(g.Text1_Visible);
+    if (g.Text1_Visible) {
+        Text1->raise();
+        fraaPDF->raise();
+    }
+}
+
+void F_qlm::Form_Resize() {
+    QString paso = QStringLiteral("1");
+    try {
+        if (isMinimized()) {
+            Geo.Minimizada = true;
+            return;
+        }
+        // Window bounds: a normal window well above the screen's top comes back into it, and
+        // one taller than the screen is made to fit.
+        if (!isMaximized() && !isFullScreen()) {
+            const QScreen* pantalla = screen();
+            const double alto_pantalla = pantalla ? pantalla->availableGeometry().height() * Twips_Por_Pixel : 1e9;
+            const QRect marco = frameGeometry();
+            const Ventana_Marco v = Ventana_Limites(
+                {marco.top() * Twips_Por_Pixel, marco.width() * Twips_Por_Pixel, marco.height() * Twips_Por_Pixel},
+                false, alto_pantalla);
+            if (px(v.Top) != marco.top()) move(x(), px(v.Top));
+            if (px(v.Height) < marco.height()) resize(width(), height() - (marco.height() - px(v.Height)));
+        }
+        paso = QStringLiteral("2");
+        QString tipo;
+        if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior())
+            tipo = Doc.Dibujos[Doc.Dibujo_Actual].Tipo;
+        Form_Resize_Calcula(Geo, lienzo_->width() * Twips_Por_Pixel, lienzo_->height() * Twips_Por_Pixel, tipo,
+                            Shell.Lateral_Visible == -1, &paso);
+        aplica_geometria();
+        Geo.Minimizada = false;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Ajustando formulario en ") + paso, e.numero, e.descripcion),
+                      e.fuente);
+    }
+}
+
+void F_qlm::Ajusta_Formulario() {
+    if (isMinimized()) return;
+    Guarda_Procedimiento(QStringLiteral("Ajustando formulario"), [&] {
+        Ajusta_Formulario_Calcula(Geo, lienzo_->width() * Twips_Por_Pixel, Shell.Lateral_Visible == -1);
+        aplica_geometria();
+    });
+}
+
+void F_qlm::SizeControls(double X) {
+    const double ancho = width() * Twips_Por_Pixel;
+    X = Separador_Lateral_Limita(X, ancho);
+    Geo.imgSepara.Left = X;
+    Geo.fraLateral.Width = ancho - X;
+    Panel.Paneles_Ancho(std::nearbyint(Geo.fraLateral.Width - 150));
+    Paneles_Aplica();
+    Form_Resize();
+}
+
+void F_qlm::Lateral_Cambia() {
+    if (Shell.Lateral_Visible == -1) {
+        Shell.Lateral_Visible = 0;
+        fraLateral->hide();
+        Ajusta_Formulario();
+        Dibujo_Refresca();
+    } else {
+        Shell.Lateral_Visible = -1;
+        Ajusta_Formulario();
+        fraLateral->show();
+        fraLateral->update();
+    }
+    Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
 }
 
 void F_qlm::Capas_Lista_Rellena() {
@@ -97,6 +526,79 @@ void F_qlm::Arbol_Rellena() {
         }
         if (grupo) grupo->setExpanded(true);
     }
+}
+
+void F_qlm::Panel_Refresca(const QString& clave) {
+    auto it = Paneles.find(clave);
+    if (it == Paneles.end()) return;
+    it->second->setText(Panel_Texto(clave));
+    it->second->setEnabled(Panel_Habilitado(clave));
+}
+
+void F_qlm::Espera_Pon(bool ocupado) {
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(ocupado);
+    for (QWidget* w : {static_cast<QWidget*>(fraLateral), static_cast<QWidget*>(CooBarH1),
+                       static_cast<QWidget*>(CooBarV1), static_cast<QWidget*>(FraArbol), static_cast<QWidget*>(draw)})
+        w->setEnabled(!ocupado);
+    Menu011->Bloquear1(!ocupado);
+    FraBot->setVisible(!ocupado);
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (ocupado) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+double F_qlm::A_Imput_Numero_R1(double numero, const QString& pregunta) {
+    Geo.picSts.Left = 0;
+    Geo.picSts.Top = Geo.coolStatus.Top - Geo.picSts.Height;
+    Geo.picSts.Width = Geo.coolStatus.Width;
+    picSts->setGeometry(rect_px(Geo.picSts));
+    picSts->show();
+    LabSts->setText(pregunta);
+    // The user's own number format, as the coordinate box shows numbers to read and edit.
+    txtSts->setText(QLocale().toString(numero, 'g', 15));
+    return 0;
+}
+
+void F_qlm::Posicion_Guarda() {}
+
+void F_qlm::Componentes_Libera() {
+    CapT.reset();
+    Motor.reset();
+}
+
+void F_qlm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void F_qlm::closeEvent(QCloseEvent* e) {
+    if (!cerrado_) {
+        if (Form_QueryUnload(0)) {
+            e->ignore();
+            return;
+        }
+        cerrado_ = true;
+    }
+    // The other windows of the program go with the main window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow()) {
+            w->hide();
+            w->close();
+        }
+    e->accept();
+}
+
+void F_qlm::keyReleaseEvent(QKeyEvent* e) {
+    if (Geo.Vista_Previa_Teclas) {
+        int codigo = e->key();
+        if (codigo >= Qt::Key_F1 && codigo <= Qt::Key_F12) codigo = 112 + (codigo - Qt::Key_F1);
+        else if (codigo == Qt::Key_Shift) codigo = 16;
+        else if (codigo == Qt::Key_Control) codigo = 17;
+        else if (codigo == Qt::Key_Alt) codigo = 18;
+        else if (codigo > 0xFFFF) codigo = 0;
+        if (codigo) Form_KeyUp(codigo, Mascara_De(e->modifiers()));
+    }
+    QMainWindow::keyReleaseEvent(e);
 }
 
 } // namespace qlm

@@ -1,21 +1,41 @@
-// The main window: drawing area, side panel, status bar.
+// The main window: menu strip and icon bars, drawing area with its scroll bars, the side panel
+// (work tree, layers, entities) with its splitters, the coordinate strip and the status bar.
+// Controls are placed by code from the layout model (twips), as the relayout procedures say.
 #pragma once
 
+#include "shell/disposicion.h"
+#include "shell/panel_lateral.h"
 #include "shell/ventana.h"
 
 #include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <map>
+#include <memory>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
-class QSplitter;
-class QTreeWidget;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QLineEdit;
 class QProgressBar;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTimer;
+class QTreeWidget;
 
 namespace qlm {
 
 class Area_Dibujo;
+class Componente_Captura;
+class Menu_Control;
+class Motor_Transversales;
+class Separador;
 
 class F_qlm : public QMainWindow, public IVentana {
     Q_OBJECT
@@ -23,11 +43,11 @@ public:
     explicit F_qlm(QWidget* padre = nullptr);
     ~F_qlm() override;
 
+    // Controls named by the rest of the program.
     Area_Dibujo* draw = nullptr;           // the drawing area
     QTreeWidget* TreeView1 = nullptr;      // the work tree
-    QListWidget* Capas_Lista = nullptr;    // the layer list
-    QLabel* Etiqueta_Estado = nullptr;     // status caption
-    QSplitter* Divisor = nullptr;
+    QListWidget* Capas_Lista = nullptr;    // the layer list (ListView1)
+    QLabel* Etiqueta_Estado = nullptr;     // status caption (first panel of the status bar)
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
     QProgressBar* ProgressBar1 = nullptr;  // progress of long processes (made on first use)
     QLabel* LabXYZ[4] = {};                // coordinate box labels (made on first use)
@@ -36,6 +56,61 @@ public:
     QLabel* LabSts = nullptr;
     QLineEdit* txtSts = nullptr;
     QLabel* LabelR = nullptr;
+    Menu_Control* Menu011 = nullptr;
+    QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr;
+    QFrame *FraArbol = nullptr, *FraCapas = nullptr, *FraEnti = nullptr, *FraBot = nullptr, *fraaPDF = nullptr;
+    QFrame *picSts = nullptr, *coolStatus = nullptr;
+    QScrollBar *VScroll1 = nullptr, *VscrZoom = nullptr, *HScroll1 = nullptr;
+    QLabel *labArbol = nullptr, *labClase = nullptr, *labD = nullptr, *LabSts = nullptr;
+    std::array<QPushButton*, 4> cmDbj{};
+    QCheckBox* chkArbol = nullptr;
+    QLineEdit *txtSts = nullptr, *TxtDist = nullptr, *txtAng = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr, *cmbCAD = nullptr;
+    QSlider* Slider2 = nullptr;
+    Separador *imgSepara = nullptr, *imgSeparaV = nullptr, *imgSepara2 = nullptr;
+    QTimer *timerAutoG = nullptr, *TimerGuarda = nullptr;
+    std::map<QString, QLabel*> Paneles;    // keyed panels of the status bar
+
+    Disposicion Geo;                       // layout of the window (twips)
+    Panel_Lateral Panel;                   // layout of the side panel (twips)
+    std::unique_ptr<Componente_Captura> CapT;
+    std::unique_ptr<Motor_Transversales> Motor;
+    QStringList Arranque_Registro;         // names of the start-up steps, in the order they ran
+
+    // Start-up: the load handler and its steps, in the order the load handler runs them.
+    bool Form_Load();
+    void Load_1();
+    void Load_Fuentes();
+    void Load_3();
+    void Load_4();
+    void Load_4a();
+    void Load_5();
+    void Load_6();
+    void Load_7();
+    void Load_8a();
+    void Huso_Rellena();
+    void Load_9();
+    void Load_10();
+
+    // Layout.
+    void Form_Resize();
+    void Ajusta_Formulario();
+    void SizeControls(double X);
+    void Lateral_Cambia();
+    void Barras_Iconos_Cambia(int modo);
+    void Paneles_Aplica();                 // places the side panel's frames from the model
+
+    // Close request: reason 0 user, 1 program, 2 system shutdown. Returns true to keep running.
+    bool Form_QueryUnload(int razon);
+    // Runs a command code of the shell (menu, shortcut).
+    void Ejecuta(const QString& codigo);
+    // Key release on the window: the user shortcuts.
+    void Form_KeyUp(int codigo_tecla, int mayusculas);
+    // Drawing navigation buttons (0 "<", 1 ">", 2 ">>", 3 "<<").
+    void cmDbj_Click(int indice);
+    // Colour scheme of the window.
+    void Menu_Colores();
 
     // IVentana
     void Capas_Lista_Rellena() override;
@@ -62,6 +137,26 @@ private:
     QProgressBar* Barra();
     QLabel* Etiqueta_XYZ(int indice);
     bool Pantalla_Espera_ = false;
+    void Panel_Refresca(const QString& clave) override;
+    void Espera_Pon(bool ocupado) override;
+    double A_Imput_Numero_R1(double numero, const QString& pregunta) override;
+    void Posicion_Guarda() override;
+    void Componentes_Libera() override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construye();
+    void aplica_geometria();
+    void separadores_conecta();
+    QWidget* lienzo_ = nullptr;
+    QFrame* barra_separa_ = nullptr;       // the drag bar of the splitter being dragged
+    QLabel *labCapas_ = nullptr, *labEnti_ = nullptr; // captions of the layers and entity frames
+    bool cerrado_ = false;                 // the close was accepted
 };
 
 } // namespace qlm

@@ -83,6 +83,17 @@ public:
     virtual void Dibujo_Foco() {}
     // Mouse pointer of the drawing area (0 default; 99 custom with the named image).
     virtual void Puntero_Pon(int, const QString& = QString()) {}
+    // A keyed panel of the status bar changed (text or enabled state): show it.
+    virtual void Panel_Refresca(const QString& /*clave*/) {}
+    // The busy state: true shows the progress bar, locks panels, bars and menu and shows the
+    // hourglass; false undoes all of it.
+    virtual void Espera_Pon(bool /*ocupado*/) {}
+    // Shows a question and a proposed number in the coordinate strip (the user reads and edits
+    // it there); returns 0.
+    virtual double A_Imput_Numero_R1(double /*numero*/, const QString& /*pregunta*/) { return 0; }
+    // Closing: stores the window placement; releases the components held for the run.
+    virtual void Posicion_Guarda() {}
+    virtual void Componentes_Libera() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

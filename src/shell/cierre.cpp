@@ -1,0 +1,112 @@
+#include "shell/cierre.h"
+
+#include "core/error_vb.h"
+#include "core/empaquetado.h"
+#include "core/estado.h"
+#include "core/fichero_estado.h"
+#include "core/fichero_obra.h"
+#include "core/numeros_texto.h"
+#include "platform/ajustes.h"
+#include "platform/cede.h"
+#include "platform/dialogos.h"
+#include "shell/ajustes_shell.h"
+#include "shell/shell_estado.h"
+#include "shell/ventana.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace qlm {
+
+namespace {
+
+const QString G = QStringLiteral("Quiloma");
+
+void cerrado_bien_cero() { Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0); }
+
+QString dos_decimales(double v) { return Formato_Num(v, 2); }
+
+// Saves the work under its name (a work never saved asks for one). The close goes on only when
+// the work was written.
+bool guarda_trabajo() { return Guarda_Fichero(-1); }
+
+} // namespace
+
+QString Autoguardado_Fichero() {
+    return QDir(Carpeta_Programa()).filePath(QStringLiteral("Bak.top"));
+}
+
+bool Trabajo_Con_Cambios() {
+    // What was changed since the last load or save decides, whatever kind of entity it is: a work of
+    // polylines or triangles asks as much as one of points, and an unchanged work does not.
+    return Trabajo_Sin_Guardar();
+}
+
+bool Cierre_Consulta(int razon) {
+    try {
+        if (razon == Cierre_Usuario || razon == Cierre_Programa || razon == Cierre_Sistema) {
+            if (Trabajo_Con_Cambios()) {
+                const bool sistema = razon == Cierre_Sistema;
+                const int r = MsgBox(QStringLiteral("¿Quieres guardar los cambios?"),
+                                     (sistema ? msg::SiNo : msg::SiNoCancelar) + msg::Critico,
+                                     sistema ? QStringLiteral("Quiloma cerrar:") : QStringLiteral("Cerrar Quiloma:"));
+                if (r != msg::RespSi && r != msg::RespNo) return true;
+                if (r == msg::RespSi && !guarda_trabajo()) return true;
+                cerrado_bien_cero();
+                Cerrar_Todo();
+                Shell.Cerrando = -1;
+                return false;
+            }
+            if (razon != Cierre_Sistema) Tiempoo();
+            cerrado_bien_cero();
+            Cerrar_Todo();
+        }
+        return false;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Form_QueryUnload "), e.numero, e.descripcion), e.fuente);
+        return false;
+    }
+}
+
+bool Cerrar_Todo() {
+    QString paso = QStringLiteral("1");
+    const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Cerrar_Todo en ") + paso; }, [&] {
+        cerrado_bien_cero();
+        paso = QStringLiteral("4");
+        Ventana().Posicion_Guarda();
+        paso = QStringLiteral("5");
+        Ajuste_Guarda(G, QStringLiteral("Inicio"), QStringLiteral("Quiloma 2015"), 1);
+        paso = QStringLiteral("6");
+        Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
+        Ajustes_Shell_Guarda(Preferencias);
+        paso = QStringLiteral("7");
+        Ventana().Componentes_Libera();
+    });
+    // Only a clean exit removes the autosave: after a failure it stays for the next start.
+    if (ok) QFile::remove(Autoguardado_Fichero());
+    return ok;
+}
+
+void Tiempoo() {
+    Guarda_Procedimiento(QStringLiteral("Tiempoo "), [] {
+        const QString s = QStringLiteral("Tiempo");
+        const double unidades = double(Reloj_Ms() - Shell.Tiempo_Inicio) / 1000.0 / 64.0;
+        Ajuste_Guarda(G, s, QStringLiteral("Total"), dos_decimales(unidades));
+        if (W.NPuntos > Shell.Puntos_Maximo) Shell.Puntos_Maximo = W.NPuntos;
+        const double total = Val_Punto(Ajuste_Lee(G, s, QStringLiteral("Total T"), 0));
+        Ajuste_Guarda(G, s, QStringLiteral("Total T"), dos_decimales(total + unidades));
+        Ajuste_Guarda(G, s, QStringLiteral("Ordenes"), Shell.Ordenes_Contador);
+        Ajuste_Guarda(G, s, QStringLiteral("Puntos"), Shell.Puntos_Maximo);
+    });
+}
+
+int Guardar_Antes_de_Perder() {
+    if (!Trabajo_Con_Cambios()) return 0;
+    const int r = MsgBox(QStringLiteral("Se perderá el trabajo actual.\n\n ¿Quieres guardarlo?"),
+                         msg::SiNo + msg::Critico, QStringLiteral("Guardar fichero:"));
+    if (r == msg::RespSi) guarda_trabajo();
+    return 0;
+}
+
+} // namespace qlm

@@ -1,0 +1,19 @@
+#include "shell/espera.h"
+
+#include "core/error_vb.h"
+#include "shell/ventana.h"
+
+namespace qlm {
+
+void Espera_Estado(int16_t bandera) {
+    Guarda_Procedimiento(QStringLiteral("Espera_Estado"), [&] { Ventana().Espera_Pon(bandera == -1); });
+}
+
+double A_Imput_Numero_R1(double numero, const QString& pregunta) {
+    double r = 0;
+    Guarda_Procedimiento(QStringLiteral("A_Imput_Numero_R1"),
+                         [&] { r = Ventana().A_Imput_Numero_R1(numero, pregunta); });
+    return r;
+}
+
+} // namespace qlm

@@ -1,0 +1,417 @@
+// The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
+// and the shell commands, keys and navigation handlers of the window.
+#include "shell/f_qlm.h"
+
+#include "core/error_vb.h"
+#include "core/empaquetado.h"
+#include "core/dibujo_datos1.h"
+#include "core/estado.h"
+#include "core/fichero_estado.h"
+#include "core/fichero_obra.h"
+#include "core/nuevo_trabajo.h"
+#include "model/capas_actualiza.h"
+#include "platform/ajustes.h"
+#include "platform/cede.h"
+#include "platform/cp1252.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "road/motor_transversales.h"
+#include "shell/ajustes_shell.h"
+#include "shell/area_dibujo.h"
+#include "shell/arranque.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/cierre.h"
+#include "shell/colores.h"
+#include "shell/componentes.h"
+#include "shell/menu_control.h"
+#include "shell/menu_fichero.h"
+#include "shell/navegacion.h"
+#include "shell/shell_estado.h"
+#include "view/en3d_estado.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace qlm {
+
+namespace {
+
+const QString G = QStringLiteral("Quiloma");
+QString etapa_9; // stage label of the last layout step, for its error report
+
+std::function<QString()> nombre(const char* n) {
+    return [t = QString::fromUtf8(n)] { return t; };
+}
+
+void puntero_normal() {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+bool F_qlm::Form_Load() {
+    Arranque_Registro.clear();
+    const std::vector<Paso_Arranque> pasos = {
+        {QStringLiteral("Inicio"), [] { Shell.Ano_Version = QStringLiteral("2024"); }, {}},
+        {QStringLiteral("Load_1"), [this] { Load_1(); }, nombre("Load 1")},
+        {QStringLiteral("Load_Fuentes"), [this] { Load_Fuentes(); }, nombre("Load fuentes")},
+        {QStringLiteral("M_inicia_fichero"), [] { M_inicia_fichero(); }, {}},
+        {QStringLiteral("Load_3"), [this] { Load_3(); }, nombre("Load 3")},
+        {QStringLiteral("Load_4"), [this] { Load_4(); }, nombre("Load 4 en 0")},
+        {QStringLiteral("CAPAS_ACTUALIZA"), [] { CAPAS_ACTUALIZA(0); }, {}},
+        {QStringLiteral("Reja"), [] { if (!(Preferencias.Reja > 0)) Preferencias.Reja = 5.0; }, {}},
+        {QStringLiteral("Load_4a"), [this] { Load_4a(); }, nombre("Load 4a  c=1")},
+        {QStringLiteral("Oculta"), [this] { hide(); }, {}},
+        {QStringLiteral("Orden_Termina"), [] {}, {}},
+        {QStringLiteral("MWheel2"), [] {}, {}},
+        {QStringLiteral("Load_5"), [this] { Load_5(); }, nombre("Load 5")},
+        {QStringLiteral("Load_6"), [this] { Load_6(); }, nombre("Load 6 ")},
+        {QStringLiteral("Load_7"), [this] { Load_7(); }, nombre("Load 7")},
+        {QStringLiteral("Reloj"), [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }, {}},
+        {QStringLiteral("Load_8a"), [this] { Load_8a(); }, nombre("Load 8a en 1")},
+        {QStringLiteral("Huso_Rellena"), [this] { Huso_Rellena(); }, {}},
+        {QStringLiteral("Menu_Colores"), [this] { Menu_Colores(); }, {}},
+        {QStringLiteral("En3D"),
+         [] {
+             En3D_Estado.Rx = -1.2;
+             En3D_Estado.Giro = 0;
+             En3D_Estado.Of = 1.0;
+         },
+         {}},
+        {QStringLiteral("Load_9"), [this] { Load_9(); }, [] { return QStringLiteral("Load 9 en ") + etapa_9; }},
+        {QStringLiteral("En3D_Coloca_Controles"), [] {}, {}},
+        {QStringLiteral("Formulario_Cargado"),
+         [] {
+             Shell.Formulario_Cargado = -1;
+             puntero_normal();
+         },
+         {}},
+        {QStringLiteral("Load_10"), [this] { Load_10(); }, nombre("Load 10")},
+        {QStringLiteral("DATOS1"),
+         [] {
+             Dibujo_DATOS1(QString());
+             // The new work (or the work just opened) is what the close compares against; a
+             // recovered work keeps its changes.
+             if (Fichero_Estado.Cambios == 0) {
+                 Quiloma_Haz();
+                 Trabajo_Guardado();
+             }
+         },
+         {}},
+        {QStringLiteral("Muestra"), [this] { show(); }, {}},
+        {QStringLiteral("Cerrado_Bien"),
+         [] {
+             if (Ajuste_Lee(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0) == u"-1")
+                 Aviso_compativilidad();
+             Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), -1);
+         },
+         {}},
+        {QStringLiteral("Portapapeles"),
+         [] {
+             if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString());
+         },
+         {}},
+    };
+    const bool ok = Pasos_Ejecuta(pasos, &Arranque_Registro, [] { return Shell.Terminar == -1; });
+    puntero_normal();
+    return ok && Shell.Terminar != -1;
+}
+
+void F_qlm::Load_1() {
+    Geo.CooBarH1.Left = 0;
+    Geo.CooBarH1.Top = Geo.Menu011.Height;
+    Geo.CooBarH1.Height = 1400;
+    Geo.CooBarV1.Left = 0;
+    Geo.Menu011.Top = 0;
+}
+
+void F_qlm::Load_Fuentes() {
+    Shell.Fuentes_Lista.Redim(116);
+    const QString ruta = Carpeta_Recursos() + QStringLiteral("/fuentes_.txt");
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) throw ErrorVB(53, QStringLiteral("No se ha encontrado el archivo"));
+    Ajuste_Guarda(G, QStringLiteral("Fuentes"), QStringLiteral("fichero"), ruta);
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8.decode(bytes);
+    if (utf8.hasError()) texto = Cp1252_Decodifica(bytes);
+    Fuentes_Lee_Texto(texto, Shell.Fuentes_Lista);
+}
+
+void F_qlm::Load_3() {
+    W.NPuntos = 0;
+    W.NTri = 0;
+    W.Vista_Estado.K = 1.0;
+    W.Vista_Estado.Ancho_Pantalla = draw->width();
+    W.Vista_Estado.Alto_Pantalla = draw->height();
+    // The point snap starts on.
+    Panel_Pon(QStringLiteral("Cercano"), QStringLiteral("Cercano"));
+    Panel_Habilita(QStringLiteral("Cercano"), true);
+}
+
+void F_qlm::Load_4() {
+    Preferencias = Ajustes_Shell_Lee();
+    const Ajustes_Shell& a = Preferencias;
+    Reloj_Autoguardado.Periodo = a.Autoguardado_Tiempo;
+    Reloj_Autoguardado.Activo = true;
+    timerAutoG->start(60000);
+    Shell.Cursor_Activo = a.Cursor_Activado ? -1 : 0;
+    Shell.Color_Pantalla = a.Color_Pantalla;
+    draw->Pic().BackColor = a.Color_Pantalla;
+    draw->Pic().Cls();
+    W.Ver_Flags.Terreno.MDT_Color = a.MDT_Color;
+    W.Ver_Flags.Terreno.Color_Finas = a.Color_Finas;
+    W.Ver_Flags.Terreno.Color_Maestras = a.Color_Maestras;
+    W.Ver_Flags.Puntos_Color_Fijo() = a.Color_Fijo_Puntos;
+    W.Ver_Flags.Puntos_Color_Modo() = a.Tipo_Color_Puntos;
+    Shell.Lateral_Visible = a.Lateral_Estado ? 0 : -1; // Load_6 toggles it back to the saved state
+    Geo.CooBarV1.Width = a.Barra_Vertical_Visible ? 780 : a.Barra_Vertical;
+    Geo.CooBarV1_Visible = a.Barra_Vertical_Visible;
+    if (!Geo.CooBarV1_Visible) Geo.CooBarV1.Width = 10;
+    Geo.CooBarH1.Height = a.Barra_Horizontal;
+    Shell.Fija_H1 = a.Fija_H1;
+    Panel.SizeControlsV(a.Arbol_Alto);
+    double alto2 = a.Arbol_Alto_2;
+    Panel.SizeControls2(alto2);
+    SizeControls(width() * Twips_Por_Pixel - 4000);
+    Panel_Pon(QStringLiteral("Reja"), QStringLiteral("Reja ") + QString::number(a.Reja) + QStringLiteral("m"));
+}
+
+void F_qlm::Load_4a() {}
+
+void F_qlm::Load_5() { Paneles_Aplica(); }
+
+void F_qlm::Load_6() {
+    Lateral_Cambia();
+    const QString ruta = Carpeta_Recursos() + QStringLiteral("/Menu 2021.txt");
+    if (!QFile::exists(ruta)) {
+        MsgBox(QDir::toNativeSeparators(ruta) + QStringLiteral("\nReinstala Quiloma original, faltan ficheros."),
+               msg::Critico, QStringLiteral("Quiloma"));
+        Shell.Terminar = -1;
+        return;
+    }
+    Menu_Definicion menu;
+    QStringList avisos;
+    if (!Menu_Fichero_Lee(ruta, menu, &avisos)) throw ErrorVB(53, QStringLiteral("No se ha encontrado el archivo"));
+    Menu011->Carga(menu);
+    Menu011->show();
+    Atajos_Construye(menu, Shell.Atajos_Teclas, Shell.Atajos_Codigos);
+    if (!avisos.isEmpty())
+        Error_Informe(QStringLiteral("Load 6  - Menu 2021.txt: ") + avisos.join(QStringLiteral("; ")),
+                      QStringLiteral("Quiloma"));
+}
+
+void F_qlm::Load_7() {}
+
+void F_qlm::Load_8a() {
+    CapT = std::make_unique<Componente_Captura>();
+    Motor = std::make_unique<Motor_Transversales>();
+}
+
+void F_qlm::Huso_Rellena() {
+    txtHuso1->clear();
+    txtHuso1->addItems(Husos_Lista());
+    txtHuso1->setCurrentText(QStringLiteral("Huso 30 N"));
+}
+
+void F_qlm::Load_9() {
+    etapa_9 = QStringLiteral("2");
+    cmbEscala->clear();
+    cmbEscala->addItems({QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.4"), QStringLiteral("0.5"),
+                         QStringLiteral("1.0"), QStringLiteral("1.5"), QStringLiteral("2.0"), QStringLiteral("2.5"),
+                         QStringLiteral("3.0"), QStringLiteral("4.0"), QStringLiteral("5.0"), QStringLiteral("10"),
+                         QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40"),
+                         QStringLiteral("50"), QStringLiteral("100")});
+    cmbEscala->setCurrentText(QStringLiteral("0.2"));
+    {
+        // Setting the list's text raises no choice: the colour count keeps its start value.
+        const QSignalBlocker b(cmbColor);
+        cmbColor->clear();
+        cmbColor->addItems({QStringLiteral("x8"), QStringLiteral("x16"), QStringLiteral("x32"), QStringLiteral("x64"),
+                            QStringLiteral("x128"), QStringLiteral("x256")});
+        cmbColor->setCurrentText(QStringLiteral("x32"));
+    }
+    etapa_9 = QStringLiteral("3");
+    Shell.Redibujos_Contador = 10;
+    Shell.Formulario_Cargado = -1;
+    etapa_9 = QStringLiteral("4");
+    Form_Resize();
+    etapa_9 = QStringLiteral("5");
+    Panel.Paneles_Ancho(std::nearbyint(Geo.fraLateral.Width - 150));
+    Paneles_Aplica();
+    etapa_9 = QStringLiteral("8");
+    Shell.Tiempo_Inicio = Reloj_Ms();
+    etapa_9 = QStringLiteral("9");
+    Shell.Fija_Iconos = Preferencias.Fija_Iconos;
+    etapa_9 = QStringLiteral("10");
+    Shell.Acotar_Lado = Preferencias.Acotar_Lado ? -1 : 0;
+    etapa_9 = QStringLiteral("10a");
+    Shell.Escal_Grafica = Preferencias.Escal_Grafica ? -1 : 0;
+    etapa_9 = QStringLiteral("13");
+    TreeView1->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    etapa_9 = QStringLiteral("15");
+    // The colour legend starts shown, as the setting's writer expects; it is read all the same.
+    Shell.Escal_Color = Preferencias.Escal_Color ? -1 : 0;
+}
+
+void F_qlm::Load_10() {
+    const Linea_Ordenes_Plan plan =
+        Linea_Ordenes_Interpreta(Shell.Linea_Ordenes, QFile::exists(Autoguardado_Fichero()));
+    if (!plan.ruta.isEmpty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        Cede_Ya();
+        Fichero_Carga(plan.ruta, -1);
+        puntero_normal();
+    }
+    Combo1->clear();
+    Combo1->addItems(EV_Lista());
+    Sesion.Limpieza_Pendiente = QStringLiteral("00000000");
+}
+
+void F_qlm::Ejecuta(const QString& codigo) {
+    ++Shell.Ordenes_Contador;
+    if (codigo == u"1701") close();
+    else if (codigo == u"1204") Autoguardado_Pon();
+    else if (codigo == u"1821") Barras_Iconos_Cambia(2);
+    else if (codigo == u"1874") Barras_Iconos_Cambia(1);
+    else if (codigo == u"1875") Barras_Iconos_Cambia(0);
+    else if (codigo == u"9892") Color_Fondo(Shell.Color_Pantalla);
+    else if (codigo == u"2144") Atributos_Colores_Carga();
+    Tiempoo();
+    if (Reloj_Autoguardado.Pendiente == -1) Guardadolo();
+}
+
+void F_qlm::Barras_Iconos_Cambia(int modo) {
+    if (modo == 0) {
+        if (En3D_Estado.Activa == -1) {
+            MsgBox(QStringLiteral("Barra bloqueda con la edición en 3D"), msg::Informacion,
+                   QStringLiteral("Barra de Iconos Vertical:"));
+            return;
+        }
+        Geo.CooBarV1_Visible = !Geo.CooBarV1_Visible;
+        Geo.CooBarV1.Width = Geo.CooBarV1_Visible ? 780 : 10;
+        Preferencias.Barra_Vertical = float(Geo.CooBarV1.Width);
+        Form_Resize();
+    } else if (modo == 1) {
+        Geo.CooBarH1_Visible = !Geo.CooBarH1_Visible;
+        Geo.CooBarH1.Height = Geo.CooBarH1_Visible ? 1400 : 10;
+        Preferencias.Barra_Horizontal = float(Geo.CooBarH1.Height);
+        Form_Resize();
+    } else if (modo == 2) {
+        Lateral_Cambia();
+    }
+}
+
+void F_qlm::Form_KeyUp(int codigo_tecla, int mayusculas) {
+    const QString codigo =
+        Atajo_Busca(Tecla_Texto(codigo_tecla, mayusculas), Shell.Atajos_Teclas, Shell.Atajos_Codigos);
+    if (!codigo.isEmpty()) Ejecuta(codigo);
+}
+
+void F_qlm::cmDbj_Click(int indice) {
+    QStringList claves;
+    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* g = TreeView1->topLevelItem(i);
+        claves << g->data(0, Qt::UserRole).toString();
+        for (int k = 0; k < g->childCount(); ++k) claves << g->child(k)->data(0, Qt::UserRole).toString();
+    }
+    int p = 0;
+    for (int i = 0; i < claves.size() && p == 0; ++i)
+        if (Nodo_Dibujo(claves[i]) == Doc.Dibujo_Actual) p = i + 1;
+    const int q = Navega_Posicion(claves, p, indice);
+    if (q > 0) M_Dibujo_Pon(Nodo_Dibujo(claves[q - 1]), 0);
+    int datos1 = 0;
+    for (int i = 1; i <= Doc.NDibujos && i <= Doc.Dibujos.Limite_Superior(); ++i)
+        if (Doc.Dibujos[i].Tipo == u"DATOS1") ++datos1;
+    if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior()) {
+        labArbol->setText(Doc.Dibujos[Doc.Dibujo_Actual].Tipo + QStringLiteral(" - "));
+        labClase->setText(Doc.Dibujos[Doc.Dibujo_Actual].Nombre);
+    }
+    labD->setText(Navega_Etiqueta(Doc.Dibujo_Actual, Doc.NDibujos, datos1));
+}
+
+void F_qlm::Menu_Colores() {
+    const Esquema_Colores e = Esquema_Lee();
+    Shell.Color_Texto_Paneles = e.Texto;
+    auto fondo = [&](QWidget* w) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Color_De_RGB(e.Fondo));
+        p.setColor(QPalette::WindowText, Color_De_RGB(e.Texto));
+        p.setColor(QPalette::Button, Color_De_RGB(e.Fondo));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    };
+    for (QWidget* w : {static_cast<QWidget*>(lienzo_), static_cast<QWidget*>(fraLateral),
+                       static_cast<QWidget*>(FraArbol), static_cast<QWidget*>(FraCapas), static_cast<QWidget*>(FraEnti),
+                       static_cast<QWidget*>(CooBarH1), static_cast<QWidget*>(CooBarV1),
+                       static_cast<QWidget*>(coolStatus), static_cast<QWidget*>(picSts), static_cast<QWidget*>(Menu011)})
+        fondo(w);
+    for (auto& [clave, l] : Paneles) fondo(l);
+    QPalette m = FraBot->palette();
+    m.setColor(QPalette::Window, Color_De_RGB(e.Menu));
+    FraBot->setPalette(m);
+    for (QPushButton* b : cmDbj) {
+        QPalette pb = b->palette();
+        pb.setColor(QPalette::Button, Color_De_RGB(e.Menu));
+        b->setPalette(pb);
+    }
+    QPalette lc = labClase->palette();
+    lc.setColor(QPalette::WindowText, QColor(Qt::red));
+    labClase->setPalette(lc);
+    QPalette lista = Capas_Lista->palette();
+    lista.setColor(QPalette::Base, Qt::white);
+    Capas_Lista->setPalette(lista);
+}
+
+bool F_qlm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick && (o == labArbol || o == labCapas_ || o == labEnti_)) {
+        const int marco = o == labArbol ? 0 : o == labCapas_ ? 1 : 2;
+        Panel.Arbol_Ajusta(marco, W.Ver_Flags.Puntos_Ver() != 0 && W.NPuntos != 0, Shell.Modo_Panel);
+        Paneles_Aplica();
+        return true;
+    }
+    if (o == CooBarH1 && e->type() == QEvent::MouseMove) Shell.Rueda_Sobre_Menu = -1;
+    if (o == CooBarH1 && e->type() == QEvent::Wheel) {
+        Menu011->Pestana_Paso(static_cast<QWheelEvent*>(e)->angleDelta().y() > 0 ? -1 : 1);
+        return true;
+    }
+    if (o == draw && e->type() == QEvent::MouseMove) Shell.Rueda_Sobre_Menu = 0;
+    if (o == draw && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        // Space on the drawing area: the relative-coordinate prefix and the polar boxes.
+        if (!TxtDist->isVisible()) Shell.Espacio_Paso = 0;
+        if (Shell.Espacio_Paso == 2 && TxtDist->isVisible()) {
+            TxtDist->setFocus();
+            Shell.Espacio_Paso = 3;
+        } else if (Shell.Espacio_Paso == 3 && txtAng->isVisible()) {
+            txtAng->setFocus();
+            Shell.Espacio_Paso = 1;
+        } else if (txtSts->isVisible()) {
+            txtSts->setText(Espacio_Texto(txtSts->text()));
+            txtSts->setFocus();
+            txtSts->end(false);
+            if (txtSts->text().isEmpty() && TxtDist->isVisible()) {
+                TxtDist->setFocus();
+                Shell.Espacio_Paso = 2;
+            }
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+bool F_qlm::Form_QueryUnload(int razon) { return Cierre_Consulta(razon); }
+
+} // namespace qlm

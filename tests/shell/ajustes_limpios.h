@@ -1,0 +1,15 @@
+// Shell tests start from an empty settings store (a first run).
+#pragma once
+
+#include "platform/ajustes.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+class Ajustes_Limpios : public testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(qlm::Ajustes_Fichero());
+        qlm::Ajustes_Reabre();
+    }
+};

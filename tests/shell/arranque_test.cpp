@@ -1,0 +1,164 @@
+#include "ajustes_limpios.h"
+#include "core/error_vb.h"
+#include "prueba_util.h"
+#include "shell/arranque.h"
+#include "shell/cierre.h"
+#include "shell/f_qlm.h"
+#include "shell/shell_estado.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace qlm;
+
+TEST(Arranque, GuardedStepsReportAndGoOnAnOwnStatementStops) {
+    QStringList hechos;
+    auto falla = [] { throw ErrorVB(9, QStringLiteral("Subíndice fuera del intervalo")); };
+    const std::vector<Paso_Arranque> pasos = {
+        {"a", [] {}, {}},
+        {"b", falla, [] { return QStringLiteral("Load 9 en 3"); }},
+        {"c", [] {}, {}},
+        {"d", falla, {}},
+        {"e", [] {}, {}},
+    };
+    EXPECT_FALSE(Pasos_Ejecuta(pasos, &hechos));
+    EXPECT_EQ(hechos, QStringList({"a", "b", "c", "d"}));
+    const auto& inf = prueba::Guion().informes;
+    ASSERT_EQ(inf.size(), 2u);
+    EXPECT_TRUE(inf[0].mensaje.startsWith(QStringLiteral("Load 9 en 3 - Error nº 9")));
+    EXPECT_TRUE(inf[1].mensaje.startsWith(QStringLiteral("Iniciando Quiloma en 1 - Error nº 9")));
+}
+
+TEST(Arranque, CommandLineRule) {
+    struct Caso {
+        const char* linea;
+        bool bak;
+        const char* ruta;
+        bool recuperar, ejemplos;
+    };
+    const Caso casos[] = {
+        {"\"/datos/obra.top\"", false, "/datos/obra.top", false, false},
+        {"/datos/obra.TOP", false, "/datos/obra.TOP", false, false},
+        {"/datos/obra.top   ", false, "/datos/obra.top", false, false},
+        {"/datos/obra.dxf", false, "", false, false},
+        {"/datos/obra.topx", false, "", false, false},   // one stray character after "top" is no work
+        {"xtop", false, "", false, false},               // exactly 4 characters is never a file
+        {"", true, "", true, true},
+        {"w2", false, "", false, true},
+        // A crashed run's autosave is offered even when a work is named.
+        {"/datos/obra.top", true, "/datos/obra.top", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const Linea_Ordenes_Plan p = Linea_Ordenes_Interpreta(QString::fromUtf8(c.linea), c.bak);
+        EXPECT_EQ(p.ruta, QString::fromUtf8(c.ruta));
+        EXPECT_EQ(p.recuperar, c.recuperar);
+        EXPECT_EQ(p.ejemplos, c.ejemplos);
+    }
+    EXPECT_EQ(Linea_Ordenes_De({"quiloma", "/a b/obra.top"}), QStringLiteral("/a b/obra.top"));
+}
+
+TEST(Arranque, FontsFileFieldsAndLimit) {
+    Arreglo<QString> l;
+    Fuentes_Lee_Texto(QStringLiteral("Arial, \"Times, New\"  \r\nCourier  \n\n"), l);
+    EXPECT_EQ(l[1], QStringLiteral("Arial"));
+    EXPECT_EQ(l[2], QStringLiteral("Times, New"));
+    EXPECT_EQ(l[3], QStringLiteral("Courier"));
+    EXPECT_TRUE(l[4].isEmpty());
+
+    QString t;
+    for (int i = 1; i <= 116; ++i) t += QStringLiteral("F") + QString::number(i) + u'\n';
+    EXPECT_NO_THROW(Fuentes_Lee_Texto(t, l));
+    EXPECT_EQ(l[116], QStringLiteral("F116"));
+    t += QStringLiteral("F117\n");
+    EXPECT_THROW(Fuentes_Lee_Texto(t, l), ErrorVB);
+    EXPECT_EQ(l.Limite_Superior(), 116);
+    EXPECT_EQ(l[116], QStringLiteral("F116"));
+}
+
+TEST(Arranque, ZoneList) {
+    const QStringList h = Husos_Lista();
+    ASSERT_EQ(h.size(), 122);
+    EXPECT_EQ(h[0], QStringLiteral("Huso 0 N"));
+    EXPECT_EQ(h[60], QStringLiteral("Huso 60 N"));
+    EXPECT_EQ(h[61], QStringLiteral("Huso 0 S"));
+}
+
+using Carga = Ajustes_Limpios;
+
+TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
+    F_qlm f;
+    ASSERT_TRUE(f.Form_Load());
+    const QStringList esperado = {"Inicio", "Load_1", "Load_Fuentes", "M_inicia_fichero", "Load_3", "Load_4",
+                                  "CAPAS_ACTUALIZA", "Reja", "Load_4a", "Oculta", "Orden_Termina", "MWheel2",
+                                  "Load_5", "Load_6", "Load_7", "Reloj", "Load_8a", "Huso_Rellena", "Menu_Colores",
+                                  "En3D", "Load_9", "En3D_Coloca_Controles", "Formulario_Cargado", "Load_10",
+                                  "DATOS1", "Muestra", "Cerrado_Bien", "Portapapeles"};
+    EXPECT_EQ(f.Arranque_Registro, esperado);
+    EXPECT_TRUE(prueba::Guion().informes.empty());
+    EXPECT_EQ(Shell.Formulario_Cargado, -1);
+    EXPECT_EQ(Shell.Ano_Version, QStringLiteral("2024"));
+    EXPECT_EQ(Shell.Lateral_Visible, -1);
+    EXPECT_EQ(f.txtHuso1->count(), 122);
+    EXPECT_EQ(f.txtHuso1->currentText(), QStringLiteral("Huso 30 N"));
+    EXPECT_EQ(f.cmbEscala->count(), 18);
+    EXPECT_EQ(f.cmbEscala->currentText(), QStringLiteral("0.2"));
+    EXPECT_EQ(f.cmbColor->currentText(), QStringLiteral("x32"));
+    EXPECT_EQ(Shell.Colores_Densidad, 0); // the list's text chose nothing
+    EXPECT_EQ(f.Combo1->count(), 9);
+    EXPECT_EQ(Shell.Redibujos_Contador, 10);
+    EXPECT_EQ(Shell.Fuentes_Lista[1], QStringLiteral("Liberation Sans"));
+    EXPECT_FALSE(Shell.Atajos_Teclas.isEmpty());
+    // The new work is in step with itself: closing at once asks nothing.
+    EXPECT_FALSE(f.Form_QueryUnload(0));
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+}
+
+TEST_F(Carga, CleanEndMarkAndCompatibilityNotice) {
+    struct Caso {
+        const char* cerrado;   // nullptr: absent
+        const char* ver;
+        bool aviso;
+    };
+    const Caso casos[] = {{nullptr, nullptr, false}, {"0", nullptr, false}, {"-1", nullptr, true}, {"-1", "No", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cerrado ? c.cerrado : "absent");
+        SetUp();
+        Dialogos_Guion_Instala();
+        if (c.cerrado) Ajuste_Guarda("Quiloma", "Errores", "Cerrado Bien", QString::fromLatin1(c.cerrado));
+        if (c.ver) Ajuste_Guarda("Quiloma", "Compatibilidad", "Ver", QString::fromLatin1(c.ver));
+        F_qlm f;
+        f.Form_Load();
+        bool mostrado = false;
+        for (const auto& m : prueba::Guion().mostrados) mostrado = mostrado || m.titulo == u"Aviso de compatibilidad";
+        EXPECT_EQ(mostrado, c.aviso);
+        EXPECT_EQ(Ajuste_Lee("Quiloma", "Errores", "Cerrado Bien", 0), QStringLiteral("-1"));
+    }
+}
+
+TEST_F(Carga, MissingMenuFileEndsTheProgram) {
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/fuentes_.txt"), dir.filePath("fuentes_.txt"));
+    Shell.Carpeta = dir.path();
+    F_qlm f;
+    EXPECT_FALSE(f.Form_Load());
+    EXPECT_EQ(Shell.Terminar, -1);
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+    const auto& m = prueba::Guion().mostrados[0];
+    EXPECT_EQ(m.texto, QDir::toNativeSeparators(dir.filePath("Menu 2021.txt")) +
+                           QStringLiteral("\nReinstala Quiloma original, faltan ficheros."));
+    EXPECT_EQ(m.titulo, QStringLiteral("Quiloma"));
+    EXPECT_EQ(f.Arranque_Registro.last(), QStringLiteral("Load_6"));
+}
+
+TEST_F(Carga, MissingFontsFileIsReportedAndStartUpGoesOn) {
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), dir.filePath("Menu 2021.txt"));
+    Shell.Carpeta = dir.path();
+    F_qlm f;
+    EXPECT_TRUE(f.Form_Load());
+    ASSERT_EQ(prueba::Guion().informes.size(), 1u);
+    EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("Load fuentes - Error nº 53")));
+    EXPECT_EQ(Shell.Formulario_Cargado, -1);
+}

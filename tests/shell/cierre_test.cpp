@@ -1,0 +1,139 @@
+#include "ajustes_limpios.h"
+#include "core/constructores.h"
+#include "core/empaquetado.h"
+#include "core/estado.h"
+#include "core/nuevo_trabajo.h"
+#include "core/fichero_estado.h"
+#include "platform/cede.h"
+#include "prueba_util.h"
+#include "shell/ajustes_shell.h"
+#include "shell/cierre.h"
+#include "shell/shell_estado.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace qlm;
+
+namespace {
+
+class Cierre : public Ajustes_Limpios {
+protected:
+    void SetUp() override {
+        Ajustes_Limpios::SetUp();
+        QDir().mkpath(QFileInfo(Autoguardado_Fichero()).path());
+        QFile f(Autoguardado_Fichero());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("autoguardado");
+        Ajuste_Guarda("Quiloma", "Errores", "Cerrado Bien", -1);
+    }
+    void TearDown() override { QFile::remove(Autoguardado_Fichero()); }
+    static QString cerrado_bien() { return Ajuste_Lee("Quiloma", "Errores", "Cerrado Bien", "ausente"); }
+    static bool hay_autoguardado() { return QFile::exists(Autoguardado_Fichero()); }
+};
+
+// A work just loaded or saved: one plan drawing in step with its file.
+void trabajo_guardado() {
+    M_inicia_fichero();
+    Quiloma_Haz();
+    Trabajo_Guardado();
+}
+
+void con_polilinea() {
+    trabajo_guardado();
+    W.Poli_Datos.Redim_Preserve(1);
+    W.NPol = 1; // a polyline added: no points, no texts, one layer
+}
+
+} // namespace
+
+TEST_F(Cierre, AnUnchangedWorkClosesWithoutAskingAndEndsCleanly) {
+    trabajo_guardado();
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+    EXPECT_EQ(cerrado_bien(), QStringLiteral("0"));
+    EXPECT_FALSE(hay_autoguardado());
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Inicio", "Quiloma 2015", 0), QStringLiteral("1"));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Datos", "Reja", ""), QStringLiteral("10"));
+}
+
+TEST_F(Cierre, APolylineOnlyWorkAsksAndCancelKeepsEverything) {
+    con_polilinea();
+    prueba::Guion().respuestas = {msg::RespCancelar};
+    EXPECT_TRUE(Cierre_Consulta(Cierre_Usuario));
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+    const auto& m = prueba::Guion().mostrados[0];
+    EXPECT_EQ(m.texto, QStringLiteral("¿Quieres guardar los cambios?"));
+    EXPECT_EQ(m.titulo, QStringLiteral("Cerrar Quiloma:"));
+    EXPECT_EQ(m.estilo, msg::SiNoCancelar + msg::Critico);
+    EXPECT_EQ(cerrado_bien(), QStringLiteral("-1"));
+    EXPECT_TRUE(hay_autoguardado());
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Datos", "Reja", "ausente"), QStringLiteral("ausente"));
+    EXPECT_EQ(Shell.Cerrando, 0);
+}
+
+TEST_F(Cierre, ASavedWorkWithPointsClosesWithoutAsking) {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    Quiloma_Haz();
+    Trabajo_Guardado();
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+    Punto_crea(QStringLiteral("2"), 11, 20, 30, QString(), 0);
+    prueba::Guion().respuestas = {msg::RespCancelar};
+    EXPECT_TRUE(Cierre_Consulta(Cierre_Usuario));
+}
+
+TEST_F(Cierre, NoClosesWithoutSaving) {
+    con_polilinea();
+    prueba::Guion().respuestas = {msg::RespNo};
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Programa));
+    EXPECT_EQ(Shell.Cerrando, -1);
+    EXPECT_EQ(cerrado_bien(), QStringLiteral("0"));
+    EXPECT_FALSE(hay_autoguardado());
+}
+
+TEST_F(Cierre, AFailedSaveKeepsTheWindowAndTheAutosave) {
+    con_polilinea();
+    prueba::Guion().respuestas = {msg::RespSi, msg::RespOk};
+    EXPECT_TRUE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_EQ(cerrado_bien(), QStringLiteral("-1"));
+    EXPECT_TRUE(hay_autoguardado());
+    EXPECT_EQ(Shell.Cerrando, 0);
+}
+
+TEST_F(Cierre, SessionEndAsksWithoutCancel) {
+    con_polilinea();
+    prueba::Guion().respuestas = {msg::RespNo};
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Sistema));
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+    EXPECT_EQ(prueba::Guion().mostrados[0].estilo, msg::SiNo + msg::Critico);
+    EXPECT_EQ(prueba::Guion().mostrados[0].titulo, QStringLiteral("Quiloma cerrar:"));
+}
+
+TEST_F(Cierre, UsageStatisticsIn64SecondUnits) {
+    int64_t ahora = 1000;
+    Reloj_Fuente_Pon([&] { return ahora; });
+    Shell.Tiempo_Inicio = 1000;
+    Ajuste_Guarda("Quiloma", "Tiempo", "Total T", "10.00");
+    ahora = 1000 + 64000;
+    Tiempoo();
+    ahora = 1000 + 128000;
+    Shell.Ordenes_Contador = 2;
+    Tiempoo();
+    Reloj_Fuente_Pon(nullptr);
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Tiempo", "Total", ""), QStringLiteral("2.00"));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Tiempo", "Total T", ""), QStringLiteral("13.00"));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Tiempo", "Ordenes", ""), QStringLiteral("2"));
+}
+
+TEST_F(Cierre, SaveBeforeLosingAsksOnlyWithChanges) {
+    trabajo_guardado();
+    EXPECT_EQ(Guardar_Antes_de_Perder(), 0);
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+    con_polilinea();
+    prueba::Guion().respuestas = {msg::RespNo};
+    EXPECT_EQ(Guardar_Antes_de_Perder(), 0);
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+    EXPECT_EQ(prueba::Guion().mostrados[0].texto, QStringLiteral("Se perderá el trabajo actual.\n\n ¿Quieres guardarlo?"));
+}
