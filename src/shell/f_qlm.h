@@ -49,7 +49,6 @@ public:
     QListWidget* Capas_Lista = nullptr;    // the layer list (ListView1)
     QLabel* Etiqueta_Estado = nullptr;     // status caption (first panel of the status bar)
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
-    QProgressBar* ProgressBar1 = nullptr;  // progress of long processes (made on first use)
     QLabel* LabXYZ[4] = {};                // coordinate box labels (made on first use)
 
     QWidget* picSts = nullptr;             // the coordinate strip: prompt, box and reading
