@@ -62,36 +62,11 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     setWindowTitle(QStringLiteral("Quiloma"));
     construye();
     resize(1200, 800);
-
-    Divisor = new QSplitter(Qt::Horizontal, this);
-    auto* panel = new QWidget(Divisor);
-    auto* lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(2, 2, 2, 2);
-    TreeView1 = new QTreeWidget(panel);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    lay->addWidget(TreeView1, 2);
-    Capas_Lista = new QListWidget(panel);
-    Capas_Lista->setObjectName(QStringLiteral("Capas_Lista"));
-    lay->addWidget(Capas_Lista, 1);
-    draw = new Area_Dibujo(Divisor);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
-    Divisor->addWidget(panel);
-    Divisor->addWidget(draw);
-    Divisor->setStretchFactor(0, 0);
-    Divisor->setStretchFactor(1, 1);
-    Divisor->setSizes({220, 980});
-    setCentralWidget(Divisor);
-
-    Etiqueta_Estado = new QLabel(this);
-    statusBar()->addWidget(Etiqueta_Estado, 1);
-
-    Interaccion_Conecta(*this);
     // The window never gets smaller than 5000 × 3000 twips.
     setMinimumSize(px(5000), px(3000));
     Ventana_Pon(this);
+    // The command engine takes the mouse first; the view wraps it for pan, wheel and zoom clicks.
+    Interaccion_Conecta(*this);
     Vista_Conecta(*draw);
 }
 

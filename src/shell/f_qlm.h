@@ -51,10 +51,7 @@ public:
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
     QLabel* LabXYZ[4] = {};                // coordinate box labels (made on first use)
 
-    QWidget* picSts = nullptr;             // the coordinate strip: prompt, box and reading
-    QLabel* LabSts = nullptr;
-    QLineEdit* txtSts = nullptr;
-    QLabel* LabelR = nullptr;
+    QLabel* LabelR = nullptr;              // the reading beside the coordinate box
     Menu_Control* Menu011 = nullptr;
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr;
     QFrame *FraArbol = nullptr, *FraCapas = nullptr, *FraEnti = nullptr, *FraBot = nullptr, *fraaPDF = nullptr;

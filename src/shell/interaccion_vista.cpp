@@ -98,19 +98,10 @@ void Interaccion_Conecta(F_qlm& v) {
     d->Al_Subir = [](int b, int s, double x, double y) { Raton_Sube(b, s, x, y); };
     d->Al_Pintar_Encima = [](QPainter& p) { Interaccion_Pinta(p); };
 
-    v.picSts = new QWidget(&v);
-    auto* lay = new QHBoxLayout(v.picSts);
-    lay->setContentsMargins(2, 0, 2, 0);
-    v.LabSts = new QLabel(v.picSts);
-    v.txtSts = new QLineEdit(v.picSts);
-    v.txtSts->setObjectName(QStringLiteral("txtSts"));
-    v.txtSts->setMinimumWidth(160);
+    // The coordinate strip is the window's own; the engine adds the reading beside the box.
     v.LabelR = new QLabel(v.picSts);
-    lay->addWidget(v.LabSts);
-    lay->addWidget(v.txtSts);
-    lay->addWidget(v.LabelR, 1);
-    v.statusBar()->addPermanentWidget(v.picSts, 2);
-    v.picSts->hide();
+    v.LabelR->setObjectName(QStringLiteral("LabelR"));
+    if (auto* lay = qobject_cast<QHBoxLayout*>(v.picSts->layout())) lay->addWidget(v.LabelR, 1);
     QObject::connect(v.txtSts, &QLineEdit::textEdited, v.txtSts, [](const QString& t) {
         Inter.Sts_Texto = t;
         Sts_Cambia();
