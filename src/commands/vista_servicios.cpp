@@ -19,6 +19,3 @@ void Vista_Dibuja_1() {}
 void Vista_Dibuja_Polilineas() { Dibuja_Polilinea1(Pic_Dibujo(), 0, 0); }
 } // namespace qlm
 
-namespace qlm {
-void Vista_Refresca() {}
-} // namespace qlm

@@ -23,12 +23,6 @@ int32_t Color_QB(int n) {
     return tabla[n & 15];
 }
 
-void Seleccion_Marca() {
-    // The selection painters mark polylines, points, texts and triangles in this order and stop
-    // when a fresh redraw is asked for.
-    Salta_Fallo([] { Servicio(Servicios_Redibujo.Seleccion_Marcas); });
-}
-
 static void cruz_circulo(Picture& pic, double px, double py) {
     pic.ForeColor = Color_QB(12);
     pic.Circle(px, py, 15);
