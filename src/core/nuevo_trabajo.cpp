@@ -3,11 +3,15 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "core/deshacer.h"
+#include "core/empaquetado.h"
+#include "core/fichero_obra.h"
 #include "core/ficheros.h"
 #include "core/ficheros_recientes.h"
 #include "core/limpieza.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_actualiza.h"
+#include "platform/dialogos.h"
 #include "shell/ventana.h"
 #include "view/pintores_estado.h"
 
@@ -31,6 +35,16 @@ void tabla_de_un_dibujo() {
 }
 
 void titulo_de_trabajo_nuevo() { Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : ")); }
+
+// Whether the work holds anything a new work would lose.
+bool hay_algo_que_perder() {
+    if (Trabajo_Sin_Guardar()) return true;
+    if (W.NPuntos <= 0 && Doc.NDibujos <= 1) return false;
+    if (Doc.NDibujos == 2 && Doc.Dibujos.Limite_Superior() >= 2 && Doc.Dibujos[2].Tipo == tipos::Datos1 &&
+        W.NPuntos == 0)
+        return false;
+    return true;
+}
 
 // Steps 1 to 9 of the reset of the working state; `nuevo_trabajo` selects the new-work variant.
 void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
@@ -65,7 +79,7 @@ void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
 
 } // namespace
 
-QString Ruta_Trabajo_Nuevo() { return QDir(Carpeta_Inicial()).filePath(Nombre_Nuevo); }
+QString Ruta_Trabajo_Nuevo() { return QDir(Carpeta_Programa()).filePath(Nombre_Nuevo); }
 
 bool Es_Trabajo_Nuevo(const QString& ruta) {
     return ruta.isEmpty() || QDir::cleanPath(ruta) == QDir::cleanPath(Ruta_Trabajo_Nuevo());
@@ -93,5 +107,46 @@ void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) {
     limpia_dibujo(mantiene_capas, true);
     M_inicia_fichero();
 }
+
+namespace {
+
+void trabajo_nuevo() {
+    Borra_Todo();
+    M_inicia_fichero();
+    Dibujo_Nuevo_Limpia2(0);
+    Deshacer(-1);
+    // The empty drawing is packed so that the record equals what is shown: a new work holds
+    // nothing unsaved.
+    Quiloma_Haz1();
+    Trabajo_Guardado();
+}
+
+} // namespace
+
+void Nuevo_fichero(int16_t& cancela) {
+    Guarda_Procedimiento(QStringLiteral("Nuevo_fichero "), [&] {
+        if (hay_algo_que_perder()) {
+            const QString texto = cancela == -1
+                                      ? QStringLiteral("Si quieres seguir se perderan los datos actuales.\r\n"
+                                                       " ¿Quieres guardar los datos?")
+                                      : QStringLiteral("¿Quieres guardar los cambios?");
+            const int r = MsgBox(texto, msg::SiNoCancelar | msg::Critico, QStringLiteral("Fichero nuevo:"));
+            cancela = 0;
+            if (r == msg::RespCancelar) {
+                cancela = -1;
+                return;
+            }
+            // A save that did not happen (refused, cancelled, failed) keeps the work.
+            if (r == msg::RespSi && !Guarda_Fichero(0)) {
+                cancela = -1;
+                return;
+            }
+        }
+        cancela = 0;
+        trabajo_nuevo();
+    });
+}
+
+void Nuevo_FF() { Guarda_Procedimiento(QStringLiteral("Nuevo_FF "), [] { trabajo_nuevo(); }); }
 
 } // namespace qlm

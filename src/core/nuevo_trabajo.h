@@ -12,6 +12,13 @@ QString Ruta_Trabajo_Nuevo();
 // True for that path (the work has never been saved).
 bool Es_Trabajo_Nuevo(const QString& ruta);
 
+// Command "new work": asks whether to save when the work holds something (with the lost-data
+// wording when `cancela` is -1 on entry). `cancela` comes back -1 when the user cancelled
+// or the save that was asked for did not happen (the work is then kept).
+void Nuevo_fichero(int16_t& cancela);
+// A new work without asking.
+void Nuevo_FF();
+
 // The one-drawing table, the caption, the recorded file name and the tree. The working arrays are
 // the caller's to clear.
 void M_inicia_fichero();

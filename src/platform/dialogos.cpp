@@ -86,13 +86,26 @@ bool Dialogos_Guion::Propiedades(Formulario_Propiedades& f) {
     return Propiedades_Aplica(f, r);
 }
 
+namespace {
+// The next queued path answer; none left means the chooser was cancelled.
+QString siguiente_ruta(std::deque<QString>& cola) {
+    if (cola.empty()) return QString();
+    QString r = cola.front();
+    cola.pop_front();
+    return r;
+}
+} // namespace
+
 QString Dialogos_Guion::Fichero(const Peticion_Fichero& p) {
     mostrados.push_back({QStringLiteral("fichero"), p.filtro, p.titulo, 0});
     peticiones_fichero.push_back(p);
-    if (ficheros.empty()) return QString();
-    QString r = ficheros.front();
-    ficheros.pop_front();
-    return r;
+    return siguiente_ruta(ficheros);
+}
+
+QString Dialogos_Guion::Elige_Obra(const Peticion_Obra& p) {
+    mostrados.push_back({QStringLiteral("obra"), p.rotulo, p.titulo, 0});
+    peticiones_obra.push_back(p);
+    return siguiente_ruta(obras);
 }
 
 QStringList Dialogos_Guion::Textos() const {

@@ -7,7 +7,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QImage>
+#include <QSize>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,14 @@ struct Peticion_Fichero {
     bool guardar = false;
 };
 
+// What the work chooser is asked: its title and prompt, the works offered (full paths), and how
+// to draw the preview of one of them.
+struct Peticion_Obra {
+    QString titulo, rotulo;
+    QStringList rutas;
+    std::function<QImage(const QString& ruta, QSize tamano)> vista_previa;
+};
+
 // The error report window's texts, in the order the reporter passes them.
 struct Informe_Error_Textos {
     QString origen, mensaje, version, cabecera, invitacion, ultima_orden;
@@ -70,6 +81,9 @@ public:
 
     // The generic property dialog: shows the form, fills in its values; false when cancelled.
     virtual bool Propiedades(Formulario_Propiedades& f) = 0;
+
+    // The work chooser with a preview; returns the chosen path, or "" when nothing was chosen.
+    virtual QString Elige_Obra(const Peticion_Obra&) { return QString(); }
     // The file chooser; returns the chosen path, or "" when nothing was chosen.
     virtual QString Fichero(const Peticion_Fichero&) { return QString(); }
 };
@@ -98,6 +112,8 @@ public:
     std::deque<bool> envios;               // error report: send?
     std::deque<Respuesta_Propiedades> propiedades; // property dialogs; none queued = accept as shown
     std::vector<Formulario_Propiedades> formularios; // property dialogs as shown (before answering)
+    std::deque<QString> obras;             // work chooser answers; none left means cancel
+    std::vector<Peticion_Obra> peticiones_obra;
     std::deque<QString> ficheros;          // file chooser answers; none left means cancel
     std::vector<Peticion_Fichero> peticiones_fichero;
     std::vector<Mostrado> mostrados;
@@ -110,6 +126,7 @@ public:
     bool Informe_Error(const Informe_Error_Textos& t) override;
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
+    QString Elige_Obra(const Peticion_Obra& p) override;
     QString Fichero(const Peticion_Fichero& p) override;
 
     // Texts of the message boxes shown, in order.

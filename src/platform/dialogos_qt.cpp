@@ -1,5 +1,7 @@
 #include "platform/dialogos_qt.h"
 
+#include "platform/visor_obras.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -101,5 +103,7 @@ bool Dialogos_Qt::Informe_Error(const Informe_Error_Textos& t) {
 void Dialogos_Qt::Abre_Url(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
 bool Dialogos_Qt::Propiedades(Formulario_Propiedades& f) { return Propiedades_Qt_Muestra(f); }
+
+QString Dialogos_Qt::Elige_Obra(const Peticion_Obra& p) { return Visor_Obras_Muestra(p); }
 
 } // namespace qlm

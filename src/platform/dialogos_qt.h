@@ -13,6 +13,7 @@ public:
     bool Informe_Error(const Informe_Error_Textos& t) override;
     void Abre_Url(const QString& url) override;
     bool Propiedades(Formulario_Propiedades& f) override;
+    QString Elige_Obra(const Peticion_Obra& p) override;
     QString Fichero(const Peticion_Fichero& p) override;
 };
 

@@ -1,4 +1,5 @@
 #include "core/constructores.h"
+#include "core/dibujo_datos1.h"
 #include "core/eliminar_dibujo.h"
 #include "obra_prueba.h"
 #include "prueba_util.h"
@@ -82,4 +83,14 @@ TEST(Eliminar_Dibujo, Folders) {
     Eliminar_Dibujo("PER", -1, 0, 0);
     EXPECT_EQ(Doc.NDibujos, 2);
     EXPECT_EQ(prueba::Guion().mostrados.back().titulo, "Eliminar Carpeta:");
+}
+
+TEST(Eliminar_Dibujo, TheDataDrawingIndexFollowsTheTable) {
+    Obra({{P, "a"}, {L, "b"}, {tipos::Datos1, ""}, {L, "c"}});
+    Dibujos_Estado.Indice_DATOS1 = 3;
+    Eliminar_Dibujo("2", -1, 0, 0);
+    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 2);
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Tipo, tipos::Datos1);
+    Eliminar_Dibujo("PTL", -1, 0, 0);
+    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 1);
 }

@@ -1,6 +1,8 @@
 #include "core/constructores.h"
 #include "core/fichero_estado.h"
+#include "core/empaquetado.h"
 #include "core/nuevo_trabajo.h"
+#include "platform/dialogos.h"
 #include "obra_prueba.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
@@ -45,4 +47,61 @@ TEST(Nuevo_Trabajo, EmptyDrawingKeepsOrResetsLayers) {
     EXPECT_EQ(W.CapaActual, 1);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(W.PtoCapa[i], 1);
     EXPECT_EQ(W.NTri, -1); // the terrain model is cleared
+}
+
+TEST(Nuevo_Trabajo, QuestionOnlyWhenSomethingWouldBeLost) {
+    auto& g = prueba::Guion();
+    struct Caso {
+        std::vector<std::pair<QString, QString>> obra;
+        bool con_punto;
+        bool pregunta;
+    };
+    for (const Caso& c : {Caso{{{tipos::Planta, "Dibujo_1"}}, false, false},
+                          Caso{{{tipos::Planta, "Dibujo_1"}, {tipos::Datos1, ""}}, false, false},
+                          Caso{{{tipos::Datos1, ""}, {tipos::Planta, "Dibujo_1"}}, false, true},
+                          Caso{{{tipos::Planta, "Dibujo_1"}}, true, true}}) {
+        prueba::Obra(c.obra, c.obra[0].first == tipos::Datos1 ? 2 : 1);
+        Quiloma_Haz1();
+        Trabajo_Guardado(); // as after loading it
+        if (c.con_punto) Punto_crea("1", 1, 1, 1, QString(), 0);
+        g.mostrados.clear();
+        g.respuestas.push_back(msg::RespNo);
+        int16_t cancela = 0;
+        Nuevo_fichero(cancela);
+        EXPECT_EQ(g.Textos().size(), c.pregunta ? 1 : 0) << c.obra.size() << c.con_punto;
+        EXPECT_EQ(cancela, 0);
+        EXPECT_EQ(prueba::Obra_Lista(), QStringList({"PLANTA:Dibujo_1"}));
+        EXPECT_EQ(W.NPuntos, 0);
+        g.respuestas.clear();
+    }
+    // A document's text alone, changed since the work was saved, also asks.
+    prueba::Obra({{tipos::Planta, "Dibujo_1"}});
+    Quiloma_Haz1();
+    Trabajo_Guardado();
+    Crea_Texto("nota", 0, 0, 0, 1, QString(), 0, 0);
+    g.mostrados.clear();
+    g.respuestas.push_back(msg::RespCancelar);
+    int16_t cancela = -1;
+    Nuevo_fichero(cancela);
+    EXPECT_EQ(cancela, -1);
+    EXPECT_EQ(W.NTex, 1);
+    ASSERT_EQ(g.Textos().size(), 1);
+    EXPECT_EQ(g.Textos()[0], "Si quieres seguir se perderan los datos actuales.\r\n ¿Quieres guardar los datos?");
+    EXPECT_EQ(g.mostrados[0].titulo, "Fichero nuevo:");
+}
+
+TEST(Nuevo_Trabajo, ASaveThatDidNotHappenKeepsTheWork) {
+    prueba::Obra({{tipos::Planta, "Dibujo_1"}});
+    Punto_crea("1", 1, 1, 1, QString(), 0);
+    auto& g = prueba::Guion();
+    g.respuestas.push_back(msg::RespSi); // save: then the file chooser is cancelled
+    int16_t cancela = 0;
+    Nuevo_fichero(cancela);
+    EXPECT_EQ(cancela, -1);
+    EXPECT_EQ(W.NPuntos, 1);
+
+    Nuevo_FF();
+    EXPECT_EQ(W.NPuntos, 0);
+    EXPECT_EQ(Doc.NDibujos, 1);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
 }

@@ -1,0 +1,35 @@
+// The example works shipped with the program and the work viewer: choosing a work from the
+// examples folders (the installed read-only one and the user's own) and opening it.
+#pragma once
+
+#include "core/registros.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace qlm {
+
+// The example works: full paths, the installed folder first, then the user's.
+QStringList Ejemplos_Lista();
+
+// Command "examples" (and once at start-up), given the command line the program was started
+// with: only when it names no work (empty, or "w2") the user picks an example, which is opened.
+void Ejemplos(const QString& linea_ordenes);
+// Whether the command line lets the examples be offered (empty, or "w2").
+bool Ejemplos_Permitidos(const QString& linea_ordenes);
+
+// Command "work viewer": a work of the examples folder chosen with its preview, then opened.
+void Visor_Top();
+
+// A preview of the active drawing of the work at `ruta`: points and polylines fitted into the
+// image (a null image when the file is not a readable work).
+QImage Obra_Vista_Previa(const QString& ruta, QSize tamano);
+
+// The small plan survey shipped as an example: terrain points, the edges of a track and a stream
+// as breaklines, and their labels. Built with the program's own constructors; replaces the work
+// in memory.
+Documento Ejemplo_Levantamiento();
+
+} // namespace qlm
