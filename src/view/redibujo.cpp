@@ -303,7 +303,9 @@ void Dibuja(int16_t, int16_t conserva) {
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
-        Seleccion_Marca();
+        // Selection marks: a registered painter takes the place of the selection's own.
+        if (S().Seleccion_Marcas) Servicio(S().Seleccion_Marcas);
+        else Seleccion_Marca();
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;
         paso = QStringLiteral("30");
