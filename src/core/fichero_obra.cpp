@@ -16,6 +16,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo.h"
 
 #include <QFileInfo>
 
@@ -181,7 +182,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
         }
         Arbol_de_Trabajo();
         Sesion.Eje_Actual = 1;
-        // Unless quiet, the full redraw of the loaded work follows here once the redraw exists.
+        if (q == 0) Dibuja(0, 0);
         cargado = -1;
     });
     if (cargado != -1) return 0;
