@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
 #include "view/desplazamiento.h"
+#include "view/redibujo.h"
 #include "view/escala_grafica.h"
 #include "view/zoom.h"
 
@@ -13,7 +14,12 @@ void Vista_Conecta(Area_Dibujo& draw) {
     auto bajar = draw.Al_Bajar;
     auto subir = draw.Al_Subir;
     auto mover = draw.Al_Mover;
-    draw.Al_Redimensionar = [] { draw_Resize(); };
+    // A resized picture starts blank: record its new size and draw the work again.
+    draw.Al_Redimensionar = [] {
+        draw_Resize();
+        if (W.NPuntos > 0 || W.NPol > 0 || W.NTex > 0) Dibuja(0, 0);
+        else Dibujo_Picture_Limpia();
+    };
     draw.Al_Rueda = [](int delta) { MWheel2_Rueda(delta); };
     draw.Al_Bajar = [bajar](int boton, int mascara, double x, double y) {
         if (Sesion.Orden_Ocupado == -1 || Sesion.Proceso_Ocupado == -1) return;
