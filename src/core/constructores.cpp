@@ -12,27 +12,12 @@ namespace qlm {
 
 namespace {
 
-// A count at the largest Long cannot grow: the increment overflows.
-int32_t siguiente(int32_t n) {
-    if (n == std::numeric_limits<int32_t>::max()) Lanza_Desbordamiento();
-    return n + 1;
-}
 
 // Storing a Long into an Integer field overflows outside 16 bits.
 int16_t a_entero(int32_t v) {
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
         Lanza_Desbordamiento();
     return int16_t(v);
-}
-
-void puntos_redim_preserve(int32_t ub) {
-    W.PtoNum.Redim_Preserve(ub);
-    W.PtoX.Redim_Preserve(ub);
-    W.PtoY.Redim_Preserve(ub);
-    W.PtoZ.Redim_Preserve(ub);
-    W.PtoCod.Redim_Preserve(ub);
-    W.PtoTxt.Redim_Preserve(ub);
-    W.PtoCapa.Redim_Preserve(ub);
 }
 
 void en3d_redim_preserve(int32_t ub) {
@@ -53,9 +38,9 @@ void capa_actual_a_ultima() {
 
 // Appends the point with its plain-view fields (steps 1 to 3 of both point constructors).
 void punto_anade(const QString& numero, double x, double y, double z, const QString& codigo, int16_t capa) {
-    const int32_t n = siguiente(W.NPuntos);
+    const int32_t n = Cuenta_Siguiente(W.NPuntos);
     W.NPuntos = n;
-    puntos_redim_preserve(n);
+    Puntos_Redim_Preserve(n);
     W.PtoCapa[n] = capa;
     W.PtoNum[n] = numero;
     W.PtoX[n] = x;
@@ -66,7 +51,7 @@ void punto_anade(const QString& numero, double x, double y, double z, const QStr
 
 // Appends an empty polyline record of n vertices, kind 0, layer CapaActual.
 void pol_anade(int32_t n) {
-    const int32_t k = siguiente(W.NPol);
+    const int32_t k = Cuenta_Siguiente(W.NPol);
     W.NPol = k;
     W.Poli_Datos.Redim_Preserve(k);
     Poli_Datos& p = W.Poli_Datos[k];
@@ -76,6 +61,21 @@ void pol_anade(int32_t n) {
 }
 
 } // namespace
+
+int32_t Cuenta_Siguiente(int32_t n) {
+    if (n == std::numeric_limits<int32_t>::max()) Lanza_Desbordamiento();
+    return n + 1;
+}
+
+void Puntos_Redim_Preserve(int32_t ub) {
+    W.PtoNum.Redim_Preserve(ub);
+    W.PtoX.Redim_Preserve(ub);
+    W.PtoY.Redim_Preserve(ub);
+    W.PtoZ.Redim_Preserve(ub);
+    W.PtoCod.Redim_Preserve(ub);
+    W.PtoTxt.Redim_Preserve(ub);
+    W.PtoCapa.Redim_Preserve(ub);
+}
 
 void Punto_crea(const QString& numero, double x, double y, double z, const QString& codigo, int32_t capa) {
     Guarda_Procedimiento(QStringLiteral(" Punto_crea"), [&] {
@@ -119,7 +119,7 @@ void Ptos_crea_uno_NXYZC(const QString& numero, double x, double y, double z, co
 
 void Ptos_Redim(int32_t n) {
     const int32_t antes = W.NPuntos;
-    puntos_redim_preserve(n);
+    Puntos_Redim_Preserve(n);
     if (En3D_Estado.Activa != 0) en3d_redim_preserve(n);
     capa_actual_cero_a_uno();
     for (int32_t i = std::max(antes, 0) + 1; i <= n; ++i) W.PtoCapa[i] = W.CapaActual;
@@ -202,7 +202,7 @@ void Figura_crea(double x0, double y0, double w, double h, int32_t mantiene_colo
 void Crea_Texto(const QString& texto, double x, double y, double orientacion, double altura,
                 const QString& estilo, int16_t fondo, int32_t numero) {
     Guarda_Procedimiento(QStringLiteral("Crea Texto "), [&] {
-        const int32_t k = siguiente(W.NTex);
+        const int32_t k = Cuenta_Siguiente(W.NTex);
         W.NTex = k;
         W.Texto_Datos.Redim_Preserve(k);
         Texto_Datos& t = W.Texto_Datos[k];
@@ -233,7 +233,7 @@ void Crea_Texto_Curvado(const QString& texto, double x, double y, double orienta
 }
 
 void Capa_Anade(const QString& nombre, int16_t activa, int32_t color, int32_t tipo) {
-    const int32_t k = siguiente(W.NCapas);
+    const int32_t k = Cuenta_Siguiente(W.NCapas);
     const int16_t tipo16 = a_entero(tipo);
     const int16_t actual = a_entero(k);
     W.NCapas = k;

@@ -9,6 +9,12 @@
 
 namespace qlm {
 
+// The next count after n; a count at the largest Long cannot grow (overflow, error 6).
+int32_t Cuenta_Siguiente(int32_t n);
+
+// Resizes the seven point arrays together to 0..ub, keeping their content.
+void Puntos_Redim_Preserve(int32_t ub);
+
 // Appends one point. Layer: the argument when in 1..NCapas, else CapaActual (0 becomes 1).
 void Punto_crea(const QString& numero, double x, double y, double z, const QString& codigo, int32_t capa);
 

@@ -11,11 +11,6 @@ namespace qlm {
 
 namespace {
 
-int32_t siguiente(int32_t n) {
-    if (n == std::numeric_limits<int32_t>::max()) Lanza_Desbordamiento();
-    return n + 1;
-}
-
 int16_t capa_actual_a_ultima() {
     if (W.CapaActual == 0 || W.CapaActual > W.NCapas) {
         if (W.NCapas > std::numeric_limits<int16_t>::max()) Lanza_Desbordamiento();
@@ -26,7 +21,7 @@ int16_t capa_actual_a_ultima() {
 
 // Grows the polyline array by one record of n vertices (all 0) and returns its index.
 int32_t pol_nueva(int32_t n) {
-    const int32_t k = siguiente(W.NPol);
+    const int32_t k = Cuenta_Siguiente(W.NPol);
     W.Poli_Datos.Redim_Preserve(k);
     W.NPol = k;
     Poli_Datos& p = W.Poli_Datos[k];
@@ -34,16 +29,6 @@ int32_t pol_nueva(int32_t n) {
     p.NVertices = n;
     p.Vertices.Redim(n);
     return k;
-}
-
-void puntos_redim_preserve(int32_t ub) {
-    W.PtoNum.Redim_Preserve(ub);
-    W.PtoX.Redim_Preserve(ub);
-    W.PtoY.Redim_Preserve(ub);
-    W.PtoZ.Redim_Preserve(ub);
-    W.PtoCod.Redim_Preserve(ub);
-    W.PtoTxt.Redim_Preserve(ub);
-    W.PtoCapa.Redim_Preserve(ub);
 }
 
 void marca_polis() {
@@ -92,7 +77,7 @@ void Poli_crea_con_XYZ(int32_t n, const Arreglo<double>& X, const Arreglo<double
         const bool cerrada = X[1] == X[n] && Y[1] == Y[n] && Z[1] == Z[n];
         const int32_t e = cerrada ? 1 : 0;
         const int32_t total = c + n - e;
-        puntos_redim_preserve(total);
+        Puntos_Redim_Preserve(total);
         W.NPuntos = total;
         const int16_t capa = capa_actual_a_ultima();
         for (int32_t i = 1; i <= n - e; ++i) {
@@ -115,7 +100,7 @@ void Poli_crea_con_XYZ(int32_t n, const Arreglo<double>& X, const Arreglo<double
 void Ptos_Anexa(int32_t n, const Arreglo<QString>& numeros, const Arreglo<double>& X, const Arreglo<double>& Y,
                 const Arreglo<double>& Z, const Arreglo<QString>& codigos, const Arreglo<int32_t>& capas) {
     const int32_t c = W.NPuntos;
-    puntos_redim_preserve(c + n);
+    Puntos_Redim_Preserve(c + n);
     W.NPuntos = c + n;
     for (int32_t i = 1; i <= n; ++i) {
         W.PtoNum[c + i] = numeros[i];
