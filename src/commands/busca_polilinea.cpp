@@ -27,9 +27,10 @@ Cache_Polilineas* cache_vigente() {
     const Trabajo& w = W;
     if (w.NPol < Umbral_Indice) return nullptr;
     auto& c = Indices.Polilineas;
-    const bool vale = c.npol == w.NPol && c.npuntos == w.NPuntos && c.X.Comparte_Con(w.PtoX) &&
-                      c.Y.Comparte_Con(w.PtoY) && c.Pol.Comparte_Con(w.Poli_Datos);
+    const bool vale = c.npol == w.NPol && c.npuntos == w.NPuntos && Copia_Vigente(c.X, w.PtoX) &&
+                      Copia_Vigente(c.Y, w.PtoY) && Copia_Vigente(c.Pol, w.Poli_Datos);
     if (!vale) {
+        ++c.construcciones;
         c.X = w.PtoX, c.Y = w.PtoY, c.Pol = w.Poli_Datos;
         c.npol = w.NPol, c.npuntos = w.NPuntos;
         c.sana = w.Poli_Datos.Limite_Superior() >= w.NPol;

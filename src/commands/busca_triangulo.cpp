@@ -57,10 +57,11 @@ void contorno(int32_t t) {
 Cache_Triangulos& Triangulos_Indice() {
     const Trabajo& w = W;
     auto& c = Indices.Triangulos;
-    const bool vale = c.ntri == w.NTri && c.npuntos == w.NPuntos && c.X.Comparte_Con(w.PtoX) &&
-                      c.Y.Comparte_Con(w.PtoY) && c.T1.Comparte_Con(w.Tri1) && c.T2.Comparte_Con(w.Tri2) &&
-                      c.T3.Comparte_Con(w.Tri3);
+    const bool vale = c.ntri == w.NTri && c.npuntos == w.NPuntos && Copia_Vigente(c.X, w.PtoX) &&
+                      Copia_Vigente(c.Y, w.PtoY) && Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) &&
+                      Copia_Vigente(c.T3, w.Tri3);
     if (!vale) {
+        ++c.construcciones;
         c.X = w.PtoX, c.Y = w.PtoY, c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
         c.ntri = w.NTri, c.npuntos = w.NPuntos;
         const int32_t n = ultimo_triangulo();

@@ -25,9 +25,10 @@ Cache_Puntos* cache_vigente() {
     auto& Cache = Indices.Puntos;
     const Trabajo& w = W;
     if (w.NPuntos < Umbral_Indice) return nullptr;
-    const bool vale = Cache.n == w.NPuntos && Cache.ncapas == w.NCapas && Cache.X.Comparte_Con(w.PtoX) &&
-                      Cache.Y.Comparte_Con(w.PtoY) && Cache.Capa.Comparte_Con(w.PtoCapa);
+    const bool vale = Cache.n == w.NPuntos && Cache.ncapas == w.NCapas && Copia_Vigente(Cache.X, w.PtoX) &&
+                      Copia_Vigente(Cache.Y, w.PtoY) && Copia_Vigente(Cache.Capa, w.PtoCapa);
     if (!vale) {
+        ++Cache.construcciones;
         Cache.X = w.PtoX, Cache.Y = w.PtoY, Cache.Capa = w.PtoCapa;
         Cache.n = w.NPuntos, Cache.ncapas = w.NCapas;
         Rejilla_De_Puntos(Cache.rejilla, w.PtoX.Datos(), w.PtoY.Datos(), w.NPuntos);

@@ -21,6 +21,7 @@
 #include "view/en3d_estado.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qlm {
 
@@ -165,8 +166,9 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
             if (I.Pto_Bajo_Cursor < 1 || I.Pto_Bajo_Cursor > W.NPuntos) {
                 I.Marca_Cercano.Visible = false;
             } else {
-                xw = W.PtoX[I.Pto_Bajo_Cursor];
-                yw = W.PtoY[I.Pto_Bajo_Cursor];
+                // Read-only: a writable access would copy the point arrays the pickers' grid shares.
+                xw = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
+                yw = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
             }
         }
         if (Captura.Forzar_Activo == -1) {
@@ -200,8 +202,8 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     if (I.Modo_Entrada_Puntos == -1) {
         if (I.Pto1_Pendiente == -1) {
             if (I.Pto_Bajo_Cursor >= 1 && I.Pto_Bajo_Cursor <= W.NPuntos) {
-                xw = W.PtoX[I.Pto_Bajo_Cursor];
-                yw = W.PtoY[I.Pto_Bajo_Cursor];
+                xw = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
+                yw = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
             } else if (I.Pto_Tecleado == -1) {
                 xw = I.Tecleado_X;
                 yw = I.Tecleado_Y;

@@ -7,6 +7,7 @@
 #include "core/arreglo.h"
 #include "core/estado.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,13 +45,27 @@ private:
 // Point grid built from coordinate spans (entries 1..n; entry 0 is not a point).
 void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n);
 
-// The grids of the pickers, kept while the arrays they were built from are not written: the
-// copies share the arrays' storage, so any write detaches the working arrays and the grid is
-// rebuilt at the next pick.
+// True when the copy a grid was built from still holds what the working array holds. The copy
+// shares the array's storage, so a write through the working array detaches it; a read through a
+// writable reference detaches it too without changing anything. Then the contents are compared
+// (far cheaper than a rebuild), and when they agree the copy takes the array's storage again.
+template <class T>
+bool Copia_Vigente(Arreglo<T>& copia, const Arreglo<T>& actual) {
+    if (copia.Comparte_Con(actual)) return true;
+    if (copia.Limite_Superior() != actual.Limite_Superior() || actual.Limite_Superior() < 0) return false;
+    const auto a = copia.Datos(), b = actual.Datos();
+    if (!std::equal(a.begin(), a.end(), b.begin())) return false;
+    copia = actual;
+    return true;
+}
+
+// The grids of the pickers, kept while the arrays they were built from hold the same values (see
+// Copia_Vigente); any change of a coordinate, a count or a layer rebuilds them at the next pick.
 struct Cache_Puntos {
     Arreglo<double> X, Y;
     Arreglo<int16_t> Capa;
     int32_t n = -1, ncapas = -1;
+    int32_t construcciones = 0;            // times the grid was built (a rebuild costs a scan)
     Rejilla_Cajas rejilla;
     std::vector<int32_t> malos;            // points whose layer index is above NCapas, ascending
     std::vector<int32_t> candidatos;
@@ -60,6 +75,7 @@ struct Cache_Polilineas {
     Arreglo<double> X, Y;
     Arreglo<qlm::Poli_Datos> Pol;
     int32_t npol = -1, npuntos = -1;
+    int32_t construcciones = 0;
     bool sana = false;                     // no damaged polyline: the grid can be trusted
     Rejilla_Cajas rejilla;
     std::vector<int32_t> candidatos;
@@ -69,6 +85,7 @@ struct Cache_Triangulos {
     Arreglo<double> X, Y;
     Arreglo<int32_t> T1, T2, T3;
     int32_t ntri = -2, npuntos = -1;
+    int32_t construcciones = 0;
     Rejilla_Cajas cajas;                   // triangle boxes
     Rejilla_Cajas centros;                 // test points of the nearest-triangle scan
     std::vector<int32_t> candidatos;

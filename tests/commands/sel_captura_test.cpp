@@ -1,6 +1,7 @@
 // The point snap, the selection-first snap and the snap switches.
 #include "commands/captura_punto.h"
 #include "commands/sel_estado.h"
+#include "commands/sel_indices.h"
 #include "sel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,36 @@ TEST(Sel_Captura, ElIndiceDaLoMismoQueElRecorrido) {
                 esperado = i;
         ASSERT_EQ(pick(x, y), esperado) << k;
     }
+}
+
+// The grid lives as long as the coordinates it was built from: a read through a writable reference
+// keeps it, a moved point or a new point rebuilds it, and the snap then finds the point where it is.
+TEST(Sel_Captura, LaRejillaSeRehaceSoloCuandoCambianLosPuntos) {
+    Dibujo_Base();
+    Ptos_Redim(25000);
+    for (int32_t i = 1; i <= 25000; ++i) {
+        W.PtoX[i] = 10 + (i % 100) * 9.0;
+        W.PtoY[i] = 10 + (i / 100) * 20.0;
+        W.PtoCapa[i] = 1;
+    }
+    const auto& c = Indices.Puntos;
+    EXPECT_EQ(pick(19, 10), 1);
+    const int32_t hechas = c.construcciones;
+    EXPECT_EQ(pick(19, 30), 101);
+    EXPECT_EQ(c.construcciones, hechas) << "nothing changed";
+
+    const double x = W.PtoX[5];            // writable access that only reads
+    EXPECT_EQ(pick(x, 10), 5);
+    EXPECT_EQ(c.construcciones, hechas) << "same values: the grid is kept";
+
+    W.PtoX[5] = 995, W.PtoY[5] = 995;      // moved out of its row to an empty corner
+    EXPECT_EQ(pick(995, 995), 5);
+    EXPECT_EQ(c.construcciones, hechas + 1);
+    EXPECT_EQ(pick(x, 10), -1) << "nothing is left where point 5 was";
+
+    Punto(995.5, 10);                      // a new point
+    EXPECT_EQ(pick(995.5, 10), 25001);
+    EXPECT_EQ(c.construcciones, hechas + 2);
 }
 
 TEST(Sel_Captura, FinDeOrdenOlvidaLaVentanaDeZoomAMedias) {
