@@ -5,6 +5,7 @@
 namespace qlm {
 
 void Filas_Construye(Tabla_Filas& t) {
+    Filas_Dibujos(t);
     Filas_Ayudas(t);
     Filas_Polilineas(t);
     Filas_Finales(t);

@@ -13,6 +13,7 @@ namespace qlm {
 void Filas_Construye(Tabla_Filas& t);
 
 // The groups, in chain order.
+void Filas_Dibujos(Tabla_Filas& t);        // work files, drawings of a work, merge, counts, UTM
 void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and angle
 void Filas_Polilineas(Tabla_Filas& t);     // polylines, shapes and polyline transforms
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo

@@ -68,8 +68,7 @@ void Filas_Finales(Tabla_Filas& t) {
     // Side panel: every code of the range that no earlier row took.
     t.Rango(L("9100"), L("9900"), sin_accion);
 
-    // Examples, delete and undo.
-    t.Codigos({L("1399")}, sin_accion);
+    // Delete and undo.
     t.Codigos({L("1000")}, [](const QString&) { Orden_Borrar(); });
     t.Codigos({L("1001")}, [](const QString&) { Orden_Deshacer(0); });
     t.Codigos({L("1002")}, [](const QString&) { Orden_Deshacer(1); });

@@ -9,6 +9,8 @@
 #include "model/dibujo_busca_tipo.h"
 #include "platform/dialogo_propiedades.h"
 #include "shell/ventana.h"
+#include "view/redibujo.h"
+#include "view/zoom.h"
 
 #include <algorithm>
 
@@ -111,13 +113,24 @@ void M_Anade_planta(const QString& nombre, int16_t mantiene) {
     });
 }
 
-void Anade_Planta() { anade_dibujo({tipos::Planta, "Planta_", "Añadir Planta Quiloma"}, nullptr); }
-void Anade_Longitudinal() { anade_dibujo({tipos::Longitudinal, "Longitudinal_", "Añade LONGITUDINAL Quiloma"}, nullptr); }
-void Anade_Perfil() { anade_dibujo({tipos::Perfil, "Perfil_", "Añade PERFIL Quiloma"}, nullptr); }
-void Anade_Seccion() { anade_dibujo({tipos::Seccion, "TIPO ", "Añade SECCION Quiloma"}, nullptr); }
-void Anade_Planos() { anade_dibujo({tipos::Planos, "Plano_", "Añade PLANOS Quiloma"}, nullptr); }
-void Anade_Bloques() { anade_dibujo({tipos::Bloque, "Bloque_", "Añade BLOQUES Quiloma"}, nullptr); }
-void Anade_Otros() { anade_dibujo({tipos::Otros, "Otros_", "Añade OTROS Quiloma"}, nullptr); }
+namespace {
+void redibujo() { Dibuja(0, 0); }
+// A typical section is framed afresh rather than drawn at the view of the previous drawing.
+void reencuadre() { Vista_Refresca(); }
+// A document drawing shows its text box: the window is laid out again.
+void redibujo_y_disposicion() {
+    Dibuja(0, 0);
+    Ventana().Form_Resize();
+}
+} // namespace
+
+void Anade_Planta() { anade_dibujo({tipos::Planta, "Planta_", "Añadir Planta Quiloma"}, redibujo); }
+void Anade_Longitudinal() { anade_dibujo({tipos::Longitudinal, "Longitudinal_", "Añade LONGITUDINAL Quiloma"}, redibujo); }
+void Anade_Perfil() { anade_dibujo({tipos::Perfil, "Perfil_", "Añade PERFIL Quiloma"}, redibujo); }
+void Anade_Seccion() { anade_dibujo({tipos::Seccion, "TIPO ", "Añade SECCION Quiloma"}, reencuadre); }
+void Anade_Planos() { anade_dibujo({tipos::Planos, "Plano_", "Añade PLANOS Quiloma"}, redibujo); }
+void Anade_Bloques() { anade_dibujo({tipos::Bloque, "Bloque_", "Añade BLOQUES Quiloma"}, redibujo); }
+void Anade_Otros() { anade_dibujo({tipos::Otros, "Otros_", "Añade OTROS Quiloma"}, redibujo_y_disposicion); }
 
 void M_crea_Plano() {
     Quiloma_Haz1();

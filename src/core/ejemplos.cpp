@@ -13,6 +13,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/clo_visor.h"
+#include "view/redibujo.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -47,7 +48,7 @@ void Ejemplos(const QString& linea_ordenes) {
         const QString ruta = Dialogos().Elige_Obra(p);
         if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) return;
         Cede();
-        Fichero_Carga(ruta, -1);
+        if (Fichero_Carga(ruta, -1) == -1) Dibuja(0, 0);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/numeros_texto.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
+#include "view/redibujo_ligero.h"
 
 #include <algorithm>
 
@@ -130,8 +131,7 @@ void Eliminar_Dibujo(const QString& clave, int32_t, int32_t, int16_t sin_redibuj
             desempaqueta_activo();
             Arbol_de_Trabajo();
         }
-        // With sin_redibujo 0 the light redraw (Dibuja_1) runs here.
-        (void)sin_redibujo;
+        if (sin_redibujo == 0) Dibuja_1(0);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_propiedades.h"
+#include "view/redibujo.h"
 
 #include <QFileInfo>
 
@@ -104,7 +105,10 @@ void Importar_Dibujos(const QString& modo) {
         Anade_Quiloma_Sel(ruta, modo, 0);
         int16_t q = 0;
         Quiloma_Lee1(q);
-        if (ruta == QLatin1String("Ok")) Arbol_de_Trabajo();
+        if (ruta == QLatin1String("Ok")) {
+            Arbol_de_Trabajo();
+            Dibuja(0, 0);
+        }
     });
 }
 

@@ -13,7 +13,11 @@
 #include "model/capas_actualiza.h"
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
+#include "model/ventana_fija.h"
+#include "view/desplazamiento.h"
+#include "view/extremos.h"
 #include "view/pintores_estado.h"
+#include "view/zoom.h"
 
 #include <QDir>
 #include <cstring>
@@ -46,9 +50,12 @@ bool hay_algo_que_perder() {
     return true;
 }
 
-// Steps 1 to 9 of the reset of the working state; `nuevo_trabajo` selects the new-work variant.
+// The reset of the working state for an empty drawing, framed and drawn; `nuevo_trabajo` selects
+// the new-work variant (the fixed zoom window goes off instead of the vertical ratio being reset,
+// and the one-drawing table is made just before the drawing is drawn).
 void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
-    if (!nuevo_trabajo) W.Vista_Estado.K = 1.0;
+    if (nuevo_trabajo) Ventana_Fija.Activa = 0;
+    else W.Vista_Estado.K = 1.0;
 
     if (mantiene_capas != 0 && W.NCapas != 0) {
         CAPAS_ACTUALIZA(0);
@@ -73,8 +80,16 @@ void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
 
     Borra_Curvado();
     Borra_MDT();
+    MaximosyMinimos(0);
     CAPAS_ACTUALIZA(0);
+    // The layers as the check before every command leaves them, so that an empty drawing does not
+    // read as changed after the first command.
+    Limpia_Capas();
+    Zoom_dibuja(2, 0);
     Arbol_de_Trabajo();
+    Dibujo_Picture_Limpia();
+    if (nuevo_trabajo) M_inicia_fichero();
+    Dibuja_Orden(0);
 }
 
 } // namespace
@@ -103,10 +118,7 @@ void Dibujos_Inicia() {
 
 void Dibujo_Nuevo_Limpia(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas, false); }
 
-void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) {
-    limpia_dibujo(mantiene_capas, true);
-    M_inicia_fichero();
-}
+void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas, true); }
 
 namespace {
 

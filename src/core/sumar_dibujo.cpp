@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "view/extremos.h"
 
 namespace qlm {
 
@@ -116,8 +117,7 @@ void Sumar_Dibujo(int32_t& fuente, int16_t& con_mdt, int16_t sin_zoom, int16_t s
         fuente = destino;
         int16_t q = 0;
         Quiloma_Lee1(q);
-        // With sin_zoom 0 the view zooms to the whole drawing (Zoom_Todo) here.
-        (void)sin_zoom;
+        if (sin_zoom == 0) Zoom_Todo();
         Quiloma_Haz1();
         Trabajo_Cambiado();
     });

@@ -94,6 +94,8 @@ public:
     // Closing: stores the window placement; releases the components held for the run.
     virtual void Posicion_Guarda() {}
     virtual void Componentes_Libera() {}
+    // Lays the window out again for the active drawing's kind (a document shows its text box).
+    virtual void Form_Resize() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).
