@@ -2,6 +2,7 @@
 
 #include "commands/seleccion_estado.h"
 #include "core/colores.h"
+#include "core/dibujo_datos1.h"
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -69,6 +70,8 @@ int32_t Planta_Obra_Lineal() {
 
 int16_t Es_Planta(const QString& t) {
     const QString planta = QStringLiteral("Debes estar en un dibujo de Planta");
+    // The road data drawing keeps the linear work's plan drawing; a work without one gets it now.
+    Dibujo_DATOS1(QString());
     const int32_t k = Planta_Obra_Lineal();
     auto tipo = [](int32_t d) {
         return (d >= 1 && d <= Doc.NDibujos && d <= Doc.Dibujos.Limite_Superior()) ? Doc.Dibujos[d].Tipo : QString();

@@ -1,5 +1,6 @@
 #include "core/proceso.h"
 
+#include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
@@ -15,11 +16,6 @@
 namespace qlm {
 
 namespace {
-
-void (*&orden_termina())(int16_t) {
-    static void (*f)(int16_t) = nullptr;
-    return f;
-}
 
 // Watches the whole application for Esc while a process runs.
 class Vigilante_Esc : public QObject {
@@ -39,11 +35,9 @@ double redondea_par(double x) { return std::nearbyint(x); } // halves to the eve
 
 } // namespace
 
-Orden_Termina_Registrado::Orden_Termina_Registrado(void (*f)(int16_t)) { orden_termina() = f; }
-
 void Inicia(const QString& titulo, int16_t fin) {
     Guarda_Procedimiento(QStringLiteral("Inicia en "), [&] {
-        if (fin == -1 && orden_termina()) orden_termina()(0);
+        if (fin == -1) Orden_Termina(0);
         Menu_Desactiva(0);
         Inicia_Barra_Progreso(-1);
         Sesion.Proceso_Ocupado = -1;

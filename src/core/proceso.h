@@ -67,9 +67,4 @@ void Cede_si_Entrada();
 // Milliseconds of a steady clock (wraps like a 32-bit tick count).
 int32_t T_Tiempo();
 
-// The command layer registers its Orden_Termina here, so that Inicia can end the pending command.
-struct Orden_Termina_Registrado {
-    explicit Orden_Termina_Registrado(void (*orden_termina)(int16_t));
-};
-
 } // namespace qlm

@@ -80,6 +80,22 @@ TEST(Guardas, Es_Planta) {
     EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), -1);
 }
 
+TEST(Guardas, Es_Planta_CreaElDibujoDeDatos) {
+    // A work without the hidden road data drawing gets it, and the guard reads it (no plan
+    // recorded, so a profile is refused).
+    Doc.NDibujos = 2;
+    Doc.Dibujos.Redim(2);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujos[2].Tipo = tipos::Longitudinal;
+    Doc.Dibujo_Actual = 2;
+    EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), 0);
+    ASSERT_EQ(Doc.NDibujos, 3);
+    EXPECT_EQ(Doc.Dibujos[3].Tipo, tipos::Datos1);
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
+    EXPECT_EQ(Es_Planta(QStringLiteral("Eje")), 0);
+    EXPECT_EQ(Doc.NDibujos, 3);
+}
+
 TEST(Envoltorios, InputBoxesAndColours) {
     auto& g = prueba::Guion();
     g.entradas.push_back(QStringLiteral("12,5"));

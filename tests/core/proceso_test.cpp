@@ -1,3 +1,4 @@
+#include "commands/interaccion.h"
 #include "core/estado.h"
 #include "core/proceso.h"
 #include "platform/ajustes.h"
@@ -97,6 +98,18 @@ TEST_F(Proceso_Prueba, BracketLocksAndUnlocksEvenOnError) {
     Termina();
     EXPECT_TRUE(v.controles);
     EXPECT_EQ(v.xyz[1], QString());
+}
+
+TEST_F(Proceso_Prueba, FinEndsThePendingCommand) {
+    Inter.Orden_Actual = QStringLiteral("Linea 2P");
+    Inicia(QStringLiteral("Calculando"));
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
+    Termina();
+    Inicia(QStringLiteral("Calculando"), -1);
+    EXPECT_EQ(Inter.Orden_Actual, QString());
+    EXPECT_EQ(Proceso.Proceso_Estado, QStringLiteral("Activado"));
+    EXPECT_EQ(Sesion.Proceso_Ocupado, -1);
+    Termina();
 }
 
 TEST_F(Proceso_Prueba, EscThenDeclineThenAbort) {
