@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <cmath>
 #include <optional>
@@ -53,64 +54,53 @@ void guarda(const Forma_Ventana& f, const QString& g, const QString& s, bool com
 
 } // namespace
 
-void Form_Posicion_Lee(Forma_Ventana& f, const QString& g, const QString& s, int top0, int left0, int width0,
-                       int height0) {
+namespace {
+
+// How one of the readers takes a placement back: the defaults of top and left, of the size (none:
+// top and left only), whether the off-screen guard applies, and where a failed read puts the window.
+struct Lectura {
+    int top0, left0;
+    std::optional<QSize> tamano0;
+    bool guarda_pantalla;
+    int respaldo;
+};
+
+void lee_posicion(Forma_Ventana& f, const QString& g, const QString& s, const Lectura& l) {
     bool fallo = false;
     if (estado(f, g, s, fallo)) {
-        const auto top = lee(g, s, "Top", top0), left = lee(g, s, "Left", left0);
-        const auto width = lee(g, s, "Width", width0), height = lee(g, s, "Height", height0);
-        if (top && left) {
-            f.Pon_Top(*top);
-            f.Pon_Left(*left);
-        }
-        if (top && left && width && height) {
-            f.Pon_Width(*width);
-            f.Pon_Height(*height);
+        const auto top = lee(g, s, "Top", l.top0), left = lee(g, s, "Left", l.left0);
+        std::optional<int> width, height;
+        if (l.tamano0) width = lee(g, s, "Width", l.tamano0->width()), height = lee(g, s, "Height", l.tamano0->height());
+        if (top && left && (!l.tamano0 || (width && height))) {
+            f.Pon_Top(l.guarda_pantalla ? fuera_de_pantalla(*top) : *top);
+            f.Pon_Left(l.guarda_pantalla ? fuera_de_pantalla(*left) : *left);
+            if (l.tamano0) {
+                f.Pon_Width(*width);
+                f.Pon_Height(*height);
+            }
             return;
         }
         fallo = true;
     }
     if (fallo) {
-        f.Pon_Top(1000);
-        f.Pon_Left(1000);
+        f.Pon_Top(l.respaldo);
+        f.Pon_Left(l.respaldo);
     }
+}
+
+} // namespace
+
+void Form_Posicion_Lee(Forma_Ventana& f, const QString& g, const QString& s, int top0, int left0, int width0,
+                       int height0) {
+    lee_posicion(f, g, s, {top0, left0, QSize(width0, height0), false, 1000});
 }
 
 void Form_Posicion_Lee_Principal(Forma_Ventana& f, const QString& g, const QString& s) {
-    bool fallo = false;
-    if (estado(f, g, s, fallo)) {
-        const auto top = lee(g, s, "Top", 100), left = lee(g, s, "Left", 100);
-        const auto width = lee(g, s, "Width", f.Width()), height = lee(g, s, "Height", f.Height());
-        if (top && left && width && height) {
-            f.Pon_Top(fuera_de_pantalla(*top));
-            f.Pon_Left(fuera_de_pantalla(*left));
-            f.Pon_Width(*width);
-            f.Pon_Height(*height);
-            return;
-        }
-        fallo = true;
-    }
-    if (fallo) {
-        f.Pon_Top(1000);
-        f.Pon_Left(1000);
-    }
+    lee_posicion(f, g, s, {100, 100, QSize(f.Width(), f.Height()), true, 1000});
 }
 
 void Form_Posicion_Lee_Corta(Forma_Ventana& f, const QString& g, const QString& s) {
-    bool fallo = false;
-    if (estado(f, g, s, fallo)) {
-        const auto top = lee(g, s, "Top", 100), left = lee(g, s, "Left", 100);
-        if (top && left) {
-            f.Pon_Top(fuera_de_pantalla(*top));
-            f.Pon_Left(fuera_de_pantalla(*left));
-            return;
-        }
-        fallo = true;
-    }
-    if (fallo) {
-        f.Pon_Top(100);
-        f.Pon_Left(100);
-    }
+    lee_posicion(f, g, s, {100, 100, std::nullopt, true, 100});
 }
 
 void Form_Posicion_Guarda(const Forma_Ventana& f, const QString& g, const QString& s) { guarda(f, g, s, true); }
