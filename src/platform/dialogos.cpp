@@ -136,6 +136,15 @@ QString Dialogos_Guion::Elige_Obra(const Peticion_Obra& p) {
     return siguiente_ruta(obras);
 }
 
+bool Dialogos_Guion::Editor_Puntos(Tabla_Puntos& t) {
+    mostrados.push_back({QStringLiteral("puntos"), QString(), QString(), 0});
+    tablas_puntos.push_back(t);
+    if (ediciones_puntos.empty()) return true;
+    auto edita = std::move(ediciones_puntos.front());
+    ediciones_puntos.pop_front();
+    return edita(t);
+}
+
 bool Dialogos_Guion::Impresora() {
     mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
     return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialogo_propiedades.h"
+#include "platform/tabla_puntos.h"
 
 #include <QString>
 #include <QStringList>
@@ -99,6 +100,10 @@ public:
     // The colour chooser: `inicial` is the current colour as decimal text. Returns the chosen
     // colour (&HBBGGRR), 0 when none was chosen; *segundo is 250 when black was chosen.
     virtual int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo);
+
+    // The point table editor: shows the points, may change them and append points and layer
+    // names; false when cancelled (the table is then as given).
+    virtual bool Editor_Puntos(Tabla_Puntos&) { return false; }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -146,6 +151,12 @@ public:
     // Colour chooser answers: the colour and the second result (250 black); empty = none chosen.
     std::deque<std::pair<int32_t, int>> colores;
     int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
+
+    // Point table editor: each queued edit works on the table and says whether it is accepted;
+    // none queued accepts the table unchanged. The tables as shown are kept.
+    std::deque<std::function<bool(Tabla_Puntos&)>> ediciones_puntos;
+    std::vector<Tabla_Puntos> tablas_puntos;
+    bool Editor_Puntos(Tabla_Puntos& t) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

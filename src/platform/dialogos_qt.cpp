@@ -117,6 +117,7 @@ void Dialogos_Qt::Abre_Url(const QString& url) { QDesktopServices::openUrl(QUrl(
 bool Dialogos_Qt::Propiedades(Formulario_Propiedades& f) { return Propiedades_Qt_Muestra(f); }
 
 QString Dialogos_Qt::Elige_Obra(const Peticion_Obra& p) { return Visor_Obras_Muestra(p); }
+bool Dialogos_Qt::Editor_Puntos(Tabla_Puntos& t) { return Editor_Puntos_Muestra(t); }
 
 } // namespace qlm
 

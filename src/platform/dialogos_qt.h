@@ -19,6 +19,7 @@ public:
     int Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
               bool* cancelado) override;
     int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
+    bool Editor_Puntos(Tabla_Puntos& t) override;
 };
 
 } // namespace qlm
