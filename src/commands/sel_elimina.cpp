@@ -2,6 +2,7 @@
 
 #include "commands/sel_entorno.h"
 #include "commands/seleccion_estado.h"
+#include "commands/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/picture.h"
@@ -9,6 +10,8 @@
 #include "view/pintores.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -36,6 +39,30 @@ void compacta(Arreglo<T>& a, const std::vector<int32_t>& nuevo, int32_t n_nuevo)
     a = r;
 }
 
+// The same renumbering done in place on an array no other copy shares (detached beforehand, so
+// that nothing here allocates and nothing can fail half-way). Entries the old array lacked come
+// out fresh, as in `compacta`.
+template <class T>
+void compacta_en_sitio(Arreglo<T>& a, const std::vector<int32_t>& nuevo, int32_t n_nuevo) {
+    if (a.Limite_Superior() < 0) return;
+    const auto d = a.Datos_Escritura();
+    int32_t ultimo = 0;
+    for (size_t i = 1; i < nuevo.size() && i < d.size(); ++i) {
+        const int32_t j = nuevo[i];
+        if (j <= 0) continue;
+        if (size_t(j) != i) d[size_t(j)] = std::move(d[i]);
+        ultimo = j;
+    }
+    for (size_t j = size_t(ultimo) + 1; j <= size_t(n_nuevo) && j < d.size(); ++j) d[j] = T{};
+    a.Redim_Preserve(n_nuevo);
+}
+
+// The point arrays of a drawing, for the steps that treat them alike.
+template <class F>
+void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
+    f(t.PtoNum), f(t.PtoX), f(t.PtoY), f(t.PtoZ), f(t.PtoCod), f(t.PtoTxt), f(t.PtoCapa);
+}
+
 void borra_curvado(Trabajo& t) {
     t.Curvado_Datos.NCurvas = 0;
     t.Curvado_Datos.Curvas.Redim(0);
@@ -55,6 +82,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         Arreglo<double> xs = En3D_Estado.Xs, ys = En3D_Estado.Ys, zs = En3D_Estado.Zs;
         const bool en3d = En3D_Estado.Activa == -1;
         bool en_sitio = false, bloque = false;
+        std::vector<int32_t> renumera;     // old point index -> new, when points are deleted
 
         // Selected points, once each and in range.
         std::vector<char> borra(size_t(std::max(t.NPuntos, 0)) + 1, 0);
@@ -104,7 +132,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             paso = QStringLiteral("13");
             if (marcados == t.NPuntos) {
                 for (int32_t i = 1; i <= t.NPuntos; ++i) {
-                    const QString& c = t.PtoCod[i];
+                    const QString& c = std::as_const(t.PtoCod)[i];
                     if (c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##"))) bloque = true;
                 }
                 paso = QStringLiteral("14");
@@ -121,7 +149,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             } else {
                 paso = QStringLiteral("15");
                 Sel_Etiqueta(0, QStringLiteral("Eliminando ") + QString::number(s.NSelPto) + QStringLiteral(" puntos...2"));
-                std::vector<int32_t> nuevo(size_t(t.NPuntos) + 1, 0);
+                std::vector<int32_t> nuevo_puntos(size_t(t.NPuntos) + 1, 0);
                 int32_t k = 0;
                 const auto cod = t.PtoCod.Datos();
                 for (int32_t i = 1; i <= t.NPuntos; ++i) {
@@ -130,14 +158,12 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                             (cod[i].startsWith(QLatin1String("**")) || cod[i].startsWith(QLatin1String("##"))))
                             bloque = true;
                     } else {
-                        nuevo[size_t(i)] = ++k;
+                        nuevo_puntos[size_t(i)] = ++k;
                     }
                 }
-                paso = QStringLiteral("17");
-                compacta(t.PtoNum, nuevo, k), compacta(t.PtoX, nuevo, k), compacta(t.PtoY, nuevo, k);
-                compacta(t.PtoZ, nuevo, k), compacta(t.PtoCod, nuevo, k), compacta(t.PtoTxt, nuevo, k);
-                compacta(t.PtoCapa, nuevo, k);
-                if (en3d) compacta(xs, nuevo, k), compacta(ys, nuevo, k), compacta(zs, nuevo, k);
+                // The point arrays themselves are compacted when everything else is built.
+                renumera = std::move(nuevo_puntos);
+                if (en3d) compacta(xs, renumera, k), compacta(ys, renumera, k), compacta(zs, renumera, k);
                 paso = QStringLiteral("19");
                 t.NPuntos = k;
 
@@ -148,7 +174,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 pols.Redim(t.NPol);
                 int32_t kp = 0;
                 const auto nuevo_de = [&](int32_t v) {
-                    return v >= 1 && size_t(v) < nuevo.size() ? nuevo[size_t(v)] : 0;
+                    return v >= 1 && size_t(v) < renumera.size() ? renumera[size_t(v)] : 0;
                 };
                 for (int32_t p = 1; p <= t.NPol; ++p) {
                     const auto& pol = t.Poli_Datos[p];
@@ -182,8 +208,9 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                     a.Redim(n), b.Redim(n), c.Redim(n);
                     int32_t kt = 0;
                     bool perdido = false;
+                    const auto t1 = t.Tri1.Datos(), t2 = t.Tri2.Datos(), t3 = t.Tri3.Datos();
                     for (int32_t i = 0; i <= n; ++i) {
-                        const int32_t x = nuevo_de(t.Tri1[i]), y = nuevo_de(t.Tri2[i]), z = nuevo_de(t.Tri3[i]);
+                        const int32_t x = nuevo_de(t1[i]), y = nuevo_de(t2[i]), z = nuevo_de(t3[i]);
                         if (x == 0 || y == 0 || z == 0) {
                             perdido = true;
                             continue;
@@ -242,8 +269,22 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             t.NTri = ub;
         }
 
+        if (!renumera.empty()) {
+            // The point arrays are compacted in place: the copy above lets go of them, and so do
+            // the pickers' grids (rebuilt at the next pick anyway), so that on a large survey no
+            // second set of arrays is made. Every array is detached first, the one step that can
+            // fail; what follows moves elements and cannot fail.
+            paso = QStringLiteral("17");
+            const int32_t k = t.NPuntos;
+            cada_arreglo_de_puntos(t, [](auto& a) { a = std::remove_reference_t<decltype(a)>(); });
+            Indices = Indices_Captura{};
+            cada_arreglo_de_puntos(W, [](auto& a) { (void)a.Datos_Escritura(); });
+            cada_arreglo_de_puntos(W, [&](auto& a) { compacta_en_sitio(a, renumera, k); });
+            t.PtoNum = W.PtoNum, t.PtoX = W.PtoX, t.PtoY = W.PtoY, t.PtoZ = W.PtoZ;
+            t.PtoCod = W.PtoCod, t.PtoTxt = W.PtoTxt, t.PtoCapa = W.PtoCapa;
+        }
         // Everything built: put it in place at once.
-        W = t;
+        W = std::move(t);
         if (en3d) En3D_Estado.Xs = xs, En3D_Estado.Ys = ys, En3D_Estado.Zs = zs;
         paso = QStringLiteral("8");
         Sel_Anula();

@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -164,19 +165,49 @@ TEST(Sel_Elimina, OraculoAleatorio) {
             if (!borra.count(t[0]) && !borra.count(t[1]) && !borra.count(t[2]))
                 tris_esperados.push_back({nombre[t[0]], nombre[t[1]], nombre[t[2]]});
         const bool todos = int(borra.size()) == n;
+        std::vector<std::tuple<QString, double, double>> puntos_esperados;
+        for (int i = 1; i <= n; ++i)
+            if (!borra.count(i)) puntos_esperados.emplace_back(W.PtoNum[i], W.PtoX[i], W.PtoY[i]);
 
         Sel_elimina(1, 1, 0, 0);
 
         ASSERT_EQ(W.NPuntos, n - int(borra.size())) << caso;
+        std::vector<std::tuple<QString, double, double>> puntos_hechos;
+        for (int i = 1; i <= W.NPuntos; ++i) puntos_hechos.emplace_back(W.PtoNum[i], W.PtoX[i], W.PtoY[i]);
+        EXPECT_EQ(puntos_hechos, puntos_esperados) << caso;
         std::vector<std::vector<QString>> pols_hechas;
         for (int32_t p = 1; p <= W.NPol; ++p) pols_hechas.push_back(nombres(W.Poli_Datos[p]));
-        if (!todos) EXPECT_EQ(pols_hechas, pols_esperadas) << caso;
+        if (!todos) {
+            EXPECT_EQ(pols_hechas, pols_esperadas) << caso;
+        }
         std::vector<std::vector<QString>> tris_hechos;
         if (!tris_esperados.empty())
             for (int32_t t = 0; t <= W.NTri; ++t)
                 tris_hechos.push_back({W.PtoNum[W.Tri1[t]], W.PtoNum[W.Tri2[t]], W.PtoNum[W.Tri3[t]]});
         EXPECT_EQ(tris_hechos, tris_esperados) << caso;
     }
+}
+
+// The arrays are compacted where they are: a copy taken before (an undo snapshot, the drawing's
+// packed copy) keeps every point, and an array shorter than the point count comes out padded.
+TEST(Sel_Elimina, UnaCopiaPreviaConservaSusPuntosYUnArregloCortoSeRellena) {
+    Dibujo_Base();
+    for (int i = 1; i <= 6; ++i) Punto(i, 10 * i, 1, QStringLiteral("C%1").arg(i));
+    const Trabajo copia = W;
+    W.PtoCod.Redim_Preserve(4);            // damaged: codes only up to point 4
+    selecciona_puntos({2, 5});
+    Sel_elimina(1, 0, 0, 0);
+    ASSERT_EQ(W.NPuntos, 4);
+    EXPECT_EQ(W.PtoX.Limite_Superior(), 4);
+    EXPECT_EQ(W.PtoY[2], 30);
+    EXPECT_EQ(W.PtoY[4], 60);
+    ASSERT_EQ(W.PtoCod.Limite_Superior(), 4);
+    EXPECT_EQ(W.PtoCod[2], "C3");
+    EXPECT_EQ(W.PtoCod[3], "C4");
+    EXPECT_EQ(W.PtoCod[4], "") << "point 6 had no code";
+    ASSERT_EQ(copia.NPuntos, 6);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(copia.PtoY[i], 10 * i);
+    EXPECT_EQ(copia.PtoCod[5], "C5");
 }
 
 TEST(Sel_Elimina, EliminaPolilineaConSusPuntos) {
