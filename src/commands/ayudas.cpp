@@ -47,6 +47,7 @@ void Reja_Intervalo() {
     const double v = Val_Punto(r);
     if (!cancelado && v > 0) {
         Inter.Intervalo_Reja = v;
+        Inter.Reja_Tecleada = true;
         Inter.Panel_Reja_Texto = QStringLiteral("Reja ") + Texto_General(v) + QStringLiteral("m");
         Captura.Panel_Reja = true;
         Ventana().Panel_Texto_Pon(QStringLiteral("Reja"), Inter.Panel_Reja_Texto);

@@ -91,6 +91,7 @@ struct Interaccion_Datos {
     // --- drawing aids (the snap, orto and rounding switches are the pickers' Captura state)
     double Intervalo_Reja = 10;            // grid step in metres (5 wherever found <= 0)
     QString Panel_Reja_Texto = QStringLiteral("Reja");
+    bool Reja_Tecleada = false;            // the user typed the step: the grid's redraw keeps it
 
     // --- typed input
     int16_t Pto_Tecleado = 0;              // a typed point is being delivered

@@ -3,6 +3,7 @@
 #include "commands/sel_estado.h"
 #include "core/estado.h"
 #include "shell/ventana.h"
+#include "view/vista.h"
 
 
 namespace qlm {
@@ -18,7 +19,7 @@ double Sel_Papel_Y(double py) {
     return v.Y0 + (v.Alto_Pantalla - py) * v.Escala / k_vista();
 }
 
-Picture* Sel_Picture() { return Ventana().Dibujo_Picture(); }
+Picture* Sel_Picture() { return &Pic_Dibujo(); }
 
 void Sel_Etiqueta(int n, const QString& texto) {
     if (n == 2) Captura.Etiqueta_Punto = texto;

@@ -13,7 +13,7 @@ class Picture;
 double Sel_Papel_X(double px);
 double Sel_Papel_Y(double py);
 
-// The drawing picture of the main window, nullptr without a window.
+// The drawing picture the redraws paint (the view's own one without a main window).
 Picture* Sel_Picture();
 
 // Status label n (0..3) of the main window.

@@ -3,6 +3,8 @@
 
 #include "core/estado.h"
 #include "view/pintores.h"
+#include "view/redibujo.h"
+#include "view/redibujo_ligero.h"
 #include "view/vista.h"
 
 #include <algorithm>
@@ -10,12 +12,12 @@
 
 namespace qlm {
 
-void Vista_Dibuja() {}
+void Vista_Dibuja() { Dibuja(0, 0); }
 
 } // namespace qlm
 
 namespace qlm {
-void Vista_Dibuja_1() {}
+void Vista_Dibuja_1() { Dibuja_1(0); }
 void Vista_Dibuja_Polilineas() { Dibuja_Polilinea1(Pic_Dibujo(), 0, 0); }
 } // namespace qlm
 

@@ -1,4 +1,4 @@
-// Marks and previews on the drawing picture: selection marks, the block insertion preview, the
+// Marks and previews on the drawing picture: the block insertion preview, the
 // base-point mark of a block drawing, the marks of block insertion points, the axis mark at the
 // world origin, segment marks, and the hidden copy of the picture the move previews rest on.
 #pragma once
@@ -7,7 +7,6 @@
 
 namespace qlm {
 
-void Seleccion_Marca();
 void Dibuja_Insertar();
 void Dibuja_InsertaBloq();
 void Ptos_Marcados_Dibuja();

@@ -1,5 +1,6 @@
 #include "view/marcas_referencia.h"
 
+#include "commands/interaccion.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/marcas.h"
@@ -26,9 +27,16 @@ double Marcas_Paso(double escala) {
 
 void Marcas_Dibuja() {
     auto& v = W.Vista_Estado;
-    const double paso = Marcas_Paso(v.Escala);
+    double paso = Marcas_Paso(v.Escala);
     if (paso == 0) return;
-    Vista.Reja_Paso = paso;
+    // The step of the lines becomes the snap step, so the cursor snaps to the lines shown. A step
+    // the user typed stays the snap step: the lines are drawn at it while they are at least five
+    // pixels apart, and at the round step otherwise.
+    if (Inter.Reja_Tecleada && Inter.Intervalo_Reja > 0) {
+        if (Inter.Intervalo_Reja >= 5 * v.Escala) paso = Inter.Intervalo_Reja;
+    } else {
+        Inter.Intervalo_Reja = paso;
+    }
     Picture& pic = Pic_Dibujo();
     const double ancho = pic.Ancho(), alto = pic.Alto();
     const double nx = std::floor(ancho * v.Escala / paso) + 5;

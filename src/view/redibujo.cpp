@@ -1,6 +1,8 @@
 #include "view/redibujo.h"
 
 #include "commands/poli_tipo_hay.h"
+#include "commands/sel_estado.h"
+#include "commands/seleccion_ops.h"
 #include "commands/seleccion_estado.h"
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
@@ -230,7 +232,7 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("18");
         if (Foto.Foto_Visible == -1 && !en3d) Servicio(S().Foto_Dibuja);
         Servicio(S().Polilinea_Resaltada_Olvida);
-        if (Vista.Reja == -1) Marcas_Dibuja();
+        if (Captura.Panel_Reja) Marcas_Dibuja();
 
         paso = QStringLiteral("19");
         if ((w.NPuntos < 1 && w.NTex == 0) || v.Extremos_Hechos == 0) {
@@ -303,9 +305,7 @@ void Dibuja(int16_t, int16_t conserva) {
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
-        // Selection marks: a registered painter takes the place of the selection's own.
-        if (S().Seleccion_Marcas) Servicio(S().Seleccion_Marcas);
-        else Seleccion_Marca();
+        Seleccion_Marca();
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;
         paso = QStringLiteral("30");

@@ -1,7 +1,8 @@
 // Services of other subsystems that the redraws and the view call: terrain display and contours,
 // terrain tools, the linear work, the 3D view, the photo, panels, sheets and the pending
-// command's rubber bands. Each subsystem puts its own entries here when it is built (they are
-// wiring, not state: a reset of the work leaves them); an empty entry is passed over.
+// command's rubber bands. The entries whose routine is built start connected to it
+// (redibujo_servicios.cpp); the others stay empty and are passed over. They are wiring, not
+// state: a reset of the work leaves them.
 #pragma once
 
 #include <QString>
@@ -54,7 +55,6 @@ struct Servicios_Redibujo_Datos {
     std::function<void(const QString&)> Lateral_Actualiza;
     std::function<void()> Vertices_Total_Muestra;
     std::function<void(Picture&)> Dibuja_Cuadricula;
-    std::function<void()> Seleccion_Marcas;            // marks of the selected entities
     std::function<bool()> Cercana_Activa;              // the nearest-point marker stays shown
     std::function<bool()> Cercano_Activo;              // snap to existing points
     std::function<void()> Polilinea_Resaltada_Olvida;  // forgets the highlighted polyline
@@ -69,7 +69,10 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Orden_Termina;
 };
 
-inline Servicios_Redibujo_Datos Servicios_Redibujo;
+// The services with every entry whose routine is built connected to it.
+Servicios_Redibujo_Datos Servicios_Redibujo_Conectados();
+
+inline Servicios_Redibujo_Datos Servicios_Redibujo = Servicios_Redibujo_Conectados();
 
 // Runs a service when it is there.
 template <class F, class... A>

@@ -12,10 +12,8 @@
 namespace qlm {
 
 struct Vista_Sesion_Datos {
-    // Aids of the status bar, as model state (the panels "orto" and "reja" only show them).
+    // Aid of the status bar, as model state (the panel "orto" only shows it).
     int16_t Orto = 0;                      // -1: picked world coordinates are whole units
-    int16_t Reja = 0;                      // -1: picked points snap to multiples of Reja_Paso
-    double Reja_Paso = 0;                  // set to the reference-mark step by each redraw
 
     // The picture drawn into when no main window exists (tests, batch work).
     std::unique_ptr<Picture> Pic_Propia;

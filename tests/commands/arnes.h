@@ -15,6 +15,14 @@
 
 namespace qlm::prueba {
 
+// A work of one plan drawing, the active one: the table a redraw expects to find.
+inline void Obra_Un_Dibujo() {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujo_Actual = 1;
+}
+
 // One metre per pixel, origin at the bottom-left, picture 800 × 1000, one layer that is on.
 inline void Vista_Fija() {
     auto& v = W.Vista_Estado;

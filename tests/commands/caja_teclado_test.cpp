@@ -5,6 +5,7 @@
 #include "commands/mueve_control.h"
 #include "commands/ordenes_estado.h"
 #include "platform/ajustes.h"
+#include "view/redibujo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ TEST(Teclado, CodigosDeTeclasQt) {
 }
 
 TEST(Ayudas, InterruptoresYPasoDeLaReja) {
+    Obra_Un_Dibujo(); // the grid commands redraw the drawing
     Ejecuta_Orden(QStringLiteral("1866"));
     EXPECT_EQ(Captura.Cercano_Activo, -1);
     Ejecuta_Orden(QStringLiteral("1862"));
@@ -152,8 +154,12 @@ TEST(Ayudas, InterruptoresYPasoDeLaReja) {
     ASSERT_EQ(Guion().mostrados.size(), 1u);
     EXPECT_DOUBLE_EQ(Inter.Intervalo_Reja, 2.5);
     EXPECT_EQ(Inter.Panel_Reja_Texto, QStringLiteral("Reja 2.5m"));
+    EXPECT_TRUE(Captura.Panel_Reja);
     Guion().entradas = {QStringLiteral("-1")};
     Ejecuta_Orden(QStringLiteral("1865"));
+    EXPECT_DOUBLE_EQ(Inter.Intervalo_Reja, 2.5);
+    // The grid drawn by the redraws keeps the step the user typed.
+    Dibuja(0, 0);
     EXPECT_DOUBLE_EQ(Inter.Intervalo_Reja, 2.5);
 }
 

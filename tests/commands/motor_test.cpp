@@ -258,10 +258,7 @@ TEST(Motor, LineaDeGomaYCruz) {
 }
 
 TEST(Motor, DeshacerYRehacerUnaFigura) {
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    Obra_Un_Dibujo();
     Vista_Fija();
     Punto_crea(QStringLiteral("1"), 50, 50, 0, QString(), 1);
     Ejecuta_Orden(QStringLiteral("2216")); // the snapshot before the command: one point, no polyline

@@ -1,3 +1,6 @@
+#include "commands/interaccion.h"
+#include "commands/sel_estado.h"
+#include "commands/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/picture.h"
@@ -50,7 +53,6 @@ struct Redibujo : testing::Test {
         s.Dibujo_Curvado_Color1 = [=](Picture&, int) { nota("bandas"); };
         s.Curvado_Directo_Dibuja = [=](Picture&, int) { nota("curvas"); };
         s.Dibuja_Triangulos = [=](Picture&, int, int) { nota("triangulos"); };
-        s.Seleccion_Marcas = [=] { nota("seleccion"); };
         s.Dibuja_Cuadricula = [=](Picture&) { nota("cuadricula"); };
         s.MDT_Flechas_Pendiente = [=](Picture&, int) { nota("flechas"); };
         s.Escala_Color = [=] { nota("escala_color"); };
@@ -87,8 +89,8 @@ TEST_F(Redibujo, PasosEnSuOrden) {
     Vista_Refresca();
     orden.clear();
     Dibuja(0, 0);
-    const QStringList esperado = {"FRA_Pdef@4", "curvas@25", "triangulos@26", "seleccion@29",
-                                  "cuadricula@29", "flechas@30", "escala_color@33"};
+    const QStringList esperado = {"FRA_Pdef@4", "curvas@25", "triangulos@26", "cuadricula@29",
+                                  "flechas@30", "escala_color@33"};
     EXPECT_EQ(orden, esperado);
     EXPECT_TRUE(ven.textos[QStringLiteral("LabXYZ3")].startsWith(QStringLiteral("T= ")));
     EXPECT_EQ(Sesion.Redibujando, 0);
@@ -174,6 +176,19 @@ TEST_F(Redibujo, ObraLinealSoloSiCambio) {
     EXPECT_EQ(regeneraciones, 2);
 }
 
+// The full redraw marks the selected points over what it painted.
+TEST_F(Redibujo, MarcaLaSeleccion) {
+    terreno();
+    Vista_Refresca();
+    const int x = Pantalla_X(100.0), y = Pantalla_Y(0.0);
+    EXPECT_NE(Pic_Dibujo().Point(x, y), 0xFFBC00);
+    Seleccion.SelPto.Redim(1);
+    Seleccion.SelPto[1] = 2;
+    Seleccion.NSelPto = 1;
+    Dibuja(0, 0);
+    EXPECT_EQ(Pic_Dibujo().Point(x, y), 0xFFBC00);
+}
+
 // A small drawing rendered offscreen: the origin mark and the reference marks land where the
 // view puts them.
 TEST_F(Redibujo, MarcasEnSuSitio) {
@@ -182,10 +197,10 @@ TEST_F(Redibujo, MarcasEnSuSitio) {
     prueba::Punto(50, 50);
     Picture& pic = Pic_Dibujo();
     pic.Redimensiona(200, 200);
-    Vista.Reja = -1;
+    Captura.Panel_Reja = true;
     Vista_Refresca();
     const int x0 = Pantalla_X(0.0), y0 = Pantalla_Y(0.0);
     EXPECT_EQ(pic.Point(x0 + 30, y0), Color_QB(15));   // the X arm of the origin mark
     EXPECT_EQ(pic.Point(x0, y0 - 30), Color_QB(15));   // the Y arm
-    EXPECT_EQ(Vista.Reja_Paso, 20);                    // 50 px are 27.5 units
+    EXPECT_EQ(Inter.Intervalo_Reja, 20);               // 50 px are 27.5 units: the snap step
 }
