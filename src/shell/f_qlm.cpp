@@ -15,6 +15,7 @@
 #include "shell/colores.h"
 #include "shell/navegacion.h"
 #include "shell/shell_estado.h"
+#include "model/arbol_trabajo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -480,19 +481,15 @@ bool F_qlm::Text1_Lee(QString& t) {
 // The work tree: one group per kind (the hidden DATOS1 drawing is not listed), each drawing
 // under its group with the key "<index>X"; the active drawing is selected.
 void F_qlm::Arbol_Rellena() {
-    static const char* const grupos[][2] = {
-        {"PLANTA", "Planta"},       {"LONGITUDINAL", "Longitudinal"}, {"SECCION", "Sección"},
-        {"PERFIL", "Perfiles"},     {"PLANOS", "Planos"},             {"OTROS", "Documentos"},
-        {"BLOQUE", "Bloques"}};
     TreeView1->clear();
     const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
-    for (const auto& g : grupos) {
+    for (const Arbol_Grupo& g : Arbol_Grupos) {
         QTreeWidgetItem* grupo = nullptr;
         for (int32_t i = 1; i <= n; ++i) {
             const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
-            if (d.Tipo != QLatin1String(g[0])) continue;
+            if (d.Tipo != QLatin1String(g.Tipo)) continue;
             if (!grupo) {
-                grupo = new QTreeWidgetItem(TreeView1, {QString::fromUtf8(g[1])});
+                grupo = new QTreeWidgetItem(TreeView1, {QString::fromUtf8(g.Titulo)});
                 grupo->setData(0, Qt::UserRole, QString());
             }
             auto* it = new QTreeWidgetItem(grupo, {d.Nombre});
@@ -501,6 +498,15 @@ void F_qlm::Arbol_Rellena() {
         }
         if (grupo) grupo->setExpanded(true);
     }
+}
+
+void F_qlm::Arbol_Selecciona(int32_t dibujo) {
+    const QString clave = QString::number(dibujo) + QLatin1Char('X');
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == clave) {
+            TreeView1->setCurrentItem(*it);
+            return;
+        }
 }
 
 void F_qlm::Panel_Refresca(const QString& clave) {

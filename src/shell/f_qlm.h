@@ -117,6 +117,7 @@ public:
     void Text1_Pon(const QString& t) override;
     bool Text1_Lee(QString& t) override;
     void Arbol_Rellena() override;
+    void Arbol_Selecciona(int32_t dibujo) override;
     void Interaccion_Refresca() override;
     void Panel_Texto_Pon(const QString& clave, const QString& texto) override;
     // The long-process bracket (f_qlm_proceso.cpp).

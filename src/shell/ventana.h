@@ -52,6 +52,8 @@ public:
     virtual void Deshacer_Botones(bool /*deshacer*/, bool /*rehacer*/) {}
     // Rebuilds the work tree from the drawings table and selects the active drawing.
     virtual void Arbol_Rellena() {}
+    // Selects the tree node of a drawing (its key is the index followed by "X").
+    virtual void Arbol_Selecciona(int32_t /*dibujo*/) {}
     // Status label n (0..3).
     virtual void Etiqueta_Pon(int, const QString&) {}
     // The picking overlays (snap marker, cross-hair, selection window) changed.

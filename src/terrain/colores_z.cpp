@@ -1,8 +1,58 @@
 #include "terrain/colores_z.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
+
+namespace {
+
+constexpr int32_t blanco = 16777215;
+constexpr size_t maximo_entradas = 301;   // indices 0..300
+
+int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+// Builds a ramp from its counted loops: each appends one colour per value from `desde` to
+// `hasta` in steps of `paso`. The step count is the last index written minus one, at least 1.
+class Rampa {
+public:
+    Rampa() { Colores_Z.Tabla.clear(); }
+    ~Rampa() {
+        const int32_t ultimo = int32_t(Colores_Z.Tabla.size()) - 1;
+        Colores_Z.Colores_Z_Pasos = std::max(1, ultimo - 1);
+    }
+    template <class F>
+    void bucle(int desde, int hasta, int paso, F color) {
+        if (paso < 1) paso = 1;
+        for (int v = desde; v <= hasta; v += paso) una(color(v));
+    }
+    void una(int32_t c) {
+        if (Colores_Z.Tabla.size() < maximo_entradas) Colores_Z.Tabla.push_back(c);
+    }
+};
+
+// The density pair, repaired: no B gives both defaults; no A gives 1.
+void densidad_repara() {
+    auto& c = Colores_Z;
+    if (c.Colores_Paso_B == 0) {
+        c.Colores_Paso_A = 16;
+        c.Colores_Paso_B = 50;
+    } else if (c.Colores_Paso_A == 0) {
+        c.Colores_Paso_A = 1;
+    }
+}
+
+int redondea(double x) { return int(std::nearbyint(x)); }   // a half goes to the even neighbour
+
+void sombras(bool azul) {
+    densidad_repara();
+    Rampa r;
+    const auto tono = [azul](int n) { return azul ? rgb(0, 0, n) : rgb(n, 0, 0); };
+    r.bucle(0, 200, Colores_Z.Colores_Paso_A * 3, [&](int v) { return tono(255 - v); });
+    r.una(tono(50));
+}
+
+} // namespace
 
 void Colores_Z_Tabla() {
     // magenta, red, yellow, green, cyan, blue (red + 256 green + 65536 blue)
@@ -10,17 +60,54 @@ void Colores_Z_Tabla() {
     Colores_Z.Colores_Z_Pasos = int32_t(Colores_Z.Tabla.size());
 }
 
-void Colores_Pon() {
-    Colores_Z.Tabla.clear();
-    for (int k = 0; k < 16; ++k) {
-        int r = 80 + k * 11, g = k * 10;
-        Colores_Z.Tabla.push_back(r | (g << 8) | (g << 16));
+void Colores_Z_Rojos() { sombras(false); }
+
+void Colores_Z_Azules() { sombras(true); }
+
+void Colores_Z_Calidos() {
+    densidad_repara();
+    Rampa r;
+    const int b = redondea(Colores_Z.Colores_Paso_B * 2.0 / 3.0);
+    r.bucle(125, 255, b, [](int v) { return rgb(255, 0, 255 - v); });
+    r.bucle(1, 255, b, [](int v) { return rgb(255, v, 0); });
+    r.bucle(1, 200, b, [](int v) { return rgb(255, 255, v); });
+}
+
+void Colores_Z_Blanco_Azul() {
+    densidad_repara();
+    Rampa r;
+    const int s = Colores_Z.Colores_Paso_A * 3;
+    r.bucle(1, 200, s, [](int v) { return rgb(v, 255, 255); });
+    r.una(rgb(255, 255, 255));
+    r.bucle(1, 255, s, [](int v) { return rgb(255, 255 - v, 255); });
+    r.una(rgb(0, 255, 255));
+    r.bucle(125, 255, s, [](int v) { return rgb(255 - v, 0, 255); });
+    r.una(rgb(0, 0, 255));
+}
+
+void Colores_Z_del_Dibujo() {
+    densidad_repara();
+    // The drawing's reference height (second value of its profile block) swaps the two sides.
+    double referencia = 0;
+    const int32_t d = Doc.Dibujo_Actual;
+    if (d >= 0 && d <= Doc.Dibujos.Limite_Superior()) referencia = Doc.Dibujos[d].Perfil_Bloque.Valores[1];
+    Rampa r;
+    const int s = Colores_Z.Colores_Paso_B;
+    if (referencia == 0) {
+        r.bucle(0, 200, s, [](int v) { return rgb(255 - v, 0, 0); });
+        r.bucle(50, 255, s, [](int v) { return rgb(0, 0, v); });
+    } else {
+        r.bucle(0, 200, s, [](int v) { return rgb(0, 0, 255 - v); });
+        r.bucle(50, 255, s, [](int v) { return rgb(v, 0, 0); });
     }
-    Colores_Z.Colores_Z_Pasos = int32_t(Colores_Z.Tabla.size());
+}
+
+int32_t Color_de_Indice(int32_t i) {
+    if (i < 0 || i > Colores_Z.Colores_Z_Pasos + 1 || size_t(i) >= Colores_Z.Tabla.size()) return blanco;
+    return Colores_Z.Tabla[size_t(i)];
 }
 
 int32_t Color_de_Z_Punto(double z) {
-    constexpr int32_t blanco = 16777215;
     if (z == 0) return blanco;
     const auto& v = W.Vista_Estado;
     int32_t pasos = Colores_Z.Colores_Z_Pasos > 0 ? Colores_Z.Colores_Z_Pasos : 1;

@@ -13,9 +13,8 @@
 namespace qlm {
 
 void Goma_Angulo(double x0, double y0, double x1, double y1, QString& texto, double& x2, double& y2, int) {
-    using pinta::Azimut;
     double a1 = 0, d1 = 0;
-    pinta::Azimut_Distancia(x0, y0, x1, y1, a1, d1);
+    Azimut_Distancia(x0, y0, x1, y1, a1, d1);
     const QPointF e = pinta::Polar(x0, y0, 100, d1);
     double delta = 0, s = 0;
     bool hay = true;
@@ -42,7 +41,7 @@ void Goma_Angulo(double x0, double y0, double x1, double y1, QString& texto, dou
     }
     texto = Formato_Num(delta, 4);
 
-    const double az1 = Azimut(x0, y0, x1, y1), azm = Azimut(x0, y0, x2, y2), aze = Azimut(x0, y0, e.x(), e.y());
+    const double az1 = Azimut_Puntos(x0, y0, x1, y1), azm = Azimut_Puntos(x0, y0, x2, y2), aze = Azimut_Puntos(x0, y0, e.x(), e.y());
     const double lo = std::min(az1, aze), hi = std::max(az1, aze);
     const bool entre = azm > lo && azm < hi;
     const double inicio = entre ? hi : lo, fin = entre ? lo : hi;

@@ -16,6 +16,7 @@
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/vista.h"
+#include "view/marcas.h"
 
 #include <cmath>
 
@@ -113,7 +114,7 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
             } else if (tipo == -60 || tipo == -61 || tipo == -63 || tipo == -71) {
                 Imagen.DrawMode = Picture::Modo_Copia;
                 poligono(false);
-                if (c_relleno == Imagen.BackColor) c_relleno = QBColor(8);
+                if (c_relleno == Imagen.BackColor) c_relleno = Color_QB(8);
                 if (tipo != -71 || Pintores.Rellenos_Ocultos == 0) {
                     L.Region(lista.data(), int(lista.size()), QBrush(Color_De_RGB(c_relleno)));
                     Pdf_Region(lista.data(), int(lista.size()), QBrush(Color_De_RGB(c_relleno)));
@@ -204,7 +205,7 @@ void Triles_Dibuja(Picture& Imagen) {
                 L.Region(q, 4, QBrush(Color_De_RGB(Imagen.BackColor)), false);
             }
             for (const auto& s : Curvas_Triangulo(v[0], v[1], v[2], e, m)) {
-                int32_t color = tf.MDT_Coloreado > 0 ? QBColor(15) : s.Maestra ? tf.Color_Maestras : tf.Color_Finas;
+                int32_t color = tf.MDT_Coloreado > 0 ? Color_QB(15) : s.Maestra ? tf.Color_Maestras : tf.Color_Finas;
                 int w = s.Maestra ? 2 : 1;
                 L.Pluma(color, w, 0);
                 QPoint a = px(s.A.x(), s.A.y()), b = px(s.B.x(), s.B.y());

@@ -41,7 +41,7 @@ void Arco_Tres_Puntos(Picture& Imagen, double X1, double Y1, double X2, double Y
 
 void Arco_Dibuja(Picture& Imagen, double xa, double ya, double xm, double ym, double xb, double yb, int32_t color) {
     if (std::hypot(xm - xa, ym - ya) < 0.003 || std::hypot(xm - xb, ym - yb) < 0.003) return;
-    if (Azimut(xa, ya, xb, yb) > Azimut(xa, ya, xm, ym)) {
+    if (Azimut_Puntos(xa, ya, xb, yb) > Azimut_Puntos(xa, ya, xm, ym)) {
         std::swap(xa, xb);
         std::swap(ya, yb);
     }
@@ -102,8 +102,8 @@ void Pintor_Pol::Circulos_3D(int32_t v1, int32_t v2, int32_t v3) {
         r = std::hypot(x1 - xc, y1 - yc);
     }
     if (Tipo == 3) {
-        QPointF m1 = Polar(xc, yc, Azimut(xc, yc, (x1 + x2) / 2, (y1 + y2) / 2), r);
-        QPointF m2 = Polar(xc, yc, Azimut(xc, yc, (x2 + x3) / 2, (y2 + y3) / 2), r);
+        QPointF m1 = Polar(xc, yc, Azimut_Puntos(xc, yc, (x1 + x2) / 2, (y1 + y2) / 2), r);
+        QPointF m2 = Polar(xc, yc, Azimut_Puntos(xc, yc, (x2 + x3) / 2, (y2 + y3) / 2), r);
         cuerdas = {{{x1, y1}, m1}, {{x2, y2}, m1}, {{x2, y2}, m2}, {{x3, y3}, m2}};
     } else {
         for (int k = 1; k <= 20; ++k) cuerdas.push_back({Polar(xc, yc, 20.0 * (k - 1), r), Polar(xc, yc, 20.0 * k, r)});

@@ -9,7 +9,7 @@ namespace qlm::pinta {
 
 namespace {
 QPointF PP(QPointF a, double az, double d) { return Polar(a, az, d); }
-double AZ(QPointF a, QPointF b) { return Azimut(a.x(), a.y(), b.x(), b.y()); }
+double AZ(QPointF a, QPointF b) { return Azimut_Puntos(a.x(), a.y(), b.x(), b.y()); }
 double Dist(QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
 
 // Intersection of the line a-b with the line c-d (a when a = b; false for parallel lines).

@@ -5,6 +5,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"
+#include "view/marcas.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ void Pintor_Pol::Guitarra_Fondo(int filas) {
     q.save();
     q.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     q.setPen(Qt::NoPen);
-    q.setBrush(Color_De_RGB(QBColor(1)));
+    q.setBrush(Color_De_RGB(Color_QB(1)));
     q.drawPolygon(p, 4);
     q.restore();
 }
@@ -205,7 +206,7 @@ void Pintor_Pol::Rasante_Pendientes() {
         int32_t a = pol.Vertices[i - 1], b = pol.Vertices[i];
         double dx = W.PtoX[b] - W.PtoX[a], dy = W.PtoY[b] - W.PtoY[a];
         if (!(std::hypot(dx, dy) > 54 * esc)) continue;
-        double az = Azimut(0, 0, dx, dy * k);
+        double az = Azimut_Puntos(0, 0, dx, dy * k);
         double pte = dx == 0 ? 0 : 100 * dy / dx;
         Ranura_Pon(Formato_Num(pte, 2) + QStringLiteral("%"), W.PtoX[b] - dx / 2, W.PtoY[b] - dy / 2 + 5 * esc / k, 0, 0,
                    9 * esc, az - 100, QStringLiteral("0"));

@@ -14,6 +14,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
+#include "view/marcas.h"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ Pintor_Pol::Pintor_Pol(Picture& img, int modo) : Img(img), L(img), C(Conversor::
 int32_t Pintor_Pol::Color_Relleno() const {
     const auto& pol = W.Poli_Datos[I];
     int32_t c = pol.Color != 0 ? pol.Color : W.Capa_Datos[pol.Capa].Color;
-    if (c == Img.BackColor) c = QBColor(8);
+    if (c == Img.BackColor) c = Color_QB(8);
     return c;
 }
 
@@ -140,7 +141,7 @@ void Pintor_Pol::Trazo(int32_t color_forzado) {
     } else {
         Paso = QStringLiteral("46h");
         if (propio < 1) {
-            propio = QBColor(15);
+            propio = Color_QB(15);
             pol.Color = propio;
         }
         Img.ForeColor = propio;
@@ -204,7 +205,7 @@ void Pintor_Pol::Relleno_Trama(int estilo) {
     L.Polilinea(lista_.data(), n);
     L.Region(lista_.data(), n, brocha);
     if (Pdf()) {
-        Pdf_Region(lista_.data(), n, Trama(estilo, c == QBColor(15) ? 0 : c));
+        Pdf_Region(lista_.data(), n, Trama(estilo, c == Color_QB(15) ? 0 : c));
         Pdf_Polilinea(lista_.data(), n, c, 1);
     }
 }
@@ -218,7 +219,7 @@ void Pintor_Pol::Relleno_Solido(int n) {
     }
     Img.ForeColor = Color_Relleno_Actual;
     L.Polilinea(lista_.data(), n);
-    Pdf_Region(lista_.data(), n, QBrush(Color_De_RGB(Color_Relleno_Actual == QBColor(15) ? 0 : std::abs(Color_Relleno_Actual))));
+    Pdf_Region(lista_.data(), n, QBrush(Color_De_RGB(Color_Relleno_Actual == Color_QB(15) ? 0 : std::abs(Color_Relleno_Actual))));
 }
 
 void Pintor_Pol::Tramo_Movido(const Mover_Tramo& t) {
@@ -240,7 +241,7 @@ void Pintor_Pol::Tramo_Movido(const Mover_Tramo& t) {
         Paso = QStringLiteral("47c");
         ancho = int(CLng(capa.Grosor));
     }
-    if (color == Img.BackColor) color = QBColor(8);
+    if (color == Img.BackColor) color = Color_QB(8);
     Paso = QStringLiteral("47b");
     if (t.P1 < 1 || t.P1 > W.NPuntos || t.P2 < 1 || t.P2 > W.NPuntos) return;
     L.Pluma(color, ancho);
@@ -272,7 +273,7 @@ void Pintor_Pol::Una(int32_t i) {
 void Pintor_Pol::Por_Tipo() {
     auto& pol = W.Poli_Datos[I];
     auto al_menos_3 = [&] { Img.DrawWidth = std::max(Img.DrawWidth, 3); };
-    auto alterna = [&] { Img.ForeColor = Img.ForeColor == 255 ? QBColor(15) : 255; };
+    auto alterna = [&] { Img.ForeColor = Img.ForeColor == 255 ? Color_QB(15) : 255; };
     const int t = Tipo;
     if (t == -200) {
         al_menos_3();
@@ -380,7 +381,7 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
         // A picture without width (minimised) has no PDF ratio: take 0 rather than fail.
         pp.Razon_Pdf = Pdf_Razon(Imagen);
         Imagen.DrawMode = Picture::Modo_Copia;
-        Imagen.ForeColor = QBColor(10);
+        Imagen.ForeColor = Color_QB(10);
         Imagen.DrawWidth = 1;
         Imagen.DrawStyle = 0;
         pp.L.Punto(0, 0);
@@ -396,7 +397,7 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
             if (i > W.NPol) Lanza_Subindice();
             pp.I = i;
             Imagen.DrawWidth = 3;
-            pp.Trazo(QBColor(15));
+            pp.Trazo(Color_QB(15));
             return;
         }
         auto arregla_capa = [](Poli_Datos& pol) {

@@ -10,12 +10,14 @@
 #include "platform/cede.h"
 #include "shell/ventana.h"
 #include "terrain/colores_z.h"
+#include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_enlaces.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
+#include "view/marcas.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -225,7 +227,7 @@ struct Pintor_Ptos {
         int r = int(CLng(H * 0.1 / 2));
         if (forzado == 2) c = Img.BackColor;
         else if (Regla == 1) c = W.Capa_Datos[W.PtoCapa[i]].Color;
-        else if (Regla == 2 || Regla == 4) c = W.PtoZ[i] == 0 ? QBColor(15) : Color_de_Z_Punto(W.PtoZ[i]);
+        else if (Regla == 2 || Regla == 4) c = W.PtoZ[i] == 0 ? Color_QB(15) : Color_de_Z_Punto(W.PtoZ[i]);
         else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
         Img.ForeColor = Color_Contrario(Img.BackColor, c);
         if (Regla == 3 && forzado < 2 && cod.size() > 1 && cod.at(0) == QLatin1Char('C')) {
@@ -274,7 +276,7 @@ struct Pintor_Ptos {
             L.Pluma(Img.ForeColor, 1, 0);
             L.P().drawLine(int(CLng(x - 0.3 * H)), int(CLng(y + 0.3 * H)), int(CLng(x + 0.3 * H)), int(CLng(y - 0.3 * H)));
             L.P().drawLine(int(CLng(x + 0.3 * H)), int(CLng(y + 0.3 * H)), int(CLng(x - 0.3 * H)), int(CLng(y - 0.3 * H)));
-            int32_t anillo = Img.ForeColor == Img.BackColor ? QBColor(8) : Img.ForeColor;
+            int32_t anillo = Img.ForeColor == Img.BackColor ? Color_QB(8) : Img.ForeColor;
             L.Pluma(anillo, 1, 0);
             if (r > 0) L.P().drawEllipse(QPointF(x, y), r, r);
             if (Pdf()) {
@@ -284,7 +286,7 @@ struct Pintor_Ptos {
             }
             Img.DrawWidth = 1;
         } else {
-            L.Pluma(Img.ForeColor == Img.BackColor ? QBColor(8) : Img.ForeColor, 1, 0);
+            L.Pluma(Img.ForeColor == Img.BackColor ? Color_QB(8) : Img.ForeColor, 1, 0);
             L.P().drawPoint(x, y);
             Pdf_Elipse(x, y, x + 1, y + 1, Img.ForeColor, 1);
         }

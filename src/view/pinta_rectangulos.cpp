@@ -4,13 +4,14 @@
 #include "view/pinta_cotas.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
+#include "view/marcas.h"
 
 namespace qlm {
 
 using namespace pinta;
 
 void Bisectriz(double x1, double y1, double xv, double yv, double x2, double y2, double& angulo, double& bisectriz) {
-    double a1 = Azimut(xv, yv, x1, y1), a2 = Azimut(xv, yv, x2, y2);
+    double a1 = Azimut_Puntos(xv, yv, x1, y1), a2 = Azimut_Puntos(xv, yv, x2, y2);
     angulo = a2 - a1;
     if (angulo < 0) angulo += 400;
     bisectriz = a1 + angulo / 2;
@@ -32,7 +33,7 @@ namespace {
 // Foot of the perpendicular from P1 on the line P2-P3; false when it cannot be found (a vertical
 // base with P1 on it), in which case nothing is drawn.
 bool Pie(QPointF p1, QPointF p2, QPointF p3, double& az, QPointF& f) {
-    az = Azimut(p2.x(), p2.y(), p3.x(), p3.y());
+    az = Azimut_Puntos(p2.x(), p2.y(), p3.x(), p3.y());
     double dx = p3.x() - p2.x(), dy = p3.y() - p2.y(), l2 = dx * dx + dy * dy;
     if (l2 == 0) return false;
     double t = ((p1.x() - p2.x()) * dx + (p1.y() - p2.y()) * dy) / l2;
@@ -59,11 +60,11 @@ void Dos_Puntos_Traza(Picture& Imagen, double x1, double y1, double x2, double y
     QPointF K1 = Polar(F, az + 100, w), K2 = Polar(P3, az + 100, w), K3 = Polar(F, az - 100, w), K4 = Polar(P3, az - 100, w);
     {
         Lienzo L(Imagen);
-        Linea(L, P3, F, QBColor(11));
-        Linea(L, K1, K2, QBColor(15));
-        Linea(L, K3, K4, QBColor(15));
-        Linea(L, K1, K3, QBColor(15));
-        Linea(L, K2, K4, QBColor(15));
+        Linea(L, P3, F, Color_QB(11));
+        Linea(L, K1, K2, Color_QB(15));
+        Linea(L, K3, K4, Color_QB(15));
+        Linea(L, K1, K3, Color_QB(15));
+        Linea(L, K2, K4, Color_QB(15));
     }
     if (!guardar) return;
     auto& r = Rectangulos_Estado.Rectangulo_3P;
@@ -84,9 +85,9 @@ void Dos_Puntos_Area(Picture& Imagen, double x1, double y1, double x2, double y2
     QPointF v = P1 - F;
     QPointF Q2 = P2 + v, Q3 = P3 + v;
     Lienzo L(Imagen);
-    Linea(L, Q2, Q3, QBColor(15));
-    Linea(L, P2, Q2, QBColor(15));
-    Linea(L, P3, Q3, QBColor(15));
+    Linea(L, Q2, Q3, Color_QB(15));
+    Linea(L, P2, Q2, Color_QB(15));
+    Linea(L, P3, Q3, Color_QB(15));
     auto& r = Rectangulos_Estado.Rectangulo_3P;
     if (guardar) r.Esquinas = {P3, Q3, Q2, P2};
     if (r.Relleno != 0 && L.Activo()) {

@@ -10,6 +10,7 @@
 #include "view/pinta_textos.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
+#include "view/marcas.h"
 
 #include <cmath>
 
@@ -75,7 +76,7 @@ struct Pintor_Tex {
 
     // The band of Flecha_Dibuja along A-B of size S, in the picture's background colour.
     void Flecha_Dibuja(QPointF a, QPointF b, double s) {
-        double az = Azimut(a.x(), a.y(), b.x(), b.y());
+        double az = Azimut_Puntos(a.x(), a.y(), b.x(), b.y());
         QPointF q1 = Polar(Polar(a, az - 100, 1.05 * s), az - 200, 0.1205 * s);
         QPointF q2 = Polar(b, az - 100, 1.05 * s);
         QPointF r1 = Polar(Polar(Polar(a, az - 100, 0.2 * s), az - 200, 0.1205 * s), az + 100, 0.241 * s);
@@ -147,10 +148,10 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
         case 1: pluma = t.Color > 1 ? t.Color : color_capa(); break;
         case 3: pluma = Imagen.BackColor; break;
         case 0:
-            pluma = t.Color == 0 || t.Color == 1 ? QBColor(8) : t.Color == QBColor(1) ? QBColor(9) : t.Color;
+            pluma = t.Color == 0 || t.Color == 1 ? Color_QB(8) : t.Color == Color_QB(1) ? Color_QB(9) : t.Color;
             papel = t.Color;
             break;
-        case 11: pluma = QBColor(1); break;
+        case 11: pluma = Color_QB(1); break;
         case 15: pluma = papel = t.Color; break;
         case 16:
             if (capa == 0) {
@@ -248,7 +249,7 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
             auto dist = [](QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); };
             if (dist(g.P0, P2) < dist(g.P0, P1)) {
                 std::swap(P1, P2);
-                double b = Azimut(g.P0.x(), g.P0.y(), P1.x(), P1.y());
+                double b = Azimut_Puntos(g.P0.x(), g.P0.y(), P1.x(), P1.y());
                 F1 = Polar(g.P0, b - 10, t.Altura);
                 F2 = Polar(g.P0, b + 10, t.Altura);
             }
@@ -262,7 +263,7 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
             pt.Flecha(g.D1, g.K1a, g.K1b, g.No_Cabe, true);
             pt.Flecha(g.D2, g.K2a, g.K2b, g.No_Cabe, true);
             if (g.No_Cabe) {
-                double a = Azimut(g.D1.x(), g.D1.y(), g.D2.x(), g.D2.y());
+                double a = Azimut_Puntos(g.D1.x(), g.D1.y(), g.D2.x(), g.D2.y());
                 pt.Linea(Polar(g.D1, a - 200, 1.5 * t.Altura), Polar(g.D2, a, 1.5 * t.Altura));
             } else {
                 pt.Linea(g.B1, g.B2);

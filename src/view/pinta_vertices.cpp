@@ -42,7 +42,7 @@ void Dibuja_Pol_Vertices(Picture& Imagen) {
             QPointF Lp = c.P(W.PtoX[pl], W.PtoY[pl]), Q = c.P(W.PtoX[pq], W.PtoY[pq]);
             double r = tipo < -200 ? 60 : 3 * w + 10;
             // Azimuths in picture pixels: y grows downwards, so turn it up for the gon geometry.
-            double a = Azimut(Lp.x(), -Lp.y(), Q.x(), -Q.y());
+            double a = Azimut_Puntos(Lp.x(), -Lp.y(), Q.x(), -Q.y());
             auto polar = [&](double az) {
                 QPointF p = Polar(Lp.x(), -Lp.y(), az, r);
                 return QPointF(p.x(), -p.y());

@@ -4,6 +4,8 @@
 #include "core/error_vb.h"
 #include "core/limpieza.h"
 #include "core/estado.h"
+#include "core/proceso.h"
+#include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 #include "output/papel.h"
 #include "road/obra_lineal_estado.h"
@@ -14,6 +16,9 @@
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
 #include "view/vista.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace qlm {
 
@@ -178,24 +183,38 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
     const int32_t previo = Doc.Dibujo_Actual;
     const int32_t bloques = W.Ver_Bloques;
     W.Ver_Bloques = 0;
-    Ventana().Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
-    int32_t hechos = 0;
-    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    IVentana& ven = Ventana();
+    ven.Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
+    // The drawings in the order of the work tree's nodes (group nodes hold none).
+    const std::vector<int32_t> nodos = Arbol_Orden();
+    const int32_t total = int32_t(nodos.size());
+    int16_t partes = 0;
+    const int32_t paso = std::max<int32_t>(1, Progreso_Paso(total, partes, -1));
     static const QStringList tipos_ajuste = {tipos::Perfil, tipos::Seccion, tipos::Bloque,
                                              tipos::Planta, tipos::Longitudinal, tipos::Planos};
+    int32_t hechos = 0;
+    // The block switch and the active drawing come back whatever happens; a fault then goes on
+    // to the caller.
     auto restaura = [&] {
         Doc.Dibujo_Actual = previo;
         W.Ver_Bloques = bloques;
     };
     try {
-        for (int32_t d = 1; d <= n; ++d) {
-            Ventana().Estado_Texto_Pon(QStringLiteral("%1 de %2").arg(d).arg(n));
+        for (int32_t k = 0; k < total; ++k) {
+            if ((k + 1) % paso == 0) {
+                Barra_Progreso_Valor((k + 1) / paso);
+                ven.Estado_Texto_Pon(QStringLiteral("%1 de %2").arg(k + 1).arg(Doc.NDibujos));
+                Cede_si_Entrada();
+            }
+            const int32_t d = nodos[size_t(k)];
+            if (d < 1 || d > Doc.NDibujos || d > Doc.Dibujos.Limite_Superior()) continue;
+            Doc.Dibujo_Actual = d;
             const QString tipo = Doc.Dibujos[d].Tipo;
             if (!tipos_ajuste.contains(tipo)) continue;
             if (tipo != tipos::Perfil && solo_perfiles == -1) continue;
-            Doc.Dibujo_Actual = d;
             Quiloma_Lee1(q);
             if (selecciona == -1) {
+                ven.Arbol_Selecciona(d);
                 Vista_Refresca();
             } else {
                 Zoom_dibuja(2, -1);
@@ -203,6 +222,7 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
             }
             Quiloma_Haz();
             ++hechos;
+            Cede_si_Entrada();
         }
     } catch (...) {
         restaura();
@@ -211,6 +231,7 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
     }
     restaura();
     if (hechos > 0 || selecciona != -1) {
+        ven.Arbol_Selecciona(previo);
         Quiloma_Lee1(q);
         W.Ver_Bloques = bloques;
         Dibuja(0, 0);

@@ -4,6 +4,7 @@
 #include "view/pinta_polilineas.h"
 #include "view/pintores.h"
 #include "road/perfil_rasante.h"
+#include "view/marcas.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(Pinta_Polilineas, AFillOfTheBackgroundColourIsGrey) {
     W.Capa_Datos[1].Color = 0;
     Polilinea({a, b, c, a}, -60);
     Dibuja_Polilinea1(pic, 0, 0);
-    EXPECT_EQ(Pixel(pic, 100, 60), pinta::QBColor(8));
+    EXPECT_EQ(Pixel(pic, 100, 60), Color_QB(8));
 }
 
 TEST_F(Pinta_Polilineas, ShortVertexArrayIsLeftToTheCleanUp) {
@@ -179,7 +180,7 @@ TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
     // row lines of a 4-row table on a 600-pixel picture: 490, 415, 340, 265; base line at 565
     for (int y : {490, 415, 340, 265, 565}) EXPECT_EQ(Pixel(pic, 280, y), RGB(255, 255, 255)) << y;
     // the tint is drawn with the XOR pen: dark blue over the black background
-    EXPECT_EQ(Pixel(pic, 280, 300), pinta::QBColor(1));
+    EXPECT_EQ(Pixel(pic, 280, 300), Color_QB(1));
 }
 
 TEST_F(Pinta_Polilineas, PdfCopyGoesToThePagePainter) {

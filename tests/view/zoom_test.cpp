@@ -1,4 +1,7 @@
+#include "core/empaquetado.h"
 #include "core/estado.h"
+#include "prueba_util.h"
+#include "shell/ventana.h"
 #include "view/extremos.h"
 #include "view/transformaciones.h"
 #include "view/vista.h"
@@ -6,6 +9,7 @@
 #include "vista_prueba.h"
 
 #include <cstring>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -105,4 +109,50 @@ TEST(Zoom, ContraerSubeElPerfilUnTercio) {
         (contraer ? con : sin) = Pantalla_Y(W.Vista_Estado.YMin);
     }
     EXPECT_NEAR(sin - con, 600.0 / 3, 1.5);
+}
+
+namespace {
+
+// Notes the tree nodes the zoom selects.
+struct Arbol_Registro : IVentana {
+    std::vector<int32_t> seleccionados;
+    void Arbol_Selecciona(int32_t d) override { seleccionados.push_back(d); }
+};
+
+// A work of drawings of the given kinds, drawing `activo` unpacked.
+void obra(const std::vector<QString>& tipos_dibujos, int32_t activo) {
+    Doc = Documento{};
+    Doc.NDibujos = int32_t(tipos_dibujos.size());
+    Doc.Dibujos.Redim(Doc.NDibujos);
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) Doc.Dibujos[i].Tipo = tipos_dibujos[size_t(i - 1)];
+    Doc.Dibujo_Actual = activo;
+    int16_t q = 0;
+    Quiloma_Lee1(q);
+}
+
+} // namespace
+
+// The drawings are fitted in the order of the work tree (plans before profiles), documents are
+// passed over, and the active drawing comes back selected.
+TEST(Zoom, PerfilesEnElOrdenDelArbol) {
+    obra({tipos::Perfil, tipos::Planta, tipos::Otros, tipos::Perfil}, 3);
+    Arbol_Registro ven;
+    Ventana_Pon(&ven);
+    Zoom_Perfiles(-1, 0);
+    EXPECT_EQ(ven.seleccionados, (std::vector<int32_t>{2, 1, 4, 3}));
+    EXPECT_EQ(Doc.Dibujo_Actual, 3);
+    EXPECT_GT(Doc.Dibujos[4].Visualizacion.Vista_Estado.Escala, 0);
+    ven.seleccionados.clear();
+    Zoom_Perfiles(-1, -1);
+    EXPECT_EQ(ven.seleccionados, (std::vector<int32_t>{1, 4, 3}));
+    Ventana_Pon(nullptr);
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+}
+
+TEST(Zoom, PerfilesSinPerfilesLoDice) {
+    obra({tipos::Planta, tipos::Seccion}, 2);
+    Zoom_Perfiles(-1, -1);
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
+    EXPECT_EQ(prueba::Guion().Textos().back(), QStringLiteral("No hay Dibujos"));
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
 }
