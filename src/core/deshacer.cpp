@@ -5,6 +5,7 @@
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo.h"
 
 #include <algorithm>
 
@@ -20,8 +21,7 @@ bool restaura(int32_t pos) {
     Sesion.Dibujo_Copia = e.Anillo[size_t(pos)];
     Doc.Dibujos[Doc.Dibujo_Actual] = Sesion.Dibujo_Copia;
     int16_t q = 0;
-    Quiloma_Lee1(q);
-    // The full redraw of the restored drawing follows here once the redraw exists.
+    if (Quiloma_Lee1(q) == -1) Dibuja(0, 0);
     Trabajo_Cambiado();
     return true;
 }

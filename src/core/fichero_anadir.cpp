@@ -7,10 +7,13 @@
 #include "core/fichero_obra.h"
 #include "core/fichero_top.h"
 #include "core/ficheros.h"
+#include "core/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
+#include "shell/espera.h"
 #include "shell/ventana.h"
+#include "view/redibujo_ligero.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +86,10 @@ void Fichero_Anadir() {
         if (ruta.isEmpty() || !Fichero_Existe(ruta)) return;
         Top_Lectura r;
         if (!lee_para_anadir(ruta, r, kTitulo120)) return;
+        // Busy until the append ends, whatever happens.
+        Espera_Guarda espera;
+        Ventana().Progreso_Rango(0, 10);
+        Barra_Progreso_Valor(3);
         if (r.version == Top_Version::V600 && r.documento.NDibujos > 1) {
             MsgBox(QStringLiteral("El fichero tiene ") + QString::number(r.documento.NDibujos) +
                        QStringLiteral(" dibujos y solo debe tener uno") + QStringLiteral("\r\n") +
@@ -91,6 +98,7 @@ void Fichero_Anadir() {
             return;
         }
         Ventana().Estado_Texto_Pon(QStringLiteral("Añadiendo dibujo Quiloma ..."));
+        Barra_Progreso_Valor(7);
         Bandera_Activa carga(Sesion.Carga_En_Curso);
         if (r.version == Top_Version::V120) {
             anade_antiguo(r.antiguo, ruta);
@@ -106,6 +114,7 @@ void Fichero_Anadir() {
             Doc.Dibujos[Doc.NDibujos] = d;
         }
         Arbol_de_Trabajo();
+        Barra_Progreso_Valor(10);
     });
 }
 
@@ -128,6 +137,9 @@ void Anade_Quiloma_Todo(const QString& ruta, int16_t quedarse) {
             return;
         }
         if (!lee_para_anadir(ruta, r, kTitulo120)) return;
+        Espera_Guarda espera;
+        Ventana().Progreso_Rango(0, 10);
+        Barra_Progreso_Valor(3);
         Ventana().Estado_Texto_Pon(QStringLiteral("Abriendo dibujo Quiloma ..."));
         if (Doc.NDibujos == 1 && Doc.Dibujos.Limite_Superior() >= 1) {
             Quiloma_Haz1();
@@ -138,6 +150,7 @@ void Anade_Quiloma_Todo(const QString& ruta, int16_t quedarse) {
             d.Nombre = nombre;
             Doc.Dibujos[0] = Dibujo{};
         }
+        Barra_Progreso_Valor(7);
         Deshacer(-1);
         Bandera_Activa carga(Sesion.Carga_En_Curso);
         if (r.version == Top_Version::V120) {
@@ -147,11 +160,12 @@ void Anade_Quiloma_Todo(const QString& ruta, int16_t quedarse) {
             return;
         }
         if (anade_dibujos(r.documento) == 0 || quedarse == -1) return;
+        Barra_Progreso_Valor(10);
         Quiloma_Haz1();
         Doc.Dibujo_Actual = Doc.NDibujos;
         int16_t q = 0;
         Quiloma_Lee1(q);
-        // The light redraw of the new active drawing follows here once the redraw exists.
+        Dibuja_1(0);
         Arbol_de_Trabajo();
     });
 }

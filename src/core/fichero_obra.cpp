@@ -9,12 +9,15 @@
 #include "core/ficheros.h"
 #include "core/ficheros_recientes.h"
 #include "core/limpieza.h"
+#include "core/proceso.h"
 #include "core/nuevo_trabajo.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_lista.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
+#include "shell/espera.h"
+#include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/redibujo.h"
 
@@ -78,6 +81,22 @@ void vista_3d_apaga() {
     En3D_Estado.Activa = 0;
 }
 
+// A polyline on a layer that is on is the current axis (kind -(3000 + axis)) or a platform.
+bool obra_lineal_visible() {
+    const int32_t eje = -(3000 + Sesion.Eje_Actual);
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i) {
+        const Poli_Datos& p = W.Poli_Datos[i];
+        if (p.Vertices.Limite_Superior() < 0) continue;
+        const int32_t tipo = p.Vertices[0];
+        if (tipo != eje && tipo != -4001) continue;
+        if (p.Capa >= 1 && p.Capa <= std::min<int32_t>(W.NCapas, W.Capa_Datos.Limite_Superior()) &&
+            W.Capa_Datos[p.Capa].Activa == -1)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool Guardar_Si_Hay_Cambios(const QString& titulo, int16_t rapido) {
@@ -100,7 +119,10 @@ void Fichero_Abrir() {
         const QString ruta = elige(QStringLiteral("Abrir dibujo Quiloma:"), propuesta, carpeta, false);
         if (ruta.isEmpty() || !Fichero_Existe(ruta) || !Ruta_Es_Absoluta(ruta)) return;
         Sesion.Carpeta_Trabajo = carpeta_de(ruta);
-        if (Fichero_Carga(ruta, 0) == -1) ajuste_top_pon(carpeta_de(ruta));
+        if (Fichero_Carga(ruta, 0) != -1) return;
+        ajuste_top_pon(carpeta_de(ruta));
+        // The linear work of the current axis or a platform is drawn over the fresh picture.
+        if (obra_lineal_visible()) Dibuja(0, 0);
     });
 }
 
@@ -159,6 +181,10 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
     if (ruta.isEmpty() || !Fichero_Existe(ruta) || QFileInfo(ruta).isDir()) return 0;
     int16_t cargado = 0;
     Guarda_Procedimiento(QStringLiteral("Carga Quiloma en "), [&] {
+        // The long-process bracket and the busy state close whatever happens.
+        Proceso_En_Curso proceso(QStringLiteral("Abriendo fichero de Quiloma"));
+        Ventana().Progreso_Rango(0, 100);
+        Barra_Progreso_Valor(10);
         // The whole file is read and checked first; only a complete read replaces the work.
         Top_Lectura r = Top_Fichero_Lee(ruta);
         if (!r.ok) {
@@ -166,21 +192,26 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             return;
         }
         Bandera_Activa carga(Sesion.Carga_En_Curso);
-        if (q == 0) Deshacer(-1);
-        if (r.version == Top_Version::V120) {
-            // A new one-drawing work around the converted content; it has no file of its own yet.
-            Quiloma_Lee(r.antiguo);
-            M_inicia_fichero();
-            Quiloma_Haz();
-        } else {
-            Doc = std::move(r.documento);
-            Titulo_Pon_Ruta(ruta);
-            // The autosave copy is not a work of the user's: the recovery records the work's own path.
-            if (QFileInfo(ruta) != QFileInfo(Fichero_Bak())) Ficheros_Registra(ruta);
-            int16_t q0 = 0;
-            Quiloma_Lee1(q0);
+        {
+            Espera_Guarda espera;
+            Barra_Progreso_Valor(80);
+            if (q == 0) Deshacer(-1);
+            if (r.version == Top_Version::V120) {
+                // A new one-drawing work around the converted content; it has no file of its own yet.
+                Quiloma_Lee(r.antiguo);
+                M_inicia_fichero();
+                Quiloma_Haz();
+            } else {
+                Doc = std::move(r.documento);
+                Titulo_Pon_Ruta(ruta);
+                // The autosave copy is not a work of the user's: the recovery records the work's own path.
+                if (QFileInfo(ruta) != QFileInfo(Fichero_Bak())) Ficheros_Registra(ruta);
+                int16_t q0 = 0;
+                Quiloma_Lee1(q0);
+            }
+            Arbol_de_Trabajo();
+            Barra_Progreso_Valor(100);
         }
-        Arbol_de_Trabajo();
         Sesion.Eje_Actual = 1;
         if (q == 0) Dibuja(0, 0);
         cargado = -1;
@@ -225,7 +256,15 @@ bool Guarda_Fichero(int16_t rapido) {
         paso = QStringLiteral("3-") + ruta;
         QString error;
         int perdidos = 0;
-        if (!Top_Fichero_Guarda(ruta, Doc, error, &perdidos)) {
+        bool escrito = false;
+        {
+            Proceso_En_Curso proceso(QStringLiteral("Guardando fichero de Quiloma"));
+            Ventana().Progreso_Rango(0, 100);
+            Barra_Progreso_Valor(30);
+            escrito = Top_Fichero_Guarda(ruta, Doc, error, &perdidos);
+            Barra_Progreso_Valor(100);
+        }
+        if (!escrito) {
             MsgBox(error, msg::Critico, QStringLiteral("Guardar dibujo Quiloma:"));
             return;
         }

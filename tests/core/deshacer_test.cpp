@@ -3,6 +3,7 @@
 #include "prueba_obra.h"
 #include "prueba_util.h"
 #include "view/en3d_estado.h"
+#include "view/vista.h"
 
 using namespace qlm;
 
@@ -96,4 +97,20 @@ TEST(Deshacer, SinCurvasTrasDeshacer) {
     punto_y_graba();
     Deshacer(1);
     EXPECT_EQ(W.Curvado_Datos.NCurvas, 0);
+}
+
+// An undo or redo that restores a snapshot draws the drawing again; one that runs out does not.
+TEST(Deshacer, RedibujaLoRestaurado) {
+    prueba::Obra({"PLANTA"});
+    Deshacer(-1);
+    punto_y_graba();
+    punto_y_graba();
+    const int32_t antes = Vista.Redibujo_Contador;
+    Deshacer(1);
+    EXPECT_EQ(Vista.Redibujo_Contador, antes + 1);
+    Deshacer(1);
+    EXPECT_EQ(Vista.Redibujo_Contador, antes + 1);
+    Deshacer(2);
+    EXPECT_EQ(Vista.Redibujo_Contador, antes + 2);
+    EXPECT_EQ(W.NPuntos, 2);
 }

@@ -6,9 +6,12 @@
 #include "core/fichero_obra.h"
 #include "core/ficheros_recientes.h"
 #include "core/nuevo_trabajo.h"
+#include "core/proceso.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
+#include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/vista.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,4 +225,42 @@ TEST_F(Obra_Fichero, ConVista3DSeGuardanLasCoordenadasVerdaderas) {
     EXPECT_DOUBLE_EQ(l.documento.Dibujos[1].Puntos.PtoX[1], 100.0);
     EXPECT_DOUBLE_EQ(l.documento.Dibujos[1].Puntos.PtoY[1], 200.0);
     EXPECT_EQ(En3D_Estado.Activa, 0);
+}
+
+namespace {
+
+// Notes the caption of the long-process bracket and whether the window was left locked.
+struct Ventana_Proceso : IVentana {
+    QStringList titulos;
+    bool activa = true;
+    void Etiqueta_XYZ_Pon(int i, const QString& t) override {
+        if (i == 0 && !t.isEmpty()) titulos << t;
+    }
+    void Controles_Activa(bool a) override { activa = a; }
+};
+
+} // namespace
+
+// Opening and saving run inside the long-process bracket, which closes also when the file is
+// refused; an opened work is drawn.
+TEST_F(Obra_Fichero, AbrirYGuardarDentroDelProceso) {
+    Ventana_Proceso ven;
+    Ventana_Pon(&ven);
+    const int32_t redibujos = Vista.Redibujo_Contador;
+    ASSERT_EQ(Fichero_Carga(copia_fixture("minimo.top"), 0), -1);
+    EXPECT_EQ(ven.titulos, QStringList{QStringLiteral("Abriendo fichero de Quiloma")});
+    EXPECT_GT(Vista.Redibujo_Contador, redibujos);
+    const QString malo = ruta(QStringLiteral("malo.top"));
+    prueba::Escribe_Bytes(malo, QByteArray("Otro programa"));
+    EXPECT_EQ(Fichero_Carga(malo, 0), 0);
+    EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
+    EXPECT_TRUE(ven.activa);
+    ven.titulos.clear();
+    prueba::Guion().ficheros.push_back(ruta(QStringLiteral("copia")));
+    ASSERT_TRUE(Guarda_Fichero(0));
+    EXPECT_EQ(ven.titulos, QStringList{QStringLiteral("Guardando fichero de Quiloma")});
+    EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
+    EXPECT_TRUE(Proceso.Proceso_Estado.isEmpty());
+    EXPECT_TRUE(ven.activa);
+    Ventana_Pon(nullptr);
 }
