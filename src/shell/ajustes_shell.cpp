@@ -89,7 +89,8 @@ Ajustes_Shell Ajustes_Shell_Lee(QStringList* fallos) {
         a.Autoguardado_Tiempo = n < 1 ? 1 : n;
     });
     lee(QStringLiteral("Preferencias"), QStringLiteral("Cursor activado "), true, logico(a.Cursor_Activado));
-    lee(QStringLiteral("Colores"), QStringLiteral("Pantalla"), 0, largo(a.Color_Pantalla));
+    // With no stored colour the drawing area keeps its dark grey; black is only a colour chosen.
+    lee(QStringLiteral("Colores"), QStringLiteral("Pantalla"), Color_Gris_Fondo, largo(a.Color_Pantalla));
     lee(QStringLiteral("Triangulación"), QStringLiteral("Color"), 65280, largo(a.MDT_Color), QStringLiteral("MDT"));
     lee(QStringLiteral("Curvado"), QStringLiteral("Color finas"), 48383, largo(a.Color_Finas), QStringLiteral("MDT"));
     lee(QStringLiteral("Curvado"), QStringLiteral("Color maestras"), 12631232, largo(a.Color_Maestras),

@@ -3,6 +3,7 @@
 // one damaged value never leaves the others at zero.
 #pragma once
 
+#include "core/colores.h"
 #include "core/estado.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct Ajustes_Shell {
     int32_t Quiloma_2015 = 0;              // 1 = restore the window placement
     int16_t Autoguardado_Tiempo = 1;       // minutes, at least 1
     bool Cursor_Activado = true;
-    int32_t Color_Pantalla = 0;
+    int32_t Color_Pantalla = Color_Gris_Fondo; // a stored 0 is a chosen black
     int32_t MDT_Color = 0xFF00;
     int32_t Color_Finas = 0xBCFF;
     int32_t Color_Maestras = 0xC0BCC0;

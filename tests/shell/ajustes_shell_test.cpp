@@ -21,6 +21,7 @@ TEST_F(AjustesShell, FirstRunGivesTheDefaults) {
     EXPECT_EQ(a.Cad_Version, QStringLiteral("AutoCad 2010-12"));
     EXPECT_EQ(a.MDT_Color, 65280);
     EXPECT_EQ(a.Color_Maestras, 12631232);
+    EXPECT_EQ(a.Color_Pantalla, 3159088); // dark grey until the user chooses a background
     EXPECT_EQ(a.Color_Atributo_Cota, 0xFF);
     // The long-process end flag is written cleared.
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Proceso", "Termina", 5), QStringLiteral("0"));
