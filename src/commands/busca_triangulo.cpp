@@ -6,6 +6,8 @@
 #include "commands/sel_impacto.h"
 #include "commands/sel_indices.h"
 #include "core/estado.h"
+#include "core/geometria.h"
+#include "core/intersecciones.h"
 #include "core/limpieza.h"
 #include "platform/picture.h"
 #include "terrain/mdt_tocado.h"
@@ -157,7 +159,7 @@ void Tri_Permuta_Diagonal(double x, double y) {
         if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2] || !vertices_validos(i)) return;
         for (int k = 0; k < 3; ++k) {
             const int32_t a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
-            if (Sel_Dist_Segmento(x, y, X[a], Y[a], X[b], Y[b]) <= t) g.push_back({i, a, b, c});
+            if (Punto_en_Segmento(x, y, X[a], Y[a], X[b], Y[b], t) == -1) g.push_back({i, a, b, c});
         }
     };
     if (con_indice) {
@@ -171,7 +173,7 @@ void Tri_Permuta_Diagonal(double x, double y) {
     const Golpe& h2 = g[1];
     if (h1.T == h2.T) return;              // two edges of one triangle: nothing to flip
     if (!(h1.A == h2.A || h1.B == h2.B || h1.A == h2.B || h1.B == h2.A)) return;
-    if (!Sel_Cruce(X[h1.A], Y[h1.A], X[h1.B], Y[h1.B], X[h1.C], Y[h1.C], X[h2.C], Y[h2.C], -1e-9)) return;
+    if (!Cruce_Segmentos(X[h1.A], Y[h1.A], X[h1.B], Y[h1.B], X[h1.C], Y[h1.C], X[h2.C], Y[h2.C])) return;
     w.Tri1[h1.T] = h1.A, w.Tri2[h1.T] = h1.C, w.Tri3[h1.T] = h2.C;
     w.Tri1[h2.T] = h1.B, w.Tri2[h2.T] = h1.C, w.Tri3[h2.T] = h2.C;
     Sel_Redibuja();
@@ -191,7 +193,7 @@ void Curva_Cercana_Cota(double x, double y, int32_t& indice, double z) {
         if (!(lo < v[1].Z && v[1].Z < hi)) continue;
         for (int32_t j = 1; j <= cv.NVertices && size_t(j) < v.size(); ++j) {
             if (v[j - 1].X == v[j].X && v[j - 1].Y == v[j].Y) continue;
-            if (Sel_Dist_Segmento(x, y, v[j - 1].X, v[j - 1].Y, v[j].X, v[j].Y) <= t) {
+            if (Punto_en_Segmento(x, y, v[j - 1].X, v[j - 1].Y, v[j].X, v[j].Y, t) == -1) {
                 indice = c;
                 return;
             }

@@ -1,58 +1,12 @@
 #include "commands/sel_impacto.h"
 
+#include "core/geometria.h"
+#include "core/intersecciones.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace qlm {
-
-double Sel_Dist_Segmento(double x, double y, double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 <= 0) return std::hypot(x - x1, y - y1);
-    const double t = ((x - x1) * dx + (y - y1) * dy) / l2;
-    if (t <= 0) return std::hypot(x - x1, y - y1);
-    if (t >= 1) return std::hypot(x - x2, y - y2);
-    return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
-}
-
-bool Sel_Circulo_3P(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
-                    double& cy, double& r) {
-    const auto iguales = [](double a, double b, double c) {
-        return std::abs(a - b) < 0.0001 && std::abs(b - c) < 0.0001 && std::abs(a - c) < 0.0001;
-    };
-    const double d = 2 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
-    if (iguales(x1, x2, x3) || iguales(y1, y2, y3) || d == 0) {
-        cx = cy = 0;
-        r = 100000;
-        return false;
-    }
-    const double s1 = x1 * x1 + y1 * y1, s2 = x2 * x2 + y2 * y2, s3 = x3 * x3 + y3 * y3;
-    cx = (s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / d;
-    cy = (s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / d;
-    r = std::hypot(x1 - cx, y1 - cy);
-    return true;
-}
-
-bool Sel_Cruce(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
-               double by2, double holgura) {
-    const double rx = ax2 - ax1, ry = ay2 - ay1, sx = bx2 - bx1, sy = by2 - by1;
-    const double den = rx * sy - ry * sx;
-    if (den == 0) return false;
-    const double qx = bx1 - ax1, qy = by1 - ay1;
-    const double t = (qx * sy - qy * sx) / den;
-    const double u = (qx * ry - qy * rx) / den;
-    const double la = std::hypot(rx, ry), lb = std::hypot(sx, sy);
-    const double ht = la > 0 ? holgura / la : 0, hu = lb > 0 ? holgura / lb : 0;
-    return t >= -ht && t <= 1 + ht && u >= -hu && u <= 1 + hu;
-}
-
-int Sel_Arco_Parte(double x, double y, double cx, double cy, double r, double x1, double y1, double x2,
-                   double y2, double x3, double y3, double tol) {
-    if (std::hypot(x - cx, y - cy) < r - tol) return -1;
-    if (Sel_Cruce(cx, cy, x, y, x1, y1, x2, y2, 0.01)) return 0;
-    if (Sel_Cruce(cx, cy, x, y, x2, y2, x3, y3, 0.01)) return 1;
-    return -1;
-}
 
 namespace {
 bool vale(int32_t i, int32_t npuntos, std::span<const double> X, std::span<const double> Y) {
@@ -94,10 +48,10 @@ Impacto_Pol Impacto_Polilinea(const Poli_Datos& p, std::span<const double> X, st
             return r;
         }
         const double x3 = X[v[3]], y3 = Y[v[3]];
-        double cx, cy, R;
-        Sel_Circulo_3P(x1, y1, x2, y2, x3, y3, cx, cy, R);
-        const int parte = Sel_Arco_Parte(x, y, cx, cy, R, x1, y1, x2, y2, x3, y3, T);
-        if (parte >= 0 && std::abs(std::hypot(x - cx, y - cy) - R) <= T) {
+        double cx = 0, cy = 0, R = 0;
+        int32_t parte = 0;
+        const int16_t sobre = Circulo_Tres_Puntos_Prueba(x, y, cx, cy, x1, y1, x2, y2, x3, y3, parte, R, T);
+        if (sobre == -1 && std::abs(std::hypot(x - cx, y - cy) - R) <= T) {
             r.estado = Impacto_Pol::Impacto;
             r.seg = parte + 1;
         }
@@ -110,7 +64,7 @@ Impacto_Pol Impacto_Polilinea(const Poli_Datos& p, std::span<const double> X, st
             return r;
         }
         if (X[a] == X[b] && Y[a] == Y[b]) continue;
-        if (Sel_Dist_Segmento(x, y, X[a], Y[a], X[b], Y[b]) <= T) {
+        if (Punto_en_Segmento(x, y, X[a], Y[a], X[b], Y[b], T) == -1) {
             r.estado = Impacto_Pol::Impacto;
             r.seg = i - 1;
             return r;
@@ -137,7 +91,7 @@ bool Caja_Polilinea(const Poli_Datos& p, std::span<const double> X, std::span<co
         } else if (tipo == 4) {
             cx = (ax + bx) / 2, cy = (ay + by) / 2, R = std::hypot(bx - ax, by - ay) / 2;
         } else {
-            Sel_Circulo_3P(ax, ay, bx, by, X[v[3]], Y[v[3]], cx, cy, R);
+            Circulo_Tres_Puntos(cx, cy, ax, ay, bx, by, X[v[3]], Y[v[3]], R);
         }
         x0 = cx - R, y0 = cy - R, x1 = cx + R, y1 = cy + R;
         return true;

@@ -10,25 +10,6 @@
 
 namespace qlm {
 
-// Distance from (x, y) to the segment (x1, y1)-(x2, y2): to the foot of the perpendicular when it
-// falls within the segment, else to the nearer end (end 1 when the segment has no length).
-double Sel_Dist_Segmento(double x, double y, double x1, double y1, double x2, double y2);
-
-// Circle through three points. Three points whose X, or whose Y, all agree within 0.0001, or that
-// lie on one line, give radius 100000 and centre (0, 0); the result is then false.
-bool Sel_Circulo_3P(double x1, double y1, double x2, double y2, double x3, double y3, double& cx,
-                    double& cy, double& r);
-
-// True when the segment a1-a2 crosses the segment b1-b2 (ends within `holgura` count).
-bool Sel_Cruce(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
-               double by2, double holgura = 0);
-
-// Arc part under the cursor: the segment from the centre to the cursor crosses the chord P1-P2
-// (part 0) or else P2-P3 (part 1); -1 when it crosses neither or when the cursor lies more than
-// `tol` inside the circle.
-int Sel_Arco_Parte(double x, double y, double cx, double cy, double r, double x1, double y1, double x2,
-                   double y2, double x3, double y3, double tol);
-
 // Result of the polyline hit test.
 struct Impacto_Pol {
     enum Estado { Fallo, Impacto, Danada } estado = Fallo;

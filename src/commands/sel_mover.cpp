@@ -6,6 +6,8 @@
 #include "commands/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
+#include "core/geometria.h"
+#include "core/intersecciones.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
@@ -17,30 +19,24 @@ namespace qlm {
 
 namespace {
 
-constexpr double Gon = M_PI / 200;
-
-// Azimuth in gons (0..400, from +Y clockwise) and distance from (x1, y1) to (x2, y2).
-void azimut(double x1, double y1, double x2, double y2, double& az, double& d) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    d = std::hypot(dx, dy);
-    az = std::atan2(dx, dy) / Gon;
-    if (az < 0) az += 400;
-}
-
+// (x, y) turned about the centre: its azimuth from the centre less r gons, same distance.
 void gira(double cx, double cy, double r, double& x, double& y) {
     double az, d;
-    azimut(cx, cy, x, y, az, d);
-    x = cx + std::sin((az - r) * Gon) * d;
-    y = cy + std::cos((az - r) * Gon) * d;
+    Azimut_Distancia(cx, cy, x, y, az, d);
+    Punto_Polar(cx, cy, az - r, d, x, y);
 }
 
-// The reflection of (x, y) across the line through a and b.
+// The mirror image of (x, y) across the line through a and b: the foot F of the perpendicular
+// from the point, then the point as far beyond F as it lies before it. A point on the axis, or an
+// axis of no length, stays where it is.
 void refleja(double ax, double ay, double bx, double by, double& x, double& y) {
-    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
-    if (l2 == 0) return;
-    const double t = ((x - ax) * dx + (y - ay) * dy) / l2;
-    const double fx = ax + t * dx, fy = ay + t * dy;
-    x = 2 * fx - x, y = 2 * fy - y;
+    if (ax == bx && ay == by) return;
+    double fx, fy, fz;
+    int32_t posicion;
+    Perpendicular_Punto(x, y, ax, ay, 0, bx, by, 0, fx, fy, fz, posicion);
+    double a, d;
+    Azimut_Distancia(fx, fy, x, y, a, d);
+    Punto_Polar(fx, fy, a + 200, d, x, y);
 }
 
 std::vector<int32_t> marcados() {
@@ -97,10 +93,7 @@ void Seleccion_girar(double x, double y, int16_t modo) {
             g = Giro_Estado_Datos{};
             return;
         }
-        double a0, a1, d;
-        azimut(g.Cx, g.Cy, Motor.Base_X, Motor.Base_Y, a0, d);
-        azimut(g.Cx, g.Cy, x, y, a1, d);
-        const double r = a0 - a1;
+        const double r = Azimut_Puntos(g.Cx, g.Cy, Motor.Base_X, Motor.Base_Y) - Azimut_Puntos(g.Cx, g.Cy, x, y);
         if (modo == 0 && r == 0) return;
         for (size_t k = 0; k < g.Puntos.size(); ++k) {
             double px = g.X[k], py = g.Y[k];

@@ -9,6 +9,7 @@
 #include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/geometria.h"
 #include "core/limpieza.h"
 #include "model/zona_vista.h"
 #include "platform/picture.h"
@@ -303,17 +304,12 @@ void Sel_Ventana(const QString& modo) {
                     double x2 = t.X2, y2 = t.Y2;
                     if (k < 5) {
                         // The end of the text's base line, computed here: the record keeps its own.
-                        const double az = (t.Orientacion + 100) * M_PI / 200, d = 0.7 * t.Altura * t.Texto.size();
-                        x2 = t.X + std::sin(az) * d, y2 = t.Y + std::cos(az) * d;
+                        Punto_Polar(t.X, t.Y, t.Orientacion + 100, 0.7 * t.Altura * t.Texto.size(), x2, y2);
                     }
                     double r1x = t.X, r1y = t.Y, r2x = x2, r2y = y2;
                     if (k == 5) {
-                        const double d = Sel_Dist_Segmento(t.X3, t.Y3, t.X, t.Y, x2, y2);
-                        const double l = std::hypot(x2 - t.X, y2 - t.Y);
-                        if (l > 0) {
-                            const double ux = (y2 - t.Y) / l, uy = -(x2 - t.X) / l;
-                            r1x += ux * d, r1y += uy * d, r2x += ux * d, r2y += uy * d;
-                        }
+                        const double d = Dist_Punto_Recta(t.X3, t.Y3, t.X, t.Y, x2, y2);
+                        Paralela_Puntos(t.X, t.Y, x2, y2, r1x, r1y, r2x, r2y, d);
                     } else if (k == 6) {
                         r1x = t.X, r1y = t.Y3, r2x = x2, r2y = t.Y3;
                     } else if (k == 7) {
