@@ -8,6 +8,7 @@
 #include "model/arbol_trabajo.h"
 #include "model/dibujo_busca_tipo.h"
 #include "platform/dialogo_propiedades.h"
+#include "shell/espera.h"
 #include "shell/ventana.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
@@ -65,15 +66,20 @@ struct Tipo_Nuevo {
 // The common body of the seven add-a-drawing commands.
 void anade_dibujo(const Tipo_Nuevo& t, void (*final)()) {
     Guarda_Procedimiento(QString::fromUtf8(t.error), [&] {
-        Quiloma_Haz1();
-        Borra_Todo();
-        Dibujo_Nuevo_Limpia(0);
-        Dibujo& d = anade_registro();
-        d.Tipo = t.tipo;
-        d.Nombre = QString::fromUtf8(t.prefijo) + Dibujo_Busca_Tipo(t.tipo);
-        Trabajo_Cambiado();
-        Arbol_de_Trabajo();
-        if (final) final();
+        try {
+            Quiloma_Haz1();
+            Borra_Todo();
+            Dibujo_Nuevo_Limpia(0);
+            Dibujo& d = anade_registro();
+            d.Tipo = t.tipo;
+            d.Nombre = QString::fromUtf8(t.prefijo) + Dibujo_Busca_Tipo(t.tipo);
+            Trabajo_Cambiado();
+            Arbol_de_Trabajo();
+            if (final) final();
+        } catch (...) {
+            Espera_Estado(0); // a failed command never leaves the window busy
+            throw;
+        }
     });
 }
 

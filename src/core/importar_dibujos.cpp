@@ -10,6 +10,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_propiedades.h"
+#include "shell/espera.h"
 #include "view/redibujo.h"
 
 #include <QFileInfo>
@@ -89,25 +90,39 @@ void Propiedades_Importar_TOP(QString& ruta, int32_t n, const QStringList& texto
     });
 }
 
+namespace {
+
+// The import itself: the file asked for, read, its drawings chosen and appended, then shown.
+void importa(const QString& modo) {
+    if (modo.isEmpty()) return;
+    Peticion_Fichero p;
+    p.titulo_programa = Programa;
+    p.titulo = modo == QLatin1String("D")   ? QStringLiteral("Importar un Dibujo Quiloma:")
+               : modo == QLatin1String("C") ? QStringLiteral("Importar Carpeta de Dibujos Quiloma:")
+                                            : QStringLiteral("Importar Dibujos Quiloma:");
+    p.filtro = QStringLiteral("Quiloma (*.top)|*.top");
+    p.carpeta = Ajuste_Lee_Seccion(QStringLiteral("Quiloma_Carpeta"), Clave_Carpeta, Carpeta_Inicial());
+    QString ruta = Dialogo_Fichero(p);
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) return;
+    Quiloma_Haz();
+    Anade_Quiloma_Sel(ruta, modo, 0);
+    int16_t q = 0;
+    Quiloma_Lee1(q);
+    if (ruta == QLatin1String("Ok")) {
+        Arbol_de_Trabajo();
+        Dibuja(0, 0);
+    }
+}
+
+} // namespace
+
 void Importar_Dibujos(const QString& modo) {
     Guarda_Procedimiento(QStringLiteral("Añade Quiloma Leer"), [&] {
-        if (modo.isEmpty()) return;
-        Peticion_Fichero p;
-        p.titulo_programa = Programa;
-        p.titulo = modo == QLatin1String("D")   ? QStringLiteral("Importar un Dibujo Quiloma:")
-                   : modo == QLatin1String("C") ? QStringLiteral("Importar Carpeta de Dibujos Quiloma:")
-                                                : QStringLiteral("Importar Dibujos Quiloma:");
-        p.filtro = QStringLiteral("Quiloma (*.top)|*.top");
-        p.carpeta = Ajuste_Lee_Seccion(QStringLiteral("Quiloma_Carpeta"), Clave_Carpeta, Carpeta_Inicial());
-        QString ruta = Dialogo_Fichero(p);
-        if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) return;
-        Quiloma_Haz();
-        Anade_Quiloma_Sel(ruta, modo, 0);
-        int16_t q = 0;
-        Quiloma_Lee1(q);
-        if (ruta == QLatin1String("Ok")) {
-            Arbol_de_Trabajo();
-            Dibuja(0, 0);
+        try {
+            importa(modo);
+        } catch (...) {
+            Espera_Estado(0); // a failed import never leaves the window busy
+            throw;
         }
     });
 }

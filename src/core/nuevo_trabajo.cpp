@@ -17,6 +17,7 @@
 #include "view/desplazamiento.h"
 #include "view/extremos.h"
 #include "view/pintores_estado.h"
+#include "view/vista.h"
 #include "view/zoom.h"
 
 #include <QDir>
@@ -76,6 +77,7 @@ void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
     W.NTex = 0;
     Pintores.Vertices_Total = 0;
     Pintores.Ptos_Visibles = 0;
+    Vista.Recuento_Previo.Triangulos = 0;
     std::memset(W.Ver_Flags.Reservado.data() + 48, 0, 4); // the painters' running total kept there
 
     Borra_Curvado();
