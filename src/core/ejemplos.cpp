@@ -177,6 +177,7 @@ Documento Ejemplo_Levantamiento() {
     Crea_Texto(QStringLiteral("Levantamiento de ejemplo"), X0, Y0 + 100, 0.0, 3.0, QString(), 0, 0);
 
     W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Puntos_Color_Modo() = 1;   // points in their layer's colour
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
     W.Vista_Estado.Escala = -1; // fitted to the drawing when first shown
