@@ -4,10 +4,12 @@
 // coordinates.
 #include "commands/filas.h"
 
+#include "core/autoguardado.h"
 #include "core/dibujos_obra.h"
 #include "core/ejemplos.h"
 #include "core/estadistica.h"
 #include "core/exportar_dibujo.h"
+#include "core/fichero_obra.h"
 #include "core/importar_dibujos.h"
 #include "core/nuevo_trabajo.h"
 #include "core/sumar_dibujo.h"
@@ -26,6 +28,12 @@ void Filas_Dibujos(Tabla_Filas& t) {
         Nuevo_fichero(cancela);
     });
     t.Codigos({QStringLiteral("1205")}, [](const QString&) { Visor_Top(); });
+    t.Codigos({QStringLiteral("1102")}, [](const QString&) { Leer_Bak(); });
+    t.Codigos({QStringLiteral("1201")}, [](const QString&) { Fichero_Abrir(); });
+    t.Codigos({QStringLiteral("1202")}, [](const QString&) { Guarda_Fichero(-1); });
+    t.Codigos({QStringLiteral("1203")}, [](const QString&) { Guarda_Fichero(0); });
+    for (int n = 1; n <= 3; ++n)
+        t.Codigos({QString::number(1701 + n)}, [n](const QString&) { Leer_ultimo_fichero(n); });
 
     // Drawings of other works, and the active drawing to a work of its own.
     t.Codigos({QStringLiteral("1313")}, [](const QString&) { Importar_Dibujos(Propiedades_Importar_Quiloma()); });

@@ -73,6 +73,8 @@ void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("1001")}, [](const QString&) { Orden_Deshacer(0); });
     t.Codigos({L("1002")}, [](const QString&) { Orden_Deshacer(1); });
     t.Codigos({L("1003")}, [](const QString&) { Orden_Deshacer(2); });
+    t.Codigos({L("1831")}, [](const QString&) { Orden_Deshacer(1); });
+    t.Codigos({L("1832")}, [](const QString&) { Orden_Deshacer(2); });
 }
 
 } // namespace qlm

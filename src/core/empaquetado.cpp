@@ -66,16 +66,29 @@ void opciones_pon(Dibujo& d) {
     d.Dibujo_Opciones[0] = QString::number(W.Ver_Bloques).at(0);
 }
 
+// Two arrays hold the same entities: equal, or both without any (never sized, or holding only
+// blank elements, as the repairs before a command leave an empty array).
+template <class T>
+bool mismo(const Arreglo<T>& a, const Arreglo<T>& b) {
+    if (a == b) return true;
+    auto en_blanco = [](const Arreglo<T>& x) {
+        const auto v = x.Datos();
+        return std::all_of(v.begin(), v.end(), [](const T& e) { return e == T{}; });
+    };
+    return en_blanco(a) && en_blanco(b);
+}
+
 // True when the entities of the working arrays differ from those of the record (the view and
 // display switches are not a change of the work). Shared arrays compare in constant time.
 bool difiere_del_registro(const Dibujo& d) {
     const Conjunto_Puntos& p = d.Puntos;
-    return W.NPuntos != p.NPuntos || W.PtoX != p.PtoX || W.PtoY != p.PtoY || W.PtoZ != p.PtoZ ||
-           W.PtoNum != p.PtoNum || W.PtoCod != p.PtoCod || W.PtoTxt != p.PtoTxt || W.PtoCapa != p.PtoCapa ||
-           W.NTri != d.Triangulos.NTri || W.Tri1 != d.Triangulos.Tri1 || W.Tri2 != d.Triangulos.Tri2 ||
-           W.Tri3 != d.Triangulos.Tri3 || W.NPol != d.Polilineas.NPol || W.Poli_Datos != d.Polilineas.Poli_Datos ||
-           W.NTex != d.Textos.NTex || W.Texto_Datos != d.Textos.Texto_Datos || W.NCapas != d.Capas.NCapas ||
-           W.Capa_Datos != d.Capas.Capa_Datos ||
+    return W.NPuntos != p.NPuntos || !mismo(W.PtoX, p.PtoX) || !mismo(W.PtoY, p.PtoY) || !mismo(W.PtoZ, p.PtoZ) ||
+           !mismo(W.PtoNum, p.PtoNum) || !mismo(W.PtoCod, p.PtoCod) || !mismo(W.PtoTxt, p.PtoTxt) ||
+           !mismo(W.PtoCapa, p.PtoCapa) || W.NTri != d.Triangulos.NTri || !mismo(W.Tri1, d.Triangulos.Tri1) ||
+           !mismo(W.Tri2, d.Triangulos.Tri2) || !mismo(W.Tri3, d.Triangulos.Tri3) || W.NPol != d.Polilineas.NPol ||
+           !mismo(W.Poli_Datos, d.Polilineas.Poli_Datos) || W.NTex != d.Textos.NTex ||
+           !mismo(W.Texto_Datos, d.Textos.Texto_Datos) || W.NCapas != d.Capas.NCapas ||
+           !mismo(W.Capa_Datos, d.Capas.Capa_Datos) ||
            (es_otros(d) && Fichero_Estado.Texto_Documento != d.Dibujo_Opciones);
 }
 

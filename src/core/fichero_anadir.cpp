@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
 
 namespace qlm {
 
@@ -36,22 +37,25 @@ bool lee_para_anadir(const QString& ruta, Top_Lectura& r, const QString& titulo)
     return false;
 }
 
+// The drawings 1..n of `d` that are not DATOS1, in order.
+std::vector<int32_t> dibujos_propios(const Documento& d) {
+    std::vector<int32_t> r;
+    const int32_t n = std::min(d.NDibujos, d.Dibujos.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i)
+        if (d.Dibujos.Datos()[size_t(i)].Tipo != tipos::Datos1) r.push_back(i);
+    return r;
+}
+
 // Appends the drawings 1..n of `d` that are not DATOS1, in order; returns how many.
 int32_t anade_dibujos(const Documento& d) {
-    const int32_t n = std::min(d.NDibujos, d.Dibujos.Limite_Superior());
-    int32_t k = 0;
-    for (int32_t i = 1; i <= n; ++i)
-        if (d.Dibujos.Datos()[size_t(i)].Tipo != tipos::Datos1) ++k;
-    if (!k) return 0;
+    const std::vector<int32_t> propios = dibujos_propios(d);
+    if (propios.empty()) return 0;
     const int32_t base = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
-    Doc.Dibujos.Redim_Preserve(base + k);
+    Doc.Dibujos.Redim_Preserve(base + int32_t(propios.size()));
     int32_t j = base;
-    for (int32_t i = 1; i <= n; ++i) {
-        const Dibujo& x = d.Dibujos.Datos()[size_t(i)];
-        if (x.Tipo != tipos::Datos1) Doc.Dibujos[++j] = x;
-    }
+    for (int32_t i : propios) Doc.Dibujos[++j] = d.Dibujos.Datos()[size_t(i)];
     Doc.NDibujos = j;
-    return k;
+    return int32_t(propios.size());
 }
 
 // The old single-drawing record as a new drawing of the work, made active: the working arrays
@@ -90,8 +94,10 @@ void Fichero_Anadir() {
         Espera_Guarda espera;
         Ventana().Progreso_Rango(0, 10);
         Barra_Progreso_Valor(3);
-        if (r.version == Top_Version::V600 && r.documento.NDibujos > 1) {
-            MsgBox(QStringLiteral("El fichero tiene ") + QString::number(r.documento.NDibujos) +
+        // The hidden DATOS1 drawing every saved work carries is not one of the user's drawings.
+        const std::vector<int32_t> propios = dibujos_propios(r.documento);
+        if (r.version == Top_Version::V600 && propios.size() > 1) {
+            MsgBox(QStringLiteral("El fichero tiene ") + QString::number(propios.size()) +
                        QStringLiteral(" dibujos y solo debe tener uno") + QStringLiteral("\r\n") +
                        QStringLiteral("Eleimina los demás y crea un archivo nuevo"),
                    msg::Critico, QStringLiteral("Añadir fichero:"));
@@ -105,8 +111,7 @@ void Fichero_Anadir() {
         } else {
             Quiloma_Haz1();
             const Documento& f = r.documento;
-            const int32_t ultimo = std::min(f.NDibujos, f.Dibujos.Limite_Superior());
-            Dibujo d = f.Dibujos[std::max(ultimo, 0)];
+            Dibujo d = f.Dibujos[propios.empty() ? 0 : propios.back()];
             d.Tipo = tipos::Bloque;
             d.Nombre = Fichero_Nombre_Base(ruta);
             Doc.NDibujos = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) + 1;

@@ -6,6 +6,7 @@
 #include "core/empaquetado.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
+#include "core/limpieza.h"
 #include "core/fichero_estado.h"
 #include "core/fichero_obra.h"
 #include "core/nuevo_trabajo.h"
@@ -106,6 +107,7 @@ bool F_qlm::Form_Load() {
              // The new work (or the work just opened) is what the close compares against; a
              // recovered work keeps its changes.
              if (Fichero_Estado.Cambios == 0) {
+                 Limpia_Capas();  // as the repairs before the first command will leave it
                  Quiloma_Haz();
                  Trabajo_Guardado();
              }

@@ -5,6 +5,7 @@
 #include "core/fichero_estado.h"
 #include "core/fichero_obra.h"
 #include "core/ficheros_recientes.h"
+#include "core/limpieza.h"
 #include "core/nuevo_trabajo.h"
 #include "core/proceso.h"
 #include "prueba_obra.h"
@@ -131,6 +132,7 @@ TEST_F(Obra_Fichero, PreguntaAntesDePerderSoloPolilineas) {
     prueba::Obra({"PLANTA"});
     Quiloma_Haz();
     Trabajo_Guardado();
+    Limpia_Polis();  // the repairs before a command size the empty polyline array: no change
     Fichero_Abrir();  // nothing changed: no question, straight to the chooser
     EXPECT_TRUE(prueba::Guion().Textos().isEmpty());
     EXPECT_EQ(prueba::Guion().peticiones_fichero.size(), 1u);
@@ -163,7 +165,7 @@ TEST_F(Obra_Fichero, AntiguoSeConvierteEnObraNueva) {
 }
 
 TEST_F(Obra_Fichero, AnadirDibujos) {
-    // a work of three drawings cannot be appended as one block
+    // a work of two drawings (and the hidden one) cannot be appended as one block
     prueba::Obra({"PLANTA", "PLANTA", "DATOS1"});
     const Documento tres = Doc;
     const QString f3 = ruta(QStringLiteral("tres.top"));
@@ -173,7 +175,7 @@ TEST_F(Obra_Fichero, AnadirDibujos) {
     prueba::Guion().ficheros.push_back(f3);
     Fichero_Anadir();
     EXPECT_EQ(prueba::Guion().Textos().value(0),
-              QStringLiteral("El fichero tiene 3 dibujos y solo debe tener uno\r\nEleimina los demás y crea un archivo nuevo"));
+              QStringLiteral("El fichero tiene 2 dibujos y solo debe tener uno\r\nEleimina los demás y crea un archivo nuevo"));
     EXPECT_EQ(Doc.NDibujos, 1);
 
     // appending everything never duplicates DATOS1; the last appended becomes active
@@ -195,6 +197,23 @@ TEST_F(Obra_Fichero, AnadirDibujos) {
     EXPECT_EQ(Doc.Dibujos[6].Puntos.NPuntos, 3);
     EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
     EXPECT_EQ(Doc.Dibujo_Actual, 6);
+}
+
+// A saved work of one drawing carries the hidden DATOS1 drawing too: its plan is what is appended.
+TEST_F(Obra_Fichero, AnadirObraGuardadaDeUnDibujo) {
+    prueba::Obra({"PLANTA", "DATOS1"});
+    Punto_crea(QStringLiteral("1"), 1, 1, 1, QString(), 0);
+    Quiloma_Haz();
+    const QString f1 = ruta(QStringLiteral("uno.top"));
+    prueba::Guarda_Documento(Doc, f1);
+    prueba::Obra({"PLANTA"});
+    prueba::Guion().ficheros.push_back(f1);
+    Fichero_Anadir();
+    EXPECT_TRUE(prueba::Guion().Textos().isEmpty());
+    ASSERT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(Doc.Dibujos[2].Tipo, tipos::Bloque);
+    EXPECT_EQ(Doc.Dibujos[2].Nombre, QStringLiteral("uno"));
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.NPuntos, 1);
 }
 
 TEST_F(Obra_Fichero, RecientesAnteRutasDeCualquierSistema) {

@@ -1,6 +1,7 @@
 // The drawings of a work in the main window: the commands run through the dispatcher, and the
 // window's tree and picture follow.
 #include "ajustes_limpios.h"
+#include "dibujo_pintado.h"
 #include "commands/despachador.h"
 #include "core/eliminar_dibujo.h"
 #include "core/estado.h"
@@ -24,15 +25,6 @@ QStringList nombres_del_arbol(const QTreeWidget* t) {
     return r;
 }
 
-// Pixels of the drawing area that are not its background.
-int pintados(F_qlm& f) {
-    const QImage img = f.draw->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != img.pixel(0, 0);
-    return n;
-}
-
 } // namespace
 
 using DibujosVentana = Ajustes_Limpios;
@@ -47,17 +39,17 @@ TEST_F(DibujosVentana, ExampleAddMergeDeleteExportImport) {
     g.obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top"));
     Ejecuta_Orden(QStringLiteral("1399"));
     EXPECT_EQ(nombres_del_arbol(f.TreeView1), QStringList{"Levantamiento"});
-    const int ejemplo = pintados(f);
+    const int ejemplo = prueba::Pintados(f);
     EXPECT_GT(ejemplo, 200);
 
     // A new plan is empty and shown; the example merged into it shows again.
     Ejecuta_Orden(QStringLiteral("1511"));
     EXPECT_EQ(nombres_del_arbol(f.TreeView1), QStringList({"Levantamiento", "Planta_2"}));
-    EXPECT_LT(pintados(f), ejemplo / 4);
+    EXPECT_LT(prueba::Pintados(f), ejemplo / 4);
     g.propiedades.push_back({false, {{2, "1"}, {3, "1"}}});
     Ejecuta_Orden(QStringLiteral("1521"));
     EXPECT_EQ(W.NPuntos, 54);
-    EXPECT_GT(pintados(f), 200);
+    EXPECT_GT(prueba::Pintados(f), 200);
 
     // The merged plan to a work of its own, the example deleted, the plan imported back.
     QTemporaryDir dir;
