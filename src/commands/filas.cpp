@@ -8,6 +8,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Dibujos(t);
     Filas_Ayudas(t);
     Filas_Polilineas(t);
+    Filas_Seleccion(t);
     Filas_Finales(t);
 }
 

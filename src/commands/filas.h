@@ -16,6 +16,7 @@ void Filas_Construye(Tabla_Filas& t);
 void Filas_Dibujos(Tabla_Filas& t);        // work files, drawings of a work, merge, counts, UTM
 void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and angle
 void Filas_Polilineas(Tabla_Filas& t);     // polylines, shapes and polyline transforms
+void Filas_Seleccion(Tabla_Filas& t);      // move, copy, turn, mirror and delete the selection
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was

@@ -94,6 +94,7 @@ void Orden_Termina(int16_t limpia) {
     I.Pol_Cercana = 0;
     I.Pol_Pick_Pendiente = false;
     if (Captura.Cursor_Activo == -1) Cursor(-1);
+    Captura_Orden_Termina();
     I.Informa_Texto.clear();
     I.Informa_Visible = false;
     I.Icono_Ruta.clear();

@@ -70,8 +70,6 @@ void Raton_Triangulo_Crea(int32_t, int32_t, int32_t) {}
 } // namespace qlm
 
 namespace qlm {
-void Raton_Pol_Selecciona(int32_t) {}
-void Raton_Sel_Ventana() {}
 bool Raton_Hay_Puntos_Seleccionados() { return Seleccion.NSelPto > 0; }
 } // namespace qlm
 

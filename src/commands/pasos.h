@@ -46,5 +46,6 @@ Pasos_Tablas& Pasos();
 
 // The groups, called in order by Pasos().
 void Pasos_Figuras(Pasos_Tablas& p);       // lines and shapes by clicks
+void Pasos_Seleccion(Pasos_Tablas& p);     // move, copy, turn and mirror the selection
 
 } // namespace qlm

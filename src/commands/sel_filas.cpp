@@ -1,0 +1,115 @@
+// The commands on the selection: their rows in the command chain (move, copy, turn, mirror and
+// delete the selection) and what their clicks do in the mouse engine.
+#include "commands/captura_punto.h"
+#include "commands/filas.h"
+#include "commands/interaccion.h"
+#include "commands/iniciar.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/pasos.h"
+#include "commands/sel_copia.h"
+#include "commands/sel_mover.h"
+#include "commands/seleccion_ops.h"
+#include "commands/vista_servicios.h"
+
+namespace qlm {
+
+namespace {
+
+const QString L(const char* s) { return QString::fromUtf8(s); }
+
+// The command then takes its points in pairs, prompting for the second.
+void por_pares() {
+    Inter.Modo_Entrada_Puntos = -1;
+    Inter.Texto_Segundo_Punto = QStringLiteral("Indica segundo punto...");
+}
+
+// The pending offset of the selection: from the pair's first point to the clicked one.
+void desplazamiento(const Paso_Clic& c) {
+    Copia.Desplaza_X = c.X - Inter.Pto1_X;
+    Copia.Desplaza_Y = c.Y - Inter.Pto1_Y;
+}
+
+} // namespace
+
+void Filas_Seleccion(Tabla_Filas& t) {
+    const QString sel = L("Sel"), SEL = L("SEL");
+    Fila_Iniciar(t, {L("3171")}, sel, L("seleccion_SimetrX"), SEL, L("1"), L("2"), por_pares);
+    Fila_Iniciar(t, {L("3172")}, sel, L("seleccion_SimetrC"), SEL, L("1"), L("2"), por_pares);
+    Fila_Iniciar(t, {L("3173")}, SEL, L("seleccion_SimetrXX"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L("3174")}, sel, L("seleccion_SimetrYY"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L("3175")}, sel, L("seleccion_SimetrXP"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L("3176")}, sel, L("seleccion_SimetrYP"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L("3012")}, sel, L("seleccion_mover"), SEL, L("1"), L("2"), por_pares);
+    Fila_Iniciar(t, {L("3013")}, sel, L("seleccion_copiar"), SEL, L("1"), L("2"),
+                 [] { Inter.Modo_Entrada_Puntos = -1; });
+    Fila_Iniciar(t, {L("3014")}, sel, L("seleccion_girar"), SEL, L("1GI"), L("2GI"),
+                 [] { Inter.Modo_Entrada_Puntos = -1; });
+    Fila_Iniciar(t, {L("3083")}, sel, L("seleccion_borrar"), SEL, QString(), QString(), [] {
+        Orden_Borrar();
+        Vista_Dibuja();
+    });
+}
+
+void Pasos_Seleccion(Pasos_Tablas& p) {
+    // Move: the selection goes by the pair, and the command ends keeping the selection.
+    p.Par.Pon({L("seleccion_mover"), L("Pto_Mover")}, [](Paso_Clic& c) {
+        desplazamiento(c);
+        Seleccion_mover();
+        Orden_Termina(-1);
+        Vista_Dibuja();
+    });
+    // Copy: a copy displaced by the pair at every second click; the command goes on from the
+    // same base point.
+    p.Par.Pon({L("seleccion_copiar")}, [](Paso_Clic& c) {
+        desplazamiento(c);
+        Copiar_seleccion_ya();
+        Vista_Dibuja();
+        Inter.Pto1_Pendiente = -1;
+    });
+    // Turn: the first pair gives the centre and the reference point; then every move turns the
+    // selection towards the cursor and the next click fixes it.
+    p.Par.Pon({L("seleccion_girar")}, [](Paso_Clic& c) {
+        auto& I = Inter;
+        Giro_Estado.Cx = I.Pto1_X, Giro_Estado.Cy = I.Pto1_Y;
+        I.Pto1_X = c.X, I.Pto1_Y = c.Y;
+        I.Pto1_Pendiente = -1;
+        I.Orden_Actual = L("seleccion_girar1");
+        Motor_Sincroniza();
+        Seleccion_Giro_Guarda();
+        I.Informa_Texto = QStringLiteral("       Indica el nuevo punto de referencia...");
+    });
+    p.Previa_B.Pon({L("seleccion_girar1")}, [](Paso_Clic& c) { Seleccion_girar(c.X, c.Y, 0); });
+    p.Par.Pon({L("seleccion_girar1")}, [](Paso_Clic& c) {
+        Seleccion_girar(c.X, c.Y, 0);
+        Seleccion_girar(c.X, c.Y, -1);
+        Vista_Dibuja();
+        Orden_Termina(-1);
+    });
+    // Mirror about the axis through the pair (the selection itself, or a copy of it).
+    const auto espejo = [](int16_t copia) {
+        return [copia](Paso_Clic& c) {
+            Motor_Sincroniza();            // the axis ends at the pair just completed
+            double x = c.X, y = c.Y;
+            Simetria_seleccion(copia, QString(), x, y);
+            Orden_Termina(0);
+            Vista_Dibuja();
+        };
+    };
+    p.Par.Pon({L("seleccion_SimetrX")}, espejo(0));
+    p.Par.Pon({L("seleccion_SimetrC")}, espejo(-1));
+    // Mirror a copy about the vertical or horizontal line through the clicked point.
+    const auto espejo_linea = [](const char* modo) {
+        return [m = L(modo)](Paso_Clic& c) {
+            double x = c.X, y = c.Y;
+            Simetria_seleccion(-1, m, x, y);
+            Orden_Termina(0);
+            Vista_Dibuja();
+        };
+    };
+    p.Cadena.Pon({L("seleccion_SimetrXX")}, espejo_linea("X"));
+    p.Cadena.Pon({L("seleccion_SimetrYY")}, espejo_linea("Y"));
+    p.Cadena.Pon({L("seleccion_SimetrXP")}, espejo_linea("XP"));
+    p.Cadena.Pon({L("seleccion_SimetrYP")}, espejo_linea("YP"));
+}
+
+} // namespace qlm

@@ -1,0 +1,29 @@
+// What a press on the drawing does to the selection while no command is pending: the polyline
+// under the cursor joins the selection, and the second press of a selection window selects by it.
+#include "commands/busca_polilinea.h"
+#include "commands/interaccion.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/sel_estado.h"
+#include "commands/sel_ventana.h"
+#include "commands/seleccion_estado.h"
+#include "commands/seleccion_ops.h"
+
+namespace qlm {
+
+void Raton_Pol_Selecciona(int32_t pol) {
+    Seleccion.Pol_Bajo_Cursor = pol;
+    Polilinea_Senala(pol, 3, 0);
+    Sel_Pol_y_Propiedades();
+}
+
+void Raton_Sel_Ventana() {
+    // The engine keeps the window's corners; the selection reads them from its own record.
+    const auto& I = Inter;
+    Ventanas.X1 = I.Ventana_Sel_X1, Ventanas.Y1 = I.Ventana_Sel_Y1;
+    Ventanas.X2 = I.Ventana_Sel_X2, Ventanas.Y2 = I.Ventana_Sel_Y2;
+    Inter.Ventana_Sel.Visible = false;
+    Sel_Ventana(QString());
+    Seleccion_Marca();
+}
+
+} // namespace qlm
