@@ -1,5 +1,6 @@
 #include "view/transformaciones.h"
 
+#include "commands/sel_estado.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/vista.h"
@@ -58,7 +59,7 @@ int32_t Pantalla_Y(double Y) {
 double XrOr(double px) {
     const auto& v = W.Vista_Estado;
     double w = px * v.Escala + v.X0;
-    if (Vista.Orto) w = std::floor(w);
+    if (Captura.Panel_Orto) w = std::floor(w);  // the "orto" panel gives whole units
     return w;
 }
 
@@ -66,7 +67,7 @@ double YrOr(double py) {
     const double k = k_valida();
     const auto& v = W.Vista_Estado;
     double w = (v.Alto_Pantalla - py) * v.Escala / k + v.Y0;
-    if (Vista.Orto) w = std::floor(w);
+    if (Captura.Panel_Orto) w = std::floor(w);  // the "orto" panel gives whole units
     return w;
 }
 

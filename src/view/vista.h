@@ -1,6 +1,5 @@
-// Process-wide state of the view of the active drawing beyond its stored record: the aids of the
-// status bar that the transforms read, the picture the redraws paint when there is no window,
-// and the flags the redraws and the zoom steps share.
+// Process-wide state of the view of the active drawing beyond its stored record: the picture the
+// redraws paint when there is no window, and the flags the redraws and the zoom steps share.
 #pragma once
 
 #include "core/estado.h"
@@ -12,9 +11,6 @@
 namespace qlm {
 
 struct Vista_Sesion_Datos {
-    // Aid of the status bar, as model state (the panel "orto" only shows it).
-    int16_t Orto = 0;                      // -1: picked world coordinates are whole units
-
     // The picture drawn into when no main window exists (tests, batch work).
     std::unique_ptr<Picture> Pic_Propia;
     // The hidden copy of the picture the move previews restore from (Pic_Copia).

@@ -1,3 +1,4 @@
+#include "commands/sel_estado.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/transformaciones.h"
@@ -68,7 +69,7 @@ TEST(Transformaciones, KCeroSeGuardaComoUno) {
 TEST(Transformaciones, OrtoDaUnidadesEnteras) {
     vista(0, 0, 0.1, 1000);
     EXPECT_NEAR(XrOr(127), 12.7, 1e-9);
-    Vista.Orto = -1;
+    Captura.Panel_Orto = true;
     EXPECT_EQ(XrOr(127), 12);
     W.Vista_Estado.X0 = -25.0;
     EXPECT_EQ(XrOr(127), -13);             // world -12.3
