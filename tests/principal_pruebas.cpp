@@ -29,5 +29,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Reinicio_Por_Prueba);
-    return RUN_ALL_TESTS();
+    const int r = RUN_ALL_TESTS();
+    // What the last test held (files, locks) goes before its temporary folder.
+    qlm::Estado_Reiniciar();
+    return r;
 }

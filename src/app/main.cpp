@@ -16,21 +16,26 @@ int main(int argc, char** argv) {
     qlm::Shell.Linea_Ordenes = qlm::Linea_Ordenes_De(QApplication::arguments());
 
     int salida = 0;
+    bool cargado = false;
     qlm::Acerca_De_Form splash;
     std::unique_ptr<qlm::F_qlm> ventana;
     qlm::Guarda_Procedimiento(QStringLiteral("Main "), [&] {
         const QString version = qlm::Version_Numeros();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         splash.Abre(version);
+        qlm::Shell.Presentacion_Fin = [&splash] { splash.Fin(); };
         ventana = std::make_unique<qlm::F_qlm>();
-        const bool cargado = ventana->Form_Load();
+        cargado = ventana->Form_Load();
         while (qlm::Shell.Formulario_Cargado != -1 && qlm::Shell.Terminar != -1 && cargado) qlm::Cede_Ya();
         splash.Fin();
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         splash.Cierra();
+        qlm::Shell.Presentacion_Fin = nullptr;
     });
     // A missing program file ends the program before its window is used.
     if (!ventana || qlm::Shell.Terminar == -1) return 1;
+    // A start-up that stopped half-way (it was reported) still gives the user a window to close.
+    if (!cargado && !ventana->isVisible()) ventana->show();
     // The session ending asks the save question without Cancel.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, ventana.get(), [&](QSessionManager&) {
         if (!ventana->Form_QueryUnload(2)) QApplication::quit();

@@ -9,6 +9,8 @@
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "commands/ordenes_servicios.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/cierre.h"
 #include "shell/ventana.h"
 
 #include <limits>
@@ -127,6 +129,7 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         else nombre = QStringLiteral(" - ") + Etiqueta_Nombre(codigo);
         Ordenes.Orden_Ultima_Texto = Ordenes.Ordenes_Ejecutadas == 1 ? QStringLiteral("Inicia") : codigo + nombre;
         Orden_Registra(codigo, Ordenes.Orden_Ultima_Texto);
+        Tiempoo();
         Ordenes.Panel_Dato = QStringLiteral("Menú nº= ") + codigo;
         Ventana().Panel_Texto_Pon(QStringLiteral("Dato"), Ordenes.Panel_Dato);
         if (codigo == u"0" || codigo.isEmpty()) return;
@@ -143,10 +146,8 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         }
 
         if (codigo == u"1201") Orden_Instantanea();
-        if (Ordenes.Autoguardado_Pendiente == -1) {
-            // The mark stays while the autosave could not be written, so it is not lost.
-            if (Orden_Autoguardado()) Ordenes.Autoguardado_Pendiente = 0;
-        }
+        // A due autosave that cannot be written now stays due for a later command.
+        if (Reloj_Autoguardado.Pendiente == -1) Guardadolo();
         Sesion.Documento_Ocupado = 0;
         Sesion.Orden_Ocupado = 0;
     } catch (const ErrorVB& e) {

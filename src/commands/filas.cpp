@@ -9,6 +9,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Ayudas(t);
     Filas_Polilineas(t);
     Filas_Seleccion(t);
+    Filas_Ventana(t);
     Filas_Finales(t);
 }
 

@@ -18,6 +18,7 @@ void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and a
 void Filas_Polilineas(Tabla_Filas& t);     // polylines, shapes and polyline transforms
 void Filas_Seleccion(Tabla_Filas& t);      // move, copy, turn, mirror and delete the selection
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
+void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

@@ -16,15 +16,6 @@ void Orden_Instantanea() { Deshacer(0); }
 
 void Orden_Controles() { Limpieza_Antes_De_Orden(); }
 
-bool Orden_Autoguardado() {
-    // Not while a long process, a document operation, a redraw or the 3D view is running.
-    if (Sesion.Proceso_Ocupado == -1 || Sesion.Documento_Ocupado == -1 || Sesion.Redibujando == -1 ||
-        En3D_Estado.Activa == -1)
-        return false;
-    Autoguardado();
-    return Autoguardado_Estado.Ultimo_Error.isEmpty();
-}
-
 void Inter_Puntero_Defecto() { Inter.Puntero = 0; }
 
 } // namespace qlm

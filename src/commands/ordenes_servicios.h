@@ -8,8 +8,6 @@ namespace qlm {
 void Orden_Instantanea();
 // The consistency checks of the polyline, triangle, point and layer arrays, in that order.
 void Orden_Controles();
-// Writes the pending autosave; false when it could not be written now (it stays due).
-bool Orden_Autoguardado();
 // The screen mouse pointer back to the default.
 void Inter_Puntero_Defecto();
 

@@ -24,7 +24,7 @@ Picture* Sel_Picture() { return &Pic_Dibujo(); }
 void Sel_Etiqueta(int n, const QString& texto) {
     if (n == 2) Captura.Etiqueta_Punto = texto;
     if (n == 3) Captura.Etiqueta_Estado3 = texto;
-    Ventana().Etiqueta_Pon(n, texto);
+    Ventana().Etiqueta_XYZ_Pon(n, texto);
 }
 
 void Sel_Marcas_Refresca() { Ventana().Marcas_Captura_Refresca(); }

@@ -72,19 +72,6 @@ bool Dialogos_Guion::Informe_Error(const Informe_Error_Textos& t) {
     return r;
 }
 
-int Servicio_Dialogos::Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
-                              bool* cancelado) {
-    bool c = false;
-    const QString t = Entrada(pregunta, titulo, actual >= 0 && actual < opciones.size() ? opciones[actual] : QString(),
-                              &c);
-    int i = -1;
-    if (!c)
-        for (int k = 0; k < opciones.size(); ++k)
-            if (opciones[k].trimmed() == t.trimmed()) i = k;
-    if (cancelado) *cancelado = i < 0;
-    return i;
-}
-
 int32_t Servicio_Dialogos::Elige_Color(const QString&, const QString&, int* segundo) {
     if (segundo) *segundo = 0;
     return 0;

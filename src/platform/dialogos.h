@@ -92,10 +92,6 @@ public:
 
     // The printer dialog; true when the user accepted it.
     virtual bool Impresora() { return false; }
-    // A choice among options with `actual` proposed; returns the index chosen, or -1 when
-    // cancelled (then *cancelado is true). By default it asks through Entrada for the option's text.
-    virtual int Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
-                      bool* cancelado);
 
     // The colour chooser: `inicial` is the current colour as decimal text. Returns the chosen
     // colour (&HBBGGRR), 0 when none was chosen; *segundo is 250 when black was chosen.

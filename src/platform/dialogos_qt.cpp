@@ -123,16 +123,6 @@ bool Dialogos_Qt::Editor_Puntos(Tabla_Puntos& t) { return Editor_Puntos_Muestra(
 
 namespace qlm {
 
-int Dialogos_Qt::Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
-                       bool* cancelado) {
-    bool ok = false;
-    const QString t = QInputDialog::getItem(QApplication::activeWindow(), titulo, pregunta, opciones,
-                                            actual >= 0 ? actual : 0, false, &ok);
-    const int i = ok ? int(opciones.indexOf(t)) : -1;
-    if (cancelado) *cancelado = i < 0;
-    return i;
-}
-
 int32_t Dialogos_Qt::Elige_Color(const QString& titulo, const QString& inicial, int* segundo) {
     if (segundo) *segundo = 0;
     const QColor c = QColorDialog::getColor(Color_De_RGB(inicial.toInt()), QApplication::activeWindow(), titulo);

@@ -16,8 +16,6 @@ public:
     QString Elige_Obra(const Peticion_Obra& p) override;
     QString Fichero(const Peticion_Fichero& p) override;
     bool Impresora() override;
-    int Elige(const QString& pregunta, const QString& titulo, const QStringList& opciones, int actual,
-              bool* cancelado) override;
     int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
     bool Editor_Puntos(Tabla_Puntos& t) override;
 };

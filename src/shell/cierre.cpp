@@ -1,5 +1,10 @@
 #include "shell/cierre.h"
 
+#include "commands/interaccion.h"
+#include "commands/ordenes_estado.h"
+#include "commands/rastro_ordenes.h"
+#include "commands/sel_estado.h"
+#include "core/autoguardado.h"
 #include "core/error_vb.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
@@ -10,6 +15,7 @@
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "shell/ajustes_shell.h"
+#include "shell/instancia.h"
 #include "shell/shell_estado.h"
 #include "shell/ventana.h"
 
@@ -23,7 +29,11 @@ namespace {
 
 const QString G = QStringLiteral("Quiloma");
 
-void cerrado_bien_cero() { Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0); }
+// The clean-end mark and the autosave belong to the copy that owns them: another copy's exit
+// must not hide a crash of the owner, nor delete its autosave.
+void cerrado_bien_cero() {
+    if (Instancia_Principal()) Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0);
+}
 
 QString dos_decimales(double v) { return Formato_Num(v, 2); }
 
@@ -32,10 +42,6 @@ QString dos_decimales(double v) { return Formato_Num(v, 2); }
 bool guarda_trabajo() { return Guarda_Fichero(-1); }
 
 } // namespace
-
-QString Autoguardado_Fichero() {
-    return QDir(Carpeta_Programa()).filePath(QStringLiteral("Bak.top"));
-}
 
 bool Trabajo_Con_Cambios() {
     // What was changed since the last load or save decides, whatever kind of entity it is: a work of
@@ -58,7 +64,10 @@ bool Cierre_Consulta(int razon) {
                 Shell.Cerrando = -1;
                 return false;
             }
-            if (razon != Cierre_Sistema) Tiempoo();
+            if (razon != Cierre_Sistema) {
+                Tiempoo();
+                Orden_Registra(QStringLiteral("2000"), QStringLiteral("Fin"));
+            }
             cerrado_bien_cero();
             Cerrar_Todo();
         }
@@ -78,13 +87,17 @@ bool Cerrar_Todo() {
         paso = QStringLiteral("5");
         Ajuste_Guarda(G, QStringLiteral("Inicio"), QStringLiteral("Quiloma 2015"), 1);
         paso = QStringLiteral("6");
+        // The values the user changed during the run, from where the run keeps them.
         Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
+        Preferencias.Cursor_Activado = Captura.Cursor_Activo != 0;
+        Preferencias.Acotar_Lado = Captura.Acotar_Lado_Activo == -1;
+        if (Inter.Intervalo_Reja > 0) Preferencias.Reja = Inter.Intervalo_Reja;
         Ajustes_Shell_Guarda(Preferencias);
         paso = QStringLiteral("7");
         Ventana().Componentes_Libera();
     });
     // Only a clean exit removes the autosave: after a failure it stays for the next start.
-    if (ok) QFile::remove(Autoguardado_Fichero());
+    if (ok && Instancia_Principal()) QFile::remove(Fichero_Bak());
     return ok;
 }
 
@@ -93,11 +106,11 @@ void Tiempoo() {
         const QString s = QStringLiteral("Tiempo");
         const double unidades = double(Reloj_Ms() - Shell.Tiempo_Inicio) / 1000.0 / 64.0;
         Ajuste_Guarda(G, s, QStringLiteral("Total"), dos_decimales(unidades));
-        if (W.NPuntos > Shell.Puntos_Maximo) Shell.Puntos_Maximo = W.NPuntos;
+        if (W.NPuntos > Ordenes.Puntos_Maximo) Ordenes.Puntos_Maximo = W.NPuntos;
         const double total = Val_Punto(Ajuste_Lee(G, s, QStringLiteral("Total T"), 0));
         Ajuste_Guarda(G, s, QStringLiteral("Total T"), dos_decimales(total + unidades));
-        Ajuste_Guarda(G, s, QStringLiteral("Ordenes"), Shell.Ordenes_Contador);
-        Ajuste_Guarda(G, s, QStringLiteral("Puntos"), Shell.Puntos_Maximo);
+        Ajuste_Guarda(G, s, QStringLiteral("Ordenes"), Ordenes.Ordenes_Ejecutadas);
+        Ajuste_Guarda(G, s, QStringLiteral("Puntos"), Ordenes.Puntos_Maximo);
     });
 }
 

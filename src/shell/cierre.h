@@ -27,7 +27,4 @@ int Guardar_Antes_de_Perder();
 // True when the work holds changes that the close must ask about.
 bool Trabajo_Con_Cambios();
 
-// The autosave file of this user ("Bak.top" in the writable data folder).
-QString Autoguardado_Fichero();
-
 } // namespace qlm

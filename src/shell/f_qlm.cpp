@@ -1,8 +1,10 @@
 #include "shell/f_qlm.h"
 
+#include "commands/despachador.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
+#include "platform/posicion.h"
 #include "road/motor_transversales.h"
 #include "shell/ajustes_shell.h"
 #include "shell/area_dibujo.h"
@@ -12,6 +14,7 @@
 #include "shell/menu_control.h"
 #include "shell/separador.h"
 #include "shell/autoguardado_reloj.h"
+#include "shell/cierre.h"
 #include "shell/colores.h"
 #include "shell/navegacion.h"
 #include "shell/shell_estado.h"
@@ -53,8 +56,9 @@ QFrame* marco(QWidget* padre, const char* nombre) {
     return f;
 }
 
-// The keyed panels of the status bar, in their order.
-const char* const Claves_Paneles[] = {"Estado", "Dato", "Reja", "Cercana", "Cercano", "orto", "Forzar", "XYZ", "Fecha"};
+// The keyed text panels of the status bar; the four status labels, the aid panels and the
+// date follow them.
+const char* const Claves_Textos[] = {"Estado", "Dato"};
 
 } // namespace
 
@@ -84,7 +88,7 @@ void F_qlm::construye() {
     CooBarH1->installEventFilter(this);
     CooBarH1->setMouseTracking(true);
     Menu011 = new Menu_Control(CooBarH1, lienzo_);
-    connect(Menu011, &Menu_Control::Orden, this, [this](const QString& c) { Ejecuta(c); });
+    connect(Menu011, &Menu_Control::Orden, this, [](const QString& c) { Ejecuta_Orden(c); });
     CooBarV1 = marco(lienzo_, "CooBarV1");
     CooBarV1->installEventFilter(this);
     CooBarV1->setMouseTracking(true);
@@ -201,14 +205,29 @@ void F_qlm::construye() {
     auto* lb = new QHBoxLayout(coolStatus);
     lb->setContentsMargins(2, 0, 2, 0);
     lb->setSpacing(6);
-    for (const char* c : Claves_Paneles) {
-        const QString clave = QString::fromLatin1(c);
+    auto panel = [&](const QString& clave) {
         auto* l = new QLabel(coolStatus);
         l->setObjectName(QStringLiteral("stbPanel_") + clave);
         l->setFrameShape(QFrame::StyledPanel);
         Paneles[clave] = l;
         lb->addWidget(l, clave == u"Estado" ? 1 : 0);
+        return l;
+    };
+    for (const char* c : Claves_Textos) panel(QString::fromLatin1(c));
+    for (int i = 0; i < 4; ++i) {
+        LabXYZ[i] = new QLabel(coolStatus);
+        LabXYZ[i]->setObjectName(QStringLiteral("LabXYZ%1").arg(i));
+        lb->addWidget(LabXYZ[i]);
     }
+    // The aid panels switch their aid with a click (the grid's interval with a double click).
+    for (const Panel_Ayuda& a : Paneles_Ayudas) {
+        QLabel* l = panel(QString::fromUtf8(a.clave));
+        l->setText(QString::fromUtf8(a.titulo));
+        l->setToolTip(QString::fromUtf8(a.ayuda));
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    panel(QStringLiteral("Fecha"));
     Etiqueta_Estado = Paneles[QStringLiteral("Estado")];
     Paneles[QStringLiteral("Fecha")]->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     ProgressBar1 = new QProgressBar(coolStatus);
@@ -540,7 +559,10 @@ double F_qlm::A_Imput_Numero_R1(double numero, const QString& pregunta) {
     return 0;
 }
 
-void F_qlm::Posicion_Guarda() {}
+void F_qlm::Posicion_Guarda() {
+    const Forma_Widget forma(this);
+    Form_Posicion_Guarda(forma, Titulo_Aplicacion(), QStringLiteral("Inicio1"));
+}
 
 void F_qlm::Componentes_Libera() {
     CapT.reset();
@@ -550,6 +572,14 @@ void F_qlm::Componentes_Libera() {
 void F_qlm::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     Form_Resize();
+}
+
+bool F_qlm::Salir_Programa() {
+    if (cerrado_) return true;
+    if (Form_QueryUnload(Cierre_Programa)) return false;
+    cerrado_ = true;
+    close();
+    return true;
 }
 
 void F_qlm::closeEvent(QCloseEvent* e) {

@@ -20,8 +20,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QLineEdit;
-class QProgressBar;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
@@ -49,7 +47,7 @@ public:
     QListWidget* Capas_Lista = nullptr;    // the layer list (ListView1)
     QLabel* Etiqueta_Estado = nullptr;     // status caption (first panel of the status bar)
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
-    QLabel* LabXYZ[4] = {};                // coordinate box labels (made on first use)
+    QLabel* LabXYZ[4] = {};                // the four status labels
 
     QLabel* LabelR = nullptr;              // the reading beside the coordinate box
     Menu_Control* Menu011 = nullptr;
@@ -90,17 +88,17 @@ public:
     void Load_10();
 
     // Layout.
-    void Form_Resize();
+    void Form_Resize() override;
     void Ajusta_Formulario();
     void SizeControls(double X);
     void Lateral_Cambia();
-    void Barras_Iconos_Cambia(int modo);
+    void Barras_Iconos_Cambia(int modo) override;
     void Paneles_Aplica();                 // places the side panel's frames from the model
 
     // Close request: reason 0 user, 1 program, 2 system shutdown. Returns true to keep running.
     bool Form_QueryUnload(int razon);
-    // Runs a command code of the shell (menu, shortcut).
-    void Ejecuta(const QString& codigo);
+    // The exit command: the close request with reason 1; true when the window closes.
+    bool Salir_Programa() override;
     // Key release on the window: the user shortcuts.
     void Form_KeyUp(int codigo_tecla, int mayusculas);
     // Drawing navigation buttons (0 "<", 1 ">", 2 ">>", 3 "<<").
@@ -131,8 +129,6 @@ public:
     void Text1_Oculta() override;
 
 private:
-    QProgressBar* Barra();
-    QLabel* Etiqueta_XYZ(int indice);
     bool Pantalla_Espera_ = false;
     void Panel_Refresca(const QString& clave) override;
     void Espera_Pon(bool ocupado) override;

@@ -1,7 +1,18 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "shell/f_qlm.h"
+#include "shell/instancia.h"
 
+#include "commands/despachador.h"
+#include "commands/captura_punto.h"
+#include "commands/comandos_tabla.h"
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "commands/sel_estado.h"
+#include "commands/seleccion_ops.h"
+#include "core/autoguardado.h"
+#include "core/ejemplos.h"
+#include "core/numeros_texto.h"
 #include "core/error_vb.h"
 #include "core/empaquetado.h"
 #include "core/dibujo_datos1.h"
@@ -16,6 +27,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "platform/posicion.h"
 #include "road/motor_transversales.h"
 #include "shell/ajustes_shell.h"
 #include "shell/area_dibujo.h"
@@ -28,7 +40,13 @@
 #include "shell/menu_fichero.h"
 #include "shell/navegacion.h"
 #include "shell/shell_estado.h"
+#include "terrain/colores_z.h"
+#include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
+#include "view/escala_grafica.h"
+#include "view/redibujo_servicios.h"
+#include "view/vista.h"
+#include "view/zoom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,6 +75,15 @@ std::function<QString()> nombre(const char* n) {
     return [t = QString::fromUtf8(n)] { return t; };
 }
 
+// The new work, or the work just opened and drawn, is what the close compares against; a
+// recovered work keeps its changes (it is saved nowhere yet).
+void Obra_Como_Su_Fichero() {
+    if (Fichero_Estado.Cambios != 0) return;
+    Limpia_Capas(); // as the repairs before the first command will leave it
+    Quiloma_Haz();
+    Trabajo_Guardado();
+}
+
 void puntero_normal() {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
@@ -73,10 +100,15 @@ bool F_qlm::Form_Load() {
         {QStringLiteral("Load_3"), [this] { Load_3(); }, nombre("Load 3")},
         {QStringLiteral("Load_4"), [this] { Load_4(); }, nombre("Load 4 en 0")},
         {QStringLiteral("CAPAS_ACTUALIZA"), [] { CAPAS_ACTUALIZA(0); }, {}},
-        {QStringLiteral("Reja"), [] { if (!(Preferencias.Reja > 0)) Preferencias.Reja = 5.0; }, {}},
+        {QStringLiteral("Reja"),
+         [] {
+             if (!(Preferencias.Reja > 0)) Preferencias.Reja = 5.0;
+             Inter.Intervalo_Reja = Preferencias.Reja;
+         },
+         {}},
         {QStringLiteral("Load_4a"), [this] { Load_4a(); }, nombre("Load 4a  c=1")},
         {QStringLiteral("Oculta"), [this] { hide(); }, {}},
-        {QStringLiteral("Orden_Termina"), [] {}, {}},
+        {QStringLiteral("Orden_Termina"), [] { Orden_Termina(0); }, {}},
         {QStringLiteral("MWheel2"), [] {}, {}},
         {QStringLiteral("Load_5"), [this] { Load_5(); }, nombre("Load 5")},
         {QStringLiteral("Load_6"), [this] { Load_6(); }, nombre("Load 6 ")},
@@ -90,35 +122,55 @@ bool F_qlm::Form_Load() {
              En3D_Estado.Rx = -1.2;
              En3D_Estado.Giro = 0;
              En3D_Estado.Of = 1.0;
+             En3D_Estado.Caja_Ver = -1;
+             En3D_Estado.Ejes_Ver = -1;
          },
          {}},
         {QStringLiteral("Load_9"), [this] { Load_9(); }, [] { return QStringLiteral("Load 9 en ") + etapa_9; }},
-        {QStringLiteral("En3D_Coloca_Controles"), [] {}, {}},
+        {QStringLiteral("En3D_Coloca_Controles"), [] { Servicio(Servicios_Redibujo.En3D_Coloca_Controles); }, {}},
         {QStringLiteral("Formulario_Cargado"),
          [] {
              Shell.Formulario_Cargado = -1;
              puntero_normal();
+             // The window is built: the splash goes before any question of the last steps, so
+             // it never hides one.
+             if (Shell.Presentacion_Fin) Shell.Presentacion_Fin();
          },
          {}},
         {QStringLiteral("Load_10"), [this] { Load_10(); }, nombre("Load 10")},
         {QStringLiteral("DATOS1"),
          [] {
              Dibujo_DATOS1(QString());
-             // The new work (or the work just opened) is what the close compares against; a
-             // recovered work keeps its changes.
-             if (Fichero_Estado.Cambios == 0) {
-                 Limpia_Capas();  // as the repairs before the first command will leave it
-                 Quiloma_Haz();
-                 Trabajo_Guardado();
-             }
+             Colores_Z_Tabla();
+         },
+         {}},
+        // The work of the command line (or the recovered one) is shown whole. A work just read
+        // may carry stale extents: the first fit refreshes them, the second draws.
+        {QStringLiteral("Zoom"),
+         [] {
+             Vista_Refresca();
+             Obra_Como_Su_Fichero();
          },
          {}},
         {QStringLiteral("Muestra"), [this] { show(); }, {}},
         {QStringLiteral("Cerrado_Bien"),
          [] {
+             // While another copy runs, its mark says nothing about how the last run ended.
+             if (!Instancia_Principal()) return;
              if (Ajuste_Lee(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0) == u"-1")
                  Aviso_compativilidad();
              Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), -1);
+         },
+         {}},
+        {QStringLiteral("Ejemplos"),
+         [] {
+             // A recovered work is never replaced by an example without a question.
+             if (Fichero_Estado.Cambios != 0) return;
+             const QString antes = Fichero_Estado.Ruta;
+             Ejemplos(Shell.Linea_Ordenes);
+             if (Fichero_Estado.Ruta == antes) return;
+             Vista_Refresca();
+             Obra_Como_Su_Fichero();
          },
          {}},
         {QStringLiteral("Portapapeles"),
@@ -160,17 +212,25 @@ void F_qlm::Load_3() {
     W.Vista_Estado.Ancho_Pantalla = draw->width();
     W.Vista_Estado.Alto_Pantalla = draw->height();
     // The point snap starts on.
-    Panel_Pon(QStringLiteral("Cercano"), QStringLiteral("Cercano"));
-    Panel_Habilita(QStringLiteral("Cercano"), true);
+    Cercano_Pon();
+    Paneles_Inicia();
+    Dibujo_Zoom_Imagen(0);
 }
 
 void F_qlm::Load_4() {
     Preferencias = Ajustes_Shell_Lee();
     const Ajustes_Shell& a = Preferencias;
-    Reloj_Autoguardado.Periodo = a.Autoguardado_Tiempo;
+    // The placement of the last clean exit; a window left above or left of the screen comes back.
+    if (a.Quiloma_2015 == 1) {
+        Forma_Widget forma(this);
+        Form_Posicion_Lee_Principal(forma, Titulo_Aplicacion(), QStringLiteral("Inicio1"));
+        if (y() < 0) move(x(), 100);
+        if (x() < 0) move(100, y());
+    }
+    Autoguardado_Estado.Intervalo = a.Autoguardado_Tiempo;
     Reloj_Autoguardado.Activo = true;
     timerAutoG->start(60000);
-    Shell.Cursor_Activo = a.Cursor_Activado ? -1 : 0;
+    Cursor(a.Cursor_Activado ? -1 : 0);
     Shell.Color_Pantalla = a.Color_Pantalla;
     draw->Pic().BackColor = a.Color_Pantalla;
     draw->Pic().Cls();
@@ -189,7 +249,8 @@ void F_qlm::Load_4() {
     double alto2 = a.Arbol_Alto_2;
     Panel.SizeControls2(alto2);
     SizeControls(width() * Twips_Por_Pixel - 4000);
-    Panel_Pon(QStringLiteral("Reja"), QStringLiteral("Reja ") + QString::number(a.Reja) + QStringLiteral("m"));
+    Inter.Panel_Reja_Texto = QStringLiteral("Reja ") + Texto_General(a.Reja) + QStringLiteral("m");
+    Panel_Pon(QStringLiteral("Reja"), Inter.Panel_Reja_Texto);
 }
 
 void F_qlm::Load_4a() {}
@@ -210,6 +271,7 @@ void F_qlm::Load_6() {
     if (!Menu_Fichero_Lee(ruta, menu, &avisos)) throw ErrorVB(53, QStringLiteral("No se ha encontrado el archivo"));
     Menu011->Carga(menu);
     Menu011->show();
+    Menu_Etiquetas(menu, 0);
     Atajos_Construye(menu, Shell.Atajos_Teclas, Shell.Atajos_Codigos);
     if (!avisos.isEmpty())
         Error_Informe(QStringLiteral("Load 6  - Menu 2021.txt: ") + avisos.join(QStringLiteral("; ")),
@@ -247,7 +309,7 @@ void F_qlm::Load_9() {
         cmbColor->setCurrentText(QStringLiteral("x32"));
     }
     etapa_9 = QStringLiteral("3");
-    Shell.Redibujos_Contador = 10;
+    Vista.Redibujo_Contador = 10;
     Shell.Formulario_Cargado = -1;
     etapa_9 = QStringLiteral("4");
     Form_Resize();
@@ -260,19 +322,34 @@ void F_qlm::Load_9() {
     Shell.Fija_Iconos = Preferencias.Fija_Iconos;
     etapa_9 = QStringLiteral("10");
     Shell.Acotar_Lado = Preferencias.Acotar_Lado ? -1 : 0;
+    Captura.Acotar_Lado_Activo = Shell.Acotar_Lado;
     etapa_9 = QStringLiteral("10a");
     Shell.Escal_Grafica = Preferencias.Escal_Grafica ? -1 : 0;
+    etapa_9 = QStringLiteral("12");
+    // The toggle brings the scale bar to its saved state, with its icon and drawing.
+    Vista.Escala_Grafica_Ver = Shell.Escal_Grafica == -1 ? 0 : -1;
+    Escal_grafica_Conmuta();
     etapa_9 = QStringLiteral("13");
     TreeView1->setEditTriggers(QAbstractItemView::EditKeyPressed);
     etapa_9 = QStringLiteral("15");
-    // The colour legend starts shown, as the setting's writer expects; it is read all the same.
+    // The colour legend follows its saved switch (the switch its toggle remembers).
     Shell.Escal_Color = Preferencias.Escal_Color ? -1 : 0;
+    Vista.Escala_Color_Ver = Shell.Escal_Color;
 }
 
 void F_qlm::Load_10() {
+    // Only the copy that owns the autosave offers it: another running copy's work is not a crash.
     const Linea_Ordenes_Plan plan =
-        Linea_Ordenes_Interpreta(Shell.Linea_Ordenes, QFile::exists(Autoguardado_Fichero()));
-    if (!plan.ruta.isEmpty()) {
+        Linea_Ordenes_Interpreta(Shell.Linea_Ordenes, Instancia_Principal() && QFile::exists(Fichero_Bak()));
+    // The work of a run that did not end cleanly is offered first, whatever the command line
+    // names: opening a file must not cost the user that work. Once recovered, it stays in front
+    // (the named file can be opened afterwards); refused, the named file opens as asked.
+    bool recuperado = false;
+    if (plan.recuperar) {
+        Leer_Bak();
+        recuperado = QFile::exists(Fichero_Bak()) && Fichero_Estado.Cambios > 0;
+    }
+    if (!plan.ruta.isEmpty() && !recuperado) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         Cede_Ya();
         Fichero_Carga(plan.ruta, -1);
@@ -281,19 +358,6 @@ void F_qlm::Load_10() {
     Combo1->clear();
     Combo1->addItems(EV_Lista());
     Sesion.Limpieza_Pendiente = QStringLiteral("00000000");
-}
-
-void F_qlm::Ejecuta(const QString& codigo) {
-    ++Shell.Ordenes_Contador;
-    if (codigo == u"1701") close();
-    else if (codigo == u"1204") Autoguardado_Pon();
-    else if (codigo == u"1821") Barras_Iconos_Cambia(2);
-    else if (codigo == u"1874") Barras_Iconos_Cambia(1);
-    else if (codigo == u"1875") Barras_Iconos_Cambia(0);
-    else if (codigo == u"9892") Color_Fondo(Shell.Color_Pantalla);
-    else if (codigo == u"2144") Atributos_Colores_Carga();
-    Tiempoo();
-    if (Reloj_Autoguardado.Pendiente == -1) Guardadolo();
 }
 
 void F_qlm::Barras_Iconos_Cambia(int modo) {
@@ -320,7 +384,7 @@ void F_qlm::Barras_Iconos_Cambia(int modo) {
 void F_qlm::Form_KeyUp(int codigo_tecla, int mayusculas) {
     const QString codigo =
         Atajo_Busca(Tecla_Texto(codigo_tecla, mayusculas), Shell.Atajos_Teclas, Shell.Atajos_Codigos);
-    if (!codigo.isEmpty()) Ejecuta(codigo);
+    if (!codigo.isEmpty()) Ejecuta_Orden(codigo);
 }
 
 void F_qlm::cmDbj_Click(int indice) {
@@ -379,6 +443,19 @@ void F_qlm::Menu_Colores() {
 }
 
 bool F_qlm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        for (const Panel_Ayuda& a : Paneles_Ayudas) {
+            const QString clave = QString::fromUtf8(a.clave);
+            if (o != Paneles[clave]) continue;
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                if (clave == u"Reja") Ejecuta_Orden(QStringLiteral("1865"));
+            } else {
+                Panel_Aviso_Pulsado(clave);
+            }
+            Paneles_Ayudas_Refleja();
+            return true;
+        }
+    }
     if (e->type() == QEvent::MouseButtonDblClick && (o == labArbol || o == labCapas_ || o == labEnti_)) {
         const int marco = o == labArbol ? 0 : o == labCapas_ ? 1 : 2;
         Panel.Arbol_Ajusta(marco, W.Ver_Flags.Puntos_Ver() != 0 && W.NPuntos != 0, Shell.Modo_Panel);

@@ -10,6 +10,7 @@
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
+#include "shell/shell_estado.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStatusBar>
 
 namespace qlm {
 
@@ -112,6 +112,7 @@ void Interaccion_Conecta(F_qlm& v) {
 }
 
 void F_qlm::Interaccion_Refresca() {
+    Paneles_Ayudas_Refleja();
     const auto& I = Inter;
     if (Etiqueta_Estado) Etiqueta_Estado->setText(I.Informa_Texto);
     if (picSts) {
@@ -128,7 +129,13 @@ void F_qlm::Interaccion_Refresca() {
 }
 
 void F_qlm::Panel_Texto_Pon(const QString& clave, const QString& texto) {
-    if (clave == u"Dato") statusBar()->showMessage(texto, 3000);
+    // "LabXYZ0".."LabXYZ3" name the four status labels; any other key is a keyed panel, whose
+    // text is model state.
+    if (clave.size() == 7 && clave.startsWith(u"LabXYZ") && clave[6] >= u'0' && clave[6] <= u'3') {
+        Etiqueta_XYZ_Pon(clave[6].unicode() - u'0', texto);
+        return;
+    }
+    Panel_Pon(clave, texto);
 }
 
 } // namespace qlm

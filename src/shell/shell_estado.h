@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace qlm {
@@ -26,14 +27,14 @@ struct Shell_Datos {
     QString Linea_Ordenes;                 // the raw command line the program was started with
     QString Carpeta;                       // folder of the program's read-only files (empty: the installed one)
     int16_t Terminar = 0;                  // -1: start-up found a missing program file, the program ends
+    std::function<void()> Presentacion_Fin; // hides the splash window (set by the program's entry)
     Arreglo<QString> Fuentes_Lista;        // font names 1..116 (0 unused)
     int16_t Cerrando = 0;                  // -1 once the close question was answered Yes or No
 
     // Statistics of the run
     int64_t Tiempo_Inicio = 0;             // clock (ms) at the end of start-up
-    int32_t Ordenes_Contador = 0;          // commands dispatched in this run
-    int32_t Puntos_Maximo = 0;             // highest point count of this run
-    int32_t Redibujos_Contador = 0;        // full redraws (a change of it marks a changed drawing)
+    // (the command count and the highest point count are the dispatcher's, the redraw count the
+    // view's)
 
     // Side panel and bars
     int16_t Lateral_Visible = 0;           // -1 side panel shown
@@ -46,7 +47,6 @@ struct Shell_Datos {
     int16_t Acotar_Lado = -1;              // side dimension while drawing polylines
     int16_t Escal_Grafica = -1;            // scale bar shown
     int16_t Escal_Color = -1;              // colour legend shown
-    int16_t Cursor_Activo = -1;            // cross-hair lines shown
 
     // Colour scheme
     int32_t Color_Texto_Paneles = 0x800000;
@@ -70,10 +70,26 @@ inline const Reinicio_Registrado Shell_reinicio{[] { Shell = Shell_Datos{}; }};
 // The folder of the program's read-only files (menu file, fonts list, examples).
 QString Carpeta_Recursos();
 
+// The application's title: the group of the main window's placement section ("Quiloma Inicio1").
+inline QString Titulo_Aplicacion() { return QStringLiteral("Quiloma"); }
+
 // Keyed status-bar panels: the model the status bar mirrors.
 void Panel_Pon(const QString& clave, const QString& texto);
 void Panel_Habilita(const QString& clave, bool habilitado);
 bool Panel_Habilitado(const QString& clave);
 QString Panel_Texto(const QString& clave);
+
+// The five aid panels, in their order on the status bar: key, caption and tool tip.
+struct Panel_Ayuda {
+    const char* clave;
+    const char* titulo;
+    const char* ayuda;
+};
+extern const Panel_Ayuda Paneles_Ayudas[5];
+
+// Gives the aid panels their captions (the grid panel keeps a caption that shows its interval).
+void Paneles_Inicia();
+// The aid panels show the aids' on/off state as the command engine keeps it.
+void Paneles_Ayudas_Refleja();
 
 } // namespace qlm

@@ -18,7 +18,8 @@ public:
     virtual void Capas_Lista_Rellena() {}
     // The window caption.
     virtual void Titulo_Pon(const QString&) {}
-    // The four labels of the coordinate box (0: caption of the running operation, 1: its counter).
+    // The four status labels LabXYZ (0: caption of the running operation or the cursor's
+    // coordinates, 1: its counter, 2: the picked point or slope, 3: the redraw time).
     virtual void Etiqueta_XYZ_Pon(int /*indice*/, const QString&) {}
     // The progress bar: shown or hidden, its range and its value.
     virtual void Progreso_Ver(bool) {}
@@ -54,8 +55,6 @@ public:
     virtual void Arbol_Rellena() {}
     // Selects the tree node of a drawing (its key is the index followed by "X").
     virtual void Arbol_Selecciona(int32_t /*dibujo*/) {}
-    // Status label n (0..3).
-    virtual void Etiqueta_Pon(int, const QString&) {}
     // The picking overlays (snap marker, cross-hair, selection window) changed.
     virtual void Marcas_Captura_Refresca() {}
     // The properties panel: show the current selection; clear it ("No hay selección").
@@ -66,7 +65,8 @@ public:
     virtual void Localizador_Polilineas_Abre(int32_t, int16_t) {}
     // The polyline table editor over the polyline and layer tables; returns when it is closed.
     virtual void Editor_Polilineas_Abre() {}
-    // A keyed panel of the status bar ("Dato", "Reja", ...).
+    // A keyed panel of the status bar ("Dato", "Reja", ...; "LabXYZ0".."LabXYZ3" are the four
+    // status labels).
     virtual void Panel_Texto_Pon(const QString& /*clave*/, const QString& /*texto*/) {}
     // The marks, prompt and coordinate strip of the interactive commands changed: show them.
     virtual void Interaccion_Refresca() {}
@@ -98,6 +98,11 @@ public:
     virtual void Componentes_Libera() {}
     // Lays the window out again for the active drawing's kind (a document shows its text box).
     virtual void Form_Resize() {}
+    // The exit command: asks the main window to close; true when it is closing (false: the user
+    // kept it open, or there is no window).
+    virtual bool Salir_Programa() { return false; }
+    // Shows or hides the vertical icon bar (0), the horizontal icon bar (1) or the side panel (2).
+    virtual void Barras_Iconos_Cambia(int /*modo*/) {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

@@ -1,5 +1,11 @@
 #include "ajustes_limpios.h"
+#include "core/autoguardado.h"
+#include "core/constructores.h"
 #include "core/error_vb.h"
+#include "core/fichero_estado.h"
+#include "core/nuevo_trabajo.h"
+#include "commands/sel_estado.h"
+#include "view/vista.h"
 #include "prueba_util.h"
 #include "shell/arranque.h"
 #include "shell/cierre.h"
@@ -94,7 +100,7 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
                                   "CAPAS_ACTUALIZA", "Reja", "Load_4a", "Oculta", "Orden_Termina", "MWheel2",
                                   "Load_5", "Load_6", "Load_7", "Reloj", "Load_8a", "Huso_Rellena", "Menu_Colores",
                                   "En3D", "Load_9", "En3D_Coloca_Controles", "Formulario_Cargado", "Load_10",
-                                  "DATOS1", "Muestra", "Cerrado_Bien", "Portapapeles"};
+                                  "DATOS1", "Zoom", "Muestra", "Cerrado_Bien", "Ejemplos", "Portapapeles"};
     EXPECT_EQ(f.Arranque_Registro, esperado);
     EXPECT_TRUE(prueba::Guion().informes.empty());
     EXPECT_EQ(Shell.Formulario_Cargado, -1);
@@ -107,12 +113,13 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
     EXPECT_EQ(f.cmbColor->currentText(), QStringLiteral("x32"));
     EXPECT_EQ(Shell.Colores_Densidad, 0); // the list's text chose nothing
     EXPECT_EQ(f.Combo1->count(), 9);
-    EXPECT_EQ(Shell.Redibujos_Contador, 10);
+    EXPECT_EQ(Vista.Redibujo_Contador, 11); // 10, then the start-up zoom draws once
+    EXPECT_EQ(Captura.Cercano_Activo, -1);   // the point snap starts on
     EXPECT_EQ(Shell.Fuentes_Lista[1], QStringLiteral("Liberation Sans"));
     EXPECT_FALSE(Shell.Atajos_Teclas.isEmpty());
     // The new work is in step with itself: closing at once asks nothing.
     EXPECT_FALSE(f.Form_QueryUnload(0));
-    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+    EXPECT_TRUE(prueba::Guion().Textos().isEmpty()) << prueba::Guion().Textos().join(u'|').toStdString();
 }
 
 TEST_F(Carga, CleanEndMarkAndCompatibilityNotice) {
@@ -161,4 +168,93 @@ TEST_F(Carga, MissingFontsFileIsReportedAndStartUpGoesOn) {
     ASSERT_EQ(prueba::Guion().informes.size(), 1u);
     EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("Load fuentes - Error nº 53")));
     EXPECT_EQ(Shell.Formulario_Cargado, -1);
+}
+
+namespace {
+
+// What a run killed after an autosave leaves behind: its work in "Bak.top" and no clean end.
+void corrida_matada() {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 100, 200, 30, QString(), 0);
+    Punto_crea(QStringLiteral("2"), 110, 205, 31, QString(), 0);
+    Autoguardado();
+    ASSERT_TRUE(QFile::exists(Fichero_Bak()));
+    Ajuste_Guarda("Quiloma", "Errores", "Cerrado Bien", -1);
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+}
+
+bool ofrecido(const char* titulo) {
+    for (const auto& m : prueba::Guion().mostrados)
+        if (m.titulo == QString::fromUtf8(titulo)) return true;
+    return false;
+}
+
+const char* const Recuperacion = "Quiloma no se cerró correctamente";
+
+} // namespace
+
+TEST_F(Carga, AKilledRunsWorkIsOfferedBackAndKeptAsUnsaved) {
+    corrida_matada();
+    prueba::Guion().respuestas = {msg::RespSi};
+    {
+        F_qlm f;
+        ASSERT_TRUE(f.Form_Load());
+        EXPECT_TRUE(ofrecido(Recuperacion));
+        EXPECT_TRUE(ofrecido("Aviso de compatibilidad"));
+        EXPECT_EQ(W.NPuntos, 2);
+        EXPECT_TRUE(prueba::Guion().peticiones_obra.empty()); // no example replaces it
+        // The recovered work is not saved anywhere yet: closing asks, and Cancel keeps it all.
+        prueba::Guion().respuestas = {msg::RespCancelar};
+        EXPECT_TRUE(f.Form_QueryUnload(0));
+        EXPECT_TRUE(QFile::exists(Fichero_Bak()));
+        // Closing without saving is a clean end: the copy goes.
+        prueba::Guion().respuestas = {msg::RespNo};
+        EXPECT_FALSE(f.Form_QueryUnload(0));
+    }
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Errores", "Cerrado Bien", ""), QStringLiteral("0"));
+}
+
+TEST_F(Carga, TheOfferComesBeforeAWorkNamedOnTheCommandLine) {
+    const QString obra = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top");
+    struct Caso {
+        bool bak;
+        int respuesta;
+        bool ofrece, abre;
+    };
+    const Caso casos[] = {
+        {false, msg::RespSi, false, true}, // nothing to recover: the named work opens
+        {true, msg::RespNo, true, true},   // refused: the named work opens, the copy is gone
+        {true, msg::RespSi, true, false},  // recovered: it stays in front
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bak * 10 + (c.respuesta == msg::RespSi));
+        QFile::remove(Fichero_Bak());
+        if (c.bak) corrida_matada();
+        prueba::Guion().respuestas = {c.respuesta};
+        Shell.Linea_Ordenes = QLatin1Char('"') + obra + QLatin1Char('"');
+        F_qlm f;
+        ASSERT_TRUE(f.Form_Load());
+        EXPECT_EQ(ofrecido(Recuperacion), c.ofrece);
+        EXPECT_EQ(Fichero_Estado.Ruta == obra, c.abre);
+        EXPECT_GT(W.Vista_Estado.Escala, 0); // what is in front is fitted and drawn
+        if (!c.abre) EXPECT_EQ(W.NPuntos, 2);
+        EXPECT_EQ(QFile::exists(Fichero_Bak()), c.bak && c.respuesta == msg::RespSi);
+        EXPECT_TRUE(prueba::Guion().peticiones_obra.empty()); // a named work: no examples
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+    }
+    QFile::remove(Fichero_Bak());
+}
+
+TEST_F(Carga, ExamplesAreOfferedOnlyWithoutAWork) {
+    prueba::Guion().obras = {QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top")};
+    F_qlm f;
+    ASSERT_TRUE(f.Form_Load());
+    ASSERT_EQ(prueba::Guion().peticiones_obra.size(), 1u);
+    EXPECT_GT(W.NPuntos, 0);
+    EXPECT_GT(W.Vista_Estado.Escala, 0); // the chosen example is fitted and drawn
+    EXPECT_GT(Vista.Redibujo_Contador, 11);
+    EXPECT_FALSE(f.Form_QueryUnload(0)); // an example just opened is unchanged
 }

@@ -1,35 +1,47 @@
 #include "ajustes_limpios.h"
+#include "core/autoguardado.h"
+#include "core/constructores.h"
+#include "core/fichero_estado.h"
+#include "core/nuevo_trabajo.h"
+#include "platform/dialogo_propiedades.h"
 #include "prueba_util.h"
 #include "shell/autoguardado_reloj.h"
 #include "shell/shell_estado.h"
 #include "view/en3d_estado.h"
+#include "view/vista.h"
+
+#include <QFile>
 
 using namespace qlm;
 
-using Autoguardado = Ajustes_Limpios;
+using Autoguardado_Reloj = Ajustes_Limpios;
 
-TEST_F(Autoguardado, OnlyMinutesWithChangesCount) {
+TEST_F(Autoguardado_Reloj, OnlyMinutesWithChangesCount) {
     Reloj_Autoguardado.Activo = true;
-    Reloj_Autoguardado.Periodo = 2;
+    Autoguardado_Estado.Intervalo = 2;
     for (int i = 0; i < 10; ++i) timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0); // nothing changed: never due
 
-    Shell.Redibujos_Contador += 1;
+    Vista.Redibujo_Contador += 1;
     timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
     timerAutoG_Timer(); // a minute without change does not count
     EXPECT_EQ(Reloj_Autoguardado.Minutos, 1);
-    Shell.Redibujos_Contador += 3;
+    // An edit drawn only by the light painters counts as much as a full redraw.
+    Trabajo_Cambiado();
     timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, -1);
     EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
     // While due, nothing more is counted.
-    Shell.Redibujos_Contador += 1;
+    Vista.Redibujo_Contador += 1;
     timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
 }
 
-TEST_F(Autoguardado, DueSaveWaitsWhileSomethingIsUnderWay) {
+TEST_F(Autoguardado_Reloj, DueSaveWaitsWhileSomethingIsUnderWayThenWritesTheWork) {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    QFile::remove(Fichero_Bak());
     Reloj_Autoguardado.Pendiente = -1;
     En3D_Estado.Activa = -1;
     EXPECT_FALSE(Guardadolo());
@@ -38,25 +50,40 @@ TEST_F(Autoguardado, DueSaveWaitsWhileSomethingIsUnderWay) {
     Sesion.Proceso_Ocupado = -1;
     EXPECT_FALSE(Guardadolo());
     Sesion.Proceso_Ocupado = 0;
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+
     EXPECT_TRUE(Guardadolo());
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
+    EXPECT_TRUE(QFile::exists(Fichero_Bak()));
+    EXPECT_EQ(Sesion.Proceso_Ocupado, 0); // the long-process bracket is closed again
+    EXPECT_FALSE(Guardadolo());           // nothing due any more
+    QFile::remove(Fichero_Bak());
 }
 
-TEST_F(Autoguardado, PeriodCommand) {
+TEST_F(Autoguardado_Reloj, PeriodCommand) {
     Reloj_Autoguardado.Activo = true;
-    prueba::Guion().entradas = {QStringLiteral(" Desactivar")};
-    Autoguardado_Pon();
-    EXPECT_EQ(Reloj_Autoguardado.Periodo, 600);
+    auto elige = [](int posicion) {
+        prueba::Guion().propiedades.push_back({false, {{1, QString::number(posicion)}}});
+        Autoguardado_Pon();
+    };
+    elige(10); // " Desactivar"
+    EXPECT_EQ(Autoguardado_Estado.Intervalo, 600);
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Autoguardado", "Tiempo", ""), QStringLiteral("600"));
     EXPECT_TRUE(Reloj_Autoguardado.Activo); // the timer keeps running
-    // The stored value is proposed (accepting it keeps it); cancelling changes nothing.
-    Autoguardado_Pon();
-    EXPECT_EQ(Reloj_Autoguardado.Periodo, 600);
-    prueba::Guion().entradas = {QString()};
+
+    // Cancelling changes nothing, whatever the store holds.
     Ajuste_Guarda("Quiloma", "Autoguardado", "Tiempo", 3);
+    prueba::Guion().propiedades.push_back({true, {}});
     Autoguardado_Pon();
-    EXPECT_EQ(Reloj_Autoguardado.Periodo, 600);
-    prueba::Guion().entradas = {QStringLiteral(" 10 minutos")};
+    EXPECT_EQ(Autoguardado_Estado.Intervalo, 600);
+
+    elige(6); // " 10 minutos"
+    EXPECT_EQ(Autoguardado_Estado.Intervalo, 10);
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Autoguardado", "Tiempo", ""), QStringLiteral("10"));
+
+    // Accepting without a choice switches the timer off for this run and stores nothing.
+    prueba::Guion().propiedades.push_back({false, {{1, QStringLiteral("0")}}});
     Autoguardado_Pon();
-    EXPECT_EQ(Reloj_Autoguardado.Periodo, 10);
+    EXPECT_FALSE(Reloj_Autoguardado.Activo);
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Autoguardado", "Tiempo", ""), QStringLiteral("10"));
 }

@@ -1,4 +1,6 @@
 #include "ajustes_limpios.h"
+#include "commands/ordenes_estado.h"
+#include "core/autoguardado.h"
 #include "core/constructores.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
@@ -7,11 +9,13 @@
 #include "platform/cede.h"
 #include "prueba_util.h"
 #include "shell/ajustes_shell.h"
+#include "shell/autoguardado_reloj.h"
 #include "shell/cierre.h"
 #include "shell/shell_estado.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 using namespace qlm;
 
@@ -21,15 +25,15 @@ class Cierre : public Ajustes_Limpios {
 protected:
     void SetUp() override {
         Ajustes_Limpios::SetUp();
-        QDir().mkpath(QFileInfo(Autoguardado_Fichero()).path());
-        QFile f(Autoguardado_Fichero());
+        QDir().mkpath(QFileInfo(Fichero_Bak()).path());
+        QFile f(Fichero_Bak());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("autoguardado");
         Ajuste_Guarda("Quiloma", "Errores", "Cerrado Bien", -1);
     }
-    void TearDown() override { QFile::remove(Autoguardado_Fichero()); }
+    void TearDown() override { QFile::remove(Fichero_Bak()); }
     static QString cerrado_bien() { return Ajuste_Lee("Quiloma", "Errores", "Cerrado Bien", "ausente"); }
-    static bool hay_autoguardado() { return QFile::exists(Autoguardado_Fichero()); }
+    static bool hay_autoguardado() { return QFile::exists(Fichero_Bak()); }
 };
 
 // A work just loaded or saved: one plan drawing in step with its file.
@@ -119,7 +123,7 @@ TEST_F(Cierre, UsageStatisticsIn64SecondUnits) {
     ahora = 1000 + 64000;
     Tiempoo();
     ahora = 1000 + 128000;
-    Shell.Ordenes_Contador = 2;
+    Ordenes.Ordenes_Ejecutadas = 2;
     Tiempoo();
     Reloj_Fuente_Pon(nullptr);
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Tiempo", "Total", ""), QStringLiteral("2.00"));
@@ -136,4 +140,19 @@ TEST_F(Cierre, SaveBeforeLosingAsksOnlyWithChanges) {
     EXPECT_EQ(Guardar_Antes_de_Perder(), 0);
     ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
     EXPECT_EQ(prueba::Guion().mostrados[0].texto, QStringLiteral("Se perderá el trabajo actual.\n\n ¿Quieres guardarlo?"));
+}
+
+TEST_F(Cierre, AnotherRunningCopysAutosaveAndMarkAreLeftAlone) {
+    // The first copy still runs and holds the lock; this one must not touch what it owns.
+    QLockFile primera(QDir(Carpeta_Programa()).filePath(QStringLiteral("Quiloma.lck")));
+    ASSERT_TRUE(primera.tryLock(0));
+    trabajo_guardado();
+    Reloj_Autoguardado.Pendiente = -1;
+    EXPECT_FALSE(Guardadolo());
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_TRUE(hay_autoguardado());
+    QFile f(Fichero_Bak());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("autoguardado"));
+    EXPECT_EQ(cerrado_bien(), QStringLiteral("-1"));
 }

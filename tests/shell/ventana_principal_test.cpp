@@ -1,4 +1,11 @@
 #include "ajustes_limpios.h"
+#include "commands/despachador.h"
+#include "commands/ordenes_estado.h"
+#include "commands/sel_estado.h"
+#include "core/autoguardado.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/menu_control.h"
+#include "shell/ventana.h"
 #include "prueba_util.h"
 #include "shell/espera.h"
 #include "shell/f_qlm.h"
@@ -7,7 +14,10 @@
 
 #include "shell/area_dibujo.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -48,21 +58,21 @@ TEST_F(VentanaPrincipal, SidePanelAndBarsToggle) {
     F_qlm f;
     f.Form_Load();
     ASSERT_EQ(Shell.Lateral_Visible, -1);
-    f.Ejecuta(QStringLiteral("1821"));
+    Ejecuta_Orden(QStringLiteral("1821"));
     EXPECT_EQ(Shell.Lateral_Visible, 0);
     EXPECT_FALSE(f.fraLateral->isVisibleTo(&f));
-    f.Ejecuta(QStringLiteral("1821"));
+    Ejecuta_Orden(QStringLiteral("1821"));
     EXPECT_EQ(Shell.Lateral_Visible, -1);
-    f.Ejecuta(QStringLiteral("1874"));
+    Ejecuta_Orden(QStringLiteral("1874"));
     EXPECT_FALSE(f.CooBarH1->isVisibleTo(&f));
     EXPECT_EQ(f.Geo.CooBarH1.Height, 10);
     // The vertical bar cannot change while the 3D view is on.
     En3D_Estado.Activa = -1;
-    f.Ejecuta(QStringLiteral("1875"));
+    Ejecuta_Orden(QStringLiteral("1875"));
     EXPECT_TRUE(f.CooBarV1->isVisibleTo(&f));
     EXPECT_EQ(prueba::Guion().Textos().last(), QStringLiteral("Barra bloqueda con la edición en 3D"));
     En3D_Estado.Activa = 0;
-    f.Ejecuta(QStringLiteral("1875"));
+    Ejecuta_Orden(QStringLiteral("1875"));
     EXPECT_FALSE(f.CooBarV1->isVisibleTo(&f));
 }
 
@@ -73,4 +83,64 @@ TEST_F(VentanaPrincipal, StatusPanelsMirrorTheirModel) {
     EXPECT_EQ(f.Paneles[QStringLiteral("Reja")]->text(), QStringLiteral("Reja 5m"));
     EXPECT_FALSE(f.Paneles[QStringLiteral("Reja")]->isEnabled());
     EXPECT_FALSE(Panel_Habilitado(QStringLiteral("Reja")));
+}
+
+TEST_F(VentanaPrincipal, MenuItemsReachTheDispatcher) {
+    F_qlm f;
+    f.Form_Load();
+    ASSERT_EQ(Shell.Lateral_Visible, -1);
+    emit f.Menu011->Orden(QStringLiteral("1821"));
+    EXPECT_EQ(Ordenes.Orden_Ultima, QStringLiteral("1821"));
+    EXPECT_EQ(Shell.Lateral_Visible, 0);
+    EXPECT_EQ(Panel_Texto(QStringLiteral("Dato")), QStringLiteral("Menú nº= 1821"));
+    EXPECT_EQ(f.Paneles[QStringLiteral("Dato")]->text(), QStringLiteral("Menú nº= 1821"));
+    // The four status labels are reached by their own keys too.
+    Ventana().Panel_Texto_Pon(QStringLiteral("LabXYZ3"), QStringLiteral("T= 0.1 s"));
+    EXPECT_EQ(f.LabXYZ[3]->text(), QStringLiteral("T= 0.1 s"));
+    Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando..."));
+    EXPECT_EQ(f.LabXYZ[0]->text(), QStringLiteral("Calculando..."));
+}
+
+TEST_F(VentanaPrincipal, AidPanelsSwitchTheirAidsAndShowTheirState) {
+    F_qlm f;
+    f.Form_Load();
+    QLabel* orto = f.Paneles[QStringLiteral("orto")];
+    EXPECT_EQ(orto->text(), QStringLiteral("Orto"));
+    EXPECT_FALSE(orto->isEnabled());
+    QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(orto, &pulsa);
+    EXPECT_EQ(Captura.Orto_Activo, -1);
+    EXPECT_TRUE(orto->isEnabled());
+    EXPECT_TRUE(f.Paneles[QStringLiteral("Cercano")]->isEnabled()); // the point snap starts on
+}
+
+TEST_F(VentanaPrincipal, ExitCommandEndsCleanlyAndNothingRunsAfterIt) {
+    QFile::remove(Fichero_Bak());
+    F_qlm f;
+    f.Form_Load();
+    f.show();
+    Reloj_Autoguardado.Pendiente = -1; // an autosave came due
+    Ejecuta_Orden(QStringLiteral("1701"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Errores", "Cerrado Bien", ""), QStringLiteral("0"));
+    // An autosave written after the clean end would be offered back at the next start.
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+}
+
+TEST_F(VentanaPrincipal, PlacementIsRestoredAfterACleanExit) {
+    {
+        F_qlm f;
+        f.Form_Load();
+        f.resize(700, 500);
+        EXPECT_FALSE(f.Form_QueryUnload(0));
+    }
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Inicio1", "Estado", ""), QStringLiteral("0"));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Inicio1", "Width", ""), QStringLiteral("700"));
+    Ajuste_Guarda("Quiloma", "Inicio1", "Width", 640);
+    Ajuste_Guarda("Quiloma", "Inicio1", "Height", 480);
+    F_qlm g;
+    g.Form_Load();
+    EXPECT_EQ(g.width(), 640);
+    EXPECT_EQ(g.height(), 480);
 }
