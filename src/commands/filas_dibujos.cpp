@@ -28,7 +28,12 @@ void Filas_Dibujos(Tabla_Filas& t) {
         Nuevo_fichero(cancela);
     });
     t.Codigos({QStringLiteral("1205")}, [](const QString&) { Visor_Top(); });
-    t.Codigos({QStringLiteral("1102")}, [](const QString&) { Leer_Bak(); });
+    // The recovery loads quietly (it also runs at start-up, before the window shows); from the
+    // menu the recovered work is drawn at once.
+    t.Codigos({QStringLiteral("1102")}, [](const QString&) {
+        Leer_Bak();
+        Dibuja(0, 0);
+    });
     t.Codigos({QStringLiteral("1201")}, [](const QString&) { Fichero_Abrir(); });
     t.Codigos({QStringLiteral("1202")}, [](const QString&) { Guarda_Fichero(-1); });
     t.Codigos({QStringLiteral("1203")}, [](const QString&) { Guarda_Fichero(0); });
