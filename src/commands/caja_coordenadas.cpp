@@ -7,17 +7,14 @@
 #include "commands/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
+#include "core/geometria.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
 
-#include <cmath>
-
 namespace qlm {
 
 namespace {
-
-constexpr double Dos_Pi = 6.283185308; // the factor of the typed angles, as the box always used it
 
 const QString Prefijo_Historial = QStringLiteral("Orden:  ");
 
@@ -79,9 +76,7 @@ bool Coordenadas_Punto(const Lectura_Coordenadas& l, double bx, double by, doubl
         y = by + l.B;
         return true;
     }
-    const double t = l.B * Dos_Pi / 400.0;
-    x = bx + l.A * std::sin(t);
-    y = by + l.A * std::cos(t);
+    Punto_Polar(bx, by, l.B, l.A, x, y);
     return true;
 }
 

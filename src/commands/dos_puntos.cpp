@@ -1,5 +1,6 @@
 #include "commands/dos_puntos.h"
 
+#include "commands/bandas.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/vista_servicios.h"
@@ -7,6 +8,8 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/puntos_crear.h"
+#include "platform/picture.h"
+#include "view/vista.h"
 #include "shell/ventana.h"
 
 namespace qlm {
@@ -73,22 +76,21 @@ void Dos_puntos_inicia(double& x, double& y, int16_t& hecho) {
 
 void Dos_puntos_haz(int16_t modo) {
     Guarda_Procedimiento(QStringLiteral("Dos_puntos_haz"), [&] {
-        if (modo != -1 && (Inter.Pto1_Pendiente != -1 || Inter.Modo_Entrada_Puntos != -1)) return;
-        Inter.Pto1_Pendiente = 0;
+        auto& I = Inter;
+        if (modo != -1 && (I.Pto1_Pendiente != -1 || I.Modo_Entrada_Puntos != -1)) return;
+        // The band goes; a fixed segment stays drawn in white until the next redraw.
+        Goma_Borra();
+        if (modo != -1) {
+            Picture& pic = Pic_Dibujo();
+            const int modo_previo = pic.DrawMode;
+            pic.DrawMode = Picture::Modo_Copia;
+            pic.Line(Pantalla_X(I.Pto0_X), Pantalla_Y(I.Pto0_Y), Pantalla_X(I.Pto2_X), Pantalla_Y(I.Pto2_Y),
+                     RGB(255, 255, 255));
+            pic.DrawMode = modo_previo;
+        }
+        I.Pto1_Pendiente = 0;
         Ventana().Panel_Texto_Pon(QStringLiteral("LabXYZ3"), QString());
     });
-}
-
-void Dos_puntos_Mueve(double x, double y) {
-    // The plain rubber line of a pair; the shape bands are drawn by their own painters.
-    if (!Inter.Forma_Modo.isEmpty()) return;
-    Marca_Linea& l = Inter.Linea_2P;
-    l.Visible = true;
-    l.X1 = Pantalla_X(Inter.Pto0_X);
-    l.Y1 = Pantalla_Y(Inter.Pto0_Y);
-    l.X2 = Pantalla_X(x);
-    l.Y2 = Pantalla_Y(y);
-    Ventana().Interaccion_Refresca();
 }
 
 } // namespace qlm

@@ -52,6 +52,8 @@ void Filas_Polilineas(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("2314")}, QString(), L("Arco 3P"), pun, uno, dos, pares(""));
     Fila_Iniciar(t, {L("2317")}, QString(), L("RectG 3P"), pun, uno, dos, pares(""));
     Fila_Iniciar(t, {L("2318")}, QString(), L("Rectang 3P"), pun, uno, dos, pares(""));
+    // The rotated selection window: three free positions, no point picked.
+    Fila_Iniciar(t, {L("9057")}, QString(), L("VenEnt 3P"), QString(), uno, dos, pares(""));
     t.Codigos({L("2316")}, Fila_Accion([pares](const QString&) {
                   Inter.Poligono_Lados = int32_t(std::trunc(pide_lados()));
                   if (Inter.Poligono_Lados < 3) {

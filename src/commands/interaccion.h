@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace qlm {
@@ -142,6 +143,8 @@ struct Interaccion_Datos {
     QString Icono_Ruta;                    // picture of the starting command ("" none)
     bool Pol_Pick_Pendiente = false;       // shpPol shown: the pending step picks polylines
     Marca_Linea Linea_2P;                  // rubber line of a pair
+    // Last position the shape band handled (its figures are in bandas.h).
+    double Goma_Raton_X = std::nan(""), Goma_Raton_Y = std::nan("");
     std::array<Marca_Linea, 9> Lineas_Guia{}; // lineTri 0..8
     Marca_Linea Cruz_H, Cruz_V;            // cross-hair arms
     Marca_Caja Marca_Cercano;              // nearest-point marker

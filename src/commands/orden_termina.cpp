@@ -1,4 +1,5 @@
 #include "commands/iniciar.h"
+#include "commands/bandas.h"
 #include "commands/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
@@ -6,6 +7,7 @@
 #include "commands/ordenes_servicios.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
+#include "view/redibujo_servicios.h"
 #include "shell/ventana.h"
 
 namespace qlm {
@@ -49,6 +51,10 @@ void Orden_Termina(int16_t limpia) {
     I.Usar_Seleccion = 0;
     I.Linea_2P.Visible = false;
     for (auto& l : I.Lineas_Guia) l.Visible = false;
+    try {
+        Goma_Borra();
+    } catch (...) {
+    }
     try {
         if (W.NTex == 0) W.Texto_Datos.Redim(0);
         if (W.Texto_Datos.Limite_Superior() >= 0) W.Texto_Datos[0].Texto.clear();
@@ -111,5 +117,16 @@ void Orden_Termina(int16_t limpia) {
     Motor_Sincroniza();
     Ventana().Interaccion_Refresca();
 }
+
+namespace {
+
+// The zoom window and the view end the pending command and read it through these.
+const bool servicios_registrados = [] {
+    Servicios_Redibujo.Orden_Termina = [] { Orden_Termina(-1); };
+    Servicios_Redibujo.Orden_Actual = [] { return Inter.Orden_Actual; };
+    return true;
+}();
+
+} // namespace
 
 } // namespace qlm

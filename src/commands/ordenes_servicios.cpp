@@ -7,8 +7,18 @@
 #include "commands/sel_estado.h"
 #include "core/autoguardado.h"
 #include "core/deshacer.h"
+#include "core/empaquetado.h"
+#include "core/geometria.h"
+#include "core/guardas.h"
 #include "core/limpieza.h"
+#include "commands/sel_ventana.h"
+#include "commands/sel_zoom.h"
+#include "model/borrar.h"
+#include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
+#include "view/zoom.h"
+
+#include <QHash>
 
 namespace qlm {
 
@@ -22,37 +32,62 @@ void Inter_Puntero_Defecto() { Inter.Puntero = 0; }
 
 namespace qlm {
 
-bool Iniciar_Guarda(const QString& /*tipo*/, const QString& /*titulo*/) { return true; }
+bool Iniciar_Guarda(const QString& tipo, const QString& titulo) {
+    // The kinds the commands name; any other kind needs nothing.
+    static const QHash<QString, int16_t (*)(const QString&)> guardas{
+        {QStringLiteral("BIM"), &Hay_MDT2},       {QStringLiteral("PUN"), &Hay_Puntos},
+        {QStringLiteral("MDT"), &Hay_MDT},        {QStringLiteral("PPM"), &Hay_Datos},
+        {QStringLiteral("POL"), &Hay_Polilineas}, {QStringLiteral("CURV"), &Hay_Curvado_Suavizado},
+        {QStringLiteral("TEX"), &Hay_Textos},
+    };
+    const auto guarda = guardas.value(tipo.toUpper());
+    return guarda == nullptr || guarda(titulo) != 0;
+}
 int32_t Seleccion_NPolilineas() { return Seleccion.NSelPol; }
 int32_t Seleccion_NPuntos() { return Seleccion.NSelPto; }
 bool Seleccion_Hay() { return Hay_Seleccion(); }
-void Seleccion_Modo_Entidades() {}
+void Seleccion_Modo_Entidades() {
+    Sel_Modo_Entidades();
+    // The right button then repeats the command with the selection made.
+    Inter.Sel_Repite_Orden = -1;
+    Inter.Informa_Texto = Captura.Informa_Texto;
+    Inter.Informa_Visible = true;
+    Inter.Puntero = Captura.Puntero;
+}
 void Seleccion_Anula() { Sel_Anula(); }
 
 } // namespace qlm
 
 namespace qlm {
-void Orden_Deshacer(int16_t modo) { Deshacer(modo); }
-void Orden_Borrar() {}
+void Orden_Deshacer(int16_t modo) {
+    // Each command records the drawing before it runs, so what the last command made is in no
+    // snapshot yet: record it first, so that undo takes back that command alone and redo brings
+    // it back.
+    if (modo == 1) {
+        const auto& e = Deshacer_Estado;
+        const auto p = size_t(e.Pos);
+        if (e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] == Doc.Dibujo_Actual &&
+            Trabajo_Difiere_De(e.Anillo[p]))
+            Deshacer(0);
+    }
+    Deshacer(modo);
+}
+void Orden_Borrar() { Borrar(); }
 } // namespace qlm
 
-#include <cmath>
-#include <numbers>
-
 namespace qlm {
-void Raton_Punto_Polar(double x0, double y0, double az, double d, double& x, double& y) {
-    const double t = az * std::numbers::pi / 200.0;
-    x = x0 + d * std::sin(t);
-    y = y0 + d * std::cos(t);
-}
+void Raton_Punto_Polar(double x0, double y0, double az, double d, double& x, double& y) { Punto_Polar(x0, y0, az, d, x, y); }
 int32_t Raton_Pto_Cercano(double x, double y) {
     QString lista;
     return Pto_Cercano(x, y, lista, 0);
 }
 void Raton_Pto_Mover_Rapido() {}
-void Raton_Desplaza_Termina() { Inter.Desplaza_Arrastre = 0; }
-void Raton_Zoom_Por(float, float, int32_t) {}
-void Raton_Ventana_Inicia(float, float) {}
+void Raton_Desplaza_Termina() {
+    Inter.Desplaza_Arrastre = 0;
+    DRAW_DESPLAZA();
+}
+void Raton_Zoom_Por(float x, float y, int32_t modo) { Zoom_por(x, y, modo); }
+void Raton_Ventana_Inicia(float x, float y) { Ventana_Inicia(x, y); }
 void Raton_Polilinea_Haz() {}
 } // namespace qlm
 

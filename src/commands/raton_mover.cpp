@@ -1,6 +1,7 @@
 // Mouse-down and mouse-move of the drawing area: what a press starts, and what every move
 // follows (snap, rounding, orto, cross-hair, rubber band and the keyword previews).
 #include "commands/ayudas.h"
+#include "commands/bandas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/dos_puntos.h"
 #include "commands/interaccion.h"

@@ -13,10 +13,12 @@
 #include "commands/vista_servicios.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/zoom.h"
 
 #include <cmath>
 
@@ -79,6 +81,18 @@ bool escape() {
     if (I.Ventana_Sel_Pendiente == -1) {
         I.Ventana_Sel_Pendiente = 0;
         I.Ventana_Sel.Visible = false;
+        return false;
+    }
+    // A long process: the first Esc asks it to pause, a further one ends the command. While the
+    // process's own watch is installed it has already taken the key.
+    if (Proceso.Vigilante_Esc) return false;
+    if (Proceso.Proceso_Estado == u"Pausado") {
+        Orden_Termina(0);
+        Vista_Dibuja();
+        return false;
+    }
+    if (Proceso.Proceso_Estado == u"Activado") {
+        Proceso_Esc();
         return false;
     }
     if (I.Orden_Actual == u"Muevela_Poli") {
@@ -158,6 +172,7 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
             else Ejecuta_Orden(Ordenes.Orden_Ultima);
             break;
         case 12300:
+            Termina();
             Orden_Termina(0);
             consumida = false;
             break;
@@ -175,6 +190,8 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 98: case 104:
             if (Shift == 0) {
                 Ejecuta_Orden(valor == 98 ? QStringLiteral("9352") : QStringLiteral("9368"));
+            } else if (Shift == 1) {
+                Zoom_dibuja(valor == 98 ? 1 : 0, 0);
             } else if (Shift == 3) {
                 pan = std::nearbyint(pan / 3);
                 W.Vista_Estado.Y0 += (valor == 98 ? -pan : pan) * W.Vista_Estado.Escala / k;
@@ -192,7 +209,10 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
             else Ejecuta_Orden(QStringLiteral("8867"));
             break;
         case 27: consumida = escape(); break;
-        case 10900: case 109: case 10700: case 107: Cede_Ya(); break;
+        case 10900: case 109: case 10700: case 107:
+            Cede_Ya();
+            Zoom_dibuja(valor == 10700 || valor == 107 ? 1 : 0, 0);
+            break;
         case 118:
             if (I.Pol_Permutada > 0) {
                 Raton_Pol_Selecciona(I.Pol_Permutada);
@@ -212,10 +232,12 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Form_KeyDown en %1 key=%2").arg(paso).arg(valor), e.numero, e.descripcion),
                       e.fuente, QString(), 0, 0);
+        Termina();
     } catch (const std::exception& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Form_KeyDown en %1 key=%2").arg(paso).arg(valor), 5,
                                     QString::fromLocal8Bit(e.what())),
                       QStringLiteral("Quiloma"), QString(), 0, 0);
+        Termina();
     }
     Ventana().Interaccion_Refresca();
 }

@@ -78,6 +78,15 @@ bool mismo(const Arreglo<T>& a, const Arreglo<T>& b) {
     return en_blanco(a) && en_blanco(b);
 }
 
+// Texts 1..n: slot 0 is the commands' scratch text, not an entity of the work.
+bool textos_difieren(const Arreglo<Texto_Datos>& a, const Arreglo<Texto_Datos>& b, int32_t n) {
+    if (a == b) return false;
+    if (a.Limite_Superior() < n || b.Limite_Superior() < n) return true;
+    for (int32_t i = 1; i <= n; ++i)
+        if (!(a[i] == b[i])) return true;
+    return false;
+}
+
 // True when the entities of the working arrays differ from those of the record (the view and
 // display switches are not a change of the work). Shared arrays compare in constant time.
 bool difiere_del_registro(const Dibujo& d) {
@@ -87,7 +96,7 @@ bool difiere_del_registro(const Dibujo& d) {
            !mismo(W.PtoCapa, p.PtoCapa) || W.NTri != d.Triangulos.NTri || !mismo(W.Tri1, d.Triangulos.Tri1) ||
            !mismo(W.Tri2, d.Triangulos.Tri2) || !mismo(W.Tri3, d.Triangulos.Tri3) || W.NPol != d.Polilineas.NPol ||
            !mismo(W.Poli_Datos, d.Polilineas.Poli_Datos) || W.NTex != d.Textos.NTex ||
-           !mismo(W.Texto_Datos, d.Textos.Texto_Datos) || W.NCapas != d.Capas.NCapas ||
+           textos_difieren(W.Texto_Datos, d.Textos.Texto_Datos, W.NTex) || W.NCapas != d.Capas.NCapas ||
            !mismo(W.Capa_Datos, d.Capas.Capa_Datos) ||
            (es_otros(d) && Fichero_Estado.Texto_Documento != d.Dibujo_Opciones);
 }
@@ -153,6 +162,8 @@ int16_t Quiloma_Haz() {
 }
 
 void Quiloma_Haz1() { Quiloma_Haz(); }
+
+bool Trabajo_Difiere_De(const Dibujo& d) { return difiere_del_registro(d); }
 
 int16_t Quiloma_Haz_rapido() {
     int16_t r = 0;

@@ -26,6 +26,9 @@ int16_t Dibujo_Recarga(int32_t n);
 void M_Dibujo_Pon(int32_t n, int16_t q);
 // Replaces the active record by Dibujo_Copia and unpacks it.
 void Dibujo_Actual_Redibuja();
+// True when the entities of the working arrays differ from those of the record (the view and
+// display switches are not a change); shared arrays compare in constant time.
+bool Trabajo_Difiere_De(const Dibujo& d);
 // A record built from the working arrays, the document untouched.
 Dibujo Mete();
 // Loads a record's arrays and blocks into the working arrays without window work.

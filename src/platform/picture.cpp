@@ -224,6 +224,11 @@ void Picture::Polilinea(const QPointF* p, int n, int32_t color, int ancho) {
 
 void Picture::Poligono_Relleno(const QPointF* p, int n, int32_t color, int modo) {
     if (n < 3 || !p) return;
+    if (DrawMode == Modo_Xor) {
+        // A filled overlay: the polyline's radius field marks the fill, as on a box.
+        xor_({Superpuesto::Polilinea, std::vector<QPointF>(p, p + n), 1.0, color, 1, 0, {}, {}, 0});
+        return;
+    }
     QPainter& pt = Pintor();
     pt.setPen(Qt::NoPen);
     pt.setBrush(Color_De_RGB(color));
@@ -329,7 +334,15 @@ void Superpuesto_Dibuja(QPainter& p, const Superpuesto& s) {
         break;
     case Superpuesto::Circulo: p.drawEllipse(s.puntos[0], s.radio, s.radio); break;
     case Superpuesto::Punto: p.drawPoint(s.puntos[0]); break;
-    case Superpuesto::Polilinea: p.drawPolyline(s.puntos.data(), int(s.puntos.size())); break;
+    case Superpuesto::Polilinea:
+        if (s.radio != 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Color_De_RGB(s.color));
+            p.drawPolygon(s.puntos.data(), int(s.puntos.size()));
+        } else {
+            p.drawPolyline(s.puntos.data(), int(s.puntos.size()));
+        }
+        break;
     case Superpuesto::Texto: {
         QFont f(s.fuente);
         if (s.altura > 0) f.setPixelSize(std::max(1, int(std::lround(s.altura))));

@@ -35,7 +35,7 @@ struct Superpuesto {
     enum Tipo { Linea, Caja, Circulo, Punto, Polilinea, Texto };
     Tipo tipo = Linea;
     std::vector<QPointF> puntos;           // Linea/Caja: 2 ends; Circulo/Punto/Texto: 1; Polilinea: n
-    double radio = 0;                      // Circulo
+    double radio = 0;                      // Circulo; Caja and Polilinea: not 0 when filled
     int32_t color = 0;
     int ancho = 1;
     int estilo = 0;                        // DrawStyle
@@ -92,6 +92,7 @@ public:
     // Polyline through the points with a solid pen with round caps and joins.
     void Polilinea(const QPointF* p, int n, int32_t color, int ancho);
     // Polygon filled with a solid colour; `modo` 1 alternate (odd-even), 2 winding. No outline.
+    // With the XOR pen it becomes a filled overlay.
     void Poligono_Relleno(const QPointF* p, int n, int32_t color, int modo);
     // Polygon filled with a hatch brush (styles 0 horizontal, 1 vertical, 2 and 3 diagonals,
     // 4 cross, 5 diagonal cross) on a transparent background.

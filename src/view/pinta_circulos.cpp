@@ -66,6 +66,14 @@ void Arco_Dibuja(Picture& Imagen, double xa, double ya, double xm, double ym, do
     else if (barrido < 0 && !dentro(a0, barrido)) barrido += 360;
     QRectF caja(cx - rx, cy - ry, 2 * rx, 2 * ry);
     if (std::abs(cx) > 1e6 || std::abs(cy) > 1e6) return;
+    if (Imagen.DrawMode == Picture::Modo_Xor) {
+        // A rubber arc goes to the overlays; they draw counter-clockwise, so a clockwise sweep
+        // runs from B back to A.
+        const bool ccw = barrido >= 0;
+        Imagen.Arco(caja.left(), caja.top(), caja.right(), caja.bottom(), ccw ? pxa : pxb, ccw ? pya : pyb,
+                    ccw ? pxb : pxa, ccw ? pyb : pya, -1, Imagen.DrawWidth);
+        return;
+    }
     Lienzo l(Imagen);
     if (!l.Activo()) return;
     l.Pluma();

@@ -34,6 +34,14 @@ struct Rectangulos_Estado_Datos {
 inline Rectangulos_Estado_Datos Rectangulos_Estado;
 inline const Reinicio_Registrado Rectangulos_Estado_reinicio{[] { Rectangulos_Estado = Rectangulos_Estado_Datos{}; }};
 
+// The figures of the two routines below for P1, P2, P3, without drawing; false when the base
+// P2-P3 has no length.
+bool Rectangulo_Traza_Figura(double x1, double y1, double x2, double y2, double x3, double y3,
+                             Rectangulo_3P_Datos& figura);
+bool Rectangulo_Area_Figura(double x1, double y1, double x2, double y2, double x3, double y3,
+                            Rectangulo_3P_Datos& figura);
+
+// With the XOR pen (rubber bands) both draw into the picture's overlays.
 // Rectangle centred on the base line P3-P2, from P3 to the foot of P1, half as wide as P1's
 // distance; its axis light cyan, sides white. Guardar: write the figure.
 void Dos_Puntos_Traza(Picture& Imagen, double x1, double y1, double x2, double y2, double x3, double y3,

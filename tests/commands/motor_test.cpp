@@ -15,8 +15,9 @@ void vertices_son(int32_t p, std::initializer_list<QPointF> esperados) {
     ASSERT_EQ(W.Poli_Datos[p].NVertices, int32_t(esperados.size()));
     int32_t v = 1;
     for (const QPointF& e : esperados) {
-        EXPECT_NEAR(Vertice(p, v).x(), e.x(), 1e-9) << "vertex " << v;
-        EXPECT_NEAR(Vertice(p, v).y(), e.y(), 1e-9) << "vertex " << v;
+        // Angles use the program's own gon constant, good to a few nanometres.
+        EXPECT_NEAR(Vertice(p, v).x(), e.x(), 1e-8) << "vertex " << v;
+        EXPECT_NEAR(Vertice(p, v).y(), e.y(), 1e-8) << "vertex " << v;
         ++v;
     }
 }
@@ -250,11 +251,12 @@ TEST(Motor, LineaDeGomaYCruz) {
     EXPECT_EQ(Inter.Linea_2P.Y2, 970);
     EXPECT_EQ(Inter.Cruz_H.X1, -10);
     EXPECT_EQ(Inter.Cruz_V.Y2, 1020);
-    // Button -1 redraws at the last position without a real move.
-    Inter.Linea_2P = {};
-    Raton_Mueve(-1, 0, 0, 0);
+    // Button -1 redraws at the last position with the aids as they are now: orto switched on
+    // turns the line level at once.
+    Ejecuta_Orden(QStringLiteral("1863"));
     EXPECT_TRUE(Inter.Linea_2P.Visible);
     EXPECT_EQ(Inter.Linea_2P.X2, 40);
+    EXPECT_EQ(Inter.Linea_2P.Y2, 990);
 }
 
 TEST(Motor, DeshacerYRehacerUnaFigura) {
