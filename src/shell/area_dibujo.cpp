@@ -41,7 +41,10 @@ void Area_Dibujo::paintEvent(QPaintEvent*) {
     if (Al_Pintar_Encima) Al_Pintar_Encima(p);
 }
 
-void Area_Dibujo::resizeEvent(QResizeEvent*) {
+void Area_Dibujo::resizeEvent(QResizeEvent*) { Ajusta_Picture(); }
+
+void Area_Dibujo::Ajusta_Picture() {
+    if (pic_.Ancho() == width() && pic_.Alto() == height()) return;
     pic_.Redimensiona(width(), height());
     if (Al_Redimensionar) Al_Redimensionar();
 }

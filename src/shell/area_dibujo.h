@@ -17,6 +17,9 @@ public:
     explicit Area_Dibujo(QWidget* padre = nullptr);
 
     Picture& Pic() { return pic_; }
+    // Gives the picture the widget's size at once (a hidden widget gets its resize event only
+    // when shown, and start-up fits the work to the picture before that).
+    void Ajusta_Picture();
 
     // Mouse handlers (button 1 left, 2 right, 4 middle; shift mask 1 shift, 2 ctrl, 4 alt).
     std::function<void(int, int, double, double)> Al_Bajar, Al_Subir, Al_Mover;

@@ -21,6 +21,8 @@ void Ajusta_Formulario_Calcula(Disposicion& d, double S, bool lateral_visible) {
         d.VScroll1.Left = S - d.VScroll1.Width;
         d.fradraw.Width = S - d.VscrZoom.Width - d.CooBarV1.Width;
     }
+    // The zoom bar shares the wheel bar's strip, so it moves with it.
+    d.VscrZoom.Left = d.VScroll1.Left;
     d.draw = {0, 0, d.fradraw.Width, d.fradraw.Height};
     d.HScroll1.Width = d.fradraw.Width;
     d.imgSepara.Left = d.fraLateral.Left - 50;

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -390,6 +391,7 @@ void F_qlm::aplica_geometria() {
     CooBarV1->setVisible(g.CooBarV1_Visible);
     fradraw->setGeometry(rect_px(g.fradraw));
     draw->setGeometry(rect_px(g.draw));
+    draw->Ajusta_Picture();
     VScroll1->setGeometry(rect_px(g.VScroll1));
     VscrZoom->setGeometry(rect_px(g.VscrZoom));
     HScroll1->setGeometry(rect_px(g.HScroll1));
@@ -432,6 +434,8 @@ void F_qlm::Form_Resize() {
             if (px(v.Height) < marco.height()) resize(width(), height() - (marco.height() - px(v.Height)));
         }
         paso = QStringLiteral("2");
+        // Before the window is first shown its layout has not placed the central area yet.
+        if (!isVisible() && layout()) layout()->activate();
         QString tipo;
         if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior())
             tipo = Doc.Dibujos[Doc.Dibujo_Actual].Tipo;

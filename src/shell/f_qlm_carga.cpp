@@ -416,6 +416,8 @@ void F_qlm::Menu_Colores() {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, Color_De_RGB(e.Fondo));
         p.setColor(QPalette::WindowText, Color_De_RGB(e.Texto));
+        // A switched-off aid panel (and any disabled control) still reads as off.
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(Qt::gray));
         p.setColor(QPalette::Button, Color_De_RGB(e.Fondo));
         w->setPalette(p);
         w->setAutoFillBackground(true);

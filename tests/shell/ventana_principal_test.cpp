@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QLocale>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -61,6 +62,7 @@ TEST_F(VentanaPrincipal, SidePanelAndBarsToggle) {
     Ejecuta_Orden(QStringLiteral("1821"));
     EXPECT_EQ(Shell.Lateral_Visible, 0);
     EXPECT_FALSE(f.fraLateral->isVisibleTo(&f));
+    EXPECT_EQ(f.VscrZoom->x(), f.VScroll1->x()); // the zoom bar follows to the window's edge
     Ejecuta_Orden(QStringLiteral("1821"));
     EXPECT_EQ(Shell.Lateral_Visible, -1);
     Ejecuta_Orden(QStringLiteral("1874"));
