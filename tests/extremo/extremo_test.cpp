@@ -102,24 +102,24 @@ TEST_F(Extremo, LineaRectanguloYCirculoPorClicsYTecleadosDeshechosYRehechos) {
     EXPECT_TRUE(f.draw->Pic().Superpuestos().empty());
     EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
     Ejecuta_Orden(QStringLiteral("2216"));
-    teclea(QStringLiteral("60,10"));
-    teclea(QStringLiteral("70,20"));
+    teclea(QStringLiteral("20,20"));
+    teclea(QStringLiteral("30,28"));
     ASSERT_EQ(W.NPol, 4);
-    vertices_son(4, {{60, 10}, {60, 20}, {70, 20}, {70, 10}, {60, 10}});
+    vertices_son(4, {{20, 20}, {20, 28}, {30, 28}, {30, 20}, {20, 20}});
 
     // Circles by centre and radius point: clicked, then typed (polar: 5 m towards the east).
     Ejecuta_Orden(QStringLiteral("2311"));
-    clic(700, 500);
-    clic(750, 500);
+    clic(500, 150);
+    clic(550, 150);
     ASSERT_EQ(W.NPol, 5);
     EXPECT_EQ(W.Poli_Datos[5].Vertices[0], 2);
-    vertices_son(5, {mundo(700, 500), mundo(750, 500)});
+    vertices_son(5, {mundo(500, 150), mundo(550, 150)});
     Ejecuta_Orden(QStringLiteral("2311"));
-    teclea(QStringLiteral("80,40"));
+    teclea(QStringLiteral("45,45"));
     teclea(QStringLiteral("5<100"));
     ASSERT_EQ(W.NPol, 6);
     EXPECT_EQ(W.Poli_Datos[6].Vertices[0], 2);
-    vertices_son(6, {{80, 40}, {85, 40}});
+    vertices_son(6, {{45, 45}, {50, 45}});
 
     // Undo takes back one command at a time; redo brings them back.
     Ejecuta_Orden(QStringLiteral("1002"));
@@ -133,7 +133,7 @@ TEST_F(Extremo, LineaRectanguloYCirculoPorClicsYTecleadosDeshechosYRehechos) {
     EXPECT_EQ(W.NPol, 5);
     Ejecuta_Orden(QStringLiteral("1003"));
     ASSERT_EQ(W.NPol, 6);
-    vertices_son(6, {{80, 40}, {85, 40}});
+    vertices_son(6, {{45, 45}, {50, 45}});
 
     // Whoever wants to look at it: QLM_CAPTURA names the picture file of the window.
     if (const QString ruta = qEnvironmentVariable("QLM_CAPTURA"); !ruta.isEmpty()) {
