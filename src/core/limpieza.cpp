@@ -1,6 +1,7 @@
 #include "core/limpieza.h"
 #include "view/redibujo_ligero.h"
 
+#include "commands/iniciar.h"
 #include "commands/seleccion_estado.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
@@ -8,6 +9,7 @@
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/vista.h"
 
 #include <algorithm>
 #include <utility>
@@ -381,14 +383,19 @@ void Borra_Todo() {
         W.NTex = 0;
         W.Texto_Datos.Erase();
         W.Texto_Datos.Redim(0);
-        // Unless a batch walks many drawings, the picture is cleared and the pending command
-        // ended here; both come with the redraw and the command engine.
         W.Vista_Estado.XMax = W.Vista_Estado.XMin = W.Vista_Estado.YMax = W.Vista_Estado.YMin = 0;
         W.NTri = 0;
         W.Tri1.Erase(); W.Tri2.Erase(); W.Tri3.Erase();
         Sesion.Dibujo_Aux.Triangulos.Tri1.Erase();
         Sesion.Dibujo_Aux.Triangulos.Tri2.Erase();
         Sesion.Dibujo_Aux.Triangulos.Tri3.Erase();
+        // Unless a batch walks many drawings, the old picture goes and the pending command ends
+        // (last, once every array is empty, so its repairs find nothing half cleared):
+        // its picked indices would point into arrays that no longer exist.
+        if (Sesion.Lote_Dibujos == 0) {
+            Pic_Dibujo().Cls();
+            Orden_Termina(0);
+        }
     });
 }
 

@@ -1,7 +1,7 @@
 #include "core/constructores.h"
 #include "core/dibujos_obra.h"
 #include "core/empaquetado.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
 

@@ -1,7 +1,7 @@
 #include "core/ejemplos.h"
 #include "core/estadistica.h"
 #include "core/fichero_top.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "prueba_util.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/constructores.h"
 #include "core/dibujo_datos1.h"
 #include "core/eliminar_dibujo.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>

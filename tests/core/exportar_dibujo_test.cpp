@@ -1,7 +1,7 @@
 #include "core/constructores.h"
 #include "core/exportar_dibujo.h"
 #include "core/fichero_top.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "prueba_util.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/constructores.h"
 #include "core/fichero_top.h"
 #include "core/importar_dibujos.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "prueba_util.h"
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+#include "commands/interaccion.h"
 #include "commands/seleccion_estado.h"
 #include "core/constructores.h"
 #include "core/estado.h"
@@ -182,4 +183,17 @@ TEST(Limpieza, BorraTodoDejaTodoACero) {
     EXPECT_EQ(W.Ver_Flags.Rotulo_Pixeles(), 4);
     Borra_MDT();
     EXPECT_EQ(W.NTri, -1);
+}
+
+// Clearing the arrays ends the pending command, whose picked indices would point into arrays
+// that are gone; a batch over many drawings keeps it.
+TEST(Limpieza, BorraTodoTerminaLaOrdenPendienteSalvoEnLote) {
+    for (const int16_t lote : {int16_t(0), int16_t(-1)}) {
+        Inter.Orden_Actual = QStringLiteral("Linea 2P");
+        Inter.Pto1_Pendiente = -1;
+        Sesion.Lote_Dibujos = lote;
+        Borra_Todo();
+        EXPECT_EQ(Inter.Orden_Actual.isEmpty(), lote == 0) << "lote " << lote;
+        Sesion.Lote_Dibujos = 0;
+    }
 }

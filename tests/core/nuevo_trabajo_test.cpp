@@ -3,7 +3,7 @@
 #include "core/empaquetado.h"
 #include "core/nuevo_trabajo.h"
 #include "platform/dialogos.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
 

@@ -3,12 +3,17 @@
 #pragma once
 
 #include "core/constructores.h"
+#include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 
 #include <QFile>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace qlm::prueba {
 
@@ -51,6 +56,27 @@ inline void Guarda_Documento(const Documento& d, const QString& ruta) {
     QString error;
     ASSERT_TRUE(Top_Escribe(d, b, error));
     Escribe_Bytes(ruta, b);
+}
+
+// A work of the given (kind, name) drawings, drawing `activo` active and unpacked.
+inline void Obra(const std::vector<std::pair<QString, QString>>& dibujos, int32_t activo = 1) {
+    Doc = Documento{};
+    Doc.NDibujos = int32_t(dibujos.size());
+    Doc.Dibujos.Redim(Doc.NDibujos);
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        Doc.Dibujos[i].Tipo = dibujos[size_t(i - 1)].first;
+        Doc.Dibujos[i].Nombre = dibujos[size_t(i - 1)].second;
+    }
+    Doc.Dibujo_Actual = activo;
+    int16_t q = 0;
+    Quiloma_Lee1(q);
+}
+
+// Kinds and names of drawings 1..NDibujos, as "KIND:name".
+inline QStringList Obra_Lista() {
+    QStringList r;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) r << Doc.Dibujos[i].Tipo + u':' + Doc.Dibujos[i].Nombre;
+    return r;
 }
 
 } // namespace qlm::prueba

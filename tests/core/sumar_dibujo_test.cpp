@@ -1,7 +1,7 @@
 #include "core/constructores.h"
 #include "core/empaquetado.h"
 #include "core/sumar_dibujo.h"
-#include "obra_prueba.h"
+#include "prueba_obra.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
