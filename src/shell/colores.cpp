@@ -6,6 +6,7 @@
 #include "shell/ajustes_shell.h"
 #include "shell/shell_estado.h"
 #include "shell/ventana.h"
+#include "view/redibujo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,7 +100,7 @@ int32_t Color_Fondo(int32_t actual, bool* cambiado) {
     if (Picture* p = Ventana().Dibujo_Picture()) p->BackColor = c;
     if (c != actual) {
         if (cambiado) *cambiado = true;
-        Ventana().Dibujo_Refresca();
+        Dibuja(0, 0);
     }
     Ajuste_Guarda(G, QStringLiteral("Colores"), QStringLiteral("Pantalla"), c);
     return c;

@@ -244,6 +244,11 @@ void F_qlm::Load_4() {
     Geo.CooBarV1_Visible = a.Barra_Vertical_Visible;
     if (!Geo.CooBarV1_Visible) Geo.CooBarV1.Width = 10;
     Geo.CooBarH1.Height = a.Barra_Horizontal;
+    // The CAD choice shows the stored product; its text goes back to the setting at once.
+    cmbCAD->clear();
+    cmbCAD->addItem(a.Cad_Version);
+    cmbCAD->setCurrentText(a.Cad_Version);
+    Ajuste_Guarda(G, QStringLiteral("Autocad"), QStringLiteral("Conectar con la version"), cmbCAD->currentText());
     Shell.Fija_H1 = a.Fija_H1;
     Panel.SizeControlsV(a.Arbol_Alto);
     double alto2 = a.Arbol_Alto_2;

@@ -2,6 +2,7 @@
 
 #include "commands/seleccion_estado.h"
 #include "core/estado.h"
+#include "shell/ajustes_shell.h"
 
 namespace qlm::pinta {
 
@@ -17,10 +18,22 @@ std::vector<int32_t> Sel_Polilineas() { return Lista(Seleccion.NSelPol, Seleccio
 std::vector<int32_t> Sel_Puntos() { return Lista(Seleccion.NSelPto, Seleccion.SelPto); }
 std::vector<int32_t> Sel_Textos() { return Lista(Seleccion.NSelTex, Seleccion.SelTex); }
 
-// The user's label settings live with the shell's preferences; until those are kept the
-// defaults of a new installation apply.
-Rotulos_Ajustes Rotulos_Lee() { return Rotulos_Ajustes{}; }
-void Rotulos_Decimales_Corrige() {}
+// The user's label settings live with the shell's preferences (read at start, changed by the
+// point dialog, written at exit).
+Rotulos_Ajustes Rotulos_Lee() {
+    const Ajustes_Shell& a = Preferencias;
+    Rotulos_Ajustes r;
+    r.Color_Numero = a.Color_Atributo_Numero, r.Color_Nombre = a.Color_Atributo_Nombre;
+    r.Color_Codigo = a.Color_Atributo_Codigo, r.Color_Cota = a.Color_Atributo_Cota;
+    r.Pos_Nombre = a.Pos_Atributo_Nombre, r.Pos_Numero = a.Pos_Atributo_Numero;
+    r.Pos_Codigo = a.Pos_Atributo_Codigo, r.Pos_Cota = a.Pos_Atributo_Cota;
+    r.Decimales_X = a.Decimales_X, r.Decimales_Y = a.Decimales_Y, r.Decimales_Z = a.Decimales_Z;
+    return r;
+}
+void Rotulos_Decimales_Corrige() {
+    if (Preferencias.Decimales_X > 3) Preferencias.Decimales_X = 2;
+    if (Preferencias.Decimales_Y > 3) Preferencias.Decimales_Y = 2;
+}
 
 // Entity switches #14 labels, #6 number, #7 name, #8 height, #11 code.
 Rotulos_Interruptores Rotulos_Ver() {

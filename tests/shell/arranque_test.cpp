@@ -4,7 +4,9 @@
 #include "core/error_vb.h"
 #include "core/fichero_estado.h"
 #include "core/nuevo_trabajo.h"
+#include "commands/interaccion.h"
 #include "commands/sel_estado.h"
+#include "view/pinta_enlaces.h"
 #include "view/vista.h"
 #include "prueba_util.h"
 #include "shell/arranque.h"
@@ -257,4 +259,27 @@ TEST_F(Carga, ExamplesAreOfferedOnlyWithoutAWork) {
     EXPECT_GT(W.Vista_Estado.Escala, 0); // the chosen example is fitted and drawn
     EXPECT_GT(Vista.Redibujo_Contador, 11);
     EXPECT_FALSE(f.Form_QueryUnload(0)); // an example just opened is unchanged
+}
+
+TEST_F(Carga, StoredSettingsReachWhatUsesThem) {
+    Ajuste_Guarda("Quiloma", "Datos", "Decimales Z", 3);
+    Ajuste_Guarda("Quiloma", "Preferencias", "Color atributo cota", 65280);
+    Ajuste_Guarda("Quiloma", "Datos", "Reja", "2.5");
+    Ajuste_Guarda("Quiloma", "Preferencias", "Cursor activado ", false);
+    Ajuste_Guarda("Quiloma", "Autoguardado", "Tiempo", 3);
+    F_qlm f;
+    ASSERT_TRUE(f.Form_Load());
+    const pinta::Rotulos_Ajustes r = pinta::Rotulos_Lee();
+    EXPECT_EQ(r.Decimales_Z, 3);
+    EXPECT_EQ(r.Color_Cota, 65280);
+    EXPECT_EQ(Inter.Intervalo_Reja, 2.5);
+    EXPECT_EQ(Panel_Texto(QStringLiteral("Reja")), QStringLiteral("Reja 2.5m"));
+    EXPECT_EQ(Captura.Cursor_Activo, 0);
+    EXPECT_EQ(Autoguardado_Estado.Intervalo, 3);
+    EXPECT_EQ(f.cmbCAD->currentText(), QStringLiteral("AutoCad 2010-12"));
+    // What the user changes during the run is what the exit writes.
+    Inter.Intervalo_Reja = 4;
+    EXPECT_FALSE(f.Form_QueryUnload(0));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Datos", "Reja", ""), QStringLiteral("4"));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Cursor activado ", ""), QStringLiteral("False"));
 }

@@ -1,6 +1,7 @@
 #include "ajustes_limpios.h"
 #include "prueba_util.h"
 #include "shell/colores.h"
+#include "view/vista.h"
 #include "shell/shell_estado.h"
 
 #include <QLabel>
@@ -55,8 +56,10 @@ TEST_F(EsquemaColores, BackgroundColourChooser) {
     // Black is the second result 250.
     g.colores = {{0, 250}};
     bool cambiado = false;
+    const int32_t redibujos = Vista.Redibujo_Contador;
     EXPECT_EQ(Color_Fondo(0x123456, &cambiado), 0);
     EXPECT_TRUE(cambiado);
+    EXPECT_EQ(Vista.Redibujo_Contador, redibujos + 1); // drawn again on the new background
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Colores", "Pantalla", "nada"), QStringLiteral("0"));
     // The colour already in use is stored but does not count as a change.
     g.colores = {{0x00FF00, 0}};
