@@ -74,6 +74,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     // The command engine takes the mouse first; the view wraps it for pan, wheel and zoom clicks.
     Interaccion_Conecta(*this);
     Vista_Conecta(*draw);
+    Seleccion_Conecta();
 }
 
 F_qlm::~F_qlm() {

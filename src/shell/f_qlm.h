@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -127,6 +128,18 @@ public:
     void Puntero_Espera(bool espera) override;
     void Puntero_Pantalla_Espera(bool espera) override;
     void Text1_Oculta() override;
+    // Picking and selection (f_qlm_seleccion.cpp): the snap marker over the picture, the
+    // properties panel, the locators, the polyline table and the selection's menu entries.
+    void Seleccion_Conecta();
+    void Marcas_Captura_Refresca() override;
+    void Propiedades_Muestra() override;
+    void Propiedades_Limpia() override;
+    void Propiedades_Texto(const QString& texto);
+    void Localizador_Puntos_Abre() override;
+    void Localizador_Polilineas_Abre(int32_t pol, int16_t modo) override;
+    void Editor_Polilineas_Abre() override;
+    void Menu_Raton_Muestra(double x, double y) override;
+    QDialog *EnfocaPto = nullptr, *EnfocaPol = nullptr; // the running point and polyline locators
 
 private:
     bool Pantalla_Espera_ = false;

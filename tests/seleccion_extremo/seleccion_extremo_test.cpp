@@ -1,0 +1,153 @@
+// Picking and selection as a user meets them in the real main window: the pointer snaps to a
+// point and the marker shows over the picture, two presses select by window or crossing window
+// and the properties panel follows, the selection is moved by two clicks and copied and pasted
+// through the drawing's right-button menu.
+#include "commands/captura_punto.h"
+#include "commands/despachador.h"
+#include "commands/interaccion.h"
+#include "commands/sel_copia.h"
+#include "commands/sel_estado.h"
+#include "commands/seleccion_estado.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "shell/area_dibujo.h"
+#include "shell/f_qlm.h"
+#include "view/transformaciones.h"
+
+#include "shell/ajustes_limpios.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+namespace {
+
+class Seleccion_Extremo : public Ajustes_Limpios {
+protected:
+    void SetUp() override {
+        Ajustes_Limpios::SetUp();
+        ASSERT_TRUE(f.Form_Load());
+        f.resize(1000, 800);
+        f.show();
+        QCoreApplication::processEvents();
+        Doc.NDibujos = 1;
+        Doc.Dibujos.Redim(1);
+        Doc.Dibujos[1].Tipo = tipos::Planta;
+        Doc.Dibujo_Actual = 1;
+        Capa_Anade(QStringLiteral("0"), -1, 0, 0);
+        W.Ver_Flags.Puntos_Ver() = 1;
+        W.Ver_Flags.Polilineas_Ver = 1;
+        // A known view: 0.1 m per pixel, the picture's bottom-left corner at the origin.
+        auto& v = W.Vista_Estado;
+        v.Escala = 0.1, v.X0 = 0, v.Y0 = 0, v.K = 1;
+        // Points 1 to 3 in a row at y = 20 m; a polyline from (15, 10) to (15, 50) (points 4, 5).
+        for (int i = 0; i < 3; ++i) Punto_crea(QString::number(i + 1), 10 + 10 * i, 20, 0, QString(), 1);
+        Punto_crea(QStringLiteral("4"), 15, 10, 0, QString(), 1);
+        Punto_crea(QStringLiteral("5"), 15, 50, 0, QString(), 1);
+        Pol_crea_2_Vertices(4, 5, 1);
+    }
+
+    QPoint pixel(double x, double y) const { return QPoint(int(Pantalla_X(x)), int(Pantalla_Y(y))); }
+
+    void mueve(double x, double y) { QTest::mouseMove(f.draw, pixel(x, y)); }
+
+    // A click as the hand makes it: the pointer comes to the spot, presses and releases there.
+    void clic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+        const QPoint p = pixel(x, y);
+        QTest::mouseMove(f.draw, p);
+        QTest::mousePress(f.draw, b, Qt::NoModifier, p);
+        QTest::mouseRelease(f.draw, b, Qt::NoModifier, p);
+    }
+
+    QString panel() const {
+        auto* l = f.FraEnti->findChild<QLabel*>(QStringLiteral("Propiedades"));
+        return l ? l->text() : QString();
+    }
+
+    // Chooses an entry of the right-button menu that the click at (x, y) opens.
+    void menu(double x, double y, const QString& entrada) {
+        bool elegida = false;
+        QTimer::singleShot(50, [&] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m) return;
+            for (QAction* a : m->actions())
+                if (a->text() == entrada && a->isEnabled()) a->trigger(), elegida = true;
+            m->close();
+        });
+        clic(x, y, Qt::RightButton);
+        EXPECT_TRUE(elegida) << qPrintable(entrada);
+    }
+
+    F_qlm f;
+};
+
+} // namespace
+
+TEST_F(Seleccion_Extremo, ElCursorSeAgarraAlPuntoYElMarcadorSeVe) {
+    const QPoint p = pixel(20, 20);        // point 2
+    // The marker's border, one pick box left of the point, in the window as painted.
+    const auto borde = [&] {
+        QCoreApplication::processEvents();
+        return f.draw->grab().toImage().pixelColor(p.x() - 6, p.y());
+    };
+    QTest::mouseMove(f.draw, p + QPoint(4, 0));
+    EXPECT_EQ(Captura.Pto_Cercano_Actual, 2);
+    ASSERT_TRUE(Captura.Marcador.Visible);
+    EXPECT_GT(borde().green(), 150) << "green: the point is taken";
+    EXPECT_LT(borde().red(), 100);
+
+    QTest::mouseMove(f.draw, p);           // right on it: the quick move is armed, the marker red
+    EXPECT_EQ(Captura.Pto_Mover_Rapido, 2);
+    EXPECT_GT(borde().red(), 150);
+    EXPECT_LT(borde().green(), 100);
+
+    mueve(40, 40);                         // nothing near: the marker goes
+    EXPECT_FALSE(Captura.Marcador.Visible);
+}
+
+TEST_F(Seleccion_Extremo, VentanaYCruceSeleccionanYElPanelLoMuestra) {
+    EXPECT_TRUE(panel().isEmpty() || panel() == QStringLiteral("No hay selección"));
+    // Left to right around points 1 and 2.
+    clic(5, 17);
+    mueve(25, 23);
+    clic(25, 23);
+    EXPECT_EQ(Seleccion.NSelPto, 2);
+    EXPECT_EQ(Seleccion.NSelPol, 0);
+    EXPECT_TRUE(panel().startsWith(QStringLiteral("Puntos: 2"))) << qPrintable(panel());
+
+    // Right to left over the polyline's lower end: it joins with its two vertices.
+    Sel_Anula();
+    clic(25, 23);
+    mueve(12, 5);
+    clic(12, 5);
+    EXPECT_EQ(Seleccion.NSelPol, 1);
+    EXPECT_EQ(Seleccion.NSelPto, 3) << "point 2 and the polyline's vertices";
+}
+
+TEST_F(Seleccion_Extremo, MoverPorDosClicsYCopiarPegarPorElMenu) {
+    clic(5, 17);
+    mueve(25, 23);
+    clic(25, 23);
+    ASSERT_EQ(Seleccion.NSelPto, 2);
+
+    Ejecuta_Orden(QStringLiteral("3012"));
+    clic(60, 60);
+    clic(62, 61);                          // the pair moves the selection by (2, 1)
+    EXPECT_NEAR(W.PtoX[1], 12, 1e-6);
+    EXPECT_NEAR(W.PtoY[2], 21, 1e-6);
+    EXPECT_NEAR(W.PtoX[3], 30, 1e-6) << "not selected";
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+
+    menu(70, 70, QStringLiteral("Copiar"));
+    EXPECT_EQ(Copia.Sel_Copia_Datos.Puntos.NPuntos, 2);
+    menu(70, 70, QStringLiteral("Pegar con Cooodenadas Originales "));
+    ASSERT_EQ(W.NPuntos, 7);
+    EXPECT_NEAR(W.PtoX[6], 12, 1e-6);
+    EXPECT_NEAR(W.PtoY[7], 21, 1e-6);
+}
