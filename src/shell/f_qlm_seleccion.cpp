@@ -162,8 +162,6 @@ void pinta_marcador(QPainter& p) {
 } // namespace
 
 void F_qlm::Seleccion_Conecta() {
-    // The point snap is on from the start of the program.
-    Captura.Cercano_Activo = -1;
     // The marks of the pickers go over whatever the command engine paints.
     auto previo = draw->Al_Pintar_Encima;
     draw->Al_Pintar_Encima = [previo](QPainter& p) {
