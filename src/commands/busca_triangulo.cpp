@@ -1,6 +1,7 @@
 #include "commands/busca_triangulo.h"
 
 #include "commands/busca_polilinea.h"
+#include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_impacto.h"
@@ -120,9 +121,9 @@ void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t s
         }
     }
     const bool encontrado = hallado > -1;
-    if (marcar == -1 && Captura.Tri_Senalado > 0 && Captura.Tri_Senalado != hallado && Motor.Modo_Entrada_Puntos == 0)
+    if (marcar == -1 && Captura.Tri_Senalado > 0 && Captura.Tri_Senalado != hallado && Inter.Modo_Entrada_Puntos == 0)
         contorno(Captura.Tri_Senalado);
-    Captura.Tri_Senalado = encontrado && Motor.Modo_Entrada_Puntos == 0 ? hallado : -1;
+    Captura.Tri_Senalado = encontrado && Inter.Modo_Entrada_Puntos == 0 ? hallado : -1;
     if (suprimir == -1 && encontrado) {
         if (marcar == -1) Captura.Tri_Marcas_Visibles = false;
         for (int32_t i = hallado; i < w.NTri; ++i) {

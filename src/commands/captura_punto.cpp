@@ -1,5 +1,6 @@
 #include "commands/captura_punto.h"
 
+#include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_indices.h"
@@ -54,7 +55,7 @@ void marcador_oculta() {
 
 // An interrupted drawing, or a zoom window outside the snap mode, hides the marker: no pick.
 bool corta_por_interrupcion_o_zoom() {
-    if (Motor.Dibujo_Interrumpe == -1) {
+    if (Inter.Dibujo_Interrumpe == -1) {
         marcador_oculta();
         return true;
     }
@@ -102,7 +103,7 @@ QString etiqueta_punto(int32_t i) {
 // command pending, the marker turns red and the point is armed.
 void regla_color(int32_t i, double x, double y, double tolx, double toly, int32_t& armado) {
     const Trabajo& w = W;
-    const QString& o = Motor.Orden_Actual;
+    const QString& o = Inter.Orden_Actual;
     Captura.Marcador.Ancho_Borde = 4;
     Captura.Marcador.Color_Borde = 0x00FF00;
     if ((o == QLatin1String("MoverPunto") || o == QLatin1String("seleccion_mover_Pto") || o.isEmpty()) &&
@@ -200,7 +201,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
         if (w.Ver_Flags.Puntos_Ver() == 1 || Captura.Solo_Bloques == -1) {
             Captura.Marcador.Color_Borde = 0x00FF00;
             Captura.Marcador.Ancho_Borde = 4;
-            if (Captura.Cercano_Parar == 1.0 || Motor.Dibujo_Interrumpe == -1) {
+            if (Captura.Cercano_Parar == 1.0 || Inter.Dibujo_Interrumpe == -1) {
                 marcador_oculta();
                 return;
             }
@@ -303,7 +304,7 @@ int32_t Pto_Cercano_Pol(double x, double y, int16_t marca) {
             for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
                 const int32_t p = v[j];
                 if (p == Captura.Pto_En_Mover) continue;
-                if (Motor.Dibujo_Interrumpe == -1) {
+                if (Inter.Dibujo_Interrumpe == -1) {
                     marcador_oculta();
                     return;
                 }
@@ -323,7 +324,7 @@ int32_t Pto_Cercano_Pol(double x, double y, int16_t marca) {
             for (int32_t k = 1; k <= Seleccion.NSelPto; ++k) {
                 const int32_t p = Seleccion.SelPto[k];
                 if (p == Captura.Pto_En_Mover || p > w.NPuntos) continue;
-                if (Motor.Dibujo_Interrumpe == -1) {
+                if (Inter.Dibujo_Interrumpe == -1) {
                     marcador_oculta();
                     return;
                 }

@@ -82,6 +82,9 @@ struct Interaccion_Datos {
     int32_t Cercano_Pto = 0, Cercano_Pto_Pol = 0; // point found for a quick move
     int32_t Pto_Movido = 0;
     int16_t Busqueda_En_Curso = 0;         // a nearest-entity scan runs
+    int32_t Pto_Moviendo = 0;              // point dragged by the quick point move
+    int32_t Pto_Capturado = 0;             // the point the cursor snapped to, 0 none
+    int16_t Dibujo_Interrumpe = 0;         // -1 asks searches and marking loops to stop
     // Entities found under the cursor by the last search, stepped through by F5/F6 (from 1).
     Arreglo<int32_t> Ptos_Candidatos_Lista;
     int32_t Ptos_Candidatos = 0, Ptos_Candidatos_Indice = 0;

@@ -114,7 +114,6 @@ void Orden_Termina(int16_t limpia) {
     I.Texto_Segundo_Punto.clear();
     Sesion.Proceso_Ocupado = 0;
     I.Orden_Actual.clear();
-    Motor_Sincroniza();
     Ventana().Interaccion_Refresca();
 }
 

@@ -99,13 +99,3 @@ namespace qlm {
 bool Raton_Hay_Puntos_Seleccionados() { return Seleccion.NSelPto > 0; }
 } // namespace qlm
 
-namespace qlm {
-void Motor_Sincroniza() {
-    Motor.Orden_Actual = Inter.Orden_Actual;
-    Motor.Modo_Entrada_Puntos = Inter.Modo_Entrada_Puntos;
-    Motor.Base_X = Inter.Pto1_X;
-    Motor.Base_Y = Inter.Pto1_Y;
-    Motor.Actual_X = Inter.Pto2_X;
-    Motor.Actual_Y = Inter.Pto2_Y;
-}
-} // namespace qlm

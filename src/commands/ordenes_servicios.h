@@ -70,7 +70,3 @@ void Raton_Sel_Ventana();
 bool Raton_Hay_Puntos_Seleccionados();
 } // namespace qlm
 
-namespace qlm {
-// Hands the pickers what they read of the pending command (keyword, entry mode, points).
-void Motor_Sincroniza();
-} // namespace qlm

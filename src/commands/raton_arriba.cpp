@@ -213,7 +213,6 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
 void draw_MouseUp(int& Button, int& Shift, float& X, float& Y) {
     if (Sesion.Redibujando == -1 || Sesion.Orden_Ocupado == -1) return;
-    Motor_Sincroniza();
     try {
         cuerpo(Button, Shift, X, Y);
     } catch (const ErrorVB& e) {

@@ -255,7 +255,6 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
 void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     if (Sesion.Redibujando == -1 || Sesion.Proceso_Ocupado == -1 || Sesion.Orden_Ocupado == -1) return;
-    Motor_Sincroniza();
     try {
         mover_cuerpo(Button, Shift, X, Y);
     } catch (const ErrorVB& e) {

@@ -97,23 +97,9 @@ struct Ventanas_Estado {
 
 inline Ventanas_Estado Ventanas;
 
-// What the pickers read of the command engine and the redraw. The engine and the view keep these
-// up to date; the pickers never write them.
-struct Entorno_Motor {
-    QString Orden_Actual;                  // keyword of the pending command, "" when idle
-    int16_t Modo_Entrada_Puntos = 0;       // -1 while the pending command takes points by clicks
-    int32_t Pto_Moviendo = 0;              // point dragged by the quick point move
-    int16_t Dibujo_Interrumpe = 0;         // -1 asks searches and marking loops to stop
-    double Base_X = 0, Base_Y = 0;         // the pending command's base point
-    double Actual_X = 0, Actual_Y = 0;     // its current point (the last click)
-    int32_t Pto_Capturado = 0;             // the point the cursor snapped to, 0 none
-};
-
-inline Entorno_Motor Motor;
 
 inline const Reinicio_Registrado Sel_reinicio{[] {
     Captura = Captura_Estado{};
-    Motor = Entorno_Motor{};
     Ventanas = Ventanas_Estado{};
 }};
 

@@ -74,7 +74,6 @@ void Pasos_Seleccion(Pasos_Tablas& p) {
         I.Pto1_X = c.X, I.Pto1_Y = c.Y;
         I.Pto1_Pendiente = -1;
         I.Orden_Actual = L("seleccion_girar1");
-        Motor_Sincroniza();
         Seleccion_Giro_Guarda();
         I.Informa_Texto = QStringLiteral("       Indica el nuevo punto de referencia...");
     });
@@ -88,7 +87,6 @@ void Pasos_Seleccion(Pasos_Tablas& p) {
     // Mirror about the axis through the pair (the selection itself, or a copy of it).
     const auto espejo = [](int16_t copia) {
         return [copia](Paso_Clic& c) {
-            Motor_Sincroniza();            // the axis ends at the pair just completed
             double x = c.X, y = c.Y;
             Simetria_seleccion(copia, QString(), x, y);
             Orden_Termina(0);

@@ -1,5 +1,6 @@
 #include "commands/sel_mover.h"
 
+#include "commands/interaccion.h"
 #include "commands/sel_copia.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
@@ -93,7 +94,7 @@ void Seleccion_girar(double x, double y, int16_t modo) {
             g = Giro_Estado_Datos{};
             return;
         }
-        const double r = Azimut_Puntos(g.Cx, g.Cy, Motor.Base_X, Motor.Base_Y) - Azimut_Puntos(g.Cx, g.Cy, x, y);
+        const double r = Azimut_Puntos(g.Cx, g.Cy, Inter.Pto1_X, Inter.Pto1_Y) - Azimut_Puntos(g.Cx, g.Cy, x, y);
         if (modo == 0 && r == 0) return;
         for (size_t k = 0; k < g.Puntos.size(); ++k) {
             double px = g.X[k], py = g.Y[k];
@@ -133,11 +134,11 @@ void Simetria_seleccion(int16_t copia, const QString& modo, double& x, double& y
         const int32_t n0 = W.NPuntos;
         if (copia == -1) Copiar_seleccion_ya();
         Trabajo& w = W;
-        if (Motor.Pto_Capturado > 0 && Motor.Pto_Capturado <= w.NPuntos)
-            x = w.PtoX[Motor.Pto_Capturado], y = w.PtoY[Motor.Pto_Capturado];
+        if (Inter.Pto_Capturado > 0 && Inter.Pto_Capturado <= w.NPuntos)
+            x = w.PtoX[Inter.Pto_Capturado], y = w.PtoY[Inter.Pto_Capturado];
         double ax = x, ay = y, bx = x, by = y;
         if (modo.isEmpty()) {
-            ax = Motor.Base_X, ay = Motor.Base_Y, bx = Motor.Actual_X, by = Motor.Actual_Y;
+            ax = Inter.Pto1_X, ay = Inter.Pto1_Y, bx = Inter.Pto2_X, by = Inter.Pto2_Y;
         } else if (modo == QLatin1String("X") || modo == QLatin1String("XP")) {
             by = y + 1000;
         } else {

@@ -1,5 +1,6 @@
 // The polyline highlight in its modes, and the vertex list without repeats.
 #include "commands/busca_polilinea.h"
+#include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "core/error_vb.h"
@@ -43,7 +44,7 @@ void asas(Picture& pic, const Poligono& poli) {
 bool lado(bool con_cota) {
     auto& c = Captura;
     c.Seg_Longitud = 0;
-    if (Motor.Modo_Entrada_Puntos == -1) return false;
+    if (Inter.Modo_Entrada_Puntos == -1) return false;
     const Trabajo& w = W;
     const int32_t a = c.Seg_Punto_1, b = c.Seg_Punto_2;
     if (a < 1 || a > w.NPuntos || b < 1 || b > w.NPuntos) return true;
@@ -103,7 +104,7 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
                 if (c < 1) c = Blanco;
                 dibuja(*pic, poli, c);
             }
-            const bool cota = Captura.Acotar_Lado_Activo == -1 && sin_cota == 0 && Motor.Pto_Moviendo == 0;
+            const bool cota = Captura.Acotar_Lado_Activo == -1 && sin_cota == 0 && Inter.Pto_Moviendo == 0;
             if (!lado(cota)) break;
             if (pic) {
                 pic->DrawWidth = 1;

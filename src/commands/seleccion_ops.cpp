@@ -1,6 +1,7 @@
 #include "commands/seleccion_ops.h"
 
 #include "commands/busca_polilinea.h"
+#include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_listas.h"
@@ -69,7 +70,7 @@ struct Ritmo {
         Ventana().Dibujo_Refresca();
         Cede_Ya();
         t0 = Reloj_Ms();
-        return Motor.Dibujo_Interrumpe == -1;
+        return Inter.Dibujo_Interrumpe == -1;
     }
 };
 
@@ -219,7 +220,7 @@ void MOSTRAR_PROPIEDADES() {
 void Sel_Pol_y_Propiedades() {
     auto& s = Seleccion;
     const int32_t p = s.Pol_Bajo_Cursor;
-    if (!Motor.Orden_Actual.isEmpty() || p < 1 || p > W.NPol) return;
+    if (!Inter.Orden_Actual.isEmpty() || p < 1 || p > W.NPol) return;
     for (int32_t k = 1; k <= s.NSelPol && k <= s.SelPol.Limite_Superior(); ++k)
         if (s.SelPol[k] == p) return;
     anade_pol(p);
@@ -326,11 +327,11 @@ void Sel_Tex_senala() {
 void Seleccion_Marca() {
     const auto& s = Seleccion;
     if (s.NSelPol > 0) Sel_Pol_senala();
-    if (Motor.Dibujo_Interrumpe == -1) return;
+    if (Inter.Dibujo_Interrumpe == -1) return;
     if (s.NSelPto > 0) Sel_punt_senala();
-    if (Motor.Dibujo_Interrumpe == -1) return;
+    if (Inter.Dibujo_Interrumpe == -1) return;
     if (s.NSelTex > 0) Sel_Tex_senala();
-    if (Motor.Dibujo_Interrumpe == -1) return;
+    if (Inter.Dibujo_Interrumpe == -1) return;
     if (s.NSelTri > 0) Sel_Tri_senala();
     Ventana().Dibujo_Refresca();
 }

@@ -1,5 +1,6 @@
 // The point snap, the selection-first snap and the snap switches.
 #include "commands/captura_punto.h"
+#include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_indices.h"
 #include "sel_fixture.h"
@@ -76,14 +77,14 @@ TEST(Sel_Captura, MoverRapidoSoloConLaOrdenAdecuadaYDentroDeUnTercio) {
     Dibujo_Base();
     Punto(50, 50);
     Punto(300, 300);
-    Motor.Orden_Actual = QStringLiteral("MoverPunto");
+    Inter.Orden_Actual = QStringLiteral("MoverPunto");
     EXPECT_EQ(pick(51, 50), 1);
     EXPECT_EQ(Captura.Pto_Mover_Rapido, 1);
     EXPECT_EQ(Captura.Marcador.Color_Borde, 0x0000FF);
     EXPECT_EQ(pick(54, 50), 1);
     EXPECT_EQ(Captura.Pto_Mover_Rapido, 0);
     EXPECT_EQ(Captura.Marcador.Color_Borde, 0x00FF00);
-    Motor.Orden_Actual = QStringLiteral("Linea 2P");
+    Inter.Orden_Actual = QStringLiteral("Linea 2P");
     EXPECT_EQ(pick(50, 50), 1);
     EXPECT_EQ(Captura.Pto_Mover_Rapido, 0);
 }

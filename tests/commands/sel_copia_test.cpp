@@ -1,4 +1,5 @@
 // Copy buffer, selection file and paste; moving, rotating and mirroring the selection.
+#include "commands/interaccion.h"
 #include "commands/sel_copia.h"
 #include "commands/sel_mover.h"
 #include "commands/seleccion_estado.h"
@@ -142,7 +143,7 @@ TEST(Sel_Mover, GiroDeCienGonesYGirarTodo) {
     Seleccion.NSelTex = 1, Seleccion.SelTex.Redim(1), Seleccion.SelTex[1] = 1;
     Giro_Estado.Cx = 0, Giro_Estado.Cy = 0;
     Seleccion_Giro_Guarda();
-    Motor.Base_X = 0, Motor.Base_Y = 10;           // reference at azimuth 0
+    Inter.Pto1_X = 0, Inter.Pto1_Y = 10;           // reference at azimuth 0
     Seleccion_girar(10, 0, 0);                     // cursor at azimuth 100: r = -100
     EXPECT_NEAR(W.PtoX[1], 0, 1e-8);
     EXPECT_NEAR(W.PtoY[1], -10, 1e-8);

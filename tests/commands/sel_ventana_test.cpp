@@ -1,4 +1,5 @@
 // Window, crossing, rotated-window and region selection; the region scale; the zoom window.
+#include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_ventana.h"
 #include "commands/sel_zoom.h"
@@ -134,7 +135,7 @@ TEST(Sel_Marcas, PuntosDeLaPolilineaUnaVezYPanel) {
     Seleccion.Pol_Bajo_Cursor = 2;
     Sel_Pol_y_Propiedades();
     EXPECT_EQ(Seleccion.NSelPol, 2) << "already selected";
-    Motor.Orden_Actual = QStringLiteral("Linea 2P");
+    Inter.Orden_Actual = QStringLiteral("Linea 2P");
     Seleccion.Pol_Bajo_Cursor = 1;
     Sel_Anula();
     Seleccion.Pol_Bajo_Cursor = 1;
