@@ -14,7 +14,6 @@ struct Ordenes_Datos {
     int32_t Ordenes_Ejecutadas = 0;        // commands dispatched since start
     int32_t Ordenes_Cuenta = 0;            // the counter the crash trail numbers its entries by
     int32_t Puntos_Maximo = 0;             // largest point count seen by the dispatcher
-    int32_t Dibuja_Cuenta = 0;             // redraw counter of the main window (10 after loading)
     QString Panel_Dato;                    // the status panel "Dato"
 };
 

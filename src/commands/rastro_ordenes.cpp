@@ -3,6 +3,7 @@
 #include "commands/ordenes_estado.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
+#include "view/vista.h"
 
 namespace qlm {
 
@@ -13,7 +14,7 @@ QString con_signo(int32_t v) { return v < 0 ? QString::number(v) : QStringLitera
 
 QString Rastro_Cuentas() {
     return QStringLiteral("P=%1 L=%2 X=%3 T=%4 D=").arg(W.NPuntos).arg(W.NPol).arg(W.NTri).arg(W.NTex) +
-           con_signo(Ordenes.Dibuja_Cuenta);
+           con_signo(Vista.Redibujo_Contador);
 }
 
 void Orden_Registra(const QString& codigo, const QString& texto) {

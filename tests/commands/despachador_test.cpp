@@ -4,6 +4,7 @@
 #include "commands/ordenes_estado.h"
 #include "commands/rastro_ordenes.h"
 #include "platform/ajustes.h"
+#include "view/vista.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,9 @@ TEST(Despachador, CuentasDelRastro) {
     W.NPol = 8;
     W.NTri = 211;
     W.NTex = 3;
-    Ordenes.Dibuja_Cuenta = 57;
+    Vista.Redibujo_Contador = 57;
     EXPECT_EQ(Rastro_Cuentas(), QStringLiteral("P=120 L=8 X=211 T=3 D= 57"));
-    Ordenes.Dibuja_Cuenta = -4;
+    Vista.Redibujo_Contador = -4;
     EXPECT_EQ(Rastro_Cuentas(), QStringLiteral("P=120 L=8 X=211 T=3 D=-4"));
 }
 
