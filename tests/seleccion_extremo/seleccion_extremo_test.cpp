@@ -151,3 +151,28 @@ TEST_F(Seleccion_Extremo, MoverPorDosClicsYCopiarPegarPorElMenu) {
     EXPECT_NEAR(W.PtoX[6], 12, 1e-6);
     EXPECT_NEAR(W.PtoY[7], 21, 1e-6);
 }
+
+TEST_F(Seleccion_Extremo, GirarPorClicsYBorrarLaSeleccion) {
+    clic(5, 17);
+    mueve(25, 23);
+    clic(25, 23);
+    ASSERT_EQ(Seleccion.NSelPto, 2);
+
+    // Turn about point 1's place: reference due north, final click due east.
+    Ejecuta_Orden(QStringLiteral("3014"));
+    clic(10, 20);
+    clic(10, 40);
+    clic(40, 20);
+    EXPECT_NEAR(W.PtoX[2], 10, 1e-6);
+    EXPECT_NEAR(W.PtoY[2], 10, 1e-6) << "10 m east of the centre becomes 10 m south of it";
+    EXPECT_EQ(Seleccion.NSelPto, 2) << "the turn keeps the selection";
+
+    // Delete: the two points go, the polyline keeps its two vertices under their new numbers.
+    Ejecuta_Orden(QStringLiteral("3083"));
+    ASSERT_EQ(W.NPuntos, 3);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.PtoNum[W.Poli_Datos[1].Vertices[1]], QStringLiteral("4"));
+    EXPECT_EQ(W.PtoNum[W.Poli_Datos[1].Vertices[2]], QStringLiteral("5"));
+    EXPECT_EQ(Seleccion.NSelPto, 0);
+    EXPECT_EQ(panel(), QStringLiteral("No hay selección"));
+}
