@@ -59,6 +59,9 @@ void cuadro(Picture* pic, int32_t i, int32_t h, int32_t color, bool contorno) {
     const Trabajo& w = W;
     const double x = Pantalla_X(w.PtoX[i]), y = Pantalla_Y(w.PtoY[i]);
     pic->DrawMode = Picture::Modo_Copia;
+    // A mark wholly off the picture would paint nothing: skip it (most of a large selection
+    // lies outside the view).
+    if (x + h < 0 || y + h < 0 || x - h > pic->Ancho() || y - h > pic->Alto()) return;
     pic->Caja(x - h, y - h, x + h, y + h, color, true);
     if (contorno) pic->Caja(x - h, y - h, x + h, y + h, 0xFFFFFF, false);
 }
