@@ -1,5 +1,6 @@
 // Rows of the polyline commands: creation, lines and shapes by clicks, deletion and editing,
 // fits, properties, transforms, parallels and intersections.
+#include "commands/busca_polilinea.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
@@ -87,7 +88,7 @@ void Filas_Polilineas(Tabla_Filas& t) {
                      L("S1"), QString());
 
     // Properties, fits and sketches.
-    t.Codigos({L("2243")}, sin_accion);
+    t.Codigos({L("2243")}, [](const QString&) { Polis_Editar(); });
     Fila_Iniciar(t, {L("2241")}, pol, L("Polilineas_Modifica"), pol, p1, QString());
     Fila_Iniciar(t, {L("2242")}, pol, L("Polilineas_Enfoca"), pol, p1, QString());
     Fila_Iniciar(t, {L("2244")}, pol, L("Polilinea_Edita"), pol, p1, QString());

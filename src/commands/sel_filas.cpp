@@ -7,6 +7,7 @@
 #include "commands/ordenes_servicios.h"
 #include "commands/pasos.h"
 #include "commands/sel_copia.h"
+#include "commands/sel_enfoca.h"
 #include "commands/sel_mover.h"
 #include "commands/seleccion_ops.h"
 #include "commands/vista_servicios.h"
@@ -32,6 +33,7 @@ void desplazamiento(const Paso_Clic& c) {
 } // namespace
 
 void Filas_Seleccion(Tabla_Filas& t) {
+    t.Codigos({L("2143")}, [](const QString&) { Punto_Enfoca(); });
     const QString sel = L("Sel"), SEL = L("SEL");
     Fila_Iniciar(t, {L("3171")}, sel, L("seleccion_SimetrX"), SEL, L("1"), L("2"), por_pares);
     Fila_Iniciar(t, {L("3172")}, sel, L("seleccion_SimetrC"), SEL, L("1"), L("2"), por_pares);

@@ -18,9 +18,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -175,4 +177,23 @@ TEST_F(Seleccion_Extremo, GirarPorClicsYBorrarLaSeleccion) {
     EXPECT_EQ(W.PtoNum[W.Poli_Datos[1].Vertices[2]], QStringLiteral("5"));
     EXPECT_EQ(Seleccion.NSelPto, 0);
     EXPECT_EQ(panel(), QStringLiteral("No hay selección"));
+}
+
+TEST_F(Seleccion_Extremo, ElLocalizadorDePuntosLlevaLaVistaAlPuntoElegido) {
+    Ejecuta_Orden(QStringLiteral("2143"));
+    ASSERT_NE(f.EnfocaPto, nullptr);
+    auto* tabla = f.EnfocaPto->findChild<QTableView*>(QStringLiteral("Tabla"));
+    ASSERT_NE(tabla, nullptr);
+    ASSERT_EQ(tabla->model()->rowCount(), 5);
+    EXPECT_EQ(tabla->model()->index(2, 1).data().toString(), QStringLiteral("3"));
+    // A point far outside the view: choosing its row centres the view on it, scale kept.
+    W.PtoX[3] = 5000, W.PtoY[3] = 7000;
+    tabla->setCurrentIndex(tabla->model()->index(2, 0));
+    const auto& v = W.Vista_Estado;
+    EXPECT_DOUBLE_EQ(v.Escala, 0.1);
+    EXPECT_LT(v.X0, 5000);
+    EXPECT_GT(v.X0 + v.Ancho_Pantalla * v.Escala, 5000);
+    f.EnfocaPto->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.EnfocaPto, nullptr);
 }
