@@ -13,6 +13,9 @@
 #include "view/en3d_estado.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QDateTime>
 #include <array>
 
 namespace qlm {
@@ -66,6 +69,20 @@ void Autoguardado() {
     }
 }
 
+namespace {
+// Cancel at the recovery offer must not lose the crashed work, and the next autosave would write
+// over Bak.top: the copy is moved beside it under a dated name that no autosave uses.
+void Bak_Aparta(const QString& bak) {
+    const QFileInfo f(bak);
+    const QString aparte = f.dir().filePath(QStringLiteral("Bak ") +
+                                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
+                                            QStringLiteral(".top"));
+    if (QFile::rename(bak, aparte))
+        MsgBox(QStringLiteral("La copia no guardada se conserva en:\r\n") + aparte, msg::Informacion,
+               QStringLiteral("Quiloma"));
+}
+} // namespace
+
 void Leer_Bak() {
     const QString bak = Fichero_Bak();
     QString paso = QStringLiteral("0-") + bak;
@@ -74,6 +91,10 @@ void Leer_Bak() {
         const int r = MsgBox(QStringLiteral("¿Quieres recuperar el último archivo no guardado?") +
                                  QStringLiteral("\r\n") + ruta_ajuste(),
                              msg::SiNoCancelar + msg::Exclamacion, QStringLiteral("Quiloma no se cerró correctamente"));
+        if (r == msg::RespCancelar) {
+            Bak_Aparta(bak);
+            return;
+        }
         if (r != msg::RespSi) {
             QFile::remove(bak);
             return;

@@ -61,6 +61,24 @@ TEST_F(Autoguardado_Prueba, RechazarBorraLaCopia) {
     EXPECT_FALSE(QFile::exists(Fichero_Bak()));
 }
 
+// Cancel keeps the crashed work out of the next autosave's way, under a dated name beside it.
+TEST_F(Autoguardado_Prueba, CancelarConservaLaCopiaAparte) {
+    prueba::Obra({"PLANTA"});
+    Punto_crea(QStringLiteral("1"), 1, 1, 1, QString(), 0);
+    Autoguardado();
+    const QByteArray copia = prueba::Lee_Bytes(Fichero_Bak());
+    prueba::Guion().respuestas = {msg::RespCancelar, msg::RespOk};
+    Leer_Bak();
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+    const QFileInfoList aparte =
+        QFileInfo(Fichero_Bak()).dir().entryInfoList({QStringLiteral("Bak *.top")}, QDir::Files);
+    ASSERT_EQ(aparte.size(), 1);
+    EXPECT_EQ(prueba::Lee_Bytes(aparte[0].filePath()), copia);
+    ASSERT_EQ(prueba::Guion().mostrados.size(), 2u);
+    EXPECT_TRUE(prueba::Guion().mostrados[1].texto.endsWith(aparte[0].filePath()));
+    EXPECT_EQ(W.NPuntos, 1) << "the work in memory is left alone";
+}
+
 TEST_F(Autoguardado_Prueba, UnFalloSeDiceYNoTocaLaCopiaAnterior) {
     prueba::Obra({"PLANTA"});
     Punto_crea(QStringLiteral("1"), 1, 1, 1, QString(), 0);
