@@ -6,6 +6,7 @@
 #include "commands/seleccion_ops.h"
 #include "commands/sel_estado.h"
 #include "core/autoguardado.h"
+#include "model/polilinea_anade.h"
 #include "core/deshacer.h"
 #include "core/empaquetado.h"
 #include "core/geometria.h"
@@ -88,7 +89,7 @@ void Raton_Desplaza_Termina() {
 }
 void Raton_Zoom_Por(float x, float y, int32_t modo) { Zoom_por(x, y, modo); }
 void Raton_Ventana_Inicia(float x, float y) { Ventana_Inicia(x, y); }
-void Raton_Polilinea_Haz() {}
+void Raton_Polilinea_Haz() { Polilinea_Haz(); }
 } // namespace qlm
 
 namespace qlm {

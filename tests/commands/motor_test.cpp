@@ -275,3 +275,17 @@ TEST(Motor, DeshacerYRehacerUnaFigura) {
     ASSERT_EQ(W.NPol, 1);
     EXPECT_EQ(W.Poli_Datos[1].NVertices, 5);
 }
+
+// The polyline built by clicks: each click after the first adds a segment to one polyline.
+TEST(Motor, PolilineaPorClics) {
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("2211"));
+    Clic(0, 0);
+    Clic(10, 0);
+    Clic(10, 10);
+    Clic(0, 10);
+    ASSERT_EQ(W.NPol, 1);
+    vertices_son(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    EXPECT_EQ(W.Poli_Datos[1].Capa, 1);
+    EXPECT_EQ(W.NPuntos, 4);
+}
