@@ -97,8 +97,8 @@ void Orden_Termina(int16_t limpia) {
     I.Polirotura_Modo.clear();
     I.Pto_Bajo_Cursor = -1;
     I.Pol_Pulsada = 0;
-    I.Pol_Cercana = 0;
-    I.Pol_Pick_Pendiente = false;
+    Captura.Pol_Senalada = 0;
+    Captura.Marca_Pol_Visible = false;
     if (Captura.Cursor_Activo == -1) Cursor(-1);
     Captura_Orden_Termina();
     I.Informa_Texto.clear();

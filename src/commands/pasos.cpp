@@ -19,6 +19,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Tablas p;
         Pasos_Figuras(p);
         Pasos_Seleccion(p);
+        Pasos_Polilineas(p);
         return p;
     }();
     return tablas;

@@ -47,5 +47,6 @@ Pasos_Tablas& Pasos();
 // The groups, called in order by Pasos().
 void Pasos_Figuras(Pasos_Tablas& p);       // lines and shapes by clicks
 void Pasos_Seleccion(Pasos_Tablas& p);     // move, copy, turn and mirror the selection
+void Pasos_Polilineas(Pasos_Tablas& p);    // commands on one picked polyline
 
 } // namespace qlm

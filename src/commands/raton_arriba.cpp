@@ -47,7 +47,7 @@ void posicion_clic(double& px, double& py, float& X, float& Y) {
     py = Papel_a_Dibujo_Y(Y);
     I.Raton_Ultimo_X = Raton_Reposo;
     I.Raton_Ultimo_Y = Raton_Reposo;
-    if (I.Pol_Pick_Pendiente) return;
+    if (Captura.Marca_Pol_Visible) return;
     if (Captura.Cercano_Activo == -1 && W.NPuntos > 0 && W.Ver_Flags.Puntos_Ver() == 1 && I.Pol_Menu > 0) {
         I.Pto_Bajo_Cursor = Raton_Pto_Cercano(px, py);
         if (I.Pto_Bajo_Cursor > 0) {
@@ -96,7 +96,7 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
     // 5. End of a point drag (any button).
     if (I.Orden_Actual == u"seleccion_mover_Pto") {
-        I.Pol_Cercana = 0;
+        Captura.Pol_Senalada = 0;
         Orden_Termina(-1);
         Vista_Dibuja();
         if (Ordenes.Orden_Ultima == u"3024" || Ordenes.Orden_Ultima == u"9256") {

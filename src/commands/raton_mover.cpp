@@ -1,6 +1,7 @@
 // Mouse-down and mouse-move of the drawing area: what a press starts, and what every move
 // follows (snap, rounding, orto, cross-hair, rubber band and the keyword previews).
 #include "commands/ayudas.h"
+#include "commands/busca_polilinea.h"
 #include "commands/bandas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/dos_puntos.h"
@@ -46,7 +47,7 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
         I.Raton_Ultimo_X = Raton_Reposo;
         I.Raton_Ultimo_Y = Raton_Reposo;
         I.Perfil_Pol_Previa = 0;
-        if (I.Orden_Actual == u"seleccion_mover_Pto") I.Pol_Cercana = 0;
+        if (I.Orden_Actual == u"seleccion_mover_Pto") Captura.Pol_Senalada = 0;
 
         // Pan: Ctrl+left, the middle button, or any button with the pan tool on.
         if ((Button == 1 && Shift == 2) || I.Desplaza_Modo == -1 || Button == 4) {
@@ -62,7 +63,7 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
         I.Pol_Pulsada_Hecha = 0;
         // Pick of the hovered polyline (not while a point is held for a quick move).
         if (Button == 1 && I.Cercano_Pto == 0 && I.Cercano_Pto_Pol == 0) {
-            I.Pol_Pulsada = I.Pol_Cercana >= 1 ? I.Pol_Cercana : 0;
+            I.Pol_Pulsada = Captura.Pol_Senalada >= 1 ? Captura.Pol_Senalada : 0;
             Captura.Modo_Cercano = 0;
             I.Informa_Visible = false;
             if (I.Pol_Pulsada >= 1) {
@@ -94,6 +95,26 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
 }
 
 namespace {
+
+// The polyline under the cursor, looked for when no point is: highlighted on the drawing and
+// kept in `Pol_Senalada`, which the next press hands to the pending polyline step (or, while
+// idle, to the selection). No search starts while another one is running; the last result stands.
+void hover_polilinea(double xw, double yw) {
+    auto& I = Inter;
+    if (I.Pto_Bajo_Cursor >= 1) return;
+    if (!Captura.Marca_Pol_Visible && Captura.Cercano_Activo == 0) return;
+    if (W.Ver_Flags.Polilineas_Ver == 0 || W.NPol < 1) return;
+    if (I.Orden_Actual != u"CrearTrian" && Captura.Cercano_Ocupado != -1 && I.Busqueda_En_Curso != -1) {
+        Captura.Cercano_Parar = 0;
+        int32_t seg = 0;
+        Polilinea_cercana(xw, yw, I.Pol_Menu, seg);
+    }
+    if (I.Pol_Menu < 1) return;
+    I.Marca_Cercano.Visible = false;
+    Captura.Pol_Permutada = 0;
+    I.Pol_Cercana_Ultima = I.Pol_Menu;
+    I.Pto_Bajo_Cursor = -1;
+}
 
 void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     auto& I = Inter;
@@ -155,7 +176,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     }
 
     // Snap, rounding and orto.
-    if (!I.Pol_Pick_Pendiente && I.Dist_Ang_Tecleado < 2 && I.Busca_Textos == 0) {
+    if (!Captura.Marca_Pol_Visible && I.Dist_Ang_Tecleado < 2 && I.Busca_Textos == 0) {
         I.Pto_Bajo_Cursor = 0;
         if (W.Ver_Flags.Puntos_Ver() != 1 && !Raton_Hay_Puntos_Seleccionados()) {
             I.Marca_Cercano.Visible = false;
@@ -188,13 +209,14 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     }
 
     // Cross-hair.
-    if (I.Busca_Textos == -1 || I.Pol_Pick_Pendiente) {
-        if (I.Busca_Textos == -1) I.Pol_Pick_Pendiente = false;
+    if (I.Busca_Textos == -1 || Captura.Marca_Pol_Visible) {
+        if (I.Busca_Textos == -1) Captura.Marca_Pol_Visible = false;
         Cursor(0);
     } else if (I.Sel_Repite_Orden != -1) {
         if (Captura.Forzar_Activo == 0 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(std::lround(X)), int32_t(std::lround(Y)));
         else if (Captura.Forzar_Activo == -1 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(px), int32_t(py));
     }
+    hover_polilinea(xw, yw);
 
     if (I.Zoom_Modo > 0) return;
 

@@ -6,6 +6,7 @@
 #include "commands/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
+#include "commands/busca_polilinea.h"
 #include "commands/sel_estado.h"
 #include "commands/ordenes_estado.h"
 #include "commands/ordenes_servicios.h"
@@ -124,13 +125,8 @@ void f5_f6(bool siguiente) {
         if (I.Ptos_Candidatos_Indice < 1) I.Ptos_Candidatos_Indice = I.Ptos_Candidatos;
     }
     if (!siguiente) return;
-    if (I.Pols_Candidatas > 1) {
-        I.Pols_Candidatas_Indice += 1;
-        if (I.Pols_Candidatas_Indice > I.Pols_Candidatas) I.Pols_Candidatas_Indice = 1;
-        const int32_t p = I.Pols_Candidatas_Lista[I.Pols_Candidatas_Indice];
-        if (p != I.Pol_Cercana) I.Pol_Cercana = p;
-        I.Pol_Permutada = I.Pol_Cercana;
-    }
+    // The next polyline among those under the cursor takes the highlight.
+    Pol_Juntas_Permuta();
 }
 
 } // namespace
@@ -214,10 +210,10 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
             Zoom_dibuja(valor == 10700 || valor == 107 ? 1 : 0, 0);
             break;
         case 118:
-            if (I.Pol_Permutada > 0) {
-                Raton_Pol_Selecciona(I.Pol_Permutada);
+            if (Captura.Pol_Permutada > 0) {
+                Raton_Pol_Selecciona(Captura.Pol_Permutada);
                 I.Pol_Pulsada_Hecha = 1;
-                I.Pol_Pulsada = I.Pol_Permutada;
+                I.Pol_Pulsada = Captura.Pol_Permutada;
                 Raton_Sube(1, 0, 0, 0);
             }
             break;

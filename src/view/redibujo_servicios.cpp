@@ -18,6 +18,8 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
     s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
     s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
+    // A full redraw wipes the highlight of the polyline under the cursor.
+    s.Polilinea_Resaltada_Olvida = [] { Captura.Pol_Senalada = 0; };
     // The pending command and the window's keys. A zoom window ends the pending command but
     // keeps the selection.
     s.Orden_Actual = [] { return Inter.Orden_Actual; };

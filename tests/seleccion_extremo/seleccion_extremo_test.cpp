@@ -197,3 +197,45 @@ TEST_F(Seleccion_Extremo, ElLocalizadorDePuntosLlevaLaVistaAlPuntoElegido) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f.EnfocaPto, nullptr);
 }
+
+TEST_F(Seleccion_Extremo, LaPolilineaBajoElCursorSeTomaConElClicYConF5F7) {
+    // Hovering while idle highlights the polyline; the press puts it in the selection.
+    mueve(15.1, 30);
+    EXPECT_EQ(Captura.Pol_Senalada, 1);
+    mueve(40, 40);
+    EXPECT_EQ(Captura.Pol_Senalada, 0) << "nothing under the cursor: the highlight goes";
+    clic(15.1, 30);
+    EXPECT_EQ(Seleccion.NSelPol, 1);
+    Sel_Anula();
+
+    // The locator command completes on a click on the polyline.
+    Ejecuta_Orden(QStringLiteral("2242"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Polilineas_Enfoca"));
+    clic(15.1, 35);
+    ASSERT_NE(f.EnfocaPol, nullptr);
+    EXPECT_EQ(f.EnfocaPol->windowTitle(), QStringLiteral("Enfocar Polilinea: 1"));
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    f.EnfocaPol->close();
+    QCoreApplication::processEvents();
+
+    // A click off every polyline ends the command with nothing opened.
+    Ejecuta_Orden(QStringLiteral("2242"));
+    clic(40, 40);
+    EXPECT_EQ(f.EnfocaPol, nullptr);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+
+    // Two polylines cross under the cursor: F5 moves the pick to the second, F7 accepts it.
+    Punto_crea(QStringLiteral("6"), 5, 30, 0, QString(), 1);
+    Punto_crea(QStringLiteral("7"), 25, 30, 0, QString(), 1);
+    Pol_crea_2_Vertices(6, 7, 1);
+    Ejecuta_Orden(QStringLiteral("2241"));
+    mueve(15, 30);
+    EXPECT_EQ(Captura.Pol_Senalada, 1);
+    QTest::keyClick(f.draw, Qt::Key_F5);
+    EXPECT_EQ(Captura.Pol_Senalada, 2);
+    QTest::keyClick(f.draw, Qt::Key_F7);
+    ASSERT_NE(f.EnfocaPol, nullptr);
+    EXPECT_EQ(f.EnfocaPol->windowTitle(), QStringLiteral("Enfocar Polilinea: 2"));
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    f.EnfocaPol->close();
+}
