@@ -71,12 +71,12 @@ struct Interaccion_Datos {
     // --- what lies under the cursor (kept by mouse-move and the pickers)
     int32_t Indice_Pto_Cercano = -1;       // also Pto_Cercano_Actual
     int32_t Pto_Bajo_Cursor = -1;
+    // The highlighted polyline under the cursor, its F5 candidates and the F5 choice are kept
+    // by the picker (Captura in sel_estado.h).
     int32_t Pol_Pulsada = 0;               // polyline the click acts on
-    int32_t Pol_Cercana = 0;               // polyline under the cursor while hovering (also Pol_Señalada)
     int32_t Pol_Cercana_Ultima = 0;
     int32_t Pol_Menu = 0;                  // polyline last reported by the picker
     int32_t Pol_Pulsada_Hecha = 0;
-    int32_t Pol_Permutada = 0;             // polyline chosen by F5
     int32_t Texto_Pulsado = 0;
     int32_t Tri_Bajo_Cursor = -1;
     int32_t Cercano_Pto = 0, Cercano_Pto_Pol = 0; // point found for a quick move
@@ -88,8 +88,6 @@ struct Interaccion_Datos {
     // Entities found under the cursor by the last search, stepped through by F5/F6 (from 1).
     Arreglo<int32_t> Ptos_Candidatos_Lista;
     int32_t Ptos_Candidatos = 0, Ptos_Candidatos_Indice = 0;
-    Arreglo<int32_t> Pols_Candidatas_Lista;
-    int32_t Pols_Candidatas = 0, Pols_Candidatas_Indice = 0;
     double Busqueda_Parar = 0;             // 1.0 asks it to stop
 
     // --- drawing aids (the snap, orto and rounding switches are the pickers' Captura state)
@@ -144,7 +142,6 @@ struct Interaccion_Datos {
     QString Informa_Texto;                 // labInforma: caption, then the prompt
     bool Informa_Visible = false;          // labInforma, picImagen and Shape1
     QString Icono_Ruta;                    // picture of the starting command ("" none)
-    bool Pol_Pick_Pendiente = false;       // shpPol shown: the pending step picks polylines
     Marca_Linea Linea_2P;                  // rubber line of a pair
     // Last position the shape band handled (its figures are in bandas.h).
     double Goma_Raton_X = std::nan(""), Goma_Raton_Y = std::nan("");
