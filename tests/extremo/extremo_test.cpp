@@ -10,7 +10,7 @@
 #include "shell/f_qlm.h"
 #include "view/transformaciones.h"
 
-#include "shell/ajustes_limpios.h"
+#include "shell/ventana_abierta.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -20,22 +20,8 @@ using namespace qlm;
 
 namespace {
 
-class Extremo : public Ajustes_Limpios {
+class Extremo : public Ventana_Abierta {
 protected:
-    void SetUp() override {
-        Ajustes_Limpios::SetUp();
-        ASSERT_TRUE(f.Form_Load());
-        f.resize(1000, 800);
-        f.show();
-        QCoreApplication::processEvents();
-        // A known view: 0.1 m per pixel, the picture's bottom-left corner at the origin.
-        auto& v = W.Vista_Estado;
-        v.Escala = 0.1;
-        v.X0 = 0;
-        v.Y0 = 0;
-        v.K = 1;
-    }
-
     // A click as the hand makes it: the pointer comes to the pixel, presses and releases there.
     void clic(int x, int y) {
         const QPoint p(x, y);
@@ -68,8 +54,6 @@ protected:
             ++v;
         }
     }
-
-    F_qlm f;
 };
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "shell/f_qlm.h"
 #include "view/transformaciones.h"
 
-#include "shell/ajustes_limpios.h"
+#include "shell/ventana_abierta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,14 +30,10 @@ using namespace qlm;
 
 namespace {
 
-class Seleccion_Extremo : public Ajustes_Limpios {
+class Seleccion_Extremo : public Ventana_Abierta {
 protected:
     void SetUp() override {
-        Ajustes_Limpios::SetUp();
-        ASSERT_TRUE(f.Form_Load());
-        f.resize(1000, 800);
-        f.show();
-        QCoreApplication::processEvents();
+        Ventana_Abierta::SetUp();
         Doc.NDibujos = 1;
         Doc.Dibujos.Redim(1);
         Doc.Dibujos[1].Tipo = tipos::Planta;
@@ -45,9 +41,7 @@ protected:
         Capa_Anade(QStringLiteral("0"), -1, 0, 0);
         W.Ver_Flags.Puntos_Ver() = 1;
         W.Ver_Flags.Polilineas_Ver = 1;
-        // A known view: 0.1 m per pixel, the picture's bottom-left corner at the origin.
-        auto& v = W.Vista_Estado;
-        v.Escala = 0.1, v.X0 = 0, v.Y0 = 0, v.K = 1;
+        Vista_Conocida();  // the work above was set up after the window's view
         // Points 1 to 3 in a row at y = 20 m; a polyline from (15, 10) to (15, 50) (points 4, 5).
         for (int i = 0; i < 3; ++i) Punto_crea(QString::number(i + 1), 10 + 10 * i, 20, 0, QString(), 1);
         Punto_crea(QStringLiteral("4"), 15, 10, 0, QString(), 1);
@@ -85,8 +79,6 @@ protected:
         clic(x, y, Qt::RightButton);
         EXPECT_TRUE(elegida) << qPrintable(entrada);
     }
-
-    F_qlm f;
 };
 
 } // namespace
