@@ -74,12 +74,23 @@ namespace {
 // over Bak.top: the copy is moved beside it under a dated name that no autosave uses.
 void Bak_Aparta(const QString& bak) {
     const QFileInfo f(bak);
-    const QString aparte = f.dir().filePath(QStringLiteral("Bak ") +
-                                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
-                                            QStringLiteral(".top"));
-    if (QFile::rename(bak, aparte))
+    const QString base = QStringLiteral("Bak ") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    // Two cancels within one second must not meet on one name: the first free one is taken.
+    QString aparte = f.dir().filePath(base + QStringLiteral(".top"));
+    for (int n = 2; QFile::exists(aparte); ++n)
+        aparte = f.dir().filePath(base + QStringLiteral(" (%1).top").arg(n));
+    const bool apartada = QFile::rename(bak, aparte) || (QFile::copy(bak, aparte) && (QFile::remove(bak), true));
+    if (apartada) {
         MsgBox(QStringLiteral("La copia no guardada se conserva en:\r\n") + aparte, msg::Informacion,
                QStringLiteral("Quiloma"));
+        return;
+    }
+    // The copy could not be moved: say where it is, so it can be saved by hand before the next
+    // autosave writes over it.
+    MsgBox(QStringLiteral("No se pudo apartar la copia no guardada. Cópiala antes del próximo autoguardado:\r\n") +
+               bak,
+           msg::Exclamacion, QStringLiteral("Quiloma"));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "prueba_obra.h"
 #include "prueba_util.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -77,6 +78,28 @@ TEST_F(Autoguardado_Prueba, CancelarConservaLaCopiaAparte) {
     ASSERT_EQ(prueba::Guion().mostrados.size(), 2u);
     EXPECT_TRUE(prueba::Guion().mostrados[1].texto.endsWith(aparte[0].filePath()));
     EXPECT_EQ(W.NPuntos, 1) << "the work in memory is left alone";
+}
+
+// A dated name already taken (two cancels within one second) is not written over.
+TEST_F(Autoguardado_Prueba, CancelarNoPisaOtraCopiaApartada) {
+    prueba::Obra({"PLANTA"});
+    Autoguardado();
+    const QDir carpeta = QFileInfo(Fichero_Bak()).dir();
+    const QDateTime ahora = QDateTime::currentDateTime();
+    QStringList ocupados;
+    for (int s = 0; s < 3; ++s) {
+        ocupados << carpeta.filePath(QStringLiteral("Bak ") +
+                                     ahora.addSecs(s).toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
+                                     QStringLiteral(".top"));
+        QFile f(ocupados.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("otra");
+    }
+    prueba::Guion().respuestas = {msg::RespCancelar, msg::RespOk};
+    Leer_Bak();
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+    for (const QString& o : ocupados) EXPECT_EQ(prueba::Lee_Bytes(o), QByteArray("otra"));
+    EXPECT_EQ(carpeta.entryList({QStringLiteral("Bak *.top")}, QDir::Files).size(), 4);
 }
 
 TEST_F(Autoguardado_Prueba, UnFalloSeDiceYNoTocaLaCopiaAnterior) {
