@@ -8,6 +8,9 @@
 #include "commands/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
+#include "core/estado.h"
+#include "model/mover_estado.h"
+#include "view/redibujo_ligero.h"
 #include "shell/ventana.h"
 
 #include <limits>
@@ -89,6 +92,10 @@ void Triangulo_Crea_3P(int32_t punto) {
         I.Pol3_Indice = punto;
         Raton_Triangulo_Crea(I.Pol1_Indice, I.Pol2_Indice, I.Pol3_Indice);
         Orden_Termina(0);
+        // Only the new triangle is painted now, over what is on the picture.
+        Mover.Mover_Triangulos = {W.NTri};
+        Dibuja_Superpuestos(1);
+        Mover.Mover_Triangulos.clear();
         Ejecuta_Orden(Ordenes.Orden_Ultima);
     }
 }

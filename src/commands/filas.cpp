@@ -9,6 +9,8 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Ayudas(t);
     Filas_Polilineas(t);
     Filas_Seleccion(t);
+    Filas_Puntos(t);
+    Filas_Terreno(t);
     Filas_Ventana(t);
     Filas_Finales(t);
 }

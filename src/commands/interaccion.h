@@ -79,10 +79,8 @@ struct Interaccion_Datos {
     int32_t Pol_Pulsada_Hecha = 0;
     int32_t Texto_Pulsado = 0;
     int32_t Tri_Bajo_Cursor = -1;
-    int32_t Cercano_Pto = 0, Cercano_Pto_Pol = 0; // point found for a quick move
     int32_t Pto_Movido = 0;
     int16_t Busqueda_En_Curso = 0;         // a nearest-entity scan runs
-    int32_t Pto_Moviendo = 0;              // point dragged by the quick point move
     int32_t Pto_Capturado = 0;             // the point the cursor snapped to, 0 none
     int16_t Dibujo_Interrumpe = 0;         // -1 asks searches and marking loops to stop
     // Entities found under the cursor by the last search, stepped through by F5/F6 (from 1).

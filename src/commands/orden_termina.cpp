@@ -7,6 +7,9 @@
 #include "commands/ordenes_servicios.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
+#include "model/mover_estado.h"
+#include "view/arcos.h"
+#include "view/vista.h"
 #include "view/redibujo_servicios.h"
 #include "shell/ventana.h"
 
@@ -111,8 +114,11 @@ void Orden_Termina(int16_t limpia) {
         }
     }
     I.Sts_Visible = false;
+    Arcos_Cache_Borra();
     I.Texto_Segundo_Punto.clear();
     Sesion.Proceso_Ocupado = 0;
+    Mover = Mover_Estado_Datos{};
+    Vista.Pto_Moviendo = 0;
     I.Orden_Actual.clear();
     Ventana().Interaccion_Refresca();
 }

@@ -15,6 +15,8 @@
 #include "commands/sel_ventana.h"
 #include "commands/sel_zoom.h"
 #include "model/borrar.h"
+#include "model/punto_mover.h"
+#include "terrain/mdt_triangulo.h"
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/zoom.h"
@@ -82,7 +84,7 @@ int32_t Raton_Pto_Cercano(double x, double y) {
     QString lista;
     return Pto_Cercano(x, y, lista, 0);
 }
-void Raton_Pto_Mover_Rapido() {}
+void Raton_Pto_Mover_Rapido() { Pto_cercano_Mover(0, 0); }
 void Raton_Desplaza_Termina() {
     Inter.Desplaza_Arrastre = 0;
     DRAW_DESPLAZA();
@@ -93,7 +95,7 @@ void Raton_Polilinea_Haz() { Polilinea_Haz(); }
 } // namespace qlm
 
 namespace qlm {
-void Raton_Triangulo_Crea(int32_t, int32_t, int32_t) {}
+void Raton_Triangulo_Crea(int32_t a, int32_t b, int32_t c) { MDT_Crea_Triangulo(a, b, c, -1); }
 } // namespace qlm
 
 namespace qlm {

@@ -20,6 +20,9 @@ Pasos_Tablas& Pasos() {
         Pasos_Figuras(p);
         Pasos_Seleccion(p);
         Pasos_Polilineas(p);
+        Pasos_Puntos(p);
+        Pasos_Previas(p);
+        Pasos_Terreno(p);
         return p;
     }();
     return tablas;

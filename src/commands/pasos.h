@@ -48,5 +48,8 @@ Pasos_Tablas& Pasos();
 void Pasos_Figuras(Pasos_Tablas& p);       // lines and shapes by clicks
 void Pasos_Seleccion(Pasos_Tablas& p);     // move, copy, turn and mirror the selection
 void Pasos_Polilineas(Pasos_Tablas& p);    // commands on one picked polyline
+void Pasos_Puntos(Pasos_Tablas& p);        // move a point, its height, delete it by clicks
+void Pasos_Previas(Pasos_Tablas& p);       // previews of the selection being moved or copied
+void Pasos_Terreno(Pasos_Tablas& p);       // hand edits of the terrain model by clicks
 
 } // namespace qlm

@@ -88,8 +88,8 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
     // 4. Quick move of the point under the marker.
     if ((I.Orden_Actual.isEmpty() || I.Orden_Actual == u"MoverPunto") && Button == 1 &&
-        (I.Cercano_Pto > 0 || I.Cercano_Pto_Pol > 0) && I.Modo_Entrada_Puntos == 0 && En3D_Estado.Activa == 0 &&
-        I.Marca_Cercano.Color_Borde == 255) {
+        (Captura.Pto_Mover_Rapido > 0 || Captura.Pto_Mover_Rapido_Sel > 0) && I.Modo_Entrada_Puntos == 0 &&
+        En3D_Estado.Activa == 0 && Captura.Marcador.Color_Borde == 255) {
         Raton_Pto_Mover_Rapido();
         return;
     }

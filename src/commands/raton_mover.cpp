@@ -62,7 +62,7 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
 
         I.Pol_Pulsada_Hecha = 0;
         // Pick of the hovered polyline (not while a point is held for a quick move).
-        if (Button == 1 && I.Cercano_Pto == 0 && I.Cercano_Pto_Pol == 0) {
+        if (Button == 1 && Captura.Pto_Mover_Rapido == 0 && Captura.Pto_Mover_Rapido_Sel == 0) {
             I.Pol_Pulsada = Captura.Pol_Senalada >= 1 ? Captura.Pol_Senalada : 0;
             Captura.Modo_Cercano = 0;
             I.Informa_Visible = false;

@@ -11,6 +11,7 @@
 #include "commands/sel_mover.h"
 #include "commands/seleccion_ops.h"
 #include "commands/vista_servicios.h"
+#include "view/marcas.h"
 
 namespace qlm {
 
@@ -20,6 +21,7 @@ const QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The command then takes its points in pairs, prompting for the second.
 void por_pares() {
+    Vista_Copia();
     Inter.Modo_Entrada_Puntos = -1;
     Inter.Texto_Segundo_Punto = QStringLiteral("Indica segundo punto...");
 }
@@ -42,10 +44,15 @@ void Filas_Seleccion(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("3175")}, sel, L("seleccion_SimetrXP"), SEL, L("1P"), L("2"));
     Fila_Iniciar(t, {L("3176")}, sel, L("seleccion_SimetrYP"), SEL, L("1P"), L("2"));
     Fila_Iniciar(t, {L("3012")}, sel, L("seleccion_mover"), SEL, L("1"), L("2"), por_pares);
-    Fila_Iniciar(t, {L("3013")}, sel, L("seleccion_copiar"), SEL, L("1"), L("2"),
-                 [] { Inter.Modo_Entrada_Puntos = -1; });
-    Fila_Iniciar(t, {L("3014")}, sel, L("seleccion_girar"), SEL, L("1GI"), L("2GI"),
-                 [] { Inter.Modo_Entrada_Puntos = -1; });
+    // The previews of these commands rest on a clean copy of the picture taken as they start.
+    Fila_Iniciar(t, {L("3013")}, sel, L("seleccion_copiar"), SEL, L("1"), L("2"), [] {
+        Vista_Copia();
+        Inter.Modo_Entrada_Puntos = -1;
+    });
+    Fila_Iniciar(t, {L("3014")}, sel, L("seleccion_girar"), SEL, L("1GI"), L("2GI"), [] {
+        Vista_Copia();
+        Inter.Modo_Entrada_Puntos = -1;
+    });
     Fila_Iniciar(t, {L("3083")}, sel, L("seleccion_borrar"), SEL, QString(), QString(), [] {
         Orden_Borrar();
         Vista_Dibuja();
@@ -66,6 +73,7 @@ void Pasos_Seleccion(Pasos_Tablas& p) {
         desplazamiento(c);
         Copiar_seleccion_ya();
         Vista_Dibuja();
+        Vista_Copia();
         Inter.Pto1_Pendiente = -1;
     });
     // Turn: the first pair gives the centre and the reference point; then every move turns the

@@ -11,7 +11,10 @@
 #include "core/intersecciones.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
+#include "model/pol_edicion_raton.h"
 #include "platform/picture.h"
+#include "shell/ventana.h"
+#include "view/marcas.h"
 #include "view/pintores.h"
 
 #include <cmath>
@@ -81,6 +84,8 @@ void Seleccion_Giro_Guarda() {
         g.TX.push_back(t.X), g.TY.push_back(t.Y), g.TX2.push_back(t.X2), g.TY2.push_back(t.Y2);
         g.TX3.push_back(t.X3), g.TY3.push_back(t.Y3);
     }
+    // The polyline segments that follow the turned points.
+    Pol_Edicion_Raton();
 }
 
 void Seleccion_girar(double x, double y, int16_t modo) {
@@ -94,6 +99,8 @@ void Seleccion_girar(double x, double y, int16_t modo) {
             g = Giro_Estado_Datos{};
             return;
         }
+        // The previous preview goes with the clean copy of the picture.
+        Vista_Restaura();
         const double r = Azimut_Puntos(g.Cx, g.Cy, Inter.Pto1_X, Inter.Pto1_Y) - Azimut_Puntos(g.Cx, g.Cy, x, y);
         if (modo == 0 && r == 0) return;
         for (size_t k = 0; k < g.Puntos.size(); ++k) {
@@ -114,6 +121,7 @@ void Seleccion_girar(double x, double y, int16_t modo) {
             Dibuja_Polilinea1(*pic, -3, 0);
             Dibuja_Textos_Sel(*pic, r, 0);
         }
+        Ventana().Dibujo_Refresca();
     });
 }
 

@@ -25,7 +25,8 @@ inline const Reinicio_Registrado Giro_Estado_reinicio{[] { Giro_Estado = Giro_Es
 // Moves the marked points and the selected texts by the pending offset (the command then ends
 // keeping the selection).
 void Seleccion_mover();
-// Marks the points and keeps their coordinates and the selected texts' points for the rotation.
+// Marks the points and keeps their coordinates and the selected texts' points for the rotation;
+// gathers the polyline segments that follow the turned points.
 void Seleccion_Giro_Guarda();
 // Mode 0: turns the selection so that the reference direction points at (x, y); mode -1: turns
 // the texts' orientations by the last value and ends the rotation.

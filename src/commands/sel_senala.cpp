@@ -3,6 +3,7 @@
 #include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
+#include "view/vista.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
@@ -104,7 +105,7 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
                 if (c < 1) c = Blanco;
                 dibuja(*pic, poli, c);
             }
-            const bool cota = Captura.Acotar_Lado_Activo == -1 && sin_cota == 0 && Inter.Pto_Moviendo == 0;
+            const bool cota = Captura.Acotar_Lado_Activo == -1 && sin_cota == 0 && Vista.Pto_Moviendo == 0;
             if (!lado(cota)) break;
             if (pic) {
                 pic->DrawWidth = 1;

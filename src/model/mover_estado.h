@@ -1,5 +1,5 @@
-// What a point move leaves for the painters: the polylines and the segments of long polylines
-// that use the moved point, and the point itself. Filled by the move commands, emptied at the
+// What a point move leaves for the painters: the triangles, the polylines and the segments of
+// long polylines that use the moved point, and the point itself. Filled by the move commands, emptied at the
 // end of the move.
 #pragma once
 
@@ -16,10 +16,12 @@ struct Mover_Tramo {
 };
 
 struct Mover_Estado_Datos {
+    std::vector<int32_t> Mover_Triangulos; // triangles with the point as a corner
     std::vector<int32_t> Mover_Polilineas; // polylines (fewer than 14000 vertices) using the point
     std::vector<Mover_Tramo> Mover_Tramos; // segments of the longer ones
     int32_t Punto_Movido = 0;              // the point being moved (0 none)
     int32_t Punto_Oculto = 0;              // block point hidden for the redraw before its rubber band
+    int16_t Es_Bloque = 0;                 // 1: the moved point is a block instance ("**", "##")
 };
 
 inline Mover_Estado_Datos Mover;

@@ -10,6 +10,7 @@
 #include "platform/cede.h"
 #include "shell/ventana.h"
 #include "terrain/colores_z.h"
+#include "view/arcos.h"
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_enlaces.h"
@@ -429,6 +430,8 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
                 progreso();
                 if (Sesion.Redibujo_Cancelar == -1) return;
             }
+            // The polyline pieces that follow the moving points.
+            Dibuja_Arcos_Puntos(Imagen);
         }
         Ventana().Estado_Texto_Pon(QString());
         Imagen.DrawWidth = 1;

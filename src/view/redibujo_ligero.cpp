@@ -5,6 +5,7 @@
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "model/bloques_cuenta.h"
+#include "model/mover_estado.h"
 #include "model/capas_lista.h"
 #include "platform/picture.h"
 #include "road/obra_lineal_estado.h"
@@ -123,7 +124,7 @@ void Dibuja_Superpuestos(int modo) {
     auto& f = W.Ver_Flags;
     auto& t = f.Terreno;
     Picture& pic = Pic_Dibujo();
-    if (Vista.Mover_Triangulos > 0) {
+    if (!Mover.Mover_Triangulos.empty()) {
         if (t.Curvas_Ver == 1) {
             if (t.Curvas_Metodo == 2) t.Curvas_Metodo = 1;
             if (t.MDT_Coloreado > 0) Servicio(S().Dibujo_Curvado_Color1, pic, modo);
@@ -133,7 +134,7 @@ void Dibuja_Superpuestos(int modo) {
         if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) Servicio(S().Dibuja_Triangulos, pic, 0, modo);
         if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, modo);
     }
-    if (Vista.Mover_Polilineas > 0) Dibuja_Polilinea1(pic, modo, 0);
+    if (!Mover.Mover_Polilineas.empty() || !Mover.Mover_Tramos.empty()) Dibuja_Polilinea1(pic, modo, 0);
     if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, modo, 0);
 }
 

@@ -34,8 +34,6 @@ struct Vista_Sesion_Datos {
 
     int32_t Pto_Moviendo = 0;              // point being moved by the point-move commands
     int32_t Texto_En_Curso = 0;            // text being placed or edited (0 none)
-    // Counts of the lists of triangles and polylines that use a moved point.
-    int32_t Mover_Triangulos = 0, Mover_Polilineas = 0;
     int32_t Bloques_Marcar = 0;            // -1 while a block command is pending
 };
 

@@ -1,0 +1,182 @@
+#include "model/punto_mover.h"
+
+#include "commands/captura_punto.h"
+#include "commands/etiquetas.h"
+#include "commands/interaccion.h"
+#include "commands/sel_estado.h"
+#include "core/deshacer.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "model/mover_estado.h"
+#include "view/marcas.h"
+#include "view/pintores.h"
+#include "view/redibujo_ligero.h"
+#include "view/vista.h"
+#include "shell/ventana.h"
+
+#include <algorithm>
+
+namespace qlm {
+
+namespace {
+
+// Polylines of a special kind up to this size are repainted whole at every step of the drag;
+// plain and longer ones only by their segments at the moved point.
+constexpr int32_t Vertices_Repinta_Entera = 14000;
+
+bool capa_encendida(int32_t c) {
+    return c >= 0 && c <= W.Capa_Datos.Limite_Superior() && W.Capa_Datos[c].Activa != 0;
+}
+
+void lista_triangulos(int32_t p) {
+    auto& m = Mover.Mover_Triangulos;
+    const auto& t = W.Ver_Flags.Terreno;
+    if ((t.MDT_Ver != 1 && t.Curvas_Ver != 1) || W.NTri < 0) return;
+    const Trabajo& w = W;
+    const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    for (int32_t i = 0; i <= n; ++i)
+        if (w.Tri1[i] == p || w.Tri2[i] == p || w.Tri3[i] == p) m.push_back(i);
+}
+
+void lista_polilineas(int32_t p) {
+    if (W.Ver_Flags.Polilineas_Ver != 1) return;
+    const Trabajo& w = W;
+    for (int32_t i = 1; i <= w.NPol && i <= w.Poli_Datos.Limite_Superior(); ++i) {
+        const Poli_Datos& pol = w.Poli_Datos[i];
+        if (!capa_encendida(pol.Capa)) continue;
+        const int32_t n = std::min(pol.NVertices, pol.Vertices.Limite_Superior());
+        if (n < 1) continue;
+        if (pol.Vertices[0] != 0 && pol.NVertices < Vertices_Repinta_Entera) {
+            Mover.Mover_Polilineas.push_back(i);
+            continue;
+        }
+        const int16_t capa = int16_t(pol.Capa);
+        for (int32_t j = 1; j <= n; ++j) {
+            if (pol.Vertices[j] != p) continue;
+            if (j == 1) {
+                if (n >= 2) Mover.Mover_Tramos.push_back({p, pol.Vertices[2], capa});
+                continue;
+            }
+            // The vertex after the last is the first: the drag shows the closing segment too.
+            Mover.Mover_Tramos.push_back({p, pol.Vertices[j - 1], capa});
+            Mover.Mover_Tramos.push_back({p, pol.Vertices[j < n ? j + 1 : 1], capa});
+        }
+    }
+}
+
+bool es_bloque(int32_t p) {
+    const QString& c = W.PtoCod[p];
+    return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##"));
+}
+
+void bloque_pinta(int32_t p) {
+    if (Mover.Es_Bloque == 1) Dibuja_Bloques(Pic_Dibujo(), p);
+}
+
+} // namespace
+
+void Entidades_Mover(int32_t p, int16_t modo) {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("Entidades_Mover ") + paso; }, [&] {
+        if (p < 1 || p > W.NPuntos) return;
+        Mover.Punto_Movido = p;
+        Mover.Mover_Triangulos.clear();
+        lista_triangulos(p);
+        paso = QStringLiteral("2");
+        Mover.Mover_Polilineas.clear();
+        Mover.Mover_Tramos.clear();
+        lista_polilineas(p);
+        paso = QStringLiteral("4");
+        Mover.Es_Bloque = es_bloque(p) ? 1 : 0;
+        auto& I = Inter;
+        if (modo == -1) {
+            paso = QStringLiteral("5");
+            Vista_Restaura();
+            paso = QStringLiteral("6");
+            Dibuja_Superpuestos(-3);
+            paso = QStringLiteral("7");
+            bloque_pinta(p);
+        } else if (modo == 0) {
+            // The hanging entities are erased at their old place before the clean copy is kept:
+            // each step of the drag paints them only where the point is now.
+            paso = QStringLiteral("8");
+            I.Modo_Entrada_Puntos = 0;
+            Dibuja_Superpuestos(2);
+            paso = QStringLiteral("9");
+            bloque_pinta(p);
+            I.Modo_Entrada_Puntos = -1;
+            I.Texto_Segundo_Punto = QStringLiteral("Indica segundo punto...");
+            paso = QStringLiteral("10");
+            I.Pto1_X = W.PtoX[p];
+            I.Pto1_Y = W.PtoY[p];
+            paso = QStringLiteral("11");
+            Vista_Copia();
+            Vista.Vista_Copia_Pendiente = 0;
+        }
+        Ventana().Dibujo_Refresca();
+    });
+}
+
+void Mover_1P(int32_t i) {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("Mover_1P ") + paso; }, [&] {
+        if (i > W.NPuntos || i < 1) return;
+        auto& I = Inter;
+        paso = QStringLiteral("2");
+        I.Modo_Entrada_Puntos = -1;
+        Deshacer(0);
+        paso = QStringLiteral("3-") + QString::number(i);
+        I.Pto1_X = I.Pto2_X = W.PtoX[i];
+        I.Pto1_Y = I.Pto2_Y = W.PtoY[i];
+        I.Pto1_Pendiente = -1;
+        paso = QStringLiteral("4");
+        QString p1, p2;
+        Etiqueta_Ico(3024, p1, p2);
+        paso = QStringLiteral("5");
+        I.Orden_Actual = QStringLiteral("seleccion_mover_Pto");
+        Captura.Pto_En_Mover = i;
+        Vista.Pto_Moviendo = i;
+        I.Modo_Entrada_Puntos = -1;
+        paso = QStringLiteral("6");
+        Entidades_Mover(i, 0);
+        I.Texto_Segundo_Punto = QStringLiteral("Indica su nueva posición...");
+        I.Informa_Texto = I.Texto_Segundo_Punto;
+        I.Informa_Visible = true;
+        Captura.Pol_Senalada = 0;
+        Ventana().Interaccion_Refresca();
+    });
+}
+
+void Pto_cercano_Mover(double x, double y) {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento_Literal([&] { return QStringLiteral("Pto_cercano_Mover en ") + paso + QStringLiteral(" - Error nº "); },
+                                 [&] {
+        int32_t i = Captura.Pto_Mover_Rapido_Sel > 0 ? Captura.Pto_Mover_Rapido_Sel : Captura.Pto_Mover_Rapido;
+        if (i <= 0) {
+            paso = QStringLiteral("2");
+            QString lista;
+            i = Pto_Cercano(x, y, lista, -1);
+        }
+        if (i >= 1 && i <= W.NPuntos) {
+            paso = QStringLiteral("3-") + QString::number(i);
+            Inter.Orden_Actual = QStringLiteral("MoverPunto");
+            Inter.Pto_Movido = i;
+            // The marker shows an outline while its point is being dragged.
+            Captura.Marcador.Relleno = false;
+            paso = QStringLiteral("4-") + QString::number(i);
+            Mover_1P(i);
+        }
+    });
+    Captura.Pto_Mover_Rapido = 0;
+    Captura.Pto_Mover_Rapido_Sel = 0;
+}
+
+void Mover_Punto_Arrastra(double x, double y) {
+    Dibuja_Temp_Punto(x, y);
+    if (Vista.Pto_Moviendo > 0 && Mover.Es_Bloque == 1) {
+        Salta_Fallo([] { bloque_pinta(Vista.Pto_Moviendo); });
+        Ventana().Dibujo_Refresca();
+    }
+}
+
+} // namespace qlm

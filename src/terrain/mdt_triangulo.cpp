@@ -1,0 +1,105 @@
+#include "terrain/mdt_triangulo.h"
+
+#include "core/constructores.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/z_interpola.h"
+#include "platform/dialogos.h"
+#include "terrain/mdt_tocado.h"
+#include "view/redibujo_ligero.h"
+
+namespace qlm {
+
+void MDT_Tri_Anade() {
+    Trabajo& w = W;
+    // Without any triangle the first one takes slot 0, as the model's clean-up would leave it;
+    // a blank slot below it would be compacted away later and make that a change of its own.
+    const bool vacio = w.NTri < 0 || w.Tri1.Limite_Superior() < 0 || w.Tri2.Limite_Superior() < 0 ||
+                       w.Tri3.Limite_Superior() < 0 || (w.NTri == 0 && (w.Tri1[0] < 1 || w.Tri2[0] < 1 || w.Tri3[0] < 1));
+    w.NTri = vacio ? 0 : w.NTri + 1;
+    w.Tri1.Redim_Preserve(w.NTri);
+    w.Tri2.Redim_Preserve(w.NTri);
+    w.Tri3.Redim_Preserve(w.NTri);
+    w.Tri1[w.NTri] = w.Tri2[w.NTri] = w.Tri3[w.NTri] = 0;
+}
+
+void MDT_Crea_Triangulo(int32_t a, int32_t b, int32_t c, int16_t sin_redibujo) {
+    Guarda_Procedimiento(QStringLiteral("MDT:crear triangulo "), [&] {
+        const QString titulo = QStringLiteral("Crear triángulo");
+        const int32_t v[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k) {
+            if (v[k] >= 1 && v[k] <= W.NPuntos) continue;
+            MsgBox(QStringLiteral("El vertice") + QString::number(k + 1) + QStringLiteral("= ") + QString::number(v[k]) +
+                       QStringLiteral(" no es válido tiene que ser un nº entero entre 1 y") + QString::number(W.NPuntos),
+                   msg::Critico, titulo);
+            return;
+        }
+        if (a == b || b == c || a == c) {
+            MsgBox(QStringLiteral("No puede haber puntos repetidos"), msg::Critico, titulo);
+            return;
+        }
+        MDT_Tri_Anade();
+        Trabajo& w = W;
+        w.Tri1[w.NTri] = a;
+        w.Tri2[w.NTri] = b;
+        w.Tri3[w.NTri] = c;
+        w.Ver_Flags.Terreno.Curvas_Metodo = 1;
+        w.Ver_Flags.Terreno.MDT_Ver = 1;
+        if (sin_redibujo == 0) Dibuja_1(0);
+    });
+}
+
+namespace {
+
+// The model's height at (x, y) on triangle t.
+double cota_en(int32_t t, double x, double y) {
+    const Trabajo& w = W;
+    const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+    return Z_Interpola_Tramo(w.PtoX[a], w.PtoY[a], w.PtoZ[a], w.PtoX[b], w.PtoY[b], w.PtoZ[b], w.PtoX[c], w.PtoY[c],
+                             w.PtoZ[c], x, y);
+}
+
+} // namespace
+
+void MDT_pto_inserta(int32_t& p, double x, double y) {
+    Guarda_Procedimiento(QStringLiteral("MDT_pto_inserta"), [&] {
+        // A model counts from one slot above 0.
+        if (W.NTri < 1) return;
+        // Index 0 is the scratch point: a click that found no point makes a new one.
+        if (p < 1 || p > W.NPuntos) {
+            Punto_crea(QString(), x, y, 0, QStringLiteral("I"), 0);
+            p = W.NPuntos;
+        } else {
+            x = W.PtoX[p];
+            y = W.PtoY[p];
+        }
+        const int32_t t = MDT_tocado(x, y, 0);
+        if (t < 0) return;
+        Trabajo& w = W;
+        const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+        w.PtoZ[p] = cota_en(t, x, y);
+        w.NTri += 2;
+        w.Tri1.Redim_Preserve(w.NTri);
+        w.Tri2.Redim_Preserve(w.NTri);
+        w.Tri3.Redim_Preserve(w.NTri);
+        const int32_t n = w.NTri;
+        w.Tri1[n - 1] = a, w.Tri2[n - 1] = c, w.Tri3[n - 1] = p;
+        w.Tri1[n] = b, w.Tri2[n] = c, w.Tri3[n] = p;
+        w.Tri1[t] = a, w.Tri2[t] = b, w.Tri3[t] = p;
+    });
+}
+
+void MDT_Pol_Proyecta(int32_t pol) {
+    Guarda_Procedimiento(QStringLiteral("MDT_Pol_Proyecta"), [&] {
+        if (W.NTri < 1 || pol < 1 || pol > W.NPol) return;
+        Trabajo& w = W;
+        const Poli_Datos& d = w.Poli_Datos[pol];
+        for (int32_t i = 1; i <= d.NVertices; ++i) {
+            const int32_t k = d.Vertices[i];
+            const int32_t t = MDT_tocado(w.PtoX[k], w.PtoY[k], 0);
+            if (t >= 0) w.PtoZ[k] = cota_en(t, w.PtoX[k], w.PtoY[k]);
+        }
+    });
+}
+
+} // namespace qlm
