@@ -14,6 +14,7 @@
 #include "core/nuevo_trabajo.h"
 #include "core/sumar_dibujo.h"
 #include "core/utm_orden.h"
+#include "model/arbol_ordena.h"
 #include "shell/shell_estado.h"
 #include "view/desplazamiento.h"
 #include "view/extremos_listado.h"
@@ -53,6 +54,9 @@ void Filas_Dibujos(Tabla_Filas& t) {
     t.Codigos({QStringLiteral("1515")}, [](const QString&) { Anade_Planos(); });
     t.Codigos({QStringLiteral("1516")}, [](const QString&) { Anade_Bloques(); });
     t.Codigos({QStringLiteral("1517")}, [](const QString&) { Anade_Otros(); });
+
+    // The drawings editor: rename and remove drawings of the work.
+    t.Codigos({QStringLiteral("1531")}, [](const QString&) { Editod_Dibujos(0); });
 
     // Merge: the merge itself zooms to the whole drawing; the drawing is then drawn again in full
     // (nothing is drawn when the chooser was cancelled).

@@ -4,6 +4,7 @@
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
 #include "commands/sel_enfoca.h"
+#include "model/arbol_navega.h"
 
 namespace qlm {
 
@@ -19,6 +20,11 @@ void Pasos_Polilineas(Pasos_Tablas& p) {
     };
     p.Cadena.Pon({QStringLiteral("Polilineas_Enfoca")}, enfoca(0));
     p.Cadena.Pon({QStringLiteral("Polilineas_Modifica")}, enfoca(1));
+    // Copy the picked polyline into another drawing of the work; the command stays for the next.
+    p.Cadena.Pon({QStringLiteral("Copia_Polilinea")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) Polilinea_a_Copiar(pol);
+    });
 }
 
 } // namespace qlm

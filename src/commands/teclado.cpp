@@ -1,4 +1,5 @@
 #include "commands/teclado.h"
+#include "model/arbol_navega.h"
 
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
@@ -199,7 +200,9 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 70: Ejecuta_Orden(QStringLiteral("1003")); break;
         case 117: f5_f6(false); break;
         case 116: f5_f6(true); break;
-        case 36: case 35: case 112: break;
+        case 36: Dibujo_Datos1_Navega(QStringLiteral("I")); break;
+        case 35: Dibujo_Datos1_Navega(QStringLiteral("F")); break;
+        case 112: break;
         case 113:
             if (En3D_Estado.Activa == 0) Vista_Refresca();
             else Ejecuta_Orden(QStringLiteral("8867"));

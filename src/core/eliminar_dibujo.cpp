@@ -81,6 +81,23 @@ bool Carpeta_Quita(Documento& doc, const QString& tipo, int32_t eje) {
     return true;
 }
 
+bool Formatos_Quita(Documento& doc) {
+    const int32_t n = hasta(doc);
+    auto es_formato = [](const Dibujo& d) { return d.Tipo == tipos::Bloque && d.Nombre.startsWith(u'*'); };
+    Arreglo<Dibujo> quedan;
+    quedan.Redim(n);
+    quedan[0] = doc.Dibujos[0];
+    int32_t c = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        if (!es_formato(doc.Dibujos[i])) quedan[++c] = doc.Dibujos[i];
+    if (c == 0) return false;
+    quedan.Redim_Preserve(c);
+    doc.Dibujos = quedan;
+    doc.NDibujos = c;
+    doc.Dibujo_Actual = c;
+    return true;
+}
+
 QString Dibujo_Quita(Documento& doc, int32_t n) {
     const QString tipo = doc.Dibujos[n].Tipo;
     for (int32_t i = n; i <= doc.NDibujos - 1; ++i) doc.Dibujos[i] = doc.Dibujos[i + 1];
@@ -116,8 +133,20 @@ void Eliminar_Dibujo(const QString& clave, int32_t, int32_t, int16_t sin_redibuj
         }
         empaqueta_activo();
         const QString carpeta = tipo_de_carpeta(clave);
-        if (!carpeta.isEmpty()) {
-            Eliminar_Carpeta(carpeta, carpeta == tipos::Perfil ? Sesion.Eje_Actual : 0);
+        if (clave == QLatin1String("BLF")) {
+            // The sheet formats' group: its own drawings go, never the active drawing by mistake.
+            if (!Formatos_Quita(Doc)) {
+                MsgBox(Siempre_Un_Dibujo, msg::Ok | msg::Critico, QStringLiteral("Eliminar Carpeta:"));
+                return;
+            }
+            Trabajo_Cambiado();
+            Bandera_Activa lote(Sesion.Lote_Dibujos);
+            desempaqueta_activo();
+            Arbol_de_Trabajo();
+        } else if (!carpeta.isEmpty()) {
+            // "PER" followed by an axis names that axis; "PER" alone the current one.
+            const int32_t eje = int32_t(Val_Texto(QStringView(clave).mid(3)));
+            Eliminar_Carpeta(carpeta, carpeta == tipos::Perfil ? std::max<int32_t>(1, eje > 0 ? eje : Sesion.Eje_Actual) : 0);
             Bandera_Activa lote(Sesion.Lote_Dibujos);
             desempaqueta_activo();
             Arbol_de_Trabajo();

@@ -10,7 +10,7 @@
 namespace qlm {
 
 // Deletes by work-tree key: "PTL", "LON", "SEC", "PER", "PLN", "OTR", "BLQ" delete the folder of
-// that kind (profiles: of the current axis); a key that begins with a number deletes the drawing
+// that kind (profiles: of the axis after "PER", else of the current axis), "BLF" the sheet formats; a key that begins with a number deletes the drawing
 // of that index; any other key deletes the active drawing. The new active drawing is unpacked and
 // the tree rebuilt; `sin_redibujo` 0 runs the light redraw at the end.
 void Eliminar_Dibujo(const QString& clave, int32_t nodo, int32_t reservado, int16_t sin_redibujo);
@@ -23,6 +23,9 @@ void Eliminar_Carpeta(const QString& tipo, int32_t eje);
 // The drawings array without the drawings of a folder; false (document unchanged) when no drawing
 // of another kind would remain.
 bool Carpeta_Quita(Documento& doc, const QString& tipo, int32_t eje);
+// The drawings array without the sheet formats (blocks named "*..."); false (unchanged) when no
+// other drawing would remain.
+bool Formatos_Quita(Documento& doc);
 // Removes drawing n (1..NDibujos) and returns the kind it had.
 QString Dibujo_Quita(Documento& doc, int32_t n);
 // The first drawing of that kind (lowest index), else 1.

@@ -26,12 +26,15 @@ Importar_Lista Importar_Lista_Crea(const Documento& doc, bool con_documentos) {
                     {&tipos::Bloque, "Bloque - "},   {&tipos::Otros, "Docu - "}};
     Importar_Lista l;
     const int32_t n = std::min(doc.NDibujos, doc.Dibujos.Limite_Superior());
-    for (int32_t i = 1; i <= n; ++i) {
-        const Dibujo& d = doc.Dibujos[i];
+    for (int32_t i = 1; i <= n; ++i)
         for (int k = 0; k < 5; ++k)
-            if (d.Tipo == *Tipos_Carpeta[k]) ++l.cuentas[size_t(k)];
-        for (const auto& p : prefijos) {
-            if (d.Tipo != *p.tipo || (p.tipo == &tipos::Otros && !con_documentos)) continue;
+            if (doc.Dibujos[i].Tipo == *Tipos_Carpeta[k]) ++l.cuentas[size_t(k)];
+    // Kind by kind, each kind in file order.
+    for (const auto& p : prefijos) {
+        if (p.tipo == &tipos::Otros && !con_documentos) continue;
+        for (int32_t i = 1; i <= n; ++i) {
+            const Dibujo& d = doc.Dibujos[i];
+            if (d.Tipo != *p.tipo) continue;
             l.textos << QString::fromUtf8(p.prefijo) + d.Nombre;
             l.dibujos.push_back(i);
         }
@@ -57,7 +60,7 @@ std::vector<int32_t> Importar_Seleccion(const Documento& doc, const Importar_Lis
     return r;
 }
 
-void Anade_Quiloma_Sel(QString& ruta, const QString& modo, int16_t) {
+void Anade_Quiloma_Sel(QString& ruta, const QString& modo, int16_t bandera) {
     Guarda_Procedimiento(QStringLiteral("Añade_Quiloma_Sel"), [&] {
         const Top_Lectura l = Top_Fichero_Lee(ruta);
         if (!l.ok || l.version != Top_Version::V600) {
@@ -70,8 +73,10 @@ void Anade_Quiloma_Sel(QString& ruta, const QString& modo, int16_t) {
         const Importar_Lista lista = Importar_Lista_Crea(otro, modo == QLatin1String("T"));
         int32_t p = 0;
         const int32_t n = int32_t(lista.textos.size());
-        if (modo == QLatin1String("D")) Propiedades_Importar_TOP_Dibujo(ruta, n, lista.textos, p);
-        else if (modo == QLatin1String("C")) Propiedades_Importar_TOP_Carpeta(ruta, otro.NDibujos, lista.cuentas, p);
+        // Silent: the whole file is taken ("T"); the other modes choose nothing.
+        if (bandera == -1) p = modo == QLatin1String("T") ? 1 : 0;
+        else if (modo == QLatin1String("D")) Propiedades_Importar_TOP_Dibujo(ruta, n, lista.textos, p);
+        else if (modo == QLatin1String("C")) Propiedades_Importar_TOP_Carpeta(ruta, n, lista.cuentas, p);
         else if (modo == QLatin1String("T")) Propiedades_Importar_TOP(ruta, n, lista.textos, p);
         const std::vector<int32_t> elegidos = Importar_Seleccion(otro, lista, modo, p);
         if (elegidos.empty()) return;

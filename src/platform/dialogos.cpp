@@ -132,6 +132,15 @@ bool Dialogos_Guion::Editor_Puntos(Tabla_Puntos& t) {
     return edita(t);
 }
 
+bool Dialogos_Guion::Editor_Dibujos(Tabla_Dibujos& t) {
+    mostrados.push_back({QStringLiteral("dibujos"), QString(), QString(), 0});
+    tablas_dibujos.push_back(t);
+    if (ediciones_dibujos.empty()) return true;
+    auto edita = std::move(ediciones_dibujos.front());
+    ediciones_dibujos.pop_front();
+    return edita(t);
+}
+
 bool Dialogos_Guion::Impresora() {
     mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
     return false;

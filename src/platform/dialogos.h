@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialogo_propiedades.h"
+#include "platform/tabla_dibujos.h"
 #include "platform/tabla_puntos.h"
 
 #include <QString>
@@ -100,6 +101,9 @@ public:
     // The point table editor: shows the points, may change them and append points and layer
     // names; false when cancelled (the table is then as given).
     virtual bool Editor_Puntos(Tabla_Puntos&) { return false; }
+
+    // The drawings editor: the rows may be renamed and removed; false when cancelled.
+    virtual bool Editor_Dibujos(Tabla_Dibujos&) { return false; }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -153,6 +157,12 @@ public:
     std::deque<std::function<bool(Tabla_Puntos&)>> ediciones_puntos;
     std::vector<Tabla_Puntos> tablas_puntos;
     bool Editor_Puntos(Tabla_Puntos& t) override;
+
+    // Drawings editor: each queued edit works on the rows and says whether it is accepted; none
+    // queued accepts them unchanged. The tables as shown are kept.
+    std::deque<std::function<bool(Tabla_Dibujos&)>> ediciones_dibujos;
+    std::vector<Tabla_Dibujos> tablas_dibujos;
+    bool Editor_Dibujos(Tabla_Dibujos& t) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -18,6 +18,7 @@ public:
     bool Impresora() override;
     int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
     bool Editor_Puntos(Tabla_Puntos& t) override;
+    bool Editor_Dibujos(Tabla_Dibujos& t) override;
 };
 
 } // namespace qlm

@@ -1,4 +1,5 @@
 #include "shell/f_qlm.h"
+#include "shell/arbol_panel.h"
 
 #include "commands/despachador.h"
 #include "core/error_vb.h"
@@ -286,13 +287,8 @@ void F_qlm::construye() {
         if (ev > 0) Slider2->setValue(ev);
         draw->setFocus();
     });
-    // The tree shows its check boxes while "Eliminar" is ticked.
-    connect(chkArbol, &QCheckBox::toggled, this, [this](bool marcado) {
-        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-            if (marcado) (*it)->setCheckState(0, Qt::Unchecked);
-            else (*it)->setData(0, Qt::CheckStateRole, QVariant());
-        }
-    });
+    // The work tree's widgets show the tree model and report back to it.
+    arbol_ = new Arbol_Panel(TreeView1, chkArbol, labArbol, labClase, labD, this);
     // A double click on a frame's caption folds or unfolds that frame.
     labArbol->installEventFilter(this);
     labCapas->installEventFilter(this);
@@ -502,36 +498,11 @@ bool F_qlm::Text1_Lee(QString& t) {
     return true;
 }
 
-// The work tree: one group per kind (the hidden DATOS1 drawing is not listed), each drawing
-// under its group with the key "<index>X"; the active drawing is selected.
-void F_qlm::Arbol_Rellena() {
-    TreeView1->clear();
-    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
-    for (const Arbol_Grupo& g : Arbol_Grupos) {
-        QTreeWidgetItem* grupo = nullptr;
-        for (int32_t i = 1; i <= n; ++i) {
-            const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
-            if (d.Tipo != QLatin1String(g.Tipo)) continue;
-            if (!grupo) {
-                grupo = new QTreeWidgetItem(TreeView1, {QString::fromUtf8(g.Titulo)});
-                grupo->setData(0, Qt::UserRole, QString());
-            }
-            auto* it = new QTreeWidgetItem(grupo, {d.Nombre});
-            it->setData(0, Qt::UserRole, QString::number(i) + QLatin1Char('X'));
-            if (i == Doc.Dibujo_Actual) TreeView1->setCurrentItem(it);
-        }
-        if (grupo) grupo->setExpanded(true);
-    }
-}
-
-void F_qlm::Arbol_Selecciona(int32_t dibujo) {
-    const QString clave = QString::number(dibujo) + QLatin1Char('X');
-    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == clave) {
-            TreeView1->setCurrentItem(*it);
-            return;
-        }
-}
+void F_qlm::Arbol_Rellena() { arbol_->Rellena(); }
+void F_qlm::Arbol_Selecciona(int32_t dibujo) { arbol_->Selecciona(QStringLiteral("X") + QString::number(dibujo)); }
+void F_qlm::Arbol_Etiquetas() { arbol_->Etiquetas(); }
+void F_qlm::Arbol_Foco() { TreeView1->setFocus(); }
+void F_qlm::Arbol_Menu_Muestra(double x, double y) { arbol_->Menu_Muestra(x, y); }
 
 void F_qlm::Panel_Refresca(const QString& clave) {
     auto it = Paneles.find(clave);

@@ -30,6 +30,7 @@ class QTreeWidget;
 
 namespace qlm {
 
+class Arbol_Panel;
 class Area_Dibujo;
 class Componente_Captura;
 class Menu_Control;
@@ -117,6 +118,9 @@ public:
     bool Text1_Lee(QString& t) override;
     void Arbol_Rellena() override;
     void Arbol_Selecciona(int32_t dibujo) override;
+    void Arbol_Etiquetas() override;
+    void Arbol_Foco() override;
+    void Arbol_Menu_Muestra(double x, double y) override;
     void Interaccion_Refresca() override;
     void Panel_Texto_Pon(const QString& clave, const QString& texto) override;
     // The long-process bracket (f_qlm_proceso.cpp).
@@ -160,6 +164,7 @@ private:
     void aplica_geometria();
     void separadores_conecta();
     QWidget* lienzo_ = nullptr;
+    Arbol_Panel* arbol_ = nullptr;         // the work tree's widgets
     QFrame* barra_separa_ = nullptr;       // the drag bar of the splitter being dragged
     QLabel *labCapas_ = nullptr, *labEnti_ = nullptr; // captions of the layers and entity frames
     bool cerrado_ = false;                 // the close was accepted

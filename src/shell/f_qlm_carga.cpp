@@ -1,6 +1,7 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "shell/f_qlm.h"
+#include "model/arbol_navega.h"
 #include "shell/instancia.h"
 
 #include "commands/despachador.h"
@@ -403,7 +404,10 @@ void F_qlm::cmDbj_Click(int indice) {
     for (int i = 0; i < claves.size() && p == 0; ++i)
         if (Nodo_Dibujo(claves[i]) == Doc.Dibujo_Actual) p = i + 1;
     const int q = Navega_Posicion(claves, p, indice);
-    if (q > 0) M_Dibujo_Pon(Nodo_Dibujo(claves[q - 1]), 0);
+    if (q > 0) {
+        M_Dibujo(QStringLiteral("D"), Nodo_Dibujo(claves[q - 1]));
+        Arbol_Selecciona(Doc.Dibujo_Actual);
+    }
     int datos1 = 0;
     for (int i = 1; i <= Doc.NDibujos && i <= Doc.Dibujos.Limite_Superior(); ++i)
         if (Doc.Dibujos[i].Tipo == u"DATOS1") ++datos1;

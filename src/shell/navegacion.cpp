@@ -6,7 +6,7 @@ namespace qlm {
 
 int Nodo_Dibujo(const QString& clave) {
     if (clave.size() < 2) return 0;
-    // The tree writes the drawing's index beside an "X" ("12X"); "X12" is read the same way.
+    // A drawing node's key is "X" followed by its index; the older "12X" is read the same way.
     const QString numero = clave.endsWith(u'X') ? clave.chopped(1) : clave.mid(1);
     bool ok = false;
     const double v = numero.trimmed().toDouble(&ok);

@@ -6,7 +6,8 @@
 
 namespace qlm {
 
-// The drawing number of a tree node key ("12X" or "X12" → 12); 0 for group nodes.
+// The drawing number of a tree node key ("X12" → 12; the older form "12X" reads the same); 0 for
+// group nodes.
 int Nodo_Dibujo(const QString& clave);
 
 // The tree position (1-based) the navigation button `indice` (0 "<", 1 ">", 2 ">>", 3 "<<") moves

@@ -53,8 +53,14 @@ public:
     virtual void Deshacer_Botones(bool /*deshacer*/, bool /*rehacer*/) {}
     // Rebuilds the work tree from the drawings table and selects the active drawing.
     virtual void Arbol_Rellena() {}
-    // Selects the tree node of a drawing (its key is the index followed by "X").
+    // Selects the tree node of a drawing (its key is "X" followed by the index).
     virtual void Arbol_Selecciona(int32_t /*dibujo*/) {}
+    // The three labels above the work tree changed (Arbol_Estado): show them.
+    virtual void Arbol_Etiquetas() {}
+    // Gives the work tree the keyboard focus.
+    virtual void Arbol_Foco() {}
+    // Pops up the work tree's context menu (Arbol_Estado.Menu) at a position of the tree.
+    virtual void Arbol_Menu_Muestra(double /*x*/, double /*y*/) {}
     // The picking overlays (snap marker, cross-hair, selection window) changed.
     virtual void Marcas_Captura_Refresca() {}
     // The properties panel: show the current selection; clear it ("No hay selección").

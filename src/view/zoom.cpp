@@ -186,7 +186,7 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
     IVentana& ven = Ventana();
     ven.Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
     // The drawings in the order of the work tree's nodes (group nodes hold none).
-    const std::vector<int32_t> nodos = Arbol_Orden();
+    const std::vector<int32_t> nodos = Arbol_Dibujos_En_Orden();
     const int32_t total = int32_t(nodos.size());
     int16_t partes = 0;
     const int32_t paso = std::max<int32_t>(1, Progreso_Paso(total, partes, -1));

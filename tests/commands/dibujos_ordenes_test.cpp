@@ -145,7 +145,8 @@ TEST_F(Ordenes_Dibujos, ExportThenImportEachMode) {
         const char* posicion;    // position in the drawing chooser
         QStringList anadidos;
     };
-    const Caso casos[] = {{"1", "2", {"LONGITUDINAL:Longitudinal_1"}},
+    // The one-drawing chooser lists the plans first: the longitudinal profile is the third entry.
+    const Caso casos[] = {{"1", "3", {"LONGITUDINAL:Longitudinal_1"}},
                           {"2", "1", {"PLANTA:Dibujo_1", "PLANTA:Planta_2"}},
                           {"3", "1", {"PLANTA:Dibujo_1", "LONGITUDINAL:Longitudinal_1", "PLANTA:Planta_2"}}};
     for (const Caso& c : casos) {

@@ -62,11 +62,12 @@ TEST(Eliminar_Dibujo, TheActiveDrawingKeepsItsEdits) {
 }
 
 TEST(Eliminar_Dibujo, Folders) {
-    // Profiles of the current axis 2 go; axis 0 counts as axis 1.
+    // The axis group's key names the axis whose profiles go, whatever the current axis; axis 0
+    // counts as axis 1.
     Obra({{P, "p"}, {tipos::Perfil, "e1"}, {tipos::Perfil, "e2"}, {tipos::Perfil, "e0"}, {tipos::Perfil, "e2b"}});
     eje(2, 1), eje(3, 2), eje(4, 0), eje(5, 2);
-    Sesion.Eje_Actual = 2;
-    Eliminar_Dibujo("PER7", -1, 0, 0);
+    Sesion.Eje_Actual = 1;
+    Eliminar_Dibujo("PER2", -1, 0, 0);
     EXPECT_EQ(Obra_Lista(), QStringList({"PLANTA:p", "PERFIL:e1", "PERFIL:e0"}));
     EXPECT_EQ(Doc.Dibujo_Actual, 3);
 

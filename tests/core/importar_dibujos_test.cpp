@@ -1,6 +1,7 @@
 #include "core/constructores.h"
 #include "core/fichero_top.h"
 #include "core/importar_dibujos.h"
+#include "model/anade_quiloma_sel.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 
@@ -48,7 +49,8 @@ TEST(Importar_Dibujos, EachModeAppendsItsDrawings) {
         QString posicion;
         QStringList anadidos;
     };
-    for (const Caso& c : {Caso{"D", "3", {"PLANTA:P2"}},
+    // The one-drawing list goes kind by kind: the second entry is the second plan.
+    for (const Caso& c : {Caso{"D", "2", {"PLANTA:P2"}},
                           Caso{"C", "1", {"PLANTA:P1", "PLANTA:P2"}},
                           Caso{"T", "1", {"PLANTA:P1", "LONGITUDINAL:L1", "OTROS:Doc", "PLANTA:P2", "BLOQUE:B", "PLANOS:Plano 1"}}}) {
         prueba::Obra({{tipos::Planta, "Mio"}});
@@ -63,6 +65,19 @@ TEST(Importar_Dibujos, EachModeAppendsItsDrawings) {
         EXPECT_EQ(W.NPuntos, Doc.Dibujos[2].Puntos.NPuntos); // the first imported one is unpacked
         EXPECT_EQ(g.formularios.back().campos[0].valor, "otra.top");
     }
+}
+
+TEST(Importar_Dibujos, SilentTakesTheWholeFileOnly) {
+    QTemporaryDir dir;
+    QString ruta = obra_en_fichero(dir, Otra);
+    prueba::Obra({{tipos::Planta, "Mio"}});
+    Anade_Quiloma_Sel(ruta, "T", -1);
+    EXPECT_EQ(ruta, "Ok");
+    EXPECT_EQ(Doc.NDibujos, 7);
+    ruta = obra_en_fichero(dir, Otra);
+    Anade_Quiloma_Sel(ruta, "D", -1);
+    EXPECT_EQ(Doc.NDibujos, 7);
+    EXPECT_TRUE(prueba::Guion().formularios.empty());
 }
 
 TEST(Importar_Dibujos, ChooserTexts) {

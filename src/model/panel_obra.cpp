@@ -1,0 +1,79 @@
+#include "model/panel_obra.h"
+
+#include "commands/despachador.h"
+#include "core/empaquetado.h"
+#include "model/arbol_trabajo.h"
+#include "platform/dialogos.h"
+#include "view/redibujo.h"
+#include "view/redibujo_servicios.h"
+
+#include <algorithm>
+
+namespace qlm {
+
+namespace {
+
+QString tipo_activo() {
+    const int32_t a = Doc.Dibujo_Actual;
+    return a >= 1 && a <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) ? Doc.Dibujos[a].Tipo : QString();
+}
+
+} // namespace
+
+void IcoN1_Tocado(int Index) {
+    Panel_Obra_Datos& p = Panel_Obra;
+    const QString tipo = tipo_activo();
+    if (tipo == tipos::Planta) {
+        if (p.Panel_Obra_Activo == -1) {
+            if (Index == 1) p.Panel_Obra_Reducido = p.Panel_Obra_Reducido == -1 ? 0 : -1;
+            else if (Index == 2) p.Panel_Obra_Activo = 0;
+        } else {
+            p.Panel_Obra_Activo = -1;
+        }
+        Dibuja(0, 0);
+        return;
+    }
+    if (Index == 2) {
+        Seleccion_ST_Rasante();
+        return;
+    }
+    if (Index != 1) return;
+    if (p.Panel_Obra_Modo == u"ST") {
+        Ejecuta_Orden(QStringLiteral("4212"));
+        return;
+    }
+    if (p.Panel_Obra_Modo == u"LG") {
+        Ejecuta_Orden(QStringLiteral("4211"));
+        return;
+    }
+    if (p.Guitarra_Contraida == -1) {
+        p.Guitarra_Contraida = 0;
+        p.Icono1_Imagen = QStringLiteral("9352");
+    } else {
+        p.Guitarra_Contraida = -1;
+        p.Icono1_Imagen = QStringLiteral("9368");
+    }
+    Dibuja(0, 0);
+    if (tipo == tipos::Seccion) Servicio(Servicios_Redibujo.Taludes_Propiedades);
+}
+
+void Seleccion_ST_Rasante() {
+    const bool seccion = tipo_activo() == tipos::Seccion;
+    const int r = seccion ? MsgBox(QStringLiteral("¿Quienes anular la selección de esta Sección Tipo?"),
+                                   msg::OkCancelar | msg::Informacion, QStringLiteral("Sección Tipo seleccionada"))
+                          : MsgBox(QStringLiteral("¿Quienes anular la selección de la Rasante ?"),
+                                   msg::OkCancelar | msg::Informacion,
+                                   QStringLiteral("Longitudinal Rasante seleccionada"));
+    if (r != msg::RespOk) return;
+    const int32_t codigo = seccion ? -500 : -400;
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    for (int32_t k = 1; k <= n; ++k) {
+        Poli_Datos& p = W.Poli_Datos[k];
+        if (p.Vertices.Limite_Superior() >= 0 && p.Vertices[0] == codigo) p.Vertices[0] = 0;
+    }
+    Quiloma_Haz();
+    Dibuja(0, 0);
+    Arbol_de_Trabajo();
+}
+
+} // namespace qlm

@@ -1,0 +1,30 @@
+// The two icons of the linear-work panel over the drawing area: fold or close the panel in plan
+// drawings, fold the band of profile and section drawings (or start choosing the missing grade
+// line or typical section), and cancel the chosen typical section or grade line.
+#pragma once
+
+#include "core/estado.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+struct Panel_Obra_Datos {
+    int16_t Panel_Obra_Activo = 0;         // -1 while the panel is open in plan drawings
+    int16_t Panel_Obra_Reducido = 0;       // -1: the compact panel of plan drawings
+    QString Panel_Obra_Modo;               // "ST" / "LG" while a typical section / grade line is missing
+    int16_t Guitarra_Contraida = 0;        // -1: the band of profile and section drawings is folded
+    QString Icono1_Imagen = QStringLiteral("9352"); // picture of the "Contraer" icon
+};
+inline Panel_Obra_Datos Panel_Obra;
+inline const Reinicio_Registrado Panel_Obra_reinicio{[] { Panel_Obra = Panel_Obra_Datos{}; }};
+
+// A touch on icon 1 ("Contraer") or 2 ("Cerrar") of the panel.
+void IcoN1_Tocado(int Index);
+
+// Asks, and cancels the typical section (section drawing) or the grade line (any other drawing)
+// chosen in the active drawing.
+void Seleccion_ST_Rasante();
+
+} // namespace qlm
