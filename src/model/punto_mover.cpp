@@ -126,8 +126,9 @@ void Mover_1P(int32_t i) {
         I.Modo_Entrada_Puntos = -1;
         Deshacer(0);
         paso = QStringLiteral("3-") + QString::number(i);
-        I.Pto1_X = I.Pto2_X = W.PtoX[i];
-        I.Pto1_Y = I.Pto2_Y = W.PtoY[i];
+        // The rubber line runs from where the point was to the cursor.
+        I.Pto0_X = I.Pto1_X = I.Pto2_X = W.PtoX[i];
+        I.Pto0_Y = I.Pto1_Y = I.Pto2_Y = W.PtoY[i];
         I.Pto1_Pendiente = -1;
         paso = QStringLiteral("4");
         QString p1, p2;

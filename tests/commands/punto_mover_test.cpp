@@ -77,6 +77,9 @@ TEST(Punto_Mover, ArrastreRapidoSinOrdenYDeshacerDeUnaVez) {
     Raton_Mueve(0, 0, Pantalla_X(250), Pantalla_Y(260));
     EXPECT_EQ(W.PtoX[2], 250);
     EXPECT_EQ(W.PtoY[2], 260);
+    EXPECT_TRUE(Inter.Linea_2P.Visible);
+    EXPECT_EQ(QPointF(Inter.Linea_2P.X1, Inter.Linea_2P.Y1), QPointF(Pantalla_X(200), Pantalla_Y(200)))
+        << "the rubber line starts where the point was";
     Raton_Mueve(0, 0, Pantalla_X(251), Pantalla_Y(261));
     EXPECT_EQ(W.PtoX[2], 251);
 
