@@ -1,3 +1,4 @@
+#include "commands/arnes.h"
 #include "core/constructores.h"
 #include "core/deshacer.h"
 #include "core/estado.h"
@@ -120,4 +121,23 @@ TEST(Polilinea_a_Copiar, CopiesIntoTheChosenDrawingAndStaysThere) {
     EXPECT_EQ(W.NPol, 1);
     Polilinea_a_Copiar(7);  // no such polyline: no dialog
     EXPECT_EQ(g.formularios.size(), 2u);
+}
+
+TEST(Polilinea_a_Copiar, CommandCopiesThePolylineUnderTheClick) {
+    Obra({{tipos::Planta, "a"}, {tipos::Planta, "b"}}, 1);
+    prueba::Vista_Fija();
+    Punto_crea("1", 100, 100, 5, QString(), 1);
+    Punto_crea("2", 300, 100, 6, QString(), 1);
+    Pol_crea_2_Vertices(1, 2, 1);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    prueba::Guion().propiedades.push_back({false, {{4, "2"}}});
+    Ejecuta_Orden("3022");
+    EXPECT_EQ(Inter.Orden_Actual, "Copia_Polilinea");
+    prueba::Clic(200, 100);
+    EXPECT_EQ(prueba::Guion().formularios.size(), 1u);
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.NPuntos, 2);
+    EXPECT_EQ(W.PtoZ[2], 6);
+    EXPECT_EQ(Doc.Dibujos[1].Polilineas.NPol, 1);   // the original stays in the drawing left
 }

@@ -1,6 +1,7 @@
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "model/arbol_navega.h"
 #include "model/arbol_trabajo.h"
 #include "prueba_util.h"
 #include "shell/f_qlm.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -85,6 +88,22 @@ TEST(F_qlm, TheTreeOpensDeletesAndTicksDrawings) {
     EXPECT_EQ(Doc.Dibujo_Actual, 2);
     EXPECT_EQ(f.labClase->text(), QStringLiteral("D2"));
 
+    // The right button shows the context menu on the selected drawing and leaves the selection.
+    QStringList entradas;
+    QTimer::singleShot(0, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : m->actions())
+                if (!a->isSeparator()) entradas << a->text();
+            m->close();
+        }
+    });
+    const QPoint p = t->visualItemRect(nodo(t, "X4")).center();
+    QMouseEvent derecho(QEvent::MouseButtonPress, p, t->viewport()->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &derecho);
+    EXPECT_TRUE(entradas.contains(QStringLiteral("Renombrar <D2>"))) << entradas.join(u'|').toStdString();
+    EXPECT_EQ(t->currentItem(), nodo(t, "X2"));
+
     // The Delete key deletes the selected drawing at once, and the tree is rebuilt.
     t->setFocus();
     QKeyEvent borra(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -103,4 +122,11 @@ TEST(F_qlm, TheTreeOpensDeletesAndTicksDrawings) {
     EXPECT_EQ(Arbol_Marcados().size(), 2u);
     f.chkArbol->setChecked(false);
     EXPECT_FALSE(nodo(t, "X1")->data(0, Qt::CheckStateRole).isValid());
+
+    // Entering a document shows its text box; entering a plan again hides it.
+    Doc.Dibujos[2].Tipo = tipos::Otros;
+    M_Dibujo("D", 2);
+    EXPECT_TRUE(f.Text1->isVisible());
+    M_Dibujo("D", 1);
+    EXPECT_FALSE(f.Text1->isVisible());
 }
