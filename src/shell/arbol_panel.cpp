@@ -41,6 +41,8 @@ Arbol_Panel::Arbol_Panel(QTreeWidget* arbol, QCheckBox* casillas, QLabel* lab_ar
     arbol_->viewport()->installEventFilter(this);
     // A click on the drawing's name edits its name and folder.
     lab_clase_->installEventFilter(this);
+    lab_arbol_->setToolTip(QStringLiteral("Mueve el Arbol del Arcivo de Trabajo"));
+    lab_clase_->setToolTip(QStringLiteral("Pulsa para editar"));
     connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it, int) {
         if (!rellenando_ && it) TreeView1_NodeClick(it->data(0, Rol_Clave).toString());
     });
@@ -59,6 +61,7 @@ Arbol_Panel::Arbol_Panel(QTreeWidget* arbol, QCheckBox* casillas, QLabel* lab_ar
     // A selected group expands and the group selected before collapses.
     connect(arbol_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (rellenando_) return;
+        marcas_refleja();   // the selected group's picture
         const auto sel = arbol_->selectedItems();
         if (sel.isEmpty() || sel.front()->parent()) return;
         for (int i = 0; i < arbol_->topLevelItemCount(); ++i)
