@@ -58,6 +58,11 @@ TEST(M_Dibujo, HomeAndEndPassOverTheDataDrawing) {
     Obra({{tipos::Datos1, "x"}, {tipos::Planta, "b"}, {tipos::Planta, "c"}}, 3);
     Dibujo_Datos1_Navega("I");
     EXPECT_EQ(Doc.Dibujo_Actual, 2);
+    // The Home and End keys of the main window.
+    prueba::Tecla(35);
+    EXPECT_EQ(Doc.Dibujo_Actual, 3);
+    prueba::Tecla(36);
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
 }
 
 TEST(Dibujos_Tabla, CountsTestsAndAppendsByKind) {
