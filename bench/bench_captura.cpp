@@ -6,6 +6,7 @@
 #include "commands/sel_ventana.h"
 #include "commands/seleccion_estado.h"
 #include "commands/captura_punto.h"
+#include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "core/constructores.h"
 #include "core/estado.h"
@@ -104,7 +105,7 @@ void BM_Sel_Ventana_1M(benchmark::State& st) {
     dibujo(1000000, 10000);
     for (auto _ : st) {
         Sel_Anula();
-        Ventanas.X1 = 20000, Ventanas.Y1 = 20000, Ventanas.X2 = 60000, Ventanas.Y2 = 60000;
+        Inter.Ventana_Sel_X1 = 20000, Inter.Ventana_Sel_Y1 = 20000, Inter.Ventana_Sel_X2 = 60000, Inter.Ventana_Sel_Y2 = 60000;
         Sel_Ventana(QString());
         benchmark::DoNotOptimize(Seleccion.NSelPto);
     }

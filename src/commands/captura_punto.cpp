@@ -1,6 +1,7 @@
 #include "commands/captura_punto.h"
 
 #include "commands/interaccion.h"
+#include "commands/seleccion_ops.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_indices.h"
@@ -363,8 +364,7 @@ int32_t Pto_Cercano_Pol(double x, double y, int16_t marca) {
 // ---- Drawing aids ----
 
 void Cercano_Marca() {
-    Captura.Cruz_Visible = Captura.Forzar_Activo == -1 || Captura.Cursor_Activo != 0;
-    Sel_Marcas_Refresca();
+    Cruz_Muestra(Captura.Forzar_Activo == -1 || Captura.Cursor_Activo != 0);
 }
 
 void Orto_Cambia() {
@@ -458,14 +458,14 @@ void Captura_Orden_Termina() {
     Ventanas.Zoom_Pendiente = 0;
     Ventanas.Modo_Seleccion = 0;
     Seleccion.Pol_Bajo_Cursor = 0;
-    if (c.Cursor_Activo == -1) c.Cruz_Visible = true;
+    if (c.Cursor_Activo == -1) Cruz_Muestra(true);
     Sel_Marcas_Refresca();
 }
 
 void Pol_Marca_Cercana() {
     Captura.Texto_Marca = 0;
-    Captura.Puntero = 99;
-    Captura.Puntero_Imagen = 27;
+    Inter.Puntero = 99;
+    Inter.Puntero_Imagen = 27;
     Captura.Marca_Pol_Visible = true;
     Orto_Apaga();
     Cercano_Apaga();
@@ -473,7 +473,7 @@ void Pol_Marca_Cercana() {
 
 void Pto_Marca_Cercana() {
     Captura.Texto_Marca = 0;
-    Captura.Puntero = 1;
+    Inter.Puntero = 1;
     Captura.Marca_Pol_Visible = false;
     Orto_Apaga();
     Cercana_Cambia(-1);
@@ -481,8 +481,8 @@ void Pto_Marca_Cercana() {
 
 void Tex_Marca_Cercana() {
     Captura.Texto_Marca = -1;
-    Captura.Puntero = 99;
-    Captura.Puntero_Imagen = 32;
+    Inter.Puntero = 99;
+    Inter.Puntero_Imagen = 32;
     Captura.Marca_Pol_Visible = false;
     Orto_Apaga();
     Cercano_Apaga();

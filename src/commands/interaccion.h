@@ -117,9 +117,11 @@ struct Interaccion_Datos {
     int16_t Desplaza_Arrastre = 0;
     int32_t Desplaza_Puntero = 0, Desplaza_Puntero_Previo = 0;
     int16_t Vista3D_Mano = 0, Vista3D_Arrastre = 0, Vista3D_Movida = 0;
-    int32_t Puntero = 0;                   // mouse pointer of the drawing (0 default, 14 arrow+?)
+    int32_t Puntero = 0;                   // mouse pointer of the drawing (0 default, 1 arrow, 14 arrow+?, 99 custom)
+    int32_t Puntero_Imagen = 0;            // image of the custom pointer 99
 
-    // --- selection window
+    // --- selection window: its corners in world units (first press, cursor at the last move),
+    // which the window selection reads
     int16_t Ventana_Sel_Pendiente = 0;
     double Ventana_Sel_X1 = 0, Ventana_Sel_Y1 = 0, Ventana_Sel_X2 = 0, Ventana_Sel_Y2 = 0;
 

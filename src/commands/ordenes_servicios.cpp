@@ -53,9 +53,7 @@ void Seleccion_Modo_Entidades() {
     Sel_Modo_Entidades();
     // The right button then repeats the command with the selection made.
     Inter.Sel_Repite_Orden = -1;
-    Inter.Informa_Texto = Captura.Informa_Texto;
     Inter.Informa_Visible = true;
-    Inter.Puntero = Captura.Puntero;
 }
 void Seleccion_Anula() { Sel_Anula(); }
 

@@ -211,7 +211,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     // Cross-hair.
     if (I.Busca_Textos == -1 || Captura.Marca_Pol_Visible) {
         if (I.Busca_Textos == -1) Captura.Marca_Pol_Visible = false;
-        Cursor(0);
+        Cruz_Muestra(false);
     } else if (I.Sel_Repite_Orden != -1) {
         if (Captura.Forzar_Activo == 0 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(std::lround(X)), int32_t(std::lround(Y)));
         else if (Captura.Forzar_Activo == -1 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(px), int32_t(py));

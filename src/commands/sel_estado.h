@@ -58,18 +58,15 @@ struct Captura_Estado {
     // Drawing aids.
     int16_t Orto_Activo = 0, Forzar_Activo = 0, Texto_Marca = 0;
     int16_t Cursor_Activo = -1;            // cross-hair preference ("Cursor activado ")
-    bool Cruz_Visible = false;             // the cross-hair lines are shown
     bool Panel_Orto = false, Panel_Cercana = true, Panel_Reja = false, Panel_Forzar = false;
     bool Menu_Cercano_Marcado = false;     // check mark of the context-menu item "Cercano"
     bool Marca_Pol_Visible = false;        // the polyline pick mark shpPol
-    int Puntero = 0;                       // cursor of the drawing area: 0 default, 1 arrow, 99 custom
-    int Puntero_Imagen = 0;                // image of the custom cursor
 
     // Triangle picking.
     int32_t Tri_Senalado = -1;
     bool Tri_Marcas_Visibles = false;      // the marker lines of the triangle under the cursor
 
-    QString Informa_Texto;                 // the hover information label
+    // The prompt and the drawing's pointer are the engine's (Inter.Informa_Texto, Inter.Puntero).
     int16_t Enfoca_Modo = 0;               // last polyline locate: 0 locate, 1 modify
     QString Etiqueta_Estado3;              // status label 3
 };
@@ -82,7 +79,7 @@ struct Punto_XY {
 
 // The selection window, the rotated window, the selection mode and the zoom window.
 struct Ventanas_Estado {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // Ventana_Esquinas: first press, cursor at the last move
+    // The corners of the selection window are the engine's (Inter.Ventana_Sel_X1 ...).
     std::array<Punto_XY, 4> Esquinas_Girado{}; // corners of the rotated window, in order around it
     int16_t Modo_Seleccion = 0;            // -1 while a command waits for the user to select
     // Zoom window.

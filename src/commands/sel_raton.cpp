@@ -17,10 +17,6 @@ void Raton_Pol_Selecciona(int32_t pol) {
 }
 
 void Raton_Sel_Ventana() {
-    // The engine keeps the window's corners; the selection reads them from its own record.
-    const auto& I = Inter;
-    Ventanas.X1 = I.Ventana_Sel_X1, Ventanas.Y1 = I.Ventana_Sel_Y1;
-    Ventanas.X2 = I.Ventana_Sel_X2, Ventanas.Y2 = I.Ventana_Sel_Y2;
     Inter.Ventana_Sel.Visible = false;
     Sel_Ventana(QString());
     Seleccion_Marca();

@@ -4,6 +4,7 @@
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_listas.h"
+#include "commands/interaccion.h"
 #include "commands/sel_impacto.h"
 #include "commands/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
@@ -11,6 +12,7 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/limpieza.h"
+#include "core/proceso.h"
 #include "model/zona_vista.h"
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
@@ -222,8 +224,8 @@ void Selecciona_Puntos_Region(int32_t p, int16_t dentro) {
 }
 
 void Sel_Ventana(const QString& modo) {
-    const auto& v = Ventanas;
-    const double X1 = v.X1, Y1 = v.Y1, X2 = v.X2, Y2 = v.Y2;
+    const auto& v = Inter;
+    const double X1 = v.Ventana_Sel_X1, Y1 = v.Ventana_Sel_Y1, X2 = v.Ventana_Sel_X2, Y2 = v.Ventana_Sel_Y2;
     if (X1 == X2 && Y1 == Y2) return;
     const bool cruce = !(X1 < X2);
     const double xmin = std::min(X1, X2), xmax = std::max(X1, X2), ymin = std::min(Y1, Y2), ymax = std::max(Y1, Y2);
@@ -370,6 +372,7 @@ void Sel_Ventana_Girada(const QString& modo) {
     const Seleccion_Datos previa = Seleccion;
     const bool ok = Guarda_Procedimiento(
         [&] { return QStringLiteral("Ventana captura girada en ") + QString::number(paso); }, [&] {
+            const Proceso_En_Curso proceso(QStringLiteral("Captura Ventana Girada"));
             const Trabajo& w = W;
             auto& s = Seleccion;
             const Region r = region_girada(100);
@@ -439,10 +442,10 @@ void Sel_Ventana_Girada(const QString& modo) {
 }
 
 void Sel_Modo_Entidades() {
-    Captura.Puntero = 99;
-    Captura.Puntero_Imagen = 27;
-    Captura.Informa_Texto = QStringLiteral("Selecciona Entidades y pulsa ratón derecho para terminar.");
-    Cursor(0);
+    Inter.Puntero = 99;
+    Inter.Puntero_Imagen = 27;
+    Inter.Informa_Texto = QStringLiteral("Selecciona Entidades y pulsa ratón derecho para terminar.");
+    Cruz_Muestra(false);
     Ventanas.Modo_Seleccion = -1;
     Sel_Marcas_Refresca();
 }

@@ -1,5 +1,6 @@
 #include "commands/sel_zoom.h"
 
+#include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_ops.h"
@@ -38,7 +39,7 @@ void Ventana_Inicia(double x, double y) {
     auto& z = Ventanas;
     if (z.Zoom_Pendiente == 0) {
         z.Zoom_Cruz_Antes = Captura.Cursor_Activo == -1;
-        if (z.Zoom_Cruz_Antes) Cursor(0);
+        if (z.Zoom_Cruz_Antes) Cruz_Muestra(false);
         z.Zoom_X1 = z.Zoom_X2 = Sel_Papel_X(x);
         z.Zoom_Y1 = z.Zoom_Y2 = Sel_Papel_Y(y);
         z.Zoom_Pendiente = -1;
@@ -49,13 +50,13 @@ void Ventana_Inicia(double x, double y) {
     z.Zoom_X2 = Sel_Papel_X(x);
     z.Zoom_Y2 = Sel_Papel_Y(y);
     Ventana_Zoom();
-    if (z.Zoom_Cruz_Antes) Cursor(-1);
-    Captura.Puntero = z.Puntero_Guardado;
+    if (z.Zoom_Cruz_Antes) Cruz_Muestra(true);
+    Inter.Puntero = z.Puntero_Guardado;
 }
 
 void Ventana_Final(double x, double y) {
     auto& z = Ventanas;
-    Captura.Puntero = 1;
+    Inter.Puntero = 1;
     const auto& v = W.Vista_Estado;
     if (v.X0 != z.Zoom_Vista_X0 || v.Y0 != z.Zoom_Vista_Y0 || v.Escala != z.Zoom_Vista_Escala || z.Zoom_Redibujado != 0) {
         guarda_vista();
@@ -91,7 +92,7 @@ void Ventana_Zoom() {
         z.Vista_Cambiada = -1;
         Sel_Redibuja();
     }
-    Captura.Puntero = 0;
+    Inter.Puntero = 0;
 }
 
 } // namespace qlm

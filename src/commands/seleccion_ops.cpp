@@ -171,7 +171,15 @@ void Marca_seleccion_puntos_y_Pol(int32_t& contador) {
 
 void Cursor(int16_t estado) {
     Captura.Cursor_Activo = estado;
-    Captura.Cruz_Visible = estado != 0;
+    Cruz_Muestra(estado != 0);
+}
+
+void Cruz_Muestra(bool visible) {
+    // Lines never placed by a mouse move stay hidden: they would mark the picture's corner.
+    auto& h = Inter.Cruz_H;
+    auto& v = Inter.Cruz_V;
+    const bool colocada = h.X1 != h.X2 || v.Y1 != v.Y2;
+    h.Visible = v.Visible = visible && colocada;
     Sel_Marcas_Refresca();
 }
 

@@ -20,8 +20,12 @@ void Seleccion_Puntos_de_Pol();
 // Marks in PtoTxt, with the index each will have in a copy appended after the existing points,
 // the points a copy of the selection carries; adds their number to `contador`.
 void Marca_seleccion_puntos_y_Pol(int32_t& contador);
-// Shows (-1) or hides (0) the cross-hair lines and remembers the state.
+// The user's cross-hair switch: shows (-1) or hides (0) the cross-hair lines and keeps the
+// choice as the preference saved at exit.
 void Cursor(int16_t estado);
+// Shows or hides the cross-hair lines for the time of an operation (hover marks, selection and
+// zoom windows), leaving the user's preference as it is.
+void Cruz_Muestra(bool visible);
 
 // The selected points plus every vertex of the selected polylines, ascending.
 void Saca_S_pun_de_S_pol();

@@ -4,6 +4,7 @@
 #include "commands/iniciar.h"
 #include "commands/ordenes_estado.h"
 #include "commands/pasos.h"
+#include "commands/seleccion_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -288,4 +289,38 @@ TEST(Motor, PolilineaPorClics) {
     vertices_son(1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_EQ(W.Poli_Datos[1].Capa, 1);
     EXPECT_EQ(W.NPuntos, 4);
+}
+
+// The polyline pick mark hides the cross-hair only while it shows; the user's switch is what
+// the exit saves.
+TEST(Motor, LaMarcaDePolilineaOcultaLaCruzSinTocarLaPreferencia) {
+    Obra_Un_Dibujo();
+    Vista_Fija();
+    W.Ver_Flags.Polilineas_Ver = 1;
+    Captura.Cercano_Activo = -1;
+    Punto_crea(QStringLiteral("1"), 100, 100, 0, QString(), 1);
+    Punto_crea(QStringLiteral("2"), 300, 100, 0, QString(), 1);
+    Pol_crea_2_Vertices(1, 2, 1);
+    Raton_Mueve(0, 0, Pantalla_X(500), Pantalla_Y(500));
+    ASSERT_TRUE(Inter.Cruz_H.Visible);
+
+    Ejecuta_Orden(QStringLiteral("2242"));
+    ASSERT_TRUE(Captura.Marca_Pol_Visible);
+    Raton_Mueve(0, 0, Pantalla_X(200), Pantalla_Y(101));
+    EXPECT_FALSE(Inter.Cruz_H.Visible);
+    EXPECT_FALSE(Inter.Cruz_V.Visible);
+    EXPECT_EQ(Captura.Cursor_Activo, -1) << "the hover hides the lines, the preference stays";
+    Tecla(27);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    EXPECT_TRUE(Inter.Cruz_H.Visible && Inter.Cruz_V.Visible) << "the end of the command shows them again";
+
+    // The switch itself changes the preference: the end of a command leaves the lines off.
+    Cursor(0);
+    EXPECT_EQ(Captura.Cursor_Activo, 0);
+    EXPECT_FALSE(Inter.Cruz_H.Visible);
+    Ejecuta_Orden(QStringLiteral("2242"));
+    Tecla(27);
+    EXPECT_FALSE(Inter.Cruz_H.Visible);
+    Cursor(-1);
+    EXPECT_TRUE(Inter.Cruz_H.Visible);
 }

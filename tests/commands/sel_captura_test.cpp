@@ -1,5 +1,6 @@
 // The point snap, the selection-first snap and the snap switches.
 #include "commands/captura_punto.h"
+#include "commands/cruz_ventana.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_indices.h"
@@ -117,6 +118,7 @@ TEST(Sel_Captura, LaSeleccionVaPrimero) {
 
 TEST(Sel_Captura, InterruptoresDeAyudas) {
     Dibujo_Base();
+    Cursor_Ver(100, 100); // a mouse move placed the cross-hair
     Captura.Cursor_Activo = 0;
     const int16_t modo = Captura.Modo_Cercano;
     Panel_Aviso_Pulsado(QStringLiteral("Cercano"));
@@ -137,9 +139,9 @@ TEST(Sel_Captura, InterruptoresDeAyudas) {
     EXPECT_FALSE(Captura.Panel_Orto);
     EXPECT_EQ(Captura.Orto_Activo, 0);
     EXPECT_TRUE(Captura.Marca_Pol_Visible);
-    EXPECT_FALSE(Captura.Cruz_Visible) << "cross-hair preference off";
+    EXPECT_FALSE(Inter.Cruz_H.Visible) << "cross-hair preference off";
     Panel_Aviso_Pulsado(QStringLiteral("Forzar"));
-    EXPECT_TRUE(Captura.Cruz_Visible);
+    EXPECT_TRUE(Inter.Cruz_H.Visible && Inter.Cruz_V.Visible);
     Pto_Marca_Cercana();
     EXPECT_EQ(Captura.Modo_Cercano, -1);
     Tex_Marca_Cercana();

@@ -14,7 +14,7 @@ using namespace qlm::prueba;
 
 namespace {
 void ventana(double x1, double y1, double x2, double y2) {
-    Ventanas.X1 = x1, Ventanas.Y1 = y1, Ventanas.X2 = x2, Ventanas.Y2 = y2;
+    Inter.Ventana_Sel_X1 = x1, Inter.Ventana_Sel_Y1 = y1, Inter.Ventana_Sel_X2 = x2, Inter.Ventana_Sel_Y2 = y2;
     Sel_Ventana(QString());
 }
 std::vector<int32_t> lista(int32_t n, const Arreglo<int32_t>& l) {

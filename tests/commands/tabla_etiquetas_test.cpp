@@ -155,7 +155,7 @@ TEST(Iniciar, RecogidaVaciaNoTerminaLaOrdenPrevia) {
     Iniciar(QString(), QStringLiteral("Otra"), QStringLiteral("pun"), cancela, 0, QString(), QString());
     EXPECT_EQ(Inter.Pto1_Pendiente, 0);
     EXPECT_TRUE(Inter.Informa_Visible);
-    EXPECT_EQ(Inter.Puntero, 14);
+    EXPECT_EQ(Inter.Puntero, 1) << "the point pick's arrow follows the prompt's pointer";
 }
 
 TEST(Iniciar, UnErrorCancelaElArranque) {

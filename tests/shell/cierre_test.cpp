@@ -1,5 +1,6 @@
 #include "ajustes_limpios.h"
 #include "commands/ordenes_estado.h"
+#include "commands/seleccion_ops.h"
 #include "core/autoguardado.h"
 #include "core/constructores.h"
 #include "core/empaquetado.h"
@@ -155,4 +156,14 @@ TEST_F(Cierre, AnotherRunningCopysAutosaveAndMarkAreLeftAlone) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("autoguardado"));
     EXPECT_EQ(cerrado_bien(), QStringLiteral("-1"));
+}
+
+TEST_F(Cierre, TheCrossHairPreferenceSavedIsTheUsersSwitchNotATemporaryHide) {
+    trabajo_guardado();
+    Cruz_Muestra(false); // a hover mark hides the lines for a moment
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Cursor activado ", ""), QStringLiteral("True"));
+    Cursor(0);
+    EXPECT_FALSE(Cierre_Consulta(Cierre_Usuario));
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Cursor activado ", ""), QStringLiteral("False"));
 }
