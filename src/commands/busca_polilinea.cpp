@@ -5,9 +5,7 @@
 #include "commands/sel_impacto.h"
 #include "commands/sel_indices.h"
 #include "core/error_vb.h"
-#include "model/capas_actualiza.h"
 #include "model/elimina_polilinea.h"
-#include "shell/ventana.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "view/transformaciones.h"
@@ -196,15 +194,6 @@ void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg) {
 void Pol_Elimina_Orden(int32_t p) {
     Elimina_Polilinea(p);
     Sel_Redibuja();
-}
-
-void Polis_Editar() {
-    Guarda_Procedimiento(QStringLiteral("Polis_Editar"), [] {
-        Limpia_Polis();
-        Ventana().Editor_Polilineas_Abre();
-        CAPAS_ACTUALIZA(-1);
-        Sel_Redibuja();
-    });
 }
 
 void Pol_Juntas_Permuta() {

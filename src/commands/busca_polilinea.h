@@ -21,10 +21,6 @@ int32_t Polilinea_juntas(double x, double y);
 // Deletes polyline p (and its points) and redraws: the click of "BorraPolilinea_Y_puntos".
 void Pol_Elimina_Orden(int32_t p);
 
-// Polyline table editor (command 2243): the polyline and layer tables are handed to the editor,
-// then the layer counts and the picture are brought up to date.
-void Polis_Editar();
-
 // F5 among the candidates: the next one becomes the highlighted polyline.
 void Pol_Juntas_Permuta();
 

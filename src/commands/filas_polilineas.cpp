@@ -3,6 +3,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "commands/sel_polis_editar.h"
 #include "commands/interaccion.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

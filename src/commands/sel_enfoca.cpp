@@ -11,6 +11,8 @@
 #include "shell/ventana.h"
 #include "view/transformaciones.h"
 
+#include <cmath>
+
 namespace qlm {
 
 void Punto_Enfoca() {
@@ -69,6 +71,34 @@ void Enfoca_Marca(int32_t indice) {
     Ventana().Dibujo_Refresca();
 }
 
+bool EnfocaPto_EnfocaPunto(int32_t indice, const Enfoca_Punto& p) {
+    bool escrito = false;
+    Guarda_Procedimiento(QStringLiteral("EnfocaPto_EnfocaPunto"), [&] {
+        Trabajo& w = W;
+        QString fallo;
+        if (indice < 1 || indice > w.NPuntos || indice > w.PtoX.Limite_Superior())
+            fallo = QStringLiteral("No existe el punto %1").arg(indice);
+        else if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            fallo = QStringLiteral("Coordenada no válida en el punto %1").arg(indice);
+        else if (p.capa < 1 || p.capa > w.NCapas || p.capa > w.Capa_Datos.Limite_Superior() || p.capa > 32767)
+            fallo = QStringLiteral("No existe la capa %1 (punto %2)").arg(p.capa).arg(indice);
+        if (!fallo.isEmpty()) {
+            MsgBox(fallo + QStringLiteral(".\nNo se ha cambiado nada."), msg::Exclamacion,
+                   QStringLiteral("Enfocar puntos:"));
+            return;
+        }
+        w.PtoX[indice] = p.x;
+        w.PtoY[indice] = p.y;
+        w.PtoZ[indice] = p.z;
+        w.PtoNum[indice] = p.numero;
+        w.PtoCod[indice] = p.codigo;
+        w.PtoCapa[indice] = int16_t(p.capa);
+        escrito = true;
+        Enfoca_Muestra_Punto(indice);
+    });
+    return escrito;
+}
+
 void EnfocaPto_EnfocaPuntito(int32_t indice) { Enfoca_Muestra_Punto(indice); }
 
 void EnfocaPto_Zoom(int16_t acercar, int32_t indice) {
@@ -113,6 +143,13 @@ void EnfocaPol_EnfocaPol(int32_t punto, int32_t pol, const std::vector<int32_t>&
 void EnfocaPol_Zoom(int16_t acercar, int32_t punto, int32_t pol) {
     EnfocaPto_Zoom(acercar, punto);
     Polilinea_Senala(pol, 4, 0);
+}
+
+bool EnfocaPol_Punto_Edita(int32_t pol, int32_t punto, const Enfoca_Punto& p) {
+    if (Captura.Enfoca_Modo != 1) return false;
+    const bool escrito = EnfocaPto_EnfocaPunto(punto, p);
+    if (escrito) Polilinea_Senala(pol, 4, 0);
+    return escrito;
 }
 
 } // namespace qlm

@@ -141,6 +141,15 @@ bool Dialogos_Guion::Editor_Dibujos(Tabla_Dibujos& t) {
     return edita(t);
 }
 
+bool Dialogos_Guion::Editor_Polilineas(Tabla_Polilineas& t) {
+    mostrados.push_back({QStringLiteral("polilineas"), QString(), QString(), 0});
+    tablas_polilineas.push_back(t);
+    if (ediciones_polilineas.empty()) return true;
+    auto edita = std::move(ediciones_polilineas.front());
+    ediciones_polilineas.pop_front();
+    return edita(t);
+}
+
 bool Dialogos_Guion::Impresora() {
     mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
     return false;

@@ -5,6 +5,7 @@
 
 #include "platform/dialogo_propiedades.h"
 #include "platform/tabla_dibujos.h"
+#include "platform/tabla_polilineas.h"
 #include "platform/tabla_puntos.h"
 
 #include <QString>
@@ -104,6 +105,10 @@ public:
 
     // The drawings editor: the rows may be renamed and removed; false when cancelled.
     virtual bool Editor_Dibujos(Tabla_Dibujos&) { return false; }
+
+    // The polyline table editor: shows the polylines and the layers, may change them; false
+    // when cancelled (the tables are then as given).
+    virtual bool Editor_Polilineas(Tabla_Polilineas&) { return false; }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -163,6 +168,11 @@ public:
     std::deque<std::function<bool(Tabla_Dibujos&)>> ediciones_dibujos;
     std::vector<Tabla_Dibujos> tablas_dibujos;
     bool Editor_Dibujos(Tabla_Dibujos& t) override;
+
+    // Polyline table editor: as the point table editor.
+    std::deque<std::function<bool(Tabla_Polilineas&)>> ediciones_polilineas;
+    std::vector<Tabla_Polilineas> tablas_polilineas;
+    bool Editor_Polilineas(Tabla_Polilineas& t) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -119,6 +119,7 @@ bool Dialogos_Qt::Propiedades(Formulario_Propiedades& f) { return Propiedades_Qt
 QString Dialogos_Qt::Elige_Obra(const Peticion_Obra& p) { return Visor_Obras_Muestra(p); }
 bool Dialogos_Qt::Editor_Puntos(Tabla_Puntos& t) { return Editor_Puntos_Muestra(t); }
 bool Dialogos_Qt::Editor_Dibujos(Tabla_Dibujos& t) { return Editor_Dibujos_Muestra(t); }
+bool Dialogos_Qt::Editor_Polilineas(Tabla_Polilineas& t) { return Editor_Polilineas_Muestra(t); }
 
 } // namespace qlm
 

@@ -19,6 +19,7 @@ public:
     int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
     bool Editor_Puntos(Tabla_Puntos& t) override;
     bool Editor_Dibujos(Tabla_Dibujos& t) override;
+    bool Editor_Polilineas(Tabla_Polilineas& t) override;
 };
 
 } // namespace qlm

@@ -1,5 +1,7 @@
 #include "platform/tabla_puntos.h"
 
+#include "platform/numero_tecleado.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,13 +23,7 @@ namespace {
 
 enum Columna { Numero, X, Y, Z, Codigo, Capa, Longitud, Latitud, Columnas };
 
-// A number typed with a decimal point or a decimal comma; none for anything else.
-std::optional<double> numero(const QString& texto) {
-    bool ok = false;
-    const double v = QString(texto).replace(u',', u'.').trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> numero(const QString& texto) { return Numero_Tecleado(texto); }
 
 QString con_decimales(double v, int decimales) { return QString::number(v, 'f', decimales); }
 

@@ -141,7 +141,6 @@ public:
     void Propiedades_Texto(const QString& texto);
     void Localizador_Puntos_Abre() override;
     void Localizador_Polilineas_Abre(int32_t pol, int16_t modo) override;
-    void Editor_Polilineas_Abre() override;
     void Menu_Raton_Muestra(double x, double y) override;
     QDialog *EnfocaPto = nullptr, *EnfocaPol = nullptr; // the running point and polyline locators
 

@@ -7,6 +7,8 @@
 #include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
 #include "core/estado.h"
+#include "platform/dialogos.h"
+#include "platform/numero_tecleado.h"
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
@@ -23,25 +25,46 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 namespace qlm {
 
 namespace {
 
-// A read-only table whose cells are read from the work when shown, so a survey of a million
-// points opens at once.
+// A table whose cells are read from the work when shown, so a survey of a million points opens
+// at once. With a writer, the cells of columns 1 and up can be edited: the writer gets the row,
+// the column and the typed text, and says whether it took it.
 class Modelo_Tabla : public QAbstractTableModel {
 public:
+    using Escritor = std::function<bool(int fila, int columna, const QString& texto)>;
     Modelo_Tabla(QStringList columnas, std::function<int()> filas, std::function<QString(int, int)> celda,
-                 QObject* padre)
+                 QObject* padre, Escritor escribe = {})
         : QAbstractTableModel(padre), columnas_(std::move(columnas)), filas_(std::move(filas)),
-          celda_(std::move(celda)) {}
+          celda_(std::move(celda)), escribe_(std::move(escribe)) {}
     int rowCount(const QModelIndex& p) const override { return p.isValid() ? 0 : std::max(filas_(), 0); }
     int columnCount(const QModelIndex& p) const override { return p.isValid() ? 0 : int(columnas_.size()); }
     QVariant data(const QModelIndex& i, int rol) const override {
-        if (rol != Qt::DisplayRole || !i.isValid()) return {};
+        if ((rol != Qt::DisplayRole && rol != Qt::EditRole) || !i.isValid()) return {};
         return celda_(i.row(), i.column());
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (escribe_ && i.isValid() && i.column() >= 1) f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& valor, int rol) override {
+        if (!escribe_ || rol != Qt::EditRole || !i.isValid() || i.column() < 1) return false;
+        if (!escribe_(i.row(), i.column(), valor.toString())) return false;
+        // A point edited may be a vertex shown on other rows too.
+        emit dataChanged(index(0, 0), index(std::max(rowCount({}) - 1, 0), columnCount({}) - 1));
+        return true;
+    }
+    void Refresca() {
+        beginResetModel();
+        endResetModel();
     }
     QVariant headerData(int s, Qt::Orientation o, int rol) const override {
         if (rol != Qt::DisplayRole) return {};
@@ -53,6 +76,7 @@ private:
     QStringList columnas_;
     std::function<int()> filas_;
     std::function<QString(int, int)> celda_;
+    Escritor escribe_;
 };
 
 QString num(double v) { return QString::number(v, 'f', 3); }
@@ -82,10 +106,49 @@ const QStringList Columnas_Punto = {QStringLiteral("Nº"), QStringLiteral("Nombr
                                     QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("Código"),
                                     QStringLiteral("Capa")};
 
+// Point i with the cell of column `columna` replaced by the typed text; none, after a message,
+// when a coordinate is not a number or the layer named does not exist.
+std::optional<Enfoca_Punto> punto_editado(int32_t i, int columna, const QString& texto) {
+    const Trabajo& w = W;
+    const int32_t tope = std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior(),
+                                   w.PtoNum.Limite_Superior(), w.PtoCod.Limite_Superior(), w.PtoCapa.Limite_Superior()});
+    if (i < 1 || i > w.NPuntos || i > tope) return std::nullopt;
+    Enfoca_Punto p{w.PtoNum[i], w.PtoCod[i], w.PtoX[i], w.PtoY[i], w.PtoZ[i], w.PtoCapa[i]};
+    const QString t = texto.trimmed();
+    const auto avisa = [](const QString& m) {
+        MsgBox(m + QStringLiteral(".\nNo se ha cambiado nada."), msg::Exclamacion, QStringLiteral("Enfocar puntos:"));
+        return std::nullopt;
+    };
+    switch (columna) {
+    case 1: p.numero = t; break;
+    case 2:
+    case 3:
+    case 4: {
+        const auto v = Numero_Tecleado(t);
+        if (!v) return avisa(QStringLiteral("\"%1\" no es una coordenada válida").arg(t));
+        (columna == 2 ? p.x : columna == 3 ? p.y : p.z) = *v;
+        break;
+    }
+    case 5: p.codigo = texto; break;
+    case 6: {
+        int32_t k = 0;
+        for (int32_t c = 1; c <= w.NCapas && c <= w.Capa_Datos.Limite_Superior() && k == 0; ++c)
+            if (w.Capa_Datos[c].Nombre == t) k = c;
+        if (k == 0) return avisa(QStringLiteral("No existe la capa \"%1\"").arg(t));
+        p.capa = k;
+        break;
+    }
+    default: return std::nullopt;
+    }
+    return p;
+}
+
 // A locator window: a table, zoom buttons and a close button; the chosen row is reported.
-QDialog* localizador(QWidget* padre, const QString& titulo, Modelo_Tabla* (*modelo)(QObject*, int32_t),
-                     int32_t dato, std::function<void(int)> elige, std::function<void(bool, int)> zoom,
-                     std::function<void()> cierra) {
+// `extra`, when given, adds its buttons beside the zoom buttons.
+QDialog* localizador(QWidget* padre, const QString& titulo, std::function<Modelo_Tabla*(QObject*)> modelo,
+                     std::function<void(int)> elige, std::function<void(bool, int)> zoom,
+                     std::function<void()> cierra,
+                     std::function<void(QDialog*, QHBoxLayout*, QTableView*)> extra = {}) {
     auto* d = new QDialog(padre);
     d->setObjectName(QStringLiteral("Localizador"));
     d->setWindowTitle(titulo);
@@ -93,17 +156,19 @@ QDialog* localizador(QWidget* padre, const QString& titulo, Modelo_Tabla* (*mode
     auto* lay = new QVBoxLayout(d);
     auto* tabla = new QTableView(d);
     tabla->setObjectName(QStringLiteral("Tabla"));
-    tabla->setModel(modelo(tabla, dato));
+    tabla->setModel(modelo(tabla));
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tabla->verticalHeader()->setDefaultSectionSize(18);
     lay->addWidget(tabla);
     auto* botones = new QHBoxLayout;
     auto* acercar = new QPushButton(QStringLiteral("Acercar"), d);
     auto* alejar = new QPushButton(QStringLiteral("Alejar"), d);
     auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), d);
-    botones->addWidget(acercar), botones->addWidget(alejar), botones->addStretch(), botones->addWidget(cerrar);
+    botones->addWidget(acercar), botones->addWidget(alejar);
+    if (extra) extra(d, botones, tabla);
+    botones->addStretch(), botones->addWidget(cerrar);
     lay->addLayout(botones);
     const auto fila = [tabla] { return tabla->currentIndex().isValid() ? tabla->currentIndex().row() : -1; };
     QObject::connect(tabla->selectionModel(), &QItemSelectionModel::currentRowChanged, d,
@@ -116,13 +181,20 @@ QDialog* localizador(QWidget* padre, const QString& titulo, Modelo_Tabla* (*mode
     return d;
 }
 
-Modelo_Tabla* modelo_puntos(QObject* padre, int32_t) {
+// The points; an edited cell is written back through the locator's confirmation.
+Modelo_Tabla* modelo_puntos(QObject* padre) {
     return new Modelo_Tabla(Columnas_Punto, [] { return int(W.NPuntos); },
-                            [](int f, int c) { return celda_punto(f + 1, c); }, padre);
+                            [](int f, int c) { return celda_punto(f + 1, c); }, padre,
+                            [](int f, int c, const QString& texto) {
+                                const auto p = punto_editado(f + 1, c, texto);
+                                return p && EnfocaPto_EnfocaPunto(f + 1, *p);
+                            });
 }
 
-// The vertices of polyline `pol`, as points.
-Modelo_Tabla* modelo_vertices(QObject* padre, int32_t pol) {
+int32_t vertice_de(int32_t pol, int fila);
+
+// The vertices of polyline `pol`, as points; in modify mode their points can be edited.
+Modelo_Tabla* modelo_vertices(QObject* padre, int32_t pol, bool modifica) {
     const auto vertice = [pol](int f) -> int32_t {
         const Trabajo& w = W;
         if (pol < 1 || pol > w.NPol || pol > w.Poli_Datos.Limite_Superior()) return 0;
@@ -135,7 +207,13 @@ Modelo_Tabla* modelo_vertices(QObject* padre, int32_t pol) {
                                 if (pol < 1 || pol > w.NPol || pol > w.Poli_Datos.Limite_Superior()) return 0;
                                 return int(w.Poli_Datos[pol].NVertices);
                             },
-                            [vertice](int f, int c) { return celda_punto(vertice(f), c); }, padre);
+                            [vertice](int f, int c) { return celda_punto(vertice(f), c); }, padre,
+                            modifica ? Modelo_Tabla::Escritor([pol](int f, int c, const QString& texto) {
+                                const int32_t v = vertice_de(pol, f);
+                                const auto p = punto_editado(v, c, texto);
+                                return p && EnfocaPol_Punto_Edita(pol, v, *p);
+                            })
+                                     : Modelo_Tabla::Escritor());
 }
 
 int32_t vertice_de(int32_t pol, int fila) {
@@ -201,7 +279,7 @@ void F_qlm::Propiedades_Texto(const QString& texto) {
 void F_qlm::Localizador_Puntos_Abre() {
     if (EnfocaPto) EnfocaPto->close();
     EnfocaPto = localizador(
-        this, QStringLiteral("Enfocar puntos"), modelo_puntos, 0, [](int f) { EnfocaPto_EnfocaPuntito(f + 1); },
+        this, QStringLiteral("Enfocar puntos"), modelo_puntos, [](int f) { EnfocaPto_EnfocaPuntito(f + 1); },
         [](bool acercar, int f) { EnfocaPto_Zoom(acercar ? -1 : 0, f + 1); },
         [this] {
             EnfocaPto = nullptr;
@@ -210,10 +288,34 @@ void F_qlm::Localizador_Puntos_Abre() {
     EnfocaPto->show();
 }
 
-void F_qlm::Localizador_Polilineas_Abre(int32_t pol, int16_t) {
+void F_qlm::Localizador_Polilineas_Abre(int32_t pol, int16_t modo) {
     if (EnfocaPol) EnfocaPol->close();
+    const bool modifica = modo == 1;
+    // In modify mode a vertex can be taken out of the polyline (never below two).
+    const auto quitar = [pol](QDialog* d, QHBoxLayout* botones, QTableView* tabla) {
+        auto* b = new QPushButton(QStringLiteral("Quitar vértice"), d);
+        b->setObjectName(QStringLiteral("Quitar_Vertice"));
+        botones->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, d, [pol, tabla] {
+            const int fila = tabla->currentIndex().isValid() ? tabla->currentIndex().row() : -1;
+            const Trabajo& w = W;
+            if (fila < 0 || pol < 1 || pol > w.NPol || pol > w.Poli_Datos.Limite_Superior()) return;
+            const auto& p = w.Poli_Datos[pol];
+            std::vector<int32_t> vertices{0};
+            for (int32_t k = 1; k <= p.NVertices && k <= p.Vertices.Limite_Superior(); ++k)
+                if (k != fila + 1) vertices.push_back(p.Vertices[k]);
+            if (vertices.size() < 3) {
+                MsgBox(QStringLiteral("Una polilínea necesita al menos dos vértices"), msg::Exclamacion,
+                       QStringLiteral("Enfocar Polilinea:"));
+                return;
+            }
+            EnfocaPol_EnfocaPol(0, pol, vertices);
+            static_cast<Modelo_Tabla*>(tabla->model())->Refresca();
+        });
+    };
     EnfocaPol = localizador(
-        this, QStringLiteral("Enfocar Polilinea: %1").arg(pol), modelo_vertices, pol,
+        this, QStringLiteral("Enfocar Polilinea: %1").arg(pol),
+        [pol, modifica](QObject* padre) { return modelo_vertices(padre, pol, modifica); },
         [pol](int f) {
             if (const int32_t v = vertice_de(pol, f)) {
                 EnfocaPto_EnfocaPuntito(v);
@@ -224,42 +326,9 @@ void F_qlm::Localizador_Polilineas_Abre(int32_t pol, int16_t) {
         [this] {
             EnfocaPol = nullptr;
             EnfocaPto_CancelarEnfoca();
-        });
-    EnfocaPol->show();
-}
-
-void F_qlm::Editor_Polilineas_Abre() {
-    QDialog d(this);
-    d.setObjectName(QStringLiteral("Editor_Polilineas"));
-    d.setWindowTitle(QStringLiteral("Polilíneas"));
-    auto* lay = new QVBoxLayout(&d);
-    auto* tabla = new QTableView(&d);
-    tabla->setModel(new Modelo_Tabla(
-        {QStringLiteral("Nº"), QStringLiteral("Tipo"), QStringLiteral("Vértices"), QStringLiteral("Capa"),
-         QStringLiteral("Color")},
-        [] { return int(W.NPol); },
-        [](int f, int c) -> QString {
-            const Trabajo& w = W;
-            const int32_t i = f + 1;
-            if (i > w.Poli_Datos.Limite_Superior()) return {};
-            const auto& p = w.Poli_Datos[i];
-            switch (c) {
-            case 0: return QString::number(i);
-            case 1: return p.Vertices.Limite_Superior() >= 0 ? QString::number(p.Vertices[0]) : QString();
-            case 2: return QString::number(p.NVertices);
-            case 3: return nombre_capa(p.Capa);
-            case 4: return p.Color > 0 ? QString::number(p.Color) : QStringLiteral("Capa");
-            }
-            return {};
         },
-        tabla));
-    tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lay->addWidget(tabla);
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &d);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    lay->addWidget(botones);
-    d.resize(480, 420);
-    d.exec();
+        modifica ? std::function<void(QDialog*, QHBoxLayout*, QTableView*)>(quitar) : nullptr);
+    EnfocaPol->show();
 }
 
 void F_qlm::Menu_Raton_Muestra(double x, double y) {
@@ -272,6 +341,8 @@ void F_qlm::Menu_Raton_Muestra(double x, double y) {
     m.addAction(QStringLiteral("Copiar y Pegar selección en un Dibujo nuevo"), [] { mn_copia_y_Pega_sel_Click(); })
         ->setEnabled(hay);
     m.addAction(QStringLiteral("Pegar con Cooodenadas Originales "), [] { mn_pegar_sel_Click(); })->setEnabled(pegable);
+    m.addAction(QStringLiteral("Pegar con Cooodenadas Originales creando un dibujo nuevo"), [] { mn_pegar_sel_nueco_Click(); })
+        ->setEnabled(Copia.Sel_Copiada == -1);
     m.exec(draw ? draw->mapToGlobal(QPoint(int(x), int(y))) : QCursor::pos());
 }
 

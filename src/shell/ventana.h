@@ -69,8 +69,6 @@ public:
     // The point and polyline locators.
     virtual void Localizador_Puntos_Abre() {}
     virtual void Localizador_Polilineas_Abre(int32_t, int16_t) {}
-    // The polyline table editor over the polyline and layer tables; returns when it is closed.
-    virtual void Editor_Polilineas_Abre() {}
     // A keyed panel of the status bar ("Dato", "Reja", ...; "LabXYZ0".."LabXYZ3" are the four
     // status labels).
     virtual void Panel_Texto_Pon(const QString& /*clave*/, const QString& /*texto*/) {}

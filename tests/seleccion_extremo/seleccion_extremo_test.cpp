@@ -15,12 +15,14 @@
 #include "view/transformaciones.h"
 
 #include "shell/ventana_abierta.h"
+#include "prueba_util.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTableView>
 #include <QTimer>
@@ -185,9 +187,53 @@ TEST_F(Seleccion_Extremo, ElLocalizadorDePuntosLlevaLaVistaAlPuntoElegido) {
     EXPECT_DOUBLE_EQ(v.Escala, 0.1);
     EXPECT_LT(v.X0, 5000);
     EXPECT_GT(v.X0 + v.Ancho_Pantalla * v.Escala, 5000);
+
+    // Cells are edited in place; a bad value is refused with a message and changes nothing.
+    QAbstractItemModel* m = tabla->model();
+    EXPECT_TRUE(m->setData(m->index(1, 2), QStringLiteral("12,5")));
+    EXPECT_EQ(W.PtoX[2], 12.5);
+    EXPECT_TRUE(m->setData(m->index(1, 1), QStringLiteral("P2")));
+    EXPECT_EQ(W.PtoNum[2], QStringLiteral("P2"));
+    EXPECT_FALSE(m->setData(m->index(1, 3), QStringLiteral("doce")));
+    EXPECT_FALSE(m->setData(m->index(1, 6), QStringLiteral("Ninguna")));
+    EXPECT_EQ(W.PtoY[2], 20);
+    EXPECT_EQ(W.PtoCapa[2], 1);
+    EXPECT_EQ(prueba::Guion().Textos().size(), 2);
+    EXPECT_EQ(m->index(1, 2).data().toString(), QStringLiteral("12.500"));
     f.EnfocaPto->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.EnfocaPto, nullptr);
+}
+
+TEST_F(Seleccion_Extremo, ElLocalizadorDePolilineasEditaSoloAlModificar) {
+    // Locate mode: the vertices are shown, not edited.
+    Ejecuta_Orden(QStringLiteral("2242"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Polilineas_Enfoca"));
+    mueve(15.1, 30);
+    clic(15.1, 35);
+    ASSERT_NE(f.EnfocaPol, nullptr);
+    auto* tabla = f.EnfocaPol->findChild<QTableView*>(QStringLiteral("Tabla"));
+    ASSERT_NE(tabla, nullptr);
+    EXPECT_FALSE(tabla->model()->setData(tabla->model()->index(0, 2), QStringLiteral("16")));
+    EXPECT_EQ(f.EnfocaPol->findChild<QPushButton*>(QStringLiteral("Quitar_Vertice")), nullptr);
+    f.EnfocaPol->close();
+    QCoreApplication::processEvents();
+
+    // Modify mode: a vertex's point is written back; the last two vertices cannot be taken out.
+    Ejecuta_Orden(QStringLiteral("2241"));
+    mueve(15.1, 30);
+    clic(15.1, 35);
+    ASSERT_NE(f.EnfocaPol, nullptr);
+    tabla = f.EnfocaPol->findChild<QTableView*>(QStringLiteral("Tabla"));
+    EXPECT_TRUE(tabla->model()->setData(tabla->model()->index(0, 2), QStringLiteral("16")));
+    EXPECT_EQ(W.PtoX[4], 16);
+    auto* quitar = f.EnfocaPol->findChild<QPushButton*>(QStringLiteral("Quitar_Vertice"));
+    ASSERT_NE(quitar, nullptr);
+    tabla->setCurrentIndex(tabla->model()->index(0, 0));
+    quitar->click();
+    EXPECT_EQ(W.Poli_Datos[1].NVertices, 2);
+    EXPECT_EQ(prueba::Guion().Textos().size(), 1);
+    f.EnfocaPol->close();
 }
 
 TEST_F(Seleccion_Extremo, LaPolilineaBajoElCursorSeTomaConElClicYConF5F7) {
