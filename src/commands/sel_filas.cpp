@@ -1,5 +1,7 @@
 // The commands on the selection: their rows in the command chain (move, copy, turn, mirror and
-// delete the selection) and what their clicks do in the mouse engine.
+// delete the selection; delete a terrain triangle or flip its diagonal) and what their clicks do
+// in the mouse engine.
+#include "commands/busca_triangulo.h"
 #include "commands/captura_punto.h"
 #include "commands/filas.h"
 #include "commands/interaccion.h"
@@ -57,6 +59,12 @@ void Filas_Seleccion(Tabla_Filas& t) {
         Orden_Borrar();
         Vista_Dibuja();
     });
+    // The terrain triangle under the cursor: flip its diagonal, delete the one containing the
+    // cursor, or delete the one whose middle is nearest.
+    const QString mdt = L("Mdt");
+    Fila_Iniciar(t, {L("2652")}, mdt, L("Tri_Permutar"), mdt, L("1"), QString());
+    Fila_Iniciar(t, {L("2622")}, mdt, L("BorraTriUno"), mdt, L("1"), QString());
+    Fila_Iniciar(t, {L("2623")}, mdt, L("BorraTriUnoSel"), mdt, L("1"), QString());
 }
 
 void Pasos_Seleccion(Pasos_Tablas& p) {
@@ -114,6 +122,13 @@ void Pasos_Seleccion(Pasos_Tablas& p) {
             Vista_Dibuja();
         };
     };
+    // Terrain triangles: every move marks the triangle under the cursor, the click acts on it;
+    // the command stays armed for the next one.
+    p.Previa_B.Pon({L("BorraTriUno")}, [](Paso_Clic& c) { Tri_Cercano(c.X, c.Y, -1, -1, 0); });
+    p.Previa_B.Pon({L("BorraTriUnoSel")}, [](Paso_Clic& c) { Tri_Cercano(c.X, c.Y, 0, -1, 0); });
+    p.Cadena.Pon({L("BorraTriUno")}, [](Paso_Clic& c) { Tri_Cercano(c.X, c.Y, -1, -1, -1); });
+    p.Cadena.Pon({L("BorraTriUnoSel")}, [](Paso_Clic& c) { Tri_Cercano(c.X, c.Y, 0, -1, -1); });
+    p.Cadena.Pon({L("Tri_Permutar")}, [](Paso_Clic& c) { Tri_Permuta_Diagonal(c.X, c.Y); });
     p.Cadena.Pon({L("seleccion_SimetrXX")}, espejo_linea("X"));
     p.Cadena.Pon({L("seleccion_SimetrYY")}, espejo_linea("Y"));
     p.Cadena.Pon({L("seleccion_SimetrXP")}, espejo_linea("XP"));

@@ -1,4 +1,5 @@
 // The triangle picker, its deletion and the diagonal flip; the contour under the cursor.
+#include "arnes.h"
 #include "commands/busca_triangulo.h"
 #include "commands/sel_estado.h"
 #include "sel_fixture.h"
@@ -58,4 +59,29 @@ TEST(Sel_Triangulo, CurvaPorVentanaDeCota) {
     W.Ver_Flags.Terreno.Equidistancia_Finas = 0;
     Curva_Cercana_Cota(5, 1, i, 101);
     EXPECT_EQ(i, 0);
+}
+
+// The commands reach the picker: each move marks the triangle under the cursor, the click
+// deletes it or flips the diagonal, and the command stays armed.
+TEST(Sel_Triangulo, OrdenesDeBorrarYPermutarPorClics) {
+    Obra_Un_Dibujo();
+    Dibujo_Base();
+    const int32_t p = Punto(100, 100), q = Punto(200, 100), r = Punto(150, 200), s = Punto(150, 0);
+    Triangulos({{p, q, r}, {q, p, s}});
+    Ejecuta_Orden(QStringLiteral("2622"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("BorraTriUno"));
+    Raton_Mueve(0, 0, Pantalla_X(150), Pantalla_Y(50));
+    EXPECT_EQ(Captura.Tri_Senalado, 1);
+    Clic(150, 150);
+    EXPECT_EQ(W.NTri, 0);
+    EXPECT_EQ(W.Tri3[0], s) << "the triangle left is the one below";
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("BorraTriUno"));
+    Tecla(27);
+
+    Triangulos({{p, q, r}, {q, p, s}});
+    Ejecuta_Orden(QStringLiteral("2652"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Tri_Permutar"));
+    Clic(150, 100);
+    EXPECT_EQ((std::array<int32_t, 3>{W.Tri1[0], W.Tri2[0], W.Tri3[0]}), (std::array<int32_t, 3>{p, r, s}));
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Tri_Permutar"));
 }
