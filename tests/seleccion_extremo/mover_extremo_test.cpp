@@ -106,7 +106,7 @@ TEST_F(Mover_Extremo, MoverLaSeleccionMuestraLaVistaPreviaAntesDelClic) {
     EXPECT_GT(pintados(30, 35), 0);
     EXPECT_NEAR(W.PtoX[1], 10, 1e-9) << "the preview moves nothing";
     mueve(51, 55);                         // the previous preview goes with the clean copy
-    EXPECT_EQ(pintados(20, 35, 0), 0);
+    EXPECT_EQ(pintados(20, 35), 0);
     EXPECT_GT(pintados(21, 35), 0);
     clic(50, 55);
     EXPECT_NEAR(W.PtoX[1], 20, 1e-6);
@@ -122,6 +122,26 @@ TEST_F(Mover_Extremo, MoverLaSeleccionMuestraLaVistaPreviaAntesDelClic) {
     EXPECT_GT(pintados(20, 40), 0);
     EXPECT_GT(pintados(20, 35), 0) << "the copy holds the panned picture";
     EXPECT_EQ(pintados(10, 35), 0) << "where point 1 sat on the screen before the pan";
+}
+
+TEST_F(Mover_Extremo, GirarLaSeleccionMuestraCadaPasoSobreLaCopiaLimpia) {
+    clic(5, 17);
+    mueve(25, 23);
+    clic(25, 23);
+    ASSERT_EQ(Seleccion.NSelPto, 2);       // points 1 and 2
+
+    Ejecuta_Orden(QStringLiteral("3014"));
+    clic(10, 20);                          // the centre: point 1
+    clic(20, 20);                          // the reference: point 2
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("seleccion_girar1"));
+    mueve(10, 30);                         // a quarter turn: point 2 shown above the centre
+    EXPECT_GT(pintados(10, 30), 0);
+    mueve(10, 10);                         // half a turn on: the previous step is gone
+    EXPECT_EQ(pintados(10, 30), 0);
+    EXPECT_GT(pintados(10, 10), 0);
+    clic(10, 10);
+    EXPECT_NEAR(W.PtoX[2], 10, 1e-6);
+    EXPECT_NEAR(W.PtoY[2], 10, 1e-6);
 }
 
 TEST_F(Mover_Extremo, TrianguloPorTresClicsYDeshacer) {
