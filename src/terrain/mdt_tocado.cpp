@@ -3,6 +3,7 @@
 #include "commands/sel_impacto.h"
 #include "commands/sel_indices.h"
 #include "core/estado.h"
+#include "terrain/mdt_estado.h"
 
 #include <algorithm>
 
@@ -27,6 +28,14 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
     const Trabajo& w = W;
     const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     if (n < 0) return -1;
+    // A mouse move asked the hover search to give way.
+    if (MDT_Estado.Busqueda_Interrumpida == 1) return -1;
+    // Position 0 of the point arrays is the scratch point: it holds the query.
+    Trabajo& e = W;
+    if (e.PtoX.Limite_Superior() >= 0 && e.PtoY.Limite_Superior() >= 0) {
+        e.PtoX[0] = x;
+        e.PtoY[0] = y;
+    }
     if (n >= Umbral_Indice) {
         Cache_Triangulos& c = Triangulos_Indice();
         if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
@@ -38,6 +47,45 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
     for (int32_t t = std::max(inicio, 0); t <= n; ++t)
         if (contiene(t, x, y)) return t;
     return -1;
+}
+
+} // namespace qlm
+
+#include "core/z_interpola.h"
+
+namespace qlm {
+
+int16_t Punto_en_Triangulo0(int32_t a, int32_t b, int32_t c) {
+    const Trabajo& w = W;
+    const int32_t ub = std::min(w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior());
+    if (a < 0 || b < 0 || c < 0 || a > ub || b > ub || c > ub) return 0;
+    const double v = (w.PtoX[c] - w.PtoX[b]) * (w.PtoY[a] - w.PtoY[b]) - (w.PtoX[a] - w.PtoX[b]) * (w.PtoY[c] - w.PtoY[b]);
+    return v > 0 ? -1 : v < 0 ? 1 : 0;
+}
+
+bool Punto_en_Triangulo(int32_t p, int32_t a, int32_t b, int32_t c) {
+    // Inside or on a side: never on the far side of any of the three directed sides. A point on
+    // the line through a side but beyond its ends is outside.
+    const int16_t s1 = Punto_en_Triangulo0(p, a, b), s2 = Punto_en_Triangulo0(p, b, c), s3 = Punto_en_Triangulo0(p, c, a);
+    const bool neg = s1 < 0 || s2 < 0 || s3 < 0, pos = s1 > 0 || s2 > 0 || s3 > 0;
+    if (neg && pos) return false;
+    if (neg || pos) return true;
+    // All three zero: a triangle without area; inside only within its box.
+    const Trabajo& w = W;
+    const double x = w.PtoX[p], y = w.PtoY[p];
+    return x >= std::min({w.PtoX[a], w.PtoX[b], w.PtoX[c]}) && x <= std::max({w.PtoX[a], w.PtoX[b], w.PtoX[c]}) &&
+           y >= std::min({w.PtoY[a], w.PtoY[b], w.PtoY[c]}) && y <= std::max({w.PtoY[a], w.PtoY[b], w.PtoY[c]});
+}
+
+double MDT_Cota_Punto(double x, double y, int16_t& sin_triangulo) {
+    const int32_t k = MDT_tocado(x, y, 0);
+    if (k < 0) {
+        sin_triangulo = -1;
+        return 0;
+    }
+    const Trabajo& w = W;
+    const int32_t a = w.Tri1[k], b = w.Tri2[k], c = w.Tri3[k];
+    return Z_Interpola_Tramo(w.PtoX[a], w.PtoY[a], w.PtoZ[a], w.PtoX[b], w.PtoY[b], w.PtoZ[b], w.PtoX[c], w.PtoY[c], w.PtoZ[c], x, y);
 }
 
 } // namespace qlm

@@ -1,0 +1,49 @@
+// The terrain model command and its two drivers: the fast incremental method for large point
+// sets and the classic constrained method through the engine.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+// Computes the terrain model of the active drawing: the fast method above 100000 active points
+// with at most one active polyline, the classic one otherwise. `dialogo` -1 shows the options
+// and the report; `avisos` -1 refreshes the drawing on the way.
+void MDT_Calcular(int16_t dialogo, int16_t avisos);
+
+// The fast driver.
+void Calcula_MDT(int16_t dialogo, int16_t avisos);
+
+// The classic driver. `factor` multiplies the longest side given to the engine (0 counts as 1);
+// `conserva_ceros` -1 keeps the count of zero-elevation points as the zero-elevation option
+// whatever the dialog answers.
+void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conserva_ceros);
+
+// The classic triangulation of the qualifying points with the polyline sides forced; `resultado`
+// -1 when fewer than 3 points qualify.
+void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado);
+
+// Drops the triangles with a corner 0 and compacts the list.
+void MDT_Limpia_Lista();
+
+// Applies the closed perimeter (kind -200, the first only) and islands (kind -100) polylines on
+// switched-on layers to the model.
+void MDT_Islas_Y_Perimetro();
+
+// Ends a driver's run: no computation in progress, the long-process bracket closed.
+void MDT_Cierra();
+// Clears the drawing area and lets the window show it.
+void MDT_Limpia_Dibujo();
+// The end of a driver that has a model: closes the computation, puts the triangles in painting
+// order, shows the model (clearing and redrawing the drawing area when `pinta`), and compacts the
+// triangle list.
+void MDT_Termina_Y_Pinta(bool pinta);
+// A time of day (days) as "HH:mm:ss".
+QString Hora_Texto(double dia);
+
+// Command 2611: the model with its dialog and report; the maxima and minima listing when the
+// classic driver refused the drawing.
+void Orden_MDT_Calcular();
+
+} // namespace qlm

@@ -1,0 +1,254 @@
+#include "terrain/calcula_mdt.h"
+
+#include "commands/despachador.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "core/numeros_texto.h"
+#include "core/ordenar.h"
+#include "core/proceso.h"
+#include "model/puntos_repetidos.h"
+#include "platform/cede.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "shell/ventana.h"
+#include "terrain/mdt_estado.h"
+#include "terrain/mdt_opciones.h"
+#include "terrain/motor_triangulacion.h"
+#include "terrain/sanea_rotura.h"
+#include "terrain/triangulacion_rapida.h"
+#include "view/mdt_ordena.h"
+#include "view/redibujo_ligero.h"
+#include "view/redibujo_servicios.h"
+
+#include <QTime>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+bool capa_encendida(const Trabajo& w, int32_t capa) {
+    if (capa > w.NCapas || capa < 1) capa = 1;
+    return capa <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[capa].Activa == -1;
+}
+
+} // namespace
+
+void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
+    bool abierto = false;
+    try {
+        Trabajo& w = W;
+        const int32_t np = w.NPuntos;
+        std::vector<char> extremo(size_t(std::max(np, 0)) + 1, 0);
+        std::vector<std::pair<int32_t, int32_t>> lados;
+        if (w.Ver_Flags.Polilineas_Ver == 1) {
+            for (int32_t p = 1; p <= w.NPol; ++p) {
+                const qlm::Poli_Datos& pd = w.Poli_Datos[p];
+                if (pd.Vertices.Limite_Superior() < 0 || pd.Vertices[0] == -71) continue;
+                if (pd.Capa < 0 || pd.Capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[pd.Capa].Activa != -1) continue;
+                const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+                for (int32_t j = 2; j <= nv; ++j) {
+                    const int32_t a = pd.Vertices[j - 1], b = pd.Vertices[j];
+                    lados.push_back({a, b});
+                    if (a >= 1 && a <= np) extremo[size_t(a)] = 1;
+                    if (b >= 1 && b <= np) extremo[size_t(b)] = 1;
+                }
+            }
+        }
+        std::vector<int32_t> compacto(size_t(std::max(np, 0)) + 1, 0), punto_de;
+        for (int32_t k = 1; k <= np; ++k) {
+            const bool entra = (extremo[size_t(k)] || capa_encendida(w, w.PtoCapa[k])) &&
+                               (w.PtoZ[k] != 0 || excluir_cota_cero <= 0) && w.PtoCod[k] != QStringLiteral("BIM");
+            if (!entra) continue;
+            punto_de.push_back(k);
+            compacto[size_t(k)] = int32_t(punto_de.size());
+        }
+        const int32_t n = int32_t(punto_de.size());
+        if (n < 3) {
+            resultado = -1;
+            return;
+        }
+        Arreglo<double> claves;
+        claves.Redim(n);
+        for (int32_t c = 1; c <= n; ++c) claves[c] = w.PtoX[punto_de[size_t(c - 1)]];
+        Arreglo<int32_t> orden;
+        Ordena_Double_Index(n, claves, orden);
+        Arreglo<double> X, Y, Z;
+        X.Redim(n);
+        Y.Redim(n);
+        Z.Redim(n);
+        std::vector<int32_t> ordenado_a_punto(size_t(n) + 1, 0), compacto_a_ordenado(size_t(n) + 1, 0);
+        for (int32_t s = 1; s <= n; ++s) {
+            const int32_t c = orden[s];
+            const int32_t p = punto_de[size_t(c - 1)];
+            X[s] = w.PtoX[p];
+            Y[s] = w.PtoY[p];
+            Z[s] = w.PtoZ[p];
+            ordenado_a_punto[size_t(s)] = p;
+            compacto_a_ordenado[size_t(c)] = s;
+        }
+        Arreglo<int32_t> desde, hasta;
+        desde.Redim(int32_t(lados.size()));
+        hasta.Redim(int32_t(lados.size()));
+        auto extremo_de = [&](int32_t p) {
+            return p >= 1 && p <= np && compacto[size_t(p)] ? compacto_a_ordenado[size_t(compacto[size_t(p)])] : 0;
+        };
+        for (size_t k = 0; k < lados.size(); ++k) {
+            desde[int32_t(k + 1)] = extremo_de(lados[k].first);
+            hasta[int32_t(k + 1)] = extremo_de(lados[k].second);
+        }
+        Inicia(QStringLiteral("Calculando MDT"), 0);
+        abierto = true;
+        Motor_Triangulacion motor;
+        motor.Pon_Datos(X, Y, Z, desde, hasta);
+        motor.Ejecuta(lado_maximo);
+        int32_t cuenta = 0;
+        Arreglo<int32_t> v1, v2, v3;
+        motor.Resultado(cuenta, v1, v2, v3);
+        if (cuenta > 0) {
+            w.Tri1.Redim(cuenta);
+            w.Tri2.Redim(cuenta);
+            w.Tri3.Redim(cuenta);
+            w.NTri = cuenta;
+            auto pt = [&](int32_t s) { return s >= 1 && s <= n ? ordenado_a_punto[size_t(s)] : 0; };
+            for (int32_t i = 0; i <= cuenta; ++i) {
+                w.Tri1[i] = pt(v1[i]);
+                w.Tri2[i] = pt(v2[i]);
+                w.Tri3[i] = pt(v3[i]);
+            }
+        }
+        w.Ver_Flags.Terreno.MDT_Ver = 1;
+        w.Ver_Flags.Terreno.MDT_Coloreado = 1;
+        Termina();
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("MDT"), e.numero, e.descripcion), e.fuente);
+        if (abierto) Termina();
+    }
+}
+
+void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conserva_ceros) {
+    Trabajo& w = W;
+    if (w.NPuntos < 3) {
+        MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Critico, QStringLiteral("Triangulacion:"));
+        return;
+    }
+    int paso = 0;
+    try {
+        MDT_Opciones_Datos o;
+        Calcula_cotas_activas(o.Cota_Min, o.Cota_Max, o.Cota_Min2, o.N_Activos, o.Excluir_Cota_Cero);
+        MDT_Estado.Proceso_Calculo = calculo::Triangulando;
+        MDT_Abortar_Pon(QStringLiteral("No"));
+        Limpia_Polis();
+        paso = 102;
+        const int32_t ceros = o.Excluir_Cota_Cero;
+        o.Dialogo = dialogo;
+        o.Avisos = avisos;
+        o.Metodo = QStringLiteral("Clasico");
+        MDT_Opciones(o);
+        if (conserva_ceros == -1) o.Excluir_Cota_Cero = ceros;
+        paso = 103;
+        if (o.Cancelado != 0) return MDT_Cierra();
+        const Vista_Estado& v = w.Vista_Estado;
+        if (v.Ancho > 300000 || v.Alto > 300000) {
+            const QString limites = QStringLiteral("Max X=") + Formato_Num(v.XMax, 3) + QStringLiteral(" Min X=") + Formato_Num(v.XMin, 3) +
+                                    QStringLiteral("\r\nMáx Y=") + Formato_Num(v.YMax, 3) + QStringLiteral(" Min Y=") + Formato_Num(v.YMin, 3);
+            MsgBox(QStringLiteral("Dimensiones del dibujo muy grandes:\r\n") + limites +
+                       QStringLiteral("\r\n\r\nComprueba los valores máximos y mínimos en X e Y"),
+                   msg::Ok | msg::Exclamacion, QStringLiteral("Terreno no válido:"));
+            MsgBox(limites + QStringLiteral("\r\nComprueba los valores máximos y mínimos en X e Y"), msg::Ok | msg::Exclamacion,
+                   QStringLiteral("Terreno no válido"));
+            MDT_Abortar_Pon(QStringLiteral("No"));
+            MDT_Estado.Proceso_Calculo = calculo::Rechazado;
+            return;
+        }
+        Inicia(QString(), 0);
+        paso = 200;
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triangulación..."));
+        for (int k = 1; k <= 3; ++k) Ventana().Etiqueta_XYZ_Pon(k, QString());
+        paso = 33;
+        const bool habia = w.NTri > 0;
+        Borra_MDT();
+        Borra_Curvado();
+        if (avisos == -1 && habia) Dibuja_1(0);
+        paso = 200;
+        if (o.Distancia_Filtro <= 0.001) o.Distancia_Filtro = 0.001;
+        if (conserva_ceros == -1) Limpiar_3D(-1, -1, 0);
+        else Limpiar_3D(0, -1, -1);
+        const double inicio = Hora_Del_Dia();
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triángulos "));
+        for (int k = 1; k <= 3; ++k) Ventana().Etiqueta_XYZ_Pon(k, QString());
+        int16_t res = 0;
+        MDT(o.Excluir_Cota_Cero, o.Distancia_Max * (factor == 0 ? 1.0 : factor), res);
+        if (res == -1) {
+            MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Exclamacion, QStringLiteral("MDT:"));
+            return MDT_Cierra();
+        }
+        if (w.NTri <= 0) {
+            MDT_Cierra();
+            if (avisos == -1) {
+                MDT_Limpia_Dibujo();
+                Dibuja_1(0);
+            }
+            return;
+        }
+        Borra_Curvado();
+        if (w.Ver_Flags.Polilineas_Ver == 1) {
+            Pol_Sanea();
+            MDT_Islas_Y_Perimetro();
+        }
+        MDT_Termina_Y_Pinta(avisos == -1);
+        if (dialogo != -1) return;
+        int32_t s = 0;
+        const double ahora = Hora_Del_Dia();
+        const QString t = Tiempo_Texto(ahora, inicio, s);
+        Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("MDT=") + t);
+        QString nota;
+        if (w.NTri < 1) nota = QStringLiteral("Aumenta la distancia de Triangulación");
+        if (o.Distancia_Filtro > 0.001) nota = QStringLiteral(" Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
+        QString texto = QStringLiteral("Tiempo = ") + t + QStringLiteral("\r\n\r\nTriangulados ");
+        // The classic method keeps no filtered count: the count of points in the model stands there.
+        if (o.Distancia_Filtro > 0.001) {
+            std::vector<char> usado(size_t(w.NPuntos) + 1, 0);
+            int32_t c = 0;
+            for (int32_t i = 0; i <= w.NTri; ++i)
+                for (int32_t p : {w.Tri1[i], w.Tri2[i], w.Tri3[i]})
+                    if (p >= 1 && p <= w.NPuntos && !usado[size_t(p)]) usado[size_t(p)] = 1, ++c;
+            texto += u' ' + QString::number(c) + QStringLiteral(" de ");
+        }
+        texto += Texto_Millares(w.NPuntos) + QStringLiteral(" puntos a ") + Formato_Num(o.Distancia_Max, 2) +
+                 QStringLiteral(" metros \r\n\r\n") + Hora_Texto(inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
+        if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
+        MsgBox(texto, msg::Ok | msg::Informacion, QStringLiteral("MDT - Método Clasico: "));
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT2 en ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
+        Termina();
+        MDT_Estado.Proceso_Calculo = calculo::Ninguno;
+    }
+}
+
+void MDT_Calcular(int16_t dialogo, int16_t avisos) {
+    const Trabajo& w = W;
+    int32_t polilineas = 0, puntos = 0;
+    for (int32_t p = 1; p <= w.NPol; ++p) {
+        const int32_t c = w.Poli_Datos[p].Capa;
+        if (c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1) ++polilineas;
+    }
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const int32_t c = w.PtoCapa[i];
+        if (c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1) ++puntos;
+    }
+    if (puntos > 100000 && polilineas <= 1) Calcula_MDT(dialogo, avisos);
+    else Calcula_MDT2(dialogo, avisos, 0, 0);
+}
+
+void Orden_MDT_Calcular() {
+    MDT_Calcular(-1, -1);
+    if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
+    if (MDT_Estado.Proceso_Calculo == calculo::Rechazado) {
+        Ejecuta_Orden(QStringLiteral("1842"));
+        MDT_Estado.Proceso_Calculo = calculo::Ninguno;
+    }
+}
+
+} // namespace qlm

@@ -1,0 +1,229 @@
+#include "terrain/calcula_mdt.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "core/numeros_texto.h"
+#include "core/proceso.h"
+#include "platform/cede.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "shell/ventana.h"
+#include "terrain/mdt_estado.h"
+#include "terrain/mdt_opciones.h"
+#include "terrain/puntos_preparacion.h"
+#include "terrain/rotura.h"
+#include "terrain/sanea_rotura.h"
+#include "terrain/triang_pol.h"
+#include "terrain/triangulacion_rapida.h"
+#include "view/mdt_ordena.h"
+#include "view/redibujo_ligero.h"
+
+#include <QTime>
+
+namespace qlm {
+
+namespace {
+
+// Inserts the breakline segments one by one; false when the user aborted (no model left).
+bool inserta_roturas(int32_t n, const Arreglo<int32_t>& ini, const Arreglo<int32_t>& fin) {
+    Trabajo& w = W;
+    if (w.Ver_Flags.Polilineas_Ver == 0) return true;
+    MDT_Estado.Proceso_Calculo = calculo::Abortado_O_Roturas;
+    MDT_Limpia_Lista();
+    Pol_Sanea();
+    w.Ver_Flags.Terreno.MDT_Ver = 1;
+    w.Ver_Flags.Terreno.Curvas_Ver = 0;
+    w.Ver_Flags.Terreno.Curvas_Metodo = 0;
+    w.Ver_Flags.Puntos_Ver() = 1;
+    Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Insertando lineas de rotura..."));
+    int16_t partes = 100;
+    const int32_t paso = Progreso_Paso(n, partes, 0);
+    for (int32_t i = 1; i <= n; ++i) {
+        if (i % paso == 0) {
+            Ventana().Progreso_Valor(i / paso);
+            Ventana().Etiqueta_XYZ_Pon(1, Texto_Millares(i) + QStringLiteral(" de") + Texto_Millares(n));
+            Cede_Ya();
+            if (MDT_Abortar_Pedido()) {
+                Ventana().Etiqueta_XYZ_Pon(0, QString());
+                Ventana().Progreso_Ver(false);
+                Borra_MDT();
+                return false;
+            }
+        }
+        Calcula_Triang_con_Rotura1(ini[i], fin[i], i);
+    }
+    Ventana().Etiqueta_XYZ_Pon(0, QString());
+    Ventana().Progreso_Ver(false);
+    Cede_Ya();
+    return true;
+}
+
+} // namespace
+
+void MDT_Cierra() {
+    MDT_Estado.Proceso_Calculo = calculo::Ninguno;
+    Termina();
+}
+
+void MDT_Limpia_Dibujo() {
+    if (Picture* p = Ventana().Dibujo_Picture()) p->Cls();
+    Cede_Ya();
+}
+
+QString Hora_Texto(double dia) {
+    return QTime::fromMSecsSinceStartOfDay(int(dia * 86400000.0) % 86400000).toString(QStringLiteral("HH:mm:ss"));
+}
+
+void MDT_Termina_Y_Pinta(bool pinta) {
+    MDT_Cierra();
+    Ventana().Etiqueta_XYZ_Pon(1, QString());
+    if (pinta) MDT_Limpia_Dibujo();
+    MDT_Ordena_X(W.PtoZ, -1);
+    Renderizado_comprueba(0, -1);
+    if (pinta) Dibuja_1(0);
+    for (int k : {1, 2, 0}) Ventana().Etiqueta_XYZ_Pon(k, QString());
+    Ventana().Progreso_Ver(false);
+    Termina();
+    Limpia_MDT();
+}
+
+void MDT_Limpia_Lista() {
+    Trabajo& w = W;
+    int32_t j = -1;
+    const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    for (int32_t i = 0; i <= n; ++i) {
+        if (w.Tri1[i] == 0 || w.Tri2[i] == 0 || w.Tri3[i] == 0) continue;
+        ++j;
+        w.Tri1[j] = w.Tri1[i], w.Tri2[j] = w.Tri2[i], w.Tri3[j] = w.Tri3[i];
+    }
+    if (n < 0) return;
+    w.NTri = j;
+    const int32_t ub = std::max(j, 0);
+    w.Tri1.Redim_Preserve(ub);
+    w.Tri2.Redim_Preserve(ub);
+    w.Tri3.Redim_Preserve(ub);
+    if (j < 0) w.Tri1[0] = w.Tri2[0] = w.Tri3[0] = 0;
+}
+
+void MDT_Islas_Y_Perimetro() {
+    Trabajo& w = W;
+    bool perimetro = false;
+    for (int32_t p = 1; p <= w.NPol; ++p) {
+        const qlm::Poli_Datos& pd = w.Poli_Datos[p];
+        if (pd.Capa < 0 || pd.Capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[pd.Capa].Activa != -1) continue;
+        if (pd.Vertices.Limite_Superior() < 1 || pd.NVertices < 1 || pd.NVertices > pd.Vertices.Limite_Superior()) continue;
+        const bool cerrada = pd.Vertices[1] == pd.Vertices[pd.NVertices];
+        if (!cerrada) continue;
+        const int32_t tipo = pd.Vertices[0];
+        // Deleting inside islands and outside the perimeter gives one model in either order, so
+        // the first closed perimeter applies wherever it stands among the islands.
+        if (tipo == -200 && !perimetro) {
+            MDT_Estado.Tri_Borra_Interior = 0;
+            Triang_Elim_Ext_pol(p, 0, -1);
+            perimetro = true;
+        } else if (tipo == -100) {
+            MDT_Estado.Tri_Borra_Interior = -1;
+            Triang_Elim_Ext_pol(p, 0, -1);
+        }
+    }
+}
+
+void Calcula_MDT(int16_t dialogo, int16_t avisos) {
+    Trabajo& w = W;
+    int paso = 0;
+    Arreglo<int16_t> usados;
+    Arreglo<int32_t> ini, fin;
+    ini.Redim(500);
+    fin.Redim(500);
+    if (w.NPuntos < 3) {
+        MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Critico, QStringLiteral("Triangulacion:"));
+        return;
+    }
+    try {
+        MDT_Opciones_Datos o;
+        Calcula_cotas_activas(o.Cota_Min, o.Cota_Max, o.Cota_Min2, o.N_Activos, o.Excluir_Cota_Cero);
+        paso = 1;
+        MDT_Estado.Proceso_Calculo = calculo::Triangulando;
+        MDT_Abortar_Pon(QStringLiteral("No"));
+        Limpia_Polis();
+        paso = 100;
+        o.Dialogo = dialogo;
+        o.Avisos = avisos;
+        o.Metodo = QStringLiteral("Rápido");
+        MDT_Opciones(o);
+        paso = 200;
+        if (o.Cancelado != 0) return MDT_Cierra();
+        Inicia(QString(), 0);
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triangulación..."));
+        Ventana().Etiqueta_XYZ_Pon(1, QString());
+        Ventana().Etiqueta_XYZ_Pon(2, QString());
+        paso = 33;
+        const bool habia = w.NTri > 0;
+        Borra_MDT();
+        Borra_Curvado();
+        if (habia) Dibuja_1(0);
+        paso = 200;
+        if (o.Distancia_Filtro <= 0) o.Distancia_Filtro = 0.001;
+        int32_t conservados = 0;
+        Puntos_sin_Repetir_Activados(usados, o.Distancia_Filtro, conservados);
+        if (conservados < 5) return MDT_Cierra();
+        int32_t nroturas = 0, cruces = 0, repetidas = 0, cortas = 0;
+        if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1)
+            Sanea_rotura(nroturas, ini, fin, cruces, repetidas, cortas, avisos, usados, o.Excluir_Cota_Cero);
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triángulos "));
+        Ventana().Etiqueta_XYZ_Pon(1, QString());
+        Ventana().Etiqueta_XYZ_Pon(2, QString());
+        Triangulate_1(usados, o.Excluir_Cota_Cero, o.Distancia_Max, 0);
+        paso = 10;
+        if (MDT_Estado.Proceso_Calculo == calculo::Abortado_O_Roturas) w.NTri = 0;
+        if (w.NTri <= 0) {
+            MDT_Cierra();
+            MDT_Limpia_Dibujo();
+            Dibuja_1(0);
+            return;
+        }
+        Borra_Curvado();
+        paso = 11;
+        if (w.NTri > 0 && w.NPol > 0) {
+            paso = 12;
+            if (!inserta_roturas(nroturas, ini, fin)) w.NTri = 0;
+            paso = 14;
+        }
+        if (w.NTri <= 0) {
+            MDT_Cierra();
+            MDT_Limpia_Dibujo();
+            return;
+        }
+        paso = 16;
+        if (w.Ver_Flags.Polilineas_Ver == 1) {
+            Pol_Sanea();
+            MDT_Islas_Y_Perimetro();
+        }
+        paso = 17;
+        paso = 18;
+        MDT_Termina_Y_Pinta(true);
+        paso = 19;
+        if (dialogo != -1) {
+            paso = 20;
+            return;
+        }
+        int32_t s = 0;
+        const double ahora = Hora_Del_Dia();
+        const QString t = Tiempo_Texto(ahora, MDT_Estado.MDT_Hora_Inicio, s);
+        Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("MDT=") + t);
+        QString texto = QStringLiteral("Tiempo = ") + t + QStringLiteral("\r\n\r\nTriangulados ");
+        if (o.Distancia_Filtro > 0.001) texto += u' ' + QString::number(conservados) + QStringLiteral(" de ");
+        texto += Texto_Millares(w.NPuntos) + QStringLiteral(" puntos a ") + Formato_Num(o.Distancia_Max, 2) +
+                 QStringLiteral(" metros \r\n\r\n") + Hora_Texto(MDT_Estado.MDT_Hora_Inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
+        if (o.Distancia_Filtro > 0.001)
+            texto += QStringLiteral("\r\n\r\nNota: Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
+        MsgBox(texto, msg::Ok | msg::Informacion, QStringLiteral("MDT - Método Rápido"));
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
+        Termina();
+        MDT_Estado.Proceso_Calculo = calculo::Ninguno;
+    }
+}
+
+} // namespace qlm

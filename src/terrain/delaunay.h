@@ -1,0 +1,64 @@
+// Delaunay core of the fast terrain model: incremental insertion into a super-triangle of plane
+// points held as 32-bit integers (0.1 mm units) and sorted by ascending X.
+//
+// The sweep marks a triangle complete once its circumcircle lies wholly left of the point being
+// inserted; it is never tested again. Instead of testing every incomplete triangle per point, the
+// circles are kept in a grid of the point extent (the few huge ones, those that use a
+// super-triangle corner, in a short list of their own), and the removals and additions are then
+// replayed in the order a full scan of the triangle list would make them, so the list comes out
+// the same, position by position.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qlm {
+
+// One vertex: plane coordinates in 0.1 mm from the module origin and the working point it stands
+// for (0 for the super-triangle's corners).
+struct MDT_Vertice {
+    int32_t X = 0, Y = 0, Punto = 0;
+};
+
+// One triangle: three vertex indices, clockwise with X east and Y north.
+struct MDT_Triangulo {
+    int32_t V1 = 0, V2 = 0, V3 = 0;
+};
+
+// The circumcircle test on integer corners. Sums and differences of coordinates are 32-bit
+// integer operations: one that leaves the range throws ErrorVB 6. True when (xp, yp) lies inside
+// the circle or on it; xc, yc, r receive the circle, except when the three corners lie on one
+// horizontal line (false at once, xc, yc, r untouched).
+bool MDT_CircumCircle(int32_t xp, int32_t yp, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
+                      int32_t y3, double& xc, double& yc, double& r);
+
+// What the core hands to its progress hook every `paso` points: the point number and the band of
+// the sweep (integer units) to paint since the last step.
+struct MDT_Banda {
+    double x_previo = 0, x_barrido = 0;
+    int32_t arriba = 0, abajo = 0;
+};
+
+struct MDT_Progreso {
+    int32_t paso = 1;            // points per progress step (at least 1)
+    bool sin_dibujo = true;      // true: no band is tracked for painting
+    // Called at every point number that is a whole multiple of `paso`; true aborts the run.
+    std::function<bool(int32_t i, const MDT_Banda& banda)> en_paso;
+};
+
+struct MDT_Resultado {
+    int32_t ntri = 0;            // triangles at positions 1..ntri of the list
+    bool abortado = false;       // stopped at a progress step (ntri 0)
+    bool error = false;          // stopped by a run-time error (ntri meaningless)
+    int error_numero = 0;
+    int16_t etiqueta = 0;        // step label in force when the error struck: 0, 41, 46 or 47
+};
+
+// Triangulates vertices 1..n of `v` (sorted by ascending X; v must have at least n + 4 positions:
+// the super-triangle's corners go to n + 1..n + 3). `tri` is re-created: position 0 stays
+// (0, 0, 0), the triangles occupy 1..ntri.
+MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<MDT_Triangulo>& tri,
+                           const MDT_Progreso& progreso);
+
+} // namespace qlm

@@ -1,0 +1,37 @@
+// State of the terrain computations: the long-computation state shared by the drivers, the abort
+// prompt and the contour computation, and what the fast triangulation keeps between a run and the
+// report its caller composes.
+#pragma once
+
+#include "core/estado.h"
+
+#include <cstdint>
+
+namespace qlm {
+
+// Proceso_Calculo values.
+namespace calculo {
+inline constexpr int32_t Ninguno = 0;
+inline constexpr int32_t Triangulando = 1;
+inline constexpr int32_t Abortado_O_Roturas = 2; // abort confirmed, or breaklines being inserted
+inline constexpr int32_t Curvado = 3;
+inline constexpr int32_t Rechazado = -1;         // the classic driver refused the drawing
+} // namespace calculo
+
+struct MDT_Estado_Tipo {
+    int32_t Proceso_Calculo = 0;
+    // Time of day (days, date part 0) at which the last fast triangulation began.
+    double MDT_Hora_Inicio = 0;
+    // -1: the core paints no progress band.
+    int16_t MDT_Sin_Dibujo = 0;
+    // World position (metres) of the integer origin of the last run.
+    double MDT_Origen_X = 0, MDT_Origen_Y = 0;
+    // -1: Triang_Elim_Ext_pol deletes the triangles inside the polyline; otherwise those outside.
+    int16_t Tri_Borra_Interior = 0;
+    // Set to 1 by a mouse move to stop a running hover search on the model.
+    double Busqueda_Interrumpida = 0;
+};
+inline MDT_Estado_Tipo MDT_Estado;
+inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};
+
+} // namespace qlm

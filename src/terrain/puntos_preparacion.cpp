@@ -1,0 +1,179 @@
+#include "terrain/puntos_preparacion.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "core/proceso.h"
+#include "platform/cede.h"
+#include "shell/ventana.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+// A point is active when its layer is on; a layer index outside the table counts as layer 1.
+bool activo(const Trabajo& w, int32_t i) {
+    int32_t c = w.PtoCapa[i];
+    if (c > w.NCapas || c < 1) c = 1;
+    return c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1;
+}
+
+void progreso(int32_t i, int32_t paso, int32_t n) {
+    if (i % paso != 0) return;
+    Ventana().Progreso_Valor(i / paso);
+    Ventana().Etiqueta_XYZ_Pon(1, Texto_Millares(i) + QStringLiteral(" de") + Texto_Millares(n));
+}
+
+} // namespace
+
+void Ordena_Index_en_X(Arreglo<int32_t>& indice) {
+    indice.Redim(0);
+    Guarda_Procedimiento(QStringLiteral("Ordena_Index_en_X"), [&] {
+        const Trabajo& w = W;
+        int16_t partes = 100;
+        const int32_t paso = Progreso_Paso(w.NPuntos, partes, 0);
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordena en X "));
+        Ventana().Etiqueta_XYZ_Pon(1, QString());
+        std::vector<int32_t> a;
+        for (int32_t i = 1; i <= w.NPuntos; ++i) {
+            progreso(i, paso, w.NPuntos);
+            if (activo(w, i)) a.push_back(i);
+        }
+        const double* X = w.PtoX.Datos().data();
+        // Ascending X; equal X keep the order of their point numbers.
+        std::stable_sort(a.begin(), a.end(), [&](int32_t p, int32_t q) { return X[p] < X[q]; });
+        indice.Redim(int32_t(a.size()));
+        auto d = indice.Datos_Escritura();
+        std::copy(a.begin(), a.end(), d.begin() + 1);
+    });
+}
+
+void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d) {
+    kept = 0;
+    Guarda_Procedimiento(QStringLiteral("Remdups"), [&] {
+        const Trabajo& w = W;
+        const int32_t n = indice.Limite_Superior();
+        std::vector<double> X(size_t(std::max(n, 0)) + 1), Y(X.size());
+        std::vector<char> fuera(X.size(), 0);
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t p = indice[k];
+            X[size_t(k)] = w.PtoX[p];
+            Y[size_t(k)] = w.PtoY[p];
+            if (!activo(w, p)) fuera[size_t(k)] = 1;
+        }
+        Inicia(QStringLiteral("Filtrando Puntos a ") + Formato_Num(d, 3) + QStringLiteral(" metros..."), 0);
+        int16_t partes = 100;
+        const int32_t paso = Progreso_Paso(n, partes, 0);
+        for (int32_t h = 1; h <= n; ++h) {
+            if (h % paso == 0) {
+                progreso(h, paso, n);
+                Ventana().Progreso_Ver(true);
+                Cede();
+            }
+            if (fuera[size_t(h)]) continue;
+            const double limite = X[size_t(h)] + d;
+            for (int32_t j = h + 1; j <= n && !(limite < X[size_t(j)]); ++j) {
+                if (fuera[size_t(j)]) continue;
+                const double dy = Y[size_t(h)] - Y[size_t(j)], dx = X[size_t(h)] - X[size_t(j)];
+                if (std::sqrt(dy * dy + dx * dx) <= d) fuera[size_t(j)] = 1;
+            }
+        }
+        for (int32_t k = 1; k <= n; ++k)
+            if (!fuera[size_t(k)]) indice[++kept] = indice[k];
+    });
+}
+
+int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept) {
+    int32_t cuenta = 0;
+    usados.Redim(std::max(W.NPuntos, 0));
+    Guarda_Procedimiento(QStringLiteral("Puntos_sin_Repetir_Activados"), [&] {
+        Arreglo<int32_t> indice;
+        Ordena_Index_en_X(indice);
+        Remdups(kept, indice, d);
+        const Trabajo& w = W;
+        for (int32_t k = 1; k <= kept; ++k) {
+            const int32_t p = indice[k];
+            if (activo(w, p) && usados[p] != -1) {
+                usados[p] = -1;
+                ++cuenta;
+            }
+        }
+    });
+    kept = cuenta;
+    return cuenta;
+}
+
+} // namespace qlm
+
+#include "commands/sel_elimina.h"
+#include "commands/seleccion_estado.h"
+#include "core/guardas.h"
+#include "model/capas_crea.h"
+#include "platform/dialogos.h"
+
+namespace qlm {
+
+void Filtra_Puntos(double distancia, int16_t modo) {
+    Trabajo& w = W;
+    bool preguntada = false;
+    try {
+        if (distancia == 0) {
+            const QString texto = modo == -1 ? QStringLiteral("Filtrar puntos activos a capa por distancia")
+                                             : QStringLiteral("Filtrar y eliminar puntos activos por distancia");
+            const double d = Ext_Pide_Numero2(5, texto, 2);
+            if (d == -0.0007) return;
+            distancia = d;
+            preguntada = true;
+        }
+        Arreglo<int32_t> indice;
+        Ordena_Index_en_X(indice);
+        int32_t kept = 0;
+        Remdups(kept, indice, distancia);
+        w.PtoTxt.Redim(w.NPuntos);
+        for (int32_t k = 1; k <= kept; ++k) w.PtoTxt[indice[k]] = QStringLiteral("*");
+        for (int32_t p = 1; p <= w.NPol; ++p) {
+            const qlm::Poli_Datos& pd = w.Poli_Datos[p];
+            for (int32_t v = 1; v <= std::min(pd.NVertices, pd.Vertices.Limite_Superior()); ++v) {
+                const int32_t q = pd.Vertices[v];
+                if (q >= 1 && q <= w.NPuntos) w.PtoTxt[q] = QStringLiteral("*");
+            }
+        }
+        for (int32_t i = 1; i <= w.NPuntos; ++i) {
+            if (activo(w, i) && w.PtoTxt[i].isEmpty()) {
+                ++Seleccion.NSelPto;
+                Seleccion.SelPto.Redim_Preserve(Seleccion.NSelPto);
+                Seleccion.SelPto[Seleccion.NSelPto] = i;
+            }
+            w.PtoTxt[i].clear();
+        }
+        Termina();
+        int respuesta = msg::RespSi;
+        if (preguntada && Seleccion.NSelPto > 0) {
+            const QString n = QString::number(Seleccion.NSelPto);
+            respuesta = modo == -1 ? MsgBox(QStringLiteral("Se pasarán a una capa nueva y descativada ") + n + QStringLiteral(" puntos"),
+                                            msg::SiNoCancelar | msg::Informacion, QStringLiteral("Filtrar puntos a capa"))
+                                   : MsgBox(QStringLiteral("Se eliminarán ") + n + QStringLiteral(" puntos"),
+                                            msg::SiNoCancelar | msg::Informacion, QStringLiteral("Filtrar puntos"));
+        }
+        if (respuesta != msg::RespSi || Seleccion.NSelPto < 1) return;
+        if (modo == -1) {
+            Capas_crea(QStringLiteral("Puntos filtrados ") + Formato_Num(distancia, 3) + u'm', 0, 16777215, 0, 0, 0, 0, 0);
+            for (int32_t k = 1; k <= Seleccion.NSelPto; ++k) w.PtoCapa[Seleccion.SelPto[k]] = int16_t(w.NCapas);
+            Seleccion.NSelPto = 0;
+            Seleccion.SelPto.Redim(0);
+        } else {
+            Sel_elimina(1, 0, 0, 0);
+        }
+        Termina();
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Filtra_Puntos"), e.numero, e.descripcion), e.fuente);
+        Termina();
+    }
+}
+
+} // namespace qlm

@@ -1,0 +1,255 @@
+#include "terrain/sanea_rotura.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/geometria.h"
+#include "core/intersecciones.h"
+#include "core/limpieza.h"
+#include "core/numeros_texto.h"
+#include "core/proceso.h"
+#include "platform/cede.h"
+#include "platform/picture.h"
+#include "shell/ventana.h"
+#include "terrain/mdt_estado.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+void progreso(int32_t i, int32_t paso, int32_t n, bool cede) {
+    if (paso < 1 || i % paso != 0) return;
+    Ventana().Progreso_Valor(i / paso);
+    Ventana().Etiqueta_XYZ_Pon(1, Texto_Millares(i) + QStringLiteral(" de") + Texto_Millares(n));
+    if (cede) Cede();
+}
+
+double largo(int32_t a, int32_t b) {
+    const Trabajo& w = W;
+    return std::sqrt((w.PtoX[a] - w.PtoX[b]) * (w.PtoX[a] - w.PtoX[b]) + (w.PtoY[a] - w.PtoY[b]) * (w.PtoY[a] - w.PtoY[b]));
+}
+
+// Orientation of a against the line b-c, exactly as the model's point-in-triangle test takes it.
+double giro(int32_t a, int32_t b, int32_t c) {
+    const Trabajo& w = W;
+    return (w.PtoX[c] - w.PtoX[b]) * (w.PtoY[a] - w.PtoY[b]) - (w.PtoX[a] - w.PtoX[b]) * (w.PtoY[c] - w.PtoY[b]);
+}
+
+} // namespace
+
+void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados) {
+    try {
+        const Trabajo& w = W;
+        // The used points by X, so each segment only meets the points within its X range; they
+        // are then taken in index order, as a plain scan of the points would.
+        std::vector<std::pair<double, int32_t>> por_x;
+        for (int32_t o = 1; o <= w.NPuntos && o <= usados.Limite_Superior(); ++o)
+            if (usados[o] == -1) por_x.push_back({w.PtoX[o], o});
+        std::sort(por_x.begin(), por_x.end());
+        std::vector<int32_t> sal_i, sal_f, cand;
+        int16_t partes = 100;
+        const int32_t paso = Progreso_Paso(n, partes, 0);
+        for (int32_t j = 1; j <= n; ++j) {
+            if (j % paso == 0) {
+                Ventana().Progreso_Valor(j / paso);
+                Ventana().Etiqueta_XYZ_Pon(1, QStringLiteral("Analizando rectas ") + u' ' + QString::number(j) +
+                                                  QStringLiteral(" de ") + QString::number(sal_i.size()));
+                Cede();
+            }
+            int32_t a = ini[j];
+            const int32_t b = fin[j];
+            double xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]), xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]);
+            double ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]), ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]);
+            cand.clear();
+            auto it = std::upper_bound(por_x.begin(), por_x.end(), std::pair{xmin, INT32_MAX});
+            for (; it != por_x.end() && it->first < xmax; ++it)
+                if (w.PtoY[it->second] > ymin && w.PtoY[it->second] < ymax) cand.push_back(it->second);
+            std::sort(cand.begin(), cand.end());
+            for (int32_t o : cand) {
+                if (o == a || o == b) continue;
+                const double x = w.PtoX[o], y = w.PtoY[o];
+                if (!(xmin < x && x < xmax && ymin < y && y < ymax)) continue;
+                if (giro(a, b, o) != 0) continue;
+                sal_i.push_back(a);
+                sal_f.push_back(o);
+                a = o;
+                xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]), xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]);
+                ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]), ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]);
+            }
+            sal_i.push_back(a);
+            sal_f.push_back(b);
+        }
+        const int32_t k = int32_t(sal_i.size());
+        Arreglo<int32_t> ni, nf;
+        ni.Redim(k);
+        nf.Redim(k);
+        for (int32_t i = 1; i <= k; ++i) ni[i] = sal_i[size_t(i - 1)], nf[i] = sal_f[size_t(i - 1)];
+        ini = ni;
+        fin = nf;
+        n = k;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Rotura lados"), e.numero, e.descripcion), e.fuente);
+    }
+}
+
+void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
+                  int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero) {
+    Trabajo& w = W;
+    if (w.Ver_Flags.Polilineas_Ver == 0) {
+        n = 0;
+        return;
+    }
+    int paso = 1;
+    try {
+        Limpia_Polis();
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Analizando Polilíneas que se crucen"));
+        // Collection.
+        paso = 2;
+        int32_t sitio = 0;
+        const int32_t npol = w.NPol;
+        int16_t partes = 100;
+        int32_t pp = Progreso_Paso(npol, partes, 0);
+        auto usado = [&](int32_t p) { return p >= 1 && p <= usados.Limite_Superior() && p <= w.NPuntos && usados[p] == -1; };
+        for (int32_t i = 1; i <= npol; ++i) {
+            if (MDT_Estado.Proceso_Calculo == calculo::Curvado) {
+                MDT_Estado.Proceso_Calculo = calculo::Abortado_O_Roturas;
+                break;
+            }
+            const qlm::Poli_Datos& pd = w.Poli_Datos[i];
+            const int32_t capa = pd.Capa;
+            if (capa < 0 || capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[capa].Activa == 0) continue;
+            progreso(i, pp, npol, false);
+            paso = 3;
+            const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+            for (int32_t j = 2; j <= nv; ++j) {
+                const int32_t a = pd.Vertices[j - 1], b = pd.Vertices[j];
+                if (!usado(a) || !usado(b)) continue;
+                if (!(excluir_cota_cero < 1 || w.PtoZ[b] != 0 || w.PtoZ[a] != 0)) continue;
+                ++n;
+                if (n > sitio) {
+                    sitio += 500;
+                    ini.Redim_Preserve(sitio);
+                    fin.Redim_Preserve(sitio);
+                }
+                ini[n] = a;
+                fin[n] = b;
+            }
+        }
+        paso = 4;
+        Rotura_lados(n, ini, fin, usados);
+
+        // Short and repeated lines: of repeated segments the last one in the list stays.
+        paso = 25;
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando líneas repetidas"));
+        Ventana().Etiqueta_XYZ_Pon(2, QString());
+        Ventana().Etiqueta_XYZ_Pon(3, QString());
+        std::map<std::pair<int32_t, int32_t>, int32_t> ultimo;
+        for (int32_t i = 1; i <= n; ++i) ultimo[{std::min(ini[i], fin[i]), std::max(ini[i], fin[i])}] = i;
+        partes = 100;
+        pp = Progreso_Paso(n, partes, 0);
+        int32_t quedan = 0;
+        const int32_t cortas0 = cortas;
+        for (int32_t i = 1; i <= n; ++i) {
+            progreso(i, pp, n, true);
+            if (largo(ini[i], fin[i]) < 0.03) {
+                ++cortas;
+                continue;
+            }
+            if (ultimo[{std::min(ini[i], fin[i]), std::max(ini[i], fin[i])}] > i) continue;
+            ++quedan;
+            ini[quedan] = ini[i];
+            fin[quedan] = fin[i];
+        }
+        repetidas = n - quedan - (cortas - cortas0);
+        n = quedan;
+
+        // Crossing passes: of two crossing segments that share no point, the longer goes.
+        paso = 10;
+        for (;;) {
+            Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Quitando cruces de rectas..."));
+            std::vector<char> fuera(size_t(n) + 1, 0);
+            std::vector<double> lon(size_t(n) + 1);
+            std::vector<std::array<double, 4>> caja(size_t(n) + 1);
+            for (int32_t i = 1; i <= n; ++i) {
+                const int32_t a = ini[i], b = fin[i];
+                caja[size_t(i)] = {std::min(w.PtoX[a], w.PtoX[b]), std::max(w.PtoX[a], w.PtoX[b]), std::min(w.PtoY[a], w.PtoY[b]),
+                                   std::max(w.PtoY[a], w.PtoY[b])};
+            }
+            int32_t hallados = 0;
+            partes = 100;
+            pp = Progreso_Paso(n, partes, 0);
+            for (int32_t i = 1; i <= n; ++i) {
+                progreso(i, pp, n, true);
+                if (fuera[size_t(i)]) continue;
+                const int32_t a = ini[i], b = fin[i];
+                const auto& ci = caja[size_t(i)];
+                for (int32_t j = i + 1; j <= n; ++j) {
+                    const auto& cj = caja[size_t(j)];
+                    if (cj[0] > ci[1] || cj[1] < ci[0] || cj[2] > ci[3] || cj[3] < ci[2]) continue;
+                    const int32_t c = ini[j], d = fin[j];
+                    if (a == c || a == d || b == c || b == d) continue;
+                    if (Cruce_Segmentos(w.PtoX[a], w.PtoY[a], w.PtoX[b], w.PtoY[b], w.PtoX[c], w.PtoY[c], w.PtoX[d], w.PtoY[d]) == 0)
+                        continue;
+                    ++hallados;
+                    double az, li, lj;
+                    Azimut_Distancia(w.PtoX[a], w.PtoY[a], w.PtoX[b], w.PtoY[b], az, li);
+                    paso = 131;
+                    Azimut_Distancia(w.PtoX[c], w.PtoY[c], w.PtoX[d], w.PtoY[d], az, lj);
+                    paso = 10;
+                    if (lj > li) fuera[size_t(j)] = 1;
+                    else fuera[size_t(i)] = 1;
+                }
+            }
+            cruces += hallados;
+            if (hallados == 0) break;
+            int32_t k = 0;
+            for (int32_t i = 1; i <= n; ++i) {
+                if (fuera[size_t(i)]) {
+                    ++cruces;
+                    continue;
+                }
+                ++k;
+                ini[k] = ini[i];
+                fin[k] = fin[i];
+            }
+            n = k;
+        }
+        paso = 17;
+        Ventana().Etiqueta_XYZ_Pon(1, Texto_Millares(npol) + QStringLiteral(" de") + Texto_Millares(npol));
+        if (informe == -1) {
+            if (cruces > 0 || repetidas > 0 || cortas > 0) {
+                Ventana().Dibujo_Refresca();
+                Cede();
+            }
+            paso = 18;
+            if (Picture* p = Ventana().Dibujo_Picture()) p->DrawWidth = 1;
+        }
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Sanea_rotura en ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
+    }
+}
+
+void Pol_Sanea() {
+    try {
+        Trabajo& w = W;
+        int32_t k = 0;
+        for (int32_t i = 1; i <= w.NPol; ++i) {
+            if (w.Poli_Datos[i].NVertices < 2) continue;
+            ++k;
+            if (k != i) w.Poli_Datos[k] = w.Poli_Datos[i];
+        }
+        w.NPol = k;
+    } catch (const ErrorVB& e) {
+        Error_Informe(Error_Mensaje(QStringLiteral("Pol_Sanea"), e.numero, e.descripcion), e.fuente);
+        Termina();
+        MDT_Estado.Proceso_Calculo = 0;
+    }
+}
+
+} // namespace qlm

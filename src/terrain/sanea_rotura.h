@@ -1,0 +1,28 @@
+// Breakline preparation of the fast terrain model: the polyline sides become a clean list of
+// segments between triangulated points, split at points lying on them, without short, repeated or
+// crossing segments.
+#pragma once
+
+#include "core/arreglo.h"
+
+#include <cstdint>
+
+namespace qlm {
+
+// Appends to ini/fin (1..n, n counted from the value passed in) the sides of the polylines on
+// switched-on layers whose two ends are used (usados -1) and not both at Z = 0 when
+// excluir_cota_cero is 1 or more; then splits, drops short (< 0.03 m) and repeated segments and,
+// of two crossing segments, the longer one. The counters add what was dropped.
+void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
+                  int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero);
+
+// Splits each segment at the used points lying exactly on it, strictly inside its box.
+void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados);
+
+inline double Mayor_de_Dos(double a, double b) { return a > b ? a : b; }
+inline double Menor_de_Dos(double a, double b) { return a >= b ? b : a; }
+
+// Removes the polylines with fewer than two vertices.
+void Pol_Sanea();
+
+} // namespace qlm

@@ -1,0 +1,180 @@
+// The terrain model command and its two drivers, the point preparation and the abort prompt.
+#include "terrain/calcula_mdt.h"
+
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "terrain/mdt_estado.h"
+#include "terrain/mdt_opciones.h"
+#include "terrain/mdt_tocado.h"
+#include "terrain/puntos_preparacion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace qlm;
+
+namespace {
+
+int32_t capa(const char* nombre, int16_t activa = -1) {
+    Capa_Anade(QString::fromUtf8(nombre), activa, 0, 0);
+    return W.NCapas;
+}
+
+// A lattice of n x n points, 10 m apart, sheared by whole metres so that no four lie on one
+// circle and the points of a row stay exactly on one line.
+void malla(int n, int32_t c) {
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) Punto_crea(QString(), i * 10 + j * 3, j * 10 + i, 100 + i + 2 * j, QString(), c);
+}
+
+int32_t punto_de_malla(int n, int i, int j) { return j * n + i + 1; }
+
+void polilinea(std::initializer_list<int32_t> v, int32_t tipo, int32_t c) {
+    Arreglo<int32_t> a;
+    a.Redim(int32_t(v.size()));
+    a[0] = tipo;
+    int k = 1;
+    for (int32_t p : v) a[k++] = p;
+    Pol_crea_de_Ptos(int32_t(v.size()), a, c);
+}
+
+bool es_lado(int32_t p, int32_t q) {
+    for (int32_t i = 0; i <= W.NTri; ++i) {
+        const int32_t t[3] = {W.Tri1[i], W.Tri2[i], W.Tri3[i]};
+        if (std::count(t, t + 3, p) && std::count(t, t + 3, q)) return true;
+    }
+    return false;
+}
+
+bool compacto() {
+    for (int32_t i = 0; i <= W.NTri; ++i)
+        if (W.Tri1[i] < 1 || W.Tri2[i] < 1 || W.Tri3[i] < 1) return false;
+    return W.Tri1.Limite_Superior() == W.NTri;
+}
+
+} // namespace
+
+TEST(MDT_Calcular, SinPuntosAvisa) {
+    MDT_Calcular(-1, -1);
+    ASSERT_FALSE(prueba::Guion().mostrados.empty());
+    EXPECT_EQ(prueba::Guion().mostrados.back().texto, "No hay puntos para triangular");
+}
+
+TEST(MDT_Calcular, ClasicoTriangulaLaMallaYDejaLaListaCompacta) {
+    const int32_t c = capa("Terreno");
+    const int32_t apagada = capa("Apagada", 0);
+    malla(5, c);
+    Punto_crea(QString(), 500, 500, 1, QString(), apagada); // a point on a switched-off layer stays out
+    MDT_Calcular(0, 0);
+    EXPECT_EQ(W.NTri, 31); // 2 x 4 x 4 triangles
+    EXPECT_TRUE(compacto());
+    for (int32_t i = 0; i <= W.NTri; ++i) EXPECT_NE(W.Tri1[i], W.NPuntos);
+    EXPECT_EQ(MDT_Estado.Proceso_Calculo, 0);
+}
+
+TEST(MDT_Calcular, ClasicoFuerzaLasRoturasYAplicaIslasYPerimetro) {
+    const int32_t c = capa("Terreno");
+    malla(6, c);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    const int32_t a = punto_de_malla(6, 0, 1), b = punto_de_malla(6, 5, 3);
+    polilinea({a, b}, 0, c);
+    MDT_Calcular(0, 0);
+    EXPECT_TRUE(es_lado(a, b));
+    const int32_t todos = W.NTri;
+
+    // An island around the middle square takes its triangles away.
+    polilinea({punto_de_malla(6, 2, 2), punto_de_malla(6, 3, 2), punto_de_malla(6, 3, 3), punto_de_malla(6, 2, 3),
+               punto_de_malla(6, 2, 2)},
+              -100, c);
+    MDT_Calcular(0, 0);
+    EXPECT_LT(W.NTri, todos);
+    int16_t fuera = 0;
+    const double cx = (W.PtoX[punto_de_malla(6, 2, 2)] + W.PtoX[punto_de_malla(6, 3, 3)]) / 2;
+    const double cy = (W.PtoY[punto_de_malla(6, 2, 2)] + W.PtoY[punto_de_malla(6, 3, 3)]) / 2;
+    MDT_Cota_Punto(cx, cy, fuera);
+    EXPECT_EQ(fuera, -1);
+}
+
+TEST(Calcula_MDT, MetodoRapidoConRoturaEInforme) {
+    const int32_t c = capa("Terreno");
+    malla(6, c);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    const int32_t a = punto_de_malla(6, 0, 1), b = punto_de_malla(6, 5, 3);
+    polilinea({a, b}, 0, c);
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    prueba::Guion().propiedades.push_back({}); // the options as shown
+    Calcula_MDT(-1, 0);
+    EXPECT_GT(W.NTri, 40);
+    EXPECT_TRUE(compacto());
+    EXPECT_TRUE(es_lado(a, b));
+    const auto& m = prueba::Guion().mostrados.back();
+    EXPECT_EQ(m.titulo, "MDT - Método Rápido");
+    EXPECT_TRUE(m.texto.startsWith("Tiempo = ")) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains(" puntos a 1000.00 metros ")) << m.texto.toStdString();
+    // The height of a model vertex is its own Z.
+    int16_t fuera = 0;
+    const int32_t p = punto_de_malla(6, 2, 2);
+    EXPECT_DOUBLE_EQ(MDT_Cota_Punto(W.PtoX[p], W.PtoY[p], fuera), W.PtoZ[p]);
+    EXPECT_EQ(fuera, 0);
+}
+
+TEST(Calcula_MDT, CancelarLasOpcionesNoTocaElModelo) {
+    const int32_t c = capa("Terreno");
+    malla(4, c);
+    W.NTri = 5;
+    Respuesta_Propiedades r;
+    r.cancelar = true;
+    prueba::Guion().propiedades.push_back(r);
+    Calcula_MDT(-1, 0);
+    EXPECT_EQ(W.NTri, 5);
+    EXPECT_EQ(MDT_Estado.Proceso_Calculo, 0);
+}
+
+TEST(Calcula_cotas_activas, CerosExcluidosSoloSinCotasNegativas) {
+    const int32_t c = capa("Terreno");
+    for (double z : {0.0, 0.0, 5.0}) Punto_crea(QString(), z, 1, z, QString(), c);
+    double mn = 0, mx = 0, mn2 = 0;
+    int32_t n = 0, ceros = 0;
+    Calcula_cotas_activas(mn, mx, mn2, n, ceros);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(ceros, 2);
+    Punto_crea(QString(), 9, 9, -1, QString(), c);
+    Calcula_cotas_activas(mn, mx, mn2, n, ceros);
+    EXPECT_EQ(ceros, 0);
+    EXPECT_EQ(mn, -1);
+    EXPECT_EQ(mx, 5);
+}
+
+// A, B, C on a line 0.8 d apart: B is dropped, A and C stay; a point exactly d away is dropped.
+TEST(Remdups, SoloCuentaLaDistanciaAUnPuntoConservado) {
+    const int32_t c = capa("Terreno");
+    for (double x : {0.0, 0.8, 1.6}) Punto_crea(QString(), x, 0, 1, QString(), c);
+    Punto_crea(QString(), 10, 0, 1, QString(), c);
+    Punto_crea(QString(), 11, 0, 1, QString(), c);
+    Arreglo<int16_t> u;
+    int32_t kept = 0;
+    EXPECT_EQ(Puntos_sin_Repetir_Activados(u, 1.0, kept), 3);
+    EXPECT_EQ(u[1], -1);
+    EXPECT_EQ(u[2], 0);
+    EXPECT_EQ(u[3], -1);
+    EXPECT_EQ(u[5], 0);
+}
+
+TEST(Triangulacion_Abortar, PrimeraFaseBorraElModeloYEscribeSi) {
+    MDT_Estado.Proceso_Calculo = 1;
+    W.NTri = 3;
+    prueba::Guion().respuestas.push_back(msg::RespNo);
+    Triangulacion_Abortar();
+    EXPECT_EQ(W.NTri, 3);
+    EXPECT_FALSE(MDT_Abortar_Pedido());
+    prueba::Guion().respuestas.push_back(msg::RespSi);
+    Triangulacion_Abortar();
+    EXPECT_EQ(W.NTri, -1);
+    EXPECT_EQ(MDT_Estado.Proceso_Calculo, 2);
+    EXPECT_TRUE(MDT_Abortar_Pedido());
+    EXPECT_EQ(prueba::Guion().mostrados.back().titulo, "Abortar triangulacion");
+}
