@@ -30,12 +30,6 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
     if (n < 0) return -1;
     // A mouse move asked the hover search to give way.
     if (MDT_Estado.Busqueda_Interrumpida == 1) return -1;
-    // Position 0 of the point arrays is the scratch point: it holds the query.
-    Trabajo& e = W;
-    if (e.PtoX.Limite_Superior() >= 0 && e.PtoY.Limite_Superior() >= 0) {
-        e.PtoX[0] = x;
-        e.PtoY[0] = y;
-    }
     if (n >= Umbral_Indice) {
         Cache_Triangulos& c = Triangulos_Indice();
         if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
