@@ -4,6 +4,7 @@
 #include "core/error_vb.h"
 #include "core/fichero_estado.h"
 #include "core/nuevo_trabajo.h"
+#include "commands/despachador.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "view/pinta_enlaces.h"
@@ -258,6 +259,11 @@ TEST_F(Carga, ExamplesAreOfferedOnlyWithoutAWork) {
     EXPECT_GT(W.NPuntos, 0);
     EXPECT_GT(W.Vista_Estado.Escala, 0); // the chosen example is fitted and drawn
     EXPECT_GT(Vista.Redibujo_Contador, 11);
+    EXPECT_EQ(Captura.Cercano_Activo, -1) << "the point snap is on with the example in front";
+    // Opening an example again from the menu leaves the snap as it was.
+    prueba::Guion().obras = {QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top")};
+    Ejecuta_Orden(QStringLiteral("1399"));
+    EXPECT_EQ(Captura.Cercano_Activo, -1) << "after the examples command";
     EXPECT_FALSE(f.Form_QueryUnload(0)); // an example just opened is unchanged
 }
 
