@@ -69,7 +69,7 @@ struct Interaccion_Datos {
     int32_t Seg_Vertice1 = 0, Seg_Vertice2 = 0;
 
     // --- what lies under the cursor (kept by mouse-move and the pickers)
-    int32_t Indice_Pto_Cercano = -1;       // also Pto_Cercano_Actual
+    // The point the snap marker shows is the picker's (Captura.Pto_Cercano_Actual).
     int32_t Pto_Bajo_Cursor = -1;
     // The highlighted polyline under the cursor, its F5 candidates and the F5 choice are kept
     // by the picker (Captura in sel_estado.h).

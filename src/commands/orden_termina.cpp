@@ -36,7 +36,6 @@ void Orden_Termina(int16_t limpia) {
     I.Vista3D_Mano = 0;
     I.Foto_Modo.clear();
     I.Pto_Movido = 0;
-    I.Indice_Pto_Cercano = 0;
     I.Pto_Bajo_Cursor = 0;
     I.Sel_Repite_Orden = 0;
     I.Busca_Textos = 0;
@@ -96,7 +95,6 @@ void Orden_Termina(int16_t limpia) {
     I.Pol_Unir.clear();
     I.Tri3P_Modo = 0;
     I.Pol_Vertice_Nuevo = 0;
-    I.Indice_Pto_Cercano = -1;
     I.Polirotura_Modo.clear();
     I.Pto_Bajo_Cursor = -1;
     I.Pol_Pulsada = 0;

@@ -337,6 +337,8 @@ void F_qlm::Menu_Raton_Muestra(double x, double y) {
     const bool pegable = Sel_en_Disco_Hay() || Copia.Sel_Copiada == -1;
     QMenu m(this);
     m.setObjectName(QStringLiteral("Rat1"));
+    m.addAction(QStringLiteral("Propiedades Punto"), [] { Punto_Enfoca(); })->setObjectName(QStringLiteral("Rat1_Editar_pto_numero"));
+    m.addSeparator();
     m.addAction(QStringLiteral("Copiar"), [] { mn_copia_sel_Click(); })->setEnabled(hay);
     m.addAction(QStringLiteral("Copiar y Pegar selección en un Dibujo nuevo"), [] { mn_copia_y_Pega_sel_Click(); })
         ->setEnabled(hay);

@@ -215,7 +215,7 @@ TEST(Motor, TerminaConZoomYPan) {
     Inter.Zoom_Modo = 3;
     Orden_Termina(0);
     EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
-    EXPECT_EQ(Inter.Indice_Pto_Cercano, -1);
+    EXPECT_EQ(Captura.Pto_Cercano_Actual, -1);
     EXPECT_EQ(Inter.Pto_Bajo_Cursor, -1);
     EXPECT_EQ(Inter.Goma_Limpia, -1);
     EXPECT_FALSE(Inter.Sts_Visible);

@@ -203,6 +203,9 @@ TEST_F(Seleccion_Extremo, ElLocalizadorDePuntosLlevaLaVistaAlPuntoElegido) {
     f.EnfocaPto->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.EnfocaPto, nullptr);
+    // The drawing's right-button menu opens it too.
+    menu(40, 40, QStringLiteral("Propiedades Punto"));
+    EXPECT_NE(f.EnfocaPto, nullptr);
 }
 
 TEST_F(Seleccion_Extremo, ElLocalizadorDePolilineasEditaSoloAlModificar) {
