@@ -7,6 +7,9 @@
 #include "commands/interaccion.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "model/poli_filtro.h"
+#include "model/poli_suprime.h"
+#include "view/redibujo.h"
 #include "platform/dialogos.h"
 
 #include <cmath>
@@ -76,11 +79,14 @@ void Filas_Polilineas(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("2226")}, pol, L("BorraPolilinea_Y_puntos"), Pol, p1, QString());
     Fila_Iniciar(t, {L("2222")}, pol, L("BorraSegmentoPolilinea"), Pol, L("S1"), QString());
     Fila_Iniciar(t, {L("2223")}, L("PUN"), L("Pol_Elimina_vert"), L("Pun"), L("V1"), QString());
-    t.Codigos({L("2225")}, sin_accion);
+    t.Codigos({L("2225")}, [](const QString&) {
+        Poli_Elimina_Todas();
+        Dibuja();
+    });
     Fila_Iniciar(t, {L("2231")}, pol, L("Poli_Iguala_cotas"), Pol, p1, QString());
     t.Codigos({L("2232")}, sin_accion);
-    t.Codigos({L("2233")}, sin_accion);
-    t.Codigos({L("2234")}, sin_accion);
+    t.Codigos({L("2233")}, [](const QString&) { Pol_Colores_Por_Capa_Dibuja(); });
+    t.Codigos({L("2234")}, [](const QString&) { Poli_color_Individual_Dibuja(0); });
     Fila_Iniciar(t, {L("2237")}, pol, L("Pol_añade_pol"), Pol, QString(), QString(), unir);
     Fila_Iniciar(t, {L("2235")}, pol, L("Pol_inserta_pto_en_linea"), Pol, QString(), QString());
     Fila_Iniciar(t, {L("2236")}, pol, L("Pol_inserta_pto_por_extremo"), Pol, QString(), QString(), unir);
@@ -105,6 +111,17 @@ void Filas_Polilineas(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("3023")}, pol, L("Mover_poli"), pol, p1, p1, [] { Inter.Pol_Movida = 0; });
     Fila_Iniciar(t, {L("3021")}, pol, L("Paralela_Poli"), pol, p1, L("PP"));
     Fila_Iniciar(t, {L("3181")}, pol, L("Paralela_Segm"), pol, L("1SE"), L("PP"));
+    // The vertex filter: polylines on the layers that are on, or on the contour layers chosen.
+    t.Codigos({L("2171")}, [](const QString&) {
+        Filtrar_Polis(0);
+        Dibuja();
+    });
+    t.Codigos({L("7308")}, [](const QString&) {
+        Filtrar_Polis(-1);
+        Dibuja();
+    });
+    // Walls from a picked polyline.
+    Fila_Iniciar(t, {L("5406"), L("5431")}, pol, L("Pared_Poli"), Pol, p1, QString());
     Fila_Iniciar(t, {L("3022")}, pol, L("Copia_Polilinea"), Pol, p1, QString());
     Fila_Iniciar(t, {L("3061"), L("3161")}, pol, L("Intersecc_Poli"), pol, p1, QString());
     Fila_Iniciar(t, {L("3162")}, pol, L("Pol_inters_pol"), Pol, QString(), QString(), unir);

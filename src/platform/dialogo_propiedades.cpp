@@ -92,7 +92,8 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
     for (size_t i = 0; i < f.campos.size(); ++i) {
         const auto& c = f.campos[i];
         switch (c.tipo) {
-        case campo::Texto: {
+        case campo::Texto:
+        case campo::Numero: {
             auto* e = new QLineEdit(c.valor, &d);
             editores[i] = e;
             form->addRow(c.etiqueta, e);

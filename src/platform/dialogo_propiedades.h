@@ -18,6 +18,7 @@ inline constexpr int Valor = 2;     // read-only label and value
 inline constexpr int Lista = 3;     // drop-down list; reads back the 1-based position chosen
 inline constexpr int Casilla = 4;   // check box; reads back "1" or "0"
 inline constexpr int Rotulo = 5;    // caption line (heading)
+inline constexpr int Numero = 7;    // editable number (a text line read back as typed)
 } // namespace campo
 
 struct Campo_Propiedad {

@@ -2,6 +2,7 @@
 // one highlighted, with its layer pen and its kind (plain strokes, hatches, fills, circles and
 // the road and terrain kinds).
 #include "view/pinta_polilineas.h"
+#include "view/pinta_acuerdos.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -147,6 +148,8 @@ void Pintor_Pol::Trazo(int32_t color_forzado) {
         Img.ForeColor = propio;
         Img.DrawStyle = 0;
     }
+    // A fillet polyline is drawn with its corners rounded.
+    if (Tipo == -1) Pol_Acuerdo_Trazo(I, C, Img, pts_);
     Paso = QStringLiteral("46d");
     Dibuja_Lista(pts_);
 }
