@@ -96,8 +96,9 @@ void MDT_Pol_Proyecta(int32_t pol) {
         const Poli_Datos& d = w.Poli_Datos[pol];
         for (int32_t i = 1; i <= d.NVertices; ++i) {
             const int32_t k = d.Vertices[i];
-            const int32_t t = MDT_tocado(w.PtoX[k], w.PtoY[k], 0);
-            if (t >= 0) w.PtoZ[k] = cota_en(t, w.PtoX[k], w.PtoY[k]);
+            int16_t fuera = 0;
+            const double z = MDT_Cota_Punto(w.PtoX[k], w.PtoY[k], fuera);
+            if (fuera == 0) w.PtoZ[k] = z;
         }
     });
 }
