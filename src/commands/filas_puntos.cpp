@@ -1,6 +1,19 @@
-// Rows of the click commands on single points.
+// Rows of the point commands: the clicks on single points, typed points, sorting and axis swaps,
+// transforms, filters, deletion by height and by code, repeated points, the grid editors and
+// the stake-out listings.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "model/puntos_cotas.h"
+#include "model/puntos_filtros.h"
+#include "model/puntos_insertar.h"
+#include "model/puntos_ordenar.h"
+#include "model/puntos_rejilla.h"
+#include "model/puntos_repetidos.h"
+#include "model/puntos_replanteo.h"
+#include "model/puntos_transforma.h"
+#include "view/redibujo.h"
+#include "view/desplazamiento.h"
+#include "view/zoom.h"
 
 namespace qlm {
 
@@ -17,6 +30,85 @@ void Filas_Puntos(Tabla_Filas& t) {
     fila("3024", "Pun", "MoverPunto", -1, "2N");
     fila("2131", "Pun", "CambiarCota", -1, "");
     fila("2121", "PUN", "Puto_Elimina", 0, "");
+    fila("2117", "PUN", "Pto_Incrementar", 0, "");
+    fila("2118", "PUN", "Pto_Incrementar_Nuevo", 0, "");
+    fila("2132", "Pun", "CambiarCodigo", -1, "");
+    fila("2135", "Pun", "CambiarNombre", 0, "");
+    fila("2136", "Pun", "Permuta_Estacion", 0, "");
+
+    // Typed points.
+    t.Codigos({QStringLiteral("2115")}, [](const QString&) {
+        QString pregunta;
+        Puntos_Insertar(pregunta);
+    });
+    t.Codigos({QStringLiteral("2116")}, [](const QString&) { Puntos_Insertar_Z_MDT(); });
+
+    // Sorting and axis swaps.
+    for (const char* c : {"2161X", "2162Y", "2163Z"}) {
+        const QString clave = QString::fromLatin1(c + 4);
+        t.Codigos({QString::fromLatin1(c, 4)}, [clave](const QString&) {
+            Ordenar_puntos(clave, 0, 0);
+            Dibuja_Simple();
+        });
+    }
+    t.Codigos({QStringLiteral("2164")}, [](const QString&) {
+        CambiarX_por_Y();
+        Vista_Refresca_Doble();
+    });
+    // Repeated points, with the options dialog; the drawing is redrawn with what is left.
+    t.Codigos({QStringLiteral("2122")}, [](const QString&) {
+        Limpiar_3D(0, 0, 0);
+        Dibuja_Simple();
+    });
+
+    t.Codigos({QStringLiteral("2128")}, [](const QString&) { Ptos_Eliminar_por_Cotas(); });
+
+    // Points by their code, and the points inside a picked polyline.
+    t.Codigos({QStringLiteral("2173")}, [](const QString&) {
+        Propiedades_Filtrado2D();
+        Dibuja_Simple();
+    });
+    t.Codigos({QStringLiteral("2175")}, [](const QString&) { Propiedades_Eliminar_Por_Codigo(); });
+    Fila_Iniciar(t, {QStringLiteral("3055")}, QStringLiteral("POL"), QStringLiteral("Ptos_int_Pol"),
+                 QStringLiteral("Pol"), QStringLiteral("P1"), QString());
+
+    // The point grid editors: one table for all points (the three entries of the menus) and
+    // one for the selected points.
+    t.Codigos({QStringLiteral("2141"), QStringLiteral("2142"), QStringLiteral("2156")},
+              [](const QString&) { Puntos_Editor(); });
+    t.Codigos({QStringLiteral("2145")}, [](const QString&) { Editor_Puntos_Sel(); });
+
+    // Survey bases, and stake-out listings: of the selection, of one layer, of a code.
+    t.Codigos({QStringLiteral("2119")}, [](const QString&) { Bases_crear(); });
+    Fila_Iniciar(t, {QStringLiteral("2158")}, QStringLiteral("Sel"), QStringLiteral("seleccion_Replantea"),
+                 QStringLiteral("SEL"), QStringLiteral("1"), QStringLiteral("2"), [] { Replanteo_Inicia(); });
+    t.Codigos({QStringLiteral("2288")}, [](const QString&) {
+        int16_t cancela = 0;
+        Replanteo_por_Capa(cancela);
+        if (cancela == 0) Replanteo_Inicia();
+    });
+    t.Codigos({QStringLiteral("2289")}, [](const QString&) {
+        int16_t cancela = 0;
+        Replanteo_por_Codigo(cancela);
+        if (cancela == 0) Replanteo_Inicia();
+    });
+
+    // Transforms of the points.
+    t.Codigos({QStringLiteral("3031")}, [](const QString&) { Traslacion_puntos_propiedades(); });
+    t.Codigos({QStringLiteral("3041")}, [](const QString&) { Giro_puntos_propiedades(); });
+    t.Codigos({QStringLiteral("3051")}, [](const QString&) { Escala_puntos_propiedades(); });
+    t.Codigos({QStringLiteral("3052")}, [](const QString&) { Escalar_en_Y(); });
+    Fila_Iniciar(t, {QStringLiteral("3033")}, QStringLiteral("PUN"), QStringLiteral("Translación_Forzada_pto"),
+                 QStringLiteral("Pun"), QString(), QString());
+    Fila_Iniciar(t, {QStringLiteral("3034")}, QStringLiteral("Sel"), QStringLiteral("Seleccion_Traslada"),
+                 QStringLiteral("SEL"), QString(), QString(), [] {
+                     Translacion_Sel_puntos();
+                     Dibuja(0, 0);
+                 });
+    t.Codigos({QStringLiteral("2165")}, [](const QString&) {
+        CambiarY_por_Z();
+        Vista_Refresca_Doble();
+    });
 }
 
 } // namespace qlm

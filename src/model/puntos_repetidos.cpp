@@ -2,58 +2,234 @@
 
 #include "commands/sel_elimina.h"
 #include "commands/seleccion_estado.h"
-#include "core/estado.h"
+#include "core/error_vb.h"
+#include "core/numeros_texto.h"
+#include "core/ordenar.h"
+#include "core/proceso.h"
+#include "platform/ajustes.h"
+#include "platform/cede.h"
+#include "platform/dialogo_propiedades.h"
+#include "platform/dialogos.h"
+#include "shell/ventana.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <vector>
+#include <utility>
 
 namespace qlm {
 
-void Limpiar_3D(int16_t en_3d, int16_t, int16_t en_planta) {
-    Trabajo& w = W;
-    const int32_t n = w.NPuntos;
-    if (n < 2 || (en_3d != -1 && en_planta != -1)) return;
-    const double tol = en_3d == -1 ? 0.0001 : 0.001;
-    std::vector<int32_t> o(static_cast<size_t>(n));
-    std::iota(o.begin(), o.end(), 1);
-    std::stable_sort(o.begin(), o.end(), [&](int32_t a, int32_t b) { return w.PtoX[a] < w.PtoX[b]; });
-    std::vector<int32_t> queda(size_t(n) + 1, 0); // 0 kept, else the point kept in its place
-    for (size_t h = 0; h < o.size(); ++h) {
-        const int32_t p = o[h];
-        if (queda[size_t(p)]) continue;
-        for (size_t j = h + 1; j < o.size() && w.PtoX[o[j]] - w.PtoX[p] <= tol; ++j) {
-            const int32_t q = o[j];
-            if (queda[size_t(q)]) continue;
-            const double dx = w.PtoX[q] - w.PtoX[p], dy = w.PtoY[q] - w.PtoY[p];
-            const double dz = en_3d == -1 ? w.PtoZ[q] - w.PtoZ[p] : 0.0;
-            if (std::sqrt(dx * dx + dy * dy + dz * dz) <= tol) queda[size_t(q)] = p;
+namespace {
+
+const QString G = QStringLiteral("Quiloma");
+const QString S = QStringLiteral("Puntos Repetidos");
+
+// A number as the plain conversion writes it: a blank before a number that is not negative.
+QString con_signo(double v) {
+    const QString t = Texto_General(v);
+    return v >= 0 ? QLatin1Char(' ') + t : t;
+}
+
+bool es_bim(const Trabajo& t, int32_t i) { return t.PtoCod[i] == QLatin1String("BIM"); }
+
+} // namespace
+
+std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d) {
+    const int32_t n = t.NPuntos;
+    std::vector<int32_t> de(size_t(std::max(n, 0)) + 1, 0);
+    if (n < 1) return de;
+    Arreglo<int32_t> orden;
+    Ordena_Double_Index(n, t.PtoX, orden);
+    // siguiente[i]: the first position after i whose point is still unmarked (path-compressed),
+    // so that a scan steps over marked points without visiting them.
+    std::vector<int32_t> siguiente(size_t(n) + 2);
+    for (int32_t i = 0; i <= n + 1; ++i) siguiente[size_t(i)] = i + 1;
+    const auto proximo = [&](int32_t i) {
+        int32_t r = siguiente[size_t(i)];
+        while (r <= n && de[size_t(orden[r])] != 0) r = siguiente[size_t(r)];
+        // compress the path walked
+        for (int32_t k = i; siguiente[size_t(k)] != r && k <= n;) {
+            const int32_t s = siguiente[size_t(k)];
+            siguiente[size_t(k)] = r;
+            k = s;
+        }
+        return r;
+    };
+    const double p2 = precision;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t p = orden[i];
+        if (de[size_t(p)] != 0 || es_bim(t, p)) continue;
+        const double xp = t.PtoX[p], yp = t.PtoY[p], zp = t.PtoZ[p];
+        for (int32_t j = proximo(i); j <= n; j = proximo(j)) {
+            const int32_t q = orden[j];
+            const double dx = t.PtoX[q] - xp;
+            if (dx > p2) break;
+            const double dy = t.PtoY[q] - yp;
+            const double dz = en3d ? t.PtoZ[q] - zp : 0.0;
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) <= p2) de[size_t(q)] = p;
         }
     }
-    std::vector<int32_t> fuera;
-    for (int32_t i = 1; i <= n; ++i)
-        if (queda[size_t(i)]) fuera.push_back(i);
-    if (fuera.empty()) return;
-    auto cambia = [&](int32_t& v) {
-        if (v >= 1 && v <= n && queda[size_t(v)]) v = queda[size_t(v)];
-    };
-    for (int32_t p = 1; p <= w.NPol; ++p) {
-        qlm::Poli_Datos& pd = w.Poli_Datos[p];
-        for (int32_t k = 1; k <= std::min(pd.NVertices, pd.Vertices.Limite_Superior()); ++k) cambia(pd.Vertices[k]);
+    return de;
+}
+
+void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
+    if (precision == 0) precision = 0.001;
+    const bool cuenta_solo = cuenta == -1;
+    Proceso_En_Curso proceso{QString()};
+    Guarda_Procedimiento(QStringLiteral("Puntos_sin_Repetir_3"), [&] {
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Analizando puntos repetidos en 2D"));
+        Ventana().Etiqueta_XYZ_Pon(1, QString());
+        const std::vector<int32_t> de = Repetidos_Busca(W, precision, en3d == -1);
+        const int32_t n = W.NPuntos;
+        if (cuenta_solo) {
+            cuenta = 0;
+            for (int32_t i = 1; i <= n; ++i) cuenta += de[size_t(i)] != 0;
+            return;
+        }
+        // The map of every point to the index its references use afterwards. The repeats are
+        // taken in X order so that the first coded (and first non-zero) repeat gives its code
+        // (and height) to a kept point lacking them.
+        Arreglo<int32_t> orden;
+        Ordena_Double_Index(n, W.PtoX, orden);
+        std::vector<int32_t> mapa(size_t(n) + 1, 0);
+        auto& s = Seleccion;
+        s.NSelPto = 0;
+        s.SelPto.Redim(n);
+        for (int32_t i = 1; i <= n; ++i) {
+            const int32_t p = orden[i];
+            const int32_t k = de[size_t(p)];
+            if (k == 0 || es_bim(W, p)) {
+                mapa[size_t(p)] = p;
+                continue;
+            }
+            s.SelPto[++s.NSelPto] = p;
+            mapa[size_t(p)] = k;
+            if (W.PtoCod[k].trimmed().isEmpty() && !W.PtoCod[p].isEmpty()) W.PtoCod[k] = W.PtoCod[p];
+            if (W.PtoZ[p] != 0 && W.PtoZ[k] == 0) W.PtoZ[k] = W.PtoZ[p];
+        }
+        const auto m = [&](int32_t v) {
+            if (v < 0 || v > n) throw ErrorVB{9, QStringLiteral("Subíndice fuera del intervalo")};
+            return v == 0 ? 0 : mapa[size_t(v)];
+        };
+        if (W.NPol >= 1) {
+            Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Cambiando Polilineas..."));
+            for (int32_t p = 1; p <= W.NPol; ++p) {
+                auto& pol = W.Poli_Datos[p];
+                if (pol.Vertices.Limite_Superior() < 0) continue;
+                for (int32_t j = 1; j <= pol.NVertices; ++j) pol.Vertices[j] = m(pol.Vertices[j]);
+            }
+        }
+        int32_t k = -1;
+        if (W.NTri >= 1) {
+            Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Cambiando Triángulos.."));
+            for (int32_t j = 0; j <= W.NTri; ++j) {
+                const int32_t a = m(W.Tri1[j]), b = m(W.Tri2[j]), c = m(W.Tri3[j]);
+                if (a == b && b == c) continue;
+                ++k;
+                W.Tri1[k] = a, W.Tri2[k] = b, W.Tri3[k] = c;
+            }
+            W.NTri = std::max(k, 0);
+            W.Tri1.Redim_Preserve(W.NTri), W.Tri2.Redim_Preserve(W.NTri), W.Tri3.Redim_Preserve(W.NTri);
+        } else if (W.NTri < 0) {
+            W.NTri = 0;
+        }
+        s.SelPto.Redim_Preserve(s.NSelPto);
+        int32_t tri = 0;
+        int16_t redibuja = 0;
+        Sel_elimina(1, 0, 0, tri, redibuja);
+    });
+}
+
+void Puntos_Repetidos_Dialogo(int32_t& puntos, int16_t& cancela) {
+    cancela = -1;
+    Guarda_Procedimiento(QStringLiteral("Puntos_Repetidos_Dialogo"), [&] {
+        const bool en3d = Ajuste_Lee(G, S, QStringLiteral("3D"), true) != QLatin1String("False");
+        double pre = Val_Punto(Ajuste_Lee(G, S, QStringLiteral("Pre"), 0.01));
+        if (!(pre > 0)) pre = 0.01;
+        Dialogo_Propiedades d;
+        d.Titulo(QStringLiteral("Eliminar puntos repetidos:"));
+        d.Anade_Campo(campo::Valor, QStringLiteral("Puntos existentes"), con_signo(puntos));
+        d.Anade_Campo(campo::Texto, QStringLiteral("Precisión de busqueda"), Texto_General(pre));
+        const int l = d.Anade_Campo(campo::Lista, QStringLiteral("Buscar puntos"));
+        d.Anade_Elemento(l, QStringLiteral("en 2D"));
+        d.Anade_Elemento(l, QStringLiteral("en 3D"));
+        d.Selecciona(l, en3d ? 2 : 1);
+        d.Mostrar();
+        cancela = d.Cancelado() ? -1 : 0;
+        if (d.Cancelado() || !d.Aceptado()) return;
+        const double p = Val_Punto(d.Lee(2));
+        Ajuste_Guarda(G, S, QStringLiteral("3D"), d.Lee(3).toInt() != 1);
+        Ajuste_Guarda(G, S, QStringLiteral("Pre"), p);
+    });
+}
+
+int16_t Limpiar_3D(int16_t en3d, int16_t silencio, int16_t fijo_2d) {
+    if (W.NPuntos < 3) return en3d;
+    Guarda_Procedimiento(QStringLiteral("Limpiar 3D"), [&] {
+        double pre = 0.001;
+        if (silencio == 0) {
+            int32_t n = W.NPuntos;
+            int16_t cancela = 0;
+            Puntos_Repetidos_Dialogo(n, cancela);
+            if (cancela == -1) return;
+        } else if (fijo_2d == 0) {
+            Ajuste_Guarda(G, S, QStringLiteral("3D"), true);
+            Ajuste_Guarda(G, S, QStringLiteral("Pre"), 0.0001);
+        }
+        if (fijo_2d != 0) {
+            en3d = 0;
+            pre = 0.001;
+        } else {
+            en3d = Ajuste_Lee(G, S, QStringLiteral("3D"), true) != QLatin1String("False") ? -1 : 0;
+            pre = Val_Punto(Ajuste_Lee(G, S, QStringLiteral("Pre"), 0.01));
+        }
+        Proceso_En_Curso proceso(QStringLiteral("Eliminando puntos repetidos en 3D"));
+        const int32_t inicio = W.NPuntos;
+        int16_t pasada = 0;
+        bool para = false;
+        for (;;) {
+            const int32_t antes = W.NPuntos;
+            int32_t cuenta = 0;
+            Puntos_sin_Repetir_3(pre, en3d, cuenta);
+            if (++pasada > 10) {
+                pasada = 0;
+                para = true;
+            }
+            Ventana().Etiqueta_XYZ_Pon(3, QStringLiteral("P-") + con_signo(pasada) + QLatin1Char('/') + con_signo(pasada));
+            if (W.NPuntos == antes || para) break;
+        }
+        Inicia_Barra_Progreso(0);
+        const int32_t quitados = inicio - W.NPuntos;
+        if (silencio != 0) return;
+        if (quitados > 0)
+            MsgBox(QStringLiteral("Se han eliminado") + con_signo(quitados) + QStringLiteral(" puntos en ") +
+                       con_signo(pasada) + QStringLiteral(" pasadas"),
+                   msg::Ok | msg::Informacion, QStringLiteral("Puntos eliminados:"));
+        else
+            MsgBox(QStringLiteral("No se han econtrado puntos repetidos"), msg::Ok | msg::Informacion,
+                   QStringLiteral("Puntos repetidos:"));
+    });
+    return en3d;
+}
+
+void Ordena_Variant(int32_t& n, Arreglo<double>& claves, Arreglo<double>& valores, int16_t solo_ordena) {
+    if (n <= 1) return;
+    for (int32_t i = 1; i <= n - 1; ++i)
+        for (int32_t j = 1; j <= n - i; ++j)
+            if (claves[j] >= claves[j + 1]) {
+                std::swap(claves[j], claves[j + 1]);
+                std::swap(valores[j], valores[j + 1]);
+            }
+    if (solo_ordena == -1) return;
+    int32_t k = 1;
+    for (int32_t j = 2; j <= n; ++j) {
+        const double c = claves[k], v = valores[k];
+        if (claves[j] - 0.001 >= c || claves[j] + 0.001 <= c || valores[j] - 0.001 >= v || valores[j] + 0.001 <= v) {
+            ++k;
+            claves[k] = claves[j], valores[k] = valores[j];
+        }
     }
-    for (int32_t t = 0; t <= std::min(w.NTri, w.Tri1.Limite_Superior()); ++t) {
-        cambia(w.Tri1[t]);
-        cambia(w.Tri2[t]);
-        cambia(w.Tri3[t]);
-    }
-    Sel_Anula();
-    Seleccion.NSelPto = int32_t(fuera.size());
-    Seleccion.SelPto.Redim(Seleccion.NSelPto);
-    for (int32_t k = 1; k <= Seleccion.NSelPto; ++k) Seleccion.SelPto[k] = fuera[size_t(k - 1)];
-    int32_t tri = 0;
-    int16_t redibuja = 0;
-    Sel_elimina(1, 0, 0, tri, redibuja);
+    n = k;
+    claves.Redim_Preserve(n);
+    valores.Redim_Preserve(n);
 }
 
 } // namespace qlm

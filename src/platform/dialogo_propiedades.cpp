@@ -93,6 +93,7 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
         const auto& c = f.campos[i];
         switch (c.tipo) {
         case campo::Texto:
+        case campo::Entero:
         case campo::Numero: {
             auto* e = new QLineEdit(c.valor, &d);
             editores[i] = e;

@@ -19,6 +19,8 @@ inline constexpr int Lista = 3;     // drop-down list; reads back the 1-based po
 inline constexpr int Casilla = 4;   // check box; reads back "1" or "0"
 inline constexpr int Rotulo = 5;    // caption line (heading)
 inline constexpr int Numero = 7;    // editable number (a text line read back as typed)
+inline constexpr int Entero = 6;    // editable whole number (a text line read back as typed)
+inline constexpr int Decimal = Numero; // editable decimal number
 } // namespace campo
 
 struct Campo_Propiedad {

@@ -14,7 +14,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace qlm {
@@ -30,7 +32,8 @@ QString con_decimales(double v, int decimales) { return QString::number(v, 'f', 
 class Editor_Puntos_Dialogo : public QDialog {
 public:
     explicit Editor_Puntos_Dialogo(Tabla_Puntos& t) : t_(t) {
-        setWindowTitle(QStringLiteral("Utm a Geográficas:"));
+        const bool geo = bool(t.a_geo);
+        setWindowTitle(geo || t.titulo.isEmpty() ? QStringLiteral("Utm a Geográficas:") : t.titulo);
         auto* arriba = new QHBoxLayout;
         arriba->addWidget(new QLabel(QStringLiteral("Huso:")));
         huso_ = new QSpinBox;
@@ -44,6 +47,10 @@ public:
         arriba->addStretch();
         auto* anade = new QPushButton(QStringLiteral("Añadir punto"));
         arriba->addWidget(anade);
+        auto* quita = new QPushButton(QStringLiteral("Eliminar filas"));
+        arriba->addWidget(quita);
+        for (int k = 0; k < 2; ++k) arriba->itemAt(k)->widget()->setVisible(geo);
+        huso_->setVisible(geo), hemisferio_->setVisible(geo), quita->setVisible(!geo);
 
         tabla_ = new QTableWidget(int(t.filas.size()), Columnas);
         tabla_->setHorizontalHeaderLabels({QStringLiteral("Número"), QStringLiteral("X"), QStringLiteral("Y"),
@@ -51,6 +58,7 @@ public:
                                            QStringLiteral("Longitud"), QStringLiteral("Latitud")});
         tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         for (int r = 0; r < int(t.filas.size()); ++r) pon_fila(r, t.filas[size_t(r)]);
+        tabla_->setColumnHidden(Longitud, !geo), tabla_->setColumnHidden(Latitud, !geo);
 
         auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         auto* v = new QVBoxLayout(this);
@@ -69,6 +77,14 @@ public:
             tabla_->insertRow(tabla_->rowCount());
             pon_fila(tabla_->rowCount() - 1, f);
             tabla_->scrollToBottom();
+        });
+        connect(quita, &QPushButton::clicked, this, [this] {
+            // The selected rows go, from the last up.
+            QList<int> filas;
+            for (const auto& r : tabla_->selectionModel()->selectedRows()) filas << r.row();
+            if (filas.isEmpty() && tabla_->currentRow() >= 0) filas << tabla_->currentRow();
+            std::sort(filas.begin(), filas.end(), std::greater<int>());
+            for (int r : filas) tabla_->removeRow(r);
         });
         connect(botones, &QDialogButtonBox::accepted, this, [this] {
             if (recoge()) accept();
@@ -92,6 +108,7 @@ private:
 
     void pon_fila(int r, const Tabla_Puntos::Fila& f) {
         pon(r, Numero, f.numero);
+        tabla_->item(r, Numero)->setData(Qt::UserRole, f.origen);
         pon(r, X, con_decimales(f.x, 3));
         pon(r, Y, con_decimales(f.y, 3));
         pon(r, Z, con_decimales(f.z, 3));
@@ -140,6 +157,7 @@ private:
             }
             Tabla_Puntos::Fila f;
             f.numero = texto(r, Numero).trimmed();
+            if (const QTableWidgetItem* i = tabla_->item(r, Numero)) f.origen = i->data(Qt::UserRole).toInt();
             f.codigo = texto(r, Codigo);
             f.x = *x, f.y = *y, f.z = *z;
             const QString capa = texto(r, Capa).trimmed();

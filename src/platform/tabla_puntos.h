@@ -16,6 +16,7 @@ struct Tabla_Puntos {
         QString numero, codigo;
         double x = 0, y = 0, z = 0;
         int32_t capa = 1;                  // 1-based index into `capas`
+        int32_t origen = 0;                // the point the row came from; 0 for a row added
     };
     std::vector<Fila> filas;               // point i is filas[i - 1]
     QStringList capas;                     // layer names; layer n is capas[n - 1]
@@ -23,6 +24,9 @@ struct Tabla_Puntos {
     // Easting and northing of zone `huso` to longitude and latitude, and back.
     std::function<void(double x, double y, double& lon, double& lat, int16_t huso)> a_geo;
     std::function<void(double lon, double lat, double& x, double& y, int16_t huso)> a_utm;
+    // Without the conversions the editor is a plain point grid under this title, and rows may be
+    // removed as well as added.
+    QString titulo;
 };
 
 // The Qt editor of the running program; false when the user cancelled (the table is then as it

@@ -1,0 +1,128 @@
+#include "model/punto_editar.h"
+
+#include "commands/captura_punto.h"
+#include "commands/iniciar.h"
+#include "commands/seleccion_estado.h"
+#include "core/constructores.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/guardas.h"
+#include "core/numeros_texto.h"
+#include "model/puntos_campos.h"
+#include "platform/dialogo_propiedades.h"
+#include "view/redibujo.h"
+
+namespace qlm {
+
+namespace {
+
+int32_t cercano(double x, double y) {
+    QString lista;
+    return Pto_Cercano(x, y, lista, 0);
+}
+
+} // namespace
+
+QString Nombre_Permuta_Estacion(const QString& nombre, int32_t i) {
+    if (nombre.isEmpty()) return QLatin1Char('+') + QString::number(i);
+    if (nombre.contains(QLatin1Char('@'))) {
+        QString r = nombre;
+        r.remove(QLatin1Char('@'));
+        r.remove(QLatin1Char('+'));
+        return r;
+    }
+    return nombre.startsWith(QLatin1Char('+')) ? nombre.mid(1) : QLatin1Char('+') + nombre;
+}
+
+void Incrementar_puntos_nuevos(double x, double y, int16_t modo) {
+    Guarda_Procedimiento(QStringLiteral("Incrementar_puntos_nuevos"), [&] {
+        const int32_t i = cercano(x, y);
+        if (i < 1) return;
+        Dialogo_Propiedades d;
+        d.Titulo(modo == -1 ? QStringLiteral("Crear un punto incrementado XYZ:")
+                            : QStringLiteral("Incrementar XYZ de un punto:"));
+        d.Anade_Campo(campo::Valor, QStringLiteral("Punto"), QString::number(i));
+        d.Anade_Campo(campo::Rotulo, QStringLiteral("Incrementos:"));
+        d.Anade_Campo(campo::Decimal, QStringLiteral("en X"), QStringLiteral("0"));
+        d.Anade_Campo(campo::Decimal, QStringLiteral("en Y"), QStringLiteral("0"));
+        d.Anade_Campo(campo::Decimal, QStringLiteral("en Z"), QStringLiteral("0"));
+        d.Mostrar();
+        if (d.Cancelado()) return;
+        if (d.Aceptado()) {
+            const double dx = Val_Punto(d.Lee(3)), dy = Val_Punto(d.Lee(4)), dz = Val_Punto(d.Lee(5));
+            if (modo == -1)
+                Punto_crea(QString(), W.PtoX[i] + dx, W.PtoY[i] + dy, W.PtoZ[i] + dz, QString(), W.PtoCapa[i]);
+            else
+                W.PtoX[i] += dx, W.PtoY[i] += dy, W.PtoZ[i] += dz;
+        }
+        Dibuja(0, 0);
+    });
+}
+
+void Pto_Codigo_Editar(double x, double y) {
+    auto& s = Seleccion;
+    const int32_t n = std::min(s.NSelPto, s.SelPto.Limite_Superior());
+    if (n > 0) {
+        QString defecto;
+        for (int32_t k = 1; k <= n && defecto.isEmpty(); ++k) {
+            const int32_t i = s.SelPto[k];
+            if (i >= 1 && i <= W.NPuntos) defecto = W.PtoCod[i];
+        }
+        const QString r = Ext_Pide_Texto(defecto, QStringLiteral("Código de los") + Texto_Millares(n) +
+                                                      QStringLiteral(" puntos seleccionados"));
+        if (r.isEmpty() || r == QLatin1String("-0.0007")) return;
+        for (int32_t k = 1; k <= n; ++k) {
+            const int32_t i = s.SelPto[k];
+            if (i >= 1 && i <= W.NPuntos) W.PtoCod[i] = r;
+        }
+        Orden_Termina(0);
+    } else {
+        const int32_t i = cercano(x, y);
+        if (i >= 1) {
+            const QString r = Ext_Pide_Texto(W.PtoCod[i], QStringLiteral("Codigo del punto nº ") + QString::number(i) +
+                                                              QStringLiteral(" :"));
+            if (r.isEmpty()) return;
+            W.PtoCod[i] = r;
+        }
+    }
+    Dibuja(0, 0);
+}
+
+void Pto_Nombre_Editar(double x, double y) {
+    const int32_t i = cercano(x, y);
+    if (i < 1) return;
+    const QString r =
+        Ext_Pide_Texto(W.PtoNum[i], QStringLiteral("Nombre del punto nº ") + QString::number(i) + QStringLiteral(" :"));
+    if (r.isEmpty()) return;
+    W.PtoNum[i] = r;
+    Dibuja(0, 0);
+}
+
+void Pto_Permuta_Estacion(double x, double y) {
+    Guarda_Procedimiento(QStringLiteral("Pto_Permuta_Estacion"), [&] {
+        const int32_t i = cercano(x, y);
+        if (i < 1) return;
+        W.PtoNum[i] = Nombre_Permuta_Estacion(W.PtoNum[i], i);
+        Dibuja(0, 0);
+    });
+}
+
+void Punto_Editar(int32_t i) {
+    if (i < 1 || i > W.NPuntos) return;
+    Guarda_Procedimiento(QStringLiteral("Punto editar"), [&] {
+        const QString sep = QStringLiteral("\t    ");
+        const QString defecto = Formato_Num(W.PtoX[i], 3) + sep + Formato_Num(W.PtoY[i], 3) + sep + Formato_Num(W.PtoZ[i], 3);
+        const QString r =
+            Ext_Pide_Texto(defecto, QStringLiteral("Punto nº") + QString::number(i) + QStringLiteral(": X Y Z [NC]"));
+        if (r.isEmpty() || r == defecto) return;
+        int32_t n = 0;
+        QStringList c;
+        Texto_a_Campos(r, n, c);
+        if (n < 2) return;
+        if (!Campos_Linea_Punto_Valida(c, n, QStringLiteral("Editar punto"))) return;
+        Punto_De_Campos(W, i, c, n);
+        Dibuja(0, 0);
+    });
+}
+
+} // namespace qlm

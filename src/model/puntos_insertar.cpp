@@ -1,0 +1,84 @@
+#include "model/puntos_insertar.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/guardas.h"
+#include "core/numeros_texto.h"
+#include "core/z_interpola.h"
+#include "model/puntos_campos.h"
+#include "model/puntos_estado.h"
+#include "platform/dialogos.h"
+#include "shell/ventana.h"
+#include "terrain/mdt_tocado.h"
+#include "view/pintores.h"
+#include "view/redibujo_ligero.h"
+
+namespace qlm {
+
+namespace {
+
+// The first point of a drawing refits the view; later ones are painted over the picture.
+void pinta_nuevo() {
+    if (W.NPuntos == 1) Dibuja_1(0);
+    if (Picture* p = Ventana().Dibujo_Picture()) Dibuja_Puntos1(*p, 0);
+}
+
+} // namespace
+
+void Puntos_Insertar(QString& pregunta) {
+    Guarda_Procedimiento(QStringLiteral("Puntos insertar"), [&] {
+        if (pregunta.isEmpty()) pregunta = QStringLiteral("Escribe X e Y, opcional Z N C:");
+        const QString linea = Ext_Pide_Texto(Puntos_Estado.Linea_Insertar, pregunta);
+        if (linea.isEmpty()) return;
+        Puntos_Estado.Linea_Insertar = linea;
+        int32_t n = 0;
+        QStringList c;
+        Texto_a_Campos(linea, n, c);
+        if (n < 2) return;
+        const QString titulo = QStringLiteral("Insertar punto");
+        if (!Campos_Linea_Punto_Valida(c, n, titulo)) return;
+        Ptos_Anade_Hueco();
+        const int32_t i = W.NPuntos;
+        Punto_De_Campos(W, i, c, n);
+        pinta_nuevo();
+    });
+}
+
+void Puntos_Insertar_Z_MDT() {
+    Guarda_Procedimiento(QStringLiteral("Puntos insertar XY y Z del MDT"), [&] {
+        const QString titulo = QStringLiteral("Insertar X e Y y Z del MDT");
+        if (W.NTri < 2) {
+            MsgBox(QStringLiteral("No hay MDT creado"), msg::Ok | msg::Critico, titulo);
+            return;
+        }
+        const QString linea = Ext_Pide_Texto(Puntos_Estado.Linea_Insertar_MDT, QStringLiteral("Escribe X e Y:"));
+        if (linea.isEmpty()) return;
+        Puntos_Estado.Linea_Insertar_MDT = linea;
+        int32_t n = 0;
+        QStringList c;
+        Texto_a_Campos(linea, n, c);
+        if (n != 2) {
+            MsgBox(QStringLiteral("Has introducido ") + QString::number(n) +
+                       QStringLiteral(" datos y son dos X e Y.\nEj: <125.145   451.458> o <125.145,451.458>"),
+                   msg::Ok | msg::Critico, titulo);
+            return;
+        }
+        if (!Campos_Coordenadas_Validas(c, 2, titulo)) return;
+        const double x = Val_Punto(c[1]), y = Val_Punto(c[2]);
+        const int32_t t = MDT_tocado(x, y, 0);
+        if (t < 0) {
+            MsgBox(QStringLiteral("Estas fuera del MDT, no hay cota."), msg::Ok | msg::Critico, titulo);
+            return;
+        }
+        const int32_t a = W.Tri1[t], b = W.Tri2[t], d = W.Tri3[t];
+        const double z = Z_Interpola_Tramo(W.PtoX[a], W.PtoY[a], W.PtoZ[a], W.PtoX[b], W.PtoY[b], W.PtoZ[b], W.PtoX[d],
+                                           W.PtoY[d], W.PtoZ[d], x, y);
+        Ptos_Anade_Hueco();
+        const int32_t i = W.NPuntos;
+        W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = z;
+        W.PtoCod[i] = QStringLiteral("Z_MDT");
+        pinta_nuevo();
+    });
+}
+
+} // namespace qlm
