@@ -14,25 +14,29 @@ double Radio_Codigo(const QString& codigo) {
     return r > 0 ? r : 0;
 }
 
-Linea_Acuerdo Pol_Acuerdo_Linea(int32_t indice) {
-    const auto& w = std::as_const(W);
-    if (indice < 1 || indice > w.NPol) return {};
-    const auto& pol = w.Poli_Datos[indice];
+Linea_Acuerdo Pol_Acuerdo_Linea_De(const Poli_Datos& pol, int32_t npuntos, const Arreglo<double>& PX,
+                                   const Arreglo<double>& PY, const Arreglo<QString>& codigos) {
     const auto v = pol.Vertices.Datos();
     const int64_t n = std::min<int64_t>(pol.NVertices, int64_t(v.size()) - 1);
     std::vector<double> X, Y, R;
     std::vector<int32_t> ids;
     for (int64_t i = 1; i <= n; ++i) {
         const int32_t p = v[size_t(i)];
-        if (p < 1 || p > w.NPuntos || p > w.PtoX.Limite_Superior() || p > w.PtoY.Limite_Superior()) continue;
+        if (p < 1 || p > npuntos || p > PX.Limite_Superior() || p > PY.Limite_Superior()) continue;
         ids.push_back(p);
-        X.push_back(w.PtoX[p]);
-        Y.push_back(w.PtoY[p]);
-        R.push_back(p <= w.PtoCod.Limite_Superior() ? Radio_Codigo(w.PtoCod[p]) : 0.0);
+        X.push_back(PX[p]);
+        Y.push_back(PY[p]);
+        R.push_back(p <= codigos.Limite_Superior() ? Radio_Codigo(codigos[p]) : 0.0);
     }
     if (ids.empty()) return {};
     const bool cerrada = ids.size() > 1 && (ids.front() == ids.back() || (X.front() == X.back() && Y.front() == Y.back()));
     return Acuerdo_Vertices(X, Y, R, cerrada);
+}
+
+Linea_Acuerdo Pol_Acuerdo_Linea(int32_t indice) {
+    const auto& w = std::as_const(W);
+    if (indice < 1 || indice > w.NPol) return {};
+    return Pol_Acuerdo_Linea_De(w.Poli_Datos[indice], w.NPuntos, w.PtoX, w.PtoY, w.PtoCod);
 }
 
 void Pol_Arcos_Vertices(int32_t indice, Picture& img) {

@@ -3,6 +3,8 @@
 // only on screen and are recomputed at every paint.
 #pragma once
 
+#include "core/arreglo.h"
+#include "core/registros.h"
 #include "model/poli_geometria.h"
 
 #include <QPointF>
@@ -24,6 +26,9 @@ double Radio_Codigo(const QString& codigo);
 // The rounded line of polyline `indice` in world coordinates, with its arc markers. Vertices that
 // name no point are left out.
 Linea_Acuerdo Pol_Acuerdo_Linea(int32_t indice);
+// The same for a polyline record over any point set (a block's own points).
+Linea_Acuerdo Pol_Acuerdo_Linea_De(const Poli_Datos& pol, int32_t npuntos, const Arreglo<double>& X,
+                                   const Arreglo<double>& Y, const Arreglo<QString>& codigos);
 
 // Draws the rounded line of polyline `indice` into the picture with its current pen, after the
 // markers (circles of 2 pixels at each arc's first and last computed point).

@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/bloques_codigo.h"
+#include "view/pinta_acuerdos.h"
 #include "model/mover_estado.h"
 #include "platform/cede.h"
 #include "view/pinta_geometria.h"
@@ -141,9 +142,21 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
                 Imagen.ForeColor = c_trazo;
                 int32_t v1 = r.Vertices[1], v2 = r.Vertices[2], v3 = r.Vertices[3];
                 Arco_Dibuja(Imagen, px[v1], py[v1], px[v2], py[v2], px[v3], py[v3], c_trazo);
+            } else if (tipo == -1) {
+                // A fillet polyline of the block is rounded on the block's own points.
+                poligono(true);
+                const Linea_Acuerdo a = Pol_Acuerdo_Linea_De(r, np, px, py, aux.Puntos.PtoCod);
+                Imagen.ForeColor = c_trazo;
+                Imagen.DrawStyle = capa.Tipo;
+                for (const auto& m : a.Marcas) Imagen.Circle(C.Xr(m.X), C.Yr(m.Y), 2);
+                lista.clear();
+                for (const auto& q : a.Puntos) lista.push_back(C.P(q.X, q.Y));
+                if (lista.size() >= 2) {
+                    L.Polilinea(lista.data(), int(lista.size()));
+                    Pdf_Polilinea(lista.data(), int(lista.size()), Imagen.ForeColor, Imagen.DrawWidth);
+                }
             } else {
-                // -1 and -2 keep their stroke; their fillets belong to the active drawing's
-                // polyline of the same number, not to the block: they are not drawn here.
+                // -2 keeps its stroke.
                 trazo();
             }
         }
