@@ -21,6 +21,8 @@
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/zoom.h"
+#include "terrain/mdt_estado.h"
+#include "terrain/mdt_opciones.h"
 
 #include <cmath>
 
@@ -74,6 +76,11 @@ namespace {
 // Esc: stops what runs, in order, or ends the pending command. True when the key is consumed.
 bool escape() {
     auto& I = Inter;
+    // While a terrain computation runs, Esc only brings up its abort prompt.
+    if (MDT_Estado.Proceso_Calculo > 0) {
+        Triangulacion_Abortar();
+        return true;
+    }
     Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Control"), QStringLiteral("Abortarlo"), QStringLiteral("Si"));
     if (Sesion.Redibujando == -1 && I.Mover_Repetido == 0) {
         I.Mover_Repetido = -1;

@@ -1,5 +1,8 @@
 #include "core/proceso.h"
 
+#include "terrain/mdt_estado.h"
+#include "terrain/mdt_opciones.h"
+
 #include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
@@ -21,7 +24,11 @@ namespace {
 class Vigilante_Esc : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) Proceso_Esc();
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            // A terrain computation has an abort prompt of its own.
+            if (MDT_Estado.Proceso_Calculo > 0) Triangulacion_Abortar();
+            else Proceso_Esc();
+        }
         return QObject::eventFilter(o, e);
     }
 };

@@ -1,6 +1,8 @@
 // The terrain model command and its two drivers, the point preparation and the abort prompt.
 #include "terrain/calcula_mdt.h"
 
+#include "commands/teclado.h"
+
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -177,4 +179,25 @@ TEST(Triangulacion_Abortar, PrimeraFaseBorraElModeloYEscribeSi) {
     EXPECT_EQ(MDT_Estado.Proceso_Calculo, 2);
     EXPECT_TRUE(MDT_Abortar_Pedido());
     EXPECT_EQ(prueba::Guion().mostrados.back().titulo, "Abortar triangulacion");
+}
+
+// Esc while a terrain computation runs only brings up its abort prompt; with none running it
+// does not.
+TEST(Triangulacion_Abortar, EscDuranteElCalculo) {
+    MDT_Estado.Proceso_Calculo = 3;
+    prueba::Guion().respuestas.push_back(msg::RespSi);
+    int tecla = 27, shift = 0;
+    Form_KeyDown(tecla, shift);
+    ASSERT_FALSE(prueba::Guion().mostrados.empty());
+    EXPECT_EQ(prueba::Guion().mostrados.back().titulo, "Quiloma:");
+    EXPECT_TRUE(MDT_Abortar_Pedido());
+    MDT_Estado.Proceso_Calculo = 0;
+    auto prompts = [] {
+        return std::count_if(prueba::Guion().mostrados.begin(), prueba::Guion().mostrados.end(),
+                             [](const auto& m) { return m.titulo == "Quiloma:"; });
+    };
+    const auto antes = prompts();
+    tecla = 27;
+    Form_KeyDown(tecla, shift);
+    EXPECT_EQ(prompts(), antes);
 }
