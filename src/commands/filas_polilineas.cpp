@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "model/poli_filtro.h"
+#include "model/poli_numeros_orden.h"
 #include "model/poli_suprime.h"
 #include "view/redibujo.h"
 #include "platform/dialogos.h"
@@ -39,7 +40,7 @@ void Filas_Polilineas(Tabla_Filas& t) {
     t.Codigos({L("2212")}, [](const QString&) { Polilinea_Crear_con_Cota(); });
     t.Codigos({L("2213")}, [](const QString&) { Polilinea_Crear_Pide_Cota(); });
     t.Codigos({L("2214")}, [](const QString&) { Polilinea_Crear_Cota_MDT(); });
-    t.Codigos({L("2215")}, sin_accion);
+    t.Codigos({L("2215")}, [](const QString&) { Poli_crea_por_numero_Orden(); });
 
     // Lines and shapes by clicks: points taken in pairs, with the shape's rubber band.
     auto pares = [](const char* forma) {

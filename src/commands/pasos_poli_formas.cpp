@@ -6,6 +6,7 @@
 #include "commands/pasos.h"
 #include "commands/sel_estado.h"
 #include "model/poli_divide.h"
+#include "model/poli_numeros_orden.h"
 #include "model/poli_paralelas.h"
 #include "model/poli_pared.h"
 #include "model/poli_suprime.h"
@@ -59,6 +60,12 @@ void Pasos_Poli_Formas(Pasos_Tablas& p) {
     });
     p.Cadena.Pon({L("Poli_Iguala_cotas")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) Polilinea_Igualar_Cotas(Inter.Pol_Pulsada);
+    });
+
+    // The picked polyline's vertices edited as a list of point numbers.
+    p.Cadena.Pon({L("Polilinea_Edita")}, [](Paso_Clic&) {
+        if (Inter.Pol_Pulsada > 0) Poli_Editor_Vertices(Inter.Pol_Pulsada);
+        Orden_Termina(0);
     });
 
     // Parallels: the segment first, then the side.
