@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/desplazamiento.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ bool corta_por_interrupcion_o_zoom() {
         marcador_oculta();
         return true;
     }
-    if (Captura.Zoom_Ventana_Activa == -1 && Captura.Modo_Cercano == 0) {
+    if (Puntero.Modo_Zoom_Ventana == -1 && Captura.Modo_Cercano == 0) {
         if (Captura.Pto_Cercano_Actual >= 0) Captura.Pto_Cercano_Actual = -1;
         marcador_oculta();
         return true;
@@ -453,7 +454,7 @@ void Panel_Aviso_Pulsado(const QString& clave) {
 void Captura_Orden_Termina() {
     auto& c = Captura;
     c.Solo_Bloques = 0, c.Cercano_Ocupado = 0, c.Cercano_Parar = 0, c.Texto_Marca = 0;
-    c.Zoom_Ventana_Activa = 0, c.Pto_En_Mover = 0, c.Pol_Ultima_Cercana = 0;
+    c.Pto_En_Mover = 0, c.Pol_Ultima_Cercana = 0;
     c.Pto_Cercano_Actual = -1;
     Ventanas.Zoom_Pendiente = 0;
     Ventanas.Modo_Seleccion = 0;

@@ -1,10 +1,13 @@
-// Rows of the drawing aids and the typed distance and angle boxes.
+// Rows of the view tools (zoom by clicks, zoom window, fit, pan tool), the drawing aids and the
+// typed distance and angle boxes.
 #include "commands/ayudas.h"
 #include "commands/filas.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
 #include "commands/sel_estado.h"
 #include "commands/raton.h"
+#include "view/desplazamiento.h"
+#include "view/zoom.h"
 
 namespace qlm {
 
@@ -16,6 +19,11 @@ void previa_de_nuevo() {
 } // namespace
 
 void Filas_Ayudas(Tabla_Filas& t) {
+    t.Codigos({QStringLiteral("1811")}, [](const QString&) { Zoom_Iconos(1); });
+    t.Codigos({QStringLiteral("1812")}, [](const QString&) { Zoom_Iconos(2); });
+    t.Codigos({QStringLiteral("1813")}, [](const QString&) { Zoom_Ventana_Orden(); });
+    t.Codigos({QStringLiteral("1814")}, [](const QString&) { Vista_Refresca(); });
+    t.Codigos({QStringLiteral("1815")}, [](const QString&) { Cursor_Modo(); });
     t.Codigos({QStringLiteral("1868")}, [](const QString&) { Marcador_Cercano_Pon(); });
     t.Codigos({QStringLiteral("1862")}, [](const QString&) { Cercana_Pon(); });
     t.Codigos({QStringLiteral("1863")}, [](const QString&) {

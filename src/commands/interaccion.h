@@ -110,10 +110,6 @@ struct Interaccion_Datos {
     bool Sts_Foco = false;                 // the coordinate box has the keyboard focus
 
     // --- view modes read by the handlers
-    int32_t Zoom_Modo = 0;
-    int32_t Zoom_Puntero = 0;
-    int16_t Zoom_Ventana_Pendiente = 0;
-    int16_t Desplaza_Modo = 0;
     int16_t Desplaza_Arrastre = 0;
     int32_t Desplaza_Puntero = 0, Desplaza_Puntero_Previo = 0;
     int16_t Vista3D_Mano = 0, Vista3D_Arrastre = 0, Vista3D_Movida = 0;
@@ -147,7 +143,6 @@ struct Interaccion_Datos {
     double Goma_Raton_X = std::nan(""), Goma_Raton_Y = std::nan("");
     std::array<Marca_Linea, 9> Lineas_Guia{}; // lineTri 0..8
     Marca_Linea Cruz_H, Cruz_V;            // cross-hair arms
-    Marca_Caja Marca_Cercano;              // nearest-point marker
     Marca_Caja Ventana_Sel;                // selection rectangle
 };
 

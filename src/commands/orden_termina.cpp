@@ -12,6 +12,7 @@
 #include "view/vista.h"
 #include "view/redibujo_servicios.h"
 #include "shell/ventana.h"
+#include "view/desplazamiento.h"
 
 namespace qlm {
 
@@ -41,9 +42,9 @@ void Orden_Termina(int16_t limpia) {
     I.Busca_Textos = 0;
 
     // Step 4: a zoom-by-click mode ends alone; the pending command stays.
-    if (I.Zoom_Modo == 1 || I.Zoom_Modo == 2) {
-        I.Puntero = I.Zoom_Puntero;
-        I.Zoom_Modo = 0;
+    if (Puntero.Modo_Zoom_Clic == 1 || Puntero.Modo_Zoom_Clic == 2) {
+        I.Puntero = Puntero.Puntero_Previo;
+        Puntero.Modo_Zoom_Clic = 0;
         Ventana().Interaccion_Refresca();
         return;
     }
@@ -64,25 +65,25 @@ void Orden_Termina(int16_t limpia) {
     }
 
     // Step 9: the pan tool ends alone.
-    if (I.Desplaza_Modo == -1) {
+    if (Puntero.Modo_Mano == -1) {
         I.Puntero = I.Desplaza_Puntero;
-        I.Desplaza_Modo = 0;
+        Puntero.Modo_Mano = 0;
         I.Desplaza_Arrastre = 0;
         Ventana().Interaccion_Refresca();
         return;
     }
 
     // Step 10: full reset.
-    I.Desplaza_Modo = 0;
+    Puntero.Modo_Mano = 0;
     I.Desplaza_Arrastre = 0;
-    I.Marca_Cercano.Visible = false;
-    I.Zoom_Ventana_Pendiente = 0;
+    Captura.Marcador.Visible = false;
+    Puntero.Modo_Zoom_Ventana = 0;
     I.Forma_Modo.clear();
     I.Modo_Entrada_Puntos = 0;
     I.Dist_Ang_Tecleado = 0;
     I.Vista_Previa_Teclas = true;
     I.Punto_Crea_Modo = 0;
-    I.Zoom_Modo = 0;
+    Puntero.Modo_Zoom_Clic = 0;
     I.Clics_Orden = 0;
     I.Pto1_Pendiente = 0;
     I.Goma_Limpia = -1;

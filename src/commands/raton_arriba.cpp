@@ -20,6 +20,7 @@
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/desplazamiento.h"
 
 #include <cmath>
 #include <numbers>
@@ -77,7 +78,7 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
     // 3. End of a 3D drag.
     if (Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 && I.Vista3D_Arrastre == -1 && Shift == 0 &&
-        I.Zoom_Ventana_Pendiente == 0) {
+        Puntero.Modo_Zoom_Ventana == 0) {
         if (I.Vista3D_Movida == -1) {
             I.Vista3D_Movida = 0;
             Vista_Dibuja();
@@ -125,11 +126,11 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
             if (I.Sel_Repite_Orden == -1) {
                 I.Sel_Repite_Orden = 0;
                 Ejecuta_Orden(Ordenes.Orden_Ultima);
-            } else if (I.Zoom_Modo < 1) {
+            } else if (Puntero.Modo_Zoom_Clic < 1) {
                 Ventana().Menu_Raton_Muestra(X, Y);
             } else {
-                I.Puntero = I.Zoom_Puntero;
-                I.Zoom_Modo = 0;
+                I.Puntero = Puntero.Puntero_Previo;
+                Puntero.Modo_Zoom_Clic = 0;
             }
         } else if (Button == 4 && I.Desplaza_Arrastre == -1) {
             Raton_Desplaza_Termina();
@@ -142,11 +143,11 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
         Raton_Desplaza_Termina();
         return;
     }
-    if (I.Zoom_Modo > 0) {
-        Raton_Zoom_Por(X, Y, I.Zoom_Modo);
+    if (Puntero.Modo_Zoom_Clic > 0) {
+        Raton_Zoom_Por(X, Y, Puntero.Modo_Zoom_Clic);
         return;
     }
-    if (I.Zoom_Ventana_Pendiente == -1) {
+    if (Puntero.Modo_Zoom_Ventana == -1) {
         Raton_Ventana_Inicia(X, Y);
         return;
     }

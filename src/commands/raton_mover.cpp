@@ -8,7 +8,9 @@
 #include "commands/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
+#include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
+#include "commands/sel_zoom.h"
 #include "commands/mueve_control.h"
 #include "commands/ordenes_estado.h"
 #include "commands/ordenes_servicios.h"
@@ -21,6 +23,7 @@
 #include "output/papel.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/desplazamiento.h"
 
 #include <cmath>
 #include <utility>
@@ -37,7 +40,7 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     try {
         I.Hover_Visible = false;
         if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 &&
-            I.Zoom_Ventana_Pendiente == 0) {
+            Puntero.Modo_Zoom_Ventana == 0) {
             I.Vista3D_Arrastre = -1;
             I.Arrastre3D_X = X;
             I.Arrastre3D_Y = Y;
@@ -50,7 +53,7 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
         if (I.Orden_Actual == u"seleccion_mover_Pto") Captura.Pol_Senalada = 0;
 
         // Pan: Ctrl+left, the middle button, or any button with the pan tool on.
-        if ((Button == 1 && Shift == 2) || I.Desplaza_Modo == -1 || Button == 4) {
+        if ((Button == 1 && Shift == 2) || Puntero.Modo_Mano == -1 || Button == 4) {
             I.Desplaza_Arrastre = -1;
             I.Desplaza_Puntero = I.Puntero;
             int b = 1;
@@ -58,7 +61,7 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
             I.Puntero = 99;
             return;
         }
-        if (I.Zoom_Modo >= 1 || I.Zoom_Ventana_Pendiente == -1) return;
+        if (Puntero.Modo_Zoom_Clic >= 1 || Puntero.Modo_Zoom_Ventana == -1) return;
 
         I.Pol_Pulsada_Hecha = 0;
         // Pick of the hovered polyline (not while a point is held for a quick move).
@@ -110,7 +113,7 @@ void hover_polilinea(double xw, double yw) {
         Polilinea_cercana(xw, yw, I.Pol_Menu, seg);
     }
     if (I.Pol_Menu < 1) return;
-    I.Marca_Cercano.Visible = false;
+    Captura.Marcador.Visible = false;
     Captura.Pol_Permutada = 0;
     I.Pol_Cercana_Ultima = I.Pol_Menu;
     I.Pto_Bajo_Cursor = -1;
@@ -124,7 +127,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
     // 3D drag.
     if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 && I.Vista3D_Arrastre == -1 &&
-        I.Zoom_Ventana_Pendiente == 0) {
+        Puntero.Modo_Zoom_Ventana == 0) {
         if (X != I.Arrastre3D_X || Y != I.Arrastre3D_Y) I.Vista3D_Movida = -1;
         I.Arrastre3D_X = X;
         I.Arrastre3D_Y = Y;
@@ -179,14 +182,14 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     if (!Captura.Marca_Pol_Visible && I.Dist_Ang_Tecleado < 2 && I.Busca_Textos == 0) {
         I.Pto_Bajo_Cursor = 0;
         if (W.Ver_Flags.Puntos_Ver() != 1 && !Raton_Hay_Puntos_Seleccionados()) {
-            I.Marca_Cercano.Visible = false;
+            Captura.Marcador.Visible = false;
         } else if (Captura.Cercano_Activo == -1 && W.NPuntos > 1) {
             if (I.Busqueda_En_Curso != -1) {
                 I.Busqueda_Parar = 0;
                 I.Pto_Bajo_Cursor = Raton_Pto_Cercano(xw, yw);
             }
             if (I.Pto_Bajo_Cursor < 1 || I.Pto_Bajo_Cursor > W.NPuntos) {
-                I.Marca_Cercano.Visible = false;
+                Captura.Marcador.Visible = false;
             } else {
                 // Read-only: a writable access would copy the point arrays the pickers' grid shares.
                 xw = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
@@ -218,7 +221,15 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     }
     hover_polilinea(xw, yw);
 
-    if (I.Zoom_Modo > 0) return;
+    // Zoom window: after its first corner the box follows the cursor.
+    if (Puntero.Modo_Zoom_Ventana == -1) {
+        if (Ventanas.Zoom_Pendiente != 0) {
+            Ventana_Final(X, Y);
+            return;
+        }
+        Sel_Etiqueta(2, QStringLiteral("indica comienzo ventana..."));
+    }
+    if (Puntero.Modo_Zoom_Clic > 0) return;
 
     // Point-entry preview: the rubber band of the open pair.
     Paso_Clic clic{xw, yw, Button, Shift, X, Y};

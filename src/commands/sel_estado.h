@@ -30,7 +30,6 @@ struct Captura_Estado {
     double Cercano_Parar = 0;              // 1.0 asks a running search to stop
     int32_t Pto_En_Mover = 0;              // point being moved, never picked
     int16_t Solo_Bloques = 0;              // only block instances ("**" codes) are picked
-    int16_t Zoom_Ventana_Activa = 0;       // the zoom-window command waits for its corners
     int32_t Pto_Mover_Rapido = 0;          // point armed for a quick move by the full scan
     int32_t Pto_Mover_Rapido_Sel = 0;      // point armed by the selection snap
     std::vector<int32_t> Ptos_Bajo_Cursor; // points in the pick box around the point found

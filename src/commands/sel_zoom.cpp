@@ -7,6 +7,7 @@
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/transformaciones.h"
+#include "view/desplazamiento.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +73,8 @@ void Ventana_Final(double x, double y) {
 
 void Ventana_Zoom() {
     auto& z = Ventanas;
-    if (z.Zoom_Pendiente == -1 && Captura.Zoom_Ventana_Activa == -1) {
-        Captura.Zoom_Ventana_Activa = 0;
+    if (z.Zoom_Pendiente == -1 && Puntero.Modo_Zoom_Ventana == -1) {
+        Puntero.Modo_Zoom_Ventana = 0;
         if (z.Zoom_X1 > z.Zoom_X2) std::swap(z.Zoom_X1, z.Zoom_X2);
         if (z.Zoom_Y1 > z.Zoom_Y2) std::swap(z.Zoom_Y1, z.Zoom_Y2);
         caja();

@@ -23,6 +23,7 @@
 #include "view/zoom.h"
 #include "terrain/mdt_estado.h"
 #include "terrain/mdt_opciones.h"
+#include "view/desplazamiento.h"
 
 #include <cmath>
 
@@ -144,14 +145,14 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
     int paso = 0;
     int valor = KeyCode;
     try {
-        if (I.Zoom_Modo > 0) {
-            I.Puntero = I.Zoom_Puntero;
-            I.Zoom_Modo = 0;
+        if (Puntero.Modo_Zoom_Clic > 0) {
+            I.Puntero = Puntero.Puntero_Previo;
+            Puntero.Modo_Zoom_Clic = 0;
             Shift = 15;
             return;
         }
-        if (I.Desplaza_Modo == -1) {
-            I.Desplaza_Modo = 0;
+        if (Puntero.Modo_Mano == -1) {
+            Puntero.Modo_Mano = 0;
             I.Puntero = I.Desplaza_Puntero_Previo == 99 ? I.Desplaza_Puntero : I.Desplaza_Puntero_Previo;
             Shift = 15;
             return;

@@ -84,11 +84,6 @@ void Interaccion_Pinta(QPainter& p) {
         p.drawRect(QRectF(v.Left, v.Top, v.Width, v.Height));
         p.setBrush(Qt::NoBrush);
     }
-    if (I.Marca_Cercano.Visible) {
-        const auto& m = I.Marca_Cercano;
-        p.setPen(QPen(Color_De_RGB(m.Color_Borde ? m.Color_Borde : RGB(255, 255, 0)), 1));
-        p.drawRect(QRectF(m.Left, m.Top, m.Width, m.Height));
-    }
 }
 
 void Interaccion_Conecta(F_qlm& v) {

@@ -6,6 +6,7 @@
 #include "commands/ordenes_estado.h"
 #include "platform/ajustes.h"
 #include "view/redibujo.h"
+#include "view/desplazamiento.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(CajaCoordenadas, RelativaSinPuntoPrevioSeRechaza) {
 TEST(Teclado, EscEnCascada) {
     Vista_Fija();
     Ejecuta_Orden(QStringLiteral("2315"));
-    Inter.Zoom_Modo = 1;
+    Puntero.Modo_Zoom_Clic = 1;
     int k = 27, m = 0;
     Form_KeyDown(k, m);
     EXPECT_EQ(m, 15);

@@ -5,6 +5,7 @@
 #include "commands/ordenes_estado.h"
 #include "commands/pasos.h"
 #include "commands/seleccion_ops.h"
+#include "view/desplazamiento.h"
 
 #include <gtest/gtest.h>
 
@@ -181,10 +182,10 @@ TEST(Motor, BotonDerechoRepiteTrasSeleccionarYDejaElZoom) {
     Inter.Sel_Repite_Orden = -1;
     Clic(5, 5, 2);
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Rectangulo"));
-    Inter.Zoom_Modo = 1;
-    Inter.Zoom_Puntero = 7;
+    Puntero.Modo_Zoom_Clic = 1;
+    Puntero.Puntero_Previo = 7;
     Clic(5, 5, 2);
-    EXPECT_EQ(Inter.Zoom_Modo, 0);
+    EXPECT_EQ(Puntero.Modo_Zoom_Clic, 0);
     EXPECT_EQ(Inter.Puntero, 7);
 }
 
@@ -205,14 +206,14 @@ TEST(Motor, TerminaConZoomYPan) {
     Vista_Fija();
     Ejecuta_Orden(QStringLiteral("2315"));
     Teclea(QStringLiteral("1,1"));
-    Inter.Zoom_Modo = 2;
+    Puntero.Modo_Zoom_Clic = 2;
     Orden_Termina(0);
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
     EXPECT_EQ(Inter.Pto1_Pendiente, -1);
-    Inter.Desplaza_Modo = -1;
+    Puntero.Modo_Mano = -1;
     Orden_Termina(0);
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P"));
-    Inter.Zoom_Modo = 3;
+    Puntero.Modo_Zoom_Clic = 3;
     Orden_Termina(0);
     EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
     EXPECT_EQ(Captura.Pto_Cercano_Actual, -1);

@@ -2,9 +2,11 @@
 #include "commands/captura_punto.h"
 #include "commands/cruz_ventana.h"
 #include "commands/interaccion.h"
+#include "commands/iniciar.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_indices.h"
 #include "sel_fixture.h"
+#include "view/desplazamiento.h"
 
 #include <gtest/gtest.h>
 
@@ -203,12 +205,12 @@ TEST(Sel_Captura, LaRejillaSeRehaceSoloCuandoCambianLosPuntos) {
 
 TEST(Sel_Captura, FinDeOrdenOlvidaLaVentanaDeZoomAMedias) {
     Dibujo_Base();
-    Captura.Zoom_Ventana_Activa = -1;
+    Puntero.Modo_Zoom_Ventana = -1;
     Ventanas.Zoom_Pendiente = -1;
     Captura.Cercano_Ocupado = -1;
-    Captura_Orden_Termina();
+    Orden_Termina(0);
     EXPECT_EQ(Ventanas.Zoom_Pendiente, 0);
-    EXPECT_EQ(Captura.Zoom_Ventana_Activa, 0);
+    EXPECT_EQ(Puntero.Modo_Zoom_Ventana, 0);
     EXPECT_EQ(Captura.Cercano_Ocupado, 0);
     EXPECT_EQ(Captura.Pto_Cercano_Actual, -1);
 }

@@ -6,6 +6,7 @@
 #include "commands/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "sel_fixture.h"
+#include "view/desplazamiento.h"
 
 #include <gtest/gtest.h>
 
@@ -106,15 +107,15 @@ TEST(Sel_Zoom, VentanaAjustaPorLaMayorExtension) {
     Dibujo_Base();
     auto& v = W.Vista_Estado;
     v.Ancho_Pantalla = 1000, v.Alto_Pantalla = 500, v.Alto_Pantalla = 500;
-    Captura.Zoom_Ventana_Activa = -1;
+    Puntero.Modo_Zoom_Ventana = -1;
     // corners (0, 0) and (100, 80) in world units, given in picture pixels of the 1:1 view
     Ventana_Inicia(100, 500 - 80);
     Ventana_Inicia(0, 500);
     EXPECT_DOUBLE_EQ(v.Escala, 0.1);
     EXPECT_DOUBLE_EQ(v.X0, 0);
     EXPECT_DOUBLE_EQ(v.Y0, 80 - 500 * 0.1);
-    EXPECT_EQ(Captura.Zoom_Ventana_Activa, 0);
-    Captura.Zoom_Ventana_Activa = -1;
+    EXPECT_EQ(Puntero.Modo_Zoom_Ventana, 0);
+    Puntero.Modo_Zoom_Ventana = -1;
     Ventana_Inicia(10, 10);
     Ventana_Inicia(10, 10);
     EXPECT_DOUBLE_EQ(v.Escala, Escala_Minima_Zoom);
