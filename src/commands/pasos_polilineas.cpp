@@ -5,6 +5,8 @@
 #include "commands/pasos.h"
 #include "commands/sel_enfoca.h"
 #include "model/arbol_navega.h"
+#include "model/capa_elimina.h"
+#include "view/desplazamiento.h"
 
 namespace qlm {
 
@@ -24,6 +26,15 @@ void Pasos_Polilineas(Pasos_Tablas& p) {
     p.Cadena.Pon({QStringLiteral("Copia_Polilinea")}, [](Paso_Clic&) {
         const int32_t pol = Inter.Pol_Pulsada;
         if (pol > 0) Polilinea_a_Copiar(pol);
+    });
+    // The layer of the picked polyline is deleted with everything on it; the command ends.
+    p.Cadena.Pon({QStringLiteral("Pol_Elimina_por_Capa")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) {
+            Capa_Elimina_por_Pol(pol);
+            Dibuja_Simple();
+        }
+        Orden_Termina(0);
     });
 }
 

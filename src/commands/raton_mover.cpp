@@ -20,6 +20,8 @@
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "model/capas_actualiza.h"
+#include "model/capas_estado.h"
 #include "output/papel.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
@@ -37,6 +39,7 @@ constexpr double Raton_Reposo = -1000.07;
 void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     auto& I = Inter;
     if (Sesion.Redibujando == -1 || Sesion.Orden_Ocupado == -1) return;
+    if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
     try {
         I.Hover_Visible = false;
         if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 &&
@@ -288,6 +291,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
 void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     if (Sesion.Redibujando == -1 || Sesion.Proceso_Ocupado == -1 || Sesion.Orden_Ocupado == -1) return;
+    if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
     try {
         mover_cuerpo(Button, Shift, X, Y);
     } catch (const ErrorVB& e) {

@@ -5,6 +5,7 @@
 #include "commands/seleccion_estado.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
+#include "model/capa_crear_dialogo.h"
 #include "core/fichero_estado.h"
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
@@ -208,7 +209,8 @@ void Limpia_MDT() {
 
 void Limpia_Sel() {
     Guarda_Procedimiento(QStringLiteral("Limpia_Sel "), [] {
-        // With no layer at all the create-layer dialog belongs here; it comes with the layer panel.
+        // Entities outside the layer table go to the last layer, so there must be one.
+        if (W.NCapas < 1) Capa_Crear_Dialogo();
         auto cuenta = [](int32_t& n, const Arreglo<int32_t>& lista, int32_t maximo) {
             if (n > maximo) n = maximo;
             if (n > ub(lista)) n = ub(lista);
@@ -258,7 +260,8 @@ void Limpia_Sel() {
 
 void Limpia_Capas() {
     Guarda_Procedimiento(QStringLiteral("Limpia_Capas "), [] {
-        // With no layer at all the create-layer dialog belongs here; it comes with the layer panel.
+        // A drawing without layers asks for one.
+        if (W.NCapas < 1) Capa_Crear_Dialogo();
         const int32_t b = ub(W.Capa_Datos);
         if (b < W.NCapas) W.NCapas = b;
         for (int32_t i = 1; i <= W.NCapas; ++i)

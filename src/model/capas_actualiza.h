@@ -1,12 +1,23 @@
-// Bringing the layer records of the active drawing up to date after wholesale changes.
+// The layer list brought in step with the drawing: per-layer counts and the rows of the list.
 #pragma once
+
+#include "core/arreglo.h"
 
 #include <cstdint>
 
 namespace qlm {
 
-// Makes sure the drawing has a layer (a first layer "Puntos", on, yellow, made current, when
-// NCapas is 0) and refreshes the layer list.
-void CAPAS_ACTUALIZA(int16_t bandera = 0);
+// Counts, per layer 0..NCapas, the points, polylines, polyline vertices and texts (each array made
+// anew). Normalises the layer names first. A polyline array shorter than NPol lowers NPol and
+// asks for the polyline repair; a point-layer array shorter than NPuntos asks for the point repair
+// and leaves every count 0.
+void Capis(Arreglo<int32_t>& puntos, Arreglo<int32_t>& polilineas, Arreglo<int32_t>& vertices,
+           Arreglo<int32_t>& textos);
+
+// Rebuilds the layer list: an empty table gets a yellow "Puntos" layer; the counts, the rows
+// (icon, swatch, counts, tool tip, check mark), the current layer bounded to 1..NCapas and the
+// main-layer indicator; the list is then in date. Returns -1 when the layer last made main holds
+// entities of a kind that is shown (callers ignore it), else 0. The argument is not read.
+int16_t CAPAS_ACTUALIZA(int16_t bandera = 0);
 
 } // namespace qlm

@@ -1,9 +1,10 @@
-// The layer list of the main window.
+// Keeping the layer list in step with the layer table.
 #pragma once
 
 namespace qlm {
 
-// Refills the layer list controls of the main window from NCapas and the layer records.
+// Gives an empty table the layer "Puntos" (on, red, current) and marks the layer list out of
+// date: the next mouse press or move on the drawing, or the next full redraw, refills it.
 void LISTA_DE_CAPAS();
 
 } // namespace qlm

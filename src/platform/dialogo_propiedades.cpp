@@ -1,9 +1,11 @@
 #include "platform/dialogo_propiedades.h"
 
 #include "platform/dialogos.h"
+#include "platform/picture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,6 +14,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qlm {
@@ -100,6 +103,23 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
             form->addRow(c.etiqueta, e);
             break;
         }
+        case campo::Color: {
+            // A swatch button; the chosen colour travels as decimal text in its property.
+            auto* e = new QPushButton(&d);
+            auto pinta = [e](int32_t rgb) {
+                e->setProperty("rgb", rgb);
+                e->setStyleSheet(QStringLiteral("background-color: %1").arg(Color_De_RGB(rgb).name()));
+            };
+            pinta(c.valor.toInt());
+            QObject::connect(e, &QPushButton::clicked, e, [e, pinta, titulo = c.etiqueta] {
+                const int32_t rgb = e->property("rgb").toInt();
+                const QColor q = QColorDialog::getColor(Color_De_RGB(rgb), e, titulo);
+                if (q.isValid()) pinta(RGB(q.red(), q.green(), q.blue()));
+            });
+            editores[i] = e;
+            form->addRow(c.etiqueta, e);
+            break;
+        }
         case campo::Valor: {
             auto* e = new QLabel(c.valor, &d);
             e->setFont(fija);
@@ -142,6 +162,7 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
         auto& c = f.campos[i];
         if (auto* e = qobject_cast<QLineEdit*>(editores[i])) c.valor = e->text();
         else if (auto* l = qobject_cast<QComboBox*>(editores[i])) c.seleccion = l->currentIndex() + 1;
+        else if (auto* b = qobject_cast<QPushButton*>(editores[i])) c.valor = QString::number(b->property("rgb").toInt());
         else if (auto* k = qobject_cast<QCheckBox*>(editores[i]))
             c.valor = k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     }

@@ -14,6 +14,7 @@ namespace qlm {
 // Field kinds, with the numbers callers pass.
 namespace campo {
 inline constexpr int Texto = 0;     // editable text line
+inline constexpr int Color = 1;     // colour: the RGB value as decimal text, chosen with the colour chooser
 inline constexpr int Valor = 2;     // read-only label and value
 inline constexpr int Lista = 3;     // drop-down list; reads back the 1-based position chosen
 inline constexpr int Casilla = 4;   // check box; reads back "1" or "0"

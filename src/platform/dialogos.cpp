@@ -150,6 +150,15 @@ bool Dialogos_Guion::Editor_Polilineas(Tabla_Polilineas& t) {
     return edita(t);
 }
 
+bool Dialogos_Guion::Editor_Capas(Tabla_Capas& t) {
+    mostrados.push_back({QStringLiteral("capas"), QString(), QString(), 0});
+    tablas_capas.push_back(t);
+    if (ediciones_capas.empty()) return true;
+    auto edita = std::move(ediciones_capas.front());
+    ediciones_capas.pop_front();
+    return edita(t);
+}
+
 bool Dialogos_Guion::Impresora() {
     mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
     return false;

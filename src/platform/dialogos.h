@@ -6,6 +6,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/tabla_dibujos.h"
 #include "platform/tabla_polilineas.h"
+#include "platform/tabla_capas.h"
 #include "platform/tabla_puntos.h"
 
 #include <QString>
@@ -109,6 +110,9 @@ public:
     // The polyline table editor: shows the polylines and the layers, may change them; false
     // when cancelled (the tables are then as given).
     virtual bool Editor_Polilineas(Tabla_Polilineas&) { return false; }
+    // The layer table editor: may change the layers' properties and append layers; false when
+    // cancelled (the table is then as given).
+    virtual bool Editor_Capas(Tabla_Capas&) { return false; }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -173,6 +177,11 @@ public:
     std::deque<std::function<bool(Tabla_Polilineas&)>> ediciones_polilineas;
     std::vector<Tabla_Polilineas> tablas_polilineas;
     bool Editor_Polilineas(Tabla_Polilineas& t) override;
+    // Layer table editor: each queued edit works on the table and says whether it is accepted;
+    // none queued accepts the table unchanged. The tables as shown are kept.
+    std::deque<std::function<bool(Tabla_Capas&)>> ediciones_capas;
+    std::vector<Tabla_Capas> tablas_capas;
+    bool Editor_Capas(Tabla_Capas& t) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

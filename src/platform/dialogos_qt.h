@@ -20,6 +20,7 @@ public:
     bool Editor_Puntos(Tabla_Puntos& t) override;
     bool Editor_Dibujos(Tabla_Dibujos& t) override;
     bool Editor_Polilineas(Tabla_Polilineas& t) override;
+    bool Editor_Capas(Tabla_Capas& t) override;
 };
 
 } // namespace qlm

@@ -1,6 +1,8 @@
 #include "shell/f_qlm.h"
 #include "shell/arbol_panel.h"
 
+#include "shell/capas_panel.h"
+
 #include "commands/despachador.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -159,11 +161,9 @@ void F_qlm::construye() {
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     FraCapas = marco(fraLateral, "FraCapas");
-    auto* labCapas = new QLabel(QStringLiteral("Capas"), FraCapas);
-    labCapas->setObjectName(QStringLiteral("labCapaPrinc"));
-    labCapas->setGeometry(4, 0, 200, px(300));
-    Capas_Lista = new QListWidget(FraCapas);
-    Capas_Lista->setObjectName(QStringLiteral("Capas_Lista"));
+    PanelCapas = new Capas_Panel(FraCapas);
+    Capas_Lista = PanelCapas->ListView1;
+    auto* labCapas = PanelCapas->labCapas;
     FraEnti = marco(fraLateral, "FraEnti");
     FraEnti->installEventFilter(this);
     auto* labEnti = new QLabel(QStringLiteral("Entidades"), FraEnti);
@@ -372,7 +372,7 @@ void F_qlm::Paneles_Aplica() {
     }
     chkArbol->setGeometry(130, cab / 2, w - 134, cab / 2);
     TreeView1->setGeometry(0, cab, w, std::max(10, FraArbol->height() - cab));
-    Capas_Lista->setGeometry(0, px(p.ListView1_Top), w, std::max(10, FraCapas->height() - px(p.ListView1_Top)));
+    PanelCapas->setGeometry(0, 0, w, std::max(10, FraCapas->height()));
     imgSeparaV->setGeometry(0, px(p.imgSeparaV_Top), w, px(150));
     imgSepara2->setGeometry(0, px(p.imgSepara2_Top), w, px(150));
     imgSeparaV->setVisible(p.Separadores_Visibles && p.SeparadorV_Visible);
@@ -477,13 +477,6 @@ void F_qlm::Lateral_Cambia() {
         fraLateral->update();
     }
     Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
-}
-
-void F_qlm::Capas_Lista_Rellena() {
-    Capas_Lista->clear();
-    Capas_Lista->addItem(QStringLiteral("Puntos"));
-    for (int32_t i = 1; i <= W.NCapas && i <= W.Capa_Datos.Limite_Superior(); ++i)
-        Capas_Lista->addItem(W.Capa_Datos[i].Nombre);
 }
 
 void F_qlm::Titulo_Pon(const QString& t) { setWindowTitle(t); }

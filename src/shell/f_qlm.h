@@ -32,6 +32,7 @@ namespace qlm {
 
 class Arbol_Panel;
 class Area_Dibujo;
+class Capas_Panel;
 class Componente_Captura;
 class Menu_Control;
 class Motor_Transversales;
@@ -46,7 +47,8 @@ public:
     // Controls named by the rest of the program.
     Area_Dibujo* draw = nullptr;           // the drawing area
     QTreeWidget* TreeView1 = nullptr;      // the work tree
-    QListWidget* Capas_Lista = nullptr;    // the layer list (ListView1)
+    QTreeWidget* Capas_Lista = nullptr;    // the layer list (ListView1)
+    Capas_Panel* PanelCapas = nullptr;     // the layer frame's contents (capas_panel.cpp)
     QLabel* Etiqueta_Estado = nullptr;     // status caption (first panel of the status bar)
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
     QLabel* LabXYZ[4] = {};                // the four status labels
@@ -110,6 +112,8 @@ public:
 
     // IVentana
     void Capas_Lista_Rellena() override;
+    void Capas_Fila_Refresca(int32_t fila) override;
+    void Capa_Principal_Refresca() override;
     void Titulo_Pon(const QString& t) override;
     void Estado_Texto_Pon(const QString& t) override;
     void Dibujo_Refresca() override;

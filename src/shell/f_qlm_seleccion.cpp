@@ -5,10 +5,13 @@
 #include "commands/sel_copia.h"
 #include "commands/sel_enfoca.h"
 #include "commands/sel_estado.h"
+#include "commands/interaccion.h"
 #include "commands/seleccion_estado.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "platform/numero_tecleado.h"
+#include "model/capas_agrupar.h"
+#include "model/capas_ordenes.h"
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
@@ -345,6 +348,14 @@ void F_qlm::Menu_Raton_Muestra(double x, double y) {
     m.addAction(QStringLiteral("Pegar con Cooodenadas Originales "), [] { mn_pegar_sel_Click(); })->setEnabled(pegable);
     m.addAction(QStringLiteral("Pegar con Cooodenadas Originales creando un dibujo nuevo"), [] { mn_pegar_sel_nueco_Click(); })
         ->setEnabled(Copia.Sel_Copiada == -1);
+    // Layers: the selection, and the layer of the polyline under the cursor.
+    m.addSeparator();
+    m.addAction(QStringLiteral("Seleccionar todo"), [] { Seleccionar_todo(); });
+    m.addAction(QStringLiteral("Seleccion a capa actual"), [] { Capa_Todo_a_Actual(); })->setEnabled(hay);
+    m.addAction(QStringLiteral("Propiedades Punto"), [this] { Localizador_Puntos_Abre(); });
+    m.addAction(QStringLiteral("Desactiva capa"), [] { Capa_Desactiva_Tocada(); });
+    m.addAction(QStringLiteral("Pasar la pol a la capa "), [] { Capa_Pol_a_Actual(); })->setEnabled(Inter.Pol_Menu > 0);
+    m.addAction(QStringLiteral("Activar como capa principal"), [] { Capa_Activa_Tocada(); });
     m.exec(draw ? draw->mapToGlobal(QPoint(int(x), int(y))) : QCursor::pos());
 }
 

@@ -14,8 +14,13 @@ class IVentana {
 public:
     virtual ~IVentana() = default;
 
-    // Refills the layer list controls from the layer records.
+    // Refills the layer list from its rows (Capas_Estado) and shows the main-layer indicator.
     virtual void Capas_Lista_Rellena() {}
+    // Shows the icon, check mark and swatch of one row again and selects it; 0: every row's icon
+    // and check mark, selection unchanged.
+    virtual void Capas_Fila_Refresca(int32_t /*fila*/) {}
+    // Shows the main-layer indicator again (name and its colour, line sample, colour swatch).
+    virtual void Capa_Principal_Refresca() {}
     // The window caption.
     virtual void Titulo_Pon(const QString&) {}
     // The four status labels LabXYZ (0: caption of the running operation or the cursor's

@@ -7,7 +7,7 @@
 #include "core/guardas.h"
 #include "core/marca_xor.h"
 #include "core/proceso.h"
-#include "model/capas_busca.h"
+#include "model/capas_crea.h"
 #include "model/capas_crea.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
@@ -133,8 +133,7 @@ void Perimetro_MDT_Sel(int16_t silencioso) {
         return;
     }
     QString nombre = QStringLiteral("Perimetro_1");
-    int32_t indice = 0;
-    Capa_Busca_Crea(nombre, 255, 2, -1, 0, indice);
+    Capa_Busca_Crea(nombre, 255, 2, -1, 0);
     bool abierto = false;
     try {
         Inicia(Titulo_Proceso, 0);

@@ -5,7 +5,7 @@
 #include "core/estado.h"
 #include "core/guardas.h"
 #include "core/z_interpola.h"
-#include "model/capas_busca.h"
+#include "model/capas_crea.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
@@ -82,8 +82,7 @@ void MDT_Subdidvidir() {
     if (!(maximo > 0)) return;
     Cede_Ya();
     Ventana().Puntero_Pantalla_Espera(true);
-    int32_t capa = 0;
-    Capa_Propiedad_Pon(QStringLiteral("MDT_Inserta"), RGB(255, 255, 255), 0, 0, 0, capa);
+    const int32_t capa = Capa_Propiedad_Pon(QStringLiteral("MDT_Inserta"), RGB(255, 255, 255), 0, 0, 0);
     std::set<std::pair<int32_t, int32_t>> partidos;
     Pase p;
     bool en_pase = false;

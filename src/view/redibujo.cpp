@@ -13,6 +13,7 @@
 #include "model/arbol_trabajo.h"
 #include "model/bloques_cuenta.h"
 #include "model/capas_actualiza.h"
+#include "model/capas_estado.h"
 #include "platform/cede.h"
 #include "platform/picture.h"
 #include "road/obra_lineal_estado.h"
@@ -202,7 +203,7 @@ void Dibuja(int16_t, int16_t conserva) {
         r.Curvas = w.Curvado_Datos.NCurvas;
         r.Puntos = w.NPuntos;
         r.Textos = w.NTex;
-        if (Vista.Capas_Recontar == -1) {
+        if (Vista.Capas_Recontar == -1 || Capas_Estado.Capas_Cambiadas == -1) {
             CAPAS_ACTUALIZA(0);
             Vista.Capas_Recontar = 0;
         }

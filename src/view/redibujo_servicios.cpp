@@ -5,6 +5,7 @@
 #include "commands/sel_estado.h"
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
+#include "model/capas_ordenes.h"
 #include "terrain/colores_z.h"
 
 namespace qlm {
@@ -16,6 +17,8 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };
     // Selection and picking.
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
+    // The vertex total of the status bar.
+    s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
     s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
     s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
     // A full redraw wipes the highlight of the polyline under the cursor.

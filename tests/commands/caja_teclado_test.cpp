@@ -140,6 +140,7 @@ TEST(Teclado, CodigosDeTeclasQt) {
 
 TEST(Ayudas, InterruptoresYPasoDeLaReja) {
     Obra_Un_Dibujo(); // the grid commands redraw the drawing
+    Capa_Anade(QStringLiteral("0"), -1, 0, 0); // a drawing without layers would first ask for one
     Ejecuta_Orden(QStringLiteral("1866"));
     EXPECT_EQ(Captura.Cercano_Activo, -1);
     Ejecuta_Orden(QStringLiteral("1862"));

@@ -45,7 +45,8 @@ TEST(Dibujos_Obra, AddingPacksTheActiveDrawingAndStartsEmpty) {
     Punto_crea("1", 1, 2, 3, QString(), 1);
     Anade_Longitudinal();
     EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
-    EXPECT_EQ(Doc.Dibujos[1].Capas.Capa_Datos[1].Nombre, "Mia");
+    const Conjunto_Capas& capas = Doc.Dibujos[1].Capas;
+    EXPECT_EQ(capas.Capa_Datos[capas.NCapas].Nombre, "Mia");
     EXPECT_EQ(W.NPuntos, 0);
     EXPECT_EQ(W.NCapas, 1);
     EXPECT_EQ(W.Capa_Datos[1].Nombre, "Puntos");

@@ -57,7 +57,7 @@ TEST(Empaquetado, MetodoYColoresDelRegistro) {
     EXPECT_EQ(W.Ver_Flags.Terreno.MDT_Metodo, 2);
     EXPECT_EQ(W.MDT_Color_Por_Pol, -1);
     EXPECT_DOUBLE_EQ(W.Vista_Estado.K, 1.0);
-    EXPECT_EQ(W.CapaActual, 0);
+    EXPECT_EQ(W.CapaActual, 1); // the drawing had no layer: it gets "Puntos", current
     EXPECT_EQ(W.Ver_Flags.Terreno.Color_Finas, 48383);
     EXPECT_EQ(W.Ver_Flags.Terreno.Color_Maestras, 12631232);
     EXPECT_EQ(Sesion.Carga_En_Curso, 0);

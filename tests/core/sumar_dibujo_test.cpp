@@ -13,6 +13,7 @@ namespace {
 // Fills the working arrays: `capas` layers, `puntos` points on the last layer, one polyline per
 // entry of `polis`, triangles 0..ntri over points 1..3 (none when ntri < 0).
 void llena(int capas, int puntos, const std::vector<std::vector<int32_t>>& polis, int32_t ntri, int32_t tipo = 0) {
+    W.NCapas = 0; // in place of the "Puntos" layer an empty drawing gets when it is unpacked
     for (int c = 1; c <= capas; ++c) Capa_Anade(QStringLiteral("C%1").arg(c), -1, 0, 0);
     for (int i = 1; i <= puntos; ++i) Punto_crea(QString::number(i), i, 10 * i, 100 + i, QString(), capas);
     for (const auto& p : polis) {

@@ -1,9 +1,10 @@
 #include "core/constructores.h"
 #include "core/estado.h"
+#include "model/capas_actualiza.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 
-#include <QListWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -16,8 +17,9 @@ TEST(F_qlm, OpensOffscreenWithItsDrawingArea) {
     EXPECT_EQ(&Ventana(), static_cast<IVentana*>(&f));
     ASSERT_NE(Ventana().Dibujo_Picture(), nullptr);
     EXPECT_FALSE(Ventana().Dibujo_Picture()->Imagen().isNull());
-    // Adding a layer refills the window's layer list.
+    // A new layer marks the list out of date; the refresh lists each layer once.
     Capa_Anade(QStringLiteral("Muros"), -1, 0, 0);
-    ASSERT_EQ(f.Capas_Lista->count(), 2);
-    EXPECT_EQ(f.Capas_Lista->item(1)->text(), QStringLiteral("Muros"));
+    CAPAS_ACTUALIZA();
+    ASSERT_EQ(f.Capas_Lista->topLevelItemCount(), W.NCapas);
+    EXPECT_EQ(f.Capas_Lista->topLevelItem(W.NCapas - 1)->text(0), QStringLiteral("Muros"));
 }
