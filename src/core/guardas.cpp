@@ -103,7 +103,8 @@ double Ext_Pide_Numero(double defecto, const QString& pregunta) { return Ext_Pid
 double Ext_Pide_Numero2(double defecto, const QString& pregunta, int16_t) {
     bool cancelado = false;
     const QString r = InputBox(pregunta, QString(), Texto_General(defecto), &cancelado);
-    return cancelado ? defecto : Val_Punto(r);
+    // Callers tell a cancel by this exact answer (or by an answer not above 0).
+    return cancelado ? Numero_Cancelado : Val_Punto(r);
 }
 
 void Ext_Mensaje(const QString& texto, const QString& titulo) { MsgBox(texto, msg::Ok | msg::Informacion, titulo); }

@@ -33,6 +33,8 @@ QString Ext_Pide_Texto(const QString& defecto, const QString& pregunta);
 QString Ext_Pide_Texto2(const QString& defecto, const QString& pregunta);
 QString Ext_Pide_Texto3(const QString& defecto, const QString& titulo, const QStringList& explicacion);
 double Ext_Pide_Numero(double defecto, const QString& pregunta);
+// The answer of a cancelled number prompt.
+inline constexpr double Numero_Cancelado = -0.0007;
 double Ext_Pide_Numero2(double defecto, const QString& pregunta, int16_t modo);
 void Ext_Mensaje(const QString& texto, const QString& titulo);
 

@@ -100,8 +100,8 @@ TEST(Envoltorios, InputBoxesAndColours) {
     auto& g = prueba::Guion();
     g.entradas.push_back(QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(Ext_Pide_Numero(3, QStringLiteral("Altura")), 12.5);
-    g.entradas.push_back(QString()); // cancelled
-    EXPECT_DOUBLE_EQ(Ext_Pide_Numero2(3, QStringLiteral("Altura"), 2), 3);
+    g.entradas.push_back(QString()); // cancelled: not the default, which would run the command
+    EXPECT_EQ(Ext_Pide_Numero2(3, QStringLiteral("Altura"), 2), -0.0007) << "callers tell a cancel by this answer";
     g.entradas.push_back(QStringLiteral("abc"));
     EXPECT_EQ(Ext_Pide_Texto3(QStringLiteral("d"), QStringLiteral("T"), {QStringLiteral("a"), QStringLiteral("b")}),
               QStringLiteral("abc"));

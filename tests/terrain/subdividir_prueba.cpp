@@ -50,6 +50,10 @@ TEST(MDT_Subdidvidir, MaximoMayorQueTodoNoAnadePuntos) {
     prueba::Guion().entradas.push_back("0");
     MDT_Subdidvidir();
     EXPECT_EQ(W.NTri, 1);
+    prueba::Guion().entradas.push_back(QString());  // cancelled: the offered half side is not used
+    MDT_Subdidvidir();
+    EXPECT_EQ(W.NTri, 1);
+    EXPECT_EQ(W.NPuntos, 4);
 }
 
 // A quarter of the longest side: the halves of the first pass are split again.
