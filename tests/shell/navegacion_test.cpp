@@ -1,3 +1,4 @@
+#include "commands/despachador.h"
 #include "shell/menu_fichero.h"
 #include "shell/navegacion.h"
 
@@ -74,4 +75,9 @@ TEST(MenuFichero, TheShippedFileReadsCleanly) {
     ASSERT_TRUE(Menu_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), m, &avisos));
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
     EXPECT_FALSE(m.Menus.empty());
+    // Every item the user can press reaches a row of the dispatcher.
+    for (const auto& menu : m.Menus)
+        for (const auto& o : menu.Opciones)
+            if (!o.Codigo.isEmpty())
+                EXPECT_NE(qlm::Filas_Ordenes().Busca(o.Codigo), nullptr) << o.Codigo.toStdString();
 }
