@@ -14,7 +14,7 @@
 #include "view/transformaciones.h"
 #include "view/vista.h"
 
-#include "shell/ventana_abierta.h"
+#include "obra_en_ventana.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,35 +23,11 @@ using namespace qlm;
 
 namespace {
 
-class Mover_Extremo : public Ventana_Abierta {
+class Mover_Extremo : public Obra_En_Ventana {
 protected:
     void SetUp() override {
-        Ventana_Abierta::SetUp();
-        Doc.NDibujos = 1;
-        Doc.Dibujos.Redim(1);
-        Doc.Dibujos[1].Tipo = tipos::Planta;
-        Doc.Dibujo_Actual = 1;
-        Capa_Anade(QStringLiteral("0"), -1, 0, 0);
-        W.Ver_Flags.Puntos_Ver() = 1;
-        W.Ver_Flags.Polilineas_Ver = 1;
-        Vista_Conocida();
-        // Points 1 to 3 in a row at y = 20 m; a polyline from (15, 10) to (15, 50) (points 4, 5).
-        for (int i = 0; i < 3; ++i) Punto_crea(QString::number(i + 1), 10 + 10 * i, 20, 0, QString(), 1);
-        Punto_crea(QStringLiteral("4"), 15, 10, 0, QString(), 1);
-        Punto_crea(QStringLiteral("5"), 15, 50, 0, QString(), 1);
-        Pol_crea_2_Vertices(4, 5, 1);
+        Obra_En_Ventana::SetUp();
         Dibuja(0, 0);                      // the picture shows the work
-    }
-
-    QPoint pixel(double x, double y) const { return QPoint(int(Pantalla_X(x)), int(Pantalla_Y(y))); }
-
-    void mueve(double x, double y) { QTest::mouseMove(f.draw, pixel(x, y)); }
-
-    void clic(double x, double y) {
-        const QPoint p = pixel(x, y);
-        QTest::mouseMove(f.draw, p);
-        QTest::mousePress(f.draw, Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseRelease(f.draw, Qt::LeftButton, Qt::NoModifier, p);
     }
 
     // Pixels of the drawing's picture around a world point that are not the background.

@@ -14,7 +14,7 @@
 #include "shell/f_qlm.h"
 #include "view/transformaciones.h"
 
-#include "shell/ventana_abierta.h"
+#include "obra_en_ventana.h"
 #include "prueba_util.h"
 
 #include <QAction>
@@ -32,37 +32,8 @@ using namespace qlm;
 
 namespace {
 
-class Seleccion_Extremo : public Ventana_Abierta {
+class Seleccion_Extremo : public Obra_En_Ventana {
 protected:
-    void SetUp() override {
-        Ventana_Abierta::SetUp();
-        Doc.NDibujos = 1;
-        Doc.Dibujos.Redim(1);
-        Doc.Dibujos[1].Tipo = tipos::Planta;
-        Doc.Dibujo_Actual = 1;
-        Capa_Anade(QStringLiteral("0"), -1, 0, 0);
-        W.Ver_Flags.Puntos_Ver() = 1;
-        W.Ver_Flags.Polilineas_Ver = 1;
-        Vista_Conocida();  // the work above was set up after the window's view
-        // Points 1 to 3 in a row at y = 20 m; a polyline from (15, 10) to (15, 50) (points 4, 5).
-        for (int i = 0; i < 3; ++i) Punto_crea(QString::number(i + 1), 10 + 10 * i, 20, 0, QString(), 1);
-        Punto_crea(QStringLiteral("4"), 15, 10, 0, QString(), 1);
-        Punto_crea(QStringLiteral("5"), 15, 50, 0, QString(), 1);
-        Pol_crea_2_Vertices(4, 5, 1);
-    }
-
-    QPoint pixel(double x, double y) const { return QPoint(int(Pantalla_X(x)), int(Pantalla_Y(y))); }
-
-    void mueve(double x, double y) { QTest::mouseMove(f.draw, pixel(x, y)); }
-
-    // A click as the hand makes it: the pointer comes to the spot, presses and releases there.
-    void clic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
-        const QPoint p = pixel(x, y);
-        QTest::mouseMove(f.draw, p);
-        QTest::mousePress(f.draw, b, Qt::NoModifier, p);
-        QTest::mouseRelease(f.draw, b, Qt::NoModifier, p);
-    }
-
     QString panel() const {
         auto* l = f.FraEnti->findChild<QLabel*>(QStringLiteral("Propiedades"));
         return l ? l->text() : QString();

@@ -11,7 +11,7 @@
 #include "view/desplazamiento.h"
 #include "view/transformaciones.h"
 
-#include "shell/ventana_abierta.h"
+#include "obra_en_ventana.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,16 +20,7 @@ using namespace qlm;
 
 namespace {
 
-class Zoom_Extremo : public Ventana_Abierta {
-protected:
-    QPoint pixel(double x, double y) const { return QPoint(int(Pantalla_X(x)), int(Pantalla_Y(y))); }
-
-    void clic(QPoint p) {
-        QTest::mouseMove(f.draw, p);
-        QTest::mousePress(f.draw, Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseRelease(f.draw, Qt::LeftButton, Qt::NoModifier, p);
-    }
-};
+class Zoom_Extremo : public Clics_En_Ventana {};
 
 TEST_F(Zoom_Extremo, VentanaDeZoomPorDosClicsLlenaElDibujo) {
     Punto_crea(QStringLiteral("1"), 10, 10, 0, QString(), 0);
