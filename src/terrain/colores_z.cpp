@@ -55,9 +55,15 @@ void sombras(bool azul) {
 } // namespace
 
 void Colores_Z_Tabla() {
-    // magenta, red, yellow, green, cyan, blue (red + 256 green + 65536 blue)
-    Colores_Z.Tabla = {0xFF00FF, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000};
-    Colores_Z.Colores_Z_Pasos = int32_t(Colores_Z.Tabla.size());
+    // magenta to red, red to yellow, yellow to green, green to cyan, cyan to blue
+    densidad_repara();
+    Rampa r;
+    const int b = redondea(Colores_Z.Colores_Paso_B * 5.0 / 2.0);
+    r.bucle(1, 255, b, [](int v) { return rgb(255, 0, 255 - v); });
+    r.bucle(1, 255, b, [](int v) { return rgb(255, v, 0); });
+    r.bucle(1, 255, b, [](int v) { return rgb(255 - v, 255, 0); });
+    r.bucle(1, 255, b, [](int v) { return rgb(0, 255, v); });
+    r.bucle(1, 255, b, [](int v) { return rgb(0, 255 - v, 255); });
 }
 
 void Colores_Z_Rojos() { sombras(false); }
@@ -105,6 +111,25 @@ void Colores_Z_del_Dibujo() {
 int32_t Color_de_Indice(int32_t i) {
     if (i < 0 || i > Colores_Z.Colores_Z_Pasos + 1 || size_t(i) >= Colores_Z.Tabla.size()) return blanco;
     return Colores_Z.Tabla[size_t(i)];
+}
+
+int32_t Color_de_Z(double z, double arriba, double base) {
+    const int32_t n = Colores_Z.Colores_Z_Pasos;
+    double paso = n != 0 ? std::abs((arriba - base) / n) : 0;
+    if (paso == 0 || !std::isfinite(paso)) paso = 1;
+    const double k = std::nearbyint(std::abs(z - base) / paso);
+    if (!(std::abs(k) < 2e9)) return blanco;
+    return Color_de_Indice(int32_t(k));
+}
+
+int32_t Color_Pendiente_Verde(double p) {
+    static const struct {
+        double desde;
+        int verde;
+    } filas[] = {{70, 250}, {52, 225}, {32, 205}, {20, 180}, {12, 160}, {8, 140}, {5, 120}, {2.5, 100}, {0.5, 80}, {0, 60}};
+    for (const auto& f : filas)
+        if (p >= f.desde) return rgb(0, f.verde, 0);
+    return rgb(0, 50, 0);
 }
 
 int32_t Color_de_Z_Punto(double z) {

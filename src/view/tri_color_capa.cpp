@@ -2,6 +2,6 @@
 
 namespace qlm {
 
-bool Tri_Color_Por_Pol_Activo() { return W.Ver_Flags.Terreno.MDT_Coloreado > 4; }
+bool Tri_Color_Por_Pol_Activo() { return W.MDT_Color_Por_Pol == -1; }
 
 } // namespace qlm

@@ -1,0 +1,59 @@
+// The contour engine: contour lines of a triangulated terrain at whole multiples of an interval.
+//
+// Every triangle is cut by the levels that pass between its lowest and highest vertex (marching
+// through the triangles, each with its own level range); a level cuts a triangle in one segment
+// whose ends lie on two of its sides. The ends of the segments of neighbouring triangles sit on
+// their shared side and are computed there from the side's own two vertices in one fixed order,
+// so both triangles give the same point bit for bit; a hash on (side, level) then chains the
+// segments into maximal lines. An open line ends on the border of the model; a closed one repeats
+// its first vertex at the end.
+//
+// A vertex whose height lies within 0.002 of an interval above a level is raised by 0.001 m first,
+// as the traced contours are, so no level passes through a vertex and the stored and the traced
+// contours coincide.
+#pragma once
+
+#include "core/registros.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace qlm {
+
+// The terrain the engine reads: point coordinates (index 0 is not a point) and the triangles
+// 0..NTri. Triangles with a corner outside the points are left out.
+struct Modelo_Curvado {
+    std::span<const double> X, Y, Z;
+    std::span<const int32_t> T1, T2, T3;
+    int32_t NTri = -1;
+};
+
+// One contour line of the engine: its vertices (all at the line's level), the level and whether
+// the level is a master one.
+struct Linea_Curvado {
+    std::vector<Vertice_3D> Vertices;
+    double Cota = 0;
+    bool Maestra = false;
+    bool Cerrada = false;
+};
+
+// The raised height used for the levels: z + 0.001 when z lies less than 0.002 intervals above a
+// level (a level within the interval e).
+double Cota_Desplazada(double z, double e);
+
+// True when the level is a master level: a multiple of m within 0.001.
+bool Es_Maestra(double nivel, double m);
+
+// The lines at the fine interval `finas`, masters marked at `maestras`. Lines come ordered by
+// level, then by the first triangle they cross. `abortar`, when given, is asked now and then;
+// a true answer stops the work and returns no line (and sets *abortado).
+std::vector<Linea_Curvado> Curvado_Calcula(const Modelo_Curvado& m, double finas, double maestras,
+                                           const std::function<bool()>& abortar = {}, bool* abortado = nullptr);
+
+// The lines as the drawing keeps them: NCurvas, lines 1..NCurvas (element 0 empty), each with
+// NVertices the index of its last vertex and Maestra -1 or 0.
+void Curvado_A_Datos(const std::vector<Linea_Curvado>& lineas, Curvado_Datos& d);
+
+} // namespace qlm
