@@ -24,6 +24,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Previas(p);
         Pasos_Terreno(p);
         Pasos_Poli_Formas(p);
+        Pasos_Curvado(p);
         return p;
     }();
     return tablas;

@@ -51,6 +51,7 @@ void Pasos_Polilineas(Pasos_Tablas& p);    // commands on one picked polyline
 void Pasos_Puntos(Pasos_Tablas& p);        // move a point, its height, delete it by clicks
 void Pasos_Previas(Pasos_Tablas& p);       // previews of the selection being moved or copied
 void Pasos_Terreno(Pasos_Tablas& p);       // hand edits of the terrain model by clicks
-void Pasos_Poli_Formas(Pasos_Tablas& p);   // parallels, walls, division, polyline removal
+void Pasos_Poli_Formas(Pasos_Tablas& p);
+void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labels, legend centre   // parallels, walls, division, polyline removal
 
 } // namespace qlm

@@ -3,6 +3,7 @@
 #include "view/redibujo_ligero.h"
 
 #include "core/estado.h"
+#include "terrain/curvado.h"
 #include "core/fichero_estado.h"
 #include "core/limpieza.h"
 #include "model/arbol_trabajo.h"
@@ -232,6 +233,9 @@ int16_t Quiloma_Lee1(int16_t& q) {
             paso = QStringLiteral("4");
             if (!es_otros(d) && !d.Dibujo_Opciones.isEmpty())
                 W.Ver_Bloques = val_primer_caracter(d.Dibujo_Opciones);
+            // A drawing that held contours gets them again, computed from its model (the engine keeps
+            // what it computed last, so an unchanged model costs nothing).
+            Curvado_Al_Cargar(d.Curvado_Datos.NCurvas);
             // Contours left by a quiet walk are recomputed for the new drawing by the contour
             // engine, which comes with the terrain display.
             if (a.Usar_Ajustes == -1 && W.NTri > 0) {

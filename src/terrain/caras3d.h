@@ -24,6 +24,7 @@ struct Caras3D_Datos {
     int32_t NCaras3D = 0;
     std::vector<Cara3D> Caras;             // faces 1..NCaras3D at [1..]; element 0 is not a face
     int16_t Recoger_Caras3D = 0;           // -1 while the export gathers colours and faces
+    std::vector<int32_t> Tri_Color_Exportar; // one colour per triangle 0..NTri, gathered for the export
 };
 
 inline Caras3D_Datos Caras3D;

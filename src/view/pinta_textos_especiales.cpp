@@ -44,6 +44,8 @@ void Texto_solo(Picture& Imagen, int32_t Indice, double X, double Y, int32_t Col
         if (P > 5000) return;
         const QStringList lineas = t.Texto.split(QLatin1Char('#'));
         const int n = int(lineas.size());
+        // The frame is measured in the face the lines are written in.
+        if (t.Fuente.trimmed().isEmpty()) t.Fuente = QStringLiteral("Arial");
         if (n >= 2) {
             double ancho = 0;
             for (auto& l : lineas) ancho = std::max(ancho, Texto_Ancho_GDI(l, t.Altura, t.Fuente));

@@ -7,11 +7,26 @@
 #include "commands/teclado.h"
 #include "model/capas_ordenes.h"
 #include "terrain/colores_z.h"
+#include "terrain/terreno_vista.h"
+#include "view/escala_color.h"
+#include "view/pinta_bandas.h"
+#include "view/pinta_curvado.h"
+#include "view/pinta_mdt.h"
 
 namespace qlm {
 
 Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     Servicios_Redibujo_Datos s;
+    // Terrain display and contours.
+    s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
+    s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };
+    s.Curvado_Directo_Dibuja = [](Picture& p, int modo) { Curvado_Directo_Dibuja(p, modo); };
+    s.Curvado_Dibuja_Lineas = [](Picture& p) { Curvado_Dibuja_Lineas(p); };
+    s.Dibujo_Curvado_Color1 = [](Picture& p, int modo) { Dibujo_Curvado_Color1(p, modo); };
+    s.Curvado_Numero_Vertices = [] { Curvado_Numero_Vertices(); };
+    s.Escala_Color = [] { Escala_Color(); };
+    s.Escala_Color_Pon = [] { Escala_Color_Pon(); };
+    s.Escala_Pon_iconos = [] { Escala_Pon_iconos(); };
     // Height colour ramp.
     s.Color_de_Indice = [](int32_t i) { return Color_de_Indice(i); };
     s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };

@@ -1,0 +1,256 @@
+#include "terrain/curvado.h"
+
+#include "commands/sel_indices.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/guardas.h"
+#include "core/limpieza.h"
+#include "core/numeros_texto.h"
+#include "core/proceso.h"
+#include "platform/cede.h"
+#include "platform/dialogos.h"
+#include "shell/ventana.h"
+#include "terrain/curvado_motor.h"
+#include "terrain/mdt_estado.h"
+#include "terrain/mdt_extremos.h"
+#include "terrain/mdt_opciones.h"
+#include "terrain/terreno_vista.h"
+#include "view/pinta_curvado.h"
+#include "view/redibujo.h"
+#include "view/redibujo_ligero.h"
+#include "view/vista.h"
+
+#include <functional>
+
+namespace qlm {
+
+namespace {
+
+// The last set computed and what it came from. The copies share the arrays' storage until either
+// side is written, so checking them is cheap.
+struct Curvado_Cache {
+    Arreglo<double> X, Y, Z;
+    Arreglo<int32_t> T1, T2, T3;
+    int32_t NTri = -2, NPuntos = -1;
+    double Finas = 0, Maestras = 0;
+    Curvado_Datos Resultado;
+    bool Valido = false;
+};
+Curvado_Cache cache;
+const Reinicio_Registrado cache_reinicio{[] { cache = Curvado_Cache{}; }};
+
+bool cache_vale(double ef, double em) {
+    Trabajo& w = W;
+    return cache.Valido && cache.NTri == w.NTri && cache.NPuntos == w.NPuntos && cache.Finas == ef &&
+           cache.Maestras == em && Copia_Vigente(cache.T1, w.Tri1) && Copia_Vigente(cache.T2, w.Tri2) &&
+           Copia_Vigente(cache.T3, w.Tri3) && Copia_Vigente(cache.X, w.PtoX) && Copia_Vigente(cache.Y, w.PtoY) &&
+           Copia_Vigente(cache.Z, w.PtoZ);
+}
+
+void cache_guarda(double ef, double em, const Curvado_Datos& d) {
+    const Trabajo& w = W;
+    cache.X = w.PtoX, cache.Y = w.PtoY, cache.Z = w.PtoZ;
+    cache.T1 = w.Tri1, cache.T2 = w.Tri2, cache.T3 = w.Tri3;
+    cache.NTri = w.NTri, cache.NPuntos = w.NPuntos;
+    cache.Finas = ef, cache.Maestras = em;
+    cache.Resultado = d;
+    cache.Valido = true;
+}
+
+// The set of the model for these intervals: the one kept when nothing changed, else computed (and
+// kept). False when the run was aborted.
+bool conjunto(double ef, double em, Curvado_Datos& r, const std::function<bool()>& abortar = {}) {
+    const Trabajo& w = W;
+    if (cache_vale(ef, em)) {
+        r = cache.Resultado;
+        return true;
+    }
+    const Modelo_Curvado m{w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), w.Tri1.Datos(), w.Tri2.Datos(),
+                           w.Tri3.Datos(), w.NTri};
+    bool abortado = false;
+    const auto lineas = Curvado_Calcula(m, ef, em, abortar, &abortado);
+    if (abortado) return false;
+    Curvado_A_Datos(lineas, r);
+    r.Ajustes = w.Curvado_Datos.Ajustes;
+    cache_guarda(ef, em, r);
+    return true;
+}
+
+// The engine's parameters: the intervals and colours to use, asked for when `bandera` is -1.
+// False when the user cancelled the dialog.
+bool parametros(int16_t bandera, double& ef, double& em, int32_t& cf, int32_t& cm) {
+    if (bandera != -1) return true;
+    const auto& v = W.Vista_Estado;
+    Dialogo_Propiedades d;
+    d.Titulo(QStringLiteral("Curvado:"));
+    d.Anade_Campo(campo::Valor, QStringLiteral("Cota máxima"), Formato_Num(v.ZMax, 3));
+    d.Anade_Campo(campo::Valor, QStringLiteral("Cota mínima"), Formato_Num(v.ZMin, 3));
+    const int f1 = d.Anade_Campo(campo::Numero, QStringLiteral("Equidistancia finas"), Formato_Num(ef == 0 ? 1.0 : ef, 3));
+    const int f2 = d.Anade_Campo(campo::Numero, QStringLiteral("Equidistancia maestras"), Formato_Num(em == 0 ? 5.0 : em, 3));
+    const int f3 = d.Anade_Campo(campo::Color, QStringLiteral("Color finas"), QString::number(cf == 0 ? 48383 : cf));
+    const int f4 = d.Anade_Campo(campo::Color, QStringLiteral("Color maestras"), QString::number(cm == 0 ? 12631232 : cm));
+    d.Mostrar();
+    if (d.Cancelado()) return false;
+    ef = Val_Punto(d.Lee(f1));
+    em = Val_Punto(d.Lee(f2));
+    cf = int32_t(Val_Punto(d.Lee(f3)));
+    cm = int32_t(Val_Punto(d.Lee(f4)));
+    return true;
+}
+
+} // namespace
+
+void Curvado_Cache_Vacia() { cache = Curvado_Cache{}; }
+
+void Calcula_Curvado(int16_t bandera) {
+    Trabajo& w = W;
+    if (bandera == 0 && w.NTri < 1) return;
+    if (Hay_MDT(QStringLiteral("Curvado:")) == 0 || w.NTri < 1) return;
+    auto& t = w.Ver_Flags.Terreno;
+    int32_t& estado = MDT_Estado.Proceso_Calculo;
+    bool abierto = false;
+    const bool ok = Guarda_Procedimiento_Literal([] { return QStringLiteral("Calcula curvado en - Error nº "); }, [&] {
+        estado = calculo::Curvado;
+        t.Curvas_Ver = 1;
+        t.Curvas_Metodo = 2;
+        MaxMin_MDT();
+        double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
+        int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
+        if (!parametros(bandera, ef, em, cf, cm)) {
+            estado = 0;
+            return;
+        }
+        t.Equidistancia_Finas = ef, t.Equidistancia_Maestras = em, t.Color_Finas = cf, t.Color_Maestras = cm;
+        if (!(ef > 0) || !(em > 0)) {
+            MsgBox(QStringLiteral("La equidistancia debe ser mayor de 0.000"), msg::Critico, QStringLiteral("Curvado"));
+            estado = 0;
+            return;
+        }
+        Borra_Curvado();
+        Inicia(QStringLiteral("Calculando curvado..."));
+        abierto = true;
+        Ventana().Etiqueta_XYZ_Pon(2, QString());
+        Cede_Ya();
+        const int64_t t0 = Reloj_Ms();
+        MDT_Abortar_Pon(QStringLiteral("No"));
+        Curvado_Datos r;
+        const bool abortado = !conjunto(ef, em, r, [] {
+            Cede();
+            return MDT_Abortar_Pedido();
+        });
+        const double seg = double(Reloj_Ms() - t0) / 1000.0;
+        if (!abortado) {
+            r.Ajustes = w.Curvado_Datos.Ajustes;
+            r.Ajustes.Equidistancia_Finas = ef, r.Ajustes.Equidistancia_Maestras = em;
+            r.Ajustes.Color_Finas = cf, r.Ajustes.Color_Maestras = cm;
+            w.Curvado_Datos = r;
+        }
+        estado = 0;
+        if (w.Curvado_Datos.NCurvas > 0) {
+            if (bandera == -1) t.Curvas_Ver = 1;
+            t.Curvas_Metodo = 2;
+            const auto& a = w.Curvado_Datos.Ajustes;
+            t.Color_Finas = a.Color_Finas, t.Color_Maestras = a.Color_Maestras;
+            t.Equidistancia_Finas = a.Equidistancia_Finas, t.Equidistancia_Maestras = a.Equidistancia_Maestras;
+            Terreno_Vista.NCurvas_Mostradas = w.Curvado_Datos.NCurvas;
+        }
+        const int32_t visto = t.Curvas_Ver;
+        t.Curvas_Ver = 1;
+        t.Curvas_Metodo = 2;
+        Ventana().Puntero_Pon(0);
+        if (visto == 1) Dibuja_1(0);
+        else Curvado_Dibuja_Lineas(Pic_Dibujo());
+        Termina();
+        abierto = false;
+        Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("Curvado= ") + Formato_Num(seg, 2) + QStringLiteral(" s"));
+    });
+    if (!ok) {
+        estado = 0;
+        if (abierto) Termina();
+    }
+}
+
+void Curvado_Calcula_Orden() { Calcula_Curvado(-1); }
+
+void Curvado_Elimina() {
+    Salta_Fallo([] {
+        const int32_t n = W.Curvado_Datos.NCurvas;
+        if (n != 0) {
+            const int r = MsgBox(QStringLiteral("¿Quieres eliminar  ") + QString::number(n) + QStringLiteral(" curvas existentes?"),
+                                 msg::SiNoCancelar | msg::Critico, QStringLiteral("Eliminar curvado:"));
+            if (r == msg::RespSi) {
+                Borra_Curvado();
+                Dibuja(0, 0);
+            }
+        } else {
+            MsgBox(QStringLiteral("No hay curvado creado"), msg::Critico, QStringLiteral("Curvado"));
+        }
+    });
+}
+
+void Curvado_Calcula_y_Dibuja(int32_t) {
+    Trabajo& w = W;
+    if (w.NTri < 1) return;
+    Guarda_Procedimiento(QStringLiteral("Calcula curvado y dibuja"), [&] {
+        Ventana().Puntero_Pon(11);
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Dibujando curvado..."));
+        MDT_Estado.Proceso_Calculo = calculo::Curvado;
+        Terreno_Vista.Curva_Resaltada = 0;
+        const auto& t = w.Ver_Flags.Terreno;
+        const double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
+        Curvado_Datos r;
+        conjunto(ef, em, r);
+        w.Curvado_Datos = r;
+    });
+    MDT_Estado.Proceso_Calculo = 0;
+    Ventana().Puntero_Pon(0);
+}
+
+void Mdt_Parametros_Curvado() {
+    Guarda_Procedimiento(QStringLiteral("Mdt_Parametros_Curvado"), [] {
+        const auto& t = W.Ver_Flags.Terreno;
+        double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
+        int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
+        parametros(-1, ef, em, cf, cm);
+    });
+}
+
+void Propiedades_Curvado() {
+    Guarda_Procedimiento(QStringLiteral("Propiedades_Curvado"), [] {
+        Trabajo& w = W;
+        auto& t = w.Ver_Flags.Terreno;
+        Dialogo_Propiedades d;
+        d.Titulo(QStringLiteral("Propiedades Curvado:"));
+        const int f0 = d.Anade_Campo(campo::Casilla, QStringLiteral("Ver curvado"), t.Curvas_Ver == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        const int f1 = d.Anade_Campo(campo::Numero, QStringLiteral("Equidistancia Finas"),
+                                     Formato_Num(t.Equidistancia_Finas == 0 ? 1.0 : t.Equidistancia_Finas, 3));
+        const int f2 = d.Anade_Campo(campo::Numero, QStringLiteral("Equidistancia Maestras"),
+                                     Formato_Num(t.Equidistancia_Maestras == 0 ? 5.0 : t.Equidistancia_Maestras, 3));
+        const int f3 = d.Anade_Campo(campo::Color, QStringLiteral("Color Finas"), QString::number(t.Color_Finas));
+        const int f4 = d.Anade_Campo(campo::Color, QStringLiteral("Color Maestras"), QString::number(t.Color_Maestras));
+        const int f5 = d.Anade_Campo(campo::Lista, QStringLiteral("Método de dibujo"));
+        d.Anade_Elemento(f5, QStringLiteral("1 - Rápido"));
+        d.Anade_Elemento(f5, QStringLiteral("2 - Suavizado"));
+        d.Selecciona(f5, t.Curvas_Metodo == 2 ? 2 : 1);
+        d.Mostrar();
+        if (d.Cancelado()) return;
+        t.Curvas_Ver = d.Lee(f0) == QLatin1String("1") ? 1 : 0;
+        t.Equidistancia_Finas = Val_Punto(d.Lee(f1));
+        t.Equidistancia_Maestras = Val_Punto(d.Lee(f2));
+        t.Color_Finas = int32_t(Val_Punto(d.Lee(f3)));
+        t.Color_Maestras = int32_t(Val_Punto(d.Lee(f4)));
+        t.Curvas_Metodo = d.Lee(f5).toInt() == 2 ? 2 : 1;
+        auto& a = w.Curvado_Datos.Ajustes;
+        a.Equidistancia_Finas = t.Equidistancia_Finas, a.Equidistancia_Maestras = t.Equidistancia_Maestras;
+        a.Color_Finas = t.Color_Finas, a.Color_Maestras = t.Color_Maestras;
+        // The stored display without a stored set: it is computed, as the panel's switch does.
+        if (t.Curvas_Metodo == 2 && w.Curvado_Datos.NCurvas == 0 && w.NTri >= 1) Calcula_Curvado(0);
+        Dibuja_1(0);
+    });
+}
+
+void Curvado_Al_Cargar(int32_t ncurvas_registro) {
+    if (ncurvas_registro > 0 || W.Curvado_Datos.NCurvas > 0) Calcula_Curvado(0);
+}
+
+} // namespace qlm

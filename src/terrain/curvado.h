@@ -1,0 +1,30 @@
+// The stored contour set of the active drawing: computing it with the contour engine (command
+// 2711, and silently when a drawing that holds one is unpacked), deleting it (2721), the engine's
+// parameter dialog and the contour properties dialog (2743).
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+// -1: the user asked for contours (the parameters are shown); 0: a silent recomputation with the
+// current settings. The result is kept with a stamp of the model and intervals it came from, so
+// unpacking the same drawing again does not compute it anew.
+void Calcula_Curvado(int16_t bandera);
+void Curvado_Calcula_Orden();
+// Asks, then deletes every stored contour line.
+void Curvado_Elimina();
+// A silent computation without redraw or display changes (the argument is the engine's own).
+void Curvado_Calcula_y_Dibuja(int32_t argumento);
+// The engine's parameter dialog for the current height range (nothing comes back).
+void Mdt_Parametros_Curvado();
+// The contour display settings: shown, intervals, colours and the traced or stored display.
+void Propiedades_Curvado();
+
+// Unpacking: recomputes the set when the drawing held one.
+void Curvado_Al_Cargar(int32_t ncurvas_registro);
+
+// Forgets the stamp (tests).
+void Curvado_Cache_Vacia();
+
+} // namespace qlm

@@ -1,0 +1,119 @@
+#include "view/escala_color.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "output/papel.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "shell/ventana.h"
+#include "terrain/colores_z.h"
+#include "terrain/mdt_tocado.h"
+#include "view/gdi.h"
+#include "view/pintores_estado.h"
+#include "view/redibujo.h"
+#include "view/vista.h"
+
+namespace qlm {
+
+namespace {
+
+QString tipo_actual() {
+    const int32_t d = Doc.Dibujo_Actual;
+    return d >= 0 && d <= Doc.Dibujos.Limite_Superior() ? Doc.Dibujos[d].Tipo : QString();
+}
+
+bool coloreado() {
+    const auto& t = W.Ver_Flags.Terreno;
+    return t.Curvas_Ver != 0 && t.MDT_Coloreado != 0;
+}
+
+} // namespace
+
+void Escala_Color() {
+    Guarda_Procedimiento(QStringLiteral("Escala_Color"), [] {
+        if (tipo_actual() != tipos::Planta || !coloreado() || W.NTri < 1) return;
+        IVentana& ven = Ventana();
+        if (Vista.Escala_Color_Ver == -1) ven.Control_Visible(QStringLiteral("fraColor"), true);
+        const bool pagina = Pintores.Pdf_Activo == -1;
+        const int32_t n0 = Colores_Z.Colores_Z_Pasos;
+        const double pasos_rotulo = n0 > 10 ? 6 : 4;
+        const double x0 = pagina ? 50 : 10, y0 = pagina ? 50 : 25;
+        const int32_t color = pagina ? 8421504 : 16777215;
+        if (n0 == 0) Colores_Z_Tabla();
+        const int32_t n = Colores_Z.Colores_Z_Pasos;
+        const Picture& pic = Pic_Dibujo();
+        double alto = 0.8 * pic.Alto();
+        if (pagina) alto = double(float(alto));
+        const double h = alto / n;
+        const auto& v = W.Vista_Estado;
+        const double dz = (v.ZMax - v.ZMin) / (n + 1);
+        auto X = [](double px) { return Papel_a_Dibujo_X(px); };
+        auto Y = [](double py) { return Papel_a_Dibujo_Y(py); };
+        const double altura = Papel_a_Dibujo_Dist(10);
+        const QString arial = QStringLiteral("Arial");
+        auto rotulo = [&](double py, const QString& t) { Texto_Temporal_Dibuja(t, X(x0 + 40), Y(py - 8), altura, 0, arial, 16, color); };
+        auto marca = [&](double py) { Eje_Dibuja_GDI(X(x0 + 2), Y(py), X(x0 + 35), Y(py), color, 0); };
+        if (dz == 0) {
+            const int32_t c = Color_de_Indice(n);
+            Rectangulo_Relleno_Dibuja(X(x0 + 8), Y(y0), X(x0 + 28), Y(y0 + 100), c, c);
+            marca(y0);
+            marca(y0 + 100);
+            rotulo(y0, Formato_Num(v.ZMax, 3));
+            rotulo(y0 + 100, Formato_Num(v.ZMin, 3));
+            return;
+        }
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t c = Color_de_Indice(n - i);
+            Rectangulo_Relleno_Dibuja(X(x0 + 8), Y(y0 + (i + 1) * h), X(x0 + 28), Y(y0 + i * h), c, c);
+        }
+        const double s = n / pasos_rotulo;
+        for (double j = 0; j <= n; j += s) {
+            marca(y0 + j * h);
+            QString t = Formato_Num(v.ZMax - j * dz, 1);
+            if (j == 0) t = Formato_Num(v.ZMax, 2);
+            if (j >= n) t = Formato_Num(v.ZMin, 2);
+            rotulo(y0 + j * h, t);
+        }
+    });
+}
+
+void Escala_Color_Pon() {
+    Guarda_Procedimiento(QStringLiteral("Escala_Color_Pon"), [] {
+        if (!coloreado() || W.NTri < 1) return;
+        const auto& v = W.Vista_Estado;
+        if (tipo_actual() != tipos::Planta || v.ZMax == v.ZMin) {
+            Ventana().Icono_Pulsado(94, true);
+            return;
+        }
+        Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Inicio"), QStringLiteral("Escal_Color"),
+                      Vista.Escala_Color_Ver == -1 ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+}
+
+void Escala_Pon_iconos() {
+    Guarda_Procedimiento(QStringLiteral("Escala_Pon_iconos"), [] {
+        const auto& v = W.Vista_Estado;
+        IVentana& ven = Ventana();
+        if (tipo_actual() != tipos::Planta || v.ZMax == v.ZMin) {
+            ven.Control_Visible(QStringLiteral("fraColor"), false);
+            return;
+        }
+        for (int i : {87, 88, 90, 92, 93}) ven.Icono_Visible(i, W.NTri >= 0);
+    });
+}
+
+void Color_medio_MDT(double x, double y) {
+    int16_t fuera = 0;
+    const double z = MDT_Cota_Punto(x, y, fuera);
+    if (fuera == -1) {
+        MsgBox(QStringLiteral("Has señalado fuera del MdT"), msg::Critico, QStringLiteral("Cota media del color"));
+        return;
+    }
+    Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Valores[1] = z;
+    W.Ver_Flags.Terreno.Curvas_Ver = 1;
+    W.Ver_Flags.Terreno.MDT_Coloreado = 1;
+    Dibuja(0, 0);
+}
+
+} // namespace qlm

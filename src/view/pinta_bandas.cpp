@@ -1,0 +1,181 @@
+#include "view/pinta_bandas.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "model/mover_estado.h"
+#include "model/ventana_fija.h"
+#include "shell/ventana.h"
+#include "terrain/bandas_triangulo.h"
+#include "terrain/caras3d.h"
+#include "terrain/colores_mdt.h"
+#include "terrain/colores_z.h"
+#include "terrain/curvado_motor.h"
+#include "terrain/mdt_extremos.h"
+#include "terrain/terreno_vista.h"
+#include "view/colores_pon.h"
+#include "view/en3d_estado.h"
+#include "view/pinta_mdt_marco.h"
+#include "view/pintores_estado.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+// Contour lines of one triangle over its bands (3D view): white, masters 2 pixels wide.
+int32_t lineas_3d(mdt::Lineas_Lote& lote, const double* x, const double* y, const double* zw, double ef, double em,
+                  int32_t color) {
+    int32_t n = 0;
+    double z[3];
+    for (int k = 0; k < 3; ++k) z[k] = Cota_Desplazada(zw[k], ef);
+    int o[3] = {0, 1, 2};
+    if (z[o[0]] > z[o[1]]) std::swap(o[0], o[1]);
+    if (z[o[0]] > z[o[2]]) std::swap(o[0], o[2]);
+    if (z[o[1]] > z[o[2]]) std::swap(o[1], o[2]);
+    auto pt = [&](int a, int b, double l, double& px, double& py) {
+        px = std::nearbyint((x[a] - x[b]) * (l - z[b]) / (z[a] - z[b]) + x[b]);
+        py = std::nearbyint((y[a] - y[b]) * (l - z[b]) / (z[a] - z[b]) + y[b]);
+    };
+    auto seg = [&](int a1, int b1, int a2, int b2, double l) {
+        double px, py, qx, qy;
+        pt(a1, b1, l, px, py);
+        pt(a2, b2, l, qx, qy);
+        const int ancho = Es_Maestra(l, em) ? 2 : 1;
+        lote.Anade(px, py, qx, qy, color, ancho);
+        if (mdt::En_Pagina()) mdt::Pagina_Linea(px, py, qx, qy, color, ancho);
+        ++n;
+    };
+    const double l0 = std::floor(z[o[0]] / ef) * ef;
+    if (std::abs(l0 - z[o[1]]) / ef > 1000) return n;
+    for (double l = l0, p = -INFINITY; l <= z[o[1]] && l > p; p = l, l += ef)
+        if (z[o[0]] <= l && l < z[o[1]]) seg(o[0], o[1], o[0], o[2], l);
+    const double l1 = std::floor(z[o[1]] / ef) * ef;
+    if (std::abs(l1 - z[o[2]]) / ef > 1000) return n;
+    for (double l = l1, p = -INFINITY; l <= z[o[2]] && l > p; p = l, l += ef)
+        if (z[o[1]] <= l && l < z[o[2]]) seg(o[1], o[2], o[0], o[2], l);
+    return n;
+}
+
+} // namespace
+
+void Dibujo_Curvado_Color1(Picture& pic, int modo) {
+    Trabajo& w = W;
+    if (w.NTri < 1) return;
+    auto& t = w.Ver_Flags.Terreno;
+    int32_t cuenta = 0;
+    int paso = 0;
+    const bool ok = Guarda_Procedimiento_Literal(
+        [&] { return QStringLiteral("Dibujo curvado color1 en %1 - Error nº ").arg(paso); }, [&] {
+            const auto& vf = Ventana_Fija;
+            double zmax, zmin;
+            if (vf.Activa == -1) {
+                zmax = vf.ZMax, zmin = vf.ZMin;
+            } else {
+                MaxMin_MDT();
+                zmax = w.Vista_Estado.ZMax, zmin = w.Vista_Estado.ZMin;
+            }
+            const int32_t esquema = t.MDT_Coloreado;
+            if (esquema == 1) Colores_Pon();
+            else if (esquema == 2) Colores_Z_Tabla();
+            if (Colores_Z.Colores_Z_Pasos == 0)
+                throw ErrorVB(errores::Division_Por_Cero, Error_Descripcion(errores::Division_Por_Cero));
+            double cr = 0;
+            if (Doc.Dibujo_Actual >= 0 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior())
+                cr = Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Valores[1];
+            const double h = Paso_Bandas(zmax, zmin, Colores_Z.Colores_Z_Pasos);
+            const double ef = t.Equidistancia_Finas == 0 ? 1.0 : t.Equidistancia_Finas;
+            const double em = t.Equidistancia_Maestras == 0 ? 5.0 : t.Equidistancia_Maestras;
+            Caras3D_Vacia();
+            if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Curvado..."));
+            const bool recoger = Caras3D.Recoger_Caras3D == -1;
+            const bool pagina = mdt::En_Pagina();
+            const bool en3d = En3D_Estado.Activa == -1;
+            const bool lineas3d = en3d && t.Curvas_Ver == 1 && t.Curvas_Metodo > 0;
+            const bool sombra = Terreno_Vista.Sombreado_MDT == -1;
+            // Scheme 1 follows the view's range (the drawing's ramp), scheme 2 the painting's.
+            const double vzmax = w.Vista_Estado.ZMax, vzmin = w.Vista_Estado.ZMin;
+            const auto& v = w.Vista_Estado;
+            const double k = v.K == 0 ? 1 : v.K;
+            const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
+            mdt::Posiciones p;
+            p.Calcula();
+            QImage& img = pic.Imagen();
+            mdt::Lineas_Lote lote(pic);
+            std::vector<Fragmento_Banda> piezas;
+            const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
+            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
+            mdt::Recorre(pic, tris, true, lote, [&](int32_t i) {
+                paso = 0;
+                if (i < 0 || i > w.NTri) return true;
+                const int32_t vv[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
+                if (std::any_of(vv, vv + 3, [&](int32_t a) { return a < 1 || a > w.NPuntos || size_t(a) >= p.X.size(); })) {
+                    Limpieza_Marca(limpieza::Triangulos);
+                    return true;
+                }
+                paso = 12;
+                std::array<Vertice_Banda, 3> tri;
+                double px[3], py[3], zw[3];
+                for (int m = 0; m < 3; ++m) {
+                    const size_t a = size_t(vv[m]);
+                    tri[size_t(m)] = {X[a], Y[a], Z[a], p.X[a], p.Y[a]};
+                    px[m] = p.X[a], py[m] = p.Y[a], zw[m] = Z[a];
+                }
+                if (std::isnan(px[0] + px[1] + px[2])) return true;
+                paso = 13;
+                if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;
+                paso = 20;
+                bool con_bandas = true;
+                if (vf.Activa == -1) {
+                    const auto& XX = en3d ? En3D_Estado.Xs : w.PtoX;
+                    const auto& YY = en3d ? En3D_Estado.Ys : w.PtoY;
+                    auto todos = [&](auto f) { return f(vv[0]) && f(vv[1]) && f(vv[2]); };
+                    if (todos([&](int32_t a) { return Z[size_t(a)] < vf.ZMin; }) || todos([&](int32_t a) { return Z[size_t(a)] > vf.ZMax; }) ||
+                        todos([&](int32_t a) { return XX[a] < vf.XMin; }) || todos([&](int32_t a) { return XX[a] > vf.XMax; }) ||
+                        todos([&](int32_t a) { return YY[a] < vf.YMin; }) || todos([&](int32_t a) { return YY[a] > vf.YMax; }))
+                        con_bandas = false;
+                }
+                if (con_bandas) {
+                    paso = 25;
+                    piezas.clear();
+                    cuenta += Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                    paso = 36;
+                    for (const Fragmento_Banda& f : piezas) {
+                        if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
+                        int32_t c = esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
+                                                 : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
+                        if (sombra) c = Tri_Color_Sombra(i, c, 0);
+                        if (modo == 2) c = pic.BackColor;
+                        double qx[6], qy[6];
+                        const int n = f.N - 1;
+                        for (int m = 0; m < n; ++m) {
+                            // Unrounded: the pieces of neighbouring triangles meet without slivers.
+                            qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
+                            qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
+                        }
+                        mdt::Rellena_Convexo(img, qx, qy, n, c);
+                        if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
+                        if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
+                    }
+                }
+                if (lineas3d) {
+                    paso = 18;
+                    lote.Vacia();
+                    cuenta += lineas_3d(lote, px, py, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
+                    lote.Vacia();
+                }
+                return true;
+            });
+            lote.Vacia();
+        });
+    if (!ok) return;
+    mdt::Etiqueta(0, QString());
+    Ventana().Progreso_Ver(false);
+    Terreno_Vista.NVertices_Mostrados = cuenta;
+    Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(cuenta));
+    pic.DrawWidth = 1;
+}
+
+} // namespace qlm

@@ -1,0 +1,237 @@
+#include "view/pinta_curvado.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "model/mover_estado.h"
+#include "shell/ventana.h"
+#include "terrain/colores_z.h"
+#include "terrain/curvado_motor.h"
+#include "terrain/terreno_vista.h"
+#include "view/colores_pon.h"
+#include "view/en3d_estado.h"
+#include "view/gdi.h"
+#include "view/pinta_mdt_marco.h"
+#include "view/pintores_estado.h"
+#include "view/transformaciones.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+constexpr int32_t Blanco = 16777215;
+
+void cuenta_muestra(int32_t n) {
+    Terreno_Vista.NVertices_Mostrados = n;
+    Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(n));
+}
+
+} // namespace
+
+void Curvado_Directo_Dibuja(Picture& pic, int modo) {
+    Trabajo& w = W;
+    auto& t = w.Ver_Flags.Terreno;
+    if (w.NTri < 1 || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0)) return;
+    int32_t segmentos = 0;
+    Salta_Fallo([&] {
+        const double eF = t.Equidistancia_Finas == 0 ? 1.0 : t.Equidistancia_Finas;
+        const double eM = t.Equidistancia_Maestras == 0 ? 5.0 : t.Equidistancia_Maestras;
+        if (t.Color_Maestras == 0) t.Color_Maestras = 12631232;
+        if (t.Color_Finas == 0) t.Color_Finas = 48383;
+        if (t.MDT_Coloreado == 0 && Colores_Z.Colores_Z_Pasos == 0) Colores_Pon();
+        // A negative interval traces nothing.
+        if (!(eF > 0)) return;
+        const int32_t fina = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Finas;
+        const int32_t maestra = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Maestras;
+        if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Curvado..."));
+        mdt::Posiciones p;
+        p.Calcula();
+        const bool pagina = mdt::En_Pagina();
+        mdt::Lineas_Lote lote(pic);
+        const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
+        const auto z = w.PtoZ.Datos();
+        const bool fondo_3d = En3D_Estado.Activa == -1 && t.MDT_Coloreado == 0;
+        QImage* img = fondo_3d ? &pic.Imagen() : nullptr;
+        mdt::Recorre(pic, tris, true, lote, [&](int32_t i) {
+            if (i < 0 || i > w.NTri) return false;
+            const int32_t v[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
+            double x[3], y[3], zz[3];
+            bool malo = false;
+            for (int m = 0; m < 3; ++m) {
+                if (v[m] < 1 || size_t(v[m]) >= p.X.size() || size_t(v[m]) >= z.size() || std::isnan(p.X[size_t(v[m])])) {
+                    malo = true;
+                    break;
+                }
+                x[m] = p.X[size_t(v[m])], y[m] = p.Y[size_t(v[m])];
+                zz[m] = Cota_Desplazada(z[size_t(v[m])], eF);
+            }
+            if (malo) return true;
+            if (!pagina && mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return true;
+            if (fondo_3d) {
+                mdt::Rellena_Convexo(*img, x, y, 3, pic.BackColor);
+                if (pagina) mdt::Pagina_Poligono(x, y, 3, pic.BackColor);
+            }
+            // Lowest, middle, highest, the picture positions going along.
+            int o[3] = {0, 1, 2};
+            if (zz[o[0]] > zz[o[1]]) std::swap(o[0], o[1]);
+            if (zz[o[0]] > zz[o[2]]) std::swap(o[0], o[2]);
+            if (zz[o[1]] > zz[o[2]]) std::swap(o[1], o[2]);
+            const double z1 = zz[o[0]], z2 = zz[o[1]], z3 = zz[o[2]];
+            auto punto = [&](int a, int b, double lev, double& px, double& py) {
+                const double f = (lev - zz[b]) / (zz[a] - zz[b]);
+                px = std::nearbyint(x[b] + (x[a] - x[b]) * f);
+                py = std::nearbyint(y[b] + (y[a] - y[b]) * f);
+            };
+            auto segmento = [&](int a1, int b1, int a2, int b2, double lev) {
+                double px, py, qx, qy;
+                punto(a1, b1, lev, px, py);
+                punto(a2, b2, lev, qx, qy);
+                const bool m = Es_Maestra(lev, eM);
+                const int32_t c = m ? maestra : fina;
+                const int ancho = m ? 2 : 1;
+                if (px == qx && py == qy) lote.Punto(px, py, c);
+                else lote.Anade(px, py, qx, qy, c, ancho);
+                if (pagina) mdt::Pagina_Linea(px, py, qx, qy, c, ancho);
+                ++segmentos;
+            };
+            const double L = std::floor(z1 / eF) * eF;
+            if (!(std::abs(L - z2) / eF <= 1000)) return true;
+            // A level that no longer grows ends the loop.
+            for (double lev = L, previo = -INFINITY; lev <= z2 && lev > previo; previo = lev, lev += eF)
+                if (z1 <= lev && lev < z2) segmento(o[1], o[0], o[2], o[0], lev);
+            const double L2 = std::floor(z2 / eF) * eF;
+            if (!(std::abs(L2 - z3) / eF <= 1000)) return true;
+            for (double lev = L2, previo = -INFINITY; lev <= z3 && lev > previo; previo = lev, lev += eF)
+                if (z2 <= lev && lev < z3) segmento(o[2], o[1], o[2], o[0], lev);
+            return true;
+        });
+        lote.Vacia();
+        if (modo == 0) {
+            mdt::Etiqueta(0, QString());
+            Ventana().Progreso_Ver(false);
+        }
+    });
+    cuenta_muestra(segmentos);
+    pic.DrawWidth = 1;
+}
+
+void Curvado_Dibuja_Lineas(Picture& pic) {
+    Trabajo& w = W;
+    auto& t = w.Ver_Flags.Terreno;
+    const auto& cd = w.Curvado_Datos;
+    if (cd.NCurvas == 0 || w.NTri < 1 || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0) ||
+        w.Tri1.Limite_Superior() < 0)
+        return;
+    int32_t suma = 0;
+    int32_t n = 0;
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento([&] { return QStringLiteral("Dibuja curvado ") + paso; }, [&] {
+        paso = QStringLiteral("2");
+        // The terrain's height range from the triangles' corners.
+        double zmin = 0, zmax = 0;
+        {
+            const auto z = w.PtoZ.Datos();
+            const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+            bool primero = true;
+            for (int32_t i = 0; i <= nt; ++i)
+                for (int32_t k : {w.Tri1[i], w.Tri2[i], w.Tri3[i]}) {
+                    if (k < 0 || size_t(k) >= z.size()) continue;
+                    if (primero) zmin = zmax = z[size_t(k)], primero = false;
+                    zmin = std::min(zmin, z[size_t(k)]), zmax = std::max(zmax, z[size_t(k)]);
+                }
+        }
+        paso = QStringLiteral("3");
+        n = cd.NCurvas;
+        if (t.MDT_Coloreado == 0 && Colores_Z.Colores_Z_Pasos == 0) Colores_Pon();
+        paso = QStringLiteral("4");
+        if (t.Color_Maestras == 0) t.Color_Maestras = 12631232;
+        if (t.Color_Finas == 0) t.Color_Finas = 48383;
+        const auto& v = w.Vista_Estado;
+        if (v.Escala == 0) return;
+        const double k = v.K == 0 ? 1 : v.K;
+        const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
+        const bool pagina = mdt::En_Pagina();
+        const double W_ = pic.Ancho(), H_ = pic.Alto();
+        mdt::Rebanada reb(pic);
+        std::vector<QPointF> q;
+        int32_t dibujadas = 0;
+        for (int32_t c = 1; c <= n && c <= cd.Curvas.Limite_Superior(); ++c) {
+            paso = QStringLiteral("8");
+            const Curva_Nivel& l = cd.Curvas[c];
+            if (l.NVertices < 2) continue;
+            const auto vs = l.Vertices.Datos();
+            const int32_t nv = std::min<int32_t>(l.NVertices, int32_t(vs.size()) - 1);
+            if (nv < 2) continue;
+            const int ancho = l.Maestra != 0 ? 2 : 1;
+            int32_t color;
+            if (t.MDT_Coloreado > 0) color = Blanco;
+            else if (t.MDT_Coloreado == 0) color = Color_de_Z(vs[0].Z, zmax, zmin);
+            else color = l.Maestra != 0 ? t.Color_Maestras : t.Color_Finas;
+            q.resize(size_t(nv) + 1);
+            double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+            for (int32_t j = 0; j <= nv; ++j) {
+                const double px = std::floor((vs[size_t(j)].X + dx - v.X0) / v.Escala);
+                const double py = std::nearbyint(v.Alto_Pantalla - std::floor((vs[size_t(j)].Y + dy - v.Y0) * k / v.Escala));
+                q[size_t(j)] = {px, py};
+                x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+            }
+            suma += nv;
+            ++dibujadas;
+            if (pagina) Polilinea_GDI(q.data(), nv + 1, color, ancho);
+            if (!(x1 < -50 || y1 < -50 || x0 > W_ + 50 || y0 > H_ + 50)) {
+                pic.DrawWidth = ancho;
+                QPainter& p = pic.Pintor(color);
+                p.drawPolyline(q.data(), nv + 1);
+            }
+            if (dibujadas % 100 == 0 && reb.Paso(c, n)) break;
+        }
+    });
+    pic.DrawWidth = 1;
+    Terreno_Vista.NCurvas_Mostradas = n;
+    cuenta_muestra(suma);
+}
+
+void Curvado_Numero_Vertices() {
+    const Trabajo& w = W;
+    const auto& t = w.Ver_Flags.Terreno;
+    if (t.Curvas_Ver == 0 && t.MDT_Coloreado == 0 && t.Curvas_Metodo == 0) return;
+    Guarda_Procedimiento(QStringLiteral("Curvado_Numero_Vertices"), [&] {
+        Terreno_Vista.NCurvas_Mostradas = 0;
+        const auto& cd = w.Curvado_Datos;
+        if (cd.NCurvas == 0) return;
+        int64_t suma = 0;
+        for (int32_t c = 1; c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior(); ++c) suma += cd.Curvas[c].NVertices;
+        Terreno_Vista.NCurvas_Mostradas = cd.NCurvas;
+        Terreno_Vista.NVertices_Mostrados = int32_t(std::min<int64_t>(suma, INT32_MAX));
+        Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(cd.NCurvas));
+    });
+}
+
+void Dibuja_1_Curva(Picture& pic, int32_t indice) {
+    const Trabajo& w = W;
+    const auto& cd = w.Curvado_Datos;
+    if (cd.NCurvas == 0) return;
+    Guarda_Procedimiento(QStringLiteral("Dibuja 1 curva"), [&] {
+        pic.DrawMode = Picture::Modo_Xor;
+        const Curva_Nivel& l = cd.Curvas[indice];
+        const bool maestra = l.Maestra != 0;
+        const int32_t color = maestra ? cd.Ajustes.Color_Maestras : cd.Ajustes.Color_Finas;
+        if (l.NVertices > 0) {
+            Superpuesto s;
+            s.tipo = Superpuesto::Polilinea;
+            s.color = color;
+            for (int32_t j = 0; j <= l.NVertices; ++j)
+                s.puntos.emplace_back(Pantalla_X(l.Vertices[j].X), Pantalla_Y(l.Vertices[j].Y));
+            s.ancho = maestra ? 2 : 1;
+            pic.Superpuesto_Alterna(s);
+            s.ancho = maestra ? 4 : 3;
+            pic.Superpuesto_Alterna(s);
+            Terreno_Vista.Curva_Resaltada = indice;
+        }
+    });
+}
+
+} // namespace qlm

@@ -1,0 +1,20 @@
+// The contour painters: contours traced through the triangles at every redraw, the stored
+// contour set drawn line by line, one stored line highlighted with the XOR pen, and the counts of
+// what was shown.
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+class Picture;
+
+// Mode 0 every triangle; any other mode the triangles of Tri_Afectados; 2 in the background colour.
+void Curvado_Directo_Dibuja(Picture& pic, int modo);
+void Curvado_Dibuja_Lineas(Picture& pic);
+void Curvado_Numero_Vertices();
+// Draws line `indice` with the XOR pen (twice: a hollow double line) and remembers it; drawing it
+// again removes it.
+void Dibuja_1_Curva(Picture& pic, int32_t indice);
+
+} // namespace qlm

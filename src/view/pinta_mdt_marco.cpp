@@ -1,0 +1,158 @@
+#include "view/pinta_mdt_marco.h"
+
+#include "commands/sel_indices.h"
+#include "core/estado.h"
+#include "platform/cede.h"
+#include "shell/ventana.h"
+#include "view/gdi.h"
+#include "view/pintores_estado.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace qlm::mdt {
+
+void Posiciones::Calcula() {
+    const Trabajo& w = W;
+    const auto& v = w.Vista_Estado;
+    const int32_t n = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior()});
+    X.assign(size_t(std::max(n, 0)) + 1, std::nan(""));
+    Y.assign(X.size(), std::nan(""));
+    if (v.Escala == 0 || n < 1) return;
+    const double k = v.K == 0 ? 1 : v.K;
+    const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
+    const auto px = w.PtoX.Datos(), py = w.PtoY.Datos();
+    for (int32_t i = 1; i <= n; ++i) {
+        const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
+        const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
+        if (std::isfinite(x) && std::isfinite(y)) X[size_t(i)] = x, Y[size_t(i)] = y;
+    }
+}
+
+std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos) {
+    const Trabajo& w = W;
+    const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    std::vector<int32_t> r;
+    const auto& v = w.Vista_Estado;
+    if (!todos && nt >= 5000 && v.Escala > 0) {
+        const double k = v.K == 0 ? 1 : v.K;
+        const double m = 52 * v.Escala;
+        const double x0 = v.X0 - m - Pintores.Desplaza_X, x1 = v.X0 + pic.Ancho() * v.Escala + m - Pintores.Desplaza_X;
+        const double y0 = v.Y0 + (v.Alto_Pantalla - pic.Alto() - 52) * v.Escala / k - Pintores.Desplaza_Y;
+        const double y1 = v.Y0 + (v.Alto_Pantalla + 52) * v.Escala / k - Pintores.Desplaza_Y;
+        Cache_Triangulos& c = Triangulos_Indice();
+        if (c.cajas.Consulta(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), r)) {
+            r.erase(std::remove_if(r.begin(), r.end(), [nt](int32_t t) { return t < 0 || t > nt; }), r.end());
+            return r;
+        }
+    }
+    r.resize(size_t(std::max(nt, -1) + 1));
+    std::iota(r.begin(), r.end(), 0);
+    return r;
+}
+
+namespace {
+QRgb rgb_qt(int32_t c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+} // namespace
+
+void Lineas_Lote::Anade(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
+    auto& l = lotes_[int64_t(uint32_t(color)) | int64_t(ancho) << 32];
+    l.lineas.emplace_back(x1, y1, x2, y2);
+    if (++n_ >= 1 << 20) Vacia();
+}
+
+void Lineas_Lote::Punto(double x, double y, int32_t color) {
+    lotes_[int64_t(uint32_t(color)) | int64_t(1) << 32].puntos.emplace_back(x, y);
+    if (++n_ >= 1 << 20) Vacia();
+}
+
+void Lineas_Lote::Vacia() {
+    if (n_ == 0) return;
+    const int ancho = pic_.DrawWidth, estilo = pic_.DrawStyle;
+    pic_.DrawStyle = 0;
+    for (auto& [clave, l] : lotes_) {
+        pic_.DrawWidth = int(clave >> 32);
+        QPainter& p = pic_.Pintor(int32_t(clave & 0xFFFFFFFF));
+        if (!l.lineas.empty()) p.drawLines(l.lineas.data(), int(l.lineas.size()));
+        if (!l.puntos.empty()) p.drawPoints(l.puntos.data(), int(l.puntos.size()));
+    }
+    pic_.DrawWidth = ancho;
+    pic_.DrawStyle = estilo;
+    lotes_.clear();
+    n_ = 0;
+}
+
+void Rellena_Convexo(QImage& img, const double* x, const double* y, int n, int32_t color) {
+    if (n < 3) return;
+    const int W_ = img.width(), H_ = img.height();
+    double x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]);
+        y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
+    }
+    if (x1 < 0 || y1 < 0 || x0 >= W_ || y0 >= H_ || !std::isfinite(x0 + x1 + y0 + y1)) return;
+    const QRgb c = rgb_qt(color);
+    auto* bits = reinterpret_cast<QRgb*>(img.bits());
+    const qsizetype fila = img.bytesPerLine() / 4;
+    const int ra = int(std::max(0.0, std::ceil(y0 - 0.5))), rb = int(std::min(double(H_ - 1), std::floor(y1 - 0.5)));
+    if (ra > rb || std::ceil(x0 - 0.5) > std::floor(x1 - 0.5)) {
+        // Smaller than a pixel: its first corner's pixel.
+        const int px = int(std::floor(x[0])), py = int(std::floor(y[0]));
+        if (px >= 0 && py >= 0 && px < W_ && py < H_) bits[py * fila + px] = c;
+        return;
+    }
+    for (int r = ra; r <= rb; ++r) {
+        const double yc = r + 0.5;
+        double xl = 1e300, xr = -1e300;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const double ya = y[i], yb = y[j];
+            if ((yc < ya && yc < yb) || (yc > ya && yc > yb)) continue;
+            if (ya == yb) {
+                xl = std::min({xl, x[i], x[j]}), xr = std::max({xr, x[i], x[j]});
+                continue;
+            }
+            const double xc = x[i] + (x[j] - x[i]) * (yc - ya) / (yb - ya);
+            xl = std::min(xl, xc), xr = std::max(xr, xc);
+        }
+        const int ca = int(std::max(0.0, std::ceil(xl - 0.5))), cb = int(std::min(double(W_ - 1), std::floor(xr - 0.5)));
+        QRgb* p = bits + r * fila;
+        for (int col = ca; col <= cb; ++col) p[col] = c;
+    }
+}
+
+Rebanada::Rebanada(Picture& pic) : pic_(pic), t0_(Reloj_Ms()) {}
+
+bool Rebanada::Paso(int32_t i, int32_t n) {
+    if (parado_) return true;
+    if (Reloj_Ms() - t0_ > 100) {
+        Ventana().Progreso_Valor(n > 0 ? int(int64_t(i) * 100 / n) : 0);
+        Ventana().Etiqueta_XYZ_Pon(1, QString());
+        pic_.Termina();
+        Ventana().Dibujo_Refresca();
+        Cede();
+        t0_ = Reloj_Ms();
+    }
+    if (Sesion.Redibujo_Cancelar == -1) parado_ = true;
+    return parado_;
+}
+
+void Etiqueta(int indice, const QString& texto) { Ventana().Etiqueta_XYZ_Pon(indice, texto); }
+
+bool En_Pagina() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo != nullptr; }
+
+void Pagina_Poligono(const double* x, const double* y, int n, int32_t color) {
+    QPointF q[8];
+    n = std::min(n, 8);
+    for (int i = 0; i < n; ++i) q[i] = {x[i], y[i]};
+    Relleno_GDI(q, n, color, 1);
+}
+
+void Pagina_Linea(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
+    const QPointF q[2] = {{x1, y1}, {x2, y2}};
+    Polilinea_GDI(q, 2, color, ancho);
+}
+
+} // namespace qlm::mdt
