@@ -44,7 +44,7 @@ void Filas_Dibujos(Tabla_Filas& t) {
     // Drawings of other works, and the active drawing to a work of its own.
     t.Codigos({QStringLiteral("1313")}, [](const QString&) { Importar_Dibujos(Propiedades_Importar_Quiloma()); });
     t.Codigos({QStringLiteral("1427")}, [](const QString&) { Dib_Exportar(); });
-    t.Codigos({QStringLiteral("1399")}, [](const QString&) { Ejemplos(Shell.Linea_Ordenes); });
+    t.Codigos({QStringLiteral("1399")}, [](const QString&) { Ejemplos_Orden(); });
 
     // New drawings of each kind; each ends with its own redraw.
     t.Codigos({QStringLiteral("1511")}, [](const QString&) { Anade_Planta(); });

@@ -60,7 +60,7 @@ void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("7312")}, sin_accion);
 
     // Help, web pages and tools.
-    for (const char* c : {"8016", "8001", "8002", "8003", "8004", "8007", "8013", "8015", "8011", "8008", "8009",
+    for (const char* c : {"8001", "8002", "8003", "8004", "8007", "8013", "8015", "8011", "8008", "8009",
                           "8031", "8032"})
         t.Codigos({L(c)}, sin_accion);
     t.Rango(L("8111"), L("8122"), sin_accion);

@@ -18,6 +18,7 @@
 #include "core/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
+#include "shell/ayuda.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/zoom.h"
@@ -210,7 +211,7 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 116: f5_f6(true); break;
         case 36: Dibujo_Datos1_Navega(QStringLiteral("I")); break;
         case 35: Dibujo_Datos1_Navega(QStringLiteral("F")); break;
-        case 112: break;
+        case 112: Excel_Ayuda(); break;
         case 113:
             if (En3D_Estado.Activa == 0) Vista_Refresca();
             else Ejecuta_Orden(QStringLiteral("8867"));

@@ -4,11 +4,13 @@
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/fichero_estado.h"
 #include "core/fichero_obra.h"
 #include "core/fichero_top.h"
 #include "core/ficheros.h"
 #include "core/limpieza.h"
 #include "core/nuevo_trabajo.h"
+#include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
@@ -37,19 +39,58 @@ bool Ejemplos_Permitidos(const QString& linea_ordenes) {
     return l.isEmpty() || l == QLatin1String("w2");
 }
 
-void Ejemplos(const QString& linea_ordenes) {
+namespace {
+
+// The chooser of the example works; the chosen path, or empty.
+QString elige_ejemplo() {
+    Peticion_Obra p;
+    p.titulo = QStringLiteral("Ejemplos de Quiloma");
+    p.rotulo = QStringLiteral("Elige un ejemplo");
+    p.rutas = Ejemplos_Lista();
+    p.vista_previa = Obra_Vista_Previa;
+    const QString ruta = Dialogos().Elige_Obra(p);
+    return QFileInfo(ruta).isFile() ? ruta : QString();
+}
+
+} // namespace
+
+int16_t Ejemplo_Abre(const QString& ruta) {
+    // The loader lists what it opens among the recent files: an installed example is not the
+    // user's file, so the list is put back as it was.
+    const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Fichero");
+    QStringList recientes;
+    for (int n = 1; n <= 3; ++n) recientes << Ajuste_Lee(g, s, QStringLiteral("seguridad %1").arg(n), QStringLiteral("0"));
+    if (Fichero_Carga(ruta, -1) != -1) return 0;
+    for (int n = 1; n <= 3; ++n) Ajuste_Guarda(g, s, QStringLiteral("seguridad %1").arg(n), recientes[n - 1]);
+    // Untitled, as a new work: saving asks where.
+    Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : "));
+    Dibuja(0, 0);
+    return -1;
+}
+
+bool Ejemplos(const QString& linea_ordenes) {
+    bool abierto = false;
     Guarda_Procedimiento(QStringLiteral("Ejemplos"), [&] {
         if (!Ejemplos_Permitidos(linea_ordenes)) return;
-        Peticion_Obra p;
-        p.titulo = QStringLiteral("Ejemplos de Quiloma");
-        p.rotulo = QStringLiteral("Elige un ejemplo");
-        p.rutas = Ejemplos_Lista();
-        p.vista_previa = Obra_Vista_Previa;
-        const QString ruta = Dialogos().Elige_Obra(p);
-        if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) return;
+        const QString ruta = elige_ejemplo();
+        if (ruta.isEmpty()) return;
         Cede();
-        if (Fichero_Carga(ruta, -1) == -1) Dibuja(0, 0);
+        abierto = Ejemplo_Abre(ruta) == -1;
     });
+    return abierto;
+}
+
+bool Ejemplos_Orden() {
+    bool abierto = false;
+    Guarda_Procedimiento(QStringLiteral("Ejemplos"), [&] {
+        const QString ruta = elige_ejemplo();
+        if (ruta.isEmpty()) return;
+        if (!Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1)) return;
+        Cede();
+        abierto = Ejemplo_Abre(ruta) == -1;
+        if (abierto) Trabajo_Guardado();
+    });
+    return abierto;
 }
 
 void Visor_Top() {

@@ -14,9 +14,16 @@ namespace qlm {
 // The example works: full paths, the installed folder first, then the user's.
 QStringList Ejemplos_Lista();
 
-// Command "examples" (and once at start-up), given the command line the program was started
-// with: only when it names no work (empty, or "w2") the user picks an example, which is opened.
-void Ejemplos(const QString& linea_ordenes);
+// The examples offered once at start-up, given the command line the program was started with:
+// only when it names no work (empty, or "w2") the user picks an example, which is opened. True
+// when an example was opened.
+bool Ejemplos(const QString& linea_ordenes);
+// Command "examples": the user picks an example, which is opened after the save question of
+// unsaved work, whatever the command line named.
+bool Ejemplos_Orden();
+// Opens an example as a new, untitled work: the installed file is only read (its first save asks
+// for a name) and the recent files do not list it. -1 when it was opened.
+int16_t Ejemplo_Abre(const QString& ruta);
 // Whether the command line lets the examples be offered (empty, or "w2").
 bool Ejemplos_Permitidos(const QString& linea_ordenes);
 

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -112,7 +113,14 @@ bool Dialogos_Qt::Impresora() {
     return d.exec() == QDialog::Accepted;
 }
 
-void Dialogos_Qt::Abre_Url(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void Dialogos_Qt::Abre_Url(const QString& url) {
+    // Without a program for the document the user is told where it is, rather than nothing.
+    if (QDesktopServices::openUrl(QUrl(url))) return;
+    const QUrl u(url);
+    QMessageBox::information(ventana_activa(), QStringLiteral("Quiloma"),
+                             QStringLiteral("No hay un programa para abrir:\n") +
+                                 (u.isLocalFile() ? QDir::toNativeSeparators(u.toLocalFile()) : url));
+}
 
 bool Dialogos_Qt::Propiedades(Formulario_Propiedades& f) { return Propiedades_Qt_Muestra(f); }
 

@@ -1,6 +1,7 @@
 #include "shell/autoguardado_reloj.h"
 
 #include "core/autoguardado.h"
+#include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/fichero_estado.h"
 #include "core/proceso.h"
@@ -9,25 +10,37 @@
 #include "shell/instancia.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
-#include "view/vista.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace qlm {
 
-int64_t Trabajo_Generacion() { return int64_t(Vista.Redibujo_Contador) + Fichero_Estado.Cambios; }
+bool Trabajo_Cambiado_Desde_Autoguardado() {
+    // A work equal to its file (or a new one untouched) has nothing to protect.
+    if (!Trabajo_Sin_Guardar()) return false;
+    const Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
+    if (Fichero_Estado.Cambios != a.Cambios_Escritos || Doc.NDibujos != a.NDibujos_Escritos) return true;
+    if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Doc.Dibujos.Limite_Superior()) return false;
+    return Trabajo_Difiere_De(Doc.Dibujos.Datos()[size_t(Doc.Dibujo_Actual)]);
+}
 
 void timerAutoG_Timer() {
     Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
     if (!a.Activo) return;
-    const int64_t g = Trabajo_Generacion();
-    if (g == a.Generacion_Vista || a.Pendiente == -1) return;
-    a.Generacion_Vista = g;
-    if (a.Minutos < 32767) ++a.Minutos;
-    if (a.Minutos >= Autoguardado_Estado.Intervalo) {
+    if (a.Pendiente != -1) {
+        if (!Trabajo_Cambiado_Desde_Autoguardado()) {
+            a.Minutos = 0;
+            return;
+        }
+        if (a.Minutos < 32767) ++a.Minutos;
+        if (a.Minutos < Autoguardado_Estado.Intervalo) return;
         a.Minutos = 0;
         a.Pendiente = -1;
     }
+    // Idle (a command waiting for clicks is idle too): the copy is written now, so a user who
+    // stops working does not leave the last minutes unprotected.
+    if (Sesion.Orden_Ocupado != -1 && QGuiApplication::mouseButtons() == Qt::NoButton) Guardadolo();
 }
 
 bool Guardadolo() {
@@ -56,6 +69,10 @@ bool Guardadolo() {
         v.Progreso_Valor(100);
         v.Progreso_Ver(false);
         escrito = Autoguardado_Estado.Ultimo_Error.isEmpty();
+        if (escrito) {
+            a.Cambios_Escritos = Fichero_Estado.Cambios;
+            a.NDibujos_Escritos = Doc.NDibujos;
+        }
     });
     Cede_Ya();
     return escrito;

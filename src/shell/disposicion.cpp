@@ -12,6 +12,13 @@ Ventana_Marco Ventana_Limites(Ventana_Marco v, bool maximizada, double alto_pant
     return v;
 }
 
+QRect Ventana_Primera(const QRect& disponible, const QSize& minimo) {
+    const QSize tam = QSize(disponible.width() * 9 / 10, disponible.height() * 9 / 10).expandedTo(minimo);
+    QRect r(QPoint(0, 0), tam);
+    r.moveCenter(disponible.center());
+    return r;
+}
+
 void Ajusta_Formulario_Calcula(Disposicion& d, double S, bool lateral_visible) {
     d.fraLateral.Left = S - d.fraLateral.Width;
     if (lateral_visible) {

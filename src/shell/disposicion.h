@@ -3,6 +3,7 @@
 // side panel. The window places its widgets from these rectangles.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 namespace qlm {
@@ -42,6 +43,10 @@ struct Ventana_Marco {
     double Top = 0, Width = 0, Height = 0;
 };
 Ventana_Marco Ventana_Limites(Ventana_Marco v, bool maximizada, double alto_pantalla);
+
+// The window of a first start (no placement saved yet), in pixels: nine tenths of the screen's
+// free area, never below the window's minimum, centred on it.
+QRect Ventana_Primera(const QRect& disponible, const QSize& minimo);
 
 // The full relayout for an inner size S × H (steps "2" to "9"); `tipo_dibujo` is the kind of the
 // active drawing ("OT"/"OTROS" show the text box). `lateral_visible` is the flag the re-fit reads.

@@ -247,12 +247,14 @@ void F_qlm::construye() {
 
     FraBot = marco(lienzo_, "FraBot");
     auto* lt = new QHBoxLayout(FraBot);
-    lt->setContentsMargins(2, 1, 2, 1);
+    // The frame reaches 50 twips past the window's edge: the right margin keeps the lists inside.
+    lt->setContentsMargins(2, 1, 6, 1);
     lt->setSpacing(3);
     auto combo = [&](const char* nombre, const char* ayuda) {
         auto* c = new QComboBox(FraBot);
         c->setObjectName(QString::fromLatin1(nombre));
         c->setToolTip(QString::fromUtf8(ayuda));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         lt->addWidget(c);
         return c;
     };
@@ -433,6 +435,8 @@ void F_qlm::Form_Resize() {
         paso = QStringLiteral("2");
         // Before the window is first shown its layout has not placed the central area yet.
         if (!isVisible() && layout()) layout()->activate();
+        // The frame of the lists is as wide as their texts need, so none is cut.
+        Geo.FraBot.Width = FraBot->sizeHint().width() * Twips_Por_Pixel;
         QString tipo;
         if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior())
             tipo = Doc.Dibujos[Doc.Dibujo_Actual].Tipo;

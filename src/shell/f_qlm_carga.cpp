@@ -1,6 +1,7 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "shell/f_qlm.h"
+#include "shell/idioma_qt.h"
 #include "model/arbol_navega.h"
 #include "shell/instancia.h"
 
@@ -60,6 +61,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStringDecoder>
 #include <QTimer>
@@ -167,9 +169,7 @@ bool F_qlm::Form_Load() {
          [] {
              // A recovered work is never replaced by an example without a question.
              if (Fichero_Estado.Cambios != 0) return;
-             const QString antes = Fichero_Estado.Ruta;
-             Ejemplos(Shell.Linea_Ordenes);
-             if (Fichero_Estado.Ruta == antes) return;
+             if (!Ejemplos(Shell.Linea_Ordenes)) return;
              Vista_Refresca();
              Obra_Como_Su_Fichero();
          },
@@ -227,6 +227,9 @@ void F_qlm::Load_4() {
         Form_Posicion_Lee_Principal(forma, Titulo_Aplicacion(), QStringLiteral("Inicio1"));
         if (y() < 0) move(x(), 100);
         if (x() < 0) move(100, y());
+    } else if (const QScreen* pantalla = screen()) {
+        // A first start: most of the screen, centred.
+        setGeometry(Ventana_Primera(pantalla->availableGeometry(), minimumSize()));
     }
     Autoguardado_Estado.Intervalo = a.Autoguardado_Tiempo;
     Reloj_Autoguardado.Activo = true;
@@ -245,6 +248,8 @@ void F_qlm::Load_4() {
     Geo.CooBarV1_Visible = a.Barra_Vertical_Visible;
     if (!Geo.CooBarV1_Visible) Geo.CooBarV1.Width = 10;
     Geo.CooBarH1.Height = a.Barra_Horizontal;
+    // A bar left hidden comes back hidden (the tabs drop their menus, so nothing is lost).
+    Geo.CooBarH1_Visible = a.Barra_Horizontal > 10;
     // The CAD choice shows the stored product; its text goes back to the setting at once.
     cmbCAD->clear();
     cmbCAD->addItem(a.Cad_Version);
@@ -279,6 +284,8 @@ void F_qlm::Load_6() {
     Menu011->show();
     Menu_Etiquetas(menu, 0);
     Atajos_Construye(menu, Shell.Atajos_Teclas, Shell.Atajos_Codigos);
+    // The toolkit's own buttons and choosers speak the program's language.
+    Qt_Idioma_Pon(Preferencias.Idioma);
     if (!avisos.isEmpty())
         Error_Informe(QStringLiteral("Load 6  - Menu 2021.txt: ") + avisos.join(QStringLiteral("; ")),
                       QStringLiteral("Quiloma"));

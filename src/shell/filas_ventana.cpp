@@ -1,7 +1,8 @@
 // The rows of the command chain that the main window answers: exit, the autosave period, the
-// icon bars and side panel, the background colour and the point label colours.
+// icon bars and side panel, the background colour, the point label colours and the help.
 #include "commands/filas.h"
 #include "shell/autoguardado_reloj.h"
+#include "shell/ayuda.h"
 #include "shell/colores.h"
 #include "shell/shell_estado.h"
 #include "shell/ventana.h"
@@ -20,6 +21,7 @@ void Filas_Ventana(Tabla_Filas& t) {
     t.Codigos({QStringLiteral("1875")}, [](const QString&) { Ventana().Barras_Iconos_Cambia(0); });
     t.Codigos({QStringLiteral("9892")}, [](const QString&) { Color_Fondo(Shell.Color_Pantalla); });
     t.Codigos({QStringLiteral("2144")}, [](const QString&) { Atributos_Colores_Carga(); });
+    t.Codigos({QStringLiteral("8016")}, [](const QString&) { Excel_Ayuda(); });
 }
 
 } // namespace qlm

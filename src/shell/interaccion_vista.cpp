@@ -12,25 +12,45 @@
 #include "shell/f_qlm.h"
 #include "shell/shell_estado.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace qlm {
 
 namespace {
 
-// Keys of the main window (its key preview) and of the coordinate box.
+// Widgets where typing is text, not commands: they keep their keys.
+bool recibe_texto(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    const auto* c = qobject_cast<const QComboBox*>(w);
+    return c && c->isEditable();
+}
+
+// Keys of the main window (its key preview: whichever of its controls has the focus, the key
+// reaches the command keys first) and of the coordinate box.
 class Filtro_Teclas : public QObject {
 public:
     explicit Filtro_Teclas(F_qlm* v) : QObject(v), v_(v) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        // A key travels from the focused control up to the window: take it once, at the first.
+        QWidget* foco = QApplication::focusWidget();
+        if (w->window() != v_ || (foco ? w != foco : w != v_)) return false;
+        if (o != v_->txtSts && recibe_texto(w)) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         int mascara = 0;
         if (k->modifiers() & Qt::ShiftModifier) mascara |= 1;
@@ -101,9 +121,7 @@ void Interaccion_Conecta(F_qlm& v) {
         Inter.Sts_Texto = t;
         Sts_Cambia();
     });
-    auto* filtro = new Filtro_Teclas(&v);
-    d->installEventFilter(filtro);
-    v.txtSts->installEventFilter(filtro);
+    qApp->installEventFilter(new Filtro_Teclas(&v));
 }
 
 void F_qlm::Interaccion_Refresca() {

@@ -11,9 +11,11 @@
 //                                           sub-menu instead of running its own code
 //   SEPARADOR                               a gap between commands of the last main menu
 //
-// <code> is the four-digit command code. <key> (may be empty) is the shortcut's key text: the
-// shift-state digit (0 none, 1 Shift, 2 Ctrl, 4 Alt, added) followed by the key's character
-// ("2A" is Ctrl+A) or by "F" and the number of a function key ("0F5" is F5, "1F10" Shift+F10).
+// <code> is the four-digit command code. <key> (may be empty) is the shortcut's key: its name,
+// run when the key goes down ("Ctrl+S", "Mayus+F5", "Alt+3", "F8"; letter case does not count),
+// or a key text of the window's shortcut table, run when the key comes up: the shift-state digit
+// (0 none, 1 Shift, 2 Ctrl, 4 Alt, added) followed by the key's character ("2A" is Ctrl+A) or by
+// "F" and the number of a function key ("0F5" is F5, "1F10" Shift+F10).
 // <help> (may be empty or left out) is the help text of the command.
 #pragma once
 

@@ -184,11 +184,11 @@ TEST_F(Ordenes_Dibujos, ExamplesAndViewerOpenTheChosenWork) {
         EXPECT_EQ(W.NPuntos, 1) << codigo;
     }
 
-    // Started with a work on the command line, the examples are not offered.
+    // Started with a work on the command line, the menu still offers the examples.
     Shell.Linea_Ordenes = obra;
     const size_t ofrecidos = g.peticiones_obra.size();
     Ejecuta_Orden(QStringLiteral("1399"));
-    EXPECT_EQ(g.peticiones_obra.size(), ofrecidos);
+    EXPECT_EQ(g.peticiones_obra.size(), ofrecidos + 1);
 }
 
 TEST_F(Ordenes_Dibujos, CountsAndExtremesOfTheActiveDrawing) {

@@ -1,6 +1,7 @@
 #include "ajustes_limpios.h"
 #include "core/autoguardado.h"
 #include "core/constructores.h"
+#include "core/empaquetado.h"
 #include "core/fichero_estado.h"
 #include "core/nuevo_trabajo.h"
 #include "platform/dialogo_propiedades.h"
@@ -16,26 +17,38 @@ using namespace qlm;
 
 using Autoguardado_Reloj = Ajustes_Limpios;
 
-TEST_F(Autoguardado_Reloj, OnlyMinutesWithChangesCount) {
+// Minutes count from the first change after the last autosave; a work equal to its file, or
+// unchanged since the last copy, is never written, however long the program stays open.
+TEST_F(Autoguardado_Reloj, MinutesCountFromTheFirstChange) {
+    M_inicia_fichero();
+    Quiloma_Haz();
+    Trabajo_Guardado();
+    QFile::remove(Fichero_Bak());
     Reloj_Autoguardado.Activo = true;
     Autoguardado_Estado.Intervalo = 2;
-    for (int i = 0; i < 10; ++i) timerAutoG_Timer();
-    EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0); // nothing changed: never due
-
-    Vista.Redibujo_Contador += 1;
-    timerAutoG_Timer();
+    Sesion.Orden_Ocupado = -1; // a command runs: the due copy waits for its end
+    for (int i = 0; i < 5; ++i) timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
-    timerAutoG_Timer(); // a minute without change does not count
+    EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
+    Vista.Redibujo_Contador += 5; // redrawing alone is no change of the work
+    timerAutoG_Timer();
+    EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
+
+    // A point in the working arrays, packed by nothing yet, counts.
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Minutos, 1);
-    // An edit drawn only by the light painters counts as much as a full redraw.
-    Trabajo_Cambiado();
     timerAutoG_Timer();
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, -1);
-    EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
-    // While due, nothing more is counted.
-    Vista.Redibujo_Contador += 1;
-    timerAutoG_Timer();
-    EXPECT_EQ(Reloj_Autoguardado.Minutos, 0);
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+    Sesion.Orden_Ocupado = 0;
+    timerAutoG_Timer(); // idle: the due copy is written at the tick
+    EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
+    EXPECT_TRUE(QFile::exists(Fichero_Bak()));
+    QFile::remove(Fichero_Bak());
+    for (int i = 0; i < 5; ++i) timerAutoG_Timer();
+    EXPECT_FALSE(QFile::exists(Fichero_Bak())); // nothing changed since the copy
+    QFile::remove(Fichero_Bak());
 }
 
 TEST_F(Autoguardado_Reloj, DueSaveWaitsWhileSomethingIsUnderWayThenWritesTheWork) {

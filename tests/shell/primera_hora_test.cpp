@@ -1,0 +1,303 @@
+// What a new user meets in the first hour, driven through the real window: the file commands
+// under their captions, the examples, the bars, the keys, the toolkit's dialogs, the layout.
+#include "ajustes_limpios.h"
+#include "commands/despachador.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "core/fichero_estado.h"
+#include "core/fichero_top.h"
+#include "core/autoguardado.h"
+#include "core/nuevo_trabajo.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "shell/area_dibujo.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/ayuda.h"
+#include "shell/disposicion.h"
+#include "shell/f_qlm.h"
+#include "shell/idioma_qt.h"
+#include "shell/menu_control.h"
+#include "shell/menu_fichero.h"
+#include "shell/shell_estado.h"
+#include "view/transformaciones.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QToolButton>
+
+using namespace qlm;
+
+namespace {
+
+const QString Ejemplo = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top");
+
+Menu_Definicion menu_instalado() {
+    Menu_Definicion m;
+    EXPECT_TRUE(Menu_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), m));
+    return m;
+}
+
+// The code of the command a menu shows under a caption (empty when none does).
+QString codigo_de(const QString& titulo) {
+    for (const Menu_Principal& p : menu_instalado().Menus)
+        for (const Menu_Opcion& o : p.Opciones)
+            if (o.Titulo == titulo) return o.Codigo;
+    return QString();
+}
+
+// A key pressed and released on a control that has the focus.
+void tecla(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    w->setFocus();
+    QKeyEvent baja(QEvent::KeyPress, k, m), sube(QEvent::KeyRelease, k, m);
+    QApplication::sendEvent(w, &baja);
+    QApplication::sendEvent(w, &sube);
+}
+
+// A click of the left button at a world point, as the drawing area hands it on.
+void clic(F_qlm& f, double x, double y, int boton = 1) {
+    const double px = Pantalla_X(x), py = Pantalla_Y(y);
+    f.draw->Al_Mover(0, 0, px, py);
+    f.draw->Al_Bajar(boton, 0, px, py);
+    f.draw->Al_Subir(boton, 0, px, py);
+}
+
+int32_t puntos_en(const QString& ruta) {
+    const Top_Lectura l = Top_Fichero_Lee(ruta);
+    return l.ok ? l.documento.Dibujos[1].Puntos.NPuntos : -1;
+}
+
+class PrimeraHora : public Ajustes_Limpios {
+protected:
+    void SetUp() override {
+        Ajustes_Limpios::SetUp();
+        ASSERT_TRUE(f.Form_Load());
+        f.resize(1280, 800);
+        f.show();
+        QCoreApplication::processEvents();
+    }
+    F_qlm f;
+};
+
+} // namespace
+
+// "Guardar" writes the work to its own file; "Guardar como" always asks for a name.
+TEST_F(PrimeraHora, SaveCaptionsDoWhatTheySay) {
+    QTemporaryDir dir;
+    const QString obra = dir.filePath(QStringLiteral("obra.top"));
+    ASSERT_TRUE(QFile::copy(Ejemplo, obra));
+    QFile::setPermissions(obra, QFile::ReadOwner | QFile::WriteOwner);
+    auto& g = prueba::Guion();
+    g.ficheros.push_back(obra);
+    Ejecuta_Orden(QStringLiteral("1201"));
+    ASSERT_EQ(W.NPuntos, 54);
+
+    Punto_crea(QStringLiteral("55"), W.PtoX[1] + 5, W.PtoY[1] + 5, 0, QString(), 1);
+    size_t preguntas = g.peticiones_fichero.size();
+    Ejecuta_Orden(codigo_de(QStringLiteral("Guardar")));
+    EXPECT_EQ(g.peticiones_fichero.size(), preguntas);
+    EXPECT_EQ(puntos_en(obra), 55);
+
+    const QString otra = dir.filePath(QStringLiteral("otra.Top"));
+    g.ficheros.push_back(otra);
+    preguntas = g.peticiones_fichero.size();
+    Ejecuta_Orden(codigo_de(QStringLiteral("Guardar como")));
+    EXPECT_EQ(g.peticiones_fichero.size(), preguntas + 1);
+    EXPECT_EQ(puntos_en(otra), 55);
+    EXPECT_EQ(Fichero_Estado.Ruta, otra);
+}
+
+// An example opens as an untitled work: the installed file is never written, the recent files
+// do not list it, and the menu item works whatever the command line named.
+TEST_F(PrimeraHora, ExampleOpensAsANewWork) {
+    QTemporaryDir dir;
+    const QString instalado = dir.filePath(QStringLiteral("Levantamiento.top"));
+    ASSERT_TRUE(QFile::copy(Ejemplo, instalado));
+    const QByteArray antes = [&] {
+        QFile fi(instalado);
+        return fi.open(QIODevice::ReadOnly) ? fi.readAll() : QByteArray();
+    }();
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", "/home/u/mia.top");
+    Shell.Linea_Ordenes = QStringLiteral("/home/u/mia.top");
+    auto& g = prueba::Guion();
+    g.obras.push_back(instalado);
+    Ejecuta_Orden(codigo_de(QStringLiteral("Ejemplos")));
+    ASSERT_EQ(W.NPuntos, 54);
+    EXPECT_TRUE(Es_Trabajo_Nuevo(Fichero_Estado.Ruta)) << Fichero_Estado.Ruta.toStdString();
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Fichero", "seguridad 1", ""), QStringLiteral("/home/u/mia.top"));
+
+    // The quick save asks where; cancelling writes nothing.
+    Punto_crea(QStringLiteral("55"), W.PtoX[1] + 5, W.PtoY[1] + 5, 0, QString(), 1);
+    const size_t preguntas = g.peticiones_fichero.size();
+    Ejecuta_Orden(codigo_de(QStringLiteral("Guardar")));
+    EXPECT_EQ(g.peticiones_fichero.size(), preguntas + 1);
+    QFile fi(instalado);
+    ASSERT_TRUE(fi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fi.readAll(), antes);
+}
+
+// With the horizontal bar hidden the menu stays, each tab drops its commands, and the bar comes
+// back from the view menu; a start with the bar stored hidden still has the menu.
+TEST_F(PrimeraHora, HiddenBarsLeaveAWayBack) {
+    Ejecuta_Orden(codigo_de(QStringLiteral("Barra horizontal")));
+    EXPECT_FALSE(f.CooBarH1->isVisible());
+    EXPECT_TRUE(f.Menu011->isVisible());
+    Ejecuta_Orden(codigo_de(QStringLiteral("Barra vertical")));
+    Ejecuta_Orden(codigo_de(QStringLiteral("Panel lateral")));
+
+    int ver = -1;
+    const auto& menus = f.Menu011->Datos().Menus;
+    for (size_t i = 0; i < menus.size(); ++i)
+        if (menus[i].Titulo == u"Ver") ver = int(i);
+    ASSERT_GE(ver, 0);
+    f.Menu011->Pestana_Clic(ver);
+    QMenu* m = f.Menu011->Desplegable();
+    ASSERT_TRUE(m);
+    QAction* barra = nullptr;
+    for (QAction* a : m->actions())
+        if (a->text() == u"Barra horizontal") barra = a;
+    ASSERT_TRUE(barra);
+    m->close();
+    barra->trigger();
+    EXPECT_TRUE(f.CooBarH1->isVisible());
+
+    // Stored hidden: the next start shows the menu, the bar hidden, and one toggle brings it.
+    Ejecuta_Orden(codigo_de(QStringLiteral("Barra horizontal")));
+    f.close();
+    QCoreApplication::processEvents();
+    F_qlm g;
+    ASSERT_TRUE(g.Form_Load());
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g.Menu011->isVisible());
+    EXPECT_FALSE(g.CooBarH1->isVisible());
+    Ejecuta_Orden(codigo_de(QStringLiteral("Barra horizontal")));
+    EXPECT_TRUE(g.CooBarH1->isVisible());
+}
+
+// Shortcuts reach their commands from whatever control has the focus; typing in a text box
+// stays typing; F1 opens the help document.
+TEST_F(PrimeraHora, KeysReachTheirCommands) {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 10, 0, QString(), 1);
+    Ejecuta_Orden(QStringLiteral("1001")); // a snapshot with the point
+    Punto_crea(QStringLiteral("2"), 20, 20, 0, QString(), 1);
+    Ejecuta_Orden(QStringLiteral("1001"));
+    ASSERT_EQ(W.NPuntos, 2);
+    QApplication::setActiveWindow(&f);
+    tecla(f.TreeView1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(W.NPuntos, 1);
+    tecla(f.draw, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(W.NPuntos, 2);
+
+    auto& g = prueba::Guion();
+    tecla(f.draw, Qt::Key_F1);
+    ASSERT_EQ(g.urls.size(), 1);
+    EXPECT_TRUE(g.urls[0].endsWith(QStringLiteral("Ayuda/Quiloma.html")));
+    EXPECT_TRUE(QFile::exists(Ayuda_Fichero()));
+
+    QTemporaryDir dir;
+    g.ficheros.push_back(dir.filePath(QStringLiteral("k")));
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("k.Top"))));
+
+    // A letter typed into a text box of the window is text, not a command.
+    f.txtHuso1->setEditable(true);
+    const size_t abiertos = g.peticiones_fichero.size();
+    tecla(f.txtHuso1->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(g.peticiones_fichero.size(), abiertos);
+}
+
+// The toolkit's message boxes and choosers speak Spanish.
+TEST(IdiomaQt, StandardButtonsInSpanish) {
+    if (!Qt_Idioma_Pon(QStringLiteral("ES"))) GTEST_SKIP() << "the toolkit's translations are not installed";
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancelar"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("No"));
+    EXPECT_FALSE(Qt_Idioma_Pon(QStringLiteral("XX")));
+    QMessageBox box2;
+    box2.setStandardButtons(QMessageBox::Cancel);
+    EXPECT_EQ(box2.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
+    Qt_Idioma_Pon(QStringLiteral("ES"));
+}
+
+// At 1280 pixels every caption of the command bar shows whole, no two overlap, and the lists
+// at the top right are not cut.
+TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
+    f.resize(1280, 800);
+    QCoreApplication::processEvents();
+    const int tabs = int(f.Menu011->Datos().Menus.size());
+    for (int t = 0; t < tabs; ++t) {
+        f.Menu011->Pestana_Pon(t);
+        QCoreApplication::processEvents();
+        const auto botones = f.CooBarH1->findChildren<QToolButton*>();
+        ASSERT_FALSE(botones.isEmpty());
+        std::vector<QRect> vistos;
+        for (QToolButton* b : botones) {
+            if (!b->isVisible()) continue;
+            const QRect r = b->geometry();
+            EXPECT_GE(r.width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_TRUE(f.CooBarH1->rect().contains(r)) << b->text().toStdString();
+            for (const QRect& v : vistos) EXPECT_FALSE(v.intersects(r)) << b->text().toStdString();
+            vistos.push_back(r);
+        }
+    }
+    for (QComboBox* c : f.FraBot->findChildren<QComboBox*>()) {
+        EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
+        EXPECT_LE(c->mapTo(&f, QPoint(c->width(), 0)).x(), f.width());
+    }
+}
+
+// The first start takes most of the screen, centred; a placement saved before is kept.
+TEST(VentanaPrimera, MostOfTheScreenCentred) {
+    const QRect r = Ventana_Primera(QRect(0, 0, 1920, 1080), QSize(333, 200));
+    EXPECT_EQ(r.center(), QRect(0, 0, 1920, 1080).center());
+    EXPECT_GE(r.width(), 1700);
+    EXPECT_GE(r.height(), 960);
+    EXPECT_EQ(Ventana_Primera(QRect(0, 0, 300, 200), QSize(333, 200)).size(), QSize(333, 200));
+}
+
+// A point typed and a polyline clicked, then nothing more: the minute tick writes the copy,
+// with or without a cancelled period dialog before, and the next start gets both back.
+TEST_F(PrimeraHora, AutosaveCatchesEditsWithoutAFurtherCommand) {
+    QFile::remove(Fichero_Bak());
+    auto& g = prueba::Guion();
+    g.propiedades.push_back({true, {}});
+    Ejecuta_Orden(QStringLiteral("1204")); // the period dialog, cancelled
+    ASSERT_EQ(Autoguardado_Estado.Intervalo, 1);
+
+    g.entradas.push_back(QStringLiteral("5 5 100"));
+    Ejecuta_Orden(QStringLiteral("2115")); // a point by its coordinates
+    ASSERT_EQ(W.NPuntos, 1);
+    auto& v = W.Vista_Estado;
+    v.Escala = 0.1, v.X0 = 0, v.Y0 = 0, v.K = 1;
+    Ejecuta_Orden(QStringLiteral("2211"));
+    clic(f, 10, 10);
+    clic(f, 30, 10);
+    clic(f, 30, 30);
+    ASSERT_EQ(W.NPol, 1);
+    const int32_t puntos = W.NPuntos;
+
+    QMetaObject::invokeMethod(f.timerAutoG, "timeout"); // the minute tick
+    ASSERT_TRUE(QFile::exists(Fichero_Bak()));
+
+    // As after kill -9: a new run offers the copy back.
+    Estado_Reiniciar();
+    M_inicia_fichero();
+    g.respuestas.push_back(msg::RespSi);
+    Leer_Bak();
+    EXPECT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.NPuntos, puntos);
+    QFile::remove(Fichero_Bak());
+}
