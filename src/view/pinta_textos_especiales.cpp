@@ -42,6 +42,8 @@ void Texto_solo(Picture& Imagen, int32_t Indice, double X, double Y, int32_t Col
         if (escala == 0) return;
         const double P = t.Altura * 1.6 / escala;
         if (P > 5000) return;
+        // The frame is measured in the font the text is drawn with.
+        if (t.Fuente.trimmed().isEmpty()) t.Fuente = QStringLiteral("Arial");
         const QStringList lineas = t.Texto.split(QLatin1Char('#'));
         const int n = int(lineas.size());
         // The frame is measured in the face the lines are written in.
@@ -54,7 +56,6 @@ void Texto_solo(Picture& Imagen, int32_t Indice, double X, double Y, int32_t Col
             t.Y2 = fin.y();
         }
         const int esc = Angulo_Texto_Ajusta(t.Orientacion);
-        if (t.Fuente.trimmed().isEmpty()) t.Fuente = QStringLiteral("Arial");
         const int alto = int(CLng(P));
         static const QStringList exentos = {"1", "5", "6", "7", "11"};
         auto c = Conversor::Actual();
