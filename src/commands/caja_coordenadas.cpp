@@ -1,4 +1,5 @@
 #include "commands/caja_coordenadas.h"
+#include "commands/teclado.h"
 
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
@@ -126,6 +127,11 @@ void Sts_Tecla_Baja(int KeyCode, int /*Shift*/) {
     auto& I = Inter;
     if (KeyCode == 27) {
         Orden_Termina(0);
+        return;
+    }
+    // Enter on an empty box ends the pending command.
+    if (KeyCode == 13 && I.Sts_Texto.trimmed().isEmpty() && Orden_Pendiente()) {
+        Orden_Pendiente_Termina();
         return;
     }
     if (KeyCode == 13 && !I.Sts_Texto.isEmpty()) {

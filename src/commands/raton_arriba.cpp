@@ -10,6 +10,7 @@
 #include "commands/ordenes_servicios.h"
 #include "commands/pasos.h"
 #include "commands/raton.h"
+#include "commands/teclado.h"
 #include "commands/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
@@ -126,6 +127,9 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
             if (I.Sel_Repite_Orden == -1) {
                 I.Sel_Repite_Orden = 0;
                 Ejecuta_Orden(Ordenes.Orden_Ultima);
+            } else if (Puntero.Modo_Zoom_Clic < 1 && Orden_Pendiente()) {
+                // A pending command ends with the right button; the menu belongs to the idle drawing.
+                Orden_Pendiente_Termina();
             } else if (Puntero.Modo_Zoom_Clic < 1) {
                 Ventana().Menu_Raton_Muestra(X, Y);
             } else {

@@ -73,6 +73,28 @@ int Tecla_VK(int k, Qt::KeyboardModifiers m) {
     }
 }
 
+bool Orden_Pendiente() {
+    const auto& I = Inter;
+    return !I.Orden_Actual.isEmpty() || I.Modo_Entrada_Puntos == -1 || I.Punto_Crea_Modo == -1 ||
+           !I.Forma_Modo.isEmpty();
+}
+
+void Orden_Pendiente_Termina() {
+    auto& I = Inter;
+    if (I.Orden_Actual == u"Muevela_Poli") {
+        I.Pto2_X = I.Pto1_X;
+        I.Pto2_Y = I.Pto1_Y;
+    } else if (I.Orden_Actual == u"BorraTriUno") {
+        int16_t cancela = 0;
+        Iniciar(QStringLiteral("Mdt"), QStringLiteral("BorraTriUno"), QStringLiteral("Mdt"), cancela, 0, QString(), QString());
+    }
+    I.Orden_Actual.clear();
+    I.Ptos_Candidatos = 0;
+    if (I.Punto_Crea_Modo == -1) Cercana_Cambia(0);
+    Orden_Termina(0);
+    Vista_Dibuja();
+}
+
 namespace {
 
 // Esc: stops what runs, in order, or ends the pending command. True when the key is consumed.
@@ -106,18 +128,7 @@ bool escape() {
         Proceso_Esc();
         return false;
     }
-    if (I.Orden_Actual == u"Muevela_Poli") {
-        I.Pto2_X = I.Pto1_X;
-        I.Pto2_Y = I.Pto1_Y;
-    } else if (I.Orden_Actual == u"BorraTriUno") {
-        int16_t cancela = 0;
-        Iniciar(QStringLiteral("Mdt"), QStringLiteral("BorraTriUno"), QStringLiteral("Mdt"), cancela, 0, QString(), QString());
-    }
-    I.Orden_Actual.clear();
-    I.Ptos_Candidatos = 0;
-    if (I.Punto_Crea_Modo == -1) Cercana_Cambia(0);
-    Orden_Termina(0);
-    Vista_Dibuja();
+    Orden_Pendiente_Termina();
     return true;
 }
 
@@ -217,6 +228,11 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
             else Ejecuta_Orden(QStringLiteral("8867"));
             break;
         case 27: consumida = escape(); break;
+        case 13:
+            // Enter ends a pending command, as Esc and the right button do.
+            if (Orden_Pendiente()) Orden_Pendiente_Termina();
+            else consumida = false;
+            break;
         case 10900: case 109: case 10700: case 107:
             Cede_Ya();
             Zoom_dibuja(valor == 10700 || valor == 107 ? 1 : 0, 0);

@@ -11,6 +11,13 @@ namespace qlm {
 // when the key only ended a zoom or pan tool.
 void Form_KeyDown(int& KeyCode, int& Shift);
 
+// Whether an interactive command waits for clicks (a keyword, or the point-entry modes of the
+// polyline and shape commands).
+bool Orden_Pendiente();
+// Ends the pending interactive command and redraws: Esc, Enter and the right button all end a
+// command this way.
+void Orden_Pendiente_Termina();
+
 // The virtual-key code of a Qt key (0 when it has none). Keypad digits give 96..105.
 int Tecla_VK(int qt_tecla, Qt::KeyboardModifiers modificadores);
 

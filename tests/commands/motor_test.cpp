@@ -325,3 +325,30 @@ TEST(Motor, LaMarcaDePolilineaOcultaLaCruzSinTocarLaPreferencia) {
     Cursor(-1);
     EXPECT_TRUE(Inter.Cruz_H.Visible);
 }
+
+// A polyline being drawn ends with the right button, with Enter, or with Enter on the empty
+// coordinate box, keeping what was drawn; the next click starts nothing.
+TEST(Motor, PolilineaTerminaConBotonDerechoOIntro) {
+    const std::vector<std::pair<const char*, std::function<void()>>> formas = {
+        {"right button", [] { Clic(20, 20, 2); }},
+        {"Enter", [] { EXPECT_EQ(Tecla(13), 0); }},
+        {"Enter on the empty box", [] { Teclea(QString()); }},
+    };
+    for (const auto& [nombre, termina] : formas) {
+        Estado_Reiniciar();
+        Vista_Fija();
+        Ejecuta_Orden(QStringLiteral("2211"));
+        Clic(0, 0);
+        Clic(10, 0);
+        Clic(10, 10);
+        termina();
+        EXPECT_TRUE(Inter.Orden_Actual.isEmpty()) << nombre;
+        ASSERT_EQ(W.NPol, 1) << nombre;
+        EXPECT_EQ(W.Poli_Datos[1].NVertices, 3) << nombre;
+        Clic(50, 50);
+        EXPECT_EQ(W.NPol, 1) << nombre;
+        EXPECT_EQ(W.NPuntos, 3) << nombre;
+    }
+    // Idle, Enter is left to the focused control.
+    EXPECT_EQ(Tecla(13), 13);
+}
