@@ -6,6 +6,7 @@
 #include "shell/ventana.h"
 #include "view/gdi.h"
 #include "view/pintores_estado.h"
+#include "view/transformaciones.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -36,7 +37,11 @@ std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos) {
     const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     std::vector<int32_t> r;
     const auto& v = w.Vista_Estado;
-    if (!todos && nt >= 5000 && v.Escala > 0) {
+    // Only when the picture shows part of the drawing is it worth asking the grid.
+    const bool parte = v.Escala > 0 && (v.XMin < v.X0 || v.XMax > v.X0 + pic.Ancho() * v.Escala ||
+                                        v.YMax > v.Y0 + v.Alto_Pantalla * v.Escala / (v.K == 0 ? 1 : v.K) ||
+                                        v.YMin < v.Y0 + (v.Alto_Pantalla - pic.Alto()) * v.Escala / (v.K == 0 ? 1 : v.K));
+    if (!todos && parte && nt >= 5000 && v.Escala > 0) {
         const double k = v.K == 0 ? 1 : v.K;
         const double m = 52 * v.Escala;
         const double x0 = v.X0 - m - Pintores.Desplaza_X, x1 = v.X0 + pic.Ancho() * v.Escala + m - Pintores.Desplaza_X;
@@ -68,11 +73,49 @@ void Lineas_Lote::Punto(double x, double y, int32_t color) {
     if (++n_ >= 1 << 20) Vacia();
 }
 
+namespace {
+
+// A one-pixel line straight into the image (Bresenham), cut to the image first.
+void linea_fina(QImage& img, QRgb* bits, qsizetype fila, double x1, double y1, double x2, double y2, QRgb c) {
+    const double W_ = img.width() - 1, H_ = img.height() - 1;
+    if (!Recorta_Segmento(x1, y1, x2, y2, 0, 0, W_, H_)) return;
+    int xa = int(std::lround(x1)), ya = int(std::lround(y1));
+    const int xb = int(std::lround(x2)), yb = int(std::lround(y2));
+    const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
+    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    int e = dx + dy;
+    for (;;) {
+        bits[ya * fila + xa] = c;
+        if (xa == xb && ya == yb) break;
+        const int e2 = 2 * e;
+        if (e2 >= dy) e += dy, xa += sx;
+        if (e2 <= dx) e += dx, ya += sy;
+    }
+}
+
+} // namespace
+
 void Lineas_Lote::Vacia() {
     if (n_ == 0) return;
     const int ancho = pic_.DrawWidth, estilo = pic_.DrawStyle;
     pic_.DrawStyle = 0;
+    // One-pixel lines and points go straight into the image; wider lines through the painter.
+    {
+        QImage& img = pic_.Imagen();
+        auto* bits = reinterpret_cast<QRgb*>(img.bits());
+        const qsizetype fila = img.bytesPerLine() / 4;
+        for (auto& [clave, l] : lotes_) {
+            if ((clave >> 32) != 1) continue;
+            const QRgb c = rgb_qt(int32_t(clave & 0xFFFFFFFF));
+            for (const QLineF& a : l.lineas) linea_fina(img, bits, fila, a.x1(), a.y1(), a.x2(), a.y2(), c);
+            for (const QPointF& q : l.puntos) {
+                const int x = int(std::lround(q.x())), y = int(std::lround(q.y()));
+                if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) bits[y * fila + x] = c;
+            }
+        }
+    }
     for (auto& [clave, l] : lotes_) {
+        if ((clave >> 32) == 1) continue;
         pic_.DrawWidth = int(clave >> 32);
         QPainter& p = pic_.Pintor(int32_t(clave & 0xFFFFFFFF));
         if (!l.lineas.empty()) p.drawLines(l.lineas.data(), int(l.lineas.size()));
