@@ -62,6 +62,10 @@ void Area_Dibujo::wheelEvent(QWheelEvent* e) {
     e->accept();
 }
 
+void Area_Dibujo::leaveEvent(QEvent*) {
+    if (Al_Salir) Al_Salir();
+}
+
 void Area_Dibujo::mouseMoveEvent(QMouseEvent* e) {
     if (Al_Mover) Al_Mover(Boton_De(e->buttons()), Mascara_De(e->modifiers()), e->position().x(), e->position().y());
 }

@@ -27,6 +27,8 @@ public:
     std::function<void(QPainter&)> Al_Pintar_Encima;
     // Called after the picture was resized to the widget.
     std::function<void()> Al_Redimensionar;
+    // The pointer left the area.
+    std::function<void()> Al_Salir;
     // Wheel turned (delta in eighths of a degree, positive away from the user).
     std::function<void(int)> Al_Rueda;
 
@@ -37,6 +39,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent*) override;
+    void leaveEvent(QEvent*) override;
 
 private:
     Picture pic_;

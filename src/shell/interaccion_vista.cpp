@@ -112,6 +112,12 @@ void Interaccion_Conecta(F_qlm& v) {
     d->Al_Mover = [](int b, int s, double x, double y) { Raton_Mueve(b, s, x, y); };
     d->Al_Subir = [](int b, int s, double x, double y) { Raton_Sube(b, s, x, y); };
     d->Al_Pintar_Encima = [](QPainter& p) { Interaccion_Pinta(p); };
+    // The cross-hair follows the pointer: it goes when the pointer leaves the drawing.
+    d->Al_Salir = [d] {
+        if (!Inter.Cruz_H.Visible && !Inter.Cruz_V.Visible) return;
+        Inter.Cruz_H.Visible = Inter.Cruz_V.Visible = false;
+        d->update();
+    };
 
     // The coordinate strip is the window's own; the engine adds the reading beside the box.
     v.LabelR = new QLabel(v.picSts);

@@ -244,6 +244,9 @@ void Dibuja(int16_t, int16_t conserva) {
             Ejes_XY_Dibuja();
             return;
         }
+        // The scale bar goes under the entities: it never hides a point, and what a painter adds
+        // later lands over it just as a full redraw would put it.
+        if (Vista.Escala_Grafica_Ver == -1 && !en3d) Escala_Grafica_Dibuja();
         paso = QStringLiteral("20");
         if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color_Pon);
         Servicio(S().Escala_Pon_iconos);
@@ -321,7 +324,6 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("33");
         if (w.Ver_Bloques == 1) Servicio(S().Codigo_Actual_Pon, QString());
         if (S().Banda_Pendiente && S().Banda_Pendiente()) Servicio(S().Banda_Redibuja);
-        if (Vista.Escala_Grafica_Ver == -1 && !en3d) Escala_Grafica_Dibuja();
         if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color);
         if (!en3d) Ejes_XY_Dibuja();
         const double seg = double(Reloj_Ms() - t0) / 1000.0;

@@ -1,4 +1,5 @@
 #include "view/redibujo_ligero.h"
+#include "view/escala_grafica.h"
 
 #include "commands/poli_tipo_hay.h"
 #include "core/error_vb.h"
@@ -69,6 +70,8 @@ void Dibuja_1(int16_t conserva) {
         }
         if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {
             const auto& t = f.Terreno;
+            // The scale bar under the entities, as the full redraw has it, so it does not vanish.
+            if (conserva == 0 && Vista.Escala_Grafica_Ver == -1 && En3D_Estado.Activa != -1) Escala_Grafica_Dibuja();
             if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
