@@ -19,11 +19,11 @@ namespace qlm {
 namespace {
 
 // Above this many polylines the scan goes through the segment grid.
-constexpr int32_t Umbral_Indice = 500;
+constexpr int32_t Umbral_Indice_Polilineas = 500;
 
-Cache_Polilineas* cache_vigente() {
+Cache_Polilineas* cache_polilineas_vigente() {
     const Trabajo& w = W;
-    if (w.NPol < Umbral_Indice) return nullptr;
+    if (w.NPol < Umbral_Indice_Polilineas) return nullptr;
     auto& c = Indices.Polilineas;
     const bool vale = c.npol == w.NPol && c.npuntos == w.NPuntos && Copia_Vigente(c.X, w.PtoX) &&
                       Copia_Vigente(c.Y, w.PtoY) && Copia_Vigente(c.Pol, w.Poli_Datos);
@@ -57,7 +57,7 @@ Cache_Polilineas* cache_vigente() {
     return c.sana ? &c : nullptr;
 }
 
-bool capa_encendida(int32_t capa) {
+bool capa_de_polilinea_encendida(int32_t capa) {
     const Trabajo& w = W;
     return capa <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[capa].Activa != 0;
 }
@@ -81,14 +81,14 @@ bool recorre_impactos(double x, double y, double T, const std::function<bool(int
             Limpieza_Marca(limpieza::Polilineas);
             return true;
         }
-        if (!capa_encendida(pol.Capa)) return true;
+        if (!capa_de_polilinea_encendida(pol.Capa)) return true;
         const Impacto_Pol r = Impacto_Polilinea(pol, X, Y, w.NPuntos, x, y, T, en3d);
         if (r.estado == Impacto_Pol::Danada) Limpieza_Marca(limpieza::Polilineas);
         else if (r.estado == Impacto_Pol::Impacto) parar = visita(p, r.seg);
         return true;
     };
     bool parar = false;
-    if (Cache_Polilineas* c = cache_vigente()) {
+    if (Cache_Polilineas* c = cache_polilineas_vigente()) {
         if (c->rejilla.Consulta(x - T, y - T, x + T, y + T, c->candidatos)) {
             const std::vector<int32_t> cand = c->candidatos;
             for (int32_t p : cand) {

@@ -22,7 +22,7 @@ namespace qlm {
 
 namespace {
 
-constexpr int32_t Umbral_Indice = 5000;
+constexpr int32_t Umbral_Indice_Triangulos = 5000;
 
 int32_t ultimo_triangulo() {
     const Trabajo& w = W;
@@ -105,7 +105,7 @@ void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t s
             if (d < t && d < mejor) mejor = d, hallado = i;
         };
         bool hecho = false;
-        if (n >= Umbral_Indice) {
+        if (n >= Umbral_Indice_Triangulos) {
             Cache_Triangulos& c = Triangulos_Indice();
             if (c.centros.Consulta(x - t, y - t, x + t, y + t, c.candidatos)) {
                 for (int32_t i : c.candidatos) {
@@ -151,7 +151,7 @@ void Tri_Permuta_Diagonal(double x, double y) {
     const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
     std::vector<int32_t> candidatos;
     bool con_indice = false;
-    if (n >= Umbral_Indice) {
+    if (n >= Umbral_Indice_Triangulos) {
         Cache_Triangulos& c = Triangulos_Indice();
         con_indice = c.cajas.Consulta(x - t, y - t, x + t, y + t, candidatos);
     }

@@ -22,12 +22,12 @@ namespace qlm {
 namespace {
 
 // Above this many points the full scan goes through the point grid.
-constexpr int32_t Umbral_Indice = 20000;
+constexpr int32_t Umbral_Indice_Puntos = 20000;
 
-Cache_Puntos* cache_vigente() {
+Cache_Puntos* cache_puntos_vigente() {
     auto& Cache = Indices.Puntos;
     const Trabajo& w = W;
-    if (w.NPuntos < Umbral_Indice) return nullptr;
+    if (w.NPuntos < Umbral_Indice_Puntos) return nullptr;
     const bool vale = Cache.n == w.NPuntos && Cache.ncapas == w.NCapas && Copia_Vigente(Cache.X, w.PtoX) &&
                       Copia_Vigente(Cache.Y, w.PtoY) && Copia_Vigente(Cache.Capa, w.PtoCapa);
     if (!vale) {
@@ -45,7 +45,7 @@ Cache_Puntos* cache_vigente() {
 
 double k_vista() { return W.Vista_Estado.K == 0 ? 1.0 : W.Vista_Estado.K; }
 
-bool capa_encendida(int32_t capa) {
+bool capa_de_punto_encendida(int32_t capa) {
     const Trabajo& w = W;
     return capa >= 1 && capa <= w.NCapas && capa <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[capa].Activa == -1;
 }
@@ -127,12 +127,12 @@ int32_t escanea(double x, double y, double tolx, double toly) {
     const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(std::min({X.size(), Y.size(), capa.size()})) - 1);
     const auto califica = [&](int32_t i) {
         if (!(x - tolx < X[i] && X[i] < x + tolx && y - toly < Y[i] && Y[i] < y + toly)) return false;
-        if (!capa_encendida(capa[i])) return false;
+        if (!capa_de_punto_encendida(capa[i])) return false;
         if (Captura.Solo_Bloques == -1 && !(size_t(i) < cod.size() && cod[i].startsWith(QLatin1String("**"))))
             return false;
         return true;
     };
-    if (Cache_Puntos* c = cache_vigente()) {
+    if (Cache_Puntos* c = cache_puntos_vigente()) {
         if (c->rejilla.Consulta(x - tolx, y - toly, x + tolx, y + toly, c->candidatos)) {
             for (int32_t i : c->candidatos) {
                 if (i > n) break;
@@ -227,11 +227,11 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
                 const auto capa = w.PtoCapa.Datos();
                 const double xi = X[i], yi = Y[i];
                 const auto vecino = [&](int32_t j) {
-                    return j != Captura.Pto_En_Mover && capa_encendida(capa[j]) && std::abs(X[j] - xi) < tolx &&
+                    return j != Captura.Pto_En_Mover && capa_de_punto_encendida(capa[j]) && std::abs(X[j] - xi) < tolx &&
                            std::abs(Y[j] - yi) < toly;
                 };
                 auto& v = Captura.Ptos_Bajo_Cursor;
-                Cache_Puntos* c = cache_vigente();
+                Cache_Puntos* c = cache_puntos_vigente();
                 if (c && c->rejilla.Consulta(xi - tolx, yi - toly, xi + tolx, yi + toly, c->candidatos)) {
                     for (int32_t j : c->candidatos)
                         if (j <= w.NPuntos && vecino(j)) v.push_back(j);

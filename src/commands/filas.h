@@ -12,6 +12,11 @@ namespace qlm {
 
 void Filas_Construye(Tabla_Filas& t);
 
+// A code or caption written in the source (UTF-8).
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+// The action of a row that only ends the dispatch.
+inline const std::function<void(const QString&)> sin_accion{};
+
 // The groups, in chain order.
 void Filas_Dibujos(Tabla_Filas& t);        // work files, drawings of a work, merge, counts, UTM
 void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and angle

@@ -17,8 +17,6 @@ namespace qlm {
 
 namespace {
 
-const QString L(const char* s) { return QString::fromUtf8(s); }
-
 // The display switches of the side panel for the terrain: each flips or sets its switch, then
 // the picture is redrawn (or the contour set computed when the stored display has none).
 void lateral(const QString& codigo) {

@@ -11,9 +11,6 @@ namespace qlm {
 
 namespace {
 
-const QString L(const char* s) { return QString::fromUtf8(s); }
-const std::function<void(const QString&)> sin_accion{};
-
 // The 3D guard: without points the dispatch ends at once.
 bool guarda_3d() {
     if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {

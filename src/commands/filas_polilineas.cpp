@@ -19,10 +19,7 @@ namespace qlm {
 
 namespace {
 
-const QString L(const char* s) { return QString::fromUtf8(s); }
-
 // A row whose procedure belongs to a subsystem not built yet: the frame runs, nothing else.
-const std::function<void(const QString&)> sin_accion{};
 
 // The number of sides asked for the regular polygon ("" or cancel read as 0).
 double pide_lados() {

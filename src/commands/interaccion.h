@@ -121,7 +121,8 @@ struct Interaccion_Datos {
     int16_t Ventana_Sel_Pendiente = 0;
     double Ventana_Sel_X1 = 0, Ventana_Sel_Y1 = 0, Ventana_Sel_X2 = 0, Ventana_Sel_Y2 = 0;
 
-    // --- mouse-move bookkeeping
+    // --- mouse-move bookkeeping (Raton_Reposo: no move seen since the last release)
+    static constexpr double Raton_Reposo = -1000.07;
     double Raton_Ultimo_X = 0, Raton_Ultimo_Y = 0;
     double Arrastre3D_X = 0, Arrastre3D_Y = 0;
     double Mundo_Ultimo_X = 0, Mundo_Ultimo_Y = 0;

@@ -1,4 +1,5 @@
 // Steps of the lines and shapes drawn by clicks: what the click that completes a pair does.
+#include "commands/filas.h"  // L
 #include "commands/dos_puntos.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
@@ -13,8 +14,6 @@
 namespace qlm {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The second click of a three-point shape opens a second pair at that click.
 Paso_Accion segundo_de_tres(const char* siguiente, const char* forma, int16_t entidades) {

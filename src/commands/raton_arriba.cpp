@@ -30,8 +30,6 @@ namespace qlm {
 
 namespace {
 
-constexpr double Raton_Reposo = -1000.07;
-
 // Stage 6: the world point of a click, with snap, rounding and ortho; rewrites X and Y.
 void posicion_clic(double& px, double& py, float& X, float& Y) {
     auto& I = Inter;
@@ -47,8 +45,8 @@ void posicion_clic(double& px, double& py, float& X, float& Y) {
     }
     px = Papel_a_Dibujo_X(X);
     py = Papel_a_Dibujo_Y(Y);
-    I.Raton_Ultimo_X = Raton_Reposo;
-    I.Raton_Ultimo_Y = Raton_Reposo;
+    I.Raton_Ultimo_X = I.Raton_Reposo;
+    I.Raton_Ultimo_Y = I.Raton_Reposo;
     if (Captura.Marca_Pol_Visible) return;
     if (Captura.Cercano_Activo == -1 && W.NPuntos > 0 && W.Ver_Flags.Puntos_Ver() == 1 && I.Pol_Menu > 0) {
         I.Pto_Bajo_Cursor = Raton_Pto_Cercano(px, py);

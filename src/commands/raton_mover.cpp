@@ -32,9 +32,6 @@
 
 namespace qlm {
 
-namespace {
-constexpr double Raton_Reposo = -1000.07;
-}
 
 void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     auto& I = Inter;
@@ -50,8 +47,8 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
             I.Vista3D_Mano = -1;
             return;
         }
-        I.Raton_Ultimo_X = Raton_Reposo;
-        I.Raton_Ultimo_Y = Raton_Reposo;
+        I.Raton_Ultimo_X = I.Raton_Reposo;
+        I.Raton_Ultimo_Y = I.Raton_Reposo;
         I.Perfil_Pol_Previa = 0;
         if (I.Orden_Actual == u"seleccion_mover_Pto") Captura.Pol_Senalada = 0;
 

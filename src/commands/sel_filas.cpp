@@ -19,8 +19,6 @@ namespace qlm {
 
 namespace {
 
-const QString L(const char* s) { return QString::fromUtf8(s); }
-
 // The command then takes its points in pairs, prompting for the second.
 void por_pares() {
     Vista_Copia();

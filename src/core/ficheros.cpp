@@ -1,4 +1,5 @@
 #include "core/ficheros.h"
+#include "qlm_rutas.h"
 
 #include "core/error_vb.h"
 #include "platform/ajustes.h"

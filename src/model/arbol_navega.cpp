@@ -4,6 +4,7 @@
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "model/arbol_trabajo.h"
 #include "model/dibujo_busca_tipo.h"
 #include "model/polilineas_crea.h"
 #include "platform/dialogo_propiedades.h"
@@ -16,14 +17,12 @@ namespace qlm {
 
 namespace {
 
-int32_t hasta() { return std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); }
-
 bool es_documento(const QString& tipo) { return tipo == tipos::Otros || tipo == QLatin1String("OT"); }
 
 // Packs the drawing being left; a failure of the packing does not stop the switch.
 void empaqueta_corta() { Salta_Fallo([] { Quiloma_Haz(); }); }
 
-int16_t desempaqueta() {
+int16_t desempaqueta_destino() {
     int16_t q = 0;
     return Quiloma_Lee1(q);
 }
@@ -42,14 +41,14 @@ void M_Dibujo(const QString& Op, int32_t N) {
         if (destino > Doc.NDibujos) destino = 1;
         // An index below the table would leave the active index naming no drawing while the
         // working arrays still hold the one left: nothing is switched.
-        if (destino < 1 || destino > hasta()) return;
+        if (destino < 1 || destino > Arbol_Hasta(Doc)) return;
         paso = QStringLiteral("2");
         empaqueta_corta();
         paso = QStringLiteral("3");
         Deshacer(-1);
         paso = QStringLiteral("4");
         Doc.Dibujo_Actual = destino;
-        if (desempaqueta() == 0) return;
+        if (desempaqueta_destino() == 0) return;
         paso = QStringLiteral("5");
         IVentana& v = Ventana();
         if (es_documento(Doc.Dibujos[destino].Tipo)) {
@@ -65,7 +64,7 @@ void M_Dibujo(const QString& Op, int32_t N) {
 }
 
 void Dibujo_Datos1_Navega(const QString& Op) {
-    const int32_t n = hasta();
+    const int32_t n = Arbol_Hasta(Doc);
     if (n < 1) return;
     int32_t ultimo = Doc.NDibujos;
     if (Doc.Dibujos[n].Tipo == tipos::Datos1) --ultimo;
@@ -73,7 +72,7 @@ void Dibujo_Datos1_Navega(const QString& Op) {
     empaqueta_corta();
     if (Op == u"I") Doc.Dibujo_Actual = primero;
     else if (Op == u"F") Doc.Dibujo_Actual = std::max<int32_t>(1, ultimo);
-    desempaqueta();
+    desempaqueta_destino();
     Dibuja(0, 0);
 }
 
@@ -108,7 +107,7 @@ void Dibujo_Anade_Tipo(int32_t Tipo1, const QString& Nombre1, int32_t Tipo2, con
 int16_t Dib_Vacio() { return W.NPuntos == 0 && W.NTex == 0 && Doc.NDibujos == 1 ? -1 : 0; }
 
 int16_t Dibujo_Existe(const QString& Nombre) {
-    const int32_t n = std::min<int32_t>(hasta(), 32767);
+    const int32_t n = std::min<int32_t>(Arbol_Hasta(Doc), 32767);
     for (int32_t i = 1; i <= n; ++i)
         if (Doc.Dibujos[i].Nombre == Nombre) return -1;
     return 0;
@@ -124,7 +123,7 @@ void Propiedades_Pol_a_copiar(int32_t pol, QString& destino) {
     d.Anade_Campo(campo::Rotulo, QStringLiteral("Copiar en"));
     const int lista = d.Anade_Campo(campo::Lista, QStringLiteral("Dibujo de destino:"));
     QStringList entradas;
-    for (int32_t i = 1; i <= hasta(); ++i) {
+    for (int32_t i = 1; i <= Arbol_Hasta(Doc); ++i) {
         const Dibujo& r = Doc.Dibujos[i];
         if (r.Tipo == tipos::Datos1) continue;
         const QString e = r.Tipo + QStringLiteral("-> ") + r.Nombre + QStringLiteral("     ") + u' ' + QString::number(i);
@@ -165,7 +164,7 @@ void Polilinea_a_Copiar(int32_t Pol) {
         const QString numero = destino.trimmed().section(u' ', -1);
         bool ok = false;
         const int32_t i = numero.toInt(&ok);
-        if (destino.isEmpty() || !ok || i < 1 || i > hasta()) return;
+        if (destino.isEmpty() || !ok || i < 1 || i > Arbol_Hasta(Doc)) return;
         paso = QStringLiteral("7");
         M_Dibujo(QStringLiteral("D"), i);
         if (Doc.Dibujo_Actual != i) return;

@@ -16,8 +16,6 @@ namespace qlm {
 
 namespace {
 
-int32_t hasta(const Documento& doc) { return std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()); }
-
 // Old codes become their kinds; an empty or unknown kind becomes a plan.
 QString tipo_normal(const QString& viejo) {
     const QString tipo = Tipo_Antiguo_Nuevo(viejo, true);
@@ -31,7 +29,7 @@ QString tipo_normal(const QString& viejo) {
 } // namespace
 
 void Ordena_Documento(Documento& doc) {
-    const int32_t n = hasta(doc);
+    const int32_t n = Arbol_Hasta(doc);
     // Kinds first; the profiles remember their key and their place.
     std::vector<std::pair<double, int32_t>> perfiles;
     for (int32_t i = 1; i <= n; ++i) {
@@ -69,7 +67,7 @@ void Ordena_Dibujos() {
 
 void Editod_Dibujos(int16_t) {
     Guarda_Procedimiento(QStringLiteral("Editor_Dibujos"), [] {
-        const int32_t n = hasta(Doc);
+        const int32_t n = Arbol_Hasta(Doc);
         Tabla_Dibujos t;
         static const QString* orden[] = {&tipos::Planta, &tipos::Longitudinal, &tipos::Seccion, &tipos::Perfil,
                                          &tipos::Bloque, &tipos::Planos,       &tipos::Otros};
@@ -123,7 +121,7 @@ void Editod_Dibujos(int16_t) {
         Trabajo_Cambiado();
         // The working arrays still hold a removed drawing: the new active drawing is loaded, so
         // that content is never packed into another record.
-        if (activo_quitado && Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= hasta(Doc)) {
+        if (activo_quitado && Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Arbol_Hasta(Doc)) {
             int16_t q = 0;
             Quiloma_Lee1(q);
         }

@@ -29,8 +29,6 @@ namespace qlm {
 
 namespace {
 
-int32_t hasta() { return std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); }
-
 // The seven group keys that name a whole folder (the axis and sheet-format groups are not among
 // them: the commands that refuse a folder let those through).
 bool es_carpeta(const QString& clave) {
@@ -133,7 +131,7 @@ void TreeView1_MouseUp(int Button, int, double X, double Y) {
         if (en_3d() || Button != 2) return;
         const Arbol_Modelo& m = Arbol_Estado.Modelo;
         const Arbol_Nodo* sel = m.Busca(m.Seleccion);
-        const QString tipo = Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= hasta()
+        const QString tipo = Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Arbol_Hasta(Doc)
                                  ? Doc.Dibujos[Doc.Dibujo_Actual].Tipo
                                  : QString();
         Arbol_Estado.Menu = Arbol_Menu_Compone(int(Arbol_Marcados().size()), Arbol_Estado.Casillas != 0,
@@ -158,7 +156,7 @@ void TreeView1_NodeClick(const QString& clave) {
         if (Arbol_Estado.Arbol_Indice > 0 && Arbol_Estado.Arbol_Indice != Doc.Dibujo_Actual)
             M_Dibujo(QStringLiteral("D"), Arbol_Estado.Arbol_Indice);
         paso = QStringLiteral("4");
-        if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= hasta()) {
+        if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Arbol_Hasta(Doc)) {
             Arbol_Modelo& m = Arbol_Estado.Modelo;
             const Dibujo& d = Doc.Dibujos[Doc.Dibujo_Actual];
             m.labArbol = d.Tipo + QStringLiteral(" - ");
@@ -230,7 +228,7 @@ void Arb_Duplicar(const QString& Clave) {
         }
         if (Doc.NDibujos == 1) Doc.Dibujos[1].Tipo = tipos::Planta;
         const int32_t origen = Doc.Dibujo_Actual;
-        if (origen < 1 || origen > hasta()) return;
+        if (origen < 1 || origen > Arbol_Hasta(Doc)) return;
         const Dibujo original = Doc.Dibujos[origen];
         if (original.Nombre.isEmpty()) return;
         Quiloma_Haz();
@@ -284,7 +282,7 @@ QString Dibujo_Nombre_Motivo(const QString& nombre) {
 void Dibujo_Renombrar(int16_t& Cancelado) {
     Guarda_Procedimiento(QStringLiteral("Cambiar nombre  "), [&] {
         const int32_t a = Doc.Dibujo_Actual;
-        if (a < 1 || a > hasta()) {
+        if (a < 1 || a > Arbol_Hasta(Doc)) {
             Cancelado = -1;
             return;
         }
@@ -330,7 +328,7 @@ void Dibujos_Elimina_Seleccion() {
             ~Cierra() { Termina(); }
         } cierra;
         Quiloma_Haz();
-        const int32_t n = hasta();
+        const int32_t n = Arbol_Hasta(Doc);
         std::vector<bool> quita(size_t(n) + 1, false);
         int32_t marcados = 0;
         for (int32_t i : Arbol_Marcados())
@@ -379,7 +377,7 @@ void Dibujos_Elimina_Seleccion() {
 void Dibujo_Elimina(int32_t I) {
     Guarda_Procedimiento(QStringLiteral("Dibujo_Elimina"), [&] {
         if (I == 0) return;
-        if (I < 1 || I > hasta()) Lanza_Subindice();
+        if (I < 1 || I > Arbol_Hasta(Doc)) Lanza_Subindice();
         for (int32_t i = I; i < Doc.NDibujos; ++i) Doc.Dibujos[i] = Doc.Dibujos[i + 1];
         Doc.NDibujos -= 1;
         if (Doc.Dibujo_Actual >= I) Doc.Dibujo_Actual -= 1;
@@ -398,7 +396,7 @@ void Dibujo_Elimina(int32_t I) {
 int16_t Perfiles_Elimina(int16_t& Sin_Preguntar, int16_t Sin_Redibujo) {
     Guarda_Procedimiento(QStringLiteral("Perfiles_Elimina"), [&] {
         const int32_t eje = std::max<int32_t>(1, Sesion.Eje_Actual);
-        const int32_t n = hasta();
+        const int32_t n = Arbol_Hasta(Doc);
         int32_t j = 0;
         for (int32_t i = 1; i <= n; ++i) {
             const Dibujo& d = Doc.Dibujos[i];
@@ -438,7 +436,7 @@ int16_t Perfiles_Elimina(int16_t& Sin_Preguntar, int16_t Sin_Redibujo) {
 }
 
 void labPDF_Click() {
-    if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > hasta()) return;
+    if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Arbol_Hasta(Doc)) return;
     if (Doc.Dibujos[Doc.Dibujo_Actual].Tipo != tipos::Seccion) return;
     Servicio(Servicios_Redibujo.Taludes_Propiedades);
     Dibuja(0, 0);

@@ -35,8 +35,6 @@ namespace {
 constexpr int32_t Rojo = 255;
 constexpr int32_t Negro = 0;
 
-int32_t hasta(const Documento& doc) { return std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()); }
-
 bool es_formato(const Dibujo& d) { return d.Nombre.startsWith(u'*'); }
 
 // A polyline of kind `codigo` among the first n of a list. `salta` passes over a polyline that
@@ -54,7 +52,7 @@ int16_t tiene_polilinea(const Arreglo<Poli_Datos>& p, int32_t n, int32_t codigo,
 
 int16_t rasante_de(int16_t i, int32_t codigo, bool salta) {
     if (i == Doc.Dibujo_Actual) return tiene_polilinea(W.Poli_Datos, W.NPol, codigo, salta);
-    if (i < 1 || i > hasta(Doc)) return 0;
+    if (i < 1 || i > Arbol_Hasta(Doc)) return 0;
     const Conjunto_Polilineas& p = Doc.Dibujos.Datos()[size_t(i)].Polilineas;
     return tiene_polilinea(p.Poli_Datos, p.NPol, codigo, salta);
 }
@@ -65,7 +63,7 @@ int16_t rasante_activa(int16_t i, int32_t codigo) {
 
 QString etiqueta_posicion(const Documento& doc, int32_t activo) {
     int32_t datos1 = 0, antes = 0;
-    for (int32_t i = 1; i <= hasta(doc); ++i)
+    for (int32_t i = 1; i <= Arbol_Hasta(doc); ++i)
         if (doc.Dibujos[i].Tipo == tipos::Datos1) {
             datos1 = 1;
             if (i < activo) antes = 1;
@@ -97,7 +95,7 @@ QString Arbol_Clase_Texto(const QString& nombre, int32_t indice) {
 
 Arbol_Modelo Arbol_Construye(Documento& doc, int32_t activo, int16_t (*rasante)(int16_t, int32_t)) {
     Arbol_Modelo m;
-    const int32_t n = hasta(doc);
+    const int32_t n = Arbol_Hasta(doc);
 
     // First pass: the repairs. The per-axis groups come in the order of their first drawing.
     std::vector<int32_t> ejes;
@@ -185,7 +183,7 @@ void Arbol_de_Trabajo() {
     const bool ok = Guarda_Procedimiento(QStringLiteral("Arbol_de_Trabajo"), [] {
         if (Doc.NDibujos == 0) Dibujos_Inicia();
         // The hidden data drawing is never the active one.
-        if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= hasta(Doc) &&
+        if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Arbol_Hasta(Doc) &&
             Doc.Dibujos[Doc.Dibujo_Actual].Tipo == tipos::Datos1) {
             Quiloma_Haz();
             Doc.Dibujo_Actual = Doc.Dibujo_Actual == 1 ? Doc.NDibujos : 1;

@@ -8,6 +8,7 @@
 #include "core/estado.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct Arbol_Estado_Datos {
 };
 inline Arbol_Estado_Datos Arbol_Estado;
 inline const Reinicio_Registrado Arbol_Estado_reinicio{[] { Arbol_Estado = Arbol_Estado_Datos{}; }};
+
+// The drawings the tree walks: the first NDibujos, within the bounds of the table.
+inline int32_t Arbol_Hasta(const Documento& doc) { return std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()); }
 
 // -1 when drawing i holds the chosen typical section (a polyline of kind -500); the active drawing
 // is read from the working arrays. 0 when not, or when it cannot tell.

@@ -19,8 +19,7 @@ namespace qlm {
 
 namespace {
 
-const QString G = QStringLiteral("Quiloma");
-const QString S = QStringLiteral("Puntos Repetidos");
+const QString Sub_Repetidos = QStringLiteral("Puntos Repetidos");
 
 // A number as the plain conversion writes it: a blank before a number that is not negative.
 QString con_signo(double v) {
@@ -141,8 +140,8 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
 void Puntos_Repetidos_Dialogo(int32_t& puntos, int16_t& cancela) {
     cancela = -1;
     Guarda_Procedimiento(QStringLiteral("Puntos_Repetidos_Dialogo"), [&] {
-        const bool en3d = Ajuste_Lee(G, S, QStringLiteral("3D"), true) != QLatin1String("False");
-        double pre = Val_Punto(Ajuste_Lee(G, S, QStringLiteral("Pre"), 0.01));
+        const bool en3d = Ajuste_Lee(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("3D"), true) != QLatin1String("False");
+        double pre = Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("Pre"), 0.01));
         if (!(pre > 0)) pre = 0.01;
         Dialogo_Propiedades d;
         d.Titulo(QStringLiteral("Eliminar puntos repetidos:"));
@@ -156,8 +155,8 @@ void Puntos_Repetidos_Dialogo(int32_t& puntos, int16_t& cancela) {
         cancela = d.Cancelado() ? -1 : 0;
         if (d.Cancelado() || !d.Aceptado()) return;
         const double p = Val_Punto(d.Lee(2));
-        Ajuste_Guarda(G, S, QStringLiteral("3D"), d.Lee(3).toInt() != 1);
-        Ajuste_Guarda(G, S, QStringLiteral("Pre"), p);
+        Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("3D"), d.Lee(3).toInt() != 1);
+        Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("Pre"), p);
     });
 }
 
@@ -171,15 +170,15 @@ int16_t Limpiar_3D(int16_t en3d, int16_t silencio, int16_t fijo_2d) {
             Puntos_Repetidos_Dialogo(n, cancela);
             if (cancela == -1) return;
         } else if (fijo_2d == 0) {
-            Ajuste_Guarda(G, S, QStringLiteral("3D"), true);
-            Ajuste_Guarda(G, S, QStringLiteral("Pre"), 0.0001);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("3D"), true);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("Pre"), 0.0001);
         }
         if (fijo_2d != 0) {
             en3d = 0;
             pre = 0.001;
         } else {
-            en3d = Ajuste_Lee(G, S, QStringLiteral("3D"), true) != QLatin1String("False") ? -1 : 0;
-            pre = Val_Punto(Ajuste_Lee(G, S, QStringLiteral("Pre"), 0.01));
+            en3d = Ajuste_Lee(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("3D"), true) != QLatin1String("False") ? -1 : 0;
+            pre = Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("Pre"), 0.01));
         }
         Proceso_En_Curso proceso(QStringLiteral("Eliminando puntos repetidos en 3D"));
         const int32_t inicio = W.NPuntos;

@@ -23,8 +23,7 @@ namespace qlm {
 
 namespace {
 
-const QString G = QStringLiteral("Quiloma");
-const QString S = QStringLiteral("Replanteo");
+const QString Sub_Replanteo = QStringLiteral("Replanteo");
 const QString Titulo = QStringLiteral("Replantear");
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -98,7 +97,7 @@ QString Replanteo_Listado(const Trabajo& t, int32_t b, int32_t o, const std::vec
 void Replanteo_por_Capa(int16_t& flag) {
     flag = -1;
     Guarda_Procedimiento(QStringLiteral("Replanteo_por_Capa"), [&] {
-        int32_t capa = int32_t(Val_Punto(Ajuste_Lee(G, S, QStringLiteral("Capa"), W.CapaActual)));
+        int32_t capa = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Replanteo, QStringLiteral("Capa"), W.CapaActual)));
         if (capa > W.NCapas || capa < 1) capa = W.CapaActual;
         Dialogo_Propiedades d;
         d.Titulo(QStringLiteral("Replanteo por Capa"));
@@ -109,7 +108,7 @@ void Replanteo_por_Capa(int16_t& flag) {
         if (d.Cancelado()) return;
         if (d.Aceptado()) {
             capa = int32_t(Val_Punto(d.Lee(1)));
-            Ajuste_Guarda(G, S, QStringLiteral("Capa"), capa);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Replanteo, QStringLiteral("Capa"), capa);
         }
         if (selecciona([&](int32_t i) { return W.PtoCapa[i] == capa; }) == 0) {
             MsgBox(QStringLiteral("No hay puntos en la capa ") + QString::number(capa), msg::Ok | msg::Informacion,
@@ -123,8 +122,8 @@ void Replanteo_por_Capa(int16_t& flag) {
 void Replanteo_por_Codigo(int16_t& flag) {
     flag = -1;
     Guarda_Procedimiento(QStringLiteral("Replanteo_por_Codigo"), [&] {
-        QString codigo = Ajuste_Lee(G, S, QStringLiteral("Codigo"), QString());
-        bool exacto = Val_Punto(Ajuste_Lee(G, S, QStringLiteral("Cincide"), 0)) != 0;
+        QString codigo = Ajuste_Lee(Grupo_Quiloma, Sub_Replanteo, QStringLiteral("Codigo"), QString());
+        bool exacto = Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Replanteo, QStringLiteral("Cincide"), 0)) != 0;
         Dialogo_Propiedades d;
         d.Titulo(QStringLiteral("Replanteo por Código"));
         d.Anade_Campo(campo::Texto, QStringLiteral("Código"), codigo);
@@ -134,8 +133,8 @@ void Replanteo_por_Codigo(int16_t& flag) {
         if (d.Aceptado()) {
             codigo = d.Lee(1);
             exacto = d.Lee(2) == QLatin1String("1");
-            Ajuste_Guarda(G, S, QStringLiteral("Codigo"), codigo);
-            Ajuste_Guarda(G, S, QStringLiteral("'Cincide"), exacto);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Replanteo, QStringLiteral("Codigo"), codigo);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Replanteo, QStringLiteral("'Cincide"), exacto);
         }
         const QString dado = exacto ? codigo.trimmed() : codigo.toUpper();
         const auto toma = [&](int32_t i) {

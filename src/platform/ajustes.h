@@ -7,6 +7,9 @@
 
 namespace qlm {
 
+// The group of the program's own settings.
+inline const QString Grupo_Quiloma = QStringLiteral("Quiloma");
+
 // Writes one value (stored as its text). Failures are ignored.
 void Ajuste_Guarda(const QString& grupo, const QString& sub, const QString& clave, const QVariant& valor);
 

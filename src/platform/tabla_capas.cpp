@@ -17,14 +17,14 @@ namespace qlm {
 
 namespace {
 
-enum Columna { Nombre, Activa, Color, Grosor, Tipo, Puntos, Polilineas, Vertices, Textos, Columnas };
+enum Columna_Capa { Nombre, Activa, Color, Grosor, Tipo, Puntos, Polilineas, Vertices, Textos, Columnas_Capa };
 
 
 class Editor_Capas_Dialogo : public QDialog {
 public:
     explicit Editor_Capas_Dialogo(Tabla_Capas& t) : t_(t) {
         setWindowTitle(QStringLiteral("Editor de capas"));
-        tabla_ = new QTableWidget(0, Columnas, this);
+        tabla_ = new QTableWidget(0, Columnas_Capa, this);
         tabla_->setHorizontalHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Activa"), QStringLiteral("Color"),
                                            QStringLiteral("Grosor"), QStringLiteral("Tipo"), QStringLiteral("Puntos"),
                                            QStringLiteral("Polilíneas"), QStringLiteral("Vértices"), QStringLiteral("Textos")});

@@ -19,10 +19,8 @@ namespace {
 enum Col_Pol { P_Numero, P_Tipo, P_Vertices, P_Capa, P_Color, P_Columnas };
 enum Col_Capa { C_Nombre, C_Activa, C_Color, C_Tipo, C_Grosor, C_Columnas };
 
-std::optional<double> numero(const QString& texto) { return Numero_Tecleado(texto); }
-
 std::optional<int32_t> entero(const QString& texto, double minimo, double maximo) {
-    const auto v = numero(texto);
+    const auto v = Numero_Tecleado(texto);
     if (!v || *v != std::floor(*v) || *v < minimo || *v > maximo) return std::nullopt;
     return int32_t(*v);
 }
@@ -108,7 +106,7 @@ private:
             const auto tipo = entero(texto(capas_, r, C_Tipo), 0, 32767);
             if (!tipo) return rechaza(capas_, r, C_Tipo, QStringLiteral("Tipo de línea no válido en la capa %1").arg(r + 1));
             c.tipo = int16_t(*tipo);
-            const auto grosor = numero(texto(capas_, r, C_Grosor));
+            const auto grosor = Numero_Tecleado(texto(capas_, r, C_Grosor));
             if (!grosor || *grosor < 0 || *grosor > 20)
                 return rechaza(capas_, r, C_Grosor, QStringLiteral("Grosor no válido en la capa %1").arg(r + 1));
             c.grosor = float(*grosor);

@@ -23,9 +23,7 @@ namespace qlm {
 
 namespace {
 
-enum Columna { Numero, X, Y, Z, Codigo, Capa, Longitud, Latitud, Columnas };
-
-std::optional<double> numero(const QString& texto) { return Numero_Tecleado(texto); }
+enum Columna_Punto { Numero, X, Y, Z, Codigo, Capa, Longitud, Latitud, Columnas_Punto };
 
 QString con_decimales(double v, int decimales) { return QString::number(v, 'f', decimales); }
 
@@ -52,7 +50,7 @@ public:
         for (int k = 0; k < 2; ++k) arriba->itemAt(k)->widget()->setVisible(geo);
         huso_->setVisible(geo), hemisferio_->setVisible(geo), quita->setVisible(!geo);
 
-        tabla_ = new QTableWidget(int(t.filas.size()), Columnas);
+        tabla_ = new QTableWidget(int(t.filas.size()), Columnas_Punto);
         tabla_->setHorizontalHeaderLabels({QStringLiteral("Número"), QStringLiteral("X"), QStringLiteral("Y"),
                                            QStringLiteral("Z"), QStringLiteral("Código"), QStringLiteral("Capa"),
                                            QStringLiteral("Longitud"), QStringLiteral("Latitud")});
@@ -119,7 +117,7 @@ private:
 
     // Longitude and latitude of a row from its X and Y.
     void geograficas(int r) {
-        const auto x = numero(texto(r, X)), y = numero(texto(r, Y));
+        const auto x = Numero_Tecleado(texto(r, X)), y = Numero_Tecleado(texto(r, Y));
         double lon = 0, lat = 0;
         if (x && y && t_.a_geo) t_.a_geo(*x, *y, lon, lat, huso());
         pon(r, Longitud, x && y ? con_decimales(lon, 9) : QString());
@@ -134,7 +132,7 @@ private:
         if (c == X || c == Y) {
             geograficas(r);
         } else if ((c == Longitud || c == Latitud) && t_.a_utm) {
-            const auto lon = numero(texto(r, Longitud)), lat = numero(texto(r, Latitud));
+            const auto lon = Numero_Tecleado(texto(r, Longitud)), lat = Numero_Tecleado(texto(r, Latitud));
             if (!lon || !lat) return;
             double x = 0, y = 0;
             t_.a_utm(*lon, *lat, x, y, huso());
@@ -148,7 +146,7 @@ private:
         std::vector<Tabla_Puntos::Fila> filas;
         QStringList capas = t_.capas;
         for (int r = 0; r < tabla_->rowCount(); ++r) {
-            const auto x = numero(texto(r, X)), y = numero(texto(r, Y)), z = numero(texto(r, Z));
+            const auto x = Numero_Tecleado(texto(r, X)), y = Numero_Tecleado(texto(r, Y)), z = Numero_Tecleado(texto(r, Z));
             if (!x || !y || !z) {
                 QMessageBox::warning(this, windowTitle(),
                                      QStringLiteral("Coordenada no válida en la fila %1").arg(r + 1));

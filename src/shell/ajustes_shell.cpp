@@ -13,7 +13,6 @@ namespace qlm {
 
 namespace {
 
-const QString G = QStringLiteral("Quiloma");
 
 [[noreturn]] void no_convierte() { throw ErrorVB(errores::Tipos_No_Coinciden, Error_Descripcion(13)); }
 
@@ -68,7 +67,7 @@ Ajustes_Shell Ajustes_Shell_Lee(QStringList* fallos) {
     Ajustes_Shell a;
     // One value: read, convert; a failing conversion keeps the default and is noted.
     auto lee = [&](const QString& sub, const QString& clave, const QVariant& defecto, auto&& pon,
-                   const QString& grupo = G) {
+                   const QString& grupo = Grupo_Quiloma) {
         const QString texto = Ajuste_Lee(grupo, sub, clave, defecto);
         try {
             pon(texto);
@@ -124,7 +123,7 @@ Ajustes_Shell Ajustes_Shell_Lee(QStringList* fallos) {
     lee(QStringLiteral("Autocad"), QStringLiteral("Conectar con la version"), QStringLiteral("AutoCad 2010-12"),
         [&](const QString& t) { a.Cad_Version = t; });
     lee(QStringLiteral("Polilinea"), QStringLiteral("Ver datos"), 1, entero(a.Polilinea_Ver_Datos));
-    Ajuste_Guarda(G, QStringLiteral("Proceso"), QStringLiteral("Termina"), 0);
+    Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Proceso"), QStringLiteral("Termina"), 0);
     lee(QStringLiteral("Datos"), QStringLiteral("Reja"), 10, [&](const QString& t) { a.Reja = Texto_A_Doble(t); });
     if (!(a.Reja > 0)) a.Reja = 5.0;
     lee(QStringLiteral("Iconos"), QStringLiteral("Fija H1"), 0, entero(a.Fija_H1));
@@ -143,7 +142,7 @@ Ajustes_Shell Ajustes_Shell_Lee(QStringList* fallos) {
 
 void Ajustes_Shell_Guarda(const Ajustes_Shell& a) {
     auto g = [](const char* sub, const QString& clave, const QVariant& v) {
-        Ajuste_Guarda(G, QString::fromUtf8(sub), clave, v);
+        Ajuste_Guarda(Grupo_Quiloma, QString::fromUtf8(sub), clave, v);
     };
     g("Lateral", QStringLiteral("Estado"), a.Lateral_Estado);
     g("Barra Iconos", QStringLiteral("Vertical"), double(a.Barra_Vertical));

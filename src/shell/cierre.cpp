@@ -27,12 +27,11 @@ namespace qlm {
 
 namespace {
 
-const QString G = QStringLiteral("Quiloma");
 
 // The clean-end mark and the autosave belong to the copy that owns them: another copy's exit
 // must not hide a crash of the owner, nor delete its autosave.
 void cerrado_bien_cero() {
-    if (Instancia_Principal()) Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0);
+    if (Instancia_Principal()) Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0);
 }
 
 QString dos_decimales(double v) { return Formato_Num(v, 2); }
@@ -85,7 +84,7 @@ bool Cerrar_Todo() {
         paso = QStringLiteral("4");
         Ventana().Posicion_Guarda();
         paso = QStringLiteral("5");
-        Ajuste_Guarda(G, QStringLiteral("Inicio"), QStringLiteral("Quiloma 2015"), 1);
+        Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Inicio"), QStringLiteral("Quiloma 2015"), 1);
         paso = QStringLiteral("6");
         // The values the user changed during the run, from where the run keeps them.
         Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
@@ -105,12 +104,12 @@ void Tiempoo() {
     Guarda_Procedimiento(QStringLiteral("Tiempoo "), [] {
         const QString s = QStringLiteral("Tiempo");
         const double unidades = double(Reloj_Ms() - Shell.Tiempo_Inicio) / 1000.0 / 64.0;
-        Ajuste_Guarda(G, s, QStringLiteral("Total"), dos_decimales(unidades));
+        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Total"), dos_decimales(unidades));
         if (W.NPuntos > Ordenes.Puntos_Maximo) Ordenes.Puntos_Maximo = W.NPuntos;
-        const double total = Val_Punto(Ajuste_Lee(G, s, QStringLiteral("Total T"), 0));
-        Ajuste_Guarda(G, s, QStringLiteral("Total T"), dos_decimales(total + unidades));
-        Ajuste_Guarda(G, s, QStringLiteral("Ordenes"), Ordenes.Ordenes_Ejecutadas);
-        Ajuste_Guarda(G, s, QStringLiteral("Puntos"), Ordenes.Puntos_Maximo);
+        const double total = Val_Punto(Ajuste_Lee(Grupo_Quiloma, s, QStringLiteral("Total T"), 0));
+        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Total T"), dos_decimales(total + unidades));
+        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Ordenes"), Ordenes.Ordenes_Ejecutadas);
+        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Puntos"), Ordenes.Puntos_Maximo);
     });
 }
 

@@ -18,12 +18,11 @@
 namespace qlm {
 
 namespace {
-const QString G = QStringLiteral("Quiloma");
 
 // A colour setting; a value that does not convert gives 0.
 int32_t color_lee(const QString& sub, const QString& clave, int32_t defecto) {
     try {
-        return Texto_A_Long(Ajuste_Lee(G, sub, clave, defecto));
+        return Texto_A_Long(Ajuste_Lee(Grupo_Quiloma, sub, clave, defecto));
     } catch (...) {
         return 0;
     }
@@ -102,14 +101,14 @@ int32_t Color_Fondo(int32_t actual, bool* cambiado) {
         if (cambiado) *cambiado = true;
         Dibuja(0, 0);
     }
-    Ajuste_Guarda(G, QStringLiteral("Colores"), QStringLiteral("Pantalla"), c);
+    Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Colores"), QStringLiteral("Pantalla"), c);
     return c;
 }
 
 void Atributos_Colores_Carga() {
     auto recarga = [](const char* clave, int32_t& destino, int32_t defecto) {
         try {
-            destino = Texto_A_Long(Ajuste_Lee(G, QStringLiteral("Preferencias"), QString::fromLatin1(clave), defecto));
+            destino = Texto_A_Long(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Preferencias"), QString::fromLatin1(clave), defecto));
         } catch (...) {
         }
     };

@@ -71,7 +71,6 @@ namespace qlm {
 
 namespace {
 
-const QString G = QStringLiteral("Quiloma");
 QString etapa_9; // stage label of the last layout step, for its error report
 
 std::function<QString()> nombre(const char* n) {
@@ -160,9 +159,9 @@ bool F_qlm::Form_Load() {
          [] {
              // While another copy runs, its mark says nothing about how the last run ended.
              if (!Instancia_Principal()) return;
-             if (Ajuste_Lee(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0) == u"-1")
+             if (Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0) == u"-1")
                  Aviso_compativilidad();
-             Ajuste_Guarda(G, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), -1);
+             Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), -1);
          },
          {}},
         {QStringLiteral("Ejemplos"),
@@ -198,7 +197,7 @@ void F_qlm::Load_Fuentes() {
     const QString ruta = Carpeta_Recursos() + QStringLiteral("/fuentes_.txt");
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) throw ErrorVB(53, QStringLiteral("No se ha encontrado el archivo"));
-    Ajuste_Guarda(G, QStringLiteral("Fuentes"), QStringLiteral("fichero"), ruta);
+    Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Fuentes"), QStringLiteral("fichero"), ruta);
     const QByteArray bytes = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString texto = utf8.decode(bytes);
@@ -254,7 +253,7 @@ void F_qlm::Load_4() {
     cmbCAD->clear();
     cmbCAD->addItem(a.Cad_Version);
     cmbCAD->setCurrentText(a.Cad_Version);
-    Ajuste_Guarda(G, QStringLiteral("Autocad"), QStringLiteral("Conectar con la version"), cmbCAD->currentText());
+    Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Autocad"), QStringLiteral("Conectar con la version"), cmbCAD->currentText());
     Shell.Fija_H1 = a.Fija_H1;
     Panel.SizeControlsV(a.Arbol_Alto);
     double alto2 = a.Arbol_Alto_2;

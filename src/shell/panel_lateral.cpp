@@ -5,12 +5,11 @@
 namespace qlm {
 
 namespace {
-const QString G = QStringLiteral("Quiloma");
 const QString Arbol = QStringLiteral("Arbol");
 
 double lee_simple(const QString& clave, double defecto) {
     bool ok = false;
-    const double v = Ajuste_Lee(G, Arbol, clave, defecto).trimmed().toDouble(&ok);
+    const double v = Ajuste_Lee(Grupo_Quiloma, Arbol, clave, defecto).trimmed().toDouble(&ok);
     return ok ? v : defecto;
 }
 } // namespace
@@ -20,7 +19,7 @@ void Panel_Lateral::SizeControlsV(double Y) {
         FraArbol.Height = Y;
         TreeView1_Height = FraArbol.Height - TreeView1_Top + 50;
         imgSeparaV_Top = FraArbol.Top + FraArbol.Height;
-        Ajuste_Guarda(G, Arbol, QStringLiteral("Alto"), float(Y));
+        Ajuste_Guarda(Grupo_Quiloma, Arbol, QStringLiteral("Alto"), float(Y));
     }
     FraCapas.Top = Y + 760;
     FraEnti.Top = FraCapas.Top + FraCapas.Height + 160;
@@ -32,7 +31,7 @@ void Panel_Lateral::SizeControls2(double& Y) {
     FraCapas.Height = Y - FraCapas.Top;
     ListView1_Height = FraCapas.Height - ListView1_Top + 50;
     imgSepara2_Top = FraCapas.Top + FraCapas.Height;
-    Ajuste_Guarda(G, Arbol, QStringLiteral("Alto 2"), float(Y));
+    Ajuste_Guarda(Grupo_Quiloma, Arbol, QStringLiteral("Alto 2"), float(Y));
     FraEnti.Top = FraCapas.Top + FraCapas.Height + 160;
 }
 

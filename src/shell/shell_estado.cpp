@@ -1,4 +1,5 @@
 #include "shell/shell_estado.h"
+#include "qlm_rutas.h"
 
 #include "commands/sel_estado.h"
 #include "shell/ventana.h"

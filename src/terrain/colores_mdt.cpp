@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "platform/picture.h"
 #include "terrain/colores_z.h"
 #include "view/en3d_estado.h"
 #include "view/redibujo_ligero.h"
@@ -11,10 +12,6 @@
 #include <cmath>
 
 namespace qlm {
-
-namespace {
-constexpr int32_t rgb(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }
-} // namespace
 
 double Tri_Cota_Media(double a, double b, double c) {
     if (a > b) std::swap(a, b);
@@ -53,7 +50,7 @@ int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, doub
     const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
     const double f = n > 0 ? std::abs(nz) / n : 0;
     auto canal = [&](int s) { return int(std::nearbyint(double((color >> s) & 255) * f)); };
-    return rgb(canal(0), canal(8), canal(16));
+    return RGB(canal(0), canal(8), canal(16));
 }
 
 int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor) {
@@ -90,7 +87,7 @@ int32_t Color_Banda(int32_t esquema, double cota, bool plano, double cr, double 
     case 3: {
         const double resto = cota - std::floor((cota + 0.001) / em) * em;
         const double r = std::nearbyint(200 / em * std::floor(resto) + 50);
-        return rgb(std::isfinite(r) ? int(std::clamp(r, 0.0, 255.0)) : 0, 0, 50);
+        return RGB(std::isfinite(r) ? int(std::clamp(r, 0.0, 255.0)) : 0, 0, 50);
     }
     default: return 16777215;
     }

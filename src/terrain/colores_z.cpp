@@ -1,5 +1,7 @@
 #include "terrain/colores_z.h"
 
+#include "core/colores.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,6 @@ namespace {
 constexpr int32_t blanco = 16777215;
 constexpr size_t maximo_entradas = 301;   // indices 0..300
 
-int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 // Builds a ramp from its counted loops: each appends one colour per value from `desde` to
 // `hasta` in steps of `paso`. The step count is the last index written minus one, at least 1.
@@ -47,7 +48,7 @@ int redondea(double x) { return int(std::nearbyint(x)); }   // a half goes to th
 void sombras(bool azul) {
     densidad_repara();
     Rampa r;
-    const auto tono = [azul](int n) { return azul ? rgb(0, 0, n) : rgb(n, 0, 0); };
+    const auto tono = [azul](int n) { return azul ? Color_RGB(0, 0, n) : Color_RGB(n, 0, 0); };
     r.bucle(0, 200, Colores_Z.Colores_Paso_A * 3, [&](int v) { return tono(255 - v); });
     r.una(tono(50));
 }
@@ -59,11 +60,11 @@ void Colores_Z_Tabla() {
     densidad_repara();
     Rampa r;
     const int b = redondea(Colores_Z.Colores_Paso_B * 5.0 / 2.0);
-    r.bucle(1, 255, b, [](int v) { return rgb(255, 0, 255 - v); });
-    r.bucle(1, 255, b, [](int v) { return rgb(255, v, 0); });
-    r.bucle(1, 255, b, [](int v) { return rgb(255 - v, 255, 0); });
-    r.bucle(1, 255, b, [](int v) { return rgb(0, 255, v); });
-    r.bucle(1, 255, b, [](int v) { return rgb(0, 255 - v, 255); });
+    r.bucle(1, 255, b, [](int v) { return Color_RGB(255, 0, 255 - v); });
+    r.bucle(1, 255, b, [](int v) { return Color_RGB(255, v, 0); });
+    r.bucle(1, 255, b, [](int v) { return Color_RGB(255 - v, 255, 0); });
+    r.bucle(1, 255, b, [](int v) { return Color_RGB(0, 255, v); });
+    r.bucle(1, 255, b, [](int v) { return Color_RGB(0, 255 - v, 255); });
 }
 
 void Colores_Z_Rojos() { sombras(false); }
@@ -74,21 +75,21 @@ void Colores_Z_Calidos() {
     densidad_repara();
     Rampa r;
     const int b = redondea(Colores_Z.Colores_Paso_B * 2.0 / 3.0);
-    r.bucle(125, 255, b, [](int v) { return rgb(255, 0, 255 - v); });
-    r.bucle(1, 255, b, [](int v) { return rgb(255, v, 0); });
-    r.bucle(1, 200, b, [](int v) { return rgb(255, 255, v); });
+    r.bucle(125, 255, b, [](int v) { return Color_RGB(255, 0, 255 - v); });
+    r.bucle(1, 255, b, [](int v) { return Color_RGB(255, v, 0); });
+    r.bucle(1, 200, b, [](int v) { return Color_RGB(255, 255, v); });
 }
 
 void Colores_Z_Blanco_Azul() {
     densidad_repara();
     Rampa r;
     const int s = Colores_Z.Colores_Paso_A * 3;
-    r.bucle(1, 200, s, [](int v) { return rgb(v, 255, 255); });
-    r.una(rgb(255, 255, 255));
-    r.bucle(1, 255, s, [](int v) { return rgb(255, 255 - v, 255); });
-    r.una(rgb(0, 255, 255));
-    r.bucle(125, 255, s, [](int v) { return rgb(255 - v, 0, 255); });
-    r.una(rgb(0, 0, 255));
+    r.bucle(1, 200, s, [](int v) { return Color_RGB(v, 255, 255); });
+    r.una(Color_RGB(255, 255, 255));
+    r.bucle(1, 255, s, [](int v) { return Color_RGB(255, 255 - v, 255); });
+    r.una(Color_RGB(0, 255, 255));
+    r.bucle(125, 255, s, [](int v) { return Color_RGB(255 - v, 0, 255); });
+    r.una(Color_RGB(0, 0, 255));
 }
 
 void Colores_Z_del_Dibujo() {
@@ -100,11 +101,11 @@ void Colores_Z_del_Dibujo() {
     Rampa r;
     const int s = Colores_Z.Colores_Paso_B;
     if (referencia == 0) {
-        r.bucle(0, 200, s, [](int v) { return rgb(255 - v, 0, 0); });
-        r.bucle(50, 255, s, [](int v) { return rgb(0, 0, v); });
+        r.bucle(0, 200, s, [](int v) { return Color_RGB(255 - v, 0, 0); });
+        r.bucle(50, 255, s, [](int v) { return Color_RGB(0, 0, v); });
     } else {
-        r.bucle(0, 200, s, [](int v) { return rgb(0, 0, 255 - v); });
-        r.bucle(50, 255, s, [](int v) { return rgb(v, 0, 0); });
+        r.bucle(0, 200, s, [](int v) { return Color_RGB(0, 0, 255 - v); });
+        r.bucle(50, 255, s, [](int v) { return Color_RGB(v, 0, 0); });
     }
 }
 
@@ -128,8 +129,8 @@ int32_t Color_Pendiente_Verde(double p) {
         int verde;
     } filas[] = {{70, 250}, {52, 225}, {32, 205}, {20, 180}, {12, 160}, {8, 140}, {5, 120}, {2.5, 100}, {0.5, 80}, {0, 60}};
     for (const auto& f : filas)
-        if (p >= f.desde) return rgb(0, f.verde, 0);
-    return rgb(0, 50, 0);
+        if (p >= f.desde) return Color_RGB(0, f.verde, 0);
+    return Color_RGB(0, 50, 0);
 }
 
 int32_t Color_de_Z_Punto(double z) {

@@ -30,8 +30,8 @@ namespace {
 Etiquetado_Ajustes_Datos ajustes;
 const Reinicio_Registrado ajustes_reinicio{[] { ajustes = Etiquetado_Ajustes_Datos{}; }};
 
-const QString tab = QStringLiteral("\t");
-const QString fin = QStringLiteral("\r\n");
+const QString tab_listado = QStringLiteral("\t");
+const QString fin_linea = QStringLiteral("\r\n");
 
 QString lee(const char* clave, const QVariant& defecto) {
     return Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Etiquetado"), QString::fromUtf8(clave), defecto);
@@ -179,15 +179,15 @@ void Curva_Datos(double x, double y) {
             return;
         }
         const Curva_Nivel& c = W.Curvado_Datos.Curvas[i];
-        QString t = QStringLiteral("              Curva nº:") + tab + Formato_Num(i, 0, 6) + fin + fin;
-        t += QStringLiteral("        Nº de vertices:") + tab + Formato_Num(c.NVertices + 1, 0, 6) + fin + fin;
-        t += QStringLiteral("   Longitud horizontal:") + tab + Formato_Num(largo, 3, 10) + QStringLiteral(" m.") + fin;
-        t += (c.Maestra == -1 ? QStringLiteral("          Cota Maestra:") : QStringLiteral("             Cota Fina:")) + tab +
-             Formato_Num(c.Vertices[0].Z, 3, 10) + fin + fin;
-        t += QStringLiteral("            Superficie:") + tab;
-        if (area != 0) t += Formato_Num(area, 2, 11) + QStringLiteral(" m2") + fin + fin;
-        else t += QStringLiteral("       no tiene") + fin + fin;
-        t += fin + listado;
+        QString t = QStringLiteral("              Curva nº:") + tab_listado + Formato_Num(i, 0, 6) + fin_linea + fin_linea;
+        t += QStringLiteral("        Nº de vertices:") + tab_listado + Formato_Num(c.NVertices + 1, 0, 6) + fin_linea + fin_linea;
+        t += QStringLiteral("   Longitud horizontal:") + tab_listado + Formato_Num(largo, 3, 10) + QStringLiteral(" m.") + fin_linea;
+        t += (c.Maestra == -1 ? QStringLiteral("          Cota Maestra:") : QStringLiteral("             Cota Fina:")) + tab_listado +
+             Formato_Num(c.Vertices[0].Z, 3, 10) + fin_linea + fin_linea;
+        t += QStringLiteral("            Superficie:") + tab_listado;
+        if (area != 0) t += Formato_Num(area, 2, 11) + QStringLiteral(" m2") + fin_linea + fin_linea;
+        else t += QStringLiteral("       no tiene") + fin_linea + fin_linea;
+        t += fin_linea + listado;
         Ventana().Puntero_Pon(0);
         Ext_Mensaje(t, QStringLiteral("Datos de una curva"));
     });

@@ -27,7 +27,7 @@ const QString Titulo = QStringLiteral("Subdividir en triángulos más pequeños"
 // otherwise multiply it until memory runs out.
 constexpr int32_t Limite_Triangulos = 20000000;
 
-double largo(int32_t a, int32_t b) {
+double largo_lado(int32_t a, int32_t b) {
     const Trabajo& w = W;
     return std::sqrt((w.PtoX[a] - w.PtoX[b]) * (w.PtoX[a] - w.PtoX[b]) + (w.PtoY[a] - w.PtoY[b]) * (w.PtoY[a] - w.PtoY[b]));
 }
@@ -76,8 +76,8 @@ void MDT_Subdidvidir() {
     if (Hay_MDT(Titulo) == 0) return;
     double mayor = 0;
     for (int32_t t = 0; t <= w.NTri; ++t)
-        mayor = std::max({mayor, redondo(largo(w.Tri1[t], w.Tri2[t])), redondo(largo(w.Tri2[t], w.Tri3[t])),
-                          redondo(largo(w.Tri3[t], w.Tri1[t]))});
+        mayor = std::max({mayor, redondo(largo_lado(w.Tri1[t], w.Tri2[t])), redondo(largo_lado(w.Tri2[t], w.Tri3[t])),
+                          redondo(largo_lado(w.Tri3[t], w.Tri1[t]))});
     const double maximo = Ext_Pide_Numero2(mayor / 2, QStringLiteral("Insertar MDT - Distancia máxima de los lados :"), 3);
     if (!(maximo > 0)) return;
     Cede_Ya();
@@ -95,12 +95,12 @@ void MDT_Subdidvidir() {
             for (int32_t i = 0; i <= ntri0; ++i) {
                 if (p.sustituido[size_t(i)]) continue;
                 const int32_t a = p.t1[size_t(i)], b = p.t2[size_t(i)], c = p.t3[size_t(i)];
-                const double l12 = redondo(largo(a, b)), l23 = redondo(largo(b, c)), l31 = redondo(largo(c, a));
+                const double l12 = redondo(largo_lado(a, b)), l23 = redondo(largo_lado(b, c)), l31 = redondo(largo_lado(c, a));
                 // Of equal rounded lengths the later side wins.
                 int32_t v = a, u = b, t = c;
                 if (l23 >= l31 && l23 >= l12) v = b, u = c, t = a;
                 if (l31 >= l23 && l31 >= l12) v = c, u = a, t = b;
-                if (largo(v, u) < maximo) continue;
+                if (largo_lado(v, u) < maximo) continue;
                 if (partidos.count(clave(v, u))) continue;
                 const double xm = (w.PtoX[v] + w.PtoX[u]) / 2, ym = (w.PtoY[v] + w.PtoY[u]) / 2;
                 const double zm = Z_Interpola_Tramo(w.PtoX[v], w.PtoY[v], w.PtoZ[v], w.PtoX[u], w.PtoY[u], w.PtoZ[u], w.PtoX[t],

@@ -27,7 +27,7 @@ namespace qlm {
 namespace {
 
 
-auto& S() { return Servicios_Redibujo; }
+auto& servicios() { return Servicios_Redibujo; }
 
 QString nombre_activo() {
     const int32_t d = Doc.Dibujo_Actual;
@@ -53,7 +53,7 @@ void Dibuja_1(int16_t conserva) {
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;
         if (v.K == 0) v.K = 1.0;
-        Servicio(S().FRA_Pdef);
+        Servicio(servicios().FRA_Pdef);
         Color_control_por_capa();
         Picture& pic = Pic_Dibujo();
         if (conserva == 0) pic.Cls();
@@ -76,22 +76,22 @@ void Dibuja_1(int16_t conserva) {
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
-                    Servicio(S().Curvado_Directo_Dibuja, pic, 0);
+                    Servicio(servicios().Curvado_Directo_Dibuja, pic, 0);
                 else if (t.Curvas_Metodo == 2)
-                    Servicio(S().Curvado_Dibuja_Lineas, pic);
+                    Servicio(servicios().Curvado_Dibuja_Lineas, pic);
             }
             if (f.Polilineas_Ver == 1) Dibuja_Polilinea1(pic, 0, 0);
-            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Servicio(S().Dibuja_Triangulos, pic, 0, 0);
-            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(S().Dibuja_Triangulos2, pic, 0);
-            if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, 0);
+            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Servicio(servicios().Dibuja_Triangulos, pic, 0, 0);
+            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, 0);
+            if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, 0);
             if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
-                Servicio(S().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
-            const bool replanteo = S().Clo_Pol_Es_Replanteo && S().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
+                Servicio(servicios().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
+            const bool replanteo = servicios().Clo_Pol_Es_Replanteo && servicios().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
             if (!replanteo && poli_eje_hay() && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
-                Servicio(S().Replanteo_Eje_Dibuja);
+                Servicio(servicios().Replanteo_Eje_Dibuja);
             if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
             pic.DrawStyle = 0;
             if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
@@ -130,12 +130,12 @@ void Dibuja_Superpuestos(int modo) {
     if (!Mover.Mover_Triangulos.empty()) {
         if (t.Curvas_Ver == 1) {
             if (t.Curvas_Metodo == 2) t.Curvas_Metodo = 1;
-            if (t.MDT_Coloreado > 0) Servicio(S().Dibujo_Curvado_Color1, pic, modo);
-            if (t.Curvas_Metodo > 0) Servicio(S().Curvado_Directo_Dibuja, pic, modo);
+            if (t.MDT_Coloreado > 0) Servicio(servicios().Dibujo_Curvado_Color1, pic, modo);
+            if (t.Curvas_Metodo > 0) Servicio(servicios().Curvado_Directo_Dibuja, pic, modo);
         }
-        if (t.MDT_Coloreado_Opcion == 1) Servicio(S().Dibuja_Triangulos2, pic, modo);
-        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) Servicio(S().Dibuja_Triangulos, pic, 0, modo);
-        if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, modo);
+        if (t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, modo);
+        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) Servicio(servicios().Dibuja_Triangulos, pic, 0, modo);
+        if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, modo);
     }
     if (!Mover.Mover_Polilineas.empty() || !Mover.Mover_Tramos.empty()) Dibuja_Polilinea1(pic, modo, 0);
     if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, modo, 0);
@@ -143,16 +143,16 @@ void Dibuja_Superpuestos(int modo) {
 
 void Dibuja_Curvado_Color(int modo) {
     Guarda_Procedimiento(QStringLiteral("Dibuja_Curvado_Color"),
-                         [&] { Servicio(S().Dibujo_Curvado_Color1, Pic_Dibujo(), modo); });
+                         [&] { Servicio(servicios().Dibujo_Curvado_Color1, Pic_Dibujo(), modo); });
 }
 
-void Curvado_Directo_Orden() { Servicio(S().Curvado_Directo_Dibuja, Pic_Dibujo(), 0); }
+void Curvado_Directo_Orden() { Servicio(servicios().Curvado_Directo_Dibuja, Pic_Dibujo(), 0); }
 void Textos_Dibuja_Orden() { Dibuja_Textos(Pic_Dibujo()); }
-void Triangulos_Dibuja_Orden() { Servicio(S().Dibuja_Triangulos2, Pic_Dibujo(), 0); }
+void Triangulos_Dibuja_Orden() { Servicio(servicios().Dibuja_Triangulos2, Pic_Dibujo(), 0); }
 
 void Triangulos_Lineas_Dibuja(int modo) {
     for (int i = 0; i < 3; ++i) Ventana().Control_Visible(QStringLiteral("lineTri%1").arg(i), false);
-    Servicio(S().Dibuja_Triangulos, Pic_Dibujo(), modo, 0);
+    Servicio(servicios().Dibuja_Triangulos, Pic_Dibujo(), modo, 0);
 }
 
 void Dibuja_Polilinea() { Dibuja_Polilinea1(Pic_Dibujo(), 0, 0); }
@@ -214,11 +214,11 @@ void Color_control_por_capa() {
 }
 
 static int32_t color_de_indice(int32_t k) {
-    if (S().Color_de_Indice) return S().Color_de_Indice(k);
+    if (servicios().Color_de_Indice) return servicios().Color_de_Indice(k);
     return RGB(0, 50, 0);
 }
 
-static int32_t colores_n() { return S().Colores_Z_Numero ? S().Colores_Z_Numero() : 0; }
+static int32_t colores_n() { return servicios().Colores_Z_Numero ? servicios().Colores_Z_Numero() : 0; }
 
 int32_t Tri_Color_Altura(int32_t i) {
     int32_t r = RGB(0, 50, 0);

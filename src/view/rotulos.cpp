@@ -14,7 +14,7 @@ namespace qlm {
 
 namespace {
 
-QString tipo_activo() {
+QString tipo_rotulado() {
     const int32_t d = Doc.Dibujo_Actual;
     return d >= 0 && d <= Doc.Dibujos.Limite_Superior() ? Doc.Dibujos[d].Tipo : QString();
 }
@@ -46,7 +46,7 @@ void cmbEscala_Click(const QString& texto) {
 void cmbEscala_Change(const QString& texto) {
     Barra_Vista.cmbEscala = texto;
     altura_de(texto);
-    if (tipo_activo() != tipos::Planta) Dibuja(0, 0);
+    if (tipo_rotulado() != tipos::Planta) Dibuja(0, 0);
 }
 
 void Escala_Paso(const QString& codigo) {
@@ -84,7 +84,7 @@ void Slider1_MouseUp(int32_t valor) {
 
 void Slider2_Change(double valor) {
     Barra_Vista.Slider2 = valor;
-    const QString tipo = tipo_activo();
+    const QString tipo = tipo_rotulado();
     if (tipo != tipos::Perfil && tipo != tipos::Longitudinal) return;
     if (tipo == tipos::Longitudinal) W.Vista_Estado.K = valor;
     if (tipo == tipos::Perfil) {

@@ -50,7 +50,7 @@ bool paso_factor(Vista_Estado& v, double s, double paso, bool fuera) {
 
 void info_oculta() { Ventana().Control_Visible(QStringLiteral("FraInf"), false); }
 
-QString tipo_activo() {
+QString tipo_en_zoom() {
     const int32_t d = Doc.Dibujo_Actual;
     return d >= 0 && d <= Doc.Dibujos.Limite_Superior() ? Doc.Dibujos[d].Tipo : QString();
 }
@@ -89,7 +89,7 @@ void Zoom_dibuja(int modo, int16_t sin_redibujo) {
             Limpia_Dibujos();
             return;
         }
-        paso = tipo_activo() + QStringLiteral("3-");
+        paso = tipo_en_zoom() + QStringLiteral("3-");
         const Picture& pic = Pic_Dibujo();
         const double sw = pic.Ancho(), sh = pic.Alto();
         const double k = v.K == 0 ? 1.0 : v.K;

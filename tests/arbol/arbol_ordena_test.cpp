@@ -12,7 +12,7 @@ using prueba::Obra;
 using prueba::Obra_Lista;
 
 namespace {
-const QString P = tipos::Planta;
+const QString Plan = tipos::Planta;
 
 QStringList filas(const Tabla_Dibujos& t) {
     QStringList r;
@@ -22,21 +22,21 @@ QStringList filas(const Tabla_Dibujos& t) {
 } // namespace
 
 TEST(Ordena_Dibujos, ByKindWithProfilesByStation) {
-    Obra({{tipos::Perfil, "t20"}, {P, "p"}, {"PERF", "t10"}, {"", "vacio"}, {"OTRO", "doc"}, {"RARO", "r"},
+    Obra({{tipos::Perfil, "t20"}, {Plan, "p"}, {"PERF", "t10"}, {"", "vacio"}, {"OTRO", "doc"}, {"RARO", "r"},
           {tipos::Datos1, "d"}, {"BLQU", "b"}});
     Doc.Dibujos[1].Perfil_Bloque.Valores[0] = 20;
     Doc.Dibujos[3].Perfil_Bloque.Valores[0] = 10;
     Ordena_Dibujos();
     EXPECT_EQ(Obra_Lista(), QStringList({"PLANTA:p", "PLANTA:vacio", "PLANTA:r", "PERFIL:t10", "PERFIL:t20",
                                          "BLOQUE:b", "OTROS:doc", "DATOS1:d"}));
-    Obra({{P, "a"}, {P, "b"}, {P, "c"}});
+    Obra({{Plan, "a"}, {Plan, "b"}, {Plan, "c"}});
     Ordena_Dibujos();
     EXPECT_EQ(Obra_Lista(), QStringList({"PLANTA:a", "PLANTA:b", "PLANTA:c"}));
 }
 
 TEST(Editod_Dibujos, ListsByKindRenamesAndRemoves) {
     auto& g = prueba::Guion();
-    Obra({{tipos::Otros, "doc"}, {P, "p1"}, {tipos::Datos1, "d"}, {tipos::Longitudinal, "l"}, {P, "p2"},
+    Obra({{tipos::Otros, "doc"}, {Plan, "p1"}, {tipos::Datos1, "d"}, {tipos::Longitudinal, "l"}, {Plan, "p2"},
           {tipos::Bloque, "b"}});
     Ejecuta_Orden("1531");
     ASSERT_EQ(g.tablas_dibujos.size(), 1u);
@@ -77,7 +77,7 @@ TEST(Editod_Dibujos, ListsByKindRenamesAndRemoves) {
 }
 
 TEST(Editod_Dibujos, TheRemovedActiveDrawingIsNotPackedIntoAnother) {
-    Obra({{P, "a"}, {P, "b"}, {P, "c"}}, 2);
+    Obra({{Plan, "a"}, {Plan, "b"}, {Plan, "c"}}, 2);
     Doc.Dibujos[1].Puntos.NPuntos = 0;
     Punto_crea("1", 0, 0, 0, QString(), 0);   // content of drawing 2, which is removed
     prueba::Guion().ediciones_dibujos.push_back([](Tabla_Dibujos& t) {

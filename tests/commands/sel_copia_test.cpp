@@ -31,7 +31,7 @@ void sel_pol(int32_t p) {
 }
 
 // Two layers; a polyline on layer 2 whose vertices lie on layers 1 and 2, a loose point, a text.
-void obra() {
+void obra_de_copia() {
     Doc.NDibujos = 1, Doc.Dibujo_Actual = 1;
     Doc.Dibujos.Redim(1);
     Doc.Dibujos[1].Tipo = tipos::Planta;
@@ -46,7 +46,7 @@ void obra() {
 
 TEST(Sel_Copia, BufferPodadoInformeYFichero) {
     Carpeta_Datos datos;
-    obra();
+    obra_de_copia();
     sel_pol(1);
     Sel_copia(0, -1);
     const Dibujo& d = Copia.Sel_Copia_Datos;
@@ -84,7 +84,7 @@ TEST(Sel_Copia, SoloPuntosUnaLineaYTrianguloSinModelo) {
 
 TEST(Sel_Copia, FicheroDanadoNoPegaNadaYConservaElBuffer) {
     Carpeta_Datos datos;
-    obra();
+    obra_de_copia();
     sel_pol(1);
     Sel_copia(0, -1);
     const Dibujo previo = Copia.Sel_Copia_Datos;
@@ -101,7 +101,7 @@ TEST(Sel_Copia, FicheroDanadoNoPegaNadaYConservaElBuffer) {
 
 TEST(Sel_Copia, PegarDuplicaYSeleccionaLoPegado) {
     Carpeta_Datos datos;
-    obra();
+    obra_de_copia();
     sel_pol(1);
     Sel_copia(0, 0);
     Portapapeles_Pon(QStringLiteral("otro programa"));
@@ -124,7 +124,7 @@ TEST(Sel_Copia, CopiarSinSeleccionAvisa) {
 }
 
 TEST(Sel_Mover, MoverArrastraVerticeCompartido) {
-    obra();
+    obra_de_copia();
     Seleccion.NSelPto = 1, Seleccion.SelPto.Redim(1), Seleccion.SelPto[1] = 2;
     Copia.Desplaza_X = 3, Copia.Desplaza_Y = -1;
     Seleccion_mover();

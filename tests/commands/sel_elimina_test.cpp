@@ -15,13 +15,6 @@ using namespace qlm::prueba;
 
 namespace {
 
-void selecciona_puntos(std::initializer_list<int32_t> pts) {
-    auto& s = Seleccion;
-    s.SelPto.Redim(int32_t(pts.size()));
-    s.NSelPto = 0;
-    for (int32_t p : pts) s.SelPto[++s.NSelPto] = p;
-}
-
 // A polyline or triangle by the names of its points (names survive renumbering).
 std::vector<QString> nombres(const Poli_Datos& p) {
     std::vector<QString> r;
@@ -48,7 +41,7 @@ TEST(Sel_Elimina, PolilineaConservaDosVerticesYTrianguloBorraCurvas) {
     Polilinea({b, d});          // keeps d only: deleted
     Triangulos({{a, c, d}, {a, b, c}});
     W.Curvado_Datos.NCurvas = 3;
-    selecciona_puntos({b});
+    Selecciona_Puntos({b});
     int32_t tri = 1;
     int16_t red = 0;
     Sel_elimina(1, 0, 0, tri, red);
@@ -68,13 +61,13 @@ TEST(Sel_Elimina, SoloPuntosSeBorranEnSitioYBloqueExigeRedibujo) {
     Dibujo_Base();
     Punto(0, 0);
     Punto(1, 1);
-    selecciona_puntos({1});
+    Selecciona_Puntos({1});
     int32_t t = 0;
     int16_t r = 0;
     Sel_elimina(1, 0, 0, t, r);
     EXPECT_EQ(r, -1);
     Punto(2, 2, 1, QStringLiteral("**Arbol"));
-    selecciona_puntos({2});
+    Selecciona_Puntos({2});
     r = 0;
     Sel_elimina(1, 0, 0, t, r);
     EXPECT_EQ(r, 0);
@@ -195,7 +188,7 @@ TEST(Sel_Elimina, UnaCopiaPreviaConservaSusPuntosYUnArregloCortoSeRellena) {
     for (int i = 1; i <= 6; ++i) Punto(i, 10 * i, 1, QStringLiteral("C%1").arg(i));
     const Trabajo copia = W;
     W.PtoCod.Redim_Preserve(4);            // damaged: codes only up to point 4
-    selecciona_puntos({2, 5});
+    Selecciona_Puntos({2, 5});
     Sel_elimina(1, 0, 0, 0);
     ASSERT_EQ(W.NPuntos, 4);
     EXPECT_EQ(W.PtoX.Limite_Superior(), 4);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands/sel_estado.h"
+#include "commands/seleccion_estado.h"
 #include "core/constructores.h"
 #include "core/estado.h"
 
@@ -58,6 +59,14 @@ inline void Triangulos(std::initializer_list<std::array<int32_t, 3>> t) {
     int32_t i = 0;
     for (const auto& c : t) W.Tri1[i] = c[0], W.Tri2[i] = c[1], W.Tri3[i] = c[2], ++i;
     W.NTri = n - 1;
+}
+
+// Selects the points given, in that order.
+inline void Selecciona_Puntos(std::initializer_list<int32_t> pts) {
+    auto& s = Seleccion;
+    s.SelPto.Redim(int32_t(pts.size()));
+    s.NSelPto = 0;
+    for (int32_t p : pts) s.SelPto[++s.NSelPto] = p;
 }
 
 } // namespace qlm::prueba

@@ -29,13 +29,6 @@ void ventana(double x1, double y1, double x2, double y2) {
     Clic(x2, y2);
 }
 
-void selecciona_puntos(std::initializer_list<int32_t> pts) {
-    auto& s = Seleccion;
-    s.SelPto.Redim(int32_t(pts.size()));
-    s.NSelPto = 0;
-    for (int32_t p : pts) s.SelPto[++s.NSelPto] = p;
-}
-
 } // namespace
 
 TEST(Sel_Ordenes, VentanaYVentanaDeCruce) {
@@ -57,7 +50,7 @@ TEST(Sel_Ordenes, VentanaYVentanaDeCruce) {
 
 TEST(Sel_Ordenes, MoverCopiarGirarYSimetria) {
     obra();
-    selecciona_puntos({1, 2});
+    Selecciona_Puntos({1, 2});
 
     Ejecuta_Orden(QStringLiteral("3012"));          // move by the pair (10, 5)
     Clic(500, 500);

@@ -1,4 +1,5 @@
 #include "core/ejemplos.h"
+#include "qlm_rutas.h"
 #include "core/estadistica.h"
 #include "core/fichero_top.h"
 #include "prueba_obra.h"

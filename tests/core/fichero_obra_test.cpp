@@ -1,4 +1,5 @@
 #include "core/deshacer.h"
+#include "qlm_rutas.h"
 #include "core/dibujo_datos1.h"
 #include "core/empaquetado.h"
 #include "core/fichero_anadir.h"

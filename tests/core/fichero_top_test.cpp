@@ -1,4 +1,5 @@
 #include "core/fichero_top.h"
+#include "qlm_rutas.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,5 @@
 #include "ajustes_limpios.h"
+#include "qlm_rutas.h"
 #include "core/autoguardado.h"
 #include "core/constructores.h"
 #include "core/error_vb.h"

@@ -1,6 +1,7 @@
 // The drawings of a work in the main window: the commands run through the dispatcher, and the
 // window's tree and picture follow.
 #include "ajustes_limpios.h"
+#include "qlm_rutas.h"
 #include "dibujo_pintado.h"
 #include "commands/despachador.h"
 #include "core/eliminar_dibujo.h"

@@ -1,4 +1,5 @@
 #include "commands/despachador.h"
+#include "qlm_rutas.h"
 #include "shell/menu_fichero.h"
 #include "shell/navegacion.h"
 

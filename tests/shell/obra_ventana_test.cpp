@@ -1,6 +1,7 @@
 // A work's file life in the main window, as a user drives it through the commands: open, save
 // as, quick save, undo and redo, append.
 #include "ajustes_limpios.h"
+#include "qlm_rutas.h"
 #include "dibujo_pintado.h"
 #include "commands/despachador.h"
 #include "core/constructores.h"

@@ -72,7 +72,7 @@ void clic(F_qlm& f, double x, double y, int boton = 1) {
     f.draw->Al_Subir(boton, 0, px, py);
 }
 
-int32_t puntos_en(const QString& ruta) {
+int32_t puntos_guardados_en(const QString& ruta) {
     const Top_Lectura l = Top_Fichero_Lee(ruta);
     return l.ok ? l.documento.Dibujos[1].Puntos.NPuntos : -1;
 }
@@ -106,14 +106,14 @@ TEST_F(PrimeraHora, SaveCaptionsDoWhatTheySay) {
     size_t preguntas = g.peticiones_fichero.size();
     Ejecuta_Orden(codigo_de(QStringLiteral("Guardar")));
     EXPECT_EQ(g.peticiones_fichero.size(), preguntas);
-    EXPECT_EQ(puntos_en(obra), 55);
+    EXPECT_EQ(puntos_guardados_en(obra), 55);
 
     const QString otra = dir.filePath(QStringLiteral("otra.Top"));
     g.ficheros.push_back(otra);
     preguntas = g.peticiones_fichero.size();
     Ejecuta_Orden(codigo_de(QStringLiteral("Guardar como")));
     EXPECT_EQ(g.peticiones_fichero.size(), preguntas + 1);
-    EXPECT_EQ(puntos_en(otra), 55);
+    EXPECT_EQ(puntos_guardados_en(otra), 55);
     EXPECT_EQ(Fichero_Estado.Ruta, otra);
 }
 

@@ -44,7 +44,7 @@ void polilinea(std::initializer_list<int32_t> v, int32_t tipo, int32_t c) {
     Pol_crea_de_Ptos(int32_t(v.size()), a, c);
 }
 
-bool es_lado(int32_t p, int32_t q) {
+bool hay_lado(int32_t p, int32_t q) {
     for (int32_t i = 0; i <= W.NTri; ++i) {
         const int32_t t[3] = {W.Tri1[i], W.Tri2[i], W.Tri3[i]};
         if (std::count(t, t + 3, p) && std::count(t, t + 3, q)) return true;
@@ -85,7 +85,7 @@ TEST(MDT_Calcular, ClasicoFuerzaLasRoturasYAplicaIslasYPerimetro) {
     const int32_t a = punto_de_malla(6, 0, 1), b = punto_de_malla(6, 5, 3);
     polilinea({a, b}, 0, c);
     MDT_Calcular(0, 0);
-    EXPECT_TRUE(es_lado(a, b));
+    EXPECT_TRUE(hay_lado(a, b));
     const int32_t todos = W.NTri;
 
     // An island around the middle square takes its triangles away.
@@ -112,7 +112,7 @@ TEST(Calcula_MDT, MetodoRapidoConRoturaEInforme) {
     Calcula_MDT(-1, 0);
     EXPECT_GT(W.NTri, 40);
     EXPECT_TRUE(compacto());
-    EXPECT_TRUE(es_lado(a, b));
+    EXPECT_TRUE(hay_lado(a, b));
     const auto& m = prueba::Guion().mostrados.back();
     EXPECT_EQ(m.titulo, "MDT - Método Rápido");
     EXPECT_TRUE(m.texto.startsWith("Tiempo = ")) << m.texto.toStdString();

@@ -11,8 +11,8 @@ using namespace qlm;
 namespace {
 void plano() {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(800, 600);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(800, 600);
     Pic_Dibujo().Redimensiona(800, 600);
     Vista_Refresca();
 }

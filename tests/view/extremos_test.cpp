@@ -32,7 +32,7 @@ TEST(Extremos, DibujosVaciosPorTipo) {
 
 TEST(Extremos, UnPuntoTieneHolguraFija) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(100, 200, 5);
+    prueba::Punto_Vista(100, 200, 5);
     MaximosyMinimos(0);
     const auto& v = W.Vista_Estado;
     EXPECT_EQ(v.XMin, 50);
@@ -46,10 +46,10 @@ TEST(Extremos, CapasApagadasYReparacion) {
     W.NCapas = 2;
     W.Capa_Datos.Redim_Preserve(2);
     W.Capa_Datos[2].Activa = 0;
-    prueba::Punto(0, 0, 1);
-    prueba::Punto(10, 5, 3);
-    prueba::Punto(1000, 1000, 9, 2);       // layer off: not counted
-    prueba::Punto(-500, -500, 0, 1);
+    prueba::Punto_Vista(0, 0, 1);
+    prueba::Punto_Vista(10, 5, 3);
+    prueba::Punto_Vista(1000, 1000, 9, 2);       // layer off: not counted
+    prueba::Punto_Vista(-500, -500, 0, 1);
     W.PtoCapa[4] = 7;                      // out of range: moved to the last layer, not counted
     MaximosyMinimos(-1);
     const auto& v = W.Vista_Estado;
@@ -69,18 +69,18 @@ TEST(Extremos, CapasApagadasYReparacion) {
 
 TEST(Extremos, TextosYTriangulos) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(10, 0);
-    prueba::Punto(0, 10);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(10, 0);
+    prueba::Punto_Vista(0, 10);
     Crea_Texto(QStringLiteral("A"), 5, 20, 0, 2.5, QString(), 0, 0);
     MaximosyMinimos(-1);
     EXPECT_EQ(W.Vista_Estado.YMax, 22.5);  // insertion Y plus the height
 
     // Triangles count (XY only) when shown; one with a vertex beyond the points is skipped.
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0, 100);
-    prueba::Punto(10, 0);
-    prueba::Punto(0, 10);
+    prueba::Punto_Vista(0, 0, 100);
+    prueba::Punto_Vista(10, 0);
+    prueba::Punto_Vista(0, 10);
     W.Ver_Flags.Puntos_Ver() = 0;
     W.Ver_Flags.Polilineas_Ver = 0;
     W.NPol = 1;                            // keeps the point pass off
@@ -98,8 +98,8 @@ TEST(Extremos, TextosYTriangulos) {
 
 TEST(Extremos, VentanaFijaEnmarca) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(100, 100);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(100, 100);
     Ventana_Fija = {-1, 10, 20, 30, 60, 5, 1};
     MaximosyMinimos(0);
     EXPECT_EQ(W.Vista_Estado.XMax, 100);   // the extents stay those of the entities
@@ -119,9 +119,9 @@ TEST(Extremos, ZoomTodoReservaBanda) {
     } casos[] = {{tipos::Longitudinal, -400, 335}, {tipos::Seccion, -500, 185}, {tipos::Planta, -400, 0}};
     for (const auto& c : casos) {
         prueba::Dibujo_Nuevo(c.tipo);
-        prueba::Punto(0, 0);
-        prueba::Punto(100, 50);
-        prueba::Polilinea(1, 2, c.clase);
+        prueba::Punto_Vista(0, 0);
+        prueba::Punto_Vista(100, 50);
+        prueba::Polilinea_Vista(1, 2, c.clase);
         EXPECT_EQ(Banda_Reserva(), -c.banda) << c.tipo.toStdString();
         Zoom_Todo();
         EXPECT_EQ(W.Vista_Estado.Alto_Pantalla, Pic_Dibujo().Alto() + c.banda);

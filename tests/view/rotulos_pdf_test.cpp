@@ -55,8 +55,8 @@ TEST(Pdf, TablaDeEscalas) {
 
 TEST(Pdf, VistaDePantallaEnLaPagina) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(50, 30);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(50, 30);
     Pic_Dibujo().Redimensiona(1000, 700);
     Vista_Refresca();
     W.Vista_Estado.Escala = 0.05;
@@ -76,8 +76,8 @@ TEST(Pdf, VistaDePantallaEnLaPagina) {
 
 TEST(Pdf, FicheroA4Apaisado) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(50, 30);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(50, 30);
     Pic_Dibujo().Redimensiona(1000, 700);
     Vista_Refresca();
     const auto vista = W.Vista_Estado;
@@ -103,8 +103,8 @@ TEST(Pdf, FicheroA4Apaisado) {
 
 TEST(Goma, AnguloDesdeElEste) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(100, 100);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(100, 100);
     Vista_Refresca();
     struct Caso {
         double x, y;

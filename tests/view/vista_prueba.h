@@ -28,12 +28,12 @@ inline void Dibujo_Nuevo(const QString& tipo = tipos::Planta) {
     W.Ver_Flags.Textos_Ver() = 1;
 }
 
-inline void Punto(double x, double y, double z = 0, int32_t capa = 1) {
+inline void Punto_Vista(double x, double y, double z = 0, int32_t capa = 1) {
     Punto_crea(QString::number(W.NPuntos + 1), x, y, z, QString(), capa);
 }
 
 // A two-vertex polyline of a kind between points a and b.
-inline void Polilinea(int32_t a, int32_t b, int32_t tipo) {
+inline void Polilinea_Vista(int32_t a, int32_t b, int32_t tipo) {
     Arreglo<int32_t> v;
     v.Redim(2);
     v[1] = a;

@@ -18,9 +18,9 @@ namespace {
 
 void plano() {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(1000, 400);
-    prueba::Punto(300, 100);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(1000, 400);
+    prueba::Punto_Vista(300, 100);
     Pic_Dibujo().Redimensiona(800, 600);
 }
 
@@ -71,8 +71,8 @@ TEST(Zoom, RuedaMantieneElPuntoBajoElCursor) {
 
 TEST(Zoom, LimitesDeLosPasos) {
     prueba::Dibujo_Nuevo();
-    prueba::Punto(0, 0);
-    prueba::Punto(1, 0.5);
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(1, 0.5);
     Pic_Dibujo().Redimensiona(800, 600);
     Vista_Refresca();
     for (int i = 0; i < 80; ++i) Zoom_dibuja(1, -1);
@@ -100,8 +100,8 @@ TEST(Zoom, ContraerSubeElPerfilUnTercio) {
     double sin = 0, con = 0;
     for (int16_t contraer : {int16_t(0), int16_t(-1)}) {
         prueba::Dibujo_Nuevo(tipos::Longitudinal);
-        prueba::Punto(0, 100);
-        prueba::Punto(500, 120);
+        prueba::Punto_Vista(0, 100);
+        prueba::Punto_Vista(500, 120);
         Pic_Dibujo().Redimensiona(800, 600);
         W.Vista_Estado.K = 5;
         Vista.Contraer = contraer;
