@@ -8,6 +8,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Dibujos(t);
     Filas_Ayudas(t);
     Filas_Polilineas(t);
+    Filas_Poli_Edicion(t);
     Filas_Seleccion(t);
     Filas_Puntos(t);
     Filas_Terreno(t);

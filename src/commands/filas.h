@@ -21,6 +21,7 @@ inline const std::function<void(const QString&)> sin_accion{};
 void Filas_Dibujos(Tabla_Filas& t);        // work files, drawings of a work, merge, counts, UTM
 void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and angle
 void Filas_Polilineas(Tabla_Filas& t);     // polylines, shapes and polyline transforms
+void Filas_Poli_Edicion(Tabla_Filas& t);   // polyline editing: kinds, regions, moves, listings
 void Filas_Seleccion(Tabla_Filas& t);      // move, copy, turn, mirror and delete the selection
 void Filas_Puntos(Tabla_Filas& t);         // move a point, its height, delete it by clicks
 void Filas_Terreno(Tabla_Filas& t);        // hand edits of the terrain model by clicks

@@ -9,6 +9,7 @@
 #include "core/numeros_texto.h"
 #include "model/poli_filtro.h"
 #include "model/poli_numeros_orden.h"
+#include "model/poli_colores.h"
 #include "model/poli_suprime.h"
 #include "view/redibujo.h"
 #include "platform/dialogos.h"
@@ -82,7 +83,6 @@ void Filas_Polilineas(Tabla_Filas& t) {
         Dibuja();
     });
     Fila_Iniciar(t, {L("2231")}, pol, L("Poli_Iguala_cotas"), Pol, p1, QString());
-    t.Codigos({L("2232")}, sin_accion);
     t.Codigos({L("2233")}, [](const QString&) { Pol_Colores_Por_Capa_Dibuja(); });
     t.Codigos({L("2234")}, [](const QString&) { Poli_color_Individual_Dibuja(0); });
     Fila_Iniciar(t, {L("2237")}, pol, L("Pol_añade_pol"), Pol, QString(), QString(), unir);

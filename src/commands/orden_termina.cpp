@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "model/mover_estado.h"
+#include "model/poli_edicion_estado.h"
 #include "view/arcos.h"
 #include "view/vista.h"
 #include "view/redibujo_servicios.h"
@@ -114,6 +115,7 @@ void Orden_Termina(int16_t limpia) {
     }
     I.Sts_Visible = false;
     Arcos_Cache_Borra();
+    Poli_Edicion_Termina();
     I.Texto_Segundo_Punto.clear();
     Sesion.Proceso_Ocupado = 0;
     Mover = Mover_Estado_Datos{};

@@ -25,6 +25,9 @@ Pasos_Tablas& Pasos() {
         Pasos_Terreno(p);
         Pasos_Poli_Formas(p);
         Pasos_Curvado(p);
+        Pasos_Poli_Vertices(p);
+        Pasos_Poli_Recorte(p);
+        Pasos_Poli_Mover(p);
         return p;
     }();
     return tablas;

@@ -51,7 +51,10 @@ void Pasos_Polilineas(Pasos_Tablas& p);    // commands on one picked polyline
 void Pasos_Puntos(Pasos_Tablas& p);        // move a point, its height, delete it by clicks
 void Pasos_Previas(Pasos_Tablas& p);       // previews of the selection being moved or copied
 void Pasos_Terreno(Pasos_Tablas& p);       // hand edits of the terrain model by clicks
-void Pasos_Poli_Formas(Pasos_Tablas& p);
-void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labels, legend centre   // parallels, walls, division, polyline removal
+void Pasos_Poli_Formas(Pasos_Tablas& p);   // parallels, walls, division, polyline removal
+void Pasos_Poli_Vertices(Pasos_Tablas& p); // vertices, segments, joins and kinds of picked polylines
+void Pasos_Poli_Recorte(Pasos_Tablas& p);  // extend, trim, prolong and intersect picked segments
+void Pasos_Poli_Mover(Pasos_Tablas& p);    // drag, shift and retype one picked polyline
+void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labels, legend centre
 
 } // namespace qlm

@@ -1,4 +1,5 @@
 #include "commands/teclado.h"
+#include "model/poli_mover.h"
 #include "model/arbol_navega.h"
 
 #include "commands/comandos_tabla.h"
@@ -81,9 +82,8 @@ bool Orden_Pendiente() {
 
 void Orden_Pendiente_Termina() {
     auto& I = Inter;
-    if (I.Orden_Actual == u"Muevela_Poli") {
-        I.Pto2_X = I.Pto1_X;
-        I.Pto2_Y = I.Pto1_Y;
+    if (I.Orden_Actual == u"Muevela_Poli" || I.Orden_Actual == u"seleccion_mover_Pto") {
+        Arrastre_Esc();
     } else if (I.Orden_Actual == u"BorraTriUno") {
         int16_t cancela = 0;
         Iniciar(QStringLiteral("Mdt"), QStringLiteral("BorraTriUno"), QStringLiteral("Mdt"), cancela, 0, QString(), QString());

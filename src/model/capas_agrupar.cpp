@@ -6,6 +6,7 @@
 #include "model/capas_actualiza.h"
 #include "model/capas_estado.h"
 #include "model/capas_nombres.h"
+#include "model/poli_colores.h"
 #include "model/poli_suprime.h"
 #include "platform/dialogos.h"
 #include "view/redibujo_ligero.h"

@@ -57,9 +57,10 @@ void lista_polilineas(int32_t p) {
                 if (n >= 2) Mover.Mover_Tramos.push_back({p, pol.Vertices[2], capa});
                 continue;
             }
-            // The vertex after the last is the first: the drag shows the closing segment too.
             Mover.Mover_Tramos.push_back({p, pol.Vertices[j - 1], capa});
-            Mover.Mover_Tramos.push_back({p, pol.Vertices[j < n ? j + 1 : 1], capa});
+            // The last vertex has a following segment only on a closed polyline: its first one.
+            if (j < n) Mover.Mover_Tramos.push_back({p, pol.Vertices[j + 1], capa});
+            else if (pol.Vertices[1] == p && n > 2) Mover.Mover_Tramos.push_back({p, pol.Vertices[2], capa});
         }
     }
 }

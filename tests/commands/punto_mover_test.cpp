@@ -29,7 +29,7 @@ TEST(Punto_Mover, ListasDeLoQueCuelgaDelPunto) {
     Dibujo_Base(2);
     for (auto [x, y] : {std::pair{100., 100.}, {200., 200.}, {300., 100.}, {200., 400.}, {50., 300.}}) Punto(x, y);
     Polilinea({1, 2, 3});                  // 1: plain, the point in the middle
-    Polilinea({4, 5, 2});                  // 2: plain, the point last: the drag shows the wrap to 4
+    Polilinea({4, 5, 2});                  // 2: plain, the point last of an open polyline: no wrap to 4
     Polilinea({2, 4});                     // 3: plain, the point first
     Polilinea({1, 3, 5}, 2);               // 4: a circle kind: repainted whole, through the point or not
     Polilinea({2, 5}, 0, 2);               // 5: on a layer that is off
@@ -40,7 +40,7 @@ TEST(Punto_Mover, ListasDeLoQueCuelgaDelPunto) {
     EXPECT_EQ(Mover.Punto_Movido, 2);
     EXPECT_EQ(Mover.Mover_Triangulos, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(Mover.Mover_Polilineas, (std::vector<int32_t>{4}));
-    EXPECT_EQ(tramos(), (Pares{{2, 1}, {2, 3}, {2, 5}, {2, 4}, {2, 4}}));
+    EXPECT_EQ(tramos(), (Pares{{2, 1}, {2, 3}, {2, 5}, {2, 4}}));
     EXPECT_EQ(Mover.Es_Bloque, 0);
 
     // Nothing listed when the kinds are not shown; a block code marks the point.
@@ -114,13 +114,13 @@ TEST(Punto_Mover, OrdenMoverPuntoSeRearmaTrasCadaPunto) {
     EXPECT_EQ(W.PtoX[1], 150);
     EXPECT_EQ(W.PtoY[1], 120);
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("MoverPunto"));
-    // Esc during a drag leaves the point where the last move put it.
+    // Esc during a drag puts the point back where it was.
     Clic(400, 400);
     Raton_Mueve(0, 0, Pantalla_X(420), Pantalla_Y(430));
     // The press that placed the point opened a selection window: the first Esc closes it.
     Tecla(27);
     Tecla(27);
-    EXPECT_EQ(W.PtoX[2], 420);
+    EXPECT_EQ(W.PtoX[2], 400);
     EXPECT_EQ(Captura.Pto_En_Mover, 0);
 }
 

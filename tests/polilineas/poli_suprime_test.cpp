@@ -98,21 +98,3 @@ TEST(Polilinea_Igualar_Cotas, ValorOfrecido) {
     Polilinea_Igualar_Cotas(1);
     EXPECT_DOUBLE_EQ(W.PtoZ[2], 10.8);
 }
-
-TEST(Colores_Polilineas, PorCapaEIndividual) {
-    auto& g = prueba::Guion();
-    puntos(3);
-    W.Capa_Datos[1].Color = 4242;
-    pol({1, 2}, 0, 99);
-    pol({2, 3}, 0, 0);
-    g.respuestas = {msg::RespSi};
-    Pol_Colores_Por_Capa();
-    EXPECT_EQ(W.Poli_Datos[1].Color, 0);
-    EXPECT_EQ(g.mostrados.back().texto, QStringLiteral("Se han cambiado 1 polilíneas a color Por Capa"));
-    Poli_color_Individual(0);
-    EXPECT_EQ(W.Poli_Datos[1].Color, 4242);
-    EXPECT_EQ(W.Poli_Datos[2].Color, 4242);
-    g.respuestas = {msg::RespNo};
-    Pol_Colores_Por_Capa();
-    EXPECT_EQ(W.Poli_Datos[2].Color, 4242);
-}

@@ -1,0 +1,35 @@
+// Rows of the polyline editing commands that the polyline group does not start: hatches and
+// fills, the height-0 clean-up.
+#include "commands/filas.h"
+#include "commands/iniciar.h"
+#include "model/poli_edicion_estado.h"
+#include "model/poli_mover.h"
+#include "model/puntos_renumera.h"
+
+namespace qlm {
+
+void Filas_Poli_Edicion(Tabla_Filas& t) {
+    const auto L = [](const char* s) { return QString::fromUtf8(s); };
+    const QString Pol = L("Pol"), p1 = L("P1");
+
+    // Hatches by a pick: the code chooses the hatch, 3077 clears it.
+    for (const auto& [codigo, tipo] : {std::pair{"3072", -52}, {"3073", -53}, {"3074", -50}, {"3075", -51},
+                                       {"3076", -54}, {"3077", -55}}) {
+        const int16_t h = int16_t(tipo);
+        t.Codigos({L(codigo)}, [h, Pol, p1](const QString&) {
+            Poli_Edicion.Tipo_Sombreado = h;
+            int16_t cancela = 0;
+            Iniciar(QStringLiteral("P"), QStringLiteral("Poli_Sombrear"), Pol, cancela, 0, p1, QString());
+        });
+    }
+    Fila_Iniciar(t, {L("3071")}, L("PoL"), L("Poli_Rellenar"), Pol, p1, QString());
+
+    // Moves of one polyline; its vertex points to the polylines' layers.
+    Fila_Iniciar(t, {L("3032")}, L("POL"), L("Poli_Translación"), Pol, p1, QString());
+    t.Codigos({L("2232")}, [](const QString&) { Puntos_a_Capas_de_Polilineas(); });
+
+    // Points at height 0 on the layers that are on, after confirmation.
+    t.Codigos({L("2123")}, [](const QString&) { Orden_Quita_ptos_con_Z0(); });
+}
+
+} // namespace qlm

@@ -1,0 +1,56 @@
+#include "view/pinta_rayo.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/geometria.h"
+#include "model/poli_edicion_estado.h"
+#include "platform/picture.h"
+#include "view/redibujo_servicios.h"
+#include "view/transformaciones.h"
+#include "view/vista.h"
+
+#include <algorithm>
+
+namespace qlm {
+
+void Marca_Circulo(double x, double y, double radio, int32_t color) {
+    Pic_Dibujo().Circle(Pantalla_X(x), Pantalla_Y(y), radio, color);
+}
+
+void Dibuja_Rayo(int32_t a, int32_t b) {
+    Guarda_Procedimiento(QStringLiteral("Dibuja Rayo"), [&] {
+        const Trabajo& w = W;
+        int32_t e = a, f = b;
+        if (a == 0 && b == 0) e = Poli_Edicion.Rayo_Pto1, f = Poli_Edicion.Rayo_Pto2;
+        if (e < 1 || f < 1 || e > w.NPuntos || f > w.NPuntos) return;
+        const double R = 3 * std::max(w.Vista_Estado.Ancho, w.Vista_Estado.Alto);
+        double az = 0, d = 0;
+        Azimut_Distancia0(w.PtoX[e], w.PtoY[e], w.PtoX[f], w.PtoY[f], az, d);
+        double Fx = 0, Fy = 0, Ex = 0, Ey = 0;
+        Punto_Polar(w.PtoX[f], w.PtoY[f], az, R, Fx, Fy);
+        Punto_Polar(w.PtoX[e], w.PtoY[e], az, -R, Ex, Ey);
+        Picture& pic = Pic_Dibujo();
+        const int estilo = pic.DrawStyle;
+        pic.DrawStyle = 2;
+        const int32_t blanco = RGB(255, 255, 255);
+        pic.Line(Pantalla_X(w.PtoX[e]), Pantalla_Y(w.PtoY[e]), Pantalla_X(Ex), Pantalla_Y(Ey), blanco);
+        pic.Line(Pantalla_X(w.PtoX[f]), Pantalla_Y(w.PtoY[f]), Pantalla_X(Fx), Pantalla_Y(Fy), blanco);
+        pic.DrawStyle = estilo;
+        Marca_Circulo(w.PtoX[e], w.PtoY[e], 5, blanco);
+        Marca_Circulo(w.PtoX[f], w.PtoY[f], 5, blanco);
+    });
+}
+
+namespace {
+
+// Every full redraw paints the guide ray again while a command shows it.
+const bool rayo_conectado = [] {
+    Servicios_Redibujo.Dibuja_Rayo = [] {
+        if (Poli_Edicion.Rayo_Visible == -1) Dibuja_Rayo(0, 0);
+    };
+    return true;
+}();
+
+} // namespace
+
+} // namespace qlm
