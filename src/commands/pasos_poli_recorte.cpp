@@ -20,7 +20,7 @@ using namespace poli_pasos;
 namespace {
 
 // The picked segment becomes the guide ray, drawn dotted.
-void rayo_de(int32_t pol) {
+void recorte_rayo_de(int32_t pol) {
     Inter.Paralela_Pol = pol;
     Poli_Edicion.Rayo_Pto1 = Captura.Seg_Punto_1;
     Poli_Edicion.Rayo_Pto2 = Captura.Seg_Punto_2;
@@ -30,7 +30,7 @@ void rayo_de(int32_t pol) {
 
 // First step of the commands against a picked polyline: it is kept and marked, and the next step
 // takes the polylines to work on.
-Paso_Accion referencia(const char* siguiente, const char* indicacion) {
+Paso_Accion recorte_referencia(const char* siguiente, const char* indicacion) {
     return [=](Paso_Clic& c) {
         const int32_t pol = Toma(c.X, c.Y);
         if (pol < 1) return;
@@ -47,7 +47,7 @@ void Pasos_Poli_Recorte(Pasos_Tablas& p) {
     const auto L = [](const char* s) { return QString::fromUtf8(s); };
 
     // Extend to a boundary: the boundary, then every segment to extend.
-    p.Cadena.Pon({L("Pol_alargar")}, referencia("Pol_alargar1", "Señala la polilínea a alargar..."));
+    p.Cadena.Pon({L("Pol_alargar")}, recorte_referencia("Pol_alargar1", "Señala la polilínea a alargar..."));
     p.Cadena.Pon({L("Pol_alargar1")}, [](Paso_Clic& c) {
         const int32_t pol = Toma(c.X, c.Y);
         if (pol < 1) return;
@@ -62,7 +62,7 @@ void Pasos_Poli_Recorte(Pasos_Tablas& p) {
     p.Cadena.Pon({L("Rayo_alargar")}, [](Paso_Clic& c) {
         const int32_t pol = Toma(c.X, c.Y);
         if (pol < 1) return;
-        rayo_de(pol);
+        recorte_rayo_de(pol);
         Indica(QStringLiteral("Señala la polilínea a alargar..."));
         Inter.Orden_Actual = QStringLiteral("Rayo_alargar1");
     });
@@ -76,7 +76,7 @@ void Pasos_Poli_Recorte(Pasos_Tablas& p) {
     });
 
     // Trim: the cutting polyline, then every polyline to trim at the side of the click.
-    p.Cadena.Pon({L("Pol_Recortar")}, referencia("Pol_Recortar1", "Señala la polilínea a recortar..."));
+    p.Cadena.Pon({L("Pol_Recortar")}, recorte_referencia("Pol_Recortar1", "Señala la polilínea a recortar..."));
     p.Cadena.Pon({L("Pol_Recortar1")}, [](Paso_Clic& c) {
         const int32_t pol = Toma(c.X, c.Y);
         if (pol < 1) return;
@@ -93,7 +93,7 @@ void Pasos_Poli_Recorte(Pasos_Tablas& p) {
             Orden_Termina(0);
             return;
         }
-        rayo_de(pol);
+        recorte_rayo_de(pol);
         int32_t cerca = 0, lejos = 0;
         Ordena(pol, c.X, c.Y, cerca, lejos);
         Informa_Limpia();
@@ -106,7 +106,7 @@ void Pasos_Poli_Recorte(Pasos_Tablas& p) {
     p.Cadena.Pon({L("Intercc_2_Segem")}, [](Paso_Clic& c) {
         const int32_t pol = Toma(c.X, c.Y);
         if (pol < 1) return;
-        rayo_de(pol);
+        recorte_rayo_de(pol);
         Indica(QStringLiteral("Señala otro segmento de polilínea..."));
         Inter.Orden_Actual = QStringLiteral("Intercc_2_Segem1");
     });

@@ -22,7 +22,7 @@ namespace {
 
 // First pick of the commands that grow a polyline from an end: the polyline, its end and, for the
 // corner join, its end segment.
-bool primera(double x, double y) {
+bool vertices_primera(double x, double y) {
     const int32_t pol = Toma(x, y);
     if (pol < 1) return false;
     Pol_Toma(pol);
@@ -31,7 +31,7 @@ bool primera(double x, double y) {
 }
 
 // End point and direction point of the end segment of the current pick.
-void segmento_extremo(int32_t pol, int32_t& extremo, int32_t& direccion) {
+void vertices_segmento_extremo(int32_t pol, int32_t& extremo, int32_t& direccion) {
     const auto& v = std::as_const(W).Poli_Datos[pol].Vertices;
     if (Medida.Extremo_Inicial_Cercano == -1) {
         extremo = v[1], direccion = v[2];
@@ -40,7 +40,7 @@ void segmento_extremo(int32_t pol, int32_t& extremo, int32_t& direccion) {
     }
 }
 
-void fin_y_dibuja() {
+void vertices_fin_y_dibuja() {
     Orden_Termina(0);
     Dibuja();
 }
@@ -53,14 +53,14 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
     // A vertex at the nearer end: the polyline, then the new vertex (an existing point or a new one).
     p.Cadena.Pon({L("Pol_inserta_pto_por_extremo")}, [](Paso_Clic& c) {
         if (Inter.Pol_Edita == 0) {
-            if (primera(c.X, c.Y)) Pto_Marca_Cercana();
+            if (vertices_primera(c.X, c.Y)) Pto_Marca_Cercana();
             return;
         }
         QString lista;
         const int32_t k = Pto_Cercano(c.X, c.Y, lista, 0);
         if (k >= 1) Pol_Inserta_Punto(k, 0, 0);
         else Pol_Inserta_Punto(0, c.X, c.Y);
-        fin_y_dibuja();
+        vertices_fin_y_dibuja();
     });
     // A vertex inside a segment: the segment, then the vertex.
     p.Cadena.Pon({L("Pol_inserta_pto_en_linea")}, [](Paso_Clic& c) {
@@ -74,7 +74,7 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
             return;
         }
         Pol_Inserta_Punto2(c.X, c.Y, Inter.Pol_Edita, Poli_Edicion.Seg_Guardado_P1, Poli_Edicion.Seg_Guardado_P2);
-        fin_y_dibuja();
+        vertices_fin_y_dibuja();
     });
     // Guide lines to the pointer while the second click is awaited.
     p.Previa_B.Pon({L("Pol_inserta_pto_por_extremo"), L("Pol_añade_pol"), L("Pol_inters_pol")}, [](Paso_Clic& c) {
@@ -98,7 +98,7 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
     // Join: the first polyline, then the one appended to it (the same one again closes it).
     p.Cadena.Pon({L("Pol_añade_pol")}, [](Paso_Clic& c) {
         if (Inter.Pol_Edita == 0) {
-            if (!primera(c.X, c.Y)) return;
+            if (!vertices_primera(c.X, c.Y)) return;
             Inter.Paralela_Pol = Inter.Pol_Edita;
             Poli_Edicion.Extremo_Primera = Medida.Extremo_Inicial_Cercano;
             return;
@@ -112,16 +112,16 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
             Pol_Toma(b);
             Anade_Pol_a_Pol(b);
         }
-        fin_y_dibuja();
+        vertices_fin_y_dibuja();
     });
     // Corner join: the end segments of two polylines meet at the crossing of their lines.
     p.Cadena.Pon({L("Pol_inters_pol")}, [](Paso_Clic& c) {
         auto& e = Poli_Edicion;
         if (Inter.Pol_Edita == 0) {
-            if (!primera(c.X, c.Y)) return;
+            if (!vertices_primera(c.X, c.Y)) return;
             Inter.Paralela_Pol = Inter.Pol_Edita;
             e.Extremo_Primera = Medida.Extremo_Inicial_Cercano;
-            segmento_extremo(Inter.Pol_Edita, e.Inters_Extremo1, e.Inters_Direccion1);
+            vertices_segmento_extremo(Inter.Pol_Edita, e.Inters_Extremo1, e.Inters_Direccion1);
             Dibuja_Rayo(e.Inters_Direccion1, e.Inters_Extremo1);
             return;
         }
@@ -129,18 +129,18 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
         if (b < 1) return;
         if (b == Inter.Paralela_Pol) {
             Pol_Cierra(b);
-            fin_y_dibuja();
+            vertices_fin_y_dibuja();
             return;
         }
         Medida.Extremo_Inicial_Cercano = Pol_Extremo_Elegido(b, Captura.Seg_Cercano_2, c.X, c.Y);
         Pol_Toma(b);
         int32_t extremo = 0, direccion = 0;
-        segmento_extremo(b, extremo, direccion);
+        vertices_segmento_extremo(b, extremo, direccion);
         if (!Pol_Esquina_Une(e.Inters_Direccion1, e.Inters_Extremo1, direccion, extremo)) {
             MsgBox(QStringLiteral("Son paralelas"), msg::Informacion, QStringLiteral("Intersección de dos rectas:"));
             return;
         }
-        fin_y_dibuja();
+        vertices_fin_y_dibuja();
     });
 
     // Kinds by a single pick on the polyline under the press; each command stays for the next.

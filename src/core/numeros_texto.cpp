@@ -343,4 +343,6 @@ double Paso_Escala(double s) {
     return 0;
 }
 
+QString Numero_Con_Blanco(int64_t n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
+
 } // namespace qlm

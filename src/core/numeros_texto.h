@@ -23,6 +23,10 @@ double Val_Punto(QStringView texto);
 // zeros, exponent form ("1.5E+20", "1E-05") for very large or very small magnitudes.
 QString Texto_General(double valor);
 
+// A whole number as the plain conversion writes it into messages: one blank before a number of 0
+// or more ("Se han cambiado " + " 3").
+QString Numero_Con_Blanco(int64_t n);
+
 // A number with `decimales` decimals (at most 15; 0 or less: a whole number), rounded half away
 // from zero on its 15-significant-digit text, and right-aligned so that the part before the
 // point fills `ancho` characters (never cut). Empty on failure (a value that is not finite).

@@ -2,6 +2,7 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/numeros_texto.h"
 #include "core/guardas.h"
 #include "platform/dialogos.h"
 #include "view/redibujo_ligero.h"
@@ -10,10 +11,7 @@ namespace qlm {
 
 namespace {
 
-// A count as the plain conversion writes it: one blank before a non-negative number.
-QString con_blanco(int64_t n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
-
-int32_t por_capa() {
+int32_t colores_por_capa() {
     int32_t cambiadas = 0;
     for (int32_t i = 1; i <= W.NPol; ++i) {
         if (std::as_const(W).Poli_Datos[i].Color > 0) {
@@ -29,10 +27,10 @@ int32_t por_capa() {
 void Pol_Colores_Por_Capa() {
     Guarda_Procedimiento(QStringLiteral("Polilínea colores Por Capa"), [&] {
         if (Hay_Polilineas(QStringLiteral("Polilíneas: colores Por Capa")) == 0) return;
-        const int32_t n = por_capa();
+        const int32_t n = colores_por_capa();
         const QString titulo = QStringLiteral("Polilíneas colores Por Capa:");
         if (n > 0)
-            MsgBox(QStringLiteral("Se han cambiado ") + con_blanco(n) + QStringLiteral(" polilíneas a color Por Capa"),
+            MsgBox(QStringLiteral("Se han cambiado ") + Numero_Con_Blanco(n) + QStringLiteral(" polilíneas a color Por Capa"),
                    msg::Informacion, titulo);
         else
             MsgBox(QStringLiteral("Todas las polilíneas estaban Por Capa"), msg::Informacion, titulo);
@@ -40,7 +38,7 @@ void Pol_Colores_Por_Capa() {
 }
 
 void Pol_Colores_Por_Capa_Orden() {
-    Guarda_Procedimiento(QStringLiteral("Polilínea colores Por Capa"), [&] { por_capa(); });
+    Guarda_Procedimiento(QStringLiteral("Polilínea colores Por Capa"), [&] { colores_por_capa(); });
 }
 
 void Poli_color_Individual(int16_t pregunta) {
@@ -56,7 +54,7 @@ void Poli_color_Individual(int16_t pregunta) {
         if (pregunta != -1) return;
         const QString titulo = QStringLiteral("Polilíneas colores  Individiuales:");
         if (cambiadas > 0)
-            MsgBox(QStringLiteral("Se han cambiado ") + con_blanco(cambiadas) +
+            MsgBox(QStringLiteral("Se han cambiado ") + Numero_Con_Blanco(cambiadas) +
                        QStringLiteral(" polilíneas a colores Individuales (el de su capa)"),
                    msg::Informacion, titulo);
         else

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/sel_indices.h"
+#include "model/poli_geometria.h"
 
 #include <cstdint>
 #include <span>
@@ -21,10 +22,6 @@ bool Cruce_Rectas(double x1, double y1, double x2, double y2, double x3, double 
 // position along A-B (0 at A, 1 at B). False for parallel segments.
 bool Cruce_Tramos(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
                   double tol, double& x, double& y, double& t);
-
-struct Punto_Plano {
-    double x = 0, y = 0;
-};
 
 // Extension of the line through the moved end (mx, my) and the other end (ox, oy) onto the
 // boundary whose vertices are (bx[i], by[i]), i = 0..m-1. Every crossing lying on a boundary

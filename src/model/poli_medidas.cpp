@@ -13,13 +13,13 @@ namespace qlm {
 
 namespace {
 
-const QChar Tab = QLatin1Char('\t');
-const QString Fin = QStringLiteral("\r\n");
+const QChar Medidas_Tab = QLatin1Char('\t');
+const QString Medidas_Fin = QStringLiteral("\r\n");
 
-QString linea_vertice(int32_t k, double x, double y, double z, const QString& nombre) {
-    return Formato_Num(double(k), 0, 6) + Tab + Formato_Num(x, 3, 10) + Tab + Formato_Num(y, 3, 10) + Tab +
+QString medidas_linea_vertice(int32_t k, double x, double y, double z, const QString& nombre) {
+    return Formato_Num(double(k), 0, 6) + Medidas_Tab + Formato_Num(x, 3, 10) + Medidas_Tab + Formato_Num(y, 3, 10) + Medidas_Tab +
            Formato_Num(z, 3, 10) + QStringLiteral("  ") + QString(std::max<qsizetype>(0, 10 - nombre.size()), QLatin1Char(' ')) +
-           Tab + nombre;
+           Medidas_Tab + nombre;
 }
 
 } // namespace
@@ -34,16 +34,16 @@ Poli_Medida Poli_Mide(std::span<const double> X, std::span<const double> Y, std:
     if (n < 1) return m;
     const auto nombre = [&](int32_t k) { return size_t(k) < nombres.size() ? nombres[size_t(k)] : QString(); };
     if (listado) {
-        *listado = QStringLiteral("   Nº ") + Tab + QStringLiteral("       X      ") + Tab + QStringLiteral("       Y      ") +
-                   Tab + QStringLiteral("       Z      ") + Tab + QStringLiteral("    Nombre   ") + Tab +
-                   QStringLiteral("  D.Parcial ") + Tab + QStringLiteral("   D.Origen  ") + Tab + QStringLiteral("   Azimut ") +
-                   Fin;
-        *listado += QStringLiteral(" _____") + Tab + QStringLiteral(" _____________") + Tab + QStringLiteral(" _____________") +
-                    Tab + QStringLiteral(" _____________") + Tab + QStringLiteral("  ___________") + Tab +
-                    QStringLiteral(" ___________") + Tab + QStringLiteral(" ____________") + Tab + QStringLiteral(" __________") + Fin;
+        *listado = QStringLiteral("   Nº ") + Medidas_Tab + QStringLiteral("       X      ") + Medidas_Tab + QStringLiteral("       Y      ") +
+                   Medidas_Tab + QStringLiteral("       Z      ") + Medidas_Tab + QStringLiteral("    Nombre   ") + Medidas_Tab +
+                   QStringLiteral("  D.Parcial ") + Medidas_Tab + QStringLiteral("   D.Origen  ") + Medidas_Tab + QStringLiteral("   Azimut ") +
+                   Medidas_Fin;
+        *listado += QStringLiteral(" _____") + Medidas_Tab + QStringLiteral(" _____________") + Medidas_Tab + QStringLiteral(" _____________") +
+                    Medidas_Tab + QStringLiteral(" _____________") + Medidas_Tab + QStringLiteral("  ___________") + Medidas_Tab +
+                    QStringLiteral(" ___________") + Medidas_Tab + QStringLiteral(" ____________") + Medidas_Tab + QStringLiteral(" __________") + Medidas_Fin;
         const int32_t k = v[1];
-        *listado += linea_vertice(k, X[size_t(k)], Y[size_t(k)], Z[size_t(k)], nombre(k)) + Tab +
-                    QStringLiteral("       0.000") + Tab + QStringLiteral("        0.000") + Fin;
+        *listado += medidas_linea_vertice(k, X[size_t(k)], Y[size_t(k)], Z[size_t(k)], nombre(k)) + Medidas_Tab +
+                    QStringLiteral("       0.000") + Medidas_Tab + QStringLiteral("        0.000") + Medidas_Fin;
     }
     // The shoelace sum about the first vertex keeps its digits far from the origin.
     const double x0 = X[size_t(v[1])], y0 = Y[size_t(v[1])];
@@ -58,8 +58,8 @@ Poli_Medida Poli_Mide(std::span<const double> X, std::span<const double> Y, std:
         if (listado) {
             double az = 0, d = 0;
             Azimut_Distancia0(xp, yp, xq, yq, az, d);
-            *listado += linea_vertice(q, xq, yq, Z[size_t(q)], nombre(q)) + Tab + Formato_Num(d2, 3, 8) + Tab +
-                        Formato_Num(m.largo, 3, 9) + Tab + Formato_Num(az, 4, 6) + Fin;
+            *listado += medidas_linea_vertice(q, xq, yq, Z[size_t(q)], nombre(q)) + Medidas_Tab + Formato_Num(d2, 3, 8) + Medidas_Tab +
+                        Formato_Num(m.largo, 3, 9) + Medidas_Tab + Formato_Num(az, 4, 6) + Medidas_Fin;
         }
     }
     const bool cierra = n >= 3 && Poli_Cierre_Area(X, Y, v[1], v[size_t(n)]);
@@ -71,7 +71,7 @@ Poli_Medida Poli_Mide(std::span<const double> X, std::span<const double> Y, std:
 namespace {
 
 // The measures of polyline p on the given coordinates.
-Poli_Medida mide(int32_t p, std::span<const double> X, std::span<const double> Y, std::span<const double> Z,
+Poli_Medida medidas_mide(int32_t p, std::span<const double> X, std::span<const double> Y, std::span<const double> Z,
                  QString* listado) {
     const Trabajo& w = W;
     const auto& pol = w.Poli_Datos[p];
@@ -90,7 +90,7 @@ void Polili_Superfic_y_long1(int32_t p, double& area, double& largo, double& lar
     Guarda_Procedimiento(QStringLiteral("Polili_Superfic_y_long1"), [&] {
         area = largo = largo_3d = 0;
         const Trabajo& w = W;
-        const Poli_Medida m = mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), listado == -1 ? &texto : nullptr);
+        const Poli_Medida m =medidas_mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), listado == -1 ? &texto : nullptr);
         area = m.area, largo = m.largo, largo_3d = m.largo_3d;
     });
 }
@@ -103,8 +103,8 @@ void Poli_superficie_perimetro(int32_t p, double& area, double& largo, double& l
         const Trabajo& w = W;
         const auto& e = En3D_Estado;
         const bool verdaderas = e.Activa == -1 && e.Xs.Limite_Superior() >= w.NPuntos;
-        const Poli_Medida m = verdaderas ? mide(p, e.Xs.Datos(), e.Ys.Datos(), e.Zs.Datos(), listado == -1 ? &texto : nullptr)
-                                         : mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(),
+        const Poli_Medida m = verdaderas ?medidas_mide(p, e.Xs.Datos(), e.Ys.Datos(), e.Zs.Datos(), listado == -1 ? &texto : nullptr)
+                                         :medidas_mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(),
                                                 listado == -1 ? &texto : nullptr);
         area = m.area, largo = m.largo, largo_3d = m.largo_3d;
     });
@@ -115,7 +115,7 @@ double Poli_Longt(int32_t p) {
     if (p < 1) return 0;
     Guarda_Procedimiento(QStringLiteral("Poli_Longt"), [&] {
         const Trabajo& w = W;
-        largo = mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), nullptr).largo;
+        largo =medidas_mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), nullptr).largo;
     });
     return largo;
 }
@@ -125,7 +125,7 @@ double Poli_Cerrada(int32_t p, int16_t aviso) {
     if (p < 1) return 0;
     Guarda_Procedimiento(QStringLiteral("Poli_Cerrada"), [&] {
         const Trabajo& w = W;
-        area = mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), nullptr).area;
+        area =medidas_mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), nullptr).area;
         if (aviso == -1 && area == 0)
             MsgBox(QStringLiteral("La polilínea no está cerrada"), msg::Informacion, QStringLiteral("Superficie polilínea"));
     });

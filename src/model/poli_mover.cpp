@@ -20,10 +20,7 @@ namespace qlm {
 
 namespace {
 
-// A number as the plain conversion writes it: one blank before a non-negative number.
-QString con_blanco(int64_t n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
-
-bool capa_encendida(int32_t c) {
+bool mover_capa_encendida(int32_t c) {
     const Trabajo& w = W;
     return c >= 1 && c <= w.NCapas && w.Capa_Datos[c].Activa == -1;
 }
@@ -90,7 +87,7 @@ void Traslacion_Polilinea(int32_t p) {
         const auto& pol = w.Poli_Datos[p];
         Dialogo_Propiedades d;
         d.Titulo(QStringLiteral("Traslación de una Polilínea:"));
-        d.Anade_Campo(campo::Texto, QStringLiteral("Polilínea Nº") + con_blanco(p),
+        d.Anade_Campo(campo::Texto, QStringLiteral("Polilínea Nº") + Numero_Con_Blanco(p),
                       QString::number(pol.NVertices) + QStringLiteral(" vértices"));
         const int lista = d.Anade_Campo(campo::Lista, QStringLiteral("Vértices"));
         for (int32_t i = 1; i <= pol.NVertices; ++i) {
@@ -123,8 +120,8 @@ void Editar_Polilinea(int32_t p) {
     if (p < 1 || p > W.NPol) return;
     const auto& pol = std::as_const(W).Poli_Datos[p];
     QString actual;
-    for (int32_t i = 1; i <= pol.NVertices; ++i) actual += con_blanco(pol.Vertices[i]);
-    const QString titulo = QStringLiteral("Editar Polilinea nº") + con_blanco(p);
+    for (int32_t i = 1; i <= pol.NVertices; ++i) actual += Numero_Con_Blanco(pol.Vertices[i]);
+    const QString titulo = QStringLiteral("Editar Polilinea nº") + Numero_Con_Blanco(p);
     const QString r = Ext_Pide_Texto(actual, titulo);
     if (r.isEmpty()) return;
     int32_t n = 0;
@@ -137,7 +134,7 @@ void Editar_Polilinea(int32_t p) {
         QString error;
         if (x == 0) error = QStringLiteral("ERROR: Hay un punto = 0");
         else if (x < 0) error = QStringLiteral("ERROR: Hay un punto negativo");
-        else if (x > W.NPuntos) error = QStringLiteral("ERROR: Hay un punto mayor que") + con_blanco(W.NPuntos);
+        else if (x > W.NPuntos) error = QStringLiteral("ERROR: Hay un punto mayor que") + Numero_Con_Blanco(W.NPuntos);
         if (!error.isEmpty()) {
             MsgBox(error, msg::Critico, titulo);
             return;
@@ -160,7 +157,7 @@ void Puntos_a_Capas_de_Polilineas() {
     for (int32_t p = 1; p <= W.NPol; ++p) {
         Salta_Fallo([&] {
             const auto& pol = std::as_const(W).Poli_Datos[p];
-            if (!capa_encendida(pol.Capa)) return;
+            if (!mover_capa_encendida(pol.Capa)) return;
             for (int32_t i = 1; i <= pol.NVertices; ++i) {
                 const int32_t k = pol.Vertices[i];
                 if (std::as_const(W).PtoCapa[k] != pol.Capa) {
@@ -170,7 +167,7 @@ void Puntos_a_Capas_de_Polilineas() {
             }
         });
     }
-    MsgBox(QStringLiteral("Se han cambiado ") + con_blanco(c) + QStringLiteral(" puntos de capa"),
+    MsgBox(QStringLiteral("Se han cambiado ") + Numero_Con_Blanco(c) + QStringLiteral(" puntos de capa"),
            msg::SiNoCancelar | msg::Informacion, QStringLiteral("Puntos a capas de Polilíneas"));
     Salta_Fallo([] { Dibuja(); });
 }

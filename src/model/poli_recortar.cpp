@@ -21,7 +21,7 @@ namespace qlm {
 namespace {
 
 // Coordinates of a polyline's vertices, 0-based.
-void coordenadas(int32_t p, std::vector<double>& x, std::vector<double>& y) {
+void recortar_coordenadas(int32_t p, std::vector<double>& x, std::vector<double>& y) {
     const Trabajo& w = W;
     const auto& pol = w.Poli_Datos[p];
     x.clear(), y.clear();
@@ -33,7 +33,7 @@ void coordenadas(int32_t p, std::vector<double>& x, std::vector<double>& y) {
     }
 }
 
-void pon_vertices(int32_t p, const std::vector<int32_t>& v) {
+void recortar_pon_vertices(int32_t p, const std::vector<int32_t>& v) {
     auto& pol = W.Poli_Datos[p];
     const int32_t n = int32_t(v.size());
     pol.Vertices.Redim_Preserve(n);
@@ -47,10 +47,10 @@ void Alargar(int32_t borde, int32_t movido, int32_t otro) {
     Guarda_Procedimiento(QStringLiteral("Alargar"), [&] {
         if (borde < 1 || borde > W.NPol) return;
         std::vector<double> bx, by;
-        coordenadas(borde, bx, by);
+        recortar_coordenadas(borde, bx, by);
         const Trabajo& w = W;
         const Alargue r = Alargar_Calcula(bx, by, w.PtoX[movido], w.PtoY[movido], w.PtoX[otro], w.PtoY[otro]);
-        for (const auto& m : r.marcas) Marca_Circulo(m.x, m.y, 15);
+        for (const auto& m : r.marcas) Marca_Circulo(m.X, m.Y, 15);
         if (!r.hallado) return;
         W.PtoX[movido] = r.x;
         W.PtoY[movido] = r.y;
@@ -76,7 +76,7 @@ void Recortar(int32_t corte, int32_t pol, int32_t lo, double x, double y) {
         if (pol == corte || corte < 1 || corte > W.NPol || pol < 1 || pol > W.NPol) return;
         const Trabajo& w = W;
         std::vector<double> cx, cy;
-        coordenadas(corte, cx, cy);
+        recortar_coordenadas(corte, cx, cy);
         const auto& p = w.Poli_Datos[pol];
         const int32_t n = p.NVertices;
         std::vector<int32_t> V(size_t(n) + 1, 0);
@@ -119,17 +119,17 @@ void Recortar(int32_t corte, int32_t pol, int32_t lo, double x, double y) {
         const int32_t desde = r.antes.hay ? b + 1 : 1, hasta = r.despues.hay ? a - 1 : n;
         for (int32_t i = desde; i <= hasta; ++i) quitados.push_back(V[size_t(i)]);
         if (r.antes.hay) {
-            pon_vertices(pol, queda);
+            recortar_pon_vertices(pol, queda);
             if (r.despues.hay) {
                 Crea_Pol(int32_t(nueva.size()));
                 auto& q = W.Poli_Datos[W.NPol];
                 q.Capa = capa;
                 q.Color = color;
-                pon_vertices(W.NPol, nueva);
+                recortar_pon_vertices(W.NPol, nueva);
                 W.Poli_Datos[W.NPol].Vertices[0] = 0;
             }
         } else {
-            pon_vertices(pol, nueva);
+            recortar_pon_vertices(pol, nueva);
         }
 
         // The points of the removed vertices that no polyline uses any more go.

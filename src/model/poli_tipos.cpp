@@ -11,34 +11,34 @@ namespace qlm {
 
 namespace {
 
-bool valida(int32_t p) { return p >= 1 && p <= W.NPol; }
+bool tipos_valida(int32_t p) { return p >= 1 && p <= W.NPol; }
 
-int32_t& tipo(int32_t p) { return W.Poli_Datos[p].Vertices[0]; }
-int32_t tipo_de(int32_t p) { return std::as_const(W).Poli_Datos[p].Vertices[0]; }
+int32_t& tipos_de(int32_t p) { return W.Poli_Datos[p].Vertices[0]; }
+int32_t tipos_tipo_de(int32_t p) { return std::as_const(W).Poli_Datos[p].Vertices[0]; }
 
-void alterna(int32_t p, int32_t k) {
-    if (!valida(p)) return;
-    tipo(p) = tipo_de(p) == k ? 0 : k;
+void tipos_alterna(int32_t p, int32_t k) {
+    if (!tipos_valida(p)) return;
+    tipos_de(p) = tipos_tipo_de(p) == k ? 0 : k;
     Dibuja();
 }
 
 } // namespace
 
 void Pol_Tipo_Marca(int32_t p) {
-    if (!valida(p) || tipo_de(p) > 99) return;
+    if (!tipos_valida(p) || tipos_tipo_de(p) > 99) return;
     const int32_t h = Poli_Edicion.Tipo_Sombreado;
-    if (h == -55) tipo(p) = 0;
-    else tipo(p) = tipo_de(p) == h ? 0 : h;
+    if (h == -55) tipos_de(p) = 0;
+    else tipos_de(p) = tipos_tipo_de(p) == h ? 0 : h;
     Dibuja();
 }
 
 void Pol_Tipo_Marca_60(int32_t p) {
-    if (!valida(p) || tipo_de(p) > 99) return;
-    alterna(p, -60);
+    if (!tipos_valida(p) || tipos_tipo_de(p) > 99) return;
+    tipos_alterna(p, -60);
 }
 
-void Ajustar_Circular(int32_t p) { alterna(p, -1); }
-void Ajustar_Parabola(int32_t p) { alterna(p, -2); }
+void Ajustar_Circular(int32_t p) { tipos_alterna(p, -1); }
+void Ajustar_Parabola(int32_t p) { tipos_alterna(p, -2); }
 
 int32_t Tipo_de_Pol_Codigo(int32_t numero) {
     switch (numero) {
@@ -56,13 +56,13 @@ int32_t Tipo_de_Pol_Codigo(int32_t numero) {
 
 void Tipo_de_Pol_mete(int32_t p, int32_t numero) {
     Guarda_Procedimiento(QStringLiteral("Tipo_de_Pol_mete +"), [&] {
-        if (p == 0 || !valida(p)) return;
+        if (p == 0 || !tipos_valida(p)) return;
         const int32_t k = Tipo_de_Pol_Codigo(numero);
         const bool unica = (numero >= 1 && numero <= 5) || numero == 7;
         if (unica)
             for (int32_t i = 1; i <= W.NPol; ++i)
-                if (tipo_de(i) == k) tipo(i) = 0;
-        tipo(p) = k;
+                if (tipos_tipo_de(i) == k) tipos_de(i) = 0;
+        tipos_de(p) = k;
         Quiloma_Haz1();
     });
 }
@@ -73,7 +73,7 @@ int32_t Tipo_de_Pol_saca(int32_t numero, int32_t defecto) {
         const bool con_papel = (numero >= 1 && numero <= 5) || numero == 7;
         const int32_t k = con_papel ? Tipo_de_Pol_Codigo(numero) : numero;
         for (int32_t i = 1; i <= W.NPol; ++i)
-            if (tipo_de(i) == k) {
+            if (tipos_tipo_de(i) == k) {
                 r = i;
                 return;
             }
@@ -85,14 +85,14 @@ int32_t Tipo_de_Pol_saca(int32_t numero, int32_t defecto) {
 namespace {
 
 // A kind that needs an exact vertex count.
-void por_vertices(int32_t p, int32_t n, int32_t k, const QString& nombre, const QString& aviso, const QString& titulo) {
+void tipos_por_vertices(int32_t p, int32_t n, int32_t k, const QString& nombre, const QString& aviso, const QString& titulo) {
     Guarda_Procedimiento(nombre, [&] {
-        if (!valida(p)) return;
+        if (!tipos_valida(p)) return;
         if (std::as_const(W).Poli_Datos[p].NVertices != n) {
             MsgBox(aviso, msg::Critico, titulo);
             return;
         }
-        tipo(p) = k;
+        tipos_de(p) = k;
         Dibuja();
     });
 }
@@ -100,11 +100,11 @@ void por_vertices(int32_t p, int32_t n, int32_t k, const QString& nombre, const 
 } // namespace
 
 void Pol_Arco(int32_t p) {
-    por_vertices(p, 3, 3, QStringLiteral("Pol_Arco"), QStringLiteral("Debe tener tres vertices"), QStringLiteral("Adaptar arco"));
+    tipos_por_vertices(p, 3, 3, QStringLiteral("Pol_Arco"), QStringLiteral("Debe tener tres vertices"), QStringLiteral("Adaptar arco"));
 }
 
 void Pol_Circulo(int32_t p) {
-    por_vertices(p, 2, 2, QStringLiteral("Pol_Circulo"), QStringLiteral("Debe tener dos vertices"),
+    tipos_por_vertices(p, 2, 2, QStringLiteral("Pol_Circulo"), QStringLiteral("Debe tener dos vertices"),
                  QStringLiteral("Adaptar circulo"));
 }
 
