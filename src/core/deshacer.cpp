@@ -29,7 +29,9 @@ bool restaura(int32_t pos) {
 } // namespace
 
 int16_t Deshacer(int16_t modo) {
-    if (En3D_Estado.Activa == -1 || W.NPuntos > 50000 || W.NPol > 50000 || W.NTri > 150000) return 0;
+    // No size limit: a snapshot shares the drawing's arrays, so it costs the same at a million
+    // points as at ten, and a mistaken delete on a large survey can be taken back like any other.
+    if (En3D_Estado.Activa == -1) return 0;
     auto& e = Deshacer_Estado;
     constexpr int32_t N = Deshacer_Estado_Datos::kNiveles;
     bool sin_deshacer = false, sin_rehacer = false;

@@ -24,8 +24,8 @@ struct Deshacer_Estado_Datos {
 inline Deshacer_Estado_Datos Deshacer_Estado;
 inline const Reinicio_Registrado Deshacer_Estado_reinicio{[] { Deshacer_Estado = Deshacer_Estado_Datos{}; }};
 
-// Modes: 0 records a snapshot, 1 undoes, 2 redoes, -1 resets the ring. Nothing happens while the
-// drawing holds more than 50000 points or polylines or 150000 triangles, or the 3D view is on.
+// Modes: 0 records a snapshot, 1 undoes, 2 redoes, -1 resets the ring, whatever the size of the
+// drawing. Nothing happens while the 3D view is on (the point arrays hold view coordinates).
 int16_t Deshacer(int16_t modo);
 
 } // namespace qlm

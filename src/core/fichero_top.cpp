@@ -1,12 +1,15 @@
 #include "core/fichero_top.h"
 
+#include "core/textos_compartidos.h"
 #include "platform/cp1252.h"
+#include "platform/disco.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 static_assert(std::endian::native == std::endian::little, "the .top codec copies numbers as they lie in memory");
@@ -59,7 +62,7 @@ public:
         uint16_t n = 0;
         (*this)(n);
         necesita(n);
-        s = decodifica(p_, n);
+        s = textos_.Decodifica(p_, n);
         p_ += n;
     }
 
@@ -120,18 +123,11 @@ private:
     void necesita(qsizetype n) {
         if (n > fin_ - p_) falla(QStringLiteral("fichero truncado"));
     }
-    static QString decodifica(const char* p, qsizetype n) {
-        if (n == 0) return QString(); // no allocation for the many empty codes and texts
-        for (qsizetype i = 0; i < n; ++i) {
-            const auto b = static_cast<unsigned char>(p[i]);
-            if (b >= 0x80 && b <= 0x9F) return Cp1252_Decodifica(p, n);
-        }
-        return QString::fromLatin1(p, n); // identical to Windows-1252 outside 0x80..0x9F
-    }
 
     const char* base_;
     const char* p_;
     const char* fin_;
+    Textos_Decodificador textos_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -219,6 +215,7 @@ private:
         n_ = 0;
     }
     void pon(const void* p, size_t n) {
+        if (n == 0) return; // a sized but empty array has no storage: its data pointer is null
         reserva(qsizetype(n));
         std::memcpy(b_.data() + n_, p, n);
         n_ += qsizetype(n);
@@ -392,16 +389,18 @@ int32_t ub(const Arreglo<T>& a) {
     return std::max<int32_t>(0, a.Limite_Superior());
 }
 
+// A point needs its three coordinates, so the coordinates bound the count; the other arrays are
+// then filled out to the count when shorter. Each array grows by at most the points whose
+// coordinates were read, so what a repair allocates stays proportional to the file: a huge
+// count with one long array never makes the reader size six more arrays to it.
 void repara_puntos(Conjunto_Puntos& p) {
-    const int32_t m = std::max({ub(p.PtoNum), ub(p.PtoX), ub(p.PtoY), ub(p.PtoZ), ub(p.PtoCod),
-                                ub(p.PtoTxt), ub(p.PtoCapa)});
+    const int32_t m = std::min({ub(p.PtoX), ub(p.PtoY), ub(p.PtoZ)});
     p.NPuntos = std::clamp(p.NPuntos, 0, m);
     if (p.NPuntos == 0) return;
-    auto iguala = [m](auto& a) {
-        if (a.Limite_Superior() < m) a.Redim_Preserve(m);
+    auto iguala = [n = p.NPuntos](auto& a) {
+        if (a.Limite_Superior() < n) a.Redim_Preserve(n);
     };
-    iguala(p.PtoNum); iguala(p.PtoX); iguala(p.PtoY); iguala(p.PtoZ);
-    iguala(p.PtoCod); iguala(p.PtoTxt); iguala(p.PtoCapa);
+    iguala(p.PtoNum); iguala(p.PtoCod); iguala(p.PtoTxt); iguala(p.PtoCapa);
 }
 
 void repara_conjuntos(Conjunto_Puntos& pt, Conjunto_Triangulos& t, Conjunto_Polilineas& pl, Conjunto_Capas& c,
@@ -572,26 +571,51 @@ bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* 
     return ok;
 }
 
-bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos) {
+namespace {
+
+QString no_guardado(const QString& ruta, const QString& por_que) {
+    return QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + por_que;
+}
+
+// Writes through `escribe` into a temporary file renamed over `ruta` once complete, then syncs
+// the folder so that the rename itself survives a power cut. Nothing replaces the previous file
+// unless the whole of it was written.
+template <class F>
+bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
+    error.clear();
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + f.errorString();
+        error = no_guardado(ruta, f.errorString());
         return false;
     }
-    QByteArray b;
-    b.resize(qsizetype(1) << 22);
-    Escritor io(b, &f);
-    const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
-    if (perdidos) *perdidos = io.perdidos;
-    if (!ok) {
+    if (!escribe(f)) {
+        if (error.isEmpty()) error = no_guardado(ruta, f.errorString());
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        error = QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + f.errorString();
+        error = no_guardado(ruta, f.errorString());
+        return false;
+    }
+    QString por_que;
+    if (!Carpeta_Sincroniza(ruta, &por_que)) {
+        error = no_guardado(ruta, por_que);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos) {
+    return guarda_atomico(ruta, error, [&](QSaveFile& f) {
+        QByteArray b;
+        b.resize(qsizetype(1) << 22);
+        Escritor io(b, &f);
+        const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
+        if (perdidos) *perdidos = io.perdidos;
+        return ok;
+    });
 }
 
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos) {
@@ -610,15 +634,38 @@ bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int
 
 Top_Lectura Top_Fichero_Lee(const QString& ruta) {
     QFile f(ruta);
+    Top_Lectura r;
     if (!f.open(QIODevice::ReadOnly)) {
-        Top_Lectura r;
         r.error = QStringLiteral("No se puede abrir ") + ruta + QStringLiteral(": ") + f.errorString();
         return r;
     }
+    // Copied, never mapped: a mapped file that another program truncates while it is read (or a
+    // network share that goes away) kills the reader with SIGBUS. A file that shrinks meanwhile
+    // reads short and is reported as truncated; one that grows is read up to its first size.
     const qint64 n = f.size();
-    if (n == 0) return Top_Lee(nullptr, 0);
-    if (uchar* m = f.map(0, n)) return Top_Lee(reinterpret_cast<const char*>(m), qsizetype(n));
-    const QByteArray todo = f.readAll();
+    if (n > qint64(std::numeric_limits<qsizetype>::max() / 2)) {
+        r.error = QStringLiteral("Fichero dañado: no cabe en memoria");
+        return r;
+    }
+    QByteArray todo;
+    try {
+        todo = QByteArray(qsizetype(n), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        r.error = QStringLiteral("Fichero dañado: no cabe en memoria");
+        return r;
+    }
+    qsizetype leidos = 0;
+    while (leidos < todo.size()) {
+        const qint64 k = f.read(todo.data() + leidos, todo.size() - leidos);
+        if (k <= 0) break;
+        leidos += qsizetype(k);
+    }
+    if (f.error() != QFileDevice::NoError) {
+        r.error = QStringLiteral("No se puede leer ") + ruta + QStringLiteral(": ") + f.errorString();
+        return r;
+    }
+    f.close();
+    todo.truncate(leidos);
     return Top_Lee(todo.constData(), todo.size());
 }
 
@@ -629,13 +676,7 @@ QByteArray Top_Fichero_Cabecera(const QString& ruta) {
 }
 
 bool Top_Fichero_Escribe(const QString& ruta, const QByteArray& bytes, QString& error) {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": ") + f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return guarda_atomico(ruta, error, [&](QSaveFile& f) { return f.write(bytes) == bytes.size(); });
 }
 
 } // namespace qlm

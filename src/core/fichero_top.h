@@ -63,18 +63,19 @@ bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error);
 // `perdidos` counts the characters that Windows-1252 cannot hold (written as '?').
 bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos = nullptr);
 // Top_Escribe straight into a file, atomically and without holding the whole file in memory:
-// nothing replaces the previous file unless the whole work was written.
+// nothing replaces the previous file unless the whole work was written, and the folder is synced
+// after the rename so that a power cut right after a save cannot lose it.
 bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos = nullptr);
 // Writes one drawing record without header.
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos = nullptr);
 
-// Reads a file from disk (mapped, not copied) with Top_Lee; a file that cannot be opened gives
-// an error like a damaged one.
+// Reads a file from disk with Top_Lee; a file that cannot be opened or read gives an error like
+// a damaged one, and so does one that another program shortens while it is read.
 Top_Lectura Top_Fichero_Lee(const QString& ruta);
 // The first bytes of a file, for the header test (empty when it cannot be read).
 QByteArray Top_Fichero_Cabecera(const QString& ruta);
-// Writes bytes atomically: a temporary file renamed over the target once complete, so a failure
-// or a crash leaves the previous file whole.
+// Writes bytes atomically: a temporary file renamed over the target once complete (and the
+// folder synced), so a failure or a crash leaves the previous file whole.
 bool Top_Fichero_Escribe(const QString& ruta, const QByteArray& bytes, QString& error);
 
 } // namespace qlm

@@ -4,11 +4,15 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 
 namespace qlm {
 
 // The group of the program's own settings.
 inline const QString Grupo_Quiloma = QStringLiteral("Quiloma");
+
+// The store is written to disk once for all the keys changed while one event is handled (or
+// inside one Ajustes_Lote), not once per key.
 
 // Writes one value (stored as its text). Failures are ignored.
 void Ajuste_Guarda(const QString& grupo, const QString& sub, const QString& clave, const QVariant& valor);
@@ -31,7 +35,24 @@ QString Ajuste_Texto(const QVariant& valor);
 // Path of the INI file in use.
 QString Ajustes_Fichero();
 
-// Forgets the open store so the next access reopens it (after QUILOMA_CONFIG_DIR changes).
+// Writes what is pending, then forgets the open store so the next access reopens it (after
+// QUILOMA_CONFIG_DIR changes).
 void Ajustes_Reabre();
+
+// Writes the changed keys to disk now (nothing when nothing changed).
+void Ajustes_Escribe();
+
+// How many times this run has written the settings file.
+int64_t Ajustes_Escrituras();
+
+// While one is alive, changed keys wait; the last one to close writes them at once (the start-up
+// writes its settings in one go).
+class Ajustes_Lote {
+public:
+    Ajustes_Lote();
+    ~Ajustes_Lote();
+    Ajustes_Lote(const Ajustes_Lote&) = delete;
+    Ajustes_Lote& operator=(const Ajustes_Lote&) = delete;
+};
 
 } // namespace qlm

@@ -28,10 +28,13 @@ int a_byte(char16_t c) {
 
 } // namespace
 
+void Cp1252_Decodifica_En(const char* datos, qsizetype n, char16_t* destino) {
+    for (qsizetype i = 0; i < n; ++i) destino[i] = a_unicode(static_cast<unsigned char>(datos[i]));
+}
+
 QString Cp1252_Decodifica(const char* datos, qsizetype n) {
     QString s(n, Qt::Uninitialized);
-    QChar* out = s.data();
-    for (qsizetype i = 0; i < n; ++i) out[i] = QChar(a_unicode(static_cast<unsigned char>(datos[i])));
+    Cp1252_Decodifica_En(datos, n, reinterpret_cast<char16_t*>(s.data()));
     return s;
 }
 

@@ -10,6 +10,8 @@ namespace qlm {
 // Decodes Windows-1252 bytes.
 QString Cp1252_Decodifica(const char* datos, qsizetype n);
 QString Cp1252_Decodifica(const QByteArray& bytes);
+// Decodes n bytes into `destino`, which has room for n characters.
+void Cp1252_Decodifica_En(const char* datos, qsizetype n, char16_t* destino);
 
 // Encodes to Windows-1252; characters outside it become '?'. When `perdidos` is given it
 // receives the count of such characters.

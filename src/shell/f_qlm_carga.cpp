@@ -93,6 +93,9 @@ void puntero_normal() {
 } // namespace
 
 bool F_qlm::Form_Load() {
+    // The settings the start-up reads and writes (a first run writes every default) go to disk in
+    // one write when it ends.
+    const Ajustes_Lote ajustes;
     Arranque_Registro.clear();
     const std::vector<Paso_Arranque> pasos = {
         {QStringLiteral("Inicio"), [] { Shell.Ano_Version = QStringLiteral("2024"); }, {}},

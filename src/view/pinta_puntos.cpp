@@ -93,7 +93,8 @@ struct Pintor_Ptos {
     std::vector<Sello> Sellos;
 
     void Anillo(int x, int y, int r, int ancho, int32_t color) {
-        if (Img.DrawMode == Picture::Modo_Copia) {
+        // Only symbol-sized rings are stamped; a large one is traced where it goes.
+        if (Img.DrawMode == Picture::Modo_Copia && r >= 0 && ancho >= 0 && r + ancho <= 64) {
             const Sello* s = nullptr;
             for (auto& e : Sellos)
                 if (e.color == color && e.r == r && e.ancho == ancho) s = &e;
@@ -312,7 +313,9 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         pp.Puntos_On = vf.Puntos_Ver() == 1;
         if (Modo != -3 && Modo != 3 && Modo != 9 && !pp.Puntos_On) return;
         Imagen.ForeColor = Color_Contrario(Imagen.BackColor, vf.Puntos_Color_Fijo());
-        pp.W_ = vf.Rotulo_Pixeles() > 1 ? vf.Rotulo_Pixeles() : 1;
+        // A symbol width read from a damaged work is held to what a screen can show: symbol
+        // sizes and stamps are computed from it.
+        pp.W_ = std::clamp(vf.Rotulo_Pixeles(), 1, 1000);
         Imagen.DrawWidth = pp.W_;
         vf.Rotulo_Pixeles() = pp.W_;
         pp.Paso = QStringLiteral("2");

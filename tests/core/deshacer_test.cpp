@@ -60,7 +60,7 @@ TEST(Deshacer, NadaSinEntidadesYTextoSolo) {
     EXPECT_EQ(Deshacer_Estado.Pos, 1);
 }
 
-TEST(Deshacer, LimitesYVista3D) {
+TEST(Deshacer, NadaConLaVista3D) {
     prueba::Obra({"PLANTA"});
     punto_y_graba();
     En3D_Estado.Activa = -1;
@@ -68,10 +68,48 @@ TEST(Deshacer, LimitesYVista3D) {
     Deshacer(1);
     EXPECT_EQ(Deshacer_Estado.Pos, 1);
     EXPECT_EQ(W.NPuntos, 2);
-    En3D_Estado.Activa = 0;
-    W.NPuntos = 50001;
     Deshacer(-1);
-    EXPECT_EQ(Deshacer_Estado.Pos, 1);  // not even a reset above the caps
+    EXPECT_EQ(Deshacer_Estado.Pos, 1);  // not even a reset
+}
+
+// A mistaken delete on a large survey is taken back like any other: the ring works whatever the
+// number of points, polylines and triangles (each above a size that once switched undo off).
+TEST(Deshacer, SinLimiteDeTamano) {
+    prueba::Obra({"PLANTA"});
+    const int32_t n = 60000, nt = 160000;
+    W.NPuntos = n;
+    W.PtoNum.Redim(n); W.PtoX.Redim(n); W.PtoY.Redim(n); W.PtoZ.Redim(n);
+    W.PtoCod.Redim(n); W.PtoTxt.Redim(n); W.PtoCapa.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) W.PtoX[i] = i, W.PtoY[i] = i % 300;
+    W.NTri = nt;
+    W.Tri1.Redim(nt); W.Tri2.Redim(nt); W.Tri3.Redim(nt);
+    for (int32_t t = 1; t <= nt; ++t) W.Tri1[t] = 1 + t % (n - 2), W.Tri2[t] = W.Tri1[t] + 1, W.Tri3[t] = W.Tri1[t] + 2;
+    W.NPol = n;
+    W.Poli_Datos.Redim(n);
+    for (int32_t i = 1; i < n; ++i) {
+        W.Poli_Datos[i].NVertices = 2;
+        W.Poli_Datos[i].Vertices.Redim(2);
+        W.Poli_Datos[i].Vertices[1] = i, W.Poli_Datos[i].Vertices[2] = i + 1;
+    }
+    W.NPol = n - 1;
+    Deshacer(-1);
+    Deshacer(0);
+    W.PtoX[7] = -1;  // an edit after the snapshot
+    Deshacer(0);
+    W.NPuntos = 1, W.NTri = 0, W.NPol = 0;  // nearly everything deleted
+    Deshacer(0);
+    EXPECT_EQ(Deshacer_Estado.Pos, 3);
+    Deshacer(1);
+    EXPECT_EQ(W.NPuntos, n);
+    EXPECT_EQ(W.NTri, nt);
+    EXPECT_EQ(W.NPol, n - 1);
+    EXPECT_EQ(W.PtoX[7], -1);
+    Deshacer(1);
+    EXPECT_EQ(W.PtoX[7], 7);
+    Deshacer(2);
+    EXPECT_EQ(W.PtoX[7], -1);
+    EXPECT_TRUE(Deshacer_Estado.Ver_Deshacer);
+    EXPECT_TRUE(Deshacer_Estado.Ver_Rehacer);
 }
 
 TEST(Deshacer, NuncaEnOtroDibujo) {

@@ -1,10 +1,17 @@
 #include "core/fichero_top.h"
 #include "qlm_rutas.h"
+#include "platform/disco.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace qlm;
 
@@ -241,4 +248,152 @@ TEST(FicheroTop, BytesAlteradosNuncaRompenLaLectura) {
         QString error;
         ASSERT_TRUE(Top_Escribe(r.documento, y, error));
     }
+}
+
+namespace {
+
+size_t heap_en_uso() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+Documento un_dibujo() {
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    return d;
+}
+
+} // namespace
+
+// The repairs after a read follow the reader's rule: nothing is allocated beyond what the bytes
+// of the file describe. A huge point count with only the 2-byte layer array present once made
+// the reader size six more arrays to it (about 50 times the file).
+TEST(FicheroTop, ReparacionesProporcionalesAlFichero) {
+    Documento d = un_dibujo();
+    Conjunto_Puntos& p = d.Dibujos[1].Puntos;
+    p.NPuntos = 2000000;
+    p.PtoCapa.Redim(2000000);
+    QByteArray b;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(d, b, error));
+    const size_t antes = heap_en_uso();
+    Top_Lectura r = lee(b);
+    const size_t usado = heap_en_uso() - antes;
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_LT(usado, size_t(b.size()) * 3);
+    const Conjunto_Puntos& q = r.documento.Dibujos[1].Puntos;
+    EXPECT_EQ(q.NPuntos, 0);  // no coordinates, no points
+    EXPECT_FALSE(q.PtoNum.Dimensionado());
+    EXPECT_FALSE(q.PtoX.Dimensionado());
+    b.clear();
+    r = Top_Lectura{};
+
+    // Points with coordinates keep them; the shorter arrays are filled out to the count only.
+    struct Caso {
+        int32_t n, ub_x, ub_y, ub_z, ub_texto, n_leidos;
+    } casos[] = {
+        {3, 3, 3, 3, -1, 3},     // numbers, codes, texts and layers missing
+        {9, 3, 5, 4, 2, 3},      // the shortest coordinate array bounds the count
+        {2, 3, 3, 3, 100000, 2}, // a long array is not matched by the others
+        {-4, 3, 3, 3, 3, 0},
+    };
+    for (const Caso& c : casos) {
+        Documento e = un_dibujo();
+        Conjunto_Puntos& s = e.Dibujos[1].Puntos;
+        s.NPuntos = c.n;
+        s.PtoX.Redim(c.ub_x); s.PtoY.Redim(c.ub_y); s.PtoZ.Redim(c.ub_z);
+        if (c.ub_texto >= 0) s.PtoNum.Redim(c.ub_texto), s.PtoCod.Redim(c.ub_texto);
+        for (int32_t i = 0; i <= c.ub_x; ++i) s.PtoX[i] = i;
+        ASSERT_TRUE(Top_Escribe(e, b, error));
+        const Top_Lectura l = lee(b);
+        ASSERT_TRUE(l.ok);
+        const Conjunto_Puntos& t = l.documento.Dibujos[1].Puntos;
+        EXPECT_EQ(t.NPuntos, c.n_leidos) << c.n;
+        EXPECT_EQ(t.PtoX[c.n_leidos], c.n_leidos);
+        for (int32_t ub : {t.PtoNum.Limite_Superior(), t.PtoCod.Limite_Superior(), t.PtoTxt.Limite_Superior(),
+                           t.PtoCapa.Limite_Superior()}) {
+            if (c.n_leidos > 0) EXPECT_GE(ub, c.n_leidos);
+            EXPECT_LE(ub, std::max({c.n_leidos, c.ub_texto, 0})) << c.n;
+        }
+    }
+}
+
+// A work that another program shortens while it is read gives a clear error, never a crash
+// (a mapped file dies with SIGBUS when its pages go away under the reader).
+TEST(FicheroTop, ObraQueEncogeMientrasSeLee) {
+    Documento d = un_dibujo();
+    Conjunto_Puntos& p = d.Dibujos[1].Puntos;
+    const int32_t n = 80000;
+    p.NPuntos = n;
+    p.PtoNum.Redim(n); p.PtoX.Redim(n); p.PtoY.Redim(n); p.PtoZ.Redim(n);
+    p.PtoCod.Redim(n); p.PtoTxt.Redim(n); p.PtoCapa.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) p.PtoNum[i] = QString::number(i), p.PtoX[i] = i;
+    QByteArray b;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(d, b, error));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("compartida.top"));
+    ASSERT_TRUE(Top_Fichero_Escribe(ruta, b, error));
+    const QByteArray nombre = QFile::encodeName(ruta);
+    std::atomic<bool> fin{false};
+    std::thread otro([&] {
+        // Another program cutting the file to a few bytes and writing it back, again and again.
+        const int fd = ::open(nombre.constData(), O_WRONLY);
+        while (!fin) {
+            (void)!::ftruncate(fd, 64);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            (void)!::pwrite(fd, b.constData(), size_t(b.size()), 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ::close(fd);
+    });
+    int completas = 0, cortadas = 0;
+    for (int k = 0; k < 60; ++k) {
+        const Top_Lectura r = Top_Fichero_Lee(ruta);
+        if (r.ok) {
+            ++completas;
+        } else {
+            ++cortadas;
+            EXPECT_FALSE(r.error.isEmpty());
+        }
+    }
+    fin = true;
+    otro.join();
+    EXPECT_EQ(completas + cortadas, 60);
+}
+
+// The writers sync the folder after the rename: without it a power cut right after a save may
+// lose the new name and leave neither file.
+TEST(FicheroTop, GuardarSincronizaLaCarpeta) {
+    QTemporaryDir dir;
+    QString error;
+    const int64_t antes = Carpetas_Sincronizadas();
+    ASSERT_TRUE(Top_Fichero_Guarda(dir.filePath(QStringLiteral("a.top")), lee(fixture("minimo.top")).documento, error));
+    EXPECT_EQ(Carpetas_Sincronizadas(), antes + 1);
+    ASSERT_TRUE(Top_Fichero_Escribe(dir.filePath(QStringLiteral("Sel.tpp")), QByteArray("x"), error));
+    EXPECT_EQ(Carpetas_Sincronizadas(), antes + 2);
+    EXPECT_FALSE(Carpeta_Sincroniza(dir.filePath(QStringLiteral("no/existe/a.top")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// A sized array without elements has no storage: the writer must not copy from its null data
+// (undefined behaviour that the sanitizers of the fuzzing build report).
+TEST(FicheroTop, TablasDimensionadasVaciasSeEscriben) {
+    Documento d = un_dibujo();
+    Dibujo& x = d.Dibujos[1];
+    x.Puntos.PtoX.Redim(-1);
+    x.Puntos.PtoCapa.Redim(-1);
+    x.Triangulos.Tri1.Redim(-1);
+    x.Polilineas.Poli_Datos.Redim(1);
+    x.Polilineas.Poli_Datos[1].Vertices.Redim(-1);
+    x.Curvado_Datos.Curvas.Redim(1);
+    x.Curvado_Datos.Curvas[1].Vertices.Redim(-1);
+    QByteArray b;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(d, b, error));
+    const Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.documento.Dibujos[1], x);
 }

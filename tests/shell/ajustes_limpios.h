@@ -9,7 +9,7 @@
 class Ajustes_Limpios : public testing::Test {
 protected:
     void SetUp() override {
+        qlm::Ajustes_Reabre();  // what an earlier test left pending is written first
         QFile::remove(qlm::Ajustes_Fichero());
-        qlm::Ajustes_Reabre();
     }
 };

@@ -1,0 +1,111 @@
+#include "objetivo.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "platform/dialogos.h"
+#include "qlm_rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace qlm::fuzz {
+
+std::vector<Objetivo>& Objetivos() {
+    static std::vector<Objetivo> todos;
+    return todos;
+}
+
+namespace {
+
+Objetivo& entrada(const char* nombre) {
+    for (Objetivo& o : Objetivos())
+        if (std::strcmp(o.nombre, nombre) == 0) return o;
+    Objetivos().push_back(Objetivo{});
+    Objetivos().back().nombre = nombre;
+    return Objetivos().back();
+}
+
+} // namespace
+
+const Objetivo* Objetivo_Por_Nombre(const char* nombre) {
+    for (const Objetivo& o : Objetivos())
+        if (std::strcmp(o.nombre, nombre) == 0) return &o;
+    return nullptr;
+}
+
+Registro::Registro(const char* nombre, Prueba prueba, double memoria_por_byte) {
+    Objetivo& o = entrada(nombre);
+    o.prueba = prueba;
+    o.memoria_por_byte = memoria_por_byte;
+}
+
+Registro::Registro(const char* nombre, Semillas semillas) { entrada(nombre).semillas = semillas; }
+
+void Hallazgo(const char* que, const char* fichero, int linea) {
+    std::fprintf(stderr, "\n*** Hallazgo: %s (%s:%d)\n", que, fichero, linea);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void Ejecuta(const Objetivo& o, const QByteArray& datos) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Memoria_Reinicia();
+    // The program's guards catch what its procedures throw; a throw that gets out of a reader
+    // would end the program.
+    try {
+        o.prueba(datos);
+    } catch (const ErrorVB& e) {
+        const QByteArray t = QStringLiteral("ErrorVB %1: %2").arg(e.numero).arg(e.descripcion).toLocal8Bit();
+        Hallazgo(t.constData(), __FILE__, __LINE__);
+    } catch (const std::exception& e) {
+        Hallazgo(e.what(), __FILE__, __LINE__);
+    } catch (...) {
+        Hallazgo("excepción desconocida", __FILE__, __LINE__);
+    }
+    if (Memoria_Medible()) {
+        const size_t pico = Memoria_Pico();
+        const double permitido = double(kMemoriaFija) + o.memoria_por_byte * double(datos.size());
+        if (double(pico) > permitido) {
+            char t[200];
+            std::snprintf(t, sizeof t, "memoria desproporcionada: %zu bytes para %lld de entrada (%.0f permitidos)", pico,
+                          static_cast<long long>(datos.size()), permitido);
+            Hallazgo(t, __FILE__, __LINE__);
+        }
+    }
+    Estado_Reiniciar();
+}
+
+namespace {
+std::atomic<int64_t> en_uso{0};
+std::atomic<int64_t> base{0};
+std::atomic<int64_t> pico{0};
+} // namespace
+
+void Memoria_Anota(int64_t bytes) {
+    const int64_t ahora = en_uso.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    int64_t p = pico.load(std::memory_order_relaxed);
+    while (ahora > p && !pico.compare_exchange_weak(p, ahora, std::memory_order_relaxed)) {
+    }
+}
+
+void Memoria_Reinicia() {
+    base = en_uso.load();
+    pico = base.load();
+}
+
+size_t Memoria_Pico() { return size_t(std::max<int64_t>(0, pico.load() - base.load())); }
+
+QByteArray Fichero_Proyecto(const char* ruta_relativa) {
+    // The resources folder lies at the top of the sources.
+    QFile f(QDir(QStringLiteral(QLM_RESOURCES_DIR "/..")).filePath(QString::fromUtf8(ruta_relativa)));
+    if (!f.open(QIODevice::ReadOnly)) Hallazgo("falta un fichero de semilla del proyecto", ruta_relativa, 0);
+    return f.readAll();
+}
+
+} // namespace qlm::fuzz

@@ -1,0 +1,41 @@
+// Decoding the many short Windows-1252 texts of a work (point numbers, codes, layer names)
+// without one heap allocation per text.
+//
+// Short texts are decoded into shared blocks of characters: each QString points at its own
+// characters inside a block and holds one reference to it, so the block lives while any of its
+// texts does, and writing to a text that still shares its block copies it first, as for any
+// shared QString. A text met again (a code repeated on thousands of points) shares the first
+// one's characters outright. The result is the same text as a plain decode; only the memory and
+// the time differ.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace qlm {
+
+class Textos_Decodificador {
+public:
+    Textos_Decodificador();
+    ~Textos_Decodificador();
+    Textos_Decodificador(const Textos_Decodificador&) = delete;
+    Textos_Decodificador& operator=(const Textos_Decodificador&) = delete;
+
+    // The text of n bytes at p. The bytes must stay in place while this decoder is alive (texts
+    // seen recently are recognised by them).
+    QString Decodifica(const char* p, qsizetype n);
+
+private:
+    struct Reciente {
+        const char* bytes = nullptr;
+        qsizetype n = 0;
+        QString texto;
+    };
+    QString en_bloque(const char* p, qsizetype n);
+
+    std::array<Reciente, 1024> recientes_;
+    QArrayDataPointer<char16_t> bloque_;   // the block being filled; holds one reference of its own
+    qsizetype libres_ = 0;                 // characters still free at its end
+};
+
+} // namespace qlm
