@@ -187,10 +187,21 @@ void Etiqueta(int indice, const QString& texto) { Ventana().Etiqueta_XYZ_Pon(ind
 bool En_Pagina() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo != nullptr; }
 
 void Pagina_Poligono(const double* x, const double* y, int n, int32_t color) {
+    QPainter* p = Pintores.DC_Dibujo;
+    if (!p || n < 3) return;
     QPointF q[8];
     n = std::min(n, 8);
     for (int i = 0; i < n; ++i) q[i] = {x[i], y[i]};
-    Relleno_GDI(q, n, color, 1);
+    // Outlined in its own colour with the finest pen, so neighbouring pieces meet without the
+    // hairline seams a viewer's smoothing leaves between bare fills.
+    p->save();
+    QPen pluma(Color_De_RGB(color));
+    pluma.setCosmetic(true);
+    pluma.setWidth(0);
+    p->setPen(pluma);
+    p->setBrush(Color_De_RGB(color));
+    p->drawPolygon(q, n);
+    p->restore();
 }
 
 void Pagina_Linea(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
