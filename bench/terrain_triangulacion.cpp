@@ -1,34 +1,69 @@
-// The Delaunay core on a survey-sized cloud: a million points should triangulate in a few seconds.
+// The Delaunay core on a million points beside CGAL's Delaunay triangulation (exact predicates,
+// range insertion with its own spatial sort) on the same points, for three layouts. Each run
+// times both and reports their seconds and the ratio core / CGAL (aim: 0.5, at most 1).
+#include "nubes.h"
 #include "terrain/delaunay.h"
 
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
+#include <chrono>
 
 namespace {
 
-std::vector<qlm::MDT_Vertice> nube(int n) {
-    std::mt19937 rng(42);
-    std::uniform_int_distribution<int32_t> d(0, 20000000); // 2 km in 0.1 mm
-    std::vector<qlm::MDT_Vertice> v(size_t(n) + 4);
-    for (int i = 1; i <= n; ++i) v[size_t(i)] = {d(rng), d(rng), i};
-    std::sort(v.begin() + 1, v.begin() + n + 1, [](auto& a, auto& b) { return a.X < b.X; });
+using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+using DT = CGAL::Delaunay_triangulation_2<K>;
+
+double segundos(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The points as the fast method hands them to the core: 0.1 mm integers, sorted by X.
+std::vector<qlm::MDT_Vertice> vertices(const std::vector<nubes::Punto>& p) {
+    std::vector<qlm::MDT_Vertice> v(p.size() + 4);
+    for (size_t i = 0; i < p.size(); ++i)
+        v[i + 1] = {int32_t(std::lround(p[i].x * 10000)), int32_t(std::lround(p[i].y * 10000)), int32_t(i + 1)};
+    std::stable_sort(v.begin() + 1, v.begin() + long(p.size()) + 1, [](auto& a, auto& b) { return a.X < b.X; });
     return v;
 }
 
-void BM_Triangulate2(benchmark::State& st) {
-    const int n = int(st.range(0));
-    auto base = nube(n);
+void BM_Nucleo_frente_a_CGAL(benchmark::State& st) {
+    const auto d = nubes::Disposicion(st.range(0));
+    const int n = int(st.range(1));
+    const auto p = nubes::Genera(d, n);
+    const auto base = vertices(p);
+    std::vector<K::Point_2> q;
+    for (size_t i = 1; i + 3 < base.size(); ++i) q.emplace_back(base[i].X, base[i].Y);
     std::vector<qlm::MDT_Triangulo> t;
+    double nuestro = 0, cgal = 0;
+    int64_t triangulos = 0, caras = 0;
     for (auto _ : st) {
         auto v = base;
+        auto t0 = std::chrono::steady_clock::now();
         const auto r = qlm::Triangulate2(v, n, t, qlm::MDT_Progreso{});
-        benchmark::DoNotOptimize(r.ntri);
+        nuestro += segundos(t0);
+        triangulos = r.ntri;
+        t0 = std::chrono::steady_clock::now();
+        DT dt;
+        dt.insert(q.begin(), q.end());
+        cgal += segundos(t0);
+        caras = int64_t(dt.number_of_faces());
     }
-    st.SetItemsProcessed(int64_t(st.iterations()) * n);
+    const double it = double(st.iterations());
+    st.SetLabel(nubes::Nombre(d));
+    st.counters["quiloma_s"] = nuestro / it;
+    st.counters["cgal_s"] = cgal / it;
+    st.counters["ratio"] = nuestro / cgal;
+    st.counters["triangulos"] = double(triangulos);
+    st.counters["caras_cgal"] = double(caras);
 }
-BENCHMARK(BM_Triangulate2)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nucleo_frente_a_CGAL)
+    ->ArgsProduct({{int(nubes::Disposicion::Uniforme), int(nubes::Disposicion::Perfiles), int(nubes::Disposicion::Malla)},
+                   {1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -1,24 +1,19 @@
 #include "terrain/delaunay.h"
 
 #include "core/error_vb.h"
+#include "terrain/circulo_barrido.h"
+#include "terrain/malla_delaunay.h"
+#include "terrain/orden_hilbert.h"
+#include "terrain/predicados_enteros.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <limits>
+#include <optional>
 
 namespace qlm {
 
 namespace {
 
-// 32-bit integer arithmetic: a result outside the range is the overflow error.
-int32_t rango32(int64_t v) {
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
-    return int32_t(v);
-}
-int32_t suma(int32_t a, int32_t b) { return rango32(int64_t(a) + b); }
-int32_t resta(int32_t a, int32_t b) { return rango32(int64_t(a) - b); }
 // Rounds to the nearest 32-bit integer, halves to even.
 int32_t entero(double v) {
     const double r = std::nearbyint(v);
@@ -27,153 +22,73 @@ int32_t entero(double v) {
     return int32_t(r);
 }
 
-constexpr double EPS = 0.000001;
-
-// The circle of a triangle as the test computes it from its stored corner order. `plano` is
-// false for three corners on one horizontal line: the test then answers false without a circle.
-struct Circulo {
-    double xc = 0, yc = 0, rsqr = 0, derecha = 0; // derecha = xc + r, the completion bound
-    bool plano = false;
-};
-
-Circulo circulo_de(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) {
-    Circulo c;
-    if (std::abs(double(resta(y1, y2))) < EPS && std::abs(double(resta(y2, y3))) < EPS) {
-        c.plano = true;
-        return c;
-    }
-    double xc, yc;
-    if (std::abs(double(resta(y2, y1))) < EPS) {
-        const double m2 = -double(resta(x3, x2)) / double(resta(y3, y2));
-        const double mx2 = double(suma(x2, x3)) / 2.0;
-        const double my2 = double(suma(y2, y3)) / 2.0;
-        xc = double(suma(x2, x1)) / 2.0;
-        yc = m2 * (xc - mx2) + my2;
-    } else if (std::abs(double(resta(y3, y2))) < EPS) {
-        const double m1 = -double(resta(x2, x1)) / double(resta(y2, y1));
-        const double mx1 = double(suma(x1, x2)) / 2.0;
-        const double my1 = double(suma(y1, y2)) / 2.0;
-        xc = double(suma(x3, x2)) / 2.0;
-        yc = m1 * (xc - mx1) + my1;
-    } else {
-        const double m1 = -double(resta(x2, x1)) / double(resta(y2, y1));
-        const double m2 = -double(resta(x3, x2)) / double(resta(y3, y2));
-        const double mx1 = double(suma(x1, x2)) / 2.0;
-        const double mx2 = double(suma(x2, x3)) / 2.0;
-        const double my1 = double(suma(y1, y2)) / 2.0;
-        const double my2 = double(suma(y2, y3)) / 2.0;
-        if (m1 == m2) xc = 0; // collinear corners
-        else xc = (m1 * mx1 - m2 * mx2 + my2 - my1) / (m1 - m2);
-        yc = m1 * (xc - mx1) + my1;
-    }
-    c.xc = xc;
-    c.yc = yc;
-    c.rsqr = (x2 - xc) * (x2 - xc) + (y2 - yc) * (y2 - yc);
-    c.derecha = xc + std::sqrt(c.rsqr);
-    return c;
-}
-
-bool dentro(const Circulo& c, int32_t xp, int32_t yp) {
-    const double drsqr = (xp - c.xc) * (xp - c.xc) + (yp - c.yc) * (yp - c.yc);
-    return drsqr <= c.rsqr;
-}
-
-// A triangle of the run. `pos` is its position in the list. Slots of removed triangles are used
-// again; `gen` changes at every removal, so a reference made for the old triangle goes stale.
-struct Tri {
-    int32_t v1, v2, v3;
-    int32_t pos;
-    uint32_t gen;
-    Circulo c;
-};
-
-// A reference to a triangle from the grid.
-struct Ref {
-    int32_t id;
-    uint32_t gen;
-};
-
-// A triangle whose circle is too big for the grid, with its circle at hand for the scan.
-struct Ref_Grande {
-    double xc, yc, rsqr, derecha;
-    int32_t id;
-    uint32_t gen;
-};
-
-// Uniform grid over the point extent holding, per cell, the triangles whose circle's box meets
-// it. Queries come in ascending X, so the columns left of the query are released as it moves.
-class Rejilla {
-public:
-    Rejilla(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t n) : x0_(xmin), y0_(ymin) {
-        const double dx = std::max(1.0, double(xmax) - xmin), dy = std::max(1.0, double(ymax) - ymin);
-        const double celdas = std::max(1.0, n / 2.0);
-        double lado = std::sqrt(dx * dy / celdas);
-        lado = std::max({lado, dx / 65536.0, dy / 65536.0, 1.0});
-        lado_ = lado;
-        nx_ = std::max(1, int32_t(std::ceil(dx / lado)) + 1);
-        ny_ = std::max(1, int32_t(std::ceil(dy / lado)) + 1);
-        celdas_.resize(size_t(nx_) * size_t(ny_));
-    }
-
-    // False when the circle's box covers too many cells: the caller keeps it aside.
-    bool Anade(Ref ref, const Circulo& c) {
-        const double r = std::sqrt(c.rsqr) + 2.0; // margin over the rounding of the test
-        const int32_t cx0 = col(c.xc - r), cx1 = col(c.xc + r), cy0 = fil(c.yc - r), cy1 = fil(c.yc + r);
-        if (int64_t(cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 64) return false;
-        for (int32_t i = std::max(cx0, col_min_); i <= cx1; ++i)
-            for (int32_t j = cy0; j <= cy1; ++j) celdas_[size_t(i) * ny_ + j].push_back(ref);
-        return true;
-    }
-
-    std::vector<Ref>& Celda(int32_t x, int32_t y) {
-        const int32_t cx = col(x);
-        while (col_min_ < cx) { // columns left of the sweep are never asked again
-            for (int32_t j = 0; j < ny_; ++j) std::vector<Ref>().swap(celdas_[size_t(col_min_) * ny_ + j]);
-            ++col_min_;
-        }
-        return celdas_[size_t(cx) * ny_ + fil(y)];
-    }
-
-private:
-    int32_t col(double x) const { return std::clamp(int32_t(std::floor((x - x0_) / lado_)), 0, nx_ - 1); }
-    int32_t fil(double y) const { return std::clamp(int32_t(std::floor((y - y0_) / lado_)), 0, ny_ - 1); }
-    double x0_, y0_, lado_ = 1;
-    int32_t nx_ = 1, ny_ = 1, col_min_ = 0;
-    std::vector<std::vector<Ref>> celdas_;
-};
-
-struct Lado {
-    int32_t a, b;
-};
-
-// Cancels every side met twice in opposite directions: side j pairs with the first later side
-// not yet cancelled that runs the other way.
-void cancela_lados(std::vector<Lado>& e) {
-    const size_t n = e.size();
-    for (size_t j = 0; j + 1 < n; ++j) {
-        if (e[j].a == 0 && e[j].b == 0) continue;
-        for (size_t k = j + 1; k < n; ++k) {
-            if (e[k].a == 0 && e[k].b == 0) continue;
-            if (e[j].a == e[k].b && e[j].b == e[k].a) {
-                e[j] = {0, 0};
-                e[k] = {0, 0};
-                break;
-            }
-        }
-    }
-}
-
 } // namespace
 
 bool MDT_CircumCircle(int32_t xp, int32_t yp, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
                       int32_t y3, double& xc, double& yc, double& r) {
-    const Circulo c = circulo_de(x1, y1, x2, y2, x3, y3);
+    const Circulo_Barrido c = Circulo_Del_Barrido(x1, y1, x2, y2, x3, y3);
     if (c.plano) return false;
     xc = c.xc;
     yc = c.yc;
     r = std::sqrt(c.rsqr);
-    return dentro(c, xp, yp);
+    return Dentro_Del_Circulo(c, xp, yp);
 }
+
+namespace {
+
+static_assert(sizeof(MDT_Vertice) == 3 * sizeof(int32_t), "the mesh reads X and Y three words apart");
+
+// The sweep by X computes the circle of every triangle it keeps testing; an integer overflow there
+// ends the run. These are the circles it computes for the enclosing triangle at its first point and
+// for the three triangles that point makes, in their stored corner order.
+void comprueba_circulo(const std::vector<MDT_Vertice>& v, int32_t a, int32_t b, int32_t c) {
+    Circulo_Del_Barrido(v[size_t(a)].X, v[size_t(a)].Y, v[size_t(b)].X, v[size_t(b)].Y, v[size_t(c)].X, v[size_t(c)].Y);
+}
+
+void comprueba_paso(const std::vector<MDT_Vertice>& v, int32_t n, int32_t i) {
+    if (i == 1) comprueba_circulo(v, n + 1, n + 2, n + 3);
+    if (i == 2) {
+        comprueba_circulo(v, n + 1, n + 2, 1);
+        comprueba_circulo(v, n + 2, n + 3, 1);
+        comprueba_circulo(v, n + 3, n + 1, 1);
+    }
+}
+
+// A triangle of the mesh as the sweep lists it, by rank: clockwise, the corner of highest rank
+// last (the point whose insertion made it). The enclosing corners rank -3, -2, -1.
+MDT_Triangulo como_lista(const int32_t* rango, const Malla_Delaunay& m, int32_t t) {
+    const int32_t a = rango[m.Esquina(3 * t)], b = rango[m.Esquina(3 * t + 2)], c = rango[m.Esquina(3 * t + 1)]; // clockwise
+    if (a > b && a > c) return {b, c, a};
+    if (b > c) return {c, a, b};
+    return {a, b, c};
+}
+
+// Sorts by last corner, then first: stable passes of a radix sort on the last corner (1..n), then
+// the few triangles that share one put in order of their first.
+void ordena_por_ultima(std::vector<MDT_Triangulo>& t, int32_t n) {
+    constexpr int Digito = 11;
+    constexpr uint32_t Mascara = (1u << Digito) - 1;
+    std::vector<MDT_Triangulo> otra(t.size());
+    std::vector<uint32_t> cuenta(size_t(Mascara) + 2);
+    for (int desplaza = 0; (uint32_t(n) >> desplaza) != 0; desplaza += Digito) {
+        std::fill(cuenta.begin(), cuenta.end(), 0);
+        for (const MDT_Triangulo& x : t) ++cuenta[((uint32_t(x.V3) >> desplaza) & Mascara) + 1];
+        for (size_t c = 1; c < cuenta.size(); ++c) cuenta[c] += cuenta[c - 1];
+        for (const MDT_Triangulo& x : t) otra[cuenta[(uint32_t(x.V3) >> desplaza) & Mascara]++] = x;
+        t.swap(otra);
+    }
+    for (size_t i = 1; i < t.size(); ++i) {
+        const MDT_Triangulo x = t[i];
+        size_t j = i;
+        for (; j > 0 && t[j - 1].V3 == x.V3 && t[j - 1].V1 > x.V1; --j) t[j] = t[j - 1];
+        t[j] = x;
+    }
+}
+
+// The vertex of a rank: points keep theirs, the enclosing corners are n + 1..n + 3.
+int32_t exterior(int32_t rango, int32_t n) { return rango >= 1 ? rango : n + 4 + rango; }
+
+} // namespace
 
 MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<MDT_Triangulo>& salida,
                            const MDT_Progreso& progreso) {
@@ -189,68 +104,36 @@ MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<M
             ymin = std::min(ymin, v[i].Y);
             ymax = std::max(ymax, v[i].Y);
         }
-        const int32_t dx = resta(xmax, xmin), dy = resta(ymax, ymin);
+        const int32_t dx = Resta32(xmax, xmin), dy = Resta32(ymax, ymin);
         const double dmax = dx > dy ? dx : dy;
-        const double xmid = std::nearbyint(double(suma(xmax, xmin)) / 2.0);
-        const double ymid = std::nearbyint(double(suma(ymax, ymin)) / 2.0);
+        const double xmid = std::nearbyint(double(Suma32(xmax, xmin)) / 2.0);
+        const double ymid = std::nearbyint(double(Suma32(ymax, ymin)) / 2.0);
         v[n + 1] = {entero(xmid - 2 * dmax), entero(ymid - dmax), 0};
         v[n + 2] = {entero(xmid), entero(ymid + 2 * dmax), 0};
         v[n + 3] = {entero(xmid + 2 * dmax), entero(ymid - dmax), 0};
 
-        std::vector<Tri> tris;            // the triangles of the run, by id
-        std::vector<int32_t> libres;      // ids of removed triangles, to be used again
-        std::vector<int32_t> lista(1, 0); // position -> id; position 0 unused
-        std::vector<Ref_Grande> grandes;  // triangles whose circle is too big for the grid
-        Rejilla rejilla(xmin, xmax, ymin, ymax, n);
-        tris.reserve(size_t(n) * 2 + 16);
-        lista.reserve(size_t(n) * 2 + 16);
-        // A circle computed for a triangle that a full scan would test later; an overflow there is
-        // raised when that test would come.
-        bool desborde_pendiente = false;
-
-        auto crea = [&](int32_t a, int32_t b, int32_t c, bool se_probara) {
-            Circulo cc;
-            try {
-                cc = circulo_de(v[a].X, v[a].Y, v[b].X, v[b].Y, v[c].X, v[c].Y);
-            } catch (const ErrorVB&) {
-                if (se_probara) desborde_pendiente = true;
-                cc.plano = true;
-            }
-            int32_t id;
-            if (libres.empty()) {
-                id = int32_t(tris.size());
-                tris.push_back(Tri{a, b, c, 0, 0, cc});
-            } else {
-                id = libres.back();
-                libres.pop_back();
-                Tri& t = tris[size_t(id)];
-                t.v1 = a, t.v2 = b, t.v3 = c, t.c = cc;
-            }
-            Tri& t = tris[size_t(id)];
-            t.pos = int32_t(lista.size());
-            lista.push_back(id);
-            if (!cc.plano && !rejilla.Anade(Ref{id, t.gen}, cc)) grandes.push_back({cc.xc, cc.yc, cc.rsqr, cc.derecha, id, t.gen});
-        };
-        crea(n + 1, n + 2, n + 3, true);
+        // Every point at one place: the enclosing corners coincide and nothing is made.
+        const bool plano = dmax == 0;
+        // The points go in by rounds along a Hilbert curve, each with its X order as its rank.
+        const std::vector<int32_t> orden = Orden_Insercion(&v[1].X, &v[1].Y, n, 3);
+        std::vector<Punto_Rango> puntos(size_t(n) + 3);
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t id = orden[size_t(k)] + 1;
+            puntos[size_t(k)] = {v[size_t(id)].X, v[size_t(id)].Y, id};
+        }
+        for (int32_t j = 0; j < 3; ++j) puntos[size_t(n + j)] = {v[size_t(n + 1 + j)].X, v[size_t(n + 1 + j)].Y, j - 3};
+        std::optional<Malla_Delaunay> malla;
+        if (!plano) malla.emplace(puntos);
 
         MDT_Banda banda;
-        banda.x_previo = banda.x_barrido = v[1].X;
-        banda.arriba = banda.abajo = v[1].Y;
-        int32_t alto_corr = 0, bajo_corr = 0;
+        bool banda_vacia = true;
         const int32_t paso = std::max(1, progreso.paso);
-
-        std::vector<int32_t> cavidad;
-        std::deque<int32_t> pendientes;
-        std::vector<Lado> lados;
         for (int32_t i = 1; i <= n; ++i) {
-            const int32_t xi = v[i].X, yi = v[i].Y;
             if (i % paso == 0) {
                 etiqueta = 41;
                 if (progreso.en_paso) {
                     etiqueta = 46;
                     const bool aborta = progreso.en_paso(i, banda);
-                    if (!progreso.sin_dibujo) alto_corr = bajo_corr = yi;
-                    banda.x_previo = banda.x_barrido;
                     etiqueta = 47;
                     if (aborta) {
                         res.abortado = true;
@@ -258,98 +141,48 @@ MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<M
                         salida.assign(1, MDT_Triangulo{});
                         return res;
                     }
-                } else {
-                    banda.x_previo = banda.x_barrido;
-                    etiqueta = 47;
                 }
+                etiqueta = 47;
+                banda_vacia = true;
             }
-            if (desborde_pendiente) throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
-            if (alto_corr < yi) banda.arriba = alto_corr = yi;
-            if (bajo_corr > yi) banda.abajo = bajo_corr = yi;
-
-            // The cavity: the incomplete triangles whose circle holds the point.
-            cavidad.clear();
-            std::vector<Ref>& celda = rejilla.Celda(xi, yi);
-            for (size_t k = 0; k < celda.size();) {
-                const Tri& t = tris[size_t(celda[k].id)];
-                if (t.gen != celda[k].gen || t.c.derecha < xi) { // removed, or complete for good
-                    if (t.gen == celda[k].gen && xi > banda.x_barrido) banda.x_barrido = xi;
-                    celda[k] = celda.back();
-                    celda.pop_back();
-                    continue;
-                }
-                if (dentro(t.c, xi, yi)) cavidad.push_back(t.pos);
-                ++k;
+            comprueba_paso(v, n, i);
+            const Punto_Rango& p = puntos[size_t(i - 1)];
+            if (banda_vacia) {
+                banda.x_previo = banda.x_barrido = p.x;
+                banda.arriba = banda.abajo = p.y;
+                banda_vacia = false;
             }
-            for (size_t k = 0; k < grandes.size();) {
-                const Ref_Grande& g = grandes[k];
-                if (tris[size_t(g.id)].gen != g.gen || g.derecha < xi) {
-                    grandes[k] = grandes.back();
-                    grandes.pop_back();
-                    continue;
-                }
-                const double dx = xi - g.xc, dy = yi - g.yc;
-                if (dx * dx + dy * dy <= g.rsqr) cavidad.push_back(tris[size_t(g.id)].pos);
-                ++k;
-            }
-
-            // Replay the removals in the order of a scan from position 1: the last triangle
-            // fills the gap and is looked at again before the scan moves on.
-            std::sort(cavidad.begin(), cavidad.end());
-            pendientes.assign(cavidad.begin(), cavidad.end());
-            lados.clear();
-            int32_t ntri = int32_t(lista.size()) - 1;
-            while (!pendientes.empty()) {
-                const int32_t j = pendientes.front();
-                pendientes.pop_front();
-                Tri& t = tris[size_t(lista[size_t(j)])];
-                lados.push_back({t.v1, t.v2});
-                lados.push_back({t.v2, t.v3});
-                lados.push_back({t.v3, t.v1});
-                t.pos = 0;
-                ++t.gen;
-                libres.push_back(lista[size_t(j)]);
-                if (j != ntri) {
-                    const int32_t movido = lista[size_t(ntri)];
-                    lista[size_t(j)] = movido;
-                    tris[size_t(movido)].pos = j;
-                    if (!pendientes.empty() && pendientes.back() == ntri) {
-                        pendientes.pop_back();
-                        pendientes.push_front(j);
-                    }
-                }
-                lista.pop_back();
-                --ntri;
-            }
-
-            cancela_lados(lados);
-            for (const Lado& e : lados) {
-                if (e.a == 0 && e.b == 0) continue;
-                crea(e.a, e.b, i, i < n);
-                if (banda.arriba < yi) banda.arriba = yi;
-                if (banda.abajo > yi) banda.abajo = yi;
-            }
+            banda.x_previo = std::min<double>(banda.x_previo, p.x);
+            banda.x_barrido = std::max<double>(banda.x_barrido, p.x);
+            banda.arriba = std::max(banda.arriba, p.y);
+            banda.abajo = std::min(banda.abajo, p.y);
+            if (malla) malla->Inserta(i - 1);
         }
+        if (plano) return res;
 
-        // Drop the triangles that use a super-triangle corner, the last filling each gap.
-        int32_t ntri = int32_t(lista.size()) - 1;
-        int32_t j = 0;
-        do {
-            ++j;
-            if (j > ntri) break;
-            const Tri& t = tris[size_t(lista[size_t(j)])];
-            if (t.v1 > n || t.v2 > n || t.v3 > n) {
-                lista[size_t(j)] = lista[size_t(ntri)];
-                --j;
-                --ntri;
+        // The triangles with an enclosing corner are dropped; the circles the sweep would have
+        // computed for them are checked for overflow as it would. The rest come listed by their
+        // last corner, then their first.
+        const int32_t nt = malla->Triangulos();
+        std::vector<int32_t> rangos(puntos.size());
+        for (size_t k = 0; k < puntos.size(); ++k) rangos[k] = puntos[k].rango;
+        const int32_t* rango = rangos.data();
+        std::vector<MDT_Triangulo> lista;
+        lista.reserve(size_t(nt));
+        for (int32_t t = 0; t < nt; ++t) {
+            const MDT_Triangulo l = como_lista(rango, *malla, t);
+            if (l.V1 < 1 || l.V2 < 1) { // an enclosing corner (they rank lowest, the last corner is not one)
+                if (l.V3 < n) comprueba_circulo(v, exterior(l.V1, n), exterior(l.V2, n), exterior(l.V3, n));
+                continue;
             }
-        } while (j < ntri);
-        salida.resize(size_t(std::max(ntri, 0)) + 1);
-        for (int32_t k = 1; k <= ntri; ++k) {
-            const Tri& t = tris[size_t(lista[size_t(k)])];
-            salida[size_t(k)] = {t.v1, t.v2, t.v3};
+            lista.push_back(l);
         }
-        res.ntri = std::max(ntri, 0);
+        malla.reset();
+        const int32_t ntri = int32_t(lista.size());
+        ordena_por_ultima(lista, n);
+        salida.resize(size_t(ntri) + 1);
+        std::copy(lista.begin(), lista.end(), salida.begin() + 1);
+        res.ntri = ntri;
     } catch (const ErrorVB& e) {
         res.error = true;
         res.error_numero = e.numero;

@@ -1,12 +1,12 @@
-// Delaunay core of the fast terrain model: incremental insertion into a super-triangle of plane
-// points held as 32-bit integers (0.1 mm units) and sorted by ascending X.
+// Delaunay core of the fast terrain model: the Delaunay triangulation of plane points held as
+// 32-bit integers (0.1 mm units) inside a large enclosing triangle, as an incremental insertion
+// by ascending X (the classic sweep) builds it, with its rule that a point on a circle counts as
+// inside.
 //
-// The sweep marks a triangle complete once its circumcircle lies wholly left of the point being
-// inserted; it is never tested again. Instead of testing every incomplete triangle per point, the
-// circles are kept in a grid of the point extent (the few huge ones, those that use a
-// super-triangle corner, in a short list of their own), and the removals and additions are then
-// replayed in the order a full scan of the triangle list would make them, so the list comes out
-// the same, position by position.
+// The sweep itself is not run: on points along lines it remakes the same triangles over and over.
+// The points go in along a space-filling curve instead, with exact integer tests whose ties are
+// settled by X order; that gives the triangles the sweep makes, each with its corners in the
+// sweep's order, in a list ordered by the last corner of each.
 #pragma once
 
 #include <cstdint>
@@ -33,16 +33,15 @@ struct MDT_Triangulo {
 bool MDT_CircumCircle(int32_t xp, int32_t yp, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
                       int32_t y3, double& xc, double& yc, double& r);
 
-// What the core hands to its progress hook every `paso` points: the point number and the band of
-// the sweep (integer units) to paint since the last step.
+// What the core hands to its progress hook every `paso` points: the number of points inserted and
+// the box (integer units) of those inserted since the last step, to paint.
 struct MDT_Banda {
-    double x_previo = 0, x_barrido = 0;
+    double x_previo = 0, x_barrido = 0; // left and right
     int32_t arriba = 0, abajo = 0;
 };
 
 struct MDT_Progreso {
     int32_t paso = 1;            // points per progress step (at least 1)
-    bool sin_dibujo = true;      // true: no band is tracked for painting
     // Called at every point number that is a whole multiple of `paso`; true aborts the run.
     std::function<bool(int32_t i, const MDT_Banda& banda)> en_paso;
 };
@@ -57,7 +56,9 @@ struct MDT_Resultado {
 
 // Triangulates vertices 1..n of `v` (sorted by ascending X; v must have at least n + 4 positions:
 // the super-triangle's corners go to n + 1..n + 3). `tri` is re-created: position 0 stays
-// (0, 0, 0), the triangles occupy 1..ntri.
+// (0, 0, 0), the triangles occupy 1..ntri, each clockwise with its corner of highest X order last,
+// listed by that corner and then by the first. Progress comes every `paso` points inserted, with
+// the box of the points inserted since the last step as the band.
 MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<MDT_Triangulo>& tri,
                            const MDT_Progreso& progreso);
 

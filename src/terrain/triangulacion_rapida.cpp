@@ -70,7 +70,6 @@ bool triangula(const std::vector<Punto_Usado>& usados, std::vector<MDT_Triangulo
     int16_t partes = 500;
     MDT_Progreso prog;
     prog.paso = Progreso_Paso(m, partes, 0);
-    prog.sin_dibujo = MDT_Estado.MDT_Sin_Dibujo == -1;
     const int32_t s = prog.paso;
     prog.en_paso = [&](int32_t i, const MDT_Banda& b) {
         Ventana().Progreso_Valor(i / s);

@@ -1,5 +1,5 @@
-// The Delaunay core: the indexed sweep must give the list a full scan gives, triangle for triangle
-// and position for position, and that list must be a Delaunay triangulation.
+// The Delaunay core: it must give the triangles that the sweep by X with a full scan of the
+// triangle list gives, corner for corner, and they must form a Delaunay triangulation.
 #include "terrain/delaunay.h"
 
 #include "core/error_vb.h"
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <array>
 #include <set>
 
 using namespace qlm;
@@ -145,25 +146,50 @@ TEST(Delaunay, PuntoSobreLaCircunferenciaCuentaDentro) {
     EXPECT_EQ(xc, -7);
 }
 
-// The reference and the indexed sweep agree on many layouts, including grids (many points on one
-// circle), repeated points, clustered points and rows of equal X.
-TEST(Delaunay, MismaListaQueElBarridoCompleto) {
+// A proper triangulation: no triangle of zero area or turned counter-clockwise.
+bool sana(const std::vector<MDT_Vertice>& v, const std::vector<MDT_Triangulo>& t, int32_t nt) {
+    for (int32_t k = 1; k <= nt; ++k)
+        if (giro(v[size_t(t[size_t(k)].V1)], v[size_t(t[size_t(k)].V2)], v[size_t(t[size_t(k)].V3)]) >= 0) return false;
+    return true;
+}
+
+bool antes(const MDT_Triangulo& x, const MDT_Triangulo& y) { return x.V3 != y.V3 ? x.V3 < y.V3 : x.V1 < y.V1; }
+
+// The core gives the triangles the sweep gives, each with the same corners in the same order,
+// listed by last corner and then first, on many layouts of distinct points: grids (many points on
+// one circle, where the sweep's rounding decides the ties), thin strips, clustered points and
+// rows of equal X, and points along lines. Where four or more grid points share an empty circle
+// the sweep can itself make overlapping triangles; those few layouts are not compared.
+TEST(Delaunay, MismosTriangulosQueElBarridoCompleto) {
     std::mt19937 rng(12345);
-    for (int caso = 0; caso < 60; ++caso) {
+    int comparados = 0;
+    for (int caso = 0; caso < 72; ++caso) {
         const int n = 3 + int(rng() % 400);
+        std::set<std::pair<int32_t, int32_t>> vistos;
         std::vector<std::pair<int32_t, int32_t>> p;
         for (int i = 0; i < n; ++i) {
-            switch (caso % 4) {
-            case 0: p.push_back({int32_t(rng() % 1000000), int32_t(rng() % 1000000)}); break;
-            case 1: p.push_back({int32_t(rng() % 20) * 50000, int32_t(rng() % 20) * 50000}); break; // grid with repeats
-            case 2: p.push_back({int32_t(rng() % 300), int32_t(rng() % 5000000)}); break;          // thin strip
-            default: p.push_back({int32_t(rng() % 7) * 1000 + int32_t(rng() % 3), int32_t(rng() % 900)}); break;
+            std::pair<int32_t, int32_t> q;
+            switch (caso % 6) {
+            case 0: q = {int32_t(rng() % 1000000), int32_t(rng() % 1000000)}; break;
+            case 1: q = {int32_t(rng() % 20) * 50000, int32_t(rng() % 20) * 50000}; break; // grid
+            case 2: q = {int32_t(rng() % 300), int32_t(rng() % 5000000)}; break;          // thin strip
+            case 3: q = {int32_t(rng() % 7) * 1000 + int32_t(rng() % 3), int32_t(rng() % 900)}; break;
+            case 4: q = {int32_t(i / 40) * 200000, int32_t(i % 40) * 10000}; break;        // profiles of equal X
+            default: { // profiles across at a slope, 0.1 mm rounding
+                const double s = (i % 40) * 10000.0, o = (i / 40) * 150000.0;
+                q = {int32_t(std::lround(o + s * 0.6)), int32_t(std::lround(s * 0.8 - o * 0.6))};
             }
+            }
+            if (vistos.insert(q).second) p.push_back(q);
         }
+        const int32_t m = int32_t(p.size());
         auto v = ordenados(p);
         std::vector<MDT_Triangulo> a, b;
-        const int32_t na = triangula_por_barrido(v, n, a);
-        const auto r = Triangulate2(v, n, b, MDT_Progreso{});
+        const int32_t na = triangula_por_barrido(v, m, a);
+        if (!sana(v, a, na)) continue;
+        ++comparados;
+        std::sort(a.begin() + 1, a.end(), antes);
+        const auto r = Triangulate2(v, m, b, MDT_Progreso{});
         ASSERT_FALSE(r.error);
         ASSERT_EQ(r.ntri, na) << "caso " << caso;
         for (int32_t k = 1; k <= na; ++k) {
@@ -172,6 +198,42 @@ TEST(Delaunay, MismaListaQueElBarridoCompleto) {
             ASSERT_EQ(a[size_t(k)].V3, b[size_t(k)].V3) << caso << ' ' << k;
         }
     }
+    EXPECT_GE(comparados, 66);
+}
+
+// A point repeated at one place: the copy that comes last in X order takes part, the earlier ones
+// are in no triangle, and the model is the one of the points without them. (The sweep made
+// zero-area and counter-clockwise triangles here.)
+TEST(Delaunay, UnPuntoRepetidoCuentaUnaVez) {
+    std::vector<std::pair<int32_t, int32_t>> unicos, con_repetidos;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) unicos.push_back({i * 10000 + (j % 2) * 3000, j * 10000 + (i % 3) * 2000});
+    con_repetidos = unicos;
+    for (int k : {0, 7, 14, 21, 35}) con_repetidos.push_back(unicos[size_t(k)]);
+    con_repetidos.push_back(unicos[7]);
+    auto v = ordenados(con_repetidos), w = ordenados(unicos);
+    std::vector<MDT_Triangulo> t, u;
+    const auto r = Triangulate2(v, int32_t(con_repetidos.size()), t, MDT_Progreso{});
+    const auto s = Triangulate2(w, int32_t(unicos.size()), u, MDT_Progreso{});
+    ASSERT_FALSE(r.error);
+    ASSERT_EQ(r.ntri, s.ntri);
+    EXPECT_TRUE(sana(v, t, r.ntri));
+    std::set<std::array<int32_t, 6>> a, b;
+    std::set<int32_t> usados;
+    for (int32_t k = 1; k <= r.ntri; ++k) {
+        const auto& x = t[size_t(k)];
+        a.insert({v[x.V1].X, v[x.V1].Y, v[x.V2].X, v[x.V2].Y, v[x.V3].X, v[x.V3].Y});
+        usados.insert({x.V1, x.V2, x.V3});
+        const auto& y = u[size_t(k)];
+        b.insert({w[y.V1].X, w[y.V1].Y, w[y.V2].X, w[y.V2].Y, w[y.V3].X, w[y.V3].Y});
+    }
+    EXPECT_EQ(a, b);
+    // Of the copies at one place, only the last in X order is a corner.
+    for (int32_t i = 1; i <= int32_t(con_repetidos.size()); ++i)
+        for (int32_t j = i + 1; j <= int32_t(con_repetidos.size()); ++j)
+            if (v[i].X == v[j].X && v[i].Y == v[j].Y) {
+                EXPECT_FALSE(usados.count(i)) << i;
+            }
 }
 
 // On points in general position every triangle is clockwise and no point lies strictly inside
