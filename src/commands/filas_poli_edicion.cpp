@@ -9,7 +9,6 @@
 namespace qlm {
 
 void Filas_Poli_Edicion(Tabla_Filas& t) {
-    const auto L = [](const char* s) { return QString::fromUtf8(s); };
     const QString Pol = L("Pol"), p1 = L("P1");
 
     // Hatches by a pick: the code chooses the hatch, 3077 clears it.
@@ -27,6 +26,13 @@ void Filas_Poli_Edicion(Tabla_Filas& t) {
     // Moves of one polyline; its vertex points to the polylines' layers.
     Fila_Iniciar(t, {L("3032")}, L("POL"), L("Poli_Translación"), Pol, p1, QString());
     t.Codigos({L("2232")}, [](const QString&) { Puntos_a_Capas_de_Polilineas(); });
+
+    // The picked polyline as a region: points inside selected, outside or inside deleted, the
+    // inside emptied.
+    Fila_Iniciar(t, {L("9059")}, L("POL"), L("Selecciona_int_Pol"), Pol, p1, QString());
+    Fila_Iniciar(t, {L("2124")}, L("POL"), L("Elimina_ptos_ext_Pol"), L("POL"), p1, QString());
+    Fila_Iniciar(t, {L("2125")}, L("POL"), L("Elimina_ptos_int_Pol"), L("POL"), p1, QString());
+    Fila_Iniciar(t, {L("5401")}, L("POL"), L("Eliminar_int_Pol"), Pol, p1, QString());
 
     // Points at height 0 on the layers that are on, after confirmation.
     t.Codigos({L("2123")}, [](const QString&) { Orden_Quita_ptos_con_Z0(); });

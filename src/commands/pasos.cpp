@@ -28,6 +28,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Vertices(p);
         Pasos_Poli_Recorte(p);
         Pasos_Poli_Mover(p);
+        Pasos_Poli_Regiones(p);
         return p;
     }();
     return tablas;

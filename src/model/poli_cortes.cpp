@@ -66,6 +66,17 @@ Alargue Alargar_Calcula(std::span<const double> bx, std::span<const double> by, 
     return r;
 }
 
+double Distancia_Punto_Segmento(double x1, double y1, double z1, double x2, double y2, double z2, double x, double y) {
+    const auto cerca = [&](double x0, double y0) {
+        return x > x0 - 0.001 && x < x0 + 0.001 && y > y0 - 0.001 && y < y0 + 0.001;
+    };
+    if (cerca(x1, y1)) return z1;
+    if (cerca(x2, y2)) return z2;
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    if (l == 0) return z2;
+    return z2 - std::hypot(x - x2, y - y2) * (z2 - z1) / l;
+}
+
 void Rejilla_De_Tramos(Rejilla_Cajas& r, std::span<const double> x, std::span<const double> y) {
     std::vector<Rejilla_Cajas::Caja> cajas;
     const size_t m = std::min(x.size(), y.size());

@@ -56,6 +56,11 @@ Recorte Recortar_Calcula(std::span<const double> cx, std::span<const double> cy,
                          std::span<const double> ty, std::span<const double> tz, int32_t n, int32_t lo, double X,
                          double Y, const Rejilla_Cajas* rejilla);
 
+// The height at (x, y), a point on or near the segment 1-2: an end's own height within 0.001 of it
+// in X and Y, else linear in the plan distance from the second end (Z2 when the segment has no
+// length).
+double Distancia_Punto_Segmento(double x1, double y1, double z1, double x2, double y2, double z2, double x, double y);
+
 // A grid over the segments of the polyline with vertices (x[i], y[i]), i = 0..m-1 (id = i).
 void Rejilla_De_Tramos(Rejilla_Cajas& r, std::span<const double> x, std::span<const double> y);
 
