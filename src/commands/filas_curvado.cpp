@@ -35,7 +35,7 @@ void lateral(const QString& codigo) {
         t.MDT_Ver = 1;
         flip(t.MDT_Coloreado_Opcion);
     } else if (codigo == L("9321") || codigo == L("9322") || codigo == L("9323")) {
-        const int16_t m = int16_t(codigo.right(1).toInt());
+        const int16_t m = int16_t(codigo.right(1).toInt() + 1);   // 9321..9323: methods 2..4
         t.MDT_Ver = 1;
         if (t.MDT_Metodo == m) {
             t.MDT_Metodo = 0;

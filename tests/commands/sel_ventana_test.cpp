@@ -14,7 +14,7 @@ using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
-void ventana(double x1, double y1, double x2, double y2) {
+void ventana_seleccion(double x1, double y1, double x2, double y2) {
     Inter.Ventana_Sel_X1 = x1, Inter.Ventana_Sel_Y1 = y1, Inter.Ventana_Sel_X2 = x2, Inter.Ventana_Sel_Y2 = y2;
     Sel_Ventana(QString());
 }
@@ -29,12 +29,12 @@ TEST(Sel_Ventana, VentanaFrenteACruce) {
     Dibujo_Base();
     Polilinea_XY({{10, 10}, {20, 10}, {60, 10}});  // 1: points 1..3, partly inside 0..30
     Polilinea_XY({{5, 5}, {8, 8}});                // 2: points 4, 5, wholly inside
-    ventana(0, 0, 30, 30);                         // window, left to right
+    ventana_seleccion(0, 0, 30, 30);                         // window, left to right
     EXPECT_EQ(lista(Seleccion.NSelPol, Seleccion.SelPol), (std::vector<int32_t>{2}));
     // the inside vertices of polyline 1 were added to the points, not the polyline
     EXPECT_EQ(lista(Seleccion.NSelPto, Seleccion.SelPto), (std::vector<int32_t>{1, 2, 4, 5}));
     Sel_Anula();
-    ventana(30, 30, 0, 0);                         // crossing
+    ventana_seleccion(30, 30, 0, 0);                         // crossing
     EXPECT_EQ(lista(Seleccion.NSelPol, Seleccion.SelPol), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(lista(Seleccion.NSelPto, Seleccion.SelPto), (std::vector<int32_t>{1, 2, 3, 4, 5}));
 }
@@ -42,13 +42,13 @@ TEST(Sel_Ventana, VentanaFrenteACruce) {
 TEST(Sel_Ventana, BordesEsquinasIgualesYMismaX) {
     Dibujo_Base();
     Polilinea_XY({{0, 5}, {10, 5}});               // vertex on the window's edge x = 0
-    ventana(0, 0, 20, 20);
+    ventana_seleccion(0, 0, 20, 20);
     EXPECT_EQ(Seleccion.NSelPol, 0) << "strict for polylines";
     EXPECT_EQ(lista(Seleccion.NSelPto, Seleccion.SelPto), (std::vector<int32_t>{1, 2})) << "edges count for points";
     Sel_Anula();
-    ventana(5, 5, 5, 5);
+    ventana_seleccion(5, 5, 5, 5);
     EXPECT_EQ(Seleccion.NSelPto, 0);
-    ventana(5, 0, 5, 20);                          // same X: crossing, yet no vertex strictly inside
+    ventana_seleccion(5, 0, 5, 20);                          // same X: crossing, yet no vertex strictly inside
     EXPECT_EQ(Seleccion.NSelPol, 0);
 }
 
@@ -58,7 +58,7 @@ TEST(Sel_Ventana, TriangulosSeConservanYSeAnaden) {
     Triangulos({{a, b, c}, {d, e, f}});
     W.NTri = 1;
     Seleccion.NSelTri = 1, Seleccion.SelTri.Redim(1), Seleccion.SelTri[1] = 0;
-    ventana(40, 40, 60, 60);
+    ventana_seleccion(40, 40, 60, 60);
     EXPECT_EQ(lista(Seleccion.NSelTri, Seleccion.SelTri), (std::vector<int32_t>{0, 1})) << "triangle 0 is carried";
 }
 
@@ -66,9 +66,9 @@ TEST(Sel_Ventana, TextoPorSuLineaBaseSinTocarElRegistro) {
     Dibujo_Base();
     Crea_Texto(QStringLiteral("ABCDE"), 10, 10, 0, 2, QString(), 0, 0);   // base line 7 long towards +X
     const Texto_Datos antes = W.Texto_Datos[1];
-    ventana(5, 5, 16, 15);
+    ventana_seleccion(5, 5, 16, 15);
     EXPECT_EQ(Seleccion.NSelTex, 0) << "the base line ends at 17";
-    ventana(5, 5, 18, 15);
+    ventana_seleccion(5, 5, 18, 15);
     EXPECT_EQ(Seleccion.NSelTex, 1);
     EXPECT_EQ(W.Texto_Datos[1], antes) << "selection writes nothing into the drawing";
 }
