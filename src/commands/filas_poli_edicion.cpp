@@ -34,6 +34,9 @@ void Filas_Poli_Edicion(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("2125")}, L("POL"), L("Elimina_ptos_int_Pol"), L("POL"), p1, QString());
     Fila_Iniciar(t, {L("5401")}, L("POL"), L("Eliminar_int_Pol"), Pol, p1, QString());
 
+    // The closed region around each click.
+    Fila_Iniciar(t, {L("3441")}, QString(), L("Contorno"), QString(), L("1P"), QString());
+
     // Points at height 0 on the layers that are on, after confirmation.
     t.Codigos({L("2123")}, [](const QString&) { Orden_Quita_ptos_con_Z0(); });
 }

@@ -29,6 +29,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Recorte(p);
         Pasos_Poli_Mover(p);
         Pasos_Poli_Regiones(p);
+        Pasos_Poli_Region(p);
         return p;
     }();
     return tablas;

@@ -55,7 +55,8 @@ void Pasos_Poli_Formas(Pasos_Tablas& p);   // parallels, walls, division, polyli
 void Pasos_Poli_Vertices(Pasos_Tablas& p); // vertices, segments, joins and kinds of picked polylines
 void Pasos_Poli_Recorte(Pasos_Tablas& p);  // extend, trim, prolong and intersect picked segments
 void Pasos_Poli_Mover(Pasos_Tablas& p);    // drag, shift and retype one picked polyline
-void Pasos_Poli_Regiones(Pasos_Tablas& p); // points inside, emptying, crossings and regions
+void Pasos_Poli_Regiones(Pasos_Tablas& p); // points inside, emptying, crossings
+void Pasos_Poli_Region(Pasos_Tablas& p);   // the closed region around a click
 void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labels, legend centre
 
 } // namespace qlm

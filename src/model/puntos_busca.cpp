@@ -26,6 +26,27 @@ int32_t busca(double x, double y, double tol) {
 
 int32_t Pto_Busca_XY_Activo(double x, double y) { return busca(x, y, 0.005); }
 
+Busca_XY_Activo::Busca_XY_Activo() : n_(W.NPuntos) { Rejilla_De_Puntos(rejilla_, W.PtoX.Datos(), W.PtoY.Datos(), n_); }
+
+int32_t Busca_XY_Activo::operator()(double x, double y) {
+    constexpr double t = 0.005;
+    const Trabajo& w = W;
+    const auto vale = [&](int32_t i) {
+        return i >= 1 && i <= w.NPuntos && std::abs(w.PtoX[i] - x) < t && std::abs(w.PtoY[i] - y) < t &&
+               Pto_En_Capa_Activa(i);
+    };
+    if (rejilla_.Consulta(x - t, y - t, x + t, y + t, candidatos_)) {
+        for (int32_t i : candidatos_)
+            if (i <= n_ && vale(i)) return i;
+    } else {
+        for (int32_t i = 1; i <= n_; ++i)
+            if (vale(i)) return i;
+    }
+    for (int32_t i = n_ + 1; i <= w.NPuntos; ++i)
+        if (vale(i)) return i;
+    return 0;
+}
+
 int32_t Pto_Busca_Coordenadas(double x, double y) {
     if (Captura.Cercano_Activo != -1) return 0;
     return busca(x, y, 0.0005);

@@ -20,10 +20,6 @@ bool contorno_cerca(double x, double y, double x0, double y0, double t) {
     return x > x0 - t && x < x0 + t && y > y0 - t && y < y0 + t;
 }
 
-bool contorno_capa_encendida(int32_t c) {
-    const Trabajo& w = W;
-    return c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1;
-}
 
 } // namespace
 
@@ -60,30 +56,12 @@ void Recorte_Contorno::Prepara(int32_t b, bool d3) {
     cruce.assign(size_t(std::max(w.NPuntos, 0)) + 1, 0);
     nuevos.clear();
     pendientes.clear();
-    Rejilla_De_Puntos(rejilla_puntos_, w.PtoX.Datos(), w.PtoY.Datos(), w.NPuntos);
+    Busca_Punto = std::make_unique<Busca_XY_Activo>();
 }
 
 void Recorte_Contorno::Marca_Cruce(int32_t punto) {
     if (size_t(punto) >= cruce.size()) cruce.resize(size_t(punto) + 1, 0);
     cruce[size_t(punto)] = 1;
-}
-
-int32_t Recorte_Contorno::Busca_Punto(double x, double y) {
-    const Trabajo& w = W;
-    constexpr double t = 0.005;
-    const auto vale = [&](int32_t i) {
-        return i >= 1 && i <= w.NPuntos && contorno_capa_encendida(w.PtoCapa[i]) && contorno_cerca(w.PtoX[i], w.PtoY[i], x, y, t);
-    };
-    if (rejilla_puntos_.Consulta(x - t, y - t, x + t, y + t, candidatos_)) {
-        for (int32_t i : candidatos_)
-            if (i <= puntos_inicio && vale(i)) return i;
-    } else {
-        for (int32_t i = 1; i <= puntos_inicio; ++i)
-            if (vale(i)) return i;
-    }
-    for (int32_t i = puntos_inicio + 1; i <= w.NPuntos; ++i)
-        if (vale(i)) return i;
-    return 0;
 }
 
 std::vector<Recorte_Contorno::Cruce> Recorte_Contorno::Cruces(double x1, double y1, double x2, double y2) const {
@@ -136,7 +114,7 @@ bool Recorta_Pol(Recorte_Contorno& r, int32_t p) {
                     if (contorno_cerca(c.x, c.y, x2, y2, 0.005)) k = b;
                     else if (contorno_cerca(c.x, c.y, x1, y1, 0.005)) k = a;
                 }
-                if (k == 0) k = r.Busca_Punto(c.x, c.y);
+                if (k == 0) k = (*r.Busca_Punto)(c.x, c.y);
                 if (k == 0) {
                     const double z = r.en3d ? c.z : Distancia_Punto_Segmento(x1, y1, z1, x2, y2, z2, c.x, c.y);
                     Punto_crea(QString(), c.x, c.y, z, QStringLiteral("Rec"), pol.Capa);

@@ -7,6 +7,9 @@
 
 #include "commands/sel_indices.h"
 #include "core/registros.h"
+#include "model/puntos_busca.h"
+
+#include <memory>
 
 #include <cstdint>
 #include <span>
@@ -41,13 +44,8 @@ struct Recorte_Contorno {
     std::vector<Cruce> Cruces(double x1, double y1, double x2, double y2) const;
     bool Dentro(double x, double y) const { return Pto_en_Poligono(BX, BY, m, x, y); }
     void Marca_Cruce(int32_t punto);
-    // The first point (lowest index) on a layer that is on within 0.005 of (x, y) in X and in Y,
-    // as Pto_Busca_XY_Activo answers, through a grid of the points the operation started with.
-    int32_t Busca_Punto(double x, double y);
-
-private:
-    Rejilla_Cajas rejilla_puntos_;
-    std::vector<int32_t> candidatos_;
+    // The point reuse search (Pto_Busca_XY_Activo) through a grid.
+    std::unique_ptr<Busca_XY_Activo> Busca_Punto;
 };
 
 // Cuts polyline p at the boundary (plane: new crossings take the polyline's height; 3D: the

@@ -1,5 +1,6 @@
 // The contour engine judged by matplotlib's tricontour on the same triangles: for every level the
 // number of lines and their total length agree. Runs when python3 with matplotlib is installed.
+#include "prueba_util.h"
 #include "terrain/curvado_motor.h"
 
 #include <QFile>
@@ -36,20 +37,10 @@ for nivel, lineas in zip(niveles, c.allsegs):
     print(nivel, len(lineas), repr(largo))
 )PY";
 
-// The Debian package installs for the system's Python, which another python3 on the path may hide.
-QString python() {
-    for (const QString& p : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-        QProcess q;
-        q.start(p, {QStringLiteral("-c"), QStringLiteral("import matplotlib.tri")});
-        if (q.waitForFinished(60000) && q.exitStatus() == QProcess::NormalExit && q.exitCode() == 0) return p;
-    }
-    return QString();
-}
-
 } // namespace
 
 TEST(CurvadoOraculo, IgualQueMatplotlib) {
-    const QString py = python();
+    const QString py = qlm::prueba::Python_Con(QStringLiteral("matplotlib.tri"));
     if (py.isEmpty()) GTEST_SKIP() << "python3-matplotlib is not installed";
     // A jittered 30 × 30 grid with two hills and a pit, heights never near a level.
     std::mt19937 g(7);
