@@ -178,4 +178,15 @@ void Goma_Borra() {
     Ventana().Interaccion_Refresca();
 }
 
+bool Goma_Pendiente() { return Inter.Modo_Entrada_Puntos == -1 && Inter.Pto1_Pendiente == -1; }
+
+void Goma_Redibuja() {
+    auto& I = Inter;
+    if (!Goma_Pendiente() || std::isnan(I.Goma_Raton_X) || std::isnan(I.Goma_Raton_Y)) return;
+    const double x = I.Goma_Raton_X, y = I.Goma_Raton_Y;
+    // The position is forgotten so that the same one is followed again.
+    I.Goma_Raton_X = I.Goma_Raton_Y = std::nan("");
+    Dos_puntos_Mueve(x, y);
+}
+
 } // namespace qlm

@@ -27,4 +27,10 @@ void Dos_puntos_Mueve(double x, double y);
 // Takes the band and the cross off the picture (pair closed, command ended).
 void Goma_Borra();
 
+// Whether a pair is open (its first point given) while the command takes points by clicks.
+bool Goma_Pendiente();
+// Draws the band of the open pair again at the last position it followed, over a picture that
+// was redrawn or whose view changed: its ends are placed anew from their world points.
+void Goma_Redibuja();
+
 } // namespace qlm

@@ -6,6 +6,7 @@
 #include "commands/rastro_ordenes.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "model/capas_actualiza.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "commands/ordenes_servicios.h"
@@ -165,6 +166,8 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         Sesion.Documento_Ocupado = 0;
         return;
     }
+    // The layer list shows what the command left: new layers and the counts at once.
+    Capas_Al_Dia();
     informe_diferido();
 }
 

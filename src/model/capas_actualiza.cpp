@@ -64,6 +64,14 @@ QString consejo(int32_t p, int32_t l, int32_t t) {
     return r.isEmpty() ? QStringLiteral("Capa vacía") : r;
 }
 
+// The main layer's name is red while that layer is off.
+int32_t color_texto_principal(const Capa_Datos& c) { return c.Activa == -1 ? Shell.Color_Texto_Paneles : 255; }
+
+std::array<int32_t, 5> recuento() {
+    const auto& w = W;
+    return {w.NCapas, w.NPuntos, w.NPol, w.NTex, w.CapaActual};
+}
+
 } // namespace
 
 int16_t CAPAS_ACTUALIZA(int16_t) {
@@ -113,13 +121,36 @@ int16_t CAPAS_ACTUALIZA(int16_t) {
         if (w.CapaActual <= 0 || w.CapaActual > w.NCapas) w.CapaActual = int16_t(std::min(w.NCapas, 32767));
         const Capa_Datos& p = std::as_const(w.Capa_Datos)[w.CapaActual];
         e.Principal_Nombre = p.Nombre;
-        e.Principal_Color_Texto = p.Activa == -1 ? Shell.Color_Texto_Paneles : 255;
+        e.Principal_Color_Texto = color_texto_principal(p);
         e.Principal_Color = p.Color;
+        e.Recuento_Lista = recuento();
     });
     // Cleared before the list shows, so an event handled meanwhile starts no second refresh.
     e.Capas_Cambiadas = 0;
     Ventana().Capas_Lista_Rellena();
     return bandera;
+}
+
+bool Capas_Lista_Al_Dia() {
+    const auto& w = W;
+    const auto& e = Capas_Estado;
+    if (e.Capas_Cambiadas == -1 || e.Recuento_Lista != recuento()) return false;
+    const int32_t n = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
+    if (n < 0 || e.Filas.size() != size_t(n)) return false;
+    for (int32_t i = 1; i <= n; ++i) {
+        const Capa_Datos& c = std::as_const(w.Capa_Datos)[i];
+        const Capa_Fila& f = e.Filas[size_t(i - 1)];
+        if (f.Nombre != c.Nombre || f.Color != c.Color || f.Marcada != (c.Activa == -1)) return false;
+    }
+    const int32_t a = w.CapaActual;
+    if (a < 1 || a > n) return false;
+    const Capa_Datos& p = std::as_const(w.Capa_Datos)[a];
+    return e.Principal_Nombre == p.Nombre && e.Principal_Color == p.Color &&
+           e.Principal_Color_Texto == color_texto_principal(p);
+}
+
+void Capas_Al_Dia() {
+    if (!Capas_Lista_Al_Dia()) CAPAS_ACTUALIZA();
 }
 
 } // namespace qlm

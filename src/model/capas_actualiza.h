@@ -20,4 +20,11 @@ void Capis(Arreglo<int32_t>& puntos, Arreglo<int32_t>& polilineas, Arreglo<int32
 // entities of a kind that is shown (callers ignore it), else 0. The argument is not read.
 int16_t CAPAS_ACTUALIZA(int16_t bandera = 0);
 
+// Whether the list shows the layer table as it is: not marked out of date, the same entity
+// counts and current layer as its last refresh, and each row's name, colour and switch, and the
+// main layer's caption colour, as the table has them.
+bool Capas_Lista_Al_Dia();
+// Refreshes the list when it is not in date. Cheap when it is: run after every command.
+void Capas_Al_Dia();
+
 } // namespace qlm

@@ -7,6 +7,7 @@
 #include "core/estado.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct Capas_Estado_Datos {
     int32_t Principal_Color = 0;
     double Linea_Alto = 30;
     int32_t Vertices_Total = 0;            // vertices of all polylines at the last full redraw
+    // Layers, points, polylines, texts and the current layer as the last refresh counted them.
+    std::array<int32_t, 5> Recuento_Lista{-1, -1, -1, -1, -1};
 };
 
 inline Capas_Estado_Datos Capas_Estado;

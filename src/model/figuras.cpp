@@ -64,7 +64,6 @@ void Crea_Pol_2P() {
         const int32_t b = extremo(Inter.Pto2_X, Inter.Pto2_Y);
         Pol_crea_2_Vertices(a, b, W.CapaActual);
         W.Poli_Datos[W.NPol].Capa = W.CapaActual;
-        W.Ver_Flags.Polilineas_Ver = 1;
         Vista_Dibuja_Polilineas();
     });
 }

@@ -75,8 +75,7 @@ void Polilinea_Haz() {
         Anade_puntos_Secuencial(n, Inter.Pto1_Indice, Inter.Pto2_Indice, W.CapaActual);
     else
         Anade_puntos(n, Inter.Pto1_Indice, Inter.Pto2_Indice, W.CapaActual);
-    W.Ver_Flags.Polilineas_Ver = 1;
-    Vista_Dibuja_Polilineas();
+    Vista_Dibuja_Polilineas(n);
 }
 
 } // namespace qlm

@@ -69,6 +69,7 @@ Picture& Picture::operator=(const Picture& o) {
     Font = o.Font;
     img_ = o.Imagen();
     sup_ = o.sup_;
+    cambia_();
     return *this;
 }
 
@@ -81,6 +82,7 @@ void Picture::Termina() const {
 
 QImage& Picture::Imagen() {
     Termina();
+    cambia_();
     return img_;
 }
 
@@ -101,14 +103,17 @@ void Picture::Redimensiona(int ancho, int alto) {
         p.drawImage(0, 0, img_);
     }
     img_ = std::move(nueva);
+    cambia_();
 }
 
 void Picture::Cls() {
+    if (!sup_.empty()) cambia_();
     sup_.clear();
     CurrentX = CurrentY = 0;
     if (img_.isNull()) return;
     Termina();
     img_.fill(Color_De_RGB(BackColor));
+    cambia_();
 }
 
 void Picture::Prepara(QPainter& p, int32_t color) const {
@@ -128,6 +133,7 @@ QPainter& Picture::Pintor(int32_t color) {
     if (!pintor_) {
         if (img_.isNull()) Redimensiona(1, 1);
         pintor_ = std::make_unique<QPainter>(&img_);
+        cambia_();
     }
     Prepara(*pintor_, color);
     return *pintor_;
@@ -139,6 +145,7 @@ void Picture::xor_(Superpuesto s) {
 }
 
 void Picture::Superpuesto_Alterna(const Superpuesto& s) {
+    cambia_();
     auto it = std::find(sup_.begin(), sup_.end(), s);
     if (it != sup_.end())
         sup_.erase(it);

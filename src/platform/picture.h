@@ -17,6 +17,7 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,9 +119,17 @@ public:
     const std::vector<Superpuesto>& Superpuestos() const { return sup_; }
     // Draws `s` with the XOR pen: an identical overlay present is removed, otherwise it is added.
     void Superpuesto_Alterna(const Superpuesto& s);
-    void Superpuestos_Borra() { sup_.clear(); }
+    void Superpuestos_Borra() {
+        if (!sup_.empty()) cambia_();
+        sup_.clear();
+    }
 
-    // The image as drawn so far (closes the open painter).
+    // Called when the picture starts to change (a painter opens on it, it is cleared, an overlay
+    // comes or goes, its image is handed out for writing), so that whoever shows it repaints.
+    // It stays with this picture: copies and assignments neither take nor replace it.
+    std::function<void()> Al_Cambiar;
+
+    // The image as drawn so far (closes the open painter). The writable one counts as a change.
     QImage& Imagen();
     const QImage& Imagen() const;
     // The image with the overlays XORed over it, as the window shows it.
@@ -136,6 +145,9 @@ public:
 
 private:
     void xor_(Superpuesto s);
+    void cambia_() const {
+        if (Al_Cambiar) Al_Cambiar();
+    }
 
     QImage img_;
     mutable std::unique_ptr<QPainter> pintor_;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <utility>
 
 namespace qlm {
 
@@ -30,12 +31,17 @@ Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
     setMinimumSize(100, 100);
     pic_.Redimensiona(width(), height());
     pic_.Cls();
+    // Whatever paints the picture, the screen shows it at the next turn of the event loop.
+    pic_.Al_Cambiar = [this] {
+        update();
+        if (Al_Cambiar) Al_Cambiar();
+    };
 }
 
 void Area_Dibujo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (pic_.Superpuestos().empty())
-        p.drawImage(0, 0, pic_.Imagen());
+        p.drawImage(0, 0, std::as_const(pic_).Imagen());
     else
         p.drawImage(0, 0, pic_.Imagen_Compuesta());
     if (Al_Pintar_Encima) Al_Pintar_Encima(p);

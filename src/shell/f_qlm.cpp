@@ -12,6 +12,7 @@
 #include "shell/ajustes_shell.h"
 #include "shell/area_dibujo.h"
 #include "shell/interaccion_vista.h"
+#include "shell/pantalla_al_dia.h"
 #include "shell/vista_conexion.h"
 #include "shell/componentes.h"
 #include "shell/menu_control.h"
@@ -78,6 +79,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     Interaccion_Conecta(*this);
     Vista_Conecta(*draw);
     Seleccion_Conecta();
+    Pantalla_Al_Dia_Conecta(*this);
 }
 
 F_qlm::~F_qlm() {

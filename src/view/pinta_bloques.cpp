@@ -55,7 +55,7 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
         Imagen.DrawMode = Picture::Modo_Copia;
         Imagen.ForeColor = color_instancia;
         Imagen.DrawWidth = 1;
-        L.Punto(0, 0);
+        Imagen.CurrentX = Imagen.CurrentY = 0; // the pen starts at the corner, leaving no dot
         const auto& px = aux.Puntos.PtoX;
         const auto& py = aux.Puntos.PtoY;
         const int32_t np = aux.Puntos.NPuntos;

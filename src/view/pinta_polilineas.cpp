@@ -387,7 +387,7 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
         Imagen.ForeColor = Color_QB(10);
         Imagen.DrawWidth = 1;
         Imagen.DrawStyle = 0;
-        pp.L.Punto(0, 0);
+        // The pen starts at the corner; no dot is left there.
         Imagen.CurrentX = Imagen.CurrentY = 0;
         if (W.CapaActual == 0 || W.CapaActual > W.NCapas) W.CapaActual = int16_t(W.NCapas);
         if (Indice > 0) {

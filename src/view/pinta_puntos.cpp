@@ -298,79 +298,99 @@ struct Pintor_Ptos {
 
 bool Capa_Valida(int16_t capa) { return capa >= 1 && capa <= W.NCapas; }
 
+// Sets the picture and the painter up for a pass of mode Modo (pen, sizes, label font and
+// settings, the height range of the colour rules); false when there is nothing to draw.
+bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
+    auto& vf = W.Ver_Flags;
+    Imagen.DrawMode = Picture::Modo_Copia;
+    // The pen starts at the corner; no dot is left there in whatever colour came before.
+    Imagen.CurrentX = Imagen.CurrentY = 0;
+    Imagen.DrawWidth = 1;
+    Imagen.FillStyle = 1;
+    pp.Puntos_On = vf.Puntos_Ver() == 1;
+    if (Modo != -3 && Modo != 3 && Modo != 9 && !pp.Puntos_On) return false;
+    Imagen.ForeColor = Color_Contrario(Imagen.BackColor, vf.Puntos_Color_Fijo());
+    // A symbol width read from a damaged work is held to what a screen can show: symbol
+    // sizes and stamps are computed from it.
+    pp.W_ = std::clamp(vf.Rotulo_Pixeles(), 1, 1000);
+    Imagen.DrawWidth = pp.W_;
+    vf.Rotulo_Pixeles() = pp.W_;
+    pp.Paso = QStringLiteral("2");
+    pp.Regla = vf.Puntos_Color_Modo();
+    if (Modo != 4 && (pp.Regla == 2 || pp.Regla == 4)) {
+        bool primero = true;
+        auto& v = W.Vista_Estado;
+        for (int32_t i = 1; i <= W.NPuntos && Sesion.Redibujo_Cancelar != -1; ++i) {
+            int16_t capa = W.PtoCapa[i];
+            if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1 || W.PtoZ[i] == 0) continue;
+            double z = W.PtoZ[i];
+            if (primero) v.ZMax = v.ZMin = z, primero = false;
+            else v.ZMax = std::max(v.ZMax, z), v.ZMin = std::min(v.ZMin, z);
+        }
+        if (v.ZMax == v.ZMin) {
+            if (v.ZMax > 0) v.ZMin = 0;
+            else if (v.ZMin < 0) v.ZMax = 0;
+        }
+    }
+    pp.Paso = QStringLiteral("3");
+    if (Colores_Z.Colores_Z_Pasos == 0) Colores_Z.Colores_Z_Pasos = 1;
+    if (pp.Regla == 2) Colores_Pon();
+    else if (pp.Regla == 4) Colores_Z_Tabla();
+    pp.Lim_X = Imagen.Ancho() + 100.0;
+    pp.Lim_Y = Imagen.Alto() + 100.0;
+    pp.Esc = vf.Rotulos_Vertical() != 0 ? 4501 : 0;
+    pp.En_Metros = vf.Rotulo_Unidad() != 0;
+    if (!pp.En_Metros) pp.H = std::max(15, 3 * pp.W_);
+    else {
+        if (W.Vista_Estado.Escala == 0) return false;
+        pp.Paso = QString::number(vf.Rotulo_Metros()) + QStringLiteral("a-");
+        pp.H = Altura_Rotulo(pp.W_, true, vf.Rotulo_Metros(), W.Vista_Estado.Escala);
+    }
+    pp.Paso = QStringLiteral("1021");
+    int alto = pp.H;
+    if (Pdf()) alto = int(CLng(pp.H * Pdf_Razon(Imagen)));
+    pp.Fuente_Rot = Fuente(QStringLiteral("Courier New"), std::max(alto, 1));
+    pp.Ascenso = QFontMetricsF(pp.Fuente_Rot).ascent();
+    if (pp.L.Activo()) pp.L.P().setFont(pp.Fuente_Rot);
+    pp.Paso = QStringLiteral("1021b");
+    pp.w = int(std::lround(Ancho_Texto(pp.Fuente_Rot, QStringLiteral("1"))));
+    Imagen.DrawWidth = pp.W_;
+    Rotulos_Decimales_Corrige();
+    pp.Aj = Rotulos_Lee();
+    if (pp.Aj.Decimales_X > 3) pp.Aj.Decimales_X = 2;
+    if (pp.Aj.Decimales_Y > 3) pp.Aj.Decimales_Y = 2;
+    pp.Rv = Rotulos_Ver();
+    pp.Rot_X = Pintores.Rotulo_X;
+    pp.Rot_Y = Pintores.Rotulo_Y;
+    pp.Paso = QStringLiteral("1021c");
+    Ventana().Estado_Texto_Pon(QStringLiteral("Dibujando Puntos..."));
+    if (W.PtoCapa.Limite_Superior() < W.NPuntos) {
+        Sesion.Limpieza_Pendiente[0] = QLatin1Char('1');
+        return false;
+    }
+    return true;
+}
+
+// Reports the failure being handled, under the painter's step.
+void informa_fallo(const QString& paso) {
+    try {
+        throw;
+    } catch (const ErrorVB& e) {
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + paso, e.numero, e.descripcion), e.fuente);
+    } catch (const std::exception& e) {
+        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + paso, 0, QString::fromUtf8(e.what())),
+                      QStringLiteral("Quiloma"));
+    }
+}
+
 } // namespace
 
 void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
     if (W.NPuntos == 0) return;
     Pintores.Ptos_Visibles = 0;
     Pintor_Ptos pp(Imagen, Modo, Capa_Forzada);
-    auto& vf = W.Ver_Flags;
     try {
-        Imagen.DrawMode = Picture::Modo_Copia;
-        pp.L.Punto(0, 0);
-        Imagen.DrawWidth = 1;
-        Imagen.FillStyle = 1;
-        pp.Puntos_On = vf.Puntos_Ver() == 1;
-        if (Modo != -3 && Modo != 3 && Modo != 9 && !pp.Puntos_On) return;
-        Imagen.ForeColor = Color_Contrario(Imagen.BackColor, vf.Puntos_Color_Fijo());
-        // A symbol width read from a damaged work is held to what a screen can show: symbol
-        // sizes and stamps are computed from it.
-        pp.W_ = std::clamp(vf.Rotulo_Pixeles(), 1, 1000);
-        Imagen.DrawWidth = pp.W_;
-        vf.Rotulo_Pixeles() = pp.W_;
-        pp.Paso = QStringLiteral("2");
-        pp.Regla = vf.Puntos_Color_Modo();
-        if (Modo != 4 && (pp.Regla == 2 || pp.Regla == 4)) {
-            bool primero = true;
-            auto& v = W.Vista_Estado;
-            for (int32_t i = 1; i <= W.NPuntos && Sesion.Redibujo_Cancelar != -1; ++i) {
-                int16_t capa = W.PtoCapa[i];
-                if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1 || W.PtoZ[i] == 0) continue;
-                double z = W.PtoZ[i];
-                if (primero) v.ZMax = v.ZMin = z, primero = false;
-                else v.ZMax = std::max(v.ZMax, z), v.ZMin = std::min(v.ZMin, z);
-            }
-            if (v.ZMax == v.ZMin) {
-                if (v.ZMax > 0) v.ZMin = 0;
-                else if (v.ZMin < 0) v.ZMax = 0;
-            }
-        }
-        pp.Paso = QStringLiteral("3");
-        if (Colores_Z.Colores_Z_Pasos == 0) Colores_Z.Colores_Z_Pasos = 1;
-        if (pp.Regla == 2) Colores_Pon();
-        else if (pp.Regla == 4) Colores_Z_Tabla();
-        pp.Lim_X = Imagen.Ancho() + 100.0;
-        pp.Lim_Y = Imagen.Alto() + 100.0;
-        pp.Esc = vf.Rotulos_Vertical() != 0 ? 4501 : 0;
-        pp.En_Metros = vf.Rotulo_Unidad() != 0;
-        if (!pp.En_Metros) pp.H = std::max(15, 3 * pp.W_);
-        else {
-            if (W.Vista_Estado.Escala == 0) return;
-            pp.Paso = QString::number(vf.Rotulo_Metros()) + QStringLiteral("a-");
-            pp.H = Altura_Rotulo(pp.W_, true, vf.Rotulo_Metros(), W.Vista_Estado.Escala);
-        }
-        pp.Paso = QStringLiteral("1021");
-        int alto = pp.H;
-        if (Pdf()) alto = int(CLng(pp.H * Pdf_Razon(Imagen)));
-        pp.Fuente_Rot = Fuente(QStringLiteral("Courier New"), std::max(alto, 1));
-        pp.Ascenso = QFontMetricsF(pp.Fuente_Rot).ascent();
-        if (pp.L.Activo()) pp.L.P().setFont(pp.Fuente_Rot);
-        pp.Paso = QStringLiteral("1021b");
-        pp.w = int(std::lround(Ancho_Texto(pp.Fuente_Rot, QStringLiteral("1"))));
-        Imagen.DrawWidth = pp.W_;
-        Rotulos_Decimales_Corrige();
-        pp.Aj = Rotulos_Lee();
-        if (pp.Aj.Decimales_X > 3) pp.Aj.Decimales_X = 2;
-        if (pp.Aj.Decimales_Y > 3) pp.Aj.Decimales_Y = 2;
-        pp.Rv = Rotulos_Ver();
-        pp.Rot_X = Pintores.Rotulo_X;
-        pp.Rot_Y = Pintores.Rotulo_Y;
-        pp.Paso = QStringLiteral("1021c");
-        Ventana().Estado_Texto_Pon(QStringLiteral("Dibujando Puntos..."));
-        if (W.PtoCapa.Limite_Superior() < W.NPuntos) {
-            Sesion.Limpieza_Pendiente[0] = QLatin1Char('1');
-            return;
-        }
+        if (!prepara(pp, Imagen, Modo)) return;
         int64_t t = Reloj_Ms();
         // Yields at most every 100 ms so a large drawing stays responsive; counts are re-read.
         auto progreso = [&]() {
@@ -438,11 +458,27 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         }
         Ventana().Estado_Texto_Pon(QString());
         Imagen.DrawWidth = 1;
-    } catch (const ErrorVB& e) {
-        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, e.numero, e.descripcion), e.fuente);
-    } catch (const std::exception& e) {
-        Informe_Pintor(Error_Mensaje(QStringLiteral("Dibuja puntos 1 en ") + pp.Paso, 0, QString::fromUtf8(e.what())),
-                      QStringLiteral("Quiloma"));
+    } catch (...) {
+        informa_fallo(pp.Paso);
+    }
+}
+
+void Dibuja_Puntos_Lista(Picture& Imagen, const std::vector<int32_t>& lista) {
+    if (W.NPuntos == 0 || lista.empty()) return;
+    Pintor_Ptos pp(Imagen, 0, 0);
+    try {
+        if (!prepara(pp, Imagen, 0)) return;
+        pp.Paso = QStringLiteral("8");
+        for (int32_t i : lista) {
+            if (i < 1 || i > W.NPuntos) continue;
+            const int16_t capa = W.PtoCapa[i];
+            if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1) continue;
+            pp.Uno(i, pp.C.X(W.PtoX[i]), pp.C.Y(W.PtoY[i]));
+        }
+        Ventana().Estado_Texto_Pon(QString());
+        Imagen.DrawWidth = 1;
+    } catch (...) {
+        informa_fallo(pp.Paso);
     }
 }
 

@@ -154,7 +154,9 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
         case 11: pluma = Color_QB(1); break;
         case 15: pluma = papel = t.Color; break;
         case 16:
-            if (capa == 0) {
+            // The scratch text of a one-off label (the numbers of the scale bars) belongs to no
+            // layer: it keeps the colour it was given, whichever layer is current.
+            if (capa == 0 || Indice == 0) {
                 pt.Paso = QStringLiteral("1a-") + QString::number(t.Color);
                 pluma = t.Color;
             } else {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qlm {
 
@@ -22,6 +23,9 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice);
 // Points with their symbols, colours and labels. Modo 0 is the main pass; the other modes draw
 // one point or the selection (see the point painter).
 void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Indice = 0);
+// The listed points whose layers are on, drawn over the picture as the main pass draws them
+// (after the polylines a command just made, so their vertices lie on top as in a full redraw).
+void Dibuja_Puntos_Lista(Picture& Imagen, const std::vector<int32_t>& lista);
 
 // Every text of a layer that is on.
 void Dibuja_Textos(Picture& Imagen);

@@ -1,5 +1,6 @@
 #include "view/redibujo.h"
 
+#include "commands/interaccion.h"
 #include "commands/poli_tipo_hay.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_ops.h"
@@ -166,11 +167,13 @@ void Dibuja(int16_t, int16_t conserva) {
         ven.Control_Visible(QStringLiteral("Text1"), false);
 
         paso = QStringLiteral("7");
-        for (int i = 3; i <= 8; ++i) ven.Control_Visible(QStringLiteral("lineTri%1").arg(i), false);
+        // The guide lines and the snap marker lie in pixels of the view they were drawn for: they
+        // go, and the next pointer move puts them back where they belong.
+        for (auto& l : Inter.Lineas_Guia) l.Visible = false;
         ven.Control_Visible(QStringLiteral("ShpPun"), false);
         const int64_t t0 = Reloj_Ms();
         if (v.K == 0 || k == tipos::Planta) v.K = 1.0;
-        if (!(S().Cercana_Activa && S().Cercana_Activa())) ven.Control_Visible(QStringLiteral("shpCercano"), false);
+        if (!(S().Cercana_Activa && S().Cercana_Activa())) Captura.Marcador.Visible = false;
 
         paso = QStringLiteral("8");
         if (w.Ver_Bloques == 0) {

@@ -1,5 +1,6 @@
 #include "view/redibujo_servicios.h"
 
+#include "commands/bandas.h"
 #include "commands/interaccion.h"
 #include "commands/iniciar.h"
 #include "commands/sel_estado.h"
@@ -43,6 +44,9 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Orden_Actual = [] { return Inter.Orden_Actual; };
     s.Form_KeyDown = [](int tecla, int mayus) { Form_KeyDown(tecla, mayus); };
     s.Orden_Termina = [] { Orden_Termina(-1); };
+    // The band of an open pair is drawn again over a new picture.
+    s.Banda_Pendiente = [] { return Goma_Pendiente(); };
+    s.Banda_Redibuja = [] { Goma_Redibuja(); };
     return s;
 }
 

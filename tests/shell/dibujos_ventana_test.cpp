@@ -46,11 +46,13 @@ TEST_F(DibujosVentana, ExampleAddMergeDeleteExportImport) {
     // A new plan is empty and shown; the example merged into it shows again.
     Ejecuta_Orden(QStringLiteral("1511"));
     EXPECT_EQ(nombres_del_arbol(f.TreeView1), QStringList({"Levantamiento", "Planta_2"}));
-    EXPECT_LT(prueba::Pintados(f), ejemplo / 4);
+    // Only the scale bar and the axis mark are left.
+    const int vacio = prueba::Pintados(f);
+    EXPECT_LT(vacio, ejemplo - 2000);
     g.propiedades.push_back({false, {{2, "1"}, {3, "1"}}});
     Ejecuta_Orden(QStringLiteral("1521"));
     EXPECT_EQ(W.NPuntos, 54);
-    EXPECT_GT(prueba::Pintados(f), 200);
+    EXPECT_GT(prueba::Pintados(f), vacio + 2000);
 
     // The merged plan to a work of its own, the example deleted, the plan imported back.
     QTemporaryDir dir;

@@ -1,12 +1,18 @@
-// After every command the drawing area shows what a full redraw of the same work shows: nothing
-// left behind, nothing missing.
+// After every command the drawing area shows what a full redraw of the same work shows, nothing
+// left behind and nothing missing, and the layer list shows the work as it is.
 #include "ajustes_limpios.h"
 #include "commands/despachador.h"
 #include "commands/interaccion.h"
+#include "commands/teclado.h"
 #include "core/constructores.h"
 #include "core/estado.h"
+#include "model/capa_principal.h"
+#include "model/capas_actualiza.h"
+#include "model/capas_estado.h"
+#include "platform/dialogos.h"
 #include "prueba_util.h"
 #include "shell/area_dibujo.h"
+#include "shell/capas_panel.h"
 #include "shell/f_qlm.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -14,6 +20,10 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWindow>
 #include <functional>
 
 using namespace qlm;
@@ -33,15 +43,18 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_EQ(W.NPuntos, 54);
     }
+    // The drawing area as it was last painted on the screen (not painted anew for the picture).
     QImage pantalla() {
-        QCoreApplication::processEvents();
-        return f.draw->grab().toImage();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        const QPoint o = f.draw->mapTo(&f, QPoint(0, 0));
+        return f.windowHandle()->screen()->grabWindow(f.winId(), o.x(), o.y(), f.draw->width(), f.draw->height()).toImage();
     }
     // Pixels that differ between the screen as the command left it and a full redraw.
     int diferencia() {
         const QImage antes = pantalla();
         Dibuja(0, 0);
         const QImage despues = pantalla();
+        if (antes.size() != despues.size() || antes.isNull()) return -1;
         int n = 0;
         for (int y = 0; y < antes.height(); ++y)
             for (int x = 0; x < antes.width(); ++x) n += antes.pixel(x, y) != despues.pixel(x, y);
@@ -52,11 +65,39 @@ protected:
         }
         return n;
     }
+    // The layer list as shown: each row's texts and check mark, the main layer's name and colour.
+    QStringList capas() {
+        QCoreApplication::processEvents();
+        QStringList r;
+        const QTreeWidget* l = f.PanelCapas->ListView1;
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = l->topLevelItem(i);
+            QStringList c;
+            for (int k = 0; k < 5; ++k) c << it->text(k);
+            c << QString::number(it->checkState(0));
+            r << c.join(u'|');
+        }
+        const QLabel* p = f.PanelCapas->labCapaPrinc;
+        r << p->text() + u'|' + p->palette().color(QPalette::WindowText).name();
+        return r;
+    }
+    // The layer list against a refill made now.
+    void capas_al_dia(const char* nombre) {
+        const QStringList antes = capas();
+        CAPAS_ACTUALIZA();
+        EXPECT_EQ(antes.join(u'\n').toStdString(), capas().join(u'\n').toStdString()) << nombre;
+    }
     void clic(double x, double y, int boton = 1) {
+        mueve(x, y);
         const double px = Pantalla_X(x), py = Pantalla_Y(y);
-        f.draw->Al_Mover(0, 0, px, py);
         f.draw->Al_Bajar(boton, 0, px, py);
         f.draw->Al_Subir(boton, 0, px, py);
+    }
+    void mueve(double x, double y) { f.draw->Al_Mover(0, 0, Pantalla_X(x), Pantalla_Y(y)); }
+    // A click on the row of layer i of the layer list.
+    void capa_conmuta(int32_t i) {
+        Capas_Estado.Fila_Seleccionada = i;
+        ListView1_MouseUp(1, 0);
     }
     F_qlm f;
 };
@@ -66,9 +107,27 @@ protected:
 TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
     auto& g = prueba::Guion();
     const double x0 = W.PtoX[1], y0 = W.PtoY[1];
-    const std::vector<std::pair<const char*, std::function<void()>>> pasos = {
+    struct Paso {
+        const char* nombre;
+        std::function<void()> hace;
+        std::function<void()> comprueba = {};
+    };
+    const auto goma_desde_primer_punto = [&] {
+        const auto& l = Inter.Linea_2P;
+        ASSERT_TRUE(l.Visible);
+        EXPECT_NEAR(l.X1, Pantalla_X(x0 + 10), 1);
+        EXPECT_NEAR(l.Y1, Pantalla_Y(y0 + 10), 1);
+    };
+    const std::vector<Paso> pasos = {
         {"layers inverted", [] { Ejecuta_Orden(QStringLiteral("2462")); }},
         {"layers inverted back", [] { Ejecuta_Orden(QStringLiteral("2462")); }},
+        {"main layer switched off",
+         [&] {
+             g.respuestas.push_back(msg::RespSi);
+             capa_conmuta(1);
+         }},
+        // Its points come back at once, and its name is no longer shown as off.
+        {"main layer switched on", [&] { capa_conmuta(1); }},
         {"typed point",
          [&] {
              g.entradas.push_back(QStringLiteral("%1 %2 700").arg(x0 + 7, 0, 'f', 3).arg(y0 + 9, 0, 'f', 3));
@@ -82,13 +141,40 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
              clic(x0 + 40, y0 + 40);
              clic(x0 + 60, y0 + 60, 2);
          }},
-        {"zoom to all", [] { Ejecuta_Orden(QStringLiteral("1814")); }},
+        // A red layer made current: the list shows it, and the scale bar keeps its white numbers.
+        {"layer created",
+         [&] {
+             g.propiedades.push_back({false, {{1, QStringLiteral("Rojo")}, {2, QString::number(255)}}});
+             Ejecuta_Orden(QStringLiteral("2411"));
+             ASSERT_EQ(W.Capa_Datos[W.CapaActual].Nombre, QStringLiteral("Rojo"));
+         }},
+        // The rubber line of an open pair still starts at its first point after the view changed.
+        {"rubber line through a wheel zoom",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2315"));
+             clic(x0 + 10, y0 + 10);
+             mueve(x0 + 30, y0 + 25);
+             f.draw->Al_Rueda(120);
+         },
+         goma_desde_primer_punto},
+        {"rubber line through a zoom to all", [] { Ejecuta_Orden(QStringLiteral("1814")); }, goma_desde_primer_punto},
+        {"line by two clicks", [&] { clic(x0 + 30, y0 + 25); }},
+        {"line ended with Esc",
+         [] {
+             int tecla = 27, mayus = 0;
+             Form_KeyDown(tecla, mayus);
+         }},
     };
-    for (const auto& [nombre, paso] : pasos) {
+    for (const auto& [nombre, paso, comprueba] : pasos) {
         paso();
-        // A few pixels of anti-aliased edges may differ where a painter drew over a text.
-        EXPECT_LE(diferencia(), 4) << nombre;
-        EXPECT_FALSE(Inter.Linea_2P.Visible) << nombre;
+        capas_al_dia(nombre);
+        EXPECT_EQ(diferencia(), 0) << nombre;
+        if (comprueba) comprueba();
+        if (Inter.Orden_Actual.isEmpty()) {
+            EXPECT_FALSE(Inter.Linea_2P.Visible) << nombre;
+            for (const auto& l : Inter.Lineas_Guia) EXPECT_FALSE(l.Visible) << nombre;
+            EXPECT_TRUE(f.draw->Pic().Superpuestos().empty()) << nombre;
+        }
     }
     // The pointer leaves the drawing for the menu: the cross-hair does not stay behind.
     f.draw->Al_Mover(0, 0, 100, 100);
