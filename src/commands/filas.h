@@ -30,6 +30,7 @@ void Filas_Curvado(Tabla_Filas& t);        // contours, their labels, the colour
 void Filas_Capas(Tabla_Filas& t);          // layers
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
 void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
+void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

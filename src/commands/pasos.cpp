@@ -30,6 +30,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Mover(p);
         Pasos_Poli_Regiones(p);
         Pasos_Poli_Region(p);
+        Pasos_Perfiles(p);
         return p;
     }();
     return tablas;

@@ -18,6 +18,7 @@
 #include "commands/raton.h"
 #include "commands/vista_servicios.h"
 #include "view/transformaciones.h"
+#include "road/perfil_barra.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/capas_actualiza.h"
@@ -121,6 +122,7 @@ void hover_polilinea(double xw, double yw) {
 
 void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     auto& I = Inter;
+    Perfil_Marca_Oculta();
     if (Sesion.Limpieza_Pendiente.isEmpty()) Sesion.Limpieza_Pendiente = QStringLiteral("00000000");
     if (Captura.Cercano_Activo == 0) I.Hover_Visible = false;
     I.Vista3D_Movida = 0;

@@ -20,9 +20,13 @@ struct Perfil_Estado_Datos {
 inline Perfil_Estado_Datos Perfil_Estado;
 inline const Reinicio_Registrado Perfil_Estado_reinicio{[] { Perfil_Estado = Perfil_Estado_Datos{}; }};
 
-// Writes the texts of one column of the band table at picture x: t1, t3, t4, t5 upwards in the
-// rows from the bottom, reading upwards; t2 between the previous column and this one (nothing
-// when both are at the same x). An empty text writes nothing.
+// Writes one column of the band of a grade line along the bottom of the drawing area, at picture
+// x: t1 (station), t3 (first elevation), t4 (grade) and t5 (difference: red above 0, green
+// otherwise, white for the heading "DIFER") in rows 75 pixels apart, reading upwards; t2 (the
+// partial distance) horizontally between the previous column and this one when it fits there
+// (never when both are at the same x). `desplaza` 1 moves rows 3 and 4 aside, 2 also row 2 (a
+// vertex at the same station as the previous one). With t5 empty only rows 1 and 2 are written.
+// While a page is being drawn every text is written on it too.
 void Texto_perfil_Rasante(Picture& Imagen, int x, int x_previo, const QString& t1, const QString& t2,
                           const QString& t3, const QString& t4, const QString& t5, int desplaza);
 

@@ -15,6 +15,7 @@
 #include "shell/pantalla_al_dia.h"
 #include "shell/vista_conexion.h"
 #include "shell/componentes.h"
+#include "shell/f_perfil.h"
 #include "shell/menu_control.h"
 #include "shell/separador.h"
 #include "shell/autoguardado_reloj.h"
@@ -80,6 +81,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     Vista_Conecta(*draw);
     Seleccion_Conecta();
     Pantalla_Al_Dia_Conecta(*this);
+    Perfil_Conecta(*this);
 }
 
 F_qlm::~F_qlm() {

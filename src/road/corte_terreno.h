@@ -1,0 +1,98 @@
+// The terrain model prepared for cutting profiles and sections: its points, its distinct edges
+// and a uniform grid over the edges and the triangles, so that a segment visits only the cells
+// it crosses instead of every edge of the model.
+//
+// Kernel: no state beyond the object, no widgets, no messages. Indices are those of the arrays
+// handed over (points 1..n, triangles 1..ntri), so results can be compared with the working
+// arrays the model was taken from.
+#pragma once
+
+#include "core/arreglo.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+// One entry of a cut: distance along the cut from its first point and terrain height there.
+struct Corte_Punto {
+    double D = 0, Z = 0;
+    int32_t Orden = 0;                     // order of finding: 0 the first end, edge i + 1, then the last end
+};
+
+// How the crossings of a cut with the edges are computed.
+enum class Corte_Modo {
+    // Parametric intersection of the two segments, height along the edge by the same parameter.
+    Exacto,
+    // The program's own segment crossing (ends snapped within 0.01) and its height along a
+    // segment, as the terrain profile of a segment from the edge list has always measured.
+    Clasico,
+};
+
+class Modelo_Corte {
+public:
+    // The model from points (1..n) and triangles (0..ntri, as the triangle arrays hold them; ntri
+    // below 1 = no model): the distinct edges are listed once each in the order the triangles
+    // first give them. A slot with a corner that is not a point is no triangle.
+    void Carga_Triangulos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
+                          int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
+                          const Arreglo<int32_t>& T3);
+    // The model from points and an edge list (pairs A(i)-B(i), 1..m); no triangles, so the ends of
+    // a cut get no height of their own.
+    void Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
+                       int32_t m, const Arreglo<int32_t>& A, const Arreglo<int32_t>& B);
+    void Vacia();
+
+    bool Vacio() const { return aristas_a_.empty(); }
+    bool Con_Triangulos() const { return !t1_.empty(); }
+    int32_t Puntos() const { return n_; }
+    int32_t Triangulos() const { return int32_t(t1_.size()); }
+    int32_t Aristas() const { return int32_t(aristas_a_.size()); }
+    // Edge i (0-based) as its two point indices.
+    int32_t Arista_A(int32_t i) const { return aristas_a_[size_t(i)]; }
+    int32_t Arista_B(int32_t i) const { return aristas_b_[size_t(i)]; }
+
+    // Height on the first triangle (lowest index) that holds (x, y), its sides included; false
+    // when none does or there are no triangles.
+    bool Cota(double x, double y, double& z) const;
+
+    // Every crossing of the segment P1-P2 with an edge, and the two ends when a triangle holds
+    // them, as (distance from P1, height), in increasing distance. Entries closer than 0.001 in
+    // both distance and height to the last one kept are dropped, so a crossing at a model point,
+    // found on each of the edges that meet there, counts once.
+    std::vector<Corte_Punto> Corta(double x1, double y1, double x2, double y2, Corte_Modo modo = Corte_Modo::Exacto) const;
+
+    // The same along a polyline of plan vertices (1..n): distances run from its first vertex.
+    std::vector<Corte_Punto> Corta_Polilinea(const std::vector<double>& X, const std::vector<double>& Y) const;
+
+private:
+    void Carga_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z);
+    void Prepara_Rejilla();
+    // Cells whose box, widened by `margen`, the segment touches, in column order.
+    template <class F>
+    void Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const;
+
+    int32_t n_ = 0;
+    std::vector<double> x_, y_, z_;                  // 1..n
+    std::vector<int32_t> aristas_a_, aristas_b_;     // 0..m-1
+    std::vector<int32_t> t1_, t2_, t3_;              // 0..ntri-1 (triangle k+1)
+    // The grid: origin, cell side and size; for each cell the edges and the triangles that may
+    // touch it, in ascending order (offsets into the lists, one past the end last).
+    double ox_ = 0, oy_ = 0, lado_ = 1;
+    int32_t nx_ = 0, ny_ = 0;
+    std::vector<int32_t> celda_aristas_ini_, celda_aristas_;
+    std::vector<int32_t> celda_tri_ini_, celda_tri_;
+    mutable std::vector<uint32_t> visto_;            // per edge: the query that last tested it
+    mutable uint32_t consulta_ = 0;
+};
+
+// Sorts a cut by distance (entries at one distance in their order of finding) and drops every
+// entry whose distance and height both lie within 0.001 of the last entry kept.
+void Corte_Ordena(std::vector<Corte_Punto>& p);
+
+// The distinct edges of a triangle list (triangles 0..ntri), each once as a pair of point indices,
+// in the order the triangles first give them (sides 1-2, 2-3, 3-1 of each triangle).
+void Aristas_De_Triangulos(int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
+                           const Arreglo<int32_t>& T3, std::vector<int32_t>& A, std::vector<int32_t>& B);
+
+} // namespace qlm

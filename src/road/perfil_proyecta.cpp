@@ -1,0 +1,132 @@
+#include "road/perfil_proyecta.h"
+
+#include "commands/iniciar.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "model/arbol_trabajo.h"
+#include "platform/dialogos.h"
+#include "road/perfil_consultas.h"
+#include "road/perfil_rasante.h"
+#include "road/rasante_densa.h"
+#include "view/desplazamiento.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+const QString Rasante_Titulo = QStringLiteral("Eje vertical:");
+constexpr int32_t Tipo_Rasante = -400;
+
+bool es_seccion_del_eje(const Dibujo& d, int32_t eje) {
+    return d.Tipo == tipos::Perfil && std::max<int32_t>(1, d.Perfil_Bloque.Eje) == eje;
+}
+
+// The grade elevation at a section's station: on the densified line when the grade has vertical
+// curves, else on the polyline itself.
+double cota_rasante(double pk, int32_t pol, double terreno, int16_t dibuja, Picture* imagen) {
+    if (Rasante_Densa.N != 0) return Kv_Ras(pk, pol, terreno, dibuja, imagen);
+    return Perfil_Cota_en_PK(pk, pol, terreno, dibuja, imagen);
+}
+
+void quita_rasantes() {
+    for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
+        auto& v = W.Poli_Datos[i].Vertices;
+        if (v.Limite_Superior() >= 0 && std::as_const(v)[0] == Tipo_Rasante) v[0] = 0;
+    }
+}
+
+} // namespace
+
+void Perfil_Proyecta(int32_t pol, int16_t callado, int16_t dibuja, Picture* imagen) {
+    Guarda_Procedimiento(QStringLiteral("Perfil_Proyecta"), [&] {
+        if (Doc.NDibujos < 1) {
+            if (callado == 0) MsgBox(QStringLiteral("No exiten Perfiles Transversales"), msg::Critico, Rasante_Titulo);
+            return;
+        }
+        Dibujo& activo = Doc.Dibujos[Doc.Dibujo_Actual];
+        if (activo.Tipo == QLatin1String("LONG")) activo.Tipo = tipos::Longitudinal;
+        if (activo.Tipo != tipos::Longitudinal) {
+            if (callado == 0)
+                MsgBox(QStringLiteral("Debes definir la rasante en el perfil longitudinal"), msg::Critico, Rasante_Titulo);
+            return;
+        }
+        if (pol < 1 || pol > W.NPol) Lanza_Subindice();
+        quita_rasantes();
+        Pol_ordena_Izq_Dch(pol);
+        // The densified line is made for this polyline here: one left by another grade line
+        // would give the sections elevations of a different profile.
+        Calcula_KV_Rasante(pol);
+        const int32_t eje = Dibujo_Eje_Numero();
+        int32_t secciones = 0;
+        for (int32_t d = 1; d <= Doc.NDibujos; ++d) {
+            Dibujo& s = Doc.Dibujos[d];
+            if (!es_seccion_del_eje(s, eje)) continue;
+            ++secciones;
+            const double z = cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], dibuja, imagen);
+            s.Perfil_Bloque.Valores[2] = z;
+            s.Perfil_Bloque.Marca = QStringLiteral("Seccion");
+        }
+        if (secciones > 0) quita_rasantes();
+        else if (callado == 0)
+            MsgBox(QStringLiteral("No exiten perfiles transversales"), msg::Informacion, Rasante_Titulo);
+        W.Poli_Datos[pol].Vertices[0] = Tipo_Rasante;
+        Arbol_de_Trabajo();
+    });
+}
+
+void Cajeo_Define_Rasante_Orden() {
+    const int32_t d = Doc.Dibujo_Actual;
+    if (d < 0 || d > Doc.Dibujos.Limite_Superior() || std::as_const(Doc.Dibujos)[d].Tipo != tipos::Longitudinal) {
+        MsgBox(QStringLiteral("Debes seleccionar la rasante en el perfil longitudinal"), msg::Critico,
+               QStringLiteral("Rasante:"));
+        return;
+    }
+    int16_t cancela = 0;
+    Iniciar(QStringLiteral("POL"), QStringLiteral("Cajeo_Define_Rasante"), QStringLiteral("POL"), cancela, 0,
+            QStringLiteral("LNG"), QString());
+    Dibuja_Simple();
+}
+
+void Perfil_Proyecta_Marcas(Picture& imagen, int32_t pol) {
+    Salta_Fallo([&] {
+        if (pol < 1 || pol > W.NPol) return;
+        const int32_t d = Doc.Dibujo_Actual;
+        if (d < 1 || d > Doc.Dibujos.Limite_Superior() || std::as_const(Doc.Dibujos)[d].Tipo != tipos::Longitudinal) return;
+        Calcula_KV_Rasante(pol);
+        const int32_t eje = Dibujo_Eje_Numero();
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
+            const Dibujo& s = std::as_const(Doc.Dibujos)[i];
+            if (es_seccion_del_eje(s, eje))
+                cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], -1, &imagen);
+        }
+    });
+}
+
+void Perfil_Proyecta_Actualiza() {
+    Salta_Fallo([] {
+        const int32_t d = Doc.Dibujo_Actual;
+        if (d < 1 || d > Doc.Dibujos.Limite_Superior() || std::as_const(Doc.Dibujos)[d].Tipo != tipos::Longitudinal) return;
+        int32_t pol = 0;
+        for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()) && pol == 0; ++i) {
+            const auto& p = std::as_const(W.Poli_Datos)[i];
+            if (p.Vertices.Limite_Superior() >= 0 && p.Vertices[0] == Tipo_Rasante && p.NVertices >= 2) pol = i;
+        }
+        if (pol == 0) return;
+        Calcula_KV_Rasante(pol);
+        const int32_t eje = Dibujo_Eje_Numero();
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
+            const Dibujo& s = std::as_const(Doc.Dibujos)[i];
+            if (!es_seccion_del_eje(s, eje)) continue;
+            const double z = cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], 0, nullptr);
+            if (s.Perfil_Bloque.Valores[2] == z && s.Perfil_Bloque.Marca == QLatin1String("Seccion")) continue;
+            Dibujo& e = Doc.Dibujos[i];
+            e.Perfil_Bloque.Valores[2] = z;
+            e.Perfil_Bloque.Marca = QStringLiteral("Seccion");
+        }
+    });
+}
+
+} // namespace qlm

@@ -1,0 +1,129 @@
+// The terrain cut of the section builder: its edge list, its order and thinning, and its grid
+// against a plain scan of every edge as the profile of a segment has always been measured.
+#include "core/geometria.h"
+#include "core/intersecciones.h"
+#include "modelo_prueba.h"
+#include "road/corte_terreno.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// The profile of a segment by scanning every edge in index order, the way the documented
+// procedure does it.
+std::vector<Corte_Punto> corte_por_barrido(const Malla& m, const Modelo_Corte& modelo, double x1, double y1, double x2,
+                                           double y2) {
+    std::vector<double> d, z;
+    double zc = 0;
+    if (modelo.Cota(x1, y1, zc)) d.push_back(0), z.push_back(zc);
+    for (int32_t i = 0; i < modelo.Aristas(); ++i) {
+        const int32_t a = modelo.Arista_A(i), b = modelo.Arista_B(i);
+        double X = 0, Y = 0;
+        if (!Interseccion_Segmentos(x1, y1, x2, y2, m.X[a], m.Y[a], m.X[b], m.Y[b], X, Y)) continue;
+        d.push_back(Distancia_Puntos(x1, y1, X, Y));
+        z.push_back(Cota_en_Segmento(m.X[a], m.Y[a], m.Z[a], m.X[b], m.Y[b], m.Z[b], X, Y));
+    }
+    if (modelo.Cota(x2, y2, zc)) d.push_back(Distancia_Puntos(x1, y1, x2, y2)), z.push_back(zc);
+    const size_t n = d.size();
+    std::vector<size_t> orden(n);
+    for (size_t i = 0; i < n; ++i) orden[i] = i;
+    std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return d[a] < d[b]; });
+    std::vector<Corte_Punto> r;
+    for (size_t k : orden) {
+        if (!r.empty() && !(d[k] - 0.001 >= r.back().D || d[k] + 0.001 <= r.back().D || z[k] - 0.001 >= r.back().Z ||
+                            z[k] + 0.001 <= r.back().Z))
+            continue;
+        r.push_back({d[k], z[k], 0});
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(Corte_Terreno, AristasUnaVezEnElOrdenDeLosTriangulos) {
+    // Two triangles sharing the side 2-3; slot 0 of the arrays is a triangle too.
+    Arreglo<int32_t> t1, t2, t3;
+    t1.Redim(1), t2.Redim(1), t3.Redim(1);
+    t1[0] = 1, t2[0] = 2, t3[0] = 3;
+    t1[1] = 3, t2[1] = 2, t3[1] = 4;
+    std::vector<int32_t> a, b;
+    Aristas_De_Triangulos(1, t1, t2, t3, a, b);
+    EXPECT_EQ(a, (std::vector<int32_t>{1, 2, 3, 2, 4}));
+    EXPECT_EQ(b, (std::vector<int32_t>{2, 3, 1, 4, 3}));
+}
+
+TEST(Corte_Terreno, OrdenYAclarado) {
+    // Equal distances keep their order of finding; an entry within 0.001 in both distance and
+    // height of the last one kept is dropped, 0.5 apart in height both stay.
+    std::vector<Corte_Punto> p{{5, 1, 0}, {2, 7, 1}, {5, 1.0005, 2}, {2, 7.5, 3}};
+    Corte_Ordena(p);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].Z, 7);
+    EXPECT_EQ(p[1].Z, 7.5);
+    EXPECT_EQ(p[2].Z, 1);
+}
+
+TEST(Corte_Terreno, TramoDelModeloExtremosYVertice) {
+    // One triangle (0,0,10), (10,0,20), (0,10,30).
+    Malla m;
+    m.Punto(0, 0, 10), m.Punto(10, 0, 20), m.Punto(0, 10, 30);
+    m.Triangulo(1, 2, 3);
+    Modelo_Corte c = m.Modelo();
+    double z = 0;
+    ASSERT_TRUE(c.Cota(2, 2, z));
+    EXPECT_NEAR(z, 10 + 2 + 4, 1e-9);
+    EXPECT_FALSE(c.Cota(8, 8, z));
+    // Wholly off the model: nothing.
+    EXPECT_TRUE(c.Corta(20, 20, 30, 30).empty());
+    // Starting inside and leaving: the start, then the crossing of the hypotenuse.
+    auto p = c.Corta(1, 1, 9, 9);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].D, 0, 1e-12);
+    EXPECT_NEAR(p[1].D, std::hypot(4, 4), 1e-9);
+    EXPECT_NEAR(p[1].Z, 25, 1e-9);
+    // Through the model point (10, 0): found on two edges, kept once.
+    p = c.Corta(10, -5, 10, 5, Corte_Modo::Clasico);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NEAR(p[0].Z, 20, 1e-9);
+}
+
+TEST(Corte_Terreno, LaRejillaDaLoMismoQueElBarrido) {
+    Malla m = Malla::Aleatoria(40, 40, 3);
+    const Modelo_Corte c = m.Modelo();
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> u(-10, 130);
+    for (int k = 0; k < 300; ++k) {
+        double x1 = u(g), y1 = u(g), x2 = u(g), y2 = u(g);
+        // Also lines along the grid and through model points.
+        if (k % 10 == 0) y2 = y1;
+        if (k % 10 == 1) x1 = m.X[5 + k], y1 = m.Y[5 + k];
+        const auto esperado = corte_por_barrido(m, c, x1, y1, x2, y2);
+        const auto hallado = c.Corta(x1, y1, x2, y2, Corte_Modo::Clasico);
+        ASSERT_EQ(hallado.size(), esperado.size()) << "segment " << k;
+        for (size_t i = 0; i < hallado.size(); ++i) {
+            EXPECT_EQ(hallado[i].D, esperado[i].D) << "segment " << k << " entry " << i;
+            EXPECT_EQ(hallado[i].Z, esperado[i].Z) << "segment " << k << " entry " << i;
+        }
+    }
+}
+
+TEST(Corte_Terreno, AristasSinTriangulosNoDanExtremos) {
+    Malla m;
+    m.Punto(0, 0, 10), m.Punto(10, 0, 20), m.Punto(0, 10, 30);
+    Arreglo<int32_t> a, b;
+    a.Redim(3), b.Redim(3);
+    a[1] = 1, b[1] = 2, a[2] = 2, b[2] = 3, a[3] = 3, b[3] = 1;
+    Modelo_Corte c;
+    c.Carga_Aristas(3, m.X, m.Y, m.Z, 3, a, b);
+    EXPECT_FALSE(c.Con_Triangulos());
+    const auto p = c.Corta(-1, 2, 11, 2);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0].D, 1, 1e-9);
+    EXPECT_NEAR(p[0].Z, 14, 1e-9);
+    EXPECT_NEAR(p[1].D, 9, 1e-9);
+}
