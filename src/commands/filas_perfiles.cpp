@@ -24,7 +24,7 @@ namespace qlm {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
+QString U8(const char* s) { return QString::fromUtf8(s); }
 
 // The quick profiles follow the mouse only on models below this many triangles.
 constexpr int32_t Triangulos_Vivos = 200000;
@@ -54,36 +54,36 @@ int32_t pulsada(const Paso_Clic& c) { return Inter.Pol_Pulsada > 0 ? Inter.Pol_P
 
 void Filas_Perfiles(Tabla_Filas& t) {
     // 4202 acts on the cancel flag itself: the model goes to the builder only when it started.
-    t.Codigos({L("4202")}, [](const QString&) {
+    t.Codigos({U8("4202")}, [](const QString&) {
         int16_t cancela = 0;
-        Iniciar(L("BIM"), L("Perfil_rapido"), L("PUN"), cancela, 0, L("1"), L("2"));
+        Iniciar(U8("BIM"), U8("Perfil_rapido"), U8("PUN"), cancela, 0, U8("1"), U8("2"));
         Perfil_Rapido_Arranca(cancela);
     });
     for (const auto& [codigo, clave, modo] :
          {std::tuple{"4201", "Perfil_aproxi", int16_t(0)}, std::tuple{"4231", "Perfil_Solido", int16_t(-1)}}) {
-        t.Codigos({L(codigo)}, [clave = L(clave), modo](const QString&) {
+        t.Codigos({U8(codigo)}, [clave = U8(clave), modo](const QString&) {
             int16_t cancela = 0;
-            Iniciar(L("POL"), clave, L("PUN"), cancela, 0, L("1"), L("2"));
+            Iniciar(U8("POL"), clave, U8("PUN"), cancela, 0, U8("1"), U8("2"));
             if (cancela == 0) Inter.Modo_Entrada_Puntos = -1;
             Perfil_mete(-1);
             Perfil_Aproximado(modo);
         });
     }
-    Fila_Iniciar(t, {L("4203")}, L("POL"), L("Perfi_Poli"), L("POL"), L("P1"), QString(),
+    Fila_Iniciar(t, {U8("4203")}, U8("POL"), U8("Perfi_Poli"), U8("POL"), U8("P1"), QString(),
                  [] { Inter.Perfil_Pol_Previa = 0; });
-    Fila_Iniciar(t, {L("4251")}, QString(), L("EjeAnhc 3P"), L("PUN"), L("1"), L("2"),
+    Fila_Iniciar(t, {U8("4251")}, QString(), U8("EjeAnhc 3P"), U8("PUN"), U8("1"), U8("2"),
                  [] { Inter.Modo_Entrada_Puntos = -1; });
-    t.Codigos({L("4219")}, [](const QString&) { Regresion_Orden(); });
-    Fila_Iniciar(t, {L("4204")}, L("POL"), L("Guitarra_Pol"), L("POL"), L("P1"), QString());
-    t.Codigos({L("4207")}, [](const QString&) { Guitarra_Rasante_Inicia(); });
-    t.Codigos({L("4211")}, [](const QString&) { Cajeo_Define_Rasante_Orden(); });
-    Fila_Iniciar(t, {L("4209")}, L("POL"), L("Inserta_Pto_Perfil"), L("POL"), L("Pk"), QString());
-    Fila_Iniciar(t, {L("2654")}, L("PPM"), L("Mdt_ins_Pol_rotura"), L("Pol"), L("P1"), QString());
+    t.Codigos({U8("4219")}, [](const QString&) { Regresion_Orden(); });
+    Fila_Iniciar(t, {U8("4204")}, U8("POL"), U8("Guitarra_Pol"), U8("POL"), U8("P1"), QString());
+    t.Codigos({U8("4207")}, [](const QString&) { Guitarra_Rasante_Inicia(); });
+    t.Codigos({U8("4211")}, [](const QString&) { Cajeo_Define_Rasante_Orden(); });
+    Fila_Iniciar(t, {U8("4209")}, U8("POL"), U8("Inserta_Pto_Perfil"), U8("POL"), U8("Pk"), QString());
+    Fila_Iniciar(t, {U8("2654")}, U8("PPM"), U8("Mdt_ins_Pol_rotura"), U8("Pol"), U8("P1"), QString());
 }
 
 void Pasos_Perfiles(Pasos_Tablas& p) {
     // The quick profile of a line follows the mouse after the first point.
-    p.Previa_A.Pon({L("Perfil_rapido")}, [](Paso_Clic& c) {
+    p.Previa_A.Pon({U8("Perfil_rapido")}, [](Paso_Clic& c) {
         if (W.NTri >= Triangulos_Vivos) return;
         Inter.Pto2_X = c.X;
         Inter.Pto2_Y = c.Y;
@@ -91,93 +91,93 @@ void Pasos_Perfiles(Pasos_Tablas& p) {
     });
     // The second point: small models start the command again (the profile shown stays); large
     // ones draw the profile once and end.
-    p.Par.Pon({L("Perfil_rapido")}, [](Paso_Clic&) {
+    p.Par.Pon({U8("Perfil_rapido")}, [](Paso_Clic&) {
         if (W.NTri > Triangulos_Vivos) {
             Perfil_Rapido_Dibuja();
             Orden_Termina(0);
             return;
         }
-        Ejecuta_Orden(L("4202"));
+        Ejecuta_Orden(U8("4202"));
     });
     for (const auto& [clave, modo] : {std::pair{"Perfil_aproxi", int16_t(0)}, std::pair{"Perfil_Solido", int16_t(-1)}}) {
-        p.Previa_A.Pon({L(clave)}, [modo](Paso_Clic& c) {
+        p.Previa_A.Pon({U8(clave)}, [modo](Paso_Clic& c) {
             Inter.Pto2_X = c.X;
             Inter.Pto2_Y = c.Y;
             Perfil_Aproximado(modo);
         });
-        p.Par.Pon({L(clave)}, [modo](Paso_Clic&) { Perfil_Aproximado(modo); });
+        p.Par.Pon({U8(clave)}, [modo](Paso_Clic&) { Perfil_Aproximado(modo); });
     }
     // The profile of the polyline under the cursor, computed again only when it changes.
-    p.Previa_B.Pon({L("Perfi_Poli")}, [](Paso_Clic& c) {
+    p.Previa_B.Pon({U8("Perfi_Poli")}, [](Paso_Clic& c) {
         const int32_t pol = polilinea_bajo(c.X, c.Y);
         if (W.NTri >= Triangulos_Vivos || pol < 1 || pol == Inter.Perfil_Pol_Previa) return;
         Inter.Perfil_Pol_Previa = pol;
         Perfil_Polilinea(pol);
     });
-    p.Cadena.Pon({L("Perfi_Poli")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({U8("Perfi_Poli")}, [](Paso_Clic& c) {
         if (const int32_t pol = pulsada(c); pol > 0) Perfil_Polilinea(pol);
         Orden_Termina(0);
     });
     // The third click of the band: the profile of the points inside it.
-    p.Par.Pon({L("EjeAnhc 3PS")}, [](Paso_Clic&) {
+    p.Par.Pon({U8("EjeAnhc 3PS")}, [](Paso_Clic&) {
         Dos_puntos_haz(-1);
         banda_final();
         Perfil_Por_Ancho(-1.0);
         Orden_Termina(0);
     });
-    p.Cadena.Pon({L("Cajeo_Define_Rasante")}, [](Paso_Clic&) {
+    p.Cadena.Pon({U8("Cajeo_Define_Rasante")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) {
             Perfil_Proyecta(Inter.Pol_Pulsada, 0, 0);
             Dibuja(0, 0);
         }
         Orden_Termina(0);
     });
-    p.Cadena.Pon({L("Mdt_ins_Pol_rotura")}, [](Paso_Clic&) {
+    p.Cadena.Pon({U8("Mdt_ins_Pol_rotura")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada < 1) return;
         MDT_inserta_pol(Inter.Pol_Pulsada, -1);
         Dibuja(0, 0);
     });
     // Section places: first the polyline, then each click adds one.
-    p.Cadena.Pon({L("Inserta_Pto_Perfil")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({U8("Inserta_Pto_Perfil")}, [](Paso_Clic& c) {
         const int32_t pol = pulsada(c);
         if (pol < 1) return;
         Inter.Pol_Menu = pol;
         int16_t cancela = 0;
-        Iniciar(L("PUN"), L("Inserta_Pto_Perfil_1"), L("PUN"), cancela, 0, L("1S"), QString());
+        Iniciar(U8("PUN"), U8("Inserta_Pto_Perfil_1"), U8("PUN"), cancela, 0, U8("1S"), QString());
         Inter.Pol_Menu = pol;
     });
-    p.Cadena.Pon({L("Inserta_Pto_Perfil_1")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({U8("Inserta_Pto_Perfil_1")}, [](Paso_Clic& c) {
         QString lista;
         const int32_t pto = Pto_Cercano(c.X, c.Y, lista, 0);
         double x = c.X, y = c.Y;
         Pol_Inserta_Punto_Perfil(Inter.Pol_Menu, pto, x, y);
     });
     // Band tables.
-    p.Cadena.Pon({L("Guitarra_Pol")}, [](Paso_Clic&) {
+    p.Cadena.Pon({U8("Guitarra_Pol")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) Guitarra_del_Terreno(Inter.Pol_Pulsada);
         Orden_Termina(0);
     });
-    p.Cadena.Pon({L("Guitarra_Ras")}, [](Paso_Clic&) {
+    p.Cadena.Pon({U8("Guitarra_Ras")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada < 1) return;
         Perfiles.Guitarra_Primera = Inter.Pol_Pulsada;
-        Inter.Informa_Texto = L("Señala la rasante...");
-        Inter.Orden_Actual = L("Guitarra_Ras1");
+        Inter.Informa_Texto = U8("Señala la rasante...");
+        Inter.Orden_Actual = U8("Guitarra_Ras1");
     });
-    p.Cadena.Pon({L("Guitarra_Ras1")}, [](Paso_Clic&) {
+    p.Cadena.Pon({U8("Guitarra_Ras1")}, [](Paso_Clic&) {
         const int32_t pol = Inter.Pol_Pulsada;
         if (pol < 1 || pol == Perfiles.Guitarra_Primera) return;
         Guitarra_Terreno_Rasante_Orden(pol);
         Orden_Termina(0);
     });
     // The profile by regression: previews while hovering, the drawing at the click.
-    p.Previa_B.Pon({L("Poli_Regresion")}, [](Paso_Clic& c) {
+    p.Previa_B.Pon({U8("Poli_Regresion")}, [](Paso_Clic& c) {
         const int32_t pol = polilinea_bajo(c.X, c.Y);
         if (pol < 1 || pol == Inter.Regresion_Pol_Previa) return;
         Dibuja(0, 0);
         Inter.Regresion_Pol_Previa = pol;
         Perfil_por_Regresion(pol, 0, 0);
     });
-    p.Cadena.Pon({L("Poli_Regresion")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({U8("Poli_Regresion")}, [](Paso_Clic& c) {
         if (const int32_t pol = pulsada(c); pol > 0) Perfil_por_Regresion(pol, 0, -1);
     });
 }

@@ -1,6 +1,7 @@
 // The band tables: stations, rows and captions, the two tables and their commands, and the
 // densified grade line they read.
 #include "core/constructores.h"
+#include "modelo_prueba.h"
 #include "prueba_util.h"
 #include "road/guitarra.h"
 #include "road/guitarra_ordenes.h"
@@ -14,21 +15,6 @@ using namespace qlm::prueba;
 
 namespace {
 
-int32_t poli(std::initializer_list<std::pair<double, double>> v, int32_t tipo = 0, int32_t capa = 1,
-             std::initializer_list<QString> codigos = {}) {
-    Arreglo<int32_t> idx;
-    idx.Redim(int32_t(v.size()));
-    int32_t k = 0;
-    auto c = codigos.begin();
-    for (const auto& [x, y] : v) {
-        Punto_crea(QString(), x, y, 0, c != codigos.end() ? *c++ : QString(), capa);
-        idx[++k] = W.NPuntos;
-    }
-    W.CapaActual = int16_t(capa);
-    Crea_Pol_Capa(k, idx);
-    W.Poli_Datos[W.NPol].Vertices[0] = tipo;
-    return W.NPol;
-}
 
 void longitudinal(const QString& nombre = QStringLiteral("Terreno")) {
     Doc.NDibujos = 1;
@@ -115,8 +101,8 @@ TEST(Guitarra, CabeceraYColumnas) {
 
 TEST(Guitarra, DiagramasBajoLaTabla) {
     longitudinal();
-    poli({{0, 5}, {10, 6}}, -103, 1, {QStringLiteral("-2%"), QStringLiteral("2%")});
-    poli({{0, 1}, {10, 2}}, -104);
+    Poli_Prueba({{0, 5}, {10, 6}}, -103, 1, {QStringLiteral("-2%"), QStringLiteral("2%")});
+    Poli_Prueba({{0, 1}, {10, 2}}, -104);
     {
         Lote_Trabajo lote;
         Texto_cabecera(0, 10, 100, 1, 1, lote);
@@ -132,7 +118,7 @@ TEST(Guitarra, DiagramasBajoLaTabla) {
 
 TEST(Guitarra, TerrenoPorEquidistancia) {
     longitudinal();
-    const int32_t t = poli({{0, 100}, {10, 110}});
+    const int32_t t = Poli_Prueba({{0, 100}, {10, 110}});
     double Z0 = 90, H = 0, E = 0, S = 2.5;
     Guitarra_Terreno(t, Z0, H, E, S, 2, 0, 0);
     EXPECT_EQ(H, 1);
@@ -157,7 +143,7 @@ TEST(Guitarra, TerrenoRechazaEquidistancias) {
         Estado_Reiniciar();
         Dialogos_Guion_Instala();
         longitudinal();
-        const int32_t t = poli({{0, 100}, {10, 110}});
+        const int32_t t = Poli_Prueba({{0, 100}, {10, 110}});
         double Z0 = 90, H = 1, E = 1, S = c.S;
         Guitarra_Terreno(t, Z0, H, E, S, c.modo, 0, 0);
         EXPECT_EQ(!Guion().mostrados.empty(), c.rechaza) << c.S;
@@ -170,7 +156,7 @@ TEST(Guitarra, TerrenoRechazaEquidistancias) {
 
 TEST(Guitarra, TerrenoEnVerticesConNombres) {
     longitudinal();
-    const int32_t t = poli({{0, 100}, {10, 110}, {20, 105}});
+    const int32_t t = Poli_Prueba({{0, 100}, {10, 110}, {20, 105}});
     W.PtoNum[2] = QStringLiteral("B7");
     double Z0 = 90, H = 1, E = 2, S = 3;
     Guitarra_Terreno(t, Z0, H, E, S, 1, 0, -1);
@@ -184,8 +170,8 @@ TEST(Guitarra, TerrenoEnVerticesConNombres) {
 
 TEST(Guitarra, RasanteDesdeSecciones) {
     longitudinal(QStringLiteral("Rasante Eje 1"));
-    const int32_t t = poli({{0, 100}, {40, 104}}, -300);
-    const int32_t r = poli({{40, 101}, {0, 101}}, -400, 2);  // right to left
+    const int32_t t = Poli_Prueba({{0, 100}, {40, 104}}, -300);
+    const int32_t r = Poli_Prueba({{40, 101}, {0, 101}}, -400, 2);  // right to left
     for (double pk : {0.0, 20.0, 40.0}) {
         Dibujo d;
         d.Tipo = tipos::Perfil;
@@ -226,8 +212,8 @@ TEST(Guitarra, RasanteDesdeSecciones) {
 
 TEST(Guitarra, RasanteSinSeccionesNoTomaOtraPolilinea) {
     longitudinal();
-    const int32_t t = poli({{0, 100}, {10, 104}});
-    const int32_t r = poli({{0, 101}, {10, 101}});
+    const int32_t t = Poli_Prueba({{0, 100}, {10, 104}});
+    const int32_t r = Poli_Prueba({{0, 101}, {10, 101}});
     double Z0 = 95, H = 1, E = 1, S = 0;
     int32_t ras = r;
     Guitarra_Rasante(t, ras, Z0, H, E, S);
@@ -239,7 +225,7 @@ TEST(Guitarra, RasanteSinSeccionesNoTomaOtraPolilinea) {
 
 TEST(Guitarra, IndicesFueraDeLaTabla) {
     longitudinal();
-    poli({{0, 100}, {10, 104}});
+    Poli_Prueba({{0, 100}, {10, 104}});
     double Z0 = 0, H = 1, E = 1, S = 1;
     int32_t r = 1;
     Guitarra_Rasante(5, r, Z0, H, E, S);
@@ -249,8 +235,8 @@ TEST(Guitarra, IndicesFueraDeLaTabla) {
 
 TEST(Guitarra, ComandoRasanteConDialogoYLeyenda) {
     longitudinal();
-    poli({{0, 100}, {40, 104}}, -300);
-    poli({{0, 101}, {40, 102}}, -400, 2);
+    Poli_Prueba({{0, 100}, {40, 104}}, -300);
+    Poli_Prueba({{0, 101}, {40, 102}}, -400, 2);
     W.Texto_Datos.Redim(10);           // texts the source drawing already holds
     W.NTex = 10;
     for (int32_t i = 1; i <= 10; ++i) W.Texto_Datos[i].Texto = QStringLiteral("propio ") + QString::number(i);
@@ -270,7 +256,7 @@ TEST(Guitarra, ComandoRasanteConDialogoYLeyenda) {
 
 TEST(Guitarra, CancelarNoHaceNada) {
     longitudinal();
-    const int32_t t = poli({{0, 100}, {40, 104}});
+    const int32_t t = Poli_Prueba({{0, 100}, {40, 104}});
     Guion().propiedades.push_back({true, {}});
     Guitarra_del_Terreno(t);
     EXPECT_EQ(Doc.NDibujos, 1);
@@ -280,7 +266,7 @@ TEST(Guitarra, CancelarNoHaceNada) {
 TEST(Guitarra, DelTerrenoFueraDeUnPerfil) {
     longitudinal();
     Doc.Dibujos[1].Tipo = tipos::Planta;
-    const int32_t t = poli({{0, 100}, {40, 104}});
+    const int32_t t = Poli_Prueba({{0, 100}, {40, 104}});
     Guitarra_del_Terreno(t);
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("El dibujo actual no es un Longitudinal ni un Perfil Transversal ")});
     EXPECT_EQ(Doc.NDibujos, 1);
@@ -288,7 +274,7 @@ TEST(Guitarra, DelTerrenoFueraDeUnPerfil) {
 
 TEST(Rasante_Densa, AcuerdoConvexo) {
     longitudinal();
-    const int32_t r = poli({{0, 10}, {100, 12}, {200, 11}}, -400, 2,
+    const int32_t r = Poli_Prueba({{0, 10}, {100, 12}, {200, 11}}, -400, 2,
                            {QString(), QStringLiteral("KV=2000"), QString()});
     Calcula_KV_Rasante(r);
     const auto& R = Rasante_Densa;

@@ -6,6 +6,8 @@
 #include "core/estado.h"
 #include "road/corte_terreno.h"
 
+#include <array>
+#include <initializer_list>
 #include <random>
 
 namespace qlm::prueba {
@@ -60,5 +62,24 @@ struct Malla {
         W.Tri1 = T1, W.Tri2 = T2, W.Tri3 = T3;
     }
 };
+
+// A polyline of the active drawing through new points (x, y[, z]) on layer `capa` (made current),
+// of the given kind, with the given point codes in vertex order.
+inline int32_t Poli_Prueba(std::initializer_list<std::array<double, 3>> v, int32_t tipo = 0, int32_t capa = 1,
+                           std::initializer_list<QString> codigos = {}) {
+    Arreglo<int32_t> idx;
+    idx.Redim(int32_t(v.size()));
+    int32_t k = 0;
+    auto c = codigos.begin();
+    for (const auto& p : v) {
+        Punto_crea(QString(), p[0], p[1], p[2], c != codigos.end() ? *c++ : QString(), capa);
+        idx[++k] = W.NPuntos;
+    }
+    W.CapaActual = int16_t(capa);
+    Crea_Pol_Capa(k, idx);
+    W.Poli_Datos[W.NPol].Vertices[0] = tipo;
+    W.Poli_Datos[W.NPol].Capa = capa;
+    return W.NPol;
+}
 
 } // namespace qlm::prueba

@@ -31,18 +31,6 @@ void plano_con_modelo(Malla m = Malla::Aleatoria(10, 10, 10)) {
     m.Al_Dibujo();
 }
 
-int32_t poli(std::initializer_list<std::pair<double, double>> v, int32_t tipo = 0) {
-    Arreglo<int32_t> idx;
-    idx.Redim(int32_t(v.size()));
-    int32_t k = 0;
-    for (const auto& [x, y] : v) {
-        Punto_crea(QString(), x, y, 0, QString(), 1);
-        idx[++k] = W.NPuntos;
-    }
-    Crea_Pol_Capa(k, idx);
-    W.Poli_Datos[W.NPol].Vertices[0] = tipo;
-    return W.NPol;
-}
 
 void mueve(double x, double y) { Raton_Mueve(0, 0, Pantalla_X(x), Pantalla_Y(y)); }
 
@@ -93,7 +81,7 @@ TEST(Ordenes_Perfil, ElModeloSeEntregaSoloSiCambia) {
 
 TEST(Ordenes_Perfil, PerfilDePolilineaAlPasarYAlPulsar) {
     plano_con_modelo();
-    const int32_t p = poli({{5, 5}, {50, 50}, {95, 20}});
+    const int32_t p = Poli_Prueba({{5, 5}, {50, 50}, {95, 20}});
     Ejecuta_Orden(QStringLiteral("4203"));
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Perfi_Poli"));
     mueve(27.5, 27.5);
@@ -165,8 +153,8 @@ TEST(Ordenes_Perfil, GuitarraDosPulsaciones) {
     vista();
     Capa_Anade(QStringLiteral("Rasante"), -1, 255, 0);
     Capa_Anade(QStringLiteral("Etiquetas"), -1, 255, 0);
-    const int32_t t = poli({{100, 300}, {500, 340}});
-    const int32_t r = poli({{100, 320}, {500, 320}});
+    const int32_t t = Poli_Prueba({{100, 300}, {500, 340}});
+    const int32_t r = Poli_Prueba({{100, 320}, {500, 320}});
     Ejecuta_Orden(QStringLiteral("4207"));
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Guitarra_Ras"));
     Clic(200, 310);
@@ -194,7 +182,7 @@ TEST(Ordenes_Perfil, RasanteSoloEnLongitudinal) {
 TEST(Ordenes_Perfil, RegresionCancelarYCrear) {
     Obra_Un_Dibujo();
     vista();
-    const int32_t p = poli({{0, 100}, {100, 100}, {100, 200}});
+    const int32_t p = Poli_Prueba({{0, 100}, {100, 100}, {100, 200}});
     for (double s : {10.0, 40.0, 70.0}) Punto_crea(QStringLiteral("A"), s, 103, 50 + s / 10, QString(), 1);
     Punto_crea(QStringLiteral("B"), 104, 150, 60, QString(), 1);
     Guion().propiedades.push_back({true, {}});
@@ -246,7 +234,7 @@ TEST(Puntos_Perfil, InsertaMarcaYElMasCercano) {
     Obra_Un_Dibujo();
     vista();
     W.Vista_Estado.Escala = 0.01;          // 10 pixels are 0.1 m
-    const int32_t p = poli({{0, 0}, {20, 0}, {20, 20}});
+    const int32_t p = Poli_Prueba({{0, 0}, {20, 0}, {20, 20}});
     W.PtoCod[2] = QStringLiteral("R=30");
     double x = 10, y = 0.5;
     Pol_Inserta_Punto_Perfil(p, 0, x, y);
@@ -278,7 +266,7 @@ TEST(Puntos_Perfil, ElPieMasCercanoGana) {
     // An L with a foot of the pick on both segments: 0.6 m from the first, 0.7 m from the
     // second. The nearer, earlier one gets the vertex (a distance kept rounded to whole metres
     // would have let the later one take it).
-    const int32_t p = poli({{0, 0}, {10, 0}, {10, 10}});
+    const int32_t p = Poli_Prueba({{0, 0}, {10, 0}, {10, 10}});
     double x = 9.3, y = 0.6;
     Pol_Inserta_Punto_Perfil(p, 0, x, y);
     EXPECT_NEAR(W.PtoX[W.NPuntos], 9.3, 1e-9);

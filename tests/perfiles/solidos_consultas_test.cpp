@@ -3,6 +3,7 @@
 #include "commands/interaccion.h"
 #include "core/constructores.h"
 #include "model/polilineas_crea.h"
+#include "modelo_prueba.h"
 #include "prueba_util.h"
 #include "road/perfil_consultas.h"
 #include "road/perfil_proyecta.h"
@@ -17,20 +18,6 @@ using namespace qlm::prueba;
 namespace {
 
 // A polyline through new points (x, y, z) on layer `capa`, of the given kind.
-int32_t poli(std::initializer_list<std::array<double, 3>> v, int32_t tipo = 0, int32_t capa = 1) {
-    Arreglo<int32_t> idx;
-    idx.Redim(int32_t(v.size()));
-    int32_t k = 0;
-    for (const auto& p : v) {
-        Punto_crea(QString(), p[0], p[1], p[2], QString(), capa);
-        idx[++k] = W.NPuntos;
-    }
-    W.CapaActual = int16_t(capa);
-    Crea_Pol_Capa(k, idx);
-    W.Poli_Datos[W.NPol].Vertices[0] = tipo;
-    W.Poli_Datos[W.NPol].Capa = capa;
-    return W.NPol;
-}
 
 void capas(int n) {
     for (int i = 1; i <= n; ++i) Capa_Anade(QStringLiteral("C") + QString::number(i), -1, 1000 * i, 0);
@@ -38,7 +25,7 @@ void capas(int n) {
 
 // A closed square solid from (x0, y0) to (x1, y1) at height z.
 int32_t solido(double x0, double y0, double x1, double y1, double z, int32_t capa = 1) {
-    return poli({{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, {x0, y0, z}}, Tipo_Solido, capa);
+    return Poli_Prueba({{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, {x0, y0, z}}, Tipo_Solido, capa);
 }
 
 } // namespace
@@ -85,7 +72,7 @@ TEST(Solidos, ToqueYCaraAbiertaNoDanTramo) {
     // A solid without its closing side: a line across that side and one other gives one crossing.
     Estado_Reiniciar();
     capas(1);
-    poli({{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}}, Tipo_Solido);
+    Poli_Prueba({{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}}, Tipo_Solido);
     r.X1 = -5, r.Y1 = 5, r.X2 = 15, r.Y2 = 5;
     Revit_Perfil_Rapido(r, -1);
     EXPECT_EQ(r.NTramos, 0);
@@ -94,7 +81,7 @@ TEST(Solidos, ToqueYCaraAbiertaNoDanTramo) {
 TEST(Solidos, AlolargoDeLaPolilinea) {
     capas(1);
     solido(15, -5, 25, 5, 3);
-    const int32_t eje = poli({{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {40, 0, 0}});
+    const int32_t eje = Poli_Prueba({{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {40, 0, 0}});
     Perfil_Datos r;
     Revit_Perfil_Longitud(eje, r);
     ASSERT_EQ(r.NTramos, 1);
@@ -159,8 +146,8 @@ int32_t obra_con_secciones(const QString& nombre, std::initializer_list<std::pai
         Doc.Dibujos[Doc.NDibujos] = d;
     }
     capas(1);
-    poli({{0, 0, 0}, {50, 0, 0}}, -400);    // an old grade line
-    return poli({{100, 110, 0}, {0, 100, 0}});  // drawn right to left
+    Poli_Prueba({{0, 0, 0}, {50, 0, 0}}, -400);    // an old grade line
+    return Poli_Prueba({{100, 110, 0}, {0, 100, 0}});  // drawn right to left
 }
 
 } // namespace
