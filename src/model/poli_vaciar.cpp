@@ -62,15 +62,6 @@ QString no_cerrada(int32_t p) {
 
 } // namespace
 
-void MDT_inserta_pol(int32_t p, int16_t) {
-    if (p < 1 || p > W.NPol || W.NTri < 1) return;
-    Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Insertando perímetro... "));
-    const auto v = std::as_const(W).Poli_Datos[p].Vertices;
-    const int32_t n = std::as_const(W).Poli_Datos[p].NVertices;
-    for (int32_t i = 2; i <= n; ++i)
-        if (v[i - 1] != v[i]) Calcula_Triang_con_Rotura1(v[i - 1], v[i]);
-}
-
 void Pol_insertar_Pun(int32_t p, int32_t k, int16_t en3d) {
     Guarda_Procedimiento(QStringLiteral("Pol_insertar_Pun"), [&] {
         const Trabajo& w = W;

@@ -5,13 +5,11 @@
 // the crossings of a polyline with the others.
 #pragma once
 
+#include "road/perfil_mdt.h"
+
 #include <cstdint>
 
 namespace qlm {
-
-// Inserts polyline p into the terrain model as a breakline, segment by segment (nothing without a
-// model).
-void MDT_inserta_pol(int32_t p, int16_t bandera);
 
 // The emptying of the inside of closed polyline `borde` (plane trimming, or 3D: crossings take the
 // boundary's heights). An open boundary is refused with a message and nothing changes; a stop
