@@ -1,10 +1,18 @@
 #include "view/pinta_geometria.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qlm::pinta {
 
-int64_t CLng(double x) { return int64_t(std::nearbyint(x)); }
+int64_t CLng(double x) {
+    // Coordinates of a damaged work can be anything: out of range (or NaN) saturates instead of
+    // being undefined.
+    const double r = std::nearbyint(x);
+    if (r >= 9.2e18) return std::numeric_limits<int64_t>::max();
+    if (r <= -9.2e18) return std::numeric_limits<int64_t>::min();
+    return r == r ? int64_t(r) : 0;
+}
 
 int32_t Angulo_Texto_Ajusta(double orientacion) {
     auto e = int32_t(CLng(3600 - 9 * orientacion));
