@@ -37,21 +37,30 @@ inline bool Malla_Delaunay::ilegal(int32_t a, int32_t b, int32_t c, int32_t d) c
 // goes the same way here.
 bool Malla_Delaunay::empate(const Punto_Rango& a, const Punto_Rango& b, const Punto_Rango& c, const Punto_Rango& d) const {
     const Punto_Rango p[4] = {a, b, c, d};
-    const int perturbado = En_Circulo_Perturbado(a, b, c, d);
-    if (perturbado == 0) return false;
-    const int m = int(std::max_element(p, p + 4, [](const Punto_Rango& x, const Punto_Rango& y) { return x.rango < y.rango; }) - p);
+    int m = 0;
+    for (int j = 1; j < 4; ++j)
+        if (p[j].rango > p[m].rango) m = j;
     Punto_Rango o[3];
     for (int j = 0, k = 0; j < 4; ++j)
         if (j != m) o[k++] = p[j];
-    // As the sweep lists a triangle: clockwise, its corner of highest rank last.
-    if (Giro_Signo(o[0].x, o[0].y, o[1].x, o[1].y, o[2].x, o[2].y) > 0) std::swap(o[1], o[2]);
-    while (o[2].rango < o[0].rango || o[2].rango < o[1].rango) std::rotate(o, o + 1, o + 3);
+    const int g = Giro_Signo(o[0].x, o[0].y, o[1].x, o[1].y, o[2].x, o[2].y);
+    // All four on one line: no circle; the ranks alone decide.
+    if (g == 0) return En_Circulo_Perturbado(a, b, c, d) > 0;
+    // With the latest point inside, the answer is the turn of the other three, signed by its place
+    // in the test (as En_Circulo_Perturbado gives it).
+    const int dentro = m % 2 == 0 ? -g : g;
+    // The other three as the sweep lists them: clockwise, the corner of highest rank last.
+    if (g > 0) std::swap(o[1], o[2]);
+    int r = 0;
+    for (int j = 1; j < 3; ++j)
+        if (o[j].rango > o[r].rango) r = j;
+    const Punto_Rango &t0 = o[(r + 1) % 3], &t1 = o[(r + 2) % 3], &t2 = o[r];
     bool abre = false;
     try {
-        abre = Abre_En_El_Barrido(Circulo_Del_Barrido(o[0].x, o[0].y, o[1].x, o[1].y, o[2].x, o[2].y), p[m].x, p[m].y);
+        abre = Abre_En_El_Barrido(Circulo_Del_Barrido(t0.x, t0.y, t1.x, t1.y, t2.x, t2.y), p[m].x, p[m].y);
     } catch (const ErrorVB&) {
     }
-    return abre ? perturbado > 0 : perturbado < 0;
+    return abre ? dentro > 0 : dentro < 0;
 }
 
 int32_t Malla_Delaunay::nuevo(int32_t a, int32_t b, int32_t c) {

@@ -3,9 +3,11 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "core/orden_radix.h"
 #include "core/proceso.h"
 #include "platform/cede.h"
 #include "shell/ventana.h"
+#include "terrain/filtro_cercanos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,27 +31,68 @@ void progreso(int32_t i, int32_t paso, int32_t n) {
     Ventana().Etiqueta_XYZ_Pon(1, Texto_Millares(i) + QStringLiteral(" de") + Texto_Millares(n));
 }
 
+// Points in ascending X with their coordinates at positions 1..n (0 unused).
+struct Puntos_En_X {
+    std::vector<int32_t> p;
+    std::vector<double> x, y;
+};
+
+// The active points in ascending X, equal X in the order of their point numbers.
+Puntos_En_X activos_en_x() {
+    const Trabajo& w = W;
+    int16_t partes = 100;
+    const int32_t paso = Progreso_Paso(w.NPuntos, partes, 0);
+    Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordena en X "));
+    Ventana().Etiqueta_XYZ_Pon(1, QString());
+    Puntos_En_X a;
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        progreso(i, paso, w.NPuntos);
+        if (activo(w, i)) a.p.push_back(i), a.x.push_back(w.PtoX[i]), a.y.push_back(w.PtoY[i]);
+    }
+    const std::vector<int32_t> orden = Orden_Estable(a.x);
+    Puntos_En_X e;
+    e.p.resize(orden.size() + 1), e.x.resize(orden.size() + 1), e.y.resize(orden.size() + 1);
+    for (size_t k = 0; k < orden.size(); ++k) {
+        const size_t o = size_t(orden[k]);
+        e.p[k + 1] = a.p[o], e.x[k + 1] = a.x[o], e.y[k + 1] = a.y[o];
+    }
+    return e;
+}
+
+// Drops, in X order, every point within d of a point kept before it (fuera marks points that
+// neither stay nor drop others); the kept points move to the front of e.p, `kept` counts them.
+void filtra(Puntos_En_X& e, std::vector<char>& fuera, double d, int32_t& kept) {
+    const int32_t n = int32_t(e.p.size()) - 1;
+    Inicia(QStringLiteral("Filtrando Puntos a ") + Formato_Num(d, 3) + QStringLiteral(" metros..."), 0);
+    int16_t partes = 100;
+    const int32_t paso = Progreso_Paso(n, partes, 0);
+    // Point j goes when a point kept before it (in X order, within X + d of it) lies within d:
+    // the cells of the filter hold the kept points, so only neighbours are compared.
+    Filtro_Cercanos filtro(e.x.data(), e.y.data(), 1, e.x.size(), d);
+    for (int32_t h = 1; h <= n; ++h) {
+        if (h % paso == 0) {
+            progreso(h, paso, n);
+            Ventana().Progreso_Ver(true);
+            Cede();
+        }
+        if (fuera[size_t(h)]) continue;
+        if (filtro.Cerca(size_t(h))) fuera[size_t(h)] = 1;
+        else filtro.Guarda(size_t(h));
+    }
+    kept = 0;
+    for (int32_t k = 1; k <= n; ++k)
+        if (!fuera[size_t(k)]) e.p[size_t(++kept)] = e.p[size_t(k)];
+}
+
 } // namespace
 
 void Ordena_Index_en_X(Arreglo<int32_t>& indice) {
     indice.Redim(0);
     Guarda_Procedimiento(QStringLiteral("Ordena_Index_en_X"), [&] {
-        const Trabajo& w = W;
-        int16_t partes = 100;
-        const int32_t paso = Progreso_Paso(w.NPuntos, partes, 0);
-        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordena en X "));
-        Ventana().Etiqueta_XYZ_Pon(1, QString());
-        std::vector<int32_t> a;
-        for (int32_t i = 1; i <= w.NPuntos; ++i) {
-            progreso(i, paso, w.NPuntos);
-            if (activo(w, i)) a.push_back(i);
-        }
-        const double* X = w.PtoX.Datos().data();
-        // Ascending X; equal X keep the order of their point numbers.
-        std::stable_sort(a.begin(), a.end(), [&](int32_t p, int32_t q) { return X[p] < X[q]; });
-        indice.Redim(int32_t(a.size()));
+        const Puntos_En_X e = activos_en_x();
+        indice.Redim(int32_t(e.p.size()) - 1);
         auto d = indice.Datos_Escritura();
-        std::copy(a.begin(), a.end(), d.begin() + 1);
+        std::copy(e.p.begin() + 1, e.p.end(), d.begin() + 1);
     });
 }
 
@@ -58,33 +101,16 @@ void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d) {
     Guarda_Procedimiento(QStringLiteral("Remdups"), [&] {
         const Trabajo& w = W;
         const int32_t n = indice.Limite_Superior();
-        std::vector<double> X(size_t(std::max(n, 0)) + 1), Y(X.size());
-        std::vector<char> fuera(X.size(), 0);
+        Puntos_En_X e;
+        e.p.resize(size_t(std::max(n, 0)) + 1), e.x.resize(e.p.size()), e.y.resize(e.p.size());
+        std::vector<char> fuera(e.p.size(), 0);
         for (int32_t k = 1; k <= n; ++k) {
             const int32_t p = indice[k];
-            X[size_t(k)] = w.PtoX[p];
-            Y[size_t(k)] = w.PtoY[p];
+            e.p[size_t(k)] = p, e.x[size_t(k)] = w.PtoX[p], e.y[size_t(k)] = w.PtoY[p];
             if (!activo(w, p)) fuera[size_t(k)] = 1;
         }
-        Inicia(QStringLiteral("Filtrando Puntos a ") + Formato_Num(d, 3) + QStringLiteral(" metros..."), 0);
-        int16_t partes = 100;
-        const int32_t paso = Progreso_Paso(n, partes, 0);
-        for (int32_t h = 1; h <= n; ++h) {
-            if (h % paso == 0) {
-                progreso(h, paso, n);
-                Ventana().Progreso_Ver(true);
-                Cede();
-            }
-            if (fuera[size_t(h)]) continue;
-            const double limite = X[size_t(h)] + d;
-            for (int32_t j = h + 1; j <= n && !(limite < X[size_t(j)]); ++j) {
-                if (fuera[size_t(j)]) continue;
-                const double dy = Y[size_t(h)] - Y[size_t(j)], dx = X[size_t(h)] - X[size_t(j)];
-                if (std::sqrt(dy * dy + dx * dx) <= d) fuera[size_t(j)] = 1;
-            }
-        }
-        for (int32_t k = 1; k <= n; ++k)
-            if (!fuera[size_t(k)]) indice[++kept] = indice[k];
+        filtra(e, fuera, d, kept);
+        for (int32_t k = 1; k <= kept; ++k) indice[k] = e.p[size_t(k)];
     });
 }
 
@@ -92,14 +118,20 @@ int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t
     int32_t cuenta = 0;
     usados.Redim(std::max(W.NPuntos, 0));
     Guarda_Procedimiento(QStringLiteral("Puntos_sin_Repetir_Activados"), [&] {
-        Arreglo<int32_t> indice;
-        Ordena_Index_en_X(indice);
-        Remdups(kept, indice, d);
-        const Trabajo& w = W;
+        // The sort and the sweep of Ordena_Index_en_X and Remdups, with the coordinates carried
+        // along in X order instead of fetched again point by point.
+        Puntos_En_X e;
+        Guarda_Procedimiento(QStringLiteral("Ordena_Index_en_X"), [&] { e = activos_en_x(); });
+        Guarda_Procedimiento(QStringLiteral("Remdups"), [&] {
+            std::vector<char> fuera(e.p.size(), 0);
+            filtra(e, fuera, d, kept);
+        });
+        // Every kept point is active: each is flagged once.
+        auto u = usados.Datos_Escritura();
         for (int32_t k = 1; k <= kept; ++k) {
-            const int32_t p = indice[k];
-            if (activo(w, p) && usados[p] != -1) {
-                usados[p] = -1;
+            const int32_t p = e.p[size_t(k)];
+            if (u[size_t(p)] != -1) {
+                u[size_t(p)] = -1;
                 ++cuenta;
             }
         }

@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "core/orden_radix.h"
 #include "core/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
@@ -45,10 +46,16 @@ struct Punto_Usado {
     int32_t indice;
 };
 
+double lado(const double* X, const double* Y, int32_t a, int32_t b) {
+    return std::sqrt((X[a] - X[b]) * (X[a] - X[b]) + (Y[a] - Y[b]) * (Y[a] - Y[b]));
+}
+
 // Sorts the points by X, converts them to integers around the first and runs the core with its
 // progress display. The triangles come back with the points' own indices (position 0 of the list
-// is (0, 0, 0)); false when the core failed (already reported) and the caller should stop.
-bool triangula(const std::vector<Punto_Usado>& usados, std::vector<MDT_Triangulo>& tri, int32_t& ntri) {
+// is (0, 0, 0)), each with whether none of its sides is longer than `lado_maximo` (position 0's
+// sides are 0); false when the core failed (already reported) and the caller should stop.
+bool triangula(const std::vector<Punto_Usado>& usados, double lado_maximo, std::vector<MDT_Triangulo>& tri,
+               std::vector<char>& pasa, int32_t& ntri) {
     const int32_t m = int32_t(usados.size());
     Arreglo<double> claves;
     claves.Redim(m);
@@ -61,9 +68,11 @@ bool triangula(const std::vector<Punto_Usado>& usados, std::vector<MDT_Triangulo
     MDT_Estado.MDT_Origen_X = p0.x;
     MDT_Estado.MDT_Origen_Y = p0.y;
     std::vector<MDT_Vertice> v(size_t(m) + 11);
+    std::vector<double> x(size_t(m) + 1), y(size_t(m) + 1); // the coordinates in X order
     for (int32_t k = 1; k <= m; ++k) {
         const Punto_Usado& p = usados[size_t(orden[k] - 1)];
         v[size_t(k)] = {entero((p.x - p0.x) * 10000), entero((p.y - p0.y) * 10000), p.indice};
+        x[size_t(k)] = p.x, y[size_t(k)] = p.y;
     }
 
     Proceso_En_Curso proceso(QStringLiteral("Calculando MDT..."), 0);
@@ -98,21 +107,19 @@ bool triangula(const std::vector<Punto_Usado>& usados, std::vector<MDT_Triangulo
                       QStringLiteral("Quiloma"));
         return false;
     }
-    // The core's vertex numbers become the points' own indices.
+    // The side filter on the coordinates in X order (the core lists the triangles by their last
+    // corner, so these reads stay near each other); then the core's vertex numbers become the
+    // points' own indices.
+    pasa.assign(size_t(r.ntri) + 1, 0);
+    pasa[0] = 0 <= lado_maximo;
     for (size_t k = 1; k < size_t(r.ntri) + 1; ++k) {
         MDT_Triangulo& t = tri[k];
+        pasa[k] = lado(x.data(), y.data(), t.V1, t.V2) <= lado_maximo && lado(x.data(), y.data(), t.V2, t.V3) <= lado_maximo &&
+                  lado(x.data(), y.data(), t.V3, t.V1) <= lado_maximo;
         t = {v[size_t(t.V1)].Punto, v[size_t(t.V2)].Punto, v[size_t(t.V3)].Punto};
     }
     ntri = r.ntri;
     return true;
-}
-
-double lado(const double* X, const double* Y, int32_t a, int32_t b) {
-    return std::sqrt((X[a] - X[b]) * (X[a] - X[b]) + (Y[a] - Y[b]) * (Y[a] - Y[b]));
-}
-
-bool pasa(const double* X, const double* Y, const MDT_Triangulo& t, double maximo) {
-    return lado(X, Y, t.V1, t.V2) <= maximo && lado(X, Y, t.V2, t.V3) <= maximo && lado(X, Y, t.V3, t.V1) <= maximo;
 }
 
 } // namespace
@@ -122,13 +129,10 @@ double Hora_Del_Dia() { return QTime::currentTime().msecsSinceStartOfDay() / 864
 void Ordena_Puntos_X(int32_t n, const Arreglo<double>& claves, Arreglo<int32_t>& orden) {
     orden.Redim(std::max(n, 0));
     if (n < 1) return;
-    std::vector<int32_t> o(static_cast<size_t>(n));
-    std::iota(o.begin(), o.end(), 1);
-    const auto c = claves.Datos();
     // Ascending X for any magnitude; equal keys keep their order.
-    std::stable_sort(o.begin(), o.end(), [&](int32_t a, int32_t b) { return c[size_t(a)] < c[size_t(b)]; });
+    const std::vector<int32_t> o = Orden_Estable(claves.Datos().subspan(1, size_t(n)));
     auto d = orden.Datos_Escritura();
-    std::copy(o.begin(), o.end(), d.begin() + 1);
+    for (size_t k = 0; k < o.size(); ++k) d[k + 1] = o[k] + 1;
 }
 
 QString Tiempo_Texto(double hora_fin, double hora_inicio, int32_t& segundos) {
@@ -152,8 +156,9 @@ void Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado
             if (usados[i] == -1 && (w.PtoZ[i] != 0 || opcion_z <= 0)) lista.push_back({w.PtoX[i], w.PtoY[i], i});
         if (lista.size() < 3) return;
         std::vector<MDT_Triangulo> tri;
+        std::vector<char> pasan;
         int32_t c = 0;
-        if (!triangula(lista, tri, c)) return;
+        if (!triangula(lista, lado_maximo, tri, pasan, c)) return;
         lista = {};
         w.NTri = c;
         w.Tri1.Redim(c);
@@ -161,13 +166,11 @@ void Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado
         w.Tri3.Redim(c);
         if (c < 1) return;
         // Side filter over the core's list from its position 0, which is (0, 0, 0) and passes.
-        const double* X = w.PtoX.Datos().data();
-        const double* Y = w.PtoY.Datos().data();
         auto t1 = w.Tri1.Datos_Escritura(), t2 = w.Tri2.Datos_Escritura(), t3 = w.Tri3.Datos_Escritura();
         int32_t l = -1;
         for (int32_t k = 0; k <= c; ++k) {
             const MDT_Triangulo& t = tri[size_t(k)];
-            if (!pasa(X, Y, t, lado_maximo)) continue;
+            if (!pasan[size_t(k)]) continue;
             ++l;
             t1[size_t(l)] = t.V1;
             t2[size_t(l)] = t.V2;
@@ -192,18 +195,17 @@ void Triangulate0(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y,
             if (usados[i] == -1) lista.push_back({X[i], Y[i], i});
         if (lista.size() < 3) return;
         std::vector<MDT_Triangulo> tri;
+        std::vector<char> pasan;
         int32_t c = 0;
-        if (!triangula(lista, tri, c)) return;
+        if (!triangula(lista, lado_maximo, tri, pasan, c)) return;
         ntri = c;
         T1.Redim(c);
         T2.Redim(c);
         T3.Redim(c);
-        const double* px = X.Datos().data();
-        const double* py = Y.Datos().data();
         int32_t l = -1;
         for (int32_t k = 1; k <= c; ++k) {
             const MDT_Triangulo& t = tri[size_t(k)];
-            if (!pasa(px, py, t, lado_maximo)) continue;
+            if (!pasan[size_t(k)]) continue;
             ++l;
             T1[l] = t.V1;
             T2[l] = t.V2;

@@ -11,13 +11,13 @@ using prueba::Obra;
 using prueba::Obra_Lista;
 
 namespace {
-const QString P = tipos::Planta, L = tipos::Longitudinal;
+const QString Pla = tipos::Planta, Lon = tipos::Longitudinal;
 
 void eje(int32_t i, int32_t e) { Doc.Dibujos[i].Perfil_Bloque.Eje = e; }
 } // namespace
 
 TEST(Eliminar_Dibujo, OneDrawingIsRefused) {
-    Obra({{P, "Dibujo_1"}});
+    Obra({{Pla, "Dibujo_1"}});
     for (const char* clave : {"5X", "PTL"}) {
         Eliminar_Dibujo(clave, -1, 0, 0);
         EXPECT_EQ(Doc.NDibujos, 1);
@@ -36,7 +36,7 @@ TEST(Eliminar_Dibujo, SingleDrawingChoosesTheNewActive) {
         QStringList quedan;
         int32_t nuevo_activo;
     };
-    const std::vector<std::pair<QString, QString>> obra = {{P, "1"}, {L, "2"}, {P, "3"}, {L, "4"}, {L, "5"}};
+    const std::vector<std::pair<QString, QString>> obra = {{Pla, "1"}, {Lon, "2"}, {Pla, "3"}, {Lon, "4"}, {Lon, "5"}};
     for (const Caso& c : {Caso{"2", 1, {"PLANTA:1", "PLANTA:3", "LONGITUDINAL:4", "LONGITUDINAL:5"}, 3},
                           Caso{"X1", 1, {"LONGITUDINAL:2", "PLANTA:3", "LONGITUDINAL:4", "LONGITUDINAL:5"}, 2},
                           Caso{"5X", 3, {"PLANTA:1", "LONGITUDINAL:2", "PLANTA:3", "LONGITUDINAL:4"}, 2}}) {
@@ -47,13 +47,13 @@ TEST(Eliminar_Dibujo, SingleDrawingChoosesTheNewActive) {
         EXPECT_EQ(Doc.Dibujos.Limite_Superior(), Doc.NDibujos);
     }
     // The only plan of a work that also holds profiles: drawing 1 becomes active.
-    Obra({{L, "a"}, {P, "b"}, {L, "c"}}, 2);
+    Obra({{Lon, "a"}, {Pla, "b"}, {Lon, "c"}}, 2);
     Eliminar_Dibujo("X2", -1, 0, 0);
     EXPECT_EQ(Doc.Dibujo_Actual, 1);
 }
 
 TEST(Eliminar_Dibujo, TheActiveDrawingKeepsItsEdits) {
-    Obra({{P, "a"}, {L, "b"}, {L, "c"}}, 1);
+    Obra({{Pla, "a"}, {Lon, "b"}, {Lon, "c"}}, 1);
     Punto_crea("1", 1, 1, 1, QString(), 0); // not packed yet
     Eliminar_Dibujo("3", -1, 0, 0);
     EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
@@ -64,7 +64,7 @@ TEST(Eliminar_Dibujo, TheActiveDrawingKeepsItsEdits) {
 TEST(Eliminar_Dibujo, Folders) {
     // The axis group's key names the axis whose profiles go, whatever the current axis; axis 0
     // counts as axis 1.
-    Obra({{P, "p"}, {tipos::Perfil, "e1"}, {tipos::Perfil, "e2"}, {tipos::Perfil, "e0"}, {tipos::Perfil, "e2b"}});
+    Obra({{Pla, "p"}, {tipos::Perfil, "e1"}, {tipos::Perfil, "e2"}, {tipos::Perfil, "e0"}, {tipos::Perfil, "e2b"}});
     eje(2, 1), eje(3, 2), eje(4, 0), eje(5, 2);
     Sesion.Eje_Actual = 1;
     Eliminar_Dibujo("PER2", -1, 0, 0);
@@ -72,7 +72,7 @@ TEST(Eliminar_Dibujo, Folders) {
     EXPECT_EQ(Doc.Dibujo_Actual, 3);
 
     // The plans folder when only the hidden data drawing remains.
-    Obra({{P, "a"}, {tipos::Datos1, "d"}, {P, "b"}});
+    Obra({{Pla, "a"}, {tipos::Datos1, "d"}, {Pla, "b"}});
     Eliminar_Dibujo("PTL", -1, 0, 0);
     EXPECT_EQ(Obra_Lista(), QStringList({"DATOS1:d"}));
     EXPECT_EQ(Doc.Dibujo_Actual, 1);
@@ -87,7 +87,7 @@ TEST(Eliminar_Dibujo, Folders) {
 }
 
 TEST(Eliminar_Dibujo, TheDataDrawingIndexFollowsTheTable) {
-    Obra({{P, "a"}, {L, "b"}, {tipos::Datos1, ""}, {L, "c"}});
+    Obra({{Pla, "a"}, {Lon, "b"}, {tipos::Datos1, ""}, {Lon, "c"}});
     Dibujos_Estado.Indice_DATOS1 = 3;
     Eliminar_Dibujo("2", -1, 0, 0);
     EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 2);

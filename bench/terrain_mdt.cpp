@@ -1,0 +1,161 @@
+// The terrain model of a million-point work, as the user runs it: the close-point filter before the
+// fast method (aim: 0.2 s on every layout), the whole fast method "Calcular MDT" (aim: 2 s), and
+// the classic method with 100,000 breakline segments (aim: under 3 s) beside CGAL's constrained
+// triangulation of the same points and segments, with the ratio.
+#include "nubes.h"
+
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "terrain/calcula_mdt.h"
+#include "terrain/puntos_preparacion.h"
+#include "view/extremos.h"
+#include "view/vista.h"
+
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, CGAL::Default, CGAL::Exact_predicates_tag>;
+
+double segundos(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The drawing as the user sees it once the work is open: the whole extent in a 1920 x 1080 view.
+void obra_vista() {
+    qlm::Pic_Dibujo().Redimensiona(1920, 1080);
+    qlm::Zoom_Todo();
+}
+
+// A work of one drawing: the points on one layer that is on; breaklines as polylines of
+// `por_polilinea` segments along runs of points close together.
+void obra(const std::vector<nubes::Punto>& p, int32_t segmentos, int32_t por_polilinea = 10) {
+    using namespace qlm;
+    Estado_Reiniciar();
+    Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+    const int32_t n = int32_t(p.size());
+    Ptos_Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        W.PtoX[i] = p[size_t(i - 1)].x, W.PtoY[i] = p[size_t(i - 1)].y, W.PtoZ[i] = p[size_t(i - 1)].z;
+        W.PtoCapa[i] = 1;
+    }
+    W.Ver_Flags.Polilineas_Ver = 1;
+    W.Ver_Flags.Puntos_Ver() = 1;
+    obra_vista();
+    if (segmentos == 0) return;
+    // Breakline vertices: points near each other (neighbours in a coarse grid order).
+    std::vector<int32_t> cerca(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) cerca[size_t(i)] = i + 1;
+    std::sort(cerca.begin(), cerca.end(), [&](int32_t a, int32_t b) {
+        const auto& u = p[size_t(a - 1)];
+        const auto& v = p[size_t(b - 1)];
+        const int fu = int(u.y / 50), fv = int(v.y / 50);
+        return fu != fv ? fu < fv : (fu % 2 ? u.x > v.x : u.x < v.x);
+    });
+    Arreglo<int32_t> vert;
+    vert.Redim(por_polilinea + 1);
+    const int32_t paso = std::max(1, n / std::max(1, segmentos + segmentos / por_polilinea));
+    int32_t k = 0;
+    for (int32_t s = 0; s < segmentos / por_polilinea && k + (por_polilinea + 1) * paso < n; ++s) {
+        for (int32_t j = 1; j <= por_polilinea + 1; ++j) vert[j - 1] = cerca[size_t(k + j * paso)];
+        Arreglo<int32_t> a;
+        a.Redim(por_polilinea + 1);
+        a[0] = 0;
+        for (int32_t j = 1; j <= por_polilinea + 1; ++j) a[j] = vert[j - 1];
+        Pol_crea_de_Ptos(por_polilinea + 1, a, 1);
+        k += (por_polilinea + 2) * paso;
+    }
+}
+
+void BM_Filtro_De_Cercanos(benchmark::State& st) {
+    const auto d = nubes::Disposicion(st.range(0));
+    obra(nubes::Genera(d, 1000000), 0);
+    double t = 0;
+    int32_t conservados = 0;
+    for (auto _ : st) {
+        qlm::Arreglo<int16_t> usados;
+        const auto t0 = std::chrono::steady_clock::now();
+        qlm::Puntos_sin_Repetir_Activados(usados, st.range(1) / 1000.0, conservados);
+        t += segundos(t0);
+    }
+    st.SetLabel(nubes::Nombre(d));
+    st.counters["quiloma_s"] = t / double(st.iterations());
+    st.counters["conservados"] = conservados;
+}
+BENCHMARK(BM_Filtro_De_Cercanos)->ArgsProduct({{0, 1, 2}, {1, 1000}})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Calcular MDT" on a million points and no breakline chooses the fast method. Second argument 1:
+// with the redraw of the shaded model that ends the command, 0: the computation alone.
+void BM_Calcular_MDT_Rapido(benchmark::State& st) {
+    const auto d = nubes::Disposicion(st.range(0));
+    const auto p = nubes::Genera(d, 1000000);
+    double t = 0;
+    for (auto _ : st) {
+        obra(p, 0);
+        qlm::Sesion.Lote_Dibujos = st.range(1) ? 0 : -1;
+        const auto t0 = std::chrono::steady_clock::now();
+        qlm::MDT_Calcular(0, 0);
+        t += segundos(t0);
+    }
+    st.SetLabel(std::string(nubes::Nombre(d)) + (st.range(1) ? " con dibujo" : " calculo"));
+    st.counters["quiloma_s"] = t / double(st.iterations());
+    st.counters["triangulos"] = qlm::W.NTri + 1;
+}
+BENCHMARK(BM_Calcular_MDT_Rapido)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The classic method with breaklines beside CGAL alone on the same points and segments.
+void BM_Clasico_Con_Roturas_Frente_A_CGAL(benchmark::State& st) {
+    const auto d = nubes::Disposicion(st.range(0));
+    const auto p = nubes::Genera(d, 1000000);
+    double nuestro = 0, cgal = 0;
+    int32_t segmentos = 0;
+    for (auto _ : st) {
+        obra(p, 100000);
+        std::vector<std::pair<K::Point_2, K::Point_2>> s;
+        for (int32_t k = 1; k <= qlm::W.NPol; ++k) {
+            const auto& pol = qlm::W.Poli_Datos[k];
+            for (int32_t j = 2; j <= pol.NVertices; ++j) {
+                const int32_t a = pol.Vertices[j - 1], b = pol.Vertices[j];
+                s.push_back({K::Point_2(qlm::W.PtoX[a], qlm::W.PtoY[a]), K::Point_2(qlm::W.PtoX[b], qlm::W.PtoY[b])});
+            }
+        }
+        segmentos = int32_t(s.size());
+        std::vector<K::Point_2> q;
+        for (const auto& x : p) q.emplace_back(x.x, x.y);
+        auto t0 = std::chrono::steady_clock::now();
+        qlm::MDT_Calcular(0, 0);
+        nuestro += segundos(t0);
+        t0 = std::chrono::steady_clock::now();
+        CDT cdt;
+        cdt.insert(q.begin(), q.end());
+        for (const auto& [a, b] : s) cdt.insert_constraint(a, b);
+        cgal += segundos(t0);
+    }
+    const double it = double(st.iterations());
+    st.SetLabel(nubes::Nombre(d));
+    st.counters["quiloma_s"] = nuestro / it;
+    st.counters["cgal_s"] = cgal / it;
+    st.counters["ratio"] = nuestro / cgal;
+    st.counters["segmentos"] = segmentos;
+}
+BENCHMARK(BM_Clasico_Con_Roturas_Frente_A_CGAL)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Settings go to a folder of the run's own, not the user's; no window is shown.
+    QTemporaryDir ajustes;
+    qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,109 @@
+#include "terrain/filtro_cercanos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+inline size_t mezcla(int64_t v) {
+    uint64_t h = uint64_t(v) * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 29));
+}
+
+} // namespace
+
+Filtro_Cercanos::Filtro_Cercanos(const double* X, const double* Y, size_t primero, size_t n, double d)
+    : X_(X), Y_(Y), d_(d), siguiente_(n, -1) {
+    double x1 = -INFINITY, y1 = -INFINITY;
+    x0_ = y0_ = INFINITY;
+    for (size_t k = primero; k < n; ++k) {
+        if (!std::isfinite(X[k]) || !std::isfinite(Y[k])) continue;
+        x0_ = std::min(x0_, X[k]), x1 = std::max(x1, X[k]);
+        y0_ = std::min(y0_, Y[k]), y1 = std::max(y1, Y[k]);
+    }
+    // Cells a little wider than d: two points within d are never two cells apart, whatever the
+    // rounding of the cell arithmetic; and never so many that the cell numbers overflow.
+    const double extension = std::max({x1 - x0_, y1 - y0_, 0.0});
+    lado_ = d > 0 ? d * (1 + 1e-6) : 1.0;
+    if (std::isfinite(extension) && extension / lado_ > 1e15) lado_ = extension / 1e15;
+    for (Columna& c : columnas_) {
+        c.filas.assign(64, 0);
+        c.cabezas.assign(64, -1);
+    }
+}
+
+bool Filtro_Cercanos::celda(size_t j, int64_t& cx, int64_t& cy) const {
+    const double x = X_[j], y = Y_[j];
+    if (!std::isfinite(x) || !std::isfinite(y)) return false; // such a point drops nothing and is never dropped
+    cx = int64_t(std::floor((x - x0_) / lado_));
+    cy = int64_t(std::floor((y - y0_) / lado_));
+    return true;
+}
+
+size_t Filtro_Cercanos::Columna::ranura(int64_t fila) const {
+    const size_t m = filas.size() - 1;
+    size_t s = mezcla(fila) & m;
+    while (cabezas[s] >= 0 && filas[s] != fila) s = (s + 1) & m;
+    return s;
+}
+
+void Filtro_Cercanos::Columna::vacia() {
+    for (uint32_t s : usadas) cabezas[s] = -1;
+    usadas.clear();
+}
+
+bool Filtro_Cercanos::busca(const Columna& c, int64_t fila, size_t j) const {
+    const size_t s = c.ranura(fila);
+    for (int32_t h = c.cabezas[s]; h >= 0; h = siguiente_[size_t(h)]) {
+        if (X_[h] + d_ < X_[j]) continue;
+        const double dy = Y_[h] - Y_[j], dx = X_[h] - X_[j];
+        if (std::sqrt(dy * dy + dx * dx) <= d_) return true;
+    }
+    return false;
+}
+
+bool Filtro_Cercanos::Cerca(size_t j) const {
+    int64_t cx, cy;
+    if (!celda(j, cx, cy)) return false;
+    for (const Columna& c : columnas_) {
+        if (c.x != cx && c.x != cx - 1) continue;
+        for (int64_t f = cy - 1; f <= cy + 1; ++f)
+            if (busca(c, f, j)) return true;
+    }
+    return false;
+}
+
+void Filtro_Cercanos::Guarda(size_t j) {
+    int64_t cx, cy;
+    if (!celda(j, cx, cy)) return;
+    Columna* c = columnas_[0].x == cx ? &columnas_[0] : columnas_[1].x == cx ? &columnas_[1] : nullptr;
+    if (!c) { // a new column takes the place of the older one (the one left of cx - 1, or of cx - 1)
+        c = columnas_[0].x < columnas_[1].x ? &columnas_[0] : &columnas_[1];
+        c->vacia();
+        c->x = cx;
+    }
+    if (2 * (c->usadas.size() + 1) > c->filas.size()) { // grow, keeping the rows
+        Columna n;
+        n.x = c->x;
+        n.filas.assign(c->filas.size() * 2, 0);
+        n.cabezas.assign(c->filas.size() * 2, -1);
+        for (uint32_t s : c->usadas) {
+            const size_t t = n.ranura(c->filas[s]);
+            n.filas[t] = c->filas[s];
+            n.cabezas[t] = c->cabezas[s];
+            n.usadas.push_back(uint32_t(t));
+        }
+        *c = std::move(n);
+    }
+    const size_t s = c->ranura(cy);
+    if (c->cabezas[s] < 0) {
+        c->filas[s] = cy;
+        c->usadas.push_back(uint32_t(s));
+    }
+    siguiente_[j] = c->cabezas[s];
+    c->cabezas[s] = int32_t(j);
+}
+
+} // namespace qlm

@@ -1,0 +1,71 @@
+// The close-point filter through its cells drops exactly the points the strip sweep drops: a point
+// goes when a point kept before it in X order, with X + d not below its X, lies within d.
+#include "terrain/filtro_cercanos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+using namespace qlm;
+
+namespace {
+
+// The sweep as the filter command has always run it, kept as the reference.
+std::vector<char> por_franjas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d) {
+    const size_t n = X.size();
+    for (size_t h = 0; h < n; ++h) {
+        if (fuera[h]) continue;
+        const double limite = X[h] + d;
+        for (size_t j = h + 1; j < n && !(limite < X[j]); ++j) {
+            if (fuera[j]) continue;
+            const double dy = Y[h] - Y[j], dx = X[h] - X[j];
+            if (std::sqrt(dy * dy + dx * dx) <= d) fuera[j] = 1;
+        }
+    }
+    return fuera;
+}
+
+std::vector<char> por_celdas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d) {
+    Filtro_Cercanos f(X.data(), Y.data(), 0, X.size(), d);
+    for (size_t j = 0; j < X.size(); ++j) {
+        if (fuera[j]) continue;
+        if (f.Cerca(j)) fuera[j] = 1;
+        else f.Guarda(j);
+    }
+    return fuera;
+}
+
+} // namespace
+
+TEST(Filtro_Cercanos, MismosPuntosQueElBarridoPorFranjas) {
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int caso = 0; caso < 60; ++caso) {
+        const double d = std::vector<double>{0.001, 0.5, 1.0, 2.5, 0.0}[size_t(caso % 5)];
+        std::vector<std::pair<double, double>> p;
+        const int n = 50 + int(rng() % 1500);
+        for (int i = 0; i < n; ++i) {
+            switch (caso % 4) {
+            case 0: p.push_back({500000 + 100 * u(rng), 4400000 + 100 * u(rng)}); break;        // scattered
+            case 1: p.push_back({500000 + (i % 5) * 10.0, 4400000 + (i / 5) * 0.8}); break;       // profiles of equal X
+            case 2: p.push_back({double(rng() % 20), double(rng() % 20)}); break;                  // unit grid, repeats
+            default: p.push_back({i * 0.6 + 1e-9 * (i % 3), i * 0.8}); break;                     // a line, steps of 1
+            }
+        }
+        std::stable_sort(p.begin(), p.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::vector<double> X, Y;
+        for (auto& [x, y] : p) X.push_back(x), Y.push_back(y);
+        std::vector<char> fuera(X.size(), 0);
+        for (size_t k = 0; k < fuera.size(); k += 7) fuera[k] = 1; // switched off: neither kept nor dropping
+        EXPECT_EQ(por_celdas(X, Y, fuera, d), por_franjas(X, Y, fuera, d)) << caso;
+    }
+}
+
+TEST(Filtro_Cercanos, PuntosSinCoordenadaNoFiltranNiSeFiltran) {
+    const std::vector<double> X = {0, 0, NAN, 0.5, INFINITY}, Y = {0, NAN, 0, 0, 0};
+    const std::vector<char> esperado = {0, 0, 0, 1, 0};
+    EXPECT_EQ(por_celdas(X, Y, std::vector<char>(5, 0), 1.0), esperado);
+}
