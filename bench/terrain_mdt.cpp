@@ -61,7 +61,7 @@ void obra(const std::vector<nubes::Punto>& p, int32_t segmentos, int32_t por_pol
     });
     Arreglo<int32_t> vert;
     vert.Redim(por_polilinea + 1);
-    const int32_t paso = std::max(1, n / std::max(1, segmentos + segmentos / por_polilinea));
+    const int32_t paso = std::max(1, n / std::max(1, segmentos + 2 * (segmentos / por_polilinea)));
     int32_t k = 0;
     for (int32_t s = 0; s < segmentos / por_polilinea && k + (por_polilinea + 1) * paso < n; ++s) {
         for (int32_t j = 1; j <= por_polilinea + 1; ++j) vert[j - 1] = cerca[size_t(k + j * paso)];
@@ -110,32 +110,29 @@ void BM_Calcular_MDT_Rapido(benchmark::State& st) {
 }
 BENCHMARK(BM_Calcular_MDT_Rapido)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The classic method with breaklines beside CGAL alone on the same points and segments.
+// The classic method with breaklines beside CGAL alone on the same points and segments (all the
+// points in its spatial order, then the segments between their vertices).
 void BM_Clasico_Con_Roturas_Frente_A_CGAL(benchmark::State& st) {
     const auto d = nubes::Disposicion(st.range(0));
     const auto p = nubes::Genera(d, 1000000);
+    std::vector<K::Point_2> q;
+    for (const auto& x : p) q.emplace_back(x.x, x.y);
     double nuestro = 0, cgal = 0;
-    int32_t segmentos = 0;
+    size_t segmentos = 0;
     for (auto _ : st) {
         obra(p, 100000);
-        std::vector<std::pair<K::Point_2, K::Point_2>> s;
+        std::vector<std::pair<size_t, size_t>> s;
         for (int32_t k = 1; k <= qlm::W.NPol; ++k) {
             const auto& pol = qlm::W.Poli_Datos[k];
-            for (int32_t j = 2; j <= pol.NVertices; ++j) {
-                const int32_t a = pol.Vertices[j - 1], b = pol.Vertices[j];
-                s.push_back({K::Point_2(qlm::W.PtoX[a], qlm::W.PtoY[a]), K::Point_2(qlm::W.PtoX[b], qlm::W.PtoY[b])});
-            }
+            for (int32_t j = 2; j <= pol.NVertices; ++j) s.push_back({size_t(pol.Vertices[j - 1] - 1), size_t(pol.Vertices[j] - 1)});
         }
-        segmentos = int32_t(s.size());
-        std::vector<K::Point_2> q;
-        for (const auto& x : p) q.emplace_back(x.x, x.y);
+        segmentos = s.size();
         auto t0 = std::chrono::steady_clock::now();
         qlm::MDT_Calcular(0, 0);
         nuestro += segundos(t0);
         t0 = std::chrono::steady_clock::now();
         CDT cdt;
-        cdt.insert(q.begin(), q.end());
-        for (const auto& [a, b] : s) cdt.insert_constraint(a, b);
+        cdt.insert_constraints(q.begin(), q.end(), s.begin(), s.end());
         cgal += segundos(t0);
     }
     const double it = double(st.iterations());
@@ -143,7 +140,7 @@ void BM_Clasico_Con_Roturas_Frente_A_CGAL(benchmark::State& st) {
     st.counters["quiloma_s"] = nuestro / it;
     st.counters["cgal_s"] = cgal / it;
     st.counters["ratio"] = nuestro / cgal;
-    st.counters["segmentos"] = segmentos;
+    st.counters["segmentos"] = double(segmentos);
 }
 BENCHMARK(BM_Clasico_Con_Roturas_Frente_A_CGAL)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -13,9 +13,10 @@ namespace {
 
 // The index sort: straight insertion below 7 entries, median-of-three partitioning above, an
 // explicit stack of 64 entries with the smaller part handled first. `mayor(a, b)` compares the
-// keys of data positions a and b.
-template <class Mayor>
-void ordena_nr(Arreglo<int32_t>& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
+// keys of data positions a and b. `ix` is an index array or a plain pointer to one (the median
+// of three leaves a sentinel at each end of every part, so the scans never leave it).
+template <class Indice, class Mayor>
+void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
     int32_t pila[64];
     int sp = 0;
     for (;;) {
@@ -79,6 +80,15 @@ void Ordena_StringIndexArray0(const Arreglo<QString>& claves, Arreglo<int32_t>& 
 double Clave_Orden_Numero(double clave) {
     const double s = clave >= 0 ? clave + 300000000000.0 : clave + 200000000000.0;
     if (!std::isfinite(s)) return s;
+    // From 2^37 to 2^39 (the keys of numbers from about -6e10 to 2.4e11) the fifteenth digit is
+    // the thousandth and s is a whole number of 2^-15: rounded to thousandths, half to even, in
+    // integers, then the nearest double to that many thousandths; what the text round trip gives.
+    if (s >= 137438953472.0 && s < 549755813888.0) {
+        const uint64_t n = uint64_t(s * 32768.0); // exact
+        const uint64_t milesimas = (n * 125) >> 12, resto = (n * 125) & 4095;
+        const uint64_t r = milesimas + ((resto > 2048 || (resto == 2048 && (milesimas & 1))) ? 1 : 0);
+        return double(r) / 1000.0;
+    }
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof(buf), s, std::chars_format::scientific, 14);
     double q = s;
@@ -90,14 +100,18 @@ void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>&
     Guarda_Procedimiento(QStringLiteral("Ordena_Double_Index_Array0"), [&] {
         const int32_t h = hi.value_or(claves.Limite_Superior());
         std::vector<double> q(size_t(std::max(h, 0)) + 1, 0.0);
-        Arreglo<int32_t> ix;
-        ix.Redim(std::max(h, 0));
+        std::vector<int32_t> v(q.size());
         for (int32_t i = 1; i <= h; ++i) {
             q[size_t(i)] = Clave_Orden_Numero(claves[i]);
-            ix[i] = i;
+            v[size_t(i)] = i;
         }
-        ordena_nr(ix, 1, h, [&](int32_t a, int32_t b) { return q[size_t(a)] > q[size_t(b)]; });
-        indice = ix;
+        int32_t* ix = v.data();
+        const double* k = q.data();
+        ordena_nr(ix, 1, h, [k](int32_t a, int32_t b) { return k[a] > k[b]; });
+        Arreglo<int32_t> r;
+        r.Redim(std::max(h, 0));
+        std::copy(v.begin(), v.end(), r.Datos_Escritura().begin());
+        indice = r;
     });
 }
 

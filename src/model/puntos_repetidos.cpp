@@ -2,6 +2,7 @@
 
 #include "commands/sel_elimina.h"
 #include "commands/seleccion_estado.h"
+#include "core/celdas_barrido.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "core/ordenar.h"
@@ -32,38 +33,53 @@ bool es_bim(const Trabajo& t, int32_t i) { return t.PtoCod[i] == QLatin1String("
 } // namespace
 
 std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d) {
+    Arreglo<int32_t> orden;
+    if (t.NPuntos >= 1) Ordena_Double_Index(t.NPuntos, t.PtoX, orden);
+    return Repetidos_Busca(t, precision, en3d, orden);
+}
+
+std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d, const Arreglo<int32_t>& orden) {
     const int32_t n = t.NPuntos;
     std::vector<int32_t> de(size_t(std::max(n, 0)) + 1, 0);
     if (n < 1) return de;
-    Arreglo<int32_t> orden;
-    Ordena_Double_Index(n, t.PtoX, orden);
-    // siguiente[i]: the first position after i whose point is still unmarked (path-compressed),
-    // so that a scan steps over marked points without visiting them.
-    std::vector<int32_t> siguiente(size_t(n) + 2);
-    for (int32_t i = 0; i <= n + 1; ++i) siguiente[size_t(i)] = i + 1;
-    const auto proximo = [&](int32_t i) {
-        int32_t r = siguiente[size_t(i)];
-        while (r <= n && de[size_t(orden[r])] != 0) r = siguiente[size_t(r)];
-        // compress the path walked
-        for (int32_t k = i; siguiente[size_t(k)] != r && k <= n;) {
-            const int32_t s = siguiente[size_t(k)];
-            siguiente[size_t(k)] = r;
-            k = s;
-        }
-        return r;
-    };
-    const double p2 = precision;
+    // In X order, each point not yet marked (and not "BIM") scans the points after it, passing
+    // over marked ones, until one lies beyond its X plus the precision, and marks those within the
+    // precision. So a point is marked by the first scanning point before it whose scan reaches it.
+    // The scanning points wait in cells around which each point looks for its first.
+    std::vector<double> X(size_t(n) + 1), Y(X.size()), Z(X.size());
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t p = orden[i];
-        if (de[size_t(p)] != 0 || es_bim(t, p)) continue;
-        const double xp = t.PtoX[p], yp = t.PtoY[p], zp = t.PtoZ[p];
-        for (int32_t j = proximo(i); j <= n; j = proximo(j)) {
-            const int32_t q = orden[j];
-            const double dx = t.PtoX[q] - xp;
-            if (dx > p2) break;
-            const double dy = t.PtoY[q] - yp;
-            const double dz = en3d ? t.PtoZ[q] - zp : 0.0;
-            if (std::sqrt(dx * dx + dy * dy + dz * dz) <= p2) de[size_t(q)] = p;
+        X[size_t(i)] = t.PtoX[p], Y[size_t(i)] = t.PtoY[p], Z[size_t(i)] = t.PtoZ[p];
+    }
+    // The sort key keeps only 15 digits, so X may step back a little: a scan may stop at a point
+    // beyond its reach and miss a later one within it. cumbre[k] = the greatest X up to k tells
+    // at once when no point before j can have stopped the scan of i.
+    std::vector<double> cumbre(X.size(), -INFINITY);
+    for (size_t k = 1; k < X.size(); ++k) cumbre[k] = X[k] > cumbre[k - 1] ? X[k] : cumbre[k - 1];
+    std::vector<int32_t> marcado_por(X.size(), 0); // position of the scanning point that marked k
+    const double p2 = precision;
+    const auto parada = [&](size_t i, size_t j) { // the scan of i stopped before j
+        for (size_t k = j - 1; k > i && cumbre[k] - X[i] > p2; --k)
+            if (X[k] - X[i] > p2 && (marcado_por[k] == 0 || size_t(marcado_por[k]) > i)) return true;
+        return false;
+    };
+    Celdas_Barrido celdas(X.data(), Y.data(), 1, X.size(), p2);
+    for (int32_t j = 1; j <= n; ++j) {
+        size_t primero = SIZE_MAX;
+        celdas.Alguno(size_t(j), [&](size_t i) {
+            const double dx = X[size_t(j)] - X[i];
+            if (i > primero || dx > p2) return false;
+            const double dy = Y[size_t(j)] - Y[i];
+            const double dz = en3d ? Z[size_t(j)] - Z[i] : 0.0;
+            if (std::sqrt(dx * dx + dy * dy + dz * dz) <= p2 && !parada(i, size_t(j))) primero = i;
+            return false;
+        });
+        const int32_t q = orden[j];
+        if (primero != SIZE_MAX) {
+            de[size_t(q)] = orden[int32_t(primero)];
+            marcado_por[size_t(j)] = int32_t(primero);
+        } else if (!es_bim(t, q)) {
+            celdas.Guarda(size_t(j));
         }
     }
     return de;
@@ -76,7 +92,9 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
     Guarda_Procedimiento(QStringLiteral("Puntos_sin_Repetir_3"), [&] {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Analizando puntos repetidos en 2D"));
         Ventana().Etiqueta_XYZ_Pon(1, QString());
-        const std::vector<int32_t> de = Repetidos_Busca(W, precision, en3d == -1);
+        Arreglo<int32_t> orden;
+        if (W.NPuntos >= 1) Ordena_Double_Index(W.NPuntos, W.PtoX, orden);
+        const std::vector<int32_t> de = Repetidos_Busca(W, precision, en3d == -1, orden);
         const int32_t n = W.NPuntos;
         if (cuenta_solo) {
             cuenta = 0;
@@ -86,8 +104,6 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
         // The map of every point to the index its references use afterwards. The repeats are
         // taken in X order so that the first coded (and first non-zero) repeat gives its code
         // (and height) to a kept point lacking them.
-        Arreglo<int32_t> orden;
-        Ordena_Double_Index(n, W.PtoX, orden);
         std::vector<int32_t> mapa(size_t(n) + 1, 0);
         auto& s = Seleccion;
         s.NSelPto = 0;

@@ -16,6 +16,8 @@ namespace qlm {
 // within `precision` (plan distance, or in space when `en3d`). The same result as comparing every
 // pair in that order, without visiting the points already marked.
 std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d);
+// The same with the X order (Ordena_Double_Index of PtoX) already at hand.
+std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d, const Arreglo<int32_t>& orden);
 
 // Merges the repeats into their kept points and deletes them. `cuenta` -1 on entry only counts
 // the repeats into `cuenta` and changes nothing. A precision of 0 searches at 0.001.

@@ -2,6 +2,9 @@
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
 #include <CGAL/Triangulation_face_base_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
@@ -54,10 +57,27 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     const int32_t n = std::min(X_.Limite_Superior(), Y_.Limite_Superior());
     if (n < 3) return;
     CDT cdt;
+    // The points go in along the library's spatial sort, each located from the last one; the
+    // forced segments follow. The constrained Delaunay triangulation does not depend on the
+    // order (the library breaks ties the same way in any order).
+    std::vector<K::Point_2> puntos;
+    puntos.reserve(size_t(n) + 1);
+    puntos.emplace_back(0, 0);
+    for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(X_[i], Y_[i]);
+    std::vector<size_t> orden;
+    for (size_t i = 1; i <= size_t(n); ++i) orden.push_back(i);
+    using Mapa = CGAL::Pointer_property_map<K::Point_2>::const_type;
+    const Mapa mapa = CGAL::make_property_map(static_cast<const std::vector<K::Point_2>&>(puntos));
+    CGAL::spatial_sort(orden.begin(), orden.end(), CGAL::Spatial_sort_traits_adapter_2<K, Mapa>(mapa));
     std::vector<CDT::Vertex_handle> vh(size_t(n) + 1);
-    for (int32_t i = 1; i <= n; ++i) {
-        vh[size_t(i)] = cdt.insert(K::Point_2(X_[i], Y_[i]));
-        if (vh[size_t(i)]->info().i == 0) vh[size_t(i)]->info().i = i; // a repeated point keeps its first position
+    CDT::Face_handle pista;
+    for (const size_t k : orden) {
+        const int32_t i = int32_t(k);
+        vh[size_t(i)] = cdt.insert(puntos[size_t(i)], pista);
+        pista = vh[size_t(i)]->face();
+        // Of repeated points, the vertex keeps the first position.
+        int32_t& p = vh[size_t(i)]->info().i;
+        if (p == 0 || i < p) p = i;
     }
     const int32_t m = std::min(desde_.Limite_Superior(), hasta_.Limite_Superior());
     // Only the inside of an outline comes back: the hole of a breakline (all segments but the

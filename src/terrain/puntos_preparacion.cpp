@@ -1,5 +1,6 @@
 #include "terrain/puntos_preparacion.h"
 
+#include "core/celdas_barrido.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -7,7 +8,6 @@
 #include "core/proceso.h"
 #include "platform/cede.h"
 #include "shell/ventana.h"
-#include "terrain/filtro_cercanos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ void filtra(Puntos_En_X& e, std::vector<char>& fuera, double d, int32_t& kept) {
     const int32_t paso = Progreso_Paso(n, partes, 0);
     // Point j goes when a point kept before it (in X order, within X + d of it) lies within d:
     // the cells of the filter hold the kept points, so only neighbours are compared.
-    Filtro_Cercanos filtro(e.x.data(), e.y.data(), 1, e.x.size(), d);
+    Celdas_Barrido filtro(e.x.data(), e.y.data(), 1, e.x.size(), d);
     for (int32_t h = 1; h <= n; ++h) {
         if (h % paso == 0) {
             progreso(h, paso, n);

@@ -1,6 +1,6 @@
 // The close-point filter through its cells drops exactly the points the strip sweep drops: a point
 // goes when a point kept before it in X order, with X + d not below its X, lies within d.
-#include "terrain/filtro_cercanos.h"
+#include "core/celdas_barrido.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ std::vector<char> por_franjas(const std::vector<double>& X, const std::vector<do
 }
 
 std::vector<char> por_celdas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d) {
-    Filtro_Cercanos f(X.data(), Y.data(), 0, X.size(), d);
+    Celdas_Barrido f(X.data(), Y.data(), 0, X.size(), d);
     for (size_t j = 0; j < X.size(); ++j) {
         if (fuera[j]) continue;
         if (f.Cerca(j)) fuera[j] = 1;
@@ -40,7 +40,7 @@ std::vector<char> por_celdas(const std::vector<double>& X, const std::vector<dou
 
 } // namespace
 
-TEST(Filtro_Cercanos, MismosPuntosQueElBarridoPorFranjas) {
+TEST(Celdas_Barrido, MismosPuntosQueElBarridoPorFranjas) {
     std::mt19937 rng(4);
     std::uniform_real_distribution<double> u(0, 1);
     for (int caso = 0; caso < 60; ++caso) {
@@ -64,7 +64,7 @@ TEST(Filtro_Cercanos, MismosPuntosQueElBarridoPorFranjas) {
     }
 }
 
-TEST(Filtro_Cercanos, PuntosSinCoordenadaNoFiltranNiSeFiltran) {
+TEST(Celdas_Barrido, PuntosSinCoordenadaNoFiltranNiSeFiltran) {
     const std::vector<double> X = {0, 0, NAN, 0.5, INFINITY}, Y = {0, NAN, 0, 0, 0};
     const std::vector<char> esperado = {0, 0, 0, 1, 0};
     EXPECT_EQ(por_celdas(X, Y, std::vector<char>(5, 0), 1.0), esperado);

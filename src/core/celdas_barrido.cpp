@@ -1,4 +1,4 @@
-#include "terrain/filtro_cercanos.h"
+#include "core/celdas_barrido.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ inline size_t mezcla(int64_t v) {
 
 } // namespace
 
-Filtro_Cercanos::Filtro_Cercanos(const double* X, const double* Y, size_t primero, size_t n, double d)
+Celdas_Barrido::Celdas_Barrido(const double* X, const double* Y, size_t primero, size_t n, double d)
     : X_(X), Y_(Y), d_(d), siguiente_(n, -1) {
     double x1 = -INFINITY, y1 = -INFINITY;
     x0_ = y0_ = INFINITY;
@@ -34,7 +34,7 @@ Filtro_Cercanos::Filtro_Cercanos(const double* X, const double* Y, size_t primer
     }
 }
 
-bool Filtro_Cercanos::celda(size_t j, int64_t& cx, int64_t& cy) const {
+bool Celdas_Barrido::celda(size_t j, int64_t& cx, int64_t& cy) const {
     const double x = X_[j], y = Y_[j];
     if (!std::isfinite(x) || !std::isfinite(y)) return false; // such a point drops nothing and is never dropped
     cx = int64_t(std::floor((x - x0_) / lado_));
@@ -42,45 +42,36 @@ bool Filtro_Cercanos::celda(size_t j, int64_t& cx, int64_t& cy) const {
     return true;
 }
 
-size_t Filtro_Cercanos::Columna::ranura(int64_t fila) const {
+size_t Celdas_Barrido::Columna::ranura(int64_t fila) const {
     const size_t m = filas.size() - 1;
     size_t s = mezcla(fila) & m;
     while (cabezas[s] >= 0 && filas[s] != fila) s = (s + 1) & m;
     return s;
 }
 
-void Filtro_Cercanos::Columna::vacia() {
+void Celdas_Barrido::Columna::vacia() {
     for (uint32_t s : usadas) cabezas[s] = -1;
     usadas.clear();
 }
 
-bool Filtro_Cercanos::busca(const Columna& c, int64_t fila, size_t j) const {
-    const size_t s = c.ranura(fila);
-    for (int32_t h = c.cabezas[s]; h >= 0; h = siguiente_[size_t(h)]) {
-        if (X_[h] + d_ < X_[j]) continue;
+bool Celdas_Barrido::Cerca(size_t j) const {
+    return Alguno(j, [&](size_t h) {
+        if (X_[h] + d_ < X_[j]) return false;
         const double dy = Y_[h] - Y_[j], dx = X_[h] - X_[j];
-        if (std::sqrt(dy * dy + dx * dx) <= d_) return true;
-    }
-    return false;
+        return std::sqrt(dy * dy + dx * dx) <= d_;
+    });
 }
 
-bool Filtro_Cercanos::Cerca(size_t j) const {
-    int64_t cx, cy;
-    if (!celda(j, cx, cy)) return false;
-    for (const Columna& c : columnas_) {
-        if (c.x != cx && c.x != cx - 1) continue;
-        for (int64_t f = cy - 1; f <= cy + 1; ++f)
-            if (busca(c, f, j)) return true;
-    }
-    return false;
-}
-
-void Filtro_Cercanos::Guarda(size_t j) {
+void Celdas_Barrido::Guarda(size_t j) {
     int64_t cx, cy;
     if (!celda(j, cx, cy)) return;
-    Columna* c = columnas_[0].x == cx ? &columnas_[0] : columnas_[1].x == cx ? &columnas_[1] : nullptr;
-    if (!c) { // a new column takes the place of the older one (the one left of cx - 1, or of cx - 1)
-        c = columnas_[0].x < columnas_[1].x ? &columnas_[0] : &columnas_[1];
+    Columna* c = nullptr;
+    for (Columna& k : columnas_)
+        if (k.x == cx) c = &k;
+    if (!c) { // a new column takes the place of the oldest
+        c = &columnas_[0];
+        for (Columna& k : columnas_)
+            if (k.x < c->x) c = &k;
         c->vacia();
         c->x = cx;
     }
