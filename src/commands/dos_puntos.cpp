@@ -7,7 +7,7 @@
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/puntos_crear.h"
+#include "model/poli_barra.h"
 #include "platform/picture.h"
 #include "view/vista.h"
 #include "shell/ventana.h"

@@ -31,6 +31,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Regiones(p);
         Pasos_Poli_Region(p);
         Pasos_Perfiles(p);
+        Pasos_Poli_Barra(p);
         return p;
     }();
     return tablas;

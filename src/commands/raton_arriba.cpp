@@ -16,7 +16,8 @@
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "core/estado.h"
-#include "model/puntos_crear.h"
+#include "model/poli_barra.h"
+#include "model/polilinea_anade.h"
 #include "output/papel.h"
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
@@ -184,13 +185,7 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
         if (const Paso_Accion* a = Pasos().Par.Busca(I.Orden_Actual)) {
             (*a)(clic);
         } else if (I.Orden_Actual.isEmpty() && I.Punto_Crea_Modo == -1) {
-            // The polyline built by clicks: each pair adds a segment and the next starts here.
-            if (I.Pol_Vertice_Nuevo == 0) I.Pol_Vertice_Nuevo = W.NPol + 1;
-            Raton_Polilinea_Haz();
-            I.Pto1_X = I.Pto2_X;
-            I.Pto1_Y = I.Pto2_Y;
-            I.Pto1_Indice = I.Pto2_Indice;
-            I.Pto1_Pendiente = -1;
+            Polilinea_Clic_Sigue();
         } else {
             // Shift and clear.
             I.Pto1_X = I.Pto2_X;

@@ -9,6 +9,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
+#include "model/poli_barra.h"
 #include "model/poli_edicion_estado.h"
 #include "model/puntos_renumera.h"
 #include "view/redibujo.h"
@@ -19,6 +20,7 @@ namespace qlm {
 void Poli_Edicion_Termina() {
     Poli_Edicion.Rayo_Visible = 0;
     Medida.Pol_Actual_Indice = 0;
+    Barra_Poli_Termina();
 }
 
 int16_t Pol_Extremo_Regla(int32_t n, int32_t k) { return n - k >= k - 1 ? -1 : 0; }

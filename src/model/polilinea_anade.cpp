@@ -78,4 +78,14 @@ void Polilinea_Haz() {
     Vista_Dibuja_Polilineas(n);
 }
 
+void Polilinea_Clic_Sigue() {
+    auto& I = Inter;
+    if (I.Pol_Vertice_Nuevo == 0) I.Pol_Vertice_Nuevo = W.NPol + 1;
+    Polilinea_Haz();
+    I.Pto1_X = I.Pto2_X;
+    I.Pto1_Y = I.Pto2_Y;
+    I.Pto1_Indice = I.Pto2_Indice;
+    I.Pto1_Pendiente = -1;
+}
+
 } // namespace qlm

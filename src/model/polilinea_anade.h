@@ -16,4 +16,8 @@ void Anade_puntos_Secuencial(int32_t n, int32_t a, int32_t b, int16_t capa);
 // progress on the current layer (1 when none), switches polylines on and draws them.
 void Polilinea_Haz();
 
+// The polyline built by clicks: each pair adds a segment (Polilinea_Haz) and the next pair starts
+// at the point just taken.
+void Polilinea_Clic_Sigue();
+
 } // namespace qlm
