@@ -4,6 +4,7 @@
 #include "commands/iniciar.h"
 #include "model/poli_edicion_estado.h"
 #include "model/poli_mover.h"
+#include "model/rototraslacion.h"
 #include "model/puntos_renumera.h"
 
 namespace qlm {
@@ -36,6 +37,10 @@ void Filas_Poli_Edicion(Tabla_Filas& t) {
 
     // The closed region around each click.
     Fila_Iniciar(t, {L("3441")}, QString(), L("Contorno"), QString(), L("1P"), QString());
+
+    // Roto-translations by two pairs of points taken with the capture steps.
+    t.Codigos({L("3059")}, [](const QString&) { Encajar_una_pol(); });
+    t.Codigos({L("3053")}, [](const QString&) { Encajar_una_pol_Dialogo(); });
 
     // Points at height 0 on the layers that are on, after confirmation.
     t.Codigos({L("2123")}, [](const QString&) { Orden_Quita_ptos_con_Z0(); });

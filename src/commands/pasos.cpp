@@ -32,6 +32,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Region(p);
         Pasos_Perfiles(p);
         Pasos_Poli_Barra(p);
+        Pasos_Poli_Captura(p);
         return p;
     }();
     return tablas;

@@ -58,6 +58,7 @@ void Pasos_Poli_Mover(Pasos_Tablas& p);    // drag, shift and retype one picked 
 void Pasos_Poli_Regiones(Pasos_Tablas& p); // points inside, emptying, crossings
 void Pasos_Poli_Region(Pasos_Tablas& p);   // the closed region around a click
 void Pasos_Poli_Barra(Pasos_Tablas& p);    // sequential joining from the polyline bar
+void Pasos_Poli_Captura(Pasos_Tablas& p);  // the capture steps of the roto-translations
 void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labels, legend centre
 void Pasos_Perfiles(Pasos_Tablas& p);      // quick profiles, band tables, section places, regression
 

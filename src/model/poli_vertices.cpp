@@ -11,6 +11,7 @@
 #include "core/geometria.h"
 #include "model/poli_barra.h"
 #include "model/poli_edicion_estado.h"
+#include "model/rototraslacion.h"
 #include "model/puntos_renumera.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -21,6 +22,7 @@ void Poli_Edicion_Termina() {
     Poli_Edicion.Rayo_Visible = 0;
     Medida.Pol_Actual_Indice = 0;
     Barra_Poli_Termina();
+    Captura_Datos.Activa = false;
 }
 
 int16_t Pol_Extremo_Regla(int32_t n, int32_t k) { return n - k >= k - 1 ? -1 : 0; }

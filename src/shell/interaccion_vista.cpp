@@ -2,6 +2,7 @@
 // engine, and the engine's marks, prompt and coordinate strip are shown over and under it.
 #include "shell/interaccion_vista.h"
 #include "shell/barra_polilinea.h"
+#include "shell/panel_captura.h"
 
 #include "commands/caja_coordenadas.h"
 #include "commands/interaccion.h"
@@ -134,6 +135,7 @@ void Interaccion_Conecta(F_qlm& v) {
 void F_qlm::Interaccion_Refresca() {
     Paneles_Ayudas_Refleja();
     Barra_Polilinea_Refresca(this);
+    Panel_Captura_Refresca(this);
     const auto& I = Inter;
     if (Etiqueta_Estado) Etiqueta_Estado->setText(I.Informa_Texto);
     if (picSts) {
