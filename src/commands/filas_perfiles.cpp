@@ -61,7 +61,7 @@ void Filas_Perfiles(Tabla_Filas& t) {
     });
     for (const auto& [codigo, clave, modo] :
          {std::tuple{"4201", "Perfil_aproxi", int16_t(0)}, std::tuple{"4231", "Perfil_Solido", int16_t(-1)}}) {
-        t.Codigos({U8(codigo)}, [clave = U8(clave), modo](const QString&) {
+        t.Codigos({U8(codigo)}, [clave = U8(clave), modo = modo](const QString&) {
             int16_t cancela = 0;
             Iniciar(U8("POL"), clave, U8("PUN"), cancela, 0, U8("1"), U8("2"));
             if (cancela == 0) Inter.Modo_Entrada_Puntos = -1;
@@ -100,12 +100,12 @@ void Pasos_Perfiles(Pasos_Tablas& p) {
         Ejecuta_Orden(U8("4202"));
     });
     for (const auto& [clave, modo] : {std::pair{"Perfil_aproxi", int16_t(0)}, std::pair{"Perfil_Solido", int16_t(-1)}}) {
-        p.Previa_A.Pon({U8(clave)}, [modo](Paso_Clic& c) {
+        p.Previa_A.Pon({U8(clave)}, [modo = modo](Paso_Clic& c) {
             Inter.Pto2_X = c.X;
             Inter.Pto2_Y = c.Y;
             Perfil_Aproximado(modo);
         });
-        p.Par.Pon({U8(clave)}, [modo](Paso_Clic&) { Perfil_Aproximado(modo); });
+        p.Par.Pon({U8(clave)}, [modo = modo](Paso_Clic&) { Perfil_Aproximado(modo); });
     }
     // The profile of the polyline under the cursor, computed again only when it changes.
     p.Previa_B.Pon({U8("Perfi_Poli")}, [](Paso_Clic& c) {

@@ -20,7 +20,8 @@ TEST(Fuzz, CadaLectorTieneObjetivoYSemillas) {
         EXPECT_FALSE(o.semillas().empty()) << o.nombre;
         EXPECT_GT(o.memoria_por_byte, 0) << o.nombre;
     }
-    for (const char* lector : {"obra", "obra_abrir", "obra_vista_previa", "seleccion", "menu", "fuentes", "ajustes"})
+    for (const char* lector : {"obra", "obra_abrir", "obra_vista_previa", "obra_anadir", "recuperacion", "seleccion", "menu",
+                              "fuentes", "ajustes"})
         EXPECT_TRUE(nombres.contains(QLatin1String(lector))) << lector;
 }
 

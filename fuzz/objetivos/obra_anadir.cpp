@@ -1,0 +1,18 @@
+// Appending another work to the open one (every drawing of it, the last one made active).
+#include "objetivo.h"
+#include "semillas_obras.h"
+
+#include "core/estado.h"
+#include "core/fichero_anadir.h"
+
+using namespace qlm;
+
+QLM_OBJETIVO(obra_anadir, 64) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujo_Actual = 1;
+    Anade_Quiloma_Todo(fuzz::Fichero_Temporal(QStringLiteral("anadida.top"), datos), 0);
+}
+
+QLM_SEMILLAS(obra_anadir) { return fuzz::Obras_Semilla(); }
