@@ -183,6 +183,8 @@ bool Goma_Pendiente() { return Inter.Modo_Entrada_Puntos == -1 && Inter.Pto1_Pen
 void Goma_Redibuja() {
     auto& I = Inter;
     if (!Goma_Pendiente() || std::isnan(I.Goma_Raton_X) || std::isnan(I.Goma_Raton_Y)) return;
+    // Only a band that was on the screen comes back: a pair no move has followed yet has none.
+    if (!I.Linea_2P.Visible && Bandas.Figura.empty() && Bandas.Cruz.empty()) return;
     const double x = I.Goma_Raton_X, y = I.Goma_Raton_Y;
     // The position is forgotten so that the same one is followed again.
     I.Goma_Raton_X = I.Goma_Raton_Y = std::nan("");

@@ -1,5 +1,6 @@
 #include "commands/despachador.h"
 
+#include "commands/seleccion_estado.h"
 #include "commands/comandos_tabla.h"
 #include "commands/filas.h"
 #include "commands/ordenes_estado.h"
@@ -166,7 +167,9 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         Sesion.Documento_Ocupado = 0;
         return;
     }
-    // The layer list shows what the command left: new layers and the counts at once.
+    // The screen shows what the command left: no marks of a selection it dropped, and the
+    // layer list with new layers and counts at once.
+    Seleccion_Al_Dia();
     Capas_Al_Dia();
     informe_diferido();
 }

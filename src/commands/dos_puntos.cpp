@@ -78,16 +78,12 @@ void Dos_puntos_haz(int16_t modo) {
     Guarda_Procedimiento(QStringLiteral("Dos_puntos_haz"), [&] {
         auto& I = Inter;
         if (modo != -1 && (I.Pto1_Pendiente != -1 || I.Modo_Entrada_Puntos != -1)) return;
-        // The band goes; a fixed segment stays drawn in white until the next redraw.
+        // The band goes; the closed pair shows in white while its click is handled (a question
+        // the step asks shows it too), never left in the picture once the step is done.
         Goma_Borra();
-        if (modo != -1) {
-            Picture& pic = Pic_Dibujo();
-            const int modo_previo = pic.DrawMode;
-            pic.DrawMode = Picture::Modo_Copia;
-            pic.Line(Pantalla_X(I.Pto0_X), Pantalla_Y(I.Pto0_Y), Pantalla_X(I.Pto2_X), Pantalla_Y(I.Pto2_Y),
-                     RGB(255, 255, 255));
-            pic.DrawMode = modo_previo;
-        }
+        if (modo != -1)
+            I.Linea_Par = {true, double(Pantalla_X(I.Pto0_X)), double(Pantalla_Y(I.Pto0_Y)), double(Pantalla_X(I.Pto2_X)),
+                           double(Pantalla_Y(I.Pto2_Y))};
         I.Pto1_Pendiente = 0;
         Ventana().Panel_Texto_Pon(QStringLiteral("LabXYZ3"), QString());
     });

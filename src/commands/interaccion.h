@@ -140,6 +140,7 @@ struct Interaccion_Datos {
     bool Informa_Visible = false;          // labInforma, picImagen and Shape1
     QString Icono_Ruta;                    // picture of the starting command ("" none)
     Marca_Linea Linea_2P;                  // rubber line of a pair
+    Marca_Linea Linea_Par;                 // the pair just closed, shown while its click is handled
     // Last position the shape band handled (its figures are in bandas.h).
     double Goma_Raton_X = std::nan(""), Goma_Raton_Y = std::nan("");
     std::array<Marca_Linea, 9> Lineas_Guia{}; // lineTri 0..8

@@ -54,6 +54,7 @@ void Orden_Termina(int16_t limpia) {
     Sesion.Redibujando = 0;
     I.Usar_Seleccion = 0;
     I.Linea_2P.Visible = false;
+    I.Linea_Par.Visible = false;
     for (auto& l : I.Lineas_Guia) l.Visible = false;
     try {
         Goma_Borra();

@@ -1,4 +1,5 @@
 // The mouse-up engine: carries out the pending interactive command one click at a time.
+#include "commands/seleccion_estado.h"
 #include "commands/ayudas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/despachador.h"
@@ -220,6 +221,8 @@ void draw_MouseUp(int& Button, int& Shift, float& X, float& Y) {
         Error_Informe(Error_Mensaje(QStringLiteral("Draw_MouseUp ") + Inter.Orden_Actual, 5, QString::fromLocal8Bit(e.what())),
                       QStringLiteral("Quiloma"), QString(), 0, 0);
     }
+    Inter.Linea_Par.Visible = false;
+    Seleccion_Al_Dia();
     Ventana().Interaccion_Refresca();
 }
 

@@ -1,5 +1,6 @@
 #include "commands/sel_entorno.h"
 
+#include "commands/seleccion_estado.h"
 #include "commands/sel_estado.h"
 #include "core/estado.h"
 #include "shell/ventana.h"
@@ -19,7 +20,11 @@ double Sel_Papel_Y(double py) {
     return v.Y0 + (v.Alto_Pantalla - py) * v.Escala / k_vista();
 }
 
-Picture* Sel_Picture() { return &Pic_Dibujo(); }
+Picture* Sel_Picture() {
+    // Whoever asks for it paints marks of the selection (or of the polyline under the cursor).
+    Seleccion.Marcas_En_Dibujo = true;
+    return &Pic_Dibujo();
+}
 
 void Sel_Etiqueta(int n, const QString& texto) {
     if (n == 2) Captura.Etiqueta_Punto = texto;

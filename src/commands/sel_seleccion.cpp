@@ -2,13 +2,16 @@
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
+#include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
+#include "view/redibujo_ligero.h"
 
 namespace qlm {
 
 void Sel_Anula() {
     Guarda_Procedimiento(QStringLiteral("Sel_Anula"), [] {
         auto& s = Seleccion;
+        if (s.Marcas_En_Dibujo && (s.NSelPol > 0 || s.NSelPto > 0 || s.NSelTex > 0 || s.NSelTri > 0)) s.Marcas_Sueltas = true;
         s.NSelPol = 0;
         s.Pol_Bajo_Cursor = 0;
         for (Arreglo<int32_t>* l : {&s.SelPol, &s.SelPto, &s.SelTex, &s.SelTri}) {
@@ -19,6 +22,11 @@ void Sel_Anula() {
         s.Ventana_Pendiente = 0;
         Sel_Marcas_Refresca();
     });
+}
+
+void Seleccion_Al_Dia() {
+    if (Seleccion.Marcas_Sueltas) Dibuja_1(0);
+    MOSTRAR_PROPIEDADES();
 }
 
 } // namespace qlm

@@ -61,6 +61,7 @@ void cuadro(Picture* pic, int32_t i, int32_t h, int32_t color, bool contorno) {
     const Trabajo& w = W;
     const double x = Pantalla_X(w.PtoX[i]), y = Pantalla_Y(w.PtoY[i]);
     pic->DrawMode = Picture::Modo_Copia;
+    pic->DrawWidth = 1; // as the full redraw marks them, whatever pen the painter before left
     // A mark wholly off the picture would paint nothing: skip it (most of a large selection
     // lies outside the view).
     if (x + h < 0 || y + h < 0 || x - h > pic->Ancho() || y - h > pic->Alto()) return;

@@ -249,6 +249,7 @@ void Sel_punt_senala() {
         const Trabajo& w = W;
         const int32_t h = media_marca(w.Ver_Flags.Rotulo_Pixeles(), 2);
         pic->DrawMode = Picture::Modo_Copia;
+        pic->DrawWidth = 1; // whatever pen the painter before left
         Ritmo ritmo(50);
         const int32_t n0 = s.NSelPto;
         for (int32_t k = 1; k <= n0 && k <= s.NSelPto && k <= s.SelPto.Limite_Superior(); ++k) {
@@ -284,6 +285,7 @@ void Sel_Tri_senala() {
         if (s.NSelTri == 0 || !pic) return;
         const Trabajo& w = W;
         pic->DrawMode = Picture::Modo_Copia;
+        pic->DrawWidth = 1;
         Ritmo ritmo(100);
         for (int32_t k = 1; k <= s.NSelTri; ++k) {
             paso = QStringLiteral("2");
@@ -319,6 +321,7 @@ void Sel_Tex_senala() {
             paso = QStringLiteral("2a");
             pic->DrawMode = Picture::Modo_Copia;
             Dibuja_1_texto(*pic, i, 0, 0);
+            pic->DrawWidth = 1;
             paso = QStringLiteral("3");
             const auto& t = w.Texto_Datos[i];
             for (auto [x, y] : {std::pair{t.X, t.Y}, std::pair{t.X2, t.Y2}}) {

@@ -76,7 +76,9 @@ bool Eliminar_Puntos_Cotas() {
 void Ptos_Eliminar_por_Cotas() {
     // A cancelled dialog ends the command: a selection made before must not be deleted instead.
     if (!Eliminar_Puntos_Cotas()) return;
-    Sel_Pol_senala();
+    // The points found are marked before the question, so the user sees what would go (and a
+    // selection kept by a No shows as a redraw would show it).
+    Seleccion_Marca();
     const int32_t n = Seleccion.NSelPto;
     if (n <= 0) return;
     const int r = MsgBox(QStringLiteral("Se elimiran ") + QString::number(n) + QStringLiteral(" puntos\n¿Quieres seguir?"),

@@ -32,10 +32,7 @@ Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
     pic_.Redimensiona(width(), height());
     pic_.Cls();
     // Whatever paints the picture, the screen shows it at the next turn of the event loop.
-    pic_.Al_Cambiar = [this] {
-        update();
-        if (Al_Cambiar) Al_Cambiar();
-    };
+    pic_.Al_Cambiar = [this] { update(); };
 }
 
 void Area_Dibujo::paintEvent(QPaintEvent*) {
@@ -45,6 +42,7 @@ void Area_Dibujo::paintEvent(QPaintEvent*) {
     else
         p.drawImage(0, 0, pic_.Imagen_Compuesta());
     if (Al_Pintar_Encima) Al_Pintar_Encima(p);
+    if (Al_Pintado) Al_Pintado();
 }
 
 void Area_Dibujo::resizeEvent(QResizeEvent*) { Ajusta_Picture(); }

@@ -29,8 +29,8 @@ public:
     std::function<void()> Al_Redimensionar;
     // The pointer left the area.
     std::function<void()> Al_Salir;
-    // The picture started to change (the area repaints itself in any case).
-    std::function<void()> Al_Cambiar;
+    // The area was painted (after every change of the picture, which repaints it by itself).
+    std::function<void()> Al_Pintado;
     // Wheel turned (delta in eighths of a degree, positive away from the user).
     std::function<void(int)> Al_Rueda;
 

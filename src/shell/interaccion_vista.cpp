@@ -94,6 +94,7 @@ void pinta_linea(QPainter& p, const Marca_Linea& l, const QColor& c) {
 void Interaccion_Pinta(QPainter& p) {
     const auto& I = Inter;
     pinta_linea(p, I.Linea_2P, Qt::white);
+    pinta_linea(p, I.Linea_Par, Qt::white);
     for (const auto& l : I.Lineas_Guia) pinta_linea(p, l, Qt::yellow);
     pinta_linea(p, I.Cruz_H, QColor(200, 200, 200));
     pinta_linea(p, I.Cruz_V, QColor(200, 200, 200));

@@ -5,21 +5,29 @@
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 
-#include <QTimer>
+#include <QMetaObject>
+#include <memory>
 
 namespace qlm {
 
 void Pantalla_Al_Dia_Conecta(F_qlm& v) {
-    auto* reloj = new QTimer(&v);
-    reloj->setSingleShot(true);
-    reloj->setInterval(0);
-    QObject::connect(reloj, &QTimer::timeout, reloj, [] {
-        const auto& s = Sesion;
-        if (s.Orden_Ocupado == -1 || s.Redibujando == -1 || s.Proceso_Ocupado == -1 || s.Lote_Dibujos == -1) return;
-        Capas_Al_Dia();
-    });
-    v.draw->Al_Cambiar = [reloj] {
-        if (!reloj->isActive()) reloj->start();
+    // Painting changes nothing: the refill waits in the event queue, one at a time.
+    auto pendiente = std::make_shared<bool>(false);
+    v.draw->Al_Pintado = [&v, pendiente] {
+        if (qEnvironmentVariableIsSet("QLM_DEP")) printf("pinta %d %d np=%d\n", int(*pendiente), int(Capas_Lista_Al_Dia()), W.NPuntos);
+        if (*pendiente || Capas_Lista_Al_Dia()) return;
+        *pendiente = true;
+        QMetaObject::invokeMethod(
+            &v,
+            [pendiente] {
+                *pendiente = false;
+                const auto& s = Sesion;
+                if (s.Orden_Ocupado == -1 || s.Redibujando == -1 || s.Proceso_Ocupado == -1 || s.Lote_Dibujos == -1)
+                    return;
+                if (qEnvironmentVariableIsSet("QLM_DEP")) printf("run np=%d\n", W.NPuntos);
+                Capas_Al_Dia();
+            },
+            Qt::QueuedConnection);
     };
 }
 

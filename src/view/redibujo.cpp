@@ -213,7 +213,10 @@ void Dibuja(int16_t, int16_t conserva) {
         Limpieza_Atiende();
 
         paso = QStringLiteral("14");
-        if (w.NPuntos < 1 && conserva == 0) pic.Cls();
+        if (w.NPuntos < 1 && conserva == 0) {
+            pic.Cls();
+            Sel_Marcas_Borradas();
+        }
         paso = QStringLiteral("15");
         for (int i = 0; i < 3 && v.Escala == 0; ++i) Zoom_Total();
         if (v.Escala == 0) {
@@ -222,7 +225,10 @@ void Dibuja(int16_t, int16_t conserva) {
         }
         Servicio(S().Banda_No_Dibujada);
         paso = QStringLiteral("16");
-        if (conserva != -1) pic.Cls();
+        if (conserva != -1) {
+            pic.Cls();
+            Sel_Marcas_Borradas();
+        }
 
         paso = QStringLiteral("17");
         if (k == tipos::Seccion) {

@@ -2,9 +2,13 @@
 #include "view/escala_grafica.h"
 
 #include "commands/poli_tipo_hay.h"
+#include "commands/sel_estado.h"
+#include "commands/seleccion_estado.h"
+#include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
+#include "exchange/foto_estado.h"
 #include "model/bloques_cuenta.h"
 #include "model/mover_estado.h"
 #include "model/capas_lista.h"
@@ -15,6 +19,7 @@
 #include "view/extremos.h"
 #include "view/gdi.h"
 #include "view/marcas.h"
+#include "view/marcas_referencia.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/redibujo_servicios.h"
@@ -56,7 +61,10 @@ void Dibuja_1(int16_t conserva) {
         Servicio(servicios().FRA_Pdef);
         Color_control_por_capa();
         Picture& pic = Pic_Dibujo();
-        if (conserva == 0) pic.Cls();
+        if (conserva == 0) {
+            pic.Cls();
+            Sel_Marcas_Borradas();
+        }
         pic.DrawMode = Picture::Modo_Copia;
         pic.DrawWidth = 1;
         auto& r = Vista.Recuento_Previo;
@@ -68,10 +76,17 @@ void Dibuja_1(int16_t conserva) {
             Zoom_Todo();
             if (v.Escala == 0) return;
         }
+        // A cleared picture gets every layer the full redraw gives it, so nothing on it vanishes
+        // after a command: the photo and the reference marks under the rest first.
+        const bool plano = En3D_Estado.Activa != -1;
+        if (conserva == 0) {
+            if (Foto.Foto_Visible == -1 && plano) Servicio(servicios().Foto_Dibuja);
+            if (Captura.Panel_Reja) Marcas_Dibuja();
+        }
         if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {
             const auto& t = f.Terreno;
-            // The scale bar under the entities, as the full redraw has it, so it does not vanish.
-            if (conserva == 0 && Vista.Escala_Grafica_Ver == -1 && En3D_Estado.Activa != -1) Escala_Grafica_Dibuja();
+            // The scale bar under the entities, as the full redraw has it.
+            if (conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano) Escala_Grafica_Dibuja();
             if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
@@ -85,6 +100,12 @@ void Dibuja_1(int16_t conserva) {
             if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, 0);
             if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, 0);
             if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
+            // Over the texts, as in the full redraw: the selection's marks and the grid.
+            if (conserva == 0) {
+                Seleccion_Marca();
+                if (f.Cuadricula.Cuadricula_Ver() == 1 && plano) Cuadricula_Orden();
+                pic.DrawStyle = 0;
+            }
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 Servicio(servicios().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));

@@ -7,7 +7,9 @@
 namespace qlm {
 
 // Light redraw: clears the picture unless `conserva` is -1 and paints the entities in its own
-// order, without panels, clean-ups, selection marks or grid.
+// order, without panels, counts or clean-ups. A cleared picture also gets what the full redraw
+// lays around the entities (photo, reference marks, scale bar, selection marks, grid), so a
+// command that redraws this way leaves nothing missing.
 void Dibuja_1(int16_t conserva = 0);
 
 // Move preview of the point Pto_Moviendo at (x, y), over the restored clean picture.

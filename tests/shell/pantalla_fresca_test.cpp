@@ -3,6 +3,7 @@
 #include "ajustes_limpios.h"
 #include "commands/despachador.h"
 #include "commands/interaccion.h"
+#include "commands/seleccion_estado.h"
 #include "commands/teclado.h"
 #include "core/constructores.h"
 #include "core/estado.h"
@@ -67,7 +68,7 @@ protected:
     }
     // The layer list as shown: each row's texts and check mark, the main layer's name and colour.
     QStringList capas() {
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         QStringList r;
         const QTreeWidget* l = f.PanelCapas->ListView1;
         for (int i = 0; i < l->topLevelItemCount(); ++i) {
@@ -164,17 +165,49 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
              int tecla = 27, mayus = 0;
              Form_KeyDown(tecla, mayus);
          }},
+        // The points a height range selects are marked while the deletion is asked, and stay
+        // marked when it is refused.
+        {"points selected by heights, deletion refused",
+         [&] {
+             g.propiedades.push_back({false, {{6, QStringLiteral("650")}, {7, QStringLiteral("640")}}});
+             g.respuestas.push_back(msg::RespNo);
+             Ejecuta_Orden(QStringLiteral("2128"));
+             ASSERT_GT(Seleccion.NSelPto, 0);
+         }},
+        // Neither the pair that gave the radius nor the marks of the selection the command
+        // dropped are left on the picture.
+        {"circle by centre and radius",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2311"));
+             clic(x0 + 50, y0 + 10);
+             clic(x0 + 58, y0 + 16);
+         }},
+        // A command that redraws lightly keeps the grid a full redraw shows.
+        {"grid switched on", [] { Ejecuta_Orden(QStringLiteral("1864")); }},
+        {"rectangle by two clicks",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2216"));
+             clic(x0 + 70, y0 + 30);
+             clic(x0 + 80, y0 + 36);
+         }},
     };
     for (const auto& [nombre, paso, comprueba] : pasos) {
         paso();
         capas_al_dia(nombre);
+        // The properties panel shows the selection as it is.
+        if (Seleccion.NSelPto == 0 && Seleccion.NSelPol == 0 && Seleccion.NSelTex == 0)
+            EXPECT_EQ(f.FraEnti->findChild<QLabel*>(QStringLiteral("Propiedades"))->text().toStdString(),
+                      "No hay selección")
+                << nombre;
         EXPECT_EQ(diferencia(), 0) << nombre;
         if (comprueba) comprueba();
         if (Inter.Orden_Actual.isEmpty()) {
             EXPECT_FALSE(Inter.Linea_2P.Visible) << nombre;
+            EXPECT_FALSE(Inter.Linea_Par.Visible) << nombre;
             for (const auto& l : Inter.Lineas_Guia) EXPECT_FALSE(l.Visible) << nombre;
             EXPECT_TRUE(f.draw->Pic().Superpuestos().empty()) << nombre;
         }
+
     }
     // The pointer leaves the drawing for the menu: the cross-hair does not stay behind.
     f.draw->Al_Mover(0, 0, 100, 100);
