@@ -1,6 +1,7 @@
 // After every command the drawing area shows what a full redraw of the same work shows, nothing
 // left behind and nothing missing, and the layer list shows the work as it is.
 #include "ajustes_limpios.h"
+#include "qlm_rutas.h"
 #include "commands/despachador.h"
 #include "commands/interaccion.h"
 #include "commands/seleccion_estado.h"

@@ -1,6 +1,7 @@
 // What a new user meets in the first hour, driven through the real window: the file commands
 // under their captions, the examples, the bars, the keys, the toolkit's dialogs, the layout.
 #include "ajustes_limpios.h"
+#include "qlm_rutas.h"
 #include "commands/despachador.h"
 #include "core/constructores.h"
 #include "core/estado.h"

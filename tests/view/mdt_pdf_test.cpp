@@ -27,7 +27,7 @@ TEST(MdtPdf, BandasYCurvasEnLaPagina) {
     Dialogos_Guion_Instala();
     const int n = 9;
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) prueba::Punto(i * 10.0, j * 10.0, 100 + 20 * std::exp(-((i - 4) * (i - 4) + (j - 4) * (j - 4)) / 8.0));
+        for (int i = 0; i < n; ++i) prueba::Punto_Vista(i * 10.0, j * 10.0, 100 + 20 * std::exp(-((i - 4) * (i - 4) + (j - 4) * (j - 4)) / 8.0));
     auto& w = W;
     w.NTri = 2 * (n - 1) * (n - 1) - 1;
     w.Tri1.Redim(w.NTri), w.Tri2.Redim(w.NTri), w.Tri3.Redim(w.NTri);
