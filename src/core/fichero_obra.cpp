@@ -1,4 +1,5 @@
 #include "core/fichero_obra.h"
+#include "road/perfil_ventana.h"
 
 #include "core/autoguardado.h"
 #include "core/deshacer.h"
@@ -192,6 +193,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             return;
         }
         Bandera_Activa carga(Sesion.Carga_En_Curso);
+        Perfil_Barra_Oculta();
         {
             Espera_Guarda espera;
             Barra_Progreso_Valor(80);

@@ -1,4 +1,5 @@
 #include "model/arbol_navega.h"
+#include "road/perfil_ventana.h"
 
 #include "core/deshacer.h"
 #include "core/empaquetado.h"
@@ -44,6 +45,8 @@ void M_Dibujo(const QString& Op, int32_t N) {
         if (destino < 1 || destino > Arbol_Hasta(Doc)) return;
         paso = QStringLiteral("2");
         empaqueta_corta();
+        // The quick profile belongs to the drawing left: its window goes out of the way.
+        Perfil_Barra_Oculta();
         paso = QStringLiteral("3");
         Deshacer(-1);
         paso = QStringLiteral("4");

@@ -9,7 +9,7 @@
 #include "core/numeros_texto.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_actualiza.h"
-#include "model/dibujo_tipo_menu.h"
+#include "model/arbol_navega.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/guitarra.h"
@@ -140,7 +140,7 @@ void Guitarra_del_Terreno(int32_t pol) {
         // The source drawing is stored first: the terrain mark goes only to the copy.
         Quiloma_Haz();
         tipo_unico(pol, Tipo_Terreno);
-        Dibujo_Tipo_Menu(1, tipos::Longitudinal, 1, QStringLiteral("Guitarra"));
+        Dibujo_Anade_Tipo(1, tipos::Longitudinal, 1, QStringLiteral("Guitarra"));
         Guitarra_Terreno(pol, Z0, H, E, S, modo, opcion, 0);
         Guitarra_Cierra(E, false);
     });
@@ -177,7 +177,8 @@ void Guitarra_Rasante_Haz(int32_t terreno, int32_t rasante) {
         MaximosyMinimos(0);
         double Z0 = std::floor(W.Vista_Estado.YMin), H = 2.0, E = 5.0, S = 0;
         if (!Guitarra_Rasante_Dialogo(terreno, rasante, Z0, H, E, S)) return;
-        Dibujo_Tipo_Menu(1, tipos::Longitudinal, 1, QStringLiteral("Guitarra Rasante"));
+        Quiloma_Haz();
+        Dibujo_Anade_Tipo(1, tipos::Longitudinal, 1, QStringLiteral("Guitarra Rasante"));
         Guitarra_Rasante(terreno, rasante, Z0, H, E, S);
         Guitarra_Cierra(E, true);
     });

@@ -10,7 +10,7 @@
 #include "core/limpieza.h"
 #include "core/numeros_texto.h"
 #include "model/capas_crea.h"
-#include "model/dibujo_tipo_menu.h"
+#include "model/arbol_navega.h"
 #include "model/polilineas_crea.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/picture.h"
@@ -210,7 +210,7 @@ void Perfil_por_Regresion(int32_t pol, int16_t dialogo, int16_t crear) {
         Perfil_Mete0(n, r.Perfil_D, r.Perfil_Z, 0, 0, 0, 0, pol, r);
         if (crear == 0 || n < 2) return;
         Quiloma_Haz();
-        Dibujo_Tipo_Menu(1, tipos::Longitudinal, 1, QStringLiteral("P. Regresión"));
+        Dibujo_Anade_Tipo(1, tipos::Longitudinal, 1, QStringLiteral("P. Regresión"));
         Borra_Todo();
         Capas_crea(QStringLiteral("Terreno"), -1, RGB(255, 0, 0), 0, -1, 2, 0, 0);
         Poli_crea(n, 0);

@@ -6,6 +6,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_triangulos.h"
+#include "road/perfil_proyecta.h"
 
 #include <cmath>
 
@@ -43,6 +44,7 @@ int32_t Color_Cara_3D(int32_t i, int32_t color, double factor) {
 // cross sections and the band table belong to the profile subsystems, which draw them when
 // they exist. The painter adds the grade labels and the singular points.
 void Pintor_Pol::Rasante_Marcas() {
+    Perfil_Proyecta_Marcas(Img, I);
     Rasante_Vertices();
     Rasante_Pendientes();
     if (Perfil_Estado.Ver_Guitarra == -1) Guitarra_Secciones();

@@ -29,6 +29,7 @@
 #include "view/redibujo_servicios.h"
 #include "view/vista.h"
 #include "view/zoom.h"
+#include "road/perfil_proyecta.h"
 
 namespace qlm {
 
@@ -133,6 +134,8 @@ void Dibuja(int16_t, int16_t conserva) {
         };
         paso = QStringLiteral("1");
         Comprueba_Ali();
+        // The sections of a longitudinal drawing's axis take its grade line as it is now.
+        Perfil_Proyecta_Actualiza();
         paso = QStringLiteral("1 k");
         if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);
         paso = QStringLiteral("1a");

@@ -188,3 +188,17 @@ TEST(Proyecta, FueraDeUnLongitudinal) {
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("Debes definir la rasante en el perfil longitudinal")});
     EXPECT_EQ(W.Poli_Datos[1].Vertices[0], -400);
 }
+
+TEST(Proyecta, ActualizaAntesDeDibujar) {
+    const int32_t pol = obra_con_secciones(QStringLiteral("Rasante Eje 1"), {{1, 50}});
+    // The drawing's grade line is the -400 polyline 1; the section takes its elevation without a
+    // message and without any polyline changing its kind.
+    Perfil_Proyecta_Actualiza();
+    EXPECT_NEAR(Doc.Dibujos[2].Perfil_Bloque.Valores[2], 0, 1e-12);
+    EXPECT_EQ(Doc.Dibujos[2].Perfil_Bloque.Marca, QStringLiteral("Seccion"));
+    W.PtoY[2] = 10;                        // the grade's end rises: the section follows
+    Perfil_Proyecta_Actualiza();
+    EXPECT_NEAR(Doc.Dibujos[2].Perfil_Bloque.Valores[2], 10, 1e-12);
+    EXPECT_EQ(W.Poli_Datos[pol].Vertices[0], 0);
+    EXPECT_TRUE(Guion().mostrados.empty());
+}

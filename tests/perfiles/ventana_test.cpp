@@ -10,6 +10,9 @@
 #include "road/perfiles_estado.h"
 #include "shell/ajustes_shell.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -242,4 +245,28 @@ TEST(Dibujos_Perfil, TeclasDeLaBarra) {
     t = QStringLiteral("NPKZ");
     BPf_Tool(t);
     EXPECT_FALSE(Perfil_Barra.Visible);
+}
+
+TEST(Dibujos_Perfil, DxfQueLeeEzdxf) {
+    const QString py = Python_Con(QStringLiteral("ezdxf"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    perfil({0, 12.5, 40}, {100, 104.25, 99});
+    QTemporaryDir dir;
+    Guion().ficheros.push_back(dir.filePath(QStringLiteral("perfil")));
+    QString t = QStringLiteral("DXF");
+    BPf_Tool(t);
+    EXPECT_FALSE(Perfil_Barra.Visible);
+    const QString ruta = dir.filePath(QStringLiteral("perfil.dxf"));
+    ASSERT_TRUE(QFile::exists(ruta));
+    // ezdxf reads it, finds nothing to fix, and sees one polyline through (D, Z).
+    QProcess q;
+    q.start(py, {QStringLiteral("-c"), QStringLiteral("import ezdxf,sys\n"
+                                                      "d=ezdxf.readfile(sys.argv[1])\n"
+                                                      "a=d.audit()\n"
+                                                      "p=list(d.modelspace().query('POLYLINE'))\n"
+                                                      "print(len(a.errors), len(p), [tuple(round(c,3) for c in v.dxf.location)[:2] for v in p[0].vertices])"),
+                 ruta});
+    ASSERT_TRUE(q.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(q.readAllStandardOutput()).trimmed(),
+              QStringLiteral("0 1 [(0.0, 100.0), (12.5, 104.25), (40.0, 99.0)]"));
 }
