@@ -453,7 +453,8 @@ void Panel_Aviso_Pulsado(const QString& clave) {
 
 void Captura_Orden_Termina() {
     auto& c = Captura;
-    c.Solo_Bloques = 0, c.Cercano_Ocupado = 0, c.Cercano_Parar = 0, c.Texto_Marca = 0;
+    c.Solo_Bloques = 0, c.Cercano_Ocupado = 0, c.Cercano_Parar = 0;
+    Inter.Busca_Textos = 0;
     c.Pto_En_Mover = 0, c.Pol_Ultima_Cercana = 0;
     c.Pto_Cercano_Actual = -1;
     Ventanas.Zoom_Pendiente = 0;
@@ -464,7 +465,7 @@ void Captura_Orden_Termina() {
 }
 
 void Pol_Marca_Cercana() {
-    Captura.Texto_Marca = 0;
+    Inter.Busca_Textos = 0;
     Inter.Puntero = 99;
     Inter.Puntero_Imagen = 27;
     Captura.Marca_Pol_Visible = true;
@@ -473,7 +474,7 @@ void Pol_Marca_Cercana() {
 }
 
 void Pto_Marca_Cercana() {
-    Captura.Texto_Marca = 0;
+    Inter.Busca_Textos = 0;
     Inter.Puntero = 1;
     Captura.Marca_Pol_Visible = false;
     Orto_Apaga();
@@ -481,7 +482,7 @@ void Pto_Marca_Cercana() {
 }
 
 void Tex_Marca_Cercana() {
-    Captura.Texto_Marca = -1;
+    Inter.Busca_Textos = -1;
     Inter.Puntero = 99;
     Inter.Puntero_Imagen = 32;
     Captura.Marca_Pol_Visible = false;

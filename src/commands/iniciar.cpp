@@ -94,7 +94,7 @@ void Iniciar(const QString& necesita_arg, const QString& clave, const QString& r
         } else if (recoge == u"BLQ") {
             muestra_aviso();
             Pto_Marca_Cercana();
-            Inter.Elige_Bloque = -1;
+            Captura.Solo_Bloques = -1;
         }
         Ventana().Interaccion_Refresca();
     } catch (const ErrorVB& e) {

@@ -45,8 +45,7 @@ struct Interaccion_Datos {
     int32_t Cota_Modo = 0;                 // height rule of points made by clicks (0..3)
     double Cota_Puntos_Crear = 0;          // fixed height of rule 1
     int16_t Pol_Secuencial = 0;            // the polyline bar joins points sequentially
-    int16_t Elige_Bloque = 0;              // the pending command picks block instances
-    int16_t Busca_Textos = 0;              // the pending step picks texts
+    int16_t Busca_Textos = 0;              // the pending step picks texts (also Elegir_Texto)
     QString Texto_Segundo_Punto;           // prompt of the next click of a pair
 
     // --- points taken (world metres) and entities picked
@@ -77,7 +76,6 @@ struct Interaccion_Datos {
     int32_t Pol_Cercana_Ultima = 0;
     int32_t Pol_Menu = 0;                  // polyline last reported by the picker
     int32_t Pol_Pulsada_Hecha = 0;
-    int32_t Texto_Pulsado = 0;
     int32_t Tri_Bajo_Cursor = -1;
     int32_t Pto_Movido = 0;
     int16_t Busqueda_En_Curso = 0;         // a nearest-entity scan runs

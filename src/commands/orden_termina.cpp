@@ -9,6 +9,7 @@
 #include "core/limpieza.h"
 #include "model/mover_estado.h"
 #include "model/poli_edicion_estado.h"
+#include "model/textos_raton.h"
 #include "view/arcos.h"
 #include "view/vista.h"
 #include "view/redibujo_servicios.h"
@@ -20,7 +21,6 @@ namespace qlm {
 void Orden_Termina(int16_t limpia) {
     auto& I = Inter;
     // Step 1: always.
-    I.Elige_Bloque = 0;
     I.Busqueda_En_Curso = 0;
     I.Pto_Tecleado = 0;
     I.Puntero = 0;
@@ -115,6 +115,7 @@ void Orden_Termina(int16_t limpia) {
         }
     }
     I.Sts_Visible = false;
+    Textos_Orden_Termina();
     Arcos_Cache_Borra();
     Poli_Edicion_Termina();
     I.Texto_Segundo_Punto.clear();

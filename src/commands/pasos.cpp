@@ -22,6 +22,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Polilineas(p);
         Pasos_Puntos(p);
         Pasos_Previas(p);
+        Pasos_Textos(p);
         Pasos_Terreno(p);
         Pasos_Poli_Formas(p);
         Pasos_Curvado(p);

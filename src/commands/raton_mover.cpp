@@ -23,10 +23,12 @@
 #include "core/estado.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_estado.h"
+#include "model/textos_raton.h"
 #include "output/papel.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/desplazamiento.h"
+#include "view/vista.h"
 
 #include <cmath>
 #include <utility>
@@ -211,6 +213,8 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         py = Pantalla_Y(yw);
     } else {
         I.Pto_Bajo_Cursor = -1;
+        // A step that picks texts finds the text under the cursor (only with the snap on).
+        if (I.Busca_Textos == -1 && Captura.Cercano_Activo == -1) Texto_cercano(xw, yw, Vista.Texto_Elegido);
     }
 
     // Cross-hair.

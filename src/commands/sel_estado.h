@@ -29,7 +29,8 @@ struct Captura_Estado {
     int16_t Cercano_Ocupado = 0;           // a search runs
     double Cercano_Parar = 0;              // 1.0 asks a running search to stop
     int32_t Pto_En_Mover = 0;              // point being moved, never picked
-    int16_t Solo_Bloques = 0;              // only block instances ("**" codes) are picked
+    int16_t Solo_Bloques = 0;              // -1: only block instances ("**" codes) are picked, and the
+                                           // full redraw marks them (also Bloque_Seleccion_Activa)
     int32_t Pto_Mover_Rapido = 0;          // point armed for a quick move by the full scan
     int32_t Pto_Mover_Rapido_Sel = 0;      // point armed by the selection snap
     std::vector<int32_t> Ptos_Bajo_Cursor; // points in the pick box around the point found
@@ -55,7 +56,7 @@ struct Captura_Estado {
     QString Cota_Texto;
 
     // Drawing aids.
-    int16_t Orto_Activo = 0, Forzar_Activo = 0, Texto_Marca = 0;
+    int16_t Orto_Activo = 0, Forzar_Activo = 0; // (the text pick is Inter.Busca_Textos)
     int16_t Cursor_Activo = -1;            // cross-hair preference ("Cursor activado ")
     bool Panel_Orto = false, Panel_Cercana = true, Panel_Reja = false, Panel_Forzar = false;
     bool Menu_Cercano_Marcado = false;     // check mark of the context-menu item "Cercano"

@@ -159,6 +159,15 @@ bool Dialogos_Guion::Editor_Capas(Tabla_Capas& t) {
     return edita(t);
 }
 
+bool Dialogos_Guion::Editor_Textos(Tabla_Textos& t) {
+    mostrados.push_back({QStringLiteral("textos"), QString(), QString(), 0});
+    tablas_textos.push_back(t);
+    if (ediciones_textos.empty()) return true;
+    auto edita = std::move(ediciones_textos.front());
+    ediciones_textos.pop_front();
+    return edita(t);
+}
+
 bool Dialogos_Guion::Impresora() {
     mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
     return false;

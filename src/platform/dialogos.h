@@ -8,6 +8,7 @@
 #include "platform/tabla_polilineas.h"
 #include "platform/tabla_capas.h"
 #include "platform/tabla_puntos.h"
+#include "platform/tabla_textos.h"
 
 #include <QString>
 #include <QStringList>
@@ -113,6 +114,9 @@ public:
     // The layer table editor: may change the layers' properties and append layers; false when
     // cancelled (the table is then as given).
     virtual bool Editor_Capas(Tabla_Capas&) { return false; }
+    // The all-texts editor: may change the texts and remove rows; false when cancelled (the
+    // table is then as given).
+    virtual bool Editor_Textos(Tabla_Textos&) { return false; }
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -182,6 +186,10 @@ public:
     std::deque<std::function<bool(Tabla_Capas&)>> ediciones_capas;
     std::vector<Tabla_Capas> tablas_capas;
     bool Editor_Capas(Tabla_Capas& t) override;
+    // All-texts editor: as the layer table editor.
+    std::deque<std::function<bool(Tabla_Textos&)>> ediciones_textos;
+    std::vector<Tabla_Textos> tablas_textos;
+    bool Editor_Textos(Tabla_Textos& t) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -128,6 +128,7 @@ QString Dialogos_Qt::Elige_Obra(const Peticion_Obra& p) { return Visor_Obras_Mue
 bool Dialogos_Qt::Editor_Puntos(Tabla_Puntos& t) { return Editor_Puntos_Muestra(t); }
 bool Dialogos_Qt::Editor_Dibujos(Tabla_Dibujos& t) { return Editor_Dibujos_Muestra(t); }
 bool Dialogos_Qt::Editor_Polilineas(Tabla_Polilineas& t) { return Editor_Polilineas_Muestra(t); }
+bool Dialogos_Qt::Editor_Textos(Tabla_Textos& t) { return Editor_Textos_Muestra(t); }
 bool Dialogos_Qt::Editor_Capas(Tabla_Capas& t) { return Editor_Capas_Muestra(t); }
 
 } // namespace qlm

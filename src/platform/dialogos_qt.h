@@ -21,6 +21,7 @@ public:
     bool Editor_Dibujos(Tabla_Dibujos& t) override;
     bool Editor_Polilineas(Tabla_Polilineas& t) override;
     bool Editor_Capas(Tabla_Capas& t) override;
+    bool Editor_Textos(Tabla_Textos& t) override;
 };
 
 } // namespace qlm

@@ -2,6 +2,7 @@
 // and the shell commands, keys and navigation handlers of the window.
 #include "shell/f_qlm.h"
 #include "shell/idioma_qt.h"
+#include "commands/acotar_lado.h"
 #include "model/arbol_navega.h"
 #include "shell/instancia.h"
 
@@ -338,6 +339,7 @@ void F_qlm::Load_9() {
     etapa_9 = QStringLiteral("10");
     Shell.Acotar_Lado = Preferencias.Acotar_Lado ? -1 : 0;
     Captura.Acotar_Lado_Activo = Shell.Acotar_Lado;
+    Acotar_Lado_Pol_Pon();
     etapa_9 = QStringLiteral("10a");
     Shell.Escal_Grafica = Preferencias.Escal_Grafica ? -1 : 0;
     etapa_9 = QStringLiteral("12");

@@ -93,7 +93,7 @@ void Marca_Segmento2(int32_t i, int32_t j, int32_t color) {
 
 void Vista_Copia() {
     Picture& pic = Pic_Dibujo();
-    if (Vista.Texto_En_Curso > 0) Dibuja_1_texto(pic, Vista.Texto_En_Curso, 3, 0);
+    if (Vista.Texto_Elegido > 0) Dibuja_1_texto(pic, Vista.Texto_Elegido, 3, 0);
     Picture& copia = Pic_Copia();
     copia.BitBlt(0, 0, pic.Ancho(), pic.Alto(), pic.Imagen(), 0, 0);
 }

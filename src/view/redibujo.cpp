@@ -327,9 +327,9 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("30");
         if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, 0);
         paso = QStringLiteral("31");
-        if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Vista.Bloques_Marcar == -1) {
+        if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Captura.Solo_Bloques == -1) {
             Dibuja_Bloques(pic, 0);
-            if (Vista.Bloques_Marcar == -1) Ptos_Marcados_Dibuja();
+            if (Captura.Solo_Bloques == -1) Ptos_Marcados_Dibuja();
         }
         paso = QStringLiteral("32");
         if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && w.PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();

@@ -33,8 +33,8 @@ struct Vista_Sesion_Datos {
     QString Redibujo_Paso;                 // label of the step the full redraw is in
 
     int32_t Pto_Moviendo = 0;              // point being moved by the point-move commands
-    int32_t Texto_En_Curso = 0;            // text being placed or edited (0 none)
-    int32_t Bloques_Marcar = 0;            // -1 while a block command is pending
+    int32_t Texto_Elegido = 0;             // text picked under the cursor (also Texto_Pulsado): above 0
+                                           // a text, -1 none found, 0 after a step ended
 };
 
 inline Vista_Sesion_Datos Vista;

@@ -147,7 +147,7 @@ TEST(Sel_Captura, InterruptoresDeAyudas) {
     Pto_Marca_Cercana();
     EXPECT_EQ(Captura.Modo_Cercano, -1);
     Tex_Marca_Cercana();
-    EXPECT_EQ(Captura.Texto_Marca, -1);
+    EXPECT_EQ(Inter.Busca_Textos, -1);
     EXPECT_EQ(Captura.Modo_Cercano, 0);
 }
 
