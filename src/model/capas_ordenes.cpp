@@ -33,14 +33,19 @@ namespace {
 
 bool en_tabla(int32_t i) { return i >= 1 && i <= W.NCapas && i <= W.Capa_Datos.Limite_Superior(); }
 
-// Repaints after layer i was switched: its points alone when that is enough, else everything.
+// Repaints after layer i was switched: a layer of points alone that came on gets its points
+// painted over the picture; one that went off is painted without them by the light redraw
+// (painting them over in the background colour would cut holes in whatever lies under them);
+// any other layer, everything.
 void repinta_capa(int32_t i) {
     const auto& cu = Capas_Estado.Capas_Cuentas;
     Capa_Cuenta c;
     if (i <= cu.Limite_Superior()) c = cu[i];
     const bool encendida = W.Capa_Datos[i].Activa == -1;
-    if (c.Puntos > 0 && c.Polilineas == 0 && c.Textos == 0 && (double(W.NPuntos) / 3.0 >= c.Puntos || encendida))
+    if (c.Puntos > 0 && c.Polilineas == 0 && c.Textos == 0 && encendida)
         Dibuja_Puntos(int(i));
+    else if (c.Puntos > 0 && c.Polilineas == 0 && c.Textos == 0 && double(W.NPuntos) / 3.0 >= c.Puntos)
+        Dibuja_1(0);
     else
         Dibuja(0, 0);
 }

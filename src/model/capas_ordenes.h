@@ -8,8 +8,9 @@
 namespace qlm {
 
 // Toggles layer i (a click in the layer list). Switching the current layer off asks first. Then
-// the row is refreshed and the drawing repainted: only the layer's points when it holds nothing
-// else and (it is now on, or its points are at most a third of all points), else everything.
+// the row is refreshed and the drawing repainted, when the layer holds points and nothing else:
+// its points painted over when it came on, the light redraw when it went off and its points are
+// at most a third of all points; else everything.
 void Capa_activa_descativa(int32_t i);
 // The same from the Enter key, keeping the terrain colouring by the layer's polylines in step.
 void Capa_Cambia_activa(int32_t i);

@@ -256,9 +256,6 @@ void Dibuja(int16_t, int16_t conserva) {
             Ejes_XY_Dibuja();
             return;
         }
-        // The scale bar goes under the entities: it never hides a point, and what a painter adds
-        // later lands over it just as a full redraw would put it.
-        if (Vista.Escala_Grafica_Ver == -1 && !en3d) Escala_Grafica_Dibuja();
         paso = QStringLiteral("20");
         if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color_Pon);
         Servicio(S().Escala_Pon_iconos);
@@ -316,6 +313,10 @@ void Dibuja(int16_t, int16_t conserva) {
         }
         paso = QStringLiteral("27");
         if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Triangulos_Dibuja_Orden();
+        // The scale bar lies over the terrain and under the entities: the coloured model does not
+        // hide it, and it never hides a point; what a painter adds later lands over it just as a
+        // full redraw would put it.
+        if (Vista.Escala_Grafica_Ver == -1 && !en3d) Escala_Grafica_Dibuja();
         paso = QStringLiteral("28");
         if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);

@@ -85,9 +85,8 @@ void Dibuja_1(int16_t conserva) {
         }
         if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {
             const auto& t = f.Terreno;
-            // The scale bar under the entities, as the full redraw has it.
-            if (conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano) Escala_Grafica_Dibuja();
-            if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
+            // The layers in the full redraw's order, so that whichever redraw ran last the same
+            // thing lies on top: terrain, polylines, points, texts, marks, grid, slope arrows.
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
@@ -95,17 +94,19 @@ void Dibuja_1(int16_t conserva) {
                 else if (t.Curvas_Metodo == 2)
                     Servicio(servicios().Curvado_Dibuja_Lineas, pic);
             }
-            if (f.Polilineas_Ver == 1) Dibuja_Polilinea1(pic, 0, 0);
             if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Servicio(servicios().Dibuja_Triangulos, pic, 0, 0);
             if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, 0);
-            if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, 0);
+            // The scale bar over the terrain and under the entities, as the full redraw has it.
+            if (conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano) Escala_Grafica_Dibuja();
+            if (f.Polilineas_Ver == 1) Dibuja_Polilinea1(pic, 0, 0);
+            if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
             if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
-            // Over the texts, as in the full redraw: the selection's marks and the grid.
             if (conserva == 0) {
                 Seleccion_Marca();
                 if (f.Cuadricula.Cuadricula_Ver() == 1 && plano) Cuadricula_Orden();
                 pic.DrawStyle = 0;
             }
+            if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, 0);
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 Servicio(servicios().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
@@ -116,6 +117,8 @@ void Dibuja_1(int16_t conserva) {
             if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
             pic.DrawStyle = 0;
             if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
+            // The colour scale of the terrain last, as the full redraw puts it.
+            if (conserva == 0 && Vista.Escala_Color_Ver == -1) Servicio(servicios().Escala_Color);
         } else {
             Ventana().Puntero_Pon(0);
             Ejes_XY_Dibuja();

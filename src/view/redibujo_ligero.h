@@ -6,10 +6,10 @@
 
 namespace qlm {
 
-// Light redraw: clears the picture unless `conserva` is -1 and paints the entities in its own
-// order, without panels, counts or clean-ups. A cleared picture also gets what the full redraw
-// lays around the entities (photo, reference marks, scale bar, selection marks, grid), so a
-// command that redraws this way leaves nothing missing.
+// Light redraw: clears the picture unless `conserva` is -1 and paints the entities in the full
+// redraw's order, without panels, counts or clean-ups. A cleared picture also gets what the full
+// redraw lays around the entities (photo, reference marks, scale bar, selection marks, grid,
+// colour scale), so a command that redraws this way leaves the picture a full redraw would leave.
 void Dibuja_1(int16_t conserva = 0);
 
 // Move preview of the point Pto_Moviendo at (x, y), over the restored clean picture.

@@ -114,6 +114,8 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
         std::function<void()> hace;
         std::function<void()> comprueba = {};
     };
+    int32_t camino = 1;
+    while (W.Capa_Datos[W.Poli_Datos[camino].Capa].Nombre != QStringLiteral("Camino")) ++camino;
     const auto goma_desde_primer_punto = [&] {
         const auto& l = Inter.Linea_2P;
         ASSERT_TRUE(l.Visible);
@@ -150,6 +152,19 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
              Ejecuta_Orden(QStringLiteral("2411"));
              ASSERT_EQ(W.Capa_Datos[W.CapaActual].Nombre, QStringLiteral("Rojo"));
          }},
+        // A point of the new layer on a line of the road, and that layer switched off: the line
+        // under the point is whole again.
+        {"point typed on a line",
+         [&] {
+             const auto& p = W.Poli_Datos[camino];
+             const int32_t a = p.Vertices[1], b = p.Vertices[2];
+             g.entradas.push_back(QStringLiteral("%1 %2 700")
+                                      .arg((W.PtoX[a] + W.PtoX[b]) / 2, 0, 'f', 3)
+                                      .arg((W.PtoY[a] + W.PtoY[b]) / 2, 0, 'f', 3));
+             Ejecuta_Orden(QStringLiteral("2115"));
+         }},
+        {"layer of that point switched off", [&] { capa_conmuta(W.CapaActual); }},
+        {"and on again", [&] { capa_conmuta(W.CapaActual); }},
         // The rubber line of an open pair still starts at its first point after the view changed.
         {"rubber line through a wheel zoom",
          [&] {
@@ -191,6 +206,7 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
              clic(x0 + 70, y0 + 30);
              clic(x0 + 80, y0 + 36);
          }},
+        {"terrain model computed", [] { Ejecuta_Orden(QStringLiteral("2611")); }},
     };
     for (const auto& [nombre, paso, comprueba] : pasos) {
         paso();

@@ -94,12 +94,11 @@ TEST_F(Redibujo, PasosEnSuOrden) {
     EXPECT_EQ(orden, esperado);
     EXPECT_TRUE(ven.textos[QStringLiteral("LabXYZ3")].startsWith(QStringLiteral("T= ")));
     EXPECT_EQ(Sesion.Redibujando, 0);
-    // The light redraw paints contours, triangles and arrows in its own order, and the grid
-    // over them as the full redraw does.
+    // The light redraw paints them in the same order, without the panels.
     orden.clear();
     Dibuja_1(0);
     for (QString& o : orden) o = o.section(QLatin1Char('@'), 0, 0);
-    EXPECT_EQ(orden, (QStringList{"FRA_Pdef", "curvas", "triangulos", "flechas", "cuadricula"}));
+    EXPECT_EQ(orden, (QStringList{"FRA_Pdef", "curvas", "triangulos", "cuadricula", "flechas", "escala_color"}));
 }
 
 TEST_F(Redibujo, LoteYDocumento) {
