@@ -9,6 +9,7 @@
 
 #include "core/arreglo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,18 @@ private:
     mutable std::vector<uint32_t> visto_;            // per edge: the query that last tested it
     mutable uint32_t consulta_ = 0;
 };
+
+// True when `copia`, taken from `actual` earlier, still holds what `actual` holds: they still share
+// their storage, or (after a harmless detach, such as a read through a writable reference) the
+// values are equal, and then the copy takes the array's storage again.
+template <class T>
+bool Copia_Al_Dia(Arreglo<T>& copia, const Arreglo<T>& actual) {
+    if (copia.Comparte_Con(actual)) return true;
+    const auto a = copia.Datos(), b = actual.Datos();
+    if (copia.Limite_Superior() != actual.Limite_Superior() || !std::equal(a.begin(), a.end(), b.begin())) return false;
+    copia = actual;
+    return true;
+}
 
 // Sorts a cut by distance (entries at one distance in their order of finding) and drops every
 // entry whose distance and height both lie within 0.001 of the last entry kept.

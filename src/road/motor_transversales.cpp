@@ -8,10 +8,6 @@
 
 namespace qlm {
 
-namespace {
-
-} // namespace
-
 void Perfil_Registro_Pon(Perfil_Datos& r, const std::vector<Corte_Punto>& c) {
     const int32_t n = int32_t(c.size());
     r.NPerfil = n;
@@ -24,21 +20,6 @@ void Perfil_Registro_Pon(Perfil_Datos& r, const std::vector<Corte_Punto>& c) {
     }
     r.Listado = Perfil_Listado(n, r.Perfil_D, r.Perfil_Z);
 }
-
-namespace {
-
-// True when the copy holds what the array holds; then it takes the array's storage again.
-template <class T>
-bool vigente(Arreglo<T>& copia, const Arreglo<T>& actual) {
-    if (copia.Comparte_Con(actual)) return true;
-    if (copia.Limite_Superior() != actual.Limite_Superior()) return false;
-    const auto a = copia.Datos(), b = actual.Datos();
-    if (!std::equal(a.begin(), a.end(), b.begin())) return false;
-    copia = actual;
-    return true;
-}
-
-} // namespace
 
 QString Perfil_Listado(int32_t n, const Arreglo<double>& D, const Arreglo<double>& Z) {
     QString t;
@@ -64,8 +45,8 @@ void Motor_Transversales::Carga_Puntos(int32_t n, const Arreglo<double>& X, cons
 bool Motor_Transversales::Modelo_Vigente(const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
                                          const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
                                          const Arreglo<int32_t>& T3) {
-    return Tiene_Modelo() && vigente(mx_, X) && vigente(my_, Y) && vigente(mz_, Z) && vigente(mt1_, T1) &&
-           vigente(mt2_, T2) && vigente(mt3_, T3);
+    return Tiene_Modelo() && Copia_Al_Dia(mx_, X) && Copia_Al_Dia(my_, Y) && Copia_Al_Dia(mz_, Z) && Copia_Al_Dia(mt1_, T1) &&
+           Copia_Al_Dia(mt2_, T2) && Copia_Al_Dia(mt3_, T3);
 }
 
 void Motor_Transversales::Dibujo_Toma(const Dibujo& d) {

@@ -5,6 +5,7 @@
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "road/corte_terreno.h"
+#include "road/perfiles_estado.h"
 #include "terrain/mdt_rectas.h"
 #include "terrain/mdt_tocado.h"
 
@@ -14,34 +15,11 @@ namespace qlm {
 
 namespace {
 
-// The edge list of the active drawing prepared for cutting, kept while the points and the list
-// it was built from are the same.
-struct Rectas_Cache {
-    Arreglo<double> X, Y, Z;
-    Arreglo<int32_t> A, B;
-    int32_t n = -1, m = -1;
-    Modelo_Corte modelo;
-};
-Rectas_Cache& cache() {
-    static Rectas_Cache c;
-    return c;
-}
-const Reinicio_Registrado Rectas_Cache_reinicio{[] { cache() = Rectas_Cache{}; }};
-
-template <class T>
-bool igual(Arreglo<T>& copia, const Arreglo<T>& actual) {
-    if (copia.Comparte_Con(actual)) return true;
-    const auto a = copia.Datos(), b = actual.Datos();
-    if (a.size() != b.size() || !std::equal(a.begin(), a.end(), b.begin())) return false;
-    copia = actual;
-    return true;
-}
-
 const Modelo_Corte& modelo_rectas() {
-    Rectas_Cache& c = cache();
+    auto& c = Perfiles.Rectas;
     const auto& R = MDT_Rectas;
-    if (c.n != W.NPuntos || c.m != R.NRectas || !igual(c.X, W.PtoX) || !igual(c.Y, W.PtoY) || !igual(c.Z, W.PtoZ) ||
-        !igual(c.A, R.Recta1) || !igual(c.B, R.Recta2)) {
+    if (c.n != W.NPuntos || c.m != R.NRectas || !Copia_Al_Dia(c.X, W.PtoX) || !Copia_Al_Dia(c.Y, W.PtoY) || !Copia_Al_Dia(c.Z, W.PtoZ) ||
+        !Copia_Al_Dia(c.A, R.Recta1) || !Copia_Al_Dia(c.B, R.Recta2)) {
         c.X = W.PtoX, c.Y = W.PtoY, c.Z = W.PtoZ, c.A = R.Recta1, c.B = R.Recta2;
         c.n = W.NPuntos;
         c.m = R.NRectas;

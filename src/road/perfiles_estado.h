@@ -43,6 +43,14 @@ struct Perfiles_Estado_Datos {
     int16_t Marcas_Nivel_Fijo = 0;
     // The section builder of the run (made at first use).
     std::shared_ptr<Motor_Transversales> Motor;
+    // The terrain edge list prepared for cutting, with the arrays it was built from (kept while
+    // they hold the same values).
+    struct {
+        Arreglo<double> X, Y, Z;
+        Arreglo<int32_t> A, B;
+        int32_t n = -1, m = -1;
+        Modelo_Corte modelo;
+    } Rectas;
 };
 
 inline Perfiles_Estado_Datos Perfiles;
