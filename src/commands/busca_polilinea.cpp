@@ -33,25 +33,7 @@ Cache_Polilineas* cache_polilineas_vigente() {
         c.npol = w.NPol, c.npuntos = w.NPuntos;
         c.sana = w.Poli_Datos.Limite_Superior() >= w.NPol;
         std::vector<Rejilla_Cajas::Caja> cajas;
-        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
-        for (int32_t p = 1; c.sana && p <= w.NPol; ++p) {
-            const auto& pol = w.Poli_Datos[p];
-            const auto v = pol.Vertices.Datos();
-            double x0, y0, x1, y1;
-            if (!Caja_Polilinea(pol, X, Y, w.NPuntos, x0, y0, x1, y1)) {
-                c.sana = false;
-                break;
-            }
-            if (v[0] >= 2 && v[0] <= 5) {
-                cajas.push_back({p, x0, y0, x1, y1});
-                continue;
-            }
-            for (int32_t i = 2; i <= pol.NVertices; ++i) {
-                const int32_t a = v[i - 1], b = v[i];
-                cajas.push_back({p, std::min(X[a], X[b]), std::min(Y[a], Y[b]), std::max(X[a], X[b]),
-                                 std::max(Y[a], Y[b])});
-            }
-        }
+        for (int32_t p = 1; c.sana && p <= w.NPol; ++p) c.sana = Polilinea_Cajas(w, p, cajas);
         if (c.sana) c.rejilla.Construye(cajas);
     }
     return c.sana ? &c : nullptr;
@@ -113,6 +95,23 @@ int32_t vertices_total() {
 }
 
 } // namespace
+
+bool Polilinea_Cajas(const Trabajo& w, int32_t p, std::vector<Rejilla_Cajas::Caja>& cajas) {
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto& pol = w.Poli_Datos[p];
+    const auto v = pol.Vertices.Datos();
+    double x0, y0, x1, y1;
+    if (!Caja_Polilinea(pol, X, Y, w.NPuntos, x0, y0, x1, y1)) return false;
+    if (v[0] >= 2 && v[0] <= 5) {
+        cajas.push_back({p, x0, y0, x1, y1});
+        return true;
+    }
+    for (int32_t i = 2; i <= pol.NVertices; ++i) {
+        const int32_t a = v[i - 1], b = v[i];
+        cajas.push_back({p, std::min(X[a], X[b]), std::min(Y[a], Y[b]), std::max(X[a], X[b]), std::max(Y[a], Y[b])});
+    }
+    return true;
+}
 
 int32_t Polilinea_juntas(double x, double y) {
     int32_t resultado = 0;

@@ -2,10 +2,16 @@
 // a polyline and its side under the cursor.
 #pragma once
 
+#include "commands/sel_indices.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace qlm {
+
+// Appends the grid boxes of polyline p (one per segment; one for the whole of a shape); false
+// when the polyline is damaged.
+bool Polilinea_Cajas(const Trabajo& w, int32_t p, std::vector<Rejilla_Cajas::Caja>& cajas);
 
 // Pick tolerance of polyline segments, contour segments and triangle edges, in pixels.
 inline constexpr double Tolerancia_Pol_Px = 3.0;

@@ -57,6 +57,19 @@ void contorno(int32_t t) {
 
 } // namespace
 
+bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro) {
+    if (!vertices_validos(t)) return false;
+    const Trabajo& w = W;
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const int32_t a = w.Tri1[t], b = w.Tri2[t], d = w.Tri3[t];
+    caja = {t, std::min({X[a], X[b], X[d]}), std::min({Y[a], Y[b], Y[d]}), std::max({X[a], X[b], X[d]}),
+            std::max({Y[a], Y[b], Y[d]})};
+    double cx, cy;
+    punto_prueba(t, cx, cy);
+    centro = {t, cx, cy, cx, cy};
+    return true;
+}
+
 Cache_Triangulos& Triangulos_Indice() {
     const Trabajo& w = W;
     auto& c = Indices.Triangulos;
@@ -71,15 +84,11 @@ Cache_Triangulos& Triangulos_Indice() {
         std::vector<Rejilla_Cajas::Caja> cajas, centros;
         cajas.reserve(size_t(std::max(n + 1, 0)));
         centros.reserve(cajas.capacity());
-        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
         for (int32_t t = 0; t <= n; ++t) {
-            if (!vertices_validos(t)) continue;
-            const int32_t a = w.Tri1[t], b = w.Tri2[t], d = w.Tri3[t];
-            cajas.push_back({t, std::min({X[a], X[b], X[d]}), std::min({Y[a], Y[b], Y[d]}),
-                             std::max({X[a], X[b], X[d]}), std::max({Y[a], Y[b], Y[d]})});
-            double cx, cy;
-            punto_prueba(t, cx, cy);
-            centros.push_back({t, cx, cy, cx, cy});
+            Rejilla_Cajas::Caja caja, centro;
+            if (!Triangulo_Cajas(t, caja, centro)) continue;
+            cajas.push_back(caja);
+            centros.push_back(centro);
         }
         c.cajas.Construye(cajas, 1.0);
         c.centros.Construye(centros);

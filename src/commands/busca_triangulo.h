@@ -2,9 +2,15 @@
 // line under the cursor.
 #pragma once
 
+#include "commands/sel_indices.h"
+
 #include <cstdint>
 
 namespace qlm {
+
+// The grid box of triangle t of the active drawing and its test point (the nearest-triangle
+// scan's); false when a corner is not a point.
+bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro);
 
 // The triangle under (x, y) into Captura.Tri_Senalado: the one containing it (contiene -1) or the
 // one whose test point is nearest within 100 pixels (0). `marcar` -1 redraws the outline of the

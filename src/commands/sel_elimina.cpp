@@ -83,6 +83,9 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         const bool en3d = En3D_Estado.Activa == -1;
         bool en_sitio = false, bloque = false;
         std::vector<int32_t> renumera;     // old point index -> new, when points are deleted
+        std::vector<int32_t> nuevo_triangulo; // old triangle index -> new (-1 gone), when points are deleted
+        bool triangulos_quitados = false;  // selected triangles deleted as well
+        Edicion_Puntos edicion;
 
         // Selected points, once each and in range.
         std::vector<char> borra(size_t(std::max(t.NPuntos, 0)) + 1, 0);
@@ -209,12 +212,14 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                     int32_t kt = 0;
                     bool perdido = false;
                     const auto t1 = t.Tri1.Datos(), t2 = t.Tri2.Datos(), t3 = t.Tri3.Datos();
+                    nuevo_triangulo.assign(size_t(std::max(n, 0)) + 1, -1);
                     for (int32_t i = 0; i <= n; ++i) {
                         const int32_t x = nuevo_de(t1[i]), y = nuevo_de(t2[i]), z = nuevo_de(t3[i]);
                         if (x == 0 || y == 0 || z == 0) {
                             perdido = true;
                             continue;
                         }
+                        nuevo_triangulo[size_t(i)] = kt;
                         a[kt] = x, b[kt] = y, c[kt] = z, ++kt;
                     }
                     paso = QStringLiteral("24");
@@ -248,6 +253,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
 
         paso = QStringLiteral("32");
         if (triangulos_sal == 1 && s.NSelTri > 0 && t.NTri >= 0) {
+            triangulos_quitados = true;
             const int32_t n = std::min({t.NTri, t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(),
                                         t.Tri3.Limite_Superior()});
             std::vector<char> quita(size_t(std::max(n, 0)) + 1, 0);
@@ -271,13 +277,13 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
 
         if (!renumera.empty()) {
             // The point arrays are compacted in place: the copy above lets go of them, and so do
-            // the pickers' grids (rebuilt at the next pick anyway), so that on a large survey no
-            // second set of arrays is made. Every array is detached first, the one step that can
-            // fail; what follows moves elements and cannot fail.
+            // the pickers' grids (renumbered after), so that on a large survey no second set of
+            // arrays is made. Every array is detached first, the one step that can fail; what
+            // follows moves elements and cannot fail.
             paso = QStringLiteral("17");
             const int32_t k = t.NPuntos;
             cada_arreglo_de_puntos(t, [](auto& a) { a = std::remove_reference_t<decltype(a)>(); });
-            Indices = Indices_Captura{};
+            edicion = Edicion_Puntos_Empieza();
             cada_arreglo_de_puntos(W, [](auto& a) { (void)a.Datos_Escritura(); });
             cada_arreglo_de_puntos(W, [&](auto& a) { compacta_en_sitio(a, renumera, k); });
             t.PtoNum = W.PtoNum, t.PtoX = W.PtoX, t.PtoY = W.PtoY, t.PtoZ = W.PtoZ;
@@ -285,6 +291,11 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         }
         // Everything built: put it in place at once.
         W = std::move(t);
+        if (!renumera.empty()) {
+            if (triangulos_quitados) nuevo_triangulo.clear();
+            Edicion_Puntos_Renumerados(edicion, renumera, nuevo_triangulo);
+            Edicion_Puntos_Termina(edicion);
+        }
         if (en3d) En3D_Estado.Xs = xs, En3D_Estado.Ys = ys, En3D_Estado.Zs = zs;
         paso = QStringLiteral("8");
         Sel_Anula();

@@ -22,6 +22,8 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
     inicio_.clear();
     ids_.clear();
     grandes_.clear();
+    aparte_.clear();
+    cambiados_.clear();
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     size_t validas = 0;
     for (const auto& c : cajas) {
@@ -86,9 +88,39 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
         }
     }
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
+    if (!cambiados_.empty()) {
+        // The grid's boxes of changed entities no longer count; their current boxes do.
+        std::erase_if(ids, [&](int32_t id) { return std::binary_search(cambiados_.begin(), cambiados_.end(), id); });
+        for (const Caja& c : aparte_)
+            if (c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) ids.push_back(c.id);
+    }
+    std::erase(ids, Quitado);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return true;
+}
+
+void Rejilla_Cajas::Cambia(int32_t id, std::span<const Caja> cajas) {
+    const auto c = std::lower_bound(cambiados_.begin(), cambiados_.end(), id);
+    if (c == cambiados_.end() || *c != id) cambiados_.insert(c, id);
+    std::erase_if(aparte_, [id](const Caja& k) { return k.id == id; });
+    for (const Caja& k : cajas)
+        if (std::isfinite(k.x0) && std::isfinite(k.y0) && std::isfinite(k.x1) && std::isfinite(k.y1)) aparte_.push_back(k);
+}
+
+void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
+    const auto mapa = [&](int32_t id) {
+        if (id == Quitado || id < 0 || size_t(id) >= nuevo.size() || nuevo[size_t(id)] == ninguno) return Quitado;
+        return nuevo[size_t(id)];
+    };
+    for (int32_t& id : ids_) id = mapa(id);
+    for (int32_t& id : grandes_) id = mapa(id);
+    std::erase(grandes_, Quitado);
+    for (Caja& k : aparte_) k.id = mapa(k.id);
+    std::erase_if(aparte_, [](const Caja& k) { return k.id == Quitado; });
+    for (int32_t& id : cambiados_) id = mapa(id);
+    std::erase(cambiados_, Quitado);
+    std::sort(cambiados_.begin(), cambiados_.end());
 }
 
 void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n) {

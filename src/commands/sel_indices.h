@@ -8,6 +8,7 @@
 #include "core/estado.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,10 +30,23 @@ public:
     // candidates) when the query covers so much of the grid that a plain scan is cheaper.
     bool Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const;
 
+    // Entity `id` has now the boxes `cajas` (none: it is gone). Its boxes in the grid no longer
+    // count and these are kept aside, looked at by every query until the next build.
+    void Cambia(int32_t id, std::span<const Caja> cajas);
+
+    // Every id i becomes nuevo[i]; ids whose new value is `ninguno`, or beyond the table, are gone.
+    void Renumera(std::span<const int32_t> nuevo, int32_t ninguno);
+
+    // So many boxes aside that a build is due.
+    bool Saturada() const { return aparte_.size() > 4096; }
+
     bool Vacia() const { return inicio_.empty(); }
     size_t Memoria() const { return inicio_.size() * 4 + ids_.size() * 4 + grandes_.size() * 4; }
 
 private:
+    static constexpr int32_t Quitado = INT32_MIN; // a grid entry of an entity that is gone
+    std::vector<Caja> aparte_;             // the current boxes of the entities changed since the build
+    std::vector<int32_t> cambiados_;       // their ids, ascending: their boxes in the grid no longer count
     double ox_ = 0, oy_ = 0, lado_ = 1;
     int32_t nx_ = 0, ny_ = 0;
     std::vector<int32_t> inicio_;          // cell c holds ids_[inicio_[c] .. inicio_[c + 1])
@@ -60,7 +74,8 @@ bool Copia_Vigente(Arreglo<T>& copia, const Arreglo<T>& actual) {
 }
 
 // The grids of the pickers, kept while the arrays they were built from hold the same values (see
-// Copia_Vigente); any change of a coordinate, a count or a layer rebuilds them at the next pick.
+// Copia_Vigente); a change of a coordinate, a count or a layer rebuilds them at the next pick,
+// except the point edits made through Punto_Coloca and Edicion_Puntos, which update them.
 struct Cache_Puntos {
     Arreglo<double> X, Y;
     Arreglo<int16_t> Capa;
@@ -101,6 +116,28 @@ inline Indices_Captura Indices;
 
 // The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
 Cache_Triangulos& Triangulos_Indice();
+
+// A point edit that keeps the pickers' grids in step instead of leaving them to be rebuilt.
+// Begun before the point arrays change: it notes which grids follow the arrays (their copies share
+// the arrays' storage and their counts agree, so they mirror them exactly) and lets go of those
+// copies, so the edit writes in place; grids that do not follow are dropped. After the change,
+// the calls below bring the following grids up to date, and Termina takes the arrays again.
+struct Edicion_Puntos {
+    bool puntos = false, polilineas = false, triangulos = false;
+};
+Edicion_Puntos Edicion_Puntos_Empieza();
+// Point i moved from (x0, y0) to where the arrays now hold it.
+void Edicion_Puntos_Movido(Edicion_Puntos& e, int32_t i, double x0, double y0);
+// Points desde..NPuntos were appended.
+void Edicion_Puntos_Anadidos(Edicion_Puntos& e, int32_t desde);
+// Points deleted and renumbered: point i is now nuevo_punto[i] (0: deleted). Triangles renumbered
+// likewise (-1: deleted), or, with an empty table, changed in other ways; polylines changed.
+void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuevo_punto,
+                                std::span<const int32_t> nuevo_triangulo);
+void Edicion_Puntos_Termina(const Edicion_Puntos& e);
+
+// Moves point i (1..NPuntos) to (x, y), keeping the pickers' grids in step.
+void Punto_Coloca(int32_t i, double x, double y);
 inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};
 
 } // namespace qlm

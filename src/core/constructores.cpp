@@ -1,5 +1,6 @@
 #include "core/constructores.h"
 
+#include "commands/sel_indices.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "model/capas_lista.h"
@@ -78,6 +79,9 @@ void Puntos_Redim_Preserve(int32_t ub) {
 }
 
 void Punto_crea(const QString& numero, double x, double y, double z, const QString& codigo, int32_t capa) {
+    // The pickers' grids take the new point in (a pick after each new point stays quick).
+    Edicion_Puntos e = Edicion_Puntos_Empieza();
+    const int32_t antes = W.NPuntos;
     Guarda_Procedimiento(QStringLiteral(" Punto_crea"), [&] {
         int16_t c;
         if (capa >= 1 && capa <= W.NCapas) {
@@ -101,6 +105,8 @@ void Punto_crea(const QString& numero, double x, double y, double z, const QStri
         W.PtoX[n] = v.x;
         W.PtoY[n] = v.y;
     });
+    if (W.NPuntos > antes) Edicion_Puntos_Anadidos(e, antes + 1);
+    Edicion_Puntos_Termina(e);
 }
 
 void Ptos_crea_uno_NXYZC(const QString& numero, double x, double y, double z, const QString& codigo,

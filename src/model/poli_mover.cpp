@@ -1,8 +1,9 @@
 #include "model/poli_mover.h"
 
 #include "commands/dos_punen.h"
-#include "commands/interaccion.h"
 #include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "commands/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/guardas.h"
@@ -73,10 +74,7 @@ void Arrastre_Esc() {
     } else if (I.Orden_Actual == u"seleccion_mover_Pto") {
         // The point goes back to where the drag took it from.
         const int32_t i = Vista.Pto_Moviendo;
-        if (i >= 1 && i <= W.NPuntos) {
-            W.PtoX[i] = I.Pto0_X;
-            W.PtoY[i] = I.Pto0_Y;
-        }
+        if (i >= 1 && i <= W.NPuntos) Punto_Coloca(i, I.Pto0_X, I.Pto0_Y);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
+#include "commands/sel_indices.h"
 #include "commands/seleccion_estado.h"
 #include "core/constructores.h"
 #include "core/error_vb.h"
@@ -53,7 +54,7 @@ void Incrementar_puntos_nuevos(double x, double y, int16_t modo) {
             if (modo == -1)
                 Punto_crea(QString(), W.PtoX[i] + dx, W.PtoY[i] + dy, W.PtoZ[i] + dz, QString(), W.PtoCapa[i]);
             else
-                W.PtoX[i] += dx, W.PtoY[i] += dy, W.PtoZ[i] += dz;
+                Punto_Coloca(i, W.PtoX[i] + dx, W.PtoY[i] + dy), W.PtoZ[i] += dz;
         }
         Dibuja(0, 0);
     });

@@ -1,6 +1,7 @@
 #include "view/redibujo_ligero.h"
 #include "view/escala_grafica.h"
 
+#include "commands/sel_indices.h"
 #include "commands/poli_tipo_hay.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
@@ -130,8 +131,7 @@ void Dibuja_1(int16_t conserva) {
 void Dibuja_Temp_Punto(double x, double y) {
     Salta_Fallo([] { Vista_Restaura(); });
     const int32_t i = Vista.Pto_Moviendo;
-    Salta_Fallo([&] { W.PtoX[i] = x; });
-    Salta_Fallo([&] { W.PtoY[i] = y; });
+    Salta_Fallo([&] { Punto_Coloca(i, x, y); });
     if (i > 0) Salta_Fallo([] { Dibuja_Superpuestos(-3); });
     Ventana().Dibujo_Refresca();
 }

@@ -174,7 +174,8 @@ TEST(Sel_Captura, ElIndiceDaLoMismoQueElRecorrido) {
 }
 
 // The grid lives as long as the coordinates it was built from: a read through a writable reference
-// keeps it, a moved point or a new point rebuilds it, and the snap then finds the point where it is.
+// keeps it, a point written in place rebuilds it, a point created goes into it, and the snap then
+// finds the point where it is.
 TEST(Sel_Captura, LaRejillaSeRehaceSoloCuandoCambianLosPuntos) {
     Dibujo_Base();
     Ptos_Redim(25000);
@@ -200,7 +201,7 @@ TEST(Sel_Captura, LaRejillaSeRehaceSoloCuandoCambianLosPuntos) {
 
     Punto(995.5, 10);                      // a new point
     EXPECT_EQ(pick(995.5, 10), 25001);
-    EXPECT_EQ(c.construcciones, hechas + 2);
+    EXPECT_EQ(c.construcciones, hechas + 1);
 }
 
 TEST(Sel_Captura, FinDeOrdenOlvidaLaVentanaDeZoomAMedias) {

@@ -1,0 +1,180 @@
+// The pickers' grids follow point edits without being rebuilt: boxes changed and ids renumbered
+// give the candidates a fresh build gives, and after moving, creating and deleting points the
+// point snap and the triangle under the cursor are what the plain scans find.
+#include "commands/captura_punto.h"
+#include "commands/sel_elimina.h"
+#include "commands/sel_indices.h"
+#include "sel_fixture.h"
+#include "terrain/mdt_tocado.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+using Caja = Rejilla_Cajas::Caja;
+
+std::vector<int32_t> a_mano(const std::vector<Caja>& cajas, double x0, double y0, double x1, double y1) {
+    std::vector<int32_t> r;
+    for (const Caja& c : cajas)
+        if (c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) r.push_back(c.id);
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+// Every candidate a box query gives is an id with a box meeting the query, and every such id is
+// given (the grid may add ids whose boxes share a cell with the query but miss it).
+void comprueba(const Rejilla_Cajas& r, const std::vector<Caja>& cajas, std::mt19937& g) {
+    std::uniform_real_distribution<double> u(0, 1000);
+    std::vector<int32_t> ids;
+    for (int k = 0; k < 50; ++k) {
+        const double x = u(g), y = u(g), l = u(g) / 50;
+        ASSERT_TRUE(r.Consulta(x, y, x + l, y + l, ids));
+        const auto esperado = a_mano(cajas, x, y, x + l, y + l);
+        for (int32_t id : esperado) ASSERT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+        ASSERT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+        for (int32_t id : ids) ASSERT_TRUE(std::any_of(cajas.begin(), cajas.end(), [&](const Caja& c) { return c.id == id; }));
+    }
+}
+
+int32_t pick(double x, double y) {
+    QString l;
+    return Pto_Cercano(x, y, l, 0);
+}
+
+int32_t por_recorrido(double x, double y) {
+    const double t = Caja_Captura_Px;
+    for (int32_t i = 1; i <= W.NPuntos; ++i)
+        if (x - t < W.PtoX[i] && W.PtoX[i] < x + t && y - t < W.PtoY[i] && W.PtoY[i] < y + t) return i;
+    return -1;
+}
+
+// 160 x 160 points 5 apart, and a model of two triangles per cell of the first 80 x 80.
+void obra() {
+    Dibujo_Base();
+    const int32_t lado = 160;
+    Ptos_Redim(lado * lado);
+    for (int32_t i = 1; i <= lado * lado; ++i) {
+        W.PtoX[i] = 10 + ((i - 1) % lado) * 5.0;
+        W.PtoY[i] = 10 + ((i - 1) / lado) * 5.0;
+        W.PtoCapa[i] = 1;
+    }
+    std::vector<std::array<int32_t, 3>> t;
+    for (int32_t f = 0; f < 80; ++f)
+        for (int32_t c = 0; c < 80; ++c) {
+            const int32_t a = f * lado + c + 1;
+            t.push_back({a, a + lado, a + 1});
+            t.push_back({a + 1, a + lado, a + lado + 1});
+        }
+    W.Tri1.Redim(int32_t(t.size()) - 1), W.Tri2.Redim(int32_t(t.size()) - 1), W.Tri3.Redim(int32_t(t.size()) - 1);
+    for (size_t k = 0; k < t.size(); ++k) W.Tri1[int32_t(k)] = t[k][0], W.Tri2[int32_t(k)] = t[k][1], W.Tri3[int32_t(k)] = t[k][2];
+    W.NTri = int32_t(t.size()) - 1;
+}
+
+int32_t triangulo_por_recorrido(double x, double y) {
+    for (int32_t t = 0; t <= W.NTri; ++t) {
+        const int32_t v[3] = {W.Tri1[t], W.Tri2[t], W.Tri3[t]};
+        double s[3];
+        for (int k = 0; k < 3; ++k) {
+            const int32_t a = v[k], b = v[(k + 1) % 3];
+            s[k] = (W.PtoX[b] - W.PtoX[a]) * (y - W.PtoY[a]) - (W.PtoY[b] - W.PtoY[a]) * (x - W.PtoX[a]);
+        }
+        if ((s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0)) return t;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> u(0, 1000), l(0, 30);
+    std::vector<Caja> cajas;
+    for (int32_t id = 0; id < 3000; ++id) {
+        const double x = u(g), y = u(g);
+        cajas.push_back({id, x, y, x + l(g), y + l(g)});
+        if (id % 10 == 0) cajas.push_back({id, x + 5, y, x + 6, y + 700}); // a second box, a long one
+    }
+    Rejilla_Cajas r;
+    r.Construye(cajas);
+    comprueba(r, cajas, g);
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        for (int k = 0; k < 200; ++k) { // moved, some gone
+            const int32_t id = int32_t(g() % 3000);
+            std::erase_if(cajas, [&](const Caja& c) { return c.id == id; });
+            std::vector<Caja> nuevas;
+            if (k % 7) {
+                const double x = u(g), y = u(g);
+                nuevas.push_back({id, x, y, x + l(g), y + l(g)});
+            }
+            r.Cambia(id, nuevas);
+            cajas.insert(cajas.end(), nuevas.begin(), nuevas.end());
+        }
+        comprueba(r, cajas, g);
+        // Every third id gone, the rest closed up.
+        std::vector<int32_t> nuevo(3000, -1);
+        int32_t siguiente = 0;
+        for (int32_t id = 0; id < 3000; ++id)
+            if (id % 3 != ronda % 3) nuevo[size_t(id)] = siguiente++;
+        r.Renumera(nuevo, -1);
+        std::erase_if(cajas, [&](const Caja& c) { return nuevo[size_t(c.id)] < 0; });
+        for (Caja& c : cajas) c.id = nuevo[size_t(c.id)];
+        comprueba(r, cajas, g);
+    }
+}
+
+// Moving, creating and deleting points: the snap and the triangle under the cursor agree with the
+// plain scans, and neither grid is built again.
+TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
+    obra();
+    ASSERT_EQ(pick(15, 15), por_recorrido(15, 15));
+    ASSERT_EQ(MDT_tocado(12, 13, 0), triangulo_por_recorrido(12, 13));
+    const int32_t puntos = Indices.Puntos.construcciones, triangulos = Indices.Triangulos.construcciones;
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(0, 820);
+    const auto revisa = [&](const char* que) {
+        for (int k = 0; k < 40; ++k) {
+            const double x = u(g), y = u(g);
+            ASSERT_EQ(pick(x, y), por_recorrido(x, y)) << que << ' ' << x << ' ' << y;
+            const double a = 10 + u(g) / 2.1, b = 10 + u(g) / 2.1;
+            ASSERT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << que << ' ' << a << ' ' << b;
+        }
+    };
+    // A drag: the point follows the cursor step by step, inside the model and out of it; the
+    // triangles that use it stretch across the model.
+    const double x0 = W.PtoX[200], y0 = W.PtoY[200];
+    for (int paso = 1; paso <= 30; ++paso) Punto_Coloca(200, 10 + paso * 0.1, 15 + paso * 0.13);
+    Punto_Coloca(7000, 700, 3);
+    revisa("movidos");
+    EXPECT_EQ(pick(700, 3), 7000);
+    EXPECT_EQ(pick(W.PtoX[200] + 0.5, W.PtoY[200]), por_recorrido(W.PtoX[200] + 0.5, W.PtoY[200]));
+    for (double f = 0; f <= 1; f += 0.01) { // along the stretched triangles
+        const double x = x0 + (W.PtoX[200] - x0) * f, y = y0 + 0.5 + (W.PtoY[200] - y0) * f;
+        ASSERT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << f;
+    }
+    for (int k = 0; k < 25; ++k) { // beyond the lattice, where nothing else is under them
+        const double x = 850 + (k % 5) * 30, y = 850 + (k / 5) * 30;
+        const int32_t nuevo = Punto(x, y);
+        EXPECT_EQ(pick(x + 0.1, y), nuevo);
+    }
+    revisa("creados");
+    // Deleting points renumbers the rest; the triangles that used them go.
+    Seleccion.NSelPto = 3;
+    Seleccion.SelPto.Redim(3);
+    Seleccion.SelPto[1] = 2, Seleccion.SelPto[2] = 500, Seleccion.SelPto[3] = 25610;
+    Sel_elimina(1, 0, 0, 0);
+    ASSERT_EQ(W.NPuntos, 25622);
+    revisa("borrados");
+    EXPECT_EQ(Indices.Puntos.construcciones, puntos);
+    EXPECT_EQ(Indices.Triangulos.construcciones, triangulos);
+    // A write that does not go through an edit still counts: the grid is rebuilt for it.
+    W.PtoX[9] = 600, W.PtoY[9] = 600;
+    EXPECT_EQ(pick(600, 600), 9);
+    EXPECT_EQ(Indices.Puntos.construcciones, puntos + 1);
+}
