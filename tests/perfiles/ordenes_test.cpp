@@ -312,3 +312,24 @@ TEST(Ordenes_Perfil, LineaDeRoturaEnElModelo) {
     EXPECT_NE(W.PtoZ[medio], 0);           // a plan vertex takes the model's height
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Mdt_ins_Pol_rotura"));
 }
+
+TEST(Ordenes_Perfil, UnFalloNoApagaElPerfilRapido) {
+    plano_con_modelo();
+    Ejecuta_Orden(QStringLiteral("4202"));
+    // A solid, and a polyline whose vertex list is missing: cutting the solids fails and is
+    // reported.
+    Poli_Prueba({{40, 40}, {60, 40}, {60, 60}, {40, 40}}, -71);
+    Poli_Datos roto;
+    roto.NVertices = 4;
+    W.NPol += 1;
+    W.Poli_Datos.Redim_Preserve(W.NPol);
+    W.Poli_Datos[W.NPol] = roto;
+    Clic(5, 5);
+    mueve(95, 55);
+    EXPECT_FALSE(Guion().informes.empty());
+    EXPECT_EQ(Perfiles.Perfil_Rapido_Ocupado, 0);
+    // The next move still gives its profile.
+    Perfiles.Perfil_Actual.NPerfil = -7;
+    mueve(95, 45);
+    EXPECT_GT(Perfiles.Perfil_Actual.NPerfil, 0);
+}
