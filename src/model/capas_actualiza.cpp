@@ -78,7 +78,7 @@ int16_t CAPAS_ACTUALIZA(int16_t) {
     auto& w = W;
     auto& e = Capas_Estado;
     int16_t bandera = 0;
-    Guarda_Procedimiento(QStringLiteral("CAPAS_ACTUALIZA en "), [&] {
+    e.Lista_Completa = Guarda_Procedimiento(QStringLiteral("CAPAS_ACTUALIZA en "), [&] {
         e.Filas.clear();
         if (w.NCapas <= 0) {
             w.NCapas = 1;
@@ -123,8 +123,9 @@ int16_t CAPAS_ACTUALIZA(int16_t) {
         e.Principal_Nombre = p.Nombre;
         e.Principal_Color_Texto = color_texto_principal(p);
         e.Principal_Color = p.Color;
-        e.Recuento_Lista = recuento();
     });
+    // Kept whether the refill succeeded or not: a failed one is not tried again for the same work.
+    e.Recuento_Lista = recuento();
     // Cleared before the list shows, so an event handled meanwhile starts no second refresh.
     e.Capas_Cambiadas = 0;
     Ventana().Capas_Lista_Rellena();
@@ -135,6 +136,7 @@ bool Capas_Lista_Al_Dia() {
     const auto& w = W;
     const auto& e = Capas_Estado;
     if (e.Capas_Cambiadas == -1 || e.Recuento_Lista != recuento()) return false;
+    if (!e.Lista_Completa) return true;
     const int32_t n = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
     if (n < 0 || e.Filas.size() != size_t(n)) return false;
     for (int32_t i = 1; i <= n; ++i) {

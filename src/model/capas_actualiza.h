@@ -22,7 +22,8 @@ int16_t CAPAS_ACTUALIZA(int16_t bandera = 0);
 
 // Whether the list shows the layer table as it is: not marked out of date, the same entity
 // counts and current layer as its last refresh, and each row's name, colour and switch, and the
-// main layer's caption colour, as the table has them.
+// main layer's caption colour, as the table has them (after a refresh that failed, only the
+// first two are asked, so the same failure is not repeated).
 bool Capas_Lista_Al_Dia();
 // Refreshes the list when it is not in date. Cheap when it is: run after every command.
 void Capas_Al_Dia();

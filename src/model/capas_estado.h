@@ -53,8 +53,10 @@ struct Capas_Estado_Datos {
     int32_t Principal_Color = 0;
     double Linea_Alto = 30;
     int32_t Vertices_Total = 0;            // vertices of all polylines at the last full redraw
-    // Layers, points, polylines, texts and the current layer as the last refresh counted them.
+    // Layers, points, polylines, texts and the current layer as the last refresh counted them,
+    // and whether that refresh filled the list without failing.
     std::array<int32_t, 5> Recuento_Lista{-1, -1, -1, -1, -1};
+    bool Lista_Completa = false;
 };
 
 inline Capas_Estado_Datos Capas_Estado;
