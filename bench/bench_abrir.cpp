@@ -5,7 +5,8 @@
 // starts this program again, which opens the work once and reports the time and the heap the open
 // work holds, so the figures are those of a user's first open and not of a warmed-up heap.
 //
-// Counters: MB/s of the file opened, and "memoria_x" = heap held after the open / file size.
+// Counters: MB/s of the file opened; "memoria_x" = heap held after the open / file size, and
+// "residente_x" the same for the process's resident memory.
 #include "core/estado.h"
 #include "core/fichero_obra.h"
 #include "core/fichero_top.h"
@@ -21,10 +22,22 @@
 #include <malloc.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 std::string programa;
+
+// Resident memory of this process, from the kernel's own count.
+size_t residente() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    long paginas = 0, residentes = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2) residentes = 0;
+        std::fclose(f);
+    }
+    return size_t(residentes) * size_t(sysconf(_SC_PAGESIZE));
+}
 
 size_t heap_en_uso() {
     const struct mallinfo2 m = mallinfo2();
@@ -105,6 +118,7 @@ const QString& fichero() {
 struct Medida {
     double segundos = 0;
     double heap = 0;
+    double residente = 0;
 };
 
 // Starts this program on the work and reads back its one measurement.
@@ -112,7 +126,7 @@ Medida mide(const char* modo) {
     const std::string orden = programa + " --abre " + modo + " '" + fichero().toStdString() + "'";
     Medida m;
     if (FILE* p = popen(orden.c_str(), "r")) {
-        if (std::fscanf(p, "%lf %lf", &m.segundos, &m.heap) != 2) m = {};
+        if (std::fscanf(p, "%lf %lf %lf", &m.segundos, &m.heap, &m.residente) != 3) m = {};
         pclose(p);
     }
     return m;
@@ -132,6 +146,7 @@ void abre(benchmark::State& st, const char* modo) {
     st.counters["MB"] = bytes / 1e6;
     st.counters["MB/s"] = benchmark::Counter(bytes * double(st.iterations()) / 1e6, benchmark::Counter::kIsRate);
     st.counters["memoria_x"] = ultima.heap / bytes;
+    st.counters["residente_x"] = ultima.residente / bytes;
 }
 
 // The reader alone: file to a fresh document.
@@ -155,7 +170,7 @@ int hijo(const char* modo, const char* ruta) {
     QApplication app(argc, argv);
     const QString r = QString::fromLocal8Bit(ruta);
     qlm::Pic_Dibujo(); // the window's picture exists before any work is opened
-    const size_t antes = heap_en_uso();
+    const size_t antes = heap_en_uso(), residente_antes = residente();
     const auto t0 = std::chrono::steady_clock::now();
     bool ok = false;
     qlm::Top_Lectura lectura;
@@ -166,9 +181,9 @@ int hijo(const char* modo, const char* ruta) {
         ok = qlm::Fichero_Carga(r, -1) == -1;
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const size_t despues = heap_en_uso();
+    const size_t despues = heap_en_uso(), residente_despues = residente();
     if (!ok) return 1;
-    std::printf("%.6f %.0f\n", s, double(despues) - double(antes));
+    std::printf("%.6f %.0f %.0f\n", s, double(despues) - double(antes), double(residente_despues) - double(residente_antes));
     return 0;
 }
 

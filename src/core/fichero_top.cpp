@@ -35,13 +35,28 @@ static_assert(sizeof(Vertice_3D) == 24);
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+// Reads bytes held in memory, or a file piece by piece through a window of its own: a file is
+// never held whole besides what is made of it, and arrays of numbers are read straight into
+// their storage.
 class Lector {
 public:
     static constexpr bool escribe = false;
 
     Lector(const char* p, qsizetype n) : base_(p), p_(p), fin_(p + n) {}
+    Lector(QIODevice& f, qint64 total) : dispositivo_(&f), total_(total) {
+        ventana_.resize(kVentana);
+        base_ = p_ = fin_ = ventana_.constData();
+    }
 
-    qsizetype Posicion() const { return p_ - base_; }
+    // Bytes consumed so far.
+    qsizetype Posicion() const { return dispositivo_ ? qsizetype(leido_) - (fin_ - p_) : p_ - base_; }
+    // Bytes not consumed yet (as far as the file's size says).
+    qint64 Restantes() const { return (fin_ - p_) + (total_ - leido_); }
+    // The next n bytes without consuming them.
+    const char* Mira(qsizetype n) {
+        necesita(n);
+        return p_;
+    }
     int32_t dibujo = -1;                   // record being read (-1: the document itself)
     const char* miembro = "cabecera";
 
@@ -76,8 +91,7 @@ public:
         }
         Arreglo<T> r;
         r.Redim(cuenta - 1);
-        if (cuenta > 0) std::memcpy(r.Datos_Escritura().data(), p_, size_t(cuenta) * sizeof(T));
-        p_ += qsizetype(cuenta) * qsizetype(sizeof(T));
+        if (cuenta > 0) copia(r.Datos_Escritura().data(), qsizetype(cuenta) * qsizetype(sizeof(T)));
         a = std::move(r);
     }
     void str(Arreglo<QString>& a) {
@@ -108,7 +122,7 @@ public:
         (*this)(inferior);
         if (cuenta < 0 || inferior != 0)
             falla(QStringLiteral("tabla de %1 elementos desde %2").arg(cuenta).arg(inferior));
-        if (qsizetype(cuenta) * minimo > fin_ - p_)
+        if (qint64(cuenta) * minimo > Restantes())
             falla(QStringLiteral("tabla de %1 elementos mayor que el fichero").arg(cuenta));
         return true;
     }
@@ -120,13 +134,59 @@ public:
     }
 
 private:
+    // Room for the longest text (65535 bytes) many times over.
+    static constexpr qsizetype kVentana = qsizetype(1) << 20;
+
     void necesita(qsizetype n) {
+        if (n <= fin_ - p_) return;
+        if (dispositivo_) rellena();
         if (n > fin_ - p_) falla(QStringLiteral("fichero truncado"));
     }
+    // Moves what is left to the start of the window and fills the rest from the file. A file
+    // that ends early (shortened by another program meanwhile) ends the reading there.
+    void rellena() {
+        char* b = ventana_.data();
+        const qsizetype quedan = fin_ - p_;
+        std::memmove(b, p_, size_t(quedan));
+        qsizetype lleno = quedan;
+        while (lleno < ventana_.size() && leido_ < total_) {
+            const qint64 k = dispositivo_->read(b + lleno, std::min<qint64>(ventana_.size() - lleno, total_ - leido_));
+            if (k <= 0) {
+                total_ = leido_;
+                break;
+            }
+            lleno += qsizetype(k);
+            leido_ += k;
+        }
+        base_ = p_ = b;
+        fin_ = b + lleno;
+    }
+    // n bytes to `destino`: what the window holds, then straight from the file.
+    void copia(void* destino, qsizetype n) {
+        char* d = static_cast<char*>(destino);
+        const qsizetype aqui = std::min(n, qsizetype(fin_ - p_));
+        std::memcpy(d, p_, size_t(aqui));
+        p_ += aqui;
+        for (qsizetype hecho = aqui; hecho < n;) {
+            const qint64 k = dispositivo_ && leido_ < total_
+                                 ? dispositivo_->read(d + hecho, std::min<qint64>(n - hecho, total_ - leido_))
+                                 : 0;
+            if (k <= 0) {
+                total_ = leido_;
+                falla(QStringLiteral("fichero truncado"));
+            }
+            hecho += qsizetype(k);
+            leido_ += k;
+        }
+    }
 
-    const char* base_;
-    const char* p_;
-    const char* fin_;
+    const char* base_ = nullptr;
+    const char* p_ = nullptr;
+    const char* fin_ = nullptr;
+    QIODevice* dispositivo_ = nullptr;
+    qint64 total_ = 0;                     // size of the file
+    qint64 leido_ = 0;                     // bytes taken from it so far
+    QByteArray ventana_;
     Textos_Decodificador textos_;
 };
 
@@ -457,15 +517,21 @@ Top_Version Top_Cabecera(const char* datos, qsizetype n) {
     return Top_Version::No_Valido;
 }
 
-Top_Lectura Top_Lee(const char* datos, qsizetype n) {
+namespace {
+
+// The header test and the body, from any reader; `n` is the whole size.
+Top_Lectura lee(Lector& io, qint64 n) {
     Top_Lectura r;
-    r.version = Top_Cabecera(datos, n);
+    const qsizetype nc = qsizetype(std::min<qint64>(n, Top_Cabecera_Largo));
+    const char* cabecera = nullptr;
+    if (n > 0 && !protegido(r.error, [&] { cabecera = io.Mira(nc); })) return r;
+    r.version = Top_Cabecera(cabecera, nc);
     switch (r.version) {
     case Top_Version::Vacio:
         r.error = QStringLiteral("Fichero vacío ");
         return r;
     case Top_Version::No_Valido:
-        r.error = QStringLiteral("Fichero no valido  >> ") + Cp1252_Decodifica(datos, std::min<qsizetype>(n, 15));
+        r.error = QStringLiteral("Fichero no valido  >> ") + Cp1252_Decodifica(cabecera, nc);
         return r;
     case Top_Version::V700:
         r.error = QStringLiteral("Versión de fichero no admitida: ") + QLatin1String(Top_Cabecera_700);
@@ -473,7 +539,6 @@ Top_Lectura Top_Lee(const char* datos, qsizetype n) {
     default:
         break;
     }
-    Lector io(datos, n);
     r.ok = protegido(r.error, [&] {
         for (int i = 0; i < Top_Cabecera_Largo; ++i) {
             uint8_t b = 0;
@@ -509,6 +574,13 @@ Top_Lectura Top_Lee(const char* datos, qsizetype n) {
         r.documento = std::move(doc);
     });
     return r;
+}
+
+} // namespace
+
+Top_Lectura Top_Lee(const char* datos, qsizetype n) {
+    Lector io(datos, n);
+    return lee(io, n);
 }
 
 bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error) {
@@ -634,39 +706,19 @@ bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int
 
 Top_Lectura Top_Fichero_Lee(const QString& ruta) {
     QFile f(ruta);
-    Top_Lectura r;
     if (!f.open(QIODevice::ReadOnly)) {
+        Top_Lectura r;
         r.error = QStringLiteral("No se puede abrir ") + ruta + QStringLiteral(": ") + f.errorString();
         return r;
     }
-    // Copied, never mapped: a mapped file that another program truncates while it is read (or a
+    // Read, never mapped: a mapped file that another program shortens while it is read (or a
     // network share that goes away) kills the reader with SIGBUS. A file that shrinks meanwhile
     // reads short and is reported as truncated; one that grows is read up to its first size.
-    const qint64 n = f.size();
-    if (n > qint64(std::numeric_limits<qsizetype>::max() / 2)) {
-        r.error = QStringLiteral("Fichero dañado: no cabe en memoria");
-        return r;
-    }
-    QByteArray todo;
-    try {
-        todo = QByteArray(qsizetype(n), Qt::Uninitialized);
-    } catch (const std::bad_alloc&) {
-        r.error = QStringLiteral("Fichero dañado: no cabe en memoria");
-        return r;
-    }
-    qsizetype leidos = 0;
-    while (leidos < todo.size()) {
-        const qint64 k = f.read(todo.data() + leidos, todo.size() - leidos);
-        if (k <= 0) break;
-        leidos += qsizetype(k);
-    }
-    if (f.error() != QFileDevice::NoError) {
+    Lector io(f, f.size());
+    Top_Lectura r = lee(io, f.size());
+    if (!r.ok && f.error() != QFileDevice::NoError)
         r.error = QStringLiteral("No se puede leer ") + ruta + QStringLiteral(": ") + f.errorString();
-        return r;
-    }
-    f.close();
-    todo.truncate(leidos);
-    return Top_Lee(todo.constData(), todo.size());
+    return r;
 }
 
 QByteArray Top_Fichero_Cabecera(const QString& ruta) {

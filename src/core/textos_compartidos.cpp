@@ -42,10 +42,11 @@ QString Textos_Decodificador::en_bloque(const char* p, qsizetype n) {
 
 QString Textos_Decodificador::Decodifica(const char* p, qsizetype n) {
     if (n <= 0) return QString(); // no storage at all for the many empty codes and texts
+    if (n > kClave) return en_bloque(p, n);
     static_assert((std::tuple_size_v<decltype(recientes_)> & (std::tuple_size_v<decltype(recientes_)> - 1)) == 0);
     Reciente& r = recientes_[hueco(p, n, recientes_.size())];
     if (r.n == n && std::memcmp(r.bytes, p, size_t(n)) == 0) return r.texto;
-    r.bytes = p;
+    std::memcpy(r.bytes, p, size_t(n));
     r.n = n;
     r.texto = en_bloque(p, n);
     return r.texto;

@@ -21,13 +21,14 @@ public:
     Textos_Decodificador(const Textos_Decodificador&) = delete;
     Textos_Decodificador& operator=(const Textos_Decodificador&) = delete;
 
-    // The text of n bytes at p. The bytes must stay in place while this decoder is alive (texts
-    // seen recently are recognised by them).
+    // The text of the n bytes at p.
     QString Decodifica(const char* p, qsizetype n);
 
 private:
+    // A short text decoded lately, by its bytes.
+    static constexpr qsizetype kClave = 30;
     struct Reciente {
-        const char* bytes = nullptr;
+        char bytes[kClave];
         qsizetype n = 0;
         QString texto;
     };

@@ -140,7 +140,8 @@ int32_t Color_de_Z_Punto(double z) {
     double paso = std::abs(v.ZMax - v.ZMin) / pasos;
     if (paso == 0) paso = 1;
     double k = std::nearbyint(std::abs(z - v.ZMin) / paso);
-    if (k < 0 || k >= double(Colores_Z.Tabla.size())) return blanco;
+    // Written so that a NaN (a height or extent damaged in the file) gives white as well.
+    if (!(k >= 0 && k < double(Colores_Z.Tabla.size()))) return blanco;
     return Colores_Z.Tabla[size_t(k)];
 }
 
