@@ -14,6 +14,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Terreno(t);
     Filas_Capas(t);
     Filas_Textos(t);
+    Filas_Bloques(t);
     Filas_Ventana(t);
     Filas_Terreno_Modelo(t);
     Filas_Curvado(t);

@@ -23,6 +23,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Puntos(p);
         Pasos_Previas(p);
         Pasos_Textos(p);
+        Pasos_Bloques(p);
         Pasos_Terreno(p);
         Pasos_Poli_Formas(p);
         Pasos_Curvado(p);

@@ -51,6 +51,7 @@ void Pasos_Polilineas(Pasos_Tablas& p);    // commands on one picked polyline
 void Pasos_Puntos(Pasos_Tablas& p);        // move a point, its height, delete it by clicks
 void Pasos_Previas(Pasos_Tablas& p);       // previews of the selection being moved or copied
 void Pasos_Textos(Pasos_Tablas& p);        // texts, dimensions, labels and construction tables
+void Pasos_Bloques(Pasos_Tablas& p);       // blocks placed, edited, moved and deleted
 void Pasos_Terreno(Pasos_Tablas& p);       // hand edits of the terrain model by clicks
 void Pasos_Poli_Formas(Pasos_Tablas& p);   // parallels, walls, division, polyline removal
 void Pasos_Poli_Vertices(Pasos_Tablas& p); // vertices, segments, joins and kinds of picked polylines

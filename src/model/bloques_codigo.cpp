@@ -1,6 +1,7 @@
 #include "model/bloques_codigo.h"
 
 #include "core/numeros_texto.h"
+#include "view/pintores_estado.h"
 
 #include <cmath>
 
@@ -9,14 +10,28 @@ namespace qlm {
 void Bloque_Lee_Codigo(const QString& codigo, QString& nombre, double& giro, double& escala) {
     giro = 0;
     escala = 1;
-    nombre.clear();
     if (codigo.isEmpty()) return;
-    QString c = codigo.section(QLatin1Char(','), 0, 0);
-    const QStringList partes = c.mid(2).split(QLatin1Char('/'));
-    nombre = partes.value(0);
-    if (partes.size() >= 2) escala = Val_Punto(partes[1]);
+    // A remark begins at the first "," after the first character; the point's own code is left
+    // as stored.
+    const qsizetype coma = codigo.indexOf(u',', 1);
+    const QString c = coma >= 0 ? codigo.left(coma) : codigo;
+    const qsizetype b = c.indexOf(u'/', 1);
+    const qsizetype d = b >= 0 ? c.indexOf(u'/', b + 1) : -1;
+    // The two leading characters ("**") are passed over whatever they are.
+    nombre = b >= 0 ? c.mid(2, b - 2) : c.mid(2);
+    if (b < 0) return;
+    escala = Val_Punto(d > b ? c.mid(b + 1, d - b - 1) : c.mid(b + 1));
     if (!(escala > 0)) escala = 1;
-    if (partes.size() >= 3) giro = Val_Punto(partes[2]);
+    if (d > 0) giro = Val_Punto(c.mid(d + 1));
+    // A sheet format printed one page per format is drawn unturned: the page turns instead.
+    if (Pintores.Pdf_Activo == -1 && Pintores.Pdf_Modo == u"C" && nombre.startsWith(u'*')) giro = 0;
+}
+
+void Arregla_Bloques() {
+    for (int32_t i = 1; i <= W.NPuntos; ++i) {
+        const QString& c = std::as_const(W.PtoCod)[i];
+        if (c.startsWith(QLatin1String("**")) && c.contains(u',')) W.PtoCod[i] = QString(c).replace(u',', u'.');
+    }
 }
 
 int32_t Dibujo_Busca_Nombre(const QString& nombre) {

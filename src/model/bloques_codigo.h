@@ -17,9 +17,14 @@ struct Bloques_Estado_Datos {
 inline Bloques_Estado_Datos Bloques_Estado;
 inline const Reinicio_Registrado Bloques_Estado_reinicio{[] { Bloques_Estado = Bloques_Estado_Datos{}; }};
 
-// Name, rotation (gons) and scale (1 when missing or not above 0) of a block code; text from the
-// first "," on is ignored.
+// Name, rotation (gons) and scale of a block code "**name/scale/rotation": scale 1 when missing,
+// empty or not above 0, rotation 0 when missing; text from the first "," on is a remark and is
+// not read (the code itself is left alone). An empty code leaves the name as it was.
 void Bloque_Lee_Codigo(const QString& codigo, QString& nombre, double& giro, double& escala);
+
+// Every block code of the active drawing with its commas turned into points, so that numbers
+// written with a decimal comma read back whole.
+void Arregla_Bloques();
 
 // Index 1..NDibujos of the first drawing (not DATOS1) of that exact name, else 0.
 int32_t Dibujo_Busca_Nombre(const QString& nombre);

@@ -1,0 +1,24 @@
+// The title-block attributes of the sheet formats: kept with the work (in its hidden DATOS1
+// drawing, text slots 51 to 67) and in the settings (section "Cajetin"), edited in their dialog
+// and written into the texts of a sheet format just appended to the work.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+// Number of attributes and the text slot of a sheet format that receives each (1..17).
+inline constexpr int Cajetin_Atributos = 17;
+int Cajetin_Ranura_Formato(int atributo);
+
+// The dialog "Atributos Cajetin:". `escala` is the scale denominator shown as "1/" + it; it
+// comes back empty when the user cancels. `reducido` -1 shows and stores attributes 1 to 13 only.
+void Propiedades_Cajetin(QString& escala, int16_t reducido);
+
+// Writes the work's attributes into the texts of the sheet format that is the last drawing of
+// the work (not counting the hidden DATOS1 one); slot 13 gets "1/" + `escala`. A format with
+// fewer than 36 texts is refused with a message.
+void Formato_Atributos(const QString& escala);
+
+} // namespace qlm

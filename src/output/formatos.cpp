@@ -1,0 +1,140 @@
+#include "output/formatos.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "model/bloques_insertar.h"
+#include "platform/ajustes.h"
+#include "platform/dialogo_propiedades.h"
+#include "platform/dialogos.h"
+#include "view/extremos.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+constexpr double Denominadores[31] = {1,    5,    10,   15,    20,    25,    30,    40,    50,    100,   150,
+                                      200,  250,  300,  400,   500,   1000,  1500,  2000,  2500,  3000,  4000,
+                                      5000, 10000, 15000, 20000, 25000, 30000, 40000, 50000, 100000};
+
+int ajuste_entero(const QString& clave, int defecto) {
+    const double v = Val_Punto(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Bloques"), clave, defecto));
+    return std::isfinite(v) && std::abs(v) < 1e6 ? int(std::lround(v)) : defecto;
+}
+} // namespace
+
+const QStringList& Formato_Escalas() {
+    static const QStringList escalas = [] {
+        QStringList l;
+        for (double d : Denominadores) l << QStringLiteral("1/") + QString::number(d, 'f', 0);
+        return l;
+    }();
+    return escalas;
+}
+
+double Formato_Papel_Ancho(const QString& papel) {
+    static const QHash<QString, double> anchos{{QStringLiteral("A4"), 267}, {QStringLiteral("A3"), 390},
+                                               {QStringLiteral("A2"), 564}, {QStringLiteral("A1"), 811},
+                                               {QStringLiteral("A0"), 1159}};
+    return anchos.value(papel, 0);
+}
+
+void Formato_Papel_Elige(const QString& papel, QString& escala) {
+    const double L = Formato_Papel_Ancho(papel);
+    if (L <= 0) return;
+    MaximosyMinimos(-1);
+    const auto& v = W.Vista_Estado;
+    const double S = std::max(1.1 * (v.XMax - v.XMin), 1.1 * (v.YMax - v.YMin));
+    const double r = S / (L / 1000);
+    double previo = 0;
+    for (double d : Denominadores) {
+        if (r >= previo && r <= d) {
+            escala = QString::number(d, 'f', 0);
+            return;
+        }
+        previo = d;
+    }
+}
+
+QString Bloque_Nombre_Formato(const QString& prefijo, const QString& papel, const QString& escala, int32_t& contador) {
+    auto ocupado = [](const QString& nombre) {
+        for (int32_t d = 1; d <= Doc.NDibujos; ++d)
+            if (Doc.Dibujos[d].Tipo == tipos::Bloque && Doc.Dibujos[d].Nombre == nombre) return true;
+        return false;
+    };
+    QString nombre;
+    do {
+        ++contador;
+        nombre = u'*' + prefijo + u'_' + papel + QStringLiteral("_E") + escala + u'_' + QString::number(contador);
+    } while (ocupado(nombre));
+    return nombre;
+}
+
+Formato_Elegido Propiedades_Bloque_Formato(int32_t n, const Arreglo<QString>& formatos) {
+    Formato_Elegido r;
+    Guarda_Procedimiento(QStringLiteral("Propiedades_Bloque_Formato"), [&] {
+        const int32_t a = Doc.Dibujo_Actual;
+        const QString tipo = a >= 1 && a <= Doc.NDibujos ? Doc.Dibujos[a].Tipo : QString();
+        if (tipo == tipos::Bloque) {
+            MsgBox(QStringLiteral("No puedes insertar un bloque dentro de otro"), msg::Exclamacion,
+                   QStringLiteral("Propiedades Bloque"));
+            return;
+        }
+        const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Bloques");
+        int usado = ajuste_entero(QStringLiteral("usado F"), 3);
+        if (usado > 5) usado = 4;
+        const int escala = ajuste_entero(QStringLiteral("escala F"), 12);
+        const double giro = Val_Punto(Ajuste_Lee(g, s, QStringLiteral("giro F"), 0));
+
+        Dialogo_Propiedades f;
+        f.Titulo(QStringLiteral("Insertar Bloque Predefinido:"));
+        const int c_formato = f.Anade_Campo(campo::Lista, QStringLiteral("Formato "));
+        for (int32_t i = 1; i <= n; ++i) f.Anade_Elemento(c_formato, formatos[i]);
+        f.Selecciona(c_formato, usado);
+        const int c_escala = f.Anade_Campo(campo::Lista, QStringLiteral("Escala "));
+        for (const QString& e : Formato_Escalas()) f.Anade_Elemento(c_escala, e);
+        f.Selecciona(c_escala, escala);
+        const int c_giro = f.Anade_Campo(campo::Numero, QStringLiteral("Girar"), Formato_Num(giro, 2));
+        const int c_prefijo = f.Anade_Campo(campo::Texto, QStringLiteral("Nombre (Prefijo)"), tipo);
+        int c_cuadricula = 0, c_norte = 0;
+        if (tipo != tipos::Planos) {
+            f.Anade_Campo(campo::Rotulo, QStringLiteral("Complementos"));
+            c_cuadricula = f.Anade_Campo(campo::Casilla, QStringLiteral("Dibujar Cuadrícula"),
+                                         Ajuste_Lee(g, s, QStringLiteral("Cuadriula F"), QStringLiteral("False")));
+            if (tipo == tipos::Planta)
+                c_norte = f.Anade_Campo(campo::Casilla, QStringLiteral("Dibujar Norte"),
+                                        Ajuste_Lee(g, s, QStringLiteral("Norte F"), QStringLiteral("True")));
+        }
+        f.Anade_Campo(campo::Rotulo, QStringLiteral("Escala recomendada"));
+        for (int32_t i = 1; i <= n; ++i) {
+            QString recomendada;
+            Formato_Papel_Elige(formatos[i], recomendada);
+            f.Anade_Campo(campo::Texto, QStringLiteral("Formato ") + formatos[i], QStringLiteral("1 / ") + recomendada);
+        }
+        f.Mostrar();
+        if (!f.Aceptado()) return;
+        const int k = int(Val_Punto(f.Lee(c_formato)));
+        const int e = int(Val_Punto(f.Lee(c_escala)));
+        if (k < 1 || k > n || e < 1 || e > Formato_Escalas().size()) return;
+        r.papel = formatos[k];
+        r.escala = Formato_Escalas()[e - 1].mid(2);
+        r.giro = Val_Punto(f.Lee(c_giro));
+        r.prefijo = f.Lee(c_prefijo);
+        if (c_cuadricula) {
+            r.cuadricula = f.Lee(c_cuadricula) == u"1";
+            Ajuste_Guarda(g, s, QStringLiteral("Cuadriula F"), r.cuadricula);
+        }
+        if (c_norte) {
+            r.norte = f.Lee(c_norte) == u"1";
+            Ajuste_Guarda(g, s, QStringLiteral("Norte F"), r.norte);
+        }
+        r.cola = Bloque_Cola(Val_Punto(r.escala) / 1000, r.giro, false, true);
+        Ajuste_Guarda(g, s, QStringLiteral("usado F"), k);
+        Ajuste_Guarda(g, s, QStringLiteral("escala F"), e);
+        Ajuste_Guarda(g, s, QStringLiteral("giro F"), r.giro);
+    });
+    return r;
+}
+
+} // namespace qlm

@@ -1,0 +1,39 @@
+// Sheet formats: the library of formats (one work file per paper in "Formatos DIM"), the papers
+// and scales they come in, the block names they take in the work, and the dialog that chooses
+// format, scale, turn and complements for the sheet-format blocks.
+#pragma once
+
+#include "core/arreglo.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace qlm {
+
+// The 31 sheet scales "1/1" .. "1/100000" in their order.
+const QStringList& Formato_Escalas();
+
+// The usable width of a paper in millimetres ("A4" .. "A0"; 0 for any other name).
+double Formato_Papel_Ancho(const QString& papel);
+
+// The scale denominator recommended for the active drawing on a paper: the first of the scale
+// list that holds 1.1 times the drawing's larger span on the paper's usable width. `escala` is
+// left as it was for a paper outside the table or a drawing too large for any scale.
+void Formato_Papel_Elige(const QString& papel, QString& escala);
+
+// "*" + prefix + "_" + paper + "_E" + denominator + "_" + n, n the first number after `contador`
+// that no block drawing of the work has; `contador` ends at it.
+QString Bloque_Nombre_Formato(const QString& prefijo, const QString& papel, const QString& escala, int32_t& contador);
+
+// The dialog "Insertar Bloque Predefinido:" over the formats 1..n of `formatos`. An empty `papel`
+// when nothing is to be inserted (cancelled, or the active drawing is a block). `cola` gets the
+// code tail of the factor (denominator / 1000) and the turn.
+struct Formato_Elegido {
+    QString papel, escala, prefijo, cola;
+    double giro = 0;
+    bool norte = false, cuadricula = false;
+};
+Formato_Elegido Propiedades_Bloque_Formato(int32_t n, const Arreglo<QString>& formatos);
+
+} // namespace qlm

@@ -1,0 +1,142 @@
+// Sheet formats inserted as blocks with their title block, the title-block attributes and the
+// formats' names and recommended scales.
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "core/dibujo_datos1.h"
+#include "model/bloques_insertar.h"
+#include "output/cajetin.h"
+#include "output/formatos.h"
+#include "textos/obra_textos.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// A plan of two points 100 m apart in X, two drawings so that blocks are drawn.
+void obra_plano() {
+    Obra_Textos();
+    Doc.Dibujos[1].Nombre = QStringLiteral("Planta");
+    Punto_crea(QStringLiteral("1"), 0, 0, 0, QString(), 1);
+    Punto_crea(QStringLiteral("2"), 100, 50, 0, QString(), 1);
+}
+
+int32_t dibujos_propios() {
+    int32_t n = 0;
+    for (int32_t d = 1; d <= Doc.NDibujos; ++d) n += Doc.Dibujos[d].Tipo != tipos::Datos1;
+    return n;
+}
+
+// Answers of the format dialog: A3 (the only shipped format), scale 1/500, no turn.
+void elige_a3_500() { Responde({{1, QStringLiteral("1")}, {2, QStringLiteral("16")}, {3, QStringLiteral("0")}}); }
+
+} // namespace
+
+TEST(Bloque_Formato, DosFormatosA3AEscala500) {
+    obra_plano();
+    for (int vez = 1; vez <= 2; ++vez) {
+        elige_a3_500();
+        Responde({{1, QStringLiteral("Camino de la Sierra")}});
+        Ejecuta_Orden(QStringLiteral("9254"));
+        const auto& f = Guion().formularios;
+        const auto& dialogo = f[f.size() - 2];
+        EXPECT_EQ(dialogo.titulo, QStringLiteral("Insertar Bloque Predefinido:"));
+        EXPECT_EQ(dialogo.campos[3].valor, QStringLiteral("PLANTA"));     // the prefix proposed
+        EXPECT_EQ(dialogo.campos.back().etiqueta, QStringLiteral("Formato A3"));
+        if (vez == 1) EXPECT_EQ(dialogo.campos.back().valor, QStringLiteral("1 / 300"));  // 110 m on 390 mm
+        EXPECT_EQ(f.back().titulo, QStringLiteral("Atributos Cajetin:"));
+        EXPECT_EQ(f.back().campos[7].valor, QStringLiteral("1/500"));
+        ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("InsertaBloque"));
+        Clic(20, 30);
+        EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    }
+    // Named after prefix, paper and scale, numbered; their codes scale them by 0.5.
+    const int32_t n = Doc.NDibujos;
+    EXPECT_EQ(Doc.Dibujos[n - 1].Nombre, QStringLiteral("*PLANTA_A3_E500_1"));
+    EXPECT_EQ(Doc.Dibujos[n].Nombre, QStringLiteral("*PLANTA_A3_E500_2"));
+    EXPECT_EQ(Doc.Dibujos[n].Tipo, tipos::Bloque);
+    EXPECT_EQ(W.PtoCod[3], QStringLiteral("***PLANTA_A3_E500_1/0.50"));
+    EXPECT_EQ(W.PtoCod[4], QStringLiteral("***PLANTA_A3_E500_2/0.50"));
+    // The title block of the format: the title and the scale in their slots.
+    const auto& t = Doc.Dibujos[n].Textos.Texto_Datos;
+    EXPECT_EQ(t[19].Texto, QStringLiteral("Camino de la Sierra"));
+    EXPECT_EQ(t[13].Texto, QStringLiteral("1/500"));
+    EXPECT_EQ(t[36].Texto, QStringLiteral("-"));                  // an empty attribute reads "-"
+    // The north arrow is on by default, the grid off.
+    for (int32_t c = 1; c <= Doc.Dibujos[n].Capas.NCapas; ++c) {
+        const auto& k = Doc.Dibujos[n].Capas.Capa_Datos[c];
+        if (k.Nombre == u"NORTE") EXPECT_EQ(k.Activa, -1);
+        if (k.Nombre == u"Cuadricula") EXPECT_EQ(k.Activa, 0);
+    }
+}
+
+TEST(Bloque_Formato, CanceladoOEnUnBloqueNoQuedaNada) {
+    obra_plano();
+    elige_a3_500();
+    Cancela();                                                    // the title block
+    Ejecuta_Orden(QStringLiteral("9254"));
+    EXPECT_EQ(dibujos_propios(), 1);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    // In a block drawing the format dialog refuses before anything is appended.
+    Doc.Dibujos[1].Tipo = tipos::Bloque;
+    Ejecuta_Orden(QStringLiteral("9254"));
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("No puedes insertar un bloque dentro de otro"));
+    EXPECT_EQ(dibujos_propios(), 1);
+}
+
+TEST(Cajetin, AtributosDeLaObraYDelRegistro) {
+    Obra_Textos();
+    Responde({{1, QStringLiteral("Obra 1")}, {13, QString()}});
+    QString escala = QStringLiteral("250");
+    Ejecuta_Orden(QStringLiteral("9259"));
+    const auto& f = Guion().formularios.back();
+    ASSERT_EQ(f.campos.size(), 17u);
+    EXPECT_EQ(f.campos[0].valor, QStringLiteral("Titulo 1"));     // the first default
+    EXPECT_EQ(f.campos[7].valor, QStringLiteral("1/"));           // no scale given
+    EXPECT_FALSE(f.campos[9].valor.isEmpty());                    // today's date
+    Dibujo_DATOS1(QString());
+    const auto& t = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos;
+    EXPECT_EQ(t[50].Capa, 17);
+    EXPECT_EQ(t[51].Texto, QStringLiteral("Obra 1"));
+    EXPECT_EQ(t[63].Texto, QStringLiteral("-"));
+    EXPECT_EQ(Ajuste("Cajetin", "Texto 1"), QStringLiteral("Obra 1"));
+    // The reduced dialog shows 13 fields; cancelled, the scale comes back empty.
+    Cancela();
+    Propiedades_Cajetin(escala, -1);
+    EXPECT_EQ(Guion().formularios.back().campos.size(), 13u);
+    EXPECT_EQ(Guion().formularios.back().campos[0].valor, QStringLiteral("Obra 1"));  // the work's own
+    EXPECT_TRUE(escala.isEmpty());
+    // A format of too few texts is refused.
+    Formato_Atributos(QStringLiteral("500"));
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("El Bloque con Formato Dim elegido no es el original, reinstala Quiloma."));
+}
+
+TEST(Formatos, NombresYEscalaRecomendada) {
+    Obra_Textos();
+    int32_t contador = 0;
+    EXPECT_EQ(Bloque_Nombre_Formato(QString(), QStringLiteral("A3"), QStringLiteral("500"), contador),
+              QStringLiteral("*_A3_E500_1"));
+    Doc.Dibujos[1].Tipo = tipos::Bloque;
+    Doc.Dibujos[1].Nombre = QStringLiteral("*_A3_E500_1");
+    contador = 0;
+    EXPECT_EQ(Bloque_Nombre_Formato(QString(), QStringLiteral("A3"), QStringLiteral("500"), contador),
+              QStringLiteral("*_A3_E500_2"));
+    EXPECT_EQ(contador, 2);
+    ASSERT_EQ(Formato_Escalas().size(), 31);
+    EXPECT_EQ(Formato_Escalas()[15], QStringLiteral("1/500"));
+    // Spans of 5 m and of 17 × 0.39 m on A3 (1.1 times the extents): 15 and 20; a paper outside
+    // the table leaves the scale alone.
+    Obra_Textos();
+    Punto_crea(QString(), 0, 0, 0, QString(), 1);
+    Punto_crea(QString(), 5 / 1.1, 0, 0, QString(), 1);
+    QString e;
+    Formato_Papel_Elige(QStringLiteral("A3"), e);
+    EXPECT_EQ(e, QStringLiteral("15"));
+    W.PtoX[2] = 17 * 0.39 / 1.1;
+    Formato_Papel_Elige(QStringLiteral("A3"), e);
+    EXPECT_EQ(e, QStringLiteral("20"));
+    Formato_Papel_Elige(QStringLiteral("Carta"), e);
+    EXPECT_EQ(e, QStringLiteral("20"));
+}
