@@ -2,6 +2,7 @@
 // fills, the height-0 clean-up.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "model/autocroquis.h"
 #include "model/poli_edicion_estado.h"
 #include "model/poli_mover.h"
 #include "model/rototraslacion.h"
@@ -41,6 +42,9 @@ void Filas_Poli_Edicion(Tabla_Filas& t) {
     // Roto-translations by two pairs of points taken with the capture steps.
     t.Codigos({L("3059")}, [](const QString&) { Encajar_una_pol(); });
     t.Codigos({L("3053")}, [](const QString&) { Encajar_una_pol_Dialogo(); });
+
+    // The automatic sketch of the coded points.
+    t.Codigos({L("2271")}, [](const QString&) { Autocroquis(); });
 
     // Points at height 0 on the layers that are on, after confirmation.
     t.Codigos({L("2123")}, [](const QString&) { Orden_Quita_ptos_con_Z0(); });

@@ -99,7 +99,6 @@ void Filas_Polilineas(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("2244")}, pol, L("Polilinea_Edita"), pol, p1, QString());
     Fila_Iniciar(t, {L("2281")}, pol, L("Poli_Propiedades"), Pol, p1, QString());
     for (const char* c : {"9203", "9204", "9205", "9206", "9207"}) t.Codigos({L(c)}, sin_accion);
-    t.Codigos({L("2271")}, sin_accion);
     Fila_Iniciar(t, {L("2254")}, pol, L("Poli_circulo"), Pol, p1, QString());
     Fila_Iniciar(t, {L("2255")}, pol, L("Poli_arco"), Pol, p1, QString());
     Fila_Iniciar(t, {L("2256")}, pol, L("Poli_Adp_Circul"), Pol, p1, QString());
