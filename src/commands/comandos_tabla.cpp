@@ -31,40 +31,40 @@ int32_t Codigo_Numero(const QString& codigo) {
     return int32_t(r);
 }
 
-void Menu_Etiquetas(const Menu_Definicion& menu, int16_t sin_imagenes, const QImage& imagen_defecto) {
+void Menu_Etiquetas(const Menu_Datos& menu, int16_t sin_imagenes, const QImage& imagen_defecto) {
     Guarda_Procedimiento(QStringLiteral("Menu_Etiquetas"), [&] {
         std::vector<Comando_Ficha> nueva(1);
         nueva[0].Imagen = imagen_defecto;
         const bool imagenes = sin_imagenes == 0;
         int32_t m = 0;
-        for (const auto& principal : menu.Menus) {
+        for (const auto& principal : menu.Menu) {
             ++m;
             Comando_Ficha f;
             f.Id = m * 1000;
-            f.Titulo = principal.Titulo;
+            f.Titulo = principal.Texto;
             nueva.push_back(f);
-            for (const auto& op : principal.Opciones) {
+            for (const auto& op : principal.Opcion) {
                 if (op.Tipo == Menu_Tipo_Sin_Entrada) continue;
                 Comando_Ficha e;
                 e.Id = Codigo_Numero(op.Codigo);
-                e.Titulo = op.Titulo;
+                e.Titulo = op.Texto;
                 e.Ayuda = op.Ayuda;
                 if (op.Tipo == Menu_Tipo_Submenu) {
                     nueva.push_back(e);
-                    for (const auto& sub : op.Subopciones) {
+                    for (const auto& sub : op.Sub) {
                         Comando_Ficha s;
                         s.Id = Codigo_Numero(sub.Codigo);
-                        s.Titulo = op.Titulo + QStringLiteral(" - ") + sub.Titulo;
-                        s.Grupo = principal.Titulo;
+                        s.Titulo = op.Texto + QStringLiteral(" - ") + sub.Texto;
+                        s.Grupo = principal.Texto;
                         s.Tecla = sub.Tecla;
                         s.Ayuda = sub.Ayuda;
-                        if (imagenes) s.Imagen = sub.Imagen;
+                        if (imagenes) s.Imagen = sub.Icono;
                         nueva.push_back(s);
                     }
                 } else {
-                    e.Grupo = principal.Titulo;
+                    e.Grupo = principal.Texto;
                     e.Tecla = op.Tecla;
-                    if (imagenes) e.Imagen = op.Imagen;
+                    if (imagenes) e.Imagen = op.Icono;
                     nueva.push_back(e);
                 }
             }
@@ -117,12 +117,19 @@ void Teclas_rapidas(int& tecla) {
 }
 
 QString Teclas_Nombres(int tecla, int mascara) {
-    if (tecla == 16 || tecla == 17 || tecla == 18 || tecla >= 124) return QStringLiteral("0");
-    QString nombre = tecla >= 112 && tecla <= 123 ? QStringLiteral("F") + QString::number(tecla - 111)
-                                                  : QString(QChar(tecla)).toUpper();
-    if (mascara & 4) nombre = QStringLiteral("Alt+") + nombre;
-    if (mascara & 2) nombre = QStringLiteral("Ctrl+") + nombre;
-    if (mascara & 1) nombre = QStringLiteral("Mayus+") + nombre;
+    const QString ninguna = QStringLiteral("0");
+    if (tecla == 16 || tecla == 17 || tecla == 18 || tecla >= 124 || tecla < 0) return ninguna;
+    QString nombre;
+    if (tecla >= 112) nombre = QStringLiteral("F") + QString::number(tecla - 111);
+    else if (tecla < 100) nombre = QString(QChar(tecla)).toUpper();
+    else return ninguna;
+    switch (mascara) {
+    case 0: break;
+    case 1: nombre = QStringLiteral("Mayus+") + nombre; break;
+    case 2: nombre = QStringLiteral("Ctrl+") + nombre; break;
+    case 4: nombre = QStringLiteral("Alt+") + nombre; break;
+    default: return ninguna;
+    }
     const QString buscado = nombre.toUpper();
     const auto& v = Tabla_Comandos.Comandos;
     for (int32_t i = 1; i <= Tabla_Comandos.NComandos && i < int32_t(v.size()); ++i)

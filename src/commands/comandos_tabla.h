@@ -39,7 +39,7 @@ int32_t Codigo_Numero(const QString& codigo);
 // Builds the table from the menu definition. Every build replaces the whole table, so a shorter
 // definition leaves no stale entries and there is no size limit; the icon-bar flags of an entry
 // that keeps its place and number survive. `sin_imagenes` skips copying the pictures.
-void Menu_Etiquetas(const Menu_Definicion& menu, int16_t sin_imagenes = 0,
+void Menu_Etiquetas(const Menu_Datos& menu, int16_t sin_imagenes = 0,
                     const QImage& imagen_defecto = QImage());
 
 // First entry (1..NComandos) with that number, or nullptr.
@@ -57,8 +57,9 @@ namespace qlm {
 void Teclas_rapidas(int& tecla);
 
 // The code (as text) of the first entry whose shortcut, in capitals, is the key's name ("F5",
-// "Ctrl+A", "Mayus+F2", ...); "0" for the modifier keys themselves, codes from 124 up and keys
-// no entry takes.
+// "Ctrl+A", "Mayus+F2", ...): the key's character in capitals (keypad 1, code 97, is "A") or F1
+// to F12, after at most one of Shift, Ctrl or Alt. "0" for the modifier keys themselves, codes
+// 100 to 111 and from 124 up, two modifiers together, and keys no entry takes.
 QString Teclas_Nombres(int tecla, int mascara);
 
 } // namespace qlm

@@ -79,9 +79,9 @@ QString busca(const Par (&tabla)[N], const QString& codigo) {
     return QString();
 }
 
-// An ordinary file at that path; the name's letter case is not significant (the files come from
-// a system where it was not).
-QString fichero_existe(const QString& ruta) {
+} // namespace
+
+QString Fichero_Existe_Sin_Caso(const QString& ruta) {
     QFileInfo fi(ruta);
     if (fi.isFile() && !fi.isHidden()) return ruta;
     QDir dir = fi.dir();
@@ -92,15 +92,13 @@ QString fichero_existe(const QString& ruta) {
     return QString();
 }
 
-} // namespace
-
 QString Paso_Primero_Texto(const QString& codigo) { return busca(primeros, codigo); }
 QString Paso_Segundo_Texto(const QString& codigo) { return busca(segundos, codigo); }
 
 QString Comando_Gif(const QString& codigo, int16_t preferencia) {
     const QString gif = Carpeta_Programa() + QStringLiteral("/Gif/");
-    const QString a = fichero_existe(gif + codigo + QStringLiteral(".gif"));
-    const QString b = fichero_existe(gif + codigo + QStringLiteral("p.gif"));
+    const QString a = Fichero_Existe_Sin_Caso(gif + codigo + QStringLiteral(".gif"));
+    const QString b = Fichero_Existe_Sin_Caso(gif + codigo + QStringLiteral("p.gif"));
     if (preferencia == -1) {
         if (!a.isEmpty()) return a;
         if (!b.isEmpty()) return b;
@@ -123,7 +121,7 @@ void Etiqueta_Ico(int32_t numero, QString& paso1, QString& paso2) {
         const Comando_Ficha* f = Comando_Busca(numero);
         if (f) Inter.Informa_Texto = f->Titulo.trimmed() + QStringLiteral("    ");
         // A missing icon file leaves the picture empty; the prompts are shown all the same.
-        const QString icono = fichero_existe(Comando_Gif(QString::number(numero), -1));
+        const QString icono = Fichero_Existe_Sin_Caso(Comando_Gif(QString::number(numero), -1));
         Inter.Icono_Ruta = icono;
         if (Inter.Orden_Actual == u"Pto_4" || Inter.Orden_Actual == u"Pto_5_6") {
             Ventana().Interaccion_Refresca();

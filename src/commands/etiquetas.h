@@ -20,6 +20,10 @@ QString Paso_Segundo_Texto(const QString& codigo);
 // the fallback "1000.gif" / "1000p.gif" is returned without a test.
 QString Comando_Gif(const QString& codigo, int16_t preferencia);
 
+// The path of an ordinary file at that path, its name matched without regard to letter case
+// (the program's files come from a system where case was not significant); empty when none.
+QString Fichero_Existe_Sin_Caso(const QString& ruta);
+
 // Shows the coordinate strip with a command prompt; keys then go to the strip.
 void Comando_Enciende(const QString& texto, int16_t primer_punto);
 

@@ -133,7 +133,6 @@ struct Interaccion_Datos {
     // --- prompt and marks shown over the drawing
     bool Hover_Visible = false;            // the hover frame (FraInf) is up
     int32_t Hover_Pto_Previo = -2;
-    bool Tarjeta_Visible = false;          // the command help card (Fratool)
     QString Informa_Texto;                 // labInforma: caption, then the prompt
     bool Informa_Visible = false;          // labInforma, picImagen and Shape1
     QString Icono_Ruta;                    // picture of the starting command ("" none)

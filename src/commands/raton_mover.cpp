@@ -16,6 +16,7 @@
 #include "commands/ordenes_servicios.h"
 #include "commands/pasos.h"
 #include "commands/raton.h"
+#include "commands/tarjeta.h"
 #include "commands/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "road/perfil_barra.h"
@@ -149,7 +150,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         I.Raton_Ultimo_X += 1;
     }
     I.Tri_Bajo_Cursor = -1;
-    I.Tarjeta_Visible = false;
+    Tarjeta.Visible = false;
     if ((X != I.Raton_Ultimo_X || Y != I.Raton_Ultimo_Y || Button != 0) &&
         (I.Pto_Bajo_Cursor != I.Hover_Pto_Previo || I.Pto_Bajo_Cursor < 1)) {
         I.Hover_Visible = false;

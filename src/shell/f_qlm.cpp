@@ -4,6 +4,7 @@
 #include "shell/capas_panel.h"
 
 #include "commands/despachador.h"
+#include "commands/teclado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -17,6 +18,9 @@
 #include "shell/componentes.h"
 #include "shell/f_perfil.h"
 #include "shell/menu_control.h"
+#include "shell/menu_iconos.h"
+#include "shell/menu_principal.h"
+#include "shell/tarjeta_vista.h"
 #include "shell/separador.h"
 #include "shell/autoguardado_reloj.h"
 #include "shell/cierre.h"
@@ -44,6 +48,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
@@ -96,8 +101,8 @@ void F_qlm::construye() {
     CooBarH1 = marco(lienzo_, "CooBarH1");
     CooBarH1->installEventFilter(this);
     CooBarH1->setMouseTracking(true);
-    Menu011 = new Menu_Control(CooBarH1, lienzo_);
-    connect(Menu011, &Menu_Control::Orden, this, [](const QString& c) { Ejecuta_Orden(c); });
+    Menu011 = new Menu01(lienzo_);
+    Tira = new Tira_Menu(CooBarH1);
     CooBarV1 = marco(lienzo_, "CooBarV1");
     CooBarV1->installEventFilter(this);
     CooBarV1->setMouseTracking(true);
@@ -267,6 +272,14 @@ void F_qlm::construye() {
     cmbColor = combo("cmbColor", "Número de colores del coloreado por alturas");
     txtHuso1 = combo("txtHuso1", "Huso UTM");
     cmbCAD = combo("cmbCAD", "Programa de CAD");
+    // The language button opens the list of the program's languages.
+    Ico2_60 = new QToolButton(FraBot);
+    Ico2_60->setObjectName(QStringLiteral("Ico2_60"));
+    Ico2_60->setToolTip(QStringLiteral("1850"));
+    Ico2_60->setAutoRaise(true);
+    Ico2_60->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(Ico2_60, &QToolButton::clicked, this, [] { Ejecuta_Orden(QStringLiteral("1850")); });
+    lt->insertWidget(0, Ico2_60);
     Slider2 = new QSlider(Qt::Horizontal, lienzo_);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->setRange(1, 50);
@@ -301,6 +314,10 @@ void F_qlm::construye() {
     labEnti->installEventFilter(this);
     labCapas_ = labCapas;
     labEnti_ = labEnti;
+
+    // The drop-down of the menu and the help card float over everything in the central area.
+    Menus_V = new Menu_Ventana(Menu011, Tira, lienzo_, this);
+    Fratool = new Tarjeta_Vista(lienzo_);
 
     Panel.Paneles_Ancho(Geo.fraLateral.Width - 150);
     Paneles_Aplica();
@@ -518,7 +535,7 @@ void F_qlm::Espera_Pon(bool ocupado) {
     for (QWidget* w : {static_cast<QWidget*>(fraLateral), static_cast<QWidget*>(CooBarH1),
                        static_cast<QWidget*>(CooBarV1), static_cast<QWidget*>(FraArbol), static_cast<QWidget*>(draw)})
         w->setEnabled(!ocupado);
-    Menu011->Bloquear1(!ocupado);
+    Menu011->Habilita(!ocupado);
     FraBot->setVisible(!ocupado);
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     if (ocupado) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -578,12 +595,7 @@ void F_qlm::closeEvent(QCloseEvent* e) {
 
 void F_qlm::keyReleaseEvent(QKeyEvent* e) {
     if (Geo.Vista_Previa_Teclas) {
-        int codigo = e->key();
-        if (codigo >= Qt::Key_F1 && codigo <= Qt::Key_F12) codigo = 112 + (codigo - Qt::Key_F1);
-        else if (codigo == Qt::Key_Shift) codigo = 16;
-        else if (codigo == Qt::Key_Control) codigo = 17;
-        else if (codigo == Qt::Key_Alt) codigo = 18;
-        else if (codigo > 0xFFFF) codigo = 0;
+        const int codigo = Tecla_VK(e->key(), e->modifiers());
         if (codigo) Form_KeyUp(codigo, Mascara_De(e->modifiers()));
     }
     QMainWindow::keyReleaseEvent(e);

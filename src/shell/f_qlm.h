@@ -26,6 +26,7 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTimer;
+class QToolButton;
 class QTreeWidget;
 
 namespace qlm {
@@ -34,7 +35,10 @@ class Arbol_Panel;
 class Area_Dibujo;
 class Capas_Panel;
 class Componente_Captura;
-class Menu_Control;
+class Menu01;
+class Menu_Ventana;
+class Tarjeta_Vista;
+class Tira_Menu;
 class Motor_Transversales;
 class Separador;
 
@@ -54,7 +58,11 @@ public:
     QLabel* LabXYZ[4] = {};                // the four status labels
 
     QLabel* LabelR = nullptr;              // the reading beside the coordinate box
-    Menu_Control* Menu011 = nullptr;
+    Menu01* Menu011 = nullptr;             // the tabs of the main menu
+    Tira_Menu* Tira = nullptr;             // the chosen tab's commands in the top strip
+    Menu_Ventana* Menus_V = nullptr;       // the drop-down, its sub-item bar and QuitaMenu
+    Tarjeta_Vista* Fratool = nullptr;      // the command help card
+    QToolButton* Ico2_60 = nullptr;        // the language button
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr;
     QFrame *FraArbol = nullptr, *FraCapas = nullptr, *FraEnti = nullptr, *FraBot = nullptr, *fraaPDF = nullptr;
     QFrame *picSts = nullptr, *coolStatus = nullptr;
@@ -97,13 +105,20 @@ public:
     void SizeControls(double X);
     void Lateral_Cambia();
     void Barras_Iconos_Cambia(int modo) override;
+    // The main menu (f_qlm_menus.cpp).
+    void Menu_Principal() override;
+    void Menu_Tira_Refresca() override;
+    void QuitaMenu() override;
+    void Sub_menu(int codigo) override;
+    void Idioma_Boton(const QString& codigo, const QString& imagen) override;
     void Paneles_Aplica();                 // places the side panel's frames from the model
 
     // Close request: reason 0 user, 1 program, 2 system shutdown. Returns true to keep running.
     bool Form_QueryUnload(int razon);
     // The exit command: the close request with reason 1; true when the window closes.
     bool Salir_Programa() override;
-    // Key release on the window: the user shortcuts.
+    // Key release on the window: its own key table holds no command (the menu's shortcuts go
+    // with the key-down).
     void Form_KeyUp(int codigo_tecla, int mayusculas);
     // Drawing navigation buttons (0 "<", 1 ">", 2 ">>", 3 "<<").
     void cmDbj_Click(int indice);

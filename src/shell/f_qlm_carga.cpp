@@ -39,8 +39,10 @@
 #include "shell/cierre.h"
 #include "shell/colores.h"
 #include "shell/componentes.h"
+#include "shell/idioma.h"
 #include "shell/menu_control.h"
-#include "shell/menu_fichero.h"
+#include "shell/menu_estado.h"
+#include "shell/menu_principal.h"
 #include "shell/navegacion.h"
 #include "shell/shell_estado.h"
 #include "terrain/colores_z.h"
@@ -258,7 +260,7 @@ void F_qlm::Load_4() {
     cmbCAD->addItem(a.Cad_Version);
     cmbCAD->setCurrentText(a.Cad_Version);
     Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Autocad"), QStringLiteral("Conectar con la version"), cmbCAD->currentText());
-    Shell.Fija_H1 = a.Fija_H1;
+    Menus.Barra_H1_Fija = a.Fija_H1;
     Panel.SizeControlsV(a.Arbol_Alto);
     double alto2 = a.Arbol_Alto_2;
     Panel.SizeControls2(alto2);
@@ -280,18 +282,20 @@ void F_qlm::Load_6() {
         Shell.Terminar = -1;
         return;
     }
-    Menu_Definicion menu;
-    QStringList avisos;
-    if (!Menu_Fichero_Lee(ruta, menu, &avisos)) throw ErrorVB(53, QStringLiteral("No se ha encontrado el archivo"));
-    Menu011->Carga(menu);
+    if (!Menu011->Lee_Fichero(ruta)) throw ErrorVB(53, QStringLiteral("No se ha encontrado el archivo"));
+    Cede();
+    Menu011->Pasa_Datos(Menus.Menu_Datos);
+    Menus.Menu_Original = Menus.Menu_Datos;
+    Cede();
+    Menus_V->Menu_Principal();
     Menu011->show();
-    Menu_Etiquetas(menu, 0);
-    Atajos_Construye(menu, Shell.Atajos_Teclas, Shell.Atajos_Codigos);
-    // The toolkit's own buttons and choosers speak the program's language.
-    Qt_Idioma_Pon(Preferencias.Idioma);
-    if (!avisos.isEmpty())
-        Error_Informe(QStringLiteral("Load 6  - Menu 2021.txt: ") + avisos.join(QStringLiteral("; ")),
+    Cede();
+    Menu_Etiquetas(Menus.Menu_Datos, 0);
+    if (!Menu011->Avisos().isEmpty())
+        Error_Informe(QStringLiteral("Load 6  - Menu 2021.txt: ") + Menu011->Avisos().join(QStringLiteral("; ")),
                       QStringLiteral("Quiloma"));
+    // The saved language (the toolkit's own buttons and choosers speak it too).
+    Carga_Treducc(Preferencias.Idioma);
 }
 
 void F_qlm::Load_7() {}
@@ -335,7 +339,9 @@ void F_qlm::Load_9() {
     etapa_9 = QStringLiteral("8");
     Shell.Tiempo_Inicio = Reloj_Ms();
     etapa_9 = QStringLiteral("9");
-    Shell.Fija_Iconos = Preferencias.Fija_Iconos;
+    Menus.Menu_Fijo = Preferencias.Fija_Iconos;
+    if (Menus.Menu_Fijo < 1 || Menus.Menu_Fijo > Menus.Menu_Datos.NMenu()) Menus.Menu_Fijo = 1;
+    Menus_V->Menu011_Clic(Menus.Menu_Fijo, 0);
     etapa_9 = QStringLiteral("10");
     Shell.Acotar_Lado = Preferencias.Acotar_Lado ? -1 : 0;
     Captura.Acotar_Lado_Activo = Shell.Acotar_Lado;
@@ -398,10 +404,9 @@ void F_qlm::Barras_Iconos_Cambia(int modo) {
     }
 }
 
-void F_qlm::Form_KeyUp(int codigo_tecla, int mayusculas) {
-    const QString codigo =
-        Atajo_Busca(Tecla_Texto(codigo_tecla, mayusculas), Shell.Atajos_Teclas, Shell.Atajos_Codigos);
-    if (!codigo.isEmpty()) Ejecuta_Orden(codigo);
+void F_qlm::Form_KeyUp(int codigo_tecla, int) {
+    // Shift, Ctrl, Alt, Pause and Caps Lock go by; the key table is empty.
+    if (codigo_tecla >= 16 && codigo_tecla <= 20) return;
 }
 
 void F_qlm::cmDbj_Click(int indice) {
@@ -484,12 +489,16 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
         Paneles_Aplica();
         return true;
     }
-    if (o == CooBarH1 && e->type() == QEvent::MouseMove) Shell.Rueda_Sobre_Menu = -1;
+    if (o == CooBarH1 && e->type() == QEvent::MouseMove) Menus_V->CooBarH1_MouseMove();
     if (o == CooBarH1 && e->type() == QEvent::Wheel) {
-        Menu011->Pestana_Paso(static_cast<QWheelEvent*>(e)->angleDelta().y() > 0 ? -1 : 1);
+        emit Menu011->Rueda(static_cast<QWheelEvent*>(e)->angleDelta().y() > 0 ? -1 : 1);
         return true;
     }
-    if (o == draw && e->type() == QEvent::MouseMove) Shell.Rueda_Sobre_Menu = 0;
+    // The pointer over the window's other areas closes an open drop-down.
+    if (e->type() == QEvent::MouseMove && (o == CooBarV1 || o == fraLateral || o == coolStatus) &&
+        Menus.Menu_Cerrado == 0)
+        Menus_V->QuitaMenu();
+    if (o == draw && e->type() == QEvent::MouseMove) Menus.Raton_Sobre_Menu = 0;
     if (o == draw && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
         // Space on the drawing area: the relative-coordinate prefix and the polar boxes.
         if (!TxtDist->isVisible()) Shell.Espacio_Paso = 0;

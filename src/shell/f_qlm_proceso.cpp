@@ -27,7 +27,8 @@ void F_qlm::Progreso_Valor(int valor) {
 }
 
 void F_qlm::Controles_Activa(bool activa) {
-    Menu011->Bloquear1(activa);
+    Menu011->Habilita(activa);
+    CooBarH1->setEnabled(activa);
     CooBarV1->setEnabled(activa);
     TreeView1->setEnabled(activa);
     Capas_Lista->setEnabled(activa);

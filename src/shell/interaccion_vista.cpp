@@ -13,6 +13,7 @@
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "shell/shell_estado.h"
+#include "shell/tarjeta_vista.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -149,6 +150,7 @@ void F_qlm::Interaccion_Refresca() {
             Inter.Sts_Foco = false;
         }
     }
+    if (Fratool) Fratool->Refresca();
     if (draw) draw->update();
 }
 

@@ -1,197 +1,183 @@
 #include "shell/menu_control.h"
 
-#include <QHBoxLayout>
-#include <QMenu>
-#include <QTabBar>
-#include <QToolButton>
+#include "commands/etiquetas.h"
+#include "commands/teclado.h"
+#include "shell/area_dibujo.h"
+#include "shell/disposicion.h"
+#include "shell/menu_fichero.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
-#include <vector>
 
 namespace qlm {
 
 namespace {
 
-// Lays its items out left to right at their natural widths and starts a new row where the next
-// one would not fit, so no caption is ever squeezed.
-class Filas_Flujo : public QLayout {
-public:
-    explicit Filas_Flujo(QWidget* padre) : QLayout(padre) {}
-    ~Filas_Flujo() override {
-        while (QLayoutItem* it = takeAt(0)) delete it;
-    }
-    void addItem(QLayoutItem* it) override { items_.push_back(it); }
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int i) const override { return i >= 0 && i < count() ? items_[size_t(i)] : nullptr; }
-    QLayoutItem* takeAt(int i) override {
-        if (i < 0 || i >= count()) return nullptr;
-        QLayoutItem* it = items_[size_t(i)];
-        items_.erase(items_.begin() + i);
-        return it;
-    }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int ancho) const override { return coloca(QRect(0, 0, ancho, 0), false); }
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override {
-        QSize s;
-        for (QLayoutItem* it : items_) s = s.expandedTo(it->minimumSize());
-        const QMargins m = contentsMargins();
-        return s + QSize(m.left() + m.right(), m.top() + m.bottom());
-    }
-    void setGeometry(const QRect& r) override {
-        QLayout::setGeometry(r);
-        coloca(r, true);
-    }
+constexpr int Margen_Pestana = 12; // pixels each side of a caption
 
-private:
-    int coloca(const QRect& r, bool aplica) const {
-        const QRect zona = r.marginsRemoved(contentsMargins());
-        int x = zona.x(), y = zona.y(), alto_fila = 0;
-        for (QLayoutItem* it : items_) {
-            const QSize s = it->sizeHint();
-            if (x > zona.x() && x + s.width() > zona.right() + 1) {
-                x = zona.x();
-                y += alto_fila + spacing();
-                alto_fila = 0;
-            }
-            if (aplica) it->setGeometry(QRect(QPoint(x, y), s));
-            x += s.width() + spacing();
-            alto_fila = std::max(alto_fila, s.height());
-        }
-        return y + alto_fila - r.y() + contentsMargins().bottom();
-    }
-    std::vector<QLayoutItem*> items_;
-};
-
-// A shortcut written as the key's name ("Ctrl+S", "F1"), which is worth showing beside a caption.
-bool tecla_con_nombre(const QString& t) { return !t.isEmpty() && !t.front().isDigit(); }
+// A command's picture, when its own file exists (the fallback picture is no picture of it).
+QImage imagen_de(const QString& codigo) {
+    if (codigo.isEmpty()) return QImage();
+    const QString r = Comando_Gif(codigo, -1);
+    if (r.endsWith(QStringLiteral("/1000.gif"), Qt::CaseInsensitive) || !QFileInfo(r).isFile()) return QImage();
+    return QImage(r);
+}
 
 } // namespace
 
-Menu_Control::Menu_Control(QWidget* barra, QWidget* padre) : QWidget(padre), barra_(barra) {
+Menu01::Menu01(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("Menu011"));
-    auto* lay = new QHBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    pestanas_ = new QTabBar(this);
-    pestanas_->setObjectName(QStringLiteral("Menu011_Pestanas"));
-    pestanas_->setDrawBase(false);
-    pestanas_->setExpanding(false);
-    lay->addWidget(pestanas_);
-    lay->addStretch(1);
-    fila_ = new Filas_Flujo(barra_);
-    fila_->setContentsMargins(4, 2, 4, 2);
-    fila_->setSpacing(2);
-    connect(pestanas_, &QTabBar::currentChanged, this, [this] { botones_rellena(); });
-    // The click arrives before the tab changes: the chosen tab is still the old one.
-    connect(pestanas_, &QTabBar::tabBarClicked, this, [this](int i) { Pestana_Clic(i); });
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
 }
 
-void Menu_Control::Carga(const Menu_Definicion& menu) {
-    menu_ = menu;
-    const QSignalBlocker b(pestanas_);
-    while (pestanas_->count()) pestanas_->removeTab(0);
-    for (const Menu_Principal& p : menu_.Menus) pestanas_->addTab(p.Titulo);
-    pestanas_->setCurrentIndex(menu_.Menus.empty() ? -1 : 0);
-    botones_rellena();
-}
-
-int Menu_Control::Pestana() const { return pestanas_->currentIndex(); }
-
-void Menu_Control::Pestana_Pon(int i) {
-    const int n = pestanas_->count();
-    if (n == 0) return;
-    i %= n;
-    if (i < 0) i += n;
-    pestanas_->setCurrentIndex(i);
-}
-
-void Menu_Control::Pestana_Paso(int paso) { Pestana_Pon(Pestana() + paso); }
-
-void Menu_Control::Pestana_Clic(int i) {
-    if (i < 0 || i >= int(menu_.Menus.size())) return;
-    const bool barra_oculta = !barra_ || barra_->isHidden();
-    if (i != Pestana()) {
-        Pestana_Pon(i);
-        if (!barra_oculta) return;
-    }
-    Despliega(i);
-}
-
-void Menu_Control::Despliega(int i) {
-    if (i < 0 || i >= int(menu_.Menus.size())) return;
-    if (desplegable_) desplegable_->deleteLater();
-    desplegable_ = new QMenu(this);
-    desplegable_->setObjectName(QStringLiteral("Menu011_Desplegable"));
-    desplegable_->setAttribute(Qt::WA_DeleteOnClose, false);
-    for (const Menu_Opcion& o : menu_.Menus[size_t(i)].Opciones) {
-        if (o.Tipo == Menu_Tipo_Sin_Entrada) {
-            desplegable_->addSeparator();
-        } else if (o.Tipo == Menu_Tipo_Submenu) {
-            QMenu* sub = desplegable_->addMenu(o.Titulo);
-            for (const Menu_Subopcion& s : o.Subopciones) {
-                const QString codigo = s.Codigo;
-                sub->addAction(s.Titulo, this, [this, codigo] { emit Orden(codigo); });
-            }
-        } else {
-            const QString codigo = o.Codigo;
-            QAction* a = desplegable_->addAction(o.Titulo, this, [this, codigo] { emit Orden(codigo); });
-            a->setToolTip(o.Ayuda);
-            if (tecla_con_nombre(o.Tecla)) a->setText(o.Titulo + u'\t' + o.Tecla);
+bool Menu01::Lee_Fichero(const QString& ruta) {
+    avisos_.clear();
+    Menu_Datos m;
+    if (!Menu_Fichero_Lee(ruta, m, &avisos_)) return false;
+    for (Menu_Titulo& t : m.Menu)
+        for (Menu_Opcion& o : t.Opcion) {
+            o.Icono = imagen_de(o.Codigo);
+            for (Menu_Subopcion& s : o.Sub) s.Icono = imagen_de(s.Codigo);
         }
+    leido_ = std::move(m);
+    return true;
+}
+
+void Menu01::Pasa_Datos(Menu_Datos& menu) {
+    menu = leido_;
+    titulos_ = QStringList();
+    for (int i = 0; i < menu.NMenu(); ++i) titulos_ << QString();
+    marcada_ = pulsada_ = resaltada_ = 0;
+    updateGeometry();
+    update();
+}
+
+void Menu01::Pon_Titulo(int pestana, const QString& titulo) {
+    if (pestana < 1 || pestana > Pestanas()) return;
+    titulos_[pestana - 1] = titulo;
+    updateGeometry();
+    update();
+}
+
+QString Menu01::Titulo(int pestana) const {
+    return pestana >= 1 && pestana <= Pestanas() ? titulos_[pestana - 1] : QString();
+}
+
+int Menu01::ancho_pestana(int pestana) const {
+    return fontMetrics().horizontalAdvance(Titulo(pestana)) + 2 * Margen_Pestana;
+}
+
+QRect Menu01::Pestana_Rect(int pestana) const {
+    if (pestana < 1 || pestana > Pestanas()) return QRect();
+    int x = 2;
+    for (int i = 1; i < pestana; ++i) x += ancho_pestana(i);
+    return QRect(x, 1, ancho_pestana(pestana), height() - 1);
+}
+
+int Menu01::Pestana_X(int pestana) const { return int(Pestana_Rect(pestana).left() * Twips_Por_Pixel); }
+
+int Menu01::Pestana_En(const QPoint& p) const {
+    for (int i = 1; i <= Pestanas(); ++i)
+        if (Pestana_Rect(i).contains(p)) return i;
+    return 0;
+}
+
+int Menu01::Ancho_Pestanas() const {
+    int w = 2;
+    for (int i = 1; i <= Pestanas(); ++i) w += ancho_pestana(i);
+    return int(w * Twips_Por_Pixel);
+}
+
+void Menu01::Marca_Pestana(int pestana) {
+    marcada_ = pestana >= 1 && pestana <= Pestanas() ? pestana : 0;
+    update();
+}
+
+void Menu01::Pulsa_Pestana(int pestana) {
+    pulsada_ = pestana >= 1 && pestana <= Pestanas() ? pestana : 0;
+    update();
+}
+
+void Menu01::Habilita(bool habilitada) {
+    habilitada_ = habilitada;
+    if (!habilitada) resaltada_ = 0;
+    update();
+}
+
+void Menu01::Resalta(bool resaltada) {
+    if (!resaltada) resaltada_ = 0;
+    update();
+}
+
+QSize Menu01::sizeHint() const {
+    return QSize(int(Ancho_Pestanas() / Twips_Por_Pixel), fontMetrics().height() + 10);
+}
+
+void Menu01::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pal.window());
+    for (int i = 1; i <= Pestanas(); ++i) {
+        const QRect r = Pestana_Rect(i).adjusted(0, 0, -1, -1);
+        QColor fondo = pal.color(QPalette::Button);
+        if (i == marcada_) fondo = pal.color(QPalette::Base);
+        if (i == pulsada_) fondo = pal.color(QPalette::Highlight).lighter(170);
+        else if (i == resaltada_) fondo = fondo.darker(110);
+        p.fillRect(r, fondo);
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawRect(r);
+        if (i == marcada_) {
+            // The chosen tab opens onto the strip below it.
+            p.setPen(fondo);
+            p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
+        }
+        p.setPen(habilitada_ ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
+        QFont f = font();
+        f.setBold(i == marcada_);
+        p.setFont(f);
+        p.drawText(r, Qt::AlignCenter, Titulo(i));
     }
-    desplegable_->popup(pestanas_->mapToGlobal(pestanas_->tabRect(i).bottomLeft()));
 }
 
-void Menu_Control::Bloquear1(bool habilitado) {
-    setEnabled(habilitado);
-    if (barra_) barra_->setEnabled(habilitado);
+void Menu01::mousePressEvent(QMouseEvent* e) {
+    const int i = Pestana_En(e->position().toPoint());
+    if (!habilitada_ || i == 0) return;
+    if (e->button() == Qt::LeftButton) emit Clic(i, Pestana_X(i));
+    else if (e->button() == Qt::RightButton) emit MenuP(i, Pestana_X(i));
 }
 
-void Menu_Control::wheelEvent(QWheelEvent* e) {
-    Pestana_Paso(e->angleDelta().y() > 0 ? -1 : 1);
+void Menu01::mouseDoubleClickEvent(QMouseEvent* e) {
+    const int i = Pestana_En(e->position().toPoint());
+    if (habilitada_ && i != 0 && e->button() == Qt::LeftButton) emit DbClic(i, Pestana_X(i));
+}
+
+void Menu01::mouseMoveEvent(QMouseEvent* e) {
+    if (!habilitada_) return;
+    const int i = Pestana_En(e->position().toPoint());
+    if (i != resaltada_) {
+        resaltada_ = i;
+        update();
+    }
+    if (i != 0) emit MouseMove(i, Pestana_X(i));
+}
+
+void Menu01::leaveEvent(QEvent*) {
+    resaltada_ = 0;
+    update();
+}
+
+void Menu01::keyPressEvent(QKeyEvent* e) {
+    const int vk = Tecla_VK(e->key(), e->modifiers());
+    if (vk != 0) emit TeclaKey(vk, Mascara_De(e->modifiers()));
+}
+
+void Menu01::wheelEvent(QWheelEvent* e) {
+    if (habilitada_) emit Rueda(e->angleDelta().y() > 0 ? -1 : 1);
     e->accept();
-}
-
-void Menu_Control::botones_rellena() {
-    while (QLayoutItem* it = fila_->takeAt(0)) {
-        if (QWidget* w = it->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete it;
-    }
-    const int i = pestanas_->currentIndex();
-    if (i >= 0 && i < int(menu_.Menus.size())) {
-        for (const Menu_Opcion& o : menu_.Menus[size_t(i)].Opciones) {
-            if (o.Tipo == Menu_Tipo_Sin_Entrada) {
-                fila_->addItem(new QSpacerItem(12, 1));
-                continue;
-            }
-            auto* b = new QToolButton(barra_);
-            b->setObjectName(QStringLiteral("Orden_") + o.Codigo);
-            b->setText(o.Titulo);
-            QString ayuda = o.Ayuda.isEmpty() ? o.Titulo : o.Ayuda;
-            if (tecla_con_nombre(o.Tecla)) ayuda += QStringLiteral(" (") + o.Tecla + u')';
-            b->setToolTip(ayuda);
-            b->setAutoRaise(true);
-            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            if (o.Tipo == Menu_Tipo_Submenu) {
-                auto* m = new QMenu(b);
-                for (const Menu_Subopcion& s : o.Subopciones) {
-                    const QString codigo = s.Codigo;
-                    m->addAction(s.Titulo, this, [this, codigo] { emit Orden(codigo); });
-                }
-                b->setMenu(m);
-                b->setPopupMode(QToolButton::InstantPopup);
-            } else {
-                const QString codigo = o.Codigo;
-                connect(b, &QToolButton::clicked, this, [this, codigo] { emit Orden(codigo); });
-            }
-            fila_->addWidget(b);
-            b->show();
-        }
-    }
-    fila_->invalidate();
 }
 
 } // namespace qlm

@@ -1,54 +1,77 @@
-// The menu control `Menu011`: the strip of main-menu tabs fed from the menu definition, and the
-// command buttons of the chosen tab shown in the horizontal bar below it, in as many rows as the
-// bar's width needs. Clicking the chosen tab again drops its commands as a menu, and so does any
-// tab while the horizontal bar is hidden, so every command stays within reach. Pressing a
-// command raises Orden with its code; a command with sub-commands opens their list.
+// The menu bar control `Menu011`: reads the menu file, hands the menu definition over and draws
+// one tab per main menu. Tabs are numbered from 1; positions handed with the events are twips
+// within the control (the left edge of the tab, where its drop-down opens). The main window
+// decides what a click does (menu_principal.h).
 #pragma once
 
 #include "shell/menu_datos.h"
 
+#include <QStringList>
 #include <QWidget>
-
-class QMenu;
-class QTabBar;
-class QLayout;
 
 namespace qlm {
 
-class Menu_Control : public QWidget {
+class Menu01 : public QWidget {
     Q_OBJECT
 public:
-    explicit Menu_Control(QWidget* barra, QWidget* padre = nullptr);
+    explicit Menu01(QWidget* padre = nullptr);
 
-    // Takes the definition and builds the tabs (the first one chosen).
-    void Carga(const Menu_Definicion& menu);
-    const Menu_Definicion& Datos() const { return menu_; }
-    int Pestana() const;
-    // Chooses a tab, wrapping round at both ends (the mouse wheel over the menu steps through them).
-    void Pestana_Pon(int i);
-    void Pestana_Paso(int paso);
-    // A click on tab i: the chosen tab, or any tab while the bar is hidden, drops its menu;
-    // another tab is chosen and fills the bar.
-    void Pestana_Clic(int i);
-    // Drops the commands of tab i as a menu under the tab; the menu shown last (or null).
-    void Despliega(int i);
-    QMenu* Desplegable() const { return desplegable_; }
-    // Locks (false) or unlocks the menu.
-    void Bloquear1(bool habilitado);
+    // Reads the menu file (with the commands' pictures when their files exist); false when it
+    // cannot be read. Lines not understood are kept in Avisos.
+    bool Lee_Fichero(const QString& ruta);
+    const QStringList& Avisos() const { return avisos_; }
+    // Hands the definition read over and makes one tab per main menu (captions empty until
+    // Pon_Titulo).
+    void Pasa_Datos(Menu_Datos& menu);
+    void Pon_Titulo(int pestana, const QString& titulo);
+    // Width of the row of tabs, twips.
+    int Ancho_Pestanas() const;
+    // The tab whose commands fill the top strip (0 none).
+    void Marca_Pestana(int pestana);
+    // The tab that looks opened (0 none).
+    void Pulsa_Pestana(int pestana);
+    void Repinta() { update(); }
+    // Disabled tabs ignore the user.
+    void Habilita(bool habilitada);
+    void Resalta(bool resaltada);
+
+    int Pestanas() const { return int(titulos_.size()); }
+    QString Titulo(int pestana) const;
+    int Marcada() const { return marcada_; }
+    int Pulsada() const { return pulsada_; }
+    bool Habilitada() const { return habilitada_; }
+    // The tab at a point of the control (0 none) and its rectangle, pixels.
+    int Pestana_En(const QPoint& p) const;
+    QRect Pestana_Rect(int pestana) const;
+    // Left edge of a tab, twips.
+    int Pestana_X(int pestana) const;
+    QSize sizeHint() const override;
 
 signals:
-    void Orden(const QString& codigo);
+    void MenuP(int pestana, int x);
+    void MouseMove(int pestana, int x);
+    void TeclaKey(int tecla, int mayusculas);
+    void Clic(int pestana, int x);
+    void DbClic(int pestana, int x);
+    // The wheel turned over the tabs (-1 towards the first, 1 towards the last).
+    void Rueda(int paso);
 
 protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    void botones_rellena();
-    Menu_Definicion menu_;
-    QTabBar* pestanas_ = nullptr;
-    QWidget* barra_ = nullptr;             // the horizontal bar that shows the tab's commands
-    QLayout* fila_ = nullptr;
-    QMenu* desplegable_ = nullptr;
+    int ancho_pestana(int pestana) const;
+    Menu_Datos leido_;
+    QStringList avisos_;
+    QStringList titulos_;
+    int marcada_ = 0, pulsada_ = 0, resaltada_ = 0;
+    bool habilitada_ = true;
 };
 
 } // namespace qlm

@@ -4,11 +4,35 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace qlm {
 
-Menu_Definicion Menu_Texto_Lee(const QString& texto, QStringList* avisos) {
-    Menu_Definicion m;
+namespace {
+
+// A size field: a whole number of twips, 0 when empty or not a number.
+int32_t medida(const QString& t) {
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    return ok ? std::clamp(v, -30000, 30000) : 0;
+}
+
+// Item tops and the sizes the file left out.
+void coloca(Menu_Titulo& m) {
+    int32_t arriba = Menu_Arriba_Inicial;
+    for (Menu_Opcion& o : m.Opcion) {
+        o.Arriba = int16_t(std::min<int32_t>(arriba, 32000));
+        arriba += o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden;
+    }
+    if (m.Ancho_Opcion == 0) m.Ancho_Opcion = Ancho_Opcion_Defecto;
+    if (m.Ancho_Menu == 0) m.Ancho_Menu = m.Ancho_Opcion + 2 * Menu_Arriba_Inicial;
+    if (m.Alto_Menu == 0) m.Alto_Menu = std::min<int32_t>(arriba + Menu_Arriba_Inicial, 30000);
+}
+
+} // namespace
+
+Menu_Datos Menu_Texto_Lee(const QString& texto, QStringList* avisos) {
+    Menu_Datos m;
     const QStringList lineas = texto.split(u'\n');
     auto aviso = [&](int n, const QString& t) {
         if (avisos) *avisos << QStringLiteral("línea ") + QString::number(n) + QStringLiteral(": ") + t;
@@ -25,9 +49,14 @@ Menu_Definicion Menu_Texto_Lee(const QString& texto, QStringList* avisos) {
                 aviso(i + 1, QStringLiteral("menú sin título"));
                 continue;
             }
-            m.Menus.push_back({f[1], {}});
+            Menu_Titulo t;
+            t.Texto = f[1];
+            t.Ancho_Opcion = medida(f[2]);
+            t.Ancho_Menu = medida(f[3]);
+            t.Alto_Menu = medida(f[4]);
+            m.Menu.push_back(t);
         } else if (clave == u"ORDEN" || clave == u"SEPARADOR") {
-            if (m.Menus.empty()) {
+            if (m.Menu.empty()) {
                 aviso(i + 1, QStringLiteral("orden fuera de un menú"));
                 continue;
             }
@@ -40,28 +69,29 @@ Menu_Definicion Menu_Texto_Lee(const QString& texto, QStringList* avisos) {
                     continue;
                 }
                 o.Codigo = f[1];
-                o.Titulo = f[2];
+                o.Texto = f[2];
                 o.Tecla = f[3];
                 o.Ayuda = f[4];
             }
-            m.Menus.back().Opciones.push_back(o);
+            m.Menu.back().Opcion.push_back(o);
         } else if (clave == u"SUB") {
-            if (m.Menus.empty() || m.Menus.back().Opciones.empty() ||
-                m.Menus.back().Opciones.back().Tipo == Menu_Tipo_Sin_Entrada || f[1].isEmpty() || f[2].isEmpty()) {
+            if (m.Menu.empty() || m.Menu.back().Opcion.empty() ||
+                m.Menu.back().Opcion.back().Tipo == Menu_Tipo_Sin_Entrada || f[1].isEmpty() || f[2].isEmpty()) {
                 aviso(i + 1, QStringLiteral("subopción sin orden o sin código"));
                 continue;
             }
-            Menu_Opcion& o = m.Menus.back().Opciones.back();
+            Menu_Opcion& o = m.Menu.back().Opcion.back();
             o.Tipo = Menu_Tipo_Submenu;
-            o.Subopciones.push_back({QImage(), f[2], f[1], f[3], f[4]});
+            o.Sub.push_back({QImage(), f[2], f[1], f[3], f[4]});
         } else {
             aviso(i + 1, QStringLiteral("no se entiende \"") + f[0] + u'"');
         }
     }
+    for (Menu_Titulo& t : m.Menu) coloca(t);
     return m;
 }
 
-bool Menu_Fichero_Lee(const QString& ruta, Menu_Definicion& menu, QStringList* avisos) {
+bool Menu_Fichero_Lee(const QString& ruta, Menu_Datos& menu, QStringList* avisos) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
@@ -72,35 +102,6 @@ bool Menu_Fichero_Lee(const QString& ruta, Menu_Definicion& menu, QStringList* a
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     menu = Menu_Texto_Lee(texto, avisos);
     return true;
-}
-
-void Atajos_Construye(const Menu_Definicion& menu, QStringList& teclas, QStringList& codigos) {
-    teclas.clear();
-    codigos.clear();
-    auto pon = [&](const QString& tecla, const QString& codigo) {
-        if (tecla.isEmpty() || codigo.isEmpty() || teclas.contains(tecla)) return;
-        teclas << tecla;
-        codigos << codigo;
-    };
-    for (const Menu_Principal& p : menu.Menus)
-        for (const Menu_Opcion& o : p.Opciones) {
-            if (o.Tipo != Menu_Tipo_Submenu) pon(o.Tecla, o.Codigo);
-            for (const Menu_Subopcion& s : o.Subopciones) pon(s.Tecla, s.Codigo);
-        }
-}
-
-QString Tecla_Texto(int codigo_tecla, int mayusculas) {
-    if (codigo_tecla >= 16 && codigo_tecla <= 20) return QString();
-    QString t = QString::number(mayusculas);
-    // Function keys carry an "F" so that F5 and the digit 5 differ and F10..F12 fit the table.
-    if (codigo_tecla >= 112 && codigo_tecla <= 123) return t + u'F' + QString::number(codigo_tecla - 111);
-    return t + QChar(codigo_tecla);
-}
-
-QString Atajo_Busca(const QString& tecla, const QStringList& teclas, const QStringList& codigos) {
-    if (tecla.isEmpty()) return QString();
-    const int i = int(teclas.indexOf(tecla));
-    return i >= 0 && i < codigos.size() ? codigos[i] : QString();
 }
 
 } // namespace qlm

@@ -42,8 +42,6 @@ struct Shell_Datos {
     int16_t Editor_Barra_Horizontal = 0;   // -1 the icon editor works on the horizontal bar
     int16_t Icono_Editado_Indice = 0;
     QString Icono_Editado_Codigo;
-    int16_t Fija_H1 = 0;                   // fixing of the main menu's icon bar
-    int16_t Fija_Iconos = 5;               // icon-fixing mode of the main menu (1..17)
     int16_t Acotar_Lado = -1;              // side dimension while drawing polylines
     int16_t Escal_Grafica = -1;            // scale bar shown
     int16_t Escal_Color = -1;              // colour legend shown
@@ -53,12 +51,8 @@ struct Shell_Datos {
     int32_t Colores_Densidad = 0;          // colour-count parameter of the height ramps (0 = not chosen)
     int32_t Color_Pantalla = 0;            // background of the drawing area
 
-    // Menus and keys
-    int16_t Menu_Oculto = -1;              // -1 no drop-down menu open
-    int16_t Rueda_Sobre_Menu = 0;          // -1 the wheel steps through the menu tabs
+    // Keys (the menus' state is Menus, menu_estado.h)
     int16_t Espacio_Paso = 0;              // where the next Space goes (2 distance box, 3 angle box)
-    QStringList Atajos_Teclas;             // shortcut table: key texts ...
-    QStringList Atajos_Codigos;            // ... and their command codes
 
     // Keyed panels of the status bar
     std::map<QString, Panel_Estado> Paneles;

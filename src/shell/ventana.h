@@ -112,6 +112,16 @@ public:
     virtual bool Salir_Programa() { return false; }
     // Shows or hides the vertical icon bar (0), the horizontal icon bar (1) or the side panel (2).
     virtual void Barras_Iconos_Cambia(int /*modo*/) {}
+    // The main menu: the tabs take their captions from the menu definition; the tab whose
+    // commands fill the top strip is shown again; the drop-down and sub-item bar close; the
+    // sub-item bar of a command opens beside the tool icon that carries it (1850 the language
+    // button).
+    virtual void Menu_Principal() {}
+    virtual void Menu_Tira_Refresca() {}
+    virtual void QuitaMenu() {}
+    virtual void Sub_menu(int /*codigo*/) {}
+    // The language button: the language's code and its icon file.
+    virtual void Idioma_Boton(const QString& /*codigo*/, const QString& /*imagen*/) {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

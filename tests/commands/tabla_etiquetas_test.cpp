@@ -12,26 +12,32 @@ using namespace qlm;
 
 namespace {
 
-Menu_Opcion opcion(const char* titulo, const char* codigo, int16_t tipo = 0, const char* tecla = "") {
+Menu_Opcion opcion(const char* titulo, const char* codigo, int16_t tipo = 3, const char* tecla = "") {
     Menu_Opcion o;
-    o.Titulo = QString::fromUtf8(titulo);
+    o.Texto = QString::fromUtf8(titulo);
     o.Codigo = QString::fromUtf8(codigo);
     o.Tipo = tipo;
     o.Tecla = QString::fromUtf8(tecla);
     return o;
 }
 
-Menu_Definicion menu_prueba() {
-    Menu_Definicion m;
-    Menu_Principal archivo{QStringLiteral("Archivo"), {}};
-    archivo.Opciones.push_back(opcion("Abrir", "1201", 0, "Ctrl+A"));
-    archivo.Opciones.push_back(opcion("Separador", "0", 7));
+Menu_Titulo menu_titulo(const char* texto) {
+    Menu_Titulo t;
+    t.Texto = QString::fromUtf8(texto);
+    return t;
+}
+
+Menu_Datos menu_prueba() {
+    Menu_Datos m;
+    Menu_Titulo archivo = menu_titulo("Archivo");
+    archivo.Opcion.push_back(opcion("Abrir", "1201", 3, "Ctrl+A"));
+    archivo.Opcion.push_back(opcion("Separador", "0", 7));
     Menu_Opcion sub = opcion("Lineas", "2300", 4);
-    sub.Subopciones.push_back({QImage(), QStringLiteral("Por 2 puntos"), QStringLiteral("2315"), QStringLiteral("L"), QStringLiteral("ayuda")});
-    archivo.Opciones.push_back(sub);
-    archivo.Opciones.push_back(opcion("Borrar", "1000", 0, "F"));
-    m.Menus.push_back(archivo);
-    m.Menus.push_back(Menu_Principal{QStringLiteral("Vacio"), {}});
+    sub.Sub.push_back({QImage(), QStringLiteral("Por 2 puntos"), QStringLiteral("2315"), QStringLiteral("L"), QStringLiteral("ayuda")});
+    archivo.Opcion.push_back(sub);
+    archivo.Opcion.push_back(opcion("Borrar", "1000", 3, "F"));
+    m.Menu.push_back(archivo);
+    m.Menu.push_back(menu_titulo("Vacio"));
     return m;
 }
 
@@ -56,10 +62,10 @@ TEST(Tabla, ConstruyeEntradasEnOrdenDeMenu) {
 }
 
 TEST(Tabla, SinLimiteYSinRestosAlReconstruir) {
-    Menu_Definicion grande;
-    Menu_Principal m{QStringLiteral("M"), {}};
-    for (int i = 0; i < 720; ++i) m.Opciones.push_back(opcion("x", "3000"));
-    grande.Menus.push_back(m);
+    Menu_Datos grande;
+    Menu_Titulo m = menu_titulo("M");
+    for (int i = 0; i < 720; ++i) m.Opcion.push_back(opcion("x", "3000"));
+    grande.Menu.push_back(m);
     Menu_Etiquetas(grande);
     EXPECT_EQ(Tabla_Comandos.NComandos, 721);
     Tabla_Comandos.Comandos[1].En_Barra_H = -1;

@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/fichero_estado.h"
 #include "core/nuevo_trabajo.h"
+#include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
@@ -14,6 +15,7 @@
 #include "shell/arranque.h"
 #include "shell/cierre.h"
 #include "shell/f_qlm.h"
+#include "shell/menu_control.h"
 #include "shell/shell_estado.h"
 
 #include <QComboBox>
@@ -120,7 +122,8 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
     EXPECT_EQ(Vista.Redibujo_Contador, 11); // 10, then the start-up zoom draws once
     EXPECT_EQ(Captura.Cercano_Activo, -1);   // the point snap starts on
     EXPECT_EQ(Shell.Fuentes_Lista[1], QStringLiteral("Liberation Sans"));
-    EXPECT_FALSE(Shell.Atajos_Teclas.isEmpty());
+    EXPECT_GT(Tabla_Comandos.NComandos, 100);
+    EXPECT_EQ(f.Menu011->Titulo(1), QStringLiteral("Archivo"));
     // The new work is in step with itself: closing at once asks nothing.
     EXPECT_FALSE(f.Form_QueryUnload(0));
     EXPECT_TRUE(prueba::Guion().Textos().isEmpty()) << prueba::Guion().Textos().join(u'|').toStdString();

@@ -17,8 +17,11 @@
 #include "shell/disposicion.h"
 #include "shell/f_qlm.h"
 #include "shell/idioma_qt.h"
+#include "shell/boton_menu.h"
 #include "shell/menu_control.h"
+#include "shell/menu_estado.h"
 #include "shell/menu_fichero.h"
+#include "shell/menu_principal.h"
 #include "shell/shell_estado.h"
 #include "view/transformaciones.h"
 
@@ -43,17 +46,17 @@ namespace {
 
 const QString Ejemplo = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top");
 
-Menu_Definicion menu_instalado() {
-    Menu_Definicion m;
+Menu_Datos menu_instalado() {
+    Menu_Datos m;
     EXPECT_TRUE(Menu_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), m));
     return m;
 }
 
 // The code of the command a menu shows under a caption (empty when none does).
 QString codigo_de(const QString& titulo) {
-    for (const Menu_Principal& p : menu_instalado().Menus)
-        for (const Menu_Opcion& o : p.Opciones)
-            if (o.Titulo == titulo) return o.Codigo;
+    for (const Menu_Titulo& p : menu_instalado().Menu)
+        for (const Menu_Opcion& o : p.Opcion)
+            if (o.Texto == titulo) return o.Codigo;
     return QString();
 }
 
@@ -156,20 +159,20 @@ TEST_F(PrimeraHora, HiddenBarsLeaveAWayBack) {
     Ejecuta_Orden(codigo_de(QStringLiteral("Barra vertical")));
     Ejecuta_Orden(codigo_de(QStringLiteral("Panel lateral")));
 
-    int ver = -1;
-    const auto& menus = f.Menu011->Datos().Menus;
-    for (size_t i = 0; i < menus.size(); ++i)
-        if (menus[i].Titulo == u"Ver") ver = int(i);
-    ASSERT_GE(ver, 0);
-    f.Menu011->Pestana_Clic(ver);
-    QMenu* m = f.Menu011->Desplegable();
-    ASSERT_TRUE(m);
-    QAction* barra = nullptr;
-    for (QAction* a : m->actions())
-        if (a->text() == u"Barra horizontal") barra = a;
-    ASSERT_TRUE(barra);
-    m->close();
-    barra->trigger();
+    int ver = 0;
+    for (int i = 1; i <= Menus.Menu_Datos.NMenu(); ++i)
+        if (Menu_De(i)->Texto == u"Ver") ver = i;
+    ASSERT_GE(ver, 1);
+    f.Menus_V->Menu011_Clic(ver, f.Menu011->Pestana_X(ver));
+    ASSERT_TRUE(f.Menus_V->fr_menu->isVisible());
+    int barra = 0;
+    for (int i = 1; i <= 28; ++i)
+        if (f.Menus_V->IcoM[size_t(i)]->isVisibleTo(f.Menus_V->fr_menu) &&
+            f.Menus_V->IcoM[size_t(i)]->Texto() == u"Barra horizontal")
+            barra = i;
+    ASSERT_GE(barra, 1);
+    f.Menus_V->IcoM_Tocado(barra, f.Menus_V->IcoM[size_t(barra)]->Infomacion);
+    EXPECT_FALSE(f.Menus_V->fr_menu->isVisible());
     EXPECT_TRUE(f.CooBarH1->isVisible());
 
     // Stored hidden: the next start shows the menu, the bar hidden, and one toggle brings it.
@@ -238,9 +241,9 @@ TEST(IdiomaQt, StandardButtonsInSpanish) {
 TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
     f.resize(1280, 800);
     QCoreApplication::processEvents();
-    const int tabs = int(f.Menu011->Datos().Menus.size());
-    for (int t = 0; t < tabs; ++t) {
-        f.Menu011->Pestana_Pon(t);
+    const int tabs = Menus.Menu_Datos.NMenu();
+    for (int t = 1; t <= tabs; ++t) {
+        f.Menus_V->Menu_iconos(t, 0);
         QCoreApplication::processEvents();
         const auto botones = f.CooBarH1->findChildren<QToolButton*>();
         ASSERT_FALSE(botones.isEmpty());

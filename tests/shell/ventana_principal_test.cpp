@@ -4,7 +4,7 @@
 #include "commands/sel_estado.h"
 #include "core/autoguardado.h"
 #include "shell/autoguardado_reloj.h"
-#include "shell/menu_control.h"
+#include "shell/menu_iconos.h"
 #include "shell/ventana.h"
 #include "prueba_util.h"
 #include "shell/espera.h"
@@ -91,7 +91,7 @@ TEST_F(VentanaPrincipal, MenuItemsReachTheDispatcher) {
     F_qlm f;
     f.Form_Load();
     ASSERT_EQ(Shell.Lateral_Visible, -1);
-    emit f.Menu011->Orden(QStringLiteral("1821"));
+    emit f.Tira->Orden(QStringLiteral("1821"));
     EXPECT_EQ(Ordenes.Orden_Ultima, QStringLiteral("1821"));
     EXPECT_EQ(Shell.Lateral_Visible, 0);
     EXPECT_EQ(Panel_Texto(QStringLiteral("Dato")), QStringLiteral("Menú nº= 1821"));

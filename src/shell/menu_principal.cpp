@@ -1,0 +1,460 @@
+#include "shell/menu_principal.h"
+
+#include "commands/despachador.h"
+#include "commands/tarjeta.h"
+#include "core/error_vb.h"
+#include "core/ficheros_recientes.h"
+#include "platform/ajustes.h"
+#include "shell/ajustes_shell.h"
+#include "shell/boton_menu.h"
+#include "shell/disposicion.h"
+#include "shell/menu_control.h"
+#include "shell/menu_estado.h"
+#include "shell/menu_fichero.h"
+#include "shell/menu_iconos.h"
+#include "shell/ventana.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+int px(double twips) { return int(std::lround(twips / Twips_Por_Pixel)); }
+double tw(int pixels) { return pixels * Twips_Por_Pixel; }
+
+QFrame* marco_menu(QWidget* padre, const char* nombre) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setFrameShape(QFrame::Box);
+    f->setLineWidth(1);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::WindowText, QColor(64, 64, 64)); // the edge lines
+    f->setPalette(p);
+    f->hide();
+    return f;
+}
+
+// The three recent files as captions of the items 1702 to 1704 of the first menu.
+void recientes_pon() {
+    Menu_Titulo* t = Menu_De(1);
+    if (!t) return;
+    QString cortos[3];
+    for (int n = 1; n <= 3; ++n)
+        cortos[n - 1] = Reciente_Corto(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Fichero"),
+                                                  QStringLiteral("seguridad %1").arg(n), QString()));
+    for (Menu_Opcion& o : t->Opcion) {
+        if (o.Codigo == u"1702") o.Texto = cortos[0];
+        else if (o.Codigo == u"1703") o.Texto = cortos[1];
+        else if (o.Codigo == u"1704") o.Texto = cortos[2];
+    }
+}
+
+bool dentro_de(QObject* o, const QWidget* w) {
+    for (QObject* p = o; p; p = p->parent())
+        if (p == w) return true;
+    return false;
+}
+
+} // namespace
+
+QString Reciente_Corto(const QString& ruta) {
+    const qsizetype b = std::max(ruta.lastIndexOf(u'\\'), ruta.lastIndexOf(u'/'));
+    const QChar sep = b >= 0 ? ruta[b] : QDir::separator();
+    const QString nombre = b >= 0 ? ruta.mid(b + 1) : ruta;
+    return ruta.left(3) + QStringLiteral("...") + sep + nombre;
+}
+
+Menu_Ventana::Menu_Ventana(Menu01* control, Tira_Menu* tira, QWidget* area, QObject* padre)
+    : QObject(padre), control_(control), tira_(tira), area_(area) {
+    fr_menu = marco_menu(area, "fr_menu");
+    fr_Sub = marco_menu(area, "fr_Sub");
+    for (int i = 1; i <= 28; ++i) {
+        auto* b = new Boton_Menu(i, fr_menu);
+        b->hide();
+        IcoM[size_t(i)] = b;
+        connect(b, &Boton_Menu::Dentro, this, [this](int k) { IcoM_Dentro(k); });
+        connect(b, &Boton_Menu::Fuera, this, [this](int k) { IcoM_Fuera(k); });
+        connect(b, &Boton_Menu::Tocado, this, [this](int k, const QString& c) { IcoM_Tocado(k, c); });
+    }
+    for (int i = 1; i <= 26; ++i) {
+        auto* b = new Boton_Menu(i, fr_Sub);
+        b->setObjectName(QStringLiteral("IcoB_%1").arg(i));
+        b->hide();
+        IcoB[size_t(i)] = b;
+        connect(b, &Boton_Menu::Dentro, this, [this](int k) {
+            IcoB[size_t(k)]->senalaSi();
+            Menus.Clave_Senalada = IcoB[size_t(k)]->Infomacion;
+            Tarjeta.Left = tw(fr_Sub->x() + fr_Sub->width());
+            Tarjeta.Top = tw(fr_Sub->y() + IcoB[size_t(k)]->y()) + 300;
+            Timer2->start();
+        });
+        connect(b, &Boton_Menu::Fuera, this, [this](int k) {
+            IcoB[size_t(k)]->senalaNo();
+            Timer2->stop();
+            Tarjeta.Visible = false;
+            Ventana().Interaccion_Refresca();
+        });
+        connect(b, &Boton_Menu::Tocado, this, [this](int k, const QString& c) { IcoB_Tocado(k, c); });
+    }
+    auto reloj = [this](const char* nombre, int ms) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setSingleShot(true);
+        t->setInterval(ms);
+        return t;
+    };
+    Timer2 = reloj("Timer2", 700);
+    Timer3 = reloj("Timer3", 350);
+    Timesub = reloj("Timesub", 500);
+    connect(Timer2, &QTimer::timeout, this, [this] { tip_muestra(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
+
+    connect(control_, &Menu01::Clic, this, [this](int t, int x) { Menu011_Clic(t, x); });
+    connect(control_, &Menu01::DbClic, this, [this](int t, int x) { Menu011_DbClic(t, x); });
+    connect(control_, &Menu01::MenuP, this, [this](int t, int x) { Menu011_MenuP(t, x); });
+    connect(control_, &Menu01::MouseMove, this, [this](int t, int x) { Menu011_MouseMove(t, x); });
+    connect(control_, &Menu01::TeclaKey, this, [this](int k, int s) { Menu011_TeclaKey(k, s); });
+    // The wheel over the tabs steps through them.
+    connect(control_, &Menu01::Rueda, this, [this](int paso) {
+        const int n = Menus.Menu_Datos.NMenu();
+        if (n == 0) return;
+        int t = Menus.Menu_Fijo + paso;
+        if (t < 1) t = n;
+        if (t > n) t = 1;
+        Menu011_Clic(t, 0);
+    });
+    connect(tira_, &Tira_Menu::Orden, this, [this](const QString& c) {
+        QuitaMenu();
+        Ejecuta_Orden(c);
+    });
+}
+
+void Menu_Ventana::Menu_Principal() {
+    int i = 0;
+    Guarda_Procedimiento_Literal([&] { return QStringLiteral("Menu_Principal en %1 - Error nº ").arg(i); }, [&] {
+        for (i = 1; i <= Menus.Menu_Datos.NMenu(); ++i) control_->Pon_Titulo(i, Menu_De(i)->Texto);
+    });
+}
+
+void Menu_Ventana::Menu011_Clic(int pestana, int x) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Menu011_Clic - Error nº "); }, [&] {
+        auto& m = Menus;
+        // While the top strip is hidden a tab can only drop its menu.
+        const bool tira_oculta = tira_->Barra()->isHidden();
+        if (fr_menu->isVisible()) {
+            Menu011_MenuP(pestana, x - 10);
+            control_->Marca_Pestana(0);
+        } else if (pestana == m.Menu_Cargado || m.Barra_H1_Fija != 0 || tira_oculta) {
+            Menu011_MenuP(pestana, x - 10);
+            control_->Marca_Pestana(0);
+        } else {
+            control_->Marca_Pestana(pestana);
+            Menu_iconos(pestana, 0);
+            m.Menu_Fijo = int16_t(pestana);
+        }
+        Preferencias.Fija_Iconos = m.Menu_Fijo;
+        Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Preferencias"), QStringLiteral("Fija iconos"),
+                      m.Menu_Fijo);
+    });
+}
+
+void Menu_Ventana::Menu011_DbClic(int pestana, int x) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Menu011_DbClic - Error nº "); },
+                                 [&] { Menu011_MenuP(pestana, x); });
+}
+
+void Menu_Ventana::Menu011_MenuP(int pestana, int x) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Menu011_MenuP  - Error nº "); }, [&] {
+        auto& m = Menus;
+        Tarjeta.Visible = false;
+        Ventana().Informacion_Oculta();
+        Timer2->stop();
+        Timer3->stop();
+        fr_Sub->hide();
+        if (pestana == 1) recientes_pon();
+        const QString abierto = QString::number(pestana);
+        if (abierto != m.Menu_Abierto) Menu_crea(pestana);
+        m.Menu_Abierto = abierto;
+        fr_menu->move(control_->x() + px(x), control_->y() + control_->height() - px(30));
+        fr_menu->raise();
+        fr_menu->show();
+        control_->Pulsa_Pestana(pestana);
+        m.Menu_Desplegado = -1;
+        m.Menu_Cerrado = 0;
+        if (!filtro_) {
+            qApp->installEventFilter(this);
+            filtro_ = true;
+        }
+    });
+}
+
+void Menu_Ventana::Menu011_MouseMove(int pestana, int x) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Menu011_MouseMove - Error nº "); }, [&] {
+        Ventana().Informacion_Oculta();
+        if (fr_menu->isVisible()) {
+            if (QString::number(pestana) != Menus.Menu_Abierto) Menu011_MenuP(pestana, x);
+        } else {
+            Menus.Menu_Cerrado = 0;
+        }
+        Menus.Raton_Sobre_Menu = -1;
+    });
+}
+
+void Menu_Ventana::Menu011_TeclaKey(int, int) {
+    // The key goes on to the window's key-up table, which holds no command.
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Menu011_TeclaKey - Error nº "); }, [&] { QuitaMenu(); });
+}
+
+void Menu_Ventana::Menu_crea(int menu) {
+    auto& m = Menus;
+    const Menu_Titulo* t = Menu_De(menu);
+    if (m.Opcion_Senalada > 0 && m.Opcion_Senalada <= 28) IcoM[size_t(m.Opcion_Senalada)]->senalaNo();
+    const int n = t ? std::min(t->NOpcion(), 28) : 0;
+    for (int i = n + 1; i <= 28; ++i) IcoM[size_t(i)]->hide();
+    if (!t) return;
+    int ancho = px(t->Ancho_Opcion);
+    int alto_botones = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Menu_Opcion& o = t->Opcion[size_t(i - 1)];
+        Boton_Menu* b = IcoM[size_t(i)];
+        b->AnchoB = t->Ancho_Opcion;
+        b->Prop(o.Tipo, o.Codigo, o.Texto, true, o.Icono, o.Tecla);
+        ancho = std::max(ancho, b->sizeHint().width());
+        const int alto = px(o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden);
+        b->setGeometry(px(Menu_Arriba_Inicial), px(o.Arriba), ancho, alto);
+        alto_botones = std::max(alto_botones, px(o.Arriba) + alto);
+        b->show();
+    }
+    for (int i = 1; i <= n; ++i) IcoM[size_t(i)]->resize(ancho, IcoM[size_t(i)]->height());
+    // The drop-down is as wide as its items need, never narrower than the menu says.
+    const int w = std::max(px(t->Ancho_Menu), ancho + 2 * px(Menu_Arriba_Inicial));
+    const int h = t->Alto_Menu < 0 ? px(6000) : std::max(px(t->Alto_Menu), alto_botones + px(Menu_Arriba_Inicial));
+    fr_menu->resize(w, h);
+}
+
+void Menu_Ventana::IcoM_Tocado(int boton, const QString& codigo) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("IcoM_Tocado - Error nº "); }, [&] {
+        Timesub->stop();
+        IcoM_Dentro(boton);
+        Timer3_Timer();
+        Boton_Menu* b = IcoM[size_t(boton)];
+        if (b->Tipo != Menu_Tipo_Submenu) {
+            b->senalaNo();
+            QuitaMenu();
+            Menus.Menu_Desplegado = 0;
+            Ejecuta_Orden(codigo);
+        }
+    });
+}
+
+void Menu_Ventana::oculta_marcos() {
+    Tarjeta.Visible = false;
+    Ventana().Informacion_Oculta();
+    Timer2->stop();
+    Timer3->stop();
+}
+
+void Menu_Ventana::QuitaMenu() {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("QuitaMenu  - Error nº "); }, [&] {
+        auto& m = Menus;
+        oculta_marcos();
+        if (m.Menu_Abierto.toInt() != m.Menu_Marcado) control_->Pulsa_Pestana(m.Menu_Marcado);
+        m.Menu_Abierto = QStringLiteral("0");
+        const bool senalada = m.Opcion_Senalada >= 1 && m.Opcion_Senalada <= 28;
+        if (m.Menu_Desplegado == -1) {
+            if (fr_menu->isVisible()) {
+                fr_menu->hide();
+                if (senalada) IcoM[size_t(m.Opcion_Senalada)]->senalaNo();
+            }
+            m.Menu_Desplegado = 0;
+        }
+        if (fr_Sub->isVisible()) {
+            fr_Sub->hide();
+            if (senalada) IcoM[size_t(m.Opcion_Senalada)]->senalaNo();
+        }
+        m.Menu_Cerrado = -1;
+        // The tab whose commands fill the strip shows as chosen again.
+        if (m.Barra_H1_Fija == 0) control_->Marca_Pestana(m.Menu_Cargado);
+        control_->Repinta();
+        if (filtro_) {
+            qApp->removeEventFilter(this);
+            filtro_ = false;
+        }
+        Ventana().Interaccion_Refresca();
+    });
+}
+
+void Menu_Ventana::Sub_menu(int codigo, int left, int top) {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento_Literal([&] { return QStringLiteral("Sub_menu ") + paso + QStringLiteral("- Error nº "); },
+                                 [&] {
+                                     fr_Sub->hide();
+                                     Tarjeta.Visible = false;
+                                     Ventana().Informacion_Oculta();
+                                     fr_Sub->move(fr_Sub->x(), px(360));
+                                     paso = QStringLiteral("2");
+                                     if (top != 0) fr_Sub->move(fr_Sub->x(), px(top));
+                                     paso = QStringLiteral("3");
+                                     fr_Sub->move(px(left), fr_Sub->y());
+                                     paso = QStringLiteral("4");
+                                     Menu_Sub_Crea(QString::number(codigo));
+                                 });
+}
+
+void Menu_Ventana::IcoM_Dentro(int boton) {
+    if (Timesub->isActive() || boton < 1 || boton > 28) return;
+    auto& m = Menus;
+    Boton_Menu* b = IcoM[size_t(boton)];
+    if (m.Opcion_Senalada >= 1 && m.Opcion_Senalada <= 28 && m.Opcion_Senalada != boton)
+        IcoM[size_t(m.Opcion_Senalada)]->senalaNo();
+    if (b->Tipo != Menu_Tipo_Orden && b->Tipo != Menu_Tipo_Submenu) return;
+    b->senalaSi();
+    if (b->Infomacion == m.Clave_Senalada && m.Opcion_Senalada == boton) return;
+    fr_Sub->hide();
+    m.Opcion_Senalada = int16_t(boton);
+    m.Clave_Senalada = b->Infomacion;
+    if (b->Tipo == Menu_Tipo_Submenu) {
+        Timer2->stop();
+        Tarjeta.Visible = false;
+        Ventana().Informacion_Oculta();
+        Timer3->start();
+        fr_Sub->move(fr_menu->x() + fr_menu->width() - px(60), b->y() + fr_menu->y() - px(30));
+    } else {
+        Tarjeta.Visible = false;
+        Ventana().Informacion_Oculta();
+        Timer3->stop();
+        Ventana().Estado_Texto_Pon(QStringLiteral("Menú nº=") + b->Infomacion);
+        Tarjeta.Left = tw(fr_menu->x() + fr_menu->width());
+        Tarjeta.Top = tw(b->y() + fr_menu->y()) + 300;
+        Timer2->start();
+    }
+    Ventana().Interaccion_Refresca();
+}
+
+void Menu_Ventana::IcoM_Fuera(int boton) {
+    if (boton < 1 || boton > 28) return;
+    auto& m = Menus;
+    if (Timesub->isActive()) {
+        if (m.Opcion_Senalada >= 1 && m.Opcion_Senalada <= 28) IcoM[size_t(m.Opcion_Senalada)]->senalaSi();
+        return;
+    }
+    Timer2->stop();
+    Tarjeta.Visible = false;
+    Ventana().Informacion_Oculta();
+    Boton_Menu* b = IcoM[size_t(boton)];
+    if (b->Tipo != Menu_Tipo_Submenu) {
+        fr_Sub->hide();
+        b->senalaNo();
+    }
+    Ventana().Interaccion_Refresca();
+}
+
+void Menu_Ventana::Timer3_Timer() {
+    Timer3->stop();
+    Tarjeta.Visible = false;
+    Menu_Sub_Crea(Menus.Clave_Senalada);
+}
+
+void Menu_Ventana::Menu_Sub_Crea(const QString& codigo) {
+    Timesub->start();
+    const Menu_Opcion* item = nullptr;
+    for (const Menu_Titulo& t : Menus.Menu_Datos.Menu) {
+        for (const Menu_Opcion& o : t.Opcion)
+            if (o.Codigo == codigo && !o.Sub.empty()) {
+                item = &o;
+                break;
+            }
+        if (item) break;
+    }
+    if (!item) {
+        fr_Sub->hide();
+        return;
+    }
+    const int n = std::min<int>(item->NSub(), 26);
+    int ancho = px(Ancho_Opcion_Defecto);
+    for (int k = 1; k <= n; ++k) {
+        const Menu_Subopcion& s = item->Sub[size_t(k - 1)];
+        IcoB[size_t(k)]->Prop(Menu_Tipo_Orden, s.Codigo, s.Texto, true, s.Icono, s.Tecla);
+        ancho = std::max(ancho, IcoB[size_t(k)]->sizeHint().width());
+    }
+    const int alto = px(Alto_Orden), borde = px(Menu_Arriba_Inicial);
+    for (int k = 1; k <= 26; ++k) {
+        if (k > n) {
+            IcoB[size_t(k)]->hide();
+            continue;
+        }
+        IcoB[size_t(k)]->setGeometry(borde, borde + (k - 1) * alto, ancho, alto);
+        IcoB[size_t(k)]->show();
+    }
+    fr_Sub->resize(ancho + 2 * borde, n * alto + 2 * borde);
+    // Kept inside the window's area.
+    if (fr_Sub->x() + fr_Sub->width() > area_->width())
+        fr_Sub->move(std::max(0, area_->width() - fr_Sub->width()), fr_Sub->y());
+    if (fr_Sub->y() + fr_Sub->height() > area_->height())
+        fr_Sub->move(fr_Sub->x(), std::max(0, area_->height() - fr_Sub->height()));
+    fr_Sub->raise();
+    fr_Sub->show();
+    if (!filtro_) {
+        qApp->installEventFilter(this);
+        filtro_ = true;
+    }
+}
+
+void Menu_Ventana::IcoB_Tocado(int boton, const QString& codigo) {
+    if (boton >= 1 && boton <= 26) IcoB[size_t(boton)]->senalaNo();
+    QuitaMenu();
+    Menus.Menu_Desplegado = 0;
+    Ejecuta_Orden(codigo);
+}
+
+void Menu_Ventana::CooBarH1_MouseMove() {
+    Tarjeta.Visible = false;
+    Ventana().Informacion_Oculta();
+    fr_Sub->hide();
+    fr_menu->hide();
+    Timer2->stop();
+    Timer3->stop();
+    Menus.Menu_Abierto = QStringLiteral("0");
+    control_->Resalta(false);
+    Menus.Raton_Sobre_Menu = -1;
+}
+
+void Menu_Ventana::Menu_iconos(int menu, int) {
+    QString paso = QStringLiteral("1");
+    Guarda_Procedimiento_Literal([&] { return QStringLiteral("Menu_iconos ") + paso + QStringLiteral(" - Error nº "); },
+                                 [&] {
+                                     if (menu == 1) recientes_pon();
+                                     tira_->Rellena(Menu_De(menu));
+                                     paso = QStringLiteral("2");
+                                     Menus.Menu_Cargado = int16_t(menu);
+                                 });
+}
+
+void Menu_Ventana::tip_muestra() {
+    const int numero = Menus.Clave_Senalada.toInt();
+    if (numero == 0) return;
+    Etiqueta_haz(int16_t(numero));
+    Tarjeta.Visible = true;
+    Ventana().Interaccion_Refresca();
+}
+
+bool Menu_Ventana::eventFilter(QObject* o, QEvent* e) {
+    // A press anywhere but on the menu, or Esc, closes an open drop-down.
+    if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+        if (!dentro_de(o, fr_menu) && !dentro_de(o, fr_Sub) && !dentro_de(o, control_)) QuitaMenu();
+    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+               (fr_menu->isVisible() || fr_Sub->isVisible())) {
+        QuitaMenu();
+        return true;
+    }
+    return false;
+}
+
+} // namespace qlm

@@ -1,0 +1,292 @@
+// The main menu: the menu file, the tabs and their drop-down, the recent files, the sub-item bars
+// and the shortcut keys.
+#include "ajustes_limpios.h"
+#include "commands/comandos_tabla.h"
+#include "commands/despachador.h"
+#include "commands/ordenes_estado.h"
+#include "commands/tarjeta.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "qlm_rutas.h"
+#include "shell/area_dibujo.h"
+#include "shell/boton_menu.h"
+#include "shell/f_qlm.h"
+#include "shell/menu_control.h"
+#include "shell/menu_estado.h"
+#include "shell/menu_fichero.h"
+#include "shell/menu_principal.h"
+#include "shell/shell_estado.h"
+#include "shell/tarjeta_vista.h"
+#include "ventana_abierta.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+TEST(MenuFichero, ReadsMenusItemsAndTheirPlaces) {
+    QStringList avisos;
+    const Menu_Datos m = Menu_Texto_Lee(QStringLiteral("# comentario\n"
+                                                       "MENU|Archivo\n"
+                                                       "ORDEN|1701|Salir|Ctrl+Q|Cierra\n"
+                                                       "SEPARADOR\n"
+                                                       "ORDEN|1800|Ver\n"
+                                                       "SUB|1821|Panel|F12\n"
+                                                       "SUB|1874|Barra\n"
+                                                       "RARO|x\n"
+                                                       "MENU|Ñandú|3000|3300|-1\n"),
+                                        &avisos);
+    ASSERT_EQ(m.NMenu(), 2);
+    const Menu_Titulo& a = m.Menu[0];
+    EXPECT_EQ(m.Menu[1].Texto, QStringLiteral("Ñandú"));
+    ASSERT_EQ(a.NOpcion(), 3);
+    EXPECT_EQ(a.Opcion[0].Codigo, QStringLiteral("1701"));
+    EXPECT_EQ(a.Opcion[0].Tecla, QStringLiteral("Ctrl+Q"));
+    EXPECT_EQ(a.Opcion[0].Ayuda, QStringLiteral("Cierra"));
+    EXPECT_EQ(a.Opcion[0].Tipo, Menu_Tipo_Orden);
+    EXPECT_EQ(a.Opcion[1].Tipo, Menu_Tipo_Sin_Entrada);
+    EXPECT_EQ(a.Opcion[2].Tipo, Menu_Tipo_Submenu);
+    EXPECT_EQ(a.Opcion[2].NSub(), 2);
+    EXPECT_EQ(a.Opcion[2].Sub[0].Tecla, QStringLiteral("F12"));
+    // Items stack from the top; the sizes left out come from them.
+    EXPECT_EQ(a.Opcion[0].Arriba, Menu_Arriba_Inicial);
+    EXPECT_EQ(a.Opcion[1].Arriba, Menu_Arriba_Inicial + Alto_Orden);
+    EXPECT_EQ(a.Opcion[2].Arriba, Menu_Arriba_Inicial + Alto_Orden + Alto_Separador);
+    EXPECT_EQ(a.Ancho_Opcion, Ancho_Opcion_Defecto);
+    EXPECT_GT(a.Alto_Menu, a.Opcion[2].Arriba + Alto_Orden);
+    EXPECT_EQ(m.Menu[1].Ancho_Opcion, 3000);
+    EXPECT_EQ(m.Menu[1].Alto_Menu, -1);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("línea 8")));
+}
+
+// Every item the user can press reaches a row of the dispatcher, and every menu fits the
+// drop-down (28 items) and every item's sub-items the sub-item bar (26).
+TEST(MenuFichero, TheShippedFileReadsCleanlyAndFits) {
+    Menu_Datos m;
+    QStringList avisos;
+    ASSERT_TRUE(Menu_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), m, &avisos));
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+    ASSERT_GT(m.NMenu(), 5);
+    // A command whose code is a tab's number times 1000 would take that tab's translation.
+    QStringList pestanas, vistos;
+    for (int i = 1; i <= m.NMenu(); ++i) pestanas << QString::number(i * 1000);
+    // Each code once: the language files give every code one caption.
+    auto unico = [&](const QString& c) {
+        EXPECT_FALSE(vistos.contains(c)) << c.toStdString();
+        vistos << c;
+    };
+    for (const auto& t : m.Menu) {
+        EXPECT_LE(t.NOpcion(), 28) << t.Texto.toStdString();
+        for (const auto& o : t.Opcion) {
+            EXPECT_LE(o.NSub(), 26) << o.Codigo.toStdString();
+            if (o.Tipo == Menu_Tipo_Orden)
+                EXPECT_NE(Filas_Ordenes().Busca(o.Codigo), nullptr) << o.Codigo.toStdString();
+            EXPECT_FALSE(pestanas.contains(o.Codigo)) << o.Codigo.toStdString();
+            if (o.Tipo != Menu_Tipo_Sin_Entrada) unico(o.Codigo);
+            for (const auto& s : o.Sub) unico(s.Codigo);
+            for (const auto& s : o.Sub) EXPECT_NE(Filas_Ordenes().Busca(s.Codigo), nullptr) << s.Codigo.toStdString();
+        }
+    }
+}
+
+TEST(MenuFichero, RecentFilesShortened) {
+    EXPECT_EQ(Reciente_Corto(QStringLiteral("C:\\Obras\\calle.top")), QStringLiteral("C:\\...\\calle.top"));
+    EXPECT_EQ(Reciente_Corto(QStringLiteral("/home/ana/obras/calle.top")), QStringLiteral("/ho.../calle.top"));
+    EXPECT_TRUE(Reciente_Corto(QString()).startsWith(QStringLiteral("...")));
+}
+
+// The key names of the command table: the exact character alone, or a name with at most one of
+// Shift, Ctrl and Alt; letter case does not count in the names.
+TEST(Teclas, NamesAndCharacters) {
+    auto menu = [](std::initializer_list<std::pair<const char*, const char*>> teclas) {
+        Menu_Datos m;
+        Menu_Titulo t;
+        t.Texto = QStringLiteral("M");
+        for (const auto& [codigo, tecla] : teclas) {
+            Menu_Opcion o;
+            o.Codigo = QString::fromLatin1(codigo);
+            o.Texto = o.Codigo;
+            o.Tecla = QString::fromUtf8(tecla);
+            t.Opcion.push_back(o);
+        }
+        m.Menu.push_back(t);
+        return m;
+    };
+    Menu_Etiquetas(menu({{"1201", "CTRL+a"}, {"1202", "Ctrl+A"}, {"1203", "Mayus+F5"}, {"1204", "Mayús+F6"},
+                         {"1205", "A"}, {"1206", "F8"}, {"1207", ""}, {"1208", "Alt+3"}}));
+    struct Caso {
+        int tecla, mascara;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{65, 2, "1201"}, Caso{116, 1, "1203"}, Caso{117, 1, "0"}, Caso{97, 0, "1205"},
+                          Caso{119, 0, "1206"}, Caso{51, 4, "1208"}, Caso{65, 3, "0"}, Caso{65, 6, "0"},
+                          Caso{103, 0, "0"}, Caso{124, 0, "0"}, Caso{200, 2, "0"}, Caso{17, 2, "0"}})
+        EXPECT_EQ(Teclas_Nombres(c.tecla, c.mascara), QString::fromLatin1(c.codigo)) << c.tecla << "/" << c.mascara;
+    // The plain character: keypad 1 (97) is a small a, which no shortcut holds; the capital A
+    // runs its command; an empty shortcut is never found.
+    int k = 97;
+    Teclas_rapidas(k);
+    EXPECT_EQ(k, 97);
+    k = 65;
+    Teclas_rapidas(k);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(Ordenes.Orden_Ultima, QStringLiteral("1205"));
+    Menu_Etiquetas(Menu_Datos{});
+    k = 65;
+    Teclas_rapidas(k);
+    EXPECT_EQ(k, 65);
+    EXPECT_EQ(Teclas_Nombres(65, 2), QStringLiteral("0"));
+}
+
+namespace {
+
+class MenuVentana : public Ventana_Abierta {
+protected:
+    Menu_Ventana& mv() { return *f.Menus_V; }
+    int pestana(const char* titulo) {
+        for (int i = 1; i <= Menus.Menu_Datos.NMenu(); ++i)
+            if (Menu_De(i)->Texto == QString::fromUtf8(titulo)) return i;
+        return 0;
+    }
+    // The drop-down item showing a caption (0 none).
+    int boton(const QString& texto) {
+        for (int i = 1; i <= 28; ++i)
+            if (mv().IcoM[size_t(i)]->isVisibleTo(mv().fr_menu) && mv().IcoM[size_t(i)]->Texto() == texto) return i;
+        return 0;
+    }
+};
+
+} // namespace
+
+// The first click on a tab selects it (its commands fill the strip); the next click on it drops
+// its menu; while a menu is down a click on any tab drops that one; a press elsewhere closes it.
+TEST_F(MenuVentana, ClicksSelectThenDrop) {
+    const int ver = pestana("Ver"), capas = pestana("Capas");
+    ASSERT_GE(ver, 1);
+    ASSERT_GE(capas, 1);
+    mv().Menu011_Clic(ver, f.Menu011->Pestana_X(ver));
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    EXPECT_EQ(Menus.Menu_Cargado, ver);
+    EXPECT_EQ(f.Menu011->Marcada(), ver);
+    EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Fija iconos", 0), QString::number(ver));
+    EXPECT_TRUE(f.CooBarH1->findChild<QToolButton*>(QStringLiteral("Orden_1814")));
+
+    mv().Menu011_Clic(ver, f.Menu011->Pestana_X(ver));
+    ASSERT_TRUE(mv().fr_menu->isVisible());
+    EXPECT_EQ(Menus.Menu_Abierto, QString::number(ver));
+    EXPECT_EQ(Menus.Menu_Desplegado, -1);
+    EXPECT_GE(boton(QStringLiteral("Ver todo")), 1);
+    EXPECT_EQ(mv().fr_menu->x(), f.Menu011->Pestana_Rect(ver).left() + f.Menu011->x() - 1);
+
+    mv().Menu011_Clic(capas, f.Menu011->Pestana_X(capas));
+    EXPECT_TRUE(mv().fr_menu->isVisible());
+    EXPECT_EQ(Menus.Menu_Abierto, QString::number(capas));
+    EXPECT_EQ(Menus.Menu_Cargado, ver); // the strip keeps the selected tab
+
+    QMouseEvent baja(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(f.draw, &baja);
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    EXPECT_EQ(Menus.Menu_Abierto, QStringLiteral("0"));
+    EXPECT_EQ(Menus.Menu_Cerrado, -1);
+}
+
+// A pressed command item closes the drop-down and runs; an item with sub-items opens their bar
+// and runs nothing; a sub-item runs its command.
+TEST_F(MenuVentana, ItemsRunAndSubItemsOpen) {
+    const int herramientas = pestana("Herramientas");
+    ASSERT_GE(herramientas, 1);
+    mv().Menu011_DbClic(herramientas, f.Menu011->Pestana_X(herramientas));
+    const int idioma = boton(QStringLiteral("Idioma"));
+    ASSERT_GE(idioma, 1);
+    const QString antes = Ordenes.Orden_Ultima;
+    mv().IcoM_Tocado(idioma, QStringLiteral("1850"));
+    EXPECT_EQ(Ordenes.Orden_Ultima, antes);
+    EXPECT_TRUE(mv().fr_menu->isVisible());
+    ASSERT_TRUE(mv().fr_Sub->isVisible());
+    EXPECT_EQ(mv().IcoB[1]->Infomacion, QStringLiteral("1851"));
+    EXPECT_EQ(mv().IcoB[4]->Texto(), QStringLiteral("English"));
+    EXPECT_FALSE(mv().IcoB[7]->isVisibleTo(mv().fr_Sub));
+    mv().IcoB_Tocado(1, QStringLiteral("1851"));
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    EXPECT_FALSE(mv().fr_Sub->isVisible());
+    EXPECT_EQ(Ordenes.Orden_Ultima, QStringLiteral("1851"));
+
+    const int ayuda = pestana("Ayuda");
+    mv().Menu011_DbClic(ayuda, f.Menu011->Pestana_X(ayuda));
+    const int b = boton(QStringLiteral("Ayuda"));
+    ASSERT_GE(b, 1);
+    mv().IcoM_Tocado(b, mv().IcoM[size_t(b)]->Infomacion);
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    EXPECT_EQ(Ordenes.Orden_Ultima, QStringLiteral("8016"));
+}
+
+// The first menu shows the three recent files by their short names; the language button opens
+// the languages' bar beside it.
+TEST_F(MenuVentana, RecentFilesAndTheLanguageBar) {
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", "C:\\Obras\\calle.top");
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 2", "");
+    mv().Menu011_DbClic(1, 0);
+    EXPECT_GE(boton(QStringLiteral("C:\\...\\calle.top")), 1);
+    bool vacia = false;
+    for (const Menu_Opcion& o : Menu_De(1)->Opcion) vacia = vacia || (o.Codigo == u"1703" && o.Texto.startsWith(u"..."));
+    EXPECT_TRUE(vacia);
+    mv().QuitaMenu();
+
+    Ejecuta_Orden(QStringLiteral("1850"));
+    ASSERT_TRUE(mv().fr_Sub->isVisible());
+    EXPECT_EQ(mv().IcoB[2]->Infomacion, QStringLiteral("1852"));
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    mv().QuitaMenu();
+    EXPECT_FALSE(mv().fr_Sub->isVisible());
+}
+
+// Resting on an item shows its help card after a moment; leaving it hides the card.
+TEST_F(MenuVentana, ItemTipCard) {
+    const int ver = pestana("Ver");
+    mv().Menu011_DbClic(ver, f.Menu011->Pestana_X(ver));
+    const int b = boton(QStringLiteral("Ver todo"));
+    ASSERT_GE(b, 1);
+    mv().Timer2->setInterval(1);
+    mv().IcoM_Dentro(b);
+    EXPECT_TRUE(mv().Timer2->isActive());
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!Tarjeta.Visible && reloj.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_EQ(Tarjeta.Numero, QStringLiteral("1814"));
+    EXPECT_EQ(Tarjeta.Titulo, QStringLiteral("Ver"));
+    EXPECT_TRUE(f.Fratool->isVisible());
+    mv().IcoM_Fuera(b);
+    EXPECT_FALSE(Tarjeta.Visible);
+}
+
+// A menu of more than 28 items shows its first 28; a negative height gives a drop-down 6000
+// twips high.
+TEST_F(MenuVentana, DropDownLimits) {
+    Menu_Titulo t;
+    t.Texto = QStringLiteral("Largo");
+    t.Ancho_Opcion = 3000;
+    t.Ancho_Menu = 3060;
+    t.Alto_Menu = -1;
+    for (int i = 0; i < 30; ++i) {
+        Menu_Opcion o;
+        o.Codigo = QString::number(1811 + (i % 4));
+        o.Texto = QStringLiteral("Orden %1").arg(i + 1);
+        o.Arriba = int16_t(30 + i * 330);
+        t.Opcion.push_back(o);
+    }
+    Menus.Menu_Datos.Menu.push_back(t);
+    const int n = Menus.Menu_Datos.NMenu();
+    mv().Menu_crea(n);
+    EXPECT_TRUE(mv().IcoM[28]->isVisibleTo(mv().fr_menu));
+    EXPECT_EQ(mv().IcoM[28]->Texto(), QStringLiteral("Orden 28"));
+    EXPECT_EQ(mv().fr_menu->height(), 400);
+}
