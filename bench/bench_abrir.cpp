@@ -6,7 +6,8 @@
 // work holds, so the figures are those of a user's first open and not of a warmed-up heap.
 //
 // Counters: MB/s of the file opened; "memoria_x" = heap held after the open / file size, and
-// "residente_x" the same for the process's resident memory.
+// "residente_x" the same for the process's resident memory; "cpu_ms" the processor time of the
+// open.
 #include "core/estado.h"
 #include "core/fichero_obra.h"
 #include "core/fichero_top.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <malloc.h>
 #include <random>
 #include <string>
@@ -37,6 +39,13 @@ size_t residente() {
         std::fclose(f);
     }
     return size_t(residentes) * size_t(sysconf(_SC_PAGESIZE));
+}
+
+// Processor time of this process (less disturbed than the clock by other work on the machine).
+double cpu_segundos() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 size_t heap_en_uso() {
@@ -119,6 +128,7 @@ struct Medida {
     double segundos = 0;
     double heap = 0;
     double residente = 0;
+    double cpu = 0;
 };
 
 // Starts this program on the work and reads back its one measurement.
@@ -126,7 +136,7 @@ Medida mide(const char* modo) {
     const std::string orden = programa + " --abre " + modo + " '" + fichero().toStdString() + "'";
     Medida m;
     if (FILE* p = popen(orden.c_str(), "r")) {
-        if (std::fscanf(p, "%lf %lf %lf", &m.segundos, &m.heap, &m.residente) != 3) m = {};
+        if (std::fscanf(p, "%lf %lf %lf %lf", &m.segundos, &m.heap, &m.residente, &m.cpu) != 4) m = {};
         pclose(p);
     }
     return m;
@@ -147,15 +157,22 @@ void abre(benchmark::State& st, const char* modo) {
     st.counters["MB/s"] = benchmark::Counter(bytes * double(st.iterations()) / 1e6, benchmark::Counter::kIsRate);
     st.counters["memoria_x"] = ultima.heap / bytes;
     st.counters["residente_x"] = ultima.residente / bytes;
+    st.counters["cpu_ms"] = ultima.cpu * 1000;
 }
+
+// On a shared machine one start can be slowed by others: each figure is taken over nine starts;
+// read the median.
+#define QLM_ABRIR(nombre)                                                                        \
+    BENCHMARK(nombre)->UseManualTime()->Iterations(1)->Repetitions(9)->DisplayAggregatesOnly()   \
+        ->Unit(benchmark::kMillisecond)
 
 // The reader alone: file to a fresh document.
 void BM_Abrir_Lectura(benchmark::State& st) { abre(st, "lectura"); }
-BENCHMARK(BM_Abrir_Lectura)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+QLM_ABRIR(BM_Abrir_Lectura);
 
 // The whole open of the program (read, unpack, layers, work tree, undo ring), without the redraw.
 void BM_Abrir_Obra(benchmark::State& st) { abre(st, "obra"); }
-BENCHMARK(BM_Abrir_Obra)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+QLM_ABRIR(BM_Abrir_Obra);
 
 // The child: opens once and prints seconds and the heap the open work holds.
 int hijo(const char* modo, const char* ruta) {
@@ -172,6 +189,7 @@ int hijo(const char* modo, const char* ruta) {
     qlm::Pic_Dibujo(); // the window's picture exists before any work is opened
     const size_t antes = heap_en_uso(), residente_antes = residente();
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = cpu_segundos();
     bool ok = false;
     qlm::Top_Lectura lectura;
     if (std::strcmp(modo, "lectura") == 0) {
@@ -181,9 +199,11 @@ int hijo(const char* modo, const char* ruta) {
         ok = qlm::Fichero_Carga(r, -1) == -1;
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = cpu_segundos() - cpu0;
     const size_t despues = heap_en_uso(), residente_despues = residente();
     if (!ok) return 1;
-    std::printf("%.6f %.0f %.0f\n", s, double(despues) - double(antes), double(residente_despues) - double(residente_antes));
+    std::printf("%.6f %.0f %.0f %.6f\n", s, double(despues) - double(antes),
+                double(residente_despues) - double(residente_antes), cpu);
     return 0;
 }
 

@@ -95,6 +95,7 @@ public:
         a = std::move(r);
     }
     void str(Arreglo<QString>& a) {
+        textos_.Serie_Nueva();
         arr(a, 2, [](Lector& io, QString& s) { io(s); });
     }
     template <class T, class F>
@@ -138,7 +139,8 @@ private:
     static constexpr qsizetype kVentana = qsizetype(1) << 20;
 
     void necesita(qsizetype n) {
-        if (n <= fin_ - p_) return;
+        if (n <= fin_ - p_) [[likely]]
+            return;
         if (dispositivo_) rellena();
         if (n > fin_ - p_) falla(QStringLiteral("fichero truncado"));
     }

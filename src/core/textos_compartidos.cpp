@@ -43,9 +43,21 @@ QString Textos_Decodificador::en_bloque(const char* p, qsizetype n) {
 QString Textos_Decodificador::Decodifica(const char* p, qsizetype n) {
     if (n <= 0) return QString(); // no storage at all for the many empty codes and texts
     if (n > kClave) return en_bloque(p, n);
+    if (pausa_ > 0) {
+        --pausa_;
+        return en_bloque(p, n);
+    }
+    if (++consultas_ == 4096) {
+        // Fewer than one in sixteen found: the next 64K texts are not looked for.
+        if (aciertos_ < consultas_ / 16) pausa_ = 65536;
+        consultas_ = aciertos_ = 0;
+    }
     static_assert((std::tuple_size_v<decltype(recientes_)> & (std::tuple_size_v<decltype(recientes_)> - 1)) == 0);
     Reciente& r = recientes_[hueco(p, n, recientes_.size())];
-    if (r.n == n && std::memcmp(r.bytes, p, size_t(n)) == 0) return r.texto;
+    if (r.n == n && std::memcmp(r.bytes, p, size_t(n)) == 0) {
+        ++aciertos_;
+        return r.texto;
+    }
     std::memcpy(r.bytes, p, size_t(n));
     r.n = n;
     r.texto = en_bloque(p, n);

@@ -23,6 +23,9 @@ public:
 
     // The text of the n bytes at p.
     QString Decodifica(const char* p, qsizetype n);
+    // A new series of texts begins (an array of codes after one of numbers): texts are looked
+    // for among the recent ones again.
+    void Serie_Nueva() { pausa_ = 0, consultas_ = aciertos_ = 0; }
 
 private:
     // A short text decoded lately, by its bytes.
@@ -35,6 +38,8 @@ private:
     QString en_bloque(const char* p, qsizetype n);
 
     std::array<Reciente, 1024> recientes_;
+    // A series that seldom repeats itself (point numbers) stops being looked up for a while.
+    int32_t consultas_ = 0, aciertos_ = 0, pausa_ = 0;
     QArrayDataPointer<char16_t> bloque_;   // the block being filled; holds one reference of its own
     qsizetype libres_ = 0;                 // characters still free at its end
 };
