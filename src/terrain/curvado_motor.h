@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/registros.h"
+#include "terrain/modelo_tri.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,13 +23,8 @@
 
 namespace qlm {
 
-// The terrain the engine reads: point coordinates (index 0 is not a point) and the triangles
-// 0..NTri. Triangles with a corner outside the points are left out.
-struct Modelo_Curvado {
-    std::span<const double> X, Y, Z;
-    std::span<const int32_t> T1, T2, T3;
-    int32_t NTri = -1;
-};
+// The terrain the engine reads.
+using Modelo_Curvado = Modelo_Tri;
 
 // One contour line of the engine: its vertices (all at the line's level), the level and whether
 // the level is a master one.

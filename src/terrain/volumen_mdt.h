@@ -1,0 +1,42 @@
+// Earthwork between an initial and a final terrain model on a regular grid: the grid of the final
+// model (its nodes carry the final heights), the initial height under each node, and over each
+// grid triangle a prism whose height is the mean difference of its three nodes.
+//
+// Cut ("Desmonte") is where the final surface lies below the initial one, fill ("Terraplen")
+// where it lies above; both are reported as positive volumes. A node off the initial model counts
+// with a difference of 0.
+#pragma once
+
+#include "terrain/malla_rejilla.h"
+
+#include <vector>
+
+namespace qlm {
+
+struct Volumen_Totales {
+    double Volumen_Terraplen = 0;          // m3, final above initial
+    double Volumen_Desmonte = 0;           // m3, final below initial
+    double Superficie_Terraplen = 0;       // plan area of the fill triangles, m2
+    double Superficie_Desmonte = 0;        // plan area of the cut triangles, m2
+};
+
+struct Volumen_Malla {
+    Malla_Rejilla Malla;                   // nodes of the final model (Z = final height) and triangles
+    // Per node (1..n; entry 0 unused): the final height and the difference final - initial, both 0
+    // for a node off the initial model.
+    std::vector<double> Zf, D;
+    // Per grid triangle: the mean depth h = -(d1 + d2 + d3) / 3 (above 0 in cut) and the plan area.
+    std::vector<double> H, A;
+    Volumen_Totales Totales;
+};
+
+// The plan area of a triangle (never negative).
+double Area_Plana(double x1, double y1, double x2, double y2, double x3, double y3);
+
+// The prisms of the grid triangles over the node differences d (1..n): fills H, A and the totals.
+void Volumen_Prismas(Volumen_Malla& v);
+
+// The whole computation on a cell of `celda` metres (above 0).
+Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& inicial, double celda);
+
+} // namespace qlm
