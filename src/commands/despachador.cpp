@@ -80,7 +80,10 @@ bool Orden_Sin_Instantanea(const QString& c) {
         QStringLiteral("1870"), QStringLiteral("1873"), QStringLiteral("1874"), QStringLiteral("1875"),
         QStringLiteral("3011"), QStringLiteral("6007"), QStringLiteral("7110"), QStringLiteral("7120"),
         QStringLiteral("9101"), QStringLiteral("9202"), QStringLiteral("9355")};
-    return entre("1001", "1003") || entre("1101", "1200") || entre("1811", "1812") || sueltos.contains(c);
+    // An example replaces the work and clears the undo stack: a snapshot before it would only
+    // count as a change and make the save question ask about the example just opened.
+    return entre("1001", "1003") || entre("1101", "1200") || entre("1811", "1812") || entre("8111", "8122") ||
+           sueltos.contains(c);
 }
 
 namespace {

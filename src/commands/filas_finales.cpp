@@ -54,13 +54,10 @@ void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("7306")}, sin_accion);
     Fila_Iniciar(t, {L("7309")}, L("Pun"), L("DeformaciónY"), L("PUN"), L("1P"), QString());
     Fila_Iniciar(t, {L("7307")}, L("Pun"), L("Punto 2D"), L("PUN"), L("1P"), QString());
-    t.Codigos({L("7312")}, sin_accion);
 
-    // Help, web pages and tools.
-    for (const char* c : {"8001", "8002", "8003", "8004", "8007", "8013", "8015", "8011", "8008", "8009",
-                          "8031", "8032"})
-        t.Codigos({L(c)}, sin_accion);
-    t.Rango(L("8111"), L("8122"), sin_accion);
+    // Help, web pages and tools: the menus' group answers them; the third method of the notice
+    // component has nothing to show.
+    t.Codigos({L("8008")}, sin_accion);
 
     // Side panel: every code of the range that no earlier row took.
     t.Rango(L("9100"), L("9900"), sin_accion);

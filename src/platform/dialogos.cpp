@@ -1,5 +1,7 @@
 #include "platform/dialogos.h"
 
+#include <QProcess>
+
 #include "platform/dialogos_qt.h"
 
 namespace qlm {
@@ -85,6 +87,26 @@ int32_t Dialogos_Guion::Elige_Color(const QString& titulo, const QString& inicia
     colores.pop_front();
     if (segundo) *segundo = s;
     return c;
+}
+
+bool Servicio_Dialogos::Ejecuta_Programa(const QString& programa, const QStringList& argumentos) {
+    return QProcess::startDetached(programa, argumentos);
+}
+
+bool Dialogos_Guion::Ejecuta_Programa(const QString& programa, const QStringList& argumentos) {
+    programas << (QStringList{programa} + argumentos).join(u' ');
+    if (programas_ok.empty()) return true;
+    const bool ok = programas_ok.front();
+    programas_ok.pop_front();
+    return ok;
+}
+
+QString Dialogos_Guion::Lista_Ordenes(const Peticion_Ordenes& p) {
+    peticiones_ordenes.push_back(p);
+    if (ordenes_elegidas.empty()) return QString();
+    QString r = ordenes_elegidas.front();
+    ordenes_elegidas.pop_front();
+    return r;
 }
 
 void Dialogos_Guion::Abre_Url(const QString& url) {

@@ -64,6 +64,15 @@ struct Peticion_Obra {
     std::function<QImage(const QString& ruta, QSize tamano)> vista_previa;
 };
 
+// The command list and the command finder: the commands with their number, caption, main menu,
+// help text, shortcut and picture; `buscar` opens it with the search box (the finder).
+struct Peticion_Ordenes {
+    QString titulo;
+    QStringList ids, titulos, menus, ayudas, teclas;
+    std::vector<QImage> imagenes;
+    bool buscar = false;
+};
+
 // The error report window's texts, in the order the reporter passes them.
 struct Informe_Error_Textos {
     QString origen, mensaje, version, cabecera, invitacion, ultima_orden;
@@ -85,6 +94,13 @@ public:
 
     // Hands a URL (mailto, web page, document) to the system.
     virtual void Abre_Url(const QString& url) = 0;
+
+    // Starts a program of the system with its arguments, not waiting for it; false when it could
+    // not be started.
+    virtual bool Ejecuta_Programa(const QString& programa, const QStringList& argumentos);
+
+    // The command list (or finder); returns the command number chosen to run, "" for none.
+    virtual QString Lista_Ordenes(const Peticion_Ordenes&) { return QString(); }
 
     // The generic property dialog: shows the form, fills in its values; false when cancelled.
     virtual bool Propiedades(Formulario_Propiedades& f) = 0;
@@ -150,6 +166,15 @@ public:
     std::vector<Mostrado> mostrados;
     std::vector<Informe_Error_Textos> informes;
     QStringList urls;
+    // Programs started (program, then its arguments joined by blanks); each queued answer says
+    // whether the next start works (none queued: it works).
+    QStringList programas;
+    std::deque<bool> programas_ok;
+    bool Ejecuta_Programa(const QString& programa, const QStringList& argumentos) override;
+    // Command lists shown; each queued answer is the number chosen (none queued: nothing chosen).
+    std::vector<Peticion_Ordenes> peticiones_ordenes;
+    std::deque<QString> ordenes_elegidas;
+    QString Lista_Ordenes(const Peticion_Ordenes& p) override;
 
     int Mensaje(const QString& texto, int estilo, const QString& titulo) override;
     QString Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,

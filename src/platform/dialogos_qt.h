@@ -22,6 +22,7 @@ public:
     bool Editor_Polilineas(Tabla_Polilineas& t) override;
     bool Editor_Capas(Tabla_Capas& t) override;
     bool Editor_Textos(Tabla_Textos& t) override;
+    QString Lista_Ordenes(const Peticion_Ordenes& p) override;
 };
 
 } // namespace qlm

@@ -1,0 +1,100 @@
+#include "shell/comandos_ventanas.h"
+
+#include "commands/comandos_tabla.h"
+#include "commands/despachador.h"
+#include "core/error_vb.h"
+#include "platform/ajustes.h"
+#include "platform/dialogo_propiedades.h"
+#include "platform/dialogos.h"
+#include "shell/ayuda.h"
+#include "shell/idioma.h"
+#include "shell/menu_estado.h"
+#include "shell/propiedades_rapidas.h"
+
+namespace qlm {
+
+namespace {
+
+// The table handed over: entries 1..NComandos, main-menu entries included.
+Peticion_Ordenes peticion(const QString& titulo, bool buscar) {
+    Peticion_Ordenes p;
+    p.titulo = titulo;
+    p.buscar = buscar;
+    const auto& c = Tabla_Comandos.Comandos;
+    for (int32_t i = 1; i <= Tabla_Comandos.NComandos && i < int32_t(c.size()); ++i) {
+        const Comando_Ficha& f = c[size_t(i)];
+        p.ids << QString::number(f.Id);
+        p.titulos << f.Titulo;
+        p.menus << f.Grupo;
+        p.ayudas << f.Ayuda;
+        p.teclas << f.Tecla;
+        p.imagenes.push_back(f.Imagen);
+    }
+    return p;
+}
+
+void muestra(const QString& nombre, const QString& titulo, bool buscar) {
+    QString elegida;
+    Guarda_Procedimiento(nombre, [&] { elegida = Dialogos().Lista_Ordenes(peticion(titulo, buscar)); });
+    if (!elegida.isEmpty() && Codigo_Numero(elegida) % 1000 != 0) Ejecuta_Orden(elegida);
+}
+
+} // namespace
+
+void Comandos_T() { muestra(QStringLiteral("Comandos_T"), QStringLiteral("Órdenes de Quiloma"), false); }
+
+void Sugerencia() { muestra(QStringLiteral("Sugerencia"), QStringLiteral("Buscar órdenes"), true); }
+
+void Configuracion_Dialogo() {
+    Guarda_Procedimiento(QStringLiteral("Configuración"), [] {
+        const QString g = QStringLiteral("Quiloma");
+        Dialogo_Propiedades d;
+        d.Titulo(QStringLiteral("Configuración:"));
+        const int idioma = d.Anade_Campo(campo::Lista, QStringLiteral("Idioma"));
+        int actual = 1;
+        for (int i = 0; i < 6; ++i) {
+            d.Anade_Elemento(idioma, QString::fromLatin1(Idiomas[i].codigo));
+            if (Menus.Idioma == QLatin1String(Idiomas[i].codigo)) actual = i + 1;
+        }
+        d.Selecciona(idioma, actual);
+        const int calc = d.Anade_Campo(
+            campo::Texto, QStringLiteral("Calculadora"),
+            Ajuste_Lee(g, QStringLiteral("Opciones"), QStringLiteral("Calculadora"), QString()));
+        const int aviso = d.Anade_Campo(
+            campo::Casilla, QStringLiteral("Aviso tras un cierre incorrecto"),
+            Ajuste_Lee(g, QStringLiteral("Compatibilidad"), QStringLiteral("Ver"), QStringLiteral("Si")) == u"No"
+                ? QStringLiteral("0")
+                : QStringLiteral("1"));
+        d.Mostrar();
+        if (!d.Aceptado()) return;
+        Ajuste_Guarda(g, QStringLiteral("Opciones"), QStringLiteral("Calculadora"), d.Lee(calc).trimmed());
+        Ajuste_Guarda(g, QStringLiteral("Compatibilidad"), QStringLiteral("Ver"),
+                      d.Lee(aviso) == u"1" ? QStringLiteral("Si") : QStringLiteral("No"));
+        const int i = d.Lee(idioma).toInt();
+        if (i >= 1 && i <= 6 && Menus.Idioma != QLatin1String(Idiomas[i - 1].codigo))
+            Carga_Treducc(QString::fromLatin1(Idiomas[i - 1].codigo));
+    });
+}
+
+void Propiedades_Rapidas_Ajustes() {
+    Guarda_Procedimiento(QStringLiteral("Propiedades_rápidas"), [] {
+        Dialogo_Propiedades d;
+        d.Titulo(QStringLiteral("Propiedades rápidas:"));
+        std::vector<std::pair<int, int>> casillas; // field, row key
+        const char* grupo = nullptr;
+        for (const Fila_Rapida& f : Filas_Rapidas) {
+            if (!grupo || qstrcmp(grupo, f.grupo) != 0) {
+                grupo = f.grupo;
+                d.Anade_Campo(campo::Rotulo, QString::fromUtf8(grupo));
+            }
+            const int n = d.Anade_Campo(campo::Casilla, QString::fromUtf8(f.fila),
+                                        Fila_Rapida_Ver(f.clave) ? QStringLiteral("1") : QStringLiteral("0"));
+            casillas.push_back({n, f.clave});
+        }
+        d.Mostrar();
+        if (!d.Aceptado()) return;
+        for (const auto& [n, clave] : casillas) Fila_Rapida_Pon(clave, d.Lee(n) == u"1");
+    });
+}
+
+} // namespace qlm
