@@ -5,6 +5,7 @@
 #include "core/utilidades.h"
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -12,17 +13,21 @@ namespace qlm {
 namespace {
 
 // The index sort: straight insertion below 7 entries, median-of-three partitioning above, an
-// explicit stack of 64 entries with the smaller part handled first. `mayor(a, b)` compares the
-// keys of data positions a and b. `ix` is an index array or a plain pointer to one (the median
-// of three leaves a sentinel at each end of every part, so the scans never leave it).
+// explicit stack of 64 entries with the smaller part handled first. `mayor(a, b)` compares two
+// elements of `ix`: data positions whose keys it looks up, or positions carrying their keys (the
+// same comparisons, the same moves, so the same order, without reaching out for each key). `ix`
+// is an index array or a plain pointer to one (the median of three leaves a sentinel at each end
+// of every part, so the scans never leave it).
 template <class Indice, class Mayor>
 void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
+    using std::swap;
+    const auto intercambia = [](auto& a, auto& b) { swap(a, b); };
     int32_t pila[64];
     int sp = 0;
     for (;;) {
         if (hi - lo < 7) {
             for (int32_t g = lo + 1; g <= hi; ++g) {
-                const int32_t t = ix[g];
+                const auto t = ix[g];
                 int32_t j = g - 1;
                 for (; j >= lo && mayor(ix[j], t); --j) ix[j + 1] = ix[j];
                 ix[j + 1] = t;
@@ -33,19 +38,19 @@ void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
             continue;
         }
         const int32_t m = (lo + hi) / 2;
-        Intercambia(ix[m], ix[lo + 1]);
-        if (mayor(ix[lo], ix[hi])) Intercambia(ix[lo], ix[hi]);
-        if (mayor(ix[lo + 1], ix[hi])) Intercambia(ix[lo + 1], ix[hi]);
-        if (mayor(ix[lo], ix[lo + 1])) Intercambia(ix[lo], ix[lo + 1]);
+        intercambia(ix[m], ix[lo + 1]);
+        if (mayor(ix[lo], ix[hi])) intercambia(ix[lo], ix[hi]);
+        if (mayor(ix[lo + 1], ix[hi])) intercambia(ix[lo + 1], ix[hi]);
+        if (mayor(ix[lo], ix[lo + 1])) intercambia(ix[lo], ix[lo + 1]);
         int32_t i = lo + 1, j = hi;
-        const int32_t t = ix[lo + 1];
+        const auto t = ix[lo + 1];
         for (;;) {
             do ++i;
             while (mayor(t, ix[i]));
             do --j;
             while (mayor(ix[j], t));
             if (j < i) break;
-            Intercambia(ix[i], ix[j]);
+            intercambia(ix[i], ix[j]);
         }
         ix[lo + 1] = ix[j];
         ix[j] = t;
@@ -99,18 +104,18 @@ double Clave_Orden_Numero(double clave) {
 void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>& indice, std::optional<int32_t> hi) {
     Guarda_Procedimiento(QStringLiteral("Ordena_Double_Index_Array0"), [&] {
         const int32_t h = hi.value_or(claves.Limite_Superior());
-        std::vector<double> q(size_t(std::max(h, 0)) + 1, 0.0);
-        std::vector<int32_t> v(q.size());
-        for (int32_t i = 1; i <= h; ++i) {
-            q[size_t(i)] = Clave_Orden_Numero(claves[i]);
-            v[size_t(i)] = i;
-        }
-        int32_t* ix = v.data();
-        const double* k = q.data();
-        ordena_nr(ix, 1, h, [k](int32_t a, int32_t b) { return k[a] > k[b]; });
+        struct Con_Clave {
+            double clave;
+            int32_t posicion;
+        };
+        std::vector<Con_Clave> v(size_t(std::max(h, 0)) + 1, Con_Clave{0.0, 0});
+        for (int32_t i = 1; i <= h; ++i) v[size_t(i)] = {Clave_Orden_Numero(claves[i]), i};
+        Con_Clave* ix = v.data();
+        ordena_nr(ix, 1, h, [](const Con_Clave& a, const Con_Clave& b) { return a.clave > b.clave; });
         Arreglo<int32_t> r;
         r.Redim(std::max(h, 0));
-        std::copy(v.begin(), v.end(), r.Datos_Escritura().begin());
+        auto d = r.Datos_Escritura();
+        for (size_t i = 0; i < v.size(); ++i) d[i] = v[i].posicion;
         indice = r;
     });
 }

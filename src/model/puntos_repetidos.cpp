@@ -46,10 +46,13 @@ std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en
     // over marked ones, until one lies beyond its X plus the precision, and marks those within the
     // precision. So a point is marked by the first scanning point before it whose scan reaches it.
     // The scanning points wait in cells around which each point looks for its first.
-    std::vector<double> X(size_t(n) + 1), Y(X.size()), Z(X.size());
+    std::vector<double> X(size_t(n) + 1), Y(X.size()), Z(en3d ? X.size() : 0);
+    const auto px = t.PtoX.Datos(), py = t.PtoY.Datos(), pz = t.PtoZ.Datos();
+    if (px.size() <= size_t(n) || py.size() <= size_t(n) || (en3d && pz.size() <= size_t(n))) Lanza_Subindice();
     for (int32_t i = 1; i <= n; ++i) {
-        const int32_t p = orden[i];
-        X[size_t(i)] = t.PtoX[p], Y[size_t(i)] = t.PtoY[p], Z[size_t(i)] = t.PtoZ[p];
+        const size_t p = size_t(orden[i]);
+        X[size_t(i)] = px[p], Y[size_t(i)] = py[p];
+        if (en3d) Z[size_t(i)] = pz[p];
     }
     // The sort key keeps only 15 digits, so X may step back a little: a scan may stop at a point
     // beyond its reach and miss a later one within it. cumbre[k] = the greatest X up to k tells
