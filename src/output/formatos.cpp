@@ -84,6 +84,8 @@ Formato_Elegido Propiedades_Bloque_Formato(int32_t n, const Arreglo<QString>& fo
         const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Bloques");
         int usado = ajuste_entero(QStringLiteral("usado F"), 3);
         if (usado > 5) usado = 4;
+        // A library with fewer formats than the one remembered offers its first.
+        if (usado > n || usado < 1) usado = 1;
         const int escala = ajuste_entero(QStringLiteral("escala F"), 12);
         const double giro = Val_Punto(Ajuste_Lee(g, s, QStringLiteral("giro F"), 0));
 

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -20,10 +21,17 @@ QString Visor_Obras_Muestra(const Peticion_Obra& p) {
     auto* fila = new QHBoxLayout;
     lay->addLayout(fila);
     auto* lista = new QListWidget(&d);
+    // Each work with a thumbnail of its own beside its name.
+    const QSize icono(96, 72);
+    lista->setIconSize(icono);
     for (const QString& r : p.rutas) {
         auto* e = new QListWidgetItem(QFileInfo(r).completeBaseName(), lista);
         e->setData(Qt::UserRole, r);
         e->setToolTip(r);
+        if (p.vista_previa) {
+            const QImage img = p.vista_previa(r, icono);
+            if (!img.isNull()) e->setIcon(QIcon(QPixmap::fromImage(img)));
+        }
     }
     fila->addWidget(lista, 1);
     const QSize tamano(360, 260);

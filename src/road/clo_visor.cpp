@@ -1,4 +1,5 @@
 #include "road/clo_visor.h"
+#include "view/miniatura.h"
 
 #include "core/ejemplos.h"
 #include "core/ficheros.h"
@@ -15,7 +16,7 @@ void Clo_Visor(const QString& carpeta, int32_t, const QString& titulo, const QSt
     p.titulo = titulo;
     p.rotulo = rotulo;
     for (int32_t i = 1; i <= n; ++i) p.rutas << rutas[i];
-    p.vista_previa = Obra_Vista_Previa;
+    p.vista_previa = Obra_Miniatura;
     ruta = Dialogos().Elige_Obra(p);
 }
 

@@ -43,6 +43,7 @@ TEST(Bloque_Formato, DosFormatosA3AEscala500) {
         const auto& f = Guion().formularios;
         const auto& dialogo = f[f.size() - 2];
         EXPECT_EQ(dialogo.titulo, QStringLiteral("Insertar Bloque Predefinido:"));
+        EXPECT_EQ(dialogo.campos[0].seleccion, 1);                      // the library's only format
         EXPECT_EQ(dialogo.campos[3].valor, QStringLiteral("PLANTA"));     // the prefix proposed
         EXPECT_EQ(dialogo.campos.back().etiqueta, QStringLiteral("Formato A3"));
         if (vez == 1) EXPECT_EQ(dialogo.campos.back().valor, QStringLiteral("1 / 300"));  // 110 m on 390 mm
