@@ -11,6 +11,10 @@
 #include "model/textos_estado.h"
 #include "obra_textos.h"
 #include "shell/ajustes_shell.h"
+#include "terrain/superficie_3d.h"
+
+#include <cmath>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -371,4 +375,41 @@ TEST(Superficie_Plana, NoDependeDelOrigenYCierraSola) {
     const double x2[] = {0, 10, 10, 0};
     const double y2[] = {10, 10, 0, 10};    // the closing vertex repeated
     EXPECT_DOUBLE_EQ(Superficie_Plana(x2, y2), 50);
+}
+
+TEST(Superficie_3D, AreaSobreElModeloDentroDeUnaPolilinea) {
+    // Two triangles of a plane rising 1 m per metre eastward, over the square 0..10.
+    const double tri[] = {0, 0, 0, 10, 0, 10, 10, 10, 10, /**/ 0, 0, 0, 10, 10, 10, 0, 10, 0};
+    const double px[] = {2, 8, 8, 2}, py[] = {2, 2, 8, 8};
+    const Superficie_Terreno s = Superficie_Dentro(px, py, tri);
+    EXPECT_NEAR(s.Plana, 36, 1e-9);
+    EXPECT_NEAR(s.Terreno, 36 * std::sqrt(2.0), 1e-9);
+    // Half outside the model: only the half inside counts.
+    const double qx[] = {5, 15, 15, 5}, qy[] = {0, 0, 10, 10};
+    EXPECT_NEAR(Superficie_Dentro(qx, qy, tri).Plana, 50, 1e-9);
+
+    // The command labels a picked polyline's plane and ground areas.
+    Obra_Textos();
+    for (auto [x, y, z] : {std::tuple{0., 0., 0.}, {10., 0., 10.}, {10., 10., 10.}, {0., 10., 0.}})
+        Punto_crea(QString(), x, y, z, QString(), 1);
+    W.NTri = 2;
+    W.Tri1.Redim(2), W.Tri2.Redim(2), W.Tri3.Redim(2);
+    W.Tri1[1] = 1, W.Tri2[1] = 2, W.Tri3[1] = 3;
+    W.Tri1[2] = 1, W.Tri2[2] = 3, W.Tri3[2] = 4;
+    Poli({{2, 2}, {8, 2}, {8, 8}, {2, 8}, {2, 2}});
+    Responde({{1, QStringLiteral("1")}});
+    Ejecuta_Orden(QStringLiteral("5301"));
+    Clic(2, 5);
+    ASSERT_EQ(W.NTex, 2);
+    EXPECT_EQ(W.Texto_Datos[1].Texto, QStringLiteral("36.00 m2"));
+    EXPECT_EQ(W.Texto_Datos[2].Texto, QStringLiteral("Supef 3D= ") + QString(8, u' ') + QStringLiteral("50.91 m2"));
+}
+
+TEST(Acotar_Lado, InterruptorDeLaCotaDelLado) {
+    Obra_Textos();
+    Captura.Acotar_Lado_Activo = -1;
+    Ejecuta_Orden(QStringLiteral("1867"));
+    EXPECT_EQ(Captura.Acotar_Lado_Activo, 0);
+    Ejecuta_Orden(QStringLiteral("1867"));
+    EXPECT_EQ(Captura.Acotar_Lado_Activo, -1);
 }
