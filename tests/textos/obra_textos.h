@@ -20,8 +20,8 @@ namespace qlm::prueba {
 // A fresh work and an empty settings store.
 inline void Obra_Textos() {
     Estado_Reiniciar();
+    Ajustes_Reabre();   // what an earlier test left pending is written first
     QFile::remove(Ajustes_Fichero());
-    Ajustes_Reabre();
     Obra_Un_Dibujo();
     Vista_Fija();
     W.Ver_Flags.Polilineas_Ver = 1;
