@@ -42,6 +42,11 @@ public:
         dimensionado_ = true;
     }
 
+    // Makes room for n elements without changing the size (appending then does not reallocate).
+    void Reserva(int32_t n) {
+        if (n > 0) v_.reserve(n);
+    }
+
     // Back to the never-sized state.
     void Erase() {
         v_.clear();

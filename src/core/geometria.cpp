@@ -36,6 +36,14 @@ double Azimut_Puntos(double X1, double Y1, double X2, double Y2) {
     return a;
 }
 
+void Bisectriz(double x1, double y1, double xv, double yv, double x2, double y2, double& angulo, double& bisectriz) {
+    double a1 = Azimut_Puntos(xv, yv, x1, y1), a2 = Azimut_Puntos(xv, yv, x2, y2);
+    angulo = a2 - a1;
+    if (angulo < 0) angulo += 400;
+    bisectriz = a1 + angulo / 2;
+    if (bisectriz > 400) bisectriz -= 400;
+}
+
 double Distancia_Puntos(double X1, double Y1, double X2, double Y2) {
     return std::pow((Y1 - Y2) * (Y1 - Y2) + (X1 - X2) * (X1 - X2), 0.5);
 }

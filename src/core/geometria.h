@@ -30,6 +30,9 @@ void Punto_Polar_Relativo(double X1, double Y1, double V1, double X2, double Y2,
 // Both ends moved sideways by the offset: positive to the right looking from 1 to 2.
 void Paralela_Puntos(double X1, double Y1, double X2, double Y2, double& X1p, double& Y1p, double& X2p, double& Y2p,
                      double desplazamiento);
+// Clockwise angle (gons, 0 <= a < 400) from the ray towards (x1, y1) to the ray towards (x2, y2)
+// at the vertex, and the azimuth that halves it.
+void Bisectriz(double x1, double y1, double xv, double yv, double x2, double y2, double& angulo, double& bisectriz);
 // Distance from P to the segment AB (to the nearer end beyond its ends).
 double Dist_Punto_Recta(double XP, double YP, double XA, double YA, double XB, double YB);
 // -1 when P lies within the tolerance of the segment AB.

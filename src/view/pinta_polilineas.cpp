@@ -11,6 +11,7 @@
 #include "model/mover_estado.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_enlaces.h"
+#include "view/pinta_eje.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"
@@ -336,10 +337,9 @@ void Pintor_Pol::Por_Tipo() {
     } else if (t == -601) {
         Img.DrawWidth = 1;
         Trazo_Triple();
-    } else if (t <= -3001 && t >= -3099) {
-        Trazo();
-    } else if (t == -3200) {
-        // the imported axis draws itself with its stations
+    } else if ((t <= -3001 && t >= -3099) || t == -3200) {
+        // An axis is drawn from its kept computation, with its stations and labels.
+        Eje_Pinta_Poli(Img, I);
     } else if (t == -1) {
         Trazo();
         Paso = QStringLiteral("16");
@@ -390,6 +390,8 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
         // The pen starts at the corner; no dot is left there.
         Imagen.CurrentX = Imagen.CurrentY = 0;
         if (W.CapaActual == 0 || W.CapaActual > W.NCapas) W.CapaActual = int16_t(W.NCapas);
+        // The axes are computed before they are painted.
+        if (Indice >= 0) Ejes_Al_Dia(Indice);
         if (Indice > 0) {
             if (Indice > W.NPol) Lanza_Subindice();
             pp.Una(Indice);

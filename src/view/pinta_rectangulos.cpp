@@ -10,14 +10,6 @@ namespace qlm {
 
 using namespace pinta;
 
-void Bisectriz(double x1, double y1, double xv, double yv, double x2, double y2, double& angulo, double& bisectriz) {
-    double a1 = Azimut_Puntos(xv, yv, x1, y1), a2 = Azimut_Puntos(xv, yv, x2, y2);
-    angulo = a2 - a1;
-    if (angulo < 0) angulo += 400;
-    bisectriz = a1 + angulo / 2;
-    if (bisectriz > 400) bisectriz -= 400;
-}
-
 double Bisectriz2(double x1, double y1, double xv, double yv, double x2, double y2, double& d1, double& d2) {
     double a1, a2;
     Azimut_Distancia(xv, yv, x1, y1, a1, d1);

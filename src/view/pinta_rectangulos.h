@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "core/geometria.h"
 
 #include <QPointF>
 #include <array>
@@ -12,9 +13,6 @@ namespace qlm {
 
 class Picture;
 
-// Clockwise angle (gons, 0 <= a < 400) from the ray towards (x1, y1) to the ray towards (x2, y2)
-// at the vertex, and the azimuth that halves it.
-void Bisectriz(double x1, double y1, double xv, double yv, double x2, double y2, double& angulo, double& bisectriz);
 // The angle between the two segments (0..200) and their lengths.
 double Bisectriz2(double x1, double y1, double xv, double yv, double x2, double y2, double& d1, double& d2);
 

@@ -1,0 +1,193 @@
+#include "road/clo_pinta.h"
+
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "platform/picture.h"
+#include "road/eje_ajustes.h"
+#include "road/eje_cache.h"
+#include "road/eje_estado.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+#include "view/pinta_eje.h"
+#include "view/vista.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+bool capa_encendida(const Poli_Datos& p) {
+    return p.Capa >= 1 && p.Capa <= std::min<int32_t>(W.NCapas, W.Capa_Datos.Limite_Superior()) &&
+           W.Capa_Datos[p.Capa].Activa == -1;
+}
+
+int32_t tipo_de(const Poli_Datos& p) { return p.Vertices.Limite_Superior() >= 0 ? p.Vertices.Datos()[0] : 0; }
+
+// True coordinates of a point: while the 3D view is on the point arrays hold projected ones.
+void coordenadas(int32_t q, double& x, double& y, double& z) {
+    const auto& t = En3D_Estado;
+    if (t.Activa == -1 && q <= t.Xs.Limite_Superior() && q <= t.Ys.Limite_Superior() && q <= t.Zs.Limite_Superior()) {
+        x = t.Xs[q];
+        y = t.Ys[q];
+        z = t.Zs[q];
+        return;
+    }
+    x = W.PtoX[q];
+    y = W.PtoY[q];
+    z = W.PtoZ[q];
+}
+
+QString nombre_dibujo(int32_t d) {
+    if (d < 0 || d > Doc.Dibujos.Limite_Superior()) Lanza_Subindice();
+    return Doc.Dibujos.Datos()[size_t(d)].Nombre;
+}
+
+} // namespace
+
+Eje_Contexto Eje_Contexto_Cargado() {
+    return Eje_Contexto{Eje_Estado.Eje_Ajustes, Obra_Tipo_Acuerdo_Lee(), Transv_P_Sing_Lee()};
+}
+
+Eje_Contexto Eje_Contexto_Vigente() {
+    return Eje_Contexto{Eje_Ajustes_Vigentes(), Obra_Tipo_Acuerdo_Lee(), Transv_P_Sing_Lee()};
+}
+
+bool Eje_Entrada_Poli(int32_t indice, int16_t Completo, const Eje_Contexto& c, Eje_Entrada& e) {
+    if (indice < 1 || indice > std::min(W.NPol, W.Poli_Datos.Limite_Superior())) return false;
+    const Poli_Datos& p = W.Poli_Datos.Datos()[size_t(indice)];
+    const int32_t tipo = tipo_de(p);
+    const int32_t n = std::min(p.NVertices, p.Vertices.Limite_Superior());
+    if (!Es_Eje_Calculable(tipo) || n < 2) return false;
+    e.Tipo = tipo;
+    e.Eje_Actual = std::max<int32_t>(1, Sesion.Eje_Actual);
+    e.Ajustes = c.Ajustes;
+    e.Tipo_Acuerdo = c.Tipo_Acuerdo;
+    e.Transv_P_Sing = c.Transv_P_Sing;
+    if (Completo == 0 && tipo == -3200) {
+        e.Ajustes.Ancho_Izq = std::max(c.Ajustes.Altura, c.Ajustes.Desplado_Izqu);
+        e.Ajustes.Ancho_Drc = std::max(c.Ajustes.Altura, c.Ajustes.Desplado_Dcha);
+    }
+    e.Vertices.resize(size_t(n));
+    const auto v = p.Vertices.Datos();
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t q = v[size_t(i)];
+        if (q < 1 || q > std::min(W.NPuntos, W.PtoX.Limite_Superior())) Lanza_Subindice();
+        Eje_Vertice& x = e.Vertices[size_t(i - 1)];
+        double z = 0;
+        coordenadas(q, x.X, x.Y, z);
+        x.Punto = q;
+        x.Codigo = W.PtoCod[q];
+    }
+    return true;
+}
+
+int16_t Eje_Poli_Busca(int32_t& indice, int32_t tipo) {
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i) {
+        const Poli_Datos& p = W.Poli_Datos.Datos()[size_t(i)];
+        if (capa_encendida(p) && tipo_de(p) == tipo) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void Clo_Pinta(int32_t indice, int16_t Completo) {
+    int16_t resaltar = 0;
+    Clo_Pinta(indice, Completo, resaltar);
+}
+
+void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda_X, double Sonda_Y) {
+    Guarda_Procedimiento(QStringLiteral("Clo_Pinta"), [&] {
+        if (W.NPol == 0 || indice < 1 || indice > std::min(W.NPol, W.Poli_Datos.Limite_Superior())) return;
+        if (Sesion.Eje_Actual == 0) Sesion.Eje_Actual = 1;
+        if (!Es_Eje_Calculable(tipo_de(W.Poli_Datos[indice]))) return;
+        Clo_Propiedades_Taludes();
+        Eje_Entrada e;
+        if (!Eje_Entrada_Poli(indice, Completo, Eje_Contexto_Cargado(), e)) return;
+        auto& st = Eje_Estado;
+        // A displayed axis in plan keeps its display widths until the next load.
+        st.Eje_Ajustes.Ancho_Izq = e.Ajustes.Ancho_Izq;
+        st.Eje_Ajustes.Ancho_Drc = e.Ajustes.Ancho_Drc;
+        const int32_t nv = int32_t(e.Vertices.size());
+        if (Completo == -1) {
+            Eje_Copia_Datos& c = st.Eje_Copia;
+            c.N = nv;
+            c.X.Redim(nv);
+            c.Y.Redim(nv);
+            c.Z.Redim(nv);
+            c.Codigos.Redim(nv);
+            for (int32_t i = 1; i <= nv; ++i) {
+                const int32_t q = e.Vertices[size_t(i - 1)].Punto;
+                coordenadas(q, c.X[i], c.Y[i], c.Z[i]);
+                c.Codigos[i] = W.PtoCod[q];
+            }
+        }
+        W.Poli_Datos[indice].Color = RGB(128, 128, 128);
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Eje") + QString::number(Sesion.Eje_Actual));
+
+        Eje_Cache_Entrada& kept = Eje_Cache_Calcula(e);
+        const std::shared_ptr<const Eje_Resultado> r = kept.Resultado;
+        const bool informar = !kept.Informado;
+        kept.Informado = true;
+        st.Tabla_Estaciones = r->Estaciones;
+        st.Tabla_Elementos = r->Elementos;
+        st.Tabla_Etiquetas = r->Etiquetas;
+        st.Estaciones_Rotuladas = r->Rotuladas;
+        st.PK_Final = r->PK_Final;
+        st.Eje_Calculando = 0;
+        if (informar)
+            for (const QString& m : r->Errores) Error_Informe(m, QStringLiteral("Quiloma"));
+
+        // The end chainage travels with the first vertex's point.
+        W.PtoTxt[e.Vertices.front().Punto] = Formato_Num(st.PK_Final, 3);
+
+        if (Sonda_X != 0 || Sonda_Y != 0) {
+            const double radio = 5 * W.Vista_Estado.Escala;
+            const auto f = r->Estaciones.Fila.Datos();
+            for (int32_t i = 2; i <= r->Estaciones.N; ++i)
+                if (std::hypot(f[size_t(i)].X - Sonda_X, f[size_t(i)].Y - Sonda_Y) < radio) {
+                    Resaltar = -1;
+                    break;
+                }
+        }
+        if (En3D_Estado.Activa != -1) Eje_Dibuja(Pic_Dibujo(), e, *r, Resaltar == -1);
+        Ventana().Etiqueta_XYZ_Pon(0, QString());
+    });
+}
+
+int16_t Clo_Rasante_Nombre(int32_t dibujo) {
+    const QString actual = QStringLiteral("Rasante Eje ") + QString::number(Sesion.Eje_Actual);
+    if (nombre_dibujo(dibujo) == QLatin1String("Rasante Obra Lineal")) Doc.Dibujos[dibujo].Nombre = actual;
+    return nombre_dibujo(dibujo) == actual ? -1 : 0;
+}
+
+int16_t Clo_Pol_Es_Eje(int32_t poli) {
+    if (Sesion.Eje_Actual == 0) Sesion.Eje_Actual = 1;
+    if (poli < 0 || poli > W.Poli_Datos.Limite_Superior()) Lanza_Subindice();
+    return tipo_de(W.Poli_Datos.Datos()[size_t(poli)]) == -(3000 + Sesion.Eje_Actual) ? -1 : 0;
+}
+
+int16_t Clo_Dib_Es_Replanteo(int32_t dibujo) {
+    QString n = nombre_dibujo(dibujo);
+    if (n.size() < 9) return 0;
+    while (n.endsWith(QLatin1Char(' '))) n.chop(1);
+    return n == QStringLiteral("Replanteo Eje ") + QString::number(Sesion.Eje_Actual) ? -1 : 0;
+}
+
+int32_t Clo_Eje_Libre() {
+    std::array<bool, 100> usado{};
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t t = tipo_de(W.Poli_Datos.Datos()[size_t(i)]);
+        if (t <= -3001 && t >= -3099) usado[size_t(-t - 3000)] = true;
+    }
+    for (int32_t k = 1; k <= 99; ++k)
+        if (!usado[size_t(k)]) return k;
+    return 1;
+}
+
+} // namespace qlm

@@ -1,0 +1,54 @@
+// The settings of the linear work: loaded from the work's own slots in the hidden DATOS1 drawing
+// when it holds them, else from the user's last values in the settings store (group "Quiloma",
+// sub-sections "Clotoide" and "Seccion Tipo"), and written back to both by the dialogs.
+//
+// Work slots of DATOS1 (texts 1..1000): 100-103 the slope texts; 105 X "PK Origen", Y "Intervalo"
+// (above 0: the work holds its own settings); 106 X, Y2 the widths; 107 X, Y2 the offsets;
+// 108 X, Y, X2, Y2, X3, Y3 "Dibujar Trans", "Etiq Tras", "Etiq Vert", "Altura Esp", "Etiq Esp",
+// "Altura"; 109 X, Y, X2, Y2 the four colours.
+#pragma once
+
+#include "core/registros.h"
+#include "road/eje_ajustes_datos.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+inline const QString Sub_Clotoide = QStringLiteral("Clotoide");
+inline const QString Sub_Seccion_Tipo = QStringLiteral("Seccion Tipo");
+
+// Loads Obra_Taludes and Eje_Ajustes into Eje_Estado: the slopes from the work, the axis settings
+// reconciled between the work and the store (Clo_Preferencias), then read. Errors are reported.
+void Clo_Propiedades_Taludes();
+// The work's axis settings win and go to the store; a work without them receives the store's.
+void Clo_Preferencias();
+
+// The axis settings the load would give now, read without writing anything and without any
+// message (the painters use it).
+Eje_Ajustes_Datos Eje_Ajustes_Vigentes();
+
+// DATOS1 text slot n (1..1000), the drawing made first when missing.
+Texto_Datos& Ranura_DATOS1(int32_t n);
+// True when the work holds its own axis settings (slot 105 Y above 0).
+bool Obra_Con_Ajustes();
+
+// The slots of groups of settings, written from the record.
+void Ranuras_Geometria_Escribe(const Eje_Ajustes_Datos& a);   // 105 X/Y, 106 X/Y2
+void Ranuras_Desplazadas_Escribe(const Eje_Ajustes_Datos& a); // 107 X/Y2
+void Ranuras_Dibujo_Escribe(const Eje_Ajustes_Datos& a);      // 108, 109, 107 and 105 Y
+
+// One setting of the sub-section "Clotoide" written to the store.
+void Ajuste_Eje_Guarda(const QString& clave, const QVariant& valor);
+
+// The superelevation switch "Transv_P_Sing" (1: cross sections also at the labelled curve
+// points) and the curve type "Tipo" of the linear work, as the store holds them.
+int32_t Transv_P_Sing_Lee();
+int32_t Obra_Tipo_Acuerdo_Lee();
+
+// The ratio V/H of a slope written "H/V" without any message: -1 when a part is not above 0, 1
+// for a text without "/".
+double Talud_Razon(const QString& texto);
+
+} // namespace qlm

@@ -1,0 +1,186 @@
+// The walk over the axis: tangent lengths first, then each straight and each curve group in turn,
+// then the finishing of the station table (repeated chainages dropped, the start station) and the
+// choice of the stations the drawing marks with their chainage labels.
+#include "road/eje_calculo.h"
+
+#include "core/geometria.h"
+#include "core/numeros_texto.h"
+#include "road/eje_calculo_interno.h"
+
+#include <cmath>
+
+namespace qlm {
+
+using namespace eje_interno;
+
+namespace {
+
+// The start station at vertex 1 with the origin chainage (its label and flag are kept).
+void estacion_inicial(Estacion_Eje& e, Pto p1, Pto p2, const Eje_Ajustes_Datos& A) {
+    const double a = Az(p1, p2);
+    Estacion_Pon(e, p1, Polar(p1, a - 100, A.Ancho_Izq), Polar(p1, a + 100, A.Ancho_Drc), a - 200, A.PK_Origen);
+}
+
+// Of each run of stations with the same chainage the first stays, with its own label.
+void quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen) {
+    if (t.N < 1) return;
+    auto f = t.Fila.Datos_Escritura();
+    f[1].PK = pk_origen;
+    int32_t k = 1;
+    double previa = pk_origen;
+    for (int32_t i = 2; i <= t.N; ++i) {
+        const double pk = f[size_t(i)].PK;
+        if (pk != previa) {
+            ++k;
+            if (k != i) f[size_t(k)] = f[size_t(i)];
+        }
+        previa = pk;
+    }
+    t.N = k;
+    t.Fila.Redim_Preserve(k);
+}
+
+// The walk of an axis of three or more vertices.
+void recorre(Calculo& c, double& PK) {
+    const auto& v = c.in.Vertices;
+    const int32_t NV = int32_t(v.size());
+    auto P = [&](int32_t i) { return Pto{v[size_t(i - 1)].X, v[size_t(i - 1)].Y}; };
+    std::vector<double> R(size_t(NV) + 2, 0.0), L(size_t(NV) + 2, 0.0), T(size_t(NV) + 2, 0.0);
+    for (int32_t i = 3; i <= NV; ++i) Eje_RL_Lee(v[size_t(i - 2)].Codigo, R[size_t(i - 1)], L[size_t(i - 1)]);
+    const bool cerrado = v.front().Punto != 0 && v.front().Punto == v.back().Punto;
+    if (cerrado) Eje_RL_Lee(v.front().Codigo, R[1], L[1]);
+
+    for (int32_t i = 3; i <= NV; ++i) {
+        const double d = Dist(P(i - 2), P(i - 1));
+        if (R[size_t(i - 1)] > 0)
+            c.Clotoide_TANG(R[size_t(i - 1)], L[size_t(i - 1)], P(i - 2), P(i - 1), P(i), T[size_t(i - 1)],
+                            T[size_t(i - 2)], i - 1, d);
+    }
+    if (cerrado && R[1] > 0) {
+        c.Clotoide_TANG(R[1], L[1], P(NV - 1), P(1), P(2), T[1], T[size_t(NV - 1)], 1, 0);
+        if (T[1] + T[2] > Dist(P(1), P(2))) T[1] = 0;
+        T[size_t(NV)] = T[1];
+    }
+
+    for (int32_t i = 3; i <= NV; ++i) {
+        const Pto S = Prolonga(P(i - 2), P(i - 1), T[size_t(i - 2)]);
+        const Pto E = Prolonga(P(i - 1), P(i - 2), T[size_t(i - 1)]);
+        PK += c.Cl_Recta(S, E, NV == 3, PK, i == 3, 0);
+        if (T[size_t(i - 1)] > 0) {
+            c.Clotoide_HAZ(R[size_t(i - 1)], L[size_t(i - 1)], P(i - 2), P(i - 1), P(i), PK, i - 2);
+        } else {
+            // An uncurved vertex is a station of its own, across the corner on its bisector.
+            double angulo = 0, bis = 0;
+            const Pto a = P(i - 2), V = P(i - 1), b = P(i);
+            Bisectriz(a.x, a.y, V.x, V.y, b.x, b.y, angulo, bis);
+            c.Nueva_Estacion(V, Polar(V, bis, c.A.Ancho_Izq), Polar(V, bis + 200, c.A.Ancho_Drc), bis, PK);
+        }
+    }
+    const Pto S = Prolonga(P(NV - 1), P(NV), T[size_t(NV - 1)]);
+    const Pto E = Prolonga(P(NV), P(NV - 1), T[1]);
+    PK += c.Cl_Recta(S, E, !cerrado, PK, false, NV);
+    if (cerrado && T[1] > 0) c.Clotoide_HAZ(R[1], L[1], P(NV - 1), P(1), P(2), PK, NV);
+}
+
+// The stations the drawing marks (interval stations, the ends, and the labelled curve points),
+// with their chainage labels.
+void marcas(Calculo& c) {
+    const auto& A = c.A;
+    auto& t = c.r.Estaciones;
+    const bool en_planta = c.in.Tipo == -3200;
+    const bool particulares = A.Etiq_Esp == QLatin1String("1") || c.in.Transv_P_Sing == 1;
+    const bool rotula = A.Etiq_Tras == QLatin1String("1");
+    double libre = 0;                      // next chainage free for a label of an axis in plan
+    for (int32_t i = 1; i <= t.N; ++i) {
+        const Estacion_Eje& e = t.Fila[i];
+        const bool multiplo = PK_Es_Multiplo(e.PK, A.Intervalo);
+        const bool larga = e.Etiqueta.size() > 3 && e.Etiqueta != QLatin1String("M.");
+        if (!(multiplo || i == 1 || i == t.N || (particulares && larga))) continue;
+        if (rotula) {
+            const QString pk = Formato_PK(e.PK, 0);
+            if (en_planta) {
+                if (libre <= e.PK) {
+                    libre = (i > 1 ? t.Fila[i - 1].PK : 0) + 2 * A.Altura * pk.size();
+                    Pto p = Polar(Pto{e.X_Izq, e.Y_Izq}, e.Azimut + 100, 0.6 * A.Altura);
+                    p = Polar(p, e.Azimut, (pk.size() / 2.0 - 0.5) * A.Altura);
+                    c.Etiqueta(QStringLiteral(" ") + pk, p, e.Azimut + 100, A.Altura, A.Colro_Texto, 0, Pto{});
+                }
+            } else {
+                c.Etiqueta(pk, Pto{e.X_Izq, e.Y_Izq}, e.Azimut, A.Altura, A.Colro_Texto, 0, Pto{});
+            }
+        }
+        const bool linea = e.Etiqueta.size() < 4 || c.in.Transv_P_Sing != 0 || multiplo;
+        c.r.Marcas.push_back(Marca_Estacion{i, linea && A.Dibujar_Trans == QLatin1String("1")});
+    }
+}
+
+// The offset line at distance d, to the right of travel when the side is +1: each station's
+// point moved square to the chord that reaches it.
+std::vector<QPointF> desplazada(const Tabla_Estaciones_Datos& t, double d, int lado) {
+    std::vector<QPointF> v;
+    if (!(d > 0) || t.N < 2) return v;
+    v.reserve(size_t(t.N));
+    const auto f = t.Fila.Datos();
+    // Square to the chord a-b on the given side (a chord of no length points north).
+    auto punto = [&](const Estacion_Eje& a, const Estacion_Eje& b, const Estacion_Eje& p) {
+        double ux = b.X - a.X, uy = b.Y - a.Y;
+        const double n = std::hypot(ux, uy);
+        if (n > 0) ux /= n, uy /= n;
+        else ux = 0, uy = 1;
+        v.emplace_back(p.X + lado * d * uy, p.Y - lado * d * ux);
+    };
+    punto(f[1], f[2], f[1]);
+    for (int32_t i = 2; i <= t.N; ++i) punto(f[size_t(i - 1)], f[size_t(i)], f[size_t(i)]);
+    return v;
+}
+
+void rotuladas(Eje_Resultado& r) {
+    const auto& t = r.Estaciones;
+    auto& e = r.Rotuladas;
+    e.PK.Redim(0);
+    e.Etiqueta.Redim(0);
+    e.N = 0;
+    auto anade = [&](const Estacion_Eje& s) {
+        ++e.N;
+        e.PK.Anade(s.PK);
+        e.Etiqueta.Anade(s.Etiqueta);
+    };
+    if (t.N < 1) return;
+    anade(t.Fila[1]);
+    for (int32_t i = 2; i <= t.N; ++i) {
+        const QString& l = t.Fila[i].Etiqueta;
+        if (!l.isEmpty() && l != QLatin1String("M.")) anade(t.Fila[i]);
+    }
+    anade(t.Fila[t.N]);
+}
+
+} // namespace
+
+Eje_Resultado Eje_Calcula(const Eje_Entrada& e) {
+    Calculo c(e);
+    const int32_t NV = int32_t(e.Vertices.size());
+    if (NV < 2 || !Es_Eje_Calculable(e.Tipo)) return std::move(c.r);
+    c.r.Valido = true;
+    const auto& A = e.Ajustes;
+    double PK = A.PK_Origen;
+    // A start that is not on the station grid gets its own station, made once the walk is done.
+    if (A.PK_Origen != 0) c.Nueva_Estacion();
+
+    const Pto p1{e.Vertices[0].X, e.Vertices[0].Y}, p2{e.Vertices[1].X, e.Vertices[1].Y};
+    if (NV == 2) PK += c.Cl_Recta(p1, p2, true, PK, true, 2);
+    else recorre(c, PK);
+    c.r.PK_Final = PK;
+    auto& t = c.r.Estaciones;
+    if (t.N >= 1) t.Fila[t.N].Etiqueta = QStringLiteral("FINAL");
+
+    quita_repetidas(t, A.PK_Origen);
+    if (A.PK_Origen != 0 && t.N >= 1) estacion_inicial(t.Fila[1], p1, p2, A);
+    c.r.Lineas_Punteadas = Es_Eje_Calculable(e.Tipo) && e.Tipo != -3200 && e.Tipo != -(3000 + e.Eje_Actual);
+    marcas(c);
+    rotuladas(c.r);
+    c.r.Desplazada_Dcha = desplazada(t, A.Desplado_Dcha, 1);
+    c.r.Desplazada_Izq = desplazada(t, A.Desplado_Izqu, -1);
+    return std::move(c.r);
+}
+
+} // namespace qlm

@@ -1,0 +1,248 @@
+#include "view/pinta_eje.h"
+
+#include "core/estado.h"
+#include "core/geometria.h"
+#include "platform/picture.h"
+#include "road/clo_pinta.h"
+#include "road/eje_cache.h"
+#include "view/en3d_estado.h"
+#include "view/gdi.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
+#include "view/transformaciones.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+constexpr int32_t Rojo = 255;
+constexpr int32_t Amarillo = RGB(255, 255, 0);
+
+std::optional<Eje_Contexto>& contexto_pintura() { return Ejes_Pintura.Contexto; }
+
+bool en_pagina() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo; }
+
+QPointF px(double x, double y) { return {Pantalla_Xd(x), Pantalla_Yd(y)}; }
+
+// A world polyline drawn clipped to the picture (plus a margin wider than any pen), with the
+// points that fall within a pixel of the last one drawn left out: a long axis seen whole costs
+// what its picture needs, not what its stations number.
+class Trazo_Vista {
+public:
+    Trazo_Vista(Picture& img, int32_t color, int ancho) : img_(img), color_(color), ancho_(ancho) {
+        const double m = 50;
+        x0_ = -m;
+        y0_ = -m;
+        x1_ = img.Ancho() + m;
+        y1_ = img.Alto() + m;
+    }
+    ~Trazo_Vista() { corta(); }
+
+    void Punto(double X, double Y) {
+        const QPointF p = px(X, Y);
+        if (hay_previo_) tramo(previo_, p);
+        previo_ = p;
+        hay_previo_ = true;
+    }
+
+private:
+    void tramo(QPointF a, QPointF b) {
+        double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        if (!Recorta_Segmento(ax, ay, bx, by, x0_, y0_, x1_, y1_)) {
+            corta();
+            return;
+        }
+        const QPointF ca(ax, ay), cb(bx, by);
+        if (run_.empty() || ca != (pendiente_ ? ultimo_ : run_.back())) {
+            corta();
+            run_.push_back(ca);
+        }
+        const QPointF& u = run_.back();
+        if (std::fabs(cb.x() - u.x()) + std::fabs(cb.y() - u.y()) >= 2) {
+            run_.push_back(cb);
+            pendiente_ = false;
+        } else {
+            ultimo_ = cb;
+            pendiente_ = true;
+        }
+        if (cb != b) corta();
+    }
+    void corta() {
+        if (pendiente_ && !run_.empty()) run_.push_back(ultimo_);
+        pendiente_ = false;
+        if (run_.size() >= 2) {
+            // Bevelled joins: at these widths they look as round ones and cost far less.
+            QPainter& p = img_.Pintor(color_);
+            QPen pen(Color_De_RGB(color_));
+            pen.setWidth(std::max(ancho_, 1));
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::BevelJoin);
+            p.setPen(pen);
+            p.drawPolyline(run_.data(), int(run_.size()));
+            if (en_pagina()) Polilinea_GDI(run_.data(), int(run_.size()), color_, ancho_);
+        }
+        run_.clear();
+    }
+
+    Picture& img_;
+    int32_t color_;
+    int ancho_;
+    double x0_, y0_, x1_, y1_;
+    std::vector<QPointF> run_;
+    QPointF previo_, ultimo_;
+    bool hay_previo_ = false, pendiente_ = false;
+};
+
+// One segment in the picture's current style, repeated solid on the page while printing.
+void segmento(Picture& img, double X1, double Y1, double X2, double Y2, int32_t color) {
+    img.ForeColor = color;
+    Linea_Mundo(img, X1, Y1, X2, Y2, color);
+    if (en_pagina()) Segmento_GDI(Pantalla_Xd(X1), Pantalla_Yd(Y1), Pantalla_Xd(X2), Pantalla_Yd(Y2), color, 0);
+}
+
+// True when a world point lies in the picture or within `margen` pixels of it.
+bool a_la_vista(const Picture& img, double X, double Y, double margen) {
+    const double x = Pantalla_Xd(X), y = Pantalla_Yd(Y);
+    return x >= -margen && y >= -margen && x <= img.Ancho() + margen && y <= img.Alto() + margen;
+}
+
+// A label through the scratch text of the drawing, as the text painter draws a text of that
+// kind (kind 1: with its leader to the reference point).
+void etiqueta(Picture& img, const Etiqueta_Eje& l) {
+    auto& tx = W.Texto_Datos;
+    if (tx.Limite_Superior() < 0) tx.Redim(0);
+    Texto_Datos& t = tx[0];
+    // Turned text has its letters drawn afresh for every angle: the angle is rounded as far as
+    // moves the label's far end less than half a pixel, so labels along a curve share their letters.
+    const double largo_px = std::max(1.0, 0.6 * 1.6 * l.Altura * l.Texto.size() / W.Vista_Estado.Escala);
+    const double paso = std::clamp(0.5 / largo_px * 200 / 3.141592654, 0.01, 2.0);
+    t.Orientacion = std::nearbyint(l.Orientacion / paso) * paso;
+    t.Texto = l.Texto;
+    t.Altura = l.Altura;
+    t.Estilo = QString::number(l.Tipo);
+    t.X = l.X;
+    t.Y = l.Y;
+    t.X3 = l.X0;
+    t.Y3 = l.Y0;
+    t.Color = l.Color;
+    Dibuja_1_texto(img, 0, 0);
+}
+
+// An offset line, with a small ring at each end.
+void desplazada(Picture& img, const std::vector<QPointF>& v, int32_t color_eje, int32_t color_linea, int ancho) {
+    if (v.size() < 2) return;
+    img.Circle(Pantalla_Xd(v.front().x()), Pantalla_Yd(v.front().y()), 2, color_eje);
+    {
+        Trazo_Vista trazo(img, color_linea, ancho);
+        for (const QPointF& p : v) trazo.Punto(p.x(), p.y());
+    }
+    img.Circle(Pantalla_Xd(v.back().x()), Pantalla_Yd(v.back().y()), 2, color_eje);
+}
+
+} // namespace
+
+void Clotoide_Tang_Ayuda(Picture& img, double Xv, double Yv) {
+    const double x = Pantalla_X(Xv), y = Pantalla_Y(Yv);
+    const QPointF t[4] = {{x, y - 20}, {x - 20, y + 20}, {x + 20, y + 20}, {x, y - 20}};
+    img.Polilinea(t, 4, Rojo, 4);
+    img.Polilinea(t, 4, Amarillo, 2);
+    img.DrawWidth = 2;
+}
+
+void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool resaltar) {
+    if (!r.Valido || En3D_Estado.Activa == -1 || W.Vista_Estado.Escala <= 0) return;
+    const Eje_Ajustes_Datos& A = e.Ajustes;
+    const auto& t = r.Estaciones;
+    const auto f = t.Fila.Datos();
+    const int estilo = img.DrawStyle, ancho = img.DrawWidth;
+    img.DrawWidth = 1;
+
+    // Tangent polygon, dotted.
+    img.DrawStyle = 2;
+    for (size_t j = 1; j < e.Vertices.size(); ++j)
+        segmento(img, e.Vertices[j - 1].X, e.Vertices[j - 1].Y, e.Vertices[j].X, e.Vertices[j].Y, A.Color_Espec);
+
+    // Cross-section lines of the marked stations.
+    // All in one go; a line closer than a pixel to the last one drawn would add nothing.
+    {
+        img.DrawStyle = r.Lineas_Punteadas ? 2 : 0;
+        std::vector<QLineF> lineas;
+        QPointF ultima(-1e9, -1e9);
+        const double m = 50;
+        for (const Marca_Estacion& k : r.Marcas) {
+            if (!k.Linea) continue;
+            const Estacion_Eje& s = f[size_t(k.Estacion)];
+            const QPointF p = px(s.X, s.Y);
+            if (std::fabs(p.x() - ultima.x()) + std::fabs(p.y() - ultima.y()) < 1) continue;
+            double x1 = Pantalla_Xd(s.X_Izq), y1 = Pantalla_Yd(s.Y_Izq), x2 = Pantalla_Xd(s.X_Dcha), y2 = Pantalla_Yd(s.Y_Dcha);
+            if (!Recorta_Segmento(x1, y1, x2, y2, -m, -m, img.Ancho() + m, img.Alto() + m)) continue;
+            lineas.emplace_back(x1, y1, x2, y2);
+            ultima = p;
+        }
+        if (!lineas.empty()) {
+            img.Pintor(A.Color_Espec).drawLines(lineas.data(), int(lineas.size()));
+            if (en_pagina())
+                for (const QLineF& q : lineas) Segmento_GDI(q.x1(), q.y1(), q.x2(), q.y2(), A.Color_Espec, 0);
+        }
+        img.DrawStyle = 0;
+    }
+
+    // Labels: those of the elements and the chainages. A label whose letters would be less than
+    // three pixels high cannot be read and is not drawn; the others only near the picture.
+    const double escala = W.Vista_Estado.Escala;
+    const auto l = r.Etiquetas.Fila.Datos();
+    for (int32_t i = 1; i <= r.Etiquetas.N; ++i) {
+        const Etiqueta_Eje& k = l[size_t(i)];
+        const double alto = k.Altura / escala;
+        if (1.6 * alto < 3) continue;
+        if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
+        etiqueta(img, k);
+    }
+
+    // The axis line through every station, then the offset lines.
+    {
+        Trazo_Vista eje(img, A.Color_Eje, resaltar ? 6 : 2);
+        for (int32_t i = 1; i <= t.N; ++i) eje.Punto(f[size_t(i)].X, f[size_t(i)].Y);
+    }
+    const int ancho_desplazada = resaltar ? 4 : 1;
+    desplazada(img, r.Desplazada_Dcha, A.Color_Eje, A.Color_Espec, ancho_desplazada);
+    desplazada(img, r.Desplazada_Izq, A.Color_Eje, A.Color_Espec, ancho_desplazada);
+
+    for (const Eje_Vertice& v : r.Avisos) Clotoide_Tang_Ayuda(img, v.X, v.Y);
+    img.DrawStyle = estilo;
+    img.DrawWidth = ancho;
+}
+
+void Ejes_Al_Dia(int32_t indice) {
+    auto& c = contexto_pintura();
+    c = Eje_Contexto_Vigente();
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    const int32_t desde = indice > 0 ? indice : 1, hasta = indice > 0 ? std::min(indice, n) : n;
+    for (int32_t i = desde; i <= hasta; ++i) {
+        const Poli_Datos& p = W.Poli_Datos.Datos()[size_t(i)];
+        if (p.Vertices.Limite_Superior() < 0 || !Es_Eje_Calculable(p.Vertices.Datos()[0])) continue;
+        if (indice == 0 && (p.Capa < 1 || p.Capa > W.Capa_Datos.Limite_Superior() || W.Capa_Datos[p.Capa].Activa == 0))
+            continue;
+        Eje_Entrada e;
+        if (Eje_Entrada_Poli(i, 0, *c, e)) Eje_Cache_Calcula(e);
+    }
+}
+
+void Eje_Pinta_Poli(Picture& img, int32_t indice, bool resaltar) {
+    auto& c = contexto_pintura();
+    if (!c) c = Eje_Contexto_Vigente();
+    Eje_Entrada e;
+    if (!Eje_Entrada_Poli(indice, 0, *c, e)) return;
+    if (const Eje_Cache_Entrada* k = Eje_Cache_Busca(e)) Eje_Dibuja(img, e, *k->Resultado, resaltar);
+}
+
+} // namespace qlm

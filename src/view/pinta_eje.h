@@ -1,0 +1,40 @@
+// The painter of road axes: a computed axis drawn with its tangent polygon (dotted), its
+// cross-section lines and chainage labels, the labels of its curve points, the axis line, the
+// two optional offset lines and a warning sign at each vertex whose curve does not fit. The
+// redraws paint every axis polyline from its kept computation (road/eje_cache.h); they bring the
+// kept computations up to date before they paint, never while painting.
+#pragma once
+
+#include "core/estado.h"
+#include "road/clo_pinta.h"
+#include "road/eje_calculo.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace qlm {
+
+class Picture;
+
+// The settings the last bringing up to date read, for the painters of the same redraw.
+struct Ejes_Pintura_Datos {
+    std::optional<Eje_Contexto> Contexto;
+};
+inline Ejes_Pintura_Datos Ejes_Pintura;
+inline const Reinicio_Registrado Ejes_Pintura_reinicio{[] { Ejes_Pintura = Ejes_Pintura_Datos{}; }};
+
+// Draws the axis `r` computed from `e` on the picture (and on the page while printing).
+// `resaltar` draws the axis line 6 pixels wide and the offset lines 4.
+void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool resaltar);
+
+// Brings the kept computations of the axis polylines on visible layers (or of polyline `indice`
+// alone) up to date, with the settings as they stand now.
+void Ejes_Al_Dia(int32_t indice = 0);
+
+// Paints axis polyline `indice` from its kept computation (nothing when it is not kept).
+void Eje_Pinta_Poli(Picture& img, int32_t indice, bool resaltar = false);
+
+// The warning sign at a vertex whose curve does not fit: a red and yellow triangle 40 pixels wide.
+void Clotoide_Tang_Ayuda(Picture& img, double Xv, double Yv);
+
+} // namespace qlm
