@@ -32,8 +32,9 @@ void Filas_Textos(Tabla_Filas& t);         // texts, dimensions, labels and cons
 void Filas_Bloques(Tabla_Filas& t);        // blocks, the block library and sheet formats
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
 void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
-void Filas_Perfiles(Tabla_Filas& t);
-void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command windows, help, examples, links       // longitudinal profiles: quick profiles, band tables, grade line
+void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line
+void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command windows, help, examples, links
+void Filas_Secciones(Tabla_Filas& t);      // cross sections: along polylines, two terrains, files, volumes
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

@@ -33,6 +33,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Regiones(p);
         Pasos_Poli_Region(p);
         Pasos_Perfiles(p);
+        Pasos_Secciones(p);
         Pasos_Poli_Barra(p);
         Pasos_Poli_Captura(p);
         return p;

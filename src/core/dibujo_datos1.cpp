@@ -26,4 +26,14 @@ void Dibujo_DATOS1(const QString& nombre) {
     d.Textos.Texto_Datos.Redim_Preserve(kRanuras);
 }
 
+void Indice_DATOS1_Recalcula() {
+    Dibujos_Estado.Indice_DATOS1 = 0;
+    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i)
+        if (Doc.Dibujos[i].Tipo == tipos::Datos1) {
+            Dibujos_Estado.Indice_DATOS1 = i;
+            return;
+        }
+}
+
 } // namespace qlm

@@ -18,4 +18,7 @@ inline const Reinicio_Registrado Dibujos_Estado_reinicio{[] { Dibujos_Estado = D
 // empty, and sizes its point and text slots to 1000 in the record.
 void Dibujo_DATOS1(const QString& nombre);
 
+// Finds the DATOS1 drawing's index again after the drawings table changed (0 when it is gone).
+void Indice_DATOS1_Recalcula();
+
 } // namespace qlm

@@ -40,18 +40,8 @@ void empaqueta_activo() {
     if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= hasta(Doc)) Quiloma_Haz1();
 }
 
-// The road data drawing moved with the table: its index is looked up again (0 when it is gone).
-void indice_datos1_recalcula() {
-    Dibujos_Estado.Indice_DATOS1 = 0;
-    for (int32_t i = 1; i <= hasta(Doc); ++i)
-        if (Doc.Dibujos[i].Tipo == tipos::Datos1) {
-            Dibujos_Estado.Indice_DATOS1 = i;
-            return;
-        }
-}
-
 void desempaqueta_activo() {
-    indice_datos1_recalcula();
+    Indice_DATOS1_Recalcula();
     int16_t q = 0;
     Quiloma_Lee1(q);
 }

@@ -413,7 +413,8 @@ int16_t Perfiles_Elimina(int16_t& Sin_Preguntar, int16_t Sin_Redibujo) {
             if (Doc.Dibujos[i].Tipo == tipos::Perfil && std::max<int32_t>(1, Doc.Dibujos[i].Perfil_Bloque.Eje) == eje)
                 ++antes;
         bool borrados = false;
-        if (j > 1) {
+        // One stale section is replaced too: it would otherwise stand beside the new ones.
+        if (j >= 1) {
             const int32_t previos = Doc.NDibujos;
             if (Sin_Preguntar != 0) {
                 Eliminar_Dibujo(QStringLiteral("PER"), 0, 0, Sin_Redibujo);

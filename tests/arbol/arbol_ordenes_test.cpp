@@ -218,11 +218,17 @@ TEST(Arbol_Ordenes, RenameAndChangeFolder) {
 TEST(Arbol_Ordenes, ProfilesOfTheCurrentAxis) {
     auto& g = prueba::Guion();
     Sesion.Eje_Actual = 1;
-    obra({{P, "p"}, {T, "t1"}, {L, "l"}}, 3);
+    obra({{P, "p"}, {L, "l"}}, 2);
     int16_t sin_preguntar = 0;
     EXPECT_EQ(Perfiles_Elimina(sin_preguntar, 0), -1);
-    EXPECT_EQ(Doc.NDibujos, 3);
+    EXPECT_EQ(Doc.NDibujos, 2);
     EXPECT_TRUE(g.Textos().isEmpty());
+    // A single section of the axis is offered for deletion too.
+    obra({{P, "p"}, {T, "t1"}, {L, "l"}}, 3);
+    g.respuestas.push_back(msg::RespSi);
+    Perfiles_Elimina(sin_preguntar, 0);
+    EXPECT_EQ(g.Textos().back(), "Exiten 1 Perfiles Transversales que se eliminaran\r\n¿Quieres continuar?");
+    EXPECT_EQ(Obra_Lista(), QStringList({"PLANTA:p", "LONGITUDINAL:l"}));
 
     obra({{T, "1"}, {T, "2"}, {P, "p"}, {T, "3"}, {T, "4"}, {T, "5"}, {L, "l"}}, 7);
     g.respuestas.push_back(msg::RespNo);

@@ -1,0 +1,37 @@
+// The cross sections in the command chain and the mouse engine: sections along a polyline and at a
+// typed distance.
+#include "commands/busca_polilinea.h"
+#include "commands/filas.h"
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "commands/pasos.h"
+#include "core/estado.h"
+#include "road/transversales_poli.h"
+#include "view/zoom.h"
+
+namespace qlm {
+
+void Filas_Secciones(Tabla_Filas& t) {
+    Fila_Iniciar(t, {L("4205")}, L("MDT"), L("Perfi_Transv_Poli"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L("4208")}, L("POL"), L("Pk de Pol"), L("POL"), L("Pk"), QString());
+}
+
+void Pasos_Secciones(Pasos_Tablas& p) {
+    // The sections along the picked polyline; a completed run shows the plan whole.
+    p.Cadena.Pon({L("Perfi_Transv_Poli")}, [](Paso_Clic&) {
+        int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) {
+            Perfil_Transversales_1MDT(pol);
+            if (pol == -1) Vista_Refresca();
+        }
+        Orden_Termina(0);
+    });
+    // One section at a typed distance along the polyline under each click.
+    p.Cadena.Pon({L("Pk de Pol")}, [](Paso_Clic& c) {
+        int32_t pol = 0, seg = 0;
+        Polilinea_cercana(c.X, c.Y, pol, seg);
+        if (pol > 0) Inserta_Transversal_por_PK(pol, seg, c.X, c.Y);
+    });
+}
+
+} // namespace qlm

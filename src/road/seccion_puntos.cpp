@@ -1,0 +1,115 @@
+#include "road/seccion_puntos.h"
+
+#include "core/constructores.h"
+#include "core/error_vb.h"
+
+#include <cmath>
+
+namespace qlm {
+
+bool Ptos_Siguiente_X(const Trabajo& w, bool busca, int32_t desde, double x, double y, int32_t& indice) {
+    if (!busca) return false;
+    indice = 0;
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(std::min(X.size(), Y.size())) - 1);
+    for (int32_t i = std::max(desde, 0) + 1; i <= n; ++i) {
+        const double px = X[size_t(i)], py = Y[size_t(i)];
+        if (x - 0.0005 < px && px < x + 0.0005 && y - 0.0005 < py && py < y + 0.0005) {
+            indice = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Ptos_Extremos(const Trabajo& w, double& xmax, double& ymin, double& ymax) {
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto C = w.PtoCapa.Datos();
+    const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(std::min({X.size(), Y.size(), C.size()})) - 1);
+    const int32_t nc = w.Capa_Datos.Limite_Superior();
+    bool hay = false;
+    double a = 0, b = 0, c = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t capa = C[size_t(i)];
+        if (capa < 0 || capa > nc || w.Capa_Datos[capa].Activa != -1) continue;
+        const double x = X[size_t(i)], y = Y[size_t(i)];
+        if (!hay) {
+            a = x, b = y, c = y;
+            hay = true;
+            continue;
+        }
+        if (x > a) a = x;
+        if (y < b) b = y;
+        if (y > c) c = y;
+    }
+    if (hay) xmax = a, ymin = b, ymax = c;
+    return hay;
+}
+
+void Superf_Desmonte_Terraplen(const Trabajo& w, int32_t K, int32_t N, const std::vector<int32_t>& lista, QString& tipo,
+                               double& hueco) {
+    const auto& X = w.PtoX;
+    const auto& Y = w.PtoY;
+    if (N >= int32_t(lista.size())) Lanza_Subindice();
+    // The vertical gap of point p over the segment a-b of the other chain, when p lies over it.
+    auto separacion = [&](int32_t p, int32_t a, int32_t b, double& g) {
+        const double xp = X[p], xa = X[a], xb = X[b];
+        if (!((xa <= xp && xp <= xb) || (xb <= xp && xp <= xa)) || xa == xb) return false;
+        g = Y[p] - (Y[a] + (xp - xa) * (Y[b] - Y[a]) / (xb - xa));
+        return true;
+    };
+    auto mayor = [&](int32_t i0, int32_t i1, int32_t j0, int32_t j1, double& m, double& s) {
+        for (int32_t i = i0; i <= i1; ++i)
+            for (int32_t j = j0; j <= j1; ++j) {
+                double g = 0;
+                if (separacion(lista[size_t(i)], lista[size_t(j)], lista[size_t(j + 1)], g) && std::fabs(g) > m) {
+                    m = std::fabs(g);
+                    s = g;
+                }
+            }
+    };
+    double m1 = 0, s1 = 0, m2 = 0, s2 = 0;
+    mayor(K + 1, N - 1, 1, K - 1, m2, s2);   // design vertices over the ground
+    mayor(2, K - 1, K, N - 1, m1, s1);       // ground vertices over the design
+    if (m1 > m2) {
+        tipo = s1 > 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
+        hueco = m1;
+    } else {
+        tipo = s2 < 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
+        hueco = m2;
+    }
+}
+
+int32_t Pol_Copia_Vertices(Trabajo& w, int32_t k, const std::vector<int32_t>& lista, int32_t capa) {
+    if (k < 0 || int32_t(lista.size()) <= k) Lanza_Subindice();
+    if (w.CapaActual == 0 || w.CapaActual > w.NCapas) w.CapaActual = int16_t(std::clamp(w.NCapas, 0, 32767));
+    const int32_t n = Cuenta_Siguiente(w.NPol);
+    w.Poli_Datos.Redim_Preserve(n);
+    Poli_Datos& p = w.Poli_Datos[n];
+    p = Poli_Datos{};
+    p.NVertices = k;
+    p.Vertices.Redim(k);
+    for (int32_t i = 1; i <= k; ++i) p.Vertices[i] = lista[size_t(i)];
+    p.Capa = capa > 0 ? capa : w.CapaActual;
+    w.NPol = n;
+    return n;
+}
+
+int32_t Punto_Anade(Trabajo& w, double x, double y, double z, const QString& codigo, int32_t capa,
+                    const QString& numero) {
+    const int32_t n = Cuenta_Siguiente(w.NPuntos);
+    for (auto* a : {&w.PtoX, &w.PtoY, &w.PtoZ}) a->Redim_Preserve(n);
+    for (auto* a : {&w.PtoNum, &w.PtoCod, &w.PtoTxt}) a->Redim_Preserve(n);
+    w.PtoCapa.Redim_Preserve(n);
+    w.PtoNum[n] = numero;
+    w.PtoX[n] = x;
+    w.PtoY[n] = y;
+    w.PtoZ[n] = z;
+    w.PtoCod[n] = codigo;
+    w.PtoTxt[n] = QString();
+    w.PtoCapa[n] = int16_t(std::clamp(capa, 0, 32767));
+    w.NPuntos = n;
+    return n;
+}
+
+} // namespace qlm

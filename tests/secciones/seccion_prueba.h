@@ -1,0 +1,55 @@
+// Section drawings for the cross-section tests: the ground line's points first, in vertex order,
+// then the design line's, as the section drawings hold them.
+#pragma once
+
+#include "core/constructores.h"
+#include "core/estado.h"
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace qlm::prueba {
+
+using Vertices_XY = std::vector<std::pair<double, double>>;
+
+// A polyline of the active drawing through new points on layer 1 (made when missing).
+inline int32_t Linea_Seccion(const Vertices_XY& v, std::initializer_list<QString> codigos = {}) {
+    if (W.NCapas < 1) Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+    Arreglo<int32_t> idx;
+    idx.Redim(int32_t(v.size()));
+    int32_t k = 0;
+    auto c = codigos.begin();
+    for (const auto& [x, y] : v) {
+        Punto_crea(QString(), x, y, 0, c != codigos.end() ? *c++ : QString(), 1);
+        idx[++k] = W.NPuntos;
+    }
+    W.CapaActual = 1;
+    Crea_Pol_Capa(k, idx);
+    return W.NPol;
+}
+
+// The ground line as polyline 1 and the design line as polyline 2.
+inline void Seccion_Dos_Lineas(const Vertices_XY& g, const Vertices_XY& d) {
+    Linea_Seccion(g);
+    Linea_Seccion(d);
+}
+
+// X, Y of the vertices of polyline p.
+inline Vertices_XY Vertices_De(int32_t p) {
+    Vertices_XY r;
+    const Poli_Datos& l = W.Poli_Datos[p];
+    for (int32_t k = 1; k <= l.NVertices; ++k) r.emplace_back(W.PtoX[l.Vertices[k]], W.PtoY[l.Vertices[k]]);
+    return r;
+}
+
+// The codes of the vertices of polyline p.
+inline QStringList Codigos_De(int32_t p) {
+    QStringList r;
+    const Poli_Datos& l = W.Poli_Datos[p];
+    for (int32_t k = 1; k <= l.NVertices; ++k) r << W.PtoCod[l.Vertices[k]];
+    return r;
+}
+
+} // namespace qlm::prueba

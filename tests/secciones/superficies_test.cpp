@@ -1,0 +1,182 @@
+// Cut and fill between the two terrain lines of a section: boundary points, pieces, totals and
+// labels, and the same totals as shapely's difference of the two lines closed down to a datum.
+#include "commands/sel_estado.h"
+#include "core/numeros_texto.h"
+#include "prueba_util.h"
+#include "road/superf_dos_pol.h"
+#include "seccion_prueba.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// A section drawing as the builder leaves it: two texts (the datum text second, at X -12 and
+// height 0.5) besides the two lines.
+void con_textos() {
+    W.CapaActual = 1;
+    Crea_Texto(QStringLiteral("PK 0+000"), 0, 120, 0, 1, QString(), 0, 0);
+    Crea_Texto(QStringLiteral("PC= 90.00"), -12, 90, 0, 0.5, QString(), 0, 0);
+}
+
+int32_t de_capa(const QString& nombre) {
+    int32_t n = 0;
+    for (int32_t p = 3; p <= W.NPol; ++p) n += W.Capa_Datos[W.Poli_Datos[p].Capa].Nombre == nombre;
+    return n;
+}
+
+} // namespace
+
+TEST(Secciones_Superficies, UnCruceDaUnaPiezaDeCadaClase) {
+    // Ground flat at 10, design rising from 8 to 12: they cross at x = 10. Each piece is a
+    // triangle of 10 m2, and the start and end points 0.02 beyond the ground line's ends add a
+    // sliver of 0.02 m2 to each.
+    Seccion_Dos_Lineas({{0, 10}, {10, 10}, {20, 10}}, {{0, 8}, {5, 9}, {20, 12}});
+    con_textos();
+    double des = -1, terr = -1;
+    Superf_dos_Pol0(1, 2, 0, des, terr);
+    EXPECT_NEAR(des, 10.02, 1e-9);
+    EXPECT_NEAR(terr, 10.02, 1e-9);
+    EXPECT_EQ(de_capa(QStringLiteral("Desmonte")), 1);
+    EXPECT_EQ(de_capa(QStringLiteral("Terraplen")), 1);
+    EXPECT_EQ(W.Poli_Datos[3].Vertices[0], -60);
+    // The start point 0.02 before the ground line, code "X".
+    EXPECT_DOUBLE_EQ(W.PtoX[7], -0.02);
+    EXPECT_EQ(W.PtoCod[7], QStringLiteral("X"));
+    // The labels at the datum text's X and height, under the lowest point.
+    ASSERT_EQ(W.NTex, 4);
+    EXPECT_EQ(W.Texto_Datos[3].Texto, QStringLiteral("Des= ") + Formato_Num(10.02, 2, 6) + QStringLiteral(" m2"));
+    EXPECT_EQ(W.Texto_Datos[4].Texto.left(6), QStringLiteral("Terr= "));
+    EXPECT_DOUBLE_EQ(W.Texto_Datos[3].X, -12);
+    EXPECT_DOUBLE_EQ(W.Texto_Datos[3].Y, 8 - 3 * 0.5);
+    EXPECT_DOUBLE_EQ(W.Texto_Datos[4].Y, 8 - 4.5 * 0.5);
+    EXPECT_DOUBLE_EQ(W.Texto_Datos[4].Altura, 0.5);
+
+    // Measuring again adds pieces but no layers.
+    const int32_t capas = W.NCapas;
+    Superf_dos_Pol0(1, 2, 0, des, terr);
+    EXPECT_EQ(W.NCapas, capas);
+}
+
+TEST(Secciones_Superficies, LineasIgualesNoMidenNada) {
+    Seccion_Dos_Lineas({{0, 10}, {5, 12}, {10, 11}}, {{0, 10}, {5, 12}, {10, 11}});
+    con_textos();
+    const int32_t puntos = W.NPuntos;
+    double des = -1, terr = -1;
+    Superf_dos_Pol0(1, 2, 0, des, terr);
+    EXPECT_EQ(des, 0);
+    EXPECT_EQ(terr, 0);
+    EXPECT_EQ(W.NPuntos, puntos) << "shared ends and shared stretches: no boundary point";
+    EXPECT_EQ(W.NPol, 2);
+    EXPECT_EQ(W.Texto_Datos[3].Texto, QStringLiteral("Des=      0.00 m2"));
+}
+
+TEST(Secciones_Superficies, GuardasYDibujoSinTextos) {
+    // Fewer than 3 vertices: nothing measured, the outputs keep their values.
+    Seccion_Dos_Lineas({{0, 10}, {10, 10}}, {{0, 8}, {5, 9}, {10, 12}});
+    double des = -1, terr = -2;
+    Superf_dos_Pol0(1, 2, 0, des, terr);
+    EXPECT_EQ(des, -1);
+    EXPECT_EQ(terr, -2);
+    EXPECT_EQ(W.NTex, 0);
+
+    // No datum text: the labels go to the left end of the lines at the height given (2 for 0),
+    // without an error report.
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Seccion_Dos_Lineas({{-4, 10}, {0, 11}, {10, 10}}, {{-2, 8}, {5, 9}, {10, 12}});
+    Superf_dos_Pol0(1, 2, 0, des, terr);
+    EXPECT_GT(des + terr, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+    ASSERT_EQ(W.NTex, 2);
+    EXPECT_DOUBLE_EQ(W.Texto_Datos[1].X, -4);
+    EXPECT_DOUBLE_EQ(W.Texto_Datos[1].Altura, 2);
+}
+
+TEST(Secciones_Superficies, ConLaBusquedaUnCruceEnUnVerticeEsUnPunto) {
+    // The design crosses the ground exactly at a ground vertex: found on both segments that meet
+    // there, on both ground segments with both design segments. With the snap on, one boundary
+    // point; without it four, and the empty pieces between them change nothing.
+    for (const int16_t busca : {int16_t(-1), int16_t(0)}) {
+        Estado_Reiniciar();
+        Captura.Cercano_Activo = busca;
+        Seccion_Dos_Lineas({{0, 10}, {10, 10}, {20, 10}}, {{0, 8}, {10, 10}, {20, 12}});
+        const int32_t n0 = W.NPuntos;
+        double des = 0, terr = 0;
+        Superf_dos_Pol0(1, 2, 0, des, terr);
+        EXPECT_NEAR(des, 10.02, 1e-9);
+        EXPECT_NEAR(terr, 10.02, 1e-9);
+        int32_t en_10 = 0;
+        for (int32_t i = n0 + 1; i <= W.NPuntos; ++i) en_10 += W.PtoX[i] == 10;
+        EXPECT_EQ(en_10, busca ? 1 : 4);
+    }
+}
+
+namespace {
+
+// Cut and fill by shapely: each line closed down to a datum, then the two differences.
+std::pair<double, double> shapely_desmonte_terraplen(const QString& py, const Vertices_XY& g, const Vertices_XY& d) {
+    QTemporaryFile f;
+    if (!f.open()) return {-1, -1};
+    QTextStream s(&f);
+    s.setRealNumberPrecision(17);
+    for (const auto& [x, y] : g) s << "G " << x << ' ' << y << '\n';
+    for (const auto& [x, y] : d) s << "D " << x << ' ' << y << '\n';
+    s.flush();
+    const QString programa = QStringLiteral(R"(
+import sys
+from shapely.geometry import Polygon
+g, d = [], []
+for l in open(sys.argv[1]):
+    c = l.split()
+    (g if c[0] == 'G' else d).append((float(c[1]), float(c[2])))
+base = min(y for _, y in g + d) - 10
+cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
+G, D = cierra(g), cierra(d)
+print(G.difference(D).area, D.difference(G).area)
+)");
+    QProcess p;
+    p.start(py, {QStringLiteral("-c"), programa, f.fileName()});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {-1, -1};
+    const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
+    return {v.value(0).toDouble(), v.value(1).toDouble()};
+}
+
+} // namespace
+
+TEST(Secciones_Superficies, IgualQueShapely) {
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    std::mt19937 gen(24);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int caso = 0; caso < 12; ++caso) {
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        // A rough ground over 40 m and a road template (platform and slopes) at a height that
+        // makes it cross the ground a few times.
+        Vertices_XY g, d;
+        double y = 100;
+        for (double x = 0; x <= 40.001; x += 1.7 + 0.6 * u(gen)) {
+            g.emplace_back(std::min(x, 40.0), y);
+            y += 1.2 * u(gen);
+        }
+        if (g.back().first < 40) g.emplace_back(40, y);
+        const double z = 100 + 2 * u(gen);
+        d = {{0, z + 4 * u(gen)}, {12, z}, {28, z + 0.3}, {40, z + 4 * u(gen)}};
+        Seccion_Dos_Lineas(g, d);
+        double des = 0, terr = 0;
+        Superf_dos_Pol0(1, 2, 0, des, terr);
+        const auto [sd, st] = shapely_desmonte_terraplen(py, g, d);
+        ASSERT_GE(sd, 0) << "shapely did not run";
+        // The 0.02 start and end points add at most a sliver of 0.02 by the gap at each end.
+        const double tol = 0.02 * (std::fabs(g.front().second - d.front().second) + std::fabs(g.back().second - d.back().second)) + 1e-6;
+        EXPECT_NEAR(des, sd, tol) << "case " << caso;
+        EXPECT_NEAR(terr, st, tol) << "case " << caso;
+    }
+}
