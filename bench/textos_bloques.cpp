@@ -4,6 +4,7 @@
 #include "core/estado.h"
 #include "model/acotar_poli.h"
 #include "model/bloques_insertar.h"
+#include "model/textos_raton.h"
 #include "platform/dialogos.h"
 #include "view/marcas.h"
 #include "view/vista.h"
@@ -111,6 +112,23 @@ static void BM_Bloque_Sigue_Al_Cursor(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK(BM_Bloque_Sigue_Al_Cursor)->Unit(benchmark::kMillisecond);
+
+// The text under the cursor among 100,000 texts, at each mouse move.
+static void BM_Texto_Bajo_El_Cursor(benchmark::State& st) {
+    obra(1, QStringLiteral("Textos"));
+    for (int64_t i = 0; i < st.range(0); ++i)
+        Crea_Texto(QStringLiteral("Texto %1").arg(i), double((i * 7919) % 1000), double((i * 104729) % 700),
+                   double(i % 8) * 50, 2, QStringLiteral("Arial"), 0, 0);
+    int32_t elegido = 0;
+    int64_t i = 0;
+    for (auto _ : st) {
+        Texto_cercano(double(i % 1000), double((i * 7) % 700), elegido);
+        benchmark::DoNotOptimize(elegido);
+        ++i;
+    }
+    st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_Texto_Bajo_El_Cursor)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

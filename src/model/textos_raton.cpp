@@ -8,6 +8,7 @@
 #include "core/numeros_texto.h"
 #include "model/textos_comun.h"
 #include "model/textos_estado.h"
+#include "model/textos_indice.h"
 #include "view/marcas.h"
 #include "view/vista.h"
 
@@ -73,6 +74,25 @@ void Texto_Segmento_Referencia(const Texto_Datos& t, double& x1, double& y1, dou
     }
 }
 
+bool Textos_Candidatos(double x, double y, double tol, std::vector<int32_t>& ids) {
+    auto& c = Textos_Indice;
+    const int32_t n = std::min(W.NTex, W.Texto_Datos.Limite_Superior());
+    if (c.ntex != n || !Copia_Vigente(c.Textos, W.Texto_Datos)) {
+        std::vector<Rejilla_Cajas::Caja> cajas;
+        cajas.reserve(size_t(std::max(n, 0)));
+        const auto& tx = std::as_const(W.Texto_Datos);
+        for (int32_t i = 1; i <= n; ++i) {
+            double x1, y1, x2, y2;
+            Texto_Segmento_Referencia(tx[i], x1, y1, x2, y2);
+            cajas.push_back({i, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+        }
+        c.rejilla.Construye(cajas);
+        c.Textos = W.Texto_Datos;
+        c.ntex = n;
+    }
+    return c.rejilla.Consulta(x - tol, y - tol, x + tol, y + tol, ids);
+}
+
 void Texto_cercano(double x, double y, int32_t& elegido) {
     Guarda_Procedimiento(QStringLiteral("Texto_cercano "), [&] {
         elegido = -1;
@@ -81,16 +101,28 @@ void Texto_cercano(double x, double y, int32_t& elegido) {
         const int32_t n = std::min(W.NTex, tx.Limite_Superior());
         if (n < 1) return;
         const double tol = 6 * W.Vista_Estado.Escala;
-        // Several texts within reach: the last in number order wins, so look from the end.
-        for (int32_t i = n; i >= 1; --i) {
-            if (Inter.Busqueda_Parar == 1.0) break;
+        auto toca = [&](int32_t i) {
             const Texto_Datos& t = tx[i];
-            if (!capa_encendida(t.Capa)) continue;
+            if (!capa_encendida(t.Capa)) return false;
             double x1, y1, x2, y2;
             Texto_Segmento_Referencia(t, x1, y1, x2, y2);
-            if (Punto_en_Segmento(x, y, x1, y1, x2, y2, tol) == -1) {
-                elegido = i;
-                break;
+            return Punto_en_Segmento(x, y, x1, y1, x2, y2, tol) == -1;
+        };
+        // Several texts within reach: the last in number order wins, so look from the end.
+        auto& ids = Textos_Indice.candidatos;
+        if (Textos_Candidatos(x, y, tol, ids)) {
+            for (auto k = ids.rbegin(); k != ids.rend(); ++k)
+                if (*k <= n && toca(*k)) {
+                    elegido = *k;
+                    break;
+                }
+        } else {
+            for (int32_t i = n; i >= 1; --i) {
+                if (Inter.Busqueda_Parar == 1.0) break;
+                if (toca(i)) {
+                    elegido = i;
+                    break;
+                }
             }
         }
         if (elegido > 0) {
