@@ -1,11 +1,14 @@
 // The cross sections in the command chain and the mouse engine: sections along a polyline and at a
-// typed distance.
+// typed distance, and the section and profile files.
 #include "commands/busca_polilinea.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "core/estado.h"
+#include "road/interseccion_transversales.h"
+#include "road/perfiles_3d.h"
+#include "road/transversales_lee.h"
 #include "road/transversales_poli.h"
 #include "view/zoom.h"
 
@@ -14,6 +17,10 @@ namespace qlm {
 void Filas_Secciones(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("4205")}, L("MDT"), L("Perfi_Transv_Poli"), L("POL"), L("P1"), QString());
     Fila_Iniciar(t, {L("4208")}, L("POL"), L("Pk de Pol"), L("POL"), L("Pk"), QString());
+    t.Codigos({L("4215")}, [](const QString&) { Transversales_Lee(); });
+    t.Codigos({L("4216")}, [](const QString&) { Longitudinal_Lee(); });
+    t.Codigos({L("4217")}, [](const QString&) { Perfiles_a_3D(); });
+    Fila_Iniciar(t, {L("4218")}, L("PoL"), L("Poli_Intersecc_Transv"), L("Pol"), L("P1"), QString());
 }
 
 void Pasos_Secciones(Pasos_Tablas& p) {
@@ -23,6 +30,15 @@ void Pasos_Secciones(Pasos_Tablas& p) {
         if (pol > 0) {
             Perfil_Transversales_1MDT(pol);
             if (pol == -1) Vista_Refresca();
+        }
+        Orden_Termina(0);
+    });
+    // The crossings of the picked polyline with the sections; the sections are shown fitted.
+    p.Cadena.Pon({L("Poli_Intersecc_Transv")}, [](Paso_Clic&) {
+        int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) {
+            Pol_Interseccion_Transversales(pol);
+            if (pol > 0) Zoom_Perfiles(-1, -1);
         }
         Orden_Termina(0);
     });
