@@ -21,6 +21,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Perfiles(t);
     Filas_Menus(t);
     Filas_Secciones(t);
+    Filas_Paneles(t);
     Filas_Finales(t);
 }
 

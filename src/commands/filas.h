@@ -35,6 +35,7 @@ void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave pe
 void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line
 void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command windows, help, examples, links
 void Filas_Secciones(Tabla_Filas& t);      // cross sections: along polylines, two terrains, files, volumes
+void Filas_Paneles(Tabla_Filas& t);        // property panels and settings dialogs
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

@@ -7,6 +7,7 @@
 #include "commands/pasos.h"
 #include "core/estado.h"
 #include "terrain/curvado.h"
+#include "shell/preferencias.h"
 #include "terrain/curvas_ordenes.h"
 #include "terrain/terreno_vista.h"
 #include "view/escala_color.h"

@@ -64,5 +64,6 @@ void Pasos_Poli_Captura(Pasos_Tablas& p);  // the capture steps of the roto-tran
 void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labels, legend centre
 void Pasos_Perfiles(Pasos_Tablas& p);      // quick profiles, band tables, section places, regression
 void Pasos_Secciones(Pasos_Tablas& p);     // cross sections along polylines, two terrains, crossings
+void Pasos_Paneles(Pasos_Tablas& p);       // the polyline picked for its property dialog
 
 } // namespace qlm

@@ -44,7 +44,8 @@ int Dialogo_Propiedades::Anade_Campo(int tipo, const QString& etiqueta, const QS
 }
 
 void Dialogo_Propiedades::Anade_Elemento(int n, const QString& texto) {
-    if (n < 1 || n > Campos() || f_.campos[n - 1].tipo != campo::Lista) return;
+    if (n < 1 || n > Campos() || (f_.campos[n - 1].tipo != campo::Lista && f_.campos[n - 1].tipo != campo::Lista_Texto))
+        return;
     f_.campos[n - 1].elementos << texto;
 }
 
@@ -59,10 +60,23 @@ void Dialogo_Propiedades::Mostrar() {
     cancelado_ = !Dialogos().Propiedades(f_);
 }
 
+void Dialogo_Propiedades::Pon_Texto(int n, const QString& texto) {
+    if (n < 1 || n > Campos()) return;
+    auto& c = f_.campos[n - 1];
+    if (c.tipo == campo::Lista || c.tipo == campo::Lista_Texto) {
+        const int i = int(c.elementos.indexOf(texto));
+        if (i >= 0) c.seleccion = i + 1;
+    } else {
+        c.valor = texto;
+    }
+}
+
 QString Dialogo_Propiedades::Lee(int n) const {
     if (n < 1 || n > Campos()) return QString();
     const auto& c = f_.campos[n - 1];
     if (c.tipo == campo::Lista) return QString::number(c.seleccion);
+    if (c.tipo == campo::Lista_Texto)
+        return c.seleccion >= 1 && c.seleccion <= c.elementos.size() ? c.elementos[c.seleccion - 1] : QString();
     return c.valor;
 }
 
@@ -71,7 +85,9 @@ bool Propiedades_Aplica(Formulario_Propiedades& f, const Respuesta_Propiedades& 
     for (const auto& [n, v] : r.valores) {
         if (n < 1 || n > static_cast<int>(f.campos.size())) continue;
         auto& c = f.campos[n - 1];
-        if (c.tipo == campo::Lista) {
+        if (c.tipo == campo::Lista_Texto && c.elementos.contains(v)) {
+            c.seleccion = int(c.elementos.indexOf(v)) + 1;
+        } else if (c.tipo == campo::Lista || c.tipo == campo::Lista_Texto) {
             const int p = v.trimmed().toInt();
             c.seleccion = (p >= 1 && p <= c.elementos.size()) ? p : 0;
         } else if (c.tipo == campo::Casilla) {
@@ -127,7 +143,8 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
             form->addRow(c.etiqueta, e);
             break;
         }
-        case campo::Lista: {
+        case campo::Lista:
+        case campo::Lista_Texto: {
             auto* e = new QComboBox(&d);
             e->addItems(c.elementos);
             e->setCurrentIndex(c.seleccion - 1);

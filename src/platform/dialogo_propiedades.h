@@ -20,6 +20,7 @@ inline constexpr int Lista = 3;     // drop-down list; reads back the 1-based po
 inline constexpr int Casilla = 4;   // check box; reads back "1" or "0"
 inline constexpr int Rotulo = 5;    // caption line (heading)
 inline constexpr int Numero = 7;    // editable number (a text line read back as typed)
+inline constexpr int Lista_Texto = 8; // drop-down list; reads back the text of the item chosen
 inline constexpr int Entero = 6;    // editable whole number (a text line read back as typed)
 inline constexpr int Decimal = Numero; // editable decimal number
 } // namespace campo
@@ -56,6 +57,8 @@ public:
     void Anade_Elemento(int campo, const QString& texto);
     // Selects the item at a 1-based position of a list field.
     void Selecciona(int campo, int posicion);
+    // Sets a field's text; in a list the item of that text becomes the chosen one.
+    void Pon_Texto(int campo, const QString& texto);
     void Seccion(int valor) { f_.seccion = valor; }
     // Shows the dialog modally; afterwards Cancelado and Lee tell the answer.
     void Mostrar();

@@ -1,4 +1,5 @@
 #include "shell/colores.h"
+#include "shell/preferencias.h"
 
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
@@ -106,6 +107,7 @@ int32_t Color_Fondo(int32_t actual, bool* cambiado) {
 }
 
 void Atributos_Colores_Carga() {
+    Propiedades_Puntos();
     auto recarga = [](const char* clave, int32_t& destino, int32_t defecto) {
         try {
             destino = Texto_A_Long(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Preferencias"), QString::fromLatin1(clave), defecto));

@@ -37,7 +37,8 @@ void Colores_Formulario(QWidget* ventana, int16_t bandera);
 // colour now in use. Nothing changes when nothing is chosen.
 int32_t Color_Fondo(int32_t actual, bool* cambiado = nullptr);
 
-// Command "2144": reloads the colours and positions of the point labels.
+// Command "2144": the point settings dialog, then the colours and positions of the point labels
+// read again.
 void Atributos_Colores_Carga();
 
 } // namespace qlm

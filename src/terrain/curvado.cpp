@@ -215,40 +215,6 @@ void Mdt_Parametros_Curvado() {
     });
 }
 
-void Propiedades_Curvado() {
-    Guarda_Procedimiento(QStringLiteral("Propiedades_Curvado"), [] {
-        Trabajo& w = W;
-        auto& t = w.Ver_Flags.Terreno;
-        Dialogo_Propiedades d;
-        d.Titulo(QStringLiteral("Propiedades Curvado:"));
-        const int f0 = d.Anade_Campo(campo::Casilla, QStringLiteral("Ver curvado"), t.Curvas_Ver == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-        const int f1 = d.Anade_Campo(campo::Numero, QStringLiteral("Equidistancia Finas"),
-                                     Formato_Num(t.Equidistancia_Finas == 0 ? 1.0 : t.Equidistancia_Finas, 3));
-        const int f2 = d.Anade_Campo(campo::Numero, QStringLiteral("Equidistancia Maestras"),
-                                     Formato_Num(t.Equidistancia_Maestras == 0 ? 5.0 : t.Equidistancia_Maestras, 3));
-        const int f3 = d.Anade_Campo(campo::Color, QStringLiteral("Color Finas"), QString::number(t.Color_Finas));
-        const int f4 = d.Anade_Campo(campo::Color, QStringLiteral("Color Maestras"), QString::number(t.Color_Maestras));
-        const int f5 = d.Anade_Campo(campo::Lista, QStringLiteral("Método de dibujo"));
-        d.Anade_Elemento(f5, QStringLiteral("1 - Rápido"));
-        d.Anade_Elemento(f5, QStringLiteral("2 - Suavizado"));
-        d.Selecciona(f5, t.Curvas_Metodo == 2 ? 2 : 1);
-        d.Mostrar();
-        if (d.Cancelado()) return;
-        t.Curvas_Ver = d.Lee(f0) == QLatin1String("1") ? 1 : 0;
-        t.Equidistancia_Finas = Val_Punto(d.Lee(f1));
-        t.Equidistancia_Maestras = Val_Punto(d.Lee(f2));
-        t.Color_Finas = int32_t(Val_Punto(d.Lee(f3)));
-        t.Color_Maestras = int32_t(Val_Punto(d.Lee(f4)));
-        t.Curvas_Metodo = d.Lee(f5).toInt() == 2 ? 2 : 1;
-        auto& a = w.Curvado_Datos.Ajustes;
-        a.Equidistancia_Finas = t.Equidistancia_Finas, a.Equidistancia_Maestras = t.Equidistancia_Maestras;
-        a.Color_Finas = t.Color_Finas, a.Color_Maestras = t.Color_Maestras;
-        // The stored display without a stored set: it is computed, as the panel's switch does.
-        if (t.Curvas_Metodo == 2 && w.Curvado_Datos.NCurvas == 0 && w.NTri >= 1) Calcula_Curvado(0);
-        Dibuja_1(0);
-    });
-}
-
 void Curvado_Al_Cargar(int32_t ncurvas_registro) {
     if (ncurvas_registro > 0 || W.Curvado_Datos.NCurvas > 0) Calcula_Curvado(0);
 }

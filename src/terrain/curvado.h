@@ -18,8 +18,6 @@ void Curvado_Elimina();
 void Curvado_Calcula_y_Dibuja(int32_t argumento);
 // The engine's parameter dialog for the current height range (nothing comes back).
 void Mdt_Parametros_Curvado();
-// The contour display settings: shown, intervals, colours and the traced or stored display.
-void Propiedades_Curvado();
 
 // Unpacking: recomputes the set when the drawing held one.
 void Curvado_Al_Cargar(int32_t ncurvas_registro);
