@@ -65,5 +65,6 @@ void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labe
 void Pasos_Perfiles(Pasos_Tablas& p);      // quick profiles, band tables, section places, regression
 void Pasos_Secciones(Pasos_Tablas& p);     // cross sections along polylines, two terrains, crossings
 void Pasos_Paneles(Pasos_Tablas& p);       // the polyline picked for its property dialog
+void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, parcels, two-point report
 
 } // namespace qlm

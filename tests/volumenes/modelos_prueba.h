@@ -37,3 +37,36 @@ inline Modelo_Propio Cuadricula(double x0, double y0, double lado, int n, const 
 }
 
 } // namespace qlm::prueba
+
+#include "core/estado.h"
+#include "core/registros.h"
+
+#include <QString>
+
+namespace qlm::prueba {
+
+// Writes the model into a drawing record: its points on layer 1 "Terreno" and its triangles.
+inline void Pon_Modelo(Dibujo& d, const Modelo_Propio& m) {
+    const int32_t n = int32_t(m.X.size()) - 1;
+    Conjunto_Puntos& p = d.Puntos;
+    p.NPuntos = n;
+    p.PtoNum.Redim(n), p.PtoX.Redim(n), p.PtoY.Redim(n), p.PtoZ.Redim(n);
+    p.PtoCod.Redim(n), p.PtoTxt.Redim(n), p.PtoCapa.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        p.PtoNum[i] = QString::number(i);
+        p.PtoX[i] = m.X[size_t(i)], p.PtoY[i] = m.Y[size_t(i)], p.PtoZ[i] = m.Z[size_t(i)];
+        p.PtoCapa[i] = 1;
+    }
+    const int32_t nt = int32_t(m.T1.size()) - 1;
+    d.Triangulos.NTri = nt;
+    d.Triangulos.Tri1.Redim(std::max(nt, 0)), d.Triangulos.Tri2.Redim(std::max(nt, 0)), d.Triangulos.Tri3.Redim(std::max(nt, 0));
+    for (int32_t t = 0; t <= nt; ++t)
+        d.Triangulos.Tri1[t] = m.T1[size_t(t)], d.Triangulos.Tri2[t] = m.T2[size_t(t)], d.Triangulos.Tri3[t] = m.T3[size_t(t)];
+    d.Capas.NCapas = 1;
+    d.Capas.CapaActual = 1;
+    d.Capas.Capa_Datos.Redim(1);
+    d.Capas.Capa_Datos[1].Nombre = QStringLiteral("Terreno");
+    d.Capas.Capa_Datos[1].Activa = -1;
+}
+
+} // namespace qlm::prueba
