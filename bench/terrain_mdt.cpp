@@ -8,7 +8,9 @@
 #include "core/estado.h"
 #include "terrain/calcula_mdt.h"
 #include "terrain/puntos_preparacion.h"
+#include "terrain/terreno_vista.h"
 #include "view/extremos.h"
+#include "view/redibujo_ligero.h"
 #include "view/vista.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -26,6 +29,11 @@ using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, CGAL::Default, CGAL::E
 
 double segundos(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // The drawing as the user sees it once the work is open: the whole extent in a 1920 x 1080 view.
@@ -74,6 +82,13 @@ void obra(const std::vector<nubes::Punto>& p, int32_t segmentos, int32_t por_pol
     }
 }
 
+// "Calcular MDT" with the redraw that ends it held back.
+void calcula_sin_dibujo() {
+    qlm::Sesion.Lote_Dibujos = -1;
+    qlm::MDT_Calcular(0, 0);
+    qlm::Sesion.Lote_Dibujos = 0;
+}
+
 void BM_Filtro_De_Cercanos(benchmark::State& st) {
     const auto d = nubes::Disposicion(st.range(0));
     obra(nubes::Genera(d, 1000000), 0);
@@ -91,24 +106,71 @@ void BM_Filtro_De_Cercanos(benchmark::State& st) {
 }
 BENCHMARK(BM_Filtro_De_Cercanos)->ArgsProduct({{0, 1, 2}, {1, 1000}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "Calcular MDT" on a million points and no breakline chooses the fast method. Second argument 1:
-// with the redraw of the shaded model that ends the command, 0: the computation alone.
+// "Calcular MDT" on a million points and no breakline chooses the fast method: the whole command
+// with the redraw of the shaded model that ends it, and apart the computation alone (the redraw
+// held back) and that redraw after it.
 void BM_Calcular_MDT_Rapido(benchmark::State& st) {
     const auto d = nubes::Disposicion(st.range(0));
     const auto p = nubes::Genera(d, 1000000);
-    double t = 0;
+    std::vector<double> entero, calculo, dibujo;
     for (auto _ : st) {
         obra(p, 0);
-        qlm::Sesion.Lote_Dibujos = st.range(1) ? 0 : -1;
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         qlm::MDT_Calcular(0, 0);
-        t += segundos(t0);
+        entero.push_back(segundos(t0));
+        obra(p, 0);
+        t0 = std::chrono::steady_clock::now();
+        calcula_sin_dibujo();
+        calculo.push_back(segundos(t0));
+        t0 = std::chrono::steady_clock::now();
+        qlm::Dibuja_1(0);
+        dibujo.push_back(segundos(t0));
     }
-    st.SetLabel(std::string(nubes::Nombre(d)) + (st.range(1) ? " con dibujo" : " calculo"));
-    st.counters["quiloma_s"] = t / double(st.iterations());
+    st.SetLabel(nubes::Nombre(d));
+    st.counters["quiloma_s"] = mediana(entero);
+    st.counters["calculo_s"] = mediana(calculo);
+    st.counters["dibujo_s"] = mediana(dibujo);
     st.counters["triangulos"] = qlm::W.NTri + 1;
 }
-BENCHMARK(BM_Calcular_MDT_Rapido)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Calcular_MDT_Rapido)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The redraw alone of the shaded model a fast "Calcular MDT" leaves, repeated on one model.
+void BM_Redibujo_MDT(benchmark::State& st) {
+    const auto d = nubes::Disposicion(st.range(0));
+    obra(nubes::Genera(d, 1000000), 0);
+    calcula_sin_dibujo();
+    std::vector<double> t;
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        qlm::Dibuja_1(0);
+        t.push_back(segundos(t0));
+    }
+    st.SetLabel(nubes::Nombre(d));
+    st.counters["quiloma_s"] = mediana(t);
+    st.counters["cortes"] = qlm::Terreno_Vista.NVertices_Mostrados;
+}
+BENCHMARK(BM_Redibujo_MDT)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The extents of a million-point work with its terrain model, as a view with no scale yet asks
+// for them (points and the model's triangles both shown).
+void BM_Maximos_Y_Minimos(benchmark::State& st) {
+    const auto d = nubes::Disposicion(st.range(0));
+    obra(nubes::Genera(d, 1000000), 0);
+    calcula_sin_dibujo();
+    auto& f = qlm::W.Ver_Flags;
+    f.Puntos_Ver() = 1;
+    f.Terreno.MDT_Ver = 1;
+    std::vector<double> t;
+    for (auto _ : st) {
+        qlm::W.Vista_Estado.Escala = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        qlm::MaximosyMinimos(0);
+        t.push_back(segundos(t0));
+    }
+    st.SetLabel(nubes::Nombre(d));
+    st.counters["quiloma_s"] = mediana(t);
+}
+BENCHMARK(BM_Maximos_Y_Minimos)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The classic method with breaklines beside CGAL alone on the same points and segments (all the
 // points in its spatial order, then the segments between their vertices).

@@ -21,7 +21,7 @@ Punto_Nivel de_vertice(const Vertice_Banda& v) { return {v.X, v.Y, v.Z}; }
 
 void pieza(std::vector<Fragmento_Banda>& out, std::initializer_list<Punto_Nivel> esquinas, double cota,
            bool plano = false) {
-    Fragmento_Banda f;
+    Fragmento_Banda& f = out.emplace_back();
     int32_t i = 0;
     for (const Punto_Nivel& p : esquinas) {
         f.X[size_t(i)] = p.X;
@@ -35,7 +35,6 @@ void pieza(std::vector<Fragmento_Banda>& out, std::initializer_list<Punto_Nivel>
     f.N = i + 1;
     f.Cota = cota;
     f.Plano = plano;
-    out.push_back(f);
 }
 
 } // namespace
@@ -79,8 +78,14 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
         if (q + 0.001 > std::floor(q) - 0.001 && q - 0.001 < std::floor(q) + 0.001) zk += 0.001;
     }
     Ordena_Por_Cota(v, z);
-    auto lado_px = [&](size_t a, size_t b) { return std::hypot(v[a].Px - v[b].Px, v[a].Py - v[b].Py); };
-    if (lado_px(0, 1) < 10 && lado_px(1, 2) < 10 && lado_px(0, 2) < 10) {
+    // A side shorter than 10 pixels; the length is only worked out when the bounds max(|dx|, |dy|)
+    // <= length <= |dx| + |dy| leave the answer open.
+    auto corto = [&](size_t a, size_t b) {
+        const double dx = std::abs(v[a].Px - v[b].Px), dy = std::abs(v[a].Py - v[b].Py);
+        if (!(dx < 10 && dy < 10)) return false;
+        return dx + dy <= 9.99 || std::hypot(dx, dy) < 10;
+    };
+    if (corto(0, 1) && corto(1, 2) && corto(0, 2)) {
         entero();
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "core/redondeo.h"
 #include "platform/picture.h"
 #include "terrain/colores_z.h"
 #include "view/en3d_estado.h"
@@ -38,9 +39,8 @@ int32_t Tri_Cota_Color(int32_t i) {
     return Color_de_Indice(std::abs(k) < 2e9 ? int32_t(k) : -1);
 }
 
-int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                     double z3, int32_t color, double exageracion, double factor) {
-    if (color == 0) color = 255;
+double Sombra_Llanura(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                      double z3, double exageracion, double factor) {
     if (exageracion == 0) exageracion = 1;
     if (factor < 1) factor = 1;
     const double e = exageracion * factor;
@@ -48,23 +48,53 @@ int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, doub
     const double vx = x3 - x1, vy = y3 - y1, vz = (z3 - z1) * e;
     const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
-    const double f = n > 0 ? std::abs(nz) / n : 0;
-    auto canal = [&](int s) { return int(std::nearbyint(double((color >> s) & 255) * f)); };
+    return n > 0 ? std::abs(nz) / n : 0;
+}
+
+int32_t Sombra_Aplica(int32_t color, double f) {
+    if (color == 0) color = 255;
+    auto canal = [&](int s) { return int(Redondeo_Par(double((color >> s) & 255) * f)); };
     return RGB(canal(0), canal(8), canal(16));
 }
+
+int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                     double z3, int32_t color, double exageracion, double factor) {
+    return Sombra_Aplica(color, Sombra_Llanura(x1, y1, z1, x2, y2, z2, x3, y3, z3, exageracion, factor));
+}
+
+namespace {
+
+// In the 3D view the point arrays hold projected coordinates: the shade uses the true ones.
+bool sombra_3d(int32_t a, int32_t b, int32_t c) {
+    return En3D_Estado.Activa == -1 && En3D_Estado.Xs.Limite_Superior() >= std::max({a, b, c});
+}
+
+} // namespace
 
 int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor) {
     const Trabajo& w = W;
     if (i > w.NTri) return 0;
     if (En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
     const int32_t a = w.Tri1[i], b = w.Tri2[i], c = w.Tri3[i];
-    // In the 3D view the point arrays hold projected coordinates: the shade uses the true ones.
-    const bool en3d = En3D_Estado.Activa == -1 && En3D_Estado.Xs.Limite_Superior() >= std::max({a, b, c});
+    const bool en3d = sombra_3d(a, b, c);
     const auto& X = en3d ? En3D_Estado.Xs : w.PtoX;
     const auto& Y = en3d ? En3D_Estado.Ys : w.PtoY;
     const auto& Z = en3d ? En3D_Estado.Zs : w.PtoZ;
     return Sombra_Color(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c], color, En3D_Estado.Exageracion,
                         factor);
+}
+
+double Tri_Llanura(int32_t i, const double* x, const double* y, const double* z, double factor) {
+    const Trabajo& w = W;
+    if (i > w.NTri) return 0;
+    if (En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
+    const double e = En3D_Estado.Exageracion;
+    const int32_t a = w.Tri1[i], b = w.Tri2[i], c = w.Tri3[i];
+    if (!sombra_3d(a, b, c)) return Sombra_Llanura(x[0], y[0], z[0], x[1], y[1], z[1], x[2], y[2], z[2], e, factor);
+    const auto& X = En3D_Estado.Xs;
+    const auto& Y = En3D_Estado.Ys;
+    const auto& Z = En3D_Estado.Zs;
+    return Sombra_Llanura(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c], e, factor);
 }
 
 int32_t Curva_Rojo(double paso, double z, double zmax, double zmin) {

@@ -24,8 +24,16 @@ int32_t Tri_Cota_Color(int32_t i);
 // 1). A colour of 0 counts as 255; a triangle without area gives black.
 int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                      double z3, int32_t color, double exageracion, double factor);
+// The two halves of Sombra_Color: the flatness |nz| / |n| of the triangle (0 without area) and the
+// colour shaded by it; a painter that shades several pieces of one triangle computes it once.
+double Sombra_Llanura(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
+                      double z3, double exageracion, double factor);
+int32_t Sombra_Aplica(int32_t color, double llanura);
 // The same for triangle i of the model with the 3D view's exaggeration (0 beyond NTri).
 int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor);
+// The flatness of triangle i with the 3D view's exaggeration; in the 3D view from its true
+// coordinates, otherwise from the corners given (those of points Tri1..Tri3 of i).
+double Tri_Llanura(int32_t i, const double* x, const double* y, const double* z, double factor);
 
 // The red shade of a contour height: red = CLng((z - zmax) / paso × 23 + 10), 50 when 0 or below,
 // capped at 255; 255 when zmin equals zmax.

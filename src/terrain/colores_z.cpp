@@ -1,6 +1,7 @@
 #include "terrain/colores_z.h"
 
 #include "core/colores.h"
+#include "core/redondeo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,7 @@ int32_t Color_de_Z(double z, double arriba, double base) {
     const int32_t n = Colores_Z.Colores_Z_Pasos;
     double paso = n != 0 ? std::abs((arriba - base) / n) : 0;
     if (paso == 0 || !std::isfinite(paso)) paso = 1;
-    const double k = std::nearbyint(std::abs(z - base) / paso);
+    const double k = Redondeo_Par(std::abs(z - base) / paso);
     if (!(std::abs(k) < 2e9)) return blanco;
     return Color_de_Indice(int32_t(k));
 }

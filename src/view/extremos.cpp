@@ -14,7 +14,9 @@
 #include "view/redibujo_ligero.h"
 #include "view/vista.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -88,10 +90,22 @@ void MaximosyMinimos(int16_t bruto) {
         if (w.NCapas == 0) Capas_crea(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0, 0, 0, 0, 0);
 
         Extension e{v};
-        auto capa_visible = [&](int32_t c) { return w.Capa_Datos[c].Activa == -1; };
+        // Layer visibility read once per layer, not once per point.
+        std::vector<int8_t> visibles(size_t(std::max(w.NCapas, 0)) + 1, -1);
+        auto capa_visible = [&](int32_t c) {
+            if (size_t(c) < visibles.size()) {
+                int8_t& s = visibles[size_t(c)];
+                if (s < 0) s = w.Capa_Datos[c].Activa == -1;
+                return s == 1;
+            }
+            return w.Capa_Datos[c].Activa == -1;
+        };
+        // Every array a point pass reads stops at the last point all of them hold.
+        const int32_t np = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
+        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
         // A point counts with X, Y and Z; points without finite coordinates are passed over.
         auto punto = [&](int32_t k) {
-            const double x = w.PtoX[k], y = w.PtoY[k], z = w.PtoZ[k];
+            const double x = X[size_t(k)], y = Y[size_t(k)], z = Z[size_t(k)];
             if (!finito(x, y)) return;
             e.empieza(x, y, std::isfinite(z) ? z : 0);
             e.x(x);
@@ -101,8 +115,10 @@ void MaximosyMinimos(int16_t bruto) {
 
         // Points on layers that are on. A layer index out of range goes to the last layer.
         if (f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0)) {
-            for (int32_t i = 1; i <= w.NPuntos; ++i) {
-                const int32_t c = w.PtoCapa[i];
+            const int32_t n = std::min(np, w.PtoCapa.Limite_Superior());
+            const auto capas = w.PtoCapa.Datos();
+            for (int32_t i = 1; i <= n; ++i) {
+                const int32_t c = capas[size_t(i)];
                 if (c < 1 || c > w.NCapas) {
                     w.PtoCapa[i] = static_cast<int16_t>(w.NCapas);
                     continue;
@@ -121,7 +137,7 @@ void MaximosyMinimos(int16_t bruto) {
                 for (int32_t j = 1; j <= n; ++j) {
                     const int32_t k = pol.Vertices[j];
                     // Indices beyond the points are left to the polyline repair.
-                    if (k <= 0 || k > w.NPuntos) continue;
+                    if (k <= 0 || k > np) continue;
                     punto(k);
                 }
             }
@@ -147,17 +163,29 @@ void MaximosyMinimos(int16_t bruto) {
         }
 
         paso = QStringLiteral("6");
+        // The model's triangles widen X and Y by their corners, a triangle only when its three
+        // corners are points with finite X and Y. The corners are marked in one pass over the
+        // triangles and read in one pass over the points: no fetch in the triangles' order.
         if (w.NTri >= 1 && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
-            for (int32_t t = 0; t <= w.NTri; ++t) {
-                const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-                auto dentro = [&](int32_t k) { return k >= 0 && k <= w.NPuntos; };
-                if (!dentro(a) || !dentro(b) || !dentro(c)) continue;
-                if (!finito(w.PtoX[a], w.PtoY[a]) || !finito(w.PtoX[b], w.PtoY[b]) || !finito(w.PtoX[c], w.PtoY[c]))
-                    continue;
-                e.empieza(w.PtoX[a], w.PtoY[a], w.PtoZ[a]);
-                for (int32_t k : {a, b, c}) {
-                    e.x(w.PtoX[k]);
-                    e.y(w.PtoY[k]);
+            enum : uint8_t { Finito = 1, Esquina = 2 };
+            std::vector<uint8_t> marca(size_t(std::max(np, -1) + 1));
+            for (size_t k = 0; k < marca.size(); ++k) marca[k] = finito(X[k], Y[k]) ? Finito : 0;
+            const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+            const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+            bool alguno = false;
+            for (int32_t t = 0; t <= nt; ++t) {
+                const uint32_t a = uint32_t(t1[size_t(t)]), b = uint32_t(t2[size_t(t)]), c = uint32_t(t3[size_t(t)]);
+                if (a >= marca.size() || b >= marca.size() || c >= marca.size()) continue;
+                if (!(marca[a] & marca[b] & marca[c] & Finito)) continue;
+                if (!alguno) e.empieza(X[a], Y[a], Z[a]);
+                alguno = true;
+                marca[a] |= Esquina, marca[b] |= Esquina, marca[c] |= Esquina;
+            }
+            if (alguno) {
+                for (size_t k = 0; k < marca.size(); ++k) {
+                    if (!(marca[k] & Esquina)) continue;
+                    e.x(X[k]);
+                    e.y(Y[k]);
                 }
             }
         }

@@ -101,73 +101,85 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             const double k = v.K == 0 ? 1 : v.K;
             const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
             mdt::Posiciones p;
-            p.Calcula();
+            p.Calcula(true);
             QImage& img = pic.Imagen();
             mdt::Lineas_Lote lote(pic);
             std::vector<Fragmento_Banda> piezas;
             const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
-            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
-            mdt::Recorre(pic, tris, true, lote, [&](int32_t i) {
-                paso = 0;
-                if (i < 0 || i > w.NTri) return true;
-                const int32_t vv[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
-                if (std::any_of(vv, vv + 3, [&](int32_t a) { return a < 1 || a > w.NPuntos || size_t(a) >= p.X.size(); })) {
-                    Limpieza_Marca(limpieza::Triangulos);
-                    return true;
-                }
-                paso = 12;
-                std::array<Vertice_Banda, 3> tri;
-                double px[3], py[3], zw[3];
-                for (int m = 0; m < 3; ++m) {
-                    const size_t a = size_t(vv[m]);
-                    tri[size_t(m)] = {X[a], Y[a], Z[a], p.X[a], p.Y[a]};
-                    px[m] = p.X[a], py[m] = p.Y[a], zw[m] = Z[a];
-                }
-                if (std::isnan(px[0] + px[1] + px[2])) return true;
-                paso = 13;
-                if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;
-                paso = 20;
-                bool con_bandas = true;
-                if (vf.Activa == -1) {
-                    const auto& XX = en3d ? En3D_Estado.Xs : w.PtoX;
-                    const auto& YY = en3d ? En3D_Estado.Ys : w.PtoY;
-                    auto todos = [&](auto f) { return f(vv[0]) && f(vv[1]) && f(vv[2]); };
-                    if (todos([&](int32_t a) { return Z[size_t(a)] < vf.ZMin; }) || todos([&](int32_t a) { return Z[size_t(a)] > vf.ZMax; }) ||
-                        todos([&](int32_t a) { return XX[a] < vf.XMin; }) || todos([&](int32_t a) { return XX[a] > vf.XMax; }) ||
-                        todos([&](int32_t a) { return YY[a] < vf.YMin; }) || todos([&](int32_t a) { return YY[a] > vf.YMax; }))
-                        con_bandas = false;
-                }
-                if (con_bandas) {
-                    paso = 25;
-                    piezas.clear();
-                    cuenta += Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
-                    paso = 36;
-                    for (const Fragmento_Banda& f : piezas) {
-                        if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
-                        int32_t c = esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
-                                                 : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
-                        if (sombra) c = Tri_Color_Sombra(i, c, 0);
-                        if (modo == 2) c = pic.BackColor;
-                        double qx[6], qy[6];
-                        const int n = f.N - 1;
-                        for (int m = 0; m < n; ++m) {
-                            // Unrounded: the pieces of neighbouring triangles meet without slivers.
-                            qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
-                            qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
-                        }
-                        mdt::Rellena_Convexo(img, qx, qy, n, c);
-                        if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
-                        if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
+            const auto& XX = en3d ? En3D_Estado.Xs : w.PtoX;
+            const auto& YY = en3d ? En3D_Estado.Ys : w.PtoY;
+            const int32_t np = w.NPuntos;
+            const mdt::Anticipo anticipo(p, &img);
+            mdt::Recorre(
+                pic, tris, true, lote,
+                [&](int32_t i) {
+                    paso = 0;
+                    // The arrays as they are now: the pass yields to events between slices.
+                    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+                    if (i < 0 || i > w.NTri || size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return true;
+                    const int32_t vv[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+                    if (std::any_of(vv, vv + 3, [&](int32_t a) { return a < 1 || a > np || size_t(a) >= p.E.size(); })) {
+                        Limpieza_Marca(limpieza::Triangulos);
+                        return true;
                     }
-                }
-                if (lineas3d) {
-                    paso = 18;
-                    lote.Vacia();
-                    cuenta += lineas_3d(lote, px, py, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
-                    lote.Vacia();
-                }
-                return true;
-            });
+                    paso = 12;
+                    std::array<Vertice_Banda, 3> tri;
+                    double px[3], py[3], zw[3], wx[3], wy[3];
+                    for (int m = 0; m < 3; ++m) {
+                        const size_t a = size_t(vv[m]);
+                        const mdt::Esquina& e = p.E[a];
+                        px[m] = p.Px(e, a), py[m] = p.Py(e, a), zw[m] = e.Z, wx[m] = e.X, wy[m] = e.Y;
+                        tri[size_t(m)] = {e.X, e.Y, e.Z, px[m], py[m]};
+                    }
+                    if (std::isnan(px[0] + px[1] + px[2])) return true;
+                    paso = 13;
+                    if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;
+                    paso = 20;
+                    bool con_bandas = true;
+                    if (vf.Activa == -1) {
+                        auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
+                        if (todos([&](int m) { return zw[m] < vf.ZMin; }) || todos([&](int m) { return zw[m] > vf.ZMax; }) ||
+                            todos([&](int m) { return XX[vv[m]] < vf.XMin; }) || todos([&](int m) { return XX[vv[m]] > vf.XMax; }) ||
+                            todos([&](int m) { return YY[vv[m]] < vf.YMin; }) || todos([&](int m) { return YY[vv[m]] > vf.YMax; }))
+                            con_bandas = false;
+                    }
+                    if (con_bandas) {
+                        paso = 25;
+                        piezas.clear();
+                        cuenta += Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                        paso = 36;
+                        // The shade depends on the triangle alone: worked out once for all its pieces.
+                        double llanura = -1;
+                        for (const Fragmento_Banda& f : piezas) {
+                            if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
+                            int32_t c = esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
+                                                     : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
+                            if (sombra && modo != 2) {
+                                if (llanura < 0) llanura = Tri_Llanura(i, wx, wy, zw, 0);
+                                c = Sombra_Aplica(c, llanura);
+                            }
+                            if (modo == 2) c = pic.BackColor;
+                            double qx[6], qy[6];
+                            const int n = f.N - 1;
+                            for (int m = 0; m < n; ++m) {
+                                // Unrounded: the pieces of neighbouring triangles meet without slivers.
+                                qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
+                                qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
+                            }
+                            mdt::Rellena_Convexo(img, qx, qy, n, c);
+                            if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
+                            if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
+                        }
+                    }
+                    if (lineas3d) {
+                        paso = 18;
+                        lote.Vacia();
+                        cuenta += lineas_3d(lote, px, py, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
+                        lote.Vacia();
+                    }
+                    return true;
+                },
+                &anticipo);
             lote.Vacia();
         });
     if (!ok) return;

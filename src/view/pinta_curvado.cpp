@@ -48,25 +48,32 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
         const int32_t maestra = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Maestras;
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Curvado..."));
         mdt::Posiciones p;
-        p.Calcula();
+        p.Calcula(true);
         const bool pagina = mdt::En_Pagina();
         mdt::Lineas_Lote lote(pic);
         const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
         const auto z = w.PtoZ.Datos();
         const bool fondo_3d = En3D_Estado.Activa == -1 && t.MDT_Coloreado == 0;
         QImage* img = fondo_3d ? &pic.Imagen() : nullptr;
+        const mdt::Anticipo anticipo(p, img);
         mdt::Recorre(pic, tris, true, lote, [&](int32_t i) {
             if (i < 0 || i > w.NTri) return false;
             const int32_t v[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
             double x[3], y[3], zz[3];
             bool malo = false;
             for (int m = 0; m < 3; ++m) {
-                if (v[m] < 1 || size_t(v[m]) >= p.X.size() || size_t(v[m]) >= z.size() || std::isnan(p.X[size_t(v[m])])) {
+                const size_t a = size_t(v[m]);
+                if (v[m] < 1 || a >= p.E.size() || a >= z.size()) {
                     malo = true;
                     break;
                 }
-                x[m] = p.X[size_t(v[m])], y[m] = p.Y[size_t(v[m])];
-                zz[m] = Cota_Desplazada(z[size_t(v[m])], eF);
+                const mdt::Esquina& e = p.E[a];
+                x[m] = p.Px(e, a), y[m] = p.Py(e, a);
+                if (std::isnan(x[m])) {
+                    malo = true;
+                    break;
+                }
+                zz[m] = Cota_Desplazada(e.Z, eF);
             }
             if (malo) return true;
             if (!pagina && mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return true;
@@ -107,7 +114,7 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
             for (double lev = L2, previo = -INFINITY; lev <= z3 && lev > previo; previo = lev, lev += eF)
                 if (z2 <= lev && lev < z3) segmento(o[2], o[1], o[2], o[0], lev);
             return true;
-        });
+        }, &anticipo);
         lote.Vacia();
         if (modo == 0) {
             mdt::Etiqueta(0, QString());

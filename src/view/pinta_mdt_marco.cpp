@@ -15,20 +15,78 @@
 
 namespace qlm::mdt {
 
-void Posiciones::Calcula() {
+void Posiciones::Calcula(bool esquinas) {
     const Trabajo& w = W;
     const auto& v = w.Vista_Estado;
     const int32_t n = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior()});
-    X.assign(size_t(std::max(n, 0)) + 1, std::nan(""));
-    Y.assign(X.size(), std::nan(""));
+    const size_t tam = size_t(std::max(n, 0)) + 1;
+    X.assign(tam, std::nan(""));
+    Y.assign(tam, std::nan(""));
+    E.clear();
     if (v.Escala == 0 || n < 1) return;
     const double k = v.K == 0 ? 1 : v.K;
     const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
-    const auto px = w.PtoX.Datos(), py = w.PtoY.Datos();
+    const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+    if (esquinas) E.assign(tam, Esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel});
+    // Whole pixels within this range go into a corner as they are.
+    auto cabe = [](double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); };
     for (int32_t i = 1; i <= n; ++i) {
         const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
         const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
-        if (std::isfinite(x) && std::isfinite(y)) X[size_t(i)] = x, Y[size_t(i)] = y;
+        const bool finita = std::isfinite(x) && std::isfinite(y);
+        if (finita) X[size_t(i)] = x, Y[size_t(i)] = y;
+        if (esquinas) {
+            Esquina& e = E[size_t(i)];
+            e.Z = size_t(i) < pz.size() ? pz[size_t(i)] : 0.0;
+            e.X = px[size_t(i)], e.Y = py[size_t(i)];
+            if (finita && cabe(x) && cabe(y)) e.Px = int32_t(x), e.Py = int32_t(y);
+        }
+    }
+}
+
+Anticipo::Anticipo(const Posiciones& p, QImage* img) : p_(p) {
+    if (img && !img->isNull() && img->depth() == 32) {
+        bits_ = img->bits();
+        fila_ = img->bytesPerLine();
+        ancho_ = img->width(), alto_ = img->height();
+    }
+}
+
+void Anticipo::Pide(const std::vector<int32_t>& tris, size_t j) const {
+    if (p_.E.empty()) return;
+    if (j == 0)
+        for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i]);
+    if (j + esquinas_ < tris.size()) esquinas(tris[j + esquinas_]);
+    if (bits_ && j + filas_ < tris.size()) filas(tris[j + filas_]);
+}
+
+namespace {
+
+// The corners of triangle t as the arrays hold them now (a pass yields to events between slices),
+// false when t is not a triangle.
+bool esquinas_de(int32_t t, int32_t* a) {
+    const Trabajo& w = W;
+    if (t < 0 || t >= w.Tri1.Tamano() || t >= w.Tri2.Tamano() || t >= w.Tri3.Tamano()) return false;
+    a[0] = w.Tri1.Datos()[size_t(t)], a[1] = w.Tri2.Datos()[size_t(t)], a[2] = w.Tri3.Datos()[size_t(t)];
+    return true;
+}
+
+} // namespace
+
+void Anticipo::esquinas(int32_t t) const {
+    int32_t v[3];
+    if (!esquinas_de(t, v)) return;
+    for (const int32_t a : v)
+        if (a >= 0 && size_t(a) < p_.E.size()) __builtin_prefetch(&p_.E[size_t(a)]);
+}
+
+void Anticipo::filas(int32_t t) const {
+    int32_t v[3];
+    if (!esquinas_de(t, v)) return;
+    for (const int32_t a : v) {
+        if (a < 0 || size_t(a) >= p_.E.size()) continue;
+        const Esquina& e = p_.E[size_t(a)];
+        if (e.Px >= 0 && e.Py >= 0 && e.Px < ancho_ && e.Py < alto_) __builtin_prefetch(bits_ + e.Py * fila_ + e.Px * 4, 1);
     }
 }
 

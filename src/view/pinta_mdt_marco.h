@@ -9,17 +9,54 @@
 
 #include <QLine>
 #include <QString>
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 namespace qlm::mdt {
 
+// A point as a triangle's corner: height, world and picture position side by side in 32 bytes, so
+// that a painter walking the triangles (in height order after a model is computed, their corners
+// scattered over the point arrays) fetches each corner as one piece of memory, not from five
+// arrays. The picture position is held in whole pixels; Sin_Pixel where it is not finite or lies
+// beyond that range (Posiciones holds it then).
+struct alignas(32) Esquina {
+    static constexpr int32_t Sin_Pixel = INT32_MIN;
+    double Z, X, Y;
+    int32_t Px, Py;
+};
+
 // Picture positions of points 0..n (whole pixels, as Pantalla_X and Pantalla_Y give them, drawing
-// offsets added); NaN for a point whose position is not finite.
+// offsets added); NaN for a point whose position is not finite. With `esquinas` also the points as
+// corners (E), all in one pass in point order.
 struct Posiciones {
     std::vector<double> X, Y;
-    void Calcula();
+    std::vector<Esquina> E;
+    void Calcula(bool esquinas = false);
+    // The picture position of point a as a corner.
+    double Px(const Esquina& e, size_t a) const { return e.Px != Esquina::Sin_Pixel ? double(e.Px) : X[a]; }
+    double Py(const Esquina& e, size_t a) const { return e.Px != Esquina::Sin_Pixel ? double(e.Py) : Y[a]; }
+};
+
+// Memory asked for ahead of a pass that paints triangles in an order that scatters them (their
+// corners over the point arrays, their pixels over the picture): the corners of the triangles
+// some steps ahead, and the picture rows of those nearer, whose corners have arrived by then.
+class Anticipo {
+public:
+    Anticipo(const Posiciones& p, QImage* img);
+    // At step j of the pass over `tris`.
+    void Pide(const std::vector<int32_t>& tris, size_t j) const;
+
+private:
+    static constexpr size_t esquinas_ = 16, filas_ = 8;
+    void esquinas(int32_t t) const;
+    void filas(int32_t t) const;
+    const Posiciones& p_;
+    uchar* bits_ = nullptr;
+    qsizetype fila_ = 0;
+    int ancho_ = 0, alto_ = 0;
 };
 
 // The triangles to visit in a full pass: every index 0..NTri in ascending order, or, when the
@@ -74,17 +111,21 @@ private:
 };
 
 // Visits the triangles in order. In a sliced pass every 16384 triangles the batch is drawn and
-// the time slice may stop the pass; `f(i)` returns false to end it.
+// the time slice may stop the pass; `f(i)` returns false to end it. With `a`, memory is asked for
+// ahead of the painting.
 template <class F>
-void Recorre(Picture& pic, const std::vector<int32_t>& tris, bool rebanar, Lineas_Lote& lote, F&& f) {
+void Recorre(Picture& pic, const std::vector<int32_t>& tris, bool rebanar, Lineas_Lote& lote, F&& f,
+             const Anticipo* a = nullptr) {
     Rebanada reb(pic);
     int32_t k = 0;
-    for (int32_t i : tris) {
+    const size_t n = tris.size();
+    for (size_t j = 0; j < n; ++j) {
         if (rebanar && (++k & 0x3FFF) == 0) {
             lote.Vacia();
-            if (reb.Paso(k, int32_t(tris.size()))) return;
+            if (reb.Paso(k, int32_t(n))) return;
         }
-        if (!f(i)) return;
+        if (a) a->Pide(tris, j);
+        if (!f(tris[j])) return;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qlm;
 
 TEST(Extremos, DibujosVaciosPorTipo) {
@@ -94,6 +96,22 @@ TEST(Extremos, TextosYTriangulos) {
     EXPECT_EQ(W.Vista_Estado.XMax, 10);
     EXPECT_EQ(W.Vista_Estado.YMax, 10);
     EXPECT_EQ(W.Vista_Estado.ZMax, 100);
+
+    // A triangle with a corner that is not finite counts none of its corners; a corner it shares
+    // with a sound triangle counts through that one. The first sound triangle starts the heights.
+    prueba::Punto_Vista(-40, 0, 7);               // 4: only in the broken triangle
+    prueba::Punto_Vista(std::nan(""), 3);         // 5
+    prueba::Punto_Vista(0, -20, 8);               // 6
+    W.Tri1[0] = 4; W.Tri2[0] = 5; W.Tri3[0] = 2;
+    W.Tri1[1] = 6; W.Tri2[1] = 2; W.Tri3[1] = 3;
+    MaximosyMinimos(-1);
+    const auto& v = W.Vista_Estado;
+    EXPECT_EQ(v.XMin, 0);
+    EXPECT_EQ(v.XMax, 10);
+    EXPECT_EQ(v.YMin, -20);
+    EXPECT_EQ(v.YMax, 10);
+    EXPECT_EQ(v.ZMax, 8);
+    EXPECT_EQ(v.ZMin, 8);
 }
 
 TEST(Extremos, VentanaFijaEnmarca) {

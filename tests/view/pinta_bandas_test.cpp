@@ -1,0 +1,146 @@
+// The shaded band painter on a computed model (triangles in height order, corners scattered over
+// the point arrays) gives, pixel for pixel, the picture of the plain walk: every triangle in
+// order, its corners read from the point arrays, every piece shaded on its own.
+#include "pinta_prueba.h"
+#include "vista_prueba.h"
+
+#include "core/estado.h"
+#include "model/ventana_fija.h"
+#include "terrain/bandas_triangulo.h"
+#include "terrain/calcula_mdt.h"
+#include "terrain/colores_mdt.h"
+#include "terrain/colores_z.h"
+#include "terrain/mdt_extremos.h"
+#include "terrain/terreno_vista.h"
+#include "view/pinta_bandas.h"
+#include "view/pinta_mdt_marco.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using namespace qlm;
+
+namespace {
+
+// 600 points over 400 × 400 m with hills and noise, on 2 m per pixel, triangulated by the
+// command; one more triangle reaches a point so far away that its picture position does not fit
+// a 32-bit integer.
+void modelo() {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo();
+    prueba::Vista_Pon(2, 200);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 400), ruido(0, 3);
+    for (int i = 0; i < 600; ++i) {
+        const double x = u(rng), y = u(rng);
+        prueba::Punto(x, y, 100 + 20 * std::sin(x / 60) * std::cos(y / 80) + ruido(rng));
+    }
+    Sesion.Lote_Dibujos = -1;
+    MDT_Calcular(0, 0);
+    Sesion.Lote_Dibujos = 0;
+    ASSERT_GT(W.NTri, 500);
+    const int32_t lejos = prueba::Punto(2e10, 150, 130);
+    ++W.NTri;
+    for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim_Preserve(W.NTri);
+    W.Tri1[W.NTri] = lejos, W.Tri2[W.NTri] = W.Tri1[0], W.Tri3[W.NTri] = W.Tri2[0];
+    auto& t = W.Ver_Flags.Terreno;
+    t.Curvas_Ver = 1;
+    t.Curvas_Metodo = 0;
+    t.Equidistancia_Maestras = 5;
+}
+
+// The plain walk, after the painter has set the colour tables and the height range.
+QImage referencia(int32_t esquema, bool sombra) {
+    Picture ref = prueba::Lienzo_Negro();
+    QImage& img = ref.Imagen();
+    const Trabajo& w = W;
+    const auto& v = w.Vista_Estado;
+    const auto& vf = Ventana_Fija;
+    const double zmax = vf.Activa == -1 ? vf.ZMax : v.ZMax, zmin = vf.Activa == -1 ? vf.ZMin : v.ZMin;
+    const double h = Paso_Bandas(zmax, zmin, Colores_Z.Colores_Z_Pasos);
+    const double cr = Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Valores[1];
+    mdt::Posiciones p;
+    p.Calcula();
+    std::vector<Fragmento_Banda> piezas;
+    for (int32_t i = 0; i <= w.NTri; ++i) {
+        const int32_t c3[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
+        std::array<Vertice_Banda, 3> t;
+        for (int m = 0; m < 3; ++m) {
+            const int32_t a = c3[m];
+            t[size_t(m)] = {w.PtoX[a], w.PtoY[a], w.PtoZ[a], p.X[size_t(a)], p.Y[size_t(a)]};
+        }
+        if (std::isnan(t[0].Px + t[1].Px + t[2].Px)) continue;
+        if (mdt::Fuera(ref, t[0].Px, t[0].Py, t[1].Px, t[1].Py, t[2].Px, t[2].Py)) continue;
+        auto todos = [&](auto f) { return f(t[0]) && f(t[1]) && f(t[2]); };
+        if (vf.Activa == -1 && (todos([&](const Vertice_Banda& a) { return a.Z < vf.ZMin; }) ||
+                                todos([&](const Vertice_Banda& a) { return a.Z > vf.ZMax; }) ||
+                                todos([&](const Vertice_Banda& a) { return a.X < vf.XMin; }) ||
+                                todos([&](const Vertice_Banda& a) { return a.X > vf.XMax; }) ||
+                                todos([&](const Vertice_Banda& a) { return a.Y < vf.YMin; }) ||
+                                todos([&](const Vertice_Banda& a) { return a.Y > vf.YMax; })))
+            continue;
+        piezas.clear();
+        Bandas_Triangulo(t, h, cr, false, piezas);
+        for (const Fragmento_Banda& f : piezas) {
+            if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
+            int32_t c = esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, v.ZMax, v.ZMin, 5)
+                                     : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, 5);
+            if (sombra) c = Tri_Color_Sombra(i, c, 0);
+            double qx[6], qy[6];
+            for (int m = 0; m < f.N - 1; ++m) {
+                qx[m] = (f.X[size_t(m)] - v.X0) / v.Escala;
+                qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] - v.Y0) / v.Escala;
+            }
+            mdt::Rellena_Convexo(img, qx, qy, f.N - 1, c);
+        }
+    }
+    return img;
+}
+
+} // namespace
+
+TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
+    struct Caso {
+        int32_t esquema;
+        bool sombra, ventana;
+    } casos[] = {{2, true, false}, {1, true, false}, {2, false, false}, {2, true, true}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << "esquema " << k.esquema << " sombra " << k.sombra << " ventana " << k.ventana);
+        modelo();
+        W.Ver_Flags.Terreno.MDT_Coloreado = k.esquema;
+        Terreno_Vista.Sombreado_MDT = k.sombra ? -1 : 0;
+        if (k.ventana) Ventana_Fija = {-1, 60, 80, 300, 320, 115, 95};
+        Picture pic = prueba::Lienzo_Negro();
+        Dibujo_Curvado_Color1(pic, 0);
+        const QImage ref = referencia(k.esquema, k.sombra);
+        const QImage& img = pic.Imagen();
+        ASSERT_EQ(img.size(), ref.size());
+        int distintos = 0, pintados = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                distintos += img.pixel(x, y) != ref.pixel(x, y);
+                pintados += (img.pixel(x, y) & 0xFFFFFF) != 0;
+            }
+        EXPECT_EQ(distintos, 0);
+        EXPECT_GT(pintados, 5000);
+        Ventana_Fija = {};
+    }
+}
+
+TEST(Pinta_Bandas, AlturasDelModeloSoloDeSusEsquinas) {
+    modelo();
+    // A point in no triangle, higher and lower than all, leaves the model's range alone.
+    prueba::Punto(10, 10, 1000);
+    prueba::Punto(11, 10, -1000);
+    MaxMin_MDT();
+    double zmax = -INFINITY, zmin = INFINITY;
+    for (int32_t i = 0; i <= W.NTri; ++i)
+        for (int32_t a : {W.Tri1[i], W.Tri2[i], W.Tri3[i]}) zmax = std::max(zmax, W.PtoZ[a]), zmin = std::min(zmin, W.PtoZ[a]);
+    EXPECT_EQ(W.Vista_Estado.ZMax, zmax);
+    EXPECT_EQ(W.Vista_Estado.ZMin, zmin);
+    EXPECT_LT(zmax, 1000);
+}
+
