@@ -5,6 +5,7 @@
 #include "commands/bandas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/dos_puntos.h"
+#include "commands/info_rapida.h"
 #include "commands/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
@@ -103,26 +104,6 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
 
 namespace {
 
-// The polyline under the cursor, looked for when no point is: highlighted on the drawing and
-// kept in `Pol_Senalada`, which the next press hands to the pending polyline step (or, while
-// idle, to the selection). No search starts while another one is running; the last result stands.
-void hover_polilinea(double xw, double yw) {
-    auto& I = Inter;
-    if (I.Pto_Bajo_Cursor >= 1) return;
-    if (!Captura.Marca_Pol_Visible && Captura.Cercano_Activo == 0) return;
-    if (W.Ver_Flags.Polilineas_Ver == 0 || W.NPol < 1) return;
-    if (I.Orden_Actual != u"CrearTrian" && Captura.Cercano_Ocupado != -1 && I.Busqueda_En_Curso != -1) {
-        Captura.Cercano_Parar = 0;
-        int32_t seg = 0;
-        Polilinea_cercana(xw, yw, I.Pol_Menu, seg);
-    }
-    if (I.Pol_Menu < 1) return;
-    Captura.Marcador.Visible = false;
-    Captura.Pol_Permutada = 0;
-    I.Pol_Cercana_Ultima = I.Pol_Menu;
-    I.Pto_Bajo_Cursor = -1;
-}
-
 void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     auto& I = Inter;
     Perfil_Marca_Oculta();
@@ -155,6 +136,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         (I.Pto_Bajo_Cursor != I.Hover_Pto_Previo || I.Pto_Bajo_Cursor < 1)) {
         I.Hover_Visible = false;
         I.Hover_Pto_Previo = -2;
+        FraInf_Oculta();
     }
     I.Raton_Ultimo_X = X;
     I.Raton_Ultimo_Y = Y;
@@ -226,7 +208,9 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         if (Captura.Forzar_Activo == 0 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(std::lround(X)), int32_t(std::lround(Y)));
         else if (Captura.Forzar_Activo == -1 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(px), int32_t(py));
     }
-    hover_polilinea(xw, yw);
+    // What lies under the cursor, described beside it; the command's caption follows the cursor.
+    Propiedades_Rapidas(xw, yw, I.Pto_Bajo_Cursor);
+    if (!I.Informa_Texto.isEmpty() && (xw != I.Mundo_Ultimo_X || yw != I.Mundo_Ultimo_Y)) Informa_Coloca(X, Y);
 
     // Zoom window: after its first corner the box follows the cursor.
     if (Puntero.Modo_Zoom_Ventana == -1) {

@@ -5,6 +5,7 @@
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
+#include "commands/info_rapida.h"
 #include "commands/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
@@ -138,18 +139,6 @@ void mueve_origen(double& origen, double pixeles) {
     Vista_Dibuja();
 }
 
-void f5_f6(bool siguiente) {
-    auto& I = Inter;
-    if (I.Ptos_Candidatos > 1) {
-        I.Ptos_Candidatos_Indice += siguiente ? 1 : -1;
-        if (I.Ptos_Candidatos_Indice > I.Ptos_Candidatos) I.Ptos_Candidatos_Indice = 1;
-        if (I.Ptos_Candidatos_Indice < 1) I.Ptos_Candidatos_Indice = I.Ptos_Candidatos;
-    }
-    if (!siguiente) return;
-    // The next polyline among those under the cursor takes the highlight.
-    Pol_Juntas_Permuta();
-}
-
 } // namespace
 
 void Form_KeyDown(int& KeyCode, int& Shift) {
@@ -218,8 +207,7 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 46: Ejecuta_Orden(QStringLiteral("1000")); break;
         case 83: case 72: Ejecuta_Orden(QStringLiteral("1001")); break;
         case 70: Ejecuta_Orden(QStringLiteral("1003")); break;
-        case 117: f5_f6(false); break;
-        case 116: f5_f6(true); break;
+        case 116: case 117: case 118: Info_Teclas(valor); break;
         case 36: Dibujo_Datos1_Navega(QStringLiteral("I")); break;
         case 35: Dibujo_Datos1_Navega(QStringLiteral("F")); break;
         case 112: Excel_Ayuda(); break;
@@ -236,14 +224,6 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 10900: case 109: case 10700: case 107:
             Cede_Ya();
             Zoom_dibuja(valor == 10700 || valor == 107 ? 1 : 0, 0);
-            break;
-        case 118:
-            if (Captura.Pol_Permutada > 0) {
-                Raton_Pol_Selecciona(Captura.Pol_Permutada);
-                I.Pol_Pulsada_Hecha = 1;
-                I.Pol_Pulsada = Captura.Pol_Permutada;
-                Raton_Sube(1, 0, 0, 0);
-            }
             break;
         case 1600: case 1700: case 1800: consumida = false; break;
         default: {

@@ -75,7 +75,7 @@ public:
     QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr, *cmbCAD = nullptr;
     QSlider* Slider2 = nullptr;
     Separador *imgSepara = nullptr, *imgSeparaV = nullptr, *imgSepara2 = nullptr;
-    QTimer *timerAutoG = nullptr, *TimerGuarda = nullptr;
+    QTimer *timerAutoG = nullptr, *TimerGuarda = nullptr, *timerInf = nullptr;
     std::map<QString, QLabel*> Paneles;    // keyed panels of the status bar
 
     Disposicion Geo;                       // layout of the window (twips)
@@ -141,6 +141,7 @@ public:
     void Arbol_Foco() override;
     void Arbol_Menu_Muestra(double x, double y) override;
     void Interaccion_Refresca() override;
+    void Informacion_Oculta() override;
     void Panel_Texto_Pon(const QString& clave, const QString& texto) override;
     // The long-process bracket (f_qlm_proceso.cpp).
     void Etiqueta_XYZ_Pon(int indice, const QString& t) override;

@@ -5,6 +5,7 @@
 #include "shell/panel_captura.h"
 
 #include "commands/caja_coordenadas.h"
+#include "commands/info_rapida.h"
 #include "commands/interaccion.h"
 #include "commands/ordenes_estado.h"
 #include "commands/raton.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace qlm {
 
@@ -92,6 +94,55 @@ void pinta_linea(QPainter& p, const Marca_Linea& l, const QColor& c) {
 
 } // namespace
 
+namespace {
+
+// The hover panel and the command tag over the drawing.
+void pinta_info(QPainter& p) {
+    const Info_Datos& f = Info;
+    if (f.Visible) {
+        const QRectF marco(f.Left, f.Top, f.Width, f.Height);
+        p.fillRect(marco, Qt::white);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(marco);
+        QFont filas(QStringLiteral("Liberation Mono"));
+        filas.setStyleHint(QFont::Monospace);
+        filas.setPixelSize(11);
+        QFont titulo = filas;
+        titulo.setPixelSize(13);
+        titulo.setBold(true);
+        p.setPen(Qt::black);
+        for (size_t i = 0; i < f.LabI.size(); ++i) {
+            const Info_Etiqueta& l = f.LabI[i];
+            if (!l.Visible) continue;
+            p.setFont(i == 0 ? titulo : filas);
+            p.drawText(QPointF(f.Left + l.Left / 15.0, f.Top + l.Top / 15.0 + (i == 0 ? 13 : 11)), l.Caption);
+        }
+        if (f.ahaCap_Visible)
+            p.fillRect(QRectF(f.Left + 975 / 15.0, f.Top + f.ahaCap_Top / 15.0, 15, 13), Color_De_RGB(f.ahaCap_Color));
+        if (f.LinInf_Visible) {
+            p.setPen(QColor(128, 128, 128));
+            p.drawLine(QPointF(f.Left + 4, f.Top + f.LinInf_Y / 15.0), QPointF(f.Left + f.Width - 4, f.Top + f.LinInf_Y / 15.0));
+        }
+    }
+    if (f.Tag_Visible && !Inter.Informa_Texto.isEmpty()) {
+        QFont t = p.font();
+        t.setBold(true);
+        p.setFont(t);
+        const QString c = Inter.Informa_Texto.trimmed();
+        const QRectF r(f.Tag_Left, f.Tag_Top, QFontMetricsF(t).horizontalAdvance(c) + 8, QFontMetricsF(t).height() + 2);
+        p.fillRect(r, QColor(0, 0, 128));
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, c);
+        if (f.Icono_Visible && !Inter.Icono_Ruta.isEmpty()) {
+            p.setPen(QColor(0, 0, 128));
+            p.drawRect(QRectF(f.Icono_Left - 4, f.Icono_Top - 3, 24, 24));
+            p.drawImage(QRectF(f.Icono_Left, f.Icono_Top, 16, 16), QImage(Inter.Icono_Ruta));
+        }
+    }
+}
+
+} // namespace
+
 void Interaccion_Pinta(QPainter& p) {
     const auto& I = Inter;
     pinta_linea(p, I.Linea_2P, Qt::white);
@@ -108,6 +159,7 @@ void Interaccion_Pinta(QPainter& p) {
         p.drawRect(QRectF(v.Left, v.Top, v.Width, v.Height));
         p.setBrush(Qt::NoBrush);
     }
+    pinta_info(p);
 }
 
 void Interaccion_Conecta(F_qlm& v) {
@@ -132,6 +184,21 @@ void Interaccion_Conecta(F_qlm& v) {
         Sts_Cambia();
     });
     qApp->installEventFilter(new Filtro_Teclas(&v));
+    // The hover panel shows once the cursor rests 400 ms on what it describes.
+    v.timerInf = new QTimer(&v);
+    v.timerInf->setObjectName(QStringLiteral("timerInf"));
+    v.timerInf->setInterval(400);
+    QObject::connect(v.timerInf, &QTimer::timeout, &v, [d] {
+        if (Info.Visible) return;
+        timerInf_Timer();
+        if (Info.Visible) d->update();
+    });
+}
+
+void F_qlm::Informacion_Oculta() {
+    FraInf_Oculta();
+    if (timerInf) timerInf->stop();
+    if (draw) draw->update();
 }
 
 void F_qlm::Interaccion_Refresca() {
@@ -151,6 +218,10 @@ void F_qlm::Interaccion_Refresca() {
         }
     }
     if (Fratool) Fratool->Refresca();
+    if (Info.Reloj && timerInf) {
+        Info.Reloj = false;
+        timerInf->start();
+    }
     if (draw) draw->update();
 }
 

@@ -15,7 +15,7 @@ namespace qlm {
 
 namespace {
 
-constexpr int Margen_Pestana = 12; // pixels each side of a caption
+constexpr int Margen_Pestana = 7; // pixels each side of a caption
 
 // A command's picture, when its own file exists (the fallback picture is no picture of it).
 QImage imagen_de(const QString& codigo) {
