@@ -20,6 +20,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Curvado(t);
     Filas_Perfiles(t);
     Filas_Volumenes(t);
+    Filas_Eje(t);
     Filas_Menus(t);
     Filas_Secciones(t);
     Filas_Paneles(t);

@@ -37,6 +37,7 @@ void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command 
 void Filas_Secciones(Tabla_Filas& t);      // cross sections: along polylines, two terrains, files, volumes
 void Filas_Paneles(Tabla_Filas& t);        // property panels and settings dialogs
 void Filas_Volumenes(Tabla_Filas& t);      // volumes, stockpiles, formwork, parcels, two-point report
+void Filas_Eje(Tabla_Filas& t);            // the road axis: axes from polylines, curves, fillets, dialogs
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

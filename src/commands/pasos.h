@@ -66,5 +66,6 @@ void Pasos_Perfiles(Pasos_Tablas& p);      // quick profiles, band tables, secti
 void Pasos_Secciones(Pasos_Tablas& p);     // cross sections along polylines, two terrains, crossings
 void Pasos_Paneles(Pasos_Tablas& p);       // the polyline picked for its property dialog
 void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, parcels, two-point report
+void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves, fillets, vertices, removal
 
 } // namespace qlm

@@ -164,28 +164,32 @@ void Ranuras_Dibujo_Escribe(const Eje_Ajustes_Datos& a) {
     Ranura_DATOS1(105).Y = a.Intervalo;
 }
 
+void Ajustes_Eje_Almacena(const Eje_Ajustes_Datos& a) {
+    Ajustes_Lote lote;
+    Ajuste_Eje_Guarda(QStringLiteral("PK Origen"), a.PK_Origen);
+    Ajuste_Eje_Guarda(QStringLiteral("Intervalo"), a.Intervalo);
+    Ajuste_Eje_Guarda(QStringLiteral("Ancho Izq"), a.Ancho_Izq);
+    Ajuste_Eje_Guarda(QStringLiteral("Ancho Drc"), a.Ancho_Drc);
+    Ajuste_Eje_Guarda(QStringLiteral("Desplado_Dcha"), a.Desplado_Dcha);
+    Ajuste_Eje_Guarda(QStringLiteral("Desplado_Izqu"), a.Desplado_Izqu);
+    Ajuste_Eje_Guarda(QStringLiteral("Dibujar Trans"), a.Dibujar_Trans);
+    Ajuste_Eje_Guarda(QStringLiteral("Etiq Tras"), a.Etiq_Tras);
+    Ajuste_Eje_Guarda(QStringLiteral("Etiq Esp"), a.Etiq_Esp);
+    Ajuste_Eje_Guarda(QStringLiteral("Etiq Vert"), a.Etiq_Vert);
+    Ajuste_Eje_Guarda(QStringLiteral("Altura"), a.Altura);
+    Ajuste_Eje_Guarda(QStringLiteral("Altura Esp"), a.Altura_Esp);
+    Ajuste_Eje_Guarda(QStringLiteral("Color Eje"), a.Color_Eje);
+    Ajuste_Eje_Guarda(QStringLiteral("Color Espec"), a.Color_Espec);
+    Ajuste_Eje_Guarda(QStringLiteral("Colro Texto"), a.Colro_Texto);
+    Ajuste_Eje_Guarda(QStringLiteral("Colro Tex ESp"), a.Colro_Tex_ESp);
+}
+
 void Clo_Preferencias() {
     Eje_Ajustes_Datos& a = Eje_Estado.Eje_Ajustes;
     if (Ranura_DATOS1(105).Y > 0) {
         desde_ranuras(a, Ranura_DATOS1(105), Ranura_DATOS1(106), Ranura_DATOS1(107), Ranura_DATOS1(108),
                       Ranura_DATOS1(109));
-        Ajustes_Lote lote;
-        Ajuste_Eje_Guarda(QStringLiteral("PK Origen"), a.PK_Origen);
-        Ajuste_Eje_Guarda(QStringLiteral("Intervalo"), a.Intervalo);
-        Ajuste_Eje_Guarda(QStringLiteral("Ancho Izq"), a.Ancho_Izq);
-        Ajuste_Eje_Guarda(QStringLiteral("Ancho Drc"), a.Ancho_Drc);
-        Ajuste_Eje_Guarda(QStringLiteral("Desplado_Dcha"), a.Desplado_Dcha);
-        Ajuste_Eje_Guarda(QStringLiteral("Desplado_Izqu"), a.Desplado_Izqu);
-        Ajuste_Eje_Guarda(QStringLiteral("Dibujar Trans"), a.Dibujar_Trans);
-        Ajuste_Eje_Guarda(QStringLiteral("Etiq Tras"), a.Etiq_Tras);
-        Ajuste_Eje_Guarda(QStringLiteral("Etiq Esp"), a.Etiq_Esp);
-        Ajuste_Eje_Guarda(QStringLiteral("Etiq Vert"), a.Etiq_Vert);
-        Ajuste_Eje_Guarda(QStringLiteral("Altura"), a.Altura);
-        Ajuste_Eje_Guarda(QStringLiteral("Altura Esp"), a.Altura_Esp);
-        Ajuste_Eje_Guarda(QStringLiteral("Color Eje"), a.Color_Eje);
-        Ajuste_Eje_Guarda(QStringLiteral("Color Espec"), a.Color_Espec);
-        Ajuste_Eje_Guarda(QStringLiteral("Colro Texto"), a.Colro_Texto);
-        Ajuste_Eje_Guarda(QStringLiteral("Colro Tex ESp"), a.Colro_Tex_ESp);
+        Ajustes_Eje_Almacena(a);
         return;
     }
     // A work without settings of its own receives the store's.

@@ -39,6 +39,8 @@ void Ranuras_Geometria_Escribe(const Eje_Ajustes_Datos& a);   // 105 X/Y, 106 X/
 void Ranuras_Desplazadas_Escribe(const Eje_Ajustes_Datos& a); // 107 X/Y2
 void Ranuras_Dibujo_Escribe(const Eje_Ajustes_Datos& a);      // 108, 109, 107 and 105 Y
 
+// The sixteen axis settings that have work slots written to the store.
+void Ajustes_Eje_Almacena(const Eje_Ajustes_Datos& a);
 // One setting of the sub-section "Clotoide" written to the store.
 void Ajuste_Eje_Guarda(const QString& clave, const QVariant& valor);
 

@@ -62,9 +62,9 @@ struct Eje_Resultado {
 Eje_Resultado Eje_Calcula(const Eje_Entrada& e);
 
 // The curve values of a vertex code: "R=" radius and "L=" clothoid length, each token of the code
-// read in turn (the last one wins, a negative or unreadable value reads 0). R and L are left as
-// passed when no token sets them.
-void Eje_RL_Lee(const QString& codigo, double& R, double& L);
+// read in turn (the last one wins, a negative or unreadable value reads 0; with `sin_negativos`
+// false a negative value stays). R and L are left as passed when no token sets them.
+void Eje_RL_Lee(const QString& codigo, double& R, double& L, bool sin_negativos = true);
 
 // The code written for a vertex curve: "R=150.000 L=40.000", or "R=150.000" without clothoids.
 QString Eje_Codigo_Curva(double R, double L);

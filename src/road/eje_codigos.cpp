@@ -7,15 +7,15 @@
 
 namespace qlm {
 
-void Eje_RL_Lee(const QString& codigo, double& R, double& L) {
+void Eje_RL_Lee(const QString& codigo, double& R, double& L, bool sin_negativos) {
     if (codigo.isEmpty()) return;
     // A token may hold both tags ("R=100L=50"): the number is read up to the first character that
     // cannot continue it. The sign test runs after every token, tag or not.
     for (const QString& ficha : codigo.split(QLatin1Char(' '))) {
         if (const qsizetype p = ficha.indexOf(QLatin1String("R=")); p >= 0) R = Val_Punto(QStringView(ficha).mid(p + 2));
-        if (!(R >= 0)) R = 0;
+        if (sin_negativos && !(R >= 0)) R = 0;
         if (const qsizetype p = ficha.indexOf(QLatin1String("L=")); p >= 0) L = Val_Punto(QStringView(ficha).mid(p + 2));
-        if (!(L >= 0)) L = 0;
+        if (sin_negativos && !(L >= 0)) L = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/eje_cache.h"
+#include "road/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pintores.h"
@@ -233,7 +234,15 @@ void Ejes_Al_Dia(int32_t indice) {
         if (indice == 0 && (p.Capa < 1 || p.Capa > W.Capa_Datos.Limite_Superior() || W.Capa_Datos[p.Capa].Activa == 0))
             continue;
         Eje_Entrada e;
-        if (Eje_Entrada_Poli(i, 0, *c, e)) Eje_Cache_Calcula(e);
+        if (!Eje_Entrada_Poli(i, 0, *c, e)) continue;
+        Eje_Cache_Calcula(e);
+        // An edit of the current axis (or an undo of one) asks the full redraw to regenerate the
+        // linear work.
+        if (e.Tipo == -(3000 + std::max<int32_t>(1, Sesion.Eje_Actual))) {
+            const uint64_t h = Eje_Huella(e);
+            if (h != Ejes_Pintura.Huella_Actual) Obra_Lineal.Obra_Lineal_Cambiada = -1;
+            Ejes_Pintura.Huella_Actual = h;
+        }
     }
 }
 

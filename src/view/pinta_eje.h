@@ -19,6 +19,7 @@ class Picture;
 // The settings the last bringing up to date read, for the painters of the same redraw.
 struct Ejes_Pintura_Datos {
     std::optional<Eje_Contexto> Contexto;
+    uint64_t Huella_Actual = 0;            // input of the current axis as last brought up to date
 };
 inline Ejes_Pintura_Datos Ejes_Pintura;
 inline const Reinicio_Registrado Ejes_Pintura_reinicio{[] { Ejes_Pintura = Ejes_Pintura_Datos{}; }};

@@ -7,6 +7,7 @@
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
 #include "model/capas_ordenes.h"
+#include "road/clo_crear.h"
 #include "terrain/colores_z.h"
 #include "terrain/terreno_vista.h"
 #include "view/escala_color.h"
@@ -31,6 +32,8 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     // Height colour ramp.
     s.Color_de_Indice = [](int32_t i) { return Color_de_Indice(i); };
     s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };
+    // The linear work is regenerated once the redraw has ended.
+    s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
     // Selection and picking.
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
     // The vertex total of the status bar.
