@@ -5,7 +5,9 @@
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "commands/vista_servicios.h"
+#include "commands/sel_estado.h"
 #include "core/estado.h"
+#include "terrain/distancia_dos_puntos.h"
 #include "terrain/volumen_2_mdt.h"
 
 namespace qlm {
@@ -15,9 +17,22 @@ void Filas_Volumenes(Tabla_Filas& t) {
         Volumen_2_MDT(0, 0);
         Vista_Refresca();
     });
+    // Two clicks on points, snapped to them.
+    t.Codigos({L("3011")}, [](const QString&) {
+        int16_t cancela = 0;
+        Iniciar(L("PUN"), L("Distancia"), L("Pun"), cancela, 0, L("1"), L("2"));
+        if (cancela != 0) return;
+        Inter.Modo_Entrada_Puntos = -1;
+        Captura.Cercano_Activo = -1;
+    });
+    t.Codigos({L("3054")}, [](const QString&) { Resolucion_triangulo(); });
 }
 
 void Pasos_Volumenes(Pasos_Tablas& p) {
+    p.Par.Pon({L("Distancia")}, [](Paso_Clic&) {
+        Distancia_Dos_Puntos();
+        Orden_Termina(0);
+    });
     // The volume of the model inside the polyline under the click; the command stays.
     p.Cadena.Pon({L("Vol_Mdt_Pol")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) Volumen_MDT_Pol(Inter.Pol_Pulsada);

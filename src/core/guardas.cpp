@@ -107,7 +107,7 @@ double Ext_Pide_Numero2(double defecto, const QString& pregunta, int16_t) {
     return cancelado ? Numero_Cancelado : Val_Punto(r);
 }
 
-void Ext_Mensaje(const QString& texto, const QString& titulo) { MsgBox(texto, msg::Ok | msg::Informacion, titulo); }
+void Ext_Mensaje(const QString& texto, const QString& titulo) { Dialogos().Listado(texto, titulo); }
 
 int32_t Ext_Color_Convierte(int32_t color) { return Color_ACI_Cercano(color); }
 

@@ -190,6 +190,8 @@ bool Dialogos_Guion::Editor_Textos(Tabla_Textos& t) {
     return edita(t);
 }
 
+void Dialogos_Guion::Triangulo() { mostrados.push_back({QStringLiteral("triangulo"), QString(), QString(), 0}); }
+
 bool Dialogos_Guion::Impresora() {
     mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
     return false;

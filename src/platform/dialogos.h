@@ -105,6 +105,12 @@ public:
     // The generic property dialog: shows the form, fills in its values; false when cancelled.
     virtual bool Propiedades(Formulario_Propiedades& f) = 0;
 
+    // A message window of monospaced text, for listings whose columns line up (as a message box
+    // unless the service shows it otherwise).
+    virtual void Listado(const QString& texto, const QString& titulo) { Mensaje(texto, msg::Ok | msg::Informacion, titulo); }
+    // The triangle solver: it solves and shows on its own; nothing comes back.
+    virtual void Triangulo() {}
+
     // The work chooser with a preview; returns the chosen path, or "" when nothing was chosen.
     virtual QString Elige_Obra(const Peticion_Obra&) { return QString(); }
     // The file chooser; returns the chosen path, or "" when nothing was chosen.
@@ -175,6 +181,8 @@ public:
     std::vector<Peticion_Ordenes> peticiones_ordenes;
     std::deque<QString> ordenes_elegidas;
     QString Lista_Ordenes(const Peticion_Ordenes& p) override;
+    // The triangle solver shown (recorded as "triangulo").
+    void Triangulo() override;
 
     int Mensaje(const QString& texto, int estilo, const QString& titulo) override;
     QString Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,

@@ -23,6 +23,8 @@ public:
     bool Editor_Capas(Tabla_Capas& t) override;
     bool Editor_Textos(Tabla_Textos& t) override;
     QString Lista_Ordenes(const Peticion_Ordenes& p) override;
+    void Listado(const QString& texto, const QString& titulo) override;
+    void Triangulo() override;
 };
 
 } // namespace qlm
