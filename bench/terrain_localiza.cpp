@@ -1,9 +1,8 @@
 // Locating points on a terrain model of a million triangles: each lookup should take well under
 // a millisecond.
-#include "core/constructores.h"
-#include "core/estado.h"
+#include "modelo_terreno.h"
+
 #include "terrain/mdt_tocado.h"
-#include "terrain/delaunay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,35 +12,7 @@
 
 namespace {
 
-void prepara(int n) {
-    qlm::Estado_Reiniciar();
-    qlm::Capa_Anade("Terreno", -1, 0, 0);
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<double> d(0, 2000);
-    qlm::Ptos_Redim(n);
-    for (int i = 1; i <= n; ++i) {
-        qlm::W.PtoX[i] = d(rng);
-        qlm::W.PtoY[i] = d(rng);
-        qlm::W.PtoZ[i] = 100 + qlm::W.PtoX[i] * 0.01;
-        qlm::W.PtoCapa[i] = 1;
-    }
-    // The model straight from the core, the points sorted by X for it.
-    std::vector<qlm::MDT_Vertice> v(size_t(n) + 4);
-    for (int i = 1; i <= n; ++i) v[size_t(i)] = {int32_t(qlm::W.PtoX[i] * 10000), int32_t(qlm::W.PtoY[i] * 10000), i};
-    std::sort(v.begin() + 1, v.begin() + n + 1, [](auto& a, auto& b) { return a.X < b.X; });
-    std::vector<qlm::MDT_Triangulo> t;
-    const auto r = qlm::Triangulate2(v, n, t, qlm::MDT_Progreso{});
-    qlm::W.NTri = r.ntri - 1;
-    qlm::W.Tri1.Redim(qlm::W.NTri);
-    qlm::W.Tri2.Redim(qlm::W.NTri);
-    qlm::W.Tri3.Redim(qlm::W.NTri);
-    for (int32_t k = 0; k < r.ntri; ++k) {
-        const auto& x = t[size_t(k) + 1];
-        qlm::W.Tri1[k] = v[size_t(x.V1)].Punto;
-        qlm::W.Tri2[k] = v[size_t(x.V2)].Punto;
-        qlm::W.Tri3[k] = v[size_t(x.V3)].Punto;
-    }
-}
+void prepara(int n) { modelo_terreno::Aleatorio(n, 2000); }
 
 void BM_MDT_Cota_Punto(benchmark::State& st) {
     prepara(int(st.range(0)));

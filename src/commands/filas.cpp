@@ -24,6 +24,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Menus(t);
     Filas_Secciones(t);
     Filas_Paneles(t);
+    Filas_MDT_Utiles(t);
     Filas_Finales(t);
 }
 

@@ -155,6 +155,33 @@ void Edicion_Puntos_Termina(const Edicion_Puntos& e) {
     }
 }
 
+bool Edicion_Triangulos_Empieza() {
+    auto& c = Indices.Triangulos;
+    const bool seguia = sigue(c);
+    if (seguia) c.T1 = {}, c.T2 = {}, c.T3 = {};
+    else suelta(c);
+    return seguia;
+}
+
+void Edicion_Triangulos_Termina(bool seguia, std::span<const int32_t> cambiados) {
+    const Trabajo& w = W;
+    auto& c = Indices.Triangulos;
+    if (!seguia) return;
+    for (int32_t t : cambiados) {
+        if (c.cajas.Saturada() || c.centros.Saturada()) break;
+        Rejilla_Cajas::Caja caja, centro;
+        const bool vale = t >= 0 && t <= w.NTri && Triangulo_Cajas(t, caja, centro);
+        c.cajas.Cambia(t, {&caja, vale ? 1u : 0u});
+        c.centros.Cambia(t, {&centro, vale ? 1u : 0u});
+    }
+    if (c.cajas.Saturada() || c.centros.Saturada()) {
+        suelta(c);
+        return;
+    }
+    c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+    c.ntri = w.NTri;
+}
+
 void Punto_Coloca(int32_t i, double x, double y) {
     Trabajo& w = W;
     if (i < 1 || i > w.NPuntos) {

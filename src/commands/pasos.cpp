@@ -36,6 +36,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Secciones(p);
         Pasos_Volumenes(p);
         Pasos_Eje(p);
+        Pasos_MDT_Utiles(p);
         Pasos_Poli_Barra(p);
         Pasos_Poli_Captura(p);
         Pasos_Paneles(p);

@@ -67,5 +67,6 @@ void Pasos_Secciones(Pasos_Tablas& p);     // cross sections along polylines, tw
 void Pasos_Paneles(Pasos_Tablas& p);       // the polyline picked for its property dialog
 void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, parcels, two-point report
 void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves, fillets, vertices, removal
+void Pasos_MDT_Utiles(Pasos_Tablas& p);    // terrain model tools: breaklines, triangle edits, max slope
 
 } // namespace qlm

@@ -136,6 +136,13 @@ void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuev
                                 std::span<const int32_t> nuevo_triangulo);
 void Edicion_Puntos_Termina(const Edicion_Puntos& e);
 
+// A triangle edit in place (the breakline engine): begun before the triangle arrays change, it
+// notes whether the triangle grids follow the arrays and lets go of their copies, so the edit
+// writes in place; after the change the grids take in the slots written or added (ascending) and
+// the arrays again. A grid that did not follow is dropped.
+bool Edicion_Triangulos_Empieza();
+void Edicion_Triangulos_Termina(bool seguia, std::span<const int32_t> cambiados);
+
 // Moves point i (1..NPuntos) to (x, y), keeping the pickers' grids in step.
 void Punto_Coloca(int32_t i, double x, double y);
 inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};

@@ -13,6 +13,7 @@
 #include "road/perfiles_estado.h"
 #include "shell/ventana.h"
 #include "terrain/mdt_rectas.h"
+#include "terrain/rotura_mdt.h"
 #include "terrain/triangulacion_rapida.h"
 #include "view/pinta_rectangulos.h"
 #include "view/transformaciones.h"
@@ -188,34 +189,13 @@ void Perfil_Por_Ancho(double semiancho) {
         bool temporal = false;
         if (W.NTri < 1) {
             if (n == 0) return;
-            // Without a terrain model, a temporary one of the band points gives the line's terrain.
-            Arreglo<double> X, Y;
-            Arreglo<int16_t> usados;
-            X.Redim(n);
-            Y.Redim(n);
-            usados.Redim(n);
-            for (int32_t i = 1; i <= n; ++i) {
-                const int32_t p = P.Puntos_Ancho_Indice[i];
-                const int16_t c = std::as_const(W.PtoCapa)[p];
-                X[i] = std::as_const(W.PtoX)[p];
-                Y[i] = std::as_const(W.PtoY)[p];
-                usados[i] = c >= 1 && c <= W.Capa_Datos.Limite_Superior() && std::as_const(W.Capa_Datos)[c].Activa != 0 ? -1 : 0;
-            }
-            int32_t ntri = -1;
-            Arreglo<int32_t> t1, t2, t3;
-            Triangulate0(n, X, Y, ntri, t1, t2, t3, usados, 1e30, -1);
-            if (ntri >= 0) {
-                for (int32_t t = 0; t <= ntri; ++t) {
-                    t1[t] = P.Puntos_Ancho_Indice[t1[t]];
-                    t2[t] = P.Puntos_Ancho_Indice[t2[t]];
-                    t3[t] = P.Puntos_Ancho_Indice[t3[t]];
-                }
-                W.NTri = ntri;
-                W.Tri1 = t1;
-                W.Tri2 = t2;
-                W.Tri3 = t3;
-                temporal = true;
-            }
+            // Without a terrain model, a temporary one of the band points gives the line's terrain
+            // (their offsets as parts of the half width: all of them lie within the band).
+            Arreglo<double> banda;
+            banda.Redim(n);
+            for (int32_t i = 1; i <= n; ++i) banda[i] = std::fabs(P.Puntos_Ancho_Desvio[i]) / w;
+            Triangulate(n, P.Puntos_Ancho_Indice, banda);
+            temporal = W.NTri >= 0;
         }
         Perfil_mete_MDT(0);
         P.Puntos_Ancho_Z.Redim(n);

@@ -7,6 +7,8 @@
 #include "core/estado.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace qlm {
 
@@ -18,9 +20,15 @@ struct MDT_Rectas_Datos {
 inline MDT_Rectas_Datos MDT_Rectas;
 inline const Reinicio_Registrado MDT_Rectas_reinicio{[] { MDT_Rectas = MDT_Rectas_Datos{}; }};
 
-// Builds the edge list of the active drawing's model into n, A and B (1..n), in the order the
-// triangles first give the edges, and leaves it in MDT_Rectas; the progress bar shows the work
-// when `progreso` is -1.
+// The distinct sides of triangles 0..ntri over points 1..X.size()-1 (a side with an end that is
+// not a point gives none), each once: ascending by the pair of indices (smaller, larger), written
+// from the end of smaller X (of equal X, the smaller index first).
+void Aristas_Unicas(std::span<const double> X, int32_t ntri, std::span<const int32_t> T1,
+                    std::span<const int32_t> T2, std::span<const int32_t> T3, std::vector<int32_t>& A,
+                    std::vector<int32_t>& B);
+
+// Builds the edge list of the active drawing's model into n, A and B (1..n) by Aristas_Unicas,
+// and leaves it in MDT_Rectas. The progress bar shows the work when `progreso` is -1.
 void MDT_Rectas_Optimizadas(int32_t& n, Arreglo<int32_t>& A, Arreglo<int32_t>& B, int16_t progreso = 0);
 
 } // namespace qlm

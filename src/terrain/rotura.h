@@ -1,30 +1,16 @@
-// Breakline insertion: a segment between two points becomes a side of the terrain model, by
-// swapping the diagonal of two crossed triangles or by re-triangulating the region the segment
-// crosses with the segment forced.
+// Breakline insertion of the triangulation: a segment between two points becomes a side of the
+// terrain model, through the breakline engine (the triangles it crosses are replaced in their
+// slots by the triangulation of the two sides of the segment).
 #pragma once
 
-#include "core/arreglo.h"
-
 #include <cstdint>
-#include <vector>
 
 namespace qlm {
 
-// One triangle during an insertion: which of its sides the segment crosses, its corners and its
-// position in the triangle arrays.
-struct Triangulo_Rotura {
-    int16_t Cruza_12 = 0; // side first-second crossed (-1)
-    int16_t Cruza_31 = 0; // side third-first
-    int16_t Cruza_23 = 0; // side second-third
-    int32_t P1 = 0, P2 = 0, P3 = 0;
-    int32_t Indice = 0;
-};
-
-// Inserts the segment desde-hasta into the triangle arrays and compacts them. Nothing happens
-// when there is no model or the segment already is a side.
+// Inserts the segment desde-hasta into the triangle arrays. Nothing happens when there is no
+// model, when the segment already is a side or when the model cannot take it (it leaves the
+// model). Two crossed triangles have their diagonal swapped in place with the corner orders of
+// the classic swap; slots that were no triangle are dropped when anything changed.
 void Calcula_Triang_con_Rotura1(int32_t desde, int32_t hasta, int32_t numero = 0);
-
-// The outline of the crossed triangles, walked from the first uncrossed side: contorno(1..n).
-void Saca_Perimetro(const std::vector<Triangulo_Rotura>& cruzados, int32_t& n, std::vector<int32_t>& contorno);
 
 } // namespace qlm

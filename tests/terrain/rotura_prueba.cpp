@@ -111,18 +111,6 @@ TEST(Rotura, SegmentoQueCruzaVariosTriangulos) {
     }
 }
 
-TEST(Saca_Perimetro, RecorreElContornoDesdeElPrimerLado) {
-    // Two crossed triangles (1,2,3) and (1,3,4) with their common side crossed.
-    std::vector<Triangulo_Rotura> c(2);
-    c[0] = {0, -1, 0, 1, 2, 3, 0};  // side 3-1 crossed
-    c[1] = {-1, 0, 0, 1, 3, 4, 1};  // side 1-3 crossed
-    int32_t n = 0;
-    std::vector<int32_t> o;
-    Saca_Perimetro(c, n, o);
-    ASSERT_EQ(n, 4);
-    EXPECT_EQ((std::vector<int32_t>(o.begin() + 1, o.end())), (std::vector<int32_t>{2, 3, 4, 1}));
-}
-
 TEST(MDT_Pol, PoligonoCerradoSeAnadeTrasElModelo) {
     punto(0, 0), punto(10, 0), punto(10, 10), punto(0, 10), punto(5, 20);
     Arreglo<int32_t> v;
