@@ -1,0 +1,99 @@
+#include "road/ejemplo_obra_lineal.h"
+
+#include "core/constructores.h"
+#include "core/dibujo_datos1.h"
+#include "core/empaquetado.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "core/nuevo_trabajo.h"
+#include "platform/picture.h"
+#include "road/eje_ajustes.h"
+#include "terrain/calcula_mdt.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+constexpr double Obra_X0 = 431800.0, Obra_Y0 = 4472500.0;
+
+double milimetro(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+// A valley running north-east with a ridge to the west: the road climbs out of it.
+double cota_obra(double x, double y) {
+    const double u = (x - 0.8 * y - 60) / 90.0;
+    return 318.0 + 0.035 * x + 0.05 * y + 9.0 * (1 - std::exp(-u * u)) + 3.0 * std::sin(x / 47.0) * std::cos(y / 61.0);
+}
+
+int32_t punto_obra(double x, double y, double z, int32_t capa, const QString& codigo) {
+    Punto_crea(QString::number(W.NPuntos + 1), milimetro(Obra_X0 + x), milimetro(Obra_Y0 + y), milimetro(z), codigo, capa);
+    return W.NPuntos;
+}
+
+} // namespace
+
+Documento Ejemplo_Obra_Lineal() {
+    Estado_Reiniciar();
+    Dibujos_Inicia();
+    Borra_Todo();
+    Doc.Dibujos[1].Nombre = QStringLiteral("Obra lineal");
+    Capa_Anade(QStringLiteral("Terreno"), -1, RGB(200, 200, 0), 0);
+    Capa_Anade(QStringLiteral("Eje"), -1, RGB(0, 255, 0), 0);
+    Capa_Anade(QStringLiteral("Textos"), -1, RGB(255, 255, 255), 0);
+
+    // The survey: a loose grid of 17 x 13 points every 25 m, and its terrain model.
+    for (int j = 0; j < 13; ++j)
+        for (int i = 0; i < 17; ++i) {
+            const double x = i * 25.0 + 3.1 * std::sin(2.9 * i + 1.3 * j), y = j * 25.0 + 2.7 * std::cos(1.7 * j + 2.1 * i);
+            punto_obra(x, y, cota_obra(x, y), 1, QStringLiteral("TN"));
+        }
+    int16_t hecho = 0;
+    MDT(0, 1000, hecho);
+
+    // The axis: two clothoid curves and a circular arc between them.
+    const std::vector<std::pair<std::array<double, 2>, const char*>> eje = {
+        {{15, 20}, ""},
+        {{150, 55}, "R=120 L=40"},
+        {{235, 215}, "R=110"},
+        {{360, 235}, "R=90 L=35"},
+        {{395, 300}, ""},
+    };
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(eje.size()));
+    for (size_t k = 0; k < eje.size(); ++k) {
+        const auto& [xy, codigo] = eje[k];
+        v[int32_t(k) + 1] = punto_obra(xy[0], xy[1], 0, 2, QString::fromUtf8(codigo));
+        W.PtoNum[W.NPuntos] = QString::fromUtf8("Vértice ") + QString::number(k + 1);
+    }
+    Pol_crea_de_Ptos(int32_t(eje.size()), v, 2);
+    W.Poli_Datos[W.NPol].Vertices[0] = -3001;
+
+    W.CapaActual = 3;
+    Crea_Texto(QStringLiteral("Obra lineal de ejemplo"), Obra_X0 + 20, Obra_Y0 + 285, 0.0, 5.0, QString(), 0, 0);
+
+    // The work's own settings of the linear work: sections every 20 m, 15 m to each side, the
+    // edges of a 7 m carriageway as offset lines.
+    Dibujo_DATOS1(QString());
+    Eje_Ajustes_Datos a;
+    a.Intervalo = 20;
+    a.Ancho_Izq = a.Ancho_Drc = 15;
+    a.Desplado_Izqu = a.Desplado_Dcha = 3.5;
+    a.Altura = 2;
+    a.Altura_Esp = 2;
+    Ranuras_Geometria_Escribe(a);
+    Ranuras_Dibujo_Escribe(a);
+
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Puntos_Color_Modo() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    W.Ver_Flags.Textos_Ver() = 1;
+    W.Ver_Flags.Terreno.MDT_Ver = 1;
+    W.Vista_Estado.Escala = -1;
+    W.CapaActual = 1;
+    Quiloma_Haz();
+    return Doc;
+}
+
+} // namespace qlm

@@ -1,0 +1,48 @@
+// The road work among the examples is the program's own, and its axis computes whole.
+#include "core/empaquetado.h"
+#include "core/fichero_top.h"
+#include "obra_eje.h"
+#include "qlm_rutas.h"
+#include "road/clo_pinta.h"
+#include "road/eje_estado.h"
+#include "road/ejemplo_obra_lineal.h"
+
+#include <QFile>
+
+using namespace qlm;
+
+namespace {
+
+using Ejemplo_Obra = prueba::Obra_Eje;
+
+const QString Ruta_Obra = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/") + Ejemplo_Obra_Lineal_Fichero;
+
+} // namespace
+
+// Run with QLM_REGENERA_EJEMPLOS=1 to write it again after a deliberate change.
+TEST_F(Ejemplo_Obra, ShippedRoadWorkIsMadeByThisProgram) {
+    QByteArray hecho;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(Ejemplo_Obra_Lineal(), hecho, error)) << error.toStdString();
+    if (qEnvironmentVariableIsSet("QLM_REGENERA_EJEMPLOS")) ASSERT_TRUE(Top_Fichero_Escribe(Ruta_Obra, hecho, error));
+    QFile f(Ruta_Obra);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), hecho);
+
+    const Top_Lectura l = Top_Fichero_Lee(Ruta_Obra);
+    ASSERT_TRUE(l.ok);
+    Doc = l.documento;
+    Doc.Dibujo_Actual = 1;
+    int16_t q = 0;
+    Quiloma_Lee1(q);
+    EXPECT_GT(W.NTri, 300);
+    Sesion.Eje_Actual = 1;
+    Clo_Pinta(W.NPol, -1);
+    const auto& el = Eje_Estado.Tabla_Elementos;
+    QStringList tipos;
+    for (int32_t k = 1; k <= el.N; ++k) tipos << el.Fila[k].Tipo;
+    EXPECT_EQ(tipos.join(u' ').toStdString(), std::string("Recta ClotoideE Arco ClotoideS Recta Arco Recta ClotoideE Arco "
+                                               "ClotoideS Recta"));
+    EXPECT_EQ(Eje_Estado.Eje_Ajustes.Intervalo, 20);
+    EXPECT_TRUE(prueba::Guion().informes.empty());
+}
