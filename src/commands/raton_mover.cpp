@@ -81,8 +81,10 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
                 return;
             }
         }
-        // Selection window: first press opens it, the next closes it.
-        if (Button == 1 && I.Punto_Crea_Modo == 0) {
+        // Selection window: first press opens it, the next closes it. Only on the idle drawing:
+        // the presses of a pending command are its clicks, and a window opened unseen under them
+        // would select by the next click and take the first Esc meant for the command.
+        if (Button == 1 && I.Punto_Crea_Modo == 0 && I.Orden_Actual.isEmpty() && I.Modo_Entrada_Puntos == 0) {
             if (I.Ventana_Sel_Pendiente == -1) {
                 I.Ventana_Sel_Pendiente = 0;
                 I.Ventana_Sel.Visible = false;

@@ -5,6 +5,7 @@
 #include "commands/ordenes_estado.h"
 #include "commands/pasos.h"
 #include "commands/seleccion_ops.h"
+#include "commands/teclado.h"
 #include "view/desplazamiento.h"
 
 #include <gtest/gtest.h>
@@ -351,4 +352,25 @@ TEST(Motor, PolilineaTerminaConBotonDerechoOIntro) {
     }
     // Idle, Enter is left to the focused control.
     EXPECT_EQ(Tecla(13), 13);
+}
+
+// The presses of a command's clicks open no selection window: drawing lines across points selects
+// none of them, and one Esc ends the command.
+TEST(Motor, LosClicsDeUnaOrdenNoAbrenVentanaDeSeleccion) {
+    for (const char* codigo : {"2315", "2211"}) {
+        Estado_Reiniciar();
+        Vista_Fija();
+        Punto_crea(QStringLiteral("1"), 5, 5, 0, QString(), 1);
+        Punto_crea(QStringLiteral("2"), 6, 4, 0, QString(), 1);
+        Ejecuta_Orden(QString::fromLatin1(codigo));
+        Clic(0, 0);
+        Clic(10, 10);
+        Clic(20, 0);
+        EXPECT_EQ(Seleccion.NSelPto, 0) << codigo;
+        EXPECT_EQ(Inter.Ventana_Sel_Pendiente, 0) << codigo;
+        int k = 27, m = 0;
+        Form_KeyDown(k, m);
+        EXPECT_TRUE(Inter.Orden_Actual.isEmpty()) << codigo;
+        EXPECT_GE(W.NPol, 1) << codigo;
+    }
 }
