@@ -8,6 +8,7 @@
 #include "commands/sel_estado.h"
 #include "core/estado.h"
 #include "terrain/distancia_dos_puntos.h"
+#include "terrain/volumen_plano.h"
 #include "terrain/volumen_2_mdt.h"
 
 namespace qlm {
@@ -25,6 +26,7 @@ void Filas_Volumenes(Tabla_Filas& t) {
         Inter.Modo_Entrada_Puntos = -1;
         Captura.Cercano_Activo = -1;
     });
+    Fila_Iniciar(t, {L("5302")}, L("MDT"), L("Volumen_Poli"), L("Pol"), L("P1"), QString());
     t.Codigos({L("3054")}, [](const QString&) { Resolucion_triangulo(); });
 }
 
@@ -32,6 +34,10 @@ void Pasos_Volumenes(Pasos_Tablas& p) {
     p.Par.Pon({L("Distancia")}, [](Paso_Clic&) {
         Distancia_Dos_Puntos();
         Orden_Termina(0);
+    });
+    // The model inside the polyline under the click against a plane; measuring ends the command.
+    p.Cadena.Pon({L("Volumen_Poli")}, [](Paso_Clic&) {
+        if (Inter.Pol_Pulsada > 0) Volumen_Polilinea_Orden(Inter.Pol_Pulsada);
     });
     // The volume of the model inside the polyline under the click; the command stays.
     p.Cadena.Pon({L("Vol_Mdt_Pol")}, [](Paso_Clic&) {
