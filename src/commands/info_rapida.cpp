@@ -3,6 +3,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
 #include "commands/interaccion.h"
+#include "commands/ordenes_servicios.h"
 #include "commands/raton.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
@@ -528,19 +529,22 @@ bool Info_Teclas(int tecla) {
         }
         if (I.Ptos_Candidatos >= 1 && I.Ptos_Candidatos_Indice >= 1)
             Punto_Informa(I.Ptos_Candidatos_Lista[I.Ptos_Candidatos_Indice], I.Ptos_Candidatos);
-        if (siguiente && Captura.Pol_Juntas_N >= 2) {
+        if (siguiente) {
+            // The next polyline among those under the cursor takes the highlight.
             Pol_Juntas_Permuta();
-            Info.Pol_Candidata = Captura.Pol_Senalada;
-            Informa_Poli(Info.Pol_Candidata);
+            if (Captura.Pol_Permutada > 0) {
+                Info.Pol_Candidata = Captura.Pol_Permutada;
+                Informa_Poli(Info.Pol_Candidata);
+            }
         }
         return true;
     }
     if (tecla == 118) {
-        if (Info.Pol_Candidata > 0) {
-            Seleccion.Pol_Bajo_Cursor = Info.Pol_Candidata;
-            Sel_Pol_y_Propiedades();
-            I.Pol_Pulsada = Info.Pol_Candidata;
+        const int32_t c = Info.Pol_Candidata > 0 ? Info.Pol_Candidata : Captura.Pol_Permutada;
+        if (c > 0) {
+            Raton_Pol_Selecciona(c);
             I.Pol_Pulsada_Hecha = 1;
+            I.Pol_Pulsada = c;
             Raton_Sube(1, 0, 0, 0);
         }
         return true;

@@ -42,6 +42,9 @@ struct Info_Datos {
     // The command tag: caption at (Tag_Left, Tag_Top), icon frame at (Icono_Left, Icono_Top).
     double Tag_Left = 0, Tag_Top = 0, Icono_Left = 0, Icono_Top = 0;
     bool Tag_Visible = false, Icono_Visible = false;
+    // The point marker of the properties panel (`LinC`): a diagonal cross 40 pixels wide.
+    bool LinC_Visible = false;
+    double LinC_X = 0, LinC_Y = 0;
 };
 
 inline Info_Datos Info;

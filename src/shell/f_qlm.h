@@ -38,6 +38,7 @@ class Componente_Captura;
 class Menu01;
 class Menu_Ventana;
 class Tarjeta_Vista;
+class uP;
 class Tira_Menu;
 class Motor_Transversales;
 class Separador;
@@ -63,6 +64,7 @@ public:
     Menu_Ventana* Menus_V = nullptr;       // the drop-down, its sub-item bar and QuitaMenu
     Tarjeta_Vista* Fratool = nullptr;      // the command help card
     QToolButton* Ico2_60 = nullptr;        // the language button
+    uP* uP1 = nullptr;                     // the properties panel over the drawing
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr;
     QFrame *FraArbol = nullptr, *FraCapas = nullptr, *FraEnti = nullptr, *FraBot = nullptr, *fraaPDF = nullptr;
     QFrame *picSts = nullptr, *coolStatus = nullptr;
@@ -158,7 +160,10 @@ public:
     void Marcas_Captura_Refresca() override;
     void Propiedades_Muestra() override;
     void Propiedades_Limpia() override;
-    void Propiedades_Texto(const QString& texto);
+    // The properties panel's events (panel_propiedades_ventana.cpp).
+    void uP1_Conecta();
+    void uP1_Puntito(int32_t n);
+    void uP1_Sitio();                      // placed where it was left (Propiedades/"Situa X", "Situa Y")
     void Localizador_Puntos_Abre() override;
     void Localizador_Polilineas_Abre(int32_t pol, int16_t modo) override;
     void Menu_Raton_Muestra(double x, double y) override;

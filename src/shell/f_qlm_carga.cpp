@@ -44,6 +44,7 @@
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
 #include "shell/navegacion.h"
+#include "shell/panel_propiedades.h"
 #include "shell/shell_estado.h"
 #include "terrain/colores_z.h"
 #include "view/desplazamiento.h"
@@ -184,6 +185,7 @@ bool F_qlm::Form_Load() {
              if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString());
          },
          {}},
+        {QStringLiteral("descargaBarra"), [this] { uP1->descargaBarra(); }, {}},
     };
     const bool ok = Pasos_Ejecuta(pasos, &Arranque_Registro, [] { return Shell.Terminar == -1; });
     puntero_normal();
@@ -336,6 +338,8 @@ void F_qlm::Load_9() {
     etapa_9 = QStringLiteral("5");
     Panel.Paneles_Ancho(std::nearbyint(Geo.fraLateral.Width - 150));
     Paneles_Aplica();
+    etapa_9 = QStringLiteral("6");
+    uP1_Sitio();
     etapa_9 = QStringLiteral("8");
     Shell.Tiempo_Inicio = Reloj_Ms();
     etapa_9 = QStringLiteral("9");

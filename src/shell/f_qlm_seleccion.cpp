@@ -249,34 +249,11 @@ void F_qlm::Seleccion_Conecta() {
         if (previo) previo(p);
         pinta_marcador(p);
     };
+    uP1_Conecta();
 }
 
 void F_qlm::Marcas_Captura_Refresca() {
     if (draw) draw->update();
-}
-
-void F_qlm::Propiedades_Muestra() {
-    const auto& s = Seleccion;
-    Propiedades_Texto(QStringLiteral("Puntos: %1\nPolilíneas: %2\nTextos: %3\nTriángulos: %4")
-                          .arg(s.NSelPto)
-                          .arg(s.NSelPol)
-                          .arg(s.NSelTex)
-                          .arg(s.NSelTri));
-}
-
-void F_qlm::Propiedades_Limpia() { Propiedades_Texto(QStringLiteral("No hay selección")); }
-
-void F_qlm::Propiedades_Texto(const QString& texto) {
-    if (!FraEnti) return;
-    auto* l = FraEnti->findChild<QLabel*>(QStringLiteral("Propiedades"));
-    if (!l) {
-        l = new QLabel(FraEnti);
-        l->setObjectName(QStringLiteral("Propiedades"));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setGeometry(6, 22, std::max(FraEnti->width() - 12, 120), std::max(FraEnti->height() - 28, 80));
-        l->show();
-    }
-    l->setText(texto);
 }
 
 void F_qlm::Localizador_Puntos_Abre() {

@@ -124,6 +124,11 @@ void pinta_info(QPainter& p) {
             p.drawLine(QPointF(f.Left + 4, f.Top + f.LinInf_Y / 15.0), QPointF(f.Left + f.Width - 4, f.Top + f.LinInf_Y / 15.0));
         }
     }
+    if (f.LinC_Visible) {
+        p.setPen(QPen(QColor(255, 0, 0), 1));
+        p.drawLine(QPointF(f.LinC_X - 20, f.LinC_Y - 20), QPointF(f.LinC_X + 20, f.LinC_Y + 20));
+        p.drawLine(QPointF(f.LinC_X - 20, f.LinC_Y + 20), QPointF(f.LinC_X + 20, f.LinC_Y - 20));
+    }
     if (f.Tag_Visible && !Inter.Informa_Texto.isEmpty()) {
         QFont t = p.font();
         t.setBold(true);

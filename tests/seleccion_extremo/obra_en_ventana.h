@@ -5,14 +5,23 @@
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
+#include "shell/panel_propiedades.h"
 #include "view/transformaciones.h"
 
 #include "shell/ventana_abierta.h"
 
 #include <QTest>
 
+#include <algorithm>
+
 class Clics_En_Ventana : public Ventana_Abierta {
 protected:
+    // The properties panel floats over the drawing: it is kept to the right, clear of the work.
+    void SetUp() override {
+        Ventana_Abierta::SetUp();
+        if (f.uP1) f.uP1->move(std::max(0, f.draw->width() - f.uP1->width()), 0);
+    }
+
     QPoint pixel(double x, double y) const { return QPoint(int(qlm::Pantalla_X(x)), int(qlm::Pantalla_Y(y))); }
 
     void mueve(double x, double y) { QTest::mouseMove(f.draw, pixel(x, y)); }

@@ -12,6 +12,7 @@
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
+#include "shell/panel_propiedades.h"
 #include "view/transformaciones.h"
 
 #include "obra_en_ventana.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -35,8 +37,7 @@ namespace {
 class Seleccion_Extremo : public Obra_En_Ventana {
 protected:
     QString panel() const {
-        auto* l = f.FraEnti->findChild<QLabel*>(QStringLiteral("Propiedades"));
-        return l ? l->text() : QString();
+        return f.uP1 ? f.uP1->ComEnt->currentText() : QString();
     }
 
     // Chooses an entry of the right-button menu that the click at (x, y) opens.
@@ -86,7 +87,7 @@ TEST_F(Seleccion_Extremo, VentanaYCruceSeleccionanYElPanelLoMuestra) {
     clic(25, 23);
     EXPECT_EQ(Seleccion.NSelPto, 2);
     EXPECT_EQ(Seleccion.NSelPol, 0);
-    EXPECT_TRUE(panel().startsWith(QStringLiteral("Puntos: 2"))) << qPrintable(panel());
+    EXPECT_EQ(panel(), QStringLiteral("Puntos (2)"));
 
     // Right to left over the polyline's lower end: it joins with its two vertices.
     Sel_Anula();

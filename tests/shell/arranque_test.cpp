@@ -106,7 +106,8 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
                                   "CAPAS_ACTUALIZA", "Reja", "Load_4a", "Oculta", "Orden_Termina", "MWheel2",
                                   "Load_5", "Load_6", "Load_7", "Reloj", "Load_8a", "Huso_Rellena", "Menu_Colores",
                                   "En3D", "Load_9", "En3D_Coloca_Controles", "Formulario_Cargado", "Load_10",
-                                  "DATOS1", "Zoom", "Muestra", "Cerrado_Bien", "Ejemplos", "Portapapeles"};
+                                  "DATOS1", "Zoom", "Muestra", "Cerrado_Bien", "Ejemplos", "Portapapeles",
+                                  "descargaBarra"};
     EXPECT_EQ(f.Arranque_Registro, esperado);
     EXPECT_TRUE(prueba::Guion().informes.empty());
     EXPECT_EQ(Shell.Formulario_Cargado, -1);

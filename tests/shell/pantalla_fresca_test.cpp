@@ -16,6 +16,7 @@
 #include "shell/area_dibujo.h"
 #include "shell/capas_panel.h"
 #include "shell/f_qlm.h"
+#include "shell/panel_propiedades.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
@@ -213,9 +214,7 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
         capas_al_dia(nombre);
         // The properties panel shows the selection as it is.
         if (Seleccion.NSelPto == 0 && Seleccion.NSelPol == 0 && Seleccion.NSelTex == 0)
-            EXPECT_EQ(f.FraEnti->findChild<QLabel*>(QStringLiteral("Propiedades"))->text().toStdString(),
-                      "No hay selección")
-                << nombre;
+            EXPECT_EQ(f.uP1->ComEnt->currentText().toStdString(), "No hay selección") << nombre;
         EXPECT_EQ(diferencia(), 0) << nombre;
         if (comprueba) comprueba();
         if (Inter.Orden_Actual.isEmpty()) {
