@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "road/interseccion_transversales.h"
 #include "road/perfiles_3d.h"
+#include "road/transversales_2mdt.h"
 #include "road/transversales_lee.h"
 #include "road/transversales_poli.h"
 #include "view/zoom.h"
@@ -17,6 +18,8 @@ namespace qlm {
 void Filas_Secciones(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("4205")}, L("MDT"), L("Perfi_Transv_Poli"), L("POL"), L("P1"), QString());
     Fila_Iniciar(t, {L("4208")}, L("POL"), L("Pk de Pol"), L("POL"), L("Pk"), QString());
+    Fila_Iniciar(t, {L("4206")}, L("MDT"), L("Volumen de dos MDT"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L("4221")}, L("MDT"), L("Perfi_Transv_Poli_2MDT_Solo"), L("POL"), L("P1"), QString());
     t.Codigos({L("4215")}, [](const QString&) { Transversales_Lee(); });
     t.Codigos({L("4216")}, [](const QString&) { Longitudinal_Lee(); });
     t.Codigos({L("4217")}, [](const QString&) { Perfiles_a_3D(); });
@@ -33,6 +36,17 @@ void Pasos_Secciones(Pasos_Tablas& p) {
         }
         Orden_Termina(0);
     });
+    // The sections of two terrain models along the picked polyline, with or without the volume.
+    for (const auto& [clave, volumen] : {std::pair{"Volumen de dos MDT", int16_t(-1)}, std::pair{"Perfi_Transv_Poli_2MDT_Solo", int16_t(0)}}) {
+        p.Cadena.Pon({L(clave)}, [volumen = volumen](Paso_Clic&) {
+            if (const int32_t pol = Inter.Pol_Pulsada; pol > 0) {
+                int16_t hecho = 0;
+                Perfil_Transversales_2MDT(pol, volumen, hecho);
+                if (hecho == -1) Vista_Refresca();
+            }
+            Orden_Termina(0);
+        });
+    }
     // The crossings of the picked polyline with the sections; the sections are shown fitted.
     p.Cadena.Pon({L("Poli_Intersecc_Transv")}, [](Paso_Clic&) {
         int32_t pol = Inter.Pol_Pulsada;

@@ -345,4 +345,11 @@ double Paso_Escala(double s) {
 
 QString Numero_Con_Blanco(int64_t n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
 
+QString Sin_Blancos(const QString& t) {
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == u' ') ++a;
+    while (b > a && t[b - 1] == u' ') --b;
+    return t.mid(a, b - a);
+}
+
 } // namespace qlm

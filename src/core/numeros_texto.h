@@ -58,6 +58,10 @@ QString Texto_Millares(const QString& valor);
 QString Texto_Rellena_Espacios(double valor, int ancho);
 QString Texto_Rellena_Espacios(const QString& valor, int ancho);
 
+// The text without the blanks at both ends, as the readers of text files trim their lines (only
+// spaces: tabs stay, they belong to the values).
+QString Sin_Blancos(const QString& t);
+
 // A round 1-2-5 step for a span (scale bars, profile grids), with the span's sign.
 double Paso_Escala(double s);
 

@@ -4,22 +4,10 @@
 
 namespace qlm {
 
-namespace {
-
-// Blanks off both ends (tabs stay: they belong to the values).
-QString sin_blancos(const QString& t) {
-    qsizetype a = 0, b = t.size();
-    while (a < b && t[a] == u' ') ++a;
-    while (b > a && t[b - 1] == u' ') --b;
-    return t.mid(a, b - a);
-}
-
-} // namespace
-
 QStringList Seccion_Linea_Valores(const QString& linea) {
-    QString t = sin_blancos(linea);
+    QString t = Sin_Blancos(linea);
     while (t.contains(QStringLiteral("  "))) {
-        t = sin_blancos(t);
+        t = Sin_Blancos(t);
         t.replace(QStringLiteral("  "), QStringLiteral(" "));
     }
     QStringList v = t.split(QLatin1Char(' '));

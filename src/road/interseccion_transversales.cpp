@@ -94,8 +94,7 @@ void Pol_Interseccion_Transversales(int32_t& pol) {
         const int32_t eje = Eje_Secciones();
         std::vector<int32_t> secciones;
         for (int32_t i = 1; i <= Arbol_Hasta(Doc); ++i) {
-            const Dibujo& d = Doc.Dibujos[i];
-            if (d.Tipo == tipos::Perfil && (d.Perfil_Bloque.Eje == 0 ? 1 : d.Perfil_Bloque.Eje) == eje) secciones.push_back(i);
+            if (Es_Seccion_Del_Eje(Doc.Dibujos[i], eje)) secciones.push_back(i);
         }
         if (secciones.empty()) {
             MsgBox(QStringLiteral("No hay Perfiles Transversales"), msg::Informacion, Titulo);

@@ -23,7 +23,7 @@ bool si(const QString& t) { return t == QLatin1String("1"); }
 
 } // namespace
 
-void Motor_Ajustes_Pide(Perfil_Datos& r, int32_t pol, double& altura_planta) {
+void Motor_Ajustes_Pide(Perfil_Datos& r, int32_t pol, double& altura_planta, const QString& titulo) {
     double par = lee("Distancia parcial", 20), izq = lee("Ancho Izquda", 20), dch = lee("Ancho Decha", 20);
     double pko = lee("Pk origen poli", 0), hro = lee("Altura rotulac", 1), rop = lee("Altura rotulac en planta", 2);
     double cuh = lee("Cuadricula interv horiz", 5), cuv = lee("Cuadricula interv vertical", 1);
@@ -32,7 +32,7 @@ void Motor_Ajustes_Pide(Perfil_Datos& r, int32_t pol, double& altura_planta) {
     int32_t cdb = r.P_CDb;
     for (;;) {
         Dialogo_Propiedades d;
-        d.Titulo(QStringLiteral("Perfiles transversales:"));
+        d.Titulo(titulo);
         d.Anade_Campo(campo::Valor, QStringLiteral("Polilínea"), QString::number(pol));
         const int c_par = d.Anade_Campo(campo::Numero, QStringLiteral("Distancia entre perfiles"), Texto_General(par));
         const int c_izq = d.Anade_Campo(campo::Numero, QStringLiteral("Ancho a la izquierda"), Texto_General(izq));
@@ -72,8 +72,7 @@ void Motor_Ajustes_Pide(Perfil_Datos& r, int32_t pol, double& altura_planta) {
         rop = Val_Punto(d.Lee(c_rop));
         // An interval of 0 or less would never reach the next section.
         if (par > 0 && izq >= 0 && dch >= 0 && izq + dch > 0) break;
-        MsgBox(QStringLiteral("La distancia entre perfiles y los anchos deben ser mayores que cero"), msg::Critico,
-               QStringLiteral("Perfiles transversales:"));
+        MsgBox(QStringLiteral("La distancia entre perfiles y los anchos deben ser mayores que cero"), msg::Critico, titulo);
     }
     r.P_Par = par, r.P_Izq = izq, r.P_Dch = dch, r.P_Pko = pko, r.P_Inv = inv, r.P_HRo = hro;
     r.P_PcE = pce, r.P_NPe = npe, r.P_CDb = cdb, r.P_CuH = cuh, r.P_CuV = cuv, r.P_CuC = cuc;

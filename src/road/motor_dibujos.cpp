@@ -16,6 +16,7 @@ constexpr int32_t Verde = RGB(0, 255, 0);
 constexpr int32_t Blanco = RGB(255, 255, 255);
 constexpr int32_t Rojo = RGB(255, 0, 0);
 constexpr int32_t Gris = RGB(128, 128, 128);
+constexpr int32_t Naranja = RGB(255, 140, 0);
 
 // At most this many grid lines each way: a tiny interval on a long profile takes a multiple.
 constexpr double Lineas_Maximas = 500;
@@ -123,26 +124,49 @@ Dibujo Motor_Transversales::Longitudinal_Dibujo(const Perfil_Datos& r, const QSt
     return d;
 }
 
-Dibujo Motor_Transversales::Seccion_Crea_Dibujo(const Perfil_Datos& r, const QString& nombre,
-                                                const Arreglo<Capa_Datos>&, int32_t eje) const {
+namespace {
+
+// One terrain line of a section drawing: its cut and its layer's name and colour.
+struct Terreno_Seccion {
+    const Perfil_Datos* r;
+    QString capa;
+    int32_t color;
+};
+
+// The section drawing of one or two terrains cut along the same line (settings, axis point and
+// ends from `r`): the terrain points first, each line's in increasing offset, and each line as the
+// next polyline; then the spans of `r`, the texts (name, datum), axis, grid and labels.
+Dibujo seccion_dibujo(const std::vector<Terreno_Seccion>& terrenos, const Perfil_Datos& r, const QString& nombre,
+                      int32_t eje) {
     Dibujo_Nuevo b(QStringLiteral("PERFIL"), nombre);
-    if (r.NPerfil < 2 && r.NTramos < 1) {
+    bool hay = r.NTramos >= 1;
+    for (const Terreno_Seccion& t : terrenos) hay = hay || t.r->NPerfil >= 2;
+    if (!hay) {
         Dibujo vacio = b.Termina();
         vacio.Nombre.clear();
         return vacio;
     }
-    const int32_t terreno = b.Capa(QStringLiteral("Terreno"), Verde, 2);
+    std::vector<int32_t> capas;
+    for (const Terreno_Seccion& t : terrenos) capas.push_back(b.Capa(t.capa, t.color, 2));
     const int32_t cuadricula = b.Capa(QStringLiteral("Cuadricula"), r.P_CuC > 0 ? r.P_CuC : Gris, 1);
     const int32_t textos = b.Capa(QStringLiteral("Textos"), Blanco, 1);
     const int32_t bim = b.Capa(QStringLiteral("BIM"), Blanco, 2);
     const int32_t ejes = b.Capa(QStringLiteral("Eje"), Rojo, 1);
-    // The terrain first: its points in increasing offset, then polyline 1 through them.
-    std::vector<int32_t> v{0};
-    for (int32_t i = 1; i <= r.NPerfil; ++i) v.push_back(b.Punto(r.Perfil_D[i], r.Perfil_Z[i], 0, QString(), terreno));
-    if (r.NPerfil >= 2) b.Poli(v, terreno, 0);
+    std::vector<std::vector<int32_t>> lineas;
+    Extension e = extension(r);
+    for (size_t k = 0; k < terrenos.size(); ++k) {
+        const Perfil_Datos& t = *terrenos[k].r;
+        std::vector<int32_t> v{0};
+        for (int32_t i = 1; i <= t.NPerfil; ++i) {
+            v.push_back(b.Punto(t.Perfil_D[i], t.Perfil_Z[i], 0, QString(), capas[k]));
+            e.mete(t.Perfil_D[i], t.Perfil_Z[i]);
+        }
+        lineas.push_back(std::move(v));
+    }
+    for (size_t k = 0; k < terrenos.size(); ++k)
+        if (lineas[k].size() > 2) b.Poli(lineas[k], capas[k], 0);
     tramos(b, r, bim);
 
-    const Extension e = extension(r);
     const double h = r.P_HRo > 0 ? r.P_HRo : 1;
     const double d0 = std::min({e.dmin, -r.P_Izq, 0.0}), d1 = std::max({e.dmax, r.P_Dch, 0.0});
     const double z0 = datum(std::min(e.zmin, r.Eje_Z), r.P_CuV), ztop = std::max(e.zmax, r.Eje_Z) + 2 * h;
@@ -163,6 +187,43 @@ Dibujo Motor_Transversales::Seccion_Crea_Dibujo(const Perfil_Datos& r, const QSt
     pb.Valores[1] = r.Eje_Z;
     pb.Datos = {r.X1, r.Y1, r.Eje_X, r.Eje_Y, r.X2, r.Y2};
     muestra_todo(d);
+    return d;
+}
+
+} // namespace
+
+Dibujo Motor_Transversales::Seccion_Crea_Dibujo(const Perfil_Datos& r, const QString& nombre,
+                                                const Arreglo<Capa_Datos>&, int32_t eje) const {
+    return seccion_dibujo({{&r, QStringLiteral("Terreno"), Verde}}, r, nombre, eje);
+}
+
+Dibujo Motor_Transversales::Seccion_Crea_Dibujo_2MDT(const Perfil_Datos& inicial, const Perfil_Datos& final,
+                                                     const QString& nombre, int32_t eje) const {
+    return seccion_dibujo({{&inicial, QStringLiteral("Terreno_inicial"), Verde},
+                           {&final, QStringLiteral("Terreno_final"), Naranja}},
+                          inicial, nombre, eje);
+}
+
+Dibujo Motor_Transversales::Longitudinal_Dibujo_2MDT(const Perfil_Datos& inicial, const Perfil_Datos& final,
+                                                     const QString& titulo) const {
+    Dibujo d = Longitudinal_Dibujo(inicial, titulo, Arreglo<Capa_Datos>());
+    if (final.NPerfil < 2) return d;
+    // The final terrain beside the initial one, on a layer of its own.
+    auto& c = d.Capas;
+    c.Capa_Datos.Redim_Preserve(++c.NCapas);
+    Capa_Datos& capa = c.Capa_Datos[c.NCapas];
+    capa.Nombre = QStringLiteral("Terreno_final");
+    capa.Activa = -1;
+    capa.Color = Naranja;
+    capa.Grosor = 2;
+    Entidades_Lote e;
+    std::vector<int32_t> v{0};
+    for (int32_t i = 1; i <= final.NPerfil; ++i)
+        v.push_back(d.Puntos.NPuntos + e.Punto(QString(), final.Perfil_D[i], final.Perfil_Z[i], 0, QString(), c.NCapas));
+    e.Poli(v, c.NCapas);
+    auto& p = d.Puntos;
+    e.Vuelca_Puntos(p.NPuntos, p.PtoNum, p.PtoX, p.PtoY, p.PtoZ, p.PtoCod, p.PtoTxt, p.PtoCapa);
+    e.Vuelca_Polis(d.Polilineas.NPol, d.Polilineas.Poli_Datos);
     return d;
 }
 

@@ -104,6 +104,18 @@ public:
     Dibujo Seccion_Crea_Dibujo(const Perfil_Datos& r, const QString& nombre, const Arreglo<Capa_Datos>& capas,
                                int32_t eje) const;
 
+    // --- Two terrain models ----------------------------------------------------------------
+
+    // The longitudinal drawing of two terrains along one polyline: the initial terrain as above
+    // (kind -300), the final one on its own layer.
+    Dibujo Longitudinal_Dibujo_2MDT(const Perfil_Datos& inicial, const Perfil_Datos& final, const QString& titulo) const;
+    // The section drawing of two terrains cut along the same line (settings, ends and axis from
+    // `inicial`): the initial terrain as polyline 1 and the final one as polyline 2 (the points of
+    // both first, in that order), which is the order the cut and fill between them is measured in.
+    // With neither terrain nor a span the drawing comes back with an empty name.
+    Dibujo Seccion_Crea_Dibujo_2MDT(const Perfil_Datos& inicial, const Perfil_Datos& final, const QString& nombre,
+                                    int32_t eje) const;
+
 private:
     void Carga_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z);
     // Vertex coordinates of loaded polyline `pol` (1..n), or false.

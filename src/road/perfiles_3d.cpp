@@ -85,13 +85,9 @@ void Perfiles_a_3D() {
             const int32_t paso = std::max(1, Progreso_Paso(n, partes, 0));
             const int32_t eje = Eje_Secciones();
             for (int32_t k = 1; k <= n; ++k) {
-                if (k % paso == 0) {
-                    Barra_Progreso_Valor(k / paso);
-                    Cede_si_Entrada();
-                    if (Proceso_Pausa(QStringLiteral("Modificando escala vertical perfiles"), k, n, -1) == -1) break;
-                }
+                if (Paso_Con_Pausa(QStringLiteral("Modificando escala vertical perfiles"), k, paso, n)) break;
                 const Dibujo& d = Doc.Dibujos[k];
-                if (d.Tipo != tipos::Perfil || (d.Perfil_Bloque.Eje == 0 ? 1 : d.Perfil_Bloque.Eje) != eje) continue;
+                if (!Es_Seccion_Del_Eje(d, eje)) continue;
                 // A section without a line gives nothing, and the others are laid out all the same.
                 if (d.Polilineas.NPol < 1 || d.Polilineas.Poli_Datos.Limite_Superior() < 1 ||
                     d.Polilineas.Poli_Datos[1].NVertices < 2)

@@ -4,26 +4,30 @@
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "core/proceso.h"
 #include "model/arbol_ordena.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 
 namespace qlm {
 
-namespace {
+bool Es_Seccion_Del_Eje(const Dibujo& d, int32_t eje) {
+    return d.Tipo == tipos::Perfil && (d.Perfil_Bloque.Eje == 0 ? 1 : d.Perfil_Bloque.Eje) == (eje == 0 ? 1 : eje);
+}
 
-int32_t eje_de(const Dibujo& d) { return d.Perfil_Bloque.Eje == 0 ? 1 : d.Perfil_Bloque.Eje; }
-
-bool es_del_eje(const Dibujo& d, int32_t eje) { return d.Tipo == tipos::Perfil && eje_de(d) == eje; }
-
-} // namespace
+bool Paso_Con_Pausa(const QString& titulo, int32_t i, int32_t paso, int32_t n) {
+    if (paso < 1 || i % paso != 0) return false;
+    Barra_Progreso_Valor(i / paso);
+    Cede_si_Entrada();
+    return Proceso_Pausa(titulo, i, n, -1) == -1;
+}
 
 int32_t Eje_Secciones() { return Sesion.Eje_Actual == 0 ? 1 : Sesion.Eje_Actual; }
 
 int32_t Perfiles_Del_Eje(int32_t eje) {
     if (eje == 0) eje = 1;
     int32_t n = 0;
-    for (int32_t i = 1; i <= Arbol_Hasta(Doc); ++i) n += es_del_eje(Doc.Dibujos[i], eje);
+    for (int32_t i = 1; i <= Arbol_Hasta(Doc); ++i) n += Es_Seccion_Del_Eje(Doc.Dibujos[i], eje);
     return n;
 }
 
@@ -46,7 +50,7 @@ void Perfiles_Sustituye(int32_t eje, bool quita_viejos, const std::vector<Dibujo
     int32_t c = 0, nuevo_activo = 0, primer_plano = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const Dibujo& d = Doc.Dibujos[i];
-        if (quita_viejos && es_del_eje(d, eje)) continue;
+        if (quita_viejos && Es_Seccion_Del_Eje(d, eje)) continue;
         quedan[++c] = d;
         if (i == activo) nuevo_activo = c;
         if (primer_plano == 0 && d.Tipo == tipos::Planta) primer_plano = c;

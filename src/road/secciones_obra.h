@@ -5,6 +5,8 @@
 
 #include "core/registros.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,9 @@ namespace qlm {
 
 // The current axis number (0 read as 1).
 int32_t Eje_Secciones();
+
+// A PERFIL drawing of axis `eje` (an axis number 0 counts as 1).
+bool Es_Seccion_Del_Eje(const Dibujo& d, int32_t eje);
 
 // The PERFIL drawings of axis `eje` (an axis number 0 counts as 1).
 int32_t Perfiles_Del_Eje(int32_t eje);
@@ -28,5 +33,9 @@ void Perfiles_Sustituye(int32_t eje, bool quita_viejos, const std::vector<Dibujo
 // Sorts the drawings table by kind and returns the new index of the drawing that stood at
 // `activo` (0 when `activo` was no drawing).
 int32_t Ordena_Dibujos_Siguiendo(int32_t activo);
+
+// One item of a long walk over `n` items: every `paso` items the progress bar advances, pending
+// events run and the pause prompt of `titulo` is offered. True when the user aborts there.
+bool Paso_Con_Pausa(const QString& titulo, int32_t i, int32_t paso, int32_t n);
 
 } // namespace qlm

@@ -3,8 +3,10 @@
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/geometria.h"
+#include "core/numeros_texto.h"
 #include "model/capa_elimina.h"
 #include "model/capas_crea.h"
+#include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/perfil_solidos.h"
 #include "terrain/mdt_rectas.h"
@@ -52,6 +54,13 @@ Seccion_Cortada Seccion_En_Estacion(const Motor_Transversales& m, Perfil_Datos& 
     m.Seccion_Dibuja(r, 0);
     s.Hecha = r.NPerfil > 1 || r.NTramos >= 1;
     return s;
+}
+
+bool Pregunta_Complementarias(int32_t arrobas) {
+    if (arrobas < 1) return false;
+    return MsgBox(QStringLiteral("La polilínea seleccionada tiene ") + Texto_Millares(arrobas) +
+                      QStringLiteral(" puntos con el codigo especial <@>\r\n¿Quieres sacar perfiles complemntarios en esos puntos?"),
+                  msg::SiNo | msg::Informacion, QStringLiteral("Perfiles trasnversales:")) == msg::RespSi;
 }
 
 void Transversales_Terreno(Motor_Transversales& m) {

@@ -38,6 +38,9 @@ struct Seccion_Cortada {
 Seccion_Cortada Seccion_En_Estacion(const Motor_Transversales& m, Perfil_Datos& r, const Polilinea_Recorrido& c,
                                     double S, int32_t v, bool solidos);
 
+// With `arrobas` vertices marked "@", asks whether to cut complementary sections there.
+bool Pregunta_Complementarias(int32_t arrobas);
+
 // Packs the active drawing, hands its copy to the builder and, unless the builder still holds
 // this model, the terrain: points and the model's edge list.
 void Transversales_Terreno(Motor_Transversales& m);

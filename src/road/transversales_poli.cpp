@@ -128,12 +128,7 @@ void Perfil_Transversales_1MDT(int32_t& poli) {
 
         paso = -5;
         const Polilinea_Recorrido camino = Polilinea_Recorrido_De(poli, r.P_Inv == 1);
-        bool complementarias = false;
-        if (camino.Arrobas > 0)
-            complementarias =
-                MsgBox(QStringLiteral("La polilínea seleccionada tiene ") + Texto_Millares(camino.Arrobas) +
-                           QStringLiteral(" puntos con el codigo especial <@>\r\n¿Quieres sacar perfiles complemntarios en esos puntos?"),
-                       msg::SiNo | msg::Informacion, QStringLiteral("Perfiles trasnversales:")) == msg::RespSi;
+        const bool complementarias = Pregunta_Complementarias(camino.Arrobas);
         Proceso_En_Curso proceso{QStringLiteral("Perfiles transversales")};
         Motor_Transversales& m = Perfiles_Motor();
         Transversales_Terreno(m);

@@ -1,19 +1,12 @@
 #include "shell/idioma_fichero.h"
 
 #include "core/error_vb.h"
+#include "core/numeros_texto.h"
 #include "platform/cp1252.h"
 
 namespace qlm {
 
 namespace {
-
-// Leading and trailing blanks (spaces only; tabs stay).
-QString sin_blancos(const QString& t) {
-    qsizetype a = 0, b = t.size();
-    while (a < b && t[a] == u' ') ++a;
-    while (b > a && t[b - 1] == u' ') --b;
-    return t.mid(a, b - a);
-}
 
 QString sin_tab(const QString& t) { return t.startsWith(u'\t') ? t.mid(1) : t; }
 
@@ -72,16 +65,16 @@ Idioma_Entradas Idioma_Lee_Texto(const QString& texto) {
         if (l.endsWith(u'\r')) l.chop(1);
     Idioma_Entradas e;
     for (qsizetype i = 0; i < lineas.size(); ++i) {
-        QString l = sin_tab(sin_tab(sin_blancos(lineas[i])));
+        QString l = sin_tab(sin_tab(Sin_Blancos(lineas[i])));
         l = mayuscula_inicial(l);
         if (l.size() == 6 && l.mid(4) == u" a" && numero_inicial(l.left(4)) > 0) l = l.left(4);
         if (l.isEmpty() || numero_inicial(l) <= 1) continue;
         if (l.size() != 4 && l.size() != 5) continue;
         if (e.Cuenta() >= Idioma_Entradas_Max) throw ErrorVB(9, Error_Descripcion(9));
         if (i + 1 >= lineas.size()) fin_de_fichero();
-        const QString titulo = mayuscula_inicial(sin_tab(sin_blancos(lineas[++i])));
+        const QString titulo = mayuscula_inicial(sin_tab(Sin_Blancos(lineas[++i])));
         if (i + 1 >= lineas.size()) fin_de_fichero();
-        const QString ayuda = mayuscula_inicial(sin_blancos(sin_tab(lineas[++i])));
+        const QString ayuda = mayuscula_inicial(Sin_Blancos(sin_tab(lineas[++i])));
         e.Codigos << l;
         e.Titulos << titulo;
         e.Ayudas << ayuda;
@@ -121,16 +114,16 @@ QByteArray Idioma_Escribe(const Menu_Datos& menu, const QString& idioma) {
             if (o.Tipo == Menu_Tipo_Sin_Entrada) continue;
             linea(QString());
             linea(o.Codigo);
-            linea(sin_blancos(o.Texto));
+            linea(Sin_Blancos(o.Texto));
             if (o.Tipo == Menu_Tipo_Submenu) {
                 for (const Menu_Subopcion& s : o.Sub) {
                     linea(QString());
                     linea(u'\t' + s.Codigo);
-                    linea(u'\t' + sin_blancos(s.Texto));
-                    linea(u'\t' + sin_blancos(s.Ayuda));
+                    linea(u'\t' + Sin_Blancos(s.Texto));
+                    linea(u'\t' + Sin_Blancos(s.Ayuda));
                 }
             } else {
-                linea(sin_blancos(o.Ayuda));
+                linea(Sin_Blancos(o.Ayuda));
             }
         }
     }

@@ -4,6 +4,8 @@
 
 #include "core/constructores.h"
 #include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "platform/dialogo_propiedades.h"
 
 #include <QString>
 #include <initializer_list>
@@ -50,6 +52,14 @@ inline QStringList Codigos_De(int32_t p) {
     const Poli_Datos& l = W.Poli_Datos[p];
     for (int32_t k = 1; k <= l.NVertices; ++k) r << W.PtoCod[l.Vertices[k]];
     return r;
+}
+
+// The answer to the section settings dialog: interval and widths (fields 2, 3, 4), PK origin (5),
+// direction (6).
+inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, double dch = 5, double pko = 0, int inv = 0) {
+    return {false,
+            {{2, Texto_General(par)}, {3, Texto_General(izq)}, {4, Texto_General(dch)}, {5, Texto_General(pko)},
+             {6, QString::number(inv)}}};
 }
 
 } // namespace qlm::prueba

@@ -9,6 +9,8 @@
 #include "platform/ajustes.h"
 #include "road/perfil_ventana.h"
 #include "road/transversales_poli.h"
+#include "plano_prueba.h"
+#include "seccion_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +18,6 @@ using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
-
-// A plan of 100 × 100 m with a terrain model, polylines shown, twenty pixels a metre.
-void plano_con_modelo() {
-    Obra_Un_Dibujo();
-    Vista_Fija();
-    W.Ver_Flags.Polilineas_Ver = 1;
-    W.Vista_Estado.Escala = 0.05;
-    Malla::Aleatoria(10, 10, 10).Al_Dibujo();
-}
-
-// The settings dialog's answer: interval and widths (fields 2, 3, 4), PK origin (5), direction (6).
-Respuesta_Propiedades ajustes(double par, double izq = 5, double dch = 5, double pko = 0, int inv = 0) {
-    return {false,
-            {{2, Texto_General(par)}, {3, Texto_General(izq)}, {4, Texto_General(dch)}, {5, Texto_General(pko)},
-             {6, QString::number(inv)}}};
-}
 
 std::vector<int32_t> perfiles() {
     std::vector<int32_t> r;
@@ -62,9 +48,9 @@ void secciones_a_lo_largo(double x, double y) {
 } // namespace
 
 TEST(Secciones_Transversales, CadaIntervaloUnPerfilConSuRotuloEnPlanta) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     const int32_t pol = Poli_Prueba({{20, 50, 0}, {45, 50, 0}});
-    Guion().propiedades.push_back(ajustes(10, 5, 6, 1000));
+    Guion().propiedades.push_back(Ajustes_Transversales(10, 5, 6, 1000));
     secciones_a_lo_largo(30, 50);
     EXPECT_TRUE(Guion().informes.empty());
     EXPECT_TRUE(Inter.Orden_Actual.isEmpty()) << "the command ends";
@@ -107,9 +93,9 @@ TEST(Secciones_Transversales, CadaIntervaloUnPerfilConSuRotuloEnPlanta) {
 }
 
 TEST(Secciones_Transversales, LosViejosSeSustituyenSoloAlTerminar) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     Poli_Prueba({{20, 50, 0}, {45, 50, 0}});
-    Guion().propiedades.push_back(ajustes(10));
+    Guion().propiedades.push_back(Ajustes_Transversales(10));
     secciones_a_lo_largo(30, 50);
     ASSERT_EQ(perfiles().size(), 4u);
     const int32_t capas = W.NCapas;
@@ -132,7 +118,7 @@ TEST(Secciones_Transversales, LosViejosSeSustituyenSoloAlTerminar) {
     // Yes and a new interval: the old set goes and the new one takes its place; the layer
     // "Perfiles" is made again, not added.
     Guion().respuestas.push_back(msg::RespSi);
-    Guion().propiedades.push_back(ajustes(25));
+    Guion().propiedades.push_back(Ajustes_Transversales(25));
     secciones_a_lo_largo(30, 50);
     EXPECT_EQ(nombres_perfiles(), (QStringList{"PK 0+000", "PK 0+025"}));
     EXPECT_EQ(W.NCapas, capas);
@@ -140,7 +126,7 @@ TEST(Secciones_Transversales, LosViejosSeSustituyenSoloAlTerminar) {
 }
 
 TEST(Secciones_Transversales, UnSoloPerfilViejoTambienSeSustituye) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     Poli_Prueba({{20, 50, 0}, {45, 50, 0}});
     Quiloma_Haz();
     Doc.NDibujos = 2;
@@ -148,7 +134,7 @@ TEST(Secciones_Transversales, UnSoloPerfilViejoTambienSeSustituye) {
     Doc.Dibujos[2].Tipo = tipos::Perfil;
     Doc.Dibujos[2].Nombre = QStringLiteral("viejo");
     Guion().respuestas.push_back(msg::RespSi);
-    Guion().propiedades.push_back(ajustes(30));
+    Guion().propiedades.push_back(Ajustes_Transversales(30));
     secciones_a_lo_largo(30, 50);
     EXPECT_EQ(Guion().Textos().front(),
               QStringLiteral("Exiten 1 Perfiles Transversales que se eliminaran\r\n¿Quieres continuar?"));
@@ -156,9 +142,9 @@ TEST(Secciones_Transversales, UnSoloPerfilViejoTambienSeSustituye) {
 }
 
 TEST(Secciones_Transversales, ElDialogoPropongaLoGuardadoEnElPlano) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     Poli_Prueba({{20, 50, 0}, {45, 50, 0}});
-    Guion().propiedades.push_back(ajustes(12.5, 7, 8));
+    Guion().propiedades.push_back(Ajustes_Transversales(12.5, 7, 8));
     secciones_a_lo_largo(30, 50);
     // Another work changed the registry since: the plan's own values come back into the dialog.
     Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Transv. Terreno"), QStringLiteral("Distancia parcial"), 99);
@@ -173,10 +159,10 @@ TEST(Secciones_Transversales, ElDialogoPropongaLoGuardadoEnElPlano) {
 }
 
 TEST(Secciones_Transversales, PuntosArrobaYSentidoInverso) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     Poli_Prueba({{20, 50, 0}, {37, 50, 0}, {43, 50, 0}}, 0, 1, {QString(), QStringLiteral("R=30@"), QString()});
     Guion().respuestas.push_back(msg::RespSi);
-    Guion().propiedades.push_back(ajustes(10));
+    Guion().propiedades.push_back(Ajustes_Transversales(10));
     secciones_a_lo_largo(30, 50);
     EXPECT_EQ(Guion().Textos().front(),
               QStringLiteral("La polilínea seleccionada tiene  1 puntos con el codigo especial <@>\r\n"
@@ -186,7 +172,7 @@ TEST(Secciones_Transversales, PuntosArrobaYSentidoInverso) {
     // Walked from the last vertex: the first section stands there.
     Guion().respuestas.push_back(msg::RespSi);   // replace
     Guion().respuestas.push_back(msg::RespNo);   // no complementary sections
-    Guion().propiedades.push_back(ajustes(10, 5, 5, 0, 1));
+    Guion().propiedades.push_back(Ajustes_Transversales(10, 5, 5, 0, 1));
     secciones_a_lo_largo(30, 50);
     const Dibujo& primero = Doc.Dibujos[perfiles()[0]];
     EXPECT_EQ(primero.Nombre, QStringLiteral("PK 0+000"));
@@ -195,12 +181,12 @@ TEST(Secciones_Transversales, PuntosArrobaYSentidoInverso) {
 }
 
 TEST(Secciones_Transversales, PerfilPorPKPropuestoAlClic) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     const int32_t pol = Poli_Prueba({{20, 20, 0}, {30, 20, 0}, {30, 35, 0}, {60, 35, 0}});
     Ejecuta_Orden(QStringLiteral("4208"));
     ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Pk de Pol"));
     Guion().entradas.push_back(QStringLiteral("12"));
-    Guion().propiedades.push_back(ajustes(50, 4, 4));
+    Guion().propiedades.push_back(Ajustes_Transversales(50, 4, 4));
     Clic(34, 35);
     ASSERT_FALSE(Guion().mostrados.empty());
     EXPECT_EQ(Guion().mostrados.front().tipo, QStringLiteral("entrada"));
@@ -219,14 +205,14 @@ TEST(Secciones_Transversales, PerfilPorPKPropuestoAlClic) {
 }
 
 TEST(Secciones_Transversales, PerfilPorPKRechazosYDistanciaMasLarga) {
-    plano_con_modelo();
+    Plano_Con_Modelo();
     const int32_t pol = Poli_Prueba({{20, 20, 0}, {30, 20, 0}, {30, 35, 0}, {60, 35, 0}});
     Transversales_por_Pk(pol, 0);
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("La distancia tiene que ser mayor que cero")});
     EXPECT_EQ(Doc.NDibujos, 1);
 
     // Beyond the polyline's length: no section, but the longitudinal drawing and the layer.
-    Guion().propiedades.push_back(ajustes(50));
+    Guion().propiedades.push_back(Ajustes_Transversales(50));
     const int32_t capas = W.NCapas;
     Transversales_por_Pk(pol, 56);
     EXPECT_TRUE(perfiles().empty());
