@@ -12,11 +12,11 @@ namespace qlm {
 
 namespace {
 
-constexpr int32_t Verde = RGB(0, 255, 0);
-constexpr int32_t Blanco = RGB(255, 255, 255);
-constexpr int32_t Rojo = RGB(255, 0, 0);
-constexpr int32_t Gris = RGB(128, 128, 128);
-constexpr int32_t Naranja = RGB(255, 140, 0);
+constexpr int32_t Motor_Verde = RGB(0, 255, 0);
+constexpr int32_t Motor_Blanco = RGB(255, 255, 255);
+constexpr int32_t Motor_Rojo = RGB(255, 0, 0);
+constexpr int32_t Motor_Gris = RGB(128, 128, 128);
+constexpr int32_t Motor_Naranja = RGB(255, 140, 0);
 
 // At most this many grid lines each way: a tiny interval on a long profile takes a multiple.
 constexpr double Lineas_Maximas = 500;
@@ -97,10 +97,10 @@ void muestra_todo(Dibujo& d) {
 Dibujo Motor_Transversales::Longitudinal_Dibujo(const Perfil_Datos& r, const QString& titulo,
                                                 const Arreglo<Capa_Datos>&) const {
     Dibujo_Nuevo b(QStringLiteral("LONGITUDINAL"), titulo);
-    const int32_t terreno = b.Capa(QStringLiteral("Terreno"), Verde, 2);
-    const int32_t cuadricula = b.Capa(QStringLiteral("Cuadricula"), r.P_CuC > 0 ? r.P_CuC : Gris, 1);
-    const int32_t textos = b.Capa(QStringLiteral("Textos"), Blanco, 1);
-    const int32_t bim = b.Capa(QStringLiteral("BIM"), Blanco, 2);
+    const int32_t terreno = b.Capa(QStringLiteral("Terreno"), Motor_Verde, 2);
+    const int32_t cuadricula = b.Capa(QStringLiteral("Cuadricula"), r.P_CuC > 0 ? r.P_CuC : Motor_Gris, 1);
+    const int32_t textos = b.Capa(QStringLiteral("Textos"), Motor_Blanco, 1);
+    const int32_t bim = b.Capa(QStringLiteral("BIM"), Motor_Blanco, 2);
     std::vector<int32_t> v{0};
     for (int32_t i = 1; i <= r.NPerfil; ++i) v.push_back(b.Punto(r.Perfil_D[i], r.Perfil_Z[i], 0, QString(), terreno));
     if (r.NPerfil >= 2) b.Poli(v, terreno, -300);
@@ -148,10 +148,10 @@ Dibujo seccion_dibujo(const std::vector<Terreno_Seccion>& terrenos, const Perfil
     }
     std::vector<int32_t> capas;
     for (const Terreno_Seccion& t : terrenos) capas.push_back(b.Capa(t.capa, t.color, 2));
-    const int32_t cuadricula = b.Capa(QStringLiteral("Cuadricula"), r.P_CuC > 0 ? r.P_CuC : Gris, 1);
-    const int32_t textos = b.Capa(QStringLiteral("Textos"), Blanco, 1);
-    const int32_t bim = b.Capa(QStringLiteral("BIM"), Blanco, 2);
-    const int32_t ejes = b.Capa(QStringLiteral("Eje"), Rojo, 1);
+    const int32_t cuadricula = b.Capa(QStringLiteral("Cuadricula"), r.P_CuC > 0 ? r.P_CuC : Motor_Gris, 1);
+    const int32_t textos = b.Capa(QStringLiteral("Textos"), Motor_Blanco, 1);
+    const int32_t bim = b.Capa(QStringLiteral("BIM"), Motor_Blanco, 2);
+    const int32_t ejes = b.Capa(QStringLiteral("Eje"), Motor_Rojo, 1);
     std::vector<std::vector<int32_t>> lineas;
     Extension e = extension(r);
     for (size_t k = 0; k < terrenos.size(); ++k) {
@@ -194,13 +194,13 @@ Dibujo seccion_dibujo(const std::vector<Terreno_Seccion>& terrenos, const Perfil
 
 Dibujo Motor_Transversales::Seccion_Crea_Dibujo(const Perfil_Datos& r, const QString& nombre,
                                                 const Arreglo<Capa_Datos>&, int32_t eje) const {
-    return seccion_dibujo({{&r, QStringLiteral("Terreno"), Verde}}, r, nombre, eje);
+    return seccion_dibujo({{&r, QStringLiteral("Terreno"), Motor_Verde}}, r, nombre, eje);
 }
 
 Dibujo Motor_Transversales::Seccion_Crea_Dibujo_2MDT(const Perfil_Datos& inicial, const Perfil_Datos& final,
                                                      const QString& nombre, int32_t eje) const {
-    return seccion_dibujo({{&inicial, QStringLiteral("Terreno_inicial"), Verde},
-                           {&final, QStringLiteral("Terreno_final"), Naranja}},
+    return seccion_dibujo({{&inicial, QStringLiteral("Terreno_inicial"), Motor_Verde},
+                           {&final, QStringLiteral("Terreno_final"), Motor_Naranja}},
                           inicial, nombre, eje);
 }
 
@@ -214,7 +214,7 @@ Dibujo Motor_Transversales::Longitudinal_Dibujo_2MDT(const Perfil_Datos& inicial
     Capa_Datos& capa = c.Capa_Datos[c.NCapas];
     capa.Nombre = QStringLiteral("Terreno_final");
     capa.Activa = -1;
-    capa.Color = Naranja;
+    capa.Color = Motor_Naranja;
     capa.Grosor = 2;
     Entidades_Lote e;
     std::vector<int32_t> v{0};

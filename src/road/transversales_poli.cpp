@@ -50,7 +50,7 @@ const Clave_Transv Claves_Registro[] = {
     {"P_PcE", "Dibujar PC y Eje", true},          {"P_NPe", "Rotular el nº de perfil", true},
 };
 
-QString U8(const char* s) { return QString::fromUtf8(s); }
+QString utf8_de(const char* s) { return QString::fromUtf8(s); }
 
 // A store holding fewer than nine blank-separated pieces (a name and up to four pairs) cannot hold
 // a whole set of these settings: it is not trusted, and left as it is.
@@ -96,7 +96,7 @@ void Transv_Claves_A_Registro() {
     if (!claves_completas()) return;
     for (const Clave_Transv& c : Claves_Registro) {
         const QString k = QString::fromUtf8(c.clave);
-        Ajuste_Guarda(Grupo_Quiloma, Sub_Transv, U8(c.registro),
+        Ajuste_Guarda(Grupo_Quiloma, Sub_Transv, utf8_de(c.registro),
                       c.texto ? Clave_Lee(k) : Texto_General(Clave_Lee_Numero(k)));
     }
 }
