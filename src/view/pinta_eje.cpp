@@ -224,10 +224,17 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
 }
 
 void Ejes_Al_Dia(int32_t indice) {
-    auto& c = contexto_pintura();
-    c = Eje_Contexto_Vigente();
     const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
     const int32_t desde = indice > 0 ? indice : 1, hasta = indice > 0 ? std::min(indice, n) : n;
+    // Most drawings hold no axis: their polylines are passed over without reading any setting.
+    bool hay = false;
+    for (int32_t i = desde; i <= hasta && !hay; ++i) {
+        const Poli_Datos& p = W.Poli_Datos.Datos()[size_t(i)];
+        hay = p.Vertices.Limite_Superior() >= 0 && Es_Eje_Calculable(p.Vertices.Datos()[0]);
+    }
+    if (!hay) return;
+    auto& c = contexto_pintura();
+    c = Eje_Contexto_Vigente();
     for (int32_t i = desde; i <= hasta; ++i) {
         const Poli_Datos& p = W.Poli_Datos.Datos()[size_t(i)];
         if (p.Vertices.Limite_Superior() < 0 || !Es_Eje_Calculable(p.Vertices.Datos()[0])) continue;
