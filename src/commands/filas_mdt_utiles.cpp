@@ -1,15 +1,24 @@
 // Rows and click steps of the terrain model tools: the grid mesh, breaklines by hand, the
 // deletion and selection of triangles, colouring, slope arrows, surfaces and the other tools that
 // work on an existing model.
+#include "commands/cruz_ventana.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "core/estado.h"
 #include "model/polilinea_anade.h"
+#include "core/numeros_texto.h"
+#include "platform/dialogos.h"
+#include "terrain/leyendas_mdt.h"
 #include "terrain/malla.h"
+#include "terrain/mdt_estado.h"
 #include "terrain/rotura_mdt.h"
+#include "terrain/tri_elimina.h"
+#include "terrain/tri_region.h"
+#include "terrain/triang_pol.h"
 #include "view/desplazamiento.h"
+#include "view/redibujo.h"
 #include "view/zoom.h"
 
 namespace qlm {
@@ -31,6 +40,25 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
         I.Polirotura_Modo = L("CreaPolirotura");
         W.Ver_Flags.Polilineas_Ver = 1;
     });
+
+    // Triangles deleted or selected.
+    t.Codigos({L("2621")}, [](const QString&) { Triangulacion_Elimina(); });
+    Fila_Iniciar(t, {L("2624")}, L("Mdt"), L("Tri_Elimina_por_ver"), L("Pun"), L("1P"), QString());
+    Fila_Iniciar(t, {L("2627")}, L("MDT"), L("Elimina_MDT_alineac"), QString(), L("1"), L("2"),
+                 [] { Inter.Modo_Entrada_Puntos = -1; });
+    Fila_Iniciar(t, {L("2628")}, L("MDT"), L("Selecciona_MDT_alineac"), QString(), L("1"), L("2"),
+                 [] { Inter.Modo_Entrada_Puntos = -1; });
+    Fila_Iniciar(t, {L("2625")}, L("PPM"), L("Tri_Eli_Ext_Pol"), L("Pol"), L("P1"), QString(),
+                 [] { MDT_Estado.Tri_Borra_Interior = 0; });
+    Fila_Iniciar(t, {L("2626")}, L("PPM"), L("Tri_Eli_Ext_Pol"), L("Pol"), L("P1"), QString(),
+                 [] { MDT_Estado.Tri_Borra_Interior = -1; });
+    Fila_Iniciar(t, {L("2629")}, L("POL"), L("Pol_Perimetro"), L("Pol"), L("P1"), QString());
+
+    // Colours of the model.
+    t.Codigos({L("9331")}, [](const QString&) { MDT_Color_Pendiente(); });
+    t.Codigos({L("9332"), L("9341")}, [](const QString&) { Color_Rojo_MDT(); });
+    t.Codigos({L("9333"), L("9342")}, [](const QString&) { Coloree_MDT(); });
+    t.Codigos({L("2615")}, [](const QString&) { Colores_por_polilineas(); });
 }
 
 void Pasos_MDT_Utiles(Pasos_Tablas& p) {
@@ -43,6 +71,34 @@ void Pasos_MDT_Utiles(Pasos_Tablas& p) {
         if (pol.NVertices < 2) return;
         MDT_Rotura_Calcula(pol.Vertices[pol.NVertices - 1], pol.Vertices[pol.NVertices]);
         Dibuja_Orden(0);
+    });
+    // The triangles around the point nearest to each click; the command stays.
+    p.Cadena.Pon({L("Tri_Elimina_por_ver")}, [](Paso_Clic& c) { Tri_Elimina_por_ver(c.X, c.Y); });
+    p.Par.Pon({L("Elimina_MDT_alineac")}, [](Paso_Clic& c) {
+        Tri_Elimina_por_Alineacion_Orden(Inter.Pto1_X, Inter.Pto1_Y, c.X, c.Y);
+    });
+    p.Par.Pon({L("Selecciona_MDT_alineac")}, [](Paso_Clic& c) {
+        const double x1 = Inter.Pto1_X, y1 = Inter.Pto1_Y;
+        Informa_Limpia();
+        Tri_Cambia_por_Alineacion_Haz(x1, y1, c.X, c.Y);
+    });
+    // The triangles outside (2625) or inside (2626) the picked polyline; the deletion ends the
+    // command when it acts.
+    p.Cadena.Pon({L("Tri_Eli_Ext_Pol")}, [](Paso_Clic&) {
+        if (Inter.Pol_Pulsada > 0) Triang_Elim_Ext_pol(Inter.Pol_Pulsada, 0, 0);
+    });
+    // The picked polyline, closed in X, Y and Z, becomes the model's perimeter.
+    p.Cadena.Pon({L("Pol_Perimetro")}, [](Paso_Clic&) {
+        const int32_t n = Inter.Pol_Pulsada;
+        if (n <= 0) return;
+        if (Pol_Cerrada_XYZ(n) == -1) {
+            W.Poli_Datos[n].Vertices[0] = -200;
+            Dibuja(0, 0);
+            Orden_Termina(0);
+        } else {
+            MsgBox(QStringLiteral("La polilínea seleccionada, nº ") + QString::number(n) + QStringLiteral(", no está cerrada"),
+                   msg::Informacion, QStringLiteral("Perímetro del MDT"));
+        }
     });
 }
 

@@ -1,4 +1,5 @@
 #include "shell/f_qlm.h"
+#include "terrain/leyendas_mdt.h"
 #include "shell/arbol_panel.h"
 
 #include "shell/capas_panel.h"
@@ -297,6 +298,7 @@ void F_qlm::construye() {
     // The colour count of the height colouring, chosen in its list.
     connect(cmbColor, &QComboBox::activated, this, [this] {
         Shell.Colores_Densidad = Colores_Densidad_De(cmbColor->currentText());
+        Colores(cmbColor->currentText());
         Dibujo_Refresca();
         draw->setFocus();
     });

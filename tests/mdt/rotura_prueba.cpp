@@ -14,7 +14,7 @@ using namespace qlm::prueba;
 
 namespace {
 
-bool es_lado(int32_t a, int32_t b) {
+bool es_lado_rotura(int32_t a, int32_t b) {
     for (int32_t t = 0; t <= W.NTri; ++t) {
         const int32_t c[3] = {W.Tri1[t], W.Tri2[t], W.Tri3[t]};
         if (std::count(c, c + 3, a) && std::count(c, c + 3, b)) return true;
@@ -23,7 +23,7 @@ bool es_lado(int32_t a, int32_t b) {
 }
 
 // A square of 100 m in 5 x 5 cells, z = x / 10 + y / 20.
-void modelo() {
+void modelo_rotura() {
     Obra_MDT();
     Malla_Cuadrada(0, 0, 100, 5, [](double x, double y) { return x / 10 + y / 20; });
 }
@@ -33,7 +33,7 @@ void modelo() {
 // Code 2655: every side of the polyline drawn point by point goes into the model as it is drawn;
 // points made by clicks on empty ground take the model's height.
 TEST(Rotura_Orden, PolilineaDibujadaEntraEnElModelo) {
-    modelo();
+    modelo_rotura();
     W.Curvado_Datos.NCurvas = 3;
     const int32_t area = int32_t(Area_Modelo());
     Ejecuta_Orden(QStringLiteral("2655"));
@@ -44,7 +44,7 @@ TEST(Rotura_Orden, PolilineaDibujadaEntraEnElModelo) {
     ASSERT_EQ(W.NPol, 1);
     const Poli_Datos& p = W.Poli_Datos[1];
     ASSERT_EQ(p.NVertices, 3);
-    for (int v = 2; v <= 3; ++v) EXPECT_TRUE(es_lado(p.Vertices[v - 1], p.Vertices[v])) << v;
+    for (int v = 2; v <= 3; ++v) EXPECT_TRUE(es_lado_rotura(p.Vertices[v - 1], p.Vertices[v])) << v;
     EXPECT_NEAR(W.PtoZ[p.Vertices[1]], 1.3 + 0.85, 1e-9);
     EXPECT_EQ(int32_t(Area_Modelo() + 0.5), area);
     EXPECT_EQ(W.Curvado_Datos.NCurvas, 0);
@@ -59,12 +59,12 @@ TEST(Rotura_Orden, SinModeloNoEmpieza) {
 // The sides of a polyline, and what the model cannot take: a side that leaves it is refused
 // with a message, the others go in.
 TEST(MDT_Inserta_Polilinea, LadosDentroYFuera) {
-    modelo();
+    modelo_rotura();
     const int32_t a = Punto_Z(12, 12, 1), b = Punto_Z(62, 71, 1), c = Punto_Z(150, 71, 1);
     const int32_t pol = Polilinea({a, b, c});
     MDT_Inserta_Polilinea(pol, 0);
-    EXPECT_TRUE(es_lado(a, b));
-    EXPECT_FALSE(es_lado(b, c));
+    EXPECT_TRUE(es_lado_rotura(a, b));
+    EXPECT_FALSE(es_lado_rotura(b, c));
     ASSERT_EQ(Guion().Textos().size(), 1);
     EXPECT_EQ(Guion().Textos()[0], QStringLiteral("Un tramo de la línea de rotura sale del MDT y no se ha insertado"));
     // A model of two slots is no model.
@@ -78,7 +78,7 @@ TEST(MDT_Inserta_Polilinea, LadosDentroYFuera) {
 
 // The inside of a closed polyline: its sides forced, then the triangles inside deleted.
 TEST(Pol_Interior_Elimina, VaciaElInterior) {
-    modelo();
+    modelo_rotura();
     const double antes = Area_Modelo();
     const int32_t a = Punto_Z(30, 30, 0), b = Punto_Z(70, 30, 0), c = Punto_Z(70, 70, 0), d = Punto_Z(30, 70, 0);
     const int32_t cerrada = Polilinea({a, b, c, d, a});
@@ -94,7 +94,7 @@ TEST(Pol_Interior_Elimina, VaciaElInterior) {
 
 // Typed point numbers are checked before anything is forced.
 TEST(MDT_Ruptura_2P, NumerosComprobados) {
-    modelo();
+    modelo_rotura();
     const struct {
         const char *uno, *dos;
         const char* mensaje;
@@ -111,10 +111,10 @@ TEST(MDT_Ruptura_2P, NumerosComprobados) {
         EXPECT_EQ(Guion().Textos(), QStringList{QString::fromUtf8(c.mensaje)}) << c.uno << " " << c.dos;
     }
     // Points 1 (0, 0) and 15 (40, 40) are not joined yet; afterwards they are.
-    ASSERT_FALSE(es_lado(2, 15));
+    ASSERT_FALSE(es_lado_rotura(2, 15));
     Guion().entradas = {QStringLiteral("2"), QStringLiteral("15")};
     MDT_Ruptura_2P();
-    EXPECT_TRUE(es_lado(2, 15));
+    EXPECT_TRUE(es_lado_rotura(2, 15));
 }
 
 // The band profile's temporary model: only the listed points on layers that are on and with a
