@@ -7,6 +7,7 @@
 #include "commands/vista_servicios.h"
 #include "commands/sel_estado.h"
 #include "core/estado.h"
+#include "terrain/acopio_ordenes.h"
 #include "terrain/distancia_dos_puntos.h"
 #include "terrain/volumen_plano.h"
 #include "terrain/volumen_2_mdt.h"
@@ -27,6 +28,8 @@ void Filas_Volumenes(Tabla_Filas& t) {
         Captura.Cercano_Activo = -1;
     });
     Fila_Iniciar(t, {L("5302")}, L("MDT"), L("Volumen_Poli"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L("5303")}, L("POL"), L("Acopio"), L("Pol"), L("P1"), QString());
+    t.Codigos({L("5304")}, [](const QString&) { Acopios_Volumen(); });
     t.Codigos({L("3054")}, [](const QString&) { Resolucion_triangulo(); });
 }
 
@@ -38,6 +41,11 @@ void Pasos_Volumenes(Pasos_Tablas& p) {
     // The model inside the polyline under the click against a plane; measuring ends the command.
     p.Cadena.Pon({L("Volumen_Poli")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) Volumen_Polilinea_Orden(Inter.Pol_Pulsada);
+    });
+    // The stockpile outlined by the polyline under the click; measuring ends the command.
+    p.Cadena.Pon({L("Acopio")}, [](Paso_Clic&) {
+        QString texto;
+        if (Inter.Pol_Pulsada > 0) Polilinea_Acopio1(Inter.Pol_Pulsada, -1, texto);
     });
     // The volume of the model inside the polyline under the click; the command stays.
     p.Cadena.Pon({L("Vol_Mdt_Pol")}, [](Paso_Clic&) {
