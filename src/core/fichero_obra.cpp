@@ -1,4 +1,5 @@
 #include "core/fichero_obra.h"
+#include "road/clo_crear.h"
 #include "road/perfil_ventana.h"
 
 #include "core/autoguardado.h"
@@ -215,6 +216,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             Barra_Progreso_Valor(100);
         }
         Sesion.Eje_Actual = 1;
+        Eje_Trabajo_Abierto();
         if (q == 0) Dibuja(0, 0);
         cargado = -1;
     });

@@ -10,9 +10,11 @@
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
+#include "road/obra_lineal_estado.h"
 #include "road/obra_lineal_servicios.h"
 #include "view/en3d_estado.h"
 #include "view/marcas.h"
+#include "view/pinta_eje.h"
 #include "view/redibujo_ligero.h"
 
 #include <QCoreApplication>
@@ -240,6 +242,12 @@ void Clo_CREAR(int32_t n, int16_t& Cancelado) {
         }
     });
     Eje_Estado.Eje_Calculando = 0;
+}
+
+void Eje_Trabajo_Abierto() {
+    Eje_Estado = Eje_Estado_Datos{};
+    Ejes_Pintura = Ejes_Pintura_Datos{};
+    Obra_Lineal.Obra_Lineal_Cambiada = -1;
 }
 
 void Clo_CREAR_Despues() {

@@ -16,4 +16,8 @@ void Clo_CREAR(int32_t n, int16_t& Cancelado);
 // (at once when there is no event loop to come back to).
 void Clo_CREAR_Despues();
 
+// A work was opened: the linear work of the former one is forgotten, and the first regeneration
+// keeps the sections the opened work holds.
+void Eje_Trabajo_Abierto();
+
 } // namespace qlm

@@ -7,6 +7,7 @@
 #include "road/eje_ajustes.h"
 #include "road/eje_cache.h"
 #include "road/eje_estado.h"
+#include "road/obra_lineal_servicios.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_eje.h"
@@ -155,6 +156,8 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
                 }
         }
         if (En3D_Estado.Activa != -1) Eje_Dibuja(Pic_Dibujo(), e, *r, Resaltar == -1);
+        // The slopes of the typical sections follow the settings just loaded.
+        if (Servicios_Obra_Lineal.Taludes_Propiedades) Servicios_Obra_Lineal.Taludes_Propiedades(-1, 0);
         Ventana().Etiqueta_XYZ_Pon(0, QString());
     });
 }

@@ -2,6 +2,9 @@
 #include "obra_eje.h"
 
 #include "commands/interaccion.h"
+#include "core/fichero_obra.h"
+#include "qlm_rutas.h"
+#include "road/ejemplo_obra_lineal.h"
 #include "platform/dialogo_propiedades.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
@@ -12,6 +15,8 @@
 #include "view/redibujo.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace qlm;
 
@@ -173,4 +178,20 @@ TEST_F(Eje_Regenera, AxisDrawnForExport) {
     EXPECT_EQ(W.NPol - polis, k + 1);
     EXPECT_EQ(W.NTex - textos, Eje_Estado.Tabla_Etiquetas.N);
     EXPECT_EQ(W.Poli_Datos[W.NPol].NVertices, t.N);
+}
+
+// Opening a work forgets the axis of the former one, and the first regeneration keeps the
+// sections the opened work brings.
+TEST_F(Eje_Regenera, OpenedWorkStartsWithoutTheFormerAxis) {
+    regenera();
+    W.PtoX[W.Poli_Datos[poli].Vertices[3]] += 1;
+    QTemporaryDir dir;
+    const QString r = dir.filePath(QStringLiteral("obra.top"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/") + Ejemplo_Obra_Lineal_Fichero, r));
+    ASSERT_EQ(Fichero_Carga(r, -1), -1);
+    EXPECT_EQ(Eje_Estado.PK_Final, 0);
+    EXPECT_EQ(Eje_Estado.Tabla_Estaciones.N, 0);
+    EXPECT_TRUE(Eje_Estado.Ejes_Guardados.empty());
+    EXPECT_EQ(regenera(), 0);
+    EXPECT_GT(Eje_Estado.PK_Final, 0);
 }
