@@ -1,0 +1,260 @@
+// A section fitted with the typical section: cut and fill measured and stored, the topsoil, the
+// running volumes by average end areas, and the annotated sheet (axis, datum, elevations, PK
+// title, data band, label block and frame).
+#include "commands/arnes.h"
+#include "core/numeros_texto.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "road/superf_sec_tipo.h"
+#include "view/gdi.h"
+#include "seccion_prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+const QString Sub = QStringLiteral("Seccion Tipo");
+
+// The active drawing a section at `pk` with three layers: the terrain flat at 100 + dy from -10 to
+// 10 and the design line peaking at the axis (101 + dy) down to 99 + dy at both ends, so a cut
+// wedge on each side and a fill between -5 and 5. Grade points (second text "Rasante") at `rasante`.
+void seccion_tipo(double pk, double dy = 0, const std::vector<double>& rasante = {}) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Obra_Un_Dibujo();
+    Doc.Dibujos[1].Tipo = QStringLiteral("PERFIL");
+    for (const char* c : {"Terreno", "Rasante", "Textos"}) Capa_Anade(QString::fromLatin1(c), -1, 0, 0);
+    W.Capa_Datos[3].Tipo = 2;
+    Linea_Seccion({{-10, 100 + dy}, {0, 100 + dy}, {10, 100 + dy}}, {QStringLiteral("Dsbr"), QString(), QStringLiteral("Dsbr")});
+    Linea_Seccion({{-10, 99 + dy}, {0, 101 + dy}, {10, 99 + dy}});
+    for (double x : rasante) {
+        Punto_crea(QString(), x, 101 + dy, 0, QString(), 2);
+        W.PtoTxt[W.NPuntos] = QStringLiteral("Rasante");
+    }
+    auto& b = Doc.Dibujos[1].Perfil_Bloque;
+    b.Valores[0] = pk;
+    b.Valores[1] = 100 + dy;
+    b.Valores[2] = 101 + dy;
+    b.Marca = QStringLiteral("Seccion");
+}
+
+struct Medida {
+    double des = 0, terr = 0, tveg = 0;
+};
+
+Medida mide_tipo() {
+    Medida m;
+    int32_t nsec = 2;
+    Superf_Sec_Tipo(1, nsec, 0, m.des, m.terr, m.tveg);
+    return m;
+}
+
+const Texto_Datos* texto_que(const QString& empieza) {
+    for (int32_t i = 1; i <= W.NTex; ++i)
+        if (W.Texto_Datos[i].Texto.startsWith(empieza)) return &W.Texto_Datos[i];
+    return nullptr;
+}
+
+QString capa_poli(int32_t p) { return W.Capa_Datos[W.Poli_Datos[p].Capa].Nombre; }
+
+// The texts in Courier New (the label block), top to bottom.
+QStringList bloque_textos() {
+    QStringList r;
+    for (int32_t i = 1; i <= W.NTex; ++i)
+        if (W.Texto_Datos[i].Fuente == QLatin1String("Courier New")) r << W.Texto_Datos[i].Texto;
+    return r;
+}
+
+} // namespace
+
+TEST(Secciones_Sec_Tipo, MideYAnotaLaHoja) {
+    seccion_tipo(120, 0, {0, 0.5, 5});
+    Obra_Cubicacion.Obra_Guitarra = 1;
+    const Medida m = mide_tipo();
+    // Two cut wedges of 2.5 (plus the 0.01 sliver to the start and end points) and a fill of 5.
+    EXPECT_NEAR(m.des, 5.02, 1e-9);
+    EXPECT_NEAR(m.terr, 5, 1e-9);
+    const auto& pb = Doc.Dibujos[1].Perfil_Bloque;
+    EXPECT_DOUBLE_EQ(pb.Valores[3], m.terr);
+    EXPECT_DOUBLE_EQ(pb.Valores[4], m.des);
+    EXPECT_EQ(pb.Marca, QStringLiteral("Seccion")) << "no topsoil: the marker stays";
+
+    // The pieces follow the terrain line, filled (kind -61) on their layers.
+    ASSERT_GE(W.NPol, 4);
+    EXPECT_EQ(capa_poli(2), QStringLiteral("Desmonte"));
+    EXPECT_EQ(capa_poli(3), QStringLiteral("Terraplen"));
+    EXPECT_EQ(capa_poli(4), QStringLiteral("Desmonte"));
+    EXPECT_EQ(W.Poli_Datos[3].Vertices[0], -61);
+    EXPECT_EQ(W.Capa_Datos[3].Tipo, 0) << "layer 3 is made current with a plain line";
+
+    // Datum Int(99) - 1 - 2h = 96; axis from Ymax + 1 + 3h down to it.
+    const double y0 = 96;
+    const Texto_Datos* pc = texto_que(QStringLiteral("PC="));
+    ASSERT_TRUE(pc);
+    EXPECT_EQ(pc->Texto, QStringLiteral("PC=96.00"));
+    EXPECT_DOUBLE_EQ(pc->X, -10);
+    EXPECT_DOUBLE_EQ(pc->Y, y0 + 0.5);
+    bool eje = false;
+    for (int32_t p = 1; p <= W.NPol; ++p)
+        if (capa_poli(p) == QLatin1String("Eje")) {
+            const auto& v = W.Poli_Datos[p].Vertices;
+            eje = W.PtoX[v[1]] == 0 && W.PtoY[v[1]] == 105 && W.PtoY[v[2]] == y0;
+        }
+    EXPECT_TRUE(eje);
+
+    // Fill at the axis (grade 101 over terrain 100): the grade label 3h above, the terrain label
+    // 3h below, each pointing at its level; the PK title centred above both.
+    const Texto_Datos* zr = texto_que(QStringLiteral("101.000"));
+    const Texto_Datos* zt = texto_que(QStringLiteral("100.000"));
+    ASSERT_TRUE(zr && zt);
+    EXPECT_DOUBLE_EQ(zr->Y, 104);
+    EXPECT_DOUBLE_EQ(zt->Y, 97);
+    EXPECT_EQ(zr->Estilo, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(zr->Y3, 101);
+    EXPECT_DOUBLE_EQ(zt->Y3, 100);
+    const Texto_Datos* pk = texto_que(QStringLiteral("PK "));
+    ASSERT_TRUE(pk);
+    EXPECT_EQ(pk->Texto, QStringLiteral("PK ") + Formato_PK(120, 2));
+    EXPECT_DOUBLE_EQ(pk->Y, 106.5);     // top = max(Ymax + 4h, 104 + 1.5h) = 105.5, then + 1
+    EXPECT_DOUBLE_EQ(pk->Altura, 1.5);
+    EXPECT_DOUBLE_EQ(pk->X, -Texto_Ancho_GDI(pk->Texto, 1.5, QString()) / 2);
+    EXPECT_LT(pk->X, 0);
+
+    // The data band: each grade point's offset and elevation turned 300 gons; the point 0.5 from
+    // the one before moves 1.4h right, the one 4.5 further does not.
+    std::vector<double> xs;
+    for (int32_t i = 1; i <= W.NTex; ++i)
+        if (W.Texto_Datos[i].Orientacion == 300 && W.Texto_Datos[i].Y == y0 - 8) xs.push_back(W.Texto_Datos[i].X);
+    EXPECT_EQ(xs, (std::vector<double>{0, 0.5 + 1.4, 5}));
+    ASSERT_TRUE(texto_que(QStringLiteral("Distancias")));
+    EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("Cotas Rasante"))->Y, y0 - 13);
+
+    // The block of two lines with the frame 5h high left of the section.
+    EXPECT_EQ(bloque_textos(), (QStringList{QStringLiteral("Sup.Desm. =") + Formato_Num(5.02, 2, 7) + QStringLiteral(" m2"),
+                                     QStringLiteral("Sup.Terr. =") + Formato_Num(5.0, 2, 7) + QStringLiteral(" m2")}));
+    EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("Sup.Desm."))->Y, y0 + 3);
+    EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("Sup.Terr."))->X, -33);
+    const auto& f = W.Poli_Datos[W.NPol];
+    ASSERT_EQ(f.NVertices, 5);
+    EXPECT_EQ(f.Vertices[5], f.Vertices[1]);
+    EXPECT_DOUBLE_EQ(W.PtoX[f.Vertices[1]], -34);
+    EXPECT_DOUBLE_EQ(W.PtoY[f.Vertices[2]], y0 + 5);
+    EXPECT_DOUBLE_EQ(W.PtoX[f.Vertices[3]], -12);
+    EXPECT_EQ(capa_poli(W.NPol), QStringLiteral("Guitarra"));
+}
+
+TEST(Secciones_Sec_Tipo, BloqueSegunDesbroceYVolumenes) {
+    struct Caso {
+        double desbroce;
+        int32_t volumenes;
+        int32_t alto;
+        int32_t lineas;
+    };
+    for (const Caso c : {Caso{0, 0, 5, 2}, Caso{0.3, 1, 23, 11}, Caso{0.3, 0, 7, 3}, Caso{0, 1, 17, 8}, Caso{0, 2, 17, 2},
+                         Caso{0.3, 2, 23, 3}}) {
+        seccion_tipo(20);
+        Obra_Cubicacion.Desbroce = c.desbroce;
+        Obra_Cubicacion.Obra_Volumenes = c.volumenes;
+        Cubicacion_Inicia(0);
+        const Medida m = mide_tipo();
+        const QStringList b = bloque_textos();
+        ASSERT_EQ(b.size(), c.lineas) << c.desbroce << ' ' << c.volumenes;
+        // The lines stand 2h apart, the last one at Y0 + h, under a frame B·h high.
+        for (int i = 0; i < b.size(); ++i) EXPECT_DOUBLE_EQ(texto_que(b[i])->Y, 96 + c.alto - 2 * (i + 1));
+        EXPECT_DOUBLE_EQ(W.PtoY[W.Poli_Datos[W.NPol].Vertices[2]], 96 + c.alto);
+        if (c.desbroce > 0) {
+            // The topsoil under the terrain between the two "Dsbr" vertices: 20 × 0.3.
+            EXPECT_NEAR(m.tveg, 6, 1e-9);
+            EXPECT_EQ(Doc.Dibujos[1].Perfil_Bloque.Marca, QStringLiteral("6.00"));
+            EXPECT_EQ(b[2], QStringLiteral("Sup.T.Veg.=") + Formato_Num(6.0, 2, 7) + QStringLiteral(" m2"));
+        }
+        if (c.volumenes == 1) {
+            EXPECT_EQ(b[b.size() - 2], QStringLiteral("Z.Rasante =") + Formato_Num(101.0, 3, 6));
+            EXPECT_EQ(b.back(), QStringLiteral("Z.Terreno =") + Formato_Num(100.0, 3, 6));
+        }
+    }
+}
+
+TEST(Secciones_Sec_Tipo, VolumenesPorSemisuperficiesAcumulados) {
+    // Sections at PK 10, 30 and back at 20 after a PK origin of 0: the first takes d = 10 from the
+    // origin, the last a negative d and negative volumes.
+    Cubicacion_Inicia(0);
+    const double d = 5.02, t = 5;
+    double acu_d = 0, acu_t = 0, ant_d = 0, ant_t = 0, pk_ant = 0;
+    for (const double pk : {10.0, 30.0, 20.0}) {
+        const Cubicacion_Estado_Datos guardado = Cubicacion_Estado;
+        seccion_tipo(pk);
+        Cubicacion_Estado = guardado;
+        Obra_Cubicacion.Obra_Volumenes = 1;
+        mide_tipo();
+        const double vd = (ant_d + d) * (pk - pk_ant) / 2, vt = (ant_t + t) * (pk - pk_ant) / 2;
+        acu_d += vd, acu_t += vt;
+        ant_d = d, ant_t = t, pk_ant = pk;
+        EXPECT_NEAR(Cubicacion_Estado.Desm_Acumulado, acu_d, 1e-9);
+        EXPECT_NEAR(Cubicacion_Estado.Terr_Acumulado, acu_t, 1e-9);
+        EXPECT_EQ(Cubicacion_Estado.PK_Anterior, pk);
+        const QStringList b = bloque_textos();
+        EXPECT_EQ(b[2], QStringLiteral("Vol.Desm. =") + Formato_Num(vd, 3, 6) + QStringLiteral(" m3"));
+        EXPECT_EQ(b[5], QStringLiteral("Acu.Terr. =") + Formato_Num(acu_t, 3, 6) + QStringLiteral(" m3"));
+    }
+    EXPECT_TRUE(bloque_textos()[2].contains(u'-')) << "a negative volume is kept";
+
+    // With the switch off the state does not move.
+    const Cubicacion_Estado_Datos antes = Cubicacion_Estado;
+    seccion_tipo(40);
+    Cubicacion_Estado = antes;
+    mide_tipo();
+    EXPECT_EQ(Cubicacion_Estado.PK_Anterior, 20);
+    EXPECT_EQ(Cubicacion_Estado.Desm_Acumulado, antes.Desm_Acumulado);
+}
+
+TEST(Secciones_Sec_Tipo, AjustesDeRellenoYAltura) {
+    // The polygon kind from "Color Relleno T" and the label height from "AlturaR" (0 and a
+    // non-number give 1). A section whose lowest vertex is at -0.3 puts the datum at -2 - 2h.
+    struct Caso {
+        const char* relleno;
+        const char* altura;
+        int32_t tipo;
+        double h;
+    };
+    for (const Caso c : {Caso{"2", "2", -54, 2}, Caso{"7", "0", -51, 1}, Caso{"9", "x", 0, 1}, Caso{"", "0,5", 0, 0.5}}) {
+        seccion_tipo(0, -99.3);
+        Ajuste_Guarda(Grupo_Quiloma, Sub, QStringLiteral("Color Relleno T"), QString::fromLatin1(c.relleno));
+        Ajuste_Guarda(Grupo_Quiloma, Sub, QStringLiteral("AlturaR"), QString::fromLatin1(c.altura));
+        mide_tipo();
+        EXPECT_EQ(W.Poli_Datos[3].Vertices[0], c.tipo) << c.relleno;
+        EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("PC="))->Altura, c.h) << c.altura;
+        EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("PC="))->Y, -2 - 2 * c.h + 0.5 * c.h) << c.altura;
+    }
+}
+
+TEST(Secciones_Sec_Tipo, LineasIgualesYGuardas) {
+    // A design line lying on the terrain: no crossing point, no piece, 0 stored.
+    seccion_tipo(0);
+    W.Poli_Datos[2].Vertices = W.Poli_Datos[1].Vertices;
+    auto& pb = Doc.Dibujos[1].Perfil_Bloque;
+    pb.Valores[3] = pb.Valores[4] = 7;
+    const int32_t puntos = W.NPuntos;
+    const Medida m = mide_tipo();
+    EXPECT_EQ(m.des + m.terr, 0);
+    EXPECT_EQ(pb.Valores[3], 0);
+    EXPECT_EQ(pb.Valores[4], 0);
+    for (int32_t i = puntos + 1; i <= W.NPuntos; ++i) EXPECT_NE(W.PtoCod[i], QStringLiteral("X"));
+    for (int32_t p = 2; p <= W.NPol; ++p) EXPECT_NE(capa_poli(p), QStringLiteral("Desmonte"));
+
+    // Fewer than 3 vertices: nothing at all, the outputs as given.
+    seccion_tipo(0);
+    W.Poli_Datos[2].NVertices = 2;
+    const int32_t textos = W.NTex, polis = W.NPol;
+    double des = -1, terr = -2, tveg = -3;
+    int32_t nsec = 2;
+    Superf_Sec_Tipo(1, nsec, 0, des, terr, tveg);
+    EXPECT_EQ(des, -1);
+    EXPECT_EQ(tveg, -3);
+    EXPECT_EQ(W.NTex, textos);
+    EXPECT_EQ(W.NPol, polis);
+    EXPECT_TRUE(Guion().informes.empty());
+}
