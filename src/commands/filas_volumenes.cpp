@@ -9,6 +9,7 @@
 #include "core/estado.h"
 #include "terrain/acopio_ordenes.h"
 #include "terrain/distancia_dos_puntos.h"
+#include "terrain/encofrado_orden.h"
 #include "terrain/volumen_plano.h"
 #include "terrain/volumen_2_mdt.h"
 
@@ -31,6 +32,7 @@ void Filas_Volumenes(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("5303")}, L("POL"), L("Acopio"), L("Pol"), L("P1"), QString());
     t.Codigos({L("5304")}, [](const QString&) { Acopios_Volumen(); });
     t.Codigos({L("3054")}, [](const QString&) { Resolucion_triangulo(); });
+    Fila_Iniciar(t, {L("5412")}, L("POL"), L("Encofrado"), L("Pol"), L("P1"), QString());
 }
 
 void Pasos_Volumenes(Pasos_Tablas& p) {
@@ -46,6 +48,11 @@ void Pasos_Volumenes(Pasos_Tablas& p) {
     p.Cadena.Pon({L("Acopio")}, [](Paso_Clic&) {
         QString texto;
         if (Inter.Pol_Pulsada > 0) Polilinea_Acopio1(Inter.Pol_Pulsada, -1, texto);
+    });
+    // The formwork under the polyline under the click; every click ends the command.
+    p.Cadena.Pon({L("Encofrado")}, [](Paso_Clic&) {
+        if (Inter.Pol_Pulsada > 0) Encofrado_Haz(Inter.Pol_Pulsada);
+        Orden_Termina(0);
     });
     // The volume of the model inside the polyline under the click; the command stays.
     p.Cadena.Pon({L("Vol_Mdt_Pol")}, [](Paso_Clic&) {
