@@ -3,8 +3,14 @@
 #include "road/eje_calculo.h"
 #include "road/eje_calculo_interno.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QFile>
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -409,6 +415,71 @@ TEST(Eje_Calculo, ElementsJoinAndStationsRise) {
     }
     EXPECT_EQ(vertices, 5);
     EXPECT_GT(pk, 50);
+}
+
+// The element table as the LandXML writer takes it: each element's tag with its attribute text
+// makes well-formed XML whose every numeric attribute is a number, and the figures of a spiral
+// and of an arc agree with one another.
+TEST(Eje_Calculo, ElementsReadyForLandXml) {
+    const Eje_Resultado r = Eje_Calcula(entrada({{0, 0}, {0, 400}, {300, 700}, {300, 1100}, {0, 1400}},
+                                                {{}, QStringLiteral("R=200 L=60"), QStringLiteral("R=250"),
+                                                 QStringLiteral("R=150 L=40"), {}}));
+    ASSERT_TRUE(r.Errores.isEmpty());
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<CoordGeom>\n");
+    for (int32_t k = 1; k <= r.Elementos.N; ++k) {
+        const Elemento_Eje& a = r.Elementos.Fila[k];
+        const QString tag = a.Tipo == u"Recta" ? QStringLiteral("Line")
+                            : a.Tipo == u"Arco" ? QStringLiteral("Curve")
+                                                : QStringLiteral("Spiral");
+        xml += QLatin1Char('<') + tag + a.Atributos + QStringLiteral("/>\n");
+    }
+    xml += QStringLiteral("</CoordGeom>\n");
+
+    QXmlStreamReader x(xml);
+    int elementos = 0;
+    while (x.readNextStartElement()) {
+        if (x.name() == u"CoordGeom") continue;
+        ++elementos;
+        const Elemento_Eje& a = r.Elementos.Fila[elementos];
+        std::map<QString, double> v;
+        for (const QXmlStreamAttribute& at : x.attributes()) {
+            if (at.name() == u"crvType") continue;
+            bool ok = false;
+            v[at.name().toString()] = at.value().toDouble(&ok);
+            EXPECT_TRUE(ok) << a.Tipo.toStdString() << " " << at.name().toString().toStdString();
+        }
+        if (x.name() == u"Line") {
+            EXPECT_NEAR(v["length"], a.Longitud, 1e-9);
+        } else if (x.name() == u"Spiral") {
+            const double th = v["theta"] * 3.141592653589793 / 180;
+            EXPECT_NEAR(v["totalX"], v["tanLong"] + v["tanShort"] * std::cos(th), 1e-8);
+            EXPECT_NEAR(v["totalY"], v["tanShort"] * std::sin(th), 1e-8);
+            EXPECT_NEAR(th, a.Longitud / (2 * std::fabs(a.Radio)), 1e-9);
+        } else {
+            const double d = v["delta"] * 3.141592653589793 / 180, R = v["radius"];
+            EXPECT_NEAR(v["length"], R * d, 1e-6);
+            EXPECT_NEAR(v["chord"], 2 * R * std::sin(d / 2), 1e-6);
+            EXPECT_NEAR(v["tangent"], R * std::tan(d / 2), 1e-6);
+            EXPECT_NEAR(R, std::fabs(a.Radio), 1e-9);
+        }
+        x.skipCurrentElement();
+    }
+    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+    EXPECT_EQ(elementos, r.Elementos.N);
+    EXPECT_EQ(elementos, 11);
+
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint is not installed";
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("eje.xml"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    f.close();
+    QProcess p;
+    p.start(xmllint, {QStringLiteral("--noout"), ruta});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 // A closed axis: the closing vertex's curve comes last.
