@@ -10,6 +10,7 @@
 #include "model/mover_estado.h"
 #include "model/poli_edicion_estado.h"
 #include "model/textos_raton.h"
+#include "road/rasante_densa.h"
 #include "view/arcos.h"
 #include "view/vista.h"
 #include "view/redibujo_servicios.h"
@@ -117,6 +118,7 @@ void Orden_Termina(int16_t limpia) {
     I.Sts_Visible = false;
     Textos_Orden_Termina();
     Arcos_Cache_Borra();
+    Rasante_Densa_Vacia();
     Poli_Edicion_Termina();
     I.Texto_Segundo_Punto.clear();
     Sesion.Proceso_Ocupado = 0;

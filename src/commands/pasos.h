@@ -68,5 +68,6 @@ void Pasos_Paneles(Pasos_Tablas& p);       // the polyline picked for its proper
 void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, parcels, two-point report
 void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves, fillets, vertices, removal
 void Pasos_MDT_Utiles(Pasos_Tablas& p);    // terrain model tools: breaklines, triangle edits, max slope
+void Pasos_Rasante(Pasos_Tablas& p);       // grade line: automatic vertical curves, curves at vertices
 
 } // namespace qlm

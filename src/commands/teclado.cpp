@@ -20,6 +20,9 @@
 #include "core/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
+#include "road/peralte_dibujos.h"
+#include "road/peralte_obra.h"
+#include "road/peralte_seccion.h"
 #include "shell/ayuda.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
@@ -171,7 +174,15 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 8100:
             // The hook that raises an error on purpose, to try the error report.
             throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
-        case 81: case 66: case 65: case 68: case 90: case 88: case 8200:
+        case 66: Clo_Peraltes_Pinta(); break;
+        case 65: case 68: Clo_Peralte_Tecla(-1); break;
+        case 90: Clo_Peralte_Tecla(0); break;
+        case 88: {
+            double transicion = 30.0;
+            Clo_Ver_Ptos_Singul(-1, transicion);
+            break;
+        }
+        case 81: case 8200:
             break;
         case 32:
             if (I.Sts_Visible) I.Sts_Foco = true;

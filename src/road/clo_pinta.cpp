@@ -139,6 +139,7 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
         st.Tabla_Etiquetas = r->Etiquetas;
         st.Estaciones_Rotuladas = r->Rotuladas;
         st.PK_Final = r->PK_Final;
+        st.Eje_NVertices = nv;
         st.Eje_Calculando = 0;
         if (informar)
             for (const QString& m : r->Errores) Error_Informe(m, QStringLiteral("Quiloma"));

@@ -36,6 +36,7 @@ struct Eje_Estado_Datos {
     Tabla_Etiquetas_Datos Tabla_Etiquetas;
     Estaciones_Rotuladas_Datos Estaciones_Rotuladas;
     double PK_Final = 0;                   // 0 until an axis is computed
+    int32_t Eje_NVertices = 0;             // vertices of the axis computed last (2: one straight)
     Eje_Copia_Datos Eje_Copia;
     int16_t Eje_Calculando = 0;            // -1 while the regeneration computes the axis
 

@@ -4,14 +4,73 @@
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "road/perfil_consultas.h"
-#include "road/perfiles_estado.h"
+#include "road/rasante_calculos.h"
+#include "road/rasante_obra.h"
 #include "view/transformaciones.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace qlm {
+
+namespace {
+
+// The dense line last put into Rasante_Densa from a computation, and the index of whatever
+// Rasante_Densa holds now: the lookup binds to its arrays' storage, so a writer that replaces
+// them is noticed and the index rebuilt.
+struct Densa_Memo {
+    std::shared_ptr<const Rasante_Calculo> Calculo;
+    Arreglo<double> X, Z;
+    Arreglo<QString> Etiquetas, Textos;
+    // The index of the arrays Rasante_Densa holds.
+    Arreglo<double> Indice_X, Indice_Z;
+    int32_t Indice_N = -1;
+    std::vector<double> VX, VZ;
+    Tramos_Indice Indice;
+};
+Densa_Memo densa_memo;
+const Reinicio_Registrado densa_memo_reinicio{[] { densa_memo = Densa_Memo{}; }};
+
+template <class T>
+Arreglo<T> a_arreglo(const std::vector<T>& v) {
+    Arreglo<T> a;
+    a.Redim(int32_t(v.size()) - 1);
+    std::copy(v.begin(), v.end(), a.Datos_Escritura().begin());
+    return a;
+}
+
+bool comparte(const Arreglo<double>& a, const Arreglo<double>& b) {
+    return a.Comparte_Con(b) || (a.Tamano() == 0 && b.Tamano() == 0);
+}
+
+} // namespace
+
+void Rasante_Densa_Pon(const std::shared_ptr<const Rasante_Calculo>& c) {
+    auto& m = densa_memo;
+    if (m.Calculo != c) {
+        m.Calculo = c;
+        m.X = a_arreglo(c->Densa.X);
+        m.Z = a_arreglo(c->Densa.Z);
+        m.Etiquetas = a_arreglo(c->Densa.Etiquetas);
+        m.Textos = a_arreglo(c->Textos);
+    }
+    auto& R = Rasante_Densa;
+    R.N = c->Densa.N();
+    R.X = m.X;
+    R.Z = m.Z;
+    R.Etiquetas = m.Etiquetas;
+    R.Textos = m.Textos;
+}
+
+void Rasante_Densa_Vacia() {
+    auto& R = Rasante_Densa;
+    R.N = 0;
+    R.X.Erase();
+    R.Z.Erase();
+    R.Etiquetas.Erase();
+}
 
 double Clo_Kv_Lee(const QString& codigo) {
     const int a = codigo.toUpper().indexOf(QLatin1String("KV="));
@@ -19,125 +78,35 @@ double Clo_Kv_Lee(const QString& codigo) {
     return Val_Punto(QStringView(codigo).mid(a + 3));
 }
 
-namespace {
-
-void anade(int32_t& m, Arreglo<double>& X, Arreglo<double>& Z, Arreglo<QString>& E, double x, double z,
-           const QString& e) {
-    ++m;
-    X.Redim_Preserve(m);
-    Z.Redim_Preserve(m);
-    E.Redim_Preserve(m);
-    X[m] = x;
-    Z[m] = z;
-    E[m] = e;
-}
-
-// One vertex: appends its curve and gives back the signed Kv and the vertex text.
-void acuerdo(int32_t i, int16_t modo, double xp, double zp, double xv, double zv, double xn, double zn, double& valor,
-             int32_t& m, Arreglo<double>& X, Arreglo<double>& Z, Arreglo<QString>& E, double paso, QString& texto) {
-    if (valor == 0) valor = 0.8 * std::min(xv - xp, xn - xv);
-    double kv = modo == 1 ? valor : 0, L = modo == 2 ? valor : 0;
-    const double i1 = xv == xp ? 0 : (zv - zp) / (xv - xp), i2 = xn == xv ? 0 : (zn - zv) / (xn - xv);
-    if (i1 < i2) kv = -kv;
-    if (i1 == i2) {
-        kv = 0;
-        L = 0;
-    } else if (modo == 1) {
-        L = (i1 - i2) * kv;
-    } else {
-        kv = L / (i1 - i2);
+int16_t Clo_Kv_Hay(int32_t pol) {
+    const Poli_Datos& p = std::as_const(W.Poli_Datos)[pol];
+    if (p.NVertices < 2) return 0;
+    for (int32_t k = 1; k <= p.NVertices; ++k) {
+        const int32_t q = p.Vertices[k];
+        if (q >= 0 && q <= W.PtoCod.Limite_Superior() &&
+            std::as_const(W.PtoCod)[q].contains(QLatin1String("KV="), Qt::CaseInsensitive))
+            return -1;
     }
-    const double c = kv == 0 ? 0 : -1 / (2 * kv);
-    const double T = L / 2, zte = zv - L * i1 / 2;
-    auto cota = [&](double x) {
-        const double u = T + x - xv;
-        return c * u * u + i1 * u + zte;
-    };
-    bool primero = true;
-    for (double x = xv - T; x <= xv + T; x += paso) {
-        anade(m, X, Z, E, x, cota(x), primero ? QStringLiteral("T.E.") : QStringLiteral("/"));
-        primero = false;
-        if (paso <= 0) break;
-    }
-    anade(m, X, Z, E, xv + T, cota(xv + T), QStringLiteral("T.S."));
-    valor = kv;
-    texto = QStringLiteral(" V-") + QString::number(i) + QStringLiteral(" # PK = ") + Formato_PK(xv) +
-            QStringLiteral(" # ZV = ") + Formato_Num(zv, 3) + QStringLiteral(" # Kv = ") + Formato_Num(kv, 3) +
-            QStringLiteral("# T  = ") + Formato_Num(T, 3) + QStringLiteral("# d  = ") + Formato_Num(zv - cota(xv + T), 3);
-}
-
-} // namespace
-
-void Acuerdos_Parabolicos(int16_t modo, int32_t n, const Arreglo<double>& X, const Arreglo<double>& Z,
-                          Arreglo<double>& Kv, int32_t& n_salida, Arreglo<double>& X_salida, Arreglo<double>& Z_salida,
-                          Arreglo<QString>& etiquetas, double paso, Arreglo<QString>& textos) {
-    Guarda_Procedimiento(QStringLiteral("Acuerdos Parabolicos"), [&] {
-        n = X.Limite_Superior();
-        int32_t m = 1;
-        X_salida.Redim(1);
-        Z_salida.Redim(1);
-        etiquetas.Redim(1);
-        textos.Redim(std::max(n, 0));
-        if (n < 1) return;
-        X_salida[1] = X[1];
-        Z_salida[1] = Z[1];
-        textos[1] = QStringLiteral(" V-1 # PK=") + Formato_PK(X[1]) + QStringLiteral(" # ZV=") + Formato_Num(Z[1], 3);
-        if (Kv.Limite_Superior() < n) Kv.Redim_Preserve(n);
-        for (int32_t i = 2; i <= n - 1; ++i) {
-            QString t;
-            acuerdo(i, modo, X[i - 1], Z[i - 1], X[i], Z[i], X[i + 1], Z[i + 1], Kv[i], m, X_salida, Z_salida, etiquetas,
-                    paso, t);
-            textos[i] = t;
-        }
-        if (n >= 2) {
-            textos[n] = QStringLiteral(" V-") + QString::number(n) + QStringLiteral(" # PK = ") + Formato_PK(X[n]) +
-                        QStringLiteral(" # ZV = ") + Formato_Num(Z[n], 3);
-            anade(m, X_salida, Z_salida, etiquetas, X[n], Z[n], QString());
-        }
-        n_salida = m;
-    });
+    return 0;
 }
 
 void Calcula_KV_Rasante(int32_t pol) {
     QString paso = QStringLiteral("1");
     Guarda_Procedimiento([&] { return QStringLiteral("Calcula_KV_Rasante ") + paso; }, [&] {
-        if (pol < 1 || pol > W.NPol) Lanza_Subindice();
-        const Poli_Datos& p = std::as_const(W.Poli_Datos)[pol];
-        const int32_t n = p.NVertices;
-        Arreglo<double> X, Z, Kv;
-        X.Redim(n);
-        Z.Redim(n);
-        Kv.Redim(n);
-        for (int32_t i = 1; i <= n; ++i) {
-            const int32_t v = p.Vertices[i];
-            X[i] = std::as_const(W.PtoX)[v];
-            Z[i] = std::as_const(W.PtoY)[v];
-            Kv[i] = Clo_Kv_Lee(std::as_const(W.PtoCod)[v]);
-        }
+        Rasante_Entrada e = Rasante_Entrada_Poli(pol, true);
         paso = QStringLiteral("2");
-        if (n >= 1) {
-            Kv[1] = 0;
-            Kv[n] = 0;
-        }
+        const int32_t n = int32_t(e.X.size()) - 1;
         bool curvas = false;
-        for (int32_t i = 1; i <= n; ++i) curvas = curvas || Kv[i] > 0;
-        auto& R = Rasante_Densa;
+        for (int32_t i = 1; i <= n; ++i) curvas = curvas || e.Kv[size_t(i)] > 0;
         if (curvas) {
-            int32_t m = 0;
-            Arreglo<double> xs, zs;
-            Arreglo<QString> es, ts;
-            Acuerdos_Parabolicos(1, n, X, Z, Kv, m, xs, zs, es, 1, ts);
-            R.N = m;
-            R.X = xs;
-            R.Z = zs;
-            R.Etiquetas = es;
-            R.Textos = ts;
-        } else {
-            R.N = 0;
-            R.X = X;
-            R.Z = Z;
-            R.Etiquetas.Redim(n);
+            Rasante_Densa_Pon(Rasante_Calculada(e));
+            return;
         }
+        auto& R = Rasante_Densa;
+        R.N = 0;
+        R.X = a_arreglo(e.X);
+        R.Z = a_arreglo(e.Z);
+        R.Etiquetas.Redim(n);
     });
 }
 
@@ -146,16 +115,22 @@ double Kv_Ras(double pk, int32_t pol, double terreno, int16_t dibuja, Picture* i
     Guarda_Procedimiento(QStringLiteral("Kv_Ras"), [&] {
         const auto& R = Rasante_Densa;
         const int32_t n = int32_t(R.N);
-        if (n < 2) Lanza_Subindice();
-        std::vector<double> X(size_t(n) + 1, 0), Z(size_t(n) + 1, 0);
-        for (int32_t i = 1; i <= n; ++i) {
-            X[size_t(i)] = R.X[i];
-            Z[size_t(i)] = R.Z[i];
+        if (n < 2 || R.X.Limite_Superior() < n || R.Z.Limite_Superior() < n) Lanza_Subindice();
+        auto& m = densa_memo;
+        if (m.Indice_N != n || !comparte(m.Indice_X, R.X) || !comparte(m.Indice_Z, R.Z)) {
+            m.Indice_X = R.X;
+            m.Indice_Z = R.Z;
+            m.Indice_N = n;
+            m.VX.assign(R.X.Datos().begin(), R.X.Datos().begin() + n + 1);
+            m.VZ.assign(R.Z.Datos().begin(), R.Z.Datos().begin() + n + 1);
+            m.Indice = Tramos_Indice(m.VX);
         }
         Abscisa_Caso caso;
-        z = Cota_En_Abscisa(X, Z, pk, caso);
+        z = Densa_Cota(m.VX, m.VZ, m.Indice, pk, caso);
         if (dibuja != -1 || imagen == nullptr || W.Ver_Flags.Polilineas_Ver != 1) return;
         Picture& p = *imagen;
+        const std::vector<double>& X = m.VX;
+        const std::vector<double>& Z = m.VZ;
         const double base = Marcas_Base(p);
         const int ancho = p.DrawWidth, estilo = p.DrawStyle;
         p.DrawWidth = 1;

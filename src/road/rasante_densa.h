@@ -1,13 +1,15 @@
 // The densified grade line: a grade polyline with each vertex replaced by its sampled parabolic
-// vertical curve, and the grade elevation at a station read from it. The profile band tables and
-// the projection of the grade onto the cross sections read it.
+// vertical curve, and the grade elevation at a station read from it. The profile band tables,
+// the projection of the grade onto the cross sections and the grade-line painter read it.
 #pragma once
 
 #include "core/arreglo.h"
 #include "core/estado.h"
+#include "road/rasante_calculo.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace qlm {
 
@@ -25,16 +27,17 @@ struct Rasante_Densa_Datos {
 inline Rasante_Densa_Datos Rasante_Densa;
 inline const Reinicio_Registrado Rasante_Densa_reinicio{[] { Rasante_Densa = Rasante_Densa_Datos{}; }};
 
+// Rasante_Densa becomes the dense line of a computed grade line (its texts included).
+void Rasante_Densa_Pon(const std::shared_ptr<const Rasante_Calculo>& c);
+
+// The end of every interactive command: no dense line any more (the vertex texts stay).
+void Rasante_Densa_Vacia();
+
 // The Kv written in a point code after "KV=" (any letter case); 0 when there is none.
 double Clo_Kv_Lee(const QString& codigo);
-
-// Kernel: samples the grade line X, Z (1..n) at `paso` metres, each inner vertex replaced by its
-// parabolic curve of parameter Kv(i) (mode 1) or length Kv(i) (mode 2); a value of 0 takes 0.8
-// times the shorter adjacent distance. Kv(i) receives the signed Kv used (negative in a sag).
-// Outputs 1..n_salida, labels and one text per vertex.
-void Acuerdos_Parabolicos(int16_t modo, int32_t n, const Arreglo<double>& X, const Arreglo<double>& Z,
-                          Arreglo<double>& Kv, int32_t& n_salida, Arreglo<double>& X_salida, Arreglo<double>& Z_salida,
-                          Arreglo<QString>& etiquetas, double paso, Arreglo<QString>& textos);
+// -1 when a vertex code of polyline `pol` of the active drawing holds "KV=" (any letter case);
+// 0 for fewer than two vertices.
+int16_t Clo_Kv_Hay(int32_t pol);
 
 // Fills Rasante_Densa from polyline `pol` of the active drawing (its vertex codes give the Kv;
 // the first and last vertex never get a curve), at 1 m.

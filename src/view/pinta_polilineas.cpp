@@ -9,6 +9,8 @@
 #include "core/limpieza.h"
 #include "exchange/foto_estado.h"
 #include "model/mover_estado.h"
+#include "road/ajustar_kv.h"
+#include "road/rasante_densa.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_enlaces.h"
 #include "view/pinta_eje.h"
@@ -309,9 +311,13 @@ void Pintor_Pol::Por_Tipo() {
         Img.DrawWidth = 3;
         Trazo();
     } else if (t == -400 || t == -2) {
-        bool kv = Clo_Kv_Hay(I);
-        if (!kv) Img.DrawWidth = 4;
-        Trazo();
+        // With Kv codes the line is drawn with its vertical curves instead of its corners.
+        if (Clo_Kv_Hay(I) == -1) {
+            Ajustar_Kv_Pinta(Img, I, 0.5);
+        } else {
+            Img.DrawWidth = 4;
+            Trazo();
+        }
         Img.DrawWidth = 1;
         Rasante_Marcas();
     } else if (t == -401) {

@@ -60,8 +60,6 @@ private:
     std::vector<std::vector<QPoint>> piezas_;
 };
 
-// -1 when a vertex code of the polyline contains "KV=" (upper case compared).
-bool Clo_Kv_Hay(int32_t i);
 // The colour of a 3D solid's face shaded by its plane (factor below 1 taken as 1).
 int32_t Color_Cara_3D(int32_t i, int32_t color, double factor);
 // Arc from A through M to B (world coordinates), with the picture's pen.

@@ -14,16 +14,6 @@ namespace qlm {
 
 using namespace pinta;
 
-bool Clo_Kv_Hay(int32_t i) {
-    const auto& pol = W.Poli_Datos[i];
-    if (pol.NVertices < 2) return false;
-    for (int k = 1; k <= pol.NVertices; ++k) {
-        int32_t p = pol.Vertices[k];
-        if (p >= 1 && p <= W.NPuntos && W.PtoCod[p].toUpper().contains(QLatin1String("KV="))) return true;
-    }
-    return false;
-}
-
 int32_t Color_Cara_3D(int32_t i, int32_t color, double factor) {
     const auto& pol = W.Poli_Datos[i];
     if (pol.NVertices < 3) return color;

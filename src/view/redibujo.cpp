@@ -29,6 +29,7 @@
 #include "view/redibujo_servicios.h"
 #include "view/vista.h"
 #include "view/zoom.h"
+#include "road/ajustar_kv.h"
 #include "road/perfil_proyecta.h"
 
 namespace qlm {
@@ -134,7 +135,9 @@ void Dibuja(int16_t, int16_t conserva) {
         };
         paso = QStringLiteral("1");
         Comprueba_Ali();
-        // The sections of a longitudinal drawing's axis take its grade line as it is now.
+        // Grade lines take the Kv they are drawn with into their codes, and the sections of a
+        // longitudinal drawing's axis take its grade line as it is now.
+        Rasante_Acuerdos_Actualiza();
         Perfil_Proyecta_Actualiza();
         paso = QStringLiteral("1 k");
         if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);

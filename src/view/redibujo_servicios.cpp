@@ -8,6 +8,8 @@
 #include "commands/teclado.h"
 #include "model/capas_ordenes.h"
 #include "road/clo_crear.h"
+#include "road/bombeo.h"
+#include "road/rasante_obra.h"
 #include "terrain/colores_z.h"
 #include "terrain/terreno_vista.h"
 #include "view/escala_color.h"
@@ -50,6 +52,13 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     // The band of an open pair is drawn again over a new picture.
     s.Banda_Pendiente = [] { return Goma_Pendiente(); };
     s.Banda_Redibuja = [] { Goma_Redibuja(); };
+    // The linear work: the panel of the work shows when the axis has what its design needs, and
+    // a typical section shows the slopes of its crown.
+    s.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
+    s.Clo_Pte_Maxima = [] {
+        double valor = 0;
+        Clo_Pte_Maxima(0, valor);
+    };
     return s;
 }
 

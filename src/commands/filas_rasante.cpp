@@ -1,0 +1,52 @@
+// The grade line in the command chain and the mouse engine: automatic vertical curves on a picked
+// grade line (with or without the tangent and final lines), and the vertical curves fitted at
+// the vertices of a picked polyline.
+#include "commands/filas.h"
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "commands/pasos.h"
+#include "core/estado.h"
+#include "road/acuerdos_automaticos.h"
+#include "road/ajustar_kv.h"
+#include "view/desplazamiento.h"
+#include "view/vista.h"
+
+namespace qlm {
+
+namespace {
+
+// The automatic vertical curves on the picked polyline; `final` -1 also makes the final lines.
+void acuerdos_pulsada(int16_t final) {
+    const int32_t pol = Inter.Pol_Pulsada;
+    if (pol > 0) {
+        double paso = 1.0;
+        Acuerdo_Parabolico_automatico(pol, paso, final);
+        Dibuja_Simple();
+    }
+    Orden_Termina(0);
+}
+
+} // namespace
+
+void Filas_Rasante(Tabla_Filas& t) {
+    Fila_Iniciar(t, {L("5103")}, L("POL"), L("Eje en Alzado"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L("5126")}, L("POL"), L("Eje Parabólico"), L("Pol"), L("P1"), QString());
+}
+
+void Pasos_Rasante(Pasos_Tablas& p) {
+    p.Cadena.Pon({L("Eje en Alzado")}, [](Paso_Clic&) { acuerdos_pulsada(-1); });
+    p.Cadena.Pon({L("Eje Parabólico")}, [](Paso_Clic&) { acuerdos_pulsada(0); });
+    // The picked polyline drawn with a vertical curve of the default length at each vertex, the
+    // Kv of each written into its code.
+    p.Cadena.Pon({L("Poli_Adp_Parabol")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) {
+            double paso = 1.0;
+            std::vector<double> Kv;
+            Ajustar_Kv(pol, &Pic_Dibujo(), 0, paso, Kv, 0);
+        }
+        Orden_Termina(0);
+    });
+}
+
+} // namespace qlm

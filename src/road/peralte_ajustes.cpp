@@ -1,0 +1,72 @@
+#include "road/peralte_ajustes.h"
+
+#include "core/error_vb.h"
+#include "platform/ajustes.h"
+#include "road/eje_ajustes.h"
+#include "road/eje_calculo.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+double lee_peralte(const QString& clave, const QVariant& defecto) {
+    return Eje_Valor_Texto(Ajuste_Lee(Grupo_Quiloma, Sub_Clotoide, clave, defecto));
+}
+
+int32_t entero_peralte(double v) {
+    const double r = std::nearbyint(v);
+    if (!(std::fabs(r) <= 2147483647.0)) Lanza_Desbordamiento();
+    return int32_t(r);
+}
+
+} // namespace
+
+void Clo_Propiedades_Peralte(int16_t& modo) {
+    (void)modo;
+    Guarda_Procedimiento(QStringLiteral("Clo_Propiedades_Peralte"), [] {
+        auto& a = Peralte_Ajustes;
+        const Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
+        if (t.X == -1) {
+            a.Peralte_SiNo = entero_peralte(t.Altura);
+            a.Peralte = std::fabs(t.Y);
+            a.Bombeo = std::fabs(t.X2);
+            a.Sobreancho = std::fabs(t.Y2);
+            a.Trancision = t.X3;
+            a.Sobreancho_Dbl = entero_peralte(t.Y3);
+            a.Transv_P_Sing = t.Capa;
+            a.Desbroce = t.Ancla_Y;
+        } else {
+            if (a.Peralte_SiNo == 0) a.Peralte_SiNo = entero_peralte(lee_peralte(QStringLiteral("Peralte_SiNo"), 1));
+            a.Peralte = lee_peralte(QStringLiteral("Peralte"), 8);
+            a.Bombeo = lee_peralte(QStringLiteral("Bombeo"), 2);
+            a.Sobreancho = lee_peralte(QStringLiteral("Sobreancho"), 1.5);
+            a.Sobreancho_Dbl = entero_peralte(lee_peralte(QStringLiteral("Sobreancho_Dbl"), 0));
+            a.Trancision = lee_peralte(QStringLiteral("Trancision"), 30);
+            a.Transv_P_Sing = entero_peralte(lee_peralte(QStringLiteral("Transv_P_Sing"), 1));
+            a.Desbroce = lee_peralte(QStringLiteral("Desbroce"), QStringLiteral("0.30"));
+        }
+        if (a.Peralte > Peralte_Maximo) a.Peralte = Peralte_Maximo;
+    });
+}
+
+void Clo_Propiedades_Peralte() {
+    int16_t modo = -1;
+    Clo_Propiedades_Peralte(modo);
+}
+
+void Peralte_Ranura_Escribe(const Peralte_Ajustes_Datos& a) {
+    Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
+    t.X = -1;
+    t.Y = a.Peralte;
+    t.X2 = a.Bombeo;
+    t.Y2 = a.Sobreancho;
+    t.X3 = a.Trancision;
+    t.Y3 = a.Sobreancho_Dbl;
+    t.Altura = a.Peralte_SiNo;
+    t.Capa = int16_t(a.Transv_P_Sing);
+    t.Ancla_Y = a.Desbroce;
+}
+
+} // namespace qlm

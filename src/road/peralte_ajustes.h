@@ -1,0 +1,40 @@
+// The superelevation settings of the linear work: whether superelevation is applied, the
+// superelevation of the curves and the crown of the straights (percent), the curve widening and
+// on how many sides, the transition from which the crown run-out is derived, whether sections are
+// also cut at the singular points, and the topsoil depth. A work that keeps its own copy (slot 120
+// of the hidden DATOS1 drawing, X = -1) overrides the settings store ("Quiloma", "Clotoide").
+#pragma once
+
+#include "core/estado.h"
+
+#include <cstdint>
+
+namespace qlm {
+
+struct Peralte_Ajustes_Datos {
+    int32_t Peralte_SiNo = 0;              // not 0: superelevation applied ("Aplicar Peraltes")
+    double Peralte = 0;                    // %, a magnitude, never above 15 after a load
+    double Bombeo = 0;                     // %, crown of the straight road, a magnitude
+    double Sobreancho = 0;                 // m, curve widening at full superelevation
+    int32_t Sobreancho_Dbl = 0;            // not 0: widening on both sides
+    double Trancision = 0;                 // m, from which the crown run-out length is derived
+    int32_t Transv_P_Sing = 0;             // 1: cross sections also at the singular stations
+    double Desbroce = 0;                   // m, topsoil stripping depth
+    bool operator==(const Peralte_Ajustes_Datos&) const = default;
+};
+
+inline Peralte_Ajustes_Datos Peralte_Ajustes;
+inline const Reinicio_Registrado Peralte_Ajustes_reinicio{[] { Peralte_Ajustes = Peralte_Ajustes_Datos{}; }};
+
+inline constexpr int32_t Ranura_Peralte = 120;
+inline constexpr double Peralte_Maximo = 15;
+
+// Loads Peralte_Ajustes: from the work's slot 120 when it holds them, else from the store (the
+// switch only while it is off in memory). `modo` is always -1 (load only). Nothing is written.
+void Clo_Propiedades_Peralte(int16_t& modo);
+void Clo_Propiedades_Peralte();
+
+// Slot 120 written whole from the settings (the slopes dialog when accepted).
+void Peralte_Ranura_Escribe(const Peralte_Ajustes_Datos& a);
+
+} // namespace qlm

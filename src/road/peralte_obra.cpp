@@ -1,0 +1,146 @@
+#include "road/peralte_obra.h"
+
+#include "core/error_vb.h"
+#include "core/guardas.h"
+#include "core/numeros_texto.h"
+#include "road/eje_estado.h"
+
+namespace qlm {
+
+namespace {
+
+// The singular points of the main points, derived again only when these changed.
+void deriva_singulares(const Puntos_PK& principales) {
+    auto& e = Peralte_Estado;
+    if (e.Singulares_De == principales && e.Ptos_Singulares.N() > 0) return;
+    e.Ptos_Singulares = Ptos_Singulares_Calcula(principales);
+    e.Singulares_De = principales;
+}
+
+bool peralte_aplicado(const Peralte_Ajustes_Datos& a) { return a.Peralte_SiNo != 0 && a.Peralte > a.Bombeo; }
+
+} // namespace
+
+Puntos_PK Eje_Puntos_Principales() {
+    Puntos_PK p;
+    const auto& r = Eje_Estado.Estaciones_Rotuladas;
+    for (int32_t i = 1; i <= std::min({r.N, r.PK.Limite_Superior(), r.Etiqueta.Limite_Superior()}); ++i)
+        p.Anade(r.PK[i], r.Etiqueta[i]);
+    return p;
+}
+
+int32_t Eje_NVertices() { return Eje_Estado.Eje_NVertices; }
+
+void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
+    Guarda_Procedimiento(QStringLiteral("Clo_Ver_Ptos_Singul"), [&] {
+        const Puntos_PK m = Eje_Puntos_Principales();
+        if (m.N() == 0) return;
+        transicion = Transicion_Sin_Clotoides;
+        deriva_singulares(m);
+        if (mostrar == 0) return;
+        const QString fin = QStringLiteral("\r\n");
+        QString t = Ptos_Singulares_Listado(m, Peralte_Estado.Ptos_Singulares, transicion) + fin;
+        int16_t lado = 0;
+        double izq = 0, dch = 0;
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
+            const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
+            if (d.Tipo != tipos::Perfil) continue;
+            const double pk = d.Perfil_Bloque.Valores[0];
+            Clo_Peralte_de_PK(pk, lado, izq, dch);
+            t += Formato_Num(pk, 3, 5);
+            if (izq != 0 || dch != 0)
+                t += QLatin1Char(' ') + (lado == -1 ? QStringLiteral("Izq") : QStringLiteral("Dch")) + QLatin1Char(' ') +
+                     Formato_Num(izq, 3, 5) + QLatin1Char(' ') + Formato_Num(dch, 3, 5);
+            t += fin;
+        }
+        Ext_Mensaje(t, QStringLiteral("P.Singulares"));
+    });
+}
+
+void Clo_Ver_Ptos_Singul() {
+    double transicion = Transicion_Sin_Clotoides;
+    Clo_Ver_Ptos_Singul(0, transicion);
+}
+
+void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch) {
+    if (!peralte_aplicado(Peralte_Ajustes)) return;
+    Guarda_Procedimiento(QStringLiteral("Clo_Peralte_de_PK"), [&] {
+        Clo_Ver_Ptos_Singul();
+        Clo_Propiedades_Peralte();
+        if (!(Peralte_Ajustes.Peralte > Peralte_Ajustes.Bombeo)) return;
+        int16_t l = lado;
+        double i = izq, d = dch;
+        if (Peralte_de_PK(Peralte_Estado.Ptos_Singulares, Peralte_Ajustes, pk, l, i, d)) {
+            lado = l;
+            izq = i;
+            dch = d;
+        }
+    });
+}
+
+void Clo_Peraltes_Calcula() {
+    const Peralte_Ajustes_Datos& a = Peralte_Ajustes;
+    if (a.Peralte == 0 || !(a.Peralte > a.Bombeo)) return;
+    auto& e = Peralte_Estado;
+    const bool ok = Guarda_Procedimiento(QStringLiteral("Clo_Peraltes_Calcula"), [&] {
+        Clo_Ver_Ptos_Singul();
+        if (a.Peralte_SiNo == 0) return;
+        const int32_t v = Eje_NVertices();
+        if (e.Diagrama_Hecho && e.Diagrama_De == e.Ptos_Singulares && e.Diagrama_Ajustes == a && e.Diagrama_Vertices == v)
+            return;
+        e.Diagrama_Hecho = false;
+        e.Peralte_Diagrama = Peralte_Diagrama_Calcula(e.Ptos_Singulares, a, v);
+        e.Diagrama_De = e.Ptos_Singulares;
+        e.Diagrama_Ajustes = a;
+        e.Diagrama_Vertices = v;
+        e.Diagrama_Hecho = true;
+        ++e.Derivaciones;
+    });
+    if (!ok) e.Peralte_Diagrama = Peralte_Diagrama_Datos{};
+}
+
+void Clo_Peraltes_Diagrama() {
+    const Puntos_PK m = Eje_Puntos_Principales();
+    if (m.N() == 0) return;
+    Peralte_Estado.Curvatura_Diagrama = Curvatura_Diagrama_Calcula(m, Peralte_Estado.Ptos_Singulares);
+}
+
+void Clo_Peralte(double pk, int16_t& lado, double& izq, double& dch) {
+    (void)lado;
+    if (Peralte_Ajustes.Peralte_SiNo == 0) return;
+    Guarda_Procedimiento(QStringLiteral("Clo_Peralte"), [&] {
+        Clo_Ver_Ptos_Singul();
+        Clo_Propiedades_Peralte();
+        Clo_Peraltes_Calcula();
+        Peralte_Estado.Peralte_Diagrama.En_PK(pk, izq, dch);
+    });
+}
+
+void Peralte_Eje_Datos::En_PK(double pk, double& izq, double& dch) const {
+    if (Aplicado) Diagrama.En_PK(pk, izq, dch);
+}
+
+std::shared_ptr<const Peralte_Eje_Datos> Peralte_Eje() {
+    auto& e = Peralte_Estado;
+    Guarda_Procedimiento(QStringLiteral("Peralte_Eje"), [&] {
+        Clo_Propiedades_Peralte();
+        const Puntos_PK m = Eje_Puntos_Principales();
+        const int32_t v = Eje_NVertices();
+        const Peralte_Ajustes_Datos& a = Peralte_Ajustes;
+        if (e.Eje_Calculado && e.Eje_Calculado->Ajustes == a && e.Eje_Calculado_De == m && e.Eje_Calculado_Vertices == v)
+            return;
+        auto r = std::make_shared<Peralte_Eje_Datos>();
+        r->Ajustes = a;
+        r->Singulares = Ptos_Singulares_Calcula(m);
+        r->Aplicado = peralte_aplicado(a) && m.N() > 0;
+        if (r->Aplicado) r->Diagrama = Peralte_Diagrama_Calcula(r->Singulares, a, v);
+        e.Eje_Calculado = std::move(r);
+        e.Eje_Calculado_De = m;
+        e.Eje_Calculado_Vertices = v;
+        ++e.Derivaciones;
+    });
+    if (!e.Eje_Calculado) e.Eje_Calculado = std::make_shared<Peralte_Eje_Datos>();
+    return e.Eje_Calculado;
+}
+
+} // namespace qlm

@@ -1,0 +1,73 @@
+// Superelevation of the current axis in the work: its singular points, the superelevation
+// diagram and the curvature band as the work holds them, the slopes at a station, and the
+// listing of the singular points. The derived data are kept with what they came from (the axis's
+// main points, the settings, its vertex count) and derived again only when that changes.
+#pragma once
+
+#include "core/estado.h"
+#include "road/peralte_calculo.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace qlm {
+
+// The superelevation of the current axis with the settings as loaded now, for the typical
+// sections fitted station by station: derive once, then read each station off the diagram.
+struct Peralte_Eje_Datos {
+    Peralte_Ajustes_Datos Ajustes;
+    Puntos_PK Singulares;
+    Peralte_Diagrama_Datos Diagrama;
+    bool Aplicado = false;                 // superelevation on and P above B: the diagram counts
+    // Left and right slopes (percent) at pk, as Clo_Peralte reads them: unchanged while
+    // superelevation is not applied or where no diagram segment holds the station.
+    void En_PK(double pk, double& izq, double& dch) const;
+};
+struct Peralte_Estado_Datos {
+    Puntos_PK Ptos_Singulares;
+    Peralte_Diagrama_Datos Peralte_Diagrama;
+    Curvatura_Diagrama_Datos Curvatura_Diagrama;
+    // What the kept data were derived from.
+    Puntos_PK Singulares_De;
+    bool Diagrama_Hecho = false;
+    Puntos_PK Diagrama_De;
+    Peralte_Ajustes_Datos Diagrama_Ajustes;
+    int32_t Diagrama_Vertices = 0;
+    int64_t Derivaciones = 0;              // diagrams built (for tests and benchmarks)
+    std::shared_ptr<const Peralte_Eje_Datos> Eje_Calculado;
+    Puntos_PK Eje_Calculado_De;
+    int32_t Eje_Calculado_Vertices = 0;
+};
+
+inline Peralte_Estado_Datos Peralte_Estado;
+inline const Reinicio_Registrado Peralte_Estado_reinicio{[] { Peralte_Estado = Peralte_Estado_Datos{}; }};
+
+// The main points of the computed current axis (its first and last station and every labelled
+// station between them except "M.").
+Puntos_PK Eje_Puntos_Principales();
+// The vertex count of the current axis polyline as last computed (2: one straight).
+int32_t Eje_NVertices();
+
+// Derives the singular points; `transicion` becomes 30. With `mostrar` not 0, the listing of the
+// main points, the singular points and the slopes of every cross-section drawing is shown
+// ("P.Singulares").
+void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion);
+void Clo_Ver_Ptos_Singul();
+
+// The slopes at a station by the rules (settings loaded first); nothing changes while
+// superelevation is off or P is not above B.
+void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch);
+
+// Rebuilds the superelevation diagram (kept as it was while P is not above B or superelevation
+// is off; empty for an axis of one straight).
+void Clo_Peraltes_Calcula();
+// Rebuilds the curvature band (kept as it was for an axis without main points).
+void Clo_Peraltes_Diagrama();
+
+// The slopes the diagram gives at a station; `izq` and `dch` keep the caller's values while
+// superelevation is off or no diagram segment holds the station. `lado` is neither read nor set.
+void Clo_Peralte(double pk, int16_t& lado, double& izq, double& dch);
+
+std::shared_ptr<const Peralte_Eje_Datos> Peralte_Eje();
+
+} // namespace qlm

@@ -1,0 +1,119 @@
+#include "road/rasante_calculo.h"
+
+#include "core/error_vb.h"
+#include "core/numeros_texto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+void Rasante_Densa_Puntos::Anade(double x, double z, const QString& etiqueta) {
+    X.push_back(x);
+    Z.push_back(z);
+    Etiquetas.push_back(etiqueta);
+}
+
+void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
+                        double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto) {
+    if (valor == 0) valor = 0.8 * std::min(Xv - Xp, Xn - Xv);
+    // Codes hold magnitudes: the sign is the grades' to give.
+    valor = std::fabs(valor);
+    double Kv = modo == 1 ? valor : 0, L = modo == 2 ? valor : 0;
+    const double i1 = Xv == Xp ? 0 : (Zv - Zp) / (Xv - Xp);
+    const double i2 = Xn == Xv ? 0 : (Zn - Zv) / (Xn - Xv);
+    if (i1 < i2) Kv = -Kv;
+    if (i1 == i2) {
+        Kv = 0;
+        L = 0;
+    } else if (modo == 1) {
+        L = (i1 - i2) * Kv;
+    } else {
+        Kv = L / (i1 - i2);
+    }
+    const double c = Kv == 0 ? 0 : -1 / (2 * Kv);
+    const double T = L / 2, Z_TE = Zv - L * i1 / 2;
+    auto cota = [&](double x) {
+        const double u = T + x - Xv;
+        return c * u * u + i1 * u + Z_TE;
+    };
+    if (!(paso > 0)) paso = 1;
+    if (!std::isfinite(T) || !std::isfinite(Z_TE) || 2 * T / paso > Rasante_Max_Puntos) Lanza_Desbordamiento();
+    bool primero = true;
+    for (double x = Xv - T; x <= Xv + T; x += paso) {
+        d.Anade(x, cota(x), primero ? QStringLiteral("T.E.") : QStringLiteral("/"));
+        if (primero) d.Marcas.emplace_back(x, d.Z.back());
+        primero = false;
+    }
+    if (d.N() >= 1) d.Marcas.emplace_back(d.X.back(), d.Z.back());
+    d.Anade(Xv + T, cota(Xv + T), QStringLiteral("T.S."));
+    valor = Kv;
+    texto = QStringLiteral(" V-") + QString::number(i) + QStringLiteral(" # PK = ") + Formato_PK(Xv) +
+            QStringLiteral(" # ZV = ") + Formato_Num(Zv, 3) + QStringLiteral(" # Kv = ") + Formato_Num(Kv, 3) +
+            QStringLiteral("# T  = ") + Formato_Num(T, 3) + QStringLiteral("# d  = ") +
+            Formato_Num(Zv - cota(Xv + T), 3);
+}
+
+Rasante_Calculo Rasante_Calcula(const Rasante_Entrada& e) {
+    Rasante_Calculo r;
+    const int32_t n = int32_t(std::min(e.X.size(), e.Z.size())) - 1;
+    auto& d = r.Densa;
+    r.Textos.assign(size_t(std::max(n, 0)) + 1, QString());
+    r.Kv = e.Kv;
+    r.Kv.resize(size_t(std::max(n, 0)) + 1, 0.0);
+    if (n >= 1) {
+        d.Anade(e.X[1], e.Z[1], QString());
+        r.Textos[1] = QStringLiteral(" V-1 # PK=") + Formato_PK(e.X[1]) + QStringLiteral(" # ZV=") + Formato_Num(e.Z[1], 3);
+    }
+    if (e.Modo == 0) {
+        for (int32_t i = 2; i <= n; ++i) d.Anade(e.X[size_t(i)], e.Z[size_t(i)], QString());
+        r.Indice = Tramos_Indice(d.X);
+        return r;
+    }
+    for (int32_t i = 2; i <= n - 1; ++i)
+        Acuerdo_Parabolico(i, e.Modo, e.X[size_t(i - 1)], e.Z[size_t(i - 1)], e.X[size_t(i)], e.Z[size_t(i)],
+                           e.X[size_t(i + 1)], e.Z[size_t(i + 1)], r.Kv[size_t(i)], e.Paso, d, r.Textos[size_t(i)]);
+    if (n >= 2) {
+        r.Textos[size_t(n)] = QStringLiteral(" V-") + QString::number(n) + QStringLiteral(" # PK = ") +
+                              Formato_PK(e.X[size_t(n)]) + QStringLiteral(" # ZV = ") + Formato_Num(e.Z[size_t(n)], 3);
+        d.Anade(e.X[size_t(n)], e.Z[size_t(n)], QString());
+    }
+    r.Indice = Tramos_Indice(d.X);
+    return r;
+}
+
+double Densa_Cota(const std::vector<double>& X, const std::vector<double>& Z, const Tramos_Indice& indice, double x,
+                  Abscisa_Caso& caso) {
+    caso = Abscisa_Caso::Ninguno;
+    const int32_t n = int32_t(std::min(X.size(), Z.size())) - 1;
+    if (n < 2) return 0;
+    auto recta = [&](int32_t a, int32_t b, double& y) {
+        const double xa = X[size_t(a)], xb = X[size_t(b)];
+        if (xa == xb) return false;
+        y = Z[size_t(a)] + (x - xa) * (Z[size_t(b)] - Z[size_t(a)]) / (xb - xa);
+        return std::isfinite(y);
+    };
+    double y = 0;
+    const int32_t i = indice.Primero_Creciente(x);
+    if (i >= 2 && recta(i - 1, i, y)) {
+        caso = Abscisa_Caso::Tramo;
+        return y;
+    }
+    if (x < X[1]) {
+        if (!recta(1, 2, y)) return 0;
+        caso = Abscisa_Caso::Extiende_Inicio;
+        return y;
+    }
+    if (x > X[1]) {
+        if (!recta(n - 1, n, y)) return 0;
+        caso = Abscisa_Caso::Extiende_Final;
+        return y;
+    }
+    return 0;
+}
+
+double Rasante_Calculo::Cota(double pk, Abscisa_Caso& caso) const {
+    return Densa_Cota(Densa.X, Densa.Z, Indice, pk, caso);
+}
+
+} // namespace qlm
