@@ -156,7 +156,10 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
                     break;
                 }
         }
-        if (En3D_Estado.Activa != -1) Eje_Dibuja(Pic_Dibujo(), e, *r, Resaltar == -1);
+        if (En3D_Estado.Activa != -1) {
+            Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Dibujando Eje") + QString::number(Sesion.Eje_Actual));
+            Eje_Dibuja(Pic_Dibujo(), e, *r, Resaltar == -1);
+        }
         // The slopes of the typical sections follow the settings just loaded.
         if (Servicios_Obra_Lineal.Taludes_Propiedades) Servicios_Obra_Lineal.Taludes_Propiedades(-1, 0);
         Ventana().Etiqueta_XYZ_Pon(0, QString());
