@@ -4,6 +4,9 @@
 #include "platform/dialogos.h"
 
 #include <QProcess>
+#include <QTimer>
+
+#include <functional>
 
 namespace qlm::prueba {
 
@@ -20,5 +23,25 @@ inline QString Python_Con(const QString& modulo) {
     }
     return QString();
 }
+
+// Answers a menu or a modal window that the code under test opens with an event loop of its own:
+// `intento` runs every few milliseconds while the guard lives, until it returns true (it found the
+// window and answered it). A one-shot timer is not enough: it can fire in an event pass the code
+// makes before the window is up, and the window then waits for ever.
+class Al_Abrirse {
+public:
+    explicit Al_Abrirse(std::function<bool()> intento) : intento_(std::move(intento)) {
+        QObject::connect(&reloj_, &QTimer::timeout, [this] {
+            if (intento_()) reloj_.stop();
+        });
+        reloj_.start(5);
+    }
+    // True once `intento` answered.
+    bool Hecho() const { return !reloj_.isActive(); }
+
+private:
+    std::function<bool()> intento_;
+    QTimer reloj_;
+};
 
 } // namespace qlm::prueba

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -81,19 +80,26 @@ TEST(Dialogo_Propiedades, CasillaYListaFueraDeRango) {
 TEST(Dialogo_Propiedades, DialogoQtDevuelveLosControles) {
     auto d = formulario_completo();
     Formulario_Propiedades f = d.Formulario();
-    QTimer::singleShot(0, [] {
-        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        dlg->findChild<QLineEdit*>()->setText(QStringLiteral("Cambiado"));
-        dlg->findChild<QComboBox*>()->setCurrentIndex(1);
-        dlg->findChild<QCheckBox*>()->setChecked(false);
-        dlg->accept();
-    });
-    ASSERT_TRUE(Propiedades_Qt_Muestra(f));
+    {
+        const prueba::Al_Abrirse acepta([] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return false;
+            dlg->findChild<QLineEdit*>()->setText(QStringLiteral("Cambiado"));
+            dlg->findChild<QComboBox*>()->setCurrentIndex(1);
+            dlg->findChild<QCheckBox*>()->setChecked(false);
+            dlg->accept();
+            return true;
+        });
+        ASSERT_TRUE(Propiedades_Qt_Muestra(f));
+    }
     EXPECT_EQ(f.campos[0].valor, "Cambiado");
     EXPECT_EQ(f.campos[2].seleccion, 2);
     EXPECT_EQ(f.campos[3].valor, "0");
 
-    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    const prueba::Al_Abrirse rechaza([] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dlg) dlg->reject();
+        return dlg != nullptr;
+    });
     EXPECT_FALSE(Propiedades_Qt_Muestra(f));
 }

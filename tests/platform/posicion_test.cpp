@@ -26,7 +26,8 @@ void pon(const char* clave, const QString& v) { Ajuste_Guarda(P, S, QString::fro
 
 TEST(Posicion, FirstRunDefaults) {
     Forma_Falsa f;
-    Form_Posicion_Lee(f, P, S, 133, 67, 533, 267);
+    // A form never saved (other tests of this program save under PERFIL/Pos).
+    Form_Posicion_Lee(f, P, QStringLiteral("Pos_Nunca_Guardada"), 133, 67, 533, 267);
     EXPECT_EQ(f.top, 133);
     EXPECT_EQ(f.left, 67);
     EXPECT_EQ(f.width, 533);

@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTableView>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -43,14 +42,16 @@ protected:
     // Chooses an entry of the right-button menu that the click at (x, y) opens.
     void menu(double x, double y, const QString& entrada) {
         bool elegida = false;
-        QTimer::singleShot(50, [&] {
+        const prueba::Al_Abrirse abierto([&] {
             auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!m) return;
+            if (!m) return false;
             for (QAction* a : m->actions())
                 if (a->text() == entrada && a->isEnabled()) a->trigger(), elegida = true;
             m->close();
+            return true;
         });
         clic(x, y, Qt::RightButton);
+        EXPECT_TRUE(abierto.Hecho()) << "no menu opened";
         EXPECT_TRUE(elegida) << qPrintable(entrada);
     }
 };

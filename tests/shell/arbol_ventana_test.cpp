@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -90,12 +89,13 @@ TEST(F_qlm, TheTreeOpensDeletesAndTicksDrawings) {
 
     // The right button shows the context menu on the selected drawing and leaves the selection.
     QStringList entradas;
-    QTimer::singleShot(0, [&] {
-        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : m->actions())
-                if (!a->isSeparator()) entradas << a->text();
-            m->close();
-        }
+    const prueba::Al_Abrirse abierto([&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return false;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) entradas << a->text();
+        m->close();
+        return true;
     });
     const QPoint p = t->visualItemRect(nodo(t, "X4")).center();
     QMouseEvent derecho(QEvent::MouseButtonPress, p, t->viewport()->mapToGlobal(p), Qt::RightButton, Qt::RightButton,

@@ -237,8 +237,11 @@ TEST_F(Pinta_Textos, BareTextFrameAndQuietWithoutScale) {
     Texto_solo(pic, 0, 2, 5, RGB(0, 255, 0));
     EXPECT_GT(Cuenta(pic, RGB(0, 255, 0)), 20);
     EXPECT_EQ(W.Texto_Datos[0].Fuente, QStringLiteral("Arial"));
-    // frame top 4.4 h above the base line: picture y 150 - 44 = 106
-    EXPECT_EQ(Pixel(pic, 40, 106), RGB(0, 255, 0));
+    // frame top 4.4 h above the base line: picture y 150 - 44 = 106, from the insertion point
+    // (x 20) at least 1.5 h on, however wide the font that stands for Arial writes the lines
+    EXPECT_EQ(Pixel(pic, 19, 106), 0);
+    EXPECT_EQ(Pixel(pic, 20, 106), RGB(0, 255, 0));
+    EXPECT_EQ(Pixel(pic, 34, 106), RGB(0, 255, 0));
     W.Vista_Estado.Escala = 0;
     Texto_solo(pic, 0, 2, 5, RGB(0, 255, 0));
     EXPECT_TRUE(Guion().informes.empty());
