@@ -4,6 +4,7 @@
 #include "commands/cruz_ventana.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "commands/mdt_superficie.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "core/estado.h"
@@ -17,7 +18,9 @@
 #include "terrain/tri_elimina.h"
 #include "terrain/tri_region.h"
 #include "terrain/triang_pol.h"
+#include "shell/ventana.h"
 #include "view/desplazamiento.h"
+#include "view/pinta_flechas.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
 
@@ -59,6 +62,13 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
     t.Codigos({L("9332"), L("9341")}, [](const QString&) { Color_Rojo_MDT(); });
     t.Codigos({L("9333"), L("9342")}, [](const QString&) { Coloree_MDT(); });
     t.Codigos({L("2615")}, [](const QString&) { Colores_por_polilineas(); });
+    t.Codigos({L("4315")}, [](const QString&) { MDT_Mapa_por_Pte(); });
+
+    // Measures.
+    t.Codigos({L("5306")}, [](const QString&) { MDT_Superficie_3D(); });
+
+    // The menu groups of the model's tools open their bar.
+    t.Codigos({L("2610"), L("2620")}, [](const QString& c) { Ventana().Sub_menu(c.toInt()); });
 }
 
 void Pasos_MDT_Utiles(Pasos_Tablas& p) {
