@@ -123,8 +123,16 @@ void Clotoide_Acuerdos(int32_t& poli, int16_t calcula, int16_t circular, int16_t
 void Clo_Pol_Crea(int32_t& poli, double altura) {
     try {
         if (W.NPol == 0) return;
+        // The polyline just made the current axis is the one drawn; another polyline of that axis
+        // earlier in the drawing must not take its place.
+        const int32_t eje = -(3000 + Sesion.Eje_Actual);
         int32_t hallado = poli;
-        if (Eje_Poli_Busca(hallado, -(3000 + Sesion.Eje_Actual)) == 0 || Eje_Estado.Ejes_Guardados.empty()) return;
+        bool propia = false;
+        if (poli >= 1 && poli <= std::min(W.NPol, W.Poli_Datos.Limite_Superior())) {
+            const Poli_Datos& p = W.Poli_Datos[poli];
+            propia = p.Vertices[0] == eje && p.Capa >= 1 && p.Capa <= W.NCapas && W.Capa_Datos[p.Capa].Activa == -1;
+        }
+        if ((!propia && Eje_Poli_Busca(hallado, eje) == 0) || Eje_Estado.Ejes_Guardados.empty()) return;
         poli = hallado;
         Eje_Estado.Eje_Poli_Indice = poli;
         Clo_Propiedades_Taludes();

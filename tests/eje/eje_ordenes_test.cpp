@@ -136,8 +136,11 @@ TEST_F(Eje_Ordenes, CurvesTableWritesNormalisedCodes) {
 
 // "Eje en PlantC": the computed axis drawn as a polyline through its stations, the interval of
 // the store put back as it was (here: absent).
+// An axis 1 already in the drawing stays the linear work's axis: the picked polyline is the
+// one drawn and marked.
 TEST_F(Eje_Ordenes, ComputedAxisAsPolyline) {
     Sesion.Eje_Actual = 1;
+    const int32_t eje = Poli({{900, 0}, {900, 300}, {1200, 600}}, {{}, QStringLiteral("R=100"), {}}, -3001);
     const int32_t p = Poli({{0, 0}, {0, 300}, {300, 600}}, {{}, QStringLiteral("R=150 L=40"), {}}, 0);
     guion->curvas.push_back([](Tabla_Eje& t) {
         t.Intervalo = 5;
@@ -147,10 +150,14 @@ TEST_F(Eje_Ordenes, ComputedAxisAsPolyline) {
     int32_t poli = p;
     const int32_t polis = W.NPol, textos = W.NTex;
     Clotoide_Acuerdos(poli, -1, 0, 0, 0);
+    EXPECT_EQ(poli, p);
     EXPECT_EQ(W.Poli_Datos[p].Vertices[0], -601);
+    EXPECT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     ASSERT_EQ(W.NPol, polis + 1);
     const Poli_Datos& nueva = W.Poli_Datos[W.NPol];
     EXPECT_EQ(nueva.NVertices, Eje_Estado.Tabla_Estaciones.N);
+    EXPECT_NEAR(W.PtoX[nueva.Vertices[1]], 0, 1e-9);
+    EXPECT_NEAR(W.PtoX[nueva.Vertices[nueva.NVertices]], 300, 1e-6);
     EXPECT_EQ(W.Capa_Datos[nueva.Capa].Nombre, QStringLiteral("Eje Clotoides"));
     EXPECT_GT(W.NTex, textos);
     EXPECT_EQ(W.Texto_Datos[W.NTex].Altura, 2);
