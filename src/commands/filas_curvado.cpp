@@ -1,6 +1,5 @@
 // Rows and click steps of the terrain display and contours: computing, deleting, converting,
-// reporting and labelling contours, the colour legend and its centre height, and the display
-// switches of triangles and contours.
+// reporting and labelling contours, the colour legend and its centre height.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
@@ -15,64 +14,6 @@
 #include "view/redibujo.h"
 
 namespace qlm {
-
-namespace {
-
-// The display switches of the side panel for the terrain: each flips or sets its switch, then
-// the picture is redrawn (or the contour set computed when the stored display has none).
-void lateral(const QString& codigo) {
-    Trabajo& w = W;
-    auto& t = w.Ver_Flags.Terreno;
-    auto flip = [](int32_t& s) { s = s == 1 ? 0 : 1; };
-    bool calcula = false;
-    if (codigo == L("9301")) {
-        if (t.MDT_Ver != 1) {
-            t.MDT_Ver = 1;
-            if (t.MDT_Metodo < 2) t.MDT_Coloreado_Opcion = 1;
-        } else {
-            t.MDT_Ver = 0;
-        }
-    } else if (codigo == L("9311")) {
-        t.MDT_Ver = 1;
-        flip(t.MDT_Coloreado_Opcion);
-    } else if (codigo == L("9321") || codigo == L("9322") || codigo == L("9323")) {
-        const int16_t m = int16_t(codigo.right(1).toInt() + 1);   // 9321..9323: methods 2..4
-        t.MDT_Ver = 1;
-        if (t.MDT_Metodo == m) {
-            t.MDT_Metodo = 0;
-        } else {
-            t.MDT_Metodo = m;
-            t.MDT_Coloreado = 0;
-        }
-    } else if (codigo == L("9401")) {
-        if (t.Curvas_Ver == 1) {
-            t.Curvas_Ver = 0;
-        } else {
-            t.Curvas_Ver = 1;
-            if (t.MDT_Coloreado == 0 && t.Curvas_Metodo == 0) t.Curvas_Metodo = 1;
-        }
-    } else if (codigo == L("9411")) {
-        t.Curvas_Ver = 1;
-        t.Curvas_Metodo = t.Curvas_Metodo == 1 ? 0 : 1;
-    } else if (codigo == L("9412")) {
-        t.Curvas_Ver = 1;
-        t.Curvas_Metodo = t.Curvas_Metodo == 2 ? 0 : 2;
-        calcula = w.NTri >= 0 && w.Curvado_Datos.NCurvas == 0;
-    } else if (codigo == L("9421") || codigo == L("9422")) {
-        const int32_t s = codigo.right(1).toInt();
-        t.Curvas_Ver = 1;
-        if (t.MDT_Coloreado == s) {
-            t.MDT_Coloreado = 0;
-        } else {
-            t.MDT_Coloreado = s;
-            t.MDT_Metodo = 0;
-        }
-    }
-    if (calcula) Calcula_Curvado(0);
-    else Dibuja(0, 0);
-}
-
-} // namespace
 
 void Filas_Curvado(Tabla_Filas& t) {
     t.Codigos({L("2711")}, [](const QString&) { Curvado_Calcula_Orden(); });
@@ -97,9 +38,7 @@ void Filas_Curvado(Tabla_Filas& t) {
         s = s == -1 ? 0 : -1;
         Dibuja(0, 0);
     });
-    t.Codigos({L("9301"), L("9311"), L("9321"), L("9322"), L("9323"), L("9401"), L("9411"), L("9412"), L("9421"),
-               L("9422")},
-              [](const QString& c) { lateral(c); });
+    // The triangle and contour switches 9301 to 9422 belong to the side panel's range.
 }
 
 void Pasos_Curvado(Pasos_Tablas& p) {

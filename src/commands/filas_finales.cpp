@@ -2,10 +2,12 @@
 // side panel, delete and undo.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "commands/lateral_ordenes.h"
 #include "commands/ordenes_servicios.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo_servicios.h"
 
 namespace qlm {
 
@@ -60,7 +62,10 @@ void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("8008")}, sin_accion);
 
     // Side panel: every code of the range that no earlier row took.
-    t.Rango(L("9100"), L("9900"), sin_accion);
+    t.Rango(L("9100"), L("9900"), [](const QString& c) {
+        Lateral_Orden(c);
+        if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
+    });
 
     // Delete and undo.
     t.Codigos({L("1000")}, [](const QString&) { Orden_Borrar(); });

@@ -3,6 +3,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "commands/lateral_ordenes.h"
 #include "commands/sel_polis_editar.h"
 #include "commands/interaccion.h"
 #include "core/estado.h"
@@ -11,6 +12,7 @@
 #include "model/poli_numeros_orden.h"
 #include "model/poli_colores.h"
 #include "model/poli_suprime.h"
+#include "view/pintores_estado.h"
 #include "view/redibujo.h"
 #include "platform/dialogos.h"
 
@@ -98,7 +100,14 @@ void Filas_Polilineas(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("2242")}, pol, L("Polilineas_Enfoca"), pol, p1, QString());
     Fila_Iniciar(t, {L("2244")}, pol, L("Polilinea_Edita"), pol, p1, QString());
     Fila_Iniciar(t, {L("2281")}, pol, L("Poli_Propiedades"), Pol, p1, QString());
-    for (const char* c : {"9203", "9204", "9205", "9206", "9207"}) t.Codigos({L(c)}, sin_accion);
+    for (const char* c : {"9203", "9204", "9205", "9206", "9207"})
+        t.Codigos({L(c)}, [](const QString& c) { Lateral_Orden(c); });
+    // Hatches and fills drawn as plain outlines or filled; the panel's icon follows.
+    t.Codigos({L("9202")}, [](const QString& c) {
+        Pintores.Rellenos_Ocultos = Pintores.Rellenos_Ocultos == -1 ? 0 : -1;
+        Dibuja(0, 0);
+        Ejecuta_Lat(c);
+    });
     Fila_Iniciar(t, {L("2254")}, pol, L("Poli_circulo"), Pol, p1, QString());
     Fila_Iniciar(t, {L("2255")}, pol, L("Poli_arco"), Pol, p1, QString());
     Fila_Iniciar(t, {L("2256")}, pol, L("Poli_Adp_Circul"), Pol, p1, QString());

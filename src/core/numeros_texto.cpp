@@ -303,19 +303,35 @@ double HV(const QString& texto, int16_t bandera, double& H, double& V) {
     return -1;
 }
 
-QString Texto_Millares(const QString& valor) {
-    if (valor.isEmpty()) return QString();
+namespace {
+
+// A point between groups of three characters counted from the right.
+QString con_puntos(const QString& valor) {
     const qsizetype L = valor.size();
-    if (L > 18) return QStringLiteral(" ");
     QString s;
     s.reserve(L + 7);
-    s += u' ';
     for (qsizetype i = 0; i < L; ++i) {
         if (i > 0 && (L - i) % 3 == 0) s += u'.';
         s += valor[i];
     }
     return s;
 }
+
+} // namespace
+
+QString Texto_Millares(const QString& valor) {
+    if (valor.isEmpty()) return QString();
+    if (valor.size() > 18) return QStringLiteral(" ");
+    return u' ' + con_puntos(valor);
+}
+
+QString Numero_Con_Miles(const QString& valor) {
+    if (valor.isEmpty()) return QString();
+    if (valor.size() > 18) return QStringLiteral(" ");
+    return con_puntos(valor) + u' ';
+}
+
+QString Numero_Con_Miles(int64_t valor) { return Numero_Con_Miles(QString::number(valor)); }
 
 QString Texto_Millares(double valor) { return Texto_Millares(Texto_General(valor)); }
 

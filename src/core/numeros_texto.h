@@ -52,6 +52,9 @@ double HV(const QString& texto, int16_t bandera, double& H, double& V);
 // A count with a point between groups of three characters, led by one blank (" 1.234").
 QString Texto_Millares(double valor);
 QString Texto_Millares(const QString& valor);
+// The same grouping with one blank after instead of before ("1.234 "), as the panels' counts.
+QString Numero_Con_Miles(const QString& valor);
+QString Numero_Con_Miles(int64_t valor);
 
 // A column cell: the value right-aligned to `ancho`, always beginning with a blank. A value as
 // wide as the column or wider gets one blank in front instead of losing its first character.

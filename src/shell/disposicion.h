@@ -10,6 +10,9 @@ namespace qlm {
 
 inline constexpr double Twips_Por_Pixel = 15.0;
 
+// A length in twips as whole pixels.
+inline int Twips_Px(double twips) { return int(twips / Twips_Por_Pixel + (twips < 0 ? -0.5 : 0.5)); }
+
 struct Rect_T {
     double Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const Rect_T&) const = default;

@@ -58,8 +58,7 @@ namespace qlm {
 
 namespace {
 
-int px(double twips) { return int(std::lround(twips / Twips_Por_Pixel)); }
-QRect rect_px(const Rect_T& r) { return QRect(px(r.Left), px(r.Top), px(r.Width), px(r.Height)); }
+QRect rect_px(const Rect_T& r) { return QRect(Twips_Px(r.Left), Twips_Px(r.Top), Twips_Px(r.Width), Twips_Px(r.Height)); }
 
 QFrame* marco(QWidget* padre, const char* nombre) {
     auto* f = new QFrame(padre);
@@ -80,7 +79,7 @@ F_qlm::F_qlm(QWidget* padre) : QMainWindow(padre) {
     construye();
     resize(1200, 800);
     // The window never gets smaller than 5000 × 3000 twips.
-    setMinimumSize(px(5000), px(3000));
+    setMinimumSize(Twips_Px(5000), Twips_Px(3000));
     Ventana_Pon(this);
     // The command engine takes the mouse first; the view wraps it for pan, wheel and zoom clicks.
     Interaccion_Conecta(*this);
@@ -149,7 +148,7 @@ void F_qlm::construye() {
             Paneles_Aplica();
         });
     }
-    modos->setGeometry(0, 0, px(4500), px(560));
+    modos->setGeometry(0, 0, Twips_Px(4500), Twips_Px(560));
 
     FraArbol = marco(fraLateral, "FraArbol");
     labArbol = new QLabel(QStringLiteral("PLANTA - "), FraArbol);
@@ -177,7 +176,7 @@ void F_qlm::construye() {
     FraEnti = marco(fraLateral, "FraEnti");
     FraEnti->installEventFilter(this);
     auto* labEnti = new QLabel(QStringLiteral("Entidades"), FraEnti);
-    labEnti->setGeometry(4, 0, 200, px(300));
+    labEnti->setGeometry(4, 0, 200, Twips_Px(300));
 
     imgSepara = new Separador(Qt::Vertical, lienzo_);
     imgSepara->setObjectName(QStringLiteral("imgSepara"));
@@ -316,6 +315,7 @@ void F_qlm::construye() {
     labEnti->installEventFilter(this);
     labCapas_ = labCapas;
     labEnti_ = labEnti;
+    Enti_Conecta();
 
     // The drop-down of the menu and the help card float over everything in the central area.
     Menus_V = new Menu_Ventana(Menu011, Tira, lienzo_, this);
@@ -336,7 +336,7 @@ void F_qlm::separadores_conecta() {
     imgSepara->Al_Mover = [this](QPoint p) {
         const double x = Separador_Candidato(p.x() * Twips_Por_Pixel, barra_separa_->x() * Twips_Por_Pixel,
                                              width() * Twips_Por_Pixel, true);
-        barra_separa_->move(px(x), barra_separa_->y());
+        barra_separa_->move(Twips_Px(x), barra_separa_->y());
         barra_separa_->raise();
     };
     imgSepara->Al_Soltar = [this](QPoint) {
@@ -357,7 +357,7 @@ void F_qlm::separadores_conecta() {
         s->Al_Mover = [this](QPoint p) {
             const double y = Separador_Candidato(p.y() * Twips_Por_Pixel, barra_separa_->y() * Twips_Por_Pixel,
                                                  height() * Twips_Por_Pixel, false);
-            barra_separa_->move(barra_separa_->x(), px(y));
+            barra_separa_->move(barra_separa_->x(), Twips_Px(y));
         };
         s->Al_Soltar = [this, arbol](QPoint) {
             double top = barra_separa_->y() * Twips_Por_Pixel;
@@ -386,8 +386,8 @@ void F_qlm::Paneles_Aplica() {
     FraArbol->setVisible(p.FraArbol_Visible);
     FraCapas->setVisible(p.FraCapas_Visible);
     FraEnti->setVisible(p.FraEnti_Visible);
-    const int w = px(p.Ancho);
-    const int cab = px(p.TreeView1_Top);
+    const int w = Twips_Px(p.Ancho);
+    const int cab = Twips_Px(p.TreeView1_Top);
     labArbol->setGeometry(4, 0, w / 3, cab / 2);
     labClase->setGeometry(4 + w / 3, 0, w / 3, cab / 2);
     labD->setGeometry(w - 60, 0, 56, cab / 2);
@@ -398,8 +398,8 @@ void F_qlm::Paneles_Aplica() {
     chkArbol->setGeometry(130, cab / 2, w - 134, cab / 2);
     TreeView1->setGeometry(0, cab, w, std::max(10, FraArbol->height() - cab));
     PanelCapas->setGeometry(0, 0, w, std::max(10, FraCapas->height()));
-    imgSeparaV->setGeometry(0, px(p.imgSeparaV_Top), w, px(150));
-    imgSepara2->setGeometry(0, px(p.imgSepara2_Top), w, px(150));
+    imgSeparaV->setGeometry(0, Twips_Px(p.imgSeparaV_Top), w, Twips_Px(150));
+    imgSepara2->setGeometry(0, Twips_Px(p.imgSepara2_Top), w, Twips_Px(150));
     imgSeparaV->setVisible(p.Separadores_Visibles && p.SeparadorV_Visible);
     imgSepara2->setVisible(p.Separadores_Visibles && p.Separador2_Visible);
 }
@@ -452,8 +452,8 @@ void F_qlm::Form_Resize() {
             const Ventana_Marco v = Ventana_Limites(
                 {marco.top() * Twips_Por_Pixel, marco.width() * Twips_Por_Pixel, marco.height() * Twips_Por_Pixel},
                 false, alto_pantalla);
-            if (px(v.Top) != marco.top()) move(x(), px(v.Top));
-            if (px(v.Height) < marco.height()) resize(width(), height() - (marco.height() - px(v.Height)));
+            if (Twips_Px(v.Top) != marco.top()) move(x(), Twips_Px(v.Top));
+            if (Twips_Px(v.Height) < marco.height()) resize(width(), height() - (marco.height() - Twips_Px(v.Height)));
         }
         paso = QStringLiteral("2");
         // Before the window is first shown its layout has not placed the central area yet.
@@ -502,6 +502,7 @@ void F_qlm::Lateral_Cambia() {
         Ajusta_Formulario();
         fraLateral->show();
         fraLateral->update();
+        Lateral_Actualiza(QString());
     }
     Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
 }

@@ -36,6 +36,7 @@ class Area_Dibujo;
 class Capas_Panel;
 class Componente_Captura;
 class Menu01;
+class Panel_Entidades;
 class Menu_Ventana;
 class Tarjeta_Vista;
 class uP;
@@ -65,6 +66,7 @@ public:
     Tarjeta_Vista* Fratool = nullptr;      // the command help card
     QToolButton* Ico2_60 = nullptr;        // the language button
     uP* uP1 = nullptr;                     // the properties panel over the drawing
+    Panel_Entidades* Enti = nullptr;       // the entities panel of the side column
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr;
     QFrame *FraArbol = nullptr, *FraCapas = nullptr, *FraEnti = nullptr, *FraBot = nullptr, *fraaPDF = nullptr;
     QFrame *picSts = nullptr, *coolStatus = nullptr;
@@ -164,6 +166,9 @@ public:
     void uP1_Conecta();
     void uP1_Puntito(int32_t n);
     void uP1_Sitio();                      // placed where it was left (Propiedades/"Situa X", "Situa Y")
+    // The entities panel's clicks and refresh (panel_entidades_ventana.cpp).
+    void Enti_Conecta();
+    void Lateral_Actualiza(const QString& codigo) override;
     void Localizador_Puntos_Abre() override;
     void Localizador_Polilineas_Abre(int32_t pol, int16_t modo) override;
     void Menu_Raton_Muestra(double x, double y) override;

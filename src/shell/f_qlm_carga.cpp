@@ -43,6 +43,7 @@
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
+#include "shell/panel_entidades.h"
 #include "shell/navegacion.h"
 #include "shell/panel_propiedades.h"
 #include "shell/shell_estado.h"
@@ -298,6 +299,7 @@ void F_qlm::Load_6() {
                       QStringLiteral("Quiloma"));
     // The saved language (the toolkit's own buttons and choosers speak it too).
     Carga_Treducc(Preferencias.Idioma);
+    Enti->Lateral_haz();
 }
 
 void F_qlm::Load_7() {}
@@ -362,6 +364,7 @@ void F_qlm::Load_9() {
     // The colour legend follows its saved switch (the switch its toggle remembers).
     Shell.Escal_Color = Preferencias.Escal_Color ? -1 : 0;
     Vista.Escala_Color_Ver = Shell.Escal_Color;
+    Lateral_Actualiza(QString());
 }
 
 void F_qlm::Load_10() {

@@ -6,6 +6,7 @@
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
+#include "shell/panel_entidades.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -18,6 +19,8 @@ namespace qlm {
 void F_qlm::Menu_Principal() { Menus_V->Menu_Principal(); }
 
 void F_qlm::Menu_Tira_Refresca() {
+    // The entities panel's tips speak the language of the menus.
+    if (Enti) Enti->Iconos_Tabla();
     if (Menus.Barra_H1_Fija == 1) {
         Menu011->Repinta();
         Menu011->Marca_Pestana(0);

@@ -25,7 +25,6 @@ namespace qlm {
 
 namespace {
 
-int px(double twips) { return int(std::lround(twips / Twips_Por_Pixel)); }
 double tw(int pixels) { return pixels * Twips_Por_Pixel; }
 
 QFrame* marco_menu(QWidget* padre, const char* nombre) {
@@ -182,7 +181,7 @@ void Menu_Ventana::Menu011_MenuP(int pestana, int x) {
         const QString abierto = QString::number(pestana);
         if (abierto != m.Menu_Abierto) Menu_crea(pestana);
         m.Menu_Abierto = abierto;
-        fr_menu->move(control_->x() + px(x), control_->y() + control_->height() - px(30));
+        fr_menu->move(control_->x() + Twips_Px(x), control_->y() + control_->height() - Twips_Px(30));
         fr_menu->raise();
         fr_menu->show();
         control_->Pulsa_Pestana(pestana);
@@ -219,7 +218,7 @@ void Menu_Ventana::Menu_crea(int menu) {
     const int n = t ? std::min(t->NOpcion(), 28) : 0;
     for (int i = n + 1; i <= 28; ++i) IcoM[size_t(i)]->hide();
     if (!t) return;
-    int ancho = px(t->Ancho_Opcion);
+    int ancho = Twips_Px(t->Ancho_Opcion);
     int alto_botones = 0;
     for (int i = 1; i <= n; ++i) {
         const Menu_Opcion& o = t->Opcion[size_t(i - 1)];
@@ -227,15 +226,15 @@ void Menu_Ventana::Menu_crea(int menu) {
         b->AnchoB = t->Ancho_Opcion;
         b->Prop(o.Tipo, o.Codigo, o.Texto, true, o.Icono, o.Tecla);
         ancho = std::max(ancho, b->sizeHint().width());
-        const int alto = px(o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden);
-        b->setGeometry(px(Menu_Arriba_Inicial), px(o.Arriba), ancho, alto);
-        alto_botones = std::max(alto_botones, px(o.Arriba) + alto);
+        const int alto = Twips_Px(o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden);
+        b->setGeometry(Twips_Px(Menu_Arriba_Inicial), Twips_Px(o.Arriba), ancho, alto);
+        alto_botones = std::max(alto_botones, Twips_Px(o.Arriba) + alto);
         b->show();
     }
     for (int i = 1; i <= n; ++i) IcoM[size_t(i)]->resize(ancho, IcoM[size_t(i)]->height());
     // The drop-down is as wide as its items need, never narrower than the menu says.
-    const int w = std::max(px(t->Ancho_Menu), ancho + 2 * px(Menu_Arriba_Inicial));
-    const int h = t->Alto_Menu < 0 ? px(6000) : std::max(px(t->Alto_Menu), alto_botones + px(Menu_Arriba_Inicial));
+    const int w = std::max(Twips_Px(t->Ancho_Menu), ancho + 2 * Twips_Px(Menu_Arriba_Inicial));
+    const int h = t->Alto_Menu < 0 ? Twips_Px(6000) : std::max(Twips_Px(t->Alto_Menu), alto_botones + Twips_Px(Menu_Arriba_Inicial));
     fr_menu->resize(w, h);
 }
 
@@ -298,11 +297,11 @@ void Menu_Ventana::Sub_menu(int codigo, int left, int top) {
                                      fr_Sub->hide();
                                      Tarjeta.Visible = false;
                                      Ventana().Informacion_Oculta();
-                                     fr_Sub->move(fr_Sub->x(), px(360));
+                                     fr_Sub->move(fr_Sub->x(), Twips_Px(360));
                                      paso = QStringLiteral("2");
-                                     if (top != 0) fr_Sub->move(fr_Sub->x(), px(top));
+                                     if (top != 0) fr_Sub->move(fr_Sub->x(), Twips_Px(top));
                                      paso = QStringLiteral("3");
-                                     fr_Sub->move(px(left), fr_Sub->y());
+                                     fr_Sub->move(Twips_Px(left), fr_Sub->y());
                                      paso = QStringLiteral("4");
                                      Menu_Sub_Crea(QString::number(codigo));
                                  });
@@ -325,7 +324,7 @@ void Menu_Ventana::IcoM_Dentro(int boton) {
         Tarjeta.Visible = false;
         Ventana().Informacion_Oculta();
         Timer3->start();
-        fr_Sub->move(fr_menu->x() + fr_menu->width() - px(60), b->y() + fr_menu->y() - px(30));
+        fr_Sub->move(fr_menu->x() + fr_menu->width() - Twips_Px(60), b->y() + fr_menu->y() - Twips_Px(30));
     } else {
         Tarjeta.Visible = false;
         Ventana().Informacion_Oculta();
@@ -378,13 +377,13 @@ void Menu_Ventana::Menu_Sub_Crea(const QString& codigo) {
         return;
     }
     const int n = std::min<int>(item->NSub(), 26);
-    int ancho = px(Ancho_Opcion_Defecto);
+    int ancho = Twips_Px(Ancho_Opcion_Defecto);
     for (int k = 1; k <= n; ++k) {
         const Menu_Subopcion& s = item->Sub[size_t(k - 1)];
         IcoB[size_t(k)]->Prop(Menu_Tipo_Orden, s.Codigo, s.Texto, true, s.Icono, s.Tecla);
         ancho = std::max(ancho, IcoB[size_t(k)]->sizeHint().width());
     }
-    const int alto = px(Alto_Orden), borde = px(Menu_Arriba_Inicial);
+    const int alto = Twips_Px(Alto_Orden), borde = Twips_Px(Menu_Arriba_Inicial);
     for (int k = 1; k <= 26; ++k) {
         if (k > n) {
             IcoB[size_t(k)]->hide();

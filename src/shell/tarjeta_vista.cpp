@@ -10,7 +10,6 @@
 namespace qlm {
 
 namespace {
-int a_px(double twips) { return int(std::lround(twips / Twips_Por_Pixel)); }
 } // namespace
 
 Tarjeta_Vista::Tarjeta_Vista(QWidget* padre) : QWidget(padre) {
@@ -26,7 +25,7 @@ void Tarjeta_Vista::Refresca() {
         hide();
         return;
     }
-    setGeometry(a_px(t.Left), a_px(t.Top), a_px(t.Width), a_px(t.Height));
+    setGeometry(Twips_Px(t.Left), Twips_Px(t.Top), Twips_Px(t.Width), Twips_Px(t.Height));
     raise();
     show();
     update();
@@ -47,7 +46,7 @@ void Tarjeta_Vista::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.drawText(QRect(m, y, width() - 2 * m - 26, 18), Qt::AlignLeft | Qt::AlignVCenter, t.Titulo);
     y += 20;
-    p.drawLine(m, y, m + a_px(t.Ancho_Texto) - 2 * m, y);
+    p.drawLine(m, y, m + Twips_Px(t.Ancho_Texto) - 2 * m, y);
     y += 4;
     f.setBold(false);
     p.setFont(f);

@@ -90,6 +90,8 @@ public:
     // Icon n of the fixed icon bar: shown or hidden; pressed or released.
     virtual void Icono_Visible(int, bool) {}
     virtual void Icono_Pulsado(int, bool) {}
+    // The entities panel follows the display switches of the active drawing.
+    virtual void Lateral_Actualiza(const QString&) {}
     // Gives the drawing area the keyboard focus.
     virtual void Dibujo_Foco() {}
     // Mouse pointer of the drawing area (0 default; 99 custom with the named image).

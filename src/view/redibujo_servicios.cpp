@@ -11,6 +11,7 @@
 #include "road/bombeo.h"
 #include "road/rasante_obra.h"
 #include "terrain/colores_z.h"
+#include "shell/ventana.h"
 #include "terrain/terreno_vista.h"
 #include "view/escala_color.h"
 #include "view/pinta_bandas.h"
@@ -40,6 +41,8 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
     // The vertex total of the status bar.
     s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
+    // The entities panel of the side column.
+    s.Lateral_Actualiza = [](const QString& c) { Ventana().Lateral_Actualiza(c); };
     s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
     s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
     // A full redraw wipes the highlight of the polyline under the cursor.

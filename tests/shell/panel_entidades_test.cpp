@@ -1,0 +1,153 @@
+// The entities panel of the side column: the display switches its codes flip, the follow-up each
+// code chooses, and the counts, pressed icons and shown strips of its refresh in the real window.
+#include "commands/despachador.h"
+#include "commands/lateral_ordenes.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "shell/panel_entidades.h"
+#include "view/pintores_estado.h"
+#include "ventana_abierta.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+TEST(PanelEntidades, CountsWithThousandsPoints) {
+    const std::pair<int64_t, const char*> casos[] = {
+        {0, "0 "}, {999, "999 "}, {1234, "1.234 "}, {1234567, "1.234.567 "}, {-1234, "-1.234 "}};
+    for (auto [n, t] : casos) EXPECT_EQ(Numero_Con_Miles(n), QString::fromLatin1(t)) << n;
+    EXPECT_EQ(Numero_Con_Miles(QString()), QString());
+    EXPECT_EQ(Numero_Con_Miles(QStringLiteral("1234567890123456789")), QStringLiteral(" "));
+}
+
+TEST(PanelEntidades, CodesFlipTheSwitchesAndChooseTheFollowUp) {
+    auto& e = W.Ver_Flags.Entidades;
+    auto& t = W.Ver_Flags.Terreno;
+
+    // Points on paints them over; off redraws.
+    e[0] = 0;
+    Ejecuta_Lat(QStringLiteral("9101"));
+    EXPECT_EQ(e[0], 1);
+    EXPECT_EQ(Lateral.Modo, 1);
+    Ejecuta_Lat(QStringLiteral("9101"));
+    EXPECT_EQ(e[0], 0);
+    EXPECT_EQ(Lateral.Modo, 0);
+
+    // A colour mode clicked twice stays set: no toggle.
+    for (int i = 0; i < 2; ++i) {
+        Ejecuta_Lat(QStringLiteral("9112"));
+        EXPECT_EQ(e[1], 2);
+        EXPECT_EQ(Lateral.Modo, 13);
+    }
+
+    // A label field with points and labels off turns both on.
+    e[0] = 0, e[13] = 0, e[7] = 5;
+    Ejecuta_Lat(QStringLiteral("9145"));
+    EXPECT_EQ(e[0], 1);
+    EXPECT_EQ(e[13], 1);
+    EXPECT_EQ(e[7], 0) << "any value but 0 is on and goes off";
+
+    // Triangle fill and coloured bands exclude each other; the active one again turns it off.
+    Ejecuta_Lat(QStringLiteral("9322"));
+    EXPECT_EQ(t.MDT_Metodo, 3);
+    Ejecuta_Lat(QStringLiteral("9421"));
+    EXPECT_EQ(t.MDT_Coloreado, 1);
+    EXPECT_EQ(t.MDT_Metodo, 0);
+    Ejecuta_Lat(QStringLiteral("9322"));
+    EXPECT_EQ(t.MDT_Coloreado, 0);
+    Ejecuta_Lat(QStringLiteral("9322"));
+    EXPECT_EQ(t.MDT_Metodo, 0);
+
+    // Slope arrows need triangles.
+    W.NTri = -1;
+    t.Mapa_Pendientes = 0;
+    Ejecuta_Lat(QStringLiteral("4315"));
+    EXPECT_EQ(t.Mapa_Pendientes, 0);
+
+    // Stored contours are computed when a model exists and none are stored, on or off.
+    W.NTri = 10;
+    W.Curvado_Datos.NCurvas = 0;
+    t.Curvas_Metodo = 2;
+    Ejecuta_Lat(QStringLiteral("9412"));
+    EXPECT_EQ(t.Curvas_Metodo, 0);
+    EXPECT_EQ(Lateral.Modo, 5);
+
+    // The vertex switches: any stored value is on and goes off.
+    Pintores.Ver_Vertices_Pol = 3;
+    Ejecuta_Lat(QStringLiteral("9203"));
+    EXPECT_EQ(Pintores.Ver_Vertices_Pol, 0);
+    Ejecuta_Lat(QStringLiteral("9203"));
+    EXPECT_EQ(Pintores.Ver_Vertices_Pol, -1);
+    EXPECT_EQ(Lateral.Modo, 2);
+
+    // Dialog codes only name their follow-up; a code without a row changes nothing.
+    const std::pair<const char*, int> dialogos[] = {{"2144", 7}, {"2281", 8}, {"2641", 9}, {"2743", 10},
+                                                    {"2385", 11}, {"9611", 12}, {"9151", 0}};
+    for (auto [c, m] : dialogos) {
+        Ejecuta_Lat(QString::fromLatin1(c));
+        EXPECT_EQ(Lateral.Modo, m) << c;
+    }
+}
+
+class PanelEntidadesVentana : public Ventana_Abierta {
+protected:
+    QToolButton* icono(int n) { return f.Enti->Ico2.at(n); }
+};
+
+TEST_F(PanelEntidadesVentana, RefreshFollowsTheWork) {
+    Panel_Entidades& p = *f.Enti;
+    W.Ver_Flags.Entidades[0] = 1;
+    W.NTri = -1;
+    W.Ver_Flags.Terreno.Mapa_Pendientes = 1;
+    f.Lateral_Actualiza(QString());
+    // Points shown but none: released, options hidden, lower rows up.
+    EXPECT_FALSE(icono(0)->isChecked());
+    EXPECT_TRUE(p.Fra1[0]->isHidden());
+    EXPECT_EQ(p.Fra1[2]->y(), Twips_Px(1270));
+    // No terrain model: the triangle count reads 0 and the slope arrows go off.
+    EXPECT_EQ(p.labN[4]->text(), QStringLiteral("0 "));
+    EXPECT_EQ(W.Ver_Flags.Terreno.Mapa_Pendientes, 0);
+    EXPECT_FALSE(icono(83)->isChecked());
+
+    Capa_Anade(QStringLiteral("A"), -1, 255, 0);
+    for (int i = 1; i <= 1234; ++i) Punto_crea(QString::number(i), i, i, 1, QStringLiteral("P"), 1);
+    f.Lateral_Actualiza(QString());
+    EXPECT_TRUE(icono(0)->isChecked());
+    EXPECT_FALSE(p.Fra1[0]->isHidden());
+    EXPECT_EQ(p.Fra1[2]->y(), Twips_Px(2090));
+    EXPECT_EQ(p.labN[2]->text(), QStringLiteral("1.234 "));
+    EXPECT_TRUE(p.labN[1]->text().isEmpty()) << "all or none drawn: no second count";
+}
+
+TEST_F(PanelEntidadesVentana, ClicksAndDispatchedCodesReachTheSwitches) {
+    Capa_Anade(QStringLiteral("A"), -1, 255, 0);
+    Punto_crea(QStringLiteral("1"), 0, 0, 1, QStringLiteral("P"), 1);
+    W.Ver_Flags.Entidades[0] = 1;
+    W.Ver_Flags.Entidades[13] = 0;
+    f.Lateral_Actualiza(QString());
+
+    // The label-fields toggle goes straight to the runner; its strip follows.
+    icono(11)->click();
+    EXPECT_EQ(W.Ver_Flags.Entidades[13], 1);
+    EXPECT_TRUE(icono(11)->isChecked());
+    EXPECT_FALSE(f.Enti->FrsAtr->isHidden());
+
+    // The points toggle goes through the dispatcher and its panel range.
+    icono(0)->click();
+    EXPECT_EQ(W.Ver_Flags.Entidades[0], 0);
+    EXPECT_FALSE(icono(0)->isChecked());
+
+    // The vertex switch and the fill switch from the dispatcher, each with its icon.
+    Ejecuta_Orden(QStringLiteral("9204"));
+    EXPECT_EQ(Pintores.Ver_Sentido_Pol, -1);
+    EXPECT_TRUE(icono(43)->isChecked());
+    Ejecuta_Orden(QStringLiteral("9202"));
+    EXPECT_EQ(Pintores.Rellenos_Ocultos, -1);
+    EXPECT_TRUE(icono(64)->isChecked());
+    Ejecuta_Orden(QStringLiteral("9202"));
+    EXPECT_EQ(Pintores.Rellenos_Ocultos, 0);
+    EXPECT_FALSE(icono(64)->isChecked());
+}
