@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"
 #include "view/redibujo_servicios.h"
+#include "view/rotulos.h"
 
 namespace qlm {
 
@@ -60,6 +61,10 @@ void Filas_Finales(Tabla_Filas& t) {
     // Help, web pages and tools: the menus' group answers them; the third method of the notice
     // component has nothing to show.
     t.Codigos({L("8008")}, sin_accion);
+
+    // The point label size, one preset up or down.
+    t.Codigos({L("9123")}, [](const QString&) { Escala_Paso(QStringLiteral("+")); });
+    t.Codigos({L("9124")}, [](const QString&) { Escala_Paso(QStringLiteral("-")); });
 
     // Side panel: every code of the range that no earlier row took.
     t.Rango(L("9100"), L("9900"), [](const QString& c) {
