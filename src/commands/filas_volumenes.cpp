@@ -10,6 +10,7 @@
 #include "terrain/acopio_ordenes.h"
 #include "terrain/distancia_dos_puntos.h"
 #include "terrain/encofrado_orden.h"
+#include "terrain/parcela_orden.h"
 #include "terrain/volumen_plano.h"
 #include "terrain/volumen_2_mdt.h"
 
@@ -33,6 +34,8 @@ void Filas_Volumenes(Tabla_Filas& t) {
     t.Codigos({L("5304")}, [](const QString&) { Acopios_Volumen(); });
     t.Codigos({L("3054")}, [](const QString&) { Resolucion_triangulo(); });
     Fila_Iniciar(t, {L("5412")}, L("POL"), L("Encofrado"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L("5413")}, L("POL"), L("ParcelacionDiv"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L("5414")}, L("POL"), L("ParcelacionPar"), L("POL"), L("P1"), QString());
 }
 
 void Pasos_Volumenes(Pasos_Tablas& p) {
@@ -54,6 +57,9 @@ void Pasos_Volumenes(Pasos_Tablas& p) {
         if (Inter.Pol_Pulsada > 0) Encofrado_Haz(Inter.Pol_Pulsada);
         Orden_Termina(0);
     });
+    // The plot under the click divided on the side clicked: into equal parts, or by area.
+    p.Cadena.Pon({L("ParcelacionDiv")}, [](Paso_Clic&) { Parcela_Clic(2); });
+    p.Cadena.Pon({L("ParcelacionPar")}, [](Paso_Clic&) { Parcela_Clic(0); });
     // The volume of the model inside the polyline under the click; the command stays.
     p.Cadena.Pon({L("Vol_Mdt_Pol")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) Volumen_MDT_Pol(Inter.Pol_Pulsada);
