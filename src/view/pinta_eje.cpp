@@ -198,16 +198,21 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
     }
 
     // Labels: those of the elements and the chainages. A label whose letters would be less than
-    // three pixels high cannot be read and is not drawn; the others only near the picture.
+    // three pixels high cannot be read and is not drawn; the others only near the picture. They
+    // are drawn in the order of their angle, so that the letters turned for one angle serve the
+    // labels that follow (along a curve nearly every label has an angle of its own).
     const double escala = W.Vista_Estado.Escala;
     const auto l = r.Etiquetas.Fila.Datos();
+    std::vector<std::pair<double, int32_t>> vistas;
     for (int32_t i = 1; i <= r.Etiquetas.N; ++i) {
         const Etiqueta_Eje& k = l[size_t(i)];
         const double alto = k.Altura / escala;
         if (1.6 * alto < 3) continue;
         if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
-        etiqueta(img, k);
+        vistas.emplace_back(k.Orientacion, i);
     }
+    std::stable_sort(vistas.begin(), vistas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& v : vistas) etiqueta(img, l[size_t(v.second)]);
 
     // The axis line through every station, then the offset lines.
     {
