@@ -54,7 +54,6 @@ void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("7201")}, cad_no_disponible);
     t.Codigos({L("7202")}, [](const QString&) { Cad_Pol_Pegar_Inicia(); });
     for (const char* c : {"7302", "7301", "7303", "7304", "7305", "7311"}) t.Codigos({L(c)}, cad_no_disponible);
-    t.Codigos({L("7306")}, sin_accion);
     Fila_Iniciar(t, {L("7309")}, L("Pun"), L("DeformaciónY"), L("PUN"), L("1P"), QString());
     Fila_Iniciar(t, {L("7307")}, L("Pun"), L("Punto 2D"), L("PUN"), L("1P"), QString());
 

@@ -7,11 +7,16 @@
 #include "commands/mdt_superficie.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
+#include "core/deshacer.h"
 #include "core/estado.h"
 #include "model/polilinea_anade.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
+#include "terrain/compara_z_mdt.h"
+#include "terrain/inserta_dibujo.h"
 #include "terrain/leyendas_mdt.h"
+#include "terrain/maxima_pendiente.h"
+#include "terrain/mdt_de_polilineas.h"
 #include "terrain/malla.h"
 #include "terrain/mdt_estado.h"
 #include "terrain/rotura_mdt.h"
@@ -66,6 +71,13 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
 
     // Measures.
     t.Codigos({L("5306")}, [](const QString&) { MDT_Superficie_3D(); });
+    t.Codigos({L("3056")}, [](const QString&) { Ptos_compara_Z_2MDT_por_capa(); });
+
+    // Models made or set in from others.
+    t.Codigos({L("2618"), L("7306")}, [](const QString&) { MDT_saca_de_Pol(); });
+    t.Codigos({L("1522")}, [](const QString&) { Inserta_Dibujo(0, 0); });
+    Fila_Iniciar(t, {L("2754")}, L("MDT"), L("MaximaPte"), L("PUN"), L("MT1"), L("MT2"),
+                 [] { Inter.Modo_Entrada_Puntos = -1; });
 
     // The menu groups of the model's tools open their bar.
     t.Codigos({L("2610"), L("2620")}, [](const QString& c) { Ventana().Sub_menu(c.toInt()); });
@@ -96,6 +108,13 @@ void Pasos_MDT_Utiles(Pasos_Tablas& p) {
     // command when it acts.
     p.Cadena.Pon({L("Tri_Eli_Ext_Pol")}, [](Paso_Clic&) {
         if (Inter.Pol_Pulsada > 0) Triang_Elim_Ext_pol(Inter.Pol_Pulsada, 0, 0);
+    });
+    // A line of maximum slope between the two clicks; the rubber line goes with the redraw.
+    p.Par.Pon({L("MaximaPte")}, [](Paso_Clic&) {
+        auto& I = Inter;
+        Crea_MaximaPte(I.Pto1_Indice, I.Pto2_Indice, I.Pto1_X, I.Pto1_Y, I.Pto2_X, I.Pto2_Y);
+        Dibuja(0, 0);
+        Deshacer(0);
     });
     // The picked polyline, closed in X, Y and Z, becomes the model's perimeter.
     p.Cadena.Pon({L("Pol_Perimetro")}, [](Paso_Clic&) {

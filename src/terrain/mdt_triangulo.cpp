@@ -65,19 +65,63 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
     Guarda_Procedimiento(QStringLiteral("MDT_pto_inserta"), [&] {
         // A model counts from one slot above 0.
         if (W.NTri < 1) return;
-        // Index 0 is the scratch point: a click that found no point makes a new one.
-        if (p < 1 || p > W.NPuntos) {
-            Punto_crea(QString(), x, y, 0, QStringLiteral("I"), 0);
-            p = W.NPuntos;
-        } else {
+        const bool nuevo = p < 1 || p > W.NPuntos;
+        if (!nuevo) {
             x = W.PtoX[p];
             y = W.PtoY[p];
         }
+        // Nothing is made off the model.
         const int32_t t = MDT_tocado(x, y, 0);
         if (t < 0) return;
         Trabajo& w = W;
-        const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-        w.PtoZ[p] = cota_en(t, x, y);
+        const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
+        // A corner of the triangle is in the model already.
+        for (int32_t c : v)
+            if (c == p || (w.PtoX[c] == x && w.PtoY[c] == y)) return;
+        const double z = cota_en(t, x, y);
+        if (nuevo) {
+            // Index 0 is the scratch point: a click that found no point makes a new one.
+            Punto_crea(QString(), x, y, 0, QStringLiteral("I"), 0);
+            p = W.NPuntos;
+        }
+        w.PtoZ[p] = z;
+        // On a side: both triangles of that side are split in two, so no triangle is left with a
+        // corner in the middle of its side.
+        auto orienta = [&](int32_t a, int32_t b) {
+            return (w.PtoX[b] - w.PtoX[a]) * (y - w.PtoY[a]) - (w.PtoY[b] - w.PtoY[a]) * (x - w.PtoX[a]);
+        };
+        for (int k = 0; k < 3; ++k) {
+            const int32_t u = v[k], s = v[(k + 1) % 3];
+            if (orienta(u, s) != 0) continue;
+            auto parte = [&](int32_t tri) {
+                Arreglo<int32_t>* T[3] = {&w.Tri1, &w.Tri2, &w.Tri3};
+                int iu = -1, is = -1;
+                for (int j = 0; j < 3; ++j) {
+                    if ((*T[j])[tri] == u) iu = j;
+                    if ((*T[j])[tri] == s) is = j;
+                }
+                w.NTri += 1;
+                w.Tri1.Redim_Preserve(w.NTri), w.Tri2.Redim_Preserve(w.NTri), w.Tri3.Redim_Preserve(w.NTri);
+                for (int j = 0; j < 3; ++j) (*T[j])[w.NTri] = j == iu ? p : (*T[j])[tri];
+                (*T[is])[tri] = p;
+            };
+            int32_t vecino = -1;
+            for (int32_t desde = 0;;) {
+                const int32_t q = MDT_tocado(x, y, desde);
+                if (q < 0) break;
+                desde = q + 1;
+                if (q == t) continue;
+                const int32_t c[3] = {w.Tri1[q], w.Tri2[q], w.Tri3[q]};
+                if ((c[0] == u || c[1] == u || c[2] == u) && (c[0] == s || c[1] == s || c[2] == s)) {
+                    vecino = q;
+                    break;
+                }
+            }
+            parte(t);
+            if (vecino >= 0) parte(vecino);
+            return;
+        }
+        const int32_t a = v[0], b = v[1], c = v[2];
         w.NTri += 2;
         w.Tri1.Redim_Preserve(w.NTri);
         w.Tri2.Redim_Preserve(w.NTri);

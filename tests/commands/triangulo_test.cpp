@@ -126,13 +126,17 @@ TEST(Triangulo, InsertarPuntoYProyectarPolilinea) {
         EXPECT_EQ(W.Tri3[t], esperados[t][2]);
     }
 
-    // Outside the model: a new point coded "I" at height 0, the model untouched.
+    // Outside the model nothing is made; a corner of the model is left as it is.
+    const int32_t puntos = W.NPuntos;
     p = -1;
     MDT_pto_inserta(p, 500, 500);
-    EXPECT_EQ(p, 6);
-    EXPECT_EQ(W.PtoCod[6], QStringLiteral("I"));
-    EXPECT_EQ(W.PtoZ[6], 0);
+    EXPECT_EQ(p, -1);
+    EXPECT_EQ(W.NPuntos, puntos);
     EXPECT_EQ(W.NTri, 3);
+    p = 2;
+    MDT_pto_inserta(p, 0, 0);
+    EXPECT_EQ(W.NTri, 3);
+    Punto(500, 500);
 
     // A polyline half on the model: only the vertex over it takes the model's height.
     const int32_t q = Punto(10, 10);

@@ -1,0 +1,130 @@
+// The triad search of the model from polyline sides (see mdt_de_polilineas.h): each line's
+// neighbours come from the lines at its two ends, and the closing line from a table of point
+// pairs, so the search visits in the order of a scan over all pairs and triples without doing it.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace qlm {
+
+// A triangle found, its corners as point indices.
+struct Triangulo_Lineas {
+    int32_t A, B, C;
+};
+
+namespace detalle_lineas {
+
+inline int64_t par(int32_t a, int32_t b) { return (int64_t(std::min(a, b)) << 32) | uint32_t(std::max(a, b)); }
+
+// The ends of the lines, sorted by their centimetre X, for the emptiness test.
+struct Extremos {
+    std::vector<int32_t> p;                // point indices, ascending X
+    std::vector<double> x;
+
+    Extremos(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const std::vector<double>& X) {
+        p.reserve(a.size() * 2);
+        p.insert(p.end(), a.begin(), a.end());
+        p.insert(p.end(), b.begin(), b.end());
+        std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+        std::sort(p.begin(), p.end(), [&](int32_t u, int32_t v) { return X[size_t(u)] < X[size_t(v)] || (X[size_t(u)] == X[size_t(v)] && u < v); });
+        x.reserve(p.size());
+        for (int32_t i : p) x.push_back(X[size_t(i)]);
+    }
+};
+
+// True when no line end other than the corners lies strictly inside the triangle A, B, C, all
+// taken in whole centimetres (rounded down) from A.
+inline bool vacio(const Extremos& e, int32_t A, int32_t B, int32_t C, const std::vector<double>& X,
+                  const std::vector<double>& Y) {
+    const double x0 = X[size_t(A)], y0 = Y[size_t(A)];
+    auto cm = [](double v) { return int64_t(std::floor(v * 100)); };
+    const int64_t bx = cm(X[size_t(B)] - x0), by = cm(Y[size_t(B)] - y0);
+    const int64_t cx = cm(X[size_t(C)] - x0), cy = cm(Y[size_t(C)] - y0);
+    const int64_t xmin = std::min<int64_t>({0, bx, cx}), xmax = std::max<int64_t>({0, bx, cx});
+    const int64_t ymin = std::min<int64_t>({0, by, cy}), ymax = std::max<int64_t>({0, by, cy});
+    const int64_t giro = bx * cy - by * cx;
+    if (giro == 0) return true;
+    // The window of X in metres that can hold a centimetre X within the box.
+    const double lo = x0 + double(xmin) / 100 - 0.02, hi = x0 + double(xmax + 1) / 100 + 0.02;
+    auto it = std::lower_bound(e.x.begin(), e.x.end(), lo);
+    for (size_t k = size_t(it - e.x.begin()); k < e.x.size() && e.x[k] <= hi; ++k) {
+        const int32_t p = e.p[k];
+        if (p == A || p == B || p == C) continue;
+        const int64_t px = cm(X[size_t(p)] - x0), py = cm(Y[size_t(p)] - y0);
+        if (px < xmin || px > xmax || py < ymin || py > ymax) continue;
+        const int64_t s1 = bx * py - by * px, s2 = (cx - bx) * (py - by) - (cy - by) * (px - bx),
+                      s3 = -cx * (py - cy) + cy * (px - cx);
+        const bool dentro = giro > 0 ? (s1 > 0 && s2 > 0 && s3 > 0) : (s1 < 0 && s2 < 0 && s3 < 0);
+        if (dentro) return false;
+    }
+    return true;
+}
+
+} // namespace detalle_lineas
+
+// The search over lines given as point pairs (a < b), in their order; X, Y the point coordinates
+// (index 0 unused). For each line i, the lines j after it that share an end, in order, each with
+// the line k after j that closes the triangle; j and k take part as second or third line at most
+// twice each. A candidate is refused when an end of any line lies strictly inside it (whole
+// centimetres from its first corner, the far end of j). `parar(i)` is asked before every line i
+// (1-based) and ends the search when it answers true, with `parado` set.
+template <class F>
+std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a, const std::vector<int32_t>& b,
+                                                   const std::vector<double>& X, const std::vector<double>& Y,
+                                                   F&& parar, bool& parado) {
+    using namespace detalle_lineas;
+    parado = false;
+    const size_t n = a.size();
+    std::vector<Triangulo_Lineas> r;
+    std::unordered_map<int32_t, std::vector<int32_t>> en_punto;   // lines at each point, ascending
+    std::unordered_map<int64_t, int32_t> linea_de;                // the line joining two points
+    for (size_t w = 0; w < n; ++w) {
+        en_punto[a[w]].push_back(int32_t(w));
+        en_punto[b[w]].push_back(int32_t(w));
+        linea_de[par(a[w], b[w])] = int32_t(w);
+    }
+    const Extremos e(a, b, X);
+    std::vector<int32_t> usos(n, 0);
+    std::vector<int32_t> vecinos;
+    for (size_t i = 0; i < n; ++i) {
+        if (parar(int32_t(i) + 1)) {
+            parado = true;
+            return r;
+        }
+        // The lines after i sharing an end with it, in index order.
+        vecinos.clear();
+        for (int32_t ext : {a[i], b[i]}) {
+            const auto& l = en_punto[ext];
+            for (auto it = std::upper_bound(l.begin(), l.end(), int32_t(i)); it != l.end(); ++it) vecinos.push_back(*it);
+        }
+        std::sort(vecinos.begin(), vecinos.end());
+        vecinos.erase(std::unique(vecinos.begin(), vecinos.end()), vecinos.end());
+        for (int32_t j : vecinos) {
+            if (usos[size_t(j)] >= 2) continue;
+            const int32_t ja = a[size_t(j)], jb = b[size_t(j)];
+            int32_t comun = 0;
+            if (ja == a[i]) comun = ja;
+            if (jb == a[i]) comun = jb;
+            if (ja == b[i]) comun = ja;
+            if (jb == b[i]) comun = jb;
+            if (comun == 0) continue;
+            const int32_t lejos = comun == ja ? jb : ja;
+            const int32_t otro = comun == a[i] ? b[i] : a[i];
+            const auto k = linea_de.find(par(lejos, otro));
+            if (k == linea_de.end() || k->second <= j || usos[size_t(k->second)] >= 2) continue;
+            const Triangulo_Lineas t = comun == ja ? Triangulo_Lineas{lejos, b[i], a[i]} : Triangulo_Lineas{lejos, a[i], b[i]};
+            if (!vacio(e, t.A, t.B, t.C, X, Y)) continue;
+            r.push_back(t);
+            ++usos[size_t(j)];
+            ++usos[size_t(k->second)];
+        }
+    }
+    return r;
+}
+
+} // namespace qlm
