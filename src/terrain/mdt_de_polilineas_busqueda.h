@@ -65,13 +65,104 @@ inline bool vacio(const Extremos& e, int32_t A, int32_t B, int32_t C, const std:
     return true;
 }
 
+// The lines in a uniform grid of their boxes, for the lines near a triangle's side.
+class Lineas_Rejilla {
+public:
+    Lineas_Rejilla(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const std::vector<double>& X,
+                   const std::vector<double>& Y) {
+        const size_t n = a.size();
+        visto_.assign(n, 0);
+        if (n == 0) return;
+        double x1 = X[size_t(a[0])], x2 = x1, y1 = Y[size_t(a[0])], y2 = y1, largo = 0;
+        for (size_t w = 0; w < n; ++w)
+            for (int32_t p : {a[w], b[w]}) {
+                x1 = std::min(x1, X[size_t(p)]), x2 = std::max(x2, X[size_t(p)]);
+                y1 = std::min(y1, Y[size_t(p)]), y2 = std::max(y2, Y[size_t(p)]);
+            }
+        for (size_t w = 0; w < n; ++w) largo += std::hypot(X[size_t(b[w])] - X[size_t(a[w])], Y[size_t(b[w])] - Y[size_t(a[w])]);
+        // About one line a cell, never more cells than four a line.
+        lado_ = std::max({largo / double(n), (x2 - x1) / 2048, (y2 - y1) / 2048, 1e-3});
+        x0_ = x1, y0_ = y1;
+        nx_ = int32_t((x2 - x1) / lado_) + 1, ny_ = int32_t((y2 - y1) / lado_) + 1;
+        std::vector<int32_t> cuenta(size_t(nx_) * size_t(ny_) + 1, 0);
+        auto recorre = [&](size_t w, auto&& f) {
+            const double ax = X[size_t(a[w])], ay = Y[size_t(a[w])], bx = X[size_t(b[w])], by = Y[size_t(b[w])];
+            celdas(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), f);
+        };
+        for (size_t w = 0; w < n; ++w) recorre(w, [&](size_t c) { ++cuenta[c + 1]; });
+        for (size_t c = 1; c < cuenta.size(); ++c) cuenta[c] += cuenta[c - 1];
+        ini_ = cuenta;
+        lista_.resize(size_t(cuenta.back()));
+        for (size_t w = 0; w < n; ++w) recorre(w, [&](size_t c) { lista_[size_t(cuenta[c]++)] = int32_t(w); });
+    }
+    // Every line whose cells meet the box, once each.
+    template <class F>
+    void Visita(double x1, double y1, double x2, double y2, F&& f) const {
+        if (lista_.empty()) return;
+        ++marca_;
+        celdas(x1, y1, x2, y2, [&](size_t c) {
+            for (int32_t k = ini_[c]; k < ini_[c + 1]; ++k) {
+                const int32_t w = lista_[size_t(k)];
+                if (visto_[size_t(w)] == marca_) continue;
+                visto_[size_t(w)] = marca_;
+                f(w);
+            }
+        });
+    }
+
+private:
+    template <class F>
+    void celdas(double x1, double y1, double x2, double y2, F&& f) const {
+        auto col = [&](double x) { return std::clamp(int32_t(std::floor((x - x0_) / lado_)), 0, nx_ - 1); };
+        auto fil = [&](double y) { return std::clamp(int32_t(std::floor((y - y0_) / lado_)), 0, ny_ - 1); };
+        const int32_t c1 = col(x1), c2 = col(x2), f1 = fil(y1), f2 = fil(y2);
+        for (int32_t j = f1; j <= f2; ++j)
+            for (int32_t i = c1; i <= c2; ++i) f(size_t(j) * size_t(nx_) + size_t(i));
+    }
+    double x0_ = 0, y0_ = 0, lado_ = 1;
+    int32_t nx_ = 0, ny_ = 0;
+    std::vector<int32_t> ini_, lista_;
+    mutable std::vector<uint32_t> visto_;
+    mutable uint32_t marca_ = 0;
+};
+
+// True when some line crosses a side of the triangle A, B, C properly (each one's ends strictly
+// on both sides of the other), all taken in whole centimetres from A: lines that cross would
+// make triangles that overlap.
+inline bool cruzado(const Lineas_Rejilla& r, const std::vector<int32_t>& a, const std::vector<int32_t>& b, int32_t A,
+                    int32_t B, int32_t C, const std::vector<double>& X, const std::vector<double>& Y) {
+    const double x0 = X[size_t(A)], y0 = Y[size_t(A)];
+    auto cm = [](double v) { return int64_t(std::floor(v * 100)); };
+    struct P {
+        int64_t x, y;
+    };
+    auto en_cm = [&](int32_t p) { return P{cm(X[size_t(p)] - x0), cm(Y[size_t(p)] - y0)}; };
+    auto orienta = [](P p, P q, P s) {
+        const int64_t v = (q.x - p.x) * (s.y - p.y) - (q.y - p.y) * (s.x - p.x);
+        return (v > 0) - (v < 0);
+    };
+    const int32_t v[3] = {A, B, C};
+    bool hay = false;
+    for (int k = 0; k < 3 && !hay; ++k) {
+        const int32_t u = v[k], w = v[(k + 1) % 3];
+        const P pu = en_cm(u), pw = en_cm(w);
+        r.Visita(std::min(X[size_t(u)], X[size_t(w)]), std::min(Y[size_t(u)], Y[size_t(w)]), std::max(X[size_t(u)], X[size_t(w)]),
+                 std::max(Y[size_t(u)], Y[size_t(w)]), [&](int32_t l) {
+                     if (hay) return;
+                     const P pa = en_cm(a[size_t(l)]), pb = en_cm(b[size_t(l)]);
+                     hay = orienta(pu, pw, pa) * orienta(pu, pw, pb) < 0 && orienta(pa, pb, pu) * orienta(pa, pb, pw) < 0;
+                 });
+    }
+    return hay;
+}
+
 } // namespace detalle_lineas
 
 // The search over lines given as point pairs (a < b), in their order; X, Y the point coordinates
 // (index 0 unused). For each line i, the lines j after it that share an end, in order, each with
 // the line k after j that closes the triangle; j and k take part as second or third line at most
-// twice each. A candidate is refused when an end of any line lies strictly inside it (whole
-// centimetres from its first corner, the far end of j). `parar(i)` is asked before every line i
+// twice each. A candidate is refused when an end of any line lies strictly inside it, or when a
+// line crosses one of its sides (whole centimetres from its first corner, the far end of j). `parar(i)` is asked before every line i
 // (1-based) and ends the search when it answers true, with `parado` set.
 template <class F>
 std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a, const std::vector<int32_t>& b,
@@ -89,6 +180,7 @@ std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a
         linea_de[par(a[w], b[w])] = int32_t(w);
     }
     const Extremos e(a, b, X);
+    const Lineas_Rejilla rejilla(a, b, X, Y);
     std::vector<int32_t> usos(n, 0);
     std::vector<int32_t> vecinos;
     for (size_t i = 0; i < n; ++i) {
@@ -118,7 +210,7 @@ std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a
             const auto k = linea_de.find(par(lejos, otro));
             if (k == linea_de.end() || k->second <= j || usos[size_t(k->second)] >= 2) continue;
             const Triangulo_Lineas t = comun == ja ? Triangulo_Lineas{lejos, b[i], a[i]} : Triangulo_Lineas{lejos, a[i], b[i]};
-            if (!vacio(e, t.A, t.B, t.C, X, Y)) continue;
+            if (!vacio(e, t.A, t.B, t.C, X, Y) || cruzado(rejilla, a, b, t.A, t.B, t.C, X, Y)) continue;
             r.push_back(t);
             ++usos[size_t(j)];
             ++usos[size_t(k->second)];

@@ -39,6 +39,21 @@ std::vector<Triangulo_Lineas> busqueda_larga(const std::vector<int32_t>& a, cons
             const int64_t s1 = bx * py - by * px, s2 = (cx - bx) * (py - by) - (cy - by) * (px - bx), s3 = -cx * (py - cy) + cy * (px - cx);
             if ((s1 > 0 && s2 > 0 && s3 > 0) || (s1 < 0 && s2 < 0 && s3 < 0)) return false;
         }
+        // No line crosses a side.
+        auto o = [](int64_t px, int64_t py, int64_t qx, int64_t qy, int64_t sx, int64_t sy) {
+            const int64_t v = (qx - px) * (sy - py) - (qy - py) * (sx - px);
+            return (v > 0) - (v < 0);
+        };
+        const int32_t v[3] = {A, B, C};
+        for (int k = 0; k < 3; ++k)
+            for (size_t l = 0; l < a.size(); ++l) {
+                const int32_t u = v[k], w = v[(k + 1) % 3];
+                const int64_t ux = cm(X[size_t(u)] - x0), uy = cm(Y[size_t(u)] - y0), wx = cm(X[size_t(w)] - x0), wy = cm(Y[size_t(w)] - y0);
+                const int64_t ax = cm(X[size_t(a[l])] - x0), ay = cm(Y[size_t(a[l])] - y0), bx2 = cm(X[size_t(b[l])] - x0),
+                              by2 = cm(Y[size_t(b[l])] - y0);
+                if (o(ux, uy, wx, wy, ax, ay) * o(ux, uy, wx, wy, bx2, by2) < 0 && o(ax, ay, bx2, by2, ux, uy) * o(ax, ay, bx2, by2, wx, wy) < 0)
+                    return false;
+            }
         return true;
     };
     for (size_t i = 0; i < n; ++i)
@@ -69,8 +84,7 @@ std::vector<Triangulo_Lineas> busqueda_larga(const std::vector<int32_t>& a, cons
 } // namespace
 
 // The indexed search finds the same triangles, corner for corner and in the same order, as the
-// scan of every pair and triple, on a grid whose cells carry both diagonals (lines crossing,
-// every triangle with a line end at the crossing or not) and a few stray points.
+// scan of every pair and triple, on a grid of lines some of whose cells carry both diagonals.
 TEST(Triangulos_De_Lineas, ComoLaBusquedaLarga) {
     std::vector<double> X{0}, Y{0};
     const int n = 6;
@@ -90,7 +104,7 @@ TEST(Triangulos_De_Lineas, ComoLaBusquedaLarga) {
     const auto r = Triangulos_De_Lineas(a, b, X, Y, [](int32_t) { return false; }, parado);
     const auto e = busqueda_larga(a, b, X, Y);
     ASSERT_EQ(r.size(), e.size());
-    ASSERT_GT(r.size(), 50u);
+    ASSERT_GT(r.size(), 40u);
     for (size_t k = 0; k < r.size(); ++k) {
         EXPECT_EQ(r[k].A, e[k].A);
         EXPECT_EQ(r[k].B, e[k].B);
@@ -124,8 +138,8 @@ TEST(MDT_saca_de_Pol, TriangulosDeLasLineas) {
     // joining the same two points and polylines of other shapes are no sides. A visible
     // polyline that is not a side goes, one on a layer that is off stays.
     obra();
-    Punto_Z(3.001, 3, 0);
-    Polilinea({5, 4});                     // its end (3, 3) lies inside 1-2-3
+    Punto_Z(3.001, 3, 0), Punto_Z(2, 3, 0);
+    Polilinea({5, 7});                     // its ends lie inside 1-2-3
     Polilinea({5, 6});                     // 1 mm long
     Polilinea({1, 2});                     // the same side twice
     Polilinea({1, 4, 2});
