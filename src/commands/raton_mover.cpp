@@ -27,6 +27,7 @@
 #include "model/capas_estado.h"
 #include "model/textos_raton.h"
 #include "output/papel.h"
+#include "shell/comandos_ventanas.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/desplazamiento.h"
@@ -132,6 +133,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         Y = float(I.Raton_Ultimo_Y);
         I.Raton_Ultimo_X += 1;
     }
+    Arranque_Primer_Movimiento();
     I.Tri_Bajo_Cursor = -1;
     Tarjeta.Visible = false;
     if ((X != I.Raton_Ultimo_X || Y != I.Raton_Ultimo_Y || Button != 0) &&

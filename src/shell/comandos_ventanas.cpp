@@ -10,6 +10,9 @@
 #include "shell/idioma.h"
 #include "shell/menu_estado.h"
 #include "shell/propiedades_rapidas.h"
+#include "shell/shell_estado.h"
+#include "shell/ventana.h"
+#include "view/vista.h"
 
 namespace qlm {
 
@@ -60,6 +63,12 @@ void Configuracion_Dialogo() {
         const int calc = d.Anade_Campo(
             campo::Texto, QStringLiteral("Calculadora"),
             Ajuste_Lee(g, QStringLiteral("Opciones"), QStringLiteral("Calculadora"), QString()));
+        // The stored key keeps its reading: "1" (the default) opens nothing at start.
+        const QString clave_sug = QStringLiteral("Mostrar sugerencias al iniciar");
+        const int sugerencias = d.Anade_Campo(
+            campo::Casilla, QStringLiteral("Buscar órdenes al iniciar"),
+            Ajuste_Lee(g, QStringLiteral("Opciones"), clave_sug, QStringLiteral("1")) == u"1" ? QStringLiteral("0")
+                                                                                             : QStringLiteral("1"));
         const int aviso = d.Anade_Campo(
             campo::Casilla, QStringLiteral("Aviso tras un cierre incorrecto"),
             Ajuste_Lee(g, QStringLiteral("Compatibilidad"), QStringLiteral("Ver"), QStringLiteral("Si")) == u"No"
@@ -68,6 +77,8 @@ void Configuracion_Dialogo() {
         d.Mostrar();
         if (!d.Aceptado()) return;
         Ajuste_Guarda(g, QStringLiteral("Opciones"), QStringLiteral("Calculadora"), d.Lee(calc).trimmed());
+        Ajuste_Guarda(g, QStringLiteral("Opciones"), clave_sug, d.Lee(sugerencias) == u"1" ? QStringLiteral("0")
+                                                                                           : QStringLiteral("1"));
         Ajuste_Guarda(g, QStringLiteral("Compatibilidad"), QStringLiteral("Ver"),
                       d.Lee(aviso) == u"1" ? QStringLiteral("Si") : QStringLiteral("No"));
         const int i = d.Lee(idioma).toInt();
@@ -95,6 +106,17 @@ void Propiedades_Rapidas_Ajustes() {
         if (!d.Aceptado()) return;
         for (const auto& [n, clave] : casillas) Fila_Rapida_Pon(clave, d.Lee(n) == u"1");
     });
+}
+
+void Arranque_Primer_Movimiento() {
+    // The counter of full redraws: start-up leaves it at 10; afterwards it is set past the window.
+    int32_t& cuenta = Vista.Redibujo_Contador;
+    if (cuenta < 5 || cuenta > 18 || Shell.Formulario_Cargado != -1) return;
+    cuenta = 20;
+    Ventana().Lateral_Actualiza(QString());
+    if (Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Opciones"), QStringLiteral("Mostrar sugerencias al iniciar"),
+                   QStringLiteral("1")) != u"1")
+        Sugerencia();
 }
 
 } // namespace qlm

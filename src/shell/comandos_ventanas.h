@@ -14,5 +14,9 @@ void Sugerencia();
 void Configuracion_Dialogo();
 // Command "1892": which rows the hover panel shows (Propiedades rápidas, one key per row).
 void Propiedades_Rapidas_Ajustes();
+// The first mouse move after start-up: the side panel refilled and, when the setting
+// "Opciones"/"Mostrar sugerencias al iniciar" reads anything but "1" (its default), the command
+// finder offered. Runs once.
+void Arranque_Primer_Movimiento();
 
 } // namespace qlm

@@ -5,8 +5,13 @@
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "shell/comandos_ventanas.h"
+#include "shell/shell_estado.h"
 #include "shell/panel_entidades.h"
 #include "view/pintores_estado.h"
+#include "view/vista.h"
 #include "ventana_abierta.h"
 
 #include <QLabel>
@@ -150,4 +155,23 @@ TEST_F(PanelEntidadesVentana, ClicksAndDispatchedCodesReachTheSwitches) {
     Ejecuta_Orden(QStringLiteral("9202"));
     EXPECT_EQ(Pintores.Rellenos_Ocultos, 0);
     EXPECT_FALSE(icono(64)->isChecked());
+}
+
+// The first mouse move after start-up refills the panel and offers the command finder only when
+// the setting asks for it, and only once.
+TEST_F(PanelEntidadesVentana, FirstMoveOffersTheFinderOnlyWhenAsked) {
+    auto& g = Dialogos_Guion_Instala();
+    Shell.Formulario_Cargado = -1;
+    Vista.Redibujo_Contador = 10;
+    Arranque_Primer_Movimiento();
+    EXPECT_TRUE(g.peticiones_ordenes.empty());
+    EXPECT_EQ(Vista.Redibujo_Contador, 20);
+
+    Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Opciones"), QStringLiteral("Mostrar sugerencias al iniciar"),
+                  QStringLiteral("0"));
+    Vista.Redibujo_Contador = 10;
+    Arranque_Primer_Movimiento();
+    Arranque_Primer_Movimiento();
+    ASSERT_EQ(g.peticiones_ordenes.size(), 1u);
+    EXPECT_TRUE(g.peticiones_ordenes[0].buscar);
 }
