@@ -441,6 +441,7 @@ void labPDF_Click() {
     if (Doc.Dibujos[Doc.Dibujo_Actual].Tipo != tipos::Seccion) return;
     Servicio(Servicios_Redibujo.Taludes_Propiedades);
     Dibuja(0, 0);
+    Servicio(Servicios_Redibujo.Peralte_Demo, true);
 }
 
 } // namespace qlm

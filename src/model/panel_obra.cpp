@@ -54,7 +54,9 @@ void IcoN1_Tocado(int Index) {
         p.Icono1_Imagen = QStringLiteral("9368");
     }
     Dibuja(0, 0);
-    if (tipo == tipos::Seccion) Servicio(Servicios_Redibujo.Taludes_Propiedades);
+    if (tipo != tipos::Seccion) return;
+    Servicio(Servicios_Redibujo.Taludes_Propiedades);
+    Servicio(Servicios_Redibujo.Peralte_Demo, false);
 }
 
 void Seleccion_ST_Rasante() {

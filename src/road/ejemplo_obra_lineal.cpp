@@ -1,4 +1,5 @@
 #include "road/ejemplo_obra_lineal.h"
+#include "road/ejemplo_rasante.h"
 
 #include "core/constructores.h"
 #include "core/dibujo_datos1.h"
@@ -69,6 +70,7 @@ Documento Ejemplo_Obra_Lineal() {
     }
     Pol_crea_de_Ptos(int32_t(eje.size()), v, 2);
     W.Poli_Datos[W.NPol].Vertices[0] = -3001;
+    const int32_t eje_pol = W.NPol;
 
     W.CapaActual = 3;
     Crea_Texto(QStringLiteral("Obra lineal de ejemplo"), Obra_X0 + 20, Obra_Y0 + 285, 0.0, 5.0, QString(), 0, 0);
@@ -93,6 +95,8 @@ Documento Ejemplo_Obra_Lineal() {
     W.Vista_Estado.Escala = -1;
     W.CapaActual = 1;
     Quiloma_Haz();
+    // Its grade line, in a longitudinal drawing of its own.
+    Ejemplo_Rasante_Anade(eje_pol);
     return Doc;
 }
 

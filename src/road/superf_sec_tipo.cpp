@@ -40,7 +40,7 @@ Perfil_Bloque& bloque_activo() {
     return Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque;
 }
 
-int32_t vertices(int32_t p) {
+int32_t vertices_pol(int32_t p) {
     if (p < 1 || p > W.NPol) return 0;
     const Poli_Datos& l = std::as_const(W.Poli_Datos)[p];
     return std::min(l.NVertices, l.Vertices.Limite_Superior());
@@ -83,10 +83,10 @@ Hoja hoja_de(int32_t nter, int32_t nsec, double h, const Bloque_Cubicacion& b) {
     const Poli_Datos& t = std::as_const(W.Poli_Datos)[nter];
     const Poli_Datos& d = std::as_const(W.Poli_Datos)[nsec];
     s.xmin = X[t.Vertices[1]];
-    s.xmax = std::max(X[t.Vertices[vertices(nter)]], X[d.Vertices[vertices(nsec)]]);
+    s.xmax = std::max(X[t.Vertices[vertices_pol(nter)]], X[d.Vertices[vertices_pol(nsec)]]);
     bool hay = false;
     for (const auto& [p, l] : {std::pair{nter, &t}, std::pair{nsec, &d}})
-        for (int32_t k = 1; k <= vertices(p); ++k) {
+        for (int32_t k = 1; k <= vertices_pol(p); ++k) {
             const double y = Y[l->Vertices[k]];
             s.ymin = hay ? std::min(s.ymin, y) : y;
             s.ymax = hay ? std::max(s.ymax, y) : y;
@@ -189,7 +189,7 @@ void Repon_Desbroce() {
     W.Poli_Datos.Redim_Preserve(k);
     std::vector<int32_t> arriba;
     const Poli_Datos& t = std::as_const(W.Poli_Datos)[1];
-    for (int32_t v = 1; v <= vertices(1); ++v)
+    for (int32_t v = 1; v <= vertices_pol(1); ++v)
         if (std::as_const(W.PtoCod)[t.Vertices[v]] == QLatin1String("Dsbr")) arriba.push_back(t.Vertices[v]);
     if (arriba.size() < 2) return;
     const int32_t capa = Capa_Propiedad_Pon(QStringLiteral("Desbroce"), RGB(128, 64, 0), 0, 0, 0);
@@ -209,7 +209,7 @@ void Repon_Desbroce() {
 
 void Superf_Sec_Tipo(int32_t nter, int32_t nsec, double, double& des, double& terr, double& tveg) {
     Guarda_Procedimiento(QStringLiteral("Superf_Sec_Tipo"), [&] {
-        if (vertices(nter) < 3 || vertices(nsec) < 3) return;
+        if (vertices_pol(nter) < 3 || vertices_pol(nsec) < 3) return;
         const int32_t color_terr = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Color Terr"), 65280)));
         const int32_t color_desm = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Color Desm1"), 255)));
         const QString relleno = Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Color Relleno T"), QStringLiteral("1"));

@@ -9,6 +9,8 @@
 #include "model/capas_ordenes.h"
 #include "road/clo_crear.h"
 #include "road/bombeo.h"
+#include "road/peralte_ajustes.h"
+#include "road/peralte_dibujos.h"
 #include "road/rasante_obra.h"
 #include "terrain/colores_z.h"
 #include "shell/ventana.h"
@@ -61,6 +63,10 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Clo_Pte_Maxima = [] {
         double valor = 0;
         Clo_Pte_Maxima(0, valor);
+    };
+    s.Peralte_Demo = [](bool solo_aplicado) {
+        if (solo_aplicado && Peralte_Ajustes.Peralte_SiNo != 1) return;
+        Peralte_Demo();
     };
     return s;
 }

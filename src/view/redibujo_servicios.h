@@ -39,6 +39,8 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Taludes_Propiedades;
     std::function<void()> Secc_Tipo_eje;
     std::function<void()> Clo_Pte_Maxima;
+    // The superelevation shown on the typical section; `solo_aplicado`: only while it is applied.
+    std::function<void(bool solo_aplicado)> Peralte_Demo;
     // The 3D view.
     std::function<void()> En3d_Pon;
     std::function<void()> En3d_Sort;

@@ -8,6 +8,7 @@
 #include "road/peralte_seccion.h"
 #include "road/eje_ajustes.h"
 #include "platform/ajustes.h"
+#include "rasante/obra_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace qlm;
+using namespace qlm::prueba;
 
 namespace {
 
@@ -22,16 +24,6 @@ Puntos_PK puntos(std::vector<std::pair<double, const char*>> l) {
     Puntos_PK p;
     for (auto& [pk, e] : l) p.Anade(pk, QString::fromUtf8(e));
     return p;
-}
-
-Peralte_Ajustes_Datos ajustes_tipo() {
-    Peralte_Ajustes_Datos a;
-    a.Peralte_SiNo = 1;
-    a.Peralte = 8;
-    a.Bombeo = 2;
-    a.Sobreancho = 1.5;
-    a.Trancision = 30;
-    return a;
 }
 
 // A left curve with clothoids: T.E. at 100, the arc from 160 to 260, T.S. at 320.
@@ -98,7 +90,7 @@ TEST(Peralte_Singulares, CurvesWithAndWithoutClothoids) {
 
 TEST(Peralte_Estacion, RulesOfTheTransitionsAndTheCurve) {
     // B 2, P 8, transition 30: the crown run-out zone D is 10 m.
-    const Peralte_Ajustes_Datos a = ajustes_tipo();
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
     const Puntos_PK izq = Ptos_Singulares_Calcula(principales_clotoide());
     const Puntos_PK dch = Ptos_Singulares_Calcula(principales_clotoide("DCHA."));
     struct Caso {
@@ -151,7 +143,7 @@ TEST(Peralte_Estacion, RulesOfTheTransitionsAndTheCurve) {
 }
 
 TEST(Peralte_Diagrama, BothSidesAndTheValueAtAStation) {
-    const Peralte_Ajustes_Datos a = ajustes_tipo();
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
     const Puntos_PK s = Ptos_Singulares_Calcula(principales_clotoide());
     const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(s, a, 4);
     // Run-outs of 60 x 2 / 8 = 15 m before Ent and after Sal.
@@ -197,7 +189,7 @@ TEST(Peralte_Diagrama, CurvatureBand) {
 TEST(Peralte_Ajustes, WorkCopyOverridesTheStoreAndIsClamped) {
     // A new work and an empty store: the defaults.
     Clo_Propiedades_Peralte();
-    Peralte_Ajustes_Datos e = ajustes_tipo();
+    Peralte_Ajustes_Datos e = Peralte_Tipo();
     e.Transv_P_Sing = 1;
     e.Desbroce = 0.30;
     EXPECT_EQ(Peralte_Ajustes, e);
@@ -226,7 +218,7 @@ TEST(Peralte_Ajustes, WorkCopyOverridesTheStoreAndIsClamped) {
 }
 
 TEST(Peralte_Seccion, RotationWithWideningOnOneSide) {
-    const Peralte_Ajustes_Datos a = ajustes_tipo();
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
     struct Caso {
         double x, y, izq, dch;
         bool solo_izq;

@@ -4,6 +4,7 @@
 #include "road/eje_estado.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
+#include "rasante/obra_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace qlm;
+using namespace qlm::prueba;
 
 namespace {
 
@@ -20,40 +22,21 @@ Dibujo dibujo_con(const QString& tipo_dibujo, const QString& nombre, int32_t tip
     Dibujo d;
     d.Tipo = tipo_dibujo;
     d.Nombre = nombre;
-    const int32_t n = int32_t(v.size());
-    auto& P = d.Puntos;
-    P.NPuntos = n;
-    for (auto* a : {&P.PtoX, &P.PtoY, &P.PtoZ}) a->Redim(n);
-    for (auto* a : {&P.PtoNum, &P.PtoCod, &P.PtoTxt}) a->Redim(n);
-    P.PtoCapa.Redim(n);
-    Poli_Datos p;
-    p.NVertices = n;
-    p.Capa = 1;
-    p.Vertices.Redim(n);
-    p.Vertices[0] = tipo;
-    for (int32_t i = 1; i <= n; ++i) {
-        P.PtoX[i] = v[size_t(i - 1)].first[0];
-        P.PtoY[i] = v[size_t(i - 1)].first[1];
-        P.PtoCod[i] = QString::fromUtf8(v[size_t(i - 1)].second);
-        p.Vertices[i] = i;
+    std::vector<std::array<double, 2>> xy;
+    std::vector<QString> codigos;
+    for (const auto& [p, c] : v) {
+        xy.push_back(p);
+        codigos.push_back(QString::fromUtf8(c));
     }
-    d.Polilineas.NPol = 1;
-    d.Polilineas.Poli_Datos.Redim(1);
-    d.Polilineas.Poli_Datos[1] = p;
+    Poli_Guardada(d, tipo, xy, codigos);
     return d;
-}
-
-void anade(const Dibujo& d) {
-    Doc.NDibujos += 1;
-    Doc.Dibujos.Redim_Preserve(Doc.NDibujos);
-    Doc.Dibujos[Doc.NDibujos] = d;
 }
 
 // A work with a typical section and the grade line of axis 1 coded `kv`.
 void obra(const char* kv) {
-    anade(dibujo_con(tipos::Seccion, QStringLiteral("Tipo"), -500, {{{-4, -0.08}, ""}, {{-3.5, -0.07}, ""},
+    Dibujo_Anade(dibujo_con(tipos::Seccion, QStringLiteral("Tipo"), -500, {{{-4, -0.08}, ""}, {{-3.5, -0.07}, ""},
                                                                    {{0, 0}, ""}, {{3.5, -0.07}, ""}}));
-    anade(dibujo_con(tipos::Longitudinal, QStringLiteral("Rasante Eje 1"), -400,
+    Dibujo_Anade(dibujo_con(tipos::Longitudinal, QStringLiteral("Rasante Eje 1"), -400,
                      {{{0, 10}, ""}, {{100, 12}, kv}, {{200, 11}, ""}}));
     Eje_Estado.PK_Final = 200;
     Sesion.Eje_Actual = 1;

@@ -1,0 +1,70 @@
+#include "road/ejemplo_rasante.h"
+
+#include "core/estado.h"
+#include "platform/picture.h"
+#include "road/clo_pinta.h"
+#include "road/dibujo_nuevo.h"
+#include "road/eje_estado.h"
+#include "road/perfil_crea_dibujo.h"
+#include "road/rasante_obra.h"
+#include "terrain/mdt_tocado.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+double centimetro(double v) { return std::round(v * 100.0) / 100.0; }
+
+} // namespace
+
+void Ejemplo_Rasante_Anade(int32_t eje) {
+    Sesion.Eje_Actual = 1;
+    Clo_Pinta(eje, -1);
+    const auto& t = Eje_Estado.Tabla_Estaciones;
+    if (t.N < 2) return;
+    Dibujo_Nuevo b(tipos::Longitudinal, Rasante_Nombre(1));
+    const int32_t terreno = b.Capa(QStringLiteral("Terreno"), RGB(0, 255, 0), 0);
+    const int32_t rasante = b.Capa(QStringLiteral("Rasante"), RGB(255, 0, 0), 0);
+    // The terrain at every station of the axis.
+    std::vector<int32_t> linea{0};
+    std::vector<double> pk, z;
+    for (int32_t i = 1; i <= t.N; ++i) {
+        const Estacion_Eje& e = t.Fila[i];
+        int16_t fuera = 0;
+        const double cota = MDT_Cota_Punto(e.X, e.Y, fuera);
+        if (fuera == -1) continue;
+        pk.push_back(e.PK);
+        z.push_back(cota);
+        linea.push_back(b.Punto(centimetro(e.PK), centimetro(cota), 0, QString(), terreno));
+    }
+    if (pk.size() < 2) return;
+    b.Poli(linea, terreno, -300);
+    // Four vertices near the terrain: a sag curve, then a crest.
+    auto cota_en = [&](double x) {
+        size_t k = 1;
+        while (k + 1 < pk.size() && pk[k] < x) ++k;
+        return z[k - 1] + (z[k] - z[k - 1]) * (x - pk[k - 1]) / (pk[k] - pk[k - 1]);
+    };
+    const double largo = pk.back();
+    const std::array<double, 4> x{pk.front(), centimetro(0.35 * largo), centimetro(0.7 * largo), pk.back()};
+    const std::array<double, 4> dz{1.0, -1.5, 1.5, 0.5};
+    const std::array<const char*, 4> kv{"", "Kv= 1500", "Kv= 2500", ""};
+    std::vector<int32_t> vertices{0};
+    for (size_t i = 0; i < x.size(); ++i)
+        vertices.push_back(b.Punto(x[i], centimetro(cota_en(x[i]) + dz[i]), 0, QString::fromUtf8(kv[i]), rasante));
+    b.Poli(vertices, rasante, Tipo_Rasante_Pol);
+    Dibujo d = b.Termina();
+    d.Triangulos = Conjunto_Triangulos();
+    auto& v = d.Visualizacion;
+    v.Ver_Flags.Puntos_Ver() = 1;
+    v.Ver_Flags.Polilineas_Ver = 1;
+    v.Vista_Estado.K = 5;
+    v.Vista_Estado.Escala = -1;
+    M_anade_Fichero(d);
+}
+
+} // namespace qlm

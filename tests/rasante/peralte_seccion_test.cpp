@@ -1,0 +1,78 @@
+// Superelevation on the section in the window: the demonstration leaves every point where it
+// was, and the tilt keys touch only a typical-section drawing, after an undo snapshot.
+#include "commands/ordenes_servicios.h"
+#include "core/constructores.h"
+#include "core/deshacer.h"
+#include "core/estado.h"
+#include "perfiles/modelo_prueba.h"
+#include "rasante/obra_prueba.h"
+#include "road/peralte_ajustes.h"
+#include "road/peralte_dibujos.h"
+#include "road/peralte_seccion.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// A typical section in the active drawing: a platform 3.5 m each side with the normal 2 % crown,
+// its slopes down to 5 m, as polyline 1.
+void seccion(const QString& tipo) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipo;
+    Doc.Dibujos[1].Nombre = QStringLiteral("Tipo");
+    Doc.Dibujo_Actual = 1;
+    Capa_Anade(QStringLiteral("Firme"), -1, 255, 0);
+    Poli_Prueba({{-5, -1, 0}, {-3.5, -0.07, 0}, {0, 0, 0}, {3.5, -0.07, 0}, {5, -1, 0}}, -500);
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    Peralte_Ranura_Escribe(a);
+    Peralte_Ajustes = a;
+}
+
+} // namespace
+
+TEST(Peralte_Demo, FortySweepStepsAndEveryPointBackExactly) {
+    seccion(tipos::Seccion);
+    // Points whose coordinates do not survive a tilt and back by arithmetic.
+    W.PtoX[2] = -3.5000000001;
+    W.PtoY[4] = -0.0700000003;
+    const Arreglo<double> X = W.PtoX, Y = W.PtoY;
+    Peralte_Demo_Ajustes.Paso_ms = 0;
+    Peralte_Demo_Ajustes.Pausa_ms = 0;
+    Peralte_Demo();
+    EXPECT_EQ(Peralte_Demo_Ajustes.Pasos, 40);
+    EXPECT_EQ(W.PtoX, X);
+    EXPECT_EQ(W.PtoY, Y);
+
+    // Superelevation off, or not above the crown: nothing is drawn.
+    for (double p : {8.0, 2.0}) {
+        Peralte_Ajustes_Datos a = Peralte_Ajustes;
+        a.Peralte_SiNo = p == 8 ? 0 : 1;
+        a.Peralte = p;
+        Peralte_Ranura_Escribe(a);
+        Peralte_Ajustes = a;
+        Peralte_Demo();
+        EXPECT_EQ(Peralte_Demo_Ajustes.Pasos, 0) << p;
+    }
+}
+
+TEST(Peralte_Teclas, OnlyATypicalSectionTiltsAndItCanBeUndone) {
+    seccion(tipos::Planta);
+    const Arreglo<double> X = W.PtoX, Y = W.PtoY;
+    Clo_Peralte_Tecla(-1);
+    EXPECT_EQ(W.PtoY, Y);
+
+    seccion(tipos::Seccion);
+    const Arreglo<double> Xs = W.PtoX, Ys = W.PtoY;
+    Clo_Peralte_Tecla(-1);
+    // 6 % each way about the axis, widening only on the left: the platform edge rises on the left.
+    EXPECT_GT(W.PtoY[2], Ys[2]);
+    EXPECT_LT(W.PtoX[2], Xs[2]);
+    EXPECT_EQ(W.PtoY[3], Ys[3]);
+    Orden_Deshacer(1);
+    EXPECT_EQ(W.PtoX, Xs);
+    EXPECT_EQ(W.PtoY, Ys);
+}
