@@ -7,6 +7,7 @@
 #include "model/bloques_cuenta.h"
 #include "core/numeros_texto.h"
 #include "shell/disposicion.h"
+#include "shell/iconos_panel.h"
 #include "shell/idioma.h"
 #include "shell/shell_estado.h"
 #include "terrain/terreno_vista.h"
@@ -31,17 +32,11 @@ constexpr int Lado = 24;                   // 360 twips
 // Tops of the lower rows while the points options are shown and while they are hidden.
 constexpr double Top_Con_Puntos = 2090, Top_Sin_Puntos = 1270;
 
-// Short captions: the buttons carry no pictures yet.
+// The label fields and size units are written as letters; the rest are drawn.
 const std::map<QString, QString>& letras() {
     static const std::map<QString, QString> m = {
-        {"9101", "Pt"}, {"9201", "Pl"}, {"9501", "Tx"}, {"9301", "Tr"}, {"9401", "Cv"}, {"6022", "Ft"},
-        {"9551", "Bq"}, {"9601", "Cu"}, {"9111", "C1"}, {"9112", "C2"}, {"9113", "C3"}, {"9114", "C4"},
-        {"2144", "…"}, {"9141", "Nº"}, {"9142", "N"}, {"9145", "Z"}, {"9146", "Cd"}, {"9143", "X"},
-        {"9144", "Y"}, {"9147", "↕"}, {"9148", "↔"}, {"9121", "px"}, {"9122", "m"}, {"9131", "Ab"},
-        {"9204", "→"}, {"9202", "▦"}, {"2281", "…"}, {"2385", "…"}, {"9311", "△"}, {"9321", "F2"},
-        {"9322", "F3"}, {"9323", "F4"}, {"9324", "FP"}, {"2615", "PC"}, {"2641", "…"}, {"4315", "↘"},
-        {"9411", "C1"}, {"9412", "C2"}, {"9421", "B1"}, {"9422", "B2"}, {"2743", "…"}, {"6021", "+"},
-        {"6023", "…"}, {"9258", "**"}, {"5311", "+"}, {"9611", "…"}, {"9355", "Mv"}, {"4319", "Sm"},
+        {"9141", "Nº"}, {"9142", "N"}, {"9145", "Z"}, {"9146", "Cd"}, {"9143", "X"}, {"9144", "Y"},
+        {"9121", "px"}, {"9122", "m"},
     };
     return m;
 }
@@ -73,8 +68,14 @@ QToolButton* Panel_Entidades::icono(int n, const char* codigo, QWidget* padre, i
     b->setAutoRaise(true);
     b->setGeometry(x, y, Lado, Lado);
     b->setToolTip(QString::fromLatin1(codigo));
-    const auto it = letras().find(QString::fromLatin1(codigo));
-    if (it != letras().end()) b->setText(it->second);
+    const QIcon dibujo = Icono_Panel(QString::fromLatin1(codigo));
+    if (!dibujo.isNull()) {
+        b->setIcon(dibujo);
+        b->setIconSize(QSize(Lado - 4, Lado - 4));
+    } else {
+        const auto it = letras().find(QString::fromLatin1(codigo));
+        if (it != letras().end()) b->setText(it->second);
+    }
     // The pressed look belongs to the refresh, not to the click.
     connect(b, &QToolButton::clicked, this, [this, b, n] {
         b->setChecked(!b->isChecked());

@@ -1,0 +1,245 @@
+#include "shell/iconos_panel.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace qlm {
+
+namespace {
+
+constexpr int Lado = 20;
+
+using Pintor = std::function<void(QPainter&)>;
+
+QPen pluma(const QColor& c, double w = 1.4) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+const QColor Tinta(40, 40, 40), Azul(30, 110, 210), Rojo(210, 40, 30), Verde(40, 160, 60), Ocre(200, 150, 40);
+
+void puntos(QPainter& p, const std::initializer_list<QColor>& colores) {
+    const QPointF sitios[] = {{4, 14}, {9, 6}, {15, 12}, {14, 4}};
+    int i = 0;
+    for (const QColor& c : colores) {
+        p.fillRect(QRectF(sitios[i].x() - 2, sitios[i].y() - 2, 4, 4), c);
+        ++i;
+    }
+}
+
+// A property sheet: a frame with three lines, for the settings dialogs.
+void hoja(QPainter& p) {
+    p.setPen(pluma(Tinta, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 3, 12, 14));
+    for (int y : {7, 10, 13}) p.drawLine(QPointF(7, y), QPointF(13, y));
+}
+
+void triangulos(QPainter& p, const QBrush& a, const QBrush& b) {
+    const QPolygonF t1({QPointF(2, 17), QPointF(10, 3), QPointF(12, 17)});
+    const QPolygonF t2({QPointF(10, 3), QPointF(18, 12), QPointF(12, 17)});
+    p.setPen(pluma(Tinta, 1.1));
+    p.setBrush(a);
+    p.drawPolygon(t1);
+    p.setBrush(b);
+    p.drawPolygon(t2);
+}
+
+void curvas(QPainter& p, const QColor& c, bool suaves) {
+    p.setPen(pluma(c, 1.4));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath r;
+        const double y = 5 + 5 * k;
+        r.moveTo(2, y);
+        if (suaves) {
+            r.cubicTo(7, y - 4, 12, y + 4, 18, y);
+        } else {
+            r.lineTo(7, y - 3);
+            r.lineTo(12, y + 3);
+            r.lineTo(18, y);
+        }
+        p.drawPath(r);
+    }
+}
+
+void bandas(QPainter& p, std::initializer_list<QColor> colores) {
+    int k = 0;
+    for (const QColor& c : colores) p.fillRect(QRectF(2, 2 + 4 * k++, 16, 4), c);
+    p.setPen(pluma(Tinta, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(2, 2, 16, 16));
+}
+
+void flecha(QPainter& p, QPointF a, QPointF b, const QColor& c) {
+    p.setPen(pluma(c, 1.6));
+    p.drawLine(a, b);
+    const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF n(-d.y(), d.x());
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF({b, b - 4 * d + 2.5 * n, b - 4 * d - 2.5 * n}));
+}
+
+void foto(QPainter& p) {
+    p.setPen(pluma(Tinta, 1.1));
+    p.setBrush(QColor(150, 200, 240));
+    p.drawRect(QRectF(2, 4, 16, 12));
+    p.setBrush(Verde);
+    p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(8, 9), QPointF(12, 13), QPointF(15, 10), QPointF(18, 16)}));
+}
+
+void cuadricula(QPainter& p, const QColor& c) {
+    p.setPen(pluma(c, 1));
+    for (int k : {5, 10, 15}) {
+        p.drawLine(QPointF(k, 2), QPointF(k, 18));
+        p.drawLine(QPointF(2, k), QPointF(18, k));
+    }
+}
+
+void mas(QPainter& p) {
+    p.setPen(pluma(Verde, 2.2));
+    p.drawLine(QPointF(14, 11), QPointF(14, 19));
+    p.drawLine(QPointF(10, 15), QPointF(18, 15));
+}
+
+const std::map<QString, Pintor>& pintores() {
+    static const std::map<QString, Pintor> m = {
+        {"9101", [](QPainter& p) { puntos(p, {Ocre, Ocre, Ocre, Ocre}); }},
+        {"9111", [](QPainter& p) { puntos(p, {Rojo, Azul, Verde, Ocre}); }},
+        {"9112", [](QPainter& p) { puntos(p, {QColor(255, 190, 190), QColor(235, 110, 100), Rojo, QColor(130, 0, 0)}); }},
+        {"9113", [](QPainter& p) { puntos(p, {Azul, Azul, Azul, Azul}); }},
+        {"9114", [](QPainter& p) { puntos(p, {Azul, Verde, Ocre, Rojo}); }},
+        {"9131", [](QPainter& p) {
+             p.fillRect(QRectF(2, 12, 4, 4), Ocre);
+             p.setPen(Tinta);
+             QFont f = p.font();
+             f.setPixelSize(9);
+             p.setFont(f);
+             p.drawText(QRectF(6, 1, 14, 12), Qt::AlignCenter, QStringLiteral("ab"));
+         }},
+        {"9147", [](QPainter& p) {
+             p.setPen(pluma(Tinta, 1.2));
+             for (int x : {6, 10, 14}) p.drawLine(QPointF(x, 3), QPointF(x, 17));
+         }},
+        {"9148", [](QPainter& p) {
+             p.setPen(pluma(Tinta, 1.2));
+             for (int y : {6, 10, 14}) p.drawLine(QPointF(3, y), QPointF(17, y));
+         }},
+        {"9201", [](QPainter& p) {
+             p.setPen(pluma(Azul, 1.8));
+             p.drawPolyline(QPolygonF({QPointF(2, 16), QPointF(7, 5), QPointF(12, 13), QPointF(18, 3)}));
+         }},
+        {"9204", [](QPainter& p) {
+             p.setPen(pluma(Azul, 1.2));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(4, 15), 2.5, 2.5);
+             flecha(p, QPointF(6, 13), QPointF(17, 4), Azul);
+         }},
+        {"9202", [](QPainter& p) {
+             p.setPen(pluma(Tinta, 1.1));
+             p.setBrush(QBrush(Azul, Qt::BDiagPattern));
+             p.drawRect(QRectF(2, 3, 16, 14));
+         }},
+        {"9501", [](QPainter& p) {
+             p.setPen(Tinta);
+             QFont f = p.font();
+             f.setPixelSize(16);
+             f.setBold(true);
+             p.setFont(f);
+             p.drawText(QRectF(0, 0, Lado, Lado), Qt::AlignCenter, QStringLiteral("T"));
+         }},
+        {"9301", [](QPainter& p) { triangulos(p, Qt::NoBrush, Qt::NoBrush); }},
+        {"9311", [](QPainter& p) { triangulos(p, QColor(230, 230, 230), QColor(230, 230, 230)); }},
+        {"9321", [](QPainter& p) { triangulos(p, QColor(90, 180, 80), QColor(60, 140, 60)); }},
+        {"9322", [](QPainter& p) {
+             QLinearGradient g(0, 3, 0, 17);
+             g.setColorAt(0, Rojo);
+             g.setColorAt(0.5, QColor(240, 220, 60));
+             g.setColorAt(1, Azul);
+             triangulos(p, g, g);
+         }},
+        {"9323", [](QPainter& p) { triangulos(p, QColor(240, 200, 60), QColor(200, 90, 40)); }},
+        {"9324", [](QPainter& p) {
+             p.setPen(pluma(Rojo, 1.4));
+             p.setBrush(QColor(250, 180, 170));
+             p.drawPolygon(QPolygonF({QPointF(3, 5), QPointF(15, 3), QPointF(17, 15), QPointF(6, 17)}));
+         }},
+        {"2615", [](QPainter& p) {
+             triangulos(p, QColor(250, 180, 170), QColor(180, 200, 250));
+         }},
+        {"4315", [](QPainter& p) {
+             flecha(p, QPointF(3, 4), QPointF(11, 12), Rojo);
+             flecha(p, QPointF(9, 3), QPointF(17, 11), Rojo);
+         }},
+        {"4319", [](QPainter& p) {
+             QRadialGradient g(QPointF(7, 7), 12);
+             g.setColorAt(0, Qt::white);
+             g.setColorAt(1, QColor(60, 90, 60));
+             p.setPen(Qt::NoPen);
+             p.setBrush(g);
+             p.drawEllipse(QRectF(2, 2, 16, 16));
+         }},
+        {"9401", [](QPainter& p) { curvas(p, QColor(150, 90, 40), true); }},
+        {"9411", [](QPainter& p) { curvas(p, QColor(150, 90, 40), false); }},
+        {"9412", [](QPainter& p) { curvas(p, Azul, true); }},
+        {"9421", [](QPainter& p) { bandas(p, {QColor(80, 160, 80), QColor(170, 210, 90), QColor(240, 220, 120), QColor(200, 140, 80)}); }},
+        {"9422", [](QPainter& p) { bandas(p, {Azul, Verde, QColor(240, 220, 60), Rojo}); }},
+        {"6022", [](QPainter& p) { foto(p); }},
+        {"6021", [](QPainter& p) {
+             foto(p);
+             mas(p);
+         }},
+        {"6023", [](QPainter& p) {
+             foto(p);
+             p.setPen(pluma(Tinta, 1.2));
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(11, 10, 8, 9));
+         }},
+        {"9551", [](QPainter& p) {
+             p.setPen(pluma(Tinta, 1.2));
+             p.setBrush(QColor(230, 200, 160));
+             p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(10, 3), QPointF(17, 9), QPointF(17, 17), QPointF(3, 17)}));
+         }},
+        {"9601", [](QPainter& p) { cuadricula(p, Tinta); }},
+        {"5311", [](QPainter& p) {
+             cuadricula(p, QColor(120, 120, 120));
+             mas(p);
+         }},
+        {"9258", [](QPainter& p) {
+             p.setPen(pluma(Rojo, 1.8));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(10, 10), 6, 6);
+             p.fillRect(QRectF(8, 8, 4, 4), Ocre);
+         }},
+        {"9355", [](QPainter& p) {
+             flecha(p, QPointF(10, 10), QPointF(10, 2), Tinta);
+             flecha(p, QPointF(10, 10), QPointF(10, 18), Tinta);
+             flecha(p, QPointF(10, 10), QPointF(2, 10), Tinta);
+             flecha(p, QPointF(10, 10), QPointF(18, 10), Tinta);
+         }},
+    };
+    return m;
+}
+
+} // namespace
+
+QIcon Icono_Panel(const QString& codigo) {
+    static const QStringList hojas = {QStringLiteral("2144"), QStringLiteral("2281"), QStringLiteral("2385"),
+                                      QStringLiteral("2641"), QStringLiteral("2743"), QStringLiteral("9611")};
+    const auto it = pintores().find(codigo);
+    if (it == pintores().end() && !hojas.contains(codigo)) return QIcon();
+    QPixmap px(Lado, Lado);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (it != pintores().end()) it->second(p);
+    else hoja(p);
+    p.end();
+    return QIcon(px);
+}
+
+} // namespace qlm
