@@ -25,6 +25,7 @@
 #include "terrain/triang_pol.h"
 #include "shell/ventana.h"
 #include "view/desplazamiento.h"
+#include "view/mdt_ordena.h"
 #include "view/pinta_flechas.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
@@ -78,6 +79,20 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
     t.Codigos({L("1522")}, [](const QString&) { Inserta_Dibujo(0, 0); });
     Fila_Iniciar(t, {L("2754")}, L("MDT"), L("MaximaPte"), L("PUN"), L("MT1"), L("MT2"),
                  [] { Inter.Modo_Entrada_Puntos = -1; });
+
+    // The painting order of the triangles: by mean X, mean Y or height.
+    t.Codigos({L("2657")}, [](const QString&) {
+        MDT_Ordena_X(W.PtoX, 0);
+        Dibuja_Simple();
+    });
+    t.Codigos({L("2658")}, [](const QString&) {
+        MDT_Ordena_X(W.PtoY, 0);
+        Dibuja_Simple();
+    });
+    t.Codigos({L("2659")}, [](const QString&) {
+        MDT_Ordena_X(W.PtoZ, -1);
+        Dibuja_Simple();
+    });
 
     // The menu groups of the model's tools open their bar.
     t.Codigos({L("2610"), L("2620")}, [](const QString& c) { Ventana().Sub_menu(c.toInt()); });

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace qlm {
@@ -20,21 +19,41 @@ namespace detalle_lineas {
 
 inline int64_t par(int32_t a, int32_t b) { return (int64_t(std::min(a, b)) << 32) | uint32_t(std::max(a, b)); }
 
-// The ends of the lines, sorted by their centimetre X, for the emptiness test.
+// The ends of the lines in a uniform grid, for the emptiness test.
 struct Extremos {
-    std::vector<int32_t> p;                // point indices, ascending X
-    std::vector<double> x;
+    std::vector<int32_t> ini, p;           // per cell, its points (offsets into p)
+    double x0 = 0, y0 = 0, lado = 1;
+    int32_t nx = 1, ny = 1;
 
-    Extremos(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const std::vector<double>& X) {
-        p.reserve(a.size() * 2);
-        p.insert(p.end(), a.begin(), a.end());
-        p.insert(p.end(), b.begin(), b.end());
-        std::sort(p.begin(), p.end());
-        p.erase(std::unique(p.begin(), p.end()), p.end());
-        std::sort(p.begin(), p.end(), [&](int32_t u, int32_t v) { return X[size_t(u)] < X[size_t(v)] || (X[size_t(u)] == X[size_t(v)] && u < v); });
-        x.reserve(p.size());
-        for (int32_t i : p) x.push_back(X[size_t(i)]);
+    Extremos(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const std::vector<double>& X,
+             const std::vector<double>& Y) {
+        std::vector<int32_t> q;
+        q.reserve(a.size() * 2);
+        q.insert(q.end(), a.begin(), a.end());
+        q.insert(q.end(), b.begin(), b.end());
+        std::sort(q.begin(), q.end());
+        q.erase(std::unique(q.begin(), q.end()), q.end());
+        ini.assign(2, 0);
+        if (q.empty()) return;
+        double x1 = X[size_t(q[0])], x2 = x1, y1 = Y[size_t(q[0])], y2 = y1;
+        for (int32_t i : q) {
+            x1 = std::min(x1, X[size_t(i)]), x2 = std::max(x2, X[size_t(i)]);
+            y1 = std::min(y1, Y[size_t(i)]), y2 = std::max(y2, Y[size_t(i)]);
+        }
+        // About two points a cell.
+        lado = std::max({std::sqrt((x2 - x1) * (y2 - y1) / (double(q.size()) / 2 + 1)), (x2 - x1) / 4096, (y2 - y1) / 4096, 1e-3});
+        x0 = x1, y0 = y1;
+        nx = int32_t((x2 - x1) / lado) + 1, ny = int32_t((y2 - y1) / lado) + 1;
+        ini.assign(size_t(nx) * size_t(ny) + 1, 0);
+        for (int32_t i : q) ++ini[celda(X[size_t(i)], Y[size_t(i)]) + 1];
+        for (size_t c = 1; c < ini.size(); ++c) ini[c] += ini[c - 1];
+        std::vector<int32_t> pos(ini.begin(), ini.end() - 1);
+        p.resize(q.size());
+        for (int32_t i : q) p[size_t(pos[celda(X[size_t(i)], Y[size_t(i)])]++)] = i;
     }
+    int32_t col(double x) const { return std::clamp(int32_t(std::floor((x - x0) / lado)), 0, nx - 1); }
+    int32_t fil(double y) const { return std::clamp(int32_t(std::floor((y - y0) / lado)), 0, ny - 1); }
+    size_t celda(double x, double y) const { return size_t(fil(y)) * size_t(nx) + size_t(col(x)); }
 };
 
 // True when no line end other than the corners lies strictly inside the triangle A, B, C, all
@@ -49,19 +68,24 @@ inline bool vacio(const Extremos& e, int32_t A, int32_t B, int32_t C, const std:
     const int64_t ymin = std::min<int64_t>({0, by, cy}), ymax = std::max<int64_t>({0, by, cy});
     const int64_t giro = bx * cy - by * cx;
     if (giro == 0) return true;
-    // The window of X in metres that can hold a centimetre X within the box.
-    const double lo = x0 + double(xmin) / 100 - 0.02, hi = x0 + double(xmax + 1) / 100 + 0.02;
-    auto it = std::lower_bound(e.x.begin(), e.x.end(), lo);
-    for (size_t k = size_t(it - e.x.begin()); k < e.x.size() && e.x[k] <= hi; ++k) {
-        const int32_t p = e.p[k];
-        if (p == A || p == B || p == C) continue;
-        const int64_t px = cm(X[size_t(p)] - x0), py = cm(Y[size_t(p)] - y0);
-        if (px < xmin || px > xmax || py < ymin || py > ymax) continue;
-        const int64_t s1 = bx * py - by * px, s2 = (cx - bx) * (py - by) - (cy - by) * (px - bx),
-                      s3 = -cx * (py - cy) + cy * (px - cx);
-        const bool dentro = giro > 0 ? (s1 > 0 && s2 > 0 && s3 > 0) : (s1 < 0 && s2 < 0 && s3 < 0);
-        if (dentro) return false;
-    }
+    // The cells that can hold a point whose centimetres fall within the box.
+    if (e.p.empty()) return true;
+    const int32_t c1 = e.col(x0 + double(xmin) / 100 - 0.02), c2 = e.col(x0 + double(xmax + 1) / 100 + 0.02);
+    const int32_t f1 = e.fil(y0 + double(ymin) / 100 - 0.02), f2 = e.fil(y0 + double(ymax + 1) / 100 + 0.02);
+    for (int32_t j = f1; j <= f2; ++j)
+        for (int32_t i = c1; i <= c2; ++i) {
+            const size_t c = size_t(j) * size_t(e.nx) + size_t(i);
+            for (int32_t k = e.ini[c]; k < e.ini[c + 1]; ++k) {
+                const int32_t p = e.p[size_t(k)];
+                if (p == A || p == B || p == C) continue;
+                const int64_t px = cm(X[size_t(p)] - x0), py = cm(Y[size_t(p)] - y0);
+                if (px < xmin || px > xmax || py < ymin || py > ymax) continue;
+                const int64_t s1 = bx * py - by * px, s2 = (cx - bx) * (py - by) - (cy - by) * (px - bx),
+                              s3 = -cx * (py - cy) + cy * (px - cx);
+                const bool dentro = giro > 0 ? (s1 > 0 && s2 > 0 && s3 > 0) : (s1 < 0 && s2 < 0 && s3 < 0);
+                if (dentro) return false;
+            }
+        }
     return true;
 }
 
@@ -146,10 +170,16 @@ inline bool cruzado(const Lineas_Rejilla& r, const std::vector<int32_t>& a, cons
     for (int k = 0; k < 3 && !hay; ++k) {
         const int32_t u = v[k], w = v[(k + 1) % 3];
         const P pu = en_cm(u), pw = en_cm(w);
-        r.Visita(std::min(X[size_t(u)], X[size_t(w)]), std::min(Y[size_t(u)], Y[size_t(w)]), std::max(X[size_t(u)], X[size_t(w)]),
-                 std::max(Y[size_t(u)], Y[size_t(w)]), [&](int32_t l) {
-                     if (hay) return;
-                     const P pa = en_cm(a[size_t(l)]), pb = en_cm(b[size_t(l)]);
+        const double x1 = std::min(X[size_t(u)], X[size_t(w)]), x2 = std::max(X[size_t(u)], X[size_t(w)]);
+        const double y1 = std::min(Y[size_t(u)], Y[size_t(w)]), y2 = std::max(Y[size_t(u)], Y[size_t(w)]);
+        r.Visita(x1, y1, x2, y2, [&](int32_t l) {
+                     const int32_t la = a[size_t(l)], lb = b[size_t(l)];
+                     // A line at a corner of the side, or whose box misses the side's, cannot cross it.
+                     if (hay || la == u || la == w || lb == u || lb == w) return;
+                     if (std::max(X[size_t(la)], X[size_t(lb)]) < x1 - 0.02 || std::min(X[size_t(la)], X[size_t(lb)]) > x2 + 0.02 ||
+                         std::max(Y[size_t(la)], Y[size_t(lb)]) < y1 - 0.02 || std::min(Y[size_t(la)], Y[size_t(lb)]) > y2 + 0.02)
+                         return;
+                     const P pa = en_cm(la), pb = en_cm(lb);
                      hay = orienta(pu, pw, pa) * orienta(pu, pw, pb) < 0 && orienta(pa, pb, pu) * orienta(pa, pb, pw) < 0;
                  });
     }
@@ -158,8 +188,8 @@ inline bool cruzado(const Lineas_Rejilla& r, const std::vector<int32_t>& a, cons
 
 } // namespace detalle_lineas
 
-// The search over lines given as point pairs (a < b), in their order; X, Y the point coordinates
-// (index 0 unused). For each line i, the lines j after it that share an end, in order, each with
+// The search over lines given as point pairs (a < b), in their order, no two joining the same
+// points (as Lineas_Cribadas leaves them); X, Y the point coordinates (index 0 unused). For each line i, the lines j after it that share an end, in order, each with
 // the line k after j that closes the triangle; j and k take part as second or third line at most
 // twice each. A candidate is refused when an end of any line lies strictly inside it, or when a
 // line crosses one of its sides (whole centimetres from its first corner, the far end of j). `parar(i)` is asked before every line i
@@ -172,14 +202,25 @@ std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a
     parado = false;
     const size_t n = a.size();
     std::vector<Triangulo_Lineas> r;
-    std::unordered_map<int32_t, std::vector<int32_t>> en_punto;   // lines at each point, ascending
-    std::unordered_map<int64_t, int32_t> linea_de;                // the line joining two points
-    for (size_t w = 0; w < n; ++w) {
-        en_punto[a[w]].push_back(int32_t(w));
-        en_punto[b[w]].push_back(int32_t(w));
-        linea_de[par(a[w], b[w])] = int32_t(w);
+    // The lines at each point, ascending (offsets by point index).
+    std::vector<int32_t> ini(X.size() + 1, 0), en_punto(2 * n);
+    for (size_t w = 0; w < n; ++w) ++ini[size_t(a[w]) + 1], ++ini[size_t(b[w]) + 1];
+    for (size_t k = 1; k < ini.size(); ++k) ini[k] += ini[k - 1];
+    {
+        std::vector<int32_t> pos(ini.begin(), ini.end() - 1);
+        for (size_t w = 0; w < n; ++w) en_punto[size_t(pos[size_t(a[w])]++)] = int32_t(w), en_punto[size_t(pos[size_t(b[w])]++)] = int32_t(w);
     }
-    const Extremos e(a, b, X);
+    auto lineas_en = [&](int32_t p) {
+        return std::pair{en_punto.begin() + ini[size_t(p)], en_punto.begin() + ini[size_t(p) + 1]};
+    };
+    // The line joining two points (after the sifting there is at most one), -1 for none.
+    auto linea_de = [&](int32_t u, int32_t v) {
+        const auto [i0, i1] = lineas_en(u);
+        for (auto it = i0; it != i1; ++it)
+            if (a[size_t(*it)] == v || b[size_t(*it)] == v) return *it;
+        return int32_t(-1);
+    };
+    const Extremos e(a, b, X, Y);
     const Lineas_Rejilla rejilla(a, b, X, Y);
     std::vector<int32_t> usos(n, 0);
     std::vector<int32_t> vecinos;
@@ -191,8 +232,8 @@ std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a
         // The lines after i sharing an end with it, in index order.
         vecinos.clear();
         for (int32_t ext : {a[i], b[i]}) {
-            const auto& l = en_punto[ext];
-            for (auto it = std::upper_bound(l.begin(), l.end(), int32_t(i)); it != l.end(); ++it) vecinos.push_back(*it);
+            const auto [i0, i1] = lineas_en(ext);
+            for (auto it = std::upper_bound(i0, i1, int32_t(i)); it != i1; ++it) vecinos.push_back(*it);
         }
         std::sort(vecinos.begin(), vecinos.end());
         vecinos.erase(std::unique(vecinos.begin(), vecinos.end()), vecinos.end());
@@ -207,13 +248,13 @@ std::vector<Triangulo_Lineas> Triangulos_De_Lineas(const std::vector<int32_t>& a
             if (comun == 0) continue;
             const int32_t lejos = comun == ja ? jb : ja;
             const int32_t otro = comun == a[i] ? b[i] : a[i];
-            const auto k = linea_de.find(par(lejos, otro));
-            if (k == linea_de.end() || k->second <= j || usos[size_t(k->second)] >= 2) continue;
+            const int32_t k = linea_de(lejos, otro);
+            if (k <= j || usos[size_t(k)] >= 2) continue;
             const Triangulo_Lineas t = comun == ja ? Triangulo_Lineas{lejos, b[i], a[i]} : Triangulo_Lineas{lejos, a[i], b[i]};
             if (!vacio(e, t.A, t.B, t.C, X, Y) || cruzado(rejilla, a, b, t.A, t.B, t.C, X, Y)) continue;
             r.push_back(t);
             ++usos[size_t(j)];
-            ++usos[size_t(k->second)];
+            ++usos[size_t(k)];
         }
     }
     return r;

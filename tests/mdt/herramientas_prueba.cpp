@@ -397,3 +397,25 @@ TEST(MDT_pto_inserta, EnUnLado) {
     EXPECT_EQ(W.NTri, 4);
     EXPECT_NEAR(Area_Modelo(), 100, 1e-9);
 }
+
+// Codes 2657, 2658 and 2659: the triangles in painting order by mean X, mean Y and height.
+TEST(MDT_Ordena_X, PorCodigo) {
+    Obra_MDT();
+    Malla_Cuadrada(0, 0, 100, 3, [](double x, double y) { return 200 - x - 3 * y; });
+    const struct {
+        const char* codigo;
+        std::function<double(int32_t)> clave;
+    } casos[] = {
+        {"2657", [](int32_t v) { return W.PtoX[v]; }},
+        {"2658", [](int32_t v) { return W.PtoY[v]; }},
+        {"2659", [](int32_t v) { return W.PtoZ[v]; }},
+    };
+    for (const auto& c : casos) {
+        Ejecuta_Orden(QString::fromLatin1(c.codigo));
+        ASSERT_EQ(W.NTri, 17);
+        for (int32_t t = 1; t <= W.NTri; ++t) {
+            auto media = [&](int32_t k) { return c.clave(W.Tri1[k]) + c.clave(W.Tri2[k]) + c.clave(W.Tri3[k]); };
+            EXPECT_LE(media(t - 1), media(t) + 1e-9) << c.codigo << " " << t;
+        }
+    }
+}
