@@ -81,7 +81,12 @@ Encofrado_Resultado Encofrado_Calcula(std::span<const double> X, std::span<const
 
     bool sopanda = true;
     Cruce_Linea anterior;
-    for (double x = std::floor(o.inicio - (*xmax - *xmin)) - 1; x <= *xmax; x += 1.0) {
+    // Lines left of the outline cross nothing: a start far to the left skips them two at a time,
+    // so that each line keeps its kind.
+    double x0 = std::floor(o.inicio - (*xmax - *xmin)) - 1;
+    const double antes = std::floor(*xmin) - 2;
+    if (x0 < antes) x0 += 2 * std::floor((antes - x0) / 2);
+    for (double x = x0; x <= *xmax; x += 1.0) {
         const Cruce_Linea c = cruces(X, Y, n, x, *ymin, *ymax);
         if (c.cruza) {
             int32_t* cuenta = sopanda ? r.S : r.I;

@@ -36,6 +36,7 @@ struct Encofrado_Paso {
     QString nombre;
     double x = 0, y = 0;
     int capa = 0;
+    bool operator==(const Encofrado_Paso&) const = default;
 };
 
 struct Encofrado_Resultado {

@@ -1,6 +1,5 @@
 #include "terrain/parcela.h"
 
-#include "commands/sel_impacto.h"
 #include "core/geometria.h"
 
 #include <algorithm>
@@ -27,14 +26,11 @@ bool corte(double t1x, double t1y, double t2x, double t2y, double ax, double ay,
     return true;
 }
 
-int64_t centimetro(double v) { return int64_t(std::floor(v * 100)); }
-
 struct Busqueda {
     std::span<const double> PX, PY;
     int32_t N0 = 0;
     double ox = 0, oy = 0;               // the plot's smallest X and Y: every coordinate is taken from here
     std::vector<double> cx, cy;          // cut points N0 + 1..
-    std::vector<int64_t> rx, ry;         // the plot in whole centimetres
     std::vector<int32_t> W;              // working copy 1..n
     int32_t n = 0;
     double A = 0, P = 0, direccion = 0;
@@ -55,6 +51,34 @@ struct Busqueda {
         return std::abs(s) / 2;
     }
 
+    // Winding number of the ring around (px, py): not 0 inside.
+    bool dentro(double px, double py) const {
+        int vueltas = 0;
+        for (int32_t i = 2; i <= n; ++i) {
+            const double ax = x(W[size_t(i - 1)]), ay = y(W[size_t(i - 1)]), bx = x(W[size_t(i)]), by = y(W[size_t(i)]);
+            if (ay <= py) {
+                if (by > py && orienta(ax, ay, bx, by, px, py) > 0) ++vueltas;
+            } else if (by <= py && orienta(ax, ay, bx, by, px, py) < 0) {
+                --vueltas;
+            }
+        }
+        return vueltas != 0;
+    }
+
+    // Whether the chord from (x1, y1) to (x2, y2) on the trial line (direction ux, uy) runs inside
+    // the plot: at least a millimetre long, no crossing of the line strictly between its ends, and
+    // its middle inside.
+    bool cuerda_dentro(double x1, double y1, double x2, double y2, double ux, double uy,
+                       const std::vector<double>& cruces) const {
+        const double t1 = x1 * ux + y1 * uy, t2 = x2 * ux + y2 * uy;
+        if (std::abs(t2 - t1) < 0.001) return false;
+        const double lo = std::min(t1, t2), hi = std::max(t1, t2);
+        const double eps = 1e-9 * (1 + std::abs(lo) + std::abs(hi));
+        for (double t : cruces)
+            if (t > lo + eps && t < hi - eps) return false;
+        return dentro((x1 + x2) / 2, (y1 + y2) / 2);
+    }
+
     // The part of the plot on the side of its first vertex cut off by the line T1 T2, with its two
     // cut points appended; the crossing count comes back (2 = a part was cut, and then `poli`
     // holds it; otherwise the trial's points are removed again).
@@ -63,6 +87,15 @@ struct Busqueda {
         int c = 0;
         bool pendiente = false;
         poli.assign(1, W[1]);
+        // Where the line meets the boundary, as positions along it.
+        const double largo = std::hypot(t2x - t1x, t2y - t1y);
+        const double ux = (t2x - t1x) / largo, uy = (t2y - t1y) / largo;
+        std::vector<double> cruces;
+        for (int32_t i = 2; i <= n; ++i) {
+            double xi = 0, yi = 0;
+            const int32_t a = W[size_t(i - 1)], b = W[size_t(i)];
+            if (corte(t1x, t1y, t2x, t2y, x(a), y(a), x(b), y(b), xi, yi)) cruces.push_back(xi * ux + yi * uy);
+        }
         for (int32_t i = 2; i <= n; ++i) {
             const int32_t a = W[size_t(i - 1)], b = W[size_t(i)];
             double xi = 0, yi = 0;
@@ -70,14 +103,13 @@ struct Busqueda {
                 if (c == 0) {
                     cx.push_back(xi), cy.push_back(yi), c = 1;
                 } else if (c == 1) {
-                    // The chord from the first cut point must run inside the plot: probe 2 cm along it.
-                    // A crossing on the first cut point itself (the line through a vertex) is the same one.
-                    double az = 0, d = 0, qx = 0, qy = 0;
-                    Azimut_Distancia(cx.back(), cy.back(), xi, yi, az, d);
-                    Punto_Polar(cx.back(), cy.back(), az, 0.02, qx, qy);
-                    if (d >= 0.001 && Region_Contiene(rx, ry, centimetro(qx), centimetro(qy)))
+                    // The chord from the first cut point must run inside the plot: no crossing of
+                    // the line between its ends, and its middle inside. A crossing on the first cut
+                    // point itself (the line through a vertex) is the same one.
+                    if (cuerda_dentro(cx.back(), cy.back(), xi, yi, ux, uy, cruces))
                         cx.push_back(xi), cy.push_back(yi), c = 2;
-                } else {
+                } else if (std::hypot(xi - cx.back(), yi - cy.back()) >= 0.001) {
+                    // A third crossing (the second cut point met again from the next side is the same).
                     c = 3;
                     break;
                 }
@@ -144,7 +176,9 @@ struct Busqueda {
                 const double cuerda = std::hypot(x(m - 1) - x(m), y(m - 1) - y(m));
                 a = area(poli);
                 const double dif = acumulado - a;
-                if (cuerda * 0.0001 >= std::abs(dif / cuerda)) {
+                // Within a ten-thousandth of the chord's square, and within half a square
+                // decimetre, so that equal parts read equal at the labels' two decimals.
+                if (cuerda * 0.0001 >= std::abs(dif / cuerda) && std::abs(dif) <= std::max(0.0005, 1e-9 * A)) {
                     fijos = cx.size();
                     acumulado += objetivo;
                     ++k;
@@ -218,10 +252,6 @@ Parcela_Resultado Parcela_Divide(std::span<const double> X, std::span<const doub
         xmax = std::max(xmax, xi), ymax = std::max(ymax, yi);
     }
     xmax -= b.ox, ymax -= b.oy;
-    for (int32_t i = 1; i <= nv; ++i) {
-        b.rx.push_back(centimetro(b.x(v[size_t(i)])));
-        b.ry.push_back(centimetro(b.y(v[size_t(i)])));
-    }
     double azimut = 0, referencia = 0;
     Azimut_Distancia(b.x(e1), b.y(e1), b.x(e2), b.y(e2), azimut, referencia);
     b.direccion = Parcela_Direccion(azimut, aj.direccion);

@@ -56,6 +56,12 @@ TEST(Encofrado, CuadradoDeDiezMetros) {
     const Encofrado_Resultado u = calcula(c, {true, false, false, 0});
     EXPECT_EQ(u.S[4] + u.I[4], 33);
     EXPECT_DOUBLE_EQ(u.longitud, 11 * 12);
+    // A start far to the left gives the same lines of the same kinds at once; one metre more
+    // swaps the kinds.
+    const Encofrado_Resultado lejos = calcula(c, {true, true, true, -1e12});
+    EXPECT_EQ(lejos.pasos, r.pasos);
+    const Encofrado_Resultado otra = calcula(c, {true, true, true, -1e12 + 1});
+    EXPECT_EQ(otra.S[4], r.I[4]);
 }
 
 TEST(Encofrado, PiezaDelResto) {

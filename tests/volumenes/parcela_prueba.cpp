@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -21,7 +23,9 @@ struct Parcela_Plot {
     std::vector<double> X{0}, Y{0};
     std::vector<int32_t> v{0};
     double A = 0, P = 0;
-    Parcela_Plot(std::initializer_list<std::pair<double, double>> esquinas) {
+    Parcela_Plot(std::initializer_list<std::pair<double, double>> esquinas)
+        : Parcela_Plot(std::vector<std::pair<double, double>>(esquinas)) {}
+    explicit Parcela_Plot(const std::vector<std::pair<double, double>>& esquinas) {
         for (auto [x, y] : esquinas) X.push_back(x), Y.push_back(y), v.push_back(int32_t(X.size()) - 1);
         v.push_back(1);
         for (size_t i = 1; i + 1 < v.size(); ++i) {
@@ -141,8 +145,8 @@ TEST(Parcela, RectanguloEnTresPartesIguales) {
         const Parcela_Resultado r = plot.divide(4, 1, iguales(3, 1, inicio));
         ASSERT_EQ(r.parcelas.size(), 3u) << inicio;
         EXPECT_EQ(r.aceptadas, 2);
-        // Each line within 1e-4 chord² of its cumulative target: a strip within twice that.
-        for (double a : plot.areas(r)) EXPECT_NEAR(a, 100, 2e-4 * 10 * 10) << inicio;
+        // Each line within half a square decimetre of its cumulative target.
+        for (double a : plot.areas(r)) EXPECT_NEAR(a, 100, 1e-3) << inicio;
         // Two cuts of two points each; the remainder is the last cut's first point, the two far
         // corners, its second point and the first one again.
         EXPECT_EQ(r.X.size(), 4u);
@@ -157,7 +161,7 @@ TEST(Parcela, RectanguloEnTresPartesIguales) {
     const Parcela_Plot lejos{{500000, 4000000}, {500030, 4000000}, {500030, 4000010}, {500000, 4000010}};
     const Parcela_Resultado u = lejos.divide(4, 1, iguales(3));
     ASSERT_EQ(u.parcelas.size(), 3u);
-    for (double a : lejos.areas(u)) EXPECT_NEAR(a, 100, 2e-2);
+    for (double a : lejos.areas(u)) EXPECT_NEAR(a, 100, 1e-3);
 }
 
 TEST(Parcela, PorSuperficieYNumero) {
@@ -170,7 +174,7 @@ TEST(Parcela, PorSuperficieYNumero) {
         const Parcela_Resultado r = plot.divide(1, 2, por_superficie(40, c.numero));
         const std::vector<double> a = plot.areas(r);
         ASSERT_EQ(a.size(), c.areas.size()) << c.numero;
-        for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], c.areas[i], 2e-2) << c.numero << " " << i;
+        for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], c.areas[i], 1e-3) << c.numero << " " << i;
     }
     // Perpendicular to the south side: the lines run north-south.
     Parcela_Ajustes a = por_superficie(40, 0);
@@ -186,7 +190,7 @@ TEST(Parcela, PoligonoConcavoYVerticeRepetido) {
     const Parcela_Plot ele{{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 30}, {0, 30}};
     const Parcela_Resultado r = ele.divide(1, 2, iguales(4));
     ASSERT_EQ(r.parcelas.size(), 4u);
-    for (double a : ele.areas(r)) EXPECT_NEAR(a, ele.A / 4, 2e-4 * 40 * 40);
+    for (double a : ele.areas(r)) EXPECT_NEAR(a, ele.A / 4, 1e-3);
     tesela(ele, r);
     // The same point twice in a row leaves the working copy one entry shorter and the same parcels.
     Parcela_Plot doble = ele;
@@ -194,6 +198,35 @@ TEST(Parcela, PoligonoConcavoYVerticeRepetido) {
     const Parcela_Resultado d = doble.divide(1, 2, iguales(4));
     EXPECT_EQ(d.copia.size(), r.copia.size());
     EXPECT_EQ(d.parcelas, r.parcelas);
+}
+
+TEST(Parcela, PoligonosConvexosAlAzar) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> d(0, 100);
+    for (int caso = 0; caso < 30; ++caso) {
+        // The convex hull of a dozen random points, counter-clockwise.
+        std::vector<std::pair<double, double>> q(12);
+        for (auto& p : q) p = {d(rng), d(rng)};
+        std::sort(q.begin(), q.end());
+        std::vector<std::pair<double, double>> h;
+        auto giro = [](auto o, auto a, auto b) { return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first); };
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            const size_t base = h.size();
+            for (const auto& p : q) {
+                while (h.size() >= base + 2 && giro(h[h.size() - 2], h.back(), p) <= 0) h.pop_back();
+                h.push_back(p);
+            }
+            h.pop_back();
+            std::reverse(q.begin(), q.end());
+        }
+        const Parcela_Plot plot(h);
+        const int32_t m = plot.N0(), lado = 1 + caso % m, partes = 2 + caso % 4;
+        const Parcela_Resultado r = plot.divide(lado, 1 + lado % m, iguales(partes, 1 + caso % 2, 1 + (caso / 2) % 2));
+        ASSERT_FALSE(r.sin_convergencia) << caso;
+        ASSERT_EQ(r.parcelas.size(), size_t(partes)) << caso;
+        for (double a : plot.areas(r)) EXPECT_NEAR(a, plot.A / partes, 1e-3) << caso;
+        if (caso % 10 == 0) tesela(plot, r);
+    }
 }
 
 TEST(Parcela, NadaQueDividir) {
@@ -240,7 +273,7 @@ TEST(Parcela, OrdenDivideEnPartesIguales) {
     }
     for (int32_t p = 2; p <= 4; ++p) {
         EXPECT_EQ(W.Poli_Datos[p].Capa, capa);
-        EXPECT_NEAR(Poli_Cerrada(p, 0), 100, 0.02) << p;
+        EXPECT_NEAR(Poli_Cerrada(p, 0), 100, 1e-3) << p;
     }
     // The picked plot stays as it was, and each parcel got its area label.
     EXPECT_EQ(W.Poli_Datos[1].NVertices, 5);
@@ -280,6 +313,6 @@ TEST(Parcela, OrdenRechazaYCancela) {
     Guion().propiedades.push_back({false, {{4, QStringLiteral("120")}}});
     Clic(15, 0);
     ASSERT_EQ(W.NPol, polis + 3);
-    EXPECT_NEAR(Poli_Cerrada(polis + 1, 0), 120, 0.09);
-    EXPECT_NEAR(Poli_Cerrada(polis + 3, 0), 60, 0.18);
+    EXPECT_NEAR(Poli_Cerrada(polis + 1, 0), 120, 1e-3);
+    EXPECT_NEAR(Poli_Cerrada(polis + 3, 0), 60, 1e-3);
 }
