@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "road/peralte_seccion.h"
 #include "view/extremos.h"
 
 namespace qlm {
@@ -105,11 +106,10 @@ void Sumar_Dibujo(int32_t& fuente, int16_t& con_mdt, int16_t sin_zoom, int16_t s
     const bool ok = Guarda_Procedimiento(QStringLiteral("Sumar_Dibujo en "), [&] {
         Quiloma_Haz1();
         const int32_t destino = Doc.Dibujo_Actual;
-        const Dibujo origen = Doc.Dibujos[fuente == -1 ? 0 : fuente];
+        Dibujo origen = Doc.Dibujos[fuente == -1 ? 0 : fuente];
         Dibujo resultado = Doc.Dibujos[destino];
-        // The road superelevation at the destination's station is applied to the source content
-        // here once the vertical alignment provides it (peralte == -1).
-        (void)peralte;
+        // The source takes the road superelevation of the destination's station (a cross section).
+        if (peralte == -1) Peralte_Suma(origen, resultado.Perfil_Bloque.Valores[0]);
         Sumar_Contenido(resultado, origen, con_mdt == -1, sin_textos);
 
         // Commit: the destination takes the merged record and is unpacked again.

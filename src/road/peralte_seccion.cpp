@@ -6,6 +6,7 @@
 #include "core/estado.h"
 #include "core/intersecciones.h"
 #include "model/poli_medidas.h"
+#include "road/peralte_obra.h"
 #include "view/redibujo_ligero.h"
 
 #include <cmath>
@@ -52,6 +53,44 @@ bool capa_encendida_peralte(int32_t capa) {
            std::as_const(W.Capa_Datos)[capa].Activa == -1;
 }
 
+// Moves the points of `d`, every one (`todos`) or those of polyline 1 in vertex order, then puts
+// back the end segments of polyline 1 as they were.
+void mueve_puntos(const Destino_Peralte& d, bool todos, bool giro, bool solo_izq, double izq, double dch, double ancho,
+                  const Peralte_Ajustes_Datos& a) {
+    const Poli_Datos& p1 = *d.Pol1;
+    const int32_t N = p1.NVertices;
+    const int32_t A = p1.Vertices[2], B = p1.Vertices[3], C = p1.Vertices[N - 1], D = p1.Vertices[N - 2];
+    Arreglo<double>& X = *d.X;
+    Arreglo<double>& Y = *d.Y;
+    const bool izq_guardado = std::as_const(X)[B] < 0, dch_guardado = std::as_const(X)[D] > 0;
+    const double dLx = X[B] - X[A], dLy = Y[B] - Y[A];
+    const double dRx = X[D] - X[C], dRy = Y[D] - Y[C];
+    auto gira = [&](int32_t q) {
+        double x = X[q], y = Y[q];
+        Peralte_Gira_Punto(x, y, izq, dch, solo_izq, a);
+        X[q] = x;
+        Y[q] = y;
+    };
+    if (todos) {
+        for (int32_t q = 1; q <= d.NPuntos; ++q) gira(q);
+    } else {
+        for (int32_t j = 1; j <= N; ++j) {
+            const int32_t q = p1.Vertices[j];
+            if (giro) gira(q);
+            else if (!solo_izq && std::as_const(X)[q] > 0.1) X[q] = X[q] + ancho;
+            else if (solo_izq && std::as_const(X)[q] < -0.1) X[q] = X[q] - ancho;
+        }
+    }
+    if (izq_guardado) {
+        X[A] = X[B] - dLx;
+        Y[A] = Y[B] - dLy;
+    }
+    if (dch_guardado) {
+        X[C] = X[D] - dRx;
+        Y[C] = Y[D] - dRy;
+    }
+}
+
 } // namespace
 
 void Clo_Peralte_Haz(int16_t modo, int16_t lado, double izq, double dch, double ancho, int16_t destino) {
@@ -68,39 +107,24 @@ void Clo_Peralte_Haz(int16_t modo, int16_t lado, double izq, double dch, double 
                 Clo_Peraltes_Mira(cero);
             }
         }
-        Destino_Peralte d = destino_peralte(destino);
-        const Poli_Datos& p1 = *d.Pol1;
-        const int32_t N = p1.NVertices;
-        const int32_t A = p1.Vertices[2], B = p1.Vertices[3], C = p1.Vertices[N - 1], D = p1.Vertices[N - 2];
-        Arreglo<double>& X = *d.X;
-        Arreglo<double>& Y = *d.Y;
-        const bool izq_guardado = std::as_const(X)[B] < 0, dch_guardado = std::as_const(X)[D] > 0;
-        const double dLx = X[B] - X[A], dLy = Y[B] - Y[A];
-        const double dRx = X[D] - X[C], dRy = Y[D] - Y[C];
-        auto gira = [&](int32_t q) {
-            double x = X[q], y = Y[q];
-            Peralte_Gira_Punto(x, y, izq, dch, solo_izq, a);
-            X[q] = x;
-            Y[q] = y;
-        };
-        if (destino == 0) {
-            for (int32_t q = 1; q <= d.NPuntos; ++q) gira(q);
-        } else {
-            for (int32_t j = 1; j <= N; ++j) {
-                const int32_t q = p1.Vertices[j];
-                if (giro) gira(q);
-                else if (!solo_izq && std::as_const(X)[q] > 0.1) X[q] = X[q] + ancho;
-                else if (solo_izq && std::as_const(X)[q] < -0.1) X[q] = X[q] - ancho;
-            }
-        }
-        if (izq_guardado) {
-            X[A] = X[B] - dLx;
-            Y[A] = Y[B] - dLy;
-        }
-        if (dch_guardado) {
-            X[C] = X[D] - dRx;
-            Y[C] = Y[D] - dRy;
-        }
+        mueve_puntos(destino_peralte(destino), destino == 0, giro, solo_izq, izq, dch, ancho, a);
+    });
+}
+
+void Peralte_Suma(Dibujo& d, double pk) {
+    Clo_Propiedades_Peralte();
+    const Peralte_Ajustes_Datos a = Peralte_Ajustes;
+    if (a.Peralte_SiNo == 0 || !(a.Peralte > a.Bombeo)) return;
+    // A station the diagram does not reach keeps the normal crown the section is drawn with.
+    int16_t lado = 0;
+    double izq = -a.Bombeo, dch = -a.Bombeo;
+    Clo_Peralte(pk, lado, izq, dch);
+    if (izq == -a.Bombeo && dch == -a.Bombeo) return;
+    Guarda_Procedimiento(QStringLiteral("Clo_Peralte_Haz"), [&] {
+        auto& P = d.Puntos;
+        if (d.Polilineas.NPol < 1) Lanza_Subindice();
+        mueve_puntos({&P.PtoX, &P.PtoY, P.NPuntos, &std::as_const(d.Polilineas.Poli_Datos)[1]}, true, true, false, izq, dch,
+                     0, a);
     });
 }
 

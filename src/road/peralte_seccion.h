@@ -3,6 +3,7 @@
 // of the platform, tagged for the explicit-widening mode.
 #pragma once
 
+#include "core/registros.h"
 #include "road/peralte_ajustes.h"
 
 #include <cstdint>
@@ -22,6 +23,12 @@ void Peralte_Gira_Punto(double& x, double& y, double izq, double dch, bool solo_
 // polyline 1 keep their direction and length. Nothing moves while superelevation is off, P is
 // not above B, or both slopes are the normal crown.
 void Clo_Peralte_Haz(int16_t modo, int16_t lado, double izq, double dch, double ancho, int16_t destino);
+
+// A drawing about to be merged into the cross section at station `pk`: every point takes the
+// slopes the superelevation diagram gives there (rotation, widening on the right side only, as
+// the fitting of typical sections asks). Settings loaded first; nothing moves while
+// superelevation is off or the station keeps the normal crown.
+void Peralte_Suma(Dibujo& d, double pk);
 
 // Finds the platform edges of the active section (the nearest polygon vertices on each side
 // joined by one segment to a vertex on the axis), codes them "AnchoI" and "AnchoD", inserts a

@@ -1,11 +1,13 @@
 // The longitudinal drawing of the axis rebuilt from the cross sections: its eight layers, terrain,
-// grade line, station labels, the kept grade alignment and the superelevation and curvature bands.
+// grade line, station labels, the kept grade alignment and the superelevation and curvature bands;
+// and a drawing merged into a cross section tilted to the superelevation of its station.
 #include "core/dibujos_obra.h"
 #include "core/estado.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
 #include "road/lon_rasante.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_seccion.h"
 #include "road/rasante_obra.h"
 #include "rasante/obra_prueba.h"
 
@@ -148,4 +150,27 @@ TEST(Lon_Rasante, StationLabelForSectionNames) {
         const char* r;
     } casos[] = {{"3- T.E. IZDA.", "3-TE Izda"}, {"R.S. DCHA. x", "RS Dcha"}, {"R.E.", "RE"}, {"t.e. izda", "teizda"}};
     for (const Caso& c : casos) EXPECT_EQ(Clo_PK_Texto(QString::fromUtf8(c.e)), QString::fromUtf8(c.r)) << c.e;
+}
+
+TEST(Lon_Rasante, DrawingMergedIntoASectionTakesItsSuperelevation) {
+    obra_con_curva();
+    Peralte_Ranura_Escribe(Peralte_Tipo());
+    struct Caso {
+        double pk;
+        std::vector<double> x, y;
+    };
+    // At 130 the diagram gives -5 % and +4 %: t = -3 and +6; only the right side widens, by
+    // 6 / 10 x 1.5 m. On the straight at 50 nothing moves.
+    const std::vector<Caso> casos = {
+        {130, {-4, -3.5, 0, 4.4, 0}, {-0.1 - 0.12, -0.07 - 0.105, 0, -0.07 + 0.06 * 4.4 - 0.018, 0}},
+        {50, {-4, -3.5, 0, 3.5, 4}, {-0.1, -0.07, 0, -0.07, -0.1}},
+    };
+    for (const Caso& c : casos) {
+        Dibujo tipo = Doc.Dibujos[1];
+        Peralte_Suma(tipo, c.pk);
+        for (int32_t i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(tipo.Puntos.PtoX[i], c.x[size_t(i - 1)], 1e-12) << c.pk << " " << i;
+            EXPECT_NEAR(tipo.Puntos.PtoY[i], c.y[size_t(i - 1)], 1e-12) << c.pk << " " << i;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // Stored drawings made for the grade-line and superelevation tests.
 #pragma once
 
+#include "core/constructores.h"
 #include "core/estado.h"
 #include "road/peralte_ajustes.h"
 
@@ -9,6 +10,16 @@
 #include <vector>
 
 namespace qlm::prueba {
+
+// A work of one drawing, active, of the given kind and name, with one layer on.
+inline void Dibujo_Unico(const QString& tipo, const QString& nombre, const QString& capa) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipo;
+    Doc.Dibujos[1].Nombre = nombre;
+    Doc.Dibujo_Actual = 1;
+    Capa_Anade(capa, -1, 255, 0);
+}
 
 // Appends a drawing to the work.
 inline void Dibujo_Anade(const Dibujo& d) {

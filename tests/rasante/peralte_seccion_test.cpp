@@ -20,12 +20,7 @@ namespace {
 // A typical section in the active drawing: a platform 3.5 m each side with the normal 2 % crown,
 // its slopes down to 5 m, as polyline 1.
 void seccion(const QString& tipo) {
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipo;
-    Doc.Dibujos[1].Nombre = QStringLiteral("Tipo");
-    Doc.Dibujo_Actual = 1;
-    Capa_Anade(QStringLiteral("Firme"), -1, 255, 0);
+    Dibujo_Unico(tipo, QStringLiteral("Tipo"), QStringLiteral("Firme"));
     Poli_Prueba({{-5, -1, 0}, {-3.5, -0.07, 0}, {0, 0, 0}, {3.5, -0.07, 0}, {5, -1, 0}}, -500);
     const Peralte_Ajustes_Datos a = Peralte_Tipo();
     Peralte_Ranura_Escribe(a);
