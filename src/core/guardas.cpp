@@ -111,10 +111,6 @@ void Ext_Mensaje(const QString& texto, const QString& titulo) { Dialogos().Lista
 
 int32_t Ext_Color_Convierte(int32_t color) { return Color_ACI_Cercano(color); }
 
-void Show_Printer0() {
-    Guarda_Procedimiento(QStringLiteral("Show_Printer0"), [] { Dialogos().Impresora(); });
-}
-
 void Ext_Dibujo_hDC() { qInfo("Ext_Dibujo_hDC: no hay componente externo que reciba el contexto de dibujo"); }
 void Ext_Ventana_hDC() { qInfo("Ext_Ventana_hDC: no hay componente externo que reciba el contexto de la ventana"); }
 

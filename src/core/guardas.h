@@ -42,8 +42,6 @@ void Ext_Mensaje(const QString& texto, const QString& titulo);
 // 256-entry palette of CAD programs.
 int32_t Ext_Color_Convierte(int32_t color);
 
-// Command 1616: the printer dialog.
-void Show_Printer0();
 // Commands 1617 and 8005: hand the drawing's or the window's device context to the outside
 // helper, which does not exist here; recorded in the log only.
 void Ext_Dibujo_hDC();

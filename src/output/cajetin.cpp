@@ -3,11 +3,11 @@
 #include "core/dibujo_datos1.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "output/fechas.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 
-#include <QDate>
 #include <array>
 
 namespace qlm {
@@ -37,13 +37,6 @@ constexpr int Atributos_Reducidos = 13;
 
 QString clave(int n) { return QStringLiteral("Texto ") + QString::number(n); }
 
-// Today written "d mmm yyyy" with the Spanish month abbreviations.
-QString fecha_hoy() {
-    static const char* meses[12] = {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
-    const QDate d = QDate::currentDate();
-    return QString::number(d.day()) + u' ' + QString::fromLatin1(meses[d.month() - 1]) + u' ' + QString::number(d.year());
-}
-
 // The work's store of attributes: the DATOS1 drawing's texts (found or made).
 Conjunto_Textos& almacen() {
     Dibujo_DATOS1(QString());
@@ -63,18 +56,40 @@ int Cajetin_Ranura_Formato(int atributo) {
     return atributo >= 1 && atributo <= Cajetin_Atributos ? Atributos[size_t(atributo - 1)].ranura_formato : 0;
 }
 
+namespace {
+
+// The attributes as the dialogs start from them: the work's own when it holds a title block,
+// else the last ones entered (the settings), else the defaults; "-" shows as empty, and the date
+// is always today's.
+std::array<QString, Cajetin_Atributos + 1> atributos_iniciales() {
+    Conjunto_Textos& t = almacen();
+    const bool propio = t.Texto_Datos.Limite_Superior() >= Ranura_Marca && t.Texto_Datos[Ranura_Marca].Capa == 17;
+    std::array<QString, Cajetin_Atributos + 1> v;
+    for (int n = 1; n <= Cajetin_Atributos; ++n) {
+        v[size_t(n)] = propio ? t.Texto_Datos[Ranura_Primera - 1 + n].Texto
+                              : Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Cajetin"), clave(n),
+                                           QString::fromUtf8(Atributos[size_t(n - 1)].defecto));
+        if (v[size_t(n)] == u"-") v[size_t(n)].clear();
+    }
+    v[Atributo_Fecha] = Fecha_Corta();
+    return v;
+}
+
+// Stores attribute n in the settings and in the work ("-" for an empty value) and marks the work
+// as holding a title block.
+void atributo_guarda(int n, QString valor) {
+    Conjunto_Textos& u = almacen();
+    u.Texto_Datos[Ranura_Marca].Capa = 17;
+    if (valor.isEmpty()) valor = QStringLiteral("-");
+    Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Cajetin"), clave(n), valor);
+    u.Texto_Datos[Ranura_Primera - 1 + n].Texto = valor;
+}
+
+} // namespace
+
 void Propiedades_Cajetin(QString& escala, int16_t reducido) {
     Guarda_Procedimiento(QStringLiteral("Propiedades_Cajetin"), [&] {
-        const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Cajetin");
-        Conjunto_Textos& t = almacen();
-        const bool propio = t.Texto_Datos.Limite_Superior() >= Ranura_Marca && t.Texto_Datos[Ranura_Marca].Capa == 17;
-        std::array<QString, Cajetin_Atributos + 1> v;
-        for (int n = 1; n <= Cajetin_Atributos; ++n) {
-            v[size_t(n)] = propio ? t.Texto_Datos[Ranura_Primera - 1 + n].Texto
-                                  : Ajuste_Lee(g, s, clave(n), QString::fromUtf8(Atributos[size_t(n - 1)].defecto));
-            if (v[size_t(n)] == u"-") v[size_t(n)].clear();
-        }
-        v[Atributo_Fecha] = fecha_hoy();
+        const auto v = atributos_iniciales();
         const int mostrados = reducido == -1 ? Atributos_Reducidos : Cajetin_Atributos;
         Dialogo_Propiedades f;
         f.Titulo(QStringLiteral("Atributos Cajetin:"));
@@ -87,14 +102,27 @@ void Propiedades_Cajetin(QString& escala, int16_t reducido) {
             return;
         }
         if (!f.Aceptado()) return;
-        Conjunto_Textos& u = almacen();
-        u.Texto_Datos[Ranura_Marca].Capa = 17;
-        for (int n = 1; n <= mostrados; ++n) {
-            QString valor = f.Lee(n);
-            if (valor.isEmpty()) valor = QStringLiteral("-");
-            Ajuste_Guarda(g, s, clave(n), valor);
-            u.Texto_Datos[Ranura_Primera - 1 + n].Texto = valor;
+        for (int n = 1; n <= mostrados; ++n) atributo_guarda(n, f.Lee(n));
+    });
+}
+
+void Propiedades_Cajetin_Carpeta(QString& escala) {
+    Guarda_Procedimiento(QStringLiteral("Propiedades_Cajetin"), [&] {
+        static constexpr int campos[8] = {1, 2, 6, 7, 10, 11, 12, 13};
+        const auto v = atributos_iniciales();
+        Dialogo_Propiedades f;
+        f.Titulo(QStringLiteral("Atributos Cajetin:"));
+        for (int n : campos)
+            f.Anade_Campo(campo::Texto, QString::fromUtf8(Atributos[size_t(n - 1)].etiqueta), v[size_t(n)]);
+        f.Mostrar();
+        if (f.Cancelado()) {
+            escala.clear();
+            return;
         }
+        if (!f.Aceptado()) return;
+        std::array<QString, Cajetin_Atributos + 1> r;
+        for (int k = 0; k < 8; ++k) r[size_t(campos[k])] = f.Lee(k + 1);
+        for (int n = 1; n <= Cajetin_Atributos; ++n) atributo_guarda(n, r[size_t(n)]);
     });
 }
 

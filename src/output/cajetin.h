@@ -16,6 +16,11 @@ int Cajetin_Ranura_Formato(int atributo);
 // comes back empty when the user cancels. `reducido` -1 shows and stores attributes 1 to 13 only.
 void Propiedades_Cajetin(QString& escala, int16_t reducido);
 
+// The reduced dialog of the PDF of a folder: the project's title, engineer, consultant, date,
+// numbers and reference; the other attributes are stored empty. `escala` comes back empty when
+// the user cancels.
+void Propiedades_Cajetin_Carpeta(QString& escala);
+
 // Writes the work's attributes into the texts of the sheet format that is the last drawing of
 // the work (not counting the hidden DATOS1 one); slot 13 gets "1/" + `escala`. A format with
 // fewer than 36 texts is refused with a message.

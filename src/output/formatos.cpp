@@ -1,8 +1,13 @@
 #include "output/formatos.h"
 
+#include "core/dibujo_datos1.h"
+#include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/fichero_top.h"
+#include "core/ficheros.h"
 #include "core/numeros_texto.h"
+#include "output/cajetin.h"
 #include "model/bloques_insertar.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
@@ -38,6 +43,25 @@ double Formato_Papel_Ancho(const QString& papel) {
                                                {QStringLiteral("A2"), 564}, {QStringLiteral("A1"), 811},
                                                {QStringLiteral("A0"), 1159}};
     return anchos.value(papel, 0);
+}
+
+void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& ancho, double& alto,
+                          double& margen_izq, double& margen_inf) {
+    struct Papel {
+        const char* nombre;
+        double ancho, alto, izq, inf;
+    };
+    static constexpr Papel papeles[5] = {{"A4", 267, 166, 20, 34},
+                                         {"A3", 390, 265, 20, 22},
+                                         {"A2", 564, 382, 20, 27},
+                                         {"A1", 811, 549, 20, 35},
+                                         {"A0", 1159, 785, 20, 45}};
+    for (const Papel& p : papeles)
+        if (papel == QLatin1String(p.nombre)) {
+            ancho = p.ancho, alto = p.alto, margen_izq = p.izq, margen_inf = p.inf;
+        }
+    const double f = Val_Punto(escala) / 1000;
+    ancho *= f, alto *= f, margen_izq *= f, margen_inf *= f;
 }
 
 void Formato_Papel_Elige(const QString& papel, QString& escala) {
@@ -137,6 +161,61 @@ Formato_Elegido Propiedades_Bloque_Formato(int32_t n, const Arreglo<QString>& fo
         Ajuste_Guarda(g, s, QStringLiteral("giro F"), r.giro);
     });
     return r;
+}
+
+bool Formato_Biblioteca_Lee(const QString& papel, Dibujo& formato) {
+    int32_t n = 0;
+    Arreglo<QString> nombres, rutas;
+    Fichero_Instalacion_Lee(QStringLiteral("Formatos DIM"), QStringLiteral(".top"), n, nombres, 0);
+    Fichero_Instalacion_Lee(QStringLiteral("Formatos DIM"), QStringLiteral(".top"), n, rutas, -1);
+    QString ruta;
+    for (int32_t i = 1; i <= n && ruta.isEmpty(); ++i)
+        if (nombres[i].compare(papel, Qt::CaseInsensitive) == 0) ruta = rutas[i];
+    const QString titulo = QStringLiteral("Formatos DIM");
+    if (ruta.isEmpty()) {
+        MsgBox(QStringLiteral("No encuentro el formato ") + papel + QStringLiteral(" en la carpeta Formatos DIM"),
+               msg::Exclamacion, titulo);
+        return false;
+    }
+    const Top_Lectura l = Top_Fichero_Lee(ruta);
+    int32_t ultimo = 0;
+    if (l.ok && l.version == Top_Version::V600)
+        for (int32_t d = 1; d <= l.documento.NDibujos && d <= l.documento.Dibujos.Limite_Superior(); ++d)
+            if (l.documento.Dibujos[d].Tipo != tipos::Datos1) ultimo = d;
+    if (ultimo == 0) {
+        MsgBox(QStringLiteral("El formato ") + ruta + QStringLiteral(" no es un trabajo de Quiloma"), msg::Exclamacion, titulo);
+        return false;
+    }
+    formato = l.documento.Dibujos[ultimo];
+    formato.Tipo = tipos::Bloque;
+    return true;
+}
+
+bool Plano_Formato_Inserta(const QString& nombre, const QString& papel, const QString& escala) {
+    Dibujo f;
+    if (!Formato_Biblioteca_Lee(papel, f)) return false;
+    const int32_t actual = Doc.Dibujo_Actual;
+    Quiloma_Haz();
+    // The work's hidden data drawing exists before the format comes, so the format is the last.
+    Dibujo_DATOS1(QString());
+    f.Nombre = nombre;
+    Doc.NDibujos = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) + 1;
+    Doc.Dibujos.Redim_Preserve(Doc.NDibujos);
+    Doc.Dibujos[Doc.NDibujos] = f;
+    Doc.Dibujo_Actual = Doc.NDibujos;
+    int16_t q = -1;
+    Quiloma_Lee1(q);
+    Formato_Atributos(escala);
+    for (int32_t c = 1; c <= W.NCapas && c <= W.Capa_Datos.Limite_Superior(); ++c) {
+        const QString k = W.Capa_Datos[c].Nombre.toUpper();
+        if (k == u"CUADRICULA" || k == u"NORTE") W.Capa_Datos[c].Activa = 0;
+    }
+    // Its stored extents give the width of the sheet when it is printed.
+    MaximosyMinimos(-1);
+    Quiloma_Haz1();
+    Doc.Dibujo_Actual = actual;
+    Quiloma_Lee1(q);
+    return true;
 }
 
 } // namespace qlm

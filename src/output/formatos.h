@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/arreglo.h"
+#include "core/registros.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,12 @@ const QStringList& Formato_Escalas();
 
 // The usable width of a paper in millimetres ("A4" .. "A0"; 0 for any other name).
 double Formato_Papel_Ancho(const QString& papel);
+
+// Usable width and height, left and bottom margin of a paper in drawing units at the scale
+// 1:denominator (the millimetres of the paper table times denominator / 1000). For a paper
+// outside the table the four values are left as the caller gave them, times that factor.
+void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& ancho, double& alto,
+                          double& margen_izq, double& margen_inf);
 
 // The scale denominator recommended for the active drawing on a paper: the first of the scale
 // list that holds 1.1 times the drawing's larger span on the paper's usable width. `escala` is
@@ -35,5 +42,15 @@ struct Formato_Elegido {
     bool norte = false, cuadricula = false;
 };
 Formato_Elegido Propiedades_Bloque_Formato(int32_t n, const Arreglo<QString>& formatos);
+
+// The format of a paper from the library ("Formatos DIM", the file named after the paper, found
+// ignoring case): the last drawing of the file other than DATOS1. False, after a message, when
+// the library has no such file or it is not a work.
+bool Formato_Biblioteca_Lee(const QString& papel, Dibujo& formato);
+
+// Appends the format of `papel` to the work as the block drawing `nombre`, with its title block
+// filled for the scale 1:escala and its layers "Cuadricula" and "NORTE" off; the drawing active
+// before stays active. False (nothing appended) when the format cannot be read.
+bool Plano_Formato_Inserta(const QString& nombre, const QString& papel, const QString& escala);
 
 } // namespace qlm

@@ -192,9 +192,12 @@ bool Dialogos_Guion::Editor_Textos(Tabla_Textos& t) {
 
 void Dialogos_Guion::Triangulo() { mostrados.push_back({QStringLiteral("triangulo"), QString(), QString(), 0}); }
 
-bool Dialogos_Guion::Impresora() {
-    mostrados.push_back({QStringLiteral("impresora"), QString(), QString(), 0});
-    return false;
+QString Dialogos_Guion::Impresora(const QString& actual, const QString&) {
+    mostrados.push_back({QStringLiteral("impresora"), actual, QString(), 0});
+    if (impresoras.empty()) return QString();
+    QString r = impresoras.front();
+    impresoras.pop_front();
+    return r;
 }
 
 QStringList Dialogos_Guion::Textos() const {

@@ -116,8 +116,9 @@ public:
     // The file chooser; returns the chosen path, or "" when nothing was chosen.
     virtual QString Fichero(const Peticion_Fichero&) { return QString(); }
 
-    // The printer dialog; true when the user accepted it.
-    virtual bool Impresora() { return false; }
+    // The printer dialog, open on the printer `actual`: the name of the printer chosen (the PDF
+    // writer's name `pdf` when the user chose to print to a file), "" when cancelled.
+    virtual QString Impresora(const QString& actual, const QString& pdf) { return QString(); }
 
     // The colour chooser: `inicial` is the current colour as decimal text. Returns the chosen
     // colour (&HBBGGRR), 0 when none was chosen; *segundo is 250 when black was chosen.
@@ -192,7 +193,9 @@ public:
     bool Propiedades(Formulario_Propiedades& f) override;
     QString Elige_Obra(const Peticion_Obra& p) override;
     QString Fichero(const Peticion_Fichero& p) override;
-    bool Impresora() override;
+    // Printer dialog answers (none left: cancelled).
+    std::deque<QString> impresoras;
+    QString Impresora(const QString& actual, const QString& pdf) override;
 
     // Colour chooser answers: the colour and the second result (250 black); empty = none chosen.
     std::deque<std::pair<int32_t, int>> colores;

@@ -107,10 +107,14 @@ bool Dialogos_Qt::Informe_Error(const Informe_Error_Textos& t) {
     return d.exec() == QDialog::Accepted;
 }
 
-bool Dialogos_Qt::Impresora() {
+QString Dialogos_Qt::Impresora(const QString& actual, const QString& pdf) {
     QPrinter impresora;
+    if (actual != pdf) impresora.setPrinterName(actual);
     QPrintDialog d(&impresora, ventana_activa());
-    return d.exec() == QDialog::Accepted;
+    d.setWindowTitle(QStringLiteral("Impresora predeterminada:"));
+    if (d.exec() != QDialog::Accepted) return QString();
+    // Printing to a file is what the program's own PDF writer does.
+    return impresora.outputFormat() == QPrinter::PdfFormat ? pdf : impresora.printerName();
 }
 
 void Dialogos_Qt::Abre_Url(const QString& url) {

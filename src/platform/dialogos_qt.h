@@ -15,7 +15,7 @@ public:
     bool Propiedades(Formulario_Propiedades& f) override;
     QString Elige_Obra(const Peticion_Obra& p) override;
     QString Fichero(const Peticion_Fichero& p) override;
-    bool Impresora() override;
+    QString Impresora(const QString& actual, const QString& pdf) override;
     int32_t Elige_Color(const QString& titulo, const QString& inicial, int* segundo) override;
     bool Editor_Puntos(Tabla_Puntos& t) override;
     bool Editor_Dibujos(Tabla_Dibujos& t) override;

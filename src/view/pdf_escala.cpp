@@ -1,6 +1,8 @@
 #include "view/pdf_escala.h"
 
 #include "core/error_vb.h"
+#include "output/impresora.h"
+#include "output/trabajo_impresion.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "view/extremos.h"
@@ -10,10 +12,7 @@
 #include "view/vista.h"
 #include "view/zoom.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 
 namespace qlm {
@@ -37,7 +36,7 @@ void PDF_Pantalla_Escala(int32_t, double& S, const QString&, const QString& modo
         const Picture& pic = Pic_Dibujo();
         const double sw = pic.Ancho(), sh = pic.Alto();
         paso = QStringLiteral("1");
-        const double r = p.Pdf_Pagina_Ancho / sw;
+        const double r = Pintores.Pdf_Ancho_Pixeles / sw;
         if (modo != QLatin1String("C")) {
             Pdf_Escala.Vista_Respaldo = v;
             if (modo != QLatin1String("P")) {
@@ -48,7 +47,7 @@ void PDF_Pantalla_Escala(int32_t, double& S, const QString&, const QString& modo
         paso = QStringLiteral("3");
         S = Pdf_Escala_Tabla(sw * v.Escala, false);
         paso = QStringLiteral("4-") + modo;
-        const double alto_pagina = p.Pdf_Pagina_Alto;
+        const double alto_pagina = Pintores.Pdf_Alto_Pixeles;
         if (modo == QLatin1String("C")) {
             v.Escala = std::fabs(v.XMax - v.XMin) * p.Bloque_Escala_Actual / sw;
             v.Alto_Pantalla = alto_pagina;
@@ -71,7 +70,7 @@ void Pdf_Escala_Calcula(int32_t indice, double& S, const QString& tipo) {
         auto& v = W.Vista_Estado;
         auto& p = Pdf_Escala;
         const double sw = Pic_Dibujo().Ancho();
-        const float r = static_cast<float>(p.Pdf_Pagina_Ancho / sw);
+        const float r = static_cast<float>(Pintores.Pdf_Ancho_Pixeles / sw);
         p.Vista_Respaldo = v;
         MaximosyMinimos(0);
         if (indice == 1) {
@@ -114,7 +113,7 @@ void Pdf_Marco_Relleno(int32_t color) {
 }
 
 void Pdf_Poligonos_Relleno(int32_t color) {
-    const double ancho = Pdf_Escala.Pdf_Pagina_Ancho, alto = Pdf_Escala.Pdf_Pagina_Alto;
+    const double ancho = Pintores.Pdf_Ancho_Pixeles, alto = Pintores.Pdf_Alto_Pixeles;
     auto banda = [&](double x1, double y1, double x2, double y2) {
         Salta_Fallo([&] {
             const QPointF q[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
@@ -128,23 +127,14 @@ void Pdf_Poligonos_Relleno(int32_t color) {
 }
 
 bool Pdf_Vista_Escala(const QString& ruta) {
-    QPdfWriter pdf(ruta);
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-    pdf.setCreator(QStringLiteral("Quiloma"));
-    QPainter dc;
-    if (!dc.begin(&pdf)) {
-        MsgBox(QStringLiteral("No se puede escribir el fichero ") + ruta, msg::Critico);
+    Trabajo_Impresion trabajo;
+    if (!trabajo.Abre(QStringLiteral("Quiloma"), Trabajo_Impresion::Orientacion::Apaisada, Impresora_Pdf(), ruta))
         return false;
-    }
     auto& p = Pintores;
     auto& e = Pdf_Escala;
-    const QRect pagina = pdf.pageLayout().fullRectPixels(pdf.resolution());
-    e.Pdf_Pagina_Ancho = pagina.width();
-    e.Pdf_Pagina_Alto = pagina.height();
-    p.Pdf_Ancho_Pixeles = e.Pdf_Pagina_Ancho;
-    p.Pdf_Alto_Pixeles = e.Pdf_Pagina_Alto;
-    p.DC_Dibujo = &dc;
+    p.Pdf_Ancho_Pixeles = trabajo.Ancho();
+    p.Pdf_Alto_Pixeles = trabajo.Alto();
+    p.DC_Dibujo = &trabajo.Pintor();
     p.Pdf_Activo = -1;
     double S = 0;
     PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
@@ -156,13 +146,13 @@ bool Pdf_Vista_Escala(const QString& ruta) {
     // and put back afterwards.
     const QImage pantalla = Pic_Dibujo().Imagen().copy();
     Dibuja(0, 0);
-    Texto_GDI(QStringLiteral("Escala 1/") + QString::number(S, 'g', 15), 150, e.Pdf_Pagina_Alto - 150, 0, 0);
+    Texto_GDI(QStringLiteral("Escala 1/") + QString::number(S, 'g', 15), 150, p.Pdf_Alto_Pixeles - 150, 0, 0);
     Fuentes_Elimina();
     p.Pdf_Activo = 0;
     p.DC_Dibujo = nullptr;
     p.Pdf_Ancho_Pixeles = 0;
     p.Pdf_Alto_Pixeles = 0;
-    dc.end();
+    trabajo.Cierra();
     W.Vista_Estado = e.Vista_Respaldo;
     Pic_Dibujo().BitBlt(0, 0, pantalla.width(), pantalla.height(), pantalla, 0, 0);
     return true;

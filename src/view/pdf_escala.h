@@ -8,8 +8,9 @@
 
 namespace qlm {
 
+// What the page views keep between calls; the page itself (its size in printer pixels, the
+// painter, the printing flags) is the printing state of the painters (Pintores).
 struct Pdf_Escala_Datos {
-    int32_t Pdf_Pagina_Ancho = 0, Pdf_Pagina_Alto = 0;   // page size in printer pixels
     qlm::Vista_Estado Vista_Respaldo;                    // the view before the page changed it
     double Pdf_Rango_XMin = 0, Pdf_Rango_XMax = 0;       // X range of the drawings of a batch
     double Bloque_Escala_Actual = 1;                     // scale factor of the sheet-format block

@@ -12,6 +12,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/peralte_dibujos.h"
 #include "road/rasante_obra.h"
+#include "output/cuadricula.h"
 #include "terrain/colores_z.h"
 #include "shell/ventana.h"
 #include "terrain/terreno_vista.h"
@@ -47,6 +48,8 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Lateral_Actualiza = [](const QString& c) { Ventana().Lateral_Actualiza(c); };
     s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
     s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
+    // The coordinate grid of the plan.
+    s.Dibuja_Cuadricula = [](Picture& p) { Dibuja_Cuadricula(p); };
     // A full redraw wipes the highlight of the polyline under the cursor.
     s.Polilinea_Resaltada_Olvida = [] { Captura.Pol_Senalada = 0; };
     // The pending command and the window's keys. A zoom window ends the pending command but

@@ -29,8 +29,16 @@ int32_t dibujos_propios() {
     return n;
 }
 
-// Answers of the format dialog: A3 (the only shipped format), scale 1/500, no turn.
-void elige_a3_500() { Responde({{1, QStringLiteral("1")}, {2, QStringLiteral("16")}, {3, QStringLiteral("0")}}); }
+// Answers of the format dialog: A3 (the fourth of the library A0 .. A4), scale 1/500, no turn.
+void elige_a3_500() { Responde({{1, QStringLiteral("4")}, {2, QStringLiteral("16")}, {3, QStringLiteral("0")}}); }
+
+// The field of a form with that label.
+const Campo_Propiedad& campo_de(const Formulario_Propiedades& f, const QString& etiqueta) {
+    for (const auto& c : f.campos)
+        if (c.etiqueta == etiqueta) return c;
+    static const Campo_Propiedad ninguno;
+    return ninguno;
+}
 
 } // namespace
 
@@ -43,10 +51,10 @@ TEST(Bloque_Formato, DosFormatosA3AEscala500) {
         const auto& f = Guion().formularios;
         const auto& dialogo = f[f.size() - 2];
         EXPECT_EQ(dialogo.titulo, QStringLiteral("Insertar Bloque Predefinido:"));
-        EXPECT_EQ(dialogo.campos[0].seleccion, 1);                      // the library's only format
+        EXPECT_EQ(dialogo.campos[0].elementos.size(), 5);
         EXPECT_EQ(dialogo.campos[3].valor, QStringLiteral("PLANTA"));     // the prefix proposed
-        EXPECT_EQ(dialogo.campos.back().etiqueta, QStringLiteral("Formato A3"));
-        if (vez == 1) EXPECT_EQ(dialogo.campos.back().valor, QStringLiteral("1 / 300"));  // 110 m on 390 mm
+        EXPECT_EQ(dialogo.campos.back().etiqueta, QStringLiteral("Formato A4"));
+        if (vez == 1) EXPECT_EQ(campo_de(dialogo, QStringLiteral("Formato A3")).valor, QStringLiteral("1 / 300"));  // 110 m on 390 mm
         EXPECT_EQ(f.back().titulo, QStringLiteral("Atributos Cajetin:"));
         EXPECT_EQ(f.back().campos[7].valor, QStringLiteral("1/500"));
         ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("InsertaBloque"));

@@ -8,6 +8,7 @@
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "output/cajetin.h"
+#include "view/extremos.h"
 
 #include <QString>
 #include <cmath>
@@ -110,44 +111,63 @@ inline Documento Arbol_Alzado() {
     });
 }
 
-// The A3 sheet format, drawn in paper millimetres from its bottom-left corner (base point): the
-// paper edge (points 1 to 4) and the frame (points 5 to 8) that the sheet mask between them needs,
-// the title block along the bottom of the frame with its texts at the slots of the attributes,
-// grid ticks along the frame and a north arrow.
-inline Documento Formato_A3() {
-    return Obra_Bloque(QStringLiteral("A3"), [] {
-        const double W0 = 420, H0 = 297, l = 20, r = 410, b = 10, t = 287, c = 22;
+// The sheet formats, drawn in paper millimetres from the paper's bottom-left corner (base point):
+// the paper edge (points 1 to 4) and the frame (points 5 to 8) that the sheet mask between them
+// needs, the title block in the strip below the frame's drawing area with its texts at the slots
+// of the attributes, grid ticks along the frame and a north arrow. The frame leaves for drawings
+// the usable area of the paper table; the title block of A3 is the pattern the others are
+// stretched from.
+struct Papel_Formato {
+    const char* nombre;
+    double ancho, alto;                    // the paper
+    double util_x, util_y, izq, inf;       // usable area and its left and bottom margins
+};
+inline constexpr Papel_Formato Papeles_Formato[5] = {{"A4", 297, 210, 267, 166, 20, 34},
+                                                     {"A3", 420, 297, 390, 265, 20, 22},
+                                                     {"A2", 594, 420, 564, 382, 20, 27},
+                                                     {"A1", 841, 594, 811, 549, 20, 35},
+                                                     {"A0", 1189, 841, 1159, 785, 20, 45}};
+
+inline Documento Formato_Papel(const Papel_Formato& p) {
+    return Obra_Bloque(QStringLiteral("*") + QString::fromLatin1(p.nombre), [&p] {
+        const double l = p.izq, r = p.izq + p.util_x, b = 10, t = p.inf + p.util_y, c = p.inf;
+        // The A3 title block spans 390 × 12 mm: the others are its stretch.
+        const double sx = (r - l) / 390, sy = (c - b) / 12, sh = std::sqrt(sx * sy);
+        auto X = [&](double x) { return l + (x - 20) * sx; };
+        auto Y = [&](double y) { return b + (y - 10) * sy; };
         Capa_Anade(QStringLiteral("Formato"), -1, Color_RGB(255, 255, 255), 0);
-        Linea({{0, 0}, {0, H0}, {W0, H0}, {W0, 0}}, true);
+        Linea({{0, 0}, {0, p.alto}, {p.ancho, p.alto}, {p.ancho, 0}}, true);
         Linea({{l, b}, {l, t}, {r, t}, {r, b}}, true);
         Capa_Anade(QStringLiteral("Cajetin"), -1, Color_RGB(255, 255, 255), 0);
         Linea({{l, c}, {r, c}});
-        for (double x : {120.0, 220.0, 285.0, 320.0, 355.0, 385.0}) Linea({{x, b}, {x, c}});
-        Linea({{220, 16}, {r, 16}});
-        Linea({{397.5, b}, {397.5, c}});
-        // The texts in slot order: label or value, place and height.
+        for (double x : {120.0, 220.0, 285.0, 320.0, 355.0, 385.0}) Linea({{X(x), b}, {X(x), c}});
+        Linea({{X(220), Y(16)}, {r, Y(16)}});
+        Linea({{X(397.5), b}, {X(397.5), c}});
+        // The texts in slot order: label or value, place and height on the A3 pattern.
         struct T {
             const char* texto;
             double x, y, h;
         };
+        const QString formato = QStringLiteral("Formato ") + QString::fromLatin1(p.nombre);
+        const QString medidas = QStringLiteral("(%1 x %2 mm)").arg(p.ancho).arg(p.alto);
         const T textos[36] = {
-            {"Quiloma", l, 4, 2},                 // 1
+            {"Quiloma", 20, 4, 2},                // 1
             {"INGENIERO", 221, 20.6, 1},          // 2
             {"-", 221, 17, 2},                    // 3 engineer
-            {"Formato A3", 380, 4, 2},            // 4
+            {"", 380, 4, 2},                      // 4 the paper
             {"CONSULTOR", 221, 14.6, 1},          // 5
             {"-", 221, 11, 2},                    // 6 consultant
             {"SUSTITUYE", 386, 14.6, 0.8},        // 7
             {"-", 386, 11, 1.5},                  // 8 replaces
             {"SUSTITUIDO", 398.5, 14.6, 0.8},     // 9
             {"-", 398.5, 11, 1.5},                // 10 replaced by
-            {"N", 398, 277, 4},                   // 11
+            {"N", 0, 0, 4},                       // 11 the north's letter
             {"ESCALA H.", 286, 20.6, 1},          // 12
             {"1/1000", 286, 17, 2},               // 13 horizontal scale
             {"ESCALA V.", 286, 14.6, 1},          // 14
             {"-", 286, 11, 2},                    // 15 vertical scale
             {"Cotas en metros", 200, 4, 2},       // 16
-            {"(420 x 297 mm)", 403, 4, 1.5},      // 17
+            {"", 403, 4, 1.5},                    // 17 the paper's size
             {"PROYECTO", 21, 20.6, 1},            // 18
             {"-", 21, 16.5, 2.5},                 // 19 title
             {"-", 21, 12, 2.5},                   // 20 title, second line
@@ -168,7 +188,22 @@ inline Documento Formato_A3() {
             {"Nº PROYECTO", 321, 14.6, 1},        // 35
             {"-", 321, 11, 2},                    // 36 project number
         };
-        for (const T& x : textos) Crea_Texto(QString::fromUtf8(x.texto), x.x, x.y, 0, x.h, QString(), 0, 0);
+        // The north arrow in the top right corner of the frame.
+        const double nx = r - 12 * sh, ny = t - 13 * sh;
+        for (int k = 0; k < 36; ++k) {
+            const T& x = textos[k];
+            QString texto = QString::fromUtf8(x.texto);
+            if (k == 3) texto = formato;
+            if (k == 16) texto = medidas;
+            // The texts under the frame's bottom line stand in the paper's margin; the paper's
+            // name and size end at the frame's right edge.
+            const double py = x.y < 10 ? 4 : Y(x.y);
+            const double px = k == 0 ? l : k == 3 ? r - 60 * sh : k == 16 ? r - 25 * sh : X(x.x);
+            if (k == 10)
+                Crea_Texto(texto, nx - 1 * sh, ny + 2.5 * sh, 0, x.h * sh, QString(), 0, 0);
+            else
+                Crea_Texto(texto, px, py, 0, x.h * sh, QString(), 0, 0);
+        }
         W.Texto_Datos[11].Capa = 4;                // the north's letter goes with the north arrow
         Capa_Anade(QStringLiteral("Cuadricula"), -1, Color_RGB(128, 128, 128), 0);
         for (double x = 50; x < r; x += 50) {
@@ -180,10 +215,14 @@ inline Documento Formato_A3() {
             Linea({{r, y}, {r - 5, y}});
         }
         Capa_Anade(QStringLiteral("NORTE"), -1, Color_RGB(255, 255, 255), 0);
-        Linea({{398, 274}, {402, 262}, {398, 265}, {394, 262}}, true);
+        Linea({{nx, ny - 1 * sh}, {nx + 4 * sh, ny - 13 * sh}, {nx, ny - 10 * sh}, {nx - 4 * sh, ny - 13 * sh}}, true);
         W.CapaActual = 1;
+        // The extents it keeps give the sheet's width when it is printed.
+        MaximosyMinimos(-1);
     });
 }
+
+inline Documento Formato_A3() { return Formato_Papel(Papeles_Formato[1]); }
 
 // Every shipped file and the work it holds, by path under resources/.
 inline std::vector<std::pair<QString, std::function<Documento()>>> Recursos() {
@@ -194,7 +233,11 @@ inline std::vector<std::pair<QString, std::function<Documento()>>> Recursos() {
         {QStringLiteral("Bloques/En Planta/Norte.top"), Norte_Planta},
         {QStringLiteral("Bloques/En Alzado/Persona.top"), Persona_Alzado},
         {QStringLiteral("Bloques/En Alzado/Arbol alzado.top"), Arbol_Alzado},
-        {QStringLiteral("Formatos DIM/A3.top"), Formato_A3},
+        {QStringLiteral("Formatos DIM/A4.top"), [] { return Formato_Papel(Papeles_Formato[0]); }},
+        {QStringLiteral("Formatos DIM/A3.top"), [] { return Formato_Papel(Papeles_Formato[1]); }},
+        {QStringLiteral("Formatos DIM/A2.top"), [] { return Formato_Papel(Papeles_Formato[2]); }},
+        {QStringLiteral("Formatos DIM/A1.top"), [] { return Formato_Papel(Papeles_Formato[3]); }},
+        {QStringLiteral("Formatos DIM/A0.top"), [] { return Formato_Papel(Papeles_Formato[4]); }},
     };
 }
 

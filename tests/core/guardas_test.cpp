@@ -3,6 +3,7 @@
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "core/guardas.h"
+#include "output/impresora.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST(Envoltorios, InputBoxesAndColours) {
     EXPECT_EQ(Color_ACI_RGB(10), Color_RGB(255, 0, 0));
     EXPECT_EQ(Color_ACI_RGB(21), Color_RGB(255, 159, 127));
     EXPECT_EQ(Color_ACI_RGB(22), Color_RGB(204, 51, 0));
+    Impresoras.Lista = [] { return QStringList{QStringLiteral("Oficina")}; };
     Show_Printer0();
     EXPECT_EQ(g.mostrados.back().tipo, QStringLiteral("impresora"));
 }

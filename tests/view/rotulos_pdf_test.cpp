@@ -1,6 +1,7 @@
 #include "core/estado.h"
 #include "view/goma.h"
 #include "view/pdf_escala.h"
+#include "view/pintores_estado.h"
 #include "view/rotulos.h"
 #include "view/vista.h"
 #include "view/zoom.h"
@@ -60,8 +61,8 @@ TEST(Pdf, VistaDePantallaEnLaPagina) {
     Pic_Dibujo().Redimensiona(1000, 700);
     Vista_Refresca();
     W.Vista_Estado.Escala = 0.05;
-    Pdf_Escala.Pdf_Pagina_Ancho = 7014;
-    Pdf_Escala.Pdf_Pagina_Alto = 4960;
+    Pintores.Pdf_Ancho_Pixeles = 7014;
+    Pintores.Pdf_Alto_Pixeles = 4960;
     double S = 0;
     const double x0 = W.Vista_Estado.X0;
     PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));

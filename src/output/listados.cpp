@@ -1,0 +1,182 @@
+#include "output/listados.h"
+
+#include "core/error_vb.h"
+#include "core/fichero_estado.h"
+#include "output/fechas.h"
+#include "output/impresora.h"
+#include "output/membrete.h"
+#include "shell/ayuda.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace qlm {
+
+namespace {
+
+constexpr double Twips_Pulgada = 1440;
+
+auto& impresora_listados() { return Impresora_Listados; }
+
+double a_px(double twips) {
+    auto& l = impresora_listados();
+    return twips * l.Trabajo->Resolucion() / Twips_Pulgada;
+}
+
+// The job, opened by the first output. False while it cannot print.
+bool listado_abierto() {
+    auto& l = impresora_listados();
+    if (l.Rechazado) return false;
+    if (l.Trabajo && l.Trabajo->Abierto()) {
+        if (l.Pagina_Pendiente) {
+            l.Trabajo->Nueva_Pagina();
+            l.Pagina_Pendiente = false;
+        }
+        return true;
+    }
+    l.Trabajo = std::make_unique<Trabajo_Impresion>();
+    const QString nombre = l.Documento.isEmpty() ? QStringLiteral("Listado") : l.Documento;
+    if (!l.Trabajo->Abre(nombre, Trabajo_Impresion::Orientacion::Vertical, Impresora_Predeterminada())) {
+        l.Trabajo.reset();
+        l.Rechazado = true;
+        return false;
+    }
+    l.Pagina = 1;
+    l.Pagina_Pendiente = false;
+    l.CurrentX = l.CurrentY = 0;
+    return true;
+}
+
+double alto_linea() {
+    auto& l = impresora_listados();
+    const QFontMetricsF m(l.Fuente, l.Trabajo->Pintor().device());
+    return m.lineSpacing() * Twips_Pulgada / l.Trabajo->Resolucion();
+}
+
+} // namespace
+
+void Impresora_Documento(const QString& nombre) { impresora_listados().Documento = nombre; }
+
+void Impresora_Fuente(const QString& cara, double puntos) {
+    auto& l = impresora_listados();
+    l.Fuente.setFamily(cara);
+    if (puntos > 0) l.Fuente.setPointSizeF(puntos);
+}
+
+void Impresora_Estilo(bool negrita, bool cursiva, bool subrayado) {
+    auto& l = impresora_listados();
+    l.Fuente.setBold(negrita);
+    l.Fuente.setItalic(cursiva);
+    l.Fuente.setUnderline(subrayado);
+}
+
+void Impresora_Linea(const QString& texto) {
+    if (!listado_abierto()) return;
+    auto& l = impresora_listados();
+    if (!texto.isEmpty()) {
+        QPainter& p = l.Trabajo->Pintor();
+        p.save();
+        p.setFont(l.Fuente);
+        p.setPen(l.Color);
+        const QFontMetricsF m(l.Fuente, p.device());
+        p.drawText(QPointF(a_px(l.CurrentX), a_px(l.CurrentY) + m.ascent()), texto);
+        p.restore();
+    }
+    l.CurrentY += alto_linea();
+    l.CurrentX = 0;
+    ++l.Lineas;
+}
+
+void Impresora_Escribe(int32_t x, int32_t y, const QString& texto) {
+    auto& l = impresora_listados();
+    if (x > 0) l.CurrentX = x;
+    if (y > 0) l.CurrentY = y;
+    Impresora_Linea(texto);
+}
+
+void Impresora_Inicia() {
+    if (!listado_abierto()) return;
+    auto& l = impresora_listados();
+    // The letterhead at the size its picture box has on the main window (15 twips a pixel).
+    const QImage& m = Membrete_Horizontal();
+    l.Trabajo->Pintor().drawImage(QRectF(0, 0, a_px(m.width() * 15.0), a_px(m.height() * 15.0)), m);
+}
+
+void Impresora_Cabecera(const QString& titulo, const QString& columnas, const QString& subtitulo, int16_t continuacion) {
+    if (continuacion == 0) Impresora_Inicia();
+    auto& l = impresora_listados();
+    l.Fuente.setBold(true);
+    Impresora_Fuente(QStringLiteral("Arial"));
+    if (!titulo.isEmpty()) {
+        Impresora_Linea(QString());
+        if (continuacion == 0) Impresora_Escribe(9700, 0, Fecha_Larga());
+        Impresora_Linea(QString());
+        l.Fuente.setUnderline(true);
+        l.Fuente.setPointSizeF(9.936);
+        Impresora_Escribe(4000, 0, titulo);
+    }
+    Impresora_Fuente(QStringLiteral("Courier New"), 8.28);
+    l.Fuente.setUnderline(false);
+    if (!subtitulo.isEmpty()) {
+        l.Fuente.setItalic(true);
+        Impresora_Linea(QString());
+        Impresora_Escribe(4000, 0, subtitulo);
+        l.Fuente.setItalic(false);
+    }
+    Impresora_Linea(QString());
+    Impresora_Linea(columnas);
+    l.Fuente.setBold(false);
+}
+
+void Impresora_Pie(const QString& pie) {
+    auto& l = impresora_listados();
+    Impresora_Fuente(QStringLiteral("Arial"));
+    Impresora_Escribe(100, 16300, pie);
+    Impresora_Escribe(10900, 16300, QStringLiteral("Página ") + QString::number(l.Pagina));
+    l.Color = QColor(0, 0, 255);
+    Impresora_Linea(QString());
+    Impresora_Escribe(6000, 16550, Enlace_Web());
+    l.Fuente.setItalic(false);
+    l.Color = Qt::black;
+    Impresora_Fuente(QStringLiteral("Courier New"));
+    // The next page begins with the next output, so a job never ends on an empty page.
+    if (l.Trabajo && l.Trabajo->Abierto()) {
+        l.Pagina_Pendiente = true;
+        ++l.Pagina;
+        l.CurrentX = l.CurrentY = 0;
+    }
+}
+
+void Pdf_de_TXT(const QString& pie, const QString& texto, int32_t& cuenta, const QString& subtitulo,
+                const QString& titulo, const QString& columnas) {
+    Guarda_Procedimiento(QStringLiteral("Pdf_de_TXT"), [&] {
+        const QStringList piezas = texto.split(QStringLiteral("\r\n"));
+        ++cuenta;
+        Impresora_Inicia();
+        Impresora_Cabecera(titulo, columnas, subtitulo, 0);
+        bool nueva = false;
+        for (qsizetype i = 0; i + 1 < piezas.size(); ++i) {
+            nueva = false;
+            Impresora_Linea(piezas[i]);
+            if (impresora_listados().CurrentY > 15700) {
+                Impresora_Pie(Fichero_Estado.Titulo);
+                Impresora_Inicia();
+                Impresora_Cabecera(titulo, columnas, subtitulo, 0);
+                nueva = true;
+            }
+        }
+        if (!nueva) Impresora_Pie(pie);
+    });
+}
+
+void Impresora_Termina() {
+    auto& l = impresora_listados();
+    if (l.Trabajo) l.Trabajo->Cierra();
+    l.Trabajo.reset();
+    l.Rechazado = false;
+    l.Pagina_Pendiente = false;
+    l.Pagina = 1;
+    l.CurrentX = l.CurrentY = 0;
+}
+
+} // namespace qlm

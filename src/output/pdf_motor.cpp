@@ -1,0 +1,271 @@
+#include "output/pdf_motor.h"
+
+#include "commands/sel_mover.h"
+#include "core/empaquetado.h"
+#include "core/error_vb.h"
+#include "core/fichero_estado.h"
+#include "model/bloques_codigo.h"
+#include "output/fechas.h"
+#include "output/impresora.h"
+#include "output/membrete.h"
+#include "platform/cede.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "shell/ayuda.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+#include "view/gdi.h"
+#include "view/pdf_escala.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
+#include "view/redibujo.h"
+#include "view/vista.h"
+#include "view/zoom.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+constexpr int32_t Blanco_Pagina = RGB(255, 255, 255);
+
+// The page's size in printer pixels at resolution R: an A4 sheet in landscape.
+int32_t pagina_px(int r, double a600) { return int32_t(std::lround(r * a600 / 600.0)); }
+
+// The check that the default printer is a PDF printer: any other asks whether to go on.
+bool impresora_pdf_comprueba(const QString& impresora) {
+    if (impresora.toUpper().contains(QLatin1String("PDF"))) return true;
+    const QString texto =
+        QStringLiteral("Debes tener instalada una impresora virtual de PDF y estar seleccionada por defecto (predeterminada).") +
+        u'\r' + QStringLiteral(" Si no lo haces la impresion se hará en la impresora.  ") + QStringLiteral("\r\n") +
+        QStringLiteral("¿Quieres continuar?");
+    return MsgBox(texto, msg::Informacion | msg::OkCancelar, QStringLiteral("Impresora predeterminada:") + impresora) ==
+           msg::RespOk;
+}
+
+QString nombre_activo() {
+    const int32_t a = Doc.Dibujo_Actual;
+    return a >= 1 && a <= Doc.NDibujos ? Doc.Dibujos[a].Nombre : QString();
+}
+
+// The painters' printing state and the picture's colour for one run, put back on leaving
+// whatever happened in between.
+class Estado_Impresion_Guarda {
+public:
+    Estado_Impresion_Guarda() : pintores_(Pintores), fondo_(Pic_Dibujo().BackColor) {
+        Pic_Dibujo().BackColor = Blanco_Pagina;
+    }
+    ~Estado_Impresion_Guarda() {
+        auto& p = Pintores;
+        p.DC_Dibujo = pintores_.DC_Dibujo;
+        p.Pdf_Activo = pintores_.Pdf_Activo;
+        p.Pdf_Sin_Bloques = pintores_.Pdf_Sin_Bloques;
+        p.Pdf_Modo.clear();
+        p.Pdf_Formato_Nombre.clear();
+        p.Pdf_Formato_Punto = 0;
+        Pic_Dibujo().BackColor = fondo_;
+        Fuentes_Elimina();
+    }
+    Estado_Impresion_Guarda(const Estado_Impresion_Guarda&) = delete;
+    Estado_Impresion_Guarda& operator=(const Estado_Impresion_Guarda&) = delete;
+
+private:
+    Pintores_Estado_Datos pintores_;
+    int32_t fondo_;
+};
+
+// One page: the full redraw with the page's view, the block instances, the decoration.
+void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso) {
+    auto& p = Pintores;
+    Picture& pic = Pic_Dibujo();
+    paso = QStringLiteral("18");
+    if (Impresion.Paginas > 0) t.Nueva_Pagina();
+    ++Impresion.Paginas;
+    QPainter& dc = t.Pintor();
+    p.DC_Dibujo = &dc;
+    Pdf_Marco_Relleno(pic.BackColor);
+    p.Pdf_Sin_Bloques = -1;
+    p.Pdf_Activo = -1;
+    Fuente_Crea_Courier();
+    Dibuja(0, 0);
+    p.Pdf_Sin_Bloques = 0;
+    paso = QStringLiteral("19");
+    const bool en3d = En3D_Estado.Activa == -1;
+    if (!en3d) Dibuja_Bloques(pic, 0);
+    if (!titulada) {
+        dc.drawImage(QPoint(20, 20), Membrete_Vertical());
+    } else {
+        const int32_t alto = p.Pdf_Alto_Pixeles;
+        Pdf_Poligonos_Relleno(pic.BackColor);
+        paso = QStringLiteral("20");
+        dc.drawImage(QPoint(2, 20), Membrete_Horizontal());
+        paso = QStringLiteral("21");
+        Fuente_Crea_Arial();
+        paso = QStringLiteral("22");
+        Texto_GDI((en3d ? QStringLiteral("Visión en 3D - ") : QStringLiteral("Plano de situación - ")) + nombre_activo(),
+                  3500, 50, 0);
+        paso = QStringLiteral("23");
+        Texto_GDI(Fecha_Larga(), 6300, 50, 0);
+        Texto_GDI(Fichero_Estado.Titulo, 50, alto - 100, 0);
+        Texto_GDI(Enlace_Web(), 3500, alto - 100, 0);
+        Texto_GDI(QStringLiteral("Página 1"), 6500, alto - 100, 0);
+    }
+    pic.Cls();
+    p.Pdf_Activo = 0;
+    Fuentes_Elimina();
+}
+
+// The pages of the sheet formats inserted in the drawing; the number of format pages drawn.
+int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
+    auto& p = Pintores;
+    Trabajo_Impresion& t = *Impresion.Trabajo;
+    const QString titulo = QStringLiteral("Dibujo de Formatos DIN insertados");
+    if (formatos == 0) {
+        MsgBox(QStringLiteral("No hay formatos *DIN insertados en el dibujo actual"), msg::Informacion, titulo);
+        return 0;
+    }
+    double S = 0;
+    if (formatos > 1) {
+        p.Pdf_Modo = QStringLiteral("P");
+        Vista_Refresca();
+        Vista_Refresca();
+        PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
+        pagina_dibuja(t, pagina_run == 0 || En3D_Estado.Activa == -1, paso);
+    }
+    p.Pdf_Modo = QStringLiteral("C");
+    const int32_t a = Doc.Dibujo_Actual;
+    int32_t contados = 0, f = 0;
+    for (int32_t j = 1; j <= W.NPuntos; ++j) {
+        if (!W.PtoCod[j].startsWith(QLatin1String("***"))) continue;
+        QString nombre;
+        double giro = 0, escala = 1;
+        Bloque_Lee_Codigo(W.PtoCod[j], nombre, giro, escala);
+        p.Pdf_Formato_Nombre = nombre;
+        p.Pdf_Formato_Punto = j;
+        Pdf_Escala.Bloque_Escala_Actual = escala;
+        const double px = W.PtoX[j], py = W.PtoY[j];
+        for (int32_t k = 1; k <= Doc.NDibujos; ++k) {
+            if (Doc.Dibujos[k].Nombre != nombre) continue;
+            paso = QStringLiteral("6");
+            bool girado = false;
+            if (giro != 0) {
+                // Turned back by the instance's turn about its point, the format stands upright.
+                Impresion.Dibujo_Respaldo = Doc.Dibujos[a];
+                Girar_Todo(px, py, giro);
+                girado = true;
+            }
+            ++contados;
+            W.Vista_Estado = Doc.Dibujos[k].Visualizacion.Vista_Estado;
+            W.Vista_Estado.X0 = px;
+            W.Vista_Estado.Y0 = py;
+            PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("C"));
+            f = pagina_run > 0 ? pagina_run : f + 1;
+            Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Imprimiendo el Formato Nº ") + QString::number(f) +
+                                              QStringLiteral("..."));
+            pagina_dibuja(t, false, paso);
+            Cede_Ya();
+            if (girado) {
+                Doc.Dibujos[a] = Impresion.Dibujo_Respaldo;
+                int16_t q = -1;
+                Quiloma_Lee1(q);
+            }
+        }
+    }
+    p.Pdf_Formato_Nombre.clear();
+    if (contados == 0)
+        MsgBox(QStringLiteral("No se han encontrado Formatos DIN insertados en el dibujo actual"), msg::Informacion, titulo);
+    return contados;
+}
+
+} // namespace
+
+void Pdf_Documento_Termina() {
+    if (Impresion.Trabajo) Impresion.Trabajo->Cierra();
+    Impresion.Trabajo.reset();
+    Impresion.Paginas = 0;
+}
+
+void Pdf_Documento_Abandona() {
+    if (Impresion.Trabajo) Impresion.Trabajo->Abandona();
+    Impresion.Trabajo.reset();
+    Impresion.Paginas = 0;
+}
+
+bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t pagina_run, QString& documento) {
+    auto& imp = Impresion;
+    QString paso = QStringLiteral("1");
+    const int32_t a = Doc.Dibujo_Actual;
+    if (a < 1 || a > Doc.NDibujos) return false;
+    bool impreso = false, empezado = false, copiado = false;
+    Dibujo copia;
+    imp.Formatos_Impresos = 0;
+    const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Pdf_crear1 en ") + paso; }, [&] {
+        if (pagina_run == 0) documento = nombre_activo();
+        // The record takes every edit made so far before it is kept as the start copy.
+        Quiloma_Haz();
+        copia = Doc.Dibujos[a];
+        copiado = true;
+        paso = QStringLiteral("2");
+        const QString impresora = Impresora_Predeterminada();
+        if (pagina_run <= 1) {
+            paso = QStringLiteral("2c");
+            if (consulta == 0 && !impresora_pdf_comprueba(impresora)) return;
+        } else {
+            paso = QStringLiteral("3");
+            if (!impresora_pdf_comprueba(impresora)) return;
+        }
+        paso = QStringLiteral("4");
+        if (pagina_run <= 1) {
+            Pdf_Documento_Abandona();
+            imp.Trabajo = std::make_unique<Trabajo_Impresion>();
+            if (!imp.Trabajo->Abre(documento, Trabajo_Impresion::Orientacion::Apaisada, impresora)) {
+                imp.Trabajo.reset();
+                return;
+            }
+            imp.Paginas = 0;
+        }
+        if (!imp.Trabajo || !imp.Trabajo->Abierto()) return;
+        Trabajo_Impresion& t = *imp.Trabajo;
+        empezado = true;
+        auto& p = Pintores;
+        p.Pdf_Modo.clear();
+        p.Pdf_Formato_Nombre.clear();
+        p.Pdf_Formato_Punto = 0;
+        p.Pdf_Ancho_Pixeles = pagina_px(t.Resolucion(), 7014);
+        p.Pdf_Alto_Pixeles = pagina_px(t.Resolucion(), 4958);
+        Estado_Impresion_Guarda guarda;
+        Pic_Dibujo().Cls();
+        Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Imprimiendo en PDF ..."));
+        Cede_Ya();
+        const Vista_Estado vista_guardada = W.Vista_Estado;
+        paso = QStringLiteral("5-") + modo;
+        const bool en3d = En3D_Estado.Activa == -1;
+        double S = 0;
+        if (modo == QLatin1String("Pantalla") || modo == QLatin1String("Todo")) {
+            PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
+            pagina_dibuja(t, en3d || (pagina_run == 0 && modo == QLatin1String("Pantalla")), paso);
+        } else if (modo == QLatin1String("Cajetin")) {
+            imp.Formatos_Impresos = formatos_pagina(formatos, pagina_run, paso);
+        }
+        paso = QStringLiteral("10");
+        W.Vista_Estado = vista_guardada;
+        paso = QStringLiteral("11-") + modo;
+        if (pagina_run == 0) Pdf_Documento_Termina();
+        impreso = true;
+    });
+    Ventana().Etiqueta_XYZ_Pon(0, QString());
+    if (!ok) Pdf_Documento_Abandona();
+    if (copiado && (empezado || !ok)) {
+        // Whatever the run changed in the drawing (a turn, a sheet-format point) goes with it.
+        Doc.Dibujo_Actual = a;
+        Doc.Dibujos[a] = copia;
+        int16_t q = 0;
+        Quiloma_Lee1(q);
+        Dibuja();
+    }
+    return impreso;
+}
+
+} // namespace qlm

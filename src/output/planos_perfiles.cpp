@@ -1,0 +1,144 @@
+// Sheets of profiles and sections: the drawings in cells grouped on paper sheets, one sheet
+// format with its title block and sheet number round each group.
+#include "output/planos.h"
+
+#include "core/constructores.h"
+#include "core/dibujos_obra.h"
+#include "core/eliminar_dibujo.h"
+#include "core/empaquetado.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/ficheros.h"
+#include "core/numeros_texto.h"
+#include "model/arbol_trabajo.h"
+#include "model/capas_crea.h"
+#include "output/cajetin.h"
+#include "output/formatos.h"
+#include "platform/ajustes.h"
+#include "platform/dialogo_propiedades.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "view/extremos.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+struct Formato_Perfiles {
+    QString papel, escala, prefijo;
+};
+
+int perfiles_ajuste(const QString& clave, int defecto) {
+    const double v = Val_Punto(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Bloques"), clave, defecto));
+    return std::isfinite(v) && std::fabs(v) < 1e6 ? int(std::lround(v)) : defecto;
+}
+
+// The dialog "Crear Planos de Perfiles": format, scale and name prefix (an empty paper: stop).
+Formato_Perfiles Propiedades_Formato_Perfiles(int32_t n, const Arreglo<QString>& formatos) {
+    Formato_Perfiles r;
+    int32_t perfiles = 0;
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k)
+        perfiles += Doc.Dibujos[k].Tipo == tipos::Perfil && Doc.Dibujos[k].Perfil_Bloque.Eje == Sesion.Eje_Actual;
+    if (perfiles == 0) {
+        MsgBox(QStringLiteral("No hay Perfiles Transversales"), msg::Informacion, QStringLiteral("Planos de Perfiles"));
+        return r;
+    }
+    const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Bloques");
+    int usado = perfiles_ajuste(QStringLiteral("usado p"), 3);
+    if (usado < 1 || usado > n) usado = 1;
+    int escala = perfiles_ajuste(QStringLiteral("escala p"), 12);
+    if (escala < 1 || escala > Formato_Escalas().size()) escala = 12;
+    const int32_t a = Doc.Dibujo_Actual;
+    Dialogo_Propiedades f;
+    f.Titulo(QStringLiteral("Crear Planos de Perfiles - Eje ") + QString::number(Sesion.Eje_Actual) + QStringLiteral(":"));
+    const int c_formato = f.Anade_Campo(campo::Lista, QStringLiteral("Formato "));
+    for (int32_t i = 1; i <= n; ++i) f.Anade_Elemento(c_formato, formatos[i]);
+    f.Selecciona(c_formato, usado);
+    const int c_escala = f.Anade_Campo(campo::Lista, QStringLiteral("Escala "));
+    for (const QString& e : Formato_Escalas()) f.Anade_Elemento(c_escala, e);
+    f.Selecciona(c_escala, escala);
+    const int c_prefijo = f.Anade_Campo(campo::Texto, QStringLiteral("Nombre (Prefijo)"),
+                                        a >= 1 && a <= Doc.NDibujos ? Doc.Dibujos[a].Tipo : QString());
+    f.Mostrar();
+    if (!f.Aceptado()) return r;
+    const int k = int(Val_Punto(f.Lee(c_formato))), e = int(Val_Punto(f.Lee(c_escala)));
+    if (k < 1 || k > n || e < 1 || e > Formato_Escalas().size()) return r;
+    r.papel = formatos[k];
+    r.escala = Formato_Escalas()[e - 1].mid(2);
+    r.prefijo = f.Lee(c_prefijo);
+    Ajuste_Guarda(g, s, QStringLiteral("usado p"), k);
+    Ajuste_Guarda(g, s, QStringLiteral("escala p"), e);
+    return r;
+}
+
+} // namespace
+
+void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
+    Guarda_Procedimiento(QStringLiteral("Planos 1"), [&] {
+        int32_t nf = 0;
+        Arreglo<QString> formatos;
+        Fichero_Instalacion_Lee(QStringLiteral("Formatos DIM"), QStringLiteral(".top"), nf, formatos, 0);
+        const Formato_Perfiles fp = Propiedades_Formato_Perfiles(nf, formatos);
+        if (fp.papel.isEmpty()) return;
+        double ancho_p = 0, alto_p = 0, M1 = 0, M2 = 0;
+        Formato_Papel_Tamano(fp.papel, fp.escala, ancho_p, alto_p, M1, M2);
+
+        const Planos_Seleccion s = Planos_Selecciona_Orden(silencio, tipicas, false);
+        const double alto = s.Alto;
+        const int32_t n = int32_t(s.Dibujos.size());
+        if (n == 0) return;
+        double w = 1.1 * s.Ancho, h = 1.1 * alto;
+        if (tipicas == -1) w *= 1.2, h *= 1.5;
+        Planos_Reparto r = Planos_Hojas_Cuenta(n, w, h, ancho_p, alto_p);
+        const int32_t hojas = r.Hojas;
+        if (MsgBox(QStringLiteral("Se crearan ") + QString::number(hojas) + QStringLiteral(" planos, ¿quieres continuar?"),
+                   msg::SiNoCancelar | msg::Pregunta, QStringLiteral("Crear Planos")) != msg::RespSi)
+            return;
+
+        const int32_t antes = Doc.Dibujo_Actual;
+        M_crea_Plano();
+        const int32_t plano = Doc.Dibujo_Actual;
+        const QString eje = QString::number(Sesion.Eje_Actual);
+        Capas_crea(tipicas == -1 ? QStringLiteral("Secciones Tipo") : QStringLiteral("Transversales Eje ") + eje, -1,
+                   RGB(255, 255, 255), 0, -1, 1, 0, 0);
+        const int32_t capa = W.NCapas;
+        Doc.Dibujos[plano].Nombre = tipicas == -1 ? QStringLiteral("Secciones Tipo") : QStringLiteral("Transversales");
+        QString escala = fp.escala;
+        Propiedades_Cajetin(escala, -1);
+        if (hojas == 1) {
+            r.Filas -= 1;
+            r.Columnas += 1;
+        }
+        if (escala.isEmpty()) {
+            // Nothing is to be laid out: the empty sheet drawing goes again.
+            Dibujo_Quita(Doc, plano);
+            Doc.Dibujo_Actual = std::clamp<int32_t>(antes, 1, Doc.NDibujos);
+            int16_t q = 0;
+            Quiloma_Lee1(q);
+            Arbol_de_Trabajo();
+            return;
+        }
+
+        const Planos_Colocacion c = Planos_Hojas_Coloca(n, w, h, ancho_p, alto_p, M1, M2, r.Filas, r.Columnas);
+        Planos_Dibujos_Coloca(s, c.Dibujos, capa);
+        int32_t contador = 0;
+        const QString factor = Formato_Num(Val_Punto(escala) / 1000, 3);
+        for (size_t k = 0; k < c.Formatos.size(); ++k) {
+            const QString nombre = Bloque_Nombre_Formato(fp.prefijo, fp.papel, escala, contador);
+            if (!Plano_Formato_Inserta(nombre, fp.papel, escala)) break;
+            Formato_Atributos(escala);
+            auto& t = Doc.Dibujos[Doc.NDibujos].Textos.Texto_Datos;
+            if (t.Limite_Superior() >= 28) {
+                t[26].Texto = QString::number(k + 1);
+                t[28].Texto = QString::number(hojas);
+            }
+            Ptos_crea_uno_NXYZC(QString(), c.Formatos[k].x(), c.Formatos[k].y(), 0,
+                                QStringLiteral("**") + nombre + u'/' + factor, capa);
+        }
+        Planos_Termina(silencio);
+    });
+}
+
+} // namespace qlm

@@ -1,0 +1,54 @@
+// Printed listings: pages of fixed-width lines with letterhead, header, "Página n" and footer,
+// several listings in one job with the page numbers running on.
+#include "salida_prueba.h"
+
+#include "output/listados.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+QString lineas(int n, const QString& prefijo) {
+    QString t;
+    for (int i = 1; i <= n; ++i) t += prefijo + QStringLiteral(" %1   1234.567   5678.901").arg(i, 4) + QStringLiteral("\r\n");
+    return t;
+}
+} // namespace
+
+TEST(Listados, PaginasNumeradasEnUnTrabajo) {
+    Salida_Obra_Nueva();
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("listado.pdf"));
+    Impresora_Documento(QStringLiteral("Listado de ejes"));
+    int32_t cuenta = 0;
+    const QString columnas = QStringLiteral("  PK        X          Y");
+    Pdf_de_TXT(QStringLiteral("Obra.top"), lineas(150, QStringLiteral("A")), cuenta, QStringLiteral("Obra.top"),
+               QStringLiteral("LISTADO DE EJES"), columnas);
+    const int32_t primera = Impresora_Listados.Pagina;
+    EXPECT_GT(primera, 2);                        // 150 lines take more than one page
+    Pdf_de_TXT(QStringLiteral("Obra.top"), lineas(10, QStringLiteral("B")), cuenta, QStringLiteral("Obra.top"),
+               QStringLiteral("LISTADO DE RASANTES"), columnas);
+    EXPECT_EQ(cuenta, 2);
+    EXPECT_EQ(Impresora_Listados.Pagina, primera + 1);
+    // One file chooser for the whole job.
+    EXPECT_EQ(Guion().peticiones_fichero.size(), 1u);
+    EXPECT_EQ(Guion().peticiones_fichero.back().nombre, QStringLiteral("Listado de ejes.pdf"));
+    Impresora_Termina();
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    const int paginas = Pdf_Paginas(ruta);
+    EXPECT_EQ(paginas, primera);
+    EXPECT_TRUE(Pdf_Info(ruta).contains(QStringLiteral("595 x 842 pts (A4)"))) << Pdf_Info(ruta).toStdString();
+    const QString texto = Pdf_Texto(ruta);
+    for (int p = 1; p <= paginas; ++p)
+        EXPECT_TRUE(texto.contains(QStringLiteral("Página ") + QString::number(p))) << p;
+    EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO DE RASANTES")));
+    const QString columnas_leidas = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    EXPECT_TRUE(columnas_leidas.contains(QRegularExpression(QStringLiteral("A\\s+150\\s+1234\\.567\\s+5678\\.901"))));
+    // Each page carries the header again.
+    EXPECT_EQ(texto.count(QStringLiteral("LISTADO DE EJES")), paginas - 1);
+}

@@ -1,0 +1,173 @@
+// PDF pages of the drawing, of its sheet formats and of folders of sections, judged by poppler
+// when it is installed: page size and count, the texts on the page, and ink on the paper.
+#include "salida_prueba.h"
+
+#include "commands/despachador.h"
+#include "core/estado.h"
+#include "output/formatos.h"
+#include "output/pdf_motor.h"
+#include "output/impresora.h"
+#include "output/pdf_ordenes.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// Pixels of a page that are not white paper.
+int tinta(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+// An A3 format inserted in the active drawing at (x, y), scale 1:1000, its instance point coded
+// as the block insertion leaves it.
+void formato_a3(int n, double x, double y) {
+    const QString nombre = QStringLiteral("*PLANTA_A3_E1000_") + QString::number(n);
+    ASSERT_TRUE(Plano_Formato_Inserta(nombre, QStringLiteral("A3"), QStringLiteral("1000")));
+    Punto_crea(QString(), x, y, 0, QStringLiteral("**") + nombre + QStringLiteral("/1"), 1);
+}
+
+} // namespace
+
+TEST(Pdf, PlanoDeLaPantallaEnUnaHojaA4Apaisada) {
+    Salida_Planta();
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("plano"));
+    const int32_t puntos = W.NPuntos;
+    Ejecuta_Orden(QStringLiteral("1611"));
+    // The document's name is proposed, ".pdf" added to the answer.
+    EXPECT_EQ(Guion().peticiones_fichero.back().nombre, QStringLiteral("Planta.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(ruta + QStringLiteral(".pdf")));
+    EXPECT_EQ(W.NPuntos, puntos);
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = ruta + QStringLiteral(".pdf");
+    EXPECT_EQ(Pdf_Paginas(pdf), 1);
+    // A4 across (Qt writes whole points).
+    EXPECT_TRUE(Pdf_Info(pdf).contains(QStringLiteral("842 x 595 pts (A4)"))) << Pdf_Info(pdf).toStdString();
+    const QString texto = Pdf_Texto(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Plano de situación - Planta"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página 1")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Parcela 7")));
+    EXPECT_GT(tinta(Pdf_Pagina(pdf, 1)), 200);
+}
+
+TEST(Pdf, HojaSinRotulosYCanceladaSinFichero) {
+    Salida_Planta();
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("extension.pdf"));
+    Ejecuta_Orden(QStringLiteral("1614"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    if (Poppler_Hay()) {
+        const QString texto = Pdf_Texto(ruta);
+        EXPECT_FALSE(texto.contains(QStringLiteral("Página 1")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Parcela 7")));
+    }
+    // No file chosen: nothing printed, nothing left behind, the drawing as it was.
+    const int32_t antes = QDir(dir.path()).entryList(QDir::Files).size();
+    QString documento;
+    EXPECT_FALSE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), antes);
+    EXPECT_EQ(W.NPuntos, 8);
+    // Another printer than a PDF one asks first; declined, nothing starts.
+    Impresora_Predeterminada_Pon(QStringLiteral("Oficina"));
+    Impresoras.Lista = [] { return QStringList{QStringLiteral("Oficina")}; };
+    Guion().respuestas.push_back(msg::RespCancelar);
+    EXPECT_FALSE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
+    EXPECT_TRUE(Guion().Textos().back().startsWith(QStringLiteral("Debes tener instalada una impresora virtual")));
+}
+
+TEST(Pdf, UnaPaginaPorFormatoYElPlanoDeSituacion) {
+    Salida_Planta();
+    formato_a3(1, -20, -30);
+    const int32_t dibujos = Salida_Dibujos_Propios(), puntos = W.NPuntos;
+    QTemporaryDir dir;
+    const QString uno = Salida_Pdf_Responde(dir, QStringLiteral("uno.pdf"));
+    Guion().respuestas.push_back(msg::RespSi);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    EXPECT_TRUE(Guion().Textos().back().startsWith(QStringLiteral("Se ha encontrado 1 Formato Predefinido")));
+    ASSERT_TRUE(QFileInfo::exists(uno));
+    // Two more, one turned: a key plan and three sheets; the drawing comes back unturned.
+    formato_a3(2, 400, -30);
+    W.PtoCod[W.NPuntos] += QStringLiteral("/100");
+    formato_a3(3, 800, -30);
+    const QString tres = Salida_Pdf_Responde(dir, QStringLiteral("tres.pdf"));
+    const double x1 = W.PtoX[1], y1 = W.PtoY[1];
+    Guion().respuestas.push_back(msg::RespSi);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    EXPECT_EQ(Impresion.Formatos_Impresos, 3);
+    EXPECT_EQ(W.PtoX[1], x1);
+    EXPECT_EQ(W.PtoY[1], y1);
+    EXPECT_EQ(W.NPuntos, puntos + 2);
+    EXPECT_EQ(Salida_Dibujos_Propios(), dibujos + 2);
+    // None inserted: a message, no document.
+    Salida_Planta();
+    Ejecuta_Orden(QStringLiteral("1613"));
+    EXPECT_TRUE(Guion().Textos().back().startsWith(QStringLiteral("No hay Formatos DIN Inteligentes")));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_EQ(Pdf_Paginas(uno), 1);
+    const QString texto = Pdf_Texto(uno);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Formato A3"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/1000")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Página 1")));     // a sheet is a plain page
+    EXPECT_EQ(Pdf_Paginas(tres), 4);
+    EXPECT_TRUE(Pdf_Texto(tres).contains(QStringLiteral("Plano de situación - Planta")));
+    for (int p = 1; p <= 4; ++p) EXPECT_GT(tinta(Pdf_Pagina(tres, p)), 200) << p;
+}
+
+TEST(PdfCarpeta, EscalaComunDelPapel) {
+    struct Caso {
+        double h, escala;
+    } casos[] = {{2.96, 10}, {2.97, 20}, {22.27, 75}, {22.28, 100}, {28.98, 100}, {891, 3000}, {892, 5000}};
+    for (const Caso& c : casos) EXPECT_EQ(Carpeta_Escala(c.h), c.escala) << c.h;
+    // 40 m across on A3 (410 mm wide) is 28.98 on the A4 scale series.
+    EXPECT_NEAR(40 / Carpeta_Papel_Factor(QStringLiteral("A3")), 28.98, 0.01);
+    EXPECT_EQ(Carpeta_Papel_Factor(QStringLiteral("Carta")), 1);
+}
+
+TEST(PdfCarpeta, DoceSeccionesTipoEnA3) {
+    Salida_Planta();
+    for (int i = 1; i <= 12; ++i)
+        Salida_Dibujo(tipos::Seccion, QStringLiteral("ST ") + QString::number(i), 0, 0, 40, 6 + i % 3);
+    const int32_t dibujos = Salida_Dibujos_Propios(), puntos = W.NPuntos;
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("secciones.pdf"));
+    Salida_Responde();                                    // paper: A3, the proposal
+    Salida_Responde({{1, QStringLiteral("Variante de Olmedo")}});   // the title block
+    Ejecuta_Orden(QStringLiteral("1618"));
+    EXPECT_EQ(Guion().peticiones_fichero.back().nombre, QStringLiteral("Secciones Tipo en A3.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    // The format appended for the run is gone, the user's drawings are all there, unchanged.
+    EXPECT_EQ(Salida_Dibujos_Propios(), dibujos);
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_EQ(W.NPuntos, puntos);
+    for (int32_t k = 2; k <= Doc.NDibujos; ++k) {
+        if (Doc.Dibujos[k].Tipo == tipos::Seccion) EXPECT_EQ(Doc.Dibujos[k].Puntos.NPuntos, 5) << k;
+    }
+    // Cancelled at the title block: no document and the work as it was.
+    Salida_Responde();
+    Salida_Cancela();
+    Ejecuta_Orden(QStringLiteral("1618"));
+    EXPECT_EQ(Salida_Dibujos_Propios(), dibujos);
+    EXPECT_EQ(Guion().peticiones_fichero.size(), 1u);
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_EQ(Pdf_Paginas(ruta), 12);
+    const QString texto = Pdf_Texto(ruta);
+    EXPECT_TRUE(texto.contains(QStringLiteral("SECCIONES TIPO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Variante de Olmedo")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ST 12")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/100")));
+    // Every sheet is placed by its own drawing: the same section width lands on the same
+    // columns of the first and the last page.
+    auto verde = [](QRgb p) { return qGreen(p) > 120 && qRed(p) < 100 && qBlue(p) < 100; };
+    const auto primera = Pdf_Columnas_De(Pdf_Pagina(ruta, 1), verde);
+    const auto ultima = Pdf_Columnas_De(Pdf_Pagina(ruta, 12), verde);
+    ASSERT_GE(primera.first, 0);
+    EXPECT_NEAR(ultima.first, primera.first, 1);
+    EXPECT_NEAR(ultima.second, primera.second, 1);
+}

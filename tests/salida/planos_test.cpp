@@ -1,0 +1,115 @@
+// Sheets of profiles and sections: the layout of cells on numbered paper sheets and in one grid,
+// and the sheet drawing the commands leave.
+#include "salida_prueba.h"
+
+#include "commands/despachador.h"
+#include "core/estado.h"
+#include "output/planos.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+void cerca(const QPointF& p, double x, double y, const char* que) {
+    EXPECT_NEAR(p.x(), x, 1e-9) << que;
+    EXPECT_NEAR(p.y(), y, 1e-9) << que;
+}
+
+int32_t dibujos_de(const QString& tipo) {
+    int32_t n = 0;
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k) n += Doc.Dibujos[k].Tipo == tipo;
+    return n;
+}
+
+} // namespace
+
+TEST(Planos, HojasDeCeldasConSuFormato) {
+    // Ten profiles of 30 × 8 at 1:1000 on A3 (390 × 265 usable): cells of 33 × 12.32.
+    const Planos_Reparto a3 = Planos_Hojas_Cuenta(10, 33, 12.32, 390, 265);
+    EXPECT_EQ(a3.Filas, 21);
+    EXPECT_EQ(a3.Columnas, 11);
+    EXPECT_EQ(a3.Hojas, 1);
+    // Thirteen 10 × 10 drawings on a 35 × 42 paper: four rows of three columns, two sheets.
+    const Planos_Reparto r = Planos_Hojas_Cuenta(13, 10, 10, 35, 42);
+    EXPECT_EQ(r.Filas, 4);
+    EXPECT_EQ(r.Columnas, 3);
+    EXPECT_EQ(r.Hojas, 2);
+    const Planos_Colocacion c = Planos_Hojas_Coloca(13, 10, 10, 35, 42, 2, 3, r.Filas, r.Columnas);
+    ASSERT_EQ(c.Dibujos.size(), 13u);
+    for (int i = 0; i < 4; ++i) cerca(c.Dibujos[size_t(i)], 0, -10.0 * (i + 1), "first column");
+    cerca(c.Dibujos[12], 50, -10, "drawing 13");
+    ASSERT_EQ(c.Formatos.size(), 2u);
+    cerca(c.Formatos[0], -4.5, -45, "sheet 1");
+    cerca(c.Formatos[1], 45.5, -45, "sheet 2");
+    // A cell larger than the paper, or of no size, has no sheet.
+    EXPECT_EQ(Planos_Hojas_Cuenta(3, 50, 10, 35, 42).Columnas, 0);
+}
+
+TEST(Planos, RejillaDeCeldasPorLaReglaDeCuatroATres) {
+    // Four profiles of 20 × 6: cells of 26 × 10.92 in two rows, filled column by column.
+    EXPECT_EQ(Planos_Filas(4, 26, 10.92), 2);
+    const auto p = Planos_Celdas_Coloca(4, 26, 10.92, 2);
+    ASSERT_EQ(p.size(), 4u);
+    cerca(p[0], 0, -10.92, "P1");
+    cerca(p[1], 0, -21.84, "P2");
+    cerca(p[2], 26, -10.92, "P3");
+    cerca(p[3], 26, -21.84, "P4");
+    EXPECT_EQ(Planos_Filas(1, 26, 10.92), 1);
+    EXPECT_EQ(Planos_Filas(9, 1, 100), 1);     // tall cells: one row, never none
+}
+
+TEST(Planos, PlanosDePerfilesNumeradosYCancelados) {
+    Salida_Planta();
+    Sesion.Eje_Actual = 1;
+    for (int i = 1; i <= 10; ++i) Salida_Dibujo(tipos::Perfil, QStringLiteral("P ") + QString::number(i), 0, 0, 30, 8);
+    const int32_t dibujos = Salida_Dibujos_Propios();
+    // Cancelled at the title block: the empty sheet drawing goes again.
+    Salida_Responde({{1, QStringLiteral("4")}, {2, QStringLiteral("17")}});     // A3 (of A0 .. A4), 1/1000
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Cancela();
+    Ejecuta_Orden(QStringLiteral("5409"));
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("Se crearan 1 planos, ¿quieres continuar?"));
+    EXPECT_EQ(Salida_Dibujos_Propios(), dibujos);
+    EXPECT_EQ(dibujos_de(tipos::Planos), 0);
+    // Accepted: one sheet drawing holding the ten profiles and its format, numbered 1 of 1.
+    Salida_Responde({{1, QStringLiteral("4")}, {2, QStringLiteral("17")}});
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Responde({{1, QStringLiteral("Ronda Norte")}});
+    Ejecuta_Orden(QStringLiteral("5409"));
+    ASSERT_EQ(dibujos_de(tipos::Planos), 1);
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    ASSERT_EQ(W.NPuntos, 11);
+    EXPECT_EQ(W.PtoCod[1], QStringLiteral("**P 1"));
+    EXPECT_EQ(W.PtoCod[10], QStringLiteral("**P 10"));
+    EXPECT_EQ(W.PtoCod[11], QStringLiteral("***PLANTA_A3_E1000_1/1.000"));
+    const Dibujo& f = Doc.Dibujos[Doc.NDibujos];
+    EXPECT_EQ(f.Nombre, QStringLiteral("*PLANTA_A3_E1000_1"));   // prefixed by the kind of the drawing active
+    EXPECT_EQ(f.Textos.Texto_Datos[19].Texto, QStringLiteral("Ronda Norte"));
+    EXPECT_EQ(f.Textos.Texto_Datos[26].Texto, QStringLiteral("1"));
+    EXPECT_EQ(f.Textos.Texto_Datos[28].Texto, QStringLiteral("1"));
+    // The profiles' base points sit at the left of their lower edge.
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX[0], 0);
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoY[0], 0);
+}
+
+TEST(Planos, RejillaDeSeccionesTipo) {
+    Salida_Planta();
+    for (int i = 1; i <= 4; ++i) Salida_Dibujo(tipos::Seccion, QStringLiteral("ST ") + QString::number(i), 0, 0, 20, 6);
+    Salida_Responde();
+    Ejecuta_Orden(QStringLiteral("5408"));
+    const auto& f = Guion().formularios.back();
+    EXPECT_EQ(f.titulo, QStringLiteral("Planos Secciones Tipo:"));
+    EXPECT_EQ(f.campos[0].valor, QStringLiteral("4"));
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("Secciones Tipo"));
+    ASSERT_EQ(W.NPuntos, 4);
+    EXPECT_EQ(W.PtoCod[4], QStringLiteral("**ST 4"));
+    // With none to lay out, a message and no sheet.
+    Salida_Planta();
+    Ejecuta_Orden(QStringLiteral("5402"));
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("No hay Perfiles Transversales"));
+    EXPECT_EQ(dibujos_de(tipos::Planos), 0);
+}
