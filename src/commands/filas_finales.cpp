@@ -43,7 +43,6 @@ void Filas_Finales(Tabla_Filas& t) {
                           "8864", "8865", "8866", "8867", "8869"})
         t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
     t.Codigos({L("8861")}, sin_accion);
-    t.Codigos({L("8868")}, sin_accion);
 
     // CAD exchange.
     t.Rango(L("7111"), L("7134"), cad_no_disponible);

@@ -1,7 +1,6 @@
 // Rows of the sheets, printing and PDF: the drawing, its sheet formats and the folders of
 // profiles and sections to PDF, the printer, the coordinate grid and the sheets of sections.
 #include "commands/filas.h"
-#include "core/estado.h"
 #include "core/guardas.h"
 #include "output/cuadricula.h"
 #include "output/impresora.h"
@@ -25,16 +24,6 @@ void Filas_Planos(Tabla_Filas& t) {
         Cuadricula_Crea();
         Cuadricula_Orden();
         Dibuja();
-    });
-    // The side panel's grid switch and its settings.
-    t.Codigos({L("9601")}, [](const QString&) {
-        int32_t& ver = W.Ver_Flags.Cuadricula.Cuadricula_Ver();
-        ver = ver == 1 ? 0 : 1;
-        Dibuja(0, 0);
-    });
-    t.Codigos({L("9611")}, [](const QString&) {
-        Cuadricula_Propiedades();
-        Dibuja(0, 0);
     });
     t.Codigos({L("5402")}, [](const QString&) {
         Planos(0, 0);

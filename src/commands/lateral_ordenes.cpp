@@ -6,6 +6,7 @@
 #include "model/bloques_cuenta.h"
 #include "model/textos_crear.h"
 #include "model/ventana_fija.h"
+#include "output/cuadricula.h"
 #include "shell/preferencias.h"
 #include "terrain/curvado.h"
 #include "terrain/terreno_vista.h"
@@ -227,7 +228,7 @@ void Lateral_Orden(const QString& codigo) {
     case 10: Propiedades_Curvado(); break;
     case 11: Propiedades_Textos(); break;
     case 12:
-        // The grid has no property dialog of its own yet: its steps are set when it is made.
+        Cuadricula_Propiedades();
         Dibuja(0, 0);
         break;
     case 13:

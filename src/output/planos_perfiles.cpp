@@ -84,6 +84,12 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
         if (fp.papel.isEmpty()) return;
         double ancho_p = 0, alto_p = 0, M1 = 0, M2 = 0;
         Formato_Papel_Tamano(fp.papel, fp.escala, ancho_p, alto_p, M1, M2);
+        if (!(ancho_p > 0 && alto_p > 0)) {
+            // A format of the library outside the paper table has no sheet to lay out on.
+            MsgBox(QStringLiteral("El formato ") + fp.papel + QStringLiteral(" no tiene un tamaño de papel conocido (A4 a A0)"),
+                   msg::Exclamacion, QStringLiteral("Crear Planos"));
+            return;
+        }
 
         const Planos_Seleccion s = Planos_Selecciona_Orden(silencio, tipicas, false);
         const double alto = s.Alto;

@@ -101,7 +101,7 @@ TEST(Despachador, TablaDeFilasPrimeraGanaYRangosPorTexto) {
     EXPECT_EQ(t.Repetidos(), QStringList{"7120"});
 }
 
-TEST(Despachador, CadenaDelProgramaSinCodigosRepetidos) { EXPECT_TRUE(Filas_Ordenes().Repetidos().isEmpty()); }
+TEST(Despachador, CadenaDelProgramaSinCodigosRepetidos) { EXPECT_TRUE(Filas_Ordenes().Repetidos().isEmpty()) << Filas_Ordenes().Repetidos().join(u' ').toStdString(); }
 
 TEST(Despachador, PoligonoPideLados) {
     prueba::Vista_Fija();
