@@ -51,12 +51,6 @@ double Sombra_Llanura(double x1, double y1, double z1, double x2, double y2, dou
     return n > 0 ? std::abs(nz) / n : 0;
 }
 
-int32_t Sombra_Aplica(int32_t color, double f) {
-    if (color == 0) color = 255;
-    auto canal = [&](int s) { return int(Redondeo_Par(double((color >> s) & 255) * f)); };
-    return RGB(canal(0), canal(8), canal(16));
-}
-
 int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                      double z3, int32_t color, double exageracion, double factor) {
     return Sombra_Aplica(color, Sombra_Llanura(x1, y1, z1, x2, y2, z2, x3, y3, z3, exageracion, factor));
@@ -87,9 +81,14 @@ int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor) {
 double Tri_Llanura(int32_t i, const double* x, const double* y, const double* z, double factor) {
     const Trabajo& w = W;
     if (i > w.NTri) return 0;
+    const int32_t v[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
+    return Tri_Llanura(v, x, y, z, factor);
+}
+
+double Tri_Llanura(const int32_t* v, const double* x, const double* y, const double* z, double factor) {
     if (En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
     const double e = En3D_Estado.Exageracion;
-    const int32_t a = w.Tri1[i], b = w.Tri2[i], c = w.Tri3[i];
+    const int32_t a = v[0], b = v[1], c = v[2];
     if (!sombra_3d(a, b, c)) return Sombra_Llanura(x[0], y[0], z[0], x[1], y[1], z[1], x[2], y[2], z[2], e, factor);
     const auto& X = En3D_Estado.Xs;
     const auto& Y = En3D_Estado.Ys;

@@ -3,6 +3,8 @@
 // the colour of a hypsometric band piece by scheme.
 #pragma once
 
+#include "core/redondeo.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -28,12 +30,18 @@ int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, doub
 // colour shaded by it; a painter that shades several pieces of one triangle computes it once.
 double Sombra_Llanura(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                       double z3, double exageracion, double factor);
-int32_t Sombra_Aplica(int32_t color, double llanura);
+inline int32_t Sombra_Aplica(int32_t color, double llanura) {
+    if (color == 0) color = 255;
+    auto canal = [&](int s) { return int(Redondeo_Par(double((color >> s) & 255) * llanura)) & 255; };
+    return canal(0) | canal(8) << 8 | canal(16) << 16;
+}
 // The same for triangle i of the model with the 3D view's exaggeration (0 beyond NTri).
 int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor);
 // The flatness of triangle i with the 3D view's exaggeration; in the 3D view from its true
 // coordinates, otherwise from the corners given (those of points Tri1..Tri3 of i).
 double Tri_Llanura(int32_t i, const double* x, const double* y, const double* z, double factor);
+// The same for a triangle of corners v (points), without reading the triangle arrays.
+double Tri_Llanura(const int32_t* v, const double* x, const double* y, const double* z, double factor);
 
 // The red shade of a contour height: red = CLng((z - zmax) / paso × 23 + 10), 50 when 0 or below,
 // capped at 255; 255 when zmin equals zmax.

@@ -19,6 +19,8 @@
 #include "view/pintores_estado.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 namespace qlm {
@@ -58,6 +60,27 @@ int32_t lineas_3d(mdt::Lineas_Lote& lote, const double* x, const double* y, cons
         if (z[o[1]] <= l && l < z[o[2]]) seg(o[1], o[2], o[0], o[2], l);
     return n;
 }
+
+// Colours of band pieces by height, remembered: the pieces of neighbouring triangles share their
+// levels. A height is told apart by its bits, so what is remembered is what would be worked out.
+class Colores_Por_Cota {
+public:
+    template <class F>
+    int32_t operator()(double cota, F&& calcula) {
+        const uint64_t b = std::bit_cast<uint64_t>(cota);
+        Entrada& e = tabla_[size_t((b * 0x9E3779B97F4A7C15ULL) >> 56)];
+        if (!e.lleno || e.clave != b) e = {b, calcula(), true};
+        return e.color;
+    }
+
+private:
+    struct Entrada {
+        uint64_t clave = 0;
+        int32_t color = 0;
+        bool lleno = false;
+    };
+    std::array<Entrada, 256> tabla_{};
+};
 
 } // namespace
 
@@ -109,77 +132,134 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             const auto& XX = en3d ? En3D_Estado.Xs : w.PtoX;
             const auto& YY = en3d ? En3D_Estado.Ys : w.PtoY;
             const int32_t np = w.NPuntos;
-            const mdt::Anticipo anticipo(p, &img);
-            mdt::Recorre(
-                pic, tris, true, lote,
-                [&](int32_t i) {
-                    paso = 0;
-                    // The arrays as they are now: the pass yields to events between slices.
-                    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
-                    if (i < 0 || i > w.NTri || size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return true;
-                    const int32_t vv[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
-                    if (std::any_of(vv, vv + 3, [&](int32_t a) { return a < 1 || a > np || size_t(a) >= p.E.size(); })) {
-                        Limpieza_Marca(limpieza::Triangulos);
-                        return true;
-                    }
-                    paso = 12;
-                    std::array<Vertice_Banda, 3> tri;
-                    double px[3], py[3], zw[3], wx[3], wy[3];
-                    for (int m = 0; m < 3; ++m) {
-                        const size_t a = size_t(vv[m]);
-                        const mdt::Esquina& e = p.E[a];
-                        px[m] = p.Px(e, a), py[m] = p.Py(e, a), zw[m] = e.Z, wx[m] = e.X, wy[m] = e.Y;
-                        tri[size_t(m)] = {e.X, e.Y, e.Z, px[m], py[m]};
-                    }
-                    if (std::isnan(px[0] + px[1] + px[2])) return true;
-                    paso = 13;
-                    if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;
-                    paso = 20;
-                    bool con_bandas = true;
-                    if (vf.Activa == -1) {
-                        auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
-                        if (todos([&](int m) { return zw[m] < vf.ZMin; }) || todos([&](int m) { return zw[m] > vf.ZMax; }) ||
-                            todos([&](int m) { return XX[vv[m]] < vf.XMin; }) || todos([&](int m) { return XX[vv[m]] > vf.XMax; }) ||
-                            todos([&](int m) { return YY[vv[m]] < vf.YMin; }) || todos([&](int m) { return YY[vv[m]] > vf.YMax; }))
-                            con_bandas = false;
-                    }
-                    if (con_bandas) {
-                        paso = 25;
-                        piezas.clear();
-                        cuenta += Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
-                        paso = 36;
-                        // The shade depends on the triangle alone: worked out once for all its pieces.
-                        double llanura = -1;
-                        for (const Fragmento_Banda& f : piezas) {
-                            if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
-                            int32_t c = esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
-                                                     : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
-                            if (sombra && modo != 2) {
-                                if (llanura < 0) llanura = Tri_Llanura(i, wx, wy, zw, 0);
-                                c = Sombra_Aplica(c, llanura);
-                            }
-                            if (modo == 2) c = pic.BackColor;
-                            double qx[6], qy[6];
-                            const int n = f.N - 1;
-                            for (int m = 0; m < n; ++m) {
-                                // Unrounded: the pieces of neighbouring triangles meet without slivers.
-                                qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
-                                qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
-                            }
-                            mdt::Rellena_Convexo(img, qx, qy, n, c);
-                            if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
-                            if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
-                        }
-                    }
-                    if (lineas3d) {
-                        paso = 18;
-                        lote.Vacia();
-                        cuenta += lineas_3d(lote, px, py, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
-                        lote.Vacia();
-                    }
+            mdt::Pixeles pix(img);
+            Colores_Por_Cota colores;
+            const double inversa = 1 / v.Escala;
+            // True when the triangle of world corners x, y, z, as the pieces are placed in the
+            // picture, lies between two pixel centres across or along, by more than the rounding
+            // of a piece's corners on its sides (only the fills of a plain pass are looked at).
+            auto sin_centro = [&](const double* x, const double* y, const double* z) {
+                if (pagina || recoger || !std::isfinite(z[0] + z[1] + z[2])) return false;
+                // Times the inverse scale: off by far less than the margin.
+                double qx[3], qy[3];
+                for (int m = 0; m < 3; ++m) {
+                    qx[m] = (x[m] + dx - v.X0) * inversa;
+                    qy[m] = v.Alto_Pantalla - (y[m] + dy - v.Y0) * k * inversa;
+                }
+                constexpr double margen = 1e-3, lejos = 1e7;
+                const double x0 = std::min({qx[0], qx[1], qx[2]}), x1 = std::max({qx[0], qx[1], qx[2]});
+                const double y0 = std::min({qy[0], qy[1], qy[2]}), y1 = std::max({qy[0], qy[1], qy[2]});
+                if (!(x0 > -lejos && x1 < lejos && y0 > -lejos && y1 < lejos)) return false;
+                return std::ceil(y0 - margen - 0.5) > std::floor(y1 + margen - 0.5) ||
+                       std::ceil(x0 - margen - 0.5) > std::floor(x1 + margen - 0.5);
+            };
+            // Triangle i of corners vv.
+            auto triangulo = [&](int32_t i, const int32_t* vv) {
+                if (std::any_of(vv, vv + 3, [&](int32_t a) { return a < 1 || a > np || size_t(a) >= p.E.size(); })) {
+                    Limpieza_Marca(limpieza::Triangulos);
                     return true;
-                },
-                &anticipo);
+                }
+                paso = 12;
+                std::array<Vertice_Banda, 3> tri;
+                double px[3], py[3], zw[3], wx[3], wy[3];
+                for (int m = 0; m < 3; ++m) {
+                    const size_t a = size_t(vv[m]);
+                    const mdt::Esquina& e = p.E[a];
+                    px[m] = p.Px(e, a), py[m] = p.Py(e, a), zw[m] = e.Z, wx[m] = e.X, wy[m] = e.Y;
+                    tri[size_t(m)] = {e.X, e.Y, e.Z, px[m], py[m]};
+                }
+                if (std::isnan(px[0] + px[1] + px[2])) return true;
+                paso = 13;
+                if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;
+                paso = 20;
+                bool con_bandas = true;
+                if (vf.Activa == -1) {
+                    auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
+                    if (todos([&](int m) { return zw[m] < vf.ZMin; }) || todos([&](int m) { return zw[m] > vf.ZMax; }) ||
+                        todos([&](int m) { return XX[vv[m]] < vf.XMin; }) || todos([&](int m) { return XX[vv[m]] > vf.XMax; }) ||
+                        todos([&](int m) { return YY[vv[m]] < vf.YMin; }) || todos([&](int m) { return YY[vv[m]] > vf.YMax; }))
+                        con_bandas = false;
+                }
+                if (con_bandas) {
+                    paso = 25;
+                    piezas.clear();
+                    cuenta += Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                    paso = 36;
+                    // A triangle whose picture holds no pixel centre: none of its pieces holds
+                    // one either, and each colours the pixel of its first corner alone.
+                    const bool fino = sin_centro(wx, wy, zw);
+                    // The shade depends on the triangle alone: worked out once for all its pieces.
+                    double llanura = -1;
+                    for (const Fragmento_Banda& f : piezas) {
+                        if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
+                        auto banda = [&] {
+                            return esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
+                                                : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
+                        };
+                        int32_t c = f.Plano ? banda() : colores(f.Cota, banda);
+                        if (sombra && modo != 2) {
+                            if (llanura < 0) llanura = Tri_Llanura(vv, wx, wy, zw, 0);
+                            c = Sombra_Aplica(c, llanura);
+                        }
+                        if (modo == 2) c = pic.BackColor;
+                        if (fino) {
+                            const double x0 = (f.X[0] + dx - v.X0) / v.Escala;
+                            const double y0 = v.Alto_Pantalla - (f.Y[0] + dy - v.Y0) * k / v.Escala;
+                            mdt::Rellena_Punto(pix, x0, y0, c);
+                            continue;
+                        }
+                        double qx[6], qy[6];
+                        const int n = f.N - 1;
+                        for (int m = 0; m < n; ++m) {
+                            // Unrounded: the pieces of neighbouring triangles meet without slivers.
+                            qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
+                            qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
+                        }
+                        mdt::Rellena_Convexo(pix, qx, qy, n, c);
+                        if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
+                        if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
+                    }
+                }
+                if (lineas3d) {
+                    paso = 18;
+                    lote.Vacia();
+                    cuenta += lineas_3d(lote, px, py, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
+                    lote.Vacia();
+                }
+                return true;
+            };
+            const mdt::Anticipo anticipo(p, &img);
+            // A pass that only fills the image goes zone by zone, each triangle filled in the
+            // turn of its number: the same picture, with the corners and pixels of one fill near
+            // those of the last instead of scattered by the height order.
+            std::vector<mdt::Zona_Tri> zonas;
+            if (!pagina && !recoger && !lineas3d && tris.size() >= mdt::Zonas_Desde) {
+                zonas = mdt::Por_Zonas(tris, p, img.width(), img.height());
+                if (!zonas.empty()) pix.Turnos_Activa();
+            }
+            if (pix.Con_Turnos()) {
+                mdt::Recorre(
+                    pic, zonas, true, lote,
+                    [&](const mdt::Zona_Tri& z) {
+                        paso = 0;
+                        if (z.T > w.NTri) return true;  // the model shrank while the pass yielded
+                        pix.Turno(uint32_t(z.T) + 1);
+                        return triangulo(z.T, z.V);
+                    },
+                    &anticipo, &pix);
+            } else {
+                mdt::Recorre(
+                    pic, tris, true, lote,
+                    [&](int32_t i) {
+                        paso = 0;
+                        // The arrays as they are now: the pass yields to events between slices.
+                        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+                        if (i < 0 || i > w.NTri || size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return true;
+                        const int32_t vv[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+                        return triangulo(i, vv);
+                    },
+                    &anticipo, &pix);
+            }
             lote.Vacia();
         });
     if (!ok) return;

@@ -73,17 +73,32 @@ bool esquinas_de(int32_t t, int32_t* a) {
 
 } // namespace
 
+void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
+    if (p_.E.empty()) return;
+    if (j == 0)
+        for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i].V);
+    if (j + esquinas_ < tris.size()) esquinas(tris[j + esquinas_].V);
+    if (bits_ && j + filas_ < tris.size()) filas(tris[j + filas_].V);
+}
+
 void Anticipo::esquinas(int32_t t) const {
     int32_t v[3];
-    if (!esquinas_de(t, v)) return;
-    for (const int32_t a : v)
-        if (a >= 0 && size_t(a) < p_.E.size()) __builtin_prefetch(&p_.E[size_t(a)]);
+    if (esquinas_de(t, v)) esquinas(v);
 }
 
 void Anticipo::filas(int32_t t) const {
     int32_t v[3];
-    if (!esquinas_de(t, v)) return;
-    for (const int32_t a : v) {
+    if (esquinas_de(t, v)) filas(v);
+}
+
+void Anticipo::esquinas(const int32_t* v) const {
+    for (int m = 0; m < 3; ++m)
+        if (v[m] >= 0 && size_t(v[m]) < p_.E.size()) __builtin_prefetch(&p_.E[size_t(v[m])]);
+}
+
+void Anticipo::filas(const int32_t* v) const {
+    for (int m = 0; m < 3; ++m) {
+        const int32_t a = v[m];
         if (a < 0 || size_t(a) >= p_.E.size()) continue;
         const Esquina& e = p_.E[size_t(a)];
         if (e.Px >= 0 && e.Py >= 0 && e.Px < ancho_ && e.Py < alto_) __builtin_prefetch(bits_ + e.Py * fila_ + e.Px * 4, 1);
@@ -115,10 +130,6 @@ std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos) {
     std::iota(r.begin(), r.end(), 0);
     return r;
 }
-
-namespace {
-QRgb rgb_qt(int32_t c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
-} // namespace
 
 void Lineas_Lote::Anade(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
     auto& l = lotes_[int64_t(uint32_t(color)) | int64_t(ancho) << 32];
@@ -164,7 +175,7 @@ void Lineas_Lote::Vacia() {
         const qsizetype fila = img.bytesPerLine() / 4;
         for (auto& [clave, l] : lotes_) {
             if ((clave >> 32) != 1) continue;
-            const QRgb c = rgb_qt(int32_t(clave & 0xFFFFFFFF));
+            const QRgb c = Rgb_Qt(int32_t(clave & 0xFFFFFFFF));
             for (const QLineF& a : l.lineas) linea_fina(img, bits, fila, a.x1(), a.y1(), a.x2(), a.y2(), c);
             for (const QPointF& q : l.puntos) {
                 const int x = int(std::lround(q.x())), y = int(std::lround(q.y()));
@@ -185,23 +196,55 @@ void Lineas_Lote::Vacia() {
     n_ = 0;
 }
 
+Pixeles::Pixeles(QImage& img) : img_(img) { Renueva(); }
+
+void Pixeles::Renueva() {
+    const qsizetype fila = fila_;
+    const int alto = alto_;
+    bits_ = nullptr, fila_ = 0, ancho_ = alto_ = 0;
+    if (img_.isNull() || img_.depth() != 32) {
+        turnos_.clear();
+        return;
+    }
+    bits_ = reinterpret_cast<QRgb*>(img_.bits());
+    fila_ = img_.bytesPerLine() / 4;
+    ancho_ = img_.width(), alto_ = img_.height();
+    if (!turnos_.empty() && (fila != fila_ || alto != alto_)) Turnos_Activa();
+}
+
+void Pixeles::Turnos_Activa() { turnos_.assign(size_t(fila_) * size_t(alto_), 0); }
+
+void Pixeles::Tramo(int y, int xa, int xb, QRgb c) {
+    QRgb* p = bits_ + qsizetype(y) * fila_;
+    if (turnos_.empty()) {
+        std::fill(p + xa, p + xb + 1, c);
+        return;
+    }
+    uint32_t* t = turnos_.data() + qsizetype(y) * fila_;
+    for (int x = xa; x <= xb; ++x)
+        if (t[x] <= turno_) t[x] = turno_, p[x] = c;
+}
+
 void Rellena_Convexo(QImage& img, const double* x, const double* y, int n, int32_t color) {
+    Pixeles px(img);
+    Rellena_Convexo(px, x, y, n, color);
+}
+
+void Rellena_Convexo(Pixeles& px, const double* x, const double* y, int n, int32_t color) {
     if (n < 3) return;
-    const int W_ = img.width(), H_ = img.height();
+    const int W_ = px.Ancho(), H_ = px.Alto();
     double x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
     for (int i = 1; i < n; ++i) {
         x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]);
         y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
     }
     if (x1 < 0 || y1 < 0 || x0 >= W_ || y0 >= H_ || !std::isfinite(x0 + x1 + y0 + y1)) return;
-    const QRgb c = rgb_qt(color);
-    auto* bits = reinterpret_cast<QRgb*>(img.bits());
-    const qsizetype fila = img.bytesPerLine() / 4;
+    const QRgb c = Rgb_Qt(color);
     const int ra = int(std::max(0.0, std::ceil(y0 - 0.5))), rb = int(std::min(double(H_ - 1), std::floor(y1 - 0.5)));
     if (ra > rb || std::ceil(x0 - 0.5) > std::floor(x1 - 0.5)) {
         // Smaller than a pixel: its first corner's pixel.
-        const int px = int(std::floor(x[0])), py = int(std::floor(y[0]));
-        if (px >= 0 && py >= 0 && px < W_ && py < H_) bits[py * fila + px] = c;
+        const int cx = int(std::floor(x[0])), cy = int(std::floor(y[0]));
+        if (cx >= 0 && cy >= 0 && cx < W_ && cy < H_) px.Pon(cx, cy, c);
         return;
     }
     for (int r = ra; r <= rb; ++r) {
@@ -219,9 +262,56 @@ void Rellena_Convexo(QImage& img, const double* x, const double* y, int n, int32
             xl = std::min(xl, xc), xr = std::max(xr, xc);
         }
         const int ca = int(std::max(0.0, std::ceil(xl - 0.5))), cb = int(std::min(double(W_ - 1), std::floor(xr - 0.5)));
-        QRgb* p = bits + r * fila;
-        for (int col = ca; col <= cb; ++col) p[col] = c;
+        if (ca <= cb) px.Tramo(r, ca, cb, c);
     }
+}
+
+std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto) {
+    std::vector<Zona_Tri> r;
+    if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) return r;
+    constexpr int lado = 16;
+    const int zx = (ancho + lado - 1) / lado, zy = (alto + lado - 1) / lado;
+    const Trabajo& w = W;
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const size_t nt = std::min({t1.size(), t2.size(), t3.size()});
+    const size_t n = tris.size();
+    auto esquina = [&](size_t j) -> int64_t {
+        const int32_t t = tris[j];
+        if (t < 0 || size_t(t) >= nt) return -1;
+        const int32_t a = t1[size_t(t)];
+        return a >= 0 && size_t(a) < p.E.size() ? a : -1;
+    };
+    // The zone of each triangle, its first corner asked for ahead (the corners lie scattered).
+    std::vector<uint32_t> zona(n);
+    std::vector<uint32_t> cuenta(size_t(zx) * size_t(zy) + 1, 0);
+    constexpr uint32_t fuera = UINT32_MAX;
+    size_t m = 0;
+    for (size_t j = 0; j < n; ++j) {
+        if (j + 16 < n)
+            if (const int64_t a = esquina(j + 16); a >= 0) __builtin_prefetch(&p.E[size_t(a)]);
+        // A number beyond the triangle arrays is passed over, as the ascending pass does.
+        if (tris[j] < 0 || size_t(tris[j]) >= nt) {
+            zona[j] = fuera;
+            continue;
+        }
+        ++m;
+        const int64_t a = esquina(j);
+        double x = 0, y = 0;
+        if (a >= 0) x = p.Px(p.E[size_t(a)], size_t(a)), y = p.Py(p.E[size_t(a)], size_t(a));
+        // NaN (no position) falls to zone 0: such a triangle is passed over when it is painted.
+        const int cx = x > 0 ? int(std::min(x, double(ancho - 1))) / lado : 0;
+        const int cy = y > 0 ? int(std::min(y, double(alto - 1))) / lado : 0;
+        zona[j] = uint32_t(cy * zx + cx);
+        ++cuenta[zona[j] + 1];
+    }
+    for (size_t k = 1; k < cuenta.size(); ++k) cuenta[k] += cuenta[k - 1];
+    r.resize(m);
+    for (size_t j = 0; j < n; ++j) {
+        if (zona[j] == fuera) continue;
+        const size_t t = size_t(tris[j]);
+        r[cuenta[zona[j]]++] = {int32_t(t), {t1[t], t2[t], t3[t]}};
+    }
+    return r;
 }
 
 Rebanada::Rebanada(Picture& pic) : pic_(pic), t0_(Reloj_Ms()) {}

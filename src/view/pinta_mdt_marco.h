@@ -40,6 +40,23 @@ struct Posiciones {
     double Py(const Esquina& e, size_t a) const { return e.Px != Esquina::Sin_Pixel ? double(e.Py) : Y[a]; }
 };
 
+// From this many triangles on, a pass that only fills may visit them zone by zone (see Por_Zonas).
+inline size_t Zonas_Desde = 20000;
+
+// A triangle with its corners, as a pass zone by zone visits it.
+struct Zona_Tri {
+    int32_t T;
+    int32_t V[3];
+};
+
+// The triangles of `tris` (ascending numbers) zone by zone: the picture cut into squares of 16
+// pixels, row after row, each triangle in the square of its first corner (the nearest square for
+// a corner beyond the picture), in their own order within a square, with their corners as the
+// triangle arrays hold them now. Filled with turns (each triangle's number + 1), they leave the
+// picture of the ascending pass while every fill finds its corners and its pixels near those of
+// the last. Empty when `tris` is not ascending.
+std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto);
+
 // Memory asked for ahead of a pass that paints triangles in an order that scatters them (their
 // corners over the point arrays, their pixels over the picture): the corners of the triangles
 // some steps ahead, and the picture rows of those nearer, whose corners have arrived by then.
@@ -48,11 +65,14 @@ public:
     Anticipo(const Posiciones& p, QImage* img);
     // At step j of the pass over `tris`.
     void Pide(const std::vector<int32_t>& tris, size_t j) const;
+    void Pide(const std::vector<Zona_Tri>& tris, size_t j) const;
 
 private:
     static constexpr size_t esquinas_ = 16, filas_ = 8;
     void esquinas(int32_t t) const;
     void filas(int32_t t) const;
+    void esquinas(const int32_t* v) const;
+    void filas(const int32_t* v) const;
     const Posiciones& p_;
     uchar* bits_ = nullptr;
     qsizetype fila_ = 0;
@@ -91,9 +111,56 @@ private:
     size_t n_ = 0;
 };
 
+// A colour as the program keeps it (red in the low byte) as the image's pixel value.
+inline QRgb Rgb_Qt(int32_t c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+
+// The pixels of an image as the fills write them. With turns on, every pixel keeps the turn of the
+// last figure written into it and a figure of an earlier turn leaves it as it is: figures filled
+// in any order then give the picture of filling them in the order of their turns.
+class Pixeles {
+public:
+    explicit Pixeles(QImage& img);
+    // The image's pixels read again (a pass that yields to events may find it resized or copied);
+    // the turns start again when its size changed.
+    void Renueva();
+    void Turnos_Activa();
+    bool Con_Turnos() const { return !turnos_.empty(); }
+    // The turn of the figures filled from now on (1 and up; turns on).
+    void Turno(uint32_t t) { turno_ = t; }
+    int Ancho() const { return ancho_; }
+    int Alto() const { return alto_; }
+    // Pixel (x, y), inside the image.
+    void Pon(int x, int y, QRgb c) {
+        const qsizetype k = qsizetype(y) * fila_ + x;
+        if (turnos_.empty()) {
+            bits_[k] = c;
+        } else if (turnos_[size_t(k)] <= turno_) {
+            turnos_[size_t(k)] = turno_;
+            bits_[k] = c;
+        }
+    }
+    // Pixels xa..xb of row y, inside the image.
+    void Tramo(int y, int xa, int xb, QRgb c);
+
+private:
+    QImage& img_;
+    QRgb* bits_ = nullptr;
+    qsizetype fila_ = 0;
+    int ancho_ = 0, alto_ = 0;
+    std::vector<uint32_t> turnos_;
+    uint32_t turno_ = 0;
+};
+
 // Fills a convex polygon (picture positions) straight into the image: every pixel whose centre
 // lies inside or on its outline; one smaller than a pixel colours the pixel of its first corner.
+void Rellena_Convexo(Pixeles& px, const double* x, const double* y, int n, int32_t color);
 void Rellena_Convexo(QImage& img, const double* x, const double* y, int n, int32_t color);
+// What Rellena_Convexo does for a polygon known to be smaller than a pixel whose first corner is
+// (x, y): that corner's pixel.
+inline void Rellena_Punto(Pixeles& px, double x, double y, int32_t color) {
+    if (!(x >= 0 && y >= 0 && x < px.Ancho() && y < px.Alto())) return;
+    px.Pon(int(x), int(y), Rgb_Qt(color));
+}
 
 // The time slice of a long pass: a yield at most every 100 ms (with the picture shown as it is),
 // and the stop request read after it.
@@ -112,10 +179,10 @@ private:
 
 // Visits the triangles in order. In a sliced pass every 16384 triangles the batch is drawn and
 // the time slice may stop the pass; `f(i)` returns false to end it. With `a`, memory is asked for
-// ahead of the painting.
-template <class F>
-void Recorre(Picture& pic, const std::vector<int32_t>& tris, bool rebanar, Lineas_Lote& lote, F&& f,
-             const Anticipo* a = nullptr) {
+// ahead of the painting; `px` is taken anew from its image after every slice.
+template <class T, class F>
+void Recorre(Picture& pic, const std::vector<T>& tris, bool rebanar, Lineas_Lote& lote, F&& f,
+             const Anticipo* a = nullptr, Pixeles* px = nullptr) {
     Rebanada reb(pic);
     int32_t k = 0;
     const size_t n = tris.size();
@@ -123,6 +190,7 @@ void Recorre(Picture& pic, const std::vector<int32_t>& tris, bool rebanar, Linea
         if (rebanar && (++k & 0x3FFF) == 0) {
             lote.Vacia();
             if (reb.Paso(k, int32_t(n))) return;
+            if (px) px->Renueva();
         }
         if (a) a->Pide(tris, j);
         if (!f(tris[j])) return;

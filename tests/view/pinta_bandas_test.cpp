@@ -27,16 +27,22 @@ namespace {
 
 // 600 points over 400 × 400 m with hills and noise, on 2 m per pixel, triangulated by the
 // command; one more triangle reaches a point so far away that its picture position does not fit
-// a 32-bit integer.
-void modelo() {
+// a 32-bit integer. With `perfiles`, seven survey profiles 30 m apart, a point every 0.5 m at
+// random heights: long thin triangles across many bands, each thinner than a pixel.
+void modelo(bool perfiles = false) {
     Estado_Reiniciar();
     prueba::Dibujo_Nuevo();
     prueba::Vista_Pon(2, 200);
     std::mt19937 rng(7);
-    std::uniform_real_distribution<double> u(0, 400), ruido(0, 3);
-    for (int i = 0; i < 600; ++i) {
-        const double x = u(rng), y = u(rng);
-        prueba::Punto(x, y, 100 + 20 * std::sin(x / 60) * std::cos(y / 80) + ruido(rng));
+    std::uniform_real_distribution<double> u(0, 400), ruido(0, 3), cota(100, 140);
+    if (perfiles) {
+        for (int p = 0; p < 7; ++p)
+            for (int k = 0; k < 80; ++k) prueba::Punto(30.0 * p + 3, 0.5 * k + 0.25 * (p % 2) + 3, cota(rng));
+    } else {
+        for (int i = 0; i < 600; ++i) {
+            const double x = u(rng), y = u(rng);
+            prueba::Punto(x, y, 100 + 20 * std::sin(x / 60) * std::cos(y / 80) + ruido(rng));
+        }
     }
     Sesion.Lote_Dibujos = -1;
     MDT_Calcular(0, 0);
@@ -103,13 +109,25 @@ QImage referencia(int32_t esquema, bool sombra) {
 } // namespace
 
 TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
+    // At 2 m a pixel the triangles span several pixels; at 7 m many and at 25 m all of them lie
+    // between pixel centres and cover each other's pixels, where the order of the fills decides.
+    // Zone by zone the pass must leave the same picture as in the triangles' order.
     struct Caso {
         int32_t esquema;
         bool sombra, ventana;
-    } casos[] = {{2, true, false}, {1, true, false}, {2, false, false}, {2, true, true}};
+        double escala;
+        bool zonas, perfiles = false;
+    } casos[] = {{2, true, false, 2, false},       {1, true, false, 2, false}, {2, false, false, 2, false},
+                 {2, true, true, 2, false},        {2, true, false, 2, true},  {1, true, false, 7, true},
+                 {2, false, false, 25, true},      {2, true, true, 7, true},   {2, true, false, 25, true},
+                 {2, true, false, 2, false, true}, {2, true, false, 2, true, true}, {1, false, false, 2, true, true}};
+    const size_t desde = mdt::Zonas_Desde;
     for (const Caso& k : casos) {
-        SCOPED_TRACE(testing::Message() << "esquema " << k.esquema << " sombra " << k.sombra << " ventana " << k.ventana);
-        modelo();
+        SCOPED_TRACE(testing::Message() << "esquema " << k.esquema << " sombra " << k.sombra << " ventana " << k.ventana
+                                        << " escala " << k.escala << " zonas " << k.zonas << " perfiles " << k.perfiles);
+        modelo(k.perfiles);
+        prueba::Vista_Pon(k.escala, 200);
+        mdt::Zonas_Desde = k.zonas ? 0 : SIZE_MAX;
         W.Ver_Flags.Terreno.MDT_Coloreado = k.esquema;
         Terreno_Vista.Sombreado_MDT = k.sombra ? -1 : 0;
         if (k.ventana) Ventana_Fija = {-1, 60, 80, 300, 320, 115, 95};
@@ -125,9 +143,10 @@ TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
                 pintados += (img.pixel(x, y) & 0xFFFFFF) != 0;
             }
         EXPECT_EQ(distintos, 0);
-        EXPECT_GT(pintados, 5000);
+        EXPECT_GT(pintados, k.escala == 2 && !k.perfiles ? 5000 : 100);
         Ventana_Fija = {};
     }
+    mdt::Zonas_Desde = desde;
 }
 
 TEST(Pinta_Bandas, AlturasDelModeloSoloDeSusEsquinas) {
