@@ -169,6 +169,10 @@ public:
     // The entities panel's clicks and refresh (panel_entidades_ventana.cpp).
     void Enti_Conecta();
     void Lateral_Actualiza(const QString& codigo) override;
+    void Control_Texto(const QString& nombre, const QString& texto) override;
+    void Control_Visible(const QString& nombre, bool visible) override;
+    void Icono_Visible(int n, bool visible) override;
+    void Icono_Pulsado(int n, bool pulsado) override;
     void Localizador_Puntos_Abre() override;
     void Localizador_Polilineas_Abre(int32_t pol, int16_t modo) override;
     void Menu_Raton_Muestra(double x, double y) override;

@@ -137,6 +137,10 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
         labN[lab]->setGeometry(Twips_Px(x == 2820 ? 3240 : 615), Twips_Px(y), Twips_Px(700), Lado);
     };
     fila(1, "9201", 40, 30, 3);
+    LabPol = new QLabel(b);
+    LabPol->setObjectName(QStringLiteral("LabPol"));
+    LabPol->setToolTip(QStringLiteral("Vértices de Polilíneas"));
+    LabPol->setGeometry(Twips_Px(1300), Twips_Px(30), Twips_Px(1000), Lado);
     fila(4, "9501", 40, 450, 6);
     fila(2, "9301", 40, 870, 4);
     fila(3, "9401", 45, 1275, 5);

@@ -22,6 +22,7 @@ public:
 
     std::map<int, QToolButton*> Ico2;      // by icon number
     QLabel* labN[9] = {};
+    QLabel* LabPol = nullptr;              // the vertex total of the polylines
     QWidget* Fra1[10] = {};                // 2 is the block of the lower rows
     QWidget* FrsAtr = nullptr;
     QSlider* Slider1 = nullptr;

@@ -1,5 +1,6 @@
 // The entities panel on the main window: placed in its frame of the side column, its clicks sent
-// to the panel's runner or to the dispatcher, and its refresh on the window's request.
+// to the panel's runner or to the dispatcher, and its refresh on the window's request; the named
+// controls the painters and commands write to (counts, status labels, lists, panel icons).
 #include "shell/f_qlm.h"
 
 #include "commands/despachador.h"
@@ -8,6 +9,8 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
+#include <QToolButton>
 
 namespace qlm {
 
@@ -30,6 +33,36 @@ void F_qlm::Enti_Conecta() {
 
 void F_qlm::Lateral_Actualiza(const QString&) {
     if (Enti) Enti->Lateral_Actualiza();
+}
+
+void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
+    // Labels (the panel's counts, the status bar), editable lists and frames with a title.
+    QWidget* c = findChild<QWidget*>(nombre);
+    if (auto* l = qobject_cast<QLabel*>(c)) l->setText(texto);
+    else if (auto* b = qobject_cast<QComboBox*>(c)) {
+        // A list shows an item of its own when it has one; an editable list takes any text.
+        const QSignalBlocker s(b);
+        const int i = b->findText(texto);
+        if (i >= 0) b->setCurrentIndex(i);
+        else if (b->isEditable()) b->setEditText(texto);
+    }
+    else if (c) c->setToolTip(texto);
+}
+
+void F_qlm::Control_Visible(const QString& nombre, bool visible) {
+    if (QWidget* c = findChild<QWidget*>(nombre)) c->setVisible(visible);
+}
+
+void F_qlm::Icono_Visible(int n, bool visible) {
+    if (!Enti) return;
+    const auto it = Enti->Ico2.find(n);
+    if (it != Enti->Ico2.end()) it->second->setVisible(visible);
+}
+
+void F_qlm::Icono_Pulsado(int n, bool pulsado) {
+    if (!Enti) return;
+    const auto it = Enti->Ico2.find(n);
+    if (it != Enti->Ico2.end()) it->second->setChecked(pulsado);
 }
 
 } // namespace qlm
