@@ -18,7 +18,7 @@ namespace qlm {
 
 namespace {
 
-int32_t vertices(int32_t p) {
+int32_t vertices_linea(int32_t p) {
     if (p < 1 || p > W.NPol) return 0;
     const Poli_Datos& l = std::as_const(W.Poli_Datos)[p];
     return std::min(l.NVertices, l.Vertices.Limite_Superior());
@@ -30,7 +30,7 @@ void extremos_lineas(int32_t g, int32_t d, double& xmin, double& ymin) {
     bool hay = false;
     for (int32_t p : {g, d}) {
         const Poli_Datos& l = std::as_const(W.Poli_Datos)[p];
-        for (int32_t k = 1; k <= vertices(p); ++k) {
+        for (int32_t k = 1; k <= vertices_linea(p); ++k) {
             const int32_t i = l.Vertices[k];
             const double x = std::as_const(W.PtoX)[i], y = std::as_const(W.PtoY)[i];
             xmin = hay ? std::min(xmin, x) : x;
@@ -44,7 +44,7 @@ void extremos_lineas(int32_t g, int32_t d, double& xmin, double& ymin) {
 
 void Superf_dos_Pol0(int32_t g, int32_t d, double altura, double& des, double& terr) {
     Guarda_Procedimiento(QStringLiteral("Superf_dos_Pol0"), [&] {
-        if (vertices(g) < 3 || vertices(d) < 3) return;
+        if (vertices_linea(g) < 3 || vertices_linea(d) < 3) return;
         const QString sub = QStringLiteral("Transv. Terreno");
         const int32_t color_terr = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, sub, QStringLiteral("Color Terraplen"), 16711680)));
         const int32_t color_desm = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, sub, QStringLiteral("Color Desmonte"), 255)));

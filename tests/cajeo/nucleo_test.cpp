@@ -1,0 +1,263 @@
+// Boxing kernels: typical-section order and walls, equal vertex counts, slopes against the
+// terrain, topsoil stripping, volumes by average end areas and their listing.
+#include "core/numeros_texto.h"
+#include "road/cajeo_nucleo.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace qlm;
+
+namespace {
+
+// Point X indexed by point number (element 0 unused) and the vertex list 1..n in order.
+struct Poli_Prueba {
+    std::vector<double> X{0}, Y{0};
+    std::vector<int32_t> V;
+    explicit Poli_Prueba(std::initializer_list<std::pair<double, double>> p) {
+        for (const auto& [x, y] : p) {
+            X.push_back(x);
+            Y.push_back(y);
+            V.push_back(int32_t(X.size()) - 1);
+        }
+    }
+    std::vector<double> xs() const {
+        std::vector<double> r;
+        for (int32_t p : V) r.push_back(X[size_t(p)]);
+        return r;
+    }
+};
+
+const Taludes_Seccion Taludes_3_2 = {{1, 2.0 / 3}, {1, 2.0 / 3}, {1, 2.0 / 3}, {1, 2.0 / 3}};
+
+} // namespace
+
+TEST(Cajeo_Nucleo, OrdenYComprobacion) {
+    Poli_Prueba dch_izq{{5, 0}, {2, 0}, {-2, 0}, {-5, 0}};
+    EXPECT_TRUE(Orden_Izq_Dch(dch_izq.V, dch_izq.X));
+    EXPECT_EQ(dch_izq.xs(), (std::vector<double>{-5, -2, 2, 5}));
+    Poli_Prueba iguales{{1, 0}, {-3, 0}, {1, 1}};
+    EXPECT_FALSE(Orden_Izq_Dch(iguales.V, iguales.X));
+    EXPECT_EQ(iguales.V, (std::vector<int32_t>{1, 2, 3}));
+
+    struct Caso {
+        Poli_Prueba p;
+        bool lados, cuatro;
+    } casos[] = {
+        {Poli_Prueba{{-5, 0}, {-2, 0}, {2, 0}, {5, 0}}, true, true},
+        {Poli_Prueba{{0, 0}, {-2, 0}, {2, 0}, {5, 0}}, false, true},  // an end on the axis
+        {Poli_Prueba{{-5, 0}, {0, 0}, {5, 0}}, true, false},           // both sides, 3 vertices
+        {Poli_Prueba{{1, 0}, {2, 0}, {5, 0}}, false, false},           // one side, 3 vertices
+    };
+    for (const auto& c : casos) {
+        const Validacion_Sec_Tipo v = Valida_Sec_Tipo(c.p.V, c.p.X);
+        EXPECT_EQ(v.Lados, c.lados);
+        EXPECT_EQ(v.Cuatro, c.cuatro);
+    }
+}
+
+TEST(Cajeo_Nucleo, ParedesMovidasTresMilimetrosPorPaso) {
+    // The vertex before the wall and a run of four more at its X.
+    Poli_Prueba p{{-6, 0}, {-4, 0}, {-4, 1}, {-4, 2}, {-4, 3}, {-4, 4}, {6, 0}};
+    EXPECT_EQ(Quita_Paredes(p.V, p.X), 4);
+    const std::vector<double> x = p.xs();
+    for (int k = 2; k <= 5; ++k) EXPECT_NEAR(x[size_t(k)], -4 + 0.003 * (k - 1), 1e-12) << k;
+    // Nothing to move: no message, nothing changed.
+    Poli_Prueba sin{{-6, 0}, {-4, 0}, {4, 0}, {6, 0}};
+    EXPECT_EQ(Quita_Paredes(sin.V, sin.X), 0);
+    // One point twice in a row cannot be parted: the run ends, the other walls are still cleared.
+    Poli_Prueba doble{{-6, 0}, {-4, 0}, {-4, 1}, {6, 0}};
+    doble.V = {1, 2, 2, 3, 4};
+    EXPECT_EQ(Quita_Paredes(doble.V, doble.X), 1);
+    EXPECT_NEAR(doble.X[3], -3.997, 1e-12);
+}
+
+TEST(Cajeo_Nucleo, IgualaVertices) {
+    // 3 left and 4 right against 5 left and 4 right: two dummies right of vertex 2.
+    Poli_Prueba a{{-8, -3}, {-5, 0}, {-2, 0.1}, {2, 0.1}, {3, 0}, {5, 0}, {8, -3}};
+    const Lados_Cuenta c = Cuenta_Lados(a.V, a.X);
+    EXPECT_EQ(c.Izq, 3);
+    EXPECT_EQ(c.Dch, 4);
+    std::vector<Vertice_Igualado> r = Iguala_Vertices(a.V, a.X, a.Y, 5, 4);
+    ASSERT_EQ(r.size(), 9u);
+    EXPECT_EQ(r[2].Punto, 0);
+    EXPECT_NEAR(r[2].X, -4.999, 1e-12);
+    EXPECT_NEAR(r[3].X, -4.998, 1e-12);
+    EXPECT_EQ(r[3].Codigo, QStringLiteral("Ins-2"));
+    EXPECT_EQ(r[3].Y, 0);
+    EXPECT_EQ(r[4].Punto, 3);
+    EXPECT_EQ(r[8].Punto, 7);
+    EXPECT_TRUE(Iguala_Vertices(a.V, a.X, a.Y, 3, 4).empty());
+    // Right dummies left of vertex n-1, X growing along the list.
+    r = Iguala_Vertices(a.V, a.X, a.Y, 3, 6);
+    ASSERT_EQ(r.size(), 9u);
+    EXPECT_NEAR(r[5].X, 4.998, 1e-12);
+    EXPECT_EQ(r[5].Codigo, QStringLiteral("Ins-2"));
+    EXPECT_NEAR(r[6].X, 4.999, 1e-12);
+    EXPECT_EQ(r[7].Punto, 6);
+}
+
+TEST(Cajeo_Nucleo, PosicionDeUnaPolilinea) {
+    auto mueve = [](int32_t o, int32_t d) {
+        std::vector<int> a{0, 1, 2, 3, 4, 5};
+        Mueve_Posicion(std::span<int>(a), 5, o, d);
+        return std::vector<int>(a.begin() + 1, a.end());
+    };
+    EXPECT_EQ(mueve(5, 2), (std::vector<int>{1, 5, 2, 3, 4}));
+    EXPECT_EQ(mueve(2, 4), (std::vector<int>{1, 3, 4, 2, 5}));
+    EXPECT_EQ(mueve(2, 6), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(Cajeo_Nucleo, TaludesContraElTerreno) {
+    // Platform edges at +-5, elevation 100; slopes 3/2 both ways.
+    const Pto_Sec izq{-5, 100}, dch{5, 100};
+    struct Caso {
+        const char* nombre;
+        Linea_Sec terreno;
+        char letra_i, letra_d;
+        double xi, xd;
+        bool marca_i, marca_d;
+    } casos[] = {
+        // Flat 3 m below: fill both sides, 4.5 m out.
+        {"bajo", {{-30, 97}, {30, 97}}, 'T', 'T', -9.5, 9.5, false, false},
+        // Flat 2 m above: cut, 3 m out.
+        {"alto", {{-30, 102}, {30, 102}}, 'D', 'D', -8, 8, false, false},
+        // Falling to the right across the platform: fill on the left... terrain rising to the left.
+        {"ladera", {{-30, 106}, {0, 100}, {30, 94}}, 'D', 'T', 0, 0, false, false},
+        // Short terrain: the slopes meet the vertical through its end vertices.
+        {"corto", {{-6, 97}, {6, 97}}, 'T', 'T', -6, 6, true, true},
+    };
+    for (const Caso& c : casos) {
+        const Extremo_Talud i = Talud_Izquierdo(c.terreno, izq, Taludes_3_2);
+        const Extremo_Talud d = Talud_Derecho(c.terreno, dch, Taludes_3_2);
+        ASSERT_TRUE(i.Hallado && d.Hallado) << c.nombre;
+        EXPECT_EQ(i.Letra, c.letra_i) << c.nombre;
+        EXPECT_EQ(d.Letra, c.letra_d) << c.nombre;
+        EXPECT_EQ(i.Marca, c.marca_i) << c.nombre;
+        EXPECT_EQ(d.Marca, c.marca_d) << c.nombre;
+        if (c.xi != 0) EXPECT_NEAR(i.P.X, c.xi, 1e-6) << c.nombre;
+        if (c.xd != 0) EXPECT_NEAR(d.P.X, c.xd, 1e-6) << c.nombre;
+        if (c.marca_i) EXPECT_EQ(i.Z_Desbroce, c.terreno.front().Z) << c.nombre;
+    }
+    // The hillside: the left cut slope meets the rising ground (z = 100 - x/5) at x = -6.923.
+    const Extremo_Talud i = Talud_Izquierdo({{-30, 106}, {0, 100}, {30, 94}}, izq, Taludes_3_2);
+    EXPECT_NEAR(i.P.X, -5 - 15.0 / 7, 1e-6);
+    // A slope of 0 counts as 1.
+    Taludes_Seccion cero = Taludes_3_2;
+    cero.Terraplen_Izq = {0, 0};
+    EXPECT_NEAR(Talud_Izquierdo({{-30, 97}, {30, 97}}, izq, cero).P.X, -8, 1e-6);
+}
+
+TEST(Cajeo_Nucleo, TerrenoAlargadoHastaLaSeccion) {
+    // Platform edges at -5 and 5, outer vertices at -9 and 9; terrain from -4 to 4.
+    const Linea_Sec tipo{{-9, 97}, {-5, 100}, {5, 100}, {9, 97}};
+    Linea_Sec t{{-4, 98}, {4, 99}};
+    EXPECT_TRUE(Comprueba_Anchos(t, tipo));
+    EXPECT_EQ(t, (Linea_Sec{{-9, 98}, {-4, 98}, {4, 99}, {9, 99}}));
+    EXPECT_FALSE(Comprueba_Anchos(t, tipo));
+    // Repeated consecutive vertices go, repeated ones apart stay.
+    EXPECT_EQ(Terreno_Sin_Repetidos({{0, 1}, {0, 1}, {2, 1}, {0, 1}}), (Linea_Sec{{0, 1}, {2, 1}, {0, 1}}));
+}
+
+TEST(Cajeo_Nucleo, Desbroce) {
+    const Linea_Sec t{{-20, 100}, {-10, 100}, {0, 100}, {10, 100}, {20, 100}};
+    auto codigos = [](const std::vector<Pto_Desbroce>& l) {
+        QStringList r;
+        for (const auto& p : l) r << p.Codigo;
+        return r.join(QLatin1Char(','));
+    };
+    // Depth 0: the terrain as it was.
+    EXPECT_EQ(Desbroce_Linea(t, 0, {-15, 100}, {15, 100}, 1, 1).size(), t.size());
+    // Ends at -15 and 15 with cut slopes 1/1 and depth 0.5.
+    std::vector<Pto_Desbroce> l = Desbroce_Linea(t, 0.5, {-15, 100}, {15, 100}, 1, 1);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Dsbr,Dsbr,Dsbr,Ds,"));
+    EXPECT_NEAR(l[2].X, -14.5, 1e-12);
+    EXPECT_NEAR(l[2].Y, 99.5, 1e-12);
+    EXPECT_NEAR(l[6].X, 14.5, 1e-12);
+    // A vertex exactly at the left end stays and the end is added again; one at the right end
+    // gives way to the end coded "Ds".
+    l = Desbroce_Linea(t, 0.5, {-10, 100}, {10, 100}, 1, 1);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,,Dsbr,Dsbr,Dsbr,Ds,"));
+    EXPECT_EQ(l[1].X, -10);
+    EXPECT_EQ(l[2].X, -10);
+    // A gradient that is not above 0 and an end passing the next vertex drop vertically.
+    l = Desbroce_Linea(t, 0.5, {-10.2, 100}, {15, 100}, -1, 0.01);
+    EXPECT_EQ(l[2].X, -10.2);
+    EXPECT_EQ(l[l.size() - 3].X, 15);
+    // Marks: the drop lies under the terrain's end vertices.
+    l = Desbroce_Linea(t, 0.5, {-20, 100, true}, {20, 100, true}, 1, 1);
+    EXPECT_EQ(codigos(l), QStringLiteral(",Dsbr,Dsbr,Dsbr,Dsbr,Dsbr,"));
+    EXPECT_EQ(l[1].X, -20);
+    EXPECT_EQ(l[1].Y, 99.5);
+    EXPECT_EQ(l[5].X, 20);
+}
+
+TEST(Cajeo_Nucleo, SeccionEncajada) {
+    const Linea_Sec tipo{{-9, -3}, {-5, 0}, {0, 0.1}, {5, 0}, {9, -3}};
+    const Encaje_Seccion e = Encaja_Seccion({{-30, 97}, {30, 97}}, tipo, 100, Taludes_3_2, 0.3, 1, 1);
+    EXPECT_EQ(e.Estado, QStringLiteral("SeccionTT"));
+    ASSERT_EQ(e.Tipo.size(), 5u);
+    EXPECT_NEAR(e.Tipo.front().X, -9.5, 1e-6);
+    EXPECT_NEAR(e.Tipo.back().Z, 97, 1e-6);
+    EXPECT_NEAR(e.Tipo[2].Z, 100.1, 1e-12);
+    // Too few vertices: nothing fitted.
+    const Encaje_Seccion n = Encaja_Seccion({{-30, 97}, {30, 97}}, {{-5, 0}, {0, 0}, {5, 0}}, 100, Taludes_3_2, 0, 1, 1);
+    EXPECT_FALSE(n.Izq.Hallado);
+    EXPECT_TRUE(n.Desbrozado.empty());
+}
+
+TEST(Cajeo_Nucleo, VolumenesPorAreasMedias) {
+    // Areas rounded to 2 decimals first (1.234 counts 1.23), the distance from the previous
+    // counted section.
+    const Areas_Seccion s[] = {{0, 0, 10, 0}, {20, 1.234, 12, 0}, {50, 0, 0, 2}};
+    const std::vector<Fila_Volumen> f = Volumenes_Areas_Medias(s);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].D, 0);
+    EXPECT_EQ(f[0].Vc, 0);
+    EXPECT_DOUBLE_EQ(f[1].Vc, 220);
+    EXPECT_DOUBLE_EQ(f[1].Vf, 12.3);
+    EXPECT_DOUBLE_EQ(f[2].D, 30);
+    EXPECT_DOUBLE_EQ(f[2].Vv, 30);
+    EXPECT_DOUBLE_EQ(f[2].Tot_C, 220 + 180);
+
+    // Against an independent sum over many sections with uneven spacing.
+    std::mt19937 gen(27);
+    std::uniform_real_distribution<double> a(0, 40), d(5, 25);
+    std::vector<Areas_Seccion> m;
+    double pk = 0;
+    for (int i = 0; i < 200; ++i) m.push_back({pk += d(gen), a(gen), a(gen), 0});
+    const std::vector<Fila_Volumen> g = Volumenes_Areas_Medias(m);
+    double cut = 0, fill = 0;
+    auto r2 = [](double v) { return std::round(v * 100) / 100; };
+    for (size_t i = 1; i < m.size(); ++i) {
+        cut += (r2(m[i - 1].Desm) + r2(m[i].Desm)) * (m[i].PK - m[i - 1].PK) / 2;
+        fill += (r2(m[i - 1].Terr) + r2(m[i].Terr)) * (m[i].PK - m[i - 1].PK) / 2;
+    }
+    // The partial volumes rounded to 3 decimals add at most 0.0005 each.
+    EXPECT_NEAR(g.back().Tot_C, cut, 0.0005 * m.size());
+    EXPECT_NEAR(g.back().Tot_F, fill, 0.0005 * m.size());
+}
+
+TEST(Cajeo_Nucleo, ListadoDeVolumenes) {
+    const Areas_Seccion s[] = {{0, 0, 10, 0}, {20, 0, 12, 0}};
+    const std::vector<Fila_Volumen> f = Volumenes_Areas_Medias(s);
+    Listado_Volumenes_Datos d;
+    d.Eje = 1;
+    d.Longitud = 20;
+    d.Desmonte = Texto_Taludes_Lados(QStringLiteral("1/2"), QStringLiteral("1/2"));
+    d.Terraplen = Texto_Taludes_Lados(QStringLiteral("2/1"), QStringLiteral("3/2"));
+    const QStringList l = Listado_Volumenes(d, f).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(l[1], QStringLiteral("                           VOLÚMENES DE TIERRA - EJE 1 - "));
+    EXPECT_EQ(l[3], QStringLiteral("                           Longitud = 20.00m  Perfiles = 2"));
+    EXPECT_EQ(l[4], QStringLiteral("                           Talud en Desmonte 1/2 y Talud en Terraplén izq= 2/1 dch= 3/2"));
+    EXPECT_TRUE(l[6].startsWith(QStringLiteral(" Nº     P.K.         Distancia")));
+    // Section 2: number, PK padded to 14, distance, areas and volumes in their columns.
+    EXPECT_EQ(l[10].left(6), QStringLiteral("   2  "));
+    EXPECT_EQ(l[10].size(), 6 + 14 + 8 + 13 + 13 + 15 + 15);
+    EXPECT_TRUE(l[10].endsWith(Formato_Num(220, 3, 11) + Formato_Num(0, 3, 11)));
+    EXPECT_EQ(l[11], QString(54, QLatin1Char(' ')) + Formato_Num(220, 3, 11) + Formato_Num(0, 3, 11));
+    EXPECT_TRUE(Listado_Volumenes(d, f).contains(QStringLiteral(" Diferencia =") + Formato_Num(220, 3, 11) + QStringLiteral(" m3\r\n")));
+    const QString r = Resumen_Volumenes(d, f);
+    EXPECT_TRUE(r.startsWith(QStringLiteral("Volúmenes Eje 1 (2 Perf.)\r\n\r\nDesmonte   =") + Formato_Num(220, 3, 11)));
+    EXPECT_TRUE(r.endsWith(QStringLiteral("Diferencia =") + Formato_Num(-220, 3, 11) + QStringLiteral(" m3")));
+}
