@@ -1,11 +1,13 @@
 // Superelevation on the section in the window: the demonstration leaves every point where it
-// was, and the tilt keys touch only a typical-section drawing, after an undo snapshot.
+// was, and the tilt keys touch only a typical-section drawing, after an undo snapshot; the crown
+// slopes labelled and measured.
 #include "commands/ordenes_servicios.h"
 #include "core/constructores.h"
 #include "core/deshacer.h"
 #include "core/estado.h"
 #include "perfiles/modelo_prueba.h"
 #include "rasante/obra_prueba.h"
+#include "road/bombeo.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_dibujos.h"
 #include "road/peralte_seccion.h"
@@ -70,4 +72,35 @@ TEST(Peralte_Teclas, OnlyATypicalSectionTiltsAndItCanBeUndone) {
     Orden_Deshacer(1);
     EXPECT_EQ(W.PtoX, Xs);
     EXPECT_EQ(W.PtoY, Ys);
+}
+
+TEST(Peralte_Corona, SlopeLabelsAndTheCrownOfTheWork) {
+    seccion(tipos::Seccion);
+    W.Vista_Estado.Escala = 0.05;          // eight pixels: 0.4 m
+    double valor = 0;
+    const int32_t textos = W.NTex;
+    Clo_Pte_Maxima(-1, valor);
+    ASSERT_EQ(W.NTex, textos + 2);
+    const Texto_Datos& i = W.Texto_Datos[textos + 1];
+    const Texto_Datos& d = W.Texto_Datos[textos + 2];
+    EXPECT_EQ(i.Texto, QStringLiteral("-2.00%"));
+    EXPECT_EQ(d.Texto, QStringLiteral("-2.00%"));
+    // Four fifths out on the left, half way on the right, one text height above the segment: the
+    // right label, made once the drawing has a text, takes half the height of text 1.
+    EXPECT_NEAR(i.X, -2.8, 1e-12);
+    EXPECT_NEAR(i.Y, -0.8 * 0.07 + 0.4, 1e-12);
+    EXPECT_NEAR(d.X, 1.75, 1e-12);
+    EXPECT_NEAR(d.Y, -0.035 + 0.2, 1e-12);
+    EXPECT_EQ(d.Altura, 0.2);
+    EXPECT_EQ(valor, 0);
+
+    // The crown of the work is measured on its first typical section: 3 % here.
+    W.PtoY[2] = W.PtoY[4] = -0.105;
+    Peralte_Ajustes.Bombeo = 7;
+    Clo_Bombeo(0);
+    EXPECT_NEAR(Peralte_Ajustes.Bombeo, 3, 1e-12);
+    // Without a typical-section drawing the crown is 2 %.
+    Doc.Dibujos[1].Tipo = tipos::Perfil;
+    Clo_Bombeo(0);
+    EXPECT_EQ(Peralte_Ajustes.Bombeo, 2);
 }
