@@ -6,7 +6,7 @@
 #include "output/impresora.h"
 #include "output/pdf_ordenes.h"
 #include "output/planos.h"
-#include "view/marcas_referencia.h"
+#include "shell/preferencias.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
 
@@ -22,7 +22,7 @@ void Filas_Planos(Tabla_Filas& t) {
     t.Codigos({L("1617")}, [](const QString&) { Ext_Dibujo_hDC(); });
     t.Codigos({L("5311")}, [](const QString&) {
         Cuadricula_Crea();
-        Cuadricula_Orden();
+        if (Preferencias_Dialogos.Dialogo_Aceptado == -1) Cuadricula_Crea_Pendiente();
         Dibuja();
     });
     t.Codigos({L("5402")}, [](const QString&) {

@@ -1,6 +1,6 @@
-// The grid pass: the lattice is prepared (its intervals and colour settled and stored), painted,
-// created as entities when a creation is pending, and labelled. Painting only draws; what the
-// pass changes in the drawing is done by the steps around it.
+// The grid: the lattice is prepared (its intervals and colour settled and stored), then painted
+// with its labels by the redraw, or created once as entities after the creation dialog. Painting
+// never adds to the drawing.
 #include "output/cuadricula.h"
 
 #include "core/constructores.h"
@@ -14,6 +14,7 @@
 #include "view/pinta_lienzo.h"
 #include "view/pintores_estado.h"
 #include "view/transformaciones.h"
+#include "view/vista.h"
 
 #include <cmath>
 
@@ -145,61 +146,82 @@ bool reja_crea(const Cuadricula_Reja& r, Bloque_Cuadricula& c, QString& paso) {
 
 } // namespace
 
+namespace {
+
+// The lattice of the drawing's points with the grid's intervals settled (an unset interval taken
+// from the view) and its density limits applied: false when there is nothing to draw (fewer than
+// two points, an interval not above 0, which is said, or a lattice still too dense).
+bool reja_prepara(const Picture& pic, Cuadricula_Reja& r, QString& paso) {
+    auto& c = W.Ver_Flags.Cuadricula;
+    if (Vertical(c) == 0) Vertical(c) = Horizontal(c);
+    paso = QStringLiteral("2");
+    if (W.NPuntos < 2) return false;
+    double xmin = W.PtoX[1], xmax = xmin, ymin = W.PtoY[1], ymax = ymin;
+    for (int32_t i = 2; i <= W.NPuntos; ++i) {
+        xmin = std::min(xmin, W.PtoX[i]), xmax = std::max(xmax, W.PtoX[i]);
+        ymin = std::min(ymin, W.PtoY[i]), ymax = std::max(ymax, W.PtoY[i]);
+    }
+    auto& v = W.Vista_Estado;
+    v.XMin = xmin, v.XMax = xmax, v.YMin = ymin, v.YMax = ymax;
+    paso = QStringLiteral("3 ");
+    if (v.K == 0) v.K = 1;
+    if (v.Escala == 0) throw ErrorVB(errores::Division_Por_Cero, Error_Descripcion(errores::Division_Por_Cero));
+    if (Horizontal(c) <= 0) Horizontal(c) = std::floor(10 / v.Escala);
+    if (Vertical(c) <= 0) Vertical(c) = std::floor(pic.Alto() * v.Escala / 10 / v.K);
+    paso = QStringLiteral("4");
+    if (Horizontal(c) <= 0) {
+        MsgBox(QStringLiteral("La cuadricula horizontal debe ser mayor de 0.00"), msg::Exclamacion | msg::Ok,
+               QStringLiteral("Cuadricula:"));
+        return false;
+    }
+    if (Vertical(c) <= 0) {
+        MsgBox(QStringLiteral("La cuadricula vertical debe ser mayor de 0.00"), msg::Exclamacion | msg::Ok,
+               QStringLiteral("Cuadricula:"));
+        return false;
+    }
+    paso = QStringLiteral("5");
+    int32_t ver = Ver(c);
+    r = Cuadricula_Limitada(xmin, xmax, ymin, ymax, Horizontal(c), Vertical(c), Izquierda(c), Derecha(c), Arriba(c),
+                            Abajo(c), ver);
+    Ver(c) = ver;
+    paso = QStringLiteral("6");
+    if (r.nx > 200 || r.ny > 1000) return false;
+    paso = QStringLiteral("7");
+    if (Color(c) == 0) Color(c) = Blanco_Reja;
+    return true;
+}
+
+} // namespace
+
 void Dibuja_Cuadricula(Picture& pic) {
     QString paso = QStringLiteral("1");
     auto& c = W.Ver_Flags.Cuadricula;
-    const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Dibuja cuadrícula en ") + paso; }, [&] {
-        if (Vertical(c) == 0) Vertical(c) = Horizontal(c);
-        paso = QStringLiteral("2");
-        if (W.NPuntos < 2) return;
-        double xmin = W.PtoX[1], xmax = xmin, ymin = W.PtoY[1], ymax = ymin;
-        for (int32_t i = 2; i <= W.NPuntos; ++i) {
-            xmin = std::min(xmin, W.PtoX[i]), xmax = std::max(xmax, W.PtoX[i]);
-            ymin = std::min(ymin, W.PtoY[i]), ymax = std::max(ymax, W.PtoY[i]);
-        }
-        auto& v = W.Vista_Estado;
-        v.XMin = xmin, v.XMax = xmax, v.YMin = ymin, v.YMax = ymax;
-        paso = QStringLiteral("3 ");
-        if (v.K == 0) v.K = 1;
-        if (v.Escala == 0) throw ErrorVB(errores::Division_Por_Cero, Error_Descripcion(errores::Division_Por_Cero));
-        if (Horizontal(c) <= 0) Horizontal(c) = std::floor(10 / v.Escala);
-        if (Vertical(c) <= 0) Vertical(c) = std::floor(pic.Alto() * v.Escala / 10 / v.K);
-        paso = QStringLiteral("4");
-        if (Horizontal(c) <= 0) {
-            MsgBox(QStringLiteral("La cuadricula horizontal debe ser mayor de 0.00"), msg::Exclamacion | msg::Ok,
-                   QStringLiteral("Cuadricula:"));
-            return;
-        }
-        if (Vertical(c) <= 0) {
-            MsgBox(QStringLiteral("La cuadricula vertical debe ser mayor de 0.00"), msg::Exclamacion | msg::Ok,
-                   QStringLiteral("Cuadricula:"));
-            return;
-        }
-        paso = QStringLiteral("5");
-        int32_t ver = Ver(c);
-        const Cuadricula_Reja r = Cuadricula_Limitada(xmin, xmax, ymin, ymax, Horizontal(c), Vertical(c), Izquierda(c),
-                                                      Derecha(c), Arriba(c), Abajo(c), ver);
-        Ver(c) = ver;
-        paso = QStringLiteral("6");
-        if (r.nx > 200 || r.ny > 1000) return;
-        paso = QStringLiteral("7");
-        if (Color(c) == 0) Color(c) = Blanco_Reja;
+    Guarda_Procedimiento([&] { return QStringLiteral("Dibuja cuadrícula en ") + paso; }, [&] {
+        Cuadricula_Reja r;
+        if (!reja_prepara(pic, r, paso)) return;
         paso = QStringLiteral("8");
         reja_marcas(pic, r, Estilo(c), Color(c));
-        if (Crear(c) == 1) {
-            paso = QStringLiteral("9");
-            // The entities are made once; a new layer of the same name may be declined.
-            reja_crea(r, c, paso);
-        }
         if (Textos(c) == 1) {
             paso = QStringLiteral("10");
             reja_rotulos(pic, r, Color_Textos(c), std::clamp<int>(Decimales(c), 0, 3));
         }
-        paso = QStringLiteral("11");
-        if (Crear(c) == 1) Ver(c) = 0;
-        Crear(c) = 0;
     });
-    if (!ok) c.Largos2[0] = 0;
+}
+
+void Cuadricula_Crea_Pendiente() {
+    QString paso = QStringLiteral("1");
+    auto& c = W.Ver_Flags.Cuadricula;
+    if (Crear(c) != 1) return;
+    Guarda_Procedimiento([&] { return QStringLiteral("Dibuja cuadrícula en ") + paso; }, [&] {
+        Cuadricula_Reja r;
+        if (!reja_prepara(Pic_Dibujo(), r, paso)) return;
+        paso = QStringLiteral("9");
+        // The entities are made once; a new layer of the same name may be declined.
+        reja_crea(r, c, paso);
+        Ver(c) = 0;
+    });
+    // Made, declined or failed: nothing stays pending.
+    Crear(c) = 0;
 }
 
 } // namespace qlm

@@ -46,9 +46,10 @@ Cuadricula_Reja Cuadricula_Limites(double xmin, double xmax, double ymin, double
 Cuadricula_Reja Cuadricula_Limitada(double xmin, double xmax, double ymin, double ymax, double& H, double& V,
                                     int32_t izq, int32_t der, int32_t arriba, int32_t abajo, int32_t& ver);
 
-// The grid pass of the full redraw: paints the grid on `pic` (and on the page while printing);
-// when a creation is pending, creates the grid's entities.
+// The grid pass of the full redraw: paints the grid on `pic` (and on the page while printing).
 void Dibuja_Cuadricula(Picture& pic);
+// Creates the grid's entities when the creation dialog armed it (once; nothing stays pending).
+void Cuadricula_Crea_Pendiente();
 
 // "Crear Cuadrícula:" (command 5311): when accepted, arms the creation.
 void Cuadricula_Crea();

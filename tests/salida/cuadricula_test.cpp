@@ -63,8 +63,13 @@ TEST(Cuadricula, CreadaEnSuCapaConRotulos) {
     EXPECT_EQ(rotulos.size(), 4 + 4);
     EXPECT_TRUE(rotulos.contains(QStringLiteral("-50.00")));
     EXPECT_TRUE(rotulos.contains(QStringLiteral("100.00")));
-    // Made once: the next redraw creates nothing more.
+    // Made once: the next redraw creates nothing more, and painting the grid never adds to the
+    // drawing, even with a creation armed.
     const int32_t hechos = W.NPuntos;
+    auto& c = W.Ver_Flags.Cuadricula;
+    EXPECT_EQ(cuadricula::Crear(c), 0);
+    cuadricula::Crear(c) = 1;
+    c.Cuadricula_Ver() = 1;
     Dibuja();
     EXPECT_EQ(W.NPuntos, hechos);
     // Cancelled: nothing armed, nothing made.
