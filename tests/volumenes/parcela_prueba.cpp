@@ -277,8 +277,14 @@ TEST(Parcela, OrdenDivideEnPartesIguales) {
     }
     // The picked plot stays as it was, and each parcel got its area label.
     EXPECT_EQ(W.Poli_Datos[1].NVertices, 5);
+    // The labels lie along the dividing lines: the picked side runs south (200), the lines 400,
+    // the angle handed over 200, the text upright along them (300).
     int32_t rotulos = 0;
-    for (int32_t t = 1; t <= W.NTex; ++t) rotulos += W.Texto_Datos[t].Texto.startsWith(u'S');
+    for (int32_t t = 1; t <= W.NTex; ++t)
+        if (W.Texto_Datos[t].Texto.startsWith(u'S')) {
+            ++rotulos;
+            EXPECT_DOUBLE_EQ(W.Texto_Datos[t].Orientacion, 300);
+        }
     EXPECT_EQ(rotulos, 3);
 }
 
@@ -308,11 +314,14 @@ TEST(Parcela, OrdenRechazaYCancela) {
         EXPECT_EQ(W.NPol, polis) << valor.toStdString();
         EXPECT_EQ(Guion().mostrados.back().titulo, "Parcelación:");
     }
-    // By area: 120 on 300 gives two parcels and the remainder.
+    // By area: 120 on 300 gives two parcels and the remainder, labelled horizontally.
+    const int32_t textos = W.NTex;
     Ejecuta_Orden(QStringLiteral("5414"));
-    Guion().propiedades.push_back({false, {{4, QStringLiteral("120")}}});
+    Guion().propiedades.push_back({false, {{4, QStringLiteral("120")}, {8, QStringLiteral("1")}}});
     Clic(15, 0);
     ASSERT_EQ(W.NPol, polis + 3);
+    ASSERT_EQ(W.NTex, textos + 3);
+    for (int32_t t = textos + 1; t <= W.NTex; ++t) EXPECT_DOUBLE_EQ(W.Texto_Datos[t].Orientacion, 0);
     EXPECT_NEAR(Poli_Cerrada(polis + 1, 0), 120, 1e-3);
     EXPECT_NEAR(Poli_Cerrada(polis + 3, 0), 60, 1e-3);
 }
