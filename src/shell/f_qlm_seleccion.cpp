@@ -15,6 +15,7 @@
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
+#include "shell/menu_raton.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -312,28 +313,26 @@ void F_qlm::Localizador_Polilineas_Abre(int32_t pol, int16_t modo) {
 }
 
 void F_qlm::Menu_Raton_Muestra(double x, double y) {
-    const auto& s = Seleccion;
-    const bool hay = s.NSelPto > 0 || s.NSelPol > 0 || s.NSelTex > 0 || s.NSelTri > 0;
-    const bool pegable = Sel_en_Disco_Hay() || Copia.Sel_Copiada == -1;
     QMenu m(this);
     m.setObjectName(QStringLiteral("Rat1"));
-    m.addAction(QStringLiteral("Propiedades Punto"), [] { Punto_Enfoca(); })->setObjectName(QStringLiteral("Rat1_Editar_pto_numero"));
-    m.addSeparator();
-    m.addAction(QStringLiteral("Copiar"), [] { mn_copia_sel_Click(); })->setEnabled(hay);
-    m.addAction(QStringLiteral("Copiar y Pegar selección en un Dibujo nuevo"), [] { mn_copia_y_Pega_sel_Click(); })
-        ->setEnabled(hay);
-    m.addAction(QStringLiteral("Pegar con Cooodenadas Originales "), [] { mn_pegar_sel_Click(); })->setEnabled(pegable);
-    m.addAction(QStringLiteral("Pegar con Cooodenadas Originales creando un dibujo nuevo"), [] { mn_pegar_sel_nueco_Click(); })
-        ->setEnabled(Copia.Sel_Copiada == -1);
-    // Layers: the selection, and the layer of the polyline under the cursor.
-    m.addSeparator();
-    m.addAction(QStringLiteral("Seleccionar todo"), [] { Seleccionar_todo(); });
-    m.addAction(QStringLiteral("Seleccion a capa actual"), [] { Capa_Todo_a_Actual(); })->setEnabled(hay);
-    m.addAction(QStringLiteral("Propiedades Punto"), [this] { Localizador_Puntos_Abre(); });
-    m.addAction(QStringLiteral("Desactiva capa"), [] { Capa_Desactiva_Tocada(); });
-    m.addAction(QStringLiteral("Pasar la pol a la capa "), [] { Capa_Pol_a_Actual(); })->setEnabled(Inter.Pol_Menu > 0);
-    m.addAction(QStringLiteral("Activar como capa principal"), [] { Capa_Activa_Tocada(); });
+    QString elegida;
+    bool separador = false;
+    for (const Entrada_Raton& e : Menu_Raton_Prepara()) {
+        if (!e.visible) continue;
+        if (e.nombre.startsWith(u'-')) {
+            separador = true;
+            continue;
+        }
+        // No separator at the top, none doubled.
+        if (separador && !m.actions().isEmpty()) m.addSeparator();
+        separador = false;
+        QAction* a = m.addAction(e.texto, [&elegida, n = e.nombre] { elegida = n; });
+        a->setObjectName(e.nombre);
+        a->setEnabled(e.activa);
+    }
     m.exec(draw ? draw->mapToGlobal(QPoint(int(x), int(y))) : QCursor::pos());
+    // The chosen entry runs once the menu has closed.
+    if (!elegida.isEmpty()) Menu_Raton_Elige(elegida);
 }
 
 } // namespace qlm

@@ -176,8 +176,10 @@ TEST_F(Seleccion_Extremo, ElLocalizadorDePuntosLlevaLaVistaAlPuntoElegido) {
     f.EnfocaPto->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.EnfocaPto, nullptr);
-    // The drawing's right-button menu opens it too.
-    menu(40, 40, QStringLiteral("Propiedades Punto"));
+    // The drawing's right-button menu opens it too, from the point under the cursor.
+    Captura.Cercano_Activo = -1;
+    mueve(10, 20);
+    menu(10, 20, QStringLiteral("Propiedades del Punto nº1 <Puntos>"));
     EXPECT_NE(f.EnfocaPto, nullptr);
 }
 
