@@ -39,10 +39,15 @@ TEST(Peralte_Demo, FortySweepStepsAndEveryPointBackExactly) {
     const Arreglo<double> X = W.PtoX, Y = W.PtoY;
     Peralte_Demo_Ajustes.Paso_ms = 0;
     Peralte_Demo_Ajustes.Pausa_ms = 0;
-    Peralte_Demo();
-    EXPECT_EQ(Peralte_Demo_Ajustes.Pasos, 40);
-    EXPECT_EQ(W.PtoX, X);
-    EXPECT_EQ(W.PtoY, Y);
+    // Ten steps a sweep whatever P: 7 and 9 do not reach P by adding P / 10 in floating point.
+    for (double p : {8.0, 7.0, 9.0}) {
+        Peralte_Ajustes.Peralte = p;
+        Peralte_Ranura_Escribe(Peralte_Ajustes);
+        Peralte_Demo();
+        EXPECT_EQ(Peralte_Demo_Ajustes.Pasos, 40) << p;
+        EXPECT_EQ(W.PtoX, X);
+        EXPECT_EQ(W.PtoY, Y);
+    }
 
     // Superelevation off, or not above the crown: nothing is drawn.
     for (double p : {8.0, 2.0}) {
