@@ -19,25 +19,46 @@ Punto_Nivel en_lado(const Vertice_Banda& a, double za, const Vertice_Banda& b, d
 
 Punto_Nivel de_vertice(const Vertice_Banda& v) { return {v.X, v.Y, v.Z}; }
 
+// A piece of the given corners; with `Primera` only its first corner is written.
+template <bool Primera>
 void pieza(std::vector<Fragmento_Banda>& out, std::initializer_list<Punto_Nivel> esquinas, double cota,
            bool plano = false) {
     Fragmento_Banda& f = out.emplace_back();
-    int32_t i = 0;
-    for (const Punto_Nivel& p : esquinas) {
-        f.X[size_t(i)] = p.X;
-        f.Y[size_t(i)] = p.Y;
-        f.Z[size_t(i)] = p.Z;
-        ++i;
+    const int32_t n = int32_t(esquinas.size());
+    const Punto_Nivel& p0 = *esquinas.begin();
+    if constexpr (Primera) {
+        f.X[0] = p0.X, f.Y[0] = p0.Y, f.Z[0] = p0.Z;
+    } else {
+        int32_t i = 0;
+        for (const Punto_Nivel& p : esquinas) {
+            f.X[size_t(i)] = p.X;
+            f.Y[size_t(i)] = p.Y;
+            f.Z[size_t(i)] = p.Z;
+            ++i;
+        }
+        f.X[size_t(n)] = p0.X;
+        f.Y[size_t(n)] = p0.Y;
+        f.Z[size_t(n)] = p0.Z;
     }
-    f.X[size_t(i)] = f.X[0];
-    f.Y[size_t(i)] = f.Y[0];
-    f.Z[size_t(i)] = f.Z[0];
-    f.N = i + 1;
+    f.N = n + 1;
     f.Cota = cota;
     f.Plano = plano;
 }
 
+template <bool Primera>
+int32_t bandas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar, std::vector<Fragmento_Banda>& out);
+
 } // namespace
+
+int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
+                         std::vector<Fragmento_Banda>& out) {
+    return bandas<false>(v, h, cr, borrar, out);
+}
+
+int32_t Bandas_Primeras_Esquinas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
+                                 std::vector<Fragmento_Banda>& out) {
+    return bandas<true>(v, h, cr, borrar, out);
+}
 
 double Paso_Bandas(double zmax, double zmin, int32_t n) {
     double p = n != 0 ? std::abs(zmax - zmin) / n : 0;
@@ -58,10 +79,15 @@ void Ordena_Por_Cota(std::array<Vertice_Banda, 3>& v, std::array<double, 3>& z) 
     cambia(1, 2);
 }
 
-int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
-                         std::vector<Fragmento_Banda>& out) {
+namespace {
+
+template <bool Primera>
+int32_t bandas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar, std::vector<Fragmento_Banda>& out) {
+    auto pieza = [&](std::initializer_list<Punto_Nivel> esquinas, double cota, bool plano = false) {
+        qlm::pieza<Primera>(out, esquinas, cota, plano);
+    };
     std::array<double, 3> z{v[0].Z, v[1].Z, v[2].Z};
-    auto entero = [&]() { pieza(out, {de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, (z[0] + z[1] + z[2]) / 3); };
+    auto entero = [&]() { pieza({de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, (z[0] + z[1] + z[2]) / 3); };
     if (borrar) {
         entero();
         return 0;
@@ -70,7 +96,7 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
     for (const Vertice_Banda& x : v)
         if (!(x.Z - cr - 0.01 < 0 && x.Z - cr + 0.01 > 0)) en_referencia = false;
     if (en_referencia) {
-        pieza(out, {de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, (z[0] + z[1] + z[2]) / 3, true);
+        pieza({de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, (z[0] + z[1] + z[2]) / 3, true);
         return 0;
     }
     for (double& zk : z) {
@@ -93,7 +119,7 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
     if (std::abs(l0 - z[1]) / h > 1000) return 0;
     if (std::floor(z[2] / h) * h == l0) {
         z = {l0 + h, l0 + h, l0 + h};
-        pieza(out, {de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, l0 + h);
+        pieza({de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, l0 + h);
         return 0;
     }
     int32_t cuenta = 0;
@@ -101,8 +127,8 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
     Punto_Nivel p0, p1, q0, q1;
     auto franja = [&](double l, bool bajo) {
         if (hay_previo) {
-            if (previo_bajo && !bajo) pieza(out, {p0, p1, q1, q0, de_vertice(v[1])}, l);
-            else pieza(out, {p0, p1, q1, q0}, l);
+            if (previo_bajo && !bajo) pieza({p0, p1, q1, q0, de_vertice(v[1])}, l);
+            else pieza({p0, p1, q1, q0}, l);
         }
         q0 = p0;
         q1 = p1;
@@ -113,8 +139,8 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
     for (int vuelta = 0; l <= z[1] && vuelta < 2100; l += h, ++vuelta) {
         if (!(z[0] <= l && l < z[1])) continue;
         p0 = en_lado(v[0], z[0], v[1], z[1], l);
-        p1 = en_lado(v[0], z[0], v[2], z[2], l);
-        if (!alguno) pieza(out, {p0, p1, de_vertice(v[0])}, l);
+        if constexpr (!Primera) p1 = en_lado(v[0], z[0], v[2], z[2], l);
+        if (!alguno) pieza({p0, p1, de_vertice(v[0])}, l);
         alguno = true;
         franja(l, true);
         ++cuenta;
@@ -125,8 +151,8 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
     for (int vuelta = 0; l <= z[2] && vuelta < 2100; l += h, ++vuelta) {
         if (!(z[1] < l && l < z[2])) continue;
         p0 = en_lado(v[1], z[1], v[2], z[2], l);
-        p1 = en_lado(v[0], z[0], v[2], z[2], l);
-        if (!alguno) pieza(out, {p0, p1, de_vertice(v[0]), de_vertice(v[1])}, l);
+        if constexpr (!Primera) p1 = en_lado(v[0], z[0], v[2], z[2], l);
+        if (!alguno) pieza({p0, p1, de_vertice(v[0]), de_vertice(v[1])}, l);
         alguno = true;
         ultimo_alto = true;
         franja(l, false);
@@ -135,10 +161,12 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
     if (!alguno) {
         entero();
     } else if (l - h < z[2]) {
-        if (ultimo_alto) pieza(out, {p0, p1, de_vertice(v[2])}, l);
-        else pieza(out, {p0, p1, de_vertice(v[2]), de_vertice(v[1])}, l);
+        if (ultimo_alto) pieza({p0, p1, de_vertice(v[2])}, l);
+        else pieza({p0, p1, de_vertice(v[2]), de_vertice(v[1])}, l);
     }
     return cuenta;
 }
+
+} // namespace
 
 } // namespace qlm

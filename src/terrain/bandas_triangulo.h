@@ -37,5 +37,9 @@ void Ordena_Por_Cota(std::array<Vertice_Banda, 3>& v, std::array<double, 3>& z);
 // levels that crossed the triangle.
 int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
                          std::vector<Fragmento_Banda>& piezas);
+// The same pieces with their first corner alone (the others left at 0), for a painter that
+// knows every piece to be smaller than a pixel.
+int32_t Bandas_Primeras_Esquinas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
+                                 std::vector<Fragmento_Banda>& piezas);
 
 } // namespace qlm

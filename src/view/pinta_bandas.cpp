@@ -182,12 +182,13 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 }
                 if (con_bandas) {
                     paso = 25;
-                    piezas.clear();
-                    cuenta += Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
-                    paso = 36;
                     // A triangle whose picture holds no pixel centre: none of its pieces holds
                     // one either, and each colours the pixel of its first corner alone.
                     const bool fino = sin_centro(wx, wy, zw);
+                    piezas.clear();
+                    cuenta += fino ? Bandas_Primeras_Esquinas(tri, h, cr, modo == 2, piezas)
+                                   : Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                    paso = 36;
                     // The shade depends on the triangle alone: worked out once for all its pieces.
                     double llanura = -1;
                     for (const Fragmento_Banda& f : piezas) {

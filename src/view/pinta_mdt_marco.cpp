@@ -77,8 +77,8 @@ void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
     if (p_.E.empty()) return;
     if (j == 0)
         for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i].V);
+    // Zone by zone the picture rows are near at hand already.
     if (j + esquinas_ < tris.size()) esquinas(tris[j + esquinas_].V);
-    if (bits_ && j + filas_ < tris.size()) filas(tris[j + filas_].V);
 }
 
 void Anticipo::esquinas(int32_t t) const {

@@ -161,6 +161,16 @@ TEST(BandasTriangulo, PiezasCubrenElTriangulo) {
         }
         EXPECT_NEAR(suma, 4000, 1e-6) << t[0].Z << " " << t[1].Z;
         EXPECT_EQ(int32_t(p.size()), cruces + 1);
+        // The first corners alone: the same pieces, levels and first corners, bit for bit.
+        std::vector<Fragmento_Banda> q;
+        EXPECT_EQ(Bandas_Primeras_Esquinas(t, 1.0, 0, false, q), cruces);
+        ASSERT_EQ(q.size(), p.size());
+        for (size_t k = 0; k < p.size(); ++k) {
+            EXPECT_EQ(q[k].X[0], p[k].X[0]);
+            EXPECT_EQ(q[k].Y[0], p[k].Y[0]);
+            EXPECT_EQ(q[k].Cota, p[k].Cota);
+            EXPECT_EQ(q[k].N, p[k].N);
+        }
     }
     // One level below the middle vertex: bottom triangle, top quadrilateral.
     std::vector<Fragmento_Banda> p;
