@@ -98,8 +98,11 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
         labN[i]->setObjectName(QStringLiteral("labN%1").arg(i));
     }
     labN[1]->setToolTip(QStringLiteral("Puntos en capas activas"));
-    // Colour strip and the pan button.
-    icono(90, "4319", this, Twips_Px(40), 0);
+    // Colour strip (the number of height colours, the shading) and the pan button.
+    labColores = new QLabel(QStringLiteral("Color"), this);
+    labColores->setObjectName(QStringLiteral("labColores"));
+    labColores->setGeometry(Twips_Px(40), 0, Twips_Px(540), Lado);
+    icono(90, "4319", this, Twips_Px(1700), 0);
     icono(89, "9355", this, Twips_Px(405), Twips_Px(435));
     // Points row and its options.
     icono(0, "9101", this, Twips_Px(40), Twips_Px(885));
@@ -168,6 +171,13 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     connect(Slider1, &QSlider::valueChanged, this, [this](int v) {
         if (!Slider1->isSliderDown()) Slider1_MouseUp(v);
     });
+}
+
+void Panel_Entidades::Pon_Color(QComboBox* c) {
+    // The height colours' count moves into the colour strip at the top.
+    c->setParent(this);
+    c->setGeometry(Twips_Px(600), 0, Twips_Px(1050), Lado);
+    c->show();
 }
 
 void Panel_Entidades::Pon_Escala(QComboBox* c) {

@@ -23,6 +23,7 @@ public:
     std::map<int, QToolButton*> Ico2;      // by icon number
     QLabel* labN[9] = {};
     QLabel* LabPol = nullptr;              // the vertex total of the polylines
+    QLabel* labColores = nullptr;
     QWidget* Fra1[10] = {};                // 2 is the block of the lower rows
     QWidget* FrsAtr = nullptr;
     QSlider* Slider1 = nullptr;
@@ -36,6 +37,8 @@ public:
     void Iconos_Tabla();
     // Takes the window's label height list into the points options.
     void Pon_Escala(QComboBox* c);
+    // Takes the window's list of the number of height colours into the colour strip.
+    void Pon_Color(QComboBox* c);
 
     static QString Codigo(const QToolButton* b);
 

@@ -18,6 +18,7 @@ void F_qlm::Enti_Conecta() {
     Enti = new Panel_Entidades(FraEnti);
     Enti->move(0, Twips_Px(300));
     Enti->Pon_Escala(cmbEscala);
+    Enti->Pon_Color(cmbColor);
     Enti->Pulsado = [this](const QString& codigo, bool directo) {
         if (codigo.isEmpty()) return;
         // The display switches go straight to the panel's runner (no undo step: nothing of the
