@@ -6,6 +6,7 @@
 #include "core/estado.h"
 #include "output/planos.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -90,6 +91,7 @@ TEST(Planos, PlanosDePerfilesNumeradosYCancelados) {
     EXPECT_EQ(f.Textos.Texto_Datos[19].Texto, QStringLiteral("Ronda Norte"));
     EXPECT_EQ(f.Textos.Texto_Datos[26].Texto, QStringLiteral("1"));
     EXPECT_EQ(f.Textos.Texto_Datos[28].Texto, QStringLiteral("1"));
+    EXPECT_TRUE(Doc.Dibujos[Doc.Dibujo_Actual].Dibujo_Opciones.startsWith(u'1'));   // blocks shown
     // The profiles' base points sit at the left of their lower edge.
     EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX[0], 0);
     EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoY[0], 0);
@@ -112,4 +114,37 @@ TEST(Planos, RejillaDeSeccionesTipo) {
     Ejecuta_Orden(QStringLiteral("5402"));
     EXPECT_EQ(Guion().Textos().back(), QStringLiteral("No hay Perfiles Transversales"));
     EXPECT_EQ(dibujos_de(tipos::Planos), 0);
+}
+
+TEST(Planos, HojasNumeradasImpresasEnPdf) {
+    // Thirty profiles of 30 × 8 at 1:500 on A4 (267 × 166 mm usable): 2 sheets, then each sheet
+    // printed on a page of its own after the key plan.
+    Salida_Planta();
+    Sesion.Eje_Actual = 1;
+    for (int i = 1; i <= 30; ++i) Salida_Dibujo(tipos::Perfil, QStringLiteral("P ") + QString::number(i), 0, 0, 30, 8);
+    Salida_Responde({{1, QStringLiteral("5")}, {2, QStringLiteral("16")}});     // A4, 1/500
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Responde();
+    Ejecuta_Orden(QStringLiteral("5409"));
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("Se crearan 2 planos, ¿quieres continuar?"));
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("hojas.pdf"));
+    Guion().respuestas.push_back(msg::RespSi);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_EQ(Pdf_Paginas(ruta), 3);
+    // The first sheet holds 24 profiles, the second the last 6: more ink on the first.
+    const QString texto = Pdf_Texto(ruta);
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/500")));
+    auto oscuro = [](QRgb p) { return qGray(p) < 128; };
+    int tinta[2] = {0, 0};
+    for (int p = 2; p <= 3; ++p) {
+        const QImage img = Pdf_Pagina(ruta, p);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) tinta[p - 2] += oscuro(img.pixel(x, y));
+    }
+    EXPECT_GT(tinta[0], tinta[1] + 500);
+    EXPECT_GT(tinta[1], 500);
 }
