@@ -52,3 +52,24 @@ TEST(Listados, PaginasNumeradasEnUnTrabajo) {
     // Each page carries the header again.
     EXPECT_EQ(texto.count(QStringLiteral("LISTADO DE EJES")), paginas - 1);
 }
+
+TEST(Listados, UltimaPiezaSinFinDeLineaYTextoVacio) {
+    Salida_Obra_Nueva();
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("corto.pdf"));
+    int32_t cuenta = 0;
+    // What follows the last line end is not printed; an empty listing still gets its page.
+    Pdf_de_TXT(QStringLiteral("Obra"), QStringLiteral("LINEA_UNO\r\nLINEA_DOS"), cuenta, QString(),
+               QStringLiteral("LISTADO CORTO"), QStringLiteral("COLUMNAS"));
+    Pdf_de_TXT(QStringLiteral("Obra"), QString(), cuenta, QString(), QStringLiteral("LISTADO VACIO"),
+               QStringLiteral("COLUMNAS"));
+    EXPECT_EQ(cuenta, 2);
+    Impresora_Termina();
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QString texto = Pdf_Texto(ruta);
+    EXPECT_TRUE(texto.contains(QStringLiteral("LINEA_UNO")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("LINEA_DOS")));
+    EXPECT_EQ(Pdf_Paginas(ruta), 2);
+    EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO VACIO")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página 2")));
+}
