@@ -18,7 +18,9 @@ struct Vertice_Banda {
 // One piece: corners 0..N-2 in drawing order, corner N-1 repeating corner 0 (N is 4, 5 or 6: a
 // triangle, a quadrilateral or a pentagon).
 struct Fragmento_Banda {
-    std::array<double, 7> X{}, Y{}, Z{};
+    // The corners are left unwritten until a piece is made (a painter makes millions of them).
+    Fragmento_Banda() {}
+    std::array<double, 7> X, Y, Z;
     int32_t N = 0;
     double Cota = 0;                       // the height whose colour it takes
     bool Plano = false;                    // the whole triangle lies at the reference height
@@ -37,7 +39,7 @@ void Ordena_Por_Cota(std::array<Vertice_Banda, 3>& v, std::array<double, 3>& z);
 // levels that crossed the triangle.
 int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
                          std::vector<Fragmento_Banda>& piezas);
-// The same pieces with their first corner alone (the others left at 0), for a painter that
+// The same pieces with their first corner alone (the others not written), for a painter that
 // knows every piece to be smaller than a pixel.
 int32_t Bandas_Primeras_Esquinas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
                                  std::vector<Fragmento_Banda>& piezas);
