@@ -72,7 +72,9 @@ void Boton_Menu::paintEvent(QPaintEvent*) {
         p.setBrush(pal.color(QPalette::ButtonText));
         p.drawPolygon(QPolygon({QPoint(ax, ay - 4), QPoint(ax + 5, ay), QPoint(ax, ay + 4)}));
     } else if (!tecla_.isEmpty()) {
-        p.setPen(pal.color(QPalette::Disabled, QPalette::ButtonText));
+        // The shortcut in a softer tone than the caption, readable on any face colour.
+        const QColor t = pal.color(QPalette::Active, QPalette::ButtonText), f = pal.color(QPalette::Button);
+        p.setPen(QColor((2 * t.red() + f.red()) / 3, (2 * t.green() + f.green()) / 3, (2 * t.blue() + f.blue()) / 3));
         p.drawText(r, Qt::AlignVCenter | Qt::AlignRight, tecla_);
     }
 }

@@ -59,7 +59,6 @@ QWidget* marco(QWidget* padre, double x, double y, double w, double h) {
 
 QString Panel_Entidades::Codigo(const QToolButton* b) { return b ? b->property("codigo").toString() : QString(); }
 
-
 QToolButton* Panel_Entidades::icono(int n, const char* codigo, QWidget* padre, int x, int y) {
     auto* b = new QToolButton(padre);
     b->setObjectName(QStringLiteral("Ico2_%1").arg(n));
