@@ -41,6 +41,7 @@ void Filas_Volumenes(Tabla_Filas& t);      // volumes, stockpiles, formwork, par
 void Filas_Eje(Tabla_Filas& t);            // the road axis: axes from polylines, curves, fillets, dialogs
 void Filas_MDT_Utiles(Tabla_Filas& t);     // terrain model tools: grid mesh, breaklines, triangle edits, colours
 void Filas_Rasante(Tabla_Filas& t);        // grade line: automatic vertical curves
+void Filas_Cajeo(Tabla_Filas& t);          // boxing the road: typical section, slopes, volumes
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

@@ -34,6 +34,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Poli_Region(p);
         Pasos_Perfiles(p);
         Pasos_Rasante(p);
+        Pasos_Cajeo(p);
         Pasos_Secciones(p);
         Pasos_Volumenes(p);
         Pasos_Eje(p);

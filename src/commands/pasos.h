@@ -69,5 +69,6 @@ void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, par
 void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves, fillets, vertices, removal
 void Pasos_MDT_Utiles(Pasos_Tablas& p);    // terrain model tools: breaklines, triangle edits, max slope
 void Pasos_Rasante(Pasos_Tablas& p);       // grade line: automatic vertical curves, curves at vertices
+void Pasos_Cajeo(Pasos_Tablas& p);         // boxing the road: the typical section picked
 
 } // namespace qlm

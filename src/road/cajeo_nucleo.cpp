@@ -10,38 +10,38 @@ namespace qlm {
 
 namespace {
 
-constexpr double Largo_Talud = 10000;       // a slope is cast as a segment this long
-constexpr double Largo_Vertical = 100000;   // the vertical through the terrain's end vertex
+constexpr double Largo_Talud_Lanzado = 10000;       // a slope is cast as a segment this long
+constexpr double Largo_Vertical_Final = 100000;   // the vertical through the terrain's end vertex
 
-double x_de(std::span<const double> X, int32_t p) { return (p >= 0 && size_t(p) < X.size()) ? X[size_t(p)] : 0.0; }
+double x_de_punto_sec(std::span<const double> X, int32_t p) { return (p >= 0 && size_t(p) < X.size()) ? X[size_t(p)] : 0.0; }
 
 // The far end of a slope cast from the edge along (a, b).
-Pto_Sec lanza(Pto_Sec e, double a, double b) {
+Pto_Sec lanza_talud(Pto_Sec e, double a, double b) {
     double az = 0, d = 0;
     Azimut_Distancia(e.X, e.Z, e.X + a, e.Z + b, az, d);
     Pto_Sec f;
-    Punto_Polar(e.X, e.Z, az, Largo_Talud, f.X, f.Z);
+    Punto_Polar(e.X, e.Z, az, Largo_Talud_Lanzado, f.X, f.Z);
     return f;
 }
 
-bool corta(Pto_Sec f, Pto_Sec e, Pto_Sec a, Pto_Sec b, Pto_Sec& p) {
+bool corta_talud(Pto_Sec f, Pto_Sec e, Pto_Sec a, Pto_Sec b, Pto_Sec& p) {
     return Interseccion_Segmentos(f.X, f.Z, e.X, e.Z, a.X, a.Z, b.X, b.Z, p.X, p.Z) != 0;
 }
 
 // The first terrain segment met, from the terrain's first vertex inwards or from its last.
-bool busca(const Linea_Sec& t, Pto_Sec f, Pto_Sec e, bool desde_inicio, Pto_Sec& p) {
+bool busca_corte_terreno(const Linea_Sec& t, Pto_Sec f, Pto_Sec e, bool desde_inicio, Pto_Sec& p) {
     const int32_t n = int32_t(t.size());
     if (desde_inicio) {
         for (int32_t i = 1; i < n; ++i)
-            if (corta(f, e, t[size_t(i - 1)], t[size_t(i)], p)) return true;
+            if (corta_talud(f, e, t[size_t(i - 1)], t[size_t(i)], p)) return true;
     } else {
         for (int32_t i = n - 1; i >= 1; --i)
-            if (corta(f, e, t[size_t(i - 1)], t[size_t(i)], p)) return true;
+            if (corta_talud(f, e, t[size_t(i - 1)], t[size_t(i)], p)) return true;
     }
     return false;
 }
 
-Talud_Paso sin_ceros(Talud_Paso p) {
+Talud_Paso talud_sin_ceros(Talud_Paso p) {
     if (p.Avance == 0) p.Avance = 1;
     if (p.Subida == 0) p.Subida = 1;
     return p;
@@ -49,11 +49,11 @@ Talud_Paso sin_ceros(Talud_Paso p) {
 
 // Both slopes against the vertical through end vertex `v`: the nearer in elevation wins, ties
 // going to the cut on the left and to the fill on the right.
-Extremo_Talud prueba_final(Pto_Sec v, Pto_Sec f_d, Pto_Sec f_t, Pto_Sec e, bool izquierda) {
+Extremo_Talud prueba_vertical_final(Pto_Sec v, Pto_Sec f_d, Pto_Sec f_t, Pto_Sec e, bool izquierda) {
     Extremo_Talud r;
     Pto_Sec pd, pt;
-    const bool d = corta(f_d, e, {v.X, v.Z - Largo_Vertical}, v, pd);
-    const bool t = corta(f_t, e, {v.X, v.Z + Largo_Vertical}, v, pt);
+    const bool d = corta_talud(f_d, e, {v.X, v.Z - Largo_Vertical_Final}, v, pd);
+    const bool t = corta_talud(f_t, e, {v.X, v.Z + Largo_Vertical_Final}, v, pt);
     if (!d && !t) return r;
     bool toma_d = d;
     if (d && t) {
@@ -68,22 +68,22 @@ Extremo_Talud prueba_final(Pto_Sec v, Pto_Sec f_d, Pto_Sec f_t, Pto_Sec e, bool 
     return r;
 }
 
-double redondea(double v, int decimales) { return Val_Punto(Formato_Num(v, decimales)); }
+double redondea_texto(double v, int decimales) { return Val_Punto(Formato_Num(v, decimales)); }
 
-const QString Fin = QStringLiteral("\r\n");
+const QString Fin_Linea_Volumen = QStringLiteral("\r\n");
 
 } // namespace
 
 bool Orden_Izq_Dch(std::span<int32_t> vertices, std::span<const double> X) {
     if (vertices.size() < 2) return false;
-    if (!(x_de(X, vertices.front()) > x_de(X, vertices.back()))) return false;
+    if (!(x_de_punto_sec(X, vertices.front()) > x_de_punto_sec(X, vertices.back()))) return false;
     std::reverse(vertices.begin(), vertices.end());
     return true;
 }
 
 Validacion_Sec_Tipo Valida_Sec_Tipo(std::span<const int32_t> vertices, std::span<const double> X) {
     Validacion_Sec_Tipo v;
-    if (vertices.empty() || x_de(X, vertices.front()) >= 0 || x_de(X, vertices.back()) <= 0) v.Lados = false;
+    if (vertices.empty() || x_de_punto_sec(X, vertices.front()) >= 0 || x_de_punto_sec(X, vertices.back()) <= 0) v.Lados = false;
     if (vertices.size() < 4) v.Cuatro = false;
     return v;
 }
@@ -119,7 +119,7 @@ int32_t Quita_Paredes(std::span<const int32_t> vertices, std::span<double> X) {
 Lados_Cuenta Cuenta_Lados(std::span<const int32_t> vertices, std::span<const double> X) {
     Lados_Cuenta c;
     for (int32_t p : vertices) {
-        const double x = x_de(X, p);
+        const double x = x_de_punto_sec(X, p);
         if (x < 0) ++c.Izq;
         if (x > 0) ++c.Dch;
     }
@@ -134,7 +134,7 @@ std::vector<Vertice_Igualado> Iguala_Vertices(std::span<const int32_t> vertices,
     if (c.Izq >= max_izq && c.Dch >= max_dch) return {};
     auto existente = [&](int32_t k) {
         const int32_t p = vertices[size_t(k - 1)];
-        return Vertice_Igualado{p, x_de(X, p), x_de(Y, p), QString()};
+        return Vertice_Igualado{p, x_de_punto_sec(X, p), x_de_punto_sec(Y, p), QString()};
     };
     std::vector<Vertice_Igualado> r;
     r.reserve(size_t(n + std::max(0, max_izq - c.Izq) + std::max(0, max_dch - c.Dch)));
@@ -176,26 +176,26 @@ bool Comprueba_Anchos(Linea_Sec& terreno, const Linea_Sec& tipo) {
 }
 
 Extremo_Talud Talud_Izquierdo(const Linea_Sec& terreno, Pto_Sec borde, const Taludes_Seccion& t) {
-    const Talud_Paso tt = sin_ceros(t.Terraplen_Izq), td = sin_ceros(t.Desmonte_Izq);
-    const Pto_Sec f_t = lanza(borde, -tt.Avance, -tt.Subida), f_d = lanza(borde, -td.Avance, td.Subida);
+    const Talud_Paso tt = talud_sin_ceros(t.Terraplen_Izq), td = talud_sin_ceros(t.Desmonte_Izq);
+    const Pto_Sec f_t = lanza_talud(borde, -tt.Avance, -tt.Subida), f_d = lanza_talud(borde, -td.Avance, td.Subida);
     Extremo_Talud r;
     if (terreno.empty()) return r;
-    if (busca(terreno, f_t, borde, true, r.P)) r.Letra = 'T';
-    else if (busca(terreno, f_d, borde, true, r.P)) r.Letra = 'D';
-    else return prueba_final(terreno.front(), f_d, f_t, borde, true);
+    if (busca_corte_terreno(terreno, f_t, borde, true, r.P)) r.Letra = 'T';
+    else if (busca_corte_terreno(terreno, f_d, borde, true, r.P)) r.Letra = 'D';
+    else return prueba_vertical_final(terreno.front(), f_d, f_t, borde, true);
     r.Hallado = true;
     r.Z_Desbroce = r.P.Z;
     return r;
 }
 
 Extremo_Talud Talud_Derecho(const Linea_Sec& terreno, Pto_Sec borde, const Taludes_Seccion& t) {
-    const Talud_Paso td = sin_ceros(t.Desmonte_Dch), tt = sin_ceros(t.Terraplen_Dch);
-    const Pto_Sec f_d = lanza(borde, td.Avance, td.Subida), f_t = lanza(borde, tt.Avance, -tt.Subida);
+    const Talud_Paso td = talud_sin_ceros(t.Desmonte_Dch), tt = talud_sin_ceros(t.Terraplen_Dch);
+    const Pto_Sec f_d = lanza_talud(borde, td.Avance, td.Subida), f_t = lanza_talud(borde, tt.Avance, -tt.Subida);
     Extremo_Talud r;
     if (terreno.empty()) return r;
-    if (busca(terreno, f_d, borde, false, r.P)) r.Letra = 'D';
-    else if (busca(terreno, f_t, borde, false, r.P)) r.Letra = 'T';
-    else return prueba_final(terreno.back(), f_d, f_t, borde, false);
+    if (busca_corte_terreno(terreno, f_d, borde, false, r.P)) r.Letra = 'D';
+    else if (busca_corte_terreno(terreno, f_t, borde, false, r.P)) r.Letra = 'T';
+    else return prueba_vertical_final(terreno.back(), f_d, f_t, borde, false);
     r.Hallado = true;
     r.Z_Desbroce = r.P.Z;
     return r;
@@ -249,6 +249,28 @@ std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Ext
     return r;
 }
 
+Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e) {
+    const QString dsbr = QStringLiteral("Dsbr");
+    Linea_Sec r;
+    r.reserve(linea.size());
+    for (size_t i = 0; i < linea.size(); ++i) {
+        const Pto_Desbroce& p = linea[i];
+        if (p.Codigo != dsbr) {
+            // The slope ends, added on the ground where the stripping starts and ends, were no
+            // ground vertices (the first point, over a vertical end, is one).
+            const bool extremo = (i > 0 && linea[i - 1].Codigo != dsbr && i + 1 < linea.size() && linea[i + 1].Codigo == dsbr) ||
+                                 p.Codigo == QLatin1String("Ds");
+            if (!extremo) r.push_back({p.X, p.Y});
+            continue;
+        }
+        // A stripped terrain vertex has stripped points on both sides; the ends of the stripping
+        // (inclined or vertical) have a point on the terrain on one side.
+        const bool antes = i > 0 && linea[i - 1].Codigo == dsbr, despues = i + 1 < linea.size() && linea[i + 1].Codigo == dsbr;
+        if (antes && despues) r.push_back({p.X, p.Y + e});
+    }
+    return r;
+}
+
 Encaje_Seccion Encaja_Seccion(const Linea_Sec& terreno, const Linea_Sec& tipo, double cota, const Taludes_Seccion& t,
                               double e, double s_izq, double s_dch) {
     Encaje_Seccion r;
@@ -283,14 +305,14 @@ std::vector<Fila_Volumen> Volumenes_Areas_Medias(std::span<const Areas_Seccion> 
         Fila_Volumen f;
         f.N = int32_t(i + 1);
         f.PK = s[i].PK;
-        f.Af = redondea(s[i].Terr, 2);
-        f.Ac = redondea(s[i].Desm, 2);
-        f.Av = redondea(s[i].TVeg, 2);
+        f.Af = redondea_texto(s[i].Terr, 2);
+        f.Ac = redondea_texto(s[i].Desm, 2);
+        f.Av = redondea_texto(s[i].TVeg, 2);
         if (i > 0) {
             f.D = f.PK - prev.PK;
-            f.Vf = redondea((prev.Af + f.Af) * f.D / 2, 3);
-            f.Vc = redondea((prev.Ac + f.Ac) * f.D / 2, 3);
-            f.Vv = redondea((prev.Av + f.Av) * f.D / 2, 3);
+            f.Vf = redondea_texto((prev.Af + f.Af) * f.D / 2, 3);
+            f.Vc = redondea_texto((prev.Ac + f.Ac) * f.D / 2, 3);
+            f.Vv = redondea_texto((prev.Av + f.Av) * f.D / 2, 3);
         }
         f.Tot_F = prev.Tot_F + f.Vf;
         f.Tot_C = prev.Tot_C + f.Vc;
@@ -312,22 +334,22 @@ QString Listado_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila
     const Fila_Volumen tot = filas.empty() ? Fila_Volumen{} : filas.back();
     QString s;
     s.reserve(int(filas.size()) * 240 + 1200);
-    s += Fin;
-    s += sangria + QStringLiteral("VOLÚMENES DE TIERRA - EJE ") + eje + QStringLiteral(" - ") + Fin;
-    s += sangria + QStringLiteral("------------------------------------------------") + Fin;
+    s += Fin_Linea_Volumen;
+    s += sangria + QStringLiteral("VOLÚMENES DE TIERRA - EJE ") + eje + QStringLiteral(" - ") + Fin_Linea_Volumen;
+    s += sangria + QStringLiteral("------------------------------------------------") + Fin_Linea_Volumen;
     s += sangria + QStringLiteral("Longitud = ") + Formato_Num(d.Longitud, 2, 0) + QStringLiteral("m") +
-         QStringLiteral("  Perfiles = ") + nper + Fin;
+         QStringLiteral("  Perfiles = ") + nper + Fin_Linea_Volumen;
     s += sangria + QStringLiteral("Talud en Desmonte ") + d.Desmonte + QStringLiteral(" y Talud en Terraplén ") +
-         d.Terraplen + Fin;
-    s += Fin;
+         d.Terraplen + Fin_Linea_Volumen;
+    s += Fin_Linea_Volumen;
     if (d.Desbroce) {
         s += QStringLiteral(" Nº     P.K.        Distancia   Sup.T.Veg.    Sup.Desm.    Sup.Terr.     Vol.T.Veg.      "
-                            "Vol.Desm.      Vol.Terr.") + Fin;
+                            "Vol.Desm.      Vol.Terr.") + Fin_Linea_Volumen;
         s += QStringLiteral("----  ----------    ---------   ----------    ---------    ---------     ----------      "
-                            "---------      ---------") + Fin;
+                            "---------      ---------") + Fin_Linea_Volumen;
     } else {
-        s += QStringLiteral(" Nº     P.K.         Distancia    Sup.Desm.    Sup.Terr.      Vol.Desm.      Vol.Terr.") + Fin;
-        s += QStringLiteral("----  ----------     ---------    ---------    ---------      ---------      ---------") + Fin;
+        s += QStringLiteral(" Nº     P.K.         Distancia    Sup.Desm.    Sup.Terr.      Vol.Desm.      Vol.Terr.") + Fin_Linea_Volumen;
+        s += QStringLiteral("----  ----------     ---------    ---------    ---------      ---------      ---------") + Fin_Linea_Volumen;
     }
     for (const Fila_Volumen& f : filas) {
         QString pk = Formato_PK(f.PK, 4);
@@ -336,31 +358,31 @@ QString Listado_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila
         if (d.Desbroce) s += Formato_Num(f.Av, 2, 10);
         s += Formato_Num(f.Ac, 2, 10) + Formato_Num(f.Af, 2, 10);
         if (d.Desbroce) s += Formato_Num(f.Vv, 3, 11);
-        s += Formato_Num(f.Vc, 3, 11) + Formato_Num(f.Vf, 3, 11) + Fin;
+        s += Formato_Num(f.Vc, 3, 11) + Formato_Num(f.Vf, 3, 11) + Fin_Linea_Volumen;
         if (d.Desbroce)
             s += QString(67, QLatin1Char(' ')) + Formato_Num(f.Tot_V, 3, 11) + Formato_Num(f.Tot_C, 3, 11) +
-                 Formato_Num(f.Tot_F, 3, 11) + Fin;
+                 Formato_Num(f.Tot_F, 3, 11) + Fin_Linea_Volumen;
         else
-            s += QString(54, QLatin1Char(' ')) + Formato_Num(f.Tot_C, 3, 11) + Formato_Num(f.Tot_F, 3, 11) + Fin;
+            s += QString(54, QLatin1Char(' ')) + Formato_Num(f.Tot_C, 3, 11) + Formato_Num(f.Tot_F, 3, 11) + Fin_Linea_Volumen;
     }
-    s += Fin;
+    s += Fin_Linea_Volumen;
     s += QStringLiteral(" Volúmenes Totales - Eje ") + eje + QStringLiteral(" Longitud = ") +
-         Formato_Num(d.Longitud, 2, 0) + QStringLiteral("m  Perfiles = ") + nper + Fin;
-    s += Fin;
-    s += QStringLiteral(" Desmonte   =") + Formato_Num(tot.Tot_C, 3, 11) + QStringLiteral(" m3") + Fin;
-    s += QStringLiteral(" Terraplén  =") + Formato_Num(tot.Tot_F, 3, 11) + QStringLiteral(" m3") + Fin;
-    s += QStringLiteral(" Diferencia =") + Formato_Num(std::fabs(tot.Tot_C - tot.Tot_F), 3, 11) + QStringLiteral(" m3") + Fin;
-    if (d.Desbroce) s += QStringLiteral(" T. VEGETAL =") + Formato_Num(tot.Tot_V, 3, 11) + QStringLiteral(" m3") + Fin;
+         Formato_Num(d.Longitud, 2, 0) + QStringLiteral("m  Perfiles = ") + nper + Fin_Linea_Volumen;
+    s += Fin_Linea_Volumen;
+    s += QStringLiteral(" Desmonte   =") + Formato_Num(tot.Tot_C, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
+    s += QStringLiteral(" Terraplén  =") + Formato_Num(tot.Tot_F, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
+    s += QStringLiteral(" Diferencia =") + Formato_Num(std::fabs(tot.Tot_C - tot.Tot_F), 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
+    if (d.Desbroce) s += QStringLiteral(" T. VEGETAL =") + Formato_Num(tot.Tot_V, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
     return s;
 }
 
 QString Resumen_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas) {
     const Fila_Volumen tot = filas.empty() ? Fila_Volumen{} : filas.back();
     QString s = QStringLiteral("Volúmenes Eje ") + QString::number(d.Eje) + QStringLiteral(" (") +
-                QString::number(filas.size()) + QStringLiteral(" Perf.)") + Fin + Fin;
-    s += QStringLiteral("Desmonte   =") + Formato_Num(tot.Tot_C, 3, 11) + QStringLiteral(" m3") + Fin;
-    s += QStringLiteral("Terraplén  =") + Formato_Num(tot.Tot_F, 3, 11) + QStringLiteral(" m3") + Fin;
-    if (d.Desbroce) s += QStringLiteral("T. Vegetal =") + Formato_Num(tot.Tot_V, 3, 11) + QStringLiteral(" m3") + Fin;
+                QString::number(filas.size()) + QStringLiteral(" Perf.)") + Fin_Linea_Volumen + Fin_Linea_Volumen;
+    s += QStringLiteral("Desmonte   =") + Formato_Num(tot.Tot_C, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
+    s += QStringLiteral("Terraplén  =") + Formato_Num(tot.Tot_F, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
+    if (d.Desbroce) s += QStringLiteral("T. Vegetal =") + Formato_Num(tot.Tot_V, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
     s += QStringLiteral("Diferencia =") + Formato_Num(tot.Tot_F - tot.Tot_C, 3, 11) + QStringLiteral(" m3");
     return s;
 }

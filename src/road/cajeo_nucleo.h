@@ -109,6 +109,11 @@ struct Extremo_Desbroce {
 std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
                                          double s_izq, double s_dch);
 
+// The terrain line as it was before a stripping at depth `e`: the stripped vertices raised back,
+// the inclined and vertical ends of the stripping left out. A line without stripped vertices
+// comes back as it is.
+Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e);
+
 // ---- One section fitted
 
 struct Encaje_Seccion {

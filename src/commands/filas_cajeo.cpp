@@ -1,0 +1,37 @@
+// Boxing the road in the command chain and the mouse engine: the typical section picked in its
+// drawing, the slopes dialog, and the volumes of the linear work.
+#include "commands/filas.h"
+#include "commands/interaccion.h"
+#include "commands/pasos.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_orden.h"
+#include "road/cajeo_poli.h"
+#include "road/peralte_dibujos.h"
+#include "view/desplazamiento.h"
+#include "view/redibujo.h"
+
+namespace qlm {
+
+void Filas_Cajeo(Tabla_Filas& t) {
+    t.Codigos({L("4212")}, [](const QString&) { Cajeo_Define_Seccion_Orden(); });
+    t.Codigos({L("5119")}, [](const QString&) {
+        int16_t cancela = 0, nada = 0;
+        Taludes_Propiedades(cancela, nada);
+        if (cancela != -1) Dibuja_Simple();
+    });
+    t.Codigos({L("5113"), L("5102")}, [](const QString&) { Clo_Obra_Lineal_Cubica_Orden(); });
+}
+
+void Pasos_Cajeo(Pasos_Tablas& p) {
+    p.Cadena.Pon({L("Cajeo_Define_Seccion")}, [](Paso_Clic&) {
+        int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) {
+            Cajeo_Define_Seccion(pol);
+            if (pol < 1) Dibuja(0, 0);
+            else Peralte_Demo();
+        }
+        Orden_Termina(0);
+    });
+}
+
+} // namespace qlm

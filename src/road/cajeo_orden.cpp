@@ -1,0 +1,118 @@
+#include "road/cajeo_orden.h"
+
+#include "commands/despachador.h"
+#include "core/dibujo_datos1.h"
+#include "core/empaquetado.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/guardas.h"
+#include "model/arbol_trabajo.h"
+#include "model/capas_agrupar.h"
+#include "platform/dialogos.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_pk.h"
+#include "road/cajeo_run.h"
+#include "road/cajeo_volumen.h"
+#include "road/eje_ajustes.h"
+#include "road/obra_lineal_servicios.h"
+#include "view/desplazamiento.h"
+#include "view/zoom.h"
+
+#include <algorithm>
+
+namespace qlm {
+
+namespace {
+
+
+} // namespace
+
+int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& terraplen, double& diferencia,
+              int16_t sin_ventana, int16_t sin_resultado) {
+    Guarda_Procedimiento(QStringLiteral("Cajeo"), [&] {
+        const int32_t guardado = Doc.Dibujo_Actual;
+        Dibujo_DATOS1(QString());
+        if (guardado < 1 || guardado > Doc.Dibujos.Limite_Superior() || std::as_const(Doc.Dibujos)[guardado].Tipo != tipos::Planta) {
+            MsgBox(QStringLiteral("debes estar en un dibujo de planta"), msg::Informacion, QStringLiteral("Cajear:"));
+            return;
+        }
+        // An imported axis is made the linear work first, unless the plan holds other polylines.
+        bool otra = false;
+        int32_t importados = 0, ultimo = 0;
+        for (int32_t l = 1; l <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()) && !otra; ++l) {
+            const int32_t t = Cajeo_Tipo(std::as_const(W.Poli_Datos)[l]);
+            otra = t == -603 || t == -600 || t > -3099;
+        }
+        if (!otra)
+            for (int32_t l = 1; l <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++l)
+                if (Cajeo_Tipo(std::as_const(W.Poli_Datos)[l]) == -3200) ++importados, ultimo = l;
+        if (importados > 1) {
+            MsgBox(QStringLiteral("Exiten ") + QString::number(importados) + QStringLiteral(" alineaciones, debes eligir un eje"),
+                   msg::Informacion, QStringLiteral("cajear:"));
+            Ejecuta_Orden(QStringLiteral("5106"));
+            return;
+        }
+        if (importados == 1 && Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula)
+            Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula(ultimo, 0);
+        // The quiet switches are put back on every way out.
+        Cajeo_Silencio silencio(Cajeo_Estado.Sin_Dibujar, Cajeo_Estado.Sin_Avisar);
+        if (sin_ventana == 0) {
+            int16_t m = 0;
+            Sec_Tipo_Obra_Lineal(m);
+            if (m == -1) return;
+            Cajeo_Estado.Sin_Avisar = -1;
+            Cajeo_Estado.Sin_Dibujar = -1;
+        }
+        int16_t detener = 0;
+        Secion_Tipo_por_Pk(detener, -1, 0);
+        if (Cajeo_Estado.PK_Secciones.empty()) {
+            if (detener != -1) MsgBox(QStringLiteral("No hay secciones Tipo"));
+            return;
+        }
+        int16_t hecho = 0;
+        int32_t replanteo = 0;
+        Cajeo_Estado.Avisos.clear();
+        Sec_Tipo_Cajea(hecho, modo, replanteo);
+        if (hecho != -1) return;
+        int32_t documento = 0;
+        double vegetal = 0;
+        Volumen_Seccion_Tipo(informe, desmonte, terraplen, diferencia, 0, documento, QString(), vegetal);
+        Capas_Agrupar_iguales(-1);
+        Capas_eliminar_vacias(0, 0);
+        const int32_t eje = Cajeo_Eje();
+        for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+            Dibujo& d = Doc.Dibujos[i];
+            if (d.Tipo != tipos::Perfil || std::max<int32_t>(1, d.Perfil_Bloque.Eje) != eje) continue;
+            if (d.Capas.Capa_Datos.Limite_Superior() >= 1) d.Capas.Capa_Datos[1].Activa = -1;
+            if (i == Doc.Dibujo_Actual && W.Capa_Datos.Limite_Superior() >= 1) W.Capa_Datos[1].Activa = -1;
+        }
+        if (replanteo >= 1 && replanteo <= Doc.NDibujos && replanteo != Doc.Dibujo_Actual) {
+            Quiloma_Haz();
+            Doc.Dibujo_Actual = replanteo;
+            int16_t q = 0;
+            Quiloma_Lee1(q);
+        }
+        if (Cajeo_Estado.Sin_Dibujar != -1 || sin_resultado == 0) {
+            Zoom_dibuja(2, -1);
+            Zoom_dibuja(2, -1);
+        }
+        if (sin_resultado != 0) return;
+        M_Dibujo_Pon(guardado, 0);
+        Arbol_de_Trabajo();
+        QString texto = informe;
+        if (!Cajeo_Estado.Avisos.isEmpty()) texto = Cajeo_Estado.Avisos + QStringLiteral("\r\n") + texto;
+        Ext_Mensaje(texto, QStringLiteral("Volúmenes Eje ") + QString::number(eje) + QStringLiteral(":"));
+        Ranura_DATOS1(16).Texto = informe + QStringLiteral("\r\n");
+    });
+    return 0;
+}
+
+void Clo_Obra_Lineal_Cubica_Orden() {
+    QString informe;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, 0, 0);
+    Dibuja_Simple();
+}
+
+} // namespace qlm

@@ -1,0 +1,79 @@
+#include "road/cajeo_volumen.h"
+
+#include "core/dibujo_datos1.h"
+#include "core/dibujos_obra.h"
+#include "core/empaquetado.h"
+#include "core/error_vb.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "platform/ajustes.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_nucleo.h"
+#include "road/eje_ajustes.h"
+#include "road/eje_estado.h"
+#include "road/peralte_ajustes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qlm {
+
+void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen, double& diferencia,
+                          int16_t sin_documento, int32_t& documento, const QString& nombre, double& vegetal) {
+    Guarda_Procedimiento(QStringLiteral("Volumen Seccion Tipo"), [&] {
+        Dibujo_DATOS1(QString());
+        // The work's own slopes first; the store's for a work that has none.
+        std::array<QString, 4> t;
+        for (int k = 0; k < 4; ++k) {
+            t[size_t(k)] = Ranura_DATOS1(100 + k).Texto;
+            if (t[size_t(k)].size() < 3)
+                t[size_t(k)] = Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, Clave_Talud(k), Talud_Defecto(k));
+        }
+        Listado_Volumenes_Datos d;
+        d.Eje = Cajeo_Eje();
+        d.Longitud = Eje_Estado.PK_Final;
+        d.Terraplen = Texto_Taludes_Lados(t[0], t[2]);
+        d.Desmonte = Texto_Taludes_Lados(t[1], t[3]);
+        const double profundidad = Peralte_Ajustes.Desbroce;
+        d.Desbroce = profundidad != 0;
+        Ranura_DATOS1(11).Texto = QStringLiteral("Talud en Desmonte ") + d.Desmonte + QStringLiteral(" y Talud en Terraplén ") +
+                                  d.Terraplen + QStringLiteral("\r\n");
+        // The sections of the axis in work order; each counts from the one counted before it.
+        std::vector<Areas_Seccion> s;
+        for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+            const Dibujo& p = std::as_const(Doc.Dibujos)[i];
+            if (p.Tipo != tipos::Perfil || std::max<int32_t>(1, p.Perfil_Bloque.Eje) != d.Eje) continue;
+            const Perfil_Bloque& b = p.Perfil_Bloque;
+            s.push_back({b.Valores[0], b.Valores[3], b.Valores[4], profundidad > 0 ? Val_Punto(b.Marca) : 0});
+        }
+        const std::vector<Fila_Volumen> f = Volumenes_Areas_Medias(s);
+        if (!f.empty()) {
+            desmonte += f.back().Tot_C;
+            terraplen += f.back().Tot_F;
+            vegetal += f.back().Tot_V;
+        }
+        const QString listado = Listado_Volumenes(d, f);
+        const QString propio = QStringLiteral("Volúmenes Eje ") + QString::number(d.Eje);
+        for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+            const Dibujo& p = std::as_const(Doc.Dibujos)[i];
+            if (p.Tipo == tipos::Otros && p.Nombre == propio) {
+                documento = i;
+                break;
+            }
+        }
+        if (documento > 0 && documento <= Doc.NDibujos) {
+            Doc.Dibujos[documento].Dibujo_Opciones = listado;
+        } else if (sin_documento == 0) {
+            M_crea_Doc(listado, nombre.isEmpty() ? propio : nombre);
+            if (!Cajeo_Ajustes.Volumen_Documento.isEmpty()) Doc.Dibujos[Doc.NDibujos].Nombre = propio;
+            documento = Doc.NDibujos;
+        }
+        Quiloma_Haz();
+        diferencia = terraplen - desmonte;
+        resumen = Resumen_Volumenes(d, f);
+        Ranura_DATOS1(121).Texto = resumen;
+    });
+}
+
+} // namespace qlm

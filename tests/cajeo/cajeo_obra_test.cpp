@@ -1,0 +1,240 @@
+// Boxing a whole road: every section fitted with its slopes on the ground, the volumes listed and
+// kept with the work, the stake-out plan drawn, and the checks that stop the run.
+#include "commands/despachador.h"
+#include "core/dibujo_datos1.h"
+#include "platform/ajustes.h"
+#include "road/cajeo_ajustes.h"
+#include "road/eje_estado.h"
+#include "road/peralte_ajustes.h"
+#include "obra_cajeo.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_orden.h"
+#include "road/eje_ajustes.h"
+
+#include <cmath>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+using Cajeo_Obra = Obra_Cajeo;
+
+struct Resultado {
+    QString informe;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+};
+
+Resultado cajea() {
+    Resultado r;
+    Cajeo(QStringLiteral("T4"), r.informe, r.desmonte, r.terraplen, r.diferencia, -1, 0);
+    return r;
+}
+
+const Dibujo* dibujo_llamado(const QString& nombre) {
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Nombre == nombre) return &Doc.Dibujos[i];
+    return nullptr;
+}
+
+// The ground line of a section drawing as it was cut, linear between its samples.
+double suelo_lineal(double pk, double x) {
+    const double x0 = std::floor((x + 30) / 2.5) * 2.5 - 30, x1 = x0 + 2.5;
+    const double z0 = Obra_Cajeo::Suelo(pk, x0), z1 = Obra_Cajeo::Suelo(pk, x1);
+    return z0 + (z1 - z0) * (x - x0) / 2.5;
+}
+
+} // namespace
+
+TEST_F(Cajeo_Obra, CadaSeccionEncajadaYMedida) {
+    Obra();
+    const Resultado r = cajea();
+    EXPECT_TRUE(Guion().informes.empty());
+    ASSERT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
+    double cut = 0, fill = 0;
+    const Perfil_Bloque* previo = nullptr;
+    auto r2 = [](double v) { return std::round(v * 100) / 100; };
+    QString lados;
+    for (const Cajeo_Estacion& e : Cajeo_Estado.Cajeo_Estaciones) {
+        ASSERT_GT(e.Dibujo, 0);
+        const Dibujo& d = Doc.Dibujos[e.Dibujo];
+        const double pk = d.Perfil_Bloque.Valores[0];
+        // The fitted line ends where its slopes meet the ground.
+        const Poli_Datos* encajada = nullptr;
+        for (int32_t l = 1; l <= d.Polilineas.NPol; ++l)
+            if (d.Polilineas.Poli_Datos[l].Vertices[0] == Tipo_Seccion_Encajada) encajada = &d.Polilineas.Poli_Datos[l];
+        ASSERT_NE(encajada, nullptr) << pk;
+        const auto& pt = d.Puntos;
+        for (int32_t v : {1, encajada->NVertices}) {
+            const int32_t q = encajada->Vertices[v];
+            EXPECT_NEAR(pt.PtoY[q], suelo_lineal(pk, pt.PtoX[q]), 1e-6) << pk;
+            EXPECT_EQ(pt.PtoCod[q], QStringLiteral("Rasante"));
+        }
+        EXPECT_NEAR(e.Ancho_Izq, -pt.PtoX[encajada->Vertices[1]], 1e-9);
+        EXPECT_NEAR(e.Cota_Rasante, d.Perfil_Bloque.Valores[2], 1e-9);
+        // The platform sits on the grade.
+        EXPECT_NEAR(pt.PtoY[encajada->Vertices[4]], d.Perfil_Bloque.Valores[2], 1e-9);
+        lados += e.Lados.mid(7, 2) + QLatin1Char(' ');
+        if (previo) {
+            const double dpk = pk - previo->Valores[0];
+            cut += (r2(previo->Valores[4]) + r2(d.Perfil_Bloque.Valores[4])) * dpk / 2;
+            fill += (r2(previo->Valores[3]) + r2(d.Perfil_Bloque.Valores[3])) * dpk / 2;
+        }
+        previo = &d.Perfil_Bloque;
+    }
+    // The hillside turns over along the road: the right side goes from fill to cut.
+    EXPECT_TRUE(lados.startsWith(QStringLiteral("D"))) << lados.toStdString();
+    EXPECT_TRUE(lados.trimmed().endsWith(QStringLiteral("D"))) << lados.toStdString();
+    EXPECT_TRUE(lados.contains(QStringLiteral("T"))) << lados.toStdString();
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(fill, 0);
+    EXPECT_NEAR(r.desmonte, cut, 0.0005 * 11);
+    EXPECT_NEAR(r.terraplen, fill, 0.0005 * 11);
+    EXPECT_NEAR(r.diferencia, r.terraplen - r.desmonte, 1e-9);
+    EXPECT_TRUE(r.informe.startsWith(QStringLiteral("Volúmenes Eje 1 (11 Perf.)\r\n")));
+
+    // The listing document, the summary kept with the work and shown.
+    const Dibujo* v = dibujo_llamado(QStringLiteral("Volúmenes Eje 1"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Tipo, tipos::Otros);
+    EXPECT_TRUE(v->Dibujo_Opciones.contains(QStringLiteral("VOLÚMENES DE TIERRA - EJE 1")));
+    EXPECT_EQ(Ranura_DATOS1(16).Texto, r.informe + QStringLiteral("\r\n"));
+    EXPECT_EQ(Ranura_DATOS1(121).Texto, r.informe);
+    ASSERT_FALSE(Guion().mostrados.empty());
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Volúmenes Eje 1:"));
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+
+    // The stake-out plan: its layers, the outline closing on its first point, a point at each
+    // slope limit coded with its offset and its height under the grade.
+    const Dibujo* p = dibujo_llamado(QStringLiteral("Replanteo Eje 1"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Tipo, tipos::Planta);
+    QStringList capas;
+    for (int32_t c = 1; c <= p->Capas.NCapas; ++c) capas << p->Capas.Capa_Datos[c].Nombre;
+    EXPECT_EQ(capas.join(u','), QStringLiteral("Replanteo,Terraplen,Desmonte,Puntos,Lineas Terraplen,Lineas Desmonte"));
+    const Poli_Datos& contorno = p->Polilineas.Poli_Datos[1];
+    EXPECT_EQ(contorno.Vertices[0], -200);
+    EXPECT_EQ(contorno.Vertices[1], 1);
+    EXPECT_EQ(contorno.Vertices[contorno.NVertices], 1);
+    EXPECT_TRUE(p->Puntos.PtoCod[1].startsWith(QStringLiteral("DE=")));
+    EXPECT_TRUE(p->Puntos.PtoCod[1].contains(QStringLiteral("/CR=")));
+    EXPECT_NEAR(p->Puntos.PtoX[1], -Cajeo_Estado.Cajeo_Estaciones[0].Ancho_Izq, 1e-6);
+    int32_t interpolados = 0, en_desmonte = 0, en_terraplen = 0;
+    for (int32_t q = 1; q <= p->Puntos.NPuntos; ++q) interpolados += p->Puntos.PtoCod[q].endsWith(QStringLiteral("/Interpolado"));
+    for (int32_t l = 1; l <= p->Polilineas.NPol; ++l) {
+        en_terraplen += p->Polilineas.Poli_Datos[l].Capa == 2;
+        en_desmonte += p->Polilineas.Poli_Datos[l].Capa == 3;
+    }
+    EXPECT_GE(interpolados, 1);            // the right side goes from fill to cut
+    EXPECT_GT(en_terraplen, 0);
+    EXPECT_GT(en_desmonte, 0);
+    EXPECT_GT(p->Triangulos.NTri, 0);      // its terrain model
+}
+
+TEST_F(Cajeo_Obra, OtraVezDaLoMismo) {
+    Obra();
+    const Resultado a = cajea();
+    const Resultado b = cajea();
+    EXPECT_TRUE(Guion().informes.empty());
+    EXPECT_GT(a.desmonte, 0);
+    // The ground stripped by the first run is taken back: nothing is stripped twice.
+    EXPECT_NEAR(b.desmonte, a.desmonte, 0.01);
+    EXPECT_NEAR(b.terraplen, a.terraplen, 0.01);
+    int32_t volumenes = 0, replanteos = 0;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        volumenes += Doc.Dibujos[i].Nombre == QStringLiteral("Volúmenes Eje 1");
+        replanteos += Doc.Dibujos[i].Nombre == QStringLiteral("Replanteo Eje 1");
+    }
+    EXPECT_EQ(volumenes, 1);
+    EXPECT_EQ(replanteos, 1);
+}
+
+TEST_F(Cajeo_Obra, ComprobacionesQueParan) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Obra_Cajeo&)> prepara;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {"fuera de la planta", [](Obra_Cajeo&) { Dibujo_Recarga(3); }, QStringLiteral("debes estar en un dibujo de planta")},
+        {"sin sección tipo",
+         [](Obra_Cajeo& o) { Doc.Dibujos[o.seccion].Tipo = tipos::Otros; },
+         QStringLiteral("No hay ninguna Sección Tipo para cajear, añade una.")},
+        {"sin rasante de la sección",
+         [](Obra_Cajeo& o) { Doc.Dibujos[o.seccion].Polilineas.Poli_Datos[1].Vertices[0] = 0; },
+         QStringLiteral("La Sección Tipo no tiene una rasante definida para cajear")},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        Obra();
+        c.prepara(*this);
+        const Documento antes = Doc;
+        Guion().mostrados.clear();
+        cajea();
+        ASSERT_FALSE(Guion().mostrados.empty()) << c.nombre;
+        EXPECT_EQ(Guion().mostrados.front().texto, c.mensaje) << c.nombre;
+        EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty()) << c.nombre;
+        EXPECT_EQ(dibujo_llamado(QStringLiteral("Replanteo Eje 1")), nullptr) << c.nombre;
+    }
+    // Without a grade line nothing is fitted and no message is shown.
+    SetUp();
+    Obra();
+    Doc.Dibujos[2].Nombre = QStringLiteral("Rasante Eje 2");
+    Guion().mostrados.clear();
+    const Resultado r = cajea();
+    EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty());
+    EXPECT_EQ(r.desmonte, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+}
+
+// The volumes command boxes the road after the typical-section settings are accepted; a cancel
+// computes nothing.
+TEST_F(Cajeo_Obra, OrdenDeVolumenes) {
+    Obra();
+    Guion().propiedades.push_back({true, {}});
+    Ejecuta_Orden(QStringLiteral("5113"));
+    EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty());
+    ASSERT_EQ(Guion().formularios.size(), 1u);
+    EXPECT_EQ(Guion().formularios[0].titulo, QStringLiteral("Cajear Obra Lineal:"));
+    Ejecuta_Orden(QStringLiteral("5113"));
+    EXPECT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
+    EXPECT_NE(dibujo_llamado(QStringLiteral("Replanteo Eje 1")), nullptr);
+    // The quiet switches are back as they were.
+    EXPECT_EQ(Cajeo_Estado.Sin_Dibujar, 0);
+    EXPECT_EQ(Cajeo_Estado.Sin_Avisar, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+}
+
+// The slopes dialog: a slope that is not "H/V" with both parts above 0 shows why and the dialog
+// again; accepted, the slopes go to the work and the store, the depth and superelevation to the
+// work's record; a peralte above 15 is cut to 15.
+TEST_F(Cajeo_Obra, DialogoDeTaludes) {
+    Obra();
+    Guion().propiedades.push_back({false, {{2, QStringLiteral("0/1")}}});
+    Guion().propiedades.push_back({false, {{2, QStringLiteral("3/2")}, {6, QStringLiteral("1,5/1")}, {8, QStringLiteral("-0.2")},
+                                           {11, QStringLiteral("20")}}});
+    int16_t modo = 0, nada = 0;
+    Taludes_Propiedades(modo, nada);
+    EXPECT_EQ(modo, 0);
+    ASSERT_EQ(Guion().formularios.size(), 2u);
+    EXPECT_EQ(Guion().formularios[0].titulo, QStringLiteral("Parámetro de Cajeo:"));
+    EXPECT_EQ(Guion().formularios[0].campos[1].valor, QStringLiteral("2/1"));   // a new work: the built-in slopes
+    EXPECT_EQ(Guion().formularios[0].campos[4].valor, QStringLiteral("1/2"));
+    EXPECT_EQ(Guion().formularios[1].campos[1].valor, QStringLiteral("0/1"));   // shown again as typed
+    EXPECT_TRUE(Guion().Textos().join(u'|').contains(QStringLiteral("debe tener valores mayores de 0")));
+    EXPECT_EQ(Ranura_DATOS1(100).Texto, QStringLiteral("3/2"));
+    EXPECT_EQ(Ranura_DATOS1(103).Texto, QStringLiteral("1,5/1"));
+    EXPECT_NEAR(Eje_Estado.Obra_Taludes.Talud[0].Paso_V, 2.0 / 3, 1e-12);
+    EXPECT_NEAR(Eje_Estado.Obra_Taludes.Talud[3].Paso_V, 1 / 1.5, 1e-12);
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Talud Terraplen Iz H/V"), QString()), QStringLiteral("3/2"));
+    EXPECT_EQ(Peralte_Ajustes.Peralte, 15);
+    EXPECT_NEAR(Peralte_Ajustes.Desbroce, 0.2, 1e-12);
+    const Texto_Datos& r = Ranura_DATOS1(Ranura_Peralte);
+    EXPECT_EQ(r.X, -1);
+    EXPECT_EQ(r.Y, 15);
+    // Cancelled: nothing stored.
+    Guion().propiedades.push_back({true, {}});
+    Taludes_Propiedades(modo, nada);
+    EXPECT_EQ(modo, -1);
+    EXPECT_EQ(Ranura_DATOS1(100).Texto, QStringLiteral("3/2"));
+}
