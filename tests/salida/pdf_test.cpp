@@ -80,6 +80,16 @@ TEST(Pdf, HojaSinRotulosYCanceladaSinFichero) {
     Guion().respuestas.push_back(msg::RespCancelar);
     EXPECT_FALSE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
     EXPECT_TRUE(Guion().Textos().back().startsWith(QStringLiteral("Debes tener instalada una impresora virtual")));
+    // Accepted, but the printer cannot take the job: said, and the drawing stays as it was.
+    Guion().respuestas.push_back(msg::RespOk);
+    EXPECT_FALSE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
+    // (refused when the job is set up or when it starts, as the print service answers)
+    const QString aviso = Guion().Textos().back();
+    EXPECT_TRUE(aviso == QStringLiteral("La impresora Oficina no está disponible.") ||
+                aviso == QStringLiteral("No se puede imprimir en Oficina"))
+        << aviso.toStdString();
+    EXPECT_EQ(W.NPuntos, 8);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), antes);
 }
 
 TEST(Pdf, UnaPaginaPorFormatoYElPlanoDeSituacion) {
@@ -170,4 +180,19 @@ TEST(PdfCarpeta, DoceSeccionesTipoEnA3) {
     ASSERT_GE(primera.first, 0);
     EXPECT_NEAR(ultima.first, primera.first, 1);
     EXPECT_NEAR(ultima.second, primera.second, 1);
+}
+
+TEST(PdfCarpeta, SinDibujosDelTipoNoSeImprimeNada) {
+    // Profiles of another axis only: the paper dialog refuses; no typical sections at all: the
+    // command says so before any dialog.
+    Salida_Planta();
+    Sesion.Eje_Actual = 1;
+    Salida_Dibujo(tipos::Perfil, QStringLiteral("P 1"), 0, 0, 30, 8, 2);
+    Ejecuta_Orden(QStringLiteral("1612"));
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("No hay perfiles"));
+    Ejecuta_Orden(QStringLiteral("1618"));
+    EXPECT_EQ(Guion().Textos().back(), QStringLiteral("No hay dibujos de SECCION"));
+    EXPECT_TRUE(Guion().formularios.empty());
+    EXPECT_TRUE(Guion().peticiones_fichero.empty());
+    EXPECT_EQ(Salida_Dibujos_Propios(), 2);
 }
