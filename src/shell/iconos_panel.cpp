@@ -227,6 +227,22 @@ const std::map<QString, Pintor>& pintores() {
 
 } // namespace
 
+QIcon Icono_Captura() {
+    QPixmap px(Lado, Lado);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pluma(Tinta, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(10, 10), 6, 6);
+    p.drawLine(QPointF(10, 1), QPointF(10, 7));
+    p.drawLine(QPointF(10, 13), QPointF(10, 19));
+    p.drawLine(QPointF(1, 10), QPointF(7, 10));
+    p.drawLine(QPointF(13, 10), QPointF(19, 10));
+    p.end();
+    return QIcon(px);
+}
+
 QIcon Icono_Panel(const QString& codigo) {
     static const QStringList hojas = {QStringLiteral("2144"), QStringLiteral("2281"), QStringLiteral("2385"),
                                       QStringLiteral("2641"), QStringLiteral("2743"), QStringLiteral("9611")};

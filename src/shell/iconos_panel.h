@@ -9,5 +9,7 @@ namespace qlm {
 
 // The picture of a panel code; a null icon for the codes the panel writes as letters.
 QIcon Icono_Panel(const QString& codigo);
+// The sight of the entity capture (the properties panel's capture button).
+QIcon Icono_Captura();
 
 } // namespace qlm

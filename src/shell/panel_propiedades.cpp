@@ -10,6 +10,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "shell/iconos_panel.h"
 #include "view/en3d_estado.h"
 
 #include <QComboBox>
@@ -90,7 +91,7 @@ uP::uP(QWidget* padre) : QWidget(padre) {
     ComEnt = new QComboBox(tira);
     ComEnt->setObjectName(QStringLiteral("ComEnt"));
     lf->addWidget(ComEnt, 1);
-    boton(1, "⌖", "Capturar Entidades", tira, lf);
+    boton(1, "", "Capturar Entidades", tira, lf)->setIcon(Icono_Captura());
     lay->addWidget(tira);
     connect(ComEnt, &QComboBox::activated, this, [this] {
         const QString t = ComEnt->currentText().left(4);
