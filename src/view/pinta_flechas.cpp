@@ -15,6 +15,7 @@
 #include "view/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
+#include "view/transformaciones.h"
 #include "view/vista.h"
 
 #include <QDir>

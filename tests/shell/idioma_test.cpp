@@ -1,5 +1,6 @@
 // The language files: reading, applying, writing, and the six languages of the program.
 #include "commands/comandos_tabla.h"
+#include "commands/despachador.h"
 #include "core/error_vb.h"
 #include "platform/ajustes.h"
 #include "platform/cp1252.h"

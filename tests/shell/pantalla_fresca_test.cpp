@@ -21,6 +21,7 @@
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
