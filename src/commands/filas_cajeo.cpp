@@ -7,6 +7,10 @@
 #include "road/cajeo_orden.h"
 #include "road/cajeo_poli.h"
 #include "road/peralte_dibujos.h"
+#include "road/secciones_tipo_biblioteca.h"
+#include "core/deshacer.h"
+#include "model/arbol_trabajo.h"
+#include "view/zoom.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
 
@@ -18,6 +22,13 @@ void Filas_Cajeo(Tabla_Filas& t) {
         int16_t cancela = 0, nada = 0;
         Taludes_Propiedades(cancela, nada);
         if (cancela != -1) Dibuja_Simple();
+    });
+    // A library section added: the tree and the view follow, and there is nothing left to undo.
+    t.Codigos({L("5114")}, [](const QString&) {
+        if (Clo_Seccion_Tipo() != -1) return;
+        Arbol_de_Trabajo();
+        Vista_Refresca_Doble();
+        Deshacer(-1);
     });
     t.Codigos({L("5113"), L("5102")}, [](const QString&) { Clo_Obra_Lineal_Cubica_Orden(); });
 }

@@ -135,9 +135,9 @@ TEST(Cajeo_Nucleo, TaludesContraElTerreno) {
         EXPECT_EQ(d.Letra, c.letra_d) << c.nombre;
         EXPECT_EQ(i.Marca, c.marca_i) << c.nombre;
         EXPECT_EQ(d.Marca, c.marca_d) << c.nombre;
-        if (c.xi != 0) EXPECT_NEAR(i.P.X, c.xi, 1e-6) << c.nombre;
-        if (c.xd != 0) EXPECT_NEAR(d.P.X, c.xd, 1e-6) << c.nombre;
-        if (c.marca_i) EXPECT_EQ(i.Z_Desbroce, c.terreno.front().Z) << c.nombre;
+        if (c.xi != 0) { EXPECT_NEAR(i.P.X, c.xi, 1e-6) << c.nombre; }
+        if (c.xd != 0) { EXPECT_NEAR(d.P.X, c.xd, 1e-6) << c.nombre; }
+        if (c.marca_i) { EXPECT_EQ(i.Z_Desbroce, c.terreno.front().Z) << c.nombre; }
     }
     // The hillside: the left cut slope meets the rising ground (z = 100 - x/5) at x = -6.923.
     const Extremo_Talud i = Talud_Izquierdo({{-30, 106}, {0, 100}, {30, 94}}, izq, Taludes_3_2);
