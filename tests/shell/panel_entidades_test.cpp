@@ -11,6 +11,7 @@
 #include "shell/shell_estado.h"
 #include "shell/panel_entidades.h"
 #include "view/pintores_estado.h"
+#include "view/redibujo.h"
 #include "view/vista.h"
 #include "ventana_abierta.h"
 
@@ -174,4 +175,16 @@ TEST_F(PanelEntidadesVentana, FirstMoveOffersTheFinderOnlyWhenAsked) {
     Arranque_Primer_Movimiento();
     ASSERT_EQ(g.peticiones_ordenes.size(), 1u);
     EXPECT_TRUE(g.peticiones_ordenes[0].buscar);
+}
+
+// What the full redraw writes to the window's named controls reaches the panel: the polylines'
+// vertex total, and the blocks' marker button stays hidden without blocks.
+TEST_F(PanelEntidadesVentana, RedrawWritesTheVertexTotal) {
+    Capa_Anade(QStringLiteral("A"), -1, 255, 0);
+    Punto_crea(QStringLiteral("1"), 0, 0, 1, QString(), 1);
+    Punto_crea(QStringLiteral("2"), 10, 0, 1, QString(), 1);
+    Pol_crea_2_Vertices(1, 2, 1);
+    Dibuja(0, 0);
+    EXPECT_TRUE(f.Enti->LabPol->text().contains(QStringLiteral("2v"))) << f.Enti->LabPol->text().toStdString();
+    EXPECT_TRUE(icono(74)->isHidden());
 }
