@@ -68,12 +68,19 @@ TEST(Pdf, HojaSinRotulosYCanceladaSinFichero) {
         EXPECT_FALSE(texto.contains(QStringLiteral("Página 1")));
         EXPECT_TRUE(texto.contains(QStringLiteral("Parcela 7")));
     }
+    // A point made since the last pack survives a run, which puts the drawing back from its
+    // record at the end.
+    Punto_crea(QStringLiteral("Nuevo"), 40, 40, 100, QString(), 1);
+    Salida_Pdf_Responde(dir, QStringLiteral("otra.pdf"));
+    QString documento;
+    EXPECT_TRUE(Pdf_crear1(QStringLiteral("Todo"), 0, 0, 0, documento));
+    EXPECT_EQ(W.NPuntos, 9);
+    EXPECT_EQ(W.PtoNum[9], QStringLiteral("Nuevo"));
     // No file chosen: nothing printed, nothing left behind, the drawing as it was.
     const int32_t antes = QDir(dir.path()).entryList(QDir::Files).size();
-    QString documento;
     EXPECT_FALSE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), antes);
-    EXPECT_EQ(W.NPuntos, 8);
+    EXPECT_EQ(W.NPuntos, 9);
     // Another printer than a PDF one asks first; declined, nothing starts.
     Impresora_Predeterminada_Pon(QStringLiteral("Oficina"));
     Impresoras.Lista = [] { return QStringList{QStringLiteral("Oficina")}; };
@@ -88,7 +95,7 @@ TEST(Pdf, HojaSinRotulosYCanceladaSinFichero) {
     EXPECT_TRUE(aviso == QStringLiteral("La impresora Oficina no está disponible.") ||
                 aviso == QStringLiteral("No se puede imprimir en Oficina"))
         << aviso.toStdString();
-    EXPECT_EQ(W.NPuntos, 8);
+    EXPECT_EQ(W.NPuntos, 9);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), antes);
 }
 
