@@ -31,6 +31,7 @@ void Filas_Capas(Tabla_Filas& t);          // layers
 void Filas_Textos(Tabla_Filas& t);         // texts, dimensions, labels and construction tables
 void Filas_Bloques(Tabla_Filas& t);        // blocks, the block library and sheet formats
 void Filas_Planos(Tabla_Filas& t);         // sheets, printing and PDF, the coordinate grid
+void Filas_Dxf(Tabla_Filas& t);             // DXF export and import
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
 void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
 void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line

@@ -1,79 +1,80 @@
 #include "exchange/dxf_perfil.h"
 
-#include "core/numeros_texto.h"
+#include "core/error_vb.h"
+#include "core/fichero_estado.h"
+#include "core/ficheros.h"
+#include "exchange/escritor_dxf.h"
+#include "model/capas_nombres.h"
+#include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "road/perfiles_estado.h"
+#include "core/estado.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <vector>
 
 namespace qlm {
 
-QString Dxf_Perfil_Texto(int32_t n, const Arreglo<double>& D, const Arreglo<double>& Z) {
-    n = std::max(0, std::min({n, D.Limite_Superior(), Z.Limite_Superior()}));
-    QString t;
-    auto par = [&t](int codigo, const QString& valor) {
-        t += QString::number(codigo).rightJustified(3) + QStringLiteral("\r\n") + valor + QStringLiteral("\r\n");
-    };
-    auto num = [](double v) { return Formato_Num(v, 6); };
-    par(0, QStringLiteral("SECTION"));
-    par(2, QStringLiteral("HEADER"));
-    par(9, QStringLiteral("$ACADVER"));
-    par(1, QStringLiteral("AC1009"));
-    par(0, QStringLiteral("ENDSEC"));
-    par(0, QStringLiteral("SECTION"));
-    par(2, QStringLiteral("TABLES"));
-    par(0, QStringLiteral("TABLE"));
-    par(2, QStringLiteral("LAYER"));
-    par(70, QStringLiteral("1"));
-    par(0, QStringLiteral("LAYER"));
-    par(2, QStringLiteral("PERFIL"));
-    par(70, QStringLiteral("0"));
-    par(62, QStringLiteral("3"));
-    par(6, QStringLiteral("CONTINUOUS"));
-    par(0, QStringLiteral("ENDTAB"));
-    par(0, QStringLiteral("ENDSEC"));
-    par(0, QStringLiteral("SECTION"));
-    par(2, QStringLiteral("ENTITIES"));
-    if (n >= 1) {
-        par(0, QStringLiteral("POLYLINE"));
-        par(8, QStringLiteral("PERFIL"));
-        par(66, QStringLiteral("1"));
-        par(10, QStringLiteral("0.0"));
-        par(20, QStringLiteral("0.0"));
-        par(30, QStringLiteral("0.0"));
-        par(70, QStringLiteral("0"));
-        for (int32_t i = 1; i <= n; ++i) {
-            par(0, QStringLiteral("VERTEX"));
-            par(8, QStringLiteral("PERFIL"));
-            par(10, num(D[i]));
-            par(20, num(Z[i]));
-            par(30, QStringLiteral("0.0"));
-        }
-        par(0, QStringLiteral("SEQEND"));
-        par(8, QStringLiteral("PERFIL"));
-    }
-    par(0, QStringLiteral("ENDSEC"));
-    par(0, QStringLiteral("EOF"));
-    return t;
+QString Elige_Dxf() {
+    QString nombre;
+    Guarda_Procedimiento(QStringLiteral("Elige Dxf"), [&] {
+        const QString clave = QStringLiteral("Directorio y Nombre");
+        const QString carpeta = Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("DXF"), clave, Carpeta_Programa());
+        Ajuste_Guarda_Seccion(QStringLiteral("Quiloma_Carpeta"), clave, carpeta);
+        Peticion_Fichero p;
+        p.titulo_programa = QStringLiteral("Quiloma");
+        p.titulo = QStringLiteral("Guardar DXF:");
+        p.filtro = QStringLiteral("AutoCad R12(*.Dxf)|*.Dxf");
+        p.carpeta = carpeta;
+        p.guardar = true;
+        nombre = Dialogo_Fichero(p);
+        if (nombre.isEmpty()) return;
+        if (QFileInfo(nombre).suffix().isEmpty()) nombre += QStringLiteral(".dxf");
+        Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("DXF"), clave, S_Extrae_Ruta_de_Nombre(nombre));
+    });
+    return nombre;
+}
+
+bool Dxf_Fichero_Abre(QSaveFile& f) {
+    if (f.open(QIODevice::WriteOnly)) return true;
+    MsgBox(QStringLiteral("No se puede escribir el fichero ") + f.fileName(), msg::Ok | msg::Critico,
+           QStringLiteral("Exportar DXF:"));
+    return false;
+}
+
+bool Dxf_Fichero_Cierra(QSaveFile& f, bool escrito) {
+    if (escrito && f.commit()) return true;
+    f.cancelWriting();
+    MsgBox(QStringLiteral("No se ha podido escribir el fichero ") + f.fileName(), msg::Ok | msg::Critico,
+           QStringLiteral("Exportar DXF:"));
+    return false;
 }
 
 void DXF_Exporta_Perfil() {
-    const Perfil_Datos& p = Perfiles.Perfil_Actual;
-    if (p.NPerfil == 0) return;
-    Peticion_Fichero f;
-    f.titulo = QStringLiteral("Exportar perfil a DXF");
-    f.filtro = QStringLiteral("DXF|*.dxf");
-    f.nombre = QStringLiteral("Perfil.dxf");
-    f.guardar = true;
-    QString ruta = Dialogo_Fichero(f);
-    if (ruta.isEmpty()) return;
-    if (!ruta.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)) ruta += QStringLiteral(".dxf");
-    QSaveFile s(ruta);
-    const QByteArray datos = Dxf_Perfil_Texto(p.NPerfil, p.Perfil_D, p.Perfil_Z).toLatin1();
-    if (!s.open(QIODevice::WriteOnly) || s.write(datos) != datos.size() || !s.commit())
-        MsgBox(QStringLiteral("No se ha podido escribir el fichero ") + ruta, msg::Critico, QStringLiteral("Exportar a DXF"));
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("DXF exporta Perfil -Error nº "); }, [] {
+        const Perfil_Datos& p = Perfiles.Perfil_Actual;
+        const int32_t n = std::max(0, std::min({p.NPerfil, p.Perfil_D.Limite_Superior(), p.Perfil_Z.Limite_Superior()}));
+        if (n == 0) return;
+        const QString ruta = Elige_Dxf();
+        Comprueba_Nombres_capas();
+        if (ruta.isEmpty()) return;
+        QSaveFile f(ruta);
+        if (!Dxf_Fichero_Abre(f)) return;
+        Escritor_DXF e(f);
+        const Vista_Estado& v = W.Vista_Estado;
+        Dxf_Tablas t;
+        t.XMin = v.XMin - 100, t.XMax = v.XMax + 100, t.YMin = v.YMin - 5, t.YMax = v.YMax + 5;
+        t.Capas.push_back({QStringLiteral("PERFIL"), 255, 0, true});
+        e.Abrir(t);
+        e.Entidades();
+        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+        for (int32_t i = 1; i <= n; ++i) x[size_t(i - 1)] = p.Perfil_D[i], y[size_t(i - 1)] = p.Perfil_Z[i];
+        e.Polilinea(x.data(), y.data(), y.data(), n, QStringLiteral("0"), Color_DXF(255), false);
+        Dxf_Fichero_Cierra(f, e.Cerrar());
+    });
 }
 
 } // namespace qlm

@@ -1,20 +1,26 @@
-// The quick profile to a DXF file: one polyline whose X is the distance along the profile and
-// whose Y is the terrain elevation.
+// The DXF file chooser shared by the exports, and the quick profile to a DXF file: one polyline
+// whose X is the distance along the profile and whose Y is the terrain elevation.
 #pragma once
-
-#include "core/arreglo.h"
 
 #include <QString>
 #include <cstdint>
 
+class QIODevice;
+class QSaveFile;
+
 namespace qlm {
 
-// Kernel: the text of an ASCII DXF (R12 sections) holding one 2D polyline through (D(i), Z(i)),
-// i = 1..n, on layer "PERFIL". Lines end with CRLF.
-QString Dxf_Perfil_Texto(int32_t n, const Arreglo<double>& D, const Arreglo<double>& Z);
+// Asks for the DXF file to write, starting in the folder used last time, and remembers the folder
+// of the file chosen. "" when cancelled. A name without extension gets ".dxf".
+QString Elige_Dxf();
+
+// Opens `ruta` for the whole-file write of a DXF; false (after telling the user) when it cannot.
+bool Dxf_Fichero_Abre(QSaveFile& f);
+// Commits it; false (after telling the user) when the disk refused it.
+bool Dxf_Fichero_Cierra(QSaveFile& f, bool escrito);
 
 // Asks for a DXF file name and writes the current quick profile there; nothing for an empty
-// profile or when no name is chosen. A file that cannot be written is reported.
+// profile or when no name is chosen.
 void DXF_Exporta_Perfil();
 
 } // namespace qlm

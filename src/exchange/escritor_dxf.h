@@ -1,0 +1,100 @@
+// The DXF writer: an ASCII drawing of Release 12 (header, line types, layers, text styles, block
+// definitions and entities), streamed to a device in large pieces so that a model of millions of
+// triangles goes out at disk speed. Kernel: it knows nothing of the work in memory; the exports
+// hand it plain values.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QIODevice;
+
+namespace qlm {
+
+// One layer of the table: its name, RGB colour, line type of the painters (0 continuous, 1 dashed,
+// 2 dotted, 3 dash-dot, 4 dash-dot-dot) and whether it is on.
+struct Dxf_Capa {
+    QString Nombre;
+    int32_t Color = 0;
+    int16_t Tipo = 0;
+    bool Activa = true;
+};
+
+// What the tables are made of.
+struct Dxf_Tablas {
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    std::vector<Dxf_Capa> Capas;
+    // Colour numbers of the contour, major contour and triangle layers ("Cv", "Cvd", "TRI").
+    int32_t Color_Cv = 7, Color_Cvd = 7, Color_TRI = 3;
+    QStringList Estilos;                   // text styles; "Txt" is always written
+};
+
+// The writer's colour number of an RGB colour: the nearest of the standard palette.
+int32_t Color_DXF(int32_t rgb);
+
+// A valid table name: characters the format forbids in names become "_", an empty name "0".
+QString Dxf_Nombre_Tabla(const QString& nombre);
+
+class Escritor_DXF {
+public:
+    // Writes to `destino` (open for writing). Nothing is written until Abrir.
+    explicit Escritor_DXF(QIODevice& destino) : destino_(destino) {}
+    ~Escritor_DXF() = default;
+    Escritor_DXF(const Escritor_DXF&) = delete;
+    Escritor_DXF& operator=(const Escritor_DXF&) = delete;
+
+    // Header and tables; leaves the block section open for Bloque_Inicio ... Bloque_Fin.
+    void Abrir(const Dxf_Tablas& t);
+    void Bloque_Inicio(const QString& nombre, const QString& capa, double x, double y);
+    void Bloque_Fin(const QString& capa);
+    // Ends the blocks and opens the entity section.
+    void Entidades();
+
+    // Entities. A colour number of 0 or 256 (or below 0) takes the layer's colour. `tres_d` false
+    // writes every height as 0.
+    void Punto(double x, double y, double z, const QString& capa, int32_t color = 256);
+    // Text; rotation in gons clockwise with 100 along +X, as the program keeps orientations. An
+    // empty style becomes "Txt".
+    void Texto(const QString& texto, double x, double y, double giro_gon, const QString& capa, int32_t color,
+               double altura, const QString& estilo);
+    // A polyline of n vertices (n < 2 writes nothing); `cerrada` closes it.
+    void Polilinea(const double* x, const double* y, const double* z, int32_t n, const QString& capa, int32_t color,
+                   bool tres_d, bool cerrada = false);
+    // Angles in degrees counter-clockwise from +X, the arc running counter-clockwise.
+    void Arco(double cx, double cy, double cz, double r, double a1, double a2, const QString& capa, int32_t color);
+    void Circulo(double cx, double cy, double cz, double r, const QString& capa, int32_t color);
+    // A face of four corners (a triangle repeats its third corner as the fourth).
+    void Cara3D(const double* x, const double* y, const double* z, const QString& capa, int32_t color);
+    // A block reference; rotation in degrees counter-clockwise.
+    void Insertar(const QString& nombre, const QString& capa, double x, double y, double giro, double escala);
+
+    // Ends the entity section and the file and hands the rest to the device. False when the device
+    // refused bytes at any point.
+    bool Cerrar();
+    bool Correcto() const { return ok_; }
+    // Entities written so far.
+    int64_t Cuenta() const { return cuenta_; }
+
+private:
+    void codigo(int c);
+    void par(int c, const char* s);
+    void par(int c, const QString& s);
+    void par(int c, double v);
+    void par_entero(int c, int64_t v);
+    void capa_color(const QString& capa, int32_t color);
+    void vuelca(bool todo);
+
+    QIODevice& destino_;
+    std::string buf_;
+    bool ok_ = true;
+    bool en_bloques_ = false, en_entidades_ = false;
+    int64_t cuenta_ = 0;
+    // Names already encoded, so that a layer named on millions of faces is converted once.
+    QString ultima_capa_;
+    std::string ultima_capa_bytes_;
+};
+
+} // namespace qlm
