@@ -1,6 +1,7 @@
 // Boxing the road in the command chain and the mouse engine: the typical section picked in its
 // drawing, the slopes dialog, and the volumes of the linear work.
 #include "commands/filas.h"
+#include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "road/cajeo_ajustes.h"

@@ -2,11 +2,13 @@
 // DXF drawing read into the work.
 #include "commands/filas.h"
 #include "exchange/dxf_exporta.h"
+#include "exchange/dxf_importa.h"
 #include "view/redibujo.h"
 
 namespace qlm {
 
 void Filas_Dxf(Tabla_Filas& t) {
+    t.Codigos({L("1311")}, [](const QString&) { Leer_DXF(); });
     t.Codigos({L("1411")}, [](const QString&) {
         int16_t tres_d = 0;
         DXF_Exporta(tres_d);

@@ -18,22 +18,28 @@
 
 namespace qlm {
 
+QString Dxf_Elige(const QString& titulo, const QString& filtro, bool guardar, const QString& nombre) {
+    const QString clave = QStringLiteral("Directorio y Nombre");
+    const QString carpeta = Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("DXF"), clave, Carpeta_Programa());
+    Ajuste_Guarda_Seccion(QStringLiteral("Quiloma_Carpeta"), clave, carpeta);
+    Peticion_Fichero p;
+    p.titulo_programa = QStringLiteral("Quiloma");
+    p.titulo = titulo;
+    p.filtro = filtro;
+    p.nombre = nombre;
+    p.carpeta = carpeta;
+    p.guardar = guardar;
+    QString r = Dialogo_Fichero(p);
+    if (r.isEmpty()) return r;
+    if (guardar && QFileInfo(r).suffix().isEmpty()) r += QStringLiteral(".dxf");
+    Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("DXF"), clave, S_Extrae_Ruta_de_Nombre(r));
+    return r;
+}
+
 QString Elige_Dxf() {
     QString nombre;
     Guarda_Procedimiento(QStringLiteral("Elige Dxf"), [&] {
-        const QString clave = QStringLiteral("Directorio y Nombre");
-        const QString carpeta = Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("DXF"), clave, Carpeta_Programa());
-        Ajuste_Guarda_Seccion(QStringLiteral("Quiloma_Carpeta"), clave, carpeta);
-        Peticion_Fichero p;
-        p.titulo_programa = QStringLiteral("Quiloma");
-        p.titulo = QStringLiteral("Guardar DXF:");
-        p.filtro = QStringLiteral("AutoCad R12(*.Dxf)|*.Dxf");
-        p.carpeta = carpeta;
-        p.guardar = true;
-        nombre = Dialogo_Fichero(p);
-        if (nombre.isEmpty()) return;
-        if (QFileInfo(nombre).suffix().isEmpty()) nombre += QStringLiteral(".dxf");
-        Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("DXF"), clave, S_Extrae_Ruta_de_Nombre(nombre));
+        nombre = Dxf_Elige(QStringLiteral("Guardar DXF:"), QStringLiteral("AutoCad R12(*.Dxf)|*.Dxf"), true, QString());
     });
     return nombre;
 }

@@ -10,6 +10,10 @@ class QSaveFile;
 
 namespace qlm {
 
+// The DXF file chooser: starts in the folder of the last DXF file chosen (for reading or writing)
+// and remembers the folder of the one chosen. A name to save without extension gets ".dxf".
+QString Dxf_Elige(const QString& titulo, const QString& filtro, bool guardar, const QString& nombre);
+
 // Asks for the DXF file to write, starting in the folder used last time, and remembers the folder
 // of the file chosen. "" when cancelled. A name without extension gets ".dxf".
 QString Elige_Dxf();

@@ -1,0 +1,698 @@
+#include "exchange/lector_dxf.h"
+
+#include "core/colores.h"
+#include "platform/cp1252.h"
+
+#include <QHash>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+using std::string_view;
+
+string_view recorta(string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+double numero(string_view s) {
+    s = recorta(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v)) return 0;
+    return v;
+}
+
+int64_t entero(string_view s) {
+    s = recorta(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int64_t v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc()) return static_cast<int64_t>(numero(s));
+    return v;
+}
+
+struct Par {
+    int codigo = 0;
+    string_view valor;
+};
+
+// The file as pairs of lines: group code, value.
+class Pares {
+public:
+    explicit Pares(const QByteArray& d) : p_(d.constData()), ini_(d.constData()), fin_(d.constData() + d.size()) {}
+
+    // False at the end of the bytes; `error` says so when a pair is cut or its code is not a number.
+    bool Siguiente(Par& r, QString& error) {
+        if (tiene_) {
+            tiene_ = false;
+            r = guardado_;
+            return true;
+        }
+        string_view c, v;
+        if (!linea(c)) return false;
+        const int64_t n_linea = linea_;
+        if (!linea(v)) {
+            error = QStringLiteral("El fichero termina a mitad de un dato (línea %1)").arg(n_linea);
+            return false;
+        }
+        c = recorta(c);
+        int codigo = 0;
+        const auto x = std::from_chars(c.data(), c.data() + c.size(), codigo);
+        if (x.ec != std::errc() || x.ptr != c.data() + c.size()) {
+            error = QStringLiteral("La línea %1 no es un código de grupo DXF").arg(n_linea);
+            return false;
+        }
+        if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
+        r = {codigo, v};
+        return true;
+    }
+    void Devuelve(const Par& r) {
+        guardado_ = r;
+        tiene_ = true;
+    }
+    double Leido() const { return fin_ == ini_ ? 1 : double(p_ - ini_) / double(fin_ - ini_); }
+
+private:
+    bool linea(string_view& s) {
+        if (p_ >= fin_) return false;
+        const char* e = static_cast<const char*>(std::memchr(p_, '\n', size_t(fin_ - p_)));
+        const char* f = e ? e : fin_;
+        s = string_view(p_, size_t(f - p_));
+        p_ = e ? e + 1 : fin_;
+        ++linea_;
+        return true;
+    }
+    const char* p_;
+    const char* ini_;
+    const char* fin_;
+    int64_t linea_ = 0;
+    bool tiene_ = false;
+    Par guardado_;
+};
+
+// One entity: its pairs up to the next 0 group.
+struct Entidad {
+    string_view tipo;
+    std::vector<Par> pares;
+    string_view de(int codigo) const {
+        for (const Par& p : pares)
+            if (p.codigo == codigo) return p.valor;
+        return {};
+    }
+    double num(int codigo, double defecto = 0) const {
+        for (const Par& p : pares)
+            if (p.codigo == codigo) return numero(p.valor);
+        return defecto;
+    }
+    bool hay(int codigo) const {
+        for (const Par& p : pares)
+            if (p.codigo == codigo) return true;
+        return false;
+    }
+};
+
+struct Capa_Tabla {
+    int32_t color = 7;
+    int16_t tipo = 0;
+    bool activa = true;
+};
+
+int16_t tipo_linea(QString n) {
+    n = n.toUpper();
+    if (n.startsWith(QLatin1String("DASHDOT")) || n.startsWith(QLatin1String("CENTER"))) return 3;
+    if (n.startsWith(QLatin1String("DIVIDE")) || n.startsWith(QLatin1String("PHANTOM"))) return 4;
+    if (n.startsWith(QLatin1String("DASH")) || n.startsWith(QLatin1String("HIDDEN"))) return 1;
+    if (n.startsWith(QLatin1String("DOT"))) return 2;
+    return 0;
+}
+
+// One drawing being filled.
+struct Hoja {
+    QString tipo, nombre;
+    std::vector<QString> num{QString()}, cod{QString()};
+    std::vector<double> x{0.0}, y{0.0}, z{0.0};
+    std::vector<int16_t> capa{0};
+    std::vector<Poli_Datos> pols;
+    std::vector<Texto_Datos> textos;
+    std::vector<int32_t> t1, t2, t3;
+    std::vector<Capa_Datos> capas{Capa_Datos{}};
+    QHash<QString, int16_t> indice_capa;
+    struct Clave {
+        double x, y, z;
+        bool operator==(const Clave& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct Hash {
+        size_t operator()(const Clave& k) const {
+            return std::hash<double>()(k.x) ^ (std::hash<double>()(k.y) * 31) ^ (std::hash<double>()(k.z) * 1009);
+        }
+    };
+    std::unordered_map<Clave, int32_t, Hash> vertices;
+
+    int32_t punto(double px, double py, double pz, int16_t c, const QString& n = QString(), const QString& k = QString()) {
+        x.push_back(px), y.push_back(py), z.push_back(pz), capa.push_back(c), num.push_back(n), cod.push_back(k);
+        return int32_t(x.size()) - 1;
+    }
+    int32_t vertice(double px, double py, double pz, int16_t c) {
+        const auto it = vertices.find({px, py, pz});
+        if (it != vertices.end()) return it->second;
+        const int32_t i = punto(px, py, pz, c);
+        vertices.emplace(Clave{px, py, pz}, i);
+        return i;
+    }
+    void polilinea(int32_t tipo_pol, const std::vector<int32_t>& v, int16_t c) {
+        if (v.empty()) return;
+        Poli_Datos p;
+        p.NVertices = int32_t(v.size());
+        p.Vertices.Redim(p.NVertices);
+        p.Vertices[0] = tipo_pol;
+        auto d = p.Vertices.Datos_Escritura();
+        std::copy(v.begin(), v.end(), d.begin() + 1);
+        p.Capa = c;
+        pols.push_back(std::move(p));
+    }
+    void triangulo(int32_t a, int32_t b, int32_t c) {
+        if (a == b || b == c || a == c) return;
+        t1.push_back(a), t2.push_back(b), t3.push_back(c);
+    }
+};
+
+// The vertices of a polyline with each bulged segment (bulge = tangent of a quarter of the arc's
+// turn) replaced by chords of at most a tenth of a right angle's turn, at the height of its start.
+std::vector<int32_t> con_arcos(Hoja& h, const std::vector<int32_t>& v, const std::vector<double>& bultos, int16_t c) {
+    std::vector<int32_t> w;
+    w.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        w.push_back(v[i]);
+        const double b = i + 1 < v.size() && i < bultos.size() ? bultos[i] : 0;
+        if (b == 0 || !std::isfinite(b) || std::fabs(b) > 1e6) continue;
+        const size_t i1 = size_t(v[i]), i2 = size_t(v[i + 1]);
+        const double x1 = h.x[i1], y1 = h.y[i1], x2 = h.x[i2], y2 = h.y[i2];
+        const double cuerda = std::hypot(x2 - x1, y2 - y1);
+        if (cuerda <= 0) continue;
+        const double th = 4 * std::atan(b);
+        const double rr = cuerda / (2 * std::sin(th / 2));
+        const double dd = rr * std::cos(th / 2);
+        const double cx = (x1 + x2) / 2 - dd * (y2 - y1) / cuerda, cy = (y1 + y2) / 2 + dd * (x2 - x1) / cuerda;
+        const int n = std::clamp(int(std::ceil(std::fabs(th) / (std::numbers::pi / 18))), 1, 64);
+        const double a0 = std::atan2(y1 - cy, x1 - cx), rad = std::fabs(rr);
+        for (int k = 1; k < n; ++k) {
+            const double a = a0 + th * k / n;
+            w.push_back(h.punto(cx + rad * std::cos(a), cy + rad * std::sin(a), h.z[i1], c));
+        }
+    }
+    return w;
+}
+
+template <class T>
+void a_arreglo(const std::vector<T>& v, Arreglo<T>& a) {
+    if (v.empty()) return;
+    a.Redim(int32_t(v.size()) - 1);
+    auto d = a.Datos_Escritura();
+    std::copy(v.begin(), v.end(), d.begin());
+}
+
+Dibujo a_dibujo(Hoja& h) {
+    Dibujo d;
+    d.Tipo = h.tipo;
+    d.Nombre = h.nombre;
+    if (h.capas.size() < 2) {
+        Capa_Datos c;
+        c.Nombre = QStringLiteral("0");
+        c.Activa = -1;
+        c.Color = Color_Blanco;
+        c.Grosor = 1;
+        h.capas.push_back(c);
+    }
+    auto& p = d.Puntos;
+    p.NPuntos = int32_t(h.x.size()) - 1;
+    a_arreglo(h.num, p.PtoNum), a_arreglo(h.x, p.PtoX), a_arreglo(h.y, p.PtoY), a_arreglo(h.z, p.PtoZ);
+    a_arreglo(h.cod, p.PtoCod), a_arreglo(h.capa, p.PtoCapa);
+    p.PtoTxt.Redim(p.NPuntos);
+    if (!h.t1.empty()) {
+        auto& t = d.Triangulos;
+        t.NTri = int32_t(h.t1.size()) - 1;
+        a_arreglo(h.t1, t.Tri1), a_arreglo(h.t2, t.Tri2), a_arreglo(h.t3, t.Tri3);
+    }
+    d.Polilineas.NPol = int32_t(h.pols.size());
+    h.pols.insert(h.pols.begin(), Poli_Datos{});
+    a_arreglo(h.pols, d.Polilineas.Poli_Datos);
+    d.Textos.NTex = int32_t(h.textos.size());
+    h.textos.insert(h.textos.begin(), Texto_Datos{});
+    a_arreglo(h.textos, d.Textos.Texto_Datos);
+    d.Capas.NCapas = int32_t(h.capas.size()) - 1;
+    d.Capas.CapaActual = 1;
+    a_arreglo(h.capas, d.Capas.Capa_Datos);
+    auto& v = d.Visualizacion;
+    v.Vista_Estado.Escala = -1;
+    v.Vista_Estado.K = 1;
+    v.Ver_Flags.Puntos_Ver() = 1;
+    v.Ver_Flags.Polilineas_Ver = 1;
+    v.Ver_Flags.Textos_Ver() = 1;
+    v.Ver_Flags.Terreno.MDT_Ver = h.t1.empty() ? 0 : 1;
+    return d;
+}
+
+// Gons clockwise from the text direction the program keeps, from degrees counter-clockwise.
+double a_gones(double grados) {
+    double g = std::fmod(-grados / 0.9, 400.0);
+    if (g < 0) g += 400;
+    if (g >= 400) g = 0;
+    return g;
+}
+
+QString limpia_mtext(const QString& s) {
+    QString r;
+    r.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'{' || c == u'}') continue;
+        if (c != u'\\' || i + 1 >= s.size()) {
+            r += c;
+            continue;
+        }
+        const QChar k = s[++i];
+        if (k == u'P' || k == u'p') r += u'#';
+        else if (k == u'~') r += u' ';
+        else if (k == u'\\' || k == u'{' || k == u'}') r += k;
+        else if (QStringLiteral("LlOoKk").contains(k)) continue;
+        else if (k == u'S') {   // stacked fraction: a^b or a/b
+            while (i + 1 < s.size() && s[i + 1] != u';') {
+                const QChar f = s[++i];
+                r += (f == u'^' || f == u'#') ? u'/' : f;
+            }
+            ++i;
+        } else {                // \f...; \H...; \C...; and the like: skip to the ';'
+            while (i + 1 < s.size() && s[i] != u';') ++i;
+        }
+    }
+    return r;
+}
+
+class Lector {
+public:
+    Lector(const QByteArray& d, Dxf_Lectura& r, QString& e, const std::function<bool(double)>& p)
+        : pares_(d), r_(r), error_(e), progreso_(p) {}
+
+    bool Lee();
+
+private:
+    QString texto(string_view s) const {
+        QString t = utf8_? QString::fromUtf8(s.data(), qsizetype(s.size())) : Cp1252_Decodifica(s.data(), qsizetype(s.size()));
+        if (!t.contains(QLatin1String("\\U+"))) return t;
+        QString r;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == u'\\' && i + 6 < t.size() + 0 && t.mid(i, 3) == QLatin1String("\\U+")) {
+                bool ok = false;
+                const uint u = t.mid(i + 3, 4).toUInt(&ok, 16);
+                if (ok && u > 0) {
+                    r += QChar(char16_t(u));
+                    i += 6;
+                    continue;
+                }
+            }
+            r += t[i];
+        }
+        return r;
+    }
+
+    bool par(Par& p) {
+        if (!pares_.Siguiente(p, error_)) return false;
+        if ((++cuenta_ & 0x3FFFF) == 0 && progreso_ && !progreso_(pares_.Leido())) {
+            cancelado_ = true;
+            return false;
+        }
+        return true;
+    }
+    // Reads the pairs of one entity after its 0 group; the next 0 group is left for the caller.
+    bool entidad(Entidad& e) {
+        e.pares.clear();
+        Par p;
+        while (par(p)) {
+            if (p.codigo == 0) {
+                pares_.Devuelve(p);
+                return true;
+            }
+            e.pares.push_back(p);
+        }
+        return error_.isEmpty() && !cancelado_;
+    }
+    bool seccion_cabecera();
+    bool seccion_tablas();
+    bool seccion_entidades(bool bloques);
+    bool una_entidad(Entidad& e, Hoja& h);
+    bool polilinea(Entidad& cab, Hoja& hoja);
+
+    int16_t capa(Hoja& h, string_view nombre) {
+        QString n = texto(recorta(nombre));
+        if (n.isEmpty()) n = QStringLiteral("0");
+        const auto it = h.indice_capa.constFind(n);
+        if (it != h.indice_capa.constEnd()) return *it;
+        if (h.capas.size() >= 32000) return int16_t(h.capas.size() - 1);
+        Capa_Datos c;
+        c.Nombre = n;
+        const Capa_Tabla t = tabla_.value(n.toUpper());
+        c.Activa = t.activa ? -1 : 0;
+        c.Color = Color_ACI_RGB(std::clamp(std::abs(t.color), 1, 255));
+        c.Tipo = t.tipo;
+        c.Grosor = 1;
+        h.capas.push_back(c);
+        const int16_t i = int16_t(h.capas.size() - 1);
+        h.indice_capa.insert(n, i);
+        return i;
+    }
+
+    Pares pares_;
+    Dxf_Lectura& r_;
+    QString& error_;
+    const std::function<bool(double)>& progreso_;
+    int64_t cuenta_ = 0;
+    bool cancelado_ = false;
+    bool utf8_ = false;
+    QHash<QString, Capa_Tabla> tabla_;
+    Hoja plano_;
+    std::vector<Hoja> bloques_;
+    QHash<QString, int> nombres_bloque_;
+};
+
+bool Lector::seccion_cabecera() {
+    Par p;
+    string_view variable;
+    while (par(p)) {
+        if (p.codigo == 0 && recorta(p.valor) == "ENDSEC") return true;
+        if (p.codigo == 9) variable = recorta(p.valor);
+        else if (variable == "$ACADVER" && p.codigo == 1) utf8_ = recorta(p.valor) >= string_view("AC1021");
+        else if (variable == "$DWGCODEPAGE" && p.codigo == 3) {
+            const string_view c = recorta(p.valor);
+            if (c == "UTF-8" || c == "UTF8") utf8_ = true;
+        }
+    }
+    return false;
+}
+
+bool Lector::seccion_tablas() {
+    Par p;
+    while (par(p)) {
+        if (p.codigo != 0) continue;
+        const string_view t = recorta(p.valor);
+        if (t == "ENDSEC") return true;
+        if (t != "LAYER") continue;
+        Entidad e;
+        if (!entidad(e)) return false;
+        const string_view nombre = e.de(2);
+        if (nombre.empty()) continue;   // the table's own header
+        Capa_Tabla c;
+        c.color = int32_t(std::clamp<int64_t>(entero(e.de(62)), -256, 256));
+        if (!e.hay(62)) c.color = 7;
+        c.tipo = tipo_linea(texto(recorta(e.de(6))));
+        c.activa = c.color >= 0 && (entero(e.de(70)) & 1) == 0;
+        tabla_.insert(texto(recorta(nombre)).toUpper(), c);
+    }
+    return false;
+}
+
+bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
+    if (!entidad(cab)) return false;
+    const bool papel = entero(cab.de(67)) == 1;
+    Hoja descarte;
+    Hoja& h = papel ? descarte : hoja;
+    const int64_t f = entero(cab.de(70));
+    const bool cerrada = f & 1, tres_d = f & 8, malla = f & 16, caras = f & 64;
+    const double elev = cab.num(30);
+    const int16_t c = capa(h, cab.de(8));
+    std::vector<int32_t> v;
+    std::vector<std::array<double, 3>> posiciones;
+    std::vector<std::array<int64_t, 4>> indices;
+    std::vector<double> bulto;
+    Par p;
+    Entidad e;
+    while (par(p)) {
+        if (p.codigo != 0) continue;
+        const string_view t = recorta(p.valor);
+        if (t != "VERTEX") {
+            if (t != "SEQEND") pares_.Devuelve(p);
+            else if (!entidad(e)) return false;
+            break;
+        }
+        if (!entidad(e)) return false;
+        const int64_t vf = entero(e.de(70));
+        if (vf & 16) continue;   // spline frame
+        const double x = e.num(10), y = e.num(20), z = tres_d || caras || malla ? e.num(30) : elev;
+        if (caras) {
+            if (vf & 64) posiciones.push_back({x, y, z});
+            else if (vf & 128)
+                indices.push_back({entero(e.de(71)), entero(e.de(72)), entero(e.de(73)), entero(e.de(74))});
+            continue;
+        }
+        if (malla) continue;
+        v.push_back(h.punto(x, y, z, c));
+        bulto.push_back(e.num(42));
+    }
+    if (!error_.isEmpty() || cancelado_) return false;
+    ++r_.Entidades;
+    if (malla) {
+        ++r_.Omitidas;
+        return true;
+    }
+    if (caras) {
+        auto pos = [&](int64_t i) -> int32_t {
+            i = std::llabs(i);
+            if (i < 1 || i > int64_t(posiciones.size())) return 0;
+            const auto& q = posiciones[size_t(i - 1)];
+            return h.vertice(q[0], q[1], q[2], c);
+        };
+        for (const auto& k : indices) {
+            const int32_t a = pos(k[0]), b = pos(k[1]), d = pos(k[2]), e4 = pos(k[3]);
+            if (a && b && d) h.triangulo(a, b, d);
+            if (a && d && e4) h.triangulo(a, d, e4);
+        }
+        return true;
+    }
+    if (cerrada && v.size() > 2) {
+        v.push_back(v.front());
+        bulto.push_back(0);
+    }
+    h.polilinea(0, con_arcos(h, v, bulto, c), c);
+    return true;
+}
+
+bool Lector::una_entidad(Entidad& e, Hoja& h) {
+    const string_view t = e.tipo;
+    if (t == "POLYLINE") return polilinea(e, h);
+    if (!entidad(e)) return false;
+    if (entero(e.de(67)) == 1) return true;   // paper space
+    const int16_t c = capa(h, e.de(8));
+    ++r_.Entidades;
+    if (t == "POINT") {
+        h.punto(e.num(10), e.num(20), e.num(30), c);
+    } else if (t == "LINE") {
+        const int32_t a = h.punto(e.num(10), e.num(20), e.num(30), c);
+        const int32_t b = h.punto(e.num(11), e.num(21), e.num(31), c);
+        h.polilinea(0, {a, b}, c);
+    } else if (t == "LWPOLYLINE") {
+        const double z = e.num(38);
+        std::vector<int32_t> v;
+        std::vector<double> bultos;
+        double x = 0;
+        bool hay_x = false;
+        for (const Par& p : e.pares) {
+            if (p.codigo == 10) x = numero(p.valor), hay_x = true;
+            else if (p.codigo == 20 && hay_x) {
+                v.push_back(h.punto(x, numero(p.valor), z, c));
+                bultos.push_back(0);
+                hay_x = false;
+            } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = numero(p.valor);
+        }
+        if ((entero(e.de(70)) & 1) && v.size() > 2) v.push_back(v.front()), bultos.push_back(0);
+        h.polilinea(0, con_arcos(h, v, bultos, c), c);
+    } else if (t == "CIRCLE") {
+        const double x = e.num(10), y = e.num(20), z = e.num(30), r = std::fabs(e.num(40));
+        const int32_t a = h.punto(x, y, z, c), b = h.punto(x + r, y, z, c);
+        h.polilinea(2, {a, b}, c);
+    } else if (t == "ARC") {
+        const double x = e.num(10), y = e.num(20), z = e.num(30), r = std::fabs(e.num(40));
+        const double a1 = e.num(50) * std::numbers::pi / 180;
+        double a2 = e.num(51) * std::numbers::pi / 180;
+        while (a2 <= a1) a2 += 2 * std::numbers::pi;
+        const double am = (a1 + a2) / 2;
+        const int32_t p1 = h.punto(x + r * std::cos(a1), y + r * std::sin(a1), z, c);
+        const int32_t p2 = h.punto(x + r * std::cos(am), y + r * std::sin(am), z, c);
+        const int32_t p3 = h.punto(x + r * std::cos(a2), y + r * std::sin(a2), z, c);
+        h.polilinea(3, {p1, p2, p3}, c);
+    } else if (t == "TEXT" || t == "MTEXT") {
+        Texto_Datos x;
+        const bool alineado = t == "TEXT" && (entero(e.de(72)) != 0 || entero(e.de(73)) != 0) && e.hay(11);
+        x.X = alineado ? e.num(11) : e.num(10);
+        x.Y = alineado ? e.num(21) : e.num(20);
+        x.Altura = e.num(40, 1);
+        double grados = e.num(50);
+        if (t == "MTEXT") {
+            QString s;
+            for (const Par& p : e.pares)
+                if (p.codigo == 3) s += texto(p.valor);
+            s += texto(e.de(1));
+            x.Texto = limpia_mtext(s);
+            if (!e.hay(50) && e.hay(11)) grados = std::atan2(e.num(21), e.num(11)) * 180 / std::numbers::pi;
+        } else {
+            x.Texto = texto(e.de(1));
+        }
+        x.Orientacion = a_gones(grados);
+        const QString estilo = texto(recorta(e.de(7)));
+        if (estilo.compare(QLatin1String("STANDARD"), Qt::CaseInsensitive) != 0 &&
+            estilo.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)
+            x.Fuente = estilo;
+        x.Capa = c;
+        if (!x.Texto.isEmpty()) h.textos.push_back(x);
+    } else if (t == "INSERT") {
+        QString n = texto(recorta(e.de(2)));
+        n.replace(u'/', u'_');
+        const double escala = e.num(41, 1);
+        const double giro = a_gones(e.num(50));
+        QString k = QStringLiteral("**") + n;
+        if (giro != 0) k += u'/' + QString::number(escala, 'g', 12) + u'/' + QString::number(giro, 'g', 12);
+        else if (escala != 1) k += u'/' + QString::number(escala, 'g', 12);
+        h.punto(e.num(10), e.num(20), e.num(30), c, QString(), k);
+    } else if (t == "3DFACE" || t == "SOLID") {
+        int32_t v[4];
+        for (int i = 0; i < 4; ++i) v[i] = h.vertice(e.num(10 + i), e.num(20 + i), e.num(30 + i), c);
+        if (t == "SOLID") std::swap(v[2], v[3]);   // a solid's corners run in a Z
+        h.triangulo(v[0], v[1], v[2]);
+        if (v[3] != v[2]) h.triangulo(v[0], v[2], v[3]);
+    } else {
+        --r_.Entidades;
+        ++r_.Omitidas;
+    }
+    return true;
+}
+
+bool Lector::seccion_entidades(bool bloques) {
+    Par p;
+    Entidad e;
+    Hoja* h = bloques ? nullptr : &plano_;
+    Hoja descarte;
+    while (par(p)) {
+        if (p.codigo != 0) continue;
+        const string_view t = recorta(p.valor);
+        if (t == "ENDSEC") return true;
+        if (t == "EOF") {
+            pares_.Devuelve(p);
+            return true;
+        }
+        if (bloques && t == "BLOCK") {
+            if (!entidad(e)) return false;
+            QString n = texto(recorta(e.de(2)));
+            n.replace(u'/', u'_');
+            if (n.isEmpty() || n.startsWith(u'*') || nombres_bloque_.contains(n)) {
+                h = &descarte;
+                continue;
+            }
+            bloques_.emplace_back();
+            h = &bloques_.back();
+            nombres_bloque_.insert(n, int(bloques_.size()));
+            h->tipo = tipos::Bloque;
+            h->nombre = n;
+            h->x[0] = e.num(10), h->y[0] = e.num(20), h->z[0] = e.num(30);
+            continue;
+        }
+        if (bloques && t == "ENDBLK") {
+            if (!entidad(e)) return false;
+            h = nullptr;
+            descarte = Hoja{};
+            continue;
+        }
+        e.tipo = t;
+        if (!una_entidad(e, h ? *h : descarte)) return false;
+    }
+    return false;
+}
+
+bool Lector::Lee() {
+    Par p;
+    bool alguna = false, fin = false;
+    plano_.tipo = tipos::Planta;
+    while (par(p)) {
+        if (p.codigo == 999) continue;
+        if (p.codigo != 0) {
+            error_ = QStringLiteral("No es un fichero DXF: falta el comienzo de una sección");
+            return false;
+        }
+        const string_view t = recorta(p.valor);
+        if (t == "EOF") {
+            fin = true;
+            break;
+        }
+        if (t != "SECTION") {
+            error_ = QStringLiteral("No es un fichero DXF: se esperaba SECTION y se encontró \"%1\"")
+                         .arg(texto(t).left(40));
+            return false;
+        }
+        if (!par(p)) break;
+        const string_view s = recorta(p.valor);
+        alguna = true;
+        bool ok = true;
+        if (p.codigo == 2 && s == "HEADER") ok = seccion_cabecera();
+        else if (p.codigo == 2 && s == "TABLES") ok = seccion_tablas();
+        else if (p.codigo == 2 && s == "BLOCKS") ok = seccion_entidades(true);
+        else if (p.codigo == 2 && s == "ENTITIES") ok = seccion_entidades(false);
+        else {
+            Par q;
+            while ((ok = par(q)) && !(q.codigo == 0 && recorta(q.valor) == "ENDSEC")) {
+            }
+        }
+        if (!ok) break;
+    }
+    if (cancelado_) {
+        error_.clear();
+        return false;
+    }
+    if (!error_.isEmpty()) return false;
+    if (!alguna) {
+        error_ = QStringLiteral("No es un fichero DXF de texto: no tiene ninguna sección");
+        return false;
+    }
+    if (!fin) {
+        error_ = QStringLiteral("El fichero DXF está incompleto: termina antes de su final (EOF)");
+        return false;
+    }
+    Documento& d = r_.Resultado;
+    const bool plano_vacio = plano_.x.size() < 2 && plano_.pols.empty() && plano_.textos.empty();
+    if (plano_vacio && bloques_.empty()) return true;
+    d.NDibujos = int32_t(1 + bloques_.size());
+    d.Dibujos.Redim(d.NDibujos);
+    d.Dibujo_Actual = 1;
+    d.Dibujos[1] = a_dibujo(plano_);
+    for (size_t i = 0; i < bloques_.size(); ++i) d.Dibujos[int32_t(i + 2)] = a_dibujo(bloques_[i]);
+    return true;
+}
+
+} // namespace
+
+bool Dxf_Lee(const QByteArray& datos, Dxf_Lectura& r, QString& error, const std::function<bool(double)>& progreso) {
+    r = Dxf_Lectura{};
+    error.clear();
+    if (datos.startsWith("AutoCAD Binary DXF")) {
+        error = QStringLiteral("El fichero es un DXF binario; guárdalo como DXF de texto (ASCII) para leerlo");
+        return false;
+    }
+    Dxf_Lectura nuevo;
+    QString e;
+    Lector l(datos, nuevo, e, progreso);
+    if (!l.Lee()) {
+        error = e;
+        return false;
+    }
+    r = std::move(nuevo);
+    return true;
+}
+
+} // namespace qlm

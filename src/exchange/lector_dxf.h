@@ -1,0 +1,35 @@
+// The DXF reader: ASCII drawings of Release 12 to 2018 as the common CAD programs write them, made
+// into drawing records ready to be appended to a work. The model space becomes a plan drawing;
+// each named block becomes a block drawing whose point 0 is its base point, and each reference
+// to it a point coded "**name/scale/rotation". Read: layers (colour, line type, on or off),
+// points, lines, 2D and 3D polylines and light polylines, circles and arcs (as the program's
+// circle and arc polylines), texts and multi-line texts, block references and 3D faces (as
+// terrain triangles). Paper space, anonymous blocks and other entities are left out.
+//
+// Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
+// gives are not used to reserve memory, and a damaged file gives a message and no drawing.
+#pragma once
+
+#include "core/registros.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace qlm {
+
+struct Dxf_Lectura {
+    Documento Resultado;                   // drawings 1..NDibujos: the plan, then the blocks
+    double Altura_Rotulos = 0;             // label height the drawing suggests, 0 for none
+    int64_t Entidades = 0;                 // entities taken
+    int64_t Omitidas = 0;                  // entities of kinds not read
+};
+
+// Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are
+// not a readable DXF drawing (binary, damaged, cut short). `progreso` receives the share read
+// (0..1) now and then; returning false from it cancels the read (false, `error` empty).
+bool Dxf_Lee(const QByteArray& datos, Dxf_Lectura& r, QString& error,
+             const std::function<bool(double)>& progreso = {});
+
+} // namespace qlm
