@@ -5,6 +5,8 @@
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "road/cajeo_ajustes.h"
+#include "road/cajeo_compensa.h"
+#include "road/cajeo_modificado.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_poli.h"
 #include "road/peralte_dibujos.h"
@@ -31,7 +33,11 @@ void Filas_Cajeo(Tabla_Filas& t) {
         Vista_Refresca_Doble();
         Deshacer(-1);
     });
-    t.Codigos({L("5113"), L("5102")}, [](const QString&) { Clo_Obra_Lineal_Cubica_Orden(); });
+    t.Codigos({L("5113"), L("5102")}, [](const QString&) {
+        Clo_Obra_Lineal_Cubica_Orden();
+        if (Terreno_Modificado_Pendiente == -1) Clo_Modificado();
+    });
+    t.Codigos({L("5193")}, [](const QString&) { Cajeo_Compensa(); });
 }
 
 void Pasos_Cajeo(Pasos_Tablas& p) {

@@ -1,6 +1,8 @@
 #include "road/obra_lineal_servicios.h"
 
+#include "road/cajeo_ajustes.h"
 #include "road/rasante_obra.h"
+#include "terrain/inserta_dibujo.h"
 
 namespace qlm {
 
@@ -11,6 +13,9 @@ Servicios_Obra_Lineal_Datos Servicios_Obra_Lineal_Conectados() {
     s.Clo_Rasante_Comprueba = [](int16_t& r) { Clo_Rasante_Comprueba(r); };
     s.Clo_Rasante_Busca = [] { return Clo_Rasante_Busca(); };
     s.Clo_Secc_Hay = [] { return Clo_Secc_Hay(); };
+    s.Sec_Tipo_Propiedades_Obra = [](int16_t modo) { Sec_Tipo_Obra_Lineal(modo); };
+    s.Taludes_Propiedades = [](int16_t modo, int16_t otro) { Taludes_Propiedades(modo, otro); };
+    s.Inserta_Dibujo = [](int32_t destino, int32_t insertar) { Inserta_Dibujo(destino, insertar); };
     return s;
 }
 
