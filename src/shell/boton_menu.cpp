@@ -3,36 +3,28 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/menu_datos.h"
+
 namespace qlm {
 
 namespace {
 constexpr int Lado_Imagen = 16;
 }
 
-Boton_Menu::Boton_Menu(int indice, QWidget* padre) : QWidget(padre), indice_(indice) {
+Boton_Menu::Boton_Menu(int indice, QWidget* padre) : IcoN(indice, padre) {
     setObjectName(QStringLiteral("IcoM_%1").arg(indice));
-    setMouseTracking(true);
+    setFont(QFont());
 }
 
 void Boton_Menu::Prop(int16_t tipo, const QString& clave, const QString& texto, bool, const QImage& imagen,
                       const QString& tecla) {
     Tipo = tipo;
     Infomacion = clave;
-    texto_ = texto;
+    leyenda_ = texto;
     tecla_ = tecla;
-    imagen_ = imagen;
+    imagen_ = imagen.isNull() && tipo != Menu_Tipo_Sin_Entrada ? Icono_Imagen(clave, false) : imagen;
     setToolTip(QString());
     updateGeometry();
-    update();
-}
-
-void Boton_Menu::senalaSi() {
-    senalado_ = true;
-    update();
-}
-
-void Boton_Menu::senalaNo() {
-    senalado_ = false;
     update();
 }
 
@@ -43,7 +35,7 @@ void Boton_Menu::Fija(int16_t valor) {
 
 QSize Boton_Menu::sizeHint() const {
     const QFontMetrics fm = fontMetrics();
-    int w = 8 + Lado_Imagen + 6 + fm.horizontalAdvance(texto_) + 8;
+    int w = 8 + Lado_Imagen + 6 + fm.horizontalAdvance(leyenda_) + 8;
     if (!tecla_.isEmpty()) w += 24 + fm.horizontalAdvance(tecla_);
     if (Tipo == 4) w += 14;
     return QSize(w, std::max(fm.height() + 6, Lado_Imagen + 4));
@@ -65,7 +57,7 @@ void Boton_Menu::paintEvent(QPaintEvent*) {
     x += Lado_Imagen + 6;
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     QRect r(x, 0, width() - x - 6, height());
-    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, texto_);
+    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, leyenda_);
     if (Tipo == 4) {
         // The item opens its sub-items.
         const int ax = width() - 12, ay = height() / 2;
@@ -79,12 +71,12 @@ void Boton_Menu::paintEvent(QPaintEvent*) {
     }
 }
 
-void Boton_Menu::enterEvent(QEnterEvent*) { emit Dentro(indice_); }
-void Boton_Menu::leaveEvent(QEvent*) { emit Fuera(indice_); }
+void Boton_Menu::enterEvent(QEnterEvent*) { emit Dentro(Indice()); }
+void Boton_Menu::leaveEvent(QEvent*) { emit Fuera(Indice()); }
 
 void Boton_Menu::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || Tipo == 7 || !rect().contains(e->position().toPoint())) return;
-    emit Tocado(indice_, Infomacion);
+    emit Tocado(Indice(), Infomacion);
 }
 
 } // namespace qlm

@@ -1,4 +1,6 @@
 #include "shell/f_qlm.h"
+
+#include "shell/barras_iconos.h"
 #include "terrain/leyendas_mdt.h"
 #include "shell/arbol_panel.h"
 
@@ -319,6 +321,7 @@ void F_qlm::construye() {
 
     // The drop-down of the menu and the help card float over everything in the central area.
     Menus_V = new Menu_Ventana(Menu011, Tira, lienzo_, this);
+    Iconos = new Barras_Iconos(CooBarH1, CooBarV1, lienzo_, this);
     Fratool = new Tarjeta_Vista(lienzo_);
 
     Panel.Paneles_Ancho(Geo.fraLateral.Width - 150);

@@ -32,6 +32,7 @@ class QTreeWidget;
 namespace qlm {
 
 class Arbol_Panel;
+class Barras_Iconos;
 class Area_Dibujo;
 class Capas_Panel;
 class Componente_Captura;
@@ -63,6 +64,7 @@ public:
     Menu01* Menu011 = nullptr;             // the tabs of the main menu
     Tira_Menu* Tira = nullptr;             // the chosen tab's commands in the top strip
     Menu_Ventana* Menus_V = nullptr;       // the drop-down, its sub-item bar and QuitaMenu
+    Barras_Iconos* Iconos = nullptr;       // the user icon bars, their pinning and customiser
     Tarjeta_Vista* Fratool = nullptr;      // the command help card
     QToolButton* Ico2_60 = nullptr;        // the language button
     uP* uP1 = nullptr;                     // the properties panel over the drawing

@@ -1,6 +1,9 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "shell/f_qlm.h"
+
+#include "shell/barras_iconos.h"
+#include "shell/iconos_ficheros.h"
 #include "shell/idioma_qt.h"
 #include "commands/acotar_lado.h"
 #include "model/arbol_navega.h"
@@ -294,11 +297,16 @@ void F_qlm::Load_6() {
     Menu011->show();
     Cede();
     Menu_Etiquetas(Menus.Menu_Datos, 0);
+    Iconos_Ficheros_Migra();
+    Iconos->Carga_IcoV(-1);
+    Iconos->Carga_IcoH(-1, QString(), 0);
     if (!Menu011->Avisos().isEmpty())
         Error_Informe(QStringLiteral("Load 6  - Menu 2021.txt: ") + Menu011->Avisos().join(QStringLiteral("; ")),
                       QStringLiteral("Quiloma"));
     // The saved language (the toolkit's own buttons and choosers speak it too).
     Carga_Treducc(Preferencias.Idioma);
+    Barras_Iconos::Iconos_Lee();
+    Iconos->Bloqueo_Inicial();
     Enti->Lateral_haz();
 }
 
@@ -347,7 +355,8 @@ void F_qlm::Load_9() {
     etapa_9 = QStringLiteral("9");
     Menus.Menu_Fijo = Preferencias.Fija_Iconos;
     if (Menus.Menu_Fijo < 1 || Menus.Menu_Fijo > Menus.Menu_Datos.NMenu()) Menus.Menu_Fijo = 1;
-    Menus_V->Menu011_Clic(Menus.Menu_Fijo, 0);
+    // A bar pinned to the user's icons keeps them; otherwise the saved tab fills the strip.
+    if (Menus.Barra_H1_Fija == 0) Menus_V->Menu011_Clic(Menus.Menu_Fijo, 0);
     etapa_9 = QStringLiteral("10");
     Shell.Acotar_Lado = Preferencias.Acotar_Lado ? -1 : 0;
     Captura.Acotar_Lado_Activo = Shell.Acotar_Lado;

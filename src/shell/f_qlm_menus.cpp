@@ -2,6 +2,7 @@
 // sub-item bars of the tool icons and the language button.
 #include "shell/f_qlm.h"
 
+#include "shell/barras_iconos.h"
 #include "shell/disposicion.h"
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
@@ -22,6 +23,8 @@ void F_qlm::Menu_Tira_Refresca() {
     // The entities panel's tips speak the language of the menus.
     if (Enti) Enti->Iconos_Tabla();
     if (Menus.Barra_H1_Fija == 1) {
+        // The user's bar speaks the language of the menus too.
+        if (Iconos) Iconos->Carga_IcoH(-1, QString(), 0);
         Menu011->Repinta();
         Menu011->Marca_Pestana(0);
         return;

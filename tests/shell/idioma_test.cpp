@@ -1,4 +1,5 @@
 // The language files: reading, applying, writing, and the six languages of the program.
+#include "commands/despachador.h"
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
 #include "core/error_vb.h"

@@ -1,0 +1,320 @@
+// The user icon bars in the real window: loaded at start-up, customised tick by tick, pinned,
+// edited from the icon menu, saved and loaded as bar files, and back after a restart.
+#include "commands/comandos_tabla.h"
+#include "commands/despachador.h"
+#include "core/fichero_estado.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "shell/barras_estado.h"
+#include "shell/barras_iconos.h"
+#include "shell/icono_boton.h"
+#include "shell/iconos_ficheros.h"
+#include "shell/menu_control.h"
+#include "shell/idioma.h"
+#include "shell/menu_estado.h"
+#include "shell/menu_principal.h"
+#include "shell/personaliza_iconos.h"
+#include "ventana_abierta.h"
+#include "view/en3d_estado.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+namespace {
+
+QString ruta(const char* nombre) { return Iconos_Ruta_Escritura(QString::fromLatin1(nombre)); }
+
+QByteArray lee(const QString& r) {
+    QByteArray b;
+    Iconos_Fichero_Lee(r, b);
+    return b;
+}
+
+void borra_barras() {
+    for (const char* n : {"IconosV3.txt", "IconosH2.txt", "IconosV_3D.txt", "Iconos 2019.txt", "IconosV.txt", "IconosH.txt"})
+        QFile::remove(ruta(n));
+}
+
+// Bars start as the program ships them, every test.
+class BarrasIconos : public Ventana_Abierta {
+protected:
+    void SetUp() override {
+        borra_barras();
+        Ventana_Abierta::SetUp();
+    }
+    void TearDown() override { borra_barras(); }
+    Barras_Iconos& b() { return *f.Iconos; }
+    Personaliza_Iconos& p() { return *f.Iconos->Personaliza(); }
+    void marca(const QString& clave, bool si) {
+        QTreeWidgetItem* n = p().Nodo(clave);
+        ASSERT_TRUE(n) << clave.toStdString();
+        n->setCheckState(0, si ? Qt::Checked : Qt::Unchecked);
+    }
+    const std::vector<Dialogos_Guion::Mostrado>& mostrados() { return prueba::Guion().mostrados; }
+    bool mostrado(const QString& texto) {
+        for (const auto& m : mostrados())
+            if (m.texto.contains(texto)) return true;
+        return false;
+    }
+};
+
+} // namespace
+
+// The customiser rebuilds and stores the bar at every tick, and the bar comes back at the next start.
+TEST_F(BarrasIconos, CustomisedBarsComeBackAfterARestart) {
+    // The shipped vertical bar: its icons, its separators, and the marks in the command table.
+    const QStringList enviada = b().Claves(b().IcoV);
+    ASSERT_GE(enviada.size(), 10);
+    EXPECT_EQ(enviada.front(), QStringLiteral("1101"));
+    EXPECT_EQ(Comando_Busca(1101)->En_Barra_V, -1);
+
+    Ejecuta_Orden(QStringLiteral("1872"));
+    ASSERT_TRUE(p().Abierto());
+    EXPECT_FALSE(f.Menu011->Habilitada());
+    EXPECT_EQ(p().TreeView2->topLevelItem(0)->text(0), Menu_De(1)->Texto.toUpper());
+    EXPECT_EQ(p().Nodo(QStringLiteral("S1101"))->checkState(0), Qt::Checked);
+    EXPECT_EQ(p().Nodo(QStringLiteral("S1399"))->checkState(0), Qt::Unchecked);
+    // The vertical customiser ticks no menu node but opens those holding commands of the bar.
+    EXPECT_EQ(p().Nodo(QStringLiteral("A1000"))->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(p().Nodo(QStringLiteral("A1000"))->isExpanded());
+
+    marca(QStringLiteral("S1101"), false);
+    marca(QStringLiteral("S1399"), true);
+    const QStringList ahora = b().Claves(b().IcoV);
+    EXPECT_FALSE(ahora.contains(QStringLiteral("1101")));
+    EXPECT_TRUE(ahora.contains(QStringLiteral("1399")));
+    EXPECT_EQ(Iconos_V_Lee(lee(ruta("IconosV3.txt"))).codigos, p().Marcados());
+    EXPECT_EQ(Comando_Busca(1101)->En_Barra_V, 0);
+    EXPECT_TRUE(p().TreeView2->isEnabled());
+
+    p().cmdCerrar->click();
+    EXPECT_FALSE(p().Abierto());
+    EXPECT_TRUE(f.Menu011->Habilitada());
+
+    // The horizontal bar: customised, then pinned in place of the tab's commands.
+    Ejecuta_Orden(QStringLiteral("1871"));
+    ASSERT_TRUE(p().Abierto());
+    EXPECT_EQ(p().Nodo(QStringLiteral("S2211"))->checkState(0), Qt::Checked);
+    marca(QStringLiteral("S1399"), true);
+    p().cmdCerrar->click();
+    Ejecuta_Orden(QStringLiteral("1873"));
+    EXPECT_EQ(Menus.Barra_H1_Fija, 1);
+    EXPECT_TRUE(b().Marco_H()->isVisible());
+    EXPECT_TRUE(b().Claves(b().IcoH).contains(QStringLiteral("1399")));
+    EXPECT_EQ(f.Menu011->Marcada(), 0);
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Iconos"), QStringLiteral("Fija H1"), 9), QStringLiteral("1"));
+
+    const QStringList v = b().Claves(b().IcoV), h = b().Claves(b().IcoH);
+    f.close();
+    QCoreApplication::processEvents();
+    F_qlm g;
+    ASSERT_TRUE(g.Form_Load());
+    g.resize(1000, 800);
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Iconos->Claves(g.Iconos->IcoV), v);
+    EXPECT_EQ(g.Iconos->Claves(g.Iconos->IcoH), h);
+    EXPECT_EQ(Menus.Barra_H1_Fija, 1);
+    EXPECT_TRUE(g.Iconos->Marco_H()->isVisible());
+    EXPECT_FALSE(g.Menus_V->fr_menu->isVisible());
+
+    // Unpinned, the tab's commands come back.
+    Ejecuta_Orden(QStringLiteral("1873"));
+    EXPECT_EQ(Menus.Barra_H1_Fija, 0);
+    EXPECT_FALSE(g.Iconos->Marco_H()->isVisible());
+    EXPECT_EQ(g.Menu011->Marcada(), Menus.Menu_Fijo);
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Iconos"), QStringLiteral("Fija H1"), 9), QStringLiteral("0"));
+}
+
+TEST_F(BarrasIconos, PinningIsRefusedInThe3DView) {
+    En3D_Estado.Activa = -1;
+    b().Menu_Bloqueo_3D();
+    EXPECT_EQ(Menus.Barra_H1_Fija, 0);
+    EXPECT_TRUE(mostrado(QStringLiteral("Menú bloqueado con la Visión 3D")));
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Iconos"), QStringLiteral("Fija H1"), 9), QStringLiteral("0"));
+    En3D_Estado.Activa = 0;
+}
+
+// The 3D view has a vertical bar of its own; without that file the ordinary one stays.
+TEST_F(BarrasIconos, VerticalBarOfThe3DView) {
+    En3D_Estado.Activa = -1;
+    b().Carga_IcoV(-1);
+    EXPECT_EQ(b().Claves(b().IcoV), (QStringList{"1811", "1812", "1813", "1814", "1815"}));
+    En3D_Estado.Activa = 0;
+    b().Carga_IcoV(-1);
+    EXPECT_EQ(b().Claves(b().IcoV).front(), QStringLiteral("1101"));
+}
+
+// Adding from the icon menu keeps menu order and refuses a second copy and a 301st icon;
+// removing the last icon is refused.
+TEST_F(BarrasIconos, IconMenuAddsAndRemoves) {
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), "2211\r\n2611\r\n"));
+    b().IcoH_TocadoB2(0, QStringLiteral("2315"));
+    EXPECT_TRUE(b().Ico_anadir_H->isVisible());
+    EXPECT_FALSE(b().Ico_eliminar->isVisible());
+    b().Ico_anadir_H->trigger();
+    b().Ico_ver->hide();
+    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2211\r\n2315\r\n2611\r\n"));
+    EXPECT_TRUE(mostrado(QStringLiteral("Icono añadido en Barra Horizontal de Usuario ")));
+    b().Iconos_Pon_H(QStringLiteral("2315"));
+    EXPECT_TRUE(mostrado(QStringLiteral("Este icono ya existe en la Barra Horizontal de Usuario")));
+    b().Iconos_Pon_H(QStringLiteral("1101"));
+    EXPECT_TRUE(lee(ruta("IconosH2.txt")).startsWith("1101\r\n2211"));
+
+    QByteArray lleno;
+    for (int i = 0; i < Iconos_Maximo; ++i) lleno += QByteArray::number(3001 + i) + "\r\n";
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), lleno));
+    b().Iconos_Pon_H(QStringLiteral("1101"));
+    EXPECT_EQ(lee(ruta("IconosH2.txt")), lleno);
+    EXPECT_TRUE(mostrado(QStringLiteral("No puedes añadir mas de 300 iconos")));
+
+    // On the pinned bar the menu removes; the last icon stays.
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), "2211\r\n2315\r\n2211\r\n"));
+    Ejecuta_Orden(QStringLiteral("1873"));
+    ASSERT_EQ(b().Claves(b().IcoH), (QStringList{"2211", "2315", "2211"}));
+    b().IcoH_TocadoB2(1, QStringLiteral("2211"));
+    EXPECT_FALSE(b().Ico_Tipo0->isVisible());
+    EXPECT_TRUE(b().Ico_eliminar->isVisible());
+    b().Ico_eliminar->trigger();
+    b().Ico_ver->hide();
+    EXPECT_EQ(b().Claves(b().IcoH), QStringList{"2315"});
+    b().IcoH_TocadoB2(1, QStringLiteral("2315"));
+    b().Ico_eliminar->trigger();
+    b().Ico_ver->hide();
+    EXPECT_TRUE(mostrado(QStringLiteral("Debe haber al menos un icono")));
+    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2315\r\n"));
+}
+
+// A saved bar is the user's bar without its empty lines; loading one that holds no code keeps
+// the user's bar as it was.
+TEST_F(BarrasIconos, SavedBarFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), "2211\r\n\r\n2315\r\n"));
+    auto& g = prueba::Guion();
+    g.ficheros.push_back(dir.filePath(QStringLiteral("mia")));
+    b().cmdBarra_Click(1);
+    EXPECT_EQ(lee(dir.filePath(QStringLiteral("mia.BAR"))), QByteArray("2211\r\n2315\r\n"));
+
+    const QString rota = dir.filePath(QStringLiteral("rota.bar"));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(rota, "abc\r\n123456\r\n"));
+    g.ficheros.push_back(rota);
+    b().cmdBarra_Click(0);
+    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
+    EXPECT_TRUE(mostrado(QStringLiteral("la Barra Horizontal de Usuario no cambia")));
+    g.ficheros.push_back(dir.filePath(QStringLiteral("no_existe.bar")));
+    b().cmdBarra_Click(0);
+    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
+
+    const QString buena = dir.filePath(QStringLiteral("buena.BAR"));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(buena, "1101\r\n1000\r\n2611\r\n"));
+    g.ficheros.push_back(buena);
+    b().cmdBarra_Click(0);
+    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("1101\r\n1000\r\n2611\r\n"));
+    EXPECT_EQ(b().Claves(b().IcoH), (QStringList{"1101", "S", "2611"}));
+}
+
+// A damaged bar file is read as far as it goes, reported once, and not rewritten.
+TEST_F(BarrasIconos, DamagedBarFileIsReportedOnce) {
+    const QByteArray rota("1101\r\nxx\r\n\x81\xff\r\n1202\r\n");
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosV3.txt"), rota));
+    const size_t antes = mostrados().size();
+    b().Carga_IcoV(-1);
+    EXPECT_EQ(b().Claves(b().IcoV), (QStringList{"1101", "1202"}));
+    EXPECT_EQ(mostrados().size(), antes + 1);
+    EXPECT_EQ(lee(ruta("IconosV3.txt")), rota);
+}
+
+// Asked again while open, the customiser closes and gives the window back; a tick beyond the
+// limit of a bar is refused.
+TEST_F(BarrasIconos, CustomiserClosesCleanlyAndKeepsTheLimit) {
+    Ejecuta_Orden(QStringLiteral("1871"));
+    ASSERT_TRUE(p().Abierto());
+    Ejecuta_Orden(QStringLiteral("1871"));
+    EXPECT_FALSE(p().Abierto());
+    EXPECT_TRUE(f.Menu011->Habilitada());
+    EXPECT_TRUE(f.CooBarH1->isEnabled());
+
+    Ejecuta_Orden(QStringLiteral("1871"));
+    QStringList claves;
+    QTreeWidgetItemIterator it(p().TreeView2);
+    for (; *it; ++it) claves << (*it)->data(0, Qt::UserRole).toString();
+    ASSERT_GT(claves.size(), Iconos_Maximo);
+    {
+        const QSignalBlocker bl(p().TreeView2);
+        for (int i = 0; i < Iconos_Maximo; ++i) p().Nodo(claves[i])->setCheckState(0, Qt::Checked);
+    }
+    const QByteArray guardada = lee(Iconos_Ruta_Lectura(QStringLiteral("IconosH2.txt")));
+    marca(claves[Iconos_Maximo], true);
+    EXPECT_EQ(p().Nodo(claves[Iconos_Maximo])->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(mostrado(QStringLiteral("No puedes añadir mas de 300 iconos")));
+    EXPECT_EQ(lee(Iconos_Ruta_Lectura(QStringLiteral("IconosH2.txt"))), guardada);
+    EXPECT_TRUE(p().TreeView2->isEnabled());
+}
+
+// The display type chosen from the icon menu is stored by command in "Iconos 2019.txt".
+TEST_F(BarrasIconos, DisplayTypeIsStored) {
+    b().IcoH_TocadoB2(0, QStringLiteral("2315"));
+    b().Ico_Tipo2->trigger();
+    b().Ico_ver->hide();
+    EXPECT_EQ(Ico_Tipo(QStringLiteral("2315")), 1);
+    const QByteArray t = lee(ruta("Iconos 2019.txt"));
+    EXPECT_EQ(t.count("\r\n"), 701);
+    EXPECT_TRUE(t.startsWith("2315 1\r\n"));
+    Menus.Icono_Usuario.assign(702, {});
+    Barras_Iconos::Iconos_Lee();
+    EXPECT_EQ(Ico_Tipo(QStringLiteral("2315")), 1);
+}
+
+// The icon button: events with its key, none from separators, the hatch gone with the state.
+TEST_F(BarrasIconos, IconButtonEventsAndStates) {
+    IcoN i(3);
+    i.Prop(0, QStringLiteral("2315"), QStringLiteral("Línea 2P"), true);
+    EXPECT_FALSE(i.Imagen().isNull());
+    std::vector<std::pair<int, QString>> tocado;
+    int b2 = 0;
+    QObject::connect(&i, &IcoN::Tocado, [&](int k, const QString& c) { tocado.emplace_back(k, c); });
+    QObject::connect(&i, &IcoN::TocadoB2, [&](int, const QString&) { ++b2; });
+    auto pulsa = [&](Qt::MouseButton boton) {
+        QMouseEvent baja(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), boton, boton, Qt::NoModifier);
+        QMouseEvent sube(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), boton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&i, &baja);
+        QCoreApplication::sendEvent(&i, &sube);
+    };
+    pulsa(Qt::LeftButton);
+    pulsa(Qt::RightButton);
+    ASSERT_EQ(tocado.size(), 1);
+    EXPECT_EQ(tocado[0].first, 3);
+    EXPECT_EQ(tocado[0].second, QStringLiteral("2315"));
+    EXPECT_EQ(b2, 1);
+    i.Prop(5, QStringLiteral("S"), QString(), true);
+    pulsa(Qt::LeftButton);
+    EXPECT_EQ(tocado.size(), 1);
+
+    i.Fija(10);
+    EXPECT_TRUE(i.Sombreado());
+    i.Fija(0);
+    EXPECT_FALSE(i.Sombreado());
+
+    // Pictures: the command's own drawing, the stand-in for an unknown key, none for a menu code.
+    EXPECT_FALSE(Icono_Imagen(QStringLiteral("9998"), false).isNull());
+    EXPECT_TRUE(Icono_Imagen(QStringLiteral("2000"), false).isNull());
+    EXPECT_NE(Icono_Imagen(QStringLiteral("2315"), true), Icono_Imagen(QStringLiteral("2211"), true));
+}
+
+// A colour stored as something else than a number keeps its own default, not black.
+TEST_F(BarrasIconos, ColourSchemeDefaultsPerKey) {
+    Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Colores"), QStringLiteral("Texto"), QStringLiteral("azul"));
+    Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Colores"), QStringLiteral("Fondo"), 255);
+    const Iconos_Colores c = Iconos_Colores_Lee();
+    EXPECT_EQ(c.Texto, 0x800000u);
+    EXPECT_EQ(c.Fondo, 255u);
+    EXPECT_EQ(c.Bordes, 0xFF0000u);
+    EXPECT_EQ(Color_BGR(0x4080FF), QColor(0xFF, 0x80, 0x40));
+}
