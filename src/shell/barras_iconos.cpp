@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qlm {
@@ -120,6 +121,14 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
         Barras.IcoH_Clave.clear();
         if (Barras.IcoH_Indice > 0 && size_t(Barras.IcoH_Indice) < IcoH.size()) IcoH[size_t(Barras.IcoH_Indice)]->senalaNo();
     });
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2_Barras"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    Timer4 = new QTimer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4_Barras"));
+    Timer4->setInterval(10000);
+    connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
     personaliza_ = new Personaliza_Iconos(lienzo, this);
     ajusta_marcos();
     Barras_Ventana_Pon(this);
@@ -163,13 +172,18 @@ IcoN* Barras_Iconos::elemento(std::vector<IcoN*>& barra, QWidget* marco, size_t 
     if (i < barra.size()) return barra[i];
     auto* b = new IcoN(int(i), marco);
     b->setObjectName(QStringLiteral("%1_%2").arg(horizontal ? QStringLiteral("IcoH") : QStringLiteral("IcoV")).arg(i));
-    connect(b, &IcoN::Tocado, this, [](int, const QString& clave) {
-        Tarjeta.Visible = false;
-        Ventana().Informacion_Oculta();
+    connect(b, &IcoN::Tocado, this, [this](int, const QString& clave) {
+        tip_oculta();
         if (!clave.isEmpty()) Ejecuta_Orden(clave);
     });
-    if (horizontal)
+    if (horizontal) {
         connect(b, &IcoN::TocadoB2, this, [this](int k, const QString& clave) { IcoH_TocadoB2(k, clave); });
+        connect(b, &IcoN::Dentro, this, [this](int k) { IcoH_Dentro(k); });
+        connect(b, &IcoN::Fuera, this, [this](int k) { IcoH_Fuera(k); });
+    } else {
+        connect(b, &IcoN::Dentro, this, [this](int k) { IcoV_Dentro(k); });
+        connect(b, &IcoN::Fuera, this, [this](int k) { IcoV_Fuera(k); });
+    }
     if (i > 0) barra.push_back(b);
     return b;
 }
@@ -357,8 +371,7 @@ void Barras_Iconos::IcoH_TocadoB2(int indice, const QString& clave) {
             IcoH[size_t(Barras.IcoH_Indice)]->senalaNo();
         Barras.IcoH_Clave = clave;
         Barras.IcoH_Indice = indice;
-        Tarjeta.Visible = false;
-        Ventana().Informacion_Oculta();
+        tip_oculta();
         const bool propia = Menus.Barra_H1_Fija != 0;
         for (QAction* a : {Ico_Tipo0, Ico_Tipo1, Ico_Tipo2, Ico_anadir_H}) a->setVisible(!propia);
         Ico_eliminar->setVisible(propia);
@@ -499,6 +512,69 @@ bool Barras_Iconos::Iconos_Guarda() {
         if (!Iconos_Fichero_Escribe(Iconos_Ruta_Escritura(Fichero_Tipos), Iconos_Tipos_Escribe(r)))
             throw ErrorVB(75, Error_Descripcion(75));
     });
+}
+
+void Barras_Iconos::tip_oculta() {
+    Timer2->stop();
+    Tarjeta.Visible = false;
+    Ventana().Informacion_Oculta();
+    Ventana().Interaccion_Refresca();
+}
+
+void Barras_Iconos::IcoH_Dentro(int indice) {
+    Guarda_Procedimiento(QStringLiteral("IcoH_Dentro"), [&] {
+        if (Menus.Menu_Cerrado == 0) Ventana().QuitaMenu();
+        IcoN* b = IcoH.at(size_t(indice));
+        if (b->Infomacion == Clave_Icono_Dentro) return;
+        tip_oculta();
+        // Below the bar, from the icon's left; kept inside the window.
+        QWidget* lienzo = personaliza_->fra_Ico->parentWidget();
+        const int ancho = int(lienzo->width() * Tw);
+        double left = b->mapTo(lienzo, QPoint(0, 0)).x() * Tw + 740;
+        if (left + Tarjeta.Width > ancho) left = ancho - Tarjeta.Width - 200;
+        Tarjeta.Left = left;
+        Tarjeta.Top = (barra_h_->y() + barra_h_->height()) * Tw + 100;
+        Timer2->start();
+        Clave_Icono_Dentro = Ayuda_Clave = b->Infomacion;
+    });
+}
+
+void Barras_Iconos::IcoH_Fuera(int indice) {
+    if (size_t(indice) < IcoH.size()) IcoH[size_t(indice)]->senalaNo();
+    tip_oculta();
+    Ayuda_Clave.clear();
+}
+
+void Barras_Iconos::IcoV_Dentro(int indice) {
+    Guarda_Procedimiento(QStringLiteral("IcoV_Dentro"), [&] {
+        if (Menus.Menu_Cerrado == 0) Ventana().QuitaMenu();
+        IcoN* b = IcoV.at(size_t(indice));
+        if (b->Infomacion == Clave_IcoV_Dentro) return;
+        tip_oculta();
+        // Right of the bar, level with the icon.
+        Tarjeta.Left = (barra_v_->x() + barra_v_->width()) * Tw + 10;
+        Tarjeta.Top = (b->mapTo(marco_v_, QPoint(0, 0)).y() + barra_v_->y()) * Tw;
+        Timer2->start();
+        Clave_IcoV_Dentro = Ayuda_Clave = b->Infomacion;
+    });
+}
+
+void Barras_Iconos::IcoV_Fuera(int) { tip_oculta(); }
+
+void Barras_Iconos::Timer2_Timer() {
+    Timer2->stop();
+    if (Ayuda_Clave.size() != 4) return;
+    Etiqueta_haz(int16_t(Codigo_Numero(Ayuda_Clave)));
+    Tarjeta.Visible = true;
+    Ventana().Interaccion_Refresca();
+    Timer4->start();
+}
+
+void Barras_Iconos::Timer4_Timer() {
+    Timer4->stop();
+    Timer2->stop();
+    Tarjeta.Visible = false;
+    Ventana().Interaccion_Refresca();
 }
 
 void Barras_Iconos::Barra_Horizontal_Comprueba() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QTimer;
 class QFrame;
 class QMenu;
 class QWidget;
@@ -52,6 +53,17 @@ public:
     static void Iconos_Lee();
     static bool Iconos_Guarda();
 
+    // The tips of the bars' icons: armed on entering an icon, shown a second later by Timer2,
+    // hidden ten seconds after by Timer4, or on leaving or pressing the icon.
+    void IcoH_Dentro(int indice);
+    void IcoH_Fuera(int indice);
+    void IcoV_Dentro(int indice);
+    void IcoV_Fuera(int indice);
+    void Timer2_Timer();
+    void Timer4_Timer();
+    QTimer *Timer2 = nullptr, *Timer4 = nullptr;
+    QString Ayuda_Clave, Clave_Icono_Dentro, Clave_IcoV_Dentro;
+
     // The customisers (commands 1871 and 1872).
     void Barra_Horizontal_Comprueba();
     void Barra_Vertical_Comprueba();
@@ -74,6 +86,7 @@ private:
     void coloca_h(const QStringList& codigos, int x0);
     IcoN* elemento(std::vector<IcoN*>& barra, QWidget* marco, size_t i, bool horizontal);
     void ajusta_marcos();
+    void tip_oculta();
     QFrame *barra_h_, *barra_v_;
     QWidget *marco_h_, *marco_v_;
     QStringList lista_h_;                  // codes of the horizontal bar laid out last

@@ -1,6 +1,5 @@
 #include "shell/icono_boton.h"
 
-#include "commands/comandos_tabla.h"
 #include "commands/etiquetas.h"
 #include "core/fichero_estado.h"
 #include "platform/ajustes.h"
@@ -105,15 +104,6 @@ void IcoN::Prop(int16_t tip, const QString& info, const QString& tex, bool, cons
         }
     }
     muestra_ = false;
-    // The pointer resting on an icon names its command, its key and what it does.
-    QString ayuda;
-    if (!Icono_Sin_Entrada(Tipo))
-        if (const Comando_Ficha* f = Comando_Busca(Codigo_Numero(info))) {
-            ayuda = f->Titulo.trimmed();
-            if (!f->Tecla.isEmpty()) ayuda += QStringLiteral(" (") + f->Tecla + u')';
-            if (!f->Ayuda.isEmpty()) ayuda += u'\n' + f->Ayuda;
-        }
-    setToolTip(ayuda);
     Tipo_Haz();
 }
 

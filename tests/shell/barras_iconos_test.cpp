@@ -2,6 +2,7 @@
 // edited from the icon menu, saved and loaded as bar files, and back after a restart.
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
+#include "commands/tarjeta.h"
 #include "core/fichero_estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
@@ -317,4 +318,37 @@ TEST_F(BarrasIconos, ColourSchemeDefaultsPerKey) {
     EXPECT_EQ(c.Fondo, 255u);
     EXPECT_EQ(c.Bordes, 0xFF0000u);
     EXPECT_EQ(Color_BGR(0x4080FF), QColor(0xFF, 0x80, 0x40));
+}
+
+// Resting on an icon of a user bar arms its tip, shown a second later beside the bar; entering
+// the same icon again arms nothing, leaving hides it, and the tip goes after ten seconds.
+TEST_F(BarrasIconos, TipsOfTheUserBars) {
+    ASSERT_GE(b().IcoV.size(), 2u);
+    IcoN* v = b().IcoV[1];
+    b().IcoV_Dentro(1);
+    EXPECT_TRUE(b().Timer2->isActive());
+    EXPECT_FALSE(Tarjeta.Visible);
+    b().Timer2_Timer();
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_EQ(Tarjeta.Numero, v->Infomacion);
+    EXPECT_EQ(Tarjeta.Titulo, Comando_Busca(v->Infomacion.toInt())->Grupo);
+    EXPECT_EQ(Tarjeta.Left, (f.CooBarV1->x() + f.CooBarV1->width()) * 15 + 10);
+    EXPECT_TRUE(b().Timer4->isActive());
+    b().IcoV_Fuera(1);
+    EXPECT_FALSE(Tarjeta.Visible);
+    b().IcoV_Dentro(1);
+    EXPECT_FALSE(b().Timer2->isActive());
+
+    Ejecuta_Orden(QStringLiteral("1873"));
+    ASSERT_GE(b().IcoH.size(), 2u);
+    b().IcoH_Dentro(1);
+    b().Timer2_Timer();
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_EQ(Tarjeta.Top, (f.CooBarH1->y() + f.CooBarH1->height()) * 15 + 100);
+    b().Timer4_Timer();
+    EXPECT_FALSE(Tarjeta.Visible);
+    // A separator's key is no command: its tip never shows.
+    b().Ayuda_Clave = QStringLiteral("S");
+    b().Timer2_Timer();
+    EXPECT_FALSE(Tarjeta.Visible);
 }
