@@ -1,6 +1,9 @@
-// Rows of the CAD exchange through DXF files: the drawing written in plan or with heights, and a
-// DXF drawing read into the work.
+// Rows of the CAD exchange: the drawing written to DXF in plan or with heights, a DXF drawing read
+// into the work, the CAD product chosen, and what would be sent to and taken from a CAD program.
 #include "commands/filas.h"
+#include "commands/interaccion.h"
+#include "commands/pasos.h"
+#include "exchange/cad_enlace.h"
 #include "exchange/dxf_exporta.h"
 #include "exchange/dxf_importa.h"
 #include "view/redibujo.h"
@@ -18,6 +21,24 @@ void Filas_Dxf(Tabla_Filas& t) {
         int16_t tres_d = -1;
         DXF_Exporta(tres_d);
         Dibuja(0, 0);
+    });
+    auto producto = [](const QString& c) {
+        QString codigo = c;
+        Cad_Pon(codigo);
+    };
+    t.Rango(L("7111"), L("7134"), producto);
+    t.Rango(L("7141"), L("7147"), producto);
+    t.Codigos({L("7201")}, [](const QString&) {
+        Exportar_Autocad();
+        Dibuja(0, 0);
+    });
+    for (const char* c : {"7302", "7301", "7303", "7304", "7305", "7311"}) t.Codigos({L(c)}, [](const QString& c) { Cad_Tomar(c); });
+}
+
+void Pasos_Dxf(Pasos_Tablas& p) {
+    // Each polyline picked goes to the CAD program; the command stays.
+    p.Cadena.Pon({L("Cad_pol_pegar")}, [](Paso_Clic&) {
+        if (Inter.Pol_Pulsada > 0) Cad_Exportar_Pol(Inter.Pol_Pulsada);
     });
 }
 

@@ -24,11 +24,6 @@ bool guarda_3d() {
     return true;
 }
 
-// The bridges to a desktop CAD program do not exist on this platform.
-void cad_no_disponible(const QString&) {
-    MsgBox(QStringLiteral("No disponible en esta plataforma"), msg::Informacion, QStringLiteral("CAD"));
-}
-
 } // namespace
 
 void Filas_Finales(Tabla_Filas& t) {
@@ -44,15 +39,11 @@ void Filas_Finales(Tabla_Filas& t) {
         t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
     t.Codigos({L("8861")}, sin_accion);
 
-    // CAD exchange.
-    t.Rango(L("7111"), L("7134"), cad_no_disponible);
-    t.Rango(L("7141"), L("7147"), cad_no_disponible);
+    // CAD exchange (the product choice, sending and taking are with the DXF rows).
     t.Rango(L("7151"), L("7154"), [](const QString&) {
         MsgBox(QStringLiteral("Disponible próximamente"), msg::Informacion, QStringLiteral("Conectar con GstarCAD"));
     });
-    t.Codigos({L("7201")}, cad_no_disponible);
     t.Codigos({L("7202")}, [](const QString&) { Cad_Pol_Pegar_Inicia(); });
-    for (const char* c : {"7302", "7301", "7303", "7304", "7305", "7311"}) t.Codigos({L(c)}, cad_no_disponible);
     Fila_Iniciar(t, {L("7309")}, L("Pun"), L("DeformaciónY"), L("PUN"), L("1P"), QString());
     Fila_Iniciar(t, {L("7307")}, L("Pun"), L("Punto 2D"), L("PUN"), L("1P"), QString());
 

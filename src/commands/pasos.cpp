@@ -36,6 +36,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Rasante(p);
         Pasos_Cajeo(p);
         Pasos_Secciones(p);
+        Pasos_Dxf(p);
         Pasos_Volumenes(p);
         Pasos_Eje(p);
         Pasos_MDT_Utiles(p);

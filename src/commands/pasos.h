@@ -65,6 +65,7 @@ void Pasos_Curvado(Pasos_Tablas& p);       // contours: report, conversion, labe
 void Pasos_Perfiles(Pasos_Tablas& p);      // quick profiles, band tables, section places, regression
 void Pasos_Secciones(Pasos_Tablas& p);     // cross sections along polylines, two terrains, crossings
 void Pasos_Paneles(Pasos_Tablas& p);       // the polyline picked for its property dialog
+void Pasos_Dxf(Pasos_Tablas& p);           // the polyline picked for the CAD program
 void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, parcels, two-point report
 void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves, fillets, vertices, removal
 void Pasos_MDT_Utiles(Pasos_Tablas& p);    // terrain model tools: breaklines, triangle edits, max slope

@@ -147,11 +147,17 @@ void Dxf_Triangulos(Escritor_DXF& e, const Dxf_Opciones& o) {
     const int32_t color = Color_DXF(w.Ver_Flags.Terreno.MDT_Color);
     const QString capa = QStringLiteral("TRI");
     const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+    const int64_t np = int64_t(std::min({px.size(), py.size(), pz.size()}));
     for (int32_t t = 0; t <= nt; ++t) {
-        const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
-        if (v[0] < 1 || v[1] < 1 || v[2] < 1 || !punto_valido(v[0]) || !punto_valido(v[1]) || !punto_valido(v[2])) continue;
+        const int32_t v[3] = {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]};
+        if (v[0] < 1 || v[1] < 1 || v[2] < 1 || v[0] >= np || v[1] >= np || v[2] >= np) continue;
         double x[4], y[4], z[4];
-        for (int k = 0; k < 3; ++k) x[k] = w.PtoX[v[k]], y[k] = w.PtoY[v[k]], z[k] = o.Tres_D ? w.PtoZ[v[k]] : 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const size_t q = size_t(v[k]);
+            x[k] = px[q], y[k] = py[q], z[k] = o.Tres_D ? pz[q] : 0.0;
+        }
         x[3] = x[2], y[3] = y[2], z[3] = z[2];
         e.Cara3D(x, y, z, capa, color);
     }

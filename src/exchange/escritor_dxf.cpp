@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 
 #include <QIODevice>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -108,7 +109,18 @@ QString Dxf_Nombre_Tabla(const QString& nombre) {
 }
 
 void Escritor_DXF::codigo(int c) {
-    char b[8];
+    // The codes written, right-aligned in three places as CAD programs write them.
+    static const auto tabla = [] {
+        std::array<std::array<char, 8>, 1072> t{};
+        for (size_t i = 0; i < t.size(); ++i) std::snprintf(t[i].data(), t[i].size(), "%3d\r\n", int(i));
+        return t;
+    }();
+    if (c >= 0 && size_t(c) < tabla.size()) {
+        const char* t = tabla[size_t(c)].data();
+        buf_.append(t, c >= 1000 ? 6 : 5);
+        return;
+    }
+    char b[16];
     const int n = std::snprintf(b, sizeof b, "%3d\r\n", c);
     buf_.append(b, size_t(n));
 }

@@ -7,6 +7,7 @@
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/guardas.h"
+#include "exchange/cad_enlace.h"
 #include "exchange/dxf_perfil.h"
 #include "platform/picture.h"
 #include "road/perfil_consultas.h"
@@ -58,6 +59,8 @@ void BPf_Tool(QString& tocado) {
             Ext_Mensaje(Perfiles.Perfil_Actual.Listado, QStringLiteral("Perfil:"));
         } else if (tocado == QLatin1String("DXF")) {
             DXF_Exporta_Perfil();
+        } else if (QStringList({"Cad14", "Cad15", "Cad16", "Cad17", "Cad18"}).contains(tocado)) {
+            Cad_Perfil();
         } else if (tocado == QLatin1String("Long")) {
             if (w > 0) {
                 Anade_Longitudinal();

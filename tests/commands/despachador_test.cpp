@@ -118,6 +118,8 @@ TEST(Despachador, PoligonoPideLados) {
 }
 
 TEST(Despachador, CadNoDisponible) {
+    // A product is chosen but cannot be connected; codes without a product do nothing.
+    Ejecuta_Orden(QStringLiteral("7111"));
     Ejecuta_Orden(QStringLiteral("7130"));
     Ejecuta_Orden(QStringLiteral("7140"));
     Ejecuta_Orden(QStringLiteral("7152"));

@@ -1,0 +1,95 @@
+// DXF exchange at survey size: the export of a terrain model of 1,000,000 points and about
+// 2,000,000 triangles (points and triangles with heights, command 1412), and the read of a DXF
+// file of about 100 MB.
+#include "modelo_terreno.h"
+
+#include "core/estado.h"
+#include "exchange/dxf_exporta.h"
+#include "exchange/lector_dxf.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace qlm;
+
+namespace {
+
+// The active drawing of a fresh work as the plan of a one-drawing work.
+void obra_plana() {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujo_Actual = 1;
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Vista_Estado.Escala = 1;
+    W.Vista_Estado.K = 1;
+}
+
+// Answers the export's questions: the file, then points and triangles with heights.
+void respuestas(Dialogos_Guion& g, const QString& ruta) {
+    g.ficheros.push_back(ruta);
+    Respuesta_Propiedades o;
+    for (int c = 2; c <= 11; ++c) o.valores[c] = QStringLiteral("0");
+    o.valores[2] = o.valores[4] = o.valores[10] = QStringLiteral("1");
+    g.propiedades.push_back(o);
+}
+
+// A fresh work holding the model of n points, and its guard of scripted dialogs.
+Dialogos_Guion& modelo(int n) {
+    Ajustes_Reabre();
+    auto& guion = Dialogos_Guion_Instala();
+    modelo_terreno::Aleatorio(n, 10000);
+    obra_plana();
+    return guion;
+}
+
+} // namespace
+
+static void BM_Dxf_Exporta_Modelo(benchmark::State& st) {
+    auto& guion = modelo(int(st.range(0)));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("modelo.dxf"));
+    for (auto _ : st) {
+        respuestas(guion, ruta);
+        int16_t tres_d = -1;
+        DXF_Exporta(tres_d);
+    }
+    st.counters["MB"] = double(QFileInfo(ruta).size()) / 1e6;
+    st.counters["triangulos"] = double(W.NTri + 1);
+}
+BENCHMARK(BM_Dxf_Exporta_Modelo)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+static void BM_Dxf_Lee_100MB(benchmark::State& st) {
+    auto& guion = modelo(int(st.range(0)));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("modelo.dxf"));
+    respuestas(guion, ruta);
+    int16_t tres_d = -1;
+    DXF_Exporta(tres_d);
+    QFile f(ruta);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray datos = f.readAll();
+    int64_t triangulos = 0;
+    for (auto _ : st) {
+        Dxf_Lectura r;
+        QString error;
+        if (!Dxf_Lee(datos, r, error)) st.SkipWithError(error.toUtf8().constData());
+        triangulos = r.Resultado.NDibujos ? r.Resultado.Dibujos[1].Triangulos.NTri + 1 : 0;
+    }
+    st.counters["MB"] = double(datos.size()) / 1e6;
+    st.counters["triangulos"] = double(triangulos);
+    st.SetBytesProcessed(st.iterations() * datos.size());
+}
+BENCHMARK(BM_Dxf_Lee_100MB)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
