@@ -376,6 +376,22 @@ QString Listado_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila
     return s;
 }
 
+QStringList Partes_De_Texto(const QString& texto, int maximo) {
+    QStringList r;
+    int i = 0;
+    while (i < texto.size()) {
+        int fin = std::min<int>(texto.size(), i + maximo);
+        if (fin < texto.size()) {
+            const int salto = texto.lastIndexOf(QLatin1Char('\n'), fin - 1);
+            if (salto >= i) fin = salto + 1;
+        }
+        r << texto.mid(i, fin - i);
+        i = fin;
+    }
+    if (r.isEmpty()) r << QString();
+    return r;
+}
+
 QString Resumen_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas) {
     const Fila_Volumen tot = filas.empty() ? Fila_Volumen{} : filas.back();
     QString s = QStringLiteral("Volúmenes Eje ") + QString::number(d.Eje) + QStringLiteral(" (") +

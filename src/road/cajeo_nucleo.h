@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -173,6 +174,9 @@ struct Listado_Volumenes_Datos {
 };
 // The earthworks listing "VOLÚMENES DE TIERRA" and the short summary, CR LF line ends.
 QString Listado_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas);
+// A text cut at line ends into parts of at most `maximo` characters (a longer line is cut
+// where it must); one empty part for an empty text.
+QStringList Partes_De_Texto(const QString& texto, int maximo);
 QString Resumen_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas);
 
 } // namespace qlm

@@ -19,6 +19,12 @@
 
 namespace qlm {
 
+namespace {
+
+constexpr int Maximo_Documento = 60000;
+
+} // namespace
+
 void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen, double& diferencia,
                           int16_t sin_documento, int32_t& documento, const QString& nombre, double& vegetal) {
     Guarda_Procedimiento(QStringLiteral("Volumen Seccion Tipo"), [&] {
@@ -53,21 +59,37 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
             terraplen += f.back().Tot_F;
             vegetal += f.back().Tot_V;
         }
-        const QString listado = Listado_Volumenes(d, f);
+        // A document holds at most 65535 characters in the work file: a longer listing goes on
+        // in "Volúmenes Eje n (2)", "(3)", ...; parts left over from a longer listing are emptied.
+        const QStringList partes = Partes_De_Texto(Listado_Volumenes(d, f), Maximo_Documento);
         const QString propio = QStringLiteral("Volúmenes Eje ") + QString::number(d.Eje);
-        for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
-            const Dibujo& p = std::as_const(Doc.Dibujos)[i];
-            if (p.Tipo == tipos::Otros && p.Nombre == propio) {
-                documento = i;
-                break;
+        auto nombre_parte = [&](int k) { return k == 0 ? propio : propio + QStringLiteral(" (") + QString::number(k + 1) + QLatin1Char(')'); };
+        auto busca = [&](const QString& n) {
+            for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+                const Dibujo& p = std::as_const(Doc.Dibujos)[i];
+                if (p.Tipo == tipos::Otros && p.Nombre == n) return i;
             }
-        }
-        if (documento > 0 && documento <= Doc.NDibujos) {
-            Doc.Dibujos[documento].Dibujo_Opciones = listado;
-        } else if (sin_documento == 0) {
-            M_crea_Doc(listado, nombre.isEmpty() ? propio : nombre);
-            if (!Cajeo_Ajustes.Volumen_Documento.isEmpty()) Doc.Dibujos[Doc.NDibujos].Nombre = propio;
-            documento = Doc.NDibujos;
+            return 0;
+        };
+        if (const int32_t i = busca(propio)) documento = i;
+        const bool nuevo = !(documento > 0 && documento <= Doc.NDibujos);
+        if (!nuevo || sin_documento == 0) {
+            for (int k = 0;; ++k) {
+                int32_t i = k == 0 && !nuevo ? documento : busca(nombre_parte(k));
+                if (k >= partes.size()) {
+                    if (i == 0) break;
+                    Doc.Dibujos[i].Dibujo_Opciones.clear();
+                    continue;
+                }
+                if (i == 0) {
+                    M_crea_Doc(partes[k], k == 0 && !nombre.isEmpty() ? nombre : nombre_parte(k));
+                    i = Doc.NDibujos;
+                    if (k == 0 && !Cajeo_Ajustes.Volumen_Documento.isEmpty()) Doc.Dibujos[i].Nombre = propio;
+                } else {
+                    Doc.Dibujos[i].Dibujo_Opciones = partes[k];
+                }
+                if (k == 0) documento = i;
+            }
         }
         Quiloma_Haz();
         diferencia = terraplen - desmonte;

@@ -1,4 +1,5 @@
 #include "road/ejemplo_obra_lineal.h"
+#include "road/ejemplo_cajeo.h"
 #include "road/ejemplo_rasante.h"
 
 #include "core/constructores.h"
@@ -97,6 +98,8 @@ Documento Ejemplo_Obra_Lineal() {
     Quiloma_Haz();
     // Its grade line, in a longitudinal drawing of its own.
     Ejemplo_Rasante_Anade(eje_pol);
+    // Its cross sections, typical section and the road boxed with them.
+    Ejemplo_Cajeo_Anade();
     return Doc;
 }
 

@@ -1,16 +1,16 @@
 #include "road/secciones_tipo_biblioteca.h"
 
 #include "core/constructores.h"
+#include "view/gdi.h"
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/fichero_top.h"
 #include "core/ficheros.h"
-#include "core/limpieza.h"
-#include "core/nuevo_trabajo.h"
 #include "model/anade_quiloma_sel.h"
 #include "model/arbol_trabajo.h"
 #include "road/cajeo_estado.h"
 #include "road/clo_visor.h"
+#include "road/dibujo_nuevo.h"
 #include "road/rasante_obra.h"
 
 #include <QFileInfo>
@@ -58,34 +58,34 @@ QStringList Secciones_Tipo_Propias() {
     return r;
 }
 
-Documento Seccion_Tipo_Propia(const QString& fichero) {
-    Estado_Reiniciar();
-    Dibujos_Inicia();
-    Borra_Todo();
+Dibujo Seccion_Tipo_Propia_Dibujo(const QString& fichero) {
     for (const Seccion_Propia& s : Propias) {
         if (QString::fromUtf8(s.fichero) != fichero) continue;
-        Doc.Dibujos[1].Tipo = tipos::Seccion;
-        Doc.Dibujos[1].Nombre = QString::fromUtf8(s.nombre);
-        Capa_Anade(QStringLiteral("Rasante Sec.Tipo"), -1, RGB(255, 255, 0), 0);
-        Capa_Anade(QStringLiteral("Textos"), -1, RGB(255, 255, 255), 0);
-        Arreglo<int32_t> v;
-        v.Redim(int32_t(s.rasante.size()));
-        for (size_t k = 0; k < s.rasante.size(); ++k) {
-            Punto_crea(QString(), s.rasante[k][0], s.rasante[k][1], 0, QString(), 1);
-            v[int32_t(k) + 1] = W.NPuntos;
-        }
-        Pol_crea_de_Ptos(int32_t(s.rasante.size()), v, 1);
-        W.Poli_Datos[W.NPol].Vertices[0] = Tipo_Seccion_Tipo_Pol;
-        W.CapaActual = 2;
-        Crea_Texto(QString::fromUtf8(s.nombre), s.rasante.front()[0], 2.0, 0.0, 0.5, QString(), 0, 0);
-        W.Ver_Flags.Puntos_Ver() = 1;
-        W.Ver_Flags.Polilineas_Ver = 1;
-        W.Ver_Flags.Textos_Ver() = 1;
-        W.Vista_Estado.Escala = -1;
-        W.CapaActual = 1;
-        Quiloma_Haz();
+        Dibujo_Nuevo b(tipos::Seccion, QString::fromUtf8(s.nombre));
+        const int32_t rasante = b.Capa(QStringLiteral("Rasante Sec.Tipo"), RGB(255, 255, 0), 0);
+        const int32_t textos = b.Capa(QStringLiteral("Textos"), RGB(255, 255, 255), 0);
+        std::vector<int32_t> v{0};
+        for (const auto& [x, y] : s.rasante) v.push_back(b.Punto(x, y, 0, QString(), rasante));
+        b.Poli(v, rasante, Tipo_Seccion_Tipo_Pol);
+        b.Texto(QString::fromUtf8(s.nombre), s.rasante.front()[0], 2.0, 0.0, 0.5, textos);
+        Dibujo d = b.Termina();
+        auto& w = d.Visualizacion;
+        w.Ver_Flags.Puntos_Ver() = 1;
+        w.Ver_Flags.Polilineas_Ver = 1;
+        w.Ver_Flags.Textos_Ver() = 1;
+        w.Vista_Estado.Escala = -1;
+        return d;
     }
-    return Doc;
+    return {};
+}
+
+Documento Seccion_Tipo_Propia(const QString& fichero) {
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    d.Dibujos[1] = Seccion_Tipo_Propia_Dibujo(fichero);
+    return d;
 }
 
 int16_t Clo_Seccion_Tipo() {

@@ -24,8 +24,10 @@ struct Secciones_Tipo_Estado_Datos {
 inline Secciones_Tipo_Estado_Datos Secciones_Tipo_Estado;
 inline const Reinicio_Registrado Secciones_Tipo_Estado_reinicio{[] { Secciones_Tipo_Estado = Secciones_Tipo_Estado_Datos{}; }};
 
-// The shipped library works, by file name (without folder) and as documents.
+// The shipped library works, by file name (without folder), as their typical-section drawing and
+// as documents; the work in memory is not touched.
 QStringList Secciones_Tipo_Propias();
+Dibujo Seccion_Tipo_Propia_Dibujo(const QString& fichero);
 Documento Seccion_Tipo_Propia(const QString& fichero);
 
 // Command 5114: a library section added after the work's drawings and shown; -1 when added.

@@ -1,6 +1,7 @@
 // Boxing a whole road: every section fitted with its slopes on the ground, the volumes listed and
 // kept with the work, the stake-out plan drawn, and the checks that stop the run.
 #include "commands/despachador.h"
+#include "core/fichero_top.h"
 #include "core/dibujo_datos1.h"
 #include "platform/ajustes.h"
 #include "road/cajeo_ajustes.h"
@@ -237,4 +238,29 @@ TEST_F(Cajeo_Obra, DialogoDeTaludes) {
     Taludes_Propiedades(modo, nada);
     EXPECT_EQ(modo, -1);
     EXPECT_EQ(Ranura_DATOS1(100).Texto, QStringLiteral("3/2"));
+}
+
+// A long road's listing goes on in a second document, so that the work can still be saved; a
+// shorter listing afterwards empties the part left over.
+TEST_F(Cajeo_Obra, ListadoLargoEnVariosDocumentos) {
+    Obra(320);
+    const Resultado r = cajea();
+    EXPECT_TRUE(Guion().informes.empty());
+    const Dibujo* a = dibujo_llamado(QStringLiteral("Volúmenes Eje 1"));
+    const Dibujo* b = dibujo_llamado(QStringLiteral("Volúmenes Eje 1 (2)"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_LE(a->Dibujo_Opciones.size(), 65535);
+    EXPECT_TRUE(b->Dibujo_Opciones.contains(QStringLiteral(" Desmonte   =")));
+    QByteArray bytes;
+    QString error;
+    Quiloma_Haz();
+    EXPECT_TRUE(Top_Escribe(Doc, bytes, error)) << error.toStdString();
+    EXPECT_GT(r.desmonte, 0);
+    // Fewer sections of the axis: one part is enough, the second is emptied.
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil && Doc.Dibujos[i].Perfil_Bloque.Valores[0] > 400) Doc.Dibujos[i].Perfil_Bloque.Eje = 2;
+    Dibujo_Recarga(1);
+    cajea();
+    EXPECT_TRUE(dibujo_llamado(QStringLiteral("Volúmenes Eje 1 (2)"))->Dibujo_Opciones.isEmpty());
 }

@@ -261,3 +261,10 @@ TEST(Cajeo_Nucleo, ListadoDeVolumenes) {
     EXPECT_TRUE(r.startsWith(QStringLiteral("Volúmenes Eje 1 (2 Perf.)\r\n\r\nDesmonte   =") + Formato_Num(220, 3, 11)));
     EXPECT_TRUE(r.endsWith(QStringLiteral("Diferencia =") + Formato_Num(-220, 3, 11) + QStringLiteral(" m3")));
 }
+
+TEST(Cajeo_Nucleo, PartesDeUnTextoLargo) {
+    EXPECT_EQ(Partes_De_Texto(QString(), 10), QStringList{QString()});
+    EXPECT_EQ(Partes_De_Texto(QStringLiteral("ab\r\ncd\r\nef"), 9), (QStringList{QStringLiteral("ab\r\ncd\r\n"), QStringLiteral("ef")}));
+    // A line longer than a part is cut where it must.
+    EXPECT_EQ(Partes_De_Texto(QStringLiteral("abcdef"), 4), (QStringList{QStringLiteral("abcd"), QStringLiteral("ef")}));
+}
