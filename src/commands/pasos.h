@@ -69,6 +69,7 @@ void Pasos_Dxf(Pasos_Tablas& p);           // the polyline picked for the CAD pr
 void Pasos_Volumenes(Pasos_Tablas& p);     // volumes, stockpiles, formwork, parcels, two-point report
 void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves, fillets, vertices, removal
 void Pasos_MDT_Utiles(Pasos_Tablas& p);    // terrain model tools: breaklines, triangle edits, max slope
+void Pasos_Formatos(Pasos_Tablas& p);      // exchange formats: text points inside a picked polyline
 void Pasos_Rasante(Pasos_Tablas& p);       // grade line: automatic vertical curves, curves at vertices
 void Pasos_Cajeo(Pasos_Tablas& p);         // boxing the road: the typical section picked
 

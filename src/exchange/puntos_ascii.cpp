@@ -1,112 +1,178 @@
 #include "exchange/puntos_ascii.h"
 
-#include "core/constructores.h"
-#include "core/deshacer.h"
-#include "core/dibujos_obra.h"
-#include "core/error_vb.h"
-#include "core/estado.h"
-#include "core/limpieza.h"
-#include "core/numeros_texto.h"
-#include "model/arbol_trabajo.h"
-#include "model/capas_actualiza.h"
 #include "platform/cp1252.h"
-#include "platform/dialogos.h"
-#include "platform/picture.h"
-#include "view/extremos.h"
-#include "view/redibujo.h"
-#include "view/zoom.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringDecoder>
+#include <QUtf8StringView>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace qlm {
 
 namespace {
 
-bool numero_de(QString t, double& v) {
-    t.replace(u',', u'.');
-    bool ok = false;
-    v = t.toDouble(&ok);
-    return ok && std::isfinite(v);
+constexpr const char* kColumnas_Pt[] = {"", "NXYZC", "NYXZC", "XYZC", "YXZC", "NXYZ", "XYZ", "NXY", "XY"};
+
+using Trozo_Pt = std::string_view;
+
+// A number field: the whole field must read, and the value be finite.
+bool numero_pt(Trozo_Pt t, bool coma, double& v) {
+    if (t.empty() || t.size() > 64) return false;
+    std::array<char, 65> b;
+    size_t n = 0;
+    size_t i = 0;
+    if (t[0] == '+') i = 1;
+    for (; i < t.size(); ++i) b[n++] = (coma && t[i] == ',') ? '.' : t[i];
+    if (n == 0) return false;
+    const auto r = std::from_chars(b.data(), b.data() + n, v, std::chars_format::general);
+    return r.ec == std::errc() && r.ptr == b.data() + n && std::isfinite(v);
 }
+
+bool blanco_pt(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+Trozo_Pt recorta_pt(Trozo_Pt t) {
+    while (!t.empty() && blanco_pt(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blanco_pt(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+// Splits a line into at most `max` fields; the last one keeps the rest of the line (the code may
+// hold separators). Returns the count.
+size_t divide_pt(Trozo_Pt linea, char16_t sep, std::array<Trozo_Pt, 8>& f, size_t max) {
+    size_t n = 0;
+    Trozo_Pt resto = recorta_pt(linea);
+    const bool en_blancos = sep == u' ' || sep == 0;
+    const auto es_sep = [&](char c) {
+        if (sep == 0) return blanco_pt(c) || c == ';';
+        if (sep == u' ') return blanco_pt(c);
+        return c == char(sep);
+    };
+    while (!resto.empty() && n < max) {
+        if (n == max - 1) {
+            f[n++] = recorta_pt(resto);
+            break;
+        }
+        size_t k = 0;
+        while (k < resto.size() && !es_sep(resto[k])) ++k;
+        f[n++] = recorta_pt(resto.substr(0, k));
+        if (k == resto.size()) break;
+        resto = resto.substr(k + 1);
+        if (en_blancos) {
+            while (!resto.empty() && es_sep(resto.front())) resto.remove_prefix(1);
+        } else {
+            while (!resto.empty() && blanco_pt(resto.front())) resto.remove_prefix(1);
+        }
+    }
+    return n;
+}
+
+class Texto_Fuente_Pt {
+public:
+    explicit Texto_Fuente_Pt(bool utf8) : utf8_(utf8) {}
+    QString operator()(Trozo_Pt t) const {
+        if (t.empty()) return QString();
+        const QByteArray b = QByteArray::fromRawData(t.data(), qsizetype(t.size()));
+        return utf8_ ? QString::fromUtf8(b) : Cp1252_Decodifica(b);
+    }
+
+private:
+    bool utf8_;
+};
 
 } // namespace
 
-std::vector<Punto_Texto> Puntos_Texto_Lee(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError()) texto = Cp1252_Decodifica(bytes);
-    std::vector<Punto_Texto> r;
-    static const QRegularExpression separa(QStringLiteral("[\\s;]+"));
-    for (const QString& linea : texto.split(u'\n')) {
-        const QStringList f = linea.trimmed().split(separa, Qt::SkipEmptyParts);
-        if (f.size() < 3) continue;
+std::span<const char* const> Columnas_Ofrecidas() { return kColumnas_Pt; }
+
+bool Punto_En_Poligono(double x, double y, const Poligono_Recorte& p) {
+    const size_t n = std::min(p.X.size(), p.Y.size());
+    if (n < 3) return false;
+    bool dentro = false;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = p.X[i], yi = p.Y[i], xj = p.X[j], yj = p.Y[j];
+        if ((yi > y) != (yj > y)) {
+            const double xc = xi + (y - yi) * (xj - xi) / (yj - yi);
+            if (x < xc) dentro = !dentro;
+        }
+    }
+    return dentro;
+}
+
+Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Texto& formato,
+                                const Poligono_Recorte* poligono) {
+    Lectura_Puntos r;
+    const bool utf8 = QUtf8StringView(bytes.constData(), bytes.size()).isValidUtf8();
+    const Texto_Fuente_Pt texto(utf8);
+    std::string_view todo(bytes.constData(), size_t(bytes.size()));
+    if (utf8 && todo.starts_with("\xEF\xBB\xBF")) todo.remove_prefix(3);
+    const QString cols = formato.Columnas;
+    std::array<Trozo_Pt, 8> f;
+    size_t inicio = 0;
+    while (inicio < todo.size()) {
+        size_t fin = todo.find('\n', inicio);
+        if (fin == std::string_view::npos) fin = todo.size();
+        const Trozo_Pt linea = todo.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (recorta_pt(linea).empty()) continue;
         Punto_Texto p;
-        double a = 0, b = 0, c = 0, d = 0;
-        if (f.size() >= 4 && numero_de(f[1], a) && numero_de(f[2], b) && numero_de(f[3], c)) {
-            p.Nombre = f[0];
-            p.X = a, p.Y = b, p.Z = c;
-            p.Codigo = f.mid(4).join(u' ');
-        } else if (numero_de(f[0], a) && numero_de(f[1], b) && numero_de(f[2], c)) {
-            p.X = a, p.Y = b, p.Z = c;
-            p.Codigo = f.mid(3).join(u' ');
-            if (f.size() >= 4 && numero_de(f[3], d)) p.Codigo.clear();
+        bool ok = false;
+        if (!cols.isEmpty()) {
+            const char16_t sep = formato.Separador;
+            const bool coma = formato.Coma_Decimal && sep != u',';
+            const size_t n = divide_pt(linea, sep, f, size_t(std::min<qsizetype>(cols.size(), 8)));
+            bool hx = false, hy = false, hz = false;
+            ok = true;
+            for (size_t k = 0; k < size_t(cols.size()) && k < 8 && ok; ++k) {
+                const Trozo_Pt v = k < n ? f[k] : Trozo_Pt();
+                switch (cols[qsizetype(k)].unicode()) {
+                case 'N': p.Nombre = texto(v); break;
+                case 'C': p.Codigo = texto(v); break;
+                case 'X': ok = hx = numero_pt(v, coma, p.X); break;
+                case 'Y': ok = hy = numero_pt(v, coma, p.Y); break;
+                case 'Z': ok = hz = numero_pt(v, coma, p.Z); break;
+                default: break;
+                }
+            }
+            ok = ok && hx && hy && (hz || !cols.contains(u'Z'));
         } else {
+            // "N X Y Z C" when the second to fourth fields are numbers, else "X Y Z C".
+            const auto reconoce = [&](char16_t sep, bool coma) {
+                const size_t n = divide_pt(linea, sep, f, 5);
+                double a = 0, b = 0, c = 0;
+                if (n >= 4 && numero_pt(f[1], coma, a) && numero_pt(f[2], coma, b) && numero_pt(f[3], coma, c)) {
+                    p.Nombre = texto(f[0]);
+                    p.X = a, p.Y = b, p.Z = c;
+                    if (n == 5) p.Codigo = texto(f[4]);
+                    return true;
+                }
+                if (n >= 3 && numero_pt(f[0], coma, a) && numero_pt(f[1], coma, b) && numero_pt(f[2], coma, c)) {
+                    p.X = a, p.Y = b, p.Z = c;
+                    if (divide_pt(linea, sep, f, 4) == 4) p.Codigo = texto(f[3]);
+                    return true;
+                }
+                return false;
+            };
+            if (formato.Separador != 0) {
+                ok = reconoce(formato.Separador, formato.Coma_Decimal && formato.Separador != u',');
+            } else {
+                // A line with commas and neither semicolons nor tabs is tried as comma-separated
+                // first (its code may hold blanks); otherwise the comma is a decimal mark.
+                const bool comas = linea.find(',') != Trozo_Pt::npos && linea.find_first_of("\t;") == Trozo_Pt::npos;
+                ok = (comas && reconoce(u',', false)) || reconoce(0, formato.Coma_Decimal);
+            }
+        }
+        if (!ok) {
+            ++r.Lineas_Saltadas;
             continue;
         }
-        r.push_back(p);
+        if (poligono && !Punto_En_Poligono(p.X, p.Y, *poligono)) continue;
+        r.Puntos.push_back(std::move(p));
     }
     return r;
 }
 
-void Haz_dibujo(int32_t n) {
-    Guarda_Procedimiento(QStringLiteral("Haz_dibujo"), [&] {
-        if (n <= 0) return;
-        Trabajo& w = W;
-        w.NPuntos = n;
-        w.PtoCapa.Redim(n);
-        for (int32_t i = 1; i <= n; ++i) w.PtoCapa[i] = 1;
-        w.NCapas = 0;
-        w.Capa_Datos.Redim(0);
-        Capa_Anade(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0);
-        w.CapaActual = 1;
-        Borra_Curvado();
-        Borra_MDT();
-        w.NPol = 0;
-        w.NTri = 0;
-        Deshacer(-1);
-        w.Ver_Flags.Puntos_Ver() = 1;
-        MaximosyMinimos(0);
-        CAPAS_ACTUALIZA(0);
-        Zoom_dibuja(2, 0);
-        Dibuja(0, 0);
-    });
-}
-
-void Ascii_Importa(int16_t, const QString& ruta) {
-    Guarda_Procedimiento(QStringLiteral("Leer_Ascii en "), [&] {
-        QFile f(ruta);
-        std::vector<Punto_Texto> p;
-        if (f.open(QIODevice::ReadOnly)) p = Puntos_Texto_Lee(f.readAll());
-        if (p.empty()) {
-            MsgBox(QStringLiteral("El fichero ") + ruta + QStringLiteral(" no tiene puntos que leer."), msg::Exclamacion,
-                   QStringLiteral("Leer puntos:"));
-            return;
-        }
-        const QString nombre = QFileInfo(ruta).fileName();
-        if (W.NPuntos != 0) M_Anade_planta(nombre, 0);
-        else Doc.Dibujos[Doc.Dibujo_Actual].Nombre = nombre;
-        Trabajo& w = W;
-        w.NPuntos = 0;
-        for (size_t i = 0; i < p.size(); ++i) {
-            const QString n = p[i].Nombre.isEmpty() ? QString::number(i + 1) : p[i].Nombre;
-            Punto_crea(n, p[i].X, p[i].Y, p[i].Z, p[i].Codigo, 1);
-        }
-        Haz_dibujo(w.NPuntos);
-        Arbol_de_Trabajo();
-    });
+std::vector<Punto_Texto> Puntos_Texto_Lee(const QByteArray& bytes) {
+    return Puntos_Texto_Lee(bytes, Formato_Puntos_Texto{}).Puntos;
 }
 
 } // namespace qlm

@@ -1,10 +1,12 @@
-// Text point lists: one point a line, its name or number, X, Y, Z and an optional code, the
-// fields separated by blanks, tabs or semicolons (a decimal comma is read as a point). A line of
-// three numbers is a point without a name; lines that do not read are skipped.
+// Text point lists: one point a line, with its name or number, X, Y, Z and a code in an order the
+// user states or that is recognised line by line. Files come as UTF-8 or Windows-1252, with LF or
+// CRLF line ends; a decimal comma is read as a point wherever the separator is not the comma.
+// Lines that do not read are skipped and counted, never trusted.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -15,17 +17,40 @@ struct Punto_Texto {
     QString Codigo;
 };
 
-// The points of a list's bytes (UTF-8, else Windows-1252).
+// How a list is read.
+struct Formato_Puntos_Texto {
+    // 0 recognised per line (blanks, tabs or semicolons; the comma when a line has none of them),
+    // else the one separator: ' ', ',', ';' or '\t' (runs of blanks count as one).
+    char16_t Separador = 0;
+    // The columns in order: 'N' name, 'X', 'Y', 'Z', 'C' code (the rest of the line), '-' a column
+    // skipped. Empty: recognised per line ("N X Y Z C" when the second to fourth fields are numbers,
+    // else "X Y Z C").
+    QString Columnas;
+    // The decimal mark is the comma (read as a point) as well as the point.
+    bool Coma_Decimal = true;
+};
+
+// The column orders the reader's dialog offers, in its list's order (the first is "recognised").
+std::span<const char* const> Columnas_Ofrecidas();
+
+struct Lectura_Puntos {
+    std::vector<Punto_Texto> Puntos;
+    int64_t Lineas_Saltadas = 0;   // non-empty lines that did not read as a point
+};
+
+// A polygon that clips the points read (vertices in order; closed or not, it is closed here).
+struct Poligono_Recorte {
+    std::vector<double> X, Y;
+};
+
+// The points of a list's bytes; with a polygon, only the points inside it (on the edge counts as
+// outside).
+Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Texto& formato,
+                                const Poligono_Recorte* poligono = nullptr);
+// The same, recognising separators and columns.
 std::vector<Punto_Texto> Puntos_Texto_Lee(const QByteArray& bytes);
 
-// Imports the text point file at `ruta` into the active drawing: with the drawing empty its
-// points make a drawing of their own named after the file (one layer "Puntos", no terrain model,
-// the view fitted); with points already there a new plan drawing holds them. A file that cannot
-// be read, or holds no point, gives a message and changes nothing. The first argument is unused.
-void Ascii_Importa(int16_t bandera, const QString& ruta);
-
-// Turns the working arrays into a drawing of `n` points: one yellow layer "Puntos", no terrain
-// model, polylines or contours, an empty undo history, the view fitted and redrawn.
-void Haz_dibujo(int32_t n);
+// Whether (x, y) lies inside the polygon (crossing count).
+bool Punto_En_Poligono(double x, double y, const Poligono_Recorte& p);
 
 } // namespace qlm

@@ -172,6 +172,14 @@ bool Dialogos_Guion::Editor_Polilineas(Tabla_Polilineas& t) {
     return edita(t);
 }
 
+void Dialogos_Guion::Ventana_Ascii(Ventana_Ascii_Modelo& m) {
+    mostrados.push_back({QStringLiteral("ventana_ascii"), QString(), QString(), 0});
+    if (ventanas_ascii.empty()) return;
+    auto guion = std::move(ventanas_ascii.front());
+    ventanas_ascii.pop_front();
+    guion(m);
+}
+
 bool Dialogos_Guion::Editor_Capas(Tabla_Capas& t) {
     mostrados.push_back({QStringLiteral("capas"), QString(), QString(), 0});
     tablas_capas.push_back(t);

@@ -9,6 +9,7 @@
 #include "platform/tabla_capas.h"
 #include "platform/tabla_puntos.h"
 #include "platform/tabla_textos.h"
+#include "platform/ventana_ascii.h"
 
 #include <QString>
 #include <QStringList>
@@ -140,6 +141,8 @@ public:
     // The all-texts editor: may change the texts and remove rows; false when cancelled (the
     // table is then as given).
     virtual bool Editor_Textos(Tabla_Textos&) { return false; }
+    // The point export window, shown until it hides or is closed.
+    virtual void Ventana_Ascii(Ventana_Ascii_Modelo&) {}
 };
 
 // The service in use (the Qt one unless a test installed a double).
@@ -226,6 +229,9 @@ public:
     std::deque<std::function<bool(Tabla_Textos&)>> ediciones_textos;
     std::vector<Tabla_Textos> tablas_textos;
     bool Editor_Textos(Tabla_Textos& t) override;
+    // Point export window: each queued script works the window's model; none queued closes it.
+    std::deque<std::function<void(Ventana_Ascii_Modelo&)>> ventanas_ascii;
+    void Ventana_Ascii(Ventana_Ascii_Modelo& m) override;
 
     // Texts of the message boxes shown, in order.
     QStringList Textos() const;

@@ -9,7 +9,7 @@
 #include "core/fichero_obra.h"
 #include "core/limpieza.h"
 #include "core/nuevo_trabajo.h"
-#include "exchange/puntos_ascii.h"
+#include "commands/puntos_texto_importa.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "shell/menu_estado.h"

@@ -1,0 +1,153 @@
+#include "platform/ventana_ascii.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace qlm {
+
+namespace {
+
+class Ventana_Ascii_Dialogo : public QDialog {
+public:
+    explicit Ventana_Ascii_Dialogo(Ventana_Ascii_Modelo& m) : m_(m) {
+        setWindowTitle(QStringLiteral("Esportar Puntos ASCII"));
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+        auto* principal = new QVBoxLayout(this);
+        auto* arriba = new QHBoxLayout;
+        principal->addLayout(arriba);
+
+        auto* elementos = new QGroupBox(QStringLiteral("Elementos"));
+        auto* ge = new QGridLayout(elementos);
+        static const char* campos[] = {"Número", "Nombre", "X", "Y", "Z", "Código", "Capa",
+                                       "Nº  secuencial empezando por el"};
+        for (int k = 0; k < 8; ++k) {
+            campos_[k] = new QCheckBox(QString::fromUtf8(campos[k]));
+            connect(campos_[k], &QCheckBox::clicked, this, [this, k](bool v) { m_.Campo_Pon(k, v), refresca(); });
+        }
+        inicio_ = new QLineEdit;
+        inicio_->setMaximumWidth(80);
+        connect(inicio_, &QLineEdit::textEdited, this, [this](const QString& t) { m_.Inicio_Pon(t); });
+        connect(inicio_, &QLineEdit::returnPressed, this, [this] { m_.Inicio_Pon(inicio_->text()), m_.Accion(2), refresca(); });
+        ge->addWidget(campos_[7], 0, 0);
+        ge->addWidget(inicio_, 0, 1);
+        for (int k = 0; k < 4; ++k) ge->addWidget(campos_[k], k + 1, 0);
+        for (int k = 4; k < 7; ++k) ge->addWidget(campos_[k], k - 3, 1);
+        arriba->addWidget(elementos);
+
+        auto* separador = new QGroupBox(QStringLiteral("Separador"));
+        auto* gs = new QVBoxLayout(separador);
+        static const char* seps[] = {"Espacios", "Comas (,)", "Punto y coma (;)", "Tabuladores (Tab)", "Columnas"};
+        for (int k = 0; k < 5; ++k) {
+            seps_[k] = new QRadioButton(QString::fromUtf8(seps[k]));
+            gs->addWidget(seps_[k]);
+            connect(seps_[k], &QRadioButton::clicked, this, [this, k] { m_.Separador_Pon(k), refresca(); });
+        }
+        arriba->addWidget(separador);
+
+        auto* puntos = new QGroupBox(QStringLiteral("Puntos"));
+        auto* gp = new QGridLayout(puntos);
+        static const char* ambitos[] = {"Todos", "Selecciondos", "En Capas Activas", "En Polilíneas Activas"};
+        for (int k = 0; k < 4; ++k) {
+            ambitos_[k] = new QRadioButton(QString::fromUtf8(ambitos[k]));
+            cuentas_[k] = new QLabel;
+            gp->addWidget(ambitos_[k], k, 0);
+            gp->addWidget(cuentas_[k], k, 1);
+            connect(ambitos_[k], &QRadioButton::clicked, this, [this, k] { m_.Ambito_Pon(k), refresca(); });
+        }
+        arriba->addWidget(puntos);
+
+        rotulo_ = new QLabel;
+        principal->addWidget(rotulo_);
+        previa_ = new QPlainTextEdit;
+        previa_->setReadOnly(true);
+        previa_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        previa_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        previa_->setMinimumSize(620, 300);
+        principal->addWidget(previa_);
+
+        auto* botones = new QHBoxLayout;
+        botones->addStretch();
+        static const char* acciones[] = {"Copiar al portapapeles", "Actualizar", "Exportar a Fichero", "Cancelar"};
+        static const int numeros[] = {3, 2, 0, 1};
+        for (int k = 0; k < 4; ++k) {
+            auto* b = new QPushButton(QString::fromUtf8(acciones[k]));
+            b->setAutoDefault(false);
+            const int n = numeros[k];
+            connect(b, &QPushButton::clicked, this, [this, n] { accion(n); });
+            botones->addWidget(b);
+        }
+        principal->addLayout(botones);
+        previa_->setFocus();
+        refresca();
+        move(x(), m_.Arriba() / 15);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape) return accion(1);
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) &&
+            !inicio_->hasFocus())
+            return accion(0);
+        QDialog::keyPressEvent(e);
+    }
+    void done(int r) override {
+        m_.Arriba_Pon(y() * 15);
+        QDialog::done(r);
+    }
+
+private:
+    void accion(int n) {
+        m_.Accion(n);
+        refresca();
+        if (m_.Oculta()) accept();
+    }
+    void refresca() {
+        for (int k = 0; k < 8; ++k) campos_[k]->setChecked(m_.Campo(k));
+        inicio_->setEnabled(m_.Campo(7));
+        if (inicio_->text() != m_.Inicio()) inicio_->setText(m_.Inicio());
+        for (int k = 0; k < 5; ++k) seps_[k]->setChecked(m_.Separador() == k);
+        for (int k = 0; k < 4; ++k) {
+            ambitos_[k]->setChecked(m_.Ambito() == k);
+            ambitos_[k]->setEnabled(m_.Ambito_Disponible(k));
+            cuentas_[k]->setEnabled(m_.Ambito_Disponible(k));
+            cuentas_[k]->setText(m_.Cuenta_Ambito(k));
+        }
+        rotulo_->setText(m_.Rotulo_Previa());
+        if (m_.Previa() != previa_texto_) {
+            previa_texto_ = m_.Previa();
+            previa_->setPlainText(previa_texto_);
+        }
+    }
+
+    Ventana_Ascii_Modelo& m_;
+    QCheckBox* campos_[8]{};
+    QRadioButton* seps_[5]{};
+    QRadioButton* ambitos_[4]{};
+    QLabel* cuentas_[4]{};
+    QLineEdit* inicio_ = nullptr;
+    QLabel* rotulo_ = nullptr;
+    QPlainTextEdit* previa_ = nullptr;
+    QString previa_texto_;
+};
+
+} // namespace
+
+void Ventana_Ascii_Muestra(Ventana_Ascii_Modelo& m) {
+    Ventana_Ascii_Dialogo d(m);
+    d.exec();
+}
+
+} // namespace qlm

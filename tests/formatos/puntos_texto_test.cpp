@@ -1,0 +1,228 @@
+#include "commands/despachador.h"
+#include "commands/puntos_texto_importa.h"
+#include "core/estado.h"
+#include "exchange/puntos_ascii.h"
+#include "exchange/puntos_exporta.h"
+#include "exchange/puntos_exporta_ventana.h"
+#include "platform/cp1252.h"
+#include "platform/portapapeles.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// The two points of the worked examples: "1" on layer "Puntos" with code EJE, "B-2" on "0".
+void dos_puntos() {
+    Dibujo_Puntos({{1234.5, 567.25, 12}, {-10.125, 8, 100.5}});
+    W.Capa_Datos[2].Nombre = QStringLiteral("Puntos");
+    W.Capa_Datos[2].Activa = -1;
+    W.PtoCapa[1] = 2;
+    W.PtoNum[2] = QStringLiteral("B-2");
+    W.PtoCod[1] = QStringLiteral("EJE");
+    W.PtoCod[2] = QString();
+}
+
+QString lista(const Lista_Puntos_Opciones& o, int32_t inicio = 1, int ambito = 1, std::vector<int32_t> sel = {}) {
+    Lista_Puntos_Analisis a;
+    Lista_Puntos_Analiza(W, sel, ambito, a);
+    QString t;
+    int64_t s = inicio;
+    for (int32_t i : Lista_Puntos_Ambito(W, sel, ambito, a)) Lista_Puntos_Linea(W, i, s++, o, a, t);
+    return t;
+}
+
+QString escribe(const QTemporaryDir& dir, const char* nombre, const QByteArray& bytes) {
+    const QString ruta = dir.filePath(QString::fromUtf8(nombre));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return ruta;
+}
+
+QByteArray lee(const QString& ruta) {
+    QFile f(ruta);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(PuntosTexto, WorkedExampleLines) {
+    dos_puntos();
+    Lista_Puntos_Opciones o;
+    EXPECT_EQ(lista(o), QStringLiteral("1,1234.500,567.250,12.000\r\n2,-10.125,8.000,100.500\r\n"));
+    o.Campos.fill(true);
+    o.Separador.clear();
+    EXPECT_EQ(lista(o), QStringLiteral(" 1 1   1     1234.500     567.250      12.000 EJE Puntos\r\n"
+                                       " 2 2 B-2      -10.125       8.000     100.500          0\r\n"));
+    o.Campos = {false, true, false, false, false, true, false, true};
+    o.Separador = QStringLiteral(";");
+    EXPECT_EQ(lista(o, 10), QStringLiteral("10;1;EJE\r\n11;B-2;\r\n"));
+    // An empty name still gives its separator.
+    W.PtoNum[1].clear();
+    o.Campos = {false, true, true, false, false, false, false, false};
+    o.Separador = QStringLiteral(",");
+    EXPECT_TRUE(lista(o).startsWith(QStringLiteral(",1234.500\r\n")));
+}
+
+TEST(PuntosTexto, StartNumberAndPathRules) {
+    const std::pair<const char*, int32_t> inicios[] = {{"", 0}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {"-3", -3}, {" 7x", 7}, {"99999999999", 2147483647}};
+    for (const auto& [t, v] : inicios) EXPECT_EQ(Lista_Puntos_Inicio(QString::fromUtf8(t)), v) << t;
+    const std::pair<const char*, const char*> rutas[] = {{"puntos", "puntos.Txt"}, {"puntos.pun", "puntos.pun"},
+                                                         {"puntos.TXT", "puntos.TXT"}, {"datos.txt.bak", "datos.txt.bak"}, {"", ""}};
+    for (const auto& [r, e] : rutas) EXPECT_EQ(Lista_Puntos_Ruta(QString::fromUtf8(r)), QString::fromUtf8(e)) << r;
+}
+
+// Scope 4 lists a vertex shared by two polylines once; a polyline on a layer that is off gives
+// nothing, whatever its points' own layer. Scope 2 follows the selection's order.
+TEST(PuntosTexto, Scopes) {
+    Dibujo_Puntos({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
+    Pol({2, 3}, 1);
+    Pol({3, 4}, 1);
+    Pol({5, 1}, 2);
+    Lista_Puntos_Opciones o;
+    o.Campos = {true, false, false, false, false, false, false, false};
+    EXPECT_EQ(lista(o, 1, 4), QStringLiteral("2\r\n3\r\n4\r\n"));
+    EXPECT_EQ(lista(o, 1, 2, {4, 1}), QStringLiteral("4\r\n1\r\n"));
+    W.PtoCapa[3] = 2;
+    EXPECT_EQ(lista(o, 1, 3), QStringLiteral("1\r\n2\r\n4\r\n5\r\n"));
+}
+
+// The window through the command: opens on the selection when there is one, copies, and writes
+// the file with one more line end; a scope of 5000 points or more is generated at export.
+TEST(PuntosTexto, ExportCommandWritesTheFile) {
+    QTemporaryDir dir;
+    dos_puntos();
+    auto& g = Guion();
+    g.ventanas_ascii.push_back([](Ventana_Ascii_Modelo& m) {
+        EXPECT_EQ(m.Ambito(), 0);
+        EXPECT_FALSE(m.Ambito_Disponible(1));
+        EXPECT_EQ(m.Previa(), QStringLiteral("1,1234.500,567.250,12.000\r\n2,-10.125,8.000,100.500\r\n"));
+        m.Campo_Pon(5, true);
+        m.Accion(3);
+        m.Accion(0);
+    });
+    g.ficheros.push_back(dir.filePath(QStringLiteral("lista")));
+    Ascii({});
+    EXPECT_EQ(Portapapeles_Texto(), QStringLiteral("1,1234.500,567.250,12.000,EJE\r\n2,-10.125,8.000,100.500,\r\n"));
+    EXPECT_TRUE(g.Textos().contains(QStringLiteral("Copiados 2 puntos al portapapeles")));
+    EXPECT_EQ(lee(dir.filePath(QStringLiteral("lista.Txt"))),
+              QByteArray("1,1234.500,567.250,12.000,EJE\r\n2,-10.125,8.000,100.500,\r\n\r\n"));
+
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    auto& h = Guion();
+    Dibujo_Puntos({});
+    for (int i = 0; i < 5000; ++i) Ptos_crea_uno_NXYZC(QString::number(i), i, 0, 0, QString(), 1);
+    h.ventanas_ascii.push_back([](Ventana_Ascii_Modelo& m) {
+        EXPECT_TRUE(m.Previa().isEmpty());
+        m.Accion(0);
+    });
+    h.ficheros.push_back(dir.filePath(QStringLiteral("grande.pun")));
+    Ascii({});
+    EXPECT_EQ(lee(dir.filePath(QStringLiteral("grande.pun"))).count('\n'), 5001);
+}
+
+// Export then import gives the same points; a name with "ñ" goes out in Windows-1252 and comes back.
+TEST(PuntosTexto, RoundTrip) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{500000.123, 4500000.456, 650.5}, {-1.25, 0.004, -0.5}, {3, 4, 5}});
+    W.PtoNum[2] = QStringLiteral("Año-2");
+    W.PtoCod[3] = QStringLiteral("Pozo norte");
+    Lista_Puntos_Opciones o;
+    o.Campos = {false, true, true, true, true, true, false, false};
+    const QString ruta = dir.filePath(QStringLiteral("ida.txt"));
+    QString error;
+    ASSERT_TRUE(Lista_Puntos_Escribe(ruta, lista(o), error)) << error.toStdString();
+    const auto p = Puntos_Texto_Lee(lee(ruta));
+    ASSERT_EQ(p.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p[size_t(i)].Nombre, W.PtoNum[i + 1]);
+        EXPECT_NEAR(p[size_t(i)].X, W.PtoX[i + 1], 5e-4);
+        EXPECT_NEAR(p[size_t(i)].Y, W.PtoY[i + 1], 5e-4);
+        EXPECT_NEAR(p[size_t(i)].Z, W.PtoZ[i + 1], 5e-4);
+        EXPECT_EQ(p[size_t(i)].Codigo, W.PtoCod[i + 1]);
+    }
+}
+
+// Separators and columns as the dialog states them; damaged lines are counted and skipped; a
+// polygon keeps only the points inside.
+TEST(PuntosTexto, ReaderFormats) {
+    Formato_Puntos_Texto f;
+    f.Separador = u';';
+    f.Columnas = QStringLiteral("NYXZC");
+    const auto l = Puntos_Texto_Lee(QByteArray("A;20,5;10;3;x y\r\n\x01\x02garbage\r\nB;1e400;2;3\nC;7;8\n"), f);
+    ASSERT_EQ(l.Puntos.size(), 1u);
+    EXPECT_DOUBLE_EQ(l.Puntos[0].X, 10);
+    EXPECT_DOUBLE_EQ(l.Puntos[0].Y, 20.5);
+    EXPECT_EQ(l.Puntos[0].Codigo, QStringLiteral("x y"));
+    EXPECT_EQ(l.Lineas_Saltadas, 3);
+    Poligono_Recorte cuadro{{0, 10, 10, 0}, {0, 0, 10, 10}};
+    const auto d = Puntos_Texto_Lee(QByteArray("1 5 5 0\n2 15 5 0\n3 1 9 0\n"), Formato_Puntos_Texto{}, &cuadro);
+    ASSERT_EQ(d.Puntos.size(), 2u);
+    EXPECT_EQ(d.Puntos[1].Nombre, QStringLiteral("3"));
+}
+
+// Command 1312 on a drawing with points: a new plan drawing named after the file, the old one
+// untouched; a file without points says so and changes nothing.
+TEST(PuntosTexto, ImportCommand) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{1, 1, 1}, {2, 2, 2}});
+    Pol({1, 2});
+    ASSERT_EQ(W.NPol, 1);
+    const QString ruta = escribe(dir, "campo.txt", "10,100.5,200.25,3.5,5\r\n11,101,201,4,12\r\n");
+    auto& g = Guion();
+    g.ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1312"));
+    ASSERT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(Doc.Dibujo_Actual, 2);
+    EXPECT_EQ(Doc.Dibujos[2].Nombre, QStringLiteral("campo.txt"));
+    EXPECT_EQ(W.NPuntos, 2);
+    EXPECT_EQ(W.NPol, 0);
+    EXPECT_EQ(W.NCapas, 1);
+    EXPECT_EQ(W.PtoNum[2], QStringLiteral("11"));
+    EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 2);
+    EXPECT_EQ(Doc.Dibujos[1].Polilineas.NPol, 1);
+
+    // Added to the active drawing when asked: colour mode 3 for numeric codes.
+    g.ficheros.push_back(ruta);
+    g.propiedades.push_back({false, {{4, QStringLiteral("1")}}});
+    Ejecuta_Orden(QStringLiteral("1312"));
+    EXPECT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(W.NPuntos, 4);
+    EXPECT_EQ(W.Ver_Flags.Puntos_Color_Modo(), 3);
+
+    const QString basura = escribe(dir, "basura.txt", QByteArray(300, '\xff'));
+    g.ficheros.push_back(basura);
+    Ejecuta_Orden(QStringLiteral("1312"));
+    EXPECT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(W.NPuntos, 4);
+    EXPECT_TRUE(g.Textos().last().contains(QStringLiteral("no tiene puntos que leer")));
+}
+
+// The points of a file inside a picked polyline go onto the layer "Puntos_ASCII"; a read that
+// keeps fewer than two points takes the layer away again.
+TEST(PuntosTexto, ImportInsidePolyline) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    Pol({1, 2, 3, 4, 1});
+    const QString ruta = escribe(dir, "nube.txt", "a 5 5 1 C128\nb 20 5 1 x\nc 6 6 1 C255\n");
+    auto& g = Guion();
+    g.ficheros.push_back(ruta);
+    g.propiedades.push_back({false, {{4, QStringLiteral("1")}}});
+    Leer_Ascii(1);
+    EXPECT_EQ(W.NPuntos, 6);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[6]].Nombre, QStringLiteral("Puntos_ASCII"));
+    EXPECT_EQ(W.Ver_Flags.Puntos_Color_Modo(), 3);
+    const int32_t capas = W.NCapas;
+    Leer_Ascii(0);
+    Leer_Ascii(W.NPol + 1);
+    EXPECT_EQ(W.NCapas, capas);
+}
