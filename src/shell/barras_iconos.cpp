@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialogos.h"
 #include "shell/barras_estado.h"
+#include "shell/desplazamiento_continuo.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_ficheros.h"
@@ -92,7 +93,7 @@ F_qlm* ventana_principal(QObject* o) { return qobject_cast<F_qlm*>(o); }
 Barras_Iconos* Barras_Ventana() { return barras_ventana; }
 void Barras_Ventana_Pon(Barras_Iconos* b) { barras_ventana = b; }
 
-Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, QObject* padre)
+Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, QWidget* dibujo, QObject* padre)
     : QObject(padre), barra_h_(barra_h), barra_v_(barra_v) {
     marco_h_ = new QWidget(barra_h_);
     marco_h_->setObjectName(QStringLiteral("IcoH"));
@@ -130,6 +131,7 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
     Timer4->setInterval(10000);
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
     personaliza_ = new Personaliza_Iconos(lienzo, this);
+    reloj_ = new Reloj_XY(dibujo, this);
     ajusta_marcos();
     Barras_Ventana_Pon(this);
 }

@@ -19,11 +19,12 @@ namespace qlm {
 
 class IcoN;
 class Personaliza_Iconos;
+class Reloj_XY;
 
 class Barras_Iconos : public QObject {
     Q_OBJECT
 public:
-    Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, QObject* padre);
+    Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, QWidget* dibujo, QObject* padre);
     ~Barras_Iconos() override;
 
     // Loads the vertical bar from its file ("IconosV_3D.txt" while the 3D view is on).
@@ -68,6 +69,8 @@ public:
     void Barra_Horizontal_Comprueba();
     void Barra_Vertical_Comprueba();
     Personaliza_Iconos* Personaliza() const { return personaliza_; }
+    // The timer of the continuous pan.
+    Reloj_XY* Reloj() const { return reloj_; }
 
     std::vector<IcoN*> IcoV, IcoH;         // element 0: the hidden pattern
     QMenu* Ico_ver = nullptr;              // the icon menu "Iconos"
@@ -93,6 +96,7 @@ private:
     int x0_h_ = 0;
     int ancho_h_ = 0;                      // window width it was laid out for (pixels)
     Personaliza_Iconos* personaliza_ = nullptr;
+    Reloj_XY* reloj_ = nullptr;
 };
 
 // The window's bars (null before the window builds them).

@@ -321,7 +321,7 @@ void F_qlm::construye() {
 
     // The drop-down of the menu and the help card float over everything in the central area.
     Menus_V = new Menu_Ventana(Menu011, Tira, lienzo_, this);
-    Iconos = new Barras_Iconos(CooBarH1, CooBarV1, lienzo_, this);
+    Iconos = new Barras_Iconos(CooBarH1, CooBarV1, lienzo_, draw, this);
     Fratool = new Tarjeta_Vista(lienzo_);
 
     Panel.Paneles_Ancho(Geo.fraLateral.Width - 150);

@@ -329,6 +329,10 @@ void F_qlm::Menu_Raton_Muestra(double x, double y) {
         QAction* a = m.addAction(e.texto, [&elegida, n = e.nombre] { elegida = n; });
         a->setObjectName(e.nombre);
         a->setEnabled(e.activa);
+        if (e.marcada) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
     }
     m.exec(draw ? draw->mapToGlobal(QPoint(int(x), int(y))) : QCursor::pos());
     // The chosen entry runs once the menu has closed.

@@ -16,6 +16,7 @@
 #include "model/capas_ordenes.h"
 #include "model/puntos_rejilla.h"
 #include "shell/preferencias.h"
+#include "shell/desplazamiento_continuo.h"
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/redibujo.h"
@@ -166,6 +167,8 @@ std::vector<Entrada_Raton> Menu_Raton_Prepara() {
     anade("mn_sel_Mover", toda ? QStringLiteral("Mover selección:  ") + resumen : QStringLiteral("Mover selección:"), toda);
     anade("-6", QString());
     anade("mn_Raton1_Zoom_desplaza", QStringLiteral("Zoom Desplaza"));
+    anade("mn_Raton1_Scrool", QStringLiteral("Scroll automático"));
+    m.back().marcada = Desplaza_Continuo.chkMover != 0;
     return m;
 }
 
@@ -194,6 +197,7 @@ void Menu_Raton_Elige(const QString& nombre) {
         {"Rat1_Editar_pto_numero", [] { Punto_Enfoca(); }},
         {"mn_sel_Mover", [] { Ejecuta_Orden(QStringLiteral("3012")); }},
         {"mn_Raton1_Zoom_desplaza", [] { Ejecuta_Orden(QStringLiteral("1815")); }},
+        {"mn_Raton1_Scrool", [] { Scroll_Automatico_Conmuta(); }},
     };
     const auto it = acciones.find(nombre);
     if (it != acciones.end()) it->second();

@@ -12,6 +12,7 @@ struct Entrada_Raton {
     QString texto;
     bool visible = true;
     bool activa = true;
+    bool marcada = false;                  // shown with a tick
 };
 
 // The entries as they are to be shown now, in menu order. Opening the menu with a selection and

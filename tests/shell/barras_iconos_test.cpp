@@ -30,9 +30,9 @@ using namespace qlm;
 
 namespace {
 
-QString ruta(const char* nombre) { return Iconos_Ruta_Escritura(QString::fromLatin1(nombre)); }
+QString ruta_barra(const char* nombre) { return Iconos_Ruta_Escritura(QString::fromLatin1(nombre)); }
 
-QByteArray lee(const QString& r) {
+QByteArray lee_barra(const QString& r) {
     QByteArray b;
     Iconos_Fichero_Lee(r, b);
     return b;
@@ -40,7 +40,7 @@ QByteArray lee(const QString& r) {
 
 void borra_barras() {
     for (const char* n : {"IconosV3.txt", "IconosH2.txt", "IconosV_3D.txt", "Iconos 2019.txt", "IconosV.txt", "IconosH.txt"})
-        QFile::remove(ruta(n));
+        QFile::remove(ruta_barra(n));
 }
 
 // Bars start as the program ships them, every test.
@@ -91,7 +91,7 @@ TEST_F(BarrasIconos, CustomisedBarsComeBackAfterARestart) {
     const QStringList ahora = b().Claves(b().IcoV);
     EXPECT_FALSE(ahora.contains(QStringLiteral("1101")));
     EXPECT_TRUE(ahora.contains(QStringLiteral("1399")));
-    EXPECT_EQ(Iconos_V_Lee(lee(ruta("IconosV3.txt"))).codigos, p().Marcados());
+    EXPECT_EQ(Iconos_V_Lee(lee_barra(ruta_barra("IconosV3.txt"))).codigos, p().Marcados());
     EXPECT_EQ(Comando_Busca(1101)->En_Barra_V, 0);
     EXPECT_TRUE(p().TreeView2->isEnabled());
 
@@ -156,28 +156,28 @@ TEST_F(BarrasIconos, VerticalBarOfThe3DView) {
 // Adding from the icon menu keeps menu order and refuses a second copy and a 301st icon;
 // removing the last icon is refused.
 TEST_F(BarrasIconos, IconMenuAddsAndRemoves) {
-    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), "2211\r\n2611\r\n"));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta_barra("IconosH2.txt"), "2211\r\n2611\r\n"));
     b().IcoH_TocadoB2(0, QStringLiteral("2315"));
     EXPECT_TRUE(b().Ico_anadir_H->isVisible());
     EXPECT_FALSE(b().Ico_eliminar->isVisible());
     b().Ico_anadir_H->trigger();
     b().Ico_ver->hide();
-    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2211\r\n2315\r\n2611\r\n"));
+    EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("2211\r\n2315\r\n2611\r\n"));
     EXPECT_TRUE(mostrado(QStringLiteral("Icono añadido en Barra Horizontal de Usuario ")));
     b().Iconos_Pon_H(QStringLiteral("2315"));
     EXPECT_TRUE(mostrado(QStringLiteral("Este icono ya existe en la Barra Horizontal de Usuario")));
     b().Iconos_Pon_H(QStringLiteral("1101"));
-    EXPECT_TRUE(lee(ruta("IconosH2.txt")).startsWith("1101\r\n2211"));
+    EXPECT_TRUE(lee_barra(ruta_barra("IconosH2.txt")).startsWith("1101\r\n2211"));
 
     QByteArray lleno;
     for (int i = 0; i < Iconos_Maximo; ++i) lleno += QByteArray::number(3001 + i) + "\r\n";
-    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), lleno));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta_barra("IconosH2.txt"), lleno));
     b().Iconos_Pon_H(QStringLiteral("1101"));
-    EXPECT_EQ(lee(ruta("IconosH2.txt")), lleno);
+    EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), lleno);
     EXPECT_TRUE(mostrado(QStringLiteral("No puedes añadir mas de 300 iconos")));
 
     // On the pinned bar the menu removes; the last icon stays.
-    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), "2211\r\n2315\r\n2211\r\n"));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta_barra("IconosH2.txt"), "2211\r\n2315\r\n2211\r\n"));
     Ejecuta_Orden(QStringLiteral("1873"));
     ASSERT_EQ(b().Claves(b().IcoH), (QStringList{"2211", "2315", "2211"}));
     b().IcoH_TocadoB2(1, QStringLiteral("2211"));
@@ -190,46 +190,46 @@ TEST_F(BarrasIconos, IconMenuAddsAndRemoves) {
     b().Ico_eliminar->trigger();
     b().Ico_ver->hide();
     EXPECT_TRUE(mostrado(QStringLiteral("Debe haber al menos un icono")));
-    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2315\r\n"));
+    EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("2315\r\n"));
 }
 
 // A saved bar is the user's bar without its empty lines; loading one that holds no code keeps
 // the user's bar as it was.
 TEST_F(BarrasIconos, SavedBarFiles) {
     QTemporaryDir dir;
-    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosH2.txt"), "2211\r\n\r\n2315\r\n"));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta_barra("IconosH2.txt"), "2211\r\n\r\n2315\r\n"));
     auto& g = prueba::Guion();
     g.ficheros.push_back(dir.filePath(QStringLiteral("mia")));
     b().cmdBarra_Click(1);
-    EXPECT_EQ(lee(dir.filePath(QStringLiteral("mia.BAR"))), QByteArray("2211\r\n2315\r\n"));
+    EXPECT_EQ(lee_barra(dir.filePath(QStringLiteral("mia.BAR"))), QByteArray("2211\r\n2315\r\n"));
 
     const QString rota = dir.filePath(QStringLiteral("rota.bar"));
     ASSERT_TRUE(Iconos_Fichero_Escribe(rota, "abc\r\n123456\r\n"));
     g.ficheros.push_back(rota);
     b().cmdBarra_Click(0);
-    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
+    EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
     EXPECT_TRUE(mostrado(QStringLiteral("la Barra Horizontal de Usuario no cambia")));
     g.ficheros.push_back(dir.filePath(QStringLiteral("no_existe.bar")));
     b().cmdBarra_Click(0);
-    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
+    EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
 
     const QString buena = dir.filePath(QStringLiteral("buena.BAR"));
     ASSERT_TRUE(Iconos_Fichero_Escribe(buena, "1101\r\n1000\r\n2611\r\n"));
     g.ficheros.push_back(buena);
     b().cmdBarra_Click(0);
-    EXPECT_EQ(lee(ruta("IconosH2.txt")), QByteArray("1101\r\n1000\r\n2611\r\n"));
+    EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("1101\r\n1000\r\n2611\r\n"));
     EXPECT_EQ(b().Claves(b().IcoH), (QStringList{"1101", "S", "2611"}));
 }
 
 // A damaged bar file is read as far as it goes, reported once, and not rewritten.
 TEST_F(BarrasIconos, DamagedBarFileIsReportedOnce) {
     const QByteArray rota("1101\r\nxx\r\n\x81\xff\r\n1202\r\n");
-    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta("IconosV3.txt"), rota));
+    ASSERT_TRUE(Iconos_Fichero_Escribe(ruta_barra("IconosV3.txt"), rota));
     const size_t antes = mostrados().size();
     b().Carga_IcoV(-1);
     EXPECT_EQ(b().Claves(b().IcoV), (QStringList{"1101", "1202"}));
     EXPECT_EQ(mostrados().size(), antes + 1);
-    EXPECT_EQ(lee(ruta("IconosV3.txt")), rota);
+    EXPECT_EQ(lee_barra(ruta_barra("IconosV3.txt")), rota);
 }
 
 // Asked again while open, the customiser closes and gives the window back; a tick beyond the
@@ -251,11 +251,11 @@ TEST_F(BarrasIconos, CustomiserClosesCleanlyAndKeepsTheLimit) {
         const QSignalBlocker bl(p().TreeView2);
         for (int i = 0; i < Iconos_Maximo; ++i) p().Nodo(claves[i])->setCheckState(0, Qt::Checked);
     }
-    const QByteArray guardada = lee(Iconos_Ruta_Lectura(QStringLiteral("IconosH2.txt")));
+    const QByteArray guardada = lee_barra(Iconos_Ruta_Lectura(QStringLiteral("IconosH2.txt")));
     marca(claves[Iconos_Maximo], true);
     EXPECT_EQ(p().Nodo(claves[Iconos_Maximo])->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(mostrado(QStringLiteral("No puedes añadir mas de 300 iconos")));
-    EXPECT_EQ(lee(Iconos_Ruta_Lectura(QStringLiteral("IconosH2.txt"))), guardada);
+    EXPECT_EQ(lee_barra(Iconos_Ruta_Lectura(QStringLiteral("IconosH2.txt"))), guardada);
     EXPECT_TRUE(p().TreeView2->isEnabled());
 }
 
@@ -265,7 +265,7 @@ TEST_F(BarrasIconos, DisplayTypeIsStored) {
     b().Ico_Tipo2->trigger();
     b().Ico_ver->hide();
     EXPECT_EQ(Ico_Tipo(QStringLiteral("2315")), 1);
-    const QByteArray t = lee(ruta("Iconos 2019.txt"));
+    const QByteArray t = lee_barra(ruta_barra("Iconos 2019.txt"));
     EXPECT_EQ(t.count("\r\n"), 701);
     EXPECT_TRUE(t.startsWith("2315 1\r\n"));
     Menus.Icono_Usuario.assign(702, {});

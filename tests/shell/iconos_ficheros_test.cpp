@@ -11,7 +11,7 @@ using namespace qlm;
 
 namespace {
 
-QByteArray lineas(std::initializer_list<const char*> l) {
+QByteArray bar_lineas(std::initializer_list<const char*> l) {
     QByteArray b;
     for (const char* s : l) b += QByteArray(s) + "\r\n";
     return b;
@@ -27,11 +27,11 @@ TEST(IconosFicheros, VerticalBarItems) {
     };
     const Caso casos[] = {
         // Empty lines and short numbers are skipped quietly; text after the code is ignored.
-        {lineas({"1001", "", "12", "2315 x", "1000"}), {"1001", "2315", "1000"}, 0},
-        {lineas({"1001,1002"}), {"1001", "1002"}, 0},
-        {lineas({"  \"2316\"", "0000", "-123"}), {"2316"}, 0},
+        {bar_lineas({"1001", "", "12", "2315 x", "1000"}), {"1001", "2315", "1000"}, 0},
+        {bar_lineas({"1001,1002"}), {"1001", "1002"}, 0},
+        {bar_lineas({"  \"2316\"", "0000", "-123"}), {"2316"}, 0},
         // A damaged line is skipped and counted; what follows still reads.
-        {lineas({"1001", "abc", "1002"}), {"1001", "1002"}, 1},
+        {bar_lineas({"1001", "abc", "1002"}), {"1001", "1002"}, 1},
         // No line end after the last code, LF alone, a lone CR.
         {QByteArray("1001\n1002\r1003"), {"1001", "1002", "1003"}, 0},
     };
@@ -43,7 +43,7 @@ TEST(IconosFicheros, VerticalBarItems) {
 }
 
 TEST(IconosFicheros, HorizontalBarTakesItemsOfFourOrFiveCharacters) {
-    const Iconos_Lectura l = Iconos_H_Lee(lineas({"1001", "10012", "123", "123456", "ABCD", "", "2315 "}));
+    const Iconos_Lectura l = Iconos_H_Lee(bar_lineas({"1001", "10012", "123", "123456", "ABCD", "", "2315 "}));
     EXPECT_EQ(l.codigos, (QStringList{"1001", "10012", "ABCD", "2315"}));
     EXPECT_TRUE(l.Limpia());
 }
