@@ -4,18 +4,20 @@
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
+#include "core/deshacer.h"
+#include "core/estado.h"
+#include "model/arbol_trabajo.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_compensa.h"
 #include "road/cajeo_modificado.h"
+#include "road/cajeo_obra_lineal.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_poli.h"
 #include "road/peralte_dibujos.h"
 #include "road/secciones_tipo_biblioteca.h"
-#include "core/deshacer.h"
-#include "model/arbol_trabajo.h"
-#include "view/zoom.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
+#include "view/zoom.h"
 
 namespace qlm {
 
@@ -37,10 +39,22 @@ void Filas_Cajeo(Tabla_Filas& t) {
         Clo_Obra_Lineal_Cubica_Orden();
         if (Terreno_Modificado_Pendiente == -1) Clo_Modificado();
     });
+    // The platform variant of the linear work on a picked polyline.
+    Fila_Iniciar(t, {L("5118")}, L("POL"), L("Obra Explanada"), L("Pol"), L("P1"), QString());
     t.Codigos({L("5193")}, [](const QString&) { Cajeo_Compensa(); });
 }
 
 void Pasos_Cajeo(Pasos_Tablas& p) {
+    // A plain polyline becomes a platform axis; any other kind goes back to plain.
+    p.Cadena.Pon({L("Obra Explanada")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0 && pol <= W.NPol) {
+            if (W.Poli_Datos[pol].Vertices[0] == 0) Clo_Obra_Explanada(pol);
+            else W.Poli_Datos[pol].Vertices[0] = 0;
+            Dibuja(0, 0);
+        }
+        Orden_Termina(0);
+    });
     p.Cadena.Pon({L("Cajeo_Define_Seccion")}, [](Paso_Clic&) {
         int32_t pol = Inter.Pol_Pulsada;
         if (pol > 0) {

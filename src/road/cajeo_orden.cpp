@@ -12,7 +12,12 @@
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_pk.h"
+#include "road/cajeo_obra_lineal.h"
 #include "road/cajeo_run.h"
+#include "road/clo_visor.h"
+#include "road/eje_estado.h"
+#include "road/rasante_obra.h"
+#include "road/secciones_tipo_biblioteca.h"
 #include "road/cajeo_volumen.h"
 #include "road/eje_ajustes.h"
 #include "road/obra_lineal_servicios.h"
@@ -109,6 +114,17 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
 }
 
 void Clo_Obra_Lineal_Cubica_Orden() {
+    // The earthwork mode of the linear work: a work without a typical section takes the one chosen
+    // last from the library (or one chosen now), and an axis without a grade line a provisional one.
+    Eje_Estado.Modo_Cubicar = -1;
+    if (Clo_Secc_Hay() <= 0) {
+        auto& s = Secciones_Tipo_Estado;
+        if (s.Sec_Tipo_Ruta.isEmpty())
+            Clo_Visor(Carpeta_Secciones_Tipo, 0, QStringLiteral("Obra Lineal:"), QStringLiteral("Elige tu Sección Tipo"),
+                      s.Sec_Tipo_Ruta, 0);
+        Clo_Crea_Seccion_Tipo();
+    }
+    Clo_Crea_Rasante();
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, 0, 0);

@@ -1,6 +1,7 @@
 #include "road/obra_lineal_servicios.h"
 
 #include "road/cajeo_ajustes.h"
+#include "road/cajeo_obra_lineal.h"
 #include "road/rasante_obra.h"
 #include "terrain/inserta_dibujo.h"
 
@@ -15,6 +16,8 @@ Servicios_Obra_Lineal_Datos Servicios_Obra_Lineal_Conectados() {
     s.Clo_Secc_Hay = [] { return Clo_Secc_Hay(); };
     s.Sec_Tipo_Propiedades_Obra = [](int16_t modo) { Sec_Tipo_Obra_Lineal(modo); };
     s.Taludes_Propiedades = [](int16_t modo, int16_t otro) { Taludes_Propiedades(modo, otro); };
+    s.Clo_Cajeo = [](QString& texto, int16_t silencioso, int16_t regenerando) { Clo_Cajeo(texto, silencioso, regenerando); };
+    s.Clo_Secc_Anchos = [] { return Clo_Secc_Anchos(); };
     s.Inserta_Dibujo = [](int32_t destino, int32_t insertar) { Inserta_Dibujo(destino, insertar); };
     return s;
 }

@@ -1,0 +1,65 @@
+// The typical sections in the linear-work chain: the provisional grade line, the box cut of the
+// regeneration and the platform widths of the typical section.
+#include "obra_cajeo.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_obra_lineal.h"
+#include "road/eje_ajustes.h"
+#include "road/eje_estado.h"
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+TEST(Cajeo_Rasante_Provisional, VerticesCadaCuarto) {
+    const std::vector<double> X{0, 100, 200, 300, 400}, Y{10, 12, 14, 12, 10};
+    struct Caso {
+        double origen;
+        std::vector<double> pk, z;
+    } casos[] = {
+        // From 0: every quarter, inner vertices +2, -2, +2.
+        {0, {0, 100, 200, 300, 400}, {10, 14, 12, 14, 10}},
+        // From 100 over a terrain to 400: step 100, the ends on the terrain.
+        {100, {100, 200, 300, 400}, {12, 16, 10, 10}},
+    };
+    for (const Caso& c : casos) {
+        const std::vector<Vertice_Rasante> v = Rasante_Provisional(X, Y, c.origen);
+        ASSERT_EQ(v.size(), c.pk.size()) << c.origen;
+        for (size_t k = 0; k < v.size(); ++k) {
+            EXPECT_DOUBLE_EQ(v[k].PK, c.pk[k]) << c.origen << " " << k;
+            EXPECT_DOUBLE_EQ(v[k].Z, c.z[k]) << c.origen << " " << k;
+        }
+    }
+    // From 100 to a terrain ending at 300: 100, 175, 250 and 300 appended.
+    const std::vector<Vertice_Rasante> w = Rasante_Provisional({0, 300}, {0, 0}, 100);
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_DOUBLE_EQ(w[1].PK, 175);
+    EXPECT_DOUBLE_EQ(w[3].PK, 300);
+    // A terrain that does not reach past the start: nothing.
+    EXPECT_TRUE(Rasante_Provisional({0, 50}, {0, 0}, 100).empty());
+}
+
+TEST_F(Obra_Cajeo, AnchosDeLaPlataforma) {
+    EXPECT_EQ(Clo_Secc_Anchos(), 0);
+    Obra(3);
+    EXPECT_EQ(Clo_Secc_Anchos(), -1);
+    EXPECT_DOUBLE_EQ(Eje_Estado.Eje_Ajustes.Cr_Ancho_Izqu, 6);
+    EXPECT_DOUBLE_EQ(Eje_Estado.Eje_Ajustes.Cr_Ancho_Dcha, 6);
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Cr_Z Izqu"), QString()), QStringLiteral("-0.120"));
+}
+
+// The box cut of the regeneration: nothing without a grade line; with one, every section fitted,
+// its terrain layer on, and the summary handed back.
+TEST_F(Obra_Cajeo, CajeoDeLaRegeneracion) {
+    Obra(5);
+    Doc.Dibujos[2].Nombre = QStringLiteral("Otra");
+    QString v = QStringLiteral("antes");
+    Clo_Cajeo(v, 0, -1);
+    EXPECT_EQ(v, QStringLiteral("antes"));
+    Doc.Dibujos[2].Nombre = QStringLiteral("Rasante Eje 1");
+    Clo_Cajeo(v, 0, -1);
+    EXPECT_TRUE(v.startsWith(QStringLiteral("Volúmenes Eje 1 (5 Perf.)"))) << v.toStdString();
+    EXPECT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 5u);
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil) EXPECT_EQ(Doc.Dibujos[i].Capas.Capa_Datos[1].Activa, -1) << i;
+    EXPECT_EQ(Cajeo_Estado.Sin_Dibujar, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+}
