@@ -79,9 +79,9 @@ void Dxf_Puntos(Escritor_DXF& e, const Dxf_Opciones& o) {
         e.Punto(w.PtoX[i], w.PtoY[i], o.Tres_D ? w.PtoZ[i] : 0.0, capa);
         if (!o.Rotulos) continue;
         if (i <= w.PtoNum.Limite_Superior() && !w.PtoNum[i].isEmpty())
-            e.Texto(w.PtoNum[i], w.PtoX[i] + h / 2, w.PtoY[i] + h / 2, 0, capa, 256, h, QString());
+            e.Texto(w.PtoNum[i], w.PtoX[i] + h / 2, w.PtoY[i] + h / 2, 100, capa, 256, h, QString());
         if (i <= w.PtoCod.Limite_Superior() && !w.PtoCod[i].isEmpty())
-            e.Texto(w.PtoCod[i], w.PtoX[i] + h / 2, w.PtoY[i] - 1.5 * h, 0, capa, 256, h, QString());
+            e.Texto(w.PtoCod[i], w.PtoX[i] + h / 2, w.PtoY[i] - 1.5 * h, 100, capa, 256, h, QString());
     }
 }
 
@@ -179,7 +179,8 @@ void Dxf_Textos(Escritor_DXF& e, const Dxf_Opciones&) {
             Pintores.Texto_Insercion_X = t.X, Pintores.Texto_Insercion_Y = t.Y;
             Dibuja_1_texto(pic, i, 1, 0);
             if (!t.Texto.contains(u'#')) {
-                e.Texto(t.Texto, Pintores.Texto_Insercion_X, Pintores.Texto_Insercion_Y, giro, capa, color, t.Altura, t.Fuente);
+                e.Texto(t.Texto, Pintores.Texto_Insercion_X, Pintores.Texto_Insercion_Y, giro, capa, color, t.Altura, t.Fuente,
+                        !Texto_Insercion_Propia(t.Estilo));
                 continue;
             }
             // Lines of a text split at "#": the last half a height from the stored point along the

@@ -308,7 +308,7 @@ void Escritor_DXF::Punto(double x, double y, double z, const QString& capa, int3
 }
 
 void Escritor_DXF::Texto(const QString& texto, double x, double y, double giro_gon, const QString& capa,
-                         int32_t color, double altura, const QString& estilo) {
+                         int32_t color, double altura, const QString& estilo, bool arriba) {
     par(0, "TEXT");
     capa_color(capa, color);
     par(10, x), par(20, y), par(30, 0.0);
@@ -318,6 +318,10 @@ void Escritor_DXF::Texto(const QString& texto, double x, double y, double giro_g
     if (g < 0) g += 360;
     if (std::fabs(g) > 1e-9 && std::fabs(g - 360) > 1e-9) par(50, g);
     par(7, Dxf_Nombre_Tabla(estilo.trimmed().isEmpty() ? QStringLiteral("Txt") : estilo.trimmed()));
+    if (arriba) {
+        par(11, x), par(21, y), par(31, 0.0);
+        par_entero(73, 3);
+    }
 }
 
 void Escritor_DXF::Polilinea(const double* x, const double* y, const double* z, int32_t n, const QString& capa,

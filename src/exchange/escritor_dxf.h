@@ -57,9 +57,10 @@ public:
     // writes every height as 0.
     void Punto(double x, double y, double z, const QString& capa, int32_t color = 256);
     // Text; rotation in gons clockwise with 100 along +X, as the program keeps orientations. An
-    // empty style becomes "Txt".
+    // empty style becomes "Txt". The point is the start of the base line, or with `arriba` the
+    // top-left corner of the text (written aligned by its top).
     void Texto(const QString& texto, double x, double y, double giro_gon, const QString& capa, int32_t color,
-               double altura, const QString& estilo);
+               double altura, const QString& estilo, bool arriba = false);
     // A polyline of n vertices (n < 2 writes nothing); `cerrada` closes it.
     void Polilinea(const double* x, const double* y, const double* z, int32_t n, const QString& capa, int32_t color,
                    bool tres_d, bool cerrada = false);

@@ -267,7 +267,7 @@ Dibujo a_dibujo(Hoja& h) {
 double a_gones(double grados) {
     double g = std::fmod(-grados / 0.9, 400.0);
     if (g < 0) g += 400;
-    if (g >= 400) g = 0;
+    if (g >= 400 || g == 0) g = 0;   // no negative zero
     return g;
 }
 
@@ -547,6 +547,14 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
             x.Texto = texto(e.de(1));
         }
         x.Orientacion = a_gones(grados);
+        // A text hung by its top or its middle stands on its base line in the drawing: the point
+        // is moved down by the part of the height the program's texts rise above their point.
+        if (t == "TEXT" && alineado) {
+            const int64_t v = entero(e.de(73));
+            const double baja = v == 3 ? 1.28 * x.Altura : v == 2 ? 0.5 * x.Altura : 0;
+            const double a = (grados - 90) * std::numbers::pi / 180;
+            x.X += baja * std::cos(a), x.Y += baja * std::sin(a);
+        }
         const QString estilo = texto(recorta(e.de(7)));
         if (estilo.compare(QLatin1String("STANDARD"), Qt::CaseInsensitive) != 0 &&
             estilo.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)

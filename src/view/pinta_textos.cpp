@@ -123,6 +123,11 @@ void Triangulo_Relleno_GDI(Lienzo& L, QPoint p[3], int32_t color, bool invierte)
 }
 } // namespace pinta
 
+bool Texto_Insercion_Propia(const QString& estilo) {
+    static const QStringList propia = {"1", "3", "5", "6", "7", "11"};
+    return propia.contains(estilo);
+}
+
 void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
     auto& tx = W.Texto_Datos;
     if (tx.Limite_Superior() < 0) tx.Redim(0);
@@ -202,8 +207,7 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
         const int esc = Angulo_Texto_Ajusta(t.Orientacion);
         if (t.Fuente.isEmpty()) t.Fuente = QStringLiteral("Courier New");
         const int alto = int(CLng(f));
-        static const QStringList con_insercion_propia = {"1", "3", "5", "6", "7", "11"};
-        if (!con_insercion_propia.contains(e)) {
+        if (!Texto_Insercion_Propia(e)) {
             Pintores.Texto_Insercion_X = g.Celda.x() + pt.C.Dx;
             Pintores.Texto_Insercion_Y = g.Celda.y() + pt.C.Dy;
         }

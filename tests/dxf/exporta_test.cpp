@@ -163,3 +163,25 @@ TEST(Dxf_Exporta, OgrinfoCuentaLasEntidades) {
     if (o.isEmpty()) EXPECT_GT(n, 40);
     else EXPECT_EQ(n, o["n"].toInt());
 }
+
+TEST(Dxf_Exporta, SolidosSinModeloDanCarasYElModeloNoCambia) {
+    // Solids go out as 3D faces although the drawing has no terrain model: a square as one
+    // four-corner face, a pentagon as the triangles of its own triangulation.
+    Obra_Textos();
+    Poli_Tipo(-71, {{0, 0, 1}, {10, 0, 1}, {10, 10, 2}, {0, 10, 2}, {0, 0, 1}});
+    Poli_Tipo(-71, {{20, 0, 0}, {30, 0, 0}, {34, 8, 1}, {25, 14, 2}, {16, 8, 1}, {20, 0, 0}});
+    const Dibujo antes = Mete();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("solidos.dxf"));
+    Guion().ficheros.push_back(ruta);
+    opciones(true);
+    int16_t tres_d = -1;
+    DXF_Exporta(tres_d);
+    EXPECT_FALSE(Trabajo_Difiere_De(antes));
+    EXPECT_EQ(W.NTri, 0);
+    EXPECT_EQ(W.Tri1.Limite_Superior(), antes.Triangulos.Tri1.Limite_Superior());
+    const QJsonObject o = Ezdxf(ruta, QStringLiteral("f=list(d.modelspace().query('3DFACE'))\n"
+                                                     "print(json.dumps({'n':len(f)}))\n"));
+    if (o.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(o["n"].toInt(), 4);
+}

@@ -102,6 +102,7 @@ TEST(Dxf_Lee, TodasLasEntidadesDeUnDibujo2018) {
 TEST(Dxf_Lee, LoExportadoVuelve) {
     Plano_Completo();
     W.Ver_Flags.Terreno.MDT_Ver = 0;   // no triangles, no arrows: the faces come from the solid
+    Crea_Texto(QStringLiteral("Cota"), 50, 400, 50, 2, QString(), 0, 0);
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("ida.dxf"));
     Guion().ficheros.push_back(ruta);
@@ -137,7 +138,14 @@ TEST(Dxf_Lee, LoExportadoVuelve) {
     EXPECT_EQ(de_tipo(d, 2), 2);
     EXPECT_EQ(de_tipo(d, 3), 1);
     EXPECT_EQ(de_tipo(d, 0), 7);
-    EXPECT_EQ(d.Textos.NTex, 3);
+    // The texts; a one-line text hangs from the top of its cell in the file and stands on its
+    // point again when read.
+    ASSERT_EQ(d.Textos.NTex, 4);
+    const Texto_Datos& cota = d.Textos.Texto_Datos[4];
+    ASSERT_EQ(cota.Texto, QStringLiteral("Cota"));
+    EXPECT_NEAR(cota.X, 50, 1e-6);
+    EXPECT_NEAR(cota.Y, 400, 1e-6);
+    EXPECT_NEAR(cota.Orientacion, 50, 1e-9);
     int32_t refs = 0;
     for (int32_t i = 1; i <= d.Puntos.NPuntos; ++i) refs += d.Puntos.PtoCod[i].startsWith(QLatin1String("**ARBOL"));
     EXPECT_EQ(refs, 2);
