@@ -5,7 +5,6 @@
 // a printed page, and the time-sliced yield that lets a long pass be interrupted.
 #pragma once
 
-#include "core/paginas_grandes.h"
 #include "platform/picture.h"
 
 #include <QLine>
@@ -34,7 +33,7 @@ struct alignas(32) Esquina {
 // corners (E), all in one pass in point order.
 struct Posiciones {
     std::vector<double> X, Y;
-    std::vector<Esquina, Paginas_Grandes<Esquina>> E;
+    std::vector<Esquina> E;
     void Calcula(bool esquinas = false);
     // The picture position of point a as a corner.
     double Px(const Esquina& e, size_t a) const { return e.Px != Esquina::Sin_Pixel ? double(e.Px) : X[a]; }
