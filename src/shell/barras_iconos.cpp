@@ -23,6 +23,7 @@
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
@@ -130,6 +131,19 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
     Timer4->setObjectName(QStringLiteral("Timer4_Barras"));
     Timer4->setInterval(10000);
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
+    if (F_qlm* f = ventana_principal(padre); f && f->FraBot) {
+        // The pin beside the tool lists at the top right: pressed, it pins or unpins the bar,
+        // also in the 3D view, where pinning is refused with its message.
+        Ico2_63 = new IcoN(63, f->FraBot);
+        Ico2_63->setObjectName(QStringLiteral("Ico2_63"));
+        if (auto* l = qobject_cast<QBoxLayout*>(f->FraBot->layout())) l->insertWidget(0, Ico2_63);
+        connect(Ico2_63, &IcoN::Tocado, this, [this] {
+            tip_oculta();
+            Menu_Bloqueo_3D();
+        });
+        connect(Ico2_63, &IcoN::Dentro, this, [this] { Ico2_63_Dentro(); });
+        connect(Ico2_63, &IcoN::Fuera, this, [this] { tip_oculta(); });
+    }
     personaliza_ = new Personaliza_Iconos(lienzo, this);
     reloj_ = new Reloj_XY(dibujo, this);
     ajusta_marcos();
@@ -351,10 +365,12 @@ void Barras_Iconos::Menu_Bloqueo_3D() {
         marco_h_->raise();
         m.Barra_H1_Fija = 1;
     }
+    if (Ico2_63) Ico2_63->Fija(m.Barra_H1_Fija == 1 ? 1 : 0);
     Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Iconos"), QStringLiteral("Fija H1"), m.Barra_H1_Fija);
 }
 
 void Barras_Iconos::Bloqueo_Inicial() {
+    if (Ico2_63) Ico2_63->Prop(1, QStringLiteral("1873"), QString(), false);
     // Flipped once, so that the toggle brings the stored state back and writes it again.
     Menus.Barra_H1_Fija = Menus.Barra_H1_Fija == 0 ? 1 : 0;
     if (Menus.Barra_H1_Fija == 0) {
@@ -364,6 +380,7 @@ void Barras_Iconos::Bloqueo_Inicial() {
     // Unpinned: the tab's strip is filled by the start-up's click on the saved tab.
     Menus.Barra_H1_Fija = 0;
     marco_h_->hide();
+    if (Ico2_63) Ico2_63->Fija(0);
     Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Iconos"), QStringLiteral("Fija H1"), 0);
 }
 
@@ -562,6 +579,20 @@ void Barras_Iconos::IcoV_Dentro(int indice) {
 }
 
 void Barras_Iconos::IcoV_Fuera(int) { tip_oculta(); }
+
+void Barras_Iconos::Ico2_63_Dentro() {
+    Guarda_Procedimiento(QStringLiteral("Ico2_dentro"), [&] {
+        if (Menus.Menu_Cerrado == 0) Ventana().QuitaMenu();
+        if (Ico2_63->Infomacion == Clave_Icono_Dentro) return;
+        tip_oculta();
+        // Below the bar, ending at the pin's right edge.
+        QWidget* lienzo = personaliza_->fra_Ico->parentWidget();
+        Tarjeta.Left = std::max(0.0, Ico2_63->mapTo(lienzo, QPoint(Ico2_63->width(), 0)).x() * Tw - Tarjeta.Width);
+        Tarjeta.Top = (barra_h_->y() + barra_h_->height()) * Tw + 300;
+        Timer2->start();
+        Clave_Icono_Dentro = Ayuda_Clave = Ico2_63->Infomacion;
+    });
+}
 
 void Barras_Iconos::Timer2_Timer() {
     Timer2->stop();

@@ -60,6 +60,7 @@ public:
     void IcoH_Fuera(int indice);
     void IcoV_Dentro(int indice);
     void IcoV_Fuera(int indice);
+    void Ico2_63_Dentro();
     void Timer2_Timer();
     void Timer4_Timer();
     QTimer *Timer2 = nullptr, *Timer4 = nullptr;
@@ -73,6 +74,7 @@ public:
     Reloj_XY* Reloj() const { return reloj_; }
 
     std::vector<IcoN*> IcoV, IcoH;         // element 0: the hidden pattern
+    IcoN* Ico2_63 = nullptr;               // the pin of the horizontal bar (marked while pinned)
     QMenu* Ico_ver = nullptr;              // the icon menu "Iconos"
     QAction *Ico_Tipo2 = nullptr, *Ico_Tipo1 = nullptr, *Ico_Tipo0 = nullptr, *Ico_eliminar = nullptr,
             *Ico_anadir_H = nullptr, *Ico_cancelar = nullptr;

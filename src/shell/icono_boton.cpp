@@ -137,10 +137,14 @@ void IcoN::Tipo_Haz() {
     leyenda_ = d.Leyenda;
     int ancho = geo_.Ancho;
     if (flecha_ != 0 && Tipo != 16 && Tipo != 71) ancho = std::max(ancho, Icono_Lado + 170);
-    resize(px(ancho), px(geo_.Alto));
+    tamano_ = QSize(px(ancho), px(geo_.Alto));
+    resize(tamano_);
+    updateGeometry();
     setCursor(Icono_Sin_Entrada(Tipo) ? Qt::ArrowCursor : Qt::PointingHandCursor);
     update();
 }
+
+QSize IcoN::sizeHint() const { return tamano_.isValid() ? tamano_ : size(); }
 
 void IcoN::Fija(int16_t si) {
     fijo_ = si;
@@ -152,7 +156,9 @@ void IcoN::Fija(int16_t si) {
 void IcoN::grosor(int16_t tipo, int32_t fondo) {
     if (tipo == 1 || tipo == 2) {
         flecha_ = tipo;
-        resize(px(Icono_Lado + 170), height());
+        tamano_ = QSize(px(Icono_Lado + 170), height());
+        resize(tamano_);
+        updateGeometry();
     } else if (tipo == 3) {
         fondo_menu_ = false;
     }

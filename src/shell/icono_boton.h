@@ -63,6 +63,8 @@ public:
     int Indice() const { return indice_; }
     // The width of a text in the caption's font, twips.
     double Mide(const QString& texto) const;
+    // The size its layout gives it, for hosts that place it in a layout.
+    QSize sizeHint() const override;
 
     bool Enablado = false;
     QString Infomacion;
@@ -98,6 +100,7 @@ private:
     bool fondo_menu_ = false;
     bool encima_ = false, pulsado_ = false, sombreado_ = false, muestra_ = false;
     uint32_t muestra_color_ = 0;
+    QSize tamano_;                       // as laid out, pixels
 };
 
 } // namespace qlm

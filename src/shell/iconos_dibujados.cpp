@@ -65,6 +65,15 @@ QImage Icono_Dibujado(const QString& clave) {
     p.setPen(QPen(c.darker(160), 1));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(1.5, 1.5, Lado - 3, Lado - 3), 6, 6);
+    if (id == 1873) {
+        // The pin of the horizontal bar.
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(Qt::white);
+        p.drawLine(QPointF(16, 17), QPointF(16, 27));
+        p.drawRect(QRectF(12, 6, 8, 8));
+        p.drawRect(QRectF(9, 14, 14, 3));
+        return i;
+    }
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setBold(true);
     const QString letras = Icono_Iniciales(f->Titulo);

@@ -352,3 +352,27 @@ TEST_F(BarrasIconos, TipsOfTheUserBars) {
     b().Timer2_Timer();
     EXPECT_FALSE(Tarjeta.Visible);
 }
+
+// The pin beside the tool lists pins and unpins the bar, marked while pinned, and shows its card.
+TEST_F(BarrasIconos, PinIcon) {
+    IcoN* pin = b().Ico2_63;
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->Infomacion, QStringLiteral("1873"));
+    EXPECT_EQ(pin->Fijado(), 0);
+    emit pin->Tocado(63, pin->Infomacion);
+    EXPECT_EQ(Menus.Barra_H1_Fija, 1);
+    EXPECT_EQ(pin->Fijado(), 1);
+    b().Ico2_63_Dentro();
+    b().Timer2_Timer();
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_EQ(Tarjeta.Numero, QStringLiteral("1873"));
+    // In the 3D view the pin still unpins.
+    En3D_Estado.Activa = -1;
+    emit pin->Tocado(63, pin->Infomacion);
+    EXPECT_EQ(Menus.Barra_H1_Fija, 0);
+    EXPECT_EQ(pin->Fijado(), 0);
+    emit pin->Tocado(63, pin->Infomacion);
+    EXPECT_EQ(Menus.Barra_H1_Fija, 0);
+    EXPECT_TRUE(mostrado(QStringLiteral("Menú bloqueado con la Visión 3D")));
+    En3D_Estado.Activa = 0;
+}
