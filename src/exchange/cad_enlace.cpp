@@ -9,6 +9,7 @@
 #include "platform/sistema.h"
 #include "core/error_vb.h"
 #include "road/perfiles_estado.h"
+#include "shell/ajustes_shell.h"
 #include "shell/ventana.h"
 
 namespace qlm {
@@ -36,7 +37,10 @@ void no_disponible(const QString& titulo) {
 
 QString Cad_Producto_Actual() { return Ajuste_Lee(Clave_Grupo, Clave_Sub, Clave, QStringLiteral("AutoCad 2010-12")); }
 
-void Cad_actualiza(const QString& texto) { Ajuste_Guarda(Clave_Grupo, Clave_Sub, Clave, texto); }
+void Cad_actualiza(const QString& texto) {
+    Preferencias.Cad_Version = texto;   // what the window saves on closing
+    Ajuste_Guarda(Clave_Grupo, Clave_Sub, Clave, texto);
+}
 
 void Cad_Pon(QString& codigo) {
     Guarda_Procedimiento(QStringLiteral("Cad_Pon"), [&] {

@@ -1,5 +1,7 @@
 #include "shell/f_qlm.h"
 
+#include "exchange/cad_enlace.h"
+
 #include "shell/barras_iconos.h"
 #include "terrain/leyendas_mdt.h"
 #include "shell/arbol_panel.h"
@@ -274,6 +276,8 @@ void F_qlm::construye() {
     cmbColor = combo("cmbColor", "Número de colores del coloreado por alturas");
     txtHuso1 = combo("txtHuso1", "Huso UTM");
     cmbCAD = combo("cmbCAD", "Programa de CAD");
+    // A product picked in the list is remembered as the one chosen by its command would be.
+    connect(cmbCAD, &QComboBox::textActivated, this, [](const QString& t) { Cad_actualiza(t); });
     // The language button opens the list of the program's languages.
     Ico2_60 = new QToolButton(FraBot);
     Ico2_60->setObjectName(QStringLiteral("Ico2_60"));

@@ -263,7 +263,10 @@ void F_qlm::Load_4() {
     Geo.CooBarH1_Visible = a.Barra_Horizontal > 10;
     // The CAD choice shows the stored product; its text goes back to the setting at once.
     cmbCAD->clear();
-    cmbCAD->addItem(a.Cad_Version);
+    for (const char* t : {"AutoCad 2013-14(x64)", "AutoCad 2010-12(x64)", "AutoCad 2010-12", "AutoCad 2004-6",
+                          "AutoCad 2007-9", "AutoCad 2000-2", "AutoCad 14"})
+        cmbCAD->addItem(QString::fromLatin1(t));
+    if (cmbCAD->findText(a.Cad_Version) < 0) cmbCAD->addItem(a.Cad_Version);
     cmbCAD->setCurrentText(a.Cad_Version);
     Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Autocad"), QStringLiteral("Conectar con la version"), cmbCAD->currentText());
     Menus.Barra_H1_Fija = a.Fija_H1;

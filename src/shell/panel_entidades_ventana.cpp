@@ -46,6 +46,11 @@ void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
         const int i = b->findText(texto);
         if (i >= 0) b->setCurrentIndex(i);
         else if (b->isEditable()) b->setEditText(texto);
+        else if (nombre == QLatin1String("cmbCAD") && !texto.isEmpty()) {
+            // The CAD product chosen by a command joins the list of products shown.
+            b->addItem(texto);
+            b->setCurrentIndex(b->count() - 1);
+        }
     }
     else if (c) c->setToolTip(texto);
 }
