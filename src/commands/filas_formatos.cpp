@@ -1,13 +1,16 @@
-// Rows of the survey and GIS exchange formats: text points in and out.
+// Rows of the survey and GIS exchange formats: text points, LandXML, KML and GML.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
+#include "commands/kml_ordenes.h"
+#include "commands/landxml_ordenes.h"
 #include "commands/pasos.h"
 #include "commands/puntos_texto_importa.h"
 #include "commands/seleccion_estado.h"
 #include "core/estado.h"
 #include "exchange/puntos_exporta_ventana.h"
 #include "view/desplazamiento.h"
+#include "view/zoom.h"
 
 namespace qlm {
 
@@ -20,6 +23,27 @@ void Filas_Formatos(Tabla_Filas& t) {
             sel.push_back(Seleccion.SelPto[k]);
         Ascii(sel);
     });
+    t.Codigos({L("1424")}, [](const QString&) {
+        Leer_XML();
+        Vista_Refresca_Doble();
+    });
+    t.Codigos({L("1425")}, [](const QString&) { Graba_XML(); });
+    t.Codigos({L("1416")}, [](const QString&) {
+        Google_Kml_graba(0);
+        Vista_Refresca();
+    });
+    t.Codigos({L("6011")}, [](const QString&) {
+        Vista_Refresca();
+        Vista_Refresca();
+        Google_Kml_graba(-1);
+        Vista_Refresca();
+    });
+    t.Codigos({L("1417")}, [](const QString&) {
+        Google_Kml_Leer();
+        Vista_Refresca_Doble();
+    });
+    Fila_Iniciar(t, {L("1423")}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L("1419")}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString());
 }
 
 void Pasos_Formatos(Pasos_Tablas& p) {
@@ -30,6 +54,17 @@ void Pasos_Formatos(Pasos_Tablas& p) {
         Orden_Termina(0);
         Leer_Ascii(pol);
         Dibuja_Simple();
+    });
+    // The polyline picked for KML or GML, if any; the command ends with the click either way.
+    p.Cadena.Pon({L("KML_Pol")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        if (pol > 0) Google_Kml_graba_POL(pol);
+        Orden_Termina(0);
+    });
+    p.Cadena.Pon({L("GML_Pol")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        Orden_Termina(0);
+        if (pol > 0) GML_Crea(pol);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/ficheros.h"
 #include "core/guardas.h"
+#include "core/importar_dibujos.h"
 #include "core/numeros_texto.h"
 #include "core/proceso.h"
 #include "platform/ajustes.h"
@@ -125,19 +126,11 @@ void Ascii(const std::vector<int32_t>& seleccion) {
         Exporta_Ascii v(seleccion);
         Dialogos().Ventana_Ascii(v);
         if (v.A_Exportar != -1) return;
-        QString ruta;
-        const QString q = QStringLiteral("Quiloma"), k = QStringLiteral("Directorio y Nombre");
-        const QString carpeta = Ajuste_Lee(q, QStringLiteral("ASCII"), k, Carpeta_Inicial());
-        Ajuste_Guarda_Seccion(QStringLiteral("Quiloma_Carpeta"), k, carpeta);
-        Peticion_Fichero p;
-        p.titulo_programa = q;
-        p.titulo = QStringLiteral("Guardar Puntos ASCII:");
-        p.filtro = QStringLiteral(" Txt|*.txt| Pun [*.pun]|*.pun|Todos los Archivos [*.*]|*.*");
-        p.carpeta = carpeta;
-        p.guardar = true;
-        ruta = Lista_Puntos_Ruta(Dialogo_Fichero(p));
+        QString nombre;
+        const QString ruta = Lista_Puntos_Ruta(Fichero_Leer(nombre, QStringLiteral("Guardar Puntos ASCII:"),
+                                                            QStringLiteral(" Txt|*.txt| Pun [*.pun]|*.pun|Todos los Archivos [*.*]|*.*"),
+                                                            QStringLiteral("ASCII"), -1));
         if (ruta.isEmpty()) return;
-        Ajuste_Guarda(q, QStringLiteral("ASCII"), k, S_Extrae_Ruta_de_Nombre(ruta));
         // A list never generated (5000 points or more without "Actualizar") is made now, so the
         // file never comes out empty.
         if (v.Texto_Exportar.isEmpty()) v.Genera(0);

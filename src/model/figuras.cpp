@@ -135,25 +135,25 @@ void Crea_RectanguloV(double X1, double Y1, double X2, double Y2, int16_t& bande
     Guarda_Procedimiento(QStringLiteral("Crea_RectanguloV"), [&] {
         if ((X1 == X2 && Y1 == Y2) || W.NPuntos == 0) return;
         auto& v = Ventana_Fija;
-        v.Xmin = std::min(X1, X2);
-        v.Xmax = std::max(X1, X2);
-        v.Ymin = std::min(Y1, Y2);
-        v.Ymax = std::max(Y1, Y2);
-        v.Zmax = v.Zmin = 0;
+        v.XMin = std::min(X1, X2);
+        v.XMax = std::max(X1, X2);
+        v.YMin = std::min(Y1, Y2);
+        v.YMax = std::max(Y1, Y2);
+        v.ZMax = v.ZMin = 0;
         v.Activa = 0;
         bool primero = true;
         for (int32_t i = 1; i <= W.NPuntos; ++i) {
             const double x = W.PtoX[i], y = W.PtoY[i];
-            if (!(x > v.Xmin && x < v.Xmax && y > v.Ymin && y < v.Ymax) || !Pto_En_Capa_Activa(i)) continue;
+            if (!(x > v.XMin && x < v.XMax && y > v.YMin && y < v.YMax) || !Pto_En_Capa_Activa(i)) continue;
             const double z = W.PtoZ[i];
             if (primero) {
-                v.Zmax = v.Zmin = z;
+                v.ZMax = v.ZMin = z;
                 primero = false;
             }
-            v.Zmax = std::max(v.Zmax, z);
-            v.Zmin = std::min(v.Zmin, z);
+            v.ZMax = std::max(v.ZMax, z);
+            v.ZMin = std::min(v.ZMin, z);
         }
-        if (v.Zmax > v.Zmin) {
+        if (v.ZMax > v.ZMin) {
             v.Activa = -1;
             bandera = -1;
         }

@@ -4,21 +4,13 @@
 #pragma once
 
 #include "core/estado.h"
+#include "model/ventana_fija.h"
 
 #include <array>
 #include <cstdint>
 
 namespace qlm {
 
-// The fixed zoom window: while Activa is -1 the extents come from it and the painters of points,
-// triangles and coloured terrain read it with its height range.
-struct Ventana_Fija_Datos {
-    double Xmin = 0, Ymin = 0, Xmax = 0, Ymax = 0;
-    double Zmax = 0, Zmin = 0;
-    int16_t Activa = 0;
-};
-inline Ventana_Fija_Datos Ventana_Fija;
-inline const Reinicio_Registrado Ventana_Fija_reinicio{[] { Ventana_Fija = Ventana_Fija_Datos{}; }};
 
 // Two-point line between the pair Pto1-Pto2 of the pending command, on the current layer.
 void Crea_Pol_2P();

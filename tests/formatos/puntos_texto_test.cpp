@@ -6,6 +6,7 @@
 #include "exchange/puntos_exporta_ventana.h"
 #include "platform/cp1252.h"
 #include "platform/portapapeles.h"
+#include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
 
@@ -38,19 +39,7 @@ QString lista(const Lista_Puntos_Opciones& o, int32_t inicio = 1, int ambito = 1
     return t;
 }
 
-QString escribe(const QTemporaryDir& dir, const char* nombre, const QByteArray& bytes) {
-    const QString ruta = dir.filePath(QString::fromUtf8(nombre));
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return ruta;
-}
 
-QByteArray lee(const QString& ruta) {
-    QFile f(ruta);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 } // namespace
 
@@ -113,7 +102,7 @@ TEST(PuntosTexto, ExportCommandWritesTheFile) {
     Ascii({});
     EXPECT_EQ(Portapapeles_Texto(), QStringLiteral("1,1234.500,567.250,12.000,EJE\r\n2,-10.125,8.000,100.500,\r\n"));
     EXPECT_TRUE(g.Textos().contains(QStringLiteral("Copiados 2 puntos al portapapeles")));
-    EXPECT_EQ(lee(dir.filePath(QStringLiteral("lista.Txt"))),
+    EXPECT_EQ(Lee_Fichero(dir.filePath(QStringLiteral("lista.Txt"))),
               QByteArray("1,1234.500,567.250,12.000,EJE\r\n2,-10.125,8.000,100.500,\r\n\r\n"));
 
     Estado_Reiniciar();
@@ -127,7 +116,7 @@ TEST(PuntosTexto, ExportCommandWritesTheFile) {
     });
     h.ficheros.push_back(dir.filePath(QStringLiteral("grande.pun")));
     Ascii({});
-    EXPECT_EQ(lee(dir.filePath(QStringLiteral("grande.pun"))).count('\n'), 5001);
+    EXPECT_EQ(Lee_Fichero(dir.filePath(QStringLiteral("grande.pun"))).count('\n'), 5001);
 }
 
 // Export then import gives the same points; a name with "ñ" goes out in Windows-1252 and comes back.
@@ -141,7 +130,7 @@ TEST(PuntosTexto, RoundTrip) {
     const QString ruta = dir.filePath(QStringLiteral("ida.txt"));
     QString error;
     ASSERT_TRUE(Lista_Puntos_Escribe(ruta, lista(o), error)) << error.toStdString();
-    const auto p = Puntos_Texto_Lee(lee(ruta));
+    const auto p = Puntos_Texto_Lee(Lee_Fichero(ruta));
     ASSERT_EQ(p.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(p[size_t(i)].Nombre, W.PtoNum[i + 1]);
@@ -177,7 +166,7 @@ TEST(PuntosTexto, ImportCommand) {
     Dibujo_Puntos({{1, 1, 1}, {2, 2, 2}});
     Pol({1, 2});
     ASSERT_EQ(W.NPol, 1);
-    const QString ruta = escribe(dir, "campo.txt", "10,100.5,200.25,3.5,5\r\n11,101,201,4,12\r\n");
+    const QString ruta = Escribe_Fichero(dir, "campo.txt", "10,100.5,200.25,3.5,5\r\n11,101,201,4,12\r\n");
     auto& g = Guion();
     g.ficheros.push_back(ruta);
     Ejecuta_Orden(QStringLiteral("1312"));
@@ -199,7 +188,7 @@ TEST(PuntosTexto, ImportCommand) {
     EXPECT_EQ(W.NPuntos, 4);
     EXPECT_EQ(W.Ver_Flags.Puntos_Color_Modo(), 3);
 
-    const QString basura = escribe(dir, "basura.txt", QByteArray(300, '\xff'));
+    const QString basura = Escribe_Fichero(dir, "basura.txt", QByteArray(300, '\xff'));
     g.ficheros.push_back(basura);
     Ejecuta_Orden(QStringLiteral("1312"));
     EXPECT_EQ(Doc.NDibujos, 2);
@@ -213,7 +202,7 @@ TEST(PuntosTexto, ImportInsidePolyline) {
     QTemporaryDir dir;
     Dibujo_Puntos({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
     Pol({1, 2, 3, 4, 1});
-    const QString ruta = escribe(dir, "nube.txt", "a 5 5 1 C128\nb 20 5 1 x\nc 6 6 1 C255\n");
+    const QString ruta = Escribe_Fichero(dir, "nube.txt", "a 5 5 1 C128\nb 20 5 1 x\nc 6 6 1 C255\n");
     auto& g = Guion();
     g.ficheros.push_back(ruta);
     g.propiedades.push_back({false, {{4, QStringLiteral("1")}}});

@@ -114,7 +114,7 @@ TEST(Figuras, VentanaFijaSoloConAlturasDistintas) {
     Crea_RectanguloV(5, 5, 0, 0, b);
     EXPECT_EQ(b, -1);
     EXPECT_EQ(Ventana_Fija.Activa, -1);
-    EXPECT_DOUBLE_EQ(Ventana_Fija.Zmax, 4);
+    EXPECT_DOUBLE_EQ(Ventana_Fija.ZMax, 4);
 }
 
 TEST(LineaDosPuntos, NuncaReusaPuntos) {

@@ -1,0 +1,28 @@
+// LandXML files, read by command 1424: a file either reads (finite coordinates, faces that name
+// points read) or is refused whole with a reason, and what it writes back reads again.
+#include "objetivo.h"
+
+#include "core/estado.h"
+#include "exchange/landxml.h"
+
+#include <cmath>
+
+using namespace qlm;
+
+QLM_OBJETIVO(landxml, 64) {
+    const LandXML_Lectura l = LandXML_Lee(datos);
+    if (!l.Error.isEmpty()) {
+        QLM_EXIGE(l.Puntos.empty());
+        return;
+    }
+    for (const auto& p : l.Puntos) QLM_EXIGE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
+    for (const auto& c : l.Caras)
+        for (int32_t v : c) QLM_EXIGE(v >= 0 && v < int32_t(l.Puntos.size()));
+}
+QLM_SEMILLAS(landxml) {
+    return {QByteArray("<?xml version=\"1.0\"?>\r\n<LandXML><Surfaces><Surface name=\"s\"><Definition><Pnts>"
+                       "<P id=\"1\">1 2 3</P><P id=\"2\">2 2 3</P><P id=\"3\">2 1 3</P></Pnts><Faces><F>1 2 3</F></Faces>"
+                       "</Definition></Surface></Surfaces></LandXML>\r\n"),
+            QByteArray("<LandXML><Units><Imperial linearUnit=\"foot\"/></Units><CgPoints><CgPoint name=\"a\" code=\"c\">1 2 3</CgPoint>"
+                       "</CgPoints></LandXML>")};
+}

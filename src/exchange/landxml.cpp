@@ -1,0 +1,404 @@
+#include "exchange/landxml.h"
+
+#include "core/numeros_texto.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+namespace qlm {
+
+namespace {
+
+// The white-space separated tokens of an element's text, one after another.
+class Tokens_lx {
+public:
+    explicit Tokens_lx(QStringView t) : t_(t) {}
+    bool siguiente(QStringView& r) {
+        while (i_ < t_.size() && t_[i_].isSpace()) ++i_;
+        if (i_ >= t_.size()) return false;
+        const qsizetype a = i_;
+        while (i_ < t_.size() && !t_[i_].isSpace()) ++i_;
+        r = t_.sliced(a, i_ - a);
+        return true;
+    }
+
+private:
+    QStringView t_;
+    qsizetype i_ = 0;
+};
+
+// A number token (a decimal comma read as a point); false when it does not read whole.
+bool numero_lx(QStringView t, double& v) {
+    if (t.isEmpty() || t.size() > 60) return false;
+    char b[64];
+    qsizetype n = 0, i = t[0] == u'+' ? 1 : 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c > 127) return false;
+        b[n++] = c == u',' ? '.' : char(c);
+    }
+    const auto r = std::from_chars(b, b + n, v);
+    return r.ec == std::errc() && r.ptr == b + n && std::isfinite(v);
+}
+
+// The first `n` numbers of an element's text; false when fewer read.
+bool numeros_lx(QStringView t, double* v, int n) {
+    Tokens_lx k(t);
+    QStringView p;
+    for (int i = 0; i < n; ++i)
+        if (!k.siguiente(p) || !numero_lx(p, v[i])) return false;
+    return true;
+}
+
+// A whole-number id, for the fast map of ids.
+bool entero_lx(QStringView t, int64_t& v) {
+    if (t.isEmpty() || t.size() > 18) return false;
+    v = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return true;
+}
+
+
+double factor_unidad_lx(QStringView u) {
+    if (u.compare(u"USSurveyFoot", Qt::CaseInsensitive) == 0) return 1200.0 / 3937.0;
+    if (u.compare(u"foot", Qt::CaseInsensitive) == 0 || u.compare(u"internationalFoot", Qt::CaseInsensitive) == 0) return 0.3048;
+    if (u.compare(u"kilometer", Qt::CaseInsensitive) == 0) return 1000;
+    if (u.compare(u"centimeter", Qt::CaseInsensitive) == 0) return 0.01;
+    if (u.compare(u"millimeter", Qt::CaseInsensitive) == 0) return 0.001;
+    return 1;
+}
+
+// The number of an attribute; "INF" and what does not read give 0.
+double atributo_lx(const QXmlStreamAttributes& a, const char* n) {
+    bool ok = false;
+    const double v = a.value(QLatin1String(n)).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+// The centre of a curve from its ends, radius and turn (the shorter arc), when the file leaves it
+// out; and the meeting point of its end tangents.
+void completa_curva_lx(LandXML_Elemento& e) {
+    const double dx = e.X_Fin - e.X_Ini, dy = e.Y_Fin - e.Y_Ini;
+    const double c = std::hypot(dx, dy);
+    if (!e.Hay_Centro && e.Radio > 0 && c > 0 && c <= 2 * e.Radio) {
+        const double h = std::sqrt(e.Radio * e.Radio - c * c / 4);
+        const double s = e.Horario ? -1 : 1;   // the centre lies left of the chord for a left turn
+        e.X_Centro = (e.X_Ini + e.X_Fin) / 2 - s * h * dy / c;
+        e.Y_Centro = (e.Y_Ini + e.Y_Fin) / 2 + s * h * dx / c;
+        e.Hay_Centro = true;
+    }
+    if (!e.Hay_PI && e.Hay_Centro && c > 0) {
+        // On the bisector, at R / cos(delta / 2) from the centre.
+        const double r = std::hypot(e.X_Ini - e.X_Centro, e.Y_Ini - e.Y_Centro);
+        const double mx = (e.X_Ini + e.X_Fin) / 2 - e.X_Centro, my = (e.Y_Ini + e.Y_Fin) / 2 - e.Y_Centro;
+        const double m = std::hypot(mx, my);
+        if (m > 1e-9 && r > 0) {
+            const double d = r * r / m;
+            e.X_PI = e.X_Centro + mx / m * d, e.Y_PI = e.Y_Centro + my / m * d;
+            e.Hay_PI = true;
+        }
+    }
+}
+
+QString esc_lx(const QString& t) { return t.toHtmlEscaped(); }
+
+void linea_lx(QByteArray& b, int blancos, const QString& t) {
+    b.append(QByteArray(blancos, ' '));
+    b.append(t.toUtf8());
+    b.append("\r\n");
+}
+
+QString n12_lx(double v) { return Formato_Num(v, 12); }
+QString n3_lx(double v) { return Formato_Num(v, 3); }
+QString yx_lx(double x, double y) { return n12_lx(y) + u' ' + n12_lx(x); }
+
+} // namespace
+
+LandXML_Lectura LandXML_Lee(const QByteArray& bytes) {
+    LandXML_Lectura r;
+    QXmlStreamReader x(bytes);
+    // Inside an alignment's CoordGeom (parcels use the same element names).
+    bool en_eje = false, en_geom = false;
+    bool raiz = false, superficie_hecha = false, en_superficie = false, en_pnts = false, en_caras = false;
+    // Ids of the surface's points -> index in Puntos: whole-number ids in a map of their own.
+    QHash<QString, int32_t> ids;
+    std::unordered_map<int64_t, int32_t> ids_n;
+    std::vector<std::array<int32_t, 3>> caras;   // indices, -1 for an id no point has yet
+    std::vector<std::array<QString, 3>> caras_texto;
+    int profundidad_superficie = 0, profundidad = 0;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            ++profundidad;
+            const QStringView n = x.name();
+            if (!raiz) {
+                if (n != u"LandXML") {
+                    r.Error = QStringLiteral("no es un fichero LandXML");
+                    break;
+                }
+                raiz = true;
+                continue;
+            }
+            const auto a = x.attributes();
+            if (n == u"Alignment") {
+                r.Alineaciones.push_back(LandXML_Alineacion{a.value(QLatin1String("name")).toString(), {}});
+                en_eje = true;
+            } else if (en_eje && n == u"CoordGeom") {
+                en_geom = true;
+            } else if (en_geom && (n == u"Line" || n == u"Curve" || n == u"Spiral")) {
+                LandXML_Elemento e;
+                e.Tipo = n == u"Line" ? 'L' : n == u"Curve" ? 'C' : 'S';
+                e.Horario = a.value(QLatin1String("rot")) == u"cw";
+                e.Longitud = atributo_lx(a, "length");
+                e.Radio = n == u"Curve" ? atributo_lx(a, "radius") : std::max(atributo_lx(a, "radiusStart"), atributo_lx(a, "radiusEnd"));
+                bool ini = false, fin = false;
+                int nivel = 1;
+                while (nivel > 0 && !x.atEnd()) {
+                    const auto u = x.readNext();
+                    if (u == QXmlStreamReader::EndElement) {
+                        --nivel;
+                        continue;
+                    }
+                    if (u != QXmlStreamReader::StartElement) continue;
+                    const QString h = x.name().toString();
+                    const QString ref = x.attributes().value(QLatin1String("pntRef")).toString();
+                    double v[2] = {0, 0};
+                    QString texto = x.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+                    if (texto.isEmpty() && !ref.isEmpty()) {
+                        for (const auto& p : r.Puntos)
+                            if (p.Nombre == ref) texto = QString::number(p.Y, 'g', 17) + u' ' + QString::number(p.X, 'g', 17);
+                    }
+                    if (!numeros_lx(texto, v, 2)) continue;
+                    if (h == u"Start") e.X_Ini = v[1], e.Y_Ini = v[0], ini = true;
+                    else if (h == u"End") e.X_Fin = v[1], e.Y_Fin = v[0], fin = true;
+                    else if (h == u"PI") e.X_PI = v[1], e.Y_PI = v[0], e.Hay_PI = true;
+                    else if (h == u"Center") e.X_Centro = v[1], e.Y_Centro = v[0], e.Hay_Centro = true;
+                }
+                --profundidad;
+                if (!ini || !fin) continue;
+                if (e.Tipo == 'L') e.X_PI = e.X_Fin, e.Y_PI = e.Y_Fin, e.Hay_PI = true;
+                if (e.Tipo == 'C') {
+                    if (e.Radio <= 0 && e.Hay_Centro) e.Radio = std::hypot(e.X_Fin - e.X_Centro, e.Y_Fin - e.Y_Centro);
+                    completa_curva_lx(e);
+                    if (!e.Hay_Centro || !e.Hay_PI) continue;
+                }
+                r.Alineaciones.back().Elementos.push_back(e);
+            } else if (n == u"Imperial" || n == u"Metric") {
+                r.Factor = factor_unidad_lx(a.value(QLatin1String("linearUnit")));
+            } else if (n == u"CgPoint") {
+                LandXML_Punto p;
+                p.Nombre = a.value(QLatin1String("name")).toString();
+                if (p.Nombre.isEmpty()) p.Nombre = a.value(QLatin1String("oID")).toString();
+                p.Codigo = a.value(QLatin1String("code")).toString();
+                double v[3] = {0, 0, 0};
+                const QString texto = x.readElementText(QXmlStreamReader::SkipChildElements);
+                --profundidad;
+                if (numeros_lx(texto, v, 3) || numeros_lx(texto, v, 2)) {
+                    p.Y = v[0], p.X = v[1], p.Z = v[2];
+                    r.Puntos.push_back(p);
+                }
+            } else if (n == u"Surface" && !superficie_hecha) {
+                en_superficie = true;
+                profundidad_superficie = profundidad;
+                r.Superficie = a.value(QLatin1String("name")).toString();
+            } else if (en_superficie && n == u"Pnts") {
+                en_pnts = true;
+            } else if (en_superficie && n == u"Faces") {
+                en_caras = true;
+            } else if (en_pnts && n == u"P") {
+                const QString id = a.value(QLatin1String("id")).toString().trimmed();
+                const QString nombre = a.value(QLatin1String("name")).toString();
+                double v[3] = {0, 0, 0};
+                const QString texto = x.readElementText(QXmlStreamReader::SkipChildElements);
+                --profundidad;
+                if (numeros_lx(texto, v, 3)) {
+                    int64_t k = 0;
+                    if (entero_lx(id, k)) ids_n[k] = int32_t(r.Puntos.size());
+                    else ids.insert(id, int32_t(r.Puntos.size()));
+                    r.Puntos.push_back({nombre.isEmpty() ? id : nombre, v[1], v[0], v[2], QString()});
+                }
+            } else if (en_caras && n == u"F") {
+                const bool invisible = a.value(QLatin1String("i")) == u"1";
+                const QString texto = x.readElementText(QXmlStreamReader::SkipChildElements);
+                --profundidad;
+                Tokens_lx k(texto);
+                std::array<QStringView, 3> v;
+                if (!invisible && k.siguiente(v[0]) && k.siguiente(v[1]) && k.siguiente(v[2])) {
+                    // Faces come after the points: resolve now, keep the text only of ids unknown.
+                    std::array<int32_t, 3> f{};
+                    bool todas = true;
+                    for (size_t j = 0; j < 3; ++j) {
+                        int64_t e = 0;
+                        f[j] = -1;
+                        if (entero_lx(v[j], e)) {
+                            const auto it = ids_n.find(e);
+                            if (it != ids_n.end()) f[j] = it->second;
+                        } else {
+                            const auto it = ids.constFind(v[j].toString());
+                            if (it != ids.constEnd()) f[j] = *it;
+                        }
+                        todas = todas && f[j] >= 0;
+                    }
+                    if (todas) caras.push_back(f);
+                    else caras_texto.push_back({v[0].toString(), v[1].toString(), v[2].toString()});
+                }
+            }
+        } else if (t == QXmlStreamReader::EndElement) {
+            const QStringView n = x.name();
+            if (n == u"Alignment") {
+                en_eje = en_geom = false;
+            } else if (n == u"CoordGeom") {
+                en_geom = false;
+            } else if (en_superficie && profundidad == profundidad_superficie && n == u"Surface") {
+                en_superficie = en_pnts = en_caras = false;
+                superficie_hecha = true;
+            } else if (n == u"Pnts") {
+                en_pnts = false;
+            } else if (n == u"Faces") {
+                en_caras = false;
+            }
+            --profundidad;
+        }
+    }
+    if (r.Error.isEmpty() && x.hasError())
+        r.Error = x.errorString() + QStringLiteral(" (línea ") + QString::number(x.lineNumber()) + u')';
+    if (r.Error.isEmpty() && !raiz) r.Error = QStringLiteral("no es un fichero LandXML");
+    if (!r.Error.isEmpty()) {
+        r.Puntos.clear();
+        return r;
+    }
+    r.Caras = std::move(caras);
+    // Faces written before their points.
+    for (const auto& c : caras_texto) {
+        std::array<int32_t, 3> f{};
+        bool ok = true;
+        for (size_t k = 0; k < 3 && ok; ++k) {
+            int64_t e = 0;
+            if (entero_lx(c[k], e)) {
+                const auto it = ids_n.find(e);
+                ok = it != ids_n.end();
+                if (ok) f[k] = it->second;
+            } else {
+                const auto it = ids.constFind(c[k]);
+                ok = it != ids.constEnd();
+                if (ok) f[k] = *it;
+            }
+        }
+        if (ok) r.Caras.push_back(f);
+    }
+    if (r.Factor != 1) {
+        const double f = r.Factor;
+        for (auto& p : r.Puntos) p.X *= f, p.Y *= f, p.Z *= f;
+        for (auto& al : r.Alineaciones)
+            for (auto& e : al.Elementos) {
+                for (double* v : {&e.X_Ini, &e.Y_Ini, &e.X_Fin, &e.Y_Fin, &e.X_PI, &e.Y_PI, &e.X_Centro, &e.Y_Centro, &e.Longitud, &e.Radio})
+                    *v *= f;
+            }
+    }
+    return r;
+}
+
+QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::vector<Tabla_Elementos_Datos>& ejes) {
+    QByteArray b;
+    b.reserve(qsizetype(w.NPuntos) * 70 + qsizetype(std::max(w.NTri, 0)) * 40 + 4096);
+    const QString ns = QStringLiteral("http://www.landxml.org/schema/LandXML-1.2");
+    linea_lx(b, 0, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    linea_lx(b, 0, QStringLiteral("<LandXML xmlns=\"") + ns +
+                    QStringLiteral("\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"") + ns + u' ' +
+                    ns + QStringLiteral("/LandXML-1.2.xsd\" date=\"2021-03-19\" time=\"22:46:58\" version=\"1.2\" language=\"English\" readOnly=\"false\">"));
+    linea_lx(b, 0, QStringLiteral("<Units>"));
+    linea_lx(b, 0, QStringLiteral("<Metric areaUnit=\"squareMeter\" linearUnit=\"meter\" volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" "
+                               "pressureUnit=\"milliBars\" diameterUnit=\"millimeter\" angularUnit=\"decimal degrees\" "
+                               "directionUnit=\"decimal degrees\"></Metric>"));
+    linea_lx(b, 0, QStringLiteral("</Units>"));
+    linea_lx(b, 0, QStringLiteral("<Project name=\"Quiloma\"></Project>"));
+    for (size_t j = 0; j < ejes.size(); ++j) {
+        if (j == 0) linea_lx(b, 4, QStringLiteral("<Alignments name=\" Ejes \">"));
+        linea_lx(b, 8, QStringLiteral("<Alignment name=\" Eje ") + QString::number(j + 1) + QStringLiteral("\" >"));
+        linea_lx(b, 12, QStringLiteral("<CoordGeom>"));
+        const Tabla_Elementos_Datos& t = ejes[j];
+        for (int32_t k = 1; k <= t.N && k <= t.Fila.Limite_Superior(); ++k) {
+            const Elemento_Eje& e = t.Fila[k];
+            const QString rot = e.Radio >= 0 ? QStringLiteral("ccw") : QStringLiteral("cw");
+            const QString ini = QStringLiteral("<Start>") + yx_lx(e.X_Ini, e.Y_Ini) + QStringLiteral("</Start>");
+            const QString fin = QStringLiteral("<End>") + yx_lx(e.X_Fin, e.Y_Fin) + QStringLiteral("</End>");
+            const QString pi = QStringLiteral("<PI>") + yx_lx(e.X_PI, e.Y_PI) + QStringLiteral("</PI>");
+            if (e.Tipo == u"Recta") {
+                linea_lx(b, 16, QStringLiteral("<Line ") + e.Atributos + u'>');
+                linea_lx(b, 20, ini);
+                linea_lx(b, 20, QStringLiteral("<End>") + yx_lx(e.X_PI, e.Y_PI) + QStringLiteral("</End>"));
+                linea_lx(b, 16, QStringLiteral("</Line>"));
+            } else if (e.Tipo == u"Arco") {
+                linea_lx(b, 16, QStringLiteral("<Curve rot=\"") + rot + u'"' + e.Atributos + u'>');
+                linea_lx(b, 20, ini);
+                linea_lx(b, 20, QStringLiteral("<Center>") + yx_lx(e.X_Centro, e.Y_Centro) + QStringLiteral("</Center>"));
+                linea_lx(b, 20, fin);
+                linea_lx(b, 20, pi);
+                linea_lx(b, 16, QStringLiteral("</Curve>"));
+            } else if (e.Tipo == u"ClotoideE" || e.Tipo == u"ClotoideS") {
+                const bool entrada = e.Tipo == u"ClotoideE";
+                const auto num = [&](double v) { return entrada ? n12_lx(v) : n3_lx(v); };
+                const QString r = num(std::fabs(e.Radio));
+                linea_lx(b, 16, QStringLiteral("<Spiral length=\"") + num(e.Longitud) + QStringLiteral("\" radiusEnd=\"") +
+                                 (entrada ? r : QStringLiteral("INF")) + QStringLiteral("\" radiusStart=\"") +
+                                 (entrada ? QStringLiteral("INF") : r) + QStringLiteral("\" rot=\"") + rot +
+                                 QStringLiteral("\" spiType=\"clothoid\"") + e.Atributos + u'>');
+                linea_lx(b, 20, ini);
+                linea_lx(b, 20, pi);
+                linea_lx(b, 20, fin);
+                linea_lx(b, 16, QStringLiteral("</Spiral>"));
+            }
+        }
+        linea_lx(b, 11, QStringLiteral("</CoordGeom>"));
+        linea_lx(b, 8, QStringLiteral("</Alignment>"));
+        if (j + 1 == ejes.size()) linea_lx(b, 4, QStringLiteral("</Alignments>"));
+    }
+    linea_lx(b, 4, QStringLiteral("<Surfaces>"));
+    linea_lx(b, 9, QStringLiteral("<Surface name=\"") + esc_lx(nombre) + QStringLiteral("\">"));
+    linea_lx(b, 15, QStringLiteral("<SourceData>"));
+    linea_lx(b, 21, QStringLiteral("<Breaklines>"));
+    const auto punto_ok = [&](int32_t v) { return v >= 1 && v <= w.NPuntos; };
+    for (int32_t i = 1; i <= w.NPol && i <= w.Poli_Datos.Limite_Superior(); ++i) {
+        const Poli_Datos& p = w.Poli_Datos[i];
+        const int32_t c = p.Capa;
+        if (c < 0 || c > w.NCapas || c > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[c].Activa != -1) continue;
+        if (p.NVertices < 1 || p.Vertices.Limite_Superior() < 1 || !punto_ok(p.Vertices[1]) || w.PtoZ[p.Vertices[1]] == 0) continue;
+        linea_lx(b, 23, QStringLiteral("<Breakline brkType=\"standard\" desc=\"Pol N") + QString::number(i) + QStringLiteral("\">"));
+        linea_lx(b, 28, QStringLiteral("<PntList3D>"));
+        for (int32_t j = 1; j <= p.NVertices && j <= p.Vertices.Limite_Superior(); ++j) {
+            const int32_t v = p.Vertices[j];
+            if (!punto_ok(v)) continue;
+            linea_lx(b, 30, n3_lx(w.PtoY[v]) + u' ' + n3_lx(w.PtoX[v]) + u' ' + n3_lx(w.PtoZ[v]));
+        }
+        linea_lx(b, 28, QStringLiteral("</PntList3D>"));
+        linea_lx(b, 23, QStringLiteral("</Breakline>"));
+    }
+    linea_lx(b, 21, QStringLiteral("</Breaklines>"));
+    linea_lx(b, 15, QStringLiteral("</SourceData>"));
+    linea_lx(b, 15, QStringLiteral("<Definition surfType=\"TIN\">"));
+    linea_lx(b, 19, QStringLiteral("<Pnts>"));
+    for (int32_t i = 1; i <= w.NPuntos; ++i)
+        linea_lx(b, 23, QStringLiteral("<P id=\"") + QString::number(i) + QStringLiteral("\">") + n3_lx(w.PtoY[i]) + u' ' + n3_lx(w.PtoX[i]) +
+                         u' ' + n3_lx(w.PtoZ[i]) + QStringLiteral("</P>"));
+    linea_lx(b, 20, QStringLiteral("</Pnts>"));
+    if (w.NTri > 0) {
+        linea_lx(b, 20, QStringLiteral("<Faces>"));
+        for (int32_t t = 0; t <= w.NTri && t <= w.Tri1.Limite_Superior(); ++t)
+            linea_lx(b, 16, QStringLiteral("<F>") + QString::number(w.Tri1[t]) + u' ' + QString::number(w.Tri2[t]) + u' ' +
+                             QString::number(w.Tri3[t]) + QStringLiteral("</F>"));
+        linea_lx(b, 20, QStringLiteral("</Faces>"));
+    }
+    linea_lx(b, 16, QStringLiteral("</Definition>"));
+    linea_lx(b, 12, QStringLiteral("</Surface>"));
+    linea_lx(b, 4, QStringLiteral("</Surfaces>"));
+    linea_lx(b, 0, QStringLiteral("</LandXML>"));
+    return b;
+}
+
+} // namespace qlm

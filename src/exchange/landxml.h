@@ -1,0 +1,60 @@
+// LandXML 1.2 exchange: the points and the first TIN surface of a file, and the writer of the
+// active drawing's axes, breaklines, points and triangles in the layout other programs read.
+#pragma once
+
+#include "core/estado.h"
+#include "road/eje_tablas.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace qlm {
+
+struct LandXML_Punto {
+    QString Nombre;
+    double X = 0, Y = 0, Z = 0;
+    QString Codigo;
+};
+
+// One element of a horizontal alignment: 'L' line, 'C' circular curve, 'S' clothoid spiral; the
+// points as X, Y (the file gives them northing first). A curve without its centre or its point
+// of intersection gets them worked out from its ends, radius and turn.
+struct LandXML_Elemento {
+    char Tipo = 'L';
+    double X_Ini = 0, Y_Ini = 0, X_Fin = 0, Y_Fin = 0;
+    double X_PI = 0, Y_PI = 0, X_Centro = 0, Y_Centro = 0;
+    bool Hay_PI = false, Hay_Centro = false;
+    double Longitud = 0;
+    double Radio = 0;                      // a spiral's finite radius, a curve's radius
+    bool Horario = false;                  // rot="cw"
+};
+
+struct LandXML_Alineacion {
+    QString Nombre;
+    std::vector<LandXML_Elemento> Elementos;
+};
+
+// What a file holds that the import takes: the survey points (CgPoints) followed by the points
+// of the first surface, and that surface's faces as indices into `Puntos` (0-based).
+struct LandXML_Lectura {
+    std::vector<LandXML_Punto> Puntos;
+    std::vector<std::array<int32_t, 3>> Caras;
+    QString Superficie;                    // the surface's name
+    std::vector<LandXML_Alineacion> Alineaciones;
+    double Factor = 1;                     // metres per file unit
+    QString Error;                         // why the file was refused ("" when it read)
+};
+
+// Reads the bytes of a LandXML file with an XML parser: elements on one or several lines,
+// attributes in any order, coordinates northing first, feet turned into metres. A face whose
+// id no point has, or an invisible face, is left out. A file that is not well-formed XML, or
+// not LandXML, comes back with `Error` set and nothing else.
+LandXML_Lectura LandXML_Lee(const QByteArray& bytes);
+
+// The file of the active drawing: the axes given (one element table each), the breaklines (the
+// polylines on layers that are on whose first vertex has a height), all points under their
+// index and the triangles. UTF-8, names escaped, CRLF line ends.
+QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::vector<Tabla_Elementos_Datos>& ejes);
+
+} // namespace qlm

@@ -1,0 +1,195 @@
+#include "commands/despachador.h"
+#include "commands/kml_ordenes.h"
+#include "core/estado.h"
+#include "core/utm.h"
+#include "exchange/gml.h"
+#include "exchange/kml.h"
+#include "formatos/formatos_prueba.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+
+TEST(Kml, Colours) {
+    const struct {
+        int32_t color;
+        int16_t t, t_despues;
+        const char* esperado;
+    } casos[] = {{255, 1, 1, "FD0000FF"}, {3, 1, 1, "FD0000FF"}, {255, 50, 50, "800000FF"}, {255, 150, 100, "000000FF"},
+                 {20, 1, 1, "FDFFFFCC"}, {0, 1, 1, ""}, {255, 0, 0, "FF0000FF"}, {0x00FF00, 1, 1, "FD00FF00"}};
+    for (const auto& c : casos) {
+        int16_t t = c.t;
+        EXPECT_EQ(Kml_Color(c.color, t), QString::fromLatin1(c.esperado)) << c.color << " " << c.t;
+        EXPECT_EQ(t, c.t_despues);
+    }
+}
+
+// The drawing by layers: one style and one folder per layer, "Po 7" open and "Po7" closed, names
+// escaped in UTF-8; ogrinfo (when installed) reads every placemark; the file reads back to the
+// same UTM points.
+TEST(Kml, DrawingExportReadsBack) {
+    Kml_Documento d;
+    d.Titulo = QStringLiteral("Año & <río>");
+    d.Huso = 30;
+    d.Grosor = 3;
+    d.Grupos.push_back({QStringLiteral("Zona A"), QStringLiteral("FD0000FF"),
+                        {{7, false, {{440000, 4474000, 650}, {440100, 4474050, 655}}},
+                         {8, true, {{440000, 4474000, 650}, {440100, 4474000, 650}, {440100, 4474100, 650}, {440000, 4474000, 650}}}}});
+    d.Grupos.push_back({QStringLiteral("Vacía"), QString(), {}});
+    const QByteArray b = Kml_Documento_Texto(d);
+    EXPECT_TRUE(b.contains("\r\n          <StyleMap id=\"Zona A\">\r\n"));
+    EXPECT_TRUE(b.contains("<name> Po 7   </name>"));
+    EXPECT_TRUE(b.contains("<name> Po8   </name>"));
+    EXPECT_TRUE(b.contains("<name> Año &amp; &lt;río&gt;   </name>"));
+    EXPECT_TRUE(b.endsWith("      </Document>\r\n</kml>\r\n"));
+    QTemporaryDir dir;
+    const QString ruta = Escribe_Fichero(dir, "d.kml", b);
+    int codigo = 0;
+    const QString xl = Herramienta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), ruta}, &codigo);
+    if (!xl.isNull()) {
+        EXPECT_EQ(codigo, 0) << xl.toStdString();
+    }
+    const QString og = Herramienta(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), ruta});
+    if (!og.isNull()) {
+        EXPECT_TRUE(og.contains(QStringLiteral("Feature Count: 2"))) << og.toStdString();
+    }
+    const Kml_Lectura l = Kml_Lee(b);
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    ASSERT_EQ(l.Marcas.size(), 2u);
+    ASSERT_EQ(l.Marcas[0].Tuplas.size(), 2u);
+    double x = 0, y = 0;
+    Geo_a_UTM(l.Marcas[0].Tuplas[1][0], l.Marcas[0].Tuplas[1][1], x, y, 30);
+    EXPECT_NEAR(x, 440100, 1e-3);
+    EXPECT_NEAR(y, 4474050, 1e-3);
+    EXPECT_DOUBLE_EQ(l.Marcas[0].Tuplas[1][2], 655);
+}
+
+// KML import (1417): tuples over several lines and tabs, a point without altitude, a placemark
+// without coordinates that does not steal the next one's, the zone asked once; a bad tuple stops
+// the import with the message and nothing is made.
+TEST(Kml, ImportCommand) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{1, 1, 1}});
+    const QString ruta = Escribe_Fichero(dir, "Campo.kml", "<?xml version=\"1.0\"?><kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
+                "<Placemark><name>red</name><NetworkLink/></Placemark>"
+                "<Placemark><name>L</name><LineString><coordinates>\n  -3.70,40.41,650\t-3.71,40.42,655\n"
+                "  -3.72,40.43</coordinates></LineString></Placemark>"
+                "<PLACEMARK><Point><coordinates>-3.70,40.41</coordinates></Point></PLACEMARK>"
+                "</Document></kml>");
+    auto& g = Guion();
+    g.ficheros.push_back(ruta);
+    g.entradas.push_back(QStringLiteral("30"));
+    Ejecuta_Orden(QStringLiteral("1417"));
+    ASSERT_EQ(W.NPuntos, 5);
+    EXPECT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].NVertices, 3);
+    EXPECT_DOUBLE_EQ(W.PtoZ[3], 655);
+    EXPECT_DOUBLE_EQ(W.PtoZ[4], 0);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[2]].Nombre, QStringLiteral("Campo"));
+    EXPECT_TRUE(g.entradas.empty());
+
+    const QString malo = Escribe_Fichero(dir, "malo.kml", "<kml><Placemark><coordinates>1,2,3,4</coordinates></Placemark></kml>");
+    g.ficheros.push_back(malo);
+    const int32_t capas = W.NCapas;
+    Ejecuta_Orden(QStringLiteral("1417"));
+    EXPECT_EQ(W.NPuntos, 5);
+    EXPECT_EQ(W.NCapas, capas);
+    EXPECT_TRUE(g.Textos().last().startsWith(QStringLiteral("manda el archivo KML a Quiloma, algo no está bien")));
+}
+
+// One polyline as a KML polygon (1423 after the pick): zone item 72 is zone 12 south, and the
+// file is titled after its name.
+TEST(Kml, OnePolylineExport) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{500000, 9000000, 1}, {500100, 9000000, 2}, {500100, 9000100, 3}});
+    W.Capa_Datos[1].Color = 255;
+    Pol({1, 2, 3, 1});
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{2, QStringLiteral("72")}}});
+    g.ficheros.push_back(dir.filePath(QStringLiteral("Parcela.kml")));
+    Google_Kml_graba_POL(1);
+    const QByteArray b = Lee_Fichero(dir.filePath(QStringLiteral("Parcela.kml")));
+    EXPECT_TRUE(b.contains("        <name> Parcela.kml   </name>\r\n"));
+    EXPECT_TRUE(b.contains("<color>FD0000FF</color>"));
+    EXPECT_TRUE(b.contains("<name> Pol-1   </name>"));
+    EXPECT_EQ(b.count(",-"), 4);   // southern latitudes, west of the zone's meridian
+    double lon = 0, lat = 0;
+    UTM_a_Geo(500000, 9000000, lon, lat, -12);
+    EXPECT_TRUE(b.contains(QStringLiteral("%1,%2,1.00000000000000").arg(lon, 0, 'f', 14).arg(lat, 0, 'f', 14).toUtf8()));
+}
+
+// The locate command (6011): the outline of the view, the box added when ticked, the viewer asked.
+TEST(Kml, LocateCommand) {
+    Dibujo_Puntos({{440000, 4474000, 1}});
+    W.Vista_Estado.X0 = 1000, W.Vista_Estado.Y0 = 2000, W.Vista_Estado.Escala = 0.5;
+    W.Vista_Estado.Ancho_Pantalla = 800, W.Vista_Estado.Alto_Pantalla = 600;
+    auto& g = Guion();
+    Google_Kml_graba(-1);
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    ASSERT_EQ(g.Textos().size(), 1);
+    EXPECT_TRUE(g.Textos()[0].startsWith(QStringLiteral("Recuerda que debes tener instalado")));
+    const QByteArray b = Lee_Fichero(Kml_Localiza_Ruta());
+    EXPECT_TRUE(b.contains("(Límites)   </name>"));
+    EXPECT_TRUE(b.contains("<name>Localización</name>"));
+    ASSERT_EQ(W.NPuntos, 5);
+    EXPECT_DOUBLE_EQ(W.PtoX[3], 1400);
+    EXPECT_DOUBLE_EQ(W.PtoY[4], 2300);
+    EXPECT_EQ(W.Poli_Datos[W.NPol].Vertices[5], 2);
+    ASSERT_EQ(g.urls.size(), 1);
+    EXPECT_TRUE(g.urls[0].endsWith(QStringLiteral("Quiloma.Kml")));
+}
+
+TEST(Gml, AreaRingAndPath) {
+    // A closed square, the same without its repeated vertex (the ring is closed in the file), and
+    // an L-shaped outline whose missing closing edge counts.
+    EXPECT_DOUBLE_EQ(Gml_Area({0, 10, 10, 0, 0}, {0, 0, 10, 10, 0}), 100);
+    EXPECT_DOUBLE_EQ(Gml_Area({0, 10, 10, 0}, {0, 0, 10, 10}), 100);
+    EXPECT_DOUBLE_EQ(Gml_Area({0, 10, 10, 5, 5}, {5, 5, 15, 15, 5}), 50);
+    const QByteArray b = Gml_Parcela_Texto({0, 10, 10, 100.126}, {0, 0, 10, 10}, QStringLiteral("Peñón & co"), QStringLiteral("29"));
+    EXPECT_TRUE(b.contains("\r\n100.13 10.00\r\n0.00 0.00\r\n                          </gml:posList>"));
+    EXPECT_TRUE(b.contains("srsName=\"urn:ogc:def:crs:EPSG::25829\""));
+    EXPECT_TRUE(b.contains("<base:localId>Peñón &amp; co</base:localId>"));
+    EXPECT_EQ(Gml_Ruta(QStringLiteral("finca")), QStringLiteral("finca.Gml"));
+    EXPECT_EQ(Gml_Ruta(QStringLiteral("finca.gml")), QStringLiteral("finca.gml"));
+}
+
+// The command (1419 after the pick): the file in the chosen zone with its area; the drawing's
+// points keep their coordinates; xmllint and ogrinfo (when installed) read the parcel with its
+// EPSG code and area.
+TEST(Gml, ParcelExport) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{440000.126, 4474000, 0}, {440100, 4474000, 0}, {440100, 4474050, 0}, {440000.126, 4474050, 0}});
+    Pol({1, 2, 3, 4, 1});
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{1, QStringLiteral("4")}}});
+    g.ficheros.push_back(dir.filePath(QStringLiteral("finca")));
+    GML_Crea(1);
+    EXPECT_DOUBLE_EQ(W.PtoX[1], 440000.126);
+    const QString ruta = dir.filePath(QStringLiteral("finca.Gml"));
+    const QByteArray b = Lee_Fichero(ruta);
+    EXPECT_TRUE(b.contains("<cp:areaValue uom=\"m2\">4993</cp:areaValue>"));
+    EXPECT_TRUE(b.contains("EPSG::25830"));
+    EXPECT_TRUE(b.contains("<base:localId>finca</base:localId>"));
+    int codigo = 0;
+    const QString xl = Herramienta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), ruta}, &codigo);
+    if (!xl.isNull()) {
+        EXPECT_EQ(codigo, 0) << xl.toStdString();
+    }
+    // GDAL reads the file's own declarations, not its built-in template of cadastral parcels
+    // (which leaves the reference system out).
+    const QString og = Herramienta(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("--config"),
+                                                               QStringLiteral("GML_REGISTRY"), dir.filePath(QStringLiteral("ninguno")), ruta});
+    if (!og.isNull()) {
+        EXPECT_TRUE(og.contains(QStringLiteral("ID[\"EPSG\",25830]"))) << og.toStdString();
+        EXPECT_TRUE(og.contains(QStringLiteral("areaValue (Integer) = 4993")) || og.contains(QStringLiteral("areaValue (Real) = 4993")))
+            << og.toStdString();
+    }
+}

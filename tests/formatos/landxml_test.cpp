@@ -1,0 +1,157 @@
+#include "commands/despachador.h"
+#include "core/estado.h"
+#include "exchange/landxml.h"
+#include "model/capas_crea.h"
+#include "formatos/formatos_prueba.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// A small surface: four points, two triangles, a breakline on layer 1 and an axis table of a
+// straight and an arc.
+void superficie() {
+    Dibujo_Puntos({{1000, 2000, 10}, {1010, 2000, 11}, {1010, 2010, 12}, {1000, 2010, 0}});
+    Triangulos({{1, 2, 3}, {1, 3, 4}});
+    Pol({1, 2, 3});
+    Pol({4, 1});    // first vertex at height 0: no breakline
+}
+
+} // namespace
+
+// The written file is well-formed for xmllint (when installed), keeps the layout lines, and reads
+// back to the same points and triangles; a name with "&" and "ñ" is escaped in UTF-8.
+TEST(LandXML, WriteAndReadBack) {
+    superficie();
+    Tabla_Elementos_Datos eje;
+    eje.N = 2;
+    eje.Fila.Redim(2);
+    eje.Fila[1] = {0, 0, 100, 0, 100, 0, 0, 0, 100, 0, QStringLiteral("Recta"), QStringLiteral("length=\"100\"")};
+    eje.Fila[2] = {100, 0, 150, 0, 150, 50, 100, 50, 78.5, -50, QStringLiteral("Arco"), QStringLiteral(" radius=\"50\"")};
+    const QByteArray b = LandXML_Escribe(W, QStringLiteral("Caña & río"), {eje});
+    EXPECT_TRUE(b.contains("\r\n                       <P id=\"1\">2000.000 1000.000 10.000</P>\r\n"));
+    EXPECT_TRUE(b.contains("\r\n                <F>1 2 3</F>\r\n"));
+    EXPECT_TRUE(b.contains("<Surface name=\"Caña &amp; río\">"));
+    EXPECT_TRUE(b.contains("<Curve rot=\"cw\" radius=\"50\">"));
+    EXPECT_TRUE(b.contains("desc=\"Pol N1\""));
+    EXPECT_FALSE(b.contains("desc=\"Pol N2\""));
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (!xmllint.isEmpty()) {
+        QTemporaryDir dir;
+        QProcess p;
+        p.start(xmllint, {QStringLiteral("--noout"), Escribe_Fichero(dir, "s.xml", b)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const LandXML_Lectura l = LandXML_Lee(b);
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    ASSERT_EQ(l.Puntos.size(), 4u);
+    EXPECT_DOUBLE_EQ(l.Puntos[2].X, 1010);
+    EXPECT_DOUBLE_EQ(l.Puntos[2].Y, 2010);
+    EXPECT_DOUBLE_EQ(l.Puntos[2].Z, 12);
+    ASSERT_EQ(l.Caras.size(), 2u);
+    EXPECT_EQ(l.Caras[1], (std::array<int32_t, 3>{0, 2, 3}));
+    ASSERT_EQ(l.Alineaciones.size(), 1u);
+    ASSERT_EQ(l.Alineaciones[0].Elementos.size(), 2u);
+    EXPECT_DOUBLE_EQ(l.Alineaciones[0].Elementos[1].X_Centro, 100);
+    EXPECT_TRUE(l.Alineaciones[0].Elementos[1].Horario);
+}
+
+// LandXML as other programs write it: elements over several lines, attributes in any order,
+// survey feet, named survey points, an invisible face and a face to a missing point left out.
+TEST(LandXML, ReadsOtherProgramsFiles) {
+    const QByteArray b = R"(<?xml version="1.0" encoding="UTF-8"?>
+<LandXML version="1.2" xmlns="http://www.landxml.org/schema/LandXML-1.2">
+  <Units><Imperial linearUnit="USSurveyFoot" areaUnit="squareFoot" volumeUnit="cubicYard"/></Units>
+  <CgPoints><CgPoint code="EJE" name="PC1">
+     100.0 200.0 5.0
+  </CgPoint></CgPoints>
+  <Surfaces><Surface name="Terreno"><Definition surfType="TIN"><Pnts>
+    <P name="a" id="A1">0 0 1</P><P id="A2">
+      0 3937 1</P>
+    <P id="A3">3937 3937 1</P>
+  </Pnts><Faces><F>A1 A2 A3</F><F i="1">A1 A3 A2</F><F>A1 A3 A9</F></Faces></Definition></Surface>
+  <Surface name="Otra"><Definition><Pnts><P id="1">1 1 1</P></Pnts></Definition></Surface></Surfaces>
+</LandXML>)";
+    const LandXML_Lectura l = LandXML_Lee(b);
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    ASSERT_EQ(l.Puntos.size(), 4u);
+    EXPECT_EQ(l.Puntos[0].Nombre, QStringLiteral("PC1"));
+    EXPECT_EQ(l.Puntos[0].Codigo, QStringLiteral("EJE"));
+    EXPECT_NEAR(l.Puntos[0].X, 200 * 1200.0 / 3937.0, 1e-9);
+    EXPECT_EQ(l.Puntos[1].Nombre, QStringLiteral("a"));
+    EXPECT_NEAR(l.Puntos[2].X, 1200, 1e-9);
+    ASSERT_EQ(l.Caras.size(), 1u);
+    EXPECT_EQ(l.Caras[0], (std::array<int32_t, 3>{1, 2, 3}));
+}
+
+// Command 1424: a damaged file is refused with a message and the work does not change; a good
+// one goes into a new plan drawing when the active one has points.
+TEST(LandXML, ImportCommand) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{1, 1, 1}});
+    auto& g = Guion();
+    g.ficheros.push_back(Escribe_Fichero(dir, "roto.xml", "<LandXML><Surfaces><Surface><Definition><Pnts><P id=\"1\">1 2 3</P>"));
+    Ejecuta_Orden(QStringLiteral("1424"));
+    EXPECT_EQ(Doc.NDibujos, 1);
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_TRUE(g.Textos().last().contains(QStringLiteral("no se puede leer")));
+
+    Estado_Reiniciar();
+    superficie();
+    const QByteArray b = LandXML_Escribe(W, QStringLiteral("s"), {});
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{1, 1, 1}});
+    Guion().ficheros.push_back(Escribe_Fichero(dir, "sup.xml", b));
+    Ejecuta_Orden(QStringLiteral("1424"));
+    ASSERT_EQ(Doc.NDibujos, 2) << Guion().Textos().join(u'|').toStdString();
+    EXPECT_EQ(Doc.Dibujos[2].Nombre, QStringLiteral("sup.xml"));
+    EXPECT_EQ(W.NPuntos, 4);
+    EXPECT_EQ(W.NTri, 1);
+    EXPECT_EQ(W.Tri3[1], 4);
+    EXPECT_EQ(W.Capa_Datos[1].Nombre, QStringLiteral("Puntos"));
+    EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
+}
+
+// An alignment of another program (LF line ends, elements over several lines, "INF" radii): a
+// straight, a curve with transition spirals and a straight give the axis polyline of kind -3200
+// through the start, the group's vertex (on the incoming tangent and the curve's bisector, coded
+// with radius and spiral length) and the end; the construction points stay on a hidden layer.
+TEST(LandXML, AlignmentsBecomeAnAxis) {
+    QTemporaryDir dir;
+    const QByteArray b = "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Alignments><Alignment name=\"Eje A\" length=\"300\">"
+                         "<CoordGeom>\n<Line><Start>0 0</Start>\n<End>0 100</End></Line>\n"
+                         "<Spiral spiType=\"clothoid\" radiusStart=\"INF\" length=\"30\" radiusEnd=\"100\" rot=\"cw\">\n"
+                         "<Start>0 100</Start><PI>0 115</PI><End>1 130</End></Spiral>\n"
+                         "<Curve rot=\"cw\" radius=\"102.961\"><Start>1 130</Start><Center>-100 150</Center><End>1 170</End>"
+                         "<PI>1.5 150</PI></Curve>\n"
+                         "<Spiral length=\"30\" radiusStart=\"100\" radiusEnd=\"INF\" spiType=\"clothoid\"><Start>1 170</Start>"
+                         "<PI>0 185</PI><End>0 200</End></Spiral>\n"
+                         "<Line><Start>0 200</Start><End>0 300</End></Line></CoordGeom></Alignment></Alignments></LandXML>\n";
+    Guion().ficheros.push_back(Escribe_Fichero(dir, "eje.xml", b));
+    Ejecuta_Orden(QStringLiteral("1424"));
+    // No surface points: the alignment's points alone.
+    ASSERT_GT(W.NPol, 0) << Guion().Textos().join(u'|').toStdString();
+    const Poli_Datos& eje = W.Poli_Datos[W.NPol];
+    EXPECT_EQ(eje.Vertices[0], -3200);
+    ASSERT_EQ(eje.NVertices, 3);
+    const int32_t v = eje.Vertices[2];
+    EXPECT_NEAR(W.PtoX[v], 150, 1e-9);
+    EXPECT_NEAR(W.PtoY[v], 0, 1e-9);
+    EXPECT_EQ(W.PtoCod[v], QStringLiteral("R=102.961L=30.000"));
+    EXPECT_DOUBLE_EQ(W.PtoX[eje.Vertices[3]], 300);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[eje.Vertices[1]]].Nombre, QStringLiteral("Alineacion"));
+    const int32_t esp = Capa_Numero(QStringLiteral("Ptos_Especiales"));
+    ASSERT_GT(esp, 0);
+    EXPECT_EQ(W.Capa_Datos[esp].Activa, 0);
+}
