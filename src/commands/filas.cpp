@@ -23,6 +23,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Rasante(t);
     Filas_Cajeo(t);
     Filas_Formatos(t);
+    Filas_Listados(t);
     Filas_Volumenes(t);
     Filas_Eje(t);
     Filas_Menus(t);

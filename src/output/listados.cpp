@@ -124,7 +124,8 @@ void Impresora_Cabecera(const QString& titulo, const QString& columnas, const QS
         l.Fuente.setItalic(false);
     }
     Impresora_Linea(QString());
-    Impresora_Linea(columnas);
+    // A column block of several lines (summary lines, names, dashes) prints line by line.
+    for (const QString& linea : columnas.split(QStringLiteral("\r\n"))) Impresora_Linea(linea);
     l.Fuente.setBold(false);
 }
 

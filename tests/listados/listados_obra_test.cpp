@@ -1,0 +1,201 @@
+// The road listings run as commands on a small road: options, documents of the work, printed
+// pages judged by poppler, the .LON file, and all listings printed together.
+#include "obra_listados.h"
+
+#include "road/listados_obra.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// The document drawings of the work named `nombre`.
+std::vector<int32_t> documentos(const QString& nombre) {
+    std::vector<int32_t> r;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Tipo == tipos::Otros && Doc.Dibujos[i].Nombre == nombre) r.push_back(i);
+    return r;
+}
+
+int mensajes() {
+    int n = 0;
+    for (const auto& m : Guion().mostrados) n += m.tipo == QLatin1String("mensaje");
+    return n;
+}
+
+} // namespace
+
+TEST(ListadosObra, DocumentoDeLaObraYSusOpciones) {
+    Obra_Carretera();
+    Salida_Responde();
+    Listado__Guitarra(0);
+    const auto& f = Guion().formularios.back();
+    EXPECT_EQ(f.titulo, QStringLiteral("PERFIL LONGITUDINAL COMPUESTO - EJE 1"));
+    ASSERT_EQ(f.campos.size(), 4u);
+    EXPECT_EQ(f.campos[0].etiqueta, QStringLiteral("Perfiles exitentes"));
+    EXPECT_EQ(f.campos[0].valor, QStringLiteral("3"));   // the profile of axis 2 is not counted
+    const auto d = documentos(QStringLiteral("PERFIL LONGITUDINAL COMPUESTO - EJE 1"));
+    ASSERT_EQ(d.size(), 1u);
+    const QString texto = Doc.Dibujos[d[0]].Dibujo_Opciones;
+    EXPECT_TRUE(texto.contains(QStringLiteral("\t\t\t\t\tCarretera.top\r\n")));
+    EXPECT_EQ(texto.count(QRegularExpression(QStringLiteral("\r\n\t    \\d\t"))), 3);
+    EXPECT_FALSE(texto.contains(QStringLiteral("     10.000\t")));   // axis 2's chainage
+    // Listed again: the same document takes the new text.
+    Salida_Responde();
+    Listado__Guitarra(0);
+    EXPECT_EQ(documentos(QStringLiteral("PERFIL LONGITUDINAL COMPUESTO - EJE 1")).size(), 1u);
+
+    // Cancelled, or nothing chosen: nothing at all.
+    const int32_t n = Doc.NDibujos;
+    Salida_Cancela();
+    Listado_longitudinal(0);
+    Salida_Responde({{4, QStringLiteral("0")}});
+    Listado_Terreno(0);
+    EXPECT_EQ(Doc.NDibujos, n);
+    EXPECT_EQ(mensajes(), 0);
+}
+
+TEST(ListadosObra, SinPerfilesDelEjeUnAviso) {
+    Obra_Carretera();
+    Sesion.Eje_Actual = 5;
+    const int32_t n = Doc.NDibujos;
+    Listado_volumenes(0);
+    ASSERT_EQ(mensajes(), 1);
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay dibujos de Perfiles Transversales"));
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Volúmenes de Tierra - Eje 5"));
+    // Printed together, the same listing is silent and adds nothing.
+    Listado_volumenes(-1);
+    Listados_Materiales(-1, 0);
+    EXPECT_EQ(mensajes(), 1);
+    EXPECT_EQ(Doc.NDibujos, n + 1);   // the hidden data drawing the volume listing makes sure of
+}
+
+TEST(ListadosObra, AlineacionesDePlantaYRasante) {
+    Obra_Carretera();
+    Salida_Responde();
+    Listado_Eje_Alzado_Obra(0);
+    auto d = documentos(QStringLiteral("EJE 1 EN PLANTA DE OBRA"));
+    ASSERT_EQ(d.size(), 1u);
+    QString t = Doc.Dibujos[d[0]].Dibujo_Opciones;
+    EXPECT_TRUE(t.contains(QStringLiteral("\t2\t     100.000\t       0.000\t     250.000\t\t\t\r\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\t\t\t\t\t0+020               ") + Formato_Num(520, 3, 10) + QStringLiteral("\t") +
+                           Formato_Num(600, 3, 10)));
+    Salida_Responde();
+    Listado_Eje_Alzado(0);
+    d = documentos(QStringLiteral("RASANTE 1"));
+    ASSERT_EQ(d.size(), 1u);
+    t = Doc.Dibujos[d[0]].Dibujo_Opciones;
+    EXPECT_TRUE(t.contains(QStringLiteral("\t2\t   0+020               ") + Formato_Num(101, 3, 8) + QStringLiteral("\t    2500.000")));
+
+    // A plan holding only a plan axis and no axis polyline anywhere: the message, whatever a later
+    // plan holds.
+    Obra_Carretera();
+    Doc.Dibujos[1].Polilineas.Poli_Datos[1].Vertices[0] = -600;
+    Obra_Dibujo(tipos::Planta, QStringLiteral("Otra"), [] {
+        Obra_Poli(-600, {{0, 0}, {1, 1}});
+        Obra_Poli(-601, {{0, 0}, {1, 1}});
+    });
+    W.Poli_Datos[1].Vertices[0] = -600;
+    Salida_Responde();
+    Listado_Eje_Alzado_Obra(0);
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No encuentro la alineacion del eje de planta"));
+    EXPECT_TRUE(documentos(QStringLiteral("EJE 1 EN PLANTA DE OBRA")).empty());
+}
+
+TEST(ListadosObra, MaterialesDeLasCapasV) {
+    Obra_Carretera();
+    Obra_Dibujo(tipos::Seccion, QStringLiteral("Firme"), [] {
+        Obra_Poli(-500, {{-4, 0}, {4, 0}});
+        Capa_Anade(QStringLiteral("V_Asfalto"), -1, 0, 0);
+        Salida_Poli({{-4, 0}, {4, 0}, {4, 0.25}, {-4, 0.25}, {-4, 0}});
+        Capa_Anade(QStringLiteral("Desmonte"), -1, 0, 0);
+        Salida_Poli({{0, 0}, {1, 0}, {1, 1}, {0, 0}});
+    });
+    // The material in two profiles of axis 1: 2 m2 (two pieces) at 0 and 4 m2 at 20; none at 40.
+    auto con_material = [](int32_t k, double ancho) {
+        Quiloma_Haz();
+        const int32_t activo = Doc.Dibujo_Actual;
+        M_Dibujo_Pon(k, -1);
+        Capa_Anade(QStringLiteral("V_ASFALTO"), -1, 0, 0);
+        Salida_Poli({{0, 0}, {ancho, 0}, {ancho, 1}, {0, 1}, {0, 0}});
+        Salida_Poli({{0, 5}, {ancho, 5}, {ancho, 6}, {0, 6}, {0, 5}});
+        Capa_Anade(QStringLiteral("Desmonte"), -1, 0, 0);
+        Salida_Poli({{0, 0}, {9, 0}, {9, 9}, {0, 0}});
+        M_Dibujo_Pon(activo, -1);
+    };
+    con_material(2, 1);
+    con_material(4, 2);
+    Salida_Responde();
+    Listados_Materiales(0, 0);
+    EXPECT_EQ(Listados_Estado.Resumen_Materiales,
+              QStringLiteral("\r\n\r\nMateriales:\r\nAsfalto    =") + Formato_Num(100, 3, 11) + QStringLiteral(" m3\r\n"));
+    const auto d = documentos(QStringLiteral("Volúmenes Materiales - Eje 1"));
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(Doc.Dibujos[d[0]].Dibujo_Opciones.startsWith(QString(31, u' ') +
+                                                             QStringLiteral("LISTADO DE VOLUMEN DE MATERIALES - EJE 1\r\n")));
+    EXPECT_EQ(Doc.Dibujo_Actual, d[0]);
+}
+
+TEST(ListadosObra, LonExportadoYCancelado) {
+    Obra_Carretera();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("Carretera.lon"));
+    Guion().ficheros.push_back(ruta);
+    Exporta_Lon();
+    EXPECT_EQ(Guion().peticiones_fichero.back().titulo, QStringLiteral("Exportar Longitudinal *.LON"));
+    EXPECT_EQ(Guion().peticiones_fichero.back().nombre, QStringLiteral("Carretera"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\t       0.000\t         100.000\r\n"
+                                      "\t      20.000\t         102.234\r\n"
+                                      "\t      40.000\t          99.000\r\n"
+                                      "\r\n"));
+    f.close();
+    QFile::remove(ruta);
+    Exporta_Lon();   // cancelled: no file
+    EXPECT_FALSE(QFile::exists(ruta));
+    Sesion.Eje_Actual = 7;
+    Exporta_Lon();
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay perfiles del Terreno"));
+}
+
+TEST(ListadosObra, TodosLosListadosEnUnPdf) {
+    Obra_Carretera();
+    const int32_t activo = Doc.Dibujo_Actual;
+    const int32_t n = Doc.NDibujos;
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("todo.pdf"));
+    Salida_Responde();   // every listing the work can serve, as offered
+    IMPRIMIR_TODO();
+    const auto& f = Guion().formularios.back();
+    EXPECT_EQ(f.titulo, QStringLiteral("Imprimir Listados en PDF:"));
+    ASSERT_EQ(f.campos.size(), 8u);
+    for (const auto& c : f.campos) EXPECT_EQ(c.valor, QStringLiteral("1")) << c.etiqueta.toStdString();
+    EXPECT_EQ(Doc.Dibujo_Actual, activo);
+    EXPECT_EQ(Doc.NDibujos, n + 1);   // only the hidden data drawing: no documents when printing together
+    EXPECT_EQ(Listados_Estado.Imprimiendo, 0);
+    EXPECT_EQ(Guion().peticiones_fichero.size(), 1u);
+    ASSERT_TRUE(QFile::exists(ruta));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_TRUE(Pdf_Info(ruta).contains(QStringLiteral("(A4)")));
+    EXPECT_GE(Pdf_Paginas(ruta), 8);
+    const QString t = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    for (const char* s : {"LISTADOS INCLUIDOS:", "8 - Transversales Terreno", "Volúmenes Totales - Eje 1", "LISTADO DE ALINEACIONES",
+                          "LISTADO DE LAS SECCIONES TIPO", "LISTADO DEL LONGITUDINAL DEL TERRENO - EJE 1",
+                          "LISTADO DE PERFILES DEL TERRENO - EJE 1 ( 3)", "LISTADO DE LA RASANTE 1 (3)", "Página 2"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    // The composite longitudinal's columns line up on the page.
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("2\\s+20\\.000\\s+20\\.000\\s+102\\.234\\s+101\\.000\\s+1\\.234\\s+0\\.000"))));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Desmonte\\s+=\\s+380\\.000 m3"))));
+}
+
+TEST(ListadosObra, NadaQueImprimir) {
+    Salida_Obra_Nueva();
+    IMPRIMIR_TODO();
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay datos para imprimir"));
+    EXPECT_TRUE(Guion().formularios.empty());
+}
