@@ -24,9 +24,9 @@
 #include "view/en3d_estado.h"
 
 #include <QBoxLayout>
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHash>
@@ -117,11 +117,11 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
     });
     Ico_anadir_H = Ico_ver->addAction(QStringLiteral("Añadir a Barra horizontal de Usuario"), this, [this] {
         Iconos_Pon_H(Barras.IcoH_Clave);
-        if (Barras.IcoH_Indice > 0 && size_t(Barras.IcoH_Indice) < IcoH.size()) IcoH[size_t(Barras.IcoH_Indice)]->senalaNo();
+        if (IcoN* i = Icono_H(Barras.IcoH_Indice)) i->senalaNo();
     });
     Ico_cancelar = Ico_ver->addAction(QStringLiteral("Cancelar"), this, [this] {
         Barras.IcoH_Clave.clear();
-        if (Barras.IcoH_Indice > 0 && size_t(Barras.IcoH_Indice) < IcoH.size()) IcoH[size_t(Barras.IcoH_Indice)]->senalaNo();
+        if (IcoN* i = Icono_H(Barras.IcoH_Indice)) i->senalaNo();
     });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2_Barras"));
@@ -131,6 +131,12 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
     Timer4->setObjectName(QStringLiteral("Timer4_Barras"));
     Timer4->setInterval(10000);
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
+    if (F_qlm* f = ventana_principal(padre); f && f->Tira) {
+        // The tab's icons share the icon menu and the tips of the horizontal bar.
+        connect(f->Tira, &Tira_Menu::Menu_Icono, this, [this](int k, const QString& c) { IcoH_TocadoB2(k, c); });
+        connect(f->Tira, &Tira_Menu::Dentro, this, [this](int k) { IcoH_Dentro(k); });
+        connect(f->Tira, &Tira_Menu::Fuera, this, [this](int k) { IcoH_Fuera(k); });
+    }
     if (F_qlm* f = ventana_principal(padre); f && f->FraBot) {
         // The pin beside the tool lists at the top right: pressed, it pins or unpins the bar,
         // also in the 3D view, where pinning is refused with its message.
@@ -171,15 +177,6 @@ bool Barras_Iconos::eventFilter(QObject* o, QEvent* e) {
         if (o == barra_h_ || o == marco_h_) Ejecuta_Orden(QStringLiteral("1871"));
         if (o == barra_v_ || o == marco_v_) Ejecuta_Orden(QStringLiteral("1872"));
         return o == marco_h_ || o == marco_v_;
-    }
-    if (e->type() == QEvent::ContextMenu && o == barra_h_ && Menus.Barra_H1_Fija == 0) {
-        // The second button on a command of the open tab's strip.
-        auto* c = static_cast<QContextMenuEvent*>(e);
-        for (QWidget* w = barra_h_->childAt(c->pos()); w && w != barra_h_; w = w->parentWidget())
-            if (w->objectName().startsWith(QStringLiteral("Orden_"))) {
-                IcoH_TocadoB2(0, w->objectName().mid(6));
-                return true;
-            }
     }
     return false;
 }
@@ -386,8 +383,8 @@ void Barras_Iconos::Bloqueo_Inicial() {
 
 void Barras_Iconos::IcoH_TocadoB2(int indice, const QString& clave) {
     Guarda_Procedimiento(QStringLiteral("IIcoH_TocadoB2"), [&] {
-        if (Barras.IcoH_Indice != indice && Barras.IcoH_Indice > 0 && size_t(Barras.IcoH_Indice) < IcoH.size())
-            IcoH[size_t(Barras.IcoH_Indice)]->senalaNo();
+        if (Barras.IcoH_Indice != indice && Barras.IcoH_Indice > 0)
+            if (IcoN* antes = Icono_H(Barras.IcoH_Indice)) antes->senalaNo();
         Barras.IcoH_Clave = clave;
         Barras.IcoH_Indice = indice;
         tip_oculta();
@@ -540,10 +537,22 @@ void Barras_Iconos::tip_oculta() {
     Ventana().Interaccion_Refresca();
 }
 
+IcoN* Barras_Iconos::Icono_H(int indice) const {
+    if (indice <= 0) return nullptr;
+    if (Menus.Barra_H1_Fija != 0) return size_t(indice) < IcoH.size() ? IcoH[size_t(indice)] : nullptr;
+    F_qlm* f = ventana_principal(parent());
+    if (!f || !f->Tira) return nullptr;
+    const auto& v = f->Tira->Iconos();
+    return size_t(indice) < v.size() ? v[size_t(indice)] : nullptr;
+}
+
 void Barras_Iconos::IcoH_Dentro(int indice) {
+    if (IcoN* b = Icono_H(indice)) icoh_dentro(b);
+}
+
+void Barras_Iconos::icoh_dentro(IcoN* b) {
     Guarda_Procedimiento(QStringLiteral("IcoH_Dentro"), [&] {
         if (Menus.Menu_Cerrado == 0) Ventana().QuitaMenu();
-        IcoN* b = IcoH.at(size_t(indice));
         if (b->Infomacion == Clave_Icono_Dentro) return;
         tip_oculta();
         // Below the bar, from the icon's left; kept inside the window.
@@ -559,7 +568,7 @@ void Barras_Iconos::IcoH_Dentro(int indice) {
 }
 
 void Barras_Iconos::IcoH_Fuera(int indice) {
-    if (size_t(indice) < IcoH.size()) IcoH[size_t(indice)]->senalaNo();
+    if (IcoN* b = Icono_H(indice)) b->senalaNo();
     tip_oculta();
     Ayuda_Clave.clear();
 }

@@ -1,125 +1,76 @@
 #include "shell/menu_iconos.h"
 
-#include <QLayout>
-#include <QMenu>
-#include <QToolButton>
+#include "shell/icono_boton.h"
+#include "shell/iconos_pestana.h"
+#include "shell/idioma.h"
+
+#include <QEvent>
 #include <QWidget>
-#include <vector>
 
 namespace qlm {
 
 namespace {
-
-// Lays its items out left to right at their natural widths and starts a new row where the next
-// one would not fit.
-class Filas_Flujo : public QLayout {
-public:
-    explicit Filas_Flujo(QWidget* padre) : QLayout(padre) {}
-    ~Filas_Flujo() override {
-        while (QLayoutItem* it = takeAt(0)) delete it;
-    }
-    void addItem(QLayoutItem* it) override { items_.push_back(it); }
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int i) const override { return i >= 0 && i < count() ? items_[size_t(i)] : nullptr; }
-    QLayoutItem* takeAt(int i) override {
-        if (i < 0 || i >= count()) return nullptr;
-        QLayoutItem* it = items_[size_t(i)];
-        items_.erase(items_.begin() + i);
-        return it;
-    }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int ancho) const override { return coloca(QRect(0, 0, ancho, 0), false); }
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override {
-        QSize s;
-        for (QLayoutItem* it : items_) s = s.expandedTo(it->minimumSize());
-        const QMargins m = contentsMargins();
-        return s + QSize(m.left() + m.right(), m.top() + m.bottom());
-    }
-    void setGeometry(const QRect& r) override {
-        QLayout::setGeometry(r);
-        coloca(r, true);
-    }
-
-private:
-    int coloca(const QRect& r, bool aplica) const {
-        const QRect zona = r.marginsRemoved(contentsMargins());
-        int x = zona.x(), y = zona.y(), alto_fila = 0;
-        for (QLayoutItem* it : items_) {
-            const QSize s = it->sizeHint();
-            if (x > zona.x() && x + s.width() > zona.right() + 1) {
-                x = zona.x();
-                y += alto_fila + spacing();
-                alto_fila = 0;
-            }
-            if (aplica) it->setGeometry(QRect(QPoint(x, y), s));
-            x += s.width() + spacing();
-            alto_fila = std::max(alto_fila, s.height());
-        }
-        return y + alto_fila - r.y() + contentsMargins().bottom();
-    }
-    std::vector<QLayoutItem*> items_;
-};
-
-// A shortcut written as the key's name ("Ctrl+S", "F1"), which is worth showing beside a caption.
-bool tecla_con_nombre(const QString& t) { return t.size() > 1; }
-
+int px(int twips) { return int(std::lround(twips / 15.0)); }
 } // namespace
 
 Tira_Menu::Tira_Menu(QWidget* barra) : QObject(barra), barra_(barra) {
-    fila_ = new Filas_Flujo(barra_);
-    fila_->setContentsMargins(4, 2, 4, 2);
-    fila_->setSpacing(2);
+    iconos_.push_back(nullptr);
+    Ficha_Ancho_Texto.fill(0);
+    for (int i = 1; i <= 16; ++i) Ficha_Ancho_Texto[size_t(i)] = 20;
+    barra_->installEventFilter(this);
 }
 
-void Tira_Menu::Rellena(const Menu_Titulo* menu) {
-    while (QLayoutItem* it = fila_->takeAt(0)) {
-        if (QWidget* w = it->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete it;
+IcoN* Tira_Menu::icono(size_t i) {
+    while (iconos_.size() <= i) {
+        auto* b = new IcoN(int(iconos_.size()), barra_);
+        b->hide();
+        connect(b, &IcoN::Tocado, this, [this](int, const QString& c) {
+            if (!c.isEmpty()) emit Orden(c);
+        });
+        connect(b, &IcoN::TocadoB2, this, [this](int k, const QString& c) { emit Menu_Icono(k, c); });
+        connect(b, &IcoN::Dentro, this, [this](int k) { emit Dentro(k); });
+        connect(b, &IcoN::Fuera, this, [this](int k) { emit Fuera(k); });
+        iconos_.push_back(b);
     }
-    if (menu) {
-        for (const Menu_Opcion& o : menu->Opcion) {
-            if (o.Tipo == Menu_Tipo_Sin_Entrada) {
-                fila_->addItem(new QSpacerItem(12, 1));
-                continue;
-            }
-            auto* b = new QToolButton(barra_);
-            b->setObjectName(QStringLiteral("Orden_") + o.Codigo);
-            b->setText(o.Texto);
-            if (!o.Icono.isNull()) {
-                b->setIcon(QIcon(QPixmap::fromImage(o.Icono)));
-                b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            } else {
-                b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            }
-            QString ayuda = o.Ayuda.isEmpty() ? o.Texto : o.Ayuda;
-            if (tecla_con_nombre(o.Tecla)) ayuda += QStringLiteral(" (") + o.Tecla + u')';
-            b->setToolTip(ayuda);
-            b->setAutoRaise(true);
-            if (o.Tipo == Menu_Tipo_Submenu) {
-                auto* m = new QMenu(b);
-                for (const Menu_Subopcion& s : o.Sub) {
-                    const QString codigo = s.Codigo;
-                    QString t = s.Texto;
-                    if (tecla_con_nombre(s.Tecla)) t += u'\t' + s.Tecla;
-                    m->addAction(t, this, [this, codigo] { emit Orden(codigo); })->setToolTip(s.Ayuda);
-                }
-                m->setToolTipsVisible(true);
-                b->setMenu(m);
-                b->setPopupMode(QToolButton::InstantPopup);
-            } else {
-                const QString codigo = o.Codigo;
-                connect(b, &QToolButton::clicked, this, [this, codigo] { emit Orden(codigo); });
-            }
-            fila_->addWidget(b);
-            b->show();
+    return iconos_[i];
+}
+
+bool Tira_Menu::eventFilter(QObject*, QEvent* e) {
+    // A wider or narrower window fits the strip again.
+    if (e->type() == QEvent::Resize && menu_ && barra_->width() != ancho_) Rellena(menu_, tab_);
+    return false;
+}
+
+void Tira_Menu::Rellena(const Menu_Titulo* menu, int tab) {
+    for (size_t i = 1; i < iconos_.size(); ++i) iconos_[i]->hide();
+    usados_ = 0;
+    menu_ = menu;
+    tab_ = tab;
+    ancho_ = barra_->width();
+    if (!menu) return;
+    IcoN* muestra = icono(1);
+    const Pestana_Mide mide = [&](int16_t tipo, const QString& clave, const QString& leyenda) {
+        muestra->Prop(tipo, tipo == 8 ? clave : QStringLiteral("0"), leyenda, true);
+        return muestra->Geometria().Ancho;
+    };
+    int16_t& largo = Ficha_Ancho_Texto[size_t(std::clamp(tab, 0, 18))];
+    const auto v = Pestana_Ajusta(*menu, tab, largo, int(barra_->width() * 15.0), Ico_Tipo, mide);
+    for (size_t k = 0; k < v.size(); ++k) {
+        const Pestana_Icono& c = v[k];
+        IcoN* b = icono(k + 1);
+        QImage img;
+        if (c.Item > 0) {
+            const Menu_Opcion& o = menu->Opcion[size_t(c.Item - 1)];
+            img = c.Subitem > 0 ? o.Sub[size_t(c.Subitem - 1)].Icono : o.Icono;
         }
+        b->Prop(c.Tipo, c.Tipo == 5 ? QString() : c.Clave, c.Leyenda, true, img);
+        b->NumeroI = c.NumeroI;
+        b->setObjectName(c.Tipo == 5 || c.Tipo == 8 ? QString() : QStringLiteral("Orden_") + c.Clave);
+        b->move(px(c.Left), px(c.Top));
+        b->show();
+        b->raise();
     }
-    fila_->invalidate();
+    usados_ = int(v.size());
 }
 
 } // namespace qlm

@@ -430,7 +430,7 @@ void Menu_Ventana::Menu_iconos(int menu, int) {
     Guarda_Procedimiento_Literal([&] { return QStringLiteral("Menu_iconos ") + paso + QStringLiteral(" - Error nº "); },
                                  [&] {
                                      if (menu == 1) recientes_pon();
-                                     tira_->Rellena(Menu_De(menu));
+                                     tira_->Rellena(Menu_De(menu), menu);
                                      paso = QStringLiteral("2");
                                      Menus.Menu_Cargado = int16_t(menu);
                                  });

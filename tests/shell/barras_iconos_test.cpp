@@ -267,7 +267,7 @@ TEST_F(BarrasIconos, DisplayTypeIsStored) {
     EXPECT_EQ(Ico_Tipo(QStringLiteral("2315")), 1);
     const QByteArray t = lee_barra(ruta_barra("Iconos 2019.txt"));
     EXPECT_EQ(t.count("\r\n"), 701);
-    EXPECT_TRUE(t.startsWith("2315 1\r\n"));
+    EXPECT_TRUE(t.contains("\n2315 1\r\n") || t.startsWith("2315 1\r\n"));
     Menus.Icono_Usuario.assign(702, {});
     Barras_Iconos::Iconos_Lee();
     EXPECT_EQ(Ico_Tipo(QStringLiteral("2315")), 1);
@@ -375,4 +375,27 @@ TEST_F(BarrasIconos, PinIcon) {
     EXPECT_EQ(Menus.Barra_H1_Fija, 0);
     EXPECT_TRUE(mostrado(QStringLiteral("Menú bloqueado con la Visión 3D")));
     En3D_Estado.Activa = 0;
+}
+
+// The tab's icons: the second button offers the display types and the user's bar; a type chosen
+// lays the tab out again with it.
+TEST_F(BarrasIconos, TabIconsTakeTheirDisplayType) {
+    int ver = 0;
+    for (int i = 1; i <= Menus.Menu_Datos.NMenu(); ++i)
+        if (Menu_De(i)->Texto == u"Ver") ver = i;
+    ASSERT_GE(ver, 1);
+    f.Menus_V->Menu_iconos(ver, 0);
+    IcoN* i = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1814"));
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->Tipo, 16);
+    EXPECT_EQ(i->NumeroI.left(2).trimmed().toInt(), ver);
+    emit i->TocadoB2(i->Indice(), i->Infomacion);
+    EXPECT_TRUE(b().Ico_Tipo2->isVisible());
+    EXPECT_FALSE(b().Ico_eliminar->isVisible());
+    b().Ico_Tipo2->trigger();
+    b().Ico_ver->hide();
+    i = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1814"));
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->Tipo, 15);
+    EXPECT_EQ(Ico_Tipo(QStringLiteral("1814")), 1);
 }

@@ -11,6 +11,7 @@
 #include "shell/area_dibujo.h"
 #include "shell/boton_menu.h"
 #include "shell/f_qlm.h"
+#include "shell/icono_boton.h"
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_fichero.h"
@@ -176,7 +177,7 @@ TEST_F(MenuVentana, ClicksSelectThenDrop) {
     EXPECT_EQ(Menus.Menu_Cargado, ver);
     EXPECT_EQ(f.Menu011->Marcada(), ver);
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Fija iconos", 0), QString::number(ver));
-    EXPECT_TRUE(f.CooBarH1->findChild<QToolButton*>(QStringLiteral("Orden_1814")));
+    EXPECT_TRUE(f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1814")));
 
     mv().Menu011_Clic(ver, f.Menu011->Pestana_X(ver));
     ASSERT_TRUE(mv().fr_menu->isVisible());

@@ -18,6 +18,7 @@
 #include "shell/f_qlm.h"
 #include "shell/idioma_qt.h"
 #include "shell/boton_menu.h"
+#include "shell/icono_boton.h"
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_fichero.h"
@@ -236,8 +237,8 @@ TEST(IdiomaQt, StandardButtonsInSpanish) {
     Qt_Idioma_Pon(QStringLiteral("ES"));
 }
 
-// At 1280 pixels every caption of the command bar shows whole, no two overlap, and the lists
-// at the top right are not cut.
+// At 1280 pixels the command bar of every tab fits (its captions shortened as needed), no two
+// icons overlap, and the lists at the top right are not cut.
 TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
     f.resize(1280, 800);
     QCoreApplication::processEvents();
@@ -245,15 +246,16 @@ TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
     for (int t = 1; t <= tabs; ++t) {
         f.Menus_V->Menu_iconos(t, 0);
         QCoreApplication::processEvents();
-        const auto botones = f.CooBarH1->findChildren<QToolButton*>();
+        const auto botones = f.CooBarH1->findChildren<IcoN*>();
         ASSERT_FALSE(botones.isEmpty());
         std::vector<QRect> vistos;
-        for (QToolButton* b : botones) {
-            if (!b->isVisible()) continue;
+        for (IcoN* b : botones) {
+            if (!b->isVisible() || !b->objectName().startsWith(QStringLiteral("Orden_"))) continue;
             const QRect r = b->geometry();
-            EXPECT_GE(r.width(), b->sizeHint().width()) << b->text().toStdString();
-            EXPECT_TRUE(f.CooBarH1->rect().contains(r)) << b->text().toStdString();
-            for (const QRect& v : vistos) EXPECT_FALSE(v.intersects(r)) << b->text().toStdString();
+            const std::string t = b->Leyenda().toStdString();
+            EXPECT_GE(r.width(), b->sizeHint().width()) << t;
+            EXPECT_TRUE(f.CooBarH1->rect().contains(r)) << t;
+            for (const QRect& v : vistos) EXPECT_FALSE(v.intersects(r)) << t;
             vistos.push_back(r);
         }
     }
