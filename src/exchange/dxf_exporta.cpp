@@ -113,7 +113,7 @@ void DXF_Exporta(int16_t& tres_d) {
         W.NPuntos = n_puntos, W.NPol = n_pol, W.NTex = n_tex;
     };
 
-    const bool bien = Guarda_Procedimiento_Literal(
+    Guarda_Procedimiento_Literal(
         [&] { return QStringLiteral("DXF exporta ") + etapa + QStringLiteral(" - Error nº "); }, [&] {
             Clo_Dib_Genera();
             Quiloma_Haz();
@@ -306,7 +306,6 @@ void DXF_Exporta(int16_t& tres_d) {
             Dxf_Fichero_Cierra(f, e.Cerrar());
             etapa = QStringLiteral("13");
         });
-    (void)bien;
     Guarda_Procedimiento_Literal([] { return QStringLiteral("DXF exportar ERR 14 - Error nº "); }, restaura);
     W.NPuntos = n_puntos, W.NPol = n_pol, W.NTex = n_tex;
     if (iniciado) Termina();

@@ -3,6 +3,7 @@
 #include "core/colores.h"
 #include "core/estado.h"
 #include "core/geometria.h"
+#include "core/proceso.h"
 #include "exchange/arco_dxf.h"
 #include "exchange/escritor_dxf.h"
 #include "terrain/flechas_pendiente.h"
@@ -49,6 +50,23 @@ void trazos(Escritor_DXF& e, const QString& capa_fija, int32_t color_fijo) {
     }
 }
 
+// The progress bar of one family: advanced, with a yield to the window, every step of items.
+class Avance {
+public:
+    explicit Avance(int32_t n) {
+        int16_t partes = 100;
+        paso_ = Progreso_Paso(std::max(n, 1), partes, 0);
+    }
+    void operator()(int64_t i) {
+        if (i % paso_ != 0) return;
+        Barra_Progreso_Valor(int32_t(i / paso_));
+        Cede_si_Entrada();
+    }
+
+private:
+    int32_t paso_ = 1;
+};
+
 void listas_vacias() {
     Pintores.Lista_Lineas.clear();
     Pintores.Lista_Triangulos.clear();
@@ -74,7 +92,9 @@ void Dxf_Puntos(Escritor_DXF& e, const Dxf_Opciones& o) {
     const int32_t n = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior(),
                                 w.PtoCapa.Limite_Superior()});
     const double h = o.Altura_Rotulos > 0 ? o.Altura_Rotulos : 1;
+    Avance avance(n);
     for (int32_t i = 1; i <= n; ++i) {
+        avance(i);
         const QString capa = nombre_capa(w.PtoCapa[i]);
         e.Punto(w.PtoX[i], w.PtoY[i], o.Tres_D ? w.PtoZ[i] : 0.0, capa);
         if (!o.Rotulos) continue;
@@ -88,7 +108,9 @@ void Dxf_Puntos(Escritor_DXF& e, const Dxf_Opciones& o) {
 void Dxf_Polilineas(Escritor_DXF& e, const Dxf_Opciones& o) {
     const Trabajo& w = W;
     std::vector<double> x, y, z;
+    Avance avance(w.NPol);
     for (int32_t k = 1; k <= w.NPol && k <= w.Poli_Datos.Limite_Superior(); ++k) {
+        avance(k);
         const Poli_Datos& p = w.Poli_Datos[k];
         const int32_t n = std::min(p.NVertices, p.Vertices.Limite_Superior());
         if (n < 1) continue;
@@ -150,7 +172,9 @@ void Dxf_Triangulos(Escritor_DXF& e, const Dxf_Opciones& o) {
     const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
     const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
     const int64_t np = int64_t(std::min({px.size(), py.size(), pz.size()}));
+    Avance avance(nt);
     for (int32_t t = 0; t <= nt; ++t) {
+        avance(t);
         const int32_t v[3] = {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]};
         if (v[0] < 1 || v[1] < 1 || v[2] < 1 || v[0] >= np || v[1] >= np || v[2] >= np) continue;
         double x[4], y[4], z[4];
@@ -168,7 +192,9 @@ void Dxf_Textos(Escritor_DXF& e, const Dxf_Opciones&) {
     {
         Captura captura;
         Picture& pic = Pic_Dibujo();
+        Avance avance(w.NTex);
         for (int32_t i = 1; i <= w.NTex && i <= w.Texto_Datos.Limite_Superior(); ++i) {
+            avance(i);
             Texto_Datos& t = w.Texto_Datos[i];
             if (t.Capa > w.NCapas) t.Capa = int16_t(w.NCapas);
             const QString capa = nombre_capa(t.Capa);
@@ -202,7 +228,9 @@ void Dxf_Flechas(Escritor_DXF& e, const Dxf_Opciones&) {
     const double escala = w.Vista_Estado.Escala > 0 ? w.Vista_Estado.Escala : 1;
     const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     const QString capa = QStringLiteral("FLECHAS_PTE");
+    Avance avance(nt);
     for (int32_t t = 0; t <= nt; ++t) {
+        avance(t);
         const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
         if (v[0] < 1 || v[1] < 1 || v[2] < 1 || !punto_valido(v[0]) || !punto_valido(v[1]) || !punto_valido(v[2])) continue;
         Flecha_Pendiente f;
