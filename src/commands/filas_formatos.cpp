@@ -1,15 +1,20 @@
-// Rows of the survey and GIS exchange formats: text points, LandXML, KML and GML.
+// Rows of the survey and GIS exchange formats: text points, LandXML, KML, GML, Excel, point
+// clouds and the other road program's files.
+#include "commands/aplitop.h"
+#include "commands/excel_orden.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/kml_ordenes.h"
 #include "commands/landxml_ordenes.h"
+#include "commands/nubes_orden.h"
 #include "commands/pasos.h"
 #include "commands/puntos_texto_importa.h"
 #include "commands/seleccion_estado.h"
 #include "core/estado.h"
 #include "exchange/puntos_exporta_ventana.h"
 #include "view/desplazamiento.h"
+#include "view/redibujo_ligero.h"
 #include "view/zoom.h"
 
 namespace qlm {
@@ -44,6 +49,14 @@ void Filas_Formatos(Tabla_Filas& t) {
     });
     Fila_Iniciar(t, {L("1423")}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString());
     Fila_Iniciar(t, {L("1419")}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString());
+    t.Codigos({L("1413")}, [](const QString&) { Excel(); });
+    Fila_Iniciar(t, {L("1421")}, L("POL"), L("Laz_Pol"), L("POL"), L("P1"), QString());
+    t.Codigos({L("1422")}, [](const QString&) {
+        Laz_Pol(QString(), 0);
+        Visibles_Activa();
+    });
+    t.Codigos({L("1428")}, [](const QString&) { E57(QString()); });
+    t.Codigos({L("1426")}, [](const QString&) { Aplitop_Propiedades(); });
 }
 
 void Pasos_Formatos(Pasos_Tablas& p) {
@@ -59,6 +72,12 @@ void Pasos_Formatos(Pasos_Tablas& p) {
     p.Cadena.Pon({L("KML_Pol")}, [](Paso_Clic&) {
         const int32_t pol = Inter.Pol_Pulsada;
         if (pol > 0) Google_Kml_graba_POL(pol);
+        Orden_Termina(0);
+    });
+    p.Cadena.Pon({L("Laz_Pol")}, [](Paso_Clic&) {
+        const int32_t pol = Inter.Pol_Pulsada;
+        if (pol < 1) return;
+        Laz_Pol(QString(), pol);
         Orden_Termina(0);
     });
     p.Cadena.Pon({L("GML_Pol")}, [](Paso_Clic&) {

@@ -213,14 +213,7 @@ void Leer_Ascii(int32_t pol) {
         Quiloma_Haz();
         const Dibujo copia = Doc.Dibujos[Doc.Dibujo_Actual];
         const int32_t activo = Doc.Dibujo_Actual;
-        Poligono_Recorte poligono;
-        const Poli_Datos& p = w.Poli_Datos[pol];
-        for (int32_t j = 1; j <= p.NVertices; ++j) {
-            const int32_t v = p.Vertices[j];
-            if (v < 1 || v > w.NPuntos) continue;
-            poligono.X.push_back(w.PtoX[v]);
-            poligono.Y.push_back(w.PtoY[v]);
-        }
+        const Poligono_Recorte poligono = Poligono_De_Polilinea(w, pol);
         const int32_t capas_antes = w.NCapas;
         Capa_Propiedad_Pon(QStringLiteral("Puntos_ASCII"), RGB(255, 255, 255), 0, -1, 0);
         const bool capa_nueva = w.NCapas > capas_antes;

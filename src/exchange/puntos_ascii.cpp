@@ -84,6 +84,19 @@ private:
 
 std::span<const char* const> Columnas_Ofrecidas() { return kColumnas_Pt; }
 
+Poligono_Recorte Poligono_De_Polilinea(const Trabajo& w, int32_t pol) {
+    Poligono_Recorte r;
+    if (pol < 1 || pol > w.NPol) return r;
+    const Poli_Datos& p = w.Poli_Datos[pol];
+    for (int32_t j = 1; j <= p.NVertices && j <= p.Vertices.Limite_Superior(); ++j) {
+        const int32_t v = p.Vertices[j];
+        if (v < 1 || v > w.NPuntos) continue;
+        r.X.push_back(w.PtoX[v]);
+        r.Y.push_back(w.PtoY[v]);
+    }
+    return r;
+}
+
 bool Punto_En_Poligono(double x, double y, const Poligono_Recorte& p) {
     const size_t n = std::min(p.X.size(), p.Y.size());
     if (n < 3) return false;

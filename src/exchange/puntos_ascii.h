@@ -4,6 +4,8 @@
 // Lines that do not read are skipped and counted, never trusted.
 #pragma once
 
+#include "core/estado.h"
+
 #include <QByteArray>
 #include <QString>
 #include <span>
@@ -49,6 +51,9 @@ Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Te
                                 const Poligono_Recorte* poligono = nullptr);
 // The same, recognising separators and columns.
 std::vector<Punto_Texto> Puntos_Texto_Lee(const QByteArray& bytes);
+
+// The polygon of a polyline's vertices, in order (vertices that name no point are left out).
+Poligono_Recorte Poligono_De_Polilinea(const Trabajo& w, int32_t pol);
 
 // Whether (x, y) lies inside the polygon (crossing count).
 bool Punto_En_Poligono(double x, double y, const Poligono_Recorte& p);

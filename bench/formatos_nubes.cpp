@@ -1,0 +1,41 @@
+// A LAS cloud of ten million points of format 3 read from memory.
+#include "exchange/nube_las.h"
+
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+QByteArray nube(int n) {
+    QByteArray b(227 + qsizetype(n) * 34, '\0');
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    std::memcpy(d, "LASF", 4);
+    d[24] = 1, d[25] = 2;
+    qToLittleEndian<uint16_t>(227, d + 94);
+    qToLittleEndian<uint32_t>(227, d + 96);
+    d[104] = 3;
+    qToLittleEndian<uint16_t>(34, d + 105);
+    qToLittleEndian<uint32_t>(uint32_t(n), d + 107);
+    for (int k = 0; k < 3; ++k) qToLittleEndian<double>(0.001, d + 131 + 8 * k);
+    for (int i = 0; i < n; ++i) {
+        uchar* p = d + 227 + qsizetype(i) * 34;
+        qToLittleEndian<int32_t>(i % 100000, p);
+        qToLittleEndian<int32_t>(i / 100, p + 4);
+        qToLittleEndian<int32_t>(i % 5000, p + 8);
+        p[15] = uchar(i % 7);
+        qToLittleEndian<uint16_t>(uint16_t(i * 7), p + 28);
+    }
+    return b;
+}
+
+void BM_Las_Lee(benchmark::State& st) {
+    const QByteArray b = nube(int(st.range(0)));
+    for (auto _ : st) benchmark::DoNotOptimize(qlm::Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size())).size());
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_Las_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

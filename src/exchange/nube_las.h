@@ -1,0 +1,31 @@
+// LAS point clouds, versions 1.0 to 1.4, point formats 0 to 10: the coordinates, the
+// classification and the colour of every point, read straight from the file's bytes. A file is
+// checked before anything is taken: its signature, header, point format and record length, and
+// that the points it declares fit in it. Compressed files (LAZ) and other variants the reader does
+// not take are named in the message.
+#pragma once
+
+#include "exchange/puntos_ascii.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+struct Nube_Lectura {
+    std::vector<double> X, Y, Z;
+    std::vector<uint8_t> Clase;            // classification 0..255
+    std::vector<int32_t> Color;            // R + 256 G + 65536 B (8 bits each); empty without colours
+    QString Variante;                      // "LAS 1.2, formato 3"
+    QString Error;                         // why the file was refused ("" when it read)
+    size_t size() const { return X.size(); }
+};
+
+// Reads the points of a LAS file held in `datos` (n bytes); with a polygon, only those inside it.
+Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono = nullptr);
+
+// The layer name of a classification (the standard classes by name, the others "Clase <n>").
+QString Nube_Clase_Nombre(int clase);
+
+} // namespace qlm

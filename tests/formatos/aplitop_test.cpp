@@ -1,0 +1,100 @@
+#include "commands/aplitop.h"
+#include "commands/despachador.h"
+#include "core/estado.h"
+#include "formatos/formatos_prueba.h"
+#include "model/capas_crea.h"
+#include "prueba_util.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// A row of the road program's files: an ignored first piece and the values, two blanks apart.
+QByteArray fila(std::initializer_list<const char*> v) {
+    QByteArray l = " ";
+    for (const char* x : v) l += QByteArray("  ") + x;
+    return l + "\r\n";
+}
+
+} // namespace
+
+// Straight, clothoid, arc, clothoid, straight: the axis runs through the first straight's start,
+// the vertex of the two straights (coded with the arc's radius and the clothoid's A² / R) and the
+// last end; the other points lie on the hidden layer.
+TEST(Aplitop, AxisFile) {
+    QTemporaryDir dir;
+    QString ruta = Escribe_Fichero(dir, "via.EJE",
+                                   "Eje de prueba\r\n" + fila({"0", "0", "0", "0", "0", "0"}) + fila({"100", "100", "0", "0", "60", "0"}) +
+                                       fila({"124", "130", "2", "0", "0", "150"}) + fila({"170", "170", "2", "0", "60", "0"}) +
+                                       fila({"200", "200", "0", "0", "0", "0"}) + fila({"310", "300", "50", "0", "0", "0"}));
+    QString curva;
+    Aplitop_Leer_Eje(ruta, curva);
+    ASSERT_TRUE(Guion().informes.empty()) << Guion().informes[0].mensaje.toStdString();
+    EXPECT_EQ(curva, QStringLiteral("Clo"));
+    ASSERT_EQ(W.NPol, 1);
+    const Poli_Datos& p = W.Poli_Datos[1];
+    EXPECT_EQ(p.Vertices[0], -3200);
+    ASSERT_EQ(p.NVertices, 3);
+    const int32_t v = p.Vertices[2];
+    EXPECT_EQ(W.PtoNum[v], QStringLiteral("Vértice"));
+    EXPECT_DOUBLE_EQ(W.PtoX[v], 200);
+    EXPECT_EQ(W.PtoCod[v], QStringLiteral("R=150.000 L=24.000"));
+    EXPECT_DOUBLE_EQ(W.PtoY[p.Vertices[3]], 50);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[p.Vertices[1]]].Nombre, QStringLiteral("Alineacion"));
+    EXPECT_EQ(W.Capa_Datos[Capa_Numero(QStringLiteral("Ptos_Especiales"))].Activa, 0);
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("via.EJE"));
+
+    QString vacio = Escribe_Fichero(dir, "vacio.eje", "1 2 3\r\n");
+    Aplitop_Leer_Eje(vacio, curva);
+    EXPECT_TRUE(vacio.isEmpty());
+    EXPECT_EQ(Guion().Textos().last(), QStringLiteral("No encuentro puntos"));
+}
+
+// The grade line: decimal commas, Kv only when above 0, a polyline of kind -2 in "Rasante Eje 1".
+TEST(Aplitop, GradeLineFile) {
+    QTemporaryDir dir;
+    Aplitop_Leer_Ras(Escribe_Fichero(dir, "via.ras", fila({"0", "100,50", "0", "0", "0"}) + fila({"250", "104,25", "3500", "0", "0"}) +
+                                                         fila({"300", "105", "-20", "0", "0"}) + "corta 1 2\r\n"),
+                     0);
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("Rasante Eje 1"));
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Longitudinal);
+    ASSERT_EQ(W.NPuntos, 3);
+    EXPECT_DOUBLE_EQ(W.PtoY[1], 100.5);
+    EXPECT_EQ(W.PtoCod[1], QString());
+    EXPECT_EQ(W.PtoCod[2], QStringLiteral("Kv=3500.00"));
+    EXPECT_EQ(W.PtoCod[3], QString());
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[0], -2);
+    EXPECT_EQ(W.Capa_Datos[W.Poli_Datos[1].Capa].Nombre, QStringLiteral("Rasante"));
+}
+
+// Cross sections at 0, 20 and 40 (a section is a run of one station): named points, a polyline
+// per section, the perimeter of kind -200, the gap and widths, and the schematic axis.
+TEST(Aplitop, CrossSectionFile) {
+    QTemporaryDir dir;
+    QByteArray b;
+    for (const char* pk : {"0", "20", "40"})
+        for (const char* d : {"-5", "0", "6,5"}) b += fila({pk, d, "100", "TN"});
+    double intervalo = 0, izquierda = 0, derecha = 0;
+    Aplitop_Leer_TRA(Escribe_Fichero(dir, "via.tra", b), 0, intervalo, izquierda, derecha);
+    EXPECT_DOUBLE_EQ(intervalo, 20);
+    EXPECT_DOUBLE_EQ(izquierda, 6.5);
+    EXPECT_DOUBLE_EQ(derecha, 5);
+    ASSERT_EQ(W.NPuntos, 11);
+    EXPECT_EQ(W.PtoNum[1], QStringLiteral("0+000"));
+    EXPECT_EQ(W.PtoNum[2], QStringLiteral("PK=0+000"));
+    EXPECT_EQ(W.PtoNum[9], QStringLiteral("0+040"));
+    EXPECT_EQ(W.PtoCod[4], QStringLiteral("TN"));
+    ASSERT_EQ(W.NPol, 5);
+    const Poli_Datos& per = W.Poli_Datos[4];
+    EXPECT_EQ(per.Vertices[0], -200);
+    ASSERT_EQ(per.NVertices, 7);
+    const std::vector<int32_t> esperado = {1, 4, 7, 9, 6, 3, 1};
+    for (int32_t j = 1; j <= 7; ++j) EXPECT_EQ(per.Vertices[j], esperado[size_t(j - 1)]) << j;
+    EXPECT_EQ(W.Poli_Datos[5].Vertices[0], -3200);
+    EXPECT_DOUBLE_EQ(W.PtoX[11], 40);
+}

@@ -1,0 +1,136 @@
+#include "commands/despachador.h"
+#include "commands/nubes_orden.h"
+#include "core/empaquetado.h"
+#include "core/estado.h"
+#include "exchange/nube_las.h"
+#include "formatos/formatos_prueba.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+struct Punto_Las {
+    double x, y, z;
+    uint8_t clase;
+    uint16_t r = 0, g = 0, b = 0;
+};
+
+// A LAS file made here: version 1.<menor>, point format `formato`, scale 0.01.
+QByteArray las(int menor, int formato, const std::vector<Punto_Las>& puntos) {
+    static const int largos[] = {20, 28, 26, 34, 57, 63, 30, 36, 38, 59, 67};
+    static const int colores[] = {0, 0, 20, 28, 0, 28, 0, 30, 30, 0, 30};
+    const int cab = menor >= 4 ? 375 : 227, largo = largos[formato];
+    QByteArray b(cab + int(puntos.size()) * largo, '\0');
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    std::memcpy(d, "LASF", 4);
+    d[24] = 1, d[25] = uchar(menor);
+    qToLittleEndian<uint16_t>(uint16_t(cab), d + 94);
+    qToLittleEndian<uint32_t>(uint32_t(cab), d + 96);
+    d[104] = uchar(formato);
+    qToLittleEndian<uint16_t>(uint16_t(largo), d + 105);
+    qToLittleEndian<uint32_t>(formato >= 6 ? 0 : uint32_t(puntos.size()), d + 107);
+    for (int k = 0; k < 3; ++k) qToLittleEndian<double>(0.01, d + 131 + 8 * k);
+    qToLittleEndian<double>(400000, d + 155);
+    if (menor >= 4) qToLittleEndian<uint64_t>(puntos.size(), d + 247);
+    for (size_t i = 0; i < puntos.size(); ++i) {
+        uchar* p = d + cab + i * size_t(largo);
+        qToLittleEndian<int32_t>(int32_t(std::lround((puntos[i].x - 400000) / 0.01)), p);
+        qToLittleEndian<int32_t>(int32_t(std::lround(puntos[i].y / 0.01)), p + 4);
+        qToLittleEndian<int32_t>(int32_t(std::lround(puntos[i].z / 0.01)), p + 8);
+        p[formato >= 6 ? 16 : 15] = puntos[i].clase;
+        if (const int c = colores[formato]) {
+            qToLittleEndian<uint16_t>(puntos[i].r, p + c);
+            qToLittleEndian<uint16_t>(puntos[i].g, p + c + 2);
+            qToLittleEndian<uint16_t>(puntos[i].b, p + c + 4);
+        }
+    }
+    return b;
+}
+
+Nube_Lectura lee_las(const QByteArray& b, const Poligono_Recorte* p = nullptr) {
+    return Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), p);
+}
+
+} // namespace
+
+// Every version and point format reads the same points; 16-bit colours come down to 8 bits.
+TEST(Nubes, LasFormatsAndVersions) {
+    const std::vector<Punto_Las> p = {{400010.25, 4474000.5, 650.75, 2, 65535, 0, 0}, {400020, 4474010, 651, 6, 0, 0, 65535}};
+    for (const auto& [menor, formato] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 10}}) {
+        const Nube_Lectura l = lee_las(las(menor, formato, p));
+        ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+        ASSERT_EQ(l.size(), 2u) << l.Variante.toStdString();
+        EXPECT_NEAR(l.X[0], 400010.25, 1e-6);
+        EXPECT_NEAR(l.Y[1], 4474010, 1e-6);
+        EXPECT_NEAR(l.Z[0], 650.75, 1e-6);
+        EXPECT_EQ(l.Clase[1], 6);
+        const bool color = formato == 2 || formato == 3 || formato == 5 || formato >= 7;
+        ASSERT_EQ(l.Color.size(), color ? 2u : 0u) << formato;
+        if (color) EXPECT_EQ(l.Color[1], 255 * 65536);
+    }
+}
+
+// Damaged and unsupported files are refused with a message naming what is wrong.
+TEST(Nubes, LasRefusals) {
+    const std::vector<Punto_Las> p = {{400001, 1, 1, 2}};
+    QByteArray comprimido = las(2, 3, p);
+    comprimido[104] = char(3 | 0x80);
+    QByteArray corto = las(2, 3, p);
+    corto.chop(5);
+    QByteArray largo_malo = las(2, 3, p);
+    largo_malo[105] = 10;
+    QByteArray escala = las(2, 0, p);
+    std::memset(escala.data() + 131, 0, 8);
+    const std::pair<QByteArray, const char*> casos[] = {{comprimido, "LAZ"},
+                                                        {corto, "incompleto"},
+                                                        {largo_malo, "dañada"},
+                                                        {escala, "escalas"},
+                                                        {QByteArray("LASF"), "no es un fichero LAS"},
+                                                        {QByteArray(300, 'x'), "no es un fichero LAS"}};
+    for (const auto& [b, texto] : casos) {
+        const Nube_Lectura l = lee_las(b);
+        EXPECT_TRUE(l.Error.contains(QString::fromUtf8(texto))) << l.Error.toStdString();
+        EXPECT_EQ(l.size(), 0u);
+    }
+}
+
+// The commands: a whole file into a new plan drawing with a layer per class, sorted by height;
+// clipped by a picked closed polyline; an open polyline refused; a damaged file adds nothing.
+TEST(Nubes, CloudCommands) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{400000, 0, 0}, {400100, 0, 0}, {400100, 100, 0}, {400000, 100, 0}});
+    Pol({1, 2, 3, 4, 1});
+    Pol({1, 2, 3});
+    const QString ruta = Escribe_Fichero(dir, "nube.las", las(2, 3, {{400050, 50, 9, 2, 255, 0, 0}, {400200, 50, 3, 5}, {400010, 10, 1, 2}}));
+    auto& g = Guion();
+    g.ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1422"));
+    ASSERT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(Doc.Dibujos[2].Nombre, QStringLiteral("nube.las"));
+    ASSERT_EQ(W.NPuntos, 3);
+    EXPECT_DOUBLE_EQ(W.PtoZ[1], 1);
+    EXPECT_DOUBLE_EQ(W.PtoZ[3], 9);
+    EXPECT_EQ(W.PtoCod[3], QStringLiteral("C255"));
+    EXPECT_EQ(W.NCapas, 2);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[3]].Nombre, QStringLiteral("Suelo"));
+    EXPECT_EQ(W.Ver_Flags.Rotulo_Pixeles(), 2);
+
+    M_Dibujo_Pon(1, 0);
+    Laz_Pol(ruta, 2);
+    EXPECT_TRUE(g.Textos().contains(QStringLiteral("La polilínea debe estar cerrada")));
+    Laz_Pol(ruta, 1);
+    ASSERT_EQ(Doc.NDibujos, 3);
+    EXPECT_EQ(W.NPuntos, 2);
+
+    const QString malo = Escribe_Fichero(dir, "malo.laz", las(2, 3, {}).replace(104, 1, QByteArray(1, char(0x83))));
+    g.ficheros.push_back(malo);
+    Ejecuta_Orden(QStringLiteral("1422"));
+    EXPECT_EQ(Doc.NDibujos, 3);
+    EXPECT_TRUE(g.Textos().last().contains(QStringLiteral("LAZ")));
+}
