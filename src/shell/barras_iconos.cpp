@@ -14,6 +14,7 @@
 #include "shell/icono_boton.h"
 #include "shell/iconos_ficheros.h"
 #include "shell/iconos_geometria.h"
+#include "shell/iconos_marcas.h"
 #include "shell/idioma.h"
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
@@ -136,6 +137,9 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
         connect(f->Tira, &Tira_Menu::Menu_Icono, this, [this](int k, const QString& c) { IcoH_TocadoB2(k, c); });
         connect(f->Tira, &Tira_Menu::Dentro, this, [this](int k) { IcoH_Dentro(k); });
         connect(f->Tira, &Tira_Menu::Fuera, this, [this](int k) { IcoH_Fuera(k); });
+        // After the strip is laid out, and after its command has run, its switches show their state.
+        connect(f->Tira, &Tira_Menu::Rellenada, this, [this] { marca_h(); });
+        connect(f->Tira, &Tira_Menu::Orden, this, [this] { marca_h(); });
     }
     if (F_qlm* f = ventana_principal(padre); f && f->FraBot) {
         // The pin beside the tool lists at the top right: pressed, it pins or unpins the bar,
@@ -185,9 +189,10 @@ IcoN* Barras_Iconos::elemento(std::vector<IcoN*>& barra, QWidget* marco, size_t 
     if (i < barra.size()) return barra[i];
     auto* b = new IcoN(int(i), marco);
     b->setObjectName(QStringLiteral("%1_%2").arg(horizontal ? QStringLiteral("IcoH") : QStringLiteral("IcoV")).arg(i));
-    connect(b, &IcoN::Tocado, this, [this](int, const QString& clave) {
+    connect(b, &IcoN::Tocado, this, [this, horizontal](int, const QString& clave) {
         tip_oculta();
         if (!clave.isEmpty()) Ejecuta_Orden(clave);
+        if (horizontal) marca_h();
     });
     if (horizontal) {
         connect(b, &IcoN::TocadoB2, this, [this](int k, const QString& clave) { IcoH_TocadoB2(k, clave); });
@@ -264,6 +269,14 @@ void Barras_Iconos::coloca_h(const QStringList& codigos, int x0) {
         b->move(px(p.Left), px(p.Top));
         b->show();
     }
+    marca_h();
+}
+
+void Barras_Iconos::marca_h() {
+    F_qlm* f = ventana_principal(parent());
+    if (!f) return;
+    if (Menus.Barra_H1_Fija != 0) Activa_Iconos(IcoH, f->CooBarH1->isVisible(), f->CooBarV1->isVisible());
+    else if (f->Tira) Activa_Iconos(f->Tira->Iconos(), f->CooBarH1->isVisible(), f->CooBarV1->isVisible());
 }
 
 void Barras_Iconos::Carga_IcoV(int inicio) {

@@ -57,6 +57,8 @@ public:
     // The tips of the bars' icons: armed on entering an icon, shown a second later by Timer2,
     // hidden ten seconds after by Timer4, or on leaving or pressing the icon.
     void IcoH_Dentro(int indice);
+    // The marks of the horizontal bar's switches, in line with the program's state.
+    void Activa_Iconos_H() { marca_h(); }
     // The horizontal bar's icon `indice` as shown now: the user's bar while pinned, else the tab's.
     IcoN* Icono_H(int indice) const;
     void IcoH_Fuera(int indice);
@@ -95,6 +97,7 @@ private:
     void ajusta_marcos();
     void tip_oculta();
     void icoh_dentro(IcoN* b);
+    void marca_h();
     QFrame *barra_h_, *barra_v_;
     QWidget *marco_h_, *marco_v_;
     QStringList lista_h_;                  // codes of the horizontal bar laid out last

@@ -197,10 +197,10 @@ void IcoN::paintEvent(QPaintEvent*) {
     QColor fondo = Color_BGR(c.Fondo);
     if (fondo_menu_ || fijo_ == 13) fondo = Color_BGR(c.Menu);
     if (Tipo == 9) fondo = palette().color(QPalette::Button);
-    if (fijo_ == 1) fondo = Color_BGR(c.Fijado);
     if (muestra_) fondo = Color_BGR(muestra_color_);
     p.fillRect(rect(), fondo);
     const QRect marco = px(geo_.Marco);
+    if (fijo_ == 1 && !geo_.Marco_Solido && !muestra_) p.fillRect(marco, Color_BGR(c.Fijado));
     if (geo_.Marco_Visible) {
         if (geo_.Marco_Solido) {
             p.fillRect(marco, Color_BGR(c.Senalado).darker(150));

@@ -71,6 +71,7 @@ void Tira_Menu::Rellena(const Menu_Titulo* menu, int tab) {
         b->raise();
     }
     usados_ = int(v.size());
+    emit Rellenada();
 }
 
 } // namespace qlm

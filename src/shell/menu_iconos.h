@@ -35,6 +35,8 @@ signals:
     void Menu_Icono(int indice, const QString& codigo);
     void Dentro(int indice);
     void Fuera(int indice);
+    // The strip was laid out again.
+    void Rellenada();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

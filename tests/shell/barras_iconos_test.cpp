@@ -10,6 +10,7 @@
 #include "shell/barras_iconos.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_ficheros.h"
+#include "shell/iconos_marcas.h"
 #include "shell/menu_control.h"
 #include "shell/idioma.h"
 #include "shell/menu_estado.h"
@@ -59,6 +60,11 @@ protected:
         n->setCheckState(0, si ? Qt::Checked : Qt::Unchecked);
     }
     const std::vector<Dialogos_Guion::Mostrado>& mostrados() { return prueba::Guion().mostrados; }
+    static int pestana(QStringView titulo) {
+        for (int i = 1; i <= Menus.Menu_Datos.NMenu(); ++i)
+            if (Menu_De(i)->Texto == titulo) return i;
+        return 0;
+    }
     bool mostrado(const QString& texto) {
         for (const auto& m : mostrados())
             if (m.texto.contains(texto)) return true;
@@ -380,9 +386,7 @@ TEST_F(BarrasIconos, PinIcon) {
 // The tab's icons: the second button offers the display types and the user's bar; a type chosen
 // lays the tab out again with it.
 TEST_F(BarrasIconos, TabIconsTakeTheirDisplayType) {
-    int ver = 0;
-    for (int i = 1; i <= Menus.Menu_Datos.NMenu(); ++i)
-        if (Menu_De(i)->Texto == u"Ver") ver = i;
+    const int ver = pestana(u"Ver");
     ASSERT_GE(ver, 1);
     f.Menus_V->Menu_iconos(ver, 0);
     IcoN* i = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1814"));
@@ -398,4 +402,24 @@ TEST_F(BarrasIconos, TabIconsTakeTheirDisplayType) {
     ASSERT_TRUE(i);
     EXPECT_EQ(i->Tipo, 15);
     EXPECT_EQ(Ico_Tipo(QStringLiteral("1814")), 1);
+}
+
+// The switches of the tab's strip show their state, after the layout and after their command.
+TEST_F(BarrasIconos, SwitchesShowTheirState) {
+    const int ver = pestana(u"Ver");
+    ASSERT_GE(ver, 1);
+    f.Menus_V->Menu_iconos(ver, 0);
+    auto icono = [&](const char* c) { return f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(c)); };
+    ASSERT_TRUE(icono("1874") && icono("1821") && icono("1814"));
+    EXPECT_EQ(icono("1874")->Fijado(), 1);
+    EXPECT_EQ(icono("1814")->Fijado(), 0);
+    const int16_t lateral = icono("1821")->Fijado();
+    emit icono("1821")->Tocado(icono("1821")->Indice(), QStringLiteral("1821"));
+    EXPECT_NE(icono("1821")->Fijado(), lateral);
+    emit icono("1821")->Tocado(icono("1821")->Indice(), QStringLiteral("1821"));
+    EXPECT_EQ(icono("1821")->Fijado(), lateral);
+    EXPECT_EQ(Marca_De(QStringLiteral("1873"), true, true), std::optional<int16_t>(1));
+    En3D_Estado.Activa = -1;
+    EXPECT_FALSE(Marca_De(QStringLiteral("1873"), true, true).has_value());
+    En3D_Estado.Activa = 0;
 }
