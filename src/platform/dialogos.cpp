@@ -198,6 +198,15 @@ bool Dialogos_Guion::Editor_Textos(Tabla_Textos& t) {
     return edita(t);
 }
 
+bool Dialogos_Guion::Editor_Secciones_PK(Tabla_Secciones_PK& t) {
+    mostrados.push_back({QStringLiteral("secciones_pk"), QString(), QString(), 0});
+    tablas_secciones_pk.push_back(t);
+    if (ediciones_secciones_pk.empty()) return true;
+    auto edita = std::move(ediciones_secciones_pk.front());
+    ediciones_secciones_pk.pop_front();
+    return edita(t);
+}
+
 void Dialogos_Guion::Triangulo() { mostrados.push_back({QStringLiteral("triangulo"), QString(), QString(), 0}); }
 
 QString Dialogos_Guion::Impresora(const QString& actual, const QString&) {

@@ -7,6 +7,7 @@
 #include "platform/tabla_dibujos.h"
 #include "platform/tabla_polilineas.h"
 #include "platform/tabla_capas.h"
+#include "platform/tabla_secciones_pk.h"
 #include "platform/tabla_puntos.h"
 #include "platform/tabla_textos.h"
 #include "platform/ventana_ascii.h"
@@ -141,6 +142,8 @@ public:
     // The all-texts editor: may change the texts and remove rows; false when cancelled (the
     // table is then as given).
     virtual bool Editor_Textos(Tabla_Textos&) { return false; }
+    // The typical sections by station range: rows may be edited, added and removed.
+    virtual bool Editor_Secciones_PK(Tabla_Secciones_PK&) { return false; }
     // The point export window, shown until it hides or is closed.
     virtual void Ventana_Ascii(Ventana_Ascii_Modelo&) {}
 };
@@ -229,6 +232,10 @@ public:
     std::deque<std::function<bool(Tabla_Textos&)>> ediciones_textos;
     std::vector<Tabla_Textos> tablas_textos;
     bool Editor_Textos(Tabla_Textos& t) override;
+    // Station-range editor: as the layer table editor.
+    std::deque<std::function<bool(Tabla_Secciones_PK&)>> ediciones_secciones_pk;
+    std::vector<Tabla_Secciones_PK> tablas_secciones_pk;
+    bool Editor_Secciones_PK(Tabla_Secciones_PK& t) override;
     // Point export window: each queued script works the window's model; none queued closes it.
     std::deque<std::function<void(Ventana_Ascii_Modelo&)>> ventanas_ascii;
     void Ventana_Ascii(Ventana_Ascii_Modelo& m) override;

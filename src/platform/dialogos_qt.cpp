@@ -133,6 +133,7 @@ bool Dialogos_Qt::Editor_Puntos(Tabla_Puntos& t) { return Editor_Puntos_Muestra(
 bool Dialogos_Qt::Editor_Dibujos(Tabla_Dibujos& t) { return Editor_Dibujos_Muestra(t); }
 bool Dialogos_Qt::Editor_Polilineas(Tabla_Polilineas& t) { return Editor_Polilineas_Muestra(t); }
 bool Dialogos_Qt::Editor_Textos(Tabla_Textos& t) { return Editor_Textos_Muestra(t); }
+bool Dialogos_Qt::Editor_Secciones_PK(Tabla_Secciones_PK& t) { return Editor_Secciones_PK_Muestra(t); }
 bool Dialogos_Qt::Editor_Capas(Tabla_Capas& t) { return Editor_Capas_Muestra(t); }
 void Dialogos_Qt::Ventana_Ascii(Ventana_Ascii_Modelo& m) { Ventana_Ascii_Muestra(m); }
 

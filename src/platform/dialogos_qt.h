@@ -22,6 +22,7 @@ public:
     bool Editor_Polilineas(Tabla_Polilineas& t) override;
     bool Editor_Capas(Tabla_Capas& t) override;
     bool Editor_Textos(Tabla_Textos& t) override;
+    bool Editor_Secciones_PK(Tabla_Secciones_PK& t) override;
     void Ventana_Ascii(Ventana_Ascii_Modelo& m) override;
     QString Lista_Ordenes(const Peticion_Ordenes& p) override;
     void Listado(const QString& texto, const QString& titulo) override;

@@ -125,6 +125,12 @@ void Clo_Obra_Lineal_Cubica_Orden() {
         Clo_Crea_Seccion_Tipo();
     }
     Clo_Crea_Rasante();
+    // With more than one typical section the ranges are set first.
+    if (Clo_Secc_Hay() > 1) {
+        int16_t detener = 0;
+        Secion_Tipo_por_Pk(detener, 0, 0);
+        if (detener == -1) return;
+    }
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, 0, 0);

@@ -143,8 +143,18 @@ void Secion_Tipo_por_Pk(int16_t& detener, int16_t silencioso, int16_t regenerand
                     filas.push_back({pt.PtoX[r] + (suma ? origen : 0), pt.PtoCod[r], pt.PtoNum[r]});
             }
         }
-        (void)silencioso;
-        (void)regenerando;
+        paso = QStringLiteral("11");
+        if (silencioso == 0 && regenerando == 0) {
+            Tabla_Secciones_PK t;
+            for (const Fila_PK& f : filas) t.filas.push_back({f.PK, f.Etiqueta, f.Seccion});
+            t.secciones = lista;
+            if (!Dialogos().Editor_Secciones_PK(t)) {
+                detener = -1;
+                return;
+            }
+            filas.clear();
+            for (const auto& f : t.filas) filas.push_back({f.PK, f.Etiqueta, f.Seccion});
+        }
         paso = QStringLiteral("12");
         Dibujo_DATOS1(Nombre_Tabla);
         const int32_t datos = Dibujos_Estado.Indice_DATOS1;

@@ -10,6 +10,7 @@
 #include "obra_cajeo.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
+#include "road/cajeo_pk.h"
 #include "road/eje_ajustes.h"
 
 #include <cmath>
@@ -263,4 +264,48 @@ TEST_F(Cajeo_Obra, ListadoLargoEnVariosDocumentos) {
     Dibujo_Recarga(1);
     cajea();
     EXPECT_TRUE(dibujo_llamado(QStringLiteral("Volúmenes Eje 1 (2)"))->Dibujo_Opciones.isEmpty());
+}
+
+// Two typical sections by station ranges: the ranges edited in their table are kept with the
+// work and read back silently; each section takes the range it lies in; a cancelled table
+// fits nothing.
+TEST_F(Cajeo_Obra, SeccionesPorRangosDePK) {
+    Obra(11);
+    Crear(tipos::Seccion, QStringLiteral("Camino"));
+    Dibujo_Recarga(Doc.NDibujos);
+    const int32_t camino = Doc.NDibujos;
+    Poli({{-6, -2}, {-2, -0.06}, {0, 0}, {2, -0.06}, {6, -2}}, -500);
+    Quiloma_Haz();
+    Dibujo_Recarga(1);
+    Guion().ediciones_secciones_pk.push_back([](Tabla_Secciones_PK& t) { return false; });
+    Ejecuta_Orden(QStringLiteral("5113"));
+    EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty());
+    Guion().ediciones_secciones_pk.push_back([](Tabla_Secciones_PK& t) {
+        EXPECT_EQ(t.secciones, (QStringList{QStringLiteral("Dos carriles"), QStringLiteral("Camino")}));
+        t.filas = {{0, QStringLiteral("INICIO"), QStringLiteral("Dos carriles")}, {100, QString(), QStringLiteral("Camino")}};
+        return true;
+    });
+    Ejecuta_Orden(QStringLiteral("5113"));
+    ASSERT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
+    for (const Cajeo_Estacion& e : Cajeo_Estado.Cajeo_Estaciones) {
+        const double pk = Doc.Dibujos[e.Dibujo].Perfil_Bloque.Valores[0];
+        EXPECT_EQ(Cajeo_Estado.Seccion_Tipo_de_Perfil[size_t(e.Dibujo)], pk < 100 ? seccion : camino) << pk;
+        // The track is narrower: its left platform edge at 2 m.
+        const Dibujo& d = Doc.Dibujos[e.Dibujo];
+        for (int32_t l = 1; l <= d.Polilineas.NPol; ++l) {
+            const Poli_Datos& p = d.Polilineas.Poli_Datos[l];
+            if (p.Vertices[0] == Tipo_Seccion_Encajada) EXPECT_DOUBLE_EQ(d.Puntos.PtoX[p.Vertices[2]], pk < 100 ? -6 : -2) << pk;
+        }
+    }
+    // Kept with the work and read back without the table.
+    const Dibujo* t = dibujo_llamado(QStringLiteral("PK de Secciones"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Puntos.PtoCapa[1], 2);
+    EXPECT_EQ(t->Puntos.PtoNum[2], QStringLiteral("Camino"));
+    int16_t detener = 0;
+    Secion_Tipo_por_Pk(detener, -1, 0);
+    ASSERT_EQ(Cajeo_Estado.PK_Secciones.size(), 2u);
+    EXPECT_EQ(Cajeo_Estado.PK_Secciones[1].PK, 100);
+    EXPECT_EQ(Cajeo_Estado.PK_Secciones[1].Dibujo_Seccion, camino);
+    EXPECT_TRUE(Guion().informes.empty());
 }
