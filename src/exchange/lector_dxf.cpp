@@ -602,7 +602,11 @@ bool Lector::seccion_entidades(bool bloques) {
             if (!entidad(e)) return false;
             QString n = texto(recorta(e.de(2)));
             n.replace(u'/', u'_');
-            if (n.isEmpty() || n.startsWith(u'*') || nombres_bloque_.contains(n)) {
+            // Anonymous blocks (hatches, dimensions) and the model and paper space blocks, which
+            // some writers of Release 12 name with "$", are not drawings of their own.
+            const bool espacio = n.compare(QLatin1String("$MODEL_SPACE"), Qt::CaseInsensitive) == 0 ||
+                                 n.startsWith(QLatin1String("$PAPER_SPACE"), Qt::CaseInsensitive);
+            if (n.isEmpty() || n.startsWith(u'*') || espacio || nombres_bloque_.contains(n)) {
                 h = &descarte;
                 continue;
             }

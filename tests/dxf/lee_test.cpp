@@ -8,6 +8,7 @@
 #include "qlm_rutas.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -38,12 +39,8 @@ const Capa_Datos& capa(const Dibujo& d, const QString& nombre) {
     return ninguna;
 }
 
-} // namespace
-
-TEST(Dxf_Lee, TodasLasEntidadesDeUnDibujo2018) {
-    Dxf_Lectura r;
-    QString error;
-    ASSERT_TRUE(Dxf_Lee(fichero("todas.dxf"), r, error)) << error.toStdString();
+// One of every entity kind the reader takes (tests/data/dxf/hacer_dxf.py), whatever the version.
+void comprueba_todas(const Dxf_Lectura& r) {
     ASSERT_EQ(r.Resultado.NDibujos, 2);
     const Dibujo& d = r.Resultado.Dibujos[1];
     EXPECT_EQ(d.Tipo, tipos::Planta);
@@ -97,6 +94,36 @@ TEST(Dxf_Lee, TodasLasEntidadesDeUnDibujo2018) {
     EXPECT_EQ(capa(d, QStringLiteral("Bordes")).Tipo, 1);
     // The ellipse is not a kind the reader takes.
     EXPECT_EQ(r.Omitidas, 1);
+}
+
+} // namespace
+
+TEST(Dxf_Lee, TodasLasEntidadesDeUnDibujo2018) {
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(fichero("todas.dxf"), r, error)) << error.toStdString();
+    comprueba_todas(r);
+}
+
+TEST(Dxf_Lee, LasVersionesQueEscribeEzdxf) {
+    // Release 12 (2D polylines, texts), 2000 (code page), 2007 (UTF-8) and 2018.
+    const QString py = Python_Con(QStringLiteral("ezdxf"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    QTemporaryDir dir;
+    for (const char* v : {"R12", "R2000", "R2007", "R2018"}) {
+        const QString ruta = dir.filePath(QString::fromLatin1(v) + QStringLiteral(".dxf"));
+        QProcess q;
+        q.start(py, {QStringLiteral(QLM_TEST_DATA "/dxf/hacer_dxf.py"), ruta, QString::fromLatin1(v)});
+        ASSERT_TRUE(q.waitForFinished(60000));
+        ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << v << error.toStdString();
+        SCOPED_TRACE(v);
+        comprueba_todas(r);
+    }
 }
 
 TEST(Dxf_Lee, LoExportadoVuelve) {

@@ -17,20 +17,32 @@ def todas(ruta, version="R2018"):
     m = d.modelspace()
     m.add_point((10, 20, 5), dxfattribs={"layer": "Bordes"})
     m.add_line((0, 0, 1), (10, 0, 2), dxfattribs={"layer": "Bordes"})
-    m.add_lwpolyline([(0, 0, 0, 0, 1), (10, 0), (10, 10)], format="xyseb", close=True, dxfattribs={"layer": "Bordes", "elevation": 7})
+    r12 = version == "R12"
+    if r12:   # no light polylines in R12: the same outline as a 2D polyline with its bulge
+        p2 = m.add_polyline2d([(0, 0), (10, 0), (10, 10)], close=True, dxfattribs={"layer": "Bordes", "elevation": (0, 0, 7)})
+        p2.vertices[0].dxf.bulge = 1
+    else:
+        m.add_lwpolyline([(0, 0, 0, 0, 1), (10, 0), (10, 10)], format="xyseb", close=True, dxfattribs={"layer": "Bordes", "elevation": 7})
     m.add_polyline3d([(0, 0, 1), (5, 5, 2), (10, 0, 3)])
     m.add_circle((50, 50, 4), 3)
     m.add_arc((0, 0), 10, 0, 90)
     m.add_text("Cota ñ", dxfattribs={"insert": (100, 200), "height": 2.5, "rotation": 90, "layer": "Apagada"})
-    m.add_mtext("Línea 1\\PLínea 2", dxfattribs={"insert": (100, 100), "char_height": 1.5})
+    if r12:
+        m.add_text("Línea 1#Línea 2", dxfattribs={"insert": (100, 100), "height": 1.5})
+    else:
+        m.add_mtext("Línea 1\\PLínea 2", dxfattribs={"insert": (100, 100), "char_height": 1.5})
     m.add_blockref("Pozo", (300, 300), dxfattribs={"rotation": 90, "xscale": 2, "yscale": 2})
     m.add_blockref("Pozo", (320, 300))
     m.add_3dface([(0, 0, 0), (10, 0, 1), (10, 10, 2), (0, 10, 3)])
     m.add_3dface([(10, 0, 1), (20, 0, 1), (10, 10, 2), (10, 10, 2)])
     p = m.add_polyface()
     p.append_face([(100, 0, 0), (110, 0, 0), (105, 10, 5)])
-    m.add_ellipse((0, 0), (5, 0), 0.5)   # not read: counted as left out
+    if r12:
+        m.add_trace([(0, 0), (1, 0), (0, 1), (1, 1)])   # not read: counted as left out
+    else:
+        m.add_ellipse((0, 0), (5, 0), 0.5)   # not read: counted as left out
     d.saveas(ruta)
 
 if __name__ == "__main__":
-    todas(sys.argv[1] if len(sys.argv) > 1 else "tests/data/dxf/todas.dxf")
+    # tests/data/dxf/hacer_dxf.py [file [version]]
+    todas(sys.argv[1] if len(sys.argv) > 1 else "tests/data/dxf/todas.dxf", sys.argv[2] if len(sys.argv) > 2 else "R2018")
