@@ -24,6 +24,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Cajeo(t);
     Filas_Formatos(t);
     Filas_Listados(t);
+    Filas_Plataformas(t);
     Filas_Volumenes(t);
     Filas_Eje(t);
     Filas_Menus(t);

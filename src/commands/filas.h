@@ -45,7 +45,8 @@ void Filas_Rasante(Tabla_Filas& t);        // grade line: automatic vertical cur
 void Filas_Cajeo(Tabla_Filas& t);          // boxing the road: typical section, slopes, volumes
 void Filas_Iconos(Tabla_Filas& t);         // user icon bars: customisers and pinning
 void Filas_Formatos(Tabla_Filas& t);       // exchange formats: text points in and out
-void Filas_Listados(Tabla_Filas& t);       // the road listings, the .LON export, all listings to PDF
+void Filas_Listados(Tabla_Filas& t);
+void Filas_Plataformas(Tabla_Filas& t);    // platforms: built with their slopes, balanced       // the road listings, the .LON export, all listings to PDF
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

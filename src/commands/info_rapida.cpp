@@ -1,4 +1,5 @@
 #include "commands/info_rapida.h"
+#include "road/talud_texto.h"
 
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
@@ -93,22 +94,6 @@ QString tipo_dibujo() {
 
 } // namespace
 
-void Talud_Texto(double pendiente, QString& texto) {
-    texto = QStringLiteral("   Talud ");
-    const double p = std::abs(pendiente);
-    if (p < 1e-9) {
-        texto += QStringLiteral("  -");
-        return;
-    }
-    // The common slopes as their ratio, any other as 1/n.
-    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {1, 1}, {3, 2}, {2, 1}, {1, 3}, {3, 1}})
-        if (std::abs(p - double(a) / b) < 1e-6) {
-            texto += QStringLiteral(" %1/%2").arg(a).arg(b);
-            return;
-        }
-    texto += QStringLiteral("  1/") + Formato_Num(1.0 / p, 2);
-}
-
 void Informa_Poli(int32_t p) {
     if (Inter.Modo_Entrada_Puntos == -1) return;
     QString paso = QStringLiteral("1");
@@ -172,7 +157,7 @@ void Informa_Poli(int32_t p) {
                     t += QStringLiteral("  (Pendte ") + f3(Info.Tramo_Pendiente * 100) + QStringLiteral("%)");
                 } else {
                     QString talud;
-                    Talud_Texto(Info.Tramo_Pendiente, talud);
+                    talud = Talud_Texto(Info.Tramo_Pendiente);
                     t = QStringLiteral("Pendiente   ") + f3(Info.Tramo_Pendiente * 100) + u'%' + talud;
                 }
             }

@@ -74,7 +74,4 @@ bool Info_Teclas(int tecla);
 // The command tag beside the cursor (pixels of the drawing).
 void Informa_Coloca(double x, double y);
 
-// The slope label of the road listings: "   Talud " and the ratio.
-void Talud_Texto(double pendiente, QString& texto);
-
 } // namespace qlm

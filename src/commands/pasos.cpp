@@ -35,6 +35,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Perfiles(p);
         Pasos_Rasante(p);
         Pasos_Cajeo(p);
+        Pasos_Plataformas(p);
         Pasos_Formatos(p);
         Pasos_Secciones(p);
         Pasos_Dxf(p);

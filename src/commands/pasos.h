@@ -71,6 +71,7 @@ void Pasos_Eje(Pasos_Tablas& p);           // axes from polylines, their curves,
 void Pasos_MDT_Utiles(Pasos_Tablas& p);    // terrain model tools: breaklines, triangle edits, max slope
 void Pasos_Formatos(Pasos_Tablas& p);      // exchange formats: text points inside a picked polyline
 void Pasos_Rasante(Pasos_Tablas& p);       // grade line: automatic vertical curves, curves at vertices
+void Pasos_Plataformas(Pasos_Tablas& p);   // platforms on the picked outline
 void Pasos_Cajeo(Pasos_Tablas& p);         // boxing the road: the typical section picked
 
 } // namespace qlm

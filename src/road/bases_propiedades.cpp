@@ -16,9 +16,9 @@ void Bases_propiedades(Base_Datos& b, int16_t& cancela) {
     d.Anade_Campo(campo::Decimal, QStringLiteral("X"));
     d.Anade_Campo(campo::Decimal, QStringLiteral("Y"));
     d.Anade_Campo(campo::Decimal, QStringLiteral("Z"));
-    d.Anade_Campo(campo::Texto, QStringLiteral("Código"), Ajuste_Lee(G, S, QStringLiteral("Codigo"), QStringLiteral("Base")));
+    d.Anade_Campo(campo::Texto, QStringLiteral("Código"), QStringLiteral("Base"));
     d.Anade_Campo(campo::Texto, QStringLiteral("Capa"), Ajuste_Lee(G, S, QStringLiteral("Capa"), QStringLiteral("BASES")));
-    d.Anade_Campo(campo::Entero, QStringLiteral("Color"), Ajuste_Lee(G, S, QStringLiteral("Color"), 255));
+    d.Anade_Campo(campo::Color, QStringLiteral("Color"), Ajuste_Lee(G, S, QStringLiteral("Color"), 255));
     d.Mostrar();
     // A base without X or Y typed ends the input: it would otherwise land at 0, 0.
     if (d.Cancelado() || !d.Aceptado() || d.Lee(2).trimmed().isEmpty() || d.Lee(3).trimmed().isEmpty()) {

@@ -10,6 +10,7 @@
 #include "output/listado_paginas.h"
 #include "output/listados.h"
 #include "platform/dialogos.h"
+#include "road/eje_estado.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -122,9 +123,9 @@ void Listados_Materiales(int16_t En_Lote, int16_t Directo) {
             o.Crear_Documento = 1;
         }
         const Materiales_Listado l = Listado_Materiales_Texto(eje, materiales, areas, pk);
-        Listados_Estado.Resumen_Materiales.clear();
+        Eje_Estado.Materiales_Texto.clear();
         if (l.Vacio) return;
-        Listados_Estado.Resumen_Materiales = l.Resumen;
+        Eje_Estado.Materiales_Texto = l.Resumen;
         // The document is kept whatever was chosen: printing alone leaves no document behind.
         Listados_TXT(l.Paginas, l.Columnas, titulo, o.Crear_Pdf, 0, En_Lote);
         M_crea_Doc(l.Documento(), titulo);

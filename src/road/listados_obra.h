@@ -16,7 +16,6 @@
 namespace qlm {
 
 struct Listados_Estado_Datos {
-    QString Resumen_Materiales;            // the material summary the linear work's message shows
     int16_t Imprimiendo = 0;               // -1 while the listings print together
 };
 inline Listados_Estado_Datos Listados_Estado;

@@ -2,6 +2,7 @@
 
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_obra_lineal.h"
+#include "road/obra_lineal_ordenes.h"
 #include "road/rasante_obra.h"
 #include "terrain/inserta_dibujo.h"
 
@@ -18,6 +19,7 @@ Servicios_Obra_Lineal_Datos Servicios_Obra_Lineal_Conectados() {
     s.Taludes_Propiedades = [](int16_t modo, int16_t otro) { Taludes_Propiedades(modo, otro); };
     s.Clo_Cajeo = [](QString& texto, int16_t silencioso, int16_t regenerando) { Clo_Cajeo(texto, silencioso, regenerando); };
     s.Clo_Secc_Anchos = [] { return Clo_Secc_Anchos(); };
+    s.Clo_Obra_Lineal_Recalcula = [](int32_t poli, int16_t eje) { Clo_Obra_Lineal_Recalcula(poli, eje); };
     s.Inserta_Dibujo = [](int32_t destino, int32_t insertar) { Inserta_Dibujo(destino, insertar); };
     return s;
 }

@@ -1,6 +1,7 @@
 #include "road/secciones_tipo_biblioteca.h"
 
 #include "core/constructores.h"
+#include "platform/picture.h"
 #include "view/gdi.h"
 #include "core/empaquetado.h"
 #include "core/error_vb.h"

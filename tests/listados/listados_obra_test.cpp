@@ -2,6 +2,7 @@
 // pages judged by poppler, the .LON file, and all listings printed together.
 #include "obra_listados.h"
 
+#include "road/eje_estado.h"
 #include "road/listados_obra.h"
 
 #include <QFile>
@@ -131,7 +132,7 @@ TEST(ListadosObra, MaterialesDeLasCapasV) {
     con_material(4, 2);
     Salida_Responde();
     Listados_Materiales(0, 0);
-    EXPECT_EQ(Listados_Estado.Resumen_Materiales,
+    EXPECT_EQ(Eje_Estado.Materiales_Texto,
               QStringLiteral("\r\n\r\nMateriales:\r\nAsfalto    =") + Formato_Num(100, 3, 11) + QStringLiteral(" m3\r\n"));
     const auto d = documentos(QStringLiteral("Volúmenes Materiales - Eje 1"));
     ASSERT_EQ(d.size(), 1u);

@@ -1,0 +1,168 @@
+// Platforms on a plane terrain rising 1 m in 10 eastwards: a 20 m square at elevation 100 cuts
+// into the ground on its east side and fills on its west side; the slopes meet the plane where
+// the slope lines say, the isolated platform and the modified terrain are made, and the
+// balancing moves the platform by damped corrections.
+#include "core/dibujos_obra.h"
+#include "core/numeros_texto.h"
+#include "road/plataforma_ajustes.h"
+#include "road/plataforma_construye.h"
+#include "road/plataforma_nucleo.h"
+#include "salida/salida_prueba.h"
+#include "terrain/calcula_mdt.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// The plane z = 100 + x / 10 sampled every 10 m over 200 m by 200 m, triangulated, and the
+// platform outline (20 m square at `cota`, counter-clockwise) as polyline 1.
+void ladera(double cota = 100) {
+    Salida_Obra_Nueva();
+    for (int i = -10; i <= 10; ++i)
+        for (int j = -10; j <= 10; ++j) Punto_crea(QString(), i * 10.0, j * 10.0, 100 + i, QString(), 1);
+    MDT_Calcular(0, -1);
+    ASSERT_GT(W.NTri, 100);
+    Capa_Anade(QStringLiteral("Borde"), -1, 0, 0);
+    Arreglo<int32_t> v;
+    v.Redim(5);
+    const double xy[5][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}, {-10, -10}};
+    for (int i = 0; i < 4; ++i) {
+        Punto_crea(QString(), xy[i][0] + 0.3, xy[i][1] + 0.3, cota, QString(), W.NCapas);
+        v[i + 1] = W.NPuntos;
+    }
+    v[5] = v[1];
+    Crea_Pol_Capa(5, v);
+    Quiloma_Haz();
+}
+
+int32_t dibujo(const QString& nombre) {
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Nombre == nombre) return i;
+    return 0;
+}
+
+} // namespace
+
+TEST(Plataforma, NucleosDeCotaSentidoYTaludes) {
+    bool con = false;
+    EXPECT_EQ(Cota_Media_Plataforma(std::vector<double>{100, 100, 102, 102}, con), 101);
+    EXPECT_TRUE(con);
+    EXPECT_EQ(Cota_Media_Plataforma(std::vector<double>{0, 0, Cota_Cancelada}, con), Cota_Cancelada / 3);
+    EXPECT_FALSE(con);
+    EXPECT_EQ(Cota_Media_Plataforma(std::vector<double>{0, 0, 0, 8}, con), 2);
+    EXPECT_TRUE(con);
+    EXPECT_EQ(Diagonal_Doble(std::vector<double>{0, 30, 30, 0}, std::vector<double>{0, 0, 40, 40}), 100);
+    EXPECT_EQ(Sentido_Plataforma(std::vector<double>{0, 10, 10, 0, 0}, std::vector<double>{0, 0, 10, 10, 0}), 0);
+    EXPECT_EQ(Sentido_Plataforma(std::vector<double>{0, 0, 10, 10, 0}, std::vector<double>{0, 10, 10, 0, 0}), 1);
+    EXPECT_EQ(Sentido_Plataforma(std::vector<double>{0, 5, 10}, std::vector<double>{0, 0, 0}), -1);
+    EXPECT_DOUBLE_EQ(Factor_Talud_Esquina(200), 1);        // straight on
+    EXPECT_DOUBLE_EQ(Factor_Talud_Esquina(0), 1);          // a spike
+    EXPECT_NEAR(Factor_Talud_Esquina(100), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(Factor_Talud_Esquina(300), std::sqrt(2.0), 1e-12);
+
+    const Compensacion_Paso c = Compensacion_Calcula(1000, 800, 500, 1000, 10);
+    EXPECT_NEAR(c.Diferencia, 300, 1e-9);
+    EXPECT_NEAR(c.Correccion, 0.2, 1e-12);
+    double P = 0, N = 0;
+    EXPECT_EQ(Compensacion_Amortigua(0.3, P, N), 0.3);
+    EXPECT_NEAR(Compensacion_Amortigua(0.5, P, N), 0.5 / 3, 1e-12);
+    EXPECT_NEAR(P, 0.5 / 3, 1e-12);
+    P = N = 0;
+    EXPECT_EQ(Compensacion_Amortigua(-0.4, P, N), -0.4);
+    EXPECT_NEAR(Compensacion_Amortigua(-0.9, P, N), -0.3, 1e-12);
+    EXPECT_NEAR(N, -0.3, 1e-12);
+    const Compensacion_Parametros a = Compensacion_Ajusta({45, 3, 0});
+    EXPECT_EQ(a.Esponjamiento, 30);
+    EXPECT_EQ(a.Tolerancia, 1);
+    EXPECT_EQ(Compensacion_Ajusta({-5, 3, 2}).Esponjamiento, 0);
+    EXPECT_EQ(Plataforma_Fila_Altura(100, 103), QStringLiteral("( 100.00 )         -3.00"));
+}
+
+TEST(Plataforma, DialogoConAlturasYAjustesGuardados) {
+    ladera();
+    Salida_Responde({{7, QStringLiteral("3/2")}});
+    Plataforma_Ajustes a;
+    Prop_Esplanada2(a, W.NPol);
+    const auto& f = Guion().formularios.back();
+    EXPECT_EQ(f.titulo, QStringLiteral("Plataforma:"));
+    ASSERT_EQ(f.campos.size(), 15u);
+    EXPECT_EQ(f.campos[5].valor, QStringLiteral("10"));
+    EXPECT_EQ(f.campos[6].valor, QStringLiteral("2/1"));
+    EXPECT_EQ(f.campos[7].valor, QStringLiteral("1/2"));
+    EXPECT_EQ(f.campos[14].valor, QStringLiteral("1"));
+    EXPECT_EQ(a.Distancia, 10);
+    EXPECT_EQ(a.Talud_Desmonte, 1.5);
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, Sub_Esplanada, QStringLiteral("Talud Horiz 2"), QString()), QStringLiteral("3/2"));
+    EXPECT_EQ(Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Esplanada, QStringLiteral("Talud Horiz"), QString())), 1.5);
+    // A refused slope brings the dialog back; a cancel stores nothing.
+    Salida_Responde({{8, QStringLiteral("2")}});
+    Salida_Cancela();
+    Plataforma_Ajustes b;
+    Prop_Esplanada2(b, W.NPol);
+    EXPECT_EQ(b.Distancia, 0);
+    EXPECT_EQ(Guion().formularios.size(), 3u);
+}
+
+TEST(Plataforma, TaludesHastaLaLaderaYTerrenoModificado) {
+    ladera();
+    const int32_t n = Doc.NDibujos;
+    Salida_Responde();
+    Plataforma1(W.NPol, false);
+    ASSERT_EQ(Doc.NDibujos, n + 2);
+    const int32_t iso = dibujo(QStringLiteral("Plataforma Aislada"));
+    const int32_t mod = dibujo(QStringLiteral("Terreno modificado"));
+    ASSERT_GT(iso, 0);
+    ASSERT_GT(mod, 0);
+    EXPECT_EQ(Doc.Dibujo_Actual, mod);
+    const Dibujo& d = Doc.Dibujos[iso];
+    EXPECT_EQ(d.Perfil_Bloque.Valores[1], 100);
+    EXPECT_GT(d.Triangulos.NTri, 0);
+    // The east side at x 10.3 is 1.03 m under the ground: the cut rising 1 in 2 meets the plane
+    // 1.03 / 0.4 m out. The west side at x -9.7 is 0.97 m over it: the fill falling 1 in 0.5
+    // meets it 0.97 / 1.9 m out.
+    int este = 0, oeste = 0;
+    for (int32_t i = 1; i <= d.Puntos.NPuntos; ++i) {
+        const double x = d.Puntos.PtoX[i], z = d.Puntos.PtoZ[i];
+        if (d.Puntos.PtoCod[i] == QLatin1String("D") && std::fabs(x - (10.3 + 1.03 / 0.4)) < 0.01) {
+            EXPECT_NEAR(z, 100 + x / 10, 0.01);
+            ++este;
+        }
+        if (d.Puntos.PtoCod[i] == QLatin1String("T") && std::fabs(x - (-9.7 - 0.97 / 1.9)) < 0.01) ++oeste;
+    }
+    EXPECT_GE(este, 1);
+    EXPECT_GE(oeste, 1);
+    const auto& pol = d.Polilineas;
+    bool perimetro = false;
+    for (int32_t k = 1; k <= pol.NPol; ++k) perimetro |= pol.Poli_Datos[k].Vertices[0] == -200;
+    EXPECT_TRUE(perimetro);
+    // The user's drawing keeps its terrain and now marks the outline as a platform.
+    EXPECT_EQ(Doc.Dibujos[1].Polilineas.Poli_Datos[Doc.Dibujos[1].Polilineas.NPol].Vertices[0], -4001);
+}
+
+TEST(Plataforma, CotaPedidaYCancelada) {
+    ladera(0);
+    const int32_t n = Doc.NDibujos;
+    Guion().entradas.push_back(QString());   // the elevation prompt cancelled
+    Plataforma1(W.NPol, false);
+    EXPECT_EQ(Doc.NDibujos, n);
+    EXPECT_EQ(W.PtoZ[W.Poli_Datos[W.NPol].Vertices[1]], 0);
+    EXPECT_TRUE(Guion().formularios.empty());
+}
+
+TEST(Plataforma, CompensaSubeOBajaHastaIgualar) {
+    ladera(95);
+    const int32_t n = Doc.NDibujos;
+    Guion().propiedades.push_back({false, {{1, QStringLiteral("0")}, {2, QStringLiteral("3")}, {3, QStringLiteral("5")}}});
+    Plataforma_Compensa(W.NPol);
+    const int32_t mod = dibujo(QStringLiteral("Terreno modificado"));
+    ASSERT_GT(mod, 0);
+    EXPECT_EQ(Doc.NDibujos, n + 4);   // the last try's three drawings and the modified terrain
+    // Deep in cut at 95, the platform is raised towards the ground's mean of 100.
+    EXPECT_GT(Doc.Dibujos[mod].Perfil_Bloque.Valores[1], 95);
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Compensación Volúmenes Plataforma"));
+    EXPECT_TRUE(Guion().mostrados.back().texto.startsWith(QStringLiteral("COMPENSANDO VOLUMENES PLATAFORMA - Intento Nº ")));
+}
