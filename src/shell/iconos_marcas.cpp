@@ -6,16 +6,51 @@
 #include "shell/icono_boton.h"
 #include "shell/menu_estado.h"
 #include "shell/shell_estado.h"
+#include "terrain/terreno_vista.h"
 #include "view/en3d_estado.h"
 #include "view/pintores_estado.h"
 #include "view/vista.h"
 
 namespace qlm {
 
+namespace {
+
+// The point and label options: pressed or released while the points are shown, otherwise
+// inactive (11 on, 10 off).
+std::optional<int16_t> marca_puntos(const QString& clave) {
+    const auto& e = W.Ver_Flags.Entidades;
+    const bool vivas = e[0] == 1 && W.NPuntos > 0;
+    auto opcion = [&](bool on) { return std::optional<int16_t>(vivas ? (on ? 1 : 0) : (on ? 11 : 10)); };
+    if (clave == u"9101") return std::optional<int16_t>(e[0] == 1 ? 1 : 0);
+    for (int n = 1; n <= 4; ++n)
+        if (clave == QString::number(9110 + n)) return opcion(e[1] == n);
+    if (clave == u"9121") return opcion(e[12] == 0);
+    if (clave == u"9122") return opcion(e[12] == 1);
+    if (clave == u"9123" || clave == u"9124") return std::optional<int16_t>(vivas ? 0 : 10);
+    const bool rotulos = e[13] == 1;
+    std::optional<bool> on;
+    if (clave == u"9131") on = rotulos;
+    else if (clave == u"9141") on = e[5] == 1;
+    else if (clave == u"9142") on = e[6] == 1;
+    else if (clave == u"9143") on = Pintores.Rotulo_X == 1;
+    else if (clave == u"9144") on = Pintores.Rotulo_Y == 1;
+    else if (clave == u"9145") on = e[7] == 1;
+    else if (clave == u"9146") on = e[10] == 1;
+    else if (clave == u"9147") on = e[8] == 0;
+    else if (clave == u"9148") on = e[8] == 1;
+    if (!on) return std::nullopt;
+    if (vivas && rotulos) return std::optional<int16_t>(*on ? 1 : 0);
+    if (vivas && clave == u"9131") return std::optional<int16_t>(0);
+    return std::optional<int16_t>(*on ? 11 : 10);
+}
+
+} // namespace
+
 std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v) {
     auto si = [](bool b) { return std::optional<int16_t>(b ? 1 : 0); };
     const Captura_Estado& c = Captura;
     const auto& f = W.Ver_Flags;
+    const auto& e = f.Entidades;
     if (clave == u"6005") return si(Vista.Escala_Grafica_Ver == -1);
     if (clave == u"6006") return si(Vista.Escala_Color_Ver == -1);
     if (clave == u"1821") return si(Shell.Lateral_Visible == -1);
@@ -32,7 +67,30 @@ std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v
     if (clave == u"1891") return si(Inter.Dist_Visible);
     if (clave == u"9201") return si(f.Polilineas_Ver == 1 && W.NPol > 0);
     if (clave == u"9202") return si(f.Polilineas_Ver == 1 && W.NPol > 0 && Pintores.Rellenos_Ocultos == -1);
-    if (clave == u"9501") return si(W.NTex > 0 && f.Entidades[9] == 1);
+    if (clave == u"9501") return si(W.NTex > 0 && e[9] == 1);
+    if (auto m = marca_puntos(clave)) return m;
+    // Terrain and contour options count only while their display is on over a terrain model.
+    const auto& t = f.Terreno;
+    const bool mdt = t.MDT_Ver == 1 && W.NTri >= 0, curvas = t.Curvas_Ver == 1 && W.NTri >= 0;
+    if (mdt || curvas) {
+        if (clave == u"4319") return si(Terreno_Vista.Sombreado_MDT == -1);
+        if (clave == u"4315") return si(t.Mapa_Pendientes == 1);
+    }
+    if (mdt) {
+        if (clave == u"9301") return si(true);
+        if (clave == u"9311") return si(t.MDT_Coloreado_Opcion == 1);
+        if (clave == u"9321") return si(t.MDT_Metodo == 2);
+        if (clave == u"9322") return si(t.MDT_Metodo == 3);
+        if (clave == u"9323") return si(t.MDT_Metodo == 4);
+        if (clave == u"9324") return si(W.MDT_Color_Por_Pol == -1);
+    }
+    if (curvas) {
+        if (clave == u"9401") return si(true);
+        if (clave == u"9411") return si(t.Curvas_Metodo == 1);
+        if (clave == u"9412") return si(t.Curvas_Metodo == 2);
+        if (clave == u"9421") return si(t.MDT_Coloreado == 1);
+        if (clave == u"9422") return si(t.MDT_Coloreado == 2);
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The state marks of the horizontal bar's icons: the icon of a switch shows pressed while its
 // state holds and released otherwise (the view aids, the bars and panels, the snap, the typed
-// distance, the display of polylines and texts).
+// distance, the display of points, labels, polylines, texts, terrain and contours); the options
+// of a display that is off show inactive.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
 #include "commands/tarjeta.h"
+#include "core/estado.h"
 #include "core/fichero_estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
@@ -422,4 +423,28 @@ TEST_F(BarrasIconos, SwitchesShowTheirState) {
     En3D_Estado.Activa = -1;
     EXPECT_FALSE(Marca_De(QStringLiteral("1873"), true, true).has_value());
     En3D_Estado.Activa = 0;
+}
+
+// The point options are live only while points are shown; label options follow their switch.
+TEST_F(BarrasIconos, PointOptionsGoInactive) {
+    auto& e = W.Ver_Flags.Entidades;
+    e[0] = 1;
+    e[1] = 2;
+    W.NPuntos = 0;
+    EXPECT_EQ(Marca_De(QStringLiteral("9112"), true, true), std::optional<int16_t>(11));
+    EXPECT_EQ(Marca_De(QStringLiteral("9111"), true, true), std::optional<int16_t>(10));
+    EXPECT_EQ(Marca_De(QStringLiteral("9101"), true, true), std::optional<int16_t>(1));
+    W.NPuntos = 5;
+    EXPECT_EQ(Marca_De(QStringLiteral("9112"), true, true), std::optional<int16_t>(1));
+    e[13] = 0;
+    e[5] = 1;
+    EXPECT_EQ(Marca_De(QStringLiteral("9131"), true, true), std::optional<int16_t>(0));
+    EXPECT_EQ(Marca_De(QStringLiteral("9141"), true, true), std::optional<int16_t>(11));
+    e[13] = 1;
+    EXPECT_EQ(Marca_De(QStringLiteral("9141"), true, true), std::optional<int16_t>(1));
+    // Terrain options only over a shown terrain model.
+    W.Ver_Flags.Terreno.MDT_Ver = 0;
+    EXPECT_FALSE(Marca_De(QStringLiteral("9301"), true, true).has_value());
+    W.Ver_Flags.Terreno.MDT_Ver = 1;
+    EXPECT_EQ(Marca_De(QStringLiteral("9301"), true, true), std::optional<int16_t>(1));
 }
