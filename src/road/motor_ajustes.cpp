@@ -23,12 +23,23 @@ bool si(const QString& t) { return t == QLatin1String("1"); }
 
 } // namespace
 
+void Motor_Ajustes_Lee(Perfil_Datos& r, double& altura_planta) {
+    r.P_Par = lee("Distancia parcial", 20), r.P_Izq = lee("Ancho Izquda", 20), r.P_Dch = lee("Ancho Decha", 20);
+    r.P_Pko = lee("Pk origen poli", 0), r.P_HRo = lee("Altura rotulac", 1);
+    altura_planta = lee("Altura rotulac en planta", 2);
+    r.P_CuH = lee("Cuadricula interv horiz", 5), r.P_CuV = lee("Cuadricula interv vertical", 1);
+    r.P_Inv = int32_t(lee("Invetir sentido Poli", 0)), r.P_PcE = int32_t(lee("Dibujar PC y Eje", 1));
+    r.P_NPe = int32_t(lee("Rotular el nº de perfil", 1));
+    r.P_CuC = int32_t(lee("Cuadricula color1", RGB(128, 128, 128)));
+}
+
 void Motor_Ajustes_Pide(Perfil_Datos& r, int32_t pol, double& altura_planta, const QString& titulo) {
-    double par = lee("Distancia parcial", 20), izq = lee("Ancho Izquda", 20), dch = lee("Ancho Decha", 20);
-    double pko = lee("Pk origen poli", 0), hro = lee("Altura rotulac", 1), rop = lee("Altura rotulac en planta", 2);
-    double cuh = lee("Cuadricula interv horiz", 5), cuv = lee("Cuadricula interv vertical", 1);
-    int32_t inv = int32_t(lee("Invetir sentido Poli", 0)), pce = int32_t(lee("Dibujar PC y Eje", 1));
-    int32_t npe = int32_t(lee("Rotular el nº de perfil", 1)), cuc = int32_t(lee("Cuadricula color1", RGB(128, 128, 128)));
+    Perfil_Datos g;
+    double rop = 0;
+    Motor_Ajustes_Lee(g, rop);
+    double par = g.P_Par, izq = g.P_Izq, dch = g.P_Dch, pko = g.P_Pko, hro = g.P_HRo;
+    double cuh = g.P_CuH, cuv = g.P_CuV;
+    int32_t inv = g.P_Inv, pce = g.P_PcE, npe = g.P_NPe, cuc = g.P_CuC;
     int32_t cdb = r.P_CDb;
     for (;;) {
         Dialogo_Propiedades d;

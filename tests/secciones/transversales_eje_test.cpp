@@ -1,0 +1,141 @@
+// The cross sections of the linear work at the kept stations of the computed axis.
+#include "core/numeros_texto.h"
+#include "core/proceso.h"
+#include "platform/cede.h"
+#include "plano_prueba.h"
+#include "prueba_util.h"
+#include "road/eje_ajustes.h"
+#include "road/eje_estado.h"
+#include "road/transversales_eje.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+TEST(Secciones_Eje, EstacionesConSeccion) {
+    struct Caso {
+        double pk;
+        int32_t e;
+        const char* etiqueta;
+        bool singulares, esperado;
+    };
+    // Interval 20, stations 1..10.
+    for (const Caso c : {Caso{40, 4, "", false, true},
+                         Caso{30, 3, "", false, false},
+                         Caso{95, 10, "FINAL", false, true},      // the last station
+                         Caso{7, 1, "", false, true},             // the first
+                         Caso{-20, 2, "", false, true},           // the chainage itself, not from the origin
+                         Caso{-25, 2, "", false, false},
+                         Caso{0.1 + 0.2 + 59.7, 5, "", false, true}, // a sum that misses 60 by a rounding
+                         Caso{33.2, 5, "3- T.E. IZDA.", true, true},
+                         Caso{33.2, 5, "3- T.E. IZDA.", false, false},
+                         Caso{33.2, 5, "M.", true, false},
+                         Caso{33.2, 5, "R.E", true, false}}) {
+        EXPECT_EQ(Estacion_Con_Seccion(c.pk, 20, c.e, 10, QString::fromUtf8(c.etiqueta), c.singulares), c.esperado)
+            << c.pk << ' ' << c.etiqueta;
+    }
+}
+
+namespace {
+
+// The plan of 100 × 100 m with its model, and an axis computed east along y = 50 from x = 10:
+// stations every 10 m of chainage to PK 80, plus a curve point "R.E." at PK 35 and, off the model
+// to the north, a last station at PK 90. The stored ends lie 1 m from the axis point.
+void eje_calculado() {
+    Plano_Con_Modelo();
+    auto& st = Eje_Estado;
+    st.Eje_Ajustes.Intervalo = 20;
+    st.Eje_Ajustes.Ancho_Izq = 10;
+    st.Eje_Ajustes.Ancho_Drc = 8;
+    std::vector<std::tuple<double, double, double, QString>> filas;   // PK, X, Y, label
+    for (int k = 0; k <= 8; ++k) filas.emplace_back(10.0 * k, 10 + 10.0 * k, 50, k == 0 ? QStringLiteral("INICIO") : QString());
+    filas.insert(filas.begin() + 4, {35.0, 45, 50, QStringLiteral("R.E.")});
+    filas.emplace_back(90.0, 50, 105, QStringLiteral("FINAL"));
+    auto& t = st.Tabla_Estaciones;
+    t.N = int32_t(filas.size());
+    t.Fila.Redim(t.N);
+    for (int32_t i = 1; i <= t.N; ++i) {
+        auto& [pk, x, y, etiqueta] = filas[size_t(i - 1)];
+        Estacion_Eje& s = t.Fila[i];
+        s.PK = pk, s.X = x, s.Y = y, s.Z = 7, s.Etiqueta = etiqueta;
+        s.Azimut = -100;
+        s.X_Izq = x, s.Y_Izq = y + 1, s.X_Dcha = x, s.Y_Dcha = y - 1;
+    }
+    st.PK_Final = 90;
+}
+
+QStringList secciones() {
+    QStringList r;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Tipo == QLatin1String("PERFIL")) r << Doc.Dibujos[i].Nombre;
+    return r;
+}
+
+} // namespace
+
+TEST(Secciones_Eje, SeccionesEnLasEstacionesMarcadas) {
+    eje_calculado();
+    // An old section of the axis (only one) and one of another axis.
+    Doc.Dibujos.Redim_Preserve(3);
+    Doc.NDibujos = 3;
+    Doc.Dibujos[2].Tipo = Doc.Dibujos[3].Tipo = QStringLiteral("PERFIL");
+    Doc.Dibujos[2].Nombre = QStringLiteral("viejo");
+    Doc.Dibujos[2].Perfil_Bloque.Eje = 1;
+    Doc.Dibujos[3].Nombre = QStringLiteral("otro eje");
+    Doc.Dibujos[3].Perfil_Bloque.Eje = 2;
+    Ajuste_Eje_Guarda(QStringLiteral("Transv_P_Sing"), 1);
+
+    int16_t cancelado = 0;
+    Clo_Perf_Transversales(cancelado);
+    EXPECT_EQ(cancelado, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+    // Whole intervals, the first station and the curve point, the labelled ones named after their
+    // label; the last one is off the model. Even a single old section of the axis goes.
+    EXPECT_EQ(secciones().join(u','), QStringLiteral("otro eje,PK 0+000 (INICIO),PK 0+020,PK 0+035 (R.E.),PK 0+040,"
+                                                     "PK 0+060,PK 0+080"));
+    const Dibujo& d = Doc.Dibujos[Doc.NDibujos];
+    EXPECT_EQ(d.Perfil_Bloque.Eje, 1);
+    EXPECT_EQ(d.Perfil_Bloque.Valores[0], 80);
+    // The section line at the axis widths: the terrain from 10 m left to 8 m right.
+    const auto& s = Eje_Estado.Tabla_Estaciones.Fila[10];
+    EXPECT_NEAR(s.Y_Izq, 60, 1e-9);
+    EXPECT_NEAR(s.Y_Dcha, 42, 1e-9);
+    EXPECT_EQ(s.Z_Dcha, 7);
+    double dmin = 1e9, dmax = -1e9;
+    for (int32_t i = 1; i <= d.Puntos.NPuntos; ++i) dmin = std::min(dmin, d.Puntos.PtoX[i]), dmax = std::max(dmax, d.Puntos.PtoX[i]);
+    EXPECT_NEAR(dmin, -10, 1e-6);
+    EXPECT_NEAR(dmax, 8, 1e-6);
+    // The kept flags: whole intervals and both ends.
+    QString marcas;
+    for (int32_t i = 1; i <= Eje_Estado.Tabla_Estaciones.N; ++i) marcas += Eje_Estado.Tabla_Estaciones.Fila[i].Marcada ? u'x' : u'.';
+    EXPECT_EQ(marcas, QStringLiteral("x.x..x.x.xx"));
+}
+
+TEST(Secciones_Eje, SinEjeOSinModeloNadaYCancelarDejaLasViejas) {
+    eje_calculado();
+    Eje_Estado.PK_Final = 0;
+    int16_t cancelado = 0;
+    Clo_Perf_Transversales(cancelado);
+    EXPECT_TRUE(secciones().isEmpty());
+    eje_calculado();
+    W.NTri = 0;
+    Clo_Perf_Transversales(cancelado);
+    EXPECT_TRUE(secciones().isEmpty());
+
+    // Esc during the run, and Yes to the abort question: the old sections stay.
+    eje_calculado();
+    Clo_Perf_Transversales(cancelado);
+    const QStringList antes = secciones();
+    ASSERT_EQ(antes.size(), 6);
+    int64_t reloj = 0;
+    Reloj_Fuente_Pon([&] { return reloj += 100; });
+    Cede_Gancho_Pon([] { Proceso_Esc(); });
+    Guion().respuestas.push_back(msg::RespSi);
+    Clo_Perf_Transversales(cancelado);
+    Cede_Gancho_Pon(nullptr);
+    Reloj_Fuente_Pon(nullptr);
+    EXPECT_EQ(cancelado, -1);
+    EXPECT_EQ(secciones(), antes);
+    EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
+}
