@@ -20,10 +20,6 @@ struct Servicios_Obra_Lineal_Datos {
     std::function<void(int16_t& resultado)> Clo_Rasante_Comprueba;
     // Above 0 when the grade polyline of the current axis exists.
     std::function<int32_t()> Clo_Rasante_Busca;
-    // The longitudinal drawing of the current axis rebuilt once its sections exist, and a station
-    // label compacted for a section drawing's name.
-    std::function<void()> Clo_Crea_Lon_Rasante;
-    std::function<QString(const QString& etiqueta)> Clo_PK_Texto;
     // Typical sections and earthworks.
     std::function<int32_t()> Clo_Secc_Hay;                      // above 0: a typical section exists
     std::function<void(int16_t solo_carga)> Sec_Tipo_Propiedades_Obra;

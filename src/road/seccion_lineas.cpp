@@ -164,7 +164,7 @@ void Superf_Poligonos_Ordena(Trabajo& w) {
         if (de_superficie(viejo[i])) {
             w.Capa_Datos[viejo[i].Capa].Activa = -1;
             nuevo[++k] = viejo[i];
-            nuevo[k].Color = -1;
+            nuevo[k].Color = 0;            // painted in their layer's cut or fill colour
             puesta[size_t(i)] = 1;
         }
     for (int32_t i = 2; i <= n; ++i)

@@ -38,8 +38,9 @@ void Superf_Poligono_Corta(Trabajo& w, int32_t t, int32_t r);
 // start, end on end, within 0.01 inclusive on X and on Y), and likewise on `r`.
 void Superf_Poligono_Parte(Trabajo& w, int32_t t, int32_t r);
 // Switches layers 2..NCapas on and puts the polylines of the layers named exactly "Terraplen" or
-// "Desmonte" right after polyline 1 (their colour member becomes -1), then all the others, each
-// group in its former order. The others keep their own colours.
+// "Desmonte" right after polyline 1 (they take their layer's colour, the cut or fill colour of
+// the settings), then all the others, each group in its former order. The others keep their own
+// colours.
 void Superf_Poligonos_Ordena(Trabajo& w);
 
 } // namespace qlm

@@ -8,8 +8,8 @@
 #include "model/arbol_trabajo.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
+#include "road/lon_rasante.h"
 #include "road/motor_ajustes.h"
-#include "road/obra_lineal_servicios.h"
 #include "road/perfil_solidos.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
@@ -93,7 +93,6 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
         int16_t partes = 50;
         const int32_t cada = std::max(1, Progreso_Paso(n, partes, 0));
         std::vector<Dibujo> nuevos;
-        const auto& servicios = Servicios_Obra_Lineal;
         for (int32_t e = 1; e <= n; ++e) {
             if (e % cada == 0) {
                 if (Paso_Con_Pausa(QStringLiteral("Calculando Perfiles..."), e, cada, n)) {
@@ -124,16 +123,14 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
             d.Perfil_Bloque.Eje = eje;
             d.Perfil_Bloque.Valores[0] = s.PK;
             if (singulares && s.Etiqueta.size() > 3)
-                d.Nombre += QStringLiteral(" (") +
-                            (servicios.Clo_PK_Texto ? servicios.Clo_PK_Texto(s.Etiqueta) : s.Etiqueta.trimmed()) +
-                            QLatin1Char(')');
+                d.Nombre += QStringLiteral(" (") + Clo_PK_Texto(s.Etiqueta) + QLatin1Char(')');
             nuevos.push_back(std::move(d));
             Cede_si_Entrada();
         }
 
         paso = QStringLiteral("14");
         Perfiles_Sustituye(eje, true, nuevos);
-        if (servicios.Clo_Crea_Lon_Rasante) servicios.Clo_Crea_Lon_Rasante();
+        Clo_Crea_Lon_Rasante();
         if (st.Eje_Copia.N > 10) {
             st.Eje_Ajustes.Etiq_Vert = QStringLiteral("0");
             st.Eje_Ajustes.Etiq_Esp = QStringLiteral("0");

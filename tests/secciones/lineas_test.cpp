@@ -126,7 +126,7 @@ TEST(Secciones_Lineas, OrdenaPoneLosPoligonosDetrasDeLaPrimera) {
     std::vector<int32_t> orden;
     for (int32_t i = 1; i <= W.NPol; ++i) orden.push_back(int32_t(W.PtoX[W.Poli_Datos[i].Vertices[1]]));
     EXPECT_EQ(orden, (std::vector<int32_t>{1, 3, 5, 7, 2, 4, 6, 8}));
-    EXPECT_EQ(W.Poli_Datos[2].Color, -1);
+    EXPECT_EQ(W.Poli_Datos[2].Color, 0) << "a piece takes its layer's colour";
     EXPECT_EQ(W.Poli_Datos[5].Color, 12345) << "the others keep their own colour";
     for (int32_t c = 2; c <= 4; ++c) EXPECT_EQ(W.Capa_Datos[c].Activa, -1);
 }

@@ -92,9 +92,16 @@ TEST(Secciones_Eje, SeccionesEnLasEstacionesMarcadas) {
     EXPECT_TRUE(Guion().informes.empty());
     // Whole intervals, the first station and the curve point, the labelled ones named after their
     // label; the last one is off the model. Even a single old section of the axis goes.
-    EXPECT_EQ(secciones().join(u','), QStringLiteral("otro eje,PK 0+000 (INICIO),PK 0+020,PK 0+035 (R.E.),PK 0+040,"
+    EXPECT_EQ(secciones().join(u','), QStringLiteral("otro eje,PK 0+000 (INICIO),PK 0+020,PK 0+035 (RE),PK 0+040,"
                                                      "PK 0+060,PK 0+080"));
-    const Dibujo& d = Doc.Dibujos[Doc.NDibujos];
+    int32_t ultima = 0;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Nombre == QLatin1String("PK 0+080")) ultima = i;
+    ASSERT_GT(ultima, 0);
+    bool longitudinal = false;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) longitudinal |= Doc.Dibujos[i].Nombre == QLatin1String("Rasante Eje 1");
+    EXPECT_TRUE(longitudinal) << "the axis longitudinal follows the sections";
+    const Dibujo& d = Doc.Dibujos[ultima];
     EXPECT_EQ(d.Perfil_Bloque.Eje, 1);
     EXPECT_EQ(d.Perfil_Bloque.Valores[0], 80);
     // The section line at the axis widths: the terrain from 10 m left to 8 m right.
