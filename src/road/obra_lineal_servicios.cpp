@@ -4,8 +4,8 @@
 #include "road/cajeo_obra_lineal.h"
 #include "road/obra_lineal_ordenes.h"
 #include "road/rasante_obra.h"
-#include "terrain/inserta_dibujo.h"
 #include "road/transversales_eje.h"
+#include "terrain/inserta_dibujo.h"
 
 namespace qlm {
 

@@ -10,6 +10,7 @@
 #include "seccion_prueba.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -257,4 +258,33 @@ TEST(Secciones_Sec_Tipo, LineasIgualesYGuardas) {
     EXPECT_EQ(W.NTex, textos);
     EXPECT_EQ(W.NPol, polis);
     EXPECT_TRUE(Guion().informes.empty());
+}
+
+TEST(Secciones_Sec_Tipo, IgualQueShapely) {
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    std::mt19937 gen(108);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int caso = 0; caso < 8; ++caso) {
+        // A rough terrain over 40 m and a road (slopes, shoulders, a crowned platform) across it.
+        seccion_tipo(100);
+        Vertices_XY g, d;
+        double y = 100;
+        for (double x = -20; x <= 20.001; x += 1.3 + 0.5 * u(gen)) {
+            g.emplace_back(std::min(x, 20.0), y);
+            y += 1.1 * u(gen);
+        }
+        if (g.back().first < 20) g.emplace_back(20, y);
+        const double z = 100 + 1.5 * u(gen);
+        d = {{-20, z + 5 * u(gen)}, {-6, z - 0.1}, {-5, z}, {0, z + 0.1}, {5, z}, {6, z - 0.1}, {20, z + 5 * u(gen)}};
+        W.NPol = 0;
+        Linea_Seccion(g);
+        Linea_Seccion(d);
+        const Medida m = mide_tipo();
+        const auto [sd, st] = Shapely_Desmonte_Terraplen(py, g, d);
+        ASSERT_GE(sd, 0) << "shapely did not run";
+        const double tol = 0.02 * (std::fabs(g.front().second - d.front().second) + std::fabs(g.back().second - d.back().second)) + 1e-6;
+        EXPECT_NEAR(m.des, sd, tol) << "case " << caso;
+        EXPECT_NEAR(m.terr, st, tol) << "case " << caso;
+    }
 }

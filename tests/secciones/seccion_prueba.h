@@ -7,7 +7,10 @@
 #include "core/numeros_texto.h"
 #include "platform/dialogo_propiedades.h"
 
+#include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
+#include <QTextStream>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -60,6 +63,34 @@ inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, d
     return {false,
             {{2, Texto_General(par)}, {3, Texto_General(izq)}, {4, Texto_General(dch)}, {5, Texto_General(pko)},
              {6, QString::number(inv)}}};
+}
+
+// Cut and fill by shapely: each line closed down to a datum, then the two differences.
+inline std::pair<double, double> Shapely_Desmonte_Terraplen(const QString& py, const Vertices_XY& g, const Vertices_XY& d) {
+    QTemporaryFile f;
+    if (!f.open()) return {-1, -1};
+    QTextStream s(&f);
+    s.setRealNumberPrecision(17);
+    for (const auto& [x, y] : g) s << "G " << x << ' ' << y << '\n';
+    for (const auto& [x, y] : d) s << "D " << x << ' ' << y << '\n';
+    s.flush();
+    const QString programa = QStringLiteral(R"(
+import sys
+from shapely.geometry import Polygon
+g, d = [], []
+for l in open(sys.argv[1]):
+    c = l.split()
+    (g if c[0] == 'G' else d).append((float(c[1]), float(c[2])))
+base = min(y for _, y in g + d) - 10
+cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
+G, D = cierra(g), cierra(d)
+print(G.difference(D).area, D.difference(G).area)
+)");
+    QProcess p;
+    p.start(py, {QStringLiteral("-c"), programa, f.fileName()});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {-1, -1};
+    const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
+    return {v.value(0).toDouble(), v.value(1).toDouble()};
 }
 
 } // namespace qlm::prueba

@@ -6,9 +6,6 @@
 #include "road/superf_dos_pol.h"
 #include "seccion_prueba.h"
 
-#include <QProcess>
-#include <QTemporaryFile>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -118,38 +115,6 @@ TEST(Secciones_Superficies, ConLaBusquedaUnCruceEnUnVerticeEsUnPunto) {
     }
 }
 
-namespace {
-
-// Cut and fill by shapely: each line closed down to a datum, then the two differences.
-std::pair<double, double> shapely_desmonte_terraplen(const QString& py, const Vertices_XY& g, const Vertices_XY& d) {
-    QTemporaryFile f;
-    if (!f.open()) return {-1, -1};
-    QTextStream s(&f);
-    s.setRealNumberPrecision(17);
-    for (const auto& [x, y] : g) s << "G " << x << ' ' << y << '\n';
-    for (const auto& [x, y] : d) s << "D " << x << ' ' << y << '\n';
-    s.flush();
-    const QString programa = QStringLiteral(R"(
-import sys
-from shapely.geometry import Polygon
-g, d = [], []
-for l in open(sys.argv[1]):
-    c = l.split()
-    (g if c[0] == 'G' else d).append((float(c[1]), float(c[2])))
-base = min(y for _, y in g + d) - 10
-cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
-G, D = cierra(g), cierra(d)
-print(G.difference(D).area, D.difference(G).area)
-)");
-    QProcess p;
-    p.start(py, {QStringLiteral("-c"), programa, f.fileName()});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {-1, -1};
-    const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
-    return {v.value(0).toDouble(), v.value(1).toDouble()};
-}
-
-} // namespace
-
 TEST(Secciones_Superficies, IgualQueShapely) {
     const QString py = Python_Con(QStringLiteral("shapely"));
     if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
@@ -172,7 +137,7 @@ TEST(Secciones_Superficies, IgualQueShapely) {
         Seccion_Dos_Lineas(g, d);
         double des = 0, terr = 0;
         Superf_dos_Pol0(1, 2, 0, des, terr);
-        const auto [sd, st] = shapely_desmonte_terraplen(py, g, d);
+        const auto [sd, st] = Shapely_Desmonte_Terraplen(py, g, d);
         ASSERT_GE(sd, 0) << "shapely did not run";
         // The 0.02 start and end points add at most a sliver of 0.02 by the gap at each end.
         const double tol = 0.02 * (std::fabs(g.front().second - d.front().second) + std::fabs(g.back().second - d.back().second)) + 1e-6;
