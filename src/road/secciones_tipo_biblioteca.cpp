@@ -9,6 +9,7 @@
 #include "core/ficheros.h"
 #include "model/anade_quiloma_sel.h"
 #include "model/arbol_trabajo.h"
+#include "platform/picture.h"
 #include "road/cajeo_estado.h"
 #include "road/clo_visor.h"
 #include "road/dibujo_nuevo.h"
