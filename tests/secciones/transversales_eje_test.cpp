@@ -117,6 +117,16 @@ TEST(Secciones_Eje, SeccionesEnLasEstacionesMarcadas) {
     QString marcas;
     for (int32_t i = 1; i <= Eje_Estado.Tabla_Estaciones.N; ++i) marcas += Eje_Estado.Tabla_Estaciones.Fila[i].Marcada ? u'x' : u'.';
     EXPECT_EQ(marcas, QStringLiteral("x.x..x.x.xx"));
+
+    // An axis of more than 10 vertices loses its station, vertex and special labels.
+    for (const int32_t vertices : {10, 11}) {
+        eje_calculado();
+        Eje_Estado.Eje_Copia.N = vertices;
+        Clo_Perf_Transversales(cancelado);
+        const auto& a = Eje_Estado.Eje_Ajustes;
+        const QString esperado = vertices > 10 ? QStringLiteral("0") : QStringLiteral("1");
+        EXPECT_EQ(a.Etiq_Tras + a.Etiq_Vert + a.Etiq_Esp, esperado.repeated(3)) << vertices;
+    }
 }
 
 TEST(Secciones_Eje, SinEjeOSinModeloNadaYCancelarDejaLasViejas) {
