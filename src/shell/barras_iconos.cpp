@@ -25,6 +25,7 @@
 #include "view/en3d_estado.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
@@ -275,8 +276,9 @@ void Barras_Iconos::coloca_h(const QStringList& codigos, int x0) {
 void Barras_Iconos::marca_h() {
     F_qlm* f = ventana_principal(parent());
     if (!f) return;
-    if (Menus.Barra_H1_Fija != 0) Activa_Iconos(IcoH, f->CooBarH1->isVisible(), f->CooBarV1->isVisible());
-    else if (f->Tira) Activa_Iconos(f->Tira->Iconos(), f->CooBarH1->isVisible(), f->CooBarV1->isVisible());
+    const QString cad = f->cmbCAD ? f->cmbCAD->currentText() : QString();
+    if (Menus.Barra_H1_Fija != 0) Activa_Iconos(IcoH, f->CooBarH1->isVisible(), f->CooBarV1->isVisible(), cad);
+    else if (f->Tira) Activa_Iconos(f->Tira->Iconos(), f->CooBarH1->isVisible(), f->CooBarV1->isVisible(), cad);
 }
 
 void Barras_Iconos::Carga_IcoV(int inicio) {

@@ -44,9 +44,26 @@ std::optional<int16_t> marca_puntos(const QString& clave) {
     return std::optional<int16_t>(*on ? 11 : 10);
 }
 
+// The CAD application of each of its commands, as its list names it.
+const std::pair<const char*, const char*> Versiones_CAD[] = {
+    {"7124", "GstarCAD 2019(x32)"},   {"7146", "ZWCAD 2021(x64)"},      {"7144", "ZWCAD 2020(x64)"},
+    {"7143", "ZWCAD 2020(x32)"},      {"7134", "ZWCAD 2019(x64)"},      {"7133", "ZWCAD 2019(x32)"},
+    {"7129", "ZWCAD 2018(x64)"},      {"7128", "ZWCAD 2018(x32)"},      {"7142", "ZWCAD 2017(x64)"},
+    {"7141", "ZWCAD 2017(x32)"},      {"7115", "ZWCAD Classic"},        {"7147", "AutoCad 2021(x64)"},
+    {"7145", "AutoCad 2020(x64)"},    {"7132", "AutoCad 2019(x64)"},    {"7131", "AutoCad 2018(x64)v2"},
+    {"7126", "AutoCad 2018(x64)v1"},  {"7127", "AutoCad 2018(x32)"},    {"7123", "AutoCad 2017(x64)"},
+    {"7125", "AutoCad 2017(x32)"},    {"7121", "AutoCad 2015-16(x64)"}, {"7119", "AutoCad 2015-16(x32)"},
+    {"7118", "AutoCad 2013-14(x64)"}, {"7117", "AutoCad 2013-14(x32)"}, {"7116", "AutoCad 2010-12(x64)"},
+    {"7111", "AutoCad 2010-12(x32)"}, {"7122", "AutoCad 2007-9(x64)"},  {"7112", "AutoCad 2007-9(x32)"},
+    {"7113", "AutoCad 2004-6(x32)"},  {"7114", "AutoCad 2000-2(x32)"}};
+
+// The exaggeration each of the 3D view's commands sets.
+const std::pair<const char*, double> Exageraciones[] = {{"8852", 2},  {"8853", 3},  {"8854", 4},  {"8855", 5},
+                                                        {"8856", 10}, {"8857", 15}, {"8858", 20}, {"8859", 30}};
+
 } // namespace
 
-std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v) {
+std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v, const QString& cad) {
     auto si = [](bool b) { return std::optional<int16_t>(b ? 1 : 0); };
     const Captura_Estado& c = Captura;
     const auto& f = W.Ver_Flags;
@@ -69,6 +86,15 @@ std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v
     if (clave == u"9202") return si(f.Polilineas_Ver == 1 && W.NPol > 0 && Pintores.Rellenos_Ocultos == -1);
     if (clave == u"9501") return si(W.NTex > 0 && e[9] == 1);
     if (auto m = marca_puntos(clave)) return m;
+    for (const auto& [codigo, version] : Versiones_CAD)
+        if (clave == QLatin1String(codigo)) return si(cad == QLatin1String(version));
+    const En3D_Estado_Datos& d = En3D_Estado;
+    if (clave == u"8801" || clave == u"8803") return si(d.Activa == -1);
+    if (clave == u"8851") return si(d.Exageracion < 2.0);
+    for (const auto& [codigo, valor] : Exageraciones)
+        if (clave == QLatin1String(codigo)) return si(d.Exageracion == valor);
+    if (clave == u"8863") return si(d.Caja_Ver == -1);
+    if (clave == u"8866") return si(d.Ejes_Ver == -1);
     // Terrain and contour options count only while their display is on over a terrain model.
     const auto& t = f.Terreno;
     const bool mdt = t.MDT_Ver == 1 && W.NTri >= 0, curvas = t.Curvas_Ver == 1 && W.NTri >= 0;
@@ -94,7 +120,7 @@ std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v
     return std::nullopt;
 }
 
-void Activa_Iconos(const std::vector<IcoN*>& iconos, bool barra_h, bool barra_v) {
+void Activa_Iconos(const std::vector<IcoN*>& iconos, bool barra_h, bool barra_v, const QString& cad) {
     for (IcoN* i : iconos) {
         if (!i || !i->isVisibleTo(i->parentWidget())) continue;
         if (i->Infomacion.isEmpty()) {
@@ -102,7 +128,7 @@ void Activa_Iconos(const std::vector<IcoN*>& iconos, bool barra_h, bool barra_v)
             continue;
         }
         if (i->Tipo == 5 || i->Tipo == 6 || i->Tipo == 8) continue;
-        i->Fija(Marca_De(i->Infomacion, barra_h, barra_v).value_or(0));
+        i->Fija(Marca_De(i->Infomacion, barra_h, barra_v, cad).value_or(0));
     }
 }
 

@@ -448,3 +448,20 @@ TEST_F(BarrasIconos, PointOptionsGoInactive) {
     W.Ver_Flags.Terreno.MDT_Ver = 1;
     EXPECT_EQ(Marca_De(QStringLiteral("9301"), true, true), std::optional<int16_t>(1));
 }
+
+// The CAD application chosen and the 3D view's exaggeration press exactly their icons.
+TEST_F(BarrasIconos, ChoicesPressTheirIcon) {
+    EXPECT_EQ(Marca_De(QStringLiteral("7131"), true, true, QStringLiteral("AutoCad 2018(x64)v2")), std::optional<int16_t>(1));
+    EXPECT_EQ(Marca_De(QStringLiteral("7126"), true, true, QStringLiteral("AutoCad 2018(x64)v2")), std::optional<int16_t>(0));
+    EXPECT_EQ(Marca_De(QStringLiteral("7131"), true, true, QStringLiteral("autocad 2018(x64)v2")), std::optional<int16_t>(0));
+    struct Caso {
+        double exageracion;
+        const char* pulsado;
+    } const casos[] = {{0, "8851"}, {1, "8851"}, {2, "8852"}, {30, "8859"}, {7, ""}};
+    for (const Caso& c : casos) {
+        En3D_Estado.Exageracion = c.exageracion;
+        for (const char* k : {"8851", "8852", "8853", "8859"})
+            EXPECT_EQ(Marca_De(QLatin1String(k), true, true), std::optional<int16_t>(qstrcmp(k, c.pulsado) == 0 ? 1 : 0))
+                << c.exageracion << " " << k;
+    }
+}
