@@ -1,6 +1,7 @@
 // The polyline painter: every polyline, the selected ones, those of a moved point, one alone or
 // one highlighted, with its layer pen and its kind (plain strokes, hatches, fills, circles and
 // the road and terrain kinds).
+#include "view/redibujo_servicios.h"
 #include "view/pinta_polilineas.h"
 #include "view/pinta_acuerdos.h"
 
@@ -333,6 +334,7 @@ void Pintor_Pol::Por_Tipo() {
         Paso = QStringLiteral("13");
         Img.DrawWidth = 1;
         Guitarra_Seccion_Tipo_Si();
+        Servicio(Servicios_Redibujo.Taludes_Dibuja, Img, I);
     } else if (t == -600 || t == -603 || t == -4001) {
         Img.DrawWidth = 6;
         Trazo();

@@ -9,6 +9,9 @@
 #include "model/capas_ordenes.h"
 #include "road/clo_crear.h"
 #include "road/bombeo.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_taludes_seccion.h"
+#include "view/vista.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_dibujos.h"
 #include "road/rasante_obra.h"
@@ -40,6 +43,19 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };
     // The linear work is regenerated once the redraw has ended.
     s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
+    // A typical section: its slopes loaded and its grade's ends placed on them before the paint,
+    // then the slopes and the axis mark drawn.
+    s.Taludes_Propiedades = [] {
+        // A redraw adds no drawing: the work's slopes are read only when it keeps them.
+        bool datos1 = false;
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) && !datos1; ++i)
+            datos1 = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Datos1;
+        int16_t carga = -1, nada = 0;
+        if (datos1) Taludes_Propiedades(carga, nada);
+        Taludes_Extremos_Pon();
+    };
+    s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
+    s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
     // Selection and picking.
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
     // The vertex total of the status bar.
