@@ -17,6 +17,7 @@
 #include "output/pdf_motor.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
+#include "platform/picture.h"
 #include "view/extremos.h"
 #include "view/pdf_escala.h"
 #include "view/redibujo.h"
