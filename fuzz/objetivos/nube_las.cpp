@@ -1,22 +1,14 @@
 // LAS point clouds, read by commands 1421 and 1422: a file either reads whole (finite
 // coordinates, one class and at most one colour per point) or is refused with a reason.
+#include "nube_exige.h"
 #include "objetivo.h"
 
 #include "exchange/nube_las.h"
 
-#include <cmath>
-
 using namespace qlm;
 
 QLM_OBJETIVO(nube_las, 64) {
-    const Nube_Lectura l = Las_Lee(reinterpret_cast<const uchar*>(datos.constData()), size_t(datos.size()));
-    if (!l.Error.isEmpty()) {
-        QLM_EXIGE(l.size() == 0);
-        return;
-    }
-    QLM_EXIGE(l.Y.size() == l.size() && l.Z.size() == l.size() && l.Clase.size() == l.size());
-    QLM_EXIGE(l.Color.empty() || l.Color.size() == l.size());
-    for (size_t i = 0; i < l.size(); ++i) QLM_EXIGE(std::isfinite(l.X[i]) && std::isfinite(l.Y[i]) && std::isfinite(l.Z[i]));
+    fuzz::Nube_Exige(Las_Lee(reinterpret_cast<const uchar*>(datos.constData()), size_t(datos.size())));
 }
 QLM_SEMILLAS(nube_las) {
     // A LAS 1.2 header of point format 3 with one point, built byte by byte.

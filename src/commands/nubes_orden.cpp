@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "core/ficheros.h"
 #include "core/proceso.h"
+#include "exchange/nube_e57.h"
 #include "exchange/nube_las.h"
 #include "model/arbol_trabajo.h"
 #include "model/puntos_ordenar.h"
@@ -32,6 +33,83 @@ int32_t color_clase_nb(int c) {
     return c >= 0 && c < int(std::size(colores)) ? colores[c] : 0xFFFFFF;
 }
 
+// The cloud read into a new plan drawing named after the file: a layer per classification, the
+// points ordered by height, the display of a dense cloud and the view fitted.
+void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
+    Trabajo& w = W;
+    Quiloma_Haz();
+    const QString nombre = QFileInfo(ruta).completeBaseName();
+    M_Anade_planta(nombre, 0);
+    const int32_t n = int32_t(l.size());
+    // One layer per classification present, in class order.
+    std::map<int, int16_t> capa_de;
+    for (const uint8_t c : l.Clase) capa_de[c] = 0;
+    w.NCapas = int32_t(capa_de.size());
+    w.Capa_Datos.Redim(w.NCapas);
+    int16_t k = 0;
+    for (auto& [c, i] : capa_de) {
+        i = ++k;
+        w.Capa_Datos[k].Nombre = Nube_Clase_Nombre(c);
+        w.Capa_Datos[k].Activa = -1;
+        w.Capa_Datos[k].Color = color_clase_nb(c);
+    }
+    w.CapaActual = 1;
+    w.NPuntos = n;
+    w.PtoNum.Redim(n), w.PtoX.Redim(n), w.PtoY.Redim(n), w.PtoZ.Redim(n), w.PtoCod.Redim(n), w.PtoTxt.Redim(n), w.PtoCapa.Redim(n);
+    std::array<int16_t, 256> capa{};
+    for (const auto& [c, i] : capa_de) capa[size_t(c)] = i;
+    const bool color = !l.Color.empty();
+    for (int32_t i = 1; i <= n; ++i) {
+        const size_t j = size_t(i - 1);
+        w.PtoX[i] = l.X[j], w.PtoY[i] = l.Y[j], w.PtoZ[i] = l.Z[j];
+        w.PtoCapa[i] = capa[l.Clase[j]];
+        if (color && l.Color[j] > 0) w.PtoCod[i] = u'C' + QString::number(l.Color[j]);
+    }
+    if (n > 1) {
+        Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QFileInfo(ruta).fileName();
+        Ordenar_puntos(QStringLiteral("Z"), 0, -1);
+        w.Ver_Flags.Puntos_Color_Modo() = 3;
+        w.Ver_Flags.Puntos_Ver() = 1;
+        w.Ver_Flags.Rotulo_Pixeles() = n <= 300000 ? 2 : 1;
+        Visibles_Activa();
+        Vista_Refresca();
+        if (Captura.Cercano_Activo == -1 && n > 33000) Cercano_Pon();
+    }
+    Arbol_de_Trabajo();
+}
+
+// The bytes of the chosen file, mapped when it can be; refuses with a message.
+bool lee_nube_nb(const QString& ruta, const QString& titulo, Nube_Lectura (*lector)(const uchar*, size_t, const Poligono_Recorte*),
+                 const Poligono_Recorte* poligono, Nube_Lectura& l) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("No se puede abrir el fichero ") + ruta + QStringLiteral(": ") + f.errorString(), msg::Exclamacion, titulo);
+        return false;
+    }
+    {
+        Proceso_En_Curso proceso(QStringLiteral("Leyendo la nube de puntos"));
+        const qint64 n = f.size();
+        uchar* d = n > 0 ? f.map(0, n) : nullptr;
+        if (d) {
+            l = lector(d, size_t(n), poligono);
+            f.unmap(d);
+        } else {
+            const QByteArray b = f.readAll();
+            l = lector(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), poligono);
+        }
+    }
+    // A failed read adds nothing: the work stays as it was.
+    if (!l.Error.isEmpty()) {
+        MsgBox(QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + l.Error, msg::Exclamacion, titulo);
+        return false;
+    }
+    if (l.size() > 100'000'000) {
+        MsgBox(QStringLiteral("La nube tiene demasiados puntos para un dibujo: recórtela con una polilínea."), msg::Exclamacion, titulo);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Laz_Pol(const QString& ruta0, int32_t pol) {
@@ -51,73 +129,9 @@ void Laz_Pol(const QString& ruta0, int32_t pol) {
             Fichero_Elige(ruta, QStringLiteral("LAZ"), QStringLiteral("Leer nube de puntos:"),
                           QStringLiteral("Nubes de puntos (*.las *.laz)|*.las;*.laz|Todos los Archivos [*.*]|*.*"));
         if (ruta.isEmpty()) return;
-        const QString titulo = QStringLiteral("Leer nube de puntos:");
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly)) {
-            MsgBox(QStringLiteral("No se puede abrir el fichero ") + ruta + QStringLiteral(": ") + f.errorString(), msg::Exclamacion, titulo);
-            return;
-        }
         Nube_Lectura l;
-        {
-            Proceso_En_Curso proceso(QStringLiteral("Leyendo la nube de puntos"));
-            const qint64 n = f.size();
-            uchar* d = n > 0 ? f.map(0, n) : nullptr;
-            if (d) {
-                l = Las_Lee(d, size_t(n), pol != 0 ? &poligono : nullptr);
-                f.unmap(d);
-            } else {
-                const QByteArray b = f.readAll();
-                l = Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), pol != 0 ? &poligono : nullptr);
-            }
-        }
-        // A failed read adds nothing: the work stays as it was.
-        if (!l.Error.isEmpty()) {
-            MsgBox(QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + l.Error, msg::Exclamacion, titulo);
-            return;
-        }
-        if (l.size() > 100'000'000) {
-            MsgBox(QStringLiteral("La nube tiene demasiados puntos para un dibujo: recórtela con una polilínea."), msg::Exclamacion, titulo);
-            return;
-        }
-        Quiloma_Haz();
-        const QString nombre = QFileInfo(ruta).completeBaseName();
-        M_Anade_planta(nombre, 0);
-        const int32_t n = int32_t(l.size());
-        // One layer per classification present, in class order.
-        std::map<int, int16_t> capa_de;
-        for (const uint8_t c : l.Clase) capa_de[c] = 0;
-        w.NCapas = int32_t(capa_de.size());
-        w.Capa_Datos.Redim(w.NCapas);
-        int16_t k = 0;
-        for (auto& [c, i] : capa_de) {
-            i = ++k;
-            w.Capa_Datos[k].Nombre = Nube_Clase_Nombre(c);
-            w.Capa_Datos[k].Activa = -1;
-            w.Capa_Datos[k].Color = color_clase_nb(c);
-        }
-        w.CapaActual = 1;
-        w.NPuntos = n;
-        w.PtoNum.Redim(n), w.PtoX.Redim(n), w.PtoY.Redim(n), w.PtoZ.Redim(n), w.PtoCod.Redim(n), w.PtoTxt.Redim(n), w.PtoCapa.Redim(n);
-        std::array<int16_t, 256> capa{};
-        for (const auto& [c, i] : capa_de) capa[size_t(c)] = i;
-        const bool color = !l.Color.empty();
-        for (int32_t i = 1; i <= n; ++i) {
-            const size_t j = size_t(i - 1);
-            w.PtoX[i] = l.X[j], w.PtoY[i] = l.Y[j], w.PtoZ[i] = l.Z[j];
-            w.PtoCapa[i] = capa[l.Clase[j]];
-            if (color && l.Color[j] > 0) w.PtoCod[i] = u'C' + QString::number(l.Color[j]);
-        }
-        if (n > 1) {
-            Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QFileInfo(ruta).fileName();
-            Ordenar_puntos(QStringLiteral("Z"), 0, -1);
-            w.Ver_Flags.Puntos_Color_Modo() = 3;
-            w.Ver_Flags.Puntos_Ver() = 1;
-            w.Ver_Flags.Rotulo_Pixeles() = n <= 300000 ? 2 : 1;
-            Visibles_Activa();
-            Vista_Refresca();
-            if (Captura.Cercano_Activo == -1 && n > 33000) Cercano_Pon();
-        }
-        Arbol_de_Trabajo();
+        if (!lee_nube_nb(ruta, QStringLiteral("Leer nube de puntos:"), Las_Lee, pol != 0 ? &poligono : nullptr, l)) return;
+        nube_a_dibujo_nb(l, ruta);
     });
 }
 
@@ -127,11 +141,8 @@ void E57(const QString& ruta0) {
         if (ruta.isEmpty())
             Fichero_Elige(ruta, QStringLiteral("E57"), QStringLiteral("Leer nube E57:"), QStringLiteral("Nubes E57 (*.e57)|*.e57"));
         if (ruta.isEmpty()) return;
-        QFile f(ruta);
-        const QByteArray cabeza = f.open(QIODevice::ReadOnly) ? f.read(8) : QByteArray();
-        const QString que = cabeza == "ASTM-E57" ? QStringLiteral("es una nube E57 (ASTM E2807), que todavía no se lee; conviértala a LAS")
-                                                 : QStringLiteral("no es un fichero E57");
-        MsgBox(QStringLiteral("El fichero ") + ruta + u' ' + que + u'.', msg::Exclamacion, QStringLiteral("Leer nube E57:"));
+        Nube_Lectura l;
+        if (lee_nube_nb(ruta, QStringLiteral("Leer nube E57:"), E57_Lee, nullptr, l)) nube_a_dibujo_nb(l, ruta);
     });
 }
 
