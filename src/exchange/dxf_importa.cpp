@@ -71,8 +71,10 @@ void Leer_DXF() {
         f.close();
         Dxf_Lectura lectura;
         QString error;
+        Ventana().Progreso_Rango(0, 100);
         Barra_Progreso_Valor(0);
         const bool bien = Dxf_Lee(datos, lectura, error, [](double parte) {
+            Barra_Progreso_Valor(int(parte * 100));
             Ventana().Etiqueta_XYZ_Pon(1, QString::number(int(parte * 100)) + QStringLiteral(" %"));
             return true;
         });
