@@ -30,10 +30,12 @@ void Tabla_Filas::Codigos(const QStringList& codigos, Fila_Accion accion) {
 }
 
 void Tabla_Filas::Codigos(const QStringList& codigos, std::function<void(const QString&)> accion) {
+    const bool vacia = !accion;
     Codigos(codigos, Fila_Accion([a = std::move(accion)](const QString& c) {
         if (a) a(c);
         return Fila_Fin::Cierra;
     }));
+    filas_.back().vacia = vacia;
 }
 
 void Tabla_Filas::Rango(const QString& desde, const QString& hasta, Fila_Accion accion) {
@@ -48,7 +50,7 @@ void Tabla_Filas::Rango(const QString& desde, const QString& hasta, std::functio
     }));
 }
 
-const Fila_Accion* Tabla_Filas::Busca(const QString& codigo) const {
+int Tabla_Filas::indice_(const QString& codigo) const {
     // The chain compares codes as texts; a range takes the texts between its ends.
     int mejor = std::numeric_limits<int>::max();
     if (auto it = exactos_.constFind(codigo); it != exactos_.constEnd()) mejor = *it;
@@ -60,8 +62,22 @@ const Fila_Accion* Tabla_Filas::Busca(const QString& codigo) const {
             break;
         }
     }
-    if (mejor == std::numeric_limits<int>::max()) return nullptr;
-    return &filas_[size_t(mejor)].accion;
+    return mejor == std::numeric_limits<int>::max() ? -1 : mejor;
+}
+
+const Fila_Accion* Tabla_Filas::Busca(const QString& codigo) const {
+    const int i = indice_(codigo);
+    return i < 0 ? nullptr : &filas_[size_t(i)].accion;
+}
+
+Tabla_Filas::Clase Tabla_Filas::Clase_De(const QString& codigo, QString* desde, QString* hasta) const {
+    const int i = indice_(codigo);
+    if (i < 0) return Clase::Ninguna;
+    const Fila& f = filas_[size_t(i)];
+    if (desde) *desde = f.desde;
+    if (hasta) *hasta = f.hasta;
+    if (!f.desde.isEmpty()) return Clase::Rango;
+    return f.vacia ? Clase::Vacia : Clase::Codigo;
 }
 
 Tabla_Filas& Filas_Ordenes() {

@@ -31,11 +31,18 @@ public:
     // Codes listed by more than one row (the later rows never run for them).
     QStringList Repetidos() const { return repetidos_; }
 
+    // Which kind of row takes a code: none, a row of codes, a row of codes with no action, or a
+    // range (its ends in `desde` and `hasta`).
+    enum class Clase { Ninguna, Codigo, Vacia, Rango };
+    Clase Clase_De(const QString& codigo, QString* desde = nullptr, QString* hasta = nullptr) const;
+
 private:
     struct Fila {
         QString desde, hasta;              // a range row; empty for a row of codes
         Fila_Accion accion;
+        bool vacia = false;                // a row that only ends the dispatch
     };
+    int indice_(const QString& codigo) const;
     std::vector<Fila> filas_;
     QHash<QString, int> exactos_;          // code -> first row listing it
     std::vector<int> rangos_;              // range rows in chain order

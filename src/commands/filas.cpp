@@ -33,6 +33,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_MDT_Utiles(t);
     Filas_Planos(t);
     Filas_Dxf(t);
+    Filas_Barrido(t);
     Filas_Finales(t);
 }
 

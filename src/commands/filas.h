@@ -47,6 +47,7 @@ void Filas_Iconos(Tabla_Filas& t);         // user icon bars: customisers and pi
 void Filas_Formatos(Tabla_Filas& t);       // exchange formats: text points in and out
 void Filas_Listados(Tabla_Filas& t);
 void Filas_Plataformas(Tabla_Filas& t);    // platforms: built with their slopes, balanced       // the road listings, the .LON export, all listings to PDF
+void Filas_Barrido(Tabla_Filas& t);        // codes no group took: pan steps, fixed window, points by clicks
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
 // not cancelled, `despues` (the entry state of the mouse engine).

@@ -1,0 +1,93 @@
+// Rows of codes that no subsystem's group took: frame-only codes, the pan steps, the fixed view
+// window, display switches, the selection start and point creation by clicks.
+#include "commands/filas.h"
+#include "commands/iniciar.h"
+#include "commands/interaccion.h"
+#include "core/estado.h"
+#include "core/guardas.h"
+#include "model/ventana_fija.h"
+#include "platform/dialogos.h"
+#include "view/desplazamiento.h"
+#include "view/en3d_estado.h"
+#include "view/escala_grafica.h"
+#include "view/mdt_ordena.h"
+#include "view/redibujo.h"
+#include "view/zoom.h"
+
+namespace qlm {
+
+namespace {
+
+// Points made by clicks with a height rule (0 height 0, 1 the fixed height, 2 asked for each
+// point, 3 the terrain model's).
+void puntos_por_clics(const QString& necesita, int32_t cota_modo) {
+    int16_t cancela = 0;
+    Iniciar(necesita, L("Crear puntos"), QString(), cancela, 0, L("1S"), QString());
+    if (cancela != 0) return;
+    Inter.Punto_Crea_Modo = -1;
+    Inter.Cota_Modo = cota_modo;
+}
+
+} // namespace
+
+void Filas_Barrido(Tabla_Filas& t) {
+    // Codes that run the dispatcher's frame only.
+    t.Codigos({L("1992"), L("2133")}, sin_accion);
+    t.Codigos({L("8005")}, [](const QString&) { Ext_Ventana_hDC(); });
+
+    // Pan by one eighth of the picture (or turn the 3D view), and the zoom steps.
+    const std::pair<const char*, int> pasos[] = {{"9351", 1}, {"9352", 2}, {"9353", 3}, {"9354", 4},
+                                                 {"9355", 5}, {"9356", 6}, {"9357", 7}, {"9368", 8},
+                                                 {"9369", 9}, {"9371", 10}, {"9372", 11}};
+    for (const auto& [codigo, direccion] : pasos)
+        t.Codigos({L(codigo)}, [d = direccion](const QString&) { Dibujar(d); });
+    t.Codigos({L("6007")}, [](const QString&) { Zoom_Perfiles(-1, 0); });
+
+    // The fixed view window: refused in 3D, switched off when on, else drawn as a rectangle.
+    t.Codigos({L("1816")}, Fila_Accion([](const QString&) {
+        if (En3D_Estado.Activa == -1 && Ventana_Fija.Activa == 0) {
+            MsgBox(L("No disponible en 3D"), msg::Exclamacion, L("Zoom Ventana Fija:"));
+            Sesion.Orden_Ocupado = 0;
+            return Fila_Fin::Sale;
+        }
+        if (Ventana_Fija.Activa == -1) {
+            Ventana_Fija.Activa = 0;
+            Dibuja(0, 0);
+            return Fila_Fin::Sale;
+        }
+        int16_t cancela = 0;
+        Iniciar(QString(), L("RectanguloV"), QString(), cancela, 0, L("1"), L("2"));
+        if (cancela == 0) {
+            Inter.Modo_Entrada_Puntos = -1;
+            Inter.Forma_Modo = L("RectanV");
+        }
+        return Fila_Fin::Cierra;
+    }));
+
+    // Display switches and the rendering check.
+    t.Codigos({L("6005")}, [](const QString&) { Escal_grafica_Conmuta(); });
+    t.Codigos({L("9055")}, [](const QString&) {
+        Renderizado_comprueba(0, 0);
+        Dibuja(0, 0);
+    });
+    t.Codigos({L("9056")}, [](const QString&) {
+        Renderizado_comprueba(-1, 0);
+        Dibuja(0, 0);
+    });
+
+    // With nothing selected, selection mode.
+    Fila_Iniciar(t, {L("9058")}, L("SEL"), QString(), L("Sel"), L("Sel"), QString());
+
+    // Points by clicks: the fixed height is asked first (a cancel starts nothing).
+    t.Codigos({L("2111")}, [](const QString&) { puntos_por_clics(QString(), 0); });
+    t.Codigos({L("2112")}, [](const QString&) {
+        const double z = Ext_Pide_Numero2(Inter.Cota_Puntos_Crear, L("Cota de los puntos a crear:"), 3);
+        if (z == Numero_Cancelado) return;
+        Inter.Cota_Puntos_Crear = z;
+        puntos_por_clics(QString(), 1);
+    });
+    t.Codigos({L("2113")}, [](const QString&) { puntos_por_clics(QString(), 2); });
+    t.Codigos({L("2114")}, [](const QString&) { puntos_por_clics(L("MDT"), 3); });
+}
+
+} // namespace qlm

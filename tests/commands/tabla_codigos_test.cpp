@@ -1,0 +1,253 @@
+// Every code of the command tables reaches a row of the dispatcher, and every keyword those rows
+// arm has its step in the mouse engine. The lists of gaps below name what is still missing; a
+// gap that gets its row must leave the list, so the lists only shrink.
+#include "commands/despachador.h"
+#include "commands/pasos.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace qlm;
+
+namespace {
+
+// Every code of the command tables, by topic (the ranges written out).
+const char* const Codigos_Tabla[] = {
+    // photo bar, work files, import and export, printing and PDF, drawings, exit
+    "6021", "6022", "6027", "6031", "6032", "6024", "6026", "6023", "6033", "6025", "6028", "9890",
+    "7120", "1850", "1992", "8005", "2615", "1101", "1102", "1201", "1202", "1203", "1204", "1205",
+    "1311", "1312", "1316", "1313", "1314", "1315", "1417", "1424", "1426", "1428", "1422", "1421",
+    "1419", "1411", "1412", "1414", "1413", "1416", "6011", "1423", "1425", "1427", "1499", "5109",
+    "1611", "1612", "1618", "1613", "1614", "1616", "1617", "1511", "1512", "1513", "1514", "1515",
+    "1516", "1517", "1521", "1522", "1531", "1701", "1702", "1703", "1704",
+    // view, panels, icon bars, language and drawing aids
+    "1831", "1832", "1811", "1812", "1813", "1814", "1815", "6007", "9351", "9352", "9353", "9354",
+    "9355", "9356", "9357", "9368", "9369", "9371", "9372", "9123", "9124", "1816", "6005", "6006",
+    "9892", "9202", "9055", "9056", "9058", "9057", "9059", "1821", "1842", "1841", "1851", "1852",
+    "1853", "1854", "1855", "1856", "1874", "1875", "1873", "1872", "1871", "1894", "1893", "1876",
+    "1877", "1878", "1879", "1881", "1882", "1883", "1885", "1886", "1861", "1892", "1868", "1862",
+    "1863", "1864", "1865", "1866", "1869", "1867", "1891",
+    // points and blocks
+    "2111", "2112", "2113", "2114", "2115", "2116", "2119", "2152", "2153", "2154", "2155", "2117",
+    "2118", "2121", "2131", "2132", "2135", "2136", "3024", "2124", "2125", "2133", "2129", "2172",
+    "2173", "2122", "2123", "2128", "2141", "2142", "2145", "2143", "2144", "9251", "9254", "9259",
+    "9255", "9263", "9253", "9252", "9256", "9257", "9262", "9261",
+    // polylines, shapes and polyline transforms
+    "2211", "2212", "2213", "2214", "2215", "2315", "2216", "2311", "2312", "2313", "2314", "2317",
+    "2318", "2316", "2221", "2226", "2222", "2223", "2225", "2231", "2232", "2233", "2234", "2237",
+    "2235", "2236", "2261", "2262", "2263", "2264", "2265", "2266", "2243", "2241", "2242", "2244",
+    "2281", "9203", "9204", "9205", "9206", "9207", "2271", "2254", "2255", "2256", "2257", "3023",
+    "3021", "3181", "3022", "3061", "3161", "3162", "3163", "3165", "3164", "3166", "3167",
+    // texts and dimensions
+    "2341", "2342", "2351", "2352", "2353", "2361", "2363", "2362", "2371", "2372", "2373", "2381",
+    "2382", "2385", "2541", "2542", "2561", "2563", "2562", "2571", "2572", "2573", "2576", "2577",
+    "2574", "2575", "2581", "2582", "2585", "5312", "5313", "2391", "2395", "2396", "2392", "2393",
+    "2514", "2515", "2521", "2522", "2531", "2523", "2532", "2529", "2524", "2533", "2525", "2526",
+    "2527", "2538", "2586", "2528",
+    // layers, terrain model and contours
+    "2441", "2411", "2421", "2422", "2423", "2424", "2425", "2451", "2452", "2461", "2462", "1822",
+    "9258", "2611", "2612", "2613", "2614", "2616", "2617", "2618", "2621", "2622", "2623", "2624",
+    "2625", "2626", "2627", "2628", "2629", "2656", "2652", "2641", "2651", "2654", "2653", "2655",
+    "2657", "2658", "2659", "2711", "2721", "2722", "2741", "2742", "2743", "2751", "2752", "2753",
+    "2754", "9331", "9332", "9333", "9341", "9342", "4315", "4319",
+    // transforms, profiles and points
+    "3171", "3172", "3173", "3174", "3175", "3176", "3012", "3013", "3014", "3083", "3011", "3031",
+    "3032", "3033", "3034", "3041", "3051", "3052", "3054", "3059", "3053", "3441", "5412", "3055",
+    "3056", "3072", "3073", "3074", "3075", "3076", "3077", "3071", "4202", "4251", "4201", "4231",
+    "4203", "4219", "4204", "4207", "4205", "4218", "4211", "4212", "4208", "4209", "4213", "4217",
+    "4215", "4216", "4412", "2156", "2157", "2158", "2288", "2289", "2161", "2162", "2163", "2164",
+    "2165", "2171", "7308", "2175",
+    // linear work, solids, volumes, sheets and listings
+    "5101", "5104", "5103", "5126", "5105", "5116", "5124", "5125", "5106", "5117", "5112", "5111",
+    "5127", "5114", "5113", "5102", "5181", "5182", "5119", "5193", "5107", "5108", "5131", "5132",
+    "5121", "5122", "5135", "5136", "5137", "5138", "5406", "5431", "5301", "5305", "5303", "5304",
+    "5306", "5302", "4206", "4221", "5405", "5311", "5401", "5402", "5408", "5409", "5411", "5403",
+    "5407", "5404", "5413", "5414", "5511", "5512", "5513", "5514", "5515", "5516", "5517", "5518",
+    "5519",
+    // 3D view, CAD exchange, help, examples, side panel, delete and undo
+    "6001", "6002", "8801", "8803", "8871", "8872", "8873", "8874", "8851", "8852", "8853", "8854",
+    "8855", "8856", "8857", "8858", "8859", "8862", "8863", "8864", "8865", "8866", "8867", "8869",
+    "8861", "8868", "7111", "7112", "7113", "7114", "7115", "7116", "7117", "7118", "7119", "7121",
+    "7122", "7123", "7124", "7125", "7126", "7127", "7128", "7129", "7130", "7131", "7132", "7133",
+    "7134", "7141", "7142", "7143", "7144", "7145", "7146", "7147", "7151", "7152", "7153", "7154",
+    "7201", "7202", "7302", "7301", "7303", "7304", "7305", "7311", "7306", "7309", "7307", "7312",
+    "8016", "8001", "8002", "8003", "8004", "8007", "8013", "8015", "8011", "8008", "8009", "8031",
+    "8032", "8111", "8112", "8113", "8114", "8115", "8116", "8117", "8118", "8119", "8120", "8121",
+    "8122", "1399", "1000", "1001", "1002", "1003",
+};
+
+// The codes taken by a range row of their own: the CAD application choice, the notice of the
+// product still to come, the example drawings, and the polyline kinds of the side panel.
+bool De_Rango(const QString& c) {
+    return (c >= u"7111" && c <= u"7147" && c != u"7120") || (c >= u"7151" && c <= u"7154") ||
+           (c >= u"8111" && c <= u"8122") || (c >= u"9203" && c <= u"9207");
+}
+
+// Codes whose row only runs the dispatcher's frame (counts, trail, snapshot, checks).
+const std::set<QString> Solo_Marco = {"1992", "2133", "2515", "6001", "6002", "8008"};
+
+// Codes still without a working row, each with what it lacks.
+const std::map<QString, const char*> Huecos = {
+    {"6021", "photos (raster photo bar)"},
+    {"6022", "photos (raster photo bar)"},
+    {"6027", "photos (raster photo bar)"},
+    {"6031", "photos (raster photo bar)"},
+    {"6032", "photos (raster photo bar)"},
+    {"6024", "photos (raster photo bar)"},
+    {"6026", "photos (raster photo bar)"},
+    {"6023", "photos (raster photo bar)"},
+    {"6033", "photos (raster photo bar)"},
+    {"6025", "photos (raster photo bar)"},
+    {"6028", "photos (raster photo bar)"},
+    {"1314", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1315", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1417", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1424", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1426", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1428", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1422", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1421", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1419", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1413", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1416", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"6011", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1423", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1425", "survey and GIS formats: grid, polygon and cloud readers, KML, LandXML, Excel"},
+    {"1894", "icon bars: bar files and icon menus"},
+    {"1893", "icon bars: bar files and icon menus"},
+    {"1876", "icon bars: bar files and icon menus"},
+    {"1877", "icon bars: bar files and icon menus"},
+    {"1878", "icon bars: bar files and icon menus"},
+    {"1879", "icon bars: bar files and icon menus"},
+    {"1881", "icon bars: bar files and icon menus"},
+    {"1882", "icon bars: bar files and icon menus"},
+    {"1883", "icon bars: bar files and icon menus"},
+    {"1885", "icon bars: bar files and icon menus"},
+    {"1886", "icon bars: bar files and icon menus"},
+    {"5107", "solids and buildings in 3D"},
+    {"5108", "solids and buildings in 3D"},
+    {"5131", "solids and buildings in 3D"},
+    {"5132", "solids and buildings in 3D"},
+    {"5121", "solids and buildings in 3D"},
+    {"5122", "solids and buildings in 3D"},
+    {"5135", "solids and buildings in 3D"},
+    {"5136", "solids and buildings in 3D"},
+    {"5137", "solids and buildings in 3D"},
+    {"5138", "solids and buildings in 3D"},
+    {"8801", "3D view open and close (row does nothing)"},
+    {"8803", "3D view open and close (row does nothing)"},
+    {"8861", "3D view open and close (row does nothing)"},
+    {"5411", "linear work: platforms"},
+    {"5403", "linear work: platforms"},
+    {"5407", "linear work: platforms"},
+    {"5511", "road listings"},
+    {"5512", "road listings"},
+    {"5513", "road listings"},
+    {"5514", "road listings"},
+    {"5515", "road listings"},
+    {"5516", "road listings"},
+    {"5517", "road listings"},
+    {"5518", "road listings"},
+    {"5519", "road listings"},
+    {"1499", "the drawing saved as a BMP image"},
+    {"5109", "the drawing saved as a BMP image"},
+    {"2152", "the random-points bar"},
+    {"2153", "the coordinate prefixes dialog"},
+    {"2154", "the radiation survey input"},
+    {"2155", "the least-squares traverse"},
+    {"4412", "the longitudinal terrain profile written to a LON file"},
+};
+
+// The keywords the rows arm that wait for clicks. Left out: the selection keywords whose row does
+// the work at once (delete, translate, stake out) and "Crear puntos", which the point-creation
+// branch of the engine takes.
+const char* const Claves_Tabla[] = {
+    "ASCII_Pol", "Acopio", "Acotar_poli", "Acotar_poli_Per", "Acotar_poli_S_P", "Acotar_poli_Sup", "Arco 3P", "Area",
+    "Area 3D", "BorraPolilineaSolo", "BorraPolilinea_Y_puntos", "BorraSegmentoPolilinea", "BorraTriUno",
+    "BorraTriUnoSel", "Cajeo_Define_Rasante", "Cajeo_Define_Seccion", "CambiarCodigo", "CambiarCota",
+    "CambiarNombre", "Circulo 2P", "Circulo 3P", "Circulo CR", "Contorno", "Convertircurva en Pol",
+    "Copia_Polilinea", "Cota_media", "CreaPolirotura", "Crear Edificio", "Crear Solido", "CrearTrian",
+    "Crear_Acotar", "Crear_AcotarC", "Crear_Acotar_Ang", "Crear_Acotar_Continua", "Crear_Muro_Solido",
+    "Crear_texto_d", "Curva_Datos", "DeformaciónY", "Distancia", "DivideSegmento0", "DivideSegmento1",
+    "DivideSegmento2", "DivideSegmento3", "DivideSegmento4", "DivideSegmento5", "Eje Parabólico", "Eje en Alzado",
+    "Eje en PlantC", "Eje en Planta", "EjeAnhc 3P", "Eje_Crea", "Eje_Edita", "Eje_Edita_V", "Eje_Elimina",
+    "EliminaBloque", "Elimina_MDT_alineac", "Elimina_Un_Solido", "Elimina_ptos_ext_Pol", "Elimina_ptos_int_Pol",
+    "Eliminar_int_Pol", "Encofrado", "Etiquetado", "Foto_Desplaza", "GML_Pol", "GWS_Pol", "Guitarra_Pol",
+    "Inserta_Pto_Perfil", "Insertar_Edita", "Intercc_2_Segem", "Intersecc_Poli", "KML_Pol", "LAZ_Pol", "Linea 2P",
+    "MaximaPte", "Mdt_Inserta_Punto", "Mdt_ins_Pol_rotura", "MoverBloque", "MoverPunto", "Mover_poli", "Obra Lineal",
+    "Paralela_Poli", "Paralela_Segm", "ParcelacionDiv", "ParcelacionPar", "Pared_Poli", "Perfi_Poli",
+    "Perfi_Transv_Poli", "Perfi_Transv_Poli_2MDT_Solo", "Perfil_Solido", "Perfil_aproxi", "Perfil_rapido",
+    "Permuta_Estacion", "Pk de Pol", "Plataforma", "Plataforma auto", "Plataforma_Comp", "Pol_Elimina_por_Capa",
+    "Pol_Elimina_vert", "Pol_Perimetro", "Pol_Recortar", "Pol_alargar", "Pol_añade_pol", "Pol_inserta_pto_en_linea",
+    "Pol_inserta_pto_por_extremo", "Pol_inters_pol", "Poli_Adp_Circul", "Poli_Adp_Parabol", "Poli_Iguala_cotas",
+    "Poli_Intersecc_Transv", "Poli_Propiedades", "Poli_Regresion", "Poli_Rellenar", "Poli_Sombrear",
+    "Poli_Translación", "Poli_arco", "Poli_circulo", "Poligono", "Polilinea_Edita", "Polilineas_Enfoca",
+    "Polilineas_Modifica", "Prolongar_1_Segem", "Proyectar Pol en MDT", "Pto_1", "Pto_Incrementar",
+    "Pto_Incrementar_Nuevo", "Ptos_int_Pol", "Punto 2D", "PuntoInseccion", "Puto_Elimina", "Rayo_alargar",
+    "RectG 3P", "Rectang 3P", "RectanguloV", "Rectangulo", "Selecciona_MDT_alineac", "Selecciona_int_Pol", "Textos_Pol",
+    "Translación_Forzada_pto", "Tri_Eli_Ext_Pol", "Tri_Elimina_por_ver", "Tri_Permutar", "VenEnt 3P",
+    "Volumen de dos MDT", "Volumen_Poli", "acota_X", "acota_X=", "acota_XY", "acota_XY=", "acota_Y", "acota_Y=",
+    "acota_Z", "acota_Z=", "seleccion_SimetrC", "seleccion_SimetrX", "seleccion_SimetrXP", "seleccion_SimetrXX",
+    "seleccion_SimetrYP", "seleccion_SimetrYY", "seleccion_copiar", "seleccion_girar", "seleccion_mover",
+    "texto_alinear_X", "texto_alinear_Y", "texto_crea", "texto_crea_MDT", "texto_elimina", "texto_elimina_porcapa",
+    "texto_escala_porcapa", "texto_girar", "texto_modifica", "texto_modificar", "texto_mover", "texto_simetria_X",
+    "texto_simetria_Y",
+};
+
+// Keywords still without their step, each with what it lacks.
+const std::map<QString, const char*> Claves_Huecos = {
+    {"Crear Edificio", "solids and buildings in 3D"},
+    {"Crear Solido", "solids and buildings in 3D"},
+    {"Crear_Muro_Solido", "solids and buildings in 3D"},
+    {"Elimina_Un_Solido", "solids and buildings in 3D"},
+    {"Foto_Desplaza", "photos"},
+    {"Pto_1", "photos: the two-click steps"},
+    {"GML_Pol", "survey and GIS formats: GML inside a polyline"},
+    {"GWS_Pol", "survey and GIS formats: grid inside a polyline"},
+    {"KML_Pol", "survey and GIS formats: KML inside a polyline"},
+    {"LAZ_Pol", "survey and GIS formats: LAZ inside a polyline"},
+    {"Plataforma", "linear work: platforms"},
+    {"Plataforma auto", "linear work: platforms"},
+    {"Plataforma_Comp", "linear work: platforms"},
+};
+
+} // namespace
+
+TEST(Tabla_Codigos, CadaCodigoTieneSuFila) {
+    const Tabla_Filas& t = Filas_Ordenes();
+    std::set<QString> vistos;
+    for (const char* cc : Codigos_Tabla) {
+        const QString c = QString::fromLatin1(cc);
+        EXPECT_TRUE(vistos.insert(c).second) << "listed twice: " << cc;
+        QString desde, hasta;
+        const Tabla_Filas::Clase k = t.Clase_De(c, &desde, &hasta);
+        bool bien = false;
+        if (k == Tabla_Filas::Clase::Codigo) bien = true;
+        else if (k == Tabla_Filas::Clase::Vacia) bien = Solo_Marco.count(c) > 0;
+        else if (k == Tabla_Filas::Clase::Rango) bien = De_Rango(c);
+        if (auto h = Huecos.find(c); h != Huecos.end()) {
+            EXPECT_FALSE(bien) << cc << " has its row now: take it off the list of gaps (" << h->second << ")";
+            continue;
+        }
+        if (k == Tabla_Filas::Clase::Rango && !bien)
+            ADD_FAILURE() << cc << " falls into the range row " << qPrintable(desde) << "-" << qPrintable(hasta);
+        else if (k == Tabla_Filas::Clase::Vacia && !bien) ADD_FAILURE() << cc << " has a row that does nothing";
+        else EXPECT_TRUE(bien) << cc << " has no row";
+    }
+    for (const auto& [c, por] : Huecos) EXPECT_TRUE(vistos.count(c)) << qPrintable(c) << " is not a table code";
+    EXPECT_TRUE(t.Repetidos().isEmpty()) << qPrintable(t.Repetidos().join(u' '));
+}
+
+TEST(Tabla_Codigos, CadaClaveTieneSuPaso) {
+    const Pasos_Tablas& p = Pasos();
+    for (const char* kc : Claves_Tabla) {
+        const QString k = QString::fromUtf8(kc);
+        const bool hay = p.Primer_Clic.Busca(k) || p.Par.Busca(k) || p.Cadena.Busca(k);
+        if (auto h = Claves_Huecos.find(k); h != Claves_Huecos.end())
+            EXPECT_FALSE(hay) << kc << " has its step now: take it off the list of gaps (" << h->second << ")";
+        else
+            EXPECT_TRUE(hay) << "no step for the keyword " << kc;
+    }
+}
