@@ -1,8 +1,9 @@
 // Rows of codes that no subsystem's group took: frame-only codes, the pan steps, the fixed view
-// window, display switches, the selection start and point creation by clicks.
+// window, display switches, the selection start, point creation by clicks and random points.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
+#include "commands/ptos_alea.h"
 #include "core/estado.h"
 #include "core/guardas.h"
 #include "model/ventana_fija.h"
@@ -31,8 +32,8 @@ void puntos_por_clics(const QString& necesita, int32_t cota_modo) {
 } // namespace
 
 void Filas_Barrido(Tabla_Filas& t) {
-    // Codes that run the dispatcher's frame only.
-    t.Codigos({L("1992"), L("2133")}, sin_accion);
+    // Codes that run the dispatcher's frame only (the coordinate prefixes have nothing to set).
+    t.Codigos({L("1992"), L("2133"), L("2153")}, sin_accion);
     t.Codigos({L("8005")}, [](const QString&) { Ext_Ventana_hDC(); });
 
     // Pan by one eighth of the picture (or turn the 3D view), and the zoom steps.
@@ -88,6 +89,9 @@ void Filas_Barrido(Tabla_Filas& t) {
     });
     t.Codigos({L("2113")}, [](const QString&) { puntos_por_clics(QString(), 2); });
     t.Codigos({L("2114")}, [](const QString&) { puntos_por_clics(L("MDT"), 3); });
+
+    // Random points in place of the drawing's content.
+    t.Codigos({L("2152")}, [](const QString&) { PtosAlea_Inicia(); });
 }
 
 } // namespace qlm

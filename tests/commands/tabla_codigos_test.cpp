@@ -86,7 +86,7 @@ bool De_Rango(const QString& c) {
 }
 
 // Codes whose row only runs the dispatcher's frame (counts, trail, snapshot, checks).
-const std::set<QString> Solo_Marco = {"1992", "2133", "2515", "6001", "6002", "8008"};
+const std::set<QString> Solo_Marco = {"1992", "2133", "2153", "2515", "6001", "6002", "8008"};
 
 // Codes still without a working row, each with what it lacks.
 const std::map<QString, const char*> Huecos = {
@@ -151,13 +151,11 @@ const std::map<QString, const char*> Huecos = {
     {"5517", "road listings"},
     {"5518", "road listings"},
     {"5519", "road listings"},
-    {"1499", "the drawing saved as a BMP image"},
-    {"5109", "the drawing saved as a BMP image"},
-    {"2152", "the random-points bar"},
-    {"2153", "the coordinate prefixes dialog"},
+    {"1499", "photos: the drawing saved as a BMP image"},
+    {"5109", "photos: the drawing saved as a BMP image"},
     {"2154", "the radiation survey input"},
     {"2155", "the least-squares traverse"},
-    {"4412", "the longitudinal terrain profile written to a LON file"},
+    {"4412", "road listings: the longitudinal terrain profile written to a LON file"},
 };
 
 // The keywords the rows arm that wait for clicks. Left out: the selection keywords whose row does
