@@ -2,6 +2,7 @@
 // to the panel's runner or to the dispatcher, and its refresh on the window's request; the named
 // controls the painters and commands write to (counts, status labels, lists, panel icons).
 #include "shell/f_qlm.h"
+#include "shell/barras_iconos.h"
 
 #include "commands/despachador.h"
 #include "commands/lateral_ordenes.h"
@@ -34,6 +35,8 @@ void F_qlm::Enti_Conecta() {
 
 void F_qlm::Lateral_Actualiza(const QString&) {
     if (Enti) Enti->Lateral_Actualiza();
+    // The horizontal bar's switches follow the same state.
+    if (Iconos) Iconos->Activa_Iconos_H();
 }
 
 void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {

@@ -2,6 +2,7 @@
 // edited from the icon menu, saved and loaded as bar files, and back after a restart.
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
+#include "commands/sel_estado.h"
 #include "commands/tarjeta.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
@@ -464,4 +465,19 @@ TEST_F(BarrasIconos, ChoicesPressTheirIcon) {
             EXPECT_EQ(Marca_De(QLatin1String(k), true, true), std::optional<int16_t>(qstrcmp(k, c.pulsado) == 0 ? 1 : 0))
                 << c.exageracion << " " << k;
     }
+}
+
+// Every refresh of the side panel brings the bar's marks along.
+TEST_F(BarrasIconos, MarksFollowTheSidePanelRefresh) {
+    const int ver = pestana(u"Ver");
+    ASSERT_GE(ver, 1);
+    f.Menus_V->Menu_iconos(ver, 0);
+    IcoN* orto = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1863"));
+    ASSERT_TRUE(orto);
+    Captura.Panel_Orto = !Captura.Panel_Orto;
+    f.Lateral_Actualiza(QString());
+    EXPECT_EQ(orto->Fijado(), Captura.Panel_Orto ? 1 : 0);
+    Captura.Panel_Orto = !Captura.Panel_Orto;
+    f.Lateral_Actualiza(QString());
+    EXPECT_EQ(orto->Fijado(), Captura.Panel_Orto ? 1 : 0);
 }
