@@ -9,7 +9,6 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/perfil_solidos.h"
-#include "terrain/mdt_rectas.h"
 
 namespace qlm {
 
@@ -66,12 +65,10 @@ bool Pregunta_Complementarias(int32_t arrobas) {
 void Transversales_Terreno(Motor_Transversales& m) {
     Quiloma_Haz();
     m.Dibujo_Toma(Sesion.Dibujo_Copia);
-    if (!m.Modelo_Vigente(W.PtoX, W.PtoY, W.PtoZ, W.Tri1, W.Tri2, W.Tri3)) {
-        int32_t n = 0;
-        Arreglo<int32_t> A, B;
-        MDT_Rectas_Optimizadas(n, A, B, -1);
-        m.Aristas_Carga(W.NPuntos, W.PtoX, W.PtoY, W.PtoZ, n, A, B);
-    }
+    // The builder takes the triangles themselves: the edges it cuts are theirs, and building the
+    // edge list here as well would only be thrown away.
+    if (!m.Modelo_Vigente(W.PtoX, W.PtoY, W.PtoZ, W.Tri1, W.Tri2, W.Tri3))
+        m.Terreno_Carga(W.NPuntos, W.PtoX, W.PtoY, W.PtoZ, W.NTri, W.Tri1, W.Tri2, W.Tri3);
     m.Polilineas_Carga(W.NPol, W.Poli_Datos, W.NTri, W.Tri1, W.Tri2, W.Tri3);
 }
 

@@ -42,7 +42,7 @@ Seccion_Cortada Seccion_En_Estacion(const Motor_Transversales& m, Perfil_Datos& 
 bool Pregunta_Complementarias(int32_t arrobas);
 
 // Packs the active drawing, hands its copy to the builder and, unless the builder still holds
-// this model, the terrain: points and the model's edge list.
+// this model, the terrain: points and triangles.
 void Transversales_Terreno(Motor_Transversales& m);
 
 // The picked polyline becomes the plan axis of the sections: the layer "Perfiles" of an earlier

@@ -288,3 +288,30 @@ TEST(Secciones_Sec_Tipo, IgualQueShapely) {
         EXPECT_NEAR(m.terr, st, tol) << "case " << caso;
     }
 }
+
+TEST(Secciones_Sec_Tipo, LineasDelBloqueAlineadas) {
+    Bloque_Cubicacion b;
+    b.Des = 12.5, b.Terr = 3.25, b.TVeg = 6;
+    b.Vd = 125.5, b.Vt = 1234.125, b.Vv = 60;
+    b.Acu_D = 1000, b.Acu_T = -20.5, b.Acu_V = 60;
+    b.Zr = 101.7, b.Zt = 100.25;
+    b.Desbroce = true;
+    b.Volumenes = 1;
+    const std::vector<QString> lineas = Bloque_Lineas(b);
+    EXPECT_EQ(QStringList(lineas.begin(), lineas.end()).join(u'|'), QStringLiteral("Sup.Desm. =     12.50 m2|"
+                                                          "Sup.Terr. =      3.25 m2|"
+                                                          "Sup.T.Veg.=      6.00 m2|"
+                                                          "Vol.Desm. =   125.500 m3|"
+                                                          "Vol.Terr. =  1234.125 m3|"
+                                                          "Vol.T.Veg.=    60.000 m3|"
+                                                          "Acu.Desm. =  1000.000 m3|"
+                                                          "Acu.Terr. =   -20.500 m3|"
+                                                          "Acu.T.Veg.=    60.000 m3|"
+                                                          "Z.Rasante =   101.700|"
+                                                          "Z.Terreno =   100.250"));
+    // Without topsoil the three topsoil lines go; with the switch grey (2) only the areas stay.
+    b.Desbroce = false;
+    EXPECT_EQ(Bloque_Lineas(b).size(), 8u);
+    b.Volumenes = 2;
+    EXPECT_EQ(Bloque_Lineas(b).size(), 2u);
+}
