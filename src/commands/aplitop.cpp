@@ -19,6 +19,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/clo_pinta.h"
+#include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
 #include "terrain/calcula_mdt.h"
 #include "view/extremos.h"
@@ -349,6 +350,10 @@ void Aplitop_Propiedades() {
                     Ajuste_Guarda(q, c, QStringLiteral("Ancho Drc"), derecha);
                     Ajuste_Guarda(q, c, QStringLiteral("Peralte_SiNo"), 1);
                     Ajuste_Guarda(q, c, QStringLiteral("Desbroce"), 0);
+                    // The work keeps the interval and widths of its axis in its road data.
+                    Ranura_DATOS1(105).Y = intervalo;
+                    Ranura_DATOS1(106).X = izquierda;
+                    Ranura_DATOS1(106).Y2 = derecha;
                     break;
                 }
             hay_tra = true;

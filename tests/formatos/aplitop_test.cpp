@@ -3,6 +3,8 @@
 #include "core/estado.h"
 #include "formatos/formatos_prueba.h"
 #include "model/capas_crea.h"
+#include "puntos/dibujo_prueba.h"
+#include "road/eje_ajustes.h"
 #include "prueba_util.h"
 
 #include <QTemporaryDir>
@@ -97,4 +99,38 @@ TEST(Aplitop, CrossSectionFile) {
     for (int32_t j = 1; j <= 7; ++j) EXPECT_EQ(per.Vertices[j], esperado[size_t(j - 1)]) << j;
     EXPECT_EQ(W.Poli_Datos[5].Vertices[0], -3200);
     EXPECT_DOUBLE_EQ(W.PtoX[11], 40);
+}
+
+// Command 1426 with the axis and its cross sections beside it (found whatever the case of the
+// extension): a new work, the axis read, the sections placed along it and triangulated, the axis
+// made axis 1 and its interval and widths kept in the work's road data.
+TEST(Aplitop, ImportCommandFindsTheFilesBesideTheAxis) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({});
+    const QString eje = Escribe_Fichero(dir, "via.eje",
+                                        fila({"0", "1000", "0", "0", "0", "0"}) + fila({"300", "1000", "300", "0", "0", "100"}) +
+                                            fila({"457", "1100", "400", "0", "0", "0"}) + fila({"757", "1400", "400", "0", "0", "0"}));
+    QByteArray t;
+    for (const char* pk : {"10", "30", "50"})
+        for (const char* d : {"-4", "0", "4"}) t += fila({pk, d, "100", "TN"});
+    Escribe_Fichero(dir, "via.TRA", t);
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{1, QStringLiteral("1")}, {2, QStringLiteral("1")}, {3, QStringLiteral("0")}}});
+    g.respuestas.push_back(msg::RespNo);   // the work in memory is not saved
+    g.ficheros.push_back(eje);
+    Ejecuta_Orden(QStringLiteral("1426"));
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    EXPECT_EQ(g.peticiones_fichero.size(), 1u);
+    int32_t ejes = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i) ejes += W.Poli_Datos[i].Vertices[0] == -3001;
+    EXPECT_EQ(ejes, 1);
+    EXPECT_GT(W.NTri, 0);
+    // The section at station 30, 4 m to the left of an axis running north along X = 1000.
+    bool hallado = false;
+    for (int32_t i = 1; i <= W.NPuntos; ++i)
+        hallado = hallado || (std::fabs(W.PtoX[i] - 996) < 1e-6 && std::fabs(W.PtoY[i] - 30) < 1e-6);
+    EXPECT_TRUE(hallado);
+    EXPECT_DOUBLE_EQ(Ranura_DATOS1(105).Y, 20);
+    EXPECT_DOUBLE_EQ(Ranura_DATOS1(106).X, 4);
+    EXPECT_DOUBLE_EQ(Ranura_DATOS1(106).Y2, 4);
 }
