@@ -1,9 +1,10 @@
 // Rows of codes that no subsystem's group took: frame-only codes, the pan steps, the fixed view
-// window, display switches, the selection start, point creation by clicks and random points.
+// window, display switches, the selection start, point creation by clicks, random points and radiation.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/ptos_alea.h"
+#include "commands/radiacion.h"
 #include "core/estado.h"
 #include "core/guardas.h"
 #include "model/ventana_fija.h"
@@ -92,6 +93,8 @@ void Filas_Barrido(Tabla_Filas& t) {
 
     // Random points in place of the drawing's content.
     t.Codigos({L("2152")}, [](const QString&) { PtosAlea_Inicia(); });
+    // Points observed from a station.
+    t.Codigos({L("2154")}, [](const QString&) { Radiacion(); });
 }
 
 } // namespace qlm
