@@ -67,6 +67,13 @@ protected:
             if (Menu_De(i)->Texto == titulo) return i;
         return 0;
     }
+    // The icon of a command on the strip of the tab "Ver", laid out anew.
+    IcoN* en_ver(const char* codigo) {
+        const int ver = pestana(u"Ver");
+        EXPECT_GE(ver, 1);
+        f.Menus_V->Menu_iconos(ver, 0);
+        return f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(codigo));
+    }
     bool mostrado(const QString& texto) {
         for (const auto& m : mostrados())
             if (m.texto.contains(texto)) return true;
@@ -388,13 +395,10 @@ TEST_F(BarrasIconos, PinIcon) {
 // The tab's icons: the second button offers the display types and the user's bar; a type chosen
 // lays the tab out again with it.
 TEST_F(BarrasIconos, TabIconsTakeTheirDisplayType) {
-    const int ver = pestana(u"Ver");
-    ASSERT_GE(ver, 1);
-    f.Menus_V->Menu_iconos(ver, 0);
-    IcoN* i = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1814"));
+    IcoN* i = en_ver("1814");
     ASSERT_TRUE(i);
     EXPECT_EQ(i->Tipo, 16);
-    EXPECT_EQ(i->NumeroI.left(2).trimmed().toInt(), ver);
+    EXPECT_EQ(i->NumeroI.left(2).trimmed().toInt(), pestana(u"Ver"));
     emit i->TocadoB2(i->Indice(), i->Infomacion);
     EXPECT_TRUE(b().Ico_Tipo2->isVisible());
     EXPECT_FALSE(b().Ico_eliminar->isVisible());
@@ -408,11 +412,9 @@ TEST_F(BarrasIconos, TabIconsTakeTheirDisplayType) {
 
 // The switches of the tab's strip show their state, after the layout and after their command.
 TEST_F(BarrasIconos, SwitchesShowTheirState) {
-    const int ver = pestana(u"Ver");
-    ASSERT_GE(ver, 1);
-    f.Menus_V->Menu_iconos(ver, 0);
+    ASSERT_TRUE(en_ver("1874"));
     auto icono = [&](const char* c) { return f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(c)); };
-    ASSERT_TRUE(icono("1874") && icono("1821") && icono("1814"));
+    ASSERT_TRUE(icono("1821") && icono("1814"));
     EXPECT_EQ(icono("1874")->Fijado(), 1);
     EXPECT_EQ(icono("1814")->Fijado(), 0);
     const int16_t lateral = icono("1821")->Fijado();
@@ -469,10 +471,7 @@ TEST_F(BarrasIconos, ChoicesPressTheirIcon) {
 
 // Every refresh of the side panel brings the bar's marks along.
 TEST_F(BarrasIconos, MarksFollowTheSidePanelRefresh) {
-    const int ver = pestana(u"Ver");
-    ASSERT_GE(ver, 1);
-    f.Menus_V->Menu_iconos(ver, 0);
-    IcoN* orto = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1863"));
+    IcoN* orto = en_ver("1863");
     ASSERT_TRUE(orto);
     Captura.Panel_Orto = !Captura.Panel_Orto;
     f.Lateral_Actualiza(QString());
