@@ -5,6 +5,7 @@
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/guardas.h"
+#include "core/numeros_texto.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_agrupar.h"
 #include "model/poli_medidas.h"

@@ -1,3 +1,4 @@
+#include "shell/panel_obra_ventana.h"
 #include "shell/f_qlm.h"
 
 #include "exchange/cad_enlace.h"
@@ -114,6 +115,7 @@ void F_qlm::construye() {
     fradraw = marco(lienzo_, "fradraw");
     draw = new Area_Dibujo(fradraw);
     draw->installEventFilter(this);
+    Panel_Obra_Ventana_Crea(fradraw);
 
     VScroll1 = new QScrollBar(Qt::Vertical, lienzo_);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));

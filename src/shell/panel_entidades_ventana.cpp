@@ -8,6 +8,7 @@
 #include "commands/lateral_ordenes.h"
 #include "shell/panel_entidades.h"
 
+#include <QGroupBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -43,6 +44,7 @@ void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
     // Labels (the panel's counts, the status bar), editable lists and frames with a title.
     QWidget* c = findChild<QWidget*>(nombre);
     if (auto* l = qobject_cast<QLabel*>(c)) l->setText(texto);
+    else if (auto* g = qobject_cast<QGroupBox*>(c)) g->setTitle(texto);
     else if (auto* b = qobject_cast<QComboBox*>(c)) {
         // A list shows an item of its own when it has one; an editable list takes any text.
         const QSignalBlocker s(b);

@@ -10,6 +10,7 @@
 #include "road/clo_crear.h"
 #include "road/bombeo.h"
 #include "road/cajeo_ajustes.h"
+#include "road/cajeo_panel.h"
 #include "road/cajeo_taludes_seccion.h"
 #include "view/vista.h"
 #include "road/peralte_ajustes.h"
@@ -55,6 +56,7 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
         Taludes_Extremos_Pon();
     };
     s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
+    s.FRA_Pdef = [] { FRA_Pdef(); };
     s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
     // Selection and picking.
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };

@@ -1,0 +1,29 @@
+// The linear-work panel over the drawing area: for the drawing shown, what the linear work will
+// use. In a plan the volume summary of the work; in a typical section its slopes, superelevation,
+// widening and topsoil, or a prompt to pick its grade; in a longitudinal drawing that the grade
+// line is chosen, or a prompt to pick it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qlm {
+
+struct Panel_Obra_Vista {
+    bool Visible = false;
+    QString Titulo;                        // the frame's caption
+    QString Texto;                         // lines separated by CR LF
+    bool Aviso = false;                    // the blue prompt (else red)
+    bool Boton1 = false, Boton2 = false;
+    int Ancho = 0, Alto = 0;               // twips
+    QString Modo;                          // "ST" / "LG" while prompting
+};
+
+// The panel for the active drawing, from the work as it stands (nothing is computed or changed:
+// a plan whose summary is not kept yet shows the "Volumenes" tab).
+Panel_Obra_Vista Panel_Obra_Calcula();
+
+// Lays the panel out on the window and keeps its prompt mode (the redraws call it).
+void FRA_Pdef();
+
+} // namespace qlm

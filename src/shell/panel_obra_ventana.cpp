@@ -1,0 +1,73 @@
+#include "shell/panel_obra_ventana.h"
+
+#include "model/arbol_ordenes.h"
+#include "model/panel_obra.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qlm {
+
+namespace {
+
+// Keeps the panel at the top right of its frame and turns a click on its text into the text's
+// action.
+class Panel_Obra_Filtro : public QObject {
+public:
+    Panel_Obra_Filtro(QWidget* marco, QGroupBox* panel, QLabel* texto) : QObject(panel), marco_(marco), panel_(panel), texto_(texto) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == texto_ && e->type() == QEvent::MouseButtonRelease) labPDF_Click();
+        if ((o == marco_ && e->type() == QEvent::Resize) || (o == panel_ && e->type() == QEvent::Show) ||
+            (o == texto_ && e->type() == QEvent::Resize))
+            coloca();
+        return false;
+    }
+
+    void coloca() {
+        panel_->adjustSize();
+        panel_->move(std::max(0, marco_->width() - panel_->width() - 20), 10);
+        panel_->raise();
+    }
+
+private:
+    QWidget* marco_;
+    QGroupBox* panel_;
+    QLabel* texto_;
+};
+
+} // namespace
+
+void Panel_Obra_Ventana_Crea(QWidget* marco) {
+    auto* panel = new QGroupBox(marco);
+    panel->setObjectName(QStringLiteral("FraPDF"));
+    panel->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(255, 0, 0); color: white; font-weight: bold; }"
+                                        "QLabel { color: white; font-family: monospace; }"));
+    auto* texto = new QLabel(panel);
+    texto->setObjectName(QStringLiteral("labPDF"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    const std::pair<const char*, int> iconos[] = {{"Contraer", 1}, {"Cerrar", 2}};
+    for (const auto& [t, n] : iconos) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(QStringLiteral("IcoN1_Obra_%1").arg(n));
+        b->setText(QString::fromUtf8(t));
+        QObject::connect(b, &QToolButton::clicked, b, [n = n] { IcoN1_Tocado(n); });
+        botones->addWidget(b);
+    }
+    auto* lay = new QVBoxLayout(panel);
+    lay->addLayout(botones);
+    lay->addWidget(texto);
+    auto* filtro = new Panel_Obra_Filtro(marco, panel, texto);
+    marco->installEventFilter(filtro);
+    panel->installEventFilter(filtro);
+    texto->installEventFilter(filtro);
+    panel->hide();
+}
+
+} // namespace qlm

@@ -1,0 +1,51 @@
+// The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
+#include "model/panel_obra.h"
+#include "obra_cajeo.h"
+#include "road/cajeo_orden.h"
+#include "road/cajeo_panel.h"
+#include "road/peralte_ajustes.h"
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
+    Obra(5);
+    // The typical section: its slopes in columns, superelevation off shown as 0.00, the topsoil.
+    Dibujo_Recarga(seccion);
+    Peralte_Ajustes.Peralte_SiNo = 0;
+    Peralte_Ajustes.Peralte = 8;
+    Peralte_Ajustes.Desbroce = 0.3;
+    Panel_Obra_Vista v = Panel_Obra_Calcula();
+    EXPECT_TRUE(v.Visible);
+    EXPECT_EQ(v.Titulo, QStringLiteral("SECCION TIPO - Dos carriles"));
+    const QStringList l = v.Texto.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 8);
+    EXPECT_EQ(l[0], QStringLiteral("Seleccionada para cajear"));
+    EXPECT_EQ(l[3], QStringLiteral("Izquierda     2/1           1/2"));
+    EXPECT_EQ(l[6], QStringLiteral("Peralte  = ") + Formato_Num(0.0, 2) + QStringLiteral("%  SobreAncho = ") + Formato_Num(0.0, 2));
+    EXPECT_EQ(l[7], QStringLiteral("Desbroce = ") + Formato_Num(0.3, 2));
+    EXPECT_EQ(v.Alto, 2100);
+    // Without its grade: the prompt that picks it.
+    W.Poli_Datos[1].Vertices[0] = 0;
+    v = Panel_Obra_Calcula();
+    EXPECT_TRUE(v.Aviso);
+    EXPECT_EQ(v.Modo, QStringLiteral("ST"));
+    EXPECT_EQ(v.Texto, QStringLiteral("Pulsa para seleccionar la Secc. Tipo"));
+    W.Poli_Datos[1].Vertices[0] = -500;
+    Quiloma_Haz();
+    // The longitudinal drawing with its grade line.
+    Dibujo_Recarga(2);
+    v = Panel_Obra_Calcula();
+    EXPECT_EQ(v.Texto, QStringLiteral("Rasante vertical seleccionada para cajear"));
+    // The plan: the tab until a summary is kept, then the summary while the panel is open.
+    Dibujo_Recarga(1);
+    v = Panel_Obra_Calcula();
+    EXPECT_EQ(v.Texto, QStringLiteral("Volumenes"));
+    QString informe;
+    double d = 0, t = 0, dif = 0;
+    Cajeo(QStringLiteral("T4"), informe, d, t, dif, -1, 0);
+    Panel_Obra.Panel_Obra_Activo = -1;
+    v = Panel_Obra_Calcula();
+    EXPECT_EQ(v.Texto, informe);
+    EXPECT_TRUE(v.Boton1 && v.Boton2);
+}
