@@ -12,6 +12,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "shell/ajustes_shell.h"
 #include "view/marcas.h"
+#include "view/redibujo.h"
 #include "view/vista.h"
 
 #include <QHash>
@@ -177,7 +178,14 @@ void Texto_Crea_Raton() {
     t.X = m.X, t.Y = m.Y, t.X2 = m.X2, t.Y2 = m.Y2, t.X3 = m.X3, t.Y3 = m.Y3;
     t.Orientacion = m.Orientacion;
     t.Estilo = m.Estilo;
-    W.Ver_Flags.Textos_Ver() = 1;
+    // With the texts hidden the new one shows them all again: the whole picture is drawn anew.
+    if (W.Ver_Flags.Textos_Ver() != 1) {
+        W.Ver_Flags.Textos_Ver() = 1;
+        Dibuja();
+        return;
+    }
+    // The clean picture back first, so the preview does not stay under the new dimension.
+    Vista_Restaura();
     Texto_Pinta(k, 1);
 }
 

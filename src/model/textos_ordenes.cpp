@@ -30,11 +30,6 @@ bool factor(const QString& titulo, const QString& capa, double& f) {
     return true;
 }
 
-void escala(int32_t i, double f) {
-    Texto_Pinta(i, 3);
-    W.Texto_Datos[i].Altura *= f;
-    Texto_Pinta(i, 1);
-}
 
 // The texts whose third point is the point they refer to (a coordinate label's point, a
 // dimension's line): they mirror about it; every other text about its insertion point.
@@ -125,7 +120,10 @@ void Texto_escala_por_capa(int32_t n) {
         double f = 0;
         if (!factor(QStringLiteral("Escalar textos por capa:"), nombre, f)) return;
         for (int32_t i = 1; i <= W.NTex; ++i)
-            if (W.Texto_Datos[i].Capa == capa) escala(i, f);
+            if (W.Texto_Datos[i].Capa == capa) W.Texto_Datos[i].Altura *= f;
+        // Drawn anew: a text painted out in the background colour would leave its trace on
+        // whatever lay under it.
+        Dibuja();
     });
 }
 
@@ -150,7 +148,8 @@ void Escalar_Textos() {
     Guarda_Procedimiento(QStringLiteral("Escalar textos"), [&] {
         double f = 0;
         if (!factor(QStringLiteral("Escalar los textos:"), QString(), f)) return;
-        for (int32_t i = 1; i <= W.NTex; ++i) escala(i, f);
+        for (int32_t i = 1; i <= W.NTex; ++i) W.Texto_Datos[i].Altura *= f;
+        Dibuja();
     });
 }
 

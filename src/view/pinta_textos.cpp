@@ -178,7 +178,9 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
         if (Modo != 3) Imagen.ForeColor = Color_Contrario(Imagen.BackColor, Imagen.ForeColor);
         pt.Color_Pdf = papel;
 
-        // Placement.
+        // Placement, measured in the font the text is written in: a text without one takes its
+        // font before it is placed, or its first picture would differ from every later one.
+        if (t.Fuente.isEmpty()) t.Fuente = QStringLiteral("Courier New");
         pt.Paso = QStringLiteral("2P-") + t.Estilo;
         const double k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
         Geometria_Texto g;
@@ -205,7 +207,6 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
         const double f = 1.6 * t.Altura / escala;
         if (f >= 5000) return;
         const int esc = Angulo_Texto_Ajusta(t.Orientacion);
-        if (t.Fuente.isEmpty()) t.Fuente = QStringLiteral("Courier New");
         const int alto = int(CLng(f));
         if (!Texto_Insercion_Propia(e)) {
             Pintores.Texto_Insercion_X = g.Celda.x() + pt.C.Dx;

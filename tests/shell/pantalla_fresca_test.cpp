@@ -91,13 +91,19 @@ protected:
         CAPAS_ACTUALIZA();
         EXPECT_EQ(antes.join(u'\n').toStdString(), capas().join(u'\n').toStdString()) << nombre;
     }
-    void clic(double x, double y, int boton = 1) {
-        mueve(x, y);
-        const double px = Pantalla_X(x), py = Pantalla_Y(y);
+    void clic(double x, double y, int boton = 1) { clic_en(Pantalla_X(x), Pantalla_Y(y), boton); }
+    void mueve(double x, double y) { mueve_en(Pantalla_X(x), Pantalla_Y(y)); }
+    // The same at a pixel of the drawing area.
+    void clic_en(double px, double py, int boton = 1) {
+        mueve_en(px, py);
         f.draw->Al_Bajar(boton, 0, px, py);
         f.draw->Al_Subir(boton, 0, px, py);
     }
-    void mueve(double x, double y) { f.draw->Al_Mover(0, 0, Pantalla_X(x), Pantalla_Y(y)); }
+    void mueve_en(double px, double py) { f.draw->Al_Mover(0, 0, px, py); }
+    void esc() {
+        int tecla = 27, mayus = 0;
+        Form_KeyDown(tecla, mayus);
+    }
     // A click on the row of layer i of the layer list.
     void capa_conmuta(int32_t i) {
         Capas_Estado.Fila_Seleccionada = i;
@@ -115,6 +121,17 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
         const char* nombre;
         std::function<void()> hace;
         std::function<void()> comprueba = {};
+    };
+    // A dimension over the coloured terrain by its three clicks: the measured points, then the
+    // place of its line.
+    const auto cota = [&](const char* codigo) {
+        Ejecuta_Orden(QString::fromLatin1(codigo));
+        mueve_en(559, 471);
+        clic_en(560, 470);
+        mueve_en(679, 501);
+        clic_en(680, 500);
+        mueve_en(640, 450);
+        clic_en(620, 440);
     };
     int32_t camino = 1;
     while (W.Capa_Datos[W.Poli_Datos[camino].Capa].Nombre != QStringLiteral("Camino")) ++camino;
@@ -178,11 +195,7 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
          goma_desde_primer_punto},
         {"rubber line through a zoom to all", [] { Ejecuta_Orden(QStringLiteral("1814")); }, goma_desde_primer_punto},
         {"line by two clicks", [&] { clic(x0 + 30, y0 + 25); }},
-        {"line ended with Esc",
-         [] {
-             int tecla = 27, mayus = 0;
-             Form_KeyDown(tecla, mayus);
-         }},
+        {"line ended with Esc", [&] { esc(); }},
         // The points a height range selects are marked while the deletion is asked, and stay
         // marked when it is refused.
         {"points selected by heights, deletion refused",
@@ -209,6 +222,25 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
              clic(x0 + 80, y0 + 36);
          }},
         {"terrain model computed", [] { Ejecuta_Orden(QStringLiteral("2611")); }},
+        // The preview number of a dimension goes with the command that made it.
+        {"horizontal dimension", [&] { cota("2392"); }},
+        {"vertical dimension", [&] { cota("2393"); }},
+        {"aligned dimension", [&] { cota("2391"); }},
+        {"text written",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2351"));
+             clic_en(450, 300);
+             esc();
+         }},
+        // The texts scaled are not painted out in the background colour over what lies under them.
+        {"texts of a layer scaled",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2381"));
+             mueve_en(300, 200);
+             clic_en(452, 298);
+         }},
+        {"scaling ended with Esc", [&] { esc(); }},
+        {"all texts scaled", [] { Ejecuta_Orden(QStringLiteral("2382")); }},
     };
     for (const auto& [nombre, paso, comprueba] : pasos) {
         paso();
