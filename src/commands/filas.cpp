@@ -16,6 +16,8 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Textos(t);
     Filas_Bloques(t);
     Filas_Ventana(t);
+    Filas_Foto(t);
+    Filas_Imagen(t);
     Filas_Iconos(t);
     Filas_Terreno_Modelo(t);
     Filas_Curvado(t);

@@ -2,6 +2,7 @@
 // with its slopes (5403, 5411 keeping one isolated platform) or is balanced between cut and fill
 // (5407).
 #include "commands/filas.h"
+#include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "road/plataforma_construye.h"

@@ -1,4 +1,5 @@
 #include "commands/lateral_ordenes.h"
+#include "exchange/foto_estado.h"
 
 #include "commands/iniciar.h"
 #include "commands/poli_tipo_hay.h"
@@ -243,6 +244,7 @@ bool Lateral_Pulsado_Fuera(const QString& c, bool& pulsado) {
     if (c == QLatin1String("9202")) pulsado = Pintores.Rellenos_Ocultos == -1;
     else if (c == QLatin1String("9203")) pulsado = Pintores.Ver_Vertices_Pol == -1;
     else if (c == QLatin1String("9204")) pulsado = Pintores.Ver_Sentido_Pol == -1;
+    else if (c == QLatin1String("6022")) pulsado = Foto.Foto_Visible == -1;
     else return false;
     return true;
 }

@@ -18,6 +18,7 @@ Pasos_Tablas& Pasos() {
     static Pasos_Tablas tablas = [] {
         Pasos_Tablas p;
         Pasos_Figuras(p);
+        Pasos_Foto(p);
         Pasos_Seleccion(p);
         Pasos_Polilineas(p);
         Pasos_Puntos(p);

@@ -1,4 +1,5 @@
 #include "core/empaquetado.h"
+#include "commands/foto_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
 
@@ -217,6 +218,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
             puntos_de(d.Puntos, W);
             paso = QStringLiteral("2");
             tri_pol_capas_de(d);
+            Foto_Desempaqueta();
             // A current layer outside the layers (or outside 16 bits) is brought into 0..NCapas.
             W.CapaActual = int16_t(std::clamp<int32_t>(d.Capas.CapaActual, 0,
                                                        std::clamp<int32_t>(W.NCapas, 0, 32767)));

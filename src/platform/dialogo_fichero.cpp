@@ -51,7 +51,8 @@ QString Dialogos_Qt::Fichero(const Peticion_Fichero& p) {
     if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = QDir::homePath();
     QFileDialog d(QApplication::activeWindow(), p.titulo.isEmpty() ? p.titulo_programa : p.titulo, carpeta);
     d.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setFileMode(p.carpeta_sola ? QFileDialog::Directory : p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (p.carpeta_sola) d.setOption(QFileDialog::ShowDirsOnly, true);
     const QStringList filtros = Filtro_A_Qt(p.filtro);
     if (!filtros.isEmpty()) d.setNameFilters(filtros);
     if (!p.nombre.isEmpty()) {

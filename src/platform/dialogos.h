@@ -56,6 +56,7 @@ struct Peticion_Fichero {
     QString titulo_programa, titulo, filtro, nombre, carpeta;
     int opciones = 0;
     bool guardar = false;
+    bool carpeta_sola = false;             // a folder is chosen, not a file
 };
 
 // What the work chooser is asked: its title and prompt, the works offered (full paths), and how

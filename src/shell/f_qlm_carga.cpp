@@ -1,5 +1,7 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
+#include "commands/foto_ordenes.h"
+#include "shell/barra_foto.h"
 #include "shell/f_qlm.h"
 
 #include "shell/barras_iconos.h"
@@ -278,7 +280,10 @@ void F_qlm::Load_4() {
     Panel_Pon(QStringLiteral("Reja"), Inter.Panel_Reja_Texto);
 }
 
-void F_qlm::Load_4a() {}
+void F_qlm::Load_4a() {
+    // The photo editing bar answers 6028 over this window.
+    Foto_Barra_Muestra = [this] { Barra_Foto_Muestra(this); };
+}
 
 void F_qlm::Load_5() { Paneles_Aplica(); }
 

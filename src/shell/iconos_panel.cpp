@@ -14,7 +14,7 @@ namespace qlm {
 
 namespace {
 
-constexpr int Lado = 20;
+constexpr int Lado_Panel = 20;
 
 using Pintor = std::function<void(QPainter&)>;
 
@@ -150,7 +150,7 @@ const std::map<QString, Pintor>& pintores() {
              f.setPixelSize(16);
              f.setBold(true);
              p.setFont(f);
-             p.drawText(QRectF(0, 0, Lado, Lado), Qt::AlignCenter, QStringLiteral("T"));
+             p.drawText(QRectF(0, 0, Lado_Panel, Lado_Panel), Qt::AlignCenter, QStringLiteral("T"));
          }},
         {"9301", [](QPainter& p) { triangulos(p, Qt::NoBrush, Qt::NoBrush); }},
         {"9311", [](QPainter& p) { triangulos(p, QColor(230, 230, 230), QColor(230, 230, 230)); }},
@@ -228,7 +228,7 @@ const std::map<QString, Pintor>& pintores() {
 } // namespace
 
 QIcon Icono_Captura() {
-    QPixmap px(Lado, Lado);
+    QPixmap px(Lado_Panel, Lado_Panel);
     px.fill(Qt::transparent);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
@@ -248,7 +248,7 @@ QIcon Icono_Panel(const QString& codigo) {
                                       QStringLiteral("2641"), QStringLiteral("2743"), QStringLiteral("9611")};
     const auto it = pintores().find(codigo);
     if (it == pintores().end() && !hojas.contains(codigo)) return QIcon();
-    QPixmap px(Lado, Lado);
+    QPixmap px(Lado_Panel, Lado_Panel);
     px.fill(Qt::transparent);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);

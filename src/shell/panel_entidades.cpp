@@ -1,5 +1,7 @@
 #include "shell/panel_entidades.h"
 
+#include "exchange/foto_estado.h"
+
 #include "commands/comandos_tabla.h"
 #include "commands/lateral_ordenes.h"
 #include "core/error_vb.h"
@@ -224,6 +226,8 @@ void Panel_Entidades::Lateral_Actualiza() {
             bool p = false;
             if (Lateral_Pulsado_Fuera(Codigo(b), p)) b->setChecked(p);
         }
+        // The photo's own buttons (change, properties) while it is shown.
+        if (Fra1[8]) Fra1[8]->setVisible(Foto.Foto_Visible == -1);
         auto& v = Lateral.Valores;
         bool igual = true;
         for (int i = 1; i <= 33; ++i) igual = igual && v[i] == Lateral.Previos[i];

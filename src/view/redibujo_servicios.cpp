@@ -1,6 +1,7 @@
 #include "view/redibujo_servicios.h"
 
 #include "commands/bandas.h"
+#include "commands/foto_ordenes.h"
 #include "commands/interaccion.h"
 #include "commands/iniciar.h"
 #include "commands/sel_estado.h"
@@ -29,6 +30,7 @@ namespace qlm {
 
 Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     Servicios_Redibujo_Datos s;
+    s.Foto_Dibuja = [] { Foto_Dibuja(); };
     // Terrain display and contours.
     s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
     s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };

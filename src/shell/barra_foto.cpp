@@ -1,0 +1,141 @@
+#include "shell/barra_foto.h"
+
+#include "commands/foto_ordenes.h"
+#include "exchange/foto_estado.h"
+#include "platform/dialogos.h"
+#include "platform/posicion.h"
+#include "shell/disposicion.h"
+#include "shell/iconos_panel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace qlm {
+
+namespace {
+
+struct Boton_Foto {
+    const char* codigo;
+    const char* imagen;
+    const char* texto;
+    int tipo;                              // 20: command with caption; 21: step
+};
+
+// Elements 0 to 31.
+constexpr Boton_Foto BOTONES[32] = {
+    {"G--", "1011", "--", 21},   {"G-", "1012", "-", 21},     {"G+", "1013", "+", 21},
+    {"G++", "1014", "++", 21},   {"G3P", "1010", "Girar por 3Ptos", 20},
+    {"EX--", "1015", "--", 21},  {"EX-", "1016", "-", 21},    {"EX+", "1017", "+", 21},
+    {"EX++", "1018", "++", 21},  {"EX", "1019", "EscalarX por 3Ptos", 20},
+    {"EY--", "1020", "--", 21},  {"EY-", "1021", "-", 21},    {"EY+", "1022", "+", 21},
+    {"EY++", "1023", "++", 21},  {"EY", "1024", "EscalarY por 3Ptos", 20},
+    {"DX--", "1025", "--", 21},  {"DX-", "1026", "-", 21},    {"DX+", "1027", "+", 21},
+    {"DX++", "1028", "++", 21},  {"DY--", "1025", "--", 21},  {"DY-", "1026", "-", 21},
+    {"DY+", "1027", "+", 21},    {"DY++", "1028", "++", 21},  {"M2P", "1007", "Mover por 2Ptos", 20},
+    {"G_E", "6024", "Roto-Escalar por 6-Ptos", 20},           {"ELFOT", "6025", "Eliminar Foto", 20},
+    {"FOTO", "6021", "Cambiar Foto", 20},                     {"ELDAT", "1003", "Zoom Extensión", 20},
+    {"VSI", "6022", "Foto visible", 20},                      {"VNO", "6027", "Foto no visible", 20},
+    {"MAS", "9123", "Ver más Iconos", 20},                    {"PROP", "6023", "Propiedades Foto", 20},
+};
+
+
+class Barra_Foto : public QWidget {
+public:
+    explicit Barra_Foto(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
+        setObjectName(QStringLiteral("f_Foto1"));
+        setWindowTitle(QStringLiteral("Barra de Edición Fotográfica:"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* v = new QVBoxLayout(this);
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* mover = new QGroupBox(QStringLiteral("Mover"), this);
+        auto* fila = new QHBoxLayout(mover);
+        fila->setSpacing(0);
+        for (int e : {24, 23, 4, 9, 14, 27, 31, 26, 28, 29, 25, 30}) fila->addWidget(boton(e, mover));
+        v->addWidget(mover);
+        pasos_ = new QWidget(this);
+        auto* g = new QHBoxLayout(pasos_);
+        g->setContentsMargins(0, 0, 0, 0);
+        const std::pair<const char*, int> marcos[] = {
+            {"Girar", 0}, {"Escalar en X", 5}, {"Escalar en Y", 10}, {"Desplaza enr X", 15}, {"Desplazar en Y", 19}};
+        for (auto [titulo, primero] : marcos) {
+            auto* m = new QGroupBox(QString::fromUtf8(titulo), pasos_);
+            auto* h = new QHBoxLayout(m);
+            h->setSpacing(0);
+            for (int e = primero; e < primero + 4; ++e) h->addWidget(boton(e, m));
+            g->addWidget(m);
+        }
+        v->addWidget(pasos_);
+        auto* nota = new QLabel(QStringLiteral("Nota: Cuando se gira o se escala la fotografía se puede producir un "
+                                               "desplazamiento en X e Y. Usa las ordenes <Mover> o <Desplazar> para "
+                                               "corregirlo.  "),
+                                this);
+        nota->setWordWrap(true);
+        v->addWidget(nota);
+        pasos_->hide();
+        Forma_Widget f(this);
+        Form_Posicion_Lee_Corta(f, QStringLiteral("Fot Herramientas1"), QStringLiteral("Pos"));
+    }
+
+    ~Barra_Foto() override {
+        Forma_Widget f(this);
+        Form_Posicion_Guarda_Corta(f, QStringLiteral("Fot Herramientas1"), QStringLiteral("Pos"));
+    }
+
+    void alterna_alto() {
+        largo_ = !largo_;
+        pasos_->setVisible(largo_);
+        adjustSize();
+    }
+
+private:
+    QToolButton* boton(int e, QWidget* padre) {
+        const Boton_Foto& b = BOTONES[e];
+        auto* t = new QToolButton(padre);
+        t->setObjectName(QStringLiteral("IcoN1_%1").arg(e));
+        t->setText(QString::fromUtf8(b.texto));
+        t->setToolTip(QString::fromUtf8(b.texto));
+        const QIcon icono = Icono_Panel(QString::fromLatin1(b.imagen));
+        if (!icono.isNull()) t->setIcon(icono);
+        t->setToolButtonStyle(b.tipo == 20 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
+        t->setMinimumWidth(Twips_Px(b.tipo == 20 ? 900 : 360));
+        QObject::connect(t, &QToolButton::clicked, this, [this, e] {
+            const QString c = Barra_Foto_Pulsa(e);
+            if (c == u"MAS") alterna_alto();
+            else if (!c.isEmpty()) Foto_Escala(c);
+        });
+        return t;
+    }
+
+    QWidget* pasos_ = nullptr;
+    bool largo_ = false;
+};
+
+QPointer<Barra_Foto> barra;
+
+} // namespace
+
+QString Barra_Foto_Codigo(int elemento) {
+    if (elemento < 0 || elemento > 31) return QString();
+    return QString::fromLatin1(BOTONES[elemento].codigo);
+}
+
+QString Barra_Foto_Pulsa(int elemento) {
+    const QString c = Barra_Foto_Codigo(elemento);
+    if (c.isEmpty() || c == u"MAS") return c;
+    if (Foto.Foto_Visible != 0 || c == u"VSI" || c == u"FOTO" || c == u"VNO") return c;
+    MsgBox(QStringLiteral("No hay fotografía insertada"), msg::Exclamacion, QStringLiteral("Edición de Fotografía:"));
+    return QString();
+}
+
+void Barra_Foto_Muestra(QWidget* ventana) {
+    if (!barra) barra = new Barra_Foto(ventana);
+    barra->show();
+    barra->raise();
+}
+
+} // namespace qlm
