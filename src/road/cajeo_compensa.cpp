@@ -14,6 +14,7 @@
 #include "road/eje_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
+#include "road/obra_ventana.h"
 #include "road/peralte_ajustes.h"
 #include "road/rasante_obra.h"
 #include "view/redibujo.h"
@@ -107,9 +108,9 @@ void Cajeo_Compensa() {
                    QStringLiteral("Modificar Rasante"));
             return;
         }
-        int16_t m = 0;
-        Sec_Tipo_Obra_Lineal(m);
-        if (m == -1) return;
+        int16_t salir = -1;
+        int32_t poli = 0;
+        if (f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica")).A_Cubica != -1) return;
         auto& pa = Peralte_Ajustes;
         if (pa.Desbroce > 0) {
             const int r = MsgBox(QStringLiteral("En esta versión no se puede compensar con debroce y se quitará") +

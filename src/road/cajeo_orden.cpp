@@ -14,7 +14,8 @@
 #include "road/cajeo_pk.h"
 #include "road/cajeo_obra_lineal.h"
 #include "road/cajeo_run.h"
-#include "road/clo_visor.h"
+#include "road/cajeo_modificado.h"
+#include "road/obra_ventana.h"
 #include "road/eje_estado.h"
 #include "road/rasante_obra.h"
 #include "road/secciones_tipo_biblioteca.h"
@@ -24,6 +25,7 @@
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace qlm {
@@ -63,9 +65,10 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
         // The quiet switches are put back on every way out.
         Cajeo_Silencio silencio(Cajeo_Estado.Sin_Dibujar, Cajeo_Estado.Sin_Avisar);
         if (sin_ventana == 0) {
-            int16_t m = 0;
-            Sec_Tipo_Obra_Lineal(m);
-            if (m == -1) return;
+            // The linear-work window in its "Cubica" mode: computed only once "Cubicar" closes it.
+            int16_t salir = -1;
+            int32_t poli = 0;
+            if (f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica")).A_Cubica != -1) return;
             Cajeo_Estado.Sin_Avisar = -1;
             Cajeo_Estado.Sin_Dibujar = -1;
         }
@@ -114,26 +117,29 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
 }
 
 void Clo_Obra_Lineal_Cubica_Orden() {
-    // The earthwork mode of the linear work: a work without a typical section takes the one chosen
-    // last from the library (or one chosen now), and an axis without a grade line a provisional one.
-    Eje_Estado.Modo_Cubicar = -1;
-    if (Clo_Secc_Hay() <= 0) {
-        auto& s = Secciones_Tipo_Estado;
-        if (s.Sec_Tipo_Ruta.isEmpty())
-            Clo_Visor(Carpeta_Secciones_Tipo, 0, QStringLiteral("Obra Lineal:"), QStringLiteral("Elige tu Sección Tipo"),
-                      s.Sec_Tipo_Ruta, 0);
-        Clo_Crea_Seccion_Tipo();
-    }
+    int16_t salir = -1;
+    int32_t poli = 0;
+    const Obra_Ventana v = f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica"));
+    Terreno_Modificado_Pendiente = v.A_Modifica == 1 ? -1 : 0;
+    if (v.A_Cubica != -1) return;
+    // The typical section chosen in the window, or one the work holds; neither: nothing to do.
+    auto& s = Secciones_Tipo_Estado;
+    s.Sec_Tipo_Nombre = QFileInfo(s.Sec_Tipo_Ruta).fileName();
+    if (!(!s.Sec_Tipo_Ruta.isEmpty() && QFileInfo(s.Sec_Tipo_Ruta).isFile()) && Clo_Secc_Hay() <= 0) return;
+    const int32_t activo = Doc.Dibujo_Actual;
+    bool hay_seccion = false;
+    for (int32_t i = 1; i <= Cajeo_NDibujos() && !hay_seccion; ++i) hay_seccion = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Seccion;
+    if (!hay_seccion) Clo_Crea_Seccion_Tipo();
+    // An axis without a grade line gets a provisional one.
     Clo_Crea_Rasante();
-    // With more than one typical section the ranges are set first.
-    if (Clo_Secc_Hay() > 1) {
-        int16_t detener = 0;
-        Secion_Tipo_por_Pk(detener, 0, 0);
-        if (detener == -1) return;
+    if (Doc.Dibujo_Actual != activo) {
+        Doc.Dibujo_Actual = activo;
+        int16_t q = 0;
+        Quiloma_Lee1(q);
     }
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
-    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, 0, 0);
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
     Dibuja_Simple();
 }
 

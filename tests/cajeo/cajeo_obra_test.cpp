@@ -11,6 +11,8 @@
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_pk.h"
+#include "road/obra_ventana.h"
+#include "platform/ventana_obra.h"
 #include "road/eje_ajustes.h"
 
 #include <cmath>
@@ -45,6 +47,9 @@ double suelo_lineal(double pk, double x) {
     const double z0 = Obra_Cajeo::Suelo(pk, x0), z1 = Obra_Cajeo::Suelo(pk, x1);
     return z0 + (z1 - z0) * (x - x0) / 2.5;
 }
+
+// The user of the linear-work window who presses "Cubicar".
+void cubicar(Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 5}); }
 
 } // namespace
 
@@ -189,15 +194,16 @@ TEST_F(Cajeo_Obra, ComprobacionesQueParan) {
     EXPECT_TRUE(Guion().informes.empty());
 }
 
-// The volumes command boxes the road after the typical-section settings are accepted; a cancel
-// computes nothing.
+// The volumes command boxes the road once the linear-work window is closed by "Cubicar"; a
+// window left otherwise computes nothing.
 TEST_F(Cajeo_Obra, OrdenDeVolumenes) {
     Obra();
-    Guion().propiedades.push_back({true, {}});
+    Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
     Ejecuta_Orden(QStringLiteral("5113"));
     EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty());
-    ASSERT_EQ(Guion().formularios.size(), 1u);
-    EXPECT_EQ(Guion().formularios[0].titulo, QStringLiteral("Cajear Obra Lineal:"));
+    ASSERT_EQ(ventana.vistos.size(), 1u);
+    EXPECT_EQ(ventana.vistos[0].Titulo, QStringLiteral("Cubicar Obra Lineal"));
+    ventana.usuarios.push_back(cubicar);
     Ejecuta_Orden(QStringLiteral("5113"));
     EXPECT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
     EXPECT_NE(dibujo_llamado(QStringLiteral("Replanteo Eje 1")), nullptr);
@@ -267,8 +273,7 @@ TEST_F(Cajeo_Obra, ListadoLargoEnVariosDocumentos) {
 }
 
 // Two typical sections by station ranges: the ranges edited in their table are kept with the
-// work and read back silently; each section takes the range it lies in; a cancelled table
-// fits nothing.
+// work and read back silently; each section takes the range it lies in.
 TEST_F(Cajeo_Obra, SeccionesPorRangosDePK) {
     Obra(11);
     Crear(tipos::Seccion, QStringLiteral("Camino"));
@@ -277,9 +282,11 @@ TEST_F(Cajeo_Obra, SeccionesPorRangosDePK) {
     Poli({{-6, -2}, {-2, -0.06}, {0, 0}, {2, -0.06}, {6, -2}}, -500);
     Quiloma_Haz();
     Dibujo_Recarga(1);
-    Guion().ediciones_secciones_pk.push_back([](Tabla_Secciones_PK& t) { return false; });
-    Ejecuta_Orden(QStringLiteral("5113"));
-    EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty());
+    // The window's station-range button, then "Cubicar".
+    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        envia({Evento_Obra::Boton, 8});
+        cubicar(f, envia);
+    });
     Guion().ediciones_secciones_pk.push_back([](Tabla_Secciones_PK& t) {
         EXPECT_EQ(t.secciones, (QStringList{QStringLiteral("Dos carriles"), QStringLiteral("Camino")}));
         t.filas = {{0, QStringLiteral("INICIO"), QStringLiteral("Dos carriles")}, {100, QString(), QStringLiteral("Camino")}};

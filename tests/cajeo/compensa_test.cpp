@@ -5,6 +5,7 @@
 #include "road/cajeo_estado.h"
 #include "road/cajeo_modificado.h"
 #include "road/cajeo_orden.h"
+#include "platform/ventana_obra.h"
 #include "road/peralte_ajustes.h"
 
 #include <cmath>
@@ -44,6 +45,8 @@ TEST_F(Compensa, PasadasAcercanDesmonteYTerraplen) {
     const Dibujo& r = Doc.Dibujos[2];
     const double y0 = r.Puntos.PtoY[1], y1 = r.Puntos.PtoY[2], y2 = r.Puntos.PtoY[3];
     Guion().propiedades.push_back({false, {{1, QStringLiteral("1")}, {2, QStringLiteral("4")}, {3, QStringLiteral("1")}}});
+    Ventana_Obra_Guion_Instala().usuarios.push_back(
+        [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 5}); });
     Guion().respuestas.push_back(msg::RespSi);          // the topsoil question
     Guion().respuestas.push_back(msg::RespSi);          // "¿Quieres Compensar?"
     Cajeo_Compensa();
