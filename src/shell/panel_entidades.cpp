@@ -9,6 +9,7 @@
 #include "model/bloques_cuenta.h"
 #include "core/numeros_texto.h"
 #include "shell/disposicion.h"
+#include "shell/iconos_herramientas.h"
 #include "shell/iconos_panel.h"
 #include "shell/idioma.h"
 #include "shell/shell_estado.h"
@@ -43,14 +44,6 @@ const std::map<QString, QString>& letras() {
     return m;
 }
 
-// The icons whose clicks go straight to the panel's runner; the others go through the dispatcher.
-bool directo(int n) {
-    static const int fuera[] = {0, 43, 54, 64, 67, 68, 74, 80, 81, 82, 89, 92, 93, 96};
-    for (int f : fuera)
-        if (f == n) return false;
-    return (n >= 1 && n <= 35) || n == 65 || n == 72 || n == 83 || n == 90;
-}
-
 QWidget* marco(QWidget* padre, double x, double y, double w, double h) {
     auto* m = new QWidget(padre);
     m->setGeometry(Twips_Px(x), Twips_Px(y), Twips_Px(w), Twips_Px(h));
@@ -80,7 +73,9 @@ QToolButton* Panel_Entidades::icono(int n, const char* codigo, QWidget* padre, i
     // The pressed look belongs to the refresh, not to the click.
     connect(b, &QToolButton::clicked, this, [this, b, n] {
         b->setChecked(!b->isChecked());
-        if (Pulsado) Pulsado(Codigo(b), directo(n));
+        // The display switches go straight to the panel's runner; the others through the dispatcher.
+        const Ico2_Destino d = Ico2_Ruta(n, Codigo(b));
+        if (Pulsado) Pulsado(d.Codigo, d.Accion == Ico2_Accion::Propiedad);
     });
     Ico2[n] = b;
     return b;
