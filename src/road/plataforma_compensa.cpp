@@ -78,11 +78,13 @@ void Plataforma_Compensa(int32_t poli) {
         double P = 0, N = 0, cota_hecha = cota;
         int32_t intento = 0;
         QString informe;
+        // The drawings a try appends are the ones after these; the next try takes exactly them away.
+        const int32_t dibujos = Doc.NDibujos;
         for (int32_t k = 1; k <= par.Intentos; ++k) {
             ++intento;
             if (k > 1) {
                 // The previous try's platform, volume drawing and listing go.
-                Doc.NDibujos -= 3;
+                Doc.NDibujos = dibujos;
                 Doc.Dibujos.Redim_Preserve(Doc.NDibujos);
                 Arbol_de_Trabajo();
                 carga_dibujo(base);
@@ -129,7 +131,7 @@ void Plataforma_Compensa(int32_t poli) {
         }
         // The starting terrain with the last platform set into it.
         Quiloma_Haz1();
-        const int32_t iso = Doc.NDibujos - 2;
+        const int32_t iso = dibujos + 1;
         M_Anade_planta(QStringLiteral("Terreno Modificado"), 0);
         Plataforma_En_Terreno(Doc.Dibujo_Actual, copia, poli, iso, cota_hecha);
         Arbol_de_Trabajo();
