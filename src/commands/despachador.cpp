@@ -2,6 +2,7 @@
 
 #include "commands/seleccion_estado.h"
 #include "commands/comandos_tabla.h"
+#include "commands/info_rapida.h"
 #include "commands/filas.h"
 #include "commands/ordenes_estado.h"
 #include "commands/rastro_ordenes.h"
@@ -190,6 +191,8 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
     // layer list with new layers and counts at once.
     Seleccion_Al_Dia();
     Capas_Al_Dia();
+    // The hover panel describes what the command left, not what was there before it.
+    Info_Al_Dia();
     informe_diferido();
 }
 

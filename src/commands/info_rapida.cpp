@@ -398,23 +398,30 @@ void plano_triangulo(int32_t t, double x, double y, double& z, double& pendiente
     pendiente = std::hypot(nx, ny) / std::abs(nz) * 100.0;
 }
 
-} // namespace
-
-void Propiedades_Rapidas(double x, double y, int32_t pto) {
+// The hover refresh; `al_dia` describes again what lies where the shown panel was filled, whatever
+// picking mode ended since.
+void refresca(double x, double y, int32_t pto, bool al_dia) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Propiedades_Rapidas en  - Error nº "); }, [&] {
         auto& I = Inter;
         Trabajo& w = W;
         Info.Tri_Hallado = -1;
         const double px = Pantalla_X(x), py = Pantalla_Y(y);
         Info.Info_Activa = 0;
+        Info.Lugar_X = x, Info.Lugar_Y = y;
+        Info.Lugar_Px = px, Info.Lugar_Py = py;
+        Info.Lugar_Pto = pto;
+        if (pto >= 1 && pto <= w.NPuntos) {
+            Info.Lugar_Pto_X = std::as_const(w.PtoX)[pto];
+            Info.Lugar_Pto_Y = std::as_const(w.PtoY)[pto];
+        }
         bool hallado = false, solo_terreno = false;
-        if (Info.Curva_Resaltada >= 1) {
+        if (!al_dia && Info.Curva_Resaltada >= 1) {
             if (Picture* pic = Ventana().Dibujo_Picture()) Dibuja_1_Curva(*pic, Info.Curva_Resaltada);
             Info.Curva_Resaltada = 0;
             solo_terreno = true;
         }
         if (!solo_terreno && pto < 1) {
-            if (!Captura.Marca_Pol_Visible && Captura.Cercano_Activo == 0) return;
+            if (!al_dia && !Captura.Marca_Pol_Visible && Captura.Cercano_Activo == 0) return;
             if (w.Ver_Flags.Polilineas_Ver != 0 && w.NPol >= 1) {
                 int32_t seg = 0;
                 if (I.Orden_Actual != u"CrearTrian" && I.Busqueda_En_Curso != -1) {
@@ -492,6 +499,32 @@ void Propiedades_Rapidas(double x, double y, int32_t pto) {
         }
         Info.Tri_Hallado = -1;
     });
+}
+
+} // namespace
+
+void Propiedades_Rapidas(double x, double y, int32_t pto) { refresca(x, y, pto, false); }
+
+void Info_Al_Dia() {
+    if (!Info.Visible) return;
+    // A view moved under the cursor: what lies there is for the next move to say.
+    if (Pantalla_X(Info.Lugar_X) != Info.Lugar_Px || Pantalla_Y(Info.Lugar_Y) != Info.Lugar_Py) {
+        FraInf_Oculta();
+        return;
+    }
+    // The point is described again only while it is still the point that stood there.
+    int32_t pto = Info.Lugar_Pto;
+    if (pto >= 1 && (pto > W.NPuntos || std::as_const(W.PtoX)[pto] != Info.Lugar_Pto_X ||
+                     std::as_const(W.PtoY)[pto] != Info.Lugar_Pto_Y))
+        pto = 0;
+    // The cursor's snap state is the moves' own.
+    const int32_t bajo_cursor = Inter.Pto_Bajo_Cursor;
+    const bool marcador = Captura.Marcador.Visible;
+    refresca(Info.Lugar_X, Info.Lugar_Y, pto, true);
+    Inter.Pto_Bajo_Cursor = bajo_cursor;
+    Captura.Marcador.Visible = marcador;
+    Info.Visible = Info.Info_Activa == -1;
+    Info.Reloj = false;
 }
 
 void timerInf_Timer() {

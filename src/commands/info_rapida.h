@@ -45,6 +45,10 @@ struct Info_Datos {
     // The point marker of the properties panel (`LinC`): a diagonal cross 40 pixels wide.
     bool LinC_Visible = false;
     double LinC_X = 0, LinC_Y = 0;
+    // Where the last refresh looked: the world position and its pixel, the point found there and
+    // that point's place.
+    double Lugar_X = 0, Lugar_Y = 0, Lugar_Px = 0, Lugar_Py = 0, Lugar_Pto_X = 0, Lugar_Pto_Y = 0;
+    int32_t Lugar_Pto = 0;
 };
 
 inline Info_Datos Info;
@@ -63,6 +67,9 @@ void Punto_Informa(int32_t p, int32_t cuenta);
 // The hover refresh at a world position with the point found under the cursor: picks what lies
 // there, fills the panel, places it beside the cursor and restarts the show delay, or hides it.
 void Propiedades_Rapidas(double x, double y, int32_t pto);
+// A command or a click changed the work: the panel, when shown, describes anew what lies where
+// it was filled, in the same place, or hides when nothing lies there now.
+void Info_Al_Dia();
 // The show delay ended: the panel shows when the last refresh found something.
 void timerInf_Timer();
 // Hides the panel and stops its delay.

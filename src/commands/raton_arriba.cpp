@@ -4,6 +4,7 @@
 #include "commands/cruz_ventana.h"
 #include "commands/despachador.h"
 #include "commands/dos_puntos.h"
+#include "commands/info_rapida.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/iniciar.h"
@@ -223,6 +224,7 @@ void draw_MouseUp(int& Button, int& Shift, float& X, float& Y) {
     }
     Inter.Linea_Par.Visible = false;
     Seleccion_Al_Dia();
+    Info_Al_Dia();
     Ventana().Interaccion_Refresca();
 }
 

@@ -1,6 +1,7 @@
 // The hover panel: its contents for polylines, triangles, contours, texts and points, their row
 // settings, its placement, and the command tag.
 #include "commands/info_rapida.h"
+#include "polilineas/prueba_poli.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "core/constructores.h"
@@ -164,4 +165,43 @@ TEST(InfoRapida, PlacementAndTheCommandTag) {
     Informa_Coloca(550, 100);
     EXPECT_DOUBLE_EQ(Info.Icono_Left, 500 + 29);
     EXPECT_DOUBLE_EQ(Info.Icono_Top, 55);
+}
+
+// The panel shown over a polyline describes it as the click that changed it left it, without
+// waiting for the cursor to move; when the change leaves nothing there, the panel goes.
+TEST(InfoRapida, RefreshedByTheClickThatChangesWhatItShows) {
+    prueba::Dibujo_Puntos({});
+    for (int i = 0; i < 4; ++i) Punto_crea(QString(), 100.0 * i, 300, 0, QString(), 1);
+    prueba::Poli({1, 2, 3, 4});
+    W.Ver_Flags.Polilineas_Ver = 1;
+    Captura.Cercano_Activo = -1;
+    Fila_Rapida_Pon(9, true);
+    Fila_Rapida_Pon(8, true);
+    const auto clic_quieto = [](double x, double y) {
+        Raton_Baja(1, 0, Pantalla_X(x), Pantalla_Y(y));
+        Raton_Sube(1, 0, Pantalla_X(x), Pantalla_Y(y));
+    };
+    // A vertex put into the segment 2-3 under the panel.
+    Ejecuta_Orden(QStringLiteral("2235"));
+    prueba::Clic(150, 301);
+    timerInf_Timer();
+    ASSERT_TRUE(Info.Visible);
+    EXPECT_TRUE(Info.LabI[1].Caption.endsWith(QStringLiteral("Vértices  4")));
+    EXPECT_TRUE(Info.LabI[2].Caption.endsWith(QStringLiteral("(100.000 m)")));
+    const double arriba = Info.Top, izquierda = Info.Left;
+    clic_quieto(160, 300);
+    ASSERT_EQ(W.Poli_Datos[1].NVertices, 5);
+    ASSERT_TRUE(Info.Visible);
+    EXPECT_TRUE(Info.LabI[1].Caption.endsWith(QStringLiteral("Vértices  5"))) << Info.LabI[1].Caption.toStdString();
+    EXPECT_TRUE(Info.LabI[2].Caption.endsWith(QStringLiteral("(60.000 m)"))) << Info.LabI[2].Caption.toStdString();
+    EXPECT_EQ(QPointF(Info.Left, Info.Top), QPointF(izquierda, arriba)) << "it stays where it was";
+
+    // The polyline deleted: nothing is left to describe there.
+    Ejecuta_Orden(QStringLiteral("2221"));
+    Raton_Mueve(0, 0, Pantalla_X(250), Pantalla_Y(301));
+    timerInf_Timer();
+    ASSERT_TRUE(Info.Visible);
+    clic_quieto(250, 301);
+    ASSERT_EQ(W.NPol, 0);
+    EXPECT_FALSE(Info.Visible);
 }
