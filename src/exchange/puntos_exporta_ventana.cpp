@@ -89,10 +89,12 @@ void Exporta_Ascii::Genera(int accion) {
             if (Cancelado == -1) break;
             if (k % paso == 0) {
                 Barra_Progreso_Valor(k / paso);
+                if (Avance) Avance(k, n);
                 Cede_si_Entrada();
             }
             Lista_Puntos_Linea(W, puntos[size_t(k - 1)], ++secuencia, o_, a_, Texto_Exportar);
         }
+        if (Avance) Avance(0, 0);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ventana_ascii.h"
 
+#include "core/numeros_texto.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,6 +80,23 @@ public:
         previa_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         previa_->setMinimumSize(620, 300);
         principal->addWidget(previa_);
+        auto* progreso = new QHBoxLayout;
+        barra_ = new QProgressBar;
+        barra_->setTextVisible(false);
+        avance_ = new QLabel;
+        progreso->addWidget(barra_, 1);
+        progreso->addWidget(avance_);
+        principal->addLayout(progreso);
+        barra_->hide();
+        avance_->hide();
+        m_.Avance = [this](int32_t k, int32_t n) {
+            barra_->setVisible(n > 0);
+            avance_->setVisible(n > 0);
+            if (n <= 0) return;
+            barra_->setMaximum(n);
+            barra_->setValue(k);
+            avance_->setText(Texto_Millares(double(k)) + QStringLiteral(" de ") + Texto_Millares(double(n)));
+        };
 
         auto* botones = new QHBoxLayout;
         botones->addStretch();
@@ -140,6 +160,8 @@ private:
     QLineEdit* inicio_ = nullptr;
     QLabel* rotulo_ = nullptr;
     QPlainTextEdit* previa_ = nullptr;
+    QProgressBar* barra_ = nullptr;
+    QLabel* avance_ = nullptr;
     QString previa_texto_;
 };
 
@@ -148,6 +170,7 @@ private:
 void Ventana_Ascii_Muestra(Ventana_Ascii_Modelo& m) {
     Ventana_Ascii_Dialogo d(m);
     d.exec();
+    m.Avance = nullptr;
 }
 
 } // namespace qlm

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace qlm {
 
@@ -30,6 +31,9 @@ public:
     virtual void Accion(int n) = 0;
     // True once action 0 or 1 asked the window to hide.
     virtual bool Oculta() const = 0;
+    // The progress of a generation: the window shows its bar and the label "k de n" while it
+    // runs (called with n 0 at its end, which hides them).
+    std::function<void(int32_t k, int32_t n)> Avance;
     // The window's top edge in twips, read when it opens and kept when it closes.
     virtual int Arriba() const = 0;
     virtual void Arriba_Pon(int twips) = 0;

@@ -110,13 +110,21 @@ TEST(PuntosTexto, ExportCommandWritesTheFile) {
     auto& h = Guion();
     Dibujo_Puntos({});
     for (int i = 0; i < 5000; ++i) Ptos_crea_uno_NXYZC(QString::number(i), i, 0, 0, QString(), 1);
-    h.ventanas_ascii.push_back([](Ventana_Ascii_Modelo& m) {
+    std::vector<std::pair<int32_t, int32_t>> avances;
+    h.ventanas_ascii.push_back([&avances](Ventana_Ascii_Modelo& m) {
         EXPECT_TRUE(m.Previa().isEmpty());
+        // "Actualizar" reports its progress to the window and ends by hiding it.
+        m.Avance = [&avances](int32_t k, int32_t n) { avances.emplace_back(k, n); };
+        m.Accion(2);
+        m.Avance = nullptr;
         m.Accion(0);
     });
     h.ficheros.push_back(dir.filePath(QStringLiteral("grande.pun")));
     Ascii({});
     EXPECT_EQ(Lee_Fichero(dir.filePath(QStringLiteral("grande.pun"))).count('\n'), 5001);
+    ASSERT_GE(avances.size(), 2u);
+    EXPECT_EQ(avances.front().second, 5000);
+    EXPECT_EQ(avances.back(), std::make_pair(0, 0));
 }
 
 // Export then import gives the same points; a name with "ñ" goes out in Windows-1252 and comes back.
