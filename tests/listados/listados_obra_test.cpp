@@ -141,6 +141,17 @@ TEST(ListadosObra, MaterialesDeLasCapasV) {
     EXPECT_EQ(Doc.Dibujo_Actual, d[0]);
 }
 
+TEST(ListadosObra, MaterialesDirectosSinPerfiles) {
+    // Asked for by the typical sections' volumes on a work without profiles: nothing, silently.
+    Obra_Carretera();
+    Sesion.Eje_Actual = 9;
+    const int32_t n = Doc.NDibujos;
+    Listados_Materiales(0, -1);
+    EXPECT_EQ(Doc.NDibujos, n);
+    EXPECT_EQ(mensajes(), 0);
+    EXPECT_TRUE(Guion().informes.empty());
+}
+
 TEST(ListadosObra, LonExportadoYCancelado) {
     Obra_Carretera();
     QTemporaryDir dir;

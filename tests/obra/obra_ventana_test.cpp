@@ -66,6 +66,11 @@ TEST(ObraVentana, CrearMuestraLaObraYGuardaAlConfirmar) {
     EXPECT_EQ(visto.Botones[0], QStringLiteral("Editar Clotoides"));
     EXPECT_EQ(visto.Botones[9], QStringLiteral("Crear"));
     EXPECT_FALSE(visto.Rasante_Ver);
+    // Without typical sections in the work the library's files are offered, the fourth chosen or
+    // the last of a shorter library.
+    ASSERT_FALSE(visto.Secciones.isEmpty());
+    EXPECT_TRUE(visto.Secciones[0].startsWith(QStringLiteral("1 - ")));
+    EXPECT_EQ(visto.Seccion, std::min<int>(3, int(visto.Secciones.size()) - 1));
     // Widths under 10 and an interval of 1 are corrected when the window fills, in the settings too.
     EXPECT_EQ(visto.Geo[2], QStringLiteral("10.00"));
     EXPECT_EQ(visto.Geo[0], QStringLiteral("10.00"));
