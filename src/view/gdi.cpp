@@ -4,6 +4,7 @@
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
+#include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -156,11 +157,13 @@ void Fuente_Crea_Courier() {
 
 double Texto_Ancho_GDI(const QString& texto, double altura, const QString& fuente) {
     if (W.Vista_Estado.Escala == 0) W.Vista_Estado.Escala = 1;
-    QFont f(fuente);
+    // Measured in the font the painters write with: a cell of 1.6 heights at 100 pixels per
+    // metre, so the width is the same whatever the view.
     const double alto = std::nearbyint(altura * 1.6 / 0.01);
-    if (!(alto >= 1) || alto > 1e6) return 0;
-    f.setPixelSize(int(alto));
-    return QFontMetricsF(f).horizontalAdvance(texto) * 0.01;
+    if (!(alto >= 1) || alto > 1e9) return 0;
+    // Beyond the sizes a font is built at, the width grows in proportion.
+    if (alto > 20000) return pinta::Ancho_Texto(pinta::Fuente(fuente, 1000), texto) * alto / 1000.0 * 0.01;
+    return pinta::Ancho_Texto(pinta::Fuente(fuente, int(alto)), texto) * 0.01;
 }
 
 void Eje_Dibuja_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho) {

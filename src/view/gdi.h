@@ -48,7 +48,8 @@ void Fuente_Crea_Courier();
 void Fuentes_Elimina();
 // The escapement of the printed point labels: 4501 tenths of a degree for vertical labels.
 int Fuente_Escape_Courier();
-// Width in world units of a text `altura` world units high in the face.
+// Width in world units of a text `altura` world units high in the face, as the painters write
+// it (the face's cell 1.6 × `altura`); a view scale of 0 is made 1 first.
 double Texto_Ancho_GDI(const QString& texto, double altura, const QString& fuente);
 
 // Composite shapes on the drawing picture (and on the page while printing).

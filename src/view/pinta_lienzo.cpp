@@ -101,13 +101,6 @@ QFont Fuente(const QString& cara, int alto) {
 
 double Ancho_Texto(const QFont& f, const QString& texto) { return QFontMetricsF(f).horizontalAdvance(texto); }
 
-double Texto_Ancho_GDI(const QString& texto, double altura, const QString& cara) {
-    auto alto = int(CLng(altura * 1.6 / 0.01));
-    if (alto <= 0) return 0;
-    if (alto > 20000) return Ancho_Texto(Fuente(cara, 1000), texto) * alto / 1000.0 * 0.01;
-    return Ancho_Texto(Fuente(cara, alto), texto) * 0.01;
-}
-
 Lienzo::Lienzo(Picture& pic) : Pic(pic) {
     // Only the size is asked: reading the image would close the painter an outer call holds.
     if (pic.Ancho() <= 0 || pic.Alto() <= 0) return;

@@ -41,8 +41,6 @@ struct Conversor {
 QFont Fuente(const QString& cara, int alto);
 // Width in pixels of a text in that font.
 double Ancho_Texto(const QFont& f, const QString& texto);
-// Width in world units as measured at 100 pixels per metre (so independent of the view).
-double Texto_Ancho_GDI(const QString& texto, double altura, const QString& cara);
 
 class Lienzo {
 public:

@@ -2,6 +2,7 @@
 // style's placement, its font turned to its orientation, its frames and backgrounds.
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "view/gdi.h"
 #include "view/pinta_cotas.h"
 #include "view/pinta_enlaces.h"
 #include "view/pinta_geometria.h"

@@ -2,6 +2,7 @@
 // coordinate frames, graphic scales and elevation labels.
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "view/gdi.h"
 #include "core/numeros_texto.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"

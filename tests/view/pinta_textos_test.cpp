@@ -1,6 +1,7 @@
 #include "pinta_prueba.h"
 #include "prueba_util.h"
 #include "view/pinta_cotas.h"
+#include "view/gdi.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores.h"
 #include "commands/seleccion_estado.h"
@@ -287,4 +288,33 @@ TEST_F(Pinta_Textos, SelectionDrawnShiftedAndTurnedBack) {
     pic.Cls();
     Dibuja_Polilinea1(pic, 3, 0);
     EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0)), 0);
+}
+
+// The width the kernels measure a text by (label gaps, centred titles) is the width it is written
+// with: what eight letters add to one on the picture, at 100 px per metre.
+TEST_F(Pinta_Textos, MeasuredWidthIsTheWrittenWidth) {
+    Vista_Pon(0.01, 200);
+    pic = Lienzo_Negro(700, 200);
+    const auto tinta = [&](const QString& texto) {
+        pic.Cls();
+        auto t = Texto(QString(), 0.2, 0.5);
+        t.Texto = texto;
+        t.Altura = 0.5;                       // an 80 px cell
+        W.NTex = 0;
+        Anade(t);
+        Dibuja_Textos(pic);
+        const QImage& img = pic.Imagen();
+        int izquierda = img.width(), derecha = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (RGB_De_Color(img.pixelColor(x, y)) != 0) izquierda = std::min(izquierda, x), derecha = std::max(derecha, x);
+        return derecha - izquierda;
+    };
+    for (const char* letra : {"M", "W", "e"}) {
+        const QString una = QString::fromLatin1(letra), ocho = una.repeated(8);
+        const double medido = (Texto_Ancho_GDI(ocho, 0.5, QStringLiteral("Arial")) -
+                               Texto_Ancho_GDI(una, 0.5, QStringLiteral("Arial"))) * 100;
+        EXPECT_GT(medido, 100) << letra;
+        EXPECT_NEAR(tinta(ocho) - tinta(una), medido, 2) << letra;
+    }
 }
