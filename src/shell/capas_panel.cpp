@@ -7,9 +7,11 @@
 #include "model/capas_editor.h"
 #include "model/capas_estado.h"
 #include "model/capas_ordenes.h"
+#include "core/estado.h"
 #include "platform/picture.h"
 #include "shell/f_qlm.h"
 #include "shell/ventana.h"
+#include "view/redibujo.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -96,6 +98,7 @@ Capas_Panel::Capas_Panel(QWidget* padre) : QWidget(padre) {
     linPrinc->setAutoFillBackground(true);
     linPrinc->setToolTip(QStringLiteral("Grosor de linea de la capa principal"));
     linPrinc->installEventFilter(this);
+    labCapaPrinc->installEventFilter(this);
     Ico2_36 = new QToolButton(this);
     Ico2_36->setObjectName(QStringLiteral("Ico2_36"));
     Ico2_36->setText(QStringLiteral("Grosor"));
@@ -248,6 +251,12 @@ void Capas_Panel::menu_muestra(const QPoint& global) {
 }
 
 bool Capas_Panel::eventFilter(QObject* o, QEvent* e) {
+    // A click on the main layer's name switches the current layer on and redraws.
+    if (o == labCapaPrinc && e->type() == QEvent::MouseButtonRelease) {
+        if (W.CapaActual >= 1 && W.CapaActual <= W.NCapas) W.Capa_Datos[W.CapaActual].Activa = -1;
+        Dibuja();
+        return true;
+    }
     if (o == linPrinc && e->type() == QEvent::MouseButtonRelease) {
         Ejecuta_Orden(QStringLiteral("1822"));
         return true;

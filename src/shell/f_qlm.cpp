@@ -23,6 +23,7 @@
 #include "shell/vista_conexion.h"
 #include "shell/componentes.h"
 #include "shell/f_perfil.h"
+#include "shell/iconos_herramientas.h"
 #include "shell/menu_control.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
@@ -138,9 +139,16 @@ void F_qlm::construye() {
         auto* b = new QPushButton(QString::fromUtf8(texto), modos);
         b->setObjectName(QStringLiteral("IcoM1_") + QString::number(modo));
         b->setFlat(true);
+        // The view tabs show which of them is the panel's view; the closing tab is never marked.
+        b->setCheckable(IcoM1_Es_Vista(modo));
+        b->setChecked(IcoM1_Estado(modo, Shell.Modo_Panel, Shell.Modo_Panel) == 1);
         lm->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, modo = modo] {
-            Shell.Modo_Panel = int16_t(modo);
+        connect(b, &QPushButton::clicked, this, [this, modos, modo = modo] {
+            for (auto* t : modos->findChildren<QPushButton*>())
+                if (t->isCheckable())
+                    t->setChecked(IcoM1_Estado(t->objectName().mid(6).toInt(), modo, Shell.Modo_Panel) == 1);
+            if (draw) draw->setFocus();
+            if (IcoM1_Es_Vista(modo)) Shell.Modo_Panel = int16_t(modo);
             switch (modo) {
             case 0:
                 Panel.Paneles_Altura();
@@ -235,6 +243,7 @@ void F_qlm::construye() {
     for (int i = 0; i < 4; ++i) {
         LabXYZ[i] = new QLabel(coolStatus);
         LabXYZ[i]->setObjectName(QStringLiteral("LabXYZ%1").arg(i));
+        LabXYZ[i]->installEventFilter(this);
         lb->addWidget(LabXYZ[i]);
     }
     // The aid panels switch their aid with a click (the grid's interval with a double click).

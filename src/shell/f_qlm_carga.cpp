@@ -15,6 +15,7 @@
 #include "commands/captura_punto.h"
 #include "commands/comandos_tabla.h"
 #include "commands/iniciar.h"
+#include "commands/info_rapida.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_ops.h"
@@ -512,6 +513,11 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
         Panel.Arbol_Ajusta(marco, W.Ver_Flags.Puntos_Ver() != 0 && W.NPuntos != 0, Shell.Modo_Panel);
         Paneles_Aplica();
         return true;
+    }
+    // A click on a status label hides the hover information at once.
+    if (e->type() == QEvent::MouseButtonRelease && std::find(std::begin(LabXYZ), std::end(LabXYZ), o) != std::end(LabXYZ)) {
+        FraInf_Oculta();
+        Interaccion_Refresca();
     }
     if (o == CooBarH1 && e->type() == QEvent::MouseMove) Menus_V->CooBarH1_MouseMove();
     if (o == CooBarH1 && e->type() == QEvent::Wheel) {
