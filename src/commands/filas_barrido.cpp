@@ -1,8 +1,10 @@
 // Rows of codes that no subsystem's group took: frame-only codes, the pan steps, the fixed view
-// window, display switches, the selection start, point creation by clicks, random points and radiation.
+// window, display switches, the selection start, point creation by clicks, random points,
+// radiation and the least-squares traverse.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
+#include "commands/poligonal.h"
 #include "commands/ptos_alea.h"
 #include "commands/radiacion.h"
 #include "core/estado.h"
@@ -95,6 +97,8 @@ void Filas_Barrido(Tabla_Filas& t) {
     t.Codigos({L("2152")}, [](const QString&) { PtosAlea_Inicia(); });
     // Points observed from a station.
     t.Codigos({L("2154")}, [](const QString&) { Radiacion(); });
+    // The least-squares traverse.
+    t.Codigos({L("2155")}, [](const QString&) { Minimos_cuadrados(); });
 }
 
 } // namespace qlm

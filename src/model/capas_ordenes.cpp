@@ -31,7 +31,7 @@ namespace qlm {
 
 namespace {
 
-bool en_tabla(int32_t i) { return i >= 1 && i <= W.NCapas && i <= W.Capa_Datos.Limite_Superior(); }
+bool capa_en_tabla(int32_t i) { return i >= 1 && i <= W.NCapas && i <= W.Capa_Datos.Limite_Superior(); }
 
 // Repaints after layer i was switched: a layer of points alone that came on gets its points
 // painted over the picture; one that went off is painted without them by the light redraw
@@ -74,7 +74,7 @@ int32_t capa_tocada() {
 } // namespace
 
 void Capa_activa_descativa(int32_t i) {
-    if (!en_tabla(i)) return;
+    if (!capa_en_tabla(i)) return;
     auto& w = W;
     Guarda_Procedimiento(QStringLiteral("Capa_activa_descativa "), [&] {
         Capa_Datos& c = w.Capa_Datos[i];
@@ -93,7 +93,7 @@ void Capa_activa_descativa(int32_t i) {
 }
 
 void Capa_Cambia_activa(int32_t i) {
-    if (!en_tabla(i)) return;
+    if (!capa_en_tabla(i)) return;
     auto& w = W;
     Guarda_Procedimiento(QStringLiteral("Capa_Cambia_activa "), [&] {
         if (w.Capa_Datos[i].Activa != -1) {
@@ -122,7 +122,7 @@ void Capa_Cambia_activa(int32_t i) {
 void Capas_Elimina_Aislar(int32_t k) {
     auto& w = W;
     Guarda_Procedimiento(QStringLiteral("Capas_Elimina_Aislar( "), [&] {
-        if (!en_tabla(k)) return;
+        if (!capa_en_tabla(k)) return;
         // The vertex points of its polylines move to it first, so that they survive.
         for (int32_t p = 1, n = std::min(w.NPol, w.Poli_Datos.Limite_Superior()); p <= n; ++p) {
             const Poli_Datos& pol = std::as_const(w.Poli_Datos)[p];
@@ -177,7 +177,7 @@ void Capas_Ordenar() {
 void GrosorLinea() {
     auto& w = W;
     const int32_t i = w.CapaActual;
-    if (!en_tabla(i)) return;
+    if (!capa_en_tabla(i)) return;
     const float antes = w.Capa_Datos[i].Grosor;
     const double inicial = std::max(1.0, std::nearbyint(double(antes)));
     const QString r = Ext_Pide_Texto(QString::number(inicial), QStringLiteral("Grosor de linea para la capa actual (de 1 a 20)"));
@@ -207,7 +207,7 @@ void Vertices_Total_Muestra() {
 
 void Capa_Desactiva_Tocada() {
     const int32_t c = capa_tocada();
-    if (!en_tabla(c)) return;
+    if (!capa_en_tabla(c)) return;
     W.Capa_Datos[c].Activa = 0;
     Tri_desac_por_pol(c);
     Dibuja(0, 0);
@@ -223,7 +223,7 @@ void Capa_Pol_a_Actual() {
 
 void Capa_Activa_Tocada() {
     const int32_t c = capa_tocada();
-    if (!en_tabla(c)) return;
+    if (!capa_en_tabla(c)) return;
     W.Capa_Datos[c].Activa = -1;
     W.CapaActual = int16_t(c);
     CAPAS_ACTUALIZA();

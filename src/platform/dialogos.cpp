@@ -207,6 +207,15 @@ bool Dialogos_Guion::Editor_Secciones_PK(Tabla_Secciones_PK& t) {
     return edita(t);
 }
 
+bool Dialogos_Guion::Editor_Poligonal(Tabla_Poligonal& t) {
+    mostrados.push_back({QStringLiteral("poligonal"), QString(), QString(), 0});
+    tablas_poligonal.push_back(t);
+    if (ediciones_poligonal.empty()) return false;
+    auto edita = std::move(ediciones_poligonal.front());
+    ediciones_poligonal.pop_front();
+    return edita(t);
+}
+
 void Dialogos_Guion::Triangulo() { mostrados.push_back({QStringLiteral("triangulo"), QString(), QString(), 0}); }
 
 QString Dialogos_Guion::Impresora(const QString& actual, const QString&) {

@@ -7,6 +7,7 @@
 #include "platform/tabla_dibujos.h"
 #include "platform/tabla_polilineas.h"
 #include "platform/tabla_capas.h"
+#include "platform/tabla_poligonal.h"
 #include "platform/tabla_secciones_pk.h"
 #include "platform/tabla_puntos.h"
 #include "platform/tabla_textos.h"
@@ -145,6 +146,8 @@ public:
     virtual bool Editor_Textos(Tabla_Textos&) { return false; }
     // The typical sections by station range: rows may be edited, added and removed.
     virtual bool Editor_Secciones_PK(Tabla_Secciones_PK&) { return false; }
+    // The traverse input window: rows may be edited, added and removed; false when cancelled.
+    virtual bool Editor_Poligonal(Tabla_Poligonal&) { return false; }
     // The point export window, shown until it hides or is closed.
     virtual void Ventana_Ascii(Ventana_Ascii_Modelo&) {}
 };
@@ -237,6 +240,11 @@ public:
     std::deque<std::function<bool(Tabla_Secciones_PK&)>> ediciones_secciones_pk;
     std::vector<Tabla_Secciones_PK> tablas_secciones_pk;
     bool Editor_Secciones_PK(Tabla_Secciones_PK& t) override;
+    // Traverse input window: each queued edit works on the table and says whether it is
+    // accepted; none queued cancels. The tables as shown are kept.
+    std::deque<std::function<bool(Tabla_Poligonal&)>> ediciones_poligonal;
+    std::vector<Tabla_Poligonal> tablas_poligonal;
+    bool Editor_Poligonal(Tabla_Poligonal& t) override;
     // Point export window: each queued script works the window's model; none queued closes it.
     std::deque<std::function<void(Ventana_Ascii_Modelo&)>> ventanas_ascii;
     void Ventana_Ascii(Ventana_Ascii_Modelo& m) override;

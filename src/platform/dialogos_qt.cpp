@@ -135,6 +135,7 @@ bool Dialogos_Qt::Editor_Polilineas(Tabla_Polilineas& t) { return Editor_Polilin
 bool Dialogos_Qt::Editor_Textos(Tabla_Textos& t) { return Editor_Textos_Muestra(t); }
 bool Dialogos_Qt::Editor_Secciones_PK(Tabla_Secciones_PK& t) { return Editor_Secciones_PK_Muestra(t); }
 bool Dialogos_Qt::Editor_Capas(Tabla_Capas& t) { return Editor_Capas_Muestra(t); }
+bool Dialogos_Qt::Editor_Poligonal(Tabla_Poligonal& t) { return Editor_Poligonal_Muestra(t); }
 void Dialogos_Qt::Ventana_Ascii(Ventana_Ascii_Modelo& m) { Ventana_Ascii_Muestra(m); }
 
 } // namespace qlm

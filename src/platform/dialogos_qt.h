@@ -23,6 +23,7 @@ public:
     bool Editor_Capas(Tabla_Capas& t) override;
     bool Editor_Textos(Tabla_Textos& t) override;
     bool Editor_Secciones_PK(Tabla_Secciones_PK& t) override;
+    bool Editor_Poligonal(Tabla_Poligonal& t) override;
     void Ventana_Ascii(Ventana_Ascii_Modelo& m) override;
     QString Lista_Ordenes(const Peticion_Ordenes& p) override;
     void Listado(const QString& texto, const QString& titulo) override;

@@ -131,7 +131,6 @@ const std::map<QString, const char*> Huecos = {
     {"8861", "3D view open and close (row does nothing)"},
     {"1499", "photos: the drawing saved as a BMP image"},
     {"5109", "photos: the drawing saved as a BMP image"},
-    {"2155", "the least-squares traverse"},
 };
 
 // The keywords the rows arm that wait for clicks. Left out: the selection keywords whose row does
