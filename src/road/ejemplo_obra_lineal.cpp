@@ -93,6 +93,9 @@ Documento Ejemplo_Obra_Lineal() {
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
     W.Ver_Flags.Terreno.MDT_Ver = 1;
+    // Contours every metre, a major one every five: computed contours need no dialog first.
+    W.Ver_Flags.Terreno.Equidistancia_Finas = W.Curvado_Datos.Ajustes.Equidistancia_Finas = 1;
+    W.Ver_Flags.Terreno.Equidistancia_Maestras = W.Curvado_Datos.Ajustes.Equidistancia_Maestras = 5;
     W.Vista_Estado.Escala = -1;
     W.CapaActual = 1;
     Quiloma_Haz();

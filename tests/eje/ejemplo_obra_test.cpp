@@ -1,4 +1,4 @@
-// The road work among the examples is the program's own, and its axis computes whole.
+// The road work among the examples is the program's own, its contours and its axis compute whole.
 #include "core/empaquetado.h"
 #include "core/fichero_top.h"
 #include "obra_eje.h"
@@ -6,6 +6,7 @@
 #include "road/clo_pinta.h"
 #include "road/eje_estado.h"
 #include "road/ejemplo_obra_lineal.h"
+#include "terrain/curvado.h"
 
 #include <QFile>
 
@@ -36,6 +37,10 @@ TEST_F(Ejemplo_Obra, ShippedRoadWorkIsMadeByThisProgram) {
     int16_t q = 0;
     Quiloma_Lee1(q);
     EXPECT_GT(W.NTri, 300);
+    // Its contours compute with the intervals it keeps, without asking for them.
+    Calcula_Curvado(0);
+    for (const auto& m : prueba::Guion().mostrados) ADD_FAILURE() << m.texto.toStdString();
+    EXPECT_GT(W.Curvado_Datos.NCurvas, 10);
     Sesion.Eje_Actual = 1;
     Clo_Pinta(W.NPol, -1);
     const auto& el = Eje_Estado.Tabla_Elementos;
