@@ -18,6 +18,8 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Ventana(t);
     Filas_Foto(t);
     Filas_Imagen(t);
+    Filas_Rejilla(t);
+    Filas_Solidos(t);
     Filas_Iconos(t);
     Filas_Terreno_Modelo(t);
     Filas_Curvado(t);

@@ -36,6 +36,8 @@ void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel,
 void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
 void Filas_Foto(Tabla_Filas& t);           // the photo under the drawing: insert, show, edit, bar
 void Filas_Imagen(Tabla_Filas& t);         // the drawing area written as a BMP image
+void Filas_Rejilla(Tabla_Filas& t);        // ESRI ASCII elevation grids into points and triangles
+void Filas_Solidos(Tabla_Filas& t);        // solids, walls and buildings raised from polylines
 void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line
 void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command windows, help, examples, links
 void Filas_Secciones(Tabla_Filas& t);      // cross sections: along polylines, two terrains, files, volumes

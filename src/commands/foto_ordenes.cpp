@@ -249,14 +249,17 @@ void Foto_Raster_Inserta() {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Foto_Ráster_Inserta - Error nº "); }, [&] {
         auto& c0 = capa0();
         QString ruta;
-        if (c0.Grosor == 1) {
+        if (c0.Grosor == 1 || Foto.Pendiente) {
             c0.Grosor = 0;
+            Foto.Pendiente = false;
             ruta = Foto_Ruta();
             if (!QFileInfo(ruta).isFile()) {
                 const QString alt = en_obra(ruta);
                 if (QFileInfo(alt).isFile()) {
+                    // A bare file name always means the work's folder: the key stays as it is.
+                    const bool con_carpeta = ruta.contains(u'/') || ruta.contains(u'\\');
                     ruta = alt;
-                    Clave_Guarda(QStringLiteral("Foto"), ruta);
+                    if (con_carpeta) Clave_Guarda(QStringLiteral("Foto"), ruta);
                 } else {
                     MsgBox(QStringLiteral("No se ha encontrado la foto <") + QFileInfo(ruta).fileName() +
                                QStringLiteral("> en el directorio <") + Sesion.Carpeta_Trabajo + QStringLiteral(">"),
@@ -285,6 +288,7 @@ void Foto_Raster_Inserta() {
             capa0().Activa = -1;
             // The load below is the one the pending flag asks for.
             capa0().Grosor = 0;
+            Foto.Pendiente = false;
             // A new photo starts from its own world file, not from the last one's placement.
             if (Foto_Imagen.ruta != ruta) Foto = Foto_Estado_Datos{0, Foto.Deslizador};
         }
@@ -408,7 +412,7 @@ void Foto_Rota_Imagen(double& giro, const QString& ruta, double px, double py) {
 }
 
 void Foto_Dibuja() {
-    if (capa0().Grosor == 1) Foto_Raster_Inserta();
+    if (capa0().Grosor == 1 || Foto.Pendiente) Foto_Raster_Inserta();
     if (Foto_Ruta().isEmpty() || capa0().Activa == 0 || Foto_Imagen.original.isNull()) return;
     const auto& v = W.Vista_Estado;
     QTransform t;
@@ -421,11 +425,10 @@ void Foto_Dibuja() {
 }
 
 void Foto_Desempaqueta() {
-    if (W.Capa_Datos.Limite_Superior() < 0) return;
-    if (Foto_Ruta().size() >= 8) {
-        W.Capa_Datos[0].Grosor = 1;
-        Foto.Foto_Visible = -1;
-    }
+    // The flag is the session's: the drawing's own record stays as stored, so opening a work
+    // with a photo does not count as a change.
+    Foto.Pendiente = W.Capa_Datos.Limite_Superior() >= 0 && Foto_Ruta().size() >= 8;
+    Foto.Foto_Visible = Foto.Pendiente ? -1 : 0;
 }
 
 } // namespace qlm

@@ -1,3 +1,4 @@
+#include "commands/solidos_ordenes.h"
 #include "commands/iniciar.h"
 #include "commands/bandas.h"
 #include "commands/interaccion.h"
@@ -38,6 +39,7 @@ void Orden_Termina(int16_t limpia) {
     Sesion.Orden_Ocupado = 0;
     I.Vista3D_Mano = 0;
     I.Foto_Modo.clear();
+    Solidos.Repetir = 0;
     I.Pto_Movido = 0;
     I.Pto_Bajo_Cursor = 0;
     I.Sel_Repite_Orden = 0;

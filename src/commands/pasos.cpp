@@ -19,6 +19,8 @@ Pasos_Tablas& Pasos() {
         Pasos_Tablas p;
         Pasos_Figuras(p);
         Pasos_Foto(p);
+        Pasos_Rejilla(p);
+        Pasos_Solidos(p);
         Pasos_Seleccion(p);
         Pasos_Polilineas(p);
         Pasos_Puntos(p);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t Blanco = 0xFFFFFF, Azul = 0xFF0000, Gris = 0x808080, Asa = 0xFFBC00;
 
-bool es_circulo(int32_t t) { return t >= 2 && t <= 5; }
+bool es_circulo_senalado(int32_t t) { return t >= 2 && t <= 5; }
 bool es_rasante(int32_t t) { return t == -400 || t == -500 || t == -600; }
 
 using Poligono = std::vector<QPointF>;
@@ -91,12 +91,12 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
                 poli.emplace_back(Pantalla_X(w.PtoX[p]), Pantalla_Y(w.PtoY[p]));
             }
             pic->DrawMode = Picture::Modo_Xor;
-            if (es_circulo(tipo)) pic->DrawStyle = 2;
+            if (es_circulo_senalado(tipo)) pic->DrawStyle = 2;
         }
         switch (modo) {
         case 0: {
             if (pic) {
-                if (!es_circulo(tipo)) {
+                if (!es_circulo_senalado(tipo)) {
                     pic->DrawWidth = es_rasante(tipo) ? 6 : ancho + 3;
                     dibuja(*pic, poli, Blanco);
                     pic->DrawMode = Picture::Modo_Copia;

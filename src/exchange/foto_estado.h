@@ -14,6 +14,7 @@ namespace qlm {
 
 struct Foto_Estado_Datos {
     int16_t Foto_Visible = 0;              // -1 while the photo is shown
+    bool Pendiente = false;                // the active drawing's photo is loaded at the next painting
     int32_t Deslizador = 0;                // the photo slider's value (0 or more)
     // World box the photo covers (the view's extents take it in).
     double XMin = 0, YMax = 0, XMax = 0, YMin = 0;

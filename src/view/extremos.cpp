@@ -79,7 +79,7 @@ void MaximosyMinimos(int16_t bruto) {
             } else {
                 v.XMin = -5; v.XMax = 60; v.YMin = -5; v.YMax = 30;
             }
-            if (Foto.Foto_Visible == -1) {
+            if (Foto.Foto_Visible == -1 && !Foto.Pendiente) {
                 v.XMin = Foto.XMin; v.XMax = Foto.XMax;
                 v.YMin = Foto.YMin; v.YMax = Foto.YMax;
             }
@@ -197,7 +197,8 @@ void MaximosyMinimos(int16_t bruto) {
         }
 
         paso = QStringLiteral("7");
-        if (Foto.Foto_Visible == -1) {
+        // A photo still to be loaded has no box yet: it is not dropped for that.
+        if (Foto.Foto_Visible == -1 && !Foto.Pendiente) {
             auto& ft = Foto;
             if (ft.XMax != ft.XMin && ft.YMin != ft.YMax) {
                 e.x(ft.XMin); e.x(ft.XMax);

@@ -135,13 +135,13 @@ TEST(Foto, BmpReabiertoEncuentraSuGeorreferencia) {
     olvida();
     prueba::Guion().mostrados.clear();
     Foto_Desempaqueta();
-    EXPECT_EQ(W.Capa_Datos[0].Grosor, 1);
+    EXPECT_TRUE(Foto.Pendiente);
     Foto_Raster_Inserta();
     EXPECT_TRUE(prueba::Guion().Textos().isEmpty()) << prueba::Guion().Textos().join(u'|').toStdString();
     EXPECT_EQ(Foto.X1, x1);
     EXPECT_EQ(Foto.Y1, y1);
     EXPECT_EQ(Foto.PixelX, px);
-    EXPECT_EQ(W.Capa_Datos[0].Grosor, 0);
+    EXPECT_FALSE(Foto.Pendiente);
 }
 
 TEST(Foto, FotoPerdidaSeMarcaYNoSeBuscaMas) {
@@ -155,9 +155,8 @@ TEST(Foto, FotoPerdidaSeMarcaYNoSeBuscaMas) {
     EXPECT_EQ(Clave_Lee(QStringLiteral("Foto")), QStringLiteral("X"));
     EXPECT_EQ(W.Capa_Datos[0].Activa, 0);
     EXPECT_EQ(Foto.Foto_Visible, 0);
-    W.Capa_Datos[0].Grosor = 0;
     Foto_Desempaqueta();
-    EXPECT_EQ(W.Capa_Datos[0].Grosor, 0);
+    EXPECT_FALSE(Foto.Pendiente);
 
     // Moved into the work's folder: found there and the key follows it.
     const QString ruta = foto(d, "movida.jpg");
