@@ -40,7 +40,6 @@ bool con_referencia(const Texto_Datos& t) {
 
 void voltea(int32_t n, bool en_x) {
     if (!Texto_Existe(n)) return;
-    Texto_Pinta(n, 3);
     auto& t = W.Texto_Datos[n];
     if (con_referencia(t)) {
         if (en_x) t.X = 2 * t.X3 - t.X2;
@@ -52,7 +51,7 @@ void voltea(int32_t n, bool en_x) {
         if (en_x) t.X2 = t.X, t.X = 2 * t.X - x2, t.Y2 = y2;
         else t.Y2 = t.Y, t.Y = 2 * t.Y - y2, t.X2 = x2;
     }
-    Texto_Pinta(n, 1);
+    Dibuja();
 }
 
 } // namespace
@@ -121,24 +120,22 @@ void Texto_escala_por_capa(int32_t n) {
         if (!factor(QStringLiteral("Escalar textos por capa:"), nombre, f)) return;
         for (int32_t i = 1; i <= W.NTex; ++i)
             if (W.Texto_Datos[i].Capa == capa) W.Texto_Datos[i].Altura *= f;
-        // Drawn anew: a text painted out in the background colour would leave its trace on
-        // whatever lay under it.
+        // Drawn anew, as after every change of texts here: a text painted out in the background
+        // colour would leave its trace on whatever lay under it.
         Dibuja();
     });
 }
 
 void Texto_Alinea_X(int32_t n) {
     if (!Texto_Existe(n)) return;
-    Texto_Pinta(n, 3);
     W.Texto_Datos[n].X = Inter.Pto0_X;
-    Texto_Pinta(n, 1);
+    Dibuja();
 }
 
 void Texto_Alinea_Y(int32_t n) {
     if (!Texto_Existe(n)) return;
-    Texto_Pinta(n, 3);
     W.Texto_Datos[n].Y = Inter.Pto0_Y;
-    Texto_Pinta(n, 1);
+    Dibuja();
 }
 
 void Texto_Voltea_X(int32_t n) { voltea(n, true); }

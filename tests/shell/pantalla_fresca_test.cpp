@@ -241,6 +241,20 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
          }},
         {"scaling ended with Esc", [&] { esc(); }},
         {"all texts scaled", [] { Ejecuta_Orden(QStringLiteral("2382")); }},
+        {"text mirrored",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2574"));
+             clic_en(452, 298);
+         }},
+        {"mirroring ended with Esc", [&] { esc(); }},
+        {"text aligned",
+         [&] {
+             Ejecuta_Orden(QStringLiteral("2577"));
+             clic_en(600, 470);
+             clic_en(452, 298);
+             mueve_en(700, 150);            // off the texts, which the pick marks
+         }},
+        {"aligning ended with Esc", [&] { esc(); }},
     };
     for (const auto& [nombre, paso, comprueba] : pasos) {
         paso();
