@@ -20,6 +20,7 @@
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
+#include "shell/panel_entidades.h"
 #include "shell/personaliza_iconos.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
@@ -155,6 +156,9 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
         connect(Ico2_63, &IcoN::Dentro, this, [this] { Ico2_63_Dentro(); });
         connect(Ico2_63, &IcoN::Fuera, this, [this] { tip_oculta(); });
     }
+    // The side panel's tool icons show the same tips as the bars' icons.
+    if (F_qlm* f = ventana_principal(padre); f && f->Enti)
+        for (auto& [n, b] : f->Enti->Ico2) Ico2_Vigila(b);
     personaliza_ = new Personaliza_Iconos(lienzo, this);
     reloj_ = new Reloj_XY(dibujo, this);
     ajusta_marcos();
@@ -171,6 +175,7 @@ void Barras_Iconos::ajusta_marcos() {
 }
 
 bool Barras_Iconos::eventFilter(QObject* o, QEvent* e) {
+    if (ico2_evento(o, e)) return true;
     if (e->type() == QEvent::Resize && (o == barra_h_ || o == barra_v_)) {
         ajusta_marcos();
         // The captions of the horizontal bar take a share of the window's width.
@@ -604,19 +609,7 @@ void Barras_Iconos::IcoV_Dentro(int indice) {
 
 void Barras_Iconos::IcoV_Fuera(int) { tip_oculta(); }
 
-void Barras_Iconos::Ico2_63_Dentro() {
-    Guarda_Procedimiento(QStringLiteral("Ico2_dentro"), [&] {
-        if (Menus.Menu_Cerrado == 0) Ventana().QuitaMenu();
-        if (Ico2_63->Infomacion == Clave_Icono_Dentro) return;
-        tip_oculta();
-        // Below the bar, ending at the pin's right edge.
-        QWidget* lienzo = personaliza_->fra_Ico->parentWidget();
-        Tarjeta.Left = std::max(0.0, Ico2_63->mapTo(lienzo, QPoint(Ico2_63->width(), 0)).x() * Tw - Tarjeta.Width);
-        Tarjeta.Top = (barra_h_->y() + barra_h_->height()) * Tw + 300;
-        Timer2->start();
-        Clave_Icono_Dentro = Ayuda_Clave = Ico2_63->Infomacion;
-    });
-}
+void Barras_Iconos::Ico2_63_Dentro() { Ico2_Dentro(Ico2_63, 63, Ico2_63->Infomacion); }
 
 void Barras_Iconos::Timer2_Timer() {
     Timer2->stop();

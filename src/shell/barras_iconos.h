@@ -13,6 +13,7 @@ class QAction;
 class QTimer;
 class QFrame;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace qlm {
@@ -65,6 +66,13 @@ public:
     void IcoV_Dentro(int indice);
     void IcoV_Fuera(int indice);
     void Ico2_63_Dentro();
+    // A fixed tool icon entered: its tip is armed and placed by the icon's number.
+    void Ico2_Dentro(QWidget* icono, int indice, const QString& clave);
+    // A press on a tool icon: the right button shows the last tip at a fixed place.
+    void Ico2_Boton(int boton);
+    // Follows the pointer over a tool button of another part of the window (named "Ico2_<n>",
+    // its code in the property "codigo").
+    void Ico2_Vigila(QToolButton* b);
     void Timer2_Timer();
     void Timer4_Timer();
     QTimer *Timer2 = nullptr, *Timer4 = nullptr;
@@ -96,6 +104,7 @@ private:
     IcoN* elemento(std::vector<IcoN*>& barra, QWidget* marco, size_t i, bool horizontal);
     void ajusta_marcos();
     void tip_oculta();
+    bool ico2_evento(QObject* o, QEvent* e);
     void icoh_dentro(IcoN* b);
     void marca_h();
     QFrame *barra_h_, *barra_v_;

@@ -61,7 +61,6 @@ QToolButton* Panel_Entidades::icono(int n, const char* codigo, QWidget* padre, i
     b->setCheckable(true);
     b->setAutoRaise(true);
     b->setGeometry(x, y, Lado, Lado);
-    b->setToolTip(QString::fromLatin1(codigo));
     const QIcon dibujo = Icono_Panel(QString::fromLatin1(codigo));
     if (!dibujo.isNull()) {
         b->setIcon(dibujo);
@@ -199,14 +198,11 @@ void Panel_Entidades::Iconos_Tabla() {
             const QString c = Codigo(b);
             const Comando_Ficha* f = Comando_Busca(c.toInt());
             if (!f) continue;
-            // The command's picture where it has one; its caption and key as the tip.
+            // The command's picture where it has one (its tip is the window's tip card).
             if (!f->Imagen.isNull()) {
                 b->setIcon(QIcon(QPixmap::fromImage(f->Imagen)));
                 b->setToolButtonStyle(Qt::ToolButtonIconOnly);
             }
-            QString t = f->Titulo.isEmpty() ? c : f->Titulo;
-            if (!f->Tecla.isEmpty()) t += QStringLiteral("  (") + f->Tecla + QLatin1Char(')');
-            b->setToolTip(t);
         }
 }
 

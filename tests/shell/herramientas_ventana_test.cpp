@@ -1,11 +1,16 @@
 // The side panel's view tabs and the status labels, pressed in the real window.
 #include "commands/info_rapida.h"
+#include "commands/tarjeta.h"
+#include "shell/barras_iconos.h"
+#include "shell/panel_entidades.h"
 #include "shell/shell_estado.h"
 #include "ventana_abierta.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -31,4 +36,38 @@ TEST_F(HerramientasVentana, ViewTabsMarkOnlyThePressedViewAndStatusLabelsHideThe
     QCoreApplication::sendEvent(f.LabXYZ[2], &suelta);
     EXPECT_FALSE(Info.Visible);
     EXPECT_FALSE(Info.Reloj);
+}
+
+// A side-panel tool icon arms its tip once, left of the side panel and level with the icon; the
+// tip shows a second later, a leave hides it, entering the same icon again arms nothing until
+// another icon was entered, and a right press shows the last tip at its fixed place.
+TEST_F(HerramientasVentana, AToolIconsTipIsArmedOnceAndPlacedBesideItsFrame) {
+    Barras_Iconos* barras = f.Iconos;
+    ASSERT_NE(barras, nullptr);
+    QToolButton* b = f.Enti->Ico2.at(2);
+    QEvent entra(QEvent::Enter), sale(QEvent::Leave);
+    QCoreApplication::sendEvent(b, &entra);
+    EXPECT_TRUE(barras->Timer2->isActive());
+    EXPECT_EQ(barras->Ayuda_Clave, QStringLiteral("9301"));
+    EXPECT_DOUBLE_EQ(Tarjeta.Left, f.fraLateral->x() * 15.0 - Tarjeta.Width - 400);
+    barras->Timer2_Timer();
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_EQ(Tarjeta.Numero, QStringLiteral("9301"));
+    EXPECT_NE(Tarjeta.Titulo, QStringLiteral("Sin definir"));
+
+    QCoreApplication::sendEvent(b, &sale);
+    EXPECT_FALSE(Tarjeta.Visible);
+    QCoreApplication::sendEvent(b, &entra);
+    EXPECT_FALSE(barras->Timer2->isActive());
+    QCoreApplication::sendEvent(f.Enti->Ico2.at(7), &entra);
+    EXPECT_TRUE(barras->Timer2->isActive());
+    QCoreApplication::sendEvent(b, &entra);
+    EXPECT_TRUE(barras->Timer2->isActive());
+
+    QMouseEvent derecho(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &derecho);
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_DOUBLE_EQ(Tarjeta.Left, 3550);
+    EXPECT_DOUBLE_EQ(Tarjeta.Top, 3550);
 }
