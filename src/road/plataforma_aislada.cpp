@@ -2,6 +2,7 @@
 
 #include "core/constructores.h"
 #include "core/error_vb.h"
+#include "core/estado.h"
 #include "core/limpieza.h"
 #include "platform/dialogos.h"
 #include "road/plataforma_nucleo.h"

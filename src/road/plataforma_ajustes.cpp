@@ -2,6 +2,7 @@
 
 #include "commands/poli_cotas.h"
 #include "core/error_vb.h"
+#include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "model/poli_medidas.h"
 #include "platform/ajustes.h"

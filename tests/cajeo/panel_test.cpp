@@ -1,4 +1,5 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
+#include "core/numeros_texto.h"
 #include "model/panel_obra.h"
 #include "obra_cajeo.h"
 #include "road/cajeo_orden.h"
