@@ -36,13 +36,17 @@ QByteArray Gml_Parcela_Texto(const std::vector<double>& x0, const std::vector<do
         b.append("\r\n");
     };
     const QString srs = QStringLiteral("urn:ogc:def:crs:EPSG::258") + huso.toHtmlEscaped();
+    // The cadastral-parcel and base-type schemas are named by these fixed identifiers; cadastre
+    // services and GIS readers recognise a parcel file by them, so they are written letter for letter.
+    const QString Ns_Parcelas = QStringLiteral("urn:x-inspire:specification:gmlas:CadastralParcels:3.0");
+    const QString Ns_Tipos_Base = QStringLiteral("urn:x-inspire:specification:gmlas:BaseTypes:3.2");
     linea(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     linea(0, QStringLiteral("<gml:FeatureCollection xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:gmd=\"http://www.isotc211.org/2005/gmd\" "
                             "xmlns:ogc=\"http://www.opengis.net/ogc\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                            "xmlns:cp=\"urn:x-inspire:specification:gmlas:CadastralParcels:3.0\" "
-                            "xmlns:base=\"urn:x-inspire:specification:gmlas:BaseTypes:3.2\" "
+                            "xmlns:cp=\"") + Ns_Parcelas + QStringLiteral("\" "
+                            "xmlns:base=\"") + Ns_Tipos_Base + QStringLiteral("\" "
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                            "xsi:schemaLocation=\"urn:x-inspire:specification:gmlas:CadastralParcels:3.0 "
+                            "xsi:schemaLocation=\"") + Ns_Parcelas + QStringLiteral(" "
                             "http://inspire.ec.europa.eu/schemas/cp/3.0/CadastralParcels.xsd\" gml:id=\"ES.LOCAL.CP.1\">"));
     linea(3, QStringLiteral("<gml:featureMember>"));
     linea(6, QStringLiteral("<cp:CadastralParcel gml:id=\"ES.LOCAL.CP.1A\">"));
