@@ -25,7 +25,7 @@
 #include "terrain/triang_pol.h"
 #include "shell/ventana.h"
 #include "view/desplazamiento.h"
-#include "view/mdt_ordena.h"
+#include "view/en3d_orden.h"
 #include "view/pinta_flechas.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
@@ -80,17 +80,17 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("2754")}, L("MDT"), L("MaximaPte"), L("PUN"), L("MT1"), L("MT2"),
                  [] { Inter.Modo_Entrada_Puntos = -1; });
 
-    // The painting order of the triangles: by mean X, mean Y or height.
+    // The painting order of the triangles: by mean X, mean Y or height (the model keeps its own).
     t.Codigos({L("2657")}, [](const QString&) {
-        MDT_Ordena_X(W.PtoX, 0);
+        MDT_Ordena_Pintado(W.PtoX, 0);
         Dibuja_Simple();
     });
     t.Codigos({L("2658")}, [](const QString&) {
-        MDT_Ordena_X(W.PtoY, 0);
+        MDT_Ordena_Pintado(W.PtoY, 0);
         Dibuja_Simple();
     });
     t.Codigos({L("2659")}, [](const QString&) {
-        MDT_Ordena_X(W.PtoZ, -1);
+        MDT_Ordena_Pintado(W.PtoZ, -1);
         Dibuja_Simple();
     });
 

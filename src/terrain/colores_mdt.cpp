@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "terrain/colores_z.h"
 #include "view/en3d_estado.h"
+#include "view/en3d_sombra.h"
 #include "view/redibujo_ligero.h"
 
 #include <algorithm>
@@ -43,12 +44,7 @@ double Sombra_Llanura(double x1, double y1, double z1, double x2, double y2, dou
                       double z3, double exageracion, double factor) {
     if (exageracion == 0) exageracion = 1;
     if (factor < 1) factor = 1;
-    const double e = exageracion * factor;
-    const double ux = x2 - x1, uy = y2 - y1, uz = (z2 - z1) * e;
-    const double vx = x3 - x1, vy = y3 - y1, vz = (z3 - z1) * e;
-    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
-    return n > 0 ? std::abs(nz) / n : 0;
+    return Sombra_Coseno(x1, y1, z1, x2, y2, z2, x3, y3, z3, exageracion * factor);
 }
 
 int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,

@@ -3,7 +3,7 @@
 // the colour of a hypsometric band piece by scheme.
 #pragma once
 
-#include "core/redondeo.h"
+#include "view/en3d_sombra.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,11 +30,7 @@ int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, doub
 // colour shaded by it; a painter that shades several pieces of one triangle computes it once.
 double Sombra_Llanura(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                       double z3, double exageracion, double factor);
-inline int32_t Sombra_Aplica(int32_t color, double llanura) {
-    if (color == 0) color = 255;
-    auto canal = [&](int s) { return int(Redondeo_Par(double((color >> s) & 255) * llanura)) & 255; };
-    return canal(0) | canal(8) << 8 | canal(16) << 16;
-}
+inline int32_t Sombra_Aplica(int32_t color, double llanura) { return Sombra_Tinte(color, float(llanura)); }
 // The same for triangle i of the model with the 3D view's exaggeration (0 beyond NTri).
 int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor);
 // The flatness of triangle i with the 3D view's exaggeration; in the 3D view from its true

@@ -8,9 +8,9 @@
 
 namespace qlm {
 
-// Puts the triangles into painting order (the same triangles, permuted): with `bandera` -1 by the
-// height of each triangle at its centroid (the mean of its corners' `coordenada`), otherwise by
-// the mean of the given coordinate; equal keys keep their order.
+// Puts the triangles of a model just computed into order (the same triangles, permuted, by the
+// keys of Claves_MDT); equal keys keep their order. The terrain computations call it on the model they
+// have just made; the painting orders the user asks for are those of en3d_orden.h.
 void MDT_Ordena_X(const Arreglo<double>& coordenada, int16_t bandera);
 
 // After a terrain computation: with triangles, the model is shown; with none, "No hay MDT creado".

@@ -14,6 +14,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_triangulos.h"
 #include "view/en3d_estado.h"
+#include "view/en3d_sombra.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/vista.h"
@@ -117,8 +118,12 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
                 poligono(false);
                 if (c_relleno == Imagen.BackColor) c_relleno = Color_QB(8);
                 if (tipo != -71 || Pintores.Rellenos_Ocultos == 0) {
-                    L.Region(lista.data(), int(lista.size()), QBrush(Color_De_RGB(c_relleno)));
-                    Pdf_Region(lista.data(), int(lista.size()), QBrush(Color_De_RGB(c_relleno)));
+                    // A face of a solid is shaded by its plane.
+                    double factor = 2;
+                    int32_t c = c_relleno;
+                    if (tipo == -71) c = En3D_colorr_Pol(i, c, factor);
+                    L.Region(lista.data(), int(lista.size()), QBrush(Color_De_RGB(c)));
+                    Pdf_Region(lista.data(), int(lista.size()), QBrush(Color_De_RGB(c)));
                 }
                 Imagen.DrawStyle = 0;
                 if (tipo != -71) Imagen.ForeColor = c_relleno;

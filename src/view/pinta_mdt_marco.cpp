@@ -4,6 +4,7 @@
 #include "core/estado.h"
 #include "platform/cede.h"
 #include "shell/ventana.h"
+#include "view/en3d_orden.h"
 #include "view/gdi.h"
 #include "view/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -123,9 +124,13 @@ std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos) {
         Cache_Triangulos& c = Triangulos_Indice();
         if (c.cajas.Consulta(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), r)) {
             r.erase(std::remove_if(r.begin(), r.end(), [nt](int32_t t) { return t < 0 || t > nt; }), r.end());
+            // The part shown, in the painting order when one is set.
+            if (const std::vector<int32_t>* rango = Triangulos_Rango())
+                std::sort(r.begin(), r.end(), [rango](int32_t a, int32_t b) { return (*rango)[size_t(a)] < (*rango)[size_t(b)]; });
             return r;
         }
     }
+    if (const std::vector<int32_t>* orden = Triangulos_En_Orden(); orden && nt == w.NTri) return *orden;
     r.resize(size_t(std::max(nt, -1) + 1));
     std::iota(r.begin(), r.end(), 0);
     return r;

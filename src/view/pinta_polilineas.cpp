@@ -17,6 +17,8 @@
 #include "view/pinta_eje.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
+#include "view/en3d_orden.h"
+#include "view/en3d_sombra.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/marcas.h"
@@ -221,7 +223,8 @@ void Pintor_Pol::Relleno_Solido(int n) {
     Paso = QStringLiteral("21");
     if (Pintores.Rellenos_Ocultos != -1) {
         int32_t c = Color_Relleno_Actual;
-        if (Tipo == -71) c = Color_Cara_3D(I, c, 2.0);
+        double factor = 2;
+        if (Tipo == -71) c = En3D_colorr_Pol2(I, c, factor);
         L.Region(lista_.data(), n, QBrush(Color_De_RGB(c)));
     }
     Img.ForeColor = Color_Relleno_Actual;
@@ -418,7 +421,10 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
         };
         if (Modo == 0) {
             pp.Paso = QStringLiteral("20");
-            for (int32_t i = 1; i <= W.NPol; ++i) {
+            // The faces of solids in their painting order, the rest in index order.
+            const std::vector<int32_t>* orden = Polilineas_En_Orden();
+            for (int32_t k = 1; k <= W.NPol; ++k) {
+                const int32_t i = orden ? (*orden)[size_t(k)] : k;
                 auto& pol = W.Poli_Datos[i];
                 arregla_capa(pol);
                 if (W.Capa_Datos[pol.Capa].Activa != 0 && pol.NVertices > 1) pp.Una(i);

@@ -59,9 +59,6 @@ private:
     std::vector<QPoint> lista_;
     std::vector<std::vector<QPoint>> piezas_;
 };
-
-// The colour of a 3D solid's face shaded by its plane (factor below 1 taken as 1).
-int32_t Color_Cara_3D(int32_t i, int32_t color, double factor);
 // Arc from A through M to B (world coordinates), with the picture's pen.
 void Arco_Dibuja(Picture& Imagen, double xa, double ya, double xm, double ym, double xb, double yb, int32_t color);
 

@@ -1,5 +1,7 @@
 #include "view/pinta_triangulos.h"
 
+#include "view/en3d_sombra.h"
+
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -41,17 +43,9 @@ std::vector<Segmento_Curva> Curvas_Triangulo(Vertice_Tril v1, Vertice_Tril v2, V
 
 int32_t Color_Normal(const Vertice_Tril& a, const Vertice_Tril& b, const Vertice_Tril& c, int32_t base, double factor,
                      double exageracion) {
-    if (base == 0) base = 255;
     if (factor < 1) factor = 1;
     const double ex = (exageracion == 0 ? 1 : exageracion) * factor;
-    double ux = b.X - a.X, uy = b.Y - a.Y, uz = (b.Z - a.Z) * ex;
-    double vx = c.X - a.X, vy = c.Y - a.Y, vz = (c.Z - a.Z) * ex;
-    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    double n = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (n == 0) return base;
-    double f = std::abs(nz / n);
-    auto canal = [&](int s) { return int(std::lround(((base >> s) & 255) * f)) & 255; };
-    return canal(0) | (canal(8) << 8) | (canal(16) << 16);
+    return Sombra_Tinte(base, Sombra_Coseno(a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z, ex));
 }
 
 } // namespace qlm::pinta

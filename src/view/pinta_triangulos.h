@@ -21,8 +21,8 @@ struct Segmento_Curva {
 // master contour.
 std::vector<Segmento_Curva> Curvas_Triangulo(Vertice_Tril v1, Vertice_Tril v2, Vertice_Tril v3, double e, double m);
 
-// The base colour (0 taken as red) scaled by the flatness of the triangle: |z| of its unit
-// normal, with heights multiplied by the exaggeration and the factor.
+// The base colour (0 taken as red) shaded by the triangle's plane (Sombra_Coseno), with heights
+// multiplied by the exaggeration (0 taken as 1) and the factor (at least 1); black without area.
 int32_t Color_Normal(const Vertice_Tril& a, const Vertice_Tril& b, const Vertice_Tril& c, int32_t base, double factor,
                      double exageracion);
 

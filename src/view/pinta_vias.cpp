@@ -1,8 +1,7 @@
 // The road and terrain kinds of the polyline painter: what the painter itself draws for grade
-// lines, typical-section grades and axes, and the 3D face colour of solids.
+// lines, typical-section grades and axes.
 #include "core/estado.h"
 #include "road/perfil_rasante.h"
-#include "view/en3d_estado.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_triangulos.h"
@@ -13,22 +12,6 @@
 namespace qlm {
 
 using namespace pinta;
-
-int32_t Color_Cara_3D(int32_t i, int32_t color, double factor) {
-    const auto& pol = W.Poli_Datos[i];
-    if (pol.NVertices < 3) return color;
-    const auto& e = En3D_Estado;
-    const bool en3d = e.Activa == -1;
-    auto punto = [&](int k) {
-        int32_t p = pol.Vertices[k];
-        return pinta::Vertice_Tril{en3d && p <= e.Xs.Limite_Superior() ? e.Xs[p] : W.PtoX[p],
-                                   en3d && p <= e.Ys.Limite_Superior() ? e.Ys[p] : W.PtoY[p],
-                                   en3d && p <= e.Zs.Limite_Superior() ? e.Zs[p] : W.PtoZ[p]};
-    };
-    // The face's own colour shaded by its plane (a black face stays black).
-    if (color == 0) return 0;
-    return pinta::Color_Normal(punto(1), punto(2), punto(3), color, factor, 1);
-}
 
 // Grade lines: the stroke is drawn by the dispatch; the vertical curves, the projection to the
 // cross sections and the band table belong to the profile subsystems, which draw them when

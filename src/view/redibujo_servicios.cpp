@@ -21,6 +21,7 @@
 #include "terrain/colores_z.h"
 #include "shell/ventana.h"
 #include "terrain/terreno_vista.h"
+#include "view/en3d_orden.h"
 #include "view/escala_color.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_curvado.h"
@@ -31,6 +32,8 @@ namespace qlm {
 Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     Servicios_Redibujo_Datos s;
     s.Foto_Dibuja = [] { Foto_Dibuja(); };
+    s.En3d_Sort = [] { En3d_Sort(); };
+    s.En3d_Sort_Solido = [] { En3d_Sort_Solido(); };
     // Terrain display and contours.
     s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
     s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };

@@ -11,6 +11,7 @@
 #include "terrain/maxima_pendiente.h"
 #include "terrain/mdt_de_polilineas.h"
 #include "terrain/mdt_triangulo.h"
+#include "view/en3d_orden.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -398,10 +399,12 @@ TEST(MDT_pto_inserta, EnUnLado) {
     EXPECT_NEAR(Area_Modelo(), 100, 1e-9);
 }
 
-// Codes 2657, 2658 and 2659: the triangles in painting order by mean X, mean Y and height.
+// Codes 2657, 2658 and 2659: the triangles painted by mean X, mean Y and height, while the model
+// keeps its own order (so whatever is kept per triangle still names the same triangle).
 TEST(MDT_Ordena_X, PorCodigo) {
     Obra_MDT();
     Malla_Cuadrada(0, 0, 100, 3, [](double x, double y) { return 200 - x - 3 * y; });
+    const Arreglo<int32_t> t1 = W.Tri1, t2 = W.Tri2, t3 = W.Tri3;
     const struct {
         const char* codigo;
         std::function<double(int32_t)> clave;
@@ -413,9 +416,11 @@ TEST(MDT_Ordena_X, PorCodigo) {
     for (const auto& c : casos) {
         Ejecuta_Orden(QString::fromLatin1(c.codigo));
         ASSERT_EQ(W.NTri, 17);
-        for (int32_t t = 1; t <= W.NTri; ++t) {
-            auto media = [&](int32_t k) { return c.clave(W.Tri1[k]) + c.clave(W.Tri2[k]) + c.clave(W.Tri3[k]); };
-            EXPECT_LE(media(t - 1), media(t) + 1e-9) << c.codigo << " " << t;
-        }
+        EXPECT_TRUE(W.Tri1 == t1 && W.Tri2 == t2 && W.Tri3 == t3) << c.codigo;
+        const std::vector<int32_t>* orden = Triangulos_En_Orden();
+        ASSERT_TRUE(orden) << c.codigo;
+        auto media = [&](int32_t k) { return c.clave(W.Tri1[k]) + c.clave(W.Tri2[k]) + c.clave(W.Tri3[k]); };
+        for (size_t k = 1; k < orden->size(); ++k)
+            EXPECT_LE(media((*orden)[k - 1]), media((*orden)[k]) + 1e-9) << c.codigo << " " << k;
     }
 }
