@@ -7,10 +7,10 @@
 #include "road/dibujo_nuevo.h"
 #include "road/eje_calculo.h"
 #include "road/eje_estado.h"
-#include "road/motor_transversales.h"
 #include "road/perfil_crea_dibujo.h"
 #include "road/peralte_ajustes.h"
 #include "road/secciones_tipo_biblioteca.h"
+#include "road/transversales_eje.h"
 
 namespace qlm {
 
@@ -19,26 +19,10 @@ void Ejemplo_Cajeo_Anade() {
     const auto& t = Eje_Estado.Tabla_Estaciones;
     if (t.N < 2) return;
     Quiloma_Haz();
-    // The terrain across the road every interval and at the special stations, 15 m to each side.
-    Motor_Transversales m;
-    m.Terreno_Carga(W.NPuntos, W.PtoX, W.PtoY, W.PtoZ, W.NTri, W.Tri1, W.Tri2, W.Tri3);
-    const Arreglo<Capa_Datos> capas = W.Capa_Datos;
-    for (int32_t i = 1; i <= t.N; ++i) {
-        const Estacion_Eje& e = t.Fila[i];
-        const bool especial = !e.Etiqueta.isEmpty() && e.Etiqueta != QLatin1String("M.");
-        if (!PK_Es_Multiplo(e.PK, Eje_Estado.Eje_Ajustes.Intervalo) && !especial && i != 1 && i != t.N) continue;
-        Perfil_Datos r;
-        r.Eje_X = e.X, r.Eje_Y = e.Y;
-        r.X1 = e.X_Izq, r.Y1 = e.Y_Izq, r.X2 = e.X_Dcha, r.Y2 = e.Y_Dcha;
-        r.P_HRo = 0.5;
-        r.P_PcE = 1;
-        m.Seccion_Dibuja(r, -1);
-        if (r.Sin_Seccion == -1) continue;
-        Dibujo d = m.Seccion_Crea_Dibujo(r, QStringLiteral("PK ") + Formato_PK(e.PK, 0), capas, 1);
-        if (d.Nombre.isEmpty()) continue;
-        d.Perfil_Bloque.Valores[0] = e.PK;
-        M_anade_Fichero(d);
-    }
+    // The cross sections of the axis, cut as the linear work cuts them: every interval and at the
+    // curve points, to the axis widths.
+    int16_t cancelado = 0;
+    Clo_Perf_Transversales(cancelado);
     M_anade_Fichero(Seccion_Tipo_Propia_Dibujo(QStringLiteral("Carretera dos carriles.top")));
     // Boxed with the settings a new work has: slopes 2/1 in fill and 1/2 in cut, 0.30 m of topsoil.
     Doc.Dibujo_Actual = plano;

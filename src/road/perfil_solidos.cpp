@@ -9,6 +9,7 @@
 #include "road/perfiles_estado.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qlm {
 
@@ -113,60 +114,82 @@ void Revit_Perfil_Rapido(Perfil_Datos& r, int16_t del_registro) {
     });
 }
 
+namespace {
+
+// The spans along the plan path X, Y (vertices 1..n), leaving out polyline `fuera` (the path's
+// own polyline, or 0), copied into Tramos_Solidos_Eje.
+void spans_recorrido(const std::vector<double>& PX, const std::vector<double>& PY, int32_t fuera, Perfil_Datos& r) {
+    prepara(r);
+    auto& I = Inter;
+    const int32_t nv = int32_t(PX.size()) - 1;
+    for (int32_t j = 1; j <= W.NPol; ++j) {
+        if (j == fuera || !es_solido(j)) continue;
+        const Poli_Datos& p = std::as_const(W.Poli_Datos)[j];
+        const int32_t n = p.NVertices;
+        Arreglo<double> d, z;
+        d.Redim(n * std::max(nv, 1));
+        z.Redim(n * std::max(nv, 1));
+        int32_t i = 0;
+        for (int32_t k = 2; k <= n; ++k) {
+            double s = 0;
+            for (int32_t m = 2; m <= nv; ++m) {
+                const double x1 = PX[size_t(m - 1)], y1 = PY[size_t(m - 1)], x2 = PX[size_t(m)], y2 = PY[size_t(m)];
+                I.Pto1_X = x1;
+                I.Pto1_Y = y1;
+                I.Pto2_X = x2;
+                I.Pto2_Y = y2;
+                double x, y, zc;
+                if (cruce(x1, y1, x2, y2, p.Vertices[k - 1], p.Vertices[k], x, y, zc)) {
+                    ++i;
+                    z[i] = zc;
+                    d[i] = Distancia_Puntos(x1, y1, x, y) + s;
+                }
+                s += Distancia_Puntos(x1, y1, x2, y2);
+            }
+        }
+        Ordena_Variant(i, d, z, 0);
+        for (int32_t o = 2; o <= i; o += 2) anade(r, d[o - 1], z[o - 1], d[o], z[o], j);
+    }
+    encoge(r);
+    auto& T = Perfiles.Tramos_Solidos_Eje;
+    T.N = r.NTramos;
+    T.D1.Redim(T.N);
+    T.Z1.Redim(T.N);
+    T.D2.Redim(T.N);
+    T.Z2.Redim(T.N);
+    T.Color.Redim(T.N);
+    for (int32_t k = 1; k <= T.N; ++k) {
+        T.D1[k] = r.Tramo_D1[k];
+        T.Z1[k] = r.Tramo_Z1[k];
+        T.D2[k] = r.Tramo_D2[k];
+        T.Z2[k] = r.Tramo_Z2[k];
+        T.Color[k] = r.Tramo_Color[k];
+    }
+}
+
+} // namespace
+
 void Revit_Perfil_Longitud(int32_t pol, Perfil_Datos& r) {
     Guarda_Procedimiento(QStringLiteral("Revit_Perfil_Longitud"), [&] {
         if (!hay_solido()) return;
-        auto& T = Perfiles.Tramos_Solidos_Eje;
-        T.N = 0;
+        Perfiles.Tramos_Solidos_Eje.N = 0;
         if (pol < 1 || pol > W.NPol) throw ErrorVB(errores::Subindice, Error_Descripcion(errores::Subindice));
         if (std::as_const(W.Poli_Datos)[pol].Vertices[0] == Tipo_Solido) return;
-        prepara(r);
-        auto& I = Inter;
         const Poli_Datos eje = std::as_const(W.Poli_Datos)[pol];
-        const auto& X = std::as_const(W.PtoX);
-        const auto& Y = std::as_const(W.PtoY);
-        for (int32_t j = 1; j <= W.NPol; ++j) {
-            if (j == pol || !es_solido(j)) continue;
-            const Poli_Datos& p = std::as_const(W.Poli_Datos)[j];
-            const int32_t n = p.NVertices;
-            Arreglo<double> d, z;
-            d.Redim(n * eje.NVertices);
-            z.Redim(n * eje.NVertices);
-            int32_t i = 0;
-            for (int32_t k = 2; k <= n; ++k) {
-                double s = 0;
-                for (int32_t m = 2; m <= eje.NVertices; ++m) {
-                    const int32_t P = eje.Vertices[m - 1], Q = eje.Vertices[m];
-                    I.Pto1_X = X[P];
-                    I.Pto1_Y = Y[P];
-                    I.Pto2_X = X[Q];
-                    I.Pto2_Y = Y[Q];
-                    double x, y, zc;
-                    if (cruce(X[P], Y[P], X[Q], Y[Q], p.Vertices[k - 1], p.Vertices[k], x, y, zc)) {
-                        ++i;
-                        z[i] = zc;
-                        d[i] = Distancia_Puntos(X[P], Y[P], x, y) + s;
-                    }
-                    s += Distancia_Puntos(X[P], Y[P], X[Q], Y[Q]);
-                }
-            }
-            Ordena_Variant(i, d, z, 0);
-            for (int32_t o = 2; o <= i; o += 2) anade(r, d[o - 1], z[o - 1], d[o], z[o], j);
+        std::vector<double> X{0}, Y{0};
+        for (int32_t m = 1; m <= eje.NVertices; ++m) {
+            X.push_back(std::as_const(W.PtoX)[eje.Vertices[m]]);
+            Y.push_back(std::as_const(W.PtoY)[eje.Vertices[m]]);
         }
-        encoge(r);
-        T.N = r.NTramos;
-        T.D1.Redim(T.N);
-        T.Z1.Redim(T.N);
-        T.D2.Redim(T.N);
-        T.Z2.Redim(T.N);
-        T.Color.Redim(T.N);
-        for (int32_t k = 1; k <= T.N; ++k) {
-            T.D1[k] = r.Tramo_D1[k];
-            T.Z1[k] = r.Tramo_Z1[k];
-            T.D2[k] = r.Tramo_D2[k];
-            T.Z2[k] = r.Tramo_Z2[k];
-            T.Color[k] = r.Tramo_Color[k];
-        }
+        spans_recorrido(X, Y, pol, r);
+    });
+}
+
+void Revit_Perfil_Recorrido(const std::vector<double>& X, const std::vector<double>& Y, Perfil_Datos& r) {
+    Guarda_Procedimiento(QStringLiteral("Revit_Perfil_Longitud"), [&] {
+        if (!hay_solido()) return;
+        Perfiles.Tramos_Solidos_Eje.N = 0;
+        spans_recorrido(X, Y, 0, r);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "road/perfil_datos.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace qlm {
 
@@ -22,5 +23,9 @@ void Revit_Perfil_Rapido(Perfil_Datos& r, int16_t del_registro);
 // into Tramos_Solidos_Eje. Without a visible solid, or when the polyline is itself a solid, the
 // record is not touched (and the copy holds no span in the second case).
 void Revit_Perfil_Longitud(int32_t pol, Perfil_Datos& r);
+
+// The same along a plan path given by its vertices (X, Y at 1..n; element 0 unused), with no
+// polyline of the work standing for it: distances from its first vertex.
+void Revit_Perfil_Recorrido(const std::vector<double>& X, const std::vector<double>& Y, Perfil_Datos& r);
 
 } // namespace qlm

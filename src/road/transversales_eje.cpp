@@ -13,11 +13,15 @@
 #include "road/perfil_solidos.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
+#include "road/secciones_inicia.h"
 #include "road/secciones_obra.h"
 #include "road/transversales_comun.h"
+#include "platform/picture.h"
 #include "shell/ventana.h"
+#include "view/transformaciones.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace qlm {
@@ -72,7 +76,11 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
         if (st.PK_Final == 0 || W.NTri <= 0) return;
         const int32_t n = std::min(st.Tabla_Estaciones.N, st.Tabla_Estaciones.Fila.Limite_Superior());
         if (n < 2) return;
+        paso = QStringLiteral("1a");
+        Ventana().Control_Visible(QStringLiteral("FraPDF"), false);
         Perfil_Barra_Oculta();
+        paso = QStringLiteral("1b");
+        std::optional<Proceso_En_Curso> proceso{std::in_place, QStringLiteral("Calculando Transversales...")};
         paso = QStringLiteral("4");
         Clo_Transversales_Filtra();
 
@@ -85,13 +93,36 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
         Motor_Ajustes_Lee(r, altura_planta);
         r.P_Izq = a.Ancho_Izq;
         r.P_Dch = a.Ancho_Drc;
-        Proceso_En_Curso proceso{QStringLiteral("Calculando Perfiles...")};
         Motor_Transversales& m = Perfiles_Motor();
         Transversales_Terreno(m);
 
+        // The solids the axis runs through, along the axis points of its stations.
+        paso = QStringLiteral("6");
+        std::vector<double> ax{0}, ay{0};
+        Secciones_Resumen resumen;
+        resumen.Eje = eje;
+        resumen.Estaciones = n;
+        resumen.PK_Inicio = std::as_const(st.Tabla_Estaciones.Fila)[1].PK;
+        for (int32_t e = 1; e <= n; ++e) {
+            const Estacion_Eje& s = std::as_const(st.Tabla_Estaciones.Fila)[e];
+            ax.push_back(s.X);
+            ay.push_back(s.Y);
+            resumen.Secciones += Estacion_Con_Seccion(s.PK, a.Intervalo, e, n, s.Etiqueta, singulares);
+        }
+        Revit_Perfil_Recorrido(ax, ay, r);
+
+        paso = QStringLiteral("10");
+        Secciones_Inicia(r, resumen, Cancelado);
+        // A cancel here leaves the axis with the sections it had.
+        if (Cancelado == -1) return;
+
         paso = QStringLiteral("11");
+        proceso.reset();
+        proceso.emplace(QStringLiteral("Calculando Perfiles..."));
         int16_t partes = 50;
         const int32_t cada = std::max(1, Progreso_Paso(n, partes, 0));
+        Picture* img = Ventana().Dibujo_Picture();
+        if (img) img->DrawWidth = 1;
         std::vector<Dibujo> nuevos;
         for (int32_t e = 1; e <= n; ++e) {
             if (e % cada == 0) {
@@ -103,6 +134,7 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
                 Ventana().Etiqueta_XYZ_Pon(1, QString::number(e) + QStringLiteral(" de") + QString::number(n) +
                                                   QStringLiteral("  ->> ") + QString::number(nuevos.size()) +
                                                   QStringLiteral("  Perfiles"));
+                if (img) Ventana().Dibujo_Refresca();
             }
             paso = QStringLiteral("11a");
             Estacion_Eje& s = st.Tabla_Estaciones.Fila[e];
@@ -110,6 +142,8 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
             s.Z_Dcha = s.Z;
             if (!Estacion_Con_Seccion(s.PK, a.Intervalo, e, n, s.Etiqueta, singulares)) continue;
             pon_extremos(s, a.Ancho_Izq, a.Ancho_Drc);
+            // The section line on the plan as it is cut.
+            if (img) Linea_Mundo(*img, s.X_Dcha, s.Y_Dcha, s.X_Izq, s.Y_Izq, a.Color_Espec);
             r.Eje_X = s.X, r.Eje_Y = s.Y;
             r.X1 = s.X_Izq, r.Y1 = s.Y_Izq, r.X2 = s.X_Dcha, r.Y2 = s.Y_Dcha;
 
@@ -129,6 +163,7 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
         }
 
         paso = QStringLiteral("14");
+        proceso.reset();
         Perfiles_Sustituye(eje, true, nuevos);
         Clo_Crea_Lon_Rasante();
         if (st.Eje_Copia.N > 10) {

@@ -38,6 +38,7 @@ TEST_F(Ejemplo_Obra, ShippedRoadWorkIsMadeByThisProgram) {
     Quiloma_Lee1(q);
     EXPECT_GT(W.NTri, 300);
     // Its contours compute with the intervals it keeps, without asking for them.
+    prueba::Guion().mostrados.clear();
     Calcula_Curvado(0);
     for (const auto& m : prueba::Guion().mostrados) ADD_FAILURE() << m.texto.toStdString();
     EXPECT_GT(W.Curvado_Datos.NCurvas, 10);

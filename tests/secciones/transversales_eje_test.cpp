@@ -1,12 +1,17 @@
 // The cross sections of the linear work at the kept stations of the computed axis.
 #include "core/numeros_texto.h"
 #include "core/proceso.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
 #include "platform/cede.h"
 #include "plano_prueba.h"
 #include "prueba_util.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
+#include "road/perfil_solidos.h"
 #include "road/transversales_eje.h"
+#include "shell/ventana.h"
+#include "view/transformaciones.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +160,79 @@ TEST(Secciones_Eje, SinEjeOSinModeloNadaYCancelarDejaLasViejas) {
     EXPECT_EQ(cancelado, -1);
     EXPECT_EQ(secciones(), antes);
     EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
+}
+
+namespace {
+
+// Records what the run shows in the window: the captions of status label 1, the linear-work
+// frame, and the plan's picture the section lines are drawn on.
+struct Ventana_Secciones : IVentana {
+    QStringList etiqueta1;
+    int pdf_ocultos = 0;
+    Picture plano{2000, 2000};
+    QImage durante;     // the plan as the second caption shows
+    void Etiqueta_XYZ_Pon(int i, const QString& t) override {
+        if (i != 1 || !t.contains(QLatin1String("->>"))) return;
+        etiqueta1 << t;
+        if (etiqueta1.size() == 2) durante = plano.Imagen().copy();
+    }
+    void Control_Visible(const QString& c, bool v) override { pdf_ocultos += c == QLatin1String("FraPDF") && !v; }
+    Picture* Dibujo_Picture() override { return &plano; }
+};
+
+} // namespace
+
+TEST(Secciones_Eje, LaEjecucionMuestraSuAvanceYSusLineas) {
+    eje_calculado();
+    Ajuste_Eje_Guarda(QStringLiteral("Transv_P_Sing"), 0);
+    W.Vista_Estado.Alto_Pantalla = 2000;
+    Eje_Estado.Eje_Ajustes.Color_Espec = RGB(0, 255, 255);
+    Ventana_Secciones v;
+    v.plano.Cls();
+    Ventana_Pon(&v);
+    int16_t cancelado = 0;
+    Clo_Perf_Transversales(cancelado);
+    Ventana_Pon(nullptr);
+    ASSERT_EQ(cancelado, 0);
+    EXPECT_EQ(v.pdf_ocultos, 1);
+    // A caption every step of the bar (two stations of eleven), counting the sections made before
+    // it (PK 0, 20, 40, 60 and 80; the last station is off the model).
+    EXPECT_EQ(v.etiqueta1.join(u'|'), QStringLiteral("2 de11  ->> 1  Perfiles|4 de11  ->> 2  Perfiles|"
+                                                    "6 de11  ->> 2  Perfiles|8 de11  ->> 3  Perfiles|"
+                                                    "10 de11  ->> 4  Perfiles"));
+    // When the fourth station is announced, the section line of PK 20 (x = 30, from 10 m left to 8 m right of
+    // y = 50) is on the plan in its colour; none at PK 30, which gets no section.
+    // (A one-pixel pen on a whole pixel position paints the column left of it.)
+    const auto cian = [&](double x, double y) {
+        return v.durante.pixelColor(Pantalla_X(x) - 1, Pantalla_Y(y)) == QColor(0, 255, 255);
+    };
+    for (const double y : {43.0, 50.0, 59.0}) EXPECT_TRUE(cian(30, y)) << y;
+    EXPECT_FALSE(cian(40, 55));
+    EXPECT_FALSE(cian(30, 62));
+}
+
+TEST(Secciones_Eje, ElInicioMuestraLosCrucesConSolidosYPuedeCancelarse) {
+    eje_calculado();
+    Ajuste_Eje_Guarda(QStringLiteral("Transv_P_Sing"), 0);
+    int16_t cancelado = 0;
+    Clo_Perf_Transversales(cancelado);
+    const QStringList antes = secciones();
+    ASSERT_EQ(antes.size(), 5);
+    // A solid across the axis from x = 52 to x = 57 (PK 42 to 47).
+    Poli_Prueba({{52, 30, 9}, {57, 30, 9}, {57, 70, 9}, {52, 70, 9}, {52, 30, 9}}, Tipo_Solido);
+    Guion().formularios.clear();
+    Guion().propiedades.push_back(Respuesta_Propiedades{true, {}});
+    Clo_Perf_Transversales(cancelado);
+    EXPECT_EQ(cancelado, -1);
+    EXPECT_EQ(secciones(), antes);
+    EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
+    ASSERT_EQ(Guion().formularios.size(), 1u);
+    const Formulario_Propiedades& f = Guion().formularios[0];
+    EXPECT_EQ(f.titulo, QStringLiteral("Perfiles Transversales:"));
+    QStringList filas;
+    for (const Campo_Propiedad& c : f.campos) filas << c.etiqueta + QLatin1Char('=') + c.valor;
+    EXPECT_TRUE(filas.contains(QStringLiteral("Estaciones del eje=11"))) << filas.join(u'|').toStdString();
+    EXPECT_TRUE(filas.contains(QStringLiteral("Perfiles a calcular=6")));
+    EXPECT_TRUE(filas.contains(QStringLiteral("Ancho a la izquierda=10.00")));
+    EXPECT_TRUE(filas.filter(QStringLiteral("=0+042 a 0+047")).size() == 1) << filas.join(u'|').toStdString();
 }
