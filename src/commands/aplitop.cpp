@@ -9,21 +9,15 @@
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "core/limpieza.h"
-#include "core/nuevo_trabajo.h"
 #include "core/numeros_texto.h"
 #include "exchange/aplitop_filas.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"
-#include "platform/ajustes.h"
-#include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/clo_pinta.h"
-#include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
-#include "terrain/calcula_mdt.h"
 #include "view/extremos.h"
-#include "view/redibujo.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,15 +37,6 @@ bool lee_ap(const QString& ruta, QByteArray& b) {
 }
 
 double valor_ap(const QStringList& f, int k) { return k < f.size() ? Val_Punto(f[k]) : 0; }
-
-// A file beside `base` with the extension `ext`, found whatever the case of its letters; "".
-QString hermano_ap(const QString& base, const QString& ext) {
-    const QFileInfo i(base);
-    const QString buscado = i.completeBaseName() + u'.' + ext;
-    for (const QString& n : i.dir().entryList(QDir::Files))
-        if (n.compare(buscado, Qt::CaseInsensitive) == 0) return i.dir().filePath(n);
-    return QString();
-}
 
 void sin_puntos_ap(const QString& titulo) {
     MsgBox(QStringLiteral("No encuentro puntos"), msg::Exclamacion, titulo);
@@ -276,104 +261,6 @@ void Aplitop_Leer_TRA(const QString& ruta, int16_t eje, double& intervalo, doubl
         w.Ver_Flags.Puntos_Ver() = 1;
         w.Ver_Flags.Polilineas_Ver = 1;
         Zoom_Todo();
-    });
-}
-
-void Aplitop_Propiedades() {
-    Guarda_Procedimiento(QStringLiteral("Aplitop_Propiedades"), [&] {
-        const QString q = QStringLiteral("Quiloma"), s = QStringLiteral("Aplitop");
-        Arreglo<QString> tipos_sec;
-        int32_t nsec = 0;
-        Fichero_Instalacion_Lee(QStringLiteral("Secciones Tipo"), QStringLiteral(".Top"), nsec, tipos_sec, -1);
-        Dialogo_Propiedades d;
-        d.Titulo(QStringLiteral("Importar Ficheros de Aplitop:"));
-        const int c_eje = d.Anade_Campo(campo::Casilla, QStringLiteral("Eje en Planta (*.EJE)"), Ajuste_Lee(q, s, QStringLiteral("Eje"), 1));
-        const int c_tra = d.Anade_Campo(campo::Casilla, QStringLiteral("Transversales (*.TRA)"), Ajuste_Lee(q, s, QStringLiteral("Tra"), 1));
-        const int c_ras = d.Anade_Campo(campo::Casilla, QStringLiteral("Eje Rasante   (*.RAS)"), Ajuste_Lee(q, s, QStringLiteral("Ras"), 1));
-        const int c_sec = d.Anade_Campo(campo::Lista, QStringLiteral("Sección Tipo"));
-        d.Anade_Elemento(c_sec, QStringLiteral("0 - Sin Sección Tipo"));
-        for (int32_t i = 1; i <= nsec; ++i) d.Anade_Elemento(c_sec, QString::number(i) + QStringLiteral(" - ") + Fichero_Nombre(tipos_sec[i]));
-        const int sec = Ajuste_Lee(q, s, QStringLiteral("Sec"), 1).toInt();
-        d.Selecciona(c_sec, sec >= 1 && sec <= nsec + 1 ? sec : 1);
-        d.Mostrar();
-        if (!d.Aceptado()) return;
-        const bool con_eje = d.Lee(c_eje) == u"1", con_tra = d.Lee(c_tra) == u"1", con_ras = d.Lee(c_ras) == u"1";
-        Ajuste_Guarda(q, s, QStringLiteral("Eje"), con_eje ? 1 : 0);
-        Ajuste_Guarda(q, s, QStringLiteral("Tra"), con_tra ? 1 : 0);
-        Ajuste_Guarda(q, s, QStringLiteral("Ras"), con_ras ? 1 : 0);
-        Ajuste_Guarda(q, s, QStringLiteral("Sec"), d.Lee(c_sec));
-        if (con_tra) {
-            int16_t cancela = -1;
-            Nuevo_fichero(cancela);
-            if (cancela == -1) return;
-        }
-        // The cross sections and the grade line are taken beside the axis when they are there.
-        QString eje, tra, ras, ultimo;
-        if (con_eje) {
-            Fichero_Elige(eje, QStringLiteral("EJE"), QStringLiteral("Leer fichero EJE de Aplitop:"), QStringLiteral(" Eje en planta (*.EJE)|*.eje"));
-            if (QFileInfo(eje).isFile()) ultimo = eje;
-        }
-        const auto elige = [&](QString& f, const QString& clave, const QString& ext, const QString& rotulo, const QString& filtro) {
-            if (!ultimo.isEmpty()) {
-                Ajuste_Guarda(q, clave, QStringLiteral("Directorio y Nombre"), S_Extrae_Ruta_de_Nombre(QDir::toNativeSeparators(ultimo)));
-                f = hermano_ap(ultimo, ext);
-            }
-            if (f.isEmpty()) Fichero_Elige(f, clave, rotulo, filtro);
-            if (QFileInfo(f).isFile()) ultimo = f;
-        };
-        if (con_tra)
-            elige(tra, QStringLiteral("TRA"), QStringLiteral("tra"), QStringLiteral("Leer fichero TRA de Aplitop:"),
-                  QStringLiteral(" Perfiles Transversales (*.TRA)|*.tra"));
-        if (con_ras)
-            elige(ras, QStringLiteral("RAS"), QStringLiteral("ras"), QStringLiteral("Leer fichero RAS de Aplitop:"),
-                  QStringLiteral(" Eje en alzado (*.RAS)|*.ras"));
-        QString curva;
-        bool hay_eje = false;
-        if (QFileInfo(eje).isFile()) {
-            Aplitop_Leer_Eje(eje, curva);
-            hay_eje = !eje.isEmpty();
-        }
-        bool hay_tra = false;
-        if (QFileInfo(tra).isFile()) {
-            double intervalo = 0, izquierda = 0, derecha = 0;
-            Aplitop_Leer_TRA(tra, hay_eje && W.NPol > 0 ? -1 : 0, intervalo, izquierda, derecha);
-            Calcula_MDT2(0, 0, 10.0, -1);
-            W.Ver_Flags.Terreno.Curvas_Ver = 1;
-            Quiloma_Haz();
-            for (int32_t i = 1; i <= W.NPol; ++i)
-                if (W.Poli_Datos[i].Vertices[0] == -3200) {
-                    W.Poli_Datos[i].Vertices[0] = -3001;
-                    Sesion.Eje_Actual = 1;
-                    const QString c = QStringLiteral("Clotoide");
-                    Ajuste_Guarda(q, c, QStringLiteral("Intervalo"), intervalo);
-                    Ajuste_Guarda(q, c, QStringLiteral("Ancho Izq"), izquierda);
-                    Ajuste_Guarda(q, c, QStringLiteral("Ancho Drc"), derecha);
-                    Ajuste_Guarda(q, c, QStringLiteral("Peralte_SiNo"), 1);
-                    Ajuste_Guarda(q, c, QStringLiteral("Desbroce"), 0);
-                    // The work keeps the interval and widths of its axis in its road data.
-                    Ranura_DATOS1(105).Y = intervalo;
-                    Ranura_DATOS1(106).X = izquierda;
-                    Ranura_DATOS1(106).Y2 = derecha;
-                    break;
-                }
-            hay_tra = true;
-            Dibuja(0, 0);
-        }
-        if (QFileInfo(ras).isFile()) {
-            int32_t destino = 0;
-            if (hay_tra)
-                for (int32_t i = 1; i <= Doc.NDibujos; ++i)
-                    if (Doc.Dibujos[i].Tipo == tipos::Longitudinal &&
-                        Doc.Dibujos[i].Nombre == QStringLiteral("Rasante Eje ") + QString::number(std::max(Sesion.Eje_Actual, 1))) {
-                        M_Dibujo_Pon(i, 0);
-                        for (int32_t p = 1; p <= W.NPol; ++p)
-                            if (W.Poli_Datos[p].Vertices[0] == -400) W.Poli_Datos[p].Vertices[0] = 0;
-                        destino = i;
-                        break;
-                    }
-            Aplitop_Leer_Ras(ras, destino);
-        }
-        Arbol_de_Trabajo();
     });
 }
 

@@ -5,8 +5,15 @@
 #include "model/capas_crea.h"
 #include "puntos/dibujo_prueba.h"
 #include "road/eje_ajustes.h"
+#include "road/eje_estado.h"
+#include "road/obra_lineal_estado.h"
+#include "platform/ajustes.h"
+#include "platform/dialogo_propiedades.h"
 #include "prueba_util.h"
+#include "qlm_rutas.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,4 +140,92 @@ TEST(Aplitop, ImportCommandFindsTheFilesBesideTheAxis) {
     EXPECT_DOUBLE_EQ(Ranura_DATOS1(105).Y, 20);
     EXPECT_DOUBLE_EQ(Ranura_DATOS1(106).X, 4);
     EXPECT_DOUBLE_EQ(Ranura_DATOS1(106).Y2, 4);
+}
+
+namespace {
+
+// The example road shipped with the program: a straight north along X = 1000, a 100 m arc between
+// clothoids of A 60 and a straight east; sections every 20 m, 10 m to each side; a grade line of
+// three vertices. Copied, since the import writes nothing beside the files but may be given them.
+struct Obra_Aplitop {
+    QTemporaryDir dir;
+    QString eje;
+    Obra_Aplitop() {
+        const QDir ejemplo(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Aplitop"));
+        for (const QString& n : ejemplo.entryList(QDir::Files)) QFile::copy(ejemplo.filePath(n), dir.filePath(n));
+        eje = dir.filePath(QStringLiteral("Carretera.eje"));
+    }
+};
+
+int32_t dibujos_tipo(const QString& tipo) {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) n += Doc.Dibujos[i].Tipo == tipo;
+    return n;
+}
+
+} // namespace
+
+// The whole import: a new work with the axis as axis 1 of a linear work fitted with clothoids, its
+// interval and widths (the other axis settings kept, not zeroed), superelevation on and no
+// stripping in the work's road data, the grade line read into the axis's longitudinal drawing, the
+// chosen typical section added to the work, the plan shown with the point switch as it was.
+TEST(Aplitop, ImportBuildsTheLinearWorkWithItsTypicalSection) {
+    Obra_Aplitop o;
+    Dibujo_Puntos({});
+    const int32_t puntos_ver = W.Ver_Flags.Puntos_Ver();
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{1, QStringLiteral("1")}, {2, QStringLiteral("1")}, {3, QStringLiteral("1")}, {4, QStringLiteral("3")}}});
+    g.respuestas.push_back(msg::RespNo);
+    g.ficheros.push_back(o.eje);
+    Ejecuta_Orden(QStringLiteral("1426"));
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    EXPECT_EQ(g.peticiones_fichero.size(), 1u);
+    EXPECT_EQ(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Aplitop"), QStringLiteral("Sec"), 0).toInt(), 3);
+    EXPECT_EQ(Eje_Estado.Obra_Tipo_Acuerdo, 1);
+    EXPECT_EQ(Sesion.Eje_Actual, 1);
+    const Eje_Ajustes_Datos a = Eje_Ajustes_Vigentes();
+    EXPECT_DOUBLE_EQ(a.Intervalo, 20);
+    EXPECT_DOUBLE_EQ(a.Ancho_Izq, 10);
+    EXPECT_DOUBLE_EQ(a.Ancho_Drc, 10);
+    EXPECT_EQ(a.Color_Eje, 65280);
+    EXPECT_DOUBLE_EQ(a.Altura, 1);
+    EXPECT_DOUBLE_EQ(Ranura_DATOS1(120).Altura, 1);
+    EXPECT_DOUBLE_EQ(Ranura_DATOS1(120).Ancla_Y, 0);
+    EXPECT_GT(dibujos_tipo(tipos::Perfil), 10);
+    EXPECT_EQ(dibujos_tipo(tipos::Seccion), 1);
+    EXPECT_EQ(Obra_Lineal.Obra_Lineal_Ver, -1);
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planta);
+    EXPECT_EQ(W.Ver_Flags.Puntos_Ver(), puntos_ver);
+    // The line read is the axis's only grade line, with its vertical curve.
+    int32_t rasante = 0;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Nombre == QStringLiteral("Rasante Eje 1")) rasante = i;
+    ASSERT_GT(rasante, 0);
+    const Dibujo& r = Doc.Dibujos[rasante];
+    std::vector<int32_t> vertices;
+    for (int32_t p = 1; p <= r.Polilineas.NPol; ++p) {
+        const Poli_Datos& pol = r.Polilineas.Poli_Datos[p];
+        EXPECT_NE(pol.Vertices[0], -2);
+        if (pol.Vertices[0] == -400) vertices.push_back(pol.NVertices);
+    }
+    EXPECT_EQ(vertices, std::vector<int32_t>{3});
+}
+
+// A remembered typical section beyond the library falls back to none; a cancelled dialog imports
+// nothing and starts no new work.
+TEST(Aplitop, ImportDialogDefaultsAndCancel) {
+    Dibujo_Puntos({{1, 2, 3}});
+    Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Aplitop"), QStringLiteral("Sec"), 9);
+    auto& g = Guion();
+    g.propiedades.push_back({true, {}});
+    Ejecuta_Orden(QStringLiteral("1426"));
+    ASSERT_EQ(g.formularios.size(), 1u);
+    const Formulario_Propiedades& f = g.formularios[0];
+    EXPECT_EQ(f.titulo, QStringLiteral("Importar Ficheros de Aplitop:"));
+    ASSERT_EQ(f.campos.size(), 4u);
+    EXPECT_EQ(f.campos[3].elementos.size(), 4);
+    EXPECT_EQ(f.campos[3].elementos[0], QStringLiteral("0 - Sin Sección Tipo"));
+    EXPECT_EQ(f.campos[3].seleccion, 1);
+    EXPECT_TRUE(g.peticiones_fichero.empty());
+    EXPECT_EQ(W.NPuntos, 1);
 }
