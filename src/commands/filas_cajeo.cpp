@@ -4,8 +4,10 @@
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
+#include "commands/poli_tipo_hay.h"
 #include "core/deshacer.h"
 #include "core/estado.h"
+#include "core/guardas.h"
 #include "model/arbol_trabajo.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_compensa.h"
@@ -35,9 +37,21 @@ void Filas_Cajeo(Tabla_Filas& t) {
         Vista_Refresca_Doble();
         Deshacer(-1);
     });
+    // The volumes of the current axis's linear work; without that axis in the plan the user
+    // picks the polyline of the linear work first.
     t.Codigos({L("5113"), L("5102")}, [](const QString&) {
-        Clo_Obra_Lineal_Cubica_Orden();
-        if (Terreno_Modificado_Pendiente == -1) Clo_Modificado();
+        if (Es_Planta(L("Obra Lineal")) == 0) Orden_Termina(0);
+        int32_t hallado = 0;
+        if (Poli_Tipo_Hay(-(3000 + Sesion.Eje_Actual), hallado) == -1) {
+            Clo_Obra_Lineal_Cubica();
+            if (Terreno_Modificado_Pendiente == -1) Clo_Modificado();
+            Vista_Refresca_Doble();
+            return;
+        }
+        int16_t cancela = 0;
+        Iniciar(L("POL"), L("Obra Lineal_T"), L("Pol"), cancela, 0, L("P1"), QString());
+        if (Es_Planta(L("Obra Lineal")) == 0) Orden_Termina(0);
+        Vista_Refresca_Doble();
     });
     // The platform variant of the linear work on a picked polyline.
     Fila_Iniciar(t, {L("5118")}, L("POL"), L("Obra Explanada"), L("Pol"), L("P1"), QString());

@@ -21,6 +21,7 @@
 #include "road/secciones_tipo_biblioteca.h"
 #include "road/cajeo_volumen.h"
 #include "road/eje_ajustes.h"
+#include "road/obra_lineal_ordenes.h"
 #include "road/obra_lineal_servicios.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
@@ -29,11 +30,6 @@
 #include <algorithm>
 
 namespace qlm {
-
-namespace {
-
-
-} // namespace
 
 int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& terraplen, double& diferencia,
               int16_t sin_ventana, int16_t sin_resultado) {
@@ -116,31 +112,44 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
     return 0;
 }
 
-void Clo_Obra_Lineal_Cubica_Orden() {
-    int16_t salir = -1;
-    int32_t poli = 0;
-    const Obra_Ventana v = f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica"));
-    Terreno_Modificado_Pendiente = v.A_Modifica == 1 ? -1 : 0;
-    if (v.A_Cubica != -1) return;
-    // The typical section chosen in the window, or one the work holds; neither: nothing to do.
-    auto& s = Secciones_Tipo_Estado;
-    s.Sec_Tipo_Nombre = QFileInfo(s.Sec_Tipo_Ruta).fileName();
-    if (!(!s.Sec_Tipo_Ruta.isEmpty() && QFileInfo(s.Sec_Tipo_Ruta).isFile()) && Clo_Secc_Hay() <= 0) return;
-    const int32_t activo = Doc.Dibujo_Actual;
-    bool hay_seccion = false;
-    for (int32_t i = 1; i <= Cajeo_NDibujos() && !hay_seccion; ++i) hay_seccion = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Seccion;
-    if (!hay_seccion) Clo_Crea_Seccion_Tipo();
-    // An axis without a grade line gets a provisional one.
-    Clo_Crea_Rasante();
-    if (Doc.Dibujo_Actual != activo) {
-        Doc.Dibujo_Actual = activo;
-        int16_t q = 0;
-        Quiloma_Lee1(q);
-    }
-    QString informe;
-    double desmonte = 0, terraplen = 0, diferencia = 0;
-    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
-    Dibuja_Simple();
+void Clo_Cubica() {
+    Guarda_Procedimiento(QStringLiteral("Clo_Cubica"), [] {
+        const int32_t activo = Doc.Dibujo_Actual;
+        bool hay_seccion = false;
+        for (int32_t i = 1; i <= Cajeo_NDibujos() && !hay_seccion; ++i) hay_seccion = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Seccion;
+        if (!hay_seccion) Clo_Crea_Seccion_Tipo();
+        // An axis without a grade line gets a provisional one.
+        Clo_Crea_Rasante();
+        if (Doc.Dibujo_Actual != activo) {
+            Doc.Dibujo_Actual = activo;
+            int16_t q = 0;
+            Quiloma_Lee1(q);
+        }
+        // "Cubicar" asks for the fitting even when neither the axis nor its grade line changed
+        // since the last run: the regeneration then fits the sections it has (or cuts them again
+        // first when the axis moved).
+        Eje_Estado.Obra_Calculada = 0;
+        Bandera_Activa pedido(Eje_Estado.Cubicar_Pedido);
+        int32_t eje = 0;
+        for (int32_t l = 1; l <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()) && eje == 0; ++l)
+            if (Cajeo_Tipo(std::as_const(W.Poli_Datos)[l]) == -(3000 + Sesion.Eje_Actual)) eje = l;
+        Clo_Obra_Lineal(eje);
+    });
+}
+
+void Clo_Obra_Lineal_Cubica() {
+    Guarda_Procedimiento(QStringLiteral("Clo_Obra_Lineal_Cubica"), [] {
+        int16_t salir = -1;
+        int32_t poli = 0;
+        const Obra_Ventana v = f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica"));
+        Terreno_Modificado_Pendiente = v.A_Modifica == 1 ? -1 : 0;
+        if (v.A_Cubica != -1) return;
+        // The typical section chosen in the window, or one the work holds; neither: nothing to do.
+        auto& s = Secciones_Tipo_Estado;
+        s.Sec_Tipo_Nombre = QFileInfo(s.Sec_Tipo_Ruta).fileName();
+        if (!(!s.Sec_Tipo_Ruta.isEmpty() && QFileInfo(s.Sec_Tipo_Ruta).isFile()) && Clo_Secc_Hay() <= 0) return;
+        Clo_Cubica();
+    });
 }
 
 } // namespace qlm

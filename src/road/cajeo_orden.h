@@ -13,7 +13,14 @@ namespace qlm {
 int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& terraplen, double& diferencia,
               int16_t sin_ventana, int16_t sin_resultado);
 
-// Commands 5113 and 5102: the volumes of the linear work of the current axis.
-void Clo_Obra_Lineal_Cubica_Orden();
+// The volumes of the linear work of the current axis: the linear-work window in its "Cubica"
+// mode, and once "Cubicar" closed it, the volumes run below (nothing when no typical section can
+// be had). `Terreno_Modificado_Pendiente` takes the window's modified-terrain box.
+void Clo_Obra_Lineal_Cubica();
+
+// The volumes run: a library typical section added when the work holds none, a provisional grade
+// line for an axis without one, then the regeneration of the axis's linear work, which fits the
+// typical sections, lists the volumes and shows them.
+void Clo_Cubica();
 
 } // namespace qlm

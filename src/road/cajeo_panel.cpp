@@ -97,6 +97,7 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
         }
         v.Visible = true;
         v.Titulo = QStringLiteral("SECCION TIPO - ") + dib.Nombre;
+        v.Consejo = QStringLiteral("Pulsa para editar los Taludes");
         std::array<QString, 4> t;             // fill left, cut left, fill right, cut right
         for (int k = 0; k < 4; ++k) t[size_t(k)] = ranura_guardada(100 + k);
         if (t[0].isEmpty())
@@ -146,8 +147,13 @@ void FRA_Pdef() {
         if (!v.Modo.isEmpty()) Panel_Obra.Panel_Obra_Modo = v.Modo;
         auto& w = Ventana();
         w.Control_Visible(QStringLiteral("fraaPDF"), false);
+        // Red, or blue while the panel asks for the missing grade.
+        const int32_t fondo = v.Aviso ? Panel_Obra_Azul : Panel_Obra_Rojo;
+        w.Control_Fondo(QStringLiteral("FraPDF"), fondo);
+        w.Control_Fondo(QStringLiteral("labPDF"), fondo);
         w.Control_Visible(QStringLiteral("FraPDF"), v.Visible);
         if (!v.Visible) return;
+        w.Control_Consejo(QStringLiteral("labPDF"), v.Consejo);
         w.Control_Texto(QStringLiteral("FraPDF"), v.Titulo);
         w.Control_Texto(QStringLiteral("labPDF"), v.Texto);
         w.Control_Visible(QStringLiteral("IcoN1_Obra_1"), v.Boton1);

@@ -17,7 +17,12 @@ struct Panel_Obra_Vista {
     bool Boton1 = false, Boton2 = false;
     int Ancho = 0, Alto = 0;               // twips
     QString Modo;                          // "ST" / "LG" while prompting
+    QString Consejo;                       // the tip over the text
 };
+
+// The panel's back colours (red lowest): red, and the blue of a prompt.
+inline constexpr int32_t Panel_Obra_Rojo = 0x0000FF;
+inline constexpr int32_t Panel_Obra_Azul = 0xFF0000;
 
 // The panel for the active drawing, from the work as it stands (nothing is computed or changed:
 // a plan whose summary is not kept yet shows the "Volumenes" tab).

@@ -205,7 +205,7 @@ private:
                 Arbol_de_Trabajo();
                 if (st.Modo_Cubicar == -1 && ajuste_posible()) ajusta();
                 st.Eje_Sin_Cambios = -1;
-            } else if (sin_cambios_ == -1) {
+            } else if (sin_cambios_ == -1 || st.Cubicar_Pedido == -1) {
                 paso = QStringLiteral("7");
                 if (st.Modo_Cubicar == -1 && ajuste_posible()) {
                     Bandera_Activa ocupado(Sesion.Proceso_Ocupado);

@@ -53,6 +53,7 @@ struct Eje_Estado_Datos {
     int32_t Obra_Tipo_Acuerdo = 1;         // "Tipo": 1 clothoids, 2 circular, 0 no curves
     int16_t Modo_Cubicar = 0;              // -1 in the earthwork mode of the linear-work window
     int16_t Cubicando = 0;                 // -1 while the earthwork commands run
+    int16_t Cubicar_Pedido = 0;            // -1: "Cubicar" asks the regeneration to fit even an unchanged work
     QString Materiales_Texto;
 };
 

@@ -2,12 +2,14 @@
 
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
+#include "shell/f_qlm.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,7 +43,27 @@ private:
     QLabel* texto_;
 };
 
+// A colour number (red lowest) as a style sheet colour.
+QString color_estilo(int32_t rgb) {
+    return QStringLiteral("background-color: rgb(%1, %2, %3)").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF);
+}
+
 } // namespace
+
+void F_qlm::Control_Fondo(const QString& nombre, int32_t rgb) {
+    QWidget* c = findChild<QWidget*>(nombre);
+    if (!c) return;
+    // The colour the control's style names is replaced; a control without one gets it.
+    static const QRegularExpression fondo(QStringLiteral("background-color:\\s*rgb\\([^)]*\\)"));
+    QString estilo = c->styleSheet();
+    if (estilo.contains(fondo)) estilo.replace(fondo, color_estilo(rgb));
+    else estilo = color_estilo(rgb);
+    if (estilo != c->styleSheet()) c->setStyleSheet(estilo);
+}
+
+void F_qlm::Control_Consejo(const QString& nombre, const QString& texto) {
+    if (QWidget* c = findChild<QWidget*>(nombre)) c->setToolTip(texto);
+}
 
 void Panel_Obra_Ventana_Crea(QWidget* marco) {
     auto* panel = new QGroupBox(marco);

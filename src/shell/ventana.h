@@ -87,6 +87,10 @@ public:
     // Caption of a named control ("LabXYZ3" the redraw time, "labN1" the visible points,
     // "FraPDF", "Combo1").
     virtual void Control_Texto(const QString&, const QString&) {}
+    // Back colour (red, green, blue in one number, red lowest) and tip of a named control
+    // ("FraPDF", "labPDF").
+    virtual void Control_Fondo(const QString&, int32_t /*rgb*/) {}
+    virtual void Control_Consejo(const QString&, const QString&) {}
     // Icon n of the fixed icon bar: shown or hidden; pressed or released.
     virtual void Icono_Visible(int, bool) {}
     virtual void Icono_Pulsado(int, bool) {}

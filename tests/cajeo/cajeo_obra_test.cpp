@@ -1,6 +1,7 @@
 // Boxing a whole road: every section fitted with its slopes on the ground, the volumes listed and
 // kept with the work, the stake-out plan drawn, and the checks that stop the run.
 #include "commands/despachador.h"
+#include "commands/interaccion.h"
 #include "core/fichero_top.h"
 #include "core/dibujo_datos1.h"
 #include "platform/ajustes.h"
@@ -194,8 +195,10 @@ TEST_F(Cajeo_Obra, ComprobacionesQueParan) {
     EXPECT_TRUE(Guion().informes.empty());
 }
 
-// The volumes command boxes the road once the linear-work window is closed by "Cubicar"; a
-// window left otherwise computes nothing.
+// The volumes command boxes the road through the regeneration of the linear work once the
+// linear-work window is closed by "Cubicar", and shows the volumes; a window left otherwise
+// computes nothing. "Cubicar" again on the unchanged work fits it again. Without the axis in the
+// plan the user picks the polyline of the linear work first.
 TEST_F(Cajeo_Obra, OrdenDeVolumenes) {
     Obra();
     Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
@@ -203,14 +206,44 @@ TEST_F(Cajeo_Obra, OrdenDeVolumenes) {
     EXPECT_TRUE(Cajeo_Estado.Cajeo_Estaciones.empty());
     ASSERT_EQ(ventana.vistos.size(), 1u);
     EXPECT_EQ(ventana.vistos[0].Titulo, QStringLiteral("Cubicar Obra Lineal"));
+    const auto volumenes = [] {
+        std::vector<QString> v;
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == QStringLiteral("Cubicar Obra Lineal")) v.push_back(m.texto);
+        return v;
+    };
     ventana.usuarios.push_back(cubicar);
+    Guion().mostrados.clear();
     Ejecuta_Orden(QStringLiteral("5113"));
     EXPECT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
     EXPECT_NE(dibujo_llamado(QStringLiteral("Replanteo Eje 1")), nullptr);
+    // The regeneration computed the axis and showed the volumes.
+    EXPECT_GT(Eje_Estado.PK_Final, 199);
+    ASSERT_EQ(volumenes().size(), 1u);
+    EXPECT_TRUE(volumenes()[0].startsWith(QStringLiteral("Volúmenes Eje 1 (11 Perf.)")));
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
     // The quiet switches are back as they were.
     EXPECT_EQ(Cajeo_Estado.Sin_Dibujar, 0);
     EXPECT_EQ(Cajeo_Estado.Sin_Avisar, 0);
+    EXPECT_EQ(Eje_Estado.Cubicar_Pedido, 0);
+    // Nothing changed since: "Cubicar" still fits and lists.
+    Cajeo_Estado.Cajeo_Estaciones.clear();
+    Guion().mostrados.clear();
+    ventana.usuarios.push_back(cubicar);
+    Ejecuta_Orden(QStringLiteral("5113"));
+    EXPECT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
+    EXPECT_EQ(volumenes().size(), 1u);
     EXPECT_TRUE(Guion().informes.empty());
+    // Another axis number current: no window; the pick of the linear work's polyline would start,
+    // but a plan without a terrain model ends it at once.
+    Sesion.Eje_Actual = 2;
+    const size_t vistos = ventana.vistos.size();
+    Guion().mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("5113"));
+    EXPECT_EQ(ventana.vistos.size(), vistos);
+    ASSERT_FALSE(Guion().mostrados.empty());
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay MDT creado"));
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
 }
 
 // The slopes dialog: a slope that is not "H/V" with both parts above 0 shows why and the dialog

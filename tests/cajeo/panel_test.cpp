@@ -5,9 +5,26 @@
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
 #include "road/peralte_ajustes.h"
+#include "shell/ventana.h"
+
+#include <map>
 
 using namespace qlm;
 using namespace qlm::prueba;
+
+namespace {
+
+// What the panel does to the window.
+struct Ventana_Panel : IVentana {
+    std::map<QString, bool> visibles;
+    std::map<QString, int32_t> fondos;
+    std::map<QString, QString> consejos;
+    void Control_Visible(const QString& n, bool v) override { visibles[n] = v; }
+    void Control_Fondo(const QString& n, int32_t c) override { fondos[n] = c; }
+    void Control_Consejo(const QString& n, const QString& t) override { consejos[n] = t; }
+};
+
+} // namespace
 
 TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     Obra(5);
@@ -32,7 +49,19 @@ TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     EXPECT_TRUE(v.Aviso);
     EXPECT_EQ(v.Modo, QStringLiteral("ST"));
     EXPECT_EQ(v.Texto, QStringLiteral("Pulsa para seleccionar la Secc. Tipo"));
+    // Laid out on the window: blue while it asks, red with the tip once the grade is chosen.
+    Ventana_Panel ventana;
+    Ventana_Pon(&ventana);
+    FRA_Pdef();
+    EXPECT_TRUE(ventana.visibles[QStringLiteral("FraPDF")]);
+    EXPECT_EQ(ventana.fondos[QStringLiteral("FraPDF")], 0xFF0000);
+    EXPECT_EQ(ventana.fondos[QStringLiteral("labPDF")], 0xFF0000);
+    EXPECT_EQ(Panel_Obra.Panel_Obra_Modo, QStringLiteral("ST"));
     W.Poli_Datos[1].Vertices[0] = -500;
+    FRA_Pdef();
+    EXPECT_EQ(ventana.fondos[QStringLiteral("FraPDF")], 0x0000FF);
+    EXPECT_EQ(ventana.consejos[QStringLiteral("labPDF")], QStringLiteral("Pulsa para editar los Taludes"));
+    Ventana_Pon(nullptr);
     Quiloma_Haz();
     // The longitudinal drawing with its grade line.
     Dibujo_Recarga(2);
