@@ -134,20 +134,84 @@ void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const A
         t2_.push_back(b);
         t3_.push_back(c);
     }
-    aristas(
-        int32_t(t1_.size()) - 1,
-        [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
-            a = t1_[size_t(t)];
-            b = t2_[size_t(t)];
-            c = t3_[size_t(t)];
-        },
-        aristas_a_, aristas_b_);
+    Cierra_Triangulos(true);
+}
+
+void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
+    if (aristas_propias)
+        aristas(
+            int32_t(t1_.size()) - 1,
+            [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
+                a = t1_[size_t(t)];
+                b = t2_[size_t(t)];
+                c = t3_[size_t(t)];
+            },
+            aristas_a_, aristas_b_);
     if (aristas_a_.empty()) {
         t1_.clear();
         t2_.clear();
         t3_.clear();
     }
     Prepara_Rejilla();
+}
+
+void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
+                              int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
+                              const Arreglo<int32_t>& T3, int32_t m, const Arreglo<int32_t>* A,
+                              const Arreglo<int32_t>* B, double x0, double y0, double x1, double y1) {
+    Carga_Puntos(n, X, Y, Z);
+    // Each point's place against the box: one bit per side it lies beyond. A triangle or an edge
+    // whose corners share such a bit lies wholly beyond that side.
+    std::vector<uint8_t> fuera(size_t(n_) + 1, 0);
+    for (int32_t i = 1; i <= n_; ++i) {
+        const double x = x_[size_t(i)], y = y_[size_t(i)];
+        fuera[size_t(i)] = uint8_t((x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0));
+    }
+    auto valido = [&](int32_t p) { return p >= 1 && p <= n_; };
+    const int32_t ut = ntri < 1 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    const auto t1 = T1.Datos(), t2 = T2.Datos(), t3 = T3.Datos();
+    for (int32_t t = 0; t <= ut; ++t) {
+        const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+        if (!valido(a) || !valido(b) || !valido(c) || (fuera[size_t(a)] & fuera[size_t(b)] & fuera[size_t(c)]) != 0) continue;
+        t1_.push_back(a);
+        t2_.push_back(b);
+        t3_.push_back(c);
+    }
+    if (A && B) {
+        const int32_t ua = std::min({m, A->Limite_Superior(), B->Limite_Superior()});
+        const auto as = A->Datos(), bs = B->Datos();
+        for (int32_t i = 1; i <= ua; ++i) {
+            const int32_t a = as[size_t(i)], b = bs[size_t(i)];
+            if (!valido(a) || !valido(b) || (fuera[size_t(a)] & fuera[size_t(b)]) != 0) continue;
+            aristas_a_.push_back(a);
+            aristas_b_.push_back(b);
+        }
+    }
+    Cierra_Triangulos(!(A && B));
+}
+
+bool Cotas_Extremas_Triangulos(int32_t n, const Arreglo<double>& Z, int32_t ntri, const Arreglo<int32_t>& T1,
+                               const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3, double& zmin, double& zmax) {
+    const int32_t np = std::min(n, Z.Limite_Superior());
+    const int32_t ut = ntri < 1 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    if (np < 1 || ut < 0) return false;
+    // Mark the corners first: the marks fit in the cache where the heights would not.
+    std::vector<uint8_t> usado(size_t(np) + 1, 0);
+    const auto t1 = T1.Datos(), t2 = T2.Datos(), t3 = T3.Datos();
+    for (int32_t t = 0; t <= ut; ++t) {
+        const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+        if (a < 1 || b < 1 || c < 1 || a > np || b > np || c > np) continue;
+        usado[size_t(a)] = usado[size_t(b)] = usado[size_t(c)] = 1;
+    }
+    zmin = INFINITY;
+    zmax = -INFINITY;
+    const auto z = Z.Datos();
+    for (int32_t i = 1; i <= np; ++i)
+        if (usado[size_t(i)]) {
+            zmin = std::min(zmin, z[size_t(i)]);
+            zmax = std::max(zmax, z[size_t(i)]);
+        }
+    return zmin <= zmax;
 }
 
 void Modelo_Corte::Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y,
@@ -310,11 +374,12 @@ bool Modelo_Corte::Cota(double x, double y, double& z) const {
     return false;
 }
 
-std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, double y2, Corte_Modo modo) const {
+std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, double y2, Corte_Modo modo,
+                                             bool extremos) const {
     std::vector<Corte_Punto> r;
     const int32_t m = Aristas();
     double z = 0;
-    if (Cota(x1, y1, z)) r.push_back({0, z, 0});
+    if (extremos && Cota(x1, y1, z)) r.push_back({0, z, 0});
     if (m > 0) {
         if (++consulta_ == 0) {
             std::fill(visto_.begin(), visto_.end(), 0);
@@ -344,7 +409,7 @@ std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, do
             }
         });
     }
-    if (Cota(x2, y2, z)) r.push_back({Distancia_Puntos(x1, y1, x2, y2), z, m + 1});
+    if (extremos && Cota(x2, y2, z)) r.push_back({Distancia_Puntos(x1, y1, x2, y2), z, m + 1});
     Corte_Ordena(r);
     return r;
 }

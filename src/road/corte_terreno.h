@@ -42,6 +42,15 @@ public:
     // a cut get no height of their own.
     void Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
                        int32_t m, const Arreglo<int32_t>& A, const Arreglo<int32_t>& B);
+    // Only the part of the model that may touch the box x0..x1, y0..y1: the triangles (and, when
+    // the list is given, the edges A(i)-B(i), 1..m; otherwise the triangles' own edges) with no
+    // side of the box leaving all their corners outside. Every triangle that holds a point of the
+    // box and every edge that meets it is kept, in the order of the whole model, so a cut inside
+    // the box gives what the whole model would give; the work is one pass over the model.
+    void Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
+                    int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3,
+                    int32_t m, const Arreglo<int32_t>* A, const Arreglo<int32_t>* B, double x0, double y0, double x1,
+                    double y1);
     void Vacia();
 
     bool Vacio() const { return aristas_a_.empty(); }
@@ -61,13 +70,17 @@ public:
     // them, as (distance from P1, height), in increasing distance. Entries closer than 0.001 in
     // both distance and height to the last one kept are dropped, so a crossing at a model point,
     // found on each of the edges that meet there, counts once.
-    std::vector<Corte_Punto> Corta(double x1, double y1, double x2, double y2, Corte_Modo modo = Corte_Modo::Exacto) const;
+    // Without `extremos` only the crossings with the edges.
+    std::vector<Corte_Punto> Corta(double x1, double y1, double x2, double y2, Corte_Modo modo = Corte_Modo::Exacto,
+                                   bool extremos = true) const;
 
     // The same along a polyline of plan vertices (1..n): distances run from its first vertex.
     std::vector<Corte_Punto> Corta_Polilinea(const std::vector<double>& X, const std::vector<double>& Y) const;
 
 private:
     void Carga_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z);
+    // The edges of the triangles held (unless given), no triangles without edges, and the grid.
+    void Cierra_Triangulos(bool aristas_propias);
     void Prepara_Rejilla();
     // Cells whose box, widened by `margen`, the segment touches, in column order.
     template <class F>
@@ -98,6 +111,11 @@ bool Copia_Al_Dia(Arreglo<T>& copia, const Arreglo<T>& actual) {
     copia = actual;
     return true;
 }
+
+// The lowest and highest point of the model (the corners of triangles 0..ntri); false when it
+// has none.
+bool Cotas_Extremas_Triangulos(int32_t n, const Arreglo<double>& Z, int32_t ntri, const Arreglo<int32_t>& T1,
+                               const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3, double& zmin, double& zmax);
 
 // Sorts a cut by distance (entries at one distance in their order of finding) and drops every
 // entry whose distance and height both lie within 0.001 of the last entry kept.

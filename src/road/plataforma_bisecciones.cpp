@@ -8,6 +8,7 @@
 #include "road/perfil_rapido.h"
 #include "road/plataforma_nucleo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +34,7 @@ struct Corrida {
     int32_t base = W.NPuntos;
     std::vector<Punto_Nuevo> nuevos;
     std::vector<std::pair<int32_t, int32_t>> laderas;
+    Zona_Taludes zona;
 
     int32_t crea(double x, double y, double z, const QString& codigo, int32_t capa) {
         nuevos.push_back({x, y, z, codigo, capa});
@@ -58,7 +60,7 @@ struct Corrida {
     int32_t contacto(double x, double y, double z, double x2, double y2, double th, double tv) {
         double cota = 0;
         int16_t terraplen = 0;
-        Plataf_Biseccion_Lineas(x, y, z, x2, y2, cota, th, tv, terraplen);
+        Plataf_Biseccion_Lineas(x, y, z, x2, y2, cota, th, tv, terraplen, &zona);
         return crea(x2, y2, cota, terraplen == -1 ? QStringLiteral("T") : QStringLiteral("D"), W.NCapas);
     }
 
@@ -135,6 +137,18 @@ bool Plataf_Bisecciones(int32_t nVt, const std::vector<int32_t>& Nv, double Parc
         if (nVt < 3 || int32_t(Nv.size()) <= nVt) return;
         if (nVt - 1 > Max_Vertices) throw ErrorVB(9, Error_Descripcion(9));
         Corrida c{Parc, TalH, TalV, {}, {}, {}};
+        {
+            // The slopes start on the outline (or its sides' extensions): the terrain about it
+            // is prepared once for all of them.
+            double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY, z0 = INFINITY, z1 = -INFINITY;
+            for (int32_t i = 1; i <= nVt; ++i) {
+                const int32_t p = Nv[size_t(i)];
+                x0 = std::min(x0, std::as_const(W).PtoX[p]), x1 = std::max(x1, std::as_const(W).PtoX[p]);
+                y0 = std::min(y0, std::as_const(W).PtoY[p]), y1 = std::max(y1, std::as_const(W).PtoY[p]);
+                z0 = std::min(z0, std::as_const(W).PtoZ[p]), z1 = std::max(z1, std::as_const(W).PtoZ[p]);
+            }
+            Zona_Taludes_Prepara(c.zona, x0, y0, x1, y1, z0, z1, TalH, TalV);
+        }
         // What was made stays in the drawing however the run ends.
         struct Vuelca {
             Corrida& c;

@@ -17,7 +17,9 @@
 #include "terrain/curvado.h"
 #include "view/redibujo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -98,8 +100,15 @@ void Pol_Inser_Contac_Terr(int32_t n) {
                    QStringLiteral("Insertar Pol en el MDT"));
             return;
         }
+        // Only the triangles about the polyline: its sides never leave its box.
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (int32_t p = 1; p <= nv; ++p) {
+            const int32_t v = pol.Vertices[p];
+            x0 = std::min(x0, std::as_const(W).PtoX[v]), x1 = std::max(x1, std::as_const(W).PtoX[v]);
+            y0 = std::min(y0, std::as_const(W).PtoY[v]), y1 = std::max(y1, std::as_const(W).PtoY[v]);
+        }
         Modelo_Corte m;
-        m.Carga_Triangulos(w.NPuntos, w.PtoX, w.PtoY, w.PtoZ, w.NTri, w.Tri1, w.Tri2, w.Tri3);
+        m.Carga_Zona(w.NPuntos, w.PtoX, w.PtoY, w.PtoZ, w.NTri, w.Tri1, w.Tri2, w.Tri3, 0, nullptr, nullptr, x0, y0, x1, y1);
         const int32_t capa = w.NCapas;
         std::vector<int32_t> v{pol.Vertices[1]};
         auto punto = [&](double d, double az, int32_t a, double z, const QString& codigo) {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <vector>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -126,4 +128,57 @@ TEST(Corte_Terreno, AristasSinTriangulosNoDanExtremos) {
     EXPECT_NEAR(p[0].D, 1, 1e-9);
     EXPECT_NEAR(p[0].Z, 14, 1e-9);
     EXPECT_NEAR(p[1].D, 9, 1e-9);
+}
+
+TEST(Corte_Terreno, LaZonaCortaComoElModeloEntero) {
+    // Inside the box, the zone's cut is the whole model's, from the triangles' own edges or from
+    // an edge list in an order of its own; the zone keeps only the model about the box.
+    Malla m = Malla::Aleatoria(40, 40, 3);
+    const Modelo_Corte entero = m.Modelo();
+    std::vector<int32_t> va, vb;
+    Aristas_De_Triangulos(m.ntri, m.T1, m.T2, m.T3, va, vb);
+    Arreglo<int32_t> a, b;
+    a.Redim(int32_t(va.size())), b.Redim(int32_t(va.size()));
+    for (size_t i = 0; i < va.size(); ++i) {
+        // The list backwards, each edge from its other end.
+        a[int32_t(i + 1)] = vb[va.size() - 1 - i];
+        b[int32_t(i + 1)] = va[va.size() - 1 - i];
+    }
+    Modelo_Corte lista_entera, zona, zona_lista;
+    lista_entera.Carga_Zona(m.n, m.X, m.Y, m.Z, m.ntri, m.T1, m.T2, m.T3, a.Limite_Superior(), &a, &b, -1e9, -1e9, 1e9, 1e9);
+    zona.Carga_Zona(m.n, m.X, m.Y, m.Z, m.ntri, m.T1, m.T2, m.T3, 0, nullptr, nullptr, 40, 30, 80, 70);
+    zona_lista.Carga_Zona(m.n, m.X, m.Y, m.Z, m.ntri, m.T1, m.T2, m.T3, a.Limite_Superior(), &a, &b, 40, 30, 80, 70);
+    EXPECT_EQ(lista_entera.Triangulos(), m.ntri);
+    EXPECT_LT(zona.Triangulos(), entero.Triangulos() / 5);
+    EXPECT_LT(zona_lista.Aristas(), lista_entera.Aristas() / 5);
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> ux(40, 80), uy(30, 70);
+    auto igual = [](const std::vector<Corte_Punto>& p, const std::vector<Corte_Punto>& q, int k) {
+        ASSERT_EQ(p.size(), q.size()) << "segment " << k;
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_EQ(p[i].D, q[i].D) << "segment " << k << " entry " << i;
+            EXPECT_EQ(p[i].Z, q[i].Z) << "segment " << k << " entry " << i;
+        }
+    };
+    for (int k = 0; k < 200; ++k) {
+        double x1 = ux(g), y1 = uy(g), x2 = ux(g), y2 = uy(g);
+        if (k % 10 == 0) y2 = y1;
+        // Through model points, where several edges give one crossing.
+        if (k % 10 == 1)
+            x1 = 42 + 3 * std::floor((x1 - 40) / 6), y1 = 33 + 3 * std::floor((y1 - 30) / 6), x2 = x1 + 9, y2 = y1 + 9;
+        for (Corte_Modo modo : {Corte_Modo::Exacto, Corte_Modo::Clasico}) {
+            igual(zona.Corta(x1, y1, x2, y2, modo), entero.Corta(x1, y1, x2, y2, modo), k);
+            igual(zona_lista.Corta(x1, y1, x2, y2, modo), lista_entera.Corta(x1, y1, x2, y2, modo), k);
+        }
+        double z1 = 0, z2 = 0;
+        EXPECT_EQ(zona.Cota(x1, y1, z1), entero.Cota(x1, y1, z2));
+        EXPECT_EQ(z1, z2);
+    }
+    // Heights of the model's corners only: a point outside every triangle does not count.
+    m.Punto(500, 500, -1000);
+    double zmin = 0, zmax = 0;
+    ASSERT_TRUE(Cotas_Extremas_Triangulos(m.n, m.Z, m.ntri, m.T1, m.T2, m.T3, zmin, zmax));
+    EXPECT_GT(zmin, 80);
+    EXPECT_LT(zmax, 120);
+    EXPECT_FALSE(Cotas_Extremas_Triangulos(m.n, m.Z, 0, m.T1, m.T2, m.T3, zmin, zmax));
 }
