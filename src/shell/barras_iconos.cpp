@@ -12,6 +12,7 @@
 #include "shell/desplazamiento_continuo.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
+#include "shell/iconos_fijos.h"
 #include "shell/iconos_ficheros.h"
 #include "shell/iconos_geometria.h"
 #include "shell/iconos_marcas.h"
@@ -148,7 +149,13 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
         // also in the 3D view, where pinning is refused with its message.
         Ico2_63 = new IcoN(63, f->FraBot);
         Ico2_63->setObjectName(QStringLiteral("Ico2_63"));
-        if (auto* l = qobject_cast<QBoxLayout*>(f->FraBot->layout())) l->insertWidget(0, Ico2_63);
+        // Beside the horizontal bar's switch, among the bars' switches.
+        QWidget* marco = f->Frame2_1 ? static_cast<QWidget*>(f->Frame2_1) : f->FraBot;
+        Ico2_63->setParent(marco);
+        if (auto* l = qobject_cast<QBoxLayout*>(marco->layout())) {
+            const int tras = f->Ico2.count(53) ? l->indexOf(f->Ico2.at(53)) + 1 : 0;
+            l->insertWidget(tras, Ico2_63);
+        }
         connect(Ico2_63, &IcoN::Tocado, this, [this] {
             tip_oculta();
             Menu_Bloqueo_3D();
@@ -156,9 +163,6 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
         connect(Ico2_63, &IcoN::Dentro, this, [this] { Ico2_63_Dentro(); });
         connect(Ico2_63, &IcoN::Fuera, this, [this] { tip_oculta(); });
     }
-    // The side panel's tool icons show the same tips as the bars' icons.
-    if (F_qlm* f = ventana_principal(padre); f && f->Enti)
-        for (auto& [n, b] : f->Enti->Ico2) Ico2_Vigila(b);
     personaliza_ = new Personaliza_Iconos(lienzo, this);
     reloj_ = new Reloj_XY(dibujo, this);
     ajusta_marcos();
@@ -175,7 +179,6 @@ void Barras_Iconos::ajusta_marcos() {
 }
 
 bool Barras_Iconos::eventFilter(QObject* o, QEvent* e) {
-    if (ico2_evento(o, e)) return true;
     if (e->type() == QEvent::Resize && (o == barra_h_ || o == barra_v_)) {
         ajusta_marcos();
         // The captions of the horizontal bar take a share of the window's width.
@@ -387,7 +390,7 @@ void Barras_Iconos::Menu_Bloqueo_3D() {
 }
 
 void Barras_Iconos::Bloqueo_Inicial() {
-    if (Ico2_63) Ico2_63->Prop(1, QStringLiteral("1873"), QString(), false);
+    if (Ico2_63) Ico2_Equipa(Ico2_63, QStringLiteral("1873"));
     // Flipped once, so that the toggle brings the stored state back and writes it again.
     Menus.Barra_H1_Fija = Menus.Barra_H1_Fija == 0 ? 1 : 0;
     if (Menus.Barra_H1_Fija == 0) {

@@ -70,9 +70,8 @@ public:
     void Ico2_Dentro(QWidget* icono, int indice, const QString& clave);
     // A press on a tool icon: the right button shows the last tip at a fixed place.
     void Ico2_Boton(int boton);
-    // Follows the pointer over a tool button of another part of the window (named "Ico2_<n>",
-    // its code in the property "codigo").
-    void Ico2_Vigila(QToolButton* b);
+    // The pointer left a tool icon, or it was pressed: its tip goes.
+    void Ico2_Fuera() { tip_oculta(); }
     void Timer2_Timer();
     void Timer4_Timer();
     QTimer *Timer2 = nullptr, *Timer4 = nullptr;
@@ -104,7 +103,6 @@ private:
     IcoN* elemento(std::vector<IcoN*>& barra, QWidget* marco, size_t i, bool horizontal);
     void ajusta_marcos();
     void tip_oculta();
-    bool ico2_evento(QObject* o, QEvent* e);
     void icoh_dentro(IcoN* b);
     void marca_h();
     QFrame *barra_h_, *barra_v_;

@@ -12,11 +12,8 @@
 #include "shell/personaliza_iconos.h"
 #include "shell/ventana.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 
 namespace qlm {
@@ -80,27 +77,6 @@ void Barras_Iconos::Ico2_Boton(int boton) {
     Tarjeta.Top = 3550;
     Tarjeta.Visible = true;
     Ventana().Interaccion_Refresca();
-}
-
-void Barras_Iconos::Ico2_Vigila(QToolButton* b) { b->installEventFilter(this); }
-
-bool Barras_Iconos::ico2_evento(QObject* o, QEvent* e) {
-    auto* b = qobject_cast<QToolButton*>(o);
-    if (!b || !b->objectName().startsWith(u"Ico2_")) return false;
-    const int n = b->objectName().mid(5).toInt();
-    switch (e->type()) {
-    case QEvent::Enter: Ico2_Dentro(b, n, b->property("codigo").toString()); break;
-    case QEvent::Leave: tip_oculta(); break;
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            Ico2_Boton(2);
-            return true;
-        }
-        tip_oculta();
-        break;
-    default: break;
-    }
-    return false;
 }
 
 } // namespace qlm

@@ -1,5 +1,8 @@
 #include "shell/capas_panel.h"
 
+#include "shell/icono_boton.h"
+#include "shell/iconos_fijos.h"
+
 #include "commands/despachador.h"
 #include "core/deshacer.h"
 #include "model/capa_principal.h"
@@ -22,7 +25,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -99,15 +101,11 @@ Capas_Panel::Capas_Panel(QWidget* padre) : QWidget(padre) {
     linPrinc->setToolTip(QStringLiteral("Grosor de linea de la capa principal"));
     linPrinc->installEventFilter(this);
     labCapaPrinc->installEventFilter(this);
-    Ico2_36 = new QToolButton(this);
-    Ico2_36->setObjectName(QStringLiteral("Ico2_36"));
-    Ico2_36->setText(QStringLiteral("Grosor"));
-    Ico2_36->setToolTip(QStringLiteral("Grosor de linea de la capa principal"));
-    Ico2_37 = new QToolButton(this);
-    Ico2_37->setObjectName(QStringLiteral("Ico2_37"));
-    Ico2_37->setToolTip(QStringLiteral("Color de la capa principal"));
-    connect(Ico2_36, &QToolButton::clicked, this, [] { Ejecuta_Orden(QStringLiteral("1822")); });
-    connect(Ico2_37, &QToolButton::clicked, this, [] { Ejecuta_Orden(QStringLiteral("2461")); });
+    // The main layer's line width and colour: the window routes their presses.
+    Ico2_36 = Ico2_Nuevo(36, this);
+    Ico2_37 = Ico2_Nuevo(37, this);
+    Ico2_36->show();
+    Ico2_37->show();
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -201,7 +199,7 @@ void Capas_Panel::Principal_Refresca() {
     linPrinc->setPalette(pf);
     // The sample's height follows the width (twips at 15 a pixel), within the caption row.
     linPrinc->setFixedHeight(std::clamp(int(e.Linea_Alto / 15.0 + 0.5), 1, 18));
-    Ico2_37->setIcon(QIcon(muestra_color(e.Principal_Color, 16, 16)));
+    Ico2_37->Color(uint32_t(e.Principal_Color) & 0xFFFFFF);
 }
 
 void Capas_Panel::menu_construye() {

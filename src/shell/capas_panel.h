@@ -9,11 +9,12 @@
 class QFrame;
 class QLabel;
 class QMenu;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace qlm {
+
+class IcoN;
 
 class Capas_Panel : public QWidget {
     Q_OBJECT
@@ -23,8 +24,8 @@ public:
     QLabel* labCapas = nullptr;            // the frame's caption (a double click folds the frame)
     QLabel* labCapaPrinc = nullptr;        // the main layer's name
     QFrame* linPrinc = nullptr;            // line sample in the main layer's colour and width
-    QToolButton* Ico2_36 = nullptr;        // width of the main layer (1822)
-    QToolButton* Ico2_37 = nullptr;        // colour of the main layer (2461), shown as a swatch
+    IcoN* Ico2_36 = nullptr;        // width of the main layer (1822)
+    IcoN* Ico2_37 = nullptr;        // colour of the main layer (2461), shown as a swatch
     QTreeWidget* ListView1 = nullptr;      // one row per layer
     QMenu* Mn_Capas = nullptr;             // the list's pop-up menu
 

@@ -89,7 +89,7 @@ void Form_Resize_Calcula(Disposicion& d, double S, double H, const QString& tipo
     d.imgSepara.Left = d.fraLateral.Left - 50;
     d.imgSepara.Height = d.fradraw.Height;
     d.imgSepara.Top = d.fraLateral.Top;
-    d.CooBarH1.Width = S;
+    d.CooBarH1.Width = S - d.CooBarH1.Left;
     d.Menu011.Width = S;
     d.CooBarV1.Height = d.draw.Height;
     etiqueta("9");

@@ -27,9 +27,10 @@ struct Disposicion {
     Rect_T fraLateral{0, 0, 4500, 0};
     Rect_T imgSepara{0, 0, 90, 0};
     Rect_T FraBot{0, 0, 5600, 390};
-    Rect_T Ico70{0, 0, 0, 0};
+    Rect_T Ico70{0, 30, 360, 360};          // the side panel's switch, at the horizontal bar's right end
+    Rect_T Frame4{0, 0, 780, 0};            // the corner above the vertical bar
     Rect_T picSts{0, 0, 0, 330};
-    Rect_T stbPanel{0, 0, 0, 345}, coolStatus{0, 0, 0, 345};
+    Rect_T stbPanel{0, 0, 0, 390}, coolStatus{0, 0, 0, 390};
     Rect_T labInforma{0, 0, 3000, 300};
     Rect_T Text1, fraaPDF{0, 0, 1500, 390};
     bool CooBarV1_Visible = true, CooBarH1_Visible = true;

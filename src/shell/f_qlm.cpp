@@ -23,6 +23,7 @@
 #include "shell/vista_conexion.h"
 #include "shell/componentes.h"
 #include "shell/f_perfil.h"
+#include "shell/icono_boton.h"
 #include "shell/iconos_herramientas.h"
 #include "shell/menu_control.h"
 #include "shell/menu_iconos.h"
@@ -289,14 +290,7 @@ void F_qlm::construye() {
     cmbCAD = combo("cmbCAD", "Programa de CAD");
     // A product picked in the list is remembered as the one chosen by its command would be.
     connect(cmbCAD, &QComboBox::textActivated, this, [](const QString& t) { Cad_actualiza(t); });
-    // The language button opens the list of the program's languages.
-    Ico2_60 = new QToolButton(FraBot);
-    Ico2_60->setObjectName(QStringLiteral("Ico2_60"));
-    Ico2_60->setToolTip(QStringLiteral("1850"));
-    Ico2_60->setAutoRaise(true);
-    Ico2_60->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(Ico2_60, &QToolButton::clicked, this, [] { Ejecuta_Orden(QStringLiteral("1850")); });
-    lt->insertWidget(0, Ico2_60);
+    Iconos_Fijos_Construye();
     Slider2 = new QSlider(Qt::Horizontal, lienzo_);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->setRange(1, 50);
@@ -337,6 +331,7 @@ void F_qlm::construye() {
     // The drop-down of the menu and the help card float over everything in the central area.
     Menus_V = new Menu_Ventana(Menu011, Tira, lienzo_, this);
     Iconos = new Barras_Iconos(CooBarH1, CooBarV1, lienzo_, draw, this);
+    Ico2_Conecta();
     Fratool = new Tarjeta_Vista(lienzo_);
 
     Panel.Paneles_Ancho(Geo.fraLateral.Width - 150);
@@ -427,6 +422,13 @@ void F_qlm::aplica_geometria() {
     Menu011->setGeometry(rect_px(g.Menu011));
     CooBarH1->setGeometry(rect_px(g.CooBarH1));
     CooBarH1->setVisible(g.CooBarH1_Visible);
+    // The corner above the vertical bar, as high as the horizontal bar beside it.
+    Frame4->setGeometry(0, Twips_Px(g.CooBarH1.Top), Twips_Px(g.CooBarH1.Left), Twips_Px(g.CooBarH1.Height));
+    Frame4->setVisible(g.CooBarH1_Visible && g.CooBarH1.Left > 0);
+    if (IcoN* lat = Ico2.count(70) ? Ico2.at(70) : nullptr) {
+        lat->move(Twips_Px(g.Ico70.Left - g.CooBarH1.Left), Twips_Px(g.Ico70.Top));
+        lat->raise();
+    }
     CooBarV1->setGeometry(rect_px(g.CooBarV1));
     CooBarV1->setVisible(g.CooBarV1_Visible);
     fradraw->setGeometry(rect_px(g.fradraw));

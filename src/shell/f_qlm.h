@@ -36,6 +36,7 @@ class Barras_Iconos;
 class Area_Dibujo;
 class Capas_Panel;
 class Componente_Captura;
+class IcoN;
 class Menu01;
 class Panel_Entidades;
 class Menu_Ventana;
@@ -66,12 +67,16 @@ public:
     Menu_Ventana* Menus_V = nullptr;       // the drop-down, its sub-item bar and QuitaMenu
     Barras_Iconos* Iconos = nullptr;       // the user icon bars, their pinning and customiser
     Tarjeta_Vista* Fratool = nullptr;      // the command help card
-    QToolButton* Ico2_60 = nullptr;        // the language button
+    IcoN* Ico2_60 = nullptr;               // the language button
+    IcoN* Ico2_52 = nullptr;               // the CAD programs' sub-bar
+    std::map<int, IcoN*> Ico2;             // every fixed tool icon of the window, by number
+    QLabel* Image3 = nullptr;              // the corner picture above the vertical bar
     uP* uP1 = nullptr;                     // the properties panel over the drawing
     Panel_Entidades* Enti = nullptr;       // the entities panel of the side column
     QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr;
     QFrame *FraArbol = nullptr, *FraCapas = nullptr, *FraEnti = nullptr, *FraBot = nullptr, *fraaPDF = nullptr;
     QFrame *picSts = nullptr, *coolStatus = nullptr;
+    QFrame *fraSt = nullptr, *fraGoogle = nullptr, *Frame3 = nullptr, *Frame2_1 = nullptr, *Frame4 = nullptr;
     QScrollBar *VScroll1 = nullptr, *VscrZoom = nullptr, *HScroll1 = nullptr;
     QLabel *labArbol = nullptr, *labClase = nullptr, *labD = nullptr, *LabSts = nullptr;
     std::array<QPushButton*, 4> cmDbj{};
@@ -118,6 +123,14 @@ public:
     void Sub_menu(int codigo) override;
     void Idioma_Boton(const QString& codigo, const QString& imagen) override;
     void Paneles_Aplica();                 // places the side panel's frames from the model
+    // The fixed tool icons (iconos_fijos_ventana.cpp): those of the status area, the top frames
+    // and the corner built; every one's press, pointer and right press connected; a press routed
+    // by the icon's number; the marks of those that mirror a switch.
+    void Iconos_Fijos_Construye();
+    void Iconos_Fijos_Pon();               // keys and pictures from the command table (start-up, language)
+    void Ico2_Conecta();
+    void Ico2_Tocado(int indice, const QString& clave);
+    void Iconos_Fijos_Marca();
 
     // Close request: reason 0 user, 1 program, 2 system shutdown. Returns true to keep running.
     bool Form_QueryUnload(int razon);

@@ -200,7 +200,7 @@ bool F_qlm::Form_Load() {
 }
 
 void F_qlm::Load_1() {
-    Geo.CooBarH1.Left = 0;
+    Geo.CooBarH1.Left = Geo.Frame4.Width;
     Geo.CooBarH1.Top = Geo.Menu011.Height;
     Geo.CooBarH1.Height = 1400;
     Geo.CooBarV1.Left = 0;
@@ -317,6 +317,7 @@ void F_qlm::Load_6() {
     Barras_Iconos::Iconos_Lee();
     Iconos->Bloqueo_Inicial();
     Enti->Lateral_haz();
+    Iconos_Fijos_Pon();
 }
 
 void F_qlm::Load_7() {}
@@ -520,6 +521,11 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
         Interaccion_Refresca();
     }
     if (o == CooBarH1 && e->type() == QEvent::MouseMove) Menus_V->CooBarH1_MouseMove();
+    // The corner picture acts as a click on the first tab of the menu.
+    if (o == Image3 && e->type() == QEvent::MouseButtonRelease) {
+        Menus_V->Menu011_Clic(1, 30);
+        return true;
+    }
     if (o == CooBarH1 && e->type() == QEvent::Wheel) {
         emit Menu011->Rueda(static_cast<QWheelEvent*>(e)->angleDelta().y() > 0 ? -1 : 1);
         return true;

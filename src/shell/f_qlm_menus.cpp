@@ -11,9 +11,9 @@
 
 #include <QFileInfo>
 #include <QFrame>
-#include <QIcon>
 #include <QImage>
-#include <QToolButton>
+#include "shell/icono_boton.h"
+#include "shell/iconos_panel.h"
 
 namespace qlm {
 
@@ -22,6 +22,7 @@ void F_qlm::Menu_Principal() { Menus_V->Menu_Principal(); }
 void F_qlm::Menu_Tira_Refresca() {
     // The entities panel's tips speak the language of the menus.
     if (Enti) Enti->Iconos_Tabla();
+    Iconos_Fijos_Pon();
     if (Menus.Barra_H1_Fija == 1) {
         // The user's bar speaks the language of the menus too.
         if (Iconos) Iconos->Carga_IcoH(-1, QString(), 0);
@@ -36,31 +37,22 @@ void F_qlm::Menu_Tira_Refresca() {
 void F_qlm::QuitaMenu() { Menus_V->QuitaMenu(); }
 
 void F_qlm::Sub_menu(int codigo) {
-    // Beside the tool icon that carries the command: the language button, or the frame of the
-    // bottom tool icons for the CAD list.
-    const QRect b = Ico2_60->geometry();
+    // Below the tool icon that carries the command: the language button, or the CAD programs'
+    // icon, whose list opens leftward.
+    IcoN* icono = codigo == 1850 ? Ico2_60 : Ico2_52;
+    const QPoint b = icono->mapTo(FraBot, QPoint(0, 0));
     const QRect f = FraBot->geometry();
-    int left = 0, top = 0;
-    if (codigo == 1850) {
-        left = int((b.left() + f.left()) * Twips_Por_Pixel);
-        top = int((b.top() + f.top()) * Twips_Por_Pixel) + 360;
-    } else {
-        left = int(f.left() * Twips_Por_Pixel) - 2000;
-        top = int(f.top() * Twips_Por_Pixel) + 360;
-    }
+    int left = int((b.x() + f.left()) * Twips_Por_Pixel);
+    const int top = int((b.y() + f.top()) * Twips_Por_Pixel) + 360;
+    if (codigo != 1850) left -= 2000;
     Menus_V->Sub_menu(codigo, left, top);
 }
 
 void F_qlm::Idioma_Boton(const QString& codigo, const QString& imagen) {
+    // The language's own picture, else its tag written out; the caption keeps the tag.
     const QImage i = QFileInfo(imagen).isFile() ? QImage(imagen) : QImage();
-    if (i.isNull()) {
-        Ico2_60->setIcon(QIcon());
-        Ico2_60->setText(codigo);
-        Ico2_60->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    } else {
-        Ico2_60->setIcon(QIcon(QPixmap::fromImage(i)));
-        Ico2_60->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
+    Ico2_60->Prop(1, QStringLiteral("1850"), codigo, false);
+    Ico2_60->ImagHaz(i.isNull() ? Icono_Letras(codigo) : i);
 }
 
 } // namespace qlm

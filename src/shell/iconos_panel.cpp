@@ -1,5 +1,6 @@
 #include "shell/iconos_panel.h"
 
+#include <QFont>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QPainter>
@@ -75,7 +76,9 @@ void bandas(QPainter& p, std::initializer_list<QColor> colores) {
     p.drawRect(QRectF(2, 2, 16, 16));
 }
 
-void flecha(QPainter& p, QPointF a, QPointF b, const QColor& c) {
+} // namespace
+
+void Icono_Flecha(QPainter& p, QPointF a, QPointF b, const QColor& c) {
     p.setPen(pluma(c, 1.6));
     p.drawLine(a, b);
     const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -83,6 +86,8 @@ void flecha(QPainter& p, QPointF a, QPointF b, const QColor& c) {
     p.setBrush(c);
     p.drawPolygon(QPolygonF({b, b - 4 * d + 2.5 * n, b - 4 * d - 2.5 * n}));
 }
+
+namespace {
 
 void foto(QPainter& p) {
     p.setPen(pluma(Tinta, 1.1));
@@ -137,7 +142,7 @@ const std::map<QString, Pintor>& pintores() {
              p.setPen(pluma(Azul, 1.2));
              p.setBrush(Qt::NoBrush);
              p.drawEllipse(QPointF(4, 15), 2.5, 2.5);
-             flecha(p, QPointF(6, 13), QPointF(17, 4), Azul);
+             Icono_Flecha(p, QPointF(6, 13), QPointF(17, 4), Azul);
          }},
         {"9202", [](QPainter& p) {
              p.setPen(pluma(Tinta, 1.1));
@@ -172,8 +177,8 @@ const std::map<QString, Pintor>& pintores() {
              triangulos(p, QColor(250, 180, 170), QColor(180, 200, 250));
          }},
         {"4315", [](QPainter& p) {
-             flecha(p, QPointF(3, 4), QPointF(11, 12), Rojo);
-             flecha(p, QPointF(9, 3), QPointF(17, 11), Rojo);
+             Icono_Flecha(p, QPointF(3, 4), QPointF(11, 12), Rojo);
+             Icono_Flecha(p, QPointF(9, 3), QPointF(17, 11), Rojo);
          }},
         {"4319", [](QPainter& p) {
              QRadialGradient g(QPointF(7, 7), 12);
@@ -216,10 +221,10 @@ const std::map<QString, Pintor>& pintores() {
              p.fillRect(QRectF(8, 8, 4, 4), Ocre);
          }},
         {"9355", [](QPainter& p) {
-             flecha(p, QPointF(10, 10), QPointF(10, 2), Tinta);
-             flecha(p, QPointF(10, 10), QPointF(10, 18), Tinta);
-             flecha(p, QPointF(10, 10), QPointF(2, 10), Tinta);
-             flecha(p, QPointF(10, 10), QPointF(18, 10), Tinta);
+             Icono_Flecha(p, QPointF(10, 10), QPointF(10, 2), Tinta);
+             Icono_Flecha(p, QPointF(10, 10), QPointF(10, 18), Tinta);
+             Icono_Flecha(p, QPointF(10, 10), QPointF(2, 10), Tinta);
+             Icono_Flecha(p, QPointF(10, 10), QPointF(18, 10), Tinta);
          }},
     };
     return m;
@@ -247,15 +252,29 @@ QIcon Icono_Panel(const QString& codigo) {
     static const QStringList hojas = {QStringLiteral("2144"), QStringLiteral("2281"), QStringLiteral("2385"),
                                       QStringLiteral("2641"), QStringLiteral("2743"), QStringLiteral("9611")};
     const auto it = pintores().find(codigo);
-    if (it == pintores().end() && !hojas.contains(codigo)) return QIcon();
     QPixmap px(Lado_Panel, Lado_Panel);
     px.fill(Qt::transparent);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
     if (it != pintores().end()) it->second(p);
-    else hoja(p);
+    else if (hojas.contains(codigo)) hoja(p);
+    else if (!Icono_Herramienta_Pinta(codigo, p)) return QIcon();
     p.end();
     return QIcon(px);
+}
+
+QImage Icono_Letras(const QString& letras) {
+    QImage i(Lado_Panel, Lado_Panel, QImage::Format_ARGB32_Premultiplied);
+    i.fill(Qt::transparent);
+    QPainter p(&i);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(letras.size() > 2 ? 9 : 12);
+    p.setFont(f);
+    p.setPen(Tinta);
+    p.drawText(QRect(0, 0, Lado_Panel, Lado_Panel), Qt::AlignCenter, letras);
+    return i;
 }
 
 } // namespace qlm

@@ -3,12 +3,23 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QPointF>
 #include <QString>
+
+class QPainter;
 
 namespace qlm {
 
 // The picture of a panel code; a null icon for the codes the panel writes as letters.
 QIcon Icono_Panel(const QString& codigo);
+// Draws the picture of one of the window's other tool icons on a 20-pixel square; false for a
+// code it has no drawing of.
+bool Icono_Herramienta_Pinta(const QString& codigo, QPainter& p);
+// An arrow from `a` to `b` with its head at `b`.
+void Icono_Flecha(QPainter& p, QPointF a, QPointF b, const QColor& c);
+// A 20-pixel picture of a few letters (the fields of the point labels, a language's tag).
+QImage Icono_Letras(const QString& letras);
 // The sight of the entity capture (the properties panel's capture button).
 QIcon Icono_Captura();
 

@@ -9,6 +9,8 @@
 #include "model/bloques_cuenta.h"
 #include "core/numeros_texto.h"
 #include "shell/disposicion.h"
+#include "shell/icono_boton.h"
+#include "shell/iconos_fijos.h"
 #include "shell/iconos_herramientas.h"
 #include "shell/iconos_panel.h"
 #include "shell/idioma.h"
@@ -23,7 +25,6 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QSlider>
-#include <QToolButton>
 #include <cmath>
 
 namespace qlm {
@@ -35,15 +36,6 @@ constexpr int Lado = 24;                   // 360 twips
 // Tops of the lower rows while the points options are shown and while they are hidden.
 constexpr double Top_Con_Puntos = 2090, Top_Sin_Puntos = 1270;
 
-// The label fields and size units are written as letters; the rest are drawn.
-const std::map<QString, QString>& letras() {
-    static const std::map<QString, QString> m = {
-        {"9141", "Nº"}, {"9142", "N"}, {"9145", "Z"}, {"9146", "Cd"}, {"9143", "X"}, {"9144", "Y"},
-        {"9121", "px"}, {"9122", "m"},
-    };
-    return m;
-}
-
 QWidget* marco(QWidget* padre, double x, double y, double w, double h) {
     auto* m = new QWidget(padre);
     m->setGeometry(Twips_Px(x), Twips_Px(y), Twips_Px(w), Twips_Px(h));
@@ -52,37 +44,18 @@ QWidget* marco(QWidget* padre, double x, double y, double w, double h) {
 
 } // namespace
 
-QString Panel_Entidades::Codigo(const QToolButton* b) { return b ? b->property("codigo").toString() : QString(); }
+QString Panel_Entidades::Codigo(const IcoN* b) { return Ico2_Codigo(b); }
 
-QToolButton* Panel_Entidades::icono(int n, const char* codigo, QWidget* padre, int x, int y) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(QStringLiteral("Ico2_%1").arg(n));
-    b->setProperty("codigo", QString::fromLatin1(codigo));
-    b->setCheckable(true);
-    b->setAutoRaise(true);
-    b->setGeometry(x, y, Lado, Lado);
-    const QIcon dibujo = Icono_Panel(QString::fromLatin1(codigo));
-    if (!dibujo.isNull()) {
-        b->setIcon(dibujo);
-        b->setIconSize(QSize(Lado - 4, Lado - 4));
-    } else {
-        const auto it = letras().find(QString::fromLatin1(codigo));
-        if (it != letras().end()) b->setText(it->second);
-    }
-    // The pressed look belongs to the refresh, not to the click.
-    connect(b, &QToolButton::clicked, this, [this, b, n] {
-        b->setChecked(!b->isChecked());
-        // The display switches go straight to the panel's runner; the others through the dispatcher.
-        const Ico2_Destino d = Ico2_Ruta(n, Codigo(b));
-        if (Pulsado) Pulsado(d.Codigo, d.Accion == Ico2_Accion::Propiedad);
-    });
+IcoN* Panel_Entidades::icono(int n, QWidget* padre, int x, int y) {
+    IcoN* b = Ico2_Nuevo(n, padre);
+    b->move(x, y);
     Ico2[n] = b;
     return b;
 }
 
 void Panel_Entidades::fija(int n, bool pulsado) {
     const auto it = Ico2.find(n);
-    if (it != Ico2.end()) it->second->setChecked(pulsado);
+    if (it != Ico2.end()) Ico2_Fija(it->second, pulsado);
 }
 
 Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
@@ -97,29 +70,27 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     labColores = new QLabel(QStringLiteral("Color"), this);
     labColores->setObjectName(QStringLiteral("labColores"));
     labColores->setGeometry(Twips_Px(40), 0, Twips_Px(540), Lado);
-    icono(90, "4319", this, Twips_Px(1700), 0);
-    icono(89, "9355", this, Twips_Px(405), Twips_Px(435));
+    icono(90, this, Twips_Px(1700), 0);
+    icono(89, this, Twips_Px(405), Twips_Px(435));
     // Points row and its options.
-    icono(0, "9101", this, Twips_Px(40), Twips_Px(885));
+    icono(0, this, Twips_Px(40), Twips_Px(885));
     labN[2]->setGeometry(Twips_Px(615), Twips_Px(885), Twips_Px(900), Lado / 2);
     labN[1]->setGeometry(Twips_Px(615), Twips_Px(885) + Lado / 2, Twips_Px(900), Lado / 2);
-    icono(11, "9131", this, Twips_Px(40), Twips_Px(885) + Lado + 4)->hide();
+    icono(11, this, Twips_Px(40), Twips_Px(885) + Lado + 4)->hide();
     for (int i = 0; i < 10; ++i) Fra1[i] = nullptr;
     Fra1[0] = marco(this, 1515, 870, 2640, 1200);
     Fra1[4] = marco(Fra1[0], 0, 0, 2640, 360);
     int k = 0;
-    for (auto [n, c] : std::initializer_list<std::pair<int, const char*>>{{7, "9111"}, {8, "9112"}, {9, "9113"}, {10, "9114"}, {22, "2144"}})
-        icono(n, c, Fra1[4], Lado * k++, 0);
+    for (int n : {7, 8, 9, 10, 22}) icono(n, Fra1[4], Lado * k++, 0);
     FrsAtr = marco(Fra1[0], 0, 400, 2640, 360);
     FrsAtr->setObjectName(QStringLiteral("FrsAtr"));
     k = 0;
-    for (auto [n, c] : std::initializer_list<std::pair<int, const char*>>{{19, "9141"}, {14, "9142"}, {15, "9145"}, {16, "9146"}, {17, "9143"}, {18, "9144"}})
-        icono(n, c, FrsAtr, Lado * k++, 0);
-    icono(21, "9147", FrsAtr, Lado * k, 0);
-    icono(20, "9148", FrsAtr, Lado * k, 0);
+    for (int n : {19, 14, 15, 16, 17, 18}) icono(n, FrsAtr, Lado * k++, 0);
+    icono(21, FrsAtr, Lado * k, 0);
+    icono(20, FrsAtr, Lado * k, 0);
     Fra1[9] = marco(Fra1[0], 0, 800, 2640, 360);
-    icono(13, "9121", Fra1[9], 0, 0);
-    icono(12, "9122", Fra1[9], Lado, 0);
+    icono(13, Fra1[9], 0, 0);
+    icono(12, Fra1[9], Lado, 0);
     Slider1 = new QSlider(Qt::Horizontal, Fra1[9]);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(Barra_Vista.Slider1_Min, Barra_Vista.Slider1_Max);
@@ -129,36 +100,36 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     // The lower rows.
     QWidget* b = Fra1[2] = marco(this, 0, Top_Sin_Puntos, 4170, 2610);
     b->setObjectName(QStringLiteral("Fra1_2"));
-    auto fila = [&](int n, const char* c, double x, double y, int lab) {
-        icono(n, c, b, Twips_Px(x), Twips_Px(y));
+    auto fila = [&](int n, double x, double y, int lab) {
+        icono(n, b, Twips_Px(x), Twips_Px(y));
         labN[lab]->setParent(b);
         labN[lab]->setGeometry(Twips_Px(x == 2820 ? 3240 : 615), Twips_Px(y), Twips_Px(700), Lado);
     };
-    fila(1, "9201", 40, 30, 3);
+    fila(1, 40, 30, 3);
     LabPol = new QLabel(b);
     LabPol->setObjectName(QStringLiteral("LabPol"));
     LabPol->setToolTip(QStringLiteral("Vértices de Polilíneas"));
     LabPol->setGeometry(Twips_Px(1300), Twips_Px(30), Twips_Px(1000), Lado);
-    fila(4, "9501", 40, 450, 6);
-    fila(2, "9301", 40, 870, 4);
-    fila(3, "9401", 45, 1275, 5);
-    fila(80, "6022", 40, 1740, 0);
-    fila(5, "9551", 40, 2145, 7);
-    fila(6, "9601", 2820, 1725, 8);
-    auto tira = [&](int i, double x, double y, std::initializer_list<std::pair<int, const char*>> iconos) {
+    fila(4, 40, 450, 6);
+    fila(2, 40, 870, 4);
+    fila(3, 45, 1275, 5);
+    fila(80, 40, 1740, 0);
+    fila(5, 40, 2145, 7);
+    fila(6, 2820, 1725, 8);
+    auto tira = [&](int i, double x, double y, std::initializer_list<int> iconos) {
         Fra1[i] = marco(b, x, y, 360.0 * double(iconos.size()) + 60, 360);
         int j = 0;
-        for (auto [n, c] : iconos) icono(n, c, Fra1[i], Lado * j++, 0);
+        for (int n : iconos) icono(n, Fra1[i], Lado * j++, 0);
         Fra1[i]->hide();
     };
-    tira(5, 2355, 30, {{43, "9204"}, {64, "9202"}, {23, "2281"}});
-    icono(54, "9204", Fra1[5], 0, 0)->hide();
-    tira(6, 2295, 450, {{34, "2385"}});
-    tira(1, 1545, 870, {{24, "9311"}, {25, "9321"}, {26, "9322"}, {27, "9323"}, {65, "9324"}, {68, "2615"}, {28, "2641"}});
-    tira(3, 1875, 1305, {{83, "4315"}, {29, "9411"}, {30, "9412"}, {31, "9421"}, {32, "9422"}, {33, "2743"}});
-    tira(8, 1410, 1725, {{81, "6021"}, {82, "6023"}});
-    tira(7, 3405, 1710, {{67, "5311"}, {35, "9611"}});
-    icono(74, "9258", b, Twips_Px(1755), Twips_Px(2145))->hide();
+    tira(5, 2355, 30, {43, 64, 23});
+    icono(54, Fra1[5], 0, 0)->hide();
+    tira(6, 2295, 450, {34});
+    tira(1, 1545, 870, {24, 25, 26, 27, 65, 68, 28});
+    tira(3, 1875, 1305, {83, 29, 30, 31, 32, 33});
+    tira(8, 1410, 1725, {81, 82});
+    tira(7, 3405, 1710, {67, 35});
+    icono(74, b, Twips_Px(1755), Twips_Px(2145))->hide();
     Fra1[0]->hide();
 
     // The point size in pixels: taken when the slider is let go, or at once from the keyboard.
@@ -194,16 +165,8 @@ void Panel_Entidades::Lateral_haz() {
 }
 
 void Panel_Entidades::Iconos_Tabla() {
-    for (auto& [n, b] : Ico2) {
-            const QString c = Codigo(b);
-            const Comando_Ficha* f = Comando_Busca(c.toInt());
-            if (!f) continue;
-            // The command's picture where it has one (its tip is the window's tip card).
-            if (!f->Imagen.isNull()) {
-                b->setIcon(QIcon(QPixmap::fromImage(f->Imagen)));
-                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            }
-        }
+    // Keys and pictures follow the command table (its tip is the window's tip card).
+    for (auto& [n, b] : Ico2) Ico2_Equipa(b, Codigo(b));
 }
 
 void Panel_Entidades::Lateral_Actualiza() {
@@ -215,7 +178,7 @@ void Panel_Entidades::Lateral_Actualiza() {
         // The photo row and the switches outside the snapshot follow on every call.
         for (auto& [n, b] : Ico2) {
             bool p = false;
-            if (Lateral_Pulsado_Fuera(Codigo(b), p)) b->setChecked(p);
+            if (Lateral_Pulsado_Fuera(Codigo(b), p)) Ico2_Fija(b, p);
         }
         // The photo's own buttons (change, properties) while it is shown.
         if (Fra1[8]) Fra1[8]->setVisible(Foto.Foto_Visible == -1);
@@ -252,7 +215,7 @@ void Panel_Entidades::Lateral_Actualiza() {
             switch (cod) {
             case 9101: {
                 const bool on = e[0] != 0 && w.NPuntos != 0;
-                b->setChecked(on);
+                Ico2_Fija(b, on);
                 ver(Fra1[0], on);
                 ver(Ico2[11], on);
                 if (on && w.Ver_Flags.Entidades[1] == 0) w.Ver_Flags.Entidades[1] = 1;
@@ -271,46 +234,46 @@ void Panel_Entidades::Lateral_Actualiza() {
                     ver(Slider1, e[12] == 0);
                 }
                 break;
-            case 9131: b->setChecked(e[13] == 1); ver(FrsAtr, e[13] == 1); break;
-            case 9141: b->setChecked(e[5] == 1); break;
-            case 9142: b->setChecked(e[6] == 1); break;
-            case 9143: b->setChecked(Pintores.Rotulo_X == 1); break;
-            case 9144: b->setChecked(Pintores.Rotulo_Y == 1); break;
-            case 9145: b->setChecked(e[7] == 1); break;
-            case 9146: b->setChecked(e[10] == 1); break;
+            case 9131: Ico2_Fija(b, e[13] == 1); ver(FrsAtr, e[13] == 1); break;
+            case 9141: Ico2_Fija(b, e[5] == 1); break;
+            case 9142: Ico2_Fija(b, e[6] == 1); break;
+            case 9143: Ico2_Fija(b, Pintores.Rotulo_X == 1); break;
+            case 9144: Ico2_Fija(b, Pintores.Rotulo_Y == 1); break;
+            case 9145: Ico2_Fija(b, e[7] == 1); break;
+            case 9146: Ico2_Fija(b, e[10] == 1); break;
             case 9147: case 9148:
-                b->setChecked(true);
+                Ico2_Fija(b, true);
                 ver(Ico2[21], e[8] == 1);
                 ver(Ico2[20], e[8] != 1);
                 break;
             case 9201: {
                 const bool on = f.Polilineas_Ver == 1 && w.NPol > 0;
-                b->setChecked(on);
+                Ico2_Fija(b, on);
                 ver(Ico2[23], on);
                 ver(Ico2[64], on);
                 ver(Fra1[5], on);
                 break;
             }
-            case 9301: b->setChecked(t.MDT_Ver == 1 && w.NTri >= 0); ver(Fra1[1], b->isChecked()); break;
-            case 9311: b->setChecked(t.MDT_Coloreado_Opcion == 1); break;
-            case 9321: case 9322: case 9323: b->setChecked(t.MDT_Metodo == cod - 9321 + 2); break;
-            case 9324: b->setChecked(w.MDT_Color_Por_Pol != 0); break;
-            case 4319: b->setChecked(Terreno_Vista.Sombreado_MDT == -1); break;
+            case 9301: Ico2_Fija(b, t.MDT_Ver == 1 && w.NTri >= 0); ver(Fra1[1], Ico2_Fijado(b)); break;
+            case 9311: Ico2_Fija(b, t.MDT_Coloreado_Opcion == 1); break;
+            case 9321: case 9322: case 9323: Ico2_Fija(b, t.MDT_Metodo == cod - 9321 + 2); break;
+            case 9324: Ico2_Fija(b, w.MDT_Color_Por_Pol != 0); break;
+            case 4319: Ico2_Fija(b, Terreno_Vista.Sombreado_MDT == -1); break;
             case 4315:
-                b->setChecked(t.Mapa_Pendientes == 1);
+                Ico2_Fija(b, t.Mapa_Pendientes == 1);
                 if (w.NTri < 1) {
                     w.Ver_Flags.Terreno.Mapa_Pendientes = 0;
-                    b->setChecked(false);
+                    Ico2_Fija(b, false);
                 }
                 break;
-            case 9401: b->setChecked(t.Curvas_Ver == 1 && w.NTri >= 0); ver(Fra1[3], b->isChecked()); break;
-            case 9411: case 9412: b->setChecked(t.Curvas_Metodo == cod - 9410); break;
-            case 9421: case 9422: b->setChecked(t.MDT_Coloreado == cod - 9420); break;
-            case 9501: b->setChecked(e[9] == 1 && w.NTex > 0); ver(Ico2[34], b->isChecked()); ver(Fra1[6], b->isChecked()); break;
-            case 9551: b->setChecked(w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1); break;
+            case 9401: Ico2_Fija(b, t.Curvas_Ver == 1 && w.NTri >= 0); ver(Fra1[3], Ico2_Fijado(b)); break;
+            case 9411: case 9412: Ico2_Fija(b, t.Curvas_Metodo == cod - 9410); break;
+            case 9421: case 9422: Ico2_Fija(b, t.MDT_Coloreado == cod - 9420); break;
+            case 9501: Ico2_Fija(b, e[9] == 1 && w.NTex > 0); ver(Ico2[34], Ico2_Fijado(b)); ver(Fra1[6], Ico2_Fijado(b)); break;
+            case 9551: Ico2_Fija(b, w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1); break;
             case 9601: {
                 const bool on = f.Cuadricula.Cuadricula_Ver() == 1;
-                b->setChecked(on);
+                Ico2_Fija(b, on);
                 ver(Ico2[35], on);
                 ver(Ico2[67], on);
                 ver(Fra1[7], on);

@@ -5,22 +5,22 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <map>
 
 class QComboBox;
 class QLabel;
 class QSlider;
-class QToolButton;
 
 namespace qlm {
+
+class IcoN;
 
 class Panel_Entidades : public QWidget {
     Q_OBJECT
 public:
     explicit Panel_Entidades(QWidget* padre);
 
-    std::map<int, QToolButton*> Ico2;      // by icon number
+    std::map<int, IcoN*> Ico2;             // by icon number
     QLabel* labN[9] = {};
     QLabel* LabPol = nullptr;              // the vertex total of the polylines
     QLabel* labColores = nullptr;
@@ -40,13 +40,10 @@ public:
     // Takes the window's list of the number of height colours into the colour strip.
     void Pon_Color(QComboBox* c);
 
-    static QString Codigo(const QToolButton* b);
-
-    // Clicks: the code of the button pressed and whether it goes straight to the panel's runner.
-    std::function<void(const QString&, bool)> Pulsado;
+    static QString Codigo(const IcoN* b);
 
 private:
-    QToolButton* icono(int n, const char* codigo, QWidget* padre, int x, int y);
+    IcoN* icono(int n, QWidget* padre, int x, int y);
     void fija(int n, bool pulsado);
 };
 

@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QToolButton>
+#include "shell/iconos_fijos.h"
 
 namespace qlm {
 
@@ -21,23 +21,13 @@ void F_qlm::Enti_Conecta() {
     Enti->move(0, Twips_Px(300));
     Enti->Pon_Escala(cmbEscala);
     Enti->Pon_Color(cmbColor);
-    Enti->Pulsado = [this](const QString& codigo, bool directo) {
-        if (codigo.isEmpty()) return;
-        // The display switches go straight to the panel's runner (no undo step: nothing of the
-        // work changes); the other icons are commands like any menu item.
-        if (directo) {
-            Lateral_Orden(codigo);
-            Lateral_Actualiza(QString());
-        } else {
-            Ejecuta_Orden(codigo);
-        }
-    };
 }
 
 void F_qlm::Lateral_Actualiza(const QString&) {
     if (Enti) Enti->Lateral_Actualiza();
     // The horizontal bar's switches follow the same state.
     if (Iconos) Iconos->Activa_Iconos_H();
+    Iconos_Fijos_Marca();
 }
 
 void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
@@ -65,15 +55,13 @@ void F_qlm::Control_Visible(const QString& nombre, bool visible) {
 }
 
 void F_qlm::Icono_Visible(int n, bool visible) {
-    if (!Enti) return;
-    const auto it = Enti->Ico2.find(n);
-    if (it != Enti->Ico2.end()) it->second->setVisible(visible);
+    const auto it = Ico2.find(n);
+    if (it != Ico2.end()) it->second->setVisible(visible);
 }
 
 void F_qlm::Icono_Pulsado(int n, bool pulsado) {
-    if (!Enti) return;
-    const auto it = Enti->Ico2.find(n);
-    if (it != Enti->Ico2.end()) it->second->setChecked(pulsado);
+    const auto it = Ico2.find(n);
+    if (it != Ico2.end()) Ico2_Fija(it->second, pulsado);
 }
 
 } // namespace qlm

@@ -2,6 +2,7 @@
 #include "commands/info_rapida.h"
 #include "commands/tarjeta.h"
 #include "shell/barras_iconos.h"
+#include "shell/icono_boton.h"
 #include "shell/panel_entidades.h"
 #include "shell/shell_estado.h"
 #include "ventana_abierta.h"
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -44,8 +44,9 @@ TEST_F(HerramientasVentana, ViewTabsMarkOnlyThePressedViewAndStatusLabelsHideThe
 TEST_F(HerramientasVentana, AToolIconsTipIsArmedOnceAndPlacedBesideItsFrame) {
     Barras_Iconos* barras = f.Iconos;
     ASSERT_NE(barras, nullptr);
-    QToolButton* b = f.Enti->Ico2.at(2);
-    QEvent entra(QEvent::Enter), sale(QEvent::Leave);
+    IcoN* b = f.Enti->Ico2.at(2);
+    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent sale(QEvent::Leave);
     QCoreApplication::sendEvent(b, &entra);
     EXPECT_TRUE(barras->Timer2->isActive());
     EXPECT_EQ(barras->Ayuda_Clave, QStringLiteral("9301"));

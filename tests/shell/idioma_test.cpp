@@ -8,6 +8,7 @@
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "shell/boton_menu.h"
+#include "shell/icono_boton.h"
 #include "shell/idioma.h"
 #include "shell/idioma_fichero.h"
 #include "shell/menu_control.h"
@@ -19,7 +20,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -213,7 +213,7 @@ TEST_F(IdiomaVentana, SwitchingChangesEveryCaption) {
     EXPECT_EQ(f.Menu011->Titulo(1), QStringLiteral("File"));
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Idioma", ""), QStringLiteral("IN"));
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Configuaracion", "Idioma", ""), QStringLiteral("IN"));
-    EXPECT_EQ(f.Ico2_60->text(), QStringLiteral("IN"));
+    EXPECT_EQ(f.Ico2_60->Leyenda(), QStringLiteral("IN"));
     ASSERT_TRUE(Comando_Busca(1814));
     EXPECT_EQ(Comando_Busca(1814)->Titulo, QStringLiteral("Show all"));
     for (const auto& t : Menus.Menu_Datos.Menu)

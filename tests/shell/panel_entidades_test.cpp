@@ -9,14 +9,16 @@
 #include "platform/dialogos.h"
 #include "shell/comandos_ventanas.h"
 #include "shell/shell_estado.h"
+#include "shell/icono_boton.h"
+#include "shell/iconos_fijos.h"
 #include "shell/panel_entidades.h"
 #include "view/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/vista.h"
+#include "icono_pulsado.h"
 #include "ventana_abierta.h"
 
 #include <QLabel>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -100,7 +102,7 @@ TEST(PanelEntidades, CodesFlipTheSwitchesAndChooseTheFollowUp) {
 
 class PanelEntidadesVentana : public Ventana_Abierta {
 protected:
-    QToolButton* icono(int n) { return f.Enti->Ico2.at(n); }
+    IcoN* icono(int n) { return f.Enti->Ico2.at(n); }
 };
 
 TEST_F(PanelEntidadesVentana, RefreshFollowsTheWork) {
@@ -110,18 +112,18 @@ TEST_F(PanelEntidadesVentana, RefreshFollowsTheWork) {
     W.Ver_Flags.Terreno.Mapa_Pendientes = 1;
     f.Lateral_Actualiza(QString());
     // Points shown but none: released, options hidden, lower rows up.
-    EXPECT_FALSE(icono(0)->isChecked());
+    EXPECT_FALSE(Ico2_Fijado(icono(0)));
     EXPECT_TRUE(p.Fra1[0]->isHidden());
     EXPECT_EQ(p.Fra1[2]->y(), Twips_Px(1270));
     // No terrain model: the triangle count reads 0 and the slope arrows go off.
     EXPECT_EQ(p.labN[4]->text(), QStringLiteral("0 "));
     EXPECT_EQ(W.Ver_Flags.Terreno.Mapa_Pendientes, 0);
-    EXPECT_FALSE(icono(83)->isChecked());
+    EXPECT_FALSE(Ico2_Fijado(icono(83)));
 
     Capa_Anade(QStringLiteral("A"), -1, 255, 0);
     for (int i = 1; i <= 1234; ++i) Punto_crea(QString::number(i), i, i, 1, QStringLiteral("P"), 1);
     f.Lateral_Actualiza(QString());
-    EXPECT_TRUE(icono(0)->isChecked());
+    EXPECT_TRUE(Ico2_Fijado(icono(0)));
     EXPECT_FALSE(p.Fra1[0]->isHidden());
     EXPECT_EQ(p.Fra1[2]->y(), Twips_Px(2090));
     EXPECT_EQ(p.labN[2]->text(), QStringLiteral("1.234 "));
@@ -136,26 +138,26 @@ TEST_F(PanelEntidadesVentana, ClicksAndDispatchedCodesReachTheSwitches) {
     f.Lateral_Actualiza(QString());
 
     // The label-fields toggle goes straight to the runner; its strip follows.
-    icono(11)->click();
+    Icono_Pulsa(icono(11));
     EXPECT_EQ(W.Ver_Flags.Entidades[13], 1);
-    EXPECT_TRUE(icono(11)->isChecked());
+    EXPECT_TRUE(Ico2_Fijado(icono(11)));
     EXPECT_FALSE(f.Enti->FrsAtr->isHidden());
 
     // The points toggle goes through the dispatcher and its panel range.
-    icono(0)->click();
+    Icono_Pulsa(icono(0));
     EXPECT_EQ(W.Ver_Flags.Entidades[0], 0);
-    EXPECT_FALSE(icono(0)->isChecked());
+    EXPECT_FALSE(Ico2_Fijado(icono(0)));
 
     // The vertex switch and the fill switch from the dispatcher, each with its icon.
     Ejecuta_Orden(QStringLiteral("9204"));
     EXPECT_EQ(Pintores.Ver_Sentido_Pol, -1);
-    EXPECT_TRUE(icono(43)->isChecked());
+    EXPECT_TRUE(Ico2_Fijado(icono(43)));
     Ejecuta_Orden(QStringLiteral("9202"));
     EXPECT_EQ(Pintores.Rellenos_Ocultos, -1);
-    EXPECT_TRUE(icono(64)->isChecked());
+    EXPECT_TRUE(Ico2_Fijado(icono(64)));
     Ejecuta_Orden(QStringLiteral("9202"));
     EXPECT_EQ(Pintores.Rellenos_Ocultos, 0);
-    EXPECT_FALSE(icono(64)->isChecked());
+    EXPECT_FALSE(Ico2_Fijado(icono(64)));
 }
 
 // The first mouse move after start-up refills the panel and offers the command finder only when

@@ -1,0 +1,101 @@
+// The fixed tool icons of the real window: where they stand, which are offered, what a press
+// runs and how their marks follow the switches they show.
+#include "commands/sel_estado.h"
+#include "commands/tarjeta.h"
+#include "shell/barras_iconos.h"
+#include "shell/icono_boton.h"
+#include "shell/iconos_fijos.h"
+#include "shell/menu_estado.h"
+#include "icono_pulsado.h"
+#include "ventana_abierta.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+class IconosFijos : public Ventana_Abierta {
+protected:
+    IcoN* icono(int n) { return f.Ico2.at(n); }
+};
+
+// Every icon of the status area, the top frames and the panels is one icon button, registered
+// by its number in its own frame; an icon whose code would run nothing is not offered.
+TEST_F(IconosFijos, EveryToolIconIsAnIconButtonInItsFrameAndOnlyUsefulOnesShow) {
+    const std::pair<int, QWidget*> sitios[] = {
+        {40, f.fraSt},    {56, f.fraSt},     {59, f.fraSt},     {94, f.fraSt},  {61, f.Frame3}, {91, f.Frame3},
+        {53, f.Frame2_1}, {63, f.Frame2_1},  {46, f.FraBot},    {60, f.FraBot}, {69, f.Frame4}, {70, f.CooBarH1},
+        {2, f.FraEnti},   {36, f.FraCapas},
+    };
+    for (auto [n, marco] : sitios) {
+        ASSERT_TRUE(f.Ico2.count(n)) << n;
+        EXPECT_TRUE(marco->isAncestorOf(icono(n))) << n;
+        EXPECT_EQ(icono(n)->objectName(), QStringLiteral("Ico2_%1").arg(n));
+    }
+    for (int n : {40, 56, 57, 58, 59, 66, 76, 77, 94, 61, 84, 91, 53, 63, 46, 60, 69})
+        EXPECT_TRUE(icono(n)->isVisibleTo(&f)) << n;
+    // Hidden by design, or with a code of no command of this program (the CAD icon has no group
+    // of sub-items in the menus).
+    for (int n : {79, 42, 45, 73, 49, 50, 86, 41, 78, 98, 55, 62, 71, 52})
+        EXPECT_FALSE(icono(n)->isVisibleTo(&f)) << n;
+    EXPECT_EQ(icono(57)->Infomacion, QStringLiteral("1866"));
+    EXPECT_TRUE(icono(41)->Infomacion.isEmpty());
+}
+
+// A status icon runs its aid and shows it pressed while the aid is on; a press hides the tip.
+TEST_F(IconosFijos, StatusIconsRunTheirAidAndMirrorIt) {
+    struct Caso {
+        int n;
+        std::function<bool()> activo;
+    };
+    const Caso casos[] = {
+        {58, [] { return Captura.Panel_Orto; }},
+        {59, [] { return Captura.Panel_Forzar; }},
+        {56, [] { return Captura.Panel_Reja; }},
+        {57, [] { return Captura.Cercano_Activo == -1; }},
+    };
+    for (const Caso& c : casos) {
+        const bool antes = c.activo();
+        Tarjeta.Visible = true;
+        Icono_Pulsa(icono(c.n));
+        EXPECT_NE(c.activo(), antes) << c.n;
+        EXPECT_EQ(Ico2_Fijado(icono(c.n)), c.activo()) << c.n;
+        EXPECT_FALSE(Tarjeta.Visible) << c.n;
+        Icono_Pulsa(icono(c.n));
+        EXPECT_EQ(c.activo(), antes) << c.n;
+        EXPECT_EQ(Ico2_Fijado(icono(c.n)), antes) << c.n;
+    }
+    // A procedure that marks its icon reaches the status icons too.
+    f.Icono_Pulsado(76, false);
+    EXPECT_FALSE(Ico2_Fijado(icono(76)));
+    f.Icono_Pulsado(76, true);
+    EXPECT_TRUE(Ico2_Fijado(icono(76)));
+}
+
+// The horizontal bar's switch hides the bar and shows itself released; a right press on any tool
+// icon shows the last tip at its fixed place; the corner picture opens the first tab.
+TEST_F(IconosFijos, BarSwitchRightPressAndCornerPicture) {
+    ASSERT_TRUE(f.CooBarH1->isVisible());
+    Icono_Pulsa(icono(53));
+    EXPECT_FALSE(f.CooBarH1->isVisible());
+    EXPECT_FALSE(Ico2_Fijado(icono(53)));
+    EXPECT_FALSE(f.Frame4->isVisible());
+    Icono_Pulsa(icono(53));
+    EXPECT_TRUE(f.CooBarH1->isVisible());
+    EXPECT_TRUE(Ico2_Fijado(icono(53)));
+
+    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(icono(91), &entra);
+    Tarjeta.Visible = false;
+    Icono_Pulsa(icono(91), Qt::RightButton);
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_DOUBLE_EQ(Tarjeta.Left, 3550);
+
+    Menus.Menu_Fijo = 5;
+    Menus.Barra_H1_Fija = 0;
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Image3, &suelta);
+    EXPECT_EQ(Menus.Menu_Fijo, 1);
+}
