@@ -20,6 +20,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Imagen(t);
     Filas_Rejilla(t);
     Filas_Solidos(t);
+    Filas_Solidos_Eliminar(t);
     Filas_Iconos(t);
     Filas_Terreno_Modelo(t);
     Filas_Curvado(t);

@@ -38,6 +38,7 @@ void Filas_Foto(Tabla_Filas& t);           // the photo under the drawing: inser
 void Filas_Imagen(Tabla_Filas& t);         // the drawing area written as a BMP image
 void Filas_Rejilla(Tabla_Filas& t);        // ESRI ASCII elevation grids into points and triangles
 void Filas_Solidos(Tabla_Filas& t);        // solids, walls and buildings raised from polylines
+void Filas_Solidos_Eliminar(Tabla_Filas& t); // removal of 3D objects
 void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line
 void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command windows, help, examples, links
 void Filas_Secciones(Tabla_Filas& t);      // cross sections: along polylines, two terrains, files, volumes

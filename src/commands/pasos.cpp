@@ -21,6 +21,7 @@ Pasos_Tablas& Pasos() {
         Pasos_Foto(p);
         Pasos_Rejilla(p);
         Pasos_Solidos(p);
+        Pasos_Solidos_Eliminar(p);
         Pasos_Seleccion(p);
         Pasos_Polilineas(p);
         Pasos_Puntos(p);

@@ -49,6 +49,7 @@ void Pasos_Figuras(Pasos_Tablas& p);       // lines and shapes by clicks
 void Pasos_Foto(Pasos_Tablas& p);          // the photo moved, turned and scaled by points
 void Pasos_Rejilla(Pasos_Tablas& p);       // the polyline whose box limits a grid import
 void Pasos_Solidos(Pasos_Tablas& p);       // solids, walls and buildings on picked polylines
+void Pasos_Solidos_Eliminar(Pasos_Tablas& p); // removal of a picked 3D object
 void Pasos_Seleccion(Pasos_Tablas& p);     // move, copy, turn and mirror the selection
 void Pasos_Polilineas(Pasos_Tablas& p);    // commands on one picked polyline
 void Pasos_Puntos(Pasos_Tablas& p);        // move a point, its height, delete it by clicks

@@ -186,12 +186,15 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                     Arreglo<int32_t> vs;
                     vs.Redim(std::max(pol.NVertices, 0));
                     int32_t c = 0;
+                    bool perdio = false;
                     vs[0] = v.empty() ? 0 : v[0];
                     for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
                         const int32_t nv = nuevo_de(v[j]);
                         if (nv > 0 && nv <= np_max) vs[++c] = nv;
+                        else perdio = true;
                     }
-                    if (c < 2) continue;
+                    // A polyline that lost none of its vertices stays, however few it has.
+                    if (c < 2 && perdio) continue;
                     vs.Redim_Preserve(c);
                     r.Vertices = vs;
                     r.NVertices = c;

@@ -22,11 +22,7 @@ void triangulos_orden(std::initializer_list<std::array<int32_t, 3>> t) {
 
 // A face of kind -71 through the points, on layer `capa`.
 int32_t cara_orden(std::initializer_list<int32_t> puntos, int16_t capa = 1) {
-    Arreglo<int32_t> v;
-    v.Redim(int32_t(puntos.size()));
-    int32_t k = 0;
-    for (int32_t p : puntos) v[++k] = p;
-    Pol_crea_de_Ptos(int32_t(puntos.size()), v, capa);
+    prueba::Polilinea_De(puntos, capa);
     W.Poli_Datos[W.NPol].Vertices[0] = -71;
     return W.NPol;
 }

@@ -4,6 +4,8 @@
 #include "core/constructores.h"
 #include "core/estado.h"
 
+#include <initializer_list>
+
 namespace qlm::prueba {
 
 inline void Dibujo_Nuevo(const QString& tipo = tipos::Planta) {
@@ -40,6 +42,16 @@ inline void Polilinea_Vista(int32_t a, int32_t b, int32_t tipo) {
     v[2] = b;
     Pol_crea_de_Ptos(2, v, 1);
     W.Poli_Datos[W.NPol].Vertices[0] = tipo;
+}
+
+// A polyline through the given points (indices) on layer `capa`; its index.
+inline int32_t Polilinea_De(std::initializer_list<int32_t> puntos, int32_t capa = 1) {
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(puntos.size()));
+    int32_t k = 0;
+    for (int32_t p : puntos) v[++k] = p;
+    Pol_crea_de_Ptos(int32_t(puntos.size()), v, capa);
+    return W.NPol;
 }
 
 } // namespace qlm::prueba
