@@ -1,4 +1,6 @@
-// A LAS cloud of ten million points of format 3 read from memory.
+// A LAS cloud of ten million points of format 3 read from memory, plain and compressed (LAZ in
+// chunks of 50,000 points, made by the tests' writer).
+#include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
 
 #include <QtEndian>
@@ -25,6 +27,9 @@ QByteArray nube(int n) {
         qToLittleEndian<int32_t>(i % 5000, p + 8);
         p[15] = uchar(i % 7);
         qToLittleEndian<uint16_t>(uint16_t(i * 7), p + 28);
+        qToLittleEndian<double>(1000.0 + i * 1e-5, p + 20);
+        p[14] = uchar(9 + (i % 3 == 0) * 8);
+        qToLittleEndian<uint16_t>(uint16_t(i % 900), p + 12);
     }
     return b;
 }
@@ -35,7 +40,15 @@ void BM_Las_Lee(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+void BM_Laz_Lee(benchmark::State& st) {
+    const QByteArray b = qlm::laz_prueba::Comprime_Las(nube(int(st.range(0))), 50000);
+    for (auto _ : st) benchmark::DoNotOptimize(qlm::Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size())).size());
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+    st.counters["MB"] = double(b.size()) / 1e6;
+}
+
 } // namespace
 
+BENCHMARK(BM_Laz_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Las_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

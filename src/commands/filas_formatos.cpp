@@ -1,6 +1,7 @@
 // Rows of the survey and GIS exchange formats: text points, LandXML, KML, GML, Excel, point
 // clouds and the other road program's files.
 #include "commands/aplitop.h"
+#include "commands/cruz_ventana.h"
 #include "commands/excel_orden.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
@@ -74,10 +75,13 @@ void Pasos_Formatos(Pasos_Tablas& p) {
         if (pol > 0) Google_Kml_graba_POL(pol);
         Orden_Termina(0);
     });
-    p.Cadena.Pon({L("Laz_Pol")}, [](Paso_Clic&) {
+    // The cloud clipped by the picked polyline; the command ends with the click either way.
+    p.Cadena.Pon({L("LAZ_Pol"), L("Laz_Pol")}, [](Paso_Clic&) {
         const int32_t pol = Inter.Pol_Pulsada;
-        if (pol < 1) return;
-        Laz_Pol(QString(), pol);
+        if (pol > 0) {
+            Informa_Limpia();
+            Laz_Pol(QString(), pol);
+        }
         Orden_Termina(0);
     });
     p.Cadena.Pon({L("GML_Pol")}, [](Paso_Clic&) {

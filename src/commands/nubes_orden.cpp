@@ -103,7 +103,7 @@ bool lee_nube_nb(const QString& ruta, const QString& titulo, Nube_Lectura (*lect
         MsgBox(QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + l.Error, msg::Exclamacion, titulo);
         return false;
     }
-    if (l.size() > 100'000'000) {
+    if (l.size() > kMax_Puntos_Nube) {
         MsgBox(QStringLiteral("La nube tiene demasiados puntos para un dibujo: recórtela con una polilínea."), msg::Exclamacion, titulo);
         return false;
     }

@@ -1,7 +1,11 @@
 #include "exchange/nube_las.h"
 
+#include "exchange/nube_laz.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace qlm {
 
@@ -29,6 +33,60 @@ QString Nube_Clase_Nombre(int clase) {
     return QStringLiteral("Clase ") + QString::number(clase);
 }
 
+namespace {
+
+// Takes the points out of uncompressed records: coordinates, class and colour, only those inside
+// the polygon when there is one. Colours of 16 bits come down to 8 at the end, unless every
+// point of the file (kept or not) stores 8-bit values.
+class Toma_Las {
+public:
+    Toma_Las(Nube_Lectura& r, int formato, const double* esc, const double* off, const Poligono_Recorte* poligono)
+        : r_(r), col_(kColor_Las[formato]), byte_clase_(formato >= 6 ? 16 : 15), mascara_(formato >= 6 ? 0xFF : 0x1F),
+          poligono_(poligono) {
+        for (int k = 0; k < 3; ++k) esc_[k] = esc[k], off_[k] = off[k];
+    }
+    void Reserva(size_t m) {
+        r_.X.reserve(m), r_.Y.reserve(m), r_.Z.reserve(m), r_.Clase.reserve(m);
+        if (col_) rgb_.reserve(3 * m);
+    }
+    void Toma(const uchar* d, size_t n, size_t largo) {
+        for (size_t i = 0; i < n; ++i) {
+            const uchar* p = d + i * largo;
+            uint16_t c[3] = {0, 0, 0};
+            if (col_) {
+                for (int k = 0; k < 3; ++k) c[k] = le_las<uint16_t>(p + col_ + 2 * k);
+                max_ = std::max({max_, c[0], c[1], c[2]});
+            }
+            const double x = le_las<int32_t>(p) * esc_[0] + off_[0];
+            const double y = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
+            if (poligono_ && !Punto_En_Poligono(x, y, *poligono_)) continue;
+            r_.X.push_back(x);
+            r_.Y.push_back(y);
+            r_.Z.push_back(le_las<int32_t>(p + 8) * esc_[2] + off_[2]);
+            r_.Clase.push_back(p[byte_clase_] & mascara_);
+            if (col_) rgb_.insert(rgb_.end(), c, c + 3);
+        }
+    }
+    void Termina() {
+        if (!col_) return;
+        const int desplaza = max_ > 255 ? 8 : 0;
+        r_.Color.resize(r_.X.size());
+        for (size_t i = 0; i < r_.Color.size(); ++i)
+            r_.Color[i] = (rgb_[3 * i] >> desplaza) + 256 * (rgb_[3 * i + 1] >> desplaza) + 65536 * (rgb_[3 * i + 2] >> desplaza);
+    }
+
+private:
+    Nube_Lectura& r_;
+    const int col_, byte_clase_;
+    const uint8_t mascara_;
+    const Poligono_Recorte* poligono_;
+    double esc_[3], off_[3];
+    std::vector<uint16_t> rgb_;
+    uint16_t max_ = 0;
+};
+
+} // namespace
+
 Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono) {
     Nube_Lectura r;
     if (n < 227 || std::memcmp(d, "LASF", 4) != 0) {
@@ -40,15 +98,15 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
     const uint32_t inicio = le_las<uint32_t>(d + 96);
     const uint8_t formato_byte = d[104];
     const int formato = formato_byte & 0x3F;
+    const bool comprimido = formato_byte & 0xC0;
     const uint16_t largo = le_las<uint16_t>(d + 105);
     uint64_t cuenta = le_las<uint32_t>(d + 107);
-    r.Variante = QStringLiteral("LAS %1.%2, formato de puntos %3").arg(mayor).arg(menor).arg(formato);
+    r.Variante = (comprimido ? QStringLiteral("LAZ %1.%2, formato de puntos %3") : QStringLiteral("LAS %1.%2, formato de puntos %3"))
+                     .arg(mayor)
+                     .arg(menor)
+                     .arg(formato);
     if (mayor != 1 || menor > 4) {
         r.Error = QStringLiteral("la versión ") + QString::number(mayor) + u'.' + QString::number(menor) + QStringLiteral(" no se lee");
-        return r;
-    }
-    if (formato_byte & 0xC0) {
-        r.Error = QStringLiteral("es una nube comprimida (LAZ, ") + r.Variante + QStringLiteral(") y todavía no se lee; descomprímala a LAS");
         return r;
     }
     if (formato > 10) {
@@ -70,40 +128,36 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
         r.Error = QStringLiteral("la cabecera está dañada");
         return r;
     }
+    if (!poligono && cuenta > kMax_Puntos_Nube) {
+        r.Error = QStringLiteral("declara ") + QString::number(cuenta) + QStringLiteral(" puntos, más de los que caben en un dibujo (") +
+                  QString::number(kMax_Puntos_Nube) + QStringLiteral("): recórtela con una polilínea");
+        return r;
+    }
+    Toma_Las toma(r, formato, esc, off, poligono);
+    if (comprimido) {
+        const Laz_Cabecera c{cabecera, le_las<uint32_t>(d + 100), inicio, formato, largo, cuenta};
+        // A compressed point takes a byte or a few; a count far beyond the file is not reserved.
+        if (!poligono) toma.Reserva(size_t(std::min<uint64_t>(cuenta, uint64_t(64) * (n - std::min<size_t>(n, inicio)))));
+        QString e = Laz_Recorre(d, n, c, [&](const uint8_t* registros, size_t m) { toma.Toma(registros, m, largo); });
+        if (e.isEmpty() && r.size() > kMax_Puntos_Nube)
+            e = QStringLiteral("tiene más puntos de los que caben en un dibujo dentro de la polilínea");
+        if (!e.isEmpty()) {
+            Nube_Lectura vacia;
+            vacia.Variante = r.Variante;
+            vacia.Error = QStringLiteral("es una nube comprimida (") + r.Variante + QStringLiteral(") y ") + e;
+            return vacia;
+        }
+        toma.Termina();
+        return r;
+    }
     if (inicio > n || cuenta > (n - inicio) / largo) {
         r.Error = QStringLiteral("el fichero está incompleto: declara ") + QString::number(cuenta) + QStringLiteral(" puntos y solo caben ") +
                   QString::number(inicio > n ? 0 : (n - inicio) / largo);
         return r;
     }
-    const int col = kColor_Las[formato];
-    const int byte_clase = formato >= 6 ? 16 : 15;
-    const uint8_t mascara = formato >= 6 ? 0xFF : 0x1F;
-    // Colours of 16 bits come down to 8; files that store 8-bit values keep them.
-    int desplaza = 0;
-    if (col) {
-        for (uint64_t i = 0; i < cuenta && desplaza == 0; ++i) {
-            const uchar* p = d + inicio + i * largo + col;
-            if (le_las<uint16_t>(p) > 255 || le_las<uint16_t>(p + 2) > 255 || le_las<uint16_t>(p + 4) > 255) desplaza = 8;
-        }
-    }
-    const size_t m = size_t(cuenta);
-    r.X.reserve(m), r.Y.reserve(m), r.Z.reserve(m), r.Clase.reserve(m);
-    if (col) r.Color.reserve(m);
-    for (uint64_t i = 0; i < cuenta; ++i) {
-        const uchar* p = d + inicio + i * largo;
-        const double x = le_las<int32_t>(p) * esc[0] + off[0];
-        const double y = le_las<int32_t>(p + 4) * esc[1] + off[1];
-        if (poligono && !Punto_En_Poligono(x, y, *poligono)) continue;
-        r.X.push_back(x);
-        r.Y.push_back(y);
-        r.Z.push_back(le_las<int32_t>(p + 8) * esc[2] + off[2]);
-        r.Clase.push_back(p[byte_clase] & mascara);
-        if (col) {
-            const int32_t rr = le_las<uint16_t>(p + col) >> desplaza, gg = le_las<uint16_t>(p + col + 2) >> desplaza,
-                          bb = le_las<uint16_t>(p + col + 4) >> desplaza;
-            r.Color.push_back(rr + 256 * gg + 65536 * bb);
-        }
-    }
+    if (!poligono) toma.Reserva(size_t(cuenta));
+    toma.Toma(d + inicio, size_t(cuenta), largo);
+    toma.Termina();
     return r;
 }
 

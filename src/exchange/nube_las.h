@@ -1,8 +1,8 @@
 // LAS point clouds, versions 1.0 to 1.4, point formats 0 to 10: the coordinates, the
 // classification and the colour of every point, read straight from the file's bytes. A file is
 // checked before anything is taken: its signature, header, point format and record length, and
-// that the points it declares fit in it. Compressed files (LAZ) and other variants the reader does
-// not take are named in the message.
+// that the points it declares fit in it. Compressed files (LAZ) are decompressed on the way (see
+// nube_laz.h); the variants the reader does not take are named in the message.
 #pragma once
 
 #include "exchange/puntos_ascii.h"
@@ -21,6 +21,9 @@ struct Nube_Lectura {
     QString Error;                         // why the file was refused ("" when it read)
     size_t size() const { return X.size(); }
 };
+
+// The most points a cloud brings into one drawing; a larger one must be clipped by a polygon.
+constexpr uint64_t kMax_Puntos_Nube = 100'000'000;
 
 // Reads the points of a LAS file held in `datos` (n bytes); with a polygon, only those inside it.
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono = nullptr);

@@ -173,7 +173,6 @@ const std::map<QString, const char*> Claves_Huecos = {
     {"Foto_Desplaza", "photos"},
     {"Pto_1", "photos: the two-click steps"},
     {"GWS_Pol", "survey and GIS formats: grid inside a polyline"},
-    {"LAZ_Pol", "survey and GIS formats: LAZ inside a polyline"},
 };
 
 } // namespace

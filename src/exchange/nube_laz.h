@@ -1,0 +1,31 @@
+// Compressed LAS clouds (LAZ): the compression record among the variable-length records, the
+// table of chunks and the points of each chunk, decompressed back into plain LAS point records.
+// Point formats 0 to 5 compressed point by point (items of version 2) are read; every other
+// variant is refused with a message that names it. The file is never trusted: a damaged chunk
+// table, a truncated chunk or a count the file cannot hold stops the reading with its reason.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace qlm {
+
+// What the LAS header says of the layout.
+struct Laz_Cabecera {
+    size_t Cabecera = 0;                   // header size: the variable-length records follow
+    uint32_t Registros = 0;                // number of variable-length records
+    size_t Inicio = 0;                     // offset to the point data
+    int Formato = 0;                       // point format 0..10 (the compression bits cleared)
+    uint16_t Largo = 0;                    // bytes of an uncompressed point record
+    uint64_t Cuenta = 0;                   // points declared
+};
+
+// Decompresses the points in file order and hands them out in blocks of uncompressed records
+// (`n` records of `Largo` bytes each). Returns "" when every declared point was handed out, or
+// why the file cannot be read.
+QString Laz_Recorre(const uint8_t* datos, size_t n, const Laz_Cabecera& c,
+                    const std::function<void(const uint8_t* registros, size_t n)>& bloque);
+
+} // namespace qlm
