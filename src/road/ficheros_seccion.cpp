@@ -67,10 +67,29 @@ QString Tra_Escribe(const std::vector<std::vector<Tra_Punto>>& secciones) {
     return t;
 }
 
+namespace {
+
+// The layout of the longitudinal export: every line that holds anything starts with a TAB and
+// holds one pair, TAB before each value. Its pairs, one a line; false for any other layout.
+bool lon_de_exportacion(const QStringList& lineas, std::vector<std::pair<double, double>>& r) {
+    r.clear();
+    for (const QString& l : lineas) {
+        if (l.trimmed().isEmpty()) continue;
+        if (!l.startsWith(u'\t')) return false;
+        const QStringList v = Seccion_Linea_Valores(QString(l).replace(u'\t', u' '));
+        if (v.size() != 2) return false;
+        r.emplace_back(Val_Punto(v[0]), Val_Punto(v[1]));
+    }
+    return !r.empty();
+}
+
+} // namespace
+
 std::vector<std::pair<double, double>> Lon_Lee(const QString& texto) {
     const QStringList lineas = Seccion_Lineas(texto);
     std::vector<std::pair<double, double>> r;
-    if (lineas.isEmpty()) return r;
+    if (lineas.isEmpty() || lon_de_exportacion(lineas, r)) return r;
+    r.clear();
     const QStringList v = Seccion_Linea_Valores(lineas.back());
     for (qsizetype i = 0; i + 1 < v.size(); i += 2) r.emplace_back(Val_Punto(v[i]), Val_Punto(v[i + 1]));
     return r;

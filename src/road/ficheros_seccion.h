@@ -42,7 +42,9 @@ Tra_Lectura Tra_Lee(const QString& texto);
 // The text of sections, one point a line ("key offset elevation code", CR LF).
 QString Tra_Escribe(const std::vector<std::vector<Tra_Punto>>& secciones);
 
-// The pairs (distance, elevation) of a ".lon" text's last line; an odd last value is ignored.
+// The pairs (distance, elevation) of a ".lon" text's last line; an odd last value is ignored. A
+// text written by the longitudinal export (each line a TAB, the distance, a TAB, the elevation)
+// gives one pair a line instead.
 std::vector<std::pair<double, double>> Lon_Lee(const QString& texto);
 // The text of a profile: its pairs on one line.
 QString Lon_Escribe(const std::vector<std::pair<double, double>>& pares);

@@ -6,6 +6,7 @@
 #include "core/error_vb.h"
 #include "core/fichero_estado.h"
 #include "core/ficheros.h"
+#include "core/proceso.h"
 #include "model/poli_medidas.h"
 #include "output/listado_paginas.h"
 #include "output/listados.h"
@@ -147,6 +148,16 @@ void Exporta_Lon() {
         p.guardar = true;
         const QString ruta = Dialogos().Fichero(p);
         if (ruta.isEmpty()) return;
+        // The drawings walked under the bar; a stop answered at the question writes nothing.
+        Proceso_En_Curso proceso{QString()};
+        const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+        int16_t partes = 100;
+        const int32_t paso = std::max(1, Progreso_Paso(n, partes, 0));
+        for (int32_t i = 1; i <= n; ++i) {
+            Barra_Progreso_Valor(i / paso);
+            Cede_si_Entrada();
+            if (Proceso_Pausa(QString(), i, n, -1) == -1) return;
+        }
         // Written whole to a temporary file and put in place, so a failed write leaves any
         // earlier file as it was.
         QSaveFile f(ruta);

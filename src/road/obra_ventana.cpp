@@ -315,6 +315,12 @@ void Obra_Rellena(Obra_Ventana& v) {
 void Obra_Cubica_Haz(Obra_Ventana& v) {
     const Formulario_Obra& f = v.F;
     Dibujo_DATOS1(QString());
+    {
+        // The work's records run to 211 texts (the slots stay as they are, never fewer).
+        Conjunto_Textos& t = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos;
+        t.NTex = 211;
+        if (t.Texto_Datos.Limite_Superior() < 211) t.Texto_Datos.Redim_Preserve(211);
+    }
     auto& p = Peralte_Ajustes;
     p.Peralte = std::fabs(Val_Punto(f.Peralte[0]));
     p.Bombeo = std::fabs(Val_Punto(f.Peralte[1]));

@@ -20,6 +20,7 @@
 #include "terrain/volumen_2_mdt.h"
 #include "terrain/volumenes_estado.h"
 #include "view/redibujo.h"
+#include "view/tri_color_capa.h"
 #include "view/zoom.h"
 
 #include <cmath>
@@ -134,6 +135,17 @@ void Plataforma_Compensa(int32_t poli) {
         const int32_t iso = dibujos + 1;
         M_Anade_planta(QStringLiteral("Terreno Modificado"), 0);
         Plataforma_En_Terreno(Doc.Dibujo_Actual, copia, poli, iso, cota_hecha);
+        {
+            // The balanced terrain with its contours and coloured terrain, no slope arrows.
+            auto& t = W.Ver_Flags.Terreno;
+            t.Curvas_Ver = 1;
+            t.Mapa_Pendientes = 0;
+            t.MDT_Coloreado = 1;
+            t.MDT_Metodo = 2;
+            W.MDT_Color_Por_Pol = -1;
+            Tri_Color.Recalcular = -1;
+            Quiloma_Haz1();
+        }
         Arbol_de_Trabajo();
         Vista_Refresca();
         if (!informe.isEmpty()) MsgBox(informe, msg::Informacion, QStringLiteral("Compensación Volúmenes Plataforma"));

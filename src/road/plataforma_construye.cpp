@@ -22,6 +22,7 @@
 #include "terrain/inserta_dibujo.h"
 #include "terrain/mdt_rectas.h"
 #include "view/redibujo.h"
+#include "view/tri_color_capa.h"
 #include "view/zoom.h"
 
 #include <vector>
@@ -51,6 +52,22 @@ Linea linea_de(int32_t k) {
         l.x.push_back(W.PtoX[v]), l.y.push_back(W.PtoY[v]), l.z.push_back(W.PtoZ[v]), l.cod.push_back(W.PtoCod[v]);
     }
     return l;
+}
+
+// The point indices of polyline k (vertices 1..n), and the first polyline holding exactly those
+// (0 when none does).
+std::vector<int32_t> vertices_de(int32_t k) {
+    std::vector<int32_t> v;
+    if (k < 1 || k > npol_plataforma()) return v;
+    const Poli_Datos& p = std::as_const(W.Poli_Datos)[k];
+    for (int32_t i = 1; i <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++i) v.push_back(p.Vertices[i]);
+    return v;
+}
+
+int32_t polilinea_con(const std::vector<int32_t>& v) {
+    for (int32_t k = 1; k <= npol_plataforma(); ++k)
+        if (vertices_de(k) == v) return k;
+    return 0;
 }
 
 void anade_linea(const Linea& l, int32_t capa) {
@@ -88,6 +105,15 @@ void Plataforma_En_Terreno(int32_t destino, const Dibujo& base, int32_t outline,
     if (Doc.Dibujo_Actual != destino) activa_dibujo(destino);
     Limpiar_3D(-1, -1, 0);
     Capas_Agrupar_iguales(-1);
+    // Shown as a modified terrain: coloured in its second mode, no contours and no points, the
+    // triangles coloured by their enclosing polylines, worked out again.
+    auto& t = W.Ver_Flags.Terreno;
+    t.MDT_Metodo = 0;
+    t.Curvas_Ver = 0;
+    t.MDT_Coloreado = 2;
+    W.Ver_Flags.Puntos_Ver() = 0;
+    W.MDT_Color_Por_Pol = -1;
+    Tri_Color.Recalcular = -1;
     Quiloma_Haz1();
     Dibujo& d = Doc.Dibujos[destino];
     d.Tipo = tipos::Planta;
@@ -156,7 +182,14 @@ bool Plataforma_Construye(Plataforma_Variante variante, int32_t poli, int32_t& k
             k = 0;
             return;
         }
-        W.Ver_Flags.Terreno.MDT_Coloreado = 1;
+        {
+            // The terrain coloured by height, in bands, its triangles by their enclosing polylines;
+            // the isolated platform made from this copy keeps it.
+            auto& t = W.Ver_Flags.Terreno;
+            t.MDT_Coloreado = 1;
+            t.MDT_Metodo = 2;
+            W.MDT_Color_Por_Pol = -1;
+        }
         if (variante == Plataforma_Variante::Automatica) {
             Quiloma_Haz1();
             for (int32_t i = Doc.NDibujos; i >= 1; --i) {
@@ -182,12 +215,16 @@ bool Plataforma_Construye(Plataforma_Variante variante, int32_t poli, int32_t& k
         const QString maxima = Ajuste_Lee(QStringLiteral("MDT"), QStringLiteral("Triangulación"), QStringLiteral("Distacia Maxima"), 100);
         Ajuste_Guarda(QStringLiteral("MDT"), QStringLiteral("Triangulación"), QStringLiteral("Distacia Maxima"), tamano);
         Limpiar_3D(-1, -1, 0);
+        // The model's breakline check may drop slope lines before them: the platform and contact
+        // polylines are found again by their vertices afterwards.
+        const std::vector<int32_t> v_borde = vertices_de(borde), v_contacto = vertices_de(contacto);
         W.Ver_Flags.Terreno.Mapa_Pendientes = 1;
+        if (variante != Plataforma_Variante::Tanteo) W.Ver_Flags.Terreno.MDT_Ver = 0;
         MDT_Calcular(0, -1);
         Ajuste_Guarda(QStringLiteral("MDT"), QStringLiteral("Triangulación"), QStringLiteral("Distacia Maxima"), maxima);
         Capa_Anade(QStringLiteral("Desmonte"), -1, col_des, 0);
         Capa_Anade(QStringLiteral("Terraplen"), -1, col_ter, 0);
-        Desmonte_terraplen(borde, contacto);
+        Desmonte_terraplen(polilinea_con(v_borde), polilinea_con(v_contacto));
         Quiloma_Haz1();
         switch (variante) {
         case Plataforma_Variante::Tanteo:

@@ -5,7 +5,14 @@
 #include "road/eje_estado.h"
 #include "road/listados_obra.h"
 
+#include "core/proceso.h"
+#include "road/ficheros_seccion.h"
+#include "road/listados_textos.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -173,6 +180,33 @@ TEST(ListadosObra, LonExportadoYCancelado) {
     Sesion.Eje_Actual = 7;
     Exporta_Lon();
     EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay perfiles del Terreno"));
+}
+
+TEST(ListadosObra, LonParadoConEscNoEscribe) {
+    // Esc while the drawings are walked, and "Sí" to the question: no file, the process closed.
+    Obra_Carretera();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("Parado.lon"));
+    Guion().ficheros.push_back(ruta);
+    Guion().respuestas.push_back(msg::RespSi);
+    QWidget destino;
+    QCoreApplication::postEvent(&destino, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    Exporta_Lon();
+    EXPECT_FALSE(QFile::exists(ruta));
+    ASSERT_FALSE(Guion().mostrados.empty());
+    EXPECT_EQ(Guion().mostrados.back().texto,
+              QStringLiteral("¿Quieres abortar el proceso en curso  1 de  ") + QString::number(Doc.NDibujos) + QStringLiteral(" ?"));
+    EXPECT_TRUE(Proceso.Proceso_Estado.isEmpty());
+    EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
+}
+
+TEST(ListadosObra, LonExportadoSeLeeDeNuevo) {
+    // The export reads back as the longitudinal it came from, one point per line.
+    Obra_Carretera();
+    const auto pares = Lon_Lee(Texto_Lon(Perfiles_Del_Eje()));
+    ASSERT_EQ(pares.size(), 3u);
+    EXPECT_EQ(pares[1], std::make_pair(20.0, 102.234));
+    EXPECT_EQ(pares[2], std::make_pair(40.0, 99.0));
 }
 
 TEST(ListadosObra, TodosLosListadosEnUnPdf) {

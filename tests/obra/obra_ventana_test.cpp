@@ -85,6 +85,7 @@ TEST(ObraVentana, CrearMuestraLaObraYGuardaAlConfirmar) {
     EXPECT_EQ(Ranura_DATOS1(120).X, -1);                          // the work's own superelevation
     EXPECT_EQ(Ranura_DATOS1(120).Capa, 1);
     EXPECT_EQ(Ranura_DATOS1(121).X, 1);
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.NTex, 211);
     EXPECT_EQ(Eje_Estado.Obra_Taludes.Talud[1].Texto_Seccion, QStringLiteral("3/2"));
     EXPECT_EQ(clotoide("Volúmenes"), QStringLiteral("0"));
     EXPECT_EQ(clotoide("Guitarra"), QStringLiteral("1"));

@@ -141,6 +141,82 @@ TEST(Plataforma, TaludesHastaLaLaderaYTerrenoModificado) {
     EXPECT_TRUE(perimetro);
     // The user's drawing keeps its terrain and now marks the outline as a platform.
     EXPECT_EQ(Doc.Dibujos[1].Polilineas.Poli_Datos[Doc.Dibujos[1].Polilineas.NPol].Vertices[0], -4001);
+    // Its cut zone (east) and fill zone (west) are made, with no error on the way.
+    for (const auto& m : Guion().mostrados) EXPECT_FALSE(m.texto.contains(QStringLiteral("Error nº"))) << qPrintable(m.texto);
+    auto zonas = [&](const char* capa) {
+        int c = 0;
+        for (int32_t k = 1; k <= pol.NPol; ++k) {
+            const int32_t l = pol.Poli_Datos[k].Capa;
+            c += pol.Poli_Datos[k].NVertices > 2 && l >= 1 && l <= d.Capas.NCapas &&
+                 d.Capas.Capa_Datos[l].Nombre == QLatin1String(capa);
+        }
+        return c;
+    };
+    EXPECT_GE(zonas("Desmonte"), 1);
+    EXPECT_GE(zonas("Terraplen"), 1);
+    // How each is shown: the isolated platform with slope arrows and no triangles, coloured by
+    // height; the modified terrain coloured in its second mode, without contours or points, its
+    // triangles coloured by the enclosing polylines.
+    const Bloque_Terreno& ti = d.Visualizacion.Ver_Flags.Terreno;
+    EXPECT_EQ(ti.Mapa_Pendientes, 1);
+    EXPECT_EQ(ti.MDT_Ver, 0);
+    const Ver_Flags& fm = Doc.Dibujos[mod].Visualizacion.Ver_Flags;
+    EXPECT_EQ(fm.Terreno.MDT_Coloreado, 2);
+    EXPECT_EQ(fm.Terreno.Curvas_Ver, 0);
+    EXPECT_EQ(fm.Puntos_Ver(), 0);
+    EXPECT_EQ(W.MDT_Color_Por_Pol, -1);
+}
+
+TEST(Plataforma, LineasDeRoturaYAisladasAnteriores) {
+    // A second polyline on the outline's layer is offered as a breakline; the automatic platform
+    // replaces the isolated platform an earlier run left, and the user's drawing stays active.
+    ladera();
+    const int32_t capa = W.NCapas;
+    Arreglo<int32_t> v;
+    v.Redim(2);
+    Punto_crea(QString(), -5, 2, 101, QString(), capa);
+    v[1] = W.NPuntos;
+    Punto_crea(QString(), 5, 2, 101, QString(), capa);
+    v[2] = W.NPuntos;
+    Crea_Pol_Capa(2, v);
+    Quiloma_Haz();
+    const int32_t contorno = W.NPol - 1, n = Doc.NDibujos;
+    auto aisladas = [] {
+        int c = 0;
+        for (int32_t i = 1; i <= Doc.NDibujos; ++i) c += Doc.Dibujos[i].Nombre == QLatin1String("Plataforma_Aislada");
+        return c;
+    };
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Responde();
+    Plataforma1(contorno, true);
+    const auto& q = Guion().mostrados.back();
+    EXPECT_EQ(q.texto, QStringLiteral("La capa de la plataforma tiene 1 polilíneas\r\n\r\n ¿Las usamos como lineas de rotura de la plataforma?"));
+    EXPECT_EQ(q.titulo, QStringLiteral("Plataforma:"));
+    ASSERT_EQ(Doc.NDibujos, n + 1);
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    // The breakline's two points are in the isolated platform.
+    auto de_rotura = [] {
+        const int32_t iso = dibujo(QStringLiteral("Plataforma_Aislada"));
+        if (iso < 1) return -1;
+        const auto& p = Doc.Dibujos[iso].Puntos;
+        int c = 0;
+        for (int32_t i = 1; i <= p.NPuntos; ++i) c += p.PtoZ[i] == 101 && std::fabs(p.PtoY[i] - 2) < 1e-9;
+        return c;
+    };
+    EXPECT_EQ(de_rotura(), 2);
+    // Again, without the breakline: one isolated platform still, without its points.
+    Guion().respuestas.push_back(msg::RespNo);
+    Salida_Responde();
+    Plataforma1(contorno, true);
+    EXPECT_EQ(Doc.NDibujos, n + 1);
+    EXPECT_EQ(aisladas(), 1);
+    EXPECT_EQ(de_rotura(), 0);
+    // Cancel at the question: nothing more is made.
+    Guion().respuestas.push_back(msg::RespCancelar);
+    Salida_Responde();
+    Plataforma1(contorno, true);
+    EXPECT_EQ(Doc.NDibujos, n + 1);
+    EXPECT_EQ(aisladas(), 1);
 }
 
 TEST(Plataforma, CotaPedidaYCancelada) {

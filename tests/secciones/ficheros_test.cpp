@@ -81,6 +81,10 @@ TEST(Secciones_Ficheros, ParesDeUnFicheroLon) {
     EXPECT_EQ(Lon_Lee("0 1 2 3\r\n5 6 7 8\r\n"), (P{{5, 6}, {7, 8}})) << "only the last line counts";
     EXPECT_EQ(Lon_Lee("0 1 2 3 4"), (P{{0, 1}, {2, 3}})) << "an odd last value is ignored";
     EXPECT_TRUE(Lon_Lee("").empty());
+    // The longitudinal export's layout: one pair a line behind TABs, an empty line at the end.
+    EXPECT_EQ(Lon_Lee("\t      20.000\t         655.123\r\n\t     -40.500\t          -3.250\r\n\r\n"),
+              (P{{20, 655.123}, {-40.5, -3.25}}));
+    EXPECT_EQ(Lon_Lee("\t0\t1\r\n2 3 4 5\r\n"), (P{{2, 3}, {4, 5}})) << "a line off that layout: the last line counts";
     const P p = {{0, 100.25}, {12.5, -3}};
     EXPECT_EQ(Lon_Lee(Lon_Escribe(p)), p);
 }
