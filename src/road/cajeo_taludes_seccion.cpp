@@ -4,12 +4,15 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
+#include "output/pdf_motor.h"
 #include "platform/picture.h"
 #include "road/cajeo_estado.h"
 #include "road/eje_estado.h"
 #include "road/rasante_obra.h"
+#include "view/extremos.h"
 #include "view/gdi.h"
 #include "view/pintores.h"
+#include "view/pintores_estado.h"
 #include "view/transformaciones.h"
 
 #include <array>
@@ -45,7 +48,14 @@ std::array<QString, 4> textos_taludes_seccion() {
 
 Pto_Sec punto_de(int32_t q) { return {std::as_const(W.PtoX)[q], std::as_const(W.PtoY)[q]}; }
 
-void linea_mundo(Picture& img, Pto_Sec a, Pto_Sec b) { img.Line(Pantalla_X(a.X), Pantalla_Y(a.Z), Pantalla_X(b.X), Pantalla_Y(b.Z)); }
+// True while the picture is also sent to the PDF page.
+bool en_pagina_seccion() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo; }
+
+// A world line on the picture, and again on the PDF page with pen `ancho_pdf` while printing.
+void linea_mundo(Picture& img, Pto_Sec a, Pto_Sec b, int ancho_pdf) {
+    img.Line(Pantalla_X(a.X), Pantalla_Y(a.Z), Pantalla_X(b.X), Pantalla_Y(b.Z));
+    if (en_pagina_seccion()) Segmento_GDI(Pantalla_Xd(a.X), Pantalla_Yd(a.Z), Pantalla_Xd(b.X), Pantalla_Yd(b.Z), img.ForeColor, ancho_pdf);
+}
 
 QString numero_corto(double v) { return QString::number(v, 'g', 10); }
 
@@ -100,10 +110,10 @@ void Taludes_Dibuja(Picture& img, int32_t pol) {
     img.ForeColor = Rojo_Talud;
     img.DrawStyle = 2;
     img.DrawWidth = 3;
-    linea_mundo(img, x.CL, e);
-    linea_mundo(img, x.FL, e);
-    linea_mundo(img, x.CR, f);
-    linea_mundo(img, x.FR, f);
+    linea_mundo(img, x.CL, e, 2);
+    linea_mundo(img, x.FL, e, 2);
+    linea_mundo(img, x.CR, f, 2);
+    linea_mundo(img, x.FR, f, 2);
     img.DrawWidth = 1;
     img.DrawStyle = 0;
     // The slope triangles: a horizontal leg of H and a vertical one of V at each slope end.
@@ -117,8 +127,8 @@ void Taludes_Dibuja(Picture& img, int32_t pol) {
     const Triangulo tri[4] = {{x.CL, hv[0], 1, -1}, {x.FL, hv[1], 1, 1}, {x.CR, hv[2], -1, -1}, {x.FR, hv[3], -1, 1}};
     for (const Triangulo& c : tri) {
         const Pto_Sec a{c.P.X + c.lado * 0.2, c.P.Z}, b{a.X + c.lado * c.s.H, c.P.Z};
-        linea_mundo(img, a, b);
-        linea_mundo(img, b, {b.X, b.Z + c.sube * c.s.V});
+        linea_mundo(img, a, b, 1);
+        linea_mundo(img, b, {b.X, b.Z + c.sube * c.s.V}, 1);
         const QString th = numero_corto(c.s.H), tv = numero_corto(c.s.V);
         if (c.lado > 0) {
             Texto_solo(img, 0, c.P.X + c.s.H / 2, c.P.Z + (c.sube < 0 ? 0.3 : -h / 3), Rojo_Talud, th, h, 0);
@@ -150,24 +160,48 @@ void Taludes_Dibuja(Picture& img, int32_t pol) {
     img.DrawStyle = estilo;
 }
 
-void Secc_Tipo_eje(Picture& img) {
+void Secc_Tipo_eje(Picture& img, int32_t dibujo) {
     Guarda_Procedimiento(QStringLiteral("Secc_Tipo_eje"), [&] {
-        const int32_t d = Doc.Dibujo_Actual;
-        if (d < 1 || d > Cajeo_NDibujos()) return;
-        const auto& v = W.Vista_Estado;
-        const double arriba = v.YMax - 2, abajo = v.YMin + 1;
+        const bool activo = dibujo == 0;
+        if (activo) dibujo = Doc.Dibujo_Actual;
+        if (dibujo < 1 || dibujo > Cajeo_NDibujos()) return;
+        // The view is put back as it was, whatever is measured here.
+        const Vista_Estado vista = W.Vista_Estado;
+        const double eje = activo ? 0 : Pintores.Desplaza_X;
+        // A sheet format inserted in the drawing does not count in the height the axis spans.
+        if (Impresion.Carpeta_Pdf_Activa == 1 || (activo && W.Ver_Bloques == 1)) {
+            bool formato = false;
+            for (int32_t q = 1; q <= std::min(W.NPuntos, W.PtoCod.Limite_Superior()) && !formato; ++q)
+                formato = std::as_const(W.PtoCod)[q].startsWith(QLatin1String("***"));
+            if (formato) {
+                const int32_t bloques = W.Ver_Bloques;
+                W.Ver_Bloques = 0;
+                MaximosyMinimos(0);
+                W.Ver_Bloques = bloques;
+            }
+        }
+        const double arriba = W.Vista_Estado.YMax - 2, abajo = W.Vista_Estado.YMin + 1;
+        W.Vista_Estado = vista;
         const int32_t color = img.BackColor == RGB(255, 255, 255) ? RGB(0, 0, 0) : RGB(255, 255, 255);
         const int32_t previo = img.ForeColor;
         const int estilo = img.DrawStyle;
         img.ForeColor = color;
         img.DrawStyle = 3;
-        const int x = Pantalla_X(0);
+        const int x = Pantalla_X(eje);
         for (int dx : {0, 1, -1}) img.Line(x + dx, Pantalla_Y(arriba + 0.5), x + dx, Pantalla_Y(abajo - 1));
-        img.DrawStyle = 2;
-        img.Line(-100, Pantalla_Y(0), 15000, Pantalla_Y(0));
+        if (en_pagina_seccion()) Segmento_GDI(Pantalla_Xd(eje), Pantalla_Yd(arriba + 0.5), Pantalla_Xd(eje), Pantalla_Yd(abajo - 1), color, 0);
+        if (activo) {
+            // The grade level across the whole picture.
+            img.DrawStyle = 2;
+            img.Line(-100, Pantalla_Y(0), 15000, Pantalla_Y(0));
+            if (en_pagina_seccion()) Segmento_GDI(-30000, Pantalla_Yd(0), 30000, Pantalla_Yd(0), color, 0);
+        }
         img.DrawStyle = 0;
-        Texto_Temporal_Dibuja(QStringLiteral("SECCIÓN ") + std::as_const(Doc.Dibujos)[d].Nombre.toUpper(), 0, arriba + 1.2, 0.3, 0,
+        const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
+        Pintores.Desplaza_X = Pintores.Desplaza_Y = 0;
+        Texto_Temporal_Dibuja(QStringLiteral("SECCIÓN ") + std::as_const(Doc.Dibujos)[dibujo].Nombre.toUpper(), eje, arriba + 1.2, 0.3, 0,
                               QStringLiteral("Arial"), 15, color);
+        Pintores.Desplaza_X = dx, Pintores.Desplaza_Y = dy;
         img.ForeColor = previo;
         img.DrawStyle = estilo;
     });

@@ -26,8 +26,9 @@ void Taludes_Extremos_Pon();
 // Draws the slopes of grade line `pol` of the active drawing (nothing is changed).
 void Taludes_Dibuja(Picture& img, int32_t pol);
 
-// The axis mark of the active typical section: the dash-dot axis, the grade reference and
-// "SECCIÓN " with the drawing's name.
-void Secc_Tipo_eje(Picture& img);
+// The axis mark of a typical section: the dash-dot axis, the grade reference and "SECCIÓN " with
+// the drawing's name. `dibujo` 0 the active drawing; else the typical section drawn as the block
+// instance being painted, its axis at the instance's offset and without the grade reference.
+void Secc_Tipo_eje(Picture& img, int32_t dibujo = 0);
 
 } // namespace qlm

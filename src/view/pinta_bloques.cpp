@@ -17,6 +17,7 @@
 #include "view/en3d_sombra.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
+#include "view/redibujo_servicios.h"
 #include "view/vista.h"
 #include "view/marcas.h"
 
@@ -399,6 +400,8 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                     paso = QStringLiteral("7d");
                     Bloq_pinta(Imagen, bx, by, color, 0);
                 }
+                // A typical section drawn as a block shows its axis mark.
+                if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Servicio(Servicios_Redibujo.Secc_Tipo_eje_Bloque, Imagen, d);
                 paso = QStringLiteral("8");
                 for (const auto& s : subs) {
                     QString sub;

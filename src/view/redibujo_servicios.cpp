@@ -61,6 +61,7 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
         Taludes_Extremos_Pon();
     };
     s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
+    s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
     s.FRA_Pdef = [] { FRA_Pdef(); };
     s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
     // Selection and picking.

@@ -38,6 +38,7 @@ struct Servicios_Redibujo_Datos {
     std::function<void(const QString&)> Codigo_Actual_Pon;
     std::function<void()> Taludes_Propiedades;
     std::function<void()> Secc_Tipo_eje;
+    std::function<void(Picture&, int32_t)> Secc_Tipo_eje_Bloque;  // the axis mark of a typical section drawn as a block
     std::function<void(Picture&, int32_t)> Taludes_Dibuja;  // the slopes of a typical-section grade
     std::function<void()> Clo_Pte_Maxima;
     // The superelevation shown on the typical section; `solo_aplicado`: only while it is applied.

@@ -3,7 +3,11 @@
 #include "obra_cajeo.h"
 #include "road/cajeo_taludes_seccion.h"
 #include "road/eje_estado.h"
+#include "view/pinta_prueba.h"
+#include "view/pintores.h"
+#include "view/pintores_estado.h"
 #include "view/redibujo.h"
+
 
 #include <cmath>
 
@@ -38,5 +42,58 @@ TEST_F(Obra_Cajeo, ExtremosDeLaSeccionTipoAlRedibujar) {
     EXPECT_GT(W.PtoY[z], -0.12);
     // A full redraw paints the slopes and the axis mark without reporting anything.
     Dibuja(0, 0);
+    EXPECT_TRUE(Guion().informes.empty());
+}
+
+// Printed to PDF, the slopes of a typical section reach the page as well as the picture.
+TEST_F(Obra_Cajeo, TaludesEnLaPaginaPdf) {
+    Obra(2);
+    Dibujo_Recarga(seccion);
+    for (int k = 0; k < 4; ++k) Eje_Estado.Obra_Taludes.Talud[size_t(k)].Texto_Seccion = k % 2 ? QStringLiteral("1/2") : QStringLiteral("2/1");
+    Vista_Pon(0.2, 200);
+    W.Vista_Estado.X0 = -20, W.Vista_Estado.Y0 = -20;
+    Picture pic = Lienzo_Negro();
+    const QImage pagina = Pagina_Pdf([&] { Taludes_Dibuja(pic, 1); });
+    int rojos = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) rojos += RGB_De_Color(pagina.pixelColor(x, y)) == RGB(255, 0, 0);
+    EXPECT_GT(rojos, 100);
+    EXPECT_GT(Cuenta(pic, RGB(255, 0, 0)), 100);
+}
+
+// A typical section placed in a plan as a block shows its axis mark at the instance, without the
+// grade level line of the section's own drawing; printed, the axis reaches the page too.
+TEST_F(Obra_Cajeo, MarcaDelEjeDeUnBloqueDeSeccion) {
+    Vista_Pon(1, 200);
+    W.Vista_Estado.Y0 = -50;               // the grade level Y = 0 on row 150
+    W.Vista_Estado.YMin = -50, W.Vista_Estado.YMax = 150;
+    Capas_Pon();
+    Doc.NDibujos = 2;
+    Doc.Dibujos.Redim(2);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujos[1].Nombre = QStringLiteral("Plano");
+    Dibujo s;
+    s.Tipo = tipos::Seccion;
+    s.Nombre = QStringLiteral("Dos carriles");
+    s.Puntos.NPuntos = 1;
+    for (auto* a : {&s.Puntos.PtoX, &s.Puntos.PtoY, &s.Puntos.PtoZ}) a->Redim(1);
+    s.Puntos.PtoNum.Redim(1), s.Puntos.PtoCod.Redim(1), s.Puntos.PtoTxt.Redim(1), s.Puntos.PtoCapa.Redim(1);
+    s.Puntos.PtoX[1] = 3, s.Puntos.PtoCapa[1] = 1;
+    s.Capas.NCapas = 1;
+    s.Capas.Capa_Datos.Redim(1);
+    s.Capas.Capa_Datos[1] = Capa_Datos{QStringLiteral("0"), -1, RGB(0, 0, 255), 0, 1};
+    Doc.Dibujos[2] = s;
+    Doc.Dibujo_Actual = 1;
+    W.Ver_Bloques = 1;
+    Punto(100, 60, 0, QString(), QStringLiteral("**Dos carriles"));
+    Picture pic = Lienzo_Negro();
+    const QImage pagina = Pagina_Pdf([&] { Dibuja_Bloques(pic); });
+    const int32_t blanco = RGB(255, 255, 255);
+    EXPECT_GT(Cuenta(pic, blanco, 99, 20, 101, 180), 60);
+    EXPECT_EQ(Cuenta(pic, blanco, 0, 150, 90, 150), 0);
+    int negros = 0;
+    for (int y = 20; y < 180; ++y) negros += RGB_De_Color(pagina.pixelColor(100, y)) == RGB(0, 0, 0);
+    EXPECT_GT(negros, 100);
+    EXPECT_EQ(Pintores.Desplaza_X, 0);
     EXPECT_TRUE(Guion().informes.empty());
 }

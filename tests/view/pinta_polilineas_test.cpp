@@ -185,17 +185,7 @@ TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
 
 TEST_F(Pinta_Polilineas, PdfCopyGoesToThePagePainter) {
     Polilinea({a, b});
-    QImage pagina(200, 200, QImage::Format_RGB32);
-    pagina.fill(Qt::white);
-    {
-        QPainter dc(&pagina);
-        Pintores.Pdf_Activo = -1;
-        Pintores.DC_Dibujo = &dc;
-        Pintores.Pdf_Ancho_Pixeles = 200;
-        Dibuja_Polilinea1(pic, 0, 0);
-        Pintores.DC_Dibujo = nullptr;
-        Pintores.Pdf_Activo = 0;
-    }
+    const QImage pagina = Pagina_Pdf([&] { Dibuja_Polilinea1(pic, 0, 0); });
     EXPECT_EQ(RGB_De_Color(pagina.pixelColor(100, 100)), RGB(255, 0, 0));
     EXPECT_EQ(Pixel(pic, 100, 100), RGB(255, 0, 0));
 }

@@ -8,7 +8,10 @@
 #include "platform/picture.h"
 #include "view/pintores_estado.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QString>
+#include <functional>
 
 namespace qlm::prueba {
 
@@ -74,6 +77,22 @@ inline int Cuenta(Picture& pic, int32_t color, int x1 = 0, int y1 = 0, int x2 = 
         for (int x = std::max(0, x1); x <= std::min(x2, img.width() - 1); ++x)
             if (RGB_De_Color(img.pixelColor(x, y)) == color) ++n;
     return n;
+}
+
+// What `pinta` paints while the picture is also printed: the PDF page (white, of the given size),
+// the page painter set and removed around it.
+inline QImage Pagina_Pdf(const std::function<void()>& pinta, int ancho = 200, int alto = 200) {
+    QImage pagina(ancho, alto, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter dc(&pagina);
+    Pintores.Pdf_Activo = -1;
+    Pintores.DC_Dibujo = &dc;
+    Pintores.Pdf_Ancho_Pixeles = ancho;
+    pinta();
+    Pintores.DC_Dibujo = nullptr;
+    Pintores.Pdf_Activo = 0;
+    dc.end();
+    return pagina;
 }
 
 } // namespace qlm::prueba
