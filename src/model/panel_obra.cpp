@@ -55,7 +55,7 @@ void IcoN1_Tocado(int Index) {
     }
     Dibuja(0, 0);
     if (tipo != tipos::Seccion) return;
-    Servicio(Servicios_Redibujo.Taludes_Propiedades);
+    Servicio(Servicios_Redibujo.Taludes_Edita);
     Servicio(Servicios_Redibujo.Peralte_Demo, false);
 }
 

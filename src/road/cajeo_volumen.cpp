@@ -6,12 +6,14 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "core/proceso.h"
 #include "platform/ajustes.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_nucleo.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
+#include "road/listados_obra.h"
 #include "road/peralte_ajustes.h"
 
 #include <algorithm>
@@ -28,6 +30,16 @@ constexpr int Maximo_Documento = 60000;
 void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen, double& diferencia,
                           int16_t sin_documento, int32_t& documento, const QString& nombre, double& vegetal) {
     Guarda_Procedimiento(QStringLiteral("Volumen Seccion Tipo"), [&] {
+        // The materials of the typical sections (their "V_" layers) measured on the sections and
+        // listed in their own document; the drawing shown stays the active one.
+        const int32_t activo = Doc.Dibujo_Actual;
+        Listados_Materiales(0, -1);
+        if (Doc.Dibujo_Actual != activo && activo >= 1 && activo <= Cajeo_NDibujos()) {
+            Quiloma_Haz();
+            Doc.Dibujo_Actual = activo;
+            int16_t q = 0;
+            Quiloma_Lee1(q);
+        }
         Dibujo_DATOS1(QString());
         // The work's own slopes first; the store's for a work that has none.
         std::array<QString, 4> t;
@@ -36,6 +48,7 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
             if (t[size_t(k)].size() < 3)
                 t[size_t(k)] = Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, Clave_Talud(k), Talud_Defecto(k));
         }
+        Proceso_En_Curso proceso(QStringLiteral("Calculando volumenes Sección Tipo"));
         Listado_Volumenes_Datos d;
         d.Eje = Cajeo_Eje();
         d.Longitud = Eje_Estado.PK_Final;

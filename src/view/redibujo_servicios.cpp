@@ -60,6 +60,10 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
         if (datos1) Taludes_Propiedades(carga, nada);
         Taludes_Extremos_Pon();
     };
+    s.Taludes_Edita = [] {
+        int16_t cancela = 0, nada = 0;
+        Taludes_Propiedades(cancela, nada);
+    };
     s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
     s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
     s.FRA_Pdef = [] { FRA_Pdef(); };

@@ -37,6 +37,7 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Replanteo_Eje_Dibuja;
     std::function<void(const QString&)> Codigo_Actual_Pon;
     std::function<void()> Taludes_Propiedades;
+    std::function<void()> Taludes_Edita;               // the slopes dialog of the typical sections
     std::function<void()> Secc_Tipo_eje;
     std::function<void(Picture&, int32_t)> Secc_Tipo_eje_Bloque;  // the axis mark of a typical section drawn as a block
     std::function<void(Picture&, int32_t)> Taludes_Dibuja;  // the slopes of a typical-section grade

@@ -349,3 +349,27 @@ TEST_F(Cajeo_Obra, SeccionesPorRangosDePK) {
     EXPECT_EQ(Cajeo_Estado.PK_Secciones[1].Dibujo_Seccion, camino);
     EXPECT_TRUE(Guion().informes.empty());
 }
+
+// A typical section with a material layer ("V_" and its name): boxing the road measures the
+// material on every section and lists it in its own document beside the earthworks, and the
+// volumes shown end with the material; the plan stays the drawing shown.
+TEST_F(Cajeo_Obra, MaterialesConLosVolumenes) {
+    Obra(3);
+    Dibujo_Recarga(seccion);
+    Capa_Anade(QStringLiteral("V_Firme"), -1, 0x808080, 0);
+    Poli({{-6, -0.12}, {6, -0.12}, {6, -0.42}, {-6, -0.42}, {-6, -0.12}}, 0, int32_t(W.NCapas));
+    Quiloma_Haz();
+    Dibujo_Recarga(1);
+    Ventana_Obra_Guion_Instala().usuarios.push_back(cubicar);
+    Ejecuta_Orden(QStringLiteral("5113"));
+    const Dibujo* m = dibujo_llamado(QStringLiteral("Volúmenes Materiales - Eje 1"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->Dibujo_Opciones.contains(QStringLiteral("MATERIAL - FIRME")));
+    EXPECT_TRUE(Eje_Estado.Materiales_Texto.contains(QStringLiteral("Materiales:")));
+    QString mostrado;
+    for (const auto& g : Guion().mostrados)
+        if (g.titulo == QStringLiteral("Cubicar Obra Lineal")) mostrado = g.texto;
+    EXPECT_TRUE(mostrado.endsWith(Eje_Estado.Materiales_Texto)) << mostrado.toStdString();
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_TRUE(Guion().informes.empty());
+}

@@ -1,5 +1,6 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
 #include "core/numeros_texto.h"
+#include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
 #include "obra_cajeo.h"
 #include "road/cajeo_orden.h"
@@ -62,6 +63,11 @@ TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     EXPECT_EQ(ventana.fondos[QStringLiteral("FraPDF")], 0x0000FF);
     EXPECT_EQ(ventana.consejos[QStringLiteral("labPDF")], QStringLiteral("Pulsa para editar los Taludes"));
     Ventana_Pon(nullptr);
+    // A click on its text opens the slopes dialog.
+    Guion().propiedades.push_back({true, {}});
+    labPDF_Click();
+    ASSERT_FALSE(Guion().formularios.empty());
+    EXPECT_EQ(Guion().formularios.back().titulo, QStringLiteral("Parámetro de Cajeo:"));
     Quiloma_Haz();
     // The longitudinal drawing with its grade line.
     Dibujo_Recarga(2);
