@@ -126,7 +126,8 @@ Capas_Panel::Capas_Panel(QWidget* padre) : QWidget(padre) {
     });
 
     auto* cabecera = new QHBoxLayout;
-    cabecera->setContentsMargins(4, 0, 2, 0);
+    // Room at the left for the section's fold button.
+    cabecera->setContentsMargins(34, 0, 2, 0);
     cabecera->setSpacing(4);
     cabecera->addWidget(labCapas);
     cabecera->addWidget(labCapaPrinc, 1);

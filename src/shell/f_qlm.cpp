@@ -143,6 +143,7 @@ void F_qlm::construye() {
         // The view tabs show which of them is the panel's view; the closing tab is never marked.
         b->setCheckable(IcoM1_Es_Vista(modo));
         b->setChecked(IcoM1_Estado(modo, Shell.Modo_Panel, Shell.Modo_Panel) == 1);
+        b->installEventFilter(this);
         lm->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, modos, modo = modo] {
             for (auto* t : modos->findChildren<QPushButton*>())
@@ -191,7 +192,7 @@ void F_qlm::construye() {
     FraEnti = marco(fraLateral, "FraEnti");
     FraEnti->installEventFilter(this);
     auto* labEnti = new QLabel(QStringLiteral("Entidades"), FraEnti);
-    labEnti->setGeometry(4, 0, 200, Twips_Px(300));
+    labEnti->setGeometry(Twips_Px(480) + 2, 0, 200, Twips_Px(300));
 
     imgSepara = new Separador(Qt::Vertical, lienzo_);
     imgSepara->setObjectName(QStringLiteral("imgSepara"));
@@ -327,6 +328,7 @@ void F_qlm::construye() {
     labCapas_ = labCapas;
     labEnti_ = labEnti;
     Enti_Conecta();
+    IcoM1_Pliegues();
 
     // The drop-down of the menu and the help card float over everything in the central area.
     Menus_V = new Menu_Ventana(Menu011, Tira, lienzo_, this);
@@ -401,14 +403,22 @@ void F_qlm::Paneles_Aplica() {
     FraEnti->setVisible(p.FraEnti_Visible);
     const int w = Twips_Px(p.Ancho);
     const int cab = Twips_Px(p.TreeView1_Top);
-    labArbol->setGeometry(4, 0, w / 3, cab / 2);
-    labClase->setGeometry(4 + w / 3, 0, w / 3, cab / 2);
+    // The captions start right of the fold buttons.
+    const int pliegue = Twips_Px(480) + 2;
+    labArbol->setGeometry(pliegue, 0, w / 3, cab / 2);
+    labClase->setGeometry(pliegue + w / 3, 0, w / 3 - pliegue, cab / 2);
     labD->setGeometry(w - 60, 0, 56, cab / 2);
     for (int i = 0; i < 4; ++i) {
         static const int orden[] = {3, 0, 1, 2}; // "<<" "<" ">" ">>"
         cmDbj[size_t(orden[i])]->setGeometry(4 + i * 30, cab / 2, 28, cab / 2);
     }
     chkArbol->setGeometry(130, cab / 2, w - 134, cab / 2);
+    // The fold buttons stay over their section's caption row.
+    for (int n : {4, 5, 6})
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("IcoM1_%1").arg(n))) {
+            if (n == 4) b->resize(b->width(), std::min(b->height(), cab / 2));
+            b->raise();
+        }
     TreeView1->setGeometry(0, cab, w, std::max(10, FraArbol->height() - cab));
     PanelCapas->setGeometry(0, 0, w, std::max(10, FraCapas->height()));
     imgSeparaV->setGeometry(0, Twips_Px(p.imgSeparaV_Top), w, Twips_Px(150));

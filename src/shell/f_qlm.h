@@ -131,6 +131,11 @@ public:
     void Ico2_Conecta();
     void Ico2_Tocado(int indice, const QString& clave);
     void Iconos_Fijos_Marca();
+    // The side panel's tabs: the fold buttons at the corner of its three sections, and the
+    // pointer over any tab (it counts as another icon for the tips and hides the information).
+    void IcoM1_Pliegues();
+    void IcoM1_Dentro();
+    void IcoM1_Fuera(int indice);
 
     // Close request: reason 0 user, 1 program, 2 system shutdown. Returns true to keep running.
     bool Form_QueryUnload(int razon);

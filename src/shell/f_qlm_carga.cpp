@@ -521,6 +521,11 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
         Interaccion_Refresca();
     }
     if (o == CooBarH1 && e->type() == QEvent::MouseMove) Menus_V->CooBarH1_MouseMove();
+    // The side panel's tabs and fold buttons under the pointer.
+    if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && o->objectName().startsWith(u"IcoM1_")) {
+        if (e->type() == QEvent::Enter) IcoM1_Dentro();
+        else IcoM1_Fuera(o->objectName().mid(6).toInt());
+    }
     // The corner picture acts as a click on the first tab of the menu.
     if (o == Image3 && e->type() == QEvent::MouseButtonRelease) {
         Menus_V->Menu011_Clic(1, 30);

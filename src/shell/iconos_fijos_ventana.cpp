@@ -8,13 +8,17 @@
 #include "commands/lateral_ordenes.h"
 #include "commands/comandos_tabla.h"
 #include "core/error_vb.h"
+#include "core/estado.h"
+#include "shell/area_dibujo.h"
 #include "shell/barras_iconos.h"
 #include "shell/capas_panel.h"
 #include "shell/comandos_ventanas.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
 #include "shell/iconos_herramientas.h"
+#include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
+#include "shell/shell_estado.h"
 #include "shell/panel_entidades.h"
 
 #include <QBoxLayout>
@@ -22,6 +26,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 #include <initializer_list>
 
 namespace qlm {
@@ -175,6 +181,45 @@ void F_qlm::Ico2_Tocado(int indice, const QString& clave) {
         }
         Iconos_Fijos_Marca();
     });
+}
+
+void F_qlm::IcoM1_Pliegues() {
+    const std::pair<QFrame*, int> pliegues[] = {{FraArbol, 4}, {FraCapas, 5}, {FraEnti, 6}};
+    for (auto [marco, n] : pliegues) {
+        auto* b = new QPushButton(QStringLiteral("▾"), marco);
+        b->setObjectName(QStringLiteral("IcoM1_%1").arg(n));
+        b->setFlat(true);
+        b->setToolTip(QString());
+        b->setGeometry(0, 0, Twips_Px(480), Twips_Px(330));
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, b, n = n] {
+            // Folds or unfolds its section; no tab changes its state.
+            Panel.Arbol_Ajusta(n - 4, W.Ver_Flags.Puntos_Ver() != 0 && W.NPuntos != 0, Shell.Modo_Panel);
+            Paneles_Aplica();
+            b->raise();
+            if (draw) draw->setFocus();
+        });
+        b->raise();
+    }
+}
+
+void F_qlm::IcoM1_Dentro() {
+    if (Menus.Menu_Cerrado == 0) QuitaMenu();
+    Informacion_Oculta();
+    // The tabs carry no command: the tip stays unarmed, but the last icon entered is forgotten.
+    if (Iconos) {
+        Iconos->Clave_Icono_Dentro.clear();
+        Iconos->Ayuda_Clave.clear();
+        Iconos->Timer2->start();
+    }
+}
+
+void F_qlm::IcoM1_Fuera(int indice) {
+    if (!IcoM1_Es_Vista(indice)) return;
+    // The view that is on stays marked, whatever the pointer lit.
+    for (int n : {0, 1, 2, 7})
+        if (auto* t = findChild<QPushButton*>(QStringLiteral("IcoM1_%1").arg(n)))
+            t->setChecked(IcoM1_Estado(n, Shell.Modo_Panel, Shell.Modo_Panel) == 1);
 }
 
 void F_qlm::Iconos_Fijos_Marca() {

@@ -1,17 +1,22 @@
 #include "shell/panel_obra_ventana.h"
 
 #include "model/arbol_ordenes.h"
+#include "commands/tarjeta.h"
+#include "core/estado.h"
 #include "model/panel_obra.h"
 #include "shell/f_qlm.h"
+#include "shell/iconos_herramientas.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace qlm {
 
@@ -25,6 +30,14 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == texto_ && e->type() == QEvent::MouseButtonRelease) labPDF_Click();
+        // The two icons explain themselves at once under the pointer, below the panel.
+        if (auto* b = qobject_cast<QToolButton*>(o)) {
+            if (e->type() == QEvent::Enter) IcoN1_Dentro(b);
+            if (e->type() == QEvent::Leave) {
+                Tarjeta.Visible = false;
+                Ventana().Interaccion_Refresca();
+            }
+        }
         if ((o == marco_ && e->type() == QEvent::Resize) || (o == panel_ && e->type() == QEvent::Show) ||
             (o == texto_ && e->type() == QEvent::Resize))
             coloca();
@@ -38,6 +51,30 @@ public:
     }
 
 private:
+    void IcoN1_Dentro(QToolButton* b) {
+        const int n = b->objectName().right(1).toInt();
+        const QString clase = Doc.NDibujos >= 1 ? Doc.Dibujos[Doc.Dibujo_Actual].Tipo : QString();
+        const bool rojo = panel_->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)"));
+        const std::optional<Tip_Obra> t = IcoN1_Tip(clase, n, rojo, Sesion.Eje_Actual);
+        if (t) {
+            // In the window's central area, where the card floats.
+            auto* ventana = qobject_cast<QMainWindow*>(panel_->window());
+            QWidget* lienzo = ventana && ventana->centralWidget() ? ventana->centralWidget() : panel_->window();
+            const QPoint p = b->mapTo(lienzo, QPoint(0, 0));
+            const QPoint bajo = panel_->mapTo(lienzo, QPoint(0, panel_->height()));
+            Tarjeta.Titulo = t->Titulo;
+            Tarjeta.Orden = t->Orden;
+            Tarjeta.Texto = t->Texto;
+            Tarjeta.Imagen.clear();
+            Tarjeta.Ilustracion.clear();
+            Tarjeta.Left = p.x() * 15.0 - Tarjeta.Width + 150;
+            Tarjeta.Top = bajo.y() * 15.0 + 50;
+            Tarjeta.Height = 1885;
+        }
+        Tarjeta.Visible = t.has_value();
+        Ventana().Interaccion_Refresca();
+    }
+
     QWidget* marco_;
     QGroupBox* panel_;
     QLabel* texto_;
@@ -79,13 +116,17 @@ void Panel_Obra_Ventana_Crea(QWidget* marco) {
         auto* b = new QToolButton(panel);
         b->setObjectName(QStringLiteral("IcoN1_Obra_%1").arg(n));
         b->setText(QString::fromUtf8(t));
-        QObject::connect(b, &QToolButton::clicked, b, [n = n] { IcoN1_Tocado(n); });
+        QObject::connect(b, &QToolButton::clicked, b, [n = n] {
+            Tarjeta.Visible = false;
+            IcoN1_Tocado(n);
+        });
         botones->addWidget(b);
     }
     auto* lay = new QVBoxLayout(panel);
     lay->addLayout(botones);
     lay->addWidget(texto);
     auto* filtro = new Panel_Obra_Filtro(marco, panel, texto);
+    for (auto* b : panel->findChildren<QToolButton*>()) b->installEventFilter(filtro);
     marco->installEventFilter(filtro);
     panel->installEventFilter(filtro);
     texto->installEventFilter(filtro);

@@ -2,6 +2,7 @@
 // runs and how their marks follow the switches they show.
 #include "commands/sel_estado.h"
 #include "commands/tarjeta.h"
+#include "core/estado.h"
 #include "shell/barras_iconos.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
@@ -11,6 +12,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -98,4 +101,60 @@ TEST_F(IconosFijos, BarSwitchRightPressAndCornerPicture) {
                        Qt::NoModifier);
     QCoreApplication::sendEvent(f.Image3, &suelta);
     EXPECT_EQ(Menus.Menu_Fijo, 1);
+}
+
+// The linear-work panel's icons explain themselves at once below the panel, by the kind of the
+// drawing shown; over a drawing they do not serve they show nothing.
+TEST_F(IconosFijos, LinearWorkIconsShowTheirTipAtOnce) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujo_Actual = 1;
+    Doc.Dibujos[1].Tipo = tipos::Seccion;
+    auto* panel = f.findChild<QWidget*>(QStringLiteral("FraPDF"));
+    auto* b = f.findChild<QWidget*>(QStringLiteral("IcoN1_Obra_2"));
+    ASSERT_TRUE(panel && b);
+    panel->show();
+    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent sale(QEvent::Leave);
+    QCoreApplication::sendEvent(b, &entra);
+    EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_EQ(Tarjeta.Orden, QStringLiteral("Desactiva La Sección Tipo"));
+    EXPECT_DOUBLE_EQ(Tarjeta.Height, 1885);
+    EXPECT_GT(Tarjeta.Top, panel->y() * 15.0);
+    QCoreApplication::sendEvent(b, &sale);
+    EXPECT_FALSE(Tarjeta.Visible);
+
+    Doc.Dibujos[1].Tipo = tipos::Otros;
+    QCoreApplication::sendEvent(b, &entra);
+    EXPECT_FALSE(Tarjeta.Visible);
+}
+
+// A fold button folds its section and unfolds it again, leaving the view tabs as they were; the
+// pointer over a tab makes the last tool icon's tip armable again.
+TEST_F(IconosFijos, FoldButtonsAndTheTabsUnderThePointer) {
+    auto* pliegue = f.findChild<QPushButton*>(QStringLiteral("IcoM1_5"));
+    ASSERT_NE(pliegue, nullptr);
+    EXPECT_TRUE(f.FraCapas->isAncestorOf(pliegue));
+    const double alto = f.Panel.FraCapas.Height;
+    ASSERT_GT(alto, 360);
+    pliegue->click();
+    EXPECT_DOUBLE_EQ(f.Panel.FraCapas.Height, 360);
+    pliegue->click();
+    EXPECT_GT(f.Panel.FraCapas.Height, 360);
+    auto* todo = f.findChild<QPushButton*>(QStringLiteral("IcoM1_0"));
+    EXPECT_TRUE(todo->isChecked());
+
+    Barras_Iconos* barras = f.Iconos;
+    QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent sale(QEvent::Leave);
+    QCoreApplication::sendEvent(icono(91), &entra);
+    QCoreApplication::sendEvent(icono(91), &sale);
+    QCoreApplication::sendEvent(icono(91), &entra);
+    EXPECT_FALSE(barras->Timer2->isActive());
+    QCoreApplication::sendEvent(todo, &entra);
+    QCoreApplication::sendEvent(todo, &sale);
+    barras->Timer2->stop();
+    QCoreApplication::sendEvent(icono(91), &entra);
+    EXPECT_TRUE(barras->Timer2->isActive());
+    EXPECT_EQ(barras->Ayuda_Clave, QStringLiteral("1814"));
 }
