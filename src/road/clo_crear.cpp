@@ -198,8 +198,10 @@ private:
                 Bandera_Activa ocupado(Sesion.Proceso_Ocupado);
                 Servicio_Si(s.Clo_Perf_Transversales, cancelado_);
                 if (cancelado_ == -1) {
-                    // The sections are not all there: the next regeneration builds them again.
-                    if (st.Eje_Copia.X.Limite_Superior() > 0) st.Eje_Copia.X[0] = 1.0;
+                    // An aborted run is made again by the next regeneration. One the user declined
+                    // at its start keeps the old sections until the axis changes again, rather
+                    // than asking at every redraw.
+                    if (st.Secciones_Rehusadas == 0 && st.Eje_Copia.X.Limite_Superior() > 0) st.Eje_Copia.X[0] = 1.0;
                     throw Fin_Regeneracion{};
                 }
                 Arbol_de_Trabajo();

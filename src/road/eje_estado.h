@@ -44,6 +44,7 @@ struct Eje_Estado_Datos {
     Obra_Taludes_Datos Obra_Taludes;
     int16_t Obra_Calculada = 0;            // -1 once the regeneration computed the axis
     int16_t Eje_Sin_Cambios = -1;          // -1 while the axis equals Eje_Copia
+    int16_t Secciones_Rehusadas = 0;       // -1 when the user declined the last section run at its start
     std::vector<Eje_Registro> Ejes_Guardados; // axes processed by the last regeneration (0 or 1)
     int16_t Solo_Pintar_Eje = 0;           // -1 during the first full redraw after start-up
     int32_t Eje_Poli_Indice = 0;           // polyline of the current axis, set before each computation

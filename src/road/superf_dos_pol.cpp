@@ -43,7 +43,7 @@ void extremos_lineas(int32_t g, int32_t d, double& xmin, double& ymin) {
 } // namespace
 
 void Superf_dos_Pol0(int32_t g, int32_t d, double altura, double& des, double& terr) {
-    Guarda_Procedimiento(QStringLiteral("Superf_dos_Pol0"), [&] {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("Superf_dos_Pol0- Error nº "); }, [&] {
         if (vertices_linea(g) < 3 || vertices_linea(d) < 3) return;
         const QString sub = QStringLiteral("Transv. Terreno");
         const int32_t color_terr = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, sub, QStringLiteral("Color Terraplen"), 16711680)));

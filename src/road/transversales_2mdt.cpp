@@ -1,4 +1,5 @@
 #include "road/transversales_2mdt.h"
+#include "commands/interaccion.h"
 
 #include "core/constructores.h"
 #include "core/empaquetado.h"
@@ -19,6 +20,7 @@
 #include "road/perfiles_estado.h"
 #include "road/secciones_obra.h"
 #include "road/transversales_comun.h"
+#include "shell/ventana.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
 
@@ -133,6 +135,9 @@ void Perfil_Transversales_2MDT(int32_t pol, int16_t volumen, int16_t& hecho) {
         Motor_Ajustes_Pide(actual, eje_ini, altura, QStringLiteral("Transversales a dos MDT:"));
         if (!(actual.P_Par > 0)) return;
         const bool complementarias = Pregunta_Complementarias(picado.Arrobas);
+        Inter.Informa_Texto = QStringLiteral("       Optimizando detos, espera...");
+        Inter.Informa_Visible = true;
+        Ventana().Interaccion_Refresca();
 
         // The final model, in a builder of its own for the run.
         activa(fin);

@@ -73,6 +73,7 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
     QString paso = QStringLiteral("1");
     Guarda_Procedimiento([&] { return QStringLiteral("Clo_Perf_Transversales en ") + paso; }, [&] {
         auto& st = Eje_Estado;
+        st.Secciones_Rehusadas = 0;
         if (st.PK_Final == 0 || W.NTri <= 0) return;
         const int32_t n = std::min(st.Tabla_Estaciones.N, st.Tabla_Estaciones.Fila.Limite_Superior());
         if (n < 2) return;
@@ -114,7 +115,10 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
         paso = QStringLiteral("10");
         Secciones_Inicia(r, resumen, Cancelado);
         // A cancel here leaves the axis with the sections it had.
-        if (Cancelado == -1) return;
+        if (Cancelado == -1) {
+            st.Secciones_Rehusadas = -1;
+            return;
+        }
 
         paso = QStringLiteral("11");
         proceso.reset();

@@ -29,7 +29,8 @@ protected:
         guardados = Servicios_Obra_Lineal;
         Servicios_Obra_Lineal.Clo_Perf_Transversales = [this](int16_t& c) {
             ++secciones;
-            if (cancelar) c = -1;
+            Eje_Estado.Secciones_Rehusadas = rehusar ? -1 : 0;
+            if (cancelar || rehusar) c = -1;
         };
         Sesion.Eje_Actual = 1;
         poli = Poli({{0, 0}, {0, 300}, {300, 600}}, {{}, QStringLiteral("R=150 L=40"), {}});
@@ -46,6 +47,7 @@ protected:
     Servicios_Obra_Lineal_Datos guardados;
     int secciones = 0;
     bool cancelar = false;
+    bool rehusar = false;                  // declined at the start of the run
     int32_t poli = 0;
 };
 
@@ -76,6 +78,15 @@ TEST_F(Eje_Regenera, CancelledSectionsComeBackNextTime) {
     Clo_CREAR(0, c);
     EXPECT_EQ(c, -1);
     cancelar = false;
+    EXPECT_EQ(regenera(), 1);
+
+    // Declined at its start: no run at the next redraw, one at the next change of the axis.
+    W.PtoY[W.Poli_Datos[poli].Vertices[3]] += 1;
+    rehusar = true;
+    EXPECT_EQ(regenera(), 1);
+    rehusar = false;
+    EXPECT_EQ(regenera(), 0);
+    W.PtoY[W.Poli_Datos[poli].Vertices[3]] += 1;
     EXPECT_EQ(regenera(), 1);
 }
 

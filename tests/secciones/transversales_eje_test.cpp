@@ -158,6 +158,7 @@ TEST(Secciones_Eje, SinEjeOSinModeloNadaYCancelarDejaLasViejas) {
     Cede_Gancho_Pon(nullptr);
     Reloj_Fuente_Pon(nullptr);
     EXPECT_EQ(cancelado, -1);
+    EXPECT_EQ(Eje_Estado.Secciones_Rehusadas, 0) << "aborted, not declined";
     EXPECT_EQ(secciones(), antes);
     EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
 }
@@ -224,6 +225,7 @@ TEST(Secciones_Eje, ElInicioMuestraLosCrucesConSolidosYPuedeCancelarse) {
     Guion().propiedades.push_back(Respuesta_Propiedades{true, {}});
     Clo_Perf_Transversales(cancelado);
     EXPECT_EQ(cancelado, -1);
+    EXPECT_EQ(Eje_Estado.Secciones_Rehusadas, -1) << "declined, not aborted";
     EXPECT_EQ(secciones(), antes);
     EXPECT_EQ(Sesion.Proceso_Ocupado, 0);
     ASSERT_EQ(Guion().formularios.size(), 1u);
