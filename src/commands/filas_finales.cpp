@@ -47,10 +47,6 @@ void Filas_Finales(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("7309")}, L("Pun"), L("DeformaciónY"), L("PUN"), L("1P"), QString());
     Fila_Iniciar(t, {L("7307")}, L("Pun"), L("Punto 2D"), L("PUN"), L("1P"), QString());
 
-    // Help, web pages and tools: the menus' group answers them; the third method of the notice
-    // component has nothing to show.
-    t.Codigos({L("8008")}, sin_accion);
-
     // The point label size, one preset up or down.
     t.Codigos({L("9123")}, [](const QString&) { Escala_Paso(QStringLiteral("+")); });
     t.Codigos({L("9124")}, [](const QString&) { Escala_Paso(QStringLiteral("-")); });

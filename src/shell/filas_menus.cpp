@@ -1,5 +1,7 @@
 // The rows of the command chain that the menus, the languages and the help answer.
 #include "commands/filas.h"
+#include "core/guardas.h"
+#include "shell/barras_iconos.h"
 #include "shell/ayuda.h"
 #include "shell/ayuda_documentos.h"
 #include "shell/comandos_ventanas.h"
@@ -29,6 +31,14 @@ void Filas_Menus(Tabla_Filas& t) {
     t.Codigos({L("8013")}, [](const QString&) { A_Donacion(); });
     t.Codigos({L("8015")}, [](const QString&) { A_Web(); });
     t.Codigos({L("8009")}, [](const QString&) { Aviso_compativilidad(); });
+    t.Codigos({L("8008")}, [](const QString&) { Ext_Aviso_Metodo3(); });
+    // The bar-file buttons of the icon customiser: 1894 reads a bar file, 1893 writes one.
+    t.Codigos({L("1894")}, [](const QString&) {
+        if (Barras_Iconos* b = Barras_Ventana()) b->cmdBarra_Click(0);
+    });
+    t.Codigos({L("1893")}, [](const QString&) {
+        if (Barras_Iconos* b = Barras_Ventana()) b->cmdBarra_Click(1);
+    });
     t.Rango(L("8111"), L("8122"), [](const QString& c) { Ejemplos_Menu(int16_t(c.toInt())); });
     t.Codigos({L("8031")}, [](const QString&) { Ayuda_Word_Iconos(); });
     t.Codigos({L("8032")}, [](const QString&) { Ayuda_Texto_Menus(); });

@@ -88,25 +88,10 @@ bool De_Rango(const QString& c) {
 }
 
 // Codes whose row only runs the dispatcher's frame (counts, trail, snapshot, checks).
-const std::set<QString> Solo_Marco = {"1992", "2133", "2153", "2515", "6001", "6002", "8008"};
+const std::set<QString> Solo_Marco = {"1992", "2133", "2153", "2515", "6001", "6002"};
 
 // Codes still without a working row, each with what it lacks.
 const std::map<QString, const char*> Huecos = {
-    {"6021", "photos (raster photo bar)"},
-    {"6022", "photos (raster photo bar)"},
-    {"6027", "photos (raster photo bar)"},
-    {"6031", "photos (raster photo bar)"},
-    {"6032", "photos (raster photo bar)"},
-    {"6024", "photos (raster photo bar)"},
-    {"6026", "photos (raster photo bar)"},
-    {"6023", "photos (raster photo bar)"},
-    {"6033", "photos (raster photo bar)"},
-    {"6025", "photos (raster photo bar)"},
-    {"6028", "photos (raster photo bar)"},
-    {"1314", "survey and GIS formats: the elevation grid and the grid inside a polyline"},
-    {"1315", "survey and GIS formats: the elevation grid and the grid inside a polyline"},
-    {"1894", "icon bars: bar files and icon menus"},
-    {"1893", "icon bars: bar files and icon menus"},
     {"1876", "icon bars: bar files and icon menus"},
     {"1877", "icon bars: bar files and icon menus"},
     {"1878", "icon bars: bar files and icon menus"},
@@ -116,17 +101,9 @@ const std::map<QString, const char*> Huecos = {
     {"1883", "icon bars: bar files and icon menus"},
     {"1885", "icon bars: bar files and icon menus"},
     {"1886", "icon bars: bar files and icon menus"},
-    {"5107", "solids and buildings in 3D"},
-    {"5108", "solids and buildings in 3D"},
-    {"5131", "solids and buildings in 3D"},
-    {"5132", "solids and buildings in 3D"},
-    {"5121", "solids and buildings in 3D"},
-    {"5122", "solids and buildings in 3D"},
     {"8801", "3D view open and close (row does nothing)"},
     {"8803", "3D view open and close (row does nothing)"},
     {"8861", "3D view open and close (row does nothing)"},
-    {"1499", "photos: the drawing saved as a BMP image"},
-    {"5109", "photos: the drawing saved as a BMP image"},
 };
 
 // The keywords the rows arm that wait for clicks. Left out: the selection keywords whose row does
@@ -167,12 +144,6 @@ const char* const Claves_Tabla[] = {
 
 // Keywords still without their step, each with what it lacks.
 const std::map<QString, const char*> Claves_Huecos = {
-    {"Crear Edificio", "solids and buildings in 3D"},
-    {"Crear Solido", "solids and buildings in 3D"},
-    {"Crear_Muro_Solido", "solids and buildings in 3D"},
-    {"Foto_Desplaza", "photos"},
-    {"Pto_1", "photos: the two-click steps"},
-    {"GWS_Pol", "survey and GIS formats: grid inside a polyline"},
 };
 
 } // namespace

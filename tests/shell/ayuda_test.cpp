@@ -147,6 +147,11 @@ TEST_F(AyudaVentana, DocumentsLinksAndTools) {
 
     Ejecuta_Orden(QStringLiteral("8002"));
     EXPECT_TRUE(g.Textos().last().contains(Version_Acerca()));
+
+    // The notice component's window, whatever the setting that keeps it from opening at start-up.
+    Ajuste_Guarda("Quiloma", "Compatibilidad", "Ver", "No");
+    Ejecuta_Orden(QStringLiteral("8008"));
+    EXPECT_TRUE(g.Textos().last().contains(QStringLiteral("compatibilidad")));
 }
 
 // An example opens as a new work after the save question; 8120 opens nothing; the text point list

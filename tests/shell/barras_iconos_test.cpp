@@ -215,23 +215,23 @@ TEST_F(BarrasIconos, SavedBarFiles) {
     ASSERT_TRUE(Iconos_Fichero_Escribe(ruta_barra("IconosH2.txt"), "2211\r\n\r\n2315\r\n"));
     auto& g = prueba::Guion();
     g.ficheros.push_back(dir.filePath(QStringLiteral("mia")));
-    b().cmdBarra_Click(1);
+    Ejecuta_Orden(QStringLiteral("1893"));
     EXPECT_EQ(lee_barra(dir.filePath(QStringLiteral("mia.BAR"))), QByteArray("2211\r\n2315\r\n"));
 
     const QString rota = dir.filePath(QStringLiteral("rota.bar"));
     ASSERT_TRUE(Iconos_Fichero_Escribe(rota, "abc\r\n123456\r\n"));
     g.ficheros.push_back(rota);
-    b().cmdBarra_Click(0);
+    Ejecuta_Orden(QStringLiteral("1894"));
     EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
     EXPECT_TRUE(mostrado(QStringLiteral("la Barra Horizontal de Usuario no cambia")));
     g.ficheros.push_back(dir.filePath(QStringLiteral("no_existe.bar")));
-    b().cmdBarra_Click(0);
+    Ejecuta_Orden(QStringLiteral("1894"));
     EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("2211\r\n\r\n2315\r\n"));
 
     const QString buena = dir.filePath(QStringLiteral("buena.BAR"));
     ASSERT_TRUE(Iconos_Fichero_Escribe(buena, "1101\r\n1000\r\n2611\r\n"));
     g.ficheros.push_back(buena);
-    b().cmdBarra_Click(0);
+    Ejecuta_Orden(QStringLiteral("1894"));
     EXPECT_EQ(lee_barra(ruta_barra("IconosH2.txt")), QByteArray("1101\r\n1000\r\n2611\r\n"));
     EXPECT_EQ(b().Claves(b().IcoH), (QStringList{"1101", "S", "2611"}));
 }
