@@ -25,11 +25,11 @@ Cache_Polilineas* cache_polilineas_vigente() {
     const Trabajo& w = W;
     if (w.NPol < Umbral_Indice_Polilineas) return nullptr;
     auto& c = Indices.Polilineas;
-    const bool vale = c.npol == w.NPol && c.npuntos == w.NPuntos && Copia_Vigente(c.X, w.PtoX) &&
-                      Copia_Vigente(c.Y, w.PtoY) && Copia_Vigente(c.Pol, w.Poli_Datos);
+    const bool vale = c.npol == w.NPol && c.npuntos == w.NPuntos && Copia_Vigente(c.X, PtoX_Vista()) &&
+                      Copia_Vigente(c.Y, PtoY_Vista()) && Copia_Vigente(c.Pol, w.Poli_Datos);
     if (!vale) {
         ++c.construcciones;
-        c.X = w.PtoX, c.Y = w.PtoY, c.Pol = w.Poli_Datos;
+        c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.Pol = w.Poli_Datos;
         c.npol = w.NPol, c.npuntos = w.NPuntos;
         c.sana = w.Poli_Datos.Limite_Superior() >= w.NPol;
         std::vector<Rejilla_Cajas::Caja> cajas;
@@ -50,7 +50,7 @@ bool capa_de_polilinea_encendida(int32_t capa) {
 // scan short.
 bool recorre_impactos(double x, double y, double T, const std::function<bool(int32_t, int32_t)>& visita) {
     const Trabajo& w = W;
-    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const bool en3d = En3D_Estado.Activa == -1;
     const auto prueba = [&](int32_t p, bool& parar) {
         if (Captura.Cercano_Parar == 1.0) return false;
@@ -97,7 +97,7 @@ int32_t vertices_total() {
 } // namespace
 
 bool Polilinea_Cajas(const Trabajo& w, int32_t p, std::vector<Rejilla_Cajas::Caja>& cajas) {
-    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const auto& pol = w.Poli_Datos[p];
     const auto v = pol.Vertices.Datos();
     double x0, y0, x1, y1;

@@ -1,4 +1,5 @@
 #include "commands/busca_triangulo.h"
+#include "view/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
 #include "commands/interaccion.h"
@@ -31,7 +32,7 @@ int32_t ultimo_triangulo() {
 
 bool vertices_validos(int32_t t) {
     const Trabajo& w = W;
-    const int32_t ub = std::min(w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior());
+    const int32_t ub = std::min(PtoX_Vista().Limite_Superior(), PtoY_Vista().Limite_Superior());
     for (int32_t p : {w.Tri1[t], w.Tri2[t], w.Tri3[t]})
         if (p < 0 || p > ub) return false;
     return true;
@@ -40,8 +41,8 @@ bool vertices_validos(int32_t t) {
 void punto_prueba(int32_t t, double& cx, double& cy) {
     const Trabajo& w = W;
     const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-    cx = ((w.PtoX[a] + w.PtoX[b]) / 2 + w.PtoX[c]) / 2;
-    cy = ((w.PtoY[a] + w.PtoY[b]) / 2 + w.PtoY[c]) / 2;
+    cx = ((PtoX_Vista()[a] + PtoX_Vista()[b]) / 2 + PtoX_Vista()[c]) / 2;
+    cy = ((PtoY_Vista()[a] + PtoY_Vista()[b]) / 2 + PtoY_Vista()[c]) / 2;
 }
 
 void contorno(int32_t t) {
@@ -51,8 +52,8 @@ void contorno(int32_t t) {
     const int32_t color = w.Ver_Flags.Terreno.MDT_Color;
     const int32_t v[] = {w.Tri1[t], w.Tri2[t], w.Tri3[t], w.Tri1[t]};
     for (int k = 0; k < 3; ++k)
-        pic->Line(Pantalla_X(w.PtoX[v[k]]), Pantalla_Y(w.PtoY[v[k]]), Pantalla_X(w.PtoX[v[k + 1]]),
-                  Pantalla_Y(w.PtoY[v[k + 1]]), color);
+        pic->Line(Pantalla_X(PtoX_Vista()[v[k]]), Pantalla_Y(PtoY_Vista()[v[k]]), Pantalla_X(PtoX_Vista()[v[k + 1]]),
+                  Pantalla_Y(PtoY_Vista()[v[k + 1]]), color);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void contorno(int32_t t) {
 bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro) {
     if (!vertices_validos(t)) return false;
     const Trabajo& w = W;
-    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const int32_t a = w.Tri1[t], b = w.Tri2[t], d = w.Tri3[t];
     caja = {t, std::min({X[a], X[b], X[d]}), std::min({Y[a], Y[b], Y[d]}), std::max({X[a], X[b], X[d]}),
             std::max({Y[a], Y[b], Y[d]})};
@@ -73,12 +74,12 @@ bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& 
 Cache_Triangulos& Triangulos_Indice() {
     const Trabajo& w = W;
     auto& c = Indices.Triangulos;
-    const bool vale = c.ntri == w.NTri && c.npuntos == w.NPuntos && Copia_Vigente(c.X, w.PtoX) &&
-                      Copia_Vigente(c.Y, w.PtoY) && Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) &&
+    const bool vale = c.ntri == w.NTri && c.npuntos == w.NPuntos && Copia_Vigente(c.X, PtoX_Vista()) &&
+                      Copia_Vigente(c.Y, PtoY_Vista()) && Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) &&
                       Copia_Vigente(c.T3, w.Tri3);
     if (!vale) {
         ++c.construcciones;
-        c.X = w.PtoX, c.Y = w.PtoY, c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+        c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
         c.ntri = w.NTri, c.npuntos = w.NPuntos;
         const int32_t n = ultimo_triangulo();
         std::vector<Rejilla_Cajas::Caja> cajas, centros;
@@ -157,7 +158,7 @@ void Tri_Permuta_Diagonal(double x, double y) {
     };
     std::vector<Golpe> g;
     const int32_t n = ultimo_triangulo();
-    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     std::vector<int32_t> candidatos;
     bool con_indice = false;
     if (n >= Umbral_Indice_Triangulos) {

@@ -28,13 +28,13 @@ Cache_Puntos* cache_puntos_vigente() {
     auto& Cache = Indices.Puntos;
     const Trabajo& w = W;
     if (w.NPuntos < Umbral_Indice_Puntos) return nullptr;
-    const bool vale = Cache.n == w.NPuntos && Cache.ncapas == w.NCapas && Copia_Vigente(Cache.X, w.PtoX) &&
-                      Copia_Vigente(Cache.Y, w.PtoY) && Copia_Vigente(Cache.Capa, w.PtoCapa);
+    const bool vale = Cache.n == w.NPuntos && Cache.ncapas == w.NCapas && Copia_Vigente(Cache.X, PtoX_Vista()) &&
+                      Copia_Vigente(Cache.Y, PtoY_Vista()) && Copia_Vigente(Cache.Capa, w.PtoCapa);
     if (!vale) {
         ++Cache.construcciones;
-        Cache.X = w.PtoX, Cache.Y = w.PtoY, Cache.Capa = w.PtoCapa;
+        Cache.X = PtoX_Vista(), Cache.Y = PtoY_Vista(), Cache.Capa = w.PtoCapa;
         Cache.n = w.NPuntos, Cache.ncapas = w.NCapas;
-        Rejilla_De_Puntos(Cache.rejilla, w.PtoX.Datos(), w.PtoY.Datos(), w.NPuntos);
+        Rejilla_De_Puntos(Cache.rejilla, PtoX_Vista().Datos(), PtoY_Vista().Datos(), w.NPuntos);
         Cache.malos.clear();
         const auto capa = w.PtoCapa.Datos();
         for (int32_t i = 1; i <= w.NPuntos && size_t(i) < capa.size(); ++i)
@@ -70,17 +70,15 @@ bool corta_por_interrupcion_o_zoom() {
 }
 
 void marcador_centra(int32_t i) {
-    const Trabajo& w = W;
-    Captura.Marcador.X = Pantalla_X(w.PtoX[i]);
-    Captura.Marcador.Y = Pantalla_Y(w.PtoY[i]);
+    Captura.Marcador.X = Pantalla_X(PtoX_Vista()[i]);
+    Captura.Marcador.Y = Pantalla_Y(PtoY_Vista()[i]);
 }
 
 // The confirmation cross around the picked point, in three passes.
 void cruz_confirma(int32_t i) {
     Picture* pic = Sel_Picture();
     if (!pic) return;
-    const Trabajo& w = W;
-    const double px = Pantalla_X(w.PtoX[i]), py = Pantalla_Y(w.PtoY[i]);
+    const double px = Pantalla_X(PtoX_Vista()[i]), py = Pantalla_Y(PtoY_Vista()[i]);
     const struct { int ancho; int32_t color; int estilo; } pasadas[] = {
         {3, RGB(255, 0, 0), 0}, {2, RGB(255, 255, 255), 0}, {1, RGB(0, 128, 128), 2}};
     pic->DrawMode = Picture::Modo_Copia;
@@ -104,13 +102,12 @@ QString etiqueta_punto(int32_t i) {
 // The quick-move colour rule: within a third of the box, with no command or a point-move
 // command pending, the marker turns red and the point is armed.
 void regla_color(int32_t i, double x, double y, double tolx, double toly, int32_t& armado) {
-    const Trabajo& w = W;
     const QString& o = Inter.Orden_Actual;
     Captura.Marcador.Ancho_Borde = 4;
     Captura.Marcador.Color_Borde = 0x00FF00;
     if ((o == QLatin1String("MoverPunto") || o == QLatin1String("seleccion_mover_Pto") || o.isEmpty()) &&
         En3D_Estado.Activa == 0) {
-        if (std::abs(w.PtoX[i] - x) < tolx / 3 && std::abs(w.PtoY[i] - y) < toly / 3) {
+        if (std::abs(PtoX_Vista()[i] - x) < tolx / 3 && std::abs(PtoY_Vista()[i] - y) < toly / 3) {
             Captura.Marcador.Color_Borde = 0x0000FF;
             armado = i;
         }
@@ -121,7 +118,7 @@ void regla_color(int32_t i, double x, double y, double tolx, double toly, int32_
 // -1 none, -2 the scan meets a point whose layer index is beyond the layer table first.
 int32_t escanea(double x, double y, double tolx, double toly) {
     const Trabajo& w = W;
-    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const auto capa = w.PtoCapa.Datos();
     const auto cod = w.PtoCod.Datos();
     const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(std::min({X.size(), Y.size(), capa.size()})) - 1);
@@ -223,7 +220,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
 
             if (w.Ver_Flags.Puntos_Ver() == 1) {
                 paso = QStringLiteral("8");
-                const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+                const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
                 const auto capa = w.PtoCapa.Datos();
                 const double xi = X[i], yi = Y[i];
                 const auto vecino = [&](int32_t j) {
@@ -287,7 +284,7 @@ int32_t Pto_Cercano_Pol(double x, double y, int16_t marca) {
         double mejor = 1000000;
         Captura.Marcador.Color_Borde = 0x00FF00;
         Captura.Marcador.Ancho_Borde = 4;
-        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+        const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
         const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(std::min(X.size(), Y.size())) - 1);
         const auto dentro = [&](int32_t p) {
             return p >= 1 && p <= n && x - tolx < X[p] && X[p] < x + tolx && y - toly < Y[p] && Y[p] < y + toly &&

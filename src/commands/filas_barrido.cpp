@@ -15,6 +15,7 @@
 #include "view/en3d_estado.h"
 #include "view/escala_grafica.h"
 #include "view/mdt_ordena.h"
+#include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
 

@@ -304,8 +304,8 @@ void Punto_Informa(int32_t p, int32_t cuenta) {
         Trabajo& w = W;
         if (p < 1 || p > w.NPuntos) return;
         auto& m = Captura.Marcador;
-        m.X = Pantalla_X(w.PtoX[p]);
-        m.Y = Pantalla_Y(w.PtoY[p]);
+        m.X = Pantalla_X(PtoX_Vista()[p]);
+        m.Y = Pantalla_Y(PtoY_Vista()[p]);
         m.Visible = true;
         if (Inter.Modo_Entrada_Puntos == -1) return;
         paso = QStringLiteral("2");
@@ -336,26 +336,23 @@ void Punto_Informa(int32_t p, int32_t cuenta) {
             f.pon(1, t);
             f.ancho = Info.LabI[1].Width();
         }
-        const bool en3d = En3D_Estado.Activa == -1;
-        auto real = [&](const Arreglo<double>& guardado, const Arreglo<double>& actual) {
-            return en3d && q <= guardado.Limite_Superior() ? guardado[q] : actual[q];
-        };
+        auto real = [&](const Arreglo<double>& actual) { return actual[q]; };
         paso = QStringLiteral("9");
         const QString k = tipo_dibujo();
         const bool plano = k == tipos::Planta || k == tipos::Bloque;
         if (ver(1)) {
             if (!plano) {
-                f.pon(2, QStringLiteral("X") + Formato_Num(real(En3D_Estado.Xs, w.PtoX), 3, 13));
+                f.pon(2, QStringLiteral("X") + Formato_Num(real(w.PtoX), 3, 13));
             } else {
-                f.pon(2, QStringLiteral("X , Y") + Formato_Num(real(En3D_Estado.Xs, w.PtoX), 3, 9) + QStringLiteral(" , ") +
-                             Formato_Num(real(En3D_Estado.Ys, w.PtoY), 3));
+                f.pon(2, QStringLiteral("X , Y") + Formato_Num(real(w.PtoX), 3, 9) + QStringLiteral(" , ") +
+                             Formato_Num(real(w.PtoY), 3));
                 f.mide(2);
             }
         }
         paso = QStringLiteral("10");
         if (ver(2)) {
-            if (!plano) f.pon(3, QStringLiteral("Y   ") + Formato_Num(real(En3D_Estado.Ys, w.PtoY), 3, 10));
-            else f.pon(3, QStringLiteral("Cota") + Formato_Num(real(En3D_Estado.Zs, w.PtoZ), 3, 10));
+            if (!plano) f.pon(3, QStringLiteral("Y   ") + Formato_Num(real(w.PtoY), 3, 10));
+            else f.pon(3, QStringLiteral("Cota") + Formato_Num(real(w.PtoZ), 3, 10));
         }
         paso = QStringLiteral("13");
         const int16_t capa = w.PtoCapa[q];

@@ -79,7 +79,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
     const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Sel_elimina 1 en ") + paso; }, [&] {
         s.Mostrados_Pto = s.NSelPto, s.Mostrados_Pol = s.NSelPol, s.Mostrados_Tex = s.NSelTex;
         Trabajo t = W;                     // the new arrays are built on this copy
-        Arreglo<double> xs = En3D_Estado.Xs, ys = En3D_Estado.Ys, zs = En3D_Estado.Zs;
+        Arreglo<double> vx = En3D_Estado.Vista_X, vy = En3D_Estado.Vista_Y; // the view follows the renumbering
         const bool en3d = En3D_Estado.Activa == -1;
         bool en_sitio = false, bloque = false;
         std::vector<int32_t> renumera;     // old point index -> new, when points are deleted
@@ -143,7 +143,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 for (auto* a : {&t.PtoX, &t.PtoY, &t.PtoZ}) a->Redim_Preserve(0);
                 for (auto* a : {&t.PtoNum, &t.PtoCod, &t.PtoTxt}) a->Redim_Preserve(0);
                 t.PtoCapa.Redim_Preserve(0);
-                if (en3d) xs.Redim_Preserve(0), ys.Redim_Preserve(0), zs.Redim_Preserve(0);
+                if (en3d) vx.Redim_Preserve(0), vy.Redim_Preserve(0);
                 t.NPol = 0;
                 t.Poli_Datos.Redim(0);
                 t.NTri = 0;
@@ -166,7 +166,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 }
                 // The point arrays themselves are compacted when everything else is built.
                 renumera = std::move(nuevo_puntos);
-                if (en3d) compacta(xs, renumera, k), compacta(ys, renumera, k), compacta(zs, renumera, k);
+                if (en3d) compacta(vx, renumera, k), compacta(vy, renumera, k);
                 paso = QStringLiteral("19");
                 t.NPuntos = k;
 
@@ -299,7 +299,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             Edicion_Puntos_Renumerados(edicion, renumera, nuevo_triangulo);
             Edicion_Puntos_Termina(edicion);
         }
-        if (en3d) En3D_Estado.Xs = xs, En3D_Estado.Ys = ys, En3D_Estado.Zs = zs;
+        if (en3d) En3D_Estado.Vista_X = vx, En3D_Estado.Vista_Y = vy;
         paso = QStringLiteral("8");
         Sel_Anula();
         paso = QStringLiteral("9");

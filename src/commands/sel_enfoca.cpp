@@ -1,4 +1,5 @@
 #include "commands/sel_enfoca.h"
+#include "view/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
 #include "commands/sel_entorno.h"
@@ -47,7 +48,7 @@ void Enfoca_Muestra_Punto(int32_t indice) {
     auto& v = W.Vista_Estado;
     if (v.Escala == 0) v.Escala = 1.0;
     const double s = v.Escala, ancho = v.Ancho_Pantalla * s, alto = v.Alto_Pantalla * s;
-    const double x = w.PtoX[indice], y = w.PtoY[indice];
+    const double x = PtoX_Vista()[indice], y = PtoY_Vista()[indice];
     if (!(v.X0 < x && x < v.X0 + ancho && v.Y0 < y && y < v.Y0 + alto)) {
         v.X0 = x - ancho / 2;
         v.Y0 = y - alto / 2;
@@ -64,7 +65,7 @@ void Enfoca_Marca(int32_t indice) {
     const bool encendida = c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1;
     pic->DrawMode = Picture::Modo_Copia;
     pic->DrawStyle = encendida ? 2 : 4;
-    const double sx = Pantalla_X(w.PtoX[indice]), sy = Pantalla_Y(w.PtoY[indice]);
+    const double sx = Pantalla_X(PtoX_Vista()[indice]), sy = Pantalla_Y(PtoY_Vista()[indice]);
     pic->Line(0, sy, 2000, sy, 0xC0C0C0);
     pic->Line(sx, 0, sx, 2000, 0xC0C0C0);
     pic->DrawStyle = 0;

@@ -50,9 +50,7 @@ bool lado(bool con_cota) {
     const int32_t a = c.Seg_Punto_1, b = c.Seg_Punto_2;
     if (a < 1 || a > w.NPuntos || b < 1 || b > w.NPuntos) return true;
     if (En3D_Estado.Activa == -1) {
-        const auto& e = En3D_Estado;
-        if (a <= e.Xs.Limite_Superior() && b <= e.Xs.Limite_Superior() && b <= e.Ys.Limite_Superior())
-            c.Seg_Longitud = std::hypot(e.Xs[a] - e.Xs[b], e.Ys[a] - e.Ys[b]);
+        c.Seg_Longitud = std::hypot(w.PtoX[a] - w.PtoX[b], w.PtoY[a] - w.PtoY[b]);
     } else {
         const double x1 = w.PtoX[a], y1 = w.PtoY[a], x2 = w.PtoX[b], y2 = w.PtoY[b];
         c.Seg_Longitud = std::hypot(x1 - x2, y1 - y2);

@@ -34,14 +34,10 @@ bool capa_encendida(int32_t c) {
     return c >= 1 && c <= w.NCapas && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1;
 }
 
-// Plan coordinates of point i (the saved ones while the 3D view shows projected coordinates).
+// Plan coordinates of point i (also while the 3D view shows the points elsewhere).
 void plano(int32_t i, double& x, double& y) {
     const Trabajo& w = W;
-    if (En3D_Estado.Activa == -1 && i <= En3D_Estado.Xs.Limite_Superior() && i <= En3D_Estado.Ys.Limite_Superior()) {
-        x = En3D_Estado.Xs[i], y = En3D_Estado.Ys[i];
-    } else {
-        x = w.PtoX[i], y = w.PtoY[i];
-    }
+    x = w.PtoX[i], y = w.PtoY[i];
 }
 
 bool fuera_de_zona(int32_t i) {
@@ -58,8 +54,7 @@ int32_t media(int32_t tam, bool minimo) {
 
 void cuadro(Picture* pic, int32_t i, int32_t h, int32_t color, bool contorno) {
     if (!pic) return;
-    const Trabajo& w = W;
-    const double x = Pantalla_X(w.PtoX[i]), y = Pantalla_Y(w.PtoY[i]);
+    const double x = Pantalla_X(PtoX_Vista()[i]), y = Pantalla_Y(PtoY_Vista()[i]);
     pic->DrawMode = Picture::Modo_Copia;
     pic->DrawWidth = 1; // as the full redraw marks them, whatever pen the painter before left
     // A mark wholly off the picture would paint nothing: skip it (most of a large selection
@@ -140,7 +135,7 @@ void Selecciona_Puntos_Ventana(double x1, double y1, double x2, double y2) {
         if (x1 > x2) std::swap(x1, x2);
         if (y1 > y2) std::swap(y1, y2);
         Picture* pic = Sel_Picture();
-        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+        const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
         const auto capa = w.PtoCapa.Datos();
         paso = QStringLiteral("3");
         for (int32_t i = 1; i <= w.NPuntos; ++i) {
@@ -186,7 +181,7 @@ void Selecciona_Puntos_VentanaG(int16_t dentro, int16_t forzar) {
             paso = 6;
             if (fuera_de_zona(i)) continue;
             paso = 8;
-            const bool d = r.contiene(w.PtoX[i], w.PtoY[i]);
+            const bool d = r.contiene(PtoX_Vista()[i], PtoY_Vista()[i]);
             paso = 10;
             if (d != (dentro == -1)) continue;
             m[size_t(i)] = 1;
@@ -210,14 +205,14 @@ void Selecciona_Puntos_Region(int32_t p, int16_t dentro) {
         const int32_t v = pol.Vertices[k];
         if (v < 1 || v > w.NPuntos) continue;
         vert.push_back(v);
-        if (r.xs.empty()) r.x0 = w.PtoX[v], r.y0 = w.PtoY[v];
-        r.xs.push_back(int64_t(std::floor((w.PtoX[v] - r.x0) * 100)));
-        r.ys.push_back(int64_t(std::floor((w.PtoY[v] - r.y0) * 100)));
+        if (r.xs.empty()) r.x0 = PtoX_Vista()[v], r.y0 = PtoY_Vista()[v];
+        r.xs.push_back(int64_t(std::floor((PtoX_Vista()[v] - r.x0) * 100)));
+        r.ys.push_back(int64_t(std::floor((PtoY_Vista()[v] - r.y0) * 100)));
     }
     Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);
     for (int32_t i = 1; i <= w.NPuntos; ++i) {
         if (!capa_encendida(w.PtoCapa[i])) continue;
-        if (r.contiene(w.PtoX[i], w.PtoY[i]) == (dentro == -1)) m[size_t(i)] = 1;
+        if (r.contiene(PtoX_Vista()[i], PtoY_Vista()[i]) == (dentro == -1)) m[size_t(i)] = 1;
     }
     for (int32_t v : vert) m[size_t(v)] = 0;
     Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto, 1);
@@ -238,7 +233,7 @@ void Sel_Ventana(const QString& modo) {
         [&] {
             const Trabajo& w = W;
             auto& s = Seleccion;
-            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+            const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
             const auto punto_valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos && size_t(p) < X.size(); };
 
             if (w.Ver_Flags.Polilineas_Ver != 0 && w.NPol > 0) {
@@ -377,7 +372,7 @@ void Sel_Ventana_Girada(const QString& modo) {
             const Trabajo& w = W;
             auto& s = Seleccion;
             const Region r = region_girada(100);
-            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+            const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
             const auto valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos && size_t(p) < X.size(); };
             if (w.Ver_Flags.Polilineas_Ver != 0 && w.NPol != 0) {
                 paso = 11;

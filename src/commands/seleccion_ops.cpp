@@ -1,4 +1,5 @@
 #include "commands/seleccion_ops.h"
+#include "view/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
 #include "commands/interaccion.h"
@@ -256,7 +257,7 @@ void Sel_punt_senala() {
             i = s.SelPto[k];
             if (i > w.NPuntos) break;
             if (i < 1) continue;
-            const double x = Pantalla_X(w.PtoX[i]), y = Pantalla_Y(w.PtoY[i]);
+            const double x = Pantalla_X(PtoX_Vista()[i]), y = Pantalla_Y(PtoY_Vista()[i]);
             pic->Caja(x - h, y - h, x + h, y + h, 0xFFBC00, true);
             pic->Caja(x - h, y - h, x + h, y + h, 0xFFFFFF, false);
             if (ritmo.corta(k)) return;
@@ -295,8 +296,8 @@ void Sel_Tri_senala() {
             if (t < 0) continue;
             paso = QStringLiteral("2a");
             const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-            const auto px = [&](int32_t p) { return Pantalla_X(w.PtoX[p]); };
-            const auto py = [&](int32_t p) { return Pantalla_Y(w.PtoY[p]); };
+            const auto px = [&](int32_t p) { return Pantalla_X(PtoX_Vista()[p]); };
+            const auto py = [&](int32_t p) { return Pantalla_Y(PtoY_Vista()[p]); };
             paso = QStringLiteral("3");
             pic->Line(px(c), py(c), px(a), py(a), 0xFF0000);
             pic->Line(px(a), py(a), px(b), py(b), 0xFF0000);

@@ -43,7 +43,7 @@ void borra_quita(const std::vector<int32_t>& polilineas, const std::vector<int32
     lista_sel_quita(s.NSelPto, s.SelPto, puntos);
     Sel_elimina(1, 0, 0, 0);
     // The 3D view's projection no longer matches the points.
-    if (En3D_Estado.Activa == -1) En3D_Estado.Reproyectar = -1;
+    if (En3D_Estado.Activa == -1) En3D_Estado.Proyeccion_Pendiente = -1;
 }
 
 } // namespace

@@ -21,10 +21,10 @@ int16_t a_entero(int32_t v) {
     return int16_t(v);
 }
 
+// The 3D view's arrays follow the point count while the view is on.
 void en3d_redim_preserve(int32_t ub) {
-    En3D_Estado.Xs.Redim_Preserve(ub);
-    En3D_Estado.Ys.Redim_Preserve(ub);
-    En3D_Estado.Zs.Redim_Preserve(ub);
+    En3D_Estado.Vista_X.Redim_Preserve(ub);
+    En3D_Estado.Vista_Y.Redim_Preserve(ub);
 }
 
 // Current layer repaired as the "only 0 becomes 1" constructors do.
@@ -90,20 +90,14 @@ void Punto_crea(const QString& numero, double x, double y, double z, const QStri
             capa_actual_cero_a_uno();
             c = W.CapaActual;
         }
-        if (En3D_Estado.Activa == 0) {
-            punto_anade(numero, x, y, z, codigo, c);
-            return;
-        }
-        // 3D view on: keep the true coordinates and show the projection.
         punto_anade(numero, x, y, z, codigo, c);
+        if (En3D_Estado.Activa != -1) return;
+        // 3D view on: the new point is shown where the view puts it.
         const int32_t n = W.NPuntos;
         en3d_redim_preserve(n);
-        En3D_Estado.Xs[n] = x;
-        En3D_Estado.Ys[n] = y;
-        En3D_Estado.Zs[n] = z;
         const Punto_Vista v = En3D_Proyecta(x, y, z);
-        W.PtoX[n] = v.x;
-        W.PtoY[n] = v.y;
+        En3D_Estado.Vista_X[n] = v.x;
+        En3D_Estado.Vista_Y[n] = v.y;
     });
     if (W.NPuntos > antes) Edicion_Puntos_Anadidos(e, antes + 1);
     Edicion_Puntos_Termina(e);
@@ -126,7 +120,7 @@ void Ptos_crea_uno_NXYZC(const QString& numero, double x, double y, double z, co
 void Ptos_Redim(int32_t n) {
     const int32_t antes = W.NPuntos;
     Puntos_Redim_Preserve(n);
-    if (En3D_Estado.Activa != 0) en3d_redim_preserve(n);
+    if (En3D_Estado.Activa == -1) en3d_redim_preserve(n);
     capa_actual_cero_a_uno();
     for (int32_t i = std::max(antes, 0) + 1; i <= n; ++i) W.PtoCapa[i] = W.CapaActual;
     W.NPuntos = n;

@@ -67,22 +67,6 @@ void avisa_lectura(const Top_Lectura& r, const QString& titulo) {
         MsgBox(r.error, msg::Critico, titulo);
 }
 
-// While the 3D view is on the point arrays hold view coordinates and the true ones wait in the
-// 3D state: they go back before the work is written (the 3D view's own switch-off, once it
-// exists, takes this place).
-void vista_3d_apaga() {
-    if (En3D_Estado.Activa != -1) return;
-    const auto& e = En3D_Estado;
-    const int32_t n = std::min({W.NPuntos, e.Xs.Limite_Superior(), e.Ys.Limite_Superior(), e.Zs.Limite_Superior(),
-                                W.PtoX.Limite_Superior(), W.PtoY.Limite_Superior(), W.PtoZ.Limite_Superior()});
-    for (int32_t i = 1; i <= n; ++i) {
-        W.PtoX[i] = e.Xs[i];
-        W.PtoY[i] = e.Ys[i];
-        W.PtoZ[i] = e.Zs[i];
-    }
-    En3D_Estado.Activa = 0;
-}
-
 // A polyline on a layer that is on is the current axis (kind -(3000 + axis)) or a platform.
 bool obra_lineal_visible() {
     const int32_t eje = -(3000 + Sesion.Eje_Actual);
@@ -235,7 +219,6 @@ bool Guarda_Fichero(int16_t rapido) {
     bool guardado = false;
     QString paso;
     Guarda_Procedimiento([&] { return QStringLiteral("Guarda Quiloma ") + paso; }, [&] {
-        vista_3d_apaga();
         const QString actual = Fichero_Estado.Ruta;
         paso = QStringLiteral("1-") + actual;
         QString propuesta = actual;

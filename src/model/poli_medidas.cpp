@@ -101,11 +101,8 @@ void Poli_superficie_perimetro(int32_t p, double& area, double& largo, double& l
     if (p < 1) return;
     Guarda_Procedimiento(QStringLiteral("Polilínea superficie y perímetro"), [&] {
         const Trabajo& w = W;
-        const auto& e = En3D_Estado;
-        const bool verdaderas = e.Activa == -1 && e.Xs.Limite_Superior() >= w.NPuntos;
-        const Poli_Medida m = verdaderas ?medidas_mide(p, e.Xs.Datos(), e.Ys.Datos(), e.Zs.Datos(), listado == -1 ? &texto : nullptr)
-                                         :medidas_mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(),
-                                                listado == -1 ? &texto : nullptr);
+        const Poli_Medida m =
+            medidas_mide(p, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), listado == -1 ? &texto : nullptr);
         area = m.area, largo = m.largo, largo_3d = m.largo_3d;
     });
 }

@@ -23,7 +23,7 @@ namespace {
 
 const QString kPregunta = QStringLiteral("Distancia paralela:");
 
-// Point coordinates as the offset reads them: the real ones while the 3D view is on.
+// Point coordinates as the offset reads them.
 struct Coordenadas {
     const Arreglo<double>& X;
     const Arreglo<double>& Y;
@@ -31,8 +31,6 @@ struct Coordenadas {
 };
 
 Coordenadas coordenadas_reales() {
-    if (En3D_Estado.Activa == -1)
-        return {std::as_const(En3D_Estado).Xs, std::as_const(En3D_Estado).Ys, std::as_const(En3D_Estado).Zs};
     return {std::as_const(W).PtoX, std::as_const(W).PtoY, std::as_const(W).PtoZ};
 }
 

@@ -27,10 +27,10 @@ namespace {
 const QString kQ = QStringLiteral("Quiloma");
 const QString kSub = QStringLiteral("Pared");
 
-// Heights as the wall reads and writes them: the real ones while the 3D view is on.
-Arreglo<double>& alturas() { return En3D_Estado.Activa == -1 ? En3D_Estado.Zs : W.PtoZ; }
-const Arreglo<double>& planta_x() { return En3D_Estado.Activa == -1 ? std::as_const(En3D_Estado).Xs : std::as_const(W).PtoX; }
-const Arreglo<double>& planta_y() { return En3D_Estado.Activa == -1 ? std::as_const(En3D_Estado).Ys : std::as_const(W).PtoY; }
+// Heights and plan positions as the wall reads and writes them.
+Arreglo<double>& alturas() { return W.PtoZ; }
+const Arreglo<double>& planta_x() { return std::as_const(W).PtoX; }
+const Arreglo<double>& planta_y() { return std::as_const(W).PtoY; }
 
 void linea(int32_t a, int32_t b, int32_t capa) {
     Arreglo<int32_t> v;

@@ -117,8 +117,6 @@ bool Pol_Cerrada_XY(int32_t i) {
         const Poli_Datos& p = W.Poli_Datos[i];
         const int32_t a = p.Vertices[1], b = p.Vertices[p.NVertices];
         if (a == b) return true;
-        if (En3D_Estado.Activa == -1)
-            return En3D_Estado.Xs[a] == En3D_Estado.Xs[b] && En3D_Estado.Ys[a] == En3D_Estado.Ys[b];
         return W.PtoX[a] == W.PtoX[b] && W.PtoY[a] == W.PtoY[b];
     } catch (...) {
         return true;

@@ -9,7 +9,7 @@
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"
 #include "view/extremos.h"
-#include "view/giro_3d.h"
+#include "view/proyeccion_3d.h"
 #include "view/redibujo_ligero.h"
 
 #include <cmath>
@@ -219,18 +219,10 @@ void Translacion_Sel_puntos() {
         if (d.Cancelado()) return;
         if (d.Aceptado()) {
             const double dx = numero(d, 5), dy = numero(d, 6), dz = numero(d, 7);
-            auto& e = En3D_Estado;
-            const bool en3d = e.Activa == -1;
-            for (int32_t i : puntos) {
-                if (!en3d) {
-                    W.PtoX[i] += dx, W.PtoY[i] += dy, W.PtoZ[i] += dz;
-                } else if (i <= e.Xs.Limite_Superior() && i <= e.Ys.Limite_Superior() && i <= e.Zs.Limite_Superior()) {
-                    // The arrays hold the projection: move the kept true coordinates and project again.
-                    e.Xs[i] += dx, e.Ys[i] += dy, e.Zs[i] += dz;
-                    const auto v = En3D_Proyecta(e.Xs[i], e.Ys[i], e.Zs[i]);
-                    W.PtoX[i] = v.x, W.PtoY[i] = v.y;
-                }
-            }
+            const bool en3d = En3D_Estado.Activa == -1;
+            for (int32_t i : puntos) W.PtoX[i] += dx, W.PtoY[i] += dy, W.PtoZ[i] += dz;
+            // In the 3D view the moved points are shown where they now stand.
+            if (en3d) En3d_Pon();
             if (!en3d) {
                 for (int32_t k = 1; k <= s.NSelTex && k <= s.SelTex.Limite_Superior(); ++k) {
                     const int32_t j = s.SelTex[k];

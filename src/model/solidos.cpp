@@ -12,19 +12,9 @@ namespace qlm {
 
 namespace {
 
-// True plan coordinates of point i (the saved ones while the 3D view holds projected values).
-double real_x_solido(int32_t i) {
-    const auto& e = En3D_Estado;
-    return e.Activa == -1 && i <= e.Xs.Limite_Superior() ? std::as_const(e.Xs)[i] : std::as_const(W.PtoX)[i];
-}
-double real_y_solido(int32_t i) {
-    const auto& e = En3D_Estado;
-    return e.Activa == -1 && i <= e.Ys.Limite_Superior() ? std::as_const(e.Ys)[i] : std::as_const(W.PtoY)[i];
-}
-double real_z_solido(int32_t i) {
-    const auto& e = En3D_Estado;
-    return e.Activa == -1 && i <= e.Zs.Limite_Superior() ? std::as_const(e.Zs)[i] : std::as_const(W.PtoZ)[i];
-}
+double real_x_solido(int32_t i) { return std::as_const(W.PtoX)[i]; }
+double real_y_solido(int32_t i) { return std::as_const(W.PtoY)[i]; }
+double real_z_solido(int32_t i) { return std::as_const(W.PtoZ)[i]; }
 
 int32_t vertice_solido(int32_t pol, int32_t v) { return std::as_const(W.Poli_Datos)[pol].Vertices[v]; }
 

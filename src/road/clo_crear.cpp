@@ -38,13 +38,7 @@ bool capa_visible(int32_t i) {
            W.Capa_Datos[p.Capa].Activa == -1;
 }
 
-// True coordinates of a point (saved aside while the 3D view is on).
 void verdaderas(int32_t q, double& x, double& y, double& z) {
-    const auto& t = En3D_Estado;
-    if (t.Activa == -1 && q <= t.Xs.Limite_Superior() && q <= t.Ys.Limite_Superior() && q <= t.Zs.Limite_Superior()) {
-        x = t.Xs[q], y = t.Ys[q], z = t.Zs[q];
-        return;
-    }
     x = W.PtoX[q], y = W.PtoY[q], z = W.PtoZ[q];
 }
 

@@ -26,15 +26,7 @@ bool capa_encendida(const Poli_Datos& p) {
 
 int32_t tipo_de(const Poli_Datos& p) { return p.Vertices.Limite_Superior() >= 0 ? p.Vertices.Datos()[0] : 0; }
 
-// True coordinates of a point: while the 3D view is on the point arrays hold projected ones.
 void coordenadas(int32_t q, double& x, double& y, double& z) {
-    const auto& t = En3D_Estado;
-    if (t.Activa == -1 && q <= t.Xs.Limite_Superior() && q <= t.Ys.Limite_Superior() && q <= t.Zs.Limite_Superior()) {
-        x = t.Xs[q];
-        y = t.Ys[q];
-        z = t.Zs[q];
-        return;
-    }
     x = W.PtoX[q];
     y = W.PtoY[q];
     z = W.PtoZ[q];

@@ -135,11 +135,9 @@ bool F_qlm::Form_Load() {
         {QStringLiteral("Menu_Colores"), [this] { Menu_Colores(); }, {}},
         {QStringLiteral("En3D"),
          [] {
-             En3D_Estado.Rx = -1.2;
-             En3D_Estado.Giro = 0;
-             En3D_Estado.Of = 1.0;
-             En3D_Estado.Caja_Ver = -1;
-             En3D_Estado.Ejes_Ver = -1;
+             auto& e = En3D_Estado;
+             e.Xr0 = 0.6, e.Yr0 = 0.7, e.Of = 1.0, e.Rx = -1.2;
+             e.Caja = -1, e.Ejes = -1;
          },
          {}},
         {QStringLiteral("Load_9"), [this] { Load_9(); }, [] { return QStringLiteral("Load 9 en ") + etapa_9; }},

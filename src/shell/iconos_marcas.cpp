@@ -93,8 +93,8 @@ std::optional<int16_t> Marca_De(const QString& clave, bool barra_h, bool barra_v
     if (clave == u"8851") return si(d.Exageracion < 2.0);
     for (const auto& [codigo, valor] : Exageraciones)
         if (clave == QLatin1String(codigo)) return si(d.Exageracion == valor);
-    if (clave == u"8863") return si(d.Caja_Ver == -1);
-    if (clave == u"8866") return si(d.Ejes_Ver == -1);
+    if (clave == u"8863") return si(d.Caja == -1);
+    if (clave == u"8866") return si(d.Ejes == -1);
     // Terrain and contour options count only while their display is on over a terrain model.
     const auto& t = f.Terreno;
     const bool mdt = t.MDT_Ver == 1 && W.NTri >= 0, curvas = t.Curvas_Ver == 1 && W.NTri >= 0;

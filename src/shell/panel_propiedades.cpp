@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "shell/iconos_panel.h"
 #include "view/en3d_estado.h"
+#include "view/proyeccion_3d.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -596,26 +597,22 @@ void uP::Haz(int c) {
         if (destinos.empty()) return;
         // A panel edit is undone like any command.
         Deshacer(0);
-        const bool en3d = En3D_Estado.Activa == -1;
-        auto coordenada = [&](Arreglo<double>& plano, Arreglo<double>& real, int32_t k) -> double& {
-            return en3d && k <= real.Limite_Superior() ? real[k] : plano[k];
-        };
         for (int32_t k : destinos) {
             switch (c) {
             case 17: w.PtoNum[k] = incremento && destinos.size() > 1 ? w.PtoNum[k] + s : s; break;
             case 7: w.PtoNum[k] = incremento ? w.PtoNum[k] + s : s; break;
             case 16: case 8: {
-                double& x = coordenada(w.PtoX, En3D_Estado.Xs, k);
+                double& x = w.PtoX[k];
                 x = incremento ? x + v : v;
                 break;
             }
             case 15: case 9: {
-                double& y = coordenada(w.PtoY, En3D_Estado.Ys, k);
+                double& y = w.PtoY[k];
                 y = incremento ? y + v : v;
                 break;
             }
             case 14: case 10: {
-                double& z = coordenada(w.PtoZ, En3D_Estado.Zs, k);
+                double& z = w.PtoZ[k];
                 z = incremento ? z + v : v;
                 break;
             }
@@ -624,6 +621,8 @@ void uP::Haz(int c) {
         }
         // "@" keeps adding at every Enter; a plain value is now what the field shows.
         if (!incremento) mostrado_[c] = e->text();
+        // In the 3D view an edited coordinate is shown where the point now stands.
+        if (En3D_Estado.Activa == -1 && (c == 8 || c == 9 || c == 10 || c == 14 || c == 15 || c == 16)) En3d_Pon();
         emit Redibuja();
     });
 }

@@ -17,6 +17,7 @@
 #include "terrain/triang_pol.h"
 #include "terrain/triangulacion_rapida.h"
 #include "view/mdt_ordena.h"
+#include "view/proyeccion_3d.h"
 #include "view/redibujo_ligero.h"
 
 #include <QTime>

@@ -54,9 +54,10 @@ int32_t Sombra_Color(double x1, double y1, double z1, double x2, double y2, doub
 
 namespace {
 
-// In the 3D view the point arrays hold projected coordinates: the shade uses the true ones.
+// In the 3D view the shade is taken from the true coordinates of the triangle's points.
 bool sombra_3d(int32_t a, int32_t b, int32_t c) {
-    return En3D_Estado.Activa == -1 && En3D_Estado.Xs.Limite_Superior() >= std::max({a, b, c});
+    return En3D_Estado.Activa == -1 && W.PtoX.Limite_Superior() >= std::max({a, b, c}) &&
+           W.PtoY.Limite_Superior() >= std::max({a, b, c}) && W.PtoZ.Limite_Superior() >= std::max({a, b, c});
 }
 
 } // namespace
@@ -66,10 +67,9 @@ int32_t Tri_Color_Sombra(int32_t i, int32_t color, double factor) {
     if (i > w.NTri) return 0;
     if (En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
     const int32_t a = w.Tri1[i], b = w.Tri2[i], c = w.Tri3[i];
-    const bool en3d = sombra_3d(a, b, c);
-    const auto& X = en3d ? En3D_Estado.Xs : w.PtoX;
-    const auto& Y = en3d ? En3D_Estado.Ys : w.PtoY;
-    const auto& Z = en3d ? En3D_Estado.Zs : w.PtoZ;
+    const auto& X = w.PtoX;
+    const auto& Y = w.PtoY;
+    const auto& Z = w.PtoZ;
     return Sombra_Color(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c], color, En3D_Estado.Exageracion,
                         factor);
 }
@@ -86,9 +86,9 @@ double Tri_Llanura(const int32_t* v, const double* x, const double* y, const dou
     const double e = En3D_Estado.Exageracion;
     const int32_t a = v[0], b = v[1], c = v[2];
     if (!sombra_3d(a, b, c)) return Sombra_Llanura(x[0], y[0], z[0], x[1], y[1], z[1], x[2], y[2], z[2], e, factor);
-    const auto& X = En3D_Estado.Xs;
-    const auto& Y = En3D_Estado.Ys;
-    const auto& Z = En3D_Estado.Zs;
+    const auto& X = W.PtoX;
+    const auto& Y = W.PtoY;
+    const auto& Z = W.PtoZ;
     return Sombra_Llanura(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c], e, factor);
 }
 

@@ -91,10 +91,9 @@ int16_t Pol_Cerrada_XYZ(int32_t i) {
     const Poli_Datos& p = w.Poli_Datos[i];
     if (p.NVertices < 1) return 0;
     const int32_t a = p.Vertices[1], b = p.Vertices[p.NVertices];
-    const bool en3d = En3D_Estado.Activa != 0;
-    const auto& X = en3d ? En3D_Estado.Xs : w.PtoX;
-    const auto& Y = en3d ? En3D_Estado.Ys : w.PtoY;
-    const auto& Z = en3d ? En3D_Estado.Zs : w.PtoZ;
+    const auto& X = w.PtoX;
+    const auto& Y = w.PtoY;
+    const auto& Z = w.PtoZ;
     return X[a] == X[b] && Y[a] == Y[b] && Z[a] == Z[b] ? int16_t(-1) : int16_t(0);
 }
 

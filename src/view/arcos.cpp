@@ -1,4 +1,5 @@
 #include "view/arcos.h"
+#include "view/en3d_estado.h"
 
 #include "commands/seleccion_estado.h"
 #include "core/estado.h"
@@ -27,8 +28,8 @@ void tres_puntos(Picture& pic, const Arco_Pieza& p, double dx, double dy) {
     for (int j = 0; j < 3; ++j) {
         const int32_t k = pol.Vertices[j + 1];
         const bool mueve = seleccionado(k);
-        x[j] = W.PtoX[k] + (mueve ? dx : 0);
-        y[j] = W.PtoY[k] + (mueve ? dy : 0);
+        x[j] = PtoX_Vista()[k] + (mueve ? dx : 0);
+        y[j] = PtoY_Vista()[k] + (mueve ? dy : 0);
     }
     Arco_Tres_Puntos(pic, x[0], y[0], x[1], y[1], x[2], y[2], p.Color);
 }
@@ -41,8 +42,8 @@ void Dibuja_Arcos_Puntos(Picture& pic) {
     pic.DrawStyle = 2;
     auto& d = Pintores;
     const double dx = d.Desplaza_X, dy = d.Desplaza_Y;
-    auto x = [](int32_t k) { return W.PtoX[k]; };
-    auto y = [](int32_t k) { return W.PtoY[k]; };
+    auto x = [](int32_t k) { return PtoX_Vista()[k]; };
+    auto y = [](int32_t k) { return PtoY_Vista()[k]; };
     auto pinta = [&](const Arco_Pieza& p, double bx, double by) {
         // The circle painters add the displacement themselves: it is 0 while a piece is drawn.
         d.Desplaza_X = 0;

@@ -15,23 +15,23 @@ void Limites_Calcula() {
     auto& v = w.Vista_Estado;
     if (w.NTri < 1) return;
     const int32_t a0 = w.Tri1[0];
-    v.XMax = v.XMin = e.Xs[a0];
-    v.YMax = v.YMin = e.Ys[a0];
-    v.ZMax = v.ZMin = e.Zs[a0];
+    v.XMax = v.XMin = w.PtoX[a0];
+    v.YMax = v.YMin = w.PtoY[a0];
+    v.ZMax = v.ZMin = w.PtoZ[a0];
     for (int32_t t = 0; t <= w.NTri; ++t) {
         for (int32_t k : {w.Tri1[t], w.Tri2[t], w.Tri3[t]}) {
-            v.XMax = std::max(v.XMax, e.Xs[k]);
-            v.XMin = std::min(v.XMin, e.Xs[k]);
-            v.YMax = std::max(v.YMax, e.Ys[k]);
-            v.YMin = std::min(v.YMin, e.Ys[k]);
-            v.ZMax = std::max(v.ZMax, e.Zs[k]);
-            v.ZMin = std::min(v.ZMin, e.Zs[k]);
+            v.XMax = std::max(v.XMax, w.PtoX[k]);
+            v.XMin = std::min(v.XMin, w.PtoX[k]);
+            v.YMax = std::max(v.YMax, w.PtoY[k]);
+            v.YMin = std::min(v.YMin, w.PtoY[k]);
+            v.ZMax = std::max(v.ZMax, w.PtoZ[k]);
+            v.ZMin = std::min(v.ZMin, w.PtoZ[k]);
         }
     }
     if (w.Ver_Flags.Puntos_Ver() == 0) {
-        e.Caja_XMax = v.XMax; e.Caja_XMin = v.XMin;
-        e.Caja_YMax = v.YMax; e.Caja_YMin = v.YMin;
-        e.Caja_ZMax = v.ZMax; e.Caja_ZMin = v.ZMin;
+        e.Xmax = v.XMax; e.Xmin = v.XMin;
+        e.Ymax = v.YMax; e.Ymin = v.YMin;
+        e.Zmax = v.ZMax; e.Zmin = v.ZMin;
     }
 }
 
@@ -44,9 +44,9 @@ void Limites_Dibujo() {
     const auto& f = w.Ver_Flags;
     const bool puntos = f.Puntos_Ver() == 1, polis = f.Polilineas_Ver == 1;
     auto centra = [&] {
-        e.Xc = (e.Caja_XMax + e.Caja_XMin) / 2;
-        e.Yc = (e.Caja_YMax + e.Caja_YMin) / 2;
-        e.Zc = (e.Caja_ZMax + e.Caja_ZMin) / 2;
+        e.Xc = (e.Xmax + e.Xmin) / 2;
+        e.Yc = (e.Ymax + e.Ymin) / 2;
+        e.Zc = (e.Zmax + e.Zmin) / 2;
     };
     if (!puntos && !polis) {
         if (w.NTri >= 1) centra();
@@ -56,28 +56,28 @@ void Limites_Dibujo() {
     const bool terreno = w.NTri >= 1 && (f.Terreno.MDT_Ver != 0 || f.Terreno.Curvas_Ver != 0);
     auto visita = [&](int32_t i) {
         Salta_Fallo([&] {
-            const double x = e.Xs[i], y = e.Ys[i], z = e.Zs[i];
-            const bool sin_z = z == 0 && e.Solo_2D == -1;
+            const double x = w.PtoX[i], y = w.PtoY[i], z = w.PtoZ[i];
+            const bool sin_z = z == 0 && e.Vista2D == -1;
             if (!empezada) {
                 if (sin_z) return;
                 if (terreno) {
-                    e.Caja_XMax = v.XMax; e.Caja_XMin = v.XMin;
-                    e.Caja_YMax = v.YMax; e.Caja_YMin = v.YMin;
-                    e.Caja_ZMax = v.ZMax; e.Caja_ZMin = v.ZMin;
+                    e.Xmax = v.XMax; e.Xmin = v.XMin;
+                    e.Ymax = v.YMax; e.Ymin = v.YMin;
+                    e.Zmax = v.ZMax; e.Zmin = v.ZMin;
                     empezada = true;
                     return;
                 }
-                e.Caja_XMax = e.Caja_XMin = x;
-                e.Caja_YMax = e.Caja_YMin = y;
-                e.Caja_ZMax = e.Caja_ZMin = z;
+                e.Xmax = e.Xmin = x;
+                e.Ymax = e.Ymin = y;
+                e.Zmax = e.Zmin = z;
                 empezada = true;
                 return;
             }
-            e.Caja_XMax = std::max(e.Caja_XMax, x); e.Caja_XMin = std::min(e.Caja_XMin, x);
-            e.Caja_YMax = std::max(e.Caja_YMax, y); e.Caja_YMin = std::min(e.Caja_YMin, y);
+            e.Xmax = std::max(e.Xmax, x); e.Xmin = std::min(e.Xmin, x);
+            e.Ymax = std::max(e.Ymax, y); e.Ymin = std::min(e.Ymin, y);
             if (!sin_z) {
-                e.Caja_ZMax = std::max(e.Caja_ZMax, z);
-                e.Caja_ZMin = std::min(e.Caja_ZMin, z);
+                e.Zmax = std::max(e.Zmax, z);
+                e.Zmin = std::min(e.Zmin, z);
             }
         });
     };
@@ -93,8 +93,8 @@ void Limites_Dibujo() {
             for (int32_t j = 1; j <= n; ++j) visita(pol.Vertices[j]);
         }
     centra();
-    v.ZMin = e.Caja_ZMin;
-    v.ZMax = e.Caja_ZMax;
+    v.ZMin = e.Zmin;
+    v.ZMax = e.Zmax;
 }
 
 void En3D_Proyecta_Lista() {
@@ -102,9 +102,9 @@ void En3D_Proyecta_Lista() {
     auto& e = En3D_Estado;
     auto& v = W.Vista_Estado;
     bool primero = true;
-    for (double x : {e.Caja_XMin, e.Caja_XMax})
-        for (double y : {e.Caja_YMin, e.Caja_YMax})
-            for (double z : {e.Caja_ZMin, e.Caja_ZMax}) {
+    for (double x : {e.Xmin, e.Xmax})
+        for (double y : {e.Ymin, e.Ymax})
+            for (double z : {e.Zmin, e.Zmax}) {
                 const Punto_Vista p = En3D_Proyecta(x, y, z);
                 if (primero) {
                     v.XMax = v.XMin = p.x;

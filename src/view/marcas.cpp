@@ -1,4 +1,5 @@
 #include "view/marcas.h"
+#include "view/en3d_estado.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -34,14 +35,14 @@ static void cruz_circulo(Picture& pic, double px, double py) {
 
 void Dibuja_Insertar() {
     Guarda_Procedimiento(QStringLiteral("Dibuja_Insertar"), [] {
-        const double px = Pantalla_X(W.PtoX[0] + Pintores.Desplaza_X);
-        const double py = Pantalla_Y(W.PtoY[0] + Pintores.Desplaza_Y);
+        const double px = Pantalla_X(PtoX_Vista()[0] + Pintores.Desplaza_X);
+        const double py = Pantalla_Y(PtoY_Vista()[0] + Pintores.Desplaza_Y);
         cruz_circulo(Pic_Dibujo(), px, py);
     });
 }
 
 void Dibuja_InsertaBloq() {
-    Salta_Fallo([] { cruz_circulo(Pic_Dibujo(), Pantalla_X(W.PtoX[0]), Pantalla_Y(W.PtoY[0])); });
+    Salta_Fallo([] { cruz_circulo(Pic_Dibujo(), Pantalla_X(PtoX_Vista()[0]), Pantalla_Y(PtoY_Vista()[0])); });
 }
 
 void Ptos_Marcados_Dibuja() {
@@ -55,7 +56,7 @@ void Ptos_Marcados_Dibuja() {
         if (!W.PtoCod[i].contains(QLatin1String("**"))) continue;
         pic.ForeColor = Color_QB(12);
         pic.DrawWidth = 2;
-        const double px = Pantalla_X(W.PtoX[i]), py = Pantalla_Y(W.PtoY[i]);
+        const double px = Pantalla_X(PtoX_Vista()[i]), py = Pantalla_Y(PtoY_Vista()[i]);
         pic.Line(px - a, py, px + a, py);
         pic.Line(px, py - a, px, py + a);
         pic.Circle(px, py, a / 2);
@@ -88,7 +89,7 @@ void Marca_Segmento(double x1, double y1, double x2, double y2, int32_t color) {
 
 void Marca_Segmento2(int32_t i, int32_t j, int32_t color) {
     if (i < 1 || i > W.NPuntos || j < 1 || j > W.NPuntos) return;
-    Linea_Mundo(Pic_Dibujo(), W.PtoX[i], W.PtoY[i], W.PtoX[j], W.PtoY[j], color);
+    Linea_Mundo(Pic_Dibujo(), PtoX_Vista()[i], PtoY_Vista()[i], PtoX_Vista()[j], PtoY_Vista()[j], color);
 }
 
 void Vista_Copia() {

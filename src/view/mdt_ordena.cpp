@@ -4,9 +4,7 @@
 #include "core/estado.h"
 #include "core/orden_radix.h"
 #include "core/proceso.h"
-#include "platform/dialogos.h"
 #include "shell/ventana.h"
-#include "terrain/terreno_vista.h"
 #include "view/en3d_orden.h"
 
 #include <algorithm>
@@ -40,26 +38,6 @@ void MDT_Ordena_X(const Arreglo<double>& c, int16_t plano) {
         Orden_Pintado.Tri_3D.clear();
     });
     Termina();
-}
-
-void Renderizado_comprueba(int16_t modo, int16_t avisa) {
-    Trabajo& w = W;
-    if (w.NTri < 1) {
-        if (avisa == -1) MsgBox(QStringLiteral("No hay MDT creado"), msg::Ok | msg::Informacion, QStringLiteral("Renderizado:"));
-        return;
-    }
-    // The shaded terrain: hypsometric bands with shading, nothing over them but the polylines.
-    auto& f = w.Ver_Flags;
-    auto& t = f.Terreno;
-    t.MDT_Ver = 0;
-    t.Curvas_Ver = 1;
-    f.Puntos_Ver() = 0;
-    t.MDT_Coloreado = 2;
-    t.Curvas_Metodo = modo == -1 ? 1 : 0;
-    f.Textos_Ver() = 0;
-    f.Cuadricula.Cuadricula_Ver() = 0;
-    if (avisa == 0) f.Polilineas_Ver = 0;
-    Terreno_Vista.Sombreado_MDT = -1;
 }
 
 } // namespace qlm

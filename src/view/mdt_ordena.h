@@ -1,5 +1,4 @@
-// Painting order of the terrain model's triangles and the switch to the terrain display after a
-// model is computed.
+// Painting order of the terrain model's triangles.
 #pragma once
 
 #include "core/arreglo.h"
@@ -12,8 +11,5 @@ namespace qlm {
 // keys of Claves_MDT); equal keys keep their order. The terrain computations call it on the model they
 // have just made; the painting orders the user asks for are those of en3d_orden.h.
 void MDT_Ordena_X(const Arreglo<double>& coordenada, int16_t bandera);
-
-// After a terrain computation: with triangles, the model is shown; with none, "No hay MDT creado".
-void Renderizado_comprueba(int16_t modo, int16_t avisa);
 
 } // namespace qlm

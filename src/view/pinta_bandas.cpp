@@ -129,8 +129,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             mdt::Lineas_Lote lote(pic);
             std::vector<Fragmento_Banda> piezas;
             const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
-            const auto& XX = en3d ? En3D_Estado.Xs : w.PtoX;
-            const auto& YY = en3d ? En3D_Estado.Ys : w.PtoY;
+            const auto& XX = w.PtoX;
+            const auto& YY = w.PtoY;
             const int32_t np = w.NPuntos;
             mdt::Pixeles pix(img);
             Colores_Por_Cota colores;

@@ -329,7 +329,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
         if (Doc.NDibujos >= 2) {
             paso = Punto == 0 ? QStringLiteral("3") : QStringLiteral("4");
             // A snapshot: the loop yields, and what runs meanwhile must not disturb it.
-            const Arreglo<double> px = W.PtoX, py = W.PtoY;
+            const Arreglo<double> px = PtoX_Vista(), py = PtoY_Vista();
             const Arreglo<QString> cod = W.PtoCod;
             std::vector<int16_t> activa(size_t(n) + 1, 0);
             for (int32_t i = 1; i <= n; ++i) {

@@ -89,10 +89,11 @@ void Arco_Dibuja(Picture& Imagen, double xa, double ya, double xm, double ym, do
 
 void Pintor_Pol::Circulos_3D(int32_t v1, int32_t v2, int32_t v3) {
     const auto& e = En3D_Estado;
+    const Trabajo& w = W;
     auto dato = [](const Arreglo<double>& a, int32_t i) { return i <= a.Limite_Superior() ? a[i] : 0.0; };
-    double x1 = dato(e.Xs, v1), y1 = dato(e.Ys, v1), z = dato(e.Zs, v1);
-    double x2 = dato(e.Xs, v2), y2 = dato(e.Ys, v2);
-    double x3 = v3 ? dato(e.Xs, v3) : 0, y3 = v3 ? dato(e.Ys, v3) : 0;
+    double x1 = dato(w.PtoX, v1), y1 = dato(w.PtoY, v1), z = dato(w.PtoZ, v1);
+    double x2 = dato(w.PtoX, v2), y2 = dato(w.PtoY, v2);
+    double x3 = v3 ? dato(w.PtoX, v3) : 0, y3 = v3 ? dato(w.PtoY, v3) : 0;
     std::vector<std::pair<QPointF, QPointF>> cuerdas;
     double xc = 0, yc = 0, r = 100000;
     if (Tipo == 3 || Tipo == 5) {
@@ -118,7 +119,7 @@ void Pintor_Pol::Circulos_3D(int32_t v1, int32_t v2, int32_t v3) {
     }
     const double ex = e.Exageracion == 0 ? 1 : e.Exageracion;
     auto gira = [&](QPointF p) {
-        auto g = Coordenadas_Gira(p.x() - e.Xc, p.y() - e.Yc, (z - e.Zc) * ex, e.Rx, e.Ry, e.Rz + e.Giro + e.Of);
+        auto g = Coordenadas_Gira(p.x() - e.Xc, p.y() - e.Yc, (z - e.Zc) * ex, e.Rx, e.Ry, e.Rz + e.Of);
         return QPoint(C.X_Sin(g.x), C.Y_Sin(g.y));
     };
     L.Pluma(Tipo == 5 ? 255 : Color_Relleno_Actual);

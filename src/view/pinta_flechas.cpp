@@ -1,4 +1,5 @@
 #include "view/pinta_flechas.h"
+#include "view/en3d_estado.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -50,7 +51,9 @@ void MDT_Flechas_Pendiente(Picture& pic, int modo) {
         const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
         const bool pagina = mdt::En_Pagina();
         const bool listas = Pintores.Lista_Lineas_Activa == -1;
-        const int32_t np = std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
+        const auto& X = PtoX_Vista();
+        const auto& Y = PtoY_Vista();
+        const int32_t np = std::min({X.Limite_Superior(), Y.Limite_Superior(), w.PtoZ.Limite_Superior()});
         const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
         mdt::Lineas_Lote lote(pic);
         const std::vector<int32_t> tris = triangulos(pic, modo);
@@ -60,7 +63,7 @@ void MDT_Flechas_Pendiente(Picture& pic, int modo) {
             double x[3], y[3], z[3], px[3], py[3];
             for (int k = 0; k < 3; ++k) {
                 if (v[k] < 1 || v[k] > np) return true;
-                x[k] = w.PtoX[v[k]], y[k] = w.PtoY[v[k]], z[k] = w.PtoZ[v[k]];
+                x[k] = X[v[k]], y[k] = Y[v[k]], z[k] = w.PtoZ[v[k]];
                 px[k] = Pantalla_Xd(x[k] + dx), py[k] = Pantalla_Yd(y[k] + dy);
             }
             if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;

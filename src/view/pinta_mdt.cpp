@@ -44,9 +44,8 @@ bool fuera_ventana(int32_t t) {
     if (f.Activa != -1) return false;
     const Trabajo& w = W;
     const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
-    const bool en3d = En3D_Estado.Activa == -1;
-    const auto& X = en3d ? En3D_Estado.Xs : w.PtoX;
-    const auto& Y = en3d ? En3D_Estado.Ys : w.PtoY;
+    const auto& X = w.PtoX;
+    const auto& Y = w.PtoY;
     auto todos = [&](auto pred) { return pred(v[0]) && pred(v[1]) && pred(v[2]); };
     return todos([&](int32_t i) { return w.PtoZ[i] < f.ZMin; }) || todos([&](int32_t i) { return w.PtoZ[i] > f.ZMax; }) ||
            todos([&](int32_t i) { return X[i] < f.XMin; }) || todos([&](int32_t i) { return X[i] > f.XMax; }) ||

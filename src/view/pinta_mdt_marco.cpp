@@ -1,4 +1,5 @@
 #include "view/pinta_mdt_marco.h"
+#include "view/en3d_estado.h"
 
 #include "commands/sel_indices.h"
 #include "core/estado.h"
@@ -19,7 +20,9 @@ namespace qlm::mdt {
 void Posiciones::Calcula(bool esquinas) {
     const Trabajo& w = W;
     const auto& v = w.Vista_Estado;
-    const int32_t n = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior()});
+    const auto& vx = PtoX_Vista();
+    const auto& vy = PtoY_Vista();
+    const int32_t n = std::min({w.NPuntos, vx.Limite_Superior(), vy.Limite_Superior()});
     const size_t tam = size_t(std::max(n, 0)) + 1;
     X.assign(tam, std::nan(""));
     Y.assign(tam, std::nan(""));
@@ -27,7 +30,7 @@ void Posiciones::Calcula(bool esquinas) {
     if (v.Escala == 0 || n < 1) return;
     const double k = v.K == 0 ? 1 : v.K;
     const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
-    const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+    const auto px = vx.Datos(), py = vy.Datos(), pz = w.PtoZ.Datos();
     if (esquinas) E.assign(tam, Esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel});
     // Whole pixels within this range go into a corner as they are.
     auto cabe = [](double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); };

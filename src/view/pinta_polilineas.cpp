@@ -137,7 +137,7 @@ void Pintor_Pol::Trazo(int32_t color_forzado) {
     Paso = QStringLiteral("45");
     if (Foto.Foto_Visible == -1 && Foto.Deslizador > 0) Img.DrawWidth = int(CLng(double(Img.DrawWidth) * Foto.Deslizador));
     Paso = QStringLiteral("46a");
-    Pol_Saca(W.Poli_Datos[I], W.NPuntos, W.PtoX, W.PtoY, C, pts_);
+    Pol_Saca(W.Poli_Datos[I], W.NPuntos, PtoX_Vista(), PtoY_Vista(), C, pts_);
     auto& pol = W.Poli_Datos[I];
     int32_t propio = color_forzado >= 0 ? color_forzado : pol.Color;
     if (propio == 0) {
@@ -162,7 +162,7 @@ void Pintor_Pol::Trazo(int32_t color_forzado) {
 
 void Pintor_Pol::Trazo_Actual() {
     Paso = QStringLiteral("41");
-    Pol_Saca(W.Poli_Datos[I], W.NPuntos, W.PtoX, W.PtoY, C, pts_);
+    Pol_Saca(W.Poli_Datos[I], W.NPuntos, PtoX_Vista(), PtoY_Vista(), C, pts_);
     Dibuja_Lista(pts_);
 }
 
@@ -172,14 +172,14 @@ void Pintor_Pol::Trazo_Interior() {
     pts_.clear();
     for (int k = 2; k <= pol.NVertices - 1; ++k) {
         int32_t p = pol.Vertices[k];
-        pts_.emplace_back(C.X(W.PtoX[p]), C.Y(W.PtoY[p]));
+        pts_.emplace_back(C.X(PtoX_Vista()[p]), C.Y(PtoY_Vista()[p]));
     }
     Dibuja_Lista(pts_);
 }
 
 void Pintor_Pol::Trazo_Triple() {
     Paso = QStringLiteral("39");
-    Pol_Saca(W.Poli_Datos[I], W.NPuntos, W.PtoX, W.PtoY, C, pts_);
+    Pol_Saca(W.Poli_Datos[I], W.NPuntos, PtoX_Vista(), PtoY_Vista(), C, pts_);
     const int16_t tipo_linea = W.Capa_Datos[W.Poli_Datos[I].Capa].Tipo;
     Paso = QStringLiteral("40");
     for (int vez = 0; vez < 3; ++vez) {
@@ -201,7 +201,7 @@ int Pintor_Pol::Contorno() {
         int32_t p = pol.Vertices[k];
         if (p > W.NPuntos || n == 1) break;
         ++Convertidos;
-        lista_.push_back(C.P(W.PtoX[p], W.PtoY[p]));
+        lista_.push_back(C.P(PtoX_Vista()[p], PtoY_Vista()[p]));
     }
     return int(lista_.size());
 }
@@ -255,7 +255,7 @@ void Pintor_Pol::Tramo_Movido(const Mover_Tramo& t) {
     Paso = QStringLiteral("47b");
     if (t.P1 < 1 || t.P1 > W.NPuntos || t.P2 < 1 || t.P2 > W.NPuntos) return;
     L.Pluma(color, ancho);
-    L.P().drawLine(C.X_Sin(W.PtoX[t.P1]), C.Y_Sin(W.PtoY[t.P1]), C.X_Sin(W.PtoX[t.P2]), C.Y_Sin(W.PtoY[t.P2]));
+    L.P().drawLine(C.X_Sin(PtoX_Vista()[t.P1]), C.Y_Sin(PtoY_Vista()[t.P1]), C.X_Sin(PtoX_Vista()[t.P2]), C.Y_Sin(PtoY_Vista()[t.P2]));
 }
 
 void Pintor_Pol::Una(int32_t i) {
@@ -376,11 +376,11 @@ void Pintor_Pol::Circulos() {
     Color_Relleno_Actual = Color_Relleno();
     const int32_t v1 = pol.Vertices[1], v2 = pol.Vertices[2], v3 = requeridos == 3 ? pol.Vertices[3] : 0;
     if (En3D_Estado.Activa != -1) {
-        double x1 = W.PtoX[v1], y1 = W.PtoY[v1], x2 = W.PtoX[v2], y2 = W.PtoY[v2];
+        double x1 = PtoX_Vista()[v1], y1 = PtoY_Vista()[v1], x2 = PtoX_Vista()[v2], y2 = PtoY_Vista()[v2];
         if (t == 2) Arco_Dibuja_Pol(Img, x1, y1, x2, y2, Color_Relleno_Actual);
         else if (t == 4) Arco_Medio(Img, x1, y1, x2, y2, Color_Relleno_Actual);
-        else if (t == 5) Arco_Tres_Puntos(Img, x1, y1, x2, y2, W.PtoX[v3], W.PtoY[v3], Color_Relleno_Actual);
-        else Arco_Dibuja(Img, x1, y1, x2, y2, W.PtoX[v3], W.PtoY[v3], Color_Relleno_Actual);
+        else if (t == 5) Arco_Tres_Puntos(Img, x1, y1, x2, y2, PtoX_Vista()[v3], PtoY_Vista()[v3], Color_Relleno_Actual);
+        else Arco_Dibuja(Img, x1, y1, x2, y2, PtoX_Vista()[v3], PtoY_Vista()[v3], Color_Relleno_Actual);
         return;
     }
     Circulos_3D(v1, v2, v3);
@@ -449,7 +449,7 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
             }
             pp.Paso = QStringLiteral("2d");
             if (Mover.Punto_Movido >= 1 && Mover.Punto_Movido <= W.NPuntos) {
-                int x = pp.C.X_Sin(W.PtoX[Mover.Punto_Movido]), y = pp.C.Y_Sin(W.PtoY[Mover.Punto_Movido]);
+                int x = pp.C.X_Sin(PtoX_Vista()[Mover.Punto_Movido]), y = pp.C.Y_Sin(PtoY_Vista()[Mover.Punto_Movido]);
                 pp.L.Caja_Rellena(x - 5, y - 5, x + 5, y + 5, Imagen.BackColor);
             }
         } else if (Modo == 3) {

@@ -216,8 +216,8 @@ struct Pintor_Ptos {
     void Uno(int32_t i, int x, int y) {
         const bool en3d = En3D_Estado.Activa == -1;
         if (Ventana_Fija.Activa == -1) {
-            double px = en3d && i <= En3D_Estado.Xs.Limite_Superior() ? En3D_Estado.Xs[i] : W.PtoX[i];
-            double py = en3d && i <= En3D_Estado.Ys.Limite_Superior() ? En3D_Estado.Ys[i] : W.PtoY[i];
+            double px = W.PtoX[i];
+            double py = W.PtoY[i];
             if (px < Ventana_Fija.XMin || px > Ventana_Fija.XMax || py < Ventana_Fija.YMin || py > Ventana_Fija.YMax) return;
         }
         const QString& cod = W.PtoCod[i];
@@ -263,7 +263,7 @@ struct Pintor_Ptos {
         if (!En_Metros) {
             if (Modo == 4) {
                 int b = Caja_Borrado(W.Ver_Flags.Rotulo_Pixeles());
-                int px = C.X_Sin(W.PtoX[i]), py = C.Y_Sin(W.PtoY[i]);
+                int px = C.X_Sin(PtoX_Vista()[i]), py = C.Y_Sin(PtoY_Vista()[i]);
                 L.Caja_Rellena(px - b, py - b, px + b, py + b, Img.BackColor);
             } else {
                 Anillo(x, y, r, W_, Img.ForeColor);
@@ -399,8 +399,8 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
             t = Reloj_Ms();
         };
         auto xy = [&](int32_t i, int& x, int& y) {
-            x = pp.C.X(W.PtoX[i]);
-            y = pp.C.Y(W.PtoY[i]);
+            x = pp.C.X(PtoX_Vista()[i]);
+            y = pp.C.Y(PtoY_Vista()[i]);
         };
         int x = 0, y = 0;
         if (Modo == 0) {
@@ -473,7 +473,7 @@ void Dibuja_Puntos_Lista(Picture& Imagen, const std::vector<int32_t>& lista) {
             if (i < 1 || i > W.NPuntos) continue;
             const int16_t capa = W.PtoCapa[i];
             if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1) continue;
-            pp.Uno(i, pp.C.X(W.PtoX[i]), pp.C.Y(W.PtoY[i]));
+            pp.Uno(i, pp.C.X(PtoX_Vista()[i]), pp.C.Y(PtoY_Vista()[i]));
         }
         Ventana().Estado_Texto_Pon(QString());
         Imagen.DrawWidth = 1;

@@ -1,4 +1,5 @@
 #include "view/pinta_rayo.h"
+#include "view/en3d_estado.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -25,19 +26,19 @@ void Dibuja_Rayo(int32_t a, int32_t b) {
         if (e < 1 || f < 1 || e > w.NPuntos || f > w.NPuntos) return;
         const double R = 3 * std::max(w.Vista_Estado.Ancho, w.Vista_Estado.Alto);
         double az = 0, d = 0;
-        Azimut_Distancia0(w.PtoX[e], w.PtoY[e], w.PtoX[f], w.PtoY[f], az, d);
+        Azimut_Distancia0(PtoX_Vista()[e], PtoY_Vista()[e], PtoX_Vista()[f], PtoY_Vista()[f], az, d);
         double Fx = 0, Fy = 0, Ex = 0, Ey = 0;
-        Punto_Polar(w.PtoX[f], w.PtoY[f], az, R, Fx, Fy);
-        Punto_Polar(w.PtoX[e], w.PtoY[e], az, -R, Ex, Ey);
+        Punto_Polar(PtoX_Vista()[f], PtoY_Vista()[f], az, R, Fx, Fy);
+        Punto_Polar(PtoX_Vista()[e], PtoY_Vista()[e], az, -R, Ex, Ey);
         Picture& pic = Pic_Dibujo();
         const int estilo = pic.DrawStyle;
         pic.DrawStyle = 2;
         const int32_t blanco = RGB(255, 255, 255);
-        pic.Line(Pantalla_X(w.PtoX[e]), Pantalla_Y(w.PtoY[e]), Pantalla_X(Ex), Pantalla_Y(Ey), blanco);
-        pic.Line(Pantalla_X(w.PtoX[f]), Pantalla_Y(w.PtoY[f]), Pantalla_X(Fx), Pantalla_Y(Fy), blanco);
+        pic.Line(Pantalla_X(PtoX_Vista()[e]), Pantalla_Y(PtoY_Vista()[e]), Pantalla_X(Ex), Pantalla_Y(Ey), blanco);
+        pic.Line(Pantalla_X(PtoX_Vista()[f]), Pantalla_Y(PtoY_Vista()[f]), Pantalla_X(Fx), Pantalla_Y(Fy), blanco);
         pic.DrawStyle = estilo;
-        Marca_Circulo(w.PtoX[e], w.PtoY[e], 5, blanco);
-        Marca_Circulo(w.PtoX[f], w.PtoY[f], 5, blanco);
+        Marca_Circulo(PtoX_Vista()[e], PtoY_Vista()[e], 5, blanco);
+        Marca_Circulo(PtoX_Vista()[f], PtoY_Vista()[f], 5, blanco);
     });
 }
 

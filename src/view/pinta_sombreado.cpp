@@ -1,4 +1,5 @@
 #include "view/pinta_sombreado.h"
+#include "view/en3d_estado.h"
 
 #include "core/estado.h"
 #include "terrain/colores_mdt.h"
@@ -16,13 +17,13 @@ void Tri_Pinta_Sombreado(int32_t t, int32_t& color, double& factor) {
     color = Tri_Color_Sombra(t, color, factor);
     if (t < 0 || t > w.NTri || t > std::min({w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()}))
         return;
-    const int32_t n = std::min(w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior());
+    const int32_t n = std::min(PtoX_Vista().Limite_Superior(), PtoY_Vista().Limite_Superior());
     const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
     double x[3], y[3];
     for (int k = 0; k < 3; ++k) {
         if (v[k] < 1 || v[k] > n) return;
-        x[k] = Pantalla_X(w.PtoX[v[k]]);
-        y[k] = Pantalla_Y(w.PtoY[v[k]]);
+        x[k] = Pantalla_X(PtoX_Vista()[v[k]]);
+        y[k] = Pantalla_Y(PtoY_Vista()[v[k]]);
     }
     mdt::Rellena_Convexo(Pic_Dibujo().Imagen(), x, y, 3, color);
 }

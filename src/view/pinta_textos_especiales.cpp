@@ -189,7 +189,7 @@ bool Texto_Estilo_Especial(Lienzo&, Texto_Datos& t, Geometria_Texto& g) {
         g.Celda = QPointF(t.X, t.Y + t.Altura / 1.4);
         const auto& e = En3D_Estado;
         if (e.Activa == -1) {
-            auto v = Coordenadas_Gira(t.X - e.Xc, t.Y - e.Yc, (t.X3 - e.Zc) * e.Exageracion, e.Rx, e.Ry, e.Rz + e.Giro + e.Of);
+            auto v = Coordenadas_Gira(t.X - e.Xc, t.Y - e.Yc, (t.X3 - e.Zc) * e.Exageracion, e.Rx, e.Ry, e.Rz + e.Of);
             g.Celda = QPointF(v.x, v.y);
         }
         return true;
@@ -209,7 +209,7 @@ void Texto_Estilo_Especial_Marcas(Lienzo& L, Texto_Datos& t, int32_t capa) {
         const auto& d3 = En3D_Estado;
         if (d3.Activa == -1) {
             auto v = Coordenadas_Gira(t.X - d3.Xc, t.Y - d3.Yc, (t.X3 - d3.Zc) * d3.Exageracion, d3.Rx, d3.Ry,
-                                      d3.Rz + d3.Giro + d3.Of);
+                                      d3.Rz + d3.Of);
             celda = QPointF(v.x, v.y);
         }
         auto c = Conversor::Actual();

@@ -1,6 +1,7 @@
 // Direction marks of the polylines: a ring on the first vertex, an arrowhead and a bar on the
 // last one, in the layer's colour, sized from the layer's width.
 #include "core/error_vb.h"
+#include "view/en3d_estado.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "view/pinta_geometria.h"
@@ -33,13 +34,13 @@ void Dibuja_Pol_Vertices(Picture& Imagen) {
             Imagen.ForeColor = capa.Color;
             if (!sentido) continue;
             int32_t p1 = pol.Vertices[1];
-            QPoint P = c.P(W.PtoX[p1], W.PtoY[p1]);
+            QPoint P = c.P(PtoX_Vista()[p1], PtoY_Vista()[p1]);
             l.Circulo(P.x(), P.y(), w + 3);
             l.Punto(P.x(), P.y());
             // A single vertex has no last segment: no end mark.
             if (pol.NVertices < 2) continue;
             int32_t pq = pol.Vertices[pol.NVertices - 1], pl = pol.Vertices[pol.NVertices];
-            QPointF Lp = c.P(W.PtoX[pl], W.PtoY[pl]), Q = c.P(W.PtoX[pq], W.PtoY[pq]);
+            QPointF Lp = c.P(PtoX_Vista()[pl], PtoY_Vista()[pl]), Q = c.P(PtoX_Vista()[pq], PtoY_Vista()[pq]);
             double r = tipo < -200 ? 60 : 3 * w + 10;
             // Azimuths in picture pixels: y grows downwards, so turn it up for the gon geometry.
             double a = Azimut_Puntos(Lp.x(), -Lp.y(), Q.x(), -Q.y());

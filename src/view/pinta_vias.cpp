@@ -39,7 +39,7 @@ void Pintor_Pol::Puntos_Singulares() {
                         cod == QLatin1String("T.S.") || nom.contains(QLatin1String("TE")) ||
                         nom.contains(QLatin1String("TS"));
         if (k != 1 && k != n && !singular) continue;
-        int x = C.X_Sin(W.PtoX[p]), y = C.Y_Sin(W.PtoY[p]);
+        int x = C.X_Sin(PtoX_Vista()[p]), y = C.Y_Sin(PtoY_Vista()[p]);
         Img.DrawWidth = 2;
         Img.ForeColor = 255;
         L.Pluma();

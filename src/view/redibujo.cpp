@@ -20,6 +20,7 @@
 #include "road/obra_lineal_estado.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/proyeccion_3d.h"
 #include "view/escala_grafica.h"
 #include "view/marcas.h"
 #include "view/marcas_referencia.h"
@@ -266,20 +267,24 @@ void Dibuja(int16_t, int16_t conserva) {
         auto& e3 = En3D_Estado;
         if (en3d) {
             paso = QStringLiteral("21 ");
-            if (e3.Reproyectar == -1) Servicio(S().En3d_Pon);
-            if (e3.Reordenar == -1 && e3.Arrastrando != -1) {
+            // Projected when asked, and whenever the view arrays no longer match the points (a
+            // drawing unpacked or points removed while the view is on).
+            if (e3.Proyeccion_Pendiente == -1 || e3.Vista_X.Limite_Superior() != w.NPuntos ||
+                e3.Vista_Y.Limite_Superior() != w.NPuntos)
+                En3d_Pon();
+            if (e3.En3D_Reordenar == -1 && e3.Arrastrando != -1) {
                 Servicio(S().En3d_Sort);
-                e3.Reordenar = 0;
+                e3.En3D_Reordenar = 0;
             }
-            Servicio(S().Vista3D_Caja_Dibuja, int(e3.Caja_Ver));
+            Servicio(S().Vista3D_Caja_Dibuja, int(e3.Caja));
             Servicio(S().Vista3D_Base_Dibuja);
             Servicio(S().Ejes_3D);
             Servicio(S().En3D_Coloca_Controles);
         } else {
             paso = QStringLiteral("22");
-            if (e3.Modo_Mano == -1) Servicio(S().En3D_Coloca_Controles);
-            if (e3.Ejes_Ver == -1) {
-                e3.Ejes_Ver = 0;
+            if (e3.Rotar_Raton == -1) Servicio(S().En3D_Coloca_Controles);
+            if (e3.Ejes == -1) {
+                e3.Ejes = 0;
                 Servicio(S().Ver_Ejes, 0);
             }
         }

@@ -45,7 +45,6 @@ struct Servicios_Redibujo_Datos {
     // The superelevation shown on the typical section; `solo_aplicado`: only while it is applied.
     std::function<void(bool solo_aplicado)> Peralte_Demo;
     // The 3D view.
-    std::function<void()> En3d_Pon;
     std::function<void()> En3d_Sort;
     std::function<void()> En3d_Sort_Solido;
     std::function<void(int)> Vista3D_Caja_Dibuja;

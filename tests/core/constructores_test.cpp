@@ -58,13 +58,13 @@ TEST(Constructores, PointIn3DViewKeepsTrueCoordinates) {
     En3D_Estado.Xc = 100;
     En3D_Estado.Yc = 200;
     En3D_Estado.Rz = 3.14159265358979 / 2; // quarter turn: (dx, dy) -> (-dy, dx)
+    En3D_Estado.Of = 0, En3D_Estado.Rx = 0;
     Punto_crea(QStringLiteral("1"), 103, 201, 5, QString(), 0);
-    EXPECT_EQ(En3D_Estado.Xs[1], 103);
-    EXPECT_EQ(En3D_Estado.Ys[1], 201);
-    EXPECT_EQ(En3D_Estado.Zs[1], 5);
-    EXPECT_NEAR(W.PtoX[1], -1, 1e-9);
-    EXPECT_NEAR(W.PtoY[1], 3, 1e-9);
+    EXPECT_EQ(W.PtoX[1], 103);
+    EXPECT_EQ(W.PtoY[1], 201);
     EXPECT_EQ(W.PtoZ[1], 5);
+    EXPECT_NEAR(En3D_Estado.Vista_X[1], -1, 1e-9);
+    EXPECT_NEAR(En3D_Estado.Vista_Y[1], 3, 1e-9);
 }
 
 TEST(Constructores, PointsRedim) {

@@ -236,7 +236,7 @@ TEST_F(Obra_Fichero, ConVista3DSeGuardanLasCoordenadasVerdaderas) {
     En3D_Estado.Activa = -1;
     En3D_Estado.Rz = 1.0;
     Punto_crea(QStringLiteral("1"), 100, 200, 30, QString(), 0);
-    ASSERT_NE(W.PtoX[1], 100.0);  // the arrays hold view coordinates
+    ASSERT_NE(En3D_Estado.Vista_X[1], 100.0);  // shown elsewhere
     QDir(dir.path()).mkdir(QStringLiteral("obras"));
     prueba::Guion().ficheros.push_back(ruta(QStringLiteral("obras/tres.top")));
     ASSERT_TRUE(Guarda_Fichero(0));
@@ -244,7 +244,9 @@ TEST_F(Obra_Fichero, ConVista3DSeGuardanLasCoordenadasVerdaderas) {
     ASSERT_TRUE(l.ok);
     EXPECT_DOUBLE_EQ(l.documento.Dibujos[1].Puntos.PtoX[1], 100.0);
     EXPECT_DOUBLE_EQ(l.documento.Dibujos[1].Puntos.PtoY[1], 200.0);
-    EXPECT_EQ(En3D_Estado.Activa, 0);
+    // Saving leaves the view as it was.
+    EXPECT_EQ(En3D_Estado.Activa, -1);
+    EXPECT_DOUBLE_EQ(W.PtoX[1], 100.0);
 }
 
 namespace {
