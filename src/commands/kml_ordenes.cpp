@@ -17,6 +17,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
+#include "shell/ventana.h"
 #include "terrain/caras3d.h"
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
@@ -195,7 +196,7 @@ void Google_Kml_graba(int16_t modo) {
         grosor = std::clamp(Val_Punto(d.Lee(c_gr)), 1.0, 10.0);
         const int estilo = std::clamp(d.Lee(c_cot).toInt(), 1, 2);
         if (estilo != 1)
-            MsgBox(QStringLiteral("Cotas absolutas: las cotas de los vertices_ko que estén por debajo del terreno en Google no verán"),
+            MsgBox(QStringLiteral("Cotas absolutas: las cotas de los vertices que estén por debajo del terreno en Google no verán"),
                    msg::Informacion, QStringLiteral("Cotas absolutas:"));
         const QString abre = d.Lee(c_abre), caja = d.Lee(c_rec);
         for (const auto& [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
@@ -291,6 +292,9 @@ void Google_Kml_Leer() {
                     const double r = Ext_Pide_Numero(double(Huso_de_Longitud(t[0])), QStringLiteral("Huso a trabajar"));
                     const double z = r == Numero_Cancelado ? 0 : std::round(r);
                     huso = h = int16_t(std::clamp(z, -60.0, 60.0));
+                    // The zone box of the main window shows the zone the import works in.
+                    Ventana().Control_Texto(QStringLiteral("txtHuso1"), QStringLiteral("Huso ") + QString::number(std::abs(huso)) +
+                                                                             (t[1] < 0 ? QStringLiteral(" S") : QStringLiteral(" N")));
                 }
                 double x = 0, y = 0;
                 Geo_a_UTM(t[0], t[1], x, y, h);

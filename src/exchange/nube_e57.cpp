@@ -199,6 +199,13 @@ bool escaneos_e57(const QByteArray& xml, std::vector<Escaneo_e57>& r, QString& e
 
 } // namespace
 
+void E57_Esfericas_a_Cartesianas(double rango, double azimut, double elevacion, double& x, double& y, double& z) {
+    const double h = rango * std::cos(elevacion);
+    x = h * std::cos(azimut);
+    y = h * std::sin(azimut);
+    z = rango * std::sin(elevacion);
+}
+
 uint32_t Crc32c(const uchar* d, size_t n) {
     static const auto tabla = [] {
         std::array<uint32_t, 256> t{};
@@ -254,22 +261,32 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
         for (const auto& c : e.campos) con_color = con_color || c.nombre == u"colorRed";
     for (const Escaneo_e57& e : escaneos) {
         int ix = -1, iy = -1, iz = -1, ir = -1, ig = -1, ib = -1, ic = -1;
+        int irango = -1, iazimut = -1, ielevacion = -1, inv_cartesiano = -1, inv_esferico = -1;
         for (size_t k = 0; k < e.campos.size(); ++k) {
             const QString& c = e.campos[k].nombre;
             if (c == u"cartesianX") ix = int(k);
             else if (c == u"cartesianY") iy = int(k);
             else if (c == u"cartesianZ") iz = int(k);
+            else if (c == u"sphericalRange") irango = int(k);
+            else if (c == u"sphericalAzimuth") iazimut = int(k);
+            else if (c == u"sphericalElevation") ielevacion = int(k);
+            else if (c == u"cartesianInvalidState") inv_cartesiano = int(k);
+            else if (c == u"sphericalInvalidState") inv_esferico = int(k);
             else if (c == u"colorRed") ir = int(k);
             else if (c == u"colorGreen") ig = int(k);
             else if (c == u"colorBlue") ib = int(k);
             else if (c == u"classification") ic = int(k);
         }
-        if (ix < 0 || iy < 0 || iz < 0) {
+        // Cartesian coordinates are taken when the scan has them; else range, azimuth and
+        // elevation, in the scan's own frame like the Cartesian ones.
+        const bool cartesiano = ix >= 0 && iy >= 0 && iz >= 0;
+        if (!cartesiano && (irango < 0 || iazimut < 0 || ielevacion < 0)) {
             r = Nube_Lectura{};
-            r.Error = e.esferico ? QStringLiteral("tiene puntos en coordenadas esféricas, que todavía no se leen")
-                                 : QStringLiteral("un escaneo no tiene coordenadas cartesianas");
+            r.Error = e.esferico ? QStringLiteral("un escaneo tiene coordenadas esféricas incompletas")
+                                 : QStringLiteral("un escaneo no tiene coordenadas cartesianas ni esféricas");
             return r;
         }
+        const int invalido = cartesiano ? inv_cartesiano : inv_esferico;
         // Section header: id 1, length, data offset, index offset.
         uchar h[32];
         if (!l.lee(e.desplazamiento, h, 32) || h[0] != 1) {
@@ -297,8 +314,16 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
                     fila[k] = valor_e57(e.campos[k], brutos[k]);
                 }
                 ++hechos;
+                // A point the scanner marked invalid (no return, or a direction without range)
+                // has no place to go.
+                if (invalido >= 0 && fila[size_t(invalido)] != 0) continue;
+                double px = 0, py = 0, pz = 0;
+                if (cartesiano) {
+                    px = fila[size_t(ix)], py = fila[size_t(iy)], pz = fila[size_t(iz)];
+                } else {
+                    E57_Esfericas_a_Cartesianas(fila[size_t(irango)], fila[size_t(iazimut)], fila[size_t(ielevacion)], px, py, pz);
+                }
                 // The pose: the quaternion turns the point, then it is moved.
-                const double px = fila[size_t(ix)], py = fila[size_t(iy)], pz = fila[size_t(iz)];
                 const auto& g = e.giro;
                 const double w = g[0], qx = g[1], qy = g[2], qz = g[3];
                 const double x = (1 - 2 * (qy * qy + qz * qz)) * px + 2 * (qx * qy - w * qz) * py + 2 * (qx * qz + w * qy) * pz + e.traslado[0];

@@ -1,6 +1,7 @@
 #include "platform/ventana_ascii.h"
 
 #include "core/numeros_texto.h"
+#include "shell/icono_boton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -98,15 +98,20 @@ public:
             avance_->setText(Texto_Millares(double(k)) + QStringLiteral(" de ") + Texto_Millares(double(n)));
         };
 
+        // The program's icon buttons, each grown to its caption, laid from the right edge leftwards
+        // touching one another; a released icon runs the action of its index.
         auto* botones = new QHBoxLayout;
+        botones->setSpacing(0);
         botones->addStretch();
         static const char* acciones[] = {"Copiar al portapapeles", "Actualizar", "Exportar a Fichero", "Cancelar"};
+        static const char* imagenes[] = {"1842", "2141", "1030", "1031"};
         static const int numeros[] = {3, 2, 0, 1};
         for (int k = 0; k < 4; ++k) {
-            auto* b = new QPushButton(QString::fromUtf8(acciones[k]));
-            b->setAutoDefault(false);
-            const int n = numeros[k];
-            connect(b, &QPushButton::clicked, this, [this, n] { accion(n); });
+            auto* b = new IcoN(numeros[k], this);
+            b->setObjectName(QStringLiteral("IcoN1_") + QString::number(numeros[k]));
+            b->Prop(22, QString::fromLatin1(imagenes[k]), QString::fromUtf8(acciones[k]), true);
+            b->setFixedSize(b->size());
+            connect(b, &IcoN::Tocado, this, [this](int indice, const QString&) { accion(indice); });
             botones->addWidget(b);
         }
         principal->addLayout(botones);

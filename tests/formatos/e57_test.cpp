@@ -6,6 +6,8 @@
 #include "puntos/dibujo_prueba.h"
 
 #include <QtEndian>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -13,44 +15,63 @@ using namespace qlm::prueba;
 
 namespace {
 
-// An E57 file made here: one scan of points (x, y, z, red, green, blue) as doubles and 8-bit
-// colours in one data packet, its pose a translation, pages with their CRC-32C.
-QByteArray e57(const std::vector<std::array<double, 6>>& puntos, std::array<double, 3> traslado) {
+// How a test scan is written: the names of its three coordinate fields, its pose, and, when named,
+// an invalid-state field of 2 bits per point taken from each point's seventh value.
+struct Forma_e57 {
+    std::array<const char*, 3> ejes{"cartesianX", "cartesianY", "cartesianZ"};
+    std::array<double, 4> giro{1, 0, 0, 0};   // w, x, y, z
+    std::array<double, 3> traslado{0, 0, 0};
+    const char* estado = nullptr;
+};
+using Punto_e57 = std::array<double, 7>;
+
+// An E57 file made here: one scan of points (three coordinates as doubles, 8-bit red, green and
+// blue, the optional state) in one data packet, its pose, pages with their CRC-32C.
+QByteArray e57(const std::vector<Punto_e57>& puntos, const Forma_e57& f = {}) {
     const auto fisico = [](qsizetype l) { return l / 1020 * 1024 + l % 1020; };
     QByteArray logico(48, '\0');
     // The points' section at logical 48: its header, then one data packet.
     const qsizetype seccion = logico.size();
-    QByteArray flujos[6];
-    for (const auto& p : puntos) {
+    const int nf = f.estado ? 7 : 6;
+    QByteArray flujos[7];
+    for (size_t i = 0; i < puntos.size(); ++i) {
+        const Punto_e57& p = puntos[i];
         for (int k = 0; k < 3; ++k) flujos[k].append(reinterpret_cast<const char*>(&p[size_t(k)]), 8);
         for (int k = 3; k < 6; ++k) flujos[k].append(char(uint8_t(p[size_t(k)])));
+        if (!f.estado) continue;
+        if (i % 4 == 0) flujos[6].append('\0');
+        flujos[6].back() = char(uint8_t(flujos[6].back()) | (uint8_t(p[6]) << (2 * (i % 4))));
     }
-    QByteArray paquete(6 + 12, '\0');
-    for (int k = 0; k < 6; ++k) qToLittleEndian<uint16_t>(uint16_t(flujos[k].size()), paquete.data() + 6 + 2 * k);
-    for (const auto& f : flujos) paquete += f;
+    QByteArray paquete(6 + 2 * nf, '\0');
+    for (int k = 0; k < nf; ++k) qToLittleEndian<uint16_t>(uint16_t(flujos[k].size()), paquete.data() + 6 + 2 * k);
+    for (int k = 0; k < nf; ++k) paquete += flujos[k];
     while (paquete.size() % 4) paquete += '\0';
     paquete[0] = 1;
     qToLittleEndian<uint16_t>(uint16_t(paquete.size() - 1), paquete.data() + 2);
-    qToLittleEndian<uint16_t>(6, paquete.data() + 4);
+    qToLittleEndian<uint16_t>(uint16_t(nf), paquete.data() + 4);
     QByteArray cabeza(32, '\0');
     cabeza[0] = 1;
     qToLittleEndian<uint64_t>(uint64_t(32 + paquete.size()), cabeza.data() + 8);
     qToLittleEndian<uint64_t>(uint64_t(fisico(seccion + 32)), cabeza.data() + 16);
     logico += cabeza + paquete;
+    QString ejes;
+    for (const char* e : f.ejes) ejes += QStringLiteral("<%1 type=\"Float\"/>").arg(QLatin1String(e));
+    const QString estado = f.estado ? QStringLiteral("<%1 type=\"Integer\" minimum=\"0\" maximum=\"2\"/>").arg(QLatin1String(f.estado)) : QString();
+    const auto n = [](double v) { return QString::number(v, 'g', 17); };
     const QByteArray xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><e57Root type=\"Structure\"><data3D type=\"Vector\"><vectorChild type=\"Structure\">"
-        "<pose type=\"Structure\"><rotation type=\"Structure\"><w type=\"Float\">1</w><x type=\"Float\">0</x><y type=\"Float\">0</y>"
-        "<z type=\"Float\">0</z></rotation><translation type=\"Structure\"><x type=\"Float\">%1</x><y type=\"Float\">%2</y>"
-        "<z type=\"Float\">%3</z></translation></pose><points type=\"CompressedVector\" fileOffset=\"%4\" recordCount=\"%5\">"
-        "<prototype type=\"Structure\"><cartesianX type=\"Float\"/><cartesianY type=\"Float\"/><cartesianZ type=\"Float\"/>"
-        "<colorRed type=\"Integer\" minimum=\"0\" maximum=\"255\"/><colorGreen type=\"Integer\" minimum=\"0\" maximum=\"255\"/>"
-        "<colorBlue type=\"Integer\" minimum=\"0\" maximum=\"255\"/></prototype><codecs type=\"Vector\"/></points></vectorChild>"
-        "</data3D></e57Root>")
-                               .arg(traslado[0], 0, 'f', 3)
-                               .arg(traslado[1], 0, 'f', 3)
-                               .arg(traslado[2], 0, 'f', 3)
+        "<pose type=\"Structure\"><rotation type=\"Structure\"><w type=\"Float\">%1</w><x type=\"Float\">%2</x><y type=\"Float\">%3</y>"
+        "<z type=\"Float\">%4</z></rotation><translation type=\"Structure\"><x type=\"Float\">%5</x><y type=\"Float\">%6</y>"
+        "<z type=\"Float\">%7</z></translation></pose><points type=\"CompressedVector\" fileOffset=\"%8\" recordCount=\"%9\">"
+        "<prototype type=\"Structure\">")
+                               .arg(n(f.giro[0]), n(f.giro[1]), n(f.giro[2]), n(f.giro[3]), n(f.traslado[0]), n(f.traslado[1]), n(f.traslado[2]))
                                .arg(fisico(seccion))
                                .arg(puntos.size())
+                               .toUtf8() +
+                           (ejes +
+                            QStringLiteral("<colorRed type=\"Integer\" minimum=\"0\" maximum=\"255\"/><colorGreen type=\"Integer\" minimum=\"0\" "
+                                           "maximum=\"255\"/><colorBlue type=\"Integer\" minimum=\"0\" maximum=\"255\"/>") +
+                            estado + QStringLiteral("</prototype><codecs type=\"Vector\"/></points></vectorChild></data3D></e57Root>"))
                                .toUtf8();
     const qsizetype xml_logico = logico.size();
     logico += xml;
@@ -81,9 +102,9 @@ Nube_Lectura lee_e57(const QByteArray& b) { return E57_Lee(reinterpret_cast<cons
 // The points come back moved by the scan's pose, with their colours, across page boundaries.
 TEST(E57, ReadsPointsAcrossPages) {
     EXPECT_EQ(Crc32c(reinterpret_cast<const uchar*>("123456789"), 9), 0xE3069283u);
-    std::vector<std::array<double, 6>> p;
+    std::vector<Punto_e57> p;
     for (int i = 0; i < 100; ++i) p.push_back({double(i), 2.0 * i, 0.5 * i, double(i), 0, 255});
-    const Nube_Lectura l = lee_e57(e57(p, {1000, 2000, 10}));
+    const Nube_Lectura l = lee_e57(e57(p, {.traslado = {1000, 2000, 10}}));
     ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
     ASSERT_EQ(l.size(), 100u);
     EXPECT_DOUBLE_EQ(l.X[99], 1099);
@@ -93,9 +114,41 @@ TEST(E57, ReadsPointsAcrossPages) {
     EXPECT_EQ(l.Color[7], 7 + 65536 * 255);
 }
 
+// A scan of range, azimuth and elevation only: each point in the scan's frame (azimuth from +X
+// towards +Y, elevation up from the horizontal), then turned and moved by the pose; the points the
+// scanner marked invalid are left out. Here the pose turns a quarter turn about Z and moves the
+// scanner to (100, 200, 10).
+TEST(E57, SphericalScansThroughThePose) {
+    const double pi = std::acos(-1.0), s = std::sqrt(0.5);
+    Forma_e57 f{{"sphericalRange", "sphericalAzimuth", "sphericalElevation"}, {s, 0, 0, s}, {100, 200, 10}, "sphericalInvalidState"};
+    const std::vector<Punto_e57> p = {
+        {10, 0, 0, 0, 0, 0, 0},               // 10 m along the scanner's +X
+        {10, pi / 2, 0, 0, 0, 0, 0},          // along its +Y
+        {4, 0, pi / 6, 0, 0, 0, 0},           // up 30 degrees: 2 m high, 3.46 m out
+        {5, pi, -pi / 2, 0, 0, 0, 0},         // straight down
+        {7, 1, 1, 0, 0, 0, 1},                // a direction without range
+        {0, 0, 0, 0, 0, 0, 2},                // no return
+        {3, -pi / 4, 0, 0, 0, 0, 0},
+    };
+    const Nube_Lectura l = lee_e57(e57(p, f));
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    const std::vector<std::array<double, 3>> esperado = {
+        {100, 210, 10}, {90, 200, 10}, {100, 200 + 2 * std::sqrt(3.0), 12}, {100, 200, 5}, {100 + 3 * s, 200 + 3 * s, 10}};
+    ASSERT_EQ(l.size(), esperado.size());
+    for (size_t i = 0; i < esperado.size(); ++i) {
+        EXPECT_NEAR(l.X[i], esperado[i][0], 1e-9) << i;
+        EXPECT_NEAR(l.Y[i], esperado[i][1], 1e-9) << i;
+        EXPECT_NEAR(l.Z[i], esperado[i][2], 1e-9) << i;
+    }
+    // A scan with neither coordinate set is refused, naming what it lacks.
+    Forma_e57 mal;
+    mal.ejes = {"sphericalRange", "sphericalAzimuth", "intensity"};
+    EXPECT_TRUE(lee_e57(e57({{1, 0, 0}}, mal)).Error.contains(QStringLiteral("esféricas incompletas")));
+}
+
 // A damaged page or a short file is refused, naming what is wrong.
 TEST(E57, DamagedFilesAreRefused) {
-    const QByteArray b = e57({{1, 2, 3, 0, 0, 0}}, {0, 0, 0});
+    const QByteArray b = e57({{1, 2, 3, 0, 0, 0}});
     QByteArray danado = b;
     danado[100] = char(danado[100] ^ 1);
     EXPECT_TRUE(lee_e57(danado).Error.contains(QStringLiteral("CRC-32C")));
@@ -107,7 +160,7 @@ TEST(E57, DamagedFilesAreRefused) {
 TEST(E57, ImportCommand) {
     QTemporaryDir dir;
     Dibujo_Puntos({{0, 0, 0}});
-    Guion().ficheros.push_back(Escribe_Fichero(dir, "escaneo.e57", e57({{1, 2, 3, 255, 0, 0}, {4, 5, 1, 0, 0, 0}}, {500, 600, 0})));
+    Guion().ficheros.push_back(Escribe_Fichero(dir, "escaneo.e57", e57({{1, 2, 3, 255, 0, 0}, {4, 5, 1, 0, 0, 0}}, {.traslado = {500, 600, 0}})));
     Ejecuta_Orden(QStringLiteral("1428"));
     ASSERT_EQ(Doc.NDibujos, 2);
     ASSERT_EQ(W.NPuntos, 2);

@@ -4,9 +4,11 @@
 #include "core/utm.h"
 #include "exchange/gml.h"
 #include "exchange/kml.h"
+#include "model/polilineas_crea.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
+#include "shell/ventana.h"
 
 #include <QFile>
 #include <QProcess>
@@ -72,11 +74,22 @@ TEST(Kml, DrawingExportReadsBack) {
     EXPECT_DOUBLE_EQ(l.Marcas[0].Tuplas[1][2], 655);
 }
 
+// The main window's zone box, as the KML import sets it (the window for the test's length).
+struct Ventana_Huso : IVentana {
+    Ventana_Huso() { Ventana_Pon(this); }
+    ~Ventana_Huso() override { Ventana_Pon(nullptr); }
+    QString huso;
+    void Control_Texto(const QString& n, const QString& t) override {
+        if (n == u"txtHuso1") huso = t;
+    }
+};
+
 // KML import (1417): tuples over several lines and tabs, a point without altitude, a placemark
-// without coordinates that does not steal the next one's, the zone asked once; a bad tuple stops
-// the import with the message and nothing is made.
+// without coordinates that does not steal the next one's, the zone asked once and shown in the
+// window's zone box; a bad tuple stops the import with the message and nothing is made.
 TEST(Kml, ImportCommand) {
     QTemporaryDir dir;
+    Ventana_Huso ventana;
     Dibujo_Puntos({{1, 1, 1}});
     const QString ruta = Escribe_Fichero(dir, "Campo.kml", "<?xml version=\"1.0\"?><kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
                 "<Placemark><name>red</name><NetworkLink/></Placemark>"
@@ -95,6 +108,7 @@ TEST(Kml, ImportCommand) {
     EXPECT_DOUBLE_EQ(W.PtoZ[4], 0);
     EXPECT_EQ(W.Capa_Datos[W.PtoCapa[2]].Nombre, QStringLiteral("Campo"));
     EXPECT_TRUE(g.entradas.empty());
+    EXPECT_EQ(ventana.huso, QStringLiteral("Huso 30 N"));
 
     const QString malo = Escribe_Fichero(dir, "malo.kml", "<kml><Placemark><coordinates>1,2,3,4</coordinates></Placemark></kml>");
     g.ficheros.push_back(malo);
@@ -103,6 +117,34 @@ TEST(Kml, ImportCommand) {
     EXPECT_EQ(W.NPuntos, 5);
     EXPECT_EQ(W.NCapas, capas);
     EXPECT_TRUE(g.Textos().last().startsWith(QStringLiteral("manda el archivo KML a Quiloma, algo no está bien")));
+
+    // South of the equator the box names the southern zone.
+    g.ficheros.push_back(Escribe_Fichero(dir, "Sur.kml", "<kml><Placemark><coordinates>-70.6,-33.4,500</coordinates></Placemark></kml>"));
+    g.entradas.push_back(QStringLiteral("19"));
+    Ejecuta_Orden(QStringLiteral("1417"));
+    EXPECT_EQ(ventana.huso, QStringLiteral("Huso 19 S"));
+}
+
+// The drawing's polylines to KML (1416) with absolute heights: the warning about vertices below the
+// viewer's terrain is shown word for word, and the file holds the polyline of its layer.
+TEST(Kml, DrawingExportCommand) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{440000, 4474000, 650}, {440100, 4474050, 655}});
+    Poli_crea(2, 1);
+    W.Poli_Datos[W.NPol].Vertices[1] = 1;
+    W.Poli_Datos[W.NPol].Vertices[2] = 2;
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{5, QStringLiteral("2")}, {7, QStringLiteral("0")}, {8, QStringLiteral("0")}}});
+    const QString ruta = dir.filePath(QStringLiteral("dibujo.kml"));
+    g.ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1416"));
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    ASSERT_FALSE(g.Textos().isEmpty());
+    EXPECT_EQ(g.Textos().first(), QStringLiteral("Cotas absolutas: las cotas de los vertices que estén por debajo del terreno en Google no verán"));
+    const Kml_Lectura l = Kml_Lee(Lee_Fichero(ruta));
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    ASSERT_EQ(l.Marcas.size(), 1u);
+    EXPECT_EQ(l.Marcas[0].Tuplas.size(), 2u);
 }
 
 // One polyline as a KML polygon (1423 after the pick): zone item 72 is zone 12 south, and the
