@@ -15,6 +15,7 @@
 #include "view/foto_pinta.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
+#include "view/transformaciones.h"
 #include "view/vista.h"
 #include "view/zoom.h"
 
@@ -177,6 +178,9 @@ void Foto_Gira_y_Escala() {
                 f.PixelY = f.PixelY0 * fy;
                 f.Y1 = Y[0] - ((Y[1] - Y[0]) * fy - (Y[1] - Y[0]));
             } else {
+                // The guide from the fixed point to the point being turned.
+                Inter.Lineas_Guia[1] = {true, double(Pantalla_X(X[1])), double(Pantalla_Y(Y[1])), double(Pantalla_X(X[2])),
+                                        double(Pantalla_Y(Y[2]))};
                 const double dtheta = azimut(X[1], Y[1], X[3], Y[3]) - azimut(X[1], Y[1], X[2], Y[2]);
                 const double px = (X[1] - X[0]) / f.PixelX, py = (Y[0] - Y[1]) / f.PixelY;
                 f.Giro = f.Giro0 + dtheta;

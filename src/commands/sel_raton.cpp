@@ -12,7 +12,9 @@ namespace qlm {
 
 void Raton_Pol_Selecciona(int32_t pol) {
     Seleccion.Pol_Bajo_Cursor = pol;
-    Polilinea_Senala(pol, 3, 0);
+    // While a command is pending the polyline is picked for it, not selected: it keeps the
+    // highlight of the pointer, and no mark of a selection is painted that nothing would remove.
+    if (Inter.Orden_Actual.isEmpty()) Polilinea_Senala(pol, 3, 0);
     Sel_Pol_y_Propiedades();
 }
 

@@ -82,6 +82,9 @@ void Dibuja_1(int16_t conserva) {
         const bool plano = En3D_Estado.Activa != -1;
         if (conserva == 0) {
             if (Foto.Foto_Visible == -1 && plano) Servicio(servicios().Foto_Dibuja);
+            // The highlight of the polyline under the cursor went with the picture: the next move
+            // must draw it afresh, not toggle it off where it no longer is.
+            Servicio(servicios().Polilinea_Resaltada_Olvida);
             if (Captura.Panel_Reja) Marcas_Dibuja();
         }
         if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {

@@ -194,16 +194,22 @@ TEST(Foto, PasosDeEdicion) {
     EXPECT_EQ(prueba::Guion().Textos(), QStringList{QStringLiteral("No hay foto Ráster insertada")});
 }
 
+// A three-point command of mode `modo` at its third point: the fixed point and the point moved
+// taken, the values of its start kept.
+static void tres_puntos(const char* modo, double x1, double y1, double x2, double y2) {
+    Inter.Foto_Modo = QString::fromLatin1(modo);
+    Foto.PixelX0 = Foto.PixelX, Foto.PixelY0 = Foto.PixelY, Foto.Giro0 = Foto.Giro;
+    Foto.Ref_X[0] = Foto.X1, Foto.Ref_Y[0] = Foto.Y1;
+    Foto.Ref_X[1] = x1, Foto.Ref_Y[1] = y1;
+    Foto.Ref_X[2] = x2, Foto.Ref_Y[2] = y2;
+    Inter.Orden_Actual = QStringLiteral("Pto_2_3");
+}
+
 TEST(Foto, EscalaPorTresPuntosQuedaEnElFicheroAlUltimoClic) {
     QTemporaryDir d;
     inserta(d, "orto.jpg", "orto.jgw", "1\r\n0\r\n0\r\n-1\r\n0\r\n100\r\n");
     auto& I = Inter;
-    I.Foto_Modo = QStringLiteral("F_EscalaX");
-    Foto.PixelX0 = Foto.PixelX;
-    Foto.Ref_X[0] = Foto.X1, Foto.Ref_Y[0] = Foto.Y1;
-    Foto.Ref_X[1] = 10, Foto.Ref_Y[1] = 50;
-    Foto.Ref_X[2] = 20, Foto.Ref_Y[2] = 50;
-    I.Orden_Actual = QStringLiteral("Pto_2_3");
+    tres_puntos("F_EscalaX", 10, 50, 20, 50);
     // Previews at 40 then 30: the result is that of the last, not of both.
     for (double x : {40.0, 30.0}) {
         I.Pto1_X = 20, I.Pto1_Y = 50, I.Pto2_X = x, I.Pto2_Y = 50;
@@ -234,6 +240,29 @@ TEST(Foto, EscalaPorTresPuntosQuedaEnElFicheroAlUltimoClic) {
     Foto_Gira_y_Escala();
     ASSERT_EQ(prueba::Guion().informes.size(), 1u);
     EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("Foto_Gira_y_Escala: Error nº 11")));
+}
+
+// Turning by three points shows the guide from the fixed point to the point turned while the
+// photo follows the pointer, and the last click takes it away with the command.
+TEST(Foto, GiroPorTresPuntosConSuGuia) {
+    QTemporaryDir d;
+    inserta(d, "orto.jpg", "orto.jgw", "1\r\n0\r\n0\r\n-1\r\n0\r\n100\r\n");
+    auto& v = W.Vista_Estado;
+    v.Escala = 0.5, v.X0 = 0, v.Y0 = 0, v.Alto_Pantalla = 400;
+    auto& I = Inter;
+    tres_puntos("F_Gira", 10, 50, 10, 80);
+    I.Pto1_X = 10, I.Pto1_Y = 80, I.Pto2_X = 40, I.Pto2_Y = 50;   // a quarter turn clockwise
+    int b = 1, s = 0;
+    float px = 0, py = 0;
+    Paso_Clic c{40, 50, b, s, px, py};
+    (*Pasos().Previa_A.Busca(QStringLiteral("Pto_2_3")))(c);
+    const Marca_Linea& guia = I.Lineas_Guia[1];
+    EXPECT_TRUE(guia.Visible);
+    EXPECT_EQ(guia, (Marca_Linea{true, 20, 300, 20, 240}));
+    EXPECT_NEAR(Foto.Giro, 100, 1e-9);
+    (*Pasos().Par.Busca(QStringLiteral("Pto_2_3")))(c);
+    EXPECT_FALSE(I.Lineas_Guia[1].Visible);
+    EXPECT_TRUE(I.Orden_Actual.isEmpty());
 }
 
 TEST(Foto, SeisPuntosYSeptimoClicColocanLaFoto) {

@@ -4,10 +4,12 @@
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
 #include "commands/interaccion.h"
+#include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
 #include "commands/teclado.h"
 #include "core/constructores.h"
 #include "core/estado.h"
+#include "exchange/foto_estado.h"
 #include "model/capa_principal.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_estado.h"
@@ -22,6 +24,8 @@
 #include "view/transformaciones.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -109,12 +113,33 @@ protected:
         Capas_Estado.Fila_Seleccionada = i;
         ListView1_MouseUp(1, 0);
     }
+    // A photo under the whole drawing, with its world file, put in by the insert command.
+    void foto_debajo() {
+        const QString ruta = carpeta.filePath(QStringLiteral("foto.jpg"));
+        QImage img(400, 300, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y) * 3 % 256));
+        ASSERT_TRUE(img.save(ruta));
+        const auto& v = W.Vista_Estado;
+        const double p = (v.XMax - v.XMin) / 300;
+        QFile mundo(carpeta.filePath(QStringLiteral("foto.jgw")));
+        ASSERT_TRUE(mundo.open(QIODevice::WriteOnly));
+        mundo.write(QStringLiteral("%1\r\n0\r\n0\r\n%2\r\n%3\r\n%4\r\n").arg(p).arg(-p).arg(v.XMin - 20).arg(v.YMax + 20).toLatin1());
+        mundo.close();
+        prueba::Guion().ficheros.push_back(ruta);
+        Ejecuta_Orden(QStringLiteral("6021"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Foto.Foto_Visible, -1);
+    }
+    void cada_orden();
+    QTemporaryDir carpeta;
     F_qlm f;
 };
 
 } // namespace
 
-TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
+// The steps, each followed by the comparison with a full redraw.
+void PantallaFresca::cada_orden() {
     auto& g = prueba::Guion();
     const double x0 = W.PtoX[1], y0 = W.PtoY[1];
     struct Paso {
@@ -279,6 +304,23 @@ TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) {
     QCoreApplication::sendEvent(f.draw, &sale);
     EXPECT_FALSE(Inter.Cruz_H.Visible);
     EXPECT_FALSE(Inter.Cruz_V.Visible);
+}
+
+TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) { cada_orden(); }
+
+// With a photo under the drawing the view takes in the photo, and the clicks of the dimensions
+// fall on the stream: the polyline picked under them and its highlight leave no trace either.
+TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedrawOverAPhoto) {
+    foto_debajo();
+    cada_orden();
+}
+
+// A light redraw clears the picture and with it the highlight of the polyline under the pointer:
+// the next move draws it afresh instead of toggling off one that is gone.
+TEST_F(PantallaFresca, ALightRedrawForgetsTheHighlightedPolyline) {
+    Captura.Pol_Senalada = 1;
+    Dibuja_1(0);
+    EXPECT_EQ(Captura.Pol_Senalada, 0);
 }
 
 // The scale bar lies under the points and stays through a light redraw.
