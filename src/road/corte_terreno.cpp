@@ -5,6 +5,7 @@
 #include "core/z_interpola.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qlm {
@@ -228,26 +229,57 @@ void Modelo_Corte::Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arre
     Prepara_Rejilla();
 }
 
+namespace {
+
+// A block of cells as its first cell and its extra columns and rows (two bits each); an item
+// whose block is bigger is walked again instead. Cells are numbered column by column.
+constexpr uint64_t Bloque_Grande = ~uint64_t(0);
+
+inline uint64_t bloque(size_t k0, int32_t columnas, int32_t filas) {
+    return (uint64_t(k0) << 4) | uint64_t(columnas << 2) | uint64_t(filas);
+}
+
+template <class F>
+inline void recorre_bloque(uint64_t b, size_t ny, F&& visita) {
+    const size_t k0 = size_t(b >> 4), columnas = size_t((b >> 2) & 3), filas = size_t(b & 3);
+    for (size_t c = 0; c <= columnas; ++c)
+        for (size_t r = 0; r <= filas; ++r) visita(k0 + c * ny + r);
+}
+
+} // namespace
+
 void Modelo_Corte::Prepara_Rejilla() {
     const size_t m = aristas_a_.size();
     visto_.assign(m, 0);
     consulta_ = 0;
     if (m == 0) return;
-    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY, largo = 0;
-    for (size_t i = 0; i < m; ++i) {
-        for (int32_t p : {aristas_a_[i], aristas_b_[i]}) {
-            xmin = std::min(xmin, x_[size_t(p)]);
-            xmax = std::max(xmax, x_[size_t(p)]);
-            ymin = std::min(ymin, y_[size_t(p)]);
-            ymax = std::max(ymax, y_[size_t(p)]);
-        }
-        largo += std::hypot(x_[size_t(aristas_b_[i])] - x_[size_t(aristas_a_[i])],
-                            y_[size_t(aristas_b_[i])] - y_[size_t(aristas_a_[i])]);
+    // The points as (x, y) pairs, so that reading an end touches one place in memory, not two.
+    std::vector<std::array<double, 2>> xy(x_.size());
+    for (size_t i = 0; i < x_.size(); ++i) xy[i] = {x_[i], y_[i]};
+    // The extent of the points the edges use (marked first: the marks stay in the cache).
+    std::vector<uint8_t> usado(x_.size(), 0);
+    for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    for (size_t p = 0; p < xy.size(); ++p) {
+        if (!usado[p]) continue;
+        xmin = std::min(xmin, xy[p][0]);
+        xmax = std::max(xmax, xy[p][0]);
+        ymin = std::min(ymin, xy[p][1]);
+        ymax = std::max(ymax, xy[p][1]);
+    }
+    // The mean edge length, from about 50,000 edges spread over the list.
+    const size_t salto = std::max<size_t>(1, m / 50000);
+    double largo = 0;
+    size_t muestras = 0;
+    for (size_t i = 0; i < m; i += salto, ++muestras) {
+        const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
+        const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
+        if (std::isfinite(l)) largo += l;
     }
     const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
     const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 3), 1, Celdas_Maximas);
     // About one edge per cell side: cells much smaller than the edges would list each edge many times.
-    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(m));
+    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(muestras));
     while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
     nx_ = int32_t(std::floor(ancho / lado_) + 1);
     ny_ = int32_t(std::floor(alto / lado_) + 1);
@@ -255,52 +287,84 @@ void Modelo_Corte::Prepara_Rejilla() {
     oy_ = ymin;
     const size_t celdas = size_t(nx_) * size_t(ny_);
 
-    // Two passes over the edges: count per cell, then place. Edges come in ascending order, so
-    // every cell lists its edges in ascending order.
+    // The block of cells of a box (widened by the margin) when it spans at most `maximo` + 1
+    // columns and rows.
+    auto bloque_de = [&](double x0, double y0, double x1, double y1, int32_t maximo) {
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return Bloque_Grande;
+        auto celda = [&](double v, double o, int32_t n) {
+            return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
+        };
+        const int32_t c0 = celda(x0 - Margen, ox_, nx_), c1 = celda(x1 + Margen, ox_, nx_);
+        const int32_t r0 = celda(y0 - Margen, oy_, ny_), r1 = celda(y1 + Margen, oy_, ny_);
+        if (c1 - c0 > maximo || r1 - r0 > maximo) return Bloque_Grande;
+        return bloque(size_t(c0) * size_t(ny_) + size_t(r0), c1 - c0, r1 - r0);
+    };
+
+    // Edges: a short one by the block of its box, a longer one by the cells it crosses. Two
+    // passes, counting then placing; edges come in ascending order, so every cell lists its edges
+    // in ascending order.
+    std::vector<uint64_t> bloques(m);
     celda_aristas_ini_.assign(celdas + 1, 0);
+    auto cuenta_arista = [&](size_t c) { ++celda_aristas_ini_[c + 1]; };
     for (size_t i = 0; i < m; ++i) {
-        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        Celdas_Segmento(x_[a], y_[a], x_[b], y_[b], Margen, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
+        const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
+        bloques[i] = bloque_de(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
+        if (bloques[i] != Bloque_Grande) recorre_bloque(bloques[i], size_t(ny_), cuenta_arista);
+        else Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, cuenta_arista);
     }
     for (size_t c = 0; c < celdas; ++c) celda_aristas_ini_[c + 1] += celda_aristas_ini_[c];
     celda_aristas_.assign(size_t(celda_aristas_ini_[celdas]), 0);
     std::vector<int32_t> lleno(celda_aristas_ini_.begin(), celda_aristas_ini_.end() - 1);
     for (size_t i = 0; i < m; ++i) {
-        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        Celdas_Segmento(x_[a], y_[a], x_[b], y_[b], Margen,
-                        [&](size_t c) { celda_aristas_[size_t(lleno[c]++)] = int32_t(i); });
+        auto pon = [&](size_t c) { celda_aristas_[size_t(lleno[c]++)] = int32_t(i); };
+        if (bloques[i] != Bloque_Grande) {
+            recorre_bloque(bloques[i], size_t(ny_), pon);
+        } else {
+            const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
+            Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, pon);
+        }
     }
 
     // Triangles by their boxes.
     celda_tri_ini_.assign(celdas + 1, 0);
     celda_tri_.clear();
     if (t1_.empty()) return;
-    auto caja = [&](size_t t, int32_t& c0, int32_t& c1, int32_t& r0, int32_t& r1) {
+    const size_t nt = t1_.size();
+    bloques.assign(nt, Bloque_Grande);
+    auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
         if (a == 0) return false;
-        const double x0 = std::min({x_[a], x_[b], x_[c]}) - Margen, x1 = std::max({x_[a], x_[b], x_[c]}) + Margen;
-        const double y0 = std::min({y_[a], y_[b], y_[c]}) - Margen, y1 = std::max({y_[a], y_[b], y_[c]}) + Margen;
-        c0 = std::clamp(int32_t(std::floor((x0 - ox_) / lado_)), 0, nx_ - 1);
-        c1 = std::clamp(int32_t(std::floor((x1 - ox_) / lado_)), 0, nx_ - 1);
-        r0 = std::clamp(int32_t(std::floor((y0 - oy_) / lado_)), 0, ny_ - 1);
-        r1 = std::clamp(int32_t(std::floor((y1 - oy_) / lado_)), 0, ny_ - 1);
+        x0 = std::min({xy[a][0], xy[b][0], xy[c][0]}), x1 = std::max({xy[a][0], xy[b][0], xy[c][0]});
+        y0 = std::min({xy[a][1], xy[b][1], xy[c][1]}), y1 = std::max({xy[a][1], xy[b][1], xy[c][1]});
         return true;
     };
-    int32_t c0, c1, r0, r1;
-    for (size_t t = 0; t < t1_.size(); ++t)
-        if (caja(t, c0, c1, r0, r1))
-            for (int32_t r = r0; r <= r1; ++r)
-                for (int32_t c = c0; c <= c1; ++c) ++celda_tri_ini_[size_t(r) * size_t(nx_) + size_t(c) + 1];
+    // A box too big for a block, cell by cell.
+    auto celdas_caja = [&](size_t t, auto&& visita) {
+        double x0, y0, x1, y1;
+        if (!caja(t, x0, y0, x1, y1) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            return;
+        const int32_t c0 = std::clamp(int32_t(std::floor((x0 - Margen - ox_) / lado_)), 0, nx_ - 1);
+        const int32_t c1 = std::clamp(int32_t(std::floor((x1 + Margen - ox_) / lado_)), 0, nx_ - 1);
+        const int32_t r0 = std::clamp(int32_t(std::floor((y0 - Margen - oy_) / lado_)), 0, ny_ - 1);
+        const int32_t r1 = std::clamp(int32_t(std::floor((y1 + Margen - oy_) / lado_)), 0, ny_ - 1);
+        for (int32_t c = c0; c <= c1; ++c)
+            for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
+    };
+    auto cuenta_tri = [&](size_t c) { ++celda_tri_ini_[c + 1]; };
+    for (size_t t = 0; t < nt; ++t) {
+        double x0, y0, x1, y1;
+        if (caja(t, x0, y0, x1, y1)) bloques[t] = bloque_de(x0, y0, x1, y1, 3);
+        if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), cuenta_tri);
+        else celdas_caja(t, cuenta_tri);
+    }
     for (size_t c = 0; c < celdas; ++c) celda_tri_ini_[c + 1] += celda_tri_ini_[c];
     celda_tri_.assign(size_t(celda_tri_ini_[celdas]), 0);
     lleno.assign(celda_tri_ini_.begin(), celda_tri_ini_.end() - 1);
-    for (size_t t = 0; t < t1_.size(); ++t)
-        if (caja(t, c0, c1, r0, r1))
-            for (int32_t r = r0; r <= r1; ++r)
-                for (int32_t c = c0; c <= c1; ++c) {
-                    const size_t k = size_t(r) * size_t(nx_) + size_t(c);
-                    celda_tri_[size_t(lleno[k]++)] = int32_t(t);
-                }
+    for (size_t t = 0; t < nt; ++t) {
+        auto pon = [&](size_t k) { celda_tri_[size_t(lleno[k]++)] = int32_t(t); };
+        if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), pon);
+        else celdas_caja(t, pon);
+    }
 }
 
 template <class F>
@@ -343,7 +407,7 @@ void Modelo_Corte::Celdas_Segmento(double x1, double y1, double x2, double y2, d
         }
         const int32_t r0 = std::clamp(int32_t(std::floor((ya - margen - oy_) / lado_)), 0, ny_ - 1);
         const int32_t r1 = std::clamp(int32_t(std::floor((yb + margen - oy_) / lado_)), 0, ny_ - 1);
-        for (int32_t r = r0; r <= r1; ++r) visita(size_t(r) * size_t(nx_) + size_t(c));
+        for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
     }
 }
 
@@ -351,8 +415,8 @@ bool Modelo_Corte::Cota(double x, double y, double& z) const {
     if (t1_.empty() || nx_ < 1) return false;
     const double fx = (x - ox_) / lado_, fy = (y - oy_) / lado_;
     if (!(fx > -1) || !(fy > -1) || fx >= nx_ + 1 || fy >= ny_ + 1) return false;
-    const size_t k = size_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1)) * size_t(nx_) +
-                     size_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1));
+    const size_t k = size_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)) * size_t(ny_) +
+                     size_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1));
     for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1]; ++j) {
         const size_t t = size_t(celda_tri_[size_t(j)]);
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);

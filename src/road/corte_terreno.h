@@ -90,8 +90,9 @@ private:
     std::vector<double> x_, y_, z_;                  // 1..n
     std::vector<int32_t> aristas_a_, aristas_b_;     // 0..m-1
     std::vector<int32_t> t1_, t2_, t3_;              // 0..ntri-1 (triangle k+1)
-    // The grid: origin, cell side and size; for each cell the edges and the triangles that may
-    // touch it, in ascending order (offsets into the lists, one past the end last).
+    // The grid: origin, cell side and size; for each cell (numbered column by column) the edges
+    // and the triangles that may touch it, in ascending order (offsets into the lists, one past
+    // the end last).
     double ox_ = 0, oy_ = 0, lado_ = 1;
     int32_t nx_ = 0, ny_ = 0;
     std::vector<int32_t> celda_aristas_ini_, celda_aristas_;
