@@ -29,5 +29,17 @@ QLM_SEMILLAS(nube_laz) {
         std::memcpy(p + 20, &t, 8);
         p[28 + 1] = char(i), p[30 + 1] = char(2 * i), p[32 + 1] = char(200 - i);
     }
-    return {b, laz_prueba::Comprime_Las(b, 16), laz_prueba::Comprime_Las(b, 0, {7, 33})};
+    // The same points as LAS 1.4 of point format 7, compressed in layers: two scanner channels.
+    QByteArray c(375 + 40 * 36, '\0');
+    std::memcpy(c.data(), b.constData(), 227);
+    c[25] = 4, c[94] = char(375 & 0xFF), c[95] = char(375 >> 8), c[96] = char(375 & 0xFF), c[97] = char(375 >> 8);
+    c[104] = 7, c[105] = 36, c[107] = 0, c[247] = 40;
+    for (int i = 0; i < 40; ++i) {
+        const char* p = b.constData() + 227 + 34 * i;
+        char* q = c.data() + 375 + 36 * i;
+        std::memcpy(q, p, 14);
+        q[14] = char(0x21 + (i % 2)), q[15] = char((i / 10 % 2) << 4), q[16] = p[15];
+        std::memcpy(q + 22, p + 20, 8), std::memcpy(q + 30, p + 28, 6);
+    }
+    return {b, laz_prueba::Comprime_Las(b, 16), laz_prueba::Comprime_Las(b, 0, {7, 33}), laz_prueba::Comprime_Las(c, 25)};
 }

@@ -7,9 +7,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qlm::laz {
+
+// Little-endian values of the file, at any alignment.
+template <class T>
+T Lee_LE(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof(T));
+    return v;
+}
+template <class T>
+void Pon_LE(uint8_t* p, T v) {
+    std::memcpy(p, &v, sizeof(T));
+}
 
 constexpr uint32_t kLargo_Min = 0x01000000u;     // renormalise below this interval length
 constexpr uint32_t kLargo_Max = 0xFFFFFFFFu;

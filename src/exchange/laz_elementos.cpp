@@ -9,16 +9,6 @@ namespace {
 inline uint8_t pliega8(int32_t v) { return uint8_t(v & 0xFF); }
 inline int32_t satura8(int32_t v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
-template <class T>
-T le_laz(const uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof(T));
-    return v;
-}
-template <class T>
-void pon_laz(uint8_t* p, T v) {
-    std::memcpy(p, &v, sizeof(T));
-}
 
 } // namespace
 
@@ -63,10 +53,10 @@ void Mediana5::Anade(int32_t x) {
 Punto10::Punto10() : bits_(256), clase_(256), usuario_(256) {}
 
 void Punto10::Inicia(const uint8_t* c) {
-    X = le_laz<int32_t>(c), Y = le_laz<int32_t>(c + 4), Z = le_laz<int32_t>(c + 8);
+    X = Lee_LE<int32_t>(c), Y = Lee_LE<int32_t>(c + 4), Z = Lee_LE<int32_t>(c + 8);
     Intensidad = 0;                           // the first point's intensity is not a prediction
     Bits = c[14], Clase = c[15], Angulo = c[16], Usuario = c[17];
-    Fuente = le_laz<uint16_t>(c + 18);
+    Fuente = Lee_LE<uint16_t>(c + 18);
 }
 
 std::unique_ptr<Modelo_Simbolos>& Punto10::modelo(std::vector<std::unique_ptr<Modelo_Simbolos>>& v, uint8_t i) {
@@ -107,84 +97,87 @@ void Punto10::Lee(Decodificador& d, uint8_t* s) {
     Z = z_.Lee(d, ult_z_[l], (n == 1) + (k < 18 ? k & ~1u : 18));
     ult_z_[l] = Z;
 
-    pon_laz(s, X), pon_laz(s + 4, Y), pon_laz(s + 8, Z), pon_laz(s + 12, Intensidad);
+    Pon_LE(s, X), Pon_LE(s + 4, Y), Pon_LE(s + 8, Z), Pon_LE(s + 12, Intensidad);
     s[14] = Bits, s[15] = Clase, s[16] = Angulo, s[17] = Usuario;
-    pon_laz(s + 18, Fuente);
+    Pon_LE(s + 18, Fuente);
 }
 
 // ---- the GPS time ----
 
-Tiempo11::Tiempo11() = default;
-
-void Tiempo11::Inicia(const uint8_t* c) {
-    ult_ = sig_ = 0;
-    tiempo_ = {le_laz<int64_t>(c), 0, 0, 0};
-    dif_ = {}, extremos_ = {};
+Tiempo_Gps::Tiempo_Gps(bool con_igual, int64_t inicial)
+    : Con_Igual(con_igual), Multi(uint32_t(kMulti - kMenos + (con_igual ? 6 : 5))), Cero(con_igual ? 6 : 5) {
+    T[0] = inicial;
 }
 
-bool Tiempo11::Lee(Decodificador& d, uint8_t* s) {
+bool Tiempo_Gps::Lee(Decodificador& d) {
+    auto suma = [&](int32_t dif) { T[Ult] = int64_t(uint64_t(T[Ult]) + uint64_t(int64_t(dif))); };
+    auto extremo = [&](int32_t dif) {
+        if (++Extremos[Ult] > 3) Dif[Ult] = dif, Extremos[Ult] = 0;
+    };
+    auto completo = [&] {
+        Sig = (Sig + 1) & 3;
+        const uint32_t alto = uint32_t(Ic.Lee(d, int32_t(uint64_t(T[Ult]) >> 32), 8));
+        T[Sig] = int64_t((uint64_t(alto) << 32) | d.Entero32());
+        Ult = Sig;
+        Dif[Ult] = 0, Extremos[Ult] = 0;
+    };
     // A sound writer switches sequence at most once per point; more is damage.
     for (int vuelta = 0; vuelta < 4; ++vuelta) {
-        if (dif_[ult_] == 0) {
-            const int32_t multi = int32_t(d.Simbolo(cero_));
-            if (multi == 1) {
-                dif_[ult_] = ic_.Lee(d, 0, 0);
-                tiempo_[ult_] = int64_t(uint64_t(tiempo_[ult_]) + uint64_t(int64_t(dif_[ult_])));
-                extremos_[ult_] = 0;
-            } else if (multi == 2) {
-                sig_ = (sig_ + 1) & 3;
-                const uint32_t alto = uint32_t(ic_.Lee(d, int32_t(uint64_t(tiempo_[ult_]) >> 32), 8));
-                tiempo_[sig_] = int64_t((uint64_t(alto) << 32) | d.Entero32());
-                ult_ = sig_;
-                dif_[ult_] = 0, extremos_[ult_] = 0;
-            } else if (multi > 2) {
-                ult_ = (ult_ + uint32_t(multi) - 2) & 3;
+        if (Dif[Ult] == 0) {
+            int32_t multi = int32_t(d.Simbolo(Cero));
+            if (Con_Igual && multi-- == 0) return true;
+            if (multi == 0) {
+                Dif[Ult] = Ic.Lee(d, 0, 0);
+                suma(Dif[Ult]);
+                Extremos[Ult] = 0;
+            } else if (multi == 1) {
+                completo();
+            } else {
+                Ult = (Ult + uint32_t(multi) - 1) & 3;
                 continue;
             }
-        } else {
-            int32_t multi = int32_t(d.Simbolo(multi_));
-            auto cuenta_extremo = [&](int32_t dif) {
-                if (++extremos_[ult_] > 3) dif_[ult_] = dif, extremos_[ult_] = 0;
-            };
-            const uint32_t ultima = uint32_t(dif_[ult_]);
-            if (multi == 1) {
-                tiempo_[ult_] = int64_t(uint64_t(tiempo_[ult_]) + uint64_t(int64_t(ic_.Lee(d, dif_[ult_], 1))));
-                extremos_[ult_] = 0;
-            } else if (multi < kIgual) {
-                int32_t dif;
-                if (multi == 0) {
-                    dif = ic_.Lee(d, 0, 7);
-                    cuenta_extremo(dif);
-                } else if (multi < kMulti) {
-                    dif = ic_.Lee(d, int32_t(uint32_t(multi) * ultima), multi < 10 ? 2 : 3);
-                } else if (multi == kMulti) {
-                    dif = ic_.Lee(d, int32_t(uint32_t(kMulti) * ultima), 4);
-                    cuenta_extremo(dif);
-                } else {
-                    multi = kMulti - multi;
-                    if (multi > kMenos) {
-                        dif = ic_.Lee(d, int32_t(uint32_t(multi) * ultima), 5);
-                    } else {
-                        dif = ic_.Lee(d, int32_t(uint32_t(kMenos) * ultima), 6);
-                        cuenta_extremo(dif);
-                    }
-                }
-                tiempo_[ult_] = int64_t(uint64_t(tiempo_[ult_]) + uint64_t(int64_t(dif)));
-            } else if (multi == kCompleto) {
-                sig_ = (sig_ + 1) & 3;
-                const uint32_t alto = uint32_t(ic_.Lee(d, int32_t(uint64_t(tiempo_[ult_]) >> 32), 8));
-                tiempo_[sig_] = int64_t((uint64_t(alto) << 32) | d.Entero32());
-                ult_ = sig_;
-                dif_[ult_] = 0, extremos_[ult_] = 0;
-            } else if (multi > kCompleto) {
-                ult_ = (ult_ + uint32_t(multi - kCompleto)) & 3;
-                continue;
-            }
+            return true;
         }
-        pon_laz(s, tiempo_[ult_]);
+        int32_t multi = int32_t(d.Simbolo(Multi));
+        if (Con_Igual && multi >= kCompleto && multi-- == kCompleto) return true;
+        const uint32_t ultima = uint32_t(Dif[Ult]);
+        if (multi == 1) {
+            suma(Ic.Lee(d, Dif[Ult], 1));
+            Extremos[Ult] = 0;
+        } else if (multi < kCompleto) {
+            int32_t dif;
+            if (multi == 0) {
+                dif = Ic.Lee(d, 0, 7);
+                extremo(dif);
+            } else if (multi < kMulti) {
+                dif = Ic.Lee(d, int32_t(uint32_t(multi) * ultima), multi < 10 ? 2 : 3);
+            } else if (multi == kMulti) {
+                dif = Ic.Lee(d, int32_t(uint32_t(kMulti) * ultima), 4);
+                extremo(dif);
+            } else if (kMulti - multi > kMenos) {
+                dif = Ic.Lee(d, int32_t(uint32_t(kMulti - multi) * ultima), 5);
+            } else {
+                dif = Ic.Lee(d, int32_t(uint32_t(kMenos) * ultima), 6);
+                extremo(dif);
+            }
+            suma(dif);
+        } else if (multi == kCompleto) {
+            completo();
+        } else {
+            Ult = (Ult + uint32_t(multi - kCompleto)) & 3;
+            continue;
+        }
         return true;
     }
     return false;
+}
+
+void Tiempo11::Inicia(const uint8_t* c) { t_ = Tiempo_Gps(true, Lee_LE<int64_t>(c)); }
+
+bool Tiempo11::Lee(Decodificador& d, uint8_t* s) {
+    if (!t_.Lee(d)) return false;
+    Pon_LE(s, t_.Valor());
+    return true;
 }
 
 // ---- the RGB colour ----
@@ -193,37 +186,41 @@ Color12::Color12() : dif_{Modelo_Simbolos(256), Modelo_Simbolos(256), Modelo_Sim
                           Modelo_Simbolos(256), Modelo_Simbolos(256)} {}
 
 void Color12::Inicia(const uint8_t* c) {
-    for (int i = 0; i < 3; ++i) ult_[size_t(i)] = le_laz<uint16_t>(c + 2 * i);
+    for (int i = 0; i < 3; ++i) ult_[size_t(i)] = Lee_LE<uint16_t>(c + 2 * i);
 }
 
-void Color12::Lee(Decodificador& d, uint8_t* s) {
-    const uint32_t u = d.Simbolo(usados_);
-    std::array<uint16_t, 3> c{};
-    auto corr = [&](int i) { return int32_t(uint8_t(d.Simbolo(dif_[size_t(i)]))); };
-    c[0] = (u & 1) ? pliega8(corr(0) + (ult_[0] & 0xFF)) : (ult_[0] & 0xFF);
-    c[0] |= (u & 2) ? uint16_t(pliega8(corr(1) + (ult_[0] >> 8)) << 8) : (ult_[0] & 0xFF00);
-    if (u & 64) {
-        int32_t dif = (c[0] & 0xFF) - (ult_[0] & 0xFF);
-        c[1] = (u & 4) ? pliega8(corr(2) + satura8(dif + (ult_[1] & 0xFF))) : (ult_[1] & 0xFF);
-        if (u & 16) {
-            dif = (dif + ((c[1] & 0xFF) - (ult_[1] & 0xFF))) / 2;
-            c[2] = pliega8(corr(4) + satura8(dif + (ult_[2] & 0xFF)));
+void Lee_RGB(Decodificador& d, Modelo_Simbolos& usados, std::array<Modelo_Simbolos, 6>& dif, const uint16_t* u, uint16_t* c) {
+    const uint32_t s = d.Simbolo(usados);
+    auto corr = [&](int i) { return int32_t(uint8_t(d.Simbolo(dif[size_t(i)]))); };
+    c[0] = (s & 1) ? pliega8(corr(0) + (u[0] & 0xFF)) : (u[0] & 0xFF);
+    c[0] |= (s & 2) ? uint16_t(pliega8(corr(1) + (u[0] >> 8)) << 8) : (u[0] & 0xFF00);
+    if (s & 64) {
+        int32_t dif_ = (c[0] & 0xFF) - (u[0] & 0xFF);
+        c[1] = (s & 4) ? pliega8(corr(2) + satura8(dif_ + (u[1] & 0xFF))) : (u[1] & 0xFF);
+        if (s & 16) {
+            dif_ = (dif_ + ((c[1] & 0xFF) - (u[1] & 0xFF))) / 2;
+            c[2] = pliega8(corr(4) + satura8(dif_ + (u[2] & 0xFF)));
         } else {
-            c[2] = ult_[2] & 0xFF;
+            c[2] = u[2] & 0xFF;
         }
-        dif = (c[0] >> 8) - (ult_[0] >> 8);
-        c[1] |= (u & 8) ? uint16_t(pliega8(corr(3) + satura8(dif + (ult_[1] >> 8))) << 8) : (ult_[1] & 0xFF00);
-        if (u & 32) {
-            dif = (dif + ((c[1] >> 8) - (ult_[1] >> 8))) / 2;
-            c[2] |= uint16_t(pliega8(corr(5) + satura8(dif + (ult_[2] >> 8))) << 8);
+        dif_ = (c[0] >> 8) - (u[0] >> 8);
+        c[1] |= (s & 8) ? uint16_t(pliega8(corr(3) + satura8(dif_ + (u[1] >> 8))) << 8) : (u[1] & 0xFF00);
+        if (s & 32) {
+            dif_ = (dif_ + ((c[1] >> 8) - (u[1] >> 8))) / 2;
+            c[2] |= uint16_t(pliega8(corr(5) + satura8(dif_ + (u[2] >> 8))) << 8);
         } else {
-            c[2] |= ult_[2] & 0xFF00;
+            c[2] |= u[2] & 0xFF00;
         }
     } else {
         c[1] = c[2] = c[0];
     }
+}
+
+void Color12::Lee(Decodificador& d, uint8_t* s) {
+    std::array<uint16_t, 3> c{};
+    Lee_RGB(d, usados_, dif_, ult_.data(), c.data());
     ult_ = c;
-    for (int i = 0; i < 3; ++i) pon_laz(s + 2 * i, c[size_t(i)]);
+    for (int i = 0; i < 3; ++i) Pon_LE(s + 2 * i, c[size_t(i)]);
 }
 
 // ---- extra bytes ----

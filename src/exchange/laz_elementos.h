@@ -46,27 +46,39 @@ private:
     std::array<int32_t, 8> ult_z_{};
 };
 
-// The GPS time (a double kept as its 64 bits): up to four interleaved time sequences, each
-// predicted by a multiple of its last difference.
-class Tiempo11 {
-public:
-    Tiempo11();
-    void Inicia(const uint8_t* crudo);
-    // False when the stream asks for more sequence switches than a sound writer makes.
-    bool Lee(Decodificador& d, uint8_t* salida);
+// The GPS time as its 64 bits: up to four interleaved time sequences, each predicted by a
+// multiple of its last difference. Items of version 2 code an unchanged time among the multiples
+// (`con_igual`); later items say it with a flag of the core record and number the codes one less.
+struct Tiempo_Gps {
+    static constexpr int32_t kMulti = 500, kMenos = -10, kCompleto = kMulti - kMenos + 1;
+    explicit Tiempo_Gps(bool con_igual, int64_t inicial = 0);
+    // False when the stream switches sequences more often than a sound writer does.
+    bool Lee(Decodificador& d);
+    int64_t Valor() const { return T[Ult]; }
 
-    static constexpr int32_t kMulti = 500, kMenos = -10, kIgual = kMulti - kMenos + 1, kCompleto = kMulti - kMenos + 2,
-                             kTotal = kMulti - kMenos + 6;
-
-private:
-    Modelo_Simbolos multi_{uint32_t(kTotal)}, cero_{6};
-    Entero_Comprimido ic_{32, 9};
-    uint32_t ult_ = 0, sig_ = 0;
-    std::array<int64_t, 4> tiempo_{};
-    std::array<int32_t, 4> dif_{}, extremos_{};
+    bool Con_Igual;
+    Modelo_Simbolos Multi, Cero;
+    Entero_Comprimido Ic{32, 9};
+    uint32_t Ult = 0, Sig = 0;
+    std::array<int64_t, 4> T{};
+    std::array<int32_t, 4> Dif{}, Extremos{};
 };
 
-// RGB colour: the low and high bytes of each channel, green and blue predicted from red.
+// The GPS time item of formats 1, 3, 4 and 5.
+class Tiempo11 {
+public:
+    void Inicia(const uint8_t* crudo);
+    bool Lee(Decodificador& d, uint8_t* salida);
+
+private:
+    Tiempo_Gps t_{true};
+};
+
+// The RGB of one point from the last one `u` into `c`: the low and high bytes of each channel
+// that changed, green and blue predicted from the change of red.
+void Lee_RGB(Decodificador& d, Modelo_Simbolos& usados, std::array<Modelo_Simbolos, 6>& dif, const uint16_t* u, uint16_t* c);
+
+// RGB colour of formats 2, 3 and 5.
 class Color12 {
 public:
     Color12();

@@ -1,6 +1,7 @@
 #include "exchange/nube_laz.h"
 
 #include "exchange/laz_aritmetico.h"
+#include "exchange/laz_capas.h"
 #include "exchange/laz_elementos.h"
 
 #include <cstring>
@@ -13,12 +14,6 @@ namespace {
 
 using namespace laz;
 
-template <class T>
-T le_lz(const uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof(T));
-    return v;
-}
 
 // The item kinds of the compression record.
 enum Tipo_Elemento : uint16_t { kByte = 0, kPunto10 = 6, kTiempo11 = 7, kColor12 = 8, kOnda13 = 9, kPunto14 = 10, kColor14 = 11,
@@ -53,21 +48,21 @@ QString lee_compresion_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, Com
     size_t p = c.Cabecera;
     for (uint32_t i = 0; i < c.Registros; ++i) {
         if (p > n || n - p < 54) return QStringLiteral("los registros de la cabecera están dañados");
-        const uint16_t id = le_lz<uint16_t>(d + p + 18), largo = le_lz<uint16_t>(d + p + 20);
+        const uint16_t id = Lee_LE<uint16_t>(d + p + 18), largo = Lee_LE<uint16_t>(d + p + 20);
         const bool es = std::memcmp(d + p + 2, "laszip encoder", 14) == 0 && d[p + 16] == 0 && id == 22204;
         p += 54;
         if (n - p < largo) return QStringLiteral("los registros de la cabecera están dañados");
         if (es) {
             const uint8_t* v = d + p;
             if (largo < 34) return QStringLiteral("el registro de compresión está dañado");
-            z.Compresor = le_lz<uint16_t>(v), z.Codificador = le_lz<uint16_t>(v + 2);
-            z.Trozo = le_lz<uint32_t>(v + 12);
-            const uint16_t ne = le_lz<uint16_t>(v + 32);
+            z.Compresor = Lee_LE<uint16_t>(v), z.Codificador = Lee_LE<uint16_t>(v + 2);
+            z.Trozo = Lee_LE<uint32_t>(v + 12);
+            const uint16_t ne = Lee_LE<uint16_t>(v + 32);
             if (largo < 34 + 6 * size_t(ne)) return QStringLiteral("el registro de compresión está dañado");
             size_t desde = 0;
             for (uint16_t k = 0; k < ne; ++k) {
                 const uint8_t* e = v + 34 + 6 * k;
-                z.Elementos.push_back({le_lz<uint16_t>(e), le_lz<uint16_t>(e + 2), le_lz<uint16_t>(e + 4), desde});
+                z.Elementos.push_back({Lee_LE<uint16_t>(e), Lee_LE<uint16_t>(e + 2), Lee_LE<uint16_t>(e + 4), desde});
                 desde += z.Elementos.back().Largo;
             }
             if (desde != c.Largo || ne == 0)
@@ -83,13 +78,15 @@ QString lee_compresion_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, Com
 // Refuses the variants this reader does not take, naming them.
 QString comprueba_variante_lz(const Compresion_Laz& z) {
     if (z.Codificador != 0) return QStringLiteral("el codificador ") + QString::number(z.Codificador) + QStringLiteral(" no se lee");
-    if (z.Compresor == 3)
-        return QStringLiteral("la compresión por capas de LAS 1.4 (formatos de puntos 6 a 10) todavía no se lee; descomprímala a LAS");
-    if (z.Compresor != 1 && z.Compresor != 2) return QStringLiteral("el compresor ") + QString::number(z.Compresor) + QStringLiteral(" no se lee");
-    if (z.Elementos.front().Tipo != kPunto10) return QStringLiteral("los puntos no empiezan por su registro básico");
+    if (z.Compresor < 1 || z.Compresor > 3) return QStringLiteral("el compresor ") + QString::number(z.Compresor) + QStringLiteral(" no se lee");
+    const bool capas = z.Compresor == 3;
+    if (z.Elementos.front().Tipo != (capas ? kPunto14 : kPunto10)) return QStringLiteral("los puntos no empiezan por su registro básico");
     for (const Elemento_Laz& e : z.Elementos) {
-        const bool bien = e.Version == 2 && ((e.Tipo == kPunto10 && e.Largo == 20) || (e.Tipo == kTiempo11 && e.Largo == 8) ||
-                                             (e.Tipo == kColor12 && e.Largo == 6) || (e.Tipo == kByte && e.Largo > 0));
+        const bool bien = capas ? (e.Version == 3 || e.Version == 4) &&
+                                      ((e.Tipo == kPunto14 && e.Largo == 30) || (e.Tipo == kColor14 && e.Largo == 6) ||
+                                       (e.Tipo == kColorNir14 && e.Largo == 8) || (e.Tipo == kByte14 && e.Largo > 0))
+                                : e.Version == 2 && ((e.Tipo == kPunto10 && e.Largo == 20) || (e.Tipo == kTiempo11 && e.Largo == 8) ||
+                                                     (e.Tipo == kColor12 && e.Largo == 6) || (e.Tipo == kByte && e.Largo > 0));
         if (!bien) return QStringLiteral("los puntos comprimidos con ") + nombre_elemento(e) + QStringLiteral(" todavía no se leen; descomprímala a LAS");
     }
     return QString();
@@ -105,14 +102,14 @@ struct Trozo_Laz {
 QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Compresion_Laz& z, std::vector<Trozo_Laz>& trozos) {
     const QString danada = QStringLiteral("la tabla de trozos está dañada");
     if (c.Inicio > n || n - c.Inicio < 8) return QStringLiteral("el fichero está incompleto: no tiene puntos");
-    int64_t tabla = le_lz<int64_t>(d + c.Inicio);
-    if (tabla == -1 && n >= 8) tabla = le_lz<int64_t>(d + n - 8);  // a writer that could not go back
+    int64_t tabla = Lee_LE<int64_t>(d + c.Inicio);
+    if (tabla == -1 && n >= 8) tabla = Lee_LE<int64_t>(d + n - 8);  // a writer that could not go back
     const size_t primero = c.Inicio + 8;
     if (tabla < int64_t(primero) || uint64_t(tabla) > n || n - size_t(tabla) < 8)
         return QStringLiteral("el fichero está incompleto o la tabla de trozos está dañada");
     const size_t t = size_t(tabla);
-    if (le_lz<uint32_t>(d + t) != 0) return danada;
-    const uint32_t nt = le_lz<uint32_t>(d + t + 4);
+    if (Lee_LE<uint32_t>(d + t) != 0) return danada;
+    const uint32_t nt = Lee_LE<uint32_t>(d + t + 4);
     // Each chunk holds at least its raw first point.
     if (nt > (t - primero) / c.Largo) return danada;
     const bool propios = z.Trozo == 0xFFFFFFFFu;
@@ -142,7 +139,8 @@ QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Co
     return QString();
 }
 
-// The item decoders of one chunk, fresh for each chunk.
+// The item decoders of one chunk of formats 0 to 5, fresh for each chunk: one stream after the
+// raw first point.
 class Trozo_Lector {
 public:
     explicit Trozo_Lector(const std::vector<Elemento_Laz>& e) : e_(e) {
@@ -153,7 +151,8 @@ public:
             else b_.emplace_back(x.Largo);
         }
     }
-    void Inicia(const uint8_t* crudo) {
+    // Starts on the chunk's bytes [p, fin) whose raw first point is in `crudo`.
+    bool Inicia(const uint8_t* crudo, const uint8_t* p, const uint8_t* fin) {
         size_t ib = 0;
         for (const Elemento_Laz& x : e_) {
             if (x.Tipo == kPunto10) p_->Inicia(crudo + x.Desde);
@@ -161,41 +160,91 @@ public:
             else if (x.Tipo == kColor12) c_->Inicia(crudo + x.Desde);
             else b_[ib++].Inicia(crudo + x.Desde);
         }
+        d_.Inicia(p, fin);
+        return true;
     }
-    bool Lee(Decodificador& d, uint8_t* s) {
+    bool Lee(uint8_t* s) {
         size_t ib = 0;
         for (const Elemento_Laz& x : e_) {
-            if (x.Tipo == kPunto10) p_->Lee(d, s + x.Desde);
+            if (x.Tipo == kPunto10) p_->Lee(d_, s + x.Desde);
             else if (x.Tipo == kTiempo11) {
-                if (!t_->Lee(d, s + x.Desde)) return false;
-            } else if (x.Tipo == kColor12) c_->Lee(d, s + x.Desde);
-            else b_[ib++].Lee(d, s + x.Desde);
+                if (!t_->Lee(d_, s + x.Desde)) return false;
+            } else if (x.Tipo == kColor12) c_->Lee(d_, s + x.Desde);
+            else b_[ib++].Lee(d_, s + x.Desde);
         }
-        return true;
+        return d_.Sobrantes() <= kHolgura_Laz;
     }
 
 private:
     const std::vector<Elemento_Laz>& e_;
+    Decodificador d_;
     std::optional<Punto10> p_;
     std::optional<Tiempo11> t_;
     std::optional<Color12> c_;
     std::vector<Bytes_Extra> b_;
 };
 
-} // namespace
-
-QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std::function<void(const uint8_t*, size_t)>& bloque) {
-    Compresion_Laz z;
-    if (QString e = lee_compresion_lz(d, n, c, z); !e.isEmpty()) return e;
-    if (QString e = comprueba_variante_lz(z); !e.isEmpty()) return e;
-    if (c.Cuenta == 0) return QString();
-    std::vector<Trozo_Laz> trozos;
-    if (z.Compresor == 2) {
-        if (QString e = lee_tabla_lz(d, n, c, z, trozos); !e.isEmpty()) return e;
-    } else {
-        if (c.Inicio > n || n - c.Inicio < c.Largo) return QStringLiteral("el fichero está incompleto: no tiene puntos");
-        trozos.push_back({c.Inicio, n, c.Cuenta});
+// The item decoders of one chunk of formats 6 to 8: after the raw first point, the point count,
+// the size of every layer of every item, and the layers.
+class Trozo_Capas {
+public:
+    explicit Trozo_Capas(const std::vector<Elemento_Laz>& e) : e_(e) {
+        size_t n = 0;
+        for (const Elemento_Laz& x : e_) {
+            if (x.Tipo == kPunto14) n += Punto14::kCapas;
+            else if (x.Tipo == kColor14) n += 1, c_.emplace(false, x.Version == 4);
+            else if (x.Tipo == kColorNir14) n += 2, c_.emplace(true, x.Version == 4);
+            else n += x.Largo, b_.emplace_back(x.Largo, x.Version == 4);
+        }
+        capas_.resize(n);
     }
+    bool Inicia(const uint8_t* crudo, const uint8_t* p, const uint8_t* fin) {
+        const size_t nc = capas_.size();
+        if (size_t(fin - p) < 4 + 4 * nc) return false;
+        p += 4;                                // the point count, which the table already gives
+        std::vector<uint32_t> tam(nc);
+        std::memcpy(tam.data(), p, 4 * nc);
+        p += 4 * nc;
+        for (size_t i = 0; i < nc; ++i) {
+            if (tam[i] > size_t(fin - p)) return false;
+            if ((capas_[i].Hay = tam[i] > 0)) capas_[i].D.Inicia(p, p + tam[i]);
+            p += tam[i];
+        }
+        if (!capas_[0].Hay) return false;
+        size_t ic = 0, ib = 0;
+        for (const Elemento_Laz& x : e_) {
+            if (x.Tipo == kPunto14) p_.Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += Punto14::kCapas;
+            else if (x.Tipo == kColor14 || x.Tipo == kColorNir14) c_->Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += x.Tipo == kColor14 ? 1 : 2;
+            else b_[ib++].Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += x.Largo;
+        }
+        return true;
+    }
+    bool Lee(uint8_t* s) {
+        size_t ib = 0;
+        for (const Elemento_Laz& x : e_) {
+            if (x.Tipo == kPunto14) {
+                if (!p_.Lee(s + x.Desde, contexto_)) return false;
+            } else if (x.Tipo == kColor14 || x.Tipo == kColorNir14) c_->Lee(s + x.Desde, contexto_);
+            else b_[ib++].Lee(s + x.Desde, contexto_);
+        }
+        for (const Capa& c : capas_)
+            if (c.Hay && c.D.Sobrantes() > kHolgura_Laz) return false;
+        return true;
+    }
+
+private:
+    const std::vector<Elemento_Laz>& e_;
+    std::vector<Capa> capas_;
+    uint32_t contexto_ = 0;
+    Punto14 p_;
+    std::optional<Color14> c_;
+    std::vector<Bytes14> b_;
+};
+
+// Decompresses the chunks with the reader of their kind.
+template <class Lector>
+QString recorre_trozos_lz(const uint8_t* d, const Laz_Cabecera& c, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
+                          const std::function<void(const uint8_t*, size_t)>& bloque) {
     const size_t largo = c.Largo;
     std::vector<uint8_t> buf(kBloque_Laz * largo);
     for (size_t i = 0; i < trozos.size(); ++i) {
@@ -205,23 +254,38 @@ QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std
                    QStringLiteral(" está truncado o dañado");
         };
         if (tr.Fin - tr.Inicio < largo) return truncado();
-        Trozo_Lector lector(z.Elementos);
+        Lector lector(z.Elementos);
         std::memcpy(buf.data(), d + tr.Inicio, largo);
-        lector.Inicia(buf.data());
-        Decodificador dec;
-        dec.Inicia(d + tr.Inicio + largo, d + tr.Fin);
+        if (tr.Puntos > 1 && !lector.Inicia(buf.data(), d + tr.Inicio + largo, d + tr.Fin)) return truncado();
         size_t en = 1;
         for (uint64_t k = 1; k < tr.Puntos; ++k) {
             if (en == kBloque_Laz) {
                 bloque(buf.data(), en);
                 en = 0;
             }
-            if (!lector.Lee(dec, buf.data() + en * largo) || dec.Sobrantes() > kHolgura_Laz) return truncado();
+            if (!lector.Lee(buf.data() + en * largo)) return truncado();
             ++en;
         }
         bloque(buf.data(), en);
     }
     return QString();
+}
+
+} // namespace
+
+QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std::function<void(const uint8_t*, size_t)>& bloque) {
+    Compresion_Laz z;
+    if (QString e = lee_compresion_lz(d, n, c, z); !e.isEmpty()) return e;
+    if (QString e = comprueba_variante_lz(z); !e.isEmpty()) return e;
+    if (c.Cuenta == 0) return QString();
+    std::vector<Trozo_Laz> trozos;
+    if (z.Compresor != 1) {
+        if (QString e = lee_tabla_lz(d, n, c, z, trozos); !e.isEmpty()) return e;
+    } else {
+        if (c.Inicio > n || n - c.Inicio < c.Largo) return QStringLiteral("el fichero está incompleto: no tiene puntos");
+        trozos.push_back({c.Inicio, n, c.Cuenta});
+    }
+    return z.Compresor == 3 ? recorre_trozos_lz<Trozo_Capas>(d, c, z, trozos, bloque) : recorre_trozos_lz<Trozo_Lector>(d, c, z, trozos, bloque);
 }
 
 } // namespace qlm

@@ -1,7 +1,8 @@
 // Compressed LAS clouds (LAZ): the compression record among the variable-length records, the
 // table of chunks and the points of each chunk, decompressed back into plain LAS point records.
-// Point formats 0 to 5 compressed point by point (items of version 2) are read; every other
-// variant is refused with a message that names it. The file is never trusted: a damaged chunk
+// Point formats 0 to 5 compressed point by point (items of version 2) and formats 6 to 8
+// compressed in layers (items of versions 3 and 4) are read; every other variant (waveforms,
+// items of version 1) is refused with a message that names it. The file is never trusted: a damaged chunk
 // table, a truncated chunk or a count the file cannot hold stops the reading with its reason.
 #pragma once
 

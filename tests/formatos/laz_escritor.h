@@ -1,298 +1,87 @@
 // A LAZ writer for the tests and benchmarks: the exact mirror of the reader's decoder (the same
 // models, driven by the same state), so that a plain LAS file made here can be compressed and
-// decompressed back. It writes point formats 0 to 5 point by point in chunks, with a chunk
-// table of fixed or variable chunk sizes, and never enters the program.
+// decompressed back. Point formats 0 to 5 are written point by point, formats 6 to 8 in layers;
+// in chunks with a chunk table of fixed or variable chunk sizes. It never enters the program.
 #pragma once
 
-#include "exchange/laz_aritmetico.h"
-#include "exchange/laz_elementos.h"
+#include "laz_codificador.h"
+#include "laz_escritor14.h"
 
 #include <QByteArray>
-#include <cmath>
-#include <cstring>
-#include <optional>
-#include <vector>
 
 namespace qlm::laz_prueba {
 
-using namespace qlm::laz;
+namespace detalle {
 
-class Codificador {
-public:
-    std::vector<uint8_t> Sale;
+inline void pon32(QByteArray& b, uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); }
 
-    void Bit(Modelo_Bit& m, uint32_t s) {
-        const uint32_t x = m.Prob0 * (largo_ >> kBit_Desplaza);
-        if (s == 0) {
-            largo_ = x, ++m.Cuenta0;
-        } else {
-            const uint32_t b = base_;
-            base_ += x, largo_ -= x;
-            if (b > base_) acarreo();
-        }
-        if (largo_ < kLargo_Min) renormaliza();
-        if (--m.Faltan == 0) m.Actualiza();
+// One chunk of formats 0 to 5: the raw first point, then one stream for every item.
+inline QByteArray trozo_puntual(const uint8_t* p, uint32_t nc, int formato, uint16_t largo) {
+    const bool tiempo = formato == 1 || formato >= 3, color = formato == 2 || formato == 3 || formato == 5;
+    const size_t base = formato == 0 ? 20 : formato == 1 ? 28 : formato == 2 ? 26 : 34, extra = largo - base;
+    Codificador e;
+    Escribe_Punto10 p10;
+    Escribe_Tiempo t11(true);
+    Escribe_Color12 c12;
+    Escribe_Bytes eb(extra);
+    const size_t o_t = 20, o_c = tiempo ? 28 : 20;
+    p10.Inicia(p);
+    if (tiempo) t11.Inicia(p + o_t);
+    if (color) c12.Inicia(p + o_c);
+    if (extra) eb.Inicia(p + base);
+    QByteArray b(reinterpret_cast<const char*>(p), largo);
+    for (uint32_t k = 1; k < nc; ++k) {
+        p += largo;
+        p10.Escribe(e, p);
+        if (tiempo) t11.Escribe(e, p + o_t);
+        if (color) c12.Escribe(e, p + o_c);
+        if (extra) eb.Escribe(e, p + base);
     }
-    void Simbolo(Modelo_Simbolos& m, uint32_t s) {
-        const uint32_t b = base_;
-        if (s == m.Ultimo) {
-            const uint32_t x = m.Distribucion[s] * (largo_ >> kSim_Desplaza);
-            base_ += x, largo_ -= x;
-        } else {
-            largo_ >>= kSim_Desplaza;
-            const uint32_t x = m.Distribucion[s] * largo_;
-            base_ += x, largo_ = m.Distribucion[s + 1] * largo_ - x;
-        }
-        if (b > base_) acarreo();
-        if (largo_ < kLargo_Min) renormaliza();
-        ++m.Cuentas[s];
-        if (--m.Faltan == 0) m.Actualiza();
-    }
-    void Bits(int n, uint32_t s) {
-        if (n > 19) {
-            Bits(16, s & 0xFFFF);
-            s >>= 16, n -= 16;
-        }
-        const uint32_t b = base_;
-        base_ += s * (largo_ >>= n);
-        if (b > base_) acarreo();
-        if (largo_ < kLargo_Min) renormaliza();
-    }
-    void Entero32(uint32_t s) {
-        Bits(16, s & 0xFFFF);
-        Bits(16, s >> 16);
-    }
-    void Entero(Entero_Comprimido& ic, int32_t prediccion, int32_t real, uint32_t contexto = 0) {
-        int32_t c = int32_t(uint32_t(real) - uint32_t(prediccion));
-        if (ic.rango_) {
-            const int32_t max = ic.min_ + int32_t(ic.rango_) - 1;
-            if (c < ic.min_) c += int32_t(ic.rango_);
-            else if (c > max) c -= int32_t(ic.rango_);
-        }
-        uint32_t c1 = c <= 0 ? 0u - uint32_t(c) : uint32_t(c) - 1, k = 0;
-        while (c1) c1 >>= 1, ++k;
-        ic.k_ultimo_ = k;
-        Simbolo(ic.k_[contexto], k);
-        if (k == 0) {
-            Bit(ic.corr0_, uint32_t(c));
-        } else if (k < 32) {
-            uint32_t v = c < 0 ? uint32_t(c + int32_t((1u << k) - 1)) : uint32_t(c - 1);
-            if (k <= Entero_Comprimido::kAlto) {
-                Simbolo(ic.corr_[k], v);
-            } else {
-                const int k1 = int(k - Entero_Comprimido::kAlto);
-                Simbolo(ic.corr_[k], v >> k1);
-                Bits(k1, v & ((1u << k1) - 1));
-            }
-        }
-    }
-    // Closes the stream with the bytes the decoder reads ahead.
-    void Fin() {
-        const uint32_t b = base_;
-        bool otro = true;
-        if (largo_ > 2 * kLargo_Min) {
-            base_ += kLargo_Min, largo_ = kLargo_Min >> 1;
-        } else {
-            base_ += kLargo_Min >> 1, largo_ = kLargo_Min >> 9, otro = false;
-        }
-        if (b > base_) acarreo();
-        renormaliza();
-        Sale.push_back(0), Sale.push_back(0);
-        if (otro) Sale.push_back(0);
-    }
-
-private:
-    void acarreo() {
-        size_t i = Sale.size();
-        while (i > 0 && Sale[i - 1] == 0xFF) Sale[--i] = 0;
-        if (i > 0) ++Sale[i - 1];
-    }
-    void renormaliza() {
-        do {
-            Sale.push_back(uint8_t(base_ >> 24));
-            base_ <<= 8;
-        } while ((largo_ <<= 8) < kLargo_Min);
-    }
-    uint32_t base_ = 0, largo_ = kLargo_Max;
-};
-
-template <class T>
-T le_prueba(const uint8_t* p) {
-    T v;
-    std::memcpy(&v, p, sizeof(T));
-    return v;
+    e.Fin();
+    return b.append(reinterpret_cast<const char*>(e.Sale.data()), qsizetype(e.Sale.size()));
 }
-inline uint32_t pliega(int32_t v) { return uint32_t(v) & 0xFF; }
-inline int32_t satura(int32_t v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
-// The core record.
-struct Escribe_Punto10 {
-    Modelo_Simbolos m_cambios{64, true}, angulo[2]{Modelo_Simbolos(256, true), Modelo_Simbolos(256, true)};
-    std::vector<std::optional<Modelo_Simbolos>> bits = std::vector<std::optional<Modelo_Simbolos>>(256), clase = bits, usuario = bits;
-    Entero_Comprimido intensidad{16, 4, true}, fuente{16, 1, true}, dx{32, 2, true}, dy{32, 22, true}, z{32, 20, true};
-    uint16_t ult_int[16]{};
-    Mediana5 mx[16], my[16];
-    int32_t ult_z[8]{};
-    uint8_t u[20]{};
+// One chunk of formats 6 to 8: the raw first point, the count, every layer's size, the layers.
+inline QByteArray trozo_capas(const uint8_t* p, uint32_t nc, int formato, uint16_t largo, bool v4) {
+    const bool color = formato >= 7, nir = formato == 8;
+    const size_t base = formato == 6 ? 30 : formato == 7 ? 36 : 38, extra = largo - base;
+    Escribe_Punto14 p14;
+    Escribe_Color14 c14(nir, v4);
+    Escribe_Bytes14 b14(extra, v4);
+    uint32_t contexto = 0;
+    p14.Inicia(p, contexto);
+    if (color) c14.Inicia(p + 30, contexto);
+    if (extra) b14.Inicia(p + base, contexto);
+    QByteArray b(reinterpret_cast<const char*>(p), largo);
+    if (nc < 2) return b;
+    for (uint32_t k = 1; k < nc; ++k) {
+        p += largo;
+        p14.Escribe(p, contexto);
+        if (color) c14.Escribe(p + 30, contexto);
+        if (extra) b14.Escribe(p + base, contexto);
+    }
+    std::vector<Capa_Escrita*> capas;
+    for (auto& c : p14.c) capas.push_back(&c);
+    if (color) capas.push_back(&c14.c[0]);
+    if (nir) capas.push_back(&c14.c[1]);
+    for (auto& c : b14.c) capas.push_back(&c);
+    pon32(b, nc);
+    for (size_t i = 0; i < capas.size(); ++i) {
+        capas[i]->E.Fin();
+        if (i > 0 && !capas[i]->Cambia) capas[i]->E.Sale.clear();   // the coordinates always go
+        pon32(b, uint32_t(capas[i]->E.Sale.size()));
+    }
+    for (Capa_Escrita* c : capas) b.append(reinterpret_cast<const char*>(c->E.Sale.data()), qsizetype(c->E.Sale.size()));
+    return b;
+}
 
-    static Modelo_Simbolos& m(std::vector<std::optional<Modelo_Simbolos>>& v, uint8_t i) {
-        if (!v[i]) v[i].emplace(256, true);
-        return *v[i];
-    }
-    void Inicia(const uint8_t* c) {
-        std::memcpy(u, c, 20);
-        u[12] = u[13] = 0;
-    }
-    void Escribe(Codificador& e, const uint8_t* p) {
-        const uint32_t r = p[14] & 7, n = (p[14] >> 3) & 7, mm = kMapa_Retorno[n][r], l = kNivel_Retorno[n][r];
-        const uint16_t inten = le_prueba<uint16_t>(p + 12);
-        const uint32_t cambios = (uint32_t(u[14] != p[14]) << 5) | (uint32_t(ult_int[mm] != inten) << 4) | (uint32_t(u[15] != p[15]) << 3) |
-                                 (uint32_t(u[16] != p[16]) << 2) | (uint32_t(u[17] != p[17]) << 1) |
-                                 uint32_t(le_prueba<uint16_t>(u + 18) != le_prueba<uint16_t>(p + 18));
-        e.Simbolo(m_cambios, cambios);
-        if (cambios & 32) e.Simbolo(m(bits, u[14]), p[14]);
-        if (cambios & 16) {
-            e.Entero(intensidad, ult_int[mm], inten, mm < 3 ? mm : 3);
-            ult_int[mm] = inten;
-        }
-        if (cambios & 8) e.Simbolo(m(clase, u[15]), p[15]);
-        if (cambios & 4) e.Simbolo(angulo[(p[14] >> 6) & 1], pliega(int32_t(p[16]) - int32_t(u[16])));
-        if (cambios & 2) e.Simbolo(m(usuario, u[17]), p[17]);
-        if (cambios & 1) e.Entero(fuente, le_prueba<uint16_t>(u + 18), le_prueba<uint16_t>(p + 18));
-        const int32_t ddx = int32_t(uint32_t(le_prueba<int32_t>(p)) - uint32_t(le_prueba<int32_t>(u)));
-        e.Entero(dx, mx[mm].Valor(), ddx, n == 1);
-        mx[mm].Anade(ddx);
-        uint32_t k = dx.K();
-        const int32_t ddy = int32_t(uint32_t(le_prueba<int32_t>(p + 4)) - uint32_t(le_prueba<int32_t>(u + 4)));
-        e.Entero(dy, my[mm].Valor(), ddy, (n == 1) + (k < 20 ? k & ~1u : 20));
-        my[mm].Anade(ddy);
-        k = (dx.K() + dy.K()) / 2;
-        const int32_t zz = le_prueba<int32_t>(p + 8);
-        e.Entero(z, ult_z[l], zz, (n == 1) + (k < 18 ? k & ~1u : 18));
-        ult_z[l] = zz;
-        std::memcpy(u, p, 20);
-    }
-};
+} // namespace detalle
 
-// The GPS time: a writer that uses every code of a single sequence (same difference, multiples,
-// negative and extreme multiples, zero, unchanged, and the full 64-bit restart).
-struct Escribe_Tiempo11 {
-    static constexpr int32_t kMulti = Tiempo11::kMulti, kMenos = Tiempo11::kMenos;
-    Modelo_Simbolos multi{uint32_t(Tiempo11::kTotal), true}, cero{6, true};
-    Entero_Comprimido ic{32, 9, true};
-    int64_t t = 0;
-    int32_t dif = 0, extremos = 0;
-
-    void Inicia(const uint8_t* c) { t = le_prueba<int64_t>(c), dif = 0, extremos = 0; }
-    void completo(Codificador& e, int64_t nuevo, bool desde_cero) {
-        e.Simbolo(desde_cero ? cero : multi, desde_cero ? 2 : uint32_t(Tiempo11::kCompleto));
-        e.Entero(ic, int32_t(uint64_t(t) >> 32), int32_t(uint64_t(nuevo) >> 32), 8);
-        e.Entero32(uint32_t(uint64_t(nuevo)));
-        t = nuevo, dif = 0, extremos = 0;
-    }
-    void extremo(int32_t d) {
-        if (++extremos > 3) dif = d, extremos = 0;
-    }
-    void Escribe(Codificador& e, const uint8_t* p) {
-        const int64_t nuevo = le_prueba<int64_t>(p);
-        const int64_t d64 = int64_t(uint64_t(nuevo) - uint64_t(t));
-        const bool cabe = d64 == int64_t(int32_t(d64));
-        const int32_t d = int32_t(d64);
-        if (dif == 0) {
-            if (d64 == 0) {
-                e.Simbolo(cero, 0);
-            } else if (cabe) {
-                e.Simbolo(cero, 1);
-                e.Entero(ic, 0, d, 0);
-                dif = d, extremos = 0, t = nuevo;
-            } else {
-                completo(e, nuevo, true);
-            }
-            return;
-        }
-        if (d64 == 0) {
-            e.Simbolo(multi, uint32_t(Tiempo11::kIgual));
-            return;
-        }
-        if (!cabe) {
-            completo(e, nuevo, false);
-            return;
-        }
-        const int32_t mult = int32_t(std::lround(double(d) / double(dif)));
-        if (mult == 1) {
-            e.Simbolo(multi, 1);
-            e.Entero(ic, dif, d, 1);
-            extremos = 0;
-        } else if (mult > 1 && mult < kMulti) {
-            e.Simbolo(multi, uint32_t(mult));
-            e.Entero(ic, int32_t(uint32_t(mult) * uint32_t(dif)), d, mult < 10 ? 2 : 3);
-        } else if (mult >= kMulti) {
-            e.Simbolo(multi, uint32_t(kMulti));
-            e.Entero(ic, int32_t(uint32_t(kMulti) * uint32_t(dif)), d, 4);
-            extremo(d);
-        } else if (mult < 0 && mult > kMenos) {
-            e.Simbolo(multi, uint32_t(kMulti - mult));
-            e.Entero(ic, int32_t(uint32_t(mult) * uint32_t(dif)), d, 5);
-        } else if (mult <= kMenos) {
-            e.Simbolo(multi, uint32_t(kMulti - kMenos));
-            e.Entero(ic, int32_t(uint32_t(kMenos) * uint32_t(dif)), d, 6);
-            extremo(d);
-        } else {
-            e.Simbolo(multi, 0);
-            e.Entero(ic, 0, d, 7);
-            extremo(d);
-        }
-        t = nuevo;
-    }
-};
-
-struct Escribe_Color12 {
-    Modelo_Simbolos usados{128, true};
-    std::vector<Modelo_Simbolos> dif = std::vector<Modelo_Simbolos>(6, Modelo_Simbolos(256, true));
-    uint16_t u[3]{};
-
-    void Inicia(const uint8_t* c) { std::memcpy(u, c, 6); }
-    void Escribe(Codificador& e, const uint8_t* p) {
-        uint16_t c[3];
-        std::memcpy(c, p, 6);
-        uint32_t s = uint32_t((u[0] & 0xFF) != (c[0] & 0xFF)) | uint32_t((u[0] & 0xFF00) != (c[0] & 0xFF00)) << 1 |
-                     uint32_t((u[1] & 0xFF) != (c[1] & 0xFF)) << 2 | uint32_t((u[1] & 0xFF00) != (c[1] & 0xFF00)) << 3 |
-                     uint32_t((u[2] & 0xFF) != (c[2] & 0xFF)) << 4 | uint32_t((u[2] & 0xFF00) != (c[2] & 0xFF00)) << 5;
-        s |= uint32_t(c[0] != c[1] || c[0] != c[2]) << 6;
-        e.Simbolo(usados, s);
-        int32_t dl = 0, dh = 0;
-        if (s & 1) dl = (c[0] & 0xFF) - (u[0] & 0xFF), e.Simbolo(dif[0], pliega(dl));
-        if (s & 2) dh = (c[0] >> 8) - (u[0] >> 8), e.Simbolo(dif[1], pliega(dh));
-        if (s & 64) {
-            if (s & 4) e.Simbolo(dif[2], pliega((c[1] & 0xFF) - satura(dl + (u[1] & 0xFF))));
-            if (s & 16) {
-                dl = (dl + (c[1] & 0xFF) - (u[1] & 0xFF)) / 2;
-                e.Simbolo(dif[4], pliega((c[2] & 0xFF) - satura(dl + (u[2] & 0xFF))));
-            }
-            if (s & 8) e.Simbolo(dif[3], pliega((c[1] >> 8) - satura(dh + (u[1] >> 8))));
-            if (s & 32) {
-                dh = (dh + (c[1] >> 8) - (u[1] >> 8)) / 2;
-                e.Simbolo(dif[5], pliega((c[2] >> 8) - satura(dh + (u[2] >> 8))));
-            }
-        }
-        std::memcpy(u, c, 6);
-    }
-};
-
-struct Escribe_Bytes {
-    std::vector<Modelo_Simbolos> m;
-    std::vector<uint8_t> u;
-    explicit Escribe_Bytes(size_t n) : m(n, Modelo_Simbolos(256, true)), u(n) {}
-    void Inicia(const uint8_t* c) { std::memcpy(u.data(), c, u.size()); }
-    void Escribe(Codificador& e, const uint8_t* p) {
-        for (size_t i = 0; i < u.size(); ++i) e.Simbolo(m[i], pliega(int32_t(p[i]) - int32_t(u[i]))), u[i] = p[i];
-    }
-};
-
-// Compresses a plain LAS file (point formats 0 to 5) into LAZ: chunks of `trozo` points, or,
-// with `propios`, the chunk sizes given there (each chunk then states its own count); `trozo` 0
-// without `propios` writes the older layout, one stream without chunks or table.
-inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std::vector<uint32_t>& propios = {}) {
+// Compresses a plain LAS file (point formats 0 to 8) into LAZ: chunks of `trozo` points, or, with
+// `propios`, the chunk sizes given there (each chunk then states its own count); for formats 0
+// to 5, `trozo` 0 without `propios` writes the older layout, one stream without chunks or table.
+// Formats 6 to 8 are written with items of version 3, or 4 with `v4`.
+inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std::vector<uint32_t>& propios = {}, bool v4 = false) {
     const auto* d = reinterpret_cast<const uint8_t*>(las.constData());
     const uint16_t cab = le_prueba<uint16_t>(d + 94);
     const uint32_t inicio = le_prueba<uint32_t>(d + 96);
@@ -300,15 +89,25 @@ inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std:
     const uint16_t largo = le_prueba<uint16_t>(d + 105);
     uint64_t cuenta = le_prueba<uint32_t>(d + 107);
     if (d[25] >= 4 && cab >= 375) cuenta = std::max<uint64_t>(cuenta, le_prueba<uint64_t>(d + 247));
-    const bool tiempo = formato == 1 || formato >= 3, color = formato == 2 || formato == 3 || formato == 5;
-    const int base = formato == 0 ? 20 : formato == 1 ? 28 : formato == 2 ? 26 : 34;
-    const size_t extra = largo > base ? size_t(largo - base) : 0;
+    const bool capas = formato >= 6;
     // The items: type, size, version.
-    std::vector<uint16_t> el = {6, 20, 2};
-    if (tiempo) el.insert(el.end(), {7, 8, 2});
-    if (color) el.insert(el.end(), {8, 6, 2});
-    if (extra) el.insert(el.end(), {0, uint16_t(extra), 2});
+    std::vector<uint16_t> el;
+    if (capas) {
+        const uint16_t v = v4 ? 4 : 3, base = formato == 6 ? 30 : formato == 7 ? 36 : 38;
+        el = {10, 30, v};
+        if (formato == 7) el.insert(el.end(), {11, 6, v});
+        if (formato == 8) el.insert(el.end(), {12, 8, v});
+        if (largo > base) el.insert(el.end(), {14, uint16_t(largo - base), v});
+    } else {
+        const bool tiempo = formato == 1 || formato >= 3, color = formato == 2 || formato == 3 || formato == 5;
+        const int base = formato == 0 ? 20 : formato == 1 ? 28 : formato == 2 ? 26 : 34;
+        el = {6, 20, 2};
+        if (tiempo) el.insert(el.end(), {7, 8, 2});
+        if (color) el.insert(el.end(), {8, 6, 2});
+        if (largo > base) el.insert(el.end(), {0, uint16_t(largo - base), 2});
+    }
     const size_t ne = el.size() / 3, largo_vlr = 34 + 6 * ne;
+    const bool sin_trozos = !capas && trozo == 0 && propios.empty();
 
     QByteArray s = las.left(cab);
     auto* h = reinterpret_cast<uint8_t*>(s.data());
@@ -322,8 +121,7 @@ inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std:
     const uint16_t id = 22204, lv = uint16_t(largo_vlr);
     std::memcpy(v + 18, &id, 2), std::memcpy(v + 20, &lv, 2);
     uint8_t* z = v + 54;
-    const bool sin_trozos = trozo == 0 && propios.empty();
-    const uint16_t compresor = sin_trozos ? 1 : 2;
+    const uint16_t compresor = capas ? 3 : sin_trozos ? 1 : 2;
     std::memcpy(z, &compresor, 2);
     z[4] = 3, z[5] = 4;
     const uint32_t ts = propios.empty() ? trozo : 0xFFFFFFFFu;
@@ -335,7 +133,6 @@ inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std:
     std::memcpy(z + 34, el.data(), 6 * ne);
     s += vlr;
 
-    // The chunks.
     std::vector<uint32_t> cuentas = propios;
     if (sin_trozos) cuentas.push_back(uint32_t(cuenta));
     if (cuentas.empty())
@@ -344,37 +141,18 @@ inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std:
     std::vector<uint32_t> tams;
     const uint8_t* p = d + inicio;
     for (const uint32_t nc : cuentas) {
-        Codificador e;
-        Escribe_Punto10 p10;
-        Escribe_Tiempo11 t11;
-        Escribe_Color12 c12;
-        Escribe_Bytes eb(extra);
-        const size_t o_t = 20, o_c = tiempo ? 28 : 20, o_b = size_t(base);
-        p10.Inicia(p);
-        if (tiempo) t11.Inicia(p + o_t);
-        if (color) c12.Inicia(p + o_c);
-        if (extra) eb.Inicia(p + o_b);
-        QByteArray trozo_b(reinterpret_cast<const char*>(p), largo);
-        p += largo;
-        for (uint32_t k = 1; k < nc; ++k, p += largo) {
-            p10.Escribe(e, p);
-            if (tiempo) t11.Escribe(e, p + o_t);
-            if (color) c12.Escribe(e, p + o_c);
-            if (extra) eb.Escribe(e, p + o_b);
-        }
-        e.Fin();
-        trozo_b.append(reinterpret_cast<const char*>(e.Sale.data()), qsizetype(e.Sale.size()));
-        tams.push_back(uint32_t(trozo_b.size()));
-        puntos += trozo_b;
+        const QByteArray t = capas ? detalle::trozo_capas(p, nc, formato, largo, v4) : detalle::trozo_puntual(p, nc, formato, largo);
+        tams.push_back(uint32_t(t.size()));
+        puntos += t;
+        p += size_t(nc) * largo;
     }
     if (sin_trozos) return s + puntos;
     const int64_t tabla = int64_t(s.size()) + 8 + puntos.size();
     s.append(reinterpret_cast<const char*>(&tabla), 8);
     s += puntos;
     // The chunk table.
-    const uint32_t cero = 0, nt = uint32_t(tams.size());
-    s.append(reinterpret_cast<const char*>(&cero), 4);
-    s.append(reinterpret_cast<const char*>(&nt), 4);
+    detalle::pon32(s, 0);
+    detalle::pon32(s, uint32_t(tams.size()));
     Codificador e;
     Entero_Comprimido ic(32, 2, true);
     for (size_t i = 0; i < tams.size(); ++i) {

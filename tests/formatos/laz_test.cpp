@@ -11,6 +11,25 @@ using namespace qlm::laz_prueba;
 
 namespace {
 
+// A LAS 1.<menor> file of `n` zeroed records: scale 1 mm, X offset 400000; LAS 1.4 counts its
+// points in the 64-bit field only.
+QByteArray cabecera_las(int menor, int formato, int largo, int n) {
+    const int cab = menor >= 4 ? 375 : 227;
+    QByteArray b(cab + n * largo, '\0');
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    std::memcpy(d, "LASF", 4);
+    d[24] = 1, d[25] = uchar(menor);
+    qToLittleEndian<uint16_t>(uint16_t(cab), d + 94);
+    qToLittleEndian<uint32_t>(uint32_t(cab), d + 96);
+    d[104] = uchar(formato);
+    qToLittleEndian<uint16_t>(uint16_t(largo), d + 105);
+    if (menor >= 4) qToLittleEndian<uint64_t>(uint64_t(n), d + 247);
+    else qToLittleEndian<uint32_t>(uint32_t(n), d + 107);
+    for (int k = 0; k < 3; ++k) qToLittleEndian<double>(0.001, d + 131 + 8 * k);
+    qToLittleEndian<double>(400000, d + 155);
+    return b;
+}
+
 // A plain LAS 1.2 file of point format `formato` (0 to 3) whose records are filled with every
 // kind of change the compressor predicts: coordinates walking by small, large and wrapping
 // steps, returns of every class, intensity, class, angle, user data and source changing now and
@@ -19,17 +38,8 @@ namespace {
 QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) {
     static const int bases[] = {20, 28, 26, 34};
     const int largo = bases[formato] + extra;
-    QByteArray b(227 + n * largo, '\0');
+    QByteArray b = cabecera_las(2, formato, largo, n);
     auto* d = reinterpret_cast<uchar*>(b.data());
-    std::memcpy(d, "LASF", 4);
-    d[24] = 1, d[25] = 2;
-    qToLittleEndian<uint16_t>(227, d + 94);
-    qToLittleEndian<uint32_t>(227, d + 96);
-    d[104] = uchar(formato);
-    qToLittleEndian<uint16_t>(uint16_t(largo), d + 105);
-    qToLittleEndian<uint32_t>(uint32_t(n), d + 107);
-    for (int k = 0; k < 3; ++k) qToLittleEndian<double>(0.001, d + 131 + 8 * k);
-    qToLittleEndian<double>(400000, d + 155);
     std::mt19937 r(semilla);
     auto u = [&](uint32_t m) { return uint32_t(r() % m); };
     int32_t x = 1000, y = -5000, z = 250000;
@@ -72,10 +82,63 @@ QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) 
     return b;
 }
 
+// A plain LAS 1.4 file of point format `formato` (6 to 8): points of up to four scanner channels
+// switching now and then (back to channels already used too), returns up to 15, flags, class,
+// user data, angle, source and time changing in runs, colours and infrared, extra bytes; with
+// `quietos`, the attributes that a layer can leave out (Z, class, flags, intensity, angle, user
+// data, source, time, colour) stay as they are.
+QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false, unsigned semilla = 11) {
+    const int base = formato == 6 ? 30 : formato == 7 ? 36 : 38, largo = base + extra;
+    QByteArray b = cabecera_las(4, formato, largo, n);
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    std::mt19937 r(semilla);
+    auto u = [&](uint32_t m) { return uint32_t(r() % m); };
+    int32_t x = 0, y = 0, z = 1000;
+    uint8_t canal = 1, ret = 1, rets = 3, marcas = 0, sentido = 0, borde = 0, clase = 2, usuario = 7;
+    uint16_t inten = 100, fuente = 3, rgbn[4] = {10, 20, 30, 40};
+    int16_t angulo = -300;
+    int64_t t = 0x41C0000000000000LL, paso = 2000;
+    for (int i = 0; i < n; ++i) {
+        if (u(25) == 0) canal = uint8_t(u(4));
+        if (u(3) == 0) rets = uint8_t(1 + u(15)), ret = uint8_t(1 + u(rets));
+        else ret = uint8_t(ret % 15 + 1);
+        x += u(15) == 0 ? int32_t(r()) : int32_t(u(400)) - 200;
+        y += int32_t(u(100)) - 50;
+        if (!quietos) {
+            z += int32_t(u(u(10) == 0 ? 100000 : 80)) - (u(2) ? 40 : 0);
+            if (u(5) == 0) inten = uint16_t(u(3) == 0 ? r() : inten + u(40));
+            if (u(9) == 0) marcas = uint8_t(u(16)), sentido = uint8_t(u(2)), borde = uint8_t(u(2));
+            if (u(6) == 0) clase = uint8_t(u(4) == 0 ? r() : 1 + u(6));
+            if (u(20) == 0) usuario = uint8_t(r());
+            if (u(7) == 0) angulo = int16_t(angulo + int16_t(u(2000)) - 1000);
+            if (u(30) == 0) fuente = uint16_t(r());
+            const uint32_t tt = u(14);
+            if (tt == 0) paso = int64_t(u(5000)) - 1000;
+            else if (tt == 1) t += int64_t(r()) << 22;
+            else if (tt == 2) t += paso * int64_t(u(900));
+            else if (tt == 3) t -= paso * int64_t(u(15));
+            else if (tt > 6) t += paso;
+            if (u(5) == 0)
+                for (auto& c : rgbn) c = uint16_t(u(2) ? r() : c + u(500));
+        }
+        uchar* p = d + 375 + i * largo;
+        qToLittleEndian<int32_t>(x, p), qToLittleEndian<int32_t>(y, p + 4), qToLittleEndian<int32_t>(z, p + 8);
+        qToLittleEndian<uint16_t>(inten, p + 12);
+        p[14] = uchar(ret | (rets << 4)), p[15] = uchar(marcas | (canal << 4) | (sentido << 6) | (borde << 7));
+        p[16] = clase, p[17] = usuario;
+        qToLittleEndian<int16_t>(angulo, p + 18), qToLittleEndian<uint16_t>(fuente, p + 20), qToLittleEndian<int64_t>(t, p + 22);
+        if (formato >= 7)
+            for (int k = 0; k < (formato == 8 ? 4 : 3); ++k) qToLittleEndian<uint16_t>(rgbn[k], p + 30 + 2 * k);
+        for (int k = 0; k < extra; ++k) p[base + k] = uchar(quietos ? k : u(3) == 0 ? r() : i / 5 + k);
+    }
+    return b;
+}
+
 Laz_Cabecera cabecera_de(const QByteArray& b) {
     const auto* d = reinterpret_cast<const uint8_t*>(b.constData());
-    return {qFromLittleEndian<uint16_t>(d + 94), qFromLittleEndian<uint32_t>(d + 100), qFromLittleEndian<uint32_t>(d + 96),
-            d[104] & 0x3F,                        qFromLittleEndian<uint16_t>(d + 105), qFromLittleEndian<uint32_t>(d + 107)};
+    const uint16_t cab = qFromLittleEndian<uint16_t>(d + 94);
+    return {cab, qFromLittleEndian<uint32_t>(d + 100), qFromLittleEndian<uint32_t>(d + 96), d[104] & 0x3F, qFromLittleEndian<uint16_t>(d + 105),
+            cab >= 375 ? qFromLittleEndian<uint64_t>(d + 247) : qFromLittleEndian<uint32_t>(d + 107)};
 }
 
 // The records the decompressor hands out, end to end.
@@ -114,9 +177,33 @@ TEST(Laz, RoundTripRestoresEveryRecord) {
     }
 }
 
+// LAS 1.4 formats in layers, items of versions 3 and 4: several scanner channels, attributes that
+// never change in a chunk (their layers left out) and extra bytes all come back byte for byte.
+TEST(Laz, LayeredRoundTripRestoresEveryRecord) {
+    struct Caso {
+        int formato, puntos, extra;
+        bool quietos, v4;
+        uint32_t trozo;
+        std::vector<uint32_t> propios;
+    };
+    const Caso casos[] = {{6, 3000, 0, false, false, 1000, {}}, {7, 2500, 0, false, true, 50000, {}}, {8, 2000, 3, false, false, 600, {}},
+                          {8, 1500, 2, true, true, 700, {}},    {7, 60, 0, false, false, 0, {1, 2, 57}}};
+    for (const Caso& c : casos) {
+        const QByteArray las = las14_variado(c.formato, c.puntos, c.extra, c.quietos);
+        const QByteArray laz = Comprime_Las(las, c.trozo, c.propios, c.v4);
+        QString error;
+        const QByteArray registros = descomprime(laz, &error);
+        EXPECT_TRUE(error.isEmpty()) << c.formato << ": " << error.toStdString();
+        EXPECT_TRUE(registros == las.mid(375)) << "format " << c.formato << (c.v4 ? " v4" : " v3") << (c.quietos ? ", still" : "");
+    }
+    // Attributes that never change leave their layers out: the file is much smaller.
+    EXPECT_LT(Comprime_Las(las14_variado(8, 1500, 2, true), 700).size() * 2, Comprime_Las(las14_variado(8, 1500, 2, false), 700).size());
+}
+
 // Through the cloud reader a LAZ file gives what its plain LAS gives, whole or clipped.
 TEST(Laz, ReadsAsItsPlainFile) {
-    const QByteArray las = las_variado(3, 4000);
+    for (const bool catorce : {false, true}) {
+    const QByteArray las = catorce ? las14_variado(7, 4000) : las_variado(3, 4000);
     const QByteArray laz = Comprime_Las(las, 1000);
     Poligono_Recorte p;
     p.X = {399000, 401000, 401000, 399000};
@@ -124,10 +211,11 @@ TEST(Laz, ReadsAsItsPlainFile) {
     for (const Poligono_Recorte* pol : std::vector<const Poligono_Recorte*>{nullptr, &p}) {
         const Nube_Lectura a = lee(las, pol), b = lee(laz, pol);
         ASSERT_TRUE(b.Error.isEmpty()) << b.Error.toStdString();
-        EXPECT_EQ(b.Variante, QStringLiteral("LAZ 1.2, formato de puntos 3"));
+        EXPECT_EQ(b.Variante, catorce ? QStringLiteral("LAZ 1.4, formato de puntos 7") : QStringLiteral("LAZ 1.2, formato de puntos 3"));
         ASSERT_EQ(a.size(), b.size());
         EXPECT_GT(a.size(), 0u);
         EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Clase == b.Clase && a.Color == b.Color);
+    }
     }
 }
 
@@ -164,11 +252,20 @@ TEST(Laz, RefusesDamageAndUnknownVariants) {
         {sin_vlr, "le falta el registro de compresión"},
         {cambia(z + 34 + 4, u16(1)), "POINT10 v1"},
         {cambia(z + 40, u16(9)), "WAVEPACKET13 v2"},
-        {cambia(z, u16(3)), "por capas"},
+        {cambia(z, u16(3)), "los puntos no empiezan por su registro básico"},
         {cambia(z + 2, u16(1)), "codificador 1"},
         {cambia(z + 42, u16(9)), "describe puntos de 29 bytes"},
     };
-    for (const auto& [b, texto] : casos) {
+    // The layered kind: a waveform item, and a layer larger than its chunk.
+    const QByteArray laz14 = Comprime_Las(las14_variado(7, 2000), 1000);
+    const int z14 = 375 + 54, inicio14 = qFromLittleEndian<uint32_t>(laz14.constData() + 96);
+    QByteArray onda = laz14, capa_larga = laz14;
+    onda.replace(z14 + 40, 2, u16(13));
+    capa_larga.replace(inicio14 + 8 + 36 + 4, 4, u32(0xFFFFFF));
+    std::vector<std::pair<QByteArray, const char*>> todos(std::begin(casos), std::end(casos));
+    todos.push_back({onda, "WAVEPACKET14 v3"});
+    todos.push_back({capa_larga, "trozo 1 de 2 está truncado o dañado"});
+    for (const auto& [b, texto] : todos) {
         const Nube_Lectura l = lee(b);
         EXPECT_TRUE(l.Error.contains(QString::fromUtf8(texto))) << texto << " / " << l.Error.toStdString();
         EXPECT_EQ(l.size(), 0u);
