@@ -389,6 +389,10 @@ void Barras_Iconos::Menu_Bloqueo_3D() {
     Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Iconos"), QStringLiteral("Fija H1"), m.Barra_H1_Fija);
 }
 
+void Barras_Iconos::Pestana_En_Barra(int pestana) {
+    if (F_qlm* f = ventana_principal(parent()); f && f->Menus_V) f->Menus_V->Menu_iconos(pestana, 0);
+}
+
 void Barras_Iconos::Bloqueo_Inicial() {
     if (Ico2_63) Ico2_Equipa(Ico2_63, QStringLiteral("1873"));
     // Flipped once, so that the toggle brings the stored state back and writes it again.

@@ -48,6 +48,8 @@ public:
     void Iconos_Pon_H(const QString& codigo);
     bool Iconos_Quita_H(const QString& codigo, const QString& ruta);
     static int Menu_Clave_Busca(const QString& codigo);
+    // Lays a menu tab's commands out on the horizontal bar's strip.
+    void Pestana_En_Barra(int pestana);
     // The bar-file buttons: 0 "Leer Barra", 1 "Grabar Barra".
     void cmdBarra_Click(int indice);
 

@@ -87,13 +87,7 @@ Menu_Ventana::Menu_Ventana(Menu01* control, Tira_Menu* tira, QWidget* area, QObj
         b->setObjectName(QStringLiteral("IcoB_%1").arg(i));
         b->hide();
         IcoB[size_t(i)] = b;
-        connect(b, &Boton_Menu::Dentro, this, [this](int k) {
-            IcoB[size_t(k)]->senalaSi();
-            Menus.Clave_Senalada = IcoB[size_t(k)]->Infomacion;
-            Tarjeta.Left = tw(fr_Sub->x() + fr_Sub->width());
-            Tarjeta.Top = tw(fr_Sub->y() + IcoB[size_t(k)]->y()) + 300;
-            Timer2->start();
-        });
+        connect(b, &Boton_Menu::Dentro, this, [this](int k) { IcoB_Dentro(k); });
         connect(b, &Boton_Menu::Fuera, this, [this](int k) {
             IcoB[size_t(k)]->senalaNo();
             Timer2->stop();
@@ -109,9 +103,11 @@ Menu_Ventana::Menu_Ventana(Menu01* control, Tira_Menu* tira, QWidget* area, QObj
         t->setInterval(ms);
         return t;
     };
-    Timer2 = reloj("Timer2", 700);
-    Timer3 = reloj("Timer3", 350);
-    Timesub = reloj("Timesub", 500);
+    // A second's rest before a tip or a sub-bar shows, and a second's settling after a sub-bar
+    // was built.
+    Timer2 = reloj("Timer2", 1000);
+    Timer3 = reloj("Timer3", 1000);
+    Timesub = reloj("Timesub", 1000);
     connect(Timer2, &QTimer::timeout, this, [this] { tip_muestra(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
 
@@ -324,12 +320,14 @@ void Menu_Ventana::IcoM_Dentro(int boton) {
         Tarjeta.Visible = false;
         Ventana().Informacion_Oculta();
         Timer3->start();
+        subopcion_clave_ = QStringLiteral("0");
         fr_Sub->move(fr_menu->x() + fr_menu->width() - Twips_Px(60), b->y() + fr_menu->y() - Twips_Px(30));
     } else {
         Tarjeta.Visible = false;
         Ventana().Informacion_Oculta();
         Timer3->stop();
         Ventana().Estado_Texto_Pon(QStringLiteral("Menú nº=") + b->Infomacion);
+        ayuda_clave_ = b->Infomacion;
         Tarjeta.Left = tw(fr_menu->x() + fr_menu->width());
         Tarjeta.Top = tw(b->y() + fr_menu->y()) + 300;
         Timer2->start();
@@ -406,6 +404,28 @@ void Menu_Ventana::Menu_Sub_Crea(const QString& codigo) {
     }
 }
 
+void Menu_Ventana::IcoB_Dentro(int boton) {
+    Guarda_Procedimiento_Literal([] { return QStringLiteral("IcoB_Dentro - Error nº "); }, [&] {
+        Boton_Menu* b = IcoB[size_t(boton)];
+        b->senalaSi();
+        // Entering the same button again arms nothing; the item that opened the bar stays marked
+        // and keeps its code, so passing back over it leaves the bar open.
+        if (b->Tipo != Menu_Tipo_Orden || b->Infomacion == subopcion_clave_) return;
+        const auto& m = Menus;
+        if (m.Opcion_Senalada >= 1 && m.Opcion_Senalada <= 28) IcoM[size_t(m.Opcion_Senalada)]->senalaSi();
+        subopcion_clave_ = ayuda_clave_ = b->Infomacion;
+        Tarjeta.Visible = false;
+        Ventana().Informacion_Oculta();
+        Timer3->stop();
+        Ventana().Estado_Texto_Pon(QStringLiteral("Menú nº=") + b->Infomacion);
+        // Right of the bar, level with the button.
+        Tarjeta.Left = tw(fr_Sub->x() + fr_Sub->width());
+        Tarjeta.Top = tw(fr_Sub->y() + b->y());
+        Timer2->start();
+        Ventana().Interaccion_Refresca();
+    });
+}
+
 void Menu_Ventana::IcoB_Tocado(int boton, const QString& codigo) {
     if (boton >= 1 && boton <= 26) IcoB[size_t(boton)]->senalaNo();
     QuitaMenu();
@@ -437,7 +457,7 @@ void Menu_Ventana::Menu_iconos(int menu, int) {
 }
 
 void Menu_Ventana::tip_muestra() {
-    const int numero = Menus.Clave_Senalada.toInt();
+    const int numero = ayuda_clave_.toInt();
     if (numero == 0) return;
     Etiqueta_haz(int16_t(numero));
     Tarjeta.Visible = true;

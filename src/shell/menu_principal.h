@@ -52,6 +52,7 @@ public:
     void IcoM_Fuera(int boton);
     void Timer3_Timer();
     void Menu_Sub_Crea(const QString& codigo);
+    void IcoB_Dentro(int boton);
     void IcoB_Tocado(int boton, const QString& codigo);
     // The pointer moved over the top strip: everything of the menu closes.
     void CooBarH1_MouseMove();
@@ -74,6 +75,8 @@ private:
     Tira_Menu* tira_;
     QWidget* area_;
     bool filtro_ = false;
+    QString ayuda_clave_;                  // the code whose card the tip timer shows
+    QString subopcion_clave_;              // the sub-bar button the pointer entered last
 };
 
 } // namespace qlm

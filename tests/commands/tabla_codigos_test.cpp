@@ -92,15 +92,6 @@ const std::set<QString> Solo_Marco = {"1992", "2133", "2153", "2515", "6001", "6
 
 // Codes still without a working row, each with what it lacks.
 const std::map<QString, const char*> Huecos = {
-    {"1876", "icon bars: bar files and icon menus"},
-    {"1877", "icon bars: bar files and icon menus"},
-    {"1878", "icon bars: bar files and icon menus"},
-    {"1879", "icon bars: bar files and icon menus"},
-    {"1881", "icon bars: bar files and icon menus"},
-    {"1882", "icon bars: bar files and icon menus"},
-    {"1883", "icon bars: bar files and icon menus"},
-    {"1885", "icon bars: bar files and icon menus"},
-    {"1886", "icon bars: bar files and icon menus"},
     {"8801", "3D view open and close (row does nothing)"},
     {"8803", "3D view open and close (row does nothing)"},
     {"8861", "3D view open and close (row does nothing)"},

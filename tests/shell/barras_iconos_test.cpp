@@ -10,6 +10,7 @@
 #include "prueba_util.h"
 #include "shell/barras_estado.h"
 #include "shell/barras_iconos.h"
+#include "shell/boton_menu.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_ficheros.h"
 #include "shell/iconos_marcas.h"
@@ -479,4 +480,37 @@ TEST_F(BarrasIconos, MarksFollowTheSidePanelRefresh) {
     Captura.Panel_Orto = !Captura.Panel_Orto;
     f.Lateral_Actualiza(QString());
     EXPECT_EQ(orto->Fijado(), Captura.Panel_Orto ? 1 : 0);
+}
+
+// The tab codes lay their tab's commands on the horizontal bar; the two tabs without a code keep
+// what the bar shows.
+TEST_F(BarrasIconos, TabCodesLayTheirTabOnTheBar) {
+    const std::pair<const char*, int> casos[] = {{"1876", 1}, {"1881", 7}, {"1886", 12}, {"1877", 3}};
+    for (auto [codigo, pestana] : casos) {
+        Ejecuta_Orden(QString::fromLatin1(codigo));
+        EXPECT_EQ(Menus.Menu_Cargado, pestana) << codigo;
+    }
+    Ejecuta_Orden(QStringLiteral("1880"));
+    Ejecuta_Orden(QStringLiteral("1884"));
+    EXPECT_EQ(Menus.Menu_Cargado, 3);
+}
+
+// A sub-bar button arms its tip beside the bar once; entering it again arms nothing, and the
+// code of the item that opened the bar is kept.
+TEST_F(BarrasIconos, SubBarButtonsArmTheirTipOnce) {
+    Menu_Ventana& m = *f.Menus_V;
+    Menus.Clave_Senalada = QStringLiteral("1850");
+    m.Sub_menu(1850, 3000, 600);
+    ASSERT_TRUE(m.fr_Sub->isVisible());
+    ASSERT_TRUE(m.IcoB[2]->isVisible());
+    m.IcoB_Dentro(2);
+    EXPECT_TRUE(m.Timer2->isActive());
+    EXPECT_DOUBLE_EQ(Tarjeta.Top, (m.fr_Sub->y() + m.IcoB[2]->y()) * 15.0);
+    EXPECT_EQ(Menus.Clave_Senalada, QStringLiteral("1850"));
+    m.Timer2->stop();
+    m.IcoB_Dentro(2);
+    EXPECT_FALSE(m.Timer2->isActive());
+    m.IcoB_Dentro(3);
+    EXPECT_TRUE(m.Timer2->isActive());
+    m.QuitaMenu();
 }
