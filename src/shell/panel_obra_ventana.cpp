@@ -38,14 +38,17 @@ public:
                 Ventana().Interaccion_Refresca();
             }
         }
+        // Placed again when the frame resizes, and sized again when the panel shows or its text
+        // changes while it is shown.
         if ((o == marco_ && e->type() == QEvent::Resize) || (o == panel_ && e->type() == QEvent::Show) ||
-            (o == texto_ && e->type() == QEvent::Resize))
+            (o == panel_ && e->type() == QEvent::LayoutRequest) || (o == texto_ && e->type() == QEvent::Resize))
             coloca();
         return false;
     }
 
     void coloca() {
-        panel_->adjustSize();
+        // The frame's title counts too (a styled frame's size hint leaves it out).
+        panel_->resize(panel_->sizeHint().expandedTo(panel_->minimumSizeHint()));
         panel_->move(std::max(0, marco_->width() - panel_->width() - 20), 10);
         panel_->raise();
     }
@@ -99,7 +102,11 @@ void F_qlm::Control_Fondo(const QString& nombre, int32_t rgb) {
 }
 
 void F_qlm::Control_Consejo(const QString& nombre, const QString& texto) {
-    if (QWidget* c = findChild<QWidget*>(nombre)) c->setToolTip(texto);
+    QWidget* c = findChild<QWidget*>(nombre);
+    if (!c) return;
+    c->setToolTip(texto);
+    // A text with a tip answers a click: the pointer says so.
+    c->setCursor(texto.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void Panel_Obra_Ventana_Crea(QWidget* marco) {
