@@ -15,6 +15,7 @@
 #include "shell/f_qlm.h"
 #include "shell/shell_estado.h"
 #include "shell/tarjeta_vista.h"
+#include "view/en3d_decora.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -149,6 +150,7 @@ void pinta_info(QPainter& p) {
 } // namespace
 
 void Interaccion_Pinta(QPainter& p) {
+    En3D_Controles_Pinta(p);
     const auto& I = Inter;
     pinta_linea(p, I.Linea_2P, Qt::white);
     pinta_linea(p, I.Linea_Par, Qt::white);

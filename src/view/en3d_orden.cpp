@@ -181,8 +181,11 @@ void MDT_Ordena_Pintado(const Arreglo<double>& valor, int16_t plano) {
     if (W.NTri < 1) return;
     Guarda_Procedimiento_Literal([] { return QStringLiteral("MDT_Ordena X - Error nº "); }, [&] {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordenando MDT "));
+        // The order of the view in force: in the 3D view it holds until the next projection sorts
+        // the triangles again.
         auto& o = Orden_Pintado;
-        pon_orden_tri(o.Tri_Planta, o.Sello_Planta, Claves_MDT(valor, plano));
+        if (En3D_Estado.Activa == -1) pon_orden_tri(o.Tri_3D, o.Sello_3D, Claves_MDT(valor, plano));
+        else pon_orden_tri(o.Tri_Planta, o.Sello_Planta, Claves_MDT(valor, plano));
     });
     Termina();
 }

@@ -75,7 +75,8 @@ const std::vector<int32_t>* Triangulos_Rango();
 // The polyline order, or null for index order.
 const std::vector<int32_t>* Polilineas_En_Orden();
 
-// Sets the plan's triangle order by the keys of Claves_MDT. The triangle arrays are not touched.
+// Sets the triangle order of the view in force (the plan's, or the 3D view's until its next
+// projection) by the keys of Claves_MDT. The triangle arrays are not touched.
 void MDT_Ordena_Pintado(const Arreglo<double>& valor, int16_t plano);
 // The 3D view's triangle order from the current projection; nothing with the view off.
 void En3d_Sort();

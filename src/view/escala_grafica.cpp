@@ -21,7 +21,7 @@ namespace qlm {
 namespace {
 
 
-bool imprimiendo() { return Pintores.Pdf_Activo == -1; }
+bool imprimiendo_escala() { return Pintores.Pdf_Activo == -1; }
 
 QString numero(double v) { return QString::number(v, 'g', 15); }
 
@@ -44,9 +44,9 @@ Escala_Grafica_Plan Escala_Grafica_Calcula(double cuarto) {
 void Escala_Grafica_Dibuja() {
     Salta_Fallo([] {
         const Picture& pic = Pic_Dibujo();
-        const double x0 = imprimiendo() ? 50 : 10;
+        const double x0 = imprimiendo_escala() ? 50 : 10;
         const double yb = std::nearbyint(pic.Alto() - 50.0);
-        const double cuarto = imprimiendo() ? Papel_a_Dibujo_Dist(pic.Ancho() / 4.0) : Papel_Factor(pic.Ancho() / 4.0);
+        const double cuarto = imprimiendo_escala() ? Papel_a_Dibujo_Dist(pic.Ancho() / 4.0) : Papel_Factor(pic.Ancho() / 4.0);
         const Escala_Grafica_Plan p = Escala_Grafica_Calcula(cuarto);
         const bool km = p.Divisor == 1000;
         for (int i = 6; i >= 0; --i) {
@@ -69,7 +69,7 @@ void Escala_Grafica_Dibuja() {
                                 : std::nearbyint((numero(valor).size() + 1) * 10.2);
             if (i > 0 && i < 6) {
                 Salta_Fallo([&] {
-                    const int32_t color = imprimiendo() ? Color_QB(8) + 1 : Color_QB(15);
+                    const int32_t color = imprimiendo_escala() ? Color_QB(8) + 1 : Color_QB(15);
                     Texto_Temporal_Dibuja(numero(valor / p.Divisor) + p.Unidad, Papel_a_Dibujo_X(x0 + xi - w),
                                           Papel_a_Dibujo_Y(yb), Papel_Factor(10), 0, QStringLiteral("Arial"), 16, color);
                 });

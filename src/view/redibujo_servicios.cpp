@@ -21,6 +21,7 @@
 #include "terrain/colores_z.h"
 #include "shell/ventana.h"
 #include "terrain/terreno_vista.h"
+#include "view/en3d_decora.h"
 #include "view/en3d_orden.h"
 #include "view/escala_color.h"
 #include "view/pinta_bandas.h"
@@ -34,6 +35,11 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Foto_Dibuja = [] { Foto_Dibuja(); };
     s.En3d_Sort = [] { En3d_Sort(); };
     s.En3d_Sort_Solido = [] { En3d_Sort_Solido(); };
+    s.Vista3D_Caja_Dibuja = [](int mostrar) { Vista3D_Caja_Dibuja(int16_t(mostrar)); };
+    s.Vista3D_Base_Dibuja = [] { Vista3D_Base_Dibuja(); };
+    s.Ejes_3D = [] { Ejes_3D(); };
+    s.En3D_Coloca_Controles = [] { En3D_Coloca_Controles(); };
+    s.Ver_Ejes = [](int d) { Ver_Ejes(int16_t(d)); };
     // Terrain display and contours.
     s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
     s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };

@@ -84,6 +84,13 @@ TEST(En3D_Orden, OrdenSinTocarElModelo) {
     // Other triangles in the arrays: the order made for the old ones is not used.
     triangulos_orden({{1, 3, 2}, {5, 7, 6}, {3, 5, 4}});
     EXPECT_EQ(Triangulos_En_Orden(), nullptr);
+    // In the 3D view the command sets the view's order, and the plan keeps none.
+    En3D_Estado.Activa = -1;
+    MDT_Ordena_Pintado(W.PtoX, 0);
+    ASSERT_TRUE(Triangulos_En_Orden());
+    EXPECT_EQ(*Triangulos_En_Orden(), (std::vector<int32_t>{0, 2, 1}));
+    En3D_Estado.Activa = 0;
+    EXPECT_EQ(Triangulos_En_Orden(), nullptr);
 
     // Faces of solids: two on a layer that is on trade slots; one on a layer that is off stays.
     W.NCapas = 2;

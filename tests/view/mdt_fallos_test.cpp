@@ -28,7 +28,7 @@ using namespace qlm::prueba;
 namespace {
 
 // A 3 × 3 grid of points 100 m apart (8 triangles), at 0.5 m per pixel.
-void modelo() {
+void modelo_fallos() {
     Estado_Reiniciar();
     Dibujo_Nuevo();
     Dialogos_Guion_Instala();
@@ -56,7 +56,7 @@ int32_t capa(const char* nombre, int32_t color) {
 } // namespace
 
 TEST(MdtFallos, ZonasSinReordenarYDeCualquierTamano) {
-    modelo();
+    modelo_fallos();
     const int32_t interior = capa("Interior", RGB(0, 0, 255));
     const int32_t exterior = capa("Exterior", RGB(255, 0, 0));
     // The inner zone is the first cell of the grid (its corners are triangle corners); the outer
@@ -115,7 +115,7 @@ TEST(MdtFallos, CurvaLargaParaRotulos) {
 
 // A fine interval too small to move the level any further ends the traced contours.
 TEST(MdtFallos, EquidistanciaDiminuta) {
-    modelo();
+    modelo_fallos();
     for (int32_t i = 1; i <= W.NPuntos; ++i) W.PtoZ[i] = 1e6 + (i % 2);
     W.Ver_Flags.Terreno.Equidistancia_Finas = 1e-11;
     Picture pic = Lienzo_Negro();
@@ -125,7 +125,7 @@ TEST(MdtFallos, EquidistanciaDiminuta) {
 
 // Unpacking a drawing that held contours computes them again from its model.
 TEST(MdtFallos, CurvasAlDesempaquetar) {
-    modelo();
+    modelo_fallos();
     W.Ver_Flags.Terreno.Equidistancia_Finas = 0.5;
     W.Ver_Flags.Terreno.Equidistancia_Maestras = 2.5;
     Calcula_Curvado(0);
