@@ -116,6 +116,20 @@ public:
         connect(rotular_, &QCheckBox::clicked, this, [this] { evento({Evento_Obra::Rotular, 0}); });
         connect(peraltes_, &QCheckBox::clicked, this, [this] { evento({Evento_Obra::Peraltes, 0}); });
         connect(desbroce_, &QLineEdit::textEdited, this, [this] { evento({Evento_Obra::Desbroce, 0}); });
+        // Named after the fields they show, for those who drive the window from outside.
+        const std::pair<QWidget*, const char*> nombres[] = {
+            {eje_, "Eje"},           {acuerdo_, "Acuerdo"},     {rasante_, "Rasante"},     {seccion_, "Seccion"},
+            {rotular_, "Rotular"},   {singulares_, "Singulares"}, {guitarra_, "Guitarra"}, {volumenes_, "Volumenes"},
+            {peraltes_, "Peraltes"}, {sobreancho_, "Sobreancho"}, {mdt_, "Mdt"},           {altura_planta_, "Altura_Planta"},
+            {altura_perfiles_, "Altura_Perfiles"}, {desbroce_, "Desbroce"}};
+        for (const auto& [w, n] : nombres) w->setObjectName(QString::fromLatin1(n));
+        for (int i = 0; i < 4; ++i) {
+            talud_[i]->setObjectName(QStringLiteral("Talud%1").arg(i));
+            geo_[i]->setObjectName(QStringLiteral("Geo%1").arg(i));
+            peralte_[i]->setObjectName(QStringLiteral("Peralte%1").arg(i));
+        }
+        for (int i = 0; i < 12; ++i)
+            if (botones_[i]) botones_[i]->setObjectName(QStringLiteral("Boton%1").arg(i));
         muestra();
         move(f_.Left / 15, f_.Top / 15);
     }

@@ -19,6 +19,7 @@
 #include "terrain/mdt_rectas.h"
 #include "terrain/volumen_2_mdt.h"
 #include "terrain/volumenes_estado.h"
+#include "shell/ventana.h"
 #include "view/redibujo.h"
 #include "view/tri_color_capa.h"
 #include "view/zoom.h"
@@ -73,8 +74,21 @@ void Plataforma_Compensa(int32_t poli) {
         const Compensacion_Parametros par = Compensacion_Ajusta(pide_compensacion());
         if (par.Intentos < 1) return;
         Inicia(QStringLiteral("Compensar Plataforma"), 0);
+        // The progress frame: its caption while the ground is studied, then each try's report,
+        // and a bar of ten steps a try; hidden again however the run ends.
+        IVentana& v = Ventana();
+        const int maximo = 10 * par.Intentos + 11;
+        v.Control_Texto(QStringLiteral("Label3"), QStringLiteral("VOLUMENES PLATAFORMA:\r\n\r\n\r\nEspera, estoy estudiando el terreno..."));
+        v.Control_Visible(QStringLiteral("Frame7"), true);
+        v.Control_Progreso(QStringLiteral("ProgressBar2"), 1, maximo);
+        auto avanza = [&](int valor) {
+            if (maximo >= valor) v.Control_Progreso(QStringLiteral("ProgressBar2"), valor, maximo);
+        };
         struct Fin {
-            ~Fin() { Termina(); }
+            ~Fin() {
+                Ventana().Control_Visible(QStringLiteral("Frame7"), false);
+                Termina();
+            }
         } fin;
         double P = 0, N = 0, cota_hecha = cota;
         int32_t intento = 0;
@@ -93,6 +107,7 @@ void Plataforma_Compensa(int32_t poli) {
             cota_hecha = cota;
             Plataforma_Construye(Plataforma_Variante::Tanteo, poli, intento, cota, 1);
             if (intento == 0) return;
+            avanza(10 * k + 3);
             Quiloma_Haz1();
             Volumen_2_MDT(-1, base);
             const Volumen_Totales& t = Volumenes.Totales;
@@ -115,6 +130,7 @@ void Plataforma_Compensa(int32_t poli) {
                                                          QStringLiteral("Nota: se ha aplicado un esponjamiento del") +
                                                          Numero_Con_Blanco(int64_t(std::llround(par.Esponjamiento))) +
                                                          QStringLiteral("% al terraplén");
+            v.Control_Texto(QStringLiteral("Label3"), informe);
             // Back to the starting drawing with the elevations this try was built with; the
             // platform moves only when another try builds it.
             Quiloma_Haz1();
@@ -128,6 +144,7 @@ void Plataforma_Compensa(int32_t poli) {
             const auto& q = W.Poli_Datos[poli];
             for (int32_t i = 1; i <= q.NVertices; ++i) W.PtoZ[q.Vertices[i]] = z[size_t(i - 1)];
             Quiloma_Haz1();
+            avanza(10 * k + 8);
             if (ultimo) break;
         }
         // The starting terrain with the last platform set into it.
@@ -147,6 +164,7 @@ void Plataforma_Compensa(int32_t poli) {
             Quiloma_Haz1();
         }
         Arbol_de_Trabajo();
+        v.Control_Progreso(QStringLiteral("ProgressBar2"), maximo, maximo);
         Vista_Refresca();
         if (!informe.isEmpty()) MsgBox(informe, msg::Informacion, QStringLiteral("Compensación Volúmenes Plataforma"));
     });

@@ -1,3 +1,4 @@
+#include "shell/marco_compensa.h"
 #include "shell/panel_obra_ventana.h"
 #include "shell/f_qlm.h"
 
@@ -118,6 +119,7 @@ void F_qlm::construye() {
     draw = new Area_Dibujo(fradraw);
     draw->installEventFilter(this);
     Panel_Obra_Ventana_Crea(fradraw);
+    Marco_Compensa_Crea(fradraw);
 
     VScroll1 = new QScrollBar(Qt::Vertical, lienzo_);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));

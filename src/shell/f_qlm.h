@@ -191,6 +191,7 @@ public:
     void Lateral_Actualiza(const QString& codigo) override;
     void Control_Texto(const QString& nombre, const QString& texto) override;
     void Control_Visible(const QString& nombre, bool visible) override;
+    void Control_Progreso(const QString& nombre, int valor, int maximo) override;
     // The linear-work panel's colours and tip (panel_obra_ventana.cpp).
     void Control_Fondo(const QString& nombre, int32_t rgb) override;
     void Control_Consejo(const QString& nombre, const QString& texto) override;

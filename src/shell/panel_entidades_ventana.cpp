@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
 #include "shell/iconos_fijos.h"
 
 namespace qlm {
@@ -48,6 +50,13 @@ void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
         }
     }
     else if (c) c->setToolTip(texto);
+}
+
+void F_qlm::Control_Progreso(const QString& nombre, int valor, int maximo) {
+    if (auto* b = findChild<QProgressBar*>(nombre)) {
+        b->setRange(0, std::max(maximo, 1));
+        b->setValue(std::clamp(valor, 0, std::max(maximo, 1)));
+    }
 }
 
 void F_qlm::Control_Visible(const QString& nombre, bool visible) {

@@ -87,6 +87,8 @@ public:
     // Caption of a named control ("LabXYZ3" the redraw time, "labN1" the visible points,
     // "FraPDF", "Combo1").
     virtual void Control_Texto(const QString&, const QString&) {}
+    // Value and maximum of a named progress bar ("ProgressBar2", the balancing's).
+    virtual void Control_Progreso(const QString&, int /*valor*/, int /*maximo*/) {}
     // Back colour (red, green, blue in one number, red lowest) and tip of a named control
     // ("FraPDF", "labPDF").
     virtual void Control_Fondo(const QString&, int32_t /*rgb*/) {}

@@ -10,7 +10,12 @@
 #include "salida/salida_prueba.h"
 #include "terrain/calcula_mdt.h"
 
+#include "shell/ventana.h"
+
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 using namespace qlm;
@@ -229,11 +234,42 @@ TEST(Plataforma, CotaPedidaYCancelada) {
     EXPECT_TRUE(Guion().formularios.empty());
 }
 
+namespace {
+
+// The progress frame's named controls as the balancing writes them.
+struct Ventana_Marco : IVentana {
+    std::vector<std::pair<QString, bool>> visibles;
+    std::vector<QString> textos;
+    std::vector<std::pair<int, int>> barra;
+    void Control_Visible(const QString& n, bool v) override { visibles.push_back({n, v}); }
+    void Control_Texto(const QString& n, const QString& t) override {
+        if (n == QLatin1String("Label3")) textos.push_back(t);
+    }
+    void Control_Progreso(const QString& n, int v, int m) override {
+        if (n == QLatin1String("ProgressBar2")) barra.push_back({v, m});
+    }
+};
+
+} // namespace
+
 TEST(Plataforma, CompensaSubeOBajaHastaIgualar) {
     ladera(95);
     const int32_t n = Doc.NDibujos;
     Guion().propiedades.push_back({false, {{1, QStringLiteral("0")}, {2, QStringLiteral("3")}, {3, QStringLiteral("5")}}});
+    Ventana_Marco marco;
+    Ventana_Pon(&marco);
     Plataforma_Compensa(W.NPol);
+    Ventana_Pon(nullptr);
+    // The frame shows the wait, then each try's report, its bar running to 10 × 3 + 11; hidden at the end.
+    ASSERT_FALSE(marco.textos.empty());
+    EXPECT_EQ(marco.textos.front(), QStringLiteral("VOLUMENES PLATAFORMA:\r\n\r\n\r\nEspera, estoy estudiando el terreno..."));
+    EXPECT_TRUE(marco.textos.back().startsWith(QStringLiteral("COMPENSANDO VOLUMENES PLATAFORMA - Intento Nº ")));
+    ASSERT_FALSE(marco.barra.empty());
+    EXPECT_EQ(marco.barra.front(), std::make_pair(1, 41));
+    EXPECT_EQ(marco.barra[1], std::make_pair(13, 41));
+    EXPECT_EQ(marco.barra.back(), std::make_pair(41, 41));
+    EXPECT_EQ(std::count(marco.visibles.begin(), marco.visibles.end(), std::make_pair(QStringLiteral("Frame7"), true)), 1);
+    EXPECT_EQ(marco.visibles.back(), std::make_pair(QStringLiteral("Frame7"), false));
     const int32_t mod = dibujo(QStringLiteral("Terreno modificado"));
     ASSERT_GT(mod, 0);
     EXPECT_EQ(Doc.NDibujos, n + 4);   // the last try's three drawings and the modified terrain
