@@ -4,8 +4,13 @@
 #include "exchange/laz_capas.h"
 #include "exchange/laz_elementos.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace qlm {
@@ -34,8 +39,10 @@ QString nombre_elemento(const Elemento_Laz& e) {
 // Bytes read past a chunk's end that a sound stream may still touch: none is needed, but the
 // last bits of a chunk do not depend on them, so a writer that pads less is not refused.
 constexpr size_t kHolgura_Laz = 4;
-// Points handed out at a time.
+// Points handed out at a time from a chunk decoded alone.
 constexpr size_t kBloque_Laz = 4096;
+// The largest chunk decoded whole into memory beside others.
+constexpr size_t kTrozo_Bytes_Laz = size_t(8) << 20;
 
 // The compression record: what it says and the items of a point.
 struct Compresion_Laz {
@@ -241,34 +248,135 @@ private:
     std::vector<Bytes14> b_;
 };
 
-// Decompresses the chunks with the reader of their kind.
+QString trozo_danado_lz(size_t i, size_t n) {
+    return QStringLiteral("el trozo ") + QString::number(i + 1) + QStringLiteral(" de ") + QString::number(n) +
+           QStringLiteral(" está truncado o dañado");
+}
+
+// Decodes one chunk whole into `sale`, grown as the points come; false when the chunk is
+// truncated or damaged.
 template <class Lector>
-QString recorre_trozos_lz(const uint8_t* d, const Laz_Cabecera& c, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
-                          const std::function<void(const uint8_t*, size_t)>& bloque) {
-    const size_t largo = c.Largo;
+bool decodifica_trozo_lz(const uint8_t* d, const Trozo_Laz& tr, const Compresion_Laz& z, size_t largo, std::vector<uint8_t>& sale) {
+    if (tr.Fin - tr.Inicio < largo) return false;
+    // A damaged table can claim far more points than the bytes hold: the buffer grows with them.
+    sale.resize(largo * size_t(std::min<uint64_t>(tr.Puntos, 64 * (tr.Fin - tr.Inicio))));
+    std::memcpy(sale.data(), d + tr.Inicio, largo);
+    if (tr.Puntos < 2) return true;
+    Lector lector(z.Elementos);
+    if (!lector.Inicia(sale.data(), d + tr.Inicio + largo, d + tr.Fin)) return false;
+    for (uint64_t k = 1; k < tr.Puntos; ++k) {
+        if ((k + 1) * largo > sale.size()) sale.resize(std::min<size_t>(2 * sale.size(), size_t(tr.Puntos) * largo));
+        if (!lector.Lee(sale.data() + k * largo)) return false;
+    }
+    return true;
+}
+
+// Decompresses the chunks with the reader of their kind, one after the other, handing the points
+// out in blocks.
+template <class Lector>
+QString trozos_en_serie_lz(const uint8_t* d, size_t largo, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
+                           const std::function<void(const uint8_t*, size_t)>& bloque) {
     std::vector<uint8_t> buf(kBloque_Laz * largo);
     for (size_t i = 0; i < trozos.size(); ++i) {
         const Trozo_Laz& tr = trozos[i];
-        const auto truncado = [&] {
-            return QStringLiteral("el trozo ") + QString::number(i + 1) + QStringLiteral(" de ") + QString::number(trozos.size()) +
-                   QStringLiteral(" está truncado o dañado");
-        };
-        if (tr.Fin - tr.Inicio < largo) return truncado();
-        Lector lector(z.Elementos);
+        if (tr.Fin - tr.Inicio < largo) return trozo_danado_lz(i, trozos.size());
         std::memcpy(buf.data(), d + tr.Inicio, largo);
-        if (tr.Puntos > 1 && !lector.Inicia(buf.data(), d + tr.Inicio + largo, d + tr.Fin)) return truncado();
+        Lector lector(z.Elementos);
+        if (tr.Puntos > 1 && !lector.Inicia(buf.data(), d + tr.Inicio + largo, d + tr.Fin)) return trozo_danado_lz(i, trozos.size());
         size_t en = 1;
         for (uint64_t k = 1; k < tr.Puntos; ++k) {
-            if (en == kBloque_Laz) {
-                bloque(buf.data(), en);
-                en = 0;
-            }
-            if (!lector.Lee(buf.data() + en * largo)) return truncado();
+            if (en == kBloque_Laz) bloque(buf.data(), en), en = 0;
+            if (!lector.Lee(buf.data() + en * largo)) return trozo_danado_lz(i, trozos.size());
             ++en;
         }
         bloque(buf.data(), en);
     }
     return QString();
+}
+
+// The same with the chunks decoded apart from each other on the processor's threads, each whole
+// into a buffer of its own, a few chunks ahead of the points handed out, in file order.
+template <class Lector>
+QString trozos_en_paralelo_lz(const uint8_t* d, size_t largo, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
+                              const std::function<void(const uint8_t*, size_t)>& bloque, size_t hilos) {
+    struct Hueco {
+        std::vector<uint8_t> Buf;
+        size_t Trozo = SIZE_MAX;           // the chunk decoded into it, once done
+        bool Bien = false;
+    };
+    const size_t n = trozos.size(), k = 2 * hilos;
+    std::vector<Hueco> huecos(k);
+    std::mutex m;
+    std::condition_variable cv;
+    size_t siguiente = 0, entregados = 0;
+    bool parar = false;
+    auto trabaja = [&] {
+        for (;;) {
+            size_t i;
+            {
+                std::unique_lock<std::mutex> l(m);
+                cv.wait(l, [&] { return parar || siguiente >= n || siguiente < entregados + k; });
+                if (parar || siguiente >= n) return;
+                i = siguiente++;
+            }
+            Hueco& h = huecos[i % k];
+            bool bien = false;
+            try {
+                bien = decodifica_trozo_lz<Lector>(d, trozos[i], z, largo, h.Buf);
+            } catch (...) {                // out of memory: the chunk is not read
+            }
+            {
+                std::lock_guard<std::mutex> l(m);
+                h.Trozo = i, h.Bien = bien;
+            }
+            cv.notify_all();
+        }
+    };
+    // The threads stop and are waited for however this function leaves.
+    struct Obreros {
+        std::vector<std::thread> t;
+        std::function<void()> para;
+        ~Obreros() {
+            para();
+            for (std::thread& x : t) x.join();
+        }
+    } obreros{{}, [&] {
+        {
+            std::lock_guard<std::mutex> l(m);
+            parar = true;
+        }
+        cv.notify_all();
+    }};
+    for (size_t t = 0; t < hilos; ++t) obreros.t.emplace_back(trabaja);
+    QString error;
+    for (size_t i = 0; i < n && error.isEmpty(); ++i) {
+        Hueco& h = huecos[i % k];
+        {
+            std::unique_lock<std::mutex> l(m);
+            cv.wait(l, [&] { return h.Trozo == i; });
+        }
+        if (h.Bien) bloque(h.Buf.data(), size_t(trozos[i].Puntos));
+        else error = trozo_danado_lz(i, n);
+        {
+            std::lock_guard<std::mutex> l(m);
+            entregados = i + 1;
+            parar = !error.isEmpty();
+        }
+        cv.notify_all();
+    }
+    return error;
+}
+
+// Decompresses the chunks: on the processor's threads when there are several chunks and each
+// fits in a buffer of memory, else one after the other.
+template <class Lector>
+QString recorre_trozos_lz(const uint8_t* d, const Laz_Cabecera& c, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
+                          const std::function<void(const uint8_t*, size_t)>& bloque) {
+    const size_t largo = c.Largo;
+    const size_t hilos = std::min<size_t>({std::thread::hardware_concurrency(), 8, trozos.size()});
+    const bool caben = std::all_of(trozos.begin(), trozos.end(), [&](const Trozo_Laz& t) { return t.Puntos <= kTrozo_Bytes_Laz / largo; });
+    if (hilos < 2 || !caben) return trozos_en_serie_lz<Lector>(d, largo, z, trozos, bloque);
+    return trozos_en_paralelo_lz<Lector>(d, largo, z, trozos, bloque, hilos);
 }
 
 } // namespace

@@ -1,6 +1,14 @@
+#include "commands/despachador.h"
+#include "commands/interaccion.h"
+#include "commands/pasos.h"
+#include "core/empaquetado.h"
+#include "core/estado.h"
 #include "exchange/nube_las.h"
 #include "exchange/nube_laz.h"
+#include "formatos/formatos_prueba.h"
 #include "formatos/laz_escritor.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -8,6 +16,7 @@
 
 using namespace qlm;
 using namespace qlm::laz_prueba;
+using namespace qlm::prueba;
 
 namespace {
 
@@ -270,4 +279,45 @@ TEST(Laz, RefusesDamageAndUnknownVariants) {
         EXPECT_TRUE(l.Error.contains(QString::fromUtf8(texto))) << texto << " / " << l.Error.toStdString();
         EXPECT_EQ(l.size(), 0u);
     }
+}
+
+// The commands read LAZ as they read LAS: 1422 the whole file into a new plan drawing; the step of
+// 1421 the points inside the picked closed polyline, and a click on no polyline only ends the
+// command.
+TEST(Laz, CommandsReadCompressedClouds) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{400000, 0, 0}, {400100, 0, 0}, {400100, 100, 0}, {400000, 100, 0}});
+    Pol({1, 2, 3, 4, 1});
+    QByteArray las = cabecera_las(2, 3, 34, 3);
+    const double puntos[3][4] = {{400050, 50, 9, 2}, {400200, 50, 3, 5}, {400010, 10, 1, 2}};
+    for (int i = 0; i < 3; ++i) {
+        uchar* p = reinterpret_cast<uchar*>(las.data()) + 227 + 34 * i;
+        qToLittleEndian<int32_t>(int32_t(std::lround((puntos[i][0] - 400000) / 0.001)), p);
+        qToLittleEndian<int32_t>(int32_t(std::lround(puntos[i][1] / 0.001)), p + 4);
+        qToLittleEndian<int32_t>(int32_t(std::lround(puntos[i][2] / 0.001)), p + 8);
+        p[15] = uchar(puntos[i][3]);
+    }
+    const QString ruta = Escribe_Fichero(dir, "nube.laz", Comprime_Las(las, 2));
+    auto& g = Guion();
+    g.ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1422"));
+    ASSERT_EQ(Doc.NDibujos, 2);
+    ASSERT_EQ(W.NPuntos, 3);
+    EXPECT_DOUBLE_EQ(W.PtoZ[3], 9);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[3]].Nombre, QStringLiteral("Suelo"));
+
+    M_Dibujo_Pon(1, 0);
+    auto pulsa = [](int32_t pol) {
+        Inter.Pol_Pulsada = pol;
+        int boton = 1, shift = 0;
+        float px = 0, py = 0;
+        Paso_Clic c{0, 0, boton, shift, px, py};
+        (*Pasos().Cadena.Busca(QStringLiteral("LAZ_Pol")))(c);
+    };
+    pulsa(0);
+    EXPECT_EQ(Doc.NDibujos, 2);
+    g.ficheros.push_back(ruta);
+    pulsa(1);
+    ASSERT_EQ(Doc.NDibujos, 3);
+    EXPECT_EQ(W.NPuntos, 2);
 }
