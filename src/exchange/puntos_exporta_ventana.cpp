@@ -63,7 +63,10 @@ void Exporta_Ascii::Arriba_Pon(int twips) { Ajuste_Guarda_Seccion(kSeccion_Arrib
 
 void Exporta_Ascii::Llena(int s) {
     Guarda_Procedimiento(QStringLiteral("Llena"), [&] {
-        Lista_Puntos_Analiza(W, seleccion_, s, a_);
+        {
+            Proceso_En_Curso proceso(QStringLiteral("Analizando puntos ..."));
+            Lista_Puntos_Analiza(W, seleccion_, s, a_);
+        }
         a_.Total_Ambito = a_.Cuentas[size_t(std::clamp(ambito_, 1, 4) - 1)];
         rotulo_ = QStringLiteral("Previsualizar") + Texto_Millares(double(a_.Total_Ambito)) + QStringLiteral(" puntos");
     });

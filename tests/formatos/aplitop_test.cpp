@@ -110,7 +110,7 @@ TEST(Aplitop, CrossSectionFile) {
 
 // Command 1426 with the axis and its cross sections beside it (found whatever the case of the
 // extension): a new work, the axis read, the sections placed along it and triangulated, the axis
-// made axis 1 and its interval and widths kept in the work's road data.
+// made axis 1 with its arc kept and its interval and widths kept in the work's road data.
 TEST(Aplitop, ImportCommandFindsTheFilesBesideTheAxis) {
     QTemporaryDir dir;
     Dibujo_Puntos({});
@@ -128,9 +128,13 @@ TEST(Aplitop, ImportCommandFindsTheFilesBesideTheAxis) {
     Ejecuta_Orden(QStringLiteral("1426"));
     ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
     EXPECT_EQ(g.peticiones_fichero.size(), 1u);
-    int32_t ejes = 0;
-    for (int32_t i = 1; i <= W.NPol; ++i) ejes += W.Poli_Datos[i].Vertices[0] == -3001;
-    EXPECT_EQ(ejes, 1);
+    int32_t ejes = 0, poli_eje = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == -3001) ++ejes, poli_eje = i;
+    ASSERT_EQ(ejes, 1);
+    // An axis of arcs only keeps its radius through the linear work (no curves would clear it).
+    EXPECT_EQ(Eje_Estado.Obra_Tipo_Acuerdo, 2);
+    EXPECT_TRUE(W.PtoCod[W.Poli_Datos[poli_eje].Vertices[2]].startsWith(QStringLiteral("R=100"))) << W.PtoCod[W.Poli_Datos[poli_eje].Vertices[2]].toStdString();
     EXPECT_GT(W.NTri, 0);
     // The section at station 30, 4 m to the left of an axis running north along X = 1000.
     bool hallado = false;
@@ -228,4 +232,42 @@ TEST(Aplitop, ImportDialogDefaultsAndCancel) {
     EXPECT_EQ(f.campos[3].seleccion, 1);
     EXPECT_TRUE(g.peticiones_fichero.empty());
     EXPECT_EQ(W.NPuntos, 1);
+}
+
+// Only the axis ticked: no new work is started (no question), the axis goes into a plan drawing of
+// its own beside the work's, and neither terrain model nor linear work is made.
+TEST(Aplitop, ImportOfTheAxisAlone) {
+    Obra_Aplitop o;
+    Dibujo_Puntos({{1, 2, 3}});
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{1, QStringLiteral("1")}, {2, QStringLiteral("0")}, {3, QStringLiteral("0")}}});
+    g.ficheros.push_back(o.eje);
+    Ejecuta_Orden(QStringLiteral("1426"));
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    EXPECT_TRUE(g.Textos().isEmpty());
+    EXPECT_EQ(dibujos_tipo(tipos::Planta), 2);
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("Carretera.eje"));
+    EXPECT_EQ(W.Poli_Datos[W.NPol].Vertices[0], -3200);
+    EXPECT_LE(W.NTri, 0);
+    EXPECT_EQ(dibujos_tipo(tipos::Perfil), 0);
+}
+
+// Only the cross sections ticked: they are read along a straight axis of their own, which becomes
+// axis 1 with its linear work (no curves to fit).
+TEST(Aplitop, ImportOfTheSectionsAlone) {
+    Obra_Aplitop o;
+    Dibujo_Puntos({});
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{1, QStringLiteral("0")}, {2, QStringLiteral("1")}, {3, QStringLiteral("0")}}});
+    g.respuestas.push_back(msg::RespNo);
+    g.ficheros.push_back(o.dir.filePath(QStringLiteral("Carretera.tra")));
+    Ejecuta_Orden(QStringLiteral("1426"));
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    int32_t eje = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == -3001) eje = i;
+    ASSERT_GT(eje, 0);
+    EXPECT_EQ(W.Poli_Datos[eje].NVertices, 2);
+    EXPECT_EQ(Eje_Estado.Obra_Tipo_Acuerdo, 0);
+    EXPECT_GT(dibujos_tipo(tipos::Perfil), 30);
 }
