@@ -5,13 +5,15 @@
 #include "platform/dialogos.h"
 #include "platform/posicion.h"
 #include "shell/disposicion.h"
+#include "shell/icono_boton.h"
 #include "shell/iconos_panel.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QToolButton>
+#include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -44,6 +46,19 @@ constexpr Boton_Foto BOTONES[32] = {
 };
 
 
+// A button's picture: the bar's own drawings first, then the entities panel's (photo, change,
+// properties).
+QImage imagen_boton(const QString& numero) {
+    QImage i(20, 20, QImage::Format_ARGB32_Premultiplied);
+    i.fill(Qt::transparent);
+    QPainter p(&i);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (Icono_Foto_Pinta(numero, p)) return i;
+    p.end();
+    const QIcon icono = Icono_Panel(numero);
+    return icono.isNull() ? QImage() : icono.pixmap(20, 20).toImage();
+}
+
 class Barra_Foto : public QWidget {
 public:
     explicit Barra_Foto(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
@@ -55,8 +70,10 @@ public:
         auto* mover = new QGroupBox(QStringLiteral("Mover"), this);
         auto* fila = new QHBoxLayout(mover);
         fila->setSpacing(0);
+        fila->setContentsMargins(Twips_Px(60), 2, 2, 2);
         for (int e : {24, 23, 4, 9, 14, 27, 31, 26, 28, 29, 25, 30}) fila->addWidget(boton(e, mover));
         v->addWidget(mover);
+        v->setAlignment(mover, Qt::AlignLeft | Qt::AlignTop);
         pasos_ = new QWidget(this);
         auto* g = new QHBoxLayout(pasos_);
         g->setContentsMargins(0, 0, 0, 0);
@@ -76,9 +93,15 @@ public:
                                 this);
         nota->setWordWrap(true);
         v->addWidget(nota);
+        v->addStretch();
+        nota_ = nota;
         pasos_->hide();
+        nota_->hide();
         Forma_Widget f(this);
         Form_Posicion_Lee_Corta(f, QStringLiteral("Fot Herramientas1"), QStringLiteral("Pos"));
+        // As wide as the command row; 1600 twips high with the step rows out of sight.
+        adjustSize();
+        resize(mover->sizeHint().width() + Twips_Px(300) + 8, Twips_Px(Alto_Corto));
     }
 
     ~Barra_Foto() override {
@@ -86,32 +109,35 @@ public:
         Form_Posicion_Guarda_Corta(f, QStringLiteral("Fot Herramientas1"), QStringLiteral("Pos"));
     }
 
+    // "Ver más Iconos": the step rows come into sight and go again.
     void alterna_alto() {
-        largo_ = !largo_;
+        largo_ = height() <= Twips_Px(Alto_Corto);
         pasos_->setVisible(largo_);
-        adjustSize();
+        nota_->setVisible(largo_);
+        resize(width(), Twips_Px(largo_ ? Alto_Largo : Alto_Corto));
     }
 
 private:
-    QToolButton* boton(int e, QWidget* padre) {
+    IcoN* boton(int e, QWidget* padre) {
         const Boton_Foto& b = BOTONES[e];
-        auto* t = new QToolButton(padre);
+        auto* t = new IcoN(e, padre);
         t->setObjectName(QStringLiteral("IcoN1_%1").arg(e));
-        t->setText(QString::fromUtf8(b.texto));
-        t->setToolTip(QString::fromUtf8(b.texto));
-        const QIcon icono = Icono_Panel(QString::fromLatin1(b.imagen));
-        if (!icono.isNull()) t->setIcon(icono);
-        t->setToolButtonStyle(b.tipo == 20 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
-        t->setMinimumWidth(Twips_Px(b.tipo == 20 ? 900 : 360));
-        QObject::connect(t, &QToolButton::clicked, this, [this, e] {
-            const QString c = Barra_Foto_Pulsa(e);
+        const QString numero = QString::fromLatin1(b.imagen);
+        const QImage dibujo = imagen_boton(numero);
+        t->Prop(int16_t(b.tipo), numero, QString::fromUtf8(b.texto), true, dibujo);
+        // An installed picture of that number wins; else the bar's own drawing.
+        if (Icono_Imagen_Fichero(numero).isNull() && !dibujo.isNull()) t->ImagHaz(dibujo);
+        QObject::connect(t, &IcoN::Tocado, this, [this](int k, const QString&) {
+            const QString c = Barra_Foto_Pulsa(k);
             if (c == u"MAS") alterna_alto();
             else if (!c.isEmpty()) Foto_Escala(c);
         });
         return t;
     }
 
+    static constexpr double Alto_Corto = 1600, Alto_Largo = 3150;
     QWidget* pasos_ = nullptr;
+    QWidget* nota_ = nullptr;
     bool largo_ = false;
 };
 

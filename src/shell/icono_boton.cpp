@@ -42,7 +42,7 @@ Iconos_Colores Iconos_Colores_Lee() {
     return c;
 }
 
-QImage Icono_Imagen(const QString& clave, bool grande) {
+QImage Icono_Imagen_Fichero(const QString& clave, bool grande) {
     const QString gif = Carpeta_Programa() + QStringLiteral("/Gif/");
     const QString a = Fichero_Existe_Sin_Caso(gif + clave + QStringLiteral(".gif"));
     const QString b = Fichero_Existe_Sin_Caso(gif + clave + QStringLiteral("p.gif"));
@@ -51,6 +51,12 @@ QImage Icono_Imagen(const QString& clave, bool grande) {
             const QImage i(f);
             if (!i.isNull()) return i;
         }
+    return QImage();
+}
+
+QImage Icono_Imagen(const QString& clave, bool grande) {
+    const QString gif = Carpeta_Programa() + QStringLiteral("/Gif/");
+    if (QImage f = Icono_Imagen_Fichero(clave, grande); !f.isNull()) return f;
     QImage propia = Icono_Dibujado(clave);
     if (!propia.isNull()) return propia;
     if (clave.size() == 4 && clave.endsWith(u'0')) return QImage();

@@ -29,6 +29,8 @@ QColor Color_BGR(uint32_t bgr);
 // command gets the picture of "1000", except a four-character key ending in "0" (a menu or
 // separator code), which gets none.
 QImage Icono_Imagen(const QString& clave, bool grande);
+// Only the installed picture files of a key ("<key>.gif", "<key>p.gif"); null when none.
+QImage Icono_Imagen_Fichero(const QString& clave, bool grande = true);
 
 class IcoN : public QWidget {
     Q_OBJECT
