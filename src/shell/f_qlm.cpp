@@ -43,6 +43,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -269,6 +270,11 @@ void F_qlm::construye() {
 
     Text1 = new QPlainTextEdit(lienzo_);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // Documents are listings laid out in fixed columns: a face of one width for every letter.
+    QFont fija(QStringLiteral("Courier New"));
+    fija.setStyleHint(QFont::Monospace);
+    Text1->setFont(fija);
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->hide();
     fraaPDF = marco(lienzo_, "fraaPDF");
     fraaPDF->hide();
