@@ -63,7 +63,9 @@ class Punto14 {
 public:
     static constexpr int kCapas = 9;
     void Inicia(const uint8_t* crudo, Capa* capas, uint32_t& contexto);
+    // Sets `contexto` to the new channel when the point changes channel.
     bool Lee(uint8_t* salida, uint32_t& contexto);
+    uint32_t Canal() const { return actual_; }
 
 private:
     Capa* c_ = nullptr;

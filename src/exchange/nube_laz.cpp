@@ -56,7 +56,7 @@ QString lee_compresion_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, Com
     for (uint32_t i = 0; i < c.Registros; ++i) {
         if (p > n || n - p < 54) return QStringLiteral("los registros de la cabecera están dañados");
         const uint16_t id = Lee_LE<uint16_t>(d + p + 18), largo = Lee_LE<uint16_t>(d + p + 20);
-        const bool es = std::memcmp(d + p + 2, "laszip encoder", 14) == 0 && d[p + 16] == 0 && id == 22204;
+        const bool es = std::memcmp(d + p + 2, "laszip encoded", 14) == 0 && id == 22204;
         p += 54;
         if (n - p < largo) return QStringLiteral("los registros de la cabecera están dañados");
         if (es) {
@@ -79,7 +79,7 @@ QString lee_compresion_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, Com
         }
         p += largo;
     }
-    return QStringLiteral("le falta el registro de compresión («laszip encoder» 22204)");
+    return QStringLiteral("le falta el registro de compresión («laszip encoded» 22204)");
 }
 
 // Refuses the variants this reader does not take, naming them.
@@ -195,7 +195,7 @@ private:
 // the size of every layer of every item, and the layers.
 class Trozo_Capas {
 public:
-    explicit Trozo_Capas(const std::vector<Elemento_Laz>& e) : e_(e) {
+    explicit Trozo_Capas(const std::vector<Elemento_Laz>& e) : e_(e), v4_(e.front().Version == 4) {
         size_t n = 0;
         for (const Elemento_Laz& x : e_) {
             if (x.Tipo == kPunto14) n += Punto14::kCapas;
@@ -227,12 +227,16 @@ public:
         return true;
     }
     bool Lee(uint8_t* s) {
+        // The channel the other items follow: items of version 4 get the point's channel; items of
+        // version 3 get it only at a point that changes channel, and channel 0 at every other point
+        // (the habit of their writer, which every reader must share).
+        uint32_t contexto = v4_ ? p_.Canal() : 0;
         size_t ib = 0;
         for (const Elemento_Laz& x : e_) {
             if (x.Tipo == kPunto14) {
-                if (!p_.Lee(s + x.Desde, contexto_)) return false;
-            } else if (x.Tipo == kColor14 || x.Tipo == kColorNir14) c_->Lee(s + x.Desde, contexto_);
-            else b_[ib++].Lee(s + x.Desde, contexto_);
+                if (!p_.Lee(s + x.Desde, contexto)) return false;
+            } else if (x.Tipo == kColor14 || x.Tipo == kColorNir14) c_->Lee(s + x.Desde, contexto);
+            else b_[ib++].Lee(s + x.Desde, contexto);
         }
         for (const Capa& c : capas_)
             if (c.Hay && c.D.Sobrantes() > kHolgura_Laz) return false;
@@ -241,6 +245,7 @@ public:
 
 private:
     const std::vector<Elemento_Laz>& e_;
+    bool v4_;
     std::vector<Capa> capas_;
     uint32_t contexto_ = 0;
     Punto14 p_;

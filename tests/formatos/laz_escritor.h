@@ -56,6 +56,7 @@ inline QByteArray trozo_capas(const uint8_t* p, uint32_t nc, int formato, uint16
     if (nc < 2) return b;
     for (uint32_t k = 1; k < nc; ++k) {
         p += largo;
+        contexto = v4 ? p14.actual : 0;   // the channel the other items follow, as the reader has it
         p14.Escribe(p, contexto);
         if (color) c14.Escribe(p + 30, contexto);
         if (extra) b14.Escribe(p + base, contexto);
@@ -117,7 +118,7 @@ inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std:
     std::memcpy(h + 96, &nuevo_inicio, 4);
     QByteArray vlr(int(54 + largo_vlr), '\0');
     auto* v = reinterpret_cast<uint8_t*>(vlr.data());
-    std::memcpy(v + 2, "laszip encoder", 14);
+    std::memcpy(v + 2, "laszip encoded", 14);
     const uint16_t id = 22204, lv = uint16_t(largo_vlr);
     std::memcpy(v + 18, &id, 2), std::memcpy(v + 20, &lv, 2);
     uint8_t* z = v + 54;

@@ -209,6 +209,27 @@ TEST(Laz, LayeredRoundTripRestoresEveryRecord) {
     EXPECT_LT(Comprime_Las(las14_variado(8, 1500, 2, true), 700).size() * 2, Comprime_Las(las14_variado(8, 1500, 2, false), 700).size());
 }
 
+// The round trips above hold for any mirror pair of writer and reader. These three files were
+// decoded by an independent LAZ decoder into exactly the records they were made from (LAS 1.2
+// format 3 in point-by-point chunks; LAS 1.4 formats 7 and 8 in layers, with scanner channels,
+// near infrared and extra bytes), so their bytes are pinned: a change that moves them has left
+// the format, whatever the round trips say.
+TEST(Laz, WriterBytesMatchTheFormat) {
+    auto fnv = [](const QByteArray& b) {
+        uint64_t h = 0xcbf29ce484222325ULL;
+        for (const char c : b) h = (h ^ uint8_t(c)) * 0x100000001b3ULL;
+        return h;
+    };
+    const QByteArray f3 = Comprime_Las(las_variado(3, 5000), 999), f7 = Comprime_Las(las14_variado(7, 2500), 50000),
+                     f8 = Comprime_Las(las14_variado(8, 2000, 3), 600);
+    EXPECT_EQ(f3.size(), 43913);
+    EXPECT_EQ(fnv(f3), 0xd5cb63f843809872ULL);
+    EXPECT_EQ(f7.size(), 33197);
+    EXPECT_EQ(fnv(f7), 0xecf5ed8e408ec958ULL);
+    EXPECT_EQ(f8.size(), 34323);
+    EXPECT_EQ(fnv(f8), 0x2746511a0c3d579aULL);
+}
+
 // Through the cloud reader a LAZ file gives what its plain LAS gives, whole or clipped.
 TEST(Laz, ReadsAsItsPlainFile) {
     for (const bool catorce : {false, true}) {
