@@ -305,7 +305,9 @@ void Foto_Raster_Inserta() {
         Foto_Caja_Actualiza();
         mostrar(true);
         if (W.NPuntos == 0) Vista_Refresca();
-        Dibuja(0, 0);
+        // A load the redraw asked for goes on in that redraw, which paints the photo next: a
+        // redraw started inside it would cancel the rest of it, leaving the points unpainted.
+        if (Sesion.Redibujando != -1) Dibuja(0, 0);
     });
 }
 
