@@ -6,7 +6,9 @@
 #include "shell/barras_iconos.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
+#include "shell/boton_menu.h"
 #include "shell/menu_estado.h"
+#include "shell/menu_principal.h"
 #include "icono_pulsado.h"
 #include "ventana_abierta.h"
 
@@ -36,13 +38,13 @@ TEST_F(IconosFijos, EveryToolIconIsAnIconButtonInItsFrameAndOnlyUsefulOnesShow) 
         EXPECT_TRUE(marco->isAncestorOf(icono(n))) << n;
         EXPECT_EQ(icono(n)->objectName(), QStringLiteral("Ico2_%1").arg(n));
     }
-    for (int n : {40, 56, 57, 58, 59, 66, 76, 77, 94, 61, 84, 91, 53, 63, 46, 60, 69})
+    for (int n : {40, 56, 57, 58, 59, 66, 76, 77, 94, 61, 84, 91, 53, 63, 46, 60, 69, 52})
         EXPECT_TRUE(icono(n)->isVisibleTo(&f)) << n;
-    // Hidden by design, or with a code of no command of this program (the CAD icon has no group
-    // of sub-items in the menus).
-    for (int n : {79, 42, 45, 73, 49, 50, 86, 41, 78, 98, 55, 62, 71, 52})
+    // Hidden by design, or with a code of no command of this program.
+    for (int n : {79, 42, 45, 73, 49, 50, 86, 41, 78, 98, 55, 62, 71})
         EXPECT_FALSE(icono(n)->isVisibleTo(&f)) << n;
     EXPECT_EQ(icono(57)->Infomacion, QStringLiteral("1866"));
+    EXPECT_EQ(icono(52)->Infomacion, QStringLiteral("7120"));
     EXPECT_TRUE(icono(41)->Infomacion.isEmpty());
 }
 
@@ -157,4 +159,26 @@ TEST_F(IconosFijos, FoldButtonsAndTheTabsUnderThePointer) {
     QCoreApplication::sendEvent(icono(91), &entra);
     EXPECT_TRUE(barras->Timer2->isActive());
     EXPECT_EQ(barras->Ayuda_Clave, QStringLiteral("1814"));
+}
+
+// The CAD programs' icon opens its group's sub-bar below itself, opening leftward; the language
+// button opens the languages below itself.
+TEST_F(IconosFijos, ToolFrameIconsOpenTheirSubBarBelowThem) {
+    Menu_Ventana& m = *f.Menus_V;
+    const QRect marco = f.FraBot->geometry();
+    Icono_Pulsa(icono(52));
+    ASSERT_TRUE(m.fr_Sub->isVisible());
+    const QPoint p52 = icono(52)->mapTo(f.FraBot, QPoint(0, 0));
+    EXPECT_EQ(m.fr_Sub->y(), Twips_Px((p52.y() + marco.top()) * 15 + 360));
+    EXPECT_LT(m.fr_Sub->x(), marco.left() + p52.x());
+    int botones = 0;
+    for (int k = 1; k <= 26; ++k) botones += m.IcoB[size_t(k)]->isVisibleTo(m.fr_Sub);
+    EXPECT_GT(botones, 1);
+    m.QuitaMenu();
+
+    Icono_Pulsa(icono(60));
+    ASSERT_TRUE(m.fr_Sub->isVisible());
+    const QPoint p60 = icono(60)->mapTo(f.FraBot, QPoint(0, 0));
+    EXPECT_EQ(m.fr_Sub->y(), Twips_Px((p60.y() + marco.top()) * 15 + 360));
+    m.QuitaMenu();
 }
