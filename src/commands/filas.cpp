@@ -39,6 +39,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Planos(t);
     Filas_Dxf(t);
     Filas_Barrido(t);
+    Filas_Vista3D(t);
     Filas_Finales(t);
 }
 

@@ -32,6 +32,7 @@ void Filas_Textos(Tabla_Filas& t);         // texts, dimensions, labels and cons
 void Filas_Bloques(Tabla_Filas& t);        // blocks, the block library and sheet formats
 void Filas_Planos(Tabla_Filas& t);         // sheets, printing and PDF, the coordinate grid
 void Filas_Dxf(Tabla_Filas& t);             // DXF export and import
+void Filas_Vista3D(Tabla_Filas& t);        // the 3D view
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
 void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
 void Filas_Foto(Tabla_Filas& t);           // the photo under the drawing: insert, show, edit, bar

@@ -31,13 +31,11 @@ void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("6002")}, sin_accion);
 
     // 3D view: the preset views run the guard after their call, the others before.
-    t.Codigos({L("8801"), L("8803")}, sin_accion);
     for (const char* c : {"8871", "8872", "8873", "8874"})
         t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
     for (const char* c : {"8851", "8852", "8853", "8854", "8855", "8856", "8857", "8858", "8859", "8862", "8863",
                           "8864", "8865", "8866", "8867", "8869"})
         t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
-    t.Codigos({L("8861")}, sin_accion);
 
     // CAD exchange (the product choice, sending and taking are with the DXF rows).
     t.Rango(L("7151"), L("7154"), [](const QString&) {

@@ -12,6 +12,7 @@
 #include "model/puntos_replanteo.h"
 #include "model/puntos_transforma.h"
 #include "view/redibujo.h"
+#include "view/vista_3d.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
 
@@ -100,11 +101,17 @@ void Filas_Puntos(Tabla_Filas& t) {
     t.Codigos({QStringLiteral("3052")}, [](const QString&) { Escalar_en_Y(); });
     Fila_Iniciar(t, {QStringLiteral("3033")}, QStringLiteral("PUN"), QStringLiteral("Translación_Forzada_pto"),
                  QStringLiteral("Pun"), QString(), QString());
-    Fila_Iniciar(t, {QStringLiteral("3034")}, QStringLiteral("Sel"), QStringLiteral("Seleccion_Traslada"),
-                 QStringLiteral("SEL"), QString(), QString(), [] {
-                     Translacion_Sel_puntos();
-                     Dibuja(0, 0);
-                 });
+    // In the 3D view the rotate mode is back once the selection has moved.
+    t.Codigos({QStringLiteral("3034")}, [](const QString&) {
+        Vista3D_Escape();
+        int16_t cancela = 0;
+        Iniciar(QStringLiteral("Sel"), QStringLiteral("Seleccion_Traslada"), QStringLiteral("SEL"), cancela, 0,
+                QString(), QString());
+        if (cancela != 0) return;
+        Translacion_Sel_puntos();
+        Vista3D_Mano_Activa();
+        Dibuja(0, 0);
+    });
     t.Codigos({QStringLiteral("2165")}, [](const QString&) {
         CambiarY_por_Z();
         Vista_Refresca_Doble();

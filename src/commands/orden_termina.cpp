@@ -1,4 +1,5 @@
 #include "commands/solidos_ordenes.h"
+#include "view/en3d_estado.h"
 #include "commands/iniciar.h"
 #include "commands/bandas.h"
 #include "commands/interaccion.h"
@@ -37,7 +38,7 @@ void Orden_Termina(int16_t limpia) {
     // Step 3: always.
     I.Pol_Cercana_Ultima = 0;
     Sesion.Orden_Ocupado = 0;
-    I.Vista3D_Mano = 0;
+    En3D_Estado.Rotar_Raton = 0;
     I.Foto_Modo.clear();
     Solidos.Repetir = 0;
     I.Pto_Movido = 0;

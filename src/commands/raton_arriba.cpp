@@ -79,7 +79,7 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
     I.Hover_Visible = false;
 
     // 3. End of a 3D drag.
-    if (Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 && I.Vista3D_Arrastre == -1 && Shift == 0 &&
+    if (Button == 1 && En3D_Estado.Activa == -1 && En3D_Estado.Rotar_Raton == -1 && I.Vista3D_Arrastre == -1 && Shift == 0 &&
         Puntero.Modo_Zoom_Ventana == 0) {
         if (I.Vista3D_Movida == -1) {
             I.Vista3D_Movida = 0;

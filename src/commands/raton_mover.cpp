@@ -45,12 +45,12 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
     try {
         I.Hover_Visible = false;
-        if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 &&
+        if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && En3D_Estado.Rotar_Raton == -1 &&
             Puntero.Modo_Zoom_Ventana == 0) {
             I.Vista3D_Arrastre = -1;
             I.Arrastre3D_X = X;
             I.Arrastre3D_Y = Y;
-            I.Vista3D_Mano = -1;
+            En3D_Estado.Rotar_Raton = -1;
             return;
         }
         I.Raton_Ultimo_X = I.Raton_Reposo;
@@ -113,9 +113,11 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     if (Sesion.Limpieza_Pendiente.isEmpty()) Sesion.Limpieza_Pendiente = QStringLiteral("00000000");
     if (Captura.Cercano_Activo == 0) I.Hover_Visible = false;
     I.Vista3D_Movida = 0;
+    // The main menu stays off while the 3D view is on.
+    if (En3D_Estado.Activa == -1) Ventana().Menu_Barra_Activa(false);
 
     // 3D drag.
-    if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && I.Vista3D_Mano == -1 && I.Vista3D_Arrastre == -1 &&
+    if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && En3D_Estado.Rotar_Raton == -1 && I.Vista3D_Arrastre == -1 &&
         Puntero.Modo_Zoom_Ventana == 0) {
         if (X != I.Arrastre3D_X || Y != I.Arrastre3D_Y) I.Vista3D_Movida = -1;
         I.Arrastre3D_X = X;
@@ -209,8 +211,8 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         if (I.Busca_Textos == -1) Captura.Marca_Pol_Visible = false;
         Cruz_Muestra(false);
     } else if (I.Sel_Repite_Orden != -1) {
-        if (Captura.Forzar_Activo == 0 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(std::lround(X)), int32_t(std::lround(Y)));
-        else if (Captura.Forzar_Activo == -1 && I.Vista3D_Mano == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(px), int32_t(py));
+        if (Captura.Forzar_Activo == 0 && En3D_Estado.Rotar_Raton == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(std::lround(X)), int32_t(std::lround(Y)));
+        else if (Captura.Forzar_Activo == -1 && En3D_Estado.Rotar_Raton == 0 && !I.Hover_Visible) Cursor_Ver(int32_t(px), int32_t(py));
     }
     // What lies under the cursor, described beside it; the command's caption follows the cursor.
     Propiedades_Rapidas(xw, yw, I.Pto_Bajo_Cursor);

@@ -14,6 +14,7 @@
 #include "commands/seleccion_ops.h"
 #include "commands/vista_servicios.h"
 #include "view/marcas.h"
+#include "view/vista_3d.h"
 
 namespace qlm {
 
@@ -53,8 +54,14 @@ void Filas_Seleccion(Tabla_Filas& t) {
         Vista_Copia();
         Inter.Modo_Entrada_Puntos = -1;
     });
-    Fila_Iniciar(t, {L("3083")}, sel, L("seleccion_borrar"), SEL, QString(), QString(), [] {
+    // In the 3D view the rotate mode is back once the selection is gone.
+    t.Codigos({L("3083")}, [sel, SEL](const QString&) {
+        Vista3D_Escape();
+        int16_t cancela = 0;
+        Iniciar(sel, L("seleccion_borrar"), SEL, cancela, 0, QString(), QString());
+        if (cancela != 0) return;
         Orden_Borrar();
+        Vista3D_Mano_Activa();
         Vista_Dibuja();
     });
     // The terrain triangle under the cursor: flip its diagonal, delete the one containing the

@@ -10,7 +10,6 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
-#include "view/en3d_estado.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +45,6 @@ constexpr std::array<int32_t, 10> kMinutos = {1, 2, 3, 4, 5, 10, 20, 30, 60, 600
 QString Fichero_Bak() { return Carpeta_Programa() + QStringLiteral("/Bak.top"); }
 
 void Autoguardado() {
-    if (En3D_Estado.Activa == -1) return;
     Bandera_Activa ocupado(Sesion.Orden_Ocupado);
     const QString aviso = QStringLiteral("Autoguardado cada ") + QString::number(Autoguardado_Estado.Intervalo) +
                           QStringLiteral(" minutos");

@@ -4,7 +4,6 @@
 #include "core/fichero_estado.h"
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
-#include "view/en3d_estado.h"
 #include "view/redibujo.h"
 
 #include <algorithm>
@@ -31,7 +30,6 @@ bool restaura(int32_t pos) {
 int16_t Deshacer(int16_t modo) {
     // No size limit: a snapshot shares the drawing's arrays, so it costs the same at a million
     // points as at ten, and a mistaken delete on a large survey can be taken back like any other.
-    if (En3D_Estado.Activa == -1) return 0;
     auto& e = Deshacer_Estado;
     constexpr int32_t N = Deshacer_Estado_Datos::kNiveles;
     bool sin_deshacer = false, sin_rehacer = false;

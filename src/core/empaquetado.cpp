@@ -12,6 +12,7 @@
 #include "shell/ventana.h"
 #include "view/en3d_claves.h"
 #include "view/en3d_estado.h"
+#include "view/vista_3d.h"
 #include "view/giro_3d.h"
 
 #include <algorithm>
@@ -220,10 +221,8 @@ int16_t Quiloma_Lee1(int16_t& q) {
             paso = QStringLiteral("2");
             tri_pol_capas_de(d);
             Foto_Desempaqueta();
-            // The drawing's own 3D view settings; a view that is on shows the new points at its
-            // next redraw.
+            // The drawing's own 3D view settings.
             En3D_Saca_val();
-            if (En3D_Estado.Activa == -1) En3D_Estado.Proyeccion_Pendiente = -1;
             // A current layer outside the layers (or outside 16 bits) is brought into 0..NCapas.
             W.CapaActual = int16_t(std::clamp<int32_t>(d.Capas.CapaActual, 0,
                                                        std::clamp<int32_t>(W.NCapas, 0, 32767)));
@@ -269,6 +268,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
     // The flag of step 4 only guards the unpack itself: the loader's own flag is kept.
     Sesion.Carga_En_Curso = carga_previa;
     if (!ok) return 0;
+    En3D_Dibujo_Desempaquetado();
     return r;
 }
 

@@ -359,7 +359,7 @@ void Limpia_Dibujos() {
 
 void Borra_Todo() {
     Guarda_Procedimiento(QStringLiteral("Borra_Todo en "), [] {
-        En3D_Estado.Activa = 0;
+        // The 3D view is not closed here: the unpack that follows decides (vista_3d.cpp).
         W.Vista_Estado.K = 1.0;
         Sel_Anula();
         Borra_Curvado();

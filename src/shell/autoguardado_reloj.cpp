@@ -9,7 +9,6 @@
 #include "platform/cede.h"
 #include "shell/instancia.h"
 #include "shell/ventana.h"
-#include "view/en3d_estado.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -46,11 +45,9 @@ void timerAutoG_Timer() {
 bool Guardadolo() {
     Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
     if (a.Pendiente != -1) return false;
-    // While the arrays may be incomplete (a long process, a rebuild of the drawings, a redraw) or
-    // hold projected coordinates (the 3D view), the autosave waits for a later command.
-    if (Sesion.Proceso_Ocupado == -1 || Sesion.Documento_Ocupado == -1 || Sesion.Redibujando == -1 ||
-        En3D_Estado.Activa == -1)
-        return false;
+    // While the arrays may be incomplete (a long process, a rebuild of the drawings, a redraw),
+    // the autosave waits for a later command.
+    if (Sesion.Proceso_Ocupado == -1 || Sesion.Documento_Ocupado == -1 || Sesion.Redibujando == -1) return false;
     a.Pendiente = 0;
     if (!Instancia_Principal()) {
         // Another running copy owns "Bak.top": writing it would replace that copy's work.

@@ -122,6 +122,11 @@ public:
     void QuitaMenu() override;
     void Sub_menu(int codigo) override;
     void Idioma_Boton(const QString& codigo, const QString& imagen) override;
+    void Menu_Barra_Activa(bool activa) override;
+    void Menu_Pestana(int pestana) override;
+    void Iconos_Reclave(const QString& de, const QString& a, const QString& texto) override;
+    void Barra_Vertical_Repon() override;
+    void Puntero_Dibujo_Pon();
     void Paneles_Aplica();                 // places the side panel's frames from the model
     // The fixed tool icons (iconos_fijos_ventana.cpp): those of the status area, the top frames
     // and the corner built; every one's press, pointer and right press connected; a press routed

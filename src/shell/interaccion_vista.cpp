@@ -209,6 +209,7 @@ void F_qlm::Informacion_Oculta() {
 }
 
 void F_qlm::Interaccion_Refresca() {
+    Puntero_Dibujo_Pon();
     Paneles_Ayudas_Refleja();
     Barra_Polilinea_Refresca(this);
     Panel_Captura_Refresca(this);

@@ -55,7 +55,7 @@ void cancelar() {
         if (!Inter.Orden_Actual.isEmpty()) Orden_Termina(0);
     });
     paso([] {
-        if (En3D_Estado.Activa == -1) Inter.Vista3D_Mano = 0;
+        if (En3D_Estado.Activa == -1) En3D_Estado.Rotar_Raton = 0;
     });
     int tecla = 27, mascara = 0;
     paso([&] { Form_KeyDown(tecla, mascara); });

@@ -3,6 +3,7 @@
 // controls the painters and commands write to (counts, status labels, lists, panel icons).
 #include "shell/f_qlm.h"
 #include "shell/barras_iconos.h"
+#include "shell/icono_boton.h"
 
 #include "commands/despachador.h"
 #include "commands/lateral_ordenes.h"

@@ -130,6 +130,13 @@ public:
     virtual void Sub_menu(int /*codigo*/) {}
     // The language button: the language's code and its icon file.
     virtual void Idioma_Boton(const QString& /*codigo*/, const QString& /*imagen*/) {}
+
+    // The 3D view's changes to the window: the main menu switched off (false) or on, a tab of it
+    // chosen, the icons keyed `de` given the key `a` and a caption, the vertical bar put back.
+    virtual void Menu_Barra_Activa(bool) {}
+    virtual void Menu_Pestana(int /*pestana*/) {}
+    virtual void Iconos_Reclave(const QString& /*de*/, const QString& /*a*/, const QString& /*texto*/) {}
+    virtual void Barra_Vertical_Repon() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

@@ -18,6 +18,8 @@
 #include "core/estado.h"
 #include "core/registros.h"
 
+#include <QImage>
+
 #include <cstdint>
 
 namespace qlm {
@@ -53,6 +55,13 @@ struct En3D_Estado_Datos {
 
     // The plan view while the 3D view is on.
     qlm::Vista_Estado Vista_Guardada;
+    // The plan picture as it was when the view was opened, shown again at once when it closes.
+    QImage Plano_Foto;
+
+    // The open/close command: 1 while the view is open as far as it is concerned; the texts
+    // switch it hid on opening.
+    int16_t Vista3D_Abierta = 0;
+    int32_t Textos_Recordados = 0;
 
     // Projected X and Y of every point (index as the point arrays), while the view is on.
     Arreglo<double> Vista_X, Vista_Y;

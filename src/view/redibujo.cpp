@@ -307,7 +307,9 @@ void Dibuja(int16_t, int16_t conserva) {
         }
         paso = QStringLiteral("25");
         if (t.Curvas_Ver == 1) {
-            if (t.Curvas_Metodo == 1) Curvado_Directo_Orden();
+            // Stored contours lie in the plan: the 3D view traces them from the model it shows,
+            // and the stored set stays as it is.
+            if (t.Curvas_Metodo == 1 || (en3d && t.Curvas_Metodo == 2)) Curvado_Directo_Orden();
             else if (t.Curvas_Metodo == 2) Servicio(S().Curvado_Dibuja_Lineas, pic);
         }
         paso = QStringLiteral("26");

@@ -92,9 +92,6 @@ const std::set<QString> Solo_Marco = {"1992", "2133", "2153", "2515", "6001", "6
 
 // Codes still without a working row, each with what it lacks.
 const std::map<QString, const char*> Huecos = {
-    {"8801", "3D view open and close (row does nothing)"},
-    {"8803", "3D view open and close (row does nothing)"},
-    {"8861", "3D view open and close (row does nothing)"},
 };
 
 // The keywords the rows arm that wait for clicks. Left out: the selection keywords whose row does

@@ -60,16 +60,16 @@ TEST(Deshacer, NadaSinEntidadesYTextoSolo) {
     EXPECT_EQ(Deshacer_Estado.Pos, 1);
 }
 
-TEST(Deshacer, NadaConLaVista3D) {
+// The 3D view keeps the stored coordinates true, so undo works in it as anywhere.
+TEST(Deshacer, TambienConLaVista3D) {
     prueba::Obra({"PLANTA"});
     punto_y_graba();
     En3D_Estado.Activa = -1;
     punto_y_graba();
     Deshacer(1);
     EXPECT_EQ(Deshacer_Estado.Pos, 1);
-    EXPECT_EQ(W.NPuntos, 2);
-    Deshacer(-1);
-    EXPECT_EQ(Deshacer_Estado.Pos, 1);  // not even a reset
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_EQ(En3D_Estado.Activa, -1);
 }
 
 // A mistaken delete on a large survey is taken back like any other: the ring works whatever the

@@ -8,7 +8,6 @@
 #include "prueba_util.h"
 #include "shell/autoguardado_reloj.h"
 #include "shell/shell_estado.h"
-#include "view/en3d_estado.h"
 #include "view/vista.h"
 
 #include <QFile>
@@ -56,10 +55,6 @@ TEST_F(Autoguardado_Reloj, DueSaveWaitsWhileSomethingIsUnderWayThenWritesTheWork
     Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
     QFile::remove(Fichero_Bak());
     Reloj_Autoguardado.Pendiente = -1;
-    En3D_Estado.Activa = -1;
-    EXPECT_FALSE(Guardadolo());
-    EXPECT_EQ(Reloj_Autoguardado.Pendiente, -1);
-    En3D_Estado.Activa = 0;
     Sesion.Proceso_Ocupado = -1;
     EXPECT_FALSE(Guardadolo());
     Sesion.Proceso_Ocupado = 0;

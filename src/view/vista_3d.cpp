@@ -1,0 +1,237 @@
+#include "view/vista_3d.h"
+
+#include "commands/interaccion.h"
+#include "commands/iniciar.h"
+#include "commands/seleccion_ops.h"
+#include "commands/teclado.h"
+#include "core/estado.h"
+#include "core/registros.h"
+#include "platform/cede.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "shell/barras_iconos.h"
+#include "shell/menu_estado.h"
+#include "shell/ventana.h"
+#include "view/en3d_claves.h"
+#include "view/en3d_estado.h"
+#include "view/limites_3d.h"
+#include "view/proyeccion_3d.h"
+#include "view/redibujo.h"
+#include "view/redibujo_servicios.h"
+#include "view/zoom.h"
+
+namespace qlm {
+
+namespace {
+
+constexpr int Puntero_Mover = 5;  // the size-all pointer of rotate mode
+
+// The axis gizmo shown or hidden (the switch follows even before the gizmo is drawn).
+void ejes_ver(int16_t v) {
+    if (Servicios_Redibujo.Ver_Ejes) Servicios_Redibujo.Ver_Ejes(v);
+    else En3D_Estado.Ejes = v != 0 ? -1 : 0;
+}
+
+void coloca_controles() { Servicio(Servicios_Redibujo.En3D_Coloca_Controles); }
+
+void puntero(int p) {
+    Inter.Puntero = p;
+    Ventana().Interaccion_Refresca();
+}
+
+void carga_icov() {
+    if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
+}
+
+QString& tipo_activo() {
+    static QString nada;
+    if (Doc.Dibujo_Actual < 0 || Doc.Dibujo_Actual > Doc.Dibujos.Limite_Superior()) return nada = QString();
+    return Doc.Dibujos[Doc.Dibujo_Actual].Tipo;
+}
+
+// The screen's hourglass while the view is entered.
+struct Reloj_Pantalla {
+    Reloj_Pantalla() { Ventana().Puntero_Pantalla_Espera(true); }
+    ~Reloj_Pantalla() { Ventana().Puntero_Pantalla_Espera(false); }
+};
+
+} // namespace
+
+void En3D_Dibujo_Desempaquetado() {
+    auto& e = En3D_Estado;
+    if (e.Activa != -1) return;
+    e.Proyeccion_Pendiente = -1;
+    if (Sesion.Lote_Dibujos != 0) return;
+    const QString& tipo = tipo_activo();
+    if (tipo.isEmpty() || tipo == tipos::Planta) {
+        Limites_Dibujo();
+        return;
+    }
+    e.Vista_Guardada = W.Vista_Estado;
+    e.Vista3D_Abierta = 1;
+    Vision_3D(0);
+}
+
+void Dibujo_copia_1() {
+    if (Picture* p = Ventana().Dibujo_Picture()) En3D_Estado.Plano_Foto = p->Imagen().copy();
+}
+
+void Dibujo_repon_1() {
+    auto& foto = En3D_Estado.Plano_Foto;
+    Picture* p = Ventana().Dibujo_Picture();
+    if (p && !foto.isNull() && foto.size() == p->Imagen().size()) {
+        p->Imagen() = foto;
+        Ventana().Dibujo_Refresca();
+    }
+    foto = QImage();
+}
+
+void Vision_3D(int16_t modo) {
+    auto& e = En3D_Estado;
+    auto& textos = W.Ver_Flags.Textos_Ver();
+    if (modo == 0 && e.Vista3D_Abierta == 1) {
+        e.Vista3D_Abierta = 0;
+        Ventana().Icono_Pulsado(42, false);
+        textos = e.Textos_Recordados;
+        Dibuja_3D_desactiva(0);
+        return;
+    }
+    if (W.NPuntos < 3) {
+        MsgBox(W.NPuntos >= 1 ? QStringLiteral("No hay puntos suficientes, mínimo 3 puntos") : QStringLiteral("No hay puntos"),
+               msg::Informacion, QStringLiteral("Visión 3D"));
+        return;
+    }
+    e.Vista3D_Abierta = 1;
+    Ventana().Icono_Pulsado(42, true);
+    e.Textos_Recordados = textos;
+    textos = 0;
+    Ventana().Menu_Pestana(15);
+    Ventana().QuitaMenu();
+    Cede();
+    e.Rotar_Raton = -1;
+    puntero(Puntero_Mover);
+    Dibuja_3D_activa(0);
+    // A refused entry leaves nothing of the open command behind: icon released, texts back.
+    if (e.Activa != -1) {
+        Ventana().Icono_Pulsado(42, false);
+        textos = e.Textos_Recordados;
+    }
+}
+
+void Dibuja_3D_activa(int16_t no_hagas) {
+    auto& e = En3D_Estado;
+    if (W.NPuntos < 3) {
+        e.Activa = 0;
+        return;
+    }
+    if (no_hagas == 0) {
+        Orden_Termina(-1);
+        Vista3D_Mano_Cambia(-1);
+        Dibujo_copia_1();
+        if (Menus.Barra_H1_Fija != 0)
+            if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
+        QString& tipo = tipo_activo();
+        if (tipo.isEmpty()) tipo = tipos::Planta;
+        if (tipo != tipos::Planta) {
+            ejes_ver(0);
+            En3D_Rotar_Raton(-1);
+            e.Activa = 0;
+            e.Vista3D_Abierta = 0;
+            e.Plano_Foto = QImage();
+            MsgBox(QStringLiteral("Debe ser un dibujo de planta y es un ") + tipo, msg::Exclamacion,
+                   QStringLiteral(" Visión en 3D"));
+            return;
+        }
+    }
+    Reloj_Pantalla reloj;
+    e.Vista3D_Abierta = 1;
+    e.Activa = -1;
+    if (no_hagas == 0) {
+        Ventana().Menu_Barra_Activa(false);
+        ejes_ver(-1);
+        // The plan view is kept before anything of it changes, so closing gives it back exactly.
+        e.Vista_Guardada = W.Vista_Estado;
+    }
+    Limites_Dibujo();
+    En3d_Pon();
+    Ventana().QuitaMenu();
+    Cede();
+    if (no_hagas != 0) {
+        Dibuja(0, 0);
+        return;
+    }
+    Vista_Refresca();
+    Ventana().Menu_Barra_Activa(false);
+    // The open icon becomes the close icon wherever the bars show it.
+    Ventana().Iconos_Reclave(QStringLiteral("8803"), QStringLiteral("8861"), QStringLiteral("Cerrar 3D"));
+    carga_icov();
+}
+
+void Dibuja_3D_desactiva(int16_t no_hagas) {
+    auto& e = En3D_Estado;
+    e.Vista3D_Abierta = 0;
+    if (no_hagas == 0) W.Vista_Estado = e.Vista_Guardada;
+    // The stored coordinates were never changed: only the view's arrays go.
+    e.Vista_X.Erase();
+    e.Vista_Y.Erase();
+    e.Activa = 0;
+    if (no_hagas == 0) Ventana().Menu_Barra_Activa(true);
+    Ventana().Barra_Vertical_Repon();
+    ejes_ver(0);
+    e.Rotar_Raton = 0;
+    coloca_controles();
+    En3D_Guarda_val();
+    if (no_hagas == -1) return;
+    puntero(0);
+    Dibujo_repon_1();
+    Ventana().Iconos_Reclave(QStringLiteral("8861"), QStringLiteral("8803"), QStringLiteral("Abrir 3D"));
+    carga_icov();
+    Dibuja(0, 0);
+}
+
+void En3D_Rotar_Raton(int16_t modo) {
+    auto& e = En3D_Estado;
+    const bool enciende = modo == 1 || (modo == 0 && e.Rotar_Raton == 0);
+    if (enciende) {
+        e.Rotar_Raton = -1;
+        e.Arrastre_Armado = -1;
+        puntero(Puntero_Mover);
+        Cursor(0);
+    } else {
+        e.Rx = e.Rx0, e.Ry = e.Ry0, e.Rz = e.Rz0;
+        e.Rotar_Raton = 0;
+        e.Arrastre_Armado = 0;
+        puntero(0);
+        Cursor(-1);
+    }
+    coloca_controles();
+}
+
+void Vista3D_Mano_Cambia(int16_t modo) {
+    auto& e = En3D_Estado;
+    if (modo != -1 && e.Activa != -1) return;
+    if (modo != -1 && e.Rotar_Raton == -1) {
+        puntero(0);
+        e.Rotar_Raton = 0;
+    } else {
+        puntero(Puntero_Mover);
+        e.Rotar_Raton = -1;
+    }
+    coloca_controles();
+}
+
+void Vista3D_Mano_Activa() {
+    auto& e = En3D_Estado;
+    if (Hay_Seleccion() || e.Activa != -1) return;
+    puntero(Puntero_Mover);
+    e.Rotar_Raton = -1;
+    coloca_controles();
+}
+
+void Vista3D_Escape() {
+    if (Hay_Seleccion() || En3D_Estado.Activa != -1) return;
+    int tecla = 27, mayus = 0;
+    Form_KeyDown(tecla, mayus);
+}
+
+} // namespace qlm

@@ -1,0 +1,185 @@
+// Opening and closing the 3D view, and the work's data while it is open: saving, exporting,
+// deleting, undo and autosave all see the true coordinates.
+#include "commands/despachador.h"
+#include "commands/sel_elimina.h"
+#include "commands/seleccion_estado.h"
+#include "core/autoguardado.h"
+#include "core/claves.h"
+#include "core/deshacer.h"
+#include "core/empaquetado.h"
+#include "core/fichero_top.h"
+#include "core/prueba_obra.h"
+#include "exchange/dxf_exporta.h"
+#include "platform/dialogo_propiedades.h"
+#include "prueba_util.h"
+#include "view/en3d_estado.h"
+#include "view/giro_3d.h"
+#include "view/proyeccion_3d.h"
+#include "view/vista_3d.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace qlm {
+namespace {
+
+using prueba::Guion;
+
+// A plan drawing of n points at (10 i, 20 i, i), texts shown.
+void plano(int n, const char* tipo = "PLANTA") {
+    prueba::Obra({{QString::fromLatin1(tipo), QStringLiteral("D1")}});
+    for (int i = 1; i <= n; ++i) Punto_crea(QString::number(i), 10.0 * i, 20.0 * i, i, QString(), 0);
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Textos_Ver() = 1;
+}
+
+void verdaderas(int n) {
+    ASSERT_EQ(W.NPuntos, n);
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(W.PtoX[i], 10.0 * i) << i;
+        EXPECT_EQ(W.PtoY[i], 20.0 * i) << i;
+        EXPECT_EQ(W.PtoZ[i], double(i)) << i;
+    }
+}
+
+TEST(Vista3D, AbreYCierraSinCambiarNiPuntosNiVista) {
+    plano(4);
+    W.Vista_Estado.X0 = 3, W.Vista_Estado.Escala = 0.5, W.Vista_Estado.XMax = 77, W.Vista_Estado.K = 1;
+    const Vista_Estado antes = W.Vista_Estado;
+    Ejecuta_Orden(QStringLiteral("8801"));
+    const auto& e = En3D_Estado;
+    ASSERT_EQ(e.Activa, -1);
+    EXPECT_EQ(e.Vista3D_Abierta, 1);
+    EXPECT_EQ(e.Rotar_Raton, -1);
+    EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 0);
+    verdaderas(4);
+    ASSERT_EQ(e.Vista_X.Limite_Superior(), 4);
+    const Punto_Vista p = En3D_Proyecta(30, 60, 3);
+    EXPECT_EQ(e.Vista_X[3], p.x);
+    EXPECT_EQ(e.Vista_Y[3], p.y);
+
+    Ejecuta_Orden(QStringLiteral("8861"));
+    EXPECT_EQ(e.Activa, 0);
+    EXPECT_EQ(e.Vista3D_Abierta, 0);
+    EXPECT_EQ(e.Rotar_Raton, 0);
+    EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 1);
+    EXPECT_EQ(W.Vista_Estado, antes);
+    verdaderas(4);
+    // The settings went into the drawing.
+    EXPECT_EQ(Clave_Lee(QStringLiteral("3D_Si")), QStringLiteral("Si"));
+    EXPECT_EQ(Clave_Lee(QStringLiteral("3D_Ej")), QStringLiteral("False"));
+    // The close code does nothing while the view is closed; the open code opens it.
+    Ejecuta_Orden(QStringLiteral("8861"));
+    EXPECT_EQ(e.Activa, 0);
+    Ejecuta_Orden(QStringLiteral("8803"));
+    EXPECT_EQ(e.Activa, -1);
+}
+
+TEST(Vista3D, GuardasDeEntrada) {
+    struct Caso {
+        int puntos;
+        const char* tipo;
+        const char* mensaje;
+    };
+    for (const Caso c : {Caso{0, "PLANTA", "No hay puntos"}, Caso{2, "PLANTA", "No hay puntos suficientes, mínimo 3 puntos"},
+                         Caso{3, "LONGITUDINAL", "Debe ser un dibujo de planta y es un LONGITUDINAL"}}) {
+        plano(c.puntos, c.tipo);
+        En3D_Estado = En3D_Estado_Datos{};
+        Guion().mostrados.clear();
+        Ejecuta_Orden(QStringLiteral("8801"));
+        EXPECT_EQ(En3D_Estado.Activa, 0) << c.mensaje;
+        EXPECT_EQ(En3D_Estado.Vista3D_Abierta, 0);
+        ASSERT_FALSE(Guion().mostrados.empty());
+        EXPECT_EQ(Guion().mostrados.back().texto, QString::fromUtf8(c.mensaje));
+        // A refused entry leaves the texts shown.
+        EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 1);
+        verdaderas(c.puntos);
+    }
+    // A drawing without a kind becomes a plan and opens.
+    plano(3, "");
+    Ejecuta_Orden(QStringLiteral("8801"));
+    EXPECT_EQ(En3D_Estado.Activa, -1);
+    EXPECT_EQ(Doc.Dibujos[1].Tipo, QStringLiteral("PLANTA"));
+}
+
+TEST(Vista3D, PuntoAnadidoYReentradaRapida) {
+    plano(3);
+    Ejecuta_Orden(QStringLiteral("8801"));
+    Punto_crea(QStringLiteral("4"), 40, 80, 4, QString(), 0);
+    EXPECT_EQ(W.PtoX[4], 40.0);
+    Dibuja_3D_desactiva(-1);
+    Dibuja_3D_activa(-1);
+    const auto& e = En3D_Estado;
+    EXPECT_EQ(e.Activa, -1);
+    EXPECT_EQ(e.Rotar_Raton, 0);  // the quick pair leaves rotate mode off
+    ASSERT_EQ(e.Vista_X.Limite_Superior(), 4);
+    const Punto_Vista p = En3D_Proyecta(40, 80, 4);
+    EXPECT_EQ(e.Vista_X[4], p.x);
+    verdaderas(4);
+}
+
+TEST(Vista3D, LasCurvasGuardadasSiguenAlEntrar) {
+    plano(3);
+    W.Curvado_Datos.NCurvas = 5;
+    Ejecuta_Orden(QStringLiteral("8801"));
+    Ejecuta_Orden(QStringLiteral("8801"));
+    EXPECT_EQ(W.Curvado_Datos.NCurvas, 5);
+}
+
+class Vista3D_Datos : public prueba::Con_Carpeta {};
+
+TEST_F(Vista3D_Datos, ExportarYAutoguardarEscribenLasVerdaderas) {
+    plano(3);
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+
+    // (Saving is checked with the work file's tests.) DXF points at their true places.
+    Respuesta_Propiedades r;
+    for (int c : {2, 3, 4, 5, 6, 7, 8}) r.valores[c] = QStringLiteral("1");
+    r.valores[10] = QStringLiteral("1");
+    r.valores[11] = QStringLiteral("0");
+    Guion().propiedades.push_back(r);
+    Guion().ficheros.push_back(ruta(QStringLiteral("v")));
+    int16_t tres_d = -1;
+    DXF_Exporta(tres_d);
+    const QStringList lineas = QString::fromLatin1(prueba::Lee_Bytes(ruta(QStringLiteral("v.dxf")))).split(u'\n');
+    QList<double> xs;
+    for (qsizetype i = 0; i + 3 < lineas.size(); ++i)
+        if (lineas[i].trimmed() == u"POINT")
+            for (qsizetype j = i + 1; j + 1 < lineas.size() && lineas[j].trimmed() != u"0"; j += 2)
+                if (lineas[j].trimmed() == u"10") xs << lineas[j + 1].trimmed().toDouble();
+    EXPECT_EQ(xs, (QList<double>{10, 20, 30}));
+
+    // The autosave copy too.
+    Autoguardado();
+    const Top_Lectura b = Top_Fichero_Lee(Fichero_Bak());
+    ASSERT_TRUE(b.ok);
+    EXPECT_EQ(b.documento.Dibujos[1].Puntos.PtoX[3], 30.0);
+    verdaderas(3);
+}
+
+TEST(Vista3D, BorrarYDeshacerConLaVistaAbierta) {
+    plano(4);
+    Ejecuta_Orden(QStringLiteral("8801"));
+    Deshacer(0);
+    // Delete point 2: the others keep their true coordinates and their view positions.
+    auto& s = Seleccion;
+    s.NSelPto = 1;
+    s.SelPto.Redim(1);
+    s.SelPto[1] = 2;
+    Sel_elimina(1, 0, 0, 0);
+    ASSERT_EQ(W.NPuntos, 3);
+    EXPECT_EQ(W.PtoX[2], 30.0);
+    EXPECT_EQ(W.PtoY[3], 80.0);
+    ASSERT_EQ(En3D_Estado.Vista_X.Limite_Superior(), 3);
+    EXPECT_EQ(En3D_Estado.Vista_X[2], En3D_Proyecta(30, 60, 3).x);
+    // Undo brings point 2 back, true, and the view shows it again.
+    Deshacer(1);
+    verdaderas(4);
+    EXPECT_EQ(En3D_Estado.Activa, -1);
+    En3d_Pon();
+    EXPECT_EQ(En3D_Estado.Vista_X[2], En3D_Proyecta(20, 40, 2).x);
+}
+
+} // namespace
+} // namespace qlm
