@@ -109,6 +109,17 @@ void Corte_Ordena(std::vector<Corte_Punto>& p) {
 
 void Modelo_Corte::Vacia() { *this = Modelo_Corte(); }
 
+void Modelo_Corte::Anade_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z) {
+    n = std::min({n, X.Limite_Superior(), Y.Limite_Superior(), Z.Limite_Superior()});
+    const auto xs = X.Datos(), ys = Y.Datos(), zs = Z.Datos();
+    for (int32_t i = n_ + 1; i <= n; ++i) {
+        x_.push_back(xs[size_t(i)]);
+        y_.push_back(ys[size_t(i)]);
+        z_.push_back(zs[size_t(i)]);
+    }
+    n_ = std::max(n_, n);
+}
+
 void Modelo_Corte::Carga_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z) {
     Vacia();
     n_ = std::max(0, std::min({n, X.Limite_Superior(), Y.Limite_Superior(), Z.Limite_Superior()}));

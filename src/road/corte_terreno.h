@@ -52,6 +52,9 @@ public:
                     int32_t m, const Arreglo<int32_t>* A, const Arreglo<int32_t>* B, double x0, double y0, double x1,
                     double y1);
     void Vacia();
+    // Points appended to the arrays the model was taken from (up to n; the ones it holds stay as
+    // they were): no edge or triangle uses them, so the grid stands as it is.
+    void Anade_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z);
 
     bool Vacio() const { return aristas_a_.empty(); }
     bool Con_Triangulos() const { return !t1_.empty(); }
@@ -117,6 +120,15 @@ bool Copia_Al_Dia(Arreglo<T>& copia, const Arreglo<T>& actual) {
 // has none.
 bool Cotas_Extremas_Triangulos(int32_t n, const Arreglo<double>& Z, int32_t ntri, const Arreglo<int32_t>& T1,
                                const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3, double& zmin, double& zmax);
+
+// True when `copia`, taken from `actual` earlier, still holds its elements 0..n: `actual` may have
+// grown since.
+template <class T>
+bool Prefijo_Igual(const Arreglo<T>& copia, const Arreglo<T>& actual, int32_t n) {
+    const auto a = copia.Datos(), b = actual.Datos();
+    if (n < 0 || a.size() < size_t(n) + 1 || b.size() < size_t(n) + 1) return false;
+    return std::equal(a.begin(), a.begin() + n + 1, b.begin());
+}
 
 // Sorts a cut by distance (entries at one distance in their order of finding) and drops every
 // entry whose distance and height both lie within 0.001 of the last entry kept.

@@ -20,13 +20,22 @@ namespace {
 const Modelo_Corte& modelo_rectas() {
     auto& c = Perfiles.Rectas;
     const auto& R = MDT_Rectas;
-    if (c.n != W.NPuntos || c.m != R.NRectas || !Copia_Al_Dia(c.X, W.PtoX) || !Copia_Al_Dia(c.Y, W.PtoY) || !Copia_Al_Dia(c.Z, W.PtoZ) ||
-        !Copia_Al_Dia(c.A, R.Recta1) || !Copia_Al_Dia(c.B, R.Recta2)) {
-        c.X = W.PtoX, c.Y = W.PtoY, c.Z = W.PtoZ, c.A = R.Recta1, c.B = R.Recta2;
+    const bool aristas = c.m == R.NRectas && Copia_Al_Dia(c.A, R.Recta1) && Copia_Al_Dia(c.B, R.Recta2);
+    if (aristas && c.n == W.NPuntos && Copia_Al_Dia(c.X, W.PtoX) && Copia_Al_Dia(c.Y, W.PtoY) && Copia_Al_Dia(c.Z, W.PtoZ))
+        return c.modelo;
+    if (aristas && c.n >= 0 && W.NPuntos > c.n && Prefijo_Igual(c.X, W.PtoX, c.n) && Prefijo_Igual(c.Y, W.PtoY, c.n) &&
+        Prefijo_Igual(c.Z, W.PtoZ, c.n)) {
+        // Only points added since (contact points, slope ends): the grid stands as it was.
+        c.X = W.PtoX, c.Y = W.PtoY, c.Z = W.PtoZ;
         c.n = W.NPuntos;
-        c.m = R.NRectas;
-        c.modelo.Carga_Aristas(c.n, c.X, c.Y, c.Z, c.m, c.A, c.B);
+        c.modelo.Anade_Puntos(c.n, c.X, c.Y, c.Z);
+        return c.modelo;
     }
+    c.X = W.PtoX, c.Y = W.PtoY, c.Z = W.PtoZ, c.A = R.Recta1, c.B = R.Recta2;
+    c.n = W.NPuntos;
+    c.m = R.NRectas;
+    c.modelo.Carga_Aristas(c.n, c.X, c.Y, c.Z, c.m, c.A, c.B);
+    ++c.construcciones;
     return c.modelo;
 }
 

@@ -50,6 +50,8 @@ struct Perfiles_Estado_Datos {
         Arreglo<int32_t> A, B;
         int32_t n = -1, m = -1;
         Modelo_Corte modelo;
+        int32_t construcciones = 0;        // whole builds of the model, for the tests
+
     } Rectas;
 };
 

@@ -6,6 +6,7 @@
 #include "road/motor_ajustes.h"
 #include "road/motor_transversales.h"
 #include "road/perfil_rapido.h"
+#include "road/perfiles_estado.h"
 #include "terrain/mdt_rectas.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,31 @@ TEST(Motor, PerfilDeLasAristasYTaludes) {
         EXPECT_NEAR(Y2, 50, 1e-6);
         EXPECT_NEAR(cota, 101 + c.d / 10, 1e-6) << c.z;
     }
+}
+
+TEST(Motor, PuntosAnadidosNoRehacenLaRejilla) {
+    // Points added after the edge list (a platform's contacts) leave the prepared model as it
+    // was; a moved model point makes it again.
+    const Malla m = rampa();
+    m.Al_Dibujo();
+    int32_t n = 0;
+    Arreglo<int32_t> a, b;
+    MDT_Rectas_Optimizadas(n, a, b);
+    auto perfil = [] {
+        double x1 = 5, y1 = 55, x2 = 95, y2 = 55;
+        int32_t k = 0;
+        Arreglo<double> D, Z;
+        Perfil_Rapido(x1, y1, x2, y2, k, D, Z);
+        std::vector<double> r;
+        for (int32_t i = 1; i <= k; ++i) r.push_back(D[i]), r.push_back(Z[i]);
+        return r;
+    };
+    const auto antes = perfil();
+    const int32_t hechas = Perfiles.Rectas.construcciones;
+    Punto_crea(QString(), 50, 55, 999, QStringLiteral("T"), 1);
+    EXPECT_EQ(perfil(), antes);
+    EXPECT_EQ(Perfiles.Rectas.construcciones, hechas);
+    W.PtoZ[1] += 1;
+    perfil();
+    EXPECT_EQ(Perfiles.Rectas.construcciones, hechas + 1);
 }
