@@ -210,11 +210,12 @@ void Aplitop_Propiedades() {
                     }
             }
             Aplitop_Leer_Ras(ras, destino);
-            // The line read becomes the axis's grade line and its elevations reach the sections,
-            // as drawing a longitudinal drawing's line with vertical curves does.
+            // With the linear work just built, the line read becomes its axis's grade line and its
+            // elevations reach the sections. Read into a work of its own axes, it is left as read:
+            // the work may already hold that axis's grade line.
             const int32_t d = Doc.Dibujo_Actual;
-            if (d >= 1 && d <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[d].Tipo == tipos::Longitudinal && W.NPol >= 1 &&
-                W.Poli_Datos[W.NPol].Vertices[0] == -2)
+            if (hay_tra && d >= 1 && d <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[d].Tipo == tipos::Longitudinal &&
+                W.NPol >= 1 && W.Poli_Datos[W.NPol].Vertices[0] == -2)
                 Perfil_Proyecta(W.NPol, -1, 0);
         }
         Arbol_de_Trabajo();

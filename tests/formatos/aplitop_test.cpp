@@ -271,3 +271,19 @@ TEST(Aplitop, ImportOfTheSectionsAlone) {
     EXPECT_EQ(Eje_Estado.Obra_Tipo_Acuerdo, 0);
     EXPECT_GT(dibujos_tipo(tipos::Perfil), 30);
 }
+
+// Only the grade line ticked: it goes into a longitudinal drawing of its own as read (kind -2),
+// since the work may already hold its axis's grade line.
+TEST(Aplitop, ImportOfTheGradeLineAlone) {
+    Obra_Aplitop o;
+    Dibujo_Puntos({{1, 2, 3}});
+    auto& g = Guion();
+    g.propiedades.push_back({false, {{1, QStringLiteral("0")}, {2, QStringLiteral("0")}, {3, QStringLiteral("1")}}});
+    g.ficheros.push_back(o.dir.filePath(QStringLiteral("Carretera.ras")));
+    Ejecuta_Orden(QStringLiteral("1426"));
+    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("Rasante Eje 1"));
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.Poli_Datos[1].Vertices[0], -2);
+    EXPECT_EQ(W.Poli_Datos[1].NVertices, 3);
+}
