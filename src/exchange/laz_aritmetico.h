@@ -185,17 +185,13 @@ private:
         k_ultimo_ = k;
         if (k == 0) return int32_t(d.Bit(corr0_));
         if (k >= 32) return min_;
-        int32_t c;
-        if (k <= kAlto) {
-            c = int32_t(d.Simbolo(corr_[k]));
-        } else {
+        uint32_t c = d.Simbolo(corr_[k]);
+        if (k > kAlto) {
             const int k1 = int(k - kAlto);
-            c = int32_t(d.Simbolo(corr_[k]));
-            c = int32_t((uint32_t(c) << k1) | d.Bits(k1));
+            c = (c << k1) | d.Bits(k1);
         }
-        if (c >= int32_t(1u << (k - 1))) c += 1;
-        else c -= int32_t((1u << k) - 1);
-        return c;
+        // [0, 2^(k-1)) are the negative corrections, [2^(k-1), 2^k) the positive ones.
+        return c >= (1u << (k - 1)) ? int32_t(c + 1) : int32_t(c - ((1u << k) - 1));
     }
 };
 

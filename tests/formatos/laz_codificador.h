@@ -6,6 +6,7 @@
 #include "exchange/laz_aritmetico.h"
 #include "exchange/laz_elementos.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -172,16 +173,17 @@ struct Escribe_Punto10 {
     }
 };
 
-// The GPS time: a writer that uses every code of a single sequence (same difference, multiples,
-// negative and extreme multiples, zero, unchanged, and the full 64-bit restart), numbered as the
-// items of version 2 (`con_igual`) or as later items.
+// The GPS time: a writer that uses every code (same difference, multiples, negative and extreme
+// multiples, zero, unchanged, a switch to another of the four sequences, and the full 64-bit
+// restart), numbered as the items of version 2 (`con_igual`) or as later items.
 struct Escribe_Tiempo {
     static constexpr int32_t kMulti = Tiempo_Gps::kMulti, kMenos = Tiempo_Gps::kMenos, kCompleto = Tiempo_Gps::kCompleto;
     bool con_igual;
     Modelo_Simbolos multi, cero;
     Entero_Comprimido ic{32, 9, true};
-    int64_t t = 0;
-    int32_t dif = 0, extremos = 0;
+    uint32_t ult = 0, sig = 0;
+    std::array<int64_t, 4> t{};
+    std::array<int32_t, 4> dif{}, extremos{};
     explicit Escribe_Tiempo(bool igual)
         : con_igual(igual), multi(uint32_t(kMulti - kMenos + (igual ? 6 : 5)), true), cero(igual ? 6 : 5, true) {}
 
@@ -189,58 +191,72 @@ struct Escribe_Tiempo {
     void codigo0(Codificador& e, uint32_t c) { e.Simbolo(cero, con_igual ? c + 1 : c); }
     void codigo(Codificador& e, uint32_t c) { e.Simbolo(multi, con_igual && c >= uint32_t(kCompleto) ? c + 1 : c); }
     void extremo(int32_t d) {
-        if (++extremos > 3) dif = d, extremos = 0;
+        if (++extremos[ult] > 3) dif[ult] = d, extremos[ult] = 0;
     }
-    void Inicia(const uint8_t* c) { t = le_prueba<int64_t>(c), dif = 0, extremos = 0; }
+    static bool cabe(int64_t a, int64_t b) {
+        const int64_t d = int64_t(uint64_t(a) - uint64_t(b));
+        return d == int64_t(int32_t(d));
+    }
+    void Inicia(const uint8_t* c) { t = {le_prueba<int64_t>(c), 0, 0, 0}, dif = {}, extremos = {}, ult = sig = 0; }
     void Escribe(Codificador& e, const uint8_t* p) { Escribe(e, le_prueba<int64_t>(p)); }
     void Escribe(Codificador& e, int64_t nuevo) {
-        const int64_t d64 = int64_t(uint64_t(nuevo) - uint64_t(t));
-        const bool cabe = d64 == int64_t(int32_t(d64));
-        const int32_t d = int32_t(d64);
-        if (d64 == 0) {                       // only items of version 2 say so here
-            if (dif == 0) e.Simbolo(cero, 0);
+        const bool sin_dif = dif[ult] == 0;
+        if (con_igual && nuevo == t[ult]) {   // later items say so in the core record
+            if (sin_dif) e.Simbolo(cero, 0);
             else e.Simbolo(multi, uint32_t(kCompleto));
             return;
         }
-        if (!cabe) {
-            if (dif == 0) codigo0(e, 1);
+        if (!cabe(nuevo, t[ult])) {
+            // Another sequence within 32 bits, else a new one from the full 64 bits.
+            for (uint32_t i = 1; i < 4; ++i)
+                if (cabe(nuevo, t[(ult + i) & 3])) {
+                    if (sin_dif) codigo0(e, i + 1);
+                    else codigo(e, uint32_t(kCompleto) + i);
+                    ult = (ult + i) & 3;
+                    return Escribe(e, nuevo);
+                }
+            if (sin_dif) codigo0(e, 1);
             else codigo(e, uint32_t(kCompleto));
-            e.Entero(ic, int32_t(uint64_t(t) >> 32), int32_t(uint64_t(nuevo) >> 32), 8);
+            e.Entero(ic, int32_t(uint64_t(t[ult]) >> 32), int32_t(uint64_t(nuevo) >> 32), 8);
             e.Entero32(uint32_t(uint64_t(nuevo)));
-            t = nuevo, dif = 0, extremos = 0;
+            sig = (sig + 1) & 3;
+            ult = sig;
+            t[ult] = nuevo, dif[ult] = 0, extremos[ult] = 0;
             return;
         }
-        if (dif == 0) {
+        const int32_t d = int32_t(uint64_t(nuevo) - uint64_t(t[ult]));
+        if (sin_dif) {
             codigo0(e, 0);
             e.Entero(ic, 0, d, 0);
-            dif = d, extremos = 0, t = nuevo;
+            dif[ult] = d, extremos[ult] = 0, t[ult] = nuevo;
             return;
         }
-        const int32_t mult = int32_t(std::lround(double(d) / double(dif)));
+        const int32_t mult = int32_t(std::lround(double(d) / double(dif[ult])));
+        const uint32_t u = uint32_t(dif[ult]);
         if (mult == 1) {
             codigo(e, 1);
-            e.Entero(ic, dif, d, 1);
-            extremos = 0;
+            e.Entero(ic, dif[ult], d, 1);
+            extremos[ult] = 0;
         } else if (mult > 1 && mult < kMulti) {
             codigo(e, uint32_t(mult));
-            e.Entero(ic, int32_t(uint32_t(mult) * uint32_t(dif)), d, mult < 10 ? 2 : 3);
+            e.Entero(ic, int32_t(uint32_t(mult) * u), d, mult < 10 ? 2 : 3);
         } else if (mult >= kMulti) {
             codigo(e, uint32_t(kMulti));
-            e.Entero(ic, int32_t(uint32_t(kMulti) * uint32_t(dif)), d, 4);
+            e.Entero(ic, int32_t(uint32_t(kMulti) * u), d, 4);
             extremo(d);
         } else if (mult < 0 && mult > kMenos) {
             codigo(e, uint32_t(kMulti - mult));
-            e.Entero(ic, int32_t(uint32_t(mult) * uint32_t(dif)), d, 5);
+            e.Entero(ic, int32_t(uint32_t(mult) * u), d, 5);
         } else if (mult <= kMenos) {
             codigo(e, uint32_t(kMulti - kMenos));
-            e.Entero(ic, int32_t(uint32_t(kMenos) * uint32_t(dif)), d, 6);
+            e.Entero(ic, int32_t(uint32_t(kMenos) * u), d, 6);
             extremo(d);
         } else {
             codigo(e, 0);
             e.Entero(ic, 0, d, 7);
             extremo(d);
         }
-        t = nuevo;
+        t[ult] = nuevo;
     }
 };
 

@@ -18,7 +18,7 @@ struct Escribe_Punto14 {
         explicit Canal(const Registro14& r) : Ult(r) {
             Ult.Tiempo_Cambia = false;
             ult_z.fill(r.Z), ult_int.fill(r.Intensidad);
-            tiempo.t = r.Tiempo;
+            tiempo.t[0] = r.Tiempo;
         }
         Registro14 Ult;
         std::vector<Modelo_Simbolos> cambios = std::vector<Modelo_Simbolos>(8, Modelo_Simbolos(128, true));

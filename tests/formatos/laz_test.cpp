@@ -42,8 +42,9 @@ QByteArray cabecera_las(int menor, int formato, int largo, int n) {
 // A plain LAS 1.2 file of point format `formato` (0 to 3) whose records are filled with every
 // kind of change the compressor predicts: coordinates walking by small, large and wrapping
 // steps, returns of every class, intensity, class, angle, user data and source changing now and
-// then, GPS times regular, repeated, backwards, by multiples and jumping beyond 32 bits, colours
-// grey and coloured, and `extra` bytes after the record.
+// then, GPS times regular, repeated, backwards, by multiples, jumping beyond 32 bits and going
+// back and forth between two flight lines, colours grey and coloured, and `extra` bytes after the
+// record.
 QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) {
     static const int bases[] = {20, 28, 26, 34};
     const int largo = bases[formato] + extra;
@@ -54,7 +55,7 @@ QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) 
     int32_t x = 1000, y = -5000, z = 250000;
     uint16_t inten = 300, fuente = 12, rgb[3] = {1000, 2000, 3000};
     uint8_t bits = 9, clase = 2, angulo = 250, usuario = 0;
-    int64_t t = 0x41D0000000000000LL, paso = 1000;
+    int64_t t = 0x41D0000000000000LL, t2 = t + (int64_t(1) << 40), paso = 1000;
     for (int i = 0; i < n; ++i) {
         const uint32_t tipo = u(20);
         if (tipo == 0) x += int32_t(r()), y -= int32_t(r());             // wrapping steps
@@ -72,6 +73,7 @@ QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) 
         else if (tt == 1) t += int64_t(r()) << 20;                        // beyond 32 bits
         else if (tt == 2) t += paso * int64_t(u(700));                    // a multiple, sometimes extreme
         else if (tt == 3) t -= paso * int64_t(u(12));                     // a negative multiple
+        else if (tt == 5) std::swap(t, t2);                               // another flight line
         else if (tt != 4) t += paso;                                      // (4: the same time)
         if (u(4) == 0) {
             if (u(3) == 0) rgb[0] = rgb[1] = rgb[2] = uint16_t(r());      // grey
@@ -93,8 +95,8 @@ QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) 
 
 // A plain LAS 1.4 file of point format `formato` (6 to 8): points of up to four scanner channels
 // switching now and then (back to channels already used too), returns up to 15, flags, class,
-// user data, angle, source and time changing in runs, colours and infrared, extra bytes; with
-// `quietos`, the attributes that a layer can leave out (Z, class, flags, intensity, angle, user
+// user data, angle, source and time changing in runs (the time between two flight lines too),
+// colours and infrared, extra bytes; with `quietos`, the attributes that a layer can leave out (Z, class, flags, intensity, angle, user
 // data, source, time, colour) stay as they are.
 QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false, unsigned semilla = 11) {
     const int base = formato == 6 ? 30 : formato == 7 ? 36 : 38, largo = base + extra;
@@ -106,7 +108,7 @@ QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false
     uint8_t canal = 1, ret = 1, rets = 3, marcas = 0, sentido = 0, borde = 0, clase = 2, usuario = 7;
     uint16_t inten = 100, fuente = 3, rgbn[4] = {10, 20, 30, 40};
     int16_t angulo = -300;
-    int64_t t = 0x41C0000000000000LL, paso = 2000;
+    int64_t t = 0x41C0000000000000LL, t2 = t - (int64_t(1) << 38), paso = 2000;
     for (int i = 0; i < n; ++i) {
         if (u(25) == 0) canal = uint8_t(u(4));
         if (u(3) == 0) rets = uint8_t(1 + u(15)), ret = uint8_t(1 + u(rets));
@@ -126,6 +128,7 @@ QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false
             else if (tt == 1) t += int64_t(r()) << 22;
             else if (tt == 2) t += paso * int64_t(u(900));
             else if (tt == 3) t -= paso * int64_t(u(15));
+            else if (tt == 4) std::swap(t, t2);
             else if (tt > 6) t += paso;
             if (u(5) == 0)
                 for (auto& c : rgbn) c = uint16_t(u(2) ? r() : c + u(500));
@@ -212,7 +215,8 @@ TEST(Laz, LayeredRoundTripRestoresEveryRecord) {
 // The round trips above hold for any mirror pair of writer and reader. These three files were
 // decoded by an independent LAZ decoder into exactly the records they were made from (LAS 1.2
 // format 3 in point-by-point chunks; LAS 1.4 formats 7 and 8 in layers, with scanner channels,
-// near infrared and extra bytes), so their bytes are pinned: a change that moves them has left
+// near infrared, extra bytes and GPS times switching between flight lines), so their bytes are
+// pinned: a change that moves them has left
 // the format, whatever the round trips say.
 TEST(Laz, WriterBytesMatchTheFormat) {
     auto fnv = [](const QByteArray& b) {
@@ -222,12 +226,12 @@ TEST(Laz, WriterBytesMatchTheFormat) {
     };
     const QByteArray f3 = Comprime_Las(las_variado(3, 5000), 999), f7 = Comprime_Las(las14_variado(7, 2500), 50000),
                      f8 = Comprime_Las(las14_variado(8, 2000, 3), 600);
-    EXPECT_EQ(f3.size(), 43913);
-    EXPECT_EQ(fnv(f3), 0xd5cb63f843809872ULL);
-    EXPECT_EQ(f7.size(), 33197);
-    EXPECT_EQ(fnv(f7), 0xecf5ed8e408ec958ULL);
-    EXPECT_EQ(f8.size(), 34323);
-    EXPECT_EQ(fnv(f8), 0x2746511a0c3d579aULL);
+    EXPECT_EQ(f3.size(), 44444);
+    EXPECT_EQ(fnv(f3), 0x716502a6fd6f3977ULL);
+    EXPECT_EQ(f7.size(), 33737);
+    EXPECT_EQ(fnv(f7), 0xb0ebe8cbc2eb7d39ULL);
+    EXPECT_EQ(f8.size(), 34921);
+    EXPECT_EQ(fnv(f8), 0x0b86d09ea9576a87ULL);
 }
 
 // Through the cloud reader a LAZ file gives what its plain LAS gives, whole or clipped.
