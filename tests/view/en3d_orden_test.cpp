@@ -84,8 +84,13 @@ TEST(En3D_Orden, OrdenSinTocarElModelo) {
     // Other triangles in the arrays: the order made for the old ones is not used.
     triangulos_orden({{1, 3, 2}, {5, 7, 6}, {3, 5, 4}});
     EXPECT_EQ(Triangulos_En_Orden(), nullptr);
-    // In the 3D view the command sets the view's order, and the plan keeps none.
+    // The 3D view's sort: by height first, the highest triangle (points 5 to 7) painted last.
     En3D_Estado.Activa = -1;
+    W.Vista_Estado.Escala = 0.1, W.Vista_Estado.Alto_Pantalla = 300;
+    En3d_Sort();
+    ASSERT_TRUE(Triangulos_En_Orden());
+    EXPECT_EQ(Triangulos_En_Orden()->back(), 1);
+    // In the 3D view the command sets the view's order, and the plan keeps none.
     MDT_Ordena_Pintado(W.PtoX, 0);
     ASSERT_TRUE(Triangulos_En_Orden());
     EXPECT_EQ(*Triangulos_En_Orden(), (std::vector<int32_t>{0, 2, 1}));
