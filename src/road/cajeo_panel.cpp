@@ -1,5 +1,6 @@
 #include "road/cajeo_panel.h"
 
+#include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -9,14 +10,24 @@
 #include "road/cajeo_estado.h"
 #include "road/eje_ajustes.h"
 #include "road/peralte_ajustes.h"
+#include "road/cajeo_volumen.h"
 #include "road/rasante_obra.h"
 #include "shell/ventana.h"
+#include "view/redibujo_ligero.h"
 
+#include <QTimer>
 #include <array>
 
 namespace qlm {
 
 namespace {
+
+// Whether the plan's summary was already computed for the panel in this work.
+struct Resumen_Panel_Datos {
+    int16_t Pedido = 0;
+};
+Resumen_Panel_Datos Resumen_Panel;
+const Reinicio_Registrado Resumen_Panel_reinicio{[] { Resumen_Panel = Resumen_Panel_Datos{}; }};
 
 const QString Fin_Panel = QStringLiteral("\r\n");
 
@@ -77,6 +88,7 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
             v.Visible = true;
             v.Titulo = QStringLiteral("OBRA LINEAL - Eje ") + QString::number(Cajeo_Eje());
             const QString resumen = ranura_guardada(121);
+            v.Resumen_Pendiente = pl.Panel_Obra_Activo == -1 && pl.Panel_Obra_Reducido == 0 && resumen.isEmpty();
             if (pl.Panel_Obra_Activo == -1 && pl.Panel_Obra_Reducido == 0 && !resumen.isEmpty()) {
                 v.Texto = resumen, v.Ancho = 3900, v.Alto = Peralte_Ajustes.Desbroce > 0 ? 1700 : 1500;
                 v.Boton1 = v.Boton2 = true;
@@ -144,6 +156,25 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
 void FRA_Pdef() {
     Guarda_Procedimiento(QStringLiteral("FRA_Pdef"), [] {
         const Panel_Obra_Vista v = Panel_Obra_Calcula();
+        if (v.Resumen_Pendiente && Resumen_Panel.Pedido == 0) {
+            // Tried once per work: a summary that cannot be made is not asked for at every paint.
+            Resumen_Panel.Pedido = -1;
+            QTimer::singleShot(0, [] {
+                Guarda_Procedimiento(QStringLiteral("FRA_Pdef"), [] {
+                    const int32_t activo = Doc.Dibujo_Actual;
+                    QString resumen;
+                    double desmonte = 0, terraplen = 0, diferencia = 0, vegetal = 0;
+                    int32_t documento = 0;
+                    Volumen_Seccion_Tipo(resumen, desmonte, terraplen, diferencia, -1, documento, QString(), vegetal);
+                    if (Doc.Dibujo_Actual != activo && activo >= 1 && activo <= Cajeo_NDibujos()) {
+                        Doc.Dibujo_Actual = activo;
+                        int16_t q = 0;
+                        Quiloma_Lee1(q);
+                    }
+                });
+                Dibuja_1(0);
+            });
+        }
         if (!v.Modo.isEmpty()) Panel_Obra.Panel_Obra_Modo = v.Modo;
         auto& w = Ventana();
         w.Control_Visible(QStringLiteral("fraaPDF"), false);

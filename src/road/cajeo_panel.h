@@ -18,6 +18,7 @@ struct Panel_Obra_Vista {
     int Ancho = 0, Alto = 0;               // twips
     QString Modo;                          // "ST" / "LG" while prompting
     QString Consejo;                       // the tip over the text
+    bool Resumen_Pendiente = false;        // a plan's summary is wanted but not kept yet
 };
 
 // The panel's back colours (red lowest): red, and the blue of a prompt.
@@ -28,7 +29,9 @@ inline constexpr int32_t Panel_Obra_Azul = 0xFF0000;
 // a plan whose summary is not kept yet shows the "Volumenes" tab).
 Panel_Obra_Vista Panel_Obra_Calcula();
 
-// Lays the panel out on the window and keeps its prompt mode (the redraws call it).
+// Lays the panel out on the window and keeps its prompt mode (the redraws call it). A plan's
+// volume summary that the work does not keep yet is computed once the paint has ended, never
+// inside it, and the panel shown again with it.
 void FRA_Pdef();
 
 } // namespace qlm

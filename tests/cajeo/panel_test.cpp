@@ -1,4 +1,5 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
+#include "core/dibujo_datos1.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
@@ -8,6 +9,7 @@
 #include "road/peralte_ajustes.h"
 #include "shell/ventana.h"
 
+#include <QCoreApplication>
 #include <map>
 
 using namespace qlm;
@@ -84,4 +86,17 @@ TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     v = Panel_Obra_Calcula();
     EXPECT_EQ(v.Texto, informe);
     EXPECT_TRUE(v.Boton1 && v.Boton2);
+    // A summary the work does not keep: the tab while painting, the summary made once the paint
+    // has ended, and the plan still the drawing shown.
+    Ranura_DATOS1(121).Texto.clear();
+    v = Panel_Obra_Calcula();
+    EXPECT_EQ(v.Texto, QStringLiteral("Volumenes"));
+    EXPECT_TRUE(v.Resumen_Pendiente);
+    FRA_Pdef();
+    EXPECT_TRUE(Ranura_DATOS1(121).Texto.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ranura_DATOS1(121).Texto, informe);
+    EXPECT_EQ(Panel_Obra_Calcula().Texto, informe);
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_TRUE(Guion().informes.empty());
 }
