@@ -170,6 +170,8 @@ void F_qlm::construye() {
     modos->setGeometry(0, 0, Twips_Px(4500), Twips_Px(560));
 
     FraArbol = marco(fraLateral, "FraArbol");
+    FraArbol->setMouseTracking(true);
+    FraArbol->installEventFilter(this);
     labArbol = new QLabel(QStringLiteral("PLANTA - "), FraArbol);
     labArbol->setObjectName(QStringLiteral("labArbol"));
     labClase = new QLabel(FraArbol);
@@ -233,6 +235,7 @@ void F_qlm::construye() {
 
     coolStatus = marco(lienzo_, "coolStatus");
     coolStatus->installEventFilter(this);
+    coolStatus->setMouseTracking(true);
     auto* lb = new QHBoxLayout(coolStatus);
     lb->setContentsMargins(2, 0, 2, 0);
     lb->setSpacing(6);

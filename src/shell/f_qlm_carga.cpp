@@ -5,6 +5,7 @@
 #include "shell/f_qlm.h"
 
 #include "shell/barras_iconos.h"
+#include "shell/icono_boton.h"
 #include "shell/iconos_ficheros.h"
 #include "shell/idioma_qt.h"
 #include "commands/acotar_lado.h"
@@ -16,6 +17,7 @@
 #include "commands/comandos_tabla.h"
 #include "commands/iniciar.h"
 #include "commands/info_rapida.h"
+#include "commands/tarjeta.h"
 #include "commands/interaccion.h"
 #include "commands/sel_estado.h"
 #include "commands/seleccion_ops.h"
@@ -422,10 +424,14 @@ void F_qlm::Barras_Iconos_Cambia(int modo) {
         Geo.CooBarH1_Visible = !Geo.CooBarH1_Visible;
         Geo.CooBarH1.Height = Geo.CooBarH1_Visible ? 1400 : 10;
         Preferencias.Barra_Horizontal = float(Geo.CooBarH1.Height);
+        // The pin goes with the bar it pins.
+        if (Iconos && Iconos->Ico2_63) Iconos->Ico2_63->setVisible(Geo.CooBarH1_Visible);
         Form_Resize();
     } else if (modo == 2) {
         Lateral_Cambia();
     }
+    // The bars' switches show what is on now.
+    Iconos_Fijos_Marca();
 }
 
 void F_qlm::Form_KeyUp(int codigo_tecla, int) {
@@ -519,6 +525,14 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
         Interaccion_Refresca();
     }
     if (o == CooBarH1 && e->type() == QEvent::MouseMove) Menus_V->CooBarH1_MouseMove();
+    // The pointer over the tree section or the status area takes the tip card and the hover
+    // information away.
+    if (e->type() == QEvent::MouseMove && (o == FraArbol || o == coolStatus) &&
+        (Tarjeta.Visible || Info.Visible || (timerInf && timerInf->isActive()))) {
+        Tarjeta.Visible = false;
+        Informacion_Oculta();
+        Interaccion_Refresca();
+    }
     // The side panel's tabs and fold buttons under the pointer.
     if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && o->objectName().startsWith(u"IcoM1_")) {
         if (e->type() == QEvent::Enter) IcoM1_Dentro();

@@ -1,5 +1,7 @@
 // The fixed tool icons of the real window: where they stand, which are offered, what a press
 // runs and how their marks follow the switches they show.
+#include "commands/despachador.h"
+#include "commands/info_rapida.h"
 #include "commands/sel_estado.h"
 #include "commands/tarjeta.h"
 #include "core/estado.h"
@@ -86,9 +88,12 @@ TEST_F(IconosFijos, BarSwitchRightPressAndCornerPicture) {
     EXPECT_FALSE(f.CooBarH1->isVisible());
     EXPECT_FALSE(Ico2_Fijado(icono(53)));
     EXPECT_FALSE(f.Frame4->isVisible());
-    Icono_Pulsa(icono(53));
+    EXPECT_FALSE(icono(63)->isVisible());
+    // The menu's command does the same and the switch follows it.
+    Ejecuta_Orden(QStringLiteral("1874"));
     EXPECT_TRUE(f.CooBarH1->isVisible());
     EXPECT_TRUE(Ico2_Fijado(icono(53)));
+    EXPECT_TRUE(icono(63)->isVisible());
 
     QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(icono(91), &entra);
@@ -181,4 +186,18 @@ TEST_F(IconosFijos, ToolFrameIconsOpenTheirSubBarBelowThem) {
     const QPoint p60 = icono(60)->mapTo(f.FraBot, QPoint(0, 0));
     EXPECT_EQ(m.fr_Sub->y(), Twips_Px((p60.y() + marco.top()) * 15 + 360));
     m.QuitaMenu();
+}
+
+// The pointer over the status area or the tree section takes a shown tip and the hover
+// information away.
+TEST_F(IconosFijos, ThePointerOverTheStatusAreaOrTheTreeHidesTheTip) {
+    for (QWidget* w : {static_cast<QWidget*>(f.coolStatus), static_cast<QWidget*>(f.FraArbol)}) {
+        Tarjeta.Visible = true;
+        Info.Visible = true;
+        QMouseEvent mueve(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &mueve);
+        EXPECT_FALSE(Tarjeta.Visible) << w->objectName().toStdString();
+        EXPECT_FALSE(Info.Visible) << w->objectName().toStdString();
+    }
 }
