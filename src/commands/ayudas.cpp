@@ -1,4 +1,5 @@
 #include "commands/ayudas.h"
+#include "shell/espera.h"
 
 #include "commands/interaccion.h"
 #include "commands/captura_punto.h"
@@ -41,10 +42,9 @@ void Reja_Pon() {
 
 void Reja_Intervalo() {
     const double paso = Intervalo_Reja_Valido();
-    // The prompt waits for the user's number; 0, a negative value or a cancel change nothing.
+    // The strip's question waits for the user's number; 0, a negative value or Esc change nothing.
     bool cancelado = false;
-    QString r = InputBox(QStringLiteral("Intervalo de la Reja:"), QString(), Texto_General(paso), &cancelado);
-    const double v = Val_Punto(r);
+    const double v = A_Imput_Numero_R1(paso, QStringLiteral("Intervalo de la Reja:"), &cancelado);
     if (!cancelado && v > 0) {
         Inter.Intervalo_Reja = v;
         Inter.Reja_Tecleada = true;

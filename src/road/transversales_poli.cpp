@@ -22,6 +22,7 @@
 #include "road/perfil_solidos.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
+#include "shell/espera.h"
 #include "road/secciones_obra.h"
 #include "road/transversales_comun.h"
 #include "view/redibujo.h"
@@ -193,9 +194,9 @@ void Inserta_Transversal_por_PK(int32_t pol, int32_t seg, double x, double y) {
     d += Distancia_Puntos(X[p.Vertices[seg]], Y[p.Vertices[seg]], x, y);
     d = Val_Punto(Formato_Num(d, 2));
     bool cancelado = false;
-    const QString t = InputBox(QStringLiteral("Añadir Perfil por PK:"), QString(), Formato_Num(d, 2), &cancelado);
-    if (cancelado || t.trimmed().isEmpty()) return;
-    Transversales_por_Pk(pol, Val_Punto(t));
+    const double pk = A_Imput_Numero_R1(d, QStringLiteral("Añadir Perfil por PK:"), &cancelado);
+    if (cancelado) return;
+    Transversales_por_Pk(pol, pk);
 }
 
 void Transversales_por_Pk(int32_t pol, double p) {

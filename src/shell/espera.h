@@ -21,7 +21,8 @@ public:
     Espera_Guarda& operator=(const Espera_Guarda&) = delete;
 };
 
-// Shows `pregunta` and `numero` in the coordinate strip for the user to read and edit; returns 0.
-double A_Imput_Numero_R1(double numero, const QString& pregunta);
+// Asks for a number in the coordinate strip: `pregunta` and `numero` shown there for the user to
+// edit; Enter gives the number typed, Esc sets `cancelado` and gives 0.
+double A_Imput_Numero_R1(double numero, const QString& pregunta, bool* cancelado = nullptr);
 
 } // namespace qlm

@@ -44,6 +44,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFont>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -585,18 +586,6 @@ void F_qlm::Espera_Pon(bool ocupado) {
     if (ocupado) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-double F_qlm::A_Imput_Numero_R1(double numero, const QString& pregunta) {
-    Geo.picSts.Left = 0;
-    Geo.picSts.Top = Geo.coolStatus.Top - Geo.picSts.Height;
-    Geo.picSts.Width = Geo.coolStatus.Width;
-    picSts->setGeometry(rect_px(Geo.picSts));
-    picSts->show();
-    LabSts->setText(pregunta);
-    // The user's own number format, as the coordinate box shows numbers to read and edit.
-    txtSts->setText(QLocale().toString(numero, 'g', 15));
-    return 0;
-}
-
 void F_qlm::Posicion_Guarda() {
     const Forma_Widget forma(this);
     Form_Posicion_Guarda(forma, Titulo_Aplicacion(), QStringLiteral("Inicio1"));
@@ -634,6 +623,8 @@ void F_qlm::closeEvent(QCloseEvent* e) {
             w->hide();
             w->close();
         }
+    // A number question still waiting ends as cancelled.
+    if (numero_espera_) numero_espera_->exit(1);
     e->accept();
 }
 

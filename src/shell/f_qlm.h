@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QEventLoop;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -211,7 +212,7 @@ private:
     bool Pantalla_Espera_ = false;
     void Panel_Refresca(const QString& clave) override;
     void Espera_Pon(bool ocupado) override;
-    double A_Imput_Numero_R1(double numero, const QString& pregunta) override;
+    double A_Imput_Numero_R1(double numero, const QString& pregunta, bool* cancelado) override;
     void Posicion_Guarda() override;
     void Componentes_Libera() override;
 
@@ -230,6 +231,7 @@ private:
     QFrame* barra_separa_ = nullptr;       // the drag bar of the splitter being dragged
     QLabel *labCapas_ = nullptr, *labEnti_ = nullptr; // captions of the layers and entity frames
     bool cerrado_ = false;                 // the close was accepted
+    QEventLoop* numero_espera_ = nullptr;  // the number question waiting in the coordinate strip
 };
 
 } // namespace qlm

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
+#include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
 
 namespace qlm {

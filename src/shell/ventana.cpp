@@ -1,5 +1,8 @@
 #include "shell/ventana.h"
 
+#include "core/numeros_texto.h"
+#include "platform/dialogos.h"
+
 namespace qlm {
 
 namespace {
@@ -12,6 +15,13 @@ IVentana*& actual() {
     return v;
 }
 } // namespace
+
+double IVentana::A_Imput_Numero_R1(double numero, const QString& pregunta, bool* cancelado) {
+    bool no = false;
+    const QString t = InputBox(pregunta, QString(), Texto_General(numero), &no);
+    if (cancelado) *cancelado = no;
+    return no ? 0 : Val_Punto(t);
+}
 
 IVentana& Ventana() { return actual() ? *actual() : nula(); }
 void Ventana_Pon(IVentana* ventana) { actual() = ventana; }

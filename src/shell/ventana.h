@@ -107,9 +107,10 @@ public:
     // The busy state: true shows the progress bar, locks panels, bars and menu and shows the
     // hourglass; false undoes all of it.
     virtual void Espera_Pon(bool /*ocupado*/) {}
-    // Shows a question and a proposed number in the coordinate strip (the user reads and edits
-    // it there); returns 0.
-    virtual double A_Imput_Numero_R1(double /*numero*/, const QString& /*pregunta*/) { return 0; }
+    // Asks for a number: the question and the proposed number in the coordinate strip, where the
+    // user edits it and accepts with Enter; Esc sets `cancelado` and gives 0. Without a main
+    // window the question goes to an input box.
+    virtual double A_Imput_Numero_R1(double numero, const QString& pregunta, bool* cancelado);
     // Closing: stores the window placement; releases the components held for the run.
     virtual void Posicion_Guarda() {}
     virtual void Componentes_Libera() {}
