@@ -51,7 +51,7 @@ void Filas_Formatos(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("1423")}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString());
     Fila_Iniciar(t, {L("1419")}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString());
     t.Codigos({L("1413")}, [](const QString&) { Excel(); });
-    Fila_Iniciar(t, {L("1421")}, L("POL"), L("Laz_Pol"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L("1421")}, L("POL"), L("LAZ_Pol"), L("POL"), L("P1"), QString());
     t.Codigos({L("1422")}, [](const QString&) {
         Laz_Pol(QString(), 0);
         Visibles_Activa();
@@ -76,7 +76,7 @@ void Pasos_Formatos(Pasos_Tablas& p) {
         Orden_Termina(0);
     });
     // The cloud clipped by the picked polyline; the command ends with the click either way.
-    p.Cadena.Pon({L("LAZ_Pol"), L("Laz_Pol")}, [](Paso_Clic&) {
+    p.Cadena.Pon({L("LAZ_Pol")}, [](Paso_Clic&) {
         const int32_t pol = Inter.Pol_Pulsada;
         if (pol > 0) {
             Informa_Limpia();

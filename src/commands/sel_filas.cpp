@@ -67,9 +67,9 @@ void Filas_Seleccion(Tabla_Filas& t) {
     // The terrain triangle under the cursor: flip its diagonal, delete the one containing the
     // cursor, or delete the one whose middle is nearest.
     const QString mdt = L("Mdt");
-    Fila_Iniciar(t, {L("2652")}, mdt, L("Tri_Permutar"), mdt, L("1"), QString());
-    Fila_Iniciar(t, {L("2622")}, mdt, L("BorraTriUno"), mdt, L("1"), QString());
-    Fila_Iniciar(t, {L("2623")}, mdt, L("BorraTriUnoSel"), mdt, L("1"), QString());
+    Fila_Iniciar(t, {L("2652")}, mdt, L("Tri_Permutar"), mdt, L("M1"), QString());
+    Fila_Iniciar(t, {L("2622")}, mdt, L("BorraTriUno"), mdt, L("1T"), QString());
+    Fila_Iniciar(t, {L("2623")}, mdt, L("BorraTriUnoSel"), mdt, L("1T"), QString());
 }
 
 void Pasos_Seleccion(Pasos_Tablas& p) {

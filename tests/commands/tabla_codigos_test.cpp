@@ -2,8 +2,10 @@
 // arm has its step in the mouse engine. The lists of gaps below name what is still missing. A gap
 // that has got its row is only reported (so that a subsystem landing its rows is not held up by
 // this list); take it off the list when you see the report.
+#include "arnes.h"
 #include "commands/despachador.h"
 #include "commands/pasos.h"
+#include "sel_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,59 @@ const char* const Claves_Tabla[] = {
     "texto_simetria_Y",
 };
 
+// The keyword each interactive row arms on a drawing that holds points, polylines, triangles and
+// a text (codes that share a keyword in one entry). Left out: the rows that need a selection,
+// smoothed contours, a profile or section drawing or an axis first.
+const std::pair<const char*, const char*> Claves_Por_Codigo[] = {
+    {"6027 6031 6032 6024", "Pto_1"}, {"6026", "Foto_Desplaza"}, {"1316", "ASCII_Pol"}, {"1315", "GWS_Pol"},
+    {"1419", "GML_Pol"}, {"1423", "KML_Pol"}, {"9057", "VenEnt 3P"}, {"9059", "Selecciona_int_Pol"},
+    {"2111 2113 2114", "Crear puntos"}, {"2117", "Pto_Incrementar"}, {"2118", "Pto_Incrementar_Nuevo"},
+    {"2121", "Puto_Elimina"}, {"2131", "CambiarCota"}, {"2132", "CambiarCodigo"}, {"2135", "CambiarNombre"},
+    {"2136", "Permuta_Estacion"}, {"3024", "MoverPunto"}, {"2124", "Elimina_ptos_ext_Pol"},
+    {"2125", "Elimina_ptos_int_Pol"}, {"9253", "Insertar_Edita"}, {"9256", "MoverBloque"},
+    {"9257", "EliminaBloque"}, {"9262", "PuntoInseccion"}, {"2315", "Linea 2P"}, {"2216", "Rectangulo"},
+    {"2311", "Circulo CR"}, {"2312", "Circulo 2P"}, {"2313", "Circulo 3P"}, {"2314", "Arco 3P"},
+    {"2317", "RectG 3P"}, {"2318", "Rectang 3P"}, {"2316", "Poligono"}, {"2221", "BorraPolilineaSolo"},
+    {"2226", "BorraPolilinea_Y_puntos"}, {"2222", "BorraSegmentoPolilinea"}, {"2223", "Pol_Elimina_vert"},
+    {"2231", "Poli_Iguala_cotas"}, {"2237", "Pol_añade_pol"}, {"2235", "Pol_inserta_pto_en_linea"},
+    {"2236", "Pol_inserta_pto_por_extremo"}, {"2261", "DivideSegmento0"}, {"2262", "DivideSegmento1"},
+    {"2263", "DivideSegmento2"}, {"2264", "DivideSegmento3"}, {"2265", "DivideSegmento4"},
+    {"2266", "DivideSegmento5"}, {"2241", "Polilineas_Modifica"}, {"2242", "Polilineas_Enfoca"},
+    {"2244", "Polilinea_Edita"}, {"2281", "Poli_Propiedades"}, {"2254", "Poli_circulo"}, {"2255", "Poli_arco"},
+    {"2256", "Poli_Adp_Circul"}, {"2257", "Poli_Adp_Parabol"}, {"3023", "Mover_poli"},
+    {"3021", "Paralela_Poli"}, {"3181", "Paralela_Segm"}, {"3022", "Copia_Polilinea"},
+    {"3061 3161", "Intersecc_Poli"}, {"3162", "Pol_inters_pol"}, {"3163", "Pol_alargar"},
+    {"3165", "Rayo_alargar"}, {"3164", "Pol_Recortar"}, {"3166", "Intercc_2_Segem"},
+    {"3167", "Prolongar_1_Segem"}, {"2342", "texto_modifica"}, {"2351", "texto_crea"},
+    {"2352", "Crear_texto_d"}, {"2353", "texto_crea_MDT"}, {"2361", "texto_elimina"},
+    {"2363", "texto_elimina_porcapa"}, {"2371", "texto_mover"}, {"2372", "texto_girar"},
+    {"2373", "texto_modificar"}, {"2381 2581", "texto_escala_porcapa"}, {"2576", "texto_alinear_X"},
+    {"2577", "texto_alinear_Y"}, {"2574", "texto_simetria_X"}, {"2575", "texto_simetria_Y"},
+    {"5312 5313", "Crear_AcotarC"}, {"2391 2392 2393", "Crear_Acotar"}, {"2395 2396", "Crear_Acotar_Continua"},
+    {"2514", "Crear_Acotar_Ang"}, {"2521", "acota_X="}, {"2522", "acota_Y="}, {"2531", "acota_Z="},
+    {"2523", "acota_XY="}, {"2532", "acota_X"}, {"2529", "acota_Y"}, {"2524", "acota_Z"}, {"2533", "acota_XY"},
+    {"2525", "Acotar_poli_Sup"}, {"2526", "Acotar_poli_Per"}, {"2527", "Acotar_poli_S_P"},
+    {"2586", "Acotar_poli"}, {"2528", "Textos_Pol"}, {"2422", "Pol_Elimina_por_Capa"}, {"2612", "CrearTrian"},
+    {"2622", "BorraTriUno"}, {"2623", "BorraTriUnoSel"}, {"2624", "Tri_Elimina_por_ver"},
+    {"2625 2626", "Tri_Eli_Ext_Pol"}, {"2627", "Elimina_MDT_alineac"}, {"2628", "Selecciona_MDT_alineac"},
+    {"2629", "Pol_Perimetro"}, {"2656", "Proyectar Pol en MDT"}, {"2652", "Tri_Permutar"},
+    {"2654", "Mdt_ins_Pol_rotura"}, {"2653", "Mdt_Inserta_Punto"}, {"2655", "CreaPolirotura"},
+    {"2722", "Cota_media"}, {"2751", "Etiquetado"}, {"2754", "MaximaPte"}, {"3011", "Distancia"},
+    {"3032", "Poli_Translación"}, {"3033", "Translación_Forzada_pto"}, {"3441", "Contorno"},
+    {"5412", "Encofrado"}, {"3055", "Ptos_int_Pol"}, {"3072", "Poli_Sombrear"}, {"3071", "Poli_Rellenar"},
+    {"4202", "Perfil_rapido"}, {"4251", "EjeAnhc 3P"}, {"4201", "Perfil_aproxi"}, {"4231", "Perfil_Solido"},
+    {"4203", "Perfi_Poli"}, {"4219", "Poli_Regresion"}, {"4204", "Guitarra_Pol"},
+    {"4205", "Perfi_Transv_Poli"}, {"4218", "Poli_Intersecc_Transv"}, {"4208", "Pk de Pol"},
+    {"4209", "Inserta_Pto_Perfil"}, {"5101", "Eje en Planta"}, {"5104", "Eje en PlantC"},
+    {"5103", "Eje en Alzado"}, {"5126", "Eje Parabólico"}, {"5105", "Eje_Crea"}, {"5125", "Eje_Elimina"},
+    {"5106", "Obra Lineal"}, {"5107", "Crear Solido"}, {"5131", "Crear_Muro_Solido"},
+    {"5121", "Crear Edificio"}, {"5137", "Elimina_Un_Solido"}, {"5406", "Pared_Poli"}, {"5301", "Area"},
+    {"5305", "Area 3D"}, {"5303", "Acopio"}, {"5302", "Volumen_Poli"}, {"4206", "Volumen de dos MDT"},
+    {"4221", "Perfi_Transv_Poli_2MDT_Solo"}, {"5401", "Eliminar_int_Pol"}, {"5411", "Plataforma auto"},
+    {"5403", "Plataforma"}, {"5407", "Plataforma_Comp"}, {"5413", "ParcelacionDiv"},
+    {"5414", "ParcelacionPar"}, {"7309", "DeformaciónY"}, {"7307", "Punto 2D"}, {"1421", "LAZ_Pol"},
+};
+
 // Keywords still without their step, each with what it lacks.
 const std::map<QString, const char*> Claves_Huecos = {
 };
@@ -171,4 +226,43 @@ TEST(Tabla_Codigos, CadaClaveTieneSuPaso) {
         else if (hay)
             std::printf("%s has its step now: take it off the list of gaps (%s)\n", kc, h->second);
     }
+}
+
+namespace {
+
+// A plan drawing with points in a grid, a closed and an open polyline, four triangles and a text.
+void Dibujo_Con_Todo() {
+    using namespace prueba;
+    Obra_Un_Dibujo();
+    Dibujo_Base();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) Punto_crea(QString::number(W.NPuntos + 1), 100 + i * 50, 100 + j * 50, 10 + i + j, QStringLiteral("A"), 1);
+    Polilinea({1, 4, 16, 13, 1});
+    Polilinea({2, 7, 12});
+    Triangulos({{1, 2, 5}, {2, 6, 5}, {2, 3, 6}, {3, 7, 6}});
+    Crea_Texto(QStringLiteral("texto"), 150, 150, 0, 2, QString(), 0, 0);
+}
+
+// Dispatches one code on a fresh drawing; returns the keyword left pending.
+QString Clave_Tras(const QString& codigo) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Con_Todo();
+    Ejecuta_Orden(codigo);
+    return Inter.Orden_Actual;
+}
+
+} // namespace
+
+TEST(Tabla_Codigos, CadaFilaArmaSuClave) {
+    const Pasos_Tablas& p = Pasos();
+    for (const auto& [codigos, clave] : Claves_Por_Codigo)
+        for (const QString& c : QString::fromLatin1(codigos).split(u' ')) {
+            const QString k = Clave_Tras(c);
+            EXPECT_EQ(k, QString::fromUtf8(clave)) << qPrintable(c);
+            // Point creation is the engine's own branch, not a keyword step.
+            if (k != u"Crear puntos")
+                EXPECT_TRUE(p.Primer_Clic.Busca(k) || p.Par.Busca(k) || p.Cadena.Busca(k))
+                    << qPrintable(c) << " arms " << qPrintable(k);
+        }
 }
