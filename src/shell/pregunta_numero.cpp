@@ -58,6 +58,8 @@ double lee_numero(const QString& texto) {
 } // namespace
 
 double F_qlm::A_Imput_Numero_R1(double numero, const QString& pregunta, bool* cancelado) {
+    // A window the user cannot see cannot be answered: the question goes to an input box.
+    if (!isVisible() || !picSts) return IVentana::A_Imput_Numero_R1(numero, pregunta, cancelado);
     if (cancelado) *cancelado = true;
     if (numero_espera_) return 0; // one question at a time
     Geo.picSts.Left = 0;

@@ -48,11 +48,20 @@ TEST_F(VentanaPrincipal, BusyStateIsNotNested) {
 TEST_F(VentanaPrincipal, NumberPromptUsesTheUsersFormat) {
     F_qlm f;
     f.Form_Load();
+    f.show();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // What the strip offers, read while the question waits; Esc leaves it.
+    QString ofrecido;
+    prueba::Al_Abrirse esc([&] {
+        if (!f.picSts->isVisible() || f.LabSts->text() != u"Intervalo de la Reja:") return false;
+        ofrecido = f.txtSts->text();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f.txtSts, &k);
+        return true;
+    });
     EXPECT_EQ(A_Imput_Numero_R1(2.5, QStringLiteral("Intervalo de la Reja:")), 0.0);
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(f.txtSts->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(f.LabSts->text(), QStringLiteral("Intervalo de la Reja:"));
+    EXPECT_EQ(ofrecido, QStringLiteral("2,5"));
 }
 
 TEST_F(VentanaPrincipal, SidePanelAndBarsToggle) {
