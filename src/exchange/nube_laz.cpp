@@ -3,6 +3,7 @@
 #include "exchange/laz_aritmetico.h"
 #include "exchange/laz_capas.h"
 #include "exchange/laz_elementos.h"
+#include "exchange/laz_ondas.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -91,9 +92,11 @@ QString comprueba_variante_lz(const Compresion_Laz& z) {
     for (const Elemento_Laz& e : z.Elementos) {
         const bool bien = capas ? (e.Version == 3 || e.Version == 4) &&
                                       ((e.Tipo == kPunto14 && e.Largo == 30) || (e.Tipo == kColor14 && e.Largo == 6) ||
-                                       (e.Tipo == kColorNir14 && e.Largo == 8) || (e.Tipo == kByte14 && e.Largo > 0))
-                                : e.Version == 2 && ((e.Tipo == kPunto10 && e.Largo == 20) || (e.Tipo == kTiempo11 && e.Largo == 8) ||
-                                                     (e.Tipo == kColor12 && e.Largo == 6) || (e.Tipo == kByte && e.Largo > 0));
+                                       (e.Tipo == kColorNir14 && e.Largo == 8) || (e.Tipo == kOnda14 && e.Largo == 29) ||
+                                       (e.Tipo == kByte14 && e.Largo > 0))
+                                : (e.Version == 2 && ((e.Tipo == kPunto10 && e.Largo == 20) || (e.Tipo == kTiempo11 && e.Largo == 8) ||
+                                                      (e.Tipo == kColor12 && e.Largo == 6) || (e.Tipo == kByte && e.Largo > 0))) ||
+                                      (e.Version == 1 && e.Tipo == kOnda13 && e.Largo == 29);
         if (!bien) return QStringLiteral("los puntos comprimidos con ") + nombre_elemento(e) + QStringLiteral(" todavía no se leen; descomprímala a LAS");
     }
     return QString();
@@ -155,6 +158,7 @@ public:
             if (x.Tipo == kPunto10) p_.emplace();
             else if (x.Tipo == kTiempo11) t_.emplace();
             else if (x.Tipo == kColor12) c_.emplace();
+            else if (x.Tipo == kOnda13) w_.emplace();
             else b_.emplace_back(x.Largo);
         }
     }
@@ -165,6 +169,7 @@ public:
             if (x.Tipo == kPunto10) p_->Inicia(crudo + x.Desde);
             else if (x.Tipo == kTiempo11) t_->Inicia(crudo + x.Desde);
             else if (x.Tipo == kColor12) c_->Inicia(crudo + x.Desde);
+            else if (x.Tipo == kOnda13) w_->Inicia(crudo + x.Desde);
             else b_[ib++].Inicia(crudo + x.Desde);
         }
         d_.Inicia(p, fin);
@@ -177,6 +182,7 @@ public:
             else if (x.Tipo == kTiempo11) {
                 if (!t_->Lee(d_, s + x.Desde)) return false;
             } else if (x.Tipo == kColor12) c_->Lee(d_, s + x.Desde);
+            else if (x.Tipo == kOnda13) w_->Lee(d_, s + x.Desde);
             else b_[ib++].Lee(d_, s + x.Desde);
         }
         return d_.Sobrantes() <= kHolgura_Laz;
@@ -188,6 +194,7 @@ private:
     std::optional<Punto10> p_;
     std::optional<Tiempo11> t_;
     std::optional<Color12> c_;
+    std::optional<Onda13> w_;
     std::vector<Bytes_Extra> b_;
 };
 
@@ -201,6 +208,7 @@ public:
             if (x.Tipo == kPunto14) n += Punto14::kCapas;
             else if (x.Tipo == kColor14) n += 1, c_.emplace(false, x.Version == 4);
             else if (x.Tipo == kColorNir14) n += 2, c_.emplace(true, x.Version == 4);
+            else if (x.Tipo == kOnda14) n += 1, w_.emplace(x.Version == 4);
             else n += x.Largo, b_.emplace_back(x.Largo, x.Version == 4);
         }
         capas_.resize(n);
@@ -222,6 +230,7 @@ public:
         for (const Elemento_Laz& x : e_) {
             if (x.Tipo == kPunto14) p_.Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += Punto14::kCapas;
             else if (x.Tipo == kColor14 || x.Tipo == kColorNir14) c_->Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += x.Tipo == kColor14 ? 1 : 2;
+            else if (x.Tipo == kOnda14) w_->Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += 1;
             else b_[ib++].Inicia(crudo + x.Desde, &capas_[ic], contexto_), ic += x.Largo;
         }
         return true;
@@ -236,6 +245,7 @@ public:
             if (x.Tipo == kPunto14) {
                 if (!p_.Lee(s + x.Desde, contexto)) return false;
             } else if (x.Tipo == kColor14 || x.Tipo == kColorNir14) c_->Lee(s + x.Desde, contexto);
+            else if (x.Tipo == kOnda14) w_->Lee(s + x.Desde, contexto);
             else b_[ib++].Lee(s + x.Desde, contexto);
         }
         for (const Capa& c : capas_)
@@ -250,6 +260,7 @@ private:
     uint32_t contexto_ = 0;
     Punto14 p_;
     std::optional<Color14> c_;
+    std::optional<Onda14> w_;
     std::vector<Bytes14> b_;
 };
 

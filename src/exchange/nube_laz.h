@@ -1,8 +1,8 @@
 // Compressed LAS clouds (LAZ): the compression record among the variable-length records, the
 // table of chunks and the points of each chunk, decompressed back into plain LAS point records.
-// Point formats 0 to 5 compressed point by point (items of version 2) and formats 6 to 8
-// compressed in layers (items of versions 3 and 4) are read; every other variant (waveforms,
-// items of version 1) is refused with a message that names it. The file is never trusted: a damaged chunk
+// Point formats 0 to 5 compressed point by point (items of version 2, and the waveform item of
+// version 1) and formats 6 to 10 compressed in layers (items of versions 3 and 4) are read; the
+// other variants (the core items of version 1) are refused with a message that names them. The file is never trusted: a damaged chunk
 // table, a truncated chunk or a count the file cannot hold stops the reading with its reason.
 #pragma once
 

@@ -308,4 +308,39 @@ struct Escribe_Bytes {
     }
 };
 
+// The waveform descriptor: the models of the reader's Modelos_Onda, for writing.
+struct Modelos_Onda_Escritos {
+    Modelo_Simbolos indice{256, true};
+    std::vector<Modelo_Simbolos> salto = std::vector<Modelo_Simbolos>(4, Modelo_Simbolos(4, true));
+    Entero_Comprimido ic_salto{32, 1, true}, ic_tamano{32, 1, true}, ic_retorno{32, 1, true}, ic_xyz{32, 3, true};
+    int32_t ult_salto = 0;
+    uint32_t ult_simbolo = 0;
+};
+
+// The 29 bytes `p` of a waveform descriptor against the last point's 28 bytes after its index.
+inline void Escribe_Onda(Codificador& e, Modelos_Onda_Escritos& m, const uint8_t* u, const uint8_t* p) {
+    e.Simbolo(m.indice, p[0]);
+    const uint64_t ult_desde = le_prueba<uint64_t>(u), desde = le_prueba<uint64_t>(p + 1);
+    const uint32_t ult_tamano = le_prueba<uint32_t>(u + 8);
+    const int64_t salto = int64_t(desde - ult_desde);
+    const uint32_t s = salto == 0 ? 0 : desde == ult_desde + ult_tamano ? 1 : salto == int64_t(int32_t(salto)) ? 2 : 3;
+    e.Simbolo(m.salto[m.ult_simbolo], s);
+    m.ult_simbolo = s;
+    if (s == 2) e.Entero(m.ic_salto, m.ult_salto, int32_t(salto)), m.ult_salto = int32_t(salto);
+    if (s == 3) e.Entero32(uint32_t(desde)), e.Entero32(uint32_t(desde >> 32));
+    e.Entero(m.ic_tamano, int32_t(ult_tamano), le_prueba<int32_t>(p + 9));
+    e.Entero(m.ic_retorno, le_prueba<int32_t>(u + 12), le_prueba<int32_t>(p + 13));
+    for (uint32_t k = 0; k < 3; ++k) e.Entero(m.ic_xyz, le_prueba<int32_t>(u + 16 + 4 * k), le_prueba<int32_t>(p + 17 + 4 * k), k);
+}
+
+struct Escribe_Onda13 {
+    Modelos_Onda_Escritos m;
+    uint8_t u[28]{};
+    void Inicia(const uint8_t* c) { std::memcpy(u, c + 1, 28); }
+    void Escribe(Codificador& e, const uint8_t* p) {
+        Escribe_Onda(e, m, u, p);
+        std::memcpy(u, p + 1, 28);
+    }
+};
+
 } // namespace qlm::laz_prueba

@@ -1,6 +1,6 @@
 // A LAZ writer for the tests and benchmarks: the exact mirror of the reader's decoder (the same
 // models, driven by the same state), so that a plain LAS file made here can be compressed and
-// decompressed back. Point formats 0 to 5 are written point by point, formats 6 to 8 in layers;
+// decompressed back. Point formats 0 to 5 are written point by point, formats 6 to 10 in layers;
 // in chunks with a chunk table of fixed or variable chunk sizes. It never enters the program.
 #pragma once
 
@@ -15,56 +15,83 @@ namespace detalle {
 
 inline void pon32(QByteArray& b, uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); }
 
+// Where the items of a point format lie in its record (-1: not in the format).
+struct Disposicion {
+    int tiempo = -1, color = -1, onda = -1, base = 0;    // base: the record without extra bytes
+    bool nir = false;
+    explicit Disposicion(int f) {
+        if (f < 6) {
+            tiempo = f == 1 || f >= 3 ? 20 : -1;
+            color = f == 2 ? 20 : f == 3 || f == 5 ? 28 : -1;
+            onda = f == 4 ? 28 : f == 5 ? 34 : -1;
+            static const int bases[] = {20, 28, 26, 34, 57, 63};
+            base = bases[f];
+        } else {
+            color = f == 7 || f == 8 || f == 10 ? 30 : -1;
+            nir = f == 8 || f == 10;
+            onda = f == 9 ? 30 : f == 10 ? 38 : -1;
+            static const int bases[] = {30, 36, 38, 59, 67};
+            base = bases[f - 6];
+        }
+    }
+};
+
 // One chunk of formats 0 to 5: the raw first point, then one stream for every item.
 inline QByteArray trozo_puntual(const uint8_t* p, uint32_t nc, int formato, uint16_t largo) {
-    const bool tiempo = formato == 1 || formato >= 3, color = formato == 2 || formato == 3 || formato == 5;
-    const size_t base = formato == 0 ? 20 : formato == 1 ? 28 : formato == 2 ? 26 : 34, extra = largo - base;
+    const Disposicion o(formato);
+    const size_t extra = largo - size_t(o.base);
     Codificador e;
     Escribe_Punto10 p10;
     Escribe_Tiempo t11(true);
     Escribe_Color12 c12;
+    Escribe_Onda13 w13;
     Escribe_Bytes eb(extra);
-    const size_t o_t = 20, o_c = tiempo ? 28 : 20;
     p10.Inicia(p);
-    if (tiempo) t11.Inicia(p + o_t);
-    if (color) c12.Inicia(p + o_c);
-    if (extra) eb.Inicia(p + base);
+    if (o.tiempo >= 0) t11.Inicia(p + o.tiempo);
+    if (o.color >= 0) c12.Inicia(p + o.color);
+    if (o.onda >= 0) w13.Inicia(p + o.onda);
+    if (extra) eb.Inicia(p + o.base);
     QByteArray b(reinterpret_cast<const char*>(p), largo);
     for (uint32_t k = 1; k < nc; ++k) {
         p += largo;
         p10.Escribe(e, p);
-        if (tiempo) t11.Escribe(e, p + o_t);
-        if (color) c12.Escribe(e, p + o_c);
-        if (extra) eb.Escribe(e, p + base);
+        if (o.tiempo >= 0) t11.Escribe(e, p + o.tiempo);
+        if (o.color >= 0) c12.Escribe(e, p + o.color);
+        if (o.onda >= 0) w13.Escribe(e, p + o.onda);
+        if (extra) eb.Escribe(e, p + o.base);
     }
     e.Fin();
     return b.append(reinterpret_cast<const char*>(e.Sale.data()), qsizetype(e.Sale.size()));
 }
 
-// One chunk of formats 6 to 8: the raw first point, the count, every layer's size, the layers.
+// One chunk of formats 6 to 10: the raw first point, the count, every layer's size, the layers.
 inline QByteArray trozo_capas(const uint8_t* p, uint32_t nc, int formato, uint16_t largo, bool v4) {
-    const bool color = formato >= 7, nir = formato == 8;
-    const size_t base = formato == 6 ? 30 : formato == 7 ? 36 : 38, extra = largo - base;
+    const Disposicion o(formato);
+    const size_t extra = largo - size_t(o.base);
     Escribe_Punto14 p14;
-    Escribe_Color14 c14(nir, v4);
+    Escribe_Color14 c14(o.nir, v4);
+    Escribe_Onda14 w14(v4);
     Escribe_Bytes14 b14(extra, v4);
     uint32_t contexto = 0;
     p14.Inicia(p, contexto);
-    if (color) c14.Inicia(p + 30, contexto);
-    if (extra) b14.Inicia(p + base, contexto);
+    if (o.color >= 0) c14.Inicia(p + o.color, contexto);
+    if (o.onda >= 0) w14.Inicia(p + o.onda, contexto);
+    if (extra) b14.Inicia(p + o.base, contexto);
     QByteArray b(reinterpret_cast<const char*>(p), largo);
     if (nc < 2) return b;
     for (uint32_t k = 1; k < nc; ++k) {
         p += largo;
         contexto = v4 ? p14.actual : 0;   // the channel the other items follow, as the reader has it
         p14.Escribe(p, contexto);
-        if (color) c14.Escribe(p + 30, contexto);
-        if (extra) b14.Escribe(p + base, contexto);
+        if (o.color >= 0) c14.Escribe(p + o.color, contexto);
+        if (o.onda >= 0) w14.Escribe(p + o.onda, contexto);
+        if (extra) b14.Escribe(p + o.base, contexto);
     }
     std::vector<Capa_Escrita*> capas;
     for (auto& c : p14.c) capas.push_back(&c);
-    if (color) capas.push_back(&c14.c[0]);
-    if (nir) capas.push_back(&c14.c[1]);
+    if (o.color >= 0) capas.push_back(&c14.c[0]);
+    if (o.nir) capas.push_back(&c14.c[1]);
+    if (o.onda >= 0) capas.push_back(&w14.c[0]);
     for (auto& c : b14.c) capas.push_back(&c);
     pon32(b, nc);
     for (size_t i = 0; i < capas.size(); ++i) {
@@ -78,10 +105,10 @@ inline QByteArray trozo_capas(const uint8_t* p, uint32_t nc, int formato, uint16
 
 } // namespace detalle
 
-// Compresses a plain LAS file (point formats 0 to 8) into LAZ: chunks of `trozo` points, or, with
+// Compresses a plain LAS file (point formats 0 to 10) into LAZ: chunks of `trozo` points, or, with
 // `propios`, the chunk sizes given there (each chunk then states its own count); for formats 0
 // to 5, `trozo` 0 without `propios` writes the older layout, one stream without chunks or table.
-// Formats 6 to 8 are written with items of version 3, or 4 with `v4`.
+// Formats 6 to 10 are written with items of version 3, or 4 with `v4`.
 inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std::vector<uint32_t>& propios = {}, bool v4 = false) {
     const auto* d = reinterpret_cast<const uint8_t*>(las.constData());
     const uint16_t cab = le_prueba<uint16_t>(d + 94);
@@ -92,20 +119,20 @@ inline QByteArray Comprime_Las(const QByteArray& las, uint32_t trozo, const std:
     if (d[25] >= 4 && cab >= 375) cuenta = std::max<uint64_t>(cuenta, le_prueba<uint64_t>(d + 247));
     const bool capas = formato >= 6;
     // The items: type, size, version.
+    const detalle::Disposicion o(formato);
     std::vector<uint16_t> el;
     if (capas) {
-        const uint16_t v = v4 ? 4 : 3, base = formato == 6 ? 30 : formato == 7 ? 36 : 38;
+        const uint16_t v = v4 ? 4 : 3;
         el = {10, 30, v};
-        if (formato == 7) el.insert(el.end(), {11, 6, v});
-        if (formato == 8) el.insert(el.end(), {12, 8, v});
-        if (largo > base) el.insert(el.end(), {14, uint16_t(largo - base), v});
+        if (o.color >= 0) el.insert(el.end(), {uint16_t(o.nir ? 12 : 11), uint16_t(o.nir ? 8 : 6), v});
+        if (o.onda >= 0) el.insert(el.end(), {13, 29, v});
+        if (largo > o.base) el.insert(el.end(), {14, uint16_t(largo - o.base), v});
     } else {
-        const bool tiempo = formato == 1 || formato >= 3, color = formato == 2 || formato == 3 || formato == 5;
-        const int base = formato == 0 ? 20 : formato == 1 ? 28 : formato == 2 ? 26 : 34;
         el = {6, 20, 2};
-        if (tiempo) el.insert(el.end(), {7, 8, 2});
-        if (color) el.insert(el.end(), {8, 6, 2});
-        if (largo > base) el.insert(el.end(), {0, uint16_t(largo - base), 2});
+        if (o.tiempo >= 0) el.insert(el.end(), {7, 8, 2});
+        if (o.color >= 0) el.insert(el.end(), {8, 6, 2});
+        if (o.onda >= 0) el.insert(el.end(), {9, 29, 1});
+        if (largo > o.base) el.insert(el.end(), {0, uint16_t(largo - o.base), 2});
     }
     const size_t ne = el.size() / 3, largo_vlr = 34 + 6 * ne;
     const bool sin_trozos = !capas && trozo == 0 && propios.empty();

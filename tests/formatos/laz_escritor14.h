@@ -175,4 +175,32 @@ struct Escribe_Bytes14 {
     }
 };
 
+// The waveform descriptor per channel, as the reader follows the channels.
+struct Escribe_Onda14 {
+    struct Canal {
+        std::array<uint8_t, 29> Ult{};
+        Modelos_Onda_Escritos M;
+    };
+    bool v4;
+    Canales<Canal> canales;
+    Capa_Escrita c[1];
+    explicit Escribe_Onda14(bool v) : v4(v) {}
+
+    void Inicia(const uint8_t* p, uint32_t contexto) {
+        auto k = std::make_unique<Canal>();
+        std::memcpy(k->Ult.data(), p, 29);
+        canales.Empieza(contexto, std::move(k));
+    }
+    void Escribe(const uint8_t* p, uint32_t contexto) {
+        std::array<uint8_t, 29>& ult = canales.Sigue(contexto, v4, [](const Canal& de) {
+            auto k = std::make_unique<Canal>();
+            k->Ult = de.Ult;
+            return k;
+        })->Ult;
+        Escribe_Onda(c[0].E, canales.En_Uso().M, ult.data() + 1, p);
+        c[0].Cambia |= std::memcmp(ult.data(), p, 29) != 0;
+        std::memcpy(ult.data(), p, 29);
+    }
+};
+
 } // namespace qlm::laz_prueba

@@ -39,16 +39,43 @@ QByteArray cabecera_las(int menor, int formato, int largo, int n) {
     return b;
 }
 
-// A plain LAS 1.2 file of point format `formato` (0 to 3) whose records are filled with every
+// A waveform descriptor walking through the waveform data: mostly the next packet, now and then
+// the same one, a jump back or forth, or one far away; sizes, descriptor index, return point
+// and direction changing.
+struct Onda_Variada {
+    uint8_t indice = 1;
+    uint64_t desde = 60000;
+    uint32_t tamano = 256;
+    int32_t retorno = 0x44000000, xyz[3] = {1, -2, 3};
+    void Escribe(std::mt19937& r, uchar* p, bool quieta) {
+        if (!quieta) {
+            const uint32_t s = r() % 10;
+            if (s == 1) desde += uint64_t(int64_t(r() % 100000) - 50000);
+            else if (s == 2) desde = (uint64_t(r()) << 32) | r();
+            else if (s > 2) desde += tamano;
+            if (r() % 8 == 0) tamano = 64 + r() % 512;
+            if (r() % 12 == 0) indice = uint8_t(r());
+            retorno += int32_t(r() % 64) - 32;
+            for (auto& c : xyz)
+                if (r() % 3 == 0) c += int32_t(r() % 2000) - 1000;
+        }
+        p[0] = indice;
+        qToLittleEndian<uint64_t>(desde, p + 1), qToLittleEndian<uint32_t>(tamano, p + 9), qToLittleEndian<int32_t>(retorno, p + 13);
+        for (int k = 0; k < 3; ++k) qToLittleEndian<int32_t>(xyz[k], p + 17 + 4 * k);
+    }
+};
+
+// A plain LAS 1.2 file of point format `formato` (0 to 5) whose records are filled with every
 // kind of change the compressor predicts: coordinates walking by small, large and wrapping
 // steps, returns of every class, intensity, class, angle, user data and source changing now and
 // then, GPS times regular, repeated, backwards, by multiples, jumping beyond 32 bits and going
-// back and forth between two flight lines, colours grey and coloured, and `extra` bytes after the
-// record.
+// back and forth between two flight lines, colours grey and coloured, waveform descriptors, and
+// `extra` bytes after the record.
 QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) {
-    static const int bases[] = {20, 28, 26, 34};
+    static const int bases[] = {20, 28, 26, 34, 57, 63};
     const int largo = bases[formato] + extra;
     QByteArray b = cabecera_las(2, formato, largo, n);
+    Onda_Variada onda;
     auto* d = reinterpret_cast<uchar*>(b.data());
     std::mt19937 r(semilla);
     auto u = [&](uint32_t m) { return uint32_t(r() % m); };
@@ -85,22 +112,27 @@ QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) 
         qToLittleEndian<uint16_t>(inten, p + 12);
         p[14] = bits, p[15] = clase, p[16] = angulo, p[17] = usuario;
         qToLittleEndian<uint16_t>(fuente, p + 18);
-        if (formato == 1 || formato == 3) qToLittleEndian<int64_t>(t, p + 20);
-        if (formato >= 2)
-            for (int k = 0; k < 3; ++k) qToLittleEndian<uint16_t>(rgb[k], p + (formato == 3 ? 28 : 20) + 2 * k);
+        if (formato == 1 || formato >= 3) qToLittleEndian<int64_t>(t, p + 20);
+        if (formato == 2 || formato == 3 || formato == 5)
+            for (int k = 0; k < 3; ++k) qToLittleEndian<uint16_t>(rgb[k], p + (formato == 2 ? 20 : 28) + 2 * k);
+        if (formato >= 4) onda.Escribe(r, p + (formato == 4 ? 28 : 34), false);
         for (int k = 0; k < extra; ++k) p[bases[formato] + k] = uchar(u(3) == 0 ? r() : i / 7 + k);
     }
     return b;
 }
 
-// A plain LAS 1.4 file of point format `formato` (6 to 8): points of up to four scanner channels
+// A plain LAS 1.4 file of point format `formato` (6 to 10): points of up to four scanner channels
 // switching now and then (back to channels already used too), returns up to 15, flags, class,
 // user data, angle, source and time changing in runs (the time between two flight lines too),
-// colours and infrared, extra bytes; with `quietos`, the attributes that a layer can leave out (Z, class, flags, intensity, angle, user
-// data, source, time, colour) stay as they are.
+// colours and infrared, waveform descriptors, extra bytes; with `quietos`, the attributes that a
+// layer can leave out (Z, class, flags, intensity, angle, user data, source, time, colour,
+// waveform) stay as they are.
 QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false, unsigned semilla = 11) {
-    const int base = formato == 6 ? 30 : formato == 7 ? 36 : 38, largo = base + extra;
+    static const int bases[] = {30, 36, 38, 59, 67};
+    const int base = bases[formato - 6], largo = base + extra;
+    const bool color = formato == 7 || formato == 8 || formato == 10, nir = formato == 8 || formato == 10;
     QByteArray b = cabecera_las(4, formato, largo, n);
+    Onda_Variada onda;
     auto* d = reinterpret_cast<uchar*>(b.data());
     std::mt19937 r(semilla);
     auto u = [&](uint32_t m) { return uint32_t(r() % m); };
@@ -139,8 +171,9 @@ QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false
         p[14] = uchar(ret | (rets << 4)), p[15] = uchar(marcas | (canal << 4) | (sentido << 6) | (borde << 7));
         p[16] = clase, p[17] = usuario;
         qToLittleEndian<int16_t>(angulo, p + 18), qToLittleEndian<uint16_t>(fuente, p + 20), qToLittleEndian<int64_t>(t, p + 22);
-        if (formato >= 7)
-            for (int k = 0; k < (formato == 8 ? 4 : 3); ++k) qToLittleEndian<uint16_t>(rgbn[k], p + 30 + 2 * k);
+        if (color)
+            for (int k = 0; k < (nir ? 4 : 3); ++k) qToLittleEndian<uint16_t>(rgbn[k], p + 30 + 2 * k);
+        if (formato >= 9) onda.Escribe(r, p + (formato == 9 ? 30 : 38), quietos);
         for (int k = 0; k < extra; ++k) p[base + k] = uchar(quietos ? k : u(3) == 0 ? r() : i / 5 + k);
     }
     return b;
@@ -178,7 +211,7 @@ TEST(Laz, RoundTripRestoresEveryRecord) {
     };
     const Caso casos[] = {{0, 3000, 0, 50000, {}}, {1, 3000, 0, 700, {}},       {2, 2000, 0, 1, {}}, {3, 5000, 0, 999, {}},
                           {3, 1200, 5, 50000, {}}, {1, 40, 0, 0, {1, 13, 26}}, {3, 1, 0, 50000, {}},
-                          {2, 900, 0, 0, {}}};
+                          {2, 900, 0, 0, {}},      {4, 1500, 0, 400, {}},    {5, 1200, 2, 50000, {}}};
     for (const Caso& c : casos) {
         const QByteArray las = las_variado(c.formato, c.puntos, c.extra);
         const QByteArray laz = Comprime_Las(las, c.trozo, c.propios);
@@ -199,7 +232,9 @@ TEST(Laz, LayeredRoundTripRestoresEveryRecord) {
         std::vector<uint32_t> propios;
     };
     const Caso casos[] = {{6, 3000, 0, false, false, 1000, {}}, {7, 2500, 0, false, true, 50000, {}}, {8, 2000, 3, false, false, 600, {}},
-                          {8, 1500, 2, true, true, 700, {}},    {7, 60, 0, false, false, 0, {1, 2, 57}}};
+                          {8, 1500, 2, true, true, 700, {}},    {7, 60, 0, false, false, 0, {1, 2, 57}},
+                          {9, 1500, 0, false, false, 500, {}},  {10, 1200, 1, false, true, 50000, {}},
+                          {10, 800, 0, true, false, 300, {}}};
     for (const Caso& c : casos) {
         const QByteArray las = las14_variado(c.formato, c.puntos, c.extra, c.quietos);
         const QByteArray laz = Comprime_Las(las, c.trozo, c.propios, c.v4);
@@ -216,8 +251,7 @@ TEST(Laz, LayeredRoundTripRestoresEveryRecord) {
 // decoded by an independent LAZ decoder into exactly the records they were made from (LAS 1.2
 // format 3 in point-by-point chunks; LAS 1.4 formats 7 and 8 in layers, with scanner channels,
 // near infrared, extra bytes and GPS times switching between flight lines), so their bytes are
-// pinned: a change that moves them has left
-// the format, whatever the round trips say.
+// pinned: a change that moves them has left the format, whatever the round trips say.
 TEST(Laz, WriterBytesMatchTheFormat) {
     auto fnv = [](const QByteArray& b) {
         uint64_t h = 0xcbf29ce484222325ULL;
