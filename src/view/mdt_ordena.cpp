@@ -1,11 +1,13 @@
 #include "view/mdt_ordena.h"
 
+#include "commands/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/orden_radix.h"
 #include "core/proceso.h"
 #include "shell/ventana.h"
 #include "view/en3d_orden.h"
+#include "view/tri_color_capa.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,9 +35,12 @@ void MDT_Ordena_X(const Arreglo<double>& c, int16_t plano) {
         w.Tri1 = a;
         w.Tri2 = b;
         w.Tri3 = d;
-        // The triangles now stand in this order: orders made for the old one are void.
+        // The triangles now stand in this order: orders made for the old one are void, what is
+        // kept per triangle is made again, and a triangle selection no longer names the same ones.
         Orden_Pintado.Tri_Planta.clear();
         Orden_Pintado.Tri_3D.clear();
+        Tri_Color.Recalcular = -1;
+        Seleccion.NSelTri = 0;
     });
     Termina();
 }

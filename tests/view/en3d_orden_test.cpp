@@ -4,6 +4,9 @@
 #include "core/estado.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_orden.h"
+#include "view/mdt_ordena.h"
+#include "view/tri_color_capa.h"
+#include "commands/seleccion_estado.h"
 #include "vista_prueba.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +119,22 @@ TEST(En3D_Orden, OrdenSinTocarElModelo) {
     // A slot that no longer holds a face voids the order.
     W.Poli_Datos[lejos].Vertices[0] = 0;
     EXPECT_EQ(Polilineas_En_Orden(), nullptr);
+}
+
+// A model just computed is put in order in its arrays: nothing kept per triangle survives it.
+TEST(En3D_Orden, ModeloReordenadoOlvidaLoDeCadaTriangulo) {
+    prueba::Dibujo_Nuevo();
+    for (double x : {0.0, 10.0, 20.0}) {
+        prueba::Punto_Vista(x, 0, x);
+        prueba::Punto_Vista(x, 10, x);
+    }
+    triangulos_orden({{3, 5, 4}, {1, 3, 2}});
+    Seleccion.NSelTri = 1;
+    Seleccion.SelTri.Redim(1);
+    Seleccion.SelTri[1] = 0;
+    Tri_Color.Recalcular = 0;
+    MDT_Ordena_X(W.PtoX, 0);
+    EXPECT_EQ(W.Tri1[0], 1);
+    EXPECT_EQ(Seleccion.NSelTri, 0);
+    EXPECT_EQ(Tri_Color.Recalcular, -1);
 }
