@@ -13,6 +13,7 @@
 #include "road/cajeo_volumen.h"
 #include "road/rasante_obra.h"
 #include "shell/ventana.h"
+#include "view/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 
 #include <QTimer>
@@ -155,6 +156,13 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
 
 void FRA_Pdef() {
     Guarda_Procedimiento(QStringLiteral("FRA_Pdef"), [] {
+        // While a drawing is printed to PDF the panel of a document or other drawing stays as
+        // the printing left it.
+        const int32_t d = Doc.Dibujo_Actual;
+        if (Pintores.Pdf_Activo == -1 && d >= 1 && d <= Cajeo_NDibujos()) {
+            const QString& k = std::as_const(Doc.Dibujos)[d].Tipo;
+            if (k != tipos::Planta && k != tipos::Seccion && k != tipos::Bloque && k != tipos::Longitudinal) return;
+        }
         const Panel_Obra_Vista v = Panel_Obra_Calcula();
         if (v.Resumen_Pendiente && Resumen_Panel.Pedido == 0) {
             // Tried once per work: a summary that cannot be made is not asked for at every paint.

@@ -1,5 +1,6 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
 #include "core/dibujo_datos1.h"
+#include "core/dibujos_obra.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
@@ -8,6 +9,7 @@
 #include "road/cajeo_panel.h"
 #include "road/peralte_ajustes.h"
 #include "shell/ventana.h"
+#include "view/pintores_estado.h"
 
 #include <QCoreApplication>
 #include <map>
@@ -99,4 +101,16 @@ TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     EXPECT_EQ(Panel_Obra_Calcula().Texto, informe);
     EXPECT_EQ(Doc.Dibujo_Actual, 1);
     EXPECT_TRUE(Guion().informes.empty());
+    // A document shown: the panel hides, except while a drawing is printed to PDF.
+    Crear(tipos::Otros, QStringLiteral("Notas"));
+    Dibujo_Recarga(Doc.NDibujos);
+    Ventana_Panel otra;
+    Ventana_Pon(&otra);
+    Pintores.Pdf_Activo = -1;
+    FRA_Pdef();
+    EXPECT_TRUE(otra.visibles.empty());
+    Pintores.Pdf_Activo = 0;
+    FRA_Pdef();
+    EXPECT_FALSE(otra.visibles[QStringLiteral("FraPDF")]);
+    Ventana_Pon(nullptr);
 }
