@@ -26,8 +26,15 @@ QString codigo_kv(double kv) { return QStringLiteral("Kv= ") + Formato_Num(std::
 // The dense line in red, width 4, as one polyline of picture points.
 void dibuja_densa(Picture& img, const Rasante_Densa_Puntos& d) {
     std::vector<QPointF> pts;
-    pts.reserve(size_t(d.N()));
-    for (int32_t k = 1; k <= d.N(); ++k) pts.emplace_back(Pantalla_Xd(d.X[size_t(k)]), Pantalla_Yd(d.Z[size_t(k)]));
+    for (int32_t k = 1; k <= d.N(); ++k) {
+        const QPointF q(Pantalla_Xd(d.X[size_t(k)]), Pantalla_Yd(d.Z[size_t(k)]));
+        // Points on the pixel of the one before add nothing to the stroke but the painter's work
+        // (a long curve seen whole puts thousands on each pixel).
+        if (k > 1 && k < d.N() && std::floor(q.x()) == std::floor(pts.back().x()) &&
+            std::floor(q.y()) == std::floor(pts.back().y()))
+            continue;
+        pts.emplace_back(q);
+    }
     img.DrawWidth = 4;
     img.ForeColor = RGB(255, 0, 0);
     if (!pts.empty()) img.Polilinea(pts.data(), int(pts.size()), RGB(255, 0, 0), 4);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -14,11 +15,20 @@ void Rasante_Densa_Puntos::Anade(double x, double z, const QString& etiqueta) {
     Etiquetas.push_back(etiqueta);
 }
 
-void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
-                        double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto) {
+namespace {
+
+// The shape of the curve at one vertex, before it is sampled.
+struct Acuerdo_Forma {
+    double Kv = 0, T = 0, Z_TE = 0, c = 0, i1 = 0;
+};
+
+// `valor` becomes the magnitude the curve is built from (the default when it is 0).
+Acuerdo_Forma acuerdo_forma(int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
+                            double& valor) {
     if (valor == 0) valor = 0.8 * std::min(Xv - Xp, Xn - Xv);
     // Codes hold magnitudes: the sign is the grades' to give.
     valor = std::fabs(valor);
+    Acuerdo_Forma f;
     double Kv = modo == 1 ? valor : 0, L = modo == 2 ? valor : 0;
     const double i1 = Xv == Xp ? 0 : (Zv - Zp) / (Xv - Xp);
     const double i2 = Xn == Xv ? 0 : (Zn - Zv) / (Xn - Xv);
@@ -31,8 +41,23 @@ void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv
     } else {
         Kv = L / (i1 - i2);
     }
-    const double c = Kv == 0 ? 0 : -1 / (2 * Kv);
-    const double T = L / 2, Z_TE = Zv - L * i1 / 2;
+    f.Kv = Kv;
+    f.c = Kv == 0 ? 0 : -1 / (2 * Kv);
+    f.T = L / 2;
+    f.Z_TE = Zv - L * i1 / 2;
+    f.i1 = i1;
+    return f;
+}
+
+// The points a curve of tangent length T adds at `paso`: the stepped ones and the end point.
+double acuerdo_muestras(double T, double paso) { return T >= 0 ? std::floor(2 * T / paso) + 2 : 1; }
+
+} // namespace
+
+void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
+                        double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto) {
+    const Acuerdo_Forma f = acuerdo_forma(modo, Xp, Zp, Xv, Zv, Xn, Zn, valor);
+    const double Kv = f.Kv, c = f.c, T = f.T, Z_TE = f.Z_TE, i1 = f.i1;
     auto cota = [&](double x) {
         const double u = T + x - Xv;
         return c * u * u + i1 * u + Z_TE;
@@ -44,6 +69,8 @@ void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv
         d.Anade(x, cota(x), primero ? QStringLiteral("T.E.") : QStringLiteral("/"));
         if (primero) d.Marcas.emplace_back(x, d.Z.back());
         primero = false;
+        // At stations so large that the step no longer moves them the loop would never end.
+        if (x + paso == x) break;
     }
     if (d.N() >= 1) d.Marcas.emplace_back(d.X.back(), d.Z.back());
     d.Anade(Xv + T, cota(Xv + T), QStringLiteral("T.S."));
@@ -70,9 +97,32 @@ Rasante_Calculo Rasante_Calcula(const Rasante_Entrada& e) {
         r.Indice = Tramos_Indice(d.X);
         return r;
     }
+    // The whole line is held to Rasante_Max_Puntos points: curves longer than any road's would
+    // otherwise take memory without bound (a thousand kilometres at half a metre), so beyond that
+    // the step widens just enough for the line to fit.
+    double paso = e.Paso > 0 ? e.Paso : 1;
+    const double fijos = 2.0 * std::max(n, 0) + 2;   // each curve's end points, the line's ends
+    std::vector<double> T(size_t(std::max(n, 0)) + 1, 0.0);
+    double largo = 0;
+    for (int32_t i = 2; i <= n - 1; ++i) {
+        double valor = r.Kv[size_t(i)];
+        T[size_t(i)] = acuerdo_forma(e.Modo, e.X[size_t(i - 1)], e.Z[size_t(i - 1)], e.X[size_t(i)], e.Z[size_t(i)],
+                                     e.X[size_t(i + 1)], e.Z[size_t(i + 1)], valor).T;
+        if (std::isfinite(T[size_t(i)]) && T[size_t(i)] > 0) largo += 2 * T[size_t(i)];
+    }
+    const double disponibles = std::max(double(Rasante_Max_Puntos) - fijos, double(Rasante_Max_Puntos) / 2);
+    if (largo / paso > disponibles) paso = largo / disponibles;
+    double muestras = fijos;
+    for (int32_t i = 2; i <= n - 1; ++i)
+        if (std::isfinite(T[size_t(i)])) muestras += acuerdo_muestras(T[size_t(i)], paso);
+    if (std::isfinite(muestras) && muestras < 2.0 * Rasante_Max_Puntos) {
+        d.X.reserve(size_t(muestras));
+        d.Z.reserve(size_t(muestras));
+        d.Etiquetas.reserve(size_t(muestras));
+    }
     for (int32_t i = 2; i <= n - 1; ++i)
         Acuerdo_Parabolico(i, e.Modo, e.X[size_t(i - 1)], e.Z[size_t(i - 1)], e.X[size_t(i)], e.Z[size_t(i)],
-                           e.X[size_t(i + 1)], e.Z[size_t(i + 1)], r.Kv[size_t(i)], e.Paso, d, r.Textos[size_t(i)]);
+                           e.X[size_t(i + 1)], e.Z[size_t(i + 1)], r.Kv[size_t(i)], paso, d, r.Textos[size_t(i)]);
     if (n >= 2) {
         r.Textos[size_t(n)] = QStringLiteral(" V-") + QString::number(n) + QStringLiteral(" # PK = ") +
                               Formato_PK(e.X[size_t(n)]) + QStringLiteral(" # ZV = ") + Formato_Num(e.Z[size_t(n)], 3);

@@ -40,7 +40,8 @@ struct Rasante_Densa_Puntos {
 void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
                         double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto);
 
-inline constexpr int32_t Rasante_Max_Puntos = 4'000'000;
+// The most points a dense line holds: 250 km of vertical curves at half a metre, 500 km at 1 m.
+inline constexpr int32_t Rasante_Max_Puntos = 500'000;
 
 // What a grade line is computed from.
 struct Rasante_Entrada {
@@ -67,7 +68,8 @@ struct Rasante_Calculo {
 };
 
 // Samples the whole line: the first vertex, the curve of every inner vertex in order, the last
-// vertex. A line of fewer than two vertices gives its vertices alone.
+// vertex. A line of fewer than two vertices gives its vertices alone. Curves too long for
+// Rasante_Max_Puntos points at the entry's step are sampled at the least step that fits them.
 Rasante_Calculo Rasante_Calcula(const Rasante_Entrada& e);
 
 // The elevation at x on the dense line X, Z (1..N) through an index built on X.

@@ -173,6 +173,34 @@ TEST(Rasante_Acuerdo, EveryStationOnTheClosedFormParabola) {
     }
 }
 
+TEST(Rasante_Acuerdo, LongLinesStayBoundedAndRealRoadsKeepTheirStep) {
+    // A road of 300 km with a crest or a sag every kilometre (Kv 20000, grades of 2 %): 239 km of
+    // curves of 800 m, sampled at exactly the half metre asked for.
+    std::vector<double> X, Z, K;
+    for (int v = 0; v <= 300; ++v) {
+        X.push_back(1000.0 * v);
+        Z.push_back(v % 2 ? 120 : 100);
+        K.push_back(v == 0 || v == 300 ? 0 : 20000);
+    }
+    const Rasante_Calculo real = Rasante_Calcula(entrada(X, Z, K, 1, 0.5));
+    ASSERT_EQ(real.Densa.N(), 2 + 299 * (1600 + 2));
+    EXPECT_EQ(real.Densa.X[3] - real.Densa.X[2], 0.5);
+
+    // A hostile grade line: one curve of 1,400 km (Kv 4.9e6) and one at a station so large that
+    // a half-metre step no longer moves it. The line is held to its bound, still on the parabola,
+    // and ends as it should.
+    const std::vector<double> Xh{0, 700000, 1400000, 1e17, 2e17};
+    const std::vector<double> Zh{100, 150000, 100000, 100010, 100000};
+    const Rasante_Calculo r = Rasante_Calcula(entrada(Xh, Zh, {0, 4.9e6, 0, 5000, 0}, 1, 0.5));
+    EXPECT_LE(r.Densa.N(), Rasante_Max_Puntos);
+    EXPECT_GT(r.Densa.N(), Rasante_Max_Puntos / 2);
+    Rasante_Cerrada c{{0, 700000, 1400000}, {100, 150000, 100000}, {0, r.Kv[2], 0}};
+    for (int32_t k = 2; k <= r.Densa.N() && r.Densa.X[size_t(k)] <= 1300000; k += 997)
+        EXPECT_NEAR(r.Densa.Z[size_t(k)], c.cota(r.Densa.X[size_t(k)]), 1e-6 * 150000) << k;
+    EXPECT_EQ(r.Densa.X.back(), 2e17);
+    EXPECT_EQ(r.Densa.Etiquetas[size_t(r.Densa.N()) - 1], QStringLiteral("T.S."));
+}
+
 TEST(Rasante_Indice, BisectionAnswersAsTheScanInOrder) {
     std::mt19937 g(7);
     std::uniform_real_distribution<double> paso(-3, 10);
