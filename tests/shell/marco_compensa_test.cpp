@@ -1,0 +1,33 @@
+// The balancing's progress frame in the real window: hidden until the balancing shows it, its
+// text and its bar written through the window's named controls.
+#include "shell/ventana.h"
+#include "ventana_abierta.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+using Marco_Compensa = Ventana_Abierta;
+
+TEST_F(Marco_Compensa, TextoYBarraPorSusNombres) {
+    auto* marco = f.findChild<QWidget*>(QStringLiteral("Frame7"));
+    auto* texto = f.findChild<QLabel*>(QStringLiteral("Label3"));
+    auto* barra = f.findChild<QProgressBar*>(QStringLiteral("ProgressBar2"));
+    ASSERT_TRUE(marco && texto && barra);
+    EXPECT_FALSE(marco->isVisible());
+    IVentana& v = f;
+    v.Control_Visible(QStringLiteral("Frame7"), true);
+    v.Control_Texto(QStringLiteral("Label3"), QStringLiteral("VOLUMENES PLATAFORMA:"));
+    v.Control_Progreso(QStringLiteral("ProgressBar2"), 13, 41);
+    EXPECT_TRUE(marco->isVisible());
+    EXPECT_EQ(texto->text(), QStringLiteral("VOLUMENES PLATAFORMA:"));
+    EXPECT_EQ(barra->maximum(), 41);
+    EXPECT_EQ(barra->value(), 13);
+    // A value past the end holds at the end.
+    v.Control_Progreso(QStringLiteral("ProgressBar2"), 50, 41);
+    EXPECT_EQ(barra->value(), 41);
+    v.Control_Visible(QStringLiteral("Frame7"), false);
+    EXPECT_FALSE(marco->isVisible());
+}
