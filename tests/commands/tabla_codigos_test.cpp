@@ -4,8 +4,12 @@
 // this list); take it off the list when you see the report.
 #include "arnes.h"
 #include "commands/despachador.h"
+#include "commands/lateral_ordenes.h"
 #include "commands/pasos.h"
+#include "model/bloques_cuenta.h"
+#include "qlm_rutas.h"
 #include "sel_fixture.h"
+#include "shell/menu_fichero.h"
 
 #include <gtest/gtest.h>
 
@@ -265,4 +269,40 @@ TEST(Tabla_Codigos, CadaFilaArmaSuClave) {
                 EXPECT_TRUE(p.Primer_Clic.Busca(k) || p.Par.Busca(k) || p.Cadena.Busca(k))
                     << qPrintable(c) << " arms " << qPrintable(k);
         }
+}
+
+// Every command of the menu file reaches a row that works: a row of its own, the CAD or example
+// ranges, or the side panel's range with a display switch the panel knows.
+TEST(Tabla_Codigos, ElMenuLlegaAFilasQueTrabajan) {
+    Menu_Datos m;
+    ASSERT_TRUE(Menu_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), m));
+    const Tabla_Filas& t = Filas_Ordenes();
+    int vistos = 0;
+    auto mira = [&](const QString& c) {
+        ++vistos;
+        QString desde, hasta;
+        const Tabla_Filas::Clase k = t.Clase_De(c, &desde, &hasta);
+        if (k == Tabla_Filas::Clase::Codigo || (k == Tabla_Filas::Clase::Rango && De_Rango(c))) return;
+        if (k == Tabla_Filas::Clase::Rango && desde == u"9100") {
+            Estado_Reiniciar();
+            Bloques_Cuenta.Bloques_Numero = 1; // the blocks switch only turns with blocks to show
+            Lat_Pon_Valores();
+            const auto antes = Lateral.Valores;
+            Ejecuta_Lat(c);
+            Lat_Pon_Valores();
+            bool pulsado = false;
+            EXPECT_TRUE(Lateral.Valores != antes || Lateral.Modo != 0 || Lateral_Pulsado_Fuera(c, pulsado))
+                << qPrintable(c) << " is a side-panel code the panel does not know";
+            return;
+        }
+        ADD_FAILURE() << qPrintable(c)
+                      << (k == Tabla_Filas::Clase::Vacia ? " has a row that does nothing"
+                          : k == Tabla_Filas::Clase::Rango ? " falls into a range row" : " has no row");
+    };
+    for (const Menu_Titulo& tt : m.Menu)
+        for (const Menu_Opcion& o : tt.Opcion) {
+            if (o.Tipo == Menu_Tipo_Orden) mira(o.Codigo);
+            for (const Menu_Subopcion& s : o.Sub) mira(s.Codigo);
+        }
+    EXPECT_GT(vistos, 400);
 }
