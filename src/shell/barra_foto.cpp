@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace qlm {
 
@@ -99,9 +100,10 @@ public:
         nota_->hide();
         Forma_Widget f(this);
         Form_Posicion_Lee_Corta(f, QStringLiteral("Fot Herramientas1"), QStringLiteral("Pos"));
-        // As wide as the command row; 1600 twips high with the step rows out of sight.
-        adjustSize();
-        resize(mover->sizeHint().width() + Twips_Px(300) + 8, Twips_Px(Alto_Corto));
+        // As wide as the command row (or the step rows, when wider); 1600 twips high with the
+        // step rows out of sight.
+        const int ancho = std::max(mover->sizeHint().width() + Twips_Px(300), pasos_->sizeHint().width()) + 8;
+        resize(ancho, Twips_Px(Alto_Corto));
     }
 
     ~Barra_Foto() override {
@@ -114,6 +116,8 @@ public:
         largo_ = height() <= Twips_Px(Alto_Corto);
         pasos_->setVisible(largo_);
         nota_->setVisible(largo_);
+        // The layout lets go of the hidden rows first, so the bar can shrink back.
+        layout()->activate();
         resize(width(), Twips_Px(largo_ ? Alto_Largo : Alto_Corto));
     }
 
@@ -125,6 +129,8 @@ private:
         const QString numero = QString::fromLatin1(b.imagen);
         const QImage dibujo = imagen_boton(numero);
         t->Prop(int16_t(b.tipo), numero, QString::fromUtf8(b.texto), true, dibujo);
+        // A button keeps its size: a squeezed one would lose its caption.
+        t->setFixedSize(t->sizeHint());
         // An installed picture of that number wins; else the bar's own drawing.
         if (Icono_Imagen_Fichero(numero).isNull() && !dibujo.isNull()) t->ImagHaz(dibujo);
         QObject::connect(t, &IcoN::Tocado, this, [this](int k, const QString&) {
