@@ -1,8 +1,10 @@
 #include "commands/solidos_eliminar.h"
 
 #include "commands/captura_punto.h"
+#include "commands/despachador.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
+#include "commands/ordenes_servicios.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "commands/sel_elimina.h"
@@ -15,6 +17,7 @@
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"
 #include "view/redibujo.h"
+#include "view/vista_3d.h"
 
 #include <vector>
 
@@ -93,9 +96,41 @@ void Solidos_Eliminar_Sel(int32_t& pol) {
     });
 }
 
+namespace {
+
+// The 3D guard of the removal codes: without points the command ends at once; otherwise the 3D
+// view is opened first.
+bool guarda_3d_quita() {
+    if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {
+        En3D_Estado.Activa = 0;
+        Sesion.Orden_Ocupado = 0;
+        return false;
+    }
+    if (En3D_Estado.Activa == 0) Vision_3D(-1);
+    return true;
+}
+
+void arma_quita() {
+    int16_t cancela = 0;
+    Iniciar(L("POL"), L("Elimina_Un_Solido"), L("Pol"), cancela, 0, L("P1"), QString());
+}
+
+} // namespace
+
 void Filas_Solidos_Eliminar(Tabla_Filas& t) {
-    t.Codigos({L("5135"), L("5136")}, [](const QString&) { Solidos_Eliminar(); });
-    Fila_Iniciar(t, {L("5137"), L("5138")}, L("POL"), L("Elimina_Un_Solido"), L("Pol"), L("P1"), QString());
+    // The second code of the pair runs the 3D guard first; for the picked removal the first does.
+    t.Codigos({L("5135")}, [](const QString&) { Solidos_Eliminar(); });
+    t.Codigos({L("5136")}, Fila_Accion([](const QString&) {
+        if (!guarda_3d_quita()) return Fila_Fin::Sale;
+        Solidos_Eliminar();
+        return Fila_Fin::Cierra;
+    }));
+    t.Codigos({L("5137")}, Fila_Accion([](const QString&) {
+        if (!guarda_3d_quita()) return Fila_Fin::Sale;
+        arma_quita();
+        return Fila_Fin::Cierra;
+    }));
+    t.Codigos({L("5138")}, [](const QString&) { arma_quita(); });
 }
 
 void Pasos_Solidos_Eliminar(Pasos_Tablas& p) {
@@ -103,6 +138,8 @@ void Pasos_Solidos_Eliminar(Pasos_Tablas& p) {
         int32_t pol = Inter.Pol_Pulsada;
         if (pol < 1) return;
         Solidos_Eliminar_Sel(pol);
+        // In the 3D view the drag turns the model again.
+        if (En3D_Estado.Activa == -1) Vista3D_Mano_Cambia(-1);
         Dibuja(0, 0);
         // After a refusal the command waits for another pick.
         if (Inter.Orden_Actual == u"Elimina_Un_Solido") Pol_Marca_Cercana();

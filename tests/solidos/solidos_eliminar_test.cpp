@@ -10,6 +10,7 @@
 #include "model/solidos.h"
 #include "model/solidos_quita.h"
 #include "platform/dialogos.h"
+#include "view/en3d_estado.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +122,11 @@ TEST(Solidos_Eliminar, UnoPorSuBase) {
     ASSERT_EQ(W.NPol, 12);
     ASSERT_EQ(W.NPuntos, 14);
 
+    // The picked removal opens the 3D view first; the pick there leaves the drag turning it.
     Ejecuta_Orden(QStringLiteral("5137"));
     ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Elimina_Un_Solido"));
+    EXPECT_EQ(En3D_Estado.Activa, -1);
+    En3D_Estado.Rotar_Raton = 0;
     // The first solid's base is picked on its side 1-2: its faces and top points go.
     pulsa_quita(a, 1, 2);
     EXPECT_EQ(Inter.Orden_Actual, QString());
@@ -131,6 +135,17 @@ TEST(Solidos_Eliminar, UnoPorSuBase) {
     EXPECT_EQ(tipos_quita(), (std::vector<int32_t>{0, 0, -71, -71, -71, -71, -71}));
     EXPECT_EQ(cuenta_bim(), 4);
     for (int32_t i = 1; i <= 6; ++i) EXPECT_NE(W.PtoCod[i], Codigo_BIM) << i;
+    EXPECT_EQ(En3D_Estado.Rotar_Raton, -1);
+}
+
+TEST(Solidos_Eliminar, GuardaSinPuntos) {
+    prueba::Dibujo_Nuevo();
+    auto& g = prueba::Guion();
+    Ejecuta_Orden(QStringLiteral("5136"));
+    ASSERT_EQ(g.mostrados.size(), 1u);
+    EXPECT_EQ(g.mostrados[0].texto, QStringLiteral("No hay Puntos"));
+    EXPECT_EQ(g.mostrados[0].titulo, QStringLiteral("Visión 3D"));
+    EXPECT_EQ(En3D_Estado.Activa, 0);
 }
 
 TEST(Solidos_Eliminar, NoEsUnSolido) {
