@@ -85,7 +85,7 @@ QByteArray las_variado(int formato, int n, int extra = 0, unsigned semilla = 7) 
     int64_t t = 0x41D0000000000000LL, t2 = t + (int64_t(1) << 40), paso = 1000;
     for (int i = 0; i < n; ++i) {
         const uint32_t tipo = u(20);
-        if (tipo == 0) x += int32_t(r()), y -= int32_t(r());             // wrapping steps
+        if (tipo == 0) x = int32_t(uint32_t(x) + uint32_t(r())), y = int32_t(uint32_t(y) - uint32_t(r()));  // wrapping steps
         else if (tipo < 4) x += int32_t(u(2000000)) - 1000000, y += int32_t(u(50000)) - 25000;
         else x += int32_t(u(200)) - 100, y += int32_t(u(30)) - 15;
         z += int32_t(u(tipo == 1 ? 100000 : 60)) - (tipo == 1 ? 50000 : 30);
@@ -145,7 +145,7 @@ QByteArray las14_variado(int formato, int n, int extra = 0, bool quietos = false
         if (u(25) == 0) canal = uint8_t(u(4));
         if (u(3) == 0) rets = uint8_t(1 + u(15)), ret = uint8_t(1 + u(rets));
         else ret = uint8_t(ret % 15 + 1);
-        x += u(15) == 0 ? int32_t(r()) : int32_t(u(400)) - 200;
+        x = int32_t(uint32_t(x) + (u(15) == 0 ? uint32_t(r()) : uint32_t(int32_t(u(400)) - 200)));   // wraps
         y += int32_t(u(100)) - 50;
         if (!quietos) {
             z += int32_t(u(u(10) == 0 ? 100000 : 80)) - (u(2) ? 40 : 0);
