@@ -14,6 +14,7 @@
 #include <random>
 
 using namespace qlm;
+using namespace qlm::prueba;
 
 TEST(Plataforma_Zona, TaludesComoEnElModeloEntero) {
     Salida_Obra_Nueva();
