@@ -361,6 +361,7 @@ void Menu_Ventana::Timer3_Timer() {
 
 void Menu_Ventana::Menu_Sub_Crea(const QString& codigo) {
     Timesub->start();
+    const Menu_Titulo* menu = nullptr;
     const Menu_Opcion* item = nullptr;
     for (const Menu_Titulo& t : Menus.Menu_Datos.Menu) {
         for (const Menu_Opcion& o : t.Opcion)
@@ -368,16 +369,33 @@ void Menu_Ventana::Menu_Sub_Crea(const QString& codigo) {
                 item = &o;
                 break;
             }
-        if (item) break;
+        if (item) {
+            menu = &t;
+            break;
+        }
     }
     if (!item) {
         fr_Sub->hide();
         return;
     }
-    const int n = std::min<int>(item->NSub(), 26);
+    // Code 7110 (by value: " 7110" and "7110.0" too) lays out the sub-items of its menu's first
+    // two items, one group below the other.
+    std::vector<const Menu_Subopcion*> subs;
+    bool numero = false;
+    if (codigo.trimmed().toDouble(&numero) == 7110 && numero) {
+        if (menu->NOpcion() < 2) {
+            fr_Sub->hide();
+            return;
+        }
+        for (int i : {0, 1})
+            for (const Menu_Subopcion& s : menu->Opcion[size_t(i)].Sub) subs.push_back(&s);
+    } else {
+        for (const Menu_Subopcion& s : item->Sub) subs.push_back(&s);
+    }
+    const int n = std::min<int>(int(subs.size()), 26);
     int ancho = Twips_Px(Ancho_Opcion_Defecto);
     for (int k = 1; k <= n; ++k) {
-        const Menu_Subopcion& s = item->Sub[size_t(k - 1)];
+        const Menu_Subopcion& s = *subs[size_t(k - 1)];
         IcoB[size_t(k)]->Prop(Menu_Tipo_Orden, s.Codigo, s.Texto, true, s.Icono, s.Tecla);
         ancho = std::max(ancho, IcoB[size_t(k)]->sizeHint().width());
     }

@@ -291,3 +291,36 @@ TEST_F(MenuVentana, DropDownLimits) {
     EXPECT_EQ(mv().IcoM[28]->Texto(), QStringLiteral("Orden 28"));
     EXPECT_EQ(mv().fr_menu->height(), 400);
 }
+
+// The CAD group 7110 lays out its menu's first two groups one below the other; any other group
+// only its own sub-items, and buttons of a longer bar before are hidden.
+TEST_F(MenuVentana, DoubleSubBarOf7110) {
+    Menu_Titulo t;
+    t.Texto = QStringLiteral("CAD");
+    t.Ancho_Opcion = 3000;
+    auto grupo = [](const char* codigo, int subs, int primero) {
+        Menu_Opcion o;
+        o.Codigo = QString::fromLatin1(codigo);
+        o.Tipo = Menu_Tipo_Submenu;
+        for (int i = 0; i < subs; ++i) {
+            Menu_Subopcion s;
+            s.Codigo = QString::number(primero + i);
+            s.Texto = QStringLiteral("Versión %1").arg(primero + i);
+            o.Sub.push_back(s);
+        }
+        return o;
+    };
+    t.Opcion = {grupo("7110", 3, 7111), grupo("7150", 2, 7151), grupo("7160", 1, 7145)};
+    Menus.Menu_Datos.Menu.push_back(t);
+    auto visibles = [&] {
+        QStringList c;
+        for (int k = 1; k <= 26; ++k)
+            if (mv().IcoB[size_t(k)]->isVisibleTo(mv().fr_Sub)) c << mv().IcoB[size_t(k)]->Infomacion;
+        return c;
+    };
+    mv().Menu_Sub_Crea(QStringLiteral("7110"));
+    EXPECT_EQ(visibles(), (QStringList{"7111", "7112", "7113", "7151", "7152"}));
+    mv().Menu_Sub_Crea(QStringLiteral("7160"));
+    EXPECT_EQ(visibles(), QStringList{"7145"});
+    mv().QuitaMenu();
+}
