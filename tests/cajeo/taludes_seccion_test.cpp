@@ -97,3 +97,24 @@ TEST_F(Obra_Cajeo, MarcaDelEjeDeUnBloqueDeSeccion) {
     EXPECT_EQ(Pintores.Desplaza_X, 0);
     EXPECT_TRUE(Guion().informes.empty());
 }
+
+// A sheet format inserted in a typical section with the blocks shown: the axis spans the
+// section's own height, not the sheet's, and the view keeps its extents.
+TEST_F(Obra_Cajeo, MarcaDelEjeSinLaHojaInsertada) {
+    Obra(2);
+    Dibujo_Recarga(seccion);
+    Punto(0, -1, 0, QString(), QStringLiteral("***Hoja A3"));
+    W.Ver_Bloques = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    Vista_Pon(5, 200);
+    W.Vista_Estado.X0 = -500, W.Vista_Estado.Y0 = -100;
+    W.Vista_Estado.YMin = -5, W.Vista_Estado.YMax = 500;  // as the sheet stretched them
+    Picture pic = Lienzo_Negro();
+    Secc_Tipo_eje(pic);
+    const int32_t blanco = RGB(255, 255, 255);
+    EXPECT_GT(Cuenta(pic, blanco, 99, 170, 101, 190), 0);
+    EXPECT_EQ(Cuenta(pic, blanco, 99, 40, 101, 150), 0);
+    EXPECT_EQ(W.Vista_Estado.YMax, 500);
+    EXPECT_EQ(W.Vista_Estado.X0, -500);
+    EXPECT_TRUE(Guion().informes.empty());
+}
