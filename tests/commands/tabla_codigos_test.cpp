@@ -306,3 +306,18 @@ TEST(Tabla_Codigos, ElMenuLlegaAFilasQueTrabajan) {
         }
     EXPECT_GT(vistos, 400);
 }
+
+// The keywords that draw a preview as the mouse moves, in either table: while a point-entry
+// command holds its first point, or at every move of the command path.
+TEST(Tabla_Codigos, CadaPreviaTieneSuPintor) {
+    const Pasos_Tablas& p = Pasos();
+    for (const char* k : {"seleccion_mover", "seleccion_mover_Pto", "seleccion_copiar", "seleccion_girar1", "Crear_texto_d",
+                          "Crear_Acotar", "Crear_AcotarC", "Crear_Acotar_Continua", "Perfil_rapido", "Perfil_aproxi",
+                          "Perfil_Solido", "Muevela_Poli", "Foto_Desplaza", "Pto_1", "Pto_2_3", "Poli_Regresion",
+                          "EliminaBloque", "MoverBloque", "Insertar_Edita", "Crear_Acotar_AngP", "BorraTriUno",
+                          "BorraTriUnoSel", "Perfi_Poli", "texto_muevelo", "texto_giralo", "texto_modificalo",
+                          "Crear_Acotar_3", "Crear_Acotar_3_Continua", "Acotar H"}) {
+        const QString c = QString::fromUtf8(k);
+        EXPECT_TRUE(p.Previa_A.Busca(c) || p.Previa_B.Busca(c)) << k;
+    }
+}
