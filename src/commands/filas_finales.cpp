@@ -12,30 +12,9 @@
 
 namespace qlm {
 
-namespace {
-
-// The 3D guard: without points the dispatch ends at once.
-bool guarda_3d() {
-    if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {
-        En3D_Estado.Activa = 0;
-        Sesion.Orden_Ocupado = 0;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void Filas_Finales(Tabla_Filas& t) {
     t.Codigos({L("6001")}, sin_accion);
     t.Codigos({L("6002")}, sin_accion);
-
-    // 3D view: the preset views run the guard after their call, the others before.
-    for (const char* c : {"8871", "8872", "8873", "8874"})
-        t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
-    for (const char* c : {"8851", "8852", "8853", "8854", "8855", "8856", "8857", "8858", "8859", "8862", "8863",
-                          "8864", "8865", "8866", "8867", "8869"})
-        t.Codigos({L(c)}, Fila_Accion([](const QString&) { return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale; }));
 
     // CAD exchange (the product choice, sending and taking are with the DXF rows).
     t.Rango(L("7151"), L("7154"), [](const QString&) {

@@ -110,7 +110,6 @@ struct Interaccion_Datos {
     // --- view modes read by the handlers
     int16_t Desplaza_Arrastre = 0;
     int32_t Desplaza_Puntero = 0, Desplaza_Puntero_Previo = 0;
-    int16_t Vista3D_Arrastre = 0, Vista3D_Movida = 0;
     int32_t Puntero = 0;                   // mouse pointer of the drawing (0 default, 1 arrow, 14 arrow+?, 99 custom)
     int32_t Puntero_Imagen = 0;            // image of the custom pointer 99
 

@@ -24,6 +24,10 @@
 #include "platform/dialogos.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/vista.h"
+#include "view/proyeccion_3d.h"
+#include "view/vista_3d_ordenes.h"
+#include "view/en3d_decora.h"
 #include "view/desplazamiento.h"
 
 #include <cmath>
@@ -79,14 +83,16 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
     I.Hover_Visible = false;
 
     // 3. End of a 3D drag.
-    if (Button == 1 && En3D_Estado.Activa == -1 && En3D_Estado.Rotar_Raton == -1 && I.Vista3D_Arrastre == -1 && Shift == 0 &&
-        Puntero.Modo_Zoom_Ventana == 0) {
-        if (I.Vista3D_Movida == -1) {
-            I.Vista3D_Movida = 0;
-            Vista_Dibuja();
-            return;
+    // The model is drawn whole again at the release; after a slow drag it is projected first.
+    if (auto& e = En3D_Estado; Button == 1 && e.Activa == -1 && e.Rotar_Raton == -1 && e.Arrastre_Armado == -1 &&
+                               Shift == 0 && Puntero.Modo_Zoom_Ventana == 0) {
+        if (Vista.Redibujo_Duracion >= 0.5 || e.Arrastrando == -1) {
+            e.Arrastrando = 0;
+            En3d_Pon();
         }
-        Vista_Dibuja();
+        Dibuja3D(QString());
+        En3D_Controles.SapeLupa.Visible = false;
+        return;
     }
 
     // 4. Quick move of the point under the marker.

@@ -30,6 +30,8 @@
 #include "shell/comandos_ventanas.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/vista_3d_ordenes.h"
+#include "view/en3d_decora.h"
 #include "view/desplazamiento.h"
 #include "view/vista.h"
 
@@ -45,12 +47,16 @@ void draw_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
     try {
         I.Hover_Visible = false;
-        if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && En3D_Estado.Rotar_Raton == -1 &&
-            Puntero.Modo_Zoom_Ventana == 0) {
-            I.Vista3D_Arrastre = -1;
+        // Rotate mode in the 3D view: the press anchors the drag and does nothing else.
+        if (auto& e = En3D_Estado; Shift == 0 && Button == 1 && e.Activa == -1 && e.Rotar_Raton == -1 &&
+                                   Puntero.Modo_Zoom_Ventana == 0) {
+            e.Arrastre_Armado = -1;
+            e.Xr0 = X, e.Yr0 = Y;
+            e.Rx0 = e.Rx, e.Ry0 = e.Ry, e.Rz0 = e.Rz;
+            e.Rotar_Raton = -1;
             I.Arrastre3D_X = X;
             I.Arrastre3D_Y = Y;
-            En3D_Estado.Rotar_Raton = -1;
+            En3D_Coloca_Controles();
             return;
         }
         I.Raton_Ultimo_X = I.Raton_Reposo;
@@ -112,16 +118,23 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     Perfil_Marca_Oculta();
     if (Sesion.Limpieza_Pendiente.isEmpty()) Sesion.Limpieza_Pendiente = QStringLiteral("00000000");
     if (Captura.Cercano_Activo == 0) I.Hover_Visible = false;
-    I.Vista3D_Movida = 0;
-    // The main menu stays off while the 3D view is on.
-    if (En3D_Estado.Activa == -1) Ventana().Menu_Barra_Activa(false);
+    auto& e3 = En3D_Estado;
+    e3.Arrastrando = 0;
+    if (e3.Activa == -1) {
+        // The main menu stays off while the 3D view is on; the centre marker shows only in a drag.
+        Ventana().Menu_Barra_Activa(false);
+        if (Button == 0) En3D_Controles.SapeLupa.Visible = false;
+    }
 
-    // 3D drag.
-    if (Shift == 0 && Button == 1 && En3D_Estado.Activa == -1 && En3D_Estado.Rotar_Raton == -1 && I.Vista3D_Arrastre == -1 &&
+    // 3D drag: a step for each new pointer position.
+    if (Shift == 0 && Button == 1 && e3.Activa == -1 && e3.Rotar_Raton == -1 && e3.Arrastre_Armado == -1 &&
         Puntero.Modo_Zoom_Ventana == 0) {
-        if (X != I.Arrastre3D_X || Y != I.Arrastre3D_Y) I.Vista3D_Movida = -1;
-        I.Arrastre3D_X = X;
-        I.Arrastre3D_Y = Y;
+        if (X != I.Arrastre3D_X || Y != I.Arrastre3D_Y) {
+            I.Arrastre3D_X = X;
+            I.Arrastre3D_Y = Y;
+            e3.Arrastrando = -1;
+            En3D_Arrastre(X, Y);
+        }
         return;
     }
     I.Arrastre3D_X = X;

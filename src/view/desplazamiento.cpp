@@ -6,6 +6,7 @@
 #include "platform/picture.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/vista_3d_ordenes.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
@@ -27,7 +28,7 @@ void Dibujar(int direccion) {
     if (En3D_Estado.Activa == -1) {
         const char* giro = direccion == 2 ? "X+" : direccion == 3 ? "Z+" : direccion == 4 ? "Z-" : direccion == 8 ? "X-" : nullptr;
         if (giro) {
-            Servicio(Servicios_Redibujo.Dibuja3D, QString::fromLatin1(giro));
+            Dibuja3D(QString::fromLatin1(giro));
             return;
         }
     }

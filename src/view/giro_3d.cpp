@@ -56,7 +56,22 @@ void Giro_Proyecta_Puntos(const Giro_3D& g, std::span<const double> x, std::span
 Giro_3D En3D_Giro() {
     const auto& e = En3D_Estado;
     const double ex = e.Exageracion == 0 ? 1.0 : e.Exageracion;
-    return Giro_Prepara(e.Xc, e.Yc, e.Zc, ex, e.Rx, e.Ry, e.Rz + e.Of);
+    // Painters project point after point with the same settings: the sines are worked out once
+    // for each set of angles.
+    struct Memo {
+        double rx = 0, ry = 0, c = 0;
+        bool hecho = false;
+        Giro_3D g;
+    };
+    static Memo m;
+    const double c = e.Rz + e.Of;
+    if (!m.hecho || m.rx != e.Rx || m.ry != e.Ry || m.c != c) {
+        m.g = Giro_Prepara(0, 0, 0, 1, e.Rx, e.Ry, c);
+        m.rx = e.Rx, m.ry = e.Ry, m.c = c, m.hecho = true;
+    }
+    Giro_3D g = m.g;
+    g.xc = e.Xc, g.yc = e.Yc, g.zc = e.Zc, g.e = ex;
+    return g;
 }
 
 Punto_Vista En3D_Proyecta(double x, double y, double z) { return En3D_Giro().Proyecta(x, y, z); }

@@ -14,20 +14,25 @@ void Limites_Calcula() {
     auto& e = En3D_Estado;
     auto& v = w.Vista_Estado;
     if (w.NTri < 1) return;
-    const int32_t a0 = w.Tri1[0];
-    v.XMax = v.XMin = w.PtoX[a0];
-    v.YMax = v.YMin = w.PtoY[a0];
-    v.ZMax = v.ZMin = w.PtoZ[a0];
-    for (int32_t t = 0; t <= w.NTri; ++t) {
-        for (int32_t k : {w.Tri1[t], w.Tri2[t], w.Tri3[t]}) {
-            v.XMax = std::max(v.XMax, w.PtoX[k]);
-            v.XMin = std::min(v.XMin, w.PtoX[k]);
-            v.YMax = std::max(v.YMax, w.PtoY[k]);
-            v.YMin = std::min(v.YMin, w.PtoY[k]);
-            v.ZMax = std::max(v.ZMax, w.PtoZ[k]);
-            v.ZMin = std::min(v.ZMin, w.PtoZ[k]);
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    if (t1.size() <= size_t(w.NTri) || t2.size() <= size_t(w.NTri) || t3.size() <= size_t(w.NTri)) Lanza_Subindice();
+    const size_t np = std::min({X.size(), Y.size(), Z.size()});
+    auto vale = [np](int32_t k) {
+        if (k < 0 || size_t(k) >= np) Lanza_Subindice();
+        return size_t(k);
+    };
+    const size_t a0 = vale(t1[0]);
+    double xmax = X[a0], xmin = X[a0], ymax = Y[a0], ymin = Y[a0], zmax = Z[a0], zmin = Z[a0];
+    for (size_t t = 0; t <= size_t(w.NTri); ++t) {
+        for (int32_t kk : {t1[t], t2[t], t3[t]}) {
+            const size_t k = vale(kk);
+            xmax = std::max(xmax, X[k]), xmin = std::min(xmin, X[k]);
+            ymax = std::max(ymax, Y[k]), ymin = std::min(ymin, Y[k]);
+            zmax = std::max(zmax, Z[k]), zmin = std::min(zmin, Z[k]);
         }
     }
+    v.XMax = xmax, v.XMin = xmin, v.YMax = ymax, v.YMin = ymin, v.ZMax = zmax, v.ZMin = zmin;
     if (w.Ver_Flags.Puntos_Ver() == 0) {
         e.Xmax = v.XMax; e.Xmin = v.XMin;
         e.Ymax = v.YMax; e.Ymin = v.YMin;

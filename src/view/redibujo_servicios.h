@@ -52,7 +52,6 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Ejes_3D;
     std::function<void()> En3D_Coloca_Controles;
     std::function<void(int)> Ver_Ejes;
-    std::function<void(const QString&)> Dibuja3D;
     // Photo, panels, selection, sheets.
     std::function<void()> Foto_Dibuja;
     std::function<void()> MOSTRAR_PROPIEDADES;
