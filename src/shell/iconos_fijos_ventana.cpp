@@ -89,8 +89,6 @@ void F_qlm::Iconos_Fijos_Construye() {
     auto* lt = qobject_cast<QBoxLayout*>(FraBot->layout());
     Frame2_1 = tira_iconos(FraBot, "Frame2_1");
     for (int n : {49, 50, 53, 85, 86, 87, 88}) icono(n, Frame2_1);
-    // The 3D view's switch stays away until the program draws in 3D.
-    Ico2[85]->hide();
     lt->insertWidget(0, Frame2_1);
     auto* solas = tira_iconos(FraBot, "FraBot_Iconos");
     Ico2_60 = icono(60, solas);

@@ -11,6 +11,7 @@
 #include "shell/boton_menu.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
+#include "view/en3d_estado.h"
 #include "icono_pulsado.h"
 #include "ventana_abierta.h"
 
@@ -40,7 +41,7 @@ TEST_F(IconosFijos, EveryToolIconIsAnIconButtonInItsFrameAndOnlyUsefulOnesShow) 
         EXPECT_TRUE(marco->isAncestorOf(icono(n))) << n;
         EXPECT_EQ(icono(n)->objectName(), QStringLiteral("Ico2_%1").arg(n));
     }
-    for (int n : {40, 56, 57, 58, 59, 66, 76, 77, 94, 61, 84, 91, 53, 63, 46, 60, 69, 52})
+    for (int n : {40, 56, 57, 58, 59, 66, 76, 77, 94, 61, 84, 91, 53, 63, 46, 60, 69, 52, 85})
         EXPECT_TRUE(icono(n)->isVisibleTo(&f)) << n;
     // Hidden by design, or with a code of no command of this program.
     for (int n : {79, 42, 45, 73, 49, 50, 86, 41, 78, 98, 55, 62, 71})
@@ -73,6 +74,13 @@ TEST_F(IconosFijos, StatusIconsRunTheirAidAndMirrorIt) {
         EXPECT_EQ(c.activo(), antes) << c.n;
         EXPECT_EQ(Ico2_Fijado(icono(c.n)), antes) << c.n;
     }
+    // The 3D view's switch shows pressed while the view is on.
+    En3D_Estado.Activa = -1;
+    f.Iconos_Fijos_Marca();
+    EXPECT_TRUE(Ico2_Fijado(icono(85)));
+    En3D_Estado.Activa = 0;
+    f.Iconos_Fijos_Marca();
+    EXPECT_FALSE(Ico2_Fijado(icono(85)));
     // A procedure that marks its icon reaches the status icons too.
     f.Icono_Pulsado(76, false);
     EXPECT_FALSE(Ico2_Fijado(icono(76)));
