@@ -510,6 +510,7 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
                 Panel_Aviso_Pulsado(clave);
             }
             Paneles_Ayudas_Refleja();
+            Iconos_Fijos_Marca();
             return true;
         }
     }

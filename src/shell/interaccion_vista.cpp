@@ -211,6 +211,8 @@ void F_qlm::Informacion_Oculta() {
 void F_qlm::Interaccion_Refresca() {
     Puntero_Dibujo_Pon();
     Paneles_Ayudas_Refleja();
+    // The tool icons of the aids show the same state as their panels.
+    Iconos_Fijos_Marca();
     Barra_Polilinea_Refresca(this);
     Panel_Captura_Refresca(this);
     const auto& I = Inter;

@@ -74,6 +74,18 @@ TEST_F(IconosFijos, StatusIconsRunTheirAidAndMirrorIt) {
         EXPECT_EQ(c.activo(), antes) << c.n;
         EXPECT_EQ(Ico2_Fijado(icono(c.n)), antes) << c.n;
     }
+    // The menu's command (with the refresh that follows it) and the status panel reach the icon
+    // as well.
+    const bool orto = Captura.Panel_Orto;
+    Ejecuta_Orden(QStringLiteral("1863"));
+    f.Interaccion_Refresca();
+    EXPECT_NE(Captura.Panel_Orto, orto);
+    EXPECT_EQ(Ico2_Fijado(icono(58)), Captura.Panel_Orto);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Paneles.at(QStringLiteral("orto")), &pulsa);
+    EXPECT_EQ(Captura.Panel_Orto, orto);
+    EXPECT_EQ(Ico2_Fijado(icono(58)), orto);
     // The 3D view's switch shows pressed while the view is on.
     En3D_Estado.Activa = -1;
     f.Iconos_Fijos_Marca();
