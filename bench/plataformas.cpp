@@ -1,7 +1,7 @@
 // A platform of 200 outline vertices (a 100 m circle at the ground's mean height) built on a
-// terrain model of about 2,000,000 triangles: slopes to the ground every 10 m along the outline,
-// the contact line, the isolated platform and its model, one kept (the automatic variant). The
-// goal is under half a second.
+// terrain model of up to about 2,000,000 triangles: slopes to the ground every 10 m along the
+// outline, the contact line, the isolated platform and its model, kept alone (the automatic
+// variant) or set into the terrain (the modified terrain).
 #include "modelo_terreno.h"
 
 #include "core/empaquetado.h"
@@ -20,12 +20,9 @@ namespace {
 
 using namespace qlm;
 
-void BM_Plataforma_200_Vertices(benchmark::State& st) {
-    QTemporaryDir ajustes;
-    qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
-    Ajustes_Reabre();
-    Dialogos_Guion_Instala();
-    modelo_terreno::Aleatorio(int(st.range(0)), 3000);
+// The terrain model with the platform's outline as polyline `outline` of its drawing.
+int32_t terreno_con_contorno(int n) {
+    modelo_terreno::Aleatorio(n, 3000);
     Arreglo<int32_t> v;
     v.Redim(201);
     for (int i = 0; i < 200; ++i) {
@@ -42,16 +39,35 @@ void BM_Plataforma_200_Vertices(benchmark::State& st) {
     Doc.Dibujos[1].Nombre = QStringLiteral("Terreno");
     Doc.Dibujo_Actual = 1;
     Quiloma_Haz();
-    int32_t n = 0;
+    int32_t k = 0;
     Arreglo<int32_t> a, b;
-    MDT_Rectas_Optimizadas(n, a, b);
+    MDT_Rectas_Optimizadas(k, a, b);
+    return outline;
+}
+
+// One platform built by `variante` on a terrain of st.range(0) points.
+void mide(benchmark::State& st, Plataforma_Variante variante) {
+    QTemporaryDir ajustes;
+    qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
+    Ajustes_Reabre();
+    Dialogos_Guion_Instala();
+    const int32_t outline = terreno_con_contorno(int(st.range(0)));
     st.counters["triangulos"] = W.NTri;
     for (auto _ : st) {
         int32_t k = 1;
-        benchmark::DoNotOptimize(Plataforma_Construye(Plataforma_Variante::Automatica, outline, k, 115, 1));
+        benchmark::DoNotOptimize(Plataforma_Construye(variante, outline, k, 115, 1));
     }
 }
+
+// The isolated platform alone (the automatic variant). The goal is under half a second.
+void BM_Plataforma_200_Vertices(benchmark::State& st) { mide(st, Plataforma_Variante::Automatica); }
 BENCHMARK(BM_Plataforma_200_Vertices)->Arg(50000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same platform set into the terrain (the modified terrain): the terrain's own model is cut
+// along the contact line, the platform merged in, repeated points removed and the contours drawn
+// again, so this grows with the whole model.
+void BM_Plataforma_En_Terreno(benchmark::State& st) { mide(st, Plataforma_Variante::Normal); }
+BENCHMARK(BM_Plataforma_En_Terreno)->Arg(50000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -71,13 +71,35 @@ bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& 
     return true;
 }
 
+bool Triangulos_Indice_Al_Dia() {
+    const Trabajo& w = W;
+    auto& c = Indices.Triangulos;
+    return c.ntri == w.NTri && c.npuntos == w.NPuntos && Copia_Vigente(c.X, PtoX_Vista()) && Copia_Vigente(c.Y, PtoY_Vista()) &&
+           Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) && Copia_Vigente(c.T3, w.Tri3);
+}
+
+void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados) {
+    const Trabajo& w = W;
+    auto& c = Indices.Triangulos;
+    for (int32_t t : cambiados) {
+        Rejilla_Cajas::Caja caja, centro;
+        const bool vale = Triangulo_Cajas(t, caja, centro);
+        c.cajas.Cambia(t, vale ? std::span<const Rejilla_Cajas::Caja>(&caja, 1) : std::span<const Rejilla_Cajas::Caja>());
+        c.centros.Cambia(t, vale ? std::span<const Rejilla_Cajas::Caja>(&centro, 1) : std::span<const Rejilla_Cajas::Caja>());
+    }
+    // Too many changes held apart: built again at the next use.
+    if (c.cajas.Saturada() || c.centros.Saturada()) {
+        c.ntri = -2;
+        return;
+    }
+    c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+    c.ntri = w.NTri, c.npuntos = w.NPuntos;
+}
+
 Cache_Triangulos& Triangulos_Indice() {
     const Trabajo& w = W;
     auto& c = Indices.Triangulos;
-    const bool vale = c.ntri == w.NTri && c.npuntos == w.NPuntos && Copia_Vigente(c.X, PtoX_Vista()) &&
-                      Copia_Vigente(c.Y, PtoY_Vista()) && Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) &&
-                      Copia_Vigente(c.T3, w.Tri3);
-    if (!vale) {
+    if (!Triangulos_Indice_Al_Dia()) {
         ++c.construcciones;
         c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
         c.ntri = w.NTri, c.npuntos = w.NPuntos;

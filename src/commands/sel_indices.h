@@ -116,6 +116,12 @@ inline Indices_Captura Indices;
 
 // The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
 Cache_Triangulos& Triangulos_Indice();
+// Whether the triangle grids follow the arrays as they are now.
+bool Triangulos_Indice_Al_Dia();
+// After a local edit of a model whose grids were up to date (Triangulos_Indice_Al_Dia before it):
+// triangles `cambiados` rewritten or added (points may have been added too). The grids take their
+// new boxes instead of being built again over the whole model.
+void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados);
 
 // A point edit that keeps the pickers' grids in step instead of leaving them to be rebuilt.
 // Begun before the point arrays change: it notes which grids follow the arrays (their copies share

@@ -1,5 +1,6 @@
 #include "terrain/mdt_triangulo.h"
 
+#include "commands/sel_indices.h"
 #include "core/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -7,6 +8,8 @@
 #include "platform/dialogos.h"
 #include "terrain/mdt_tocado.h"
 #include "view/redibujo_ligero.h"
+
+#include <vector>
 
 namespace qlm {
 
@@ -75,6 +78,13 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
         if (t < 0) return;
         Trabajo& w = W;
         const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
+        // The triangle grids, up to date after the search, follow this edit of a few triangles
+        // instead of being built again over the whole model for the next point.
+        const bool indice = Triangulos_Indice_Al_Dia();
+        std::vector<int32_t> cambiados;
+        auto avisa = [&] {
+            if (indice) Triangulos_Indice_Cambia(cambiados);
+        };
         // A corner of the triangle is in the model already.
         for (int32_t c : v)
             if (c == p || (w.PtoX[c] == x && w.PtoY[c] == y)) return;
@@ -104,6 +114,8 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
                 w.Tri1.Redim_Preserve(w.NTri), w.Tri2.Redim_Preserve(w.NTri), w.Tri3.Redim_Preserve(w.NTri);
                 for (int j = 0; j < 3; ++j) (*T[j])[w.NTri] = j == iu ? p : (*T[j])[tri];
                 (*T[is])[tri] = p;
+                cambiados.push_back(tri);
+                cambiados.push_back(w.NTri);
             };
             int32_t vecino = -1;
             for (int32_t desde = 0;;) {
@@ -119,6 +131,7 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
             }
             parte(t);
             if (vecino >= 0) parte(vecino);
+            avisa();
             return;
         }
         const int32_t a = v[0], b = v[1], c = v[2];
@@ -130,6 +143,8 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
         w.Tri1[n - 1] = a, w.Tri2[n - 1] = c, w.Tri3[n - 1] = p;
         w.Tri1[n] = b, w.Tri2[n] = c, w.Tri3[n] = p;
         w.Tri1[t] = a, w.Tri2[t] = b, w.Tri3[t] = p;
+        cambiados = {t, n - 1, n};
+        avisa();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "commands/sel_indices.h"
 #include "sel_fixture.h"
 #include "terrain/mdt_tocado.h"
+#include "terrain/mdt_triangulo.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,29 @@ TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
     W.PtoX[9] = 600, W.PtoY[9] = 600;
     EXPECT_EQ(pick(600, 600), 9);
     EXPECT_EQ(Indices.Puntos.construcciones, puntos + 1);
+}
+
+// Points put into the terrain model, inside triangles and on their sides: the triangle under the
+// cursor stays the plain scan's, and the grid is not built again for each point.
+TEST(Edicion_Puntos, ElTrianguloSigueLosPuntosMetidosEnElModelo) {
+    obra();
+    ASSERT_EQ(MDT_tocado(12, 13, 0), triangulo_por_recorrido(12, 13));
+    const int32_t triangulos = Indices.Triangulos.construcciones;
+    std::mt19937 g(9);
+    std::uniform_real_distribution<double> u(11, 409);
+    std::uniform_int_distribution<int> celda(1, 78);
+    for (int k = 0; k < 40; ++k) {
+        // Every third one halfway along a horizontal side.
+        const double x = k % 3 == 0 ? 10 + 5 * celda(g) + 2.5 : u(g), y = k % 3 == 0 ? 10 + 5 * celda(g) : u(g);
+        const int32_t antes = W.NTri;
+        int32_t p = 0;
+        MDT_pto_inserta(p, x, y);
+        ASSERT_GT(W.NTri, antes) << k;
+        ASSERT_EQ(W.PtoX[p], x);
+    }
+    for (int k = 0; k < 200; ++k) {
+        const double a = u(g), b = u(g);
+        ASSERT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << a << ' ' << b;
+    }
+    EXPECT_EQ(Indices.Triangulos.construcciones, triangulos);
 }
