@@ -68,6 +68,8 @@ private:
             Tarjeta.Titulo = t->Titulo;
             Tarjeta.Orden = t->Orden;
             Tarjeta.Texto = t->Texto;
+            // The panel's icons run no command: no number, and no picture of the last command hovered.
+            Tarjeta.Numero.clear();
             Tarjeta.Imagen.clear();
             Tarjeta.Ilustracion.clear();
             Tarjeta.Left = p.x() * 15.0 - Tarjeta.Width + 150;

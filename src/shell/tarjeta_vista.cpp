@@ -40,7 +40,7 @@ void Tarjeta_Vista::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const int m = 6;
     int y = m;
-    const QImage icono = t.Imagen.isEmpty() ? Icono_Imagen(t.Numero, true) : QImage(t.Imagen);
+    const QImage icono = !t.Imagen.isEmpty() ? QImage(t.Imagen) : t.Numero.isEmpty() ? QImage() : Icono_Imagen(t.Numero, true);
     if (!icono.isNull()) p.drawImage(QRect(width() - 22 - m, y, 22, 22), icono);
     QFont f = font();
     f.setBold(true);

@@ -143,8 +143,11 @@ TEST_F(IconosFijos, LinearWorkIconsShowTheirTipAtOnce) {
     panel->show();
     QEnterEvent entra(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QEvent sale(QEvent::Leave);
+    // The card of the last command hovered keeps neither its number nor its picture.
+    Tarjeta.Numero = QStringLiteral("5181");
     QCoreApplication::sendEvent(b, &entra);
     EXPECT_TRUE(Tarjeta.Visible);
+    EXPECT_TRUE(Tarjeta.Numero.isEmpty());
     EXPECT_EQ(Tarjeta.Orden, QStringLiteral("Desactiva La Sección Tipo"));
     EXPECT_DOUBLE_EQ(Tarjeta.Height, 1885);
     EXPECT_GT(Tarjeta.Top, panel->y() * 15.0);
