@@ -52,7 +52,10 @@ void Etiqueta_haz(int16_t numero) {
         Tarjeta_Datos& t = Tarjeta;
         const Comando_Ficha* f = Comando_Busca(numero);
         if (!f) {
+            // Nothing of the card shown before stays: neither its caption nor its number and picture.
             t.Titulo = QStringLiteral("Sin definir");
+            t.Orden.clear();
+            t.Numero.clear();
             t.Texto.clear();
             t.Imagen.clear();
             borde_derecho();

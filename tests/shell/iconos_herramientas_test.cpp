@@ -41,6 +41,9 @@ TEST(IconosHerramientas, EveryIconHasOneRowAndATip) {
         if (sin_fila.contains(c)) {
             EXPECT_EQ(Tarjeta.Titulo, QStringLiteral("Sin definir")) << f.Indice;
             EXPECT_TRUE(Tarjeta.Texto.isEmpty()) << f.Indice;
+            // Nor the caption, number or picture of the tip shown before it.
+            EXPECT_TRUE(Tarjeta.Orden.isEmpty()) << f.Indice;
+            EXPECT_TRUE(Tarjeta.Numero.isEmpty()) << f.Indice;
             continue;
         }
         EXPECT_NE(Tarjeta.Titulo, QStringLiteral("Sin definir")) << f.Indice;
