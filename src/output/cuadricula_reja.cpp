@@ -19,8 +19,8 @@ Cuadricula_Reja Cuadricula_Limites(double xmin, double xmax, double ymin, double
     r.V = V;
     r.X1 = std::floor((xmin - 0.5) / H) * H - izq * H;
     r.Y1 = std::floor((ymin - 0.5) / V) * V - abajo * V;
-    const double x2 = std::floor((xmax + 0.5) / H) * H + (der + 1) * H;
-    const double y2 = std::floor((ymax + 0.5) / V) * V + (arriba + 1) * V;
+    const double x2 = std::floor((xmax + 0.5) / H) * H + (double(der) + 1) * H;
+    const double y2 = std::floor((ymax + 0.5) / V) * V + (double(arriba) + 1) * V;
     r.nx = reja_cuenta(x2 - r.X1, H);
     r.ny = reja_cuenta(y2 - r.Y1, V);
     return r;

@@ -38,7 +38,8 @@ Arbol_Panel::Arbol_Panel(QTreeWidget* arbol, QCheckBox* casillas, QLabel* lab_ar
     arbol_->setSelectionMode(QAbstractItemView::SingleSelection);
     arbol_->setMouseTracking(true);
     arbol_->installEventFilter(this);
-    arbol_->viewport()->installEventFilter(this);
+    vista_ = arbol_->viewport();
+    vista_->installEventFilter(this);
     // A click on the drawing's name edits its name and folder.
     lab_clase_->installEventFilter(this);
     lab_arbol_->setToolTip(QStringLiteral("Mueve el Arbol del Arcivo de Trabajo"));
@@ -217,7 +218,7 @@ bool Arbol_Panel::eventFilter(QObject* o, QEvent* e) {
         Dibujo_Renombrar(cancelado);
         return true;
     }
-    if (o == arbol_->viewport()) {
+    if (o == vista_) {
         if (e->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPointF p = m->position();

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 namespace qlm {
 
@@ -35,6 +36,9 @@ private:
     void marcas_refleja();
 
     QTreeWidget* arbol_;
+    // The tree's viewport, kept apart: its events still reach the filter while the tree is being
+    // destroyed, when the tree can no longer be asked for it.
+    QWidget* vista_ = nullptr;
     QCheckBox* casillas_;
     QLabel *lab_arbol_, *lab_clase_, *lab_d_;
     std::map<int, QIcon> imagenes_;
