@@ -6,6 +6,8 @@
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
 #include "shell/menu_control.h"
+#include "shell/menu_datos.h"
+#include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
 
@@ -21,7 +23,15 @@ void F_qlm::Menu_Barra_Activa(bool activa) {
 }
 
 void F_qlm::Menu_Pestana(int pestana) {
-    if (Menus_V) Menus_V->Menu011_Clic(pestana, 9880);
+    if (!Menus_V) return;
+    // A menu file without that tab: the tab that holds the 3D view's commands.
+    const auto& m = Menus.Menu_Datos;
+    if (pestana > m.NMenu())
+        for (int i = 0; i < m.NMenu(); ++i)
+            for (const Menu_Opcion& o : m.Menu[size_t(i)].Opcion)
+                if (o.Codigo == u"8801") pestana = i + 1;
+    if (pestana > m.NMenu()) return;
+    Menus_V->Menu011_Clic(pestana, 9880);
 }
 
 void F_qlm::Iconos_Reclave(const QString& de, const QString& a, const QString& texto) {

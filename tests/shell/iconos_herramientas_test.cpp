@@ -33,7 +33,7 @@ TEST(IconosHerramientas, EveryIconHasOneRowAndATip) {
     const std::set<QString> sin_fila = {
         QStringLiteral("9148"), QStringLiteral("6009"), QStringLiteral("1415"),
         QStringLiteral("1710"), QStringLiteral("6012"), QStringLiteral("1869"), QStringLiteral("1891"),
-        QStringLiteral("1631"), QStringLiteral("6014"), QStringLiteral("6015"), QStringLiteral("8801"), QStringLiteral("9054"),
+        QStringLiteral("1631"), QStringLiteral("6014"), QStringLiteral("6015"), QStringLiteral("9054"),
         QStringLiteral("9055"), QStringLiteral("9056"), QStringLiteral("9355"), QStringLiteral("6007")};
     for (const Ico2_Fila& f : Ico2_Tabla()) {
         const QString c = QString::fromLatin1(f.Codigo);
