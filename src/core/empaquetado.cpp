@@ -53,7 +53,9 @@ void trabajo_a_registro(Dibujo& d) {
     d.Capas.NCapas = W.NCapas;
     d.Capas.CapaActual = W.CapaActual;
     d.Capas.Capa_Datos = W.Capa_Datos;
-    d.Visualizacion.Vista_Estado = W.Vista_Estado;
+    // The 3D view turns the picture, not the drawing: the record keeps the plan view the drawing
+    // opens with again, never the turned one.
+    d.Visualizacion.Vista_Estado = En3D_Estado.Activa == -1 ? En3D_Estado.Vista_Guardada : W.Vista_Estado;
     d.Visualizacion.Ver_Flags = W.Ver_Flags;
     // The colouring-by-polylines switch rides inside the stored method.
     d.Visualizacion.Ver_Flags.Terreno.MDT_Metodo =

@@ -130,6 +130,8 @@ class Vista3D_Datos : public prueba::Con_Carpeta {};
 
 TEST_F(Vista3D_Datos, ExportarYAutoguardarEscribenLasVerdaderas) {
     plano(3);
+    W.Vista_Estado.X0 = 3, W.Vista_Estado.Y0 = 4, W.Vista_Estado.Escala = 0.5, W.Vista_Estado.XMax = 77;
+    const Vista_Estado en_planta = W.Vista_Estado;
     Ejecuta_Orden(QStringLiteral("8801"));
     ASSERT_EQ(En3D_Estado.Activa, -1);
 
@@ -155,6 +157,12 @@ TEST_F(Vista3D_Datos, ExportarYAutoguardarEscribenLasVerdaderas) {
     const Top_Lectura b = Top_Fichero_Lee(Fichero_Bak());
     ASSERT_TRUE(b.ok);
     EXPECT_EQ(b.documento.Dibujos[1].Puntos.PtoX[3], 30.0);
+    // With the plan view it opens with, not the turned view of the screen.
+    const Vista_Estado& v = b.documento.Dibujos[1].Visualizacion.Vista_Estado;
+    EXPECT_EQ(v.X0, en_planta.X0);
+    EXPECT_EQ(v.Y0, en_planta.Y0);
+    EXPECT_EQ(v.Escala, en_planta.Escala);
+    EXPECT_EQ(v.XMax, en_planta.XMax);
     verdaderas(3);
 }
 
