@@ -78,6 +78,11 @@ bool Triangulos_Indice_Al_Dia() {
            Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) && Copia_Vigente(c.T3, w.Tri3);
 }
 
+void Triangulos_Indice_Suelta() {
+    auto& c = Indices.Triangulos;
+    c.X = {}, c.Y = {}, c.T1 = {}, c.T2 = {}, c.T3 = {};
+}
+
 void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados) {
     const Trabajo& w = W;
     auto& c = Indices.Triangulos;

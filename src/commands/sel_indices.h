@@ -118,6 +118,9 @@ inline Indices_Captura Indices;
 Cache_Triangulos& Triangulos_Indice();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
+// Just before such an edit writes: the grids let go of their copies of the arrays, so that the
+// edit writes in place instead of copying them whole; Triangulos_Indice_Cambia takes them again.
+void Triangulos_Indice_Suelta();
 // After a local edit of a model whose grids were up to date (Triangulos_Indice_Al_Dia before it):
 // triangles `cambiados` rewritten or added (points may have been added too). The grids take their
 // new boxes instead of being built again over the whole model.

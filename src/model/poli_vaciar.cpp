@@ -25,6 +25,7 @@
 #include "view/pinta_rayo.h"
 #include "view/redibujo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -41,6 +42,8 @@ bool vaciar_capa_encendida(int32_t c) {
 struct Region_Reticula {
     double x0 = 0, y0 = 0, f = 1;
     std::vector<int64_t> xs, ys;
+    // The lattice box of the vertices: a point well outside it is outside the polygon.
+    double bx0 = 0, by0 = 0, bx1 = -1, by1 = -1;
     Region_Reticula(int32_t p, double factor) : f(factor) {
         const Trabajo& w = W;
         const auto& pol = w.Poli_Datos[p];
@@ -50,9 +53,15 @@ struct Region_Reticula {
             xs.push_back(int64_t(std::floor((w.PtoX[k] - x0) * f)));
             ys.push_back(int64_t(std::floor((w.PtoY[k] - y0) * f)));
         }
+        if (!xs.empty()) {
+            bx0 = double(*std::min_element(xs.begin(), xs.end())) - 2, bx1 = double(*std::max_element(xs.begin(), xs.end())) + 2;
+            by0 = double(*std::min_element(ys.begin(), ys.end())) - 2, by1 = double(*std::max_element(ys.begin(), ys.end())) + 2;
+        }
     }
     bool Contiene(double x, double y) const {
-        return Region_Contiene(xs, ys, int64_t(std::floor((x - x0) * f)), int64_t(std::floor((y - y0) * f)));
+        const double qx = std::floor((x - x0) * f), qy = std::floor((y - y0) * f);
+        if (!(qx >= bx0 && qx <= bx1 && qy >= by0 && qy <= by1)) return false;
+        return Region_Contiene(xs, ys, int64_t(qx), int64_t(qy));
     }
 };
 

@@ -69,15 +69,18 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
         // A model counts from one slot above 0.
         if (W.NTri < 1) return;
         const bool nuevo = p < 1 || p > W.NPuntos;
+        // Reads go through a constant reference: a read through a writable one would copy arrays
+        // shared with the grids.
+        const Trabajo& cw = W;
         if (!nuevo) {
-            x = W.PtoX[p];
-            y = W.PtoY[p];
+            x = cw.PtoX[p];
+            y = cw.PtoY[p];
         }
         // Nothing is made off the model.
         const int32_t t = MDT_tocado(x, y, 0);
         if (t < 0) return;
         Trabajo& w = W;
-        const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
+        const int32_t v[3] = {cw.Tri1[t], cw.Tri2[t], cw.Tri3[t]};
         // The triangle grids, up to date after the search, follow this edit of a few triangles
         // instead of being built again over the whole model for the next point.
         const bool indice = Triangulos_Indice_Al_Dia();
@@ -87,18 +90,18 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
         };
         // A corner of the triangle is in the model already.
         for (int32_t c : v)
-            if (c == p || (w.PtoX[c] == x && w.PtoY[c] == y)) return;
+            if (c == p || (cw.PtoX[c] == x && cw.PtoY[c] == y)) return;
         const double z = cota_en(t, x, y);
         if (nuevo) {
             // Index 0 is the scratch point: a click that found no point makes a new one.
             Punto_crea(QString(), x, y, 0, QStringLiteral("I"), 0);
             p = W.NPuntos;
         }
-        w.PtoZ[p] = z;
+        if (cw.PtoZ[p] != z) w.PtoZ[p] = z;
         // On a side: both triangles of that side are split in two, so no triangle is left with a
         // corner in the middle of its side.
         auto orienta = [&](int32_t a, int32_t b) {
-            return (w.PtoX[b] - w.PtoX[a]) * (y - w.PtoY[a]) - (w.PtoY[b] - w.PtoY[a]) * (x - w.PtoX[a]);
+            return (cw.PtoX[b] - cw.PtoX[a]) * (y - cw.PtoY[a]) - (cw.PtoY[b] - cw.PtoY[a]) * (x - cw.PtoX[a]);
         };
         for (int k = 0; k < 3; ++k) {
             const int32_t u = v[k], s = v[(k + 1) % 3];
@@ -123,18 +126,20 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
                 if (q < 0) break;
                 desde = q + 1;
                 if (q == t) continue;
-                const int32_t c[3] = {w.Tri1[q], w.Tri2[q], w.Tri3[q]};
+                const int32_t c[3] = {cw.Tri1[q], cw.Tri2[q], cw.Tri3[q]};
                 if ((c[0] == u || c[1] == u || c[2] == u) && (c[0] == s || c[1] == s || c[2] == s)) {
                     vecino = q;
                     break;
                 }
             }
+            if (indice) Triangulos_Indice_Suelta();
             parte(t);
             if (vecino >= 0) parte(vecino);
             avisa();
             return;
         }
         const int32_t a = v[0], b = v[1], c = v[2];
+        if (indice) Triangulos_Indice_Suelta();
         w.NTri += 2;
         w.Tri1.Redim_Preserve(w.NTri);
         w.Tri2.Redim_Preserve(w.NTri);

@@ -12,6 +12,7 @@
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Punto_Mm {
 struct Poligono {
     std::vector<Punto_Mm> p;
     double x0 = 0, y0 = 0;
+    // The box of the vertices: a point outside it is wound around by none of them.
+    int64_t bx0 = 0, by0 = 0, bx1 = -1, by1 = -1;
 
     Punto_Mm a_mm(double x, double y) const {
         return {int64_t(std::floor((x - x0) * 1000)), int64_t(std::floor((y - y0) * 1000))};
@@ -34,6 +37,7 @@ struct Poligono {
 
     // Winding fill: inside when the polygon winds around the point.
     bool Contiene(Punto_Mm q) const {
+        if (q.x < bx0 || q.x > bx1 || q.y < by0 || q.y > by1) return false;
         int vueltas = 0;
         const size_t n = p.size();
         for (size_t i = 0; i < n; ++i) {
@@ -59,6 +63,10 @@ Poligono poligono_de(int32_t indice) {
     g.x0 = w.PtoX[pd.Vertices[1]];
     g.y0 = w.PtoY[pd.Vertices[1]];
     for (int32_t k = 1; k <= n; ++k) g.p.push_back(g.a_mm(w.PtoX[pd.Vertices[k]], w.PtoY[pd.Vertices[k]]));
+    for (size_t k = 0; k < g.p.size(); ++k) {
+        g.bx0 = k == 0 ? g.p[k].x : std::min(g.bx0, g.p[k].x), g.bx1 = k == 0 ? g.p[k].x : std::max(g.bx1, g.p[k].x);
+        g.by0 = k == 0 ? g.p[k].y : std::min(g.by0, g.p[k].y), g.by1 = k == 0 ? g.p[k].y : std::max(g.by1, g.p[k].y);
+    }
     return g;
 }
 
