@@ -161,9 +161,7 @@ void TreeView1_NodeClick(const QString& clave) {
             const Dibujo& d = Doc.Dibujos[Doc.Dibujo_Actual];
             m.labArbol = d.Tipo + QStringLiteral(" - ");
             m.labClase = d.Nombre;
-            // Each number with the blank of its sign, as the position buttons write it.
-            m.labD = u' ' + QString::number(Doc.Dibujo_Actual) + QStringLiteral(" / ") + u' ' +
-                     QString::number(Doc.NDibujos);
+            m.labD = Arbol_Posicion_Texto(Doc, Doc.Dibujo_Actual);
             Ventana().Arbol_Etiquetas();
         }
         paso = QStringLiteral("5");

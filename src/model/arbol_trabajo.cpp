@@ -61,16 +61,6 @@ int16_t rasante_activa(int16_t i, int32_t codigo) {
     return codigo == -400 ? Dibujo_Tiene_Perfil_Rasante(i) : Dibujo_Tiene_Rasante(i);
 }
 
-QString etiqueta_posicion(const Documento& doc, int32_t activo) {
-    int32_t datos1 = 0, antes = 0;
-    for (int32_t i = 1; i <= Arbol_Hasta(doc); ++i)
-        if (doc.Dibujos[i].Tipo == tipos::Datos1) {
-            datos1 = 1;
-            if (i < activo) antes = 1;
-        }
-    return QString::number(activo - antes) + QStringLiteral(" / ") + QString::number(doc.NDibujos - datos1);
-}
-
 } // namespace
 
 QString Tipo_Antiguo_Nuevo(const QString& tipo, bool con_bloques) {
@@ -87,6 +77,17 @@ QString Tipo_Antiguo_Nuevo(const QString& tipo, bool con_bloques) {
 
 int16_t Dibujo_Tiene_Rasante(int16_t i) { return rasante_de(i, -500, true); }
 int16_t Dibujo_Tiene_Perfil_Rasante(int16_t i) { return rasante_de(i, -400, false); }
+
+QString Arbol_Posicion_Texto(const Documento& doc, int32_t activo) {
+    // The hidden data drawings are neither counted nor given a place.
+    int32_t ocultos = 0, antes = 0;
+    for (int32_t i = 1; i <= Arbol_Hasta(doc); ++i)
+        if (doc.Dibujos[i].Tipo == tipos::Datos1) {
+            ++ocultos;
+            if (i < activo) ++antes;
+        }
+    return QString::number(activo - antes) + QStringLiteral(" / ") + QString::number(doc.NDibujos - ocultos);
+}
 
 QString Arbol_Clase_Texto(const QString& nombre, int32_t indice) {
     const int blancos = std::max<int>(1, 40 - int(nombre.size()));
@@ -172,7 +173,7 @@ Arbol_Modelo Arbol_Construye(Documento& doc, int32_t activo, int16_t (*rasante)(
         m.labArbol = d.Tipo + QStringLiteral(" - ");
         m.labClase = Arbol_Clase_Texto(d.Nombre, activo);
     }
-    m.labD = etiqueta_posicion(doc, activo);
+    m.labD = Arbol_Posicion_Texto(doc, activo);
     return m;
 }
 

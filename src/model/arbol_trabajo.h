@@ -82,6 +82,10 @@ Arbol_Modelo Arbol_Construye(Documento& doc, int32_t activo, int16_t (*rasante)(
 // "BLQU" when `con_bloques`); any other text is returned as it is.
 QString Tipo_Antiguo_Nuevo(const QString& tipo, bool con_bloques);
 
+// The text of labD, the same whichever way the active drawing was reached: the place of drawing
+// `activo` and the number of drawings, the hidden "DATOS1" drawings not counted ("2 / 4").
+QString Arbol_Posicion_Texto(const Documento& doc, int32_t activo);
+
 // The text of labClase: the name, blanks up to 40 characters (at least one) and the index in
 // parentheses.
 QString Arbol_Clase_Texto(const QString& nombre, int32_t indice);

@@ -10,6 +10,7 @@
 #include "shell/idioma_qt.h"
 #include "commands/acotar_lado.h"
 #include "model/arbol_navega.h"
+#include "model/arbol_trabajo.h"
 #include "shell/instancia.h"
 
 #include "commands/despachador.h"
@@ -454,14 +455,11 @@ void F_qlm::cmDbj_Click(int indice) {
         M_Dibujo(QStringLiteral("D"), Nodo_Dibujo(claves[q - 1]));
         Arbol_Selecciona(Doc.Dibujo_Actual);
     }
-    int datos1 = 0;
-    for (int i = 1; i <= Doc.NDibujos && i <= Doc.Dibujos.Limite_Superior(); ++i)
-        if (Doc.Dibujos[i].Tipo == u"DATOS1") ++datos1;
     if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior()) {
         labArbol->setText(Doc.Dibujos[Doc.Dibujo_Actual].Tipo + QStringLiteral(" - "));
         labClase->setText(Doc.Dibujos[Doc.Dibujo_Actual].Nombre);
     }
-    labD->setText(Navega_Etiqueta(Doc.Dibujo_Actual, Doc.NDibujos, datos1));
+    labD->setText(Arbol_Posicion_Texto(Doc, Doc.Dibujo_Actual));
 }
 
 void F_qlm::Menu_Colores() {

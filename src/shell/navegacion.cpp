@@ -33,10 +33,6 @@ int Navega_Posicion(const QStringList& claves, int p, int indice) {
     return 0;
 }
 
-QString Navega_Etiqueta(int activo, int dibujos, int datos1) {
-    return QString::number(activo) + QStringLiteral(" / ") + QString::number(dibujos - datos1);
-}
-
 QString Espacio_Texto(const QString& caja) {
     const QString t = caja.trimmed();
     if (t.isEmpty()) return QStringLiteral("@");

@@ -14,9 +14,6 @@ int Nodo_Dibujo(const QString& clave);
 // to from position `p`, stepping over group nodes. 0 when the tree has no drawing node.
 int Navega_Posicion(const QStringList& claves, int p, int indice);
 
-// The position label "active / drawings", the hidden "DATOS1" drawings not counted.
-QString Navega_Etiqueta(int activo, int dibujos, int datos1);
-
 // The coordinate box after Space on the drawing area: an empty box gets "@", a box holding only
 // "@" is emptied, anything else stays (trimmed).
 QString Espacio_Texto(const QString& caja);

@@ -42,7 +42,31 @@ TEST(Arbol_Ordenes, ClickOpensADrawingAndAGroupOpensNothing) {
     EXPECT_EQ(Doc.Dibujo_Actual, 3);
     EXPECT_EQ(Arbol_Estado.Arbol_Clave, "X3");
     EXPECT_EQ(Arbol_Estado.Modelo.labArbol, "LONGITUDINAL - ");
-    EXPECT_EQ(Arbol_Estado.Modelo.labD, " 3 /  5");
+    EXPECT_EQ(Arbol_Estado.Modelo.labD, "3 / 5");
+}
+
+// The position label reads the same after a click as after a rebuild: the hidden data drawing,
+// wherever it lies, takes no place and is not counted, so the last drawing is never past the count.
+TEST(Arbol_Ordenes, ClickAndRebuildGiveOnePositionLabel) {
+    const QString D = tipos::Datos1;
+    const struct {
+        std::vector<std::pair<QString, QString>> dibujos;
+        const char* clave;
+        const char* etiqueta;
+    } casos[] = {
+        {{{P, "a"}, {P, "b"}, {P, "c"}, {D, "d"}}, "X3", "3 / 3"},
+        {{{D, "d"}, {P, "a"}, {P, "b"}, {P, "c"}}, "X4", "3 / 3"},
+        {{{P, "a"}, {D, "d"}, {P, "b"}, {L, "c"}}, "X1", "1 / 3"},
+        {{{P, "a"}, {D, "d"}, {P, "b"}, {L, "c"}}, "X4", "3 / 3"},
+    };
+    for (const auto& c : casos) {
+        obra(c.dibujos, 1);
+        TreeView1_NodeClick(QString::fromLatin1(c.clave));
+        EXPECT_EQ(Arbol_Estado.Modelo.labD, c.etiqueta) << c.clave;
+        Arbol_de_Trabajo();
+        EXPECT_EQ(Arbol_Estado.Modelo.labD, c.etiqueta) << c.clave;
+        EXPECT_EQ(Arbol_Posicion_Texto(Doc, Doc.Dibujo_Actual), c.etiqueta) << c.clave;
+    }
 }
 
 TEST(Arbol_Ordenes, ContextMenuOffersWhatTheTickModeAllows) {

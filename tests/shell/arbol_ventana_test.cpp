@@ -36,6 +36,15 @@ TEST(F_qlm, ArbolPorTiposYTextoDeDocumento) {
     EXPECT_EQ(f.TreeView1->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(f.TreeView1->currentItem()->text(0), QStringLiteral("D4"));
     EXPECT_EQ(f.TreeView1->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("X4"));
+    // The position label leaves the hidden drawing out, whether the tree or a button set it.
+    EXPECT_EQ(f.labD->text(), QStringLiteral("3 / 3"));
+    f.cmDbj_Click(2); // ">>": the last node, the document
+    EXPECT_EQ(Doc.Dibujo_Actual, 3);
+    EXPECT_EQ(f.labD->text(), QStringLiteral("2 / 3"));
+    f.cmDbj_Click(3); // "<<"
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_EQ(f.labD->text(), QStringLiteral("1 / 3"));
+    M_Dibujo_Pon(4, 0);
     // a document's text moves through the text box and comes back edited on the next pack
     M_Dibujo_Pon(3, 0);
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Listado"));

@@ -14,7 +14,6 @@ TEST(Navegacion, StepsThroughDrawingsSkippingGroupsAndWrapping) {
     EXPECT_EQ(Navega_Posicion({"PTL", "X1", "PER"}, 2, 2), 2); // ">>" on a tree ending with a group
     EXPECT_EQ(Navega_Posicion({"PTL"}, 1, 1), 0);
     EXPECT_EQ(Nodo_Dibujo(QStringLiteral("X12")), 12);
-    EXPECT_EQ(Navega_Etiqueta(1, 2, 1), QStringLiteral("1 / 1"));
 }
 
 TEST(Navegacion, SpaceAndExaggeration) {
