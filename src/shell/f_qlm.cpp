@@ -39,6 +39,7 @@
 #include "model/arbol_trabajo.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -62,6 +63,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -471,7 +473,11 @@ void F_qlm::aplica_geometria() {
     Text1->setGeometry(rect_px(g.Text1));
     Text1->setVisible(g.Text1_Visible);
     fraaPDF->setGeometry(rect_px(g.fraaPDF));
-    fraaPDF->setVisible(g.Text1_Visible);
+    // Over a listing the document frame shows only when it has an icon to offer: an empty one
+    // would be a blank box over the text.
+    const auto& en_marco = fraaPDF->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool con_icono = std::any_of(en_marco.begin(), en_marco.end(), [](const QWidget* w) { return !w->isHidden(); });
+    fraaPDF->setVisible(g.Text1_Visible && con_icono);
     if (g.Text1_Visible) {
         Text1->raise();
         fraaPDF->raise();

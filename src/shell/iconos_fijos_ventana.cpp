@@ -116,6 +116,8 @@ void F_qlm::Iconos_Fijos_Construye() {
     // The side panel's switch at the right end of the horizontal bar.
     IcoN* lat = Ico2_Nuevo(70, CooBarH1);
     Ico2[70] = lat;
+    // The document frame's icon, at the top right of a listing.
+    Ico2[44] = Ico2_Nuevo(44, fraaPDF);
 }
 
 void F_qlm::Iconos_Fijos_Pon() {

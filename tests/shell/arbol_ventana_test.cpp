@@ -48,6 +48,12 @@ TEST(F_qlm, ArbolPorTiposYTextoDeDocumento) {
     // a document's text moves through the text box and comes back edited on the next pack
     M_Dibujo_Pon(3, 0);
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Listado"));
+    // The text covers the drawing; the document frame above it holds no icon this program can
+    // run, so no empty box is left over the listing.
+    f.Iconos_Fijos_Pon();
+    f.Form_Resize();
+    EXPECT_FALSE(f.Text1->isHidden());
+    EXPECT_TRUE(f.fraaPDF->isHidden());
     f.Text1->setPlainText(QStringLiteral("Listado revisado"));
     M_Dibujo_Pon(1, 0);
     EXPECT_EQ(Doc.Dibujos[3].Dibujo_Opciones, QStringLiteral("Listado revisado"));
