@@ -57,7 +57,8 @@ void Tarjeta_Vista::paintEvent(QPaintEvent*) {
     const QRect texto(m, y, width() - 2 * m, height() - y - m);
     const QRect usado = p.boundingRect(texto, Qt::TextWordWrap, t.Texto);
     p.drawText(texto, Qt::TextWordWrap, t.Texto);
-    const QImage dibujo(t.Ilustracion);
+    // A card without an illustration has no file to read.
+    const QImage dibujo = t.Ilustracion.isEmpty() ? QImage() : QImage(t.Ilustracion);
     if (!dibujo.isNull()) {
         const QRect zona(m, usado.bottom() + 6, width() - 2 * m, height() - usado.bottom() - 6 - m);
         const QImage e = dibujo.scaled(zona.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
