@@ -16,6 +16,8 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "view/redibujo.h"
+#include "view/en3d_estado.h"
+#include "view/vista_3d.h"
 
 #include <cmath>
 
@@ -240,6 +242,21 @@ void Edifico_Crear(int32_t& pol, int16_t callado) {
     });
 }
 
+namespace {
+
+// After a body was raised: in the 3D view the model is shown again with it (true coordinates and
+// extents taken afresh), otherwise the drawing is redrawn.
+void muestra_cuerpo(int32_t pol) {
+    if (En3D_Estado.Activa == -1 && pol > 0) {
+        Dibuja_3D_desactiva(-1);
+        Dibuja_3D_activa(-1);
+        return;
+    }
+    Dibuja(0, 0);
+}
+
+} // namespace
+
 void Filas_Solidos(Tabla_Filas& t) {
     Fila_Iniciar(t, {L("5107"), L("5108")}, L("POL"), L("Crear Solido"), L("Pol"), L("P1"), QString());
     Fila_Iniciar(t, {L("5131"), L("5132")}, L("POL"), L("Crear_Muro_Solido"), L("Pol"), L("P1"), QString());
@@ -247,7 +264,7 @@ void Filas_Solidos(Tabla_Filas& t) {
         if (Seleccion.NSelPol > 0) {
             int32_t pol = 0;
             Edifico_Crear(pol, 0);
-            Dibuja(0, 0);
+            muestra_cuerpo(W.NPol);
             return;
         }
         int16_t cancela = 0;
@@ -261,7 +278,7 @@ void Pasos_Solidos(Pasos_Tablas& p) {
             int32_t pol = Inter.Pol_Pulsada;
             if (pol < 1) return;
             Muro_Solido_Crear(pol, modo);
-            Dibuja(0, 0);
+            muestra_cuerpo(pol);
             Pol_Marca_Cercana();
         };
     };
@@ -272,6 +289,10 @@ void Pasos_Solidos(Pasos_Tablas& p) {
         if (pol < 1) return;
         const int16_t callado = Inter.Orden_Actual == u"Crear Edificio0" ? -1 : 0;
         Edifico_Crear(pol, callado);
+        if (En3D_Estado.Activa == -1 && pol > 0) {
+            Dibuja_3D_desactiva(-1);
+            Dibuja_3D_activa(-1);
+        }
         Dibuja(0, 0);
         Inter.Orden_Actual = L("Crear Edificio0");
         Pol_Marca_Cercana();
