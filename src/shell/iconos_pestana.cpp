@@ -96,10 +96,14 @@ std::vector<Pestana_Icono> Pestana_Ajusta(const Menu_Titulo& menu, int tab, int1
                                           const Pestana_Tipo& tipo, const Pestana_Mide& mide) {
     std::vector<Pestana_Icono> v = Pestana_Coloca(menu, tab, largo, tipo, mide);
     if (Pestana_Ancho(v) <= disponible) {
-        // A window that has grown gets the full captions back at once.
-        if (largo != 20) {
-            largo = 20;
-            v = Pestana_Coloca(menu, tab, largo, tipo, mide);
+        // A window that has grown gets back at once the longest captions that fit in it (never
+        // longer ones: the strip would run past the window's edge every other layout).
+        while (largo < 20) {
+            const int16_t mas = int16_t(largo + 5);
+            std::vector<Pestana_Icono> w = Pestana_Coloca(menu, tab, mas, tipo, mide);
+            if (Pestana_Ancho(w) >= disponible) break;
+            largo = mas;
+            v = std::move(w);
         }
         return v;
     }

@@ -97,6 +97,10 @@ TEST(IconosPestana, CaptionsShortenUntilTheBarFits) {
     EXPECT_EQ(largo, 5);
     EXPECT_EQ(v[0].Leyenda, QStringLiteral("Veint"));
     EXPECT_LT(Pestana_Ancho(v), 2000);
+    // Laid out again in the same window (another tab and back), it still fits.
+    v = Pestana_Ajusta(m, 2, largo, 2000, con_texto, mide);
+    EXPECT_EQ(largo, 5);
+    EXPECT_LT(Pestana_Ancho(v), 2000);
     // Too narrow for anything: no captions, every command small.
     v = Pestana_Ajusta(m, 2, largo, 100, con_texto, mide);
     EXPECT_EQ(largo, -5);
