@@ -1,6 +1,8 @@
 // Opening and closing the 3D view, and the work's data while it is open: saving, exporting,
 // deleting, undo and autosave all see the true coordinates.
 #include "commands/despachador.h"
+#include "commands/interaccion.h"
+#include "commands/pasos.h"
 #include "commands/sel_elimina.h"
 #include "commands/seleccion_estado.h"
 #include "core/autoguardado.h"
@@ -116,6 +118,37 @@ TEST(Vista3D, PuntoAnadidoYReentradaRapida) {
     const Punto_Vista p = En3D_Proyecta(40, 80, 4);
     EXPECT_EQ(e.Vista_X[4], p.x);
     verdaderas(4);
+}
+
+// A solid raised from a picked polyline while the view is open is shown at once, its tops at
+// their true heights; the view stays open with rotate mode off.
+TEST(Vista3D, SolidoLevantadoConLaVistaAbierta) {
+    plano(4);
+    Arreglo<int32_t> v;
+    v.Redim(5);
+    for (int32_t k = 1; k <= 4; ++k) v[k] = k;
+    v[5] = 1;
+    Pol_crea_de_Ptos(5, v, 1);
+    const int32_t base = W.NPol;
+    Ejecuta_Orden(QStringLiteral("8801"));
+    Respuesta_Propiedades r;
+    r.valores[1] = QStringLiteral("3");
+    Guion().propiedades.push_back(r);
+    Inter.Orden_Actual = QStringLiteral("Crear Solido");
+    Inter.Pol_Pulsada = base;
+    int boton = 1, mayus = 0;
+    float px = 0, py = 0;
+    Paso_Clic c{0, 0, boton, mayus, px, py};
+    (*Pasos().Cadena.Busca(QStringLiteral("Crear Solido")))(c);
+    const auto& e = En3D_Estado;
+    ASSERT_GT(W.NPuntos, 4);
+    EXPECT_EQ(e.Activa, -1);
+    EXPECT_EQ(e.Rotar_Raton, 0);
+    ASSERT_EQ(e.Vista_X.Limite_Superior(), W.NPuntos);
+    const int32_t n = W.NPuntos;
+    EXPECT_EQ(e.Vista_Y[n], En3D_Proyecta(W.PtoX[n], W.PtoY[n], W.PtoZ[n]).y);
+    EXPECT_GT(e.Zmax, 4.0);  // the box takes the tops in
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(W.PtoZ[i], double(i));
 }
 
 TEST(Vista3D, LasCurvasGuardadasSiguenAlEntrar) {
