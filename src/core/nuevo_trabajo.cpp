@@ -19,6 +19,8 @@
 #include "view/pintores_estado.h"
 #include "view/vista.h"
 #include "view/zoom.h"
+#include "view/en3d_estado.h"
+#include "view/vista_3d.h"
 
 #include <QDir>
 #include <cstring>
@@ -125,6 +127,8 @@ void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas
 namespace {
 
 void trabajo_nuevo() {
+    // A new work starts in the plan.
+    if (En3D_Estado.Activa == -1) Vision_3D(0);
     Borra_Todo();
     M_inicia_fichero();
     Dibujo_Nuevo_Limpia2(0);

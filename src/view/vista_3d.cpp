@@ -63,7 +63,7 @@ void En3D_Dibujo_Desempaquetado() {
     e.Proyeccion_Pendiente = -1;
     if (Sesion.Lote_Dibujos != 0) return;
     const QString& tipo = tipo_activo();
-    if (tipo.isEmpty() || tipo == tipos::Planta) {
+    if ((tipo.isEmpty() || tipo == tipos::Planta) && W.NPuntos >= 3) {
         Limites_Dibujo();
         return;
     }

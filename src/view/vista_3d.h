@@ -19,8 +19,8 @@ void Dibuja_3D_activa(int16_t no_hagas);
 void Dibuja_3D_desactiva(int16_t no_hagas);
 
 // After a drawing was unpacked while the view is on (undo, a drawing switch): a plan drawing is
-// shown in the view about its own extents; any other kind closes the view, keeping its own plan
-// view. Walks over many drawings only mark the projection as due.
+// shown in the view about its own extents; any other kind, or one of fewer than 3 points, closes
+// the view, keeping its own plan view. Walks over many drawings only mark the projection as due.
 void En3D_Dibujo_Desempaquetado();
 
 // The plan picture kept while the view is open and put back when it closes.

@@ -69,7 +69,7 @@ TEST(Deshacer, TambienConLaVista3D) {
     Deshacer(1);
     EXPECT_EQ(Deshacer_Estado.Pos, 1);
     EXPECT_EQ(W.NPuntos, 1);
-    EXPECT_EQ(En3D_Estado.Activa, -1);
+    EXPECT_EQ(En3D_Estado.Activa, 0);  // one point is too few for the view: it closes
 }
 
 // A mistaken delete on a large survey is taken back like any other: the ring works whatever the

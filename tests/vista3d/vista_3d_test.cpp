@@ -151,6 +151,27 @@ TEST(Vista3D, SolidoLevantadoConLaVistaAbierta) {
     for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(W.PtoZ[i], double(i));
 }
 
+// Another drawing unpacked while the view is open: a plan drawing is shown in the view, any other
+// kind closes it.
+TEST(Vista3D, CambioDeDibujoConLaVistaAbierta) {
+    prueba::Obra({{QStringLiteral("PLANTA"), QStringLiteral("A")}, {QStringLiteral("PLANTA"), QStringLiteral("B")},
+                  {QStringLiteral("LONGITUDINAL"), QStringLiteral("C")}});
+    for (int i = 1; i <= 3; ++i) Punto_crea(QString::number(i), 10.0 * i, 20.0 * i, i, QString(), 0);
+    W.Ver_Flags.Puntos_Ver() = 1;
+    Quiloma_Haz();
+    for (int32_t d : {2, 3}) {
+        Doc.Dibujos[d].Puntos = Doc.Dibujos[1].Puntos;
+        Doc.Dibujos[d].Capas = Doc.Dibujos[1].Capas;
+    }
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+    M_Dibujo_Pon(2, 0);
+    EXPECT_EQ(En3D_Estado.Activa, -1);
+    M_Dibujo_Pon(3, 0);
+    EXPECT_EQ(En3D_Estado.Activa, 0);
+    EXPECT_EQ(En3D_Estado.Vista3D_Abierta, 0);
+}
+
 TEST(Vista3D, LasCurvasGuardadasSiguenAlEntrar) {
     plano(3);
     W.Curvado_Datos.NCurvas = 5;
