@@ -90,7 +90,8 @@ void Dibuja_1(int16_t conserva) {
         if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {
             const auto& t = f.Terreno;
             // The layers in the full redraw's order, so that whichever redraw ran last the same
-            // thing lies on top: terrain, polylines, points, texts, marks, grid, slope arrows.
+            // thing lies on top: terrain, polylines, points, texts, marks, grid, slope arrows,
+            // blocks, colour scale, then the labels of the axis mark and the stake-out.
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
@@ -114,15 +115,16 @@ void Dibuja_1(int16_t conserva) {
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 Servicio(servicios().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
+            pic.DrawStyle = 0;
+            if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
+            if (conserva == 0 && Vista.Escala_Color_Ver == -1) Servicio(servicios().Escala_Color);
+            // The axis mark and the stake-out labels over the blocks and the colour scale, where
+            // the full redraw leaves them.
+            if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
             const bool replanteo = servicios().Clo_Pol_Es_Replanteo && servicios().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
             if (!replanteo && poli_eje_hay() && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 Servicio(servicios().Replanteo_Eje_Dibuja);
-            if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
-            pic.DrawStyle = 0;
-            if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
-            // The colour scale of the terrain last, as the full redraw puts it.
-            if (conserva == 0 && Vista.Escala_Color_Ver == -1) Servicio(servicios().Escala_Color);
         } else {
             Ventana().Puntero_Pon(0);
             Ejes_XY_Dibuja();

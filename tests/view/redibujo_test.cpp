@@ -176,6 +176,31 @@ TEST_F(Redibujo, ObraLinealSoloSiCambio) {
     EXPECT_EQ(regeneraciones, 2);
 }
 
+// Whichever redraw ran last, the stake-out labels of the axis lie over the colour scale.
+TEST_F(Redibujo, LabelsOverTheColourScaleInBothRedraws) {
+    terreno();
+    prueba::Polilinea_Vista(1, 2, -3001);
+    Vista_Refresca();
+    registra();
+    Servicios_Redibujo.Replanteo_Eje_Dibuja = [this] { orden << QStringLiteral("replanteo"); };
+    Servicios_Redibujo.Clo_Rasante_Hay = [] { return true; };
+    Obra_Lineal.Obra_Lineal_Ver = -1;
+    Vista.Escala_Color_Ver = -1;
+    auto cola = [this] {
+        QStringList r;
+        for (const QString& o : orden)
+            if (o.startsWith(u"escala_color") || o == u"replanteo") r << o.section(u'@', 0, 0);
+        return r;
+    };
+    orden.clear();
+    Dibuja(0, 0);
+    EXPECT_EQ(cola(), (QStringList{"escala_color", "replanteo"}));
+    orden.clear();
+    Dibuja_1(0);
+    EXPECT_EQ(cola(), (QStringList{"escala_color", "replanteo"}));
+    Obra_Lineal = {};
+}
+
 // The full redraw marks the selected points over what it painted.
 TEST_F(Redibujo, MarcaLaSeleccion) {
     terreno();
