@@ -90,7 +90,7 @@ TEST(Sel_Copia, FicheroDanadoNoPegaNadaYConservaElBuffer) {
     const Dibujo previo = Copia.Sel_Copia_Datos;
     QFile f(Sel_Fichero());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\x04\x00PLAN\xff\xff\xff\xff", 12));
+    f.write(QByteArray("\x04\x00PLAN\xff\xff\xff\xff\x00\x00", 12));
     f.close();
     const int32_t n = W.NPuntos;
     mn_pegar_sel_Click();

@@ -3,6 +3,18 @@
 // bytes in use.
 #include "objetivo.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+
+// Under the address sanitizer its own allocator must stay in front: a malloc of ours would run
+// before it has started. The peak heap then goes unmeasured and the other rules still hold.
+namespace qlm::fuzz {
+
+bool Memoria_Medible() { return false; }
+
+} // namespace qlm::fuzz
+
+#else
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -77,3 +89,5 @@ namespace qlm::fuzz {
 bool Memoria_Medible() { return true; }
 
 } // namespace qlm::fuzz
+
+#endif
