@@ -49,6 +49,16 @@ public:
     void coloca() {
         // The frame's title counts too (a styled frame's size hint leaves it out).
         panel_->resize(panel_->sizeHint().expandedTo(panel_->minimumSizeHint()));
+        // After a wider text (the listings' progress line) the row of buttons can keep the places
+        // it had in the wider panel: it is laid out afresh then (only then, as that asks for one
+        // more pass of this placing).
+        if (QLayout* l = panel_->layout())
+            for (auto* b : panel_->findChildren<QToolButton*>())
+                if (b->isVisibleTo(panel_) && !panel_->rect().contains(b->geometry())) {
+                    l->invalidate();
+                    l->activate();
+                    break;
+                }
         panel_->move(std::max(0, marco_->width() - panel_->width() - 20), 10);
         panel_->raise();
     }

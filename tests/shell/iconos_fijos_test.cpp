@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -157,6 +158,34 @@ TEST_F(IconosFijos, LinearWorkIconsShowTheirTipAtOnce) {
     Doc.Dibujos[1].Tipo = tipos::Otros;
     QCoreApplication::sendEvent(b, &entra);
     EXPECT_FALSE(Tarjeta.Visible);
+}
+
+// The linear-work panel keeps its buttons inside itself when it narrows again after a long
+// progress line (the listings printed to one PDF), whatever order the redraw sets its parts in.
+TEST_F(IconosFijos, LinearWorkPanelFitsItsButtonsAfterALongerText) {
+    auto* panel = f.findChild<QWidget*>(QStringLiteral("FraPDF"));
+    ASSERT_TRUE(panel);
+    auto pon = [&](bool visible, const char* titulo, const char* cuerpo, bool botones) {
+        f.Control_Visible(QStringLiteral("FraPDF"), visible);
+        f.Control_Texto(QStringLiteral("FraPDF"), QString::fromUtf8(titulo));
+        f.Control_Texto(QStringLiteral("labPDF"), QString::fromUtf8(cuerpo));
+        f.Control_Visible(QStringLiteral("IcoN1_Obra_1"), botones);
+        f.Control_Visible(QStringLiteral("IcoN1_Obra_2"), botones);
+    };
+    const char* resumen = "Volúmenes Eje 1 (35 Perf.)\r\n\r\nDesmonte   =   1137.962 m3";
+    const char* largo = "Imprimiendo Transversales Terreno, espera ...";
+    for (int vez = 0; vez < 3; ++vez) {
+        pon(true, "OBRA LINEAL - Eje 1", resumen, true);
+        QCoreApplication::processEvents();
+        pon(true, "Imprimir Listados en PDF:", largo, vez != 1);
+        QCoreApplication::processEvents();
+        if (vez == 2) f.Control_Visible(QStringLiteral("FraPDF"), false);
+        pon(true, "OBRA LINEAL - Eje 1", resumen, true);
+        QCoreApplication::processEvents();
+        for (auto* b : panel->findChildren<QToolButton*>())
+            EXPECT_TRUE(panel->rect().contains(b->geometry()))
+                << vez << " " << b->objectName().toStdString() << " at " << b->x() << "+" << b->width() << " in " << panel->width();
+    }
 }
 
 // A fold button folds its section and unfolds it again, leaving the view tabs as they were; the
