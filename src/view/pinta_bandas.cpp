@@ -15,6 +15,7 @@
 #include "terrain/terreno_vista.h"
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
+#include "view/en3d_llanuras.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/pintores_estado.h"
 
@@ -118,6 +119,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             const bool en3d = En3D_Estado.Activa == -1;
             const bool lineas3d = en3d && t.Curvas_Ver == 1 && t.Curvas_Metodo > 0;
             const bool sombra = Terreno_Vista.Sombreado_MDT == -1;
+            // In the 3D view the shades are kept between redraws: a turn does not change them.
+            const std::vector<float>* llanuras = sombra && en3d && modo != 2 ? En3D_Llanuras() : nullptr;
             // Scheme 1 follows the view's range (the drawing's ramp), scheme 2 the painting's.
             const double vzmax = w.Vista_Estado.ZMax, vzmin = w.Vista_Estado.ZMin;
             const auto& v = w.Vista_Estado;
@@ -199,6 +202,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                         };
                         int32_t c = f.Plano ? banda() : colores(f.Cota, banda);
                         if (sombra && modo != 2) {
+                            if (llanura < 0 && llanuras && i >= 0 && size_t(i) < llanuras->size())
+                                llanura = (*llanuras)[size_t(i)];
                             if (llanura < 0) llanura = Tri_Llanura(vv, wx, wy, zw, 0);
                             c = Sombra_Aplica(c, llanura);
                         }

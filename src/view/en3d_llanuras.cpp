@@ -1,0 +1,100 @@
+#include "view/en3d_llanuras.h"
+
+#include "core/estado.h"
+#include "core/registros.h"
+#include "terrain/colores_mdt.h"
+#include "view/en3d_estado.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
+
+namespace qlm {
+
+namespace {
+
+// Four lanes over the words of the arrays, folded at the end: a pass at memory speed.
+struct Huella_Llanuras {
+    uint64_t h[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+
+    static uint64_t mezcla(uint64_t h, uint64_t v) {
+        h ^= v;
+        h *= 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+    void Anade(const void* datos, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(datos);
+        size_t i = 0;
+        for (; i + 32 <= bytes; i += 32) {
+            uint64_t v[4];
+            std::memcpy(v, p + i, 32);
+            for (int k = 0; k < 4; ++k) h[k] = mezcla(h[k], v[k]);
+        }
+        uint64_t resto = bytes;
+        for (; i < bytes; ++i) resto = resto * 257 + p[i];
+        h[0] = mezcla(h[0], resto);
+    }
+    template <class T>
+    void Anade(std::span<const T> s, int64_t n) {
+        const size_t k = size_t(std::clamp<int64_t>(n, 0, int64_t(s.size())));
+        Anade(s.data(), k * sizeof(T));
+        h[1] = mezcla(h[1], uint64_t(k));
+    }
+    uint64_t Valor() const {
+        uint64_t r = 0;
+        for (uint64_t v : h) r = mezcla(r ^ (r << 7), v);
+        return r;
+    }
+};
+
+struct Llanuras_Guardadas {
+    std::vector<float> Valores;
+    uint64_t Sello = 0;
+    bool Hechas = false;
+};
+Llanuras_Guardadas Llanuras_3D;
+const Reinicio_Registrado Llanuras_3D_reinicio{[] { Llanuras_3D = Llanuras_Guardadas{}; }};
+
+} // namespace
+
+uint64_t En3D_Llanuras_Sello() {
+    const Trabajo& w = W;
+    Huella_Llanuras h;
+    const int64_t nt = int64_t(w.NTri) + 1, np = int64_t(w.NPuntos) + 1;
+    h.Anade(w.Tri1.Datos(), nt);
+    h.Anade(w.Tri2.Datos(), nt);
+    h.Anade(w.Tri3.Datos(), nt);
+    h.Anade(w.PtoX.Datos(), np);
+    h.Anade(w.PtoY.Datos(), np);
+    h.Anade(w.PtoZ.Datos(), np);
+    const uint64_t cuenta[4] = {uint64_t(uint32_t(w.NTri)), uint64_t(uint32_t(w.NPuntos)),
+                                std::bit_cast<uint64_t>(En3D_Estado.Exageracion), 0};
+    h.Anade(cuenta, sizeof cuenta);
+    return h.Valor();
+}
+
+const std::vector<float>* En3D_Llanuras() {
+    const Trabajo& w = W;
+    if (En3D_Estado.Activa != -1 || w.NTri < 1) return nullptr;
+    // The exaggeration as the shades see it (0 stands for 1).
+    if (En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
+    auto& g = Llanuras_3D;
+    const uint64_t sello = En3D_Llanuras_Sello();
+    if (g.Hechas && g.Sello == sello && g.Valores.size() == size_t(w.NTri) + 1) return &g.Valores;
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const int64_t n = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
+    const int32_t tope = std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
+    g.Valores.assign(size_t(w.NTri) + 1, -1.0f);
+    for (int64_t i = 0; i < n; ++i) {
+        const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+        if (std::min({v[0], v[1], v[2]}) < 0 || std::max({v[0], v[1], v[2]}) > tope) continue;
+        // The corners passed are not read: the true coordinates of the points are.
+        g.Valores[size_t(i)] = float(Tri_Llanura(v, nullptr, nullptr, nullptr, 0));
+    }
+    g.Sello = sello;
+    g.Hechas = true;
+    return &g.Valores;
+}
+
+} // namespace qlm
