@@ -8,6 +8,7 @@
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
 #include "model/capas_ordenes.h"
+#include "model/replanteo_eje_dibuja.h"
 #include "road/clo_crear.h"
 #include "road/bombeo.h"
 #include "road/cajeo_ajustes.h"
@@ -97,6 +98,7 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     // The linear work: the panel of the work shows when the axis has what its design needs, and
     // a typical section shows the slopes of its crown.
     s.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
+    s.Replanteo_Eje_Dibuja = [] { Replanteo_Eje_Dibuja(); };
     s.Clo_Pte_Maxima = [] {
         double valor = 0;
         Clo_Pte_Maxima(0, valor);
