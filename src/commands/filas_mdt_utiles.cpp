@@ -9,6 +9,7 @@
 #include "commands/pasos.h"
 #include "core/deshacer.h"
 #include "core/estado.h"
+#include "model/poli_barra.h"
 #include "model/polilinea_anade.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
@@ -48,6 +49,7 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
         I.Cota_Modo = 3;
         I.Polirotura_Modo = L("CreaPolirotura");
         W.Ver_Flags.Polilineas_Ver = 1;
+        BPol().CargaBarra();
     });
 
     // Triangles deleted or selected.

@@ -13,7 +13,9 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "model/poli_barra.h"
 #include "platform/dialogos.h"
+#include "road/perfil_ventana.h"
 #include "shell/ventana.h"
 
 namespace qlm {
@@ -140,6 +142,8 @@ void Polilinea_Crear_Barra() {
     Inter.Punto_Crea_Modo = -1;
     Inter.Pol_Secuencial = 0;
     ignora([] { Cercana_Cambia(-1); });
+    ignora([] { BPol().CargaBarra(); });
+    ignora([] { Perfil_Barra_Oculta(); });
     ignora([] {
         QString p1 = QStringLiteral("1S"), p2 = QStringLiteral("2S");
         Etiqueta_Ico(Codigo_Numero(Ordenes.Orden_Ultima), p1, p2);

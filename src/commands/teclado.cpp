@@ -1,6 +1,7 @@
 #include "commands/teclado.h"
 #include "model/poli_mover.h"
 #include "model/arbol_navega.h"
+#include "model/poli_barra.h"
 
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
@@ -94,9 +95,32 @@ void Orden_Pendiente_Termina() {
     }
     I.Orden_Actual.clear();
     I.Ptos_Candidatos = 0;
-    if (I.Punto_Crea_Modo == -1) Cercana_Cambia(0);
+    if (I.Punto_Crea_Modo == -1 || BPol().Visible()) {
+        BPol().descargaBarra();
+        Cercana_Cambia(0);
+    }
     Orden_Termina(0);
     Vista_Dibuja();
+}
+
+void mn_Raton1_Cancelar_Click() {
+    auto paso = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    paso([] {
+        if (!Inter.Orden_Actual.isEmpty()) Orden_Termina(0);
+    });
+    paso([] {
+        if (En3D_Estado.Activa == -1) En3D_Estado.Rotar_Raton = 0;
+    });
+    int tecla = 27, mascara = 0;
+    paso([&] { Form_KeyDown(tecla, mascara); });
+    if (mascara == 15) return;
+    paso([] { Orden_Termina(0); });
+    paso([] { Dibuja_Orden(0); });
 }
 
 namespace {

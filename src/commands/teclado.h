@@ -18,6 +18,12 @@ bool Orden_Pendiente();
 // command this way.
 void Orden_Pendiente_Termina();
 
+// The "Cancelar" entry of the mouse menu (also the polyline window's "terminaPol"): the pending
+// keyword ends, the 3D mouse rotation stops, Esc goes through the key handling and, unless that
+// only ended a zoom or pan tool, the command ends with a redraw. Every step runs even when one
+// before it fails.
+void mn_Raton1_Cancelar_Click();
+
 // The virtual-key code of a Qt key (0 when it has none). Keypad digits give 96..105.
 int Tecla_VK(int qt_tecla, Qt::KeyboardModifiers modificadores);
 

@@ -22,6 +22,8 @@
 #include "view/transformaciones.h"
 #include "view/vista.h"
 
+#include <cmath>
+
 namespace qlm {
 
 namespace {
@@ -42,7 +44,20 @@ void barra_error_base() {
            QStringLiteral("Polilínea unir secuencialmente:"));
 }
 
+IBarra_Poli_Ventana*& bpol_instalada() {
+    static IBarra_Poli_Ventana* v = nullptr;
+    return v;
+}
+
 } // namespace
+
+IBarra_Poli_Ventana& BPol() {
+    static IBarra_Poli_Ventana nula;
+    IBarra_Poli_Ventana* v = bpol_instalada();
+    return v ? *v : nula;
+}
+
+void BPol_Pon(IBarra_Poli_Ventana* v) { bpol_instalada() = v; }
 
 void Barra_Poli_Termina() {
     Barra_Poli.Creados.clear();
@@ -264,8 +279,75 @@ void Puntos_Teclea(int16_t modo) {
     });
 }
 
+void BPol_CreaPunto(const QString& modo, double valor_1, double valor_2) {
+    Guarda_Procedimiento(QStringLiteral("BPol_CreaPunto"), [&] {
+        if (valor_1 == 0 && valor_2 == 0) return;
+        auto& I = Inter;
+        const Trabajo& w = W;
+        // The polyline being drawn is appended when it has no record yet (a first click leaves
+        // only its number); a number beyond that starts a new one, never losing records.
+        int32_t p = pol_en_curso();
+        if (p < 1 || p > w.NPol) p = 0;
+        const int32_t n = p ? w.Poli_Datos[p].NVertices : 0;
+        double xp = I.Pto1_X, yp = I.Pto1_Y;
+        if (n >= 1) {
+            const int32_t k = w.Poli_Datos[p].Vertices[n];
+            xp = w.PtoX[k], yp = w.PtoY[k];
+        }
+        double az = 0;
+        if (n >= 2) {
+            const int32_t a = w.Poli_Datos[p].Vertices[n - 1], b = w.Poli_Datos[p].Vertices[n];
+            double d = 0;
+            Azimut_Distancia(w.PtoX[a], w.PtoY[a], w.PtoX[b], w.PtoY[b], az, d);
+        }
+        constexpr double K = 2 * 3.141592654 / 400;
+        double x = valor_1, y = valor_2;
+        if (modo == u"@ Relativas") {
+            x = xp + valor_1, y = yp + valor_2;
+        } else if (modo == u"< Absolutas") {
+            x = xp + valor_1 * std::sin(K * valor_2), y = yp + valor_1 * std::cos(K * valor_2);
+        } else if (modo == u"< Relativas") {
+            x = xp + valor_1 * std::sin(K * (az + valor_2)), y = yp + valor_1 * std::cos(K * (az + valor_2));
+        }
+        barra_capa_actual();
+        Punto_crea(QString(), x, y, 0, Barra_Poli.Anula_Puntos ? QStringLiteral("/") : QString(), W.CapaActual);
+        const int32_t k = W.NPuntos;
+        if (p == 0) {
+            p = W.NPol + 1;
+            W.NPol = p;
+            W.Poli_Datos.Redim_Preserve(p);
+            W.Poli_Datos[p] = qlm::Poli_Datos{};
+            W.Poli_Datos[p].Capa = W.CapaActual;
+            // A point already clicked for this polyline is its first vertex: the rubber line
+            // starts there, so the typed point closes that side.
+            if (I.Pto1_Pendiente == -1 && I.Pto1_Indice >= 1 && I.Pto1_Indice < k) {
+                W.Poli_Datos[p].Vertices.Redim(1);
+                W.Poli_Datos[p].Vertices[1] = I.Pto1_Indice;
+                W.Poli_Datos[p].NVertices = 1;
+            }
+        }
+        pol_en_curso() = p;
+        auto& q = W.Poli_Datos[p];
+        const int32_t nv = q.NVertices;
+        q.Vertices.Redim_Preserve(nv + 1);
+        q.Vertices[nv + 1] = k;
+        q.NVertices = nv + 1;
+        Barra_Poli.Creados[k] = p;
+        I.Pto1_Indice = I.Pto2_Indice = k;
+        I.Pto1_X = I.Pto0_X = x;
+        I.Pto1_Y = I.Pto0_Y = y;
+        I.Pto1_Pendiente = -1;
+        W.Ver_Flags.Polilineas_Ver = 1;
+        // A polyline of one vertex is not drawn yet: the redraw's checks would take it away.
+        if (q.NVertices >= 2) Dibuja();
+        else Dibuja_Puntos1(Pic_Dibujo(), 0);
+    });
+}
+
 void BPol_Tool(const QString& tecla) {
     auto& I = Inter;
+    // The window's edit icons (repeat, "@", "<") only change the order box.
+    if (tecla.isEmpty()) return;
     static const QStringList libres{QStringLiteral("AbsXY"), QStringLiteral("RelXY"), QStringLiteral("AngDist"),
                                     QStringLiteral("AnulaPuntos"), QStringLiteral("secuencia"), QStringLiteral("terminaPol")};
     if (pol_en_curso() == 0 && !libres.contains(tecla)) {
@@ -290,7 +372,7 @@ void BPol_Tool(const QString& tecla) {
         I.Goma_Forma = I.Goma_Forma != 1 ? 1 : 0;
         Dibuja();
     } else if (tecla == u"terminaPol") {
-        Orden_Termina(0);
+        mn_Raton1_Cancelar_Click();
     }
 }
 

@@ -31,6 +31,23 @@ struct Barra_Poli_Datos {
 inline Barra_Poli_Datos Barra_Poli;
 inline const Reinicio_Registrado Barra_Poli_reinicio{[] { Barra_Poli = Barra_Poli_Datos{}; }};
 
+// The typed polyline window as the polyline commands see it; a do-nothing one until the shell
+// installs its own.
+class IBarra_Poli_Ventana {
+public:
+    virtual ~IBarra_Poli_Ventana() = default;
+    virtual void CargaBarra() {}           // load when unloaded, then show beside the drawing
+    virtual void descargaBarra() {}        // hide and unload (placement stored, orders forgotten)
+    virtual bool Visible() const { return false; }
+};
+IBarra_Poli_Ventana& BPol();
+void BPol_Pon(IBarra_Poli_Ventana* v);
+
+// A typed order of the window ("@ Absolutas", "@ Relativas", "< Absolutas", "< Relativas" with its
+// two numbers) becomes a new point, the next vertex of the polyline being drawn (a new polyline
+// when none is). Two zeros do nothing.
+void BPol_CreaPunto(const QString& modo, double valor_1, double valor_2);
+
 // A key of the polyline bar ("Deshacer", "CierraPol", "Eliminar", "AbsXY", "RelXY", "AngDist",
 // "AnulaPuntos", "terminar", "secuencia", "VerAngDist", "terminaPol").
 void BPol_Tool(const QString& tecla);

@@ -1,4 +1,5 @@
 #include "model/polilinea_anade.h"
+#include "model/poli_barra.h"
 
 #include "commands/interaccion.h"
 #include "core/error_vb.h"
@@ -81,6 +82,7 @@ void Polilinea_Haz() {
 void Polilinea_Clic_Sigue() {
     auto& I = Inter;
     if (I.Pol_Vertice_Nuevo == 0) I.Pol_Vertice_Nuevo = W.NPol + 1;
+    BPol().CargaBarra();
     Polilinea_Haz();
     I.Pto1_X = I.Pto2_X;
     I.Pto1_Y = I.Pto2_Y;

@@ -2,60 +2,297 @@
 
 #include "commands/interaccion.h"
 #include "model/poli_barra.h"
+#include "platform/dialogos.h"
+#include "platform/posicion.h"
+#include "shell/colores.h"
+#include "shell/disposicion.h"
+#include "shell/icono_boton.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
+#include <memory>
 
 namespace qlm {
 
 namespace {
 
-QToolBar* barra_crea(QMainWindow* v) {
-    auto* b = new QToolBar(QStringLiteral("Polilínea"), v);
-    b->setObjectName(QStringLiteral("BPol_Tool"));
-    struct Boton {
-        const char* tecla;
-        const char* texto;
-        const char* ayuda;
-    };
-    static const Boton botones[] = {
-        {"Deshacer", "Deshacer", "Quita el último vértice"},
-        {"CierraPol", "Cerrar", "Cierra la polilínea en su primer vértice"},
-        {"Eliminar", "Eliminar", "Borra la polilínea que se está dibujando"},
-        {"AbsXY", "X Y", "Teclea el vértice siguiente por sus coordenadas"},
-        {"RelXY", "+X +Y", "Teclea el vértice siguiente por incrementos desde el último"},
-        {"AngDist", "Az D", "Teclea el vértice siguiente por azimut y distancia desde el último"},
-        {"secuencia", "Secuencia", "Une los puntos por su número, del último vértice al señalado"},
-        {"AnulaPuntos", "Sin puntos", "Los vértices tecleados llevan el código \"/\""},
-        {"VerAngDist", "Ver distancia", "Muestra u oculta la distancia y el ángulo junto a la goma"},
-        {"terminar", "Terminar", "Termina la polilínea"},
-    };
-    for (const Boton& d : botones) {
-        QAction* a = b->addAction(QString::fromUtf8(d.texto));
-        a->setToolTip(QString::fromUtf8(d.ayuda));
-        a->setObjectName(QString::fromLatin1(d.tecla));
-        const QString tecla = QString::fromLatin1(d.tecla);
-        if (tecla == u"AnulaPuntos") a->setCheckable(true);
-        QObject::connect(a, &QAction::triggered, a, [tecla] { BPol_Tool(tecla); });
-    }
-    v->addToolBar(Qt::TopToolBarArea, b);
-    return b;
+const QString Prefijo_Orden = QStringLiteral("Orden:  ");
+
+// What may be typed into the order box: Backspace, digits, "<", "@", ",", blank, "-" and ".".
+bool polcrea_caracter_pasa(QChar c) {
+    return c == QChar(8) || (c >= u'0' && c <= u'9') || c == u'<' || c == u'@' || c == u',' || c == u' ' || c == u'-' ||
+           c == u'.';
 }
+
+struct Icono_Polcrea {
+    int indice;
+    int16_t tipo;
+    const char* imagen;
+    const char* texto;
+};
+// 20: a command with its caption; 21: an edit of the order box.
+constexpr Icono_Polcrea ICONOS_POLCREA[] = {
+    {0, 20, "1831", "Deshacer"},     {1, 20, "1051", "Cerrar"},    {2, 21, "1052", "Repite Orden"},
+    {3, 21, "1053", "Inserta @"},    {4, 21, "1054", "inserta <"}, {7, 20, "1031", "Eliminar"},
+    {8, 20, "1030", "Terminar"},
+};
+
+struct Boton_Polcrea {
+    const char* tecla;
+    const char* ayuda;
+    QStyle::StandardPixmap dibujo;         // SP_CustomBase: the caption instead
+    const char* texto;
+};
+const Boton_Polcrea BOTONES_POLCREA[] = {
+    {"Deshacer", "Quita el último punto creado.", QStyle::SP_ArrowBack, ""},
+    {"Propiedades", "Propiedades", QStyle::SP_FileDialogDetailedView, ""},
+    {"CierraPol", "Cierra Polilinea ", QStyle::SP_BrowserReload, ""},
+    {"Estilo de línea", "Estilo de línea", QStyle::SP_FileDialogListView, ""},
+    {"VerAngDist", "Presenta Angulo y Distancia", QStyle::SP_CustomBase, "A/D"},
+    {"AbsXY", "Indica coordenadas absolutas X Y [Z]", QStyle::SP_CustomBase, "XY"},
+    {"RelXY", "Indica coordenadas relativas  X Y [Z]", QStyle::SP_CustomBase, "@XY"},
+    {"AngDist", "Indica azimut y distancia [Z]", QStyle::SP_CustomBase, "Az D"},
+    {"secuencia", "Unión secuencial hasta el nº...", QStyle::SP_CustomBase, "1..n"},
+    {"AnulaPuntos", "Bloquea la rotulación de puntos en la polilínea dibujada. Codigos=\"\\\"", QStyle::SP_CustomBase,
+     "/"},
+    {"terminar", "Termina la creación de la polilínea", QStyle::SP_CustomBase, "Fin"},
+    {"Eliminar", "Elimina la polilínea en curso", QStyle::SP_TrashIcon, ""},
+    {"terminaPol", "Termina la polilínea en curso", QStyle::SP_DialogCloseButton, ""},
+};
+
+QPointer<F_polcrea> polcrea_ventana;
+
+// The link the polyline commands use: it loads the window on demand and unloads it.
+class Enlace_Polcrea : public IBarra_Poli_Ventana {
+public:
+    explicit Enlace_Polcrea(QWidget* dueno) : dueno_(dueno) {}
+    void CargaBarra() override {
+        if (!polcrea_ventana) {
+            polcrea_ventana = new F_polcrea(dueno_);
+            QObject::connect(polcrea_ventana, &F_polcrea::Tool, polcrea_ventana, [](const QString& t) { BPol_Tool(t); });
+            QObject::connect(polcrea_ventana, &F_polcrea::CreaPunto, polcrea_ventana,
+                             [](const QString& m, double a, double b) { BPol_CreaPunto(m, a, b); });
+        }
+        polcrea_ventana->Anula_Puntos_Pon(Barra_Poli.Anula_Puntos);
+        polcrea_ventana->show();
+        polcrea_ventana->raise();
+    }
+    void descargaBarra() override {
+        if (!polcrea_ventana) return;
+        polcrea_ventana->hide();
+        delete polcrea_ventana.data();
+    }
+    bool Visible() const override { return polcrea_ventana && polcrea_ventana->isVisible(); }
+
+private:
+    QPointer<QWidget> dueno_;
+};
 
 } // namespace
 
-void Barra_Polilinea_Refresca(QMainWindow* ventana) {
-    if (!ventana) return;
-    const auto& I = Inter;
-    const bool dibujando = I.Punto_Crea_Modo == -1 && (I.Modo_Entrada_Puntos == -1 || I.Pol_Vertice_Nuevo > 0);
-    auto* b = ventana->findChild<QToolBar*>(QStringLiteral("BPol_Tool"));
-    if (!b) {
-        if (!dibujando) return;
-        b = barra_crea(ventana);
+F_polcrea::F_polcrea(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
+    setObjectName(QStringLiteral("f_polcrea"));
+    setWindowTitle(QStringLiteral("Crear Polilínea:"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Forma_Widget f(this);
+    Form_Posicion_Lee_Corta(f, QStringLiteral("Barras"), QStringLiteral("Policrea"));
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 4, 4, 4);
+    v->setSpacing(3);
+    ToolbarPol_ = new QToolBar(this);
+    ToolbarPol_->setObjectName(QStringLiteral("ToolbarPol"));
+    ToolbarPol_->setIconSize(QSize(16, 16));
+    for (const Boton_Polcrea& b : BOTONES_POLCREA) {
+        const QString tecla = QString::fromUtf8(b.tecla);
+        QAction* a = b.dibujo == QStyle::SP_CustomBase
+                         ? ToolbarPol_->addAction(QString::fromUtf8(b.texto))
+                         : ToolbarPol_->addAction(style()->standardIcon(b.dibujo), tecla);
+        a->setObjectName(tecla);
+        a->setToolTip(QString::fromUtf8(b.ayuda));
+        if (tecla == u"AnulaPuntos") a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, tecla] { emit Tool(tecla); });
     }
-    if (auto* a = b->findChild<QAction*>(QStringLiteral("AnulaPuntos"))) a->setChecked(Barra_Poli.Anula_Puntos);
-    if (b->isVisible() != dibujando) b->setVisible(dibujando);
+    v->addWidget(ToolbarPol_);
+
+    IcoN* iconos[9] = {};
+    for (const Icono_Polcrea& d : ICONOS_POLCREA) {
+        auto* t = new IcoN(d.indice, this);
+        t->setObjectName(QStringLiteral("IcoN1_%1").arg(d.indice));
+        t->Prop(d.tipo, QString::fromLatin1(d.imagen), QString::fromUtf8(d.texto), true);
+        t->setFixedSize(t->sizeHint());
+        connect(t, &IcoN::Tocado, this, [this](int k, const QString&) { icono_(k); });
+        iconos[d.indice] = t;
+    }
+    // The edit icons in a column at the left, beside the list of orders.
+    auto* medio = new QHBoxLayout;
+    auto* columna = new QVBoxLayout;
+    columna->setSpacing(0);
+    for (int k : {2, 3, 4}) columna->addWidget(iconos[k]);
+    columna->addStretch();
+    medio->addLayout(columna);
+    ListOr_ = new QListWidget(this);
+    ListOr_->setObjectName(QStringLiteral("ListOr"));
+    ListOr_->setFocusPolicy(Qt::NoFocus);
+    ListOr_->addItems({QStringLiteral("Orden: <Ejemplos>"), QStringLiteral("Orden: 100,100  <Coordenadas absolutas>"),
+                       QStringLiteral("Orden: @10,10   <Coordenadas relativas>"),
+                       QStringLiteral("Orden: 20<150   <Ángulo y distáncia>"),
+                       QStringLiteral("Orden: @20<50  <Ángulo relativo y distáncia>")});
+    medio->addWidget(ListOr_, 1);
+    v->addLayout(medio, 1);
+
+    auto* picSts = new QWidget(this);
+    picSts->setObjectName(QStringLiteral("picSts"));
+    auto* h = new QHBoxLayout(picSts);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    LabSts_ = new QLabel(QStringLiteral("Orden: "), picSts);
+    LabSts_->setObjectName(QStringLiteral("LabSts"));
+    LabSts_->setAutoFillBackground(true);
+    txtSts_ = new QLineEdit(picSts);
+    txtSts_->setObjectName(QStringLiteral("txtSts"));
+    txtSts_->installEventFilter(this);
+    connect(txtSts_, &QLineEdit::textChanged, this, [this] { Calcula(); });
+    h->addWidget(LabSts_);
+    h->addWidget(txtSts_, 1);
+    v->addWidget(picSts);
+    LabelR_ = new QLabel(this);
+    LabelR_->setObjectName(QStringLiteral("LabelR"));
+    v->addWidget(LabelR_);
+
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(0);
+    for (int k : {0, 1, 7, 8}) fila->addWidget(iconos[k]);
+    fila->addStretch();
+    v->addLayout(fila);
+
+    Colores_Formulario(this, 0);
+    // The order box and its list read light on black.
+    const QColor cara = QApplication::palette().color(QPalette::Button);
+    for (QWidget* w : {static_cast<QWidget*>(ListOr_), static_cast<QWidget*>(LabSts_), static_cast<QWidget*>(txtSts_)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, Qt::black);
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::Text, cara);
+        p.setColor(QPalette::WindowText, cara);
+        w->setPalette(p);
+    }
+    resize(Twips_Px(7800), Twips_Px(4200));
+}
+
+F_polcrea::~F_polcrea() {
+    Forma_Widget f(this);
+    Form_Posicion_Guarda_Corta(f, QStringLiteral("Barras"), QStringLiteral("Policrea"));
+}
+
+void F_polcrea::Calcula() {
+    if (txtSts_->text().isEmpty()) return;
+    orden_ = Lee_Coordenadas(txtSts_->text());
+    LabelR_->setText(orden_.Texto);
+}
+
+bool F_polcrea::Anula_Puntos() const {
+    const QAction* a = ToolbarPol_->findChild<QAction*>(QStringLiteral("AnulaPuntos"));
+    return a && a->isChecked();
+}
+
+void F_polcrea::Anula_Puntos_Pon(bool abajo) {
+    if (QAction* a = ToolbarPol_->findChild<QAction*>(QStringLiteral("AnulaPuntos")); a && a->isChecked() != abajo)
+        a->setChecked(abajo);
+}
+
+QString F_polcrea::ultima_(bool con_prefijo) const {
+    return con_prefijo ? Ordenes_Previas[5] : Ordenes_Previas[5].mid(Prefijo_Orden.size());
+}
+
+void F_polcrea::icono_(int indice) {
+    QString tecla;
+    switch (indice) {
+    case 0: tecla = QStringLiteral("Deshacer"); break;
+    case 1: tecla = QStringLiteral("CierraPol"); break;
+    case 2: txtSts_->setText(ultima_(false)); break;
+    case 3: txtSts_->setText(QStringLiteral("@")); break;
+    case 4: txtSts_->setText(txtSts_->text() + u'<'); break;
+    case 7: tecla = QStringLiteral("Eliminar"); break;
+    case 8: tecla = QStringLiteral("terminaPol"); break;
+    default: return;
+    }
+    if (tecla.isEmpty()) txtSts_->setFocus();
+    emit Tool(tecla);
+}
+
+void F_polcrea::intro_() {
+    const QString texto = txtSts_->text();
+    if (texto.isEmpty()) return;
+    const bool previo = !Ordenes_Previas[5].isEmpty() || Inter.Pto1_Pendiente == -1;
+    if (orden_.Tipo.endsWith(u"Relativas") && !previo) {
+        MsgBox(QStringLiteral("La primera orden no puede ser realtiva"), msg::Critico, QStringLiteral("crear Polilínea"));
+        return;
+    }
+    Calcula();
+    QPointer<F_polcrea> yo(this);
+    emit CreaPunto(orden_.Tipo, orden_.A, orden_.B);
+    if (!yo) return;
+    for (int i = 1; i <= 4; ++i) Ordenes_Previas[i] = Ordenes_Previas[i + 1];
+    Ordenes_Previas[5] = Prefijo_Orden + texto;
+    ListOr_->addItem(Ordenes_Previas[5]);
+    ListOr_->scrollToBottom();
+    txtSts_->clear();
+    activateWindow();
+    txtSts_->setFocus();
+}
+
+bool F_polcrea::tecla_(QKeyEvent* e) {
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        intro_();
+        return true;
+    }
+    // V recalls the last order; Ctrl+V puts it whole, its prefix read as nothing.
+    if (k == Qt::Key_V) {
+        txtSts_->setText(ultima_(e->modifiers().testFlag(Qt::ControlModifier)));
+        txtSts_->end(false);
+        return true;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t[0] >= u' ' && !polcrea_caracter_pasa(t[0])) return true;
+    return false;
+}
+
+bool F_polcrea::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtSts_ && e->type() == QEvent::KeyPress) return tecla_(static_cast<QKeyEvent*>(e));
+    return QWidget::eventFilter(o, e);
+}
+
+void F_polcrea::keyPressEvent(QKeyEvent* e) {
+    if (!tecla_(e)) QWidget::keyPressEvent(e);
+}
+
+void F_polcrea::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    txtSts_->setFocus();
+}
+
+void Barra_Polilinea_Instala(QWidget* ventana) {
+    static std::unique_ptr<Enlace_Polcrea> enlace;
+    enlace = std::make_unique<Enlace_Polcrea>(ventana);
+    BPol_Pon(enlace.get());
+}
+
+F_polcrea* Barra_Polilinea_Ventana() { return polcrea_ventana; }
+
+void Barra_Polilinea_Refresca(QMainWindow*) {
+    if (polcrea_ventana) polcrea_ventana->Anula_Puntos_Pon(Barra_Poli.Anula_Puntos);
 }
 
 } // namespace qlm

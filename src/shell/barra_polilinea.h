@@ -1,12 +1,67 @@
-// The polyline bar of the main window: shown while a polyline is drawn point by point, its
-// buttons send their keys to the polyline bar logic (BPol_Tool).
+// The typed polyline window ("Crear Polilínea:"): beside the drawing while a polyline is drawn
+// vertex by vertex. Orders typed in its box ("100,100", "@10,10", "20<150", "@20<50") become
+// the next vertex, its icons and tool bar send their keys to the polyline bar logic; it keeps the
+// last five orders and lists every order entered.
 #pragma once
 
+#include "commands/caja_coordenadas.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMainWindow;
+class QToolBar;
 
 namespace qlm {
 
-// Shows or hides the bar for the state of the pending command (made on first use).
+class F_polcrea : public QWidget {
+    Q_OBJECT
+public:
+    explicit F_polcrea(QWidget* dueno);
+    ~F_polcrea() override;
+
+    // Reads the order box into the order and the readout (the coordinate box's reading: "@"
+    // relative, "<" polar, "," a separator); an empty box changes nothing.
+    void Calcula();
+    const Lectura_Coordenadas& Orden() const { return orden_; }
+    // The last five orders, newest at 5, each "Orden:  " and the order (1..5; 0 unused).
+    QString Ordenes_Previas[6];
+    // Whether the "AnulaPuntos" button is down, and setting it.
+    bool Anula_Puntos() const;
+    void Anula_Puntos_Pon(bool abajo);
+
+signals:
+    void Tool(const QString& tecla);
+    void CreaPunto(const QString& modo, double valor_1, double valor_2);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // A key-down in the box or the window; true when it was used.
+    bool tecla_(QKeyEvent* e);
+    void intro_();
+    void icono_(int indice);
+    QString ultima_(bool con_prefijo) const;
+
+    Lectura_Coordenadas orden_;
+    QLineEdit* txtSts_ = nullptr;
+    QLabel* LabSts_ = nullptr;
+    QLabel* LabelR_ = nullptr;
+    QListWidget* ListOr_ = nullptr;
+    QToolBar* ToolbarPol_ = nullptr;
+};
+
+// Binds the polyline commands to the window of `ventana` (made hidden on first use).
+void Barra_Polilinea_Instala(QWidget* ventana);
+// The window while it is loaded, else null.
+F_polcrea* Barra_Polilinea_Ventana();
+// Keeps the window's "AnulaPuntos" button as the polyline bar has it.
 void Barra_Polilinea_Refresca(QMainWindow* ventana);
 
 } // namespace qlm

@@ -2,6 +2,7 @@
 // and the shell commands, keys and navigation handlers of the window.
 #include "commands/foto_ordenes.h"
 #include "shell/barra_foto.h"
+#include "shell/barra_polilinea.h"
 #include "shell/f_qlm.h"
 
 #include "shell/barras_iconos.h"
@@ -285,6 +286,7 @@ void F_qlm::Load_4() {
 void F_qlm::Load_4a() {
     // The photo editing bar answers 6028 over this window.
     Foto_Barra_Muestra = [this] { Barra_Foto_Muestra(this); };
+    Barra_Polilinea_Instala(this);
 }
 
 void F_qlm::Load_5() { Paneles_Aplica(); }

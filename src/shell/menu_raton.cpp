@@ -43,27 +43,6 @@ int32_t capa_triangulo(int32_t t) {
     return t >= 0 && t <= tc.Limite_Superior() ? tc[t] : 0;
 }
 
-void cancelar() {
-    // Every step runs even when one before it fails.
-    auto paso = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    paso([] {
-        if (!Inter.Orden_Actual.isEmpty()) Orden_Termina(0);
-    });
-    paso([] {
-        if (En3D_Estado.Activa == -1) En3D_Estado.Rotar_Raton = 0;
-    });
-    int tecla = 27, mascara = 0;
-    paso([&] { Form_KeyDown(tecla, mascara); });
-    if (mascara == 15) return;
-    paso([] { Orden_Termina(0); });
-    paso([] { Dibuja_Orden(0); });
-}
-
 void elimina(int32_t p, int32_t l, int32_t t, int32_t r) {
     Sel_elimina(p, l, t, r);
     Dibuja(0, 0);
@@ -175,7 +154,7 @@ std::vector<Entrada_Raton> Menu_Raton_Prepara() {
 void Menu_Raton_Elige(const QString& nombre) {
     static const std::map<QString, std::function<void()>> acciones = {
         {"mn_repetir_orden", [] { Ejecuta_Orden(Ordenes.Orden_Ultima); }},
-        {"mn_Raton1_Cancelar", [] { cancelar(); }},
+        {"mn_Raton1_Cancelar", [] { mn_Raton1_Cancelar_Click(); }},
         {"mn_copia_sel", [] { mn_copia_sel_Click(); }},
         {"mn_copia_y_Pega_sel", [] { mn_copia_y_Pega_sel_Click(); }},
         {"mn_pegar_sel", [] { mn_pegar_sel_Click(); }},

@@ -1,0 +1,131 @@
+// The typed polyline window driven as a user would: the polyline command opens it, orders typed
+// in its box become vertices, V recalls the last order, its icons undo and end, and Esc in the
+// drawing closes it, keeping its place.
+#include "commands/despachador.h"
+#include "commands/interaccion.h"
+#include "commands/teclado.h"
+#include "icono_pulsado.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "shell/barra_polilinea.h"
+#include "shell/icono_boton.h"
+#include "ventana_abierta.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+namespace {
+
+void pulsa(QWidget* w, int tecla, const QString& texto = QString(), Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, tecla, m, texto);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void teclea(QWidget* w, const QString& texto) {
+    for (QChar c : texto) pulsa(w, c.toUpper().unicode(), QString(c));
+}
+
+int32_t vertices(int32_t p) { return std::as_const(W).Poli_Datos[p].NVertices; }
+
+} // namespace
+
+class FPolcrea : public Ventana_Abierta {
+protected:
+    F_polcrea* abre() {
+        Ejecuta_Orden(QStringLiteral("2211"));
+        QCoreApplication::processEvents();
+        F_polcrea* v = Barra_Polilinea_Ventana();
+        if (v) caja = v->findChild<QLineEdit*>(QStringLiteral("txtSts"));
+        return v;
+    }
+    QLineEdit* caja = nullptr;
+};
+
+TEST_F(FPolcrea, OrdersBecomeVertices) {
+    F_polcrea* v = abre();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Crear Polilínea:"));
+    auto* lista = v->findChild<QListWidget*>(QStringLiteral("ListOr"));
+    ASSERT_EQ(lista->count(), 5);
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("Orden: 100,100  <Coordenadas absolutas>"));
+    for (int k : {0, 1, 2, 3, 4, 7, 8}) EXPECT_NE(v->findChild<IcoN*>(QStringLiteral("IcoN1_%1").arg(k)), nullptr) << k;
+
+    // Letters never reach the box; the readout follows the typing.
+    teclea(caja, QStringLiteral("10x,20"));
+    EXPECT_EQ(caja->text(), QStringLiteral("10,20"));
+    EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("LabelR"))->text(), QStringLiteral("Absolutas:    X = 10.000 ,   Y = 20.000"));
+    pulsa(caja, Qt::Key_Return);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(vertices(1), 1);
+    EXPECT_TRUE(caja->text().isEmpty());
+    teclea(caja, QStringLiteral("@5,0"));
+    pulsa(caja, Qt::Key_Return);
+    EXPECT_EQ(vertices(1), 2);
+    EXPECT_EQ(W.PtoX[2], 15);
+    // V brings the last order back; Enter repeats it.
+    pulsa(caja, Qt::Key_V, QStringLiteral("v"));
+    EXPECT_EQ(caja->text(), QStringLiteral("@5,0"));
+    pulsa(caja, Qt::Key_Return);
+    EXPECT_EQ(W.PtoX[3], 20);
+    EXPECT_EQ(v->Ordenes_Previas[5], QStringLiteral("Orden:  @5,0"));
+    EXPECT_EQ(lista->count(), 8);
+    // "Inserta @" and "inserta <" edit the box only.
+    Icono_Pulsa(v->findChild<IcoN*>(QStringLiteral("IcoN1_3")));
+    Icono_Pulsa(v->findChild<IcoN*>(QStringLiteral("IcoN1_4")));
+    EXPECT_EQ(caja->text(), QStringLiteral("@<"));
+    EXPECT_EQ(vertices(1), 3);
+    caja->clear();
+    // "Deshacer" takes the last vertex and its point.
+    Icono_Pulsa(v->findChild<IcoN*>(QStringLiteral("IcoN1_0")));
+    EXPECT_EQ(vertices(1), 2);
+    EXPECT_EQ(W.NPuntos, 2);
+
+    // Esc in the drawing ends the command and closes the window, which keeps its place.
+    v->move(321, 123);
+    int tecla = 27, mascara = 0;
+    Form_KeyDown(tecla, mascara);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Barra_Polilinea_Ventana(), nullptr);
+    EXPECT_EQ(Inter.Punto_Crea_Modo, 0);
+    EXPECT_EQ(Ajuste_Lee(QStringLiteral("Barras"), QStringLiteral("Policrea"), QStringLiteral("Left"), QString()),
+              QStringLiteral("321"));
+}
+
+TEST_F(FPolcrea, FirstOrderNotRelativeAndHistoryOfFive) {
+    F_polcrea* v = abre();
+    ASSERT_NE(v, nullptr);
+    pulsa(caja, Qt::Key_Return);
+    EXPECT_EQ(v->findChild<QListWidget*>(QStringLiteral("ListOr"))->count(), 5) << "Enter on an empty box";
+    for (const char* t : {"@10,10", "@20<50"}) {
+        caja->setText(QString::fromLatin1(t));
+        pulsa(caja, Qt::Key_Return);
+        const auto& m = prueba::Guion().mostrados;
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.back().texto, QStringLiteral("La primera orden no puede ser realtiva"));
+        EXPECT_EQ(m.back().titulo, QStringLiteral("crear Polilínea"));
+        EXPECT_EQ(caja->text(), QString::fromLatin1(t));
+    }
+    EXPECT_EQ(W.NPol, 0);
+    for (int i = 1; i <= 6; ++i) {
+        caja->setText(QString::number(i) + QStringLiteral(",1"));
+        pulsa(caja, Qt::Key_Return);
+    }
+    EXPECT_EQ(vertices(1), 6);
+    EXPECT_EQ(v->Ordenes_Previas[1], QStringLiteral("Orden:  2,1"));
+    EXPECT_EQ(v->Ordenes_Previas[5], QStringLiteral("Orden:  6,1"));
+    EXPECT_EQ(v->findChild<QListWidget*>(QStringLiteral("ListOr"))->count(), 11);
+
+    // "Terminar" cancels the command and closes the window; the polyline stays.
+    Icono_Pulsa(v->findChild<IcoN*>(QStringLiteral("IcoN1_8")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Barra_Polilinea_Ventana(), nullptr);
+    EXPECT_EQ(W.NPol, 1);
+    EXPECT_EQ(vertices(1), 6);
+}
