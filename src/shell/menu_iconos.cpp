@@ -5,6 +5,7 @@
 #include "shell/idioma.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QWidget>
 
 namespace qlm {
@@ -54,7 +55,14 @@ void Tira_Menu::Rellena(const Menu_Titulo* menu, int tab) {
         return muestra->Geometria().Ancho;
     };
     int16_t& largo = Ficha_Ancho_Texto[size_t(std::clamp(tab, 0, 18))];
-    const auto v = Pestana_Ajusta(*menu, tab, largo, int(barra_->width() * 15.0), Ico_Tipo, mide);
+    // The strip stops short of what else the bar shows at its right end (the side panel's switch),
+    // so that no command lies under it.
+    int ancho = barra_->width();
+    for (QWidget* w : barra_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(barra_) && w->x() > barra_->width() / 2 &&
+            std::find(iconos_.begin(), iconos_.end(), w) == iconos_.end())
+            ancho = std::min(ancho, w->x());
+    const auto v = Pestana_Ajusta(*menu, tab, largo, int(ancho * 15.0), Ico_Tipo, mide);
     for (size_t k = 0; k < v.size(); ++k) {
         const Pestana_Icono& c = v[k];
         IcoN* b = icono(k + 1);

@@ -255,6 +255,9 @@ TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
             const std::string t = b->Leyenda().toStdString();
             EXPECT_GE(r.width(), b->sizeHint().width()) << t;
             EXPECT_TRUE(f.CooBarH1->rect().contains(r)) << t;
+            // Nor under the side panel's switch at the bar's right end.
+            if (IcoN* lat = f.Ico2.count(70) ? f.Ico2.at(70) : nullptr; lat && lat->isVisible())
+                EXPECT_FALSE(lat->geometry().intersects(r)) << t;
             for (const QRect& v : vistos) EXPECT_FALSE(v.intersects(r)) << t;
             vistos.push_back(r);
         }
