@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace qlm {
 
@@ -62,6 +63,69 @@ void area_orden(double& ancho, double& alto) {
     alto = v.Alto_Pantalla;
 }
 
+// The key of Claves_Vista for a triangle of corners (x1, y1, z1) .. (x3, y3, z3).
+template <class Pixel>
+inline double clave_vista(double x1, double x2, double x3, double y1, double y2, double y3, double z1, double z2,
+                          double z3, double px0, double py0, const Pixel& pixel) {
+    const double xm = (x1 + x2 + x3) / 3;
+    const double ym = (y1 + y2 + y3) / 3;
+    const double zm = (z1 + z2 + z3) / 3;
+    double px = 0, py = 0;
+    pixel(xm, ym, zm, px, py);
+    const double d = std::sqrt((py0 - py) * (py0 - py) + (px0 - px) * (px0 - px));
+    return zm * 100000 - d / 100;
+}
+
+// A point's coordinates side by side: a triangle's corners are scattered over the point arrays,
+// and each is then fetched as one piece of memory instead of from three arrays.
+struct Xyz_Orden {
+    double x, y, z;
+};
+
+// The keys of Claves_Vista for the model's triangles with the projection of the view in force,
+// worked out by a few threads over parts of the triangles (each key is the same wherever it is
+// worked out).
+std::vector<double> claves_vista_modelo(double px0, double py0) {
+    const Trabajo& w = W;
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const auto x = w.PtoX.Datos(), y = w.PtoY.Datos(), z = w.PtoZ.Datos();
+    const int32_t m = cuenta_orden(t1, t2, t3, w.NTri);
+    std::vector<double> r(size_t(std::max(m, -1) + 1));
+    if (r.empty()) return r;
+    std::vector<Xyz_Orden> pts(std::max({x.size(), y.size(), z.size()}));
+    for (size_t i = 0; i < pts.size(); ++i)
+        pts[i] = {valor_orden(x, int32_t(i)), valor_orden(y, int32_t(i)), valor_orden(z, int32_t(i))};
+    const Giro_3D g = En3D_Giro();
+    // As Pantalla_X and Pantalla_Y give them (the caller has made K valid already).
+    auto pixel = [&g](double xm, double ym, double zm, double& px, double& py) {
+        const Punto_Vista p = g.Proyecta(xm, ym, zm);
+        px = Pantalla_X(p.x);
+        py = Pantalla_Y(p.y);
+    };
+    const Xyz_Orden cero{0, 0, 0};
+    auto esquina = [&](int32_t k) -> const Xyz_Orden& {
+        return k >= 0 && size_t(k) < pts.size() ? pts[size_t(k)] : cero;
+    };
+    auto tramo = [&](size_t desde, size_t hasta) {
+        for (size_t t = desde; t < hasta; ++t) {
+            const Xyz_Orden &a = esquina(t1[t]), &b = esquina(t2[t]), &c = esquina(t3[t]);
+            r[t] = clave_vista(a.x, b.x, c.x, a.y, b.y, c.y, a.z, b.z, c.z, px0, py0, pixel);
+        }
+    };
+    const size_t n = r.size();
+    const size_t hilos = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    if (n < 200000 || hilos < 2) {
+        tramo(0, n);
+        return r;
+    }
+    std::vector<std::thread> otros;
+    const size_t parte = (n + hilos - 1) / hilos;
+    for (size_t h = 1; h < hilos; ++h) otros.emplace_back(tramo, std::min(n, h * parte), std::min(n, (h + 1) * parte));
+    tramo(0, std::min(n, parte));
+    for (std::thread& t : otros) t.join();
+    return r;
+}
+
 } // namespace
 
 std::vector<double> Claves_MDT(const Arreglo<double>& valor, int16_t plano) {
@@ -109,13 +173,9 @@ std::vector<double> Claves_Vista(std::span<const int32_t> t1, std::span<const in
                                  std::span<const double> y, std::span<const double> z, double px0, double py0,
                                  const std::function<void(double, double, double, double&, double&)>& pixel) {
     return claves_orden(t1, t2, t3, n, [&](int32_t p, int32_t q, int32_t r) {
-        const double xm = (valor_orden(x, p) + valor_orden(x, q) + valor_orden(x, r)) / 3;
-        const double ym = (valor_orden(y, p) + valor_orden(y, q) + valor_orden(y, r)) / 3;
-        const double zm = (valor_orden(z, p) + valor_orden(z, q) + valor_orden(z, r)) / 3;
-        double px = 0, py = 0;
-        pixel(xm, ym, zm, px, py);
-        const double d = std::sqrt((py0 - py) * (py0 - py) + (px0 - px) * (px0 - px));
-        return zm * 100000 - d / 100;
+        return clave_vista(valor_orden(x, p), valor_orden(x, q), valor_orden(x, r), valor_orden(y, p),
+                           valor_orden(y, q), valor_orden(y, r), valor_orden(z, p), valor_orden(z, q),
+                           valor_orden(z, r), px0, py0, pixel);
     });
 }
 
@@ -197,16 +257,8 @@ void En3d_Sort() {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordenando MDT "));
         // The reference: the view-plane point 100 units below the view centre, in pixels.
         const double px0 = Pantalla_X(0), py0 = Pantalla_Y(-100);
-        // The projection is linear: the projected centroid is the centroid's projection.
-        auto pixel = [](double x, double y, double z, double& px, double& py) {
-            const Punto_Vista v = En3D_Proyecta(x, y, z);
-            px = Pantalla_X(v.x);
-            py = Pantalla_Y(v.y);
-        };
         auto& o = Orden_Pintado;
-        pon_orden_tri(o.Tri_3D, o.Sello_3D,
-                      Claves_Vista(w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos(), w.NTri, w.PtoX.Datos(),
-                                   w.PtoY.Datos(), w.PtoZ.Datos(), px0, py0, pixel));
+        pon_orden_tri(o.Tri_3D, o.Sello_3D, claves_vista_modelo(px0, py0));
     });
     Termina();
 }

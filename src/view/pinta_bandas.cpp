@@ -234,7 +234,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 }
                 return true;
             };
-            const mdt::Anticipo anticipo(p, &img);
+            mdt::Anticipo anticipo(p, &img);
+            if (llanuras) anticipo.Tambien(llanuras->data(), llanuras->size());
             // A pass that only fills the image goes zone by zone, each triangle filled in the
             // turn of its number: the same picture, with the corners and pixels of one fill near
             // those of the last instead of scattered by the height order.

@@ -60,6 +60,8 @@ void Anticipo::Pide(const std::vector<int32_t>& tris, size_t j) const {
     if (p_.E.empty()) return;
     if (j == 0)
         for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i]);
+    // Farther ahead the triangle's own entries, whose corners are asked for some steps later.
+    if (j + triangulos_ < tris.size()) triangulo(tris[j + triangulos_]);
     if (j + esquinas_ < tris.size()) esquinas(tris[j + esquinas_]);
     if (bits_ && j + filas_ < tris.size()) filas(tris[j + filas_]);
 }
@@ -83,6 +85,15 @@ void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
         for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i].V);
     // Zone by zone the picture rows are near at hand already.
     if (j + esquinas_ < tris.size()) esquinas(tris[j + esquinas_].V);
+}
+
+void Anticipo::triangulo(int32_t t) const {
+    const Trabajo& w = W;
+    if (t < 0 || t >= w.Tri1.Tamano() || t >= w.Tri2.Tamano() || t >= w.Tri3.Tamano()) return;
+    __builtin_prefetch(w.Tri1.Datos().data() + t);
+    __builtin_prefetch(w.Tri2.Datos().data() + t);
+    __builtin_prefetch(w.Tri3.Datos().data() + t);
+    if (size_t(t) < nvalores_) __builtin_prefetch(valores_ + t);
 }
 
 void Anticipo::esquinas(int32_t t) const {

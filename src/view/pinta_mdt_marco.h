@@ -66,14 +66,19 @@ public:
     // At step j of the pass over `tris`.
     void Pide(const std::vector<int32_t>& tris, size_t j) const;
     void Pide(const std::vector<Zona_Tri>& tris, size_t j) const;
+    // Also a value of each triangle the pass reads (n values, by triangle number).
+    void Tambien(const float* valores, size_t n) { valores_ = valores, nvalores_ = n; }
 
 private:
-    static constexpr size_t esquinas_ = 16, filas_ = 8;
+    static constexpr size_t triangulos_ = 32, esquinas_ = 16, filas_ = 8;
+    void triangulo(int32_t t) const;
     void esquinas(int32_t t) const;
     void filas(int32_t t) const;
     void esquinas(const int32_t* v) const;
     void filas(const int32_t* v) const;
     const Posiciones& p_;
+    const float* valores_ = nullptr;
+    size_t nvalores_ = 0;
     uchar* bits_ = nullptr;
     qsizetype fila_ = 0;
     int ancho_ = 0, alto_ = 0;
