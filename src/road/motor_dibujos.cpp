@@ -64,16 +64,17 @@ void tramos(Dibujo_Nuevo& b, const Perfil_Datos& r, int32_t capa) {
 }
 
 // Grid lines over [d0, d1] × [z0, z1] at the record's intervals, with their labels of height h.
+// A step too small to move coordinates that large ends the lines instead of looping for ever.
 void rejilla(Dibujo_Nuevo& b, const Perfil_Datos& r, double d0, double d1, double z0, double z1, double h,
              int32_t capa, int32_t capa_textos, bool pk) {
     const double ph = paso_rejilla(r.P_CuH, d1 - d0), pv = paso_rejilla(r.P_CuV, z1 - z0);
     if (ph > 0)
-        for (double x = std::ceil(d0 / ph) * ph; x <= d1 + 1e-9; x += ph) {
+        for (double x = std::ceil(d0 / ph) * ph; x <= d1 + 1e-9 && x + ph != x; x += ph) {
             b.Linea(x, z0, x, z1, capa);
             b.Texto(pk ? Formato_PK(x) : Formato_Num(x, 2), x + h / 2, z0 - h / 2, -100, h, capa_textos);
         }
     if (pv > 0)
-        for (double z = std::ceil(z0 / pv) * pv; z <= z1 + 1e-9; z += pv) {
+        for (double z = std::ceil(z0 / pv) * pv; z <= z1 + 1e-9 && z + pv != z; z += pv) {
             b.Linea(d0, z, d1, z, capa);
             b.Texto(Formato_Num(z, 2), d0 - 6 * h, z + h / 2, 0, h, capa_textos);
         }

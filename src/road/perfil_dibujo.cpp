@@ -178,7 +178,8 @@ bool cabecera(int variante) {
         linea(d1, arriba, d1, abajo, Gris);
         rotulo(d1 - hm / 6, abajo - vm / 6, Formato_Num(d1, d));
         if (variante == 2 || hs > 0.002) {
-            for (double pk = std::max(0.0, std::floor(d1 / hs) * hs); pk <= dn && hs > 0; pk += hs) {
+            // A step too small to move stations that large ends the lines instead of looping for ever.
+            for (double pk = std::max(0.0, std::floor(d1 / hs) * hs); pk <= dn && hs > 0 && pk + hs != pk; pk += hs) {
                 if (pk > d1 && pk - d1 > hs / 3 && dn - pk > hs / 3) {
                     linea(pk, arriba, pk, abajo, Gris);
                     rotulo(pk - hm / 6, abajo - vm / 6, Formato_Num(pk, d));
@@ -190,7 +191,7 @@ bool cabecera(int variante) {
         linea(d1, abajo, dn, abajo, Gris);
         rotulo(dn, abajo + vm / 3, Formato_Num(abajo, d) + QStringLiteral("  "));
         if (vs > 0.002) {
-            for (double z = std::floor(abajo / vs) * vs - vs; z <= arriba; z += vs) {
+            for (double z = std::floor(abajo / vs) * vs - vs; z <= arriba && z + vs != z; z += vs) {
                 if (z > abajo && z - abajo > vs / 3 && arriba - z > vs / 3) {
                     linea(d1, z, dn, z, Gris);
                     rotulo(dn, z + vm / 4, Formato_Num(z, d) + QStringLiteral("  "));
