@@ -45,10 +45,46 @@ uint64_t mezcla_sello(uint64_t h, uint64_t v) {
 }
 
 // The triangle order of the model with keys `claves`, and its mark.
-void pon_orden_tri(std::vector<int32_t>& orden, uint64_t& sello, const std::vector<double>& claves) {
-    orden = Orden_Estable(claves);
+void pon_orden_tri(std::vector<int32_t>& orden, uint64_t& sello, std::vector<int32_t> nuevo) {
+    orden = std::move(nuevo);
     sello = Sello_Triangulos(W);
     Orden_Pintado.Rango_De = nullptr;
+}
+void pon_orden_tri(std::vector<int32_t>& orden, uint64_t& sello, const std::vector<double>& claves) {
+    pon_orden_tri(orden, sello, Orden_Estable(claves));
+}
+
+// Orden_Estable of many keys by a few threads: each quarter of the keys put in order on its own,
+// then the quarters merged. Ascending keys with not-a-number last, the position between equals,
+// is one order only, so it is the one Orden_Estable gives.
+std::vector<int32_t> orden_estable_hilos(const std::vector<double>& claves) {
+    const size_t n = claves.size();
+    constexpr size_t partes = 4;
+    if (n < 200000 || std::thread::hardware_concurrency() < 2) return Orden_Estable(claves);
+    auto menor = [&claves](int32_t a, int32_t b) {
+        const double x = claves[size_t(a)], y = claves[size_t(b)];
+        const bool nx = std::isnan(x), ny = std::isnan(y);
+        if (nx || ny) return nx && ny ? a < b : ny;
+        return x < y || (!(y < x) && a < b);
+    };
+    std::vector<int32_t> o[partes];
+    auto parte = [&](size_t k) {
+        const size_t desde = n * k / partes, hasta = n * (k + 1) / partes;
+        o[k] = Orden_Estable(std::span<const double>(claves).subspan(desde, hasta - desde));
+        for (int32_t& i : o[k]) i += int32_t(desde);
+    };
+    {
+        std::vector<std::thread> otros;
+        for (size_t k = 1; k < partes; ++k) otros.emplace_back(parte, k);
+        parte(0);
+        for (std::thread& t : otros) t.join();
+    }
+    std::vector<int32_t> a(o[0].size() + o[1].size()), b(o[2].size() + o[3].size()), r(n);
+    std::thread otro([&] { std::merge(o[2].begin(), o[2].end(), o[3].begin(), o[3].end(), b.begin(), menor); });
+    std::merge(o[0].begin(), o[0].end(), o[1].begin(), o[1].end(), a.begin(), menor);
+    otro.join();
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), r.begin(), menor);
+    return r;
 }
 
 bool orden_vale(const std::vector<int32_t>& orden, uint64_t sello) {
@@ -258,7 +294,7 @@ void En3d_Sort() {
         // The reference: the view-plane point 100 units below the view centre, in pixels.
         const double px0 = Pantalla_X(0), py0 = Pantalla_Y(-100);
         auto& o = Orden_Pintado;
-        pon_orden_tri(o.Tri_3D, o.Sello_3D, claves_vista_modelo(px0, py0));
+        pon_orden_tri(o.Tri_3D, o.Sello_3D, orden_estable_hilos(claves_vista_modelo(px0, py0)));
     });
     Termina();
 }

@@ -1,5 +1,5 @@
-// The 3D view's depth order of a model large enough to be keyed by several threads: the order the
-// keys of Claves_Vista give with the view's own projection, corner by corner.
+// The 3D view's depth order of a model large enough to be keyed and sorted by several threads: the
+// order Orden_Estable gives to the keys of Claves_Vista with the view's own projection.
 #include "core/estado.h"
 #include "core/orden_radix.h"
 #include "view/en3d_estado.h"
@@ -36,6 +36,8 @@ TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
             // order or a centroid placed otherwise would show in the order.
             W.PtoZ[k] = std::round(80 * std::sin(i * 0.05) + 60 * std::cos(j * 0.04)) / 10;
         }
+    // Heights that are not numbers: their triangles go last, in their order.
+    for (int32_t k : {numero[500], numero[70000], numero[70001]}) W.PtoZ[k] = std::nan("");
     std::vector<std::array<int32_t, 3>> t;
     auto p = [&](int i, int j) { return numero[size_t(j) * n + i]; };
     for (int j = 0; j + 1 < n; ++j)
