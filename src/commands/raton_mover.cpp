@@ -1,5 +1,6 @@
 // Mouse-down and mouse-move of the drawing area: what a press starts, and what every move
 // follows (snap, rounding, orto, cross-hair, rubber band and the keyword previews).
+#include "commands/dos_punen.h"
 #include "commands/ayudas.h"
 #include "commands/busca_polilinea.h"
 #include "commands/bandas.h"
@@ -283,6 +284,8 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
                 I.Mover_Repetido = 0;
                 if (clic.Termina) return;
             }
+            // With the distance and angle boxes on, the pair's measure follows the pointer.
+            if (I.Goma_Forma == 0) Dos_punen(I.Pto1_X, I.Pto1_Y, I.Pto2_X, I.Pto2_Y, 0);
         }
     }
 

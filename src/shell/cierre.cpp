@@ -90,6 +90,7 @@ bool Cerrar_Todo() {
         Preferencias.Lateral_Estado = Shell.Lateral_Visible == -1;
         Preferencias.Cursor_Activado = Captura.Cursor_Activo != 0;
         Preferencias.Acotar_Lado = Captura.Acotar_Lado_Activo == -1;
+        Preferencias.Polilinea_Ver_Datos = Inter.Goma_Forma == 0 ? 0 : 1;
         if (Inter.Intervalo_Reja > 0) Preferencias.Reja = Inter.Intervalo_Reja;
         Ajustes_Shell_Guarda(Preferencias);
         paso = QStringLiteral("7");

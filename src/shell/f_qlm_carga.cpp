@@ -1,6 +1,7 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "commands/foto_ordenes.h"
+#include "commands/ayudas.h"
 #include "shell/barra_foto.h"
 #include "shell/barra_polilinea.h"
 #include "shell/f_qlm.h"
@@ -321,6 +322,11 @@ void F_qlm::Load_6() {
     Iconos->Bloqueo_Inicial();
     Enti->Lateral_haz();
     Iconos_Fijos_Pon();
+    // The distance and angle of the rubber line as the user left them ("Ver datos" 0: shown).
+    Inter.Goma_Forma = Preferencias.Polilinea_Ver_Datos == 0 ? 0 : 1;
+    Dist_Ang_Cambia(0);
+    // Hidden reads 1 as the polyline bar's switch has it, so that its first press shows them.
+    if (Inter.Goma_Forma != 0) Inter.Goma_Forma = 1;
 }
 
 void F_qlm::Load_7() {}

@@ -2,6 +2,7 @@
 // engine, and the engine's marks, prompt and coordinate strip are shown over and under it.
 #include "shell/interaccion_vista.h"
 #include "shell/barra_polilinea.h"
+#include "shell/cajas_dist_ang.h"
 #include "shell/panel_captura.h"
 
 #include "commands/caja_coordenadas.h"
@@ -172,7 +173,11 @@ void Interaccion_Pinta(QPainter& p) {
 void Interaccion_Conecta(F_qlm& v) {
     Area_Dibujo* d = v.draw;
     d->Al_Bajar = [](int b, int s, double x, double y) { Raton_Baja(b, s, x, y); };
-    d->Al_Mover = [](int b, int s, double x, double y) { Raton_Mueve(b, s, x, y); };
+    d->Al_Mover = [&v](int b, int s, double x, double y) {
+        Raton_Mueve(b, s, x, y);
+        Cajas_Dist_Ang_Refresca(v);
+    };
+    Cajas_Dist_Ang_Conecta(v);
     d->Al_Subir = [](int b, int s, double x, double y) { Raton_Sube(b, s, x, y); };
     d->Al_Pintar_Encima = [](QPainter& p) { Interaccion_Pinta(p); };
     // The cross-hair follows the pointer: it goes when the pointer leaves the drawing.
@@ -214,6 +219,7 @@ void F_qlm::Interaccion_Refresca() {
     // The tool icons of the aids show the same state as their panels.
     Iconos_Fijos_Marca();
     Barra_Polilinea_Refresca(this);
+    Cajas_Dist_Ang_Refresca(*this);
     Panel_Captura_Refresca(this);
     const auto& I = Inter;
     if (Etiqueta_Estado) Etiqueta_Estado->setText(I.Informa_Texto);

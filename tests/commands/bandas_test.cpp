@@ -41,6 +41,7 @@ void corners_are(int32_t p, std::initializer_list<QPointF> esperados) {
 
 TEST(Bandas, CajaSigueAlPunteroYSeVaAlTerminar) {
     Vista_Fija();
+    Inter.Goma_Forma = 1; // the shape bands alone, without the distance and angle figures
     Ejecuta_Orden(QStringLiteral("2216"));
     Clic(10, 10);
     mueve(40, 30);
@@ -68,6 +69,7 @@ TEST(Bandas, CajaSigueAlPunteroYSeVaAlTerminar) {
 
 TEST(Bandas, UnRedibujoNoDejaFantasmas) {
     Vista_Fija();
+    Inter.Goma_Forma = 1; // the shape bands alone, without the distance and angle figures
     Ejecuta_Orden(QStringLiteral("2311"));
     Clic(100, 100);
     mueve(130, 140);
@@ -88,6 +90,7 @@ TEST(Bandas, PoligonoCerradoParaCualquierNumeroDeLados) {
     for (int lados : {5, 6, 7, 9, 11}) {
         Estado_Reiniciar();
         Vista_Fija();
+    Inter.Goma_Forma = 1; // the shape bands alone, without the distance and angle figures
         Guion().entradas = {QString::number(lados)};
         Ejecuta_Orden(QStringLiteral("2316"));
         Clic(200, 200);
@@ -103,6 +106,7 @@ TEST(Bandas, PoligonoCerradoParaCualquierNumeroDeLados) {
 
 TEST(Bandas, TresPuntosCreaConElTercerPuntoTecleado) {
     Vista_Fija();
+    Inter.Goma_Forma = 1; // the shape bands alone, without the distance and angle figures
     // Rotated rectangle: axis from the first point to the foot of the third, as wide each side.
     Ejecuta_Orden(QStringLiteral("2318"));
     Teclea(QStringLiteral("0,0"));
@@ -127,6 +131,7 @@ TEST(Bandas, TresPuntosCreaConElTercerPuntoTecleado) {
 
 TEST(Bandas, VentanaGiradaDejaLaSeleccion) {
     Vista_Fija();
+    Inter.Goma_Forma = 1; // the shape bands alone, without the distance and angle figures
     Punto_crea(QStringLiteral("1"), 5, 1, 0, QString(), 1);
     Punto_crea(QStringLiteral("2"), 5, 8, 0, QString(), 1);
     Ejecuta_Orden(QStringLiteral("9057"));
