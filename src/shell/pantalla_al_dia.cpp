@@ -14,7 +14,6 @@ void Pantalla_Al_Dia_Conecta(F_qlm& v) {
     // Painting changes nothing: the refill waits in the event queue, one at a time.
     auto pendiente = std::make_shared<bool>(false);
     v.draw->Al_Pintado = [&v, pendiente] {
-        if (qEnvironmentVariableIsSet("QLM_DEP")) printf("pinta %d %d np=%d\n", int(*pendiente), int(Capas_Lista_Al_Dia()), W.NPuntos);
         if (*pendiente || Capas_Lista_Al_Dia()) return;
         *pendiente = true;
         QMetaObject::invokeMethod(
@@ -24,7 +23,6 @@ void Pantalla_Al_Dia_Conecta(F_qlm& v) {
                 const auto& s = Sesion;
                 if (s.Orden_Ocupado == -1 || s.Redibujando == -1 || s.Proceso_Ocupado == -1 || s.Lote_Dibujos == -1)
                     return;
-                if (qEnvironmentVariableIsSet("QLM_DEP")) printf("run np=%d\n", W.NPuntos);
                 Capas_Al_Dia();
             },
             Qt::QueuedConnection);
