@@ -14,21 +14,10 @@ namespace qlm {
 
 namespace {
 
-// Without points the dispatch ends at once; with the view closed it is opened first.
-bool guarda_3d() {
-    if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {
-        En3D_Estado.Activa = 0;
-        Sesion.Orden_Ocupado = 0;
-        return false;
-    }
-    if (En3D_Estado.Activa == 0) Vision_3D(-1);
-    return true;
-}
-
 // A row that runs the guard before its work.
 void con_guarda(Tabla_Filas& t, const char* codigo, std::function<void()> hacer) {
     t.Codigos({L(codigo)}, Fila_Accion([hacer](const QString&) {
-        if (!guarda_3d()) return Fila_Fin::Sale;
+        if (!Vision_3D_Guarda()) return Fila_Fin::Sale;
         hacer();
         return Fila_Fin::Cierra;
     }));
@@ -38,7 +27,7 @@ void con_guarda(Tabla_Filas& t, const char* codigo, std::function<void()> hacer)
 void preset(Tabla_Filas& t, const char* codigo, std::function<void()> hacer) {
     t.Codigos({L(codigo)}, Fila_Accion([hacer](const QString&) {
         hacer();
-        return guarda_3d() ? Fila_Fin::Cierra : Fila_Fin::Sale;
+        return Vision_3D_Guarda() ? Fila_Fin::Cierra : Fila_Fin::Sale;
     }));
 }
 

@@ -9,6 +9,7 @@
 #include "model/polilinea_anade.h"
 #include "core/deshacer.h"
 #include "core/empaquetado.h"
+#include "core/estado.h"
 #include "core/geometria.h"
 #include "core/guardas.h"
 #include "core/limpieza.h"
@@ -18,6 +19,8 @@
 #include "model/punto_mover.h"
 #include "terrain/mdt_triangulo.h"
 #include "view/desplazamiento.h"
+#include "view/en3d_estado.h"
+#include "view/vista_3d.h"
 #include "view/en3d_estado.h"
 #include "view/zoom.h"
 
@@ -45,6 +48,15 @@ bool Iniciar_Guarda(const QString& tipo, const QString& titulo) {
     };
     const auto guarda = guardas.value(tipo.toUpper());
     return guarda == nullptr || guarda(titulo) != 0;
+}
+bool Vision_3D_Guarda() {
+    if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {
+        En3D_Estado.Activa = 0;
+        Sesion.Orden_Ocupado = 0;
+        return false;
+    }
+    if (En3D_Estado.Activa == 0) Vision_3D(-1);
+    return true;
 }
 int32_t Seleccion_NPolilineas() { return Seleccion.NSelPol; }
 int32_t Seleccion_NPuntos() { return Seleccion.NSelPto; }

@@ -21,6 +21,9 @@ namespace qlm {
 // The guard of a needed kind ("PUN", "POL", "MDT", ...): shows its message under `titulo` and
 // returns false when the entities are missing.
 bool Iniciar_Guarda(const QString& tipo, const QString& titulo);
+// The guard of the 3D view's commands: without points the command ends at once (false);
+// otherwise the 3D view is opened when it is closed.
+bool Vision_3D_Guarda();
 // Counts of the selection.
 int32_t Seleccion_NPolilineas();
 int32_t Seleccion_NPuntos();

@@ -98,18 +98,6 @@ void Solidos_Eliminar_Sel(int32_t& pol) {
 
 namespace {
 
-// The 3D guard of the removal codes: without points the command ends at once; otherwise the 3D
-// view is opened first.
-bool guarda_3d_quita() {
-    if (!Iniciar_Guarda(QStringLiteral("PUN"), QStringLiteral("Visión 3D"))) {
-        En3D_Estado.Activa = 0;
-        Sesion.Orden_Ocupado = 0;
-        return false;
-    }
-    if (En3D_Estado.Activa == 0) Vision_3D(-1);
-    return true;
-}
-
 void arma_quita() {
     int16_t cancela = 0;
     Iniciar(L("POL"), L("Elimina_Un_Solido"), L("Pol"), cancela, 0, L("P1"), QString());
@@ -121,12 +109,12 @@ void Filas_Solidos_Eliminar(Tabla_Filas& t) {
     // The second code of the pair runs the 3D guard first; for the picked removal the first does.
     t.Codigos({L("5135")}, [](const QString&) { Solidos_Eliminar(); });
     t.Codigos({L("5136")}, Fila_Accion([](const QString&) {
-        if (!guarda_3d_quita()) return Fila_Fin::Sale;
+        if (!Vision_3D_Guarda()) return Fila_Fin::Sale;
         Solidos_Eliminar();
         return Fila_Fin::Cierra;
     }));
     t.Codigos({L("5137")}, Fila_Accion([](const QString&) {
-        if (!guarda_3d_quita()) return Fila_Fin::Sale;
+        if (!Vision_3D_Guarda()) return Fila_Fin::Sale;
         arma_quita();
         return Fila_Fin::Cierra;
     }));
