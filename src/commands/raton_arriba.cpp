@@ -167,17 +167,21 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
     // 10. Point-entry branch: clicks taken in pairs.
     if (I.Modo_Entrada_Puntos == -1) {
-        if (Captura.Cercano_Activo == -1 && I.Pto_Bajo_Cursor > 0 && I.Pto_Bajo_Cursor <= W.NPuntos) {
+        const bool capturado = Captura.Cercano_Activo == -1 && I.Pto_Bajo_Cursor > 0 && I.Pto_Bajo_Cursor <= W.NPuntos;
+        const bool tecleado = !capturado && I.Pto_Tecleado == -1;
+        if (capturado) {
             px = W.PtoX[I.Pto_Bajo_Cursor];
             py = W.PtoY[I.Pto_Bajo_Cursor];
-        } else if (I.Pto_Tecleado == -1) {
+        } else if (tecleado) {
             px = I.Tecleado_X;
             py = I.Tecleado_Y;
             I.Pto2_X = px;
             I.Pto2_Y = py;
             I.Pto_Tecleado = 0;
         }
-        if (I.Pto_Bajo_Cursor < 0 && En3D_Estado.Activa == -1) {
+        // In the 3D view a bare click lies in the rotated projection, not in the plan: only an
+        // existing point (its true coordinates) or a typed position can be taken.
+        if (En3D_Estado.Activa == -1 && !capturado && !tecleado) {
             MsgBox(QStringLiteral("Debes capturar puntos exitentes,\r\nEn esta versión no puedes crear puntos em 3D."),
                    msg::Informacion, QStringLiteral("Crear Polilínea"));
             return;

@@ -1,9 +1,12 @@
 // Opening and closing the 3D view, and the work's data while it is open: saving, exporting,
 // deleting, undo and autosave all see the true coordinates.
+#include "commands/arnes.h"
 #include "commands/despachador.h"
+#include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
 #include "commands/sel_elimina.h"
+#include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
 #include "core/autoguardado.h"
 #include "core/claves.h"
@@ -241,6 +244,57 @@ TEST(Vista3D, BorrarYDeshacerConLaVistaAbierta) {
     EXPECT_EQ(En3D_Estado.Activa, -1);
     En3d_Pon();
     EXPECT_EQ(En3D_Estado.Vista_X[2], En3D_Proyecta(20, 40, 2).x);
+}
+
+// The selection moved by two clicks with the view open: clicks snapped to points give the true
+// shift between those points; a bare click, which lies in the rotated projection, is refused and
+// moves nothing.
+TEST(Vista3D, MoverLaSeleccionConLaVistaAbierta) {
+    plano(4);
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+    En3D_Rotar_Raton(-1);  // clicks go to the command, not to turning the view
+    auto& s = Seleccion;
+    s.NSelPto = 2;
+    s.SelPto.Redim(2);
+    s.SelPto[1] = 1, s.SelPto[2] = 2;
+    const auto& e = En3D_Estado;
+    const auto en_vista = [&](int p) { prueba::Clic(e.Vista_X[p], e.Vista_Y[p]); };
+
+    // From point 1 to a bare spot (no point near the pointer, as a move over empty ground
+    // leaves it), with the snap on and off: the bare click is refused, and nothing moves.
+    const auto desnudo = [&](double x, double y) {
+        const double px = Pantalla_X(x), py = Pantalla_Y(y);
+        Inter.Pto_Bajo_Cursor = 0;
+        Raton_Baja(1, 0, px, py);
+        Raton_Sube(1, 0, px, py);
+    };
+    for (int cercano : {-1, 0}) {
+        Captura.Cercano_Activo = int16_t(cercano);
+        Guion().mostrados.clear();
+        Ejecuta_Orden(QStringLiteral("3012"));
+        en_vista(1);
+        desnudo(e.Vista_X[1] + 400, e.Vista_Y[1] - 300);
+        verdaderas(4);
+        ASSERT_FALSE(Guion().mostrados.empty()) << cercano;
+        EXPECT_TRUE(Guion().mostrados.back().texto.startsWith(QStringLiteral("Debes capturar puntos")));
+        Orden_Termina(-1);
+    }
+
+    // Snap on: from point 1 to point 3 is (20, 40) on the plan, whatever the view shows.
+    Captura.Cercano_Activo = -1;
+    Ejecuta_Orden(QStringLiteral("3012"));
+    en_vista(1);
+    en_vista(3);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    EXPECT_EQ(W.PtoX[1], 30.0);
+    EXPECT_EQ(W.PtoY[1], 60.0);
+    EXPECT_EQ(W.PtoX[2], 40.0);
+    EXPECT_EQ(W.PtoY[2], 80.0);
+    EXPECT_EQ(W.PtoZ[2], 2.0) << "a plan move keeps the heights";
+    EXPECT_EQ(W.PtoX[4], 40.0) << "not selected";
+    En3d_Pon();
+    EXPECT_EQ(e.Vista_X[2], En3D_Proyecta(40, 80, 2).x) << "the view shows the moved point";
 }
 
 } // namespace
