@@ -34,6 +34,13 @@ void ejes_ver(int16_t v) {
 
 void coloca_controles() { Servicio(Servicios_Redibujo.En3D_Coloca_Controles); }
 
+// A selection window left pending across the switch would stay on screen with its corners in
+// the other space (plan or projection): entering and leaving drop it, as Esc does.
+void ventana_sel_anula_3d() {
+    Inter.Ventana_Sel_Pendiente = 0;
+    Inter.Ventana_Sel.Visible = false;
+}
+
 void puntero(int p) {
     Inter.Puntero = p;
     Ventana().Interaccion_Refresca();
@@ -126,6 +133,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
     }
     if (no_hagas == 0) {
         Orden_Termina(-1);
+        ventana_sel_anula_3d();
         Vista3D_Mano_Cambia(-1);
         Dibujo_copia_1();
         if (Menus.Barra_H1_Fija != 0)
@@ -182,6 +190,7 @@ void Dibuja_3D_desactiva(int16_t no_hagas) {
     coloca_controles();
     En3D_Guarda_val();
     if (no_hagas == -1) return;
+    ventana_sel_anula_3d();
     puntero(0);
     Dibujo_repon_1();
     Ventana().Iconos_Reclave(QStringLiteral("8861"), QStringLiteral("8803"), QStringLiteral("Abrir 3D"));

@@ -297,5 +297,19 @@ TEST(Vista3D, MoverLaSeleccionConLaVistaAbierta) {
     EXPECT_EQ(e.Vista_X[2], En3D_Proyecta(40, 80, 2).x) << "the view shows the moved point";
 }
 
+// A selection window opened and left pending does not outlive a switch of view, either way.
+TEST(Vista3D, LaVentanaDeSeleccionPendienteNoPasaDeUnaVistaAOtra) {
+    plano(4);
+    for (int vez = 0; vez < 2; ++vez) {
+        if (vez == 1) En3D_Rotar_Raton(-1);
+        Inter.Ventana_Sel_Pendiente = -1;
+        Inter.Ventana_Sel.Visible = true;
+        Ejecuta_Orden(QStringLiteral("8801"));
+        EXPECT_EQ(En3D_Estado.Activa, vez == 0 ? -1 : 0);
+        EXPECT_EQ(Inter.Ventana_Sel_Pendiente, 0) << vez;
+        EXPECT_FALSE(Inter.Ventana_Sel.Visible) << vez;
+    }
+}
+
 } // namespace
 } // namespace qlm
