@@ -10,6 +10,12 @@ namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
 
+// The namespace of an INSPIRE GML application schema in its URN form. Cadastre services and GIS
+// readers recognise a parcel file by it, so the prefix is the registry's own, letter for letter.
+QString Gml_Espacio_Inspire(const char* esquema) {
+    return QStringLiteral("urn:x-inspire:specification:gmlas:") + QLatin1String(esquema);
+}
+
 } // namespace
 
 double Gml_Area(const std::vector<double>& x, const std::vector<double>& y) {
@@ -36,10 +42,8 @@ QByteArray Gml_Parcela_Texto(const std::vector<double>& x0, const std::vector<do
         b.append("\r\n");
     };
     const QString srs = QStringLiteral("urn:ogc:def:crs:EPSG::258") + huso.toHtmlEscaped();
-    // The cadastral-parcel and base-type schemas are named by these fixed identifiers; cadastre
-    // services and GIS readers recognise a parcel file by them, so they are written letter for letter.
-    const QString Ns_Parcelas = QStringLiteral("urn:x-inspire:specification:gmlas:CadastralParcels:3.0");
-    const QString Ns_Tipos_Base = QStringLiteral("urn:x-inspire:specification:gmlas:BaseTypes:3.2");
+    const QString Ns_Parcelas = Gml_Espacio_Inspire("CadastralParcels:3.0");
+    const QString Ns_Tipos_Base = Gml_Espacio_Inspire("BaseTypes:3.2");
     linea(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     linea(0, QStringLiteral("<gml:FeatureCollection xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:gmd=\"http://www.isotc211.org/2005/gmd\" "
                             "xmlns:ogc=\"http://www.opengis.net/ogc\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
