@@ -74,13 +74,13 @@ std::vector<int32_t> orden_estable_hilos(const std::vector<double>& claves) {
         for (int32_t& i : o[k]) i += int32_t(desde);
     };
     {
-        std::vector<std::thread> otros;
+        std::vector<std::jthread> otros;
         for (size_t k = 1; k < partes; ++k) otros.emplace_back(parte, k);
         parte(0);
-        for (std::thread& t : otros) t.join();
+        for (std::jthread& t : otros) t.join();
     }
     std::vector<int32_t> a(o[0].size() + o[1].size()), b(o[2].size() + o[3].size()), r(n);
-    std::thread otro([&] { std::merge(o[2].begin(), o[2].end(), o[3].begin(), o[3].end(), b.begin(), menor); });
+    std::jthread otro([&] { std::merge(o[2].begin(), o[2].end(), o[3].begin(), o[3].end(), b.begin(), menor); });
     std::merge(o[0].begin(), o[0].end(), o[1].begin(), o[1].end(), a.begin(), menor);
     otro.join();
     std::merge(a.begin(), a.end(), b.begin(), b.end(), r.begin(), menor);
@@ -154,11 +154,11 @@ std::vector<double> claves_vista_modelo(double px0, double py0) {
         tramo(0, n);
         return r;
     }
-    std::vector<std::thread> otros;
+    std::vector<std::jthread> otros;
     const size_t parte = (n + hilos - 1) / hilos;
     for (size_t h = 1; h < hilos; ++h) otros.emplace_back(tramo, std::min(n, h * parte), std::min(n, (h + 1) * parte));
     tramo(0, std::min(n, parte));
-    for (std::thread& t : otros) t.join();
+    for (std::jthread& t : otros) t.join();
     return r;
 }
 
