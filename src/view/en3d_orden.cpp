@@ -1,6 +1,7 @@
 #include "view/en3d_orden.h"
 
 #include "commands/poli_tipo_hay.h"
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/orden_radix.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace qlm {
 
@@ -60,7 +60,7 @@ void pon_orden_tri(std::vector<int32_t>& orden, uint64_t& sello, const std::vect
 std::vector<int32_t> orden_estable_hilos(const std::vector<double>& claves) {
     const size_t n = claves.size();
     constexpr size_t partes = 4;
-    if (n < 200000 || std::thread::hardware_concurrency() < 2) return Orden_Estable(claves);
+    if (n < 200000 || Hilos_Disponibles(partes) < 2) return Orden_Estable(claves);
     auto menor = [&claves](int32_t a, int32_t b) {
         const double x = claves[size_t(a)], y = claves[size_t(b)];
         const bool nx = std::isnan(x), ny = std::isnan(y);
@@ -73,16 +73,12 @@ std::vector<int32_t> orden_estable_hilos(const std::vector<double>& claves) {
         o[k] = Orden_Estable(std::span<const double>(claves).subspan(desde, hasta - desde));
         for (int32_t& i : o[k]) i += int32_t(desde);
     };
-    {
-        std::vector<std::jthread> otros;
-        for (size_t k = 1; k < partes; ++k) otros.emplace_back(parte, k);
-        parte(0);
-        for (std::jthread& t : otros) t.join();
-    }
+    En_Paralelo(partes, parte);
     std::vector<int32_t> a(o[0].size() + o[1].size()), b(o[2].size() + o[3].size()), r(n);
-    std::jthread otro([&] { std::merge(o[2].begin(), o[2].end(), o[3].begin(), o[3].end(), b.begin(), menor); });
-    std::merge(o[0].begin(), o[0].end(), o[1].begin(), o[1].end(), a.begin(), menor);
-    otro.join();
+    En_Paralelo(2, [&](size_t k) {
+        if (k == 0) std::merge(o[0].begin(), o[0].end(), o[1].begin(), o[1].end(), a.begin(), menor);
+        else std::merge(o[2].begin(), o[2].end(), o[3].begin(), o[3].end(), b.begin(), menor);
+    });
     std::merge(a.begin(), a.end(), b.begin(), b.end(), r.begin(), menor);
     return r;
 }
@@ -149,16 +145,13 @@ std::vector<double> claves_vista_modelo(double px0, double py0) {
         }
     };
     const size_t n = r.size();
-    const size_t hilos = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const size_t hilos = Hilos_Disponibles(4);
     if (n < 200000 || hilos < 2) {
         tramo(0, n);
         return r;
     }
-    std::vector<std::jthread> otros;
     const size_t parte = (n + hilos - 1) / hilos;
-    for (size_t h = 1; h < hilos; ++h) otros.emplace_back(tramo, std::min(n, h * parte), std::min(n, (h + 1) * parte));
-    tramo(0, std::min(n, parte));
-    for (std::jthread& t : otros) t.join();
+    En_Paralelo(hilos, [&](size_t h) { tramo(std::min(n, h * parte), std::min(n, (h + 1) * parte)); });
     return r;
 }
 

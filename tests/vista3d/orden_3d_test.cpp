@@ -1,5 +1,6 @@
 // The 3D view's depth order of a model large enough to be keyed and sorted by several threads: the
 // order Orden_Estable gives to the keys of Claves_Vista with the view's own projection.
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "core/orden_radix.h"
 #include "view/en3d_estado.h"
@@ -7,18 +8,21 @@
 #include "view/giro_3d.h"
 #include "view/transformaciones.h"
 #include "view/vista_prueba.h"
+#include "prueba_util.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <random>
 #include <vector>
 
 namespace qlm {
 namespace {
 
-TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
+// A model of more than 200,000 triangles in the open 3D view.
+void modelo_grande() {
     prueba::Dibujo_Nuevo();
     // A 330 x 330 grid of points in shuffled numbers, two triangles a square in shuffled order.
     const int n = 330;
@@ -61,7 +65,10 @@ TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
     e.Rx = -1.04, e.Ry = 0.12, e.Rz = 0.72;
     auto& v = W.Vista_Estado;
     v.Escala = 0.7, v.X0 = -700, v.Y0 = -400, v.Alto_Pantalla = 1080, v.Ancho_Pantalla = 1920;
+}
 
+TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
+    modelo_grande();
     En3d_Sort();
     const std::vector<int32_t>* orden = Triangulos_En_Orden();
     ASSERT_TRUE(orden);
@@ -74,6 +81,37 @@ TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
                                                     W.PtoX.Datos(), W.PtoY.Datos(), W.PtoZ.Datos(), Pantalla_X(0),
                                                     Pantalla_Y(-100), pixel);
     EXPECT_TRUE(*orden == Orden_Estable(claves));
+}
+
+// A helper thread of the keys, of the quarters' sort or of their merge that fails (here out of
+// memory) is reported by the sort's guard; the program goes on with the model untouched and the
+// order it had, and the next sort works.
+TEST(Orden3D, UnHiloQueFallaSeInformaYElOrdenSigue) {
+    modelo_grande();
+    En3d_Sort();
+    ASSERT_TRUE(Triangulos_En_Orden());
+    const std::vector<int32_t> antes = *Triangulos_En_Orden();
+    const std::vector<int32_t> tri1(W.Tri1.Datos().begin(), W.Tri1.Datos().end());
+    static int llamada, falla;
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        prueba::Guion().informes.clear();
+        llamada = 0, falla = n;
+        En_Paralelo_Al_Empezar = [](size_t k) {
+            if (k == 1 && ++llamada == falla) throw std::bad_alloc();
+        };
+        En3D_Estado.Rz += 0.3;
+        En3d_Sort();
+        En_Paralelo_Al_Empezar = nullptr;
+        ASSERT_EQ(prueba::Guion().informes.size(), 1u);
+        EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("En3d_Sort - Error nº 7")))
+            << prueba::Guion().informes[0].mensaje.toStdString();
+        ASSERT_TRUE(Triangulos_En_Orden());
+        EXPECT_TRUE(*Triangulos_En_Orden() == antes);
+        EXPECT_TRUE(std::equal(tri1.begin(), tri1.end(), W.Tri1.Datos().begin()));
+    }
+    En3d_Sort();
+    EXPECT_FALSE(*Triangulos_En_Orden() == antes);
 }
 
 } // namespace
