@@ -38,6 +38,17 @@ bool lee_ap(const QString& ruta, QByteArray& b) {
 
 double valor_ap(const QStringList& f, int k) { return k < f.size() ? Val_Punto(f[k]) : 0; }
 
+// The data rows of one of the road program's files, which hold at most 2000; a longer file is
+// refused with an error that says so before anything of it is made.
+constexpr size_t Aplitop_Filas_Max = 2000;
+std::vector<QStringList> filas_ap(const QByteArray& b, int piezas_minimas, int valores) {
+    auto r = Aplitop_Filas(b, piezas_minimas, valores, Aplitop_Filas_Max + 1);
+    if (r.size() > Aplitop_Filas_Max)
+        throw ErrorVB(errores::Subindice, Error_Descripcion(errores::Subindice) + QStringLiteral(": el fichero tiene más de ") +
+                                              QString::number(Aplitop_Filas_Max) + QStringLiteral(" filas de datos"));
+    return r;
+}
+
 void sin_puntos_ap(const QString& titulo) {
     MsgBox(QStringLiteral("No encuentro puntos"), msg::Exclamacion, titulo);
 }
@@ -58,7 +69,7 @@ void Aplitop_Leer_Eje(QString& ruta, QString& curva) {
         Borra_Todo();
         Capa_Propiedad_Pon(QStringLiteral("Eje"), 65280, 0, -1, 0);
         std::vector<double> X, Y, A, R;
-        for (const QStringList& f : Aplitop_Filas(b, 8, 6)) {
+        for (const QStringList& f : filas_ap(b, 8, 6)) {
             X.push_back(valor_ap(f, 1)), Y.push_back(valor_ap(f, 2));
             A.push_back(std::fabs(valor_ap(f, 4))), R.push_back(std::fabs(valor_ap(f, 5)));
         }
@@ -151,7 +162,7 @@ void Aplitop_Leer_Ras(const QString& ruta, int32_t destino) {
             Borra_Todo();
         }
         Capa_Propiedad_Pon(QStringLiteral("Puntos"), 65280, 0, -1, 0);
-        const auto filas = Aplitop_Filas(b, 8, 5);
+        const auto filas = filas_ap(b, 8, 5);
         if (filas.empty()) {
             sin_puntos_ap(QStringLiteral("Importar RAS"));
             return;
@@ -182,7 +193,7 @@ void Aplitop_Leer_TRA(const QString& ruta, int16_t eje, double& intervalo, doubl
         QByteArray b;
         if (!lee_ap(ruta, b)) return;
         Trabajo& w = W;
-        const auto filas = Aplitop_Filas(b, 6, 4);
+        const auto filas = filas_ap(b, 6, 4);
         if (filas.empty()) {
             sin_puntos_ap(QStringLiteral("Importar TRA"));
             return;

@@ -8,6 +8,7 @@
 #include "commands/interaccion.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "model/figuras.h"
 #include "model/poli_filtro.h"
 #include "model/poli_numeros_orden.h"
 #include "model/poli_colores.h"
@@ -61,7 +62,14 @@ void Filas_Polilineas(Tabla_Filas& t) {
     // The rotated selection window: three free positions, no point picked.
     Fila_Iniciar(t, {L("9057")}, QString(), L("VenEnt 3P"), QString(), uno, dos, pares(""));
     t.Codigos({L("2316")}, Fila_Accion([pares](const QString&) {
-                  Inter.Poligono_Lados = int32_t(std::trunc(pide_lados()));
+                  const double lados = std::trunc(pide_lados());
+                  if (lados > Poligono_Lados_Max) {
+                      MsgBox(QStringLiteral("Como máximo ") + QString::number(Poligono_Lados_Max) + QStringLiteral(" lados"),
+                             msg::Exclamacion, QStringLiteral("Nº de lados del Poligono"));
+                      Sesion.Orden_Ocupado = 0;
+                      return Fila_Fin::Sale;
+                  }
+                  Inter.Poligono_Lados = lados >= -Poligono_Lados_Max ? int32_t(lados) : 0;
                   if (Inter.Poligono_Lados < 3) {
                       Sesion.Orden_Ocupado = 0;
                       return Fila_Fin::Sale;

@@ -4,10 +4,11 @@
 
 namespace qlm {
 
-std::vector<QStringList> Aplitop_Filas(const QByteArray& bytes, int piezas_minimas, int valores) {
+std::vector<QStringList> Aplitop_Filas(const QByteArray& bytes, int piezas_minimas, int valores, size_t maximo) {
     std::vector<QStringList> r;
     const QString texto = Cp1252_Decodifica(bytes);
-    for (QStringView linea : QStringView(texto).split(u'\n')) {
+    for (QStringView linea : QStringView(texto).tokenize(u'\n')) {
+        if (r.size() >= maximo) break;
         if (linea.endsWith(u'\r')) linea.chop(1);
         const auto piezas = linea.split(u' ');
         if (piezas.size() < piezas_minimas) continue;

@@ -6,12 +6,16 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qlm {
 
 // The first `valores` non-empty pieces after the first of each row (fewer when the line has
-// fewer). Lines end in CRLF or LF.
-std::vector<QStringList> Aplitop_Filas(const QByteArray& bytes, int piezas_minimas, int valores);
+// fewer), for at most `maximo` rows (the lines after those are not looked at). Lines end in CRLF
+// or LF.
+std::vector<QStringList> Aplitop_Filas(const QByteArray& bytes, int piezas_minimas, int valores,
+                                       size_t maximo = SIZE_MAX);
 
 } // namespace qlm

@@ -27,9 +27,10 @@ void capa_actual_minima() {
     if (W.CapaActual == 0) W.CapaActual = 1;
 }
 
-// Point reused at (x, y) or appended there on `capa` (set to 1 first when it is 0).
-int32_t punto_en(double x, double y, int16_t& capa) {
-    if (const int32_t i = Pto_Busca_XY_Activo(x, y); i > 0) return i;
+// Point reused at (x, y) or appended there on `capa` (set to 1 first when it is 0); `busca`, when
+// given, finds the point to reuse for a long run of corners.
+int32_t punto_en(double x, double y, int16_t& capa, Busca_XY_Activo* busca = nullptr) {
+    if (const int32_t i = busca ? (*busca)(x, y) : Pto_Busca_XY_Activo(x, y); i > 0) return i;
     if (capa == 0) capa = 1;
     Punto_crea(QString(), x, y, 0, QString(), capa);
     return W.NPuntos;
@@ -107,15 +108,18 @@ void Crea_Poligono(double Xc, double Yc, double Xv, double Yv, int16_t& capa, in
     Guarda_Procedimiento(QStringLiteral("Crea_Poligono"), [&] {
         if (Xc == Xv && Yc == Yv) return;
         if (n == 0) throw ErrorVB(errores::Division_Por_Cero, Error_Descripcion(errores::Division_Por_Cero));
+        if (n > Poligono_Lados_Max || !std::isfinite(Xc) || !std::isfinite(Yc) || !std::isfinite(Xv) || !std::isfinite(Yv))
+            return;
         interruptores_visibles();
         const double paso = 400.0 / n;
         double a0 = 0, r = 0;
         azimut_distancia(Xc, Yc, Xv, Yv, a0, r);
         std::vector<int32_t> v;
+        Busca_XY_Activo existente;
         // The bound yields exactly n vertices whatever the rounding of the running sum.
         for (double t = 0; paso > 0 && t <= 400.0 - paso / 2; t += paso) {
             const double az = (a0 + t) * Gon;
-            v.push_back(punto_en(Xc + r * std::sin(az), Yc + r * std::cos(az), capa));
+            v.push_back(punto_en(Xc + r * std::sin(az), Yc + r * std::cos(az), capa, &existente));
         }
         if (v.empty()) return;
         v.push_back(v.front());

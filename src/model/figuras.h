@@ -23,7 +23,11 @@ void crea_Pol_rectangulo();
 // Closed four-corner polyline P1, P2, P3, P4, P1 (x, y of each corner in turn).
 void Crea_RectanguloGirado(const std::array<double, 8>& esquinas);
 
+// The most sides a regular polygon takes (each vertex is a point of the work).
+inline constexpr int32_t Poligono_Lados_Max = 10000;
+
 // Closed regular polygon of n sides about (Xc, Yc) with (Xv, Yv) as first vertex, clockwise.
+// Nothing is made for more than Poligono_Lados_Max sides or a position that is not a number.
 void Crea_Poligono(double Xc, double Yc, double Xv, double Yv, int16_t& capa, int32_t n);
 // Command step: polygon with the first point of the pair as centre and the second as vertex.
 void crea_Pol_Poligono(int32_t n);

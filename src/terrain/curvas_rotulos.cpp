@@ -142,11 +142,15 @@ std::vector<Lugar_Rotulo> Rotulos_Automaticos(std::span<const Vertice_3D> v, int
     }
     if (5 * w < L) {
         if (L > 14 * altura) {
-            if (equidistancia > 0) {
+            if (equidistancia > 0 && std::isfinite(L)) {
                 const std::vector<double> s = acumulados(v, n);
-                for (double d = equidistancia; d <= L; d += equidistancia) {
+                // Past the first distance that finds no place, none further on does. A line long
+                // enough for more labels than any drawing holds (a contour through a stray point
+                // thousands of kilometres away) stops at the most.
+                for (double d = equidistancia; d <= L && r.size() < Rotulos_Por_Curva_Max; d += equidistancia) {
                     double x = 0, y = 0;
-                    if (posicion(v, n, s, L, d, w, x, y, a)) r.push_back({x, y, a, false});
+                    if (!posicion(v, n, s, L, d, w, x, y, a)) break;
+                    r.push_back({x, y, a, false});
                 }
             }
         } else {

@@ -5,6 +5,7 @@
 
 #include "core/registros.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,9 +27,12 @@ double Rotula_curvado_Longitud(std::span<const Vertice_3D> v, int32_t n);
 bool Rotula_curvado_Posicion(std::span<const Vertice_3D> v, int32_t n, double longitud, double d, double w,
                              double& x, double& y, double& azimut);
 
+// The most labels one line gets along it.
+inline constexpr size_t Rotulos_Por_Curva_Max = 100000;
+
 // The automatic labels of one line: the two end labels (when the ends are apart), then the
-// labels along it every `equidistancia`, or one level label on a short line. w is the label's
-// width, altura its height.
+// labels along it every `equidistancia` (at most Rotulos_Por_Curva_Max), or one level label on a
+// short line. w is the label's width, altura its height.
 std::vector<Lugar_Rotulo> Rotulos_Automaticos(std::span<const Vertice_3D> v, int32_t n, double w, double altura,
                                                double equidistancia);
 

@@ -68,7 +68,7 @@ void Escala_Color() {
             Rectangulo_Relleno_Dibuja(X(x0 + 8), Y(y0 + (i + 1) * h), X(x0 + 28), Y(y0 + i * h), c, c);
         }
         const double s = n / pasos_rotulo;
-        for (double j = 0; j <= n; j += s) {
+        for (double j = 0; s > 0 && j <= n; j += s) {
             marca(y0 + j * h);
             QString t = Formato_Num(v.ZMax - j * dz, 1);
             if (j == 0) t = Formato_Num(v.ZMax, 2);

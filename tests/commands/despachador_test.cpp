@@ -115,6 +115,13 @@ TEST(Despachador, PoligonoPideLados) {
     EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Poligono"));
     EXPECT_EQ(Inter.Forma_Modo, QStringLiteral("Polign"));
     EXPECT_EQ(Inter.Modo_Entrada_Puntos, -1);
+    // More sides than a polygon takes (or an integer holds): refused with a message.
+    Inter.Orden_Actual.clear();
+    prueba::Guion().entradas = {QStringLiteral("1e12")};
+    Ejecuta_Orden(QStringLiteral("2316"));
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    EXPECT_EQ(Sesion.Orden_Ocupado, 0);
+    EXPECT_EQ(prueba::Guion().Textos().last(), QStringLiteral("Como máximo 10000 lados"));
 }
 
 TEST(Despachador, CadNoDisponible) {

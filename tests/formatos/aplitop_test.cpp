@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -286,4 +287,45 @@ TEST(Aplitop, ImportOfTheGradeLineAlone) {
     ASSERT_EQ(W.NPol, 1);
     EXPECT_EQ(W.Poli_Datos[1].Vertices[0], -2);
     EXPECT_EQ(W.Poli_Datos[1].NVertices, 3);
+}
+
+// The road program's files hold at most 2000 rows: a file of 2000 is read whole, one of 2001 is
+// refused with an error that names the limit, before any of its points is made.
+TEST(Aplitop, FilesOfMoreThan2000RowsAreRefusedWhole) {
+    QTemporaryDir dir;
+    const auto filas = [](int n, int valores) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray pk = QByteArray::number(i * 20);
+            b += valores == 4 ? fila({pk.constData(), "0", "100", "TN"}) : fila({pk.constData(), pk.constData(), "100", "0", "0", "0"});
+        }
+        return b;
+    };
+    struct Caso {
+        const char* nombre;
+        int valores;
+        std::function<void(const QString&)> lee;
+    } casos[] = {
+        {"Aplitop_Leer_Eje", 6, [](QString r) { QString c; Aplitop_Leer_Eje(r, c); }},
+        {"Aplitop_Leer_Ras", 6, [](const QString& r) { Aplitop_Leer_Ras(r, 0); }},
+        {"Aplitop_Leer_TRA", 4, [](const QString& r) { double a = 0, b = 0, c = 0; Aplitop_Leer_TRA(r, 0, a, b, c); }},
+    };
+    for (const auto& c : casos) {
+        for (int n : {2000, 2001}) {
+            Estado_Reiniciar();
+            Dialogos_Guion_Instala();
+            c.lee(Escribe_Fichero(dir, "via.txt", filas(n, c.valores)));
+            const auto& inf = Guion().informes;
+            if (n == 2000) {
+                EXPECT_TRUE(inf.empty()) << c.nombre;
+                EXPECT_GT(W.NPuntos, 0) << c.nombre;
+            } else {
+                ASSERT_EQ(inf.size(), 1u) << c.nombre;
+                EXPECT_TRUE(inf[0].mensaje.startsWith(QString::fromLatin1(c.nombre) + QStringLiteral(" - Error nº 9: ")))
+                    << inf[0].mensaje.toStdString();
+                EXPECT_TRUE(inf[0].mensaje.contains(QStringLiteral("más de 2000 filas"))) << inf[0].mensaje.toStdString();
+                EXPECT_EQ(W.NPuntos, 0) << c.nombre;
+            }
+        }
+    }
 }

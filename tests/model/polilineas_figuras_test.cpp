@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace qlm;
 
 namespace {
@@ -115,6 +118,35 @@ TEST(Figuras, VentanaFijaSoloConAlturasDistintas) {
     EXPECT_EQ(b, -1);
     EXPECT_EQ(Ventana_Fija.Activa, -1);
     EXPECT_DOUBLE_EQ(Ventana_Fija.ZMax, 4);
+}
+
+// Side counts and positions a typing slip or a damaged work can give: the polygon either closes
+// with its n vertices or nothing is made, and nothing loops or swallows the memory.
+TEST(Figuras, PoligonoConLadosOPosicionesFueraDeLoSensato) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        const char* que;
+        double xc, yc, xv, yv;
+        int32_t lados, puntos;
+    } casos[] = {
+        {"pentagon", 0, 0, 0, 10, 5, 5},
+        {"far out", 1e17, 1e17, 1e17, 1.5e17, 7, 7},
+        {"huge radius", 0, 0, 0, 1e300, 4, 4},
+        {"most sides", 0, 0, 3, 4, Poligono_Lados_Max, Poligono_Lados_Max},
+        {"too many sides", 0, 0, 3, 4, Poligono_Lados_Max + 1, 0},
+        {"all the sides an integer holds", 0, 0, 3, 4, std::numeric_limits<int32_t>::max(), 0},
+        {"negative sides", 0, 0, 3, 4, -3, 0},
+        {"centre not a number", nan, 0, 3, 4, 6, 0},
+        {"vertex infinite", 0, 0, std::numeric_limits<double>::infinity(), 4, 6, 0},
+    };
+    for (const auto& c : casos) {
+        Estado_Reiniciar();
+        int16_t capa = 0;
+        Crea_Poligono(c.xc, c.yc, c.xv, c.yv, capa, c.lados);
+        EXPECT_EQ(W.NPuntos, c.puntos) << c.que;
+        EXPECT_EQ(W.NPol, c.puntos > 0 ? 1 : 0) << c.que;
+        if (W.NPol == 1) EXPECT_EQ(W.Poli_Datos[1].NVertices, c.puntos + 1) << c.que;
+    }
 }
 
 TEST(LineaDosPuntos, NuncaReusaPuntos) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 using namespace qlm;
@@ -312,6 +313,38 @@ TEST(CurvaRotulos, Automaticos) {
     const auto c = Rotulos_Automaticos(corta, 3, 1, 0.7, 30);
     ASSERT_EQ(c.size(), 3u);
     EXPECT_TRUE(c[2].Horizontal);
+}
+
+// Spacings and lines a damaged survey or a stray setting can give: labelling always ends, and no
+// line gets more than the most labels (before, a contour past a stray point 1e15 m away, or a
+// spacing of 1e-300, went on for ever).
+TEST(CurvaRotulos, AutomaticosTerminanConDistanciasFueraDeLoSensato) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::vector<Vertice_3D> extraviada{{0, 0, 5}, {1, 0, 5}, {1e15, 0, 5}, {1e15, 100, 5}, {1e15, 200, 5}};
+    const std::vector<Vertice_3D> lejana{{1e17, 1e17, 5}, {1e17 + 64, 1e17, 5}, {1e17 + 128, 1e17 + 64, 5}, {1e17 + 256, 1e17 + 64, 5}};
+    const std::vector<Vertice_3D> sin_numero{{0, 0, 5}, {10, 0, 5}, {nan, 5, 5}, {40, 20, 5}};
+    const std::vector<Vertice_3D> infinita{{0, 0, 5}, {1, 0, 5}, {1e308, 1e308, 5}, {-1e308, 1e308, 5}};
+    struct Caso {
+        const char* que;
+        const std::vector<Vertice_3D>& linea;
+        double equidistancia;
+        size_t minimo, maximo;
+    } casos[] = {
+        {"stray point", extraviada, 50, Rotulos_Por_Curva_Max, Rotulos_Por_Curva_Max},
+        {"spacing of 1e-300", extraviada, 1e-300, Rotulos_Por_Curva_Max, Rotulos_Por_Curva_Max},
+        {"no spacing", extraviada, 0, 2, 2},
+        {"negative spacing", extraviada, -50, 2, 2},
+        {"spacing not a number", extraviada, nan, 2, 2},
+        {"infinite spacing", extraviada, inf, 2, 2},
+        {"far out", lejana, 8, 1, 40},
+        {"vertex not a number", sin_numero, 5, 0, 2},
+        {"infinite length", infinita, 50, 0, 2},
+    };
+    for (const auto& c : casos) {
+        const auto r = Rotulos_Automaticos(c.linea, int32_t(c.linea.size()) - 1, 2, 0.5, c.equidistancia);
+        EXPECT_GE(r.size(), c.minimo) << c.que;
+        EXPECT_LE(r.size(), c.maximo) << c.que;
+    }
 }
 
 TEST(ColoresMdt, Funciones) {
