@@ -1,6 +1,8 @@
 #include "terrain/motor_triangulacion.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/box_intersection_d.h>
+#include <CGAL/intersections.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Spatial_sort_traits_adapter_2.h>
 #include <CGAL/property_map.h>
@@ -8,7 +10,9 @@
 #include <CGAL/Triangulation_face_base_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -17,8 +21,8 @@ namespace qlm {
 namespace {
 
 using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-// The point position a vertex stands for; 0 for a vertex the library made where two forced
-// segments cross (a triangle using it names no point and is dropped by the compaction).
+// The point position a vertex stands for. Forced segments never cross (see sin_cruces), so the
+// library makes no vertex of its own.
 struct Posicion {
     int32_t i = 0;
 };
@@ -37,6 +41,75 @@ bool dentro_del_contorno(double x, double y, const std::vector<std::pair<K::Poin
         }
     }
     return dentro;
+}
+
+// Of forced segments that cross away from their ends, only the shorter goes in: the longer one is
+// dropped whole, as the breaklines of the fast method are. A crossing would otherwise become a
+// vertex with no point behind it, and the triangles around it a hole in the model. Segments go
+// in from the shortest, each kept unless it crosses one kept before; the result lists the kept
+// ones in their given order.
+std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>>
+sin_cruces(const CDT& cdt, const std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>>& lados) {
+    using Caja = CGAL::Box_intersection_d::Box_with_info_d<double, 2, size_t>;
+    std::vector<Caja> cajas;
+    cajas.reserve(lados.size());
+    for (size_t k = 0; k < lados.size(); ++k) {
+        const auto& a = lados[k].first->point();
+        const auto& b = lados[k].second->point();
+        cajas.emplace_back(a.bbox() + b.bbox(), k);
+    }
+    const auto cruzan = [&](size_t i, size_t j) {
+        const auto& [a, b] = lados[i];
+        const auto& [c, d] = lados[j];
+        if (a == c || a == d || b == c || b == d) return false;
+        const auto o1 = CGAL::orientation(a->point(), b->point(), c->point());
+        const auto o2 = CGAL::orientation(a->point(), b->point(), d->point());
+        const auto o3 = CGAL::orientation(c->point(), d->point(), a->point());
+        const auto o4 = CGAL::orientation(c->point(), d->point(), b->point());
+        // A segment through the other's end is split at that point by the library: no crossing.
+        if (o1 == CGAL::COLLINEAR || o2 == CGAL::COLLINEAR || o1 == o2 || o3 == CGAL::COLLINEAR ||
+            o4 == CGAL::COLLINEAR || o3 == o4)
+            return false;
+        // Two segments that meet at a point of the model are both split there: no crossing either.
+        // The point is looked for about the computed meeting place and checked exactly.
+        const auto x = CGAL::intersection(K::Segment_2(a->point(), b->point()), K::Segment_2(c->point(), d->point()));
+        const K::Point_2* m = x ? boost::get<K::Point_2>(&*x) : nullptr;
+        if (!m) return true;
+        const CDT::Face_handle f = cdt.locate(*m);
+        for (int e = -1; e < 3; ++e) {
+            const CDT::Face_handle g = e < 0 ? f : f->neighbor(e);
+            for (int v = 0; v < 3; ++v) {
+                const CDT::Vertex_handle w = g->vertex(v);
+                if (cdt.is_infinite(w)) continue;
+                if (CGAL::orientation(a->point(), b->point(), w->point()) == CGAL::COLLINEAR &&
+                    CGAL::orientation(c->point(), d->point(), w->point()) == CGAL::COLLINEAR)
+                    return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::vector<size_t>> cruces(lados.size());
+    CGAL::box_self_intersection_d(cajas.begin(), cajas.end(), [&](const Caja& p, const Caja& q) {
+        if (cruzan(p.info(), q.info())) {
+            cruces[p.info()].push_back(q.info());
+            cruces[q.info()].push_back(p.info());
+        }
+    });
+    std::vector<size_t> orden(lados.size());
+    std::iota(orden.begin(), orden.end(), size_t(0));
+    const auto largo = [&](size_t k) { return CGAL::squared_distance(lados[k].first->point(), lados[k].second->point()); };
+    std::stable_sort(orden.begin(), orden.end(), [&](size_t i, size_t j) { return largo(i) < largo(j); });
+    std::vector<char> dentro(lados.size(), 0);
+    for (const size_t k : orden) {
+        bool libre = true;
+        for (const size_t o : cruces[k])
+            if (dentro[o]) libre = false;
+        dentro[k] = libre;
+    }
+    std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>> r;
+    for (size_t k = 0; k < lados.size(); ++k)
+        if (dentro[k]) r.push_back(lados[k]);
+    return r;
 }
 
 } // namespace
@@ -86,12 +159,14 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     if (Conmutador == -1) lados_contorno = m - 1;
     else if (Texto == QStringLiteral("Pol") && m >= 3 && desde_[1] == hasta_[m]) lados_contorno = m;
     std::vector<std::pair<K::Point_2, K::Point_2>> contorno;
+    std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>> forzados;
     for (int32_t k = 1; k <= m; ++k) {
         const int32_t a = desde_[k], b = hasta_[k];
         if (a < 1 || b < 1 || a > n || b > n) continue;
         if (k <= lados_contorno) contorno.push_back({vh[size_t(a)]->point(), vh[size_t(b)]->point()});
-        if (vh[size_t(a)] != vh[size_t(b)]) cdt.insert_constraint(vh[size_t(a)], vh[size_t(b)]);
+        if (vh[size_t(a)] != vh[size_t(b)]) forzados.emplace_back(vh[size_t(a)], vh[size_t(b)]);
     }
+    for (const auto& [a, b] : sin_cruces(cdt, forzados)) cdt.insert_constraint(a, b);
     const double max2 = lado_maximo * lado_maximo;
     std::vector<int32_t> t;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {

@@ -101,6 +101,37 @@ TEST(MDT_Calcular, ClasicoFuerzaLasRoturasYAplicaIslasYPerimetro) {
     EXPECT_EQ(fuera, -1);
 }
 
+// Crossing breaklines leave no hole where they cross: the shorter is forced and the longer left
+// out; two that meet at a point of the model are both forced.
+TEST(MDT_Calcular, ClasicoRoturasQueSeCruzanNoDejanHueco) {
+    const int32_t c = capa("Terreno");
+    malla(6, c);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    MDT_Calcular(0, 0);
+    const int32_t todos = W.NTri;
+
+    const int32_t a = punto_de_malla(6, 0, 1), b = punto_de_malla(6, 5, 3); // the longer
+    const int32_t p = punto_de_malla(6, 2, 0), q = punto_de_malla(6, 3, 5);
+    polilinea({a, b}, 0, c);
+    polilinea({p, q}, 0, c);
+    MDT_Calcular(0, 0);
+    EXPECT_EQ(W.NTri, todos);
+    EXPECT_TRUE(compacto());
+    EXPECT_TRUE(hay_lado(p, q));
+    EXPECT_FALSE(hay_lado(a, b));
+
+    // A row and a column of the lattice meet at one of its points.
+    W.NPol = 0;
+    polilinea({punto_de_malla(6, 0, 2), punto_de_malla(6, 5, 2)}, 0, c);
+    polilinea({punto_de_malla(6, 2, 0), punto_de_malla(6, 2, 5)}, 0, c);
+    MDT_Calcular(0, 0);
+    EXPECT_EQ(W.NTri, todos);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(hay_lado(punto_de_malla(6, k, 2), punto_de_malla(6, k + 1, 2)));
+        EXPECT_TRUE(hay_lado(punto_de_malla(6, 2, k), punto_de_malla(6, 2, k + 1)));
+    }
+}
+
 TEST(Calcula_MDT, MetodoRapidoConRoturaEInforme) {
     const int32_t c = capa("Terreno");
     malla(6, c);
