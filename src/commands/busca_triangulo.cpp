@@ -12,7 +12,7 @@
 #include "core/intersecciones.h"
 #include "core/limpieza.h"
 #include "platform/picture.h"
-#include "terrain/mdt_tocado.h"
+#include "terrain/mdt_estado.h"
 #include "view/transformaciones.h"
 
 #include <algorithm>
@@ -124,13 +124,54 @@ Cache_Triangulos& Triangulos_Indice() {
     return c;
 }
 
+int32_t MDT_tocado_Vista(double x, double y) {
+    const int32_t n = ultimo_triangulo();
+    if (n < 0 || MDT_Estado.Busqueda_Interrumpida == 1) return -1;
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    const auto dentro = [&](int32_t t) {
+        if (!vertices_validos(t)) return false;
+        const Trabajo& w = W;
+        const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+        if (a < 1 || b < 1 || c < 1) return false;
+        return Triangulo_Contiene(x, y, X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+    };
+    if (n >= Umbral_Indice_Triangulos) {
+        Cache_Triangulos& c = Triangulos_Indice();
+        if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
+            for (int32_t t : c.candidatos)
+                if (t <= n && dentro(t)) return t;
+            return -1;
+        }
+    }
+    for (int32_t t = 0; t <= n; ++t)
+        if (dentro(t)) return t;
+    return -1;
+}
+
+bool Tri_Vista_A_Plano(int32_t t, double x, double y, double& px, double& py) {
+    if (t < 0 || t > ultimo_triangulo() || !vertices_validos(t)) return false;
+    const Trabajo& w = W;
+    const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
+    const auto& X = PtoX_Vista();
+    const auto& Y = PtoY_Vista();
+    // The same share of each corner in the drawn triangle and in the true one.
+    const double d = (Y[b] - Y[c]) * (X[a] - X[c]) + (X[c] - X[b]) * (Y[a] - Y[c]);
+    if (d == 0) return false;
+    const double la = ((Y[b] - Y[c]) * (x - X[c]) + (X[c] - X[b]) * (y - Y[c])) / d;
+    const double lb = ((Y[c] - Y[a]) * (x - X[c]) + (X[a] - X[c]) * (y - Y[c])) / d;
+    const double lc = 1 - la - lb;
+    px = la * w.PtoX[a] + lb * w.PtoX[b] + lc * w.PtoX[c];
+    py = la * w.PtoY[a] + lb * w.PtoY[b] + lc * w.PtoY[c];
+    return true;
+}
+
 void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t suprimir) {
     Trabajo& w = W;
     if (w.NTri < 1) return;
     const int32_t n = ultimo_triangulo();
     int32_t hallado = -1;
     if (contiene == -1) {
-        hallado = MDT_tocado(x, y, 0);
+        hallado = MDT_tocado_Vista(x, y);
     } else {
         const double t = 100 * w.Vista_Estado.Escala;
         double mejor = 1.0e6;

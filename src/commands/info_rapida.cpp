@@ -461,8 +461,11 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         double zc = 0, pendiente = 0;
         int32_t tri = -1;
         if (!hallado && w.NTri >= 0 && !Captura.Marca_Pol_Visible && I.Orden_Actual != u"CrearTrian") {
-            tri = MDT_tocado(x, y, 0);
-            if (tri >= 0) plano_triangulo(tri, x, y, zc, pendiente);
+            // The triangle drawn under the pointer, and its height at the true place it shows.
+            tri = MDT_tocado_Vista(x, y);
+            double tx = x, ty = y;
+            if (tri >= 0 && En3D_Estado.Activa == -1 && !Tri_Vista_A_Plano(tri, x, y, tx, ty)) tri = -1;
+            if (tri >= 0) plano_triangulo(tri, tx, ty, zc, pendiente);
         }
         if (!hallado && tri >= 0 && vt.Curvas_Metodo >= 1 && vt.Curvas_Ver != 0 && w.Curvado_Datos.NCurvas >= 1 &&
             En3D_Estado.Activa == 0) {

@@ -6,6 +6,7 @@
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
+#include "commands/ordenes_servicios.h"
 #include "commands/pasos.h"
 #include "commands/seleccion_estado.h"
 #include "core/error_vb.h"
@@ -20,6 +21,7 @@
 #include "view/vista_3d.h"
 
 #include <cmath>
+#include <functional>
 
 namespace qlm {
 
@@ -258,17 +260,31 @@ void muestra_cuerpo(int32_t pol) {
 } // namespace
 
 void Filas_Solidos(Tabla_Filas& t) {
-    Fila_Iniciar(t, {L("5107"), L("5108")}, L("POL"), L("Crear Solido"), L("Pol"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5131"), L("5132")}, L("POL"), L("Crear_Muro_Solido"), L("Pol"), L("P1"), QString());
-    t.Codigos({L("5121"), L("5122")}, [](const QString&) {
+    // The second code of each pair opens the 3D view first (and ends there without points).
+    const auto pareja = [&t](const char* primero, const char* segundo, std::function<void()> hacer) {
+        t.Codigos({QString::fromLatin1(primero)}, [hacer](const QString&) { hacer(); });
+        t.Codigos({QString::fromLatin1(segundo)}, Fila_Accion([hacer](const QString&) {
+                      if (!Vision_3D_Guarda()) return Fila_Fin::Sale;
+                      hacer();
+                      return Fila_Fin::Cierra;
+                  }));
+    };
+    const auto arma = [](const QString& clave) {
+        return [clave] {
+            int16_t cancela = 0;
+            Iniciar(L("POL"), clave, L("Pol"), cancela, 0, L("P1"), QString());
+        };
+    };
+    pareja("5107", "5108", arma(L("Crear Solido")));
+    pareja("5131", "5132", arma(L("Crear_Muro_Solido")));
+    pareja("5121", "5122", [arma] {
         if (Seleccion.NSelPol > 0) {
             int32_t pol = 0;
             Edifico_Crear(pol, 0);
             muestra_cuerpo(W.NPol);
             return;
         }
-        int16_t cancela = 0;
-        Iniciar(L("POL"), L("Crear Edificio"), L("Pol"), cancela, 0, L("P1"), QString());
+        arma(L("Crear Edificio"))();
     });
 }
 

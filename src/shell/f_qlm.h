@@ -8,6 +8,7 @@
 #include "shell/ventana.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <map>
@@ -126,6 +127,7 @@ public:
     void Menu_Barra_Activa(bool activa) override;
     void Menu_Pestana(int pestana) override;
     void Iconos_Reclave(const QString& de, const QString& a, const QString& texto) override;
+    std::vector<QPointer<IcoN>> Iconos_3D_Reclavados;  // the bar's open icons that now close the view
     void Barra_Vertical_Repon() override;
     void Puntero_Dibujo_Pon();
     void Paneles_Aplica();                 // places the side panel's frames from the model
@@ -181,6 +183,7 @@ public:
     void Controles_Activa(bool activa) override;
     void Puntero_Espera(bool espera) override;
     void Puntero_Pantalla_Espera(bool espera) override;
+    void Puntero_Pon(int codigo, const QString& imagen = QString()) override;
     void Text1_Oculta() override;
     // Picking and selection (f_qlm_seleccion.cpp): the snap marker over the picture, the
     // properties panel, the locators, the polyline table and the selection's menu entries.

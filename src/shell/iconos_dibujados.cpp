@@ -2,6 +2,7 @@
 
 #include "commands/comandos_tabla.h"
 #include "shell/iconos_ficheros.h"
+#include "shell/iconos_panel.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -59,6 +60,22 @@ QImage Icono_Dibujado(const QString& clave) {
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = color_menu(id / 1000);
+    {
+        // The 3D view's commands are drawn, each its own picture, on a light tile.
+        QImage d = lienzo();
+        QPainter q(&d);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.translate(3, 3);
+        q.scale((Lado - 6) / 20.0, (Lado - 6) / 20.0);
+        if (Icono_3D_Pinta(clave, q)) {
+            q.end();
+            p.setPen(QPen(c.darker(140), 1));
+            p.setBrush(QColor(0xF4, 0xF4, 0xF0));
+            p.drawRoundedRect(QRectF(1.5, 1.5, Lado - 3, Lado - 3), 6, 6);
+            p.drawImage(0, 0, d);
+            return i;
+        }
+    }
     QLinearGradient g(0, 0, 0, Lado);
     g.setColorAt(0, c.lighter(125));
     g.setColorAt(1, c.darker(115));

@@ -243,16 +243,6 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawRect(QRectF(7, 2, 6, 6));
              p.drawRect(QRectF(4, 8, 12, 3));
          }},
-        // The 3D view: a cube.
-        {"8801", [](QPainter& p) {
-             p.setPen(trazo(Negro, 1.1));
-             p.setBrush(QColor(120, 170, 230));
-             p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(13, 7), QPointF(13, 17), QPointF(3, 17)}));
-             p.setBrush(QColor(180, 210, 245));
-             p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(8, 2), QPointF(18, 2), QPointF(13, 7)}));
-             p.setBrush(QColor(70, 120, 190));
-             p.drawPolygon(QPolygonF({QPointF(13, 7), QPointF(18, 2), QPointF(18, 12), QPointF(13, 17)}));
-         }},
         // Rendering checked as the terrain is drawn, and as it is drawn in 3D.
         {"9055", [](QPainter& p) { terreno_al_sol(p, QColor(90, 180, 80), QColor(50, 120, 50)); }},
         {"9056", [](QPainter& p) { terreno_al_sol(p, QColor(200, 170, 110), QColor(150, 110, 60)); }},
@@ -273,7 +263,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
 
 bool Icono_Herramienta_Pinta(const QString& codigo, QPainter& p) {
     const auto it = dibujos().find(codigo == u"1710" ? QStringLiteral("7120") : codigo);
-    if (it == dibujos().end()) return false;
+    if (it == dibujos().end()) return Icono_3D_Pinta(codigo, p);
     it->second(p);
     return true;
 }

@@ -16,6 +16,9 @@ QIcon Icono_Panel(const QString& codigo);
 // Draws the picture of one of the window's other tool icons on a 20-pixel square; false for a
 // code it has no drawing of.
 bool Icono_Herramienta_Pinta(const QString& codigo, QPainter& p);
+// Draws the picture of one of the 3D view's commands on a 20-pixel square; false for a code that
+// is not one of them.
+bool Icono_3D_Pinta(const QString& codigo, QPainter& p);
 // Draws the picture of a photo bar's button on a 20-pixel square; false for a number it has no
 // drawing of.
 bool Icono_Foto_Pinta(const QString& numero, QPainter& p);

@@ -1,17 +1,17 @@
 // What the 3D view changes in the main window: the main menu off while it is open, its tab, the
-// open/close icon of the bars, the vertical bar, and the drawing's pointer.
+// open/close icon of the bars and the vertical bar.
 #include "commands/interaccion.h"
 #include "shell/area_dibujo.h"
 #include "shell/barras_iconos.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
+#include "shell/iconos_fijos.h"
 #include "shell/menu_control.h"
 #include "shell/menu_datos.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
 
-#include <QCursor>
 #include <QFrame>
 
 namespace qlm {
@@ -35,12 +35,23 @@ void F_qlm::Menu_Pestana(int pestana) {
 }
 
 void F_qlm::Iconos_Reclave(const QString& de, const QString& a, const QString& texto) {
-    auto reclave = [&](const std::vector<IcoN*>& iconos) {
-        for (IcoN* b : iconos)
-            if (b && b->Infomacion == de) b->Prop(b->Tipo, a, texto);
-    };
-    if (Iconos) reclave(Iconos->IcoH);
-    if (Tira) reclave(Tira->Iconos());
+    // Entering: the user bar's open icons close the view. Leaving: those same icons open it again,
+    // so a close icon the user put on the bar stays one. The menu's strip lists both commands and
+    // keeps them as they are.
+    const bool entra = a == u"8861";
+    if (entra) {
+        Iconos_3D_Reclavados.clear();
+        if (Iconos)
+            for (IcoN* b : Iconos->IcoH)
+                if (b && b->Infomacion == de) Iconos_3D_Reclavados.emplace_back(b);
+    }
+    for (const QPointer<IcoN>& b : Iconos_3D_Reclavados)
+        if (b && b->Infomacion == de) b->Prop(b->Tipo, a, texto);
+    if (!entra) Iconos_3D_Reclavados.clear();
+    // The 3D switch beside the bars' switches closes the view while it is open and opens it again
+    // once it is closed, whatever key it started with.
+    const auto it = Ico2.find(85);
+    if (it != Ico2.end() && (entra || a == u"8803")) Ico2_Equipa(it->second, a);
 }
 
 void F_qlm::Barra_Vertical_Repon() {
@@ -49,14 +60,6 @@ void F_qlm::Barra_Vertical_Repon() {
     Geo.CooBarV1.Width = 780;
     CooBarV1->setEnabled(true);
     Form_Resize();
-}
-
-// The drawing's pointer as the interaction asks for it: the size-all arrows for rotating the 3D
-// view, the ordinary pointer otherwise.
-void F_qlm::Puntero_Dibujo_Pon() {
-    if (!draw) return;
-    if (Inter.Puntero == 5) draw->setCursor(Qt::SizeAllCursor);
-    else if (Inter.Puntero == 0) draw->unsetCursor();
 }
 
 } // namespace qlm

@@ -32,7 +32,9 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
     if (MDT_Estado.Busqueda_Interrumpida == 1) return -1;
     if (n >= Umbral_Indice) {
         Cache_Triangulos& c = Triangulos_Indice();
-        if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
+        // The grid holds the triangles where they are drawn: in the 3D view that is not where
+        // they lie, and the scan below tests every one.
+        if (c.X.Comparte_Con(w.PtoX) && c.Y.Comparte_Con(w.PtoY) && c.cajas.Consulta(x, y, x, y, c.candidatos)) {
             for (int32_t t : c.candidatos)
                 if (t >= inicio && t <= n && contiene(t, x, y)) return t;
             return -1;

@@ -1,12 +1,16 @@
 // Solids, walls and buildings raised from plan polylines: the points and faces made, the settings
 // dialogs and their stored answers, and the refusals.
 #include "../view/vista_prueba.h"
+#include "commands/despachador.h"
 #include "commands/iniciar.h"
+#include "commands/interaccion.h"
 #include "commands/solidos_ordenes.h"
 #include "core/estado.h"
 #include "model/solidos.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
+#include "view/en3d_estado.h"
+#include "view/vista_3d.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +177,30 @@ TEST(Solidos, Edificios) {
     Edifico_Crear(pol, 0);
     EXPECT_EQ(pol, 0);
     EXPECT_TRUE(g.Textos().contains(QStringLiteral("La polilínea debe estar cerrada")));
+}
+
+// The second code of each pair opens the 3D view before arming its pick; without points it only
+// says so.
+TEST(Solidos, LaSegundaOrdenAbreLaVista3D) {
+    struct Caso {
+        const char* codigo;
+        const char* clave;
+        bool abre;
+    };
+    for (const Caso c : {Caso{"5107", "Crear Solido", false}, Caso{"5108", "Crear Solido", true},
+                         Caso{"5131", "Crear_Muro_Solido", false}, Caso{"5132", "Crear_Muro_Solido", true},
+                         Caso{"5121", "Crear Edificio", false}, Caso{"5122", "Crear Edificio", true}}) {
+        SCOPED_TRACE(c.codigo);
+        cuadrado(1, 2, 3, 4);
+        Ejecuta_Orden(QString::fromLatin1(c.codigo));
+        EXPECT_EQ(En3D_Estado.Activa, c.abre ? -1 : 0);
+        EXPECT_EQ(Inter.Orden_Actual, QString::fromUtf8(c.clave));
+        Orden_Termina(-1);
+        if (En3D_Estado.Activa == -1) Vision_3D(0);
+    }
+    prueba::Dibujo_Nuevo();
+    prueba::Guion().mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("5122"));
+    EXPECT_EQ(En3D_Estado.Activa, 0);
+    EXPECT_TRUE(prueba::Guion().Textos().contains(QStringLiteral("No hay Puntos")));
 }
