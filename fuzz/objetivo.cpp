@@ -46,6 +46,8 @@ Registro::Registro(const char* nombre, Prueba prueba, double memoria_por_byte) {
 
 Registro::Registro(const char* nombre, Semillas semillas) { entrada(nombre).semillas = semillas; }
 
+Registro::Registro(const char* nombre, size_t memoria_fija) { entrada(nombre).memoria_fija = memoria_fija; }
+
 void Hallazgo(const char* que, const char* fichero, int linea) {
     std::fprintf(stderr, "\n*** Hallazgo: %s (%s:%d)\n", que, fichero, linea);
     std::fflush(stderr);
@@ -70,7 +72,7 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
     }
     if (Memoria_Medible()) {
         const size_t pico = Memoria_Pico();
-        const double permitido = double(kMemoriaFija) + o.memoria_por_byte * double(datos.size());
+        const double permitido = double(kMemoriaFija + o.memoria_fija) + o.memoria_por_byte * double(datos.size());
         if (double(pico) > permitido) {
             char t[200];
             std::snprintf(t, sizeof t, "memoria desproporcionada: %zu bytes para %lld de entrada (%.0f permitidos)", pico,

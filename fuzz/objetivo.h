@@ -37,8 +37,9 @@ struct Objetivo {
     Prueba prueba = nullptr;
     Semillas semillas = nullptr;
     double memoria_por_byte = 0;   // peak heap allowed per byte of input...
+    size_t memoria_fija = 0;       // ...above kMemoriaFija and this (see QLM_MEMORIA_FIJA)
 };
-// ...above this fixed allowance (the program's own pictures, tables and caches).
+// The fixed allowance: the program's own pictures, tables and caches.
 inline constexpr size_t kMemoriaFija = size_t(24) << 20;
 
 // Every target linked into this program, in registration order.
@@ -48,6 +49,7 @@ const Objetivo* Objetivo_Por_Nombre(const char* nombre);
 struct Registro {
     Registro(const char* nombre, Prueba prueba, double memoria_por_byte);
     Registro(const char* nombre, Semillas semillas);
+    Registro(const char* nombre, size_t memoria_fija);
 };
 
 // Runs one input through a target under the rules common to all: a fresh program state and
@@ -78,6 +80,11 @@ bool Memoria_Medible();  // false where the build has no hooks
     static const ::qlm::fuzz::Registro qlm_registro_##nombre(#nombre, qlm_objetivo_##nombre,        \
                                                              memoria_por_byte);                     \
     static void qlm_objetivo_##nombre([[maybe_unused]] const QByteArray& datos)
+
+// A further fixed allowance for a target whose reader feeds a computation of bounded size however
+// small the file (a grade line sampled into at most so many points): say why where it is used.
+#define QLM_MEMORIA_FIJA(nombre, bytes) \
+    static const ::qlm::fuzz::Registro qlm_registro_memoria_##nombre(#nombre, size_t(bytes))
 
 #define QLM_SEMILLAS(nombre)                                                                         \
     static std::vector<QByteArray> qlm_semillas_##nombre();                                          \

@@ -6,6 +6,7 @@
 
 #include "commands/aplitop.h"
 #include "core/estado.h"
+#include "road/rasante_calculo.h"
 
 #include <cmath>
 
@@ -25,6 +26,11 @@ QLM_OBJETIVO(aplitop, 512) {
     Aplitop_Leer_Ras(ruta, 0);
     for (int32_t i = 1; i <= W.NPuntos; ++i) QLM_EXIGE(std::isfinite(W.PtoX[i]) && std::isfinite(W.PtoY[i]));
 }
+
+// A grade line of any length is sampled into at most Rasante_Max_Puntos points, held by its
+// computation, the drawing's copy of it and their indexes: a bound of its own, whatever the file
+// (1,400 km of curves in 70 bytes take about 70 MB).
+QLM_MEMORIA_FIJA(aplitop, size_t(Rasante_Max_Puntos) * 128);
 
 QLM_SEMILLAS(aplitop) {
     return {fuzz::Fichero_Proyecto("resources/Ejemplos/Aplitop/Carretera.eje"),

@@ -7,8 +7,24 @@
 
 using namespace qlm;
 
+namespace {
+
+// The bytes with the checksum of every whole 1024-byte page made right, so that changes inside a
+// page reach the header, the XML and the binary sections instead of stopping at the checksum.
+QByteArray paginas_sanas_e57(QByteArray b) {
+    for (qsizetype p = 0; p + 1024 <= b.size(); p += 1024) {
+        const uint32_t c = Crc32c(reinterpret_cast<const uchar*>(b.constData() + p), 1020);
+        for (int k = 0; k < 4; ++k) b[p + 1020 + k] = char(c >> (24 - 8 * k));
+    }
+    return b;
+}
+
+} // namespace
+
 QLM_OBJETIVO(nube_e57, 64) {
     fuzz::Nube_Exige(E57_Lee(reinterpret_cast<const uchar*>(datos.constData()), size_t(datos.size())));
+    const QByteArray sanas = paginas_sanas_e57(datos);
+    if (sanas != datos) fuzz::Nube_Exige(E57_Lee(reinterpret_cast<const uchar*>(sanas.constData()), size_t(sanas.size())));
 }
 QLM_SEMILLAS(nube_e57) {
     // One page: the header and an XML section without scans, its CRC-32C at the end.
@@ -25,5 +41,6 @@ QLM_SEMILLAS(nube_e57) {
     std::memcpy(b.data() + 48, xml.constData(), size_t(xml.size()));
     const uint32_t c = Crc32c(reinterpret_cast<const uchar*>(b.constData()), 1020);
     b.append(char(c >> 24)).append(char(c >> 16)).append(char(c >> 8)).append(char(c));
-    return {b};
+    // Two scans of points, one in X, Y and Z, one in range and angles (tests/data/fuzz/hacer_entradas.py).
+    return {b, fuzz::Fichero_Proyecto("tests/data/fuzz/nube_e57/escaneos.e57")};
 }

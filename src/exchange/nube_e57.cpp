@@ -27,7 +27,8 @@ struct Campo_e57 {
     double escala = 1, desplazamiento = 0;
     int bits() const {
         if (tipo == Flotante) return doble ? 64 : 32;
-        const uint64_t rango = uint64_t(maximo - minimo);
+        // In unsigned arithmetic: the whole 64-bit range does not fit a signed difference.
+        const uint64_t rango = uint64_t(maximo) - uint64_t(minimo);
         int b = 0;
         while (b < 64 && (rango >> b) != 0) ++b;
         return b;
@@ -115,7 +116,7 @@ double valor_e57(const Campo_e57& c, uint64_t bruto) {
         std::memcpy(&f, &b32, 4);
         return f;
     }
-    const int64_t e = c.minimo + int64_t(bruto);
+    const int64_t e = int64_t(uint64_t(c.minimo) + bruto);
     return c.tipo == Campo_e57::Escalado ? double(e) * c.escala + c.desplazamiento : double(e);
 }
 
@@ -337,7 +338,7 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
                     const auto c8 = [&](int k) {
                         if (k < 0) return 0;
                         const Campo_e57& c = e.campos[size_t(k)];
-                        const double v = fila[size_t(k)] - double(c.minimo), m = double(c.maximo - c.minimo);
+                        const double v = fila[size_t(k)] - double(c.minimo), m = double(c.maximo) - double(c.minimo);
                         return int(std::clamp(m > 0 ? v * 255.0 / m : v, 0.0, 255.0));
                     };
                     r.Color.push_back(c8(ir) + 256 * c8(ig) + 65536 * c8(ib));

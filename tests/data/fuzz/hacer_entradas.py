@@ -14,7 +14,105 @@ def simbolo_enorme():
     b[i:i + 4] = struct.pack('<i', 3000)
     return b
 
+def crc32c(b):
+    c = 0xFFFFFFFF
+    for x in b:
+        c ^= x
+        for _ in range(8):
+            c = (c >> 1) ^ (0x82F63B78 if c & 1 else 0)
+    return c ^ 0xFFFFFFFF
+
+def fisico(l):
+    return l // 1020 * 1024 + l % 1020
+
+def empaqueta(valores, bits):
+    """Values of `bits` bits each, least significant bit first."""
+    n, total = 0, 0
+    for k, v in enumerate(valores):
+        n |= (v & ((1 << bits) - 1)) << (k * bits)
+        total += bits
+    return n.to_bytes((total + 7) // 8, 'little') if total else b''
+
+def e57(escaneos):
+    """An E57 file of the given scans, each a (fields, records, pose) triple: a field is
+    (name, XML attributes, bits, raw values), a record count, a pose as XML. One data packet a scan."""
+    logico = bytearray(48)
+    partes = []
+    for campos, registros, pose in escaneos:
+        seccion = len(logico)
+        flujos = [empaqueta(v, b) for _, _, b, v in campos]
+        paquete = bytearray(6 + 2 * len(flujos))
+        for k, f in enumerate(flujos):
+            paquete[6 + 2 * k:8 + 2 * k] = struct.pack('<H', len(f))
+        for f in flujos:
+            paquete += f
+        while len(paquete) % 4:
+            paquete += b'\0'
+        paquete[0] = 1
+        paquete[2:6] = struct.pack('<HH', len(paquete) - 1, len(flujos))
+        cabeza = bytearray(32)
+        cabeza[0] = 1
+        cabeza[8:24] = struct.pack('<QQ', 32 + len(paquete), fisico(seccion + 32))
+        logico += cabeza + paquete
+        prototipo = ''.join('<%s %s/>' % (nombre, atributos) for nombre, atributos, _, _ in campos)
+        partes.append('<vectorChild type="Structure">%s<points type="CompressedVector" fileOffset="%d" '
+                      'recordCount="%d"><prototype type="Structure">%s</prototype><codecs type="Vector"/>'
+                      '</points></vectorChild>' % (pose, fisico(seccion), registros, prototipo))
+    xml = ('<?xml version="1.0" encoding="UTF-8"?><e57Root type="Structure"><data3D type="Vector">%s'
+           '</data3D></e57Root>' % ''.join(partes)).encode()
+    xml_en = len(logico)
+    logico += xml
+    while len(logico) % 1020:
+        logico += b'\0'
+    logico[0:48] = b'ASTM-E57' + struct.pack('<IIQQQQ', 1, 0, len(logico) // 1020 * 1024, fisico(xml_en), len(xml), 1024)
+    r = bytearray()
+    for p in range(0, len(logico), 1020):
+        pagina = bytes(logico[p:p + 1020])
+        r += pagina + struct.pack('>I', crc32c(pagina))
+    return r
+
+def e57_escaneos():
+    """A fuzzing seed: a scan in scaled X, Y and Z with colours and a single-precision intensity,
+    posed by a quarter turn, and a scan in range and angles with an invalid-state field."""
+    n = 12
+    escalado = lambda a, b: 'type="ScaledInteger" minimum="%d" maximum="%d" scale="0.001" offset="%d"' % (0, 1 << 20, a + b)
+    color = 'type="Integer" minimum="0" maximum="255"'
+    cartesiano = [('cartesianX', escalado(1000, 0), 21, [i * 997 for i in range(n)]),
+                  ('cartesianY', escalado(2000, 0), 21, [i * 1511 for i in range(n)]),
+                  ('cartesianZ', escalado(100, 0), 21, [i * 31 for i in range(n)]),
+                  ('colorRed', color, 8, [i * 20 for i in range(n)]),
+                  ('colorGreen', color, 8, [255 - i for i in range(n)]),
+                  ('colorBlue', color, 8, [7] * n),
+                  ('intensity', 'type="Float" precision="single"', 32,
+                   [struct.unpack('<I', struct.pack('<f', i / n))[0] for i in range(n)])]
+    giro = ('<pose type="Structure"><rotation type="Structure"><w type="Float">0.7071067811865476</w>'
+            '<x type="Float">0</x><y type="Float">0</y><z type="Float">0.7071067811865476</z></rotation>'
+            '<translation type="Structure"><x type="Float">500</x><y type="Float">-20</y>'
+            '<z type="Float">3</z></translation></pose>')
+    doble = lambda v: struct.unpack('<Q', struct.pack('<d', v))[0]
+    esferico = [('sphericalRange', 'type="Float"', 64, [doble(1 + i) for i in range(n)]),
+                ('sphericalAzimuth', 'type="Float"', 64, [doble(0.5 * i) for i in range(n)]),
+                ('sphericalElevation', 'type="Float"', 64, [doble(0.1 * i - 0.5) for i in range(n)]),
+                ('sphericalInvalidState', 'type="Integer" minimum="0" maximum="2"', 2, [i % 3 for i in range(n)])]
+    return e57([(cartesiano, n, giro), (esferico, n, '')])
+
+def e57_rango_entero_completo():
+    """A scan with an integer field spanning the whole 64-bit range: its width and its values were
+    once worked out with a signed difference and sum that overflow."""
+    doble = lambda v: struct.unpack('<Q', struct.pack('<d', v))[0]
+    campos = [('cartesianX', 'type="Float"', 64, [doble(1), doble(2)]),
+              ('cartesianY', 'type="Float"', 64, [doble(3), doble(4)]),
+              ('cartesianZ', 'type="Float"', 64, [doble(5), doble(6)]),
+              ('colorRed', 'type="Integer" minimum="-9223372036854775808" maximum="9223372036854775807"', 64,
+               [(1 << 64) - 1, 1 << 63])]
+    return e57([(campos, 2, '')])
+
 if __name__ == '__main__':
+    os.makedirs('nube_e57', exist_ok=True)
+    with open('nube_e57/escaneos.e57', 'wb') as f:
+        f.write(e57_escaneos())
+    with open('nube_e57/rango_entero_completo.e57', 'wb') as f:
+        f.write(e57_rango_entero_completo())
     os.makedirs('obra_abrir', exist_ok=True)
     with open('obra_abrir/simbolo_enorme.top', 'wb') as f:
         f.write(simbolo_enorme())
