@@ -6,11 +6,13 @@
 #include "qlm_rutas.h"
 #include "road/ejemplo_obra_lineal.h"
 #include "platform/dialogo_propiedades.h"
+#include "platform/ventana_obra.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
+#include "road/obra_lineal_ordenes.h"
 #include "road/obra_lineal_servicios.h"
 #include "view/redibujo.h"
 
@@ -68,6 +70,18 @@ TEST_F(Eje_Regenera, SectionsRebuiltOnlyWhenTheAxisChanged) {
     Eje_Estado.Eje_Copia.X[0] = 1.0;
     EXPECT_EQ(regenera(), 1);
     EXPECT_EQ(Eje_Estado.Ejes_Guardados.size(), 1u);
+}
+
+// A linear work created by the user cuts its cross sections at once, also on a work just opened,
+// whose first regeneration otherwise keeps the sections stored with it.
+TEST_F(Eje_Regenera, CreatedOnAnOpenedWorkCutsItsSections) {
+    const int32_t p = Poli({{500, 0}, {500, 300}, {800, 600}}, {}, 0);
+    Ventana_Obra_Guion_Instala().usuarios.push_back(
+        [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 9}); });
+    Clo_Obra_Lineal_Recalcula(p, 0);
+    EXPECT_EQ(W.Poli_Datos[p].Vertices[0], -3002);
+    EXPECT_EQ(secciones, 1);
+    EXPECT_EQ(regenera(), 0);
 }
 
 TEST_F(Eje_Regenera, CancelledSectionsComeBackNextTime) {
