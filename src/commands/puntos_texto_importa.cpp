@@ -196,6 +196,8 @@ void Ascii_Importa(int16_t, const QString& ruta) {
                 w.Ver_Flags.Puntos_Color_Modo() = numericos ? 3 : 4;
                 w.Ver_Flags.Puntos_Ver() = 1;
                 Visibles_Activa();
+                // The fit scales to the extents as they stand: take those of the points read.
+                MaximosyMinimos(0);
                 Zoom_dibuja(2, 0);
             }
         } else {

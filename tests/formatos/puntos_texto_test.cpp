@@ -9,6 +9,8 @@
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
+#include "view/zoom.h"
+#include "view/extremos.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -202,6 +204,27 @@ TEST(PuntosTexto, ImportCommand) {
     EXPECT_EQ(Doc.NDibujos, 2);
     EXPECT_EQ(W.NPuntos, 4);
     EXPECT_TRUE(g.Textos().last().contains(QStringLiteral("no tiene puntos que leer")));
+}
+
+// Points read into the active drawing, empty until then: the view is fitted to them, not to the
+// extents the empty drawing had.
+TEST(PuntosTexto, ImportIntoTheActiveDrawingFitsTheViewToThePoints) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({});
+    MaximosyMinimos(0);
+    Zoom_dibuja(2, -1);
+    const QString ruta = Escribe_Fichero(dir, "campo.txt", "1 512000 4391000 200 TN\n2 512500 4391400 210 TN\n");
+    auto& g = Guion();
+    g.ficheros.push_back(ruta);
+    g.propiedades.push_back({false, {{4, QStringLiteral("1")}}});
+    Ejecuta_Orden(QStringLiteral("1312"));
+    ASSERT_EQ(W.NPuntos, 2);
+    const auto& v = W.Vista_Estado;
+    ASSERT_GT(v.Escala, 0);
+    EXPECT_LE(v.X0, 512000);
+    EXPECT_GE(v.X0 + v.Ancho_Pantalla * v.Escala, 512500);
+    EXPECT_LE(v.Y0, 4391000);
+    EXPECT_GE(v.Y0 + v.Alto_Pantalla * v.Escala / v.K, 4391400);
 }
 
 // The points of a file inside a picked polyline go onto the layer "Puntos_ASCII"; a read that
