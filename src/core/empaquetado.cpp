@@ -291,10 +291,14 @@ int16_t Dibujo_Recarga(int32_t n) {
 void M_Dibujo_Pon(int32_t n, int16_t q) {
     Guarda_Procedimiento(QStringLiteral("M_Dibujo_Pon"), [&] {
         Quiloma_Haz1();
-        if (q == 0) Arbol_de_Trabajo();
         Doc.Dibujo_Actual = n;
         Quiloma_Lee1(q);
-        if (q == 0) Dibuja_1(0);
+        // The tree is rebuilt once the switch is made, so it and the labels above it name the
+        // drawing now active, not the one just left.
+        if (q == 0) {
+            Arbol_de_Trabajo();
+            Dibuja_1(0);
+        }
     });
 }
 

@@ -10,6 +10,7 @@
 #include "core/numeros_texto.h"
 #include "core/proceso.h"
 #include "core/sumar_dibujo.h"
+#include "model/arbol_trabajo.h"
 #include "model/capas_crea.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
@@ -308,11 +309,13 @@ void Volumen_2_MDT(int32_t a, int32_t b) {
         QString doc_nombre;
         M_crea_Otro(Volumen_Documento(tx, v.Totales, e.listado ? &filas : nullptr), doc_nombre);
         Quiloma_Haz();
-        // The result drawing ends active, fitted to its extent at the next redraw.
+        // The result drawing ends active, fitted to its extent at the next redraw; the work tree
+        // and its labels name it rather than the listing just added.
         Doc.Dibujo_Actual = resultado;
         int16_t q = 0;
         Quiloma_Lee1(q);
         W.Vista_Estado = Vista_Estado{};
+        Arbol_de_Trabajo();
         Clave_Guarda(QStringLiteral("Tierras"), QStringLiteral("1"));
     });
 }

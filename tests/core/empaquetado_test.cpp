@@ -2,6 +2,7 @@
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "model/arbol_trabajo.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,18 @@ TEST(Empaquetado, CambioDeDibujoConservaCadaUno) {
     EXPECT_DOUBLE_EQ(W.PtoX[1], 1.0);
     EXPECT_EQ(Doc.Dibujos[2].Puntos.NPuntos, 1);
     EXPECT_EQ(Sesion.Dibujo_Copia.Nombre, QStringLiteral("D2"));
+}
+
+// A switch between drawings leaves the work tree and its labels on the drawing now active.
+TEST(Empaquetado, CambioDeDibujoLoMarcaEnElArbol) {
+    obra(3);
+    M_Dibujo_Pon(3, 0);
+    EXPECT_EQ(Arbol_Estado.Modelo.Seleccion, QStringLiteral("X3"));
+    EXPECT_EQ(Arbol_Estado.Modelo.labD, QStringLiteral("3 / 3"));
+    EXPECT_TRUE(Arbol_Estado.Modelo.labClase.startsWith(QStringLiteral("D3")));
+    M_Dibujo_Pon(1, 0);
+    EXPECT_EQ(Arbol_Estado.Modelo.Seleccion, QStringLiteral("X1"));
+    EXPECT_EQ(Arbol_Estado.Modelo.labD, QStringLiteral("1 / 3"));
 }
 
 TEST(Empaquetado, IndiceFueraDeTablaNoEmpaqueta) {

@@ -3,6 +3,7 @@
 #include "core/claves.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
+#include "model/arbol_trabajo.h"
 #include "modelos_prueba.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
@@ -70,6 +71,9 @@ TEST_F(Volumen_Dos_MDT, DialogoResultadoYDocumento) {
     EXPECT_EQ(Doc.Dibujos[3].Nombre, "Vol - Obra");
     EXPECT_EQ(Doc.Dibujos[3].Tipo, tipos::Planta);
     EXPECT_EQ(Doc.Dibujos[4].Tipo, tipos::Otros);
+    // The work tree marks the result drawing, not the listing added after it.
+    EXPECT_EQ(Arbol_Estado.Modelo.Seleccion, "X3");
+    EXPECT_EQ(Arbol_Estado.Modelo.labD, "3 / 4");
     // The models compared are left as they were.
     EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 25);
     EXPECT_EQ(Doc.Dibujos[2].Triangulos.NTri, 31);
