@@ -24,6 +24,7 @@
 #include "view/redibujo.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace qlm {
 
@@ -243,12 +244,13 @@ bool Guarda_Fichero(int16_t rapido) {
         paso = QStringLiteral("3-") + ruta;
         QString error;
         int perdidos = 0;
+        QStringList cortados;
         bool escrito = false;
         {
             Proceso_En_Curso proceso(QStringLiteral("Guardando fichero de Quiloma"));
             Ventana().Progreso_Rango(0, 100);
             Barra_Progreso_Valor(30);
-            escrito = Top_Fichero_Guarda(ruta, Doc, error, &perdidos);
+            escrito = Top_Fichero_Guarda(ruta, Doc, error, &perdidos, &cortados);
             Barra_Progreso_Valor(100);
         }
         if (!escrito) {
@@ -260,6 +262,11 @@ bool Guarda_Fichero(int16_t rapido) {
             MsgBox(QString::number(perdidos) +
                        QStringLiteral(" caracteres de los textos no existen en la codificación del fichero y se han "
                                       "guardado como \"?\"."),
+                   msg::Exclamacion, QStringLiteral("Guardar dibujo Quiloma:"));
+        if (!cortados.isEmpty())
+            MsgBox(QStringLiteral("El fichero admite textos de 65535 caracteres como máximo; estos se han guardado "
+                                  "hasta la última línea que cabe:\r\n") +
+                       cortados.join(QStringLiteral("\r\n")),
                    msg::Exclamacion, QStringLiteral("Guardar dibujo Quiloma:"));
         Titulo_Pon_Ruta(ruta, QStringLiteral(" : "));
         Ficheros_Registra(ruta);

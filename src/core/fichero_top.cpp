@@ -205,6 +205,7 @@ public:
     QString nombre_dibujo;                 // for the message of an over-long text
     const char* miembro = "";
     int perdidos = 0;
+    QStringList cortados;                  // the texts cut to the 16-bit count, as "drawing (member)"
 
     // Cuts the buffer to what was written.
     void Termina() {
@@ -221,12 +222,17 @@ public:
     template <class T, size_t N>
     void operator()(std::array<T, N>& a) { pon(a.data(), sizeof(T) * N); }
     void operator()(QString& s) {
-        if (s.size() > 65535)
-            throw Top_Fallo{QStringLiteral("El dibujo \"%1\" tiene un texto (%2) de %3 caracteres y el fichero "
-                                           "admite 65535 como máximo: no se ha guardado.")
-                                .arg(nombre_dibujo, QLatin1String(miembro))
-                                .arg(s.size())};
-        const uint16_t n = uint16_t(s.size());
+        // A text longer than its 16-bit count can say (a long listing) is kept up to its last
+        // whole line that fits, and named, rather than leaving the whole work unsaved.
+        qsizetype largo = s.size();
+        if (largo > 65535) {
+            const qsizetype fin = s.lastIndexOf(QLatin1String("\r\n"), 65533);
+            largo = fin >= 0 ? fin + 2 : 65535;
+            cortados << QStringLiteral("\"%1\" (%2, %3 caracteres)")
+                            .arg(nombre_dibujo, QLatin1String(miembro))
+                            .arg(s.size());
+        }
+        const uint16_t n = uint16_t(largo);
         reserva(2 + qsizetype(n));
         char* out = b_.data() + n_;
         std::memcpy(out, &n, 2);
@@ -632,7 +638,7 @@ void escribe_documento(Escritor& io, const Documento& doc) {
 
 } // namespace
 
-bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos) {
+bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos, QStringList* cortados) {
     QByteArray b;
     qsizetype total = 33 + kMinDibujo;
     for (int32_t i = 1; i <= std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()); ++i)
@@ -641,6 +647,7 @@ bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* 
     Escritor io(b);
     const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
     if (perdidos) *perdidos = io.perdidos;
+    if (cortados) *cortados = io.cortados;
     if (ok) salida = std::move(b);
     return ok;
 }
@@ -681,18 +688,19 @@ bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
 
 } // namespace
 
-bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos) {
+bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos, QStringList* cortados) {
     return guarda_atomico(ruta, error, [&](QSaveFile& f) {
         QByteArray b;
         b.resize(qsizetype(1) << 22);
         Escritor io(b, &f);
         const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
         if (perdidos) *perdidos = io.perdidos;
+        if (cortados) *cortados = io.cortados;
         return ok;
     });
 }
 
-bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos) {
+bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos, QStringList* cortados) {
     QByteArray b;
     b.resize(estimacion(d));
     Escritor io(b);
@@ -702,6 +710,7 @@ bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int
         io.Termina();
     });
     if (perdidos) *perdidos = io.perdidos;
+    if (cortados) *cortados = io.cortados;
     if (ok) salida = std::move(b);
     return ok;
 }

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace qlm {
@@ -58,16 +59,19 @@ Top_Lectura Top_Lee(const char* datos, qsizetype n);
 bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error);
 
 // Writes the header and the document: exactly NDibujos+1 records, record 0 as held (a loaded
-// work keeps it empty). Fails, writing
-// nothing, when a text is too long for its 16-bit count (the message names the drawing).
-// `perdidos` counts the characters that Windows-1252 cannot hold (written as '?').
-bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos = nullptr);
+// work keeps it empty). `perdidos` counts the characters that Windows-1252 cannot hold (written
+// as '?'). A text too long for its 16-bit count is written up to its last whole line within
+// 65535 characters; `cortados` names each one cut ("drawing" (member, length)).
+bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos = nullptr,
+                 QStringList* cortados = nullptr);
 // Top_Escribe straight into a file, atomically and without holding the whole file in memory:
 // nothing replaces the previous file unless the whole work was written, and the folder is synced
 // after the rename so that a power cut right after a save cannot lose it.
-bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos = nullptr);
+bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos = nullptr,
+                        QStringList* cortados = nullptr);
 // Writes one drawing record without header.
-bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos = nullptr);
+bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos = nullptr,
+                        QStringList* cortados = nullptr);
 
 // Reads a file from disk with Top_Lee; a file that cannot be opened or read gives an error like
 // a damaged one, and so does one that another program shortens while it is read.

@@ -2,6 +2,7 @@
 #include "core/empaquetado.h"
 #include "core/fichero_estado.h"
 #include "core/ficheros_recientes.h"
+#include "core/fichero_top.h"
 #include "platform/ajustes.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
@@ -105,12 +106,19 @@ TEST_F(Autoguardado_Prueba, CancelarNoPisaOtraCopiaApartada) {
 TEST_F(Autoguardado_Prueba, UnFalloSeDiceYNoTocaLaCopiaAnterior) {
     prueba::Obra({"PLANTA"});
     Punto_crea(QStringLiteral("1"), 1, 1, 1, QString(), 0);
+    // A text too long for the format (a long listing) is cut and the copy still made.
+    Doc.Dibujos[1].Dibujo_Opciones = QString(70000, QLatin1Char('l'));
     Autoguardado();
+    EXPECT_TRUE(Autoguardado_Estado.Ultimo_Error.isEmpty()) << Autoguardado_Estado.Ultimo_Error.toStdString();
     const QByteArray buena = prueba::Lee_Bytes(Fichero_Bak());
     ASSERT_FALSE(buena.isEmpty());
-    Doc.Dibujos[1].Nombre = QStringLiteral("Largo");
-    Fichero_Estado.Ruta = QString(70000, QLatin1Char('r'));  // a path too long for the format
+    EXPECT_EQ(Top_Fichero_Lee(Fichero_Bak()).documento.Dibujos[1].Puntos.NPuntos, 1);
+    // A folder that cannot be made (a file stands in its way): said, the last copy untouched.
+    Doc.Dibujos[1].Nombre = QStringLiteral("Otro");
+    prueba::Escribe_Bytes(ruta(QStringLiteral("fichero")), QByteArray("x"));
+    qputenv("QUILOMA_DATA_DIR", ruta(QStringLiteral("fichero/sub")).toUtf8());
     Autoguardado();
+    qputenv("QUILOMA_DATA_DIR", dir.path().toUtf8());
     EXPECT_FALSE(Autoguardado_Estado.Ultimo_Error.isEmpty());
     EXPECT_EQ(prueba::Lee_Bytes(Fichero_Bak()), buena);
     EXPECT_EQ(Sesion.Orden_Ocupado, 0);

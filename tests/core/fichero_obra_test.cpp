@@ -114,19 +114,27 @@ TEST_F(Obra_Fichero, GuardarYReabrir) {
     EXPECT_EQ(Fichero_Reciente(2), plan);
 }
 
-TEST_F(Obra_Fichero, TextoLargoNoGuardaYElFicheroSigueEntero) {
+// A listing too long for the file does not keep the work from being saved: it is cut at a line
+// end, and the message names it.
+TEST_F(Obra_Fichero, TextoLargoSeGuardaCortadoYSeDice) {
     prueba::Obra({"PLANTA", "OTROS"});
+    Punto_crea(QStringLiteral("1"), 1, 2, 3, QString(), 0);
+    Quiloma_Haz();
     Doc.Dibujos[2].Nombre = QStringLiteral("Listado de volumenes");
     Doc.Dibujos[2].Dibujo_Opciones = QString(70000, QLatin1Char('v'));
     QDir(dir.path()).mkdir(QStringLiteral("obras"));
     const QString r = ruta(QStringLiteral("obras/obra.top"));
     prueba::Escribe_Bytes(r, QByteArray("contenido previo"));
     Titulo_Pon_Ruta(r);
-    EXPECT_FALSE(Guarda_Fichero(-1));
+    EXPECT_TRUE(Guarda_Fichero(-1));
     ASSERT_FALSE(prueba::Guion().Textos().isEmpty());
-    EXPECT_TRUE(prueba::Guion().Textos().last().contains(QStringLiteral("Listado de volumenes")));
-    EXPECT_EQ(prueba::Lee_Bytes(r), QByteArray("contenido previo"));
-    EXPECT_EQ(Fichero_Estado.Ruta, r);
+    EXPECT_TRUE(prueba::Guion().Textos().last().contains(QStringLiteral("\"Listado de volumenes\" (opciones, 70000")))
+        << prueba::Guion().Textos().last().toStdString();
+    const Top_Lectura l = Top_Fichero_Lee(r);
+    ASSERT_TRUE(l.ok) << l.error.toStdString();
+    EXPECT_EQ(l.documento.Dibujos[1].Puntos.NPuntos, 1);
+    EXPECT_EQ(l.documento.Dibujos[2].Dibujo_Opciones, QString(65535, QLatin1Char('v')));
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
 }
 
 TEST_F(Obra_Fichero, PreguntaAntesDePerderSoloPolilineas) {

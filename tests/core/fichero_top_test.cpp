@@ -170,18 +170,38 @@ TEST(FicheroTop, Cabeceras) {
     EXPECT_EQ(r.version, Top_Version::V700);
 }
 
-TEST(FicheroTop, TextoDemasiadoLargoNoSeGuarda) {
+// A listing longer than a text's 16-bit count keeps its whole lines that fit and is named; the
+// rest of the work is saved with it.
+TEST(FicheroTop, TextoDemasiadoLargoSeGuardaHastaSuUltimaLinea) {
     Documento d;
-    d.NDibujos = 1;
-    d.Dibujos.Redim(1);
+    d.NDibujos = 2;
+    d.Dibujos.Redim(2);
     d.Dibujos[1].Nombre = QStringLiteral("Listado");
-    d.Dibujos[1].Dibujo_Opciones = QString(70000, QLatin1Char('x'));
-    QByteArray b("previo");
+    QString filas;
+    for (int i = 0; filas.size() <= 70000; ++i) filas += QStringLiteral("%1\t0.000\t2.00\r\n").arg(i, 6);
+    d.Dibujos[1].Dibujo_Opciones = filas;
+    d.Dibujos[2].Nombre = QStringLiteral("Planta");
+    d.Dibujos[2].Dibujo_Opciones = QString(70000, QLatin1Char('x'));
+    QByteArray b;
     QString error;
-    EXPECT_FALSE(Top_Escribe(d, b, error));
-    EXPECT_TRUE(error.contains(QStringLiteral("\"Listado\""))) << error.toStdString();
-    EXPECT_EQ(b, QByteArray("previo"));
+    QStringList cortados;
+    ASSERT_TRUE(Top_Escribe(d, b, error, nullptr, &cortados)) << error.toStdString();
+    ASSERT_EQ(cortados.size(), 2);
+    EXPECT_TRUE(cortados[0].startsWith(QStringLiteral("\"Listado\" (opciones, ") + QString::number(filas.size())))
+        << cortados[0].toStdString();
+    const Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QString guardado = r.documento.Dibujos[1].Dibujo_Opciones;
+    EXPECT_LE(guardado.size(), 65535);
+    EXPECT_GT(guardado.size(), 65535 - 20);
+    EXPECT_TRUE(guardado.endsWith(QStringLiteral("\r\n")));
+    EXPECT_TRUE(filas.startsWith(guardado));
+    // A text without line ends keeps as much as the count can say.
+    EXPECT_EQ(r.documento.Dibujos[2].Dibujo_Opciones, QString(65535, QLatin1Char('x')));
+    EXPECT_EQ(r.documento.Dibujos[2].Nombre, QStringLiteral("Planta"));
+
     d.Dibujos[1].Dibujo_Opciones = QStringLiteral("€ y ☃");
+    d.Dibujos[2].Dibujo_Opciones.clear();
     int perdidos = 0;
     ASSERT_TRUE(Top_Escribe(d, b, error, &perdidos));
     EXPECT_EQ(perdidos, 1);
@@ -211,7 +231,7 @@ TEST(FicheroTop, EscrituraAtomica) {
     EXPECT_EQ(f.readAll(), QByteArray("uno"));
     EXPECT_FALSE(Top_Fichero_Lee(dir.filePath(QStringLiteral("falta.top"))).ok);
 
-    // written straight to the file: the same bytes; a refused work leaves the old file whole
+    // written straight to the file: the same bytes
     const Top_Lectura m = lee(fixture("minimo.top"));
     ASSERT_TRUE(Top_Fichero_Guarda(ruta, m.documento, error));
     EXPECT_EQ(Top_Fichero_Lee(ruta).documento, m.documento);
@@ -219,11 +239,14 @@ TEST(FicheroTop, EscrituraAtomica) {
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll(), fixture("minimo.top"));
     g.close();
+    // An over-long code is cut on its way to the file, and said so, as in memory.
     Documento largo = m.documento;
     largo.Dibujos[1].Puntos.PtoCod[1] = QString(70000, QLatin1Char('c'));
-    EXPECT_FALSE(Top_Fichero_Guarda(ruta, largo, error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Dibujo_1")));
-    EXPECT_EQ(Top_Fichero_Lee(ruta).documento, m.documento);
+    QStringList cortados;
+    ASSERT_TRUE(Top_Fichero_Guarda(ruta, largo, error, nullptr, &cortados)) << error.toStdString();
+    ASSERT_EQ(cortados.size(), 1);
+    EXPECT_TRUE(cortados[0].contains(QStringLiteral("Dibujo_1")));
+    EXPECT_EQ(Top_Fichero_Lee(ruta).documento.Dibujos[1].Puntos.PtoCod[1], QString(65535, QLatin1Char('c')));
 }
 
 TEST(FicheroTop, BytesAlteradosNuncaRompenLaLectura) {
