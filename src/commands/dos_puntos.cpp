@@ -81,6 +81,7 @@ void Dos_puntos_haz(int16_t modo) {
         // The band goes; the closed pair shows in white while its click is handled (a question
         // the step asks shows it too), never left in the picture once the step is done.
         Goma_Borra();
+        I.Linea_2P.Visible = false;
         if (modo != -1)
             I.Linea_Par = {true, double(Pantalla_X(I.Pto0_X)), double(Pantalla_Y(I.Pto0_Y)), double(Pantalla_X(I.Pto2_X)),
                            double(Pantalla_Y(I.Pto2_Y))};

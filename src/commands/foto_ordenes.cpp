@@ -42,10 +42,20 @@ Capa_Datos& capa0() {
 
 bool hay_ruta(const QString& r) { return !r.isEmpty() && r != u"X"; }
 
-// A file that is not where the path says is looked for in the work's folder.
+// A full path that names a file.
+bool existe_en_ruta(const QString& ruta) {
+    const QFileInfo fi(ruta);
+    return fi.isAbsolute() && fi.isFile();
+}
+
+// A file that is not where the path says is looked for in the work's folder. A path without its
+// folder (as the example works keep their photo) belongs to the work's folder too, never to
+// whatever folder the program was started from.
 QString en_obra(const QString& ruta) {
-    if (ruta.isEmpty() || QFileInfo(ruta).isFile()) return ruta;
-    return QDir(Sesion.Carpeta_Trabajo).filePath(Fichero_Nombre(QDir::toNativeSeparators(ruta).replace(u'/', u'\\')));
+    if (ruta.isEmpty() || existe_en_ruta(ruta)) return ruta;
+    const QDir obra(Sesion.Carpeta_Trabajo);
+    if (QFileInfo(ruta).isRelative() && QFileInfo(obra.filePath(ruta)).isFile()) return obra.filePath(ruta);
+    return obra.filePath(Fichero_Nombre(QDir::toNativeSeparators(ruta).replace(u'/', u'\\')));
 }
 
 Mundo_Foto mundo_actual() {
@@ -253,7 +263,7 @@ void Foto_Raster_Inserta() {
             c0.Grosor = 0;
             Foto.Pendiente = false;
             ruta = Foto_Ruta();
-            if (!QFileInfo(ruta).isFile()) {
+            if (!existe_en_ruta(ruta)) {
                 const QString alt = en_obra(ruta);
                 if (QFileInfo(alt).isFile()) {
                     // A bare file name always means the work's folder: the key stays as it is.
@@ -344,7 +354,8 @@ void Foto_Propiedades() {
         return;
     }
     const auto& f = Foto;
-    const QFileInfo fi(ruta);
+    // The folder the photo was found in, also for a path that names the file alone.
+    const QFileInfo fi(en_obra(ruta));
     const double w = picture_ancho(), h = picture_alto();
     Dialogo_Propiedades d;
     d.Titulo(titulo);

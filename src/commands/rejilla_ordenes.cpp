@@ -13,6 +13,7 @@
 #include "core/numeros_texto.h"
 #include "core/proceso.h"
 #include "exchange/rejilla_asc.h"
+#include "model/arbol_trabajo.h"
 #include "model/capas_crea.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
@@ -185,8 +186,11 @@ void Lee_WMS1(int32_t polilinea) {
                 paso = QStringLiteral("15");
                 Rejilla_Intervalos(W.Vista_Estado.ZMax - W.Vista_Estado.ZMin, t.Equidistancia_Maestras, t.Equidistancia_Finas);
                 paso = QStringLiteral("16");
-                if (Doc.Dibujo_Actual >= 0 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior())
+                if (Doc.Dibujo_Actual >= 0 && Doc.Dibujo_Actual <= Doc.Dibujos.Limite_Superior()) {
                     Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QFileInfo(ruta).fileName();
+                    // The work tree shows the drawing under its new name.
+                    Arbol_de_Trabajo();
+                }
             }
         }
     });

@@ -1,17 +1,21 @@
 // The photo under the drawing: insertion with and without a world file, the reload of a drawing
 // that has one, removal, the edit steps, the point-based commands and the painting.
 #include "../view/vista_prueba.h"
+#include "commands/despachador.h"
 #include "commands/foto_ordenes.h"
 #include "commands/interaccion.h"
 #include "commands/pasos.h"
+#include "commands/raton.h"
 #include "core/claves.h"
 #include "core/estado.h"
 #include "exchange/foto_estado.h"
 #include "exchange/foto_mundo.h"
 #include "prueba_util.h"
 #include "view/foto_pinta.h"
+#include "view/transformaciones.h"
 #include "view/vista.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -167,6 +171,32 @@ TEST(Foto, FotoPerdidaSeMarcaYNoSeBuscaMas) {
     EXPECT_EQ(Foto.Foto_Visible, -1);
 }
 
+// A work that names its photo without a folder: the photo of the work's folder is loaded, not a
+// file of that name where the program happened to start, and the properties show that folder.
+TEST(Foto, NombreSinCarpetaEsDeLaCarpetaDelTrabajo) {
+    QTemporaryDir obra, otra;
+    prueba::Dibujo_Nuevo();
+    Sesion.Carpeta_Trabajo = obra.path();
+    foto(obra, "orto.jpg", 200, 100);
+    foto(otra, "orto.jpg", 30, 30);
+    escribe(obra.filePath("orto.jgw"), "1\r\n0\r\n0\r\n-1\r\n0\r\n100\r\n");
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(otra.path()));
+    olvida();
+    Clave_Guarda(QStringLiteral("Foto"), QStringLiteral("orto.jpg"));
+    Foto_Desempaqueta();
+    Foto_Raster_Inserta();
+    Foto_Propiedades();
+    QDir::setCurrent(antes);
+    EXPECT_EQ(Foto_Imagen.original.size(), QSize(200, 100));
+    EXPECT_EQ(Foto.X2, 200);
+    EXPECT_EQ(Clave_Lee(QStringLiteral("Foto")), QStringLiteral("orto.jpg"));
+    const auto& f = prueba::Guion().formularios;
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f.back().campos[2].etiqueta, QStringLiteral("Ruta"));
+    EXPECT_EQ(f.back().campos[2].valor, QDir::toNativeSeparators(obra.path()));
+}
+
 TEST(Foto, PasosDeEdicion) {
     QTemporaryDir d;
     inserta(d, "orto.png", "orto.pgw", "1\r\n0\r\n0\r\n-1\r\n0\r\n100\r\n");
@@ -286,6 +316,50 @@ TEST(Foto, SeisPuntosYSeptimoClicColocanLaFoto) {
     EXPECT_NEAR(Foto.X1 + 10 * Foto.PixelX, 1020, 1e-9);
     EXPECT_NEAR(Foto.Y1 - 10 * Foto.PixelY, 180, 1e-9);
     EXPECT_NEAR(mundo_de(d.filePath("orto.jgw")).X1, Foto.X1, 1e-9);
+}
+
+// The whole georeference by the mouse, from the menu's code: three photo points, their true
+// places, and the photo's first point shown once more. Between the pairs no rubber line is left
+// hanging from a click already taken.
+TEST(Foto, GeorreferenciaPorSieteClicsConElRaton) {
+    QTemporaryDir d;
+    inserta(d, "orto.jpg", "orto.jgw", "1\r\n0\r\n0\r\n-1\r\n0\r\n100\r\n");
+    auto& v = W.Vista_Estado;
+    v.Escala = 1, v.X0 = 0, v.Y0 = 0, v.K = 1, v.Alto_Pantalla = 1000, v.Ancho_Pantalla = 800;
+    const auto mueve = [](double x, double y) { Raton_Mueve(0, 0, Pantalla_X(x), Pantalla_Y(y)); };
+    const auto clic = [&](double x, double y) {
+        mueve(x, y);
+        Raton_Baja(1, 0, Pantalla_X(x), Pantalla_Y(y));
+        Raton_Sube(1, 0, Pantalla_X(x), Pantalla_Y(y));
+    };
+    Ejecuta_Orden(QStringLiteral("6024"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Pto_1"));
+    // Photo pixels (10, 10), (30, 10) and (30, 30); true places twice as far apart.
+    clic(10, 90);
+    clic(30, 90);
+    clic(30, 70);
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Pto_4"));
+    mueve(500, 500);
+    EXPECT_FALSE(Inter.Linea_2P.Visible);
+    clic(1020, 180);
+    clic(1060, 180);
+    clic(1060, 140);
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Pto_6_7"));
+    EXPECT_DOUBLE_EQ(Foto.PixelX, 2);
+    EXPECT_DOUBLE_EQ(Foto.PixelY, 2);
+    mueve(500, 500);
+    EXPECT_FALSE(Inter.Linea_2P.Visible);
+    // The photo's first point, wherever the roto-scaling left it, goes onto its true place.
+    clic(Foto.X1 + 10 * Foto.PixelX, Foto.Y1 - 10 * Foto.PixelY);
+    EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
+    EXPECT_NEAR(Foto.X1 + 10 * Foto.PixelX, 1020, 1e-9);
+    EXPECT_NEAR(Foto.Y1 - 10 * Foto.PixelY, 180, 1e-9);
+    EXPECT_NEAR(Foto.X1 + 30 * Foto.PixelX, 1060, 1e-9);
+    EXPECT_NEAR(Foto.Y1 - 30 * Foto.PixelY, 140, 1e-9);
+    const Mundo_Foto m = mundo_de(d.filePath("orto.jgw"));
+    EXPECT_DOUBLE_EQ(m.PixelX, 2);
+    EXPECT_NEAR(m.X1, Foto.X1, 1e-9);
+    EXPECT_NEAR(m.Y1, Foto.Y1, 1e-9);
 }
 
 TEST(Foto, PintadaBajoElDibujoYGirada) {

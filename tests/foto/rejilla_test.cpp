@@ -4,6 +4,7 @@
 #include "commands/rejilla_ordenes.h"
 #include "core/estado.h"
 #include "exchange/rejilla_asc.h"
+#include "model/arbol_trabajo.h"
 #include "prueba_util.h"
 
 #include <QFile>
@@ -133,6 +134,9 @@ TEST(Rejilla, OrdenLeeEnDibujoVacio) {
     EXPECT_EQ(W.NTri, 17);                         // 18 triangles at 0..17
     EXPECT_EQ(W.Capa_Datos[W.CapaActual].Nombre, QStringLiteral("Punos_ASC"));
     EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("valle.asc"));
+    const Arbol_Nodo* nodo = Arbol_Estado.Modelo.Busca(QStringLiteral("X%1").arg(Doc.Dibujo_Actual));
+    ASSERT_NE(nodo, nullptr);
+    EXPECT_EQ(nodo->Texto, QStringLiteral("valle.asc"));
     EXPECT_EQ(W.Vista_Estado.ZMax, 115);
     EXPECT_EQ(W.Vista_Estado.ZMin, 100);
     EXPECT_EQ(W.Ver_Flags.Terreno.Equidistancia_Maestras, 1);
