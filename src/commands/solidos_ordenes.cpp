@@ -9,6 +9,7 @@
 #include "commands/ordenes_servicios.h"
 #include "commands/pasos.h"
 #include "commands/seleccion_estado.h"
+#include "commands/sel_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -16,6 +17,9 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "shell/ventana.h"
+#include "view/flecha.h"
 #include "view/redibujo.h"
 #include "view/en3d_estado.h"
 #include "view/vista_3d.h"
@@ -48,6 +52,18 @@ int campo_cotas_solido(Dialogo_Propiedades& d, const QString& rotulo, double zma
     return c;
 }
 
+// The way the picked segment runs, shown at the pick: a wall's left and right follow it.
+void flecha_muro() {
+    const int32_t a = Captura.Seg_Punto_1, b = Captura.Seg_Punto_2;
+    const auto& x = PtoX_Vista();
+    const auto& y = PtoY_Vista();
+    if (a < 1 || b < 1 || a > x.Limite_Superior() || b > x.Limite_Superior() || a == b) return;
+    Picture* pic = Ventana().Dibujo_Picture();
+    if (!pic) return;
+    Dibuja_Flecha(*pic, Inter.Mundo_Ultimo_X, Inter.Mundo_Ultimo_Y, x[a], y[a], x[b], y[b]);
+    Ventana().Dibujo_Refresca();
+}
+
 double cota_elegida_solido(int eleccion, double zmax, double zmedia, double zmin, double actual) {
     return eleccion == 1 ? zmax : eleccion == 2 ? zmedia : eleccion == 3 ? zmin : actual;
 }
@@ -67,6 +83,7 @@ void Solido_Propiedades(int32_t& pol, double& altura, int32_t& corona, double& b
         const bool muro = ancho != 0;
         Dialogo_Propiedades d;
         d.Titulo(muro ? QStringLiteral("Propiedades Muro:") : QStringLiteral("Propiedades Sólido:"));
+        if (muro) flecha_muro();
         const int c_altura = d.Anade_Campo(campo::Numero, QStringLiteral("Altura de elevación:"), Texto_General(altura));
         int c_corona = 0, c_base = 0;
         if (!plana) {

@@ -57,6 +57,8 @@ void trabajo_a_registro(Dibujo& d) {
     // opens with again, never the turned one.
     d.Visualizacion.Vista_Estado = En3D_Estado.Activa == -1 ? En3D_Estado.Vista_Guardada : W.Vista_Estado;
     d.Visualizacion.Ver_Flags = W.Ver_Flags;
+    // Nor the texts switch the view turned off while it is open.
+    if (En3D_Estado.Activa == -1) d.Visualizacion.Ver_Flags.Textos_Ver() = En3D_Estado.Textos_Recordados;
     // The colouring-by-polylines switch rides inside the stored method.
     d.Visualizacion.Ver_Flags.Terreno.MDT_Metodo =
         Metodo_Codifica(W.Ver_Flags.Terreno.MDT_Metodo, W.MDT_Color_Por_Pol);
@@ -205,6 +207,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
     int16_t r = 0;
     QString paso = QStringLiteral("1");
     const int16_t carga_previa = Sesion.Carga_En_Curso;
+    const Vista_Estado vista_previa = W.Vista_Estado;
     const bool ok = Guarda_Procedimiento(
         [&] { return QStringLiteral("Quiloma Lee1 en ") + paso; },
         [&] {
@@ -270,7 +273,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
     // The flag of step 4 only guards the unpack itself: the loader's own flag is kept.
     Sesion.Carga_En_Curso = carga_previa;
     if (!ok) return 0;
-    En3D_Dibujo_Desempaquetado();
+    En3D_Dibujo_Desempaquetado(vista_previa);
     return r;
 }
 

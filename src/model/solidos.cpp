@@ -89,7 +89,10 @@ int32_t Muro_Contorno(int32_t pol, double ancho) {
     const int32_t nm = m.NVertices, n = std::as_const(W.Poli_Datos)[pol].NVertices;
     for (int32_t v = 1; v <= nm; ++v) {
         const int32_t p = std::as_const(m.Vertices)[v];
-        if (p >= 1 && p <= W.NPuntos) W.PtoCod[p] = Codigo_BIM;
+        if (p < 1 || p > W.NPuntos) continue;
+        // The wall's own points, on its layer: switching the layer off hides the whole wall.
+        W.PtoCod[p] = Codigo_BIM;
+        W.PtoCapa[p] = int16_t(capa);
     }
     m.Vertices.Redim_Preserve(nm + n + 1);
     for (int32_t k = 1; k <= n; ++k) m.Vertices[nm + k] = vertice_solido(pol, n + 1 - k);

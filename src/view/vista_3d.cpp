@@ -43,6 +43,9 @@ void ventana_sel_anula_3d() {
 
 void puntero(int p) {
     Inter.Puntero = p;
+    // While dragging turns the view the cross-hair does not follow the pointer: it is hidden
+    // rather than left where the pointer last was.
+    if (p == Puntero_Mover) Cruz_Muestra(false);
     Ventana().Interaccion_Refresca();
 }
 
@@ -64,13 +67,20 @@ struct Reloj_Pantalla {
 
 } // namespace
 
-void En3D_Dibujo_Desempaquetado() {
+void En3D_Dibujo_Desempaquetado(const Vista_Estado& previa) {
     auto& e = En3D_Estado;
     if (e.Activa != -1) return;
     e.Proyeccion_Pendiente = -1;
     if (Sesion.Lote_Dibujos != 0) return;
     const QString& tipo = tipo_activo();
     if ((tipo.isEmpty() || tipo == tipos::Planta) && W.NPuntos >= 3) {
+        // The drawing came with its plan view and its texts switch: the plan view waits for the
+        // view to close, the texts stay hidden, and the view keeps its framing.
+        e.Vista_Guardada = W.Vista_Estado;
+        auto& textos = W.Ver_Flags.Textos_Ver();
+        e.Textos_Recordados = textos;
+        textos = 0;
+        W.Vista_Estado = previa;
         Limites_Dibujo();
         return;
     }
@@ -132,6 +142,13 @@ void Dibuja_3D_activa(int16_t no_hagas) {
         return;
     }
     if (no_hagas == 0) {
+        // Entered without the open command (an angle step with the view closed): the texts are
+        // put aside all the same, so that closing gives them back as they were.
+        if (e.Vista3D_Abierta != 1) {
+            auto& textos = W.Ver_Flags.Textos_Ver();
+            e.Textos_Recordados = textos;
+            textos = 0;
+        }
         Orden_Termina(-1);
         ventana_sel_anula_3d();
         Vista3D_Mano_Cambia(-1);
@@ -146,6 +163,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
             e.Activa = 0;
             e.Vista3D_Abierta = 0;
             e.Plano_Foto = QImage();
+            W.Ver_Flags.Textos_Ver() = e.Textos_Recordados;
             MsgBox(QStringLiteral("Debe ser un dibujo de planta y es un ") + tipo, msg::Exclamacion,
                    QStringLiteral(" Visión en 3D"));
             return;

@@ -1,6 +1,8 @@
 // Opening and closing the 3D view of the active plan drawing, and its rotate-with-the-mouse mode.
 #pragma once
 
+#include "core/registros.h"
+
 #include <cstdint>
 
 namespace qlm {
@@ -18,10 +20,11 @@ void Dibuja_3D_activa(int16_t no_hagas);
 // drawing either way.
 void Dibuja_3D_desactiva(int16_t no_hagas);
 
-// After a drawing was unpacked while the view is on (undo, a drawing switch): a plan drawing is
-// shown in the view about its own extents; any other kind, or one of fewer than 3 points, closes
-// the view, keeping its own plan view. Walks over many drawings only mark the projection as due.
-void En3D_Dibujo_Desempaquetado();
+// After a drawing was unpacked while the view is on (undo, a drawing switch), `previa` being the
+// view shown before: a plan drawing stays shown in the view as it was framed, its texts hidden,
+// its own plan view kept for closing; any other kind, or one of fewer than 3 points, closes the
+// view, keeping its own plan view. Walks over many drawings only mark the projection as due.
+void En3D_Dibujo_Desempaquetado(const Vista_Estado& previa);
 
 // The plan picture kept while the view is open and put back when it closes.
 void Dibujo_copia_1();

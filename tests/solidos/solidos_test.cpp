@@ -81,6 +81,7 @@ TEST(Solidos, MuroDeUnSegmento) {
     prueba::Punto_Vista(0, 0, 5);
     prueba::Punto_Vista(10, 0, 5);
     const int32_t p = poli({1, 2});
+    W.Poli_Datos[p].Capa = 2;
     const int32_t q = Muro_Contorno(p, 0.5);   // to the right of east: south
     ASSERT_GT(q, p);
     const std::vector<int32_t> v = vertices(q);
@@ -90,6 +91,9 @@ TEST(Solidos, MuroDeUnSegmento) {
     EXPECT_EQ(v[4], v[0]);
     EXPECT_NEAR(W.PtoY[v[0]], -0.5, 1e-9);
     EXPECT_EQ(W.PtoCod[v[0]], Codigo_BIM);
+    // The wall's own points lie on its layer, as the rest of it.
+    EXPECT_EQ(W.PtoCapa[v[0]], 2);
+    EXPECT_EQ(W.PtoCapa[v[1]], 2);
     Solido_Levanta(q, 3, 0, 0);
     EXPECT_EQ(W.NPol, q + 5);               // 4 sides and the top
 }

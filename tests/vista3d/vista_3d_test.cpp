@@ -1,6 +1,7 @@
 // Opening and closing the 3D view, and the work's data while it is open: saving, exporting,
 // deleting, undo and autosave all see the true coordinates.
 #include "commands/arnes.h"
+#include "commands/cruz_ventana.h"
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
@@ -51,11 +52,13 @@ TEST(Vista3D, AbreYCierraSinCambiarNiPuntosNiVista) {
     plano(4);
     W.Vista_Estado.X0 = 3, W.Vista_Estado.Escala = 0.5, W.Vista_Estado.XMax = 77, W.Vista_Estado.K = 1;
     const Vista_Estado antes = W.Vista_Estado;
+    Cursor_Ver(300, 200);                   // the cross-hair where the pointer last was
     Ejecuta_Orden(QStringLiteral("8801"));
     const auto& e = En3D_Estado;
     ASSERT_EQ(e.Activa, -1);
     EXPECT_EQ(e.Vista3D_Abierta, 1);
     EXPECT_EQ(e.Rotar_Raton, -1);
+    EXPECT_FALSE(Inter.Cruz_H.Visible);     // it does not follow a drag: hidden, not left behind
     EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 0);
     verdaderas(4);
     ASSERT_EQ(e.Vista_X.Limite_Superior(), 4);
@@ -225,6 +228,8 @@ TEST_F(Vista3D_Datos, ExportarYAutoguardarEscribenLasVerdaderas) {
 
 TEST(Vista3D, BorrarYDeshacerConLaVistaAbierta) {
     plano(4);
+    W.Vista_Estado.X0 = 3, W.Vista_Estado.Escala = 0.5, W.Vista_Estado.K = 1;
+    const Vista_Estado en_planta = W.Vista_Estado;
     Ejecuta_Orden(QStringLiteral("8801"));
     Deshacer(0);
     // Delete point 2: the others keep their true coordinates and their view positions.
@@ -238,12 +243,23 @@ TEST(Vista3D, BorrarYDeshacerConLaVistaAbierta) {
     EXPECT_EQ(W.PtoY[3], 80.0);
     ASSERT_EQ(En3D_Estado.Vista_X.Limite_Superior(), 3);
     EXPECT_EQ(En3D_Estado.Vista_X[2], En3D_Proyecta(30, 60, 3).x);
-    // Undo brings point 2 back, true, and the view shows it again.
+    // Undo brings point 2 back, true, and the view shows it again, framed as it was, its texts
+    // still hidden; the snapshot kept the plan view and the texts switch for closing.
+    W.Vista_Estado.X0 = -7, W.Vista_Estado.Escala = 0.25;
+    const Vista_Estado en_3d = W.Vista_Estado;
     Deshacer(1);
     verdaderas(4);
     EXPECT_EQ(En3D_Estado.Activa, -1);
     En3d_Pon();
     EXPECT_EQ(En3D_Estado.Vista_X[2], En3D_Proyecta(20, 40, 2).x);
+    EXPECT_EQ(W.Vista_Estado.X0, en_3d.X0);
+    EXPECT_EQ(W.Vista_Estado.Escala, en_3d.Escala);
+    EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 0);
+    Quiloma_Haz();
+    EXPECT_EQ(Doc.Dibujos[1].Visualizacion.Ver_Flags.Textos_Ver(), 1);
+    Ejecuta_Orden(QStringLiteral("8861"));
+    EXPECT_EQ(W.Vista_Estado, en_planta);
+    EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 1);
 }
 
 // The selection moved by two clicks with the view open: clicks snapped to points give the true
