@@ -1,5 +1,6 @@
 #include "commands/busca_polilinea.h"
 
+#include "commands/busqueda.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
 #include "commands/sel_impacto.h"
@@ -53,7 +54,7 @@ bool recorre_impactos(double x, double y, double T, const std::function<bool(int
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const bool en3d = En3D_Estado.Activa == -1;
     const auto prueba = [&](int32_t p, bool& parar) {
-        if (Captura.Cercano_Parar == 1.0) return false;
+        if (Busqueda_Parada()) return false;
         const auto& pol = w.Poli_Datos[p];
         if (pol.NVertices < 2) {
             Limpieza_Marca(limpieza::Polilineas);
@@ -140,6 +141,7 @@ int32_t Polilinea_juntas(double x, double y) {
 
 void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg) {
     Guarda_Procedimiento(QStringLiteral("Polilinea_cercana en "), [&] {
+        const Busqueda_Guarda busqueda;
         Trabajo& w = W;
         if (w.Ver_Flags.Polilineas_Ver == 0) return;
         if (w.NPol < 1) {
@@ -149,10 +151,8 @@ void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg) {
         const double T = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
         if (w.Poli_Datos.Limite_Superior() < w.NPol) {
             Limpieza_Marca(limpieza::Polilineas);
-            Captura.Cercano_Ocupado = 0;
             return;
         }
-        Bandera_Activa ocupado(Captura.Cercano_Ocupado);
         Captura.Pol_Juntas_N = 0;
         if (w.NPol < 500 && vertices_total() < 2000) Captura.Pol_Juntas_N = Polilinea_juntas(x, y);
         if (w.CapaActual > w.NCapas || w.CapaActual < 0) w.CapaActual = int16_t(w.NCapas);

@@ -2,6 +2,7 @@
 #include "view/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
+#include "commands/busqueda.h"
 #include "commands/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "commands/sel_estado.h"
@@ -126,7 +127,7 @@ Cache_Triangulos& Triangulos_Indice() {
 
 int32_t MDT_tocado_Vista(double x, double y) {
     const int32_t n = ultimo_triangulo();
-    if (n < 0 || MDT_Estado.Busqueda_Interrumpida == 1) return -1;
+    if (n < 0) return -1;
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const auto dentro = [&](int32_t t) {
         if (!vertices_validos(t)) return false;
@@ -138,13 +139,20 @@ int32_t MDT_tocado_Vista(double x, double y) {
     if (n >= Umbral_Indice_Triangulos) {
         Cache_Triangulos& c = Triangulos_Indice();
         if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
-            for (int32_t t : c.candidatos)
+            // Our own copy: a search run while this one yields reuses the grid's list.
+            const std::vector<int32_t> candidatos = c.candidatos;
+            for (int32_t t : candidatos) {
+                if (Busqueda_Parada()) return -1;
                 if (t <= n && dentro(t)) return t;
+            }
             return -1;
         }
     }
-    for (int32_t t = 0; t <= n; ++t)
+    // A search for the pointer gives way to a newer mouse move: it then finds nothing.
+    for (int32_t t = 0; t <= n; ++t) {
+        if (Busqueda_Parada()) return -1;
         if (dentro(t)) return t;
+    }
     return -1;
 }
 
@@ -187,14 +195,14 @@ void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t s
             Cache_Triangulos& c = Triangulos_Indice();
             if (c.centros.Consulta(x - t, y - t, x + t, y + t, c.candidatos)) {
                 for (int32_t i : c.candidatos) {
-                    if (Captura.Cercano_Parar == 1.0) break;
+                    if (Busqueda_Parada()) break;
                     if (i <= n) prueba(i);
                 }
                 hecho = true;
             }
         }
         for (int32_t i = 0; !hecho && i <= n; ++i) {
-            if (Captura.Cercano_Parar == 1.0) break;
+            if (Busqueda_Parada()) break;
             prueba(i);
         }
     }

@@ -1,5 +1,6 @@
 #include "commands/captura_punto.h"
 
+#include "commands/busqueda.h"
 #include "commands/interaccion.h"
 #include "commands/seleccion_ops.h"
 #include "commands/sel_entorno.h"
@@ -115,7 +116,8 @@ void regla_color(int32_t i, double x, double y, double tolx, double toly, int32_
 }
 
 // The first point in index order strictly inside the box that qualifies for the full scan;
-// -1 none, -2 the scan meets a point whose layer index is beyond the layer table first.
+// -1 none, -2 the scan meets a point whose layer index is beyond the layer table first, -3 the
+// scan was stopped (a newer mouse move, or the work changed while it yielded).
 int32_t escanea(double x, double y, double tolx, double toly) {
     const Trabajo& w = W;
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
@@ -131,7 +133,10 @@ int32_t escanea(double x, double y, double tolx, double toly) {
     };
     if (Cache_Puntos* c = cache_puntos_vigente()) {
         if (c->rejilla.Consulta(x - tolx, y - toly, x + tolx, y + toly, c->candidatos)) {
-            for (int32_t i : c->candidatos) {
+            // Our own copy: a search run while this one yields reuses the cache's list.
+            const std::vector<int32_t> candidatos = c->candidatos;
+            for (int32_t i : candidatos) {
+                if (Busqueda_Parada()) return -3;
                 if (i > n) break;
                 if (i == Captura.Pto_En_Mover || !califica(i)) continue;
                 for (int32_t m : c->malos) {
@@ -146,6 +151,7 @@ int32_t escanea(double x, double y, double tolx, double toly) {
         }
     }
     for (int32_t i = 1; i <= n; ++i) {
+        if (Busqueda_Parada()) return -3;
         if (i == Captura.Pto_En_Mover) continue;
         if (capa[i] > w.NCapas) return -2;
         if (califica(i)) return i;
@@ -166,6 +172,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
     int32_t resultado = -1;
     QString paso = QStringLiteral("1");
     Guarda_Procedimiento([&] { return QStringLiteral("Pto_Cercano en ") + paso; }, [&] {
+        const Busqueda_Guarda busqueda;
         Captura.Pto_Mover_Rapido = 0;
         const Trabajo& w = W;
         if (w.NPuntos < 2) {
@@ -178,8 +185,6 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
         paso = QStringLiteral("2");
         const double tolx = Caja_Captura_Px * w.Vista_Estado.Escala;
         const double toly = tolx / k_vista();
-        Bandera_Activa ocupado(Captura.Cercano_Ocupado);
-        Captura.Cercano_Ocupado = -1;
 
         paso = QStringLiteral("3");
         if ((Seleccion.NSelPol > 0 || Seleccion.NSelPto > 0) && Captura.Solo_Bloques == 0) {
@@ -200,12 +205,14 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
         if (w.Ver_Flags.Puntos_Ver() == 1 || Captura.Solo_Bloques == -1) {
             Captura.Marcador.Color_Borde = 0x00FF00;
             Captura.Marcador.Ancho_Borde = 4;
-            if (Captura.Cercano_Parar == 1.0 || Inter.Dibujo_Interrumpe == -1) {
+            if (Busqueda_Parada()) return;
+            if (Inter.Dibujo_Interrumpe == -1) {
                 marcador_oculta();
                 return;
             }
             paso = QStringLiteral("6  ");
             i = escanea(x, y, tolx, toly);
+            if (i == -3) return;
             if (i == -2) {
                 // A point whose layer is beyond the layer table ends the search; the point arrays
                 // are checked when the command ends.
@@ -233,8 +240,10 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
                     for (int32_t j : c->candidatos)
                         if (j <= w.NPuntos && vecino(j)) v.push_back(j);
                 } else {
-                    for (int32_t j = 1; j <= w.NPuntos; ++j)
+                    for (int32_t j = 1; j <= w.NPuntos; ++j) {
+                        if (Busqueda_Parada()) return;
                         if (vecino(j)) v.push_back(j);
+                    }
                 }
                 paso = QStringLiteral("9");
                 lista.clear();
@@ -450,7 +459,7 @@ void Panel_Aviso_Pulsado(const QString& clave) {
 
 void Captura_Orden_Termina() {
     auto& c = Captura;
-    c.Solo_Bloques = 0, c.Cercano_Ocupado = 0, c.Cercano_Parar = 0;
+    c.Solo_Bloques = 0;
     Inter.Busca_Textos = 0;
     c.Pto_En_Mover = 0, c.Pol_Ultima_Cercana = 0;
     c.Pto_Cercano_Actual = -1;

@@ -3,6 +3,7 @@
 
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
+#include "commands/busqueda.h"
 #include "commands/interaccion.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/raton.h"
@@ -98,7 +99,7 @@ void Informa_Poli(int32_t p) {
     if (Inter.Modo_Entrada_Puntos == -1) return;
     QString paso = QStringLiteral("1");
     guarda(QStringLiteral("Informa_Poli en "), paso, [&] {
-        Trabajo& w = W;
+        const Trabajo& w = W;
         if (p < 1 || p > w.NPol || p > w.Poli_Datos.Limite_Superior()) return;
         Filas f;
         empieza(Info.LabI[0].Caption);
@@ -301,7 +302,7 @@ void Texto_Informa(int32_t t) {
 void Punto_Informa(int32_t p, int32_t cuenta) {
     QString paso = QStringLiteral("1");
     guarda(QStringLiteral("Punto Informa en "), paso, [&] {
-        Trabajo& w = W;
+        const Trabajo& w = W;
         if (p < 1 || p > w.NPuntos) return;
         auto& m = Captura.Marcador;
         m.X = Pantalla_X(PtoX_Vista()[p]);
@@ -400,7 +401,7 @@ void plano_triangulo(int32_t t, double x, double y, double& z, double& pendiente
 void refresca(double x, double y, int32_t pto, bool al_dia) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Propiedades_Rapidas en  - Error nº "); }, [&] {
         auto& I = Inter;
-        Trabajo& w = W;
+        const Trabajo& w = W;
         Info.Tri_Hallado = -1;
         const double px = Pantalla_X(x), py = Pantalla_Y(y);
         Info.Info_Activa = 0;
@@ -424,6 +425,8 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
                 if (I.Orden_Actual != u"CrearTrian" && I.Busqueda_En_Curso != -1) {
                     I.Busqueda_Parar = 0;
                     Polilinea_cercana(x, y, I.Pol_Menu, seg);
+                    // Stopped by a newer move: the move that follows describes its own place.
+                    if (Busqueda_Cortada()) return;
                 }
                 if (I.Pol_Menu >= 1 && I.Pol_Menu <= w.NPol) {
                     const auto& pol = w.Poli_Datos[I.Pol_Menu];
@@ -451,7 +454,11 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         if (!solo_terreno && !hallado && !Captura.Marca_Pol_Visible && w.Ver_Flags.Textos_Ver() != 0 && w.NTex >= 1 &&
             I.Busqueda_En_Curso != -1) {
             int32_t t = 0;
-            Texto_cercano(x, y, t);
+            {
+                const Busqueda_Guarda busqueda;
+                Texto_cercano(x, y, t);
+            }
+            if (Busqueda_Cortada()) return;
             if (t > 0) {
                 Texto_Informa(t);
                 hallado = true;
@@ -460,9 +467,14 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         const auto& vt = w.Ver_Flags.Terreno;
         double zc = 0, pendiente = 0;
         int32_t tri = -1;
-        if (!hallado && w.NTri >= 0 && !Captura.Marca_Pol_Visible && I.Orden_Actual != u"CrearTrian") {
+        if (!hallado && w.NTri >= 0 && !Captura.Marca_Pol_Visible && I.Orden_Actual != u"CrearTrian" &&
+            I.Busqueda_En_Curso != -1) {
             // The triangle drawn under the pointer, and its height at the true place it shows.
-            tri = MDT_tocado_Vista(x, y);
+            {
+                const Busqueda_Guarda busqueda;
+                tri = MDT_tocado_Vista(x, y);
+            }
+            if (Busqueda_Cortada()) return;
             double tx = x, ty = y;
             if (tri >= 0 && En3D_Estado.Activa == -1 && !Tri_Vista_A_Plano(tri, x, y, tx, ty)) tri = -1;
             if (tri >= 0) plano_triangulo(tri, tx, ty, zc, pendiente);

@@ -3,6 +3,7 @@
 #include "commands/dos_punen.h"
 #include "commands/ayudas.h"
 #include "commands/busca_polilinea.h"
+#include "commands/busqueda.h"
 #include "commands/bandas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/dos_puntos.h"
@@ -140,8 +141,10 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     }
     I.Arrastre3D_X = X;
     I.Arrastre3D_Y = Y;
+    // A search of an earlier move is still running (this move came in while it yielded): it is
+    // asked to stop, and this move starts none of its own.
     if (I.Busqueda_En_Curso == -1) {
-        I.Hover_Visible = false;
+        FraInf_Oculta();
         I.Busqueda_Parar = 1.0;
     }
     if (Button == -1) {
@@ -194,6 +197,8 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
             if (I.Busqueda_En_Curso != -1) {
                 I.Busqueda_Parar = 0;
                 I.Pto_Bajo_Cursor = Raton_Pto_Cercano(xw, yw);
+                // Stopped by a newer move: that move's position is the one to follow.
+                if (Busqueda_Cortada()) return;
             }
             if (I.Pto_Bajo_Cursor < 1 || I.Pto_Bajo_Cursor > W.NPuntos) {
                 Captura.Marcador.Visible = false;
@@ -230,6 +235,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     }
     // What lies under the cursor, described beside it; the command's caption follows the cursor.
     Propiedades_Rapidas(xw, yw, I.Pto_Bajo_Cursor);
+    if (Busqueda_Cortada()) return;
     if (!I.Informa_Texto.isEmpty() && (xw != I.Mundo_Ultimo_X || yw != I.Mundo_Ultimo_Y)) Informa_Coloca(X, Y);
 
     // Zoom window: after its first corner the box follows the cursor.
@@ -297,11 +303,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     I.Pixel_Ultimo_Y = Y;
 }
 
-} // namespace
-
-void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
-    if (Sesion.Redibujando == -1 || Sesion.Proceso_Ocupado == -1 || Sesion.Orden_Ocupado == -1) return;
-    if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
+void mover_protegido(int& Button, int& Shift, float& X, float& Y) {
     try {
         mover_cuerpo(Button, Shift, X, Y);
     } catch (const ErrorVB& e) {
@@ -309,6 +311,36 @@ void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     } catch (const std::exception& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("draw_MouseMove en "), 5, QString::fromLocal8Bit(e.what())),
                       QStringLiteral("Quiloma"), QString(), 0, 0);
+    }
+}
+
+// The newest move handed in, and how many moves are being handled (a move that arrives while a
+// search of an earlier one yields is handled inside it).
+struct Movimiento_Raton {
+    int boton = 0, shift = 0;
+    float x = 0, y = 0;
+};
+Movimiento_Raton Movimiento_Ultimo;
+int Movimientos_En_Curso = 0;
+
+} // namespace
+
+void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    if (Sesion.Redibujando == -1 || Sesion.Proceso_Ocupado == -1 || Sesion.Orden_Ocupado == -1) return;
+    if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
+    Movimiento_Ultimo = {Button, Shift, X, Y};
+    struct Cuenta {
+        Cuenta() { ++Movimientos_En_Curso; }
+        ~Cuenta() { --Movimientos_En_Curso; }
+    } cuenta;
+    const Busqueda_Desde_Raton raton;
+    mover_protegido(Button, Shift, X, Y);
+    // A search of this move was stopped, by a newer move or by a change of the work while it
+    // yielded: what this move found is stale, so the handler runs again for the newest position
+    // (the newer move itself did not search, a search being under way).
+    while (Movimientos_En_Curso == 1 && Busqueda_Cortada_Toma()) {
+        Movimiento_Raton m = Movimiento_Ultimo;
+        mover_protegido(m.boton, m.shift, m.x, m.y);
     }
     Ventana().Interaccion_Refresca();
 }

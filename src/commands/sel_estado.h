@@ -26,8 +26,6 @@ struct Captura_Estado {
     int16_t Cercano_Activo = 0;            // master switch of the point snap
     int16_t Modo_Cercano = 0;              // point-picking mode
     int32_t Pto_Cercano_Actual = -1;       // point the marker shows, -1 none
-    int16_t Cercano_Ocupado = 0;           // a search runs
-    double Cercano_Parar = 0;              // 1.0 asks a running search to stop
     int32_t Pto_En_Mover = 0;              // point being moved, never picked
     int16_t Solo_Bloques = 0;              // -1: only block instances ("**" codes) are picked, and the
                                            // full redraw marks them (also Bloque_Seleccion_Activa)

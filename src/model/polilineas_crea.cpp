@@ -6,6 +6,7 @@
 #include "view/en3d_estado.h"
 
 #include <limits>
+#include <utility>
 
 namespace qlm {
 
@@ -150,7 +151,7 @@ QString Pol_Tipo_Nombre_De(int32_t k) {
 }
 
 QString Pol_Tipo_Nombre(int32_t i) {
-    const QString n = Pol_Tipo_Nombre_De(W.Poli_Datos[i].Vertices[0]);
+    const QString n = Pol_Tipo_Nombre_De(std::as_const(W.Poli_Datos)[i].Vertices[0]);
     return n.isEmpty() ? QString() : QStringLiteral("<") + n + QStringLiteral(">");
 }
 

@@ -1,5 +1,6 @@
 #include "model/textos_raton.h"
 
+#include "commands/busqueda.h"
 #include "commands/interaccion.h"
 #include "commands/seleccion_estado.h"
 #include "core/error_vb.h"
@@ -109,22 +110,28 @@ void Texto_cercano(double x, double y, int32_t& elegido) {
             return Punto_en_Segmento(x, y, x1, y1, x2, y2, tol) == -1;
         };
         // Several texts within reach: the last in number order wins, so look from the end.
-        auto& ids = Textos_Indice.candidatos;
-        if (Textos_Candidatos(x, y, tol, ids)) {
-            for (auto k = ids.rbegin(); k != ids.rend(); ++k)
+        bool parada = false;
+        if (Textos_Candidatos(x, y, tol, Textos_Indice.candidatos)) {
+            // Our own copy: a search run while this one yields reuses the index's list.
+            const std::vector<int32_t> ids = Textos_Indice.candidatos;
+            for (auto k = ids.rbegin(); k != ids.rend(); ++k) {
+                if ((parada = Busqueda_Parada())) break;
                 if (*k <= n && toca(*k)) {
                     elegido = *k;
                     break;
                 }
+            }
         } else {
             for (int32_t i = n; i >= 1; --i) {
-                if (Inter.Busqueda_Parar == 1.0) break;
+                if ((parada = Busqueda_Parada())) break;
                 if (toca(i)) {
                     elegido = i;
                     break;
                 }
             }
         }
+        // A stopped search leaves the highlight to the move that stopped it.
+        if (parada) return;
         if (elegido > 0) {
             if (e.Texto_Resaltado == elegido) return;
             if (Texto_Existe(e.Texto_Resaltado)) pinta_normal(e.Texto_Resaltado);

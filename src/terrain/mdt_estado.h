@@ -28,8 +28,6 @@ struct MDT_Estado_Tipo {
     double MDT_Origen_X = 0, MDT_Origen_Y = 0;
     // -1: Triang_Elim_Ext_pol deletes the triangles inside the polyline; otherwise those outside.
     int16_t Tri_Borra_Interior = 0;
-    // Set to 1 by a mouse move to stop a running hover search on the model.
-    double Busqueda_Interrumpida = 0;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

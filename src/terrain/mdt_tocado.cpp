@@ -1,11 +1,13 @@
 #include "terrain/mdt_tocado.h"
 
+#include "commands/busqueda.h"
 #include "commands/sel_impacto.h"
 #include "commands/sel_indices.h"
 #include "core/estado.h"
 #include "terrain/mdt_estado.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qlm {
 
@@ -28,20 +30,24 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
     const Trabajo& w = W;
     const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     if (n < 0) return -1;
-    // A mouse move asked the hover search to give way.
-    if (MDT_Estado.Busqueda_Interrumpida == 1) return -1;
     if (n >= Umbral_Indice) {
         Cache_Triangulos& c = Triangulos_Indice();
         // The grid holds the triangles where they are drawn: in the 3D view that is not where
         // they lie, and the scan below tests every one.
         if (c.X.Comparte_Con(w.PtoX) && c.Y.Comparte_Con(w.PtoY) && c.cajas.Consulta(x, y, x, y, c.candidatos)) {
-            for (int32_t t : c.candidatos)
+            const std::vector<int32_t> candidatos = c.candidatos;
+            for (int32_t t : candidatos) {
+                if (Busqueda_Parada()) return -1;
                 if (t >= inicio && t <= n && contiene(t, x, y)) return t;
+            }
             return -1;
         }
     }
-    for (int32_t t = std::max(inicio, 0); t <= n; ++t)
+    // A search for the pointer gives way to a newer mouse move: it then finds nothing.
+    for (int32_t t = std::max(inicio, 0); t <= n; ++t) {
+        if (Busqueda_Parada()) return -1;
         if (contiene(t, x, y)) return t;
+    }
     return -1;
 }
 

@@ -44,7 +44,7 @@ void comprueba(const Rejilla_Cajas& r, const std::vector<Caja>& cajas, std::mt19
     }
 }
 
-int32_t pick(double x, double y) {
+int32_t pick_indice(double x, double y) {
     QString l;
     return Pto_Cercano(x, y, l, 0);
 }
@@ -134,7 +134,7 @@ TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {
 // plain scans, and neither grid is built again.
 TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
     obra();
-    ASSERT_EQ(pick(15, 15), por_recorrido(15, 15));
+    ASSERT_EQ(pick_indice(15, 15), por_recorrido(15, 15));
     ASSERT_EQ(MDT_tocado(12, 13, 0), triangulo_por_recorrido(12, 13));
     const int32_t puntos = Indices.Puntos.construcciones, triangulos = Indices.Triangulos.construcciones;
     std::mt19937 g(5);
@@ -142,7 +142,7 @@ TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
     const auto revisa = [&](const char* que) {
         for (int k = 0; k < 40; ++k) {
             const double x = u(g), y = u(g);
-            ASSERT_EQ(pick(x, y), por_recorrido(x, y)) << que << ' ' << x << ' ' << y;
+            ASSERT_EQ(pick_indice(x, y), por_recorrido(x, y)) << que << ' ' << x << ' ' << y;
             const double a = 10 + u(g) / 2.1, b = 10 + u(g) / 2.1;
             ASSERT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << que << ' ' << a << ' ' << b;
         }
@@ -153,8 +153,8 @@ TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
     for (int paso = 1; paso <= 30; ++paso) Punto_Coloca(200, 10 + paso * 0.1, 15 + paso * 0.13);
     Punto_Coloca(7000, 700, 3);
     revisa("movidos");
-    EXPECT_EQ(pick(700, 3), 7000);
-    EXPECT_EQ(pick(W.PtoX[200] + 0.5, W.PtoY[200]), por_recorrido(W.PtoX[200] + 0.5, W.PtoY[200]));
+    EXPECT_EQ(pick_indice(700, 3), 7000);
+    EXPECT_EQ(pick_indice(W.PtoX[200] + 0.5, W.PtoY[200]), por_recorrido(W.PtoX[200] + 0.5, W.PtoY[200]));
     for (double f = 0; f <= 1; f += 0.01) { // along the stretched triangles
         const double x = x0 + (W.PtoX[200] - x0) * f, y = y0 + 0.5 + (W.PtoY[200] - y0) * f;
         ASSERT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << f;
@@ -162,7 +162,7 @@ TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
     for (int k = 0; k < 25; ++k) { // beyond the lattice, where nothing else is under them
         const double x = 850 + (k % 5) * 30, y = 850 + (k / 5) * 30;
         const int32_t nuevo = Punto(x, y);
-        EXPECT_EQ(pick(x + 0.1, y), nuevo);
+        EXPECT_EQ(pick_indice(x + 0.1, y), nuevo);
     }
     revisa("creados");
     // Deleting points renumbers the rest; the triangles that used them go.
@@ -176,7 +176,7 @@ TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
     EXPECT_EQ(Indices.Triangulos.construcciones, triangulos);
     // A write that does not go through an edit still counts: the grid is rebuilt for it.
     W.PtoX[9] = 600, W.PtoY[9] = 600;
-    EXPECT_EQ(pick(600, 600), 9);
+    EXPECT_EQ(pick_indice(600, 600), 9);
     EXPECT_EQ(Indices.Puntos.construcciones, puntos + 1);
 }
 

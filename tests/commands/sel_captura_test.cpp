@@ -208,10 +208,10 @@ TEST(Sel_Captura, FinDeOrdenOlvidaLaVentanaDeZoomAMedias) {
     Dibujo_Base();
     Puntero.Modo_Zoom_Ventana = -1;
     Ventanas.Zoom_Pendiente = -1;
-    Captura.Cercano_Ocupado = -1;
+    Inter.Busqueda_En_Curso = -1;
     Orden_Termina(0);
     EXPECT_EQ(Ventanas.Zoom_Pendiente, 0);
     EXPECT_EQ(Puntero.Modo_Zoom_Ventana, 0);
-    EXPECT_EQ(Captura.Cercano_Ocupado, 0);
+    EXPECT_EQ(Inter.Busqueda_En_Curso, 0);
     EXPECT_EQ(Captura.Pto_Cercano_Actual, -1);
 }
