@@ -1,5 +1,6 @@
 #include "view/en3d_llanuras.h"
 
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "core/registros.h"
 #include "terrain/colores_mdt.h"
@@ -60,18 +61,33 @@ const Reinicio_Registrado Llanuras_3D_reinicio{[] { Llanuras_3D = Llanuras_Guard
 
 uint64_t En3D_Llanuras_Sello() {
     const Trabajo& w = W;
-    Huella_Llanuras h;
     const int64_t nt = int64_t(w.NTri) + 1, np = int64_t(w.NPuntos) + 1;
-    h.Anade(w.Tri1.Datos(), nt);
-    h.Anade(w.Tri2.Datos(), nt);
-    h.Anade(w.Tri3.Datos(), nt);
-    h.Anade(w.PtoX.Datos(), np);
-    h.Anade(w.PtoY.Datos(), np);
-    h.Anade(w.PtoZ.Datos(), np);
+    // Each array marked on its own, by a few threads on a large model, the marks then folded in
+    // turn: the same mark however many threads made it.
+    Huella_Llanuras h[6];
+    auto marca = [&](size_t k) {
+        switch (k) {
+        case 0: h[k].Anade(w.Tri1.Datos(), nt); break;
+        case 1: h[k].Anade(w.Tri2.Datos(), nt); break;
+        case 2: h[k].Anade(w.Tri3.Datos(), nt); break;
+        case 3: h[k].Anade(w.PtoX.Datos(), np); break;
+        case 4: h[k].Anade(w.PtoY.Datos(), np); break;
+        default: h[k].Anade(w.PtoZ.Datos(), np); break;
+        }
+    };
+    const size_t hilos = std::max(nt, np) >= 200000 ? Hilos_Disponibles(6) : 1;
+    En_Paralelo(hilos, [&](size_t parte) {
+        for (size_t k = parte; k < 6; k += hilos) marca(k);
+    });
+    Huella_Llanuras r;
+    for (const Huella_Llanuras& a : h) {
+        const uint64_t v = a.Valor();
+        r.Anade(&v, sizeof v);
+    }
     const uint64_t cuenta[4] = {uint64_t(uint32_t(w.NTri)), uint64_t(uint32_t(w.NPuntos)),
                                 std::bit_cast<uint64_t>(En3D_Estado.Exageracion), 0};
-    h.Anade(cuenta, sizeof cuenta);
-    return h.Valor();
+    r.Anade(cuenta, sizeof cuenta);
+    return r.Valor();
 }
 
 const std::vector<float>* En3D_Llanuras() {

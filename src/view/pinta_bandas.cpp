@@ -1,5 +1,6 @@
 #include "view/pinta_bandas.h"
 
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
@@ -16,6 +17,7 @@
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_llanuras.h"
+#include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/pintores_estado.h"
 
@@ -83,6 +85,16 @@ private:
     std::array<Entrada, 256> tabla_{};
 };
 
+// What one painter of the pass works with: its pixels, its colours remembered, its pieces, what it
+// counted and the step it is at.
+struct Pintor_Bandas {
+    Colores_Por_Cota Colores;
+    std::vector<Fragmento_Banda> Piezas;
+    int32_t Cuenta = 0;
+    int Paso = 0;
+    bool Limpiar = false;  // a triangle with a corner that is not a point was met
+};
+
 } // namespace
 
 void Dibujo_Curvado_Color1(Picture& pic, int modo) {
@@ -136,7 +148,6 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             const auto& YY = w.PtoY;
             const int32_t np = w.NPuntos;
             mdt::Pixeles pix(img);
-            Colores_Por_Cota colores;
             const double inversa = 1 / v.Escala;
             // True when the triangle of world corners x, y, z, as the pieces are placed in the
             // picture, lies between two pixel centres across or along, by more than the rounding
@@ -156,24 +167,25 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 return std::ceil(y0 - margen - 0.5) > std::floor(y1 + margen - 0.5) ||
                        std::ceil(x0 - margen - 0.5) > std::floor(x1 + margen - 0.5);
             };
-            // Triangle i of corners vv.
-            auto triangulo = [&](int32_t i, const int32_t* vv) {
+            // Triangle i of corners vv into the pixels `px`, what it counts counted when `contar`.
+            auto triangulo = [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool contar) {
+                int& paso = yo.Paso;
                 if (std::any_of(vv, vv + 3, [&](int32_t a) { return a < 1 || a > np || size_t(a) >= p.E.size(); })) {
-                    Limpieza_Marca(limpieza::Triangulos);
+                    yo.Limpiar = true;
                     return true;
                 }
                 paso = 12;
                 std::array<Vertice_Banda, 3> tri;
-                double px[3], py[3], zw[3], wx[3], wy[3];
+                double ex[3], ey[3], zw[3], wx[3], wy[3];
                 for (int m = 0; m < 3; ++m) {
                     const size_t a = size_t(vv[m]);
                     const mdt::Esquina& e = p.E[a];
-                    px[m] = p.Px(e, a), py[m] = p.Py(e, a), zw[m] = e.Z, wx[m] = e.X, wy[m] = e.Y;
-                    tri[size_t(m)] = {e.X, e.Y, e.Z, px[m], py[m]};
+                    ex[m] = p.Px(e, a), ey[m] = p.Py(e, a), zw[m] = e.Z, wx[m] = e.X, wy[m] = e.Y;
+                    tri[size_t(m)] = {e.X, e.Y, e.Z, ex[m], ey[m]};
                 }
-                if (std::isnan(px[0] + px[1] + px[2])) return true;
+                if (std::isnan(ex[0] + ex[1] + ex[2])) return true;
                 paso = 13;
-                if (!pagina && mdt::Fuera(pic, px[0], py[0], px[1], py[1], px[2], py[2])) return true;
+                if (!pagina && mdt::Fuera(pic, ex[0], ey[0], ex[1], ey[1], ex[2], ey[2])) return true;
                 paso = 20;
                 bool con_bandas = true;
                 if (vf.Activa == -1) {
@@ -188,9 +200,11 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                     // A triangle whose picture holds no pixel centre: none of its pieces holds
                     // one either, and each colours the pixel of its first corner alone.
                     const bool fino = sin_centro(wx, wy, zw);
+                    std::vector<Fragmento_Banda>& piezas = yo.Piezas;
                     piezas.clear();
-                    cuenta += fino ? Bandas_Primeras_Esquinas(tri, h, cr, modo == 2, piezas)
-                                   : Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                    const int32_t n = fino ? Bandas_Primeras_Esquinas(tri, h, cr, modo == 2, piezas)
+                                           : Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                    if (contar) yo.Cuenta += n;
                     paso = 36;
                     // The shade depends on the triangle alone: worked out once for all its pieces.
                     double llanura = -1;
@@ -200,7 +214,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                             return esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
                                                 : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
                         };
-                        int32_t c = f.Plano ? banda() : colores(f.Cota, banda);
+                        int32_t c = f.Plano ? banda() : yo.Colores(f.Cota, banda);
                         if (sombra && modo != 2) {
                             if (llanura < 0 && llanuras && i >= 0 && size_t(i) < llanuras->size())
                                 llanura = (*llanuras)[size_t(i)];
@@ -211,7 +225,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                         if (fino) {
                             const double x0 = (f.X[0] + dx - v.X0) / v.Escala;
                             const double y0 = v.Alto_Pantalla - (f.Y[0] + dy - v.Y0) * k / v.Escala;
-                            mdt::Rellena_Punto(pix, x0, y0, c);
+                            mdt::Rellena_Punto(px, x0, y0, c);
                             continue;
                         }
                         double qx[6], qy[6];
@@ -221,7 +235,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                             qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
                             qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
                         }
-                        mdt::Rellena_Convexo(pix, qx, qy, n, c);
+                        mdt::Rellena_Convexo(px, qx, qy, n, c);
                         if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
                         if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
                     }
@@ -229,7 +243,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 if (lineas3d) {
                     paso = 18;
                     lote.Vacia();
-                    cuenta += lineas_3d(lote, px, py, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
+                    const int32_t n = lineas_3d(lote, ex, ey, zw, ef, em, modo == 2 ? pic.BackColor : 16777215);
+                    if (contar) yo.Cuenta += n;
                     lote.Vacia();
                 }
                 return true;
@@ -244,29 +259,52 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 zonas = mdt::Por_Zonas(tris, p, img.width(), img.height());
                 if (!zonas.empty()) pix.Turnos_Activa();
             }
-            if (pix.Con_Turnos()) {
-                mdt::Recorre(
-                    pic, zonas, true, lote,
-                    [&](const mdt::Zona_Tri& z) {
-                        paso = 0;
-                        if (z.T > w.NTri) return true;  // the model shrank while the pass yielded
-                        pix.Turno(uint32_t(z.T) + 1);
-                        return triangulo(z.T, z.V);
-                    },
-                    &anticipo, &pix);
-            } else {
-                mdt::Recorre(
-                    pic, tris, true, lote,
-                    [&](int32_t i) {
-                        paso = 0;
-                        // The arrays as they are now: the pass yields to events between slices.
-                        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
-                        if (i < 0 || i > w.NTri || size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return true;
-                        const int32_t vv[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
-                        return triangulo(i, vv);
-                    },
-                    &anticipo, &pix);
+            // A long pass that only fills the image, in an order that does not go zone by zone,
+            // is painted strip by strip by a few threads: the same picture sooner.
+            const size_t hilos = Hilos_Disponibles(4);
+            const bool franjas = !pix.Con_Turnos() && !pagina && !recoger && !lineas3d && hilos >= 2 &&
+                                 tris.size() >= mdt::Franjas_Desde && pix.Alto() >= int(hilos);
+            // Worked out once here: the shades of the threads read it.
+            if (sombra && En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
+            std::vector<Pintor_Bandas> pintores(franjas ? hilos : 1);
+            auto recoge = [&] {
+                for (const Pintor_Bandas& b : pintores) {
+                    cuenta += b.Cuenta;
+                    if (b.Limpiar) Limpieza_Marca(limpieza::Triangulos);
+                    paso = std::max(paso, b.Paso);
+                }
+            };
+            try {
+                if (pix.Con_Turnos()) {
+                    mdt::Recorre(
+                        pic, zonas, true, lote,
+                        [&](const mdt::Zona_Tri& z) {
+                            pintores[0].Paso = 0;
+                            if (z.T > w.NTri) return true;  // the model shrank while the pass yielded
+                            pix.Turno(uint32_t(z.T) + 1);
+                            return triangulo(pintores[0], pix, z.T, z.V, true);
+                        },
+                        &anticipo, &pix);
+                } else if (franjas) {
+                    mdt::Recorre_Franjas(pic, tris, p, pix, anticipo, pintores, triangulo);
+                } else {
+                    mdt::Recorre(
+                        pic, tris, true, lote,
+                        [&](int32_t i) {
+                            pintores[0].Paso = 0;
+                            // The arrays as they are now: the pass yields to events between slices.
+                            const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+                            if (i < 0 || i > w.NTri || size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return true;
+                            const int32_t vv[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+                            return triangulo(pintores[0], pix, i, vv, true);
+                        },
+                        &anticipo, &pix);
+                }
+            } catch (...) {
+                recoge();
+                throw;
             }
+            recoge();
             lote.Vacia();
         });
     if (!ok) return;

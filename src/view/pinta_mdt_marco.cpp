@@ -221,6 +221,7 @@ void Pixeles::Renueva() {
     const qsizetype fila = fila_;
     const int alto = alto_;
     bits_ = nullptr, fila_ = 0, ancho_ = alto_ = 0;
+    fila0_ = 0, fila1_ = -1;
     if (img_.isNull() || img_.depth() != 32) {
         turnos_.clear();
         return;
@@ -228,6 +229,7 @@ void Pixeles::Renueva() {
     bits_ = reinterpret_cast<QRgb*>(img_.bits());
     fila_ = img_.bytesPerLine() / 4;
     ancho_ = img_.width(), alto_ = img_.height();
+    fila0_ = 0, fila1_ = alto_ - 1;
     if (!turnos_.empty() && (fila != fila_ || alto != alto_)) Turnos_Activa();
 }
 
@@ -266,7 +268,9 @@ void Rellena_Convexo(Pixeles& px, const double* x, const double* y, int n, int32
         if (cx >= 0 && cy >= 0 && cx < W_ && cy < H_) px.Pon(cx, cy, c);
         return;
     }
-    for (int r = ra; r <= rb; ++r) {
+    // Each row is cut apart from the others: the rows of a strip come out as in the whole fill.
+    const int ultima = std::min(rb, px.Fila_Hasta());
+    for (int r = std::max(ra, px.Fila_Desde()); r <= ultima; ++r) {
         const double yc = r + 0.5;
         double xl = 1e300, xr = -1e300;
         for (int i = 0; i < n; ++i) {

@@ -134,8 +134,14 @@ public:
     void Turno(uint32_t t) { turno_ = t; }
     int Ancho() const { return ancho_; }
     int Alto() const { return alto_; }
+    // From now on only rows desde..hasta are written (every row again after Renueva): the fills
+    // of one strip of the picture, each pixel as a fill of the whole picture would leave it.
+    void Filas(int desde, int hasta) { fila0_ = std::max(desde, 0), fila1_ = std::min(hasta, alto_ - 1); }
+    int Fila_Desde() const { return fila0_; }
+    int Fila_Hasta() const { return fila1_; }
     // Pixel (x, y), inside the image.
     void Pon(int x, int y, QRgb c) {
+        if (y < fila0_ || y > fila1_) return;
         const qsizetype k = qsizetype(y) * fila_ + x;
         if (turnos_.empty()) {
             bits_[k] = c;
@@ -152,6 +158,7 @@ private:
     QRgb* bits_ = nullptr;
     qsizetype fila_ = 0;
     int ancho_ = 0, alto_ = 0;
+    int fila0_ = 0, fila1_ = -1;
     std::vector<uint32_t> turnos_;
     uint32_t turno_ = 0;
 };

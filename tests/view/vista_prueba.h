@@ -4,7 +4,9 @@
 #include "core/constructores.h"
 #include "core/estado.h"
 
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace qlm::prueba {
 
@@ -28,6 +30,25 @@ inline void Dibujo_Nuevo(const QString& tipo = tipos::Planta) {
     W.Ver_Flags.Puntos_Ver() = 1;
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
+}
+
+// The triangles of an n x n grid of points numbered 1.. row by row, two a square.
+inline std::vector<std::array<int32_t, 3>> Triangulos_Rejilla(int n) {
+    std::vector<std::array<int32_t, 3>> t;
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            const int32_t a = 1 + i + n * j;
+            t.push_back({a, a + 1, a + n + 1});
+            t.push_back({a, a + n + 1, a + n});
+        }
+    return t;
+}
+
+// The model's triangles, corners by point number.
+inline void Triangulos_Pon(const std::vector<std::array<int32_t, 3>>& t) {
+    W.NTri = int32_t(t.size()) - 1;
+    W.Tri1.Redim(W.NTri), W.Tri2.Redim(W.NTri), W.Tri3.Redim(W.NTri);
+    for (int32_t k = 0; k <= W.NTri; ++k) W.Tri1[k] = t[size_t(k)][0], W.Tri2[k] = t[size_t(k)][1], W.Tri3[k] = t[size_t(k)][2];
 }
 
 inline void Punto_Vista(double x, double y, double z = 0, int32_t capa = 1) {

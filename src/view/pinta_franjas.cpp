@@ -1,0 +1,75 @@
+#include "view/pinta_franjas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm::mdt {
+
+std::vector<int> Franjas_Filas(const Posiciones& p, int alto, size_t n) {
+    alto = std::max(alto, 0);
+    n = std::clamp<size_t>(n, 1, std::min<size_t>(255, size_t(std::max(alto, 1))));
+    // The points on each row; the triangles, and their work, lie about as the points do.
+    std::vector<int64_t> por_fila(size_t(alto) + 1, 0);
+    int64_t total = 0;
+    for (size_t k = 1; k < p.E.size(); ++k) {
+        const double y = p.Py(p.E[k], k);
+        if (y >= 0 && y < alto) ++por_fila[size_t(y)], ++total;
+    }
+    std::vector<int> f(n + 1, alto);
+    f[0] = 0;
+    int64_t suma = 0;
+    size_t s = 1;
+    for (int r = 0; r < alto && s < n; ++r) {
+        suma += por_fila[size_t(r)];
+        // Strip s starts below the row where the strips before it have their share.
+        auto llena = [&] {
+            return total > 0 ? suma * int64_t(n) >= total * int64_t(s) : int64_t(r + 1) * int64_t(n) >= int64_t(alto) * int64_t(s);
+        };
+        while (s < n && llena()) f[s++] = r + 1;
+    }
+    // Each strip at least a row high.
+    for (size_t k = n; k-- > 1;) f[k] = std::min(f[k], f[k + 1] - 1);
+    for (size_t k = 1; k <= n; ++k) f[k] = std::max(f[k], f[k - 1] + 1);
+    return f;
+}
+
+std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vector<int>& filas, double margen,
+                                            size_t hilos) {
+    hilos = std::max<size_t>(hilos, 1);
+    // The strip holding row y: the number of strips after the first that start at or above it.
+    auto franja = [&](double y) {
+        return uint8_t(std::upper_bound(filas.begin() + 1, filas.end() - 1, y) - (filas.begin() + 1));
+    };
+    // Each point's reach first: a small table the triangles' corners are then looked up in.
+    constexpr uint8_t sin_posicion = 255;
+    const size_t np = p.E.size();
+    std::vector<Franja_Alcance> punto(np, {sin_posicion, sin_posicion});
+    En_Paralelo(hilos, [&](size_t h) {
+        for (size_t k = std::max<size_t>(1, h * np / hilos); k < (h + 1) * np / hilos; ++k) {
+            const double y = p.Py(p.E[k], k);
+            if (!std::isnan(y)) punto[k] = {franja(y - margen), franja(y + margen)};
+        }
+    });
+    const Trabajo& w = W;
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const size_t nt = size_t(std::max<int64_t>(
+        0, std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())})));
+    std::vector<Franja_Alcance> r(nt);
+    En_Paralelo(hilos, [&](size_t h) {
+        for (size_t i = h * nt / hilos; i < (h + 1) * nt / hilos; ++i) {
+            Franja_Alcance a{sin_posicion, 0};
+            for (const int32_t k : {t1[i], t2[i], t3[i]}) {
+                const Franja_Alcance b = k >= 0 && size_t(k) < np ? punto[size_t(k)] : Franja_Alcance{sin_posicion, sin_posicion};
+                if (b.Desde == sin_posicion) {
+                    a = {0, 0};
+                    break;
+                }
+                a = {std::min(a.Desde, b.Desde), std::max(a.Hasta, b.Hasta)};
+            }
+            r[i] = a;
+        }
+    });
+    return r;
+}
+
+} // namespace qlm::mdt

@@ -1,0 +1,86 @@
+// A pass of fills cut into horizontal strips of the picture, each strip painted by a thread of its
+// own. Every thread goes through the triangles of the pass in the pass's order and fills those
+// whose positions reach its strip, writing its strip's rows alone. A fill decides every row on its
+// own, so each strip comes out pixel for pixel as the one painter over the whole picture would
+// leave it. Only for a pass that fills the picture's own image: a page is painted by one.
+#pragma once
+
+#include "core/en_paralelo.h"
+#include "core/estado.h"
+#include "view/pinta_mdt_marco.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qlm::mdt {
+
+// From this many triangles on, a pass of fills may go strip by strip.
+inline size_t Franjas_Desde = 100000;
+
+// The first rows of n strips of a picture `alto` rows high, each holding about as many of the
+// points' positions: strip s is rows f[s] .. f[s + 1] - 1, f[0] = 0 and the last entry `alto`.
+// Fewer strips than n when the picture has fewer rows (at most 255 strips).
+std::vector<int> Franjas_Filas(const Posiciones& p, int alto, size_t n);
+
+// The strips each triangle reaches: from the strip of its highest position less `margen` rows
+// to that of its lowest plus `margen`.
+struct Franja_Alcance {
+    uint8_t Desde, Hasta;
+};
+// The reach of every triangle 0..NTri of the model as the triangle arrays hold them, for the
+// strips of rows `filas` (Franjas_Filas); a triangle with a corner that is not a point with a
+// position reaches the first strip alone. Worked out by `hilos` threads.
+std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vector<int>& filas, double margen,
+                                            size_t hilos);
+
+// Visits the triangles `tris` strip by strip, one thread a strip, in slices with the time slice
+// between them (the picture shown, the pass stopped on request): f(estados[s], franja, i, v,
+// propio) for each triangle i of corners v that reaches strip s, `franja` the pixels of the image
+// that write strip s alone and `propio` true in the first strip it reaches only (for what a
+// triangle counts once). `estados` holds one state per thread (its size the number of threads). A
+// failure in a thread is thrown again here once all have stopped.
+template <class Estado, class F>
+void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posiciones& p, Pixeles& pix,
+                     const Anticipo& anticipo, std::vector<Estado>& estados, F&& f) {
+    // A fill writes no row more than this beyond its corners' whole-pixel positions.
+    constexpr double margen = 3;
+    const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
+    const size_t nf = filas.size() - 1;
+    const std::vector<Franja_Alcance> alcance = Franjas_Alcances(p, filas, margen, nf);
+    // Each strip's triangles, in the pass's order.
+    std::vector<std::vector<int32_t>> listas(nf);
+    En_Paralelo(nf, [&](size_t s) {
+        std::vector<int32_t>& l = listas[s];
+        l.reserve(tris.size() / nf + tris.size() / 32);
+        for (const int32_t i : tris)
+            if (i >= 0 && size_t(i) < alcance.size() && alcance[size_t(i)].Desde <= s && s <= alcance[size_t(i)].Hasta)
+                l.push_back(i);
+    });
+    Rebanada reb(pic);
+    const size_t rebanadas = std::max<size_t>(1, tris.size() >> 18);
+    for (size_t k = 0; k < rebanadas; ++k) {
+        if (k > 0) {
+            if (reb.Paso(int32_t(k * tris.size() / rebanadas), int32_t(tris.size()))) return;
+            pix.Renueva();
+        }
+        // The strips' pixels as the image holds them now; the model as it is after the slice.
+        std::vector<Pixeles> franjas(nf, pix);
+        for (size_t s = 0; s < nf; ++s) franjas[s].Filas(filas[s], filas[s + 1] - 1);
+        const Trabajo& w = W;
+        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+        const int64_t nt = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
+        En_Paralelo(nf, [&](size_t s) {
+            const std::vector<int32_t>& l = listas[s];
+            const size_t desde = k * l.size() / rebanadas, hasta = (k + 1) * l.size() / rebanadas;
+            for (size_t j = desde; j < hasta; ++j) {
+                anticipo.Pide(l, j);
+                const int32_t i = l[j];
+                if (i >= nt) continue;  // the model shrank while the pass yielded
+                const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+                f(estados[s], franjas[s], i, v, size_t(i) >= alcance.size() || alcance[size_t(i)].Desde == s);
+            }
+        });
+    }
+}
+
+} // namespace qlm::mdt
