@@ -66,6 +66,12 @@ TEST(Bloque_Formato, DosFormatosA3AEscala500) {
     EXPECT_EQ(Doc.Dibujos[n - 1].Nombre, QStringLiteral("*PLANTA_A3_E500_1"));
     EXPECT_EQ(Doc.Dibujos[n].Nombre, QStringLiteral("*PLANTA_A3_E500_2"));
     EXPECT_EQ(Doc.Dibujos[n].Tipo, tipos::Bloque);
+    // Its extents, which give the printed sheet's width, span the whole paper, not its texts.
+    const auto& v = Doc.Dibujos[n].Visualizacion.Vista_Estado;
+    EXPECT_EQ(v.XMin, 0);
+    EXPECT_EQ(v.XMax, 420);
+    EXPECT_EQ(v.YMin, 0);
+    EXPECT_EQ(v.YMax, 297);
     EXPECT_EQ(W.PtoCod[3], QStringLiteral("***PLANTA_A3_E500_1/0.50"));
     EXPECT_EQ(W.PtoCod[4], QStringLiteral("***PLANTA_A3_E500_2/0.50"));
     // The title block of the format: the title and the scale in their slots.

@@ -2,7 +2,9 @@
 // when it is installed: page size and count, the texts on the page, and ink on the paper.
 #include "salida_prueba.h"
 
+#include "commands/arnes.h"
 #include "commands/despachador.h"
+#include "commands/interaccion.h"
 #include "core/estado.h"
 #include "output/formatos.h"
 #include "output/pdf_motor.h"
@@ -10,6 +12,7 @@
 #include "output/pdf_ordenes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -135,6 +138,36 @@ TEST(Pdf, UnaPaginaPorFormatoYElPlanoDeSituacion) {
     EXPECT_EQ(Pdf_Paginas(tres), 4);
     EXPECT_TRUE(Pdf_Texto(tres).contains(QStringLiteral("Plano de situación - Planta")));
     for (int p = 1; p <= 4; ++p) EXPECT_GT(tinta(Pdf_Pagina(tres, p)), 200) << p;
+}
+
+// A sheet format inserted from the menu prints as the paper it stands for: its title block
+// where the paper has it, neither enlarged nor cut at the page's edge.
+TEST(Pdf, UnFormatoInsertadoLlenaSuPagina) {
+    Salida_Planta();
+    Salida_Responde({{1, QStringLiteral("5")}, {2, QStringLiteral("16")}, {3, QStringLiteral("0")}});  // A4, 1/500
+    Salida_Responde();                                                                                   // title block
+    Ejecuta_Orden(QStringLiteral("9254"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("InsertaBloque"));
+    Clic(20, 30);
+    ASSERT_TRUE(Inter.Orden_Actual.isEmpty());
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("hoja.pdf"));
+    Guion().respuestas.push_back(msg::RespSi);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_EQ(Pdf_Paginas(ruta), 1);
+    // Word boxes in points from the page's left edge; on the A4 title block PROYECTO stands
+    // 20.7 mm and REFERENCIA 250 mm from the paper's left edge.
+    const QString cajas = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    auto x_de = [&](const QString& palabra) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>") + palabra + u'<');
+        const QRegularExpressionMatch m = re.match(cajas);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const double mm = 72 / 25.4;
+    EXPECT_NEAR(x_de(QStringLiteral("PROYECTO")), 20.7 * mm, 3) << cajas.toStdString();
+    EXPECT_NEAR(x_de(QStringLiteral("REFERENCIA")), 250 * mm, 3);
 }
 
 TEST(PdfCarpeta, EscalaComunDelPapel) {
