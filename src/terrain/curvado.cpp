@@ -79,7 +79,13 @@ bool conjunto(double ef, double em, Curvado_Datos& r, const std::function<bool()
 // The engine's parameters: the intervals and colours to use, asked for when `bandera` is -1.
 // False when the user cancelled the dialog.
 bool parametros(int16_t bandera, double& ef, double& em, int32_t& cf, int32_t& cm) {
-    if (bandera != -1) return true;
+    if (bandera != -1) {
+        // Without asking, an interval never set is the one the traced contours are drawn with
+        // and the dialog proposes, so a drawing showing contours can always store them.
+        if (ef == 0) ef = 1.0;
+        if (em == 0) em = 5.0;
+        return true;
+    }
     const auto& v = W.Vista_Estado;
     Dialogo_Propiedades d;
     d.Titulo(QStringLiteral("Curvado:"));

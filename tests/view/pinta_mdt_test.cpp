@@ -151,6 +151,21 @@ TEST_F(Pinta_Mdt, BandasYCaras) {
     EXPECT_FALSE(colores.count(0));
 }
 
+// A drawing whose intervals were never set shows traced contours at 1 and 5 m; computing them
+// without asking (an export, a switch of drawing) takes the same intervals instead of refusing.
+TEST_F(Pinta_Mdt, SinEquidistanciasCalculaConLasDelDibujo) {
+    auto& g = static_cast<Dialogos_Guion&>(Dialogos());
+    auto& t = W.Ver_Flags.Terreno;
+    t.Equidistancia_Finas = 0;
+    t.Equidistancia_Maestras = 0;
+    const auto mensajes = g.Textos().size();
+    Calcula_Curvado(0);
+    EXPECT_EQ(g.Textos().size(), mensajes);
+    EXPECT_GT(W.Curvado_Datos.NCurvas, 5);
+    EXPECT_EQ(t.Equidistancia_Finas, 1);
+    EXPECT_EQ(t.Equidistancia_Maestras, 5);
+}
+
 TEST_F(Pinta_Mdt, CalculoGuardadoYBorrado) {
     auto& g = static_cast<Dialogos_Guion&>(Dialogos());
     auto& t = W.Ver_Flags.Terreno;
