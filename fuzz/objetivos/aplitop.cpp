@@ -6,6 +6,7 @@
 
 #include "commands/aplitop.h"
 #include "core/estado.h"
+#include "road/eje_calculo.h"
 #include "road/rasante_calculo.h"
 
 #include <cmath>
@@ -28,9 +29,10 @@ QLM_OBJETIVO(aplitop, 512) {
 }
 
 // A grade line of any length is sampled into at most Rasante_Max_Puntos points, held by its
-// computation, the drawing's copy of it and their indexes: a bound of its own, whatever the file
-// (1,400 km of curves in 70 bytes take about 70 MB).
-QLM_MEMORIA_FIJA(aplitop, size_t(Rasante_Max_Puntos) * 128);
+// computation, the drawing's copy of it and their indexes (1,400 km of curves in 70 bytes take
+// about 70 MB), and an axis into at most Eje_Max_Estaciones stations with their labels and marks:
+// bounds of their own, whatever the file.
+QLM_MEMORIA_FIJA(aplitop, size_t(Rasante_Max_Puntos) * 128 + size_t(Eje_Max_Estaciones) * 512);
 
 QLM_SEMILLAS(aplitop) {
     return {fuzz::Fichero_Proyecto("resources/Ejemplos/Aplitop/Carretera.eje"),

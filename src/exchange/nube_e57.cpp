@@ -51,7 +51,8 @@ public:
     bool lee(uint64_t fisico, uchar* destino, size_t cuantos) const {
         while (cuantos > 0) {
             const uint64_t pagina = fisico / kPagina_e57, dentro = fisico % kPagina_e57;
-            if (dentro >= kUtil_e57 || pagina * kPagina_e57 + kPagina_e57 > n_) return false;
+            // Page by page count: an offset near 2^64 would wrap a byte count past the check.
+            if (dentro >= kUtil_e57 || pagina >= n_ / kPagina_e57) return false;
             const size_t k = std::min<size_t>(cuantos, kUtil_e57 - dentro);
             std::memcpy(destino, d_ + fisico, k);
             destino += k, cuantos -= k;

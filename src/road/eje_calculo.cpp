@@ -73,7 +73,8 @@ void recorre(Calculo& c, double& PK) {
             double angulo = 0, bis = 0;
             const Pto a = P(i - 2), V = P(i - 1), b = P(i);
             Bisectriz(a.x, a.y, V.x, V.y, b.x, b.y, angulo, bis);
-            c.Nueva_Estacion(V, Polar(V, bis, c.A.Ancho_Izq), Polar(V, bis + 200, c.A.Ancho_Drc), bis, PK);
+            if (!c.Estaciones_Llenas())
+                c.Nueva_Estacion(V, Polar(V, bis, c.A.Ancho_Izq), Polar(V, bis + 200, c.A.Ancho_Drc), bis, PK);
         }
     }
     const Pto S = Prolonga(P(NV - 1), P(NV), T[size_t(NV - 1)]);

@@ -58,6 +58,12 @@ struct Eje_Resultado {
     bool Valido = false;                   // false: fewer than two vertices or not an axis kind
 };
 
+// The most stations an axis has: curves are stationed every metre, so 100 km of curves, or
+// 2,000 km of straights at the usual 20 m. An axis that would need more (a vertex thousands of
+// kilometres out in a damaged file) stops there, with one overflow error in Errores, instead of
+// taking memory without bound.
+inline constexpr int32_t Eje_Max_Estaciones = 100'000;
+
 // Computes the axis.
 Eje_Resultado Eje_Calcula(const Eje_Entrada& e);
 

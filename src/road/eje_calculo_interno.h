@@ -2,6 +2,7 @@
 // element routines (eje_elementos.cpp, eje_curvas.cpp). Not for other callers.
 #pragma once
 
+#include "core/error_vb.h"
 #include "road/eje_calculo.h"
 
 #include <QString>
@@ -27,6 +28,11 @@ void Estacion_Pon(Estacion_Eje& e, Pto eje, Pto izq, Pto dcha, double azimut, do
 // (within a billionth of a step) and `incluye`, else the next one. Returns n.
 double Primer_Indice(double pk, double h, bool incluye);
 
+// The station table is full (see Eje_Max_Estaciones).
+struct Eje_Lleno : ErrorVB {
+    Eje_Lleno();
+};
+
 class Calculo {
 public:
     explicit Calculo(const Eje_Entrada& e);
@@ -35,7 +41,10 @@ public:
     const Eje_Ajustes_Datos& A;
     Eje_Resultado r;
 
+    // Past Eje_Max_Estaciones it throws Eje_Lleno, which Guarda reports once and which ends the
+    // element routine that met it.
     Estacion_Eje& Nueva_Estacion();
+    bool Estaciones_Llenas() const { return r.Estaciones.N >= Eje_Max_Estaciones; }
     // A new station at the axis point with its two ends, its stored azimuth and chainage.
     Estacion_Eje& Nueva_Estacion(Pto eje, Pto izq, Pto dcha, double azimut, double pk);
     Elemento_Eje& Nuevo_Elemento();
@@ -54,6 +63,7 @@ public:
 
 private:
     double acumulador_ = 0;                // leg lengths since the last vertex label
+    bool lleno_avisado_ = false;           // the overflow of the station table is reported
 };
 
 } // namespace qlm::eje_interno

@@ -88,10 +88,12 @@ Calculo::Calculo(const Eje_Entrada& e) : in(e), A(e.Ajustes) {
     double largo = 0;
     for (size_t i = 1; i < e.Vertices.size(); ++i)
         largo += std::hypot(e.Vertices[i].X - e.Vertices[i - 1].X, e.Vertices[i].Y - e.Vertices[i - 1].Y);
+    // Never more than the table can hold (a length that is not a number reserves that much too).
+    const auto hasta_maximo = [](double n) { return int32_t(n < Eje_Max_Estaciones ? n : Eje_Max_Estaciones); };
     const double por_intervalo = A.Intervalo > 0 ? largo / A.Intervalo : 0;
-    r.Estaciones.Fila.Reserva(int32_t(std::min(por_intervalo + largo + 16, 5e6)));
+    r.Estaciones.Fila.Reserva(hasta_maximo(por_intervalo + largo + 16));
     r.Elementos.Fila.Reserva(int32_t(3 * e.Vertices.size() + 4));
-    r.Etiquetas.Fila.Reserva(int32_t(std::min(por_intervalo + 6.0 * double(e.Vertices.size()) + 16, 5e6)));
+    r.Etiquetas.Fila.Reserva(hasta_maximo(por_intervalo + 6.0 * double(e.Vertices.size()) + 16));
 }
 
 void Estacion_Pon(Estacion_Eje& e, Pto eje, Pto izq, Pto dcha, double azimut, double pk) {
@@ -105,7 +107,12 @@ void Estacion_Pon(Estacion_Eje& e, Pto eje, Pto izq, Pto dcha, double azimut, do
     e.PK = pk;
 }
 
+Eje_Lleno::Eje_Lleno()
+    : ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento) + QStringLiteral(": el eje tendría más de ") +
+                                           QString::number(Eje_Max_Estaciones) + QStringLiteral(" estaciones")) {}
+
 Estacion_Eje& Calculo::Nueva_Estacion() {
+    if (Estaciones_Llenas()) throw Eje_Lleno();
     auto& t = r.Estaciones;
     ++t.N;
     t.Fila.Anade(Estacion_Eje{});
@@ -136,6 +143,9 @@ bool Calculo::Guarda(const std::function<QString()>& nombre, const std::function
     try {
         cuerpo();
         return true;
+    } catch (const Eje_Lleno& e) {
+        if (!lleno_avisado_) r.Errores << Error_Mensaje(nombre(), e.numero, e.descripcion);
+        lleno_avisado_ = true;
     } catch (const ErrorVB& e) {
         r.Errores << Error_Mensaje(nombre(), e.numero, e.descripcion);
     } catch (const std::exception& e) {

@@ -387,6 +387,24 @@ TEST(Eje_Calculo, StraightAxisStationsAndOrigin) {
     EXPECT_FALSE(Eje_Calcula(entrada({{0, 0}, {0, 1}}, {}, -400)).Valido);
 }
 
+// An axis with a vertex thousands of kilometres out (a damaged file) stops at the most stations
+// an axis has, with one overflow error for the whole axis, instead of filling the memory; a
+// vertex more than the table holds costs its own station no more.
+TEST(Eje_Calculo, HugeAxesStopAtTheMostStations) {
+    for (const auto& v : std::vector<std::vector<std::array<double, 2>>>{
+             {{0, 0}, {0, 1e9}},
+             {{0, 0}, {0, 1e12}, {1e12, 1e12}, {1e12, 0}},
+             {{0, 0}, {0, 1e308}, {1e308, 1e308}}}) {
+        Eje_Entrada e = entrada(v);
+        e.Ajustes.Intervalo = 20;
+        const Eje_Resultado r = Eje_Calcula(e);
+        EXPECT_LE(r.Estaciones.N, Eje_Max_Estaciones) << v.size();
+        EXPECT_GT(r.Estaciones.N, Eje_Max_Estaciones - 10) << v.size();
+        ASSERT_EQ(r.Errores.size(), 1) << r.Errores.join(u'|').toStdString();
+        EXPECT_TRUE(r.Errores[0].contains(QStringLiteral("más de 100000 estaciones"))) << r.Errores[0].toStdString();
+    }
+}
+
 // An axis of several curves: chainages rise steadily and every element starts where the last one
 // ended.
 TEST(Eje_Calculo, ElementsJoinAndStationsRise) {
