@@ -7,6 +7,7 @@
 #include "obra_cajeo.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
+#include "road/eje_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "shell/ventana.h"
 #include "view/pintores_estado.h"
