@@ -14,6 +14,7 @@
 
 #include "shell/area_dibujo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
