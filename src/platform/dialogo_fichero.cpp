@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 
 namespace qlm {
@@ -43,23 +44,31 @@ QStringList Filtro_A_Qt(const QString& filtro) {
 
 QString Dialogo_Fichero(const Peticion_Fichero& p) { return Dialogos().Fichero(p); }
 
+Inicio_Fichero Fichero_Inicio(const Peticion_Fichero& p) {
+    Inicio_Fichero r;
+    r.carpeta = p.carpeta;
+    if (r.carpeta.isEmpty())
+        r.carpeta = Ajuste_Lee_Seccion(QStringLiteral("Quiloma_Carpeta"), QStringLiteral("Directorio y Nombre"), QString());
+    r.carpeta.replace(u'\\', u'/');
+    if (r.carpeta.isEmpty() || !QDir(r.carpeta).exists()) r.carpeta = QDir::homePath();
+    r.nombre = p.nombre;
+    r.nombre.replace(u'\\', u'/');
+    if (!r.nombre.isEmpty() && QFileInfo(r.nombre).isDir()) {
+        r.carpeta = r.nombre;
+        r.nombre.clear();
+    }
+    return r;
+}
+
 QString Dialogos_Qt::Fichero(const Peticion_Fichero& p) {
-    QString carpeta = p.carpeta;
-    if (carpeta.isEmpty())
-        carpeta = Ajuste_Lee_Seccion(QStringLiteral("Quiloma_Carpeta"), QStringLiteral("Directorio y Nombre"), QString());
-    carpeta.replace(u'\\', u'/');
-    if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = QDir::homePath();
-    QFileDialog d(QApplication::activeWindow(), p.titulo.isEmpty() ? p.titulo_programa : p.titulo, carpeta);
+    const Inicio_Fichero inicio = Fichero_Inicio(p);
+    QFileDialog d(QApplication::activeWindow(), p.titulo.isEmpty() ? p.titulo_programa : p.titulo, inicio.carpeta);
     d.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(p.carpeta_sola ? QFileDialog::Directory : p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (p.carpeta_sola) d.setOption(QFileDialog::ShowDirsOnly, true);
     const QStringList filtros = Filtro_A_Qt(p.filtro);
     if (!filtros.isEmpty()) d.setNameFilters(filtros);
-    if (!p.nombre.isEmpty()) {
-        QString nombre = p.nombre;
-        nombre.replace(u'\\', u'/');
-        d.selectFile(nombre);
-    }
+    if (!inicio.nombre.isEmpty()) d.selectFile(inicio.nombre);
     if (d.exec() != QDialog::Accepted) return QString();
     const QStringList elegidos = d.selectedFiles();
     return elegidos.isEmpty() ? QString() : elegidos.first();

@@ -15,6 +15,14 @@ QStringList Filtro_A_Qt(const QString& filtro);
 // A glob pattern that matches its letters in either case ("*.top" -> "*.[tT][oO][pP]").
 QString Patron_Sin_Mayusculas(const QString& patron);
 
+// Where the chooser opens and the name it proposes. A proposal that is an existing folder (the
+// program folder a new work proposes, say) is where it opens, with no name: kept as a name it
+// would be chosen as a file, and "Guardar" would only open the folder.
+struct Inicio_Fichero {
+    QString carpeta, nombre;
+};
+Inicio_Fichero Fichero_Inicio(const Peticion_Fichero& p);
+
 // Shows the chooser through the dialog service; "" when nothing was chosen.
 QString Dialogo_Fichero(const Peticion_Fichero& p);
 

@@ -88,6 +88,29 @@ TEST(Fichero_Elige, FiltersMatchIgnoringCase) {
     EXPECT_TRUE(Filtro_A_Qt(QString()).isEmpty());
 }
 
+// A new work proposes the program folder: the chooser opens there with no name, rather than
+// offering the folder as the file to save (where "Guardar" only opened it). A file proposed stays
+// the name, a missing folder falls back to the home folder.
+TEST(Fichero_Elige, AFolderProposedIsWhereTheChooserOpens) {
+    QTemporaryDir t;
+    ASSERT_TRUE(QDir(t.path()).mkpath(QStringLiteral("Quiloma")));
+    Peticion_Fichero p;
+    p.guardar = true;
+    p.carpeta = t.path();
+    p.nombre = t.path() + QStringLiteral("/Quiloma");
+    Inicio_Fichero i = Fichero_Inicio(p);
+    EXPECT_EQ(i.carpeta, t.path() + QStringLiteral("/Quiloma"));
+    EXPECT_TRUE(i.nombre.isEmpty());
+
+    p.nombre = t.path() + QStringLiteral("/obra.top");
+    i = Fichero_Inicio(p);
+    EXPECT_EQ(i.carpeta, t.path());
+    EXPECT_EQ(i.nombre, p.nombre);
+
+    p.carpeta = t.path() + QStringLiteral("/no_hay");
+    EXPECT_EQ(Fichero_Inicio(p).carpeta, QDir::homePath());
+}
+
 TEST(Fichero_Instalacion_Lee, ListsBothFoldersIgnoringCase) {
     QTemporaryDir t;
     qputenv("QUILOMA_RESOURCES_DIR", t.path().toUtf8());
