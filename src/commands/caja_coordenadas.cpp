@@ -113,6 +113,7 @@ void Orden_Haz(const QString& Tipo, double X, double Y) {
     Captura.Cercano_Activo = cercano;
     I.Pto_Tecleado = 0;
     I.Ventana_Sel_Pendiente = 0;
+    I.Ventana_Sel.Visible = false;
 }
 
 void Sts_Cambia() {

@@ -69,7 +69,9 @@ void Informa_Limpia2() {
     Inter.Informa_Texto.clear();
     Inter.Modo_Entrada_Puntos = 0;
     Inter.Goma_Limpia = 0;
+    // A selection window given up goes from the screen too, or its box would stay drawn.
     Inter.Ventana_Sel_Pendiente = 0;
+    Inter.Ventana_Sel.Visible = false;
 }
 
 void Deshacer_Orden() { Orden_Deshacer(0); }

@@ -1,6 +1,7 @@
 // Interactive commands driven end to end: a code, then clicks or typed points.
 #include "arnes.h"
 #include "commands/ayudas.h"
+#include "commands/cruz_ventana.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_estado.h"
 #include "commands/pasos.h"
@@ -238,6 +239,15 @@ TEST(Motor, VentanaDeSeleccionCruceOVentana) {
     EXPECT_DOUBLE_EQ(Inter.Ventana_Sel.Width, 50);
     EXPECT_DOUBLE_EQ(Inter.Ventana_Sel.Top, 100);
     EXPECT_EQ(Tecla(27), 27); // Esc closes the window and is not consumed
+    EXPECT_EQ(Inter.Ventana_Sel_Pendiente, 0);
+    EXPECT_FALSE(Inter.Ventana_Sel.Visible);
+
+    // A window given up when the prompt is cleared (the end of a point's quick move) leaves no
+    // box on the screen.
+    Raton_Baja(1, 0, 100, 100);
+    Raton_Mueve(0, 0, 150, 150);
+    ASSERT_TRUE(Inter.Ventana_Sel.Visible);
+    Informa_Limpia2();
     EXPECT_EQ(Inter.Ventana_Sel_Pendiente, 0);
     EXPECT_FALSE(Inter.Ventana_Sel.Visible);
 }
