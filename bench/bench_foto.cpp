@@ -45,18 +45,17 @@ void pinta(benchmark::State& st, double giro, double ancho_vista) {
     // The view's left edge at the photo's middle less half the view.
     const double x0 = -(4000 - ancho_vista / 2) / escala, y0 = -(3000 - ancho_vista * 0.3125) / escala;
     QTransform t;
-    QRectF recorte;
-    Foto_Transforma(im, x0, y0, escala, t, recorte);
+    Foto_Transforma(im, x0, y0, escala, t);
     {
         QPainter p(&destino);
-        Foto_Pinta(p, im, t, recorte);      // the smaller copies are made once, before timing
+        Foto_Pinta(p, im, t);      // the smaller copies are made once, before timing
     }
     if (destino.pixel(800, 500) == destino.pixel(0, 0) && destino.pixel(800, 500) == qRgb(0, 0, 0))
         st.SkipWithError("nothing painted in the middle of the view");
     destino.fill(Qt::black);
     for (auto _ : st) {
         QPainter p(&destino);
-        Foto_Pinta(p, im, t, recorte);
+        Foto_Pinta(p, im, t);
         p.end();
         benchmark::DoNotOptimize(destino.bits());
     }

@@ -108,10 +108,6 @@ void mostrar(bool si) {
     Ventana().Lateral_Actualiza(QString());
 }
 
-void sin_foto_guarda(const QString& titulo, const QString& texto, int icono) {
-    MsgBox(texto, icono, titulo);
-}
-
 } // namespace
 
 QString Foto_Ruta() { return Clave_Lee(QStringLiteral("Foto")); }
@@ -300,7 +296,12 @@ void Foto_Raster_Inserta() {
             capa0().Grosor = 0;
             Foto.Pendiente = false;
             // A new photo starts from its own world file, not from the last one's placement.
-            if (Foto_Imagen.ruta != ruta) Foto = Foto_Estado_Datos{0, Foto.Deslizador};
+            // The photo slider is the user's and stays where it was.
+            if (Foto_Imagen.ruta != ruta) {
+                const int32_t deslizador = Foto.Deslizador;
+                Foto = Foto_Estado_Datos{};
+                Foto.Deslizador = deslizador;
+            }
         }
         // The load.
         Foto_Mete(ruta);
@@ -429,12 +430,11 @@ void Foto_Dibuja() {
     if (Foto_Ruta().isEmpty() || capa0().Activa == 0 || Foto_Imagen.original.isNull()) return;
     const auto& v = W.Vista_Estado;
     QTransform t;
-    QRectF recorte;
-    if (!Foto_Transforma(Foto_Imagen, Pantalla_Xd(Foto.X1), Pantalla_Yd(Foto.Y1), v.Escala, t, recorte)) return;
+    if (!Foto_Transforma(Foto_Imagen, Pantalla_Xd(Foto.X1), Pantalla_Yd(Foto.Y1), v.Escala, t)) return;
     Foto_Caja_Actualiza();
     Picture& pic = Pic_Dibujo();
     QPainter& p = pic.Pintor();
-    Foto_Pinta(p, Foto_Imagen, t, recorte);
+    Foto_Pinta(p, Foto_Imagen, t);
 }
 
 void Foto_Desempaqueta() {

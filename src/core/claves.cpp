@@ -43,13 +43,25 @@ QString Claves_Lee(const QString& nombre, const QString& clave) {
     if (clave.isEmpty()) return QString();
     const Lugar l = busca(nombre, clave);
     if (l.clave < 0) return QString();
-    QString v = nombre.mid(l.valor, l.fin - l.valor);
-    v.replace(u'#', u' ');
-    return v;
+    const QString v = nombre.mid(l.valor, l.fin - l.valor);
+    // "#" is a blank; "%23" a "#" and "%25" a "%" of the value. Any other "%" is itself, as
+    // stores written before the escape hold it.
+    QString r;
+    r.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QStringView resto = QStringView(v).mid(i);
+        if (v[i] == u'#') r += u' ';
+        else if (resto.startsWith(u"%23")) r += u'#', i += 2;
+        else if (resto.startsWith(u"%25")) r += u'%', i += 2;
+        else r += v[i];
+    }
+    return r;
 }
 
 QString Claves_Guarda(const QString& nombre, const QString& clave, const QString& valor) {
     QString v = valor;
+    v.replace(u'%', QStringLiteral("%25"));
+    v.replace(u'#', QStringLiteral("%23"));
     v.replace(u' ', u'#');
     const QString s = nombre + u' ';
     const Lugar l = busca(s, clave);

@@ -1,5 +1,6 @@
 // The per-drawing key store: small settings of a drawing kept in the name of its layer 0, as
-// blank-separated pairs "key value key value ...". Blanks inside a value are stored as "#".
+// blank-separated pairs "key value key value ...". Blanks inside a value are stored as "#", and
+// a "#" or "%" of the value as "%23" or "%25", so a photo path holding "#" comes back whole.
 // A fresh drawing's layer-0 name (one word) becomes the value of the key "Foto" on first read.
 //
 // Keys are matched as whole words at key positions only, so a value that happens to contain the

@@ -78,8 +78,7 @@ QTransform Foto_Imagen_a_Cuadro(double ancho, double alto, double giro, double p
                       (ll.y() - ul.y()) / alto, ul.x(), ul.y());
 }
 
-bool Foto_Transforma(const Foto_Imagen_Datos& im, double x0, double y0, double escala, QTransform& t,
-                     QRectF& recorte) {
+bool Foto_Transforma(const Foto_Imagen_Datos& im, double x0, double y0, double escala, QTransform& t) {
     if (im.original.isNull() || escala <= 0) return false;
     const bool girada = Foto.Girada == -1;
     const double ws = Foto_Picture_Ancho(im, girada), hs = Foto_Picture_Alto(im, girada);
@@ -90,11 +89,10 @@ bool Foto_Transforma(const Foto_Imagen_Datos& im, double x0, double y0, double e
                                                             Foto.Giro_Hecho, Foto.Pivote_X, Foto.Pivote_Y)
                                      : QTransform();
     t = imagen * cuadro;
-    recorte = QRectF(x0, y0, wd, hd);
     return true;
 }
 
-void Foto_Pinta(QPainter& p, Foto_Imagen_Datos& im, const QTransform& t, const QRectF& recorte) {
+void Foto_Pinta(QPainter& p, Foto_Imagen_Datos& im, const QTransform& t) {
     if (im.original.isNull()) return;
     // Screen pixels per image pixel; each halving of the copy doubles it.
     const double escala = std::sqrt(std::abs(t.determinant()));
@@ -109,7 +107,6 @@ void Foto_Pinta(QPainter& p, Foto_Imagen_Datos& im, const QTransform& t, const Q
     const QTransform desde_nivel = QTransform::fromScale(double(im.original.width()) / img.width(),
                                                          double(im.original.height()) / img.height()) * t;
     p.save();
-    p.setClipRect(recorte, Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setWorldTransform(desde_nivel, true);
     p.drawImage(QPointF(0, 0), img);

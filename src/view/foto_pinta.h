@@ -2,7 +2,7 @@
 // half, a quarter ... of its size for views that show it small. A turned photo is held as a
 // square of side 3r (r half the image's diagonal) with the image drawn turned inside it; the
 // square is never made: its geometry becomes one transform that paints the image straight from
-// the copy that fits the zoom, clipped to the square.
+// the copy that fits the zoom.
 #pragma once
 
 #include "core/estado.h"
@@ -42,16 +42,16 @@ QTransform Foto_Imagen_a_Cuadro(double ancho, double alto, double giro, double p
 // The angle as the rendering takes it: above 400, 400 is taken off, at most three times.
 double Foto_Giro_Reducido(double giro);
 
-// Paints the image through `imagen_a_pantalla` (image pixel -> picture pixel), clipped to
-// `recorte` (a rectangle of picture pixels), from the copy whose pixels are
-// nearest in size to the picture's.
-void Foto_Pinta(QPainter& p, Foto_Imagen_Datos& im, const QTransform& imagen_a_pantalla, const QRectF& recorte);
+// Paints the whole image through `imagen_a_pantalla` (image pixel -> picture pixel), from the copy
+// whose pixels are nearest in size to the picture's. A turned image is not cut to its square: a
+// turn about the square's corner carries part of it past the square's edge, and the photo keeps
+// that part.
+void Foto_Pinta(QPainter& p, Foto_Imagen_Datos& im, const QTransform& imagen_a_pantalla);
 
 // The transform from image pixels to picture pixels of the present photo state (Foto) at a view
-// of `escala` world units per pixel, whose world point (X1, Y1) falls at picture (x0, y0); the
-// square's outline in picture pixels in `recorte`. False when nothing would be visible.
-bool Foto_Transforma(const Foto_Imagen_Datos& im, double x0, double y0, double escala, QTransform& t,
-                     QRectF& recorte);
+// of `escala` world units per pixel, whose world point (X1, Y1) falls at picture (x0, y0). False
+// when nothing would be visible.
+bool Foto_Transforma(const Foto_Imagen_Datos& im, double x0, double y0, double escala, QTransform& t);
 
 // Sets the photo's world box (Foto.XMin ...) from its placement and picture size.
 void Foto_Caja_Actualiza();

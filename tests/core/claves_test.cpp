@@ -61,6 +61,15 @@ TEST(Claves, KeysMatchWholeWordsAtKeyPositionsOnly) {
     EXPECT_EQ(Claves_Lee(s, QStringLiteral("P_Par")), QStringLiteral("5"));
 }
 
+TEST(Claves, HashAndPercentInAValueComeBackWhole) {
+    const QString ruta = QStringLiteral("/obras/Fase #2/100% hecho/orto.jpg");
+    const QString s = Claves_Guarda(QStringLiteral("Foto x"), QStringLiteral("Foto"), ruta);
+    EXPECT_EQ(Claves_Lee(s, QStringLiteral("Foto")), ruta);
+    // Stores written before: "#" is a blank and a lone "%" is itself.
+    EXPECT_EQ(Claves_Lee(QStringLiteral("Foto /obras/Fase#2/100%/a.jpg"), QStringLiteral("Foto")),
+              QStringLiteral("/obras/Fase 2/100%/a.jpg"));
+}
+
 TEST(Lineas, RecordersGrowAndRespectTheSwitch) {
     Linea_Lista_Anade(0, 0, 1, 1, 5);
     EXPECT_EQ(Lineas.Lineas_Lista.N, 0); // not recording

@@ -84,8 +84,12 @@ TEST(Foto, InsercionSinFicheroColocaProvisionalYLoGraba) {
     Sesion.Carpeta_Trabajo = d.path();
     const QString ruta = foto(d, "orto.jpg");
     prueba::Guion().ficheros.push_back(ruta);
+    Foto.Deslizador = 2;
     Foto_Raster_Inserta();
     EXPECT_TRUE(mostrado(QStringLiteral("No hemos encontrado el fichero de datos de la foto:\r\n") + d.filePath("orto.jgw")));
+    // The photo slider stays as the user left it, and nothing is left pending.
+    EXPECT_EQ(Foto.Deslizador, 2);
+    EXPECT_FALSE(Foto.Pendiente);
     EXPECT_EQ(Clave_Lee(QStringLiteral("Foto")), ruta);
     EXPECT_EQ(Clave_Lee(QStringLiteral("P_Hch")), QStringLiteral("Si"));
     EXPECT_EQ(W.Capa_Datos[0].Activa, -1);
@@ -399,6 +403,17 @@ TEST(Foto, PintadaBajoElDibujoYGirada) {
     // The world box follows the turned image.
     EXPECT_NEAR(Foto.XMax - Foto.XMin, 50, 1.5);
     EXPECT_NEAR(Foto.YMax - Foto.YMin, 100, 1.5);
+    // Turned a quarter about the square's corner the image lies wholly west of its square; it is
+    // painted there all the same, red half north.
+    g = 100;
+    Foto_Rota_Imagen(g, Foto_Imagen.ruta, 0, 0);
+    Foto.X1 = 0, Foto.Y1 = 50;
+    v.X0 = -200;
+    pic.Cls();
+    Foto_Dibuja();
+    EXPECT_EQ(color(-55, 20), QColor(Qt::red));
+    EXPECT_EQ(color(-55, -30), QColor(Qt::blue));
+    EXPECT_NE(color(10, 20), QColor(Qt::red));
 }
 
 TEST(Foto, GiroReducidoYCuadro) {
