@@ -9,6 +9,7 @@
 #include "core/ficheros.h"
 #include "core/limpieza.h"
 #include "core/numeros_texto.h"
+#include "core/puntos_arreglos.h"
 #include "exchange/puntos_ascii.h"
 #include "model/arbol_trabajo.h"
 #include "model/autocroquis.h"
@@ -114,8 +115,7 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
         return r;
     }
     const int32_t n = int32_t(total);
-    w.PtoNum.Redim_Preserve(n), w.PtoX.Redim_Preserve(n), w.PtoY.Redim_Preserve(n), w.PtoZ.Redim_Preserve(n);
-    w.PtoCod.Redim_Preserve(n), w.PtoTxt.Redim_Preserve(n), w.PtoCapa.Redim_Preserve(n);
+    Puntos_Arreglos_Redim_Preserve(w, n);
     const int16_t capa = int16_t(std::clamp<int32_t>(w.CapaActual, 1, std::max<int32_t>(w.NCapas, 1)));
     for (size_t k = 0; k < l.Puntos.size(); ++k) {
         Punto_Texto& p = l.Puntos[k];

@@ -3,6 +3,7 @@
 #include "commands/sel_indices.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
+#include "core/puntos_arreglos.h"
 #include "model/capas_lista.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
@@ -68,15 +69,7 @@ int32_t Cuenta_Siguiente(int32_t n) {
     return n + 1;
 }
 
-void Puntos_Redim_Preserve(int32_t ub) {
-    W.PtoNum.Redim_Preserve(ub);
-    W.PtoX.Redim_Preserve(ub);
-    W.PtoY.Redim_Preserve(ub);
-    W.PtoZ.Redim_Preserve(ub);
-    W.PtoCod.Redim_Preserve(ub);
-    W.PtoTxt.Redim_Preserve(ub);
-    W.PtoCapa.Redim_Preserve(ub);
-}
+void Puntos_Redim_Preserve(int32_t ub) { Puntos_Arreglos_Redim_Preserve(W, ub); }
 
 void Punto_crea(const QString& numero, double x, double y, double z, const QString& codigo, int32_t capa) {
     // The pickers' grids take the new point in (a pick after each new point stays quick).

@@ -1,5 +1,7 @@
 #include "core/dibujo_datos1.h"
 
+#include "core/puntos_arreglos.h"
+
 namespace qlm {
 
 void Dibujo_DATOS1(const QString& nombre) {
@@ -19,9 +21,7 @@ void Dibujo_DATOS1(const QString& nombre) {
     constexpr int32_t kRanuras = 1000;
     Conjunto_Puntos& p = d.Puntos;
     p.NPuntos = kRanuras;
-    p.PtoNum.Redim_Preserve(kRanuras); p.PtoX.Redim_Preserve(kRanuras); p.PtoY.Redim_Preserve(kRanuras);
-    p.PtoZ.Redim_Preserve(kRanuras); p.PtoCod.Redim_Preserve(kRanuras); p.PtoTxt.Redim_Preserve(kRanuras);
-    p.PtoCapa.Redim_Preserve(kRanuras);
+    Puntos_Arreglos_Redim_Preserve(p, kRanuras);
     d.Textos.NTex = kRanuras;
     d.Textos.Texto_Datos.Redim_Preserve(kRanuras);
 }

@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
+#include "core/puntos_arreglos.h"
 #include "road/peralte_seccion.h"
 #include "view/extremos.h"
 
@@ -25,13 +26,7 @@ void Sumar_Contenido(Dibujo& d, const Dibujo& o, bool con_mdt, int16_t sin_texto
     const Conjunto_Puntos& op = o.Puntos;
     Conjunto_Puntos& dp = d.Puntos;
     const int32_t np = std::max(0, op.NPuntos);
-    dp.PtoNum.Redim_Preserve(P + np);
-    dp.PtoX.Redim_Preserve(P + np);
-    dp.PtoY.Redim_Preserve(P + np);
-    dp.PtoZ.Redim_Preserve(P + np);
-    dp.PtoCod.Redim_Preserve(P + np);
-    dp.PtoTxt.Redim_Preserve(P + np);
-    dp.PtoCapa.Redim_Preserve(P + np);
+    Puntos_Arreglos_Redim_Preserve(dp, P + np);
     for (int32_t k = 1; k <= np; ++k) {
         const int32_t i = P + k;
         dp.PtoNum[i] = op.PtoNum[k];

@@ -1,6 +1,7 @@
 #include "model/puntos_campos.h"
 
 #include "core/numeros_texto.h"
+#include "core/puntos_arreglos.h"
 #include "platform/dialogos.h"
 
 #include <QRegularExpression>
@@ -95,9 +96,7 @@ void Punto_De_Campos(Trabajo& t, int32_t i, const QStringList& c, int32_t n) {
 
 void Ptos_Anade_Hueco(Trabajo& t) {
     ++t.NPuntos;
-    t.PtoNum.Redim_Preserve(t.NPuntos), t.PtoX.Redim_Preserve(t.NPuntos), t.PtoY.Redim_Preserve(t.NPuntos);
-    t.PtoZ.Redim_Preserve(t.NPuntos), t.PtoCod.Redim_Preserve(t.NPuntos), t.PtoTxt.Redim_Preserve(t.NPuntos);
-    t.PtoCapa.Redim_Preserve(t.NPuntos);
+    Puntos_Arreglos_Redim_Preserve(t, t.NPuntos);
     if (t.CapaActual == 0 || t.CapaActual > t.NCapas) t.CapaActual = int16_t(t.NCapas);
     t.PtoCapa[t.NPuntos] = t.CapaActual;
 }

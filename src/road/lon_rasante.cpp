@@ -2,6 +2,7 @@
 
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
+#include "core/puntos_arreglos.h"
 #include "platform/picture.h"
 #include "road/bombeo.h"
 #include "road/clo_pinta.h"
@@ -50,15 +51,7 @@ struct Puntos_Lon {
         p.PtoNum[i].clear();
         p.PtoCod[i].clear();
     }
-    void dimensiona(int32_t n) {
-        p.PtoNum.Redim_Preserve(n);
-        p.PtoX.Redim_Preserve(n);
-        p.PtoY.Redim_Preserve(n);
-        p.PtoZ.Redim_Preserve(n);
-        p.PtoCod.Redim_Preserve(n);
-        p.PtoTxt.Redim_Preserve(n);
-        p.PtoCapa.Redim_Preserve(n);
-    }
+    void dimensiona(int32_t n) { Puntos_Arreglos_Redim_Preserve(p, n); }
 };
 
 Poli_Datos poli_lon(int32_t tipo, int32_t capa, const std::vector<int32_t>& puntos) {

@@ -5,6 +5,7 @@
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/puntos_arreglos.h"
 #include "core/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
@@ -57,9 +58,7 @@ Dibujo Perfiles_Planta_3D(const std::vector<const Dibujo*>& secciones, const Dib
         pl.Poli_Datos[++k] = nueva;
     }
     p.NPuntos = n;
-    for (auto* a : {&p.PtoX, &p.PtoY, &p.PtoZ}) a->Redim_Preserve(n);
-    for (auto* a : {&p.PtoNum, &p.PtoCod, &p.PtoTxt}) a->Redim_Preserve(n);
-    p.PtoCapa.Redim_Preserve(n);
+    Puntos_Arreglos_Redim_Preserve(p, n);
     pl.NPol = k;
     pl.Poli_Datos.Redim_Preserve(k);
     return d;

@@ -2,6 +2,7 @@
 
 #include "core/constructores.h"
 #include "core/error_vb.h"
+#include "core/puntos_arreglos.h"
 
 #include <cmath>
 
@@ -98,9 +99,7 @@ int32_t Pol_Copia_Vertices(Trabajo& w, int32_t k, const std::vector<int32_t>& li
 int32_t Punto_Anade(Trabajo& w, double x, double y, double z, const QString& codigo, int32_t capa,
                     const QString& numero) {
     const int32_t n = Cuenta_Siguiente(w.NPuntos);
-    for (auto* a : {&w.PtoX, &w.PtoY, &w.PtoZ}) a->Redim_Preserve(n);
-    for (auto* a : {&w.PtoNum, &w.PtoCod, &w.PtoTxt}) a->Redim_Preserve(n);
-    w.PtoCapa.Redim_Preserve(n);
+    Puntos_Arreglos_Redim_Preserve(w, n);
     w.PtoNum[n] = numero;
     w.PtoX[n] = x;
     w.PtoY[n] = y;
