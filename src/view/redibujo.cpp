@@ -39,6 +39,13 @@ namespace {
 
 auto& S() { return Servicios_Redibujo; }
 
+// The entities panel's count of points drawn: empty unless some of the points were left out.
+void puntos_dibujados_etiqueta() {
+    const int32_t visibles = Pintores.Ptos_Visibles;
+    Ventana().Control_Texto(QStringLiteral("labN1"),
+                            visibles > 0 && visibles < W.NPuntos ? Texto_Millares(visibles) : QString());
+}
+
 bool hay_eje() {
     int32_t i = 0;
     return Poli_Eje_Hay(i) == -1;
@@ -194,9 +201,7 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("10");
         Servicio(S().Curvado_Numero_Vertices);
         paso = QStringLiteral("11");
-        const int32_t visibles = Pintores.Ptos_Visibles;
-        ven.Control_Texto(QStringLiteral("labN1"),
-                          visibles > 0 && visibles < w.NPuntos ? Texto_Millares(visibles) : QString());
+        puntos_dibujados_etiqueta();
         Servicio(S().Lateral_Actualiza, QString());
 
         paso = QStringLiteral("12");
@@ -330,6 +335,9 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("28");
         if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
+        else Pintores.Ptos_Visibles = 0;
+        // The count shown so far came from the previous painting (possibly another drawing's).
+        puntos_dibujados_etiqueta();
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
         Seleccion_Marca();

@@ -8,6 +8,7 @@
 #include "road/obra_lineal_estado.h"
 #include "shell/ventana.h"
 #include "view/marcas.h"
+#include "view/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_servicios.h"
@@ -228,4 +229,32 @@ TEST_F(Redibujo, MarcasEnSuSitio) {
     EXPECT_EQ(pic.Point(x0 + 30, y0), Color_QB(15));   // the X arm of the origin mark
     EXPECT_EQ(pic.Point(x0, y0 - 30), Color_QB(15));   // the Y arm
     EXPECT_EQ(Inter.Intervalo_Reja, 20);               // 50 px are 27.5 units: the snap step
+}
+
+// The panel's count of points drawn belongs to the drawing just painted, not to the one before.
+TEST_F(Redibujo, PuntosDibujadosDelDibujoPintado) {
+    prueba::Dibujo_Nuevo();
+    W.NCapas = 2;
+    W.Capa_Datos.Redim_Preserve(2);
+    W.Capa_Datos[2].Nombre = QStringLiteral("Apagada");
+    W.Capa_Datos[2].Activa = 0;
+    for (int i = 0; i < 4; ++i) prueba::Punto_Vista(10.0 * i, 5.0 * i, 0, i == 3 ? 2 : 1);
+    W.Ver_Flags.Puntos_Ver() = 1;
+    Pic_Dibujo().Redimensiona(300, 200);
+    auto& v = W.Vista_Estado;
+    v.Escala = 0.2, v.X0 = -5, v.Y0 = -5, v.K = 1, v.Extremos_Hechos = -1;
+    const QString etiqueta = QStringLiteral("labN1");
+    struct Caso {
+        int32_t previo;                    // what the painting before left behind
+        int32_t capa_ultimo;               // layer of the last point (2 is off)
+        int32_t puntos_ver;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{2000, 2, 1, " 3"}, Caso{2, 1, 1, ""}, Caso{3, 2, 0, ""}}) {
+        Pintores.Ptos_Visibles = c.previo;
+        W.PtoCapa[4] = int16_t(c.capa_ultimo);
+        W.Ver_Flags.Puntos_Ver() = c.puntos_ver;
+        Dibuja(0, 0);
+        EXPECT_EQ(ven.textos[etiqueta], QString::fromLatin1(c.esperado)) << c.previo;
+    }
 }
