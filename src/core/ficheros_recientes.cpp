@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/ficheros.h"
 #include "platform/ajustes.h"
+#include "shell/ventana.h"
 
 namespace qlm {
 
@@ -32,6 +33,7 @@ void Ficheros_Registra(const QString& ruta) {
         pon(1, ruta);
         pon(2, e1);
         pon(3, ruta == e2 ? e3 : e2);
+        Ventana().Recientes_Refresca();
     });
 }
 

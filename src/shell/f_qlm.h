@@ -121,6 +121,7 @@ public:
     // The main menu (f_qlm_menus.cpp).
     void Menu_Principal() override;
     void Menu_Tira_Refresca() override;
+    void Recientes_Refresca() override;
     void QuitaMenu() override;
     void Sub_menu(int codigo) override;
     void Idioma_Boton(const QString& codigo, const QString& imagen) override;

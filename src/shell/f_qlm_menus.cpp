@@ -34,6 +34,8 @@ void F_qlm::Menu_Tira_Refresca() {
     Menus_V->Menu_iconos(Menus.Menu_Fijo, 0);
 }
 
+void F_qlm::Recientes_Refresca() { Menus_V->Recientes_Refresca(); }
+
 void F_qlm::QuitaMenu() { Menus_V->QuitaMenu(); }
 
 void F_qlm::Sub_menu(int codigo) {

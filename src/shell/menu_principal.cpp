@@ -474,6 +474,11 @@ void Menu_Ventana::Menu_iconos(int menu, int) {
                                  });
 }
 
+void Menu_Ventana::Recientes_Refresca() {
+    recientes_pon();
+    if (Menus.Menu_Cargado == 1 && Menus.Barra_H1_Fija != 1 && !tira_->Barra()->isHidden()) Menu_iconos(1, 0);
+}
+
 void Menu_Ventana::tip_muestra() {
     const int numero = ayuda_clave_.toInt();
     if (numero == 0) return;

@@ -58,6 +58,9 @@ public:
     void CooBarH1_MouseMove();
     // The commands of a main menu fill the top strip.
     void Menu_iconos(int menu, int bandera);
+    // The recent files changed: the first menu's items take their names, and the strip is laid
+    // out again when it shows that menu.
+    void Recientes_Refresca();
 
     QFrame* fr_menu = nullptr;
     QFrame* fr_Sub = nullptr;

@@ -127,6 +127,9 @@ public:
     // button).
     virtual void Menu_Principal() {}
     virtual void Menu_Tira_Refresca() {}
+    // The list of recent files changed: the first menu's items and, while that menu fills the
+    // top strip, the strip show the new names.
+    virtual void Recientes_Refresca() {}
     virtual void QuitaMenu() {}
     virtual void Sub_menu(int /*codigo*/) {}
     // The language button: the language's code and its icon file.

@@ -5,6 +5,7 @@
 #include "commands/despachador.h"
 #include "commands/ordenes_estado.h"
 #include "commands/tarjeta.h"
+#include "core/ficheros_recientes.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
@@ -247,6 +248,28 @@ TEST_F(MenuVentana, RecentFilesAndTheLanguageBar) {
     EXPECT_FALSE(mv().fr_menu->isVisible());
     mv().QuitaMenu();
     EXPECT_FALSE(mv().fr_Sub->isVisible());
+}
+
+// Saving under a new name puts that name on the most recent file's item at once, in the menu
+// and on the strip while the strip shows the first menu.
+TEST_F(MenuVentana, RecentFileCaptionFollowsANewSave) {
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", "/home/ana/obras/vieja.top");
+    mv().Menu_iconos(1, 0);
+    auto leyenda = [&] {
+        const IcoN* i = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1702"));
+        return i && i->isVisibleTo(f.CooBarH1) ? i->Leyenda() : QStringLiteral("(sin icono)");
+    };
+    // The strip may cut a caption short; it begins as the name does.
+    const QString previo = leyenda();
+    EXPECT_TRUE(!previo.isEmpty() && Reciente_Corto(QStringLiteral("/home/ana/obras/vieja.top")).startsWith(previo))
+        << previo.toStdString();
+    Ficheros_Registra(QStringLiteral("/home/ana/obras/nueva.top"));
+    const QString corto = Reciente_Corto(QStringLiteral("/home/ana/obras/nueva.top"));
+    EXPECT_TRUE(leyenda() != previo && corto.startsWith(leyenda())) << leyenda().toStdString();
+    QString texto;
+    for (const Menu_Opcion& o : Menu_De(1)->Opcion)
+        if (o.Codigo == u"1702") texto = o.Texto;
+    EXPECT_EQ(texto, corto);
 }
 
 // Resting on an item shows its help card after a moment; leaving it hides the card.
