@@ -30,9 +30,15 @@ namespace {
 
 int32_t& pol_en_curso() { return Inter.Pol_Vertice_Nuevo; }
 
+// Every point made for polyline p carries in its second text the mark "<p>P" (12P for polyline
+// 12); only such a point may be taken back while that polyline is drawn.
+QString barra_marca(int32_t p) { return QString::number(p) + u'P'; }
+
+void barra_marca_pon(int32_t k, int32_t p) { W.PtoTxt[k] = barra_marca(p); }
+
 bool barra_marcado(int32_t k) {
-    const auto it = Barra_Poli.Creados.find(k);
-    return it != Barra_Poli.Creados.end() && it->second == pol_en_curso();
+    const Trabajo& w = W;
+    return pol_en_curso() != 0 && k >= 1 && k <= w.PtoTxt.Limite_Superior() && w.PtoTxt[k] == barra_marca(pol_en_curso());
 }
 
 void barra_capa_actual() {
@@ -60,7 +66,6 @@ IBarra_Poli_Ventana& BPol() {
 void BPol_Pon(IBarra_Poli_Ventana* v) { bpol_instalada() = v; }
 
 void Barra_Poli_Termina() {
-    Barra_Poli.Creados.clear();
     Barra_Poli.Vertice_Secuencial = 0;
 }
 
@@ -84,19 +89,18 @@ void Puntos_Crear(double x, double y, int16_t) {
         Punto_crea(QString(), x, y, z, QString(), W.CapaActual);
         Pic_Dibujo().PSet(Pantalla_X(x), Pantalla_Y(y), 0);
         if (pol_en_curso() == 0) pol_en_curso() = W.NPol + 1;
-        Barra_Poli.Creados[W.NPuntos] = pol_en_curso();
+        barra_marca_pon(W.NPuntos, pol_en_curso());
         if (W.NPuntos == 1) Dibuja();
         Dibuja_Puntos1(Pic_Dibujo(), 0);
     });
 }
 
 void Puntos_Quita_Ultimo() {
-    if (W.NPuntos == 0 || W.PtoX.Limite_Superior() < W.NPuntos) {
+    if (W.NPuntos == 0 || W.PtoX.Limite_Superior() < W.NPuntos || W.PtoTxt.Limite_Superior() < W.NPuntos) {
         Limpieza_Marca(limpieza::Puntos);
         return;
     }
     if (!barra_marcado(W.NPuntos)) return;
-    Barra_Poli.Creados.erase(W.NPuntos);
     Ptos_Redim(W.NPuntos - 1);
 }
 
@@ -271,7 +275,7 @@ void Puntos_Teclea(int16_t modo) {
             I.Pto1_X = I.Pto0_X = x;
             I.Pto1_Y = I.Pto0_Y = y;
             I.Pto1_Pendiente = -1;
-            Barra_Poli.Creados[k] = p;
+            barra_marca_pon(k, p);
             // A polyline of one vertex is not drawn yet: the redraw's checks would take it away.
             if (q.NVertices >= 2) Dibuja();
             else Dibuja_Puntos1(Pic_Dibujo(), 0);
@@ -332,7 +336,7 @@ void BPol_CreaPunto(const QString& modo, double valor_1, double valor_2) {
         q.Vertices.Redim_Preserve(nv + 1);
         q.Vertices[nv + 1] = k;
         q.NVertices = nv + 1;
-        Barra_Poli.Creados[k] = p;
+        barra_marca_pon(k, p);
         I.Pto1_Indice = I.Pto2_Indice = k;
         I.Pto1_X = I.Pto0_X = x;
         I.Pto1_Y = I.Pto0_Y = y;

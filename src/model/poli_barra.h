@@ -15,7 +15,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
 
 namespace qlm {
 
@@ -23,9 +22,6 @@ struct Barra_Poli_Datos {
     QString Texto_Teclado;                 // the last line typed, offered again
     int32_t Vertice_Secuencial = 0;        // last vertex when sequential joining started
     bool Anula_Puntos = false;             // the bar's "AnulaPuntos" button is down
-    // The points made for a polyline being drawn: point -> that polyline's number. Only such a
-    // point, when it is the last of the arrays, may be taken away again by the bar.
-    std::unordered_map<int32_t, int32_t> Creados;
 };
 
 inline Barra_Poli_Datos Barra_Poli;

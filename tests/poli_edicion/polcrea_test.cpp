@@ -71,3 +71,32 @@ TEST(Polcrea_Orden, SigueAlPuntoPulsado) {
     EXPECT_EQ(Vertices(1), (V{1, 2}));
     EXPECT_EQ(Vertices(2), (V{3}));
 }
+
+// Points made for the polyline being drawn, clicked or typed, carry its mark in their second
+// text; undo takes back only a last point with the mark of that polyline.
+TEST(Polcrea_Orden, PuntosCreadosLlevanLaMarcaDeSuPolilinea) {
+    prueba::Plano({{5, 5, 0}});
+    Ejecuta_Orden(QStringLiteral("2211"));
+    BPol_CreaPunto(QStringLiteral("@ Absolutas"), 10, 10);
+    BPol_CreaPunto(QStringLiteral("@ Relativas"), 5, 0);
+    BPol_CreaPunto(QStringLiteral("@ Relativas"), 0, 5);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(W.PtoTxt[1], QString()) << "a point that was there keeps its text";
+    for (int32_t k = 2; k <= 4; ++k) EXPECT_EQ(W.PtoTxt[k], QStringLiteral("1P")) << k;
+    EXPECT_EQ(W.PtoNum[4], QString()) << "a new point has no number";
+    // A last point marked for another polyline loses its vertex but stays.
+    W.PtoTxt[4] = QStringLiteral("2P");
+    BPol_Tool(QStringLiteral("Deshacer"));
+    EXPECT_EQ(Vertices(1), (V{2, 3}));
+    EXPECT_EQ(W.NPuntos, 4);
+    Orden_Termina(0);
+
+    // A click of the polyline-by-points command: the next polyline's mark.
+    Ejecuta_Orden(QStringLiteral("2211"));
+    Puntos_Crear(20, 20, -1);
+    ASSERT_EQ(W.NPuntos, 5);
+    EXPECT_EQ(W.PtoTxt[5], QStringLiteral("2P"));
+    BPol_Tool(QStringLiteral("Deshacer"));
+    EXPECT_EQ(W.NPuntos, 4) << "its own mark: the point goes";
+    EXPECT_EQ(W.NPol, 1);
+}
