@@ -2,6 +2,7 @@
 
 #include "commands/interaccion.h"
 #include "model/poli_barra.h"
+#include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/posicion.h"
 #include "shell/colores.h"
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace qlm {
@@ -72,6 +74,17 @@ const Boton_Polcrea BOTONES_POLCREA[] = {
 
 QPointer<F_polcrea> polcrea_ventana;
 
+// Where the window first opens, before it has a place of its own: inside the drawing area's top
+// right corner, clear of the menu and the icon bars.
+void polcrea_coloca(F_polcrea* v, QWidget* dueno) {
+    const QWidget* d = dueno ? dueno->findChild<QWidget*>(QStringLiteral("draw")) : nullptr;
+    if (!d || !d->isVisible()) return;
+    constexpr int margen = 12;
+    const QPoint esquina = d->mapToGlobal(QPoint(d->width(), 0));
+    const int x = std::max(d->mapToGlobal(QPoint(0, 0)).x() + margen, esquina.x() - v->width() - margen);
+    v->move(x, esquina.y() + margen);
+}
+
 // The link the polyline commands use: it loads the window on demand and unloads it.
 class Enlace_Polcrea : public IBarra_Poli_Ventana {
 public:
@@ -79,6 +92,7 @@ public:
     void CargaBarra() override {
         if (!polcrea_ventana) {
             polcrea_ventana = new F_polcrea(dueno_);
+            if (polcrea_ventana->Sin_Lugar()) polcrea_coloca(polcrea_ventana, dueno_);
             QObject::connect(polcrea_ventana, &F_polcrea::Tool, polcrea_ventana, [](const QString& t) { BPol_Tool(t); });
             QObject::connect(polcrea_ventana, &F_polcrea::CreaPunto, polcrea_ventana,
                              [](const QString& m, double a, double b) { BPol_CreaPunto(m, a, b); });
@@ -106,6 +120,7 @@ F_polcrea::F_polcrea(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
     setAttribute(Qt::WA_DeleteOnClose);
     Forma_Widget f(this);
     Form_Posicion_Lee_Corta(f, QStringLiteral("Barras"), QStringLiteral("Policrea"));
+    sin_lugar_ = Ajuste_Lee(QStringLiteral("Barras"), QStringLiteral("Policrea"), QStringLiteral("Top"), QString()).isEmpty();
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);

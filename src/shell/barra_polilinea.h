@@ -32,6 +32,8 @@ public:
     // Whether the "AnulaPuntos" button is down, and setting it.
     bool Anula_Puntos() const;
     void Anula_Puntos_Pon(bool abajo);
+    // True when no placement was stored yet: the window has never been closed.
+    bool Sin_Lugar() const { return sin_lugar_; }
 
 signals:
     void Tool(const QString& tecla);
@@ -55,6 +57,7 @@ private:
     QLabel* LabelR_ = nullptr;
     QListWidget* ListOr_ = nullptr;
     QToolBar* ToolbarPol_ = nullptr;
+    bool sin_lugar_ = false;
 };
 
 // Binds the polyline commands to the window of `ventana` (made hidden on first use).

@@ -5,6 +5,7 @@
 #include "commands/interaccion.h"
 #include "commands/teclado.h"
 #include "icono_pulsado.h"
+#include "model/poli_barra.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "shell/barra_polilinea.h"
@@ -96,6 +97,23 @@ TEST_F(FPolcrea, OrdersBecomeVertices) {
     EXPECT_EQ(Inter.Punto_Crea_Modo, 0);
     EXPECT_EQ(Ajuste_Lee(QStringLiteral("Barras"), QStringLiteral("Policrea"), QStringLiteral("Left"), QString()),
               QStringLiteral("321"));
+}
+
+// The first time it opens the window lies inside the drawing, not over the menu; once closed it
+// opens where it was left.
+TEST_F(FPolcrea, FirstOpensOverTheDrawingThenWhereItWasLeft) {
+    F_polcrea* v = abre();
+    ASSERT_NE(v, nullptr);
+    const QWidget* d = f.findChild<QWidget*>(QStringLiteral("draw"));
+    ASSERT_NE(d, nullptr);
+    const QRect zona(d->mapToGlobal(QPoint(0, 0)), d->size());
+    EXPECT_TRUE(zona.contains(v->geometry().topLeft())) << v->x() << "," << v->y();
+    EXPECT_TRUE(zona.contains(v->geometry().topRight())) << v->x() << "," << v->y();
+    v->move(zona.left() + 40, zona.top() + 50);
+    BPol().descargaBarra();
+    v = abre();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->pos(), QPoint(zona.left() + 40, zona.top() + 50));
 }
 
 TEST_F(FPolcrea, FirstOrderNotRelativeAndHistoryOfFive) {
