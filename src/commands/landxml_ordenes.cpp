@@ -128,8 +128,27 @@ void Leer_XML() {
         LandXML_Lectura l;
         {
             Proceso_En_Curso proceso(QStringLiteral("Importando Puntos del XML"));
-            l = LandXML_Lee(f.readAll());
+            const QByteArray bytes = f.readAll();
+            // The bar moves in tens for the points and in hundreds for the faces; Esc asks
+            // whether to abort, and an aborted read leaves the work as it was.
+            int fase = 0;
+            int32_t paso = 1;
+            bool primera = true;
+            l = LandXML_Lee(bytes, [&](int f, int32_t i, int32_t n) {
+                if (primera || f != fase) {
+                    if (f == 1) Inicia(QStringLiteral("Importando 3DCara del XML"));
+                    primera = false;
+                    fase = f;
+                    int16_t partes = f == 0 ? 10 : 100;
+                    paso = Progreso_Paso(n, partes, 0);
+                }
+                if (i % paso != 0) return true;
+                Barra_Progreso_Valor(i / paso);
+                Cede_si_Entrada();
+                return Proceso_Pausa(QStringLiteral("Importando XML"), i, n, -1) != -1;
+            });
         }
+        if (l.Abortada) return;
         // A damaged file is refused before the work changes.
         if (!l.Error.isEmpty()) {
             MsgBox(QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + l.Error, msg::Exclamacion, kTitulo_lo);

@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -120,9 +122,22 @@ QString yx_lx(double x, double y) { return n12_lx(y) + u' ' + n12_lx(x); }
 
 } // namespace
 
-LandXML_Lectura LandXML_Lee(const QByteArray& bytes) {
+LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avance) {
     LandXML_Lectura r;
     QXmlStreamReader x(bytes);
+    // Progress counts the surface's points and faces against their closing tags in the file.
+    int32_t leidos[2] = {0, 0}, totales[2] = {0, 0};
+    if (avance) {
+        totales[0] = int32_t(std::min<qsizetype>(bytes.count("</P>"), INT32_MAX));
+        totales[1] = int32_t(std::min<qsizetype>(bytes.count("</F>"), INT32_MAX));
+    }
+    const auto sigue = [&](int fase) {
+        if (!avance) return true;
+        ++leidos[fase];
+        if (avance(fase, leidos[fase], std::max(leidos[fase], totales[fase]))) return true;
+        r.Abortada = true;
+        return false;
+    };
     // Inside an alignment's CoordGeom (parcels use the same element names).
     bool en_eje = false, en_geom = false;
     bool raiz = false, superficie_hecha = false, en_superficie = false, en_pnts = false, en_caras = false;
@@ -223,6 +238,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes) {
                     else ids.insert(id, int32_t(r.Puntos.size()));
                     r.Puntos.push_back({nombre.isEmpty() ? id : nombre, v[1], v[0], v[2], QString()});
                 }
+                if (!sigue(0)) break;
             } else if (en_caras && n == u"F") {
                 const bool invisible = a.value(QLatin1String("i")) == u"1";
                 const QString texto = x.readElementText(QXmlStreamReader::SkipChildElements);
@@ -248,6 +264,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes) {
                     if (todas) caras.push_back(f);
                     else caras_texto.push_back({v[0].toString(), v[1].toString(), v[2].toString()});
                 }
+                if (!sigue(1)) break;
             }
         } else if (t == QXmlStreamReader::EndElement) {
             const QStringView n = x.name();
@@ -269,8 +286,9 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes) {
     if (r.Error.isEmpty() && x.hasError())
         r.Error = x.errorString() + QStringLiteral(" (línea ") + QString::number(x.lineNumber()) + u')';
     if (r.Error.isEmpty() && !raiz) r.Error = QStringLiteral("no es un fichero LandXML");
-    if (!r.Error.isEmpty()) {
+    if (!r.Error.isEmpty() || r.Abortada) {
         r.Puntos.clear();
+        r.Alineaciones.clear();
         return r;
     }
     r.Caras = std::move(caras);

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qlm {
@@ -44,13 +46,18 @@ struct LandXML_Lectura {
     std::vector<LandXML_Alineacion> Alineaciones;
     double Factor = 1;                     // metres per file unit
     QString Error;                         // why the file was refused ("" when it read)
+    bool Abortada = false;                 // the progress callback stopped the read: nothing kept
 };
+
+// Progress of a read: phase 0 the surface's points, 1 its faces; `hecho` of them read so far out
+// of about `total` (the closing tags counted in the file). Returning false stops the read.
+using LandXML_Avance = std::function<bool(int fase, int32_t hecho, int32_t total)>;
 
 // Reads the bytes of a LandXML file with an XML parser: elements on one or several lines,
 // attributes in any order, coordinates northing first, feet turned into metres. A face whose
 // id no point has, or an invisible face, is left out. A file that is not well-formed XML, or
 // not LandXML, comes back with `Error` set and nothing else.
-LandXML_Lectura LandXML_Lee(const QByteArray& bytes);
+LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avance = {});
 
 // The file of the active drawing: the axes given (one element table each), the breaklines (the
 // polylines on layers that are on whose first vertex has a height), all points under their

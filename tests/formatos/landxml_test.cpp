@@ -1,14 +1,18 @@
 #include "commands/despachador.h"
 #include "core/estado.h"
+#include "core/proceso.h"
 #include "exchange/landxml.h"
 #include "model/capas_crea.h"
+#include "platform/dialogos.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
+#include "shell/ventana.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -154,4 +158,77 @@ TEST(LandXML, AlignmentsBecomeAnAxis) {
     const int32_t esp = Capa_Numero(QStringLiteral("Ptos_Especiales"));
     ASSERT_GT(esp, 0);
     EXPECT_EQ(W.Capa_Datos[esp].Activa, 0);
+}
+
+namespace {
+
+// A surface of n points in a row and n - 2 faces, as the writer lays it out.
+QByteArray superficie_larga(int n) {
+    QByteArray b = "<LandXML><Surfaces><Surface name=\"s\"><Definition><Pnts>\r\n";
+    for (int i = 1; i <= n; ++i) b += "<P id=\"" + QByteArray::number(i) + "\">" + QByteArray::number(i % 7) + " " + QByteArray::number(i) + " 1</P>\r\n";
+    b += "</Pnts><Faces>\r\n";
+    for (int i = 1; i + 2 <= n; ++i)
+        b += "<F>" + QByteArray::number(i) + " " + QByteArray::number(i + 1) + " " + QByteArray::number(i + 2) + "</F>\r\n";
+    return b + "</Faces></Definition></Surface></Surfaces></LandXML>\r\n";
+}
+
+// Records the captions and, at the first move of the bar, presses Esc when asked to.
+struct Ventana_Progreso : IVentana {
+    QStringList titulos;
+    bool esc = false;
+    void Etiqueta_XYZ_Pon(int i, const QString& t) override {
+        if (i == 0 && !t.isEmpty() && (titulos.isEmpty() || titulos.last() != t)) titulos << t;
+    }
+    void Progreso_Valor(int v) override {
+        if (esc && v > 0) Proceso_Esc();
+    }
+};
+
+} // namespace
+
+// The reader reports the surface's points and then its faces against the counts in the file,
+// and stops with nothing kept when told to.
+TEST(LandXML, ProgressAndAbortOfARead) {
+    const QByteArray b = superficie_larga(40);
+    std::vector<std::array<int32_t, 3>> llamadas;
+    const LandXML_Lectura l = LandXML_Lee(b, [&](int f, int32_t i, int32_t n) {
+        llamadas.push_back({f, i, n});
+        return true;
+    });
+    ASSERT_EQ(l.Puntos.size(), 40u);
+    ASSERT_EQ(llamadas.size(), 40u + 38u);
+    EXPECT_EQ(llamadas.front(), (std::array<int32_t, 3>{0, 1, 40}));
+    EXPECT_EQ(llamadas[39], (std::array<int32_t, 3>{0, 40, 40}));
+    EXPECT_EQ(llamadas.back(), (std::array<int32_t, 3>{1, 38, 38}));
+    const LandXML_Lectura a = LandXML_Lee(b, [](int f, int32_t i, int32_t) { return f == 0 || i < 5; });
+    EXPECT_TRUE(a.Abortada);
+    EXPECT_TRUE(a.Puntos.empty());
+    EXPECT_TRUE(a.Caras.empty());
+}
+
+// Command 1424 names what it reads, points then faces; Esc and a yes to the question leave the
+// work as it was.
+TEST(LandXML, ImportCaptionsAndAbort) {
+    QTemporaryDir dir;
+    const QString ruta = Escribe_Fichero(dir, "larga.xml", superficie_larga(400));
+    Ventana_Progreso v;
+    Ventana_Pon(&v);
+    Dibujo_Puntos({{1, 1, 1}});
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1424"));
+    EXPECT_EQ(v.titulos, (QStringList{QStringLiteral("Importando Puntos del XML"), QStringLiteral("Importando 3DCara del XML")}));
+    EXPECT_EQ(W.NPuntos, 400);
+    EXPECT_EQ(W.NTri, 397);
+
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{1, 1, 1}});
+    v.esc = true;
+    Guion().ficheros.push_back(ruta);
+    Guion().respuestas.push_back(msg::RespSi);
+    Ejecuta_Orden(QStringLiteral("1424"));
+    Ventana_Pon(nullptr);
+    EXPECT_TRUE(Guion().Textos().join(u'|').contains(QStringLiteral("¿Quieres abortar el proceso en curso")));
+    EXPECT_EQ(Doc.NDibujos, 1);
+    EXPECT_EQ(W.NPuntos, 1);
 }
