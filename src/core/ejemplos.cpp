@@ -179,6 +179,11 @@ void linea(const std::vector<int32_t>& indices, int32_t capa) {
 
 } // namespace
 
+void Ejemplo_Curvado_Pon(double finas, double maestras) {
+    W.Ver_Flags.Terreno.Equidistancia_Finas = W.Curvado_Datos.Ajustes.Equidistancia_Finas = finas;
+    W.Ver_Flags.Terreno.Equidistancia_Maestras = W.Curvado_Datos.Ajustes.Equidistancia_Maestras = maestras;
+}
+
 Documento Ejemplo_Levantamiento() {
     Estado_Reiniciar();
     Dibujos_Inicia();
@@ -221,6 +226,7 @@ Documento Ejemplo_Levantamiento() {
     W.Ver_Flags.Puntos_Color_Modo() = 1;   // points in their layer's colour
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
+    Ejemplo_Curvado_Pon(1, 5);
     W.Vista_Estado.Escala = -1; // fitted to the drawing when first shown
     W.CapaActual = 1;
     Quiloma_Haz();

@@ -34,6 +34,10 @@ void Visor_Top();
 // image (a null image when the file is not a readable work).
 QImage Obra_Vista_Previa(const QString& ruta, QSize tamano);
 
+// The contour intervals an example keeps (minor and major, metres), in the display settings and
+// in the drawing's contour settings: the stored contours are then computed without a dialog.
+void Ejemplo_Curvado_Pon(double finas, double maestras);
+
 // The small plan survey shipped as an example: terrain points, the edges of a track and a stream
 // as breaklines, and their labels. Built with the program's own constructors; replaces the work
 // in memory.

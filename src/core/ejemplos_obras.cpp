@@ -2,6 +2,7 @@
 
 #include "core/constructores.h"
 #include "core/dibujos_obra.h"
+#include "core/ejemplos.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
@@ -110,6 +111,7 @@ void ej_termina(int32_t capa_actual = 1) {
     W.Ver_Flags.Puntos_Color_Modo() = 1;
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
+    Ejemplo_Curvado_Pon(1, 5);
     W.Vista_Estado.Escala = -1;
     W.CapaActual = int16_t(capa_actual);
     Quiloma_Haz();

@@ -122,6 +122,20 @@ Cajeo_Contexto contexto_cajeo(const QString& modo) {
     return c;
 }
 
+// The contour intervals and colours of a plan drawing's record, for the active drawing.
+void curvado_de_la_planta(const Dibujo& planta) {
+    const Bloque_Terreno& p = planta.Visualizacion.Ver_Flags.Terreno;
+    Bloque_Terreno& t = W.Ver_Flags.Terreno;
+    t.Equidistancia_Finas = p.Equidistancia_Finas;
+    t.Equidistancia_Maestras = p.Equidistancia_Maestras;
+    t.Color_Finas = p.Color_Finas;
+    t.Color_Maestras = p.Color_Maestras;
+    // The drawing's contour settings, which unpacking gives the display settings back from.
+    Curvado_Ajustes& a = W.Curvado_Datos.Ajustes;
+    a.Equidistancia_Finas = t.Equidistancia_Finas, a.Equidistancia_Maestras = t.Equidistancia_Maestras;
+    a.Color_Finas = t.Color_Finas, a.Color_Maestras = t.Color_Maestras;
+}
+
 } // namespace
 
 int32_t Pol_de_Codigo_Busca(int32_t tipo) {
@@ -294,8 +308,12 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
             }
             Dibuja_Sobreanchos(replanteo);
             e.Replanteo = replanteo;
-            // The plan's terrain model, with the stored options: no dialog inside the run.
+            // The plan's terrain model, with the stored options: no dialog inside the run. Its
+            // contours are drawn as the road's plan draws them (the stake-out drawing was made
+            // while a cross section was open).
             if (replanteo > 0 && Doc.Dibujo_Actual == replanteo) {
+                if (guardado >= 1 && guardado <= Cajeo_NDibujos() && guardado != replanteo)
+                    curvado_de_la_planta(std::as_const(Doc.Dibujos)[guardado]);
                 Calcula_MDT2(0, 0, 10.0, 0);
                 Quiloma_Haz();
             }

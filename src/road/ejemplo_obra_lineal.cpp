@@ -4,6 +4,7 @@
 
 #include "core/constructores.h"
 #include "core/dibujo_datos1.h"
+#include "core/ejemplos.h"
 #include "core/empaquetado.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
@@ -93,9 +94,7 @@ Documento Ejemplo_Obra_Lineal() {
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
     W.Ver_Flags.Terreno.MDT_Ver = 1;
-    // Contours every metre, a major one every five: computed contours need no dialog first.
-    W.Ver_Flags.Terreno.Equidistancia_Finas = W.Curvado_Datos.Ajustes.Equidistancia_Finas = 1;
-    W.Ver_Flags.Terreno.Equidistancia_Maestras = W.Curvado_Datos.Ajustes.Equidistancia_Maestras = 5;
+    Ejemplo_Curvado_Pon(1, 5);
     W.Vista_Estado.Escala = -1;
     W.CapaActual = 1;
     Quiloma_Haz();

@@ -56,6 +56,8 @@ void cubicar(Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& en
 
 TEST_F(Cajeo_Obra, CadaSeccionEncajadaYMedida) {
     Obra();
+    W.Ver_Flags.Terreno.Equidistancia_Finas = 0.5;
+    W.Ver_Flags.Terreno.Equidistancia_Maestras = 2.5;
     const Resultado r = cajea();
     EXPECT_TRUE(Guion().informes.empty());
     ASSERT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
@@ -117,6 +119,10 @@ TEST_F(Cajeo_Obra, CadaSeccionEncajadaYMedida) {
     const Dibujo* p = dibujo_llamado(QStringLiteral("Replanteo Eje 1"));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Tipo, tipos::Planta);
+    // Its terrain model draws contours as the road's plan does.
+    EXPECT_GE(p->Triangulos.NTri, 1);
+    EXPECT_EQ(p->Visualizacion.Ver_Flags.Terreno.Equidistancia_Finas, 0.5);
+    EXPECT_EQ(p->Visualizacion.Ver_Flags.Terreno.Equidistancia_Maestras, 2.5);
     QStringList capas;
     for (int32_t c = 1; c <= p->Capas.NCapas; ++c) capas << p->Capas.Capa_Datos[c].Nombre;
     EXPECT_EQ(capas.join(u','), QStringLiteral("Replanteo,Terraplen,Desmonte,Puntos,Lineas Terraplen,Lineas Desmonte"));
