@@ -8,6 +8,8 @@
 #include "core/intersecciones.h"
 #include "platform/picture.h"
 #include "shell/ventana.h"
+#include "view/en3d_estado.h"
+#include "view/giro_3d.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_rectangulos.h"
 #include "view/transformaciones.h"
@@ -130,6 +132,24 @@ void retira(Picture& pic, std::vector<Superpuesto>& lista) {
 
 } // namespace
 
+namespace {
+
+// Where a point of the rubber band shows on the screen. In the 3D view the two-click commands
+// take true plan positions: a point taken from the drawing (`indice`) shows at its place in the
+// view, another anchor at its projection, and the bare pointer where it is.
+QPointF pantalla_goma(double x, double y, int32_t indice, bool ancla) {
+    if (En3D_Estado.Activa != -1) return {Pantalla_X(x), Pantalla_Y(y)};
+    const auto& vx = PtoX_Vista();
+    const auto& vy = PtoY_Vista();
+    if (indice >= 1 && indice <= W.NPuntos && indice <= vx.Limite_Superior() && W.PtoX[indice] == x && W.PtoY[indice] == y)
+        return {Pantalla_X(vx[indice]), Pantalla_Y(vy[indice])};
+    if (!ancla) return {Pantalla_X(x), Pantalla_Y(y)};
+    const Punto_Vista v = En3D_Proyecta(x, y, En3D_Estado.Zc);
+    return {Pantalla_X(v.x), Pantalla_Y(v.y)};
+}
+
+} // namespace
+
 void Dos_puntos_Mueve(double x, double y) {
     auto& I = Inter;
     if (x == I.Goma_Raton_X && y == I.Goma_Raton_Y) return;
@@ -145,15 +165,19 @@ void Dos_puntos_Mueve(double x, double y) {
         I.Vista_Guardada = {v.Escala, v.X0, v.Y0};
         retira(pic, Bandas.Figura);
         retira(pic, Bandas.Cruz);
+        // The shapes are drawn in the plan: the 3D view shows the line of the pair alone.
         bool hay_figura = false;
-        Bandas.Figura = anade(pic, [&] { hay_figura = figura(pic, I.Forma_Modo, x, y); });
+        if (En3D_Estado.Activa != -1)
+            Bandas.Figura = anade(pic, [&] { hay_figura = figura(pic, I.Forma_Modo, x, y); });
         if (!hay_figura) {
             Marca_Linea& l = I.Linea_2P;
             l.Visible = true;
-            l.X1 = Pantalla_X(I.Pto0_X);
-            l.Y1 = Pantalla_Y(I.Pto0_Y);
-            l.X2 = Pantalla_X(x);
-            l.Y2 = Pantalla_Y(y);
+            const QPointF a = pantalla_goma(I.Pto0_X, I.Pto0_Y, I.Pto1_Indice, true);
+            const QPointF b = pantalla_goma(x, y, I.Pto_Bajo_Cursor, false);
+            l.X1 = a.x();
+            l.Y1 = a.y();
+            l.X2 = b.x();
+            l.Y2 = b.y();
         }
         // No cross over a point the pointer is snapped to.
         if (I.Pto_Bajo_Cursor == 0) Bandas.Cruz = anade(pic, [&] { cruz(pic, x, y); });

@@ -276,7 +276,9 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
                 I.Goma_Ocupada = -1;
                 I.Goma_Pos_X = px;
                 I.Goma_Pos_Y = py;
-                const Paso_Accion* a = Pasos().Previa_A.Busca(I.Orden_Actual);
+                // The previews draw in the plan: the 3D view shows the rubber line alone.
+                const Paso_Accion* a =
+                    En3D_Estado.Activa == -1 ? nullptr : Pasos().Previa_A.Busca(I.Orden_Actual);
                 if (a) {
                     try {
                         (*a)(clic);

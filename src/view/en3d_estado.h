@@ -65,6 +65,9 @@ struct En3D_Estado_Datos {
 
     // Projected X and Y of every point (index as the point arrays), while the view is on.
     Arreglo<double> Vista_X, Vista_Y;
+    // The point arrays as they were projected (shared, not copied): a command that moves a point
+    // leaves them behind, and the next redraw projects again.
+    Arreglo<double> Proyectadas_X, Proyectadas_Y, Proyectadas_Z;
 };
 
 inline En3D_Estado_Datos En3D_Estado;
@@ -72,6 +75,13 @@ inline const Reinicio_Registrado En3D_Estado_reinicio{[] { En3D_Estado = En3D_Es
 
 // The X and Y of the points where they are drawn and picked. View arrays that do not cover the
 // points yet (the next full redraw projects them) are not used.
+// Whether the view arrays were projected from the point arrays as they stand.
+inline bool En3D_Proyeccion_Al_Dia() {
+    const auto& e = En3D_Estado;
+    return e.Proyectadas_X.Comparte_Con(W.PtoX) && e.Proyectadas_Y.Comparte_Con(W.PtoY) &&
+           e.Proyectadas_Z.Comparte_Con(W.PtoZ);
+}
+
 inline const Arreglo<double>& PtoX_Vista() {
     const auto& e = En3D_Estado;
     return e.Activa == -1 && e.Vista_X.Limite_Superior() >= W.NPuntos ? e.Vista_X : W.PtoX;

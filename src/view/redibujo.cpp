@@ -273,9 +273,9 @@ void Dibuja(int16_t, int16_t conserva) {
         if (en3d) {
             paso = QStringLiteral("21 ");
             // Projected when asked, and whenever the view arrays no longer match the points (a
-            // drawing unpacked or points removed while the view is on).
+            // drawing unpacked, points removed or moved while the view is on).
             if (e3.Proyeccion_Pendiente == -1 || e3.Vista_X.Limite_Superior() != w.NPuntos ||
-                e3.Vista_Y.Limite_Superior() != w.NPuntos)
+                e3.Vista_Y.Limite_Superior() != w.NPuntos || !En3D_Proyeccion_Al_Dia())
                 En3d_Pon();
             if (e3.En3D_Reordenar == -1 && e3.Arrastrando != -1) {
                 Servicio(S().En3d_Sort);

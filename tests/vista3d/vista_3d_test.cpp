@@ -1,6 +1,7 @@
 // Opening and closing the 3D view, and the work's data while it is open: saving, exporting,
 // deleting, undo and autosave all see the true coordinates.
 #include "commands/arnes.h"
+#include "commands/bandas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
@@ -21,6 +22,7 @@
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
 #include "view/proyeccion_3d.h"
+#include "view/redibujo.h"
 #include "view/vista_3d.h"
 
 #include <QFile>
@@ -301,6 +303,10 @@ TEST(Vista3D, MoverLaSeleccionConLaVistaAbierta) {
     Captura.Cercano_Activo = -1;
     Ejecuta_Orden(QStringLiteral("3012"));
     en_vista(1);
+    // The rubber band starts where point 1 is drawn, not at its plan position.
+    Dos_puntos_Mueve(e.Vista_X[3], e.Vista_Y[3]);
+    EXPECT_NEAR(Inter.Linea_2P.X1, Pantalla_X(e.Vista_X[1]), 1e-9);
+    EXPECT_NEAR(Inter.Linea_2P.Y1, Pantalla_Y(e.Vista_Y[1]), 1e-9);
     en_vista(3);
     EXPECT_TRUE(Inter.Orden_Actual.isEmpty());
     EXPECT_EQ(W.PtoX[1], 30.0);
@@ -309,7 +315,11 @@ TEST(Vista3D, MoverLaSeleccionConLaVistaAbierta) {
     EXPECT_EQ(W.PtoY[2], 80.0);
     EXPECT_EQ(W.PtoZ[2], 2.0) << "a plan move keeps the heights";
     EXPECT_EQ(W.PtoX[4], 40.0) << "not selected";
-    En3d_Pon();
+    // The next redraw projects the moved points again.
+    EXPECT_FALSE(En3D_Proyeccion_Al_Dia());
+    W.Vista_Estado.Extremos_Hechos = -1;
+    Dibuja(0, 0);
+    EXPECT_TRUE(En3D_Proyeccion_Al_Dia());
     EXPECT_EQ(e.Vista_X[2], En3D_Proyecta(40, 80, 2).x) << "the view shows the moved point";
 }
 
