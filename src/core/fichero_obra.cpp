@@ -265,7 +265,7 @@ bool Guarda_Fichero(int16_t rapido) {
                    msg::Exclamacion, QStringLiteral("Guardar dibujo Quiloma:"));
         if (!cortados.isEmpty())
             MsgBox(QStringLiteral("El fichero admite textos de 65535 caracteres como máximo; estos se han guardado "
-                                  "hasta la última línea que cabe:\r\n") +
+                                  "cortados, con sus primeras líneas y las últimas:\r\n") +
                        cortados.join(QStringLiteral("\r\n")),
                    msg::Exclamacion, QStringLiteral("Guardar dibujo Quiloma:"));
         Titulo_Pon_Ruta(ruta, QStringLiteral(" : "));

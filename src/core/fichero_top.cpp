@@ -195,6 +195,25 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Writing
 
+} // namespace
+
+QString Top_Texto_Que_Cabe(const QString& s) {
+    constexpr qsizetype kMax = 65535, kCola = 2048;
+    if (s.size() <= kMax) return s;
+    static const QString marca = QStringLiteral("[...]\r\n");
+    // The end: the whole lines of the last 2048 characters.
+    const qsizetype desde = s.indexOf(QLatin1String("\r\n"), s.size() - kCola);
+    const QString cola = desde >= 0 && desde + 2 < s.size() ? s.mid(desde + 2) : QString();
+    // The start: its whole lines that fit before the mark and the end.
+    const qsizetype sitio = kMax - cola.size() - marca.size();
+    const qsizetype fin = s.lastIndexOf(QLatin1String("\r\n"), sitio - 2);
+    if (fin < 0) return s.left(kMax);
+    return s.left(fin + 2) + (cola.isEmpty() ? QString() : marca + cola);
+}
+
+namespace {
+
+
 class Escritor {
 public:
     static constexpr bool escribe = true;
@@ -222,22 +241,23 @@ public:
     template <class T, size_t N>
     void operator()(std::array<T, N>& a) { pon(a.data(), sizeof(T) * N); }
     void operator()(QString& s) {
-        // A text longer than its 16-bit count can say (a long listing) is kept up to its last
-        // whole line that fits, and named, rather than leaving the whole work unsaved.
-        qsizetype largo = s.size();
-        if (largo > 65535) {
-            const qsizetype fin = s.lastIndexOf(QLatin1String("\r\n"), 65533);
-            largo = fin >= 0 ? fin + 2 : 65535;
+        // A text longer than its 16-bit count can say (a long listing) is cut to whole lines
+        // that fit, keeping its end (a listing's totals), and named, rather than leaving the
+        // whole work unsaved.
+        QString cortado;
+        if (s.size() > 65535) {
+            cortado = Top_Texto_Que_Cabe(s);
             cortados << QStringLiteral("\"%1\" (%2, %3 caracteres)")
                             .arg(nombre_dibujo, QLatin1String(miembro))
                             .arg(s.size());
         }
-        const uint16_t n = uint16_t(largo);
+        const QString& t = cortado.isNull() ? s : cortado;
+        const uint16_t n = uint16_t(t.size());
         reserva(2 + qsizetype(n));
         char* out = b_.data() + n_;
         std::memcpy(out, &n, 2);
         out += 2;
-        const QChar* c = s.constData();
+        const QChar* c = t.constData();
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t u = c[i].unicode();
             if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {

@@ -60,8 +60,8 @@ bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error);
 
 // Writes the header and the document: exactly NDibujos+1 records, record 0 as held (a loaded
 // work keeps it empty). `perdidos` counts the characters that Windows-1252 cannot hold (written
-// as '?'). A text too long for its 16-bit count is written up to its last whole line within
-// 65535 characters; `cortados` names each one cut ("drawing" (member, length)).
+// as '?'). A text too long for its 16-bit count is written cut (Top_Texto_Que_Cabe);
+// `cortados` names each one cut ("drawing" (member, length)).
 bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* perdidos = nullptr,
                  QStringList* cortados = nullptr);
 // Top_Escribe straight into a file, atomically and without holding the whole file in memory:
@@ -72,6 +72,11 @@ bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& erro
 // Writes one drawing record without header.
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos = nullptr,
                         QStringList* cortados = nullptr);
+
+// A text longer than a String's 16-bit count as it is written: its whole lines from the start
+// that fit, a line "[...]" and its last whole lines within 2048 characters (a listing keeps its
+// totals); without line ends, its first 65535 characters. A text that fits comes back whole.
+QString Top_Texto_Que_Cabe(const QString& s);
 
 // Reads a file from disk with Top_Lee; a file that cannot be opened or read gives an error like
 // a damaged one, and so does one that another program shortens while it is read.

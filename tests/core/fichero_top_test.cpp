@@ -170,15 +170,17 @@ TEST(FicheroTop, Cabeceras) {
     EXPECT_EQ(r.version, Top_Version::V700);
 }
 
-// A listing longer than a text's 16-bit count keeps its whole lines that fit and is named; the
-// rest of the work is saved with it.
-TEST(FicheroTop, TextoDemasiadoLargoSeGuardaHastaSuUltimaLinea) {
+// A listing longer than a text's 16-bit count keeps its whole lines from the start that fit and
+// its last lines (the totals), and is named; the rest of the work is saved with it.
+TEST(FicheroTop, TextoDemasiadoLargoSeGuardaCortadoPorLineas) {
     Documento d;
     d.NDibujos = 2;
     d.Dibujos.Redim(2);
     d.Dibujos[1].Nombre = QStringLiteral("Listado");
     QString filas;
     for (int i = 0; filas.size() <= 70000; ++i) filas += QStringLiteral("%1\t0.000\t2.00\r\n").arg(i, 6);
+    const QString totales = QStringLiteral("\r\n\tVolumen en Desmonte  = 20316.988\r\n");
+    filas += totales;
     d.Dibujos[1].Dibujo_Opciones = filas;
     d.Dibujos[2].Nombre = QStringLiteral("Planta");
     d.Dibujos[2].Dibujo_Opciones = QString(70000, QLatin1Char('x'));
@@ -193,9 +195,14 @@ TEST(FicheroTop, TextoDemasiadoLargoSeGuardaHastaSuUltimaLinea) {
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     const QString guardado = r.documento.Dibujos[1].Dibujo_Opciones;
     EXPECT_LE(guardado.size(), 65535);
-    EXPECT_GT(guardado.size(), 65535 - 20);
-    EXPECT_TRUE(guardado.endsWith(QStringLiteral("\r\n")));
-    EXPECT_TRUE(filas.startsWith(guardado));
+    EXPECT_GT(guardado.size(), 65535 - 40);
+    EXPECT_EQ(guardado, Top_Texto_Que_Cabe(filas));
+    const qsizetype marca = guardado.indexOf(QStringLiteral("\r\n[...]\r\n"));
+    ASSERT_GT(marca, 0);
+    EXPECT_TRUE(filas.startsWith(guardado.left(marca + 2)));
+    EXPECT_TRUE(filas.endsWith(guardado.mid(marca + 9)));
+    EXPECT_TRUE(guardado.endsWith(totales));
+    EXPECT_GT(guardado.size() - marca, 1000);
     // A text without line ends keeps as much as the count can say.
     EXPECT_EQ(r.documento.Dibujos[2].Dibujo_Opciones, QString(65535, QLatin1Char('x')));
     EXPECT_EQ(r.documento.Dibujos[2].Nombre, QStringLiteral("Planta"));
