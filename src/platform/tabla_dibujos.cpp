@@ -7,7 +7,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qlm {
+
+std::vector<QString> Tabla_Dibujos_Celdas(const Tabla_Dibujos::Fila& f) {
+    const auto cuenta = [](int32_t n) { return QString::number(std::max(0, n)); };
+    return {f.nombre,          f.tipo,           cuenta(f.puntos), cuenta(f.polilineas), cuenta(f.triangulos),
+            cuenta(f.textos), QString::number(f.indice)};
+}
 
 bool Editor_Dibujos_Muestra(Tabla_Dibujos& t) {
     QDialog d;
@@ -18,21 +26,17 @@ bool Editor_Dibujos_Muestra(Tabla_Dibujos& t) {
                                       QStringLiteral("Textos"), QStringLiteral("Nº")});
     for (int r = 0; r < int(t.filas.size()); ++r) {
         const Tabla_Dibujos::Fila& f = t.filas[size_t(r)];
-        const QString celdas[] = {f.nombre,
-                                  f.tipo,
-                                  QString::number(f.puntos),
-                                  QString::number(f.polilineas),
-                                  QString::number(f.triangulos),
-                                  QString::number(f.textos),
-                                  QString::number(f.indice)};
+        const std::vector<QString> celdas = Tabla_Dibujos_Celdas(f);
         for (int c = 0; c < 7; ++c) {
-            auto* it = new QTableWidgetItem(celdas[c]);
+            auto* it = new QTableWidgetItem(celdas[size_t(c)]);
             // Only the name is edited here; the row keeps the drawing's index.
             if (c != 0) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             if (c == 0) it->setData(Qt::UserRole, f.indice);
             tabla->setItem(r, c, it);
         }
     }
+    // The counts take what they need and the name the rest, so that names stay readable.
+    tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* quitar = new QPushButton(QStringLiteral("Eliminar fila"), &d);
     QObject::connect(quitar, &QPushButton::clicked, &d, [tabla] {

@@ -19,6 +19,10 @@ struct Tabla_Dibujos {
     std::vector<Fila> filas;
 };
 
+// The cells of a row as the editor shows them: name, kind, the four counts and the index. A count
+// below 0 (a drawing with no terrain model keeps -1 triangles) is shown as 0.
+std::vector<QString> Tabla_Dibujos_Celdas(const Tabla_Dibujos::Fila& f);
+
 // The Qt editor of the running program; false when the user cancelled (the table is then as it
 // was given).
 bool Editor_Dibujos_Muestra(Tabla_Dibujos& t);
