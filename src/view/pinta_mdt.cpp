@@ -38,6 +38,14 @@ bool esquinas(const mdt::Posiciones& p, int32_t t, double* x, double* y) {
     return true;
 }
 
+// Asks for the positions of the corners of triangle t ahead of their use.
+void pide_esquinas(const mdt::Posiciones& p, int32_t t) {
+    const Trabajo& w = W;
+    if (t < 0 || t >= w.Tri1.Tamano() || t >= w.Tri2.Tamano() || t >= w.Tri3.Tamano()) return;
+    for (const int32_t v : {w.Tri1.Datos()[size_t(t)], w.Tri2.Datos()[size_t(t)], w.Tri3.Datos()[size_t(t)]})
+        if (v >= 0 && size_t(v) < p.X.size()) __builtin_prefetch(&p.X[size_t(v)]), __builtin_prefetch(&p.Y[size_t(v)]);
+}
+
 // The fixed window leaves out triangles wholly beyond one of its limits (heights included).
 bool fuera_ventana(int32_t t) {
     const auto& f = Ventana_Fija;
@@ -88,9 +96,14 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
         mdt::Posiciones p;
         p.Calcula();
         mdt::Lineas_Lote lote(pic);
-        const std::vector<int32_t> tris = lista(pic, modo);
         const bool pagina = mdt::En_Pagina();
+        // Every edge in one colour: the picture is the same in any order, and the triangles' own
+        // order reads their corners near each other instead of scattered by the depth order.
+        const std::vector<int32_t> tris = modo == 0 && !pagina ? mdt::Triangulos_Visibles(pic, false, false) : lista(pic, modo);
+        size_t j = 0;
         mdt::Recorre(pic, tris, modo == 0, lote, [&](int32_t i) {
+            // The corners' positions some triangles ahead (the points lie anywhere in their arrays).
+            if (++j + 16 < tris.size()) pide_esquinas(p, tris[j + 16]);
             if (i < 0 || i > w.NTri) return false;
             double x[3], y[3];
             if (!esquinas(p, i, x, y)) return true;

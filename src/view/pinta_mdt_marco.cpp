@@ -120,7 +120,7 @@ void Anticipo::filas(const int32_t* v) const {
     }
 }
 
-std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos) {
+std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos, bool en_orden) {
     const Trabajo& w = W;
     const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     std::vector<int32_t> r;
@@ -139,12 +139,12 @@ std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos) {
         if (c.cajas.Consulta(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), r)) {
             r.erase(std::remove_if(r.begin(), r.end(), [nt](int32_t t) { return t < 0 || t > nt; }), r.end());
             // The part shown, in the painting order when one is set.
-            if (const std::vector<int32_t>* rango = Triangulos_Rango())
+            if (const std::vector<int32_t>* rango = en_orden ? Triangulos_Rango() : nullptr)
                 std::sort(r.begin(), r.end(), [rango](int32_t a, int32_t b) { return (*rango)[size_t(a)] < (*rango)[size_t(b)]; });
             return r;
         }
     }
-    if (const std::vector<int32_t>* orden = Triangulos_En_Orden(); orden && nt == w.NTri) return *orden;
+    if (const std::vector<int32_t>* orden = en_orden ? Triangulos_En_Orden() : nullptr; orden && nt == w.NTri) return *orden;
     r.resize(size_t(std::max(nt, -1) + 1));
     std::iota(r.begin(), r.end(), 0);
     return r;

@@ -87,7 +87,9 @@ private:
 // The triangles to visit in a full pass: every index 0..NTri in ascending order, or, when the
 // picture shows a part of the model, only those whose box comes within the margin of it. The grid
 // behind it is kept while the triangle and point arrays hold the same values.
-std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos);
+// With `en_orden` false they come in ascending order even when a painting order is set (for a
+// pass whose picture does not depend on the order).
+std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos, bool en_orden = true);
 
 // True when all three positions lie beyond one side of the picture by more than 50 pixels.
 inline bool Fuera(const Picture& pic, double x1, double y1, double x2, double y2, double x3, double y3) {
