@@ -72,4 +72,26 @@ std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vec
     return r;
 }
 
+Franjas_Reparto Franjas_Reparte(const std::vector<int32_t>& tris, const Posiciones& p, const std::vector<int>& filas,
+                                double margen, size_t hilos) {
+    hilos = std::max<size_t>(hilos, 1);
+    const size_t nf = filas.size() - 1, n = tris.size();
+    Franjas_Reparto r;
+    r.Alcance = Franjas_Alcances(p, filas, margen, hilos);
+    r.Partes.assign(hilos, std::vector<std::vector<int32_t>>(nf));
+    const std::vector<Franja_Alcance>& alcance = r.Alcance;
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t desde = h * n / hilos, hasta = (h + 1) * n / hilos;
+        std::vector<std::vector<int32_t>>& mias = r.Partes[h];
+        for (auto& l : mias) l.reserve((hasta - desde) / nf + (hasta - desde) / 32);
+        for (size_t j = desde; j < hasta; ++j) {
+            const int32_t i = tris[j];
+            if (i < 0 || size_t(i) >= alcance.size()) continue;
+            const Franja_Alcance a = alcance[size_t(i)];
+            for (size_t s = a.Desde; s <= a.Hasta && s < nf; ++s) mias[s].push_back(i);
+        }
+    });
+    return r;
+}
+
 } // namespace qlm::mdt

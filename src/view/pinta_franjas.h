@@ -9,6 +9,7 @@
 #include "core/estado.h"
 #include "view/pinta_mdt_marco.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,12 +34,22 @@ struct Franja_Alcance {
 std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vector<int>& filas, double margen,
                                             size_t hilos);
 
-// Visits the triangles `tris` strip by strip, one thread a strip, in slices with the time slice
-// between them (the picture shown, the pass stopped on request): f(estados[s], franja, i, v,
-// propio) for each triangle i of corners v that reaches strip s, `franja` the pixels of the image
-// that write strip s alone and `propio` true in the first strip it reaches only (for what a
-// triangle counts once). `estados` holds one state per thread (its size the number of threads). A
-// failure in a thread is thrown again here once all have stopped.
+// The triangles of a pass dealt to the strips: each triangle number to every strip its reach
+// covers, in the pass's order. A few threads deal a part of the pass each: strip s's triangles
+// are Partes[0][s], then Partes[1][s], and so on.
+struct Franjas_Reparto {
+    std::vector<Franja_Alcance> Alcance;
+    std::vector<std::vector<std::vector<int32_t>>> Partes;
+};
+Franjas_Reparto Franjas_Reparte(const std::vector<int32_t>& tris, const Posiciones& p, const std::vector<int>& filas,
+                                double margen, size_t hilos);
+
+// Visits the triangles `tris` strip by strip, one thread a strip (in slices with the time slice
+// between them when there are millions, the picture shown and the pass stopped on request):
+// f(estados[s], franja, i, v, propio) for each triangle i of corners v that reaches strip s,
+// `franja` the pixels of the image that write strip s alone and `propio` true in the first strip
+// it reaches only (for what a triangle counts once). `estados` holds one state per thread (its
+// size the number of threads). A failure in a thread is thrown again here once all have stopped.
 template <class Estado, class F>
 void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posiciones& p, Pixeles& pix,
                      const Anticipo& anticipo, std::vector<Estado>& estados, F&& f) {
@@ -46,18 +57,11 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
     constexpr double margen = 3;
     const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
     const size_t nf = filas.size() - 1;
-    const std::vector<Franja_Alcance> alcance = Franjas_Alcances(p, filas, margen, nf);
-    // Each strip's triangles, in the pass's order.
-    std::vector<std::vector<int32_t>> listas(nf);
-    En_Paralelo(nf, [&](size_t s) {
-        std::vector<int32_t>& l = listas[s];
-        l.reserve(tris.size() / nf + tris.size() / 32);
-        for (const int32_t i : tris)
-            if (i >= 0 && size_t(i) < alcance.size() && alcance[size_t(i)].Desde <= s && s <= alcance[size_t(i)].Hasta)
-                l.push_back(i);
-    });
+    const Franjas_Reparto reparto = Franjas_Reparte(tris, p, filas, margen, nf);
+    const std::vector<Franja_Alcance>& alcance = reparto.Alcance;
     Rebanada reb(pic);
-    const size_t rebanadas = std::max<size_t>(1, tris.size() >> 18);
+    // Every meeting of the threads waits for the slowest: few slices.
+    const size_t rebanadas = std::max<size_t>(1, tris.size() >> 21);
     for (size_t k = 0; k < rebanadas; ++k) {
         if (k > 0) {
             if (reb.Paso(int32_t(k * tris.size() / rebanadas), int32_t(tris.size()))) return;
@@ -70,14 +74,23 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
         const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
         const int64_t nt = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
         En_Paralelo(nf, [&](size_t s) {
-            const std::vector<int32_t>& l = listas[s];
-            const size_t desde = k * l.size() / rebanadas, hasta = (k + 1) * l.size() / rebanadas;
-            for (size_t j = desde; j < hasta; ++j) {
-                anticipo.Pide(l, j);
-                const int32_t i = l[j];
-                if (i >= nt) continue;  // the model shrank while the pass yielded
-                const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
-                f(estados[s], franjas[s], i, v, size_t(i) >= alcance.size() || alcance[size_t(i)].Desde == s);
+            size_t total = 0;
+            for (const auto& parte : reparto.Partes) total += parte[s].size();
+            const size_t desde = k * total / rebanadas, hasta = (k + 1) * total / rebanadas;
+            // Slice k of the strip's triangles, over the parts that hold it.
+            size_t base = 0;
+            for (const auto& parte : reparto.Partes) {
+                const std::vector<int32_t>& l = parte[s];
+                const size_t a = std::clamp(desde, base, base + l.size()) - base;
+                const size_t b = std::clamp(hasta, base, base + l.size()) - base;
+                base += l.size();
+                for (size_t j = a; j < b; ++j) {
+                    anticipo.Pide(l, j);
+                    const int32_t i = l[j];
+                    if (i >= nt) continue;  // the model shrank while the pass yielded
+                    const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+                    f(estados[s], franjas[s], i, v, size_t(i) >= alcance.size() || alcance[size_t(i)].Desde == s);
+                }
             }
         });
     }

@@ -2,6 +2,7 @@
 #include "view/en3d_estado.h"
 
 #include "commands/sel_indices.h"
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "platform/cede.h"
 #include "shell/ventana.h"
@@ -34,18 +35,22 @@ void Posiciones::Calcula(bool esquinas) {
     if (esquinas) E.assign(tam, Esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel});
     // Whole pixels within this range go into a corner as they are.
     auto cabe = [](double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); };
-    for (int32_t i = 1; i <= n; ++i) {
-        const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
-        const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
-        const bool finita = std::isfinite(x) && std::isfinite(y);
-        if (finita) X[size_t(i)] = x, Y[size_t(i)] = y;
-        if (esquinas) {
-            Esquina& e = E[size_t(i)];
-            e.Z = size_t(i) < pz.size() ? pz[size_t(i)] : 0.0;
-            e.X = px[size_t(i)], e.Y = py[size_t(i)];
-            if (finita && cabe(x) && cabe(y)) e.Px = int32_t(x), e.Py = int32_t(y);
+    // Each point on its own: a large model's by a few threads.
+    const size_t hilos = n >= 200000 ? Hilos_Disponibles(4) : 1;
+    En_Paralelo(hilos, [&](size_t h) {
+        for (int32_t i = int32_t(1 + h * size_t(n) / hilos); i <= int32_t((h + 1) * size_t(n) / hilos); ++i) {
+            const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
+            const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
+            const bool finita = std::isfinite(x) && std::isfinite(y);
+            if (finita) X[size_t(i)] = x, Y[size_t(i)] = y;
+            if (esquinas) {
+                Esquina& e = E[size_t(i)];
+                e.Z = size_t(i) < pz.size() ? pz[size_t(i)] : 0.0;
+                e.X = px[size_t(i)], e.Y = py[size_t(i)];
+                if (finita && cabe(x) && cabe(y)) e.Px = int32_t(x), e.Py = int32_t(y);
+            }
         }
-    }
+    });
 }
 
 Anticipo::Anticipo(const Posiciones& p, QImage* img) : p_(p) {
