@@ -181,4 +181,14 @@ TEST(Rejilla, ComoLaLeeGdal) {
     EXPECT_TRUE(salida.contains(QStringLiteral("Lower Left  (    1000.000,    2000.000)"))) << salida.toStdString();
     EXPECT_TRUE(salida.contains(QStringLiteral("Pixel Size = (10.000000000000000,-10.000000000000000)")))
         << salida.toStdString();
+    // GDAL's height at the middle of a node's cell is the node's height, for a sample of nodes.
+    const QString lugar = QStandardPaths::findExecutable(QStringLiteral("gdallocationinfo"));
+    if (lugar.isEmpty()) return;
+    for (size_t i : {size_t(0), size_t(4), size_t(12), size_t(20), size_t(24)}) {
+        QProcess g;
+        g.start(lugar, {QStringLiteral("-valonly"), QStringLiteral("-geoloc"), hecha, QString::number(b.X[i] + 5),
+                        QString::number(b.Y[i] + 5)});
+        ASSERT_TRUE(g.waitForFinished(60000));
+        EXPECT_NEAR(QString::fromLatin1(g.readAllStandardOutput()).trimmed().toDouble(), b.Z[i], 1e-3) << i;
+    }
 }
