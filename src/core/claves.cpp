@@ -3,6 +3,10 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 namespace qlm {
 
 namespace {
@@ -69,6 +73,22 @@ QString Claves_Guarda(const QString& nombre, const QString& clave, const QString
     // Up to the key's end, a blank, the new value, a blank, and what followed the old value's blank.
     const qsizetype tras = std::min(l.fin + 1, s.size());
     return s.left(l.clave + clave.size()) + u' ' + v + u' ' + s.mid(tras);
+}
+
+void Claves_Fotos_Ruta_Completa(const QString& desde, const QString& hacia) {
+    if (desde.isEmpty() || QDir(desde) == QDir(hacia)) return;
+    const auto completa = [&](QString& nombre) {
+        if (nombre.isEmpty()) return;
+        if (!nombre.contains(u' ')) nombre = QStringLiteral("Foto ") + nombre;
+        const QString foto = Claves_Lee(nombre, QStringLiteral("Foto"));
+        if (foto.isEmpty() || foto == u"X" || foto.contains(u'/') || foto.contains(u'\\')) return;
+        const QString ruta = QDir(desde).filePath(foto);
+        if (QFileInfo(ruta).isFile()) nombre = Claves_Guarda(nombre, QStringLiteral("Foto"), ruta);
+    };
+    for (int32_t d = 1; d <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++d) {
+        auto& capas = d == Doc.Dibujo_Actual ? W.Capa_Datos : Doc.Dibujos[d].Capas.Capa_Datos;
+        if (capas.Limite_Superior() >= 0) completa(capas[0].Nombre);
+    }
 }
 
 QString Clave_Lee(const QString& clave) {

@@ -18,6 +18,11 @@ QString Claves_Lee(const QString& nombre, const QString& clave);
 // appended after two blanks.
 QString Claves_Guarda(const QString& nombre, const QString& clave, const QString& valor);
 
+// The work is about to be saved in the folder `hacia`, having been in `desde`: a photo that a
+// drawing names without a folder, and that lies in `desde`, is named by its full path, so the work
+// saved elsewhere still finds it. Every drawing of the work, the active one in W.
+void Claves_Fotos_Ruta_Completa(const QString& desde, const QString& hacia);
+
 // On the active drawing's layer 0.
 QString Clave_Lee(const QString& clave);
 double Clave_Lee_Numero(const QString& clave);

@@ -3,6 +3,7 @@
 #include "road/perfil_ventana.h"
 
 #include "core/autoguardado.h"
+#include "core/claves.h"
 #include "core/deshacer.h"
 #include "core/dibujo_datos1.h"
 #include "core/empaquetado.h"
@@ -240,6 +241,7 @@ bool Guarda_Fichero(int16_t rapido) {
             if (!ruta.contains(QStringLiteral(".TOP"), Qt::CaseInsensitive)) ruta += QStringLiteral(".Top");
         }
         paso = QStringLiteral("2");
+        Claves_Fotos_Ruta_Completa(Sesion.Carpeta_Trabajo, carpeta_de(ruta));
         if (Quiloma_Haz() != -1) return;
         paso = QStringLiteral("3-") + ruta;
         QString error;

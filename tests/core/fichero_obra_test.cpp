@@ -1,3 +1,4 @@
+#include "core/claves.h"
 #include "core/deshacer.h"
 #include "qlm_rutas.h"
 #include "core/dibujo_datos1.h"
@@ -112,6 +113,38 @@ TEST_F(Obra_Fichero, GuardarYReabrir) {
     EXPECT_TRUE(QFile::exists(ruta(QStringLiteral("PLAN2.TOP"))));
     EXPECT_EQ(Fichero_Reciente(1), ruta(QStringLiteral("PLAN2.TOP")));
     EXPECT_EQ(Fichero_Reciente(2), plan);
+}
+
+// A work whose drawings name their photo without a folder (the photo beside the work) saved into
+// another folder names the photo by its full path, so the work found there still has it; saved in
+// its own folder it is left as it was.
+TEST_F(Obra_Fichero, GuardarEnOtraCarpetaConservaLaFoto) {
+    prueba::Obra({"PLANTA", "PLANTA"});
+    QDir(dir.path()).mkdir(QStringLiteral("ejemplo"));
+    QDir(dir.path()).mkdir(QStringLiteral("mias"));
+    const QString foto = ruta(QStringLiteral("ejemplo/orto.jpg"));
+    prueba::Escribe_Bytes(foto, QByteArray("imagen"));
+    Doc.Dibujos[2].Capas.Capa_Datos.Redim(0);
+    Doc.Dibujos[2].Capas.Capa_Datos[0].Nombre = QStringLiteral("orto.jpg");
+    W.Capa_Datos.Redim(0);
+    Clave_Guarda(QStringLiteral("Foto"), QStringLiteral("orto.jpg"));
+    Clave_Guarda(QStringLiteral("3D_Rx"), QStringLiteral("-1.2"));
+    const QString original = ruta(QStringLiteral("ejemplo/obra.top"));
+    prueba::Escribe_Bytes(original, QByteArray("contenido previo"));
+    Titulo_Pon_Ruta(original);
+    Sesion.Carpeta_Trabajo = ruta(QStringLiteral("ejemplo"));
+    ASSERT_TRUE(Guarda_Fichero(-1));
+    EXPECT_EQ(Clave_Lee(QStringLiteral("Foto")), QStringLiteral("orto.jpg"));
+    prueba::Guion().ficheros.push_back(ruta(QStringLiteral("mias/obra.top")));
+    ASSERT_TRUE(Guarda_Fichero(0));
+    const Top_Lectura l = Top_Fichero_Lee(ruta(QStringLiteral("mias/obra.top")));
+    ASSERT_TRUE(l.ok);
+    for (int d : {1, 2}) {
+        const QString nombre = l.documento.Dibujos[d].Capas.Capa_Datos[0].Nombre;
+        EXPECT_EQ(Claves_Lee(nombre, QStringLiteral("Foto")), foto) << d;
+    }
+    EXPECT_EQ(Claves_Lee(l.documento.Dibujos[1].Capas.Capa_Datos[0].Nombre, QStringLiteral("3D_Rx")),
+              QStringLiteral("-1.2"));
 }
 
 // A listing too long for the file does not keep the work from being saved: it is cut at a line
