@@ -77,13 +77,14 @@ QString Claves_Guarda(const QString& nombre, const QString& clave, const QString
 
 void Claves_Fotos_Ruta_Completa(const QString& desde, const QString& hacia) {
     if (desde.isEmpty() || QDir(desde) == QDir(hacia)) return;
+    // Only a name that changes is written: the other drawings' layer names stay as they are.
     const auto completa = [&](QString& nombre) {
         if (nombre.isEmpty()) return;
-        if (!nombre.contains(u' ')) nombre = QStringLiteral("Foto ") + nombre;
-        const QString foto = Claves_Lee(nombre, QStringLiteral("Foto"));
+        const QString almacen = nombre.contains(u' ') ? nombre : QStringLiteral("Foto ") + nombre;
+        const QString foto = Claves_Lee(almacen, QStringLiteral("Foto"));
         if (foto.isEmpty() || foto == u"X" || foto.contains(u'/') || foto.contains(u'\\')) return;
         const QString ruta = QDir(desde).filePath(foto);
-        if (QFileInfo(ruta).isFile()) nombre = Claves_Guarda(nombre, QStringLiteral("Foto"), ruta);
+        if (QFileInfo(ruta).isFile()) nombre = Claves_Guarda(almacen, QStringLiteral("Foto"), ruta);
     };
     for (int32_t d = 1; d <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++d) {
         auto& capas = d == Doc.Dibujo_Actual ? W.Capa_Datos : Doc.Dibujos[d].Capas.Capa_Datos;

@@ -119,7 +119,9 @@ TEST_F(Obra_Fichero, GuardarYReabrir) {
 // another folder names the photo by its full path, so the work found there still has it; saved in
 // its own folder it is left as it was.
 TEST_F(Obra_Fichero, GuardarEnOtraCarpetaConservaLaFoto) {
-    prueba::Obra({"PLANTA", "PLANTA"});
+    prueba::Obra({"PLANTA", "PLANTA", "PERFIL"});
+    Doc.Dibujos[3].Capas.Capa_Datos.Redim(0);
+    Doc.Dibujos[3].Capas.Capa_Datos[0].Nombre = QStringLiteral("Rasante");
     QDir(dir.path()).mkdir(QStringLiteral("ejemplo"));
     QDir(dir.path()).mkdir(QStringLiteral("mias"));
     const QString foto = ruta(QStringLiteral("ejemplo/orto.jpg"));
@@ -145,6 +147,7 @@ TEST_F(Obra_Fichero, GuardarEnOtraCarpetaConservaLaFoto) {
     }
     EXPECT_EQ(Claves_Lee(l.documento.Dibujos[1].Capas.Capa_Datos[0].Nombre, QStringLiteral("3D_Rx")),
               QStringLiteral("-1.2"));
+    EXPECT_EQ(l.documento.Dibujos[3].Capas.Capa_Datos[0].Nombre, QStringLiteral("Rasante"));
 }
 
 // A listing too long for the file does not keep the work from being saved: it is cut at a line
