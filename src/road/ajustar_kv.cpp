@@ -25,14 +25,23 @@ QString codigo_kv(double kv) { return QStringLiteral("Kv= ") + Formato_Num(std::
 
 // The dense line in red, width 4, as one polyline of picture points.
 void dibuja_densa(Picture& img, const Rasante_Densa_Puntos& d) {
+    // Which side of the picture (with room for the pen) a point lies beyond: bit 1 left, 2 right,
+    // 4 above, 8 below; 0 on it.
+    const double margen = 8, ancho = img.Ancho() + margen, alto = img.Alto() + margen;
+    const auto fuera = [&](const QPointF& q) {
+        return (q.x() < -margen ? 1 : 0) | (q.x() > ancho ? 2 : 0) | (q.y() < -margen ? 4 : 0) | (q.y() > alto ? 8 : 0);
+    };
+    const auto en = [&](int32_t k) { return QPointF(Pantalla_Xd(d.X[size_t(k)]), Pantalla_Yd(d.Z[size_t(k)])); };
     std::vector<QPointF> pts;
     for (int32_t k = 1; k <= d.N(); ++k) {
-        const QPointF q(Pantalla_Xd(d.X[size_t(k)]), Pantalla_Yd(d.Z[size_t(k)]));
-        // Points on the pixel of the one before add nothing to the stroke but the painter's work
-        // (a long curve seen whole puts thousands on each pixel).
-        if (k > 1 && k < d.N() && std::floor(q.x()) == std::floor(pts.back().x()) &&
-            std::floor(q.y()) == std::floor(pts.back().y()))
-            continue;
+        const QPointF q = en(k);
+        if (k > 1 && k < d.N()) {
+            // Points on the pixel of the one before add nothing to the stroke but the painter's
+            // work (a long curve seen whole puts thousands on each pixel); nor does a point beyond
+            // the same side of the picture as the points either side of it (a line zoomed into).
+            if (std::floor(q.x()) == std::floor(pts.back().x()) && std::floor(q.y()) == std::floor(pts.back().y())) continue;
+            if ((fuera(pts.back()) & fuera(q) & fuera(en(k + 1))) != 0) continue;
+        }
         pts.emplace_back(q);
     }
     img.DrawWidth = 4;
