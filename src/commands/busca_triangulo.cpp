@@ -260,7 +260,10 @@ void Tri_Permuta_Diagonal(double x, double y) {
     const Golpe& h2 = g[1];
     if (h1.T == h2.T) return;              // two edges of one triangle: nothing to flip
     if (!(h1.A == h2.A || h1.B == h2.B || h1.A == h2.B || h1.B == h2.A)) return;
-    if (!Cruce_Segmentos(X[h1.A], Y[h1.A], X[h1.B], Y[h1.B], X[h1.C], Y[h1.C], X[h2.C], Y[h2.C])) return;
+    // The edge is found where it is drawn; whether the two triangles make a convex quadrilateral
+    // is a matter of the plan (in the 3D view the turned picture can show it otherwise).
+    const auto PX = W.PtoX.Datos(), PY = W.PtoY.Datos();
+    if (!Cruce_Segmentos(PX[h1.A], PY[h1.A], PX[h1.B], PY[h1.B], PX[h1.C], PY[h1.C], PX[h2.C], PY[h2.C])) return;
     w.Tri1[h1.T] = h1.A, w.Tri2[h1.T] = h1.C, w.Tri3[h1.T] = h2.C;
     w.Tri1[h2.T] = h1.B, w.Tri2[h2.T] = h1.C, w.Tri3[h2.T] = h2.C;
     Sel_Redibuja();

@@ -250,14 +250,14 @@ void Edifico_Crear(int32_t& pol, int16_t callado) {
             paso = QStringLiteral("3");
             for (int32_t k = 1; k <= s.NSelPol; ++k) {
                 const int32_t q = std::as_const(s.SelPol)[k];
-                if (q >= 1 && q <= W.NPol && Poli_Cerrada_Indices(q)) Edificio_Levanta(q, a);
+                if (q >= 1 && q <= W.NPol && Poli_Cerrada_Indices(q)) Edificio_Levanta(q, a, &paso);
             }
             s.NSelPol = 0;
             s.NSelPto = 0;
             return;
         }
         paso = QStringLiteral("3");
-        Edificio_Levanta(pol, a);
+        Edificio_Levanta(pol, a, &paso);
     });
 }
 

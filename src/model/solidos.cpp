@@ -102,7 +102,10 @@ int32_t Muro_Contorno(int32_t pol, double ancho) {
     return q;
 }
 
-void Edificio_Levanta(int32_t pol, const Edificio_Ajustes& a) {
+void Edificio_Levanta(int32_t pol, const Edificio_Ajustes& a, QString* paso) {
+    const auto en = [paso](const char* p) {
+        if (paso) *paso = QString::fromLatin1(p);
+    };
     if (!Poli_Cerrada_Indices(pol)) return;
     const int32_t capa = std::as_const(W.Poli_Datos)[pol].Capa;
     const int32_t nv = std::as_const(W.Poli_Datos)[pol].NVertices;
@@ -110,12 +113,15 @@ void Edificio_Levanta(int32_t pol, const Edificio_Ajustes& a) {
     for (int32_t v = 1; v < nv; ++v) esquinas.push_back(vertice_solido(pol, v));
     const auto anillo = [&](double h) {
         std::vector<int32_t> r;
+        en("6");
         for (int32_t e : esquinas) r.push_back(punto_bim_solido(e, (a.corona == 1 ? a.base : real_z_solido(e)) + h, capa));
         r.push_back(r.front());
+        en("5");
         cara_solido(r, capa);
         return r;
     };
     const auto caras = [&](const std::vector<int32_t>& lo, const std::vector<int32_t>& up) {
+        en("4  ");
         for (size_t j = 1; j < lo.size(); ++j) cara_solido({lo[j - 1], lo[j], up[j], up[j - 1], lo[j - 1]}, capa);
     };
     std::vector<int32_t> lo = esquinas;

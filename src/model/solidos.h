@@ -42,6 +42,8 @@ struct Edificio_Ajustes {
 // Raises a building on the closed polyline `pol`: per storey a ring at the ceiling and one at the
 // top of the slab, faces from the lower ring to each ceiling ring (types 1 and 3) and to each slab
 // ring (every type). Nothing for an open polyline.
-void Edificio_Levanta(int32_t pol, const Edificio_Ajustes& a);
+// `paso`, when given, follows the step under way for an error report: "4  " faces, "5" a ring,
+// "6" a level point.
+void Edificio_Levanta(int32_t pol, const Edificio_Ajustes& a, QString* paso = nullptr);
 
 } // namespace qlm

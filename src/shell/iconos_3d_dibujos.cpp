@@ -111,16 +111,16 @@ void caja(QPainter& p) {
 
 // A hill whose height is `alto` of the square, with the factor written over it.
 void exageracion(QPainter& p, double alto, const QString& factor) {
-    const double base = 18, cima = base - 15 * alto;
+    const double base = 19, cima = base - 10 * alto;
     QPainterPath c;
-    c.moveTo(5, base);
-    c.cubicTo(9, base, 11, cima, 13.5, cima);
-    c.cubicTo(16, cima, 17, base, 19.5, base);
+    c.moveTo(1, base);
+    c.cubicTo(6, base, 7, cima, 10, cima);
+    c.cubicTo(13, cima, 14, base, 19, base);
     c.closeSubpath();
     p.setPen(trazo_3d(QColor(60, 110, 50), 1));
     p.setBrush(QColor(110, 180, 90));
     p.drawPath(c);
-    letrero(p, QRectF(0, 0, 11, 10), factor, Tinta_3D, factor.size() > 2 ? 7 : 9);
+    letrero(p, QRectF(0, 0, 20, 9), factor, Tinta_3D, 8);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "terrain/mdt_tocado.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
+#include "view/proyeccion_3d.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,36 @@ TEST(Seleccion3D, ElTrianguloBajoElPunteroEsElDibujado) {
         }
         Ejecuta_Orden(QStringLiteral("8801"));
         ASSERT_EQ(En3D_Estado.Activa, 0);
+    }
+}
+
+// Two triangles on the edge A-B, their far corners at C and D: the diagonal is swapped only when
+// the quadrilateral is convex on the plan, whatever the turned view makes of it.
+TEST(Seleccion3D, LaDiagonalSeCambiaSoloSiElCuadrilateroEsConvexoEnPlanta) {
+    for (double y_lejos : {5.0, 12.0}) {
+        SCOPED_TRACE(y_lejos);
+        prueba::Obra({{QStringLiteral("PLANTA"), QStringLiteral("T")}});
+        Punto_crea(QString(), 0, 0, 0, QString(), 0);          // A
+        Punto_crea(QString(), 0, 10, 0, QString(), 0);         // B
+        Punto_crea(QString(), 5, y_lejos, -3, QString(), 0);   // C
+        Punto_crea(QString(), -5, y_lejos, -3, QString(), 0);  // D
+        W.NTri = 1;
+        W.Tri1.Redim(1), W.Tri2.Redim(1), W.Tri3.Redim(1);
+        W.Tri1[0] = 1, W.Tri2[0] = 2, W.Tri3[0] = 3;
+        W.Tri1[1] = 1, W.Tri2[1] = 2, W.Tri3[1] = 4;
+        W.Ver_Flags.Puntos_Ver() = 1;
+        W.Ver_Flags.Terreno.MDT_Ver = 1;
+        Ejecuta_Orden(QStringLiteral("8801"));
+        ASSERT_EQ(En3D_Estado.Activa, -1);
+        // Seen from the south, tilted: C and D (lower) show between A and B at (12, -3).
+        En3D_Estado.Rx = -1.2, En3D_Estado.Ry = 0, En3D_Estado.Rz = -En3D_Estado.Of;
+        En3d_Pon();
+        W.Vista_Estado.Escala = 0.01;
+        const auto& e = En3D_Estado;
+        Tri_Permuta_Diagonal((e.Vista_X[1] + e.Vista_X[2]) / 2, (e.Vista_Y[1] + e.Vista_Y[2]) / 2);
+        const bool cambiada = W.Tri2[0] != 2;
+        EXPECT_EQ(cambiada, y_lejos == 5.0);
+        Ejecuta_Orden(QStringLiteral("8801"));
     }
 }
 
