@@ -48,6 +48,9 @@ void form_load() {
     Guarda_Procedimiento(QStringLiteral("P-Form_Load  "), [] {
         Forma_Barra f;
         Form_Posicion_Lee(f, Grupo, Sub, 133, 67, 533, 267);
+        // Never closed before: the window opens over the drawing, clear of the menus and bars.
+        if (Ajuste_Lee(Grupo, Sub, QStringLiteral("Top"), QString()).isEmpty())
+            Perfil_Ventana().Lugar_Inicial(Perfil_Barra.Top, Perfil_Barra.Left);
         Perfil_Barra.Modo_Color = 3;
         Perfil_Barra.Cargada = true;
     });

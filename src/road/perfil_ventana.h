@@ -68,6 +68,8 @@ public:
     virtual void Descarga() {}             // close the widget
     virtual void Refresca() {}             // picture, statistics or read-out changed
     virtual void Dueno_Tamano(int& ancho, int& alto) { ancho = 1600, alto = 1000; }  // owner size, pixels
+    // Where the window first opens, before a place of its own was stored (pixels).
+    virtual void Lugar_Inicial(int& /*top*/, int& /*left*/) {}
 };
 IPerfil_Ventana& Perfil_Ventana();
 void Perfil_Ventana_Pon(IPerfil_Ventana* v);

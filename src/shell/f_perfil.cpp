@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qlm {
 
@@ -128,6 +129,15 @@ public:
     void Dueno_Tamano(int& ancho, int& alto) override {
         ancho = dueno_->width();
         alto = dueno_->height();
+    }
+    void Lugar_Inicial(int& top, int& left) override {
+        // The drawing area's bottom left corner.
+        const QWidget* d = dueno_->findChild<QWidget*>(QStringLiteral("draw"));
+        if (!d || !d->isVisible()) return;
+        constexpr int margen = 12;
+        const QPoint a = d->mapToGlobal(QPoint(0, 0));
+        left = a.x() + margen;
+        top = std::max(a.y() + margen, a.y() + d->height() - Perfil_Barra.Height - margen);
     }
 
 protected:

@@ -179,6 +179,24 @@ TEST(Ventana, LaPosicionSeGuardaAlCerrar) {
     EXPECT_EQ(Perfil_Barra.Top, 222);
 }
 
+// Opened for the first time the window takes the place its window offers (over the drawing);
+// once closed it comes back where it was.
+TEST(Ventana, LaPrimeraVezDondeLaOfreceSuVentana) {
+    struct Ventana_Lugar : IPerfil_Ventana {
+        void Lugar_Inicial(int& top, int& left) override { top = 500, left = 40; }
+    } v;
+    Perfil_Ventana_Pon(&v);
+    Ajuste_Borra(QStringLiteral("PERFIL"), QStringLiteral("Pos"), QStringLiteral("Top"));
+    perfil({0, 10}, {1, 2});
+    EXPECT_EQ(Perfil_Barra.Top, 500);
+    EXPECT_EQ(Perfil_Barra.Left, 40);
+    Perfil_Barra.Top = 222;
+    descargaBarra();
+    CargaBarra();
+    EXPECT_EQ(Perfil_Barra.Top, 222);
+    Perfil_Ventana_Pon(nullptr);
+}
+
 TEST(Dibujos_Perfil, PlantaDeTresPuntos) {
     perfil({0, 10, 25}, {100, 104, 101});
     Crea_Perfil_W(QStringLiteral("Pla"));
