@@ -10,7 +10,6 @@
 #include "model/bloques_insertar.h"
 #include "output/cajetin.h"
 #include "output/formatos.h"
-#include "view/extremos.h"
 
 namespace qlm {
 
@@ -54,12 +53,12 @@ void Bloque_Inserta_Formato() {
             if (k == u"NORTE") capas.Capa_Datos[c].Activa = f.norte ? -1 : 0;
         }
         Doc.Dibujos[formato].Nombre = nombre;
-        // Its stored extents give the width of the sheet when it is printed: they are taken from
-        // what the format holds, its paper edge included, not trusted from the library file.
+        // Its extents, which give the printed sheet's width, are taken from what it holds, its
+        // paper edge included, not trusted from the library file.
         Doc.Dibujo_Actual = formato;
         int16_t solo = -1;
         Quiloma_Lee1(solo);
-        MaximosyMinimos(-1);
+        Formato_Extension();
         Quiloma_Haz1();
         Doc.Dibujo_Actual = actual;
         int16_t q = 0;

@@ -210,12 +210,18 @@ bool Plano_Formato_Inserta(const QString& nombre, const QString& papel, const QS
         const QString k = W.Capa_Datos[c].Nombre.toUpper();
         if (k == u"CUADRICULA" || k == u"NORTE") W.Capa_Datos[c].Activa = 0;
     }
-    // Its stored extents give the width of the sheet when it is printed.
-    MaximosyMinimos(-1);
+    Formato_Extension();
     Quiloma_Haz1();
     Doc.Dibujo_Actual = actual;
     Quiloma_Lee1(q);
     return true;
+}
+
+void Formato_Extension() {
+    const int16_t bloques = W.Ver_Bloques;
+    W.Ver_Bloques = 0;
+    MaximosyMinimos(-1);
+    W.Ver_Bloques = bloques;
 }
 
 } // namespace qlm

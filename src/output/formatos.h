@@ -53,4 +53,9 @@ bool Formato_Biblioteca_Lee(const QString& papel, Dibujo& formato);
 // before stays active. False (nothing appended) when the format cannot be read.
 bool Plano_Formato_Inserta(const QString& nombre, const QString& papel, const QString& escala);
 
+// The extents of the active sheet-format drawing from its own entities, kept with it: printed, a
+// format's page is as wide as they say. The block extents the painters keep belong to the drawing
+// painted last (a plan with its blocks), so they are left out.
+void Formato_Extension();
+
 } // namespace qlm

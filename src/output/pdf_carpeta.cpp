@@ -209,6 +209,7 @@ void Pdf_Carpeta(const QString& tipo) {
         Propiedades_Cajetin_Carpeta(escala);
         if (escala.isEmpty()) return;
         Formato_Atributos(QString());
+        Formato_Extension();
         Quiloma_Haz1();
         const QString documento = (tipo == tipos::Perfil ? QStringLiteral("Transversales en ")
                                                          : QStringLiteral("Secciones Tipo en ")) + papel;

@@ -58,7 +58,10 @@ TEST(Bloque_Formato, DosFormatosA3AEscala500) {
         EXPECT_EQ(f.back().titulo, QStringLiteral("Atributos Cajetin:"));
         EXPECT_EQ(f.back().campos[7].valor, QStringLiteral("1/500"));
         ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("InsertaBloque"));
-        Clic(20, 30);
+        // The first far off, at survey coordinates: the block extents painted with it are still
+        // about when the second format comes, and must not reach that format's extents.
+        if (vez == 1) Clic(431800, 4472500);
+        else Clic(20, 30);
         EXPECT_EQ(Doc.Dibujo_Actual, 1);
     }
     // Named after prefix, paper and scale, numbered; their codes scale them by 0.5.

@@ -10,6 +10,9 @@
 #include "output/pdf_motor.h"
 #include "output/impresora.h"
 #include "output/pdf_ordenes.h"
+#include "view/redibujo.h"
+#include "model/bloques_cuenta.h"
+#include "view/pintores_estado.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -34,6 +37,16 @@ void formato_a3(int n, double x, double y) {
     const QString nombre = QStringLiteral("*PLANTA_A3_E1000_") + QString::number(n);
     ASSERT_TRUE(Plano_Formato_Inserta(nombre, QStringLiteral("A3"), QStringLiteral("1000")));
     Punto_crea(QString(), x, y, 0, QStringLiteral("**") + nombre + QStringLiteral("/1"), 1);
+}
+
+// The left edge, in points from the page's left edge, of the first word on page n that reads
+// `palabra` (-1 when there is none).
+double palabra_x(const QString& ruta, int n, const QString& palabra) {
+    const QString cajas = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(n),
+                                                                QStringLiteral("-l"), QString::number(n), ruta, QStringLiteral("-")});
+    const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>") + palabra + u'<');
+    const QRegularExpressionMatch m = re.match(cajas);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
 }
 
 } // namespace
@@ -157,17 +170,10 @@ TEST(Pdf, UnFormatoInsertadoLlenaSuPagina) {
     ASSERT_TRUE(QFileInfo::exists(ruta));
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     EXPECT_EQ(Pdf_Paginas(ruta), 1);
-    // Word boxes in points from the page's left edge; on the A4 title block PROYECTO stands
-    // 20.7 mm and REFERENCIA 250 mm from the paper's left edge.
-    const QString cajas = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
-    auto x_de = [&](const QString& palabra) {
-        const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>") + palabra + u'<');
-        const QRegularExpressionMatch m = re.match(cajas);
-        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
-    };
+    // On the A4 title block PROYECTO stands 20.7 mm and REFERENCIA 250 mm from the paper's left edge.
     const double mm = 72 / 25.4;
-    EXPECT_NEAR(x_de(QStringLiteral("PROYECTO")), 20.7 * mm, 3) << cajas.toStdString();
-    EXPECT_NEAR(x_de(QStringLiteral("REFERENCIA")), 250 * mm, 3);
+    EXPECT_NEAR(palabra_x(ruta, 1, QStringLiteral("PROYECTO")), 20.7 * mm, 3);
+    EXPECT_NEAR(palabra_x(ruta, 1, QStringLiteral("REFERENCIA")), 250 * mm, 3);
 }
 
 TEST(PdfCarpeta, EscalaComunDelPapel) {
@@ -222,6 +228,35 @@ TEST(PdfCarpeta, DoceSeccionesTipoEnA3) {
     EXPECT_NEAR(ultima.second, primera.second, 1);
 }
 
+// A plan holding blocks (a sheet format placed at survey coordinates) leaves its painted block
+// extents behind; the format of a folder run takes its page from its own entities, so every
+// sheet shows its A3 format filling the A4 page.
+TEST(PdfCarpeta, LosBloquesDelPlanoNoVacianLasHojas) {
+    Salida_Planta();
+    formato_a3(1, 431800, 4472500);
+    W.Ver_Bloques = 1;
+    Dibuja(0, 0);
+    ASSERT_GT(Bloques_Cuenta.Bloques_Numero, 0);
+    ASSERT_GT(Pintores.Bloques_XMax, 431800);
+    for (int i = 1; i <= 2; ++i) Salida_Dibujo(tipos::Seccion, QStringLiteral("ST ") + QString::number(i), 0, 0, 40, 6);
+    QTemporaryDir dir;
+    const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("secciones.pdf"));
+    Salida_Responde();
+    Salida_Responde();
+    Ejecuta_Orden(QStringLiteral("1618"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_EQ(Pdf_Paginas(ruta), 2);
+    for (int p = 1; p <= 2; ++p) {
+        const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
+                                                                    QString::number(p), ruta, QStringLiteral("-")});
+        EXPECT_TRUE(texto.contains(QStringLiteral("SECCIONES TIPO"))) << p << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("ST ") + QString::number(p))) << p;
+        // PROYECTO, 21 mm from the A3 paper's edge, is 14.85 mm from the A4 page's.
+        EXPECT_NEAR(palabra_x(ruta, p, QStringLiteral("PROYECTO")), 14.85 * 72 / 25.4, 3) << p;
+    }
+}
+
 TEST(PdfCarpeta, SinDibujosDelTipoNoSeImprimeNada) {
     // Profiles of another axis only: the paper dialog refuses; no typical sections at all: the
     // command says so before any dialog.
@@ -236,3 +271,4 @@ TEST(PdfCarpeta, SinDibujosDelTipoNoSeImprimeNada) {
     EXPECT_TRUE(Guion().peticiones_fichero.empty());
     EXPECT_EQ(Salida_Dibujos_Propios(), 2);
 }
+
