@@ -214,6 +214,10 @@ void MaximosyMinimos(int16_t bruto) {
         }
 
         paso = QStringLiteral("8");
+        // The block painter keeps the extents of the drawing it painted last: they count only
+        // while this drawing holds block instances itself (not a new work or a sheet format
+        // right after a plan with blocks).
+        Numero_Bloques();
         if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) {
             const auto& b = Pintores;
             if (b.Bloques_XMax != 0) e.x(b.Bloques_XMax);

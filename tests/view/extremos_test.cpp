@@ -1,6 +1,8 @@
 #include "core/estado.h"
+#include "model/bloques_cuenta.h"
 #include "model/ventana_fija.h"
 #include "view/extremos.h"
+#include "view/pintores_estado.h"
 #include "view/vista.h"
 #include "vista_prueba.h"
 
@@ -41,6 +43,26 @@ TEST(Extremos, UnPuntoTieneHolguraFija) {
     EXPECT_EQ(v.XMax, 150);
     EXPECT_EQ(v.YMin, 170);
     EXPECT_EQ(v.YMax, 230);
+}
+
+// The block extents the painter kept from another drawing (blocks at survey coordinates) do not
+// widen a drawing without block instances; a drawing with instances takes them.
+TEST(Extremos, BloquesPintadosDeOtroDibujo) {
+    prueba::Dibujo_Nuevo();
+    prueba::Punto_Vista(100, 200, 5);
+    prueba::Punto_Vista(110, 210, 5);
+    W.Ver_Bloques = 1;
+    Bloques_Cuenta.Bloques_Numero = 3;
+    Pintores.Bloques_XMin = 431000, Pintores.Bloques_XMax = 432000;
+    Pintores.Bloques_YMin = 4472000, Pintores.Bloques_YMax = 4473000;
+    MaximosyMinimos(0);
+    const auto& v = W.Vista_Estado;
+    EXPECT_EQ(v.XMax, 110);
+    EXPECT_EQ(v.YMax, 210);
+    W.PtoCod[2] = QStringLiteral("**Arbol");
+    MaximosyMinimos(0);
+    EXPECT_EQ(v.XMax, 432000);
+    EXPECT_EQ(Bloques_Cuenta.Bloques_Numero, 1);
 }
 
 TEST(Extremos, CapasApagadasYReparacion) {
