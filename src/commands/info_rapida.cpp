@@ -10,6 +10,7 @@
 #include "commands/sel_estado.h"
 #include "commands/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
+#include "commands/sel_entorno.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -20,11 +21,15 @@
 #include "shell/ventana.h"
 #include "terrain/curvas_medida.h"
 #include "terrain/mdt_tocado.h"
+#include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_curvado.h"
 #include "view/transformaciones.h"
 #include "view/tri_color_capa.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -396,6 +401,66 @@ void plano_triangulo(int32_t t, double x, double y, double& z, double& pendiente
     pendiente = std::hypot(nx, ny) / std::abs(nz) * 100.0;
 }
 
+// No polyline under the cursor: the side dimension the polyline highlight left goes.
+void marcas_polilinea_oculta() {
+    if (!Captura.Cota_Visible) return;
+    Captura.Cota_Visible = false;
+    Sel_Marcas_Refresca();
+}
+
+// Outlines triangle t on the picture with the three guide lines from `primera` on: from its first
+// corner to the second, on to the third and back. Nothing for a triangle outside the model.
+void contorno_hover(int32_t t, size_t primera) {
+    const Trabajo& w = W;
+    if (t < 0 || t > w.NTri || t > std::min({w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()}))
+        return;
+    const auto& X = PtoX_Vista();
+    const auto& Y = PtoY_Vista();
+    const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
+    double px[3], py[3];
+    for (int i = 0; i < 3; ++i) {
+        if (v[i] < 1 || v[i] > w.NPuntos || v[i] > X.Limite_Superior() || v[i] > Y.Limite_Superior()) return;
+        px[i] = Pantalla_X(X[v[i]]);
+        py[i] = Pantalla_Y(Y[v[i]]);
+    }
+    for (int i = 0; i < 3; ++i)
+        Inter.Lineas_Guia[primera + size_t(i)] = {true, px[i], py[i], px[(i + 1) % 3], py[(i + 1) % 3]};
+}
+
+// The status labels of the cursor: the coordinates of the point under it, or of the cursor with
+// the terrain height; the slope of the triangle under it while a zoom window or point input is
+// pending. The triangle is kept for the right-button menu.
+void etiquetas_hover(double x, double y, int32_t pto, double zc, double pendiente) {
+    auto& I = Inter;
+    const Trabajo& w = W;
+    IVentana& v = Ventana();
+    const bool puntos = (Captura.Modo_Cercano == -1 && w.NPuntos > 0 && w.Ver_Flags.Puntos_Ver() == 1) ||
+                        Seleccion.NSelPol > 0;
+    if (puntos) {
+        if (I.Pto_Bajo_Cursor < 1) I.Pto_Bajo_Cursor = pto;
+    } else {
+        v.Etiqueta_XYZ_Pon(1, QString());
+        const int32_t t = Info.Tri_Hallado;
+        if (t > -1) {
+            QLocale regional = QLocale::system();
+            regional.setNumberOptions(QLocale::OmitGroupSeparator);
+            v.Etiqueta_XYZ_Pon(2, QStringLiteral("Pte=") + regional.toString(pendiente, 'f', 4));
+            // The colour zones' layer of the triangle: read only, their painter keeps the table.
+            const auto& tc = Tri_Color.Tri_Color_Capa;
+            const int32_t capa = t <= tc.Limite_Superior() ? tc[t] : 0;
+            I.Tri_Bajo_Cursor = t > w.NTri || capa < 0 ? -1 : t;
+        }
+        if (Puntero.Modo_Zoom_Ventana != -1 && I.Modo_Entrada_Puntos != -1) v.Etiqueta_XYZ_Pon(2, QString());
+    }
+    const int32_t p = I.Pto_Bajo_Cursor;
+    QString texto;
+    if (p > 0 && p <= w.NPuntos && p <= std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()}))
+        texto = f3(w.PtoX[p]) + QStringLiteral(", ") + f3(w.PtoY[p]) + QStringLiteral(", ") + f3(w.PtoZ[p]);
+    else if (En3D_Estado.Activa != -1)
+        texto = f3(x) + QStringLiteral(", ") + f3(y) + QStringLiteral(", ") + f3(zc);
+    v.Etiqueta_XYZ_Pon(0, texto);
+}
+
 // The hover refresh; `al_dia` describes again what lies where the shown panel was filled, whatever
 // picking mode ended since.
 void refresca(double x, double y, int32_t pto, bool al_dia) {
@@ -420,7 +485,9 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         }
         if (!solo_terreno && pto < 1) {
             if (!al_dia && !Captura.Marca_Pol_Visible && Captura.Cercano_Activo == 0) return;
-            if (w.Ver_Flags.Polilineas_Ver != 0 && w.NPol >= 1) {
+            if (w.Ver_Flags.Polilineas_Ver == 0 || w.NPol < 1) {
+                marcas_polilinea_oculta();
+            } else {
                 int32_t seg = 0;
                 if (I.Orden_Actual != u"CrearTrian" && I.Busqueda_En_Curso != -1) {
                     I.Busqueda_Parar = 0;
@@ -428,7 +495,9 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
                     // Stopped by a newer move: the move that follows describes its own place.
                     if (Busqueda_Cortada()) return;
                 }
-                if (I.Pol_Menu >= 1 && I.Pol_Menu <= w.NPol) {
+                if (I.Pol_Menu < 1 || I.Pol_Menu > w.NPol) {
+                    marcas_polilinea_oculta();
+                } else {
                     const auto& pol = w.Poli_Datos[I.Pol_Menu];
                     Info.Tramo_Longitud = Info.Tramo_Pendiente = 0;
                     if (seg >= 1 && seg < pol.NVertices) {
@@ -446,10 +515,21 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
                 }
             }
         }
-        if (!solo_terreno && !hallado && !Captura.Marca_Pol_Visible && pto >= 1) {
-            Punto_Informa(pto, I.Ptos_Candidatos);
-            I.Hover_Pto_Previo = pto;
-            hallado = true;
+        if (!solo_terreno && !hallado && !Captura.Marca_Pol_Visible &&
+            (w.Ver_Flags.Puntos_Ver() == 1 || Seleccion.NSelPol > 0 || w.Ver_Flags.Polilineas_Ver != 0)) {
+            if (!al_dia && (I.Pto_Bajo_Cursor != I.Hover_Pto_Previo || (I.Pto_Bajo_Cursor < 1 && I.Hover_Pto_Previo < 1))) {
+                I.Pto_Bajo_Cursor = pto;
+                Captura.Marcador.Ancho_Borde = 3;
+            }
+            if (pto < 1) {
+                if (!al_dia) Captura.Marcador.Visible = false;
+            } else {
+                // The point's own marker stands for the cross while it is described.
+                if (!al_dia) I.Cruz_H.Visible = I.Cruz_V.Visible = false;
+                Punto_Informa(pto, I.Ptos_Candidatos);
+                I.Hover_Pto_Previo = pto;
+                hallado = true;
+            }
         }
         if (!solo_terreno && !hallado && !Captura.Marca_Pol_Visible && w.Ver_Flags.Textos_Ver() != 0 && w.NTex >= 1 &&
             I.Busqueda_En_Curso != -1) {
@@ -490,14 +570,27 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
                 hallado = true;
             }
         }
+        Info.Tri_Hallado = tri;
         if (!hallado && tri >= 0 && (vt.MDT_Ver != 0 || vt.Curvas_Ver != 0)) {
-            Info.Tri_Hallado = tri;
             const int32_t debajo = En3D_Estado.Activa == -1 ? -1 : MDT_tocado(x, y, tri + 1);
             Informa_MDT(zc, tri, pendiente, debajo);
+            // With the triangles drawn by their sides the one described is outlined, and a second
+            // one that overlaps it there too; only as the pointer moves (after a command the
+            // picture is the drawing's own).
+            const bool lados = !al_dia && vt.MDT_Coloreado_Opcion == 1 && vt.MDT_Ver != 0;
+            if (lados) contorno_hover(tri, 6);
             hallado = true;
+            if (debajo >= 0) {
+                Info.Tri_Hallado = debajo;
+                if (lados) contorno_hover(debajo, 3);
+            }
         }
         if (hallado) Info.Info_Activa = -1;
-        if (I.Modo_Entrada_Puntos == -1) return;
+        if (I.Modo_Entrada_Puntos == -1) {
+            // Point input: the labels follow, the panel stays as it is.
+            etiquetas_hover(x, y, pto, zc, pendiente);
+            return;
+        }
         if (hallado) {
             const double sw = w.Vista_Estado.Ancho_Pantalla, sh = w.Vista_Estado.Alto_Pantalla;
             double X = px, Y = py;
@@ -509,6 +602,7 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         } else {
             Info.Visible = false;
         }
+        etiquetas_hover(x, y, pto, zc, pendiente);
         Info.Tri_Hallado = -1;
     });
 }
