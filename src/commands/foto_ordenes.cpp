@@ -69,11 +69,11 @@ void escribe(const QString& nombre, const Mundo_Foto& m) {
     f.write(Mundo_Texto(m));
 }
 
-// The world file a photo's placement is written to: the name its search reads first.
+// The world file a photo's placement is written to: the name its search reads first ("" for a
+// photo without an extension to make it from).
 QString nombre_escrito(const QString& ruta) {
-    const QString ext = QFileInfo(ruta).suffix().toLower();
-    if (ext == u"jgw" || ext == u"bpw" || ext == u"tfw" || ext == u"pgw") return ruta;
-    return Mundo_Nombre(ruta, Mundo_Extensiones_De(ruta).propia);
+    const QString propia = Mundo_Extensiones_De(ruta).propia;
+    return propia.isEmpty() ? QString() : Mundo_Nombre(ruta, propia);
 }
 
 double picture_ancho() { return Foto_Picture_Ancho(Foto_Imagen, Foto.Girada == -1); }
@@ -137,9 +137,10 @@ void Foto_Graba(const QString& ruta, int16_t bandera) {
     });
 }
 
+// The placement in memory written under the world-file name `ff` (the name the photo's own
+// rewrites use, so once is enough).
 void Foto_Duplica_Datos(const QString& ff) {
     Salta_Fallo([&] { escribe(ff, mundo_actual()); });
-    Salta_Fallo([&] { Foto_Graba(ff, 0); });
 }
 
 void Foto_Georreferencia(QString& ruta, int32_t& estado) {

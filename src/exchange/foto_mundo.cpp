@@ -67,11 +67,10 @@ QByteArray Mundo_Texto(const Mundo_Foto& m) {
 
 Mundo_Extensiones Mundo_Extensiones_De(const QString& foto) {
     const QString s = QFileInfo(foto).suffix().toLower();
-    if (s == u"jpg" || s == u"jpeg") return {QStringLiteral("jgw"), QStringLiteral("tfw")};
-    if (s == u"bmp") return {QStringLiteral("bpw"), QStringLiteral("tfw")};
-    if (s == u"tif" || s == u"tiff") return {QStringLiteral("tfw"), QString()};
-    if (s == u"png") return {QStringLiteral("pgw"), QStringLiteral("tfw")};
-    return {};
+    if (s.size() < 2) return {};
+    // The first and last letters of the photo's extension and a "w": jgw, bpw, pgw, tfw, gfw ...
+    const QString propia = QString(s.front()) + s.back() + u'w';
+    return {propia, propia == u"tfw" ? QString() : QStringLiteral("tfw")};
 }
 
 QString Mundo_Nombre(const QString& foto, const QString& ext) {

@@ -28,8 +28,9 @@ QByteArray Mundo_Texto(const Mundo_Foto& m);
 QString Mundo_Numero(double v);
 
 // The world-file extensions of a photo, by its own extension (case ignored): the one written
-// first, and the one searched after it. jpg/jpeg: jgw then tfw; bmp: bpw then tfw; tif/tiff:
-// tfw; png: pgw then tfw; anything else: none.
+// first, made of that extension's first and last letters and a "w", and the one searched after
+// it. jpg/jpeg: jgw then tfw; bmp: bpw then tfw; tif/tiff: tfw; png: pgw then tfw; gif: gfw then
+// tfw; a photo without an extension of two letters or more: none.
 struct Mundo_Extensiones {
     QString propia, alternativa;
 };

@@ -92,5 +92,8 @@ TEST(Mundo, BusquedaPorTipoDeFotoSinMayusculas) {
     // Other kinds.
     EXPECT_EQ(Mundo_Extensiones_De(QStringLiteral("a.tiff")).propia, QStringLiteral("tfw"));
     EXPECT_EQ(Mundo_Extensiones_De(QStringLiteral("a.png")).propia, QStringLiteral("pgw"));
-    EXPECT_TRUE(Mundo_Extensiones_De(QStringLiteral("a.gif")).propia.isEmpty());
+    EXPECT_EQ(Mundo_Extensiones_De(QStringLiteral("a.GIF")).propia, QStringLiteral("gfw"));
+    EXPECT_EQ(Mundo_Extensiones_De(QStringLiteral("a.gif")).alternativa, QStringLiteral("tfw"));
+    EXPECT_TRUE(Mundo_Extensiones_De(QStringLiteral("a.tif")).alternativa.isEmpty());
+    EXPECT_TRUE(Mundo_Extensiones_De(QStringLiteral("sin_tipo")).propia.isEmpty());
 }
