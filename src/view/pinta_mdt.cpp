@@ -26,13 +26,16 @@ namespace qlm {
 
 namespace {
 
-// The corners of a triangle in the picture, or false when a corner is not a point.
+// The corners of a triangle in the picture, or false when a corner is not a point. Positions
+// worked out with the points as corners are read from those, one piece of memory a corner.
 bool esquinas(const mdt::Posiciones& p, int32_t t, double* x, double* y) {
     const Trabajo& w = W;
     const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
     for (int k = 0; k < 3; ++k) {
-        if (v[k] < 1 || size_t(v[k]) >= p.X.size()) return false;
-        x[k] = p.X[size_t(v[k])], y[k] = p.Y[size_t(v[k])];
+        const size_t a = size_t(v[k]);
+        if (v[k] < 1 || a >= p.X.size()) return false;
+        if (a < p.E.size()) x[k] = p.Px(p.E[a], a), y[k] = p.Py(p.E[a], a);
+        else x[k] = p.X[a], y[k] = p.Y[a];
         if (std::isnan(x[k])) return false;
     }
     return true;
@@ -43,7 +46,7 @@ void pide_esquinas(const mdt::Posiciones& p, int32_t t) {
     const Trabajo& w = W;
     if (t < 0 || t >= w.Tri1.Tamano() || t >= w.Tri2.Tamano() || t >= w.Tri3.Tamano()) return;
     for (const int32_t v : {w.Tri1.Datos()[size_t(t)], w.Tri2.Datos()[size_t(t)], w.Tri3.Datos()[size_t(t)]})
-        if (v >= 0 && size_t(v) < p.X.size()) __builtin_prefetch(&p.X[size_t(v)]), __builtin_prefetch(&p.Y[size_t(v)]);
+        if (v >= 0 && size_t(v) < p.E.size()) __builtin_prefetch(&p.E[size_t(v)]);
 }
 
 // The fixed window leaves out triangles wholly beyond one of its limits (heights included).
@@ -94,7 +97,7 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
         const int32_t color = pic.ForeColor;
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Triángulos..."));
         mdt::Posiciones p;
-        p.Calcula();
+        p.Calcula(true);
         mdt::Lineas_Lote lote(pic);
         const bool pagina = mdt::En_Pagina();
         // Every edge in one colour: the picture is the same in any order, and the triangles' own

@@ -155,14 +155,19 @@ std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos, bool en
     return r;
 }
 
+Lineas_Lote::Lote& Lineas_Lote::lote(int64_t clave) {
+    // The map's entries stay where they are until it is emptied.
+    if (clave != ultima_ || !ultimo_) ultima_ = clave, ultimo_ = &lotes_[clave];
+    return *ultimo_;
+}
+
 void Lineas_Lote::Anade(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
-    auto& l = lotes_[int64_t(uint32_t(color)) | int64_t(ancho) << 32];
-    l.lineas.emplace_back(x1, y1, x2, y2);
+    lote(int64_t(uint32_t(color)) | int64_t(ancho) << 32).lineas.emplace_back(x1, y1, x2, y2);
     if (++n_ >= 1 << 20) Vacia();
 }
 
 void Lineas_Lote::Punto(double x, double y, int32_t color) {
-    lotes_[int64_t(uint32_t(color)) | int64_t(1) << 32].puntos.emplace_back(x, y);
+    lote(int64_t(uint32_t(color)) | int64_t(1) << 32).puntos.emplace_back(x, y);
     if (++n_ >= 1 << 20) Vacia();
 }
 
@@ -171,7 +176,9 @@ namespace {
 // A one-pixel line straight into the image (Bresenham), cut to the image first.
 void linea_fina(QImage& img, QRgb* bits, qsizetype fila, double x1, double y1, double x2, double y2, QRgb c) {
     const double W_ = img.width() - 1, H_ = img.height() - 1;
-    if (!Recorta_Segmento(x1, y1, x2, y2, 0, 0, W_, H_)) return;
+    // A segment inside the image is left as it is by the cut: most of a pass's are.
+    auto dentro = [&](double x, double y) { return x >= 0 && x <= W_ && y >= 0 && y <= H_; };
+    if (!(dentro(x1, y1) && dentro(x2, y2)) && !Recorta_Segmento(x1, y1, x2, y2, 0, 0, W_, H_)) return;
     int xa = int(std::lround(x1)), ya = int(std::lround(y1));
     const int xb = int(std::lround(x2)), yb = int(std::lround(y2));
     const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
@@ -217,6 +224,7 @@ void Lineas_Lote::Vacia() {
     pic_.DrawWidth = ancho;
     pic_.DrawStyle = estilo;
     lotes_.clear();
+    ultimo_ = nullptr;
     n_ = 0;
 }
 

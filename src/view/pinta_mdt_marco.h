@@ -113,8 +113,13 @@ private:
         std::vector<QLineF> lineas;
         std::vector<QPointF> puntos;
     };
+    // The batch of a colour and width, the last one asked for remembered (a pass draws many lines
+    // in a row of one colour).
+    Lote& lote(int64_t clave);
     Picture& pic_;
     std::unordered_map<int64_t, Lote> lotes_;
+    int64_t ultima_ = -1;
+    Lote* ultimo_ = nullptr;
     size_t n_ = 0;
 };
 
