@@ -1,6 +1,7 @@
 #include "shell/barra_polilinea.h"
 
 #include "commands/interaccion.h"
+#include "commands/teclado.h"
 #include "model/poli_barra.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -271,6 +273,15 @@ bool F_polcrea::tecla_(QKeyEvent* e) {
     const int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         intro_();
+        return true;
+    }
+    // Esc cancels the polyline as it does in the drawing: the command ends and this window goes.
+    // After the key's own handling, since ending the command unloads the window.
+    if (k == Qt::Key_Escape) {
+        QTimer::singleShot(0, qApp, [] {
+            int tecla = 27, mascara = 0;
+            Form_KeyDown(tecla, mascara);
+        });
         return true;
     }
     // V recalls the last order; Ctrl+V puts it whole, its prefix read as nothing.

@@ -116,6 +116,18 @@ TEST_F(FPolcrea, FirstOpensOverTheDrawingThenWhereItWasLeft) {
     EXPECT_EQ(v->pos(), QPoint(zona.left() + 40, zona.top() + 50));
 }
 
+// Esc in the order box cancels as Esc in the drawing does: the command ends, the window goes.
+TEST_F(FPolcrea, EscInTheWindowEndsTheCommand) {
+    F_polcrea* v = abre();
+    ASSERT_NE(v, nullptr);
+    teclea(caja, QStringLiteral("100,100"));
+    pulsa(caja, Qt::Key_Return);
+    pulsa(caja, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Barra_Polilinea_Ventana(), nullptr);
+    EXPECT_EQ(Inter.Punto_Crea_Modo, 0);
+}
+
 TEST_F(FPolcrea, FirstOrderNotRelativeAndHistoryOfFive) {
     F_polcrea* v = abre();
     ASSERT_NE(v, nullptr);
