@@ -1,4 +1,5 @@
 #include "view/escala_color.h"
+#include "commands/busca_triangulo.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -9,6 +10,7 @@
 #include "shell/ventana.h"
 #include "terrain/colores_z.h"
 #include "terrain/mdt_tocado.h"
+#include "view/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pintores_estado.h"
 #include "view/redibujo.h"
@@ -105,7 +107,15 @@ void Escala_Pon_iconos() {
 
 void Color_medio_MDT(double x, double y) {
     int16_t fuera = 0;
-    const double z = MDT_Cota_Punto(x, y, fuera);
+    // In the 3D view the click lies on the turned picture: the height is that of the ground drawn
+    // under it.
+    if (En3D_Estado.Activa == -1) {
+        const int32_t t = MDT_tocado_Vista(x, y);
+        double px = 0, py = 0;
+        if (t < 0 || !Tri_Vista_A_Plano(t, x, y, px, py)) fuera = -1;
+        x = px, y = py;
+    }
+    const double z = fuera == -1 ? 0.0 : MDT_Cota_Punto(x, y, fuera);
     if (fuera == -1) {
         MsgBox(QStringLiteral("Has señalado fuera del MdT"), msg::Critico, QStringLiteral("Cota media del color"));
         return;

@@ -8,6 +8,7 @@
 #include "core/prueba_obra.h"
 #include "terrain/mdt_tocado.h"
 #include "view/en3d_estado.h"
+#include "view/escala_color.h"
 #include "view/giro_3d.h"
 #include "view/proyeccion_3d.h"
 
@@ -59,6 +60,9 @@ TEST(Seleccion3D, ElTrianguloBajoElPunteroEsElDibujado) {
             int16_t fuera = 0;
             EXPECT_NEAR(MDT_Cota_Punto(tx, ty, fuera), tz, 1e-9);
             EXPECT_EQ(fuera, 0);
+            // The middle height of the colours taken by a click is the ground's under it.
+            Color_medio_MDT(cx, cy);
+            EXPECT_NEAR(Doc.Dibujos[1].Perfil_Bloque.Valores[1], tz, 1e-9);
         }
         Ejecuta_Orden(QStringLiteral("8801"));
         ASSERT_EQ(En3D_Estado.Activa, 0);
