@@ -15,6 +15,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/clo_visor.h"
+#include "shell/ventana.h"
 #include "view/redibujo.h"
 
 #include <QFileInfo>
@@ -62,6 +63,7 @@ int16_t Ejemplo_Abre(const QString& ruta) {
     for (int n = 1; n <= 3; ++n) recientes << Ajuste_Lee(g, s, QStringLiteral("seguridad %1").arg(n), QStringLiteral("0"));
     if (Fichero_Carga(ruta, -1) != -1) return 0;
     for (int n = 1; n <= 3; ++n) Ajuste_Guarda(g, s, QStringLiteral("seguridad %1").arg(n), recientes[n - 1]);
+    Ventana().Recientes_Refresca();
     // Untitled, as a new work: saving asks where.
     Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : "));
     Dibuja(0, 0);

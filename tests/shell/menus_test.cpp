@@ -5,6 +5,7 @@
 #include "commands/despachador.h"
 #include "commands/ordenes_estado.h"
 #include "commands/tarjeta.h"
+#include "core/ejemplos.h"
 #include "core/ficheros_recientes.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
@@ -270,6 +271,10 @@ TEST_F(MenuVentana, RecentFileCaptionFollowsANewSave) {
     for (const Menu_Opcion& o : Menu_De(1)->Opcion)
         if (o.Codigo == u"1702") texto = o.Texto;
     EXPECT_EQ(texto, corto);
+
+    // An example opened keeps the list as it was, and so does what the menu shows.
+    ASSERT_EQ(Ejemplo_Abre(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top")), -1);
+    EXPECT_TRUE(leyenda() != previo && corto.startsWith(leyenda())) << leyenda().toStdString();
 }
 
 // Resting on an item shows its help card after a moment; leaving it hides the card.
