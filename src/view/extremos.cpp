@@ -298,22 +298,23 @@ void Zoom_Todo_Calc(int16_t sin_redibujo) {
     const Picture& pic = Pic_Dibujo();
     const double sw = pic.Ancho(), sh = pic.Alto();
     v.Ancho_Pantalla = sw;
+    // Rows count from Alto_Pantalla, which lies the band's height below the picture: the band
+    // table is painted over the picture's last rows, so the drawing is fitted into the rows above
+    // it (the whole picture when it is too small to keep them).
     v.Alto_Pantalla = sh - b;
-    v.Escala = std::max(v.Ancho / v.Ancho_Pantalla, v.Alto / v.Alto_Pantalla);
+    const double libres = sh + b > 0 ? sh + b : sh;
+    v.Escala = std::max(v.Ancho / v.Ancho_Pantalla, v.Alto / libres);
     v.Factor_Zoom = 1.0;
     MaximosyMinimos(0);
     const double k = v.K;
-    if (k > 1) v.Escala = std::max(v.Ancho / v.Ancho_Pantalla, k * v.Alto / v.Alto_Pantalla);
+    if (k > 1) v.Escala = std::max(v.Ancho / v.Ancho_Pantalla, k * v.Alto / libres);
     const double wd = sw * v.Escala;
     v.X0 = v.X0 - (wd - v.Ancho) / 2;
-    if (k > 1) {
-        const double hd = sh * v.Escala / k;
-        v.Y0 = v.YMin - (hd - v.Alto) / 2;
-        if (Vista.Contraer == -1) v.Y0 = v.Y0 + v.Escala * b / k - hd / 3;
-    } else {
-        const double hd = (sh - b) * v.Escala;
-        v.Y0 = v.Y0 - (hd - v.Alto) / 2 + v.Escala * b;
-    }
+    // The framed extents centred in those rows, whatever the exaggeration: every band of a
+    // profile, the lowest included, stays in view.
+    const double kk = k > 1 ? k : 1.0;
+    const double centro = v.Y0 + v.Alto / 2;
+    v.Y0 = centro - (v.Alto_Pantalla - libres / 2) * v.Escala / kk;
     if (v.Escala != 0) {
         Vista.Vista_Copia_Pendiente = -1;
         if (sin_redibujo == 0 && Obra_Lineal.Obra_Lineal_Calculando == 0) Dibuja_1(0);

@@ -119,8 +119,10 @@ void Zoom_dibuja(int modo, int16_t sin_redibujo) {
             if (v.K <= 1) {
                 v.Y0 = v.Y0 - (sh * v.Escala - v.Alto) / 2;
             } else {
+                // Centred from the framed origin, as without exaggeration: the lowest band keeps
+                // its margin instead of sitting on (or just past) the picture's last row.
                 const double h = sh * v.Escala / v.K;
-                v.Y0 = v.YMin - (h - v.Alto) / 2;
+                v.Y0 = v.Y0 - (h - v.Alto) / 2;
                 if (Vista.Contraer == -1) v.Y0 -= h / 3;
             }
             break;

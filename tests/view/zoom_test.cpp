@@ -156,3 +156,36 @@ TEST(Zoom, PerfilesSinPerfilesLoDice) {
     EXPECT_EQ(prueba::Guion().Textos().back(), QStringLiteral("No hay Dibujos"));
     EXPECT_EQ(Doc.Dibujo_Actual, 2);
 }
+
+// A longitudinal profile with a grade line and a diagram band under it: whatever the exaggeration
+// and the picture's shape, a fit shows every band, the lowest included, and the zoom to all
+// keeps them clear of the band table painted over the picture's last rows.
+TEST(Zoom, PerfilEnteroTrasAjustar) {
+    struct Caso {
+        double k;
+        int ancho, alto;
+    } casos[] = {{1, 800, 600}, {5, 800, 600}, {10, 800, 600}, {10, 1600, 500}, {5, 1800, 700}, {1, 600, 900}};
+    for (const Caso& c : casos) {
+        for (bool todo : {false, true}) {
+            prueba::Dibujo_Nuevo(tipos::Longitudinal);
+            prueba::Punto_Vista(0, 100);
+            prueba::Punto_Vista(500, 130);
+            prueba::Polilinea_Vista(1, 2, -400);
+            prueba::Punto_Vista(0, 80);           // the diagram's base line, lowest of all
+            prueba::Punto_Vista(500, 80);
+            prueba::Polilinea_Vista(3, 4, -105);
+            Pic_Dibujo().Redimensiona(c.ancho, c.alto);
+            W.Vista_Estado.K = c.k;
+            Vista.Contraer = 0;
+            if (todo) Zoom_Todo();
+            else Vista_Refresca();
+            const int fondo = todo ? c.alto - 335 : c.alto;
+            const std::string caso = std::to_string(c.k) + " " + std::to_string(c.ancho) + "x" +
+                                     std::to_string(c.alto) + (todo ? " todo" : " ajuste");
+            EXPECT_LT(Pantalla_Y(80), fondo) << caso;
+            EXPECT_GT(Pantalla_Y(130), 0) << caso;
+            EXPECT_GE(Pantalla_X(0), 0) << caso;
+            EXPECT_LT(Pantalla_X(500), c.ancho) << caso;
+        }
+    }
+}
