@@ -96,4 +96,27 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
     }
 }
 
+// Visits the triangles `tris` in `hilos` parts at once, for a pass whose picture does not depend
+// on the triangles' order: f(j, hasta) for each position j of the pass on the thread of its part,
+// which ends before position `hasta`; in slices when there are millions, with the time slice
+// between them and `renueva` after it (the image may have changed meanwhile). A failure in a
+// thread is thrown again here once all have stopped.
+template <class F, class G>
+void Recorre_Partes(Picture& pic, const std::vector<int32_t>& tris, size_t hilos, F&& f, G&& renueva) {
+    Rebanada reb(pic);
+    const size_t n = tris.size();
+    const size_t rebanadas = std::max<size_t>(1, n >> 21);
+    for (size_t k = 0; k < rebanadas; ++k) {
+        if (k > 0) {
+            if (reb.Paso(int32_t(k * n / rebanadas), int32_t(n))) return;
+            renueva();
+        }
+        const size_t desde = k * n / rebanadas, cuantos = (k + 1) * n / rebanadas - desde;
+        En_Paralelo(hilos, [&](size_t h) {
+            const size_t hasta = desde + (h + 1) * cuantos / hilos;
+            for (size_t j = desde + h * cuantos / hilos; j < hasta; ++j) f(j, hasta);
+        });
+    }
+}
+
 } // namespace qlm::mdt

@@ -1,6 +1,7 @@
 #include "view/pinta_mdt.h"
 
 #include "core/colores.h"
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/mover_estado.h"
@@ -15,12 +16,14 @@
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
+#include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/redibujo_ligero.h"
 #include "view/tri_color_capa.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qlm {
 
@@ -68,14 +71,23 @@ std::vector<int32_t> lista(const Picture& pic, int modo) {
     return Mover.Mover_Triangulos;
 }
 
-void contorno(mdt::Lineas_Lote& lote, const double* x, const double* y, int32_t color) {
+// A triangle's edges as lines between its corners, or its first corner alone when it lies within
+// a pixel's width every way.
+template <class Punto, class Linea>
+void aristas_de(const double* x, const double* y, Punto&& punto, Linea&& linea) {
     if (std::abs(x[0] - x[1]) < 1 && std::abs(x[0] - x[2]) < 1 && std::abs(y[0] - y[1]) < 1 && std::abs(y[0] - y[2]) < 1) {
-        lote.Punto(x[0], y[0], color);
+        punto(x[0], y[0]);
     } else {
-        lote.Anade(x[0], y[0], x[1], y[1], color, 1);
-        lote.Anade(x[1], y[1], x[2], y[2], color, 1);
-        lote.Anade(x[2], y[2], x[0], y[0], color, 1);
+        linea(x[0], y[0], x[1], y[1]);
+        linea(x[1], y[1], x[2], y[2]);
+        linea(x[2], y[2], x[0], y[0]);
     }
+}
+
+void contorno(mdt::Lineas_Lote& lote, const double* x, const double* y, int32_t color) {
+    aristas_de(
+        x, y, [&](double a, double b) { lote.Punto(a, b, color); },
+        [&](double a, double b, double c, double d) { lote.Anade(a, b, c, d, color, 1); });
     if (mdt::En_Pagina()) {
         const QPointF q[4] = {{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[0], y[0]}};
         Polilinea_GDI(q, 4, color, 1);
@@ -103,18 +115,38 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
         // Every edge in one colour: the picture is the same in any order, and the triangles' own
         // order reads their corners near each other instead of scattered by the depth order.
         const std::vector<int32_t> tris = modo == 0 && !pagina ? mdt::Triangulos_Visibles(pic, false, false) : lista(pic, modo);
-        size_t j = 0;
-        mdt::Recorre(pic, tris, modo == 0, lote, [&](int32_t i) {
-            // The corners' positions some triangles ahead (the points lie anywhere in their arrays).
-            if (++j + 16 < tris.size()) pide_esquinas(p, tris[j + 16]);
-            if (i < 0 || i > w.NTri) return false;
-            double x[3], y[3];
-            if (!esquinas(p, i, x, y)) return true;
-            if (!pagina && mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return true;
-            if (fuera_ventana(i)) return true;
-            contorno(lote, x, y, color);
-            return true;
-        });
+        const size_t hilos = Hilos_Disponibles(4);
+        if (modo == 0 && !pagina && hilos >= 2 && tris.size() >= mdt::Franjas_Desde) {
+            // A long pass in one colour straight into the image by a few threads, each over a part.
+            std::optional<mdt::Trazos_Finos> trazos(std::in_place, pic.Imagen());
+            const QRgb c = mdt::Rgb_Qt(color);
+            mdt::Recorre_Partes(
+                pic, tris, hilos,
+                [&](size_t j, size_t hasta) {
+                    if (j + 16 < hasta) pide_esquinas(p, tris[j + 16]);
+                    const int32_t i = tris[j];
+                    double x[3], y[3];
+                    if (i < 0 || i > w.NTri || !esquinas(p, i, x, y)) return;
+                    if (mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2]) || fuera_ventana(i)) return;
+                    aristas_de(
+                        x, y, [&](double a, double b) { trazos->Punto(a, b, c); },
+                        [&](double a, double b, double d, double e) { trazos->Linea(a, b, d, e, c); });
+                },
+                [&] { trazos.emplace(pic.Imagen()); });
+        } else {
+            size_t j = 0;
+            mdt::Recorre(pic, tris, modo == 0, lote, [&](int32_t i) {
+                // The corners' positions some triangles ahead (the points lie anywhere in their arrays).
+                if (++j + 16 < tris.size()) pide_esquinas(p, tris[j + 16]);
+                if (i < 0 || i > w.NTri) return false;
+                double x[3], y[3];
+                if (!esquinas(p, i, x, y)) return true;
+                if (!pagina && mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return true;
+                if (fuera_ventana(i)) return true;
+                contorno(lote, x, y, color);
+                return true;
+            });
+        }
         lote.Vacia();
         if (modo == 0) {
             mdt::Etiqueta(0, QString());

@@ -13,6 +13,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -171,11 +172,20 @@ void Lineas_Lote::Punto(double x, double y, int32_t color) {
     if (++n_ >= 1 << 20) Vacia();
 }
 
-namespace {
+Trazos_Finos::Trazos_Finos(QImage& img) {
+    if (img.isNull() || img.depth() != 32) return;
+    bits_ = reinterpret_cast<QRgb*>(img.bits());
+    fila_ = img.bytesPerLine() / 4;
+    ancho_ = img.width(), alto_ = img.height();
+}
 
-// A one-pixel line straight into the image (Bresenham), cut to the image first.
-void linea_fina(QImage& img, QRgb* bits, qsizetype fila, double x1, double y1, double x2, double y2, QRgb c) {
-    const double W_ = img.width() - 1, H_ = img.height() - 1;
+void Trazos_Finos::pon(int x, int y, QRgb c) const {
+    std::atomic_ref<QRgb>(bits_[qsizetype(y) * fila_ + x]).store(c, std::memory_order_relaxed);
+}
+
+void Trazos_Finos::Linea(double x1, double y1, double x2, double y2, QRgb c) const {
+    if (!bits_) return;
+    const double W_ = ancho_ - 1, H_ = alto_ - 1;
     // A segment inside the image is left as it is by the cut: most of a pass's are.
     auto dentro = [&](double x, double y) { return x >= 0 && x <= W_ && y >= 0 && y <= H_; };
     if (!(dentro(x1, y1) && dentro(x2, y2)) && !Recorta_Segmento(x1, y1, x2, y2, 0, 0, W_, H_)) return;
@@ -185,7 +195,7 @@ void linea_fina(QImage& img, QRgb* bits, qsizetype fila, double x1, double y1, d
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
     int e = dx + dy;
     for (;;) {
-        bits[ya * fila + xa] = c;
+        pon(xa, ya, c);
         if (xa == xb && ya == yb) break;
         const int e2 = 2 * e;
         if (e2 >= dy) e += dy, xa += sx;
@@ -193,7 +203,11 @@ void linea_fina(QImage& img, QRgb* bits, qsizetype fila, double x1, double y1, d
     }
 }
 
-} // namespace
+void Trazos_Finos::Punto(double x, double y, QRgb c) const {
+    if (!bits_) return;
+    const int px = int(std::lround(x)), py = int(std::lround(y));
+    if (px >= 0 && py >= 0 && px < ancho_ && py < alto_) pon(px, py, c);
+}
 
 void Lineas_Lote::Vacia() {
     if (n_ == 0) return;
@@ -201,17 +215,12 @@ void Lineas_Lote::Vacia() {
     pic_.DrawStyle = 0;
     // One-pixel lines and points go straight into the image; wider lines through the painter.
     {
-        QImage& img = pic_.Imagen();
-        auto* bits = reinterpret_cast<QRgb*>(img.bits());
-        const qsizetype fila = img.bytesPerLine() / 4;
+        const Trazos_Finos trazos(pic_.Imagen());
         for (auto& [clave, l] : lotes_) {
             if ((clave >> 32) != 1) continue;
             const QRgb c = Rgb_Qt(int32_t(clave & 0xFFFFFFFF));
-            for (const QLineF& a : l.lineas) linea_fina(img, bits, fila, a.x1(), a.y1(), a.x2(), a.y2(), c);
-            for (const QPointF& q : l.puntos) {
-                const int x = int(std::lround(q.x())), y = int(std::lround(q.y()));
-                if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) bits[y * fila + x] = c;
-            }
+            for (const QLineF& a : l.lineas) trazos.Linea(a.x1(), a.y1(), a.x2(), a.y2(), c);
+            for (const QPointF& q : l.puntos) trazos.Punto(q.x(), q.y(), c);
         }
     }
     for (auto& [clave, l] : lotes_) {

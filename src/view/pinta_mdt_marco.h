@@ -123,6 +123,23 @@ private:
     size_t n_ = 0;
 };
 
+// One-pixel lines and points straight into the pixels of an image, as the batches of
+// Lineas_Lote draw them: a line cut to the image first, then stepped pixel by pixel; a point at
+// its nearest pixel. Several threads may draw in one colour at once: every pixel a line or a
+// point covers ends in that colour whichever writes it last.
+class Trazos_Finos {
+public:
+    explicit Trazos_Finos(QImage& img);
+    void Linea(double x1, double y1, double x2, double y2, QRgb c) const;
+    void Punto(double x, double y, QRgb c) const;
+
+private:
+    void pon(int x, int y, QRgb c) const;
+    QRgb* bits_ = nullptr;
+    qsizetype fila_ = 0;
+    int ancho_ = 0, alto_ = 0;
+};
+
 // A colour as the program keeps it (red in the low byte) as the image's pixel value.
 inline QRgb Rgb_Qt(int32_t c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 

@@ -1,5 +1,6 @@
 // The shaded terrain painted strip by strip by several threads leaves the very picture, bit for
-// bit, and the same count, as one painter over the whole picture.
+// bit, and the same count, as one painter over the whole picture; so do the triangles' edges
+// drawn by several threads at once.
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "platform/picture.h"
@@ -9,6 +10,7 @@
 #include "view/extremos.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_franjas.h"
+#include "view/pinta_mdt.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/proyeccion_3d.h"
 #include "view/vista.h"
@@ -65,6 +67,24 @@ Pintura pinta(bool por_franjas) {
     return {pic.Imagen().copy(), Terreno_Vista.NVertices_Mostrados};
 }
 
+// The triangles' edges drawn by one painter, or by a few threads over parts of them.
+QImage aristas(bool por_partes) {
+    mdt::Franjas_Desde = por_partes ? 0 : SIZE_MAX;
+    Picture& pic = Pic_Dibujo();
+    pic.Cls();
+    auto& t = W.Ver_Flags.Terreno;
+    const auto ver = t.MDT_Ver;
+    t.MDT_Ver = 1;
+    Dibuja_Triangulos2(pic, 0);
+    t.MDT_Ver = ver;
+    return pic.Imagen().copy();
+}
+
+bool iguales(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+}
+
 TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
     terreno_revuelto();
     Renderizado_comprueba(0, 0);
@@ -94,10 +114,9 @@ TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
         Limpieza_Marca(limpieza::Triangulos, false);
         const Pintura varios = pinta(true);
         EXPECT_TRUE(Limpieza_Pedida(limpieza::Triangulos));
-        ASSERT_EQ(uno.Imagen.size(), varios.Imagen.size());
-        ASSERT_EQ(uno.Imagen.format(), varios.Imagen.format());
-        EXPECT_EQ(std::memcmp(uno.Imagen.constBits(), varios.Imagen.constBits(), size_t(uno.Imagen.sizeInBytes())), 0);
+        EXPECT_TRUE(iguales(uno.Imagen, varios.Imagen));
         EXPECT_EQ(uno.Cuenta, varios.Cuenta);
+        EXPECT_TRUE(iguales(aristas(false), aristas(true)));
         // The picture is worth comparing: many shades over much of it.
         std::set<QRgb> colores;
         for (int y = 0; y < uno.Imagen.height(); y += 3)
