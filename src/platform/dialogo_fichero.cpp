@@ -50,6 +50,8 @@ Inicio_Fichero Fichero_Inicio(const Peticion_Fichero& p) {
     if (r.carpeta.isEmpty())
         r.carpeta = Ajuste_Lee_Seccion(QStringLiteral("Quiloma_Carpeta"), QStringLiteral("Directorio y Nombre"), QString());
     r.carpeta.replace(u'\\', u'/');
+    // A start given as a file (the last work saved) is that file's folder.
+    if (!r.carpeta.isEmpty() && QFileInfo(r.carpeta).isFile()) r.carpeta = QFileInfo(r.carpeta).absolutePath();
     if (r.carpeta.isEmpty() || !QDir(r.carpeta).exists()) r.carpeta = QDir::homePath();
     r.nombre = p.nombre;
     r.nombre.replace(u'\\', u'/');

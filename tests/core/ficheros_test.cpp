@@ -109,6 +109,15 @@ TEST(Fichero_Elige, AFolderProposedIsWhereTheChooserOpens) {
 
     p.carpeta = t.path() + QStringLiteral("/no_hay");
     EXPECT_EQ(Fichero_Inicio(p).carpeta, QDir::homePath());
+
+    // The last work saved given as the start: the chooser opens in its folder.
+    QFile f(t.path() + QStringLiteral("/Quiloma/ultima.top"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    p.guardar = false;
+    p.nombre.clear();
+    p.carpeta = f.fileName();
+    EXPECT_EQ(Fichero_Inicio(p).carpeta, t.path() + QStringLiteral("/Quiloma"));
 }
 
 TEST(Fichero_Instalacion_Lee, ListsBothFoldersIgnoringCase) {
