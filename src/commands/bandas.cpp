@@ -141,7 +141,8 @@ QPointF pantalla_goma(double x, double y, int32_t indice, bool ancla) {
     if (En3D_Estado.Activa != -1) return {Pantalla_X(x), Pantalla_Y(y)};
     const auto& vx = PtoX_Vista();
     const auto& vy = PtoY_Vista();
-    if (indice >= 1 && indice <= W.NPuntos && indice <= vx.Limite_Superior() && W.PtoX[indice] == x && W.PtoY[indice] == y)
+    const Trabajo& w = W;
+    if (indice >= 1 && indice <= w.NPuntos && indice <= vx.Limite_Superior() && w.PtoX[indice] == x && w.PtoY[indice] == y)
         return {Pantalla_X(vx[indice]), Pantalla_Y(vy[indice])};
     if (!ancla) return {Pantalla_X(x), Pantalla_Y(y)};
     const Punto_Vista v = En3D_Proyecta(x, y, En3D_Estado.Zc);

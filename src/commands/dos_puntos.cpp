@@ -48,8 +48,8 @@ void Dos_puntos_inicia(double& x, double& y, int16_t& hecho) {
         if (I.Pto_Bajo_Cursor >= 1 && I.Pto_Bajo_Cursor <= W.NPuntos && W.NPuntos > 1 &&
             W.Ver_Flags.Puntos_Ver() == 1 && Captura.Cercano_Activo == -1) {
             paso = 2;
-            I.Pto2_X = W.PtoX[I.Pto_Bajo_Cursor];
-            I.Pto2_Y = W.PtoY[I.Pto_Bajo_Cursor];
+            I.Pto2_X = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
+            I.Pto2_Y = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
             I.Pto2_Indice = I.Pto_Bajo_Cursor;
         } else if (I.Punto_Crea_Modo == -1) {
             paso = 3;

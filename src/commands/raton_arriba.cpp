@@ -58,8 +58,8 @@ void posicion_clic(double& px, double& py, float& X, float& Y) {
     if (Captura.Cercano_Activo == -1 && W.NPuntos > 0 && W.Ver_Flags.Puntos_Ver() == 1 && I.Pol_Menu > 0) {
         I.Pto_Bajo_Cursor = Raton_Pto_Cercano(px, py);
         if (I.Pto_Bajo_Cursor > 0) {
-            px = W.PtoX[I.Pto_Bajo_Cursor];
-            py = W.PtoY[I.Pto_Bajo_Cursor];
+            px = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
+            py = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
         }
     }
     if (Captura.Forzar_Activo == -1) {
@@ -170,8 +170,8 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
         const bool capturado = Captura.Cercano_Activo == -1 && I.Pto_Bajo_Cursor > 0 && I.Pto_Bajo_Cursor <= W.NPuntos;
         const bool tecleado = !capturado && I.Pto_Tecleado == -1;
         if (capturado) {
-            px = W.PtoX[I.Pto_Bajo_Cursor];
-            py = W.PtoY[I.Pto_Bajo_Cursor];
+            px = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
+            py = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
         } else if (tecleado) {
             px = I.Tecleado_X;
             py = I.Tecleado_Y;

@@ -302,9 +302,12 @@ TEST(Vista3D, MoverLaSeleccionConLaVistaAbierta) {
     // Snap on: from point 1 to point 3 is (20, 40) on the plan, whatever the view shows.
     Captura.Cercano_Activo = -1;
     Ejecuta_Orden(QStringLiteral("3012"));
+    En3d_Pon();
     en_vista(1);
-    // The rubber band starts where point 1 is drawn, not at its plan position.
+    // The rubber band starts where point 1 is drawn, not at its plan position; following the
+    // pointer reads the points without copying them (the view stays as projected).
     Dos_puntos_Mueve(e.Vista_X[3], e.Vista_Y[3]);
+    EXPECT_TRUE(En3D_Proyeccion_Al_Dia());
     EXPECT_NEAR(Inter.Linea_2P.X1, Pantalla_X(e.Vista_X[1]), 1e-9);
     EXPECT_NEAR(Inter.Linea_2P.Y1, Pantalla_Y(e.Vista_Y[1]), 1e-9);
     en_vista(3);
