@@ -54,8 +54,8 @@ bool recorre_impactos(double x, double y, double T, const std::function<bool(int
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const bool en3d = En3D_Estado.Activa == -1;
     const auto prueba = [&](int32_t p, bool& parar) {
-        if (Busqueda_Parada()) return false;
         const auto& pol = w.Poli_Datos[p];
+        if (Busqueda_Parada(uint32_t(std::max(pol.NVertices, 1)))) return false;
         if (pol.NVertices < 2) {
             Limpieza_Marca(limpieza::Polilineas);
             return true;

@@ -6,6 +6,8 @@
 #include "platform/cede.h"
 #include "view/en3d_estado.h"
 
+#include <algorithm>
+
 namespace qlm {
 
 namespace {
@@ -89,11 +91,14 @@ Busqueda_Guarda::~Busqueda_Guarda() {
     Inter.Busqueda_En_Curso = previo_;
 }
 
-bool Busqueda_Parada() {
+bool Busqueda_Parada(uint32_t peso) {
     auto& e = busqueda_estado();
     if (!e.cede || e.profundidad != 1) return false;
     if (e.parada || Inter.Busqueda_Parar == 1.0) return e.parada = true;
-    if (++e.contador % 1024 != 0) return false;
+    // The clock is read once every 1024 units of work.
+    const uint32_t hecho = e.contador;
+    e.contador += std::max<uint32_t>(peso, 1);
+    if (hecho / 1024 == e.contador / 1024) return false;
     if (Reloj_Ms() - e.ultimo < Busqueda_Intervalo_Ms) return false;
     const Busqueda_Instantanea antes;
     Cede_Ya();

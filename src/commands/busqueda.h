@@ -38,11 +38,12 @@ private:
     int16_t previo_;
 };
 
-// Called by a search at every element it visits. Every so often, once the search has run for a
-// while, the event loop runs. True when the search must stop now: a newer move asked it to
+// Called by a search at every element it visits, with the element's weight in units of work (a
+// polyline counts its vertices). Every so often, once the search has run for a while, the event
+// loop runs. True when the search must stop now: a newer move asked it to
 // (Busqueda_Parar 1.0), or what it scans changed during the yield (it then holds no data that
 // is still true). Always false outside a mouse move's outermost search.
-bool Busqueda_Parada();
+bool Busqueda_Parada(uint32_t peso = 1);
 
 // True when a mouse move's search was stopped since the last call (and forgets it): the move's
 // results are stale and the handler runs again for the newest position.

@@ -90,13 +90,26 @@ int32_t obra_busca_polilineas() {
     return Polilinea_XY({{600, 500}, {800, 500}});
 }
 
+// 300 zigzags of 9 vertices, none near A or B, and a short polyline under B: fewer polylines than
+// a thousand, but their vertices make the work that lets the search yield.
+int32_t obra_busca_zigzags() {
+    Dibujo_Base();
+    W.Ver_Flags.Puntos_Ver() = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double y = 800 + 0.1 * i;
+        Polilinea_XY({{0, y}, {10, y + 5}, {20, y}, {30, y + 5}, {40, y}, {50, y + 5}, {60, y}, {70, y + 5}, {80, y}});
+    }
+    return Polilinea_XY({{600, 500}, {800, 500}});
+}
+
 } // namespace
 
-// For both searches, the snap of the move handler and the polyline search of the hover: the same
+// For both searches, the snap of the move handler and the polyline search of the hover (through
+// its grid, and over a few long polylines without it): the same
 // ending whether the move to B comes alone after A, comes while A's search yields, or A's search
 // yields and nothing comes.
 TEST(Busqueda_Raton, UnaMovidaNuevaParaLaBusquedaYGanaLaPosicionMasNueva) {
-    for (auto obra : {&obra_busca_puntos, &obra_busca_polilineas}) {
+    for (auto obra : {&obra_busca_puntos, &obra_busca_polilineas, &obra_busca_zigzags}) {
         Estado_Reiniciar();
         const int32_t pol = obra();
         mueve_a(Busca_Ax, Busca_Ay);
