@@ -136,7 +136,9 @@ void pinta_info(QPainter& p) {
         t.setBold(true);
         p.setFont(t);
         const QString c = Inter.Informa_Texto.trimmed();
-        const QRectF r(f.Tag_Left, f.Tag_Top, QFontMetricsF(t).horizontalAdvance(c) + 8, QFontMetricsF(t).height() + 2);
+        QRectF r(f.Tag_Left, f.Tag_Top, QFontMetricsF(t).horizontalAdvance(c) + 8, QFontMetricsF(t).height() + 2);
+        // A tag that would run past the drawing's right edge is drawn whole against that edge.
+        if (const QPaintDevice* d = p.device(); d && r.right() > d->width()) r.moveRight(d->width() - 1);
         p.fillRect(r, QColor(0, 0, 128));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, c);

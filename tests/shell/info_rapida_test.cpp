@@ -8,7 +8,11 @@
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
+#include "shell/interaccion_vista.h"
 #include "shell/propiedades_rapidas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,25 @@ TEST(InfoRapida, PlacementAndTheCommandTag) {
     Informa_Coloca(550, 100);
     EXPECT_DOUBLE_EQ(Info.Icono_Left, 500 + 29);
     EXPECT_DOUBLE_EQ(Info.Icono_Top, 55);
+}
+
+// A command tag that would run past the drawing's right edge is drawn whole against it.
+TEST(InfoRapida, TagKeptWholeAtTheRightEdge) {
+    QImage img(300, 120, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    Inter.Informa_Texto = QStringLiteral("Indica un punto...");
+    Info.Tag_Visible = true;
+    Info.Icono_Visible = false;
+    Info.Tag_Left = 280;
+    Info.Tag_Top = 50;
+    {
+        QPainter p(&img);
+        Interaccion_Pinta(p);
+    }
+    Info.Tag_Visible = false;
+    const QColor fondo(0, 0, 128);
+    EXPECT_EQ(QColor(img.pixel(297, 51)), fondo);
+    EXPECT_EQ(QColor(img.pixel(240, 51)), fondo) << "the tag's start moved left of where it was placed";
 }
 
 // The panel shown over a polyline describes it as the click that changed it left it, without
