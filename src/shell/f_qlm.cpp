@@ -5,6 +5,7 @@
 #include "exchange/cad_enlace.h"
 
 #include "shell/barras_iconos.h"
+#include "shell/personaliza_iconos.h"
 #include "terrain/leyendas_mdt.h"
 #include "shell/arbol_panel.h"
 
@@ -482,6 +483,9 @@ void F_qlm::aplica_geometria() {
         Text1->raise();
         fraaPDF->raise();
     }
+    // An open icon-bar customiser lies over all of these: a layout while it is shown (hiding a bar,
+    // resizing the window) must not bring the splitter or a frame back over its list.
+    if (Personaliza_Iconos* p = Iconos ? Iconos->Personaliza() : nullptr; p && p->Abierto()) p->fra_Ico->raise();
 }
 
 void F_qlm::Form_Resize() {

@@ -23,6 +23,7 @@
 #include "view/en3d_estado.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -94,6 +95,12 @@ TEST_F(BarrasIconos, CustomisedBarsComeBackAfterARestart) {
 
     Ejecuta_Orden(QStringLiteral("1872"));
     ASSERT_TRUE(p().Abierto());
+    // Hiding the horizontal bar lays the window out again: nothing of it comes over the list.
+    const QWidget* marco = p().fra_Ico;
+    const auto& hermanos = marco->parentWidget()->children();
+    for (qsizetype i = hermanos.indexOf(marco) + 1; i < hermanos.size(); ++i)
+        if (const auto* w = qobject_cast<const QWidget*>(hermanos[i]); w && !w->isHidden())
+            EXPECT_FALSE(w->geometry().intersects(marco->geometry())) << w->objectName().toStdString();
     EXPECT_FALSE(f.Menu011->Habilitada());
     EXPECT_EQ(p().TreeView2->topLevelItem(0)->text(0), Menu_De(1)->Texto.toUpper());
     EXPECT_EQ(p().Nodo(QStringLiteral("S1101"))->checkState(0), Qt::Checked);
