@@ -72,6 +72,7 @@ struct Peticion_Obra {
 // help text, shortcut and picture; `buscar` opens it with the search box (the finder).
 struct Peticion_Ordenes {
     QString titulo;
+    QString idioma;          // the program's language code: the window's own texts follow it
     QStringList ids, titulos, menus, ayudas, teclas;
     std::vector<QImage> imagenes;
     bool buscar = false;

@@ -2,6 +2,7 @@
 // commands (number, caption, menu, shortcut, help), filtered as the user types; a double click
 // or Enter on a row runs that command.
 #include "platform/dialogos_qt.h"
+#include "platform/lista_ordenes_textos.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,17 +30,17 @@ QString plano(const QString& t) {
 } // namespace
 
 QString Dialogos_Qt::Lista_Ordenes(const Peticion_Ordenes& p) {
+    const Lista_Ordenes_Textos& tx = Lista_Ordenes_Textos_De(p.idioma);
     QDialog d(QApplication::activeWindow());
     d.setWindowTitle(p.titulo);
     d.resize(860, 560);
     auto* lay = new QVBoxLayout(&d);
     auto* buscar = new QLineEdit(&d);
-    buscar->setPlaceholderText(QStringLiteral("Buscar órdenes por su nombre, su ayuda, su menú, su tecla o su número"));
+    buscar->setPlaceholderText(tx.buscar);
     buscar->setClearButtonEnabled(true);
     lay->addWidget(buscar);
     auto* tabla = new QTableWidget(int(p.ids.size()), 5, &d);
-    tabla->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Orden"), QStringLiteral("Menú"),
-                                      QStringLiteral("Tecla"), QStringLiteral("Ayuda")});
+    tabla->setHorizontalHeaderLabels({tx.numero, tx.orden, tx.menu, tx.tecla, tx.ayuda});
     tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,12 +74,12 @@ QString Dialogos_Qt::Lista_Ordenes(const Peticion_Ordenes& p) {
             tabla->setRowHidden(i, !ve);
             vistas += ve;
         }
-        cuenta->setText(QStringLiteral("%1 órdenes").arg(vistas));
+        cuenta->setText(tx.cuenta.arg(vistas));
     };
     QObject::connect(buscar, &QLineEdit::textChanged, &d, filtra);
     filtra();
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &d);
-    QPushButton* ejecutar = botones->addButton(QStringLiteral("Ejecutar"), QDialogButtonBox::AcceptRole);
+    QPushButton* ejecutar = botones->addButton(tx.ejecutar, QDialogButtonBox::AcceptRole);
     lay->addWidget(botones);
     QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     QObject::connect(ejecutar, &QPushButton::clicked, &d, &QDialog::accept);

@@ -19,9 +19,13 @@ namespace qlm {
 namespace {
 
 // The table handed over: entries 1..NComandos, main-menu entries included.
-Peticion_Ordenes peticion(const QString& titulo, bool buscar) {
+// The window is named by its own command's caption, which the language file translates with the
+// rest of the command table.
+Peticion_Ordenes peticion(const QString& codigo, const QString& titulo, bool buscar) {
     Peticion_Ordenes p;
-    p.titulo = titulo;
+    const QString traducido = Orden_Texto(codigo);
+    p.titulo = traducido.isEmpty() ? titulo : traducido;
+    p.idioma = Menus.Idioma;
     p.buscar = buscar;
     const auto& c = Tabla_Comandos.Comandos;
     for (int32_t i = 1; i <= Tabla_Comandos.NComandos && i < int32_t(c.size()); ++i) {
@@ -36,17 +40,19 @@ Peticion_Ordenes peticion(const QString& titulo, bool buscar) {
     return p;
 }
 
-void muestra(const QString& nombre, const QString& titulo, bool buscar) {
+void muestra(const QString& nombre, const QString& codigo, const QString& titulo, bool buscar) {
     QString elegida;
-    Guarda_Procedimiento(nombre, [&] { elegida = Dialogos().Lista_Ordenes(peticion(titulo, buscar)); });
+    Guarda_Procedimiento(nombre, [&] { elegida = Dialogos().Lista_Ordenes(peticion(codigo, titulo, buscar)); });
     if (!elegida.isEmpty() && Codigo_Numero(elegida) % 1000 != 0) Ejecuta_Orden(elegida);
 }
 
 } // namespace
 
-void Comandos_T() { muestra(QStringLiteral("Comandos_T"), QStringLiteral("Órdenes de Quiloma"), false); }
+void Comandos_T() {
+    muestra(QStringLiteral("Comandos_T"), QStringLiteral("1861"), QStringLiteral("Órdenes de Quiloma"), false);
+}
 
-void Sugerencia() { muestra(QStringLiteral("Sugerencia"), QStringLiteral("Buscar órdenes"), true); }
+void Sugerencia() { muestra(QStringLiteral("Sugerencia"), QStringLiteral("8011"), QStringLiteral("Buscar órdenes"), true); }
 
 void Configuracion_Dialogo() {
     Guarda_Procedimiento(QStringLiteral("Configuración"), [] {

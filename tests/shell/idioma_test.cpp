@@ -5,6 +5,8 @@
 #include "core/error_vb.h"
 #include "platform/ajustes.h"
 #include "platform/cp1252.h"
+#include "platform/dialogos.h"
+#include "platform/lista_ordenes_textos.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "shell/boton_menu.h"
@@ -226,8 +228,22 @@ TEST_F(IdiomaVentana, SwitchingChangesEveryCaption) {
     for (int i = 1; i <= 28; ++i) salir = salir || f.Menus_V->IcoM[size_t(i)]->Texto() == u"Exit";
     EXPECT_TRUE(salir);
     f.Menus_V->QuitaMenu();
+    // The command finder and the command list: named by their translated captions, and their own
+    // texts in the language handed over.
+    auto& g = prueba::Guion();
+    Ejecuta_Orden(QStringLiteral("8011"));
+    Ejecuta_Orden(QStringLiteral("1861"));
+    ASSERT_EQ(g.peticiones_ordenes.size(), 2u);
+    EXPECT_EQ(g.peticiones_ordenes[0].titulo, QStringLiteral("Find commands"));
+    EXPECT_EQ(g.peticiones_ordenes[1].titulo, QStringLiteral("Command list"));
+    EXPECT_EQ(g.peticiones_ordenes[0].idioma, QStringLiteral("IN"));
+    EXPECT_TRUE(g.peticiones_ordenes[0].titulos.contains(QStringLiteral("Show all")));
+    EXPECT_EQ(Lista_Ordenes_Textos_De(QStringLiteral("IN")).ejecutar, QStringLiteral("Run"));
 
     Ejecuta_Orden(QStringLiteral("1851"));
     EXPECT_EQ(f.Menu011->Titulo(1), QStringLiteral("Archivo"));
     EXPECT_EQ(Comando_Busca(1814)->Titulo, QStringLiteral("Ver todo"));
+    Ejecuta_Orden(QStringLiteral("8011"));
+    EXPECT_EQ(g.peticiones_ordenes.back().titulo, QStringLiteral("Buscar órdenes"));
+    EXPECT_EQ(Lista_Ordenes_Textos_De(g.peticiones_ordenes.back().idioma).ejecutar, QStringLiteral("Ejecutar"));
 }
