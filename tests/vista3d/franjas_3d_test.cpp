@@ -1,6 +1,7 @@
 // The shaded terrain painted strip by strip by several threads leaves the very picture, bit for
 // bit, and the same count, as one painter over the whole picture; so do the triangles' edges
 // drawn by several threads at once.
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "platform/picture.h"
@@ -16,6 +17,7 @@
 #include "view/vista.h"
 #include "view/vista_3d.h"
 #include "view/vista_prueba.h"
+#include "prueba_util.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <random>
 #include <set>
 #include <vector>
@@ -50,6 +53,15 @@ void terreno_revuelto() {
     for (int k = 0; k < 300; ++k) t.push_back({punto(azar), punto(azar), punto(azar)});
     std::shuffle(t.begin(), t.end(), azar);
     prueba::Triangulos_Pon(t);
+}
+
+// That terrain shaded in the open 3D view of a small picture.
+void vista_sombreada() {
+    terreno_revuelto();
+    Renderizado_comprueba(0, 0);
+    Pic_Dibujo().Redimensiona(320, 240);
+    Zoom_Todo();
+    Dibuja_3D_activa(0);
 }
 
 struct Pintura {
@@ -86,11 +98,7 @@ bool iguales(const QImage& a, const QImage& b) {
 }
 
 TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
-    terreno_revuelto();
-    Renderizado_comprueba(0, 0);
-    Pic_Dibujo().Redimensiona(320, 240);
-    Zoom_Todo();
-    Dibuja_3D_activa(0);
+    vista_sombreada();
     ASSERT_EQ(En3D_Estado.Activa, -1);
     // A corner that is not a point (the full redraw would have dropped it): passed over and
     // reported for the repairs by either painter.
@@ -124,6 +132,28 @@ TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
         EXPECT_GT(colores.size(), 50u);
     }
     mdt::Zonas_Desde = zonas;
+    mdt::Franjas_Desde = 100000;
+}
+
+// A painting thread that fails (here out of memory) is reported by the painter once the others
+// have stopped; the program goes on and the next redraw paints the whole picture.
+TEST(Franjas3D, UnHiloQueFallaSeInforma) {
+    vista_sombreada();
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+    const Pintura bien = pinta(true);
+    prueba::Guion().informes.clear();
+    En_Paralelo_Al_Empezar = [](size_t k) {
+        if (k == 1) throw std::bad_alloc();
+    };
+    pinta(true);
+    En_Paralelo_Al_Empezar = nullptr;
+    ASSERT_EQ(prueba::Guion().informes.size(), 1u);
+    EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("Dibujo curvado color1 en ")))
+        << prueba::Guion().informes[0].mensaje.toStdString();
+    EXPECT_TRUE(prueba::Guion().informes[0].mensaje.contains(QStringLiteral("Error nº 7")));
+    const Pintura otra = pinta(true);
+    EXPECT_TRUE(iguales(bien.Imagen, otra.Imagen));
+    EXPECT_EQ(bien.Cuenta, otra.Cuenta);
     mdt::Franjas_Desde = 100000;
 }
 
