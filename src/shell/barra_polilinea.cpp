@@ -9,17 +9,21 @@
 #include "shell/colores.h"
 #include "shell/disposicion.h"
 #include "shell/icono_boton.h"
+#include "shell/iconos_panel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -43,36 +47,56 @@ struct Icono_Polcrea {
     int16_t tipo;
     const char* imagen;
     const char* texto;
+    const char* dibujo;  // the window's own drawing, by its key
 };
 // 20: a command with its caption; 21: an edit of the order box.
 constexpr Icono_Polcrea ICONOS_POLCREA[] = {
-    {0, 20, "1831", "Deshacer"},     {1, 20, "1051", "Cerrar"},    {2, 21, "1052", "Repite Orden"},
-    {3, 21, "1053", "Inserta @"},    {4, 21, "1054", "inserta <"}, {7, 20, "1031", "Eliminar"},
-    {8, 20, "1030", "Terminar"},
+    {0, 20, "1831", "Deshacer", "Deshacer"},       {1, 20, "1051", "Cerrar", "CierraPol"},
+    {2, 21, "1052", "Repite Orden", "Repite"},     {3, 21, "1053", "Inserta @", "Inserta@"},
+    {4, 21, "1054", "inserta <", "Inserta<"},      {7, 20, "1031", "Eliminar", "Eliminar"},
+    {8, 20, "1030", "Terminar", "terminaPol"},
 };
 
+// The tool bar's buttons, in order: each key is also the key of its drawing.
 struct Boton_Polcrea {
     const char* tecla;
     const char* ayuda;
-    QStyle::StandardPixmap dibujo;         // SP_CustomBase: the caption instead
-    const char* texto;
 };
 const Boton_Polcrea BOTONES_POLCREA[] = {
-    {"Deshacer", "Quita el último punto creado.", QStyle::SP_ArrowBack, ""},
-    {"Propiedades", "Propiedades", QStyle::SP_FileDialogDetailedView, ""},
-    {"CierraPol", "Cierra Polilinea ", QStyle::SP_BrowserReload, ""},
-    {"Estilo de línea", "Estilo de línea", QStyle::SP_FileDialogListView, ""},
-    {"VerAngDist", "Presenta Angulo y Distancia", QStyle::SP_CustomBase, "A/D"},
-    {"AbsXY", "Indica coordenadas absolutas X Y [Z]", QStyle::SP_CustomBase, "XY"},
-    {"RelXY", "Indica coordenadas relativas  X Y [Z]", QStyle::SP_CustomBase, "@XY"},
-    {"AngDist", "Indica azimut y distancia [Z]", QStyle::SP_CustomBase, "Az D"},
-    {"secuencia", "Unión secuencial hasta el nº...", QStyle::SP_CustomBase, "1..n"},
-    {"AnulaPuntos", "Bloquea la rotulación de puntos en la polilínea dibujada. Codigos=\"\\\"", QStyle::SP_CustomBase,
-     "/"},
-    {"terminar", "Termina la creación de la polilínea", QStyle::SP_CustomBase, "Fin"},
-    {"Eliminar", "Elimina la polilínea en curso", QStyle::SP_TrashIcon, ""},
-    {"terminaPol", "Termina la polilínea en curso", QStyle::SP_DialogCloseButton, ""},
+    {"Deshacer", "Quita el último punto creado."},
+    {"Propiedades", "Propiedades"},
+    {"CierraPol", "Cierra Polilinea "},
+    {"Estilo de línea", "Estilo de línea"},
+    {"VerAngDist", "Presenta Angulo y Distancia"},
+    {"AbsXY", "Indica coordenadas absolutas X Y [Z]"},
+    {"RelXY", "Indica coordenadas relativas  X Y [Z]"},
+    {"AngDist", "Indica azimut y distancia [Z]"},
+    {"secuencia", "Unión secuencial hasta el nº..."},
+    {"AnulaPuntos", "Bloquea la rotulación de puntos en la polilínea dibujada. Codigos=\"\\\""},
+    {"terminar", "Termina la creación de la polilínea"},
+    {"Eliminar", "Elimina la polilínea en curso"},
+    {"terminaPol", "Termina la polilínea en curso"},
 };
+
+// The drawing of a key on a picture of `ancho` x `alto` pixels, square and centred.
+QImage polcrea_dibujo(const QString& clave, int ancho, int alto, qreal escala = 1) {
+    QImage i(QSize(ancho, alto) * escala, QImage::Format_ARGB32_Premultiplied);
+    i.setDevicePixelRatio(escala);
+    i.fill(Qt::transparent);
+    QPainter p(&i);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int lado = std::min(ancho, alto);
+    p.translate((ancho - lado) / 2.0, (alto - lado) / 2.0);
+    p.scale(lado / 20.0, lado / 20.0);
+    if (!Icono_Polilinea_Pinta(clave, p)) return QImage();
+    return i;
+}
+
+QIcon polcrea_icono(const QString& clave) {
+    QIcon icono;
+    for (qreal escala : {1.0, 2.0}) icono.addPixmap(QPixmap::fromImage(polcrea_dibujo(clave, 16, 16, escala)));
+    return icono;
+}
 
 QPointer<F_polcrea> polcrea_ventana;
 
@@ -132,9 +156,7 @@ F_polcrea::F_polcrea(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
     ToolbarPol_->setIconSize(QSize(16, 16));
     for (const Boton_Polcrea& b : BOTONES_POLCREA) {
         const QString tecla = QString::fromUtf8(b.tecla);
-        QAction* a = b.dibujo == QStyle::SP_CustomBase
-                         ? ToolbarPol_->addAction(QString::fromUtf8(b.texto))
-                         : ToolbarPol_->addAction(style()->standardIcon(b.dibujo), tecla);
+        QAction* a = ToolbarPol_->addAction(polcrea_icono(tecla), tecla);
         a->setObjectName(tecla);
         a->setToolTip(QString::fromUtf8(b.ayuda));
         if (tecla == u"AnulaPuntos") a->setCheckable(true);
@@ -148,6 +170,12 @@ F_polcrea::F_polcrea(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
         t->setObjectName(QStringLiteral("IcoN1_%1").arg(d.indice));
         t->Prop(d.tipo, QString::fromLatin1(d.imagen), QString::fromUtf8(d.texto), true);
         t->setFixedSize(t->sizeHint());
+        // An installed picture of that number wins; else the window's own drawing.
+        if (Icono_Imagen_Fichero(QString::fromLatin1(d.imagen)).isNull()) {
+            const QRect r = t->Geometria().Imagen;
+            t->ImagHaz(polcrea_dibujo(QString::fromLatin1(d.dibujo), Twips_Px(r.width()), Twips_Px(r.height()),
+                                      devicePixelRatioF()));
+        }
         connect(t, &IcoN::Tocado, this, [this](int k, const QString&) { icono_(k); });
         iconos[d.indice] = t;
     }

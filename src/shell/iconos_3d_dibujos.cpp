@@ -5,7 +5,6 @@
 
 #include "view/giro_3d.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -74,15 +73,6 @@ void cubo_plano(QPainter& p, double x, double y, double l, double d) {
     p.drawPolygon(QPolygonF({QPointF(x + l, y), QPointF(x + l + d, y - d), QPointF(x + l + d, y + l - d), QPointF(x + l, y + l)}));
 }
 
-void letrero(QPainter& p, const QRectF& r, const QString& texto, const QColor& c, int px) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setBold(true);
-    f.setPixelSize(px);
-    p.setFont(f);
-    p.setPen(c);
-    p.drawText(r, Qt::AlignCenter, texto);
-}
-
 // A turn about the cube: an arc with its head.
 void giro_arco(QPainter& p, const QColor& c) {
     p.setPen(trazo_3d(c, 1.6));
@@ -120,7 +110,7 @@ void exageracion(QPainter& p, double alto, const QString& factor) {
     p.setPen(trazo_3d(QColor(60, 110, 50), 1));
     p.setBrush(QColor(110, 180, 90));
     p.drawPath(c);
-    letrero(p, QRectF(0, 0, 20, 9), factor, Tinta_3D, 8);
+    Icono_Rotulo(p, QRectF(0, 0, 20, 9), factor, Tinta_3D, 8);
 }
 
 } // namespace
@@ -170,7 +160,7 @@ bool Icono_3D_Pinta(const QString& codigo, QPainter& p) {
         p.drawLine(QPointF(4, 18), QPointF(4, 3));
         p.drawLine(QPointF(4, 3), QPointF(2, 6));
         p.drawLine(QPointF(4, 3), QPointF(6, 6));
-        letrero(p, QRectF(6, 5, 13, 13), QStringLiteral("0"), Tinta_3D, 12);
+        Icono_Rotulo(p, QRectF(6, 5, 13, 13), QStringLiteral("0"), Tinta_3D, 12);
         p.setPen(trazo_3d(Rojo_3D, 1.6));
         p.drawLine(QPointF(8, 17), QPointF(18, 6));
         return true;
@@ -182,9 +172,9 @@ bool Icono_3D_Pinta(const QString& codigo, QPainter& p) {
             p.setPen(trazo_3d(color, 1.8));
             p.drawLine(o, fin);
         }
-        letrero(p, QRectF(14, 12, 6, 8), QStringLiteral("X"), Rojo_3D, 7);
-        letrero(p, QRectF(14, 3, 6, 8), QStringLiteral("Y"), Verde_3D, 7);
-        letrero(p, QRectF(7, 0, 6, 8), QStringLiteral("Z"), Azul_3D, 7);
+        Icono_Rotulo(p, QRectF(14, 12, 6, 8), QStringLiteral("X"), Rojo_3D, 7);
+        Icono_Rotulo(p, QRectF(14, 3, 6, 8), QStringLiteral("Y"), Verde_3D, 7);
+        Icono_Rotulo(p, QRectF(7, 0, 6, 8), QStringLiteral("Z"), Azul_3D, 7);
         return true;
     }
     case 8867: {
@@ -210,7 +200,7 @@ bool Icono_3D_Pinta(const QString& codigo, QPainter& p) {
                                           {-1.2, 0, 1.0, "i"}};
         const Angulos& v = presets[id - 8871];
         cubo_girado(p, v.a, v.b, v.c, QPointF(8.5, 11.5), 10);
-        letrero(p, QRectF(13, 0, 7, 9), QString::fromLatin1(v.rotulo), Rojo_3D, 9);
+        Icono_Rotulo(p, QRectF(13, 0, 7, 9), QString::fromLatin1(v.rotulo), Rojo_3D, 9);
         return true;
     }
     default: break;

@@ -87,6 +87,15 @@ void Icono_Flecha(QPainter& p, QPointF a, QPointF b, const QColor& c) {
     p.drawPolygon(QPolygonF({b, b - 4 * d + 2.5 * n, b - 4 * d - 2.5 * n}));
 }
 
+void Icono_Rotulo(QPainter& p, const QRectF& r, const QString& texto, const QColor& c, int px) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(px);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter, texto);
+}
+
 namespace {
 
 void foto(QPainter& p) {

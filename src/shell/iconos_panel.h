@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -22,8 +23,13 @@ bool Icono_3D_Pinta(const QString& codigo, QPainter& p);
 // Draws the picture of a photo bar's button on a 20-pixel square; false for a number it has no
 // drawing of.
 bool Icono_Foto_Pinta(const QString& numero, QPainter& p);
+// Draws the picture of one of the typed polyline window's buttons on a 20-pixel square, by the
+// button's key; false for a key it has no drawing of.
+bool Icono_Polilinea_Pinta(const QString& clave, QPainter& p);
 // An arrow from `a` to `b` with its head at `b`.
 void Icono_Flecha(QPainter& p, QPointF a, QPointF b, const QColor& c);
+// A few bold letters centred in `r`, `px` pixels high.
+void Icono_Rotulo(QPainter& p, const QRectF& r, const QString& texto, const QColor& c, int px);
 // A 20-pixel picture of a few letters (the fields of the point labels, a language's tag).
 QImage Icono_Letras(const QString& letras);
 // The sight of the entity capture (the properties panel's capture button).

@@ -10,9 +10,14 @@
 #include "prueba_util.h"
 #include "shell/barra_polilinea.h"
 #include "shell/icono_boton.h"
+#include "shell/iconos_dibujados.h"
 #include "ventana_abierta.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QImage>
+#include <QSet>
+#include <QToolBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,4 +163,27 @@ TEST_F(FPolcrea, FirstOrderNotRelativeAndHistoryOfFive) {
     EXPECT_EQ(Barra_Polilinea_Ventana(), nullptr);
     EXPECT_EQ(W.NPol, 1);
     EXPECT_EQ(vertices(1), 6);
+}
+
+// Every button shows the window's own picture: a key missing from the drawings would leave a
+// tool-bar button blank or an icon with the stand-in page.
+TEST_F(FPolcrea, EveryButtonHasItsOwnPicture) {
+    F_polcrea* v = abre();
+    ASSERT_NE(v, nullptr);
+    auto* barra = v->findChild<QToolBar*>(QStringLiteral("ToolbarPol"));
+    ASSERT_NE(barra, nullptr);
+    ASSERT_EQ(barra->actions().size(), 13);
+    QSet<size_t> vistas;
+    for (QAction* a : barra->actions()) {
+        const QImage i = a->icon().pixmap(16, 16).toImage();
+        EXPECT_FALSE(i.isNull()) << a->objectName().toStdString();
+        vistas.insert(qHashBits(i.constBits(), size_t(i.sizeInBytes())));
+    }
+    EXPECT_EQ(vistas.size(), 13) << "two buttons share a picture";
+    const QImage sustituto = Icono_Dibujado_Sustituto();
+    for (int k : {0, 1, 2, 3, 4, 7, 8}) {
+        const QImage i = v->findChild<IcoN*>(QStringLiteral("IcoN1_%1").arg(k))->Imagen();
+        EXPECT_FALSE(i.isNull()) << k;
+        EXPECT_NE(i, sustituto) << k;
+    }
 }
