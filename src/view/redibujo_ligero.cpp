@@ -149,6 +149,10 @@ void Dibuja_Temp_Entidades(double x1, double y1, double x2, double y2) {
     Salta_Fallo([&] { Dibuja_Puntos1(pic, 3, 0); });
     Salta_Fallo([&] { Dibuja_Polilinea1(pic, 3, 0); });
     Salta_Fallo([&] { Dibuja_Textos_Sel(pic, 0, 0); });
+    // The shift is the preview's alone: whatever is painted next (the redraw after the copy or
+    // the move, a highlight) stands where it is.
+    Pintores.Desplaza_X = 0;
+    Pintores.Desplaza_Y = 0;
     Ventana().Dibujo_Refresca();
 }
 

@@ -3,7 +3,10 @@
 #include "arnes.h"
 #include "commands/iniciar.h"
 #include "commands/seleccion_estado.h"
+#include "commands/vista_servicios.h"
+#include "platform/picture.h"
 #include "sel_fixture.h"
+#include "view/vista.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,28 @@ TEST(Sel_Ordenes, MoverCopiarGirarYSimetria) {
     EXPECT_NEAR(W.PtoX[1], -110, 1e-5);
     EXPECT_NEAR(W.PtoX[2], -110, 1e-5);
     EXPECT_EQ(Seleccion.NSelPto, 0);
+}
+
+// The preview's shift belongs to the preview: the redraw after a copy or a move, and the picture
+// kept for the next preview, show every other entity where it is, also with the blocks shown.
+TEST(Sel_Ordenes, TrasCopiarOMoverLoDemasSeVeEnSuSitio) {
+    for (const char* orden : {"3013", "3012"}) {
+        obra();
+        W.Ver_Bloques = 1;
+        Pic_Dibujo().Redimensiona(800, 1000);
+        W.Vista_Estado.Extremos_Hechos = -1;
+        Selecciona_Puntos({1, 2});
+        Ejecuta_Orden(QLatin1String(orden));
+        Clic(500, 500);
+        Raton_Mueve(0, 0, Pantalla_X(600), Pantalla_Y(500));
+        Raton_Mueve(0, 0, Pantalla_X(700), Pantalla_Y(500));
+        Clic(700, 500);
+        Orden_Termina(-1);
+        // The polyline at x = 150, not selected: drawn there, not 200 to its right.
+        const int fondo = Pic_Dibujo().BackColor;
+        EXPECT_NE(Pic_Dibujo().Point(Pantalla_X(150), Pantalla_Y(200)), fondo) << orden;
+        EXPECT_EQ(Pic_Dibujo().Point(Pantalla_X(350), Pantalla_Y(200)), fondo) << orden;
+    }
 }
 
 TEST(Sel_Ordenes, SinSeleccionNoEmpiezan) {
