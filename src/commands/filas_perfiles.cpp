@@ -1,6 +1,7 @@
 // The longitudinal profiles in the command chain and the mouse engine: quick profiles of a line,
 // of a polyline and of a band, band tables, the grade line onto the sections, section places on a
 // polyline, the profile by regression and the breakline inserted into the terrain model.
+#include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/captura_punto.h"
 #include "commands/despachador.h"
@@ -148,8 +149,9 @@ void Pasos_Perfiles(Pasos_Tablas& p) {
     });
     p.Cadena.Pon({U8("Inserta_Pto_Perfil_1")}, [](Paso_Clic& c) {
         QString lista;
-        const int32_t pto = Pto_Cercano(c.X, c.Y, lista, 0);
+        int32_t pto = Pto_Cercano(c.X, c.Y, lista, 0);
         double x = c.X, y = c.Y;
+        if (!Clic_En_Planta(x, y, pto)) return;
         Pol_Inserta_Punto_Perfil(Inter.Pol_Menu, pto, x, y);
     });
     // Band tables.

@@ -1,5 +1,6 @@
 // The cross sections in the command chain and the mouse engine: sections along a polyline and at a
 // typed distance, and the section and profile files.
+#include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
@@ -60,7 +61,8 @@ void Pasos_Secciones(Pasos_Tablas& p) {
     p.Cadena.Pon({L("Pk de Pol")}, [](Paso_Clic& c) {
         int32_t pol = 0, seg = 0;
         Polilinea_cercana(c.X, c.Y, pol, seg);
-        if (pol > 0) Inserta_Transversal_por_PK(pol, seg, c.X, c.Y);
+        double x = c.X, y = c.Y;
+        if (pol > 0 && Clic_En_Planta(x, y)) Inserta_Transversal_por_PK(pol, seg, x, y);
     });
 }
 

@@ -1,6 +1,7 @@
 // The hand edits of the terrain model by clicks (a triangle from three points, a point inserted,
 // a polyline draped): their rows in the command chain and what their
 // clicks and moves do in the mouse engine.
+#include "commands/clic_planta.h"
 #include "commands/captura_punto.h"
 #include "commands/cruz_ventana.h"
 #include "commands/filas.h"
@@ -55,7 +56,9 @@ void Pasos_Terreno(Pasos_Tablas& p) {
     p.Cadena.Pon({QStringLiteral("Mdt_Inserta_Punto")}, [](Paso_Clic& c) {
         QString lista;
         int32_t k = Pto_Cercano(c.X, c.Y, lista, 0);
-        MDT_pto_inserta(k, c.X, c.Y);
+        double x = c.X, y = c.Y;
+        if (!Clic_En_Planta(x, y, k)) return;
+        MDT_pto_inserta(k, x, y);
         Vista_Dibuja();
     });
     // The polyline under the click takes the model's heights; the command ends either way.

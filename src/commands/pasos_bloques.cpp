@@ -1,5 +1,6 @@
 // Steps of the block commands: the block following the cursor and the click that places it, the
 // picks of the instances to edit, move and delete, and the base point of a block drawing.
+#include "commands/clic_planta.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
@@ -12,7 +13,7 @@ namespace qlm {
 void Pasos_Bloques(Pasos_Tablas& p) {
     p.Previa_B.Pon({L("InsertaBloque")}, [](Paso_Clic& c) { Bloque_Insercion_Muestra(c.X, c.Y); });
     p.Cadena.Pon({L("InsertaBloque")}, [](Paso_Clic& c) { Formatos_Punto_Crea(c.X, c.Y); });
-    p.Cadena.Pon({L("BloqueInsert")}, [](Paso_Clic& c) { Punto_Cero_Bloque(c.X, c.Y); });
+    p.Cadena.Pon({L("BloqueInsert")}, En_Planta([](Paso_Clic& c) { Punto_Cero_Bloque(c.X, c.Y); }));
     p.Cadena.Pon({L("PuntoInseccion")}, [](Paso_Clic& c) {
         Bloque_Punto_Base(c.X, c.Y);
         Orden_Termina(0);

@@ -1,5 +1,6 @@
 // Clicks of the polyline shape commands: removal, one height, parallels, walls and the division
 // of a segment.
+#include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
@@ -88,7 +89,9 @@ void Pasos_Poli_Formas(Pasos_Tablas& p) {
             Polilinea_cercana(c.X, c.Y, pol, seg);
             if (pol < 1) return;
             const bool clic = modo >= 4;
-            Poli_Divide_Segmento(pol, seg, modo, clic ? c.X : 0, clic ? c.Y : 0);
+            double x = c.X, y = c.Y;
+            if (clic && !Clic_En_Planta(x, y)) return;
+            Poli_Divide_Segmento(pol, seg, modo, clic ? x : 0, clic ? y : 0);
         });
     }
 }

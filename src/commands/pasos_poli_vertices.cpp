@@ -1,6 +1,7 @@
 // Steps of the commands that edit the vertices of picked polylines: a vertex at an end or inside a
 // segment, a vertex removed, a segment deleted, two polylines joined end to end or at the crossing
 // of their end segments, and the single picks that set a polyline's kind.
+#include "commands/clic_planta.h"
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
@@ -57,9 +58,11 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
             return;
         }
         QString lista;
-        const int32_t k = Pto_Cercano(c.X, c.Y, lista, 0);
+        int32_t k = Pto_Cercano(c.X, c.Y, lista, 0);
+        double x = c.X, y = c.Y;
+        if (!Clic_En_Planta(x, y, k)) return;
         if (k >= 1) Pol_Inserta_Punto(k, 0, 0);
-        else Pol_Inserta_Punto(0, c.X, c.Y);
+        else Pol_Inserta_Punto(0, x, y);
         vertices_fin_y_dibuja();
     });
     // A vertex inside a segment: the segment, then the vertex.
@@ -73,7 +76,11 @@ void Pasos_Poli_Vertices(Pasos_Tablas& p) {
             Poli_Edicion.Seg_Guardado_P2 = Captura.Seg_Punto_2;
             return;
         }
-        Pol_Inserta_Punto2(c.X, c.Y, Inter.Pol_Edita, Poli_Edicion.Seg_Guardado_P1, Poli_Edicion.Seg_Guardado_P2);
+        QString lista;
+        int32_t k = Pto_Cercano(c.X, c.Y, lista, 0);
+        double x = c.X, y = c.Y;
+        if (!Clic_En_Planta(x, y, k)) return;
+        Pol_Inserta_Punto2(k, x, y, Inter.Pol_Edita, Poli_Edicion.Seg_Guardado_P1, Poli_Edicion.Seg_Guardado_P2);
         vertices_fin_y_dibuja();
     });
     // Guide lines to the pointer while the second click is awaited.

@@ -1,5 +1,6 @@
 // Steps of the click commands on points: moving a point, its height, deleting it, editing it,
 // the points inside a polyline, heights from texts and the moves of the whole drawing by a point.
+#include "commands/clic_planta.h"
 #include "commands/pasos.h"
 #include "model/punto_mover.h"
 #include "commands/captura_punto.h"
@@ -61,11 +62,13 @@ void Pasos_Puntos(Pasos_Tablas& p) {
     // typed coordinates.
     p.Cadena.Pon({L("Translación_Forzada_pto")}, [](Paso_Clic& c) {
         QString lista;
-        const int32_t i = Pto_Cercano(c.X, c.Y, lista, 0);
+        int32_t i = Pto_Cercano(c.X, c.Y, lista, 0);
+        double x = c.X, y = c.Y;
+        if (!Clic_En_Planta(x, y, i)) return;
         if (i >= 1)
             Translacion_Forzada(i, W.PtoX[i], W.PtoY[i], W.PtoZ[i]);
         else
-            Translacion_Forzada(0, c.X, c.Y, 0);
+            Translacion_Forzada(0, x, y, 0);
         Orden_Termina(0);
     });
 }

@@ -1,6 +1,7 @@
 // Steps of the text, dimension and labelling commands: the clicks that make, pick, edit and
 // delete texts, the clicks and previews of the dimensions, the coordinate labels and the clicks
 // of the polyline labels and the construction table.
+#include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/captura_punto.h"
 #include "commands/filas.h"
@@ -62,8 +63,8 @@ Paso_Accion rotula_una(const char* modo) {
 
 void Pasos_Textos(Pasos_Tablas& p) {
     // Texts made with the mouse.
-    p.Cadena.Pon({L("texto_crea")}, [](Paso_Clic& c) { Rotular_Crea(c.X, c.Y); });
-    p.Cadena.Pon({L("texto_crea_MDT")}, [](Paso_Clic& c) { Rotular_Crea_Z(c.X, c.Y); });
+    p.Cadena.Pon({L("texto_crea")}, En_Planta([](Paso_Clic& c) { Rotular_Crea(c.X, c.Y); }));
+    p.Cadena.Pon({L("texto_crea_MDT")}, En_Planta([](Paso_Clic& c) { Rotular_Crea_Z(c.X, c.Y); }));
     p.Previa_A.Pon({L("Crear_texto_d")}, [](Paso_Clic&) { Texto_Estilo_Muestra(); });
     p.Par.Pon({L("Crear_texto_d")}, [](Paso_Clic&) {
         Texto_Estilo_Aplica();
@@ -122,21 +123,21 @@ void Pasos_Textos(Pasos_Tablas& p) {
     });
     p.Previa_B.Pon({L("Crear_Acotar_3"), L("Crear_Acotar_3_Continua")},
                    [](Paso_Clic& c) { Texto_modificar_seleccionado_3(c.X, c.Y); });
-    p.Cadena.Pon({L("Crear_Acotar_3")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({L("Crear_Acotar_3")}, En_Planta([](Paso_Clic& c) {
         Texto_modificar_seleccionado_3(c.X, c.Y);
         Texto_Crea_Raton();
         Orden_Termina(0);
-    });
-    p.Cadena.Pon({L("Crear_Acotar_3_Continua")}, [](Paso_Clic& c) {
+    }));
+    p.Cadena.Pon({L("Crear_Acotar_3_Continua")}, En_Planta([](Paso_Clic& c) {
         Texto_modificar_seleccionado_3(c.X, c.Y);
         siguiente_de_cadena();
         Inter.Orden_Actual = QStringLiteral("Acotar H");
-    });
+    }));
     p.Previa_B.Pon({L("Acotar H")}, [](Paso_Clic& c) { Texto_H_continua(c.X, c.Y); });
     // A click between the measured points of the last dimension would repeat it: it is passed over.
-    p.Cadena.Pon({L("Acotar H")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({L("Acotar H")}, En_Planta([](Paso_Clic& c) {
         if (Texto_H_continua(c.X, c.Y)) siguiente_de_cadena();
-    });
+    }));
 
     // Angular dimension: two sides, then the radius.
     p.Cadena.Pon({L("Crear_Acotar_Ang")}, [](Paso_Clic& c) {
@@ -158,15 +159,15 @@ void Pasos_Textos(Pasos_Tablas& p) {
         Pto_Marca_Cercana();
     });
     p.Previa_B.Pon({L("Crear_Acotar_AngP")}, [](Paso_Clic& c) { Etiqueta_Crea(c.X, c.Y, 0); });
-    p.Cadena.Pon({L("Crear_Acotar_AngP")}, [](Paso_Clic& c) {
+    p.Cadena.Pon({L("Crear_Acotar_AngP")}, En_Planta([](Paso_Clic& c) {
         Etiqueta_Crea(c.X, c.Y, -1);
         Orden_Termina(0);
         Dibuja();
-    });
+    }));
 
     // Coordinate labels: one per click.
     for (const char* tipo : {"X=", "Y=", "Z=", "XY=", "X", "Y", "Z", "XY"})
-        p.Cadena.Pon({L("acota_") + L(tipo)}, [t = L(tipo)](Paso_Clic& c) { Acota_Coordenadas(c.X, c.Y, t); });
+        p.Cadena.Pon({L("acota_") + L(tipo)}, En_Planta([t = L(tipo)](Paso_Clic& c) { Acota_Coordenadas(c.X, c.Y, t); }));
 
     // Polyline labels.
     p.Cadena.Pon({L("Acotar_poli")}, rotula_una(""));
@@ -181,7 +182,9 @@ void Pasos_Textos(Pasos_Tablas& p) {
     p.Cadena.Pon({L("Textos_Pol")}, [](Paso_Clic& c) {
         auto& e = Textos_Estado;
         if (e.Cuadro_Pol > 0) {
-            Cuadro_Construccion_Crea(e.Cuadro_Pol, c.X, c.Y, e.Altura_Cuadro);
+            double x = c.X, y = c.Y;
+            if (!Clic_En_Planta(x, y)) return;
+            Cuadro_Construccion_Crea(e.Cuadro_Pol, x, y, e.Altura_Cuadro);
             Orden_Termina(0);
             return;
         }

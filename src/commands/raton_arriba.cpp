@@ -1,6 +1,7 @@
 // The mouse-up engine: carries out the pending interactive command one click at a time.
 #include "commands/seleccion_estado.h"
 #include "commands/ayudas.h"
+#include "commands/clic_planta.h"
 #include "commands/cruz_ventana.h"
 #include "commands/despachador.h"
 #include "commands/dos_puntos.h"
@@ -21,7 +22,6 @@
 #include "model/poli_barra.h"
 #include "model/polilinea_anade.h"
 #include "output/papel.h"
-#include "platform/dialogos.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/vista.h"
@@ -57,9 +57,10 @@ void posicion_clic(double& px, double& py, float& X, float& Y) {
     if (Captura.Marca_Pol_Visible) return;
     if (Captura.Cercano_Activo == -1 && W.NPuntos > 0 && W.Ver_Flags.Puntos_Ver() == 1 && I.Pol_Menu > 0) {
         I.Pto_Bajo_Cursor = Raton_Pto_Cercano(px, py);
+        // Where the point is drawn: in the 3D view its projection, where the pickers look.
         if (I.Pto_Bajo_Cursor > 0) {
-            px = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
-            py = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
+            px = PtoX_Vista()[I.Pto_Bajo_Cursor];
+            py = PtoY_Vista()[I.Pto_Bajo_Cursor];
         }
     }
     if (Captura.Forzar_Activo == -1) {
@@ -178,12 +179,7 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
             I.Pto2_X = px;
             I.Pto2_Y = py;
             I.Pto_Tecleado = 0;
-        }
-        // In the 3D view a bare click lies in the rotated projection, not in the plan: only an
-        // existing point (its true coordinates) or a typed position can be taken.
-        if (En3D_Estado.Activa == -1 && !capturado && !tecleado) {
-            MsgBox(QStringLiteral("Debes capturar puntos exitentes,\r\nEn esta versión no puedes crear puntos em 3D."),
-                   msg::Informacion, QStringLiteral("Crear Polilínea"));
+        } else if (!Clic_En_Planta(px, py)) {
             return;
         }
         int16_t hecho = 0;
@@ -210,6 +206,7 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
 
     // 11. Point creation by clicks.
     if (I.Punto_Crea_Modo == -1) {
+        if (!Clic_En_Planta(px, py)) return;
         I.Modo_Entrada_Puntos = 0;
         Puntos_Crear(px, py, -1);
         return;

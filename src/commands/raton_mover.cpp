@@ -203,9 +203,10 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
             if (I.Pto_Bajo_Cursor < 1 || I.Pto_Bajo_Cursor > W.NPuntos) {
                 Captura.Marcador.Visible = false;
             } else {
-                // Read-only: a writable access would copy the point arrays the pickers' grid shares.
-                xw = std::as_const(W.PtoX)[I.Pto_Bajo_Cursor];
-                yw = std::as_const(W.PtoY)[I.Pto_Bajo_Cursor];
+                // Where the point is drawn (in the 3D view its projection), read-only: a writable
+                // access would copy the point arrays the pickers' grid shares.
+                xw = PtoX_Vista()[I.Pto_Bajo_Cursor];
+                yw = PtoY_Vista()[I.Pto_Bajo_Cursor];
             }
         }
         if (Captura.Forzar_Activo == -1) {

@@ -1,6 +1,7 @@
 // The commands on the selection: their rows in the command chain (move, copy, turn, mirror and
 // delete the selection; delete a terrain triangle or flip its diagonal) and what their clicks do
 // in the mouse engine.
+#include "commands/clic_planta.h"
 #include "commands/busca_triangulo.h"
 #include "commands/captura_punto.h"
 #include "commands/filas.h"
@@ -120,12 +121,12 @@ void Pasos_Seleccion(Pasos_Tablas& p) {
     p.Par.Pon({L("seleccion_SimetrC")}, espejo(-1));
     // Mirror a copy about the vertical or horizontal line through the clicked point.
     const auto espejo_linea = [](const char* modo) {
-        return [m = L(modo)](Paso_Clic& c) {
+        return En_Planta([m = L(modo)](Paso_Clic& c) {
             double x = c.X, y = c.Y;
             Simetria_seleccion(-1, m, x, y);
             Orden_Termina(0);
             Vista_Dibuja();
-        };
+        });
     };
     // Terrain triangles: every move marks the triangle under the cursor, the click acts on it;
     // the command stays armed for the next one.

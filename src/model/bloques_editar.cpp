@@ -1,5 +1,6 @@
 #include "model/bloques_editar.h"
 
+#include "commands/clic_planta.h"
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
@@ -160,8 +161,8 @@ void Bloque_Punto_Base(double x, double y) {
         return;
     }
     QString lista;
-    const int32_t p = Pto_Cercano(x, y, lista, 0);
-    if (p >= 1 && p <= W.NPuntos) x = W.PtoX[p], y = W.PtoY[p];
+    int32_t p = Pto_Cercano(x, y, lista, 0);
+    if (!Clic_En_Planta(x, y, p)) return;
     W.PtoX[0] = x;
     W.PtoY[0] = y;
     Dibuja();

@@ -1,5 +1,6 @@
 #include "model/bloques_insertar.h"
 
+#include "commands/clic_planta.h"
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
 #include "commands/sel_estado.h"
@@ -206,12 +207,9 @@ void Formatos_Punto_Crea(double x, double y) {
     const int16_t cercano = Captura.Cercano_Activo;
     Captura.Cercano_Activo = -1;
     QString lista;
-    const int32_t p = Pto_Cercano(x, y, lista, 0);
+    int32_t p = Pto_Cercano(x, y, lista, 0);
     Captura.Cercano_Activo = cercano;
-    if (p >= 1 && p <= W.NPuntos) {
-        x = W.PtoX[p];
-        y = W.PtoY[p];
-    }
+    if (!Clic_En_Planta(x, y, p)) return;
     Capa_Propiedad_Pon(QStringLiteral("Formatos"), Color_QB(8), 0, -1, 0);
     Punto_crea(QString(), x, y, 0, Bloques_Insercion.Bloque_Codigo_Pendiente, W.CapaActual);
     Pintores.Desplaza_X = Pintores.Desplaza_Y = 0;

@@ -64,12 +64,10 @@ void Pol_Inserta_Punto(int32_t punto, double x, double y) {
     });
 }
 
-void Pol_Inserta_Punto2(double x, double y, int32_t pol, int32_t a, int32_t b) {
+void Pol_Inserta_Punto2(int32_t punto, double x, double y, int32_t pol, int32_t a, int32_t b) {
     Guarda_Procedimiento(QStringLiteral("inserta punto en Polilinea"), [&] {
         if (pol < 1 || pol > W.NPol) return;
-        QString lista;
-        int32_t punto = Pto_Cercano(x, y, lista, 0);
-        if (punto < 1) {
+        if (punto < 1 || punto > W.NPuntos) {
             Punto_crea(QString(), x, y, 0, QStringLiteral("Pol_i"), std::as_const(W).Poli_Datos[pol].Capa);
             punto = W.NPuntos;
         }

@@ -25,9 +25,9 @@ int16_t Pol_Extremo_Elegido(int32_t pol, int32_t k, double x, double y);
 // polylines.
 void Pol_Inserta_Punto(int32_t punto, double x, double y);
 
-// Adds a vertex to polyline `pol` right after the first consecutive pair (a, b): the point under
-// (x, y) or a new one made there. Without such a pair the vertices stay (a point made stays).
-void Pol_Inserta_Punto2(double x, double y, int32_t pol, int32_t a, int32_t b);
+// Adds a vertex to polyline `pol` right after the first consecutive pair (a, b): point `punto`, or
+// (0) a new one made at (x, y). Without such a pair the vertices stay (a point made stays).
+void Pol_Inserta_Punto2(int32_t punto, double x, double y, int32_t pol, int32_t a, int32_t b);
 
 // Removes the point under (x, y) from every polyline on a layer that is on (polylines left with
 // fewer than 2 vertices go); the point stays.

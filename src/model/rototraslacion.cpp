@@ -1,5 +1,6 @@
 #include "model/rototraslacion.h"
 
+#include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
@@ -110,9 +111,9 @@ void Captura_Clic(double x, double y) {
         p.Indice = pol;
     } else {
         QString lista;
-        const int32_t k = Pto_Cercano(x, y, lista, 0);
+        int32_t k = Pto_Cercano(x, y, lista, 0);
+        if (!Clic_En_Planta(x, y, k)) return;
         p.Indice = k >= 1 ? k : 0;
-        if (k >= 1) x = std::as_const(W).PtoX[k], y = std::as_const(W).PtoY[k];
     }
     p.X = x;
     p.Y = y;

@@ -10,6 +10,7 @@
 #include "model/textos_comun.h"
 #include "model/textos_estado.h"
 #include "model/textos_indice.h"
+#include "view/en3d_estado.h"
 #include "view/marcas.h"
 #include "view/vista.h"
 
@@ -97,6 +98,8 @@ bool Textos_Candidatos(double x, double y, double tol, std::vector<int32_t>& ids
 void Texto_cercano(double x, double y, int32_t& elegido) {
     Guarda_Procedimiento(QStringLiteral("Texto_cercano "), [&] {
         elegido = -1;
+        // The 3D view draws no texts: none lies under the pointer there.
+        if (En3D_Estado.Activa == -1) return;
         auto& e = Textos_Estado;
         const auto& tx = std::as_const(W.Texto_Datos);
         const int32_t n = std::min(W.NTex, tx.Limite_Superior());

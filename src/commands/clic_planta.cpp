@@ -1,0 +1,49 @@
+#include "commands/clic_planta.h"
+
+#include "commands/interaccion.h"
+#include "commands/sel_estado.h"
+#include "core/estado.h"
+#include "platform/dialogos.h"
+#include "view/en3d_estado.h"
+
+#include <QString>
+#include <utility>
+
+namespace qlm {
+
+bool Clic_En_Planta(double& x, double& y, int32_t& punto) {
+    const Trabajo& w = W;
+    const bool en3d = En3D_Estado.Activa == -1;
+    if (en3d && Inter.Pto_Tecleado == -1) {
+        punto = 0;
+        x = Inter.Tecleado_X;
+        y = Inter.Tecleado_Y;
+        return true;
+    }
+    if (punto < 1 || punto > w.NPuntos) {
+        if (!en3d) return true;
+        punto = Captura.Cercano_Activo == -1 ? Inter.Pto_Bajo_Cursor : 0;
+    }
+    if (punto >= 1 && punto <= w.NPuntos) {
+        x = w.PtoX[punto];
+        y = w.PtoY[punto];
+        return true;
+    }
+    punto = 0;
+    MsgBox(QStringLiteral("Debes capturar puntos exitentes,\r\nEn esta versión no puedes crear puntos em 3D."),
+           msg::Informacion, QStringLiteral("Crear Polilínea"));
+    return false;
+}
+
+bool Clic_En_Planta(double& x, double& y) {
+    int32_t punto = 0;
+    return Clic_En_Planta(x, y, punto);
+}
+
+Paso_Accion En_Planta(Paso_Accion accion) {
+    return [accion = std::move(accion)](Paso_Clic& c) {
+        if (Clic_En_Planta(c.X, c.Y)) accion(c);
+    };
+}
+
+} // namespace qlm
