@@ -507,7 +507,10 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
                         Info.Tramo_Pendiente = dx != 0 ? dy / dx : 0;
                     }
                     Captura.Marcador.Visible = false;
+                    // A polyline described as the pointer moves drops the F5 choice: F7 hands over
+                    // only a polyline chosen where the pointer rests.
                     Info.Pol_Candidata = 0;
+                    if (!al_dia) Captura.Pol_Permutada = 0;
                     Informa_Poli(I.Pol_Menu);
                     hallado = true;
                     I.Pol_Cercana_Ultima = I.Pol_Menu;

@@ -126,3 +126,21 @@ TEST_F(Hover_Etiquetas, PuntoConPuntosOcultos) {
     EXPECT_FALSE(Inter.Cruz_V.Visible);
     EXPECT_EQ(Inter.Hover_Pto_Previo, 2);
 }
+
+// F5 chooses among the polylines under the cursor and F7 hands the choice over; once the pointer
+// has moved onto another polyline, F7 hands over nothing.
+TEST(Hover_F5_F7, LaEleccionNoSigueAOtraPolilinea) {
+    Dibujo_Base();
+    const int32_t a1 = Polilinea_XY({{100, 100}, {200, 100}});
+    Polilinea_XY({{100, 100}, {200, 100}});
+    const int32_t b = Polilinea_XY({{100, 500}, {200, 500}});
+    Propiedades_Rapidas(150, 100, 0);
+    ASSERT_EQ(Inter.Pol_Menu, a1);
+    Info_Teclas(116);                       // F5: the other one under the cursor
+    ASSERT_GT(Captura.Pol_Permutada, 0);
+    Propiedades_Rapidas(150, 500, 0);
+    ASSERT_EQ(Inter.Pol_Menu, b);
+    Info_Teclas(118);                       // F7
+    EXPECT_EQ(Inter.Pol_Pulsada, 0);
+    EXPECT_EQ(Seleccion.NSelPol, 0);
+}
