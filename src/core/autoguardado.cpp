@@ -9,6 +9,8 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
+#include "shell/autoguardado_reloj.h"
+#include "shell/instancia.h"
 #include "shell/ventana.h"
 
 #include <QFile>
@@ -65,6 +67,17 @@ void Autoguardado() {
         Autoguardado_Estado.Ultimo_Error = error;
         Ventana().Estado_Texto_Pon(QStringLiteral("Autoguardado fallido: ") + error);
     }
+}
+
+void Autoguardado_Superado() {
+    // Another running copy's autosave is not this work's.
+    if (!Instancia_Principal()) return;
+    QFile::remove(Fichero_Bak());
+    Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
+    a.Minutos = 0;
+    a.Pendiente = 0;
+    a.Cambios_Escritos = -1;
+    a.NDibujos_Escritos = -1;
 }
 
 namespace {

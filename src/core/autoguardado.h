@@ -25,6 +25,11 @@ QString Fichero_Bak();
 // in memory is not touched beyond the pack.
 void Autoguardado();
 
+// The work was just written to its own file, so the autosave copy is older than it: the copy is
+// deleted, so that a crash before the next change never offers it back as the latest work, and
+// the timer starts counting afresh from the saved work.
+void Autoguardado_Superado();
+
 // Offers the work of "Bak.top" back when the file exists; any answer but Yes deletes it.
 void Leer_Bak();
 

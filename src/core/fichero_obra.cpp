@@ -275,6 +275,7 @@ bool Guarda_Fichero(int16_t rapido) {
         Sesion.Carpeta_Trabajo = carpeta_de(ruta);
         ajuste_top_pon(ruta);
         Trabajo_Guardado();
+        Autoguardado_Superado();
         guardado = true;
     });
     return guardado;

@@ -3,6 +3,7 @@
 #include "core/constructores.h"
 #include "core/empaquetado.h"
 #include "core/fichero_estado.h"
+#include "core/fichero_obra.h"
 #include "core/nuevo_trabajo.h"
 #include "platform/dialogo_propiedades.h"
 #include "prueba_util.h"
@@ -11,6 +12,7 @@
 #include "view/vista.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace qlm;
 
@@ -94,4 +96,30 @@ TEST_F(Autoguardado_Reloj, PeriodCommand) {
     Autoguardado_Pon();
     EXPECT_FALSE(Reloj_Autoguardado.Activo);
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Autoguardado", "Tiempo", ""), QStringLiteral("10"));
+}
+
+// Saving makes the autosave copy older than the file: it is deleted, so a crash before the next
+// change offers nothing, and the next change is copied again even when the work's change count
+// comes back to the one of the deleted copy. A save that writes nothing keeps the copy.
+TEST_F(Autoguardado_Reloj, ASaveLeavesNoOlderCopyToOffer) {
+    QTemporaryDir obras;
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    Quiloma_Haz();
+    Reloj_Autoguardado.Pendiente = -1;
+    ASSERT_TRUE(Guardadolo());
+    ASSERT_TRUE(QFile::exists(Fichero_Bak()));
+    EXPECT_FALSE(Guarda_Fichero(0)); // the dialog cancelled
+    EXPECT_TRUE(QFile::exists(Fichero_Bak()));
+
+    prueba::Guion().ficheros.push_back(obras.filePath(QStringLiteral("parcela")));
+    ASSERT_TRUE(Guarda_Fichero(0));
+    EXPECT_FALSE(QFile::exists(Fichero_Bak()));
+    prueba::Guion().mostrados.clear(); // the two save dialogs
+    Leer_Bak();
+    EXPECT_TRUE(prueba::Guion().mostrados.empty());
+
+    Punto_crea(QStringLiteral("2"), 11, 20, 30, QString(), 0);
+    Quiloma_Haz();
+    EXPECT_TRUE(Trabajo_Cambiado_Desde_Autoguardado());
 }
