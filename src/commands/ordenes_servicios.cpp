@@ -30,7 +30,13 @@ namespace qlm {
 
 void Orden_Instantanea() { Deshacer(0); }
 
-void Orden_Controles() { Limpieza_Antes_De_Orden(); }
+void Orden_Controles() {
+    // The repairs before a command are no change of the work the user made.
+    Sin_Contar_Reparaciones([] {
+        Limpieza_Antes_De_Orden();
+        return true;
+    });
+}
 
 void Inter_Puntero_Defecto() { Inter.Puntero = 0; }
 

@@ -285,6 +285,13 @@ bool Trabajo_Sin_Guardar() {
     return difiere_del_registro(d);
 }
 
+void Sin_Contar_Reparaciones(const std::function<bool()>& reparar) {
+    const bool al_dia = !Trabajo_Sin_Guardar();
+    if (!reparar() || !al_dia || !Trabajo_Sin_Guardar()) return;
+    Quiloma_Haz();
+    Fichero_Estado.Cambios = 0;
+}
+
 int16_t Dibujo_Recarga(int32_t n) {
     Doc.Dibujo_Actual = n;
     int16_t q = 0;
@@ -294,8 +301,11 @@ int16_t Dibujo_Recarga(int32_t n) {
 void M_Dibujo_Pon(int32_t n, int16_t q) {
     Guarda_Procedimiento(QStringLiteral("M_Dibujo_Pon"), [&] {
         Quiloma_Haz1();
-        Doc.Dibujo_Actual = n;
-        Quiloma_Lee1(q);
+        // Opening a drawing of a work just loaded or saved is no change of it.
+        Sin_Contar_Reparaciones([&] {
+            Doc.Dibujo_Actual = n;
+            return Quiloma_Lee1(q) == -1;
+        });
         // The tree is rebuilt once the switch is made, so it and the labels above it name the
         // drawing now active, not the one just left.
         if (q == 0) {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace qlm {
 
@@ -46,6 +47,12 @@ void Dibujos_Tipo_Mira();
 // True when the work holds changes that were not saved: a change counted since, a different
 // number of drawings, or working arrays that differ from the active drawing's last pack.
 bool Trabajo_Sin_Guardar();
+
+// Runs `reparar`, repairs of the working arrays that keep the work's content (the checks before
+// a command, the unpack of a drawing), which returns whether it ended well. A work in step with
+// its file stays in step: what a repair that ended well changed is packed into the active
+// drawing's record and not counted as a change.
+void Sin_Contar_Reparaciones(const std::function<bool()>& reparar);
 
 // The triangle drawing method as stored: method*10+5 carries the colouring-by-polylines switch.
 // Decodes in place (0..4 stays with the switch off; 5..45 gives 0..4 with it on; else 0, off).

@@ -213,7 +213,12 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
     Deshacer(-1);
     Deshacer(0);
     Deshacer(0);
+    // The repairs of the unpack are part of the work as loaded, not a change to it.
     Trabajo_Guardado();
+    if (Trabajo_Sin_Guardar()) {
+        Quiloma_Haz();
+        Trabajo_Guardado();
+    }
     return -1;
 }
 

@@ -1,4 +1,6 @@
+#include "commands/despachador.h"
 #include "core/claves.h"
+#include "core/constructores.h"
 #include "core/deshacer.h"
 #include "qlm_rutas.h"
 #include "core/dibujo_datos1.h"
@@ -18,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <vector>
 
 using namespace qlm;
 
@@ -329,4 +333,74 @@ TEST_F(Obra_Fichero, AbrirYGuardarDentroDelProceso) {
     EXPECT_TRUE(Proceso.Proceso_Estado.isEmpty());
     EXPECT_TRUE(ven.activa);
     Ventana_Pon(nullptr);
+}
+
+namespace {
+
+// A stored work of two plan drawings that the checks before a command and the unpack repair:
+// a layer of width 0 and a polyline passing twice through one point.
+QString obra_reparable(const QString& r) {
+    prueba::Obra({"PLANTA", "PLANTA"});
+    Capa_Anade(QStringLiteral("Terreno"), -1, 255, 0);
+    W.Capa_Datos[1].Grosor = 0.0f;
+    for (int i = 1; i <= 3; ++i) Punto_crea(QString::number(i), i, 2 * i, 10, QString(), 1);
+    Arreglo<int32_t> v;
+    v.Redim(3);
+    v[1] = 1; v[2] = 2; v[3] = 3;
+    Pol_crea_de_Ptos(3, v, 1);
+    W.Poli_Datos[1].Vertices.Redim_Preserve(4);
+    W.Poli_Datos[1].Vertices[2] = 2;
+    W.Poli_Datos[1].Vertices[3] = 2;
+    W.Poli_Datos[1].Vertices[4] = 3;
+    W.Poli_Datos[1].NVertices = 4;
+    Quiloma_Haz();
+    Doc.Dibujos[2] = Doc.Dibujos[1];
+    Doc.Dibujos[2].Nombre = QStringLiteral("D2");
+    prueba::Guarda_Documento(Doc, r);
+    return r;
+}
+
+} // namespace
+
+// What the program repairs by itself is no change of the user's: a work just opened, looked at
+// through commands and drawing switches, closes without the save question.
+TEST_F(Obra_Fichero, LasReparacionesNoSonCambios) {
+    ASSERT_EQ(Fichero_Carga(obra_reparable(ruta(QStringLiteral("r.top"))), 0), -1);
+    Ejecuta_Orden(QStringLiteral("1814"));  // refresh: a command with an undo snapshot
+    EXPECT_EQ(W.Capa_Datos[1].Grosor, 1.0f);
+    Ejecuta_Orden(QStringLiteral("1811"));  // zoom: a command without one
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+    M_Dibujo_Pon(2, 0);
+    EXPECT_EQ(W.Poli_Datos[1].NVertices, 3);
+    Ejecuta_Orden(QStringLiteral("1814"));
+    M_Dibujo_Pon(1, 0);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+    EXPECT_EQ(Fichero_Estado.Cambios, 0);
+}
+
+// A change of the user's is never taken for a repair, whatever follows it.
+TEST_F(Obra_Fichero, UnCambioNuncaSePierdeEntreReparaciones) {
+    const QString r = obra_reparable(ruta(QStringLiteral("r.top")));
+    const std::vector<std::function<void()>> despues = {
+        [] { Ejecuta_Orden(QStringLiteral("1814")); },
+        [] { Ejecuta_Orden(QStringLiteral("1811")); },
+        [] { M_Dibujo_Pon(2, 0); },
+        [] {
+            M_Dibujo_Pon(2, 0);
+            Ejecuta_Orden(QStringLiteral("1814"));
+            M_Dibujo_Pon(1, 0);
+        },
+    };
+    for (size_t i = 0; i < despues.size(); ++i) {
+        ASSERT_EQ(Fichero_Carga(r, 0), -1);
+        W.PtoZ[2] = 12.5;  // a height typed in the point editor
+        despues[i]();
+        EXPECT_TRUE(Trabajo_Sin_Guardar()) << i;
+    }
+    // A change made in the drawing switched to counts when switching back.
+    ASSERT_EQ(Fichero_Carga(r, 0), -1);
+    M_Dibujo_Pon(2, 0);
+    W.PtoZ[1] = 3.0;
+    M_Dibujo_Pon(1, 0);
+    EXPECT_TRUE(Trabajo_Sin_Guardar());
 }
