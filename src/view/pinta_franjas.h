@@ -2,7 +2,9 @@
 // own. Every thread goes through the triangles of the pass in the pass's order and fills those
 // whose positions reach its strip, writing its strip's rows alone. A fill decides every row on its
 // own, so each strip comes out pixel for pixel as the one painter over the whole picture would
-// leave it. Only for a pass that fills the picture's own image: a page is painted by one.
+// leave it. Only for a pass that fills the picture's own image: a page is painted by one. A pass
+// whose picture does not depend on the triangles' order (lines of one colour) is simply cut into
+// parts, one a thread.
 #pragma once
 
 #include "core/en_paralelo.h"
