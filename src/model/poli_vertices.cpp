@@ -13,6 +13,7 @@
 #include "model/poli_edicion_estado.h"
 #include "model/rototraslacion.h"
 #include "model/puntos_renumera.h"
+#include "view/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 
@@ -36,9 +37,13 @@ int16_t Pol_Extremo_Elegido(int32_t pol, int32_t k, double x, double y) {
     const Trabajo& w = W;
     const auto& p = w.Poli_Datos[pol];
     if (p.NVertices != 2) return Pol_Extremo_Regla(p.NVertices, k);
+    // The click lies in the picture: the ends are compared where they are drawn (in the 3D view,
+    // their projections).
     const int32_t a = p.Vertices[1], b = p.Vertices[2];
-    const double d1 = Distancia_Puntos(x, y, w.PtoX[a], w.PtoY[a]);
-    const double d2 = Distancia_Puntos(x, y, w.PtoX[b], w.PtoY[b]);
+    const auto& X = PtoX_Vista();
+    const auto& Y = PtoY_Vista();
+    const double d1 = Distancia_Puntos(x, y, X[a], Y[a]);
+    const double d2 = Distancia_Puntos(x, y, X[b], Y[b]);
     return d1 < d2 ? -1 : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "model/bloques_insertar.h"
 #include "model/poli_edicion_estado.h"
 #include "model/polilineas_crea.h"
+#include "model/poli_vertices.h"
 #include "model/textos_estado.h"
 #include "prueba_util.h"
 #include "view/en3d_estado.h"
@@ -116,6 +117,16 @@ TEST(Vista3D_Colocar, NingunaPosicionGuardadaEsUnaProyectada) {
         EXPECT_EQ(W.PtoY[3], 60.0);
         EXPECT_EQ(k.ultimo(), QPointF(123.5, 456.25));
     }
+}
+
+// Picking the end of a two-point polyline to grow: the end nearer the click as drawn.
+TEST(Vista3D_Colocar, ElExtremoElegidoEsElDibujadoMasCerca) {
+    obra_de_colocar();
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+    const auto& e = En3D_Estado;
+    EXPECT_EQ(Pol_Extremo_Elegido(1, 2, e.Vista_X[1], e.Vista_Y[1]), -1);
+    EXPECT_EQ(Pol_Extremo_Elegido(1, 2, e.Vista_X[2], e.Vista_Y[2]), 0);
 }
 
 } // namespace
