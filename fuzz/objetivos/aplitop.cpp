@@ -29,10 +29,11 @@ QLM_OBJETIVO(aplitop, 512) {
 }
 
 // A grade line of any length is sampled into at most Rasante_Max_Puntos points, held by its
-// computation, the drawing's copy of it and their indexes (1,400 km of curves in 70 bytes take
-// about 70 MB), and an axis into at most Eje_Max_Estaciones stations with their labels and marks:
-// bounds of their own, whatever the file.
-QLM_MEMORIA_FIJA(aplitop, size_t(Rasante_Max_Puntos) * 128 + size_t(Eje_Max_Estaciones) * 512);
+// computation, the drawing's copy of it, their indexes and the picture's stroke (1,400 km of
+// curves in 70 bytes take about 70 MB), and an axis into at most Eje_Max_Estaciones stations with
+// their labels, marks and section lines drawn: bounds of their own, whatever the file (the three
+// readers on 200 bytes have taken 190 MB together).
+QLM_MEMORIA_FIJA(aplitop, size_t(Rasante_Max_Puntos) * 192 + size_t(Eje_Max_Estaciones) * 1024);
 
 QLM_SEMILLAS(aplitop) {
     return {fuzz::Fichero_Proyecto("resources/Ejemplos/Aplitop/Carretera.eje"),
