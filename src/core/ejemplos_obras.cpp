@@ -203,7 +203,7 @@ void ej_circulo(double x, double y, double r, int32_t capa) {
 }
 
 void bloques() {
-    ej_empieza("Jardín", {{"Jardín", RGB(0, 200, 0)}, {"Árboles", RGB(0, 255, 0)}, {"Textos", RGB(255, 255, 255)}});
+    ej_empieza("Jardín", {{"Jardin", RGB(0, 200, 0)}, {"Arboles", RGB(0, 255, 0)}, {"Textos", RGB(255, 255, 255)}});
     std::vector<int32_t> borde = {ej_punto(0, 0, 1, QString()), ej_punto(60, 0, 1, QString()),
                                   ej_punto(60, 40, 1, QString()), ej_punto(0, 40, 1, QString())};
     borde.push_back(borde[0]);
@@ -212,6 +212,7 @@ void bloques() {
     for (int k = 0; k < 8; ++k)
         ej_punto(6 + k * 7.0, k % 2 ? 8 : 32, 2, QStringLiteral("**Arbol/%1/%2").arg(k % 3 ? 1.0 : 1.5).arg(k * 25), 0.0);
     ej_texto("Árboles del jardín (bloque Arbol)", 4, 20, 0, 1.8, 3);
+    W.Ver_Bloques = 1; // the work opens with its trees drawn, as after inserting them
     ej_termina();
     // The block: a crown and a trunk about its base point.
     Crear(QStringLiteral("BLOQUE"), QStringLiteral("Arbol"));

@@ -10,6 +10,7 @@
 #include "core/nuevo_trabajo.h"
 #include "exchange/puntos_ascii.h"
 #include "platform/ajustes.h"
+#include "platform/picture.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "shell/ayuda.h"
@@ -18,9 +19,12 @@
 #include "shell/menu_fichero.h"
 #include "shell/propiedades_rapidas.h"
 #include "shell/shell_estado.h"
+#include "shell/ventana.h"
+#include "view/redibujo.h"
 #include "ventana_abierta.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -217,4 +221,30 @@ TEST_F(AyudaVentana, QuickPropertiesSettings) {
     Ejecuta_Orden(QStringLiteral("1892"));
     EXPECT_FALSE(Fila_Rapida_Ver(8));
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Propiedades rápidas", "8", 1), QStringLiteral("0"));
+}
+
+// The blocks example opens with its trees drawn at the instance points, on layers whose names
+// survive the layer-name rule.
+TEST_F(AyudaVentana, BlocksExampleOpensWithItsTreesDrawn) {
+    Ejecuta_Orden(QStringLiteral("8116"));
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("Jardín"));
+    EXPECT_EQ(W.Ver_Bloques, 1);
+    ASSERT_GE(W.NCapas, 3);
+    EXPECT_EQ(W.Capa_Datos[1].Nombre, QStringLiteral("Jardin"));
+    EXPECT_EQ(W.Capa_Datos[2].Nombre, QStringLiteral("Arboles"));
+    Picture& pic = *Ventana().Dibujo_Picture();
+    auto trazados = [&] {
+        Dibuja(0, 0);
+        const QImage& img = pic.Imagen();
+        const QColor fondo = Color_De_RGB(pic.BackColor);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) != fondo;
+        return n;
+    };
+    const int con_arboles = trazados();
+    W.Ver_Bloques = 0;
+    const int sin_arboles = trazados();
+    // eight crowns, each a ring some tens of pixels across
+    EXPECT_GT(con_arboles - sin_arboles, 8 * 50) << con_arboles << " " << sin_arboles;
 }
