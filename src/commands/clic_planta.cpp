@@ -11,7 +11,10 @@
 
 namespace qlm {
 
-bool Clic_En_Planta(double& x, double& y, int32_t& punto) {
+namespace {
+
+// What a click or the pointer names on the plan; `avisa` tells the user when it names nothing.
+bool clic_planta_nombra(double& x, double& y, int32_t& punto, bool avisa) {
     const Trabajo& w = W;
     const bool en3d = En3D_Estado.Activa == -1;
     if (en3d && Inter.Pto_Tecleado == -1) {
@@ -30,14 +33,24 @@ bool Clic_En_Planta(double& x, double& y, int32_t& punto) {
         return true;
     }
     punto = 0;
+    if (!avisa) return false;
     MsgBox(QStringLiteral("Debes capturar puntos exitentes,\r\nEn esta versión no puedes crear puntos em 3D."),
            msg::Informacion, QStringLiteral("Crear Polilínea"));
     return false;
 }
 
+} // namespace
+
+bool Clic_En_Planta(double& x, double& y, int32_t& punto) { return clic_planta_nombra(x, y, punto, true); }
+
 bool Clic_En_Planta(double& x, double& y) {
     int32_t punto = 0;
-    return Clic_En_Planta(x, y, punto);
+    return clic_planta_nombra(x, y, punto, true);
+}
+
+bool Puntero_En_Planta(double& x, double& y) {
+    int32_t punto = 0;
+    return clic_planta_nombra(x, y, punto, false);
 }
 
 Paso_Accion En_Planta(Paso_Accion accion) {

@@ -20,6 +20,10 @@ namespace qlm {
 bool Clic_En_Planta(double& x, double& y, int32_t& punto);
 bool Clic_En_Planta(double& x, double& y);
 
+// The same for the pointer as it moves, for a preview that changes the work as it follows: a
+// bare position in the 3D view names nothing, quietly.
+bool Puntero_En_Planta(double& x, double& y);
+
 // A step whose click places something on the plan: it gets the plan position the click names,
 // and a bare click in the 3D view does not reach it.
 Paso_Accion En_Planta(Paso_Accion accion);

@@ -101,7 +101,11 @@ void Pasos_Seleccion(Pasos_Tablas& p) {
         Seleccion_Giro_Guarda();
         I.Informa_Texto = QStringLiteral("       Indica el nuevo punto de referencia...");
     });
-    p.Previa_B.Pon({L("seleccion_girar1")}, [](Paso_Clic& c) { Seleccion_girar(c.X, c.Y, 0); });
+    // The preview turns the selection itself: in the 3D view only toward a drawn point.
+    p.Previa_B.Pon({L("seleccion_girar1")}, [](Paso_Clic& c) {
+        double x = c.X, y = c.Y;
+        if (Puntero_En_Planta(x, y)) Seleccion_girar(x, y, 0);
+    });
     p.Par.Pon({L("seleccion_girar1")}, [](Paso_Clic& c) {
         Seleccion_girar(c.X, c.Y, 0);
         Seleccion_girar(c.X, c.Y, -1);

@@ -119,6 +119,42 @@ TEST(Vista3D_Colocar, NingunaPosicionGuardadaEsUnaProyectada) {
     }
 }
 
+// Turning the selection: the preview turns the points themselves as the pointer moves, so in the
+// turned view it follows only drawn points; point 1 ends exactly half a turn about point 3.
+TEST(Vista3D_Colocar, ElGiroDeLaSeleccionSoloHaciaPuntosDibujados) {
+    obra_de_colocar();
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+    En3D_Rotar_Raton(-1);
+    Captura.Cercano_Activo = -1;
+    auto& s = Seleccion;
+    s.NSelPto = 1;
+    s.SelPto.Redim(1);
+    s.SelPto[1] = 1;
+    const auto& e = En3D_Estado;
+    Ejecuta_Orden(QStringLiteral("3014"));
+    prueba::Clic(e.Vista_X[3], e.Vista_Y[3]);  // centre
+    prueba::Clic(e.Vista_X[4], e.Vista_Y[4]);  // reference
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("seleccion_girar1"));
+
+    // Over bare ground, and a bare click there: nothing turns.
+    const double bx = Pantalla_X(e.Vista_X[4] + 400), by = Pantalla_Y(e.Vista_Y[4] + 300);
+    Raton_Mueve(0, 0, bx, by);
+    Raton_Baja(1, 0, bx, by);
+    Raton_Sube(1, 0, bx, by);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(W.PtoX[i], 10.0 * i) << i;
+        EXPECT_EQ(W.PtoY[i], 20.0 * i) << i;
+    }
+
+    // Toward point 2 as drawn: the reference turns onto it, half a turn.
+    prueba::Clic(e.Vista_X[2], e.Vista_Y[2]);
+    EXPECT_NEAR(W.PtoX[1], 50, 1e-6);
+    EXPECT_NEAR(W.PtoY[1], 100, 1e-6);
+    EXPECT_EQ(W.PtoX[2], 20.0) << "not selected";
+    EXPECT_EQ(W.PtoY[2], 40.0) << "not selected";
+}
+
 // Picking the end of a two-point polyline to grow: the end nearer the click as drawn.
 TEST(Vista3D_Colocar, ElExtremoElegidoEsElDibujadoMasCerca) {
     obra_de_colocar();
