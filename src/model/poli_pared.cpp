@@ -59,9 +59,11 @@ void PARED(int32_t pie) {
         const bool cerrada = n > 2 && Pol_Cerrada_XY(pie);
         if (!cerrada && Captura.Seg_Punto_1 >= 1 && Captura.Seg_Punto_2 >= 1 && Captura.Seg_Punto_1 <= W.NPuntos &&
             Captura.Seg_Punto_2 <= W.NPuntos) {
-            const auto& w = std::as_const(W);
-            Dibuja_Flecha(Pic_Dibujo(), Inter.Mundo_Ultimo_X, Inter.Mundo_Ultimo_Y, w.PtoX[Captura.Seg_Punto_1],
-                          w.PtoY[Captura.Seg_Punto_1], w.PtoX[Captura.Seg_Punto_2], w.PtoY[Captura.Seg_Punto_2]);
+            // Drawn where the segment is drawn (in the 3D view, its projection), beside the pointer.
+            const auto& x = PtoX_Vista();
+            const auto& y = PtoY_Vista();
+            Dibuja_Flecha(Pic_Dibujo(), Inter.Mundo_Ultimo_X, Inter.Mundo_Ultimo_Y, x[Captura.Seg_Punto_1],
+                          y[Captura.Seg_Punto_1], x[Captura.Seg_Punto_2], y[Captura.Seg_Punto_2]);
         }
 
         Dialogo_Propiedades d;
