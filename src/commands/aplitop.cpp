@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 namespace qlm {
 
@@ -256,7 +257,9 @@ void Aplitop_Leer_TRA(const QString& ruta, int16_t eje, double& intervalo, doubl
                     Punto_Polar(e0.X, e0.Y, e0.Azimut + 100, d, x1, y1);
                     Punto_Polar(e1.X, e1.Y, e1.Azimut + 100, d, x2, y2);
                     Punto_Prolonga(x1, y1, x2, y2, pk - e0.PK, x, y);
-                    w.PtoX[i] = x, w.PtoY[i] = y;
+                    // An axis out at the limit of the numbers can put it past them: the point
+                    // keeps its schematic place rather than become a point that is not one.
+                    if (std::isfinite(x) && std::isfinite(y)) w.PtoX[i] = x, w.PtoY[i] = y;
                     break;
                 }
             }
