@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <utility>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -265,6 +266,29 @@ TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
     for (QComboBox* c : f.FraBot->findChildren<QComboBox*>()) {
         EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
         EXPECT_LE(c->mapTo(&f, QPoint(c->width(), 0)).x(), f.width());
+    }
+}
+
+// On a 1600-pixel window the fullest tab of plan work still names its own commands on the strip:
+// the commands of its groups go as icons under their group's caption, which leaves room for the
+// captions of the rest.
+TEST_F(PrimeraHora, PolylineTabNamesItsCommandsAt1600) {
+    f.resize(1600, 900);
+    QCoreApplication::processEvents();
+    int tab = 0;
+    for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t)
+        if (Menus.Menu_Datos.Menu[size_t(t - 1)].Texto == QStringLiteral("Polilíneas")) tab = t;
+    ASSERT_GT(tab, 0);
+    f.Menus_V->Menu_iconos(tab, 0);
+    QCoreApplication::processEvents();
+    const std::pair<const char*, QString> ordenes[] = {{"2211", QStringLiteral("Polilínea")},
+                                                       {"2241", QStringLiteral("Modificar polilínea")},
+                                                       {"3021", QStringLiteral("Paralela")}};
+    for (const auto& [c, leyenda] : ordenes) {
+        const IcoN* b = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(c));
+        ASSERT_NE(b, nullptr) << c;
+        EXPECT_TRUE(b->isVisible()) << c;
+        EXPECT_EQ(b->Leyenda(), leyenda) << c;
     }
 }
 
