@@ -11,6 +11,7 @@
 #include "commands/vista_servicios.h"
 #include "core/estado.h"
 #include "terrain/mdt_triangulo.h"
+#include "view/en3d_estado.h"
 #include "view/transformaciones.h"
 
 namespace qlm {
@@ -25,7 +26,8 @@ void guias(double x, double y) {
         Marca_Linea& l = I.Lineas_Guia[size_t(3 + k)];
         const int32_t p = pts[k];
         if (p < 1 || p > W.NPuntos) continue;
-        l = {true, Pantalla_X(std::as_const(W.PtoX)[p]), Pantalla_Y(std::as_const(W.PtoY)[p]), Pantalla_X(x), Pantalla_Y(y)};
+        // From where the point is drawn (in the 3D view, its projection).
+        l = {true, Pantalla_X(PtoX_Vista()[p]), Pantalla_Y(PtoY_Vista()[p]), Pantalla_X(x), Pantalla_Y(y)};
     }
 }
 
