@@ -77,6 +77,7 @@ void Picture::Termina() const {
     if (pintor_) {
         pintor_->end();
         pintor_.reset();
+        ++serie_;
     }
 }
 
@@ -133,6 +134,7 @@ QPainter& Picture::Pintor(int32_t color) {
     if (!pintor_) {
         if (img_.isNull()) Redimensiona(1, 1);
         pintor_ = std::make_unique<QPainter>(&img_);
+        ++serie_;
         cambia_();
     }
     Prepara(*pintor_, color);

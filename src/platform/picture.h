@@ -140,6 +140,9 @@ public:
     QPainter& Pintor(int32_t color = -1);
     // Closes the open painter (before the image is read, resized or shown).
     void Termina() const;
+    // Changes each time the kept painter opens or closes: whoever holds on to the painter across
+    // other work compares it to know whether its reference still stands.
+    uint64_t Pintor_Serie() const { return serie_; }
     // Sets up pen, draw mode, fill and font of any painter from the picture's state.
     void Prepara(QPainter& p, int32_t color = -1) const;
 
@@ -151,6 +154,7 @@ private:
 
     QImage img_;
     mutable std::unique_ptr<QPainter> pintor_;
+    mutable uint64_t serie_ = 0;
     std::vector<Superpuesto> sup_;
 };
 

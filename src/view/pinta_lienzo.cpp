@@ -103,95 +103,120 @@ double Ancho_Texto(const QFont& f, const QString& texto) { return QFontMetricsF(
 
 Lienzo::Lienzo(Picture& pic) : Pic(pic) {
     // Only the size is asked: reading the image would close the painter an outer call holds.
-    if (pic.Ancho() <= 0 || pic.Alto() <= 0) return;
-    p_ = &pic.Pintor();
-    p_->save();
+    activo_ = pic.Ancho() > 0 && pic.Alto() > 0;
+    toma_();
 }
 
-Lienzo::~Lienzo() {
-    if (p_ && p_->isActive()) p_->restore();
+Lienzo::~Lienzo() { Suelta(); }
+
+void Lienzo::abre_() {
+    p_ = &Pic.Pintor();
+    p_->save();
+    serie_ = Pic.Pintor_Serie();
+    if (con_fuente_) p_->setFont(fuente_);
+}
+
+void Lienzo::Suelta() {
+    // A painter closed meanwhile took the saved state with it.
+    if (p_ && serie_ == Pic.Pintor_Serie()) p_->restore();
+    p_ = nullptr;
+}
+
+void Lienzo::Fuente_Pon(const QFont& f) {
+    fuente_ = f;
+    con_fuente_ = true;
+    if (QPainter* p = toma_()) p->setFont(f);
 }
 
 void Lienzo::Pluma(int32_t color, int ancho, int estilo) {
-    if (!p_) return;
+    QPainter* const q = toma_();
+    if (!q) return;
     if (color < 0) color = Pic.ForeColor;
     if (ancho < 0) ancho = Pic.DrawWidth;
     if (estilo < 0) estilo = Pic.DrawStyle;
     const auto modo = Pic.DrawMode == Picture::Modo_Xor ? QPainter::RasterOp_SourceXorDestination
                                                         : QPainter::CompositionMode_SourceOver;
     // The picture's own calls set the pen of the same painter: compare with what it holds.
-    const QPen& actual = p_->pen();
+    const QPen& actual = q->pen();
     if (actual.color() != Color_De_RGB(color) || actual.width() != std::max(ancho, 1) ||
         actual.style() != Estilo_Qt(estilo))
-        p_->setPen(Pluma_Gdi(color, ancho, estilo));
-    if (p_->brush().style() != Qt::NoBrush) p_->setBrush(Qt::NoBrush);
-    if (p_->compositionMode() != modo) p_->setCompositionMode(modo);
+        q->setPen(Pluma_Gdi(color, ancho, estilo));
+    if (q->brush().style() != Qt::NoBrush) q->setBrush(Qt::NoBrush);
+    if (q->compositionMode() != modo) q->setCompositionMode(modo);
 }
 
 void Lienzo::Linea(double x1, double y1, double x2, double y2) {
     Pic.CurrentX = x2;
     Pic.CurrentY = y2;
-    if (!p_) return;
+    QPainter* const q = toma_();
+    if (!q) return;
     Pluma();
-    p_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    q->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
 void Lienzo::Polilinea(const QPoint* p, int n) {
-    if (!p_ || n < 2) return;
+    QPainter* const q = toma_();
+    if (!q || n < 2) return;
     Pluma();
-    p_->drawPolyline(p, n);
+    q->drawPolyline(p, n);
 }
 
 void Lienzo::Elipse(int x1, int y1, int x2, int y2) {
-    if (!p_) return;
+    QPainter* const q = toma_();
+    if (!q) return;
     Pluma();
     if (x1 == x2 && y1 == y2) {
-        p_->drawPoint(x1, y1);
+        q->drawPoint(x1, y1);
         return;
     }
-    p_->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized());
+    q->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized());
 }
 
 void Lienzo::Circulo(double x, double y, double r) {
     Pic.CurrentX = x;
     Pic.CurrentY = y;
-    if (!p_) return;
+    QPainter* const q = toma_();
+    if (!q) return;
     Pluma();
-    p_->drawEllipse(QPointF(x, y), r, r);
+    q->drawEllipse(QPointF(x, y), r, r);
 }
 
 void Lienzo::Punto(int x, int y) {
-    if (!p_) return;
+    QPainter* const q = toma_();
+    if (!q) return;
     Pluma();
-    p_->drawPoint(x, y);
+    q->drawPoint(x, y);
 }
 
 void Lienzo::Caja_Rellena(double x1, double y1, double x2, double y2, int32_t color) {
-    if (!p_) return;
-    p_->fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(0, 0, 1, 1),
+    QPainter* const q = toma_();
+    if (!q) return;
+    q->fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(0, 0, 1, 1),
                  Color_De_RGB(color));
 }
 
 void Lienzo::Region(const QPoint* p, int n, const QBrush& b, bool winding) {
-    if (!p_ || n < 3) return;
+    QPainter* const q = toma_();
+    if (!q || n < 3) return;
     QPainterPath camino;
     camino.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
     camino.addPolygon(QPolygonF(QPolygon(QList<QPoint>(p, p + n))));
     camino.closeSubpath();
-    p_->fillPath(camino, b);
+    q->fillPath(camino, b);
 }
 
 void Lienzo::Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color) {
-    if (!p_ || t.isEmpty()) return;
-    p_->save();
-    p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_->setPen(Color_De_RGB(color < 0 ? Pic.ForeColor : color));
-    p_->setFont(f);
-    p_->translate(x, y);
+    QPainter* const q = toma_();
+    if (!q || t.isEmpty()) return;
+    q->save();
+    q->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    q->setPen(Color_De_RGB(color < 0 ? Pic.ForeColor : color));
+    q->setFont(f);
+    q->translate(x, y);
     int esc = escapement % 3600;
-    if (esc != 0 && esc != 1) p_->rotate(-esc / 10.0);
-    p_->drawText(QPointF(0, QFontMetricsF(f).ascent()), t);
-    p_->restore();
+    if (esc != 0 && esc != 1) q->rotate(-esc / 10.0);
+    q->drawText(QPointF(0, QFontMetricsF(f).ascent()), t);
+    q->restore();
 }
 
 QBrush Trama(int estilo, int32_t color) {

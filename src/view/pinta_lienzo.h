@@ -50,8 +50,15 @@ public:
     Lienzo& operator=(const Lienzo&) = delete;
 
     Picture& Pic;
-    bool Activo() const { return p_ != nullptr; }
-    QPainter& P() { return *p_; }
+    bool Activo() const { return activo_; }
+    // The picture's painter, taken again when something closed it since (the window showing or
+    // resizing the picture while the pass yields): a reference to it never outlives a yield.
+    QPainter& P() { return *toma_(); }
+    // The font of the pass's text, kept across a new take of the painter.
+    void Fuente_Pon(const QFont& f);
+    // Gives the painter back before a yield, so that nothing is left saved on it if it closes;
+    // the next call takes it again.
+    void Suelta();
 
     // Pen of the picture's state, or the given colour/width.
     void Pluma(int32_t color = -1, int ancho = -1, int estilo = -1);
@@ -67,7 +74,17 @@ public:
     void Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color = -1);
 
 private:
-    QPainter* p_ = nullptr;
+    QPainter* toma_() {
+        if (activo_ && (!p_ || serie_ != Pic.Pintor_Serie())) abre_();
+        return p_;
+    }
+    void abre_();
+
+    bool activo_ = false;   // the picture has pixels to draw on
+    QPainter* p_ = nullptr; // the painter as taken, with one state saved on it
+    uint64_t serie_ = 0;    // the picture's painter serial when it was taken
+    QFont fuente_;
+    bool con_fuente_ = false;
 };
 
 // GDI hatch brush 0..5 in a colour.

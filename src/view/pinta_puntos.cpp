@@ -309,6 +309,8 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     Imagen.FillStyle = 1;
     pp.Puntos_On = vf.Puntos_Ver() == 1;
     if (Modo != -3 && Modo != 3 && Modo != 9 && !pp.Puntos_On) return false;
+    // A view never fitted has no scale and would stack every point on the corner pixel.
+    if (!pp.C.Valido()) return false;
     Imagen.ForeColor = Color_Contrario(Imagen.BackColor, vf.Puntos_Color_Fijo());
     // A symbol width read from a damaged work is held to what a screen can show: symbol
     // sizes and stamps are computed from it.
@@ -351,7 +353,7 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     if (Pdf()) alto = int(CLng(pp.H * Pdf_Razon(Imagen)));
     pp.Fuente_Rot = Fuente(QStringLiteral("Courier New"), std::max(alto, 1));
     pp.Ascenso = QFontMetricsF(pp.Fuente_Rot).ascent();
-    if (pp.L.Activo()) pp.L.P().setFont(pp.Fuente_Rot);
+    pp.L.Fuente_Pon(pp.Fuente_Rot);
     pp.Paso = QStringLiteral("1021b");
     pp.w = int(std::lround(Ancho_Texto(pp.Fuente_Rot, QStringLiteral("1"))));
     Imagen.DrawWidth = pp.W_;
@@ -393,9 +395,14 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         if (!prepara(pp, Imagen, Modo)) return;
         int64_t t = Reloj_Ms();
         // Yields at most every 100 ms so a large drawing stays responsive; counts are re-read.
+        // The window may show, resize or clear the picture meanwhile: the painter is given
+        // back first and the bounds read again after.
         auto progreso = [&]() {
             if (Reloj_Ms() - t < 100) return;
+            pp.L.Suelta();
             Cede_Ya();
+            pp.Lim_X = Imagen.Ancho() + 100.0;
+            pp.Lim_Y = Imagen.Alto() + 100.0;
             t = Reloj_Ms();
         };
         auto xy = [&](int32_t i, int& x, int& y) {

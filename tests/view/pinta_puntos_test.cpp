@@ -1,10 +1,14 @@
 #include "pinta_prueba.h"
+#include "platform/cede.h"
 #include "prueba_util.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_puntos.h"
+#include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <utility>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -118,4 +122,58 @@ TEST_F(Pinta_Puntos, MetresModeAndBlockMarks) {
     Dibuja_Puntos1(pic, 0);
     EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0), 1, 1), 0);
     EXPECT_TRUE(Guion().informes.empty());
+}
+
+// A large pass yields to the window, which shows or resizes the picture meanwhile and so closes
+// the painter the pass holds: the pass takes it again and paints every point.
+TEST_F(Pinta_Puntos, PassSurvivesThePictureShownOrResizedWhileItYields) {
+    struct Caso { const char* que; std::function<void(Picture&)> accion; };
+    const Caso casos[] = {
+        {"shown", [](Picture& p) { std::as_const(p).Imagen(); }},
+        {"resized", [](Picture& p) { p.Redimensiona(p.Ancho() + 10, p.Alto() + 10); }},
+        {"cleared", [](Picture& p) { p.Cls(); }},
+    };
+    for (int i = 0; i < 3000; ++i) Punto(10 + i % 150, 10 + i / 150);
+    for (const auto& c : casos) {
+        pic = Lienzo_Negro();
+        int64_t reloj = 0;
+        int cesiones = 0;
+        Reloj_Fuente_Pon([&] { return reloj += 100; });   // every chance to yield is taken
+        Cede_Gancho_Pon([&] { ++cesiones, c.accion(pic); });
+        Dibuja_Puntos1(pic, 0);
+        Cede_Gancho_Pon(nullptr);
+        Reloj_Fuente_Pon(nullptr);
+        EXPECT_EQ(cesiones, 2) << c.que;
+        EXPECT_EQ(Pixel(pic, 159, 171), RGB(255, 0, 0)) << c.que;   // the last point, after both yields
+        EXPECT_EQ(Pintores.Ptos_Visibles, 3000) << c.que;
+    }
+}
+
+TEST_F(Pinta_Puntos, ViewWithoutScaleDrawsNothing) {
+    Punto(50, 100);
+    Punto(150, 100);
+    W.Vista_Estado.Escala = 0;
+    Dibuja_Puntos1(pic, 0);
+    EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0)), 0);   // not a pile on the corner pixel
+    EXPECT_TRUE(Guion().informes.empty());
+}
+
+// The canvas of a pass outlives a closing of the picture's painter: it draws on the new one with
+// the pass's font, and gives back nothing it no longer holds.
+TEST(Lienzo_Pintor, TakenAgainAfterThePictureClosedIt) {
+    Picture pic = prueba::Lienzo_Negro(20, 20);
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(17);
+    {
+        pinta::Lienzo L(pic);
+        L.Fuente_Pon(f);
+        std::as_const(pic).Imagen();
+        L.P().fillRect(0, 0, 5, 5, Qt::white);
+        EXPECT_EQ(L.P().font().pixelSize(), 17);
+        L.Suelta();
+        pic.Redimensiona(30, 30);
+        L.Punto(25, 25);
+    }
+    EXPECT_EQ(Pixel(pic, 2, 2), RGB(255, 255, 255));
+    EXPECT_NE(Pixel(pic, 25, 25), 0);
 }
