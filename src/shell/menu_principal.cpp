@@ -27,8 +27,13 @@ namespace {
 
 double tw(int pixels) { return pixels * Twips_Por_Pixel; }
 
+// The drop-down and the sub-item bar are small windows of their own, owned by the area: as
+// children of the main window they would lie under its tool windows (the quick profile, the
+// typed polyline, the photo bar), and a menu must stay above everything it drops over. They take
+// no focus and bypass the window manager, as menus do.
 QFrame* marco_menu(QWidget* padre, const char* nombre) {
-    auto* f = new QFrame(padre);
+    auto* f = new QFrame(padre, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    f->setAttribute(Qt::WA_ShowWithoutActivating);
     f->setObjectName(QString::fromLatin1(nombre));
     f->setFrameShape(QFrame::Box);
     f->setLineWidth(1);
@@ -131,6 +136,10 @@ Menu_Ventana::Menu_Ventana(Menu01* control, Tira_Menu* tira, QWidget* area, QObj
     });
 }
 
+QPoint Menu_Ventana::Lugar(const QWidget* marco) const { return area_->mapFromGlobal(marco->pos()); }
+
+void Menu_Ventana::Lugar_Pon(QWidget* marco, QPoint lugar) const { marco->move(area_->mapToGlobal(lugar)); }
+
 void Menu_Ventana::Menu_Principal() {
     int i = 0;
     Guarda_Procedimiento_Literal([&] { return QStringLiteral("Menu_Principal en %1 - Error nº ").arg(i); }, [&] {
@@ -177,7 +186,7 @@ void Menu_Ventana::Menu011_MenuP(int pestana, int x) {
         const QString abierto = QString::number(pestana);
         if (abierto != m.Menu_Abierto) Menu_crea(pestana);
         m.Menu_Abierto = abierto;
-        fr_menu->move(control_->x() + Twips_Px(x), control_->y() + control_->height() - Twips_Px(30));
+        Lugar_Pon(fr_menu, QPoint(control_->x() + Twips_Px(x), control_->y() + control_->height() - Twips_Px(30)));
         fr_menu->raise();
         fr_menu->show();
         control_->Pulsa_Pestana(pestana);
@@ -293,11 +302,13 @@ void Menu_Ventana::Sub_menu(int codigo, int left, int top) {
                                      fr_Sub->hide();
                                      Tarjeta.Visible = false;
                                      Ventana().Informacion_Oculta();
-                                     fr_Sub->move(fr_Sub->x(), Twips_Px(360));
+                                     QPoint lugar = Lugar(fr_Sub);
+                                     lugar.setY(Twips_Px(360));
                                      paso = QStringLiteral("2");
-                                     if (top != 0) fr_Sub->move(fr_Sub->x(), Twips_Px(top));
+                                     if (top != 0) lugar.setY(Twips_Px(top));
                                      paso = QStringLiteral("3");
-                                     fr_Sub->move(Twips_Px(left), fr_Sub->y());
+                                     lugar.setX(Twips_Px(left));
+                                     Lugar_Pon(fr_Sub, lugar);
                                      paso = QStringLiteral("4");
                                      Menu_Sub_Crea(QString::number(codigo));
                                  });
@@ -321,15 +332,17 @@ void Menu_Ventana::IcoM_Dentro(int boton) {
         Ventana().Informacion_Oculta();
         Timer3->start();
         subopcion_clave_ = QStringLiteral("0");
-        fr_Sub->move(fr_menu->x() + fr_menu->width() - Twips_Px(60), b->y() + fr_menu->y() - Twips_Px(30));
+        const QPoint menu = Lugar(fr_menu);
+        Lugar_Pon(fr_Sub, QPoint(menu.x() + fr_menu->width() - Twips_Px(60), b->y() + menu.y() - Twips_Px(30)));
     } else {
         Tarjeta.Visible = false;
         Ventana().Informacion_Oculta();
         Timer3->stop();
         Ventana().Estado_Texto_Pon(QStringLiteral("Menú nº=") + b->Infomacion);
         ayuda_clave_ = b->Infomacion;
-        Tarjeta.Left = tw(fr_menu->x() + fr_menu->width());
-        Tarjeta.Top = tw(b->y() + fr_menu->y()) + 300;
+        const QPoint menu = Lugar(fr_menu);
+        Tarjeta.Left = tw(menu.x() + fr_menu->width());
+        Tarjeta.Top = tw(b->y() + menu.y()) + 300;
         Timer2->start();
     }
     Ventana().Interaccion_Refresca();
@@ -410,10 +423,10 @@ void Menu_Ventana::Menu_Sub_Crea(const QString& codigo) {
     }
     fr_Sub->resize(ancho + 2 * borde, n * alto + 2 * borde);
     // Kept inside the window's area.
-    if (fr_Sub->x() + fr_Sub->width() > area_->width())
-        fr_Sub->move(std::max(0, area_->width() - fr_Sub->width()), fr_Sub->y());
-    if (fr_Sub->y() + fr_Sub->height() > area_->height())
-        fr_Sub->move(fr_Sub->x(), std::max(0, area_->height() - fr_Sub->height()));
+    QPoint lugar = Lugar(fr_Sub);
+    if (lugar.x() + fr_Sub->width() > area_->width()) lugar.setX(std::max(0, area_->width() - fr_Sub->width()));
+    if (lugar.y() + fr_Sub->height() > area_->height()) lugar.setY(std::max(0, area_->height() - fr_Sub->height()));
+    Lugar_Pon(fr_Sub, lugar);
     fr_Sub->raise();
     fr_Sub->show();
     if (!filtro_) {
@@ -437,8 +450,9 @@ void Menu_Ventana::IcoB_Dentro(int boton) {
         Timer3->stop();
         Ventana().Estado_Texto_Pon(QStringLiteral("Menú nº=") + b->Infomacion);
         // Right of the bar, level with the button.
-        Tarjeta.Left = tw(fr_Sub->x() + fr_Sub->width());
-        Tarjeta.Top = tw(fr_Sub->y() + b->y());
+        const QPoint sub = Lugar(fr_Sub);
+        Tarjeta.Left = tw(sub.x() + fr_Sub->width());
+        Tarjeta.Top = tw(sub.y() + b->y());
         Timer2->start();
         Ventana().Interaccion_Refresca();
     });
@@ -488,8 +502,12 @@ void Menu_Ventana::tip_muestra() {
 }
 
 bool Menu_Ventana::eventFilter(QObject* o, QEvent* e) {
-    // A press anywhere but on the menu, or Esc, closes an open drop-down.
-    if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+    // A press anywhere but on the menu, or Esc, closes an open drop-down; so does the main window
+    // moving, resizing or going away, which would leave the drop-down standing alone.
+    const QEvent::Type t = e->type();
+    if (o == area_->window() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Hide)) {
+        QuitaMenu();
+    } else if (t == QEvent::MouseButtonPress && o->isWidgetType()) {
         if (!dentro_de(o, fr_menu) && !dentro_de(o, fr_Sub) && !dentro_de(o, control_)) QuitaMenu();
     } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
                (fr_menu->isVisible() || fr_Sub->isVisible())) {

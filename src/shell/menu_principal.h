@@ -2,11 +2,12 @@
 // tab, whose commands then fill the top strip, or drop its menu), the drop-down `fr_menu` of
 // item buttons with the three most recent files in the first menu, the sub-item bar `fr_Sub` of
 // an item with sub-items, the tip card of an item, and QuitaMenu, which closes them for the
-// rest of the window. Positions handed in are twips; the drop-down lives in the window's
-// central area.
+// rest of the window. Positions handed in are twips and taken in the window's central area;
+// the drop-downs are windows of their own so that they show above the tool windows.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <array>
 
@@ -61,6 +62,11 @@ public:
     // The recent files changed: the first menu's items take their names, and the strip is laid
     // out again when it shows that menu.
     void Recientes_Refresca();
+
+    // The place of the drop-down or the sub-item bar in the area's coordinates (they are windows
+    // of their own), and moving one there.
+    QPoint Lugar(const QWidget* marco) const;
+    void Lugar_Pon(QWidget* marco, QPoint lugar) const;
 
     QFrame* fr_menu = nullptr;
     QFrame* fr_Sub = nullptr;

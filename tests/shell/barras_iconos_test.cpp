@@ -512,7 +512,7 @@ TEST_F(BarrasIconos, SubBarButtonsArmTheirTipOnce) {
     ASSERT_TRUE(m.IcoB[2]->isVisible());
     m.IcoB_Dentro(2);
     EXPECT_TRUE(m.Timer2->isActive());
-    EXPECT_DOUBLE_EQ(Tarjeta.Top, (m.fr_Sub->y() + m.IcoB[2]->y()) * 15.0);
+    EXPECT_DOUBLE_EQ(Tarjeta.Top, (m.Lugar(m.fr_Sub).y() + m.IcoB[2]->y()) * 15.0);
     EXPECT_EQ(Menus.Clave_Senalada, QStringLiteral("1850"));
     m.Timer2->stop();
     m.IcoB_Dentro(2);

@@ -226,8 +226,8 @@ TEST_F(IconosFijos, ToolFrameIconsOpenTheirSubBarBelowThem) {
     Icono_Pulsa(icono(52));
     ASSERT_TRUE(m.fr_Sub->isVisible());
     const QPoint p52 = icono(52)->mapTo(f.FraBot, QPoint(0, 0));
-    EXPECT_EQ(m.fr_Sub->y(), Twips_Px((p52.y() + marco.top()) * 15 + 360));
-    EXPECT_LT(m.fr_Sub->x(), marco.left() + p52.x());
+    EXPECT_EQ(m.Lugar(m.fr_Sub).y(), Twips_Px((p52.y() + marco.top()) * 15 + 360));
+    EXPECT_LT(m.Lugar(m.fr_Sub).x(), marco.left() + p52.x());
     int botones = 0;
     for (int k = 1; k <= 26; ++k) botones += m.IcoB[size_t(k)]->isVisibleTo(m.fr_Sub);
     EXPECT_GT(botones, 1);
@@ -236,7 +236,7 @@ TEST_F(IconosFijos, ToolFrameIconsOpenTheirSubBarBelowThem) {
     Icono_Pulsa(icono(60));
     ASSERT_TRUE(m.fr_Sub->isVisible());
     const QPoint p60 = icono(60)->mapTo(f.FraBot, QPoint(0, 0));
-    EXPECT_EQ(m.fr_Sub->y(), Twips_Px((p60.y() + marco.top()) * 15 + 360));
+    EXPECT_EQ(m.Lugar(m.fr_Sub).y(), Twips_Px((p60.y() + marco.top()) * 15 + 360));
     m.QuitaMenu();
 }
 

@@ -186,7 +186,7 @@ TEST_F(MenuVentana, ClicksSelectThenDrop) {
     EXPECT_EQ(Menus.Menu_Abierto, QString::number(ver));
     EXPECT_EQ(Menus.Menu_Desplegado, -1);
     EXPECT_GE(boton(QStringLiteral("Ver todo")), 1);
-    EXPECT_EQ(mv().fr_menu->x(), f.Menu011->Pestana_Rect(ver).left() + f.Menu011->x() - 1);
+    EXPECT_EQ(mv().Lugar(mv().fr_menu).x(), f.Menu011->Pestana_Rect(ver).left() + f.Menu011->x() - 1);
 
     mv().Menu011_Clic(capas, f.Menu011->Pestana_X(capas));
     EXPECT_TRUE(mv().fr_menu->isVisible());
@@ -199,6 +199,29 @@ TEST_F(MenuVentana, ClicksSelectThenDrop) {
     EXPECT_FALSE(mv().fr_menu->isVisible());
     EXPECT_EQ(Menus.Menu_Abierto, QStringLiteral("0"));
     EXPECT_EQ(Menus.Menu_Cerrado, -1);
+}
+
+// The drop-down and the sub-item bar are windows of their own, so the tool windows the main
+// window owns (the typed polyline, the quick profile) cannot cover them: the drop-down stands
+// under its tab on the screen, and the main window moving closes it.
+TEST_F(MenuVentana, DropDownsAreWindowsAboveTheToolWindows) {
+    const int herramientas = pestana("Herramientas");
+    ASSERT_GE(herramientas, 1);
+    mv().Menu011_Clic(herramientas, f.Menu011->Pestana_X(herramientas));
+    mv().Menu011_Clic(herramientas, f.Menu011->Pestana_X(herramientas));
+    ASSERT_TRUE(mv().fr_menu->isVisible());
+    EXPECT_TRUE(mv().fr_menu->isWindow());
+    const QPoint tab = f.Menu011->mapToGlobal(f.Menu011->Pestana_Rect(herramientas).topLeft());
+    EXPECT_EQ(mv().fr_menu->x(), tab.x() - 1);
+    EXPECT_GT(mv().fr_menu->y(), tab.y());
+    mv().IcoM_Tocado(boton(QStringLiteral("Idioma")), QStringLiteral("1850"));
+    ASSERT_TRUE(mv().fr_Sub->isVisible());
+    EXPECT_TRUE(mv().fr_Sub->isWindow());
+
+    f.move(f.pos() + QPoint(40, 30));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    EXPECT_FALSE(mv().fr_Sub->isVisible());
 }
 
 // A pressed command item closes the drop-down and runs; an item with sub-items opens their bar
