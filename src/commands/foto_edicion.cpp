@@ -48,16 +48,9 @@ void repinta_rapido() {
 void pivote_a_esquina() {
     auto& f = Foto;
     if (f.Girada != -1 || (f.Pivote_X == 0 && f.Pivote_Y == 0) || Foto_Imagen.original.isNull()) return;
-    const double w = Foto_Imagen.original.width(), h = Foto_Imagen.original.height();
-    const auto esquina = [&] {
-        const QPointF c = Foto_Imagen_a_Cuadro(w, h, f.Giro_Hecho, f.Pivote_X, f.Pivote_Y).map(QPointF(0, 0));
-        return QPointF(f.X1 + c.x() * f.PixelX, f.Y1 - c.y() * f.PixelY);
-    };
-    const QPointF antes = esquina();
+    const QPointF antes = Foto_Imagen_a_Mundo(0, 0);
     f.Pivote_X = f.Pivote_Y = 0;
-    const QPointF ahora = esquina();
-    f.X1 += antes.x() - ahora.x();
-    f.Y1 += antes.y() - ahora.y();
+    Foto_Fija_Pixel(0, 0, antes.x(), antes.y());
 }
 
 void sin_foto(const QString& titulo) {
@@ -70,6 +63,7 @@ void sin_foto(const QString& titulo) {
 void Foto_Gira(double angulo) {
     auto& f = Foto;
     f.Giro += angulo;
+    if (f.Giro != 0) Foto_Como_Cuadro();
     const QString ruta = Foto_Ruta();
     double g = f.Giro;
     Foto_Rota_Imagen(g, ruta, 0, 0);
@@ -183,10 +177,14 @@ void Foto_Gira_y_Escala() {
                                         double(Pantalla_Y(Y[2]))};
                 const double dtheta = azimut(X[1], Y[1], X[3], Y[3]) - azimut(X[1], Y[1], X[2], Y[2]);
                 const double px = (X[1] - X[0]) / f.PixelX, py = (Y[0] - Y[1]) / f.PixelY;
+                // The photo turns about the fixed point: the image pixel under it stays there,
+                // also when the picture was plain before the turn.
+                const QPointF fijo = Foto_Mundo_a_Imagen(X[1], Y[1]);
                 f.Giro = f.Giro0 + dtheta;
                 double g = f.Giro;
                 Foto_Rota_Imagen(g, Foto_Ruta(), px, py);
                 f.Giro = g;
+                Foto_Fija_Pixel(fijo.x(), fijo.y(), X[1], Y[1]);
             }
             repinta_rapido();
             return;
@@ -197,6 +195,7 @@ void Foto_Gira_y_Escala() {
         const double sx = std::abs(X[4] - X[5]) / std::abs(X[1] - X[2]);
         const double sy = std::abs(Y[5] - Y[6]) / std::abs(Y[2] - Y[3]);
         f.Giro += azimut(X[4], Y[4], X[5], Y[5]) - azimut(X[1], Y[1], X[2], Y[2]);
+        if (f.Giro != 0) Foto_Como_Cuadro();
         double g = f.Giro;
         Foto_Rota_Imagen(g, Foto_Ruta(), 0, 0);
         f.Giro = g;

@@ -84,22 +84,18 @@ void esquinas_2() {
     Foto.Y2 = Foto.Y1 - picture_alto() * Foto.PixelY;
 }
 
-// World position of image pixel (u, v) under the present rendering.
-QPointF imagen_a_mundo(double u, double v) {
+// Image pixels to pixels of the picture as held (the plain image, or the turned square).
+QTransform imagen_a_picture() {
     const auto& f = Foto;
-    const QTransform a = f.Girada == -1 ? Foto_Imagen_a_Cuadro(Foto_Imagen.original.width(), Foto_Imagen.original.height(),
-                                                               f.Giro_Hecho, f.Pivote_X, f.Pivote_Y)
-                                        : QTransform();
-    const QPointF c = a.map(QPointF(u, v));
-    return {f.X1 + c.x() * f.PixelX, f.Y1 - c.y() * f.PixelY};
+    return f.Girada == -1 ? Foto_Imagen_a_Cuadro(Foto_Imagen.original.width(), Foto_Imagen.original.height(),
+                                                 f.Giro_Hecho, f.Pivote_X, f.Pivote_Y)
+                          : QTransform();
 }
 
+QPointF imagen_a_mundo(double u, double v) { return Foto_Imagen_a_Mundo(u, v); }
+
 // Moves the corner so that image pixel (0, 0) lies where it lay before the rendering changed.
-void conserva_posicion(const QPointF& antes) {
-    const QPointF ahora = imagen_a_mundo(0, 0);
-    Foto.X1 += antes.x() - ahora.x();
-    Foto.Y1 += antes.y() - ahora.y();
-}
+void conserva_posicion(const QPointF& antes) { Foto_Fija_Pixel(0, 0, antes.x(), antes.y()); }
 
 void mostrar(bool si) {
     Foto.Foto_Visible = si ? -1 : 0;
@@ -111,6 +107,34 @@ void mostrar(bool si) {
 } // namespace
 
 QString Foto_Ruta() { return Clave_Lee(QStringLiteral("Foto")); }
+
+QPointF Foto_Imagen_a_Mundo(double u, double v) {
+    const auto& f = Foto;
+    const QPointF c = imagen_a_picture().map(QPointF(u, v));
+    return {f.X1 + c.x() * f.PixelX, f.Y1 - c.y() * f.PixelY};
+}
+
+QPointF Foto_Mundo_a_Imagen(double x, double y) {
+    const auto& f = Foto;
+    if (f.PixelX == 0 || f.PixelY == 0) return {};
+    return imagen_a_picture().inverted().map(QPointF((x - f.X1) / f.PixelX, (f.Y1 - y) / f.PixelY));
+}
+
+void Foto_Fija_Pixel(double u, double v, double x, double y) {
+    const QPointF ahora = Foto_Imagen_a_Mundo(u, v);
+    Foto.X1 += x - ahora.x();
+    Foto.Y1 += y - ahora.y();
+}
+
+void Foto_Como_Cuadro() {
+    auto& f = Foto;
+    if (f.Girada == -1 || Foto_Imagen.original.isNull()) return;
+    const QPointF antes = Foto_Imagen_a_Mundo(0, 0);
+    f.Girada = -1;
+    f.Giro_Hecho = 0;
+    f.Pivote_X = f.Pivote_Y = 0;
+    conserva_posicion(antes);
+}
 
 // ---------------------------------------------------------------- world file
 

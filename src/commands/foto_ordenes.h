@@ -3,6 +3,7 @@
 // turns, moves by the mouse, three-point turn and scale, six-point roto-scaling).
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,15 @@ void Foto_Gira_y_Escala();
 void Foto_Tres_Puntos_Termina();
 // Renders the photo at `giro` gons about the pivot (pixels of the square); 0 renders nothing.
 void Foto_Rota_Imagen(double& giro, const QString& ruta, double px, double py);
+// The world position of image pixel (u, v) under the present placement, and the image pixel
+// under a world point.
+QPointF Foto_Imagen_a_Mundo(double u, double v);
+QPointF Foto_Mundo_a_Imagen(double x, double y);
+// Moves the photo so that image pixel (u, v) lies at world (x, y).
+void Foto_Fija_Pixel(double u, double v, double x, double y);
+// A plain picture held from now on as its square at no turn, the image left where it lay: an edit
+// that turns the photo starts from here, so the photo does not jump by the square's margin.
+void Foto_Como_Cuadro();
 
 // The painting step of the full redraw (runs a pending load first).
 void Foto_Dibuja();

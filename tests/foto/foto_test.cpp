@@ -16,6 +16,7 @@
 #include "view/vista.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -208,13 +209,19 @@ TEST(Foto, PasosDeEdicion) {
     EXPECT_DOUBLE_EQ(Foto.PixelX, 899.0 / 900);
     Foto_Escala(QStringLiteral("EY--"));
     EXPECT_DOUBLE_EQ(Foto.PixelY, 101.0 / 100);
-    // A turn there and back leaves the image where it lay.
+    // A turn from no turn moves the image a little (it turns about its square's corner), never by
+    // the square's margin; there and back leaves it where it lay.
+    const QPointF esquina = Foto_Imagen_a_Mundo(0, 0);
     Foto_Escala(QStringLiteral("G++"));
     EXPECT_EQ(Foto.Girada, -1);
     EXPECT_DOUBLE_EQ(mundo_de(d.filePath("orto.pgw")).Giro, 1);
+    const QPointF girada = Foto_Imagen_a_Mundo(0, 0);
+    EXPECT_LT(std::hypot(girada.x() - esquina.x(), girada.y() - esquina.y()), 2);
     Foto_Escala(QStringLiteral("G--"));
     EXPECT_EQ(Foto.Giro, 0);
     EXPECT_EQ(Foto.Girada, 0);
+    EXPECT_NEAR(Foto.X1, esquina.x(), 1);
+    EXPECT_NEAR(Foto.Y1, esquina.y(), 1);
     // Hidden: nothing but show, hide and change answers.
     Foto_Escala(QStringLiteral("VNO"));
     EXPECT_EQ(Foto.Foto_Visible, 0);
@@ -285,6 +292,10 @@ TEST(Foto, GiroPorTresPuntosConSuGuia) {
     v.Escala = 0.5, v.X0 = 0, v.Y0 = 0, v.Alto_Pantalla = 400;
     auto& I = Inter;
     tres_puntos("F_Gira", 10, 50, 10, 80);
+    // The photo is plain (no turn) when the command starts: its pixel under the fixed point stays
+    // under it all the same.
+    ASSERT_EQ(Foto.Girada, 0);
+    const QPointF fijo = Foto_Mundo_a_Imagen(10, 50);
     I.Pto1_X = 10, I.Pto1_Y = 80, I.Pto2_X = 40, I.Pto2_Y = 50;   // a quarter turn clockwise
     int b = 1, s = 0;
     float px = 0, py = 0;
@@ -294,9 +305,25 @@ TEST(Foto, GiroPorTresPuntosConSuGuia) {
     EXPECT_TRUE(guia.Visible);
     EXPECT_EQ(guia, (Marca_Linea{true, 20, 300, 20, 240}));
     EXPECT_NEAR(Foto.Giro, 100, 1e-9);
+    QPointF p = Foto_Imagen_a_Mundo(fijo.x(), fijo.y());
+    EXPECT_NEAR(p.x(), 10, 1e-9);
+    EXPECT_NEAR(p.y(), 50, 1e-9);
+    // A point of the photo right of the fixed point now lies below it.
+    p = Foto_Imagen_a_Mundo(fijo.x() + 20, fijo.y());
+    EXPECT_NEAR(p.x(), 10, 1.5);
+    EXPECT_NEAR(p.y(), 30, 1.5);
     (*Pasos().Par.Busca(QStringLiteral("Pto_2_3")))(c);
     EXPECT_FALSE(I.Lineas_Guia[1].Visible);
     EXPECT_TRUE(I.Orden_Actual.isEmpty());
+    // Written as the world file keeps it (turned about the square's corner), the photo lies where
+    // the command left it, and is read back there.
+    p = Foto_Imagen_a_Mundo(fijo.x(), fijo.y());
+    EXPECT_NEAR(p.x(), 10, 1);
+    EXPECT_NEAR(p.y(), 50, 1);
+    const Mundo_Foto m = mundo_de(d.filePath("orto.jgw"));
+    EXPECT_DOUBLE_EQ(m.X1, Foto.X1);
+    EXPECT_DOUBLE_EQ(m.Y1, Foto.Y1);
+    EXPECT_NEAR(m.Giro, 100, 1e-9);
 }
 
 TEST(Foto, SeisPuntosYSeptimoClicColocanLaFoto) {
