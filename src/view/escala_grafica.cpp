@@ -70,8 +70,11 @@ void Escala_Grafica_Dibuja() {
             if (i > 0 && i < 6) {
                 Salta_Fallo([&] {
                     const int32_t color = imprimiendo_escala() ? Color_QB(8) + 1 : Color_QB(15);
+                    // Ten picture pixels high, carried over to the page like the boxes, so the
+                    // labels keep their size against the bar on paper.
                     Texto_Temporal_Dibuja(numero(valor / p.Divisor) + p.Unidad, Papel_a_Dibujo_X(x0 + xi - w),
-                                          Papel_a_Dibujo_Y(yb), Papel_Factor(10), 0, QStringLiteral("Arial"), 16, color);
+                                          Papel_a_Dibujo_Y(yb), Papel_a_Dibujo_Dist(10), 0, QStringLiteral("Arial"), 16,
+                                          color);
                 });
             }
         }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -100,6 +101,39 @@ TEST(Pdf, FicheroA4Apaisado) {
     p.start(texto, {ruta, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished());
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Escala 1/")));
+}
+
+// On paper the scale bar's labels keep their size against the bar, as on the screen: ten picture
+// pixels carried over to the page, not ten of the page's own (a fifth of a millimetre).
+TEST(Pdf, EscalaGraficaLegibleEnLaPagina) {
+    const QString texto = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (texto.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    prueba::Dibujo_Nuevo();
+    prueba::Punto_Vista(0, 0);
+    prueba::Punto_Vista(200, 120);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista_Refresca();
+    const int16_t antes = Vista.Escala_Grafica_Ver;
+    Vista.Escala_Grafica_Ver = -1;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("escala.pdf"));
+    const bool hecho = Pdf_Vista_Escala(ruta);
+    Vista.Escala_Grafica_Ver = antes;
+    ASSERT_TRUE(hecho);
+    QProcess p;
+    p.start(texto, {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    const QString cajas = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression palabra(
+        QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">[0-9.]+m</word>"));
+    int etiquetas = 0;
+    for (auto it = palabra.globalMatch(cajas); it.hasNext();) {
+        const auto m = it.next();
+        const double alto = m.captured(2).toDouble() - m.captured(1).toDouble();
+        EXPECT_GT(alto, 4.0) << "label height in points";
+        ++etiquetas;
+    }
+    EXPECT_EQ(etiquetas, 5);
 }
 
 TEST(Goma, AnguloDesdeElEste) {
