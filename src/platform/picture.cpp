@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -9,6 +10,12 @@
 #include <numbers>
 
 namespace qlm {
+
+namespace {
+// The metrics of a font as a painter draws it: a font never set (the picture's own, which may be
+// made before the application) takes the application's font, as the painter gives it.
+QFontMetricsF metricas(const QFont& f) { return QFontMetricsF(f.resolve(QGuiApplication::font())); }
+} // namespace
 
 QColor Color_De_RGB(int32_t rgb) { return QColor(rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255); }
 int32_t RGB_De_Color(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
@@ -200,7 +207,7 @@ void Picture::Circle(double x, double y, double radio, int32_t color) {
 }
 
 void Picture::Print(const QString& texto) {
-    QFontMetricsF fm(Font);
+    const QFontMetricsF fm = metricas(Font);
     if (DrawMode == Modo_Xor) {
         xor_({Superpuesto::Texto, {{CurrentX, CurrentY}}, 0, ForeColor, 1, 0, texto, Font.family(),
               Font.pixelSize() > 0 ? double(Font.pixelSize()) : Font.pointSizeF()});
@@ -210,8 +217,8 @@ void Picture::Print(const QString& texto) {
     CurrentY += fm.height();
 }
 
-double Picture::TextWidth(const QString& texto) const { return QFontMetricsF(Font).horizontalAdvance(texto); }
-double Picture::TextHeight(const QString&) const { return QFontMetricsF(Font).height(); }
+double Picture::TextWidth(const QString& texto) const { return metricas(Font).horizontalAdvance(texto); }
+double Picture::TextHeight(const QString&) const { return metricas(Font).height(); }
 
 int32_t Picture::Point(int x, int y) {
     const QImage& im = Imagen();
@@ -300,7 +307,7 @@ void Picture::Texto(double x, double y, const QString& texto, const QFont& fuent
     QPainter& pt = Pintor(color >= 0 ? color : ForeColor);
     pt.setFont(fuente);
     pt.setBackgroundMode(Qt::TransparentMode);
-    QFontMetricsF fm(fuente);
+    const QFontMetricsF fm = metricas(fuente);
     if (escape == 0) {
         pt.drawText(QPointF(x, y + fm.ascent()), texto);
         return;
@@ -313,7 +320,7 @@ void Picture::Texto(double x, double y, const QString& texto, const QFont& fuent
 }
 
 QSizeF Picture::Texto_Extension(const QString& texto, const QFont& fuente) {
-    QFontMetricsF fm(fuente);
+    const QFontMetricsF fm = metricas(fuente);
     return {fm.horizontalAdvance(texto), fm.height()};
 }
 

@@ -46,6 +46,14 @@ void rotulo(double x, double y, const QString& t) {
     p.Texto(px(x), py(y), t, p.Font, Blanco);
 }
 
+// The right edge that lets a label `ancho` pixels wide, written from distance x, end inside a
+// picture `w` pixels wide whose left edge is `izquierda` (a few pixels to spare). Lower than any
+// edge when the picture is too narrow for the label.
+double derecha_para(double izquierda, double x, double ancho, double w) {
+    const double libre = w - ancho - 3;
+    return libre > 0 ? izquierda + (x - izquierda) * w / libre : -HUGE_VAL;
+}
+
 void limpia() {
     Picture& p = Perfil_Barra.Panel;
     p.BackColor = Negro;
@@ -152,6 +160,18 @@ bool cabecera(int variante) {
         const double hm = std::fabs(dmin - dmax) / 20, vm = std::fabs(arriba - abajo) / 10;
         B.Izquierda = dmin - hm / 3;
         B.Derecha = dmax + hm;
+        {
+            // The elevation labels stand right of the last vertical and the last distance label
+            // hangs from it: the right margin grows until the widest of them shows whole.
+            const Picture& p = B.Panel;
+            const double dn = B.Ct1 >= 2 ? B.dx1[B.Ct1] : dmax, w = p.Ancho();
+            double ancho_z = std::max(p.TextWidth(Formato_Num(abajo, d)), p.TextWidth(Formato_Num(arriba, d)));
+            if (vs > 0.002)
+                for (double z = std::floor(abajo / vs) * vs - vs; z <= arriba && z + vs != z; z += vs)
+                    ancho_z = std::max(ancho_z, p.TextWidth(Formato_Num(z, d)));
+            B.Derecha = std::max({B.Derecha, derecha_para(B.Izquierda, variante == 2 ? std::max(dn, dmax) : dn, ancho_z, w),
+                                  derecha_para(B.Izquierda, dn - hm / 6, p.TextWidth(Formato_Num(dn, d)), w)});
+        }
         B.Arriba = arriba + vm / 5;
         B.Abajo = abajo - vm;
         B.Escala_Puesta = true;

@@ -78,6 +78,33 @@ TEST(Ventana, MarcoYEstadistica) {
     EXPECT_EQ(img.pixel(img.width() / 2, img.height() / 2) & 0xFFFFFF, 0u);
 }
 
+// The elevation labels beside the last vertical and the last distance label show whole, however
+// many digits they carry: nothing white (a label's strokes) reaches the picture's right edge.
+TEST(Ventana, LosRotulosNoSeCortanALaDerecha) {
+    const struct {
+        int variante;
+        std::initializer_list<double> d, z;
+    } casos[] = {{1, {0, 150.25, 329.597}, {1234.5, 1250.25, 1240}},
+                 {2, {0, 150.25, 329.597}, {1234.5, 1250.25, 1240}},
+                 {1, {0, 12}, {-8.75, -3.5}},
+                 {2, {1000.5, 4321.125}, {15000.75, 15321.5}}};
+    for (const auto& c : casos) {
+        perfil(c.d, c.z);
+        if (c.variante == 1) Perfil_Dibuja();
+        const QImage& img = Perfil_Barra.Panel.Imagen();
+        int blancos = 0;
+        for (int x = img.width() - 2; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y) {
+                const QColor k(img.pixel(x, y));
+                blancos += k.red() > 200 && k.green() > 200 && k.blue() > 200;
+            }
+        EXPECT_EQ(blancos, 0) << "variant " << c.variante << ", first elevation " << *c.z.begin();
+        // The frame still takes most of the picture.
+        const auto& B = Perfil_Barra;
+        EXPECT_GT((B.dx1[B.Ct1] - B.Izquierda) / (B.Derecha - B.Izquierda), 0.6);
+    }
+}
+
 TEST(Ventana, SoloTramosSinVerticesDibujaLosTramos) {
     perfil({}, {});
     auto& r = Perfiles.Perfil_Actual;

@@ -1,6 +1,9 @@
 #include "platform/picture.h"
 
+#include <QFont>
+#include <QImage>
 #include <QPointF>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -73,4 +76,31 @@ TEST(Picture, TramaYArco) {
     };
     EXPECT_TRUE(hay(42, 14, 48, 20));    // 45° on the circle
     EXPECT_FALSE(hay(12, 40, 18, 46));   // 225°
+}
+
+namespace {
+// Made at start-up, before the application exists, as the pictures kept for the whole run have
+// their font made.
+const QFont Fuente_Sin_Aplicacion;
+} // namespace
+
+// A font never set is measured as the painter draws it: a label measured to fit ends where its
+// strokes end, and the next line starts below it.
+TEST(Picture, FuenteSinPonerSeMideComoSeDibuja) {
+    Picture p;
+    p.Redimensiona(400, 80);
+    p.BackColor = RGB(0, 0, 0);
+    p.Cls();
+    p.Font = Fuente_Sin_Aplicacion;
+    const QString t = QStringLiteral("1234.567 m");
+    p.Texto(10, 10, t, p.Font, RGB(255, 255, 255));
+    const QImage& img = p.Imagen();
+    int derecha = -1, abajo = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) > 100) derecha = std::max(derecha, x), abajo = std::max(abajo, y);
+    ASSERT_GT(derecha, 10);
+    EXPECT_NEAR(10 + p.TextWidth(t), derecha, 3);
+    EXPECT_GE(10 + p.TextHeight(t), abajo);
+    EXPECT_LT(10 + p.TextHeight(t), abajo + 12);
 }
