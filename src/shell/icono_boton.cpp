@@ -228,9 +228,16 @@ void IcoN::paintEvent(QPaintEvent*) {
         if (Tipo == 8) p.fillRect(r, Color_BGR(c.Menu));
         p.setPen(Color_BGR(c.Texto));
         int banderas = geo_.Alineacion == 2 ? Qt::AlignHCenter : geo_.Alineacion == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        banderas |= geo_.Leyenda_Varias_Lineas ? (Qt::AlignTop | Qt::TextWordWrap) : Qt::AlignVCenter;
-        const QRect caja = geo_.Leyenda_Varias_Lineas ? r : QRect(r.left(), r.top() - 2, width() - r.left(), r.height() + 4);
-        p.drawText(caja, banderas, geo_.Leyenda_Texto);
+        if (geo_.Leyenda_Varias_Lineas) {
+            // Broken at blanks only: a word is never split, and one a little wider than the
+            // caption's box spills into the button's margin rather than losing its end.
+            const QStringList lineas = Icono_Leyenda_Lineas(geo_.Leyenda_Texto, geo_.Leyenda.width(),
+                                                            [this](const QString& t) { return Mide(t); });
+            p.drawText(r, banderas | Qt::AlignTop | Qt::TextDontClip, lineas.join(u'\n'));
+        } else {
+            const QRect caja(r.left(), r.top() - 2, width() - r.left(), r.height() + 4);
+            p.drawText(caja, banderas | Qt::AlignVCenter, geo_.Leyenda_Texto);
+        }
     }
     if (flecha_ != 0) {
         // The arrow markers: a small black triangle right of the picture.

@@ -17,6 +17,22 @@ QString Icono_Texto_Medida_15(const QString& leyenda) {
     return w[2];
 }
 
+QStringList Icono_Leyenda_Lineas(const QString& leyenda, double ancho, const Icono_Mide& mide) {
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : leyenda.split(u' ', Qt::SkipEmptyParts)) {
+        const QString junta = linea.isEmpty() ? palabra : linea + u' ' + palabra;
+        if (linea.isEmpty() || mide(junta) <= ancho) {
+            linea = junta;
+        } else {
+            lineas.append(linea);
+            linea = palabra;
+        }
+    }
+    if (!linea.isEmpty()) lineas.append(linea);
+    return lineas;
+}
+
 void Tipo_Haz_Calcula(Icono_Geometria& g, Icono_Datos& d, int32_t& grupos, const Icono_Mide& mide) {
     // Common to all: frame and caption hidden, caption left-aligned on one line.
     g.Marco_Visible = false;

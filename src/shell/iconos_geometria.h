@@ -54,6 +54,10 @@ void Tipo_Haz_Calcula(Icono_Geometria& g, Icono_Datos& d, int32_t& grupos, const
 // The text whose width sizes a type-15 caption.
 QString Icono_Texto_Medida_15(const QString& leyenda);
 
+// The lines of a caption broken at its blanks only (never inside a word such as "Roto-Escalar"),
+// each line taking as many words as fit in `ancho`; a word wider than that has a line of its own.
+QStringList Icono_Leyenda_Lineas(const QString& leyenda, double ancho, const Icono_Mide& mide);
+
 // Types that take no mouse input (separators, heading, locked).
 inline bool Icono_Sin_Entrada(int tipo) { return tipo >= 5 && tipo <= 14; }
 

@@ -33,6 +33,16 @@ TEST_F(BarraFoto, ButtonsAndTheHeightSwitch) {
         // Commands show their caption under the picture, steps beside it.
         EXPECT_EQ(i->Tipo, e <= 22 && e != 4 && e != 9 && e != 14 ? 16 : 15) << e;
     }
+    // Every caption is whole: at most the two lines its box holds, none wider than its button.
+    for (int e = 0; e <= 31; ++e) {
+        const IcoN* i = b->findChild<IcoN*>(QStringLiteral("IcoN1_%1").arg(e));
+        const Icono_Geometria& g = i->Geometria();
+        if (!g.Leyenda_Varias_Lineas) continue;
+        const QStringList l =
+            Icono_Leyenda_Lineas(g.Leyenda_Texto, g.Leyenda.width(), [i](const QString& t) { return i->Mide(t); });
+        EXPECT_LE(l.size(), 2) << l.join(u'|').toStdString();
+        for (const QString& t : l) EXPECT_LE(i->Mide(t), g.Ancho) << t.toStdString();
+    }
     EXPECT_EQ(b->height(), Twips_Px(1600));
     IcoN* mas = b->findChild<IcoN*>(QStringLiteral("IcoN1_30"));
     Icono_Pulsa(mas);

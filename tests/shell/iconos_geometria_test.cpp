@@ -138,3 +138,21 @@ TEST(IconosGeometria, HorizontalBarThreeToAColumn) {
     EXPECT_EQ(Iconos_Grupos({"1001", "1002", "1003", "1004", "1000", "1005"}), 2);
     EXPECT_EQ(Iconos_Grupos({"1001", "1000", "1002", "1000"}), 1);
 }
+
+// A caption breaks at its blanks only: a hyphen never ends a line, and a word too wide for the
+// box stands alone rather than being cut.
+TEST(IconosGeometria, CaptionLinesBreakAtBlanks) {
+    const struct {
+        const char* leyenda;
+        double ancho;
+        QStringList lineas;
+    } casos[] = {
+        {"Roto-Escalar por 6-Ptos", 1200, {"Roto-Escalar", "por 6-Ptos"}},
+        {"Roto-Escalar por 6-Ptos", 2300, {"Roto-Escalar por 6-Ptos"}},
+        {"Roto-Escalar por 6-Ptos", 300, {"Roto-Escalar", "por", "6-Ptos"}},
+        {"  Ver  más Iconos ", 700, {"Ver más", "Iconos"}},
+        {"", 700, {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Icono_Leyenda_Lineas(QString::fromUtf8(c.leyenda), c.ancho, cien), c.lineas) << c.leyenda;
+}
