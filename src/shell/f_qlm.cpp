@@ -287,6 +287,8 @@ void F_qlm::construye() {
     fraaPDF->hide();
 
     FraBot = marco(lienzo_, "FraBot");
+    // Its icons come and go with the drawing: the frame is laid out again to fit them.
+    FraBot->installEventFilter(this);
     auto* lt = new QHBoxLayout(FraBot);
     // The frame reaches 50 twips past the window's edge: the right margin keeps the lists inside.
     lt->setContentsMargins(2, 1, 6, 1);

@@ -506,6 +506,16 @@ void F_qlm::Menu_Colores() {
 }
 
 bool F_qlm::eventFilter(QObject* o, QEvent* e) {
+    // Icons shown or hidden in the top-right frame change the width it needs: once the event loop
+    // is free the window is laid out again, so the frame grows to the left instead of cutting the
+    // lists beside the icons.
+    if (o == FraBot && e->type() == QEvent::LayoutRequest && !frabot_ajuste_) {
+        frabot_ajuste_ = true;
+        QTimer::singleShot(0, this, [this] {
+            frabot_ajuste_ = false;
+            if (FraBot && FraBot->sizeHint().width() != FraBot->width()) Form_Resize();
+        });
+    }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         for (const Panel_Ayuda& a : Paneles_Ayudas) {
             const QString clave = QString::fromUtf8(a.clave);

@@ -292,6 +292,28 @@ TEST_F(PrimeraHora, PolylineTabNamesItsCommandsAt1600) {
     }
 }
 
+// Icons of the top-right frame that come and go (the terrain switches follow the drawing) take
+// room from the lists only until the frame has grown: the lists beside them are never cut.
+TEST_F(PrimeraHora, TopRightListsKeepTheirWidthWhenIconsAppear) {
+    ASSERT_NE(f.Frame2_1, nullptr);
+    std::vector<QWidget*> ocultos;
+    for (QWidget* w : f.Frame2_1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) {
+            w->hide();
+            ocultos.push_back(w);
+        }
+    ASSERT_FALSE(ocultos.empty());
+    QCoreApplication::processEvents();
+    f.resize(1281, 800); // laid out while the icons are away
+    QCoreApplication::processEvents();
+    for (QWidget* w : ocultos) w->show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (QComboBox* c : f.FraBot->findChildren<QComboBox*>()) {
+        EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
+        EXPECT_LE(c->mapTo(&f, QPoint(c->width(), 0)).x(), f.width()) << c->objectName().toStdString();
+    }
+}
+
 // The first start takes most of the screen, centred; a placement saved before is kept.
 TEST(VentanaPrimera, MostOfTheScreenCentred) {
     const QRect r = Ventana_Primera(QRect(0, 0, 1920, 1080), QSize(333, 200));
