@@ -269,26 +269,36 @@ TEST_F(PrimeraHora, EveryCaptionReadableAt1280) {
     }
 }
 
-// On a 1600-pixel window the fullest tab of plan work still names its own commands on the strip:
-// the commands of its groups go as icons under their group's caption, which leaves room for the
-// captions of the rest.
-TEST_F(PrimeraHora, PolylineTabNamesItsCommandsAt1600) {
+// On a 1600-pixel window the fullest tabs of plan work still name their own commands on the
+// strip: the commands of their groups go as icons under the group's caption, which leaves room
+// for the captions of the rest.
+TEST_F(PrimeraHora, FullTabsNameTheirCommandsAt1600) {
     f.resize(1600, 900);
     QCoreApplication::processEvents();
-    int tab = 0;
-    for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t)
-        if (Menus.Menu_Datos.Menu[size_t(t - 1)].Texto == QStringLiteral("Polilíneas")) tab = t;
-    ASSERT_GT(tab, 0);
-    f.Menus_V->Menu_iconos(tab, 0);
-    QCoreApplication::processEvents();
-    const std::pair<const char*, QString> ordenes[] = {{"2211", QStringLiteral("Polilínea")},
-                                                       {"2241", QStringLiteral("Modificar polilínea")},
-                                                       {"3021", QStringLiteral("Paralela")}};
-    for (const auto& [c, leyenda] : ordenes) {
-        const IcoN* b = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(c));
-        ASSERT_NE(b, nullptr) << c;
-        EXPECT_TRUE(b->isVisible()) << c;
-        EXPECT_EQ(b->Leyenda(), leyenda) << c;
+    auto pestana = [](const QString& titulo) {
+        for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t)
+            if (Menus.Menu_Datos.Menu[size_t(t - 1)].Texto == titulo) return t;
+        return 0;
+    };
+    struct Caso {
+        const char* pestana;
+        const char* codigo;
+        const char* leyenda;
+    } const casos[] = {{"Polilíneas", "2211", "Polilínea"},       {"Polilíneas", "2241", "Modificar polilínea"},
+                       {"Polilíneas", "3021", "Paralela"},        {"MDT", "2611", "Calcular MDT"},
+                       {"MDT", "2711", "Calcular curvado"},       {"MDT", "2752", "Etiquetar curvas"},
+                       {"Perfiles", "4202", "Perfil rápido"},     {"Perfiles", "4203", "Perfil de polilínea"},
+                       {"Perfiles", "4208", "Transversal por PK"},
+                       {"Ver", "1814", "Ver todo"},               {"Ver", "1813", "Ventana de zoom"}};
+    for (const Caso& c : casos) {
+        const int tab = pestana(QString::fromUtf8(c.pestana));
+        ASSERT_GT(tab, 0) << c.pestana;
+        f.Menus_V->Menu_iconos(tab, 0);
+        QCoreApplication::processEvents();
+        const IcoN* b = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(c.codigo));
+        ASSERT_NE(b, nullptr) << c.codigo;
+        EXPECT_TRUE(b->isVisible()) << c.codigo;
+        EXPECT_EQ(b->Leyenda(), QString::fromUtf8(c.leyenda)) << c.codigo;
     }
 }
 
