@@ -45,8 +45,10 @@ bool Mundo_Lee_Texto(const QByteArray& texto, Mundo_Foto& m) {
         return true;
     }
     if (l.isEmpty()) return false;
-    const QList<QByteArray> p = l.back().split('\n');
-    if (p.size() < 7) return false;
+    // Lines ended by LF alone: six of them, with or without a final LF.
+    QList<QByteArray> p = l.back().split('\n');
+    if (!p.isEmpty() && p.back().isEmpty()) p.removeLast();
+    if (p.size() < 6) return false;
     pon(m, p[0], p[1], p[3], p[4], p[5]);
     return true;
 }

@@ -16,9 +16,9 @@ struct Mundo_Foto {
     double PixelX = 0, Giro = 0, PixelY = 0, X1 = 0, Y1 = 0;
 };
 
-// Reads the fields a world file's text holds into `m`. Lines end with CR LF or CR; a text of LF
-// lines is read when it splits into seven pieces or more (six lines and a final LF). Numbers may
-// carry a decimal comma. Fewer lines leave `m` as it was and answer false.
+// Reads the fields a world file's text holds into `m`. Lines end with CR LF, CR or LF alone (the
+// last line with or without its end). Numbers may carry a decimal comma. Fewer than six lines
+// leave `m` as it was and answer false.
 bool Mundo_Lee_Texto(const QByteArray& texto, Mundo_Foto& m);
 
 // The six lines, CR LF each. Numbers always with "." (other programs read them), up to 15
