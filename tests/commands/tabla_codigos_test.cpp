@@ -11,6 +11,7 @@
 #include "sel_fixture.h"
 #include "shell/menu_fichero.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -299,12 +300,19 @@ TEST(Tabla_Codigos, ElMenuLlegaAFilasQueTrabajan) {
                       << (k == Tabla_Filas::Clase::Vacia ? " has a row that does nothing"
                           : k == Tabla_Filas::Clase::Rango ? " falls into a range row" : " has no row");
     };
+    QSet<QString> ejecutables, cabeceras;
     for (const Menu_Titulo& tt : m.Menu)
         for (const Menu_Opcion& o : tt.Opcion) {
-            if (o.Tipo == Menu_Tipo_Orden) mira(o.Codigo);
-            for (const Menu_Subopcion& s : o.Sub) mira(s.Codigo);
+            if (o.Tipo == Menu_Tipo_Orden) mira(o.Codigo), ejecutables.insert(o.Codigo);
+            if (o.Tipo == Menu_Tipo_Submenu) cabeceras.insert(o.Codigo);
+            for (const Menu_Subopcion& s : o.Sub) mira(s.Codigo), ejecutables.insert(s.Codigo);
         }
     EXPECT_GT(vistos, 400);
+    // A group's heading runs nothing: the commands of the raster photo, the solids and the 3D view
+    // are items the user can press.
+    for (const char* c : {"6021", "6022", "6023", "6024", "6025", "6026", "6028", "6033", "1314", "1315", "1499",
+                          "5107", "5131", "5121", "5135", "5137", "8803", "8861"})
+        EXPECT_TRUE(ejecutables.contains(QString::fromLatin1(c)) && !cabeceras.contains(QString::fromLatin1(c))) << c;
 }
 
 // The keywords that draw a preview as the mouse moves, in either table: while a point-entry
