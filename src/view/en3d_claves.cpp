@@ -6,6 +6,7 @@
 #include "core/numeros_texto.h"
 #include "view/en3d_estado.h"
 
+#include <cmath>
 #include <utility>
 
 namespace qlm {
@@ -28,14 +29,16 @@ int16_t En3D_Lee_Booleano(const QString& t) {
     if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return 0;
     bool ok = false;
     const double d = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok) tipos_no_coinciden();
+    if (!ok || std::isnan(d)) tipos_no_coinciden();
     return d != 0 ? -1 : 0;
 }
 
 double En3D_Lee_Numero(const QString& t) {
     bool ok = false;
     const double d = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok) tipos_no_coinciden();
+    // "inf" and "nan" read as numbers here, but no angle of the view is one: the view would
+    // project every point nowhere, and the value would be written back as an empty text.
+    if (!ok || !std::isfinite(d)) tipos_no_coinciden();
     return d;
 }
 

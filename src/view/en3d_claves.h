@@ -14,7 +14,7 @@ void En3D_Guarda_val();
 void En3D_Saca_val();
 
 // The key-store texts of a Boolean switch and of a number, and their strict readings (a text that
-// is neither raises the type-mismatch error).
+// is neither, or a number that is not finite, raises the type-mismatch error).
 QString En3D_Texto_Booleano(int16_t v);
 QString En3D_Texto_Numero(double v);
 int16_t En3D_Lee_Booleano(const QString& t);

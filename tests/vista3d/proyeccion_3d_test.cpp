@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
 
 namespace qlm {
 namespace {
@@ -213,6 +216,21 @@ TEST(Ajustes3D, SinMarcaNadaCambiaYUnValorMaloSeInforma) {
     EXPECT_EQ(e.Rx, -0.9);
     EXPECT_EQ(e.Ry, 0.0);
     EXPECT_EQ(Sesion.Carga_En_Curso, 0);
+
+    // Texts the number reader takes for infinities or "not a number" are no angle or switch either.
+    const std::pair<const char*, const char*> malos[] = {{"inf", "False"}, {"-INF", "False"}, {"nan", "False"},
+                                                         {"1e999", "False"}, {"1", "nan"}};
+    for (const auto& [rx, base] : malos) {
+        SCOPED_TRACE(std::string(rx) + " " + base);
+        e.Rx = -0.9, e.Base = -1;
+        W.Capa_Datos[0].Nombre = QStringLiteral("3D_Si Si 3D_cj True 3D_cS %1 3D_Ej True 3D_2D False 3D_Rx %2 3D_Ry 1 3D_Rz 1 3D_of 1")
+                                     .arg(QLatin1String(base), QLatin1String(rx));
+        prueba::Guion().informes.clear();
+        En3D_Saca_val();
+        EXPECT_EQ(prueba::Guion().informes.size(), 1u);
+        EXPECT_EQ(e.Rx, -0.9);
+        EXPECT_EQ(e.Base, std::strcmp(base, "nan") == 0 ? -1 : 0);
+    }
 }
 
 } // namespace
