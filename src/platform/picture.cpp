@@ -198,6 +198,8 @@ void Picture::PSet(double x, double y, int32_t color) {
 
 void Picture::Circle(double x, double y, double radio, int32_t color) {
     const int32_t c = color >= 0 ? color : ForeColor;
+    // A circle about a centre that is no number draws nothing (Qt would warn on each one).
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radio)) return;
     if (DrawMode == Modo_Xor)
         xor_({Superpuesto::Circulo, {{x, y}}, radio, c, DrawWidth, DrawStyle, {}, {}, 0});
     else
@@ -290,6 +292,11 @@ void Arco_Camino(QPainterPath& camino, const QRectF& caja, double x3, double y3,
     const QPointF m = caja.center();
     const double a1 = std::atan2(m.y() - y3, x3 - m.x()) * 180.0 / std::numbers::pi;
     const double a2 = std::atan2(m.y() - y4, x4 - m.x()) * 180.0 / std::numbers::pi;
+    // An arc whose circle or ends are not numbers (a curve beyond the numbers' range) has no
+    // path: Qt would warn on every such arc, and a long axis draws thousands of them.
+    if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(caja.width()) || !std::isfinite(caja.height()) ||
+        !std::isfinite(m.x()) || !std::isfinite(m.y()))
+        return;
     double barrido = a2 - a1;
     while (barrido <= 0) barrido += 360.0;
     camino.arcMoveTo(caja, a1);

@@ -64,6 +64,12 @@ void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv
     };
     if (!(paso > 0)) paso = 1;
     if (!std::isfinite(T) || !std::isfinite(Z_TE) || 2 * T / paso > Rasante_Max_Puntos) Lanza_Desbordamiento();
+    // Grades near the numbers' limit give a curve whose heights overflow (infinity less infinity)
+    // even when its length does not: a height that is no number is refused before it is drawn or
+    // made into points. A parabola is highest or lowest at an end or where it turns level.
+    const double u_llano = c == 0 ? 0 : -i1 / (2 * c);
+    for (double x : {Xv - T, Xv + T, Xv - T + (u_llano > 0 && u_llano < 2 * T ? u_llano : 0)})
+        if (!std::isfinite(cota(x))) Lanza_Desbordamiento();
     bool primero = true;
     for (double x = Xv - T; x <= Xv + T; x += paso) {
         d.Anade(x, cota(x), primero ? QStringLiteral("T.E.") : QStringLiteral("/"));

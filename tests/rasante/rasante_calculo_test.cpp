@@ -130,6 +130,8 @@ TEST(Rasante_Acuerdo, DefaultsAndDegenerateVertices) {
     Rasante_Densa_Puntos g;
     valor = 1e15;
     EXPECT_THROW(Acuerdo_Parabolico(2, 1, 0, 10, 100, 12, 200, 11, valor, 1, g, texto), ErrorVB);
+    // So is one short enough to sample whose heights overflow: grades near the numbers' limit.
+    EXPECT_THROW(Rasante_Calcula(entrada({0, 5, 10}, {1e308, 1e308, 0}, {0, 1, 0})), ErrorVB);
 
     // Two vertices: the line itself, with empty labels.
     const Rasante_Calculo r = Rasante_Calcula(entrada({0, 50}, {10, 12}, {0, 0}));
