@@ -119,8 +119,11 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
     }
     const double esc[3] = {le_las<double>(d + 131), le_las<double>(d + 139), le_las<double>(d + 147)};
     const double off[3] = {le_las<double>(d + 155), le_las<double>(d + 163), le_las<double>(d + 171)};
+    // A coordinate is a 32-bit whole number times the scale plus the offset: a scale so large that
+    // some whole number would carry it beyond the numbers gives no coordinate at all.
     for (int k = 0; k < 3; ++k)
-        if (!std::isfinite(esc[k]) || esc[k] == 0 || !std::isfinite(off[k])) {
+        if (!std::isfinite(esc[k]) || esc[k] == 0 || !std::isfinite(off[k]) ||
+            !std::isfinite(std::abs(esc[k]) * 2147483648.0 + std::abs(off[k]))) {
             r.Error = QStringLiteral("la cabecera tiene escalas o desplazamientos que no valen");
             return r;
         }

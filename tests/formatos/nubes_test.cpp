@@ -87,10 +87,14 @@ TEST(Nubes, LasRefusals) {
     largo_malo[105] = 10;
     QByteArray escala = las(2, 0, p);
     std::memset(escala.data() + 131, 0, 8);
+    // A scale that carries some whole number beyond the numbers.
+    QByteArray escala_enorme = las(2, 0, p);
+    qToLittleEndian<double>(-1.7e306, escala_enorme.data() + 139);
     const std::pair<QByteArray, const char*> casos[] = {{comprimido, "LAZ"},
                                                         {corto, "incompleto"},
                                                         {largo_malo, "dañada"},
                                                         {escala, "escalas"},
+                                                        {escala_enorme, "escalas"},
                                                         {QByteArray("LASF"), "no es un fichero LAS"},
                                                         {QByteArray(300, 'x'), "no es un fichero LAS"}};
     for (const auto& [b, texto] : casos) {
