@@ -102,9 +102,8 @@ bool figura(Picture& pic, const QString& forma, double x, double y) {
     return true;
 }
 
-// The cursor cross at a world point: two diagonals of 5 pixels each way, 3 wide.
-void cruz(Picture& pic, double x, double y) {
-    const QPointF c = px(x, y);
+// The cursor cross at a picture position: two diagonals of 5 pixels each way, 3 wide.
+void cruz(Picture& pic, QPointF c) {
     pic.DrawWidth = 3;
     pic.Line(c.x() - 5, c.y() - 5, c.x() + 5, c.y() + 5, Verde);
     pic.Line(c.x() - 5, c.y() + 5, c.x() + 5, c.y() - 5, Verde);
@@ -136,7 +135,7 @@ namespace {
 
 // Where a point of the rubber band shows on the screen. In the 3D view the two-click commands
 // take true plan positions: a point taken from the drawing (`indice`) shows at its place in the
-// view, another anchor at its projection, and the bare pointer where it is.
+// view, another anchor or a typed position at its projection, and the bare pointer where it is.
 QPointF pantalla_goma(double x, double y, int32_t indice, bool ancla) {
     if (En3D_Estado.Activa != -1) return {Pantalla_X(x), Pantalla_Y(y)};
     const auto& vx = PtoX_Vista();
@@ -145,7 +144,7 @@ QPointF pantalla_goma(double x, double y, int32_t indice, bool ancla) {
     if (indice >= 1 && indice <= w.NPuntos && indice <= vx.Limite_Superior() && w.PtoX[indice] == x && w.PtoY[indice] == y)
         return {Pantalla_X(vx[indice]), Pantalla_Y(vy[indice])};
     if (!ancla) return {Pantalla_X(x), Pantalla_Y(y)};
-    const Punto_Vista v = En3D_Proyecta(x, y, En3D_Estado.Zc);
+    const Punto_Vista v = Posicion_En_Vista()(x, y, En3D_Estado.Zc);
     return {Pantalla_X(v.x), Pantalla_Y(v.y)};
 }
 
@@ -170,18 +169,18 @@ void Dos_puntos_Mueve(double x, double y) {
         bool hay_figura = false;
         if (En3D_Estado.Activa != -1)
             Bandas.Figura = anade(pic, [&] { hay_figura = figura(pic, I.Forma_Modo, x, y); });
+        const QPointF b = pantalla_goma(x, y, I.Pto_Bajo_Cursor, I.Pto_Tecleado == -1);
         if (!hay_figura) {
             Marca_Linea& l = I.Linea_2P;
             l.Visible = true;
             const QPointF a = pantalla_goma(I.Pto0_X, I.Pto0_Y, I.Pto1_Indice, true);
-            const QPointF b = pantalla_goma(x, y, I.Pto_Bajo_Cursor, false);
             l.X1 = a.x();
             l.Y1 = a.y();
             l.X2 = b.x();
             l.Y2 = b.y();
         }
         // No cross over a point the pointer is snapped to.
-        if (I.Pto_Bajo_Cursor == 0) Bandas.Cruz = anade(pic, [&] { cruz(pic, x, y); });
+        if (I.Pto_Bajo_Cursor == 0) Bandas.Cruz = anade(pic, [&] { cruz(pic, b); });
         if (!I.Texto_Segundo_Punto.isEmpty()) {
             const QString t = I.Texto_Segundo_Punto.trimmed();
             I.Informa_Texto = t + QStringLiteral("     ");

@@ -59,4 +59,10 @@ Paso_Accion En_Planta(Paso_Accion accion) {
     };
 }
 
+Paso_Accion Previa_En_Planta(Paso_Accion accion) {
+    return [accion = std::move(accion)](Paso_Clic& c) {
+        if (En3D_Estado.Activa != -1) accion(c);
+    };
+}
+
 } // namespace qlm

@@ -28,4 +28,8 @@ bool Puntero_En_Planta(double& x, double& y);
 // and a bare click in the 3D view does not reach it.
 Paso_Accion En_Planta(Paso_Accion accion);
 
+// A preview that draws what it shows on the plan (texts, dimensions, labels): it follows the
+// pointer only while the plan is on screen, the turned 3D view having no place for it.
+Paso_Accion Previa_En_Planta(Paso_Accion accion);
+
 } // namespace qlm

@@ -5,6 +5,7 @@
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
+#include "view/en3d_estado.h"
 #include "view/figura_goma.h"
 #include "view/transformaciones.h"
 #include "view/vista.h"
@@ -127,13 +128,16 @@ void Pinta_dos_rectas(int32_t& p, int32_t& q, double X, double Y) {
             p = q = m.Extremo_Inicial_Cercano == -1 ? pol.Vertices[1] : pol.Vertices[pol.NVertices];
         }
         paso = QStringLiteral("3");
-        guia(1, w.PtoX[p], w.PtoY[p], X, Y);
+        // From the vertices where they are drawn (turned in the 3D view) to the pointer.
+        const auto& x = PtoX_Vista();
+        const auto& y = PtoY_Vista();
+        guia(1, x[p], y[p], X, Y);
         if (p != q) {
             paso = QStringLiteral("4 ");
-            guia(0, w.PtoX[q], w.PtoY[q], X, Y);
+            guia(0, x[q], y[q], X, Y);
             if (m.Segmento_Visible == 1) {
                 paso = QStringLiteral("5 ");
-                guia(2, w.PtoX[q], w.PtoY[q], w.PtoX[p], w.PtoY[p]);
+                guia(2, x[q], y[q], x[p], y[p]);
             }
         }
     });

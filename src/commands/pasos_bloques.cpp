@@ -6,12 +6,31 @@
 #include "commands/pasos.h"
 #include "model/bloques_editar.h"
 #include "model/bloques_insertar.h"
+#include "shell/ventana.h"
+#include "view/en3d_estado.h"
+#include "view/giro_3d.h"
+#include "view/marcas.h"
 #include "view/redibujo.h"
 
 namespace qlm {
 
 void Pasos_Bloques(Pasos_Tablas& p) {
-    p.Previa_B.Pon({L("InsertaBloque")}, [](Paso_Clic& c) { Bloque_Insercion_Muestra(c.X, c.Y); });
+    // The block follows the pointer where a click would place it. In the 3D view only a drawn
+    // point or a typed position places it: there the block shows at the projection of the point
+    // the click would make (at height 0), where the view will draw it; elsewhere it shows nowhere.
+    p.Previa_B.Pon({L("InsertaBloque")}, [](Paso_Clic& c) {
+        double x = c.X, y = c.Y;
+        if (En3D_Estado.Activa == -1) {
+            if (!Puntero_En_Planta(x, y)) {
+                Vista_Restaura();
+                Ventana().Dibujo_Refresca();
+                return;
+            }
+            const Punto_Vista v = Posicion_En_Vista()(x, y, 0);
+            x = v.x, y = v.y;
+        }
+        Bloque_Insercion_Muestra(x, y);
+    });
     p.Cadena.Pon({L("InsertaBloque")}, [](Paso_Clic& c) { Formatos_Punto_Crea(c.X, c.Y); });
     p.Cadena.Pon({L("BloqueInsert")}, En_Planta([](Paso_Clic& c) { Punto_Cero_Bloque(c.X, c.Y); }));
     p.Cadena.Pon({L("PuntoInseccion")}, [](Paso_Clic& c) {

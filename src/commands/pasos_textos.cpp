@@ -99,9 +99,9 @@ void Pasos_Textos(Pasos_Tablas& p) {
             f(Vista.Texto_Elegido, c.X, c.Y);
         };
     };
-    p.Previa_B.Pon({L("texto_muevelo")}, sigue(Texto_mover_seleccionado));
-    p.Previa_B.Pon({L("texto_giralo")}, sigue(Texto_girar_seleccionado));
-    p.Previa_B.Pon({L("texto_modificalo")}, sigue(Texto_modificar_seleccionado));
+    p.Previa_B.Pon({L("texto_muevelo")}, Previa_En_Planta(sigue(Texto_mover_seleccionado)));
+    p.Previa_B.Pon({L("texto_giralo")}, Previa_En_Planta(sigue(Texto_girar_seleccionado)));
+    p.Previa_B.Pon({L("texto_modificalo")}, Previa_En_Planta(sigue(Texto_modificar_seleccionado)));
 
     // Dimensions: the pair of measured points, then the line, then (chains) the next ones.
     p.Previa_A.Pon({L("Crear_Acotar"), L("Crear_AcotarC"), L("Crear_Acotar_Continua")},
@@ -122,7 +122,7 @@ void Pasos_Textos(Pasos_Tablas& p) {
         Dibuja();
     });
     p.Previa_B.Pon({L("Crear_Acotar_3"), L("Crear_Acotar_3_Continua")},
-                   [](Paso_Clic& c) { Texto_modificar_seleccionado_3(c.X, c.Y); });
+                   Previa_En_Planta([](Paso_Clic& c) { Texto_modificar_seleccionado_3(c.X, c.Y); }));
     p.Cadena.Pon({L("Crear_Acotar_3")}, En_Planta([](Paso_Clic& c) {
         Texto_modificar_seleccionado_3(c.X, c.Y);
         Texto_Crea_Raton();
@@ -133,7 +133,7 @@ void Pasos_Textos(Pasos_Tablas& p) {
         siguiente_de_cadena();
         Inter.Orden_Actual = QStringLiteral("Acotar H");
     }));
-    p.Previa_B.Pon({L("Acotar H")}, [](Paso_Clic& c) { Texto_H_continua(c.X, c.Y); });
+    p.Previa_B.Pon({L("Acotar H")}, Previa_En_Planta([](Paso_Clic& c) { Texto_H_continua(c.X, c.Y); }));
     // A click between the measured points of the last dimension would repeat it: it is passed over.
     p.Cadena.Pon({L("Acotar H")}, En_Planta([](Paso_Clic& c) {
         if (Texto_H_continua(c.X, c.Y)) siguiente_de_cadena();
@@ -158,7 +158,7 @@ void Pasos_Textos(Pasos_Tablas& p) {
         Inter.Orden_Actual = QStringLiteral("Crear_Acotar_AngP");
         Pto_Marca_Cercana();
     });
-    p.Previa_B.Pon({L("Crear_Acotar_AngP")}, [](Paso_Clic& c) { Etiqueta_Crea(c.X, c.Y, 0); });
+    p.Previa_B.Pon({L("Crear_Acotar_AngP")}, Previa_En_Planta([](Paso_Clic& c) { Etiqueta_Crea(c.X, c.Y, 0); }));
     p.Cadena.Pon({L("Crear_Acotar_AngP")}, En_Planta([](Paso_Clic& c) {
         Etiqueta_Crea(c.X, c.Y, -1);
         Orden_Termina(0);

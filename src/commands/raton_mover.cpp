@@ -293,8 +293,10 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
                 I.Mover_Repetido = 0;
                 if (clic.Termina) return;
             }
-            // With the distance and angle boxes on, the pair's measure follows the pointer.
-            if (I.Goma_Forma == 0) Dos_punen(I.Pto1_X, I.Pto1_Y, I.Pto2_X, I.Pto2_Y, 0);
+            // With the distance and angle boxes on, the pair's measure follows the pointer. Its
+            // figures are drawn on the plan: the turned 3D view shows neither them nor the boxes.
+            if (I.Goma_Forma == 0 && En3D_Estado.Activa != -1) Dos_punen(I.Pto1_X, I.Pto1_Y, I.Pto2_X, I.Pto2_Y, 0);
+            else if (En3D_Estado.Activa == -1) Medida.Dibujo_Limpio = -1;
         }
     }
 

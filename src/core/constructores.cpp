@@ -88,7 +88,7 @@ void Punto_crea(const QString& numero, double x, double y, double z, const QStri
         // 3D view on: the new point is shown where the view puts it.
         const int32_t n = W.NPuntos;
         en3d_redim_preserve(n);
-        const Punto_Vista v = En3D_Proyecta(x, y, z);
+        const Punto_Vista v = Posicion_En_Vista()(x, y, z);
         En3D_Estado.Vista_X[n] = v.x;
         En3D_Estado.Vista_Y[n] = v.y;
     });

@@ -17,6 +17,7 @@
 #include "core/arreglo.h"
 #include "core/estado.h"
 #include "core/registros.h"
+#include "view/giro_3d.h"
 
 #include <QImage>
 
@@ -65,6 +66,10 @@ struct En3D_Estado_Datos {
 
     // Projected X and Y of every point (index as the point arrays), while the view is on.
     Arreglo<double> Vista_X, Vista_Y;
+    // The projection they were made with: the angles may change before the next projection (rotate
+    // mode off puts back the anchor's), and what is placed among the drawn points follows the
+    // picture as it stands.
+    Giro_3D Giro_Vista;
     // The point arrays as they were projected (shared, not copied): a command that moves a point
     // leaves them behind, and the next redraw projects again.
     Arreglo<double> Proyectadas_X, Proyectadas_Y, Proyectadas_Z;

@@ -43,4 +43,17 @@ Punto_Vista En3D_Proyecta(double x, double y, double z);
 // The projection of the current 3D view settings.
 Giro_3D En3D_Giro();
 
+// Where world points (true Z) are drawn, in the picture's world units: where they lie in the plan,
+// while the 3D view is on their projection as the view's points were last projected. Set up once
+// for many points.
+class Posicion_En_Vista {
+public:
+    Posicion_En_Vista();
+    Punto_Vista operator()(double x, double y, double z) const { return en3d_ ? giro_.Proyecta(x, y, z) : Punto_Vista{x, y}; }
+
+private:
+    bool en3d_;
+    Giro_3D giro_;
+};
+
 } // namespace qlm

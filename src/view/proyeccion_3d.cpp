@@ -46,7 +46,8 @@ void En3d_Pon() {
             vx[0] = w.PtoX.Datos()[0];
             vy[0] = w.PtoY.Datos()[0];
         }
-        Giro_Proyecta_Puntos(En3D_Giro(), w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), vx, vy, 1, w.NPuntos);
+        e.Giro_Vista = En3D_Giro();
+        Giro_Proyecta_Puntos(e.Giro_Vista, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), vx, vy, 1, w.NPuntos);
         e.Proyectadas_X = w.PtoX, e.Proyectadas_Y = w.PtoY, e.Proyectadas_Z = w.PtoZ;
         e.En3D_Reordenar = -1;
     });
