@@ -14,6 +14,8 @@
 #include "core/limpieza.h"
 #include "platform/picture.h"
 #include "terrain/mdt_estado.h"
+#include "view/en3d_orden.h"
+#include "view/giro_3d.h"
 #include "view/transformaciones.h"
 
 #include <algorithm>
@@ -136,6 +138,19 @@ int32_t MDT_tocado_Vista(double x, double y) {
         if (a < 1 || b < 1 || c < 1) return false;
         return Triangulo_Contiene(x, y, X[a], Y[a], X[b], Y[b], X[c], Y[c]);
     };
+    // The turned 3D view draws triangles over one another: the one under the pointer is the one
+    // painted last there, the latest in the view's paint order (or, without one, in index order).
+    // In the plan the first holding the place is the one.
+    const bool en3d = En3D_Estado.Activa == -1;
+    const std::vector<int32_t>* rango = en3d ? Triangulos_Rango() : nullptr;
+    if (rango && rango->size() <= size_t(n)) rango = nullptr;
+    int32_t arriba = -1;
+    // True when the search is over with t.
+    const auto halla = [&](int32_t t) {
+        if (!dentro(t)) return false;
+        if (arriba < 0 || (rango ? (*rango)[size_t(t)] > (*rango)[size_t(arriba)] : t > arriba)) arriba = t;
+        return !en3d;
+    };
     if (n >= Umbral_Indice_Triangulos) {
         Cache_Triangulos& c = Triangulos_Indice();
         if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
@@ -143,17 +158,17 @@ int32_t MDT_tocado_Vista(double x, double y) {
             const std::vector<int32_t> candidatos = c.candidatos;
             for (int32_t t : candidatos) {
                 if (Busqueda_Parada()) return -1;
-                if (t <= n && dentro(t)) return t;
+                if (t <= n && halla(t)) break;
             }
-            return -1;
+            return arriba;
         }
     }
     // A search for the pointer gives way to a newer mouse move: it then finds nothing.
     for (int32_t t = 0; t <= n; ++t) {
         if (Busqueda_Parada()) return -1;
-        if (dentro(t)) return t;
+        if (halla(t)) break;
     }
-    return -1;
+    return arriba;
 }
 
 bool Tri_Vista_A_Plano(int32_t t, double x, double y, double& px, double& py) {
@@ -276,6 +291,8 @@ void Curva_Cercana_Cota(double x, double y, int32_t& indice, double z) {
     const double d = w.Ver_Flags.Terreno.Equidistancia_Finas;
     const double lo = z - d, hi = z + d, t = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
     indice = 0;
+    // The lines as they are drawn (turned in the 3D view), where the pointer is.
+    const Posicion_En_Vista vista;
     for (int32_t c = 1; c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior(); ++c) {
         const auto& cv = cd.Curvas[c];
         const auto v = cv.Vertices.Datos();
@@ -283,7 +300,8 @@ void Curva_Cercana_Cota(double x, double y, int32_t& indice, double z) {
         if (!(lo < v[1].Z && v[1].Z < hi)) continue;
         for (int32_t j = 1; j <= cv.NVertices && size_t(j) < v.size(); ++j) {
             if (v[j - 1].X == v[j].X && v[j - 1].Y == v[j].Y) continue;
-            if (Punto_en_Segmento(x, y, v[j - 1].X, v[j - 1].Y, v[j].X, v[j].Y, t) == -1) {
+            const Punto_Vista a = vista(v[j - 1].X, v[j - 1].Y, v[j - 1].Z), b = vista(v[j].X, v[j].Y, v[j].Z);
+            if (Punto_en_Segmento(x, y, a.x, a.y, b.x, b.y, t) == -1) {
                 indice = c;
                 return;
             }

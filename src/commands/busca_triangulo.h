@@ -12,8 +12,8 @@ namespace qlm {
 // scan's); false when a corner is not a point.
 bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro);
 
-// The first triangle holding (x, y) where the triangles are drawn (in the 3D view, turned); -1
-// when none does.
+// The triangle holding (x, y) where the triangles are drawn: in the plan the first one, in the
+// turned 3D view the one painted over the others there; -1 when none does.
 int32_t MDT_tocado_Vista(double x, double y);
 // The true plan position of the drawn position (x, y) of triangle t: the point of the terrain
 // under the pointer. False for a triangle drawn without area.

@@ -429,8 +429,10 @@ void contorno_hover(int32_t t, size_t primera) {
 
 // The status labels of the cursor: the coordinates of the point under it, or of the cursor with
 // the terrain height; the slope of the triangle under it while a zoom window or point input is
-// pending. The triangle is kept for the right-button menu.
-void etiquetas_hover(double x, double y, int32_t pto, double zc, double pendiente) {
+// pending. The triangle is kept for the right-button menu. In the 3D view the cursor lies in the
+// turned picture: (x, y) is then the true place of the ground under it when `suelo`, and without
+// ground nothing is shown.
+void etiquetas_hover(double x, double y, int32_t pto, double zc, double pendiente, bool suelo) {
     auto& I = Inter;
     const Trabajo& w = W;
     IVentana& v = Ventana();
@@ -456,7 +458,7 @@ void etiquetas_hover(double x, double y, int32_t pto, double zc, double pendient
     QString texto;
     if (p > 0 && p <= w.NPuntos && p <= std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()}))
         texto = f3(w.PtoX[p]) + QStringLiteral(", ") + f3(w.PtoY[p]) + QStringLiteral(", ") + f3(w.PtoZ[p]);
-    else if (En3D_Estado.Activa != -1)
+    else if (En3D_Estado.Activa != -1 || suelo)
         texto = f3(x) + QStringLiteral(", ") + f3(y) + QStringLiteral(", ") + f3(zc);
     v.Etiqueta_XYZ_Pon(0, texto);
 }
@@ -550,6 +552,9 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         const auto& vt = w.Ver_Flags.Terreno;
         double zc = 0, pendiente = 0;
         int32_t tri = -1;
+        // The true place of the ground under the pointer, in the 3D view.
+        double suelo_x = x, suelo_y = y;
+        bool suelo = false;
         if (!hallado && w.NTri >= 0 && !Captura.Marca_Pol_Visible && I.Orden_Actual != u"CrearTrian" &&
             I.Busqueda_En_Curso != -1) {
             // The triangle drawn under the pointer, and its height at the true place it shows.
@@ -560,10 +565,12 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
             if (Busqueda_Cortada()) return;
             double tx = x, ty = y;
             if (tri >= 0 && En3D_Estado.Activa == -1 && !Tri_Vista_A_Plano(tri, x, y, tx, ty)) tri = -1;
-            if (tri >= 0) plano_triangulo(tri, tx, ty, zc, pendiente);
+            if (tri >= 0) {
+                plano_triangulo(tri, tx, ty, zc, pendiente);
+                suelo_x = tx, suelo_y = ty, suelo = En3D_Estado.Activa == -1;
+            }
         }
-        if (!hallado && tri >= 0 && vt.Curvas_Metodo >= 1 && vt.Curvas_Ver != 0 && w.Curvado_Datos.NCurvas >= 1 &&
-            En3D_Estado.Activa == 0) {
+        if (!hallado && tri >= 0 && vt.Curvas_Metodo >= 1 && vt.Curvas_Ver != 0 && w.Curvado_Datos.NCurvas >= 1) {
             int32_t k = 0;
             Curva_Cercana_Cota(x, y, k, zc);
             if (k > 0) {
@@ -591,7 +598,7 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         if (hallado) Info.Info_Activa = -1;
         if (I.Modo_Entrada_Puntos == -1) {
             // Point input: the labels follow, the panel stays as it is.
-            etiquetas_hover(x, y, pto, zc, pendiente);
+            etiquetas_hover(suelo_x, suelo_y, pto, zc, pendiente, suelo);
             return;
         }
         if (hallado) {
@@ -605,7 +612,7 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         } else {
             Info.Visible = false;
         }
-        etiquetas_hover(x, y, pto, zc, pendiente);
+        etiquetas_hover(suelo_x, suelo_y, pto, zc, pendiente, suelo);
         Info.Tri_Hallado = -1;
     });
 }

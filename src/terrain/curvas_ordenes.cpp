@@ -14,6 +14,7 @@
 #include "terrain/curvas_medida.h"
 #include "terrain/curvas_rotulos.h"
 #include "view/gdi.h"
+#include "view/giro_3d.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -96,6 +97,8 @@ void Curva_Cercana(double x, double y, int32_t& indice) {
     const double tol = 3 * w.Vista_Estado.Escala;
     indice = 0;
     const auto& cd = w.Curvado_Datos;
+    // (x, y) is a place in the picture: each line is tested where it is drawn (turned in 3D).
+    const Posicion_En_Vista vista;
     for (int32_t i = 1; i <= cd.NCurvas && i <= cd.Curvas.Limite_Superior(); ++i) {
         const auto v = cd.Curvas[i].Vertices.Datos();
         const int32_t n = std::min<int32_t>(cd.Curvas[i].NVertices, int32_t(v.size()) - 1);
@@ -103,7 +106,8 @@ void Curva_Cercana(double x, double y, int32_t& indice) {
             const Vertice_3D& a = v[size_t(j - 1)];
             const Vertice_3D& b = v[size_t(j)];
             if (a.X == b.X && a.Y == b.Y) continue;
-            if (Punto_en_Segmento(x, y, a.X, a.Y, b.X, b.Y, tol) == -1) {
+            const Punto_Vista pa = vista(a.X, a.Y, a.Z), pb = vista(b.X, b.Y, b.Z);
+            if (Punto_en_Segmento(x, y, pa.x, pa.y, pb.x, pb.y, tol) == -1) {
                 indice = i;
                 return;
             }

@@ -10,6 +10,7 @@
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
+#include "view/giro_3d.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -230,8 +231,12 @@ void Dibuja_1_Curva(Picture& pic, int32_t indice) {
             Superpuesto s;
             s.tipo = Superpuesto::Polilinea;
             s.color = color;
-            for (int32_t j = 0; j <= l.NVertices; ++j)
-                s.puntos.emplace_back(Pantalla_X(l.Vertices[j].X), Pantalla_Y(l.Vertices[j].Y));
+            const Posicion_En_Vista vista;
+            for (int32_t j = 0; j <= l.NVertices; ++j) {
+                const Vertice_3D& v = l.Vertices[j];
+                const Punto_Vista p = vista(v.X, v.Y, v.Z);
+                s.puntos.emplace_back(Pantalla_X(p.x), Pantalla_Y(p.y));
+            }
             s.ancho = maestra ? 2 : 1;
             pic.Superpuesto_Alterna(s);
             s.ancho = maestra ? 4 : 3;
