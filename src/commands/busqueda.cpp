@@ -116,4 +116,9 @@ bool Busqueda_Cortada_Toma() {
 
 bool Busqueda_Cortada() { return busqueda_estado().cortada; }
 
+bool Busqueda_Para_Raton() {
+    const auto& e = busqueda_estado();
+    return e.cede && e.profundidad == 1;
+}
+
 } // namespace qlm

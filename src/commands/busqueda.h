@@ -51,6 +51,10 @@ bool Busqueda_Cortada_Toma();
 // Whether a stopped search awaits that new run (not cleared).
 bool Busqueda_Cortada();
 
+// True inside the outermost search of a mouse move, the one that may yield: work it would have to
+// wait for (building an index) is better done aside while the pointer goes on moving.
+bool Busqueda_Para_Raton();
+
 // Milliseconds a search runs before it first yields, and between yields.
 inline constexpr int64_t Busqueda_Intervalo_Ms = 40;
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -76,6 +78,17 @@ bool Copia_Vigente(Arreglo<T>& copia, const Arreglo<T>& actual) {
 // The grids of the pickers, kept while the arrays they were built from hold the same values (see
 // Copia_Vigente); a change of a coordinate, a count or a layer rebuilds them at the next pick,
 // except the point edits made through Punto_Coloca and Edicion_Puntos, which update them.
+// The point grid and the points whose layer index is above the layer count, ascending, built
+// from copies of the arrays (which share their storage: taking them costs nothing).
+struct Rejilla_Puntos_Obra {
+    Arreglo<double> X, Y;
+    Arreglo<int16_t> Capa;
+    int32_t n = -1, ncapas = -1;
+    Rejilla_Cajas rejilla;
+    std::vector<int32_t> malos;
+    std::shared_future<void> lista;        // ready once built (a build done aside)
+};
+
 struct Cache_Puntos {
     Arreglo<double> X, Y;
     Arreglo<int16_t> Capa;
@@ -84,6 +97,10 @@ struct Cache_Puntos {
     Rejilla_Cajas rejilla;
     std::vector<int32_t> malos;            // points whose layer index is above NCapas, ascending
     std::vector<int32_t> candidatos;
+    // A rebuild under way on a worker thread, started by a mouse move so that the pointer does not
+    // wait for it: the moves scan meanwhile, and the grid is taken once it is ready and its copies
+    // still hold what the arrays hold.
+    std::shared_ptr<Rejilla_Puntos_Obra> aparte;
 };
 
 struct Cache_Polilineas {

@@ -1,4 +1,5 @@
 // The point snap, the selection-first snap and the snap switches.
+#include "commands/busqueda.h"
 #include "commands/captura_punto.h"
 #include "commands/cruz_ventana.h"
 #include "commands/interaccion.h"
@@ -19,6 +20,16 @@ int32_t pick(double x, double y, QString* lista = nullptr) {
     const int32_t r = Pto_Cercano(x, y, l, 0);
     if (lista) *lista = l;
     return r;
+}
+// 25,000 points on a lattice of rows 20 apart, 100 a row 9 apart: enough for the point grid.
+void puntos_en_reticula() {
+    Dibujo_Base();
+    Ptos_Redim(25000);
+    for (int32_t i = 1; i <= 25000; ++i) {
+        W.PtoX[i] = 10 + (i % 100) * 9.0;
+        W.PtoY[i] = 10 + (i / 100) * 20.0;
+        W.PtoCapa[i] = 1;
+    }
 }
 } // namespace
 
@@ -177,13 +188,7 @@ TEST(Sel_Captura, ElIndiceDaLoMismoQueElRecorrido) {
 // keeps it, a point written in place rebuilds it, a point created goes into it, and the snap then
 // finds the point where it is.
 TEST(Sel_Captura, LaRejillaSeRehaceSoloCuandoCambianLosPuntos) {
-    Dibujo_Base();
-    Ptos_Redim(25000);
-    for (int32_t i = 1; i <= 25000; ++i) {
-        W.PtoX[i] = 10 + (i % 100) * 9.0;
-        W.PtoY[i] = 10 + (i / 100) * 20.0;
-        W.PtoCapa[i] = 1;
-    }
+    puntos_en_reticula();
     const auto& c = Indices.Puntos;
     EXPECT_EQ(pick(19, 10), 1);
     const int32_t hechas = c.construcciones;
@@ -214,4 +219,39 @@ TEST(Sel_Captura, FinDeOrdenOlvidaLaVentanaDeZoomAMedias) {
     EXPECT_EQ(Puntero.Modo_Zoom_Ventana, 0);
     EXPECT_EQ(Inter.Busqueda_En_Curso, 0);
     EXPECT_EQ(Captura.Pto_Cercano_Actual, -1);
+}
+
+// After a change the point grid is rebuilt aside while the pointer moves: the moves scan (the same
+// point found) until it is ready and take it then; a pick outside a move takes the build under
+// way, and a change meanwhile drops it.
+TEST(Sel_Captura, LaRejillaSeRehaceAparteMientrasSeMueveElPuntero) {
+    puntos_en_reticula();
+    auto& c = Indices.Puntos;
+    const auto en_movimiento = [](double x, double y) {
+        const Busqueda_Desde_Raton raton;
+        return pick(x, y);
+    };
+    EXPECT_EQ(en_movimiento(19, 10), 1);
+    EXPECT_EQ(c.construcciones, 0) << "the move did not wait for the grid";
+    ASSERT_TRUE(c.aparte);
+    c.aparte->lista.wait();
+    EXPECT_EQ(en_movimiento(19, 30), 101);
+    EXPECT_EQ(c.construcciones, 1);
+    EXPECT_FALSE(c.aparte);
+
+    // A point moved: the next move starts a build aside and finds the point by the scan.
+    W.PtoX[5] = 995, W.PtoY[5] = 995;
+    EXPECT_EQ(en_movimiento(995, 995), 5);
+    ASSERT_TRUE(c.aparte);
+    const auto primera = c.aparte;
+    // Moved again before that build was taken: it is dropped for a new one.
+    W.PtoX[5] = 990;
+    EXPECT_EQ(en_movimiento(990, 995), 5);
+    ASSERT_TRUE(c.aparte);
+    EXPECT_NE(c.aparte, primera);
+    // A click does not scan on while a build is under way: it takes it.
+    EXPECT_EQ(pick(990, 995), 5);
+    EXPECT_EQ(c.construcciones, 2);
+    EXPECT_FALSE(c.aparte);
+    EXPECT_EQ(pick(55, 10), -1) << "nothing is left where point 5 was";
 }
