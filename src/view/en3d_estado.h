@@ -66,10 +66,11 @@ struct En3D_Estado_Datos {
 
     // Projected X and Y of every point (index as the point arrays), while the view is on.
     Arreglo<double> Vista_X, Vista_Y;
-    // The projection they were made with: the angles may change before the next projection (rotate
-    // mode off puts back the anchor's), and what is placed among the drawn points follows the
-    // picture as it stands.
+    // The projection they were made with (once Vista_Proyectada is -1): the angles may change
+    // before the next projection (rotate mode off puts back the anchor's), and what is placed among
+    // the drawn points follows the picture as it stands.
     Giro_3D Giro_Vista;
+    int16_t Vista_Proyectada = 0;
     // The point arrays as they were projected (shared, not copied): a command that moves a point
     // leaves them behind, and the next redraw projects again.
     Arreglo<double> Proyectadas_X, Proyectadas_Y, Proyectadas_Z;

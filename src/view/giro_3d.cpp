@@ -77,7 +77,9 @@ Giro_3D En3D_Giro() {
 Punto_Vista En3D_Proyecta(double x, double y, double z) { return En3D_Giro().Proyecta(x, y, z); }
 
 Posicion_En_Vista::Posicion_En_Vista() : en3d_(En3D_Estado.Activa == -1) {
-    if (en3d_) giro_ = En3D_Estado.Giro_Vista;
+    const auto& e = En3D_Estado;
+    // Before any projection the view's angles are all there is.
+    if (en3d_) giro_ = e.Vista_Proyectada == -1 ? e.Giro_Vista : En3D_Giro();
 }
 
 } // namespace qlm

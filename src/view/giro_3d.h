@@ -44,8 +44,8 @@ Punto_Vista En3D_Proyecta(double x, double y, double z);
 Giro_3D En3D_Giro();
 
 // Where world points (true Z) are drawn, in the picture's world units: where they lie in the plan,
-// while the 3D view is on their projection as the view's points were last projected. Set up once
-// for many points.
+// while the 3D view is on their projection as the view's points were last projected (before any
+// projection, with the view's angles). Set up once for many points.
 class Posicion_En_Vista {
 public:
     Posicion_En_Vista();

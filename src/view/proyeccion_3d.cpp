@@ -47,6 +47,7 @@ void En3d_Pon() {
             vy[0] = w.PtoY.Datos()[0];
         }
         e.Giro_Vista = En3D_Giro();
+        e.Vista_Proyectada = -1;
         Giro_Proyecta_Puntos(e.Giro_Vista, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), vx, vy, 1, w.NPuntos);
         e.Proyectadas_X = w.PtoX, e.Proyectadas_Y = w.PtoY, e.Proyectadas_Z = w.PtoZ;
         e.En3D_Reordenar = -1;

@@ -200,6 +200,7 @@ void Dibuja_3D_desactiva(int16_t no_hagas) {
     // The stored coordinates were never changed: only the view's arrays go.
     e.Vista_X.Erase();
     e.Vista_Y.Erase();
+    e.Vista_Proyectada = 0;
     e.Activa = 0;
     if (no_hagas == 0) Ventana().Menu_Barra_Activa(true);
     Ventana().Barra_Vertical_Repon();
