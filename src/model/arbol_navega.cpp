@@ -45,8 +45,10 @@ void M_Dibujo(const QString& Op, int32_t N) {
         if (destino < 1 || destino > Arbol_Hasta(Doc)) return;
         paso = QStringLiteral("2");
         empaqueta_corta();
-        // The quick profile belongs to the drawing left: its window goes out of the way.
+        // The quick profile belongs to the drawing left: its window goes out of the way, and so
+        // does the hover card, which describes an entity of that drawing.
         Perfil_Barra_Oculta();
+        Ventana().Informacion_Oculta();
         paso = QStringLiteral("3");
         Deshacer(-1);
         paso = QStringLiteral("4");

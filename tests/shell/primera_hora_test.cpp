@@ -3,12 +3,14 @@
 #include "ajustes_limpios.h"
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
+#include "commands/info_rapida.h"
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "core/fichero_estado.h"
 #include "core/fichero_top.h"
 #include "core/autoguardado.h"
 #include "core/nuevo_trabajo.h"
+#include "model/arbol_navega.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "shell/area_dibujo.h"
@@ -322,6 +324,18 @@ TEST_F(PrimeraHora, TopRightListsKeepTheirWidthWhenIconsAppear) {
         EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
         EXPECT_LE(c->mapTo(&f, QPoint(c->width(), 0)).x(), f.width()) << c->objectName().toStdString();
     }
+}
+
+// The hover card describes an entity of the drawing under the pointer: stepping to another
+// drawing from the side panel takes it away instead of leaving it over the new drawing.
+TEST_F(PrimeraHora, HoverCardGoesWithTheDrawingLeft) {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 10, 0, QString(), 1);
+    Ejecuta_Orden(QStringLiteral("1511")); // a second plan, made active
+    ASSERT_EQ(Doc.NDibujos, 2);
+    Info.Visible = true;
+    M_Dibujo(QStringLiteral("-"), 0);
+    EXPECT_FALSE(Info.Visible);
 }
 
 // The first start takes most of the screen, centred; a placement saved before is kept.
