@@ -16,6 +16,7 @@
 #include "core/nuevo_trabajo.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_lista.h"
+#include "output/formatos.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
@@ -198,6 +199,8 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
                 int16_t q0 = 0;
                 Quiloma_Lee1(q0);
             }
+            // Sheet formats print as wide as their own entities, whatever build saved the work.
+            Formatos_Extension_Todos();
             Arbol_de_Trabajo();
             Barra_Progreso_Valor(100);
         }

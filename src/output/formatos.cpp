@@ -217,6 +217,26 @@ bool Plano_Formato_Inserta(const QString& nombre, const QString& papel, const QS
     return true;
 }
 
+void Formatos_Extension_Todos() {
+    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    auto es_formato = [](const Dibujo& d) { return d.Tipo == tipos::Bloque && d.Nombre.startsWith(u'*'); };
+    bool hay = false;
+    for (int32_t k = 1; k <= n && !hay; ++k) hay = es_formato(Doc.Dibujos.Datos()[size_t(k)]);
+    if (!hay) return;
+    const int32_t actual = Doc.Dibujo_Actual;
+    Quiloma_Haz1();
+    int16_t q = -1;
+    for (int32_t k = 1; k <= n; ++k) {
+        if (!es_formato(Doc.Dibujos.Datos()[size_t(k)])) continue;
+        Doc.Dibujo_Actual = k;
+        Quiloma_Lee1(q);
+        Formato_Extension();
+        Quiloma_Haz1();
+    }
+    Doc.Dibujo_Actual = actual;
+    Quiloma_Lee1(q);
+}
+
 void Formato_Extension() {
     const int16_t bloques = W.Ver_Bloques;
     W.Ver_Bloques = 0;

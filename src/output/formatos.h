@@ -57,5 +57,9 @@ bool Plano_Formato_Inserta(const QString& nombre, const QString& papel, const QS
 // format's page is as wide as they say. The block extents the painters keep belong to the drawing
 // painted last (a plan with its blocks), so they are left out.
 void Formato_Extension();
+// The extents of every sheet format of the work taken again from its own entities (works saved
+// before they were taken so keep block extents of the plan in them); the active drawing is
+// unpacked again afterwards.
+void Formatos_Extension_Todos();
 
 } // namespace qlm

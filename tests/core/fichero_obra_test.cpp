@@ -94,6 +94,37 @@ TEST_F(Obra_Fichero, AbrirDejaExactamenteLosDibujosDelFichero) {
     }
 }
 
+// A work saved before sheet formats kept their own extents (a format holding the block extents of
+// a plan at survey coordinates) opens with each format's extents taken from its own entities;
+// other blocks keep what they stored, and the work is as saved.
+TEST_F(Obra_Fichero, LosFormatosTomanSuExtensionAlAbrir) {
+    prueba::Obra({{tipos::Planta, QStringLiteral("Plano")}, {tipos::Bloque, QStringLiteral("*A3-500-1")},
+                  {tipos::Bloque, QStringLiteral("Arbol")}});
+    for (int32_t k : {2, 3}) {
+        Doc.Dibujo_Actual = k;
+        int16_t q = -1;
+        Quiloma_Lee1(q);
+        Punto_crea(QStringLiteral("1"), 0, 0, 0, QString(), 0);
+        Punto_crea(QStringLiteral("2"), 420, 297, 0, QString(), 0);
+        Quiloma_Haz();
+        auto& v = Doc.Dibujos[k].Visualizacion.Vista_Estado;
+        v.XMin = -5, v.XMax = 431800, v.YMin = -5, v.YMax = 4472500, v.Extremos_Hechos = -1;
+    }
+    Doc.Dibujo_Actual = 1;
+    const QString r = ruta(QStringLiteral("antigua.top"));
+    prueba::Guarda_Documento(Doc, r);
+    ASSERT_EQ(Fichero_Carga(r, 0), -1);
+    const auto& f = Doc.Dibujos[2].Visualizacion.Vista_Estado;
+    EXPECT_LT(f.XMax, 1000);
+    EXPECT_GE(f.XMax, 420);
+    EXPECT_LT(f.YMax, 1000);
+    EXPECT_GE(f.YMax, 297);
+    EXPECT_EQ(Doc.Dibujos[3].Visualizacion.Vista_Estado.XMax, 431800);
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_EQ(Doc.Dibujos[1].Nombre, QStringLiteral("Plano"));
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+}
+
 TEST_F(Obra_Fichero, UnaCargaFallidaNoTocaNada) {
     prueba::Obra({"PLANTA"});
     Punto_crea(QStringLiteral("1"), 5, 5, 5, QString(), 0);
