@@ -1,4 +1,5 @@
 #include "shell/arbol_panel.h"
+#include "shell/panel_textos.h"
 
 #include "commands/teclado.h"
 #include "model/arbol_ordenes.h"
@@ -42,8 +43,8 @@ Arbol_Panel::Arbol_Panel(QTreeWidget* arbol, QCheckBox* casillas, QLabel* lab_ar
     vista_->installEventFilter(this);
     // A click on the drawing's name edits its name and folder.
     lab_clase_->installEventFilter(this);
-    lab_arbol_->setToolTip(QStringLiteral("Mueve el Arbol del Arcivo de Trabajo"));
-    lab_clase_->setToolTip(QStringLiteral("Pulsa para editar"));
+    Lateral_Texto_Pon(lab_arbol_, "10107", Lateral_Tip);
+    Lateral_Texto_Pon(lab_clase_, "10108", Lateral_Tip);
     connect(arbol_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it, int) {
         if (!rellenando_ && it) TreeView1_NodeClick(it->data(0, Rol_Clave).toString());
     });

@@ -1,4 +1,5 @@
 #include "shell/capas_panel.h"
+#include "shell/panel_textos.h"
 
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
@@ -92,13 +93,14 @@ Capas_Panel::Capas_Panel(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("Capas_Panel"));
     labCapas = new QLabel(QStringLiteral("Capas"), this);
     labCapas->setObjectName(QStringLiteral("labCapas"));
+    Lateral_Texto_Pon(labCapas, "10109", Lateral_Caption);
     labCapaPrinc = new QLabel(this);
     labCapaPrinc->setObjectName(QStringLiteral("labCapaPrinc"));
     linPrinc = new QFrame(this);
     linPrinc->setObjectName(QStringLiteral("linPrinc"));
     linPrinc->setFixedWidth(40);
     linPrinc->setAutoFillBackground(true);
-    linPrinc->setToolTip(QStringLiteral("Grosor de linea de la capa principal"));
+    Lateral_Texto_Pon(linPrinc, "10111", Lateral_Tip);
     linPrinc->installEventFilter(this);
     labCapaPrinc->installEventFilter(this);
     // The main layer's line width and colour: the window routes their presses.
@@ -111,6 +113,7 @@ Capas_Panel::Capas_Panel(QWidget* padre) : QWidget(padre) {
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setColumnCount(5);
     ListView1->setHeaderLabels({QStringLiteral("Nombre"), QString(), QString(), QString(), QString()});
+    Lateral_Texto_Pon(ListView1, "10110", Lateral_Caption);
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);

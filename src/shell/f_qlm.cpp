@@ -1,6 +1,7 @@
 #include "shell/marco_compensa.h"
 #include "shell/panel_obra_ventana.h"
 #include "shell/f_qlm.h"
+#include "shell/panel_textos.h"
 
 #include "exchange/cad_enlace.h"
 
@@ -61,6 +62,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+#include <tuple>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -142,9 +144,12 @@ void F_qlm::construye() {
     auto* lm = new QHBoxLayout(modos);
     lm->setContentsMargins(2, 2, 2, 2);
     lm->setSpacing(2);
-    const std::pair<const char*, int> botones[] = {{"Todo", 0}, {"Capas", 1}, {"Dibujos", 2}, {"Entidades", 7}, {"×", 3}};
-    for (auto [texto, modo] : botones) {
+    const std::tuple<const char*, int, const char*> botones[] = {
+        {"Todo", 0, "10101"}, {"Capas", 1, "10102"}, {"Dibujos", 2, "10103"}, {"Entidades", 7, "10104"}, {"×", 3, "10105"}};
+    for (auto [texto, modo, codigo] : botones) {
         auto* b = new QPushButton(QString::fromUtf8(texto), modos);
+        // The closing tab keeps its cross; the others take their caption in the language.
+        Lateral_Texto_Pon(b, codigo, modo == 3 ? Lateral_Tip : Lateral_Ambos);
         b->setObjectName(QStringLiteral("IcoM1_") + QString::number(modo));
         b->setFlat(true);
         // The view tabs show which of them is the panel's view; the closing tab is never marked.
@@ -190,7 +195,7 @@ void F_qlm::construye() {
     }
     chkArbol = new QCheckBox(QStringLiteral("Eliminar"), FraArbol);
     chkArbol->setObjectName(QStringLiteral("chkArbol"));
-    chkArbol->setToolTip(QStringLiteral("Activa las casillas de selección para eliminar dibujos con el menú contextual."));
+    Lateral_Texto_Pon(chkArbol, "10106", Lateral_Ambos);
     TreeView1 = new QTreeWidget(FraArbol);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
@@ -201,6 +206,7 @@ void F_qlm::construye() {
     FraEnti = marco(fraLateral, "FraEnti");
     FraEnti->installEventFilter(this);
     auto* labEnti = new QLabel(QStringLiteral("Entidades"), FraEnti);
+    Lateral_Texto_Pon(labEnti, "10112", Lateral_Caption);
     labEnti->setGeometry(Twips_Px(480) + 2, 0, 200, Twips_Px(300));
 
     imgSepara = new Separador(Qt::Vertical, lienzo_);

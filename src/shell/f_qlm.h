@@ -125,6 +125,7 @@ public:
     void QuitaMenu() override;
     void Sub_menu(int codigo) override;
     void Idioma_Boton(const QString& codigo, const QString& imagen) override;
+    void Lateral_Textos_Pon() override;
     void Menu_Barra_Activa(bool activa) override;
     void Menu_Pestana(int pestana) override;
     void Iconos_Reclave(const QString& de, const QString& a, const QString& texto) override;

@@ -1,6 +1,8 @@
 // The main window's side of the main menu: the tabs, the top strip, the drop-down's closing, the
 // sub-item bars of the tool icons and the language button.
 #include "shell/f_qlm.h"
+#include "shell/panel_textos.h"
+#include "model/arbol_trabajo.h"
 
 #include "shell/barras_iconos.h"
 #include "shell/disposicion.h"
@@ -48,6 +50,11 @@ void F_qlm::Sub_menu(int codigo) {
     const int top = int((b.y() + f.top()) * Twips_Por_Pixel) + 360;
     if (codigo != 1850) left -= 2000;
     Menus_V->Sub_menu(codigo, left, top);
+}
+
+void F_qlm::Lateral_Textos_Pon() {
+    Lateral_Textos_Refresca(fraLateral);
+    Arbol_de_Trabajo();
 }
 
 void F_qlm::Idioma_Boton(const QString& codigo, const QString& imagen) {

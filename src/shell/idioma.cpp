@@ -10,6 +10,7 @@
 #include "shell/idioma_fichero.h"
 #include "shell/idioma_qt.h"
 #include "shell/menu_estado.h"
+#include "shell/panel_textos.h"
 #include "shell/shell_estado.h"
 #include "shell/ventana.h"
 
@@ -42,6 +43,7 @@ void Traduce_Menu(const QString& fichero) {
         Menu_Datos m = Menus.Menu_Original.NMenu() > 0 ? Menus.Menu_Original : Menus.Menu_Datos;
         Idioma_Aplica(m, e);
         Menus.Menu_Datos = std::move(m);
+        Lateral_Textos_Aplica(e);
     });
 }
 
@@ -66,6 +68,7 @@ void Carga_Treducc(const QString& codigo) {
         Menu_Etiquetas(Menus.Menu_Datos, 0);
         Idioma_Pon(codigo);
         if (const Idioma_Def* d = Idioma_De(codigo)) Qt_Idioma_Pon(QString::fromLatin1(d->qt));
+        Ventana().Lateral_Textos_Pon();
         Menus.Idioma = codigo;
         Preferencias.Idioma = codigo;
         Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Preferencias"), QStringLiteral("Idioma"), codigo);

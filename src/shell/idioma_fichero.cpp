@@ -1,4 +1,5 @@
 #include "shell/idioma_fichero.h"
+#include "shell/panel_textos.h"
 
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
@@ -126,6 +127,19 @@ QByteArray Idioma_Escribe(const Menu_Datos& menu, const QString& idioma) {
                 linea(Sin_Blancos(o.Ayuda));
             }
         }
+    }
+    // The side panel's captions and tips, a block of plain entries under a heading of their own.
+    linea(QString());
+    linea(QString());
+    linea(QString(45, u'-'));
+    linea(QStringLiteral("Panel lateral"));
+    linea(QString(46, u'-'));
+    linea(QString());
+    for (const Lateral_Texto_Def& d : Lateral_Textos_Tabla()) {
+        linea(QString());
+        linea(QString::fromLatin1(d.codigo));
+        linea(QString::fromUtf8(d.titulo));
+        linea(QString::fromUtf8(d.ayuda));
     }
     return Cp1252_Codifica(t);
 }

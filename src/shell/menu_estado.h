@@ -6,8 +6,10 @@
 #include "core/estado.h"
 #include "shell/menu_datos.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -34,6 +36,9 @@ struct Menu_Estado {
     int16_t Barra_H1_Fija = 0;             // 1 while the user's own bar fills the top strip
     int16_t Raton_Sobre_Menu = 0;          // -1 after the pointer moved over the tabs or the top strip
     QString Idioma = QStringLiteral("ES"); // language applied last
+    // The side panel's caption and tip by code, from the language file applied last (a code
+    // missing here shows its Spanish text).
+    QHash<QString, std::pair<QString, QString>> Textos_Lateral;
     std::vector<Icono_Usuario_Entrada> Icono_Usuario; // 0..701 (entry 0 unused)
 };
 

@@ -1,4 +1,5 @@
 #include "shell/panel_entidades.h"
+#include "shell/panel_textos.h"
 
 #include "exchange/foto_estado.h"
 
@@ -65,10 +66,11 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
         labN[i] = new QLabel(i == 0 ? QStringLiteral(" 0") : QStringLiteral("0"), this);
         labN[i]->setObjectName(QStringLiteral("labN%1").arg(i));
     }
-    labN[1]->setToolTip(QStringLiteral("Puntos en capas activas"));
+    Lateral_Texto_Pon(labN[1], "10114", Lateral_Tip);
     // Colour strip (the number of height colours, the shading) and the pan button.
     labColores = new QLabel(QStringLiteral("Color"), this);
     labColores->setObjectName(QStringLiteral("labColores"));
+    Lateral_Texto_Pon(labColores, "10113", Lateral_Caption);
     labColores->setGeometry(Twips_Px(40), 0, Twips_Px(540), Lado);
     icono(90, this, Twips_Px(1700), 0);
     icono(89, this, Twips_Px(405), Twips_Px(435));
@@ -94,7 +96,7 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     Slider1 = new QSlider(Qt::Horizontal, Fra1[9]);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(Barra_Vista.Slider1_Min, Barra_Vista.Slider1_Max);
-    Slider1->setToolTip(QStringLiteral("Tamaño del del punto (altura texto fija)"));
+    Lateral_Texto_Pon(Slider1, "10115", Lateral_Tip);
     Slider1->setGeometry(2 * Lado + 4, 0, Twips_Px(1500), Lado);
 
     // The lower rows.
@@ -108,7 +110,7 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     fila(1, 40, 30, 3);
     LabPol = new QLabel(b);
     LabPol->setObjectName(QStringLiteral("LabPol"));
-    LabPol->setToolTip(QStringLiteral("Vértices de Polilíneas"));
+    Lateral_Texto_Pon(LabPol, "10116", Lateral_Tip);
     LabPol->setGeometry(Twips_Px(1300), Twips_Px(30), Twips_Px(1000), Lado);
     fila(4, 40, 450, 6);
     fila(2, 40, 870, 4);
@@ -150,7 +152,7 @@ void Panel_Entidades::Pon_Escala(QComboBox* c) {
     // The label height list of the window moves into the points options, beside the slider.
     cmbEscala = c;
     c->setParent(Fra1[9]);
-    c->setToolTip(QStringLiteral("Altura de la rotulación en metros"));
+    Lateral_Texto_Pon(c, "10117", Lateral_Tip);
     c->setGeometry(2 * Lado + 4, 0, Twips_Px(1500), Lado);
     c->setEditable(true);
     c->hide();

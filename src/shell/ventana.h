@@ -134,6 +134,8 @@ public:
     virtual void Sub_menu(int /*codigo*/) {}
     // The language button: the language's code and its icon file.
     virtual void Idioma_Boton(const QString& /*codigo*/, const QString& /*imagen*/) {}
+    // The side panel's captions and tips (and its tree's groups) in the language applied last.
+    virtual void Lateral_Textos_Pon() {}
 
     // The 3D view's changes to the window: the main menu switched off (false) or on, a tab of it
     // chosen, the icons keyed `de` given the key `a` and a caption, the vertical bar put back.

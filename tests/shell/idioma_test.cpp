@@ -17,10 +17,16 @@
 #include "shell/menu_estado.h"
 #include "shell/menu_fichero.h"
 #include "shell/menu_principal.h"
+#include "shell/panel_textos.h"
+#include "shell/capas_panel.h"
 #include "shell/shell_estado.h"
 #include "ventana_abierta.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -186,6 +192,8 @@ TEST(IdiomaFichero, ShippedFilesCoverTheMenu) {
             codigos << o.Codigo;
             for (const auto& s : o.Sub) codigos << s.Codigo;
         }
+    // The side panel's captions and tips.
+    for (const Lateral_Texto_Def& d : Lateral_Textos_Tabla()) codigos << QString::fromLatin1(d.codigo);
     for (const Idioma_Def& d : Idiomas) {
         const QByteArray b = fichero(d.fichero);
         ASSERT_FALSE(b.isEmpty()) << d.fichero;
@@ -240,7 +248,24 @@ TEST_F(IdiomaVentana, SwitchingChangesEveryCaption) {
     EXPECT_TRUE(g.peticiones_ordenes[0].titulos.contains(QStringLiteral("Show all")));
     EXPECT_EQ(Lista_Ordenes_Textos_De(QStringLiteral("IN")).ejecutar, QStringLiteral("Run"));
 
+    // The side panel: its tabs, its tree's check box and groups, the layers' heading and list.
+    auto tab = [&](int modo) { return f.findChild<QPushButton*>(QStringLiteral("IcoM1_%1").arg(modo)); };
+    ASSERT_TRUE(tab(0) && tab(3));
+    EXPECT_EQ(tab(0)->text(), QStringLiteral("All"));
+    EXPECT_EQ(tab(2)->text(), QStringLiteral("Drawings"));
+    EXPECT_EQ(tab(3)->text(), QStringLiteral("×"));
+    EXPECT_EQ(tab(3)->toolTip(), QStringLiteral("Hides the side panel"));
+    EXPECT_EQ(f.chkArbol->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(f.PanelCapas->labCapas->text(), QStringLiteral("Layers"));
+    EXPECT_EQ(f.PanelCapas->ListView1->headerItem()->text(0), QStringLiteral("Name"));
+    ASSERT_GE(f.TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.TreeView1->topLevelItem(0)->text(0), QStringLiteral("PLANS (1)"));
+
     Ejecuta_Orden(QStringLiteral("1851"));
+    EXPECT_EQ(tab(0)->text(), QStringLiteral("Todo"));
+    EXPECT_EQ(f.chkArbol->text(), QStringLiteral("Eliminar"));
+    EXPECT_EQ(f.PanelCapas->ListView1->headerItem()->text(0), QStringLiteral("Nombre"));
+    EXPECT_EQ(f.TreeView1->topLevelItem(0)->text(0), QStringLiteral("PLANTAS  (1)"));
     EXPECT_EQ(f.Menu011->Titulo(1), QStringLiteral("Archivo"));
     EXPECT_EQ(Comando_Busca(1814)->Titulo, QStringLiteral("Ver todo"));
     Ejecuta_Orden(QStringLiteral("8011"));
