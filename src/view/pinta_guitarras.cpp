@@ -166,33 +166,32 @@ void Pintor_Pol::Rasante_Vertices() {
     auto X = [&](int v) { return W.PtoX[pol.Vertices[v]]; };
     auto Y = [&](int v) { return W.PtoY[pol.Vertices[v]]; };
     double xl = X(1);
-    bool anterior_rotulado = true;
+    double fin_anterior = -HUGE_VAL;       // right end of the label drawn last
     for (int i = 1; i <= n; ++i) {
         int32_t p = pol.Vertices[i];
-        if (W.PtoCod[p] == QLatin1String("/")) {
-            anterior_rotulado = false;
-            continue;
-        }
+        if (W.PtoCod[p] == QLatin1String("/")) continue;
         QString g;
         if (i < n && pol.Vertices[i + 1] <= W.NPuntos && X(i + 1) - X(i) != 0)
             g = QStringLiteral("# Pte= ") + Formato_Num(100 * (Y(i + 1) - Y(i)) / (X(i + 1) - X(i)), 5);
         QString rotulo = QStringLiteral(" V- ") + QString::number(i) + QStringLiteral("# PK  = ") + Formato_PK(X(i)) +
                          QStringLiteral("# Cota= ") + Formato_Num(Y(i), 3) + g;
-        double elevacion = 0;
         if (i > 1 && i < n) {
             if (X(i) - xl >= 135 * esc) xl = X(i);
-            else {
-                anterior_rotulado = false;
-                continue;
-            }
-        } else if (i == n && n > 1) {
-            double d = X(n) - X(n - 1);
-            if (!anterior_rotulado && d > 0 && d < 135 * esc) elevacion = (6.5 + 1) * 9 * esc / k;
+            else continue;
         }
-        Ranura_Pon(rotulo, X(i), ymax + (ymax - ymin) / 10 + elevacion, X(i), Y(i), 9 * esc, 0, QStringLiteral("1"));
+        Ranura_Pon(rotulo, X(i), ymax + (ymax - ymin) / 10, X(i), Y(i), 9 * esc, 0, QStringLiteral("1"));
         W.Texto_Datos[0].Fuente = QStringLiteral("Courier New");
+        // The others stand right of their vertex; the last one ends at it, so it stays over the
+        // profile and its band instead of hanging past the drawing's end, one frame higher when
+        // it would meet the label before it.
+        Texto_Datos& t = W.Texto_Datos[0];
+        const double ancho = Texto_Marco_Ancho(t);
+        if (i == n && n > 1) {
+            t.X -= ancho;
+            if (t.X < fin_anterior) t.Y += (6.5 + 1) * 9 * esc / k;
+        }
+        fin_anterior = t.X + ancho;
         Dibuja_1_texto(Img, 0, 1);
-        anterior_rotulado = true;
     }
 }
 

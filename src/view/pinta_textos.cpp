@@ -129,6 +129,14 @@ bool Texto_Insercion_Propia(const QString& estilo) {
     return propia.contains(estilo);
 }
 
+double Texto_Marco_Ancho(const Texto_Datos& t) {
+    const double k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
+    const double kl = Es_Longitudinal() ? k : 1;
+    double w = 0;
+    for (const QString& l : t.Texto.split(QLatin1Char('#'))) w = std::max(w, Texto_Ancho_GDI(l, t.Altura, t.Fuente));
+    return w + 1.5 * t.Altura / kl;
+}
+
 void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
     auto& tx = W.Texto_Datos;
     if (tx.Limite_Superior() < 0) tx.Redim(0);
@@ -229,9 +237,7 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
             } else {
                 const double kl = Es_Longitudinal() ? k : 1;
                 const int n = int(lineas.size());
-                double w = 0;
-                for (auto& l : lineas) w = std::max(w, Texto_Ancho_GDI(l, t.Altura, t.Fuente));
-                w += 1.5 * t.Altura / kl;
+                const double w = Texto_Marco_Ancho(t);
                 const QPointF A(t.X, t.Y);
                 for (int i = n - 1; i >= 0; --i) {
                     double d = (1.3 * t.Altura * (n - i) + t.Altura / 2) / kl;
@@ -246,6 +252,12 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
                 pt.Linea(A, A2);
                 pt.Linea(B, B2);
                 pt.Linea(A2, B2);
+                // A leader's base runs under the frame, not the width of all its lines end to end.
+                if (con_estilo && e == QLatin1String("1")) {
+                    g.P2 = B;
+                    t.X2 = B.x();
+                    t.Y2 = B.y();
+                }
             }
         }
 

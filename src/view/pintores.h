@@ -14,6 +14,7 @@
 namespace qlm {
 
 class Picture;
+struct Texto_Datos;
 
 // Polylines. Indice > 0: that polyline alone; Indice < 0: polyline -Indice highlighted (width 3,
 // white); Indice 0: the set chosen by Modo (0 all, 3 the selection shifted by Desplaza_X/Y,
@@ -38,6 +39,10 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int Extra = 0);
 // True for the text styles (dimensions, leaders) whose painter leaves an insertion point of its
 // own in Texto_Insercion; for the others it is the top-left corner of the text's cell.
 bool Texto_Insercion_Propia(const QString& estilo);
+// The width, in world units, of the frame a text of several lines ("#" between them) is drawn in:
+// its widest line and one and a half heights (that margin divided by the exaggeration of a
+// longitudinal drawing).
+double Texto_Marco_Ancho(const Texto_Datos& t);
 
 // A text slot (0 = the scratch text) written at (X, Y) without the text painter: no layer, no
 // style cases; a text of several lines gets a frame and a ring. Text, height, angle and style

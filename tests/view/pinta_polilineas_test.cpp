@@ -7,6 +7,8 @@
 #include "view/marcas.h"
 
 #include <QPainter>
+#include <QRectF>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -162,7 +164,9 @@ TEST_F(Pinta_Polilineas, DirectionMarksAtBothEnds) {
     EXPECT_EQ(Pixel(pic, 180, 112), RGB(255, 0, 0));
 }
 
-TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
+namespace {
+// A longitudinal drawing of one layer seen at 1 m a pixel, its world origin 50 pixels up.
+void longitudinal_vacio() {
     Vista_Pon(1, 600);
     W.Vista_Estado.Y0 = 50;
     Capas_Pon();
@@ -170,6 +174,11 @@ TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
     Doc.Dibujos.Redim(1);
     Doc.Dibujos[1].Tipo = tipos::Longitudinal;
     Doc.Dibujo_Actual = 1;
+}
+} // namespace
+
+TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
+    longitudinal_vacio();
     int32_t a = Punto(0, 100), b = Punto(100, 102.5), c = Punto(120, 103);
     Polilinea({a, b, c}, -400);
     Perfil_Estado.Ver_Guitarra = -1;
@@ -181,6 +190,47 @@ TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
     for (int y : {490, 415, 340, 265, 565}) EXPECT_EQ(Pixel(pic, 280, y), RGB(255, 255, 255)) << y;
     // the tint is drawn with the XOR pen: dark blue over the black background
     EXPECT_EQ(Pixel(pic, 280, 300), Color_QB(1));
+}
+
+// The vertex labels of a grade line stand right of their vertex, each in its frame; the last one
+// ends at its vertex, so no frame reaches past the profile's end, and it rises over the label
+// before it when they would meet.
+TEST(Pinta_Rasante, LastVertexLabelEndsAtItsVertex) {
+    for (double penultimo : {100.0, 150.0}) {
+        longitudinal_vacio();
+        W.NPuntos = W.NPol = 0;
+        int32_t a = Punto(0, 100), b = Punto(penultimo, 102.5), c = Punto(240, 103);
+        Polilinea({a, b, c}, -400);
+        Perfil_Estado.Ver_Guitarra = 0;
+        Picture pic = Lienzo_Negro(300, 600);
+        Pintores.Lista_Lineas.clear();
+        Pintores.Lista_Lineas_Activa = -1;
+        Dibuja_Polilinea1(pic, 0, 0);
+        Pintores.Lista_Lineas_Activa = 0;
+        EXPECT_TRUE(Guion().informes.empty());
+        // The frames: each is four lines, base, left, right and top, in that order.
+        const auto& L = Pintores.Lista_Lineas;
+        std::vector<QRectF> marcos;
+        for (size_t i = 0; i + 3 < L.size(); ++i) {
+            const auto &s = L[i], &iz = L[i + 1], &de = L[i + 2], &te = L[i + 3];
+            if (s.X1 == iz.X1 && s.Y1 == iz.Y1 && s.X2 == de.X1 && s.Y2 == de.Y1 && iz.X2 == te.X1 && de.X2 == te.X2)
+                marcos.push_back(QRectF(QPointF(s.X1, s.Y1), QPointF(te.X2, te.Y2)).normalized());
+        }
+        // The middle vertex is labelled only when far enough from the first.
+        ASSERT_EQ(marcos.size(), penultimo > 135 ? 3u : 2u) << penultimo;
+        EXPECT_NEAR(marcos.front().left(), 0, 1e-6);
+        EXPECT_NEAR(marcos.back().right(), 240, 1e-6) << penultimo;
+        // With the middle vertex unlabelled nothing of the labels, leaders and their bases
+        // included, lies past the profile's ends.
+        for (const auto& l : L) {
+            if (penultimo > 135) break;
+            EXPECT_GE(std::min(l.X1, l.X2), -1e-6) << penultimo;
+            EXPECT_LE(std::max(l.X1, l.X2), 240 + 1e-6) << penultimo;
+        }
+        for (size_t i = 0; i < marcos.size(); ++i)
+            for (size_t j = i + 1; j < marcos.size(); ++j)
+                EXPECT_FALSE(marcos[i].intersected(marcos[j]).isValid()) << penultimo << ": " << i << " meets " << j;
+    }
 }
 
 TEST_F(Pinta_Polilineas, PdfCopyGoesToThePagePainter) {
