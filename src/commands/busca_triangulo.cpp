@@ -19,7 +19,10 @@
 #include "view/transformaciones.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -59,26 +62,115 @@ void contorno(int32_t t) {
                   Pantalla_Y(PtoY_Vista()[v[k + 1]]), color);
 }
 
-} // namespace
+// The arrays the triangle grids are built from: the points where they are drawn and the corners.
+struct Fuente_Triangulos {
+    std::span<const double> X, Y;
+    std::span<const int32_t> T1, T2, T3;
+};
 
-bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro) {
-    if (!vertices_validos(t)) return false;
+Fuente_Triangulos fuente_actual() {
     const Trabajo& w = W;
-    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
-    const int32_t a = w.Tri1[t], b = w.Tri2[t], d = w.Tri3[t];
+    return {PtoX_Vista().Datos(), PtoY_Vista().Datos(), w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos()};
+}
+
+// The box of triangle t (within the corner arrays) and its test point; false when a corner is not
+// a point of the arrays.
+bool cajas_de(const Fuente_Triangulos& f, int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro) {
+    if (t < 0 || size_t(t) >= std::min({f.T1.size(), f.T2.size(), f.T3.size()})) return false;
+    const int32_t ub = int32_t(std::min(f.X.size(), f.Y.size())) - 1;
+    const int32_t a = f.T1[size_t(t)], b = f.T2[size_t(t)], d = f.T3[size_t(t)];
+    for (int32_t p : {a, b, d})
+        if (p < 0 || p > ub) return false;
+    const auto& X = f.X;
+    const auto& Y = f.Y;
     caja = {t, std::min({X[a], X[b], X[d]}), std::min({Y[a], Y[b], Y[d]}), std::max({X[a], X[b], X[d]}),
             std::max({Y[a], Y[b], Y[d]})};
-    double cx, cy;
-    punto_prueba(t, cx, cy);
+    // The test point as punto_prueba gives it.
+    const double cx = ((X[a] + X[b]) / 2 + X[d]) / 2, cy = ((Y[a] + Y[b]) / 2 + Y[d]) / 2;
     centro = {t, cx, cy, cx, cy};
     return true;
 }
 
-bool Triangulos_Indice_Al_Dia() {
+bool triangulos_copias_al_dia(Arreglo<double>& x, Arreglo<double>& y, Arreglo<int32_t>& t1, Arreglo<int32_t>& t2,
+                              Arreglo<int32_t>& t3, int32_t ntri, int32_t npuntos) {
     const Trabajo& w = W;
+    return ntri == w.NTri && npuntos == w.NPuntos && Copia_Vigente(x, PtoX_Vista()) && Copia_Vigente(y, PtoY_Vista()) &&
+           Copia_Vigente(t1, w.Tri1) && Copia_Vigente(t2, w.Tri2) && Copia_Vigente(t3, w.Tri3);
+}
+
+std::shared_ptr<Rejilla_Triangulos_Obra> triangulos_obra_de_ahora() {
+    const Trabajo& w = W;
+    auto o = std::make_shared<Rejilla_Triangulos_Obra>();
+    o->X = PtoX_Vista(), o->Y = PtoY_Vista(), o->T1 = w.Tri1, o->T2 = w.Tri2, o->T3 = w.Tri3;
+    o->ntri = w.NTri, o->npuntos = w.NPuntos;
+    return o;
+}
+
+// Builds the grids of o from the arrays given (o's copies, or copies of them held by a worker
+// thread); writes only o's grids.
+void triangulos_construye(Rejilla_Triangulos_Obra& o, const Arreglo<double>& X, const Arreglo<double>& Y,
+                          const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3) {
+    const int32_t n = std::min({o.ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    const Fuente_Triangulos f{X.Datos(), Y.Datos(), T1.Datos(), T2.Datos(), T3.Datos()};
+    std::vector<Rejilla_Cajas::Caja> cajas, centros;
+    cajas.reserve(size_t(std::max(n + 1, 0)));
+    centros.reserve(cajas.capacity());
+    for (int32_t t = 0; t <= n; ++t) {
+        Rejilla_Cajas::Caja caja, centro;
+        if (!cajas_de(f, t, caja, centro)) continue;
+        cajas.push_back(caja);
+        centros.push_back(centro);
+    }
+    o.cajas.Construye(cajas, 1.0);
+    o.centros.Construye(centros);
+}
+
+// The grids for the arrays as they are: built here when `esperar`, or taken from a build aside
+// (started now if none is under way), null while it runs.
+Cache_Triangulos* triangulos_indice(bool esperar) {
     auto& c = Indices.Triangulos;
-    return c.ntri == w.NTri && c.npuntos == w.NPuntos && Copia_Vigente(c.X, PtoX_Vista()) && Copia_Vigente(c.Y, PtoY_Vista()) &&
-           Copia_Vigente(c.T1, w.Tri1) && Copia_Vigente(c.T2, w.Tri2) && Copia_Vigente(c.T3, w.Tri3);
+    if (Triangulos_Indice_Al_Dia()) return &c;
+    auto& a = c.aparte;
+    if (a && !triangulos_copias_al_dia(a->X, a->Y, a->T1, a->T2, a->T3, a->ntri, a->npuntos)) a.reset();
+    if (esperar) {
+        if (a) {
+            a->lista.wait();
+        } else {
+            a = triangulos_obra_de_ahora();
+            triangulos_construye(*a, a->X, a->Y, a->T1, a->T2, a->T3);
+        }
+    } else if (!a) {
+        a = triangulos_obra_de_ahora();
+        a->lista = Construye_Aparte([o = a, x = a->X, y = a->Y, t1 = a->T1, t2 = a->T2, t3 = a->T3] {
+            // A build that fails (memory) leaves empty grids: the searches then scan.
+            try {
+                triangulos_construye(*o, x, y, t1, t2, t3);
+            } catch (...) {
+                o->cajas = Rejilla_Cajas{}, o->centros = Rejilla_Cajas{};
+            }
+        });
+        return nullptr;
+    } else if (a->lista.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return nullptr;
+    }
+    ++c.construcciones;
+    c.X = a->X, c.Y = a->Y, c.T1 = a->T1, c.T2 = a->T2, c.T3 = a->T3;
+    c.ntri = a->ntri, c.npuntos = a->npuntos;
+    c.cajas = std::move(a->cajas);
+    c.centros = std::move(a->centros);
+    a.reset();
+    return &c;
+}
+
+} // namespace
+
+bool Triangulo_Cajas(int32_t t, Rejilla_Cajas::Caja& caja, Rejilla_Cajas::Caja& centro) {
+    return cajas_de(fuente_actual(), t, caja, centro);
+}
+
+bool Triangulos_Indice_Al_Dia() {
+    auto& c = Indices.Triangulos;
+    return triangulos_copias_al_dia(c.X, c.Y, c.T1, c.T2, c.T3, c.ntri, c.npuntos);
 }
 
 void Triangulos_Indice_Suelta() {
@@ -104,28 +196,9 @@ void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados) {
     c.ntri = w.NTri, c.npuntos = w.NPuntos;
 }
 
-Cache_Triangulos& Triangulos_Indice() {
-    const Trabajo& w = W;
-    auto& c = Indices.Triangulos;
-    if (!Triangulos_Indice_Al_Dia()) {
-        ++c.construcciones;
-        c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
-        c.ntri = w.NTri, c.npuntos = w.NPuntos;
-        const int32_t n = ultimo_triangulo();
-        std::vector<Rejilla_Cajas::Caja> cajas, centros;
-        cajas.reserve(size_t(std::max(n + 1, 0)));
-        centros.reserve(cajas.capacity());
-        for (int32_t t = 0; t <= n; ++t) {
-            Rejilla_Cajas::Caja caja, centro;
-            if (!Triangulo_Cajas(t, caja, centro)) continue;
-            cajas.push_back(caja);
-            centros.push_back(centro);
-        }
-        c.cajas.Construye(cajas, 1.0);
-        c.centros.Construye(centros);
-    }
-    return c;
-}
+Cache_Triangulos& Triangulos_Indice() { return *triangulos_indice(true); }
+
+Cache_Triangulos* Triangulos_Indice_Si_Listo() { return triangulos_indice(!Busqueda_Para_Raton()); }
 
 int32_t MDT_tocado_Vista(double x, double y) {
     const int32_t n = ultimo_triangulo();
@@ -152,10 +225,10 @@ int32_t MDT_tocado_Vista(double x, double y) {
         return !en3d;
     };
     if (n >= Umbral_Indice_Triangulos) {
-        Cache_Triangulos& c = Triangulos_Indice();
-        if (c.cajas.Consulta(x, y, x, y, c.candidatos)) {
+        Cache_Triangulos* c = Triangulos_Indice_Si_Listo();
+        if (c && c->cajas.Consulta(x, y, x, y, c->candidatos)) {
             // Our own copy: a search run while this one yields reuses the grid's list.
-            const std::vector<int32_t> candidatos = c.candidatos;
+            const std::vector<int32_t> candidatos = c->candidatos;
             for (int32_t t : candidatos) {
                 if (Busqueda_Parada()) return -1;
                 if (t <= n && halla(t)) break;
@@ -207,9 +280,9 @@ void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t s
         };
         bool hecho = false;
         if (n >= Umbral_Indice_Triangulos) {
-            Cache_Triangulos& c = Triangulos_Indice();
-            if (c.centros.Consulta(x - t, y - t, x + t, y + t, c.candidatos)) {
-                for (int32_t i : c.candidatos) {
+            Cache_Triangulos* c = Triangulos_Indice_Si_Listo();
+            if (c && c->centros.Consulta(x - t, y - t, x + t, y + t, c->candidatos)) {
+                for (int32_t i : c->candidatos) {
                     if (Busqueda_Parada()) break;
                     if (i <= n) prueba(i);
                 }

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <future>
 #include <memory>
-#include <thread>
 
 namespace qlm {
 
@@ -77,19 +76,15 @@ Cache_Puntos* cache_puntos_vigente() {
     if (Busqueda_Para_Raton()) {
         if (!a) {
             a = obra_de_ahora();
-            std::promise<void> hecho;
-            a->lista = hecho.get_future().share();
-            // The thread holds the build and copies of its own of the arrays: what it reads is never
-            // written, and what it writes is not read here until the build is ready.
-            std::thread([o = a, x = a->X, y = a->Y, capa = a->Capa, h = std::move(hecho)]() mutable {
+            // The thread holds the build and copies of its own of the arrays.
+            a->lista = Construye_Aparte([o = a, x = a->X, y = a->Y, capa = a->Capa] {
                 // A build that fails (memory) leaves an empty grid: the picks then scan.
                 try {
                     construye(*o, x, y, capa);
                 } catch (...) {
                     o->rejilla = Rejilla_Cajas{};
                 }
-                h.set_value();
-            }).detach();
+            });
             return nullptr;
         }
         if (a->lista.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace qlm {
 
@@ -121,6 +123,19 @@ void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
     for (int32_t& id : cambiados_) id = mapa(id);
     std::erase(cambiados_, Quitado);
     std::sort(cambiados_.begin(), cambiados_.end());
+}
+
+std::shared_future<void> Construye_Aparte(std::function<void()> construye) {
+    std::promise<void> hecho;
+    std::shared_future<void> lista = hecho.get_future().share();
+    std::thread([f = std::move(construye), h = std::move(hecho)]() mutable {
+        try {
+            f();
+        } catch (...) {
+        }
+        h.set_value();
+    }).detach();
+    return lista;
 }
 
 void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -113,6 +114,15 @@ struct Cache_Polilineas {
     std::vector<int32_t> candidatos;
 };
 
+// The triangle grids built from copies of the arrays (the points where they are drawn).
+struct Rejilla_Triangulos_Obra {
+    Arreglo<double> X, Y;
+    Arreglo<int32_t> T1, T2, T3;
+    int32_t ntri = -2, npuntos = -1;
+    Rejilla_Cajas cajas, centros;
+    std::shared_future<void> lista;        // ready once built (a build done aside)
+};
+
 struct Cache_Triangulos {
     Arreglo<double> X, Y;
     Arreglo<int32_t> T1, T2, T3;
@@ -121,6 +131,9 @@ struct Cache_Triangulos {
     Rejilla_Cajas cajas;                   // triangle boxes
     Rejilla_Cajas centros;                 // test points of the nearest-triangle scan
     std::vector<int32_t> candidatos;
+    // A rebuild under way on a worker thread, as for the points (each turn of the 3D view moves
+    // every triangle where it is drawn).
+    std::shared_ptr<Rejilla_Triangulos_Obra> aparte;
 };
 
 struct Indices_Captura {
@@ -131,8 +144,16 @@ struct Indices_Captura {
 
 inline Indices_Captura Indices;
 
+// Runs `construye` on a worker thread; the future is ready once it has run. The callable holds
+// what it reads (copies of the arrays, which are never written) and writes only what no one
+// reads before the future is ready; a failure in it is its own to handle.
+std::shared_future<void> Construye_Aparte(std::function<void()> construye);
+
 // The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
 Cache_Triangulos& Triangulos_Indice();
+// The same for a search that may be left to scan: during a mouse move a rebuild goes on aside
+// and null is returned until it is ready.
+Cache_Triangulos* Triangulos_Indice_Si_Listo();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
 // Just before such an edit writes: the grids let go of their copies of the arrays, so that the

@@ -1,15 +1,18 @@
 // What follows the pointer in the turned 3D view: the guides and the rubber band of a command
 // start where their points are drawn, the measure of a pair drawn on the plan is left out, a
 // contour is found and outlined where the view draws it, the triangle described is the one
-// painted on top, and the status bar gives the true coordinates of the ground under the pointer.
+// painted on top, the status bar gives the true coordinates of the ground under the pointer, and
+// a turn does not make the pointer wait for the triangle grids.
 #include "commands/arnes.h"
 #include "commands/busca_triangulo.h"
+#include "commands/busqueda.h"
 #include "commands/dos_punen.h"
 #include "commands/info_rapida.h"
 #include "commands/iniciar.h"
 #include "commands/interaccion.h"
 #include "commands/ordenes_estado.h"
 #include "commands/sel_estado.h"
+#include "commands/sel_indices.h"
 #include "core/estado.h"
 #include "core/prueba_obra.h"
 #include "model/poli_edicion_estado.h"
@@ -206,6 +209,39 @@ TEST(Puntero3D, LaBarraDeEstadoDaLasCoordenadasVerdaderasDelSuelo) {
     Propiedades_Rapidas(v.x + 5000, v.y + 5000, 0);
     EXPECT_TRUE(ventana.xyz[0].isEmpty());
     Ventana_Pon(nullptr);
+}
+
+// On a large model each turn moves every triangle where it is drawn: while the pointer moves the
+// triangle grids are rebuilt aside, the moves finding the same triangle by the scan meanwhile.
+TEST(Puntero3D, TrasUnGiroLaRejillaDeTriangulosSeRehaceAparte) {
+    terreno_con_curva(60);  // 7200 triangles: beyond the grid's threshold
+    abre_3d();
+    auto& e = En3D_Estado;
+    auto& c = Indices.Triangulos;
+    const auto en_movimiento = [](double x, double y) {
+        const Busqueda_Desde_Raton raton;
+        const Busqueda_Guarda busqueda;
+        return MDT_tocado_Vista(x, y);
+    };
+    const auto centro = [&](int32_t t) {
+        double cx = 0, cy = 0;
+        for (int32_t p : {W.Tri1[t], W.Tri2[t], W.Tri3[t]}) cx += e.Vista_X[p] / 3, cy += e.Vista_Y[p] / 3;
+        return QPointF(cx, cy);
+    };
+    const int32_t t = 2000;
+    QPointF p = centro(t);
+    EXPECT_EQ(MDT_tocado_Vista(p.x(), p.y()), t);
+    const int32_t hechas = c.construcciones;
+    e.Rz += 0.24;
+    En3d_Pon();
+    p = centro(t);
+    EXPECT_EQ(en_movimiento(p.x(), p.y()), t);
+    EXPECT_EQ(c.construcciones, hechas) << "the move did not wait for the grids";
+    ASSERT_TRUE(c.aparte);
+    c.aparte->lista.wait();
+    EXPECT_EQ(en_movimiento(p.x(), p.y()), t);
+    EXPECT_EQ(c.construcciones, hechas + 1);
+    EXPECT_FALSE(c.aparte);
 }
 
 } // namespace
