@@ -210,9 +210,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
         cargado = -1;
     });
     if (cargado != -1) return 0;
-    // The work holds exactly the drawings of its file: the hidden data drawing is only found here;
-    // the road data that needs its slots makes it when they are first written.
-    Indice_DATOS1_Recalcula();
+    Dibujo_DATOS1(QString());
     if (Doc.Dibujos.Limite_Superior() >= 0) Doc.Dibujos[0] = Dibujo{};
     Sesion.Carpeta_Trabajo = carpeta_de(ruta);
     Deshacer(-1);

@@ -157,11 +157,9 @@ bool F_qlm::Form_Load() {
          },
          {}},
         {QStringLiteral("Load_10"), [this] { Load_10(); }, nombre("Load 10")},
-        // The hidden data drawing of the work shown is found, not made: a work opened from the
-        // command line holds exactly its own drawings.
         {QStringLiteral("DATOS1"),
          [] {
-             Indice_DATOS1_Recalcula();
+             Dibujo_DATOS1(QString());
              Colores_Z_Tabla();
          },
          {}},

@@ -179,7 +179,7 @@ TEST_F(Ordenes_Dibujos, ExamplesAndViewerOpenTheChosenWork) {
         Nuevo_FF();
         g.obras.push_back(obra);
         Ejecuta_Orden(QString::fromUtf8(codigo));
-        EXPECT_EQ(obra_lista(), QStringList({"PLANTA:Dibujo_1", "PLANTA:Planta_2"})) << codigo;
+        EXPECT_EQ(obra_lista(), QStringList({"PLANTA:Dibujo_1", "PLANTA:Planta_2", "DATOS1:"})) << codigo;
         EXPECT_EQ(Doc.Dibujo_Actual, 2) << codigo;
         EXPECT_EQ(W.NPuntos, 1) << codigo;
     }

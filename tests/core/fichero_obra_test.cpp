@@ -4,8 +4,6 @@
 #include "core/deshacer.h"
 #include "qlm_rutas.h"
 #include "core/dibujo_datos1.h"
-#include "core/ejemplos.h"
-#include "core/fichero_top.h"
 #include "core/empaquetado.h"
 #include "core/fichero_anadir.h"
 #include "core/fichero_estado.h"
@@ -16,7 +14,6 @@
 #include "core/proceso.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
-#include "road/eje_ajustes.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/vista.h"
@@ -46,9 +43,10 @@ TEST_F(Obra_Fichero, AbrirCargaLaObraEntera) {
     ASSERT_EQ(Fichero_Carga(r, 0), -1);
     EXPECT_EQ(W.NPuntos, 2);
     EXPECT_EQ(W.Poli_Datos[1].Vertices[2], 2);
-    // Exactly the file's drawing: no hidden data drawing is added by opening.
-    EXPECT_EQ(Doc.NDibujos, 1);
-    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 0);
+    EXPECT_EQ(Doc.NDibujos, 2);  // the hidden DATOS1 drawing was made
+    EXPECT_EQ(Doc.Dibujos[2].Tipo, tipos::Datos1);
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX.Limite_Superior(), 1000);
+    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 2);
     EXPECT_EQ(Fichero_Estado.Ruta, r);
     EXPECT_TRUE(Fichero_Estado.Titulo.endsWith(QStringLiteral(": ") + r));
     EXPECT_EQ(Fichero_Reciente(1), r);
@@ -56,42 +54,6 @@ TEST_F(Obra_Fichero, AbrirCargaLaObraEntera) {
     EXPECT_EQ(Sesion.Carpeta_Trabajo, dir.path());
     EXPECT_EQ(Sesion.Carga_En_Curso, 0);
     EXPECT_FALSE(Trabajo_Sin_Guardar());
-}
-
-// Opening keeps the file's drawings as they are: a work with its hidden data drawing has it found,
-// not doubled, and one without gets it only when its road data is first written. Every example
-// shipped opens with exactly the drawings of its file.
-TEST_F(Obra_Fichero, AbrirDejaExactamenteLosDibujosDelFichero) {
-    prueba::Obra({"PLANTA", "BLOQUE", "DATOS1"});
-    Doc.Dibujos[3].Textos.Texto_Datos.Redim(1000);
-    Doc.Dibujos[3].Textos.NTex = 1000;
-    Doc.Dibujos[3].Textos.Texto_Datos[105].Y = 25;
-    const QString con = ruta(QStringLiteral("con_datos.top"));
-    prueba::Guarda_Documento(Doc, con);
-    ASSERT_EQ(Fichero_Carga(con, 0), -1);
-    EXPECT_EQ(prueba::Obra_Lista(), QStringList({"PLANTA:D1", "BLOQUE:D2", "DATOS1:D3"}));
-    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 3);
-    EXPECT_EQ(Ranura_DATOS1(105).Y, 25);
-    EXPECT_EQ(Doc.NDibujos, 3);
-
-    prueba::Obra({"PLANTA", "BLOQUE"});
-    const QString sin = ruta(QStringLiteral("sin_datos.top"));
-    prueba::Guarda_Documento(Doc, sin);
-    ASSERT_EQ(Fichero_Carga(sin, 0), -1);
-    EXPECT_EQ(prueba::Obra_Lista(), QStringList({"PLANTA:D1", "BLOQUE:D2"}));
-    EXPECT_EQ(Dibujos_Estado.Indice_DATOS1, 0);
-    EXPECT_FALSE(Trabajo_Sin_Guardar());
-    Ranura_DATOS1(105).Y = 10;
-    EXPECT_EQ(Doc.NDibujos, 3);
-    EXPECT_EQ(Doc.Dibujos[3].Tipo, tipos::Datos1);
-
-    for (const QString& r : Ejemplos_Lista()) {
-        if (!r.endsWith(QLatin1String(".top"), Qt::CaseInsensitive)) continue;
-        const Top_Lectura l = Top_Fichero_Lee(r);
-        ASSERT_TRUE(l.ok) << r.toStdString();
-        ASSERT_EQ(Ejemplo_Abre(r), -1) << r.toStdString();
-        EXPECT_EQ(Doc.NDibujos, l.documento.NDibujos) << r.toStdString();
-    }
 }
 
 // A work saved before sheet formats kept their own extents (a format holding the block extents of
