@@ -10,8 +10,9 @@ namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
 
-// The namespace of an INSPIRE GML application schema in its URN form. Cadastre services and GIS
-// readers recognise a parcel file by it, so the prefix is the registry's own, letter for letter.
+// Writes the namespace of an INSPIRE GML application schema (cadastral parcels, base types) in
+// its URN form. The prefix is the text the INSPIRE registry gives these namespaces, kept letter for
+// letter: cadastre services and GIS readers recognise a parcel file by it.
 QString Gml_Espacio_Inspire(const char* esquema) {
     return QStringLiteral("urn:x-inspire:specification:gmlas:") + QLatin1String(esquema);
 }
