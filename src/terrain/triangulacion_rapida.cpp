@@ -7,11 +7,9 @@
 #include "core/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
-#include "platform/picture.h"
 #include "shell/ventana.h"
 #include "terrain/delaunay.h"
 #include "terrain/mdt_estado.h"
-#include "view/transformaciones.h"
 
 #include <QTime>
 #include <algorithm>
@@ -80,24 +78,18 @@ bool triangula(const std::vector<Punto_Usado>& usados, double lado_maximo, std::
     MDT_Progreso prog;
     prog.paso = Progreso_Paso(m, partes, 0);
     const int32_t s = prog.paso;
-    prog.en_paso = [&](int32_t i, const MDT_Banda& b) {
+    // The progress goes to the bar and the counter; the drawing stays as it is until the model is
+    // painted. Pending input is let through at most every 50 ms, the abort value read before it.
+    prog.en_paso = [&](int32_t i, const MDT_Banda&) {
         Ventana().Progreso_Valor(i / s);
         Ventana().Progreso_Ver(true);
         Ventana().Etiqueta_XYZ_Pon(1, Texto_Millares(i) + QStringLiteral(" de") + Texto_Millares(m) +
                                           QStringLiteral(" puntos    (") + QString::number(i / s) +
                                           QStringLiteral(" / 500 partes)"));
         Ventana().Etiqueta_XYZ_Pon(2, QString());
-        if (MDT_Estado.MDT_Sin_Dibujo != -1) {
-            if (Picture* pic = Ventana().Dibujo_Picture()) {
-                const double ox = MDT_Estado.MDT_Origen_X, oy = MDT_Estado.MDT_Origen_Y;
-                pic->DrawMode = Picture::Modo_Xor;
-                pic->Caja(Pantalla_Xd(b.x_previo / 10000 + ox), Pantalla_Yd(b.arriba / 10000.0 + oy),
-                          Pantalla_Xd(b.x_barrido / 10000 + ox), Pantalla_Yd(b.abajo / 10000.0 + oy), RGB(0, 128, 0), true);
-            }
-        }
         // Read before the yield: an abort answered during this yield counts at the next step.
         const bool aborta = Ajuste_Lee(Grupo, Control, Abortar, QStringLiteral("No")) == QStringLiteral("Si");
-        if (!aborta) Cede_Ya();
+        if (!aborta) Cede();
         return aborta;
     };
     const MDT_Resultado r = Triangulate2(v, m, tri, prog);

@@ -5,7 +5,9 @@
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
+#include "platform/picture.h"
 #include "prueba_util.h"
+#include "shell/ventana.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,27 @@ TEST(Triangulate_1, AbortarSeReiniciaAlEmpezar) {
     Cede_Gancho_Pon(nullptr);
     EXPECT_EQ(W.NTri, 0);
     EXPECT_EQ(W.Tri1.Limite_Superior(), 0);
+}
+
+// The progress of a run shows in the progress bar; the drawing is left alone until the model is
+// painted (no boxes over it, nothing for the window to repaint at each step).
+TEST(Triangulate_1, ElProgresoVaALaBarraYNoAlDibujo) {
+    struct Ventana_Progreso : IVentana {
+        Picture pic{200, 200};
+        std::vector<int> valores;
+        void Progreso_Valor(int v) override { valores.push_back(v); }
+        Picture* Dibujo_Picture() override { return &pic; }
+    } v;
+    int cambios = 0;
+    v.pic.Al_Cambiar = [&] { ++cambios; };
+    for (int i = 0; i < 400; ++i) Punto_crea(QString(), i % 23 * 3.1 + i * 0.01, i / 23 * 2.9, 1, QString(), 1);
+    Ventana_Pon(&v);
+    Triangulate_1(todos(), 0, 1000, 0);
+    Ventana_Pon(nullptr);
+    EXPECT_GT(W.NTri, 500);
+    EXPECT_GT(v.valores.size(), 10u);
+    EXPECT_TRUE(v.pic.Superpuestos().empty());
+    EXPECT_EQ(cambios, 0);
 }
 
 TEST(Triangulate_1, UnDesbordamientoSeInformaYNoDejaModelo) {

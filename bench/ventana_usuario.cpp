@@ -1,0 +1,335 @@
+// A million-point survey as the user runs it: the real main window, offscreen, driven through the
+// dispatcher and the event loop, from the command to the settled screen (every paint done), and
+// beside it the same work without the window (the kernel path: no window, the redraw into a
+// picture of the same size).
+//
+// Figures, each in seconds: ventana_s the median of the warm runs in the window, fresca_s its
+// first (fresh) run, nucleo_s the median of the kernel path, razon the window over the kernel.
+// pinturas counts the paints of the drawing area in one window run.
+//
+// QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
+// step (default 3; the first is the fresh one).
+#include "nubes.h"
+
+#include "commands/despachador.h"
+#include "commands/sel_estado.h"
+#include "commands/ordenes_servicios.h"
+#include "core/constructores.h"
+#include "core/deshacer.h"
+#include "core/estado.h"
+#include "core/limpieza.h"
+#include "model/puntos_clic.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "shell/area_dibujo.h"
+#include "shell/f_qlm.h"
+#include "shell/ventana.h"
+#include "terrain/calcula_mdt.h"
+#include "view/desplazamiento.h"
+#include "view/extremos.h"
+#include "view/redibujo.h"
+#include "view/transformaciones.h"
+#include "view/vista.h"
+#include "view/zoom.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace {
+
+double ahora() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The application, timing every event it hands out: the screen is settled once no event took
+// real work (or painted) for a while.
+class Aplicacion : public QApplication {
+public:
+    using QApplication::QApplication;
+    double ultima_obra = 0;                // when the last event that did work ended
+    int pinturas = 0;                      // paints of the drawing area
+    QWidget* area = nullptr;
+    bool notify(QObject* o, QEvent* e) override {
+        const QEvent::Type tipo = e->type();
+        const double t0 = ahora();
+        const bool r = QApplication::notify(o, e);
+        const double t1 = ahora();
+        const bool pinta = tipo == QEvent::Paint || tipo == QEvent::UpdateRequest;
+        if (pinta && o == area && tipo == QEvent::Paint) ++pinturas;
+        if (pinta || t1 - t0 > 0.0005) ultima_obra = std::max(ultima_obra, t1);
+        return r;
+    }
+};
+
+Aplicacion* App = nullptr;
+qlm::F_qlm* Ven = nullptr;
+std::vector<nubes::Punto> Puntos;
+
+// Runs the events until none did work for a quarter of a second; gives when the last one ended.
+double asienta(double desde) {
+    App->ultima_obra = desde;
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+        if (ahora() - App->ultima_obra > 0.25) return App->ultima_obra;
+    }
+}
+
+// What the window does from an input handed to it through the event loop to the settled screen.
+double en_ventana(const std::function<void()>& entrada) {
+    asienta(ahora());
+    App->pinturas = 0;
+    const double t0 = ahora();
+    QMetaObject::invokeMethod(App, entrada, Qt::QueuedConnection);
+    return asienta(t0) - t0;
+}
+
+// The same work with no window: painted into a picture of the drawing area's size.
+double sin_ventana(const std::function<void()>& obra) {
+    qlm::Ventana_Pon(nullptr);
+    qlm::Picture& p = qlm::Pic_Dibujo();
+    p.Redimensiona(Ven->draw->width(), Ven->draw->height());
+    const double t0 = ahora();
+    obra();
+    const double t = ahora() - t0;
+    qlm::Ventana_Pon(Ven);
+    return t;
+}
+
+int veces() { return std::max(2, qEnvironmentVariableIntValue("QLM_BENCH_VECES") > 0 ? qEnvironmentVariableIntValue("QLM_BENCH_VECES") : 3); }
+
+void cifras(benchmark::State& st, const std::vector<double>& ventana, const std::vector<double>& nucleo, int pinturas) {
+    const double templada = mediana(std::vector<double>(ventana.begin() + 1, ventana.end()));
+    const double k = mediana(nucleo);
+    st.counters["ventana_s"] = templada;
+    st.counters["fresca_s"] = ventana.front();
+    st.counters["nucleo_s"] = k;
+    st.counters["razon"] = k > 0 ? templada / k : 0;
+    st.counters["pinturas"] = pinturas;
+}
+
+// The survey as imported: every point on one layer that is on, points shown, no model, the whole
+// extent in view.
+void obra_sin_modelo() {
+    using namespace qlm;
+    auto& w = W;
+    if (w.NPuntos != int32_t(Puntos.size())) {
+        if (w.NCapas < 1) Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+        const int32_t n = int32_t(Puntos.size());
+        Ptos_Redim(n);
+        for (int32_t i = 1; i <= n; ++i) {
+            const auto& p = Puntos[size_t(i - 1)];
+            w.PtoX[i] = p.x, w.PtoY[i] = p.y, w.PtoZ[i] = p.z;
+            w.PtoCapa[i] = 1;
+            w.PtoNum[i] = QString::number(i);
+        }
+    }
+    Borra_MDT();
+    Borra_Curvado();
+    w.Ver_Flags.Terreno.MDT_Ver = 0;
+    w.Ver_Flags.Terreno.MDT_Coloreado = 0;
+    w.Ver_Flags.Puntos_Ver() = 1;
+    w.Ver_Flags.Polilineas_Ver = 1;
+    Zoom_Todo();
+}
+
+void con_modelo() {
+    if (qlm::W.NTri > 0) return;
+    obra_sin_modelo();
+    en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("2611")); });
+}
+
+// "Calcular MDT" on the survey, OK to the model on screen.
+void BM_Calcular_MDT(benchmark::State& st) {
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            obra_sin_modelo();
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("2611")); }));
+            if (i == 0) pinturas = App->pinturas;
+            obra_sin_modelo();
+            k.push_back(sin_ventana([] { qlm::MDT_Calcular(0, 0); }));
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+}
+
+// One wheel step in (and the next one out) at the middle of the drawing, model on screen.
+void BM_Zoom_Rueda(benchmark::State& st) {
+    con_modelo();
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < 2 * veces(); ++i) {
+            const int delta = i % 2 ? -120 : 120;
+            const QPointF c(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0);
+            v.push_back(en_ventana([c, delta] {
+                QMouseEvent m(QEvent::MouseMove, c, Ven->draw->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(Ven->draw, &m);
+                QWheelEvent e(c, Ven->draw->mapToGlobal(c), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+                QApplication::sendEvent(Ven->draw, &e);
+            }));
+            if (i == 0) pinturas = App->pinturas;
+        }
+        for (int i = 0; i < 2 * veces(); ++i)
+            k.push_back(sin_ventana([c = QPointF(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0), i] {
+                qlm::Zoom_por(c.x(), c.y(), i % 2 ? 2 : 1);
+            }));
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+}
+
+// A drag with the middle button by 200 pixels (and back on the next step).
+void BM_Paneo(benchmark::State& st) {
+    con_modelo();
+    std::vector<double> v, k;
+    int pinturas = 0;
+    const auto arrastra = [](double x0, double y0, double x1, double y1) {
+        auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
+            const QPointF p(x, y);
+            QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(Ven->draw, &e);
+        };
+        ev(QEvent::MouseButtonPress, x0, y0, Qt::MiddleButton, Qt::MiddleButton);
+        ev(QEvent::MouseMove, x1, y1, Qt::NoButton, Qt::MiddleButton);
+        ev(QEvent::MouseButtonRelease, x1, y1, Qt::MiddleButton, Qt::NoButton);
+    };
+    for (auto _ : st) {
+        for (int i = 0; i < 2 * veces(); ++i) {
+            const double cx = Ven->draw->width() / 2.0, cy = Ven->draw->height() / 2.0, d = i % 2 ? -200 : 200;
+            v.push_back(en_ventana([=] { arrastra(cx, cy, cx + d, cy); }));
+            if (i == 0) pinturas = App->pinturas;
+        }
+        for (int i = 0; i < 2 * veces(); ++i)
+            k.push_back(sin_ventana([i] {
+                auto& p = qlm::Puntero;
+                p.Arrastre_Inicio_X = 500, p.Arrastre_Inicio_Y = 400;
+                p.Cursor_X = 500 + (i % 2 ? -200 : 200), p.Cursor_Y = 400;
+                p.Arrastrando = -1;
+                qlm::DRAW_DESPLAZA();
+            }));
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+}
+
+// Every thousandth point moved by a metre, then "Deshacer".
+void mueve_puntos() {
+    auto& w = qlm::W;
+    qlm::Deshacer(0);
+    for (int32_t i = 1; i <= w.NPuntos; i += 1000) w.PtoX[i] += 1;
+}
+
+void BM_Deshacer(benchmark::State& st) {
+    con_modelo();
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            mueve_puntos();
+            en_ventana([] { qlm::Dibuja(0, 0); });
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("1831")); }));
+            if (i == 0) pinturas = App->pinturas;
+            mueve_puntos();
+            k.push_back(sin_ventana([] { qlm::Orden_Deshacer(1); }));
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+}
+
+// "Borrar puntos" and a click on a point, the model and the points on screen.
+void BM_Borra_Punto(benchmark::State& st) {
+    con_modelo();
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            const int32_t j = qlm::W.NPuntos / 2;
+            const double px = qlm::Pantalla_X(qlm::W.PtoX[j]), py = qlm::Pantalla_Y(qlm::W.PtoY[j]);
+            // The click takes the point nearest to it (the snap to points is on).
+            qlm::Captura.Cercano_Activo = -1;
+            en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("2121")); });
+            const int32_t antes = qlm::W.NPuntos;
+            v.push_back(en_ventana([px, py] {
+                const QPointF p(px, py);
+                auto ev = [&](QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
+                    QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+                    QApplication::sendEvent(Ven->draw, &e);
+                };
+                ev(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+                ev(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+                ev(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+            }));
+            if (i == 0) pinturas = App->pinturas;
+            if (qlm::W.NPuntos != antes - 1) {
+                const auto& g = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+                const QString visto = g.mostrados.empty() ? QString() : g.mostrados.back().texto;
+                return st.SkipWithError(("the click deleted no point; last message: " + visto.toStdString()).c_str());
+            }
+            en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("1831")); });
+            k.push_back(sin_ventana([j] { qlm::Pto_Elimina(j); }));
+            qlm::Orden_Deshacer(1);
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+}
+
+BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
+    qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
+    qlm::Ajustes_Reabre();
+    Aplicacion app(argc, argv);
+    App = &app;
+    qlm::Dialogos_Guion_Instala();
+    auto ventana = std::make_unique<qlm::F_qlm>();
+    Ven = ventana.get();
+    if (!Ven->Form_Load()) return 1;
+    Ven->resize(1600, 1000);
+    Ven->show();
+    App->area = Ven->draw;
+    asienta(ahora());
+    const int n = qEnvironmentVariableIntValue("QLM_BENCH_PUNTOS") > 0 ? qEnvironmentVariableIntValue("QLM_BENCH_PUNTOS") : 1000000;
+    Puntos = nubes::Genera(nubes::Disposicion::Uniforme, n);
+    obra_sin_modelo();
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    // The window goes before the settings folder and the application.
+    ventana.reset();
+    qlm::Estado_Reiniciar();
+    return 0;
+}
