@@ -2,6 +2,7 @@
 
 #include "core/constructores.h"
 #include "core/dibujos_obra.h"
+#include "core/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/ficheros.h"
@@ -18,6 +19,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
+#include "road/eje_alineacion.h"
 #include "road/eje_estado.h"
 #include "view/extremos.h"
 
@@ -31,12 +33,20 @@ namespace {
 
 const QString kTitulo_lo = QStringLiteral("Importar XML");
 
-// The alignments as survey points with their codes, construction polylines on "Ptos_Especiales"
-// and one axis polyline (kind -3200) per alignment on "Alineacion", whose vertex codes "R=" and
-// "L=" let the axis be computed again. A curve with transition spirals comes as entry spiral,
-// curve and exit spiral: its vertex is where the incoming tangent meets the curve's bisector.
-void alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
-    if (ejes.empty()) return;
+// Lengths for the import's message: millimetres below a metre.
+QString desviacion_lo(double d) {
+    if (!std::isfinite(d)) return QStringLiteral("sin eje");
+    return d < 1 ? Formato_Num(d * 1000, 1) + QStringLiteral(" mm") : Formato_Num(d, 3) + QStringLiteral(" m");
+}
+
+// The alignments, each on its own: its elements as survey points with their codes and
+// construction polylines on "Ptos_Especiales", and one axis polyline (kind -3200) on
+// "Alineacion" whose vertex codes "R=" and "L=" let the axis be computed again. The first vertex
+// carries the alignment's name and, in its code, its start chainage ("PK="). Returns a line for
+// each alignment the axis does not follow within a millimetre, or holds only approximately.
+QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
+    QStringList avisos;
+    if (ejes.empty()) return avisos;
     Trabajo& w = W;
     const int32_t capa_eje = Capa_Propiedad_Pon(QStringLiteral("Alineacion"), RGB(0, 255, 0), 0, -1, 0);
     const int32_t capa_esp = Capa_Propiedad_Pon(QStringLiteral("Ptos_Especiales"), RGB(255, 0, 0), 0, 0, 0);
@@ -51,65 +61,111 @@ void alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         for (int32_t i : v) a[++k] = i;
         Pol_crea_de_Ptos(int32_t(v.size()), a, capa_esp);
     };
-    int32_t c = 0, A = 0, B = 0;
-    double R = 0, L = 0;
-    for (const LandXML_Alineacion& eje : ejes) {
-        std::vector<int32_t> vertices;
-        for (const LandXML_Elemento& e : eje.Elementos) {
+    for (size_t n = 0; n < ejes.size(); ++n) {
+        const LandXML_Alineacion& eje = ejes[n];
+        const QString nombre = eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre;
+        // The file's own points of each element: its start and its end.
+        std::vector<int32_t> ini(eje.Elementos.size(), 0), fin(eje.Elementos.size(), 0);
+        for (size_t k = 0; k < eje.Elementos.size(); ++k) {
+            const LandXML_Elemento& e = eje.Elementos[k];
             if (e.Tipo == 'L') {
-                c = 0;
-                const int32_t i = punto(e.X_Ini, e.Y_Ini, QStringLiteral("L-I"), capa_esp);
-                const int32_t f = punto(e.X_Fin, e.Y_Fin, QStringLiteral("L-F"), capa_esp);
-                linea({i, f});
-                if (vertices.empty()) vertices.push_back(i);
+                ini[k] = punto(e.X_Ini, e.Y_Ini, QStringLiteral("L-I"), capa_esp);
+                fin[k] = punto(e.X_Fin, e.Y_Fin, QStringLiteral("L-F"), capa_esp);
+                linea({ini[k], fin[k]});
             } else if (e.Tipo == 'S') {
-                ++c;
-                L = e.Longitud;
-                const int32_t antes = w.NPuntos;
-                punto(e.X_Ini, e.Y_Ini, QStringLiteral(".    CL-I"), capa_esp);
-                punto(e.X_Fin, e.Y_Fin, QStringLiteral(".    CL-F"), capa_esp);
-                const int32_t pi = e.Hay_PI ? punto(e.X_PI, e.Y_PI, QStringLiteral("CL-V"), capa_esp) : w.NPuntos;
-                if (c == 1) {
-                    A = antes, B = pi;
-                } else if (c == 2 && A >= 1 && B >= 1 && antes >= 2) {
-                    // Incoming tangent A -> the entry spiral's PI; the curve's bisector C-M -> centre.
-                    const int32_t cm = antes, centro = antes - 1;
-                    double x = w.PtoX[B], y = w.PtoY[B];
-                    int16_t paralelas = 0;
-                    Interseccion_Rectas_Coef(w.PtoX[A], w.PtoY[A], w.PtoX[B], w.PtoY[B], w.PtoX[cm], w.PtoY[cm], w.PtoX[centro],
-                                             w.PtoY[centro], x, y, paralelas);
-                    if (std::fabs(x) > 9999999 || std::fabs(y) > 9999999) x = w.PtoX[B], y = w.PtoY[B];
-                    const int32_t v = punto(x, y, QStringLiteral("R=") + Formato_Num(R, 3) + QStringLiteral("L=") + Formato_Num(L, 3),
-                                            w.CapaActual);
-                    linea({A, v, antes + 2});
-                    vertices.push_back(v);
-                }
-            } else if (e.Tipo == 'C') {
-                const int32_t ci = punto(e.X_Ini, e.Y_Ini, QStringLiteral("C-I"), capa_esp);
-                const int32_t cf = punto(e.X_Fin, e.Y_Fin, QStringLiteral("C-F"), capa_esp);
-                const int32_t cv = punto(e.X_PI, e.Y_PI, QStringLiteral("C-V"), capa_esp);
-                R = Distancia_Puntos(e.X_Centro, e.Y_Centro, e.X_Fin, e.Y_Fin);
+                ini[k] = punto(e.X_Ini, e.Y_Ini, QStringLiteral(".    CL-I"), capa_esp);
+                fin[k] = punto(e.X_Fin, e.Y_Fin, QStringLiteral(".    CL-F"), capa_esp);
+                if (e.Hay_PI) punto(e.X_PI, e.Y_PI, QStringLiteral("CL-V"), capa_esp);
+            } else {
+                ini[k] = punto(e.X_Ini, e.Y_Ini, QStringLiteral("C-I"), capa_esp);
+                fin[k] = punto(e.X_Fin, e.Y_Fin, QStringLiteral("C-F"), capa_esp);
+                punto(e.X_PI, e.Y_PI, QStringLiteral("C-V"), capa_esp);
+                const double R = Distancia_Puntos(e.X_Centro, e.Y_Centro, e.X_Fin, e.Y_Fin);
                 punto(e.X_Centro, e.Y_Centro, QStringLiteral("R=") + Formato_Num(R, 3), capa_esp);
                 double mx = 0, my = 0;
                 Punto_Prolonga(e.X_Centro, e.Y_Centro, e.X_PI, e.Y_PI, R, mx, my);
                 const int32_t cm = punto(mx, my, QStringLiteral("C-M"), capa_esp);
-                Crea_Circulo_3P_Numero(cf, cm, ci, int16_t(capa_esp));
-                if (c != 0) continue;
-                linea({ci, cv, cf});
-                w.PtoCod[cv] = QStringLiteral("R=") + Formato_Num(R, 0);
-                vertices.push_back(cv);
+                Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
             }
         }
-        if (vertices.empty()) continue;
-        vertices.push_back(w.NPuntos);
+        const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
+        if (av.Vertices.size() < 2) {
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer");
+            continue;
+        }
+        std::vector<int32_t> vertices;
+        const size_t nv = av.Vertices.size();
+        for (size_t k = 0; k < nv; ++k) {
+            const Alineacion_Vertice& v = av.Vertices[k];
+            int32_t p = 0;
+            if (k == 0) {
+                p = ini[size_t(v.Desde)];
+            } else if (k + 1 == nv) {
+                p = fin[size_t(v.Hasta)];
+            } else if (v.R <= 0 && !v.Aproximado) {
+                p = fin[size_t(v.Desde)];          // a corner between two straights
+            } else {
+                p = punto(v.X, v.Y, v.R > 0 ? Alineacion_Codigo(v.R, v.L) : QString(), capa_eje);
+                if (!v.Aproximado) linea({ini[size_t(v.Desde)], p, fin[size_t(v.Hasta)]});
+            }
+            w.PtoCapa[p] = int16_t(capa_eje);
+            vertices.push_back(p);
+        }
+        // The name and the start chainage go with the first vertex.
+        const int32_t primero = vertices.front();
+        w.PtoNum[primero] = eje.Nombre;
+        if (std::fabs(eje.PK_Inicio) >= 5e-7) w.PtoCod[primero] += QStringLiteral(" PK=") + Formato_Num(eje.PK_Inicio, 6);
         Arreglo<int32_t> a;
         a.Redim(int32_t(vertices.size()));
         a[0] = -3200;
         for (size_t k = 0; k < vertices.size(); ++k) a[int32_t(k) + 1] = vertices[k];
         Pol_crea_de_Ptos(int32_t(vertices.size()), a, capa_eje);
-        w.PtoCapa[vertices.front()] = int16_t(capa_eje);
-        w.PtoCapa[vertices.back()] = int16_t(capa_eje);
-        w.Capa_Datos[capa_esp].Activa = 0;
+
+        // How far the axis the program computes lies from the file's elements.
+        const Eje_Resultado r = Eje_Calcula(Alineacion_Entrada(av, eje.PK_Inicio));
+        const double d = Alineacion_Desviacion(eje, r);
+        if (av.Clotoides_Aproximadas > 0 || !(d <= 0.001) || !r.Avisos.empty()) {
+            QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
+            if (av.Clotoides_Aproximadas > 0)
+                t += QStringLiteral(" (") + QString::number(av.Clotoides_Aproximadas) +
+                     QStringLiteral(" clotoides entre radios distintos, seguidas con arcos)");
+            avisos << t;
+        }
+    }
+    w.Capa_Datos[capa_esp].Activa = 0;
+    return avisos;
+}
+
+// Fills the active drawing, cleared, with the points and faces of a surface.
+void superficie_lo(std::vector<LandXML_Punto>& puntos, const std::vector<std::array<int32_t, 3>>& caras) {
+    Trabajo& w = W;
+    const int32_t n = int32_t(puntos.size());
+    w.NPuntos = n;
+    w.PtoNum.Redim(n), w.PtoX.Redim(n), w.PtoY.Redim(n), w.PtoZ.Redim(n), w.PtoCod.Redim(n), w.PtoTxt.Redim(n), w.PtoCapa.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        LandXML_Punto& p = puntos[size_t(i - 1)];
+        w.PtoNum[i] = std::move(p.Nombre);
+        w.PtoX[i] = p.X, w.PtoY[i] = p.Y, w.PtoZ[i] = p.Z;
+        w.PtoCod[i] = std::move(p.Codigo);
+        w.PtoCapa[i] = w.CapaActual;
+    }
+    const int32_t t = int32_t(caras.size());
+    w.NTri = t - 1;
+    w.Tri1.Redim(std::max(t - 1, 0)), w.Tri2.Redim(std::max(t - 1, 0)), w.Tri3.Redim(std::max(t - 1, 0));
+    for (int32_t k = 0; k < t; ++k) {
+        const auto& c = caras[size_t(k)];
+        w.Tri1[k] = c[0] + 1, w.Tri2[k] = c[1] + 1, w.Tri3[k] = c[2] + 1;
+    }
+}
+
+void vista_lo() {
+    Trabajo& w = W;
+    w.Ver_Flags.Polilineas_Ver = 1;
+    if (w.NTri > 0) {
+        w.Ver_Flags.Terreno.MDT_Ver = 1;
+        w.Ver_Flags.Puntos_Ver() = 0;
+    } else {
+        w.Ver_Flags.Puntos_Ver() = 1;
     }
 }
 
@@ -168,32 +224,36 @@ void Leer_XML() {
         }
         Borra_Todo();
         Capa_Propiedad_Pon(QStringLiteral("Puntos"), RGB(0, 255, 0), 0, -1, 0);
-        const int32_t n = int32_t(l.Puntos.size());
-        w.NPuntos = n;
-        w.PtoNum.Redim(n), w.PtoX.Redim(n), w.PtoY.Redim(n), w.PtoZ.Redim(n), w.PtoCod.Redim(n), w.PtoTxt.Redim(n), w.PtoCapa.Redim(n);
-        for (int32_t i = 1; i <= n; ++i) {
-            LandXML_Punto& p = l.Puntos[size_t(i - 1)];
-            w.PtoNum[i] = std::move(p.Nombre);
-            w.PtoX[i] = p.X, w.PtoY[i] = p.Y, w.PtoZ[i] = p.Z;
-            w.PtoCod[i] = std::move(p.Codigo);
-            w.PtoCapa[i] = w.CapaActual;
+        superficie_lo(l.Puntos, l.Caras);
+        QStringList avisos = alineaciones_lo(l.Alineaciones);
+        vista_lo();
+        // Every further surface in a plan drawing of its own, named after it; the file's first
+        // drawing stays the active one.
+        const int32_t principal = Doc.Dibujo_Actual;
+        bool otras = false;
+        for (size_t k = 0; k < l.Otras_Superficies.size(); ++k) {
+            LandXML_Superficie& s = l.Otras_Superficies[k];
+            const QString n = s.Nombre.isEmpty() ? nombre + QStringLiteral(" ") + QString::number(k + 2) : s.Nombre;
+            if (s.Puntos.empty()) {
+                avisos << QStringLiteral("Superficie \"") + n + QStringLiteral("\": sin puntos, no se lee");
+                continue;
+            }
+            M_Anade_planta(n, 0);
+            Doc.Dibujos[Doc.Dibujo_Actual].Nombre = n;
+            Capa_Propiedad_Pon(QStringLiteral("Puntos"), RGB(0, 255, 0), 0, -1, 0);
+            superficie_lo(s.Puntos, s.Caras);
+            vista_lo();
+            Zoom_Todo();
+            otras = true;
+            avisos << QStringLiteral("Superficie \"") + n + QStringLiteral("\": en el dibujo \"") + n + QStringLiteral("\"");
         }
-        const int32_t t = int32_t(l.Caras.size());
-        w.NTri = t - 1;
-        w.Tri1.Redim(std::max(t - 1, 0)), w.Tri2.Redim(std::max(t - 1, 0)), w.Tri3.Redim(std::max(t - 1, 0));
-        for (int32_t k = 0; k < t; ++k) {
-            const auto& c = l.Caras[size_t(k)];
-            w.Tri1[k] = c[0] + 1, w.Tri2[k] = c[1] + 1, w.Tri3[k] = c[2] + 1;
-        }
-        alineaciones_lo(l.Alineaciones);
-        w.Ver_Flags.Polilineas_Ver = 1;
-        if (w.NTri > 0) {
-            w.Ver_Flags.Terreno.MDT_Ver = 1;
-            w.Ver_Flags.Puntos_Ver() = 0;
-        } else {
-            w.Ver_Flags.Puntos_Ver() = 1;
+        if (otras) {
+            Quiloma_Haz1();
+            Dibujo_Recarga(principal);
+            Arbol_de_Trabajo();
         }
         Zoom_Todo();
+        if (!avisos.isEmpty()) MsgBox(avisos.join(QStringLiteral("\r\n")), msg::Informacion, kTitulo_lo);
     });
 }
 
@@ -204,14 +264,22 @@ void Graba_XML() {
                                           QStringLiteral("XML"), -1);
         if (ruta.isEmpty()) return;
         Trabajo& w = W;
-        std::vector<Tabla_Elementos_Datos> ejes;
+        std::vector<LandXML_Eje> ejes;
         for (int32_t i = 1; i <= w.NPol; ++i) {
             const Poli_Datos& p = w.Poli_Datos[i];
             if (p.Capa < 0 || p.Capa > w.NCapas || w.Capa_Datos[p.Capa].Activa != -1) continue;
             const int32_t tipo = p.Vertices.Limite_Superior() >= 0 ? p.Vertices[0] : 0;
             if (Clo_Pol_Es_Eje(i) != -1 && tipo != -3200) continue;
             Clo_Pinta(i, 0);
-            ejes.push_back(Eje_Estado.Tabla_Elementos);
+            const auto& st = Eje_Estado;
+            LandXML_Eje e;
+            e.Elementos = st.Tabla_Elementos;
+            // The name an imported alignment brought, kept with its first vertex.
+            if (p.NVertices >= 1 && p.Vertices.Limite_Superior() >= 1 && p.Vertices[1] >= 1 && p.Vertices[1] <= w.NPuntos)
+                e.Nombre = w.PtoNum[p.Vertices[1]];
+            e.PK_Inicio = st.Tabla_Estaciones.N >= 1 ? st.Tabla_Estaciones.Fila[1].PK : 0;
+            e.Longitud = st.PK_Final - e.PK_Inicio;
+            ejes.push_back(std::move(e));
         }
         QSaveFile f(ruta);
         if (!f.open(QIODevice::WriteOnly) || f.write(LandXML_Escribe(w, Doc.Dibujos[Doc.Dibujo_Actual].Nombre, ejes)) < 0 || !f.commit())

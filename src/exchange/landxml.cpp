@@ -117,6 +117,33 @@ void linea_lx(QByteArray& b, int blancos, const QString& t) {
 }
 
 QString n12_lx(double v) { return Formato_Num(v, 12); }
+
+// The points at height 0 that only draw alignments: vertices of axes and points on the layers of
+// the axes or of the import's construction ("Ptos_Especiales"), when no triangle uses them.
+std::vector<bool> puntos_de_ejes_lx(const Trabajo& w) {
+    std::vector<bool> fuera(size_t(std::max(w.NPuntos, 0)) + 1, false);
+    const int32_t n_capas = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
+    std::vector<bool> capa_eje(size_t(std::max(n_capas, 0)) + 1, false);
+    for (int32_t c = 1; c <= n_capas; ++c) capa_eje[size_t(c)] = w.Capa_Datos[c].Nombre == u"Ptos_Especiales";
+    const auto punto_ok = [&](int32_t v) { return v >= 1 && v <= w.NPuntos; };
+    for (int32_t i = 1; i <= w.NPol && i <= w.Poli_Datos.Limite_Superior(); ++i) {
+        const Poli_Datos& p = w.Poli_Datos[i];
+        const int32_t tipo = p.Vertices.Limite_Superior() >= 0 ? p.Vertices[0] : 0;
+        if (!((tipo >= -3099 && tipo <= -3000) || tipo == -3200)) continue;
+        if (p.Capa >= 1 && p.Capa <= n_capas) capa_eje[size_t(p.Capa)] = true;
+        for (int32_t j = 1; j <= p.NVertices && j <= p.Vertices.Limite_Superior(); ++j)
+            if (punto_ok(p.Vertices[j])) fuera[size_t(p.Vertices[j])] = true;
+    }
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const int32_t c = w.PtoCapa[i];
+        if (c >= 1 && c <= n_capas && capa_eje[size_t(c)]) fuera[size_t(i)] = true;
+        if (w.PtoZ[i] != 0) fuera[size_t(i)] = false;
+    }
+    for (int32_t t = 0; t <= w.NTri && t <= w.Tri1.Limite_Superior(); ++t)
+        for (int32_t v : {w.Tri1[t], w.Tri2[t], w.Tri3[t]})
+            if (punto_ok(v)) fuera[size_t(v)] = false;
+    return fuera;
+}
 QString n3_lx(double v) { return Formato_Num(v, 3); }
 QString yx_lx(double x, double y) { return n12_lx(y) + u' ' + n12_lx(x); }
 
@@ -140,12 +167,36 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
     };
     // Inside an alignment's CoordGeom (parcels use the same element names).
     bool en_eje = false, en_geom = false;
-    bool raiz = false, superficie_hecha = false, en_superficie = false, en_pnts = false, en_caras = false;
-    // Ids of the surface's points -> index in Puntos: whole-number ids in a map of their own.
+    bool raiz = false, en_superficie = false, en_pnts = false, en_caras = false;
+    // The surface being read: its points go to Puntos (the first surface) or to a further surface
+    // of their own. Ids -> index in those points: whole-number ids in a map of their own.
+    int superficies = 0;
+    std::vector<LandXML_Punto>* puntos = &r.Puntos;
+    std::vector<std::array<int32_t, 3>>* caras = &r.Caras;
     QHash<QString, int32_t> ids;
     std::unordered_map<int64_t, int32_t> ids_n;
-    std::vector<std::array<int32_t, 3>> caras;   // indices, -1 for an id no point has yet
-    std::vector<std::array<QString, 3>> caras_texto;
+    std::vector<std::array<QString, 3>> caras_texto;   // faces with an id no point had yet
+    const auto indice_id = [&](QStringView v) {
+        int64_t e = 0;
+        if (entero_lx(v, e)) {
+            const auto it = ids_n.find(e);
+            return it != ids_n.end() ? it->second : -1;
+        }
+        const auto it = ids.constFind(v.toString());
+        return it != ids.constEnd() ? *it : -1;
+    };
+    // Faces written before their points, once the surface is read.
+    const auto cierra_superficie = [&] {
+        for (const auto& c : caras_texto) {
+            std::array<int32_t, 3> f{};
+            bool ok = true;
+            for (size_t k = 0; k < 3 && ok; ++k) ok = (f[k] = indice_id(c[k])) >= 0;
+            if (ok) caras->push_back(f);
+        }
+        caras_texto.clear();
+        ids.clear();
+        ids_n.clear();
+    };
     int profundidad_superficie = 0, profundidad = 0;
     while (!x.atEnd()) {
         const auto t = x.readNext();
@@ -162,16 +213,22 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
             }
             const auto a = x.attributes();
             if (n == u"Alignment") {
-                r.Alineaciones.push_back(LandXML_Alineacion{a.value(QLatin1String("name")).toString(), {}});
+                LandXML_Alineacion al;
+                al.Nombre = a.value(QLatin1String("name")).toString();
+                al.PK_Inicio = atributo_lx(a, "staStart");
+                r.Alineaciones.push_back(std::move(al));
                 en_eje = true;
             } else if (en_eje && n == u"CoordGeom") {
                 en_geom = true;
             } else if (en_geom && (n == u"Line" || n == u"Curve" || n == u"Spiral")) {
                 LandXML_Elemento e;
                 e.Tipo = n == u"Line" ? 'L' : n == u"Curve" ? 'C' : 'S';
-                e.Horario = a.value(QLatin1String("rot")) == u"cw";
+                const QStringView rot = a.value(QLatin1String("rot"));
+                e.Horario = rot == u"cw";
                 e.Longitud = atributo_lx(a, "length");
-                e.Radio = n == u"Curve" ? atributo_lx(a, "radius") : std::max(atributo_lx(a, "radiusStart"), atributo_lx(a, "radiusEnd"));
+                e.Radio_Ini = atributo_lx(a, "radiusStart");
+                e.Radio_Fin = atributo_lx(a, "radiusEnd");
+                e.Radio = n == u"Curve" ? atributo_lx(a, "radius") : std::max(e.Radio_Ini, e.Radio_Fin);
                 bool ini = false, fin = false;
                 int nivel = 1;
                 while (nivel > 0 && !x.atEnd()) {
@@ -200,6 +257,9 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 if (e.Tipo == 'L') e.X_PI = e.X_Fin, e.Y_PI = e.Y_Fin, e.Hay_PI = true;
                 if (e.Tipo == 'C') {
                     if (e.Radio <= 0 && e.Hay_Centro) e.Radio = std::hypot(e.X_Fin - e.X_Centro, e.Y_Fin - e.Y_Centro);
+                    // Without rot, the turn of the shorter arc about the centre.
+                    if (rot.isEmpty() && e.Hay_Centro)
+                        e.Horario = (e.X_Ini - e.X_Centro) * (e.Y_Fin - e.Y_Centro) - (e.Y_Ini - e.Y_Centro) * (e.X_Fin - e.X_Centro) < 0;
                     completa_curva_lx(e);
                     if (!e.Hay_Centro || !e.Hay_PI) continue;
                 }
@@ -218,10 +278,17 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     p.Y = v[0], p.X = v[1], p.Z = v[2];
                     r.Puntos.push_back(p);
                 }
-            } else if (n == u"Surface" && !superficie_hecha) {
+            } else if (n == u"Surface" && !en_superficie) {
                 en_superficie = true;
                 profundidad_superficie = profundidad;
-                r.Superficie = a.value(QLatin1String("name")).toString();
+                const QString nombre = a.value(QLatin1String("name")).toString();
+                if (superficies++ == 0) {
+                    r.Superficie = nombre;
+                } else {
+                    r.Otras_Superficies.push_back(LandXML_Superficie{nombre, {}, {}});
+                    puntos = &r.Otras_Superficies.back().Puntos;
+                    caras = &r.Otras_Superficies.back().Caras;
+                }
             } else if (en_superficie && n == u"Pnts") {
                 en_pnts = true;
             } else if (en_superficie && n == u"Faces") {
@@ -234,9 +301,9 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 --profundidad;
                 if (numeros_lx(texto, v, 3)) {
                     int64_t k = 0;
-                    if (entero_lx(id, k)) ids_n[k] = int32_t(r.Puntos.size());
-                    else ids.insert(id, int32_t(r.Puntos.size()));
-                    r.Puntos.push_back({nombre.isEmpty() ? id : nombre, v[1], v[0], v[2], QString()});
+                    if (entero_lx(id, k)) ids_n[k] = int32_t(puntos->size());
+                    else ids.insert(id, int32_t(puntos->size()));
+                    puntos->push_back({nombre.isEmpty() ? id : nombre, v[1], v[0], v[2], QString()});
                 }
                 if (!sigue(0)) break;
             } else if (en_caras && n == u"F") {
@@ -249,19 +316,8 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     // Faces come after the points: resolve now, keep the text only of ids unknown.
                     std::array<int32_t, 3> f{};
                     bool todas = true;
-                    for (size_t j = 0; j < 3; ++j) {
-                        int64_t e = 0;
-                        f[j] = -1;
-                        if (entero_lx(v[j], e)) {
-                            const auto it = ids_n.find(e);
-                            if (it != ids_n.end()) f[j] = it->second;
-                        } else {
-                            const auto it = ids.constFind(v[j].toString());
-                            if (it != ids.constEnd()) f[j] = *it;
-                        }
-                        todas = todas && f[j] >= 0;
-                    }
-                    if (todas) caras.push_back(f);
+                    for (size_t j = 0; j < 3; ++j) todas = (f[j] = indice_id(v[j])) >= 0 && todas;
+                    if (todas) caras->push_back(f);
                     else caras_texto.push_back({v[0].toString(), v[1].toString(), v[2].toString()});
                 }
                 if (!sigue(1)) break;
@@ -274,7 +330,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 en_geom = false;
             } else if (en_superficie && profundidad == profundidad_superficie && n == u"Surface") {
                 en_superficie = en_pnts = en_caras = false;
-                superficie_hecha = true;
+                cierra_superficie();
             } else if (n == u"Pnts") {
                 en_pnts = false;
             } else if (n == u"Faces") {
@@ -288,48 +344,39 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
     if (r.Error.isEmpty() && !raiz) r.Error = QStringLiteral("no es un fichero LandXML");
     if (!r.Error.isEmpty() || r.Abortada) {
         r.Puntos.clear();
+        r.Caras.clear();
+        r.Otras_Superficies.clear();
         r.Alineaciones.clear();
         return r;
-    }
-    r.Caras = std::move(caras);
-    // Faces written before their points.
-    for (const auto& c : caras_texto) {
-        std::array<int32_t, 3> f{};
-        bool ok = true;
-        for (size_t k = 0; k < 3 && ok; ++k) {
-            int64_t e = 0;
-            if (entero_lx(c[k], e)) {
-                const auto it = ids_n.find(e);
-                ok = it != ids_n.end();
-                if (ok) f[k] = it->second;
-            } else {
-                const auto it = ids.constFind(c[k]);
-                ok = it != ids.constEnd();
-                if (ok) f[k] = *it;
-            }
-        }
-        if (ok) r.Caras.push_back(f);
     }
     if (r.Factor != 1) {
         const double f = r.Factor;
         for (auto& p : r.Puntos) p.X *= f, p.Y *= f, p.Z *= f;
-        for (auto& al : r.Alineaciones)
+        for (auto& o : r.Otras_Superficies)
+            for (auto& p : o.Puntos) p.X *= f, p.Y *= f, p.Z *= f;
+        for (auto& al : r.Alineaciones) {
+            al.PK_Inicio *= f;
             for (auto& e : al.Elementos) {
-                for (double* v : {&e.X_Ini, &e.Y_Ini, &e.X_Fin, &e.Y_Fin, &e.X_PI, &e.Y_PI, &e.X_Centro, &e.Y_Centro, &e.Longitud, &e.Radio})
+                for (double* v : {&e.X_Ini, &e.Y_Ini, &e.X_Fin, &e.Y_Fin, &e.X_PI, &e.Y_PI, &e.X_Centro, &e.Y_Centro, &e.Longitud,
+                                  &e.Radio, &e.Radio_Ini, &e.Radio_Fin})
                     *v *= f;
             }
+        }
     }
     return r;
 }
 
-QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::vector<Tabla_Elementos_Datos>& ejes) {
+QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::vector<LandXML_Eje>& ejes, const QDateTime& momento) {
     QByteArray b;
     b.reserve(qsizetype(w.NPuntos) * 70 + qsizetype(std::max(w.NTri, 0)) * 40 + 4096);
     const QString ns = QStringLiteral("http://www.landxml.org/schema/LandXML-1.2");
+    const QDateTime cuando = momento.isValid() ? momento : QDateTime::currentDateTime();
     linea_lx(b, 0, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     linea_lx(b, 0, QStringLiteral("<LandXML xmlns=\"") + ns +
                     QStringLiteral("\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"") + ns + u' ' +
-                    ns + QStringLiteral("/LandXML-1.2.xsd\" date=\"2021-03-19\" time=\"22:46:58\" version=\"1.2\" language=\"English\" readOnly=\"false\">"));
+                    ns + QStringLiteral("/LandXML-1.2.xsd\" date=\"") + cuando.toString(QStringLiteral("yyyy-MM-dd")) +
+                    QStringLiteral("\" time=\"") + cuando.toString(QStringLiteral("HH:mm:ss")) +
+                    QStringLiteral("\" version=\"1.2\" language=\"English\" readOnly=\"false\">"));
     linea_lx(b, 0, QStringLiteral("<Units>"));
     linea_lx(b, 0, QStringLiteral("<Metric areaUnit=\"squareMeter\" linearUnit=\"meter\" volumeUnit=\"cubicMeter\" temperatureUnit=\"celsius\" "
                                "pressureUnit=\"milliBars\" diameterUnit=\"millimeter\" angularUnit=\"decimal degrees\" "
@@ -337,10 +384,13 @@ QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::v
     linea_lx(b, 0, QStringLiteral("</Units>"));
     linea_lx(b, 0, QStringLiteral("<Project name=\"Quiloma\"></Project>"));
     for (size_t j = 0; j < ejes.size(); ++j) {
-        if (j == 0) linea_lx(b, 4, QStringLiteral("<Alignments name=\" Ejes \">"));
-        linea_lx(b, 8, QStringLiteral("<Alignment name=\" Eje ") + QString::number(j + 1) + QStringLiteral("\" >"));
+        if (j == 0) linea_lx(b, 4, QStringLiteral("<Alignments name=\"Ejes\">"));
+        const LandXML_Eje& eje = ejes[j];
+        const QString n = eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(j + 1) : eje.Nombre;
+        linea_lx(b, 8, QStringLiteral("<Alignment name=\"") + esc_lx(n) + QStringLiteral("\" length=\"") + n12_lx(eje.Longitud) +
+                            QStringLiteral("\" staStart=\"") + n12_lx(eje.PK_Inicio) + QStringLiteral("\">"));
         linea_lx(b, 12, QStringLiteral("<CoordGeom>"));
-        const Tabla_Elementos_Datos& t = ejes[j];
+        const Tabla_Elementos_Datos& t = eje.Elementos;
         for (int32_t k = 1; k <= t.N && k <= t.Fila.Limite_Superior(); ++k) {
             const Elemento_Eje& e = t.Fila[k];
             const QString rot = e.Radio >= 0 ? QStringLiteral("ccw") : QStringLiteral("cw");
@@ -360,10 +410,10 @@ QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::v
                 linea_lx(b, 20, pi);
                 linea_lx(b, 16, QStringLiteral("</Curve>"));
             } else if (e.Tipo == u"ClotoideE" || e.Tipo == u"ClotoideS") {
+                // Both ways with the coordinates' precision: the radius and length fix the spiral.
                 const bool entrada = e.Tipo == u"ClotoideE";
-                const auto num = [&](double v) { return entrada ? n12_lx(v) : n3_lx(v); };
-                const QString r = num(std::fabs(e.Radio));
-                linea_lx(b, 16, QStringLiteral("<Spiral length=\"") + num(e.Longitud) + QStringLiteral("\" radiusEnd=\"") +
+                const QString r = n12_lx(std::fabs(e.Radio));
+                linea_lx(b, 16, QStringLiteral("<Spiral length=\"") + n12_lx(e.Longitud) + QStringLiteral("\" radiusEnd=\"") +
                                  (entrada ? r : QStringLiteral("INF")) + QStringLiteral("\" radiusStart=\"") +
                                  (entrada ? QStringLiteral("INF") : r) + QStringLiteral("\" rot=\"") + rot +
                                  QStringLiteral("\" spiType=\"clothoid\"") + e.Atributos + u'>');
@@ -378,7 +428,8 @@ QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::v
         if (j + 1 == ejes.size()) linea_lx(b, 4, QStringLiteral("</Alignments>"));
     }
     linea_lx(b, 4, QStringLiteral("<Surfaces>"));
-    linea_lx(b, 9, QStringLiteral("<Surface name=\"") + esc_lx(nombre) + QStringLiteral("\">"));
+    linea_lx(b, 9, QStringLiteral("<Surface name=\"") + esc_lx(nombre.isEmpty() ? QStringLiteral("Terreno") : nombre) +
+                        QStringLiteral("\">"));
     linea_lx(b, 15, QStringLiteral("<SourceData>"));
     linea_lx(b, 21, QStringLiteral("<Breaklines>"));
     const auto punto_ok = [&](int32_t v) { return v >= 1 && v <= w.NPuntos; };
@@ -401,8 +452,10 @@ QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::v
     linea_lx(b, 15, QStringLiteral("</SourceData>"));
     linea_lx(b, 15, QStringLiteral("<Definition surfType=\"TIN\">"));
     linea_lx(b, 19, QStringLiteral("<Pnts>"));
+    const std::vector<bool> fuera = puntos_de_ejes_lx(w);
     for (int32_t i = 1; i <= w.NPuntos; ++i)
-        linea_lx(b, 23, QStringLiteral("<P id=\"") + QString::number(i) + QStringLiteral("\">") + n3_lx(w.PtoY[i]) + u' ' + n3_lx(w.PtoX[i]) +
+        if (!fuera[size_t(i)])
+            linea_lx(b, 23, QStringLiteral("<P id=\"") + QString::number(i) + QStringLiteral("\">") + n3_lx(w.PtoY[i]) + u' ' + n3_lx(w.PtoX[i]) +
                          u' ' + n3_lx(w.PtoZ[i]) + QStringLiteral("</P>"));
     linea_lx(b, 20, QStringLiteral("</Pnts>"));
     if (w.NTri > 0) {

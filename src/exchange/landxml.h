@@ -6,6 +6,7 @@
 #include "road/eje_tablas.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -29,12 +30,21 @@ struct LandXML_Elemento {
     bool Hay_PI = false, Hay_Centro = false;
     double Longitud = 0;
     double Radio = 0;                      // a spiral's finite radius, a curve's radius
+    double Radio_Ini = 0, Radio_Fin = 0;   // a spiral's radius at its start and at its end, 0 for "INF"
     bool Horario = false;                  // rot="cw"
 };
 
 struct LandXML_Alineacion {
     QString Nombre;
+    double PK_Inicio = 0;                  // staStart: the chainage of the first element's start
     std::vector<LandXML_Elemento> Elementos;
+};
+
+// A further TIN surface of the file, with its own points and faces (indices into its `Puntos`).
+struct LandXML_Superficie {
+    QString Nombre;
+    std::vector<LandXML_Punto> Puntos;
+    std::vector<std::array<int32_t, 3>> Caras;
 };
 
 // What a file holds that the import takes: the survey points (CgPoints) followed by the points
@@ -43,6 +53,7 @@ struct LandXML_Lectura {
     std::vector<LandXML_Punto> Puntos;
     std::vector<std::array<int32_t, 3>> Caras;
     QString Superficie;                    // the surface's name
+    std::vector<LandXML_Superficie> Otras_Superficies; // the file's second and further surfaces
     std::vector<LandXML_Alineacion> Alineaciones;
     double Factor = 1;                     // metres per file unit
     QString Error;                         // why the file was refused ("" when it read)
@@ -59,9 +70,20 @@ using LandXML_Avance = std::function<bool(int fase, int32_t hecho, int32_t total
 // not LandXML, comes back with `Error` set and nothing else.
 LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avance = {});
 
-// The file of the active drawing: the axes given (one element table each), the breaklines (the
-// polylines on layers that are on whose first vertex has a height), all points under their
-// index and the triangles. UTF-8, names escaped, CRLF line ends.
-QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::vector<Tabla_Elementos_Datos>& ejes);
+// One axis as the writer takes it: its element table, name, start chainage and length.
+struct LandXML_Eje {
+    Tabla_Elementos_Datos Elementos;
+    QString Nombre;                        // "" writes "Eje n"
+    double PK_Inicio = 0;
+    double Longitud = 0;
+};
+
+// The file of the active drawing: the axes given, the breaklines (the polylines on layers that are
+// on whose first vertex has a height), the points under their index and the triangles. Points at
+// height 0 that only draw an alignment (vertices of axes, points on the layers of the alignments
+// and their construction) and that no triangle uses are not surface points and stay out. The
+// header carries `momento` (now when it is not valid). UTF-8, names escaped, CRLF line ends.
+QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::vector<LandXML_Eje>& ejes,
+                           const QDateTime& momento = QDateTime());
 
 } // namespace qlm

@@ -73,6 +73,8 @@ bool Eje_Entrada_Poli(int32_t indice, int16_t Completo, const Eje_Contexto& c, E
         x.Punto = q;
         x.Codigo = W.PtoCod[q];
     }
+    // An axis in plan brought from another program keeps its own start chainage.
+    if (tipo == -3200) Eje_PK_Lee(e.Vertices.front().Codigo, e.Ajustes.PK_Origen);
     return true;
 }
 

@@ -40,6 +40,12 @@ void quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen) {
     t.Fila.Redim_Preserve(k);
 }
 
+// The straight of the leg a-b is nothing when the tangents of its two ends take the whole leg.
+// A leg with no curve at either end stays, however short.
+bool recta_nula(Pto a, Pto b, double Ta, double Tb) {
+    return (Ta > 0 || Tb > 0) && Dist(a, b) - Ta - Tb <= Holgura_Tangente;
+}
+
 // The walk of an axis of three or more vertices.
 void recorre(Calculo& c, double& PK) {
     const auto& v = c.in.Vertices;
@@ -65,7 +71,8 @@ void recorre(Calculo& c, double& PK) {
     for (int32_t i = 3; i <= NV; ++i) {
         const Pto S = Prolonga(P(i - 2), P(i - 1), T[size_t(i - 2)]);
         const Pto E = Prolonga(P(i - 1), P(i - 2), T[size_t(i - 1)]);
-        PK += c.Cl_Recta(S, E, NV == 3, PK, i == 3, 0);
+        // Between two curves that meet, or before a curve that begins the axis, no straight.
+        if (!recta_nula(P(i - 2), P(i - 1), T[size_t(i - 2)], T[size_t(i - 1)])) PK += c.Cl_Recta(S, E, NV == 3, PK, i == 3, 0);
         if (T[size_t(i - 1)] > 0) {
             c.Clotoide_HAZ(R[size_t(i - 1)], L[size_t(i - 1)], P(i - 2), P(i - 1), P(i), PK, i - 2);
         } else {
@@ -79,7 +86,7 @@ void recorre(Calculo& c, double& PK) {
     }
     const Pto S = Prolonga(P(NV - 1), P(NV), T[size_t(NV - 1)]);
     const Pto E = Prolonga(P(NV), P(NV - 1), T[1]);
-    PK += c.Cl_Recta(S, E, !cerrado, PK, false, NV);
+    if (!recta_nula(P(NV - 1), P(NV), T[size_t(NV - 1)], cerrado ? T[1] : 0)) PK += c.Cl_Recta(S, E, !cerrado, PK, false, NV);
     if (cerrado && T[1] > 0) c.Clotoide_HAZ(R[1], L[1], P(NV - 1), P(1), P(2), PK, NV);
 }
 

@@ -72,6 +72,10 @@ Eje_Resultado Eje_Calcula(const Eje_Entrada& e);
 // false a negative value stays). R and L are left as passed when no token sets them.
 void Eje_RL_Lee(const QString& codigo, double& R, double& L, bool sin_negativos = true);
 
+// The start chainage an axis in plan carries in its first vertex's code ("PK=-153.1", one token
+// among others): true with the value when the code holds one that reads.
+bool Eje_PK_Lee(const QString& codigo, double& PK);
+
 // The code written for a vertex curve: "R=150.000 L=40.000", or "R=150.000" without clothoids.
 QString Eje_Codigo_Curva(double R, double L);
 

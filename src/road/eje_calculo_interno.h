@@ -28,6 +28,10 @@ void Estacion_Pon(Estacion_Eje& e, Pto eje, Pto izq, Pto dcha, double azimut, do
 // (within a billionth of a step) and `incluye`, else the next one. Returns n.
 double Primer_Indice(double pk, double h, bool incluye);
 
+// How far a curve's tangent may reach past its leg (rounding of curves that meet with no straight
+// between them); a straight no longer than this is no element of its own.
+inline constexpr double Holgura_Tangente = 1e-6;
+
 // The station table is full (see Eje_Max_Estaciones).
 struct Eje_Lleno : ErrorVB {
     Eje_Lleno();

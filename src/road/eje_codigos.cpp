@@ -19,6 +19,19 @@ void Eje_RL_Lee(const QString& codigo, double& R, double& L, bool sin_negativos)
     }
 }
 
+bool Eje_PK_Lee(const QString& codigo, double& PK) {
+    for (const QString& ficha : codigo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!ficha.startsWith(QLatin1String("PK="))) continue;
+        bool ok = false;
+        const double v = ficha.mid(3).toDouble(&ok);
+        if (ok && std::isfinite(v)) {
+            PK = v;
+            return true;
+        }
+    }
+    return false;
+}
+
 QString Eje_Codigo_Curva(double R, double L) {
     QString s = QStringLiteral("R=") + Formato_Num(R, 3);
     if (L != 0) s += QStringLiteral(" L=") + Formato_Num(L, 3);

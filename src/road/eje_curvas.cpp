@@ -187,7 +187,9 @@ void Calculo::Clotoide_TANG(double& R, double& L, Pto P1, Pto V, Pto P2, double&
         const Pto Q = Polar(TE, a1 - 200, g.X);
         const Pto SC = Polar(Q, a1 + s * 100, g.Y);
         const bool solapa = se_cortan(TE, SC, V, Prolonga(M, V, -10 * R));
-        if (d1 - T_antes < T || T > d2 || solapa) no_cabe();
+        // Curves that meet with no straight between (or a curve that begins or ends the axis) fit
+        // exactly; a micrometre of rounding does not push them out.
+        if (d1 - T_antes < T - Holgura_Tangente || T > d2 + Holgura_Tangente || solapa) no_cabe();
         rotulo();
     });
 }

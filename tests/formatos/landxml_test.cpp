@@ -41,7 +41,7 @@ TEST(LandXML, WriteAndReadBack) {
     eje.Fila.Redim(2);
     eje.Fila[1] = {0, 0, 100, 0, 100, 0, 0, 0, 100, 0, QStringLiteral("Recta"), QStringLiteral("length=\"100\"")};
     eje.Fila[2] = {100, 0, 150, 0, 150, 50, 100, 50, 78.5, -50, QStringLiteral("Arco"), QStringLiteral(" radius=\"50\"")};
-    const QByteArray b = LandXML_Escribe(W, QStringLiteral("Caña & río"), {eje});
+    const QByteArray b = LandXML_Escribe(W, QStringLiteral("Caña & río"), {LandXML_Eje{eje}});
     EXPECT_TRUE(b.contains("\r\n                       <P id=\"1\">2000.000 1000.000 10.000</P>\r\n"));
     EXPECT_TRUE(b.contains("\r\n                <F>1 2 3</F>\r\n"));
     EXPECT_TRUE(b.contains("<Surface name=\"Caña &amp; río\">"));
@@ -125,39 +125,6 @@ TEST(LandXML, ImportCommand) {
     EXPECT_EQ(W.Tri3[1], 4);
     EXPECT_EQ(W.Capa_Datos[1].Nombre, QStringLiteral("Puntos"));
     EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
-}
-
-// An alignment of another program (LF line ends, elements over several lines, "INF" radii): a
-// straight, a curve with transition spirals and a straight give the axis polyline of kind -3200
-// through the start, the group's vertex (on the incoming tangent and the curve's bisector, coded
-// with radius and spiral length) and the end; the construction points stay on a hidden layer.
-TEST(LandXML, AlignmentsBecomeAnAxis) {
-    QTemporaryDir dir;
-    const QByteArray b = "<?xml version=\"1.0\"?>\n<LandXML version=\"1.2\"><Alignments><Alignment name=\"Eje A\" length=\"300\">"
-                         "<CoordGeom>\n<Line><Start>0 0</Start>\n<End>0 100</End></Line>\n"
-                         "<Spiral spiType=\"clothoid\" radiusStart=\"INF\" length=\"30\" radiusEnd=\"100\" rot=\"cw\">\n"
-                         "<Start>0 100</Start><PI>0 115</PI><End>1 130</End></Spiral>\n"
-                         "<Curve rot=\"cw\" radius=\"102.961\"><Start>1 130</Start><Center>-100 150</Center><End>1 170</End>"
-                         "<PI>1.5 150</PI></Curve>\n"
-                         "<Spiral length=\"30\" radiusStart=\"100\" radiusEnd=\"INF\" spiType=\"clothoid\"><Start>1 170</Start>"
-                         "<PI>0 185</PI><End>0 200</End></Spiral>\n"
-                         "<Line><Start>0 200</Start><End>0 300</End></Line></CoordGeom></Alignment></Alignments></LandXML>\n";
-    Guion().ficheros.push_back(Escribe_Fichero(dir, "eje.xml", b));
-    Ejecuta_Orden(QStringLiteral("1424"));
-    // No surface points: the alignment's points alone.
-    ASSERT_GT(W.NPol, 0) << Guion().Textos().join(u'|').toStdString();
-    const Poli_Datos& eje = W.Poli_Datos[W.NPol];
-    EXPECT_EQ(eje.Vertices[0], -3200);
-    ASSERT_EQ(eje.NVertices, 3);
-    const int32_t v = eje.Vertices[2];
-    EXPECT_NEAR(W.PtoX[v], 150, 1e-9);
-    EXPECT_NEAR(W.PtoY[v], 0, 1e-9);
-    EXPECT_EQ(W.PtoCod[v], QStringLiteral("R=102.961L=30.000"));
-    EXPECT_DOUBLE_EQ(W.PtoX[eje.Vertices[3]], 300);
-    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[eje.Vertices[1]]].Nombre, QStringLiteral("Alineacion"));
-    const int32_t esp = Capa_Numero(QStringLiteral("Ptos_Especiales"));
-    ASSERT_GT(esp, 0);
-    EXPECT_EQ(W.Capa_Datos[esp].Activa, 0);
 }
 
 namespace {

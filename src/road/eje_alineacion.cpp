@@ -1,0 +1,491 @@
+#include "road/eje_alineacion.h"
+
+#include "core/numeros_texto.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace qlm::eje_al {
+
+
+constexpr double Pi_al = 3.14159265358979323846;
+// The most one vertex turns: beyond it an arc is split, and a clothoid group is held as arcs.
+constexpr double Giro_Arco = 120 * Pi_al / 200;
+constexpr double Giro_Grupo = 170 * Pi_al / 200;
+// What a chain of arcs may leave between itself and the clothoid it stands for.
+constexpr double Flecha_Espiral = 2e-4;
+
+struct V2 {
+    double x = 0, y = 0;
+};
+V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+V2 operator*(V2 a, double k) { return {a.x * k, a.y * k}; }
+double escalar(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
+double cruz(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
+double modulo(V2 a) { return std::hypot(a.x, a.y); }
+V2 unidad(V2 a) {
+    const double n = modulo(a);
+    return n > 0 ? a * (1 / n) : V2{};
+}
+// A quarter turn to the left.
+V2 izquierda(V2 a) { return {-a.y, a.x}; }
+// Turned counter-clockwise by `ang` radians.
+V2 gira(V2 a, double ang) {
+    const double c = std::cos(ang), s = std::sin(ang);
+    return {a.x * c - a.y * s, a.x * s + a.y * c};
+}
+// The signed turn from direction a to direction b, counter-clockwise positive.
+double giro(V2 a, V2 b) { return std::atan2(cruz(a, b), escalar(a, b)); }
+
+// Where the line through p along u meets the line through q along v.
+bool corte(V2 p, V2 u, V2 q, V2 v, V2& r) {
+    const double d = cruz(u, v);
+    if (std::fabs(d) < 1e-12) return false;
+    r = p + u * (cruz(q - p, v) / d);
+    return true;
+}
+
+bool casi(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)) + 1e-9; }
+
+// A spiral in its own frame: from the origin along +x, its curvature (positive to the left)
+// changing evenly from k0 to k1 over its length L.
+struct Espiral {
+    double L = 0, k0 = 0, k1 = 0;
+    double rumbo(double s) const { return k0 * s + (k1 - k0) * s * s / (2 * L); }
+    // The way from s0 to s1 (the integral of the heading's direction), five-point Gauss–Legendre
+    // on pieces of at most two metres.
+    V2 tramo(double s0, double s1) const {
+        static const double x[5] = {0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640, 0.9061798459386640};
+        static const double w[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891,
+                                    0.2369268850561891};
+        const int n = std::clamp(int(std::ceil((s1 - s0) / 2)), 1, 2000);
+        const double h = (s1 - s0) / n;
+        V2 r;
+        for (int i = 0; i < n; ++i) {
+            const double m = s0 + (i + 0.5) * h;
+            for (int k = 0; k < 5; ++k) {
+                const double t = rumbo(m + x[k] * h / 2);
+                r.x += w[k] * h / 2 * std::cos(t);
+                r.y += w[k] * h / 2 * std::sin(t);
+            }
+        }
+        return r;
+    }
+};
+
+// A file element ready for the axis: its ends and their directions, its length, its curvature
+// at each end and, for an arc, its centre and radius.
+struct Tramo {
+    char Tipo = 'L';
+    int32_t Indice = 0;                    // in the file's list
+    V2 a, b, da, db;
+    double L = 0, k0 = 0, k1 = 0;
+    V2 c;
+    double R = 0;                          // an arc's: from its centre to its start
+    double R_Fichero = 0;                  // as the file gives it
+    int s = 1;                             // +1 turning left
+    Espiral espiral() const { return Espiral{L, k0, k1}; }
+    // A point of the element's own frame (along da, to its left) in the plane.
+    V2 plano(V2 local) const { return a + da * local.x + izquierda(da) * local.y; }
+};
+
+std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
+    std::vector<Tramo> v;
+    for (size_t i = 0; i < al.Elementos.size(); ++i) {
+        const LandXML_Elemento& e = al.Elementos[i];
+        Tramo t;
+        t.Tipo = e.Tipo;
+        t.Indice = int32_t(i);
+        t.a = {e.X_Ini, e.Y_Ini};
+        t.b = {e.X_Fin, e.Y_Fin};
+        t.s = e.Horario ? -1 : 1;
+        if (e.Tipo == 'L') {
+            t.L = modulo(t.b - t.a);
+            if (!(t.L > 1e-9)) continue;
+            t.da = t.db = unidad(t.b - t.a);
+        } else if (e.Tipo == 'C') {
+            t.c = {e.X_Centro, e.Y_Centro};
+            const V2 ra = t.a - t.c, rb = t.b - t.c;
+            t.R = modulo(ra);
+            if (!(t.R > 1e-9) || !(modulo(rb) > 1e-9)) continue;
+            double ang = giro(ra, rb);
+            if (t.s > 0 && ang < 0) ang += 2 * Pi_al;
+            if (t.s < 0 && ang > 0) ang -= 2 * Pi_al;
+            t.L = t.R * std::fabs(ang);
+            if (!(t.L > 1e-9)) continue;
+            t.da = unidad(izquierda(ra)) * t.s;
+            t.db = unidad(izquierda(rb)) * t.s;
+            t.k0 = t.k1 = t.s / t.R;
+            t.R_Fichero = e.Radio > 0 ? e.Radio : t.R;
+        } else {
+            t.L = e.Longitud;
+            if (!(t.L > 1e-9) || !(modulo(t.b - t.a) > 1e-9)) continue;
+            t.k0 = e.Radio_Ini > 0 ? t.s / e.Radio_Ini : 0;
+            t.k1 = e.Radio_Fin > 0 ? t.s / e.Radio_Fin : 0;
+            const Espiral sp = t.espiral();
+            const V2 pi{e.X_PI, e.Y_PI};
+            if (e.Hay_PI && modulo(pi - t.a) > 1e-9) {
+                t.da = unidad(pi - t.a);
+            } else {
+                // The start direction that takes the spiral's own chord onto the file's.
+                const V2 f = sp.tramo(0, t.L);
+                t.da = gira(unidad(t.b - t.a), -std::atan2(f.y, f.x));
+            }
+            t.db = gira(t.da, sp.rumbo(t.L));
+        }
+        v.push_back(t);
+    }
+    return v;
+}
+
+int signo(double k) { return k > 0 ? 1 : k < 0 ? -1 : 0; }
+
+// The clothoid–arc–clothoid group (or clothoid–clothoid) that starts at t[i]: both clothoids
+// from and to a straight, of one length, on the arc's radius, turning one way and not too far.
+bool grupo(const std::vector<Tramo>& t, size_t i, size_t& fin, double& R) {
+    const Tramo& e = t[i];
+    if (e.Tipo != 'S' || e.k0 != 0 || e.k1 == 0) return false;
+    R = 1 / std::fabs(e.k1);
+    const int s = signo(e.k1);
+    double giro_total = e.L / R;
+    size_t j = i + 1;
+    if (j < t.size() && t[j].Tipo == 'C' && t[j].s == s && casi(t[j].R_Fichero, R)) {
+        R = t[j].R_Fichero;
+        giro_total = e.L / R + t[j].L / R;
+        ++j;
+    }
+    if (j >= t.size()) return false;
+    const Tramo& x = t[j];
+    if (x.Tipo != 'S' || x.k1 != 0 || x.k0 == 0 || signo(x.k0) != s || !casi(1 / std::fabs(x.k0), R) || !casi(x.L, e.L))
+        return false;
+    if (giro_total > Giro_Grupo) return false;
+    fin = j;
+    return true;
+}
+
+// The vertex of a curve between the tangent at p0 (along d0) and the tangent at p1 (along d1),
+// with the radius that keeps its tangent within both (an arc of radius R when the two are equal).
+bool vertice_arco(V2 p0, V2 d0, V2 p1, V2 d1, Alineacion_Vertice& v) {
+    V2 q;
+    const double delta = std::fabs(giro(d0, d1));
+    if (delta < 1e-9 || !corte(p0, d0, p1, d1, q)) return false;
+    v.X = q.x, v.Y = q.y;
+    v.R = v.L = 0;
+    return true;
+}
+
+// The tangent length the axis gives a curve of radius R with clothoids of length L at a corner
+// that turns `delta` radians.
+double tangente_curva(double R, double L, double delta) {
+    const double tg = std::tan(delta / 2);
+    if (L <= 0) return R * tg;
+    double X = 0, Y = 0;
+    Clotoide_XY(L, R, X, Y);
+    const double tau = L / (2 * R);
+    return (Y + R * std::cos(tau)) * tg + X - R * std::sin(tau);
+}
+
+// The axis turns each vertex by the angle of its legs and lays the curve's tangent along them;
+// a file whose elements meet with a kink of a microradian would push curves that meet with no
+// straight between them past each other. Each radius keeps the file's value when its tangent
+// reaches no further than where the file's curve leaves and joins the legs, and else is the
+// largest that does (a change far below the file's own precision). Arcs that stand for a
+// clothoid take that largest radius.
+void radios_que_caben(std::vector<Alineacion_Vertice>& v, const std::vector<std::array<V2, 2>>& juntas) {
+    for (size_t i = 1; i + 1 < v.size(); ++i) {
+        Alineacion_Vertice& x = v[i];
+        if (x.R <= 0 && !x.Aproximado) continue;
+        const V2 P{x.X, x.Y}, A{v[i - 1].X, v[i - 1].Y}, B{v[i + 1].X, v[i + 1].Y};
+        const double delta = std::fabs(giro(P - A, B - P));
+        if (delta < 1e-12) continue;
+        const double maximo = std::min(modulo(P - juntas[i][0]), modulo(P - juntas[i][1])) + 5e-7;
+        if (x.R > 0 && tangente_curva(x.R, x.L, delta) <= maximo) continue;
+        if (x.L <= 0) {
+            x.R = (maximo - 5e-7) / std::tan(delta / 2);
+            continue;
+        }
+        // Clothoids: the tangent grows with the radius; the clothoids must leave room for the
+        // arc (L / R below the turn).
+        double bajo = x.L / delta, alto = x.R;
+        if (!(tangente_curva(bajo, x.L, delta) < maximo)) continue;
+        for (int k = 0; k < 100; ++k) {
+            const double m = (bajo + alto) / 2;
+            (tangente_curva(m, x.L, delta) <= maximo - 5e-7 ? bajo : alto) = m;
+        }
+        x.R = bajo;
+    }
+}
+
+QString numero_codigo(double v) {
+    if (std::fabs(v * 1000 - std::round(v * 1000)) < 1e-6) return Formato_Num(v, 3);
+    QString t = Formato_Num(v, 9);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    return t;
+}
+
+QString codigo(double R, double L) {
+    QString t = QStringLiteral("R=") + numero_codigo(R);
+    if (L > 0) t += QStringLiteral("L=") + numero_codigo(L);
+    return t;
+}
+
+Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
+    Alineacion_Vertices r;
+    const std::vector<Tramo> t = tramos_de(al);
+    if (t.empty()) return r;
+    auto& v = r.Vertices;
+    // Where each curved vertex's curve leaves its incoming leg and joins its outgoing one.
+    std::vector<std::array<V2, 2>> juntas(1);
+    const auto curva = [&](const Alineacion_Vertice& x, V2 p0, V2 p1) {
+        v.push_back(x);
+        juntas.resize(v.size());
+        juntas.back() = {p0, p1};
+    };
+    v.push_back(Alineacion_Vertice{t.front().a.x, t.front().a.y, 0, 0, t.front().Indice, -1});
+    for (size_t i = 0; i < t.size();) {
+        const Tramo& g = t[i];
+        if (g.Tipo == 'L') {
+            // A corner between two straights.
+            if (i + 1 < t.size() && t[i + 1].Tipo == 'L' && std::fabs(giro(g.db, t[i + 1].da)) > 1e-9)
+                v.push_back(Alineacion_Vertice{g.b.x, g.b.y, 0, 0, g.Indice, t[i + 1].Indice});
+            ++i;
+            continue;
+        }
+        size_t fin = 0;
+        double R = 0;
+        if (grupo(t, i, fin, R)) {
+            V2 q;
+            if (corte(g.a, g.da, t[fin].b, t[fin].db, q)) {
+                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice}, g.a, t[fin].b);
+                i = fin + 1;
+                continue;
+            }
+        }
+        if (g.Tipo == 'C') {
+            // One vertex per part of at most Giro_Arco.
+            const int m = std::max(1, int(std::ceil(g.L / g.R / Giro_Arco - 1e-9)));
+            const double paso = g.s * g.L / g.R / m;
+            V2 p0 = g.a, d0 = g.da;
+            for (int k = 1; k <= m; ++k) {
+                const V2 p1 = k == m ? g.b : g.c + gira(g.a - g.c, paso * k);
+                const V2 d1 = k == m ? g.db : unidad(izquierda(p1 - g.c)) * g.s;
+                Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice};
+                if (vertice_arco(p0, d0, p1, d1, x)) {
+                    x.R = g.R_Fichero;
+                    curva(x, p0, p1);
+                }
+                p0 = p1, d0 = d1;
+            }
+            ++i;
+            continue;
+        }
+        // A clothoid the axis cannot hold: a chain of arcs through points along it, as many as
+        // keep the chain within Flecha_Espiral of it (the gap of an arc over a piece of length l
+        // is about dk·l²/48, dk the change of curvature along the piece).
+        const Espiral sp = g.espiral();
+        const double dk = std::fabs(g.k1 - g.k0);
+        int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
+        m = std::max(m, int(std::ceil(std::fabs(sp.rumbo(g.L)) / Giro_Arco)));
+        V2 p0 = g.a, d0 = g.da, local;
+        for (int k = 1; k <= m; ++k) {
+            local = local + sp.tramo(g.L * (k - 1) / m, g.L * k / m);
+            const V2 p1 = g.plano(local);
+            const V2 d1 = gira(g.da, sp.rumbo(g.L * k / m));
+            Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice, true};
+            if (!vertice_arco(p0, d0, p1, d1, x)) continue;
+            curva(x, p0, p1);
+            p0 = p1, d0 = d1;
+        }
+        ++r.Clotoides_Aproximadas;
+        ++i;
+    }
+    v.push_back(Alineacion_Vertice{t.back().b.x, t.back().b.y, 0, 0, -1, t.back().Indice});
+    juntas.resize(v.size());
+    radios_que_caben(v, juntas);
+    return r;
+}
+
+Eje_Entrada entrada(const Alineacion_Vertices& v, double PK_Inicio) {
+    Eje_Entrada e;
+    e.Tipo = -3200;
+    e.Ajustes.PK_Origen = PK_Inicio;
+    e.Ajustes.Etiq_Vert = e.Ajustes.Etiq_Esp = e.Ajustes.Etiq_Tras = e.Ajustes.Dibujar_Trans = QStringLiteral("0");
+    for (size_t i = 0; i < v.Vertices.size(); ++i) {
+        const Alineacion_Vertice& x = v.Vertices[i];
+        e.Vertices.push_back(Eje_Vertice{x.X, x.Y, int32_t(i + 1), x.R > 0 ? codigo(x.R, x.L) : QString()});
+    }
+    return e;
+}
+
+// Points along a curve, and the distance from a point to the nearest of them (the segments between
+// the points of one element; the elements are not joined, so a gap between them shows).
+class Trazas {
+public:
+    void nueva() { tramo_ = true; }
+    void anade(V2 p) {
+        if (!tramo_) {
+            a_.push_back(ultimo_);
+            b_.push_back(p);
+        }
+        tramo_ = false;
+        ultimo_ = p;
+        puntos_.push_back(p);
+    }
+    const std::vector<V2>& puntos() const { return puntos_; }
+
+    // Segments in blocks of 32 with their boxes; a query looks into the blocks whose box is nearer
+    // than the best distance found so far.
+    void indexa() {
+        bloques_.clear();
+        for (size_t i = 0; i < a_.size(); i += 32) {
+            Bloque k{i, std::min(a_.size(), i + 32)};
+            k.x0 = k.y0 = std::numeric_limits<double>::max();
+            k.x1 = k.y1 = std::numeric_limits<double>::lowest();
+            for (size_t j = k.desde; j < k.hasta; ++j)
+                for (V2 p : {a_[j], b_[j]}) {
+                    k.x0 = std::min(k.x0, p.x), k.y0 = std::min(k.y0, p.y);
+                    k.x1 = std::max(k.x1, p.x), k.y1 = std::max(k.y1, p.y);
+                }
+            bloques_.push_back(k);
+        }
+        // An element of one point (a lone point) counts as a segment of no length.
+        if (a_.empty() && !puntos_.empty()) {
+            a_.push_back(puntos_.front());
+            b_.push_back(puntos_.front());
+            indexa();
+        }
+    }
+
+    double distancia(V2 p) const {
+        double mejor = std::numeric_limits<double>::max();
+        const auto caja = [&](const Bloque& k) {
+            const double dx = std::max({k.x0 - p.x, 0.0, p.x - k.x1}), dy = std::max({k.y0 - p.y, 0.0, p.y - k.y1});
+            return std::hypot(dx, dy);
+        };
+        const auto mira = [&](const Bloque& k) {
+            for (size_t j = k.desde; j < k.hasta; ++j) {
+                const V2 d = b_[j] - a_[j];
+                const double l2 = escalar(d, d);
+                const double u = l2 > 0 ? std::clamp(escalar(p - a_[j], d) / l2, 0.0, 1.0) : 0.0;
+                mejor = std::min(mejor, modulo(a_[j] + d * u - p));
+            }
+        };
+        // The nearest box first, then every box that may hold something nearer.
+        size_t primero = 0;
+        double d0 = std::numeric_limits<double>::max();
+        for (size_t i = 0; i < bloques_.size(); ++i)
+            if (const double d = caja(bloques_[i]); d < d0) d0 = d, primero = i;
+        if (bloques_.empty()) return mejor;
+        mira(bloques_[primero]);
+        for (size_t i = 0; i < bloques_.size(); ++i)
+            if (i != primero && caja(bloques_[i]) < mejor) mira(bloques_[i]);
+        return mejor;
+    }
+
+private:
+    struct Bloque {
+        size_t desde = 0, hasta = 0;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::vector<V2> puntos_, a_, b_;
+    std::vector<Bloque> bloques_;
+    V2 ultimo_;
+    bool tramo_ = true;
+};
+
+// The step that keeps the chord of a curve of radius R within two micrometres of it.
+double paso_radio(double R) { return R > 0 ? std::clamp(std::sqrt(16e-6 * R), 0.005, 0.5) : 0.5; }
+
+// The points of an element of length l at that step, at most 20000 (a damaged file's element
+// thousands of kilometres long is measured coarsely rather than without end).
+int muestras(double l, double paso) {
+    const double n = std::ceil(l / paso);
+    return n >= 1 ? int(std::min(n, 20000.0)) : 1;
+}
+
+void traza_recta(Trazas& z, V2 a, V2 b) {
+    z.nueva();
+    const int n = muestras(modulo(b - a), 0.5);
+    for (int i = 0; i <= n; ++i) z.anade(a + (b - a) * (double(i) / n));
+}
+
+// From a about c through `ang` radians (counter-clockwise positive).
+void traza_arco(Trazas& z, V2 c, V2 a, double ang) {
+    z.nueva();
+    const double R = modulo(a - c);
+    const int n = muestras(R * std::fabs(ang), paso_radio(R));
+    for (int i = 0; i <= n; ++i) z.anade(c + gira(a - c, ang * i / n));
+}
+
+void traza_espiral(Trazas& z, V2 a, V2 da, const Espiral& sp) {
+    z.nueva();
+    const double k = std::max(std::fabs(sp.k0), std::fabs(sp.k1));
+    const int n = muestras(sp.L, paso_radio(k > 0 ? 1 / k : 0));
+    V2 local;
+    z.anade(a);
+    for (int i = 1; i <= n; ++i) {
+        local = local + sp.tramo(sp.L * (i - 1) / n, sp.L * i / n);
+        z.anade(a + da * local.x + izquierda(da) * local.y);
+    }
+}
+
+// The turn from a to b about c in the sense s (+1 counter-clockwise).
+double barrido(V2 c, V2 a, V2 b, int s) {
+    double ang = giro(a - c, b - c);
+    if (s > 0 && ang < 0) ang += 2 * Pi_al;
+    if (s < 0 && ang > 0) ang -= 2 * Pi_al;
+    return ang;
+}
+
+double desviacion(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
+    Trazas fichero, calculado;
+    for (const Tramo& t : tramos_de(al)) {
+        if (t.Tipo == 'L') traza_recta(fichero, t.a, t.b);
+        else if (t.Tipo == 'C') traza_arco(fichero, t.c, t.a, t.s * t.L / t.R);
+        else traza_espiral(fichero, t.a, t.da, t.espiral());
+    }
+    const Tabla_Elementos_Datos& el = eje.Elementos;
+    for (int32_t i = 1; i <= el.N; ++i) {
+        const Elemento_Eje& e = el.Fila[i];
+        const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, pi{e.X_PI, e.Y_PI};
+        const int s = e.Radio < 0 ? -1 : 1;
+        const double R = std::fabs(e.Radio);
+        if (e.Tipo == u"Recta") {
+            traza_recta(calculado, a, b);
+        } else if (e.Tipo == u"Arco") {
+            const V2 c{e.X_Centro, e.Y_Centro};
+            traza_arco(calculado, c, a, barrido(c, a, b, s));
+        } else if ((e.Tipo == u"ClotoideE" || e.Tipo == u"ClotoideS") && R > 0 && e.Longitud > 0) {
+            const bool entrada = e.Tipo == u"ClotoideE";
+            traza_espiral(calculado, a, unidad(pi - a), Espiral{e.Longitud, entrada ? 0 : s / R, entrada ? s / R : 0});
+        }
+    }
+    if (fichero.puntos().empty() || calculado.puntos().empty())
+        return fichero.puntos().empty() && calculado.puntos().empty() ? 0 : std::numeric_limits<double>::infinity();
+    fichero.indexa();
+    calculado.indexa();
+    double d = 0;
+    for (V2 p : fichero.puntos()) d = std::max(d, calculado.distancia(p));
+    for (V2 p : calculado.puntos()) d = std::max(d, fichero.distancia(p));
+    for (int32_t i = 1; i <= eje.Estaciones.N; ++i) {
+        const Estacion_Eje& e = eje.Estaciones.Fila[i];
+        d = std::max(d, fichero.distancia(V2{e.X, e.Y}));
+    }
+    return d;
+}
+
+} // namespace qlm::eje_al
+
+namespace qlm {
+
+// The work is done in a namespace of its own: the build joins sources, and the short names of
+// these helpers must meet no other file's.
+QString Alineacion_Codigo(double R, double L) { return eje_al::codigo(R, L); }
+Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a) { return eje_al::a_vertices(a); }
+Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio) { return eje_al::entrada(v, PK_Inicio); }
+double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::desviacion(a, eje); }
+
+} // namespace qlm

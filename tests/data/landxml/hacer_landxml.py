@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Writes the small LandXML alignment fixtures of the tests. Each alignment is laid out here from
+its elements (straights, arcs and clothoids, with the clothoids integrated numerically), and the
+file lists every element's Start, End, PI and Center as other programs write them (northing
+first, LF line ends, attributes in their own order). Run it from this folder:
+python3 hacer_landxml.py"""
+import math
+
+X0, Y0 = 452000.0, 4539000.0
+
+
+def gl(f, a, b, n):
+    """Integral of f over [a, b]: five-point Gauss-Legendre on n pieces."""
+    xs = (0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640, 0.9061798459386640)
+    ws = (0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891, 0.2369268850561891)
+    h = (b - a) / n
+    s = 0.0
+    for i in range(n):
+        m = a + (i + 0.5) * h
+        for x, w in zip(xs, ws):
+            s += w * h / 2 * f(m + x * h / 2)
+    return s
+
+
+def corte(p, t, q, u):
+    """Where the line through p with heading t meets the line through q with heading u."""
+    dx, dy = math.cos(t), math.sin(t)
+    ex, ey = math.cos(u), math.sin(u)
+    d = dx * ey - dy * ex
+    k = ((q[0] - p[0]) * ey - (q[1] - p[1]) * ex) / d
+    return (p[0] + dx * k, p[1] + dy * k)
+
+
+def traza(x, y, t, elementos):
+    """The elements from (x, y) with heading t (radians, counter-clockwise from east)."""
+    out = []
+    for e in elementos:
+        if e[0] == 'L':
+            L = e[1]
+            x1, y1 = x + L * math.cos(t), y + L * math.sin(t)
+            out.append(dict(tipo='Line', ini=(x, y), fin=(x1, y1), L=L))
+            x, y = x1, y1
+        elif e[0] == 'C':
+            _, R, L, s = e
+            cx, cy = x - s * R * math.sin(t), y + s * R * math.cos(t)
+            t1 = t + s * L / R
+            x1, y1 = cx + s * R * math.sin(t1), cy - s * R * math.cos(t1)
+            out.append(dict(tipo='Curve', ini=(x, y), fin=(x1, y1), centro=(cx, cy), pi=corte((x, y), t, (x1, y1), t1),
+                            R=R, L=L, s=s))
+            x, y, t = x1, y1, t1
+        else:
+            _, L, R0, R1, s = e
+            k0 = s / R0 if R0 else 0.0
+            k1 = s / R1 if R1 else 0.0
+            th = lambda u: t + k0 * u + (k1 - k0) * u * u / (2 * L)
+            x1 = x + gl(lambda u: math.cos(th(u)), 0, L, 200)
+            y1 = y + gl(lambda u: math.sin(th(u)), 0, L, 200)
+            t1 = th(L)
+            out.append(dict(tipo='Spiral', ini=(x, y), fin=(x1, y1), pi=corte((x, y), t, (x1, y1), t1), L=L, R0=R0, R1=R1, s=s))
+            x, y, t = x1, y1, t1
+    return out
+
+
+def nx(p):
+    return '%.10f %.10f' % (p[1], p[0])
+
+
+def radio(r):
+    return 'INF' if not r else repr(r)
+
+
+def alineacion(nombre, sta, elementos, x=X0, y=Y0, t=0.3):
+    el = traza(x, y, t, elementos)
+    largo = sum(e['L'] for e in el)
+    s = '<Alignment name="%s" length="%r" staStart="%r">\n<CoordGeom>\n' % (nombre, largo, sta)
+    for e in el:
+        if e['tipo'] == 'Line':
+            s += '<Line length="%r">\n<Start>%s</Start>\n<End>%s</End>\n</Line>\n' % (e['L'], nx(e['ini']), nx(e['fin']))
+        elif e['tipo'] == 'Curve':
+            s += ('<Curve rot="%s" crvType="arc" radius="%r" length="%r">\n<Start>%s</Start>\n<Center>%s</Center>\n'
+                  '<End>%s</End>\n<PI>%s</PI>\n</Curve>\n') % ('ccw' if e['s'] > 0 else 'cw', e['R'], e['L'], nx(e['ini']),
+                                                            nx(e['centro']), nx(e['fin']), nx(e['pi']))
+        else:
+            s += ('<Spiral spiType="clothoid" length="%r" rot="%s" radiusStart="%s" radiusEnd="%s">\n<Start>%s</Start>\n'
+                  '<PI>%s</PI>\n<End>%s</End>\n</Spiral>\n') % (e['L'], 'ccw' if e['s'] > 0 else 'cw', radio(e['R0']),
+                                                               radio(e['R1']), nx(e['ini']), nx(e['pi']), nx(e['fin']))
+    return s + '</CoordGeom>\n</Alignment>\n'
+
+
+def fichero(nombre, alineaciones, extra=''):
+    s = ('<?xml version="1.0" encoding="UTF-8"?>\n<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">\n'
+         '<Units><Metric linearUnit="meter" areaUnit="squareMeter" volumeUnit="cubicMeter"/></Units>\n')
+    if alineaciones:
+        s += '<Alignments name="Ejes">\n' + ''.join(alineaciones) + '</Alignments>\n'
+    s += extra + '</LandXML>\n'
+    with open(nombre, 'w', newline='\n') as f:
+        f.write(s)
+
+
+# An alignment that ends in a clothoid, then one of curves alone (reverse curves, no straight).
+fichero('orden_ejes.xml', [
+    alineacion('Con clotoide', 0, [('L', 100), ('S', 40, None, 200, 1), ('C', 200, 80, 1), ('S', 40, 200, None, 1)]),
+    alineacion('Solo curvas', 0, [('C', 150, 60, -1), ('C', 90, 50, 1)], x=X0 + 400, y=Y0 - 200, t=1.2),
+])
+
+# Two clothoid groups that meet with no straight between them (S C S S C S), the second turning
+# the other way, and a clothoid group meeting a simple curve.
+fichero('grupos_seguidos.xml', [
+    alineacion('Grupos', 12.5, [('L', 80), ('S', 40, None, 250, -1), ('C', 250, 60, -1), ('S', 40, 250, None, -1),
+                                ('S', 30, None, 180, 1), ('C', 180, 70, 1), ('S', 30, 180, None, 1),
+                                ('C', 300, 40, -1), ('L', 60)]),
+])
+
+# A clothoid between two finite radii (a compound curve with a transition), which the axis holds
+# only as a chain of arcs.
+fichero('espiral_entre_radios.xml', [
+    alineacion('Compuesta', 0, [('L', 50), ('S', 30, None, 400, 1), ('C', 400, 50, 1), ('S', 40, 400, 200, 1),
+                                ('C', 200, 60, 1), ('S', 30, 200, None, 1), ('L', 50)]),
+])
+
+# Radii that are no whole metres, a negative start station; a curve begins the alignment and one
+# ends it. Two surfaces follow.
+sup = ('<Surfaces>\n<Surface name="Terreno">\n<Definition surfType="TIN">\n<Pnts>\n'
+       '<P id="1">4539000.0 452000.0 10.0</P>\n<P id="2">4539000.0 452010.0 11.0</P>\n<P id="3">4539010.0 452010.0 12.0</P>\n'
+       '</Pnts>\n<Faces>\n<F>1 2 3</F>\n</Faces>\n</Definition>\n</Surface>\n'
+       '<Surface name="Proyecto">\n<Definition surfType="TIN">\n<Pnts>\n'
+       '<P id="7">4539000.0 452000.0 20.0</P>\n<P id="8">4539000.0 452010.0 21.0</P>\n<P id="9">4539010.0 452010.0 22.0</P>\n'
+       '<P id="10">4539010.0 452000.0 23.0</P>\n</Pnts>\n<Faces>\n<F>7 8 9</F>\n<F>7 9 10</F>\n</Faces>\n</Definition>\n'
+       '</Surface>\n</Surfaces>\n')
+fichero('radios_pk.xml', [
+    alineacion('Acceso Norte', -153.1, [('C', 60.96, 30, -1), ('L', 40), ('C', 575.969, 80, 1), ('L', 20),
+                                        ('C', 120.5, 45, -1)]),
+], sup)

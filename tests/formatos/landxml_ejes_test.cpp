@@ -1,0 +1,270 @@
+// LandXML alignments through commands 1424 and 1425: every alignment of a file becomes an axis
+// that follows the file's own elements (measured both ways over dense points), with its name and
+// start chainage; and what the export writes reads back to the same geometry.
+#include "commands/despachador.h"
+#include "core/constructores.h"
+#include "core/estado.h"
+#include "exchange/landxml.h"
+#include "formatos/formatos_prueba.h"
+#include "platform/dialogos.h"
+#include "model/capas_crea.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
+#include "qlm_rutas.h"
+#include "road/clo_pinta.h"
+#include "road/eje_alineacion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+const QString Datos_lx = QStringLiteral(QLM_TEST_DATA "/landxml/");
+// Files written by other programs, shared by the project's tests (not kept in this tree).
+const QString Reales_lx = QStringLiteral("/work/shared/data/landxml/");
+
+struct Eje_Importado {
+    QString Nombre;
+    double PK_Inicio = 0;
+    Eje_Resultado Calculo;
+    std::vector<QString> Codigos;          // of the vertices after the first
+};
+
+// The axes of the active drawing (kind -3200) as the program computes them, by name.
+std::map<QString, Eje_Importado> ejes_del_dibujo() {
+    std::map<QString, Eje_Importado> r;
+    for (int32_t i = 1; i <= W.NPol; ++i) {
+        const Poli_Datos& p = W.Poli_Datos[i];
+        if (p.Vertices[0] != -3200) continue;
+        Eje_Entrada e;
+        EXPECT_TRUE(Eje_Entrada_Poli(i, -1, Eje_Contexto_Vigente(), e));
+        Eje_Importado x;
+        x.Nombre = W.PtoNum[p.Vertices[1]];
+        x.PK_Inicio = e.Ajustes.PK_Origen;
+        x.Calculo = Eje_Calcula(e);
+        for (size_t k = 1; k < e.Vertices.size(); ++k) x.Codigos.push_back(e.Vertices[k].Codigo);
+        r[x.Nombre] = std::move(x);
+    }
+    return r;
+}
+
+QStringList importa(const QString& ruta) {
+    if (Doc.NDibujos == 0) Dibujo_Puntos({});
+    Guion().ficheros.push_back(ruta);
+    const qsizetype antes = Guion().Textos().size();
+    Ejecuta_Orden(QStringLiteral("1424"));
+    return Guion().Textos().mid(antes);
+}
+
+// Every alignment of the file is an axis of the drawing, named and started as in the file, that
+// lies within `tolerancia` of the file's elements; returns the largest deviation.
+double comprueba_ejes(const QString& ruta, double tolerancia = 0.001) {
+    const LandXML_Lectura l = LandXML_Lee(Lee_Fichero(ruta));
+    EXPECT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    const auto ejes = ejes_del_dibujo();
+    EXPECT_EQ(ejes.size(), l.Alineaciones.size()) << ruta.toStdString();
+    double peor = 0;
+    for (const LandXML_Alineacion& a : l.Alineaciones) {
+        const auto it = ejes.find(a.Nombre);
+        if (it == ejes.end()) {
+            ADD_FAILURE() << "no axis for " << a.Nombre.toStdString();
+            continue;
+        }
+        EXPECT_NEAR(it->second.PK_Inicio, a.PK_Inicio, 1e-6) << a.Nombre.toStdString();
+        EXPECT_NEAR(it->second.Calculo.Estaciones.Fila[1].PK, a.PK_Inicio, 1e-6) << a.Nombre.toStdString();
+        EXPECT_TRUE(it->second.Calculo.Avisos.empty()) << a.Nombre.toStdString();
+        const double d = Alineacion_Desviacion(a, it->second.Calculo);
+        EXPECT_LE(d, tolerancia) << a.Nombre.toStdString();
+        peor = std::max(peor, d);
+    }
+    return peor;
+}
+
+} // namespace
+
+// The fixtures, one per way the file's geometry used to be lost: each alignment comes in whole
+// and within a millimetre; only the clothoid between two radii is named in the message.
+TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
+    struct Caso {
+        const char* fichero;
+        size_t ejes;
+        const char* aviso;                 // a text the message holds, "" for no alignment message
+    };
+    for (const Caso& c : {Caso{"orden_ejes.xml", 2, ""}, Caso{"grupos_seguidos.xml", 1, ""},
+                          Caso{"espiral_entre_radios.xml", 1, "Eje \"Compuesta\": desviación máxima"},
+                          Caso{"radios_pk.xml", 1, ""}}) {
+        SCOPED_TRACE(c.fichero);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString t = importa(Datos_lx + QLatin1String(c.fichero)).join(u'|');
+        EXPECT_EQ(ejes_del_dibujo().size(), c.ejes);
+        comprueba_ejes(Datos_lx + QLatin1String(c.fichero));
+        if (*c.aviso) EXPECT_TRUE(t.contains(QString::fromUtf8(c.aviso))) << t.toStdString();
+        else EXPECT_FALSE(t.contains(QStringLiteral("Eje \""))) << t.toStdString();
+    }
+}
+
+// Clothoid groups become vertices coded with radius and length, a simple curve with its radius as
+// the file gives it (not rounded to metres), straights and curves meeting with no straight
+// between each keep their own vertex; the name and the negative start chainage travel with the
+// first vertex; construction stays on the hidden layer.
+TEST(LandXML_Ejes, VertexCodesNameAndStartChainage) {
+    importa(Datos_lx + QStringLiteral("grupos_seguidos.xml"));
+    auto ejes = ejes_del_dibujo();
+    ASSERT_EQ(ejes.count(QStringLiteral("Grupos")), 1u);
+    EXPECT_EQ(ejes[QStringLiteral("Grupos")].Codigos,
+              (std::vector<QString>{QStringLiteral("R=250.000L=40.000"), QStringLiteral("R=180.000L=30.000"), QStringLiteral("R=300.000"),
+                                    QStringLiteral("L-F")}));
+    EXPECT_EQ(W.Capa_Datos[Capa_Numero(QStringLiteral("Ptos_Especiales"))].Activa, 0);
+    ASSERT_EQ(W.Poli_Datos[W.NPol].Vertices[0], -3200);
+    EXPECT_EQ(W.Capa_Datos[W.PtoCapa[W.Poli_Datos[W.NPol].Vertices[1]]].Nombre, QStringLiteral("Alineacion"));
+
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    importa(Datos_lx + QStringLiteral("radios_pk.xml"));
+    ejes = ejes_del_dibujo();
+    const Eje_Importado& e = ejes[QStringLiteral("Acceso Norte")];
+    ASSERT_EQ(e.Codigos.size(), 4u);
+    EXPECT_EQ(e.Codigos[0], QStringLiteral("R=60.960"));
+    EXPECT_EQ(e.Codigos[1], QStringLiteral("R=575.969"));
+    EXPECT_EQ(e.Codigos[2], QStringLiteral("R=120.500"));
+    EXPECT_DOUBLE_EQ(e.PK_Inicio, -153.1);
+    // Begins with a curve at the curve's start, ends with one at its end.
+    const auto& st = e.Calculo.Estaciones;
+    EXPECT_NEAR(st.Fila[1].X, 452000, 1e-6);
+    EXPECT_NEAR(st.Fila[1].Y, 4539000, 1e-6);
+    EXPECT_NEAR(e.Calculo.PK_Final - e.PK_Inicio, 30 + 40 + 80 + 20 + 45, 1e-3);
+}
+
+// The result of an alignment does not depend on what the file lists before it: the file read
+// with its two alignments swapped gives the same two axes.
+TEST(LandXML_Ejes, AlignmentsIndependentOfTheirOrder) {
+    const QByteArray b = Lee_Fichero(Datos_lx + QStringLiteral("orden_ejes.xml"));
+    const qsizetype a1 = b.indexOf("<Alignment "), a2 = b.indexOf("<Alignment ", a1 + 1), fin = b.indexOf("</Alignments>");
+    const QByteArray invertido = b.left(a1) + b.mid(a2, fin - a2) + b.mid(a1, a2 - a1) + b.mid(fin);
+    QTemporaryDir dir;
+    importa(Escribe_Fichero(dir, "invertido.xml", invertido));
+    const auto primero = ejes_del_dibujo();
+    comprueba_ejes(dir.filePath(QStringLiteral("invertido.xml")));
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    importa(Datos_lx + QStringLiteral("orden_ejes.xml"));
+    const auto segundo = ejes_del_dibujo();
+    ASSERT_EQ(primero.size(), 2u);
+    for (const auto& [n, e] : primero) {
+        ASSERT_EQ(segundo.count(n), 1u);
+        EXPECT_EQ(e.Codigos, segundo.at(n).Codigos);
+        EXPECT_EQ(e.Calculo.Elementos, segundo.at(n).Calculo.Elementos);
+    }
+}
+
+// A second surface comes into a plan drawing of its own, named after it, and the message says so.
+TEST(LandXML_Ejes, EverySurfaceComesIn) {
+    const QString t = importa(Datos_lx + QStringLiteral("radios_pk.xml")).join(u'|');
+    EXPECT_TRUE(t.contains(QStringLiteral("Superficie \"Proyecto\""))) << t.toStdString();
+    ASSERT_EQ(Doc.NDibujos, 2);
+    // The file's first drawing stays active, with the alignment and the first surface.
+    EXPECT_EQ(Doc.Dibujo_Actual, 1);
+    EXPECT_EQ(W.NTri, 0);
+    EXPECT_EQ(ejes_del_dibujo().size(), 1u);
+    const Dibujo& d = Doc.Dibujos[2];
+    EXPECT_EQ(d.Nombre, QStringLiteral("Proyecto"));
+    EXPECT_EQ(d.Puntos.NPuntos, 4);
+    EXPECT_EQ(d.Triangulos.NTri, 1);
+}
+
+namespace {
+
+// Command 1425 into a temporary file; its bytes.
+QByteArray exporta(const QTemporaryDir& dir, const char* nombre) {
+    const QString ruta = dir.filePath(QString::fromUtf8(nombre));
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1425"));
+    return Lee_Fichero(ruta);
+}
+
+} // namespace
+
+// The files of other programs at hand: every alignment comes in within a millimetre of the file's
+// own Start, End, Center and PI geometry, and the export reads back within a millimetre of the
+// original file, with names, lengths and start stations, as well-formed XML.
+TEST(LandXML_Ejes, RealFilesInAndOutWhole) {
+    for (const char* f : {"BC003_ALX2_Cabling_alignments.xml", "STN01_Alignment_exchange.xml"}) {
+        SCOPED_TRACE(f);
+        const QString ruta = Reales_lx + QLatin1String(f);
+        if (!QFileInfo::exists(ruta)) GTEST_SKIP() << "no " << ruta.toStdString();
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QStringList avisos = importa(ruta);
+        EXPECT_FALSE(avisos.join(u'|').contains(QStringLiteral("Eje \""))) << avisos.join(u'|').toStdString();
+        const double dentro = comprueba_ejes(ruta);
+        std::cout << f << ": largest deviation on import " << dentro * 1000 << " mm\n";
+
+        QTemporaryDir dir;
+        const QByteArray b = exporta(dir, "vuelta.xml");
+        int codigo = 0;
+        const QString xmllint = Herramienta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), dir.filePath(QStringLiteral("vuelta.xml"))}, &codigo);
+        if (!xmllint.isNull()) EXPECT_EQ(codigo, 0) << xmllint.toStdString();
+        const LandXML_Lectura original = LandXML_Lee(Lee_Fichero(ruta)), vuelta = LandXML_Lee(b);
+        ASSERT_TRUE(vuelta.Error.isEmpty()) << vuelta.Error.toStdString();
+        ASSERT_EQ(vuelta.Alineaciones.size(), original.Alineaciones.size());
+        double fuera = 0;
+        for (const LandXML_Alineacion& a : original.Alineaciones) {
+            const auto it = std::find_if(vuelta.Alineaciones.begin(), vuelta.Alineaciones.end(),
+                                         [&](const LandXML_Alineacion& v) { return v.Nombre == a.Nombre; });
+            ASSERT_NE(it, vuelta.Alineaciones.end()) << a.Nombre.toStdString();
+            EXPECT_NEAR(it->PK_Inicio, a.PK_Inicio, 1e-6);
+            // The written geometry, laid out again, against the original file.
+            const double d = Alineacion_Desviacion(a, Eje_Calcula(Alineacion_Entrada(Alineacion_a_Vertices(*it), it->PK_Inicio)));
+            EXPECT_LE(d, 0.001) << a.Nombre.toStdString();
+            fuera = std::max(fuera, d);
+        }
+        std::cout << f << ": largest deviation after export " << fuera * 1000 << " mm\n";
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("<Alignment name=\"[^ \"][^\"]*\" length=\"[0-9.]+\" staStart=\"-?[0-9.]+\">"))
+                        .match(QString::fromUtf8(b))
+                        .hasMatch());
+    }
+}
+
+// The export: the header's date and time are the export's, names are not padded, both clothoids
+// carry full precision, the surface is named, and the alignment's construction points (height 0,
+// in no triangle) stay out of the surface's points.
+TEST(LandXML_Ejes, ExportHeaderNamesAndSurfacePoints) {
+    importa(Datos_lx + QStringLiteral("grupos_seguidos.xml"));
+    std::vector<LandXML_Eje> ejes(1);
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == -3200) {
+            Eje_Entrada e;
+            ASSERT_TRUE(Eje_Entrada_Poli(i, -1, Eje_Contexto_Vigente(), e));
+            const Eje_Resultado r = Eje_Calcula(e);
+            ejes[0] = LandXML_Eje{r.Elementos, QStringLiteral("Grupos"), 12.5, r.PK_Final - 12.5};
+        }
+    Punto_crea(QStringLiteral("T1"), 452010, 4539010, 0, QString(), 1);   // a survey point at height 0
+    const QByteArray b =
+        LandXML_Escribe(W, QString(), ejes, QDateTime(QDate(2026, 12, 13), QTime(5, 30, 7)));
+    EXPECT_TRUE(b.contains(" date=\"2026-12-13\" time=\"05:30:07\" ")) << b.left(600).toStdString();
+    EXPECT_TRUE(b.contains("<Alignments name=\"Ejes\">"));
+    const auto m = QRegularExpression(QStringLiteral("<Alignment name=\"Grupos\" length=\"([0-9.]+)\" ")).match(QString::fromUtf8(b));
+    ASSERT_TRUE(m.hasMatch()) << b.mid(b.indexOf("<Alignment "), 120).toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 450, 1e-6);
+    EXPECT_TRUE(b.contains("staStart=\"12.500000000000\">"));
+    EXPECT_TRUE(b.contains("<Surface name=\"Terreno\">"));
+    const QString s = QString::fromUtf8(b);
+    const QRegularExpression espiral(QStringLiteral("<Spiral length=\"([0-9.]+)\" radiusEnd=\"([0-9.INF]+)\" radiusStart=\"([0-9.INF]+)\""));
+    int n = 0;
+    for (auto it = espiral.globalMatch(s); it.hasNext(); ++n) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).section(u'.', 1).size(), 12) << m.captured(0).toStdString();
+    }
+    EXPECT_EQ(n, 4);
+    const qsizetype pnts = b.indexOf("<Pnts>");
+    EXPECT_EQ(b.mid(pnts).count("<P id="), 1) << "only the survey point";
+}
