@@ -5,6 +5,7 @@
 #include "output/fechas.h"
 #include "output/impresora.h"
 #include "output/membrete.h"
+#include "platform/fuentes.h"
 #include "shell/ayuda.h"
 
 #include <QFontMetricsF>
@@ -59,7 +60,7 @@ void Impresora_Documento(const QString& nombre) { impresora_listados().Documento
 
 void Impresora_Fuente(const QString& cara, double puntos) {
     auto& l = impresora_listados();
-    l.Fuente.setFamily(cara);
+    Fuente_Familia_Pon(l.Fuente, cara);
     if (puntos > 0) l.Fuente.setPointSizeF(puntos);
 }
 

@@ -1,5 +1,7 @@
 #include "output/membrete.h"
 
+#include "platform/fuentes.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,7 +47,7 @@ const QImage& Membrete_Horizontal() {
         QImage m = lienzo(217, 75);
         QPainter p(&m);
         marco(p, m, QPointF(36, 38), 24);
-        QFont f(QStringLiteral("Arial"));
+        QFont f = Fuente_Qt(QStringLiteral("Arial"));
         f.setPixelSize(30);
         f.setBold(true);
         p.setFont(f);
@@ -64,7 +66,7 @@ const QImage& Membrete_Vertical() {
         QImage m = lienzo(69, 215);
         QPainter p(&m);
         marco(p, m, QPointF(34, 36), 22);
-        QFont f(QStringLiteral("Arial"));
+        QFont f = Fuente_Qt(QStringLiteral("Arial"));
         f.setPixelSize(26);
         f.setBold(true);
         p.setFont(f);

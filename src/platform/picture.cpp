@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/fuentes.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,9 +14,17 @@
 namespace qlm {
 
 namespace {
-// The metrics of a font as a painter draws it: a font never set (the picture's own, which may be
-// made before the application) takes the application's font, as the painter gives it.
+// The metrics of a font as a painter draws it: what the font leaves unset (a font may be made
+// before the application) comes from the application's font, as the painter gives it.
 QFontMetricsF metricas(const QFont& f) { return QFontMetricsF(f.resolve(QGuiApplication::font())); }
+
+// A picture's own font until someone sets one: the default text family at 12 pixels, whatever
+// the desktop's font.
+QFont fuente_inicial() {
+    QFont f = Fuente_Qt(QString());
+    f.setPixelSize(12);
+    return f;
+}
 } // namespace
 
 QColor Color_De_RGB(int32_t rgb) { return QColor(rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255); }
@@ -52,8 +62,8 @@ static Qt::PenStyle estilo_pluma(int s) {
     }
 }
 
-Picture::Picture() = default;
-Picture::Picture(int ancho, int alto) { Redimensiona(ancho, alto); }
+Picture::Picture() : Font(fuente_inicial()) {}
+Picture::Picture(int ancho, int alto) : Font(fuente_inicial()) { Redimensiona(ancho, alto); }
 Picture::~Picture() { Termina(); }
 
 Picture::Picture(const Picture& o)
@@ -367,7 +377,7 @@ void Superpuesto_Dibuja(QPainter& p, const Superpuesto& s) {
         }
         break;
     case Superpuesto::Texto: {
-        QFont f(s.fuente);
+        QFont f = Fuente_Qt(s.fuente);
         if (s.altura > 0) f.setPixelSize(std::max(1, int(std::lround(s.altura))));
         p.setFont(f);
         p.drawText(QPointF(s.puntos[0].x(), s.puntos[0].y() + QFontMetricsF(f).ascent()), s.texto);

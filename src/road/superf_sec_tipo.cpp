@@ -126,7 +126,7 @@ void hoja_primera(Hoja& s, const Bloque_Cubicacion& b, double pk, int32_t guitar
     arriba = std::max(arriba, b.Zt - d + 1.5 * h);
     con_guia(0, b.Zt);
     const QString titulo = QStringLiteral("PK ") + Formato_PK(pk, 2);
-    Crea_Texto(titulo, -Texto_Ancho_GDI(titulo, 1.5 * h, QString()) / 2, arriba + 1, 0, 1.5 * h, QString(), 0, 0);
+    Crea_Texto(titulo, -Texto_Ancho_GDI(titulo, 1.5 * h, QStringLiteral("Arial")) / 2, arriba + 1, 0, 1.5 * h, QString(), 0, 0);
 
     Capa_Propiedad_Pon(QStringLiteral("Guitarra"), Hoja_Blanco, 0, -1, 0);
     if (guitarra != 1) return;

@@ -17,6 +17,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
+#include "platform/fuentes.h"
 #include "platform/posicion.h"
 #include "road/motor_transversales.h"
 #include "shell/ajustes_shell.h"
@@ -284,7 +285,7 @@ void F_qlm::construye() {
     Text1 = new QPlainTextEdit(lienzo_);
     Text1->setObjectName(QStringLiteral("Text1"));
     // Documents are listings laid out in fixed columns: a face of one width for every letter.
-    QFont fija(QStringLiteral("Courier New"));
+    QFont fija = Fuente_Qt(QStringLiteral("Courier New"));
     fija.setStyleHint(QFont::Monospace);
     Text1->setFont(fija);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);

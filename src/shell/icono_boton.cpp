@@ -3,6 +3,7 @@
 #include "commands/etiquetas.h"
 #include "core/fichero_estado.h"
 #include "platform/ajustes.h"
+#include "platform/fuentes.h"
 #include "shell/barras_estado.h"
 #include "shell/iconos_dibujados.h"
 
@@ -17,7 +18,7 @@ int px(double twips) { return int(std::lround(twips / Tw)); }
 QRect px(const QRect& r) { return QRect(px(r.x()), px(r.y()), std::max(px(r.width()), 1), std::max(px(r.height()), 1)); }
 
 QFont fuente_leyenda() {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = Fuente_Qt(QStringLiteral("Arial"));
     f.setPointSizeF(8);
     return f;
 }

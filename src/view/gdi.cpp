@@ -1,6 +1,7 @@
 #include "view/gdi.h"
 
 #include "core/estado.h"
+#include "platform/fuentes.h"
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
@@ -40,7 +41,7 @@ void Color_Fondo_Mira(int32_t& color, const Picture& pic) {
 void Texto_GDI(const QString& texto, double x, double y, int32_t color, int fuente) {
     QPainter* p = dc();
     if (!p) return;
-    QFont f = fuente >= 0 && fuente < int(Fuentes_GDI.Fuentes.size()) ? Fuentes_GDI.Fuentes[fuente] : QFont();
+    QFont f = fuente >= 0 && fuente < int(Fuentes_GDI.Fuentes.size()) ? Fuentes_GDI.Fuentes[fuente] : Fuente_Qt(QString());
     const int escape = fuente >= 0 && fuente < int(Fuentes_GDI.Escapes.size()) ? Fuentes_GDI.Escapes[fuente] : 0;
     p->save();
     p->setFont(f);
@@ -132,7 +133,7 @@ void Fuentes_Elimina() {
 
 void Fuente_Crea_Arial() {
     Fuentes_Elimina();
-    QFont f(QStringLiteral("Arial"));
+    QFont f = Fuente_Qt(QStringLiteral("Arial"));
     f.setPixelSize(60);
     Fuentes_GDI.Fuentes.push_back(f);
     Fuentes_GDI.Escapes.push_back(0);
@@ -142,7 +143,7 @@ int Fuente_Escape_Courier() { return W.Ver_Flags.Rotulos_Vertical() == 1 ? 4501 
 
 void Fuente_Crea_Courier() {
     Fuentes_Elimina();
-    QFont f(QStringLiteral("Courier New"));
+    QFont f = Fuente_Qt(QStringLiteral("Courier New"));
     int alto = 45;
     const auto& vf = W.Ver_Flags;
     const double escala = W.Vista_Estado.Escala;

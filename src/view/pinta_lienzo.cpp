@@ -2,6 +2,7 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "platform/fuentes.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -83,17 +84,17 @@ QFont Fuente(const QString& cara, int alto) {
     if (it != Pintores.Fuentes.constEnd()) return *it;
     double razon = Pintores.Fuentes_Razon.value(cara, 0);
     if (razon == 0) {
-        QFont f(cara);
+        QFont f = Fuente_Qt(cara);
         f.setPixelSize(100);
         QFontMetricsF fm(f);
         double celda = fm.ascent() + fm.descent();
         razon = celda > 0 ? 100 / celda : 1;
         Pintores.Fuentes_Razon.insert(cara, razon);
     }
-    QFont f(cara);
+    QFont f = Fuente_Qt(cara);
     f.setPixelSize(std::max(1, int(std::lround(alto * razon))));
     // Plain pixels, as the picture's own text output: exact colours and faster.
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoAntialias));
     if (Pintores.Fuentes.size() > 2000) Pintores.Fuentes.clear();
     Pintores.Fuentes.insert(clave, f);
     return f;

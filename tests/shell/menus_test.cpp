@@ -311,7 +311,9 @@ TEST_F(MenuVentana, ItemTipCard) {
     EXPECT_TRUE(mv().Timer2->isActive());
     QElapsedTimer reloj;
     reloj.start();
-    while (!Tarjeta.Visible && reloj.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The card comes on the first pass of the event loop after the timer; the bound only ends the
+    // wait on a fault, generous for a machine busy with other work.
+    while (!Tarjeta.Visible && reloj.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(Tarjeta.Visible);
     EXPECT_EQ(Tarjeta.Numero, QStringLiteral("1814"));
     EXPECT_EQ(Tarjeta.Titulo, QStringLiteral("Ver"));

@@ -43,6 +43,9 @@ protected:
     void SetUp() override {
         Ajustes_Limpios::SetUp();
         ASSERT_TRUE(f.Form_Load());
+        // The hover panel comes when the pointer rests 400 ms of real time; on a busy machine a
+        // step may take that long and show it in one picture and not the other.
+        f.timerInf->setInterval(24 * 3600 * 1000);
         f.resize(1200, 800);
         f.show();
         QCoreApplication::processEvents();
