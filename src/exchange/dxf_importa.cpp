@@ -90,7 +90,9 @@ void Leer_DXF() {
         paso = QStringLiteral("6a");
         Documento& r = lectura.Resultado;
         if (r.NDibujos < 1 || r.Dibujos.Limite_Superior() < 1) {
-            MsgBox(QStringLiteral("El fichero no contiene entidades que se puedan leer\r\n\r\n") + ruta,
+            const QString omitidas = Dxf_Omitidas_Texto(lectura);
+            MsgBox(QStringLiteral("El fichero no contiene entidades que se puedan leer\r\n\r\n") +
+                       (omitidas.isEmpty() ? QString() : omitidas + QStringLiteral("\r\n\r\n")) + ruta,
                    msg::Ok | msg::Exclamacion, QStringLiteral("Leer DXF"));
             lectura_vacia();
             return;
@@ -127,6 +129,9 @@ void Leer_DXF() {
         else W.Ver_Flags.Rotulo_Metros() = int32_t(Redondeo_Par(lectura.Altura_Rotulos * 1000));
         Pol_Colores_Por_Capa_Orden();
         Zoom_dibuja(2, 0);
+        // What the drawing holds that did not come in, named by kind.
+        if (const QString omitidas = Dxf_Omitidas_Texto(lectura); !omitidas.isEmpty())
+            MsgBox(omitidas + QStringLiteral("\r\n\r\n") + ruta, msg::Informacion, QStringLiteral("Leer DXF"));
 
         // Points that repeat others in plan, offered for removal.
         paso = QStringLiteral("9");

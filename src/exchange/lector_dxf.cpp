@@ -1,13 +1,18 @@
 #include "exchange/lector_dxf.h"
 
 #include "core/colores.h"
+#include "core/numeros_texto.h"
+#include "exchange/curvas_dxf.h"
 #include "platform/cp1252.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <set>
 #include <numbers>
 #include <string_view>
 #include <unordered_map>
@@ -47,7 +52,28 @@ int64_t entero(string_view s) {
 struct Par {
     int codigo = 0;
     string_view valor;
+    int64_t linea = 0;                     // line of the value in the file
 };
+
+// Group codes whose value is a real number.
+bool codigo_real(int c) {
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+           (c >= 1010 && c <= 1059);
+}
+
+// A real value that reads as a number but not a finite one ("inf", "nan", "1e999").
+bool no_finito(string_view s) {
+    s = recorta(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large or too small to hold: only the first is refused, told by its exponent's sign.
+        const size_t e = s.find_first_of("eE");
+        return e == string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';
+    }
+    return r.ec == std::errc() && !std::isfinite(v);
+}
 
 // The file as pairs of lines: group code, value.
 class Pares {
@@ -76,7 +102,7 @@ public:
             return false;
         }
         if (!v.empty() && v.back() == '\r') v.remove_suffix(1);
-        r = {codigo, v};
+        r = {codigo, v, linea_};
         return true;
     }
     void Devuelve(const Par& r) {
@@ -106,6 +132,7 @@ private:
 // One entity: its pairs up to the next 0 group.
 struct Entidad {
     string_view tipo;
+    int64_t linea = 0;                     // line of its type in the file
     std::vector<Par> pares;
     string_view de(int codigo) const {
         for (const Par& p : pares)
@@ -160,8 +187,12 @@ struct Hoja {
         }
     };
     std::unordered_map<Clave, int32_t, Hash> vertices;
+    int64_t entidades = 0;                 // entities taken
+    std::map<QString, int64_t> omitidas;   // entities left out, by kind
+    bool desborde = false;                 // a point made was no finite number
 
     int32_t punto(double px, double py, double pz, int16_t c, const QString& n = QString(), const QString& k = QString()) {
+        if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz)) desborde = true;
         x.push_back(px), y.push_back(py), z.push_back(pz), capa.push_back(c), num.push_back(n), cod.push_back(k);
         return int32_t(x.size()) - 1;
     }
@@ -187,11 +218,54 @@ struct Hoja {
         if (a == b || b == c || a == c) return;
         t1.push_back(a), t2.push_back(b), t3.push_back(c);
     }
+    // A chain of points as a polyline, closed on its first point when it ends where it began.
+    void cadena(const std::vector<Punto_3D>& ps, int16_t c, bool cerrar = false) {
+        if (ps.size() < 2) return;
+        std::vector<int32_t> v;
+        v.reserve(ps.size() + 1);
+        const Punto_3D& a = ps.front();
+        const Punto_3D& b = ps.back();
+        const bool vuelve = std::fabs(a[0] - b[0]) < 1e-9 && std::fabs(a[1] - b[1]) < 1e-9 && std::fabs(a[2] - b[2]) < 1e-9;
+        const size_t n = vuelve ? ps.size() - 1 : ps.size();
+        for (size_t i = 0; i < n; ++i) v.push_back(punto(ps[i][0], ps[i][1], ps[i][2], c));
+        if ((vuelve || cerrar) && v.size() > 2) v.push_back(v.front());
+        polilinea(0, v, c);
+    }
+};
+
+// The object coordinate system of a planar entity (codes 210, 220, 230), by the arbitrary axis
+// rule of the format: entities drawn on the plan mirrored come with the normal pointing down.
+struct Ocs_Dxf {
+    Punto_3D ax{1, 0, 0}, ay{0, 1, 0}, az{0, 0, 1};
+    Ocs_Dxf() = default;
+    Ocs_Dxf(double nx, double ny, double nz) {
+        const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (!(l > 0) || !std::isfinite(l)) return;
+        nx /= l, ny /= l, nz /= l;
+        if (std::fabs(nx) < 1e-12 && std::fabs(ny) < 1e-12 && nz > 0) return;
+        const auto cruz = [](const Punto_3D& a, const Punto_3D& b) -> Punto_3D {
+            return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        };
+        const auto unidad = [](Punto_3D v) {
+            const double m = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+            return m > 0 ? Punto_3D{v[0] / m, v[1] / m, v[2] / m} : v;
+        };
+        az = {nx, ny, nz};
+        ax = unidad(std::fabs(nx) < 1.0 / 64 && std::fabs(ny) < 1.0 / 64 ? cruz({0, 1, 0}, az) : cruz({0, 0, 1}, az));
+        ay = unidad(cruz(az, ax));
+    }
+    Punto_3D a_wcs(double x, double y, double z) const {
+        return {x * ax[0] + y * ay[0] + z * az[0], x * ax[1] + y * ay[1] + z * az[1], x * ax[2] + y * ay[2] + z * az[2]};
+    }
+    // Arcs turn the other way in the plan when the plane is seen from below.
+    bool invertida() const { return az[2] < 0; }
 };
 
 // The vertices of a polyline with each bulged segment (bulge = tangent of a quarter of the arc's
-// turn) replaced by chords of at most a tenth of a right angle's turn, at the height of its start.
-std::vector<int32_t> con_arcos(Hoja& h, const std::vector<int32_t>& v, const std::vector<double>& bultos, int16_t c) {
+// turn) replaced by chords within the sagitta allowed (an even number of them), at the height of
+// its start.
+std::vector<int32_t> con_arcos(Hoja& h, const std::vector<int32_t>& v, const std::vector<double>& bultos, int16_t c,
+                               Presupuesto_Curvas& presupuesto) {
     std::vector<int32_t> w;
     w.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
@@ -206,8 +280,11 @@ std::vector<int32_t> con_arcos(Hoja& h, const std::vector<int32_t>& v, const std
         const double rr = cuerda / (2 * std::sin(th / 2));
         const double dd = rr * std::cos(th / 2);
         const double cx = (x1 + x2) / 2 - dd * (y2 - y1) / cuerda, cy = (y1 + y2) / 2 + dd * (x2 - x1) / cuerda;
-        const int n = std::clamp(int(std::ceil(std::fabs(th) / (std::numbers::pi / 18))), 1, 64);
         const double a0 = std::atan2(y1 - cy, x1 - cx), rad = std::fabs(rr);
+        const double paso = rad > Dxf_Flecha ? 2 * std::acos(1 - Dxf_Flecha / rad) : std::numbers::pi / 18;
+        int64_t n = std::clamp<int64_t>(int64_t(std::ceil(std::fabs(th) / paso)), 2, Presupuesto_Curvas::Por_Curva);
+        n = std::min(n, presupuesto.Concede(n));
+        n += n % 2;
         for (int k = 1; k < n; ++k) {
             const double a = a0 + th * k / n;
             w.push_back(h.punto(cx + rad * std::cos(a), cy + rad * std::sin(a), h.z[i1], c));
@@ -345,6 +422,12 @@ private:
                 pares_.Devuelve(p);
                 return true;
             }
+            if (codigo_real(p.codigo) && no_finito(p.valor)) {
+                error_ = QStringLiteral("La línea %1 tiene un número que no es finito: %2")
+                             .arg(p.linea)
+                             .arg(texto(recorta(p.valor)).left(40));
+                return false;
+            }
             e.pares.push_back(p);
         }
         return error_.isEmpty() && !cancelado_;
@@ -354,9 +437,16 @@ private:
     bool seccion_entidades(bool bloques);
     bool una_entidad(Entidad& e, Hoja& h);
     bool polilinea(Entidad& cab, Hoja& hoja);
+    void texto_entidad(const Entidad& e, Hoja& h, int16_t c);
+    bool elipse(const Entidad& e, Hoja& h, int16_t c);
+    bool spline(const Entidad& e, Hoja& h, int16_t c);
+    void sombreado(const Entidad& e, Hoja& h, int16_t c);
+    bool cota(const Entidad& e, Hoja& h, int16_t c);
+    // Refuses the entity whose points overflowed: false with the message.
+    bool no_finita(const Entidad& e);
 
-    int16_t capa(Hoja& h, string_view nombre) {
-        QString n = texto(recorta(nombre));
+    int16_t capa(Hoja& h, string_view nombre) { return capa_nombre(h, texto(recorta(nombre))); }
+    int16_t capa_nombre(Hoja& h, QString n) {
         if (n.isEmpty()) n = QStringLiteral("0");
         const auto it = h.indice_capa.constFind(n);
         if (it != h.indice_capa.constEnd()) return *it;
@@ -385,6 +475,9 @@ private:
     Hoja plano_;
     std::vector<Hoja> bloques_;
     QHash<QString, int> nombres_bloque_;
+    std::map<QString, Hoja> anonimos_;     // the anonymous blocks (dimensions), by name
+    std::set<QString> copiados_;           // those already drawn by a dimension
+    Presupuesto_Curvas presupuesto_;
 };
 
 bool Lector::seccion_cabecera() {
@@ -432,6 +525,7 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
     const bool cerrada = f & 1, tres_d = f & 8, malla = f & 16, caras = f & 64;
     const double elev = cab.num(30);
     const int16_t c = capa(h, cab.de(8));
+    const Ocs_Dxf ocs = tres_d || caras || malla ? Ocs_Dxf() : Ocs_Dxf(cab.num(210), cab.num(220), cab.num(230, 1));
     std::vector<int32_t> v;
     std::vector<std::array<double, 3>> posiciones;
     std::vector<std::array<int64_t, 4>> indices;
@@ -457,15 +551,17 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
             continue;
         }
         if (malla) continue;
-        v.push_back(h.punto(x, y, z, c));
-        bulto.push_back(e.num(42));
+        const Punto_3D w = tres_d ? Punto_3D{x, y, z} : ocs.a_wcs(x, y, z);
+        v.push_back(h.punto(w[0], w[1], w[2], c));
+        bulto.push_back(ocs.invertida() ? -e.num(42) : e.num(42));
     }
     if (!error_.isEmpty() || cancelado_) return false;
-    ++r_.Entidades;
+    if (h.desborde) return no_finita(cab);
     if (malla) {
-        ++r_.Omitidas;
+        ++h.omitidas[QStringLiteral("POLYLINE (malla)")];
         return true;
     }
+    ++h.entidades;
     if (caras) {
         auto pos = [&](int64_t i) -> int32_t {
             i = std::llabs(i);
@@ -484,8 +580,276 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         v.push_back(v.front());
         bulto.push_back(0);
     }
-    h.polilinea(0, con_arcos(h, v, bulto, c), c);
+    h.polilinea(0, con_arcos(h, v, bulto, c, presupuesto_), c);
     return true;
+}
+
+// The program's texts from TEXT, MTEXT and ATTRIB (whose vertical alignment is group 74).
+void Lector::texto_entidad(const Entidad& e, Hoja& h, int16_t c) {
+    const string_view t = e.tipo;
+    const bool mtext = t == "MTEXT";
+    const int vertical = t == "ATTRIB" ? 74 : 73;
+    Texto_Datos x;
+    const bool alineado = !mtext && (entero(e.de(72)) != 0 || entero(e.de(vertical)) != 0) && e.hay(11);
+    x.X = alineado ? e.num(11) : e.num(10);
+    x.Y = alineado ? e.num(21) : e.num(20);
+    x.Altura = e.num(40, 1);
+    double grados = e.num(50);
+    if (mtext) {
+        QString s;
+        for (const Par& p : e.pares)
+            if (p.codigo == 3) s += texto(p.valor);
+        s += texto(e.de(1));
+        x.Texto = limpia_mtext(s);
+        if (!e.hay(50) && e.hay(11)) grados = std::atan2(e.num(21), e.num(11)) * 180 / std::numbers::pi;
+    } else {
+        x.Texto = texto(e.de(1));
+    }
+    grados = Grados_Reducidos(grados);
+    x.Orientacion = a_gones(grados);
+    // A text hung by its top or its middle stands on its base line in the drawing: the point
+    // is moved down by the part of the height the program's texts rise above their point.
+    if (alineado) {
+        const int64_t v = entero(e.de(vertical));
+        const double baja = v == 3 ? 1.28 * x.Altura : v == 2 ? 0.5 * x.Altura : 0;
+        const double a = (grados - 90) * std::numbers::pi / 180;
+        x.X += baja * std::cos(a), x.Y += baja * std::sin(a);
+    }
+    if (!std::isfinite(x.X) || !std::isfinite(x.Y) || !std::isfinite(x.Altura)) h.desborde = true;
+    const QString estilo = texto(recorta(e.de(7)));
+    if (estilo.compare(QLatin1String("STANDARD"), Qt::CaseInsensitive) != 0 &&
+        estilo.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)
+        x.Fuente = estilo;
+    x.Capa = c;
+    if (!x.Texto.isEmpty()) h.textos.push_back(x);
+}
+
+bool Lector::elipse(const Entidad& e, Hoja& h, int16_t c) {
+    const double t0 = e.num(41, 0), t1 = e.num(42, 2 * std::numbers::pi);
+    const std::vector<Punto_3D> ps =
+        Elipse_Puntos({e.num(10), e.num(20), e.num(30)}, {e.num(11), e.num(21), e.num(31)}, e.num(40, 1),
+                      {e.num(210), e.num(220), e.num(230, 1)}, t0, t1, presupuesto_);
+    if (ps.size() < 2) return false;
+    h.cadena(ps, c, Radianes_Reducidos(t0) == Radianes_Reducidos(t1));
+    return true;
+}
+
+bool Lector::spline(const Entidad& e, Hoja& h, int16_t c) {
+    Nurbs_Dxf n;
+    n.Grado = int(std::clamp<int64_t>(entero(e.de(71)), 0, 64));
+    std::vector<Punto_3D> pasa;
+    std::optional<Punto_3D> t_ini, t_fin;
+    for (const Par& p : e.pares) {
+        const double v = numero(p.valor);
+        switch (p.codigo) {
+        case 40: n.Nudos.push_back(v); break;
+        case 41: n.Pesos.push_back(v); break;
+        case 10: n.Control.push_back({v, 0, 0}); break;
+        case 20: if (!n.Control.empty()) n.Control.back()[1] = v; break;
+        case 30: if (!n.Control.empty()) n.Control.back()[2] = v; break;
+        case 11: pasa.push_back({v, 0, 0}); break;
+        case 21: if (!pasa.empty()) pasa.back()[1] = v; break;
+        case 31: if (!pasa.empty()) pasa.back()[2] = v; break;
+        case 12: t_ini = Punto_3D{v, 0, 0}; break;
+        case 22: if (t_ini) (*t_ini)[1] = v; break;
+        case 32: if (t_ini) (*t_ini)[2] = v; break;
+        case 13: t_fin = Punto_3D{v, 0, 0}; break;
+        case 23: if (t_fin) (*t_fin)[1] = v; break;
+        case 33: if (t_fin) (*t_fin)[2] = v; break;
+        default: break;
+        }
+    }
+    std::vector<Punto_3D> ps;
+    if (Nurbs_Valida(n)) ps = Nurbs_Puntos(n, presupuesto_);
+    else if (pasa.size() >= 2) {
+        if ((entero(e.de(70)) & 1) && pasa.front() != pasa.back()) pasa.push_back(pasa.front());
+        ps = Ajuste_Puntos(pasa, t_ini, t_fin, presupuesto_);
+    }
+    if (ps.size() < 2) return false;
+    h.cadena(ps, c);
+    return true;
+}
+
+// The outlines of a hatch, each a closed polyline at the hatch's elevation: outlines of vertices
+// (with bulges) or of edges (lines, arcs, arcs of ellipse, splines) joined end to end.
+void Lector::sombreado(const Entidad& e, Hoja& h, int16_t c) {
+    const Ocs_Dxf ocs(e.num(210), e.num(220), e.num(230, 1));
+    const double elev = e.num(30);
+    const std::vector<Par>& ps = e.pares;
+    size_t i = 0;
+    while (i < ps.size() && ps[i].codigo != 91) ++i;
+    if (i == ps.size()) return;
+    int64_t caminos = entero(ps[i++].valor);
+    // The pairs in their order: each field is taken only when its group code comes next.
+    const auto toma = [&](int codigo, double& v) {
+        if (i < ps.size() && ps[i].codigo == codigo) {
+            v = numero(ps[i++].valor);
+            return true;
+        }
+        return false;
+    };
+    const auto cuenta = [&](int codigo) {
+        double v = 0;
+        return toma(codigo, v) ? int64_t(std::clamp(v, 0.0, double(ps.size()))) : int64_t(0);
+    };
+    for (; caminos > 0 && i < ps.size(); --caminos) {
+        double tipo = 0;
+        if (!toma(92, tipo)) break;
+        std::vector<Punto_3D> borde;   // in the hatch's own plane
+        const auto anade = [&](std::vector<Punto_3D> tramo) {
+            if (tramo.empty()) return;
+            // Edges are joined by their nearest ends, whichever way their file runs them.
+            if (!borde.empty()) {
+                const auto d = [&](const Punto_3D& p) { return std::hypot(p[0] - borde.back()[0], p[1] - borde.back()[1]); };
+                if (d(tramo.back()) < d(tramo.front())) std::reverse(tramo.begin(), tramo.end());
+                const auto q = tramo.front();
+                if (std::hypot(q[0] - borde.back()[0], q[1] - borde.back()[1]) < 1e-9) tramo.erase(tramo.begin());
+            }
+            borde.insert(borde.end(), tramo.begin(), tramo.end());
+        };
+        if (int64_t(tipo) & 2) {
+            double con_bulto = 0, cerrado = 0;
+            toma(72, con_bulto);
+            toma(73, cerrado);
+            const int64_t n = cuenta(93);
+            std::vector<int32_t> v;
+            std::vector<double> bultos;
+            for (int64_t k = 0; k < n && i < ps.size(); ++k) {
+                double x = 0, y = 0, b = 0;
+                if (!toma(10, x) || !toma(20, y)) break;
+                toma(42, b);
+                const Punto_3D w = ocs.a_wcs(x, y, elev);
+                v.push_back(h.punto(w[0], w[1], w[2], c));
+                bultos.push_back(ocs.invertida() ? -b : b);
+            }
+            if (v.size() > 2) {
+                v.push_back(v.front());
+                bultos.push_back(0);
+                h.polilinea(0, con_arcos(h, v, bultos, c, presupuesto_), c);
+            }
+        } else {
+            const int64_t aristas = cuenta(93);
+            for (int64_t k = 0; k < aristas && i < ps.size(); ++k) {
+                double clase = 0;
+                if (!toma(72, clase)) break;
+                double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, a1 = 0, a2 = 0, ccw = 1;
+                if (clase == 1) {
+                    toma(10, x), toma(20, y), toma(11, x2), toma(21, y2);
+                    anade({{x, y, 0}, {x2, y2, 0}});
+                } else if (clase == 2 || clase == 3) {
+                    double razon = 1;
+                    toma(10, x), toma(20, y);
+                    if (clase == 3) toma(11, x2), toma(21, y2);
+                    toma(40, r);
+                    if (clase == 3) razon = r;
+                    toma(50, a1), toma(51, a2), toma(73, ccw);
+                    // A clockwise edge keeps its angles mirrored; as a set of points it is the
+                    // counter-clockwise arc between the mirrored angles.
+                    if (ccw == 0) std::swap(a1, a2), a1 = 360 - a1, a2 = 360 - a2;
+                    const Punto_3D mayor = clase == 2 ? Punto_3D{r, 0, 0} : Punto_3D{x2, y2, 0};
+                    const auto parametro = [&](double g) {
+                        const double a = Grados_Reducidos(g) * std::numbers::pi / 180;
+                        return clase == 2 ? a : std::atan2(std::sin(a) / (razon != 0 ? razon : 1), std::cos(a));
+                    };
+                    const bool entera = std::fabs(a2 - a1) >= 360;
+                    std::vector<Punto_3D> arco = Elipse_Puntos({x, y, 0}, mayor, razon, {0, 0, 1}, parametro(a1),
+                                                               entera ? parametro(a1) : parametro(a2), presupuesto_);
+                    if (ccw == 0) std::reverse(arco.begin(), arco.end());
+                    anade(std::move(arco));
+                } else if (clase == 4) {
+                    Nurbs_Dxf n;
+                    double g = 3, racional = 0, periodica = 0;
+                    toma(94, g), toma(73, racional), toma(74, periodica);
+                    n.Grado = int(std::clamp(g, 0.0, 64.0));
+                    const int64_t nn = cuenta(95), nc = cuenta(96);
+                    for (int64_t j = 0; j < nn; ++j) {
+                        double u = 0;
+                        if (!toma(40, u)) break;
+                        n.Nudos.push_back(u);
+                    }
+                    for (int64_t j = 0; j < nc; ++j) {
+                        double px = 0, py = 0, w = 1;
+                        if (!toma(10, px) || !toma(20, py)) break;
+                        if (toma(42, w) || racional != 0) n.Pesos.push_back(w);
+                        n.Control.push_back({px, py, 0});
+                    }
+                    if (!n.Pesos.empty() && n.Pesos.size() != n.Control.size()) n.Pesos.clear();
+                    // Fit data (from 2010 on): its count only when fit points or tangents follow.
+                    std::vector<Punto_3D> pasa;
+                    if (i + 1 < ps.size() && ps[i].codigo == 97 &&
+                        (ps[i + 1].codigo == 11 || ps[i + 1].codigo == 12 || ps[i + 1].codigo == 97 || ps[i + 1].codigo == 72)) {
+                        const int64_t nf = cuenta(97);
+                        for (int64_t j = 0; j < nf; ++j) {
+                            double px = 0, py = 0;
+                            if (!toma(11, px) || !toma(21, py)) break;
+                            pasa.push_back({px, py, 0});
+                        }
+                        double t = 0;
+                        toma(12, t), toma(22, t), toma(13, t), toma(23, t);
+                    }
+                    anade(Nurbs_Valida(n) ? Nurbs_Puntos(n, presupuesto_) : Ajuste_Puntos(pasa, {}, {}, presupuesto_));
+                } else {
+                    break;
+                }
+            }
+        }
+        // The objects the outline came from.
+        const int64_t fuentes = cuenta(97);
+        for (int64_t k = 0; k < fuentes && i < ps.size() && ps[i].codigo == 330; ++k) ++i;
+        if (borde.size() > 2) {
+            std::vector<Punto_3D> w;
+            w.reserve(borde.size() + 1);
+            for (const Punto_3D& p : borde) w.push_back(ocs.a_wcs(p[0], p[1], elev));
+            h.cadena(w, c, true);
+        }
+    }
+}
+
+// A dimension is drawn by its anonymous block, whose entities lie where the dimension shows
+// them: they are copied into the drawing, those on layer "0" taking the dimension's layer, and
+// the arrowheads (solids) as closed outlines rather than terrain.
+bool Lector::cota(const Entidad& e, Hoja& h, int16_t c) {
+    QString nombre = texto(recorta(e.de(2)));
+    nombre.replace(u'/', u'_');
+    const auto it = anonimos_.find(nombre);
+    if (it == anonimos_.end() || &it->second == &h) return false;
+    // Each dimension has a block of its own: a block named again brings nothing more, so that a
+    // file cannot multiply one block by its references.
+    if (!copiados_.insert(nombre).second) return true;
+    const Hoja& b = it->second;
+    std::vector<int16_t> capas(b.capas.size(), c);
+    for (size_t k = 1; k < b.capas.size(); ++k)
+        if (b.capas[k].Nombre != u"0") capas[k] = capa_nombre(h, b.capas[k].Nombre);
+    const auto capa_de = [&](int16_t k) { return k >= 1 && size_t(k) < capas.size() ? capas[size_t(k)] : c; };
+    std::vector<int32_t> indice(b.x.size(), 0);
+    for (size_t k = 1; k < b.x.size(); ++k) indice[k] = h.punto(b.x[k], b.y[k], b.z[k], capa_de(b.capa[k]), b.num[k], b.cod[k]);
+    const auto nuevo = [&](int32_t k) { return k >= 1 && size_t(k) < indice.size() ? indice[size_t(k)] : 0; };
+    for (const Poli_Datos& p : b.pols) {
+        Poli_Datos q = p;
+        auto d = q.Vertices.Datos_Escritura();
+        for (size_t k = 1; k < d.size(); ++k) d[k] = nuevo(d[k]);
+        q.Capa = capa_de(p.Capa);
+        h.pols.push_back(std::move(q));
+    }
+    for (const Texto_Datos& t : b.textos) {
+        Texto_Datos u = t;
+        u.Capa = capa_de(t.Capa);
+        h.textos.push_back(std::move(u));
+    }
+    for (size_t k = 0; k < b.t1.size(); ++k) {
+        const int32_t v1 = nuevo(b.t1[k]), v2 = nuevo(b.t2[k]), v3 = nuevo(b.t3[k]);
+        h.polilinea(0, {v1, v2, v3, v1}, capa_de(b.capa[size_t(b.t1[k])]));
+    }
+    h.entidades += b.entidades;
+    for (const auto& [tipo, n] : b.omitidas) h.omitidas[tipo] += n;
+    return true;
+}
+
+bool Lector::no_finita(const Entidad& e) {
+    error_ = QStringLiteral("La entidad %1 de la línea %2 da coordenadas que no son números finitos")
+                 .arg(texto(e.tipo).left(40))
+                 .arg(e.linea);
+    return false;
 }
 
 bool Lector::una_entidad(Entidad& e, Hoja& h) {
@@ -493,8 +857,11 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
     if (t == "POLYLINE") return polilinea(e, h);
     if (!entidad(e)) return false;
     if (entero(e.de(67)) == 1) return true;   // paper space
+    // The end of a list of attributes, and the attribute templates of a block definition, which
+    // the drawing shows only through the attributes of its references.
+    if (t == "SEQEND" || t == "ATTDEF") return true;
     const int16_t c = capa(h, e.de(8));
-    ++r_.Entidades;
+    bool tomada = true;
     if (t == "POINT") {
         h.punto(e.num(10), e.num(20), e.num(30), c);
     } else if (t == "LINE") {
@@ -502,6 +869,7 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
         const int32_t b = h.punto(e.num(11), e.num(21), e.num(31), c);
         h.polilinea(0, {a, b}, c);
     } else if (t == "LWPOLYLINE") {
+        const Ocs_Dxf ocs(e.num(210), e.num(220), e.num(230, 1));
         const double z = e.num(38);
         std::vector<int32_t> v;
         std::vector<double> bultos;
@@ -510,64 +878,45 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
         for (const Par& p : e.pares) {
             if (p.codigo == 10) x = numero(p.valor), hay_x = true;
             else if (p.codigo == 20 && hay_x) {
-                v.push_back(h.punto(x, numero(p.valor), z, c));
+                const Punto_3D w = ocs.a_wcs(x, numero(p.valor), z);
+                v.push_back(h.punto(w[0], w[1], w[2], c));
                 bultos.push_back(0);
                 hay_x = false;
-            } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = numero(p.valor);
+            } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = ocs.invertida() ? -numero(p.valor) : numero(p.valor);
         }
         if ((entero(e.de(70)) & 1) && v.size() > 2) v.push_back(v.front()), bultos.push_back(0);
-        h.polilinea(0, con_arcos(h, v, bultos, c), c);
+        h.polilinea(0, con_arcos(h, v, bultos, c, presupuesto_), c);
     } else if (t == "CIRCLE") {
+        const Ocs_Dxf ocs(e.num(210), e.num(220), e.num(230, 1));
         const double x = e.num(10), y = e.num(20), z = e.num(30), r = std::fabs(e.num(40));
-        const int32_t a = h.punto(x, y, z, c), b = h.punto(x + r, y, z, c);
+        const Punto_3D p = ocs.a_wcs(x, y, z), q = ocs.a_wcs(x + r, y, z);
+        const int32_t a = h.punto(p[0], p[1], p[2], c), b = h.punto(q[0], q[1], q[2], c);
         h.polilinea(2, {a, b}, c);
     } else if (t == "ARC") {
+        // Angles of any size are brought within one turn by arithmetic: the end is the first
+        // position past the start, a whole turn when both are one.
+        const Ocs_Dxf ocs(e.num(210), e.num(220), e.num(230, 1));
         const double x = e.num(10), y = e.num(20), z = e.num(30), r = std::fabs(e.num(40));
-        const double a1 = e.num(50) * std::numbers::pi / 180;
-        double a2 = e.num(51) * std::numbers::pi / 180;
-        while (a2 <= a1) a2 += 2 * std::numbers::pi;
-        const double am = (a1 + a2) / 2;
-        const int32_t p1 = h.punto(x + r * std::cos(a1), y + r * std::sin(a1), z, c);
-        const int32_t p2 = h.punto(x + r * std::cos(am), y + r * std::sin(am), z, c);
-        const int32_t p3 = h.punto(x + r * std::cos(a2), y + r * std::sin(a2), z, c);
-        h.polilinea(3, {p1, p2, p3}, c);
+        const double g1 = Grados_Reducidos(e.num(50));
+        double g2 = Grados_Reducidos(e.num(51));
+        if (g2 <= g1) g2 += 360;
+        const double a1 = g1 * std::numbers::pi / 180, a2 = g2 * std::numbers::pi / 180, am = (a1 + a2) / 2;
+        int32_t v[3];
+        int k = 0;
+        for (double a : {a1, am, a2}) {
+            const Punto_3D p = ocs.a_wcs(x + r * std::cos(a), y + r * std::sin(a), z);
+            v[k++] = h.punto(p[0], p[1], p[2], c);
+        }
+        h.polilinea(3, {v[0], v[1], v[2]}, c);
     } else if (t == "TEXT" || t == "MTEXT") {
-        Texto_Datos x;
-        const bool alineado = t == "TEXT" && (entero(e.de(72)) != 0 || entero(e.de(73)) != 0) && e.hay(11);
-        x.X = alineado ? e.num(11) : e.num(10);
-        x.Y = alineado ? e.num(21) : e.num(20);
-        x.Altura = e.num(40, 1);
-        double grados = e.num(50);
-        if (t == "MTEXT") {
-            QString s;
-            for (const Par& p : e.pares)
-                if (p.codigo == 3) s += texto(p.valor);
-            s += texto(e.de(1));
-            x.Texto = limpia_mtext(s);
-            if (!e.hay(50) && e.hay(11)) grados = std::atan2(e.num(21), e.num(11)) * 180 / std::numbers::pi;
-        } else {
-            x.Texto = texto(e.de(1));
-        }
-        x.Orientacion = a_gones(grados);
-        // A text hung by its top or its middle stands on its base line in the drawing: the point
-        // is moved down by the part of the height the program's texts rise above their point.
-        if (t == "TEXT" && alineado) {
-            const int64_t v = entero(e.de(73));
-            const double baja = v == 3 ? 1.28 * x.Altura : v == 2 ? 0.5 * x.Altura : 0;
-            const double a = (grados - 90) * std::numbers::pi / 180;
-            x.X += baja * std::cos(a), x.Y += baja * std::sin(a);
-        }
-        const QString estilo = texto(recorta(e.de(7)));
-        if (estilo.compare(QLatin1String("STANDARD"), Qt::CaseInsensitive) != 0 &&
-            estilo.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)
-            x.Fuente = estilo;
-        x.Capa = c;
-        if (!x.Texto.isEmpty()) h.textos.push_back(x);
+        texto_entidad(e, h, c);
+    } else if (t == "ATTRIB") {
+        if ((entero(e.de(70)) & 1) == 0) texto_entidad(e, h, c);   // invisible ones are not shown
     } else if (t == "INSERT") {
         QString n = texto(recorta(e.de(2)));
         n.replace(u'/', u'_');
         const double escala = e.num(41, 1);
-        const double giro = a_gones(e.num(50));
+        const double giro = a_gones(Grados_Reducidos(e.num(50)));
         QString k = QStringLiteral("**") + n;
         if (giro != 0) k += u'/' + QString::number(escala, 'g', 12) + u'/' + QString::number(giro, 'g', 12);
         else if (escala != 1) k += u'/' + QString::number(escala, 'g', 12);
@@ -578,10 +927,21 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
         if (t == "SOLID") std::swap(v[2], v[3]);   // a solid's corners run in a Z
         h.triangulo(v[0], v[1], v[2]);
         if (v[3] != v[2]) h.triangulo(v[0], v[2], v[3]);
+    } else if (t == "ELLIPSE") {
+        tomada = elipse(e, h, c);
+    } else if (t == "SPLINE") {
+        tomada = spline(e, h, c);
+    } else if (t == "HATCH") {
+        sombreado(e, h, c);
+    } else if (t == "DIMENSION") {
+        if (cota(e, h, c)) return !h.desborde || no_finita(e);
+        tomada = false;
     } else {
-        --r_.Entidades;
-        ++r_.Omitidas;
+        tomada = false;
     }
+    if (h.desborde) return no_finita(e);
+    if (tomada) ++h.entidades;
+    else ++h.omitidas[texto(t).left(40)];
     return true;
 }
 
@@ -602,10 +962,17 @@ bool Lector::seccion_entidades(bool bloques) {
             if (!entidad(e)) return false;
             QString n = texto(recorta(e.de(2)));
             n.replace(u'/', u'_');
-            // Anonymous blocks (hatches, dimensions) and the model and paper space blocks, which
-            // some writers of Release 12 name with "$", are not drawings of their own.
+            // The model and paper space blocks, which some writers of Release 12 name with "$",
+            // are not drawings of their own; anonymous blocks (dimensions, hatches) are kept
+            // apart for the entities that are drawn by them.
             const bool espacio = n.compare(QLatin1String("$MODEL_SPACE"), Qt::CaseInsensitive) == 0 ||
-                                 n.startsWith(QLatin1String("$PAPER_SPACE"), Qt::CaseInsensitive);
+                                 n.startsWith(QLatin1String("$PAPER_SPACE"), Qt::CaseInsensitive) ||
+                                 n.compare(QLatin1String("*MODEL_SPACE"), Qt::CaseInsensitive) == 0 ||
+                                 n.startsWith(QLatin1String("*PAPER_SPACE"), Qt::CaseInsensitive);
+            if (!espacio && n.size() > 1 && n.startsWith(u'*') && !anonimos_.contains(n)) {
+                h = &anonimos_[n];
+                continue;
+            }
             if (n.isEmpty() || n.startsWith(u'*') || espacio || nombres_bloque_.contains(n)) {
                 h = &descarte;
                 continue;
@@ -625,6 +992,7 @@ bool Lector::seccion_entidades(bool bloques) {
             continue;
         }
         e.tipo = t;
+        e.linea = p.linea;
         if (!una_entidad(e, h ? *h : descarte)) return false;
     }
     return false;
@@ -678,6 +1046,15 @@ bool Lector::Lee() {
         error_ = QStringLiteral("El fichero DXF está incompleto: termina antes de su final (EOF)");
         return false;
     }
+    for (const Hoja* h : {&plano_}) {
+        r_.Entidades += h->entidades;
+        for (const auto& [tipo, n] : h->omitidas) r_.Omitidas_Tipos[tipo] += n;
+    }
+    for (const Hoja& h : bloques_) {
+        r_.Entidades += h.entidades;
+        for (const auto& [tipo, n] : h.omitidas) r_.Omitidas_Tipos[tipo] += n;
+    }
+    for (const auto& [tipo, n] : r_.Omitidas_Tipos) r_.Omitidas += n;
     Documento& d = r_.Resultado;
     const bool plano_vacio = plano_.x.size() < 2 && plano_.pols.empty() && plano_.textos.empty();
     if (plano_vacio && bloques_.empty()) return true;
@@ -690,6 +1067,15 @@ bool Lector::Lee() {
 }
 
 } // namespace
+
+QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
+    QStringList l;
+    for (const auto& [tipo, n] : r.Omitidas_Tipos)
+        if (n > 0)
+            l << Texto_Millares(double(n)).mid(1) + (n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades ")) + tipo +
+                     (n == 1 ? QStringLiteral(" no leída") : QStringLiteral(" no leídas"));
+    return l.join(QStringLiteral("\r\n"));
+}
 
 bool Dxf_Lee(const QByteArray& datos, Dxf_Lectura& r, QString& error, const std::function<bool(double)>& progreso) {
     r = Dxf_Lectura{};

@@ -3,8 +3,11 @@
 // each named block becomes a block drawing whose point 0 is its base point, and each reference
 // to it a point coded "**name/scale/rotation". Read: layers (colour, line type, on or off),
 // points, lines, 2D and 3D polylines and light polylines, circles and arcs (as the program's
-// circle and arc polylines), texts and multi-line texts, block references and 3D faces (as
-// terrain triangles). Paper space, anonymous blocks and other entities are left out.
+// circle and arc polylines), ellipses and splines (as polylines within half a millimetre of the
+// curve), the outlines of hatches (closed polylines), texts, multi-line texts and the values of
+// attributes, dimensions (the lines, arrowheads and texts of the block that draws them), block
+// references, and 3D faces and solids (as terrain triangles). Paper space is left out; other
+// entities are counted by kind.
 //
 // Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
 // gives are not used to reserve memory, and a damaged file gives a message and no drawing.
@@ -16,6 +19,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace qlm {
 
@@ -24,7 +28,11 @@ struct Dxf_Lectura {
     double Altura_Rotulos = 0;             // label height the drawing suggests, 0 for none
     int64_t Entidades = 0;                 // entities taken
     int64_t Omitidas = 0;                  // entities of kinds not read
+    std::map<QString, int64_t> Omitidas_Tipos; // the same by kind ("SPLINE", "LEADER", ...)
 };
+
+// What was left out, for the user: "3 entidades SPLINE no leídas", one line per kind, or "".
+QString Dxf_Omitidas_Texto(const Dxf_Lectura& r);
 
 // Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are
 // not a readable DXF drawing (binary, damaged, cut short). `progreso` receives the share read

@@ -16,18 +16,38 @@ constexpr const char* kColumnas_Pt[] = {"", "NXYZC", "NYXZC", "XYZC", "YXZC", "N
 
 using Trozo_Pt = std::string_view;
 
-// A number field: the whole field must read, and the value be finite.
-bool numero_pt(Trozo_Pt t, bool coma, double& v) {
-    if (t.empty() || t.size() > 64) return false;
+// Coordinates beyond a million kilometres are no survey's: a line that holds one is refused.
+constexpr double kMaximo_Pt = 1e9;
+
+enum class Campo_Pt { Numero, Texto, Imposible };
+
+// A number field: the whole field must read, and the value be finite and within ±kMaximo_Pt.
+// A field that reads as a number outside that (1e308, inf, nan, 1e400) is Imposible.
+Campo_Pt campo_pt(Trozo_Pt t, bool coma, double& v) {
+    if (t.empty() || t.size() > 64) return Campo_Pt::Texto;
     std::array<char, 65> b;
     size_t n = 0;
     size_t i = 0;
     if (t[0] == '+') i = 1;
     for (; i < t.size(); ++i) b[n++] = (coma && t[i] == ',') ? '.' : t[i];
-    if (n == 0) return false;
+    if (n == 0) return Campo_Pt::Texto;
     const auto r = std::from_chars(b.data(), b.data() + n, v, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == b.data() + n && std::isfinite(v);
+    if (r.ptr != b.data() + n) return Campo_Pt::Texto;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small to hold reads as 0; too large is no coordinate.
+        const std::string_view x(b.data(), n);
+        const size_t e = x.find_first_of("eE");
+        if (e != std::string_view::npos && e + 1 < n && x[e + 1] == '-') {
+            v = 0;
+            return Campo_Pt::Numero;
+        }
+        return Campo_Pt::Imposible;
+    }
+    if (r.ec != std::errc()) return Campo_Pt::Texto;
+    return std::isfinite(v) && std::fabs(v) <= kMaximo_Pt ? Campo_Pt::Numero : Campo_Pt::Imposible;
 }
+
+bool numero_pt(Trozo_Pt t, bool coma, double& v) { return campo_pt(t, coma, v) == Campo_Pt::Numero; }
 
 bool blanco_pt(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -149,9 +169,27 @@ Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Te
             ok = ok && hx && hy && (hz || !cols.contains(u'Z'));
         } else {
             // "N X Y Z C" when the second to fourth fields are numbers, else "X Y Z C".
+            // A line whose coordinates read as numbers of no plausible size is refused whole,
+            // not read again with its columns shifted.
+            bool imposible = false;
             const auto reconoce = [&](char16_t sep, bool coma) {
                 const size_t n = divide_pt(linea, sep, f, 5);
                 double a = 0, b = 0, c = 0;
+                // Fields k0..k0+2 all read as numbers, one of them of no plausible size.
+                const auto imposibles = [&](size_t k0) {
+                    bool alguno = false;
+                    for (size_t k = k0; k < k0 + 3; ++k) {
+                        double x = 0;
+                        const Campo_Pt r = campo_pt(f[k], coma, x);
+                        if (r == Campo_Pt::Texto) return false;
+                        alguno = alguno || r == Campo_Pt::Imposible;
+                    }
+                    return alguno;
+                };
+                if ((n >= 4 && imposibles(1)) || (n >= 3 && imposibles(0))) {
+                    imposible = true;
+                    return false;
+                }
                 if (n >= 4 && numero_pt(f[1], coma, a) && numero_pt(f[2], coma, b) && numero_pt(f[3], coma, c)) {
                     p.Nombre = texto(f[0]);
                     p.X = a, p.Y = b, p.Z = c;
@@ -171,7 +209,7 @@ Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Te
                 // A line with commas and neither semicolons nor tabs is tried as comma-separated
                 // first (its code may hold blanks); otherwise the comma is a decimal mark.
                 const bool comas = linea.find(',') != Trozo_Pt::npos && linea.find_first_of("\t;") == Trozo_Pt::npos;
-                ok = (comas && reconoce(u',', false)) || reconoce(0, formato.Coma_Decimal);
+                ok = (comas && reconoce(u',', false)) || (!imposible && reconoce(0, formato.Coma_Decimal));
             }
         }
         if (!ok) {

@@ -8,11 +8,13 @@
 #include "qlm_rutas.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -44,20 +46,26 @@ void comprueba_todas(const Dxf_Lectura& r) {
     ASSERT_EQ(r.Resultado.NDibujos, 2);
     const Dibujo& d = r.Resultado.Dibujos[1];
     EXPECT_EQ(d.Tipo, tipos::Planta);
-    // Polylines: the line, the light polyline, the 3D polyline (kind 0), the circle (2), the arc (3).
-    EXPECT_EQ(de_tipo(d, 0), 3);
+    // Polylines: the line, the light polyline, the 3D polyline (kind 0), the circle (2), the arc
+    // (3); from 2000 on the ellipse too (kind 0).
+    const int32_t elipses = r.Omitidas == 0 ? 1 : 0;
+    EXPECT_EQ(de_tipo(d, 0), 3 + elipses);
     EXPECT_EQ(de_tipo(d, 2), 1);
     EXPECT_EQ(de_tipo(d, 3), 1);
-    EXPECT_EQ(d.Polilineas.NPol, 5);
+    EXPECT_EQ(d.Polilineas.NPol, 5 + elipses);
     // The light polyline is closed on its first vertex, its bulged first side a half circle in
     // chords at its elevation.
     const Poli_Datos* lw = nullptr;
-    for (int32_t i = 1; i <= d.Polilineas.NPol; ++i)
+    for (int32_t i = 1; i <= d.Polilineas.NPol && !lw; ++i)
         if (d.Polilineas.Poli_Datos[i].NVertices > 5) lw = &d.Polilineas.Poli_Datos[i];
     ASSERT_NE(lw, nullptr);
     EXPECT_EQ(lw->Vertices[1], lw->Vertices[lw->NVertices]);
     const auto& p = d.Puntos;
-    const int32_t medio = lw->Vertices[1 + 9];   // 18 chords of the half circle: the ninth is its middle
+    // n chords of the half circle (an even number, within the sagitta): the n/2-th ends at its middle.
+    const int32_t cuerdas = lw->NVertices - 3;
+    EXPECT_EQ(cuerdas % 2, 0);
+    EXPECT_LE(5 * (1 - std::cos(std::numbers::pi / cuerdas / 2)), 0.0005);
+    const int32_t medio = lw->Vertices[1 + cuerdas / 2];
     EXPECT_NEAR(p.PtoX[medio], 5, 1e-9);
     EXPECT_NEAR(std::fabs(p.PtoY[medio]), 5, 1e-9);
     EXPECT_EQ(p.PtoZ[lw->Vertices[2]], 7);
@@ -92,8 +100,34 @@ void comprueba_todas(const Dxf_Lectura& r) {
     EXPECT_EQ(capa(d, QStringLiteral("Bordes")).Activa, -1);
     EXPECT_EQ(capa(d, QStringLiteral("Bordes")).Color, 255);
     EXPECT_EQ(capa(d, QStringLiteral("Bordes")).Tipo, 1);
-    // The ellipse is not a kind the reader takes.
-    EXPECT_EQ(r.Omitidas, 1);
+    // Release 12 has a trace, which is not read; the later ones an ellipse, which is.
+    EXPECT_LE(r.Omitidas, 1);
+    EXPECT_EQ(r.Omitidas, r.Omitidas_Tipos.count(QStringLiteral("TRACE")) ? 1 : 0);
+}
+
+// The greatest distance from any of the points to the chain of points `a`.
+double aparta(const std::vector<std::array<double, 3>>& puntos, const std::vector<std::array<double, 3>>& a) {
+    double peor = 0;
+    for (const auto& p : puntos) {
+        double mejor = 1e300;
+        for (size_t i = 0; i + 1 < a.size(); ++i) {
+            const double dx = a[i + 1][0] - a[i][0], dy = a[i + 1][1] - a[i][1], dz = a[i + 1][2] - a[i][2];
+            const double l2 = dx * dx + dy * dy + dz * dz;
+            const double t = l2 > 0 ? std::clamp(((p[0] - a[i][0]) * dx + (p[1] - a[i][1]) * dy + (p[2] - a[i][2]) * dz) / l2, 0.0, 1.0) : 0;
+            mejor = std::min(mejor, std::hypot(p[0] - a[i][0] - t * dx, p[1] - a[i][1] - t * dy, p[2] - a[i][2] - t * dz));
+        }
+        peor = std::max(peor, mejor);
+    }
+    return peor;
+}
+
+std::vector<std::array<double, 3>> vertices(const Dibujo& d, const Poli_Datos& p) {
+    std::vector<std::array<double, 3>> v;
+    for (int32_t j = 1; j <= p.NVertices; ++j) {
+        const int32_t k = p.Vertices[j];
+        v.push_back({d.Puntos.PtoX[k], d.Puntos.PtoY[k], d.Puntos.PtoZ[k]});
+    }
+    return v;
 }
 
 } // namespace
@@ -124,6 +158,161 @@ TEST(Dxf_Lee, LasVersionesQueEscribeEzdxf) {
         SCOPED_TRACE(v);
         comprueba_todas(r);
     }
+}
+
+// A 2010 drawing with the entities a surveyor's drawing holds beyond lines and texts: ellipses
+// and splines come in as polylines within a millimetre of the curve ezdxf draws, hatches as their
+// closed outlines, the dimension by the lines and text of its block, the attribute values as
+// texts, one 3D face as a model of one triangle; the kinds not read are named with their counts.
+TEST(Dxf_Lee, CurvasSombreadosCotasAtributosYUnaCara) {
+    const QString py = Python_Con(QStringLiteral("ezdxf"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("familias.dxf"));
+    QProcess q;
+    q.start(py, {QStringLiteral(QLM_TEST_DATA "/dxf/hacer_dxf.py"), ruta, QStringLiteral("familias")});
+    ASSERT_TRUE(q.waitForFinished(60000));
+    ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+    const QJsonObject ref = QJsonDocument::fromJson(q.readAllStandardOutput()).object();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
+    const Dibujo& d = r.Resultado.Dibujos[1];
+
+    // Every curve and outline of the reference has a polyline of ours that keeps within a
+    // millimetre of it both ways; the outlines of hatches are closed.
+    const QJsonArray curvas = ref[QStringLiteral("curvas")].toArray();
+    ASSERT_EQ(curvas.size(), 8);
+    for (qsizetype c = 0; c < curvas.size(); ++c) {
+        std::vector<std::array<double, 3>> e;
+        for (const QJsonValue& v : curvas[c].toArray()) {
+            const QJsonArray a = v.toArray();
+            e.push_back({a[0].toDouble(), a[1].toDouble(), a[2].toDouble()});
+        }
+        double mejor = 1e300, ida = 0;
+        const Poli_Datos* hallada = nullptr;
+        for (int32_t i = 1; i <= d.Polilineas.NPol; ++i) {
+            const auto v = vertices(d, d.Polilineas.Poli_Datos[i]);
+            if (v.size() < 3) continue;
+            const double vuelta = aparta(e, v);
+            if (vuelta < mejor) mejor = vuelta, ida = aparta(v, e), hallada = &d.Polilineas.Poli_Datos[i];
+        }
+        SCOPED_TRACE(c);
+        ASSERT_NE(hallada, nullptr);
+        EXPECT_LT(mejor, 0.001);
+        EXPECT_LT(ida, 0.001);
+        RecordProperty("desvio_mm_" + std::to_string(c), std::to_string(std::max(mejor, ida) * 1000));
+        if (c >= 6) EXPECT_EQ(hallada->Vertices[1], hallada->Vertices[hallada->NVertices]);
+    }
+
+    // Texts: the dimension's measure and the two attribute values, not their templates.
+    QStringList textos;
+    for (int32_t i = 1; i <= d.Textos.NTex; ++i) textos << d.Textos.Texto_Datos[i].Texto;
+    for (const QJsonValue& t : ref[QStringLiteral("textos_cota")].toArray()) EXPECT_TRUE(textos.contains(t.toString())) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("P-12")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("101.25")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("NUM")));
+    // The dimension's lines on its layer.
+    int32_t en_cotas = 0;
+    for (int32_t i = 1; i <= d.Polilineas.NPol; ++i)
+        en_cotas += d.Capas.Capa_Datos[d.Polilineas.Poli_Datos[i].Capa].Nombre == u"Cotas";
+    EXPECT_GE(en_cotas, 3);
+    // One triangle: the last index is 0 and slot 0 holds the face.
+    EXPECT_EQ(d.Triangulos.NTri, 0);
+    ASSERT_EQ(d.Triangulos.Tri1.Limite_Superior(), 0);
+    EXPECT_EQ(d.Puntos.PtoZ[d.Triangulos.Tri3[0]], 12);
+    EXPECT_EQ(d.Visualizacion.Ver_Flags.Terreno.MDT_Ver, 1);
+    // What is left out, named.
+    EXPECT_EQ(Dxf_Omitidas_Texto(r), QStringLiteral("1 entidad RAY no leída\r\n2 entidades XLINE no leídas"));
+    EXPECT_EQ(r.Omitidas, 3);
+}
+
+// Angles and coordinates of any size: huge angles are brought within a turn at once, numbers
+// that are no finite number refuse the file naming their line.
+TEST(Dxf_Lee, AngulosEnormesYNumerosNoFinitos) {
+    const auto arco = [](const char* inicio, const char* radio = "5.0") {
+        return QByteArray("0\nSECTION\n2\nENTITIES\n0\nARC\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n40\n") + radio +
+               "\n50\n" + inicio + "\n51\n90.0\n0\nENDSEC\n0\nEOF\n";
+    };
+    for (const char* a : {"1e30", "1e12", "-1e300", "720.0"}) {
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(arco(a), r, error)) << a << error.toStdString();
+        ASSERT_EQ(r.Resultado.Dibujos[1].Polilineas.NPol, 1) << a;
+        const auto& p = r.Resultado.Dibujos[1].Puntos;
+        for (int32_t i = 1; i <= p.NPuntos; ++i) EXPECT_TRUE(std::isfinite(p.PtoX[i]) && std::isfinite(p.PtoY[i])) << a;
+    }
+    // 720 is 0: the quarter from east to north.
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(arco("720.0"), r, error));
+    const auto& p = r.Resultado.Dibujos[1].Puntos;
+    EXPECT_NEAR(p.PtoX[1], 5, 1e-12);
+    EXPECT_NEAR(p.PtoY[3], 5, 1e-12);
+
+    struct Caso {
+        QByteArray bytes;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {arco("-inf"), "La línea 18 tiene un número que no es finito: -inf"},
+        {arco("nan"), "La línea 18 tiene un número que no es finito: nan"},
+        {arco("0.0", "1e999"), "La línea 16 tiene un número que no es finito: 1e999"},
+        // Finite values whose point is not: the entity and its line.
+        {arco("0.0", "1.7e308").replace("10\n0.0", "10\n1.7e308"), "La entidad ARC de la línea 6 da coordenadas"},
+    };
+    for (const Caso& c : casos) {
+        Dxf_Lectura x;
+        EXPECT_FALSE(Dxf_Lee(c.bytes, x, error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.mensaje))) << c.mensaje << " / " << error.toStdString();
+        EXPECT_EQ(x.Resultado.NDibujos, 0);
+    }
+    // A number too small to hold is 0, not an error.
+    EXPECT_TRUE(Dxf_Lee(arco("1e-999"), r, error)) << error.toStdString();
+}
+
+// Through the command: the kinds left out are named once the drawing is in, the single 3D face
+// is a terrain model that shows; written out again, ezdxf reads every family back.
+TEST(Dxf_Lee, LaOrdenNombraLoOmitidoYLaCaraEsUnModelo) {
+    Guion().ficheros.push_back(QStringLiteral(QLM_TEST_DATA "/dxf/familias.dxf"));
+    Guion().respuestas.push_back(msg::RespOk);
+    Guion().respuestas.push_back(msg::RespNo);   // keep the repeated points
+    const int32_t n = Doc.NDibujos;
+    Leer_DXF();
+    ASSERT_GT(Doc.NDibujos, n);
+    ASSERT_EQ(Doc.Dibujo_Actual, n + 1);
+    const auto& m = Guion().mostrados;
+    const auto aviso = std::find_if(m.begin(), m.end(), [](const auto& x) { return x.texto.contains(QStringLiteral("no leída")); });
+    ASSERT_NE(aviso, m.end());
+    EXPECT_TRUE(aviso->texto.startsWith(QStringLiteral("1 entidad RAY no leída\r\n2 entidades XLINE no leídas\r\n\r\n")));
+    EXPECT_TRUE(aviso->texto.endsWith(QLatin1String("familias.dxf")));
+    EXPECT_EQ(aviso->titulo, QStringLiteral("Leer DXF"));
+    EXPECT_EQ(W.NTri, 0);
+    EXPECT_EQ(W.Ver_Flags.Terreno.MDT_Ver, 1);
+    ASSERT_LE(W.Tri3[0], W.NPuntos);
+    EXPECT_EQ(W.PtoZ[W.Tri1[0]] + W.PtoZ[W.Tri2[0]] + W.PtoZ[W.Tri3[0]], 33);
+
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("vuelta.dxf"));
+    Guion().ficheros.push_back(ruta);
+    Respuesta_Propiedades o;
+    for (int c : {2, 3, 4, 6, 7, 10}) o.valores[c] = QStringLiteral("1");
+    o.valores[5] = o.valores[8] = QStringLiteral("0");
+    Guion().propiedades.push_back(o);
+    int16_t tres_d = -1;
+    DXF_Exporta(tres_d);
+    ASSERT_TRUE(QFile::exists(ruta));
+    const QJsonObject e = Ezdxf(ruta, QStringLiteral("a=d.audit()\nm=d.modelspace()\n"
+                                                     "print(json.dumps({'errores':len(a.errors),'caras':len(m.query('3DFACE')),"
+                                                     "'polilineas':len(m.query('POLYLINE')),'textos':sorted(t.dxf.text for t in m.query('TEXT'))}))\n"));
+    if (e.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(e[QStringLiteral("errores")].toInt(), 0);
+    EXPECT_EQ(e[QStringLiteral("caras")].toInt(), 1);
+    EXPECT_EQ(e[QStringLiteral("polilineas")].toInt(), W.NPol - de_tipo(Doc.Dibujos[n + 1], 2) - de_tipo(Doc.Dibujos[n + 1], 3));
+    const QJsonArray t = e[QStringLiteral("textos")].toArray();
+    for (const char* x : {"25", "P-12", "101.25"}) EXPECT_TRUE(t.contains(QString::fromLatin1(x))) << x;
 }
 
 TEST(Dxf_Lee, LoExportadoVuelve) {

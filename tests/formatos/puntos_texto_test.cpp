@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -163,6 +164,28 @@ TEST(PuntosTexto, ReaderFormats) {
     EXPECT_DOUBLE_EQ(l.Puntos[0].Y, 20.5);
     EXPECT_EQ(l.Puntos[0].Codigo, QStringLiteral("x y"));
     EXPECT_EQ(l.Lineas_Saltadas, 3);
+    // Coordinates that are no finite number of a plausible size (beyond a million kilometres)
+    // refuse their line, whatever the columns: recognised ones are not read again shifted.
+    struct Caso {
+        const char* linea;
+        bool leida;
+    };
+    const Caso casos[] = {
+        {"P1 100 200 1e308", false},    {"P1 100 200 1e308 borde", false}, {"1 100 200 1e308", false},
+        {"100 200 -1e10", false},       {"P1 100 200 inf", false},          {"P1 nan 200 3", false},
+        {"100;200;1e400", false},       {"P1 1e9 -1e9 0", true},            {"P1 100 200 1e-400", true},
+        {"P1,100,200,5e9,valla", false},
+    };
+    for (const Caso& c : casos) {
+        const auto r = Puntos_Texto_Lee(QByteArray(c.linea) + "\nP2 1 2 3\n", Formato_Puntos_Texto{});
+        EXPECT_EQ(r.Puntos.size(), c.leida ? 2u : 1u) << c.linea;
+        EXPECT_EQ(r.Lineas_Saltadas, c.leida ? 0 : 1) << c.linea;
+        for (const auto& p : r.Puntos) EXPECT_LE(std::fabs(p.Z), 1e9) << c.linea;
+    }
+    f.Columnas = QStringLiteral("NXYZ");
+    f.Separador = u' ';
+    EXPECT_EQ(Puntos_Texto_Lee(QByteArray("A 1 2 1e308\nB 1 2 3\n"), f).Lineas_Saltadas, 1);
+
     Poligono_Recorte cuadro{{0, 10, 10, 0}, {0, 0, 10, 10}};
     const auto d = Puntos_Texto_Lee(QByteArray("1 5 5 0\n2 15 5 0\n3 1 9 0\n"), Formato_Puntos_Texto{}, &cuadro);
     ASSERT_EQ(d.Puntos.size(), 2u);

@@ -1,0 +1,59 @@
+// The curves of a CAD drawing as chains of chords: ellipses and their arcs, NURBS splines by their
+// control points, and splines given only by the points they pass through. The chords keep within
+// a sagitta of the curve (Dxf_Flecha) unless the drawing's budget of vertices runs out, which
+// bounds the memory a file can ask for whatever its curves say.
+// Kernel: plain values in, points out; no state.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qlm {
+
+using Punto_3D = std::array<double, 3>;
+
+// Greatest distance allowed between a curve and its chords, in drawing units (metres).
+inline constexpr double Dxf_Flecha = 0.0005;
+
+// The vertices the curves of one file may still take. A curve asks for what it needs and gets at
+// most `Por_Curva`; once the budget is spent every curve gets `Minimo`.
+struct Presupuesto_Curvas {
+    static constexpr int64_t Por_Curva = 4096;
+    static constexpr int64_t Minimo = 16;
+    int64_t Restante = 2'000'000;
+    int64_t Concede(int64_t pedido);
+    // What a curve was given and did not use goes back.
+    void Devuelve(int64_t n) { Restante += std::max<int64_t>(n, 0); }
+};
+
+// The arc of ellipse from parameter t0 to t1 (radians, counter-clockwise about the normal; t1 is
+// taken after t0 within one turn, equal ends make the whole ellipse): centre, end of the major
+// axis relative to the centre, minor to major ratio and normal of its plane.
+std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayor, double razon, const Punto_3D& normal,
+                                    double t0, double t1, Presupuesto_Curvas& presupuesto);
+
+// A NURBS curve: degree, knots (control points + degree + 1 of them, never decreasing), control
+// points and their weights (empty: all 1).
+struct Nurbs_Dxf {
+    int Grado = 3;
+    std::vector<double> Nudos;
+    std::vector<Punto_3D> Control;
+    std::vector<double> Pesos;
+};
+bool Nurbs_Valida(const Nurbs_Dxf& n);
+// Its points from the first to the last parameter of its domain (empty when not valid).
+std::vector<Punto_3D> Nurbs_Puntos(const Nurbs_Dxf& n, Presupuesto_Curvas& presupuesto);
+
+// The cubic through the points, parameter by chord length, with the unit tangents at its ends
+// when given (else no bending at the ends).
+std::vector<Punto_3D> Ajuste_Puntos(const std::vector<Punto_3D>& pasa, const std::optional<Punto_3D>& tangente_inicio,
+                                    const std::optional<Punto_3D>& tangente_fin, Presupuesto_Curvas& presupuesto);
+
+// Angles reduced to [0, 360) degrees or [0, 2π) radians without looping, whatever their size.
+double Grados_Reducidos(double g);
+double Radianes_Reducidos(double a);
+
+} // namespace qlm
