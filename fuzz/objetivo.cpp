@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,10 +55,25 @@ void Hallazgo(const char* que, const char* fichero, int linea) {
     std::abort();
 }
 
+namespace {
+
+// The time an input may take while fuzzing: QLM_FUZZ_TIEMPO="base,por_mb" seconds, a fixed part
+// and a part per megabyte of input (scripts/fuzz sets it). Unset (the normal test suite), no time
+// is checked: a test never depends on how fast the machine is.
+bool tiempo_permitido(qsizetype bytes, double& segundos) {
+    static const QList<QByteArray> t = qgetenv("QLM_FUZZ_TIEMPO").split(',');
+    if (t.size() != 2) return false;
+    segundos = t[0].toDouble() + t[1].toDouble() * double(bytes) / double(1 << 20);
+    return segundos > 0;
+}
+
+} // namespace
+
 void Ejecuta(const Objetivo& o, const QByteArray& datos) {
     Estado_Reiniciar();
     Dialogos_Guion_Instala();
     Memoria_Reinicia();
+    const auto inicio = std::chrono::steady_clock::now();
     // The program's guards catch what its procedures throw; a throw that gets out of a reader
     // would end the program.
     try {
@@ -69,6 +85,16 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
         Hallazgo(e.what(), __FILE__, __LINE__);
     } catch (...) {
         Hallazgo("excepción desconocida", __FILE__, __LINE__);
+    }
+    double permitido_s = 0;
+    if (tiempo_permitido(datos.size(), permitido_s)) {
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (s > permitido_s) {
+            char t[200];
+            std::snprintf(t, sizeof t, "tiempo desproporcionado: %.2f s para %lld bytes de entrada (%.2f s permitidos)", s,
+                          static_cast<long long>(datos.size()), permitido_s);
+            Hallazgo(t, __FILE__, __LINE__);
+        }
     }
     if (Memoria_Medible()) {
         const size_t pico = Memoria_Pico();

@@ -13,6 +13,7 @@
 #include "model/arbol_trabajo.h"
 #include "model/puntos_ordenar.h"
 #include "platform/dialogos.h"
+#include "platform/mapeo.h"
 #include "terrain/tri_region.h"
 #include "view/redibujo_ligero.h"
 #include "view/zoom.h"
@@ -78,7 +79,8 @@ void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
     Arbol_de_Trabajo();
 }
 
-// The bytes of the chosen file, mapped when it can be; refuses with a message.
+// The bytes of the chosen file, mapped when it can be; refuses with a message. A file that
+// another program shortens while it is read is refused as truncated.
 bool lee_nube_nb(const QString& ruta, const QString& titulo, Nube_Lectura (*lector)(const uchar*, size_t, const Poligono_Recorte*),
                  const Poligono_Recorte* poligono, Nube_Lectura& l) {
     QFile f(ruta);
@@ -88,11 +90,13 @@ bool lee_nube_nb(const QString& ruta, const QString& titulo, Nube_Lectura (*lect
     }
     {
         Proceso_En_Curso proceso(QStringLiteral("Leyendo la nube de puntos"));
-        const qint64 n = f.size();
-        uchar* d = n > 0 ? f.map(0, n) : nullptr;
-        if (d) {
-            l = lector(d, size_t(n), poligono);
-            f.unmap(d);
+        const Fichero_Mapeado m(ruta);
+        if (m.Datos()) {
+            l = lector(m.Datos(), m.Tamano(), poligono);
+            if (m.Truncado()) {
+                l = Nube_Lectura{};
+                l.Error = QStringLiteral("fichero truncado");
+            }
         } else {
             const QByteArray b = f.readAll();
             l = lector(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), poligono);

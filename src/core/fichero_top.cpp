@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -225,6 +226,7 @@ public:
     const char* miembro = "";
     int perdidos = 0;
     QStringList cortados;                  // the texts cut to the 16-bit count, as "drawing (member)"
+    bool fallo_escritura = false;          // the device refused bytes (the thrown text is the reason)
 
     // Cuts the buffer to what was written.
     void Termina() {
@@ -298,8 +300,15 @@ private:
         b_.resize(std::max(b_.size() * 3 / 2, n_ + n + 4096));
     }
     void vacia() {
-        if (n_ > 0 && destino_->write(b_.constData(), n_) != n_)
-            throw Top_Fallo{QStringLiteral("No se ha podido escribir: ") + destino_->errorString()};
+        if (n_ > 0) {
+            errno = 0;
+            if (destino_->write(b_.constData(), n_) != n_) {
+                const int e = errno;
+                fallo_escritura = true;
+                const auto* f = qobject_cast<const QFileDevice*>(destino_);
+                throw Top_Fallo{f ? Motivo_Escritura(*f, e) : destino_->errorString()};
+            }
+        }
         n_ = 0;
     }
     void pon(const void* p, size_t n) {
@@ -690,12 +699,13 @@ bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
         return false;
     }
     if (!escribe(f)) {
-        if (error.isEmpty()) error = no_guardado(ruta, f.errorString());
+        if (error.isEmpty()) error = no_guardado(ruta, Motivo_Escritura(f, errno));
         f.cancelWriting();
         return false;
     }
+    errno = 0;
     if (!f.commit()) {
-        error = no_guardado(ruta, f.errorString());
+        error = no_guardado(ruta, Motivo_Escritura(f, errno));
         return false;
     }
     QString por_que;
@@ -714,6 +724,7 @@ bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& erro
         b.resize(qsizetype(1) << 22);
         Escritor io(b, &f);
         const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
+        if (io.fallo_escritura) error = no_guardado(ruta, error);
         if (perdidos) *perdidos = io.perdidos;
         if (cortados) *cortados = io.cortados;
         return ok;

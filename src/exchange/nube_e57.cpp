@@ -1,5 +1,7 @@
 #include "exchange/nube_e57.h"
 
+#include "exchange/nube_las.h"
+
 #include <QXmlStreamReader>
 #include <array>
 #include <cmath>
@@ -261,6 +263,25 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
     bool con_color = false;
     for (const auto& e : escaneos)
         for (const auto& c : e.campos) con_color = con_color || c.nombre == u"colorRed";
+    // Counts are checked before anything is decoded: the declared records must be backed by the
+    // bytes of the file (fields whose minimum equals their maximum take no bits, so a few bytes
+    // could declare any number of them), and all the scans together must fit in a drawing.
+    uint64_t declarados = 0;
+    for (const Escaneo_e57& e : escaneos) {
+        uint64_t bits = 0;
+        for (const auto& c : e.campos) bits += uint64_t(c.bits());
+        const uint64_t cabe = bits > 0 ? (uint64_t(largo) * 8) / bits : uint64_t(largo);
+        if (e.registros > cabe) {
+            r.Error = QStringLiteral("un escaneo declara ") + QString::number(e.registros) +
+                      QStringLiteral(" puntos y el fichero no tiene datos para tantos");
+            return r;
+        }
+        declarados += e.registros;
+    }
+    if (!poligono && declarados > kMax_Puntos_Nube) {
+        r.Error = Nube_Demasiados_Puntos(declarados);
+        return r;
+    }
     for (const Escaneo_e57& e : escaneos) {
         int ix = -1, iy = -1, iz = -1, ir = -1, ig = -1, ib = -1, ic = -1;
         int irango = -1, iazimut = -1, ielevacion = -1, inv_cartesiano = -1, inv_esferico = -1;
@@ -303,12 +324,12 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
         std::vector<Bits_e57> flujos(nc);
         std::vector<std::vector<double>> valores(nc);
         uint64_t hechos = 0;
+        std::vector<double> fila(nc);
+        std::vector<uint64_t> brutos(nc);
         const auto vacia = [&] {
             // Whole records that every stream can give.
             for (;;) {
                 if (hechos >= e.registros) return;
-                std::vector<double> fila(nc);
-                std::vector<uint64_t> brutos(nc);
                 for (size_t k = 0; k < nc; ++k)
                     if (flujos[k].disponibles() < size_t(e.campos[k].bits())) return;
                 for (size_t k = 0; k < nc; ++k) {

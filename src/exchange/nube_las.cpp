@@ -24,6 +24,11 @@ constexpr int kColor_Las[11] = {0, 0, 20, 28, 0, 28, 0, 30, 30, 0, 30};
 
 } // namespace
 
+QString Nube_Demasiados_Puntos(uint64_t cuenta) {
+    return QStringLiteral("declara ") + QString::number(cuenta) + QStringLiteral(" puntos, más de los que caben en un dibujo (") +
+           QString::number(kMax_Puntos_Nube) + QStringLiteral("): recórtela con una polilínea");
+}
+
 QString Nube_Clase_Nombre(int clase) {
     static const char* const nombres[] = {"Creado sin clasificar", "Sin clasificar", "Suelo", "Vegetación baja", "Vegetación media",
                                           "Vegetación alta", "Edificios", "Puntos bajos", "Puntos clave", "Agua", "Ferrocarril",
@@ -132,8 +137,7 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
         return r;
     }
     if (!poligono && cuenta > kMax_Puntos_Nube) {
-        r.Error = QStringLiteral("declara ") + QString::number(cuenta) + QStringLiteral(" puntos, más de los que caben en un dibujo (") +
-                  QString::number(kMax_Puntos_Nube) + QStringLiteral("): recórtela con una polilínea");
+        r.Error = Nube_Demasiados_Puntos(cuenta);
         return r;
     }
     Toma_Las toma(r, formato, esc, off, poligono);

@@ -25,6 +25,9 @@ struct Nube_Lectura {
 // The most points a cloud brings into one drawing; a larger one must be clipped by a polygon.
 constexpr uint64_t kMax_Puntos_Nube = 100'000'000;
 
+// Why a cloud that declares `cuenta` points, more than kMax_Puntos_Nube, is refused.
+QString Nube_Demasiados_Puntos(uint64_t cuenta);
+
 // Reads the points of a LAS file held in `datos` (n bytes); with a polygon, only those inside it.
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono = nullptr);
 

@@ -35,6 +35,14 @@ bool Carpeta_Sincroniza(const QString& ruta_fichero, QString* error) {
     return true;
 }
 
+QString Motivo_Escritura(const QFileDevice& f, int error_sistema) {
+    if (error_sistema == ENOSPC || error_sistema == EDQUOT) return QStringLiteral("disco lleno");
+    const QString qt = f.errorString();
+    if (!qt.isEmpty() && qt != QLatin1String("Unknown error")) return qt;
+    if (error_sistema != 0) return QString::fromLocal8Bit(std::strerror(error_sistema));
+    return QStringLiteral("error de escritura");
+}
+
 int64_t Carpetas_Sincronizadas() { return sincronizadas.load(); }
 
 } // namespace qlm

@@ -2,9 +2,12 @@
 #include "qlm_rutas.h"
 #include "platform/disco.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -406,6 +409,38 @@ TEST(FicheroTop, GuardarSincronizaLaCarpeta) {
     EXPECT_EQ(Carpetas_Sincronizadas(), antes + 2);
     EXPECT_FALSE(Carpeta_Sincroniza(dir.filePath(QStringLiteral("no/existe/a.top")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A full disk names the file and the cause, and the old file stays whole. /dev/full refuses every
+// write with ENOSPC; a whole save needs a small file system of its own (a tmpfs, where the tests
+// may mount one).
+TEST(FicheroTop, DiscoLlenoDiceQueFicheroYPorQue) {
+    QFile lleno(QStringLiteral("/dev/full"));
+    if (lleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        errno = 0;
+        EXPECT_EQ(lleno.write(QByteArray(1 << 16, 'x')), -1);
+        EXPECT_EQ(Motivo_Escritura(lleno, errno), QStringLiteral("disco lleno"));
+    }
+    QTemporaryDir dir;
+    const QString punto = dir.filePath(QStringLiteral("pequeno"));
+    ASSERT_TRUE(QDir().mkpath(punto));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), punto}) != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Desmonta {
+        QString p;
+        ~Desmonta() { QProcess::execute(QStringLiteral("umount"), {p}); }
+    } desmonta{punto};
+    const QString ruta = punto + QStringLiteral("/obra.top");
+    QString error;
+    const Documento pequeno = lee(fixture("minimo.top")).documento;
+    ASSERT_TRUE(Top_Fichero_Guarda(ruta, pequeno, error)) << error.toStdString();
+    Documento grande = pequeno;
+    grande.Dibujos[1].Puntos.PtoCod[1] = QString(60000, QLatin1Char('c'));
+    grande.Dibujos[1].Puntos.PtoTxt[1] = QString(60000, QLatin1Char('t'));
+    EXPECT_FALSE(Top_Fichero_Guarda(ruta, grande, error));
+    EXPECT_EQ(error, QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": disco lleno"));
+    EXPECT_EQ(Top_Fichero_Lee(ruta).documento, pequeno);
 }
 
 // A sized array without elements has no storage: the writer must not copy from its null data

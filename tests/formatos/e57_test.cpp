@@ -4,7 +4,9 @@
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
+#include "qlm_rutas.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <array>
 #include <cmath>
@@ -167,4 +169,14 @@ TEST(E57, ImportCommand) {
     EXPECT_DOUBLE_EQ(W.PtoZ[1], 1);
     EXPECT_DOUBLE_EQ(W.PtoX[2], 501);
     EXPECT_EQ(W.PtoCod[2], QStringLiteral("C255"));
+}
+
+// A kilobyte declaring a hundred million points in fields of no bits (minimum equal to maximum):
+// the count cannot be backed by the file's bytes, so it is refused before anything is decoded.
+TEST(E57, CountsNotBackedByTheFileAreRefusedBeforeDecoding) {
+    QFile f(QStringLiteral(QLM_TEST_DATA "/fuzz/nube_e57/registros_sin_datos.e57"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Nube_Lectura l = lee_e57(f.readAll());
+    EXPECT_EQ(l.size(), size_t(0));
+    EXPECT_TRUE(l.Error.contains(QStringLiteral("no tiene datos para tantos"))) << l.Error.toStdString();
 }

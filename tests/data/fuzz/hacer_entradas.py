@@ -107,12 +107,21 @@ def e57_rango_entero_completo():
                [(1 << 64) - 1, 1 << 63])]
     return e57([(campos, 2, '')])
 
+def e57_registros_sin_datos():
+    """A kilobyte that declared a hundred million points: coordinates whose minimum equals their
+    maximum take no bits, so the declared count needed no data and was decoded before the cap."""
+    cero = 'type="ScaledInteger" minimum="0" maximum="0" scale="0.001" offset="0"'
+    campos = [('cartesianX', cero, 0, []), ('cartesianY', cero, 0, []), ('cartesianZ', cero, 0, [])]
+    return e57([(campos, 100000000, '')])
+
 if __name__ == '__main__':
     os.makedirs('nube_e57', exist_ok=True)
     with open('nube_e57/escaneos.e57', 'wb') as f:
         f.write(e57_escaneos())
     with open('nube_e57/rango_entero_completo.e57', 'wb') as f:
         f.write(e57_rango_entero_completo())
+    with open('nube_e57/registros_sin_datos.e57', 'wb') as f:
+        f.write(e57_registros_sin_datos())
     os.makedirs('obra_abrir', exist_ok=True)
     with open('obra_abrir/simbolo_enorme.top', 'wb') as f:
         f.write(simbolo_enorme())
