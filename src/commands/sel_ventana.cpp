@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/transformaciones.h"
+#include "view/pinta_puntos.h"
 
 #include <cmath>
 #include <vector>
@@ -127,7 +128,7 @@ void Selecciona_Puntos_Ventana(double x1, double y1, double x2, double y2) {
             return;
         }
         paso = QStringLiteral("1");
-        const int32_t h = media(w.Ver_Flags.Rotulo_Pixeles(), true);
+        const int32_t h = media(pinta::Simbolo_Pixeles(w.Ver_Flags.Rotulo_Pixeles()), true);
         paso = QStringLiteral("2 ");
         auto& s = Seleccion;
         Marcas m(size_t(w.NPuntos) + 1, 0);
@@ -158,7 +159,7 @@ void Selecciona_Puntos_VentanaG(int16_t dentro, int16_t forzar) {
     int paso = 1;
     Guarda_Procedimiento([&] { return QStringLiteral("Selecciona_Puntos_VentanaG en ") + QString::number(paso); }, [&] {
         const Trabajo& w = W;
-        const int32_t h = media(w.Ver_Flags.Rotulo_Pixeles(), false);
+        const int32_t h = media(pinta::Simbolo_Pixeles(w.Ver_Flags.Rotulo_Pixeles()), false);
         if (forzar != -1 && w.Ver_Flags.Puntos_Ver() == 0) return;
         auto& s = Seleccion;
         Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);

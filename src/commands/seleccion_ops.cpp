@@ -14,6 +14,7 @@
 #include "shell/ventana.h"
 #include "view/pintores.h"
 #include "view/transformaciones.h"
+#include "view/pinta_puntos.h"
 
 #include <cmath>
 #include <vector>
@@ -248,7 +249,7 @@ void Sel_punt_senala() {
         Picture* pic = Sel_Picture();
         if (!pic) return;
         const Trabajo& w = W;
-        const int32_t h = media_marca(w.Ver_Flags.Rotulo_Pixeles(), 2);
+        const int32_t h = media_marca(pinta::Simbolo_Pixeles(w.Ver_Flags.Rotulo_Pixeles()), 2);
         pic->DrawMode = Picture::Modo_Copia;
         pic->DrawWidth = 1; // whatever pen the painter before left
         Ritmo ritmo(50);

@@ -4,6 +4,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/picture.h"
+#include "view/pinta_puntos.h"
 #include "view/pintores.h"
 #include "view/pintores_estado.h"
 #include "view/redibujo_servicios.h"
@@ -47,7 +48,7 @@ void Dibuja_InsertaBloq() {
 
 void Ptos_Marcados_Dibuja() {
     Picture& pic = Pic_Dibujo();
-    const int32_t rp = W.Ver_Flags.Rotulo_Pixeles();
+    const int32_t rp = pinta::Simbolo_Pixeles(W.Ver_Flags.Rotulo_Pixeles());
     pic.DrawWidth = rp > 1 ? rp : 1;
     const double a = 3.0 * pic.DrawWidth;
     for (int32_t i = 1; i <= W.NPuntos; ++i) {

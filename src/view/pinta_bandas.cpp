@@ -138,7 +138,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             const auto& v = w.Vista_Estado;
             const double k = v.K == 0 ? 1 : v.K;
             const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
-            mdt::Posiciones p;
+            mdt::Memoria_Prestada memoria;
+            mdt::Posiciones& p = memoria.m.P;
             p.Calcula(true);
             QImage& img = pic.Imagen();
             mdt::Lineas_Lote lote(pic);
@@ -254,9 +255,10 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             // A pass that only fills the image goes zone by zone, each triangle filled in the
             // turn of its number: the same picture, with the corners and pixels of one fill near
             // those of the last instead of scattered by the height order.
-            std::vector<mdt::Zona_Tri> zonas;
+            std::vector<mdt::Zona_Tri>& zonas = memoria.m.Zonas;
+            zonas.clear();
             if (!pagina && !recoger && !lineas3d && tris.size() >= mdt::Zonas_Desde) {
-                zonas = mdt::Por_Zonas(tris, p, img.width(), img.height());
+                mdt::Por_Zonas(tris, p, img.width(), img.height(), zonas, memoria.m.Zona);
                 if (!zonas.empty()) pix.Turnos_Activa();
             }
             // A long pass that only fills the image, in an order that does not go zone by zone,

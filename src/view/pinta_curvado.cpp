@@ -48,7 +48,8 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
         const int32_t fina = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Finas;
         const int32_t maestra = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Maestras;
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Curvado..."));
-        mdt::Posiciones p;
+        mdt::Memoria_Prestada memoria;
+        mdt::Posiciones& p = memoria.m.P;
         p.Calcula(true);
         const bool pagina = mdt::En_Pagina();
         mdt::Lineas_Lote lote(pic);

@@ -108,7 +108,8 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
         pic.DrawMode = Picture::Modo_Copia;
         const int32_t color = pic.ForeColor;
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Triángulos..."));
-        mdt::Posiciones p;
+        mdt::Memoria_Prestada memoria;
+        mdt::Posiciones& p = memoria.m.P;
         p.Calcula(true);
         mdt::Lineas_Lote lote(pic);
         const bool pagina = mdt::En_Pagina();
@@ -183,7 +184,8 @@ int32_t Dibuja_Triangulos(Picture& pic, int modo) {
         const bool lineas = t.MDT_Coloreado_Opcion == 1;
         const bool pagina = mdt::En_Pagina();
         const bool recoger = Caras3D.Recoger_Caras3D == -1;
-        mdt::Posiciones p;
+        mdt::Memoria_Prestada memoria;
+        mdt::Posiciones& p = memoria.m.P;
         p.Calcula();
         QImage& img = pic.Imagen();
         mdt::Lineas_Lote lote(pic);

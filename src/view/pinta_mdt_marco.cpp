@@ -313,7 +313,15 @@ void Rellena_Convexo(Pixeles& px, const double* x, const double* y, int n, int32
 
 std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto) {
     std::vector<Zona_Tri> r;
-    if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) return r;
+    std::vector<uint32_t> zona;
+    Por_Zonas(tris, p, ancho, alto, r, zona);
+    return r;
+}
+
+void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, std::vector<Zona_Tri>& r,
+               std::vector<uint32_t>& zona) {
+    r.clear();
+    if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) return;
     constexpr int lado = 16;
     const int zx = (ancho + lado - 1) / lado, zy = (alto + lado - 1) / lado;
     const Trabajo& w = W;
@@ -327,7 +335,7 @@ std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posicion
         return a >= 0 && size_t(a) < p.E.size() ? a : -1;
     };
     // The zone of each triangle, its first corner asked for ahead (the corners lie scattered).
-    std::vector<uint32_t> zona(n);
+    zona.resize(n);
     std::vector<uint32_t> cuenta(size_t(zx) * size_t(zy) + 1, 0);
     constexpr uint32_t fuera = UINT32_MAX;
     size_t m = 0;
@@ -356,7 +364,6 @@ std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posicion
         const size_t t = size_t(tris[j]);
         r[cuenta[zona[j]]++] = {int32_t(t), {t1[t], t2[t], t3[t]}};
     }
-    return r;
 }
 
 Rebanada::Rebanada(Picture& pic) : pic_(pic), t0_(Reloj_Ms()) {}

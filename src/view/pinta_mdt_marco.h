@@ -5,6 +5,7 @@
 // a printed page, and the time-sliced yield that lets a long pass be interrupted.
 #pragma once
 
+#include "core/estado.h"
 #include "platform/picture.h"
 
 #include <QLine>
@@ -56,6 +57,33 @@ struct Zona_Tri {
 // picture of the ascending pass while every fill finds its corners and its pixels near those of
 // the last. Empty when `tris` is not ascending.
 std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto);
+// The same into `r`, with `zona` as room to work in (both keep their memory for the next pass).
+void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, std::vector<Zona_Tri>& r,
+               std::vector<uint32_t>& zona);
+
+// The buffers of a pass over a large model (its corners, its triangles zone by zone), kept from
+// one pass to the next: taken fresh, their tens of megabytes cost more in page faults than the
+// painting of a zoom step. A pass borrows them and gives them back when it ends; a pass begun while
+// another holds them (an event during a yield) works with buffers of its own.
+struct Memoria_Pase {
+    Posiciones P;
+    std::vector<Zona_Tri> Zonas;
+    std::vector<uint32_t> Zona;
+};
+inline Memoria_Pase Memoria_Pase_Reserva;
+inline const Reinicio_Registrado Memoria_Pase_reinicio{[] { Memoria_Pase_Reserva = Memoria_Pase{}; }};
+
+class Memoria_Prestada {
+public:
+    Memoria_Prestada() { std::swap(m, Memoria_Pase_Reserva); }
+    ~Memoria_Prestada() {
+        // A pass that ended while another one held the reserve keeps the larger buffers.
+        if (m.P.E.capacity() >= Memoria_Pase_Reserva.P.E.capacity()) std::swap(m, Memoria_Pase_Reserva);
+    }
+    Memoria_Prestada(const Memoria_Prestada&) = delete;
+    Memoria_Prestada& operator=(const Memoria_Prestada&) = delete;
+    Memoria_Pase m;
+};
 
 // Memory asked for ahead of a pass that paints triangles in an order that scatters them (their
 // corners over the point arrays, their pixels over the picture): the corners of the triangles

@@ -26,10 +26,14 @@
 namespace qlm {
 namespace pinta {
 
+int Simbolo_Pixeles(int32_t rotulo_pixeles) { return std::clamp<int32_t>(rotulo_pixeles, 1, Simbolo_Maximo); }
+
 int Altura_Rotulo(int ancho_punto, bool en_metros, int32_t milesimas, double escala) {
-    if (!en_metros) return std::max(15, 3 * ancho_punto);
+    if (!en_metros) return std::min(std::max(15, 3 * ancho_punto), Rotulo_Maximo);
     if (escala == 0) return 0;
-    return int(CLng(milesimas / 1000.0 / escala));
+    const double h = milesimas / 1000.0 / escala;
+    if (!(std::fabs(h) < Rotulo_Maximo)) return std::isnan(h) ? 0 : h < 0 ? -Rotulo_Maximo : Rotulo_Maximo;
+    return int(CLng(h));
 }
 
 void Punto_Rotulo_Posicion(int posicion, int w, bool vertical, int x, int y, double& X, double& Y) {
@@ -262,13 +266,13 @@ struct Pintor_Ptos {
         }
         if (!En_Metros) {
             if (Modo == 4) {
-                int b = Caja_Borrado(W.Ver_Flags.Rotulo_Pixeles());
+                int b = Caja_Borrado(W_);
                 int px = C.X_Sin(PtoX_Vista()[i]), py = C.Y_Sin(PtoY_Vista()[i]);
                 L.Caja_Rellena(px - b, py - b, px + b, py + b, Img.BackColor);
             } else {
                 Anillo(x, y, r, W_, Img.ForeColor);
                 if (Pdf()) {
-                    int b = Caja_Borrado(W.Ver_Flags.Rotulo_Pixeles());
+                    int b = Caja_Borrado(W_);
                     int b2 = int(CLng(b * Pdf_Razon(Img) / 2));
                     Pdf_Elipse(x - b2, y - b2, x + b2, y + b2, Img.ForeColor, 2 * b2);
                 }
@@ -312,11 +316,10 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     // A view never fitted has no scale and would stack every point on the corner pixel.
     if (!pp.C.Valido()) return false;
     Imagen.ForeColor = Color_Contrario(Imagen.BackColor, vf.Puntos_Color_Fijo());
-    // A symbol width read from a damaged work is held to what a screen can show: symbol
-    // sizes and stamps are computed from it.
-    pp.W_ = std::clamp(vf.Rotulo_Pixeles(), 1, 1000);
+    // A symbol width read from a damaged work is drawn at what a screen can show; the symbol
+    // sizes and stamps are computed from that.
+    pp.W_ = Simbolo_Pixeles(vf.Rotulo_Pixeles());
     Imagen.DrawWidth = pp.W_;
-    vf.Rotulo_Pixeles() = pp.W_;
     pp.Paso = QStringLiteral("2");
     pp.Regla = vf.Puntos_Color_Modo();
     if (Modo != 4 && (pp.Regla == 2 || pp.Regla == 4)) {
@@ -342,7 +345,7 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     pp.Lim_Y = Imagen.Alto() + 100.0;
     pp.Esc = vf.Rotulos_Vertical() != 0 ? 4501 : 0;
     pp.En_Metros = vf.Rotulo_Unidad() != 0;
-    if (!pp.En_Metros) pp.H = std::max(15, 3 * pp.W_);
+    if (!pp.En_Metros) pp.H = Altura_Rotulo(pp.W_, false, 0, 0);
     else {
         if (W.Vista_Estado.Escala == 0) return false;
         pp.Paso = QString::number(vf.Rotulo_Metros()) + QStringLiteral("a-");

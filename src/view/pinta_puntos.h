@@ -1,12 +1,21 @@
-// Kernels of the point painter: label size and label corners.
+// Kernels of the point painter: symbol and label size, label corners.
 #pragma once
 
 #include <cstdint>
 
 namespace qlm::pinta {
 
+// The largest point symbol and label drawn, in pixels. A size beyond them, as a damaged work may
+// hold, would cover the picture with each point and make a redraw take seconds: they are drawn at
+// these sizes instead, and the stored size stays as it is.
+inline constexpr int Simbolo_Maximo = 64;
+inline constexpr int Rotulo_Maximo = 1000;
+
+// The symbol width drawn for a stored size (`Rotulo_Pixeles`): 1..Simbolo_Maximo.
+int Simbolo_Pixeles(int32_t rotulo_pixeles);
+
 // Label height in pixels: max(15, 3 W) in pixel mode; else the height in thousandths of a metre
-// over the view scale (0 when the scale is 0).
+// over the view scale (0 when the scale is 0); never above Rotulo_Maximo.
 int Altura_Rotulo(int ancho_punto, bool en_metros, int32_t milesimas, double escala);
 
 // Top-left corner of a label at position 1 (above), 2 (centre) or 3 (below) of the point (x, y),

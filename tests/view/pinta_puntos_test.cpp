@@ -22,6 +22,11 @@ TEST(Puntos_Tamanos, LabelHeightAndEraseBox) {
     }
     EXPECT_EQ(pinta::Altura_Rotulo(1, true, 2000, 0.1), 20);
     EXPECT_EQ(pinta::Altura_Rotulo(1, true, 2000, 0), 0);
+    // Sizes a damaged work may hold are drawn at what a screen shows.
+    EXPECT_EQ(pinta::Altura_Rotulo(1, true, INT32_MAX, 0.001), pinta::Rotulo_Maximo);
+    EXPECT_EQ(pinta::Altura_Rotulo(1000, false, 0, 1), pinta::Rotulo_Maximo);
+    for (auto [guardado, dibujado] : {std::pair{4, 4}, {0, 1}, {-7, 1}, {64, 64}, {1000, 64}, {INT32_MAX, 64}})
+        EXPECT_EQ(pinta::Simbolo_Pixeles(guardado), dibujado) << guardado;
     // ring radius CLng(H * 0.05): 15 -> 1 (0.75), 30 -> 2 (1.5)
     EXPECT_EQ(pinta::CLng(15 * 0.05), 1);
     EXPECT_EQ(pinta::CLng(30 * 0.05), 2);
@@ -122,6 +127,24 @@ TEST_F(Pinta_Puntos, MetresModeAndBlockMarks) {
     Dibuja_Puntos1(pic, 0);
     EXPECT_EQ(Cuenta(pic, RGB(255, 0, 0), 1, 1), 0);
     EXPECT_TRUE(Guion().informes.empty());
+}
+
+// A point-symbol size read from a damaged work (a thousand pixels) is drawn at the largest size
+// a symbol has, not as a disc over the whole picture (one per point: seconds per redraw); the
+// stored size stays as it was.
+TEST_F(Pinta_Puntos, DamagedSymbolSizeIsDrawnAtScreenSize) {
+    Vista_Pon(1, 600);
+    pic = Lienzo_Negro(600, 600);
+    Punto(300, 300);
+    for (int32_t guardado : {1000, INT32_MAX}) {
+        W.Ver_Flags.Rotulo_Pixeles() = guardado;
+        pic.Cls();
+        Dibuja_Puntos1(pic, 0);
+        const int lado = 2 * pinta::Simbolo_Maximo + 1;
+        EXPECT_GT(Cuenta(pic, RGB(255, 0, 0)), 0) << guardado;
+        EXPECT_LE(600 * 600 - Cuenta(pic, 0), lado * lado) << guardado;
+        EXPECT_EQ(W.Ver_Flags.Rotulo_Pixeles(), guardado);
+    }
 }
 
 // A large pass yields to the window, which shows or resizes the picture meanwhile and so closes
