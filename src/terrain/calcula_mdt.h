@@ -8,7 +8,8 @@
 namespace qlm {
 
 // Computes the terrain model of the active drawing: the fast method above 100000 active points
-// with at most one active polyline, the classic one otherwise. `dialogo` -1 shows the options
+// with at most one active polyline, when they lie within its widest extent; the classic one
+// otherwise. `dialogo` -1 shows the options
 // and the report; `avisos` -1 refreshes the drawing on the way.
 void MDT_Calcular(int16_t dialogo, int16_t avisos);
 

@@ -12,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "shell/ventana.h"
+#include "terrain/delaunay.h"
 #include "terrain/mdt_estado.h"
 #include "terrain/mdt_opciones.h"
 #include "terrain/motor_triangulacion.h"
@@ -22,6 +23,7 @@
 #include "view/redibujo_servicios.h"
 
 #include <QTime>
+#include <algorithm>
 #include <vector>
 
 namespace qlm {
@@ -37,6 +39,7 @@ bool capa_encendida(const Trabajo& w, int32_t capa) {
 
 void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
     bool abierto = false;
+    MDT_Estado.Roturas_Cruzadas.clear();
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
@@ -103,6 +106,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
         Motor_Triangulacion motor;
         motor.Pon_Datos(X, Y, Z, desde, hasta);
         motor.Ejecuta(lado_maximo);
+        for (const int32_t k : motor.Cruzados()) MDT_Estado.Roturas_Cruzadas.push_back(lados[size_t(k - 1)]);
         int32_t cuenta = 0;
         Arreglo<int32_t> v1, v2, v3;
         motor.Resultado(cuenta, v1, v2, v3);
@@ -137,6 +141,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
     try {
         MDT_Opciones_Datos o;
         Calcula_cotas_activas(o.Cota_Min, o.Cota_Max, o.Cota_Min2, o.N_Activos, o.Excluir_Cota_Cero);
+        MDT_Estado.Roturas_Cruzadas.clear();
         MDT_Estado.Proceso_Calculo = calculo::Triangulando;
         MDT_Abortar_Pon(QStringLiteral("No"));
         Limpia_Polis();
@@ -219,7 +224,9 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         texto += Texto_Millares(w.NPuntos) + QStringLiteral(" puntos a ") + Formato_Num(o.Distancia_Max, 2) +
                  QStringLiteral(" metros \r\n\r\n") + Hora_Texto(inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
         if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
-        MsgBox(texto, msg::Ok | msg::Informacion, QStringLiteral("MDT - Método Clasico: "));
+        const QString cruzadas = Nota_Roturas_Cruzadas(MDT_Estado.Roturas_Cruzadas);
+        if (!cruzadas.isEmpty()) texto += QStringLiteral("\r\n\r\n") + cruzadas;
+        MsgBox(texto, msg::Ok | (cruzadas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Clasico: "));
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT2 en ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
         Termina();
@@ -234,11 +241,18 @@ void MDT_Calcular(int16_t dialogo, int16_t avisos) {
         const int32_t c = w.Poli_Datos[p].Capa;
         if (c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1) ++polilineas;
     }
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (int32_t i = 1; i <= w.NPuntos; ++i) {
         const int32_t c = w.PtoCapa[i];
-        if (c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa == -1) ++puntos;
+        if (c < 0 || c > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[c].Activa != -1) continue;
+        const double x = w.PtoX[i], y = w.PtoY[i];
+        if (puntos++ == 0) xmin = xmax = x, ymin = ymax = y;
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
     }
-    if (puntos > 100000 && polilineas <= 1) Calcula_MDT(dialogo, avisos);
+    // The fast method's integers hold drawings up to its widest extent; wider ones (a long road
+    // corridor) go to the classic method, which has no such limit.
+    const bool cabe = xmax - xmin <= MDT_Extension_Maxima && ymax - ymin <= MDT_Extension_Maxima;
+    if (puntos > 100000 && polilineas <= 1 && cabe) Calcula_MDT(dialogo, avisos);
     else Calcula_MDT2(dialogo, avisos, 0, 0);
 }
 

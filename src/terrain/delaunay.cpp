@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "terrain/circulo_barrido.h"
 #include "terrain/malla_delaunay.h"
+#include "terrain/motor_triangulacion.h"
 #include "terrain/orden_hilbert.h"
 #include "terrain/predicados_enteros.h"
 
@@ -11,18 +12,6 @@
 #include <optional>
 
 namespace qlm {
-
-namespace {
-
-// Rounds to the nearest 32-bit integer, halves to even.
-int32_t entero(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
-    return int32_t(r);
-}
-
-} // namespace
 
 bool MDT_CircumCircle(int32_t xp, int32_t yp, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
                       int32_t y3, double& xc, double& yc, double& r) {
@@ -38,29 +27,47 @@ namespace {
 
 static_assert(sizeof(MDT_Vertice) == 3 * sizeof(int32_t), "the mesh reads X and Y three words apart");
 
-// The sweep by X computes the circle of every triangle it keeps testing; an integer overflow there
-// ends the run. These are the circles it computes for the enclosing triangle at its first point and
-// for the three triangles that point makes, in their stored corner order.
-void comprueba_circulo(const std::vector<MDT_Vertice>& v, int32_t a, int32_t b, int32_t c) {
-    Circulo_Del_Barrido(v[size_t(a)].X, v[size_t(a)].Y, v[size_t(b)].X, v[size_t(b)].Y, v[size_t(c)].X, v[size_t(c)].Y);
-}
-
-void comprueba_paso(const std::vector<MDT_Vertice>& v, int32_t n, int32_t i) {
-    if (i == 1) comprueba_circulo(v, n + 1, n + 2, n + 3);
-    if (i == 2) {
-        comprueba_circulo(v, n + 1, n + 2, 1);
-        comprueba_circulo(v, n + 2, n + 3, 1);
-        comprueba_circulo(v, n + 3, n + 1, 1);
-    }
-}
-
-// A triangle of the mesh as the sweep lists it, by rank: clockwise, the corner of highest rank
-// last (the point whose insertion made it). The enclosing corners rank -3, -2, -1.
-MDT_Triangulo como_lista(const int32_t* rango, const Malla_Delaunay& m, int32_t t) {
-    const int32_t a = rango[m.Esquina(3 * t)], b = rango[m.Esquina(3 * t + 2)], c = rango[m.Esquina(3 * t + 1)]; // clockwise
+// A clockwise triangle of ranks as the sweep lists it: the corner of highest rank last (the point
+// whose insertion made it).
+MDT_Triangulo como_lista(int32_t a, int32_t b, int32_t c) {
     if (a > b && a > c) return {b, c, a};
     if (b > c) return {c, a, b};
     return {a, b, c};
+}
+
+// A triangle of the mesh, by rank, as the sweep lists it. The enclosing corners rank -3, -2, -1.
+MDT_Triangulo como_lista(const int32_t* rango, const Malla_Delaunay& m, int32_t t) {
+    return como_lista(rango[m.Esquina(3 * t)], rango[m.Esquina(3 * t + 2)], rango[m.Esquina(3 * t + 1)]); // clockwise
+}
+
+// The enclosing triangle keeps some hull triangles out of the mesh: those whose circle reaches one
+// of its corners. They are the triangles between the mesh's points that touch a corner, outside
+// the sides that face one: the pockets between those sides and the convex hull, filled here and
+// appended to `lista`.
+void completa_casco(const std::vector<Punto_Rango>& puntos, const int32_t* rango, const Malla_Delaunay& m,
+                    std::vector<MDT_Triangulo>& lista) {
+    std::vector<int32_t> indice(puntos.size(), -1), posicion;
+    std::vector<double> x, y;
+    std::vector<std::pair<int32_t, int32_t>> bordes;
+    const auto de = [&](int32_t p) {
+        if (indice[size_t(p)] < 0) {
+            indice[size_t(p)] = int32_t(posicion.size());
+            posicion.push_back(p);
+            x.push_back(puntos[size_t(p)].x);
+            y.push_back(puntos[size_t(p)].y);
+        }
+        return indice[size_t(p)];
+    };
+    for (int32_t t = 0; t < m.Triangulos(); ++t) {
+        const int32_t e[3] = {m.Esquina(3 * t), m.Esquina(3 * t + 1), m.Esquina(3 * t + 2)};
+        if (rango[e[0]] >= 1 && rango[e[1]] >= 1 && rango[e[2]] >= 1) continue;
+        for (int j = 0; j < 3; ++j)
+            if (rango[e[j]] >= 1 && rango[e[(j + 1) % 3]] >= 1) bordes.push_back({de(e[j]), de(e[(j + 1) % 3])});
+            else if (rango[e[j]] >= 1) de(e[j]);
+    }
+    const std::vector<int32_t> r = Triangula_Bolsas(x, y, bordes);
+    for (size_t k = 0; k + 2 < r.size(); k += 3) // counter-clockwise: the sweep's order is the other way round
+        lista.push_back(como_lista(rango[posicion[size_t(r[k])]], rango[posicion[size_t(r[k + 2])]], rango[posicion[size_t(r[k + 1])]]));
 }
 
 // Sorts by last corner, then first: stable passes of a radix sort on the last corner (1..n), then
@@ -85,9 +92,6 @@ void ordena_por_ultima(std::vector<MDT_Triangulo>& t, int32_t n) {
     }
 }
 
-// The vertex of a rank: points keep theirs, the enclosing corners are n + 1..n + 3.
-int32_t exterior(int32_t rango, int32_t n) { return rango >= 1 ? rango : n + 4 + rango; }
-
 } // namespace
 
 MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<MDT_Triangulo>& salida,
@@ -104,24 +108,40 @@ MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<M
             ymin = std::min(ymin, v[i].Y);
             ymax = std::max(ymax, v[i].Y);
         }
-        const int32_t dx = Resta32(xmax, xmin), dy = Resta32(ymax, ymin);
-        const double dmax = dx > dy ? dx : dy;
-        const double xmid = std::nearbyint(double(Suma32(xmax, xmin)) / 2.0);
-        const double ymid = std::nearbyint(double(Suma32(ymax, ymin)) / 2.0);
-        v[n + 1] = {entero(xmid - 2 * dmax), entero(ymid - dmax), 0};
-        v[n + 2] = {entero(xmid), entero(ymid + 2 * dmax), 0};
-        v[n + 3] = {entero(xmid + 2 * dmax), entero(ymid - dmax), 0};
+        // The enclosing triangle of the sweep, about the middle of the points' box, when its corners
+        // are 32-bit numbers. Wider sets (beyond about 61 km) triangulate about the middle of the
+        // box instead, in a triangle that reaches three times its half side: up to about 143 km.
+        const int64_t dx = int64_t(xmax) - xmin, dy = int64_t(ymax) - ymin;
+        const double dmax = double(std::max(dx, dy));
+        const double xmid = std::nearbyint((double(xmax) + xmin) / 2.0), ymid = std::nearbyint((double(ymax) + ymin) / 2.0);
+        const double barrido[6] = {xmid - 2 * dmax, ymid - dmax, xmid, ymid + 2 * dmax, xmid + 2 * dmax, ymid - dmax};
+        const bool caben = std::all_of(std::begin(barrido), std::end(barrido),
+                                       [](double c) { return c >= -2147483648.0 && c <= 2147483647.0; });
+        int64_t ox = 0, oy = 0; // the mesh works on the vertices' coordinates less these
+        int32_t esquina[6];
+        if (caben) {
+            for (int j = 0; j < 6; ++j) esquina[j] = int32_t(barrido[j]);
+            for (int j = 0; j < 3; ++j) v[size_t(n + 1 + j)] = {esquina[2 * j], esquina[2 * j + 1], 0};
+        } else {
+            ox = int64_t(xmid), oy = int64_t(ymid);
+            const int64_t h = std::max({int64_t(xmax) - ox, ox - xmin, int64_t(ymax) - oy, oy - ymin}) + 1;
+            if (3 * h > 2147483647) throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
+            const int32_t h1 = int32_t(h), h3 = int32_t(3 * h);
+            const int32_t e[6] = {-h3, -h1, 0, h3, h3, -h1};
+            std::copy(std::begin(e), std::end(e), esquina);
+            for (int j = 0; j < 3; ++j) v[size_t(n + 1 + j)] = {}; // beyond the vertices' range
+        }
 
-        // Every point at one place: the enclosing corners coincide and nothing is made.
+        // Every point at one place: nothing is made.
         const bool plano = dmax == 0;
         // The points go in by rounds along a Hilbert curve, each with its X order as its rank.
         const std::vector<int32_t> orden = Orden_Insercion(&v[1].X, &v[1].Y, n, 3);
         std::vector<Punto_Rango> puntos(size_t(n) + 3);
         for (int32_t k = 0; k < n; ++k) {
             const int32_t id = orden[size_t(k)] + 1;
-            puntos[size_t(k)] = {v[size_t(id)].X, v[size_t(id)].Y, id};
+            puntos[size_t(k)] = {int32_t(v[size_t(id)].X - ox), int32_t(v[size_t(id)].Y - oy), id};
         }
-        for (int32_t j = 0; j < 3; ++j) puntos[size_t(n + j)] = {v[size_t(n + 1 + j)].X, v[size_t(n + 1 + j)].Y, j - 3};
+        for (int32_t j = 0; j < 3; ++j) puntos[size_t(n + j)] = {esquina[2 * j], esquina[2 * j + 1], j - 3};
         std::optional<Malla_Delaunay> malla;
         if (!plano) malla.emplace(puntos);
 
@@ -145,24 +165,22 @@ MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<M
                 etiqueta = 47;
                 banda_vacia = true;
             }
-            comprueba_paso(v, n, i);
-            const Punto_Rango& p = puntos[size_t(i - 1)];
+            const MDT_Vertice& p = v[size_t(puntos[size_t(i - 1)].rango)];
             if (banda_vacia) {
-                banda.x_previo = banda.x_barrido = p.x;
-                banda.arriba = banda.abajo = p.y;
+                banda.x_previo = banda.x_barrido = p.X;
+                banda.arriba = banda.abajo = p.Y;
                 banda_vacia = false;
             }
-            banda.x_previo = std::min<double>(banda.x_previo, p.x);
-            banda.x_barrido = std::max<double>(banda.x_barrido, p.x);
-            banda.arriba = std::max(banda.arriba, p.y);
-            banda.abajo = std::min(banda.abajo, p.y);
+            banda.x_previo = std::min<double>(banda.x_previo, p.X);
+            banda.x_barrido = std::max<double>(banda.x_barrido, p.X);
+            banda.arriba = std::max(banda.arriba, p.Y);
+            banda.abajo = std::min(banda.abajo, p.Y);
             if (malla) malla->Inserta(i - 1);
         }
         if (plano) return res;
 
-        // The triangles with an enclosing corner are dropped; the circles the sweep would have
-        // computed for them are checked for overflow as it would. The rest come listed by their
-        // last corner, then their first.
+        // The triangles with an enclosing corner are dropped, and the hull's pockets filled. All
+        // come listed by their last corner, then their first.
         const int32_t nt = malla->Triangulos();
         std::vector<int32_t> rangos(puntos.size());
         for (size_t k = 0; k < puntos.size(); ++k) rangos[k] = puntos[k].rango;
@@ -171,12 +189,9 @@ MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<M
         lista.reserve(size_t(nt));
         for (int32_t t = 0; t < nt; ++t) {
             const MDT_Triangulo l = como_lista(rango, *malla, t);
-            if (l.V1 < 1 || l.V2 < 1) { // an enclosing corner (they rank lowest, the last corner is not one)
-                if (l.V3 < n) comprueba_circulo(v, exterior(l.V1, n), exterior(l.V2, n), exterior(l.V3, n));
-                continue;
-            }
-            lista.push_back(l);
+            if (l.V1 >= 1 && l.V2 >= 1) lista.push_back(l); // the enclosing corners rank lowest
         }
+        completa_casco(puntos, rango, *malla, lista);
         malla.reset();
         const int32_t ntri = int32_t(lista.size());
         ordena_por_ultima(lista, n);

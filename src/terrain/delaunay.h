@@ -1,12 +1,14 @@
 // Delaunay core of the fast terrain model: the Delaunay triangulation of plane points held as
-// 32-bit integers (0.1 mm units) inside a large enclosing triangle, as an incremental insertion
-// by ascending X (the classic sweep) builds it, with its rule that a point on a circle counts as
-// inside.
+// 32-bit integers (0.1 mm units), as an incremental insertion by ascending X (the classic sweep)
+// builds it inside a large enclosing triangle, with its rule that a point on a circle counts as
+// inside; and then whole up to the convex hull, where the enclosing triangle's corners would keep
+// out the hull triangles whose circles reach them.
 //
 // The sweep itself is not run: on points along lines it remakes the same triangles over and over.
 // The points go in along a space-filling curve instead, with exact integer tests whose ties are
 // settled by X order; that gives the triangles the sweep makes, each with its corners in the
-// sweep's order, in a list ordered by the last corner of each.
+// sweep's order, in a list ordered by the last corner of each. The pockets along the hull are
+// filled by the constrained triangulation of their corners.
 #pragma once
 
 #include <cstdint>
@@ -55,10 +57,15 @@ struct MDT_Resultado {
 };
 
 // Triangulates vertices 1..n of `v` (sorted by ascending X; v must have at least n + 4 positions:
-// the super-triangle's corners go to n + 1..n + 3). `tri` is re-created: position 0 stays
-// (0, 0, 0), the triangles occupy 1..ntri, each clockwise with its corner of highest X order last,
-// listed by that corner and then by the first. Progress comes every `paso` points inserted, with
-// the box of the points inserted since the last step as the band.
+// the super-triangle's corners go to n + 1..n + 3, or zeros when they lie beyond 32 bits). `tri`
+// is re-created: position 0 stays (0, 0, 0), the triangles occupy 1..ntri, each clockwise with its
+// corner of highest X order last, listed by that corner and then by the first; they cover the
+// convex hull of the points. Sets up to about 143 km across triangulate; wider ones end in the
+// overflow error. Progress comes every `paso` points inserted, with the box of the points inserted
+// since the last step as the band.
+// The widest set, in metres along X or Y, that Triangulate2 takes.
+inline constexpr double MDT_Extension_Maxima = 143000.0;
+
 MDT_Resultado Triangulate2(std::vector<MDT_Vertice>& v, int32_t n, std::vector<MDT_Triangulo>& tri,
                            const MDT_Progreso& progreso);
 

@@ -6,6 +6,8 @@
 #include "core/estado.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -28,6 +30,9 @@ struct MDT_Estado_Tipo {
     double MDT_Origen_X = 0, MDT_Origen_Y = 0;
     // -1: Triang_Elim_Ext_pol deletes the triangles inside the polyline; otherwise those outside.
     int16_t Tri_Borra_Interior = 0;
+    // The breakline segments (point pairs) the last model left out because they cross shorter
+    // ones, which its report names.
+    std::vector<std::pair<int32_t, int32_t>> Roturas_Cruzadas;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

@@ -421,13 +421,6 @@ Rotura_Resultado Motor_Rotura_MDT::fuerza_tramo(Vista& v, int32_t s, int32_t b, 
     triangula(arriba);
     triangula(abajo);
     if (nuevos.size() != 3 * c.casillas.size()) return Rotura_Resultado::Sale_Del_Modelo;
-    // The new triangles turn as the first crossed one did.
-    const int sentido = valido_[size_t(c.casillas[0])];
-    for (size_t i = 0; i < nuevos.size(); i += 3) {
-        const int o = v.orienta(nuevos[i], nuevos[i + 1], nuevos[i + 2]);
-        if (o == 0) return Rotura_Resultado::Sale_Del_Modelo;
-        if (o != sentido) std::swap(nuevos[i + 1], nuevos[i + 2]);
-    }
     std::vector<int32_t> orden = c.casillas;
     std::sort(orden.begin(), orden.end());
     if (Diagonal_Clasica && orden.size() == 2 && s == desde_ && c.fin == hasta_ && cambiados_.empty()) {
@@ -438,6 +431,14 @@ Rotura_Resultado Motor_Rotura_MDT::fuerza_tramo(Vista& v, int32_t s, int32_t b, 
         if (i == 0) nuevos = {desde_, hasta_, e[2], desde_, hasta_, e[1]};
         else if (i == 1) nuevos = {desde_, hasta_, e[2], desde_, hasta_, e[0]};
         else nuevos = {desde_, e[1], hasta_, desde_, hasta_, e[0]};
+    }
+    // The new triangles turn as the first crossed one did (the classic swap's corner order gives
+    // way where it would turn the other way).
+    const int sentido = valido_[size_t(c.casillas[0])];
+    for (size_t i = 0; i < nuevos.size(); i += 3) {
+        const int o = v.orienta(nuevos[i], nuevos[i + 1], nuevos[i + 2]);
+        if (o == 0) return Rotura_Resultado::Sale_Del_Modelo;
+        if (o != sentido) std::swap(nuevos[i + 1], nuevos[i + 2]);
     }
     escribe(v, orden, nuevos);
     siguiente = c.fin;

@@ -47,7 +47,8 @@ public:
 
     // With this on, a segment that crosses just two triangles (both its ends corners already)
     // writes them as the classic diagonal swap did: the segment's ends first, the lower slot's
-    // first corner that is an end deciding the rest.
+    // first corner that is an end deciding the rest; a triangle that would then turn the other way
+    // from the model has its last two corners swapped.
     bool Diagonal_Clasica = false;
 
     // The slots the last Fuerza wrote (ascending), and what the rewritten ones held before

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -46,10 +47,9 @@ bool dentro_del_contorno(double x, double y, const std::vector<std::pair<K::Poin
 // Of forced segments that cross away from their ends, only the shorter goes in: the longer one is
 // dropped whole, as the breaklines of the fast method are. A crossing would otherwise become a
 // vertex with no point behind it, and the triangles around it a hole in the model. Segments go
-// in from the shortest, each kept unless it crosses one kept before; the result lists the kept
-// ones in their given order.
-std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>>
-sin_cruces(const CDT& cdt, const std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>>& lados) {
+// in from the shortest, each kept unless it crosses one kept before.
+// Whether each segment goes in.
+std::vector<char> sin_cruces(const CDT& cdt, const std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>>& lados) {
     using Caja = CGAL::Box_intersection_d::Box_with_info_d<double, 2, size_t>;
     std::vector<Caja> cajas;
     cajas.reserve(lados.size());
@@ -106,13 +106,67 @@ sin_cruces(const CDT& cdt, const std::vector<std::pair<CDT::Vertex_handle, CDT::
             if (dentro[o]) libre = false;
         dentro[k] = libre;
     }
-    std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>> r;
-    for (size_t k = 0; k < lados.size(); ++k)
-        if (dentro[k]) r.push_back(lados[k]);
-    return r;
+    return dentro;
+}
+
+// Inserts puntos[desde..] along the library's spatial sort, each located from the last one; the
+// vertex of each position (positions before `desde` get none). Of repeated points, the vertex
+// keeps the first position.
+std::vector<CDT::Vertex_handle> inserta_puntos(CDT& cdt, const std::vector<K::Point_2>& puntos, size_t desde) {
+    std::vector<size_t> orden;
+    for (size_t i = desde; i < puntos.size(); ++i) orden.push_back(i);
+    using Mapa = CGAL::Pointer_property_map<K::Point_2>::const_type;
+    const Mapa mapa = CGAL::make_property_map(puntos);
+    CGAL::spatial_sort(orden.begin(), orden.end(), CGAL::Spatial_sort_traits_adapter_2<K, Mapa>(mapa));
+    std::vector<CDT::Vertex_handle> vh(puntos.size());
+    CDT::Face_handle pista;
+    for (const size_t k : orden) {
+        const int32_t i = int32_t(k);
+        vh[k] = cdt.insert(puntos[k], pista);
+        pista = vh[k]->face();
+        int32_t& p = vh[k]->info().i;
+        if (p == 0 || i < p) p = i;
+    }
+    return vh;
 }
 
 } // namespace
+
+std::vector<int32_t> Triangula_Bolsas(std::span<const double> x, std::span<const double> y,
+                                      std::span<const std::pair<int32_t, int32_t>> bordes) {
+    std::vector<int32_t> r;
+    const size_t n = std::min(x.size(), y.size());
+    if (n < 3) return r;
+    CDT cdt;
+    // Positions are kept one up, so that 0 stays "no position".
+    std::vector<K::Point_2> puntos{K::Point_2(0, 0)};
+    for (size_t i = 0; i < n; ++i) puntos.emplace_back(x[i], y[i]);
+    const std::vector<CDT::Vertex_handle> vh = inserta_puntos(cdt, puntos, 1);
+    for (const auto& [a, b] : bordes)
+        if (a >= 0 && b >= 0 && size_t(a) < n && size_t(b) < n && vh[size_t(a) + 1] != vh[size_t(b) + 1])
+            cdt.insert_constraint(vh[size_t(a) + 1], vh[size_t(b) + 1]);
+    if (cdt.dimension() < 2) return r;
+    // From the faces beyond the hull inwards, never across an outline side.
+    std::vector<CDT::Face_handle> pila;
+    std::set<CDT::Face_handle> vistas;
+    for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
+        if (cdt.is_infinite(f)) {
+            vistas.insert(f);
+            pila.push_back(f);
+        }
+    while (!pila.empty()) {
+        const CDT::Face_handle f = pila.back();
+        pila.pop_back();
+        for (int i = 0; i < 3; ++i) {
+            if (cdt.is_constrained(CDT::Edge(f, i))) continue;
+            const CDT::Face_handle g = f->neighbor(i);
+            if (!vistas.insert(g).second) continue;
+            pila.push_back(g);
+            for (int v = 0; v < 3; ++v) r.push_back(g->vertex(v)->info().i - 1);
+        }
+    }
+    return r;
+}
 
 void Motor_Triangulacion::Pon_Datos(const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>&,
                                     const Arreglo<int32_t>& Desde, const Arreglo<int32_t>& Hasta) {
@@ -124,6 +178,7 @@ void Motor_Triangulacion::Pon_Datos(const Arreglo<double>& X, const Arreglo<doub
 
 void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     n_ = -1;
+    cruzados_.clear();
     v1_.Erase();
     v2_.Erase();
     v3_.Erase();
@@ -137,21 +192,7 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     puntos.reserve(size_t(n) + 1);
     puntos.emplace_back(0, 0);
     for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(X_[i], Y_[i]);
-    std::vector<size_t> orden;
-    for (size_t i = 1; i <= size_t(n); ++i) orden.push_back(i);
-    using Mapa = CGAL::Pointer_property_map<K::Point_2>::const_type;
-    const Mapa mapa = CGAL::make_property_map(static_cast<const std::vector<K::Point_2>&>(puntos));
-    CGAL::spatial_sort(orden.begin(), orden.end(), CGAL::Spatial_sort_traits_adapter_2<K, Mapa>(mapa));
-    std::vector<CDT::Vertex_handle> vh(size_t(n) + 1);
-    CDT::Face_handle pista;
-    for (const size_t k : orden) {
-        const int32_t i = int32_t(k);
-        vh[size_t(i)] = cdt.insert(puntos[size_t(i)], pista);
-        pista = vh[size_t(i)]->face();
-        // Of repeated points, the vertex keeps the first position.
-        int32_t& p = vh[size_t(i)]->info().i;
-        if (p == 0 || i < p) p = i;
-    }
+    const std::vector<CDT::Vertex_handle> vh = inserta_puntos(cdt, puntos, 1);
     const int32_t m = std::min(desde_.Limite_Superior(), hasta_.Limite_Superior());
     // Only the inside of an outline comes back: the hole of a breakline (all segments but the
     // last, the breakline) or a closed polyline.
@@ -160,13 +201,17 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     else if (Texto == QStringLiteral("Pol") && m >= 3 && desde_[1] == hasta_[m]) lados_contorno = m;
     std::vector<std::pair<K::Point_2, K::Point_2>> contorno;
     std::vector<std::pair<CDT::Vertex_handle, CDT::Vertex_handle>> forzados;
+    std::vector<int32_t> numero;
     for (int32_t k = 1; k <= m; ++k) {
         const int32_t a = desde_[k], b = hasta_[k];
         if (a < 1 || b < 1 || a > n || b > n) continue;
         if (k <= lados_contorno) contorno.push_back({vh[size_t(a)]->point(), vh[size_t(b)]->point()});
-        if (vh[size_t(a)] != vh[size_t(b)]) forzados.emplace_back(vh[size_t(a)], vh[size_t(b)]);
+        if (vh[size_t(a)] != vh[size_t(b)]) forzados.emplace_back(vh[size_t(a)], vh[size_t(b)]), numero.push_back(k);
     }
-    for (const auto& [a, b] : sin_cruces(cdt, forzados)) cdt.insert_constraint(a, b);
+    const std::vector<char> entra = sin_cruces(cdt, forzados);
+    for (size_t k = 0; k < forzados.size(); ++k)
+        if (entra[k]) cdt.insert_constraint(forzados[k].first, forzados[k].second);
+        else cruzados_.push_back(numero[k]);
     const double max2 = lado_maximo * lado_maximo;
     std::vector<int32_t> t;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {

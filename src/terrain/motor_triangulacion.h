@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -26,6 +29,8 @@ public:
                    const Arreglo<int32_t>& Desde, const Arreglo<int32_t>& Hasta);
     // Triangulates; triangles with a side longer than `lado_maximo` are left out.
     void Ejecuta(double lado_maximo);
+    // The segments (numbers k) the last run left out because they cross a shorter one.
+    const std::vector<int32_t>& Cruzados() const { return cruzados_; }
     // The triangles at 0..n, corners as point positions 1..n, clockwise; n is -1 (or less) when
     // there are none.
     void Resultado(int32_t& n, Arreglo<int32_t>& V1, Arreglo<int32_t>& V2, Arreglo<int32_t>& V3) const;
@@ -35,6 +40,15 @@ private:
     Arreglo<int32_t> desde_, hasta_;
     Arreglo<int32_t> v1_, v2_, v3_;
     int32_t n_ = -1;
+    std::vector<int32_t> cruzados_;
 };
+
+// The triangles that fill the pockets between a triangulated region and the convex hull of its
+// points. `x`, `y`: the points (whole numbers, so that every decision is exact); `bordes`: the
+// sides of the region's outline as pairs of positions in them (sides never cross). Returns three
+// positions per triangle, counter-clockwise: the constrained Delaunay triangles reached from
+// beyond the hull without crossing an outline side, so none overlaps the region.
+std::vector<int32_t> Triangula_Bolsas(std::span<const double> x, std::span<const double> y,
+                                      std::span<const std::pair<int32_t, int32_t>> bordes);
 
 } // namespace qlm

@@ -12,6 +12,8 @@
 #include "shell/ventana.h"
 #include "terrain/mdt_estado.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -99,7 +101,8 @@ void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, cons
 }
 
 void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
-                  int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero) {
+                  int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero,
+                  std::vector<std::pair<int32_t, int32_t>>* cruzados) {
     Trabajo& w = W;
     if (w.Ver_Flags.Polilineas_Ver == 0) {
         n = 0;
@@ -212,6 +215,7 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
             for (int32_t i = 1; i <= n; ++i) {
                 if (fuera[size_t(i)]) {
                     ++cruces;
+                    if (cruzados) cruzados->push_back({ini[i], fin[i]});
                     continue;
                 }
                 ++k;
@@ -233,6 +237,52 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Sanea_rotura en ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
     }
+}
+
+std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, int32_t>>& tramos) {
+    const Trabajo& w = W;
+    std::vector<int32_t> r;
+    const auto valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos; };
+    // Point p on the closed side u-v (a split point lies on it but for the rounding of its test).
+    const auto sobre = [&](int32_t p, int32_t u, int32_t v) {
+        if (p == u || p == v) return true;
+        const double xu = w.PtoX[u], yu = w.PtoY[u], xv = w.PtoX[v], yv = w.PtoY[v], xp = w.PtoX[p], yp = w.PtoY[p];
+        const double l2 = (xv - xu) * (xv - xu) + (yv - yu) * (yv - yu);
+        return std::fabs((xv - xu) * (yp - yu) - (xp - xu) * (yv - yu)) <= 1e-12 * l2 && xp >= std::min(xu, xv) &&
+               xp <= std::max(xu, xv) && yp >= std::min(yu, yv) && yp <= std::max(yu, yv);
+    };
+    if (tramos.empty()) return r;
+    for (int32_t i = 1; i <= w.NPol; ++i) {
+        const qlm::Poli_Datos& pd = w.Poli_Datos[i];
+        if (pd.Capa < 0 || pd.Capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[pd.Capa].Activa == 0) continue;
+        const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+        bool tiene = false;
+        for (int32_t j = 2; j <= nv && !tiene; ++j) {
+            const int32_t u = pd.Vertices[j - 1], v = pd.Vertices[j];
+            if (!valido(u) || !valido(v)) continue;
+            for (const auto& [a, b] : tramos)
+                if (valido(a) && valido(b) && sobre(a, u, v) && sobre(b, u, v)) {
+                    tiene = true;
+                    break;
+                }
+        }
+        if (tiene) r.push_back(i);
+    }
+    return r;
+}
+
+QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tramos) {
+    if (tramos.empty()) return {};
+    const std::vector<int32_t> p = Polilineas_Con_Tramos(tramos);
+    QStringList numeros;
+    for (size_t k = 0; k < p.size() && k < 20; ++k) numeros << QString::number(p[k]);
+    if (p.size() > 20) numeros << QStringLiteral("...");
+    const QString cuales = (p.size() == 1 ? QStringLiteral(": polilínea nº ") : QStringLiteral(": polilíneas nº ")) +
+                           numeros.join(QStringLiteral(", ")) + u'.';
+    return tramos.size() == 1
+               ? QStringLiteral("Una línea de rotura se cruza con otra más corta y no se ha insertado") + cuales
+               : QString::number(tramos.size()) + QStringLiteral(" líneas de rotura se cruzan con otras más cortas y no se han insertado") +
+                     cuales;
 }
 
 void Pol_Sanea() {

@@ -5,16 +5,29 @@
 
 #include "core/arreglo.h"
 
+#include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
 // Appends to ini/fin (1..n, n counted from the value passed in) the sides of the polylines on
 // switched-on layers whose two ends are used (usados -1) and not both at Z = 0 when
 // excluir_cota_cero is 1 or more; then splits, drops short (< 0.03 m) and repeated segments and,
-// of two crossing segments, the longer one. The counters add what was dropped.
+// of two crossing segments, the longer one. The counters add what was dropped; `cruzados`, when
+// given, receives the segments dropped for crossing.
 void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
-                  int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero);
+                  int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero,
+                  std::vector<std::pair<int32_t, int32_t>>* cruzados = nullptr);
+
+// The polylines on switched-on layers that hold one of the segments (point pairs): as a side, or
+// as a piece of a side split at points lying on it. Ascending.
+std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, int32_t>>& tramos);
+
+// The note of a model's report on the breaklines (point pairs) left out for crossing: how many,
+// and the numbers of their polylines; empty when there are none.
+QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tramos);
 
 // Splits each segment at the used points lying exactly on it, strictly inside its box.
 void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados);

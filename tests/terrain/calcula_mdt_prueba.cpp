@@ -1,21 +1,26 @@
 // The terrain model command and its two drivers, the point preparation and the abort prompt.
 #include "terrain/calcula_mdt.h"
 
+#include "commands/despachador.h"
 #include "commands/teclado.h"
 
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
+#include "terrain/casco_prueba.h"
 #include "terrain/mdt_estado.h"
 #include "terrain/mdt_opciones.h"
 #include "terrain/mdt_tocado.h"
 #include "terrain/puntos_preparacion.h"
+#include "terrain/sanea_rotura.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <set>
 
 using namespace qlm;
 
@@ -58,7 +63,70 @@ bool compacto() {
     return W.Tri1.Limite_Superior() == W.NTri;
 }
 
+// n distinct points drawn at random on a 5 mm lattice over a rectangle (metres), on layer c; the
+// lattice positions, by point number from 1, come back for exact tests.
+std::vector<std::pair<int64_t, int64_t>> al_azar(int32_t n, double ancho, double alto, int32_t c) {
+    std::mt19937_64 rng{uint64_t(n)};
+    std::set<std::pair<int64_t, int64_t>> vistos;
+    std::vector<std::pair<int64_t, int64_t>> p{{0, 0}};
+    const int64_t ni = int64_t(ancho / 0.005), nj = int64_t(alto / 0.005);
+    Ptos_Redim(n);
+    for (int32_t i = 1; i <= n;) {
+        const std::pair<int64_t, int64_t> q{int64_t(rng() % uint64_t(ni)), int64_t(rng() % uint64_t(nj))};
+        if (!vistos.insert(q).second) continue;
+        p.push_back(q);
+        W.PtoX[i] = 500000 + double(q.first) * 0.005, W.PtoY[i] = 4000000 + double(q.second) * 0.005;
+        W.PtoZ[i] = 100 + double(q.first % 97) * 0.01, W.PtoCapa[i] = c;
+        ++i;
+    }
+    return p;
+}
+
+// The model covers the points' whole convex hull with clockwise triangles: 2n - h - 2 of them.
+void modelo_entero(const std::vector<std::pair<int64_t, int64_t>>& p) {
+    const int32_t n = int32_t(p.size()) - 1;
+    EXPECT_EQ(W.NTri + 1, 2 * n - prueba::En_El_Casco({p.begin() + 1, p.end()}) - 2);
+    int32_t antihorarios = 0;
+    for (int32_t i = 0; i <= W.NTri; ++i) {
+        const auto &a = p[size_t(W.Tri1[i])], &b = p[size_t(W.Tri2[i])], &c = p[size_t(W.Tri3[i])];
+        antihorarios += (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first) >= 0;
+    }
+    EXPECT_EQ(antihorarios, 0);
+}
+
+// "Calcular MDT" as the user runs it, options as shown and a longest side of 100 km; the title of
+// its report.
+QString calcular_mdt() {
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 100000);
+    prueba::Guion().propiedades.push_back({});
+    MDT_Calcular(-1, 0);
+    return prueba::Guion().mostrados.empty() ? QString() : prueba::Guion().mostrados.back().titulo;
+}
+
 } // namespace
+
+// Above 100,000 points the fast method runs, and its model reaches the hull like the classic one.
+TEST(MDT_Calcular, RapidoCubreElCascoConvexo) {
+    const auto p = al_azar(150000, 2000, 2000, capa("Terreno"));
+    EXPECT_EQ(calcular_mdt(), "MDT - Método Rápido");
+    modelo_entero(p);
+}
+
+// A road corridor 100 km long and 200 m wide is beyond what the fast method's integers held once
+// (about 61 km): it is triangulated whole, and a drawing wider than the fast method's range goes
+// to the classic method, whole too.
+TEST(MDT_Calcular, CorredoresLargosDanModeloEntero) {
+    const int32_t c = capa("Terreno");
+    auto p = al_azar(120000, 100000, 200, c);
+    EXPECT_EQ(calcular_mdt(), "MDT - Método Rápido");
+    modelo_entero(p);
+    EXPECT_TRUE(prueba::Guion().Textos().filter(QStringLiteral("Error")).isEmpty());
+
+    Estado_Reiniciar();
+    p = al_azar(100001, 150000, 200, capa("Terreno"));
+    EXPECT_EQ(calcular_mdt(), "MDT - Método Clasico: ");
+    modelo_entero(p);
+}
 
 TEST(MDT_Calcular, SinPuntosAvisa) {
     MDT_Calcular(-1, -1);
@@ -153,6 +221,72 @@ TEST(Calcula_MDT, MetodoRapidoConRoturaEInforme) {
     const int32_t p = punto_de_malla(6, 2, 2);
     EXPECT_DOUBLE_EQ(MDT_Cota_Punto(W.PtoX[p], W.PtoY[p], fuera), W.PtoZ[p]);
     EXPECT_EQ(fuera, 0);
+}
+
+// Breaklines left out for crossing a shorter one are told in the report, with their polylines.
+TEST(MDT_Calcular, RoturasCruzadasSeAvisan) {
+    const int32_t c = capa("Terreno");
+    malla(6, c);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    const int32_t a = punto_de_malla(6, 0, 1), b = punto_de_malla(6, 5, 3); // the longer
+    polilinea({punto_de_malla(6, 2, 0), punto_de_malla(6, 3, 5)}, 0, c);
+    polilinea({a, b}, 0, c);
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    prueba::Guion().propiedades.push_back({});
+    Ejecuta_Orden(QStringLiteral("2611"));
+    EXPECT_EQ(MDT_Estado.Roturas_Cruzadas, (std::vector<std::pair<int32_t, int32_t>>{{a, b}}));
+    const auto& m = prueba::Guion().mostrados.back();
+    EXPECT_EQ(m.titulo, QStringLiteral("MDT - Método Clasico: "));
+    EXPECT_TRUE(m.texto.endsWith(QStringLiteral("\r\n\r\nUna línea de rotura se cruza con otra más corta y no se ha "
+                                                "insertado: polilínea nº 2.")))
+        << m.texto.toStdString();
+    // Two of them, and none once the crossing is gone.
+    polilinea({punto_de_malla(6, 0, 4), punto_de_malla(6, 5, 2)}, 0, c);
+    EXPECT_EQ(Nota_Roturas_Cruzadas({{a, b}, {punto_de_malla(6, 0, 4), punto_de_malla(6, 5, 2)}}),
+              QStringLiteral("2 líneas de rotura se cruzan con otras más cortas y no se han insertado: polilíneas nº 2, 3."));
+    W.NPol = 1;
+    MDT_Calcular(0, 0);
+    EXPECT_TRUE(MDT_Estado.Roturas_Cruzadas.empty());
+}
+
+// In the fast method a side split at a point lying on it drops only the piece that crosses; the
+// piece still names its polyline.
+TEST(Calcula_MDT, PiezaCruzadaNombraSuPolilinea) {
+    const int32_t c = capa("Terreno");
+    malla(6, c);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    // (0, 0) - (2, 2) passes through (1, 1); its second half crosses (1, 2) - (2, 1), shorter.
+    polilinea({punto_de_malla(6, 0, 0), punto_de_malla(6, 2, 2)}, 0, c);
+    polilinea({punto_de_malla(6, 1, 2), punto_de_malla(6, 2, 1)}, 0, c);
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    Calcula_MDT(0, 0);
+    EXPECT_EQ(MDT_Estado.Roturas_Cruzadas,
+              (std::vector<std::pair<int32_t, int32_t>>{{punto_de_malla(6, 1, 1), punto_de_malla(6, 2, 2)}}));
+    EXPECT_EQ(Polilineas_Con_Tramos(MDT_Estado.Roturas_Cruzadas), std::vector<int32_t>{1});
+    EXPECT_TRUE(hay_lado(punto_de_malla(6, 0, 0), punto_de_malla(6, 1, 1)));
+}
+
+// The fast method's breakline insertion leaves every triangle clockwise and the hull covered.
+TEST(Calcula_MDT, RoturasDejanLosTriangulosHorarios) {
+    const int32_t c = capa("Terreno");
+    const auto p = al_azar(1000, 100, 100, c);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    std::mt19937 rng(11);
+    for (int k = 0; k < 10; ++k) {
+        Arreglo<int32_t> v;
+        v.Redim(6);
+        for (int j = 1; j <= 6; ++j) v[j] = 1 + int32_t(rng() % 1000);
+        Pol_crea_de_Ptos(6, v, c);
+    }
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    Calcula_MDT(0, 0);
+    ASSERT_GT(W.NTri, 1000);
+    int32_t antihorarios = 0;
+    for (int32_t i = 0; i <= W.NTri; ++i) {
+        const auto &a = p[size_t(W.Tri1[i])], &b = p[size_t(W.Tri2[i])], &d = p[size_t(W.Tri3[i])];
+        antihorarios += (b.first - a.first) * (d.second - a.second) - (b.second - a.second) * (d.first - a.first) >= 0;
+    }
+    EXPECT_EQ(antihorarios, 0);
 }
 
 TEST(Calcula_MDT, CancelarLasOpcionesNoTocaElModelo) {

@@ -3,6 +3,7 @@
 #include "terrain/delaunay.h"
 
 #include "core/error_vb.h"
+#include "terrain/casco_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,9 @@ bool antes(const MDT_Triangulo& x, const MDT_Triangulo& y) { return x.V3 != y.V3
 // listed by last corner and then first, on many layouts of distinct points: grids (many points on
 // one circle, where the sweep's rounding decides the ties), thin strips, clustered points and
 // rows of equal X, and points along lines. Where four or more grid points share an empty circle
-// the sweep can itself make overlapping triangles; those few layouts are not compared.
+// the sweep can itself make overlapping triangles; those few layouts are not compared. Beyond
+// the sweep's triangles come those it left out along the hull (see delaunay_cgal_prueba.cpp), in
+// their places in the order.
 TEST(Delaunay, MismosTriangulosQueElBarridoCompleto) {
     std::mt19937 rng(12345);
     int comparados = 0;
@@ -191,11 +194,12 @@ TEST(Delaunay, MismosTriangulosQueElBarridoCompleto) {
         std::sort(a.begin() + 1, a.end(), antes);
         const auto r = Triangulate2(v, m, b, MDT_Progreso{});
         ASSERT_FALSE(r.error);
-        ASSERT_EQ(r.ntri, na) << "caso " << caso;
+        ASSERT_GE(r.ntri, na) << "caso " << caso;
+        ASSERT_TRUE(std::is_sorted(b.begin() + 1, b.end(), antes)) << "caso " << caso;
         for (int32_t k = 1; k <= na; ++k) {
-            ASSERT_EQ(a[size_t(k)].V1, b[size_t(k)].V1) << caso << ' ' << k;
-            ASSERT_EQ(a[size_t(k)].V2, b[size_t(k)].V2) << caso << ' ' << k;
-            ASSERT_EQ(a[size_t(k)].V3, b[size_t(k)].V3) << caso << ' ' << k;
+            const MDT_Triangulo& x = a[size_t(k)];
+            const auto en = std::lower_bound(b.begin() + 1, b.end(), x, antes);
+            ASSERT_TRUE(en != b.end() && en->V1 == x.V1 && en->V2 == x.V2 && en->V3 == x.V3) << caso << ' ' << k;
         }
     }
     EXPECT_GE(comparados, 66);
@@ -258,7 +262,10 @@ TEST(Delaunay, CirculoVacioEnConjuntosAleatorios) {
     }
 }
 
-TEST(Delaunay, ExtensionesGrandesDesbordanYLasMedianasNo) {
+// Wider than the sweep's integers held (about 61 km) and up to the core's limit, a set
+// triangulates whole: a 25-point lattice 50, 70 and 140 km across gives 2n - h - 2 triangles,
+// h the points on its hull.
+TEST(Delaunay, ExtensionesGrandesTriangulanEnteras) {
     auto malla = [](int32_t lado) {
         std::vector<std::pair<int32_t, int32_t>> p;
         for (int i = 0; i <= 4; ++i)
@@ -266,14 +273,15 @@ TEST(Delaunay, ExtensionesGrandesDesbordanYLasMedianasNo) {
         return ordenados(p);
     };
     std::vector<MDT_Triangulo> t;
-    auto v50 = malla(500000000); // 50 km in 0.1 mm
-    const auto r50 = corre(v50, t);
-    EXPECT_FALSE(r50.error);
-    EXPECT_GT(r50.ntri, 0);
-    auto v70 = malla(700000000);
-    const auto r70 = corre(v70, t);
-    EXPECT_TRUE(r70.error);
-    EXPECT_EQ(r70.error_numero, errores::Desbordamiento);
+    for (const int32_t lado : {500000000, 700000000, 1400000000}) { // 50, 70 and 140 km in 0.1 mm
+        auto v = malla(lado);
+        const auto r = corre(v, t);
+        EXPECT_FALSE(r.error) << lado;
+        std::vector<std::pair<int64_t, int64_t>> p;
+        for (int32_t i = 1; i <= 25; ++i) p.push_back({v[size_t(i)].X, v[size_t(i)].Y});
+        EXPECT_EQ(r.ntri, 2 * 25 - prueba::En_El_Casco(p) - 2) << lado;
+        EXPECT_TRUE(sana(v, t, r.ntri)) << lado;
+    }
 }
 
 TEST(Delaunay, ElGanchoDeProgresoAbortaConCeroTriangulos) {

@@ -65,8 +65,9 @@ TEST(Rotura, DosTriangulosCambianLaDiagonal) {
     triangulos({{1, 2, 3}, {1, 3, 4}});
     Calcula_Triang_con_Rotura1(2, 4);
     ASSERT_EQ(W.NTri, 1);
-    // First corner of the first triangle that is an end (2, its second): T2 = (2, 4, 1), T1 = (2, 4, 3).
-    EXPECT_EQ((std::array{W.Tri1[0], W.Tri2[0], W.Tri3[0]}), (std::array{2, 4, 3}));
+    // First corner of the first triangle that is an end (2, its second): T2 = (2, 4, 1), T1 = (2, 4, 3),
+    // each turning as the triangles it replaces (here counter-clockwise): T1 becomes (2, 3, 4).
+    EXPECT_EQ((std::array{W.Tri1[0], W.Tri2[0], W.Tri3[0]}), (std::array{2, 3, 4}));
     EXPECT_EQ((std::array{W.Tri1[1], W.Tri2[1], W.Tri3[1]}), (std::array{2, 4, 1}));
 }
 
