@@ -1,6 +1,7 @@
-// UTM and geographic coordinates on the WGS84 ellipsoid (Coticchia-Surace formulas), with the
-// program's own constants so that every conversion agrees with what earlier works hold.
-// Kernels: no state. Angles in degrees, longitude positive east, latitude positive north.
+// UTM and geographic coordinates on the WGS84 ellipsoid: the transverse Mercator by Krüger's
+// series to the sixth order in the third flattening, exact to well under a millimetre inside a
+// zone and for several degrees beyond its edges. Kernels: no state. Angles in degrees, longitude
+// positive east, latitude positive north.
 #pragma once
 
 #include <cstdint>

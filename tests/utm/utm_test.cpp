@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifdef QLM_CON_GEOGRAPHICLIB
-#include <GeographicLib/TransverseMercator.hpp>
+#include <GeographicLib/TransverseMercatorExact.hpp>
 #endif
 
 using namespace qlm;
@@ -39,34 +39,64 @@ TEST(UTM, WorkedFigures) {
     EXPECT_TRUE(std::isfinite(y));
 }
 
-TEST(UTM, RoundTripWithinACentimetre) {
-    for (double lat = -60; lat <= 60; lat += 7.5)
-        for (double dlon = -3; dlon <= 3; dlon += 0.75) {
+// On the central meridian the northing is the scaled meridian arc: here summed by Simpson's rule
+// from the ellipsoid's radius of curvature, and at the pole the published quarter meridian of
+// WGS84, 10 001 965.7293 m.
+TEST(UTM, NorthingOnTheCentralMeridianIsTheMeridianArc) {
+    const double a = 6378137, f = 1 / 298.257223563, e2 = f * (2 - f), k0 = 0.9996;
+    const auto arco = [&](double lat) {
+        const int n = 20000;
+        const double h = lat * M_PI / 180 / n;
+        const auto m = [&](double p) { return a * (1 - e2) / std::pow(1 - e2 * std::sin(p) * std::sin(p), 1.5); };
+        double s = m(0) + m(n * h);
+        for (int i = 1; i < n; ++i) s += (i % 2 ? 4 : 2) * m(i * h);
+        return s * h / 3;
+    };
+    for (double lat : {10.0, 40.4, 75.0}) {
+        double x, y;
+        Geo_a_UTM(-3, lat, x, y, 30);
+        EXPECT_NEAR(x, 500000, 1e-6);
+        EXPECT_NEAR(y, k0 * arco(lat), 1e-4) << lat;
+    }
+    double x, y;
+    Geo_a_UTM(-3, 90, x, y, 30);
+    EXPECT_NEAR(y, k0 * 10001965.7293, 1e-4);
+}
+
+TEST(UTM, RoundTripWithinAMicrometre) {
+    for (double lat = -80; lat <= 84; lat += 7.5)
+        for (double dlon = -6.5; dlon <= 6.5; dlon += 0.65) {
             const double lon = -3 + dlon;
             double x, y, lo, la;
             Geo_a_UTM(lon, lat, x, y, 30);
             UTM_a_Geo(x, y, lo, la, lat < 0 ? -30 : 30);
             double x2, y2;
             Geo_a_UTM(lo, la, x2, y2, 30);
-            EXPECT_LT(std::hypot(x2 - x, y2 - y), 0.01) << lon << " " << lat;
+            EXPECT_LT(std::hypot(x2 - x, y2 - y), 1e-6) << lon << " " << lat;
         }
 }
 
 #ifdef QLM_CON_GEOGRAPHICLIB
-TEST(UTM, AgreesWithAnIndependentTransverseMercator) {
-    const GeographicLib::TransverseMercator& tm = GeographicLib::TransverseMercator::UTM();
+// Against the exact transverse Mercator (elliptic integrals, no series) both ways: within a
+// millimetre inside the zone, at its edges and 3.5 degrees beyond them.
+TEST(UTM, AgreesWithTheExactTransverseMercator) {
+    const GeographicLib::TransverseMercatorExact& tm = GeographicLib::TransverseMercatorExact::UTM();
     for (int huso = 29; huso <= 31; ++huso) {
         const double lon0 = huso * 6 - 183;
-        for (double lat = 0; lat <= 60; lat += 5)
-            for (double dlon = -3; dlon <= 3; dlon += 0.5) {
-                double x, y, gx, gy;
+        for (double lat = -80; lat <= 84; lat += 4)
+            for (double dlon : {-6.5, -3.0, -1.7, 0.0, 0.4, 2.9, 3.0, 3.1, 5.0, 6.5}) {
+                double x, y, gx, gy, lon, la;
                 Geo_a_UTM(lon0 + dlon, lat, x, y, int16_t(huso));
                 tm.Forward(lon0, lat, lon0 + dlon, gx, gy);
                 gx += 500000;
-                // About 1 cm on the central meridian (the series is truncated), widening toward the edge.
-                const double tolerancia = 0.015 + 0.1 * std::fabs(dlon);
-                EXPECT_NEAR(x, gx, tolerancia) << huso << " " << lat << " " << dlon;
-                EXPECT_NEAR(y, gy, tolerancia) << huso << " " << lat << " " << dlon;
+                if (lat < 0) gy += 10000000;
+                EXPECT_NEAR(x, gx, 1e-3) << huso << " " << lat << " " << dlon;
+                EXPECT_NEAR(y, gy, 1e-3) << huso << " " << lat << " " << dlon;
+                UTM_a_Geo(gx, gy, lon, la, int16_t(lat < 0 ? -huso : huso));
+                double gl, gla;
+                tm.Reverse(lon0, gx - 500000, lat < 0 ? gy - 10000000 : gy, gla, gl);
+                EXPECT_NEAR(lon, gl, 1e-8) << huso << " " << lat << " " << dlon;
+                EXPECT_NEAR(la, gla, 1e-8) << huso << " " << lat << " " << dlon;
             }
     }
 }
