@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "road/ajustar_kv.h"
 #include "road/eje_calculo.h"
+#include "road/rasante_calculo.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
 #include "view/vista.h"
@@ -68,6 +69,28 @@ void Acuerdo_Parabolico_Auto_Kv(int32_t r, double& paso, std::vector<double>& Kv
     });
 }
 
+namespace {
+
+// Curves that run past their neighbours make a grade line that misses its own vertices: the user
+// is told which, with the Kv that fits each.
+void avisa_solapes(int32_t r, const std::vector<double>& Kv) {
+    const int32_t n = std::as_const(W.Poli_Datos)[r].NVertices;
+    std::vector<double> X{0}, Z{0};
+    for (int32_t i = 1; i <= n; ++i) {
+        X.push_back(W.PtoX[vertice_auto(r, i)]);
+        Z.push_back(W.PtoY[vertice_auto(r, i)]);
+    }
+    const std::vector<Acuerdo_Solapado> s = Acuerdos_Solapados(X, Z, Kv);
+    if (s.empty()) return;
+    QString texto = QStringLiteral("Estos acuerdos se salen de sus tramos y la rasante no pasa por sus vértices:");
+    for (const Acuerdo_Solapado& a : s)
+        texto += QStringLiteral("\r\n V-") + QString::number(a.Vertice) + QStringLiteral("  Kv= ") + Formato_Num(a.Kv, 0) +
+                 QStringLiteral("  ->  Kv que cabe= ") + Formato_Num(std::floor(a.Kv_Cabe), 0);
+    MsgBox(texto, msg::Ok | msg::Exclamacion, QStringLiteral("Acuerdos Parabólicos:"));
+}
+
+} // namespace
+
 void Acuerdo_Parabolico_automatico(int32_t r, double& paso, int16_t final) {
     Guarda_Procedimiento(QStringLiteral("Acuerdo_Parabolico_automatico "), [&] {
         const int32_t d = Doc.Dibujo_Actual;
@@ -91,6 +114,7 @@ void Acuerdo_Parabolico_automatico(int32_t r, double& paso, int16_t final) {
             Ajustar_Kv(r, &Pic_Dibujo(), 0, uno, Kv, 0);
         }
         Acuerdo_Parabolico_Auto_Kv(r, paso, Kv);
+        if (paso != 0) avisa_solapes(r, Kv);
         if (final == 0) return;
         for (int32_t i = 1; i <= polis_auto(); ++i)
             if (tipo_auto(i) == Tipo_Alineacion_Rasante) tipo_auto_pon(i, 0);

@@ -54,6 +54,29 @@ double acuerdo_muestras(double T, double paso) { return T >= 0 ? std::floor(2 * 
 
 } // namespace
 
+std::vector<Acuerdo_Solapado> Acuerdos_Solapados(const std::vector<double>& X, const std::vector<double>& Z,
+                                                 const std::vector<double>& Kv) {
+    std::vector<Acuerdo_Solapado> r;
+    const int32_t n = int32_t(std::min({X.size(), Z.size(), Kv.size()})) - 1;
+    if (n < 3) return r;
+    const auto pendiente = [&](int32_t a) { return X[size_t(a + 1)] != X[size_t(a)] ? (Z[size_t(a + 1)] - Z[size_t(a)]) / (X[size_t(a + 1)] - X[size_t(a)]) : 0.0; };
+    // Half the curve length (the tangent) at each vertex; none at the ends.
+    std::vector<double> T(size_t(n) + 1, 0.0), salto(size_t(n) + 1, 0.0);
+    for (int32_t i = 2; i < n; ++i) {
+        salto[size_t(i)] = std::fabs(pendiente(i - 1) - pendiente(i));
+        T[size_t(i)] = salto[size_t(i)] * std::fabs(Kv[size_t(i)]) / 2;
+    }
+    for (int32_t i = 2; i < n; ++i) {
+        const double antes = X[size_t(i)] - X[size_t(i - 1)] - T[size_t(i - 1)];
+        const double despues = X[size_t(i + 1)] - X[size_t(i)] - T[size_t(i + 1)];
+        const double cabe = std::min(antes, despues);
+        // A millimetre of slack: a curve drawn to meet its neighbour exactly is no overlap.
+        if (!(T[size_t(i)] > 0 && T[size_t(i)] > cabe + 0.001)) continue;
+        r.push_back({i, std::fabs(Kv[size_t(i)]), cabe > 0 && salto[size_t(i)] > 0 ? 2 * cabe / salto[size_t(i)] : 0.0});
+    }
+    return r;
+}
+
 void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
                         double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto) {
     const Acuerdo_Forma f = acuerdo_forma(modo, Xp, Zp, Xv, Zv, Xn, Zn, valor);

@@ -40,6 +40,20 @@ struct Rasante_Densa_Puntos {
 void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv, double Zv, double Xn, double Zn,
                         double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto);
 
+// A vertical curve that runs past the next vertex's curve (or past an end vertex), so that the
+// grade line built from it misses its vertices: the vertex, the magnitude of its Kv, and the
+// largest Kv that keeps its tangents within the runs beside it, the neighbours keeping theirs
+// (0 when they leave no room).
+struct Acuerdo_Solapado {
+    int32_t Vertice = 0;
+    double Kv = 0, Kv_Cabe = 0;
+};
+
+// The overlapping curves of a grade line X, Z with the Kv of each vertex (1..n, either sign; the
+// ends carry no curve), in vertex order.
+std::vector<Acuerdo_Solapado> Acuerdos_Solapados(const std::vector<double>& X, const std::vector<double>& Z,
+                                                 const std::vector<double>& Kv);
+
 // The most points a dense line holds: 250 km of vertical curves at half a metre, 500 km at 1 m.
 inline constexpr int32_t Rasante_Max_Puntos = 500'000;
 

@@ -40,6 +40,17 @@ TEST(Rasante_Automatica, OnlyInALongitudinalDrawing) {
     EXPECT_EQ(tipo(r), 0);
 }
 
+// A curve longer than the runs beside it is told, with the Kv that fits there.
+TEST(Rasante_Automatica, OverlappingCurveIsTold) {
+    const int32_t r = rasante_en(tipos::Longitudinal, {QString(), QStringLiteral("Kv= 20000"), QString(), QString()});
+    double paso = -1;
+    Acuerdo_Parabolico_automatico(r, paso, 0);
+    ASSERT_FALSE(Guion().mostrados.empty());
+    const auto& m = Guion().mostrados.back();
+    EXPECT_EQ(m.titulo, QStringLiteral("Acuerdos Parabólicos:"));
+    EXPECT_TRUE(m.texto.endsWith(QStringLiteral("\r\n V-2  Kv= 20000  ->  Kv que cabe= 6666"))) << m.texto.toStdString();
+}
+
 TEST(Rasante_Automatica, CodesReadHoweverTypedAndWrittenBack) {
     // "Kv=2500" without the blank and "KV=" in capitals are both the user's values.
     const int32_t r = rasante_en(tipos::Longitudinal, {QString(), QStringLiteral("Kv=2500"), QStringLiteral("KV= 1800"),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -201,6 +202,37 @@ TEST(Rasante_Acuerdo, LongLinesStayBoundedAndRealRoadsKeepTheirStep) {
         EXPECT_NEAR(r.Densa.Z[size_t(k)], c.cota(r.Densa.X[size_t(k)]), 1e-6 * 150000) << k;
     EXPECT_EQ(r.Densa.X.back(), 2e17);
     EXPECT_EQ(r.Densa.Etiquetas[size_t(r.Densa.N()) - 1], QStringLiteral("T.S."));
+}
+
+// Curves longer than their runs: Kv 20,000 between grades of +2 % and -2 % needs 400 m of
+// tangent where the legs are 300 m (the line built from it misses its end vertex); 15,000 just
+// fits. Two curves that meet halfway each get the room the other leaves.
+TEST(Rasante_Acuerdo, OverlappingCurvesAndTheKvThatFits) {
+    struct Caso {
+        std::vector<double> X, Z, Kv;
+        std::vector<std::array<double, 3>> esperado; // vertex, Kv, Kv that fits
+    };
+    const std::vector<Caso> casos = {
+        {{0, 0, 300, 600}, {0, 100, 106, 100}, {0, 0, 20000, 0}, {{2, 20000, 15000}}},
+        {{0, 0, 300, 600}, {0, 100, 106, 100}, {0, 0, -20000, 0}, {{2, 20000, 15000}}},
+        {{0, 0, 300, 600}, {0, 100, 106, 100}, {0, 0, 15000, 0}, {}},
+        {{0, 0, 300, 600, 900}, {0, 100, 106, 100, 106}, {0, 0, 10000, 10000, 0}, {{2, 10000, 5000}, {3, 10000, 5000}}},
+        {{0, 0, 300, 600}, {0, 100, 103, 106}, {0, 0, 50000, 0}, {}}, // equal grades: no curve
+    };
+    for (const Caso& c : casos) {
+        const std::vector<Acuerdo_Solapado> r = Acuerdos_Solapados(c.X, c.Z, c.Kv);
+        ASSERT_EQ(r.size(), c.esperado.size());
+        for (size_t k = 0; k < r.size(); ++k) {
+            EXPECT_EQ(r[k].Vertice, int32_t(c.esperado[k][0]));
+            EXPECT_DOUBLE_EQ(r[k].Kv, c.esperado[k][1]);
+            EXPECT_NEAR(r[k].Kv_Cabe, c.esperado[k][2], 1e-6);
+        }
+    }
+    // The fitted Kv brings the line back through its end vertex.
+    Rasante_Entrada e;
+    e.X = {0, 0, 300, 600}, e.Z = {0, 100, 106, 100}, e.Kv = {0, 0, 15000, 0};
+    const Rasante_Calculo d = Rasante_Calcula(e);
+    EXPECT_NEAR(d.Densa.X[size_t(d.Densa.N() - 1)], 600, 1e-9);
 }
 
 TEST(Rasante_Indice, BisectionAnswersAsTheScanInOrder) {
