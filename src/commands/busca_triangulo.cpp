@@ -200,6 +200,8 @@ Cache_Triangulos& Triangulos_Indice() { return *triangulos_indice(true); }
 
 Cache_Triangulos* Triangulos_Indice_Si_Listo() { return triangulos_indice(!Busqueda_Para_Raton()); }
 
+Cache_Triangulos* Triangulos_Indice_Sin_Esperar() { return triangulos_indice(false); }
+
 int32_t MDT_tocado_Vista(double x, double y) {
     const int32_t n = ultimo_triangulo();
     if (n < 0) return -1;

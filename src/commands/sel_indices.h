@@ -154,6 +154,9 @@ Cache_Triangulos& Triangulos_Indice();
 // The same for a search that may be left to scan: during a mouse move a rebuild goes on aside
 // and null is returned until it is ready.
 Cache_Triangulos* Triangulos_Indice_Si_Listo();
+// The same for a painter that can do without them: a rebuild is started on a worker thread when
+// none is under way, and null is returned until it is ready.
+Cache_Triangulos* Triangulos_Indice_Sin_Esperar();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
 // Just before such an edit writes: the grids let go of their copies of the arrays, so that the

@@ -141,8 +141,10 @@ std::vector<int32_t> Triangulos_Visibles(const Picture& pic, bool todos, bool en
         const double x0 = v.X0 - m - Pintores.Desplaza_X, x1 = v.X0 + pic.Ancho() * v.Escala + m - Pintores.Desplaza_X;
         const double y0 = v.Y0 + (v.Alto_Pantalla - pic.Alto() - 52) * v.Escala / k - Pintores.Desplaza_Y;
         const double y1 = v.Y0 + (v.Alto_Pantalla + 52) * v.Escala / k - Pintores.Desplaza_Y;
-        Cache_Triangulos& c = Triangulos_Indice();
-        if (c.cajas.Consulta(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), r)) {
+        // A grid not yet built (a new model, an undo) is built aside: meanwhile the pass walks the
+        // whole model, skipping what lies off the picture, and the paint waits for nothing.
+        Cache_Triangulos* c = Triangulos_Indice_Sin_Esperar();
+        if (c && c->cajas.Consulta(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), r)) {
             r.erase(std::remove_if(r.begin(), r.end(), [nt](int32_t t) { return t < 0 || t > nt; }), r.end());
             // The part shown, in the painting order when one is set.
             if (const std::vector<int32_t>* rango = en_orden ? Triangulos_Rango() : nullptr)
