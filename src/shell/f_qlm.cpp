@@ -40,6 +40,8 @@
 #include "shell/navegacion.h"
 #include "shell/shell_estado.h"
 #include "model/arbol_trabajo.h"
+#include "view/en3d_estado.h"
+#include "view/vista_3d_ordenes.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -337,10 +339,12 @@ void F_qlm::construye() {
         Dibujo_Refresca();
         draw->setFocus();
     });
-    // The vertical exaggeration list drives the slider of the profile drawings.
+    // The vertical exaggeration list drives the slider of the profile drawings, and the 3D view's
+    // exaggeration while that view is open.
     connect(Combo1, &QComboBox::activated, this, [this] {
         const int ev = EV_De_Texto(Combo1->currentText());
-        if (ev > 0) Slider2->setValue(ev);
+        if (ev > 0 && En3D_Estado.Activa == -1) En3D_Exageracion(ev);
+        else if (ev > 0) Slider2->setValue(ev);
         draw->setFocus();
     });
     // The work tree's widgets show the tree model and report back to it.

@@ -37,9 +37,10 @@ void MDT_Cierra();
 // Clears the drawing area and lets the window show it.
 void MDT_Limpia_Dibujo();
 // The end of a driver that has a model: closes the computation, puts the triangles in painting
-// order, shows the model (clearing and redrawing the drawing area when `pinta`), and compacts the
-// triangle list.
-void MDT_Termina_Y_Pinta(bool pinta);
+// order, shows the model in shaded colour bands (clearing and redrawing the drawing area when
+// `pinta`), and compacts the triangle list. With `encima` (the model the user asked for with its
+// dialog) the points and texts stay shown over the bands; otherwise the bands show alone.
+void MDT_Termina_Y_Pinta(bool pinta, bool encima);
 // A time of day (days) as "HH:mm:ss".
 QString Hora_Texto(double dia);
 

@@ -202,7 +202,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
             Pol_Sanea();
             MDT_Islas_Y_Perimetro();
         }
-        MDT_Termina_Y_Pinta(avisos == -1);
+        MDT_Termina_Y_Pinta(avisos == -1, dialogo == -1);
         if (dialogo != -1) return;
         int32_t s = 0;
         const double ahora = Hora_Del_Dia();

@@ -76,12 +76,21 @@ QString Hora_Texto(double dia) {
     return QTime::fromMSecsSinceStartOfDay(int(dia * 86400000.0) % 86400000).toString(QStringLiteral("HH:mm:ss"));
 }
 
-void MDT_Termina_Y_Pinta(bool pinta) {
+void MDT_Termina_Y_Pinta(bool pinta, bool encima) {
     MDT_Cierra();
     Ventana().Etiqueta_XYZ_Pon(1, QString());
     if (pinta) MDT_Limpia_Dibujo();
     MDT_Ordena_X(W.PtoZ, -1);
+    // The model the user asked for is shown in its coloured bands with the survey over it: the
+    // points and the texts stay as the user had them, and every later redraw draws them over the
+    // fills.
+    auto& f = W.Ver_Flags;
+    const int32_t puntos = f.Puntos_Ver(), textos = f.Textos_Ver();
     Renderizado_comprueba(0, -1);
+    if (encima) {
+        f.Puntos_Ver() = puntos;
+        f.Textos_Ver() = textos;
+    }
     if (pinta) Dibuja_1(0);
     for (int k : {1, 2, 0}) Ventana().Etiqueta_XYZ_Pon(k, QString());
     Ventana().Progreso_Ver(false);
@@ -205,7 +214,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         }
         paso = 17;
         paso = 18;
-        MDT_Termina_Y_Pinta(true);
+        MDT_Termina_Y_Pinta(true, dialogo == -1);
         paso = 19;
         if (dialogo != -1) {
             paso = 20;

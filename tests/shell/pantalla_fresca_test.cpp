@@ -311,6 +311,27 @@ void PantallaFresca::cada_orden() {
 
 TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedraw) { cada_orden(); }
 
+// The terrain model computed shows its coloured bands under the survey: the points still show
+// where they showed, and the points and texts stay switched on.
+TEST_F(PantallaFresca, TheModelIsDrawnUnderTheSurvey) {
+    Dibuja(0, 0);
+    const QImage antes = pantalla();
+    Ejecuta_Orden(QStringLiteral("2611"));
+    ASSERT_GT(W.NTri, 0);
+    EXPECT_EQ(W.Ver_Flags.Puntos_Ver(), 1);
+    EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 1);
+    const QImage despues = pantalla();
+    int vistos = 0, iguales = 0;
+    for (int32_t i = 1; i <= W.NPuntos; ++i) {
+        const QPoint q(int(Pantalla_X(W.PtoX[i])), int(Pantalla_Y(W.PtoY[i])));
+        if (!antes.rect().contains(q)) continue;
+        ++vistos;
+        iguales += antes.pixel(q) == despues.pixel(q);
+    }
+    ASSERT_GT(vistos, 40);
+    EXPECT_GE(iguales, vistos * 9 / 10);
+}
+
 // With a photo under the drawing the view takes in the photo, and the clicks of the dimensions
 // fall on the stream: the polyline picked under them and its highlight leave no trace either.
 TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedrawOverAPhoto) {
