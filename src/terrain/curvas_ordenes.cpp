@@ -22,6 +22,7 @@
 #include "commands/interaccion.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -41,8 +42,9 @@ void guarda(const char* clave, const QVariant& valor) {
     Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Etiquetado"), QString::fromUtf8(clave), valor);
 }
 
-// The labels layer: the first layer of that name, switched on; otherwise a new one, which becomes
-// the current layer.
+// The labels layer: the first layer of that name, switched on; otherwise a new one. The current
+// layer stays the user's: what is drawn next does not land, grey among the contours, on the
+// labels' layer.
 int32_t capa_etiquetas() {
     Trabajo& w = W;
     for (int32_t i = 1; i <= w.NCapas; ++i)
@@ -50,7 +52,9 @@ int32_t capa_etiquetas() {
             w.Capa_Datos[i].Activa = -1;
             return i;
         }
+    const int32_t actual = w.CapaActual;
     Capa_Anade(ajustes.Capa, -1, ajustes.Color, 0);
+    if (actual >= 1 && actual < w.NCapas) w.CapaActual = actual;
     return w.NCapas;
 }
 
@@ -215,12 +219,18 @@ void Etiquetado_Propiedades(int16_t& bandera) {
         const bool automatico = bandera != 0;
         ajustes.Capa = lee("Capa", QStringLiteral("Etiquetas"));
         ajustes.Color = int32_t(Val_Punto(lee("Color 1", 11578544)));
-        ajustes.Altura = Val_Punto(lee("altur", 0.2));
+        // Until the user gives a height of their own, the height proposed is the one that reads at
+        // the scale the drawing is seen at, and the spacing leaves room for it.
+        const QString altura_guardada = lee("altur", QString());
+        const double altura_propuesta = Rotulo_Altura_Propuesta(W.Vista_Estado.Escala);
+        ajustes.Altura = altura_guardada.isEmpty() ? altura_propuesta : Val_Punto(altura_guardada);
         ajustes.Decimales = int16_t(Val_Punto(lee("Deciamles", 2)));
         ajustes.Solo_Maestras = lee("Maestras", QStringLiteral("True")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        const QString equidistancia_guardada = lee("Equidistancia", QString());
+        const double equidistancia_propuesta = std::max(50.0, 20 * ajustes.Altura);
         if (automatico) {
-            ajustes.Equidistancia = Val_Punto(lee("Equidistancia", 50));
-            if (ajustes.Equidistancia <= 0) ajustes.Equidistancia = 50;
+            ajustes.Equidistancia = equidistancia_guardada.isEmpty() ? equidistancia_propuesta : Val_Punto(equidistancia_guardada);
+            if (ajustes.Equidistancia <= 0) ajustes.Equidistancia = equidistancia_propuesta;
         }
         Dialogo_Propiedades d;
         d.Titulo(automatico ? QStringLiteral("Etiquetar automáticamente:") : QStringLiteral("Etiquetar por alineación:"));
@@ -254,10 +264,15 @@ void Etiquetado_Propiedades(int16_t& bandera) {
         bandera = 0;
         guarda("Capa", ajustes.Capa);
         guarda("Color 1", ajustes.Color);
-        guarda("altur", Formato_Num(ajustes.Altura, 6));
+        // A proposal accepted as it stood is not stored: the next drawing proposes its own.
+        auto propia = [](const QString& guardada, double valor, double propuesta) {
+            return !guardada.isEmpty() || std::abs(valor - propuesta) > 1e-9 * std::max(1.0, propuesta);
+        };
+        if (propia(altura_guardada, ajustes.Altura, altura_propuesta)) guarda("altur", Formato_Num(ajustes.Altura, 6));
         guarda("Deciamles", ajustes.Decimales);
         guarda("Maestras", ajustes.Solo_Maestras == 1 ? QStringLiteral("True") : QStringLiteral("False"));
-        guarda("Equidistancia", Formato_Num(ajustes.Equidistancia, 6));
+        if (propia(equidistancia_guardada, ajustes.Equidistancia, equidistancia_propuesta))
+            guarda("Equidistancia", Formato_Num(ajustes.Equidistancia, 6));
     });
 }
 

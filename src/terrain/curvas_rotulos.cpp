@@ -186,4 +186,19 @@ std::vector<Lugar_Rotulo> Rotulos_Alineacion(std::span<const Vertice_3D> v, int3
     return r;
 }
 
+double Rotulo_Altura_Propuesta(double escala) {
+    const double objetivo = escala * Rotulo_Pixeles_Propuestos;
+    if (!std::isfinite(objetivo) || objetivo <= 0) return 0.2;
+    // The round heights of the target's decade and the next; the nearest on a log scale.
+    // Below 1 the factor is divided by a power of ten, which keeps 0.25 the round number it is.
+    const double k = std::floor(std::log10(objetivo));
+    const double potencia = std::pow(10.0, std::abs(k));
+    double mejor = 0, distancia = HUGE_VAL;
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        const double h = k >= 0 ? f * potencia : f / potencia, e = std::abs(std::log(h / objetivo));
+        if (e < distancia) mejor = h, distancia = e;
+    }
+    return mejor;
+}
+
 } // namespace qlm

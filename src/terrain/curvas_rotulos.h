@@ -41,4 +41,10 @@ std::vector<Lugar_Rotulo> Rotulos_Automaticos(std::span<const Vertice_3D> v, int
 std::vector<Lugar_Rotulo> Rotulos_Alineacion(std::span<const Vertice_3D> v, int32_t n, double x1, double y1,
                                               double x2, double y2, double hw);
 
+// The label height proposed for a view of `escala` drawing units per pixel: a round height (1, 2,
+// 2.5 or 5 times a power of ten) that shows about Rotulo_Pixeles_Propuestos pixels high, so the
+// labels read at the scale the drawing is seen at; 0.2 when the scale is unknown.
+inline constexpr double Rotulo_Pixeles_Propuestos = 12;
+double Rotulo_Altura_Propuesta(double escala);
+
 } // namespace qlm

@@ -4,10 +4,12 @@
 #include "vista_prueba.h"
 
 #include "core/estado.h"
+#include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "terrain/caras3d.h"
 #include "terrain/curvado.h"
 #include "terrain/curvas_ordenes.h"
+#include "terrain/curvas_rotulos.h"
 #include "terrain/terreno_vista.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_curvado.h"
@@ -19,6 +21,7 @@
 #include "view/pinta_mdt_marco.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QLocale>
 #include <set>
 
@@ -236,7 +239,7 @@ TEST_F(Pinta_Mdt, CurvaAPolilineaYEtiquetas) {
     // Automatic labels: only masters, on a new labels layer, marked as contour labels; removal keeps
     // the other texts.
     Crea_Texto(QStringLiteral("Otro"), 0, 0, 0, 1, QStringLiteral("Arial"), 0, 0);
-    g.propiedades.push_back({false, {{5, QStringLiteral("10")}}});
+    g.propiedades.push_back({false, {{3, QStringLiteral("0.2")}, {5, QStringLiteral("10")}}});
     Rotula_curvado();
     ASSERT_GT(W.NTex, 1);
     EXPECT_EQ(W.Capa_Datos[W.NCapas].Nombre, QStringLiteral("Etiquetas"));
@@ -251,10 +254,54 @@ TEST_F(Pinta_Mdt, CurvaAPolilineaYEtiquetas) {
     EXPECT_EQ(W.NTex, 1);
     EXPECT_EQ(W.Texto_Datos[1].Texto, QStringLiteral("Otro"));
     // A spacing below three label heights is refused.
-    g.propiedades.push_back({false, {{5, QStringLiteral("0.1")}}});
+    g.propiedades.push_back({false, {{3, QStringLiteral("0.2")}, {5, QStringLiteral("0.1")}}});
     Rotula_curvado();
     EXPECT_EQ(g.Textos().back(), QStringLiteral("La esquidistacia es nula o muy pequeña, aumentala"));
     EXPECT_EQ(W.NTex, 1);
+}
+
+// Until the user gives a height of their own, the labels are proposed the round height that
+// shows about twelve pixels high at the scale the drawing is seen at, and go on a labels layer
+// that does not take the place of the user's current layer; a height the user gives is kept.
+TEST_F(Pinta_Mdt, EtiquetasLegiblesALaEscalaDelDibujo) {
+    Ajustes_Reabre();
+    QFile::remove(Ajustes_Fichero());
+    auto& g = static_cast<Dialogos_Guion&>(Dialogos());
+    auto& t = W.Ver_Flags.Terreno;
+    t.Equidistancia_Finas = 1;
+    t.Equidistancia_Maestras = 5;
+    Calcula_Curvado(0);
+    t.Curvas_Ver = 1;
+    const int32_t actual = W.CapaActual;
+    auto propuesta = [&] { return g.formularios.back().campos.at(2).valor; };
+    // 10 cm per pixel: 1 m.
+    W.Vista_Estado.Escala = 0.1;
+    Rotula_curvado();
+    EXPECT_EQ(propuesta(), QStringLiteral("1.000"));
+    ASSERT_GT(W.NTex, 0);
+    for (int32_t k = 1; k <= W.NTex; ++k) EXPECT_DOUBLE_EQ(W.Texto_Datos[k].Altura, 1);
+    EXPECT_EQ(W.Capa_Datos[W.NCapas].Nombre, QStringLiteral("Etiquetas"));
+    EXPECT_EQ(W.CapaActual, actual);
+    // The proposal accepted was not stored: seen at 5 cm per pixel, 0.5 m.
+    Rotula_curvado_elimina();
+    W.Vista_Estado.Escala = 0.05;
+    Rotula_curvado();
+    EXPECT_EQ(propuesta(), QStringLiteral("0.500"));
+    // A height typed by the user stays, whatever the scale.
+    Rotula_curvado_elimina();
+    g.propiedades.push_back({false, {{3, QStringLiteral("0.3")}}});
+    Rotula_curvado();
+    W.Vista_Estado.Escala = 1;
+    Rotula_curvado_elimina();
+    Rotula_curvado();
+    EXPECT_EQ(propuesta(), QStringLiteral("0.300"));
+}
+
+TEST(Etiquetas, AlturaRedondaPorEscala) {
+    const struct {
+        double escala, altura;
+    } casos[] = {{0.215, 2.5}, {1, 10}, {0.0167, 0.2}, {0.004, 0.05}, {0.02, 0.25}, {40, 500}, {0, 0.2}, {-1, 0.2}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(Rotulo_Altura_Propuesta(c.escala), c.altura) << c.escala;
 }
 
 TEST(Etiquetas, TextoPorDecimales) {
