@@ -7,6 +7,7 @@
 
 #include "commands/despachador.h"
 #include "commands/lateral_ordenes.h"
+#include "shell/navegacion.h"
 #include "shell/panel_entidades.h"
 
 #include <QGroupBox>
@@ -45,6 +46,13 @@ void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
         const int i = b->findText(texto);
         if (i >= 0) b->setCurrentIndex(i);
         else if (b->isEditable()) b->setEditText(texto);
+        else if (nombre == QLatin1String("Combo1") && EV_De_Texto(texto) > 0) {
+            // An exaggeration the list does not offer (the 3D view's x30) joins it in its place.
+            int k = 0;
+            while (k < b->count() && EV_De_Texto(b->itemText(k)) < EV_De_Texto(texto)) ++k;
+            b->insertItem(k, texto);
+            b->setCurrentIndex(k);
+        }
         else if (nombre == QLatin1String("cmbCAD") && !texto.isEmpty()) {
             // The CAD product chosen by a command joins the list of products shown.
             b->addItem(texto);

@@ -137,8 +137,8 @@ public:
     // The side panel's captions and tips (and its tree's groups) in the language applied last.
     virtual void Lateral_Textos_Pon() {}
 
-    // The 3D view's changes to the window: the main menu switched off (false) or on, a tab of it
-    // chosen, the icons keyed `de` given the key `a` and a caption, the vertical bar put back.
+    // The 3D view's changes to the window: the main menu's drop-down closed on entering (false),
+    // a tab of it chosen, the icons keyed `de` given the key `a` and a caption, the vertical bar put back.
     virtual void Menu_Barra_Activa(bool) {}
     virtual void Menu_Pestana(int /*pestana*/) {}
     virtual void Iconos_Reclave(const QString& /*de*/, const QString& /*a*/, const QString& /*texto*/) {}

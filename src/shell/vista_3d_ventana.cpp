@@ -1,5 +1,5 @@
-// What the 3D view changes in the main window: the main menu off while it is open, its tab, the
-// open/close icon of the bars and the vertical bar.
+// What the 3D view changes in the main window: an open drop-down closed, its tab, the open/close
+// icon of the bars, the vertical bar and the vertical exaggeration shown in the top bar.
 #include "commands/interaccion.h"
 #include "shell/area_dibujo.h"
 #include "shell/barras_iconos.h"
@@ -17,8 +17,8 @@
 namespace qlm {
 
 void F_qlm::Menu_Barra_Activa(bool activa) {
-    if (!Menu011 || Menu011->isEnabled() == activa) return;
-    Menu011->setEnabled(activa);
+    // The tabs stay named and choosable while the 3D view is open: another tab's commands are a
+    // click away, and the view's own tab is chosen again from them. Only an open drop-down goes.
     if (!activa && Menus_V) Menus_V->QuitaMenu();
 }
 

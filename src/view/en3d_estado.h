@@ -56,6 +56,9 @@ struct En3D_Estado_Datos {
 
     // The plan view while the 3D view is on.
     qlm::Vista_Estado Vista_Guardada;
+    // The exaggeration the plan's slope shading had before the view opened (given back when it
+    // closes), and the one chosen in the view (taken again when it opens); 0 none yet.
+    double Exageracion_Plano = 0, Exageracion_3D = 0;
     // The plan picture as it was when the view was opened, shown again at once when it closes.
     QImage Plano_Foto;
 

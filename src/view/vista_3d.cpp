@@ -15,6 +15,7 @@
 #include "view/en3d_claves.h"
 #include "view/en3d_estado.h"
 #include "view/limites_3d.h"
+#include "view/vista_3d_ordenes.h"
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
@@ -175,8 +176,11 @@ void Dibuja_3D_activa(int16_t no_hagas) {
     if (no_hagas == 0) {
         Ventana().Menu_Barra_Activa(false);
         ejes_ver(-1);
-        // The plan view is kept before anything of it changes, so closing gives it back exactly.
+        // The plan view is kept before anything of it changes, so closing gives it back exactly;
+        // so is the exaggeration its slope shading is drawn with.
         e.Vista_Guardada = W.Vista_Estado;
+        e.Exageracion_Plano = e.Exageracion;
+        if (e.Exageracion_3D > 0) e.Exageracion = e.Exageracion_3D;
     }
     Limites_Dibujo();
     En3d_Pon();
@@ -188,6 +192,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
     }
     Vista_Refresca();
     Ventana().Menu_Barra_Activa(false);
+    En3D_Exageracion_Muestra();
     // The open icon becomes the close icon wherever the bars show it.
     Ventana().Iconos_Reclave(QStringLiteral("8803"), QStringLiteral("8861"), QStringLiteral("Cerrar 3D"));
     carga_icov();
@@ -196,7 +201,12 @@ void Dibuja_3D_activa(int16_t no_hagas) {
 void Dibuja_3D_desactiva(int16_t no_hagas) {
     auto& e = En3D_Estado;
     e.Vista3D_Abierta = 0;
-    if (no_hagas == 0) W.Vista_Estado = e.Vista_Guardada;
+    if (no_hagas == 0) {
+        W.Vista_Estado = e.Vista_Guardada;
+        // The exaggeration chosen in the view stays with the view: the plan is shaded as before.
+        e.Exageracion_3D = e.Exageracion;
+        e.Exageracion = e.Exageracion_Plano;
+    }
     // The stored coordinates were never changed: only the view's arrays go.
     e.Vista_X.Erase();
     e.Vista_Y.Erase();

@@ -58,9 +58,19 @@ void En3D_Actualiza() {
 
 void En3D_Exageracion(double n) {
     auto& e = En3D_Estado;
+    // Chosen with the view closed, it is the one the view opens with.
+    if (e.Activa != -1 && n > 0) e.Exageracion_3D = n;
     if (e.Exageracion == n) return;
     e.Exageracion = n;
+    En3D_Exageracion_Muestra();
     En3D_Actualiza();
+}
+
+void En3D_Exageracion_Muestra() {
+    const auto& e = En3D_Estado;
+    if (e.Activa != -1) return;
+    const double n = e.Exageracion == 0 ? 1 : e.Exageracion;
+    Ventana().Control_Texto(QStringLiteral("Combo1"), QStringLiteral("EV: x") + QString::number(n, 'g', 15));
 }
 
 namespace {

@@ -16,6 +16,8 @@ void En3D_Actualiza();
 
 // The vertical exaggeration; setting the value it already has costs nothing.
 void En3D_Exageracion(double e);
+// While the view is open, the top bar's exaggeration list shows the view's exaggeration.
+void En3D_Exageracion_Muestra();
 
 // The preset views. 3 sets Rz only with 0; the initial view keeps Rz and puts back the offset
 // and the drag anchor. Each shows itself when the view is on.

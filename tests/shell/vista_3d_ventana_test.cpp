@@ -1,5 +1,6 @@
 // What the 3D view changes on the real window: the 3D switch and the user bar's open icons turn
-// into close icons while it is open (and back), and the drawing's pointer shows the state.
+// into close icons while it is open (and back), the drawing's pointer shows the state, the tabs
+// and the exaggeration list work with it, and the plan comes back as it was.
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
 #include "core/constructores.h"
@@ -7,11 +8,16 @@
 #include "shell/area_dibujo.h"
 #include "shell/barras_iconos.h"
 #include "shell/icono_boton.h"
+#include "shell/menu_control.h"
+#include "shell/menu_estado.h"
 #include "shell/punteros_dibujo.h"
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo.h"
 #include "ventana_abierta.h"
 
+#include <QComboBox>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -74,6 +80,50 @@ TEST_F(Vista3DVentana, ElPunteroSigueAlEstado) {
     Puntero.Modo_Zoom_Clic = 0;
     Ejecuta_Orden(QStringLiteral("8801"));
     EXPECT_FALSE(propio());
+}
+
+// While the 3D view is open its tabs keep their names and a click chooses one; the top bar's
+// exaggeration list sets the view's exaggeration and shows the one the view's icons chose; and
+// closing the view gives the plan back the shading it had, whatever exaggeration the view took.
+TEST_F(Vista3DVentana, TabsExaggerationAndThePlanAfterwards) {
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            Punto_crea(QString::number(i * 5 + j + 1), 10.0 * i, 8.0 * j, 100 + 3.0 * ((i * 7 + j * 3) % 5), QString(), 0);
+    Ejecuta_Orden(QStringLiteral("2611"));
+    ASSERT_GT(W.NTri, 0);
+    Dibuja(0, 0);
+    const QImage plano = f.draw->Pic().Imagen().copy();
+    const double exageracion_plano = En3D_Estado.Exageracion;
+
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, -1);
+    ASSERT_TRUE(f.Menu011->isEnabled());
+    const int tab = 3;
+    ASSERT_NE(Menus.Menu_Cargado, tab);
+    const QPoint en = f.Menu011->Pestana_Rect(tab).center();
+    QMouseEvent baja(QEvent::MouseButtonPress, en, f.Menu011->mapToGlobal(en), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Menu011, &baja);
+    EXPECT_EQ(Menus.Menu_Cargado, tab);
+
+    Ejecuta_Orden(QStringLiteral("8856"));
+    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("EV: x10"));
+    Ejecuta_Orden(QStringLiteral("8859"));
+    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("EV: x30"));
+    const int cinco = f.Combo1->findText(QStringLiteral("EV: x5"));
+    ASSERT_GE(cinco, 0);
+    f.Combo1->setCurrentIndex(cinco);
+    emit f.Combo1->activated(cinco);
+    EXPECT_EQ(En3D_Estado.Exageracion, 5);
+
+    Ejecuta_Orden(QStringLiteral("8801"));
+    ASSERT_EQ(En3D_Estado.Activa, 0);
+    EXPECT_EQ(En3D_Estado.Exageracion, exageracion_plano);
+    Dibuja(0, 0);
+    EXPECT_TRUE(f.draw->Pic().Imagen() == plano);
+    // Opened again, the view takes back the exaggeration chosen in it.
+    Ejecuta_Orden(QStringLiteral("8801"));
+    EXPECT_EQ(En3D_Estado.Exageracion, 5);
+    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("EV: x5"));
 }
 
 TEST(PunterosDibujo, FormasPorNumero) {
