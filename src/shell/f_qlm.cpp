@@ -482,6 +482,8 @@ void F_qlm::aplica_geometria() {
     imgSepara->raise();
     FraBot->setGeometry(rect_px(g.FraBot));
     FraBot->raise();
+    // The tabs keep their names clear of the lists and switches at the top right.
+    Menu011->Ancho_Libre(FraBot->x() - Menu011->x());
     picSts->setGeometry(rect_px(g.picSts));
     coolStatus->setGeometry(rect_px(g.coolStatus));
     Text1->setGeometry(rect_px(g.Text1));

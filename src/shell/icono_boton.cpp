@@ -235,6 +235,17 @@ void IcoN::paintEvent(QPaintEvent*) {
             const QStringList lineas = Icono_Leyenda_Lineas(geo_.Leyenda_Texto, geo_.Leyenda.width(),
                                                             [this](const QString& t) { return Mide(t); });
             p.drawText(r, banderas | Qt::AlignTop | Qt::TextDontClip, lineas.join(u'\n'));
+        } else if (geo_.Leyenda_Texto.contains(u'\n')) {
+            // Two lines share the button's height, each as high as half of it at most, and read
+            // from the same left edge.
+            const QStringList lineas = geo_.Leyenda_Texto.split(u'\n');
+            const QFontMetrics fm(font());
+            const int paso = std::min(fm.lineSpacing(), height() / int(lineas.size()));
+            const int arriba = (height() - paso * int(lineas.size())) / 2;
+            for (qsizetype i = 0; i < lineas.size(); ++i) {
+                const QRect caja(r.left(), arriba + paso * int(i), width() - r.left(), paso);
+                p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, lineas[i]);
+            }
         } else {
             const QRect caja(r.left(), r.top() - 2, width() - r.left(), r.height() + 4);
             p.drawText(caja, banderas | Qt::AlignVCenter, geo_.Leyenda_Texto);

@@ -3,10 +3,14 @@
 #include "commands/comandos_tabla.h"
 #include "shell/iconos_ficheros.h"
 #include "shell/iconos_panel.h"
+#include "shell/menu_datos.h"
+#include "shell/menu_estado.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace qlm {
 
@@ -27,9 +31,8 @@ QImage lienzo() {
     return i;
 }
 
-} // namespace
-
-QString Icono_Iniciales(const QString& titulo) {
+// The words of a caption that say something (the part after a " - " when there is one).
+QStringList palabras_de(const QString& titulo) {
     static const QStringList cortas = {QStringLiteral("de"),  QStringLiteral("del"), QStringLiteral("la"),
                                        QStringLiteral("las"), QStringLiteral("el"),  QStringLiteral("los"),
                                        QStringLiteral("y"),   QStringLiteral("a"),   QStringLiteral("en"),
@@ -41,6 +44,62 @@ QString Icono_Iniciales(const QString& titulo) {
     QStringList palabras;
     for (const QString& w : t.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
         if (!cortas.contains(w.toLower())) palabras << w;
+    return palabras;
+}
+
+// The letters a tile may show for a caption, the best first: the initials, then the first initial
+// with a later word's, with a later letter of the second word or of the first, then three
+// initials, then the initials numbered.
+QStringList iniciales_posibles(const QString& titulo) {
+    QStringList r{Icono_Iniciales(titulo)};
+    const QStringList w = palabras_de(titulo);
+    if (!w.isEmpty()) {
+        const QString a = w[0].left(1).toUpper();
+        for (qsizetype k = 2; k < w.size(); ++k) r << a + w[k].left(1).toUpper();
+        for (qsizetype k = 1; k < w.size(); ++k)
+            for (qsizetype i = 1; i < w[k].size(); ++i) r << a + w[k].mid(i, 1).toLower();
+        for (qsizetype i = 2; i < w[0].size(); ++i) r << a + w[0].mid(i, 1).toLower();
+        if (w.size() >= 3) r << a + w[1].left(1).toUpper() + w[2].left(1).toUpper();
+    }
+    const QString base = r.front();
+    for (int n = 2; n < 100; ++n) r << base + QString::number(n);
+    return r;
+}
+
+// The letters of command `id` on its tile: among the commands of the first main menu that holds
+// it, taken in the menu's order, each gets the first letters no command before it took, so no two
+// tiles of one strip read the same.
+QString iniciales_en_menu(int id, const QString& titulo) {
+    for (const Menu_Titulo& t : Menus.Menu_Datos.Menu) {
+        std::vector<int> codigos;
+        for (const Menu_Opcion& o : t.Opcion) {
+            if (o.Tipo == Menu_Tipo_Submenu)
+                for (const Menu_Subopcion& u : o.Sub) codigos.push_back(u.Codigo.toInt());
+            else if (o.Tipo != Menu_Tipo_Sin_Entrada)
+                codigos.push_back(o.Codigo.toInt());
+        }
+        if (std::find(codigos.begin(), codigos.end(), id) == codigos.end()) continue;
+        QSet<QString> usadas;
+        for (int c : codigos) {
+            const Comando_Ficha* f = Comando_Busca(c);
+            if (!f || Iconos_Es_Separador(QString::number(c))) continue;
+            QString elegidas;
+            for (const QString& k : iniciales_posibles(f->Titulo))
+                if (!usadas.contains(k)) {
+                    elegidas = k;
+                    break;
+                }
+            usadas.insert(elegidas);
+            if (c == id) return elegidas;
+        }
+    }
+    return Icono_Iniciales(titulo);
+}
+
+} // namespace
+
+QString Icono_Iniciales(const QString& titulo) {
+    const QStringList palabras = palabras_de(titulo);
     if (palabras.isEmpty()) return QStringLiteral("?");
     if (palabras.size() == 1) {
         const QString& w = palabras[0];
@@ -61,13 +120,14 @@ QImage Icono_Dibujado(const QString& clave) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = color_menu(id / 1000);
     {
-        // The 3D view's commands are drawn, each its own picture, on a light tile.
+        // The commands that have a drawing of their own (the 3D view's, the road's, the panel's
+        // and the tools') show it on a light tile.
         QImage d = lienzo();
         QPainter q(&d);
         q.setRenderHint(QPainter::Antialiasing);
         q.translate(3, 3);
         q.scale((Lado - 6) / 20.0, (Lado - 6) / 20.0);
-        if (Icono_3D_Pinta(clave, q)) {
+        if (Icono_3D_Pinta(clave, q) || Icono_Obra_Pinta(clave, q) || Icono_Panel_Pinta(clave, q)) {
             q.end();
             p.setPen(QPen(c.darker(140), 1));
             p.setBrush(QColor(0xF4, 0xF4, 0xF0));
@@ -93,8 +153,8 @@ QImage Icono_Dibujado(const QString& clave) {
     }
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setBold(true);
-    const QString letras = Icono_Iniciales(f->Titulo);
-    fuente.setPixelSize(letras.size() > 1 ? 14 : 17);
+    const QString letras = iniciales_en_menu(id, f->Titulo);
+    fuente.setPixelSize(letras.size() > 2 ? 11 : letras.size() > 1 ? 14 : 17);
     p.setFont(fuente);
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, Lado, Lado), Qt::AlignCenter, letras);

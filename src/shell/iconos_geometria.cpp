@@ -113,7 +113,10 @@ void Tipo_Haz_Calcula(Icono_Geometria& g, Icono_Datos& d, int32_t& grupos, const
     case 16:
     case 71: {
         g.Leyenda_Texto = d.Leyenda.trimmed();
-        const double natural = mide(g.Leyenda_Texto);
+        // A caption given on two lines is as wide as its wider line, and takes the button's height.
+        const QStringList lineas = g.Leyenda_Texto.split(u'\n');
+        double natural = 0;
+        for (const QString& l : lineas) natural = std::max(natural, mide(l));
         g.AnchoTexto = natural;
         if (d.Tipo == 71) {
             const double sw = std::nearbyint(d.Ancho_Ventana);
@@ -130,7 +133,7 @@ void Tipo_Haz_Calcula(Icono_Geometria& g, Icono_Datos& d, int32_t& grupos, const
         g.Imagen = QRect(50, 50, 260, 260);
         g.Marco = QRect(30, 0, at + 430, L);
         g.Imagen_Visible = g.Marco_Visible = true;
-        g.Leyenda = QRect(d.Flecha ? 500 : 360, 60, at, 250);
+        g.Leyenda = lineas.size() > 1 ? QRect(d.Flecha ? 500 : 360, 0, at, L) : QRect(d.Flecha ? 500 : 360, 60, at, 250);
         g.Alineacion = d.Tipo == 16 ? 1 : 0;
         g.Leyenda_Visible = true;
         break;

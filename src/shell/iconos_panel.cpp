@@ -257,6 +257,15 @@ QIcon Icono_Captura() {
     return QIcon(px);
 }
 
+bool Icono_Panel_Pinta(const QString& codigo, QPainter& p) {
+    const auto it = pintores().find(codigo);
+    if (it != pintores().end()) {
+        it->second(p);
+        return true;
+    }
+    return Icono_Herramienta_Pinta(codigo, p);
+}
+
 QIcon Icono_Panel(const QString& codigo) {
     static const QStringList hojas = {QStringLiteral("2144"), QStringLiteral("2281"), QStringLiteral("2385"),
                                       QStringLiteral("2641"), QStringLiteral("2743"), QStringLiteral("9611")};

@@ -20,6 +20,12 @@ bool Icono_Herramienta_Pinta(const QString& codigo, QPainter& p);
 // Draws the picture of one of the 3D view's commands on a 20-pixel square; false for a code that
 // is not one of them.
 bool Icono_3D_Pinta(const QString& codigo, QPainter& p);
+// Draws the picture of a road, profile, volume or terrain-model command, or of a CAD link, on a
+// 20-pixel square; false for a code it has no drawing of.
+bool Icono_Obra_Pinta(const QString& codigo, QPainter& p);
+// Draws the picture the entities panel or the window's tool icons give a command code, on a
+// 20-pixel square; false for a code they have no picture of their own for.
+bool Icono_Panel_Pinta(const QString& codigo, QPainter& p);
 // Draws the picture of a photo bar's button on a 20-pixel square; false for a number it has no
 // drawing of.
 bool Icono_Foto_Pinta(const QString& numero, QPainter& p);

@@ -1,8 +1,8 @@
 // The horizontal bar laid out for a menu tab: its commands as icons (small, stacked three to a
 // column; large with the caption below, a column of their own; small with the caption at the
-// right), a separator between groups and under each group of sub-items its caption; and the fit
-// to the window by shortening the captions five characters at a time. Pure layout in twips: the
-// caller measures the icons.
+// right, on one line or two), a separator between groups and under each group of sub-items its
+// caption; and the fit to the window by lengthening or shortening the captions five characters at
+// a time. Pure layout in twips: the caller measures the icons.
 #pragma once
 
 #include "shell/menu_datos.h"
@@ -31,13 +31,26 @@ using Pestana_Tipo = std::function<int16_t(const QString& codigo)>;
 // The tab, item and sub-item numbers, each right-aligned in two characters.
 QString Pestana_NumeroI(int tab, int item, int subitem = 0);
 
-// One pass at caption length `largo` (negative: no captions).
+// The longest line a caption gets when the window has room for it.
+inline constexpr int16_t Pestana_Largo_Maximo = 40;
+// A command's caption at length `largo`: whole when it fits in one line of that length, else on
+// two lines ("\n" between them) broken at a blank, each line within the length (the second cut
+// when the text is longer than two lines); empty below 1.
+QString Pestana_Leyenda(const QString& texto, int largo);
+// A caption as one line of text (its break as a blank).
+QString Pestana_Leyenda_Linea(const QString& leyenda);
+
+// One pass at caption length `largo` (negative: no captions). Commands whose shortened captions
+// would read the same get longer ones, until they differ or are whole.
+// Without `grupos_con_texto` the commands of the groups show no captions.
 std::vector<Pestana_Icono> Pestana_Coloca(const Menu_Titulo& menu, int tab, int largo, const Pestana_Tipo& tipo,
-                                          const Pestana_Mide& mide);
+                                          const Pestana_Mide& mide, bool grupos_con_texto = true);
 // The right edge of what a pass placed.
 int Pestana_Ancho(const std::vector<Pestana_Icono>& v);
-// The full layout: at the tab's caption length when it fits in `disponible`, reset to 20 when it
-// does; otherwise shorter by 5 each trial, down to -5 at worst. `largo` keeps what was reached.
+// The full layout that fits in `disponible`: the longest captions (from Pestana_Largo_Maximo down
+// by 5) with the groups' commands named down to a length of 10; then the groups' commands as
+// pictures only, the other captions down to 0 (none); at worst -5, small icons only. `largo` says
+// the length reached.
 std::vector<Pestana_Icono> Pestana_Ajusta(const Menu_Titulo& menu, int tab, int16_t& largo, int disponible,
                                           const Pestana_Tipo& tipo, const Pestana_Mide& mide);
 

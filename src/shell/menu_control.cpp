@@ -7,6 +7,7 @@
 #include "shell/menu_fichero.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -16,6 +17,7 @@ namespace qlm {
 namespace {
 
 constexpr int Margen_Pestana = 7; // pixels each side of a caption
+constexpr int Margen_Minimo = 3;  // when the tabs close up to fit
 
 // A command's picture, when its own file exists (the fallback picture is no picture of it).
 QImage imagen_de(const QString& codigo) {
@@ -68,7 +70,19 @@ QString Menu01::Titulo(int pestana) const {
 }
 
 int Menu01::ancho_pestana(int pestana) const {
-    return fontMetrics().horizontalAdvance(Titulo(pestana)) + 2 * Margen_Pestana;
+    int margen = Margen_Pestana;
+    if (libre_ > 0 && Pestanas() > 0) {
+        int textos = 0;
+        for (int i = 1; i <= Pestanas(); ++i) textos += fontMetrics().horizontalAdvance(Titulo(i));
+        margen = std::clamp((libre_ - 4 - textos) / (2 * Pestanas()), Margen_Minimo, Margen_Pestana);
+    }
+    return fontMetrics().horizontalAdvance(Titulo(pestana)) + 2 * margen;
+}
+
+void Menu01::Ancho_Libre(int pixeles) {
+    if (pixeles == libre_) return;
+    libre_ = pixeles;
+    update();
 }
 
 QRect Menu01::Pestana_Rect(int pestana) const {

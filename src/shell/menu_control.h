@@ -26,6 +26,9 @@ public:
     void Pon_Titulo(int pestana, const QString& titulo);
     // Width of the row of tabs, twips.
     int Ancho_Pestanas() const;
+    // The width left free for the tabs by what stands over the control's right end, pixels: the
+    // tabs close up (down to a narrow margin) so that every name shows whole within it.
+    void Ancho_Libre(int pixeles);
     // The tab whose commands fill the top strip (0 none).
     void Marca_Pestana(int pestana);
     // The tab that looks opened (0 none).
@@ -72,6 +75,7 @@ private:
     QStringList titulos_;
     int marcada_ = 0, pulsada_ = 0, resaltada_ = 0;
     bool habilitada_ = true;
+    int libre_ = 0;                        // pixels free for the tabs (0: the whole control)
 };
 
 } // namespace qlm

@@ -34,6 +34,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <utility>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -300,7 +301,54 @@ TEST_F(PrimeraHora, FullTabsNameTheirCommandsAt1600) {
         const IcoN* b = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(c.codigo));
         ASSERT_NE(b, nullptr) << c.codigo;
         EXPECT_TRUE(b->isVisible()) << c.codigo;
-        EXPECT_EQ(b->Leyenda(), QString::fromUtf8(c.leyenda)) << c.codigo;
+        EXPECT_EQ(b->Leyenda().simplified(), QString::fromUtf8(c.leyenda)) << c.codigo;
+    }
+}
+
+// At 1280, 1440 and 1600 pixels every tab's name shows whole and every command of every tab
+// tells itself apart on the strip: its caption is whole or read by no other command of the tab,
+// no two commands show the same picture, and no group's caption runs into the next one's. With
+// room to spare the road design groups name their commands.
+TEST_F(PrimeraHora, EveryCommandOfEveryTabToldApart) {
+    for (int ancho : {1280, 1440, 1600}) {
+        f.resize(ancho, 800);
+        QCoreApplication::processEvents();
+        for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t) {
+            // The tab's name clear of the lists at the top right.
+            EXPECT_LE(f.Menu011->x() + f.Menu011->Pestana_Rect(t).right(), f.FraBot->x())
+                << ancho << " " << f.Menu011->Titulo(t).toStdString();
+            f.Menus_V->Menu_iconos(t, 0);
+            QCoreApplication::processEvents();
+            const Menu_Titulo& m = Menus.Menu_Datos.Menu[size_t(t - 1)];
+            const std::string donde = std::to_string(ancho) + " " + m.Texto.toStdString();
+            std::vector<IcoN*> ordenes, grupos;
+            for (IcoN* b : f.CooBarH1->findChildren<IcoN*>()) {
+                if (!b->isVisible()) continue;
+                if (b->objectName().startsWith(QStringLiteral("Orden_"))) ordenes.push_back(b);
+                else if (b->Tipo == 8) grupos.push_back(b);
+            }
+            ASSERT_FALSE(ordenes.empty()) << donde;
+            QMap<QString, int> leyendas;
+            for (IcoN* b : ordenes) ++leyendas[b->Leyenda().simplified()];
+            for (size_t i = 0; i < ordenes.size(); ++i) {
+                IcoN* b = ordenes[i];
+                const int item = b->NumeroI.mid(2, 2).trimmed().toInt(), sub = b->NumeroI.mid(4, 2).trimmed().toInt();
+                const Menu_Opcion& o = m.Opcion.at(size_t(item - 1));
+                const QString entero = (sub > 0 ? o.Sub.at(size_t(sub - 1)).Texto : o.Texto).simplified();
+                const QString leyenda = b->Leyenda().simplified();
+                const std::string quien = donde + " " + entero.toStdString() + " [" + leyenda.toStdString() + "]";
+                if (!leyenda.isEmpty()) EXPECT_TRUE(leyenda == entero || leyendas[leyenda] == 1) << quien;
+                for (size_t k = i + 1; k < ordenes.size(); ++k)
+                    EXPECT_FALSE(b->Imagen() == ordenes[k]->Imagen()) << quien << " / " << ordenes[k]->Leyenda().toStdString();
+                if (ancho == 1600 && (o.Texto == QStringLiteral("Eje en planta") || o.Texto == QStringLiteral("Obra lineal")) &&
+                    sub > 0 && sub <= 10)
+                    EXPECT_FALSE(leyenda.isEmpty()) << quien;
+            }
+            for (size_t i = 0; i < grupos.size(); ++i)
+                for (size_t k = i + 1; k < grupos.size(); ++k)
+                    EXPECT_FALSE(grupos[i]->geometry().intersects(grupos[k]->geometry()))
+                        << donde << " " << grupos[i]->Infomacion.toStdString() << " / " << grupos[k]->Infomacion.toStdString();
+        }
     }
 }
 
