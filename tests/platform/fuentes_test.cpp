@@ -38,9 +38,14 @@ TEST(Fuentes, NamesResolveThroughTheTable) {
 }
 
 TEST(Fuentes, AnInstalledFamilyOutsideTheTableIsTakenAsItIs) {
+    // Any family of the machine but the table's own and the generic names Qt lists beside them.
+    const QStringList genericas{QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace"),
+                                QStringLiteral("Sans"), QStringLiteral("Mono")};
     QString propia;
     for (const QString& f : QFontDatabase::families())
-        if (!f.startsWith(QLatin1String("Liberation")) && !f.contains(QLatin1Char('['))) propia = f;
+        if (!f.startsWith(QLatin1String("Liberation")) && !f.contains(QLatin1Char('[')) &&
+            !genericas.contains(f, Qt::CaseInsensitive))
+            propia = f;
     if (propia.isEmpty()) GTEST_SKIP() << "no family beyond the Liberation fonts installed";
     EXPECT_EQ(Fuente_Familia(propia.toUpper()), propia);
     EXPECT_EQ(QFontInfo(Fuente_Qt(propia)).family(), propia);
