@@ -46,9 +46,11 @@ Documento Ejemplo_Obra_Lineal() {
     Capa_Anade(QStringLiteral("Eje"), -1, RGB(0, 255, 0), 0);
     Capa_Anade(QStringLiteral("Textos"), -1, RGB(255, 255, 255), 0);
 
-    // The survey: a loose grid of 17 x 13 points every 25 m, and its terrain model.
-    for (int j = 0; j < 13; ++j)
-        for (int i = 0; i < 17; ++i) {
+    // The survey: a loose grid of 18 x 14 points every 25 m, and its terrain model. It reaches a
+    // row and a column beyond the axis's end, so that the section there has ground on both sides
+    // and the earthworks run to the end of the road.
+    for (int j = 0; j < 14; ++j)
+        for (int i = 0; i < 18; ++i) {
             const double x = i * 25.0 + 3.1 * std::sin(2.9 * i + 1.3 * j), y = j * 25.0 + 2.7 * std::cos(1.7 * j + 2.1 * i);
             punto_obra(x, y, cota_obra(x, y), 1, QStringLiteral("TN"));
         }

@@ -191,7 +191,12 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     std::vector<K::Point_2> puntos;
     puntos.reserve(size_t(n) + 1);
     puntos.emplace_back(0, 0);
-    for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(X_[i], Y_[i]);
+    // Every decision is taken on the millimetres the points are given in: whole numbers of them
+    // from the first point, exact in the library's tests, so that three points on one line to the
+    // millimetre never make a triangle.
+    const auto mm = [](double v) { return std::nearbyint(v * 1000); };
+    const double x0 = mm(X_[1]), y0 = mm(Y_[1]);
+    for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(mm(X_[i]) - x0, mm(Y_[i]) - y0);
     const std::vector<CDT::Vertex_handle> vh = inserta_puntos(cdt, puntos, 1);
     const int32_t m = std::min(desde_.Limite_Superior(), hasta_.Limite_Superior());
     // Only the inside of an outline comes back: the hole of a breakline (all segments but the
@@ -212,7 +217,7 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     for (size_t k = 0; k < forzados.size(); ++k)
         if (entra[k]) cdt.insert_constraint(forzados[k].first, forzados[k].second);
         else cruzados_.push_back(numero[k]);
-    const double max2 = lado_maximo * lado_maximo;
+    const double max2 = lado_maximo * 1000 * lado_maximo * 1000;
     std::vector<int32_t> t;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
         const auto& p0 = f->vertex(0)->point();

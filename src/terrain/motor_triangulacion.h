@@ -27,7 +27,8 @@ public:
     // left out.
     void Pon_Datos(const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
                    const Arreglo<int32_t>& Desde, const Arreglo<int32_t>& Hasta);
-    // Triangulates; triangles with a side longer than `lado_maximo` are left out.
+    // Triangulates on the points' millimetres (closer points count as one, the first of them);
+    // triangles with a side longer than `lado_maximo` are left out.
     void Ejecuta(double lado_maximo);
     // The segments (numbers k) the last run left out because they cross a shorter one.
     const std::vector<int32_t>& Cruzados() const { return cruzados_; }

@@ -51,4 +51,12 @@ TEST_F(Ejemplo_Obra, ShippedRoadWorkIsMadeByThisProgram) {
                                                "ClotoideS Recta"));
     EXPECT_EQ(Eje_Estado.Eje_Ajustes.Intervalo, 20);
     EXPECT_TRUE(prueba::Guion().informes.empty());
+    // Its sections, and so its earthworks, run from the start of the axis to its end.
+    std::vector<double> pk;
+    for (int32_t d = 1; d <= Doc.NDibujos; ++d)
+        if (Doc.Dibujos[d].Tipo == QStringLiteral("PERFIL")) pk.push_back(Doc.Dibujos[d].Perfil_Bloque.Valores[0]);
+    ASSERT_GE(pk.size(), 2u);
+    const auto& est = Eje_Estado.Tabla_Estaciones;
+    EXPECT_NEAR(pk.front(), std::as_const(est.Fila)[1].PK, 1e-6);
+    EXPECT_NEAR(pk.back(), std::as_const(est.Fila)[est.N].PK, 1e-6);
 }

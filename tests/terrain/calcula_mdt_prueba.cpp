@@ -289,6 +289,28 @@ TEST(Calcula_MDT, RoturasDejanLosTriangulosHorarios) {
     EXPECT_EQ(antihorarios, 0);
 }
 
+// The classic method decides on the millimetres: points of a hull side that lie on one line to the
+// millimetre make no zero-area triangle, whichever way their binary values lean.
+TEST(MDT_Calcular, ClasicoSinTriangulosPlanosAlMilimetro) {
+    const int32_t c = capa("Terreno");
+    for (int k = 0; k <= 60; ++k) {
+        Punto_crea(QString(), 1000.123 + 0.3 * k, 2000.456 + 0.7 * k, 100, QString(), c); // the side
+        for (int j = 1; j <= 3; ++j) Punto_crea(QString(), 1000.123 + 0.3 * k - 0.9 * j, 2000.456 + 0.7 * k + 0.4 * j, 101, QString(), c);
+    }
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    MDT_Calcular(0, 0);
+    ASSERT_GT(W.NTri, 300);
+    int32_t planos = 0;
+    for (int32_t i = 0; i <= W.NTri; ++i) {
+        const auto mm = [](double v) { return std::llround(v * 1000); };
+        const int32_t a = W.Tri1[i], b = W.Tri2[i], d = W.Tri3[i];
+        planos += (mm(W.PtoX[b]) - mm(W.PtoX[a])) * (mm(W.PtoY[d]) - mm(W.PtoY[a])) -
+                      (mm(W.PtoY[b]) - mm(W.PtoY[a])) * (mm(W.PtoX[d]) - mm(W.PtoX[a])) ==
+                  0;
+    }
+    EXPECT_EQ(planos, 0);
+}
+
 TEST(Calcula_MDT, CancelarLasOpcionesNoTocaElModelo) {
     const int32_t c = capa("Terreno");
     malla(4, c);
