@@ -61,7 +61,10 @@ int16_t Ejemplo_Abre(const QString& ruta) {
     const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Fichero");
     QStringList recientes;
     for (int n = 1; n <= 3; ++n) recientes << Ajuste_Lee(g, s, QStringLiteral("seguridad %1").arg(n), QStringLiteral("0"));
+    // Nor is its folder the user's: a save of the example is offered the folder the user worked in.
+    const QString carpeta = Sesion.Carpeta_Trabajo;
     if (Fichero_Carga(ruta, -1) != -1) return 0;
+    Sesion.Carpeta_Trabajo = carpeta;
     for (int n = 1; n <= 3; ++n) Ajuste_Guarda(g, s, QStringLiteral("seguridad %1").arg(n), recientes[n - 1]);
     Ventana().Recientes_Refresca();
     // Untitled, as a new work: saving asks where.
@@ -99,7 +102,9 @@ void Visor_Top() {
     QString ruta;
     Clo_Visor(QStringLiteral("Ejemplos"), 0, QStringLiteral("Visor de Quiloma"), QStringLiteral("Elige tu fichero Top"),
               ruta, -1);
-    if (!ruta.isEmpty()) Fichero_Carga(ruta, 0);
+    // The work in hand is not lost to the one viewed: unsaved changes are offered to be saved.
+    if (ruta.isEmpty() || !Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1)) return;
+    Fichero_Carga(ruta, 0);
 }
 
 QImage Obra_Vista_Previa(const QString& ruta, QSize tamano) {

@@ -25,6 +25,7 @@
 #include "view/en3d_estado.h"
 #include "view/redibujo.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -62,6 +63,18 @@ bool en_carpeta_programa(const QString& ruta) {
     return QFileInfo(ruta).absolutePath() == QFileInfo(Carpeta_Programa()).absoluteFilePath();
 }
 
+// Where a work without a file of its own is saved: the folder it was last opened, imported or
+// saved in, else that of the last work saved, else the program folder.
+QString carpeta_sin_nombre() {
+    for (QString c : {Sesion.Carpeta_Trabajo, ajuste_top()}) {
+        if (c.isEmpty()) continue;
+        if (QFileInfo(c).isFile()) c = carpeta_de(c);
+        if (QFileInfo(c).isDir() && !en_carpeta_programa(QDir(c).filePath(QStringLiteral("x"))))
+            return QFileInfo(c).absoluteFilePath();
+    }
+    return Carpeta_Programa();
+}
+
 // The message of a file that is not read, by its version.
 void avisa_lectura(const Top_Lectura& r, const QString& titulo) {
     if (r.version == Top_Version::Vacio)
@@ -90,7 +103,7 @@ bool obra_lineal_visible() {
 
 bool Guardar_Si_Hay_Cambios(const QString& titulo, int16_t rapido) {
     if (!Trabajo_Sin_Guardar()) return true;
-    const int r = MsgBox(QStringLiteral("¿Quieres guardar los cambios?"), msg::SiNoCancelar + msg::Critico, titulo);
+    const int r = MsgBox(QStringLiteral("¿Quieres guardar los cambios?"), msg::SiNoCancelar + msg::Pregunta, titulo);
     if (r == msg::RespCancelar) return false;
     if (r == msg::RespSi) return Guarda_Fichero(rapido);
     return true;
@@ -232,8 +245,12 @@ bool Guarda_Fichero(int16_t rapido) {
         const QString actual = Fichero_Estado.Ruta;
         paso = QStringLiteral("1-") + actual;
         QString propuesta = actual;
-        if (Es_Trabajo_Nuevo(actual) || en_carpeta_programa(actual)) {
-            propuesta = ajuste_top();
+        // A work the user saved into the program folder keeps its file there.
+        const bool guardada_ahi = !Es_Trabajo_Nuevo(actual) && QFileInfo(ajuste_top()) == QFileInfo(actual);
+        if ((Es_Trabajo_Nuevo(actual) || en_carpeta_programa(actual)) && !guardada_ahi) {
+            // A work without a file of its own is offered a folder, never a file: the last work
+            // saved, or the one about to be opened, is not there to be written over.
+            propuesta = carpeta_sin_nombre();
             Ajuste_Guarda_Seccion(QStringLiteral("Quiloma_Carpeta"), QStringLiteral("Directorio y Nombre"), propuesta);
         }
         paso = QStringLiteral("1a");

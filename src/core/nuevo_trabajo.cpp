@@ -43,15 +43,9 @@ void tabla_de_un_dibujo() {
 
 void titulo_de_trabajo_nuevo() { Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : ")); }
 
-// Whether the work holds anything a new work would lose.
-bool hay_algo_que_perder() {
-    if (Trabajo_Sin_Guardar()) return true;
-    if (W.NPuntos <= 0 && Doc.NDibujos <= 1) return false;
-    if (Doc.NDibujos == 2 && Doc.Dibujos.Limite_Superior() >= 2 && Doc.Dibujos[2].Tipo == tipos::Datos1 &&
-        W.NPuntos == 0)
-        return false;
-    return true;
-}
+// Whether the work holds anything a new work would lose: a change since it was loaded, saved or
+// begun. A work just saved is its file, whatever it holds.
+bool hay_algo_que_perder() { return Trabajo_Sin_Guardar(); }
 
 // The reset of the working state for an empty drawing, framed and drawn; `nuevo_trabajo` selects
 // the new-work variant (the fixed zoom window goes off instead of the vertical ratio being reset,
@@ -148,7 +142,7 @@ void Nuevo_fichero(int16_t& cancela) {
                                       ? QStringLiteral("Si quieres seguir se perderan los datos actuales.\r\n"
                                                        " ¿Quieres guardar los datos?")
                                       : QStringLiteral("¿Quieres guardar los cambios?");
-            const int r = MsgBox(texto, msg::SiNoCancelar | msg::Critico, QStringLiteral("Fichero nuevo:"));
+            const int r = MsgBox(texto, msg::SiNoCancelar | msg::Pregunta, QStringLiteral("Fichero nuevo:"));
             cancela = 0;
             if (r == msg::RespCancelar) {
                 cancela = -1;

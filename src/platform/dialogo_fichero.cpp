@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QRegularExpression>
 
 namespace qlm {
 
@@ -42,7 +44,48 @@ QStringList Filtro_A_Qt(const QString& filtro) {
     return r;
 }
 
+QString Fichero_Tipo_De_Filtro(const QString& filtro, const QString& nombre) {
+    const QStringList partes = filtro.split(u'|');
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        const QString desc = partes[i].trimmed();
+        if (desc.isEmpty()) continue;
+        for (const QString& p : partes[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            const QString patron = p.trimmed();
+            // "*" and "*.*" match every file: they say nothing of its type.
+            if (patron.isEmpty() || patron == u"*" || patron == u"*.*") continue;
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(patron),
+                                        QRegularExpression::CaseInsensitiveOption);
+            // "Quiloma (*.top)" names its type "Quiloma".
+            if (re.match(nombre).hasMatch()) return desc.endsWith(u')') && desc.contains(QStringLiteral(" ("))
+                                                        ? desc.left(desc.lastIndexOf(QStringLiteral(" ("))).trimmed()
+                                                        : desc;
+        }
+    }
+    return QString();
+}
+
 QString Dialogo_Fichero(const Peticion_Fichero& p) { return Dialogos().Fichero(p); }
+
+namespace {
+
+// The chooser's type column: the filter's own description for the files of its patterns, the
+// system's type for the rest.
+class Tipos_De_Filtro : public QFileIconProvider {
+public:
+    explicit Tipos_De_Filtro(QString filtro) : filtro_(std::move(filtro)) {}
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile()) {
+            const QString d = Fichero_Tipo_De_Filtro(filtro_, info.fileName());
+            if (!d.isEmpty()) return d;
+        }
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    QString filtro_;
+};
+
+} // namespace
 
 Inicio_Fichero Fichero_Inicio(const Peticion_Fichero& p) {
     Inicio_Fichero r;
@@ -64,12 +107,15 @@ Inicio_Fichero Fichero_Inicio(const Peticion_Fichero& p) {
 
 QString Dialogos_Qt::Fichero(const Peticion_Fichero& p) {
     const Inicio_Fichero inicio = Fichero_Inicio(p);
+    // Made before the chooser, whose file model asks it until the chooser is gone.
+    Tipos_De_Filtro tipos(p.filtro);
     QFileDialog d(QApplication::activeWindow(), p.titulo.isEmpty() ? p.titulo_programa : p.titulo, inicio.carpeta);
     d.setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(p.carpeta_sola ? QFileDialog::Directory : p.guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (p.carpeta_sola) d.setOption(QFileDialog::ShowDirsOnly, true);
     const QStringList filtros = Filtro_A_Qt(p.filtro);
     if (!filtros.isEmpty()) d.setNameFilters(filtros);
+    d.setIconProvider(&tipos);
     if (!inicio.nombre.isEmpty()) d.selectFile(inicio.nombre);
     if (d.exec() != QDialog::Accepted) return QString();
     const QStringList elegidos = d.selectedFiles();

@@ -23,6 +23,11 @@ struct Inicio_Fichero {
 };
 Inicio_Fichero Fichero_Inicio(const Peticion_Fichero& p);
 
+// The type a chooser shows for a file: the description of the first filter entry whose patterns
+// the name matches (letter case aside), "" when none does. Files of the program's own formats
+// are described by their filter ("Quiloma" for a work) where the system knows no type for them.
+QString Fichero_Tipo_De_Filtro(const QString& filtro, const QString& nombre);
+
 // Shows the chooser through the dialog service; "" when nothing was chosen.
 QString Dialogo_Fichero(const Peticion_Fichero& p);
 

@@ -75,11 +75,22 @@ QString Dialogos_Qt::Lista_Ordenes(const Peticion_Ordenes& p) {
             vistas += ve;
         }
         cuenta->setText(tx.cuenta.arg(vistas));
+        // While searching, the row Enter runs is always one that is shown: the first match when
+        // none is chosen or the one chosen is filtered out, so a search of a single match runs it.
+        const int actual = tabla->currentRow();
+        if (!palabras.isEmpty() && (actual < 0 || tabla->isRowHidden(actual))) {
+            int primera = -1;
+            for (int i = 0; i < tabla->rowCount() && primera < 0; ++i)
+                if (!tabla->isRowHidden(i)) primera = i;
+            if (primera >= 0) tabla->setCurrentCell(primera, 0);
+            else tabla->setCurrentCell(-1, -1);
+        }
     };
     QObject::connect(buscar, &QLineEdit::textChanged, &d, filtra);
     filtra();
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &d);
     QPushButton* ejecutar = botones->addButton(tx.ejecutar, QDialogButtonBox::AcceptRole);
+    ejecutar->setDefault(true);  // Enter in the search box runs the row shown current
     lay->addWidget(botones);
     QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     QObject::connect(ejecutar, &QPushButton::clicked, &d, &QDialog::accept);

@@ -54,7 +54,7 @@ bool Cierre_Consulta(int razon) {
             if (Trabajo_Con_Cambios()) {
                 const bool sistema = razon == Cierre_Sistema;
                 const int r = MsgBox(QStringLiteral("¿Quieres guardar los cambios?"),
-                                     (sistema ? msg::SiNo : msg::SiNoCancelar) + msg::Critico,
+                                     (sistema ? msg::SiNo : msg::SiNoCancelar) + msg::Pregunta,
                                      sistema ? QStringLiteral("Quiloma cerrar:") : QStringLiteral("Cerrar Quiloma:"));
                 if (r != msg::RespSi && r != msg::RespNo) return true;
                 if (r == msg::RespSi && !guarda_trabajo()) return true;
@@ -117,7 +117,7 @@ void Tiempoo() {
 int Guardar_Antes_de_Perder() {
     if (!Trabajo_Con_Cambios()) return 0;
     const int r = MsgBox(QStringLiteral("Se perderá el trabajo actual.\n\n ¿Quieres guardarlo?"),
-                         msg::SiNo + msg::Critico, QStringLiteral("Guardar fichero:"));
+                         msg::SiNo + msg::Pregunta, QStringLiteral("Guardar fichero:"));
     if (r == msg::RespSi) guarda_trabajo();
     return 0;
 }

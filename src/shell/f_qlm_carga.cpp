@@ -176,7 +176,10 @@ bool F_qlm::Form_Load() {
          [] {
              // While another copy runs, its mark says nothing about how the last run ended.
              if (!Instancia_Principal()) return;
-             if (Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0) == u"-1")
+             // The recovery offer has said already that the last run did not end: one question
+             // is enough, and a run killed from outside is no fault of the system to be checked.
+             if (Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), 0) == u"-1" &&
+                 !Shell.Recuperacion_Ofrecida)
                  Aviso_compativilidad();
              Ajuste_Guarda(Grupo_Quiloma, QStringLiteral("Errores"), QStringLiteral("Cerrado Bien"), -1);
          },
@@ -404,6 +407,7 @@ void F_qlm::Load_10() {
     // (the named file can be opened afterwards); refused, the named file opens as asked.
     bool recuperado = false;
     if (plan.recuperar) {
+        Shell.Recuperacion_Ofrecida = true;
         Leer_Bak();
         recuperado = QFile::exists(Fichero_Bak()) && Fichero_Estado.Cambios > 0;
     }

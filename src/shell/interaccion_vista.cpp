@@ -4,6 +4,8 @@
 #include "shell/barra_polilinea.h"
 #include "shell/cajas_dist_ang.h"
 #include "shell/panel_captura.h"
+#include "shell/personaliza_iconos.h"
+#include "shell/barras_iconos.h"
 
 #include "commands/caja_coordenadas.h"
 #include "commands/info_rapida.h"
@@ -77,6 +79,15 @@ protected:
                 return true;
             }
             return false;
+        }
+        // Esc closes the icon bar customiser first, wherever the focus is: it lies over the
+        // drawing and its tree keeps the keys.
+        if (vk == 27 && v_->Iconos) {
+            Personaliza_Iconos* p = v_->Iconos->Personaliza();
+            if (p && p->Abierto()) {
+                p->Cierra();
+                return true;
+            }
         }
         if (!Inter.Vista_Previa_Teclas || vk == 0) return false;
         int codigo = vk;

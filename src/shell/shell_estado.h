@@ -30,6 +30,7 @@ struct Shell_Datos {
     std::function<void()> Presentacion_Fin; // hides the splash window (set by the program's entry)
     Arreglo<QString> Fuentes_Lista;        // font names 1..116 (0 unused)
     int16_t Cerrando = 0;                  // -1 once the close question was answered Yes or No
+    bool Recuperacion_Ofrecida = false;    // start-up offered the autosave of a run that did not end
 
     // Statistics of the run
     int64_t Tiempo_Inicio = 0;             // clock (ms) at the end of start-up

@@ -88,7 +88,15 @@ TEST(Ejemplos, ViewerOpensTheChosenWork) {
     EXPECT_EQ(g.peticiones_obra[0].rotulo, "Elige tu fichero Top");
     EXPECT_EQ(prueba::Obra_Lista(), QStringList({"PLANTA:Mio"}));
 
+    // The work in hand is offered to be saved first; Cancel keeps it.
+    Punto_crea(QStringLiteral("1"), 1, 2, 3, QString(), 0);
     g.obras.push_back(Ruta_Levantamiento);
+    g.respuestas.push_back(msg::RespCancelar);
+    Visor_Top();
+    EXPECT_EQ(g.Textos(), QStringList{QStringLiteral("¿Quieres guardar los cambios?")});
+    EXPECT_EQ(W.NPuntos, 1);
+    g.obras.push_back(Ruta_Levantamiento);
+    g.respuestas.push_back(msg::RespNo);
     Visor_Top();
     EXPECT_EQ(W.NPuntos, 54);
 }

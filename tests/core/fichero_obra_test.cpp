@@ -14,12 +14,15 @@
 #include "core/proceso.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
+#include "platform/ajustes.h"
+#include "platform/dialogo_fichero.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/vista.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <vector>
 
@@ -434,4 +437,79 @@ TEST_F(Obra_Fichero, UnCambioNuncaSePierdeEntreReparaciones) {
     W.PtoZ[1] = 3.0;
     M_Dibujo_Pon(1, 0);
     EXPECT_TRUE(Trabajo_Sin_Guardar());
+}
+
+// "Abrir" from a work never saved: the usual question, and its "Sí" asks for a new name in the
+// work's folder; neither the last work saved nor the file about to be opened is proposed, so
+// that no Enter writes over it.
+TEST_F(Obra_Fichero, AbrirDesdeObraSinNombreNoProponeElFicheroQueSeAbre) {
+    const QString ladera = copia_fixture("minimo.top");
+    const QByteArray antes = prueba::Lee_Bytes(ladera);
+    // Yesterday's save left the full path of that work as the folder setting.
+    Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("TOP"), QStringLiteral("Directorio y Nombre"), ladera);
+    M_inicia_fichero();
+    Sesion.Carpeta_Trabajo = dir.path();
+    Punto_crea(QStringLiteral("1"), 1, 2, 3, QString(), 0);
+    auto& g = prueba::Guion();
+    g.respuestas.push_back(msg::RespSi);
+    g.ficheros.push_back(ruta(QStringLiteral("puntos")));
+    g.ficheros.push_back(ladera);
+    Ejecuta_Orden(QStringLiteral("1201"));
+
+    ASSERT_EQ(g.Textos(), QStringList{QStringLiteral("¿Quieres guardar los cambios?")});
+    const auto pregunta = std::find_if(g.mostrados.begin(), g.mostrados.end(), [](const auto& m) { return m.tipo == u"mensaje"; });
+    EXPECT_EQ(pregunta->titulo, QStringLiteral("Abrir fichero de Quiloma:"));
+    EXPECT_EQ(pregunta->estilo, msg::SiNoCancelar + msg::Pregunta);
+    ASSERT_EQ(g.peticiones_fichero.size(), 2u);
+    const Peticion_Fichero& guardar = g.peticiones_fichero[0];
+    EXPECT_TRUE(guardar.guardar);
+    const Inicio_Fichero inicio = Fichero_Inicio(guardar);
+    EXPECT_EQ(QFileInfo(inicio.carpeta).absoluteFilePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_TRUE(inicio.nombre.isEmpty()) << inicio.nombre.toStdString();
+    EXPECT_FALSE(g.peticiones_fichero[1].guardar);
+    // The new work went to its own file, the opened one is untouched and open.
+    EXPECT_EQ(Top_Fichero_Lee(ruta(QStringLiteral("puntos.Top"))).documento.Dibujos[1].Puntos.NPuntos, 1);
+    EXPECT_EQ(prueba::Lee_Bytes(ladera), antes);
+    EXPECT_EQ(Fichero_Estado.Ruta, ladera);
+    EXPECT_EQ(W.NPuntos, 2);
+}
+
+// The hidden data drawing keeps 1000 slots in memory but is written up to its last slot in use:
+// a small example saved unchanged stays small, an older file with every slot written opens as
+// before, and the slots in use read back after a save.
+TEST_F(Obra_Fichero, LosHuecosVaciosDelDibujoDeDatosNoSeGuardan) {
+    auto guarda_como = [&](const QString& nombre) {
+        prueba::Guion().ficheros.push_back(ruta(nombre));
+        EXPECT_TRUE(Guarda_Fichero(0));
+        return ruta(nombre);
+    };
+    const QString acot = ruta(QStringLiteral("Acotaciones.top"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Acotaciones.top"), acot));
+    ASSERT_EQ(Fichero_Carga(acot, 0), -1);
+    const qint64 original = QFileInfo(acot).size();
+    const QString copia = guarda_como(QStringLiteral("copia.top"));
+    EXPECT_LT(QFileInfo(copia).size(), original + 1000) << original;
+
+    // A road work saved by an older build holds all 1000 slots; its slots survive a save.
+    const QString obra = ruta(QStringLiteral("Obra Lineal.top"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"), obra));
+    ASSERT_EQ(Fichero_Carga(obra, 0), -1);
+    const Dibujo datos = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1];
+    ASSERT_EQ(datos.Textos.Texto_Datos.Limite_Superior(), 1000);
+    const QString otra = guarda_como(QStringLiteral("otra.top"));
+    EXPECT_LT(QFileInfo(otra).size(), QFileInfo(obra).size());
+    ASSERT_EQ(Fichero_Carga(otra, 0), -1);
+    const Dibujo& leido = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1];
+    EXPECT_TRUE(leido.Textos == datos.Textos);
+    EXPECT_TRUE(leido.Puntos == datos.Puntos);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+
+    // A slot written past the last one in use goes to the file and comes back.
+    Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[900].Y = 12.5;
+    Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoCod[950] = QStringLiteral("R=20");
+    const QString tercera = guarda_como(QStringLiteral("tercera.top"));
+    ASSERT_EQ(Fichero_Carga(tercera, 0), -1);
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[900].Y, 12.5);
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoCod[950], QStringLiteral("R=20"));
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoX.Limite_Superior(), 1000);
 }

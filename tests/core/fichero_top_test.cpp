@@ -1,5 +1,8 @@
 #include "core/fichero_top.h"
 #include "qlm_rutas.h"
+#include "core/dibujo_datos1.h"
+#include "core/estado.h"
+#include "platform/cp1252.h"
 #include "platform/disco.h"
 
 #include <QDir>
@@ -168,6 +171,18 @@ TEST(FicheroTop, CuentasQueExcedenSusTablasSeReparan) {
 TEST(FicheroTop, Cabeceras) {
     EXPECT_EQ(lee(QByteArray()).error, QStringLiteral("Fichero vacío "));
     EXPECT_EQ(lee(QByteArray("quiloma 1.2.600xxxx")).error, QStringLiteral("Fichero no valido  >> quiloma 1.2.600"));
+    // What is quoted of a file that is not a work: its first text up to a comma or a line end
+    // when it reads as text, nothing when its bytes are not text (a photo renamed, a damaged file).
+    const std::pair<QByteArray, const char*> extractos[] = {
+        {QByteArray("Punto,X,Y,Z\r\n1,2,3"), "Fichero no valido  >> Punto"},
+        {QByteArray("Cota\r\n"), "Fichero no valido  >> Cota"},
+        {Cp1252_Codifica(QStringLiteral("Año de obra 2024 ...")), "Fichero no valido  >> Año de obra 202"},
+        {QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 16), "Fichero no valido "},
+        {QByteArray("7\xE2\xB6\xF1)\xE8\xB3\x9F\x85abcdefgh"), "Fichero no valido "},
+        {QByteArray(",,,,,,,,,,,,,,,,,,,,"), "Fichero no valido "},
+    };
+    for (const auto& [bytes, texto] : extractos)
+        EXPECT_EQ(lee(bytes).error, QString::fromUtf8(texto)) << bytes.toHex().toStdString();
     const Top_Lectura r = lee(QByteArray("Quiloma 1.2.700") + QByteArray(40, '\0'));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.version, Top_Version::V700);

@@ -53,16 +53,21 @@ TEST(Nuevo_Trabajo, QuestionOnlyWhenSomethingWouldBeLost) {
     auto& g = prueba::Guion();
     struct Caso {
         std::vector<std::pair<QString, QString>> obra;
-        bool con_punto;
+        bool punto_guardado;   // a point the work held when it was loaded or saved
+        bool con_punto;        // a point made afterwards
         bool pregunta;
     };
-    for (const Caso& c : {Caso{{{tipos::Planta, "Dibujo_1"}}, false, false},
-                          Caso{{{tipos::Planta, "Dibujo_1"}, {tipos::Datos1, ""}}, false, false},
-                          Caso{{{tipos::Datos1, ""}, {tipos::Planta, "Dibujo_1"}}, false, true},
-                          Caso{{{tipos::Planta, "Dibujo_1"}}, true, true}}) {
+    // Only a change since the work was loaded or saved asks: a saved work of points and
+    // drawings is its file.
+    for (const Caso& c : {Caso{{{tipos::Planta, "Dibujo_1"}}, false, false, false},
+                          Caso{{{tipos::Planta, "Dibujo_1"}, {tipos::Datos1, ""}}, false, false, false},
+                          Caso{{{tipos::Datos1, ""}, {tipos::Planta, "Dibujo_1"}}, false, false, false},
+                          Caso{{{tipos::Planta, "Dibujo_1"}, {tipos::Planta, "Planta_2"}}, true, false, false},
+                          Caso{{{tipos::Planta, "Dibujo_1"}}, false, true, true}}) {
         prueba::Obra(c.obra, c.obra[0].first == tipos::Datos1 ? 2 : 1);
+        if (c.punto_guardado) Punto_crea("1", 1, 1, 1, QString(), 0);
         Quiloma_Haz1();
-        Trabajo_Guardado(); // as after loading it
+        Trabajo_Guardado(); // as after loading or saving it
         if (c.con_punto) Punto_crea("1", 1, 1, 1, QString(), 0);
         g.mostrados.clear();
         g.respuestas.push_back(msg::RespNo);

@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(prueba::Guion().mostrados.size(), 1u) << que;
         const QString texto = prueba::Guion().mostrados[0].texto;
         ASSERT_TRUE(texto.startsWith(QStringLiteral("Fichero dañado: ")) ||
-                    texto.startsWith(QStringLiteral("Fichero no valido  >> ")) ||
+                    texto.startsWith(QStringLiteral("Fichero no valido ")) ||
                     texto.startsWith(QStringLiteral("Versión de fichero no admitida")) ||
                     texto == QStringLiteral("Fichero vacío "))
             << que << ": " << texto.toStdString();

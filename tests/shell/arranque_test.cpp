@@ -209,7 +209,9 @@ TEST_F(Carga, AKilledRunsWorkIsOfferedBackAndKeptAsUnsaved) {
         F_qlm f;
         ASSERT_TRUE(f.Form_Load());
         EXPECT_TRUE(ofrecido(Recuperacion));
-        EXPECT_TRUE(ofrecido("Aviso de compatibilidad"));
+        // One question: the recovery offer says the run did not end, no second notice follows.
+        EXPECT_FALSE(ofrecido("Aviso de compatibilidad"));
+        EXPECT_EQ(prueba::Guion().mostrados.size(), 1u);
         EXPECT_EQ(W.NPuntos, 2);
         EXPECT_TRUE(prueba::Guion().peticiones_obra.empty()); // no example replaces it
         // The recovered work is not saved anywhere yet: closing asks, and Cancel keeps it all.

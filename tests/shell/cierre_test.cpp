@@ -70,7 +70,7 @@ TEST_F(Cierre, APolylineOnlyWorkAsksAndCancelKeepsEverything) {
     const auto& m = prueba::Guion().mostrados[0];
     EXPECT_EQ(m.texto, QStringLiteral("¿Quieres guardar los cambios?"));
     EXPECT_EQ(m.titulo, QStringLiteral("Cerrar Quiloma:"));
-    EXPECT_EQ(m.estilo, msg::SiNoCancelar + msg::Critico);
+    EXPECT_EQ(m.estilo, msg::SiNoCancelar + msg::Pregunta);
     EXPECT_EQ(cerrado_bien(), QStringLiteral("-1"));
     EXPECT_TRUE(hay_autoguardado());
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Datos", "Reja", "ausente"), QStringLiteral("ausente"));
@@ -112,7 +112,7 @@ TEST_F(Cierre, SessionEndAsksWithoutCancel) {
     prueba::Guion().respuestas = {msg::RespNo};
     EXPECT_FALSE(Cierre_Consulta(Cierre_Sistema));
     ASSERT_EQ(prueba::Guion().mostrados.size(), 1u);
-    EXPECT_EQ(prueba::Guion().mostrados[0].estilo, msg::SiNo + msg::Critico);
+    EXPECT_EQ(prueba::Guion().mostrados[0].estilo, msg::SiNo + msg::Pregunta);
     EXPECT_EQ(prueba::Guion().mostrados[0].titulo, QStringLiteral("Quiloma cerrar:"));
 }
 

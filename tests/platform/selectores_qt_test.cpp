@@ -1,0 +1,82 @@
+// The running program's choosers: the command finder runs what Enter points at, and the file
+// chooser names the type of the program's own files.
+#include "platform/dialogo_fichero.h"
+#include "platform/dialogos_qt.h"
+#include "prueba_util.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+// Typed into the finder's search box and ended with Enter: one match runs at once, several run
+// the first shown, none runs nothing.
+TEST(Buscador_Ordenes, EnterRunsTheMatchShown) {
+    Peticion_Ordenes p;
+    p.titulo = QStringLiteral("Buscar orden");
+    p.ids = {QStringLiteral("1201"), QStringLiteral("1202"), QStringLiteral("2211"), QStringLiteral("2212")};
+    p.titulos = {QStringLiteral("Abrir"), QStringLiteral("Guardar"), QStringLiteral("Polilínea"),
+                 QStringLiteral("Polilínea 3D")};
+    p.buscar = true;
+    const std::pair<const char*, const char*> casos[] = {
+        {"guardar", "1202"}, {"polilinea 3d", "2212"}, {"polilínea", "2211"}, {"nada de esto", ""}};
+    for (const auto& [busca, orden] : casos) {
+        const prueba::Al_Abrirse escribe([t = QString::fromUtf8(busca)] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return false;
+            auto* caja = d->findChild<QLineEdit*>();
+            caja->setText(t);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(caja, &enter);
+            // Nothing run (no match): the finder stays open until closed.
+            if (d->isVisible()) d->reject();
+            return true;
+        });
+        Dialogos_Qt q;
+        EXPECT_EQ(q.Lista_Ordenes(p), QString::fromLatin1(orden)) << busca;
+    }
+}
+
+TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
+    const QString filtro = QStringLiteral("Quiloma (*.top)|*.top|Puntos|*.txt;*.pun|Todos (*.*)|*.*");
+    const std::pair<const char*, const char*> casos[] = {
+        {"ladera.top", "Quiloma"}, {"LADERA.Top", "Quiloma"}, {"campo.pun", "Puntos"}, {"campo.txt", "Puntos"},
+        {"foto.jpg", ""}, {"top", ""}, {"ladera.top.bak", ""}};
+    for (const auto& [nombre, tipo] : casos)
+        EXPECT_EQ(Fichero_Tipo_De_Filtro(filtro, QString::fromLatin1(nombre)), QString::fromLatin1(tipo)) << nombre;
+
+    // The chooser itself shows it in its type column.
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(QStringLiteral("ladera.top")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Quiloma 1.2.600\x01\x00\x00\x00", 19));
+    }
+    Peticion_Fichero p;
+    p.titulo = QStringLiteral("Abrir dibujo Quiloma:");
+    p.filtro = QStringLiteral("Quiloma (*.top)|*.top");
+    p.carpeta = dir.path();
+    QString visto;
+    int intentos = 0;
+    const prueba::Al_Abrirse mira([&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return false;
+        auto* m = d->findChild<QFileSystemModel*>();
+        const QModelIndex i = m ? m->index(dir.filePath(QStringLiteral("ladera.top"))) : QModelIndex();
+        visto = i.isValid() ? m->type(i) : QString();
+        // The model reads the folder on a thread of its own: wait for its answer a while.
+        if (visto.isEmpty() && ++intentos < 400) return false;
+        d->reject();
+        return true;
+    });
+    Dialogos_Qt q;
+    EXPECT_TRUE(q.Fichero(p).isEmpty());
+    EXPECT_EQ(visto, QStringLiteral("Quiloma"));
+}
