@@ -190,6 +190,26 @@ void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg) {
     });
 }
 
+QString Polilinea_Por_Que_No(double x, double y) {
+    const Trabajo& w = W;
+    if (w.NPol < 1) return QStringLiteral("El dibujo no tiene polilíneas");
+    if (w.Ver_Flags.Polilineas_Ver == 0) return QStringLiteral("Las polilíneas están ocultas: muéstralas para señalar una");
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    const double T = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
+    const bool en3d = En3D_Estado.Activa == -1;
+    const int32_t n = std::min(w.NPol, w.Poli_Datos.Limite_Superior());
+    for (int32_t p = 1; p <= n; ++p) {
+        const auto& pol = std::as_const(w).Poli_Datos[p];
+        if (pol.NVertices < 2 || pol.Capa < 1 || pol.Capa > std::min<int32_t>(w.NCapas, w.Capa_Datos.Limite_Superior()))
+            continue;
+        if (Impacto_Polilinea(pol, X, Y, w.NPuntos, x, y, T, en3d).estado != Impacto_Pol::Impacto) continue;
+        if (!capa_de_polilinea_encendida(pol.Capa))
+            return QStringLiteral("La polilínea señalada está en la capa apagada \"") +
+                   std::as_const(w).Capa_Datos[pol.Capa].Nombre + QStringLiteral("\": enciéndela para señalarla");
+    }
+    return QStringLiteral("No hay ninguna polilínea en el punto señalado");
+}
+
 void Pol_Elimina_Orden(int32_t p) {
     Elimina_Polilinea(p);
     Sel_Redibuja();

@@ -4,6 +4,7 @@
 
 #include "commands/sel_indices.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,10 @@ inline constexpr double Tolerancia_Pol_Px = 3.0;
 // candidates with F5. `pol` receives it (0 none) and `seg` the position of the segment's first
 // vertex; both are left alone on the early returns (polylines hidden, damaged table).
 void Polilinea_cercana(double x, double y, int32_t& pol, int32_t& seg);
+
+// Why no polyline is taken at world (x, y): none in the drawing, polylines hidden, the one there
+// on a layer that is off, or none there. The text a picking step shows.
+QString Polilinea_Por_Que_No(double x, double y);
 
 // The candidates under (x, y) into Captura.Pol_Juntas; result their count when 2 or more, else 0.
 int32_t Polilinea_juntas(double x, double y);

@@ -3,6 +3,7 @@
 #include "commands/seleccion_estado.h"
 #include "commands/comandos_tabla.h"
 #include "commands/info_rapida.h"
+#include "commands/lateral_ordenes.h"
 #include "commands/filas.h"
 #include "commands/ordenes_estado.h"
 #include "commands/rastro_ordenes.h"
@@ -15,6 +16,7 @@
 #include "shell/autoguardado_reloj.h"
 #include "shell/cierre.h"
 #include "shell/ventana.h"
+#include "view/redibujo_servicios.h"
 
 #include <limits>
 #include <optional>
@@ -191,6 +193,7 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
     // layer list with new layers and counts at once.
     Seleccion_Al_Dia();
     Capas_Al_Dia();
+    if (!Lateral_Al_Dia() && Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
     // The hover panel describes what the command left, not what was there before it.
     Info_Al_Dia();
     informe_diferido();

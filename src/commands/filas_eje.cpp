@@ -2,6 +2,7 @@
 // edited at their vertices, automatic fillets, one vertex's curve, alignments removed, the linear
 // work deleted, reversed and its modified terrain, the display and geometry dialogs, and the pick
 // of the polyline that becomes the current axis of the linear work.
+#include "commands/busca_polilinea.h"
 #include "commands/despachador.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
@@ -113,8 +114,18 @@ void Filas_Eje(Tabla_Filas& t) {
 }
 
 void Pasos_Eje(Pasos_Tablas& p) {
-    p.Cadena.Pon({U8_Eje("Eje_Crea")}, [](Paso_Clic&) {
-        if (Inter.Pol_Pulsada < 1 || !en_planta_eje()) return;
+    p.Cadena.Pon({U8_Eje("Eje_Crea")}, [](Paso_Clic& c) {
+        // A click that takes no polyline says why, and the command waits for another.
+        if (Inter.Pol_Pulsada < 1) {
+            MsgBox(Polilinea_Por_Que_No(c.X, c.Y), msg::Ok | msg::Informacion, U8_Eje("Convertir polilínea en eje"));
+            return;
+        }
+        if (!en_planta_eje()) return;
+        if (std::as_const(W).Poli_Datos[Inter.Pol_Pulsada].NVertices < 2) {
+            MsgBox(U8_Eje("La polilínea necesita al menos dos vértices para ser un eje"), msg::Ok | msg::Informacion,
+                   U8_Eje("Convertir polilínea en eje"));
+            return;
+        }
         Clo_Convierte(Inter.Pol_Pulsada);
         Dibuja_Simple();
     });

@@ -17,6 +17,8 @@
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_servicios.h"
 
+#include <algorithm>
+
 namespace qlm {
 
 namespace {
@@ -49,9 +51,10 @@ bool es(const QString& c, std::initializer_list<const char*> lista) {
 
 } // namespace
 
-void Lat_Pon_Valores() {
-    Trabajo& w = W;
-    auto& v = Lateral.Valores;
+namespace {
+
+void valores_de(std::array<int32_t, 36>& v) {
+    const Trabajo& w = W;
     const auto& f = w.Ver_Flags;
     const auto& e = f.Entidades;
     const auto& t = f.Terreno;
@@ -88,6 +91,16 @@ void Lat_Pon_Valores() {
     v[31] = w.MDT_Color_Por_Pol != 0 ? 1 : 0;
     v[32] = t.Mapa_Pendientes;
     v[33] = Terreno_Vista.Sombreado_MDT;
+}
+
+} // namespace
+
+void Lat_Pon_Valores() { valores_de(Lateral.Valores); }
+
+bool Lateral_Al_Dia() {
+    std::array<int32_t, 36> v{};
+    valores_de(v);
+    return std::equal(v.begin() + 1, v.begin() + 34, Lateral.Previos.begin() + 1);
 }
 
 void Ejecuta_Lat(const QString& c) {

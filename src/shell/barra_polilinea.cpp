@@ -10,6 +10,8 @@
 #include "shell/disposicion.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_panel.h"
+#include "core/estado.h"
+#include "view/transformaciones.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,8 @@ namespace qlm {
 namespace {
 
 const QString Prefijo_Orden = QStringLiteral("Orden:  ");
+// A click on the window where the drawing lies behind it is no vertex: the window says so.
+const QString Aviso_Clic_No_Vertice = QStringLiteral("Este clic no es un vértice: señálalo en el dibujo");
 
 // What may be typed into the order box: Backspace, digits, "<", "@", ",", blank, "-" and ".".
 bool polcrea_caracter_pasa(QChar c) {
@@ -100,15 +104,28 @@ QIcon polcrea_icono(const QString& clave) {
 
 QPointer<F_polcrea> polcrea_ventana;
 
-// Where the window first opens, before it has a place of its own: inside the drawing area's top
-// right corner, clear of the menu and the icon bars.
+// Where the window first opens, before it has a place of its own: over the side panel or in a
+// corner of the drawing area, wherever it hides fewest of the points being drawn.
 void polcrea_coloca(F_polcrea* v, QWidget* dueno) {
     const QWidget* d = dueno ? dueno->findChild<QWidget*>(QStringLiteral("draw")) : nullptr;
     if (!d || !d->isVisible()) return;
-    constexpr int margen = 12;
-    const QPoint esquina = d->mapToGlobal(QPoint(d->width(), 0));
-    const int x = std::max(d->mapToGlobal(QPoint(0, 0)).x() + margen, esquina.x() - v->width() - margen);
-    v->move(x, esquina.y() + margen);
+    const QWidget* lateral = dueno->findChild<QWidget*>(QStringLiteral("fraLateral"));
+    QRect panel;
+    if (lateral && lateral->isVisible())
+        panel = QRect(d->mapFromGlobal(lateral->mapToGlobal(QPoint(0, 0))), lateral->size());
+    // The points of the drawing where the picture shows them (a sample of a large survey).
+    std::vector<QPoint> marcas;
+    const Trabajo& w = W;
+    const int32_t n = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior()});
+    const int32_t paso = std::max(1, n / 20000);
+    for (int32_t i = 1; i <= n; i += paso) {
+        const QPoint q(Pantalla_X(std::as_const(w.PtoX)[i]), Pantalla_Y(std::as_const(w.PtoY)[i]));
+        if (d->rect().contains(q)) marcas.push_back(q);
+    }
+    // The window's frame and title lie outside its own size.
+    const QSize marco = v->frameGeometry().size().expandedTo(v->size() + QSize(8, 32));
+    const QPoint lugar = Polcrea_Lugar(d->rect(), panel, marco, marcas);
+    v->move(d->mapToGlobal(lugar));
 }
 
 // The link the polyline commands use: it loads the window on demand and unloads it.
@@ -139,6 +156,28 @@ private:
 };
 
 } // namespace
+
+QPoint Polcrea_Lugar(const QRect& area, const QRect& panel, QSize tamano, const std::vector<QPoint>& marcas) {
+    constexpr int margen = 12;
+    const int w = tamano.width(), h = tamano.height();
+    std::vector<QRect> lugares;
+    // Over the side panel, its right edge on the panel's: what it covers of the drawing is the
+    // part wider than the panel.
+    if (panel.isValid()) lugares.emplace_back(panel.right() - margen - w, panel.top() + margen, w, h);
+    const int izq = area.left() + margen, der = std::max(izq, area.right() - margen - w);
+    const int arr = area.top() + margen, aba = std::max(arr, area.bottom() - margen - h);
+    for (const QPoint& p : {QPoint(der, arr), QPoint(izq, arr), QPoint(der, aba), QPoint(izq, aba)})
+        lugares.emplace_back(p, tamano);
+    size_t mejor = 0;
+    int64_t menos = -1;
+    for (size_t k = 0; k < lugares.size(); ++k) {
+        const QRect tapa = lugares[k] & area;
+        int64_t n = 0;
+        for (const QPoint& m : marcas) n += tapa.contains(m);
+        if (menos < 0 || n < menos) menos = n, mejor = k;
+    }
+    return lugares[mejor].topLeft();
+}
 
 F_polcrea::F_polcrea(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
     setObjectName(QStringLiteral("f_polcrea"));
@@ -189,6 +228,7 @@ F_polcrea::F_polcrea(QWidget* dueno) : QWidget(dueno, Qt::Tool) {
     ListOr_ = new QListWidget(this);
     ListOr_->setObjectName(QStringLiteral("ListOr"));
     ListOr_->setFocusPolicy(Qt::NoFocus);
+    ListOr_->viewport()->installEventFilter(this);
     ListOr_->addItems({QStringLiteral("Orden: <Ejemplos>"), QStringLiteral("Orden: 100,100  <Coordenadas absolutas>"),
                        QStringLiteral("Orden: @10,10   <Coordenadas relativas>"),
                        QStringLiteral("Orden: 20<150   <Ángulo y distáncia>"),
@@ -325,8 +365,16 @@ bool F_polcrea::tecla_(QKeyEvent* e) {
 
 bool F_polcrea::eventFilter(QObject* o, QEvent* e) {
     if (o == txtSts_ && e->type() == QEvent::KeyPress) return tecla_(static_cast<QKeyEvent*>(e));
+    if (o == ListOr_->viewport() && e->type() == QEvent::MouseButtonPress) clic_fuera_();
     return QWidget::eventFilter(o, e);
 }
+
+void F_polcrea::mousePressEvent(QMouseEvent* e) {
+    clic_fuera_();
+    QWidget::mousePressEvent(e);
+}
+
+void F_polcrea::clic_fuera_() { LabelR_->setText(Aviso_Clic_No_Vertice); }
 
 void F_polcrea::keyPressEvent(QKeyEvent* e) {
     if (!tecla_(e)) QWidget::keyPressEvent(e);

@@ -6,8 +6,11 @@
 
 #include "commands/caja_coordenadas.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -43,11 +46,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // A click on the window's own ground or on its list of orders: the window says it took no
+    // vertex, rather than swallowing a click meant for the drawing behind it.
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     // A key-down in the box or the window; true when it was used.
     bool tecla_(QKeyEvent* e);
     void intro_();
+    void clic_fuera_();
     void icono_(int indice);
     QString ultima_(bool con_prefijo) const;
 
@@ -59,6 +66,12 @@ private:
     QToolBar* ToolbarPol_ = nullptr;
     bool sin_lugar_ = false;
 };
+
+// Where the window opens in the drawing area's pixels (`area`, with the side panel's rectangle in
+// the same pixels, empty when hidden), for a window of `tamano` with its frame: over the side
+// panel or in a corner, the first of those that covers the fewest of the `marcas` (the points
+// as the picture shows them).
+QPoint Polcrea_Lugar(const QRect& area, const QRect& panel, QSize tamano, const std::vector<QPoint>& marcas);
 
 // Binds the polyline commands to the window of `ventana` (made hidden on first use).
 void Barra_Polilinea_Instala(QWidget* ventana);

@@ -182,8 +182,9 @@ void Panel_Entidades::Lateral_Actualiza() {
             bool p = false;
             if (Lateral_Pulsado_Fuera(Codigo(b), p)) Ico2_Fija(b, p);
         }
-        // The photo's own buttons (change, properties) while it is shown.
+        // The photo's own buttons (change, properties) while it is shown, and its count.
         if (Fra1[8]) Fra1[8]->setVisible(Foto.Foto_Visible == -1);
+        labN[0]->setText(Foto.Foto_Visible == -1 ? QStringLiteral(" 1") : QStringLiteral(" 0"));
         auto& v = Lateral.Valores;
         bool igual = true;
         for (int i = 1; i <= 33; ++i) igual = igual && v[i] == Lateral.Previos[i];

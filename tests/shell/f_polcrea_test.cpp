@@ -11,6 +11,9 @@
 #include "shell/barra_polilinea.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_dibujados.h"
+#include "core/constructores.h"
+#include "shell/menu_control.h"
+#include "view/transformaciones.h"
 #include "ventana_abierta.h"
 
 #include <QAction>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -104,21 +108,54 @@ TEST_F(FPolcrea, OrdersBecomeVertices) {
               QStringLiteral("321"));
 }
 
-// The first time it opens the window lies inside the drawing, not over the menu; once closed it
-// opens where it was left.
-TEST_F(FPolcrea, FirstOpensOverTheDrawingThenWhereItWasLeft) {
-    F_polcrea* v = abre();
-    ASSERT_NE(v, nullptr);
+// The first time it opens the window hides none of the points drawn (here all but the drawing's
+// lower left corner hold points) and stays off the menu; a click on it says it took no vertex;
+// once closed it opens where it was left.
+TEST_F(FPolcrea, FirstOpensWhereItHidesNoPointThenWhereItWasLeft) {
     const QWidget* d = f.findChild<QWidget*>(QStringLiteral("draw"));
     ASSERT_NE(d, nullptr);
+    const QRect libre(0, d->height() - 380, 620, 380);
+    std::vector<QPoint> puntos;
+    for (int px = 5; px < d->width(); px += 25)
+        for (int py = 5; py < d->height(); py += 25) {
+            if (libre.contains(px, py)) continue;
+            Punto_crea(QString(), XrOr(px), YrOr(py), 0, QString(), 1);
+            puntos.push_back(d->mapToGlobal(QPoint(Pantalla_X(W.PtoX[W.NPuntos]), Pantalla_Y(W.PtoY[W.NPuntos]))));
+        }
+    F_polcrea* v = abre();
+    ASSERT_NE(v, nullptr);
+    const QRect tapa = v->frameGeometry();
+    int tapados = 0;
+    for (const QPoint& p : puntos) tapados += tapa.contains(p);
+    EXPECT_EQ(tapados, 0) << v->x() << "," << v->y();
+    EXPECT_GT(v->y(), f.Menu011->mapToGlobal(QPoint(0, f.Menu011->height())).y());
+
+    // A click on its list, where the drawing would be, is no vertex and says so.
+    auto* lista = v->findChild<QListWidget*>(QStringLiteral("ListOr"));
+    QMouseEvent pulsa_lista(QEvent::MouseButtonPress, QPointF(20, 20), lista->viewport()->mapToGlobal(QPointF(20, 20)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(lista->viewport(), &pulsa_lista);
+    EXPECT_EQ(W.NPol, 0);
+    EXPECT_TRUE(v->findChild<QLabel*>(QStringLiteral("LabelR"))->text().contains(QStringLiteral("no es un vértice")));
+
     const QRect zona(d->mapToGlobal(QPoint(0, 0)), d->size());
-    EXPECT_TRUE(zona.contains(v->geometry().topLeft())) << v->x() << "," << v->y();
-    EXPECT_TRUE(zona.contains(v->geometry().topRight())) << v->x() << "," << v->y();
     v->move(zona.left() + 40, zona.top() + 50);
     BPol().descargaBarra();
     v = abre();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->pos(), QPoint(zona.left() + 40, zona.top() + 50));
+}
+
+// Of the places it may open, the first that covers fewest points: the side panel, then the
+// drawing's corners.
+TEST(FPolcreaLugar, FewestPointsCovered) {
+    const QRect area(0, 0, 800, 600), panel(800, 0, 300, 600);
+    const QSize t(500, 300);
+    EXPECT_EQ(Polcrea_Lugar(area, panel, t, {}), QPoint(800 + 299 - 12 - 500, 12));
+    EXPECT_EQ(Polcrea_Lugar(area, QRect(), t, {}), QPoint(800 - 1 - 12 - 500, 12));
+    // Points under the panel's place and the upper corners: the lower right corner is free.
+    const std::vector<QPoint> arriba = {{600, 100}, {100, 100}, {450, 150}};
+    EXPECT_EQ(Polcrea_Lugar(area, panel, t, arriba), QPoint(800 - 1 - 12 - 500, 600 - 1 - 12 - 300));
 }
 
 // Esc in the order box cancels as Esc in the drawing does: the command ends, the window goes.

@@ -18,7 +18,9 @@
 #include "shell/area_dibujo.h"
 #include "shell/capas_panel.h"
 #include "shell/f_qlm.h"
+#include "shell/panel_entidades.h"
 #include "shell/panel_propiedades.h"
+#include "core/numeros_texto.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
@@ -97,6 +99,18 @@ protected:
         const QStringList antes = capas();
         CAPAS_ACTUALIZA();
         EXPECT_EQ(antes.join(u'\n').toStdString(), capas().join(u'\n').toStdString()) << nombre;
+    }
+    // The entities panel's figures against a fresh count of the work: points, polylines,
+    // triangles, texts and the photo.
+    void panel_al_dia(const char* nombre) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        const auto* const* l = f.Enti->labN;
+        const auto cuenta = [](int64_t n) { return Numero_Con_Miles(n).toStdString(); };
+        EXPECT_EQ(l[2]->text().toStdString(), cuenta(W.NPuntos)) << nombre;
+        EXPECT_EQ(l[3]->text().toStdString(), cuenta(W.NPol)) << nombre;
+        EXPECT_EQ(l[4]->text().toStdString(), cuenta(W.NTri == -1 ? 0 : W.NTri)) << nombre;
+        EXPECT_EQ(l[6]->text().toStdString(), cuenta(W.NTex)) << nombre;
+        EXPECT_EQ(l[0]->text().toStdString(), Foto.Foto_Visible == -1 ? " 1" : " 0") << nombre;
     }
     void clic(double x, double y, int boton = 1) { clic_en(Pantalla_X(x), Pantalla_Y(y), boton); }
     void mueve(double x, double y) { mueve_en(Pantalla_X(x), Pantalla_Y(y)); }
@@ -287,6 +301,7 @@ void PantallaFresca::cada_orden() {
     for (const auto& [nombre, paso, comprueba] : pasos) {
         paso();
         capas_al_dia(nombre);
+        panel_al_dia(nombre);
         // The properties panel shows the selection as it is.
         if (Seleccion.NSelPto == 0 && Seleccion.NSelPol == 0 && Seleccion.NSelTex == 0)
             EXPECT_EQ(f.uP1->ComEnt->currentText().toStdString(), "No hay selección") << nombre;
@@ -336,6 +351,7 @@ TEST_F(PantallaFresca, TheModelIsDrawnUnderTheSurvey) {
 // fall on the stream: the polyline picked under them and its highlight leave no trace either.
 TEST_F(PantallaFresca, EachCommandLeavesTheScreenAsAFullRedrawOverAPhoto) {
     foto_debajo();
+    panel_al_dia("photo inserted");
     cada_orden();
 }
 
