@@ -6,12 +6,20 @@
 #include "exchange/cad_enlace.h"
 #include "exchange/dxf_exporta.h"
 #include "exchange/dxf_importa.h"
+#include "core/estado.h"
 #include "view/redibujo.h"
+#include "view/zoom.h"
 
 namespace qlm {
 
 void Filas_Dxf(Tabla_Filas& t) {
-    t.Codigos({L("1311")}, [](const QString&) { Leer_DXF(); });
+    t.Codigos({L("1311")}, [](const QString&) {
+        const int32_t antes = Doc.NDibujos;
+        Leer_DXF();
+        // The drawing read is shown whole, framed after every question of the import (points
+        // removed as repeated change its extents).
+        if (Doc.NDibujos > antes) Vista_Refresca();
+    });
     t.Codigos({L("1411")}, [](const QString&) {
         int16_t tres_d = 0;
         DXF_Exporta(tres_d);
