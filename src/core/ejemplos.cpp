@@ -61,10 +61,7 @@ int16_t Ejemplo_Abre(const QString& ruta) {
     const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Fichero");
     QStringList recientes;
     for (int n = 1; n <= 3; ++n) recientes << Ajuste_Lee(g, s, QStringLiteral("seguridad %1").arg(n), QStringLiteral("0"));
-    // Nor is its folder the user's: a save of the example is offered the folder the user worked in.
-    const QString carpeta = Sesion.Carpeta_Trabajo;
     if (Fichero_Carga(ruta, -1) != -1) return 0;
-    Sesion.Carpeta_Trabajo = carpeta;
     for (int n = 1; n <= 3; ++n) Ajuste_Guarda(g, s, QStringLiteral("seguridad %1").arg(n), recientes[n - 1]);
     Ventana().Recientes_Refresca();
     // Untitled, as a new work: saving asks where.

@@ -64,15 +64,22 @@ bool en_carpeta_programa(const QString& ruta) {
 }
 
 // Where a work without a file of its own is saved: the folder it was last opened, imported or
-// saved in, else that of the last work saved, else the program folder.
+// saved in, else that of the last work saved, else the user's documents. Neither the program's
+// own folder nor the examples' is a place for the user's works.
 QString carpeta_sin_nombre() {
+    const auto propia = [](const QString& c) {
+        const QString f = QDir(c).canonicalPath();
+        for (const QString& p : {Carpeta_Programa(), Carpeta_Instalacion(QStringLiteral("Ejemplos")),
+                                 Carpeta_Usuario(QStringLiteral("Ejemplos"))})
+            if (!p.isEmpty() && QDir(p).canonicalPath() == f) return true;
+        return false;
+    };
     for (QString c : {Sesion.Carpeta_Trabajo, ajuste_top()}) {
         if (c.isEmpty()) continue;
         if (QFileInfo(c).isFile()) c = carpeta_de(c);
-        if (QFileInfo(c).isDir() && !en_carpeta_programa(QDir(c).filePath(QStringLiteral("x"))))
-            return QFileInfo(c).absoluteFilePath();
+        if (QFileInfo(c).isDir() && !propia(c)) return QFileInfo(c).absoluteFilePath();
     }
-    return Carpeta_Programa();
+    return Carpeta_Inicial();
 }
 
 // The message of a file that is not read, by its version.

@@ -443,16 +443,20 @@ TEST_F(Obra_Fichero, UnCambioNuncaSePierdeEntreReparaciones) {
 // work's folder; neither the last work saved nor the file about to be opened is proposed, so
 // that no Enter writes over it.
 TEST_F(Obra_Fichero, AbrirDesdeObraSinNombreNoProponeElFicheroQueSeAbre) {
-    const QString ladera = copia_fixture("minimo.top");
+    // The user's works lie in a folder of their own, not in the program's.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("obras")));
+    const QString obras = ruta(QStringLiteral("obras"));
+    const QString ladera = obras + QStringLiteral("/ladera.top");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_TEST_DATA "/minimo.top"), ladera));
     const QByteArray antes = prueba::Lee_Bytes(ladera);
     // Yesterday's save left the full path of that work as the folder setting.
     Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("TOP"), QStringLiteral("Directorio y Nombre"), ladera);
     M_inicia_fichero();
-    Sesion.Carpeta_Trabajo = dir.path();
+    Sesion.Carpeta_Trabajo = obras;
     Punto_crea(QStringLiteral("1"), 1, 2, 3, QString(), 0);
     auto& g = prueba::Guion();
     g.respuestas.push_back(msg::RespSi);
-    g.ficheros.push_back(ruta(QStringLiteral("puntos")));
+    g.ficheros.push_back(obras + QStringLiteral("/puntos"));
     g.ficheros.push_back(ladera);
     Ejecuta_Orden(QStringLiteral("1201"));
 
@@ -464,11 +468,11 @@ TEST_F(Obra_Fichero, AbrirDesdeObraSinNombreNoProponeElFicheroQueSeAbre) {
     const Peticion_Fichero& guardar = g.peticiones_fichero[0];
     EXPECT_TRUE(guardar.guardar);
     const Inicio_Fichero inicio = Fichero_Inicio(guardar);
-    EXPECT_EQ(QFileInfo(inicio.carpeta).absoluteFilePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(inicio.carpeta).absoluteFilePath(), QFileInfo(obras).absoluteFilePath());
     EXPECT_TRUE(inicio.nombre.isEmpty()) << inicio.nombre.toStdString();
     EXPECT_FALSE(g.peticiones_fichero[1].guardar);
     // The new work went to its own file, the opened one is untouched and open.
-    EXPECT_EQ(Top_Fichero_Lee(ruta(QStringLiteral("puntos.Top"))).documento.Dibujos[1].Puntos.NPuntos, 1);
+    EXPECT_EQ(Top_Fichero_Lee(obras + QStringLiteral("/puntos.Top")).documento.Dibujos[1].Puntos.NPuntos, 1);
     EXPECT_EQ(prueba::Lee_Bytes(ladera), antes);
     EXPECT_EQ(Fichero_Estado.Ruta, ladera);
     EXPECT_EQ(W.NPuntos, 2);
