@@ -88,6 +88,12 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
                 Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
             }
         }
+        if (!eje.Omitidos.empty()) {
+            QStringList o;
+            for (const auto& [tipo, cuantos] : eje.Omitidos) o << QString::number(cuantos) + u' ' + tipo;
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + o.join(QStringLiteral(", ")) +
+                          QStringLiteral(" no leídos");
+        }
         const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
         if (av.Vertices.size() < 2) {
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer");
@@ -128,7 +134,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
             QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
             if (av.Clotoides_Aproximadas > 0)
                 t += QStringLiteral(" (") + QString::number(av.Clotoides_Aproximadas) +
-                     QStringLiteral(" clotoides entre radios distintos, seguidas con arcos)");
+                     QStringLiteral(" clotoides que el eje no admite, seguidas con arcos)");
             avisos << t;
         }
     }
@@ -275,7 +281,7 @@ void Graba_XML() {
             LandXML_Eje e;
             e.Elementos = st.Tabla_Elementos;
             // The name an imported alignment brought, kept with its first vertex.
-            if (p.NVertices >= 1 && p.Vertices.Limite_Superior() >= 1 && p.Vertices[1] >= 1 && p.Vertices[1] <= w.NPuntos)
+            if (tipo == -3200 && p.NVertices >= 1 && p.Vertices.Limite_Superior() >= 1 && p.Vertices[1] >= 1 && p.Vertices[1] <= w.NPuntos)
                 e.Nombre = w.PtoNum[p.Vertices[1]];
             e.PK_Inicio = st.Tabla_Estaciones.N >= 1 ? st.Tabla_Estaciones.Fila[1].PK : 0;
             e.Longitud = st.PK_Final - e.PK_Inicio;

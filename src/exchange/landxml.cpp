@@ -197,7 +197,14 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
         ids.clear();
         ids_n.clear();
     };
-    int profundidad_superficie = 0, profundidad = 0;
+    int profundidad_superficie = 0, profundidad = 0, profundidad_geom = 0;
+    // One more element of the current alignment left out.
+    const auto omitido = [&](QStringView n) {
+        auto& v = r.Alineaciones.back().Omitidos;
+        auto it = std::find_if(v.begin(), v.end(), [&](const auto& o) { return o.first == n; });
+        if (it == v.end()) v.emplace_back(n.toString(), 1);
+        else ++it->second;
+    };
     while (!x.atEnd()) {
         const auto t = x.readNext();
         if (t == QXmlStreamReader::StartElement) {
@@ -220,6 +227,10 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 en_eje = true;
             } else if (en_eje && n == u"CoordGeom") {
                 en_geom = true;
+                profundidad_geom = profundidad;
+            } else if (en_geom && profundidad == profundidad_geom + 1 && n != u"Line" && n != u"Curve" && n != u"Spiral" &&
+                       n != u"Feature") {
+                omitido(n);
             } else if (en_geom && (n == u"Line" || n == u"Curve" || n == u"Spiral")) {
                 LandXML_Elemento e;
                 e.Tipo = n == u"Line" ? 'L' : n == u"Curve" ? 'C' : 'S';
@@ -253,7 +264,10 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     else if (h == u"Center") e.X_Centro = v[1], e.Y_Centro = v[0], e.Hay_Centro = true;
                 }
                 --profundidad;
-                if (!ini || !fin) continue;
+                if (!ini || !fin) {
+                    omitido(n);
+                    continue;
+                }
                 if (e.Tipo == 'L') e.X_PI = e.X_Fin, e.Y_PI = e.Y_Fin, e.Hay_PI = true;
                 if (e.Tipo == 'C') {
                     if (e.Radio <= 0 && e.Hay_Centro) e.Radio = std::hypot(e.X_Fin - e.X_Centro, e.Y_Fin - e.Y_Centro);
@@ -261,7 +275,10 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     if (rot.isEmpty() && e.Hay_Centro)
                         e.Horario = (e.X_Ini - e.X_Centro) * (e.Y_Fin - e.Y_Centro) - (e.Y_Ini - e.Y_Centro) * (e.X_Fin - e.X_Centro) < 0;
                     completa_curva_lx(e);
-                    if (!e.Hay_Centro || !e.Hay_PI) continue;
+                    if (!e.Hay_Centro || !e.Hay_PI) {
+                        omitido(n);
+                        continue;
+                    }
                 }
                 r.Alineaciones.back().Elementos.push_back(e);
             } else if (n == u"Imperial" || n == u"Metric") {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -38,6 +39,9 @@ struct LandXML_Alineacion {
     QString Nombre;
     double PK_Inicio = 0;                  // staStart: the chainage of the first element's start
     std::vector<LandXML_Elemento> Elementos;
+    // The geometry left out, by element name: kinds the axis has no place for (an irregular
+    // line, a chain) and elements without the points they need.
+    std::vector<std::pair<QString, int32_t>> Omitidos;
 };
 
 // A further TIN surface of the file, with its own points and faces (indices into its `Puntos`).

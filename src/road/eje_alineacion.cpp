@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace qlm::eje_al {
 
@@ -336,10 +337,23 @@ public:
     }
     const std::vector<V2>& puntos() const { return puntos_; }
 
-    // Segments in blocks of 32 with their boxes; a query looks into the blocks whose box is nearer
-    // than the best distance found so far.
+    // The segments by cells of a grid, for the near ones; and in blocks of 32 with their boxes,
+    // for a point far from all of them (a query looks into the blocks whose box is nearer than the
+    // best distance found so far).
     void indexa() {
         bloques_.clear();
+        rejilla_.clear();
+        largos_.clear();
+        for (size_t j = 0; j < a_.size(); ++j) {
+            const int64_t x0 = celda(std::min(a_[j].x, b_[j].x)), x1 = celda(std::max(a_[j].x, b_[j].x));
+            const int64_t y0 = celda(std::min(a_[j].y, b_[j].y)), y1 = celda(std::max(a_[j].y, b_[j].y));
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+                largos_.push_back(j);      // a long segment (an element measured coarsely)
+                continue;
+            }
+            for (int64_t x = x0; x <= x1; ++x)
+                for (int64_t y = y0; y <= y1; ++y) rejilla_[clave(x, y)].push_back(j);
+        }
         for (size_t i = 0; i < a_.size(); i += 32) {
             Bloque k{i, std::min(a_.size(), i + 32)};
             k.x0 = k.y0 = std::numeric_limits<double>::max();
@@ -361,28 +375,48 @@ public:
 
     double distancia(V2 p) const {
         double mejor = std::numeric_limits<double>::max();
+        // Squared distances while looking; the root of the best at the end.
+        const auto segmento = [&](size_t j) {
+            const double dx = b_[j].x - a_[j].x, dy = b_[j].y - a_[j].y;
+            const double px = p.x - a_[j].x, py = p.y - a_[j].y;
+            const double l2 = dx * dx + dy * dy;
+            const double u = l2 > 0 ? std::clamp((px * dx + py * dy) / l2, 0.0, 1.0) : 0.0;
+            const double ex = px - dx * u, ey = py - dy * u;
+            mejor = std::min(mejor, ex * ex + ey * ey);
+        };
+        for (size_t j : largos_) segmento(j);
+        // Rings of cells about the point's own: what lies beyond ring r is at least r cells away.
+        const int64_t cx = celda(p.x), cy = celda(p.y);
+        const auto mira_celda = [&](int64_t x, int64_t y) {
+            const auto it = rejilla_.find(clave(x, y));
+            if (it != rejilla_.end())
+                for (size_t j : it->second) segmento(j);
+        };
+        for (int64_t r = 0; r <= 8; ++r) {
+            if (r == 0) mira_celda(cx, cy);
+            for (int64_t d = -r; d <= r && r > 0; ++d) {
+                mira_celda(cx + d, cy - r), mira_celda(cx + d, cy + r);
+                if (d > -r && d < r) mira_celda(cx - r, cy + d), mira_celda(cx + r, cy + d);
+            }
+            if (mejor <= double(r) * Celda * double(r) * Celda) return std::sqrt(mejor);
+        }
         const auto caja = [&](const Bloque& k) {
             const double dx = std::max({k.x0 - p.x, 0.0, p.x - k.x1}), dy = std::max({k.y0 - p.y, 0.0, p.y - k.y1});
             return std::hypot(dx, dy);
         };
         const auto mira = [&](const Bloque& k) {
-            for (size_t j = k.desde; j < k.hasta; ++j) {
-                const V2 d = b_[j] - a_[j];
-                const double l2 = escalar(d, d);
-                const double u = l2 > 0 ? std::clamp(escalar(p - a_[j], d) / l2, 0.0, 1.0) : 0.0;
-                mejor = std::min(mejor, modulo(a_[j] + d * u - p));
-            }
+            for (size_t j = k.desde; j < k.hasta; ++j) segmento(j);
         };
         // The nearest box first, then every box that may hold something nearer.
         size_t primero = 0;
         double d0 = std::numeric_limits<double>::max();
         for (size_t i = 0; i < bloques_.size(); ++i)
             if (const double d = caja(bloques_[i]); d < d0) d0 = d, primero = i;
-        if (bloques_.empty()) return mejor;
+        if (bloques_.empty()) return std::sqrt(mejor);
         mira(bloques_[primero]);
         for (size_t i = 0; i < bloques_.size(); ++i)
-            if (i != primero && caja(bloques_[i]) < mejor) mira(bloques_[i]);
-        return mejor;
+            if (i != primero && caja(bloques_[i]) < std::sqrt(mejor)) mira(bloques_[i]);
+        return std::sqrt(mejor);
     }
 
 private:
@@ -390,14 +424,19 @@ private:
         size_t desde = 0, hasta = 0;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
+    static constexpr double Celda = 0.5;   // metres
+    static int64_t celda(double v) { return int64_t(std::clamp(std::floor(v / Celda), -1e9, 1e9)); }
+    static int64_t clave(int64_t x, int64_t y) { return x * 4'000'000'001LL + y; }
     std::vector<V2> puntos_, a_, b_;
     std::vector<Bloque> bloques_;
+    std::unordered_map<int64_t, std::vector<size_t>> rejilla_;
+    std::vector<size_t> largos_;
     V2 ultimo_;
     bool tramo_ = true;
 };
 
-// The step that keeps the chord of a curve of radius R within two micrometres of it.
-double paso_radio(double R) { return R > 0 ? std::clamp(std::sqrt(16e-6 * R), 0.005, 0.5) : 0.5; }
+// The step that keeps the chord of a curve of radius R within ten micrometres of it.
+double paso_radio(double R) { return R > 0 ? std::clamp(std::sqrt(8e-5 * R), 0.01, 0.5) : 0.5; }
 
 // The points of an element of length l at that step, at most 20000 (a damaged file's element
 // thousands of kilometres long is measured coarsely rather than without end).

@@ -357,6 +357,26 @@ TEST(Eje_Calculo, TangentLengthChecks) {
                                                     {{}, QStringLiteral("R=100 L=30"), {}}));
         EXPECT_TRUE(b.Avisos.empty());
     }
+    // Curves whose tangents take their whole legs: one that starts the axis at its first vertex,
+    // one that meets it with no straight between, and one that ends the axis at its last vertex
+    // (a tangent over its leg by rounding alone). Two arcs and nothing between them: no
+    // straight of no length, no station turned another way.
+    {
+        const double t = 50 * std::tan(3.141592653589793 / 4) * (1 + 1e-15);
+        const Eje_Resultado r = Eje_Calcula(entrada({{0, 0}, {0, 100}, {100 + t, 100}, {100 + t, 100 + t}},
+                                                    {{}, QStringLiteral("R=100"), QStringLiteral("R=50"), {}}));
+        EXPECT_TRUE(r.Avisos.empty());
+        ASSERT_EQ(r.Elementos.N, 2);
+        EXPECT_EQ(r.Elementos.Fila[1].Tipo, QStringLiteral("Arco"));
+        EXPECT_EQ(r.Elementos.Fila[2].Tipo, QStringLiteral("Arco"));
+        EXPECT_NEAR(r.PK_Final, 150 * 3.141592654 / 2, 1e-6);
+        for (int32_t i = 2; i <= r.Estaciones.N; ++i) {
+            const Estacion_Eje& a = r.Estaciones.Fila[i - 1];
+            const Estacion_Eje& b = r.Estaciones.Fila[i];
+            // Stations about a metre apart turn by a few gons at most.
+            EXPECT_LT(std::fabs(std::remainder(b.Azimut - a.Azimut, 400.0)), 5) << "station " << i;
+        }
+    }
 }
 
 TEST(Eje_Calculo, StraightAxisStationsAndOrigin) {

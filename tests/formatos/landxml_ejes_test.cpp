@@ -166,6 +166,21 @@ TEST(LandXML_Ejes, AlignmentsIndependentOfTheirOrder) {
     }
 }
 
+// What an alignment holds that the axis has no place for is named with its count: an irregular
+// line, and a curve given without its centre or radius.
+TEST(LandXML_Ejes, ElementsLeftOutAreNamed) {
+    QTemporaryDir dir;
+    const QByteArray b = "<LandXML><Alignments><Alignment name=\"Mixta\"><CoordGeom>\n"
+                         "<Line><Start>0 0</Start><End>0 100</End></Line>\n"
+                         "<IrregularLine><Start>0 100</Start><End>0 150</End><PntList2D>0 100 5 120 0 150</PntList2D></IrregularLine>\n"
+                         "<Curve rot=\"cw\"><Start>0 150</Start><End>10 160</End></Curve>\n"
+                         "<Curve rot=\"cw\"><Start>0 170</Start><End>10 180</End></Curve>\n"
+                         "</CoordGeom></Alignment></Alignments></LandXML>\n";
+    const QString t = importa(Escribe_Fichero(dir, "mixta.xml", b)).join(u'|');
+    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Mixta\": 1 IrregularLine, 2 Curve no leídos"))) << t.toStdString();
+    EXPECT_EQ(ejes_del_dibujo().size(), 1u);
+}
+
 // A second surface comes into a plan drawing of its own, named after it, and the message says so.
 TEST(LandXML_Ejes, EverySurfaceComesIn) {
     const QString t = importa(Datos_lx + QStringLiteral("radios_pk.xml")).join(u'|');
