@@ -12,6 +12,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
+#include "platform/picture.h"
 #include "view/extremos.h"
 
 #include <cmath>
@@ -43,6 +44,22 @@ double Formato_Papel_Ancho(const QString& papel) {
                                                {QStringLiteral("A2"), 564}, {QStringLiteral("A1"), 811},
                                                {QStringLiteral("A0"), 1159}};
     return anchos.value(papel, 0);
+}
+
+QString Formato_Papel_De(QSizeF mm) {
+    static constexpr struct {
+        const char* nombre;
+        double largo, corto;
+    } papeles[] = {{"A4", 297, 210}, {"A3", 420, 297}, {"A2", 594, 420}, {"A1", 841, 594}, {"A0", 1189, 841}};
+    const double a = std::max(mm.width(), mm.height()), b = std::min(mm.width(), mm.height());
+    for (const auto& p : papeles)
+        if (std::fabs(a - p.largo) <= 3 && std::fabs(b - p.corto) <= 3) return QString::fromLatin1(p.nombre);
+    return QString();
+}
+
+double Formato_Banda_Escala(double alto_papel) {
+    // The bar's box is 44 picture pixels high; 4 mm keep it off the frame.
+    return alto_papel * 48 / std::max(1, Pic_Dibujo().Alto()) + 4;
 }
 
 void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& ancho, double& alto,

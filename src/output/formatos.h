@@ -6,6 +6,7 @@
 #include "core/arreglo.h"
 #include "core/registros.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,6 +15,14 @@ namespace qlm {
 
 // The 31 sheet scales "1/1" .. "1/100000" in their order.
 const QStringList& Formato_Escalas();
+
+// The paper ("A4" .. "A0") of a sheet of `mm` millimetres across by high (either way round,
+// within 3 mm); "" for any other size.
+QString Formato_Papel_De(QSizeF mm);
+
+// Millimetres a sheet `alto_papel` millimetres high keeps free at the foot of its drawing area for
+// the scale bar, which is laid out in picture pixels and carried over to the page.
+double Formato_Banda_Escala(double alto_papel);
 
 // The usable width of a paper in millimetres ("A4" .. "A0"; 0 for any other name).
 double Formato_Papel_Ancho(const QString& papel);

@@ -16,6 +16,12 @@ namespace qlm {
 namespace {
 
 constexpr double Twips_Pulgada = 1440;
+// The listing is laid out in twips on an A4 sheet upright; on the page that sheet is drawn whole
+// inside a margin the printers keep free, so no line reaches the paper's edge.
+constexpr double Hoja_Ancho_Twips = 11906, Hoja_Alto_Twips = 16838;
+constexpr double Margen_mm = 5;
+// The letterhead's height on the page (75 pixels of its picture box, 15 twips each).
+constexpr double Membrete_Alto_Twips = 75 * 15.0;
 
 auto& impresora_listados() { return Impresora_Listados; }
 
@@ -23,6 +29,27 @@ double a_px(double twips) {
     auto& l = impresora_listados();
     return twips * l.Trabajo->Resolucion() / Twips_Pulgada;
 }
+
+// The painter of the page with the listing's sheet put into the margins.
+class Pintor_Hoja {
+public:
+    explicit Pintor_Hoja(Trabajo_Impresion& t) : p_(t.Pintor()) {
+        const double r = t.Resolucion();
+        const double m = Margen_mm * r / 25.4;
+        const double w = Hoja_Ancho_Twips * r / Twips_Pulgada, h = Hoja_Alto_Twips * r / Twips_Pulgada;
+        const double f = std::min((t.Ancho() - 2 * m) / w, (t.Alto() - 2 * m) / h);
+        p_.save();
+        p_.translate((t.Ancho() - f * w) / 2, m);
+        p_.scale(f, f);
+    }
+    ~Pintor_Hoja() { p_.restore(); }
+    Pintor_Hoja(const Pintor_Hoja&) = delete;
+    Pintor_Hoja& operator=(const Pintor_Hoja&) = delete;
+    QPainter& operator*() { return p_; }
+
+private:
+    QPainter& p_;
+};
 
 // The job, opened by the first output. False while it cannot print.
 bool listado_abierto() {
@@ -75,13 +102,12 @@ void Impresora_Linea(const QString& texto) {
     if (!listado_abierto()) return;
     auto& l = impresora_listados();
     if (!texto.isEmpty()) {
-        QPainter& p = l.Trabajo->Pintor();
-        p.save();
+        Pintor_Hoja h(*l.Trabajo);
+        QPainter& p = *h;
         p.setFont(l.Fuente);
         p.setPen(l.Color);
         const QFontMetricsF m(l.Fuente, p.device());
         p.drawText(QPointF(a_px(l.CurrentX), a_px(l.CurrentY) + m.ascent()), texto);
-        p.restore();
     }
     l.CurrentY += alto_linea();
     l.CurrentX = 0;
@@ -100,7 +126,8 @@ void Impresora_Inicia() {
     auto& l = impresora_listados();
     // The letterhead at the size its picture box has on the main window (15 twips a pixel).
     const QImage& m = Membrete_Horizontal();
-    l.Trabajo->Pintor().drawImage(QRectF(0, 0, a_px(m.width() * 15.0), a_px(m.height() * 15.0)), m);
+    Pintor_Hoja h(*l.Trabajo);
+    (*h).drawImage(QRectF(0, 0, a_px(m.width() * 15.0), a_px(m.height() * 15.0)), m);
 }
 
 void Impresora_Cabecera(const QString& titulo, const QString& columnas, const QString& subtitulo, int16_t continuacion) {
@@ -125,6 +152,8 @@ void Impresora_Cabecera(const QString& titulo, const QString& columnas, const QS
         l.Fuente.setItalic(false);
     }
     Impresora_Linea(QString());
+    // The column block starts under the letterhead, whatever the height of the lines above.
+    if (continuacion == 0 && l.CurrentY < Membrete_Alto_Twips + 60) l.CurrentY = Membrete_Alto_Twips + 60;
     // A column block of several lines (summary lines, names, dashes) prints line by line.
     for (const QString& linea : columnas.split(QStringLiteral("\r\n"))) Impresora_Linea(linea);
     l.Fuente.setBold(false);

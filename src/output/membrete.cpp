@@ -3,6 +3,7 @@
 #include "platform/fuentes.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,6 +27,17 @@ void marca(QPainter& p, QPointF c, double r) {
     p.drawLine(QPointF(c.x(), c.y() - r * 0.35), QPointF(c.x(), c.y() + r * 0.35));
 }
 
+// A text in its box at the largest pixel size up to `px` at which it fits the width.
+void texto_ajustado(QPainter& p, QFont f, int px, const QRectF& caja, const QString& texto) {
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(texto) <= caja.width()) break;
+    }
+    f.setPixelSize(px);
+    p.setFont(f);
+    p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter, texto);
+}
+
 QImage lienzo(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -47,15 +59,12 @@ const QImage& Membrete_Horizontal() {
         QImage m = lienzo(217, 75);
         QPainter p(&m);
         marco(p, m, QPointF(36, 38), 24);
+        // Each line at the size that fits the box with the font at hand.
         QFont f = Fuente_Qt(QStringLiteral("Arial"));
-        f.setPixelSize(30);
         f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(68, 8, 145, 38), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quiloma"));
-        f.setPixelSize(12);
+        texto_ajustado(p, f, 30, QRectF(68, 8, 143, 38), QStringLiteral("Quiloma"));
         f.setBold(false);
-        p.setFont(f);
-        p.drawText(QRectF(68, 46, 145, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Topografía y obra civil"));
+        texto_ajustado(p, f, 12, QRectF(68, 46, 143, 20), QStringLiteral("Topografía y obra civil"));
         return m;
     }();
     return img;

@@ -23,6 +23,8 @@
 #include "view/redibujo.h"
 #include "view/zoom.h"
 
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -31,7 +33,7 @@ namespace {
 
 // Common width of the folder's drawings, taken on its first sheet.
 struct Carpeta_Pdf_Datos {
-    double Ancho = 0;
+    double Ancho = 0, Alto = 0;
 };
 inline Carpeta_Pdf_Datos Carpeta_Pdf;
 inline const Reinicio_Registrado Carpeta_Pdf_reinicio{[] { Carpeta_Pdf = Carpeta_Pdf_Datos{}; }};
@@ -44,17 +46,32 @@ int32_t carpeta_cuenta(const QString& tipo) {
     return n;
 }
 
-// X extents of a drawing as its view block keeps them; a drawing whose extents were never
-// computed gives those of its points.
-void carpeta_extension_x(const Dibujo& d, double& xmin, double& xmax) {
-    const auto& v = d.Visualizacion.Vista_Estado;
-    xmin = v.XMin, xmax = v.XMax;
-    if (v.Extremos_Hechos != 0 || d.Puntos.NPuntos < 1) return;
-    xmin = 1e300, xmax = -1e300;
-    for (int32_t i = 1; i <= d.Puntos.NPuntos && i <= d.Puntos.PtoX.Limite_Superior(); ++i) {
-        xmin = std::min(xmin, d.Puntos.PtoX[i]);
-        xmax = std::max(xmax, d.Puntos.PtoX[i]);
+// What a drawing of the folder shows, from its record: its points and the room its texts take (a
+// level text along its line, a turned one the square its turn can sweep).
+QRectF carpeta_caja(const Dibujo& d) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    auto pon = [&](double x, double y) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    };
+    const auto& p = d.Puntos;
+    for (int32_t i = 1; i <= std::min({p.NPuntos, p.PtoX.Limite_Superior(), p.PtoY.Limite_Superior()}); ++i)
+        pon(p.PtoX[i], p.PtoY[i]);
+    const auto& t = d.Textos;
+    for (int32_t i = 1; i <= std::min(t.NTex, t.Texto_Datos.Limite_Superior()); ++i) {
+        const Texto_Datos& x = t.Texto_Datos[i];
+        const double h = std::fabs(x.Altura), l = 0.6 * h * x.Texto.trimmed().size();
+        if (x.Texto.trimmed().isEmpty() || !std::isfinite(h)) continue;
+        if (std::fmod(std::fabs(x.Orientacion), 400.0) < 1e-9) {
+            pon(x.X, x.Y), pon(x.X + l, x.Y + h);
+        } else {
+            pon(x.X - l - h, x.Y - l - h), pon(x.X + l + h, x.Y + l + h);
+        }
     }
+    if (x1 < x0) return {};
+    // Room round it for what the painters set at its ends (the slope labels of a section) and
+    // over it (its heading).
+    const double dx = 0.08 * (x1 - x0);
+    return QRectF(QPointF(x0 - dx, y0), QPointF(x1 + dx, y1 + 0.12 * (y1 - y0)));
 }
 
 // Removes the drawings appended for the run (indices desde..hasta), from the last.
@@ -104,28 +121,36 @@ double Carpeta_Escala(double h) {
 QString Pdf_Formato_Papel(int32_t hoja, const QString& tipo, const QString& papel) {
     auto& v = W.Vista_Estado;
     Pdf_Escala.Vista_Respaldo = v;
-    // The sheet's own entities place it: the block extents the painters kept are those of the
-    // page before, whose sheet format would pull every later sheet off its paper.
-    const int16_t bloques = W.Ver_Bloques;
-    W.Ver_Bloques = 0;
-    MaximosyMinimos(0);
-    W.Ver_Bloques = bloques;
+    // The sheet's own entities place it (the block extents the painters kept are those of the
+    // page before).
+    const QRectF caja = carpeta_caja(Mete());
     if (hoja == 1) {
-        double izq = 1e300, der = -1e300;
+        double izq = 1e300, der = -1e300, alto = 0;
         for (int32_t k = 1; k <= Doc.NDibujos; ++k) {
             if (!carpeta_del_tipo(Doc.Dibujos[k], tipo)) continue;
-            double a = 0, b = 0;
-            carpeta_extension_x(Doc.Dibujos[k], a, b);
-            izq = std::min(izq, a), der = std::max(der, b);
+            const QRectF c = carpeta_caja(Doc.Dibujos[k]);
+            if (c.isNull()) continue;
+            izq = std::min(izq, c.left()), der = std::max(der, c.right()), alto = std::max(alto, c.height());
         }
         Carpeta_Pdf.Ancho = der >= izq ? der - izq : 0;
+        Carpeta_Pdf.Alto = alto;
     }
-    const double g = Carpeta_Papel_Factor(papel);
-    const double E = Carpeta_Escala(Carpeta_Pdf.Ancho / g);
-    const double ancho = g * E * 297 / 1000, alto = g * E * 210 / 1000;
-    v.X0 = v.XMin - std::fabs(ancho - (v.XMax - v.XMin)) / 2;
-    v.Y0 = v.YMin - std::fabs(alto - (v.YMax - v.YMin)) / 2;
-    return Formato_Num(E / 1000, 3);
+    // The paper's drawing area (above its title block), less a strip at its foot for the scale
+    // bar: the common scale is the first of the series at which the widest and the tallest
+    // drawing of the folder fit it.
+    double ancho = 0, alto = 0, izq = 0, inf = 0;
+    Formato_Papel_Tamano(papel, QStringLiteral("1000"), ancho, alto, izq, inf);
+    if (ancho <= 0 || alto <= 0) ancho = 267, alto = 166, izq = 20, inf = 34;
+    const double banda = std::min(0.3 * alto, Formato_Banda_Escala(alto + inf + 10));
+    alto -= banda;
+    const double E = std::max(Carpeta_Escala(Carpeta_Pdf.Ancho / (ancho / 297)), Carpeta_Escala(Carpeta_Pdf.Alto / (alto / 297)));
+    // The drawing in the middle of that area; the view's origin is the paper's lower-left corner.
+    const double f = E / 1000;
+    const QPointF centro = caja.isNull() ? QPointF(v.XMin + (v.XMax - v.XMin) / 2, v.YMin + (v.YMax - v.YMin) / 2)
+                                         : caja.center();
+    v.X0 = centro.x() - (izq + ancho / 2) * f;
+    v.Y0 = centro.y() - (inf + banda + alto / 2) * f;
+    return Formato_Num(f, 3);
 }
 
 QString Propiedades_Carpeta_Pdf(const QString& tipo) {

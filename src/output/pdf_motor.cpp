@@ -6,14 +6,17 @@
 #include "core/fichero_estado.h"
 #include "model/bloques_codigo.h"
 #include "output/fechas.h"
+#include "output/formatos.h"
 #include "output/impresora.h"
 #include "output/membrete.h"
+#include "output/papel.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "shell/ayuda.h"
 #include "shell/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/escala_grafica.h"
 #include "view/gdi.h"
 #include "view/pdf_escala.h"
 #include "view/pintores.h"
@@ -22,7 +25,9 @@
 #include "view/vista.h"
 #include "view/zoom.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <QRectF>
 #include <cmath>
 
 namespace qlm {
@@ -31,8 +36,134 @@ namespace {
 
 constexpr int32_t Blanco_Pagina = RGB(255, 255, 255);
 
-// The page's size in printer pixels at resolution R: an A4 sheet in landscape.
+// The page's size in printer pixels at resolution R: an A4 sheet in landscape unless a paper is
+// given (millimetres as it stands on the page).
 int32_t pagina_px(int r, double a600) { return int32_t(std::lround(r * a600 / 600.0)); }
+void pagina_mide(int r, QSizeF papel) {
+    auto& p = Pintores;
+    if (papel.isEmpty()) {
+        p.Pdf_Ancho_Pixeles = pagina_px(r, 7014);
+        p.Pdf_Alto_Pixeles = pagina_px(r, 4958);
+    } else {
+        p.Pdf_Ancho_Pixeles = int32_t(std::lround(papel.width() * r / 25.4));
+        p.Pdf_Alto_Pixeles = int32_t(std::lround(papel.height() * r / 25.4));
+    }
+}
+
+// The paper a sheet format stands for, in millimetres as it stands: the extents of its drawing,
+// which is drawn in paper millimetres. Empty (an A4 page) when they are not those of a paper.
+QSizeF papel_formato(const QString& nombre) {
+    for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
+        const Dibujo& d = Doc.Dibujos[k];
+        if (d.Nombre != nombre) continue;
+        const auto& v = d.Visualizacion.Vista_Estado;
+        const QSizeF mm(std::fabs(v.XMax - v.XMin), std::fabs(v.YMax - v.YMin));
+        if (mm.width() >= 50 && mm.height() >= 50 && mm.width() <= 5000 && mm.height() <= 5000) return mm;
+        return {};
+    }
+    return {};
+}
+
+// Whether anything of the drawing lies in a world rectangle: a point (a block reference by the
+// box of its block), a polyline's stroke or a text. The sheet formats themselves do not count.
+bool mundo_ocupado(const QRectF& r) {
+    const int32_t np = std::min(W.NPuntos, W.PtoX.Limite_Superior());
+    for (int32_t j = 1; j <= np; ++j) {
+        const QString& cod = W.PtoCod[j];
+        const QPointF p(W.PtoX[j], W.PtoY[j]);
+        if (cod.startsWith(QLatin1String("***"))) continue;
+        if (!cod.startsWith(QLatin1String("**"))) {
+            if (r.contains(p)) return true;
+            continue;
+        }
+        QString nombre;
+        double giro = 0, escala = 1;
+        Bloque_Lee_Codigo(cod, nombre, giro, escala);
+        for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
+            const Dibujo& d = Doc.Dibujos[k];
+            if (d.Nombre != nombre) continue;
+            const auto& v = d.Visualizacion.Vista_Estado;
+            const double bx = d.Puntos.PtoX.Limite_Superior() >= 0 ? d.Puntos.PtoX[0] : 0;
+            const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
+            const QRectF caja(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
+                              QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala));
+            if (caja.normalized().intersects(r)) return true;
+            break;
+        }
+    }
+    auto corta = [&](QPointF a, QPointF b) {
+        if (r.contains(a) || r.contains(b)) return true;
+        const QLineF l(a, b);
+        const QLineF lados[4] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                                 {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+        for (const QLineF& lado : lados)
+            if (l.intersects(lado, nullptr) == QLineF::BoundedIntersection) return true;
+        return false;
+    };
+    for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
+        const Poli_Datos& pl = W.Poli_Datos[i];
+        for (int32_t v = 2; v <= std::min(pl.NVertices, pl.Vertices.Limite_Superior()); ++v) {
+            const int32_t a = pl.Vertices[v - 1], b = pl.Vertices[v];
+            if (a < 0 || b < 0 || a > np || b > np) continue;
+            if (corta(QPointF(W.PtoX[a], W.PtoY[a]), QPointF(W.PtoX[b], W.PtoY[b]))) return true;
+        }
+    }
+    for (int32_t t = 1; t <= std::min(W.NTex, W.Texto_Datos.Limite_Superior()); ++t) {
+        const Texto_Datos& x = W.Texto_Datos[t];
+        const double h = std::fabs(x.Altura);
+        if (r.intersects(QRectF(x.X, x.Y, std::max(h, 0.6 * h * x.Texto.size()), std::max(h, 1e-9)))) return true;
+    }
+    return false;
+}
+
+// The scale bar of a sheet page goes into the paper's drawing area, off the title block, in the
+// first of its corners that holds nothing of the drawing (the lower left when none is free).
+void escala_grafica_coloca(QSizeF papel) {
+    auto& p = Pintores;
+    p.Escala_Grafica_Fija = false;
+    const QString nombre = Formato_Papel_De(papel);
+    if (nombre.isEmpty() || p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0) return;
+    double w = 0, h = 0, izq = 0, inf = 0;
+    Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
+    const Picture& pic = Pic_Dibujo();
+    // Paper millimetres (from the lower-left corner) to picture pixels, as the bar is laid out.
+    const double fx = pic.Ancho() / papel.width(), fy = pic.Alto() / papel.height();
+    const double m = 4;
+    const QRectF zona(QPointF((izq + m) * fx, (papel.height() - inf - h + m) * fy),
+                      QPointF((izq + w - m) * fx, (papel.height() - inf - m) * fy));
+    const int16_t activo = p.Pdf_Activo;
+    p.Pdf_Activo = -1;
+    const QRectF caja = Escala_Grafica_Caja();
+    const QPointF esquinas[4] = {{zona.left() - caja.left(), zona.bottom() - caja.bottom()},
+                                 {zona.right() - caja.right(), zona.bottom() - caja.bottom()},
+                                 {zona.left() - caja.left(), zona.top() - caja.top()},
+                                 {zona.right() - caja.right(), zona.top() - caja.top()}};
+    p.Escala_Grafica_Origen = esquinas[0];
+    for (const QPointF& o : esquinas) {
+        const QRectF c = caja.translated(o);
+        const QRectF mundo(QPointF(Papel_a_Dibujo_X(c.left()), Papel_a_Dibujo_Y(c.bottom())),
+                           QPointF(Papel_a_Dibujo_X(c.right()), Papel_a_Dibujo_Y(c.top())));
+        if (!mundo_ocupado(mundo.normalized())) {
+            p.Escala_Grafica_Origen = o;
+            break;
+        }
+    }
+    p.Pdf_Activo = activo;
+    p.Escala_Grafica_Fija = true;
+}
+
+// The paper of the first page of a run: a key plan's (A4) or the first sheet format's.
+QSizeF primer_papel(const QString& modo, int32_t formatos, int32_t pagina_run) {
+    if (modo != QLatin1String("Cajetin") || formatos == 0 || (formatos > 1 && pagina_run == 0)) return {};
+    for (int32_t j = 1; j <= W.NPuntos; ++j) {
+        if (!W.PtoCod[j].startsWith(QLatin1String("***"))) continue;
+        QString nombre;
+        double giro = 0, escala = 1;
+        Bloque_Lee_Codigo(W.PtoCod[j], nombre, giro, escala);
+        return papel_formato(nombre);
+    }
+    return {};
+}
 
 // The check that the default printer is a PDF printer: any other asks whether to go on.
 bool impresora_pdf_comprueba(const QString& impresora) {
@@ -65,6 +196,7 @@ public:
         p.Pdf_Modo.clear();
         p.Pdf_Formato_Nombre.clear();
         p.Pdf_Formato_Punto = 0;
+        p.Escala_Grafica_Fija = false;
         Pic_Dibujo().BackColor = fondo_;
         Fuentes_Elimina();
     }
@@ -77,11 +209,14 @@ private:
 };
 
 // One page: the full redraw with the page's view, the block instances, the decoration.
-void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso) {
+void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso, QSizeF papel = {}) {
     auto& p = Pintores;
     Picture& pic = Pic_Dibujo();
     paso = QStringLiteral("18");
-    if (Impresion.Paginas > 0) t.Nueva_Pagina();
+    if (Impresion.Paginas > 0) {
+        t.Papel(papel);
+        t.Nueva_Pagina();
+    }
     ++Impresion.Paginas;
     QPainter& dc = t.Pintor();
     p.DC_Dibujo = &dc;
@@ -128,6 +263,7 @@ int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
     }
     double S = 0;
     if (formatos > 1) {
+        pagina_mide(t.Resolucion(), {});
         p.Pdf_Modo = QStringLiteral("P");
         Vista_Refresca();
         Vista_Refresca();
@@ -160,11 +296,15 @@ int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
             W.Vista_Estado = Doc.Dibujos[k].Visualizacion.Vista_Estado;
             W.Vista_Estado.X0 = px;
             W.Vista_Estado.Y0 = py;
+            // The page is the paper the format stands for, so the sheet prints at its true size.
+            const QSizeF papel = papel_formato(nombre);
+            pagina_mide(t.Resolucion(), papel);
             PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("C"));
+            escala_grafica_coloca(papel);
             f = pagina_run > 0 ? pagina_run : f + 1;
             Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Imprimiendo el Formato Nº ") + QString::number(f) +
                                               QStringLiteral("..."));
-            pagina_dibuja(t, false, paso);
+            pagina_dibuja(t, false, paso, papel);
             Cede_Ya();
             if (girado) {
                 Doc.Dibujos[a] = Impresion.Dibujo_Respaldo;
@@ -220,6 +360,7 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         if (pagina_run <= 1) {
             Pdf_Documento_Abandona();
             imp.Trabajo = std::make_unique<Trabajo_Impresion>();
+            imp.Trabajo->Papel(primer_papel(modo, formatos, pagina_run));
             if (!imp.Trabajo->Abre(documento, Trabajo_Impresion::Orientacion::Apaisada, impresora)) {
                 imp.Trabajo.reset();
                 return;
@@ -233,8 +374,7 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         p.Pdf_Modo.clear();
         p.Pdf_Formato_Nombre.clear();
         p.Pdf_Formato_Punto = 0;
-        p.Pdf_Ancho_Pixeles = pagina_px(t.Resolucion(), 7014);
-        p.Pdf_Alto_Pixeles = pagina_px(t.Resolucion(), 4958);
+        pagina_mide(t.Resolucion(), {});
         Estado_Impresion_Guarda guarda;
         Pic_Dibujo().Cls();
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Imprimiendo en PDF ..."));

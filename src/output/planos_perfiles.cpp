@@ -91,6 +91,12 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
             return;
         }
 
+        // A strip at the foot of each sheet's drawing area stays free for the scale bar.
+        const double banda = std::min(0.3 * alto_p, Formato_Banda_Escala((alto_p + M2) * 1000 / Val_Punto(fp.escala) + 10) *
+                                                        Val_Punto(fp.escala) / 1000);
+        alto_p -= banda;
+        M2 += banda;
+
         const Planos_Seleccion s = Planos_Selecciona_Orden(silencio, tipicas, false);
         const double alto = s.Alto;
         const int32_t n = int32_t(s.Dibujos.size());

@@ -18,15 +18,20 @@ namespace qlm {
 
 namespace {
 
-// Listings keep a narrow strip at the left and right edges, where a printer cannot print.
-QMarginsF margenes(Trabajo_Impresion::Orientacion o) {
-    return o == Trabajo_Impresion::Orientacion::Vertical ? QMarginsF(4, 0, 4, 0) : QMarginsF(0, 0, 0, 0);
-}
+// The whole sheet: listings keep their own margins.
+QMarginsF margenes(Trabajo_Impresion::Orientacion) { return QMarginsF(0, 0, 0, 0); }
 
-QPageLayout hoja(Trabajo_Impresion::Orientacion o) {
-    return QPageLayout(QPageSize(QPageSize::A4),
-                       o == Trabajo_Impresion::Orientacion::Apaisada ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       margenes(o), QPageLayout::Millimeter);
+// The page of a paper given as it stands (or A4 in the job's orientation): a standard size keeps
+// its name, so a viewer or a printer knows it.
+QPageLayout hoja(Trabajo_Impresion::Orientacion o, QSizeF papel) {
+    if (papel.isEmpty())
+        return QPageLayout(QPageSize(QPageSize::A4),
+                           o == Trabajo_Impresion::Orientacion::Apaisada ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           margenes(o), QPageLayout::Millimeter);
+    const bool apaisada = papel.width() > papel.height();
+    const QPageSize tamano(apaisada ? papel.transposed() : papel, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(tamano, apaisada ? QPageLayout::Landscape : QPageLayout::Portrait, margenes(o),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -65,13 +70,14 @@ int Trabajo_Impresion::Resolucion() const { return Impresora_Resolucion; }
 bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QString& impresora, const QString& ruta) {
     if (Abierto()) Abandona();
     paginas_ = 0;
+    orientacion_ = o;
     ruta_.clear();
     if (impresora == Impresora_Pdf()) {
         const QString destino = ruta.isEmpty() ? Pdf_Fichero_Elige(documento) : ruta;
         if (destino.isEmpty()) return false;
         auto pdf = std::make_unique<QPdfWriter>(destino);
         pdf->setResolution(Impresora_Resolucion);
-        pdf->setPageLayout(hoja(o));
+        pdf->setPageLayout(hoja(o, papel_));
         pdf->setCreator(QStringLiteral("Quiloma"));
         pdf->setTitle(documento);
         dispositivo_ = std::move(pdf);
@@ -85,7 +91,7 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
             return false;
         }
         p->setResolution(Impresora_Resolucion);
-        p->setPageLayout(hoja(o));
+        p->setPageLayout(hoja(o, papel_));
         p->setDocName(documento);
         dispositivo_ = std::move(p);
     }
@@ -100,18 +106,28 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
         ruta_.clear();
         return false;
     }
-    const QRect r = dispositivo_->pageLayout().paintRectPixels(Impresora_Resolucion);
-    ancho_ = r.width();
-    alto_ = r.height();
+    medidas_toma();
     paginas_ = 1;
     return true;
 }
+
+void Trabajo_Impresion::medidas_toma() {
+    const QRect r = dispositivo_->pageLayout().paintRectPixels(Impresora_Resolucion);
+    ancho_ = r.width();
+    alto_ = r.height();
+}
+
+void Trabajo_Impresion::Papel(QSizeF mm) { papel_ = mm; }
 
 QPainter& Trabajo_Impresion::Pintor() { return *pintor_; }
 
 void Trabajo_Impresion::Nueva_Pagina() {
     if (!Abierto()) return;
+    const QPageLayout h = hoja(orientacion_, papel_);
+    if (!h.fullRect().size().toSize().isEmpty() && !dispositivo_->pageLayout().isEquivalentTo(h))
+        dispositivo_->setPageLayout(h);
     dispositivo_->newPage();
+    medidas_toma();
     ++paginas_;
 }
 

@@ -1,9 +1,11 @@
-// One print job: an A4 document of pages on the default printer. On the program's PDF writer
+// One print job: a document of pages on the default printer, A4 unless a page asks for another
+// paper. On the program's PDF writer
 // the job is a PDF file the user names when the document starts (the document's name proposed,
 // as a PDF printer does); on a system printer it is a job of that printer. Pages are drawn with
 // a painter in device pixels at Impresora_Resolucion dots per inch.
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -27,9 +29,13 @@ public:
     // says which); nothing is open then.
     bool Abre(const QString& documento, Orientacion o, const QString& impresora, const QString& ruta = QString());
     bool Abierto() const;
+    // The paper of the pages begun from now on, in millimetres as it stands on the page (across
+    // or upright); an empty size is A4 in the job's orientation. Given before Abre it is the
+    // first page's paper.
+    void Papel(QSizeF mm);
     // The painter of the page being drawn (the first page is begun by Abre).
     QPainter& Pintor();
-    // Ends the page being drawn and begins the next.
+    // Ends the page being drawn and begins the next, on the paper last given.
     void Nueva_Pagina();
     // Pages begun so far.
     int Paginas() const { return paginas_; }
@@ -47,7 +53,10 @@ private:
     std::unique_ptr<QPagedPaintDevice> dispositivo_;
     std::unique_ptr<QPainter> pintor_;
     QString ruta_;
+    QSizeF papel_;
+    Orientacion orientacion_ = Orientacion::Apaisada;
     int paginas_ = 0, ancho_ = 0, alto_ = 0;
+    void medidas_toma();
 };
 
 // Asks where to write the PDF of a document (the document's name proposed); "" when cancelled.

@@ -41,13 +41,29 @@ Escala_Grafica_Plan Escala_Grafica_Calcula(double cuarto) {
     return p;
 }
 
+Escala_Grafica_Plan plan_actual() {
+    const Picture& pic = Pic_Dibujo();
+    const double cuarto = imprimiendo_escala() ? Papel_a_Dibujo_Dist(pic.Ancho() / 4.0) : Papel_Factor(pic.Ancho() / 4.0);
+    return Escala_Grafica_Calcula(cuarto);
+}
+
+QRectF Escala_Grafica_Caja() {
+    const Escala_Grafica_Plan p = plan_actual();
+    const double largo = std::nearbyint(Dibujo_a_Papel_Dist(5 * p.Paso));
+    // Labels stand over the bar line (ten pixels high), ticks reach 28 under it.
+    return QRectF(QPointF(-2, -14), QPointF(largo + 2, 30));
+}
+
 void Escala_Grafica_Dibuja() {
     Salta_Fallo([] {
         const Picture& pic = Pic_Dibujo();
-        const double x0 = imprimiendo_escala() ? 50 : 10;
-        const double yb = std::nearbyint(pic.Alto() - 50.0);
-        const double cuarto = imprimiendo_escala() ? Papel_a_Dibujo_Dist(pic.Ancho() / 4.0) : Papel_Factor(pic.Ancho() / 4.0);
-        const Escala_Grafica_Plan p = Escala_Grafica_Calcula(cuarto);
+        double x0 = imprimiendo_escala() ? 50 : 10;
+        double yb = std::nearbyint(pic.Alto() - 50.0);
+        if (imprimiendo_escala() && Pintores.Escala_Grafica_Fija) {
+            x0 = Pintores.Escala_Grafica_Origen.x();
+            yb = Pintores.Escala_Grafica_Origen.y();
+        }
+        const Escala_Grafica_Plan p = plan_actual();
         const bool km = p.Divisor == 1000;
         for (int i = 6; i >= 0; --i) {
             int32_t c = Color_QB(9);

@@ -1,6 +1,7 @@
 // The graphic scale bar and the switches of the scale bar and the colour scale.
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
 
 namespace qlm {
@@ -16,8 +17,15 @@ struct Escala_Grafica_Plan {
 };
 Escala_Grafica_Plan Escala_Grafica_Calcula(double ancho_cuarto_mundo);
 
-// Draws the bar in the lower-left corner of the drawing picture (and of the page while printing).
+// Draws the bar in the lower-left corner of the drawing picture (and of the page while printing,
+// unless the page engine gave it a place of its own).
 void Escala_Grafica_Dibuja();
+// The box the bar takes, labels and ticks included, in picture pixels from its origin (its left
+// end on the bar line), at the view's scale as it is now.
+QRectF Escala_Grafica_Caja();
+// Picture pixels the view fitted to the drawing leaves free at the foot of the picture for the
+// bar while it is shown, so that the bar hides nothing of a drawing seen whole.
+inline constexpr double Escala_Grafica_Banda = 84;
 // Toggles the scale bar (command 6005) and the colour scale (6006); each toggle is remembered.
 void Escal_grafica_Conmuta();
 void Escal_Color_Conmuta();

@@ -103,7 +103,10 @@ void Pdf_Marco_Relleno(int32_t color) {
     Salta_Fallo([&] {
         QPainter* dc = Pintores.DC_Dibujo;
         if (!dc) return;
-        const QPointF q[4] = {{-500, -500}, {10500, -500}, {10500, 10500}, {-500, 10500}};
+        // The whole page, whatever its paper.
+        const double a = std::max(10500.0, Pintores.Pdf_Ancho_Pixeles + 500.0);
+        const double b = std::max(10500.0, Pintores.Pdf_Alto_Pixeles + 500.0);
+        const QPointF q[4] = {{-500, -500}, {a, -500}, {a, b}, {-500, b}};
         dc->save();
         dc->setPen(Qt::NoPen);
         dc->setBrush(Color_De_RGB(color));

@@ -217,7 +217,10 @@ TEST(PdfCarpeta, DoceSeccionesTipoEnA3) {
     EXPECT_TRUE(texto.contains(QStringLiteral("SECCIONES TIPO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Variante de Olmedo")));
     EXPECT_TRUE(texto.contains(QStringLiteral("ST 12")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("1/100")));
+    // 40 m of section, with room for the slope labels at its ends, stand in the 390 mm of the A3
+    // frame at 1/150 (at 1/100 they would run past it).
+    EXPECT_TRUE(texto.contains(QStringLiteral("1/150")));
+    EXPECT_TRUE(Pdf_Info(ruta).contains(QStringLiteral("1191 x 842 pts (A3)"))) << Pdf_Info(ruta).toStdString();
     // Every sheet is placed by its own drawing: the same section width lands on the same
     // columns of the first and the last page.
     auto verde = [](QRgb p) { return qGreen(p) > 120 && qRed(p) < 100 && qBlue(p) < 100; };
@@ -230,7 +233,7 @@ TEST(PdfCarpeta, DoceSeccionesTipoEnA3) {
 
 // A plan holding blocks (a sheet format placed at survey coordinates) leaves its painted block
 // extents behind; the format of a folder run takes its page from its own entities, so every
-// sheet shows its A3 format filling the A4 page.
+// sheet shows its A3 format filling its A3 page.
 TEST(PdfCarpeta, LosBloquesDelPlanoNoVacianLasHojas) {
     Salida_Planta();
     formato_a3(1, 431800, 4472500);
@@ -252,8 +255,8 @@ TEST(PdfCarpeta, LosBloquesDelPlanoNoVacianLasHojas) {
                                                                     QString::number(p), ruta, QStringLiteral("-")});
         EXPECT_TRUE(texto.contains(QStringLiteral("SECCIONES TIPO"))) << p << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("ST ") + QString::number(p))) << p;
-        // PROYECTO, 21 mm from the A3 paper's edge, is 14.85 mm from the A4 page's.
-        EXPECT_NEAR(palabra_x(ruta, p, QStringLiteral("PROYECTO")), 14.85 * 72 / 25.4, 3) << p;
+        // PROYECTO stands 21 mm from the A3 paper's edge.
+        EXPECT_NEAR(palabra_x(ruta, p, QStringLiteral("PROYECTO")), 21 * 72 / 25.4, 3) << p;
     }
 }
 
