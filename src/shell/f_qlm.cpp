@@ -170,6 +170,7 @@ void F_qlm::construye() {
             case 0:
                 Panel.Paneles_Altura();
                 Panel.Paneles_Altura();
+                Panel.Paneles_Reparte(Geo.draw.Height);
                 break;
             case 1: Panel.Panel_Solo_Capas(Geo.draw.Height); break;
             case 2: Panel.Panel_Solo_Arbol(Geo.draw.Height); break;
@@ -177,6 +178,8 @@ void F_qlm::construye() {
             case 3: Lateral_Cambia(); return;
             }
             Paneles_Aplica();
+            // The counts of a frame shown again are those of the drawing shown now.
+            Lateral_Actualiza(QString());
         });
     }
     modos->setGeometry(0, 0, Twips_Px(4500), Twips_Px(560));
@@ -412,6 +415,7 @@ void F_qlm::separadores_conecta() {
                 top = Separador_Capas_Suelta(top, Panel, Geo.draw.Height);
                 Panel.SizeControls2(top);
             }
+            Panel.Paneles_Reparte(Geo.draw.Height);
             barra_separa_->hide();
             barra_separa_->setParent(lienzo_);
             Paneles_Aplica();
@@ -532,7 +536,10 @@ void F_qlm::Form_Resize() {
             tipo = Doc.Dibujos[Doc.Dibujo_Actual].Tipo;
         Form_Resize_Calcula(Geo, lienzo_->width() * Twips_Por_Pixel, lienzo_->height() * Twips_Por_Pixel, tipo,
                             Shell.Lateral_Visible == -1, &paso);
+        // The side panel's frames follow its height.
+        Panel.Paneles_Reparte(Geo.draw.Height);
         aplica_geometria();
+        Paneles_Aplica();
         Geo.Minimizada = false;
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Ajustando formulario en ") + paso, e.numero, e.descripcion),

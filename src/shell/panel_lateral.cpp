@@ -2,6 +2,9 @@
 
 #include "platform/ajustes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qlm {
 
 namespace {
@@ -44,6 +47,28 @@ void Panel_Lateral::Paneles_Altura() {
     SizeControlsV(alto);
     SizeControls2(alto2);
     FraCapas_Visible = FraEnti_Visible = FraArbol_Visible = true;
+}
+
+void Panel_Lateral::Paneles_Reparte(double alto_panel) {
+    if (!FraArbol_Visible || !FraCapas_Visible || !FraEnti_Visible) return;
+    if (FraArbol.Height <= 580 || FraEnti.Height <= 430) return;
+    // The gaps between the frames stay as they are.
+    const double hueco1 = FraCapas.Top - (FraArbol.Top + FraArbol.Height);
+    const double hueco2 = FraEnti.Top - (FraCapas.Top + FraCapas.Height);
+    const double sitio = alto_panel - 60 - FraEnti.Height - FraArbol.Top - hueco1 - hueco2;
+    const double ahora = FraArbol.Height + FraCapas.Height;
+    if (ahora <= 0 || sitio < 580 + 1500) return;
+    double arbol = std::nearbyint(sitio * FraArbol.Height / ahora);
+    arbol = std::clamp(arbol, 580.0, sitio - 1500);
+    const double capas = sitio - arbol;
+    TreeView1_Height += arbol - FraArbol.Height;
+    ListView1_Height += capas - FraCapas.Height;
+    FraArbol.Height = arbol;
+    imgSeparaV_Top = FraArbol.Top + arbol;
+    FraCapas.Top = imgSeparaV_Top + hueco1;
+    FraCapas.Height = capas;
+    imgSepara2_Top = FraCapas.Top + capas;
+    FraEnti.Top = imgSepara2_Top + hueco2;
 }
 
 void Panel_Lateral::Panel_Solo_Capas(double alto_dibujo) {

@@ -28,6 +28,10 @@ struct Panel_Lateral {
     void SizeControls2(double& Y);
     // All three frames, heights from the settings ("Alto" ≤ 2500, "Alto 2" ≤ 6500).
     void Paneles_Altura();
+    // The three frames filling a panel `alto_panel` high: the entity frame keeps its height at the
+    // panel's foot and the tree and layers frames share the rest in the proportion they have, so
+    // the tree grows (and shrinks) with the panel. Nothing while a frame is folded or hidden.
+    void Paneles_Reparte(double alto_panel);
     // One frame alone at top 600, the others and the splitters hidden; `alto_dibujo` is the
     // drawing picture's height.
     void Panel_Solo_Capas(double alto_dibujo);

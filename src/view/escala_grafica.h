@@ -23,9 +23,7 @@ void Escala_Grafica_Dibuja();
 // The box the bar takes, labels and ticks included, in picture pixels from its origin (its left
 // end on the bar line), at the view's scale as it is now.
 QRectF Escala_Grafica_Caja();
-// Picture pixels the view fitted to the drawing leaves free at the foot of the picture for the
-// bar while it is shown, so that the bar hides nothing of a drawing seen whole.
-inline constexpr double Escala_Grafica_Banda = 84;
+
 // Toggles the scale bar (command 6005) and the colour scale (6006); each toggle is remembered.
 void Escal_grafica_Conmuta();
 void Escal_Color_Conmuta();

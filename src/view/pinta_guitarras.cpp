@@ -195,6 +195,31 @@ void Pintor_Pol::Rasante_Vertices() {
     }
 }
 
+namespace {
+
+// Whether a point lies inside a closed polyline of the layer named `capa` (the cut and fill areas
+// of a profile are such polylines).
+bool rotulo_en_relleno(double x, double y, QLatin1String capa) {
+    for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
+        const Poli_Datos& p = W.Poli_Datos[i];
+        if (p.Capa < 1 || p.Capa > std::min<int32_t>(W.NCapas, W.Capa_Datos.Limite_Superior()) ||
+            W.Capa_Datos[p.Capa].Nombre.compare(capa, Qt::CaseInsensitive) != 0)
+            continue;
+        const int32_t n = std::min(p.NVertices, p.Vertices.Limite_Superior());
+        bool dentro = false;
+        for (int32_t j = 1, q = n; j <= n; q = j++) {
+            const int32_t a = p.Vertices[j], b = p.Vertices[q];
+            if (a < 0 || b < 0 || a > W.PtoX.Limite_Superior() || b > W.PtoX.Limite_Superior()) continue;
+            const double xa = W.PtoX[a], ya = W.PtoY[a], xb = W.PtoX[b], yb = W.PtoY[b];
+            if ((ya > y) != (yb > y) && x < xa + (y - ya) * (xb - xa) / (yb - ya)) dentro = !dentro;
+        }
+        if (dentro) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Pintor_Pol::Rasante_Pendientes() {
     Paso = QStringLiteral("43");
     if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
@@ -207,8 +232,12 @@ void Pintor_Pol::Rasante_Pendientes() {
         if (!(std::hypot(dx, dy) > 54 * esc)) continue;
         double az = Azimut_Puntos(0, 0, dx, dy * k);
         double pte = dx == 0 ? 0 : 100 * dy / dx;
-        Ranura_Pon(Formato_Num(pte, 2) + QStringLiteral("%"), W.PtoX[b] - dx / 2, W.PtoY[b] - dy / 2 + 5 * esc / k, 0, 0,
-                   9 * esc, az - 100, QStringLiteral("0"));
+        const double xm = W.PtoX[b] - dx / 2, ym = W.PtoY[b] - dy / 2;
+        // Over the line, unless a cut fills it there: the label then stands under the line,
+        // where it can be read.
+        double y = ym + 5 * esc / k;
+        if (rotulo_en_relleno(xm, y, QLatin1String("Desmonte"))) y = ym - (5 + 9) * esc / k;
+        Ranura_Pon(Formato_Num(pte, 2) + QStringLiteral("%"), xm, y, 0, 0, 9 * esc, az - 100, QStringLiteral("0"));
         Dibuja_1_texto(Img, 0, 1);
     }
 }

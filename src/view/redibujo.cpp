@@ -7,6 +7,7 @@
 #include "commands/seleccion_estado.h"
 #include "core/empaquetado.h"
 #include "core/error_vb.h"
+#include "core/fichero_estado.h"
 #include "core/estado.h"
 #include "core/limpieza.h"
 #include "core/numeros_texto.h"
@@ -172,10 +173,17 @@ void Dibuja(int16_t, int16_t conserva) {
         Sesion.Redibujando = -1;
         ++Vista.Redibujo_Contador;
         const QString k = tipo();
-        if (k == QLatin1String("OT") || k == tipos::Otros) {
-            // A document: the text box covers the drawing frame and takes the keys.
+        // A document without a text that holds entities (a listing document of an older work
+        // can) is drawn like any drawing, so that what the panel counts is seen.
+        const bool documento = (k == QLatin1String("OT") || k == tipos::Otros) &&
+                               (!Fichero_Estado.Texto_Documento.trimmed().isEmpty() ||
+                                (w.NPuntos < 1 && w.NPol < 1 && w.NTex < 1));
+        if (documento) {
+            // A document: the text box covers the drawing frame and takes the keys; the panel
+            // counts its entities (none), not those of the drawing shown before.
             ven.Control_Visible(QStringLiteral("Text1"), true);
             Sesion.Redibujando = 0;
+            Servicio(S().Lateral_Actualiza, QString());
             return;
         }
         ven.Control_Visible(QStringLiteral("Text1"), false);

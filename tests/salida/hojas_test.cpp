@@ -289,3 +289,4 @@ TEST(Hojas, ListadosDeLaObra) {
     EXPECT_GE(Pdf_Paginas(todos), 10);
     sin_fallos(juzga(todos, A4_Apaisado.transposed(), 4.9, false), todos);
 }
+

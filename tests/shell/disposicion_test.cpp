@@ -128,3 +128,31 @@ TEST_F(PanelLateral, FoldingLayersAndEntities) {
     p.Arbol_Ajusta(2, false, 7);
     EXPECT_EQ(p.FraEnti.Height, 4790);
 }
+
+// The three frames fill the panel: the entity frame keeps its height at the foot, the tree and the
+// layers share the rest as they stood, so a taller panel shows more of the work tree; a folded
+// tree stays folded.
+TEST_F(PanelLateral, LosMarcosLlenanElPanel) {
+    struct Caso {
+        double alto_panel, arbol, capas;
+    } casos[] = {{15000, 3514, 5716}, {9000, 1230, 2000}, {9650 + 60, 1500, 2440}};
+    for (const Caso& c : casos) {
+        Panel_Lateral p;
+        p.Paneles_Reparte(c.alto_panel);
+        EXPECT_EQ(p.FraArbol.Height, c.arbol) << c.alto_panel;
+        EXPECT_EQ(p.FraCapas.Height, c.capas) << c.alto_panel;
+        EXPECT_EQ(p.FraCapas.Top, p.FraArbol.Top + p.FraArbol.Height + 160);
+        EXPECT_EQ(p.FraEnti.Top + p.FraEnti.Height, c.alto_panel - 60);
+        EXPECT_EQ(p.imgSeparaV_Top, p.FraArbol.Top + p.FraArbol.Height);
+        // Laid out again for the same height, nothing moves.
+        const double arbol = p.FraArbol.Height;
+        p.Paneles_Reparte(c.alto_panel);
+        EXPECT_EQ(p.FraArbol.Height, arbol);
+    }
+    Panel_Lateral plegado;
+    plegado.Arbol_Pliega(1);
+    const double capas = plegado.FraCapas.Height;
+    plegado.Paneles_Reparte(15000);
+    EXPECT_EQ(plegado.FraArbol.Height, 580);
+    EXPECT_EQ(plegado.FraCapas.Height, capas);
+}

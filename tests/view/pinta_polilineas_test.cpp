@@ -239,3 +239,25 @@ TEST_F(Pinta_Polilineas, PdfCopyGoesToThePagePainter) {
     EXPECT_EQ(RGB_De_Color(pagina.pixelColor(100, 100)), RGB(255, 0, 0));
     EXPECT_EQ(Pixel(pic, 100, 100), RGB(255, 0, 0));
 }
+
+// A grade's label stands over its segment, unless a cut fills the profile there: then it goes
+// under the line, off the fill, where it can be read.
+TEST(Pinta_Rasante, PendienteFueraDelDesmonte) {
+    for (const bool desmonte : {false, true}) {
+        longitudinal_vacio();
+        W.Capa_Datos[2].Nombre = QStringLiteral("Desmonte");
+        const int32_t a = Punto(0, 100), b = Punto(100, 98);
+        Polilinea({a, b}, -400);
+        if (desmonte) {
+            const int32_t p = Punto(0, 100, 0, {}, {}, 2), q = Punto(100, 98, 0, {}, {}, 2), r = Punto(100, 130, 0, {}, {}, 2),
+                          s = Punto(0, 130, 0, {}, {}, 2);
+            Polilinea({p, q, r, s, p}, 0, 2);
+        }
+        Picture pic = Lienzo_Negro(300, 600);
+        Dibuja_Polilinea1(pic, 0, 0);
+        const Texto_Datos& t = W.Texto_Datos[0];
+        ASSERT_EQ(t.Texto, QStringLiteral("-2.00%"));
+        if (desmonte) EXPECT_LT(t.Y + t.Altura, 99) << "under the line, clear of the fill";
+        else EXPECT_GT(t.Y, 99);
+    }
+}

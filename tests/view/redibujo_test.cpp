@@ -3,6 +3,7 @@
 #include "commands/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/fichero_estado.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
 #include "road/obra_lineal_estado.h"
@@ -112,10 +113,21 @@ TEST_F(Redibujo, LoteYDocumento) {
     Sesion.Lote_Dibujos = 0;
     orden.clear();
     Doc.Dibujos[1].Tipo = tipos::Otros;
+    Fichero_Estado.Texto_Documento = QStringLiteral("Volúmenes de Tierra - Eje 1\r\n");
+    int actualizado = 0;
+    Servicios_Redibujo.Lateral_Actualiza = [&](const QString&) { ++actualizado; };
     Dibuja(0, 0);
     EXPECT_EQ(orden, QStringList{"FRA_Pdef@4"});
     EXPECT_TRUE(ven.visibles[QStringLiteral("Text1")]);
     EXPECT_EQ(Sesion.Redibujando, 0);
+    // The panel counts the document's entities, not those of the drawing shown before.
+    EXPECT_EQ(actualizado, 1);
+    // A document without a text that holds entities shows them.
+    Fichero_Estado.Texto_Documento.clear();
+    orden.clear();
+    Dibuja(0, 0);
+    EXPECT_FALSE(ven.visibles[QStringLiteral("Text1")]);
+    EXPECT_TRUE(orden.contains(QStringLiteral("triangulos@26"))) << orden.join(u' ').toStdString();
 }
 
 TEST_F(Redibujo, FalloDeUnPasoSeInformaConSuEtiqueta) {
