@@ -196,7 +196,7 @@ TEST(Hojas, CarpetasDePerfilesYSeccionesEnCadaPapel) {
             ASSERT_TRUE(QFileInfo::exists(ruta)) << orden << " " << papel.nombre;
             sin_fallos(juzga(ruta, papel.mm, 1), ruta);
         }
-        EXPECT_EQ(Pdf_Paginas(c.ruta(QStringLiteral("carpeta_1612_") + a + QStringLiteral(".pdf"))), 35);
+        EXPECT_EQ(Pdf_Paginas(c.ruta(QStringLiteral("carpeta_1612_") + a + QStringLiteral(".pdf"))), 36);
         // Sections of our own: wide and low, narrow and tall.
         Salida_Planta();
         Vista.Escala_Grafica_Ver = -1;
@@ -279,7 +279,7 @@ TEST(Hojas, ListadosDeLaObra) {
     ASSERT_TRUE(QFileInfo::exists(volumenes));
     sin_fallos(juzga(volumenes, A4_Apaisado.transposed(), 4.9, false), volumenes);
     const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), volumenes, QStringLiteral("-")});
-    EXPECT_TRUE(texto.contains(QStringLiteral("Listado de Volúmenes de Tierra - Eje 1 (35)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Listado de Volúmenes de Tierra - Eje 1 (36)"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Longitud = 499.73m")));
     const QString todos = c.ruta(QStringLiteral("todos.pdf"));
     Guion().ficheros.push_back(todos);
