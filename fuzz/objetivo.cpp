@@ -67,6 +67,28 @@ bool tiempo_permitido(qsizetype bytes, double& segundos) {
     return segundos > 0;
 }
 
+// The worst share of its allowance of time and of heap that any input has used, kept in the file
+// named by QLM_FUZZ_CIFRAS (scripts/fuzz sets it) and rewritten each time one of them grows, so
+// that the figures of a run survive however it ends.
+struct Peores {
+    double tiempo = 0, memoria = 0;                 // share of the allowance, 1 = at the limit
+    double segundos = 0; long long bytes_tiempo = 0;
+    size_t pico = 0; long long bytes_memoria = 0;
+};
+
+void anota_peores(double tiempo, double s, size_t pico, double memoria, long long bytes) {
+    static const QByteArray ruta = qgetenv("QLM_FUZZ_CIFRAS");
+    static Peores p;
+    if (ruta.isEmpty() || (tiempo <= p.tiempo && memoria <= p.memoria)) return;
+    if (tiempo > p.tiempo) { p.tiempo = tiempo; p.segundos = s; p.bytes_tiempo = bytes; }
+    if (memoria > p.memoria) { p.memoria = memoria; p.pico = pico; p.bytes_memoria = bytes; }
+    if (std::FILE* f = std::fopen(ruta.constData(), "w")) {
+        std::fprintf(f, "tiempo %.4f %.4f s %lld bytes\nmemoria %.4f %zu de %lld bytes\n", p.tiempo, p.segundos,
+                     p.bytes_tiempo, p.memoria, p.pico, p.bytes_memoria);
+        std::fclose(f);
+    }
+}
+
 } // namespace
 
 void Ejecuta(const Objetivo& o, const QByteArray& datos) {
@@ -86,9 +108,11 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
     } catch (...) {
         Hallazgo("excepción desconocida", __FILE__, __LINE__);
     }
-    double permitido_s = 0;
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    double permitido_s = 0, parte_tiempo = 0, parte_memoria = 0;
+    size_t pico = 0;
     if (tiempo_permitido(datos.size(), permitido_s)) {
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        parte_tiempo = s / permitido_s;
         if (s > permitido_s) {
             char t[200];
             std::snprintf(t, sizeof t, "tiempo desproporcionado: %.2f s para %lld bytes de entrada (%.2f s permitidos)", s,
@@ -97,8 +121,9 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
         }
     }
     if (Memoria_Medible()) {
-        const size_t pico = Memoria_Pico();
+        pico = Memoria_Pico();
         const double permitido = double(kMemoriaFija + o.memoria_fija) + o.memoria_por_byte * double(datos.size());
+        parte_memoria = double(pico) / permitido;
         if (double(pico) > permitido) {
             char t[200];
             std::snprintf(t, sizeof t, "memoria desproporcionada: %zu bytes para %lld de entrada (%.0f permitidos)", pico,
@@ -106,6 +131,7 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
             Hallazgo(t, __FILE__, __LINE__);
         }
     }
+    anota_peores(parte_tiempo, s, pico, parte_memoria, static_cast<long long>(datos.size()));
     Estado_Reiniciar();
 }
 
