@@ -8,7 +8,8 @@
 // pinturas counts the paints of the drawing area in one window run.
 //
 // QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
-// step (default 3; the first is the fresh one).
+// step (default 3; the first is the fresh one). With QLM_BENCH_TRAZA set, every event that takes
+// more than 20 ms is named on the error output with its time.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -65,6 +67,7 @@ public:
     double ultima_obra = 0;                // when the last event that did work ended
     int pinturas = 0;                      // paints of the drawing area
     QWidget* area = nullptr;
+    const bool traza = qEnvironmentVariableIsSet("QLM_BENCH_TRAZA");
     bool notify(QObject* o, QEvent* e) override {
         const QEvent::Type tipo = e->type();
         const double t0 = ahora();
@@ -73,6 +76,8 @@ public:
         const bool pinta = tipo == QEvent::Paint || tipo == QEvent::UpdateRequest;
         if (pinta && o == area && tipo == QEvent::Paint) ++pinturas;
         if (pinta || t1 - t0 > 0.0005) ultima_obra = std::max(ultima_obra, t1);
+        if (traza && t1 - t0 > 0.02)
+            std::fprintf(stderr, "event %d to %s: %.0f ms\n", int(tipo), o->metaObject()->className(), (t1 - t0) * 1000);
         return r;
     }
 };
@@ -172,65 +177,63 @@ void BM_Calcular_MDT(benchmark::State& st) {
     cifras(st, v, k, pinturas);
 }
 
-// One wheel step in (and the next one out) at the middle of the drawing, model on screen.
-void BM_Zoom_Rueda(benchmark::State& st) {
+// A step there and back (the odd runs undo the even ones), 2 × veces() times in the window through
+// `ventana`, then as often without it through `nucleo`; each is given the run's number.
+void ida_y_vuelta(benchmark::State& st, const std::function<void(int)>& ventana, const std::function<void(int)>& nucleo) {
     con_modelo();
     std::vector<double> v, k;
     int pinturas = 0;
     for (auto _ : st) {
         for (int i = 0; i < 2 * veces(); ++i) {
-            const int delta = i % 2 ? -120 : 120;
-            const QPointF c(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0);
-            v.push_back(en_ventana([c, delta] {
-                QMouseEvent m(QEvent::MouseMove, c, Ven->draw->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(Ven->draw, &m);
-                QWheelEvent e(c, Ven->draw->mapToGlobal(c), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-                QApplication::sendEvent(Ven->draw, &e);
-            }));
+            v.push_back(en_ventana([&ventana, i] { ventana(i); }));
             if (i == 0) pinturas = App->pinturas;
         }
-        for (int i = 0; i < 2 * veces(); ++i)
-            k.push_back(sin_ventana([c = QPointF(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0), i] {
-                qlm::Zoom_por(c.x(), c.y(), i % 2 ? 2 : 1);
-            }));
+        for (int i = 0; i < 2 * veces(); ++i) k.push_back(sin_ventana([&nucleo, i] { nucleo(i); }));
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
 }
 
+QPointF centro() { return QPointF(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0); }
+
+// One wheel step in (and the next one out) at the middle of the drawing, model on screen.
+void BM_Zoom_Rueda(benchmark::State& st) {
+    ida_y_vuelta(
+        st,
+        [](int i) {
+            const QPointF c = centro();
+            QMouseEvent m(QEvent::MouseMove, c, Ven->draw->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(Ven->draw, &m);
+            QWheelEvent e(c, Ven->draw->mapToGlobal(c), QPoint(), QPoint(0, i % 2 ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Ven->draw, &e);
+        },
+        [](int i) { qlm::Zoom_por(centro().x(), centro().y(), i % 2 ? 2 : 1); });
+}
+
 // A drag with the middle button by 200 pixels (and back on the next step).
 void BM_Paneo(benchmark::State& st) {
-    con_modelo();
-    std::vector<double> v, k;
-    int pinturas = 0;
-    const auto arrastra = [](double x0, double y0, double x1, double y1) {
-        auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
-            const QPointF p(x, y);
-            QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(Ven->draw, &e);
-        };
-        ev(QEvent::MouseButtonPress, x0, y0, Qt::MiddleButton, Qt::MiddleButton);
-        ev(QEvent::MouseMove, x1, y1, Qt::NoButton, Qt::MiddleButton);
-        ev(QEvent::MouseButtonRelease, x1, y1, Qt::MiddleButton, Qt::NoButton);
-    };
-    for (auto _ : st) {
-        for (int i = 0; i < 2 * veces(); ++i) {
-            const double cx = Ven->draw->width() / 2.0, cy = Ven->draw->height() / 2.0, d = i % 2 ? -200 : 200;
-            v.push_back(en_ventana([=] { arrastra(cx, cy, cx + d, cy); }));
-            if (i == 0) pinturas = App->pinturas;
-        }
-        for (int i = 0; i < 2 * veces(); ++i)
-            k.push_back(sin_ventana([i] {
-                auto& p = qlm::Puntero;
-                p.Arrastre_Inicio_X = 500, p.Arrastre_Inicio_Y = 400;
-                p.Cursor_X = 500 + (i % 2 ? -200 : 200), p.Cursor_Y = 400;
-                p.Arrastrando = -1;
-                qlm::DRAW_DESPLAZA();
-            }));
-        st.SetIterationTime(mediana(v));
-    }
-    cifras(st, v, k, pinturas);
+    ida_y_vuelta(
+        st,
+        [](int i) {
+            const QPointF c = centro();
+            const double d = i % 2 ? -200 : 200;
+            auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
+                const QPointF p(x, y);
+                QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+                QApplication::sendEvent(Ven->draw, &e);
+            };
+            ev(QEvent::MouseButtonPress, c.x(), c.y(), Qt::MiddleButton, Qt::MiddleButton);
+            ev(QEvent::MouseMove, c.x() + d, c.y(), Qt::NoButton, Qt::MiddleButton);
+            ev(QEvent::MouseButtonRelease, c.x() + d, c.y(), Qt::MiddleButton, Qt::NoButton);
+        },
+        [](int i) {
+            auto& p = qlm::Puntero;
+            p.Arrastre_Inicio_X = 500, p.Arrastre_Inicio_Y = 400;
+            p.Cursor_X = 500 + (i % 2 ? -200 : 200), p.Cursor_Y = 400;
+            p.Arrastrando = -1;
+            qlm::DRAW_DESPLAZA();
+        });
 }
 
 // Every thousandth point moved by a metre, then "Deshacer".

@@ -7,13 +7,19 @@ namespace qlm {
 void Numero_Bloques() {
     Bloques_Cuenta.Bloques_Numero = 0;
     if (En3D_Estado.Activa == -1) return;
-    const int32_t n = std::min(W.NPuntos, W.PtoCod.Limite_Superior());
-    int32_t c = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const QString& cod = W.PtoCod[i];
-        if (cod.startsWith(QLatin1String("**")) || cod.startsWith(QLatin1String("##"))) ++c;
+    auto& b = Bloques_Cuenta;
+    const Arreglo<QString>& codigos = W.PtoCod;   // read only: a shared array stays shared
+    const int32_t n = std::min(W.NPuntos, codigos.Limite_Superior());
+    if (n != b.Codigos_N || !b.Codigos.Comparte_Con(codigos)) {
+        const auto cod = codigos.Datos();
+        int32_t c = 0;
+        for (int32_t i = 1; i <= n; ++i)
+            if (cod[size_t(i)].startsWith(QLatin1String("**")) || cod[size_t(i)].startsWith(QLatin1String("##"))) ++c;
+        b.Codigos = codigos;
+        b.Codigos_N = n;
+        b.Codigos_Bloques = c;
     }
-    Bloques_Cuenta.Bloques_Numero = c;
+    b.Bloques_Numero = b.Codigos_Bloques;
 }
 
 } // namespace qlm

@@ -54,6 +54,14 @@ protected:
         W.Tri1.Redim_Preserve(W.NTri), W.Tri2.Redim_Preserve(W.NTri), W.Tri3.Redim_Preserve(W.NTri);
         W.Tri1[W.NTri] = a, W.Tri2[W.NTri] = b, W.Tri3[W.NTri] = c;
     }
+    // Contours every metre, masters every five, computed and shown.
+    void curvado_visible() {
+        auto& t = W.Ver_Flags.Terreno;
+        t.Equidistancia_Finas = 1;
+        t.Equidistancia_Maestras = 5;
+        Calcula_Curvado(0);
+        t.Curvas_Ver = 1;
+    }
     Picture pic = Lienzo_Negro();
 };
 
@@ -208,10 +216,7 @@ TEST_F(Pinta_Mdt, CalculoGuardadoYBorrado) {
 TEST_F(Pinta_Mdt, CurvaAPolilineaYEtiquetas) {
     auto& g = static_cast<Dialogos_Guion&>(Dialogos());
     auto& t = W.Ver_Flags.Terreno;
-    t.Equidistancia_Finas = 1;
-    t.Equidistancia_Maestras = 5;
-    Calcula_Curvado(0);
-    t.Curvas_Ver = 1;
+    curvado_visible();
     // The ring of level 95 crosses x = 100 at about y = 100 + 5 / 4.3 × 40.
     const Curva_Nivel& c = W.Curvado_Datos.Curvas[1];
     const double x = (c.Vertices[0].X + c.Vertices[1].X) / 2, y = (c.Vertices[0].Y + c.Vertices[1].Y) / 2;
@@ -268,10 +273,7 @@ TEST_F(Pinta_Mdt, EtiquetasLegiblesALaEscalaDelDibujo) {
     QFile::remove(Ajustes_Fichero());
     auto& g = static_cast<Dialogos_Guion&>(Dialogos());
     auto& t = W.Ver_Flags.Terreno;
-    t.Equidistancia_Finas = 1;
-    t.Equidistancia_Maestras = 5;
-    Calcula_Curvado(0);
-    t.Curvas_Ver = 1;
+    curvado_visible();
     const int32_t actual = W.CapaActual;
     auto propuesta = [&] { return g.formularios.back().campos.at(2).valor; };
     // 10 cm per pixel: 1 m.
