@@ -265,7 +265,7 @@ bool Tri_Vista_A_Plano(int32_t t, double x, double y, double& px, double& py) {
 
 void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t suprimir) {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     const int32_t n = ultimo_triangulo();
     int32_t hallado = -1;
     if (contiene == -1) {
@@ -317,7 +317,7 @@ void Tri_Cercano(double x, double y, int16_t contiene, int16_t marcar, int16_t s
 
 void Tri_Permuta_Diagonal(double x, double y) {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     const double t = Tolerancia_Pol_Px * w.Vista_Estado.Escala;
     struct Golpe {
         int32_t T, A, B, C;

@@ -35,7 +35,7 @@ void Filas_Curvado(Tabla_Filas& t) {
     t.Codigos({L("6006")}, [](const QString&) { Escal_Color_Conmuta(); });
     // Shading of the terrain by slope, on and off; nothing without a terrain model.
     t.Codigos({L("4319")}, [](const QString&) {
-        if (W.NTri < 1) return;
+        if (!Hay_Triangulos(W)) return;
         int16_t& s = Terreno_Vista.Sombreado_MDT;
         s = s == -1 ? 0 : -1;
         Dibuja(0, 0);

@@ -203,7 +203,7 @@ void Informa_MDT(double cota, int32_t tri, double pendiente, int32_t tri_debajo)
     QString paso;
     guarda(QStringLiteral("Informa_MDT en "), paso, [&] {
         const Trabajo& w = W;
-        if (tri < 0 || tri > w.NTri || w.NTri < 1) return;
+        if (tri < 0 || tri > w.NTri || !Hay_Triangulos(w)) return;
         Filas f;
         const auto& t = w.Ver_Flags.Terreno;
         const bool triangulo = t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1;

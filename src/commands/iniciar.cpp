@@ -118,7 +118,7 @@ void Puntos_Crear_Inicia() {
 
 void Puntos_Crear_Color_Medio() {
     Inter.Cota_Modo = 3;
-    if (W.NTri == 0) {
+    if (W.NTri == 0 && !Hay_Triangulos(W)) {
         MsgBox(QStringLiteral("No hay MDT creado, las cotas seran iguales a <0.000>"), msg::Critico,
                QStringLiteral("Color medio:"));
         Inter.Cota_Modo = 0;

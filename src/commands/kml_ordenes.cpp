@@ -17,6 +17,8 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
+#include "road/clo_pinta.h"
+#include "road/eje_cache.h"
 #include "shell/ventana.h"
 #include "terrain/caras3d.h"
 #include "view/extremos.h"
@@ -26,6 +28,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace qlm {
 
@@ -65,6 +70,39 @@ std::vector<Kml_Vertice> vertices_ko(int32_t pol) {
         if (i >= 1 && i <= w.NPuntos) v.push_back({w.PtoX[i], w.PtoY[i], w.PtoZ[i]});
     }
     return v;
+}
+
+// A road axis as computed: through its stations, along its straights, arcs and clothoids, not
+// only its tangent polygon. Heights follow the polygon's vertices by the share of the chainage.
+// An axis that does not compute goes as its polygon.
+std::vector<Kml_Vertice> eje_ko(int32_t pol) {
+    std::vector<Kml_Vertice> poligono = vertices_ko(pol);
+    try {
+        Eje_Entrada e;
+        if (!Eje_Entrada_Poli(pol, 0, Eje_Contexto_Vigente(), e)) return poligono;
+        const std::shared_ptr<const Eje_Resultado> r = Eje_Cache_Calcula(e).Resultado;
+        if (!r || !r->Valido || r->Estaciones.N < 2 || poligono.size() < 2) return poligono;
+        std::vector<double> tramo(poligono.size(), 0.0);
+        for (size_t i = 1; i < poligono.size(); ++i)
+            tramo[i] = tramo[i - 1] + std::hypot(poligono[i].X - poligono[i - 1].X, poligono[i].Y - poligono[i - 1].Y);
+        const auto altura = [&](double parte) {
+            const double s = std::clamp(parte, 0.0, 1.0) * tramo.back();
+            const size_t i = std::min<size_t>(size_t(std::upper_bound(tramo.begin(), tramo.end(), s) - tramo.begin()), tramo.size() - 1);
+            if (i == 0) return poligono.front().Z;
+            const double l = tramo[i] - tramo[i - 1];
+            return l > 0 ? poligono[i - 1].Z + (poligono[i].Z - poligono[i - 1].Z) * (s - tramo[i - 1]) / l : poligono[i].Z;
+        };
+        std::vector<Kml_Vertice> v;
+        const auto f = r->Estaciones.Fila.Datos();
+        for (int32_t i = 1; i <= r->Estaciones.N && size_t(i) < f.size(); ++i) {
+            const Estacion_Eje& s = f[size_t(i)];
+            if (!v.empty() && v.back().X == s.X && v.back().Y == s.Y) continue;
+            v.push_back({s.X, s.Y, altura(r->PK_Final > 0 ? s.PK / r->PK_Final : 0)});
+        }
+        return v.size() >= 2 ? v : poligono;
+    } catch (...) {
+        return poligono;
+    }
 }
 
 // The four corners of the visible view.
@@ -252,7 +290,8 @@ void Google_Kml_graba(int16_t modo) {
                 const Poli_Datos& pol = w.Poli_Datos[p];
                 if (pol.NVertices < 2 || pol.Capa < 1 || pol.Capa > w.NCapas) continue;
                 const bool cerrada = pol.Vertices[1] == pol.Vertices[pol.NVertices];
-                doc.Grupos[size_t(pol.Capa - 1)].Lineas.push_back({p, cerrada, vertices_ko(p)});
+                const bool eje = Es_Eje_Calculable(pol.Vertices[0]);
+                doc.Grupos[size_t(pol.Capa - 1)].Lineas.push_back({p, cerrada, eje ? eje_ko(p) : vertices_ko(p)});
             }
         }
         paso = QStringLiteral("4");

@@ -185,7 +185,7 @@ void Ejecuta_Lat(const QString& c) {
         } else if (c == QLatin1String("4315")) {
             // Slope arrows need a terrain model with triangles.
             if (t.Mapa_Pendientes == 1) t.Mapa_Pendientes = 0;
-            else t.Mapa_Pendientes = w.NTri >= 1 ? 1 : 0;
+            else t.Mapa_Pendientes = Hay_Triangulos(w) ? 1 : 0;
         } else if (c == QLatin1String("9401")) {
             if (t.Curvas_Ver == 1) {
                 t.Curvas_Ver = 0;

@@ -25,7 +25,7 @@ QString Superficie_MDT_Texto(double plana, double espacial) {
 void MDT_Superficie_3D() {
     const QString titulo = QStringLiteral("Superficie 3D del MDT");
     const Trabajo& w = W;
-    if (w.NTri < 1) {
+    if (!Hay_Triangulos(w)) {
         MsgBox(QStringLiteral("No hay mdt"), msg::Critico, titulo);
         return;
     }

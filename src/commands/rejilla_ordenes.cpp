@@ -172,7 +172,7 @@ void Lee_WMS1(int32_t polilinea) {
         }
         W.NTri = nt - 1;
         paso = QStringLiteral("13");
-        if (W.NTri >= 1) {
+        if (Hay_Triangulos(W)) {
             auto& t = W.Ver_Flags.Terreno;
             t.MDT_Metodo = 2;
             W.Ver_Flags.Puntos_Ver() = 0;

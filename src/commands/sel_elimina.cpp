@@ -93,7 +93,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             if (i >= 1 && i <= t.NPuntos) borra[size_t(i)] = 1;
         });
 
-        if (t.NPol == 0 && t.NTri <= 0 && t.NTex == 0 && s.NSelPto > 0) {
+        if (t.NPol == 0 && !Hay_Triangulos(t) && t.NTex == 0 && s.NSelPto > 0) {
             // Only points in the drawing: the points are erased where they are drawn.
             if (Picture* pic = Sel_Picture()) Dibuja_Puntos1(*pic, 4);
             en_sitio = true;
@@ -206,7 +206,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
 
                 // Triangles: a triangle that loses a corner goes, the contours with it.
                 paso = QStringLiteral("23");
-                if (t.NTri >= 1) {
+                if (Hay_Triangulos(t.NTri, t.Tri1, t.Tri2, t.Tri3)) {   // corners still name the old points
                     Sel_Etiqueta(0, QStringLiteral("Eliminando triángulos..."));
                     const int32_t n = std::min({t.NTri, t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(),
                                                 t.Tri3.Limite_Superior()});

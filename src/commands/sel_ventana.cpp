@@ -332,7 +332,7 @@ void Sel_Ventana(const QString& modo) {
                 if (s.NSelTex > 0) Sel_Tex_senala();
             }
 
-            if (w.NTri > 0 && triangulos_visibles()) {
+            if (Hay_Triangulos(w) && triangulos_visibles()) {
                 const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(),
                                             w.Tri3.Limite_Superior()});
                 Marcas mt(size_t(std::max(n, 0)) + 1, 0);
@@ -415,7 +415,7 @@ void Sel_Ventana_Girada(const QString& modo) {
                 if (hallado) Sel_Lista_De_Marcas(mt, s.NSelTex, s.SelTex, 1);
                 if (s.NSelTex > 0) Sel_Tex_senala();
             }
-            if (w.NTri > 0 && (w.Ver_Flags.Terreno.MDT_Ver == 1 || w.Ver_Flags.Terreno.Curvas_Ver == 1)) {
+            if (Hay_Triangulos(w) && (w.Ver_Flags.Terreno.MDT_Ver == 1 || w.Ver_Flags.Terreno.Curvas_Ver == 1)) {
                 paso = 40;
                 const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(),
                                             w.Tri3.Limite_Superior()});

@@ -119,7 +119,7 @@ void Ptos_Redim(int32_t n) {
     W.NPuntos = n;
     if (n == 0) {
         W.NPol = 0;
-        W.NTri = 0;
+        Sin_Triangulos(W);
         Borra_Curvado();
     }
 }

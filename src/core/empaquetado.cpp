@@ -249,7 +249,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
             Curvado_Al_Cargar(d.Curvado_Datos.NCurvas);
             // Contours left by a quiet walk are recomputed for the new drawing by the contour
             // engine, which comes with the terrain display.
-            if (a.Usar_Ajustes == -1 && W.NTri > 0) {
+            if (a.Usar_Ajustes == -1 && Hay_Triangulos(W)) {
                 terreno_de_ajustes(a);
                 Sesion.Carga_En_Curso = -1;
                 t.Curvas_Metodo = 1;
@@ -368,7 +368,7 @@ void Dibujo_Carga_Aux(const Dibujo& d, int16_t, int16_t con_triangulos) {
     if (con_triangulos == -1) {
         x.Triangulos = d.Triangulos;
     } else {
-        x.Triangulos.NTri = 0;
+        x.Triangulos = Conjunto_Triangulos{};
     }
     x.Polilineas = d.Polilineas;
     x.Capas.NCapas = d.Capas.NCapas;

@@ -20,7 +20,8 @@ struct Trabajo {
     Arreglo<double> PtoX, PtoY, PtoZ;
     Arreglo<QString> PtoCod, PtoTxt;
     Arreglo<int16_t> PtoCapa;
-    // triangles 0..NTri (NTri = highest used index; -1 or 0 = no terrain model)
+    // triangles 0..NTri (NTri = highest used index; -1, or 0 with an empty slot 0 = no terrain
+    // model: one triangle is NTri 0, see Hay_Triangulos)
     int32_t NTri = 0;
     Arreglo<int32_t> Tri1, Tri2, Tri3;
     int32_t Tri_Extra = 0;
@@ -61,6 +62,16 @@ struct Estado_Sesion {
     int16_t Redibujo_Cancelar = 0;         // painters stop at the next check (also Redibujo_Cancelado)
     int16_t Documento_Ocupado = 0;         // the drawings table or the work tree is being rebuilt
 };
+
+// Whether the drawing holds a terrain model, one triangle (NTri 0) as well as many.
+inline bool Hay_Triangulos(const Trabajo& w) { return Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3, w.NPuntos); }
+// No terrain model, left as a drawing without one has it: NTri 0 and slot 0 empty, so that what
+// the slot held cannot read as a model of one triangle.
+inline void Sin_Triangulos(Trabajo& w) {
+    w.NTri = 0;
+    for (Arreglo<int32_t>* t : {&w.Tri1, &w.Tri2, &w.Tri3})
+        if (t->Limite_Superior() >= 0) t->Redim(0);
+}
 
 inline Documento Doc;                      // "Documento": the whole work
 inline Trabajo W;                          // working arrays of the active drawing

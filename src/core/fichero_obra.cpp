@@ -175,7 +175,7 @@ int16_t Quiloma_Lee(const Dibujo_Antiguo& a) {
         t.Curvas_Ver = a.Ajustes[7];
         Metodo_Decodifica(t.MDT_Metodo, W.MDT_Color_Por_Pol);
         t.Curvas_Metodo = 1;
-        if (c.Usar_Ajustes == -1 && W.NTri > 0) {
+        if (c.Usar_Ajustes == -1 && Hay_Triangulos(W)) {
             t.Color_Finas = c.Color_Finas;
             t.Color_Maestras = c.Color_Maestras;
         }

@@ -40,8 +40,8 @@ const QString kNoMDT = QStringLiteral("No hay MDT creado");
 int16_t Hay_Puntos(const QString& t) { return exige(W.NPuntos != 0, QStringLiteral("No hay Puntos"), t); }
 int16_t Hay_Polilineas(const QString& t) { return exige(W.NPol != 0, QStringLiteral("No hay polilineas"), t); }
 int16_t Hay_Textos(const QString& t) { return exige(W.NTex != 0, QStringLiteral("No hay textos"), t); }
-int16_t Hay_MDT(const QString& t) { return exige(W.NTri >= 1, kNoMDT, t); }
-int16_t Hay_MDT2(const QString& t) { return exige(hay_poli_tipo(-71) || W.NTri >= 1, kNoMDT, t); }
+int16_t Hay_MDT(const QString& t) { return exige(Hay_Triangulos(W), kNoMDT, t); }
+int16_t Hay_MDT2(const QString& t) { return exige(hay_poli_tipo(-71) || Hay_Triangulos(W), kNoMDT, t); }
 int16_t Hay_Curvado_Suavizado(const QString& t) {
     return exige(W.Curvado_Datos.NCurvas != 0, QStringLiteral("No hay curvado suavizado creado"), t);
 }
@@ -50,7 +50,7 @@ int16_t Hay_Datos(const QString& t) {
     QString m;
     if (W.NPuntos == 0) m = QStringLiteral("No hay puntos");
     if (W.NPol == 0) m = m.isEmpty() ? QStringLiteral("No hay polilineas") : m + QStringLiteral(",ni polilineas");
-    if (W.NTri == 0) m = m.isEmpty() ? kNoMDT : m + QStringLiteral(",ni MDT");
+    if (W.NTri == 0 && !Hay_Triangulos(W)) m = m.isEmpty() ? kNoMDT : m + QStringLiteral(",ni MDT");
     return m.isEmpty() ? -1 : falla(m, t);
 }
 
@@ -83,7 +83,7 @@ int16_t Es_Planta(const QString& t) {
         M_Dibujo_Pon(k, 0);
         return -1;
     }
-    return exige(W.NTri >= 1, kNoMDT, t);
+    return exige(Hay_Triangulos(W), kNoMDT, t);
 }
 
 QString Ext_Pide_Texto(const QString& defecto, const QString& pregunta) {

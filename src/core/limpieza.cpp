@@ -163,7 +163,7 @@ void Limpia_Textos() {
 }
 
 void Limpia_MDT() {
-    if (W.NTri <= 0) return;
+    if (!Hay_Triangulos(W)) return;
     bool queda = true;
     Guarda_Procedimiento(QStringLiteral("Limpia_MDT "), [&] {
         const int32_t b = std::min({ub(W.Tri1), ub(W.Tri2), ub(W.Tri3)});

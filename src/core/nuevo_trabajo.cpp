@@ -68,7 +68,7 @@ void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
         W.CapaActual = 1;
     }
 
-    W.NTri = 0;
+    Sin_Triangulos(W);
     W.NPol = 0;
     W.NTex = 0;
     Pintores.Vertices_Total = 0;

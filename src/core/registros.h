@@ -184,6 +184,19 @@ struct Conjunto_Triangulos {
     bool operator==(const Conjunto_Triangulos&) const = default;
 };
 
+// Whether a triangle set holds a terrain model. Triangles run 0..NTri, so a model of one
+// triangle has NTri 0 with its corners (point numbers from 1) in slot 0; NTri -1, or 0 with an
+// empty slot 0, is no model. `puntos` bounds the corners when known (-1: not checked).
+inline bool Hay_Triangulos(int32_t ntri, const Arreglo<int32_t>& t1, const Arreglo<int32_t>& t2, const Arreglo<int32_t>& t3,
+                           int32_t puntos = -1) {
+    if (ntri != 0) return ntri > 0;
+    if (t1.Limite_Superior() < 0 || t2.Limite_Superior() < 0 || t3.Limite_Superior() < 0) return false;
+    const int32_t a = t1.Datos()[0], b = t2.Datos()[0], c = t3.Datos()[0];
+    const bool dentro = puntos < 0 || (a <= puntos && b <= puntos && c <= puntos);
+    return a >= 1 && b >= 1 && c >= 1 && a != b && b != c && a != c && dentro;
+}
+inline bool Hay_Triangulos(const Conjunto_Triangulos& t) { return Hay_Triangulos(t.NTri, t.Tri1, t.Tri2, t.Tri3); }
+
 struct Conjunto_Polilineas {
     int32_t NPol = 0;
     Arreglo<qlm::Poli_Datos> Poli_Datos;

@@ -66,7 +66,7 @@ void Poli_Divide_Segmento(int32_t pol, int32_t s, int16_t modo, double XC, doubl
             const auto& p = puntos[k];
             if (!del_mdt) {
                 z = p.Z;
-            } else if (const int32_t t = w.NTri >= 1 ? MDT_tocado(p.X, p.Y, 0) : -1; t >= 0) {
+            } else if (const int32_t t = Hay_Triangulos(w) ? MDT_tocado(p.X, p.Y, 0) : -1; t >= 0) {
                 const auto& c = std::as_const(w);
                 const int32_t i1 = c.Tri1[t], i2 = c.Tri2[t], i3 = c.Tri3[t];
                 z = Z_Interpola_Tramo(c.PtoX[i1], c.PtoY[i1], c.PtoZ[i1], c.PtoX[i2], c.PtoY[i2], c.PtoZ[i2],

@@ -32,7 +32,7 @@ void Puntos_Ordena(Trabajo& t, const QString& clave) {
         for (int32_t j = 1; j <= pol.NVertices; ++j)
             if (pol.Vertices[j] > 0) pol.Vertices[j] = nuevo_de(pol.Vertices[j]);
     }
-    if (t.NTri >= 1) {
+    if (Hay_Triangulos(t)) {
         for (int32_t j = 0; j <= t.NTri; ++j) {
             if (t.Tri1[j] <= 0 || t.Tri2[j] <= 0 || t.Tri3[j] <= 0) continue;
             t.Tri1[j] = nuevo_de(t.Tri1[j]), t.Tri2[j] = nuevo_de(t.Tri2[j]), t.Tri3[j] = nuevo_de(t.Tri3[j]);

@@ -23,7 +23,7 @@ bool capa_activa(const Trabajo& t, int32_t capa) {
 } // namespace
 
 void Triangulos_Quita_Punto(Trabajo& t, int32_t p) {
-    if (t.NTri < 1) return;
+    if (!Hay_Triangulos(t.NTri, t.Tri1, t.Tri2, t.Tri3)) return;
     Arreglo<int32_t> a, b, c;
     a.Redim(t.NTri), b.Redim(t.NTri), c.Redim(t.NTri);
     int32_t k = -1;

@@ -13,7 +13,7 @@ namespace qlm {
 
 // Kernels.
 // Drops every triangle with vertex p and lowers the vertex indices above p. Nothing happens
-// without a terrain model (NTri < 1); when no triangle is left NTri becomes -1.
+// without a terrain model (no triangle, Hay_Triangulos); when no triangle is left NTri becomes -1.
 void Triangulos_Quita_Punto(Trabajo& t, int32_t p);
 // Removes every occurrence of p from the polylines, lowering the indices above p when `renumera`;
 // only polylines on layers that are on (and of 2 vertices or more) when `solo_activas`. Then drops

@@ -136,7 +136,7 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
             }
         }
         int32_t k = -1;
-        if (W.NTri >= 1) {
+        if (Hay_Triangulos(W)) {
             Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Cambiando Triángulos.."));
             for (int32_t j = 0; j <= W.NTri; ++j) {
                 const int32_t a = m(W.Tri1[j]), b = m(W.Tri2[j]), c = m(W.Tri3[j]);
@@ -146,6 +146,7 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
             }
             W.NTri = std::max(k, 0);
             W.Tri1.Redim_Preserve(W.NTri), W.Tri2.Redim_Preserve(W.NTri), W.Tri3.Redim_Preserve(W.NTri);
+            if (k < 0) Sin_Triangulos(W);   // none left: slot 0 must not read as one
         } else if (W.NTri < 0) {
             W.NTri = 0;
         }

@@ -91,7 +91,7 @@ void Motor_Transversales::Aristas_Carga(int32_t n, const Arreglo<double>& X, con
         const auto x = a.Datos(), y = b.Datos();
         return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin());
     };
-    if (dibujo_.Puntos.NPuntos == n && t.NTri > 0 && mismos(dibujo_.Puntos.PtoX, X) && mismos(dibujo_.Puntos.PtoY, Y)) {
+    if (dibujo_.Puntos.NPuntos == n && Hay_Triangulos(t) && mismos(dibujo_.Puntos.PtoX, X) && mismos(dibujo_.Puntos.PtoY, Y)) {
         Terreno_Carga(n, X, Y, Z, t.NTri, t.Tri1, t.Tri2, t.Tri3);
         return;
     }

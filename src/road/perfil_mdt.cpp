@@ -64,7 +64,7 @@ void Perfil_mete(int16_t forzar) {
 void MDT_inserta_pol(int32_t pol, int16_t) {
     Quiloma_Haz();
     Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Insertando perímetro... "));
-    if (W.NTri < 1 || pol < 1 || pol > W.NPol) return;
+    if (!Hay_Triangulos(W) || pol < 1 || pol > W.NPol) return;
     const Poli_Datos p = std::as_const(W.Poli_Datos)[pol];
     // Reads through a constant reference: a read through a writable one would copy arrays that
     // the model's grids share.

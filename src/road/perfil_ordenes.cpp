@@ -99,7 +99,7 @@ void Perfil_Polilinea(int32_t pol) {
         CargaBarra();
         Proceso_En_Curso proceso{QString()};
         Revit_Perfil_Longitud(pol, r);
-        if (W.NTri < 1) m.Perfil_Polilinea_Sin_MDT(pol, r);
+        if (!Hay_Triangulos(W)) m.Perfil_Polilinea_Sin_MDT(pol, r);
         else m.Perfil_Polilinea(pol, r);
         Perfil_Mete0(r.NPerfil, r.Perfil_D, r.Perfil_Z, 0, 0, 0, 0, pol, r);
         P.Sello_Pol_Tri = W.NTri;
@@ -187,7 +187,7 @@ void Perfil_Por_Ancho(double semiancho) {
                            P.Puntos_Ancho_D, P.Puntos_Ancho_Desvio);
         const int32_t n = P.Puntos_Ancho_N;
         bool temporal = false;
-        if (W.NTri < 1) {
+        if (!Hay_Triangulos(W)) {
             if (n == 0) return;
             // Without a terrain model, a temporary one of the band points gives the line's terrain
             // (their offsets as parts of the half width: all of them lie within the band).

@@ -74,7 +74,7 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
     Guarda_Procedimiento([&] { return QStringLiteral("Clo_Perf_Transversales en ") + paso; }, [&] {
         auto& st = Eje_Estado;
         st.Secciones_Rehusadas = 0;
-        if (st.PK_Final == 0 || W.NTri <= 0) return;
+        if (st.PK_Final == 0 || !Hay_Triangulos(W)) return;
         const int32_t n = std::min(st.Tabla_Estaciones.N, st.Tabla_Estaciones.Fila.Limite_Superior());
         if (n < 2) return;
         paso = QStringLiteral("1a");

@@ -317,7 +317,7 @@ void F_qlm::construye() {
     cmbEscala = combo("cmbEscala", "Tamaño de los textos");
     cmbColor = combo("cmbColor", "Número de colores del coloreado por alturas");
     txtHuso1 = combo("txtHuso1", "Huso UTM");
-    cmbCAD = combo("cmbCAD", "Programa de CAD");
+    cmbCAD = combo("cmbCAD", "Programa de CAD del enlace directo (los ficheros DXF se exportan en versión R12)");
     // A product picked in the list is remembered as the one chosen by its command would be.
     connect(cmbCAD, &QComboBox::textActivated, this, [](const QString& t) { Cad_actualiza(t); });
     Iconos_Fijos_Construye();

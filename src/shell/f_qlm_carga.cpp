@@ -228,7 +228,7 @@ void F_qlm::Load_Fuentes() {
 
 void F_qlm::Load_3() {
     W.NPuntos = 0;
-    W.NTri = 0;
+    Sin_Triangulos(W);
     W.Vista_Estado.K = 1.0;
     W.Vista_Estado.Ancho_Pantalla = draw->width();
     W.Vista_Estado.Alto_Pantalla = draw->height();

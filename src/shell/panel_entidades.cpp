@@ -264,7 +264,7 @@ void Panel_Entidades::Lateral_Actualiza() {
             case 4319: Ico2_Fija(b, Terreno_Vista.Sombreado_MDT == -1); break;
             case 4315:
                 Ico2_Fija(b, t.Mapa_Pendientes == 1);
-                if (w.NTri < 1) {
+                if (!Hay_Triangulos(w)) {
                     w.Ver_Flags.Terreno.Mapa_Pendientes = 0;
                     Ico2_Fija(b, false);
                 }

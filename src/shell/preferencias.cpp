@@ -268,7 +268,7 @@ void Propiedades_Curvado() {
         a.Equidistancia_Finas = t.Equidistancia_Finas, a.Equidistancia_Maestras = t.Equidistancia_Maestras;
         a.Color_Finas = t.Color_Finas, a.Color_Maestras = t.Color_Maestras;
         // The stored display without a stored set: it is computed, as the panel's switch does.
-        if (t.Curvas_Metodo == 2 && w.Curvado_Datos.NCurvas == 0 && w.NTri >= 1) Calcula_Curvado(0);
+        if (t.Curvas_Metodo == 2 && w.Curvado_Datos.NCurvas == 0 && Hay_Triangulos(w)) Calcula_Curvado(0);
         Dibuja_1(0);
     });
 }

@@ -189,7 +189,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
             MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Exclamacion, QStringLiteral("MDT:"));
             return MDT_Cierra();
         }
-        if (w.NTri <= 0) {
+        if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             if (avisos == -1) {
                 MDT_Limpia_Dibujo();

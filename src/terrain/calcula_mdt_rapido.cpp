@@ -188,8 +188,8 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         Ventana().Etiqueta_XYZ_Pon(2, QString());
         Triangulate_1(usados, o.Excluir_Cota_Cero, o.Distancia_Max, 0);
         paso = 10;
-        if (MDT_Estado.Proceso_Calculo == calculo::Abortado_O_Roturas) w.NTri = 0;
-        if (w.NTri <= 0) {
+        if (MDT_Estado.Proceso_Calculo == calculo::Abortado_O_Roturas) Sin_Triangulos(w);
+        if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             MDT_Limpia_Dibujo();
             Dibuja_1(0);
@@ -197,12 +197,12 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         }
         Borra_Curvado();
         paso = 11;
-        if (w.NTri > 0 && w.NPol > 0) {
+        if (Hay_Triangulos(w) && w.NPol > 0) {
             paso = 12;
-            if (!inserta_roturas(nroturas, ini, fin)) w.NTri = 0;
+            if (!inserta_roturas(nroturas, ini, fin)) Sin_Triangulos(w);
             paso = 14;
         }
-        if (w.NTri <= 0) {
+        if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             MDT_Limpia_Dibujo();
             return;

@@ -110,8 +110,8 @@ void Curvado_Cache_Vacia() { cache = Curvado_Cache{}; }
 
 void Calcula_Curvado(int16_t bandera) {
     Trabajo& w = W;
-    if (bandera == 0 && w.NTri < 1) return;
-    if (Hay_MDT(QStringLiteral("Curvado:")) == 0 || w.NTri < 1) return;
+    if (bandera == 0 && !Hay_Triangulos(w)) return;
+    if (Hay_MDT(QStringLiteral("Curvado:")) == 0 || !Hay_Triangulos(w)) return;
     auto& t = w.Ver_Flags.Terreno;
     int32_t& estado = MDT_Estado.Proceso_Calculo;
     bool abierto = false;
@@ -196,7 +196,7 @@ void Curvado_Elimina() {
 
 void Curvado_Calcula_y_Dibuja(int32_t) {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     Guarda_Procedimiento(QStringLiteral("Calcula curvado y dibuja"), [&] {
         Ventana().Puntero_Pon(11);
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Dibujando curvado..."));

@@ -210,7 +210,7 @@ QString Etiqueta_Texto(double z, int decimales) {
 
 void Etiquetado_Propiedades(int16_t& bandera) {
     if (Inter.Orden_Actual == QLatin1String("Etiquetado")) return;
-    if (W.NTri < 1) {
+    if (!Hay_Triangulos(W)) {
         MsgBox(QStringLiteral("No hay MDT creado"), msg::Critico, QStringLiteral("Etiquetar curvado:"));
         return;
     }
@@ -277,7 +277,7 @@ void Etiquetado_Propiedades(int16_t& bandera) {
 }
 
 void Rotula_curvado() {
-    if (W.NTri < 1) {
+    if (!Hay_Triangulos(W)) {
         MsgBox(QStringLiteral("No hay MDT creado"), msg::Critico, QStringLiteral("Etiquetar curvado:"));
         return;
     }

@@ -31,7 +31,7 @@ void leyenda(const QString& titulo, const std::vector<std::pair<QString, int32_t
 // The ten heights of a legend, from the highest down, with the colour of each.
 void leyenda_cotas(const QString& nombre, bool dibujo) {
     Guarda_Procedimiento(nombre, [&] {
-        if (W.NTri >= 1) MaxMin_MDT();
+        if (Hay_Triangulos(W)) MaxMin_MDT();
         const double zmax = W.Vista_Estado.ZMax, zmin = W.Vista_Estado.ZMin;
         if (!dibujo) Colores_Z_Tabla();
         const double paso = (zmax - zmin) / 9;

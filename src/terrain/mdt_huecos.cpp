@@ -37,7 +37,7 @@ void Tri_mira_si_existe(int32_t a, int32_t b, int32_t c, int16_t& resultado) {
 
 void MDT_perimetros_internos_vacios() {
     Trabajo& w = W;
-    if (w.NTri < 1) {
+    if (!Hay_Triangulos(w)) {
         MsgBox(QStringLiteral("No hay mdt"), msg::Ok | msg::Critico, QStringLiteral("Crear perimetro del MDT"));
         return;
     }
@@ -90,7 +90,7 @@ void MDT_perimetros_internos_vacios() {
 
 void MDT_Ordena() {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     try {
         MDT_Ordena_X(w.PtoX, 0);
     } catch (const ErrorVB& e) {

@@ -131,7 +131,7 @@ void MDT_Pol(int32_t pol, int16_t anadir, int32_t desde, int32_t hasta) {
         const QString texto = desde > 0 && hasta > 0 ? QStringLiteral("Rotura") : QStringLiteral("Pol");
         const int32_t n = corre(e, 0, texto, t1, t2, t3);
         if (n > 0 || (n == 0 && t1.Limite_Superior() == 0)) {
-            const int32_t base = (anadir == -1 && w.NTri > 0) ? w.NTri + 1 : 0;
+            const int32_t base = (anadir == -1 && Hay_Triangulos(w)) ? w.NTri + 1 : 0;
             const int32_t ub = base + n;
             w.Tri1.Redim_Preserve(ub);
             w.Tri2.Redim_Preserve(ub);

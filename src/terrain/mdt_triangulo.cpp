@@ -67,7 +67,7 @@ double cota_en(int32_t t, double x, double y) {
 void MDT_pto_inserta(int32_t& p, double x, double y) {
     Guarda_Procedimiento(QStringLiteral("MDT_pto_inserta"), [&] {
         // A model counts from one slot above 0.
-        if (W.NTri < 1) return;
+        if (!Hay_Triangulos(W)) return;
         const bool nuevo = p < 1 || p > W.NPuntos;
         // Reads go through a constant reference: a read through a writable one would copy arrays
         // shared with the grids.
@@ -155,7 +155,7 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
 
 void MDT_Pol_Proyecta(int32_t pol) {
     Guarda_Procedimiento(QStringLiteral("MDT_Pol_Proyecta"), [&] {
-        if (W.NTri < 1 || pol < 1 || pol > W.NPol) return;
+        if (!Hay_Triangulos(W) || pol < 1 || pol > W.NPol) return;
         Trabajo& w = W;
         const Poli_Datos& d = w.Poli_Datos[pol];
         for (int32_t i = 1; i <= d.NVertices; ++i) {

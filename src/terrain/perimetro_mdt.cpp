@@ -87,7 +87,7 @@ void crea_polilinea(const std::vector<int32_t>& anillo) {
 
 void Perimetro_MDT(int16_t silencioso) {
     Trabajo& w = W;
-    if (w.NTri < 1) {
+    if (!Hay_Triangulos(w)) {
         MsgBox(QStringLiteral("No hay mdt"), msg::Ok | msg::Critico, QStringLiteral("Crear perimetro del MDT"));
         return;
     }

@@ -9,7 +9,7 @@ namespace qlm {
 
 void Calcula_Triang_con_Rotura1(int32_t desde, int32_t hasta, int32_t) {
     Trabajo& w = W;
-    if (w.NTri < 1 || w.NPuntos < 3) return;
+    if (!Hay_Triangulos(w) || w.NPuntos < 3) return;
     int paso = 0;
     try {
         if (desde < 1 || hasta < 1 || desde > w.NPuntos || hasta > w.NPuntos) return;

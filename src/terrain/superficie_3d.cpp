@@ -90,7 +90,7 @@ Superficie_Terreno Superficie_Dentro(std::span<const double> PX, std::span<const
 void Superficie_3D_MDT(int32_t n, QString& texto) {
     Guarda_Procedimiento(QStringLiteral("Superficie_3D_MDT"), [&] {
         const QString titulo = QStringLiteral("Superficie 3D del MDT");
-        if (W.NTri < 1) {
+        if (!Hay_Triangulos(W)) {
             MsgBox(QStringLiteral("No hay mdt"), msg::Critico, titulo);
             return;
         }

@@ -100,7 +100,7 @@ void Triangulacion_Elimina() {
 void Tri_elimina_por_vertice(int32_t v) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Tri elimina por vertice - Error nº "); }, [&] {
         const Trabajo& w = W;
-        if (w.NTri < 1) return;
+        if (!Hay_Triangulos(w)) return;
         tri_elimina_si([&](int32_t i) { return w.Tri1[i] != v && w.Tri2[i] != v && w.Tri3[i] != v; });
     });
 }
@@ -118,7 +118,7 @@ void Tri_Elimina_por_ver(double x, double y) {
 
 void Tri_elimina_por_alineacion(double x1, double y1, double x2, double y2) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Tri elimina por alineación - Error nº "); }, [&] {
-        if (W.NTri < 1) return;
+        if (!Hay_Triangulos(W)) return;
         const std::vector<int32_t> cortados = tri_cortados(x1, y1, x2, y2);
         if (cortados.empty()) return;
         tri_elimina_si([&](int32_t i) { return !std::binary_search(cortados.begin(), cortados.end(), i); });
@@ -133,7 +133,7 @@ void Tri_Elimina_por_Alineacion_Orden(double x1, double y1, double x2, double y2
 
 void Tri_Cambia_por_Alineacion(double x1, double y1, double x2, double y2) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Tri_Cambia_por_Alineación - Error nº "); }, [&] {
-        if (W.NTri < 1) return;
+        if (!Hay_Triangulos(W)) return;
         const std::vector<int32_t> cortados = tri_cortados(x1, y1, x2, y2);
         if (cortados.empty()) return;
         auto& s = Seleccion;

@@ -101,7 +101,7 @@ std::vector<int32_t> MDT_Colores_Por_Pol() {
     std::vector<int32_t> r;
     const Trabajo& w = W;
     const int32_t d = Doc.Dibujo_Actual;
-    if (d < 0 || d > Doc.Dibujos.Limite_Superior() || Doc.Dibujos[d].Tipo != tipos::Planta || w.NTri < 1) return r;
+    if (d < 0 || d > Doc.Dibujos.Limite_Superior() || Doc.Dibujos[d].Tipo != tipos::Planta || !Hay_Triangulos(w)) return r;
     struct Zona {
         int64_t clave;
         int32_t pol;

@@ -44,7 +44,7 @@ bool en_triangulo(int64_t bx, int64_t by, int64_t cx, int64_t cy, int64_t qx, in
 
 void MDT_busca_tri_vacio(int16_t interactivo) {
     Trabajo& w = W;
-    if (w.NTri < 1) {
+    if (!Hay_Triangulos(w)) {
         if (interactivo == -1) MsgBox(QStringLiteral("No hay MDT"), msg::Ok | msg::Critico, QStringLiteral("MDT busca triángulos vacios:"));
         return;
     }

@@ -83,7 +83,7 @@ Punto_Mm punto_de_prueba(const Poligono& g, int32_t t) {
 void Triang_Elim_Ext_pol(int32_t indice, int16_t forzar, int16_t sin_dibujo) {
     Trabajo& w = W;
     if (w.NTri < 0) return;
-    if (indice == 0 || w.NTri == 0) {
+    if (indice == 0 || !Hay_Triangulos(w)) {
         Orden_Termina(0);
         Ventana().Puntero_Pon(0);
         return;
@@ -152,7 +152,7 @@ void Triang_Elim_Ext_pol(int32_t indice, int16_t forzar, int16_t sin_dibujo) {
 
 int16_t Tri_en_Pol(int32_t indice) {
     const Trabajo& w = W;
-    if (w.NTri < 1) return 0;
+    if (!Hay_Triangulos(w)) return 0;
     try {
         if (indice < 1 || indice > w.Poli_Datos.Limite_Superior()) return 0;
         const Poligono g = poligono_de(indice);

@@ -142,7 +142,7 @@ bool dialogo_poligono(int32_t a, Eleccion_Volumen& e) {
 
 // A drawing without a model stops the run with the model guard's message.
 bool tiene_mdt(int32_t i) {
-    if (Doc.Dibujos[i].Triangulos.NTri >= 1) return true;
+    if (Hay_Triangulos(Doc.Dibujos[i].Triangulos)) return true;
     MsgBox(QStringLiteral("No hay MDT creado"), msg::Informacion,
            QStringLiteral("Volumen:") + nombre_dibujo(i) + QStringLiteral(" no tiene MDT creado"));
     return false;

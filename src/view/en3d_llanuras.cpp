@@ -92,7 +92,7 @@ uint64_t En3D_Llanuras_Sello() {
 
 const std::vector<float>* En3D_Llanuras() {
     const Trabajo& w = W;
-    if (En3D_Estado.Activa != -1 || w.NTri < 1) return nullptr;
+    if (En3D_Estado.Activa != -1 || !Hay_Triangulos(w)) return nullptr;
     // The exaggeration as the shades see it (0 stands for 1).
     if (En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
     auto& g = Llanuras_3D;

@@ -85,7 +85,7 @@ std::vector<int32_t> orden_estable_hilos(const std::vector<double>& claves) {
 
 bool orden_vale(const std::vector<int32_t>& orden, uint64_t sello) {
     const Trabajo& w = W;
-    return w.NTri >= 1 && orden.size() == size_t(w.NTri) + 1 && sello == Sello_Triangulos(w);
+    return Hay_Triangulos(w) && orden.size() == size_t(w.NTri) + 1 && sello == Sello_Triangulos(w);
 }
 
 // The drawing area's size in pixels.
@@ -267,7 +267,7 @@ const std::vector<int32_t>* Polilineas_En_Orden() {
 }
 
 void MDT_Ordena_Pintado(const Arreglo<double>& valor, int16_t plano) {
-    if (W.NTri < 1) return;
+    if (!Hay_Triangulos(W)) return;
     Guarda_Procedimiento_Literal([] { return QStringLiteral("MDT_Ordena X - Error nº "); }, [&] {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordenando MDT "));
         // The order of the view in force: in the 3D view it holds until the next projection sorts
@@ -281,7 +281,7 @@ void MDT_Ordena_Pintado(const Arreglo<double>& valor, int16_t plano) {
 
 void En3d_Sort() {
     const Trabajo& w = W;
-    if (En3D_Estado.Activa == 0 || w.NTri < 1) return;
+    if (En3D_Estado.Activa == 0 || !Hay_Triangulos(w)) return;
     Guarda_Procedimiento_Literal([] { return QStringLiteral("En3d_Sort - Error nº "); }, [&] {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordenando MDT "));
         // The reference: the view-plane point 100 units below the view centre, in pixels.

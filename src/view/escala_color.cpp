@@ -34,7 +34,7 @@ bool coloreado() {
 
 void Escala_Color() {
     Guarda_Procedimiento(QStringLiteral("Escala_Color"), [] {
-        if (tipo_actual() != tipos::Planta || !coloreado() || W.NTri < 1) return;
+        if (tipo_actual() != tipos::Planta || !coloreado() || !Hay_Triangulos(W)) return;
         IVentana& ven = Ventana();
         if (Vista.Escala_Color_Ver == -1) ven.Control_Visible(QStringLiteral("fraColor"), true);
         const bool pagina = Pintores.Pdf_Activo == -1;
@@ -82,7 +82,7 @@ void Escala_Color() {
 
 void Escala_Color_Pon() {
     Guarda_Procedimiento(QStringLiteral("Escala_Color_Pon"), [] {
-        if (!coloreado() || W.NTri < 1) return;
+        if (!coloreado() || !Hay_Triangulos(W)) return;
         const auto& v = W.Vista_Estado;
         if (tipo_actual() != tipos::Planta || v.ZMax == v.ZMin) {
             Ventana().Icono_Pulsado(94, true);

@@ -166,7 +166,7 @@ void MaximosyMinimos(int16_t bruto) {
         // The model's triangles widen X and Y by their corners, a triangle only when its three
         // corners are points with finite X and Y. The corners are marked in one pass over the
         // triangles and read in one pass over the points: no fetch in the triangles' order.
-        if (w.NTri >= 1 && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
+        if (Hay_Triangulos(w) && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
             enum : uint8_t { Finito = 1, Esquina = 2 };
             std::vector<uint8_t> marca(size_t(std::max(np, -1) + 1));
             for (size_t k = 0; k < marca.size(); ++k) marca[k] = finito(X[k], Y[k]) ? Finito : 0;

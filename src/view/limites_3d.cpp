@@ -13,7 +13,7 @@ void Limites_Calcula() {
     auto& w = W;
     auto& e = En3D_Estado;
     auto& v = w.Vista_Estado;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
     const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
     if (t1.size() <= size_t(w.NTri) || t2.size() <= size_t(w.NTri) || t3.size() <= size_t(w.NTri)) Lanza_Subindice();
@@ -54,11 +54,11 @@ void Limites_Dibujo() {
         e.Zc = (e.Zmax + e.Zmin) / 2;
     };
     if (!puntos && !polis) {
-        if (w.NTri >= 1) centra();
+        if (Hay_Triangulos(w)) centra();
         return;
     }
     bool empezada = false;
-    const bool terreno = w.NTri >= 1 && (f.Terreno.MDT_Ver != 0 || f.Terreno.Curvas_Ver != 0);
+    const bool terreno = Hay_Triangulos(w) && (f.Terreno.MDT_Ver != 0 || f.Terreno.Curvas_Ver != 0);
     auto visita = [&](int32_t i) {
         Salta_Fallo([&] {
             const double x = w.PtoX[i], y = w.PtoY[i], z = w.PtoZ[i];

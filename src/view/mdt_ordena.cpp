@@ -16,7 +16,7 @@ namespace qlm {
 
 void MDT_Ordena_X(const Arreglo<double>& c, int16_t plano) {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     Guarda_Procedimiento_Literal([] { return QStringLiteral("MDT_Ordena X - Error nº "); }, [&] {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Ordenando MDT "));
         const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});

@@ -99,7 +99,7 @@ struct Pintor_Bandas {
 
 void Dibujo_Curvado_Color1(Picture& pic, int modo) {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     auto& t = w.Ver_Flags.Terreno;
     int32_t cuenta = 0;
     int paso = 0;

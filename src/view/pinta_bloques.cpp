@@ -178,7 +178,7 @@ void Dibuja_Polilinea_Bloque(Picture& Imagen, int32_t color_instancia, bool hoja
 void Triles_Dibuja(Picture& Imagen) {
     const auto& t = Sesion.Dibujo_Aux.Triangulos;
     const auto& p = Sesion.Dibujo_Aux.Puntos;
-    if (t.NTri < 1) return;
+    if (!Hay_Triangulos(t)) return;
     Pasada_Pintores pasada;
     auto& tf = W.Ver_Flags.Terreno;
     Lienzo L(Imagen);

@@ -35,7 +35,7 @@ void cuenta_muestra(int32_t n) {
 void Curvado_Directo_Dibuja(Picture& pic, int modo) {
     Trabajo& w = W;
     auto& t = w.Ver_Flags.Terreno;
-    if (w.NTri < 1 || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0)) return;
+    if (!Hay_Triangulos(w) || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0)) return;
     int32_t segmentos = 0;
     Salta_Fallo([&] {
         const double eF = t.Equidistancia_Finas == 0 ? 1.0 : t.Equidistancia_Finas;
@@ -131,7 +131,7 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
     Trabajo& w = W;
     auto& t = w.Ver_Flags.Terreno;
     const auto& cd = w.Curvado_Datos;
-    if (cd.NCurvas == 0 || w.NTri < 1 || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0) ||
+    if (cd.NCurvas == 0 || !Hay_Triangulos(w) || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0) ||
         w.Tri1.Limite_Superior() < 0)
         return;
     int32_t suma = 0;

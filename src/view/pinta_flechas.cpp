@@ -42,7 +42,7 @@ const bool conectado = [] {
 
 void MDT_Flechas_Pendiente(Picture& pic, int modo) {
     Trabajo& w = W;
-    if (w.NTri < 1) return;
+    if (!Hay_Triangulos(w)) return;
     Salta_Fallo([&] {
         const bool coloreado = w.Ver_Flags.Terreno.MDT_Coloreado != 0;
         if (!coloreado) Colores_Z_Tabla();
@@ -95,7 +95,7 @@ void MDT_Flechas_Pendiente(Picture& pic, int modo) {
 
 void MDT_Mapa_por_Pte() {
     auto& t = W.Ver_Flags.Terreno;
-    if (W.NTri <= 0) {
+    if (!Hay_Triangulos(W)) {
         t.Mapa_Pendientes = 0;
         return;
     }

@@ -99,7 +99,7 @@ void contorno(mdt::Lineas_Lote& lote, const double* x, const double* y, int32_t 
 void Dibuja_Triangulos2(Picture& pic, int modo) {
     Trabajo& w = W;
     auto& t = w.Ver_Flags.Terreno;
-    if (t.MDT_Ver == 0 || w.NTri < 1) return;
+    if (t.MDT_Ver == 0 || !Hay_Triangulos(w)) return;
     Salta_Fallo([&] {
         pic.DrawWidth = 1;
         if (t.MDT_Color == 0) t.MDT_Color = 65280;
@@ -167,10 +167,10 @@ int32_t Dibuja_Triangulos(Picture& pic, int modo) {
     const bool por_pol = W.MDT_Color_Por_Pol == -1;
     if (t.MDT_Ver == 0 && !por_pol) return regiones;
     pic.DrawMode = Picture::Modo_Copia;
-    if (w.NTri < 1) return regiones;
+    if (!Hay_Triangulos(w)) return regiones;
     Guarda_Procedimiento(QStringLiteral("Dibuja Triangulos "), [&] {
         if (En3D_Estado.Activa == 0) MaxMin_MDT();
-        if (w.NTri <= 0) {
+        if (!Hay_Triangulos(w)) {
             w.NTri = 0;
             return;
         }

@@ -87,7 +87,7 @@ void En3D_Proyecta_Segmento(double x1, double y1, double z1, double x2, double y
 
 void Renderizado_comprueba(int16_t trazar, int16_t polilineas) {
     Trabajo& w = W;
-    if (w.NTri < 1) {
+    if (!Hay_Triangulos(w)) {
         MsgBox(QStringLiteral("No hay MDT creado"), msg::Ok | msg::Informacion, QStringLiteral("Renderizado:"));
         return;
     }

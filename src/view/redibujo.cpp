@@ -60,7 +60,7 @@ bool hay_tipo(int32_t tipo) {
 // Step 34: the linear work of a plan drawing.
 void obra_lineal() {
     auto& w = W;
-    if (w.NPol < 1 || w.NTri < 1) {
+    if (w.NPol < 1 || !Hay_Triangulos(w)) {
         Ventana().Control_Visible(QStringLiteral("FraPDF"), false);
         return;
     }
@@ -79,7 +79,7 @@ void obra_lineal() {
             Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
             Ventana().Control_Texto(QStringLiteral("FraPDF"),
                                     QStringLiteral("OBRA LINEAL - Eje ") + QString::number(Sesion.Eje_Actual));
-            if (Obra_Lineal.Obra_Lineal_Ver == -1 && w.NTri > 0 && Obra_Lineal.Obra_Lineal_Calculando == 0)
+            if (Obra_Lineal.Obra_Lineal_Ver == -1 && Hay_Triangulos(w) && Obra_Lineal.Obra_Lineal_Calculando == 0)
                 Servicio(S().Replanteo_Eje_Dibuja);
         }
     }

@@ -93,7 +93,7 @@ void Dibuja_1(int16_t conserva) {
             // thing lies on top: terrain, polylines, points, texts, marks, grid, slope arrows,
             // blocks, colour scale, then the labels of the axis mark and the stake-out.
             if (t.Curvas_Ver == 1) {
-                if (t.MDT_Coloreado > 0 && w.NTri > 0) Dibuja_Curvado_Color(0);
+                if (t.MDT_Coloreado > 0 && Hay_Triangulos(w)) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
                     Servicio(servicios().Curvado_Directo_Dibuja, pic, 0);
                 else if (t.Curvas_Metodo == 2)

@@ -109,17 +109,15 @@ TEST(Triangulo, InsertarPuntoYProyectarPolilinea) {
     Dibujo_Base();
     Punto(0, 0), Punto(100, 0), Punto(0, 100), Punto(30, 20), Punto(100, 100);
     W.PtoZ[1] = 10, W.PtoZ[2] = 110, W.PtoZ[3] = 210, W.PtoZ[5] = 310;
+    // A single triangle is a model already: the point splits it in three.
     MDT_Crea_Triangulo(1, 2, 3, -1);
     int32_t p = 4;
     MDT_pto_inserta(p, 0, 0);
-    EXPECT_EQ(W.NTri, 0) << "a single triangle is no model yet";
-    MDT_Crea_Triangulo(2, 5, 3, -1);
-    ASSERT_EQ(W.NTri, 1);
-
-    MDT_pto_inserta(p, 0, 0);
-    EXPECT_EQ(W.NTri, 3);
+    ASSERT_EQ(W.NTri, 2);
     EXPECT_DOUBLE_EQ(W.PtoZ[4], 10 + 30 + 2 * 20);
-    const std::array<int32_t, 3> esperados[] = {{1, 2, 4}, {2, 5, 3}, {1, 3, 4}, {2, 3, 4}};
+    MDT_Crea_Triangulo(2, 5, 3, -1);
+    ASSERT_EQ(W.NTri, 3);
+    const std::array<int32_t, 3> esperados[] = {{1, 2, 4}, {1, 3, 4}, {2, 3, 4}, {2, 5, 3}};
     for (int32_t t = 0; t <= 3; ++t) {
         EXPECT_EQ(W.Tri1[t], esperados[t][0]);
         EXPECT_EQ(W.Tri2[t], esperados[t][1]);

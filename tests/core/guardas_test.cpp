@@ -3,6 +3,7 @@
 #include "core/constructores.h"
 #include "core/estado.h"
 #include "core/guardas.h"
+#include "model/puntos_renumera.h"
 #include "output/impresora.h"
 #include "prueba_util.h"
 
@@ -116,4 +117,30 @@ TEST(Envoltorios, InputBoxesAndColours) {
     Impresoras.Lista = [] { return QStringList{QStringLiteral("Oficina")}; };
     Show_Printer0();
     EXPECT_EQ(g.mostrados.back().tipo, QStringLiteral("impresora"));
+}
+
+// A terrain model of one triangle (NTri 0, its corners in slot 0) is a model wherever one is
+// asked for; an empty slot 0 or NTri -1 are none. Dropping a point of
+// the one triangle leaves no model.
+TEST(Guardas, OneTriangleIsAModel) {
+    W.NPuntos = 3;
+    for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(0);
+    W.NTri = 0;
+    EXPECT_FALSE(Hay_Triangulos(W));
+    W.Tri1[0] = 1, W.Tri2[0] = 2, W.Tri3[0] = 3;
+    EXPECT_TRUE(Hay_Triangulos(W));
+    EXPECT_EQ(Hay_MDT(QString()), -1);
+    EXPECT_EQ(Hay_MDT2(QString()), -1);
+    W.NTri = -1;
+    EXPECT_FALSE(Hay_Triangulos(W));
+    W.NTri = 0;
+    Triangulos_Quita_Punto(W, 2);
+    EXPECT_FALSE(Hay_Triangulos(W));
+    EXPECT_EQ(W.NTri, -1);
+    W.NTri = 0;
+    for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(0);
+    W.Tri1[0] = 1, W.Tri2[0] = 2, W.Tri3[0] = 3;
+    Sin_Triangulos(W);
+    EXPECT_EQ(W.NTri, 0);
+    EXPECT_FALSE(Hay_Triangulos(W));
 }

@@ -278,7 +278,7 @@ TEST(Dxf_Lee, AngulosEnormesYNumerosNoFinitos) {
 TEST(Dxf_Lee, LaOrdenNombraLoOmitidoYLaCaraEsUnModelo) {
     Guion().ficheros.push_back(QStringLiteral(QLM_TEST_DATA "/dxf/familias.dxf"));
     Guion().respuestas.push_back(msg::RespOk);
-    Guion().respuestas.push_back(msg::RespNo);   // keep the repeated points
+    Guion().respuestas.push_back(msg::RespSi);   // the repeated points go: the face keeps its corners
     const int32_t n = Doc.NDibujos;
     Leer_DXF();
     ASSERT_GT(Doc.NDibujos, n);

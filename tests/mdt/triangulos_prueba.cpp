@@ -36,15 +36,19 @@ TEST(Triangulacion_Elimina, PreguntaConElNumeroDeTriangulos) {
     Ejecuta_Orden(QStringLiteral("2621"));
     EXPECT_EQ(W.NTri, -1);
     EXPECT_EQ(W.Curvado_Datos.NCurvas, 0);
-    // One triangle is no model.
+    // Nothing is left to delete.
+    Ejecuta_Orden(QStringLiteral("2621"));
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay MDT creado"));
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Eliminar todos los triángulos:"));
+    // One triangle is a model of its own: the question counts it.
     Estado_Reiniciar();
     Obra_MDT();
     Malla_Cuadrada(0, 0, 10, 1, [](double, double) { return 0.0; });
     W.NTri = 0;
+    Guion().respuestas = {msg::RespSi};
     Ejecuta_Orden(QStringLiteral("2621"));
-    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay MDT creado"));
-    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Eliminar todos los triángulos:"));
-    EXPECT_EQ(W.NTri, 0);
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("¿Quieres eliminar  1 triángulos existentes?"));
+    EXPECT_EQ(W.NTri, -1);
 }
 
 // Code 2624: each click takes the triangles around the point nearest to it; the command stays.

@@ -52,10 +52,14 @@ TEST(Renumera, QuitaDePolSoloCapasActivasSinRenumerar) {
 
 TEST(Renumera, Triangulos) {
     Dibujo_Puntos({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 0}});
-    Triangulos({{1, 2, 3}});  // a single triangle counts as no model
+    // A model of one triangle: its corners are lowered past the point, and the triangle goes
+    // with a point of its own.
+    Triangulos({{2, 3, 4}});
     MDT_elimina_con_pto(1);
-    EXPECT_EQ(W.NTri, 0);
-    EXPECT_EQ(W.Tri1[0], 1);
+    ASSERT_EQ(W.NTri, 0);
+    EXPECT_EQ(std::make_tuple(W.Tri1[0], W.Tri2[0], W.Tri3[0]), std::make_tuple(1, 2, 3));
+    MDT_elimina_con_pto(2);
+    EXPECT_EQ(W.NTri, -1);
 
     Triangulos({{1, 2, 3}, {2, 4, 3}, {4, 5, 3}});
     MDT_elimina_con_pto(2);

@@ -226,6 +226,7 @@ TEST_F(IdiomaVentana, SwitchingChangesEveryCaption) {
     EXPECT_EQ(f.Ico2_60->Leyenda(), QStringLiteral("IN"));
     ASSERT_TRUE(Comando_Busca(1814));
     EXPECT_EQ(Comando_Busca(1814)->Titulo, QStringLiteral("Show all"));
+    EXPECT_TRUE(Comando_Busca(1412)->Ayuda.contains(QLatin1String("DXF R12")));
     for (const auto& t : Menus.Menu_Datos.Menu)
         for (const auto& o : t.Opcion) {
             EXPECT_FALSE(o.Ayuda.startsWith(QStringLiteral("** "))) << o.Codigo.toStdString();
@@ -268,6 +269,8 @@ TEST_F(IdiomaVentana, SwitchingChangesEveryCaption) {
     EXPECT_EQ(f.TreeView1->topLevelItem(0)->text(0), QStringLiteral("PLANTAS  (1)"));
     EXPECT_EQ(f.Menu011->Titulo(1), QStringLiteral("Archivo"));
     EXPECT_EQ(Comando_Busca(1814)->Titulo, QStringLiteral("Ver todo"));
+    // The DXF exports say which version they write, whatever CAD product the top bar names.
+    for (int32_t c : {1411, 1412}) EXPECT_TRUE(Comando_Busca(c)->Ayuda.contains(QLatin1String("DXF R12"))) << c;
     Ejecuta_Orden(QStringLiteral("8011"));
     EXPECT_EQ(g.peticiones_ordenes.back().titulo, QStringLiteral("Buscar órdenes"));
     EXPECT_EQ(Lista_Ordenes_Textos_De(g.peticiones_ordenes.back().idioma).ejecutar, QStringLiteral("Ejecutar"));

@@ -50,10 +50,15 @@ TEST(Perimetro_MDT, DosTriangulosDanCincoVertices) {
     EXPECT_EQ(W.Poli_Datos[2].Vertices[0], -200);
 }
 
-TEST(Perimetro_MDT, UnSoloTrianguloNoEsModelo) {
+// One triangle is a model: its outline is the triangle. A model emptied to nothing is none.
+TEST(Perimetro_MDT, UnSoloTrianguloEsModelo) {
     modelo({{1, 2, 5}});
     Perimetro_MDT(0);
-    EXPECT_EQ(W.NPol, 0);
+    ASSERT_EQ(W.NPol, 1);
+    EXPECT_EQ(vertices(1), (std::vector<int32_t>{1, 5, 2, 1}));
+    Sin_Triangulos(W);
+    Perimetro_MDT(0);
+    EXPECT_EQ(W.NPol, 1);
     EXPECT_EQ(prueba::Guion().mostrados.back().texto, "No hay mdt");
 }
 

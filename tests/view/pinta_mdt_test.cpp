@@ -208,7 +208,7 @@ TEST_F(Pinta_Mdt, CalculoGuardadoYBorrado) {
     Curvado_Elimina();
     EXPECT_EQ(g.Textos().back(), QStringLiteral("No hay curvado creado"));
     // Without a model the command says so.
-    W.NTri = 0;
+    Sin_Triangulos(W);
     Calcula_Curvado(-1);
     EXPECT_EQ(g.Textos().back(), QStringLiteral("No hay MDT creado"));
 }
