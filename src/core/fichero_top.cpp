@@ -1,5 +1,6 @@
 #include "core/fichero_top.h"
 
+#include "core/puntos_arreglos.h"
 #include "core/textos_compartidos.h"
 #include "platform/cp1252.h"
 #include "platform/disco.h"
@@ -659,6 +660,37 @@ qsizetype estimacion(const Dibujo& d) {
 
 namespace {
 
+// The hidden data drawing as it is written: its slots up to the last one in use. In memory it
+// holds 1000 point and 1000 text slots, nearly all empty, which would make every work 130 kB
+// larger; opening a work sizes them to 1000 again, and a reader that finds fewer slots treats
+// the missing ones as empty.
+Dibujo datos1_recortado(const Dibujo& d) {
+    Dibujo r = d;
+    const Conjunto_Puntos& p = d.Puntos;
+    auto usado = [&](int32_t i) {
+        auto no_vacio = [i](const auto& a) {
+            using T = std::decay_t<decltype(a.Datos()[0])>;
+            return i <= a.Limite_Superior() && !(a.Datos()[size_t(i)] == T{});
+        };
+        return no_vacio(p.PtoNum) || no_vacio(p.PtoX) || no_vacio(p.PtoY) || no_vacio(p.PtoZ) ||
+               no_vacio(p.PtoCod) || no_vacio(p.PtoTxt) || no_vacio(p.PtoCapa);
+    };
+    int32_t np = std::clamp(p.NPuntos, 0, ub(p.PtoX));
+    while (np > 0 && !usado(np)) --np;
+    if (np < p.NPuntos) {
+        r.Puntos.NPuntos = np;
+        Puntos_Arreglos_Redim_Preserve(r.Puntos, np);
+    }
+    const auto& t = d.Textos.Texto_Datos;
+    int32_t nt = std::clamp(d.Textos.NTex, 0, ub(t));
+    while (nt > 0 && t.Datos()[size_t(nt)] == Texto_Datos{}) --nt;
+    if (nt < d.Textos.NTex) {
+        r.Textos.NTex = nt;
+        r.Textos.Texto_Datos.Redim_Preserve(nt);
+    }
+    return r;
+}
+
 // The header and the document through a writer.
 void escribe_documento(Escritor& io, const Documento& doc) {
     const int32_t n = std::max(0, std::min(doc.NDibujos, doc.Dibujos.Limite_Superior()));
@@ -676,7 +708,12 @@ void escribe_documento(Escritor& io, const Documento& doc) {
     for (int32_t i = 1; i <= n; ++i) {
         Dibujo& d = const_cast<Dibujo&>(doc.Dibujos.Datos()[size_t(i)]);
         io.nombre_dibujo = d.Nombre;
-        io_dibujo(io, d);
+        if (d.Tipo == tipos::Datos1) {
+            Dibujo recortado = datos1_recortado(d);
+            io_dibujo(io, recortado);
+        } else {
+            io_dibujo(io, d);
+        }
     }
     io.Termina();
 }

@@ -477,3 +477,57 @@ TEST_F(Obra_Fichero, AbrirDesdeObraSinNombreNoProponeElFicheroQueSeAbre) {
     EXPECT_EQ(Fichero_Estado.Ruta, ladera);
     EXPECT_EQ(W.NPuntos, 2);
 }
+
+// The hidden data drawing keeps 1000 slots in memory but is written up to its last slot in use:
+// a small example saved unchanged stays small, an older file with every slot written opens as
+// before, and the slots in use read back after a save.
+TEST_F(Obra_Fichero, LosHuecosVaciosDelDibujoDeDatosNoSeGuardan) {
+    auto guarda_como = [&](const QString& nombre) {
+        prueba::Guion().ficheros.push_back(ruta(nombre));
+        EXPECT_TRUE(Guarda_Fichero(0));
+        return ruta(nombre);
+    };
+    const QString acot = ruta(QStringLiteral("Acotaciones.top"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Acotaciones.top"), acot));
+    ASSERT_EQ(Fichero_Carga(acot, 0), -1);
+    const qint64 original = QFileInfo(acot).size();
+    const QString copia = guarda_como(QStringLiteral("copia.top"));
+    EXPECT_LT(QFileInfo(copia).size(), original + 1000) << original;
+
+    // A road work saved by an older build holds all 1000 slots (written here under another
+    // kind of the same length, which the writer keeps whole, and named back in the bytes); it
+    // opens with its slots, and they survive a save that writes fewer.
+    const QString obra = ruta(QStringLiteral("Obra Lineal.top"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"), obra));
+    ASSERT_EQ(Fichero_Carga(obra, 0), -1);
+    const Dibujo datos = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1];
+    ASSERT_EQ(datos.Textos.Texto_Datos.Limite_Superior(), 1000);
+    ASSERT_TRUE(datos.Textos.Texto_Datos[105].Y > 0);  // the work's road settings
+    Documento antiguo = Doc;
+    antiguo.Dibujos[Dibujos_Estado.Indice_DATOS1].Tipo = QStringLiteral("DATOSX");
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(antiguo, bytes, error));
+    ASSERT_EQ(bytes.count("DATOSX"), 1);
+    bytes.replace("DATOSX", "DATOS1");
+    const QString vieja = ruta(QStringLiteral("vieja.top"));
+    prueba::Escribe_Bytes(vieja, bytes);
+    ASSERT_EQ(Fichero_Carga(vieja, 0), -1);
+    EXPECT_TRUE(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos == datos.Textos);
+    const QString otra = guarda_como(QStringLiteral("otra.top"));
+    EXPECT_LT(QFileInfo(otra).size() + 100000, QFileInfo(vieja).size());
+    ASSERT_EQ(Fichero_Carga(otra, 0), -1);
+    const Dibujo& leido = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1];
+    EXPECT_TRUE(leido.Textos == datos.Textos);
+    EXPECT_TRUE(leido.Puntos == datos.Puntos);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
+
+    // A slot written past the last one in use goes to the file and comes back.
+    Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[900].Y = 12.5;
+    Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoCod[950] = QStringLiteral("R=20");
+    const QString tercera = guarda_como(QStringLiteral("tercera.top"));
+    ASSERT_EQ(Fichero_Carga(tercera, 0), -1);
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[900].Y, 12.5);
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoCod[950], QStringLiteral("R=20"));
+    EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoX.Limite_Superior(), 1000);
+}
