@@ -3,8 +3,10 @@
 #include "exchange/nube_laz.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 namespace qlm {
@@ -46,53 +48,107 @@ namespace {
 class Toma_Las {
 public:
     Toma_Las(Nube_Lectura& r, int formato, const double* esc, const double* off, const Poligono_Recorte* poligono)
-        : r_(r), col_(kColor_Las[formato]), byte_clase_(formato >= 6 ? 16 : 15), mascara_(formato >= 6 ? 0xFF : 0x1F),
+        : r_(&r), col_(kColor_Las[formato]), byte_clase_(formato >= 6 ? 16 : 15), mascara_(formato >= 6 ? 0xFF : 0x1F),
           poligono_(poligono) {
         for (int k = 0; k < 3; ++k) esc_[k] = esc[k], off_[k] = off[k];
     }
+    Toma_Las(Nube_Lectura& r, const Toma_Las& como) : Toma_Las(como) { r_ = &r; }
     void Reserva(size_t m) {
-        r_.X.reserve(m), r_.Y.reserve(m), r_.Z.reserve(m), r_.Clase.reserve(m);
+        r_->X.reserve(m), r_->Y.reserve(m), r_->Z.reserve(m), r_->Clase.reserve(m);
         if (col_) rgb_.reserve(3 * m);
     }
     void Toma(const uchar* d, size_t n, size_t largo) {
+        uint16_t max = 0;
         for (size_t i = 0; i < n; ++i) {
             const uchar* p = d + i * largo;
             uint16_t c[3] = {0, 0, 0};
             if (col_) {
                 for (int k = 0; k < 3; ++k) c[k] = le_las<uint16_t>(p + col_ + 2 * k);
-                max_ = std::max({max_, c[0], c[1], c[2]});
+                max = std::max({max, c[0], c[1], c[2]});
             }
             const double x = le_las<int32_t>(p) * esc_[0] + off_[0];
             const double y = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
             if (poligono_ && !Punto_En_Poligono(x, y, *poligono_)) continue;
-            r_.X.push_back(x);
-            r_.Y.push_back(y);
-            r_.Z.push_back(le_las<int32_t>(p + 8) * esc_[2] + off_[2]);
-            r_.Clase.push_back(p[byte_clase_] & mascara_);
+            r_->X.push_back(x);
+            r_->Y.push_back(y);
+            r_->Z.push_back(le_las<int32_t>(p + 8) * esc_[2] + off_[2]);
+            r_->Clase.push_back(p[byte_clase_] & mascara_);
             if (col_) rgb_.insert(rgb_.end(), c, c + 3);
         }
+        sube_max(max);
+    }
+    // Room for m points, to be written in place by Pon.
+    void Dimensiona(size_t m) {
+        r_->X.resize(m), r_->Y.resize(m), r_->Z.resize(m), r_->Clase.resize(m);
+        if (col_) rgb_.resize(3 * m);
+    }
+    // Writes n points as points desde.. of the arrays sized by Dimensiona (no polygon); several
+    // threads may write apart from each other at once.
+    void Pon(const uchar* d, size_t n, size_t largo, size_t desde) {
+        uint16_t max = 0;
+        double* x = r_->X.data() + desde;
+        double* y = r_->Y.data() + desde;
+        double* z = r_->Z.data() + desde;
+        uint8_t* clase = r_->Clase.data() + desde;
+        for (size_t i = 0; i < n; ++i) {
+            const uchar* p = d + i * largo;
+            x[i] = le_las<int32_t>(p) * esc_[0] + off_[0];
+            y[i] = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
+            z[i] = le_las<int32_t>(p + 8) * esc_[2] + off_[2];
+            clase[i] = p[byte_clase_] & mascara_;
+        }
+        if (col_) {
+            uint16_t* c = rgb_.data() + 3 * desde;
+            for (size_t i = 0; i < n; ++i)
+                for (int k = 0; k < 3; ++k) max = std::max(max, c[3 * i + k] = le_las<uint16_t>(d + i * largo + col_ + 2 * k));
+        }
+        sube_max(max);
+    }
+    // Appends what another taker of the same file took.
+    void Junta(const Toma_Las& o) {
+        for (auto [a, b] : {std::pair{&r_->X, &o.r_->X}, {&r_->Y, &o.r_->Y}, {&r_->Z, &o.r_->Z}}) a->insert(a->end(), b->begin(), b->end());
+        r_->Clase.insert(r_->Clase.end(), o.r_->Clase.begin(), o.r_->Clase.end());
+        rgb_.insert(rgb_.end(), o.rgb_.begin(), o.rgb_.end());
+        sube_max(o.max_);
+    }
+    // Frees what this taker took.
+    void Suelta() {
+        *r_ = Nube_Lectura();
+        std::vector<uint16_t>().swap(rgb_);
     }
     void Termina() {
         if (!col_) return;
         const int desplaza = max_ > 255 ? 8 : 0;
-        r_.Color.resize(r_.X.size());
-        for (size_t i = 0; i < r_.Color.size(); ++i)
-            r_.Color[i] = (rgb_[3 * i] >> desplaza) + 256 * (rgb_[3 * i + 1] >> desplaza) + 65536 * (rgb_[3 * i + 2] >> desplaza);
+        r_->Color.resize(r_->X.size());
+        for (size_t i = 0; i < r_->Color.size(); ++i)
+            r_->Color[i] = (rgb_[3 * i] >> desplaza) + 256 * (rgb_[3 * i + 1] >> desplaza) + 65536 * (rgb_[3 * i + 2] >> desplaza);
     }
 
 private:
-    Nube_Lectura& r_;
+    Toma_Las(const Toma_Las& o)
+        : r_(o.r_), col_(o.col_), byte_clase_(o.byte_clase_), mascara_(o.mascara_), poligono_(o.poligono_) {
+        for (int k = 0; k < 3; ++k) esc_[k] = o.esc_[k], off_[k] = o.off_[k];
+    }
+    void sube_max(uint16_t m) {
+        uint16_t antes = max_.load(std::memory_order_relaxed);
+        while (m > antes && !max_.compare_exchange_weak(antes, m, std::memory_order_relaxed)) {
+        }
+    }
+
+    Nube_Lectura* r_;
     const int col_, byte_clase_;
     const uint8_t mascara_;
     const Poligono_Recorte* poligono_;
     double esc_[3], off_[3];
     std::vector<uint16_t> rgb_;
-    uint16_t max_ = 0;
+    std::atomic<uint16_t> max_{0};
 };
 
 } // namespace
 
-Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono) {
+Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono) { return Las_Lee(d, n, poligono, 0); }
+
+Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono, size_t hilos) {
     Nube_Lectura r;
     if (n < 227 || std::memcmp(d, "LASF", 4) != 0) {
         r.Error = QStringLiteral("no es un fichero LAS");
@@ -143,9 +199,30 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
     Toma_Las toma(r, formato, esc, off, poligono);
     if (comprimido) {
         const Laz_Cabecera c{cabecera, le_las<uint32_t>(d + 100), inicio, formato, largo, cuenta};
-        // A compressed point takes a byte or a few; a count far beyond the file is not reserved.
-        if (!poligono) toma.Reserva(size_t(std::min<uint64_t>(cuenta, uint64_t(64) * (n - std::min<size_t>(n, inicio)))));
-        QString e = Laz_Recorre(d, n, c, [&](const uint8_t* registros, size_t m) { toma.Toma(registros, m, largo); });
+        // A compressed point takes a byte or a few. Without a polygon, and with a count the file's
+        // bytes can plausibly hold (64 points a byte is far beyond any real cloud), each point is
+        // written straight to its place; otherwise each chunk's points are gathered apart and
+        // joined in file order, so a count far beyond the file is never reserved.
+        const bool en_su_sitio = !poligono && cuenta <= uint64_t(64) * (n - std::min<size_t>(n, inicio));
+        std::vector<Nube_Lectura> partes;
+        std::deque<Toma_Las> tomas;
+        if (en_su_sitio) toma.Dimensiona(size_t(cuenta));
+        auto prepara = [&](size_t trozos) {
+            if (en_su_sitio) return;
+            partes.resize(trozos);
+            for (Nube_Lectura& p : partes) tomas.emplace_back(p, toma);
+        };
+        QString e = Laz_Recorre(
+            d, n, c, prepara,
+            [&](size_t trozo, uint64_t primero, const uint8_t* registros, size_t m) {
+                if (en_su_sitio) toma.Pon(registros, m, largo, size_t(primero));
+                else tomas[trozo].Toma(registros, m, largo);
+            },
+            hilos);
+        for (Toma_Las& t : tomas) {
+            if (e.isEmpty()) toma.Junta(t);
+            t.Suelta();
+        }
         if (e.isEmpty() && r.size() > kMax_Puntos_Nube)
             e = QStringLiteral("tiene más puntos de los que caben en un dibujo dentro de la polilínea");
         if (!e.isEmpty()) {

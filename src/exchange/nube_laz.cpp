@@ -6,9 +6,10 @@
 #include "exchange/laz_ondas.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -40,10 +41,8 @@ QString nombre_elemento(const Elemento_Laz& e) {
 // Bytes read past a chunk's end that a sound stream may still touch: none is needed, but the
 // last bits of a chunk do not depend on them, so a writer that pads less is not refused.
 constexpr size_t kHolgura_Laz = 4;
-// Points handed out at a time from a chunk decoded alone.
+// Points handed out at a time.
 constexpr size_t kBloque_Laz = 4096;
-// The largest chunk decoded whole into memory beside others.
-constexpr size_t kTrozo_Bytes_Laz = size_t(8) << 20;
 
 // The compression record: what it says and the items of a point.
 struct Compresion_Laz {
@@ -105,6 +104,7 @@ QString comprueba_variante_lz(const Compresion_Laz& z) {
 struct Trozo_Laz {
     size_t Inicio, Fin;                    // bytes of the chunk
     uint64_t Puntos;
+    uint64_t Primero = 0;                  // the chunk's first point, counted from the file's first
 };
 
 // The chunk table: where each chunk starts and, with chunks of their own size, how many points
@@ -140,7 +140,7 @@ QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Co
     for (uint32_t i = 0; i < nt && quedan > 0; ++i) {
         const uint64_t puntos = propios ? cuentas[i] : std::min<uint64_t>(z.Trozo, quedan);
         if (tam[i] < c.Largo || tam[i] > t - p || puntos == 0 || puntos > quedan) return danada;
-        trozos.push_back({p, p + tam[i], puntos});
+        trozos.push_back({p, p + tam[i], puntos, c.Cuenta - quedan});
         p += tam[i];
         quedan -= puntos;
     }
@@ -269,135 +269,77 @@ QString trozo_danado_lz(size_t i, size_t n) {
            QStringLiteral(" está truncado o dañado");
 }
 
-// Decodes one chunk whole into `sale`, grown as the points come; false when the chunk is
-// truncated or damaged.
+// Decodes one chunk in blocks of kBloque_Laz points through `buf`, handing each block out as it
+// fills; false when the chunk is truncated or damaged.
 template <class Lector>
-bool decodifica_trozo_lz(const uint8_t* d, const Trozo_Laz& tr, const Compresion_Laz& z, size_t largo, std::vector<uint8_t>& sale) {
+bool decodifica_trozo_lz(const uint8_t* d, size_t largo, const Compresion_Laz& z, const Trozo_Laz& tr, size_t trozo,
+                         std::vector<uint8_t>& buf, const Laz_Bloque& bloque) {
     if (tr.Fin - tr.Inicio < largo) return false;
-    // A damaged table can claim far more points than the bytes hold: the buffer grows with them.
-    sale.resize(largo * size_t(std::min<uint64_t>(tr.Puntos, 64 * (tr.Fin - tr.Inicio))));
-    std::memcpy(sale.data(), d + tr.Inicio, largo);
-    if (tr.Puntos < 2) return true;
+    std::memcpy(buf.data(), d + tr.Inicio, largo);
     Lector lector(z.Elementos);
-    if (!lector.Inicia(sale.data(), d + tr.Inicio + largo, d + tr.Fin)) return false;
+    if (tr.Puntos > 1 && !lector.Inicia(buf.data(), d + tr.Inicio + largo, d + tr.Fin)) return false;
+    size_t en = 1;
     for (uint64_t k = 1; k < tr.Puntos; ++k) {
-        if ((k + 1) * largo > sale.size()) sale.resize(std::min<size_t>(2 * sale.size(), size_t(tr.Puntos) * largo));
-        if (!lector.Lee(sale.data() + k * largo)) return false;
+        if (en == kBloque_Laz) bloque(trozo, tr.Primero + k - en, buf.data(), en), en = 0;
+        if (!lector.Lee(buf.data() + en * largo)) return false;
+        ++en;
     }
+    bloque(trozo, tr.Primero + tr.Puntos - en, buf.data(), en);
     return true;
 }
 
-// Decompresses the chunks with the reader of their kind, one after the other, handing the points
-// out in blocks.
+// Decompresses the chunks, each apart from the others, on `hilos` threads (this one among them):
+// a thread takes the next chunk nobody has taken, in file order. Once a chunk is found damaged no
+// later chunk is started, and the earlier ones are finished, so the error always names the first
+// damaged chunk of the file whatever the threads did. What the receiver throws stops the reading
+// and is thrown again here once every thread has ended.
 template <class Lector>
-QString trozos_en_serie_lz(const uint8_t* d, size_t largo, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
-                           const std::function<void(const uint8_t*, size_t)>& bloque) {
-    std::vector<uint8_t> buf(kBloque_Laz * largo);
-    for (size_t i = 0; i < trozos.size(); ++i) {
-        const Trozo_Laz& tr = trozos[i];
-        if (tr.Fin - tr.Inicio < largo) return trozo_danado_lz(i, trozos.size());
-        std::memcpy(buf.data(), d + tr.Inicio, largo);
-        Lector lector(z.Elementos);
-        if (tr.Puntos > 1 && !lector.Inicia(buf.data(), d + tr.Inicio + largo, d + tr.Fin)) return trozo_danado_lz(i, trozos.size());
-        size_t en = 1;
-        for (uint64_t k = 1; k < tr.Puntos; ++k) {
-            if (en == kBloque_Laz) bloque(buf.data(), en), en = 0;
-            if (!lector.Lee(buf.data() + en * largo)) return trozo_danado_lz(i, trozos.size());
-            ++en;
-        }
-        bloque(buf.data(), en);
-    }
-    return QString();
-}
-
-// The same with the chunks decoded apart from each other on the processor's threads, each whole
-// into a buffer of its own, a few chunks ahead of the points handed out, in file order.
-template <class Lector>
-QString trozos_en_paralelo_lz(const uint8_t* d, size_t largo, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
-                              const std::function<void(const uint8_t*, size_t)>& bloque, size_t hilos) {
-    struct Hueco {
-        std::vector<uint8_t> Buf;
-        size_t Trozo = SIZE_MAX;           // the chunk decoded into it, once done
-        bool Bien = false;
-    };
-    const size_t n = trozos.size(), k = 2 * hilos;
-    std::vector<Hueco> huecos(k);
+QString recorre_trozos_lz(const uint8_t* d, size_t largo, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
+                          const Laz_Bloque& bloque, size_t hilos) {
+    const size_t n = trozos.size();
+    std::atomic<size_t> siguiente{0}, danado{n};
     std::mutex m;
-    std::condition_variable cv;
-    size_t siguiente = 0, entregados = 0;
-    bool parar = false;
-    auto trabaja = [&] {
-        for (;;) {
-            size_t i;
-            {
-                std::unique_lock<std::mutex> l(m);
-                cv.wait(l, [&] { return parar || siguiente >= n || siguiente < entregados + k; });
-                if (parar || siguiente >= n) return;
-                i = siguiente++;
-            }
-            Hueco& h = huecos[i % k];
-            bool bien = false;
-            try {
-                bien = decodifica_trozo_lz<Lector>(d, trozos[i], z, largo, h.Buf);
-            } catch (...) {                // out of memory: the chunk is not read
-            }
-            {
-                std::lock_guard<std::mutex> l(m);
-                h.Trozo = i, h.Bien = bien;
-            }
-            cv.notify_all();
+    std::exception_ptr fallo;
+    auto marca = [&](size_t i) {
+        size_t antes = danado.load();
+        while (i < antes && !danado.compare_exchange_weak(antes, i)) {
         }
     };
-    // The threads stop and are waited for however this function leaves.
-    struct Obreros {
-        std::vector<std::thread> t;
-        std::function<void()> para;
-        ~Obreros() {
-            para();
-            for (std::thread& x : t) x.join();
-        }
-    } obreros{{}, [&] {
-        {
+    auto trabaja = [&] {
+        std::vector<uint8_t> buf;
+        try {
+            buf.resize(kBloque_Laz * largo);
+        } catch (...) {
             std::lock_guard<std::mutex> l(m);
-            parar = true;
+            if (!fallo) fallo = std::current_exception();
+            marca(0);
+            return;
         }
-        cv.notify_all();
-    }};
-    for (size_t t = 0; t < hilos; ++t) obreros.t.emplace_back(trabaja);
-    QString error;
-    for (size_t i = 0; i < n && error.isEmpty(); ++i) {
-        Hueco& h = huecos[i % k];
-        {
-            std::unique_lock<std::mutex> l(m);
-            cv.wait(l, [&] { return h.Trozo == i; });
+        for (;;) {
+            const size_t i = siguiente.fetch_add(1);
+            if (i >= n || i > danado.load()) return;
+            try {
+                if (!decodifica_trozo_lz<Lector>(d, largo, z, trozos[i], i, buf, bloque)) marca(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> l(m);
+                if (!fallo) fallo = std::current_exception();
+                marca(0);
+            }
         }
-        if (h.Bien) bloque(h.Buf.data(), size_t(trozos[i].Puntos));
-        else error = trozo_danado_lz(i, n);
-        {
-            std::lock_guard<std::mutex> l(m);
-            entregados = i + 1;
-            parar = !error.isEmpty();
-        }
-        cv.notify_all();
-    }
-    return error;
-}
-
-// Decompresses the chunks: on the processor's threads when there are several chunks and each
-// fits in a buffer of memory, else one after the other.
-template <class Lector>
-QString recorre_trozos_lz(const uint8_t* d, const Laz_Cabecera& c, const Compresion_Laz& z, const std::vector<Trozo_Laz>& trozos,
-                          const std::function<void(const uint8_t*, size_t)>& bloque) {
-    const size_t largo = c.Largo;
-    const size_t hilos = std::min<size_t>({std::thread::hardware_concurrency(), 8, trozos.size()});
-    const bool caben = std::all_of(trozos.begin(), trozos.end(), [&](const Trozo_Laz& t) { return t.Puntos <= kTrozo_Bytes_Laz / largo; });
-    if (hilos < 2 || !caben) return trozos_en_serie_lz<Lector>(d, largo, z, trozos, bloque);
-    return trozos_en_paralelo_lz<Lector>(d, largo, z, trozos, bloque, hilos);
+    };
+    {
+        std::vector<std::jthread> obreros;
+        for (size_t t = 1; t < hilos; ++t) obreros.emplace_back(trabaja);
+        trabaja();
+    }   // every thread has ended here
+    if (fallo) std::rethrow_exception(fallo);
+    return danado < n ? trozo_danado_lz(danado, n) : QString();
 }
 
 } // namespace
 
-QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std::function<void(const uint8_t*, size_t)>& bloque) {
+QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std::function<void(size_t)>& prepara,
+                    const Laz_Bloque& bloque, size_t hilos) {
     Compresion_Laz z;
     if (QString e = lee_compresion_lz(d, n, c, z); !e.isEmpty()) return e;
     if (QString e = comprueba_variante_lz(z); !e.isEmpty()) return e;
@@ -409,7 +351,11 @@ QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std
         if (c.Inicio > n || n - c.Inicio < c.Largo) return QStringLiteral("el fichero está incompleto: no tiene puntos");
         trozos.push_back({c.Inicio, n, c.Cuenta});
     }
-    return z.Compresor == 3 ? recorre_trozos_lz<Trozo_Capas>(d, c, z, trozos, bloque) : recorre_trozos_lz<Trozo_Lector>(d, c, z, trozos, bloque);
+    if (hilos == 0) hilos = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    hilos = std::min(hilos, trozos.size());
+    prepara(trozos.size());
+    return z.Compresor == 3 ? recorre_trozos_lz<Trozo_Capas>(d, c.Largo, z, trozos, bloque, hilos)
+                            : recorre_trozos_lz<Trozo_Lector>(d, c.Largo, z, trozos, bloque, hilos);
 }
 
 } // namespace qlm

@@ -23,10 +23,16 @@ struct Laz_Cabecera {
     uint64_t Cuenta = 0;                   // points declared
 };
 
-// Decompresses the points in file order and hands them out in blocks of uncompressed records
-// (`n` records of `Largo` bytes each). Returns "" when every declared point was handed out, or
-// why the file cannot be read.
-QString Laz_Recorre(const uint8_t* datos, size_t n, const Laz_Cabecera& c,
-                    const std::function<void(const uint8_t* registros, size_t n)>& bloque);
+// Receives `m` uncompressed records of `Largo` bytes each from chunk `trozo`, the first of them
+// point `primero` of the file (counted from its first point). Called from several threads at once
+// for different chunks; the blocks of one chunk come in order, from one thread.
+using Laz_Bloque = std::function<void(size_t trozo, uint64_t primero, const uint8_t* registros, size_t m)>;
+
+// Decompresses the points: `prepara` is told how many chunks the file has, then every point is
+// handed to `bloque` once, on `hilos` threads (0: the processor's, at most 8), the chunks
+// decoded apart from each other. Returns "" when every declared point was handed out, or why the
+// file cannot be read (the points handed out until then are to be dropped).
+QString Laz_Recorre(const uint8_t* datos, size_t n, const Laz_Cabecera& c, const std::function<void(size_t trozos)>& prepara,
+                    const Laz_Bloque& bloque, size_t hilos = 0);
 
 } // namespace qlm

@@ -186,11 +186,13 @@ Laz_Cabecera cabecera_de(const QByteArray& b) {
             cab >= 375 ? qFromLittleEndian<uint64_t>(d + 247) : qFromLittleEndian<uint32_t>(d + 107)};
 }
 
-// The records the decompressor hands out, end to end.
-QByteArray descomprime(const QByteArray& laz, QString* error = nullptr) {
-    QByteArray r;
-    const QString e = Laz_Recorre(reinterpret_cast<const uint8_t*>(laz.constData()), size_t(laz.size()), cabecera_de(laz),
-                                  [&](const uint8_t* p, size_t n) { r.append(reinterpret_cast<const char*>(p), qsizetype(n * cabecera_de(laz).Largo)); });
+// The records the decompressor hands out, each put in its place, end to end.
+QByteArray descomprime(const QByteArray& laz, QString* error = nullptr, size_t hilos = 0) {
+    const Laz_Cabecera c = cabecera_de(laz);
+    QByteArray r(qsizetype(c.Cuenta * c.Largo), '\0');
+    const QString e = Laz_Recorre(
+        reinterpret_cast<const uint8_t*>(laz.constData()), size_t(laz.size()), c, [](size_t) {},
+        [&](size_t, uint64_t primero, const uint8_t* p, size_t n) { std::memcpy(r.data() + primero * c.Largo, p, n * c.Largo); }, hilos);
     if (error) *error = e;
     return r;
 }
@@ -284,6 +286,43 @@ TEST(Laz, ReadsAsItsPlainFile) {
         EXPECT_GT(a.size(), 0u);
         EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Clase == b.Clase && a.Color == b.Color);
     }
+    }
+}
+
+// The chunks decode apart from each other on any number of threads: the same records come back,
+// the error names the first damaged chunk however the threads ran, and a cloud of one point
+// repeated (far more points than bytes) reads as its plain file.
+TEST(Laz, ChunksReadAlikeOnAnyNumberOfThreads) {
+    const QByteArray las = las14_variado(7, 3000);
+    const QByteArray laz = Comprime_Las(las, 500);
+    // Where chunk k starts: the points of the first k chunks compress alone to the same bytes.
+    auto inicio_trozo = [&](int k) {
+        QByteArray parte = las.left(375 + 36 * 500 * k);
+        qToLittleEndian<uint64_t>(uint64_t(500 * k), parte.data() + 247);
+        const QByteArray z = Comprime_Las(parte, 500);
+        const uint32_t inicio = qFromLittleEndian<uint32_t>(z.constData() + 96);
+        return inicio + 8 + int(qFromLittleEndian<int64_t>(z.constData() + inicio) - inicio - 8);
+    };
+    // A first layer longer than its chunk, in chunks 2 and 5 of 6.
+    QByteArray dos_danados = laz;
+    for (const int k : {1, 4}) qToLittleEndian<uint32_t>(0xFFFFFF, dos_danados.data() + inicio_trozo(k) + 36 + 4);
+    QByteArray repetido = las.left(375);
+    qToLittleEndian<uint64_t>(200000, repetido.data() + 247);
+    for (int i = 0; i < 200000; ++i) repetido += las.mid(375, 36);
+    const QByteArray laz_repetido = Comprime_Las(repetido, 50000);
+    ASSERT_LT(laz_repetido.size() * 64, 200000);
+    for (const size_t hilos : {1, 2, 8}) {
+        QString error;
+        EXPECT_TRUE(descomprime(laz, &error, hilos) == las.mid(375)) << hilos;
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        for (int vez = 0; vez < 5; ++vez) {
+            descomprime(dos_danados, &error, hilos);
+            EXPECT_EQ(error, QStringLiteral("el trozo 2 de 6 está truncado o dañado")) << hilos;
+        }
+        const Nube_Lectura a = lee(repetido), b = Las_Lee(reinterpret_cast<const uchar*>(laz_repetido.constData()),
+                                                         size_t(laz_repetido.size()), nullptr, hilos);
+        ASSERT_TRUE(b.Error.isEmpty()) << b.Error.toStdString();
+        EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Clase == b.Clase && a.Color == b.Color);
     }
 }
 
