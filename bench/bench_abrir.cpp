@@ -7,11 +7,12 @@
 //
 // Counters: MB/s of the file opened; "memoria_x" = heap held after the open / file size, and
 // "residente_x" the same for the process's resident memory; "cpu_ms" the processor time of the
-// open.
+// open. The table printed first gives the reader alone fresh and warm beside read() of the bytes.
 #include "core/estado.h"
 #include "core/fichero_obra.h"
 #include "core/fichero_top.h"
 #include "view/vista.h"
+#include "fresco_caliente.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,6 +25,10 @@
 #include <malloc.h>
 #include <random>
 #include <string>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -207,6 +212,33 @@ int hijo(const char* modo, const char* ruta) {
     return 0;
 }
 
+// Fresh and warm: the reader alone, against read() of the file's bytes into fresh memory.
+std::string ruta_fresca() { return fresco::Carpeta() + "/grande.top"; }
+
+std::optional<qlm::Top_Lectura> leida;
+
+double lee_obra() {
+    leida.emplace(qlm::Top_Fichero_Lee(QString::fromStdString(ruta_fresca())));
+    return leida->ok ? double(QFileInfo(QString::fromStdString(ruta_fresca())).size()) : 0;
+}
+
+double lee_bytes() {
+    const int fd = ::open(ruta_fresca().c_str(), O_RDONLY);
+    if (fd < 0) return 0;
+    struct stat e {};
+    fstat(fd, &e);
+    std::unique_ptr<char[]> b(new char[size_t(e.st_size)]);
+    size_t hecho = 0;
+    while (hecho < size_t(e.st_size)) {
+        const ssize_t n = ::read(fd, b.get() + hecho, size_t(e.st_size) - hecho);
+        if (n <= 0) break;
+        hecho += size_t(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(b.get());
+    return double(hecho);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -217,6 +249,15 @@ int main(int argc, char** argv) {
         QString error;
         return qlm::Top_Fichero_Guarda(QString::fromLocal8Bit(argv[2]), obra_grande(), error) ? 0 : 1;
     }
+    int rc = 0;
+    const std::vector<fresco::Caso> casos = {{"abrir_obra_52MB", "read_bytes", {}, lee_obra, [] { leida.reset(); }},
+                                             {"read_bytes", "", {}, lee_bytes}};
+    const auto escribe = [] {
+        QString error;
+        if (!qlm::Top_Fichero_Guarda(QString::fromStdString(ruta_fresca()), obra_grande(), error))
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+    };
+    if (fresco::Main(argc, argv, casos, escribe, rc)) return rc;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

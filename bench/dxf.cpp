@@ -1,6 +1,7 @@
 // DXF exchange at survey size: the export of a terrain model of 1,000,000 points and about
 // 2,000,000 triangles (points and triangles with heights, command 1412), and the read of a DXF
-// file of about 100 MB.
+// file of about 100 MB; the export also fresh and warm.
+#include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
 #include "core/estado.h"
@@ -86,9 +87,27 @@ static void BM_Dxf_Lee_100MB(benchmark::State& st) {
 }
 BENCHMARK(BM_Dxf_Lee_100MB)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The export of the model of 1,000,000 points, fresh and warm, in MB/s of the file written.
+Dialogos_Guion* guion_fresco = nullptr;
+
+double exporta_1M() {
+    const QString ruta = QString::fromStdString(fresco::Carpeta()) + QStringLiteral("/modelo_%1.dxf").arg(getpid());
+    respuestas(*guion_fresco, ruta);
+    int16_t tres_d = -1;
+    DXF_Exporta(tres_d);
+    const double bytes = double(QFileInfo(ruta).size());
+    QFile::remove(ruta);
+    return bytes;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    int rc = 0;
+    if (fresco::Main(argc, argv, {{"dxf_exporta_1M_puntos_2M_triangulos", "", [] { guion_fresco = &modelo(1000000); },
+                                   exporta_1M}},
+                     {}, rc))
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,7 +1,9 @@
 // The cross sections of a 10 km road axis, one every 10 m (1,001 sections, 30 m to each side),
 // over a terrain model of 2,000,000 triangles: the whole run, from the kept stations to the
 // section drawings in the work (goal: under 2 s). The terrain goes to the builder once; the cost
-// per section is the walk of its line through the builder's edge index.
+// per section is the walk of its line through the builder's edge index. The first run after the
+// model is built is also measured fresh and warm.
+#include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
 #include "core/estado.h"
@@ -80,11 +82,29 @@ BENCHMARK(BM_Secciones_Eje_10km_Primera)->Unit(benchmark::kMillisecond)->Iterati
 
 } // namespace
 
+// The first run of the sections after the model is built, fresh and warm (the model built anew
+// before each run).
+void modelo_eje() {
+    modelo_terreno::Aleatorio(1'000'000, 10'000);
+    obra();
+    eje_10km();
+}
+
+double secciones_primera() {
+    int16_t cancelado = 0;
+    qlm::Clo_Perf_Transversales(cancelado);
+    benchmark::DoNotOptimize(qlm::Doc.NDibujos);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir ajustes;
     qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
     QApplication app(argc, argv);
+    int rc = 0;
+    if (fresco::Main(argc, argv, {{"secciones_1001_primera", "", modelo_eje, secciones_primera, modelo_eje}}, {}, rc))
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

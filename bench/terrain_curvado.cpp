@@ -1,7 +1,9 @@
 // Terrain display at a million points: contours of a 2,000,000-triangle model at 20 levels, the
 // full redraw of that model (outlines, shaded fills, hypsometric bands, traced contours) into a
-// 1920 × 1080 picture with the whole model in view, and automatic labels on 10,000 contour lines.
+// 1920 × 1080 picture with the whole model in view, and automatic labels on 10,000 contour lines;
+// and, fresh and warm, the contours of 8,000,000 triangles.
 #include "core/constructores.h"
+#include "fresco_caliente.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
@@ -23,14 +25,13 @@ using namespace qlm;
 
 namespace {
 
-// A rolling terrain on a 1001 × 1001 grid 1 m apart (2,000,000 triangles), heights 0 to 100 m,
-// the grid's points jittered so that no two triangles are alike.
-void Modelo_2M() {
-    static bool hecho = false;
-    if (hecho) return;
-    hecho = true;
+// A rolling terrain on an n × n grid 1 m apart (2 (n - 1)² triangles), heights 0 to 100 m, the
+// grid's points jittered so that no two triangles are alike.
+void Modelo_Rejilla(int n) {
+    static int hecho = 0;
+    if (hecho == n) return;
+    hecho = n;
     Estado_Reiniciar();
-    const int n = 1001;
     auto& w = W;
     w.NPuntos = n * n;
     for (auto* a : {&w.PtoX, &w.PtoY, &w.PtoZ}) a->Redim(w.NPuntos);
@@ -64,6 +65,8 @@ void Modelo_2M() {
     f.Equidistancia_Finas = 5;                  // 20 levels over the 100 m
     f.Equidistancia_Maestras = 25;
 }
+
+void Modelo_2M() { Modelo_Rejilla(1001); }
 
 Modelo_Curvado modelo() {
     const Trabajo& w = W;
@@ -176,9 +179,19 @@ static void BM_Etiquetas_10000_Curvas(benchmark::State& st) {
 }
 BENCHMARK(BM_Etiquetas_10000_Curvas)->Unit(benchmark::kMillisecond)->MinTime(1);
 
+// The contours of 8,000,000 triangles (a 2001 × 2001 grid), fresh and warm.
+double curvas_8M() {
+    const auto l = Curvado_Calcula(modelo(), 5, 25);
+    benchmark::DoNotOptimize(l.data());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    int rc = 0;
+    if (fresco::Main(argc, argv, {{"curvas_8M_triangulos", "", [] { Modelo_Rejilla(2001); }, curvas_8M}}, {}, rc))
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -14,10 +14,14 @@ QLM_OBJETIVO(rejilla_asc, 64) {
         Rejilla_Resultado r;
         const Rejilla_Caja caja{c.xll, c.yll, c.xll + c.celda * 2, c.yll + c.celda * 2};
         if (!Rejilla_Lee(datos, c, k, k == 3 ? &caja : nullptr, r, error)) continue;
-        QLM_EXIGE(r.X.size() == r.Z.size() && r.Y.size() == r.Z.size());
-        QLM_EXIGE(r.Z.size() <= size_t(c.ncols) * size_t(c.nrows));
-        for (const auto& t : r.Tri)
-            for (int32_t v : t) QLM_EXIGE(v >= 0 && size_t(v) < r.Z.size());
+        QLM_EXIGE(r.Z.size() == size_t(r.columnas) * size_t(r.filas));
+        QLM_EXIGE(r.nodos <= int64_t(r.Z.size()) && r.triangulos <= 2 * r.nodos);
+        std::vector<double> x(size_t(r.nodos)), y(x.size()), z(x.size());
+        Rejilla_Nodos(r, x, y, z);
+        std::vector<int32_t> a(size_t(r.triangulos)), b(a.size()), d(a.size());
+        Rejilla_Triangulos(r, 0, a, b, d);
+        for (const auto* t : {&a, &b, &d})
+            for (int32_t v : *t) QLM_EXIGE(v >= 0 && v < r.nodos);
     }
 }
 

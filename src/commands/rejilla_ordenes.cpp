@@ -86,12 +86,14 @@ void Lee_WMS1(int32_t polilinea) {
         const QString ruta = WMS_lee();
         if (ruta.isEmpty()) return;
         paso = QStringLiteral("2");
+        // The text is read in place: the file mapped whole where it can be, read whole otherwise.
         QByteArray texto;
+        QFile f(ruta);
         {
             Proceso_En_Curso p(QStringLiteral("Leer WMS"));
-            QFile f(ruta);
             if (!f.open(QIODevice::ReadOnly)) throw ErrorVB(53, QStringLiteral("File not found"));
-            texto = f.readAll();
+            const uchar* mapa = f.size() > 0 ? f.map(0, f.size()) : nullptr;
+            texto = mapa ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapa), qsizetype(f.size())) : f.readAll();
         }
         paso = QStringLiteral("3");
         Rejilla_Cabecera c;
@@ -134,6 +136,7 @@ void Lee_WMS1(int32_t polilinea) {
                 }
             });
             texto = QByteArray();
+            f.close();
             if (!ok) {
                 MsgBox(error, msg::Exclamacion, QStringLiteral("Fichero ASC:"));
                 return;
@@ -146,30 +149,25 @@ void Lee_WMS1(int32_t polilinea) {
         Borra_Curvado();
         paso = QStringLiteral("9");
         Capas_crea(QStringLiteral("Punos_ASC"), -1, RGB(255, 255, 255), 0, -1, 0, 0, 0);
-        if (r.Z.empty()) {
+        if (r.nodos == 0) {
             MsgBox(QStringLiteral("No hay puntos dentro de la polilínea seleccionada"), msg::Informacion,
                    QStringLiteral("Fichero ASC:"));
             return;
         }
         paso = QStringLiteral("17 ");
-        const int32_t n0 = W.NPuntos, m = int32_t(r.Z.size());
+        const int32_t n0 = W.NPuntos, m = int32_t(r.nodos);
         Ptos_Redim(n0 + m);
-        for (int32_t i = 0; i < m; ++i) {
-            W.PtoX[n0 + 1 + i] = r.X[size_t(i)];
-            W.PtoY[n0 + 1 + i] = r.Y[size_t(i)];
-            W.PtoZ[n0 + 1 + i] = r.Z[size_t(i)];
-        }
+        Rejilla_Nodos(r, W.PtoX.Datos_Escritura().subspan(size_t(n0) + 1, size_t(m)),
+                      W.PtoY.Datos_Escritura().subspan(size_t(n0) + 1, size_t(m)),
+                      W.PtoZ.Datos_Escritura().subspan(size_t(n0) + 1, size_t(m)));
         paso = QStringLiteral("18          ");
-        const int32_t nt = int32_t(r.Tri.size());
+        const int32_t nt = int32_t(r.triangulos);
         W.Tri1.Redim(std::max(nt - 1, 0));
         W.Tri2.Redim(std::max(nt - 1, 0));
         W.Tri3.Redim(std::max(nt - 1, 0));
-        for (int32_t t = 0; t < nt; ++t) {
-            const auto& tri = r.Tri[size_t(t)];
-            W.Tri1[t] = n0 + 1 + tri[0];
-            W.Tri2[t] = n0 + 1 + tri[1];
-            W.Tri3[t] = n0 + 1 + tri[2];
-        }
+        if (nt > 0)
+            Rejilla_Triangulos(r, n0 + 1, W.Tri1.Datos_Escritura(), W.Tri2.Datos_Escritura(), W.Tri3.Datos_Escritura());
+        r = Rejilla_Resultado{};
         W.NTri = nt - 1;
         paso = QStringLiteral("13");
         if (Hay_Triangulos(W)) {

@@ -1,6 +1,7 @@
 #include "exchange/rejilla_asc.h"
 
 #include <QList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -95,54 +96,109 @@ bool Rejilla_Lee(const QByteArray& texto, const Rejilla_Cabecera& c, int k, cons
         error = QStringLiteral("La rejilla tiene demasiados nodos; elige un filtrado mayor");
         return false;
     }
-    if (!caja) {
-        r.X.reserve(size_t(previstos));
-        r.Y.reserve(size_t(previstos));
-        r.Z.reserve(size_t(previstos));
-        r.Tri.reserve(size_t(2 * previstos));
-    }
-    // Node numbers (1-based into the result, 0 = none) of the previous and the current taken row.
-    std::vector<int32_t> previa(size_t(columnas), 0), actual(size_t(columnas), 0);
-    qsizetype i = c.inicio_datos;
+    Rejilla_Resultado leido;
+    leido.cabecera = c;
+    leido.k = k;
+    leido.columnas = columnas;
+    leido.filas = filas;
+    // Reserved and written once: a height is stored where it is read, never zeroed first.
+    std::vector<double>& Z = leido.Z;
+    Z.reserve(size_t(previstos));
+    constexpr double fuera = std::numeric_limits<double>::quiet_NaN();
+    const char* p = texto.constData() + c.inicio_datos;
+    const char* const fin = texto.constData() + texto.size();
+    int64_t nodos = 0, triangulos = 0;
     for (int64_t fila = 0; fila < c.nrows; ++fila) {
         const bool tomada = fila % k == 0;
-        const double y = c.yll + double(c.nrows - 1 - fila) * c.celda;
+        const double y = leido.Y_De(fila / k);
+        const bool fila_fuera = caja && (y < caja->ymin || y > caja->ymax);
+        const size_t previa = Z.size() - (tomada && fila > 0 ? size_t(columnas) : 0);
         for (int64_t col = 0; col < c.ncols; ++col) {
-            const std::string_view s = siguiente_asc(texto, i);
-            if (s.empty()) {
+            while (p < fin && blanco_asc(*p)) ++p;
+            const char* const ini = p;
+            while (p < fin && !blanco_asc(*p)) ++p;
+            if (p == ini) {
                 error = QStringLiteral("Faltan alturas: la fila %1 tiene menos de %2 valores").arg(fila + 1).arg(c.ncols);
                 return false;
             }
             if (!tomada || col % k != 0) continue;
             double z = 0;
-            if (!numero_asc(s, z)) {
+            const std::string_view s(ini, size_t(p - ini));
+            const auto [q, ec] = std::from_chars(ini, p, z);
+            if (!(ec == std::errc() && q == p && std::isfinite(z)) && !numero_asc(s, z)) {
                 error = QStringLiteral("La altura de la fila %1, columna %2 no es un número: ")
                             .arg(fila + 1)
                             .arg(col + 1) +
                         QString::fromLatin1(s.data(), qsizetype(s.size()));
                 return false;
             }
-            const size_t j = size_t(col / k);
-            actual[j] = 0;
-            if (c.hay_nodata && z == c.nodata) continue;
-            const double x = c.xll + double(col) * c.celda;
-            if (caja && (x < caja->xmin || x > caja->xmax || y < caja->ymin || y > caja->ymax)) continue;
-            r.X.push_back(x);
-            r.Y.push_back(y);
-            r.Z.push_back(z);
-            actual[j] = int32_t(r.Z.size());
-            if (j == 0 || previa[j] == 0) continue;
-            const int32_t ul = previa[j - 1], ll = actual[j - 1], ur = previa[j], lr = actual[j];
-            if (ul && ll) r.Tri.push_back({ul - 1, ll - 1, lr - 1});
-            if (ul) r.Tri.push_back({ul - 1, ur - 1, lr - 1});
+            const int64_t j = col / k;
+            if ((c.hay_nodata && z == c.nodata) || fila_fuera ||
+                (caja && (leido.X_De(j) < caja->xmin || leido.X_De(j) > caja->xmax))) {
+                Z.push_back(fuera);
+                continue;
+            }
+            Z.push_back(z);
+            ++nodos;
+            if (j == 0 || fila == 0) continue;
+            // The squares' upper-left and upper-right nodes must be kept; the lower-left one
+            // decides the first of the two triangles.
+            const size_t arriba = previa + size_t(j);
+            if (std::isnan(Z[arriba - 1]) || std::isnan(Z[arriba])) continue;
+            triangulos += std::isnan(Z[Z.size() - 2]) ? 1 : 2;
         }
-        if (tomada) {
-            std::swap(previa, actual);
-            std::fill(actual.begin(), actual.end(), 0);
-            if (avance) avance(fila / k + 1, filas);
+        if (tomada && avance) avance(fila / k + 1, filas);
+    }
+    leido.nodos = nodos;
+    leido.triangulos = triangulos;
+    r = std::move(leido);
+    return true;
+}
+
+void Rejilla_Nodos(const Rejilla_Resultado& r, std::span<double> X, std::span<double> Y, std::span<double> Z) {
+    size_t n = 0;
+    for (int64_t f = 0; f < r.filas; ++f) {
+        const double* z = r.Z.data() + size_t(f * r.columnas);
+        const double y = r.Y_De(f);
+        for (int64_t j = 0; j < r.columnas; ++j) {
+            if (std::isnan(z[j])) continue;
+            X[n] = r.X_De(j);
+            Y[n] = y;
+            Z[n] = z[j];
+            ++n;
         }
     }
-    return true;
+}
+
+size_t Rejilla_Triangulos(const Rejilla_Resultado& r, int32_t primero, std::span<int32_t> A, std::span<int32_t> B,
+                        std::span<int32_t> C) {
+    // Node numbers of the previous and the current row (0 = none), `primero` standing for 1.
+    std::vector<int32_t> previa(size_t(r.columnas), 0), actual(size_t(r.columnas), 0);
+    int32_t nodo = 0;
+    size_t t = 0;
+    const int32_t base = primero - 1;
+    const size_t limite = std::min({A.size(), B.size(), C.size()});
+    for (int64_t f = 0; f < r.filas; ++f) {
+        const double* z = r.Z.data() + size_t(f * r.columnas);
+        for (int64_t j = 0; j < r.columnas; ++j) {
+            const size_t i = size_t(j);
+            if (std::isnan(z[j])) {
+                actual[i] = 0;
+                continue;
+            }
+            actual[i] = ++nodo;
+            if (j == 0 || previa[i] == 0) continue;
+            const int32_t ul = previa[i - 1], ll = actual[i - 1], ur = previa[i], lr = actual[i];
+            const int32_t tri[2][3] = {{ul, ll, lr}, {ul, ur, lr}};
+            for (const auto& v : tri) {
+                if (!v[0] || !v[1]) continue;
+                if (t >= limite) return t;
+                A[t] = base + v[0], B[t] = base + v[1], C[t] = base + v[2], ++t;
+            }
+        }
+        std::swap(previa, actual);
+    }
+    return t;
 }
 
 void Rejilla_Intervalos(double rango, double& maestra, double& fina) {

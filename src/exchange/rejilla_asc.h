@@ -12,9 +12,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -36,9 +36,18 @@ struct Rejilla_Caja {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };
 
+// The heights of the nodes taken (every k-th row and column), 8 bytes a node: the kept nodes'
+// coordinates and the triangles follow from their place in the grid and are written out only
+// where the caller wants them.
 struct Rejilla_Resultado {
-    std::vector<double> X, Y, Z;           // the kept nodes, in reading order
-    std::vector<std::array<int32_t, 3>> Tri; // triangles, 0-based indices into the nodes
+    Rejilla_Cabecera cabecera;
+    int k = 1;
+    int64_t columnas = 0, filas = 0;       // nodes taken in a row, rows taken
+    std::vector<double> Z;                 // columnas × filas heights, north row first; NaN = not kept
+    int64_t nodos = 0, triangulos = 0;     // kept nodes and the triangles they make
+
+    double X_De(int64_t columna) const { return cabecera.xll + double(columna * k) * cabecera.celda; }
+    double Y_De(int64_t fila) const { return cabecera.yll + double(cabecera.nrows - 1 - fila * k) * cabecera.celda; }
 };
 
 // Reads the heights of every k-th row and column (k >= 1), from the first, keeping the nodes
@@ -47,6 +56,16 @@ struct Rejilla_Resultado {
 // holds fewer heights than the header promises or a height that is no number.
 bool Rejilla_Lee(const QByteArray& texto, const Rejilla_Cabecera& c, int k, const Rejilla_Caja* caja,
                  Rejilla_Resultado& r, QString& error, const std::function<void(int64_t, int64_t)>& avance = {});
+
+// The kept nodes in reading order (north row first, west to east): each span holds r.nodos.
+void Rejilla_Nodos(const Rejilla_Resultado& r, std::span<double> X, std::span<double> Y, std::span<double> Z);
+
+// The triangles of each square of four kept nodes, the diagonal from the upper-left to the
+// lower-right node: (upper-left, lower-left, lower-right) then (upper-left, upper-right,
+// lower-right), squares in reading order. Nodes are numbered from `primero` in reading order;
+// each span holds r.triangulos. Gives the number written.
+size_t Rejilla_Triangulos(const Rejilla_Resultado& r, int32_t primero, std::span<int32_t> A, std::span<int32_t> B,
+                        std::span<int32_t> C);
 
 // The contour intervals for a height range: the master one Int(range / 10) and the fine one
 // Int(master / 5); a master of 0 gives 50 and 10; a fine of 0 then becomes 1.

@@ -17,13 +17,26 @@ using namespace qlm;
 
 namespace {
 
-Rejilla_Resultado lee(const QByteArray& t, int k = 1, const Rejilla_Caja* caja = nullptr) {
+// The kept nodes and triangles written out as the command writes them, 0-based.
+struct Nodos {
+    std::vector<double> X, Y, Z;
+    std::vector<std::array<int32_t, 3>> Tri;
+};
+
+Nodos lee(const QByteArray& t, int k = 1, const Rejilla_Caja* caja = nullptr) {
     Rejilla_Cabecera c;
     QString e;
     EXPECT_TRUE(Rejilla_Cabecera_Lee(t, c, e)) << e.toStdString();
     Rejilla_Resultado r;
     EXPECT_TRUE(Rejilla_Lee(t, c, k, caja, r, e)) << e.toStdString();
-    return r;
+    EXPECT_EQ(r.Z.size(), size_t(r.columnas * r.filas));
+    Nodos n;
+    for (auto* v : {&n.X, &n.Y, &n.Z}) v->resize(size_t(r.nodos));
+    Rejilla_Nodos(r, n.X, n.Y, n.Z);
+    std::vector<int32_t> a(size_t(r.triangulos)), b(a.size()), d(a.size());
+    EXPECT_EQ(Rejilla_Triangulos(r, 0, a, b, d), a.size());
+    for (size_t i = 0; i < a.size(); ++i) n.Tri.push_back({a[i], b[i], d[i]});
+    return n;
 }
 
 QByteArray rejilla(int n, const char* fin_de_fila, const char* nodata = "NODATA_value  -9999\r\n") {
@@ -41,7 +54,7 @@ QByteArray rejilla(int n, const char* fin_de_fila, const char* nodata = "NODATA_
 TEST(Rejilla, NodosYTriangulosDeUnaRejillaDeTres) {
     // With and without trailing blanks, with CR LF, LF or rows broken across lines: the same grid.
     for (const char* fin : {" \r\n", "\r\n", "\n", "\t\n"}) {
-        const Rejilla_Resultado r = lee(rejilla(3, fin));
+        const Nodos r = lee(rejilla(3, fin));
         ASSERT_EQ(r.Z.size(), 9u);
         ASSERT_EQ(r.Tri.size(), 8u);
         // North row first; nodes at the cells' lower-left corners.
@@ -56,7 +69,7 @@ TEST(Rejilla, NodosYTriangulosDeUnaRejillaDeTres) {
         EXPECT_EQ(r.Tri[1], (std::array<int32_t, 3>{0, 1, 4}));
     }
     // Thinned by 2 on a 5 x 5 grid: rows and columns 1, 3, 5.
-    const Rejilla_Resultado r = lee(rejilla(5, " \r\n"), 2);
+    const Nodos r = lee(rejilla(5, " \r\n"), 2);
     EXPECT_EQ(r.Z.size(), 9u);
     EXPECT_EQ(r.Tri.size(), 8u);
     EXPECT_EQ(r.X[1], 1020);
@@ -66,7 +79,7 @@ TEST(Rejilla, NodosYTriangulosDeUnaRejillaDeTres) {
 TEST(Rejilla, CabecerasDeOtrosProgramas) {
     // No NODATA line, centre-registered origin, keywords in any case and order, extra blanks.
     const QByteArray t = "NCOLS 2\nNROWS 2\nCELLSIZE 2,5\nXLLCENTER 101.25\nYLLCENTER 201.25\n  1 2\n3   4\n";
-    const Rejilla_Resultado r = lee(t);
+    const Nodos r = lee(t);
     ASSERT_EQ(r.Z.size(), 4u);
     EXPECT_EQ(r.X[0], 100);
     EXPECT_EQ(r.Y[0], 202.5);
@@ -88,7 +101,7 @@ TEST(Rejilla, HuecosYRectangulo) {
     // A hole in the middle of a 3 x 3 grid: no point, and 7 of the 8 triangles gone.
     QByteArray t = rejilla(3, "\r\n");
     t.replace(" 104 ", " -9999 ");
-    Rejilla_Resultado r = lee(t);
+    Nodos r = lee(t);
     EXPECT_EQ(r.Z.size(), 8u);
     EXPECT_EQ(r.Tri.size(), 1u);
     // Only the nodes inside the rectangle, edges included.
@@ -96,6 +109,17 @@ TEST(Rejilla, HuecosYRectangulo) {
     r = lee(rejilla(3, "\r\n"), 1, &caja);
     EXPECT_EQ(r.Z.size(), 4u);
     EXPECT_EQ(r.Tri.size(), 2u);
+    // Holes, thinning and a rectangle together: the triangles counted while reading are those
+    // written out (the helper checks it), and each names kept nodes.
+    QByteArray h = rejilla(7, "\n");
+    for (const char* v : {" 108 ", " 116 ", " 130 ", " 140 "}) h.replace(v, " -9999 ");
+    const Rejilla_Caja media{1000, 2000, 1040, 2045};
+    for (int k : {1, 2, 3})
+        for (const Rejilla_Caja* c : {static_cast<const Rejilla_Caja*>(nullptr), &media}) {
+            const Nodos n = lee(h, k, c);
+            for (const auto& t : n.Tri)
+                for (int32_t v : t) EXPECT_LT(size_t(v), n.Z.size());
+        }
 }
 
 TEST(Rejilla, Intervalos) {
@@ -164,7 +188,7 @@ TEST(Rejilla, ComoLaLeeGdal) {
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QFile f(hecha);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const Rejilla_Resultado a = lee(rejilla(5, "\n")), b = lee(f.readAll());
+    const Nodos a = lee(rejilla(5, "\n")), b = lee(f.readAll());
     ASSERT_EQ(a.Z.size(), b.Z.size());
     for (size_t i = 0; i < a.Z.size(); ++i) {
         EXPECT_EQ(a.X[i], b.X[i]);
