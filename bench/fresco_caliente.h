@@ -10,9 +10,14 @@
 //   program                                           the table, then the Google Benchmark cases
 //   program --benchmark_filter=...                    the Google Benchmark cases only
 //
+// The children set the allocator as the program does at start-up (qlm::Memoria_Inicia); with
+// QLM_ASIGNADOR=sistema in the environment they keep the system's defaults, for comparison.
+//
 // Files shared by the cases (a work, a grid) are written once by the parent into a temporary
 // folder whose path the children read from QLM_FRESCO_DIR.
 #pragma once
+
+#include "platform/memoria.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -102,6 +107,8 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
     if (const char* nombre = detalle::valor(argc, argv, "--caso")) {
         const char* v = detalle::valor(argc, argv, "--veces");
         const int veces = std::max(1, v ? std::atoi(v) : 3);
+        const char* asignador = std::getenv("QLM_ASIGNADOR");
+        if (!asignador || std::strcmp(asignador, "sistema") != 0) qlm::Memoria_Inicia();
         for (const Caso& c : casos) {
             if (c.nombre != nombre) continue;
             if (c.prepara) c.prepara();

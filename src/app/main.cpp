@@ -1,6 +1,7 @@
 // Quiloma: topographic surveying and civil-engineering design.
 #include "core/error_vb.h"
 #include "platform/cede.h"
+#include "platform/memoria.h"
 #include "shell/arranque.h"
 #include "shell/componentes.h"
 #include "shell/f_qlm.h"
@@ -10,6 +11,7 @@
 #include <QSessionManager>
 
 int main(int argc, char** argv) {
+    qlm::Memoria_Inicia();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiloma"));
     QApplication::setApplicationVersion(qlm::Version_Numeros());

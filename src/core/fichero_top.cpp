@@ -107,10 +107,15 @@ public:
             a = Arreglo<T>();
             return;
         }
+        // Reserved and appended: each element is built once, never zeroed and then overwritten.
         Arreglo<T> r;
-        r.Redim(cuenta - 1);
-        auto d = r.Datos_Escritura();
-        for (int32_t i = 0; i < cuenta; ++i) elemento(*this, d[size_t(i)]);
+        r.Redim(-1);
+        r.Reserva(cuenta);
+        for (int32_t i = 0; i < cuenta; ++i) {
+            T x{};
+            elemento(*this, x);
+            r.Anade(x);
+        }
         a = std::move(r);
     }
 

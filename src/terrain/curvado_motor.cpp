@@ -35,16 +35,17 @@ uint64_t mezcla(uint64_t h) {
 class Tabla_Extremos {
 public:
     explicit Tabla_Extremos(size_t n) {
-        size_t cap = 16;
-        while (cap < n * 2) cap <<= 1;
-        mascara_ = cap - 1;
-        e_.assign(cap, Entrada{});
+        // At most n entries (every end alone): room for half as many again keeps the probes short
+        // while a large model's table stays as small as it can be (its pages are the cost of a
+        // first run).
+        e_.assign(std::max<size_t>(16, n + n / 2), Entrada{});
     }
     // Records end `id` of (p, q, k); returns the end it pairs with, or -1.
     int32_t Anade(int32_t p, int32_t q, int64_t k, int32_t id) {
         uint64_t h = mezcla(uint64_t(uint32_t(p)) * 0x9E3779B97F4A7C15ULL ^ uint64_t(uint32_t(q)) << 21 ^
                             uint64_t(k) * 0xC2B2AE3D27D4EB4FULL);
-        for (size_t i = h & mascara_;; i = (i + 1) & mascara_) {
+        const size_t cap = e_.size();
+        for (size_t i = size_t((unsigned __int128)h * cap >> 64);; i = i + 1 == cap ? 0 : i + 1) {
             Entrada& x = e_[i];
             if (x.primero < 0) {
                 x = {p, q, k, id, -1};
@@ -65,7 +66,6 @@ private:
         int32_t primero = -1, segundo = -1;
     };
     std::vector<Entrada> e_;
-    size_t mascara_ = 0;
 };
 
 } // namespace
