@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
+#include "platform/fuentes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
     qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
     qlm::Ajustes_Reabre();
     QApplication app(argc, argv);
+    // Widgets size themselves to their captions in the window font. The machine's default font is
+    // whatever its font packages make of "Sans Serif", so the tests take the table's family at the
+    // size the desktop would give, and a button is as wide on every machine.
+    QFont ventana = qlm::Fuente_Qt(QString());
+    ventana.setPointSize(9);
+    QApplication::setFont(ventana);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Reinicio_Por_Prueba);
     const int r = RUN_ALL_TESTS();
