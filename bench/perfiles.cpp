@@ -1,12 +1,10 @@
 // Profiles on large works: the quick profile of a 1 km line over a terrain model of 2,000,000
 // triangles, once per mouse move (goal: under 2 ms, window picture included), beside CGAL's walk
 // along the same segment; and the band table of a 10 km terrain line at 1 m (goal: under 100 ms).
-#include <CGAL/Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
-
 #include "commands/interaccion.h"
 #include "core/constructores.h"
 #include "core/estado.h"
+#include "oraculo_cgal.h"
 #include "road/guitarra.h"
 #include "road/perfil_mdt.h"
 #include "road/perfil_ordenes.h"
@@ -21,9 +19,6 @@
 #include <random>
 
 namespace {
-
-using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Dt = CGAL::Delaunay_triangulation_2<K>;
 
 constexpr int Lado = 1000;               // points per side: 1001² points, 2,000,000 triangles
 constexpr double Paso = 10;              // metres between points
@@ -95,23 +90,18 @@ void BM_Corte_1km_CGAL(benchmark::State& st) {
     modelo();
     qlm::Perfil_mete_MDT(0);
     const auto& m = qlm::Perfiles_Motor().Modelo();
-    std::vector<K::Point_2> puntos;
-    for (int32_t i = 1; i <= qlm::W.NPuntos; ++i) puntos.emplace_back(qlm::W.PtoX[i], qlm::W.PtoY[i]);
-    Dt dt(puntos.begin(), puntos.end());
+    std::vector<double> px, py;
+    for (int32_t i = 1; i <= qlm::W.NPuntos; ++i) px.push_back(qlm::W.PtoX[i]), py.push_back(qlm::W.PtoY[i]);
+    const oraculo::Delaunay_Cgal dt(px, py);
+    struct Punto {
+        double x, y;
+    };
     auto segmento = [](int k) {
         const double a = 0.001 * (k % 1000);
-        return std::pair{K::Point_2(3000, 4000), K::Point_2(3000 + 1000 * std::cos(a), 4000 + 1000 * std::sin(a))};
+        return std::pair{Punto{3000, 4000}, Punto{3000 + 1000 * std::cos(a), 4000 + 1000 * std::sin(a)}};
     };
     // Every face the segment crosses, as CGAL's walk finds them.
-    auto camina = [&](const K::Point_2& p, const K::Point_2& q) {
-        auto c = dt.line_walk(p, q), fin = c;
-        size_t caras = 0;
-        if (c != nullptr) do {
-                ++caras;
-                if (dt.is_infinite(c) || dt.triangle(c).has_on_bounded_side(q)) break;
-            } while (++c != fin);
-        return caras;
-    };
+    auto camina = [&](const Punto& p, const Punto& q) { return dt.Caras_Del_Camino(p.x, p.y, q.x, q.y); };
     int k = 0;
     for (auto _ : st) {
         const auto [p, q] = segmento(k++);
@@ -121,7 +111,7 @@ void BM_Corte_1km_CGAL(benchmark::State& st) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) {
         const auto [p, q] = segmento(i);
-        benchmark::DoNotOptimize(m.Corta(p.x(), p.y(), q.x(), q.y()).size());
+        benchmark::DoNotOptimize(m.Corta(p.x, p.y, q.x, q.y).size());
     }
     const auto t1 = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) {

@@ -3,6 +3,7 @@
 // the classic method with 100,000 breakline segments (aim: under 3 s) beside CGAL's constrained
 // triangulation of the same points and segments, with the ratio.
 #include "nubes.h"
+#include "oraculo_cgal.h"
 
 #include "core/constructores.h"
 #include "core/estado.h"
@@ -13,8 +14,6 @@
 #include "view/redibujo_ligero.h"
 #include "view/vista.h"
 
-#include <CGAL/Constrained_Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -23,9 +22,6 @@
 #include <chrono>
 
 namespace {
-
-using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, CGAL::Default, CGAL::Exact_predicates_tag>;
 
 double segundos(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -177,24 +173,23 @@ BENCHMARK(BM_Maximos_Y_Minimos)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 void BM_Clasico_Con_Roturas_Frente_A_CGAL(benchmark::State& st) {
     const auto d = nubes::Disposicion(st.range(0));
     const auto p = nubes::Genera(d, 1000000);
-    std::vector<K::Point_2> q;
-    for (const auto& x : p) q.emplace_back(x.x, x.y);
+    std::vector<double> qx, qy;
+    for (const auto& x : p) qx.push_back(x.x), qy.push_back(x.y);
     double nuestro = 0, cgal = 0;
     size_t segmentos = 0;
     for (auto _ : st) {
         obra(p, 100000);
-        std::vector<std::pair<size_t, size_t>> s;
+        std::vector<oraculo::Segmento> s;
         for (int32_t k = 1; k <= qlm::W.NPol; ++k) {
             const auto& pol = qlm::W.Poli_Datos[k];
-            for (int32_t j = 2; j <= pol.NVertices; ++j) s.push_back({size_t(pol.Vertices[j - 1] - 1), size_t(pol.Vertices[j] - 1)});
+            for (int32_t j = 2; j <= pol.NVertices; ++j) s.push_back({pol.Vertices[j - 1] - 1, pol.Vertices[j] - 1});
         }
         segmentos = s.size();
         auto t0 = std::chrono::steady_clock::now();
         qlm::MDT_Calcular(0, 0);
         nuestro += segundos(t0);
         t0 = std::chrono::steady_clock::now();
-        CDT cdt;
-        cdt.insert_constraints(q.begin(), q.end(), s.begin(), s.end());
+        const oraculo::Delaunay_Restringida_Cgal cdt(qx, qy, s);
         cgal += segundos(t0);
     }
     const double it = double(st.iterations());

@@ -7,21 +7,13 @@
 
 #include "terrain/rotura_mdt.h"
 
-#include <CGAL/Constrained_Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
-#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include "oraculo_cgal.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 
 namespace {
-
-using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
-using Fb = CGAL::Constrained_triangulation_face_base_2<K>;
-using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
-using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
 
 constexpr int Puntos = 1000000;
 constexpr double Lado = 1000;
@@ -103,20 +95,16 @@ void BM_Rotura_Prepara_Modelo(benchmark::State& st) {
 // each round, untimed); the ratio is ours over CGAL's.
 void BM_Rotura_100_Tramos_CGAL(benchmark::State& st) {
     Datos_Bench& d = datos();
-    std::vector<std::pair<K::Point_2, int>> p;
-    p.reserve(Puntos);
-    for (int32_t i = 1; i <= Puntos; ++i) p.push_back({K::Point_2(qlm::W.PtoX[i], qlm::W.PtoY[i]), i});
+    std::vector<double> px, py; // point i at i - 1
+    for (int32_t i = 1; i <= Puntos; ++i) px.push_back(qlm::W.PtoX[i]), py.push_back(qlm::W.PtoY[i]);
     double total = 0;
     int vueltas = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        CDT cdt;
-        cdt.insert(p.begin(), p.end());
-        std::vector<CDT::Vertex_handle> v(Puntos + 1);
-        for (auto it = cdt.finite_vertices_begin(); it != cdt.finite_vertices_end(); ++it) v[size_t(it->info())] = it;
+        oraculo::Delaunay_Restringida_Cgal cdt(px, py);
         st.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        for (size_t i = 1; i < d.linea.size(); ++i) cdt.insert_constraint(v[size_t(d.linea[i - 1])], v[size_t(d.linea[i])]);
+        for (size_t i = 1; i < d.linea.size(); ++i) cdt.Fuerza(d.linea[i - 1] - 1, d.linea[i] - 1);
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++vueltas;
     }

@@ -2,19 +2,15 @@
 // range insertion with its own spatial sort) on the same points, for three layouts. Each run
 // times both and reports their seconds and the ratio core / CGAL (aim: 0.5, at most 1).
 #include "nubes.h"
+#include "oraculo_cgal.h"
 #include "terrain/delaunay.h"
 
-#include <CGAL/Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
 namespace {
-
-using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-using DT = CGAL::Delaunay_triangulation_2<K>;
 
 double segundos(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -34,8 +30,8 @@ void BM_Nucleo_frente_a_CGAL(benchmark::State& st) {
     const int n = int(st.range(1));
     const auto p = nubes::Genera(d, n);
     const auto base = vertices(p);
-    std::vector<K::Point_2> q;
-    for (size_t i = 1; i + 3 < base.size(); ++i) q.emplace_back(base[i].X, base[i].Y);
+    std::vector<double> qx, qy;
+    for (size_t i = 1; i + 3 < base.size(); ++i) qx.push_back(base[i].X), qy.push_back(base[i].Y);
     std::vector<qlm::MDT_Triangulo> t;
     double nuestro = 0, cgal = 0;
     int64_t triangulos = 0, caras = 0;
@@ -46,10 +42,9 @@ void BM_Nucleo_frente_a_CGAL(benchmark::State& st) {
         nuestro += segundos(t0);
         triangulos = r.ntri;
         t0 = std::chrono::steady_clock::now();
-        DT dt;
-        dt.insert(q.begin(), q.end());
+        const oraculo::Delaunay_Cgal dt(qx, qy);
         cgal += segundos(t0);
-        caras = int64_t(dt.number_of_faces());
+        caras = int64_t(dt.Caras());
     }
     const double it = double(st.iterations());
     st.SetLabel(nubes::Nombre(d));

@@ -2,10 +2,8 @@
 // hull is covered (as many triangles as CGAL makes, the same ones where no four points share a
 // circle, the same area), on layouts with hull runs, repeated points and widths up to the core's
 // limit.
-#include <CGAL/Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
-
 #include "core/error_vb.h"
+#include "oraculo_cgal.h"
 #include "terrain/delaunay.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +16,6 @@
 
 namespace {
 
-using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-using DT = CGAL::Delaunay_triangulation_2<K>;
 using Esquinas = std::array<int64_t, 6>; // x, y of three corners, sorted by corner
 
 using Puntos = std::vector<std::pair<int32_t, int32_t>>;
@@ -69,12 +65,12 @@ Triangulacion nucleo(Puntos p) {
 }
 
 Triangulacion cgal(const Puntos& p) {
-    DT dt;
-    for (const auto& [x, y] : p) dt.insert(K::Point_2(x, y));
+    std::vector<double> x, y;
+    for (const auto& [px, py] : p) x.push_back(px), y.push_back(py);
     Triangulacion d;
-    for (auto f = dt.finite_faces_begin(); f != dt.finite_faces_end(); ++f) {
+    for (const oraculo::Triada& t : oraculo::Delaunay_Cgal(x, y).Triangulos()) {
         std::array<std::pair<int64_t, int64_t>, 3> c;
-        for (int j = 0; j < 3; ++j) c[size_t(j)] = {int64_t(f->vertex(j)->point().x()), int64_t(f->vertex(j)->point().y())};
+        for (size_t j = 0; j < 3; ++j) c[j] = {p[size_t(t[j])].first, p[size_t(t[j])].second};
         const Esquinas s = esquinas(c);
         d.triangulos.insert(s);
         d.area += doble_area(s) < 0 ? -doble_area(s) : doble_area(s);

@@ -2,11 +2,7 @@
 // segments, and the invariants of what it leaves: the segment is a side, the triangles tile the
 // same area without overlapping, every side is shared by at most two triangles, and the
 // triangles it did not cross keep their slots.
-#include <CGAL/Constrained_Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
-#include <CGAL/Triangulation_face_base_with_info_2.h>
-#include <CGAL/Triangulation_vertex_base_with_info_2.h>
-
+#include "oraculo_cgal.h"
 #include "terrain/motor_rotura.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +14,6 @@
 
 namespace {
 
-using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
-using Fb = CGAL::Constrained_triangulation_face_base_2<K>;
-using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
-using Cdt = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
 using Triada = std::array<int32_t, 3>;
 
 struct Modelo {
@@ -39,16 +30,12 @@ Triada ordenada(int32_t a, int32_t b, int32_t c) {
 
 // CGAL's triangulation of the model's points with the segments forced, as sorted corner triples.
 std::set<Triada> referencia(const Modelo& m, const std::vector<std::pair<int32_t, int32_t>>& segmentos) {
-    Cdt cdt;
-    std::vector<Cdt::Vertex_handle> v(m.x.size());
-    for (size_t i = 1; i < m.x.size(); ++i) {
-        v[i] = cdt.insert(K::Point_2(m.x[i], m.y[i]));
-        v[i]->info() = int(i);
-    }
-    for (const auto& s : segmentos) cdt.insert_constraint(v[size_t(s.first)], v[size_t(s.second)]);
+    // Point i at i - 1: point 0 is none.
+    std::vector<oraculo::Segmento> s;
+    for (const auto& [a, b] : segmentos) s.push_back({a - 1, b - 1});
+    const oraculo::Delaunay_Restringida_Cgal cdt(std::span(m.x).subspan(1), std::span(m.y).subspan(1), s);
     std::set<Triada> r;
-    for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f)
-        r.insert(ordenada(f->vertex(0)->info(), f->vertex(1)->info(), f->vertex(2)->info()));
+    for (const oraculo::Triada& t : cdt.Triangulos()) r.insert(ordenada(t[0] + 1, t[1] + 1, t[2] + 1));
     return r;
 }
 
