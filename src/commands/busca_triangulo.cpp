@@ -196,6 +196,16 @@ void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados) {
     c.ntri = w.NTri, c.npuntos = w.NPuntos;
 }
 
+void Triangulos_Indice_Espera_Aparte() {
+    auto& a = Indices.Triangulos.aparte;
+    if (!a || Triangulos_Indice_Al_Dia()) return;
+    if (!triangulos_copias_al_dia(a->X, a->Y, a->T1, a->T2, a->T3, a->ntri, a->npuntos)) {
+        a.reset();
+        return;
+    }
+    triangulos_indice(true);
+}
+
 Cache_Triangulos& Triangulos_Indice() { return *triangulos_indice(true); }
 
 Cache_Triangulos* Triangulos_Indice_Si_Listo() { return triangulos_indice(!Busqueda_Para_Raton()); }

@@ -99,6 +99,24 @@ Cache_Puntos* cache_puntos_vigente() {
     return &Cache;
 }
 
+} // namespace
+
+void Puntos_Indice_Espera_Aparte() {
+    auto& Cache = Indices.Puntos;
+    auto& a = Cache.aparte;
+    if (!a) return;
+    if (copias_vigentes(Cache.X, Cache.Y, Cache.Capa, Cache.n, Cache.ncapas) ||
+        !copias_vigentes(a->X, a->Y, a->Capa, a->n, a->ncapas)) {
+        a.reset();
+        return;
+    }
+    a->lista.wait();
+    toma(Cache, *a);
+    a.reset();
+}
+
+namespace {
+
 double k_vista() { return W.Vista_Estado.K == 0 ? 1.0 : W.Vista_Estado.K; }
 
 bool capa_de_punto_encendida(int32_t capa) {

@@ -50,6 +50,8 @@ bool tiene_vertice(const Poli_Datos& pol, int32_t i) {
 Edicion_Puntos Edicion_Puntos_Empieza() {
     Edicion_Puntos e;
     auto& I = Indices;
+    Puntos_Indice_Espera_Aparte();
+    Triangulos_Indice_Espera_Aparte();
     e.puntos = sigue(I.Puntos);
     e.polilineas = sigue(I.Polilineas);
     e.triangulos = sigue(I.Triangulos);
@@ -156,6 +158,7 @@ void Edicion_Puntos_Termina(const Edicion_Puntos& e) {
 }
 
 bool Edicion_Triangulos_Empieza() {
+    Triangulos_Indice_Espera_Aparte();
     auto& c = Indices.Triangulos;
     const bool seguia = sigue(c);
     if (seguia) c.T1 = {}, c.T2 = {}, c.T3 = {};

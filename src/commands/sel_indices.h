@@ -157,6 +157,11 @@ Cache_Triangulos* Triangulos_Indice_Si_Listo();
 // The same for a painter that can do without them: a rebuild is started on a worker thread when
 // none is under way, and null is returned until it is ready.
 Cache_Triangulos* Triangulos_Indice_Sin_Esperar();
+// A grid being built aside for the arrays as they are now is waited for and taken (one built for
+// arrays changed since is dropped): an edit about to start then keeps the grid in step instead of
+// dropping it, and a pick after the edit does not build it again on the spot.
+void Triangulos_Indice_Espera_Aparte();
+void Puntos_Indice_Espera_Aparte();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
 // Just before such an edit writes: the grids let go of their copies of the arrays, so that the

@@ -1,6 +1,7 @@
 // The pickers' grids follow point edits without being rebuilt: boxes changed and ids renumbered
 // give the candidates a fresh build gives, and after moving, creating and deleting points the
 // point snap and the triangle under the cursor are what the plain scans find.
+#include "commands/busqueda.h"
 #include "commands/captura_punto.h"
 #include "commands/sel_elimina.h"
 #include "commands/sel_indices.h"
@@ -203,4 +204,42 @@ TEST(Edicion_Puntos, ElTrianguloSigueLosPuntosMetidosEnElModelo) {
         ASSERT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << a << ' ' << b;
     }
     EXPECT_EQ(Indices.Triangulos.construcciones, triangulos);
+}
+
+// After a change the grids are not built for (an undo puts other arrays in place), a pointer move
+// starts their builds aside; a point deleted meanwhile waits for those builds and keeps the grids
+// in step, so the pick and the hover after the delete find them ready instead of building them
+// again on the spot.
+TEST(Edicion_Puntos, UnBorradoTomaLasRejillasQueSeConstruyenAparte) {
+    obra();
+    ASSERT_EQ(pick_indice(15, 15), por_recorrido(15, 15));
+    ASSERT_EQ(MDT_tocado(12, 13, 0), triangulo_por_recorrido(12, 13));
+    Arreglo<double> x = W.PtoX;
+    x[5] += 0.25;
+    W.PtoX = x;
+    ASSERT_FALSE(Triangulos_Indice_Al_Dia());
+    {
+        const Busqueda_Desde_Raton raton;  // the move's pick starts the point grid aside
+        pick_indice(15, 15);
+    }
+    ASSERT_EQ(Triangulos_Indice_Sin_Esperar(), nullptr); // as the redraw starts the triangle grids
+    ASSERT_TRUE(Indices.Puntos.aparte && Indices.Triangulos.aparte);
+    const int32_t puntos = Indices.Puntos.construcciones, triangulos = Indices.Triangulos.construcciones;
+    Seleccion.NSelPto = 1;
+    Seleccion.SelPto.Redim(1);
+    Seleccion.SelPto[1] = 162;
+    Sel_elimina(1, 0, 0, 0);
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+    EXPECT_EQ(Indices.Puntos.n, W.NPuntos);
+    EXPECT_EQ(Indices.Puntos.construcciones, puntos + 1);
+    EXPECT_EQ(Indices.Triangulos.construcciones, triangulos + 1);
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(10, 400);
+    for (int k = 0; k < 100; ++k) {
+        const double a = u(g), b = u(g);
+        ASSERT_EQ(pick_indice(a, b), por_recorrido(a, b)) << a << ' ' << b;
+        ASSERT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << a << ' ' << b;
+    }
+    EXPECT_EQ(Indices.Puntos.construcciones, puntos + 1);
+    EXPECT_EQ(Indices.Triangulos.construcciones, triangulos + 1);
 }
