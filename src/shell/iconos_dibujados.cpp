@@ -109,12 +109,14 @@ QString Icono_Iniciales(const QString& titulo) {
 }
 
 QImage Icono_Dibujado(const QString& clave) {
-    if (clave.size() < 4 || Iconos_Es_Separador(clave)) return QImage();
+    if (clave.size() < 4) return QImage();
     bool ok = false;
     const int id = clave.toInt(&ok);
     if (!ok) return QImage();
     const Comando_Ficha* f = Comando_Busca(id);
-    if (!f) return QImage();
+    // A code ending in 0 heads a menu or a group, unless a menu offers it as a command of its own
+    // ("Configuración", 9890).
+    if (!f || (Iconos_Es_Separador(clave) && f->Grupo.isEmpty())) return QImage();
     QImage i = lienzo();
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace qlm {
 
@@ -37,9 +38,21 @@ QString Pestana_Leyenda_Linea(const QString& leyenda) { return QString(leyenda).
 
 namespace {
 
-// The captions of the tab's commands at length `largo`, by place (item, sub-item). Commands whose
-// shortened captions would read the same take longer ones, until they differ or are whole.
-std::map<std::pair<int, int>, QString> leyendas(const Menu_Titulo& menu, int tab, int largo, const Pestana_Tipo& tipo) {
+// The caption length of each item of a tab (by item, from 0): below 0 its commands are small
+// icons without captions, 0 they keep their kind without captions; and whether the commands of a
+// group are named (when not, they are small icons under the group's caption).
+struct Largos {
+    std::vector<int> largo;
+    std::vector<char> nombrados;
+};
+
+Largos largos_iguales(const Menu_Titulo& menu, int largo, bool grupos_con_texto) {
+    return {std::vector<int>(size_t(menu.NOpcion()), largo), std::vector<char>(size_t(menu.NOpcion()), grupos_con_texto)};
+}
+
+// The captions of the tab's commands at their items' lengths, by place (item, sub-item). Commands
+// whose shortened captions would read the same take longer ones, until they differ or are whole.
+std::map<std::pair<int, int>, QString> leyendas(const Menu_Titulo& menu, int tab, const Largos& l, const Pestana_Tipo& tipo) {
     struct Orden {
         std::pair<int, int> lugar;
         QString texto;
@@ -50,8 +63,11 @@ std::map<std::pair<int, int>, QString> leyendas(const Menu_Titulo& menu, int tab
     for (int j = 1; j <= n; ++j) {
         if (tab == 1 && j == n - 3) break;
         const Menu_Opcion& o = menu.Opcion[size_t(j - 1)];
+        const int largo = l.largo[size_t(j - 1)];
+        if (largo < 0) continue;
         auto anade = [&](const QString& codigo, const QString& texto, int i) {
-            const int16_t t = tipo(codigo);
+            int16_t t = tipo(codigo);
+            if (i > 0 && !l.nombrados[size_t(j - 1)] && t == 2) t = 0;
             if (t == 1 || t == 2) ordenes.push_back({{j, i}, texto.simplified(), t == 1 ? std::max(largo, 10) : largo});
         };
         if (o.Tipo == Menu_Tipo_Sin_Entrada) continue;
@@ -84,16 +100,20 @@ std::map<std::pair<int, int>, QString> leyendas(const Menu_Titulo& menu, int tab
 
 } // namespace
 
-std::vector<Pestana_Icono> Pestana_Coloca(const Menu_Titulo& menu, int tab, int largo, const Pestana_Tipo& tipo,
-                                          const Pestana_Mide& mide, bool grupos_con_texto) {
+namespace {
+
+std::vector<Pestana_Icono> coloca(const Menu_Titulo& menu, int tab, const Largos& l, const Pestana_Tipo& tipo,
+                                  const Pestana_Mide& mide) {
     std::vector<Pestana_Icono> v;
     // Without captions for the groups, their commands are small icons under the group's caption.
     bool en_grupo = false;
+    int largo = 0;
+    bool grupos_con_texto = true;
     const Pestana_Tipo tipo_de = [&](const QString& codigo) -> int16_t {
         const int16_t t = tipo(codigo);
         return !grupos_con_texto && en_grupo && t == 2 ? 0 : t;
     };
-    const auto textos = largo < 0 ? std::map<std::pair<int, int>, QString>() : leyendas(menu, tab, largo, tipo);
+    const auto textos = leyendas(menu, tab, l, tipo);
     int x = 0, xg = 0, r = 0;
     auto ultimo_separador = [&] { return !v.empty() && v.back().Tipo == 5; };
     auto separador = [&] {
@@ -148,6 +168,8 @@ std::vector<Pestana_Icono> Pestana_Coloca(const Menu_Titulo& menu, int tab, int 
         // The last four items of the first tab (the recent works and the exit) stay in its menu.
         if (tab == 1 && j == n - 3) break;
         const Menu_Opcion& o = menu.Opcion[size_t(j - 1)];
+        largo = l.largo[size_t(j - 1)];
+        grupos_con_texto = l.nombrados[size_t(j - 1)];
         if (o.Tipo == Menu_Tipo_Sin_Entrada) {
             if (!ultimo_separador()) separador();
         } else if (o.Tipo == Menu_Tipo_Submenu) {
@@ -173,6 +195,13 @@ std::vector<Pestana_Icono> Pestana_Coloca(const Menu_Titulo& menu, int tab, int 
     return v;
 }
 
+} // namespace
+
+std::vector<Pestana_Icono> Pestana_Coloca(const Menu_Titulo& menu, int tab, int largo, const Pestana_Tipo& tipo,
+                                          const Pestana_Mide& mide, bool grupos_con_texto) {
+    return coloca(menu, tab, largos_iguales(menu, largo, grupos_con_texto), tipo, mide);
+}
+
 int Pestana_Ancho(const std::vector<Pestana_Icono>& v) {
     int u = 0;
     for (const Pestana_Icono& c : v)
@@ -182,19 +211,78 @@ int Pestana_Ancho(const std::vector<Pestana_Icono>& v) {
 
 std::vector<Pestana_Icono> Pestana_Ajusta(const Menu_Titulo& menu, int tab, int16_t& largo, int disponible,
                                           const Pestana_Tipo& tipo, const Pestana_Mide& mide) {
-    // The longest captions that fit, groups named command by command down to two lines of ten
-    // characters; then the groups as pictures under their caption, which leaves the room to the
-    // commands of their own, down to none (0); then small icons only (-5).
-    for (bool grupos : {true, false})
-        for (int16_t l = Pestana_Largo_Maximo; l >= (grupos ? 10 : 0); l = int16_t(l - 5)) {
-            std::vector<Pestana_Icono> v = Pestana_Coloca(menu, tab, l, tipo, mide, grupos);
-            if (Pestana_Ancho(v) < disponible) {
-                largo = l;
-                return v;
-            }
+    // A caption measured once for all the passes.
+    std::map<std::tuple<int16_t, QString, QString>, int> medidas;
+    const Pestana_Mide mide_una = [&](int16_t t, const QString& clave, const QString& leyenda) {
+        const auto k = std::make_tuple(t, clave, leyenda);
+        const auto it = medidas.find(k);
+        return it != medidas.end() ? it->second : medidas[k] = mide(t, clave, leyenda);
+    };
+    const size_t n = size_t(menu.NOpcion());
+    // What each item can show: the longest caption of its commands that have one (0: none).
+    std::vector<int> necesario(n, 0);
+    std::vector<char> grupo(n, false);
+    for (size_t j = 0; j < n; ++j) {
+        if (tab == 1 && j + 4 >= n) break; // the items the first tab keeps in its menu
+        const Menu_Opcion& o = menu.Opcion[j];
+        grupo[j] = o.Tipo == Menu_Tipo_Submenu;
+        auto cuenta = [&](const QString& codigo, const QString& texto) {
+            const int16_t t = tipo(codigo);
+            if (t == 1 || t == 2) necesario[j] = std::max(necesario[j], int(texto.simplified().size()));
+        };
+        if (grupo[j])
+            for (const Menu_Subopcion& s : o.Sub) cuenta(s.Codigo, s.Texto);
+        else if (o.Tipo != Menu_Tipo_Sin_Entrada)
+            cuenta(o.Codigo, o.Texto);
+    }
+    // Every item starts with small icons only; then, again and again, the item with the shortest
+    // captions (the first of the strip on a tie) takes five characters more while the strip still
+    // fits, so that the room left by items whose captions are whole goes to the others. A group
+    // names its commands from ten characters on.
+    Largos l = largos_iguales(menu, -5, false);
+    std::vector<char> tope(n, false);
+    for (size_t j = 0; j < n; ++j)
+        if (necesario[j] == 0) {
+            l.largo[j] = Pestana_Largo_Maximo;
+            l.nombrados[j] = true;
+            tope[j] = true;
         }
-    largo = -5;
-    return Pestana_Coloca(menu, tab, largo, tipo, mide);
+    std::vector<Pestana_Icono> v = coloca(menu, tab, l, tipo, mide_una);
+    if (Pestana_Ancho(v) >= disponible) {
+        largo = -5;
+        return v;
+    }
+    auto sube = [&](Largos& p, size_t j) {
+        int& a = p.largo[j];
+        if (!grupo[j]) a = a < 0 ? 0 : a + 5;
+        else if (a < 0) a = 0;
+        else if (!p.nombrados[j]) p.nombrados[j] = true, a = 10;
+        else a += 5;
+    };
+    for (;;) {
+        size_t elegido = n;
+        for (size_t j = 0; j < n; ++j)
+            if (!tope[j] && (elegido == n || l.largo[j] < l.largo[elegido])) elegido = j;
+        if (elegido == n) break;
+        Largos prueba = l;
+        sube(prueba, elegido);
+        std::vector<Pestana_Icono> w = coloca(menu, tab, prueba, tipo, mide_una);
+        if (Pestana_Ancho(w) < disponible) {
+            l = std::move(prueba);
+            v = std::move(w);
+            if (l.largo[elegido] >= std::min<int>(Pestana_Largo_Maximo, necesario[elegido]) &&
+                (!grupo[elegido] || l.nombrados[elegido]))
+                tope[elegido] = true;
+        } else {
+            tope[elegido] = true;
+        }
+    }
+    // The shortest captions that are cut (an item whose captions are whole counts as the longest).
+    largo = Pestana_Largo_Maximo;
+    for (size_t j = 0; j < n; ++j)
+        if (necesario[j] > 0 && (l.largo[j] < necesario[j] || (grupo[j] && !l.nombrados[j])))
+            largo = int16_t(std::min<int>(largo, grupo[j] && !l.nombrados[j] ? 0 : l.largo[j]));
+    return v;
 }
 
 } // namespace qlm

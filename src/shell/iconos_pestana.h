@@ -1,8 +1,8 @@
 // The horizontal bar laid out for a menu tab: its commands as icons (small, stacked three to a
 // column; large with the caption below, a column of their own; small with the caption at the
 // right, on one line or two), a separator between groups and under each group of sub-items its
-// caption; and the fit to the window by lengthening or shortening the captions five characters at
-// a time. Pure layout in twips: the caller measures the icons.
+// caption; and the fit to the window by lengthening each item's captions five characters at a
+// time. Pure layout in twips: the caller measures the icons.
 #pragma once
 
 #include "shell/menu_datos.h"
@@ -47,10 +47,11 @@ std::vector<Pestana_Icono> Pestana_Coloca(const Menu_Titulo& menu, int tab, int 
                                           const Pestana_Mide& mide, bool grupos_con_texto = true);
 // The right edge of what a pass placed.
 int Pestana_Ancho(const std::vector<Pestana_Icono>& v);
-// The full layout that fits in `disponible`: the longest captions (from Pestana_Largo_Maximo down
-// by 5) with the groups' commands named down to a length of 10; then the groups' commands as
-// pictures only, the other captions down to 0 (none); at worst -5, small icons only. `largo` says
-// the length reached.
+// The full layout that fits in `disponible`, each item of the tab with captions of its own
+// length: from small icons only, the item with the shortest captions takes five characters more
+// again and again while the strip fits (a group names its commands from ten characters on), up
+// to Pestana_Largo_Maximo or its captions whole. `largo` says the shortest length reached (-5
+// when even small icons only do not fit).
 std::vector<Pestana_Icono> Pestana_Ajusta(const Menu_Titulo& menu, int tab, int16_t& largo, int disponible,
                                           const Pestana_Tipo& tipo, const Pestana_Mide& mide);
 

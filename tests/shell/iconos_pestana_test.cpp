@@ -154,3 +154,20 @@ TEST(IconosPestana, CaptionsTellCommandsApartAndGroupsKeepTheirCaptions) {
     ASSERT_EQ(grupos.size(), 2u);
     EXPECT_GE(grupos[1]->Left, grupos[0]->Left + grupos[0]->Ancho);
 }
+
+// The room that the fit leaves over goes to the captions it would cut: one command is named whole
+// while the others keep two lines.
+TEST(IconosPestana, RoomLeftOverLengthensSomeCaptions) {
+    Menu_Titulo m;
+    m.Opcion = {orden("2001", "Veinticinco caracteres ya"), separador(), orden("2002", "Veinticinco caracteres yb"),
+                separador(), orden("2003", "Veinticinco caracteres yc")};
+    const Pestana_Tipo con_texto = [](const QString&) -> int16_t { return 2; };
+    int16_t largo = 0;
+    const auto v = Pestana_Ajusta(m, 2, largo, 6300, con_texto, mide);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_LT(Pestana_Ancho(v), 6300);
+    EXPECT_EQ(v[0].Leyenda, QStringLiteral("Veinticinco caracteres ya"));
+    EXPECT_EQ(v[2].Leyenda, QStringLiteral("Veinticinco\ncaracteres yb"));
+    EXPECT_EQ(v[4].Leyenda, QStringLiteral("Veinticinco\ncaracteres yc"));
+    EXPECT_EQ(largo, 20);
+}

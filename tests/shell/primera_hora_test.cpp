@@ -305,10 +305,30 @@ TEST_F(PrimeraHora, FullTabsNameTheirCommandsAt1600) {
     }
 }
 
+// At 1280 pixels the room that the groups leave goes to the tab's own commands: the polyline tab,
+// whose groups show pictures only, still names its commands.
+TEST_F(PrimeraHora, PolylineTabNamesItsCommandsAt1280) {
+    f.resize(1280, 800);
+    QCoreApplication::processEvents();
+    int tab = 0;
+    for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t)
+        if (Menus.Menu_Datos.Menu[size_t(t - 1)].Texto == QStringLiteral("Polilíneas")) tab = t;
+    ASSERT_GT(tab, 0);
+    f.Menus_V->Menu_iconos(tab, 0);
+    QCoreApplication::processEvents();
+    for (const auto& [codigo, leyenda] : {std::pair{"2211", "Polilínea"}, std::pair{"2271", "Autocroquis"},
+                                          std::pair{"2315", "Línea 2P"}}) {
+        const IcoN* b = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_") + QLatin1String(codigo));
+        ASSERT_NE(b, nullptr) << codigo;
+        EXPECT_TRUE(b->isVisible()) << codigo;
+        EXPECT_EQ(b->Leyenda().simplified(), QString::fromUtf8(leyenda)) << codigo;
+    }
+}
+
 // At 1280, 1440 and 1600 pixels every tab's name shows whole and every command of every tab
 // tells itself apart on the strip: its caption is whole or read by no other command of the tab,
-// no two commands show the same picture, and no group's caption runs into the next one's. With
-// room to spare the road design groups name their commands.
+// every command shows a picture and no two commands the same one, and no group's caption runs
+// into the next one's. With room to spare the road design groups name their commands.
 TEST_F(PrimeraHora, EveryCommandOfEveryTabToldApart) {
     for (int ancho : {1280, 1440, 1600}) {
         f.resize(ancho, 800);
@@ -338,6 +358,7 @@ TEST_F(PrimeraHora, EveryCommandOfEveryTabToldApart) {
                 const QString leyenda = b->Leyenda().simplified();
                 const std::string quien = donde + " " + entero.toStdString() + " [" + leyenda.toStdString() + "]";
                 if (!leyenda.isEmpty()) EXPECT_TRUE(leyenda == entero || leyendas[leyenda] == 1) << quien;
+                EXPECT_FALSE(b->Imagen().isNull()) << quien;
                 for (size_t k = i + 1; k < ordenes.size(); ++k)
                     EXPECT_FALSE(b->Imagen() == ordenes[k]->Imagen()) << quien << " / " << ordenes[k]->Leyenda().toStdString();
                 if (ancho == 1600 && (o.Texto == QStringLiteral("Eje en planta") || o.Texto == QStringLiteral("Obra lineal")) &&
