@@ -167,7 +167,7 @@ void superficie_lo(std::vector<LandXML_Punto>& puntos, const std::vector<std::ar
 void vista_lo() {
     Trabajo& w = W;
     w.Ver_Flags.Polilineas_Ver = 1;
-    if (w.NTri > 0) {
+    if (Hay_Triangulos(w)) {
         w.Ver_Flags.Terreno.MDT_Ver = 1;
         w.Ver_Flags.Puntos_Ver() = 0;
     } else {

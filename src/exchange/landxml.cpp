@@ -475,7 +475,7 @@ QByteArray LandXML_Escribe(const Trabajo& w, const QString& nombre, const std::v
             linea_lx(b, 23, QStringLiteral("<P id=\"") + QString::number(i) + QStringLiteral("\">") + n3_lx(w.PtoY[i]) + u' ' + n3_lx(w.PtoX[i]) +
                          u' ' + n3_lx(w.PtoZ[i]) + QStringLiteral("</P>"));
     linea_lx(b, 20, QStringLiteral("</Pnts>"));
-    if (w.NTri > 0) {
+    if (Hay_Triangulos(w)) {
         linea_lx(b, 20, QStringLiteral("<Faces>"));
         for (int32_t t = 0; t <= w.NTri && t <= w.Tri1.Limite_Superior(); ++t)
             linea_lx(b, 16, QStringLiteral("<F>") + QString::number(w.Tri1[t]) + u' ' + QString::number(w.Tri2[t]) + u' ' +

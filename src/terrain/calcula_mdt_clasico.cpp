@@ -172,7 +172,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triangulación..."));
         for (int k = 1; k <= 3; ++k) Ventana().Etiqueta_XYZ_Pon(k, QString());
         paso = 33;
-        const bool habia = w.NTri > 0;
+        const bool habia = Hay_Triangulos(w);
         Borra_MDT();
         Borra_Curvado();
         if (avisos == -1 && habia) Dibuja_1(0);

@@ -170,7 +170,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         Ventana().Etiqueta_XYZ_Pon(1, QString());
         Ventana().Etiqueta_XYZ_Pon(2, QString());
         paso = 33;
-        const bool habia = w.NTri > 0;
+        const bool habia = Hay_Triangulos(w);
         Borra_MDT();
         Borra_Curvado();
         if (habia) Dibuja_1(0);

@@ -206,6 +206,36 @@ QByteArray exporta(const QTemporaryDir& dir, const char* nombre) {
     return Lee_Fichero(ruta);
 }
 
+// The drawing's axes through command 1425, each laid out again from what was written and
+// measured against the alignment of the same name in the original file: the largest deviation.
+double vuelta(const QString& original) {
+    QTemporaryDir dir;
+    const QByteArray b = exporta(dir, "vuelta.xml");
+    int codigo = 0;
+    const QString xmllint = Herramienta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), dir.filePath(QStringLiteral("vuelta.xml"))}, &codigo);
+    if (!xmllint.isNull()) EXPECT_EQ(codigo, 0) << xmllint.toStdString();
+    const LandXML_Lectura o = LandXML_Lee(Lee_Fichero(original)), v = LandXML_Lee(b);
+    EXPECT_TRUE(v.Error.isEmpty()) << v.Error.toStdString();
+    EXPECT_EQ(v.Alineaciones.size(), o.Alineaciones.size());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("<Alignment name=\"[^ \"][^\"]*\" length=\"[0-9.]+\" staStart=\"-?[0-9.]+\">"))
+                    .match(QString::fromUtf8(b))
+                    .hasMatch());
+    double fuera = 0;
+    for (const LandXML_Alineacion& a : o.Alineaciones) {
+        const auto it = std::find_if(v.Alineaciones.begin(), v.Alineaciones.end(),
+                                     [&](const LandXML_Alineacion& x) { return x.Nombre == a.Nombre; });
+        if (it == v.Alineaciones.end()) {
+            ADD_FAILURE() << "not written: " << a.Nombre.toStdString();
+            continue;
+        }
+        EXPECT_NEAR(it->PK_Inicio, a.PK_Inicio, 1e-6);
+        const double d = Alineacion_Desviacion(a, Eje_Calcula(Alineacion_Entrada(Alineacion_a_Vertices(*it), it->PK_Inicio)));
+        EXPECT_LE(d, 0.001) << a.Nombre.toStdString();
+        fuera = std::max(fuera, d);
+    }
+    return fuera;
+}
+
 } // namespace
 
 // The files of other programs at hand: every alignment comes in within a millimetre of the file's
@@ -223,30 +253,16 @@ TEST(LandXML_Ejes, RealFilesInAndOutWhole) {
         const double dentro = comprueba_ejes(ruta);
         std::cout << f << ": largest deviation on import " << dentro * 1000 << " mm\n";
 
-        QTemporaryDir dir;
-        const QByteArray b = exporta(dir, "vuelta.xml");
-        int codigo = 0;
-        const QString xmllint = Herramienta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), dir.filePath(QStringLiteral("vuelta.xml"))}, &codigo);
-        if (!xmllint.isNull()) EXPECT_EQ(codigo, 0) << xmllint.toStdString();
-        const LandXML_Lectura original = LandXML_Lee(Lee_Fichero(ruta)), vuelta = LandXML_Lee(b);
-        ASSERT_TRUE(vuelta.Error.isEmpty()) << vuelta.Error.toStdString();
-        ASSERT_EQ(vuelta.Alineaciones.size(), original.Alineaciones.size());
-        double fuera = 0;
-        for (const LandXML_Alineacion& a : original.Alineaciones) {
-            const auto it = std::find_if(vuelta.Alineaciones.begin(), vuelta.Alineaciones.end(),
-                                         [&](const LandXML_Alineacion& v) { return v.Nombre == a.Nombre; });
-            ASSERT_NE(it, vuelta.Alineaciones.end()) << a.Nombre.toStdString();
-            EXPECT_NEAR(it->PK_Inicio, a.PK_Inicio, 1e-6);
-            // The written geometry, laid out again, against the original file.
-            const double d = Alineacion_Desviacion(a, Eje_Calcula(Alineacion_Entrada(Alineacion_a_Vertices(*it), it->PK_Inicio)));
-            EXPECT_LE(d, 0.001) << a.Nombre.toStdString();
-            fuera = std::max(fuera, d);
-        }
-        std::cout << f << ": largest deviation after export " << fuera * 1000 << " mm\n";
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("<Alignment name=\"[^ \"][^\"]*\" length=\"[0-9.]+\" staStart=\"-?[0-9.]+\">"))
-                        .match(QString::fromUtf8(b))
-                        .hasMatch());
+        std::cout << f << ": largest deviation after export " << vuelta(ruta) * 1000 << " mm\n";
     }
+}
+
+// A clothoid the axis holds as arcs (between two radii) goes out as those arcs and reads back
+// within a millimetre of the original file.
+TEST(LandXML_Ejes, ClothoidsHeldAsArcsGoOutAndBack) {
+    importa(Datos_lx + QStringLiteral("espiral_entre_radios.xml"));
+    std::cout << "espiral_entre_radios.xml: largest deviation after export "
+              << vuelta(Datos_lx + QStringLiteral("espiral_entre_radios.xml")) * 1000 << " mm\n";
 }
 
 // The export: the header's date and time are the export's, names are not padded, both clothoids
@@ -283,3 +299,4 @@ TEST(LandXML_Ejes, ExportHeaderNamesAndSurfacePoints) {
     const qsizetype pnts = b.indexOf("<Pnts>");
     EXPECT_EQ(b.mid(pnts).count("<P id="), 1) << "only the survey point";
 }
+

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -125,6 +126,25 @@ TEST(LandXML, ImportCommand) {
     EXPECT_EQ(W.Tri3[1], 4);
     EXPECT_EQ(W.Capa_Datos[1].Nombre, QStringLiteral("Puntos"));
     EXPECT_EQ(Doc.Dibujos[1].Puntos.NPuntos, 1);
+}
+
+// A surface of a single face is a surface: it is written with its face and comes back as a model
+// that shows.
+TEST(LandXML, OneFaceIsASurface) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{1000, 2000, 10}, {1010, 2000, 11}, {1010, 2010, 12}});
+    Triangulos({{1, 2, 3}});
+    const QByteArray b = LandXML_Escribe(W, QStringLiteral("s"), {});
+    EXPECT_TRUE(b.contains("<F>1 2 3</F>"));
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{1, 1, 1}});
+    Guion().ficheros.push_back(Escribe_Fichero(dir, "cara.xml", b));
+    Ejecuta_Orden(QStringLiteral("1424"));
+    ASSERT_EQ(Doc.NDibujos, 2) << Guion().Textos().join(u'|').toStdString();
+    ASSERT_EQ(W.NTri, 0);
+    EXPECT_EQ(std::make_tuple(W.Tri1[0], W.Tri2[0], W.Tri3[0]), std::make_tuple(1, 2, 3));
+    EXPECT_EQ(W.Ver_Flags.Terreno.MDT_Ver, 1);
 }
 
 namespace {
