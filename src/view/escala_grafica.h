@@ -17,8 +17,9 @@ struct Escala_Grafica_Plan {
 };
 Escala_Grafica_Plan Escala_Grafica_Calcula(double ancho_cuarto_mundo);
 
-// Draws the bar in the lower-left corner of the drawing picture (and of the page while printing,
-// unless the page engine gave it a place of its own).
+// Draws the bar on the drawing picture in the corner where it covers least of the drawing (the
+// lower left when that holds nothing), and in the lower-left corner of the page while printing
+// unless the page engine gave it a place of its own.
 void Escala_Grafica_Dibuja();
 // The box the bar takes, labels and ticks included, in picture pixels from its origin (its left
 // end on the bar line), at the view's scale as it is now.

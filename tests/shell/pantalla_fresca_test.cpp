@@ -363,14 +363,20 @@ TEST_F(PantallaFresca, ALightRedrawForgetsTheHighlightedPolyline) {
     EXPECT_EQ(Captura.Pol_Senalada, 0);
 }
 
-// The scale bar lies under the points and stays through a light redraw.
+// The scale bar lies under the points and stays through a light redraw, in the same corner.
 TEST_F(PantallaFresca, ScaleBarUnderThePointsAndKeptByALightRedraw) {
     Dibuja(0, 0);
     const QImage entero = pantalla();
     Dibuja_1(0);
     const QImage ligero = pantalla();
-    // Bottom-left corner, where the bar lies: the same in both.
-    const QRect barra(0, entero.height() - 90, entero.width() / 3, 90);
+    // Where the full redraw put the bar's blue boxes, with room for its labels and ticks: the
+    // same in both.
+    QRect barra;
+    for (int y = 0; y < entero.height(); ++y)
+        for (int x = 0; x < entero.width(); ++x)
+            if (entero.pixel(x, y) == qRgb(0, 0, 255)) barra |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(barra.isEmpty());
+    barra = barra.adjusted(-4, -20, 4, 12).intersected(entero.rect());
     int n = 0;
     for (int y = barra.top(); y <= barra.bottom(); ++y)
         for (int x = barra.left(); x <= barra.right(); ++x) n += entero.pixel(x, y) != ligero.pixel(x, y);

@@ -1,0 +1,74 @@
+// The scale bar on screen takes the corner of the picture where it hides least of the drawing.
+#include "core/estado.h"
+#include "platform/picture.h"
+#include "view/escala_grafica.h"
+#include "view/extremos.h"
+#include "view/redibujo.h"
+#include "view/transformaciones.h"
+#include "view/vista.h"
+#include "vista_prueba.h"
+
+#include <QRect>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+
+namespace {
+
+// The box of the bar's dark and light blue boxes on the picture.
+QRect barra_en(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) == 0 && qGreen(c) == 0 && (qBlue(c) == 128 || qBlue(c) == 255)) r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+} // namespace
+
+// Points fill some corners of a framed work: the bar goes to the first corner (lower left, lower
+// right, upper left) that holds none of them, else to the one holding fewest, and hides no point
+// where a corner is free.
+TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
+    struct Caso {
+        const char* nombre;
+        int puntos[3];  // points put in the bar's box at the lower left, lower right, upper left
+        int esquina;
+    } casos[] = {{"nothing in the corners", {0, 0, 0}, 0},
+                 {"lower left taken", {6, 0, 0}, 1},
+                 {"both lower corners taken", {6, 6, 0}, 2},
+                 {"every corner taken, fewest at the lower right", {6, 2, 9}, 1},
+                 {"every corner taken alike", {3, 3, 3}, 0}};
+    for (const Caso& c : casos) {
+        Estado_Reiniciar();
+        prueba::Dibujo_Nuevo();
+        Pic_Dibujo().Redimensiona(1000, 700);
+        Vista.Escala_Grafica_Ver = -1;
+        // The work's frame, by points at the middle of its sides, none in a corner.
+        const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
+        for (const auto& p : marco) prueba::Punto_Vista(p[0], p[1]);
+        Zoom_Todo_Calc(-1);
+        // The bar's box at each corner, in world units, and the points put inside it.
+        const QRectF caja = Escala_Grafica_Caja();
+        const int an = Pic_Dibujo().Ancho(), al = Pic_Dibujo().Alto();
+        const QPointF origen[3] = {{10, al - 50.0}, {an - 8 - caja.right(), al - 50.0}, {10, 20 - caja.top()}};
+        for (int e = 0; e < 3; ++e) {
+            const QRectF px = caja.translated(origen[e]);
+            for (int i = 0; i < c.puntos[e]; ++i) {
+                const double f = (i + 0.5) / c.puntos[e];
+                prueba::Punto_Vista(XrOr(px.left() + f * px.width()), YrOr(px.center().y()));
+            }
+        }
+        Dibuja(0, 0);
+        const QRect barra = barra_en(Pic_Dibujo().Imagen());
+        ASSERT_FALSE(barra.isEmpty()) << c.nombre;
+        const QPoint centro = barra.center();
+        const int esquina = centro.y() < al / 2 ? 2 : centro.x() > an / 2 ? 1 : 0;
+        EXPECT_EQ(esquina, c.esquina) << c.nombre;
+        if (c.puntos[c.esquina] == 0)
+            for (int32_t i = 1; i <= W.NPuntos; ++i)
+                EXPECT_FALSE(barra.contains(QPoint(int(Pantalla_X(W.PtoX[i])), int(Pantalla_Y(W.PtoY[i]))))) << c.nombre;
+    }
+}
