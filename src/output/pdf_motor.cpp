@@ -230,7 +230,9 @@ void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso, QSizeF pa
     const bool en3d = En3D_Estado.Activa == -1;
     if (!en3d) Dibuja_Bloques(pic, 0);
     if (!titulada) {
-        dc.drawImage(QPoint(20, 20), Membrete_Vertical());
+        // Inside the margin the printers keep free, off the sheet's frame line at the paper's edge.
+        const int m = int(std::lround(5 * t.Resolucion() / 25.4));
+        dc.drawImage(QPoint(m, m), Membrete_Vertical());
     } else {
         const int32_t alto = p.Pdf_Alto_Pixeles;
         Pdf_Poligonos_Relleno(pic.BackColor);

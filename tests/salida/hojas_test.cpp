@@ -84,6 +84,24 @@ QRectF pixeles_caja(const QImage& img, double dpi, const std::function<bool(QRgb
     return QRectF(QPointF(x0 * f, y0 * f), QPointF((x1 + 1) * f, (y1 + 1) * f));
 }
 
+// The letterhead's colours: its dark blue lines and letters.
+bool es_membrete(QRgb c) { return qRed(c) < 60 && qGreen(c) - qRed(c) >= 18 && qBlue(c) - qGreen(c) >= 35; }
+
+// The letterhead's box (points) on each page, from the page's top-left corner, where it stands,
+// rendered finely whatever the paper.
+std::vector<QRectF> membretes_de(const QString& ruta) {
+    QTemporaryDir d;
+    const double dpi = 150;
+    const QString lado = QString::number(std::lround(40 / 25.4 * dpi));
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"),
+                                         QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"), lado,
+                                         QStringLiteral("-H"), lado, ruta, d.filePath(QStringLiteral("e"))});
+    std::vector<QRectF> r;
+    for (const QString& png : QDir(d.path()).entryList({QStringLiteral("e-*.png")}, QDir::Files, QDir::Name))
+        r.push_back(pixeles_caja(QImage(d.filePath(png)), dpi, es_membrete));
+    return r;
+}
+
 // Two word boxes meet when they share more than a hair across and more than the leading of
 // stacked lines (a box reaches from the font's ascent to its descent, so lines set at their font
 // size share about a tenth of their height without their letters touching).
@@ -109,7 +127,8 @@ QString caja_texto(const Palabra& p) {
 
 // What is wrong with the pages of a PDF printed on paper `papel` (mm, as it stands on the page):
 // a page of another size, a word off the paper or its frame (`margen` mm in from the edge), two
-// words over each other, a word under the scale bar or the letterhead.
+// words over each other, a word under the scale bar or the letterhead, a letterhead in the
+// printers' margin.
 // A key plan before the sheets is an A4 page (`primera`).
 QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool con_barra = true, QSizeF primera = {}) {
     QStringList fallos;
@@ -121,6 +140,7 @@ QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool con_bar
     Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 2), ruta,
                                          imagenes.filePath(QStringLiteral("p"))});
     const QStringList pngs = QDir(imagenes.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+    const std::vector<QRectF> esquinas = membretes_de(ruta);
     for (size_t n = 0; n < paginas.size(); ++n) {
         const QSizeF pt = (n == 0 && !primera.isEmpty() ? primera : papel) * Pt_mm;
         const Pagina_Pdf& p = paginas[n];
@@ -148,9 +168,11 @@ QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool con_bar
                 if (barra.adjusted(0, -0.9 * barra.height(), 0, 0).intersects(x.caja) && !etiqueta.match(x.texto).hasMatch())
                     fallos << pag + QStringLiteral("under the scale bar ") + caja_texto(x);
         // The letterhead.
-        const QRectF membrete = img.isNull() ? QRectF() : pixeles_caja(img, f, [](QRgb c) {
-            return qRed(c) < 60 && qGreen(c) - qRed(c) >= 18 && qBlue(c) - qGreen(c) >= 35;
-        });
+        const QRectF membrete = img.isNull() ? QRectF() : pixeles_caja(img, f, es_membrete);
+        if (n < esquinas.size() && !esquinas[n].isEmpty() &&
+            std::min(esquinas[n].left(), esquinas[n].top()) < 4.5 * Pt_mm)
+            fallos << pag + QStringLiteral("the letterhead is %1 mm from the paper's edge")
+                                .arg(std::min(esquinas[n].left(), esquinas[n].top()) / Pt_mm, 0, 'f', 1);
         if (!membrete.isEmpty())
             for (const Palabra& x : w)
                 if (membrete.intersects(x.caja)) fallos << pag + QStringLiteral("under the letterhead ") + caja_texto(x);
