@@ -9,9 +9,9 @@
 // "residente_x" the same for the process's resident memory; "cpu_ms" the processor time of the
 // open. The table printed first gives the reader alone fresh and warm beside read() of the bytes.
 #include "core/estado.h"
-#include "core/fichero_obra.h"
+#include "work/fichero_obra.h"
 #include "core/fichero_top.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "fresco_caliente.h"
 
 #include <QApplication>

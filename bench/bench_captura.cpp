@@ -4,11 +4,11 @@
 #include "commands/busca_triangulo.h"
 #include "commands/sel_elimina.h"
 #include "commands/sel_ventana.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/captura_punto.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <benchmark/benchmark.h>

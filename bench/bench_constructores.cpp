@@ -1,5 +1,5 @@
 // Building many entities one by one through the constructors.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <benchmark/benchmark.h>

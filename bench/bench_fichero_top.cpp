@@ -1,6 +1,6 @@
 // Reading and writing a large work (1,000,000 points, 2,000,000 triangles, 10,000 polylines)
 // through the native-file codec, and the undo snapshot of it.
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 

@@ -1,6 +1,6 @@
 // Painting an 8000 x 6000 photo under a 1600 x 1000 drawing area: the whole photo in view, turned,
 // and zoomed in on a part of it. Goal: under 50 ms per redraw.
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "view/foto_pinta.h"
 
 #include <QGuiApplication>

@@ -2,9 +2,9 @@
 // triangles on a grid, 10,000 polylines; the cursor moves over the terrain model away from the
 // points, over a point, and over a polyline. The settings of the rows are read once.
 #include "commands/info_rapida.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 

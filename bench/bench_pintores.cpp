@@ -1,6 +1,6 @@
 // Painting large drawings: points with number and height labels, texts, block instances, on a
 // 1000 x 700 picture with everything in view.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/pintores.h"

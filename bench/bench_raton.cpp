@@ -1,10 +1,10 @@
 // One mouse move of a pending two-point command over a large drawing: snap to the nearest
 // point, rubber line and cross-hair, with 1,000,000 points and 10,000 polylines.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/raton.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/estado.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // warm in one process; and, fresh and warm side by side, the file read and parsed against GDAL's
 // reader into doubles (loaded at run time when the machine has the library; a plain strtod reader
 // otherwise).
-#include "exchange/rejilla_asc.h"
+#include "kernels/rejilla_asc.h"
 #include "fresco_caliente.h"
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // Merging one drawing into another: the cost should grow linearly with the content appended.
-#include "core/sumar_dibujo.h"
+#include "work/sumar_dibujo.h"
 
 #include <benchmark/benchmark.h>
 

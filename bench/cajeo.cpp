@@ -1,7 +1,7 @@
 // Boxing a 10 km road: 1,000 cross sections of rough ground, each fitted with a two-lane typical
 // section (slopes cast, topsoil stripped), its cut and fill measured, then the volumes by average
 // end areas and their listing. The goal is well under 2 s for the whole road.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "road/cajeo_nucleo.h"
 #include "road/superf_dos_pol.h"

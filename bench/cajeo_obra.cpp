@@ -2,11 +2,11 @@
 // straight axis, each with the two-lane typical section set at its grade elevation, the slopes cast
 // against its ground, the topsoil stripped and the section rebuilt and measured; then the volumes
 // listed and the stake-out plan drawn with its terrain model. The goal is under 2 s.
-#include "core/constructores.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "core/nuevo_trabajo.h"
+#include "work/nuevo_trabajo.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_estado.h"

@@ -3,12 +3,12 @@
 // triangle under the cursor each answer from grids kept in step instead of rebuilt. The edit
 // itself is not timed; `edicion_ms` says what it cost.
 #include "commands/captura_punto.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/sel_elimina.h"
-#include "commands/sel_estado.h"
-#include "commands/sel_indices.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/sel_indices.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "terrain/mdt_tocado.h"
 

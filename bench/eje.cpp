@@ -1,6 +1,6 @@
 // The road axis: computing a 10 km axis of 50 clothoid–arc–clothoid groups with stations every
 // metre, and painting it again from its kept computation (all of it in view, and a 1 km stretch).
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/picture.h"

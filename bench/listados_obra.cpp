@@ -1,7 +1,7 @@
 // Every road listing of a 10 km road: 1,000 cross profiles with 31 terrain vertices each, a plan
 // axis of 50 vertices, a grade line of 40, three typical sections and three materials. The goal is
 // all of them written in well under a second.
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

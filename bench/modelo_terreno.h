@@ -2,7 +2,7 @@
 // triangulated straight by the fast core into the working arrays of a fresh work (one layer, on).
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "terrain/delaunay.h"
 

@@ -1,8 +1,8 @@
 // Profiles on large works: the quick profile of a 1 km line over a terrain model of 2,000,000
 // triangles, once per mouse move (goal: under 2 ms, window picture included), beside CGAL's walk
 // along the same segment; and the band table of a 10 km terrain line at 1 m (goal: under 100 ms).
-#include "commands/interaccion.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "oraculo_cgal.h"
 #include "road/guitarra.h"

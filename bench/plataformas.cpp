@@ -4,7 +4,7 @@
 // variant) or set into the terrain (the modified terrain).
 #include "modelo_terreno.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "road/plataforma_ajustes.h"

@@ -1,13 +1,13 @@
 // A PDF of 100 sheets of sections (command "1618"): each typical section on an A3 sheet format
 // with its title block, all in one document.
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "output/pdf_ordenes.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QApplication>
 #include <QFile>

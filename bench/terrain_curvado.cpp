@@ -2,7 +2,7 @@
 // full redraw of that model (outlines, shaded fills, hypsometric bands, traced contours) into a
 // 1920 × 1080 picture with the whole model in view, and automatic labels on 10,000 contour lines;
 // and, fresh and warm, the contours of 8,000,000 triangles.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "fresco_caliente.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
@@ -10,7 +10,7 @@
 #include "terrain/curvado_motor.h"
 #include "terrain/curvas_ordenes.h"
 #include "terrain/curvas_rotulos.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/gdi.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_curvado.h"

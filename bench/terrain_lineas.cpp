@@ -5,7 +5,7 @@
 // a model, as a redraw of the whole slope map does before painting.
 #include "modelo_terreno.h"
 
-#include "terrain/flechas_pendiente.h"
+#include "view/flechas_pendiente.h"
 #include "terrain/mdt_de_polilineas.h"
 #include "terrain/mdt_rectas.h"
 

@@ -5,14 +5,14 @@
 #include "nubes.h"
 #include "oraculo_cgal.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "terrain/calcula_mdt.h"
+#include "kernels/calcula_mdt.h"
 #include "terrain/puntos_preparacion.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // Labelling the areas of every closed polyline of a drawing of 10,000 parcels (command "2538",
 // redraw included), and one mouse move of a block of 500 polylines following the cursor.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "model/acotar_poli.h"
 #include "model/bloques_insertar.h"
 #include "model/textos_raton.h"
 #include "platform/dialogos.h"
 #include "view/marcas.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

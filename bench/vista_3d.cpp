@@ -7,7 +7,7 @@
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/proyeccion_3d.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/vista_3d.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"

@@ -3,9 +3,9 @@
 #include "objetivo.h"
 #include "semillas_obras.h"
 
-#include "core/ficheros_recientes.h"
+#include "work/ficheros_recientes.h"
 #include "platform/ajustes.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 
 using namespace qlm;
 

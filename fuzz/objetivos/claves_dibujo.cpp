@@ -5,10 +5,10 @@
 #include "objetivo.h"
 
 #include "core/claves.h"
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "platform/cp1252.h"
 #include "road/transversales_poli.h"
 #include "view/colores_pon.h"

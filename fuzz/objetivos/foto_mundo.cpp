@@ -6,10 +6,10 @@
 
 #include "commands/foto_ordenes.h"
 #include "core/claves.h"
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "exchange/foto_mundo.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"

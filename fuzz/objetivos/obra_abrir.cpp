@@ -3,7 +3,7 @@
 #include "objetivo.h"
 #include "semillas_obras.h"
 
-#include "core/fichero_obra.h"
+#include "work/fichero_obra.h"
 #include "platform/dialogos.h"
 
 using namespace qlm;

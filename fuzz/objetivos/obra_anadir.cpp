@@ -3,7 +3,7 @@
 #include "semillas_obras.h"
 
 #include "core/estado.h"
-#include "core/fichero_anadir.h"
+#include "work/fichero_anadir.h"
 
 using namespace qlm;
 

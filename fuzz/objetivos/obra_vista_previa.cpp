@@ -2,7 +2,7 @@
 #include "objetivo.h"
 #include "semillas_obras.h"
 
-#include "core/ejemplos.h"
+#include "work/ejemplos.h"
 
 using namespace qlm;
 

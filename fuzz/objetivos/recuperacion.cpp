@@ -3,7 +3,7 @@
 #include "objetivo.h"
 #include "semillas_obras.h"
 
-#include "core/autoguardado.h"
+#include "work/autoguardado.h"
 #include "platform/dialogos.h"
 
 using namespace qlm;

@@ -1,7 +1,7 @@
 // ESRI ASCII elevation grids: header and heights as any program or a damaged disk left them.
 #include "objetivo.h"
 
-#include "exchange/rejilla_asc.h"
+#include "kernels/rejilla_asc.h"
 
 using namespace qlm;
 

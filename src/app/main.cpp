@@ -5,7 +5,7 @@
 #include "shell/arranque.h"
 #include "shell/componentes.h"
 #include "shell/f_qlm.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -1,7 +1,7 @@
 #include "commands/acotar_lado.h"
 
-#include "commands/sel_estado.h"
-#include "shell/ventana.h"
+#include "view/sel_estado.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

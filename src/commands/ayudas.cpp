@@ -1,16 +1,16 @@
 #include "commands/ayudas.h"
-#include "shell/espera.h"
+#include "work/espera.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/raton.h"
 #include "commands/teclado.h"
-#include "commands/vista_servicios.h"
+#include "model/vista_servicios.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -1,19 +1,19 @@
 #include "commands/bandas.h"
 
 #include "commands/etiquetas.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_rectangulos.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QPointF>
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // a polyline and its side under the cursor.
 #pragma once
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // line under the cursor.
 #pragma once
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 
 #include <cstdint>
 

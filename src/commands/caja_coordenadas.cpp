@@ -2,16 +2,16 @@
 #include "commands/teclado.h"
 
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "commands/raton.h"
-#include "commands/vista_servicios.h"
+#include "model/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -1,7 +1,7 @@
 #include "commands/clic_planta.h"
 
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QImage>
 #include <QString>

@@ -2,16 +2,16 @@
 
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/ordenes_estado.h"
 #include "commands/ordenes_servicios.h"
-#include "commands/vista_servicios.h"
+#include "model/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/mover_estado.h"
+#include "view/mover_estado.h"
 #include "view/redibujo_ligero.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <limits>
 

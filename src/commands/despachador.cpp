@@ -1,6 +1,6 @@
 #include "commands/despachador.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/comandos_tabla.h"
 #include "commands/info_rapida.h"
 #include "commands/lateral_ordenes.h"
@@ -13,9 +13,9 @@
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "commands/ordenes_servicios.h"
-#include "shell/autoguardado_reloj.h"
-#include "shell/cierre.h"
-#include "shell/ventana.h"
+#include "work/autoguardado_reloj.h"
+#include "commands/cierre.h"
+#include "work/ventana.h"
 #include "view/redibujo_servicios.h"
 
 #include <limits>

@@ -1,16 +1,16 @@
 #include "commands/dos_puntos.h"
 
 #include "commands/bandas.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "commands/vista_servicios.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "model/vista_servicios.h"
 #include "view/transformaciones.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/poli_barra.h"
 #include "platform/picture.h"
-#include "view/vista.h"
-#include "shell/ventana.h"
+#include "work/vista.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

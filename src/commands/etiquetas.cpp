@@ -1,10 +1,10 @@
 #include "commands/etiquetas.h"
 
 #include "commands/comandos_tabla.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
-#include "shell/ventana.h"
+#include "work/fichero_estado.h"
+#include "work/ventana.h"
 
 #include <QDir>
 #include <QFileInfo>

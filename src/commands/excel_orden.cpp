@@ -2,9 +2,9 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
-#include "core/importar_dibujos.h"
-#include "core/proceso.h"
+#include "work/guardas.h"
+#include "work/importar_dibujos.h"
+#include "work/proceso.h"
 #include "exchange/excel.h"
 #include "platform/dialogos.h"
 

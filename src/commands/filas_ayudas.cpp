@@ -4,7 +4,7 @@
 #include "commands/filas.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/raton.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"

@@ -6,7 +6,7 @@
 #include "model/bloques_editar.h"
 #include "model/bloques_formato.h"
 #include "model/bloques_insertar.h"
-#include "output/cajetin.h"
+#include "model/cajetin.h"
 #include "view/redibujo.h"
 
 namespace qlm {

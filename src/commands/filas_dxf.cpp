@@ -1,7 +1,7 @@
 // Rows of the CAD exchange: the drawing written to DXF in plan or with heights, a DXF drawing read
 // into the work, the CAD product chosen, and what would be sent to and taken from a CAD program.
 #include "commands/filas.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "exchange/cad_enlace.h"
 #include "exchange/dxf_exporta.h"

@@ -8,7 +8,7 @@
 #include "commands/dos_puntos.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "core/estado.h"
 #include "road/guitarra_ordenes.h"

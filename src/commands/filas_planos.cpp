@@ -1,12 +1,12 @@
 // Rows of the sheets, printing and PDF: the drawing, its sheet formats and the folders of
 // profiles and sections to PDF, the printer, the coordinate grid and the sheets of sections.
 #include "commands/filas.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "output/cuadricula.h"
-#include "output/impresora.h"
+#include "view/impresora.h"
 #include "output/pdf_ordenes.h"
-#include "output/planos.h"
-#include "shell/preferencias.h"
+#include "kernels/planos.h"
+#include "output/preferencias.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
 

@@ -3,7 +3,7 @@
 // (5407).
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "road/plataforma_construye.h"
 

@@ -3,7 +3,7 @@
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "model/autocroquis.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "model/poli_mover.h"
 #include "model/rototraslacion.h"
 #include "model/puntos_renumera.h"

@@ -5,7 +5,7 @@
 #include "commands/iniciar.h"
 #include "commands/lateral_ordenes.h"
 #include "commands/sel_polis_editar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "model/figuras.h"
@@ -13,7 +13,7 @@
 #include "model/poli_numeros_orden.h"
 #include "model/poli_colores.h"
 #include "model/poli_suprime.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo.h"
 #include "platform/dialogos.h"
 

@@ -3,13 +3,13 @@
 // the vertices of a picked polyline.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "core/estado.h"
 #include "road/acuerdos_automaticos.h"
 #include "road/ajustar_kv.h"
 #include "view/desplazamiento.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -4,7 +4,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "core/estado.h"
 #include "road/interseccion_transversales.h"

@@ -4,7 +4,7 @@
 #include "commands/acotar_lado.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/acotar_poli.h"
 #include "model/cotas_raton.h"
 #include "model/textos_crear.h"

@@ -2,10 +2,10 @@
 // the mouse engine.
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "commands/vista_servicios.h"
-#include "commands/sel_estado.h"
+#include "model/vista_servicios.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 #include "terrain/acopio_ordenes.h"
 #include "terrain/distancia_dos_puntos.h"

@@ -1,7 +1,7 @@
 // Point edits that keep the pickers' grids in step (see Edicion_Puntos in sel_indices.h).
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
 #include "commands/etiquetas.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/captura_punto.h"
 #include "commands/seleccion_ops.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/ordenes_estado.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/raton.h"
@@ -16,7 +16,7 @@
 #include "model/poli_barra.h"
 #include "platform/dialogos.h"
 #include "road/perfil_ventana.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -2,13 +2,13 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/pinta_sombreado.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "commands/pasos.h"
 #include "model/bloques_editar.h"
 #include "model/bloques_insertar.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
 #include "view/marcas.h"

@@ -2,14 +2,14 @@
 #include "commands/filas.h"  // L
 #include "commands/dos_puntos.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/sel_ventana.h"
 #include "commands/seleccion_ops.h"
 #include "model/figuras.h"
 #include "view/pinta_rectangulos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -2,7 +2,7 @@
 // it, and while points are taken in pairs each pair adds the points whose numbers run between.
 #include "commands/captura_punto.h"
 #include "commands/pasos.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
 #include "model/polilinea_anade.h"
 

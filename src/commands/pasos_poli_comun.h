@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/busca_polilinea.h"
-#include "commands/dos_punen.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "model/dos_punen.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 
 #include <QString>

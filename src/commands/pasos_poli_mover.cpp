@@ -1,7 +1,7 @@
 // Steps of the commands that move one picked polyline: dragged by two clicks, shifted by typed
 // increments, or retyped as a list of point numbers.
-#include "commands/dos_punen.h"
-#include "commands/interaccion.h"
+#include "model/dos_punen.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "model/poli_mover.h"
 

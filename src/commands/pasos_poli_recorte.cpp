@@ -5,13 +5,13 @@
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
 #include "commands/pasos_poli_comun.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "model/poli_recortar.h"
 #include "model/poli_vertices.h"
 #include "view/pinta_rayo.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -2,10 +2,10 @@
 // points outside or inside deleted, the inside emptied, and points at its crossings.
 #include "commands/cruz_ventana.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "commands/sel_ventana.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "model/poli_vaciar.h"
 

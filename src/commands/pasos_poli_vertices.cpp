@@ -6,7 +6,7 @@
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
 #include "commands/pasos_poli_comun.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "model/poli_segmentos.h"
 #include "model/poli_tipos.h"
 #include "model/poli_unir.h"

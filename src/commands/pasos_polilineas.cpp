@@ -1,6 +1,6 @@
 // Clicks of the commands that act on one picked polyline: the press hands the polyline under the
 // cursor over in `Pol_Pulsada`, and the release runs the tool on it.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
 #include "commands/sel_enfoca.h"

@@ -1,6 +1,6 @@
 // Previews of the selection being moved or copied: at every mouse move the clean copy of the
 // picture comes back and the selection is painted shifted to the cursor.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "model/pol_edicion_raton.h"
 #include "view/redibujo_ligero.h"

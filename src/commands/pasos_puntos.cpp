@@ -5,7 +5,7 @@
 #include "model/punto_mover.h"
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
 #include "model/punto_editar.h"
 #include "model/puntos_clic.h"

@@ -6,9 +6,9 @@
 #include "commands/captura_punto.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "model/acotar_poli.h"
 #include "model/cotas_coordenadas.h"
 #include "model/cotas_raton.h"
@@ -20,7 +20,7 @@
 #include "model/textos_raton.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -3,7 +3,7 @@
 #include "commands/ordenes_estado.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

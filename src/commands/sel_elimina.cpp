@@ -1,8 +1,8 @@
 #include "commands/sel_elimina.h"
 
 #include "commands/sel_entorno.h"
-#include "commands/seleccion_estado.h"
-#include "commands/sel_indices.h"
+#include "work/seleccion_estado.h"
+#include "work/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/picture.h"

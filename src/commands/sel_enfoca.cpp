@@ -3,13 +3,13 @@
 
 #include "commands/busca_polilinea.h"
 #include "commands/sel_entorno.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/transformaciones.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "commands/sel_entorno.h"
 
-#include "commands/seleccion_estado.h"
-#include "commands/sel_estado.h"
+#include "work/seleccion_estado.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
-#include "shell/ventana.h"
-#include "view/vista.h"
+#include "work/ventana.h"
+#include "work/vista.h"
 
 
 namespace qlm {

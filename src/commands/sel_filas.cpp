@@ -5,7 +5,7 @@
 #include "commands/busca_triangulo.h"
 #include "commands/captura_punto.h"
 #include "commands/filas.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/pasos.h"
@@ -13,7 +13,7 @@
 #include "commands/sel_enfoca.h"
 #include "commands/sel_mover.h"
 #include "commands/seleccion_ops.h"
-#include "commands/vista_servicios.h"
+#include "model/vista_servicios.h"
 #include "view/marcas.h"
 #include "view/vista_3d.h"
 

@@ -1,10 +1,10 @@
 #include "commands/sel_mover.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/sel_copia.h"
 #include "commands/sel_entorno.h"
-#include "commands/sel_estado.h"
-#include "commands/seleccion_estado.h"
+#include "view/sel_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
@@ -13,7 +13,7 @@
 #include "platform/dialogos.h"
 #include "model/pol_edicion_raton.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/marcas.h"
 #include "view/pintores.h"
 

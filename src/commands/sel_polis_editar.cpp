@@ -3,7 +3,7 @@
 #include "commands/sel_entorno.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "model/capas_actualiza.h"
 #include "platform/dialogos.h"
 

@@ -1,11 +1,11 @@
 // What a press on the drawing does to the selection while no command is pending: the polyline
 // under the cursor joins the selection, and the second press of a selection window selects by it.
 #include "commands/busca_polilinea.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/ordenes_servicios.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/sel_ventana.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 
 namespace qlm {

@@ -1,7 +1,7 @@
 // The selection record's own operations.
 #include "commands/sel_entorno.h"
-#include "commands/sel_estado.h"
-#include "commands/seleccion_estado.h"
+#include "view/sel_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
 #include "view/redibujo_ligero.h"

@@ -1,15 +1,15 @@
 // The polyline highlight in its modes, and the vertex list without repeats.
 #include "commands/busca_polilinea.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/sel_entorno.h"
-#include "commands/sel_estado.h"
-#include "view/vista.h"
+#include "view/sel_estado.h"
+#include "work/vista.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "view/transformaciones.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 
 #include <QPointF>

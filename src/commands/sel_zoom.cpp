@@ -1,8 +1,8 @@
 #include "commands/sel_zoom.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/sel_entorno.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/estado.h"
 #include "platform/picture.h"

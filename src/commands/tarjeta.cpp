@@ -3,8 +3,8 @@
 #include "commands/comandos_tabla.h"
 #include "commands/etiquetas.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
-#include "shell/ventana.h"
+#include "work/fichero_estado.h"
+#include "work/ventana.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "core/utilidades.h"
 
-#include "core/empaquetado.h"
+#include "core/estado.h"
 
 namespace qlm {
 
@@ -54,7 +54,5 @@ void Linea_Lista_Anade2(double x1, double y1, double x2, double y2, double a, do
     l.A[i] = a;
     l.B[i] = b;
 }
-
-void Estado_Paso() { Metodo_Decodifica(W.Ver_Flags.Terreno.MDT_Metodo, W.MDT_Color_Por_Pol); }
 
 } // namespace qlm

@@ -1,7 +1,7 @@
 #include "exchange/cad_enlace.h"
 
-#include "core/guardas.h"
-#include "exchange/cad_productos.h"
+#include "work/guardas.h"
+#include "kernels/cad_productos.h"
 #include "exchange/puente_cad.h"
 #include "model/capas_nombres.h"
 #include "platform/ajustes.h"
@@ -9,8 +9,8 @@
 #include "platform/sistema.h"
 #include "core/error_vb.h"
 #include "road/perfiles_estado.h"
-#include "shell/ajustes_shell.h"
-#include "shell/ventana.h"
+#include "view/ajustes_shell.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

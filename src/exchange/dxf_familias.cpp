@@ -3,14 +3,14 @@
 #include "core/colores.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "exchange/arco_dxf.h"
-#include "exchange/escritor_dxf.h"
-#include "terrain/flechas_pendiente.h"
+#include "kernels/escritor_dxf.h"
+#include "view/flechas_pendiente.h"
 #include "terrain/mdt_pol.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
-#include "view/vista.h"
+#include "work/pintores_estado.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <cmath>

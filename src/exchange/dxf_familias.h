@@ -4,7 +4,7 @@
 // arrays and hands plain values to the writer.
 #pragma once
 
-#include "terrain/caras3d.h"
+#include "view/caras3d.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "exchange/dxf_perfil.h"
 
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "core/ficheros.h"
-#include "exchange/escritor_dxf.h"
+#include "kernels/escritor_dxf.h"
 #include "model/capas_nombres.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"

@@ -1,8 +1,8 @@
 #include "exchange/ejemplo_foto.h"
 
 #include "core/claves.h"
-#include "core/ejemplos.h"
-#include "core/empaquetado.h"
+#include "work/ejemplos.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "road/eje_tablas.h"
+#include "exchange/eje_tablas.h"
 
 #include <QByteArray>
 #include <QDateTime>

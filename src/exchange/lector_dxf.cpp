@@ -2,7 +2,7 @@
 
 #include "core/colores.h"
 #include "core/numeros_texto.h"
-#include "exchange/curvas_dxf.h"
+#include "kernels/curvas_dxf.h"
 #include "platform/cp1252.h"
 
 #include <QHash>

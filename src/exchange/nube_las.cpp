@@ -1,6 +1,6 @@
 #include "exchange/nube_las.h"
 
-#include "exchange/nube_laz.h"
+#include "kernels/nube_laz.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,10 +2,10 @@
 
 #include "core/error_vb.h"
 #include "core/ficheros.h"
-#include "core/guardas.h"
-#include "core/importar_dibujos.h"
+#include "work/guardas.h"
+#include "work/importar_dibujos.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"

@@ -1,7 +1,7 @@
 #include "model/acotar_poli.h"
 
-#include "commands/interaccion.h"
-#include "commands/seleccion_estado.h"
+#include "view/interaccion.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"

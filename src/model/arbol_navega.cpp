@@ -1,15 +1,15 @@
 #include "model/arbol_navega.h"
 #include "road/perfil_ventana.h"
 
-#include "core/deshacer.h"
-#include "core/empaquetado.h"
+#include "work/deshacer.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
-#include "model/dibujo_busca_tipo.h"
+#include "work/dibujo_busca_tipo.h"
 #include "model/polilineas_crea.h"
 #include "platform/dialogo_propiedades.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "model/arbol_ordena.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "model/arbol_ordenes.h"
 #include "model/arbol_trabajo.h"
 #include "platform/cede.h"

@@ -1,13 +1,13 @@
 #include "model/arbol_trabajo.h"
 #include "shell/panel_textos.h"
 
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
-#include "core/nuevo_trabajo.h"
-#include "shell/ventana.h"
+#include "work/nuevo_trabajo.h"
+#include "work/ventana.h"
 
 #include <algorithm>
 #include <functional>

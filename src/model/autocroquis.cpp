@@ -2,7 +2,7 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "model/capas_actualiza.h"
 #include "platform/dialogos.h"
 #include "view/redibujo.h"

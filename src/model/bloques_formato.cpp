@@ -1,14 +1,14 @@
 #include "model/bloques_formato.h"
 
 #include "core/dibujo_datos1.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/fichero_anadir.h"
+#include "work/fichero_anadir.h"
 #include "core/ficheros.h"
 #include "model/arbol_trabajo.h"
 #include "model/bloques_insertar.h"
-#include "output/cajetin.h"
+#include "model/cajetin.h"
 #include "output/formatos.h"
 
 namespace qlm {

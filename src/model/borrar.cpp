@@ -2,10 +2,10 @@
 
 #include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
-#include "commands/sel_listas.h"
-#include "commands/seleccion_estado.h"
+#include "model/sel_listas.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
-#include "core/deshacer.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"

@@ -6,7 +6,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "view/gdi.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "model/capa_elimina.h"
 
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/capas_lista.h"
 
 namespace qlm {

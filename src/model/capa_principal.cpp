@@ -1,15 +1,15 @@
 #include "model/capa_principal.h"
 
-#include "core/deshacer.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "model/capa_elimina.h"
 #include "model/capas_actualiza.h"
-#include "model/capas_estado.h"
+#include "view/capas_estado.h"
 #include "model/capas_ordenes.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 
 namespace qlm {

@@ -2,11 +2,11 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
-#include "model/capas_estado.h"
+#include "work/limpieza.h"
+#include "view/capas_estado.h"
 #include "model/capas_nombres.h"
-#include "shell/shell_estado.h"
-#include "shell/ventana.h"
+#include "model/shell_estado.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

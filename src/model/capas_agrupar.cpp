@@ -1,16 +1,16 @@
 #include "model/capas_agrupar.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/capas_actualiza.h"
-#include "model/capas_estado.h"
+#include "view/capas_estado.h"
 #include "model/capas_nombres.h"
 #include "model/poli_colores.h"
 #include "model/poli_suprime.h"
 #include "platform/dialogos.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QHash>
 

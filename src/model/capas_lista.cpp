@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/capas_crea.h"
-#include "model/capas_estado.h"
+#include "view/capas_estado.h"
 
 namespace qlm {
 

@@ -1,7 +1,7 @@
 #include "model/cotas_coordenadas.h"
 
 #include "commands/captura_punto.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "model/textos_comun.h"

@@ -1,8 +1,8 @@
 #include "model/cotas_raton.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -10,10 +10,10 @@
 #include "model/textos_comun.h"
 #include "model/textos_estado.h"
 #include "platform/dialogo_propiedades.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QHash>
 #include <cmath>

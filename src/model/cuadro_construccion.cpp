@@ -1,8 +1,8 @@
 #include "model/cuadro_construccion.h"
 
 #include "core/colores.h"
-#include "core/constructores.h"
-#include "core/deshacer.h"
+#include "work/constructores.h"
+#include "work/deshacer.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "model/capas_crea.h"

@@ -1,7 +1,7 @@
 #include "model/elimina_polilinea.h"
 
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 
 namespace qlm {

@@ -1,8 +1,8 @@
 #include "model/figuras.h"
 
-#include "commands/interaccion.h"
-#include "commands/vista_servicios.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "model/vista_servicios.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "model/puntos_busca.h"
 

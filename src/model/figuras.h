@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "model/ventana_fija.h"
+#include "work/ventana_fija.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "model/panel_obra.h"
 
 #include "commands/despachador.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 #include "view/redibujo.h"

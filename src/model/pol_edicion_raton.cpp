@@ -1,6 +1,6 @@
 #include "model/pol_edicion_raton.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/estado.h"
 #include "view/arcos.h"
 

@@ -1,16 +1,16 @@
 #include "model/poli_barra.h"
 
 #include "commands/captura_punto.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/teclado.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
-#include "core/limpieza.h"
+#include "work/guardas.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "model/polilinea_anade.h"
 #include "model/puntos_campos.h"
@@ -20,7 +20,7 @@
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "platform/dialogos.h"
 #include "view/redibujo_ligero.h"
 

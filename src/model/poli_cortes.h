@@ -3,8 +3,8 @@
 // sides of a click. Kernels on coordinate spans; no state, no drawing.
 #pragma once
 
-#include "commands/sel_indices.h"
-#include "model/poli_geometria.h"
+#include "work/sel_indices.h"
+#include "view/poli_geometria.h"
 
 #include <cstdint>
 #include <span>

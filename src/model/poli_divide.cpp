@@ -1,17 +1,17 @@
 #include "model/poli_divide.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
 #include "core/z_interpola.h"
-#include "model/poli_geometria.h"
+#include "view/poli_geometria.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "terrain/mdt_tocado.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

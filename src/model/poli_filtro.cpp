@@ -2,15 +2,15 @@
 
 #include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/cede.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/pinta_rectangulos.h"
 
 #include <algorithm>

@@ -1,18 +1,18 @@
 #include "model/poli_mover.h"
 
-#include "commands/dos_punen.h"
+#include "model/dos_punen.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
-#include "commands/sel_indices.h"
+#include "view/interaccion.h"
+#include "work/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "model/puntos_campos.h"
 #include "platform/dialogos.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 #include <vector>

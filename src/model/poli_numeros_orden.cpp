@@ -1,7 +1,7 @@
 #include "model/poli_numeros_orden.h"
 
 #include "core/error_vb.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "model/poli_numeros.h"
 #include "model/puntos_campos.h"
 #include "platform/dialogos.h"

@@ -1,18 +1,18 @@
 #include "model/poli_paralelas.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
-#include "model/poli_geometria.h"
+#include "view/poli_geometria.h"
 #include "model/polilineas_crea.h"
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 #include <vector>

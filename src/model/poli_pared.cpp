@@ -1,12 +1,12 @@
 #include "model/poli_pared.h"
 
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "model/poli_geometria.h"
+#include "view/poli_geometria.h"
 #include "model/poli_paralelas.h"
 #include "model/polilineas_crea.h"
 #include "platform/ajustes.h"
@@ -15,7 +15,7 @@
 #include "view/en3d_estado.h"
 #include "view/flecha.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <vector>

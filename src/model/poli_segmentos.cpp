@@ -1,10 +1,10 @@
 #include "model/poli_segmentos.h"
 
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
-#include "commands/vista_servicios.h"
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/seleccion_estado.h"
+#include "model/vista_servicios.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/poli_suprime.h"
@@ -13,7 +13,7 @@
 #include "platform/picture.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "view/redibujo_ligero.h"

@@ -1,9 +1,9 @@
 #include "model/poli_tipos.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "platform/dialogos.h"
 #include "view/redibujo.h"
 

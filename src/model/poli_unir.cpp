@@ -1,13 +1,13 @@
 #include "model/poli_unir.h"
 
-#include "commands/dos_punen.h"
-#include "commands/interaccion.h"
+#include "model/dos_punen.h"
+#include "view/interaccion.h"
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/poli_cortes.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "model/poli_suprime.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "model/polilinea_anade.h"
 #include "model/poli_barra.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "commands/vista_servicios.h"
+#include "model/vista_servicios.h"
 
 #include <cstdlib>
 

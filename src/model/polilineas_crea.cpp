@@ -1,6 +1,6 @@
 #include "model/polilineas_crea.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "view/en3d_estado.h"

@@ -2,17 +2,17 @@
 
 #include "commands/captura_punto.h"
 #include "commands/etiquetas.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "core/deshacer.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/mover_estado.h"
+#include "view/mover_estado.h"
 #include "view/marcas.h"
 #include "view/pintores.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
-#include "shell/ventana.h"
+#include "work/vista.h"
+#include "work/ventana.h"
 
 #include <algorithm>
 

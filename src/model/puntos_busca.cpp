@@ -1,7 +1,7 @@
 #include "model/puntos_busca.h"
 
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 
 #include <cmath>

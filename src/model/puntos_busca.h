@@ -1,7 +1,7 @@
 // Lookups of an existing point at a position, used to reuse points when shapes are made.
 #pragma once
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 
 #include <cstdint>
 #include <vector>

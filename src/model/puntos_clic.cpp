@@ -3,12 +3,12 @@
 #include "commands/captura_punto.h"
 #include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
-#include "commands/vista_servicios.h"
-#include "core/deshacer.h"
+#include "work/seleccion_estado.h"
+#include "model/vista_servicios.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 
 namespace qlm {

@@ -2,9 +2,9 @@
 
 #include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
-#include "core/deshacer.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

@@ -2,7 +2,7 @@
 
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/capas_crea.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"

@@ -1,7 +1,7 @@
 #include "model/puntos_filtros.h"
 
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/capas_crea.h"

@@ -1,17 +1,17 @@
 #include "model/puntos_repetidos.h"
 
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/celdas_barrido.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "core/ordenar.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <cmath>
 #include <utility>

@@ -1,13 +1,13 @@
 #include "model/puntos_replanteo.h"
 
 #include "commands/iniciar.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
-#include "core/dibujos_obra.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
+#include "work/dibujos_obra.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "model/capas_crea.h"
 #include "model/puntos_seleccion.h"
@@ -15,9 +15,9 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "road/bases_propiedades.h"
+#include "model/bases_propiedades.h"
 #include "view/redibujo.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -1,6 +1,6 @@
 #include "model/puntos_seleccion.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/estado.h"
 
 #include <algorithm>

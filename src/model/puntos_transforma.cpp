@@ -1,7 +1,7 @@
 #include "model/puntos_transforma.h"
 
 #include "commands/iniciar.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogo_propiedades.h"

@@ -1,12 +1,12 @@
 #include "model/recorte_contorno.h"
 
-#include "commands/sel_impacto.h"
-#include "core/constructores.h"
+#include "model/sel_impacto.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/poli_cortes.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // own texts or codes.
 #pragma once
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 #include "core/registros.h"
 #include "model/puntos_busca.h"
 

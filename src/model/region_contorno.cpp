@@ -1,7 +1,7 @@
 #include "model/region_contorno.h"
 
-#include "commands/sel_indices.h"
-#include "core/constructores.h"
+#include "work/sel_indices.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/puntos_busca.h"

@@ -1,15 +1,15 @@
 #include "model/replanteo_eje_dibuja.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/registros.h"
-#include "model/bloques_codigo.h"
+#include "view/bloques_codigo.h"
 #include "model/bloques_insertar.h"
 #include "platform/picture.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
-#include "view/vista.h"
+#include "work/pintores_estado.h"
+#include "work/vista.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "model/rotulos_superficie.h"
 
 #include "core/colores.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"

@@ -1,6 +1,6 @@
 #include "model/solidos.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "model/poli_paralelas.h"
 #include "model/polilineas_crea.h"

@@ -6,11 +6,11 @@
 #include "model/textos_estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
-#include "shell/ajustes_shell.h"
-#include "shell/shell_estado.h"
-#include "shell/ventana.h"
+#include "view/ajustes_shell.h"
+#include "model/shell_estado.h"
+#include "work/ventana.h"
 #include "view/pintores.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

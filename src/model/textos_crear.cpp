@@ -1,8 +1,8 @@
 #include "model/textos_crear.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -11,11 +11,11 @@
 #include "model/textos_estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
-#include "shell/ajustes_shell.h"
-#include "shell/shell_estado.h"
+#include "view/ajustes_shell.h"
+#include "model/shell_estado.h"
 #include "terrain/mdt_tocado.h"
 #include "view/marcas.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // cursor only.
 #pragma once
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 #include "core/estado.h"
 
 #include <cstdint>

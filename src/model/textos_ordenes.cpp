@@ -1,7 +1,7 @@
 #include "model/textos_ordenes.h"
 
 #include "commands/captura_punto.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

@@ -1,8 +1,8 @@
 #include "model/textos_raton.h"
 
-#include "commands/busqueda.h"
-#include "commands/interaccion.h"
-#include "commands/seleccion_estado.h"
+#include "model/busqueda.h"
+#include "view/interaccion.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -12,7 +12,7 @@
 #include "model/textos_indice.h"
 #include "view/en3d_estado.h"
 #include "view/marcas.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

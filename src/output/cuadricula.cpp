@@ -3,7 +3,7 @@
 // never adds to the drawing.
 #include "output/cuadricula.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -12,9 +12,9 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "view/pinta_lienzo.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

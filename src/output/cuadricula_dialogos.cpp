@@ -6,7 +6,7 @@
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
-#include "shell/preferencias.h"
+#include "output/preferencias.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "output/listados.h"
 
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
-#include "output/fechas.h"
-#include "output/impresora.h"
-#include "output/membrete.h"
+#include "work/fichero_estado.h"
+#include "kernels/fechas.h"
+#include "view/impresora.h"
+#include "kernels/membrete.h"
 #include "platform/fuentes.h"
 #include "shell/ayuda.h"
 

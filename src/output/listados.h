@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "output/trabajo_impresion.h"
+#include "view/trabajo_impresion.h"
 
 #include <QColor>
 #include <QFont>

@@ -10,7 +10,7 @@
 
 #include "core/registros.h"
 #include "core/estado.h"
-#include "output/trabajo_impresion.h"
+#include "view/trabajo_impresion.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The cell sheet of sections: the profiles (or typical sections) in one grid of equal cells.
-#include "output/planos.h"
+#include "kernels/planos.h"
 
-#include "core/constructores.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

@@ -1,4 +1,4 @@
-#include "output/planos.h"
+#include "kernels/planos.h"
 
 #include "core/error_vb.h"
 

@@ -12,7 +12,7 @@
 #include "road/rasante_calculo.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

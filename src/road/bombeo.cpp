@@ -1,6 +1,6 @@
 #include "road/bombeo.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -9,7 +9,7 @@
 #include "road/peralte_ajustes.h"
 #include "view/pintores.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "road/cajeo_inserta.h"
 
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/sumar_dibujo.h"
+#include "work/sumar_dibujo.h"
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"
 #include "road/bombeo.h"

@@ -1,13 +1,13 @@
 #include "road/cajeo_modificado.h"
 
-#include "core/constructores.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
 #include "road/cajeo_estado.h"
-#include "shell/espera.h"
+#include "work/espera.h"
 #include "terrain/inserta_dibujo.h"
 
 #include <cmath>

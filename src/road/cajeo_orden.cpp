@@ -2,10 +2,10 @@
 
 #include "commands/despachador.h"
 #include "core/dibujo_datos1.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_agrupar.h"
 #include "platform/dialogos.h"

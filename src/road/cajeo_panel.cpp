@@ -1,6 +1,6 @@
 #include "road/cajeo_panel.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -12,8 +12,8 @@
 #include "road/peralte_ajustes.h"
 #include "road/cajeo_volumen.h"
 #include "road/rasante_obra.h"
-#include "shell/ventana.h"
-#include "view/pintores_estado.h"
+#include "work/ventana.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 
 #include <QTimer>

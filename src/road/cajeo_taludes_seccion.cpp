@@ -12,7 +12,7 @@
 #include "view/extremos.h"
 #include "view/gdi.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
 
 #include <array>

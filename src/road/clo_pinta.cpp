@@ -8,10 +8,10 @@
 #include "road/eje_cache.h"
 #include "road/eje_estado.h"
 #include "road/obra_lineal_servicios.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_eje.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

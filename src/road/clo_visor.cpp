@@ -1,7 +1,7 @@
 #include "road/clo_visor.h"
 #include "view/miniatura.h"
 
-#include "core/ejemplos.h"
+#include "work/ejemplos.h"
 #include "core/ficheros.h"
 #include "platform/dialogos.h"
 

@@ -1,6 +1,6 @@
 // Automatic circular fillets: the largest arc that fits at each vertex of a polyline, changed in a
 // table if the user wishes, and a new polyline that follows the legs and the arcs.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -8,10 +8,10 @@
 #include "model/capas_crea.h"
 #include "model/elimina_polilinea.h"
 #include "platform/editor_eje.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 #include <vector>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/registros.h"
-#include "road/eje_ajustes_datos.h"
+#include "kernels/eje_ajustes_datos.h"
 
 #include <QString>
 #include <cstdint>

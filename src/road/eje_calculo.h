@@ -9,8 +9,8 @@
 // computation carries on, as the program's element routines do.
 #pragma once
 
-#include "road/eje_ajustes_datos.h"
-#include "road/eje_tablas.h"
+#include "kernels/eje_ajustes_datos.h"
+#include "exchange/eje_tablas.h"
 
 #include <QPointF>
 #include <QString>

@@ -1,6 +1,6 @@
 // The curves at an axis's vertices edited in the table editor, and the computed axis drawn as a
 // polyline through its stations.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -13,7 +13,7 @@
 #include "road/eje_ajustes.h"
 #include "road/eje_calculo.h"
 #include "road/eje_estado.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 #include "view/redibujo_ligero.h"
 
 #include <optional>

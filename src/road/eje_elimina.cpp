@@ -6,9 +6,9 @@
 #include "platform/editor_eje.h"
 #include "platform/picture.h"
 #include "road/eje_calculo.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/estado.h"
-#include "road/eje_ajustes_datos.h"
-#include "road/eje_tablas.h"
+#include "kernels/eje_ajustes_datos.h"
+#include "exchange/eje_tablas.h"
 
 #include <QString>
 #include <cstdint>

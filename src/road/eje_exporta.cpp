@@ -1,6 +1,6 @@
 // The computed axes as plain entities of the drawing, for the CAD exports: a two-point line for
 // each section mark, a polyline through every station and the labels as texts.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
@@ -9,9 +9,9 @@
 #include "road/eje_ajustes.h"
 #include "road/eje_calculo.h"
 #include "road/eje_estado.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 #include "view/en3d_estado.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -1,15 +1,15 @@
 // The current axis reversed with its grade line, and the modified terrain of the axes.
-#include "commands/poli_tipo_hay.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "view/poli_tipo_hay.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 #include "road/eje_calculo.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 #include "road/obra_lineal_servicios.h"
-#include "shell/espera.h"
+#include "work/espera.h"
 #include "view/redibujo.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "road/ejemplo_cajeo.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "road/cajeo_orden.h"

@@ -2,16 +2,16 @@
 #include "road/ejemplo_cajeo.h"
 #include "road/ejemplo_rasante.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/dibujo_datos1.h"
-#include "core/ejemplos.h"
-#include "core/empaquetado.h"
+#include "work/ejemplos.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
-#include "core/nuevo_trabajo.h"
+#include "work/limpieza.h"
+#include "work/nuevo_trabajo.h"
 #include "platform/picture.h"
 #include "road/eje_ajustes.h"
-#include "terrain/calcula_mdt.h"
+#include "kernels/calcula_mdt.h"
 
 #include <cmath>
 #include <vector>

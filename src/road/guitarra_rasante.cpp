@@ -1,14 +1,14 @@
 // The band table of terrain and grade line, and the terrain line resampled at a spacing.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "road/guitarra.h"
 #include "road/lote_trabajo.h"
 #include "road/perfil_consultas.h"
-#include "road/perfil_rasante.h"
+#include "view/perfil_rasante.h"
 #include "road/rasante_densa.h"
 
 #include <algorithm>

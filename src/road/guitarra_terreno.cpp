@@ -1,8 +1,8 @@
 // The band table of a terrain line alone: columns on its vertices or every S metres.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "road/guitarra.h"

@@ -1,7 +1,7 @@
 #include "road/interseccion_transversales.h"
 
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"

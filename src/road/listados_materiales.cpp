@@ -1,12 +1,12 @@
 // The material volume listing, several page texts delivered together, and the .LON export.
 #include "road/listados_obra.h"
 
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "core/ficheros.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/poli_medidas.h"
 #include "output/listado_paginas.h"
 #include "output/listados.h"

@@ -2,10 +2,10 @@
 #include "road/listados_obra.h"
 
 #include "core/dibujo_datos1.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "core/ficheros.h"
 #include "output/listado_paginas.h"
 #include "output/listados.h"

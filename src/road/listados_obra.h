@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include <QString>
 #include <cstdint>

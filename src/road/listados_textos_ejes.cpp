@@ -1,6 +1,6 @@
 // The plan and grade-line alignment listings, the typical-section listing and the cover page of
 // the listings printed together.
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include "core/numeros_texto.h"
 

@@ -1,5 +1,5 @@
 // The terrain listings of the cross profiles, the composite longitudinal and the .LON text.
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include "core/numeros_texto.h"
 

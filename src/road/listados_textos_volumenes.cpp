@@ -1,5 +1,5 @@
 // The earthwork and material volume listings, by average end areas between consecutive profiles.
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include "core/numeros_texto.h"
 

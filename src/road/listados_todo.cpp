@@ -2,13 +2,13 @@
 // them.
 #include "road/listados_obra.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "output/listado_paginas.h"
 #include "output/listados.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 
 namespace qlm {

@@ -24,7 +24,7 @@
 #pragma once
 
 #include "core/registros.h"
-#include "road/corte_terreno.h"
+#include "terrain/corte_terreno.h"
 #include "road/perfil_datos.h"
 
 #include <QString>

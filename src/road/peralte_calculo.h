@@ -14,7 +14,7 @@
 #pragma once
 
 #include "road/peralte_ajustes.h"
-#include "road/tramos_indice.h"
+#include "kernels/tramos_indice.h"
 
 #include <QString>
 #include <cstdint>

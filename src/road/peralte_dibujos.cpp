@@ -1,7 +1,7 @@
 #include "road/peralte_dibujos.h"
 
-#include "core/constructores.h"
-#include "core/dibujos_obra.h"
+#include "work/constructores.h"
+#include "work/dibujos_obra.h"
 #include "core/error_vb.h"
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"

@@ -1,7 +1,7 @@
 #include "road/peralte_obra.h"
 
 #include "core/error_vb.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "road/eje_estado.h"
 

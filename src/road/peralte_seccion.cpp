@@ -1,7 +1,7 @@
 #include "road/peralte_seccion.h"
 
-#include "core/constructores.h"
-#include "core/deshacer.h"
+#include "work/constructores.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/intersecciones.h"

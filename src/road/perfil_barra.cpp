@@ -2,11 +2,11 @@
 
 #include "commands/busca_polilinea.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
-#include "core/dibujos_obra.h"
+#include "view/interaccion.h"
+#include "work/dibujos_obra.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "exchange/cad_enlace.h"
 #include "exchange/dxf_perfil.h"
 #include "platform/picture.h"
@@ -14,7 +14,7 @@
 #include "road/perfil_crea_dibujo.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/transformaciones.h"
 
 #include <vector>

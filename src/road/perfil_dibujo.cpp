@@ -8,8 +8,8 @@
 #include "core/numeros_texto.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
-#include "shell/ajustes_shell.h"
-#include "terrain/colores_z.h"
+#include "view/ajustes_shell.h"
+#include "view/colores_z.h"
 
 #include <algorithm>
 #include <cmath>

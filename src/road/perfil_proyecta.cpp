@@ -6,7 +6,7 @@
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 #include "road/perfil_consultas.h"
-#include "road/perfil_rasante.h"
+#include "view/perfil_rasante.h"
 #include "road/rasante_densa.h"
 #include "view/desplazamiento.h"
 

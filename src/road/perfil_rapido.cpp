@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
-#include "road/corte_terreno.h"
+#include "terrain/corte_terreno.h"
 #include "road/perfiles_estado.h"
 #include "terrain/mdt_rectas.h"
 #include "terrain/mdt_tocado.h"

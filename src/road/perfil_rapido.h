@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/arreglo.h"
-#include "road/corte_terreno.h"
+#include "terrain/corte_terreno.h"
 
 #include <cstdint>
 

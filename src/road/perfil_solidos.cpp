@@ -1,6 +1,6 @@
 #include "road/perfil_solidos.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/posicion.h"
 #include "road/perfil_barra.h"

@@ -1,9 +1,9 @@
 #include "road/plataforma_aislada.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "platform/dialogos.h"
 #include "road/plataforma_nucleo.h"
 

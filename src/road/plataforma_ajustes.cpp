@@ -1,6 +1,6 @@
 #include "road/plataforma_ajustes.h"
 
-#include "commands/poli_cotas.h"
+#include "road/poli_cotas.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

@@ -1,10 +1,10 @@
 #include "road/plataforma_bisecciones.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "road/perfil_rapido.h"
 #include "road/plataforma_nucleo.h"
 

@@ -3,11 +3,11 @@
 // tolerance, and the starting terrain with the last platform set into it.
 #include "road/plataforma_construye.h"
 
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "model/poli_medidas.h"
 #include "model/poli_suprime.h"
@@ -19,7 +19,7 @@
 #include "terrain/mdt_rectas.h"
 #include "terrain/volumen_2_mdt.h"
 #include "terrain/volumenes_estado.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 #include "view/tri_color_capa.h"
 #include "view/zoom.h"

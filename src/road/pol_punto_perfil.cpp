@@ -1,12 +1,12 @@
 #include "road/pol_punto_perfil.h"
 
-#include "commands/vista_servicios.h"
-#include "core/constructores.h"
+#include "model/vista_servicios.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
-#include "core/marca_xor.h"
+#include "work/marca_xor.h"
 #include "platform/picture.h"
 
 namespace qlm {

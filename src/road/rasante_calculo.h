@@ -12,7 +12,7 @@
 #pragma once
 
 #include "road/perfil_consultas.h"
-#include "road/tramos_indice.h"
+#include "kernels/tramos_indice.h"
 
 #include <QPointF>
 #include <QString>

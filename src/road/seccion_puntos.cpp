@@ -1,6 +1,6 @@
 #include "road/seccion_puntos.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/puntos_arreglos.h"
 

@@ -1,10 +1,10 @@
 #include "road/secciones_obra.h"
 
 #include "core/dibujo_datos1.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "core/fichero_estado.h"
-#include "core/proceso.h"
+#include "work/fichero_estado.h"
+#include "work/proceso.h"
 #include "model/arbol_ordena.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"

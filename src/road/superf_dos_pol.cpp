@@ -1,10 +1,10 @@
 #include "road/superf_dos_pol.h"
 
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "model/capas_crea.h"
 #include "platform/ajustes.h"

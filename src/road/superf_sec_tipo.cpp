@@ -1,7 +1,7 @@
 #include "road/superf_sec_tipo.h"
 
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

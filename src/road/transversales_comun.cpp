@@ -1,6 +1,6 @@
 #include "road/transversales_comun.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/numeros_texto.h"

@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
@@ -17,7 +17,7 @@
 #include "road/secciones_obra.h"
 #include "road/transversales_comun.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/transformaciones.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "road/transversales_lee.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "platform/cp1252.h"
 #include "platform/dialogo_fichero.h"

@@ -2,13 +2,13 @@
 // lines of each section drawing of a two-model run, by average end areas, listed in a document.
 #include "road/transversales_2mdt.h"
 
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "road/secciones_obra.h"
 #include "road/superf_dos_pol.h"

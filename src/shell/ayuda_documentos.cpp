@@ -2,11 +2,11 @@
 
 #include "commands/etiquetas.h"
 #include "core/error_vb.h"
-#include "core/fichero_estado.h"
-#include "core/guardas.h"
+#include "work/fichero_estado.h"
+#include "work/guardas.h"
 #include "platform/dialogos.h"
 #include "shell/menu_estado.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 
 #include <QGuiApplication>
 #include <QImage>

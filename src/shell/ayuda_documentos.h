@@ -3,7 +3,7 @@
 // of every command with its icon, caption, help text and illustration (command "8031").
 #pragma once
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QString>
 #include <QTextDocument>

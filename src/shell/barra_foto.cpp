@@ -1,7 +1,7 @@
 #include "shell/barra_foto.h"
 
 #include "commands/foto_ordenes.h"
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "platform/dialogos.h"
 #include "platform/posicion.h"
 #include "shell/disposicion.h"

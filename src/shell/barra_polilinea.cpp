@@ -1,6 +1,6 @@
 #include "shell/barra_polilinea.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/teclado.h"
 #include "model/poli_barra.h"
 #include "platform/ajustes.h"

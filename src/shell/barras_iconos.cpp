@@ -4,7 +4,7 @@
 #include "commands/despachador.h"
 #include "commands/tarjeta.h"
 #include "core/error_vb.h"
-#include "core/importar_dibujos.h"
+#include "work/importar_dibujos.h"
 #include "platform/ajustes.h"
 #include "platform/cp1252.h"
 #include "platform/dialogos.h"
@@ -23,7 +23,7 @@
 #include "shell/menu_principal.h"
 #include "shell/panel_entidades.h"
 #include "shell/personaliza_iconos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 
 #include <QBoxLayout>

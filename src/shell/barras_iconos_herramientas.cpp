@@ -10,7 +10,7 @@
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
 #include "shell/personaliza_iconos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QFrame>
 #include <QTimer>

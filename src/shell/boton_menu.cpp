@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 namespace qlm {
 

@@ -1,8 +1,8 @@
 #include "shell/cajas_dist_ang.h"
 
 #include "commands/ayudas.h"
-#include "commands/dos_punen.h"
-#include "commands/interaccion.h"
+#include "model/dos_punen.h"
+#include "view/interaccion.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 

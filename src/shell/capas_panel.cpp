@@ -5,16 +5,16 @@
 #include "shell/iconos_fijos.h"
 
 #include "commands/despachador.h"
-#include "core/deshacer.h"
+#include "work/deshacer.h"
 #include "model/capa_principal.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_editor.h"
-#include "model/capas_estado.h"
+#include "view/capas_estado.h"
 #include "model/capas_ordenes.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "shell/f_qlm.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 
 #include <QEvent>

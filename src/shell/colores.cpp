@@ -1,12 +1,12 @@
 #include "shell/colores.h"
-#include "shell/preferencias.h"
+#include "output/preferencias.h"
 
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "shell/ajustes_shell.h"
-#include "shell/shell_estado.h"
-#include "shell/ventana.h"
+#include "view/ajustes_shell.h"
+#include "model/shell_estado.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 
 #include <QAbstractButton>

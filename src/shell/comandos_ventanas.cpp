@@ -9,10 +9,10 @@
 #include "shell/ayuda.h"
 #include "shell/idioma.h"
 #include "shell/menu_estado.h"
-#include "shell/propiedades_rapidas.h"
-#include "shell/shell_estado.h"
-#include "shell/ventana.h"
-#include "view/vista.h"
+#include "commands/propiedades_rapidas.h"
+#include "model/shell_estado.h"
+#include "work/ventana.h"
+#include "work/vista.h"
 
 namespace qlm {
 

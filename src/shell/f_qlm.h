@@ -5,7 +5,7 @@
 
 #include "shell/disposicion.h"
 #include "shell/panel_lateral.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,13 +1,13 @@
 // The rows of the command chain that the menus, the languages and the help answer.
 #include "commands/filas.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "shell/barras_iconos.h"
 #include "shell/ayuda.h"
 #include "shell/ayuda_documentos.h"
 #include "shell/comandos_ventanas.h"
 #include "shell/componentes.h"
 #include "shell/idioma.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -1,9 +1,9 @@
 // The rows of the command chain and the click steps that the property panels and the settings
 // dialogs answer.
 #include "commands/filas.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "shell/preferencias.h"
+#include "output/preferencias.h"
 
 namespace qlm {
 

@@ -1,11 +1,11 @@
 // The rows of the command chain that the main window answers: exit, the autosave period, the
 // icon bars and side panel, the background colour, the point label colours and the help.
 #include "commands/filas.h"
-#include "shell/autoguardado_reloj.h"
+#include "work/autoguardado_reloj.h"
 #include "shell/ayuda.h"
 #include "shell/colores.h"
-#include "shell/shell_estado.h"
-#include "shell/ventana.h"
+#include "model/shell_estado.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

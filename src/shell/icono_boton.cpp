@@ -1,7 +1,7 @@
 #include "shell/icono_boton.h"
 
 #include "commands/etiquetas.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "platform/ajustes.h"
 #include "platform/fuentes.h"
 #include "shell/barras_estado.h"

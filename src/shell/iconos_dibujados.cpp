@@ -3,7 +3,7 @@
 #include "commands/comandos_tabla.h"
 #include "shell/iconos_ficheros.h"
 #include "shell/iconos_panel.h"
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 #include "shell/menu_estado.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "shell/iconos_ficheros.h"
 
 #include "core/ficheros.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "platform/cp1252.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_herramientas.h"
 #include "shell/iconos_marcas.h"

@@ -18,7 +18,7 @@
 #include "shell/iconos_herramientas.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 #include "shell/panel_entidades.h"
 
 #include <QBoxLayout>

@@ -1,15 +1,15 @@
 #include "shell/iconos_marcas.h"
 
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 #include "shell/icono_boton.h"
 #include "shell/menu_estado.h"
-#include "shell/shell_estado.h"
-#include "terrain/terreno_vista.h"
+#include "model/shell_estado.h"
+#include "view/terreno_vista.h"
 #include "view/en3d_estado.h"
-#include "view/pintores_estado.h"
-#include "view/vista.h"
+#include "work/pintores_estado.h"
+#include "work/vista.h"
 
 namespace qlm {
 

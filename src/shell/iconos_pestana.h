@@ -5,7 +5,7 @@
 // time. Pure layout in twips: the caller measures the icons.
 #pragma once
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QString>
 #include <cstdint>

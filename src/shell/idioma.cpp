@@ -6,13 +6,13 @@
 #include "core/error_vb.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 #include "shell/idioma_fichero.h"
 #include "shell/idioma_qt.h"
 #include "shell/menu_estado.h"
 #include "shell/panel_textos.h"
-#include "shell/shell_estado.h"
-#include "shell/ventana.h"
+#include "model/shell_estado.h"
+#include "work/ventana.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -4,7 +4,7 @@
 // in the layout the reader reads back.
 #pragma once
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,14 +9,14 @@
 
 #include "commands/caja_coordenadas.h"
 #include "commands/info_rapida.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/ordenes_estado.h"
 #include "commands/raton.h"
 #include "commands/teclado.h"
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 #include "shell/tarjeta_vista.h"
 #include "view/en3d_decora.h"
 

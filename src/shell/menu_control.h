@@ -4,7 +4,7 @@
 // decides what a click does (menu_principal.h).
 #pragma once
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QStringList>
 #include <QWidget>

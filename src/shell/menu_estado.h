@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QHash>
 #include <QString>

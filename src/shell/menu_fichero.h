@@ -22,7 +22,7 @@
 // Alto_Separador.
 #pragma once
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // with its code; the second button raises Menu_Icono with the button's index and code.
 #pragma once
 
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 
 #include <QObject>
 #include <array>

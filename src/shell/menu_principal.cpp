@@ -3,16 +3,16 @@
 #include "commands/despachador.h"
 #include "commands/tarjeta.h"
 #include "core/error_vb.h"
-#include "core/ficheros_recientes.h"
+#include "work/ficheros_recientes.h"
 #include "platform/ajustes.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 #include "shell/boton_menu.h"
 #include "shell/disposicion.h"
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_fichero.h"
 #include "shell/menu_iconos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QApplication>
 #include <QDir>

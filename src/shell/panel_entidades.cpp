@@ -1,13 +1,13 @@
 #include "shell/panel_entidades.h"
 #include "shell/panel_textos.h"
 
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 
 #include "commands/comandos_tabla.h"
 #include "commands/lateral_ordenes.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/bloques_cuenta.h"
+#include "view/bloques_cuenta.h"
 #include "core/numeros_texto.h"
 #include "shell/disposicion.h"
 #include "shell/icono_boton.h"
@@ -15,11 +15,11 @@
 #include "shell/iconos_herramientas.h"
 #include "shell/iconos_panel.h"
 #include "shell/idioma.h"
-#include "shell/shell_estado.h"
-#include "terrain/terreno_vista.h"
+#include "model/shell_estado.h"
+#include "view/terreno_vista.h"
 #include "view/rotulos.h"
-#include "view/vista.h"
-#include "view/pintores_estado.h"
+#include "work/vista.h"
+#include "work/pintores_estado.h"
 
 #include <QComboBox>
 #include <QIcon>

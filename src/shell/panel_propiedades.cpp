@@ -1,10 +1,10 @@
 #include "shell/panel_propiedades.h"
 
-#include "commands/seleccion_estado.h"
-#include "core/deshacer.h"
+#include "work/seleccion_estado.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "model/poli_medidas.h"
 #include "platform/ajustes.h"

@@ -2,7 +2,7 @@
 
 #include "commands/comandos_tabla.h"
 #include "core/error_vb.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/dialogos.h"
 #include "shell/barras_estado.h"
 #include "shell/barras_iconos.h"
@@ -11,7 +11,7 @@
 #include "shell/iconos_ficheros.h"
 #include "shell/menu_control.h"
 #include "shell/menu_estado.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QApplication>
 #include <QFrame>

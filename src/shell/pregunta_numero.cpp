@@ -3,7 +3,7 @@
 // it with Esc, while the rest of the window waits.
 #include "shell/f_qlm.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/numeros_texto.h"
 #include "shell/area_dibujo.h"
 #include "shell/disposicion.h"

@@ -1,6 +1,6 @@
 #include "shell/punteros_dibujo.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "view/desplazamiento.h"

@@ -1,13 +1,13 @@
 // What the 3D view changes in the main window: an open drop-down closed, its tab, the open/close
 // icon of the bars, the vertical bar and the vertical exaggeration shown in the top bar.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "shell/area_dibujo.h"
 #include "shell/barras_iconos.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
 #include "shell/menu_control.h"
-#include "shell/menu_datos.h"
+#include "commands/menu_datos.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"

@@ -1,7 +1,7 @@
 #include "terrain/acopio.h"
 
-#include "commands/sel_impacto.h"
-#include "commands/sel_indices.h"
+#include "model/sel_impacto.h"
+#include "work/sel_indices.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "core/numeros_texto.h"

@@ -1,15 +1,15 @@
 #include "terrain/curvas_ordenes.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "model/polilineas_crea.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "terrain/curvado.h"
 #include "terrain/curvas_medida.h"
 #include "terrain/curvas_rotulos.h"
@@ -18,8 +18,8 @@
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
-#include "commands/interaccion.h"
+#include "work/vista.h"
+#include "view/interaccion.h"
 
 #include <QLocale>
 #include <algorithm>

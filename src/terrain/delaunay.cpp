@@ -4,8 +4,8 @@
 #include "terrain/circulo_barrido.h"
 #include "terrain/malla_delaunay.h"
 #include "terrain/motor_triangulacion.h"
-#include "terrain/orden_hilbert.h"
-#include "terrain/predicados_enteros.h"
+#include "kernels/orden_hilbert.h"
+#include "kernels/predicados_enteros.h"
 
 #include <algorithm>
 #include <cmath>

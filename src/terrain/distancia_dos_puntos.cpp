@@ -1,10 +1,10 @@
 #include "terrain/distancia_dos_puntos.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 

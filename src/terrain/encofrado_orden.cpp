@@ -1,10 +1,10 @@
 #include "terrain/encofrado_orden.h"
 
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "core/ordenar.h"
 #include "model/capas_crea.h"

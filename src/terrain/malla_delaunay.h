@@ -5,7 +5,7 @@
 // one of higher rank stays.
 #pragma once
 
-#include "terrain/predicados_enteros.h"
+#include "kernels/predicados_enteros.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "terrain/maxima_pendiente.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -8,7 +8,7 @@
 #include "model/polilineas_crea.h"
 #include "terrain/rotura.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QHash>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // three such lines that close a triangle with no other line end inside it become a triangle.
 #pragma once
 
-#include "terrain/mdt_de_polilineas_busqueda.h"
+#include "kernels/mdt_de_polilineas_busqueda.h"
 
 #include <cstdint>
 #include <vector>

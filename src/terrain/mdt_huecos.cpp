@@ -1,9 +1,9 @@
 #include "terrain/mdt_huecos.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/dialogos.h"
 #include "terrain/mdt_pol.h"
 #include "terrain/triang_pol.h"

@@ -3,8 +3,8 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/ordenar.h"
-#include "core/proceso.h"
-#include "terrain/mdt_estado.h"
+#include "work/proceso.h"
+#include "work/mdt_estado.h"
 #include "terrain/motor_triangulacion.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "terrain/mdt_rectas.h"
 
 #include "core/error_vb.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "terrain/mdt_tocado.h"
 
-#include "commands/busqueda.h"
-#include "commands/sel_impacto.h"
-#include "commands/sel_indices.h"
+#include "model/busqueda.h"
+#include "model/sel_impacto.h"
+#include "work/sel_indices.h"
 #include "core/estado.h"
-#include "terrain/mdt_estado.h"
+#include "work/mdt_estado.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "terrain/motor_rotura.h"
 
-#include "terrain/predicados_reales.h"
+#include "kernels/predicados_reales.h"
 
 #include <algorithm>
 #include <array>

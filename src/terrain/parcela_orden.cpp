@@ -1,9 +1,9 @@
 #include "terrain/parcela_orden.h"
 
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

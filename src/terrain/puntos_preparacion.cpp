@@ -5,9 +5,9 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "core/orden_radix.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/cede.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +143,8 @@ int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t
 } // namespace qlm
 
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
-#include "core/guardas.h"
+#include "work/seleccion_estado.h"
+#include "work/guardas.h"
 #include "model/capas_crea.h"
 #include "platform/dialogos.h"
 

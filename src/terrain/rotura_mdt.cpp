@@ -1,17 +1,17 @@
 #include "terrain/rotura_mdt.h"
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "terrain/triang_pol.h"
 #include "terrain/triangulacion_rapida.h"
 #include "model/polilineas_crea.h"
-#include "terrain/mdt_estado.h"
+#include "work/mdt_estado.h"
 #include "view/desplazamiento.h"
 
 #include <algorithm>

@@ -4,13 +4,13 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/cede.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
-#include "terrain/mdt_estado.h"
+#include "work/ventana.h"
+#include "work/mdt_estado.h"
 
 #include <QStringList>
 

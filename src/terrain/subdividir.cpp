@@ -1,15 +1,15 @@
 #include "terrain/subdividir.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/z_interpola.h"
 #include "model/capas_crea.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/mdt_ordena.h"
 #include "view/redibujo_ligero.h"
 

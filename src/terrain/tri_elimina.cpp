@@ -1,15 +1,15 @@
 #include "terrain/tri_elimina.h"
 
 #include "commands/captura_punto.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
-#include "core/limpieza.h"
+#include "work/guardas.h"
+#include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "terrain/perimetro_mdt.h"
-#include "terrain/predicados_reales.h"
+#include "kernels/predicados_reales.h"
 #include "view/redibujo.h"
 
 #include <algorithm>

@@ -2,13 +2,13 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/marca_xor.h"
+#include "work/marca_xor.h"
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "terrain/mdt_huecos.h"
 #include "view/redibujo_ligero.h"
 

@@ -4,12 +4,12 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "core/orden_radix.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "terrain/delaunay.h"
-#include "terrain/mdt_estado.h"
+#include "work/mdt_estado.h"
 
 #include <QTime>
 #include <algorithm>

@@ -2,13 +2,13 @@
 
 #include "commands/busca_polilinea.h"
 #include "commands/iniciar.h"
-#include "commands/sel_impacto.h"
+#include "model/sel_impacto.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "core/ordenar.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "model/poli_medidas.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
@@ -16,7 +16,7 @@
 #include "terrain/volumenes_estado.h"
 #include "view/gdi.h"
 #include "view/marcas.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "view/arcos.h"
 #include "view/en3d_estado.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -2,7 +2,7 @@
 
 #include "core/claves.h"
 #include "core/estado.h"
-#include "terrain/colores_z.h"
+#include "view/colores_z.h"
 
 #include <cmath>
 

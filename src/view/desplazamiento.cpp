@@ -4,13 +4,13 @@
 #include "core/estado.h"
 #include "platform/cede.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 
 #include <cmath>

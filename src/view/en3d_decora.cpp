@@ -1,16 +1,16 @@
 #include "view/en3d_decora.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_sombra.h"
 #include "view/giro_3d.h"
 #include "view/proyeccion_3d.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QPainter>
 #include <QPointF>

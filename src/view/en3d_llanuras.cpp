@@ -3,7 +3,7 @@
 #include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "core/registros.h"
-#include "terrain/colores_mdt.h"
+#include "view/colores_mdt.h"
 #include "view/en3d_estado.h"
 
 #include <algorithm>

@@ -4,17 +4,17 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "output/papel.h"
+#include "view/papel.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
-#include "shell/ventana.h"
-#include "terrain/colores_z.h"
+#include "work/ventana.h"
+#include "view/colores_z.h"
 #include "terrain/mdt_tocado.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

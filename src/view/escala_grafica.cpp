@@ -3,18 +3,18 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "output/papel.h"
+#include "view/papel.h"
 #include "platform/ajustes.h"
 #include "platform/picture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/extremos.h"
 #include "view/gdi.h"
 #include "view/marcas.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,17 +2,17 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "exchange/foto_estado.h"
-#include "model/bloques_cuenta.h"
+#include "view/foto_estado.h"
+#include "view/bloques_cuenta.h"
 #include "model/capas_crea.h"
-#include "model/ventana_fija.h"
-#include "road/obra_lineal_estado.h"
+#include "work/ventana_fija.h"
+#include "view/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
 #include "view/limites_3d.h"
 #include "view/pinta_geometria.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <cmath>

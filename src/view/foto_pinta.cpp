@@ -1,6 +1,6 @@
 #include "view/foto_pinta.h"
 
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -7,9 +7,9 @@
 #include "view/giro_3d.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

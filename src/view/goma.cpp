@@ -4,9 +4,9 @@
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "view/pinta_geometria.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

@@ -6,10 +6,10 @@
 #include "platform/picture.h"
 #include "view/pinta_puntos.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QPointF>
 

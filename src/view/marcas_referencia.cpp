@@ -1,12 +1,12 @@
 #include "view/marcas_referencia.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/marcas.h"
 #include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 

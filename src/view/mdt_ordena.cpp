@@ -1,11 +1,11 @@
 #include "view/mdt_ordena.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/orden_radix.h"
-#include "core/proceso.h"
-#include "shell/ventana.h"
+#include "work/proceso.h"
+#include "work/ventana.h"
 #include "view/en3d_orden.h"
 #include "view/tri_color_capa.h"
 

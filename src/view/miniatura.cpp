@@ -1,12 +1,12 @@
 #include "view/miniatura.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 #include "platform/picture.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 
 #include <cmath>
 #include <limits>

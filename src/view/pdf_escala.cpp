@@ -1,15 +1,15 @@
 #include "view/pdf_escala.h"
 
 #include "core/error_vb.h"
-#include "output/impresora.h"
-#include "output/trabajo_impresion.h"
+#include "view/impresora.h"
+#include "view/trabajo_impresion.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "view/extremos.h"
 #include "view/gdi.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 
 #include <QPainter>

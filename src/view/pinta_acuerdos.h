@@ -5,7 +5,7 @@
 
 #include "core/arreglo.h"
 #include "core/registros.h"
-#include "model/poli_geometria.h"
+#include "view/poli_geometria.h"
 
 #include <QPointF>
 #include <QString>

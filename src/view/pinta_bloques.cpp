@@ -1,12 +1,12 @@
 // The block painter: block instances ("**"), sheet formats ("***") with their sheet mask and
 // drawing references ("##"), each drawn from the auxiliary set loaded with its drawing, scaled
 // and turned about its base point: triangles, then polylines, then texts.
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/bloques_codigo.h"
+#include "view/bloques_codigo.h"
 #include "view/pinta_acuerdos.h"
-#include "model/mover_estado.h"
+#include "view/mover_estado.h"
 #include "platform/cede.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
@@ -16,9 +16,9 @@
 #include "view/en3d_estado.h"
 #include "view/en3d_sombra.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo_servicios.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/marcas.h"
 
 #include <cmath>

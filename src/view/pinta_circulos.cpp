@@ -7,7 +7,7 @@
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 
 #include <cmath>
 

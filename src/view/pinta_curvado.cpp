@@ -2,17 +2,17 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "model/mover_estado.h"
-#include "shell/ventana.h"
-#include "terrain/colores_z.h"
+#include "view/mover_estado.h"
+#include "work/ventana.h"
+#include "view/colores_z.h"
 #include "terrain/curvado_motor.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/giro_3d.h"
 #include "view/pinta_mdt_marco.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
 
 #include <QPainter>

@@ -5,11 +5,11 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/eje_cache.h"
-#include "road/obra_lineal_estado.h"
+#include "view/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
 
 #include <QLineF>

@@ -1,8 +1,8 @@
 #include "view/pinta_enlaces.h"
 
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/estado.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 
 namespace qlm::pinta {
 

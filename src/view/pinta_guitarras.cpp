@@ -1,7 +1,7 @@
 // Band tables under grade lines and typical-section grades, and the labels of grade lines.
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "road/perfil_rasante.h"
+#include "view/perfil_rasante.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"

@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "platform/fuentes.h"
 #include "view/pinta_geometria.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
 
 #include <QFontMetricsF>

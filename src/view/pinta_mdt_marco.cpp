@@ -1,14 +1,14 @@
 #include "view/pinta_mdt_marco.h"
 #include "view/en3d_estado.h"
 
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 #include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "platform/cede.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_orden.h"
 #include "view/gdi.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/transformaciones.h"
 
 #include <QPainter>

@@ -7,9 +7,9 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
-#include "exchange/foto_estado.h"
-#include "model/mover_estado.h"
+#include "work/limpieza.h"
+#include "view/foto_estado.h"
+#include "view/mover_estado.h"
 #include "road/ajustar_kv.h"
 #include "road/rasante_densa.h"
 #include "view/en3d_estado.h"
@@ -20,7 +20,7 @@
 #include "view/en3d_orden.h"
 #include "view/en3d_sombra.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/marcas.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // road kinds). Internal to the polyline painter's files.
 #pragma once
 
-#include "model/mover_estado.h"
+#include "view/mover_estado.h"
 #include "view/pinta_lienzo.h"
 
 #include <QString>

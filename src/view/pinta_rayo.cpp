@@ -4,11 +4,11 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "platform/picture.h"
 #include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 

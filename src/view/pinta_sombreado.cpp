@@ -2,10 +2,10 @@
 #include "view/en3d_estado.h"
 
 #include "core/estado.h"
-#include "terrain/colores_mdt.h"
+#include "view/colores_mdt.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <algorithm>
 

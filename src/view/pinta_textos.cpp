@@ -10,7 +10,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_textos.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/marcas.h"
 
 #include <cmath>

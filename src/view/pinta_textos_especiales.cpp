@@ -9,7 +9,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_textos.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 
 #include <cmath>
 

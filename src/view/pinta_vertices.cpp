@@ -3,12 +3,12 @@
 #include "core/error_vb.h"
 #include "view/en3d_estado.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
-#include "shell/ventana.h"
+#include "work/pintores_estado.h"
+#include "work/ventana.h"
 
 namespace qlm {
 

@@ -1,7 +1,7 @@
 // The road and terrain kinds of the polyline painter: what the painter itself draws for grade
 // lines, typical-section grades and axes.
 #include "core/estado.h"
-#include "road/perfil_rasante.h"
+#include "view/perfil_rasante.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/en3d_estado.h"

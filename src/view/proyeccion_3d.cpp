@@ -4,11 +4,11 @@
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 namespace qlm {
 

@@ -1,8 +1,8 @@
 #include "view/rotulos.h"
 
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/numeros_texto.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/redibujo.h"
 #include "view/pinta_enlaces.h"
 #include "view/redibujo_ligero.h"

@@ -1,9 +1,9 @@
 #include "view/transformaciones.h"
 
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 #include "platform/picture.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "view/vista_3d.h"
 
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
@@ -11,7 +11,7 @@
 #include "platform/picture.h"
 #include "shell/barras_iconos.h"
 #include "shell/menu_estado.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/en3d_claves.h"
 #include "view/en3d_estado.h"
 #include "view/limites_3d.h"

@@ -1,6 +1,6 @@
 #include "commands/arnes.h"
-#include "core/constructores.h"
-#include "core/deshacer.h"
+#include "work/constructores.h"
+#include "work/deshacer.h"
 #include "core/estado.h"
 #include "core/prueba_obra.h"
 #include "model/arbol_navega.h"

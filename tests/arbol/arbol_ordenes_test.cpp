@@ -1,5 +1,5 @@
 #include "commands/despachador.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "core/prueba_obra.h"
 #include "model/arbol_ordenes.h"

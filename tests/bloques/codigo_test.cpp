@@ -1,8 +1,8 @@
 // Block codes read, repaired and the block geometry scaled and turned about its base point.
 #include "core/estado.h"
-#include "model/bloques_codigo.h"
+#include "view/bloques_codigo.h"
 #include "model/bloques_insertar.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Block instances edited, moved and deleted; a block drawing's name and base point.
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/bloques_editar.h"
 #include "textos/obra_textos.h"
 

@@ -1,10 +1,10 @@
 // Sheet formats inserted as blocks with their title block, the title-block attributes and the
 // formats' names and recommended scales.
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/dibujo_datos1.h"
 #include "model/bloques_insertar.h"
-#include "output/cajetin.h"
+#include "model/cajetin.h"
 #include "output/formatos.h"
 #include "textos/obra_textos.h"
 

@@ -1,13 +1,13 @@
 // Blocks placed in the drawing: blocks of the work and of the shipped library following the cursor
 // and placed by a click, and another drawing shown as a red reference.
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/bloques_insertar.h"
 #include "qlm_rutas.h"
 #include "textos/obra_textos.h"
 #include "view/marcas.h"
-#include "view/pintores_estado.h"
-#include "view/vista.h"
+#include "work/pintores_estado.h"
+#include "work/vista.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/colores.h"
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "output/cajetin.h"
+#include "model/cajetin.h"
 #include "view/extremos.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Boxing a whole road: every section fitted with its slopes on the ground, the volumes listed and
 // kept with the work, the stake-out plan drawn, and the checks that stop the run.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/fichero_top.h"
 #include "core/dibujo_datos1.h"
 #include "platform/ajustes.h"

@@ -1,5 +1,5 @@
 // Balancing cut and fill by passes over the grade line, and the cut and fill zones of a platform.
-#include "core/dibujos_obra.h"
+#include "work/dibujos_obra.h"
 #include "obra_cajeo.h"
 #include "road/cajeo_compensa.h"
 #include "road/cajeo_estado.h"

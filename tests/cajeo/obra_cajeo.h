@@ -3,11 +3,11 @@
 // cross fall changes along the road, so that the sides go from fill to cut.
 #pragma once
 
-#include "core/constructores.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "core/nuevo_trabajo.h"
+#include "work/nuevo_trabajo.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "road/rasante_obra.h"

@@ -1,6 +1,6 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
 #include "core/dibujo_datos1.h"
-#include "core/dibujos_obra.h"
+#include "work/dibujos_obra.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
@@ -9,8 +9,8 @@
 #include "road/cajeo_panel.h"
 #include "road/eje_ajustes.h"
 #include "road/peralte_ajustes.h"
-#include "shell/ventana.h"
-#include "view/pintores_estado.h"
+#include "work/ventana.h"
+#include "work/pintores_estado.h"
 
 #include <QCoreApplication>
 #include <map>

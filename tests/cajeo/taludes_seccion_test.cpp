@@ -5,7 +5,7 @@
 #include "road/eje_estado.h"
 #include "view/pinta_prueba.h"
 #include "view/pintores.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/redibujo.h"
 
 

@@ -1,7 +1,7 @@
 #include "capas/capas_obra.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_agrupar.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 
 using namespace qlm;
 using namespace qlm::prueba;

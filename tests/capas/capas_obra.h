@@ -2,10 +2,10 @@
 #pragma once
 
 #include "commands/arnes.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "model/capas_estado.h"
+#include "view/capas_estado.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "capas/capas_obra.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_editor.h"
 #include "model/capas_ordenes.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 #include "view/en3d_estado.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 using namespace qlm;
 using namespace qlm::prueba;

@@ -1,5 +1,5 @@
 #include "capas/capas_obra.h"
-#include "core/deshacer.h"
+#include "work/deshacer.h"
 #include "model/capa_principal.h"
 #include "model/capas_actualiza.h"
 #include "shell/capas_panel.h"

@@ -1,5 +1,5 @@
 // The polyline segments that follow the selected points in the move and turn previews.
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "model/pol_edicion_raton.h"
 #include "sel_fixture.h"
 #include "view/arcos.h"

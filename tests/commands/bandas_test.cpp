@@ -4,9 +4,9 @@
 #include "commands/bandas.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_estado.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
-#include "view/vista.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // clicks with a height rule, and the pan steps that used to fall into the side-panel range.
 #include "arnes.h"
 #include "commands/iniciar.h"
-#include "model/ventana_fija.h"
+#include "work/ventana_fija.h"
 #include "platform/dialogos.h"
 #include "view/en3d_estado.h"
 

@@ -2,12 +2,12 @@
 // the newer move starts none of its own, and the handler runs again for the newest position,
 // ending as an uninterrupted move there would.
 #include "commands/busca_polilinea.h"
-#include "commands/busqueda.h"
+#include "model/busqueda.h"
 #include "commands/captura_punto.h"
 #include "commands/info_rapida.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/raton.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "platform/cede.h"
 #include "sel_fixture.h"
 #include "view/transformaciones.h"

@@ -4,7 +4,7 @@
 #include "commands/ordenes_estado.h"
 #include "commands/rastro_ordenes.h"
 #include "platform/ajustes.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The commands of the work files and the drawings of a work, run as the menu runs them: through
 // the dispatcher, with the user's answers scripted.
 #include "commands/despachador.h"
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
-#include "core/nuevo_trabajo.h"
+#include "work/nuevo_trabajo.h"
 #include "prueba_util.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The pickers' grids follow point edits without being rebuilt: boxes changed and ids renumbered
 // give the candidates a fresh build gives, and after moving, creating and deleting points the
 // point snap and the triangle under the cursor are what the plain scans find.
-#include "commands/busqueda.h"
+#include "model/busqueda.h"
 #include "commands/captura_punto.h"
 #include "commands/sel_elimina.h"
-#include "commands/sel_indices.h"
+#include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "terrain/mdt_tocado.h"
 #include "terrain/mdt_triangulo.h"

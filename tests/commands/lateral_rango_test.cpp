@@ -5,7 +5,7 @@
 #include "commands/lateral_ordenes.h"
 #include "core/estado.h"
 #include "view/redibujo_servicios.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/vista_prueba.h"
 #include "view/zoom.h"
 

@@ -1,6 +1,6 @@
 // The height range of a polyline, from its vertices and from the terrain model under it.
-#include "commands/poli_cotas.h"
-#include "core/constructores.h"
+#include "road/poli_cotas.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "terrain/mdt_rectas.h"
 

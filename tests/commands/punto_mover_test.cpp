@@ -2,11 +2,11 @@
 #include "arnes.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
-#include "commands/seleccion_estado.h"
-#include "model/mover_estado.h"
+#include "work/seleccion_estado.h"
+#include "view/mover_estado.h"
 #include "model/punto_mover.h"
 #include "sel_fixture.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

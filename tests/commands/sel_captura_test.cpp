@@ -1,11 +1,11 @@
 // The point snap, the selection-first snap and the snap switches.
-#include "commands/busqueda.h"
+#include "model/busqueda.h"
 #include "commands/captura_punto.h"
 #include "commands/cruz_ventana.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/iniciar.h"
-#include "commands/sel_estado.h"
-#include "commands/sel_indices.h"
+#include "view/sel_estado.h"
+#include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "view/desplazamiento.h"
 

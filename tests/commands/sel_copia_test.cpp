@@ -1,9 +1,9 @@
 // Copy buffer, selection file and paste; moving, rotating and mirroring the selection.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/sel_copia.h"
 #include "commands/sel_mover.h"
-#include "commands/seleccion_estado.h"
-#include "core/fichero_estado.h"
+#include "work/seleccion_estado.h"
+#include "work/fichero_estado.h"
 #include "platform/portapapeles.h"
 #include "prueba_util.h"
 #include "sel_fixture.h"

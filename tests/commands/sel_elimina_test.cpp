@@ -1,6 +1,6 @@
 // Deleting the selection, against a plain oracle on random drawings.
 #include "commands/sel_elimina.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "model/elimina_polilinea.h"
 #include "sel_fixture.h"
 

@@ -1,7 +1,7 @@
 // The polyline table editor and the locators' write-back: what the editor hands back is checked
 // before the drawing is touched.
 #include "commands/sel_enfoca.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/sel_polis_editar.h"
 #include "prueba_util.h"
 #include "sel_fixture.h"

@@ -1,9 +1,9 @@
 // Small drawings for the selection and picking tests.
 #pragma once
 
-#include "commands/sel_estado.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <array>

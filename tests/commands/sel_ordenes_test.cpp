@@ -2,11 +2,11 @@
 // and the commands that move, copy, turn and mirror what is selected, click by click.
 #include "arnes.h"
 #include "commands/iniciar.h"
-#include "commands/seleccion_estado.h"
-#include "commands/vista_servicios.h"
+#include "work/seleccion_estado.h"
+#include "model/vista_servicios.h"
 #include "platform/picture.h"
 #include "sel_fixture.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The polyline picker, its candidates under the cursor and the highlight.
 #include "commands/busca_polilinea.h"
-#include "commands/sel_impacto.h"
-#include "commands/sel_estado.h"
+#include "model/sel_impacto.h"
+#include "view/sel_estado.h"
 #include "platform/picture.h"
 #include "sel_fixture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,7 +1,7 @@
 // The triangle picker, its deletion and the diagonal flip; the contour under the cursor.
 #include "arnes.h"
 #include "commands/busca_triangulo.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "sel_fixture.h"
 
 #include <gtest/gtest.h>

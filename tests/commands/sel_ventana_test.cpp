@@ -1,9 +1,9 @@
 // Window, crossing, rotated-window and region selection; the region scale; the zoom window.
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "commands/sel_ventana.h"
 #include "commands/sel_zoom.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "sel_fixture.h"
 #include "view/desplazamiento.h"

@@ -6,7 +6,7 @@
 #include "commands/despachador.h"
 #include "commands/lateral_ordenes.h"
 #include "commands/pasos.h"
-#include "model/bloques_cuenta.h"
+#include "view/bloques_cuenta.h"
 #include "qlm_rutas.h"
 #include "sel_fixture.h"
 #include "shell/menu_fichero.h"

@@ -3,8 +3,8 @@
 #include "commands/etiquetas.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_estado.h"
-#include "commands/seleccion_estado.h"
-#include "core/fichero_estado.h"
+#include "work/seleccion_estado.h"
+#include "work/fichero_estado.h"
 
 #include <gtest/gtest.h>
 

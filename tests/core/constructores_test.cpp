@@ -1,4 +1,4 @@
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "view/en3d_estado.h"

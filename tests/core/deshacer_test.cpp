@@ -1,9 +1,9 @@
-#include "core/deshacer.h"
-#include "core/empaquetado.h"
+#include "work/deshacer.h"
+#include "work/empaquetado.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 #include "view/en3d_estado.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 using namespace qlm;
 

@@ -1,4 +1,4 @@
-#include "core/ejemplos.h"
+#include "work/ejemplos.h"
 #include "qlm_rutas.h"
 #include "core/estadistica.h"
 #include "core/fichero_top.h"

@@ -1,7 +1,7 @@
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "model/arbol_trabajo.h"
 
 #include <gtest/gtest.h>

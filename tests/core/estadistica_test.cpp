@@ -1,4 +1,4 @@
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estadistica.h"
 #include "core/estado.h"
 #include "prueba_util.h"

@@ -1,5 +1,5 @@
-#include "core/constructores.h"
-#include "core/exportar_dibujo.h"
+#include "work/constructores.h"
+#include "work/exportar_dibujo.h"
 #include "core/fichero_top.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"

@@ -1,10 +1,10 @@
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/colores.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/guardas.h"
+#include "work/guardas.h"
 #include "model/puntos_renumera.h"
-#include "output/impresora.h"
+#include "view/impresora.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>

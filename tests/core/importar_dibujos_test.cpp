@@ -1,7 +1,7 @@
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/fichero_top.h"
-#include "core/importar_dibujos.h"
-#include "model/anade_quiloma_sel.h"
+#include "work/importar_dibujos.h"
+#include "work/anade_quiloma_sel.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 

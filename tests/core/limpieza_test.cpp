@@ -1,8 +1,8 @@
-#include "commands/interaccion.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>

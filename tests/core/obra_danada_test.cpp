@@ -2,11 +2,11 @@
 // byte flipped, a count or a length blown up, a block of bytes pushed in. Every damaged copy
 // either opens as a whole, consistent work or gives one clear message and leaves the open work,
 // its caption and the recent list exactly as they were.
-#include "core/constructores.h"
-#include "core/empaquetado.h"
-#include "core/fichero_estado.h"
-#include "core/fichero_obra.h"
-#include "core/ficheros_recientes.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
+#include "work/fichero_estado.h"
+#include "work/fichero_obra.h"
+#include "work/ficheros_recientes.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"

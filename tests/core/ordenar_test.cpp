@@ -1,4 +1,4 @@
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "core/ordenar.h"
 #include "prueba_util.h"

@@ -1,10 +1,10 @@
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "prueba_util.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QApplication>
 #include <QKeyEvent>

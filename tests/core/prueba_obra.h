@@ -2,8 +2,8 @@
 // works built in memory.
 #pragma once
 
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 

@@ -1,6 +1,6 @@
-#include "core/constructores.h"
-#include "core/empaquetado.h"
-#include "core/sumar_dibujo.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
+#include "work/sumar_dibujo.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 

@@ -1,6 +1,6 @@
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/utm_orden.h"
+#include "work/utm_orden.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "view/marcas.h"

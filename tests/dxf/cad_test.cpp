@@ -3,7 +3,7 @@
 #include "commands/despachador.h"
 #include "dxf/prueba_dxf.h"
 #include "exchange/cad_enlace.h"
-#include "exchange/cad_productos.h"
+#include "kernels/cad_productos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The drawing to DXF: every family on its layer, the options honoured, heights or none, blocks
 // defined once, and the drawing left as it was; ezdxf judges the file.
 #include "dxf/prueba_dxf.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "exchange/dxf_exporta.h"
 
 #include <QFile>

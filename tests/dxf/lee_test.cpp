@@ -1,6 +1,6 @@
 // DXF drawings read: every entity kind of a drawing written by another program, what our own
 // export writes coming back, and damaged files refused with a message and nothing lost.
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "dxf/prueba_dxf.h"
 #include "exchange/dxf_exporta.h"
 #include "exchange/dxf_importa.h"

@@ -2,7 +2,7 @@
 // run on a file.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "textos/obra_textos.h"

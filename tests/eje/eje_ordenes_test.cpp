@@ -1,14 +1,14 @@
 // The axis commands on the work: conversion, curves table, fillets, reversal, removal, lookups.
 #include "obra_eje.h"
 
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "platform/editor_eje.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 
 using namespace qlm;
 

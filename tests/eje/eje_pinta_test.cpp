@@ -8,7 +8,7 @@
 #include "road/eje_cache.h"
 #include "road/eje_estado.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 // The regeneration of the linear work, the settings dialogs and the axis drawn for export.
 #include "obra_eje.h"
 
-#include "commands/interaccion.h"
-#include "core/fichero_obra.h"
+#include "view/interaccion.h"
+#include "work/fichero_obra.h"
 #include "qlm_rutas.h"
 #include "road/ejemplo_obra_lineal.h"
 #include "platform/dialogo_propiedades.h"
@@ -11,7 +11,7 @@
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
-#include "road/eje_ordenes.h"
+#include "kernels/eje_ordenes.h"
 #include "road/obra_lineal_ordenes.h"
 #include "road/obra_lineal_servicios.h"
 #include "view/redibujo.h"

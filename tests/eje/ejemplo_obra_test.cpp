@@ -1,5 +1,5 @@
 // The road work among the examples is the program's own, its contours and its axis compute whole.
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/fichero_top.h"
 #include "obra_eje.h"
 #include "qlm_rutas.h"

@@ -1,9 +1,9 @@
 // A new work with an empty settings store, and axis polylines made from coordinates and codes.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/nuevo_trabajo.h"
+#include "work/nuevo_trabajo.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 

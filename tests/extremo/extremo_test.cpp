@@ -2,9 +2,9 @@
 // by mouse clicks on the drawing area and typed into the coordinate box, and the drawing is
 // undone and redone.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
-#include "output/papel.h"
+#include "view/papel.h"
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"

@@ -6,7 +6,7 @@
 #include "puntos/dibujo_prueba.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
-#include "road/obra_lineal_estado.h"
+#include "view/obra_lineal_estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "prueba_util.h"

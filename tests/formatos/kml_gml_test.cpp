@@ -10,7 +10,7 @@
 #include "puntos/dibujo_prueba.h"
 #include "road/clo_pinta.h"
 #include "road/eje_calculo.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // that follows the file's own elements (measured both ways over dense points), with its name and
 // start chainage; and what the export writes reads back to the same geometry.
 #include "commands/despachador.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "exchange/landxml.h"
 #include "formatos/formatos_prueba.h"

@@ -1,13 +1,13 @@
 #include "commands/despachador.h"
 #include "core/estado.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "exchange/landxml.h"
 #include "model/capas_crea.h"
 #include "platform/dialogos.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <QFile>
 #include <QProcess>

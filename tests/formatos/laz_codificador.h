@@ -3,8 +3,8 @@
 // to 5, driven by the same state as their readers.
 #pragma once
 
-#include "exchange/laz_aritmetico.h"
-#include "exchange/laz_elementos.h"
+#include "kernels/laz_aritmetico.h"
+#include "kernels/laz_elementos.h"
 
 #include <array>
 #include <cmath>

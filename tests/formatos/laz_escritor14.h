@@ -2,7 +2,7 @@
 // every layer coded by an encoder of its own and kept only when its attribute changes in the chunk.
 #pragma once
 
-#include "exchange/laz_capas.h"
+#include "kernels/laz_capas.h"
 #include "laz_codificador.h"
 
 namespace qlm::laz_prueba {

@@ -1,6 +1,6 @@
 #include "commands/despachador.h"
 #include "commands/nubes_orden.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "exchange/nube_las.h"
 #include "formatos/formatos_prueba.h"

@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,16 +1,16 @@
 // The example work with a photo under the drawing: its files are the program's own, and opening
 // it lays the photo where its world file says.
 #include "../view/vista_prueba.h"
-#include "core/ejemplos.h"
+#include "work/ejemplos.h"
 #include "core/fichero_top.h"
 #include "exchange/ejemplo_foto.h"
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "exchange/foto_mundo.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "view/foto_pinta.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "platform/picture.h"
 
 #include <QFile>

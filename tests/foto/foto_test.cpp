@@ -3,17 +3,17 @@
 #include "../view/vista_prueba.h"
 #include "commands/despachador.h"
 #include "commands/foto_ordenes.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "commands/raton.h"
 #include "core/claves.h"
 #include "core/estado.h"
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "exchange/foto_mundo.h"
 #include "prueba_util.h"
 #include "view/foto_pinta.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QDir>
 #include <cmath>

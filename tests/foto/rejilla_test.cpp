@@ -3,7 +3,7 @@
 #include "../view/vista_prueba.h"
 #include "commands/rejilla_ordenes.h"
 #include "core/estado.h"
-#include "exchange/rejilla_asc.h"
+#include "kernels/rejilla_asc.h"
 #include "model/arbol_trabajo.h"
 #include "prueba_util.h"
 

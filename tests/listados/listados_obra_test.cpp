@@ -5,9 +5,9 @@
 #include "road/eje_estado.h"
 #include "road/listados_obra.h"
 
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "road/ficheros_seccion.h"
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include <QCoreApplication>
 #include <QFile>

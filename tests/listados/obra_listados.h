@@ -3,7 +3,7 @@
 // the grade line in its longitudinal drawing.
 #pragma once
 
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "core/numeros_texto.h"
 #include "salida/salida_prueba.h"
 

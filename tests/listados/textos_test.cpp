@@ -1,6 +1,6 @@
 // The road listings' texts against what they must read, character for character.
 #include "core/numeros_texto.h"
-#include "road/listados_textos.h"
+#include "kernels/listados_textos.h"
 
 #include <gtest/gtest.h>
 

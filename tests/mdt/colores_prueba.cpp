@@ -4,7 +4,7 @@
 
 #include "commands/despachador.h"
 #include "core/numeros_texto.h"
-#include "terrain/colores_z.h"
+#include "view/colores_z.h"
 #include "terrain/leyendas_mdt.h"
 #include "view/redibujo_ligero.h"
 #include "view/tri_color_capa.h"

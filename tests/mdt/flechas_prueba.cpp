@@ -4,12 +4,12 @@
 
 #include "commands/despachador.h"
 #include "commands/mdt_superficie.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "exchange/arco_dxf.h"
-#include "terrain/flechas_pendiente.h"
+#include "view/flechas_pendiente.h"
 #include "view/pinta_flechas.h"
-#include "view/pintores_estado.h"
-#include "view/vista.h"
+#include "work/pintores_estado.h"
+#include "work/vista.h"
 
 #include <QDir>
 #include <QFile>

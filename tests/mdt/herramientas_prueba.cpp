@@ -3,9 +3,9 @@
 #include "mdt_prueba.h"
 
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "view/interaccion.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "terrain/compara_z_mdt.h"
 #include "terrain/inserta_dibujo.h"
 #include "terrain/maxima_pendiente.h"

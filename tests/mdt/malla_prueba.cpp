@@ -4,11 +4,11 @@
 #include "mdt_prueba.h"
 
 #include "commands/despachador.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/z_interpola.h"
 #include "platform/ajustes.h"
 #include "terrain/malla.h"
-#include "commands/sel_impacto.h"
+#include "model/sel_impacto.h"
 #include "terrain/malla_rejilla.h"
 #include "terrain/modelo_tri.h"
 

@@ -4,7 +4,7 @@
 
 #include "commands/arnes.h"
 #include "commands/sel_fixture.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <array>

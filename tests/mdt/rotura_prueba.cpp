@@ -4,7 +4,7 @@
 #include "mdt_prueba.h"
 
 #include "commands/despachador.h"
-#include "core/limpieza.h"
+#include "work/limpieza.h"
 #include "terrain/rotura_mdt.h"
 
 #include <gtest/gtest.h>

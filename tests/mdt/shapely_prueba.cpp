@@ -3,8 +3,8 @@
 #include "mdt_prueba.h"
 
 #include "commands/despachador.h"
-#include "core/dibujos_obra.h"
-#include "core/empaquetado.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
 #include "prueba_util.h"
 
 #include <QProcess>

@@ -3,7 +3,7 @@
 #include "mdt_prueba.h"
 
 #include "commands/despachador.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "terrain/tri_elimina.h"
 
 #include <gtest/gtest.h>

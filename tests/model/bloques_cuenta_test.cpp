@@ -1,7 +1,7 @@
 // The count of block instances: points whose code begins "**" or "##".
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "model/bloques_cuenta.h"
+#include "view/bloques_cuenta.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Appending segments to the polyline drawn point by point, one by one or in index sequence.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "model/polilinea_anade.h"
 

@@ -2,7 +2,7 @@
 // points, and every crossing of the segment with an edge of that triangulation (and each end the
 // triangulation holds) is computed with exact constructions.
 #include "oraculo_cgal.h"
-#include "road/corte_terreno.h"
+#include "terrain/corte_terreno.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "modelo_prueba.h"
-#include "road/corte_terreno.h"
+#include "terrain/corte_terreno.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The band tables: stations, rows and captions, the two tables and their commands, and the
 // densified grade line they read.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "modelo_prueba.h"
 #include "prueba_util.h"
 #include "road/guitarra.h"

@@ -2,9 +2,9 @@
 // them, put into the section builder's cut or into the active drawing.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "road/corte_terreno.h"
+#include "terrain/corte_terreno.h"
 
 #include <array>
 #include <initializer_list>

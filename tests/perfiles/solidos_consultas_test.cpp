@@ -1,7 +1,7 @@
 // Solid spans along a line and a polyline; the lookups on longitudinal drawings; the grade line
 // carried onto the sections.
-#include "commands/interaccion.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "work/constructores.h"
 #include "model/polilineas_crea.h"
 #include "modelo_prueba.h"
 #include "prueba_util.h"

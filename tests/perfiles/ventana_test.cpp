@@ -1,6 +1,6 @@
 // The quick-profile window: placement, the picture's frame and statistics, the band points'
 // colours, the read-out and its plan marker, and the drawings made from the profile.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "model/arbol_trabajo.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
@@ -8,7 +8,7 @@
 #include "road/perfil_crea_dibujo.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 
 #include <QFile>
 #include <QProcess>

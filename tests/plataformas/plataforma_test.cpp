@@ -2,15 +2,15 @@
 // into the ground on its east side and fills on its west side; the slopes meet the plane where
 // the slope lines say, the isolated platform and the modified terrain are made, and the
 // balancing moves the platform by damped corrections.
-#include "core/dibujos_obra.h"
+#include "work/dibujos_obra.h"
 #include "core/numeros_texto.h"
 #include "road/plataforma_ajustes.h"
 #include "road/plataforma_construye.h"
 #include "road/plataforma_nucleo.h"
 #include "salida/salida_prueba.h"
-#include "terrain/calcula_mdt.h"
+#include "kernels/calcula_mdt.h"
 
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

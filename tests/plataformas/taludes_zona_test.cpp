@@ -1,11 +1,11 @@
 // The slopes of a platform measured in the terrain about it give what the whole model gives: in
 // cut, in fill, from corners flattened far beyond the zone, and where neither slope meets the
 // ground (then the whole model decides).
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "road/perfil_rapido.h"
 #include "salida/salida_prueba.h"
-#include "terrain/calcula_mdt.h"
+#include "kernels/calcula_mdt.h"
 #include "terrain/mdt_rectas.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Extend, trim, prolong and intersect, driven by the command codes and clicks.
 #include "commands/iniciar.h"
 #include "model/poli_cortes.h"
-#include "model/poli_edicion_estado.h"
+#include "view/poli_edicion_estado.h"
 #include "obra_poli.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A closed polyline as a region: the inside emptied, the points inside selected or deleted, and
 // points at the crossings of a polyline with the others.
 #include "commands/iniciar.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "model/poli_vaciar.h"
 #include "model/recorte_contorno.h"
 #include "obra_poli.h"

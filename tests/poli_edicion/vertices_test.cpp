@@ -1,6 +1,6 @@
 // Vertex editing, joins, segment deletion and kinds, driven as the user does: the command code,
 // then clicks on the drawing.
-#include "commands/dos_punen.h"
+#include "model/dos_punen.h"
 #include "commands/iniciar.h"
 #include "model/poli_colores.h"
 #include "model/poli_segmentos.h"

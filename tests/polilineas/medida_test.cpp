@@ -1,8 +1,8 @@
 // The distance and angle overlay of a pending pair, and the guide lines and nearer ends.
-#include "commands/dos_punen.h"
+#include "model/dos_punen.h"
 #include "prueba_poli.h"
 #include "view/figura_goma.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

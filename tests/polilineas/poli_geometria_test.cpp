@@ -1,6 +1,6 @@
 // Offsets, fillet lines and segment division as pure geometry.
 #include "core/error_vb.h"
-#include "model/poli_geometria.h"
+#include "view/poli_geometria.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

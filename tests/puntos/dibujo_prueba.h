@@ -1,7 +1,7 @@
 // Small drawings for the point tests: points given as (x, y, z), polylines as vertex lists.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <QString>

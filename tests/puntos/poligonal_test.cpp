@@ -3,9 +3,9 @@
 // draws the stations.
 #include "commands/despachador.h"
 #include "core/estado.h"
-#include "core/nuevo_trabajo.h"
+#include "work/nuevo_trabajo.h"
 #include "model/capas_crea.h"
-#include "model/poligonal_ajuste.h"
+#include "kernels/poligonal_ajuste.h"
 #include "platform/dialogos.h"
 #include "prueba_util.h"
 

@@ -1,5 +1,5 @@
 #include "../commands/arnes.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "model/punto_editar.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Random points: the generator, and the bar of command 2152 replacing the drawing's content.
 #include "commands/despachador.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/nuevo_trabajo.h"
-#include "model/puntos_aleatorios.h"
+#include "work/nuevo_trabajo.h"
+#include "kernels/puntos_aleatorios.h"
 #include "platform/dialogos.h"
 #include "prueba_util.h"
 

@@ -1,9 +1,9 @@
 // Radiation: the position of an observed point, the typed observation, the names that follow,
 // and the command that turns a station's observations into points.
 #include "commands/despachador.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/nuevo_trabajo.h"
+#include "work/nuevo_trabajo.h"
 #include "model/radiacion_calculo.h"
 #include "platform/dialogos.h"
 #include "prueba_util.h"

@@ -1,4 +1,4 @@
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "dibujo_prueba.h"
 #include "model/puntos_rejilla.h"
 #include "model/puntos_renumera.h"

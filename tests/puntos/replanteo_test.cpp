@@ -1,4 +1,4 @@
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "core/dibujo_datos1.h"
 #include "core/prueba_obra.h"
 #include "dibujo_prueba.h"

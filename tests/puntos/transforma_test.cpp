@@ -1,4 +1,4 @@
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "dibujo_prueba.h"
 #include "model/puntos_transforma.h"
 #include "prueba_util.h"

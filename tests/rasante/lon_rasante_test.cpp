@@ -1,7 +1,7 @@
 // The longitudinal drawing of the axis rebuilt from the cross sections: its eight layers, terrain,
 // grade line, station labels, the kept grade alignment and the superelevation and curvature bands;
 // and a drawing merged into a cross section tilted to the superelevation of its station.
-#include "core/dibujos_obra.h"
+#include "work/dibujos_obra.h"
 #include "core/estado.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"

@@ -1,7 +1,7 @@
 // Stored drawings made for the grade-line and superelevation tests.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "road/peralte_ajustes.h"
 

@@ -2,8 +2,8 @@
 // was, and the tilt keys touch only a typical-section drawing, after an undo snapshot; the crown
 // slopes labelled and measured.
 #include "commands/ordenes_servicios.h"
-#include "core/constructores.h"
-#include "core/deshacer.h"
+#include "work/constructores.h"
+#include "work/deshacer.h"
 #include "core/estado.h"
 #include "perfiles/modelo_prueba.h"
 #include "rasante/obra_prueba.h"

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "road/rasante_calculo.h"
-#include "road/tramos_indice.h"
+#include "kernels/tramos_indice.h"
 
 #include <gtest/gtest.h>
 

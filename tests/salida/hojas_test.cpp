@@ -4,13 +4,13 @@
 #include "salida_prueba.h"
 
 #include "commands/despachador.h"
-#include "core/ejemplos.h"
+#include "work/ejemplos.h"
 #include "core/estado.h"
 #include "output/listados.h"
 #include "output/pdf_motor.h"
 #include "qlm_rutas.h"
 #include "view/en3d_estado.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/vista_3d.h"
 #include "view/zoom.h"
 

@@ -2,8 +2,8 @@
 // page being printed.
 #include "salida_prueba.h"
 
-#include "output/papel.h"
-#include "view/pintores_estado.h"
+#include "view/papel.h"
+#include "work/pintores_estado.h"
 
 #include <gtest/gtest.h>
 

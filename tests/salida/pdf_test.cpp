@@ -4,15 +4,15 @@
 
 #include "commands/arnes.h"
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
 #include "output/formatos.h"
 #include "output/pdf_motor.h"
-#include "output/impresora.h"
+#include "view/impresora.h"
 #include "output/pdf_ordenes.h"
 #include "view/redibujo.h"
-#include "model/bloques_cuenta.h"
-#include "view/pintores_estado.h"
+#include "view/bloques_cuenta.h"
+#include "work/pintores_estado.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -3,14 +3,14 @@
 // installed, and the test then skips its check).
 #pragma once
 
-#include "core/constructores.h"
-#include "core/empaquetado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Sections of two terrain models along an axis, and the volume between them by sections.
 #include "commands/arnes.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "model/capas_crea.h"
 #include "perfiles/modelo_prueba.h"
 #include "road/transversales_2mdt.h"

@@ -1,5 +1,5 @@
 // Where the sections of a polyline stand, for the three placement rules.
-#include "road/estaciones_seccion.h"
+#include "kernels/estaciones_seccion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // then the design line's, as the section drawings hold them.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogo_propiedades.h"

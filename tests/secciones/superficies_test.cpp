@@ -1,6 +1,6 @@
 // Cut and fill between the two terrain lines of a section: boundary points, pieces, totals and
 // labels, and the same totals as shapely's difference of the two lines closed down to a datum.
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "core/numeros_texto.h"
 #include "prueba_util.h"
 #include "road/superf_dos_pol.h"

@@ -1,6 +1,6 @@
 // The cross sections of the linear work at the kept stations of the computed axis.
 #include "core/numeros_texto.h"
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "platform/cede.h"
@@ -10,7 +10,7 @@
 #include "road/eje_estado.h"
 #include "road/perfil_solidos.h"
 #include "road/transversales_eje.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/transformaciones.h"
 
 #include <gtest/gtest.h>

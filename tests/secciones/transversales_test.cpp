@@ -2,7 +2,7 @@
 // and clicks, with the settings dialog and the questions answered by script.
 #include "commands/arnes.h"
 #include "core/claves.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/numeros_texto.h"
 #include "model/capas_crea.h"
 #include "perfiles/modelo_prueba.h"

@@ -1,10 +1,10 @@
 // In the real window: a mouse move queued while the snap search of an earlier move yields is
 // delivered by that yield, stops the search, and the hover ends describing the newest position.
 #include "commands/info_rapida.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "obra_en_ventana.h"
-#include "output/papel.h"
+#include "view/papel.h"
 #include "platform/cede.h"
 
 #include <QCoreApplication>

@@ -2,17 +2,17 @@
 // polyline following on the picture, the selection shown shifted before the click that moves it,
 // and a terrain triangle made by three clicks and taken back.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include "obra_en_ventana.h"
 

@@ -2,7 +2,7 @@
 // to 3 in a row at y = 20 m and a polyline from (15, 10) to (15, 50) (points 4 and 5).
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
 #include "shell/panel_propiedades.h"

@@ -1,14 +1,14 @@
 // Texts and blocks in the real main window: a text written and then moved with the mouse, its
 // picture following the pointer, and a block following the cursor before the click that places it.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "model/bloques_insertar.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
 #include "view/redibujo.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include "obra_en_ventana.h"
 

@@ -2,10 +2,10 @@
 // with its box following the cursor, zoom by clicks and the pan tool, each ended by Esc on the
 // drawing.
 #include "commands/despachador.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "output/papel.h"
+#include "view/papel.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "view/desplazamiento.h"

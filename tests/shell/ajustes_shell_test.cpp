@@ -1,6 +1,6 @@
 #include "ajustes_limpios.h"
 #include "core/error_vb.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 
 using namespace qlm;
 

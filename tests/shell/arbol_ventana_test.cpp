@@ -1,6 +1,6 @@
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "model/arbol_navega.h"
 #include "model/arbol_trabajo.h"
 #include "prueba_util.h"

@@ -1,7 +1,7 @@
 // The photo bar: icon buttons with their own pictures, 1600 twips high with the command row in
 // sight, 3150 with the step rows, and a press that tells the user when there is no photo.
 #include "commands/despachador.h"
-#include "exchange/foto_estado.h"
+#include "view/foto_estado.h"
 #include "prueba_util.h"
 #include "shell/barra_foto.h"
 #include "shell/icono_boton.h"

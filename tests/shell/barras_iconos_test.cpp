@@ -2,10 +2,10 @@
 // edited from the icon menu, saved and loaded as bar files, and back after a restart.
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/tarjeta.h"
 #include "core/estado.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "shell/barras_estado.h"

@@ -1,8 +1,8 @@
 // The distance and angle boxes of the rubber line: hidden on a first run, switched on by 1891,
 // placed and filled as the pointer moves, and typed into to place the second point.
 #include "commands/despachador.h"
-#include "commands/dos_punen.h"
-#include "commands/interaccion.h"
+#include "model/dos_punen.h"
+#include "view/interaccion.h"
 #include "commands/teclado.h"
 #include "shell/area_dibujo.h"
 #include "ventana_abierta.h"

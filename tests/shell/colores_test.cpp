@@ -1,8 +1,8 @@
 #include "ajustes_limpios.h"
 #include "prueba_util.h"
 #include "shell/colores.h"
-#include "view/vista.h"
-#include "shell/shell_estado.h"
+#include "work/vista.h"
+#include "model/shell_estado.h"
 
 #include <QLabel>
 #include <QLineEdit>

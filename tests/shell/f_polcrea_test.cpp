@@ -2,7 +2,7 @@
 // in its box become vertices, V recalls the last order, its icons undo and end, and Esc in the
 // drawing closes it, keeping its place.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/teclado.h"
 #include "icono_pulsado.h"
 #include "model/poli_barra.h"
@@ -11,7 +11,7 @@
 #include "shell/barra_polilinea.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_dibujados.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "shell/menu_control.h"
 #include "view/transformaciones.h"
 #include "ventana_abierta.h"

@@ -1,4 +1,4 @@
-#include "core/proceso.h"
+#include "work/proceso.h"
 #include "platform/cede.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"

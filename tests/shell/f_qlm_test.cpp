@@ -1,4 +1,4 @@
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "model/capas_actualiza.h"
 #include "shell/area_dibujo.h"

@@ -4,7 +4,7 @@
 #include "shell/barras_iconos.h"
 #include "shell/icono_boton.h"
 #include "shell/panel_entidades.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 #include "ventana_abierta.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // runs and how their marks follow the switches they show.
 #include "commands/despachador.h"
 #include "commands/info_rapida.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/tarjeta.h"
 #include "core/estado.h"
 #include "shell/barras_iconos.h"

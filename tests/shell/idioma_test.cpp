@@ -19,7 +19,7 @@
 #include "shell/menu_principal.h"
 #include "shell/panel_textos.h"
 #include "shell/capas_panel.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 #include "ventana_abierta.h"
 
 #include <QCheckBox>

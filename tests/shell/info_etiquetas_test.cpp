@@ -2,10 +2,10 @@
 // height, slope), the triangle kept for the right-button menu, the outlines of the triangles under
 // the cursor, and the cross and point marker.
 #include "commands/info_rapida.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
 #include "commands/sel_fixture.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/transformaciones.h"

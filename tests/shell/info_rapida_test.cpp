@@ -2,14 +2,14 @@
 // settings, its placement, and the command tag.
 #include "commands/info_rapida.h"
 #include "polilineas/prueba_poli.h"
-#include "commands/interaccion.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/interaccion.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "shell/interaccion_vista.h"
-#include "shell/propiedades_rapidas.h"
+#include "commands/propiedades_rapidas.h"
 
 #include <QImage>
 #include <QPainter>

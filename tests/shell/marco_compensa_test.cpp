@@ -1,6 +1,6 @@
 // The balancing's progress frame in the real window: hidden until the balancing shows it, its
 // text and its bar written through the window's named controls.
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "ventana_abierta.h"
 
 #include <QLabel>

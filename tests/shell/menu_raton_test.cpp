@@ -1,9 +1,9 @@
 // The drawing's right-button menu fitted to what lies under the cursor and to the selection.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/ordenes_estado.h"
-#include "commands/sel_estado.h"
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "shell/menu_raton.h"
 

@@ -4,15 +4,15 @@
 #include "qlm_rutas.h"
 #include "dibujo_pintado.h"
 #include "commands/despachador.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "core/fichero_anadir.h"
-#include "core/fichero_estado.h"
+#include "work/fichero_anadir.h"
+#include "work/fichero_estado.h"
 #include "core/fichero_top.h"
 #include "prueba_util.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <QFile>
 #include <QImage>

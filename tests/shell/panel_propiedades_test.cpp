@@ -1,10 +1,10 @@
 // The properties panel: its tabs filled from the selection, "*VARIOS*", editing with "@", the
 // steppers, and its events on the main window.
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/info_rapida.h"
-#include "core/deshacer.h"
+#include "work/deshacer.h"
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "shell/panel_propiedades.h"

@@ -1,11 +1,11 @@
 // The settings dialogs of points, terrain and contours and the polyline property dialog.
 #include "commands/despachador.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
-#include "shell/ajustes_shell.h"
-#include "shell/preferencias.h"
+#include "view/ajustes_shell.h"
+#include "output/preferencias.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The number question of the coordinate strip waits for the user's answer there.
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "prueba_util.h"
 #include "shell/area_dibujo.h"
-#include "shell/espera.h"
+#include "work/espera.h"
 #include "ventana_abierta.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // and the exaggeration list work with it, and the plan comes back as it was.
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
 #include "shell/barras_iconos.h"

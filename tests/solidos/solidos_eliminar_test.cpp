@@ -2,9 +2,9 @@
 // stays (bases, other objects, entities on layers that are off) and the refusals.
 #include "../view/vista_prueba.h"
 #include "commands/despachador.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "commands/solidos_eliminar.h"
 #include "core/estado.h"
 #include "model/solidos.h"

@@ -3,7 +3,7 @@
 #include "../view/vista_prueba.h"
 #include "commands/despachador.h"
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "commands/solidos_ordenes.h"
 #include "core/estado.h"
 #include "model/solidos.h"

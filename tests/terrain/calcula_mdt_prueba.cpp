@@ -1,16 +1,16 @@
 // The terrain model command and its two drivers, the point preparation and the abort prompt.
-#include "terrain/calcula_mdt.h"
+#include "kernels/calcula_mdt.h"
 
 #include "commands/despachador.h"
 #include "commands/teclado.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "terrain/casco_prueba.h"
-#include "terrain/mdt_estado.h"
-#include "terrain/mdt_opciones.h"
+#include "work/mdt_estado.h"
+#include "work/mdt_opciones.h"
 #include "terrain/mdt_tocado.h"
 #include "terrain/puntos_preparacion.h"
 #include "terrain/sanea_rotura.h"

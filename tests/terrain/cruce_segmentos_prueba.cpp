@@ -1,4 +1,4 @@
-#include "terrain/cruce_segmentos.h"
+#include "kernels/cruce_segmentos.h"
 
 #include <gtest/gtest.h>
 

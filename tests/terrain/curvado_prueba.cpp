@@ -1,13 +1,13 @@
 // The contour engine, the band pieces of a triangle, contour measuring and label placing, the
 // terrain colours and the zone test.
-#include "terrain/bandas_triangulo.h"
-#include "terrain/caras3d.h"
-#include "terrain/colores_mdt.h"
-#include "terrain/colores_z.h"
+#include "kernels/bandas_triangulo.h"
+#include "view/caras3d.h"
+#include "view/colores_mdt.h"
+#include "view/colores_z.h"
 #include "terrain/curvado_motor.h"
 #include "terrain/curvas_medida.h"
 #include "terrain/curvas_rotulos.h"
-#include "terrain/tri_region.h"
+#include "view/tri_region.h"
 
 #include "core/estado.h"
 #include "view/pinta_triangulos.h"

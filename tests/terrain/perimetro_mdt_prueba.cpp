@@ -1,11 +1,11 @@
 // The outline of the model or of the selected triangles, and the model's vertices to a layer.
 #include "terrain/perimetro_mdt.h"
 
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
-#include "terrain/anillo_borde.h"
+#include "kernels/anillo_borde.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Breakline insertion into the triangle arrays.
 #include "terrain/rotura.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
-#include "terrain/cruce_segmentos.h"
+#include "kernels/cruce_segmentos.h"
 #include "terrain/mdt_pol.h"
 #include "terrain/triangulacion_rapida.h"
 

@@ -1,7 +1,7 @@
 // Subdivision of the terrain model's long sides.
 #include "terrain/subdividir.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
 

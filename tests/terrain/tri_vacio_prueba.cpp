@@ -1,7 +1,7 @@
 // The empty-triangle search and the hole filler behind it.
 #include "terrain/tri_vacio.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "terrain/mdt_huecos.h"

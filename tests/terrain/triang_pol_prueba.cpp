@@ -1,11 +1,11 @@
 // Triangles inside or outside a polyline, and the point filter command.
 #include "terrain/triang_pol.h"
 
-#include "commands/seleccion_estado.h"
-#include "core/constructores.h"
+#include "work/seleccion_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
-#include "terrain/mdt_estado.h"
+#include "work/mdt_estado.h"
 #include "terrain/puntos_preparacion.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The fast triangulation of the active drawing's points into the triangle arrays.
 #include "terrain/triangulacion_rapida.h"
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "platform/picture.h"
 #include "prueba_util.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 
 #include <gtest/gtest.h>
 

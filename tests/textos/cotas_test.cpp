@@ -1,11 +1,11 @@
 // Dimensions by clicks: the height dialog, horizontal, vertical and aligned dimensions with their
 // line placed by a third click, chains, grid and scale dimensions and the angular dimension.
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/cotas_raton.h"
 #include "model/textos_estado.h"
 #include "obra_textos.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Texts made with the mouse: the text dialog and its settings, a text at a click, the dynamic
 // text and the terrain height labels.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/textos_estado.h"
 #include "obra_textos.h"
-#include "shell/shell_estado.h"
+#include "model/shell_estado.h"
 
 #include <gtest/gtest.h>
 

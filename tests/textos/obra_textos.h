@@ -3,8 +3,8 @@
 #pragma once
 
 #include "commands/arnes.h"
-#include "commands/sel_estado.h"
-#include "core/constructores.h"
+#include "view/sel_estado.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"

@@ -1,10 +1,10 @@
 // Commands on picked texts and on all texts: properties, deletion, scaling by layer, alignment,
 // mirrors, and the texts table.
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "model/textos_ordenes.h"
 #include "obra_textos.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Texts picked under the cursor and edited with the mouse, and the commands on picked texts.
 #include "commands/iniciar.h"
-#include "commands/interaccion.h"
-#include "commands/seleccion_estado.h"
+#include "view/interaccion.h"
+#include "work/seleccion_estado.h"
 #include "model/textos_estado.h"
 #include "model/textos_raton.h"
 #include "obra_textos.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

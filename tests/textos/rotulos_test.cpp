@@ -1,7 +1,7 @@
 // Labels written as texts: polyline dimensions, area labels and their dialog, the labelling
 // commands, the construction table and the coordinate labels of points.
-#include "commands/interaccion.h"
-#include "commands/seleccion_estado.h"
+#include "view/interaccion.h"
+#include "work/seleccion_estado.h"
 #include "core/geometria.h"
 #include "model/acotar_poli.h"
 #include "model/cotas_pol.h"
@@ -10,7 +10,7 @@
 #include "model/rotulos_superficie.h"
 #include "model/textos_estado.h"
 #include "obra_textos.h"
-#include "shell/ajustes_shell.h"
+#include "view/ajustes_shell.h"
 #include "terrain/superficie_3d.h"
 
 #include <cmath>

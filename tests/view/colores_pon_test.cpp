@@ -1,5 +1,5 @@
 #include "core/claves.h"
-#include "terrain/colores_z.h"
+#include "view/colores_z.h"
 #include "view/colores_pon.h"
 #include "vista_prueba.h"
 

@@ -1,6 +1,6 @@
 #include "core/estado.h"
 #include "view/desplazamiento.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 #include "vista_prueba.h"
 

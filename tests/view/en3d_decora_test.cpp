@@ -1,11 +1,11 @@
 // What the 3D view draws around the model: the box and the window prism, the widget's place, the
 // gizmo's switch, and the base faces in their shaded grey.
-#include "commands/interaccion.h"
+#include "view/interaccion.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/en3d_decora.h"
 #include "view/en3d_estado.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "vista_prueba.h"
 
 #include <gtest/gtest.h>

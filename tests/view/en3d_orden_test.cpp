@@ -1,12 +1,12 @@
 // Painting orders of triangles and of the faces of solids: the keys, the orders the painters
 // follow, and the model's own arrays left as they were.
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/mdt_ordena.h"
 #include "view/tri_color_capa.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "vista_prueba.h"
 
 #include <gtest/gtest.h>

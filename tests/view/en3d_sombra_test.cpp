@@ -2,7 +2,7 @@
 // guards on the factor, the exaggeration and the base colour, and the faces read from polylines.
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "terrain/colores_mdt.h"
+#include "view/colores_mdt.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_sombra.h"
 #include "vista_prueba.h"

@@ -5,7 +5,7 @@
 #include "view/extremos.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "vista_prueba.h"
 
 #include <QRect>

@@ -1,9 +1,9 @@
 #include "core/estado.h"
-#include "model/bloques_cuenta.h"
-#include "model/ventana_fija.h"
+#include "view/bloques_cuenta.h"
+#include "work/ventana_fija.h"
 #include "view/extremos.h"
-#include "view/pintores_estado.h"
-#include "view/vista.h"
+#include "work/pintores_estado.h"
+#include "work/vista.h"
 #include "vista_prueba.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "platform/dialogos.h"
 #include "terrain/curvado.h"
 #include "view/pdf_escala.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 
 #include <QDir>

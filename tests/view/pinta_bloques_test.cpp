@@ -1,6 +1,6 @@
 #include "pinta_prueba.h"
 #include "prueba_util.h"
-#include "model/bloques_codigo.h"
+#include "view/bloques_codigo.h"
 #include "view/pintores.h"
 #include "view/pinta_triangulos.h"
 

@@ -6,18 +6,18 @@
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
-#include "terrain/caras3d.h"
+#include "view/caras3d.h"
 #include "terrain/curvado.h"
 #include "terrain/curvas_ordenes.h"
 #include "terrain/curvas_rotulos.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_curvado.h"
 #include "view/pinta_mdt.h"
 #include "view/tri_color_capa.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
-#include "model/mover_estado.h"
+#include "view/mover_estado.h"
 #include "view/pinta_mdt_marco.h"
 
 #include <gtest/gtest.h>

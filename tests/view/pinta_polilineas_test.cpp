@@ -3,7 +3,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas.h"
 #include "view/pintores.h"
-#include "road/perfil_rasante.h"
+#include "view/perfil_rasante.h"
 #include "view/marcas.h"
 
 #include <QPainter>

@@ -3,10 +3,10 @@
 // (1 red width 1, 2 green width 2).
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/picture.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "view/gdi.h"
 #include "view/pinta_geometria.h"
 #include "view/pintores.h"
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 
 #include <gtest/gtest.h>
 

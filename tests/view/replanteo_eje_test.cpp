@@ -4,7 +4,7 @@
 #include "core/registros.h"
 #include "model/replanteo_eje_dibuja.h"
 #include "pinta_prueba.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/estado.h"
 #include "view/goma.h"
 #include "view/pdf_escala.h"
-#include "view/pintores_estado.h"
+#include "work/pintores_estado.h"
 #include "view/rotulos.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 #include "vista_prueba.h"
 

@@ -1,8 +1,8 @@
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 
 #include <gtest/gtest.h>
 

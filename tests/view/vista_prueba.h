@@ -1,7 +1,7 @@
 // A small work for the view tests: one drawing of a kind, one layer that is on.
 #pragma once
 
-#include "core/constructores.h"
+#include "work/constructores.h"
 #include "core/estado.h"
 
 #include <array>

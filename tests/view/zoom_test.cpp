@@ -1,10 +1,10 @@
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "prueba_util.h"
-#include "shell/ventana.h"
+#include "work/ventana.h"
 #include "view/extremos.h"
 #include "view/transformaciones.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/zoom.h"
 #include "vista_prueba.h"
 

@@ -6,14 +6,14 @@
 #include "commands/raton.h"
 #include "core/estado.h"
 #include "prueba_util.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/extremos.h"
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/vista_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The shades of the 3D view's triangles kept between redraws: the same bits Tri_Llanura gives,
 // and taken afresh whenever the points, the triangles or the exaggeration change.
 #include "core/estado.h"
-#include "terrain/colores_mdt.h"
+#include "view/colores_mdt.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_llanuras.h"
 #include "view/vista_prueba.h"

@@ -8,7 +8,7 @@
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"
-#include "view/vista.h"
+#include "work/vista.h"
 #include "view/vista_3d_ordenes.h"
 
 #include <QTemporaryDir>

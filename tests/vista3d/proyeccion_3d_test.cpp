@@ -3,7 +3,7 @@
 #include "core/claves.h"
 #include "core/estado.h"
 #include "prueba_util.h"
-#include "terrain/terreno_vista.h"
+#include "view/terreno_vista.h"
 #include "view/en3d_claves.h"
 #include "view/en3d_estado.h"
 #include "view/giro_3d.h"

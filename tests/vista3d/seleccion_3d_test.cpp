@@ -3,7 +3,7 @@
 // place under the pointer, while lookups by true plan position still find the true triangle.
 #include "commands/busca_triangulo.h"
 #include "commands/despachador.h"
-#include "commands/sel_estado.h"
+#include "view/sel_estado.h"
 #include "core/estado.h"
 #include "core/prueba_obra.h"
 #include "terrain/mdt_tocado.h"

@@ -1,6 +1,6 @@
 // Stockpile volumes: the pile triangles inside the toe, the ground rebuilt from the toe, the
 // difference drawing, the labels and the selection command.
-#include "commands/seleccion_estado.h"
+#include "work/seleccion_estado.h"
 #include "modelos_prueba.h"
 #include "platform/ajustes.h"
 #include "polilineas/prueba_poli.h"

@@ -1,7 +1,7 @@
 // The command of the volume between two terrain models: its dialogs, refusals, result drawing,
 // labels and listing document.
 #include "core/claves.h"
-#include "core/empaquetado.h"
+#include "work/empaquetado.h"
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
 #include "modelos_prueba.h"

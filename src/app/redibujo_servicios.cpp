@@ -1,0 +1,113 @@
+#include "view/redibujo_servicios.h"
+
+#include "commands/bandas.h"
+#include "commands/foto_ordenes.h"
+#include "view/interaccion.h"
+#include "commands/iniciar.h"
+#include "view/sel_estado.h"
+#include "commands/seleccion_ops.h"
+#include "commands/teclado.h"
+#include "model/capas_ordenes.h"
+#include "model/replanteo_eje_dibuja.h"
+#include "road/clo_crear.h"
+#include "road/bombeo.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_panel.h"
+#include "road/cajeo_taludes_seccion.h"
+#include "work/vista.h"
+#include "road/peralte_ajustes.h"
+#include "road/peralte_dibujos.h"
+#include "road/rasante_obra.h"
+#include "output/cuadricula.h"
+#include "view/colores_z.h"
+#include "work/ventana.h"
+#include "view/terreno_vista.h"
+#include "view/en3d_decora.h"
+#include "view/en3d_orden.h"
+#include "view/escala_color.h"
+#include "view/pinta_bandas.h"
+#include "view/pinta_curvado.h"
+#include "view/pinta_mdt.h"
+
+namespace qlm {
+
+Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
+    Servicios_Redibujo_Datos s;
+    s.Foto_Dibuja = [] { Foto_Dibuja(); };
+    s.En3d_Sort = [] { En3d_Sort(); };
+    s.En3d_Sort_Solido = [] { En3d_Sort_Solido(); };
+    s.Vista3D_Caja_Dibuja = [](int mostrar) { Vista3D_Caja_Dibuja(int16_t(mostrar)); };
+    s.Vista3D_Base_Dibuja = [] { Vista3D_Base_Dibuja(); };
+    s.Ejes_3D = [] { Ejes_3D(); };
+    s.En3D_Coloca_Controles = [] { En3D_Coloca_Controles(); };
+    s.Ver_Ejes = [](int d) { Ver_Ejes(int16_t(d)); };
+    // Terrain display and contours.
+    s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
+    s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };
+    s.Curvado_Directo_Dibuja = [](Picture& p, int modo) { Curvado_Directo_Dibuja(p, modo); };
+    s.Curvado_Dibuja_Lineas = [](Picture& p) { Curvado_Dibuja_Lineas(p); };
+    s.Dibujo_Curvado_Color1 = [](Picture& p, int modo) { Dibujo_Curvado_Color1(p, modo); };
+    s.Curvado_Numero_Vertices = [] { Curvado_Numero_Vertices(); };
+    s.Escala_Color = [] { Escala_Color(); };
+    s.Escala_Color_Pon = [] { Escala_Color_Pon(); };
+    s.Escala_Pon_iconos = [] { Escala_Pon_iconos(); };
+    // Height colour ramp.
+    s.Color_de_Indice = [](int32_t i) { return Color_de_Indice(i); };
+    s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };
+    // The linear work is regenerated once the redraw has ended.
+    s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
+    // A typical section: its slopes loaded and its grade's ends placed on them before the paint,
+    // then the slopes and the axis mark drawn.
+    s.Taludes_Propiedades = [] {
+        // A redraw adds no drawing: the work's slopes are read only when it keeps them.
+        bool datos1 = false;
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) && !datos1; ++i)
+            datos1 = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Datos1;
+        int16_t carga = -1, nada = 0;
+        if (datos1) Taludes_Propiedades(carga, nada);
+        Taludes_Extremos_Pon();
+    };
+    s.Taludes_Edita = [] {
+        int16_t cancela = 0, nada = 0;
+        Taludes_Propiedades(cancela, nada);
+    };
+    s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
+    s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
+    s.FRA_Pdef = [] { FRA_Pdef(); };
+    s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
+    // Selection and picking.
+    s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
+    // The vertex total of the status bar.
+    s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
+    // The entities panel of the side column.
+    s.Lateral_Actualiza = [](const QString& c) { Ventana().Lateral_Actualiza(c); };
+    s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
+    s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
+    // The coordinate grid of the plan.
+    s.Dibuja_Cuadricula = [](Picture& p) { Dibuja_Cuadricula(p); };
+    // A full redraw wipes the highlight of the polyline under the cursor.
+    s.Polilinea_Resaltada_Olvida = [] { Captura.Pol_Senalada = 0; };
+    // The pending command and the window's keys. A zoom window ends the pending command but
+    // keeps the selection.
+    s.Orden_Actual = [] { return Inter.Orden_Actual; };
+    s.Form_KeyDown = [](int tecla, int mayus) { Form_KeyDown(tecla, mayus); };
+    s.Orden_Termina = [] { Orden_Termina(-1); };
+    // The band of an open pair is drawn again over a new picture.
+    s.Banda_Pendiente = [] { return Goma_Pendiente(); };
+    s.Banda_Redibuja = [] { Goma_Redibuja(); };
+    // The linear work: the panel of the work shows when the axis has what its design needs, and
+    // a typical section shows the slopes of its crown.
+    s.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
+    s.Replanteo_Eje_Dibuja = [] { Replanteo_Eje_Dibuja(); };
+    s.Clo_Pte_Maxima = [] {
+        double valor = 0;
+        Clo_Pte_Maxima(0, valor);
+    };
+    s.Peralte_Demo = [](bool solo_aplicado) {
+        if (solo_aplicado && Peralte_Ajustes.Peralte_SiNo != 1) return;
+        Peralte_Demo();
+    };
+    return s;
+}
+
+} // namespace qlm

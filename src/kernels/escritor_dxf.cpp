@@ -1,0 +1,387 @@
+#include "kernels/escritor_dxf.h"
+
+#include "core/colores.h"
+#include "platform/cp1252.h"
+
+#include <QIODevice>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace qlm {
+
+namespace {
+
+// Characters a table name may not hold.
+bool prohibido(QChar c) {
+    static const QString p = QStringLiteral("<>/\\\":;?*|=`,");
+    return c.unicode() < 32 || p.contains(c);
+}
+
+// Text as the file keeps it: Windows-1252 bytes, and any character that code page lacks as the
+// format's \U+XXXX escape; line breaks become blanks.
+std::string bytes_texto(const QString& s) {
+    std::string r;
+    r.reserve(size_t(s.size()));
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == u'\t') {
+            r += ' ';
+        } else if (u < 128) {
+            r += char(u);
+        } else {
+            int perdidos = 0;
+            const QByteArray b = Cp1252_Codifica(QString(c), &perdidos);
+            if (perdidos == 0 && b.size() == 1) {
+                r += b[0];
+            } else {
+                char e[12];
+                std::snprintf(e, sizeof e, "\\U+%04X", unsigned(u));
+                r += e;
+            }
+        }
+    }
+    return r;
+}
+
+// Decimal text of a number: up to six decimals without trailing zeros, "." as separator. Large
+// values and values beyond what a whole count of micro-units holds go through the general form.
+void numero(std::string& out, double v) {
+    if (!std::isfinite(v)) v = 0;
+    if (std::fabs(v) < 9.0e12) {
+        long long n = std::llround(v * 1e6);
+        if (n < 0) {
+            out += '-';
+            n = -n;
+        }
+        const long long ent = n / 1000000, fr = n % 1000000;
+        char b[32];
+        auto [p, ec] = std::to_chars(b, b + sizeof b, ent);
+        out.append(b, p);
+        if (fr != 0) {
+            char f[7];
+            long long x = fr;
+            for (int i = 5; i >= 0; --i) {
+                f[i] = char('0' + x % 10);
+                x /= 10;
+            }
+            int k = 6;
+            while (k > 0 && f[k - 1] == '0') --k;
+            out += '.';
+            out.append(f, size_t(k));
+        } else {
+            out += ".0";
+        }
+        return;
+    }
+    char b[64];
+    auto [p, ec] = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed);
+    out.append(b, p);
+}
+
+// The painters' line types by number, and their patterns.
+struct Tipo_Linea {
+    const char* nombre;
+    const char* descripcion;
+    std::vector<double> trazos;
+};
+const std::vector<Tipo_Linea>& tipos_linea() {
+    static const std::vector<Tipo_Linea> t = {
+        {"CONTINUOUS", "Solid line", {}},
+        {"DASHED", "__ __ __ __", {0.5, -0.25}},
+        {"DOT", ". . . . . .", {0.0, -0.25}},
+        {"DASHDOT", "__ . __ . __", {0.5, -0.25, 0.0, -0.25}},
+        {"DIVIDE", "__ . . __ . .", {0.5, -0.25, 0.0, -0.25, 0.0, -0.25}},
+    };
+    return t;
+}
+
+} // namespace
+
+int32_t Color_DXF(int32_t rgb) { return Color_ACI_Cercano(rgb); }
+
+QString Dxf_Nombre_Tabla(const QString& nombre) {
+    QString r = nombre.trimmed();
+    for (QChar& c : r)
+        if (prohibido(c)) c = u'_';
+    return r.isEmpty() ? QStringLiteral("0") : r;
+}
+
+void Escritor_DXF::codigo(int c) {
+    // The codes written, right-aligned in three places as CAD programs write them.
+    static const auto tabla = [] {
+        std::array<std::array<char, 8>, 1072> t{};
+        for (size_t i = 0; i < t.size(); ++i) std::snprintf(t[i].data(), t[i].size(), "%3d\r\n", int(i));
+        return t;
+    }();
+    if (c >= 0 && size_t(c) < tabla.size()) {
+        const char* t = tabla[size_t(c)].data();
+        buf_.append(t, c >= 1000 ? 6 : 5);
+        return;
+    }
+    char b[16];
+    const int n = std::snprintf(b, sizeof b, "%3d\r\n", c);
+    buf_.append(b, size_t(n));
+}
+
+void Escritor_DXF::par(int c, const char* s) {
+    codigo(c);
+    buf_ += s;
+    buf_ += "\r\n";
+}
+
+void Escritor_DXF::par(int c, const QString& s) {
+    codigo(c);
+    buf_ += bytes_texto(s);
+    buf_ += "\r\n";
+}
+
+void Escritor_DXF::par(int c, double v) {
+    codigo(c);
+    numero(buf_, v);
+    buf_ += "\r\n";
+}
+
+void Escritor_DXF::par_entero(int c, int64_t v) {
+    codigo(c);
+    char b[24];
+    auto [p, ec] = std::to_chars(b, b + sizeof b, v);
+    buf_.append(b, p);
+    buf_ += "\r\n";
+}
+
+void Escritor_DXF::capa_color(const QString& capa, int32_t color) {
+    if (capa != ultima_capa_ || ultima_capa_bytes_.empty()) {
+        ultima_capa_ = capa;
+        ultima_capa_bytes_ = bytes_texto(Dxf_Nombre_Tabla(capa));
+    }
+    codigo(8);
+    buf_ += ultima_capa_bytes_;
+    buf_ += "\r\n";
+    if (color >= 1 && color <= 255) par_entero(62, color);
+    ++cuenta_;
+    vuelca(false);
+}
+
+void Escritor_DXF::vuelca(bool todo) {
+    if (buf_.size() < (size_t(4) << 20) && !todo) return;
+    if (!buf_.empty() && destino_.write(buf_.data(), qint64(buf_.size())) != qint64(buf_.size())) ok_ = false;
+    buf_.clear();
+}
+
+void Escritor_DXF::Abrir(const Dxf_Tablas& t) {
+    buf_.reserve(size_t(4) << 20);
+    par(0, "SECTION");
+    par(2, "HEADER");
+    par(9, "$ACADVER");
+    par(1, "AC1009");
+    par(9, "$DWGCODEPAGE");
+    par(3, "ANSI_1252");
+    par(9, "$INSBASE");
+    par(10, 0.0), par(20, 0.0), par(30, 0.0);
+    par(9, "$EXTMIN");
+    par(10, t.XMin), par(20, t.YMin), par(30, 0.0);
+    par(9, "$EXTMAX");
+    par(10, t.XMax), par(20, t.YMax), par(30, 0.0);
+    par(0, "ENDSEC");
+
+    par(0, "SECTION");
+    par(2, "TABLES");
+
+    const auto& lt = tipos_linea();
+    par(0, "TABLE");
+    par(2, "LTYPE");
+    par_entero(70, int64_t(lt.size()));
+    for (const Tipo_Linea& l : lt) {
+        par(0, "LTYPE");
+        par(2, l.nombre);
+        par_entero(70, 0);
+        par(3, l.descripcion);
+        par_entero(72, 65);
+        par_entero(73, int64_t(l.trazos.size()));
+        double total = 0;
+        for (double d : l.trazos) total += std::fabs(d);
+        par(40, total);
+        for (double d : l.trazos) par(49, d);
+    }
+    par(0, "ENDTAB");
+
+    // Layer "0" first and the export's own layers after the drawing's, each name once (names
+    // compare without case, as CAD programs compare them).
+    std::vector<Dxf_Capa> capas;
+    QStringList vistas;
+    auto anade = [&](const Dxf_Capa& c) {
+        Dxf_Capa d = c;
+        d.Nombre = Dxf_Nombre_Tabla(c.Nombre);
+        const QString k = d.Nombre.toUpper();
+        if (vistas.contains(k)) return;
+        vistas << k;
+        capas.push_back(d);
+    };
+    anade({QStringLiteral("0"), Color_Blanco, 0, true});
+    for (const Dxf_Capa& c : t.Capas) anade(c);
+    anade({QStringLiteral("Cv"), Color_ACI_RGB(t.Color_Cv), 0, true});
+    anade({QStringLiteral("Cvd"), Color_ACI_RGB(t.Color_Cvd), 0, true});
+    anade({QStringLiteral("TRI"), Color_ACI_RGB(t.Color_TRI), 0, true});
+    anade({QStringLiteral("FLECHAS_PTE"), Color_Blanco, 0, true});
+    par(0, "TABLE");
+    par(2, "LAYER");
+    par_entero(70, int64_t(capas.size()));
+    for (size_t i = 0; i < capas.size(); ++i) {
+        const Dxf_Capa& c = capas[i];
+        par(0, "LAYER");
+        par(2, c.Nombre);
+        par_entero(70, 0);
+        // The table's own colour numbers for Cv, Cvd and TRI; the nearest palette colour elsewhere.
+        int32_t n = Color_DXF(c.Color);
+        if (c.Nombre == QLatin1String("Cv")) n = t.Color_Cv;
+        else if (c.Nombre == QLatin1String("Cvd")) n = t.Color_Cvd;
+        else if (c.Nombre == QLatin1String("TRI")) n = t.Color_TRI;
+        else if (c.Nombre == QLatin1String("FLECHAS_PTE")) n = 7;
+        if (n < 1 || n > 255) n = 7;
+        par_entero(62, c.Activa ? n : -n);
+        const size_t tipo = c.Tipo >= 0 && size_t(c.Tipo) < lt.size() ? size_t(c.Tipo) : 0;
+        par(6, lt[tipo].nombre);
+    }
+    par(0, "ENDTAB");
+
+    QStringList estilos{QStringLiteral("STANDARD"), QStringLiteral("Txt")};
+    for (const QString& e : t.Estilos) {
+        const QString n = Dxf_Nombre_Tabla(e.isEmpty() ? QStringLiteral("Txt") : e);
+        bool hay = false;
+        for (const QString& x : estilos) hay = hay || x.compare(n, Qt::CaseInsensitive) == 0;
+        if (!hay) estilos << n;
+    }
+    par(0, "TABLE");
+    par(2, "STYLE");
+    par_entero(70, estilos.size());
+    for (const QString& e : estilos) {
+        par(0, "STYLE");
+        par(2, e);
+        par_entero(70, 0);
+        par(40, 0.0);
+        par(41, 1.0);
+        par(50, 0.0);
+        par_entero(71, 0);
+        par(42, 2.5);
+        const bool txt = e == QLatin1String("STANDARD") || e == QLatin1String("Txt");
+        par(3, txt ? QStringLiteral("txt") : e.toLower().remove(u' ') + QStringLiteral(".ttf"));
+        par(4, "");
+    }
+    par(0, "ENDTAB");
+    par(0, "ENDSEC");
+
+    par(0, "SECTION");
+    par(2, "BLOCKS");
+    en_bloques_ = true;
+    vuelca(false);
+}
+
+void Escritor_DXF::Bloque_Inicio(const QString& nombre, const QString& capa, double x, double y) {
+    par(0, "BLOCK");
+    par(8, Dxf_Nombre_Tabla(capa));
+    par(2, Dxf_Nombre_Tabla(nombre));
+    par_entero(70, 0);
+    par(10, x), par(20, y), par(30, 0.0);
+    par(3, Dxf_Nombre_Tabla(nombre));
+}
+
+void Escritor_DXF::Bloque_Fin(const QString& capa) {
+    par(0, "ENDBLK");
+    par(8, Dxf_Nombre_Tabla(capa));
+}
+
+void Escritor_DXF::Entidades() {
+    if (en_entidades_) return;
+    if (en_bloques_) par(0, "ENDSEC");
+    en_bloques_ = false;
+    par(0, "SECTION");
+    par(2, "ENTITIES");
+    en_entidades_ = true;
+}
+
+void Escritor_DXF::Punto(double x, double y, double z, const QString& capa, int32_t color) {
+    par(0, "POINT");
+    capa_color(capa, color);
+    par(10, x), par(20, y), par(30, z);
+}
+
+void Escritor_DXF::Texto(const QString& texto, double x, double y, double giro_gon, const QString& capa,
+                         int32_t color, double altura, const QString& estilo, bool arriba) {
+    par(0, "TEXT");
+    capa_color(capa, color);
+    par(10, x), par(20, y), par(30, 0.0);
+    par(40, altura > 0 ? altura : 1.0);
+    par(1, texto);
+    double g = std::fmod(90.0 - giro_gon * 0.9, 360.0);
+    if (g < 0) g += 360;
+    if (std::fabs(g) > 1e-9 && std::fabs(g - 360) > 1e-9) par(50, g);
+    par(7, Dxf_Nombre_Tabla(estilo.trimmed().isEmpty() ? QStringLiteral("Txt") : estilo.trimmed()));
+    if (arriba) {
+        par(11, x), par(21, y), par(31, 0.0);
+        par_entero(73, 3);
+    }
+}
+
+void Escritor_DXF::Polilinea(const double* x, const double* y, const double* z, int32_t n, const QString& capa,
+                             int32_t color, bool tres_d, bool cerrada) {
+    if (n < 2) return;
+    par(0, "POLYLINE");
+    capa_color(capa, color);
+    par_entero(66, 1);
+    par(10, 0.0), par(20, 0.0), par(30, 0.0);
+    par_entero(70, (tres_d ? 8 : 0) | (cerrada ? 1 : 0));
+    const QString c = Dxf_Nombre_Tabla(capa);
+    for (int32_t i = 0; i < n; ++i) {
+        par(0, "VERTEX");
+        par(8, c);
+        par(10, x[i]), par(20, y[i]), par(30, tres_d && z ? z[i] : 0.0);
+        if (tres_d) par_entero(70, 32);
+    }
+    par(0, "SEQEND");
+    par(8, c);
+}
+
+void Escritor_DXF::Arco(double cx, double cy, double cz, double r, double a1, double a2, const QString& capa,
+                        int32_t color) {
+    par(0, "ARC");
+    capa_color(capa, color);
+    par(10, cx), par(20, cy), par(30, cz);
+    par(40, r);
+    par(50, a1);
+    par(51, a2);
+}
+
+void Escritor_DXF::Circulo(double cx, double cy, double cz, double r, const QString& capa, int32_t color) {
+    par(0, "CIRCLE");
+    capa_color(capa, color);
+    par(10, cx), par(20, cy), par(30, cz);
+    par(40, r);
+}
+
+void Escritor_DXF::Cara3D(const double* x, const double* y, const double* z, const QString& capa, int32_t color) {
+    par(0, "3DFACE");
+    capa_color(capa, color);
+    for (int i = 0; i < 4; ++i) par(10 + i, x[i]), par(20 + i, y[i]), par(30 + i, z[i]);
+}
+
+void Escritor_DXF::Insertar(const QString& nombre, const QString& capa, double x, double y, double giro,
+                            double escala) {
+    par(0, "INSERT");
+    capa_color(capa, 256);
+    par(2, Dxf_Nombre_Tabla(nombre));
+    par(10, x), par(20, y), par(30, 0.0);
+    if (escala != 1 && escala > 0) par(41, escala), par(42, escala), par(43, escala);
+    if (giro != 0) par(50, giro);
+}
+
+bool Escritor_DXF::Cerrar() {
+    if (!en_entidades_) Entidades();
+    par(0, "ENDSEC");
+    par(0, "EOF");
+    vuelca(true);
+    return ok_;
+}
+
+} // namespace qlm

@@ -1,0 +1,512 @@
+#include "terrain/corte_terreno.h"
+
+#include "core/geometria.h"
+#include "core/intersecciones.h"
+#include "core/z_interpola.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+// Cells of the grid: about one for every three edges, never more than this.
+constexpr int64_t Celdas_Maximas = 4'000'000;
+// How far beyond a cell's box a segment still counts as touching it (metres): rounding at a cell
+// side must not hide a crossing from either of the two cells.
+constexpr double Margen = 1e-6;
+
+inline uint64_t clave_arista(int32_t a, int32_t b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
+}
+
+inline uint64_t mezcla(uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdULL;
+    k ^= k >> 33;
+    k *= 0xc4ceb9fe1a85ec53ULL;
+    k ^= k >> 33;
+    return k;
+}
+
+inline double cruz(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+} // namespace
+
+namespace {
+
+// The distinct sides of triangles 0..ntri, `esquinas(t, a, b, c)` giving the corners of each
+// (a slot whose corners are not points, such as an empty slot 0, gives none).
+template <class F>
+void aristas(int32_t ntri, F&& esquinas, std::vector<int32_t>& A, std::vector<int32_t>& B) {
+    A.clear();
+    B.clear();
+    if (ntri < 0) return;
+    // Open addressing on the pair: each edge is met at most twice, so the table stays sparse.
+    size_t capacidad = 16;
+    while (capacidad < size_t(ntri + 1) * 4) capacidad <<= 1;
+    std::vector<uint64_t> tabla(capacidad, 0);
+    const size_t mascara = capacidad - 1;
+    A.reserve(size_t(ntri) * 3 / 2 + 4);
+    B.reserve(size_t(ntri) * 3 / 2 + 4);
+    auto anade = [&](int32_t a, int32_t b) {
+        if (a < 1 || b < 1 || a == b) return;
+        const uint64_t k = clave_arista(a, b) + 1;
+        for (size_t h = mezcla(k) & mascara;; h = (h + 1) & mascara) {
+            if (tabla[h] == k) return;
+            if (tabla[h] == 0) {
+                tabla[h] = k;
+                A.push_back(a);
+                B.push_back(b);
+                return;
+            }
+        }
+    };
+    for (int32_t t = 0; t <= ntri; ++t) {
+        int32_t a, b, c;
+        esquinas(t, a, b, c);
+        anade(a, b);
+        anade(b, c);
+        anade(c, a);
+    }
+}
+
+} // namespace
+
+void Aristas_De_Triangulos(int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
+                           const Arreglo<int32_t>& T3, std::vector<int32_t>& A, std::vector<int32_t>& B) {
+    const int32_t ub = std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    const auto t1 = T1.Datos(), t2 = T2.Datos(), t3 = T3.Datos();
+    aristas(
+        ub,
+        [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
+            a = t1[size_t(t)];
+            b = t2[size_t(t)];
+            c = t3[size_t(t)];
+        },
+        A, B);
+}
+
+void Corte_Ordena(std::vector<Corte_Punto>& p) {
+    // By distance; entries at one distance (a model point found on several edges, a vertical
+    // face) keep the order in which a scan of the edges in index order finds them.
+    std::sort(p.begin(), p.end(), [](const Corte_Punto& a, const Corte_Punto& b) {
+        if (a.D != b.D) return a.D < b.D;
+        return a.Orden < b.Orden;
+    });
+    if (p.size() < 2) return;
+    size_t k = 0;
+    for (size_t j = 1; j < p.size(); ++j) {
+        const Corte_Punto& u = p[k];
+        if (p[j].D - 0.001 >= u.D || p[j].D + 0.001 <= u.D || p[j].Z - 0.001 >= u.Z || p[j].Z + 0.001 <= u.Z)
+            p[++k] = p[j];
+    }
+    p.resize(k + 1);
+}
+
+void Modelo_Corte::Vacia() { *this = Modelo_Corte(); }
+
+void Modelo_Corte::Anade_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z) {
+    n = std::min({n, X.Limite_Superior(), Y.Limite_Superior(), Z.Limite_Superior()});
+    const auto xs = X.Datos(), ys = Y.Datos(), zs = Z.Datos();
+    for (int32_t i = n_ + 1; i <= n; ++i) {
+        x_.push_back(xs[size_t(i)]);
+        y_.push_back(ys[size_t(i)]);
+        z_.push_back(zs[size_t(i)]);
+    }
+    n_ = std::max(n_, n);
+}
+
+void Modelo_Corte::Carga_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z) {
+    Vacia();
+    n_ = std::max(0, std::min({n, X.Limite_Superior(), Y.Limite_Superior(), Z.Limite_Superior()}));
+    const auto xs = X.Datos(), ys = Y.Datos(), zs = Z.Datos();
+    x_.assign(xs.begin(), xs.begin() + n_ + 1);
+    y_.assign(ys.begin(), ys.begin() + n_ + 1);
+    z_.assign(zs.begin(), zs.begin() + n_ + 1);
+}
+
+void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y,
+                                    const Arreglo<double>& Z, int32_t ntri, const Arreglo<int32_t>& T1,
+                                    const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3) {
+    Carga_Puntos(n, X, Y, Z);
+    int32_t ub = std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    if (ntri < 1) ub = -1;              // NTri below 1: no model
+    t1_.reserve(size_t(std::max(ub + 1, 0)));
+    t2_.reserve(size_t(std::max(ub + 1, 0)));
+    t3_.reserve(size_t(std::max(ub + 1, 0)));
+    for (int32_t t = 0; t <= ub; ++t) {
+        int32_t a = T1[t], b = T2[t], c = T3[t];
+        // A triangle with a corner outside the points is left out (and then its edges too).
+        if (a < 1 || b < 1 || c < 1 || a > n_ || b > n_ || c > n_) a = b = c = 0;
+        t1_.push_back(a);
+        t2_.push_back(b);
+        t3_.push_back(c);
+    }
+    Cierra_Triangulos(true);
+}
+
+void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
+    if (aristas_propias)
+        aristas(
+            int32_t(t1_.size()) - 1,
+            [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
+                a = t1_[size_t(t)];
+                b = t2_[size_t(t)];
+                c = t3_[size_t(t)];
+            },
+            aristas_a_, aristas_b_);
+    if (aristas_a_.empty()) {
+        t1_.clear();
+        t2_.clear();
+        t3_.clear();
+    }
+    Prepara_Rejilla();
+}
+
+void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
+                              int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
+                              const Arreglo<int32_t>& T3, int32_t m, const Arreglo<int32_t>* A,
+                              const Arreglo<int32_t>* B, double x0, double y0, double x1, double y1) {
+    Carga_Puntos(n, X, Y, Z);
+    // Each point's place against the box: one bit per side it lies beyond. A triangle or an edge
+    // whose corners share such a bit lies wholly beyond that side.
+    std::vector<uint8_t> fuera(size_t(n_) + 1, 0);
+    for (int32_t i = 1; i <= n_; ++i) {
+        const double x = x_[size_t(i)], y = y_[size_t(i)];
+        fuera[size_t(i)] = uint8_t((x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0));
+    }
+    auto valido = [&](int32_t p) { return p >= 1 && p <= n_; };
+    const int32_t ut = ntri < 1 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    const auto t1 = T1.Datos(), t2 = T2.Datos(), t3 = T3.Datos();
+    for (int32_t t = 0; t <= ut; ++t) {
+        const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+        if (!valido(a) || !valido(b) || !valido(c) || (fuera[size_t(a)] & fuera[size_t(b)] & fuera[size_t(c)]) != 0) continue;
+        t1_.push_back(a);
+        t2_.push_back(b);
+        t3_.push_back(c);
+    }
+    if (A && B) {
+        const int32_t ua = std::min({m, A->Limite_Superior(), B->Limite_Superior()});
+        const auto as = A->Datos(), bs = B->Datos();
+        for (int32_t i = 1; i <= ua; ++i) {
+            const int32_t a = as[size_t(i)], b = bs[size_t(i)];
+            if (!valido(a) || !valido(b) || (fuera[size_t(a)] & fuera[size_t(b)]) != 0) continue;
+            aristas_a_.push_back(a);
+            aristas_b_.push_back(b);
+        }
+    }
+    Cierra_Triangulos(!(A && B));
+}
+
+bool Cotas_Extremas_Triangulos(int32_t n, const Arreglo<double>& Z, int32_t ntri, const Arreglo<int32_t>& T1,
+                               const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3, double& zmin, double& zmax) {
+    const int32_t np = std::min(n, Z.Limite_Superior());
+    const int32_t ut = ntri < 1 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    if (np < 1 || ut < 0) return false;
+    // Mark the corners first: the marks fit in the cache where the heights would not.
+    std::vector<uint8_t> usado(size_t(np) + 1, 0);
+    const auto t1 = T1.Datos(), t2 = T2.Datos(), t3 = T3.Datos();
+    for (int32_t t = 0; t <= ut; ++t) {
+        const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+        if (a < 1 || b < 1 || c < 1 || a > np || b > np || c > np) continue;
+        usado[size_t(a)] = usado[size_t(b)] = usado[size_t(c)] = 1;
+    }
+    zmin = INFINITY;
+    zmax = -INFINITY;
+    const auto z = Z.Datos();
+    for (int32_t i = 1; i <= np; ++i)
+        if (usado[size_t(i)]) {
+            zmin = std::min(zmin, z[size_t(i)]);
+            zmax = std::max(zmax, z[size_t(i)]);
+        }
+    return zmin <= zmax;
+}
+
+void Modelo_Corte::Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y,
+                                 const Arreglo<double>& Z, int32_t m, const Arreglo<int32_t>& A,
+                                 const Arreglo<int32_t>& B) {
+    Carga_Puntos(n, X, Y, Z);
+    const int32_t ub = std::min({m, A.Limite_Superior(), B.Limite_Superior()});
+    for (int32_t i = 1; i <= ub; ++i) {
+        const int32_t a = A[i], b = B[i];
+        if (a < 1 || b < 1 || a > n_ || b > n_) continue;
+        aristas_a_.push_back(a);
+        aristas_b_.push_back(b);
+    }
+    Prepara_Rejilla();
+}
+
+namespace {
+
+// A block of cells as its first cell and its extra columns and rows (two bits each); an item
+// whose block is bigger is walked again instead. Cells are numbered column by column.
+constexpr uint64_t Bloque_Grande = ~uint64_t(0);
+
+inline uint64_t bloque(size_t k0, int32_t columnas, int32_t filas) {
+    return (uint64_t(k0) << 4) | uint64_t(columnas << 2) | uint64_t(filas);
+}
+
+template <class F>
+inline void recorre_bloque(uint64_t b, size_t ny, F&& visita) {
+    const size_t k0 = size_t(b >> 4), columnas = size_t((b >> 2) & 3), filas = size_t(b & 3);
+    for (size_t c = 0; c <= columnas; ++c)
+        for (size_t r = 0; r <= filas; ++r) visita(k0 + c * ny + r);
+}
+
+} // namespace
+
+void Modelo_Corte::Prepara_Rejilla() {
+    const size_t m = aristas_a_.size();
+    visto_.assign(m, 0);
+    consulta_ = 0;
+    if (m == 0) return;
+    // The points as (x, y) pairs, so that reading an end touches one place in memory, not two.
+    std::vector<std::array<double, 2>> xy(x_.size());
+    for (size_t i = 0; i < x_.size(); ++i) xy[i] = {x_[i], y_[i]};
+    // The extent of the points the edges use (marked first: the marks stay in the cache).
+    std::vector<uint8_t> usado(x_.size(), 0);
+    for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    for (size_t p = 0; p < xy.size(); ++p) {
+        if (!usado[p]) continue;
+        xmin = std::min(xmin, xy[p][0]);
+        xmax = std::max(xmax, xy[p][0]);
+        ymin = std::min(ymin, xy[p][1]);
+        ymax = std::max(ymax, xy[p][1]);
+    }
+    // The mean edge length, from about 50,000 edges spread over the list.
+    const size_t salto = std::max<size_t>(1, m / 50000);
+    double largo = 0;
+    size_t muestras = 0;
+    for (size_t i = 0; i < m; i += salto, ++muestras) {
+        const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
+        const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
+        if (std::isfinite(l)) largo += l;
+    }
+    const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
+    const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 3), 1, Celdas_Maximas);
+    // About one edge per cell side: cells much smaller than the edges would list each edge many times.
+    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(muestras));
+    while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
+    nx_ = int32_t(std::floor(ancho / lado_) + 1);
+    ny_ = int32_t(std::floor(alto / lado_) + 1);
+    ox_ = xmin;
+    oy_ = ymin;
+    const size_t celdas = size_t(nx_) * size_t(ny_);
+
+    // The block of cells of a box (widened by the margin) when it spans at most `maximo` + 1
+    // columns and rows.
+    auto bloque_de = [&](double x0, double y0, double x1, double y1, int32_t maximo) {
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return Bloque_Grande;
+        auto celda = [&](double v, double o, int32_t n) {
+            return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
+        };
+        const int32_t c0 = celda(x0 - Margen, ox_, nx_), c1 = celda(x1 + Margen, ox_, nx_);
+        const int32_t r0 = celda(y0 - Margen, oy_, ny_), r1 = celda(y1 + Margen, oy_, ny_);
+        if (c1 - c0 > maximo || r1 - r0 > maximo) return Bloque_Grande;
+        return bloque(size_t(c0) * size_t(ny_) + size_t(r0), c1 - c0, r1 - r0);
+    };
+
+    // Edges: a short one by the block of its box, a longer one by the cells it crosses. Two
+    // passes, counting then placing; edges come in ascending order, so every cell lists its edges
+    // in ascending order.
+    std::vector<uint64_t> bloques(m);
+    celda_aristas_ini_.assign(celdas + 1, 0);
+    auto cuenta_arista = [&](size_t c) { ++celda_aristas_ini_[c + 1]; };
+    for (size_t i = 0; i < m; ++i) {
+        const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
+        bloques[i] = bloque_de(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
+        if (bloques[i] != Bloque_Grande) recorre_bloque(bloques[i], size_t(ny_), cuenta_arista);
+        else Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, cuenta_arista);
+    }
+    for (size_t c = 0; c < celdas; ++c) celda_aristas_ini_[c + 1] += celda_aristas_ini_[c];
+    celda_aristas_.assign(size_t(celda_aristas_ini_[celdas]), 0);
+    std::vector<int32_t> lleno(celda_aristas_ini_.begin(), celda_aristas_ini_.end() - 1);
+    for (size_t i = 0; i < m; ++i) {
+        auto pon = [&](size_t c) { celda_aristas_[size_t(lleno[c]++)] = int32_t(i); };
+        if (bloques[i] != Bloque_Grande) {
+            recorre_bloque(bloques[i], size_t(ny_), pon);
+        } else {
+            const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
+            Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, pon);
+        }
+    }
+
+    // Triangles by their boxes.
+    celda_tri_ini_.assign(celdas + 1, 0);
+    celda_tri_.clear();
+    if (t1_.empty()) return;
+    const size_t nt = t1_.size();
+    bloques.assign(nt, Bloque_Grande);
+    auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
+        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
+        if (a == 0) return false;
+        x0 = std::min({xy[a][0], xy[b][0], xy[c][0]}), x1 = std::max({xy[a][0], xy[b][0], xy[c][0]});
+        y0 = std::min({xy[a][1], xy[b][1], xy[c][1]}), y1 = std::max({xy[a][1], xy[b][1], xy[c][1]});
+        return true;
+    };
+    // A box too big for a block, cell by cell.
+    auto celdas_caja = [&](size_t t, auto&& visita) {
+        double x0, y0, x1, y1;
+        if (!caja(t, x0, y0, x1, y1) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            return;
+        const int32_t c0 = std::clamp(int32_t(std::floor((x0 - Margen - ox_) / lado_)), 0, nx_ - 1);
+        const int32_t c1 = std::clamp(int32_t(std::floor((x1 + Margen - ox_) / lado_)), 0, nx_ - 1);
+        const int32_t r0 = std::clamp(int32_t(std::floor((y0 - Margen - oy_) / lado_)), 0, ny_ - 1);
+        const int32_t r1 = std::clamp(int32_t(std::floor((y1 + Margen - oy_) / lado_)), 0, ny_ - 1);
+        for (int32_t c = c0; c <= c1; ++c)
+            for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
+    };
+    auto cuenta_tri = [&](size_t c) { ++celda_tri_ini_[c + 1]; };
+    for (size_t t = 0; t < nt; ++t) {
+        double x0, y0, x1, y1;
+        if (caja(t, x0, y0, x1, y1)) bloques[t] = bloque_de(x0, y0, x1, y1, 3);
+        if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), cuenta_tri);
+        else celdas_caja(t, cuenta_tri);
+    }
+    for (size_t c = 0; c < celdas; ++c) celda_tri_ini_[c + 1] += celda_tri_ini_[c];
+    celda_tri_.assign(size_t(celda_tri_ini_[celdas]), 0);
+    lleno.assign(celda_tri_ini_.begin(), celda_tri_ini_.end() - 1);
+    for (size_t t = 0; t < nt; ++t) {
+        auto pon = [&](size_t k) { celda_tri_[size_t(lleno[k]++)] = int32_t(t); };
+        if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), pon);
+        else celdas_caja(t, pon);
+    }
+}
+
+template <class F>
+void Modelo_Corte::Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const {
+    if (nx_ < 1 || ny_ < 1 || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    // Keep only the part of the segment inside the grid (a long ray would walk empty columns).
+    const double gx0 = ox_ - margen, gy0 = oy_ - margen, gx1 = ox_ + nx_ * lado_ + margen,
+                 gy1 = oy_ + ny_ * lado_ + margen;
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    auto recorta = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!recorta(-dx, x1 - gx0) || !recorta(dx, gx1 - x1) || !recorta(-dy, y1 - gy0) || !recorta(dy, gy1 - y1)) return;
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    const double xa = std::min(ax, bx), xb = std::max(ax, bx);
+    const int32_t c0 = std::clamp(int32_t(std::floor((xa - margen - ox_) / lado_)), 0, nx_ - 1);
+    const int32_t c1 = std::clamp(int32_t(std::floor((xb + margen - ox_) / lado_)), 0, nx_ - 1);
+    for (int32_t c = c0; c <= c1; ++c) {
+        // The stretch of the segment over this column (widened by the margin), and its Y range.
+        const double cx0 = std::max(xa, ox_ + c * lado_ - margen), cx1 = std::min(xb, ox_ + (c + 1) * lado_ + margen);
+        double ya, yb;
+        if (bx == ax) {
+            ya = std::min(ay, by);
+            yb = std::max(ay, by);
+        } else {
+            const double pa = ay + (cx0 - ax) * (by - ay) / (bx - ax), pb = ay + (cx1 - ax) * (by - ay) / (bx - ax);
+            ya = std::min(pa, pb);
+            yb = std::max(pa, pb);
+        }
+        const int32_t r0 = std::clamp(int32_t(std::floor((ya - margen - oy_) / lado_)), 0, ny_ - 1);
+        const int32_t r1 = std::clamp(int32_t(std::floor((yb + margen - oy_) / lado_)), 0, ny_ - 1);
+        for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
+    }
+}
+
+bool Modelo_Corte::Cota(double x, double y, double& z) const {
+    if (t1_.empty() || nx_ < 1) return false;
+    const double fx = (x - ox_) / lado_, fy = (y - oy_) / lado_;
+    if (!(fx > -1) || !(fy > -1) || fx >= nx_ + 1 || fy >= ny_ + 1) return false;
+    const size_t k = size_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)) * size_t(ny_) +
+                     size_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1));
+    for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1]; ++j) {
+        const size_t t = size_t(celda_tri_[size_t(j)]);
+        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
+        // Inside or on a side: never strictly on both sides of the three directed sides.
+        const double s1 = cruz(x_[b] - x_[a], y_[b] - y_[a], x - x_[a], y - y_[a]);
+        const double s2 = cruz(x_[c] - x_[b], y_[c] - y_[b], x - x_[b], y - y_[b]);
+        const double s3 = cruz(x_[a] - x_[c], y_[a] - y_[c], x - x_[c], y - y_[c]);
+        const bool neg = s1 < 0 || s2 < 0 || s3 < 0, pos = s1 > 0 || s2 > 0 || s3 > 0;
+        if (neg && pos) continue;
+        if (!neg && !pos) {
+            // A triangle without area holds only what lies within its box.
+            if (x < std::min({x_[a], x_[b], x_[c]}) || x > std::max({x_[a], x_[b], x_[c]}) ||
+                y < std::min({y_[a], y_[b], y_[c]}) || y > std::max({y_[a], y_[b], y_[c]}))
+                continue;
+        }
+        z = Z_Interpola_Tramo(x_[a], y_[a], z_[a], x_[b], y_[b], z_[b], x_[c], y_[c], z_[c], x, y);
+        return true;
+    }
+    return false;
+}
+
+std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, double y2, Corte_Modo modo,
+                                             bool extremos) const {
+    std::vector<Corte_Punto> r;
+    const int32_t m = Aristas();
+    double z = 0;
+    if (extremos && Cota(x1, y1, z)) r.push_back({0, z, 0});
+    if (m > 0) {
+        if (++consulta_ == 0) {
+            std::fill(visto_.begin(), visto_.end(), 0);
+            consulta_ = 1;
+        }
+        const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);
+        Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
+            for (int32_t j = celda_aristas_ini_[c]; j < celda_aristas_ini_[c + 1]; ++j) {
+                const size_t i = size_t(celda_aristas_[size_t(j)]);
+                if (visto_[i] == consulta_) continue;
+                visto_[i] = consulta_;
+                const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
+                const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
+                if (modo == Corte_Modo::Clasico) {
+                    double X = 0, Y = 0;
+                    if (Interseccion_Segmentos(x1, y1, x2, y2, ax, ay, bx, by, X, Y))
+                        r.push_back({Distancia_Puntos(x1, y1, X, Y), Cota_en_Segmento(ax, ay, z_[a], bx, by, z_[b], X, Y),
+                                     int32_t(i) + 1});
+                    continue;
+                }
+                const double ex = bx - ax, ey = by - ay, den = cruz(dx, dy, ex, ey);
+                if (den == 0) continue;             // parallel: its ends are found on the other edges
+                const double qx = ax - x1, qy = ay - y1;
+                const double t = cruz(qx, qy, ex, ey) / den, s = cruz(qx, qy, dx, dy) / den;
+                if (t < 0 || t > 1 || s < 0 || s > 1) continue;
+                r.push_back({t * L, z_[a] + s * (z_[b] - z_[a]), int32_t(i) + 1});
+            }
+        });
+    }
+    if (extremos && Cota(x2, y2, z)) r.push_back({Distancia_Puntos(x1, y1, x2, y2), z, m + 1});
+    Corte_Ordena(r);
+    return r;
+}
+
+std::vector<Corte_Punto> Modelo_Corte::Corta_Polilinea(const std::vector<double>& X, const std::vector<double>& Y) const {
+    std::vector<Corte_Punto> r;
+    double acumulado = 0;
+    const size_t n = std::min(X.size(), Y.size());
+    for (size_t k = 2; k < n; ++k) {
+        auto tramo = Corta(X[k - 1], Y[k - 1], X[k], Y[k]);
+        for (auto& p : tramo) {
+            p.D += acumulado;
+            // A vertex shared by two segments is found by both: keep it once.
+            if (!r.empty()) {
+                const Corte_Punto& u = r.back();
+                if (std::fabs(p.D - u.D) < 0.001 && std::fabs(p.Z - u.Z) < 0.001) continue;
+            }
+            r.push_back(p);
+        }
+        acumulado += Distancia_Puntos(X[k - 1], Y[k - 1], X[k], Y[k]);
+    }
+    return r;
+}
+
+} // namespace qlm

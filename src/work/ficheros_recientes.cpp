@@ -1,0 +1,40 @@
+#include "work/ficheros_recientes.h"
+
+#include "core/error_vb.h"
+#include "core/ficheros.h"
+#include "platform/ajustes.h"
+#include "work/ventana.h"
+
+namespace qlm {
+
+namespace {
+
+QString clave(int n) { return QStringLiteral("seguridad ") + QString::number(n); }
+
+QString lee(int n) {
+    return Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Fichero"), clave(n), QStringLiteral("0"));
+}
+
+// "0" and anything that is not a full path count as an empty entry (any system's full path).
+QString valida(const QString& e) { return e.startsWith(u'0') || !Ruta_Es_Absoluta(e) ? QString() : e; }
+
+} // namespace
+
+QString Fichero_Reciente(int n) { return valida(lee(n)); }
+
+void Ficheros_Registra(const QString& ruta) {
+    if (ruta.isEmpty()) return;
+    Guarda_Procedimiento(QStringLiteral("Ficheros_Registra en "), [&] {
+        const QString e1 = valida(lee(1)), e2 = valida(lee(2)), e3 = valida(lee(3));
+        if (ruta == e1) return;
+        auto pon = [](int n, const QString& v) {
+            Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Fichero"), clave(n), v);
+        };
+        pon(1, ruta);
+        pon(2, e1);
+        pon(3, ruta == e2 ? e3 : e2);
+        Ventana().Recientes_Refresca();
+    });
+}
+
+} // namespace qlm

@@ -1,0 +1,149 @@
+#include "work/sel_indices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+namespace qlm {
+
+namespace {
+constexpr int32_t Celdas_Max_Por_Caja = 64;
+}
+
+int32_t Rejilla_Cajas::celda_x(double x) const {
+    const double c = std::floor((x - ox_) / lado_);
+    return int32_t(std::clamp(c, 0.0, double(nx_ - 1)));
+}
+int32_t Rejilla_Cajas::celda_y(double y) const {
+    const double c = std::floor((y - oy_) / lado_);
+    return int32_t(std::clamp(c, 0.0, double(ny_ - 1)));
+}
+
+void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
+    inicio_.clear();
+    ids_.clear();
+    grandes_.clear();
+    aparte_.clear();
+    cambiados_.clear();
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    size_t validas = 0;
+    for (const auto& c : cajas) {
+        if (!std::isfinite(c.x0) || !std::isfinite(c.y0) || !std::isfinite(c.x1) || !std::isfinite(c.y1)) continue;
+        x0 = std::min(x0, c.x0), y0 = std::min(y0, c.y0), x1 = std::max(x1, c.x1), y1 = std::max(y1, c.y1);
+        ++validas;
+    }
+    if (validas == 0) {
+        nx_ = ny_ = 1;
+        ox_ = oy_ = 0;
+        lado_ = 1;
+        inicio_.assign(2, 0);
+        for (const auto& c : cajas) grandes_.push_back(c.id);
+        std::sort(grandes_.begin(), grandes_.end());
+        grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
+        return;
+    }
+    const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
+    const double celdas = std::max(1.0, double(validas) / por_celda);
+    lado_ = std::max(std::sqrt(w * h / celdas), std::max(w, h) / 4096.0);
+    nx_ = int32_t(std::min(4096.0, std::floor(w / lado_) + 1));
+    ny_ = int32_t(std::min(4096.0, std::floor(h / lado_) + 1));
+    ox_ = x0, oy_ = y0;
+    const size_t nc = size_t(nx_) * size_t(ny_);
+    std::vector<int32_t> cuenta(nc + 1, 0);
+    auto recorre = [&](auto&& f) {
+        for (const auto& c : cajas) {
+            if (!std::isfinite(c.x0) || !std::isfinite(c.y0) || !std::isfinite(c.x1) || !std::isfinite(c.y1)) {
+                continue;
+            }
+            const int32_t cx0 = celda_x(c.x0), cx1 = celda_x(c.x1), cy0 = celda_y(c.y0), cy1 = celda_y(c.y1);
+            if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) continue;
+            for (int32_t cy = cy0; cy <= cy1; ++cy)
+                for (int32_t cx = cx0; cx <= cx1; ++cx) f(size_t(cy) * nx_ + cx, c.id);
+        }
+    };
+    recorre([&](size_t celda, int32_t) { ++cuenta[celda + 1]; });
+    for (size_t i = 1; i <= nc; ++i) cuenta[i] += cuenta[i - 1];
+    inicio_ = cuenta;
+    ids_.resize(size_t(cuenta[nc]));
+    recorre([&](size_t celda, int32_t id) { ids_[size_t(cuenta[celda]++)] = id; });
+    for (const auto& c : cajas) {
+        const bool finita = std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
+        if (!finita || int64_t(celda_x(c.x1) - celda_x(c.x0) + 1) * int64_t(celda_y(c.y1) - celda_y(c.y0) + 1) >
+                           Celdas_Max_Por_Caja)
+            grandes_.push_back(c.id);
+    }
+    std::sort(grandes_.begin(), grandes_.end());
+    grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
+}
+
+bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const {
+    ids.clear();
+    if (inicio_.empty()) return false;
+    if (!(x0 <= x1) || !(y0 <= y1)) return false;
+    const int32_t cx0 = celda_x(x0), cx1 = celda_x(x1), cy0 = celda_y(y0), cy1 = celda_y(y1);
+    if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) * 4 > int64_t(nx_) * ny_ && nx_ * ny_ > 16) return false;
+    for (int32_t cy = cy0; cy <= cy1; ++cy) {
+        for (int32_t cx = cx0; cx <= cx1; ++cx) {
+            const size_t c = size_t(cy) * nx_ + cx;
+            ids.insert(ids.end(), ids_.begin() + inicio_[c], ids_.begin() + inicio_[c + 1]);
+        }
+    }
+    ids.insert(ids.end(), grandes_.begin(), grandes_.end());
+    if (!cambiados_.empty()) {
+        // The grid's boxes of changed entities no longer count; their current boxes do.
+        std::erase_if(ids, [&](int32_t id) { return std::binary_search(cambiados_.begin(), cambiados_.end(), id); });
+        for (const Caja& c : aparte_)
+            if (c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) ids.push_back(c.id);
+    }
+    std::erase(ids, Quitado);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return true;
+}
+
+void Rejilla_Cajas::Cambia(int32_t id, std::span<const Caja> cajas) {
+    const auto c = std::lower_bound(cambiados_.begin(), cambiados_.end(), id);
+    if (c == cambiados_.end() || *c != id) cambiados_.insert(c, id);
+    std::erase_if(aparte_, [id](const Caja& k) { return k.id == id; });
+    for (const Caja& k : cajas)
+        if (std::isfinite(k.x0) && std::isfinite(k.y0) && std::isfinite(k.x1) && std::isfinite(k.y1)) aparte_.push_back(k);
+}
+
+void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
+    const auto mapa = [&](int32_t id) {
+        if (id == Quitado || id < 0 || size_t(id) >= nuevo.size() || nuevo[size_t(id)] == ninguno) return Quitado;
+        return nuevo[size_t(id)];
+    };
+    for (int32_t& id : ids_) id = mapa(id);
+    for (int32_t& id : grandes_) id = mapa(id);
+    std::erase(grandes_, Quitado);
+    for (Caja& k : aparte_) k.id = mapa(k.id);
+    std::erase_if(aparte_, [](const Caja& k) { return k.id == Quitado; });
+    for (int32_t& id : cambiados_) id = mapa(id);
+    std::erase(cambiados_, Quitado);
+    std::sort(cambiados_.begin(), cambiados_.end());
+}
+
+std::shared_future<void> Construye_Aparte(std::function<void()> construye) {
+    std::promise<void> hecho;
+    std::shared_future<void> lista = hecho.get_future().share();
+    std::thread([f = std::move(construye), h = std::move(hecho)]() mutable {
+        try {
+            f();
+        } catch (...) {
+        }
+        h.set_value();
+    }).detach();
+    return lista;
+}
+
+void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n) {
+    std::vector<Rejilla_Cajas::Caja> cajas;
+    n = std::min<int32_t>(n, int32_t(std::min(X.size(), Y.size())) - 1);
+    cajas.reserve(size_t(std::max(n, 0)));
+    for (int32_t i = 1; i <= n; ++i) cajas.push_back({i, X[i], Y[i], X[i], Y[i]});
+    r.Construye(cajas);
+}
+
+} // namespace qlm
