@@ -83,7 +83,8 @@ std::map<std::pair<int, int>, QString> leyendas(const Menu_Titulo& menu, int tab
         bool alarga = false;
         for (const auto& [leyenda, ks] : vistas) {
             // Commands of the very same caption cannot be told apart by it.
-            if (std::all_of(ks.begin(), ks.end(), [&](size_t k) { return ordenes[k].texto == ordenes[ks[0]].texto; }))
+            const QString& primera = ordenes[ks[0]].texto;  // clang before 16 cannot capture a structured binding
+            if (std::all_of(ks.begin(), ks.end(), [&](size_t k) { return ordenes[k].texto == primera; }))
                 continue;
             for (size_t k : ks)
                 if (ordenes[k].texto != leyenda && ordenes[k].largo >= 1 && ordenes[k].largo < Pestana_Largo_Maximo) {
