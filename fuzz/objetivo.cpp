@@ -111,7 +111,12 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     double permitido_s = 0, parte_tiempo = 0, parte_memoria = 0;
     size_t pico = 0;
-    if (tiempo_permitido(datos.size(), permitido_s)) {
+    // The first input of a process also pays what the program does once (Qt's font database, the
+    // tables read on first use): its time says nothing about the input.
+    static bool primera = true;
+    const bool cuenta_tiempo = !primera;
+    primera = false;
+    if (cuenta_tiempo && tiempo_permitido(datos.size(), permitido_s)) {
         parte_tiempo = s / permitido_s;
         if (s > permitido_s) {
             char t[200];
