@@ -89,6 +89,21 @@ void anota_peores(double tiempo, double s, size_t pico, double memoria, long lon
     }
 }
 
+// The time of a second run of an input that took too long. The first run may also have paid
+// what the program does once (Qt's font database, the tables read on first use) or a moment when
+// the machine was busy; an input that is slow in itself is slow again.
+double otra_vez(const Objetivo& o, const QByteArray& datos, double primera) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+        o.prueba(datos);
+    } catch (...) {
+        return primera;
+    }
+    return std::min(primera, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+}
+
 } // namespace
 
 void Ejecuta(const Objetivo& o, const QByteArray& datos) {
@@ -108,15 +123,11 @@ void Ejecuta(const Objetivo& o, const QByteArray& datos) {
     } catch (...) {
         Hallazgo("excepción desconocida", __FILE__, __LINE__);
     }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     double permitido_s = 0, parte_tiempo = 0, parte_memoria = 0;
     size_t pico = 0;
-    // The first input of a process also pays what the program does once (Qt's font database, the
-    // tables read on first use): its time says nothing about the input.
-    static bool primera = true;
-    const bool cuenta_tiempo = !primera;
-    primera = false;
-    if (cuenta_tiempo && tiempo_permitido(datos.size(), permitido_s)) {
+    if (tiempo_permitido(datos.size(), permitido_s)) {
+        if (s > permitido_s) s = otra_vez(o, datos, s);  // a slow input is slow twice
         parte_tiempo = s / permitido_s;
         if (s > permitido_s) {
             char t[200];
