@@ -47,6 +47,12 @@ int lado_inicial(Pto P1, Pto V, Pto P2, double beta) {
     return Interseccion_Rectas(V.x, V.y, Q.x, Q.y, P1.x, P1.y, P2.x, P2.y, x, y) == -1 ? 1 : -1;
 }
 
+// The side to which the legs turn at V: +1 counter-clockwise, -1 clockwise, 0 when they run on.
+int giro_piernas(Pto P1, Pto V, Pto P2) {
+    const double c = (V.x - P1.x) * (P2.y - V.y) - (V.y - P1.y) * (P2.x - V.x);
+    return c > 0 ? 1 : c < 0 ? -1 : 0;
+}
+
 bool se_cortan(Pto a, Pto b, Pto c, Pto d) {
     double x = 0, y = 0;
     int16_t ambos = 0, extremo = 0;
@@ -91,15 +97,29 @@ bool Calculo::Clotoide_HAZ(double& R, double& L, Pto P1, Pto V, Pto P2, double& 
             const double d = Dist(C, p);
             return d > R - 0.01 && d < R + 0.01;
         };
-        // Each test turns the side at most once.
-        if (!cruza()) {
-            s = -s;
+        // At a vertex that hardly turns, the chord TE–TS passes within the crossing test's
+        // centimetre of V and the test holds on both sides alike; there the turn of the legs
+        // decides. Elsewhere each test turns the side at most once.
+        const bool cruza_aqui = cruza();
+        s = -s;
+        entrada();
+        const bool ambiguo = cruza_aqui && cruza() && giro_piernas(P1, V, P2) != 0;
+        s = -s;
+        entrada();
+        if (ambiguo) {
+            s = giro_piernas(P1, V, P2);
             entrada();
+        } else {
+            if (!cruza_aqui) {
+                s = -s;
+                entrada();
+            }
+            if (!en_radio(SC)) {
+                s = -s;
+                entrada();
+            }
         }
-        if (!en_radio(SC)) {
-            s = -s;
-            entrada();
-        }
+        const int s_entrada = s;
         if (L > 1e-8) {
             Cl_Clotoide(L, s * R, TE, PIE, SC, true, PK, n);
             PK += L;
@@ -113,13 +133,28 @@ bool Calculo::Clotoide_HAZ(double& R, double& L, Pto P1, Pto V, Pto P2, double& 
             CS = punto_local(TS, aS, s, g.X, g.Y);
         };
         salida();
-        if (!se_cortan(TE, TS, V, Prolonga(C, V, -30 * R))) {
+        // A clothoid whose offset stays under the radius test's centimetre lies on the circle
+        // from either side; the exit clothoid then mirrors the entry one.
+        bool radio_ambiguo = false;
+        if (L > 1e-8 && en_radio(CS)) {
+            s = -s;
+            salida();
+            radio_ambiguo = en_radio(CS);
             s = -s;
             salida();
         }
-        if (!en_radio(CS)) {
-            s = -s;
+        if (radio_ambiguo) {
+            s = -s_entrada;
             salida();
+        } else {
+            if (!se_cortan(TE, TS, V, Prolonga(C, V, -30 * R))) {
+                s = -s;
+                salida();
+            }
+            if (!en_radio(CS)) {
+                s = -s;
+                salida();
+            }
         }
         Cl_Arco(R, L, SC, C, CS, PK, n);
         if (L > 1e-8) {

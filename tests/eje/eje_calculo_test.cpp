@@ -269,6 +269,41 @@ TEST(Eje_Calculo, ClothoidGroupTextbook) {
     EXPECT_EQ(m.Elementos.Fila[3].Radio, 100);
 }
 
+// At a vertex that turns a milliradian or two between short legs (as in a chain of arcs standing
+// for a clothoid), both chords the side tests use pass within millimetres of the vertex; a small
+// clothoid's offset is a fraction of a millimetre. The curve still turns the way the legs do, to
+// either side, with a clothoid or none; with long legs as well.
+TEST(Eje_Calculo, FlatVertexTurnsItsOwnWay) {
+    struct Caso {
+        double giro;                       // radians, counter-clockwise positive
+        double pierna;                     // length of both legs
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{-0.0012, 4, "R=3000"}, Caso{0.0012, 4, "R=3000"}, Caso{-0.0016, 4, "R=3000 L=2"},
+                          Caso{0.0016, 4, "R=3000 L=2"}, Caso{-0.0016, 300, "R=3000 L=2"}, Caso{0.0016, 300, "R=3000 L=2"}}) {
+        SCOPED_TRACE(c.codigo + std::string(c.giro < 0 ? " clockwise, legs " : " counter-clockwise, legs ") +
+                     std::to_string(int(c.pierna)) + " m");
+        const double x = -c.pierna * std::sin(c.giro), y = c.pierna * std::cos(c.giro);
+        const Eje_Resultado r =
+            Eje_Calcula(entrada({{0, -c.pierna}, {0, 0}, {x, y}}, {{}, QString::fromLatin1(c.codigo), {}}));
+        ASSERT_TRUE(r.Errores.isEmpty()) << r.Errores.join('\n').toStdString();
+        ASSERT_GE(r.Elementos.N, 3);
+        const int s = c.giro > 0 ? 1 : -1;
+        for (int32_t i = 1; i <= r.Elementos.N; ++i) {
+            const auto& el = r.Elementos.Fila[i];
+            if (el.Tipo == QStringLiteral("Recta")) continue;
+            EXPECT_EQ(el.Radio, s * 3000) << el.Tipo.toStdString();
+            if (el.Tipo == QStringLiteral("Arco")) EXPECT_NEAR(el.X_Centro, -s * 3000, 1);
+        }
+        // Every station lies between the legs, on the inner side of both.
+        for (int32_t i = 1; i <= r.Estaciones.N; ++i) {
+            const auto& e = r.Estaciones.Fila[i];
+            EXPECT_GE(-s * e.X, -1e-6) << "station " << i;
+            EXPECT_GE(s * (x * e.Y - y * e.X) / c.pierna, -1e-6) << "station " << i;
+        }
+    }
+}
+
 // Every station on a spiral lies within a millimetre of the clothoid integrated numerically,
 // for spirals up to 100 m sharp enough to turn a radian.
 TEST(Eje_Calculo, ClothoidAgainstFresnelQuadrature) {

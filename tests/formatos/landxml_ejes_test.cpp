@@ -91,7 +91,7 @@ double comprueba_ejes(const QString& ruta, double tolerancia = 0.001) {
 } // namespace
 
 // The fixtures, one per way the file's geometry used to be lost: each alignment comes in whole
-// and within a millimetre; only the clothoid between two radii is named in the message.
+// and within a millimetre; only the clothoids the axis holds as arcs are named in the message.
 TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
     struct Caso {
         const char* fichero;
@@ -100,6 +100,7 @@ TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
     };
     for (const Caso& c : {Caso{"orden_ejes.xml", 2, ""}, Caso{"grupos_seguidos.xml", 1, ""},
                           Caso{"espiral_entre_radios.xml", 1, "Eje \"Compuesta\": desviación máxima"},
+                          Caso{"grupo_asimetrico.xml", 1, "Eje \"Asimetrica\": desviación máxima"},
                           Caso{"radios_pk.xml", 1, ""}}) {
         SCOPED_TRACE(c.fichero);
         Estado_Reiniciar();

@@ -118,6 +118,13 @@ fichero('espiral_entre_radios.xml', [
                                 ('C', 200, 60, 1), ('S', 30, 200, None, 1), ('L', 50)]),
 ])
 
+# A clothoid group turning clockwise whose two clothoids differ in length, which the axis holds
+# only as chains of arcs; the flattest of them turns about a milliradian.
+fichero('grupo_asimetrico.xml', [
+    alineacion('Asimetrica', 0, [('L', 60), ('S', 25, None, 220, -1), ('C', 220, 50, -1), ('S', 45, 220, None, -1),
+                                 ('L', 60)]),
+])
+
 # Radii that are no whole metres, a negative start station; a curve begins the alignment and one
 # ends it. Two surfaces follow.
 sup = ('<Surfaces>\n<Surface name="Terreno">\n<Definition surfType="TIN">\n<Pnts>\n'
