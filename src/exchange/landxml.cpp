@@ -232,6 +232,9 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                        n != u"Feature") {
                 omitido(n);
             } else if (en_geom && (n == u"Line" || n == u"Curve" || n == u"Spiral")) {
+                // The name is read again after the element's children, when `n` no longer points
+                // into the reader's buffer.
+                const QString elemento = n.toString();
                 LandXML_Elemento e;
                 e.Tipo = n == u"Line" ? 'L' : n == u"Curve" ? 'C' : 'S';
                 const QStringView rot = a.value(QLatin1String("rot"));
@@ -265,7 +268,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 }
                 --profundidad;
                 if (!ini || !fin) {
-                    omitido(n);
+                    omitido(elemento);
                     continue;
                 }
                 if (e.Tipo == 'L') e.X_PI = e.X_Fin, e.Y_PI = e.Y_Fin, e.Hay_PI = true;
@@ -276,7 +279,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                         e.Horario = (e.X_Ini - e.X_Centro) * (e.Y_Fin - e.Y_Centro) - (e.Y_Ini - e.Y_Centro) * (e.X_Fin - e.X_Centro) < 0;
                     completa_curva_lx(e);
                     if (!e.Hay_Centro || !e.Hay_PI) {
-                        omitido(n);
+                        omitido(elemento);
                         continue;
                     }
                 }
