@@ -88,10 +88,25 @@ Iconos_Lectura Iconos_V_Lee(const QByteArray& bytes) {
     return l;
 }
 
+namespace {
+
+// A code of the horizontal bar is written back one per line, unquoted: an item with a line break,
+// a comma, a quote or a blank at either end (possible only inside quotes) would not read back as
+// itself, and names no command.
+bool codigo_h_valido(const QString& item) {
+    if (item.size() != 4 && item.size() != 5) return false;
+    if (item.front().isSpace() || item.back().isSpace()) return false;
+    for (const QChar c : item)
+        if (c.unicode() < 0x20 || c == u',' || c == u'"') return false;
+    return true;
+}
+
+} // namespace
+
 Iconos_Lectura Iconos_H_Lee(const QByteArray& bytes) {
     Iconos_Lectura l;
     for (const QString& item : Iconos_Items(bytes))
-        if (item.size() == 4 || item.size() == 5) anota(l, item);
+        if (codigo_h_valido(item)) anota(l, item);
     return l;
 }
 
