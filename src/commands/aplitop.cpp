@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -42,11 +43,24 @@ double valor_ap(const QStringList& f, int k) { return k < f.size() ? Val_Punto(f
 // The data rows of one of the road program's files, which hold at most 2000; a longer file is
 // refused with an error that says so before anything of it is made.
 constexpr size_t Aplitop_Filas_Max = 2000;
-std::vector<QStringList> filas_ap(const QByteArray& b, int piezas_minimas, int valores) {
+constexpr double Aplitop_Valor_Max = 1e12;
+std::vector<QStringList> filas_ap(const QByteArray& b, int piezas_minimas, int valores, int medidas) {
     auto r = Aplitop_Filas(b, piezas_minimas, valores, Aplitop_Filas_Max + 1);
     if (r.size() > Aplitop_Filas_Max)
         throw ErrorVB(errores::Subindice, Error_Descripcion(errores::Subindice) + QStringLiteral(": el fichero tiene más de ") +
                                               QString::number(Aplitop_Filas_Max) + QStringLiteral(" filas de datos"));
+    // The first `medidas` pieces of a row are measures; one that is not a number a drawing can
+    // hold (an infinity, or beyond a million million metres, whose differences overflow) refuses
+    // the whole file before anything of it is made.
+    for (size_t i = 0; i < r.size(); ++i)
+        for (int k = 0; k < std::min(medidas, int(r[i].size())); ++k) {
+            const QString& pieza = r[i][k];
+            const double v = Val_Punto(pieza);
+            if (std::isfinite(v) && std::fabs(v) <= Aplitop_Valor_Max) continue;
+            throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento) + QStringLiteral(": la fila ") +
+                                                       QString::number(i + 1) + QStringLiteral(" de datos tiene un número desmedido: ") +
+                                                       pieza);
+        }
     return r;
 }
 
@@ -61,6 +75,7 @@ void Aplitop_Leer_Eje(QString& ruta, QString& curva) {
         QByteArray b;
         if (!lee_ap(ruta, b)) return;
         Trabajo& w = W;
+        const auto filas = filas_ap(b, 8, 6, 6);
         const QString nombre = Fichero_Nombre(QDir::toNativeSeparators(ruta));
         const bool activo = Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Doc.NDibujos;
         const bool vacio = activo && Doc.Dibujos[Doc.Dibujo_Actual].Tipo == tipos::Planta && w.NPuntos == 0 && w.NPol == 0 && w.NTex == 0;
@@ -70,7 +85,7 @@ void Aplitop_Leer_Eje(QString& ruta, QString& curva) {
         Borra_Todo();
         Capa_Propiedad_Pon(QStringLiteral("Eje"), 65280, 0, -1, 0);
         std::vector<double> X, Y, A, R;
-        for (const QStringList& f : filas_ap(b, 8, 6)) {
+        for (const QStringList& f : filas) {
             X.push_back(valor_ap(f, 1)), Y.push_back(valor_ap(f, 2));
             A.push_back(std::fabs(valor_ap(f, 4))), R.push_back(std::fabs(valor_ap(f, 5)));
         }
@@ -156,6 +171,7 @@ void Aplitop_Leer_Ras(const QString& ruta, int32_t destino) {
         QByteArray b;
         if (!lee_ap(ruta, b)) return;
         Trabajo& w = W;
+        const auto filas = filas_ap(b, 8, 5, 5);
         if (destino == 0) {
             M_Anade_planta(QFileInfo(ruta).fileName(), 0);
             Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QStringLiteral("Rasante Eje 1");
@@ -163,7 +179,6 @@ void Aplitop_Leer_Ras(const QString& ruta, int32_t destino) {
             Borra_Todo();
         }
         Capa_Propiedad_Pon(QStringLiteral("Puntos"), 65280, 0, -1, 0);
-        const auto filas = filas_ap(b, 8, 5);
         if (filas.empty()) {
             sin_puntos_ap(QStringLiteral("Importar RAS"));
             return;
@@ -194,7 +209,7 @@ void Aplitop_Leer_TRA(const QString& ruta, int16_t eje, double& intervalo, doubl
         QByteArray b;
         if (!lee_ap(ruta, b)) return;
         Trabajo& w = W;
-        const auto filas = filas_ap(b, 6, 4);
+        const auto filas = filas_ap(b, 6, 4, 3);
         if (filas.empty()) {
             sin_puntos_ap(QStringLiteral("Importar TRA"));
             return;

@@ -250,6 +250,7 @@ QString Formato_Num(const QString& valor, int decimales, int ancho) {
 }
 
 QString Formato_PK(double x, int ancho) {
+    if (!std::isfinite(x)) return QString();
     const bool negativo = x < 0;
     const double a = std::fabs(x);
     double m = std::floor(a);
@@ -264,8 +265,11 @@ QString Formato_PK(double x, int ancho) {
             fraccion = fraccion.mid(1);
         }
     }
-    const double km = std::floor(m / 1000);
-    const int metros = int(m - 1000 * km);
+    // The metres within the kilometre from the remainder, exact at any size (a difference of
+    // large values can round outside 0..999).
+    const double resto = std::fmod(m, 1000.0);
+    const int metros = int(resto);
+    const double km = (m - resto) / 1000;
     const QString km_t = QString::number(km, 'f', 0);
     QString s;
     if (negativo && km != 0) s += u'-';

@@ -2,6 +2,8 @@
 #include "prueba_util.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -66,6 +68,10 @@ TEST(Formato_PK, Table) {
         {-1234, 3, "-  1-234"},
     };
     for (const auto& c : casos) EXPECT_EQ(Formato_PK(c.x, c.w), QString::fromUtf8(c.r)) << c.x;
+    // A station that is not a number has no label; a vast one still has its metres in 0..999.
+    for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(Formato_PK(x), QString()) << x;
+    for (double x : {1e300, -1e300, 9.007199254740993e15})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+[+-]\\d{3}(\\.\\d{3})?$")).match(Formato_PK(x)).hasMatch()) << x;
 }
 
 TEST(HV, SlopesAndMessages) {

@@ -64,6 +64,45 @@ TEST(Aplitop, AxisFile) {
     EXPECT_EQ(Guion().Textos().last(), QStringLiteral("No encuentro puntos"));
 }
 
+// A measure no drawing can hold (an infinity, or so large that differences of it overflow) refuses
+// the file with the row it is in, before a drawing is added or anything of the file is made; a
+// point code that looks like such a number is only a code.
+TEST(Aplitop, DesmedidoNumbersRefuseTheFileBeforeAnythingIsMade) {
+    QTemporaryDir dir;
+    const QByteArray recta = fila({"0", "1000", "300", "0", "0", "0", "60", "0"});
+    struct Caso { const char* nombre; QByteArray bytes; std::function<void(QString&)> lee; const char* pieza; };
+    const Caso casos[] = {
+        {"via.eje", recta + fila({"100", "1e308", "300", "0", "0", "0", "60", "0"}),
+         [](QString& r) { QString c; Aplitop_Leer_Eje(r, c); }, "1e308"},
+        {"via.ras", fila({"0", "100", "0", "0", "0"}) + fila({"250", "1e300", "0", "0", "0"}),
+         [](QString& r) { Aplitop_Leer_Ras(r, 0); }, "1e300"},
+        {"via.tra", fila({"20", "-1e13", "100", "EJE"}),
+         [](QString& r) { double i = 0, a = 0, b = 0; Aplitop_Leer_TRA(r, 0, i, a, b); }, "-1e13"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Guion().informes.clear();
+        const int32_t dibujos = Doc.NDibujos, puntos = W.NPuntos;
+        QString ruta = Escribe_Fichero(dir, c.nombre, c.bytes);
+        c.lee(ruta);
+        ASSERT_EQ(Guion().informes.size(), 1u);
+        const QString fila_mala = QString::number(QByteArray(c.nombre) == "via.tra" ? 1 : 2);
+        EXPECT_TRUE(Guion().informes[0].mensaje.contains(QStringLiteral("la fila ") + fila_mala +
+                                                         QStringLiteral(" de datos tiene un número desmedido: ") + QLatin1String(c.pieza)))
+            << Guion().informes[0].mensaje.toStdString();
+        EXPECT_EQ(Doc.NDibujos, dibujos);
+        EXPECT_EQ(W.NPuntos, puntos);
+    }
+    Guion().informes.clear();
+    const int32_t antes = W.NPuntos;
+    double i = 0, a = 0, b = 0;
+    Aplitop_Leer_TRA(Escribe_Fichero(dir, "codigo.tra", fila({"20", "-5", "100", "1e999"}) + fila({"20", "5", "101", "1e999"})), 0, i, a,
+                     b);
+    EXPECT_TRUE(Guion().informes.empty());
+    ASSERT_GE(W.NPuntos, antes + 2);
+    EXPECT_EQ(W.PtoCod[antes + 1], QStringLiteral("1e999"));
+}
+
 // The grade line: decimal commas, Kv only when above 0, a polyline of kind -2 in "Rasante Eje 1".
 TEST(Aplitop, GradeLineFile) {
     QTemporaryDir dir;
