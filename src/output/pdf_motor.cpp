@@ -229,15 +229,16 @@ void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso, QSizeF pa
     paso = QStringLiteral("19");
     const bool en3d = En3D_Estado.Activa == -1;
     if (!en3d) Dibuja_Bloques(pic, 0);
+    // Either letterhead, upright or horizontal, stands inside the margin the printers keep free,
+    // off the sheet's frame line at the paper's edge.
+    const int m = int(std::lround(5 * t.Resolucion() / 25.4));
     if (!titulada) {
-        // Inside the margin the printers keep free, off the sheet's frame line at the paper's edge.
-        const int m = int(std::lround(5 * t.Resolucion() / 25.4));
         dc.drawImage(QPoint(m, m), Membrete_Vertical());
     } else {
         const int32_t alto = p.Pdf_Alto_Pixeles;
         Pdf_Poligonos_Relleno(pic.BackColor);
         paso = QStringLiteral("20");
-        dc.drawImage(QPoint(2, 20), Membrete_Horizontal());
+        dc.drawImage(QPoint(m, m), Membrete_Horizontal());
         paso = QStringLiteral("21");
         Fuente_Crea_Arial();
         paso = QStringLiteral("22");

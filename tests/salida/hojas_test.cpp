@@ -169,9 +169,9 @@ QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool con_bar
                     fallos << pag + QStringLiteral("under the scale bar ") + caja_texto(x);
         // The letterhead.
         const QRectF membrete = img.isNull() ? QRectF() : pixeles_caja(img, f, es_membrete);
-        // The upright letterhead (that of plain pages and sheets) keeps the printers' margin.
-        if (n < esquinas.size() && esquinas[n].height() > esquinas[n].width() &&
-            std::min(esquinas[n].left(), esquinas[n].top()) < 4.5 * Pt_mm)
+        // The letterhead, upright (plain pages and sheets) or horizontal (titled pages and
+        // listings), keeps the printers' margin.
+        if (n < esquinas.size() && !esquinas[n].isEmpty() && std::min(esquinas[n].left(), esquinas[n].top()) < 4.5 * Pt_mm)
             fallos << pag + QStringLiteral("the letterhead is %1 mm from the paper's edge")
                                 .arg(std::min(esquinas[n].left(), esquinas[n].top()) / Pt_mm, 0, 'f', 1);
         if (!membrete.isEmpty())
