@@ -1,12 +1,15 @@
 // The allocator set at start-up keeps a large freed array in the process for the next command.
 #include "platform/memoria.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 TEST(Memoria, UnBloqueGrandeLiberadoSeQuedaEnElProceso) {
@@ -21,10 +24,56 @@ TEST(Memoria, UnBloqueGrandeLiberadoSeQuedaEnElProceso) {
     std::free(a);
     // Freed, it stays in the heap as free memory the next large array takes.
     EXPECT_GE(mallinfo2().fordblks, n);
+    const size_t heap = mallinfo2().arena;
     char* b = static_cast<char*>(std::malloc(n));
     ASSERT_NE(b, nullptr);
-    EXPECT_LT(mallinfo2().fordblks, n);
+    EXPECT_EQ(mallinfo2().arena, heap) << "the heap grew instead of reusing the freed block";
     std::free(b);
+#else
+    GTEST_SKIP() << "glibc's allocator only";
+#endif
+}
+
+// The flags of the mapping that holds `p`, from the kernel's own list ("" when not found).
+static QByteArray marcas_de(const void* p) {
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const auto a = reinterpret_cast<quintptr>(p);
+    bool dentro = false;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        const qsizetype guion = l.indexOf('-'), blanco = l.indexOf(' ');
+        if (guion > 0 && blanco > guion && !l.left(blanco).contains(':')) {
+            bool ok1 = false, ok2 = false;
+            const quintptr desde = l.left(guion).toULongLong(&ok1, 16);
+            const quintptr hasta = l.mid(guion + 1, blanco - guion - 1).toULongLong(&ok2, 16);
+            dentro = ok1 && ok2 && desde <= a && a < hasta;
+        } else if (dentro && l.startsWith("VmFlags:")) {
+            return l;
+        }
+    }
+    return {};
+}
+
+TEST(Memoria, LosBloquesGrandesVanEnPaginasEnormes) {
+#if defined(__GLIBC__)
+    if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
+        GTEST_SKIP() << "the kernel has no huge pages";
+    if (double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGESIZE)) < 2e9)
+        GTEST_SKIP() << "under 2 GB of memory the stretch is too small for the blocks below";
+    qlm::Memoria_Inicia();
+    // A large array taken after start-up, and one taken after a smaller one was freed: both lie
+    // in memory asked for in huge pages.
+    constexpr size_t n = size_t(64) << 20;
+    char* a = static_cast<char*>(std::malloc(n));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(marcas_de(a + n / 2).contains(" hg")) << marcas_de(a + n / 2).constData();
+    char* b = static_cast<char*>(std::malloc(n / 2));
+    std::free(a);
+    char* c = static_cast<char*>(std::malloc(n * 2));
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(marcas_de(c + n).contains(" hg")) << marcas_de(c + n).constData();
+    std::free(b);
+    std::free(c);
 #else
     GTEST_SKIP() << "glibc's allocator only";
 #endif
