@@ -96,9 +96,19 @@ public:
         if (cuenta > 0) copia(r.Datos_Escritura().data(), qsizetype(cuenta) * qsizetype(sizeof(T)));
         a = std::move(r);
     }
+    // Array of texts: each text is decoded straight into its slot (moved, not copied, so a text
+    // shared with its neighbours costs no extra count up and down).
     void str(Arreglo<QString>& a) {
         textos_.Serie_Nueva();
-        arr(a, 2, [](Lector& io, QString& s) { io(s); });
+        int32_t cuenta = 0;
+        if (!descriptor(cuenta, 2)) {
+            a = Arreglo<QString>();
+            return;
+        }
+        Arreglo<QString> r;
+        r.Redim(cuenta - 1);
+        for (QString& s : r.Datos_Escritura()) (*this)(s);
+        a = std::move(r);
     }
     template <class T, class F>
     void arr(Arreglo<T>& a, qsizetype minimo, F&& elemento) {
@@ -146,8 +156,10 @@ private:
     static constexpr qsizetype kVentana = qsizetype(1) << 20;
 
     void necesita(qsizetype n) {
-        if (n <= fin_ - p_) [[likely]]
-            return;
+        if (n > fin_ - p_) [[unlikely]]
+            trae(n);
+    }
+    [[gnu::noinline]] void trae(qsizetype n) {
         if (dispositivo_) rellena();
         if (n > fin_ - p_) falla(QStringLiteral("fichero truncado"));
     }
