@@ -1,5 +1,6 @@
 #include "view/desplazamiento.h"
 
+#include "view/capa_terreno.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/cede.h"
@@ -48,6 +49,7 @@ void Dibujar(int direccion) {
     }
     v.X0 += mx * px;
     v.Y0 += my * py;
+    Capa_Terreno.Solo_Vista = true;
     Dibuja(0, 0);
 }
 
@@ -60,6 +62,7 @@ void DRAW_DESPLAZA() {
             v.X0 = v.X0 - v.Escala * dx;
             v.Y0 = v.Y0 + v.Escala * dy;
             Vista.Vista_Copia_Pendiente = -1;
+            Capa_Terreno.Solo_Vista = true;
             Dibuja(0, 0);
             Vista_Copia();
         }

@@ -261,11 +261,12 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 mdt::Por_Zonas(tris, p, img.width(), img.height(), zonas, memoria.m.Zona);
                 if (!zonas.empty()) pix.Turnos_Activa();
             }
-            // A long pass that only fills the image, in an order that does not go zone by zone,
-            // is painted strip by strip by a few threads: the same picture sooner.
+            // A long pass that only fills the image is painted strip by strip by a few threads:
+            // the same picture sooner. Zone by zone, each strip takes its triangles in the zones'
+            // order; the turns keep the picture of the ascending pass whichever thread fills first.
             const size_t hilos = Hilos_Disponibles(4);
-            const bool franjas = !pix.Con_Turnos() && !pagina && !recoger && !lineas3d && hilos >= 2 &&
-                                 tris.size() >= mdt::Franjas_Desde && pix.Alto() >= int(hilos);
+            const bool franjas = !pagina && !recoger && !lineas3d && hilos >= 2 && tris.size() >= mdt::Franjas_Desde &&
+                                 pix.Alto() >= int(hilos);
             // Worked out once here: the shades of the threads read it.
             if (sombra && En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
             std::vector<Pintor_Bandas> pintores(franjas ? hilos : 1);
@@ -277,7 +278,16 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 }
             };
             try {
-                if (pix.Con_Turnos()) {
+                if (pix.Con_Turnos() && franjas) {
+                    std::vector<int32_t>& orden = memoria.m.Orden;
+                    orden.resize(zonas.size());
+                    for (size_t j = 0; j < zonas.size(); ++j) orden[j] = zonas[j].T;
+                    mdt::Recorre_Franjas(pic, orden, p, pix, anticipo, pintores,
+                                         [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool propio) {
+                                             px.Turno(uint32_t(i) + 1);
+                                             return triangulo(yo, px, i, vv, propio);
+                                         });
+                } else if (pix.Con_Turnos()) {
                     mdt::Recorre(
                         pic, zonas, true, lote,
                         [&](const mdt::Zona_Tri& z) {

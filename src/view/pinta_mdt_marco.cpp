@@ -190,14 +190,21 @@ void Trazos_Finos::Linea(double x1, double y1, double x2, double y2, QRgb c) con
     const double W_ = ancho_ - 1, H_ = alto_ - 1;
     // A segment inside the image is left as it is by the cut: most of a pass's are.
     auto dentro = [&](double x, double y) { return x >= 0 && x <= W_ && y >= 0 && y <= H_; };
-    if (!(dentro(x1, y1) && dentro(x2, y2)) && !Recorta_Segmento(x1, y1, x2, y2, 0, 0, W_, H_)) return;
+    const bool entero = dentro(x1, y1) && dentro(x2, y2);
+    // A segment reaching out of the image a little is stepped whole, its pixels beyond the image
+    // left out: the same pixels as in a larger picture, so a picture painted in parts (the strips a
+    // pan uncovers) joins the rest without a seam. Only one reaching far out is cut first.
+    constexpr double cerca = 4096;
+    auto cercano = [&](double x, double y) { return x >= -cerca && x <= W_ + cerca && y >= -cerca && y <= H_ + cerca; };
+    const bool mira = !entero && cercano(x1, y1) && cercano(x2, y2);
+    if (!entero && !mira && !Recorta_Segmento(x1, y1, x2, y2, 0, 0, W_, H_)) return;
     int xa = int(std::lround(x1)), ya = int(std::lround(y1));
     const int xb = int(std::lround(x2)), yb = int(std::lround(y2));
     const int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
     int e = dx + dy;
     for (;;) {
-        pon(xa, ya, c);
+        if (!mira || (xa >= 0 && xa < ancho_ && ya >= 0 && ya < alto_)) pon(xa, ya, c);
         if (xa == xb && ya == yb) break;
         const int e2 = 2 * e;
         if (e2 >= dy) e += dy, xa += sx;
@@ -247,25 +254,30 @@ void Pixeles::Renueva() {
     bits_ = nullptr, fila_ = 0, ancho_ = alto_ = 0;
     fila0_ = 0, fila1_ = -1;
     if (img_.isNull() || img_.depth() != 32) {
-        turnos_.clear();
+        turnos_buf_.reset();
+        turnos_ = nullptr;
         return;
     }
     bits_ = reinterpret_cast<QRgb*>(img_.bits());
     fila_ = img_.bytesPerLine() / 4;
     ancho_ = img_.width(), alto_ = img_.height();
     fila0_ = 0, fila1_ = alto_ - 1;
-    if (!turnos_.empty() && (fila != fila_ || alto != alto_)) Turnos_Activa();
+    if (turnos_ && (fila != fila_ || alto != alto_)) Turnos_Activa();
 }
 
-void Pixeles::Turnos_Activa() { turnos_.assign(size_t(fila_) * size_t(alto_), 0); }
+void Pixeles::Turnos_Activa() {
+    // A buffer of its own: copies made before keep theirs.
+    turnos_buf_ = std::make_shared<std::vector<uint32_t>>(size_t(fila_) * size_t(alto_), 0);
+    turnos_ = turnos_buf_->data();
+}
 
 void Pixeles::Tramo(int y, int xa, int xb, QRgb c) {
     QRgb* p = bits_ + qsizetype(y) * fila_;
-    if (turnos_.empty()) {
+    if (!turnos_) {
         std::fill(p + xa, p + xb + 1, c);
         return;
     }
-    uint32_t* t = turnos_.data() + qsizetype(y) * fila_;
+    uint32_t* t = turnos_ + qsizetype(y) * fila_;
     for (int x = xa; x <= xb; ++x)
         if (t[x] <= turno_) t[x] = turno_, p[x] = c;
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -69,6 +70,7 @@ struct Memoria_Pase {
     Posiciones P;
     std::vector<Zona_Tri> Zonas;
     std::vector<uint32_t> Zona;
+    std::vector<int32_t> Orden;            // the triangles zone by zone
 };
 inline Memoria_Pase Memoria_Pase_Reserva;
 inline const Reinicio_Registrado Memoria_Pase_reinicio{[] { Memoria_Pase_Reserva = Memoria_Pase{}; }};
@@ -173,7 +175,8 @@ inline QRgb Rgb_Qt(int32_t c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) &
 
 // The pixels of an image as the fills write them. With turns on, every pixel keeps the turn of the
 // last figure written into it and a figure of an earlier turn leaves it as it is: figures filled
-// in any order then give the picture of filling them in the order of their turns.
+// in any order then give the picture of filling them in the order of their turns. Copies share the
+// turns, so painters of separate rows (Filas) may fill one picture with turns at once.
 class Pixeles {
 public:
     explicit Pixeles(QImage& img);
@@ -181,7 +184,7 @@ public:
     // the turns start again when its size changed.
     void Renueva();
     void Turnos_Activa();
-    bool Con_Turnos() const { return !turnos_.empty(); }
+    bool Con_Turnos() const { return turnos_ != nullptr; }
     // The turn of the figures filled from now on (1 and up; turns on).
     void Turno(uint32_t t) { turno_ = t; }
     int Ancho() const { return ancho_; }
@@ -195,10 +198,10 @@ public:
     void Pon(int x, int y, QRgb c) {
         if (y < fila0_ || y > fila1_) return;
         const qsizetype k = qsizetype(y) * fila_ + x;
-        if (turnos_.empty()) {
+        if (!turnos_) {
             bits_[k] = c;
-        } else if (turnos_[size_t(k)] <= turno_) {
-            turnos_[size_t(k)] = turno_;
+        } else if (turnos_[k] <= turno_) {
+            turnos_[k] = turno_;
             bits_[k] = c;
         }
     }
@@ -211,7 +214,8 @@ private:
     qsizetype fila_ = 0;
     int ancho_ = 0, alto_ = 0;
     int fila0_ = 0, fila1_ = -1;
-    std::vector<uint32_t> turnos_;
+    std::shared_ptr<std::vector<uint32_t>> turnos_buf_;
+    uint32_t* turnos_ = nullptr;           // turnos_buf_'s values, null with turns off
     uint32_t turno_ = 0;
 };
 

@@ -14,6 +14,9 @@
 #include "view/foto_estado.h"
 #include "model/arbol_trabajo.h"
 #include "view/bloques_cuenta.h"
+#include "view/capa_terreno.h"
+#include "view/caras3d.h"
+#include "view/pinta_mdt_marco.h"
 #include "model/capas_actualiza.h"
 #include "view/capas_estado.h"
 #include "platform/cede.h"
@@ -122,6 +125,7 @@ void Comprueba_Ali() {
 }
 
 void Dibuja(int16_t, int16_t conserva) {
+    const bool solo_vista = std::exchange(Capa_Terreno.Solo_Vista, false);
     QString& paso = Vista.Redibujo_Paso;
     paso.clear();
     bool fin_comun = true;
@@ -302,40 +306,46 @@ void Dibuja(int16_t, int16_t conserva) {
             }
         }
         const bool arrastre = e3.Arrastrando == -1;
-        if (t.Curvas_Ver == 1 && t.MDT_Coloreado > 0 && w.NTri >= 0) {
-            if (!arrastre) {
-                paso = QStringLiteral("23");
-                Dibuja_Curvado_Color(0);
-            } else {
-                paso = QStringLiteral("24");
-                if (t.MDT_Ver == 0 && f.Puntos_Ver() == 0 && f.Polilineas_Ver == 0) {
-                    const int32_t coloreado = t.MDT_Coloreado;
-                    t.MDT_Ver = 1;
-                    t.MDT_Coloreado = 1;
-                    Triangulos_Dibuja_Orden();
-                    t.MDT_Ver = 0;
-                    t.MDT_Coloreado = coloreado;
+        // The terrain layer, taken from the last redraw's where only the view moved. Not when
+        // something lies under it (the photo, the marks), is collected or goes to a page.
+        const bool capa = conserva != -1 && !en3d && !arrastre && Foto.Foto_Visible != -1 && !Captura.Panel_Reja &&
+                          Caras3D.Recoger_Caras3D != -1 && w.MDT_Color_Por_Pol != -1 && !mdt::En_Pagina();
+        Capa_Terreno_Pinta(pic, capa, solo_vista, [&] {
+            if (t.Curvas_Ver == 1 && t.MDT_Coloreado > 0 && w.NTri >= 0) {
+                if (!arrastre) {
+                    paso = QStringLiteral("23");
+                    Dibuja_Curvado_Color(0);
+                } else {
+                    paso = QStringLiteral("24");
+                    if (t.MDT_Ver == 0 && f.Puntos_Ver() == 0 && f.Polilineas_Ver == 0) {
+                        const int32_t coloreado = t.MDT_Coloreado;
+                        t.MDT_Ver = 1;
+                        t.MDT_Coloreado = 1;
+                        Triangulos_Dibuja_Orden();
+                        t.MDT_Ver = 0;
+                        t.MDT_Coloreado = coloreado;
+                    }
                 }
             }
-        }
-        paso = QStringLiteral("25");
-        if (t.Curvas_Ver == 1) {
-            // Stored contours lie in the plan: the 3D view traces them from the model it shows,
-            // and the stored set stays as it is.
-            if (t.Curvas_Metodo == 1 || (en3d && t.Curvas_Metodo == 2)) Curvado_Directo_Orden();
-            else if (t.Curvas_Metodo == 2) Servicio(S().Curvado_Dibuja_Lineas, pic);
-        }
-        paso = QStringLiteral("26");
-        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) {
-            if (!arrastre) {
-                Triangulos_Lineas_Dibuja(0);
-            } else if (t.MDT_Coloreado_Opcion == 0 && f.Puntos_Ver() == 0 && f.Polilineas_Ver == 0) {
-                Triangulos_Dibuja_Orden();
-                e3.Arrastrando = 0;
+            paso = QStringLiteral("25");
+            if (t.Curvas_Ver == 1) {
+                // Stored contours lie in the plan: the 3D view traces them from the model it shows,
+                // and the stored set stays as it is.
+                if (t.Curvas_Metodo == 1 || (en3d && t.Curvas_Metodo == 2)) Curvado_Directo_Orden();
+                else if (t.Curvas_Metodo == 2) Servicio(S().Curvado_Dibuja_Lineas, pic);
             }
-        }
-        paso = QStringLiteral("27");
-        if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Triangulos_Dibuja_Orden();
+            paso = QStringLiteral("26");
+            if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) {
+                if (!arrastre) {
+                    Triangulos_Lineas_Dibuja(0);
+                } else if (t.MDT_Coloreado_Opcion == 0 && f.Puntos_Ver() == 0 && f.Polilineas_Ver == 0) {
+                    Triangulos_Dibuja_Orden();
+                    e3.Arrastrando = 0;
+                }
+            }
+            paso = QStringLiteral("27");
+            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Triangulos_Dibuja_Orden();
+        });
         // The scale bar lies over the terrain and under the entities: the coloured model does not
         // hide it, and it never hides a point; what a painter adds later lands over it just as a
         // full redraw would put it.

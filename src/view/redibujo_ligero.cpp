@@ -1,4 +1,5 @@
 #include "view/redibujo_ligero.h"
+#include "view/capa_terreno.h"
 #include "view/escala_grafica.h"
 
 #include "work/sel_indices.h"
@@ -55,6 +56,8 @@ bool poli_eje_hay() {
 void Dibuja_1(int16_t conserva) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("dibuja 1 - Error nº "); }, [&] {
         if (Sesion.Lote_Dibujos == -1) return;
+        // Painted over here, the terrain may show what the kept picture does not.
+        Capa_Terreno_Olvida();
         auto& w = W;
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;

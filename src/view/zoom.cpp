@@ -1,5 +1,6 @@
 #include "view/zoom.h"
 
+#include "view/capa_terreno.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "work/limpieza.h"
@@ -158,6 +159,7 @@ void Zoom_por(double px, double py, int boton) {
                 Pintores.Desplaza_X = 0;
                 Pintores.Desplaza_Y = 0;
             }
+            Capa_Terreno.Solo_Vista = true;
             Dibuja(0, 0);
             Vista_Copia();
             Vista.Vista_Copia_Pendiente = -1;

@@ -13,6 +13,7 @@
 #include "view/mdt_extremos.h"
 #include "view/terreno_vista.h"
 #include "view/pinta_bandas.h"
+#include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"
 
 #include <gtest/gtest.h>
@@ -111,23 +112,28 @@ QImage referencia(int32_t esquema, bool sombra) {
 TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
     // At 2 m a pixel the triangles span several pixels; at 7 m many and at 25 m all of them lie
     // between pixel centres and cover each other's pixels, where the order of the fills decides.
-    // Zone by zone the pass must leave the same picture as in the triangles' order.
+    // Zone by zone the pass must leave the same picture as in the triangles' order, and so must
+    // the zones dealt to threads strip by strip (each thread filling its rows in its own time).
     struct Caso {
         int32_t esquema;
         bool sombra, ventana;
         double escala;
-        bool zonas, perfiles = false;
+        bool zonas, perfiles = false, franjas = false;
     } casos[] = {{2, true, false, 2, false},       {1, true, false, 2, false}, {2, false, false, 2, false},
                  {2, true, true, 2, false},        {2, true, false, 2, true},  {1, true, false, 7, true},
                  {2, false, false, 25, true},      {2, true, true, 7, true},   {2, true, false, 25, true},
-                 {2, true, false, 2, false, true}, {2, true, false, 2, true, true}, {1, false, false, 2, true, true}};
-    const size_t desde = mdt::Zonas_Desde;
+                 {2, true, false, 2, false, true}, {2, true, false, 2, true, true}, {1, false, false, 2, true, true},
+                 {2, true, false, 2, true, false, true}, {2, true, true, 7, true, false, true},
+                 {2, true, false, 25, true, false, true}, {1, false, false, 2, true, true, true}};
+    const size_t desde = mdt::Zonas_Desde, franjas = mdt::Franjas_Desde;
     for (const Caso& k : casos) {
         SCOPED_TRACE(testing::Message() << "esquema " << k.esquema << " sombra " << k.sombra << " ventana " << k.ventana
-                                        << " escala " << k.escala << " zonas " << k.zonas << " perfiles " << k.perfiles);
+                                        << " escala " << k.escala << " zonas " << k.zonas << " perfiles " << k.perfiles
+                                        << " franjas " << k.franjas);
         modelo(k.perfiles);
         prueba::Vista_Pon(k.escala, 200);
         mdt::Zonas_Desde = k.zonas ? 0 : SIZE_MAX;
+        mdt::Franjas_Desde = k.franjas ? 0 : SIZE_MAX;
         W.Ver_Flags.Terreno.MDT_Coloreado = k.esquema;
         Terreno_Vista.Sombreado_MDT = k.sombra ? -1 : 0;
         if (k.ventana) Ventana_Fija = {-1, 60, 80, 300, 320, 115, 95};
@@ -147,6 +153,7 @@ TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
         Ventana_Fija = {};
     }
     mdt::Zonas_Desde = desde;
+    mdt::Franjas_Desde = franjas;
 }
 
 TEST(Pinta_Bandas, AlturasDelModeloSoloDeSusEsquinas) {
