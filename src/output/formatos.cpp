@@ -57,11 +57,6 @@ QString Formato_Papel_De(QSizeF mm) {
     return QString();
 }
 
-double Formato_Banda_Escala(double alto_papel) {
-    // The bar's box is 44 picture pixels high; 4 mm keep it off the frame.
-    return alto_papel * 48 / std::max(1, Pic_Dibujo().Alto()) + 4;
-}
-
 void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& ancho, double& alto,
                           double& margen_izq, double& margen_inf) {
     struct Papel {

@@ -20,9 +20,6 @@ const QStringList& Formato_Escalas();
 // within 3 mm); "" for any other size.
 QString Formato_Papel_De(QSizeF mm);
 
-// Millimetres a sheet `alto_papel` millimetres high keeps free at the foot of its drawing area for
-// the scale bar, which is laid out in picture pixels and carried over to the page.
-double Formato_Banda_Escala(double alto_papel);
 
 // The usable width of a paper in millimetres ("A4" .. "A0"; 0 for any other name).
 double Formato_Papel_Ancho(const QString& papel);

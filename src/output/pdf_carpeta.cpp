@@ -18,6 +18,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "view/escala_grafica.h"
 #include "view/extremos.h"
 #include "view/pdf_escala.h"
 #include "view/redibujo.h"
@@ -141,7 +142,7 @@ QString Pdf_Formato_Papel(int32_t hoja, const QString& tipo, const QString& pape
     double ancho = 0, alto = 0, izq = 0, inf = 0;
     Formato_Papel_Tamano(papel, QStringLiteral("1000"), ancho, alto, izq, inf);
     if (ancho <= 0 || alto <= 0) ancho = 267, alto = 166, izq = 20, inf = 34;
-    const double banda = std::min(0.3 * alto, Formato_Banda_Escala(alto + inf + 10));
+    const double banda = std::min(0.3 * alto, Escala_Grafica_Franja_mm());
     alto -= banda;
     const double E = std::max(Carpeta_Escala(Carpeta_Pdf.Ancho / (ancho / 297)), Carpeta_Escala(Carpeta_Pdf.Alto / (alto / 297)));
     // The drawing in the middle of that area; the view's origin is the paper's lower-left corner.

@@ -125,12 +125,12 @@ void escala_grafica_coloca(QSizeF papel) {
     if (nombre.isEmpty() || p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0) return;
     double w = 0, h = 0, izq = 0, inf = 0;
     Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
-    const Picture& pic = Pic_Dibujo();
-    // Paper millimetres (from the lower-left corner) to picture pixels, as the bar is laid out.
-    const double fx = pic.Ancho() / papel.width(), fy = pic.Alto() / papel.height();
+    // Paper millimetres (from the lower-left corner) to the units the printed bar is laid out in
+    // (from the top-left corner).
+    const double f = 1 / Escala_Grafica_Unidad_mm;
     const double m = 4;
-    const QRectF zona(QPointF((izq + m) * fx, (papel.height() - inf - h + m) * fy),
-                      QPointF((izq + w - m) * fx, (papel.height() - inf - m) * fy));
+    const QRectF zona(QPointF((izq + m) * f, (papel.height() - inf - h + m) * f),
+                      QPointF((izq + w - m) * f, (papel.height() - inf - m) * f));
     const int16_t activo = p.Pdf_Activo;
     p.Pdf_Activo = -1;
     const QRectF caja = Escala_Grafica_Caja();
@@ -140,10 +140,7 @@ void escala_grafica_coloca(QSizeF papel) {
                                  {zona.right() - caja.right(), zona.top() - caja.top()}};
     p.Escala_Grafica_Origen = esquinas[0];
     for (const QPointF& o : esquinas) {
-        const QRectF c = caja.translated(o);
-        const QRectF mundo(QPointF(Papel_a_Dibujo_X(c.left()), Papel_a_Dibujo_Y(c.bottom())),
-                           QPointF(Papel_a_Dibujo_X(c.right()), Papel_a_Dibujo_Y(c.top())));
-        if (!mundo_ocupado(mundo.normalized())) {
+        if (!mundo_ocupado(Escala_Grafica_Mundo(caja.translated(o)))) {
             p.Escala_Grafica_Origen = o;
             break;
         }

@@ -18,6 +18,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "view/escala_grafica.h"
 #include "view/extremos.h"
 
 #include <cmath>
@@ -92,8 +93,7 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
         }
 
         // A strip at the foot of each sheet's drawing area stays free for the scale bar.
-        const double banda = std::min(0.3 * alto_p, Formato_Banda_Escala((alto_p + M2) * 1000 / Val_Punto(fp.escala) + 10) *
-                                                        Val_Punto(fp.escala) / 1000);
+        const double banda = std::min(0.3 * alto_p, Escala_Grafica_Franja_mm() * Val_Punto(fp.escala) / 1000);
         alto_p -= banda;
         M2 += banda;
 

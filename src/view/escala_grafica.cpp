@@ -9,6 +9,7 @@
 #include "work/ventana.h"
 #include "view/extremos.h"
 #include "view/gdi.h"
+#include "view/impresora.h"
 #include "view/marcas.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
@@ -27,6 +28,25 @@ namespace {
 
 
 bool imprimiendo_escala() { return Pintores.Pdf_Activo == -1; }
+
+// While a page is printed the bar is laid out in units of a fixed length of paper; on screen in
+// picture pixels.
+bool en_pagina() { return imprimiendo_escala() && Pintores.Pdf_Ancho_Pixeles > 0; }
+double unidad_pagina() { return Escala_Grafica_Unidad_mm * Impresora_Resolucion / 25.4; }
+
+double a_mundo_x(double x) {
+    if (!en_pagina()) return Papel_a_Dibujo_X(x);
+    const auto& v = W.Vista_Estado;
+    return x * unidad_pagina() * v.Escala + v.X0;
+}
+double a_mundo_y(double y) {
+    if (!en_pagina()) return Papel_a_Dibujo_Y(y);
+    auto& v = W.Vista_Estado;
+    if (v.K == 0) v.K = 1.0;
+    return (v.Alto_Pantalla - y * unidad_pagina()) * v.Escala / v.K + v.Y0;
+}
+double a_mundo_dist(double d) { return en_pagina() ? d * unidad_pagina() * W.Vista_Estado.Escala : Papel_a_Dibujo_Dist(d); }
+double de_mundo_dist(double d) { return en_pagina() ? d / W.Vista_Estado.Escala / unidad_pagina() : Dibujo_a_Papel_Dist(d); }
 
 QString numero(double v) { return QString::number(v, 'g', 15); }
 
@@ -54,10 +74,17 @@ Escala_Grafica_Plan plan_actual() {
 
 QRectF Escala_Grafica_Caja() {
     const Escala_Grafica_Plan p = plan_actual();
-    const double largo = std::nearbyint(Dibujo_a_Papel_Dist(5 * p.Paso));
+    const double largo = std::nearbyint(de_mundo_dist(5 * p.Paso));
     // Labels stand over the bar line (ten pixels high), ticks reach 28 under it.
     return QRectF(QPointF(-2, -14), QPointF(largo + 2, 30));
 }
+
+QRectF Escala_Grafica_Mundo(const QRectF& caja) {
+    return QRectF(QPointF(a_mundo_x(caja.left()), a_mundo_y(caja.bottom())), QPointF(a_mundo_x(caja.right()), a_mundo_y(caja.top())))
+        .normalized();
+}
+
+double Escala_Grafica_Franja_mm() { return 48 * Escala_Grafica_Unidad_mm + 4; }
 
 namespace {
 
@@ -69,9 +96,27 @@ struct Escala_Grafica_Sitio_Datos {
     double X0 = 0, Y0 = 0, Escala = 0, K = 0, Alto_Pantalla = 0;
     int Ancho = 0, Alto = 0;
     int32_t Dibujo = 0;
+    bool operator==(const Escala_Grafica_Sitio_Datos& o) const {
+        return X0 == o.X0 && Y0 == o.Y0 && Escala == o.Escala && K == o.K && Alto_Pantalla == o.Alto_Pantalla &&
+               Ancho == o.Ancho && Alto == o.Alto && Dibujo == o.Dibujo;
+    }
+};
+// A redraw that draws more after the bar's turn leaves the bar to its end: the pixels of each
+// corner as they were at the bar's turn, and whether the corner is to be chosen from what the
+// redraw then shows there.
+struct Escala_Grafica_Pendiente_Datos {
+    bool Pendiente = false;
+    bool Elegir = false;
+    Escala_Grafica_Sitio_Datos Vista;
+    std::vector<QRect> Cajas;
+    std::vector<QImage> Fondos;
 };
 Escala_Grafica_Sitio_Datos Escala_Grafica_Sitio;
-const Reinicio_Registrado Escala_Grafica_Sitio_reinicio{[] { Escala_Grafica_Sitio = Escala_Grafica_Sitio_Datos{}; }};
+Escala_Grafica_Pendiente_Datos Escala_Grafica_Pendiente;
+const Reinicio_Registrado Escala_Grafica_Sitio_reinicio{[] {
+    Escala_Grafica_Sitio = Escala_Grafica_Sitio_Datos{};
+    Escala_Grafica_Pendiente = Escala_Grafica_Pendiente_Datos{};
+}};
 
 // The bar's origin on the screen picture at a corner: 0 lower left (where it always stood), 1
 // lower right, 2 upper left, each with the same gap to the picture's edges.
@@ -116,89 +161,169 @@ std::vector<int64_t> dibujo_en(const std::vector<QRectF>& rs) {
     return n;
 }
 
-// The corner where the bar covers least of the drawing, lower left first: the upper left is left
-// to the colour scale while it is shown, and the band table under a profile fills both lower
-// corners.
+// The corners the bar may take: the upper left is left to the colour scale while it is shown.
+int esquinas_posibles() {
+    const auto& t = W.Ver_Flags.Terreno;
+    const bool colores = Vista.Escala_Color_Ver == -1 && t.Curvas_Ver != 0 && t.MDT_Coloreado != 0 && W.NTri >= 1;
+    return colores ? 2 : 3;
+}
+
+// The bar's box at a corner, in picture pixels, with a few pixels round it for the labels' edges.
+QRect caja_pixeles(int esquina, const QRectF& caja, const Picture& pic) {
+    return caja.translated(origen_esquina(esquina, caja, pic)).adjusted(-3, -3, 3, 3).toAlignedRect().intersected(
+        QRect(0, 0, pic.Ancho(), pic.Alto()));
+}
+
+// The corner where the bar covers least of the drawing's entities, lower left first; the band
+// table under a profile fills both lower corners.
 int16_t esquina_elige() {
     const Picture& pic = Pic_Dibujo();
     const QRectF caja = Escala_Grafica_Caja();
-    const auto& t = W.Ver_Flags.Terreno;
-    const bool colores = Vista.Escala_Color_Ver == -1 && t.Curvas_Ver != 0 && t.MDT_Coloreado != 0 && W.NTri >= 1;
-    const int esquinas = colores ? 2 : 3;
     std::vector<QRectF> rs;
-    for (int e = 0; e < esquinas; ++e) {
-        const QRectF c = caja.translated(origen_esquina(e, caja, pic));
-        rs.push_back(QRectF(QPointF(Papel_a_Dibujo_X(c.left()), Papel_a_Dibujo_Y(c.bottom())),
-                            QPointF(Papel_a_Dibujo_X(c.right()), Papel_a_Dibujo_Y(c.top())))
-                         .normalized());
-    }
+    for (int e = 0; e < esquinas_posibles(); ++e) rs.push_back(Escala_Grafica_Mundo(caja.translated(origen_esquina(e, caja, pic))));
     std::vector<int64_t> n = dibujo_en(rs);
     if (Banda_Reserva() != 0) n[0] = n[1] = std::numeric_limits<int64_t>::max() / 2;
     return int16_t(std::min_element(n.begin(), n.end()) - n.begin());
+}
+
+// The view and picture the bar's corner is chosen for.
+Escala_Grafica_Sitio_Datos vista_actual() {
+    Escala_Grafica_Sitio_Datos s;
+    const auto& v = W.Vista_Estado;
+    const Picture& pic = Pic_Dibujo();
+    s.X0 = v.X0, s.Y0 = v.Y0, s.Escala = v.Escala, s.K = v.K, s.Alto_Pantalla = v.Alto_Pantalla;
+    s.Ancho = pic.Ancho(), s.Alto = pic.Alto();
+    s.Dibujo = Doc.Dibujo_Actual;
+    return s;
 }
 
 // The corner of the screen picture the bar takes: chosen again only when the view or the
 // picture changed, so every redraw of one view puts it in the same place.
 int16_t esquina_pantalla() {
     auto& s = Escala_Grafica_Sitio;
-    const auto& v = W.Vista_Estado;
-    const Picture& pic = Pic_Dibujo();
-    if (s.Hecho && s.X0 == v.X0 && s.Y0 == v.Y0 && s.Escala == v.Escala && s.K == v.K && s.Alto_Pantalla == v.Alto_Pantalla &&
-        s.Ancho == pic.Ancho() && s.Alto == pic.Alto() && s.Dibujo == Doc.Dibujo_Actual)
-        return s.Esquina;
+    const Escala_Grafica_Sitio_Datos v = vista_actual();
+    if (s.Hecho && s == v) return s.Esquina;
     int16_t e = 0;
     Salta_Fallo([&] { e = esquina_elige(); });
-    s = {true, e, v.X0, v.Y0, v.Escala, v.K, v.Alto_Pantalla, pic.Ancho(), pic.Alto(), Doc.Dibujo_Actual};
+    s = v;
+    s.Hecho = true;
+    s.Esquina = e;
     return e;
+}
+
+// The bar with its origin (its left end on the bar line) at (x0, yb) in layout units.
+void barra_dibuja(double x0, double yb) {
+    const Escala_Grafica_Plan p = plan_actual();
+    const bool km = p.Divisor == 1000;
+    for (int i = 6; i >= 0; --i) {
+        int32_t c = Color_QB(9);
+        Salta_Fallo([&] { c = Color_QB(i % 2 == 1 ? 1 : 9); });
+        double xi = 0;
+        Salta_Fallo([&] { xi = std::nearbyint(de_mundo_dist(i * p.Paso)); });
+        if (i < 6) {
+            Salta_Fallo([&] {
+                Rectangulo_Relleno_Dibuja(a_mundo_x(x0), a_mundo_y(yb + 18), a_mundo_x(x0 + xi), a_mundo_y(yb), c, Color_QB(15));
+            });
+            Salta_Fallo([&] {
+                Eje_Dibuja_GDI(a_mundo_x(x0 + xi), a_mundo_y(yb - 8), a_mundo_x(x0 + xi), a_mundo_y(yb + 28), Color_QB(15), 1);
+            });
+        }
+        const double valor = i * p.Paso;
+        const double w = km ? std::nearbyint((numero(valor / 1000).size() + 2 + 2) * 10.2 - 1)
+                            : std::nearbyint((numero(valor).size() + 1) * 10.2);
+        if (i > 0 && i < 6) {
+            Salta_Fallo([&] {
+                const int32_t color = imprimiendo_escala() ? Color_QB(8) + 1 : Color_QB(15);
+                // Ten layout units high, like the boxes, so the labels keep their size against
+                // the bar on paper.
+                Texto_Temporal_Dibuja(numero(valor / p.Divisor) + p.Unidad, a_mundo_x(x0 + xi - w), a_mundo_y(yb),
+                                      a_mundo_dist(10), 0, QStringLiteral("Arial"), 16, color);
+            });
+        }
+    }
+}
+
+// Pixels of `a` and `b` (of one size) that differ.
+int64_t distintos(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::numeric_limits<int32_t>::max();
+    int64_t n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) n += (pa[x] & 0xFFFFFF) != (pb[x] & 0xFFFFFF);
+    }
+    return n;
 }
 
 } // namespace
 
-void Escala_Grafica_Dibuja() {
-    Salta_Fallo([] {
+void Escala_Grafica_Dibuja(bool revisable) {
+    Salta_Fallo([&] {
+        auto& d = Escala_Grafica_Pendiente;
+        d.Pendiente = false;
         const Picture& pic = Pic_Dibujo();
-        double x0 = imprimiendo_escala() ? 50 : 10;
-        double yb = std::nearbyint(pic.Alto() - 50.0);
-        if (!imprimiendo_escala()) {
-            const QPointF o = origen_esquina(esquina_pantalla(), Escala_Grafica_Caja(), pic);
-            x0 = o.x();
-            yb = o.y();
-        } else if (Pintores.Escala_Grafica_Fija) {
-            x0 = Pintores.Escala_Grafica_Origen.x();
-            yb = Pintores.Escala_Grafica_Origen.y();
-        }
-        const Escala_Grafica_Plan p = plan_actual();
-        const bool km = p.Divisor == 1000;
-        for (int i = 6; i >= 0; --i) {
-            int32_t c = Color_QB(9);
-            Salta_Fallo([&] { c = Color_QB(i % 2 == 1 ? 1 : 9); });
-            double xi = 0;
-            Salta_Fallo([&] { xi = std::nearbyint(Dibujo_a_Papel_Dist(i * p.Paso)); });
-            if (i < 6) {
-                Salta_Fallo([&] {
-                    Rectangulo_Relleno_Dibuja(Papel_a_Dibujo_X(x0), Papel_a_Dibujo_Y(yb + 18), Papel_a_Dibujo_X(x0 + xi),
-                                              Papel_a_Dibujo_Y(yb), c, Color_QB(15));
-                });
-                Salta_Fallo([&] {
-                    Eje_Dibuja_GDI(Papel_a_Dibujo_X(x0 + xi), Papel_a_Dibujo_Y(yb - 8), Papel_a_Dibujo_X(x0 + xi),
-                                   Papel_a_Dibujo_Y(yb + 28), Color_QB(15), 1);
-                });
+        if (!imprimiendo_escala() && revisable) {
+            // The corners as they are now: what the redraw draws later lies over the bar.
+            const Escala_Grafica_Sitio_Datos v = vista_actual();
+            d.Elegir = !(Escala_Grafica_Sitio.Hecho && Escala_Grafica_Sitio == v);
+            d.Vista = v;
+            d.Cajas.clear();
+            d.Fondos.clear();
+            const QRectF caja = Escala_Grafica_Caja();
+            const QImage& img = pic.Imagen();
+            for (int k = 0; k < esquinas_posibles(); ++k) {
+                d.Cajas.push_back(caja_pixeles(k, caja, pic));
+                d.Fondos.push_back(img.copy(d.Cajas.back()));
             }
-            const double valor = i * p.Paso;
-            const double w = km ? std::nearbyint((numero(valor / 1000).size() + 2 + 2) * 10.2 - 1)
-                                : std::nearbyint((numero(valor).size() + 1) * 10.2);
-            if (i > 0 && i < 6) {
-                Salta_Fallo([&] {
-                    const int32_t color = imprimiendo_escala() ? Color_QB(8) + 1 : Color_QB(15);
-                    // Ten picture pixels high, carried over to the page like the boxes, so the
-                    // labels keep their size against the bar on paper.
-                    Texto_Temporal_Dibuja(numero(valor / p.Divisor) + p.Unidad, Papel_a_Dibujo_X(x0 + xi - w),
-                                          Papel_a_Dibujo_Y(yb), Papel_a_Dibujo_Dist(10), 0, QStringLiteral("Arial"), 16,
-                                          color);
-                });
+            d.Pendiente = true;
+        } else {
+            double x0 = 50;
+            double yb = en_pagina() ? std::nearbyint(Pintores.Pdf_Alto_Pixeles / unidad_pagina() - 50.0)
+                                    : std::nearbyint(pic.Alto() - 50.0);
+            if (!imprimiendo_escala()) {
+                const QPointF o = origen_esquina(esquina_pantalla(), Escala_Grafica_Caja(), pic);
+                x0 = o.x();
+                yb = o.y();
+            } else if (Pintores.Escala_Grafica_Fija) {
+                x0 = Pintores.Escala_Grafica_Origen.x();
+                yb = Pintores.Escala_Grafica_Origen.y();
             }
+            barra_dibuja(x0, yb);
         }
         Ventana().Icono_Pulsado(76, true);
+    });
+}
+
+void Escala_Grafica_Termina() {
+    Salta_Fallo([] {
+        auto& d = Escala_Grafica_Pendiente;
+        if (!d.Pendiente || imprimiendo_escala()) return;
+        d.Pendiente = false;
+        Picture& pic = Pic_Dibujo();
+        if (!(d.Vista == vista_actual()) || d.Cajas.empty()) return;
+        auto& s = Escala_Grafica_Sitio;
+        if (d.Elegir) {
+            // What the redraw drew in each corner after the bar's turn: road stations, an axis's
+            // labels, a profile's texts, the axes' mark as much as the entities.
+            std::vector<int64_t> n;
+            const QImage& img = pic.Imagen();
+            for (size_t k = 0; k < d.Cajas.size(); ++k) n.push_back(distintos(img.copy(d.Cajas[k]), d.Fondos[k]));
+            if (Banda_Reserva() != 0) n[0] = n[1] = std::numeric_limits<int64_t>::max() / 2;
+            s = d.Vista;
+            s.Hecho = true;
+            s.Esquina = int16_t(std::min_element(n.begin(), n.end()) - n.begin());
+        }
+        const size_t e = std::min(size_t(std::max<int16_t>(s.Esquina, 0)), d.Cajas.size() - 1);
+        // The bar goes over what lay there at its turn and under what was drawn since.
+        const QRect r = d.Cajas[e];
+        const QImage encima = pic.Imagen().copy(r);
+        pic.BitBlt(r.x(), r.y(), r.width(), r.height(), d.Fondos[e], 0, 0);
+        const QPointF o = origen_esquina(int(e), Escala_Grafica_Caja(), pic);
+        barra_dibuja(o.x(), o.y());
+        QImage& img = pic.Imagen();
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                if (encima.pixel(x, y) != d.Fondos[e].pixel(x, y)) img.setPixel(r.x() + x, r.y() + y, encima.pixel(x, y));
     });
 }
 

@@ -17,13 +17,26 @@ struct Escala_Grafica_Plan {
 };
 Escala_Grafica_Plan Escala_Grafica_Calcula(double ancho_cuarto_mundo);
 
+// A printed bar is laid out in units of this length of paper (mm), whatever the size of the
+// picture on screen; on screen its unit is the picture's pixel.
+inline constexpr double Escala_Grafica_Unidad_mm = 0.3;
+// The height of paper (mm) that holds the bar with 4 mm to spare: the strip a sheet keeps free
+// for it at the foot of its drawing area.
+double Escala_Grafica_Franja_mm();
+
 // Draws the bar on the drawing picture in the corner where it covers least of the drawing (the
 // lower left when that holds nothing), and in the lower-left corner of the page while printing
-// unless the page engine gave it a place of its own.
-void Escala_Grafica_Dibuja();
-// The box the bar takes, labels and ticks included, in picture pixels from its origin (its left
+// unless the page engine gave it a place of its own. A redraw that draws the rest of the picture
+// after the bar's turn passes `revisable` and calls Escala_Grafica_Termina at its end, which
+// puts the bar under what was drawn since; a corner chosen anew is then chosen by everything
+// drawn there (road stations, an axis's labels, a profile's texts, which are no entities).
+void Escala_Grafica_Dibuja(bool revisable = false);
+void Escala_Grafica_Termina();
+// The box the bar takes, labels and ticks included, in layout units from its origin (its left
 // end on the bar line), at the view's scale as it is now.
 QRectF Escala_Grafica_Caja();
+// A box in layout units (y downwards) as a world rectangle.
+QRectF Escala_Grafica_Mundo(const QRectF& caja);
 
 // Toggles the scale bar (command 6005) and the colour scale (6006); each toggle is remembered.
 void Escal_grafica_Conmuta();

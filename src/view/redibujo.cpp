@@ -349,7 +349,8 @@ void Dibuja(int16_t, int16_t conserva) {
         // The scale bar lies over the terrain and under the entities: the coloured model does not
         // hide it, and it never hides a point; what a painter adds later lands over it just as a
         // full redraw would put it.
-        if (Vista.Escala_Grafica_Ver == -1 && !en3d) Escala_Grafica_Dibuja();
+        const bool barra = Vista.Escala_Grafica_Ver == -1 && !en3d;
+        if (barra) Escala_Grafica_Dibuja(true);
         paso = QStringLiteral("28");
         if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
@@ -383,6 +384,7 @@ void Dibuja(int16_t, int16_t conserva) {
             paso = QStringLiteral("34");
             obra_lineal();
         }
+        if (barra) Escala_Grafica_Termina();
     });
     if (!ok) {
         Sesion.Redibujando = 0;

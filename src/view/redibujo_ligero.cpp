@@ -105,7 +105,8 @@ void Dibuja_1(int16_t conserva) {
             if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Servicio(servicios().Dibuja_Triangulos, pic, 0, 0);
             if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, 0);
             // The scale bar over the terrain and under the entities, as the full redraw has it.
-            if (conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano) Escala_Grafica_Dibuja();
+            const bool barra = conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano;
+            if (barra) Escala_Grafica_Dibuja(true);
             if (f.Polilineas_Ver == 1) Dibuja_Polilinea1(pic, 0, 0);
             if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
             if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
@@ -128,6 +129,7 @@ void Dibuja_1(int16_t conserva) {
             if (!replanteo && poli_eje_hay() && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 Servicio(servicios().Replanteo_Eje_Dibuja);
+            if (barra) Escala_Grafica_Termina();
         } else {
             Ventana().Puntero_Pon(0);
             Ejes_XY_Dibuja();

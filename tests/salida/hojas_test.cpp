@@ -260,6 +260,33 @@ TEST(Hojas, HojasNumeradasEnCadaFormato) {
     }
 }
 
+// A work of our own whose profiles fill a numbered A3 sheet, each labelled at its lower left,
+// laid out with the drawing area tall and printed with it short: the strip kept at the sheet's
+// foot holds the scale bar whatever the picture's height, so the bar covers no label.
+TEST(Hojas, HojaNumeradaLlenaGuardaSuFranjaALaBarra) {
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    Carpeta_Pdf c;
+    Salida_Planta();
+    Vista.Escala_Grafica_Ver = -1;
+    Sesion.Eje_Actual = 1;
+    for (int i = 1; i <= 100; ++i)
+        Salida_Dibujo(tipos::Perfil, QStringLiteral("P ") + QString::number(i), 0, 0, 30, 8, 1, QStringLiteral("P%1").arg(i));
+    Salida_Responde({{1, QStringLiteral("4")}, {2, QStringLiteral("16")}});   // A3, 1/500
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Responde();
+    Pic_Dibujo().Redimensiona(1000, 900);
+    Ejecuta_Orden(QStringLiteral("5409"));
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    Pic_Dibujo().Redimensiona(1000, 300);
+    const QString ruta = c.ruta(QStringLiteral("hojas_llenas_A3.pdf"));
+    Guion().respuestas.push_back(msg::RespSi);
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    EXPECT_EQ(Pdf_Paginas(ruta), 3);
+    sin_fallos(juzga(ruta, {420, 297}, 1, true, A4_Apaisado), ruta);
+}
+
 // The view as a titled page and as a plain sheet, the cell sheet of the profiles, and the 3D
 // view's page, of the road and of a plan of our own.
 TEST(Hojas, VistaCeldasYTresD) {

@@ -68,10 +68,10 @@ inline void Salida_Planta() {
     Vista_Refresca();
 }
 
-// Appends a drawing of a kind made of a closed outline w × h from (x0, y0); the work's active
-// drawing stays as it was.
+// Appends a drawing of a kind made of a closed outline w × h from (x0, y0), with a label inside
+// its lower-left corner when one is given; the work's active drawing stays as it was.
 inline int32_t Salida_Dibujo(const QString& tipo, const QString& nombre, double x0, double y0, double w, double h,
-                             int32_t eje = 1) {
+                             int32_t eje = 1, const QString& rotulo = QString()) {
     Quiloma_Haz();
     const Trabajo guardado = W;
     W = Trabajo{};
@@ -79,6 +79,7 @@ inline int32_t Salida_Dibujo(const QString& tipo, const QString& nombre, double 
     W.Texto_Datos.Redim(0);
     Capa_Anade(QStringLiteral("Terreno"), -1, RGB(0, 200, 0), 0);
     Salida_Poli({{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}, {x0, y0}});
+    if (!rotulo.isEmpty()) Crea_Texto(rotulo, x0 + 0.05 * w, y0 + 0.1 * h, 0, 0.2 * h, QString(), 0, 0);
     W.Ver_Flags.Puntos_Ver() = 1;
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Vista_Estado.K = 1;

@@ -30,25 +30,31 @@ QRect barra_en(const QImage& img) {
 
 // Points fill some corners of a framed work: the bar goes to the first corner (lower left, lower
 // right, upper left) that holds none of them, else to the one holding fewest, and hides no point
-// where a corner is free.
+// where a corner is free. What is drawn without being an entity counts as well: the mark of the
+// world's axes, drawn at the origin, keeps the bar off the lower left as a road's stations and
+// labels do.
 TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
     struct Caso {
         const char* nombre;
         int puntos[3];  // points put in the bar's box at the lower left, lower right, upper left
+        bool origen;    // the world's origin at the frame's lower-left corner
         int esquina;
-    } casos[] = {{"nothing in the corners", {0, 0, 0}, 0},
-                 {"lower left taken", {6, 0, 0}, 1},
-                 {"both lower corners taken", {6, 6, 0}, 2},
-                 {"every corner taken, fewest at the lower right", {6, 2, 9}, 1},
-                 {"every corner taken alike", {3, 3, 3}, 0}};
+    } casos[] = {{"nothing in the corners", {0, 0, 0}, false, 0},
+                 {"lower left taken", {6, 0, 0}, false, 1},
+                 {"both lower corners taken", {6, 6, 0}, false, 2},
+                 {"every corner taken, fewest at the lower right", {6, 2, 9}, false, 1},
+                 {"every corner taken alike", {3, 3, 3}, false, 0},
+                 {"the axes' mark in the lower left", {0, 0, 0}, true, 1},
+                 {"the axes' mark and more points at the lower right", {0, 6, 0}, true, 2}};
     for (const Caso& c : casos) {
         Estado_Reiniciar();
         prueba::Dibujo_Nuevo();
         Pic_Dibujo().Redimensiona(1000, 700);
         Vista.Escala_Grafica_Ver = -1;
         // The work's frame, by points at the middle of its sides, none in a corner.
+        const double o = c.origen ? 0 : 5000;
         const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
-        for (const auto& p : marco) prueba::Punto_Vista(p[0], p[1]);
+        for (const auto& p : marco) prueba::Punto_Vista(o + p[0], o + p[1]);
         Zoom_Todo_Calc(-1);
         // The bar's box at each corner, in world units, and the points put inside it.
         const QRectF caja = Escala_Grafica_Caja();
