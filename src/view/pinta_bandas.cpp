@@ -98,7 +98,7 @@ struct Pintor_Bandas {
 } // namespace
 
 void Dibujo_Curvado_Color1(Picture& pic, int modo) {
-    Trabajo& w = W;
+    const Trabajo& w = W;
     if (!Hay_Triangulos(w)) return;
     auto& t = w.Ver_Flags.Terreno;
     int32_t cuenta = 0;

@@ -22,6 +22,7 @@
 #include "view/marcas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qlm {
 
@@ -313,15 +314,15 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
         bool hay = false;
         if (Punto == 0) {
             for (int32_t i = 1; i <= n && !hay; ++i) {
-                int16_t c = W.PtoCapa[i];
-                const QString& cod = W.PtoCod[i];
+                int16_t c = std::as_const(W).PtoCapa[i];
+                const QString& cod = std::as_const(W).PtoCod[i];
                 hay = c >= 1 && c <= W.NCapas && W.Capa_Datos[c].Activa == -1 &&
                       (cod.startsWith(QLatin1String("**")) || cod.startsWith(QLatin1String("##")));
             }
         } else {
             paso = QStringLiteral("2");
             if (Punto < 1 || Punto > n) return;
-            const QString& cod = W.PtoCod[Punto];
+            const QString& cod = std::as_const(W).PtoCod[Punto];
             hay = cod.startsWith(QLatin1String("**")) || cod.startsWith(QLatin1String("##"));
         }
         if (!hay) return;
@@ -334,7 +335,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
             std::vector<int16_t> activa(size_t(n) + 1, 0);
             for (int32_t i = 1; i <= n; ++i) {
                 if (Punto != 0 && i != Punto) continue;
-                int16_t c = W.PtoCapa[i];
+                int16_t c = std::as_const(W).PtoCapa[i];
                 activa[size_t(i)] = c >= 1 && c <= W.NCapas ? W.Capa_Datos[c].Activa : 0;
             }
             double contador = 0;
@@ -344,7 +345,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
             auto instancia = [&](int32_t z, bool segunda) {
                 if (activa[size_t(z)] != -1) return;
                 const QString& c = cod[z];
-                const int32_t color = W.Capa_Datos[W.PtoCapa[z]].Color;
+                const int32_t color = W.Capa_Datos[std::as_const(W).PtoCapa[z]].Color;
                 if (c.startsWith(QLatin1String("##"))) {
                     paso = QStringLiteral("5");
                     int32_t d = Dibujo_Busca_Nombre(c.mid(2));

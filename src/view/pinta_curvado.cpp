@@ -33,8 +33,8 @@ void cuenta_muestra(int32_t n) {
 } // namespace
 
 void Curvado_Directo_Dibuja(Picture& pic, int modo) {
-    Trabajo& w = W;
-    auto& t = w.Ver_Flags.Terreno;
+    const Trabajo& w = W;
+    auto& t = W.Ver_Flags.Terreno;
     if (!Hay_Triangulos(w) || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0)) return;
     int32_t segmentos = 0;
     Salta_Fallo([&] {
@@ -128,8 +128,8 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
 }
 
 void Curvado_Dibuja_Lineas(Picture& pic) {
-    Trabajo& w = W;
-    auto& t = w.Ver_Flags.Terreno;
+    const Trabajo& w = W;
+    auto& t = W.Ver_Flags.Terreno;
     const auto& cd = w.Curvado_Datos;
     if (cd.NCurvas == 0 || !Hay_Triangulos(w) || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0) ||
         w.Tri1.Limite_Superior() < 0)

@@ -41,7 +41,7 @@ const bool conectado = [] {
 } // namespace
 
 void MDT_Flechas_Pendiente(Picture& pic, int modo) {
-    Trabajo& w = W;
+    const Trabajo& w = W;
     if (!Hay_Triangulos(w)) return;
     Salta_Fallo([&] {
         const bool coloreado = w.Ver_Flags.Terreno.MDT_Coloreado != 0;

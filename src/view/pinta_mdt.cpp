@@ -97,8 +97,8 @@ void contorno(mdt::Lineas_Lote& lote, const double* x, const double* y, int32_t 
 } // namespace
 
 void Dibuja_Triangulos2(Picture& pic, int modo) {
-    Trabajo& w = W;
-    auto& t = w.Ver_Flags.Terreno;
+    const Trabajo& w = W;
+    auto& t = W.Ver_Flags.Terreno;
     if (t.MDT_Ver == 0 || !Hay_Triangulos(w)) return;
     Salta_Fallo([&] {
         pic.DrawWidth = 1;
@@ -160,8 +160,8 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
 }
 
 int32_t Dibuja_Triangulos(Picture& pic, int modo) {
-    Trabajo& w = W;
-    auto& t = w.Ver_Flags.Terreno;
+    const Trabajo& w = W;
+    auto& t = W.Ver_Flags.Terreno;
     int32_t regiones = -1;
     const int32_t fondo = pic.BackColor;
     const bool por_pol = W.MDT_Color_Por_Pol == -1;
@@ -171,7 +171,7 @@ int32_t Dibuja_Triangulos(Picture& pic, int modo) {
     Guarda_Procedimiento(QStringLiteral("Dibuja Triangulos "), [&] {
         if (En3D_Estado.Activa == 0) MaxMin_MDT();
         if (!Hay_Triangulos(w)) {
-            w.NTri = 0;
+            W.NTri = 0;
             return;
         }
         const int metodo = t.MDT_Metodo;

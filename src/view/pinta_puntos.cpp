@@ -22,6 +22,7 @@
 
 #include <QFontMetricsF>
 #include <cmath>
+#include <utility>
 
 namespace qlm {
 namespace pinta {
@@ -171,14 +172,14 @@ struct Pintor_Ptos {
     }
 
     void Rotulos(int32_t i, int x, int y) {
-        const QString& cod = W.PtoCod[i];
+        const QString& cod = std::as_const(W).PtoCod[i];
         if (cod == QLatin1String("/") || !Rv.Rotulos || H == 0 || cod == QLatin1String("\\") || !Puntos_On) return;
         const bool numero_on = Rv.Numero || Rot_X == 1 || Rot_Y == 1;
         if (!numero_on && !Rv.Cota && !Rv.Codigo && !Rv.Nombre) return;
         const bool vertical = W.Ver_Flags.Rotulos_Vertical() != 0;
-        const QString nombre = W.PtoNum[i].trimmed();
+        const QString nombre = std::as_const(W).PtoNum[i].trimmed();
         double X = 0, Y = 0;
-        if (!W.PtoNum[i].isEmpty() && Rv.Nombre) {
+        if (!std::as_const(W).PtoNum[i].isEmpty() && Rv.Nombre) {
             Punto_Rotulo_Posicion(Aj.Pos_Nombre, w, vertical, x, y, X, Y);
             Rotulo(nombre, X, Y, Aj.Color_Nombre);
         }
@@ -189,11 +190,11 @@ struct Pintor_Ptos {
             if (Rv.Numero) num = QString::number(i);
             if (Rot_X == 1) {
                 if (!num.isEmpty()) num += QLatin1String(", ");
-                num += Formato_Num(W.PtoX[i], Aj.Decimales_X);
+                num += Formato_Num(std::as_const(W).PtoX[i], Aj.Decimales_X);
             }
             if (Rot_Y == 1) {
                 if (!num.isEmpty()) num += QLatin1String(", ");
-                num += Formato_Num(W.PtoY[i], Aj.Decimales_Y);
+                num += Formato_Num(std::as_const(W).PtoY[i], Aj.Decimales_Y);
             }
             Rotulo(num, X, Y, Aj.Color_Numero);
         }
@@ -208,7 +209,7 @@ struct Pintor_Ptos {
             Rotulo(codigo, X, Y, Aj.Color_Codigo);
         }
         if (Rv.Cota) {
-            QString z = Formato_Num(W.PtoZ[i], Aj.Decimales_Z).trimmed();
+            QString z = Formato_Num(std::as_const(W).PtoZ[i], Aj.Decimales_Z).trimmed();
             Punto_Rotulo_Posicion(Aj.Pos_Cota, w, vertical, x, y, X, Y);
             if (Aj.Pos_Nombre == Aj.Pos_Cota && Rv.Nombre) X += (nombre.size() + 0.5) * w;
             if (Aj.Pos_Numero == Aj.Pos_Cota && numero_on) X += (num.size() + 0.5) * w;
@@ -220,11 +221,11 @@ struct Pintor_Ptos {
     void Uno(int32_t i, int x, int y) {
         const bool en3d = En3D_Estado.Activa == -1;
         if (Ventana_Fija.Activa == -1) {
-            double px = W.PtoX[i];
-            double py = W.PtoY[i];
+            double px = std::as_const(W).PtoX[i];
+            double py = std::as_const(W).PtoY[i];
             if (px < Ventana_Fija.XMin || px > Ventana_Fija.XMax || py < Ventana_Fija.YMin || py > Ventana_Fija.YMax) return;
         }
-        const QString& cod = W.PtoCod[i];
+        const QString& cod = std::as_const(W).PtoCod[i];
         if (!en3d && cod == QLatin1String("/")) return;
         if (!Pdf()) {
             double m = 10.0 * w + 50;
@@ -232,9 +233,11 @@ struct Pintor_Ptos {
         }
         int r = int(CLng(H * 0.1 / 2));
         if (forzado == 2) c = Img.BackColor;
-        else if (Regla == 1) c = W.Capa_Datos[W.PtoCapa[i]].Color;
-        else if (Regla == 2 || Regla == 4) c = W.PtoZ[i] == 0 ? Color_QB(15) : Color_de_Z_Punto(W.PtoZ[i]);
-        else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
+        else if (Regla == 1) c = W.Capa_Datos[std::as_const(W).PtoCapa[i]].Color;
+        else if (Regla == 2 || Regla == 4) {
+            const double z = std::as_const(W).PtoZ[i];
+            c = z == 0 ? Color_QB(15) : Color_de_Z_Punto(z);
+        } else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
         Img.ForeColor = Color_Contrario(Img.BackColor, c);
         if (Regla == 3 && forzado < 2 && cod.size() > 1 && cod.at(0) == QLatin1Char('C')) {
             auto n = CLng(Val_Punto(QStringView(cod).mid(1)));
@@ -243,7 +246,7 @@ struct Pintor_Ptos {
         if (Modo == 2 || Modo == 4) Img.ForeColor = Img.BackColor;
         else if (Img.ForeColor == Img.BackColor) Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
 
-        const QString& nom = W.PtoNum[i];
+        const QString& nom = std::as_const(W).PtoNum[i];
         const bool cruz = nom.startsWith(QLatin1Char('+'));
         if (cruz || nom.contains(QLatin1Char('@'))) {
             for (int vez = 0; vez < 2; ++vez) {
@@ -326,9 +329,9 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
         bool primero = true;
         auto& v = W.Vista_Estado;
         for (int32_t i = 1; i <= W.NPuntos && Sesion.Redibujo_Cancelar != -1; ++i) {
-            int16_t capa = W.PtoCapa[i];
-            if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1 || W.PtoZ[i] == 0) continue;
-            double z = W.PtoZ[i];
+            int16_t capa = std::as_const(W).PtoCapa[i];
+            if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1 || std::as_const(W).PtoZ[i] == 0) continue;
+            double z = std::as_const(W).PtoZ[i];
             if (primero) v.ZMax = v.ZMin = z, primero = false;
             else v.ZMax = std::max(v.ZMax, z), v.ZMin = std::min(v.ZMin, z);
         }
@@ -417,7 +420,7 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
             pp.Paso = QStringLiteral("8");
             const int32_t n = W.NPuntos;
             for (int32_t i = 1; i <= n && Sesion.Redibujo_Cancelar != -1; ++i) {
-                int16_t capa = W.PtoCapa[i];
+                int16_t capa = std::as_const(W).PtoCapa[i];
                 if (!Capa_Valida(capa)) {
                     capa = 1 <= W.NCapas ? 1 : int16_t(W.CapaActual);
                     W.PtoCapa[i] = capa;
@@ -439,8 +442,8 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         } else if (Modo == 1 || Modo == 2 || Modo == -1 || Modo == -3) {
             int32_t i = Mover.Punto_Movido;
             if (i >= 1 && i <= W.NPuntos) {
-                if (!Capa_Valida(W.PtoCapa[i])) W.PtoCapa[i] = 1;
-                if (W.Capa_Datos[W.PtoCapa[i]].Activa != 0) {
+                if (!Capa_Valida(std::as_const(W).PtoCapa[i])) W.PtoCapa[i] = 1;
+                if (W.Capa_Datos[std::as_const(W).PtoCapa[i]].Activa != 0) {
                     xy(i, x, y);
                     pp.Uno(i, x, y);
                 }
@@ -451,7 +454,7 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         } else if (Modo == 3 || Modo == 4) {
             if (Sesion.Redibujo_Cancelar == -1) return;
             for (int32_t i : Sel_Puntos()) {
-                int16_t capa = W.PtoCapa[i];
+                int16_t capa = std::as_const(W).PtoCapa[i];
                 if (capa < 0 || capa > W.NCapas) {
                     Sesion.Limpieza_Pendiente[0] = QLatin1Char('1');
                     return;
@@ -481,7 +484,7 @@ void Dibuja_Puntos_Lista(Picture& Imagen, const std::vector<int32_t>& lista) {
         pp.Paso = QStringLiteral("8");
         for (int32_t i : lista) {
             if (i < 1 || i > W.NPuntos) continue;
-            const int16_t capa = W.PtoCapa[i];
+            const int16_t capa = std::as_const(W).PtoCapa[i];
             if (!Capa_Valida(capa) || W.Capa_Datos[capa].Activa != -1) continue;
             pp.Uno(i, pp.C.X(PtoX_Vista()[i]), pp.C.Y(PtoY_Vista()[i]));
         }

@@ -370,7 +370,7 @@ void Dibuja(int16_t, int16_t conserva) {
             if (Captura.Solo_Bloques == -1) Ptos_Marcados_Dibuja();
         }
         paso = QStringLiteral("32");
-        if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && w.PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();
+        if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && std::as_const(w).PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();
         paso = QStringLiteral("33");
         if (w.Ver_Bloques == 1) Servicio(S().Codigo_Actual_Pon, QString());
         if (S().Banda_Pendiente && S().Banda_Pendiente()) Servicio(S().Banda_Redibuja);
