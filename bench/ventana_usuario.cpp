@@ -28,6 +28,9 @@
 #include "work/ventana.h"
 #include "kernels/calcula_mdt.h"
 #include "view/desplazamiento.h"
+#include "view/en3d_estado.h"
+#include "view/terreno_vista.h"
+#include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
@@ -301,11 +304,40 @@ void BM_Borra_Punto(benchmark::State& st) {
     cifras(st, v, k, pinturas);
 }
 
+// One angle step of the 3D view (the command of the turn about Z, and back on the next step) with
+// the model of 2 × n triangles in view and the points off: range 0 the triangles drawn, 1 the
+// shaded terrain. The kernel path is the same step with no window.
+void BM_Vista3D_Giro(benchmark::State& st) {
+    con_modelo();
+    auto& f = qlm::W.Ver_Flags;
+    f.Puntos_Ver() = 0;
+    f.Terreno.MDT_Ver = 1;
+    // The model as "Calcular MDT" leaves it is shaded: the plain triangles first.
+    f.Terreno.MDT_Coloreado = 0;
+    f.Terreno.Curvas_Ver = 0;
+    qlm::Terreno_Vista.Sombreado_MDT = 0;
+    if (st.range(0) == 1) en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("9055")); });
+    en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("8803")); });
+    if (qlm::En3D_Estado.Activa != -1) return st.SkipWithError("the 3D view did not open");
+    ida_y_vuelta(
+        st, [](int i) { qlm::Ejecuta_Orden(i % 2 ? QStringLiteral("9354") : QStringLiteral("9353")); },
+        [](int i) { qlm::Dibuja3D(i % 2 ? QStringLiteral("Z-") : QStringLiteral("Z+")); });
+    st.SetLabel(st.range(0) == 0 ? "triangulos" : "sombreado");
+    // The plan view again, as the other steps expect it.
+    en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("8861")); });
+    qlm::Terreno_Vista.Sombreado_MDT = 0;
+    f.Terreno.MDT_Coloreado = 0;
+    f.Terreno.Curvas_Ver = 0;
+    f.Puntos_Ver() = 1;
+    f.Polilineas_Ver = 1;
+}
+
 BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,239 @@
+// Starting the program on a work named on its command line, each start a new process: from the
+// launch to the settled first screen (the window shown, the work drawn, no event doing work or
+// painting for a quarter of a second), on a small survey and on a million-point one.
+//
+// The works, written once into a temporary folder: "pequena" 1,000 points, "grande" 1,000,000
+// points (uniform in a 10 km square), each on one layer with its terrain model (2 × n triangles)
+// computed by the fast method and shown, points shown, the whole extent in view.
+//
+// Each row gives the medians over the starts: "arranque" launch to the settled screen, "carga"
+// the start of main to the end of the window's load (which opens the work), "lectura" the work
+// read alone by the file reader in a fresh process (the kernel-only partner of the open). The
+// first start of each work is also given apart ("fresco"). The ratio compares each work's start
+// with the small work's.
+//
+//   arranque_obra [--repeticiones=N]      (default 5)
+//   arranque_obra --escribe=DIR           only writes pequena.top and grande.top into DIR
+#include "nubes.h"
+
+#include "core/estado.h"
+#include "core/fichero_top.h"
+#include "kernels/calcula_mdt.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "platform/cede.h"
+#include "platform/memoria.h"
+#include "platform/picture.h"
+#include "shell/arranque.h"
+#include "shell/componentes.h"
+#include "shell/f_qlm.h"
+#include "model/shell_estado.h"
+#include "work/constructores.h"
+#include "work/empaquetado.h"
+#include "work/limpieza.h"
+#include "work/vista.h"
+#include "view/extremos.h"
+#include "view/zoom.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double ahora() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+const char* valor(int argc, char** argv, const char* clave) {
+    const size_t n = std::strlen(clave);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], clave, n) == 0 && argv[i][n] == '=') return argv[i] + n + 1;
+    return nullptr;
+}
+
+// The application timing every event it hands out, as the window benchmark does.
+class Aplicacion : public QApplication {
+public:
+    using QApplication::QApplication;
+    double ultima_obra = 0;
+    bool notify(QObject* o, QEvent* e) override {
+        const QEvent::Type tipo = e->type();
+        const double t0 = ahora();
+        const bool r = QApplication::notify(o, e);
+        const double t1 = ahora();
+        if (tipo == QEvent::Paint || tipo == QEvent::UpdateRequest || t1 - t0 > 0.0005)
+            ultima_obra = std::max(ultima_obra, t1);
+        return r;
+    }
+};
+
+// A survey of n points with its model, saved as a work at `ruta`.
+bool escribe_obra(const QString& ruta, int n) {
+    using namespace qlm;
+    Estado_Reiniciar();
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujos[1].Nombre = QStringLiteral("Levantamiento");
+    Doc.Dibujo_Actual = 1;
+    auto& w = W;
+    Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+    const std::vector<nubes::Punto> p = nubes::Genera(nubes::Disposicion::Uniforme, n);
+    Ptos_Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        w.PtoX[i] = p[size_t(i - 1)].x, w.PtoY[i] = p[size_t(i - 1)].y, w.PtoZ[i] = p[size_t(i - 1)].z;
+        w.PtoCapa[i] = 1;
+        w.PtoNum[i] = QString::number(i);
+    }
+    MDT_Calcular(0, 0);
+    w.Ver_Flags.Puntos_Ver() = 1;
+    w.Ver_Flags.Terreno.MDT_Ver = 1;
+    Pic_Dibujo().Redimensiona(1600, 900);
+    Zoom_Todo();
+    if (Quiloma_Haz() != -1) return false;
+    QString error;
+    if (!Top_Fichero_Guarda(ruta, Doc, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+// The program's own start-up on `ruta` (as main does), then the events until the screen settles.
+// Prints the moment of the settled screen and the seconds from main to the end of the load.
+int arranca(int argc, char** argv, const char* ruta) {
+    const double inicio = ahora();
+    qlm::Memoria_Inicia();
+    Aplicacion app(argc, argv);
+    qlm::Dialogos_Guion_Instala();
+    qlm::Shell.Linea_Ordenes = QString::fromLocal8Bit(ruta);
+    qlm::Acerca_De_Form splash;
+    std::unique_ptr<qlm::F_qlm> ventana;
+    bool cargado = false;
+    qlm::Guarda_Procedimiento(QStringLiteral("Main "), [&] {
+        splash.Abre(qlm::Version_Numeros());
+        qlm::Shell.Presentacion_Fin = [&splash] { splash.Fin(); };
+        ventana = std::make_unique<qlm::F_qlm>();
+        cargado = ventana->Form_Load();
+        while (qlm::Shell.Formulario_Cargado != -1 && qlm::Shell.Terminar != -1 && cargado) qlm::Cede_Ya();
+        splash.Fin();
+        splash.Cierra();
+        qlm::Shell.Presentacion_Fin = nullptr;
+    });
+    if (!ventana || !cargado) return 1;
+    const double cargada = ahora();
+    app.ultima_obra = cargada;
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+        if (ahora() - app.ultima_obra > 0.25) break;
+    }
+    const auto& g = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+    for (const auto& m : g.mostrados) std::fprintf(stderr, "message: %s\n", qPrintable(m.texto));
+    std::printf("%.6f %.6f %d\n", app.ultima_obra, cargada - inicio, qlm::W.NPuntos);
+    std::fflush(stdout);
+    // The window goes before the application; the process ends without the long tidy-up.
+    std::_Exit(0);
+}
+
+// The file reader alone on `ruta`, in a fresh process: prints its seconds.
+int lee(const char* ruta) {
+    qlm::Memoria_Inicia();
+    const double t0 = ahora();
+    const qlm::Top_Lectura r = qlm::Top_Fichero_Lee(QString::fromLocal8Bit(ruta));
+    std::printf("%.6f\n", ahora() - t0);
+    std::fflush(stdout);
+    std::_Exit(r.ok ? 0 : 1);
+}
+
+struct Cifras {
+    std::vector<double> arranque, carga, lectura;
+    int puntos = 0;
+};
+
+Cifras mide(const std::string& ruta, int repeticiones) {
+    Cifras c;
+    const std::string exe = "/proc/" + std::to_string(::getpid()) + "/exe";
+    for (int r = 0; r < repeticiones; ++r) {
+        // Each start with settings and an autosave folder of its own, as on a first run.
+        QTemporaryDir propia;
+        qputenv("QUILOMA_CONFIG_DIR", propia.path().toUtf8());
+        qputenv("QUILOMA_DATA_DIR", propia.path().toUtf8());
+        const double t0 = ahora();
+        FILE* p = popen((exe + " --arranca=" + ruta).c_str(), "r");
+        double fin = 0, carga = 0;
+        int n = 0;
+        if (p && std::fscanf(p, "%lf %lf %d", &fin, &carga, &n) == 3) {
+            c.arranque.push_back(fin - t0);
+            c.carga.push_back(carga);
+            c.puntos = n;
+        }
+        if (p) pclose(p);
+        p = popen((exe + " --lee=" + ruta).c_str(), "r");
+        double s = 0;
+        if (p && std::fscanf(p, "%lf", &s) == 1) c.lectura.push_back(s);
+        if (p) pclose(p);
+    }
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings and the autosave in folders of the run's own: no recovery offered, no user's files.
+    QTemporaryDir config;
+    if (qEnvironmentVariableIsEmpty("QUILOMA_CONFIG_DIR")) {
+        qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
+        qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
+    }
+    if (const char* r = valor(argc, argv, "--arranca")) return arranca(argc, argv, r);
+    if (const char* r = valor(argc, argv, "--lee")) return lee(r);
+
+    std::unique_ptr<QCoreApplication> app = std::make_unique<QApplication>(argc, argv);
+    QTemporaryDir obras;
+    const char* dir = valor(argc, argv, "--escribe");
+    const QString carpeta = dir ? QString::fromLocal8Bit(dir) : obras.path();
+    const std::pair<const char*, int> casos[] = {{"pequena", 1000}, {"grande", 1000000}};
+    for (const auto& [nombre, n] : casos)
+        if (!escribe_obra(QDir(carpeta).filePath(QString::fromLatin1(nombre) + QStringLiteral(".top")), n)) return 1;
+    qlm::Estado_Reiniciar();
+    if (dir) return 0;
+
+    const char* r = valor(argc, argv, "--repeticiones");
+    const int repeticiones = std::max(1, r ? std::atoi(r) : 5);
+    std::printf("Medians over %d starts, each a new process (s)\n", repeticiones);
+    std::printf("%-10s %9s %10s %9s %9s %9s %8s\n", "work", "points", "arranque", "fresco", "carga", "lectura",
+                "x small");
+    double pequena = 0;
+    for (const auto& [nombre, n] : casos) {
+        const std::string ruta = QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".top").toStdString();
+        const Cifras c = mide(ruta, repeticiones);
+        const double a = mediana(c.arranque);
+        if (pequena == 0) pequena = a;
+        std::printf("%-10s %9d %10.3f %9.3f %9.3f %9.3f %8.2f\n", nombre, c.puntos, a,
+                    c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.carga), mediana(c.lectura),
+                    pequena > 0 ? a / pequena : 0.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
