@@ -135,24 +135,27 @@ bool segmento_corta(const QRectF& r, QPointF a, QPointF b) {
 // or a text counts one.
 std::vector<int64_t> dibujo_en(const std::vector<QRectF>& rs) {
     std::vector<int64_t> n(rs.size(), 0);
-    const auto& f = W.Ver_Flags;
-    const int32_t np = std::min({W.NPuntos, W.PtoX.Limite_Superior(), W.PtoY.Limite_Superior()});
+    // Read through a const view: a writable subscript would copy the arrays apart from the
+    // undo copy that shares them.
+    const Trabajo& w = W;
+    const auto& f = w.Ver_Flags;
+    const int32_t np = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior()});
     if (f.Puntos_Ver() == 1)
         for (int32_t i = 1; i <= np; ++i)
-            for (size_t k = 0; k < rs.size(); ++k) n[k] += rs[k].contains(W.PtoX[i], W.PtoY[i]);
+            for (size_t k = 0; k < rs.size(); ++k) n[k] += rs[k].contains(w.PtoX[i], w.PtoY[i]);
     if (f.Polilineas_Ver == 1)
-        for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
-            const Poli_Datos& p = W.Poli_Datos[i];
+        for (int32_t i = 1; i <= std::min(w.NPol, w.Poli_Datos.Limite_Superior()); ++i) {
+            const Poli_Datos& p = w.Poli_Datos[i];
             for (int32_t v = 2; v <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++v) {
                 const int32_t a = p.Vertices[v - 1], b = p.Vertices[v];
                 if (a < 1 || b < 1 || a > np || b > np) continue;
-                const QPointF pa(W.PtoX[a], W.PtoY[a]), pb(W.PtoX[b], W.PtoY[b]);
+                const QPointF pa(w.PtoX[a], w.PtoY[a]), pb(w.PtoX[b], w.PtoY[b]);
                 for (size_t k = 0; k < rs.size(); ++k) n[k] += segmento_corta(rs[k], pa, pb);
             }
         }
     if (f.Textos_Ver() == 1)
-        for (int32_t t = 1; t <= std::min(W.NTex, W.Texto_Datos.Limite_Superior()); ++t) {
-            const Texto_Datos& x = W.Texto_Datos[t];
+        for (int32_t t = 1; t <= std::min(w.NTex, w.Texto_Datos.Limite_Superior()); ++t) {
+            const Texto_Datos& x = w.Texto_Datos[t];
             const double h = std::fabs(x.Altura);
             if (!std::isfinite(h)) continue;
             const QRectF caja(x.X, x.Y, std::max(h, 0.6 * h * x.Texto.size()), std::max(h, 1e-9));

@@ -31,6 +31,8 @@ TEST(Redibujo_Copia, PintarNoSeparaLosPuntosNiElModeloDeLaCopia) {
     f.Terreno.Equidistancia_Maestras = 5;
     // Every label shown, so the painter reads names, codes and heights.
     f.Entidades[5] = f.Entidades[6] = f.Entidades[7] = f.Entidades[10] = f.Entidades[13] = 1;
+    // The scale bar, which looks for the corner that hides fewest points.
+    Vista.Escala_Grafica_Ver = -1;
     Pic_Dibujo().Redimensiona(400, 300);
     Zoom_Todo();
     struct Caso {
