@@ -102,6 +102,9 @@ double exporta_1M() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings go to a folder of the run's own, not the user's.
+    QTemporaryDir ajustes;
+    qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
     QApplication app(argc, argv);
     int rc = 0;
     if (fresco::Main(argc, argv, {{"dxf_exporta_1M_puntos_2M_triangulos", "", [] { guion_fresco = &modelo(1000000); },

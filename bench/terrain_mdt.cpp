@@ -1,7 +1,11 @@
 // The terrain model of a million-point work, as the user runs it: the close-point filter before the
 // fast method (aim: 0.2 s on every layout), the whole fast method "Calcular MDT" (aim: 2 s), and
 // the classic method with 100,000 breakline segments (aim: under 3 s) beside CGAL's constrained
-// triangulation of the same points and segments, with the ratio.
+// triangulation of the same points and segments, with the ratio. Fresh and warm, each beside its
+// peer: "Calcular MDT" (its redraw held back) beside CGAL's Delaunay triangulation from the work's
+// point arrays to its triangle arrays, and the classic method with the breaklines beside CGAL's
+// constrained triangulation of the same points and segments.
+#include "fresco_caliente.h"
 #include "nubes.h"
 #include "oraculo_cgal.h"
 
@@ -201,6 +205,53 @@ void BM_Clasico_Con_Roturas_Frente_A_CGAL(benchmark::State& st) {
 }
 BENCHMARK(BM_Clasico_Con_Roturas_Frente_A_CGAL)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The fresh and warm cases: the uniform million points, read into the work before each run.
+std::vector<nubes::Punto> puntos_fresco;
+std::vector<double> fx, fy;
+std::vector<oraculo::Segmento> fsegmentos;
+
+void prepara_puntos() {
+    puntos_fresco = nubes::Genera(nubes::Disposicion::Uniforme, 1000000);
+    fx.clear(), fy.clear();
+    for (const auto& q : puntos_fresco) fx.push_back(q.x), fy.push_back(q.y);
+}
+
+// The breaklines of the classic case as position pairs, from the polylines the work holds.
+void prepara_roturas() {
+    prepara_puntos();
+    obra(puntos_fresco, 100000);
+    fsegmentos.clear();
+    for (int32_t k = 1; k <= qlm::W.NPol; ++k) {
+        const auto& pol = qlm::W.Poli_Datos[k];
+        for (int32_t j = 2; j <= pol.NVertices; ++j) fsegmentos.push_back({pol.Vertices[j - 1] - 1, pol.Vertices[j] - 1});
+    }
+}
+
+double mdt_rapido() {
+    calcula_sin_dibujo();
+    benchmark::DoNotOptimize(qlm::W.NTri);
+    return 0;
+}
+
+// CGAL's Delaunay triangulation from the work's point arrays to its triangle arrays.
+double cgal_a_triangulos() {
+    using namespace qlm;
+    const int32_t n = W.NPuntos;
+    const oraculo::Delaunay_Cgal dt(W.PtoX.Datos().subspan(1, size_t(n)), W.PtoY.Datos().subspan(1, size_t(n)));
+    const auto t = dt.Triangulos();
+    W.NTri = int32_t(t.size()) - 1;
+    for (auto* a : {&W.Tri1, &W.Tri2, &W.Tri3}) a->Redim(W.NTri);
+    auto a = W.Tri1.Datos_Escritura(), b = W.Tri2.Datos_Escritura(), c = W.Tri3.Datos_Escritura();
+    for (size_t k = 0; k < t.size(); ++k) a[k] = t[k][0] + 1, b[k] = t[k][1] + 1, c[k] = t[k][2] + 1;
+    return 0;
+}
+
+double cgal_restringida() {
+    const oraculo::Delaunay_Restringida_Cgal cdt(fx, fy, fsegmentos);
+    benchmark::DoNotOptimize(cdt.Caras());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -209,6 +260,18 @@ int main(int argc, char** argv) {
     qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    const auto obra_plana = [] { obra(puntos_fresco, 0); };
+    const auto obra_roturas = [] { obra(puntos_fresco, 100000); };
+    int rc = 0;
+    if (fresco::Main(argc, argv,
+                     {{"calcular_mdt_1M_uniforme", "cgal_delaunay_a_triangulos", [&] { prepara_puntos(), obra_plana(); },
+                       mdt_rapido, obra_plana},
+                      {"cgal_delaunay_a_triangulos", "", [&] { prepara_puntos(), obra_plana(); }, cgal_a_triangulos,
+                       obra_plana},
+                      {"clasico_100k_roturas", "cgal_restringida_100k", prepara_roturas, mdt_rapido, obra_roturas},
+                      {"cgal_restringida_100k", "", prepara_roturas, cgal_restringida}},
+                     {}, rc))
+        return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -58,7 +58,10 @@ public:
         paso_ = Progreso_Paso(std::max(n, 1), partes, 0);
     }
     void operator()(int64_t i) {
-        if (i % paso_ != 0) return;
+        if (i % paso_ == 0) Hasta(i);
+    }
+    // Work done in runs: the bar where item i puts it.
+    void Hasta(int64_t i) {
         Barra_Progreso_Valor(int32_t(i / paso_));
         Cede_si_Entrada();
     }
@@ -169,22 +172,13 @@ void Dxf_Triangulos(Escritor_DXF& e, const Dxf_Opciones& o) {
     const int32_t color = Color_DXF(w.Ver_Flags.Terreno.MDT_Color);
     const QString capa = QStringLiteral("TRI");
     const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
-    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    if (nt < 0) return;
     const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
-    const int64_t np = int64_t(std::min({px.size(), py.size(), pz.size()}));
+    const size_t np = std::min({px.size(), py.size(), pz.size()});
+    const size_t n = size_t(nt) + 1;
     Avance avance(nt);
-    for (int32_t t = 0; t <= nt; ++t) {
-        avance(t);
-        const int32_t v[3] = {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]};
-        if (v[0] < 1 || v[1] < 1 || v[2] < 1 || v[0] >= np || v[1] >= np || v[2] >= np) continue;
-        double x[4], y[4], z[4];
-        for (int k = 0; k < 3; ++k) {
-            const size_t q = size_t(v[k]);
-            x[k] = px[q], y[k] = py[q], z[k] = o.Tres_D ? pz[q] : 0.0;
-        }
-        x[3] = x[2], y[3] = y[2], z[3] = z[2];
-        e.Cara3D(x, y, z, capa, color);
-    }
+    e.Caras3D_Triangulos(w.Tri1.Datos().first(n), w.Tri2.Datos().first(n), w.Tri3.Datos().first(n), px.first(np),
+                         py.first(np), pz.first(np), o.Tres_D, capa, color, [&](int64_t t) { avance.Hasta(t); });
 }
 
 void Dxf_Textos(Escritor_DXF& e, const Dxf_Opciones&) {

@@ -1,6 +1,7 @@
 #include "kernels/escritor_dxf.h"
 
 #include "core/colores.h"
+#include "core/en_paralelo.h"
 #include "platform/cp1252.h"
 
 #include <QIODevice>
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace qlm {
 
@@ -47,36 +49,38 @@ std::string bytes_texto(const QString& s) {
 
 // Decimal text of a number: up to six decimals without trailing zeros, "." as separator. Large
 // values and values beyond what a whole count of micro-units holds go through the general form.
-void numero(std::string& out, double v) {
+// The short form (a non-finite value is 0) at p, which must have room for 24 characters; false,
+// with nothing written, for a value only the general form takes.
+inline bool numero_corto(char*& p, double v) {
     if (!std::isfinite(v)) v = 0;
-    if (std::fabs(v) < 9.0e12) {
-        long long n = std::llround(v * 1e6);
-        if (n < 0) {
-            out += '-';
-            n = -n;
-        }
-        const long long ent = n / 1000000, fr = n % 1000000;
-        char b[32];
-        auto [p, ec] = std::to_chars(b, b + sizeof b, ent);
-        out.append(b, p);
-        if (fr != 0) {
-            char f[7];
-            long long x = fr;
-            for (int i = 5; i >= 0; --i) {
-                f[i] = char('0' + x % 10);
-                x /= 10;
-            }
-            int k = 6;
-            while (k > 0 && f[k - 1] == '0') --k;
-            out += '.';
-            out.append(f, size_t(k));
-        } else {
-            out += ".0";
-        }
-        return;
+    if (!(std::fabs(v) < 9.0e12)) return false;
+    long long n = std::llround(v * 1e6);
+    if (n < 0) {
+        *p++ = '-';
+        n = -n;
     }
-    char b[64];
-    auto [p, ec] = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed);
+    const long long ent = n / 1000000, fr = n % 1000000;
+    p = std::to_chars(p, p + 16, ent).ptr;
+    *p++ = '.';
+    if (fr == 0) {
+        *p++ = '0';
+        return true;
+    }
+    long long x = fr;
+    for (int i = 5; i >= 0; --i) {
+        p[i] = char('0' + x % 10);
+        x /= 10;
+    }
+    int k = 6;
+    while (k > 0 && p[k - 1] == '0') --k;
+    p += k;
+    return true;
+}
+
+void numero(std::string& out, double v) {
+    char b[400];   // room for the fixed form of any double
+    char* p = b;
+    if (!numero_corto(p, v)) p = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed).ptr;
     out.append(b, p);
 }
 
@@ -364,6 +368,91 @@ void Escritor_DXF::Cara3D(const double* x, const double* y, const double* z, con
     par(0, "3DFACE");
     capa_color(capa, color);
     for (int i = 0; i < 4; ++i) par(10 + i, x[i]), par(20 + i, y[i]), par(30 + i, z[i]);
+}
+
+void Escritor_DXF::Caras3D_Triangulos(std::span<const int32_t> t1, std::span<const int32_t> t2,
+                                      std::span<const int32_t> t3, std::span<const double> x,
+                                      std::span<const double> y, std::span<const double> z, bool tres_d,
+                                      const QString& capa, int32_t color, const std::function<void(int64_t)>& avance) {
+    const size_t nt = std::min({t1.size(), t2.size(), t3.size()});
+    const int64_t np = int64_t(std::min({x.size(), y.size(), z.size()}));
+    // What each face begins with, as Cara3D writes it.
+    std::string cabeza;
+    cabeza.swap(buf_);
+    par(0, "3DFACE");
+    codigo(8);
+    buf_ += bytes_texto(Dxf_Nombre_Tabla(capa));
+    buf_ += "\r\n";
+    if (color >= 1 && color <= 255) par_entero(62, color);
+    cabeza.swap(buf_);
+    vuelca(true);
+    if (!ok_) return;
+
+    // Each face is a pure function of its triangle: runs of triangles are written into texts of
+    // their own on a few threads while the caller's thread hands the runs before them to the
+    // device, in order.
+    constexpr size_t Tramo = 32768;
+    const size_t hilos = Hilos_Disponibles(4);
+    std::vector<std::string> textos[2] = {std::vector<std::string>(hilos), std::vector<std::string>(hilos)};
+    std::vector<int64_t> caras[2] = {std::vector<int64_t>(hilos), std::vector<int64_t>(hilos)};
+    static constexpr char codigos[12][6] = {" 10\r\n", " 20\r\n", " 30\r\n", " 11\r\n", " 21\r\n", " 31\r\n",
+                                            " 12\r\n", " 22\r\n", " 32\r\n", " 13\r\n", " 23\r\n", " 33\r\n"};
+    auto tramo = [&](size_t desde, size_t hasta, std::string& out, int64_t& hechas) {
+        out.clear();
+        hechas = 0;
+        std::string lento;
+        for (size_t t = desde; t < hasta; ++t) {
+            const int32_t v[3] = {t1[t], t2[t], t3[t]};
+            if (v[0] < 1 || v[1] < 1 || v[2] < 1 || v[0] >= np || v[1] >= np || v[2] >= np) continue;
+            ++hechas;
+            double c[12];
+            for (int k = 0; k < 4; ++k) {
+                const size_t q = size_t(v[std::min(k, 2)]);
+                c[k * 3] = x[q], c[k * 3 + 1] = y[q], c[k * 3 + 2] = tres_d ? z[q] : 0.0;
+            }
+            char cara[12 * 32];
+            char* p = cara;
+            bool corto = true;
+            for (int k = 0; k < 12 && corto; ++k) {
+                std::memcpy(p, codigos[k], 5);
+                p += 5;
+                corto = numero_corto(p, c[k]);
+                *p++ = '\r', *p++ = '\n';
+            }
+            out += cabeza;
+            if (corto) {
+                out.append(cara, size_t(p - cara));
+                continue;
+            }
+            lento.clear();
+            for (int k = 0; k < 12; ++k) {
+                lento.append(codigos[k], 5);
+                numero(lento, c[k]);
+                lento += "\r\n";
+            }
+            out += lento;
+        }
+    };
+    auto entrega = [&](int lado) {
+        for (size_t h = 0; h < hilos; ++h) {
+            cuenta_ += caras[lado][h];
+            caras[lado][h] = 0;
+            std::string& s = textos[lado][h];
+            if (ok_ && !s.empty() && destino_.write(s.data(), qint64(s.size())) != qint64(s.size())) ok_ = false;
+            s.clear();
+        }
+    };
+    const size_t ronda = Tramo * hilos;
+    int lado = 0;
+    for (size_t ini = 0; ini < nt && ok_; ini += ronda, lado = 1 - lado) {
+        En_Paralelo(hilos + 1, [&](size_t h) {
+            if (h == 0) return entrega(1 - lado);
+            const size_t a = std::min(nt, ini + (h - 1) * Tramo), b = std::min(nt, a + Tramo);
+            tramo(a, b, textos[lado][h - 1], caras[lado][h - 1]);
+        });
+        if (avance) avance(int64_t(std::min(nt, ini + ronda)));
+    }
+    entrega(1 - lado);
 }
 
 void Escritor_DXF::Insertar(const QString& nombre, const QString& capa, double x, double y, double giro,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,15 @@ public:
     void Circulo(double cx, double cy, double cz, double r, const QString& capa, int32_t color);
     // A face of four corners (a triangle repeats its third corner as the fourth).
     void Cara3D(const double* x, const double* y, const double* z, const QString& capa, int32_t color);
+    // The faces of a terrain model, each as Cara3D writes a triangle (its third corner repeated as
+    // the fourth): triangle t of the lists has corners t1[t], t2[t], t3[t], positions in the
+    // coordinate arrays; one naming a position below 1 or beyond the arrays is left out. With
+    // `tres_d` false every height is 0. `avance`, when given, is told now and then how many
+    // triangles are done.
+    void Caras3D_Triangulos(std::span<const int32_t> t1, std::span<const int32_t> t2, std::span<const int32_t> t3,
+                            std::span<const double> x, std::span<const double> y, std::span<const double> z,
+                            bool tres_d, const QString& capa, int32_t color,
+                            const std::function<void(int64_t)>& avance = {});
     // A block reference; rotation in degrees counter-clockwise.
     void Insertar(const QString& nombre, const QString& capa, double x, double y, double giro, double escala);
 
