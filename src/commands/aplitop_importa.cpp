@@ -23,6 +23,7 @@
 #include "kernels/calcula_mdt.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
+#include "core/codigos_orden.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -239,7 +240,7 @@ void Aplitop_Propiedades() {
         }
         // The entity panel's point switch, flipped twice: as it was, and refreshed.
         for (int k = 0; k < 2; ++k) {
-            Lateral_Orden(QStringLiteral("9101"));
+            Lateral_Orden(QString(Cod::Ver_puntos));
             if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
         }
         // The work tree names the drawing shown at the end (the plan).

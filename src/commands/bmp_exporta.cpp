@@ -9,6 +9,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "work/vista.h"
+#include "core/codigos_orden.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ void Copia_Imagen() {
 }
 
 void Filas_Imagen(Tabla_Filas& t) {
-    t.Codigos({L("1499"), L("5109")}, [](const QString&) { Copia_Imagen(); });
+    t.Codigos({L(Cod::Imagen_BMP_de_la_vista), L(Cod::Copia_imagen)}, [](const QString&) { Copia_Imagen(); });
 }
 
 } // namespace qlm

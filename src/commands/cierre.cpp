@@ -18,6 +18,7 @@
 #include "work/instancia.h"
 #include "model/shell_estado.h"
 #include "work/ventana.h"
+#include "core/codigos_orden.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ bool Cierre_Consulta(int razon) {
             }
             if (razon != Cierre_Sistema) {
                 Tiempoo();
-                Orden_Registra(QStringLiteral("2000"), QStringLiteral("Fin"));
+                Orden_Registra(QString(Cod::Fin), QStringLiteral("Fin"));
             }
             cerrado_bien_cero();
             Cerrar_Todo();

@@ -17,6 +17,7 @@
 #include "commands/cierre.h"
 #include "work/ventana.h"
 #include "view/redibujo_servicios.h"
+#include "core/codigos_orden.h"
 
 #include <limits>
 #include <optional>
@@ -94,11 +95,21 @@ Tabla_Filas& Filas_Ordenes() {
 
 bool Orden_Sin_Instantanea(const QString& c) {
     auto entre = [&](const char* a, const char* b) { return c >= QLatin1String(a) && c <= QLatin1String(b); };
-    static const QStringList sueltos = {
-        QStringLiteral("1821"), QStringLiteral("1831"), QStringLiteral("1832"), QStringLiteral("1850"),
-        QStringLiteral("1870"), QStringLiteral("1873"), QStringLiteral("1874"), QStringLiteral("1875"),
-        QStringLiteral("3011"), QStringLiteral("6007"), QStringLiteral("7110"), QStringLiteral("7120"),
-        QStringLiteral("9101"), QStringLiteral("9202"), QStringLiteral("9355")};
+    static const QStringList sueltos = {QString(Cod::Panel_lateral),
+                                        QString(Cod::Deshacer),
+                                        QString(Cod::Rehacer),
+                                        QString(Cod::Idioma),
+                                        QString(Cod::Barras_de_iconos),
+                                        QString(Cod::Fijar_barra_de_usuario),
+                                        QString(Cod::Barra_horizontal),
+                                        QString(Cod::Barra_vertical),
+                                        QString(Cod::Distancia_entre_dos_puntos),
+                                        QString(Cod::Zoom_perfiles),
+                                        QString(Cod::Grupo_CAD),
+                                        QString(Cod::CAD_AutoCAD),
+                                        QString(Cod::Ver_puntos),
+                                        QString(Cod::Rellenos_como_lineas),
+                                        QString(Cod::Desplazar_5)};
     // An example replaces the work and clears the undo stack: a snapshot before it would only
     // count as a change and make the save question ask about the example just opened.
     return entre("1001", "1003") || entre("1101", "1200") || entre("1811", "1812") || entre("8111", "8122") ||
@@ -146,10 +157,10 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         }
         Ordenes.Orden_Ultima = codigo;
         QString nombre;
-        if (codigo == u"1000") nombre = QStringLiteral(" - Eliminar selección");
-        else if (codigo == u"1001") nombre = QStringLiteral(" - Graba");
-        else if (codigo == u"1002") nombre = QStringLiteral(" - Revoca");
-        else if (codigo == u"1003") nombre = QStringLiteral(" - Invoca");
+        if (codigo == QLatin1String(Cod::Eliminar_seleccion)) nombre = QStringLiteral(" - Eliminar selección");
+        else if (codigo == QLatin1String(Cod::Deshacer_graba)) nombre = QStringLiteral(" - Graba");
+        else if (codigo == QLatin1String(Cod::Deshacer_revoca)) nombre = QStringLiteral(" - Revoca");
+        else if (codigo == QLatin1String(Cod::Deshacer_invoca)) nombre = QStringLiteral(" - Invoca");
         else nombre = QStringLiteral(" - ") + Etiqueta_Nombre(codigo);
         Ordenes.Orden_Ultima_Texto = Ordenes.Ordenes_Ejecutadas == 1 ? QStringLiteral("Inicia") : codigo + nombre;
         Orden_Registra(codigo, Ordenes.Orden_Ultima_Texto);
@@ -169,7 +180,7 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
             if ((*fila)(codigo) == Fila_Fin::Sale) return;
         }
 
-        if (codigo == u"1201") Orden_Instantanea();
+        if (codigo == QLatin1String(Cod::Abrir)) Orden_Instantanea();
         // A due autosave that cannot be written now stays due for a later command.
         if (Reloj_Autoguardado.Pendiente == -1) Guardadolo();
         Sesion.Documento_Ocupado = 0;

@@ -8,6 +8,7 @@
 #include "commands/raton.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -19,25 +20,25 @@ void previa_de_nuevo() {
 } // namespace
 
 void Filas_Ayudas(Tabla_Filas& t) {
-    t.Codigos({QStringLiteral("1811")}, [](const QString&) { Zoom_Iconos(1); });
-    t.Codigos({QStringLiteral("1812")}, [](const QString&) { Zoom_Iconos(2); });
-    t.Codigos({QStringLiteral("1813")}, [](const QString&) { Zoom_Ventana_Orden(); });
-    t.Codigos({QStringLiteral("1814")}, [](const QString&) { Vista_Refresca(); });
-    t.Codigos({QStringLiteral("1815")}, [](const QString&) { Cursor_Modo(); });
-    t.Codigos({QStringLiteral("1868")}, [](const QString&) { Marcador_Cercano_Pon(); });
-    t.Codigos({QStringLiteral("1862")}, [](const QString&) { Cercana_Pon(); });
-    t.Codigos({QStringLiteral("1863")}, [](const QString&) {
+    t.Codigos({QString(Cod::Acercar)}, [](const QString&) { Zoom_Iconos(1); });
+    t.Codigos({QString(Cod::Alejar)}, [](const QString&) { Zoom_Iconos(2); });
+    t.Codigos({QString(Cod::Ventana_de_zoom)}, [](const QString&) { Zoom_Ventana_Orden(); });
+    t.Codigos({QString(Cod::Ver_todo)}, [](const QString&) { Vista_Refresca(); });
+    t.Codigos({QString(Cod::Mano)}, [](const QString&) { Cursor_Modo(); });
+    t.Codigos({QString(Cod::Marcador_cercano)}, [](const QString&) { Marcador_Cercano_Pon(); });
+    t.Codigos({QString(Cod::Punto_cercano)}, [](const QString&) { Cercana_Pon(); });
+    t.Codigos({QString(Cod::Orto)}, [](const QString&) {
         Orto_Cambia();
         previa_de_nuevo();
     });
-    t.Codigos({QStringLiteral("1864")}, [](const QString&) { Reja_Pon(); });
-    t.Codigos({QStringLiteral("1865")}, [](const QString&) { Reja_Intervalo(); });
-    t.Codigos({QStringLiteral("1866")}, [](const QString&) { Cercano_Pon(); });
-    t.Codigos({QStringLiteral("1869")}, [](const QString&) {
+    t.Codigos({QString(Cod::Rejilla)}, [](const QString&) { Reja_Pon(); });
+    t.Codigos({QString(Cod::Reja_intervalo)}, [](const QString&) { Reja_Intervalo(); });
+    t.Codigos({QString(Cod::Captura_de_puntos)}, [](const QString&) { Cercano_Pon(); });
+    t.Codigos({QString(Cod::Panel_forzar)}, [](const QString&) {
         Forzar_Pon();
         previa_de_nuevo();
     });
-    t.Codigos({QStringLiteral("1891")}, [](const QString&) { Dist_Ang_Cambia(-1); });
+    t.Codigos({QString(Cod::Distancias_visibles)}, [](const QString&) { Dist_Ang_Cambia(-1); });
 }
 
 } // namespace qlm

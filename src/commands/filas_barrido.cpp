@@ -18,6 +18,7 @@
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -37,19 +38,21 @@ void puntos_por_clics(const QString& necesita, int32_t cota_modo) {
 
 void Filas_Barrido(Tabla_Filas& t) {
     // Codes that run the dispatcher's frame only (the coordinate prefixes have nothing to set).
-    t.Codigos({L("1992"), L("2133"), L("2153")}, sin_accion);
-    t.Codigos({L("8005")}, [](const QString&) { Ext_Ventana_hDC(); });
+    t.Codigos({L(Cod::Prefijo_coordenadas_1), L(Cod::Prefijo_coordenadas_2), L(Cod::Prefijo_coordenadas_3)},
+              sin_accion);
+    t.Codigos({L(Cod::Ventana_a_CAD)}, [](const QString&) { Ext_Ventana_hDC(); });
 
     // Pan by one eighth of the picture (or turn the 3D view), and the zoom steps.
-    const std::pair<const char*, int> pasos[] = {{"9351", 1}, {"9352", 2}, {"9353", 3}, {"9354", 4},
-                                                 {"9355", 5}, {"9356", 6}, {"9357", 7}, {"9368", 8},
-                                                 {"9369", 9}, {"9371", 10}, {"9372", 11}};
+    const std::pair<const char*, int> pasos[] = {{Cod::Desplazar_1, 1},   {Cod::Desplazar_2, 2},  {Cod::Desplazar_3, 3},
+                                                 {Cod::Desplazar_4, 4},   {Cod::Desplazar_5, 5},  {Cod::Desplazar_6, 6},
+                                                 {Cod::Desplazar_7, 7},   {Cod::Desplazar_8, 8},  {Cod::Desplazar_9, 9},
+                                                 {Cod::Desplazar_10, 10}, {Cod::Desplazar_11, 11}};
     for (const auto& [codigo, direccion] : pasos)
         t.Codigos({L(codigo)}, [d = direccion](const QString&) { Dibujar(d); });
-    t.Codigos({L("6007")}, [](const QString&) { Zoom_Perfiles(-1, 0); });
+    t.Codigos({L(Cod::Zoom_perfiles)}, [](const QString&) { Zoom_Perfiles(-1, 0); });
 
     // The fixed view window: refused in 3D, switched off when on, else drawn as a rectangle.
-    t.Codigos({L("1816")}, Fila_Accion([](const QString&) {
+    t.Codigos({L(Cod::Ventana_fija)}, Fila_Accion([](const QString&) {
         if (En3D_Estado.Activa == -1 && Ventana_Fija.Activa == 0) {
             MsgBox(L("No disponible en 3D"), msg::Exclamacion, L("Zoom Ventana Fija:"));
             Sesion.Orden_Ocupado = 0;
@@ -70,36 +73,36 @@ void Filas_Barrido(Tabla_Filas& t) {
     }));
 
     // Display switches and the rendering check.
-    t.Codigos({L("6005")}, [](const QString&) { Escal_grafica_Conmuta(); });
-    t.Codigos({L("9055")}, [](const QString&) {
+    t.Codigos({L(Cod::Escala_grafica)}, [](const QString&) { Escal_grafica_Conmuta(); });
+    t.Codigos({L(Cod::Renderizado_color)}, [](const QString&) {
         Renderizado_comprueba(0, 0);
         Dibuja(0, 0);
     });
-    t.Codigos({L("9056")}, [](const QString&) {
+    t.Codigos({L(Cod::Renderizado_relieve)}, [](const QString&) {
         Renderizado_comprueba(-1, 0);
         Dibuja(0, 0);
     });
 
     // With nothing selected, selection mode.
-    Fila_Iniciar(t, {L("9058")}, L("SEL"), QString(), L("Sel"), L("Sel"), QString());
+    Fila_Iniciar(t, {L(Cod::Modo_seleccion)}, L("SEL"), QString(), L("Sel"), L("Sel"), QString());
 
     // Points by clicks: the fixed height is asked first (a cancel starts nothing).
-    t.Codigos({L("2111")}, [](const QString&) { puntos_por_clics(QString(), 0); });
-    t.Codigos({L("2112")}, [](const QString&) {
+    t.Codigos({L(Cod::Puntos_con_clics)}, [](const QString&) { puntos_por_clics(QString(), 0); });
+    t.Codigos({L(Cod::Puntos_con_clics_a_una_cota)}, [](const QString&) {
         const double z = Ext_Pide_Numero2(Inter.Cota_Puntos_Crear, L("Cota de los puntos a crear:"), 3);
         if (z == Numero_Cancelado) return;
         Inter.Cota_Puntos_Crear = z;
         puntos_por_clics(QString(), 1);
     });
-    t.Codigos({L("2113")}, [](const QString&) { puntos_por_clics(QString(), 2); });
-    t.Codigos({L("2114")}, [](const QString&) { puntos_por_clics(L("MDT"), 3); });
+    t.Codigos({L(Cod::Puntos_con_clics_pidiendo_la_cota)}, [](const QString&) { puntos_por_clics(QString(), 2); });
+    t.Codigos({L(Cod::Puntos_con_clics_con_cota_del_MDT)}, [](const QString&) { puntos_por_clics(L("MDT"), 3); });
 
     // Random points in place of the drawing's content.
-    t.Codigos({L("2152")}, [](const QString&) { PtosAlea_Inicia(); });
+    t.Codigos({L(Cod::Puntos_aleatorios)}, [](const QString&) { PtosAlea_Inicia(); });
     // Points observed from a station.
-    t.Codigos({L("2154")}, [](const QString&) { Radiacion(); });
+    t.Codigos({L(Cod::Radiacion)}, [](const QString&) { Radiacion(); });
     // The least-squares traverse.
-    t.Codigos({L("2155")}, [](const QString&) { Minimos_cuadrados(); });
+    t.Codigos({L(Cod::Poligonal_por_minimos_cuadrados)}, [](const QString&) { Minimos_cuadrados(); });
 }
 
 } // namespace qlm

@@ -8,21 +8,22 @@
 #include "model/bloques_insertar.h"
 #include "model/cajetin.h"
 #include "view/redibujo.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Bloques(Tabla_Filas& t) {
-    t.Codigos({L("9251")}, [](const QString&) { Bloque_Inserta(); });
-    t.Codigos({L("9254")}, [](const QString&) { Bloque_Inserta_Formato(); });
-    t.Codigos({L("9259")}, [](const QString&) {
+    t.Codigos({L(Cod::Insertar_bloque)}, [](const QString&) { Bloque_Inserta(); });
+    t.Codigos({L(Cod::Formato_de_plano)}, [](const QString&) { Bloque_Inserta_Formato(); });
+    t.Codigos({L(Cod::Datos_del_cajetin)}, [](const QString&) {
         QString escala;
         Propiedades_Cajetin(escala, 0);
     });
-    t.Codigos({L("9255")}, [](const QString&) { Bloque_Importa(0); });
-    t.Codigos({L("9263")}, [](const QString&) { Bloque_Importa(-1); });
-    t.Codigos({L("9252")}, [](const QString&) { Bloque_Referencia_Orden(); });
+    t.Codigos({L(Cod::Bloque_de_la_biblioteca_en_planta)}, [](const QString&) { Bloque_Importa(0); });
+    t.Codigos({L(Cod::Bloque_de_la_biblioteca_en_alzado)}, [](const QString&) { Bloque_Importa(-1); });
+    t.Codigos({L(Cod::Dibujo_de_referencia)}, [](const QString&) { Bloque_Referencia_Orden(); });
     // Inside a block drawing its name and base point; elsewhere the instances' scale and turn.
-    t.Codigos({L("9253")}, [](const QString&) {
+    t.Codigos({L(Cod::Editar_bloque)}, [](const QString&) {
         const int32_t a = Doc.Dibujo_Actual;
         if (a >= 1 && a <= Doc.NDibujos && Doc.Dibujos[a].Tipo == tipos::Bloque) {
             Propiedades_Insertar();
@@ -34,16 +35,17 @@ void Filas_Bloques(Tabla_Filas& t) {
     });
     // Move and delete act on the selected instances when there are any; the blocks are redrawn
     // (marked) whether or not the command started.
-    for (const char* c : {"9256", "9257"})
+    for (const char* c : {Cod::Mover_bloque, Cod::Borrar_bloque})
         t.Codigos({L(c)}, [c](const QString&) {
             int16_t cancela = 0;
-            Iniciar(QStringLiteral("Pun"), QString::fromLatin1(c) == u"9256" ? QStringLiteral("MoverBloque")
-                                                                              : QStringLiteral("EliminaBloque"),
+            Iniciar(QStringLiteral("Pun"),
+                    QString::fromLatin1(c) == QLatin1String(Cod::Mover_bloque) ? QStringLiteral("MoverBloque")
+                                                                               : QStringLiteral("EliminaBloque"),
                     QStringLiteral("BLQ"), cancela, -1, QStringLiteral("1BQ"), QStringLiteral("2N"));
             Dibuja();
         });
-    Fila_Iniciar(t, {L("9262")}, L("Pun"), L("PuntoInseccion"), L("PUN"), L("1BP"), QString());
-    t.Codigos({L("9261")}, [](const QString&) { Bloques_Eliminar(); });
+    Fila_Iniciar(t, {L(Cod::Punto_base_del_bloque)}, L("Pun"), L("PuntoInseccion"), L("PUN"), L("1BP"), QString());
+    t.Codigos({L(Cod::Borrar_todos_los_bloques)}, [](const QString&) { Bloques_Eliminar(); });
 }
 
 } // namespace qlm

@@ -20,18 +20,19 @@
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Cajeo(Tabla_Filas& t) {
-    t.Codigos({L("4212")}, [](const QString&) { Cajeo_Define_Seccion_Orden(); });
-    t.Codigos({L("5119")}, [](const QString&) {
+    t.Codigos({L(Cod::Definir_seccion_tipo)}, [](const QString&) { Cajeo_Define_Seccion_Orden(); });
+    t.Codigos({L(Cod::Taludes_del_cajeo)}, [](const QString&) {
         int16_t cancela = 0, nada = 0;
         Taludes_Propiedades(cancela, nada);
         if (cancela != -1) Dibuja_Simple();
     });
     // A library section added: the tree and the view follow, and there is nothing left to undo.
-    t.Codigos({L("5114")}, [](const QString&) {
+    t.Codigos({L(Cod::Anadir_seccion_tipo)}, [](const QString&) {
         if (Clo_Seccion_Tipo() != -1) return;
         Arbol_de_Trabajo();
         Vista_Refresca_Doble();
@@ -39,7 +40,7 @@ void Filas_Cajeo(Tabla_Filas& t) {
     });
     // The volumes of the current axis's linear work; without that axis in the plan the user
     // picks the polyline of the linear work first.
-    t.Codigos({L("5113"), L("5102")}, [](const QString&) {
+    t.Codigos({L(Cod::Cajear_obra_lineal), L(Cod::Obra_lineal_cubicacion)}, [](const QString&) {
         if (Es_Planta(L("Obra Lineal")) == 0) Orden_Termina(0);
         int32_t hallado = 0;
         if (Poli_Tipo_Hay(-(3000 + Sesion.Eje_Actual), hallado) == -1) {
@@ -54,8 +55,8 @@ void Filas_Cajeo(Tabla_Filas& t) {
         Vista_Refresca_Doble();
     });
     // The platform variant of the linear work on a picked polyline.
-    Fila_Iniciar(t, {L("5118")}, L("POL"), L("Obra Explanada"), L("Pol"), L("P1"), QString());
-    t.Codigos({L("5193")}, [](const QString&) { Cajeo_Compensa(); });
+    Fila_Iniciar(t, {L(Cod::Obra_explanada)}, L("POL"), L("Obra Explanada"), L("Pol"), L("P1"), QString());
+    t.Codigos({L(Cod::Compensar_obra_lineal)}, [](const QString&) { Cajeo_Compensa(); });
 }
 
 void Pasos_Cajeo(Pasos_Tablas& p) {

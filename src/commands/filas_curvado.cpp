@@ -12,29 +12,30 @@
 #include "view/escala_color.h"
 #include "view/escala_grafica.h"
 #include "view/redibujo.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Curvado(Tabla_Filas& t) {
-    t.Codigos({L("2711")}, [](const QString&) { Curvado_Calcula_Orden(); });
-    t.Codigos({L("2721")}, [](const QString&) { Curvado_Elimina(); });
-    Fila_Iniciar(t, {L("2722")}, L("TRI"), L("Cota_media"), L("PUN"), L("1P"), QString());
-    Fila_Iniciar(t, {L("2741")}, L("CURV"), L("Curva_Datos"), L("Pol"), L("C1"), QString());
-    Fila_Iniciar(t, {L("2742")}, L("CURV"), L("Convertircurva en Pol"), L("Pol"), L("C1"), QString());
-    t.Codigos({L("2743")}, [](const QString&) { Propiedades_Curvado(); });
+    t.Codigos({L(Cod::Calcular_curvado)}, [](const QString&) { Curvado_Calcula_Orden(); });
+    t.Codigos({L(Cod::Borrar_curvado)}, [](const QString&) { Curvado_Elimina(); });
+    Fila_Iniciar(t, {L(Cod::Cota_media_del_color)}, L("TRI"), L("Cota_media"), L("PUN"), L("1P"), QString());
+    Fila_Iniciar(t, {L(Cod::Datos_de_una_curva)}, L("CURV"), L("Curva_Datos"), L("Pol"), L("C1"), QString());
+    Fila_Iniciar(t, {L(Cod::Curva_a_polilinea)}, L("CURV"), L("Convertircurva en Pol"), L("Pol"), L("C1"), QString());
+    t.Codigos({L(Cod::Propiedades_del_curvado)}, [](const QString&) { Propiedades_Curvado(); });
     // Labels along a line: the dialog and the start share one cancel flag.
-    t.Codigos({L("2751")}, [](const QString&) {
+    t.Codigos({L(Cod::Etiquetar_por_alineacion)}, [](const QString&) {
         int16_t cancela = 0;
         Etiquetado_Propiedades(cancela);
         if (cancela != 0) return;
         Iniciar(L("MDT"), L("Etiquetado"), L("Cv"), cancela, 0, L("1"), L("2"));
         if (cancela == 0) Inter.Modo_Entrada_Puntos = -1;
     });
-    t.Codigos({L("2752")}, [](const QString&) { Rotula_curvado(); });
-    t.Codigos({L("2753")}, [](const QString&) { Rotula_curvado_elimina(); });
-    t.Codigos({L("6006")}, [](const QString&) { Escal_Color_Conmuta(); });
+    t.Codigos({L(Cod::Etiquetar_curvas)}, [](const QString&) { Rotula_curvado(); });
+    t.Codigos({L(Cod::Borrar_etiquetas)}, [](const QString&) { Rotula_curvado_elimina(); });
+    t.Codigos({L(Cod::Escala_de_colores)}, [](const QString&) { Escal_Color_Conmuta(); });
     // Shading of the terrain by slope, on and off; nothing without a terrain model.
-    t.Codigos({L("4319")}, [](const QString&) {
+    t.Codigos({L(Cod::Sombreado)}, [](const QString&) {
         if (!Hay_Triangulos(W)) return;
         int16_t& s = Terreno_Vista.Sombreado_MDT;
         s = s == -1 ? 0 : -1;

@@ -9,23 +9,24 @@
 #include "core/estado.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Dxf(Tabla_Filas& t) {
-    t.Codigos({L("1311")}, [](const QString&) {
+    t.Codigos({L(Cod::Importar_DXF)}, [](const QString&) {
         const int32_t antes = Doc.NDibujos;
         Leer_DXF();
         // The drawing read is shown whole, framed after every question of the import (points
         // removed as repeated change its extents).
         if (Doc.NDibujos > antes) Vista_Refresca();
     });
-    t.Codigos({L("1411")}, [](const QString&) {
+    t.Codigos({L(Cod::Exportar_DXF_en_planta)}, [](const QString&) {
         int16_t tres_d = 0;
         DXF_Exporta(tres_d);
         Dibuja(0, 0);
     });
-    t.Codigos({L("1412")}, [](const QString&) {
+    t.Codigos({L(Cod::Exportar_DXF_en_3D)}, [](const QString&) {
         int16_t tres_d = -1;
         DXF_Exporta(tres_d);
         Dibuja(0, 0);
@@ -34,13 +35,15 @@ void Filas_Dxf(Tabla_Filas& t) {
         QString codigo = c;
         Cad_Pon(codigo);
     };
-    t.Rango(L("7111"), L("7134"), producto);
-    t.Rango(L("7141"), L("7147"), producto);
-    t.Codigos({L("7201")}, [](const QString&) {
+    t.Rango(L(Cod::AutoCad_2010_12_x32), L(Cod::ZWCAD_2019_x64), producto);
+    t.Rango(L(Cod::ZWCAD_2017_x32), L(Cod::AutoCad_2021_x64), producto);
+    t.Codigos({L(Cod::Enviar_el_trabajo)}, [](const QString&) {
         Exportar_Autocad();
         Dibuja(0, 0);
     });
-    for (const char* c : {"7302", "7301", "7303", "7304", "7305", "7311"}) t.Codigos({L(c)}, [](const QString& c) { Cad_Tomar(c); });
+    for (const char* c : {Cod::Leer_el_dibujo, Cod::Copiar_una_polilinea, Cod::Leer_todos_los_documentos,
+                          Cod::Copiar_la_seleccion, Cod::Tomar_los_bloques, Cod::Analizar_el_dibujo})
+        t.Codigos({L(c)}, [](const QString& c) { Cad_Tomar(c); });
 }
 
 void Pasos_Dxf(Pasos_Tablas& p) {

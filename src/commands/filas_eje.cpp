@@ -20,6 +20,7 @@
 #include "road/obra_lineal_servicios.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -81,36 +82,40 @@ void obra_lineal_pulsada() {
 } // namespace
 
 void Filas_Eje(Tabla_Filas& t) {
-    Fila_Iniciar(t, {U8_Eje("5101")}, U8_Eje("POL"), U8_Eje("Eje en Planta"), U8_Eje("Pol"), U8_Eje("P1"), QString());
-    Fila_Iniciar(t, {U8_Eje("5104")}, U8_Eje("POL"), U8_Eje("Eje en PlantC"), U8_Eje("Pol"), U8_Eje("P1"), QString());
-    Fila_Iniciar(t, {U8_Eje("5105")}, U8_Eje("POL"), U8_Eje("Eje_Crea"), U8_Eje("Pol"), U8_Eje("P1"), QString());
-    Fila_Iniciar(t, {U8_Eje("5125")}, U8_Eje("POL"), U8_Eje("Eje_Elimina"), U8_Eje("Pol"), U8_Eje("P1"), QString());
-    t.Codigos({U8_Eje("5116")}, con_alineacion(U8_Eje("Eje_Edita")));
-    t.Codigos({U8_Eje("5124")}, con_alineacion(U8_Eje("Eje_Edita_V")));
-    t.Codigos({U8_Eje("5106")}, [](const QString&) {
+    Fila_Iniciar(t, {U8_Eje(Cod::Acuerdos_circulares_automaticos)}, U8_Eje("POL"), U8_Eje("Eje en Planta"),
+                 U8_Eje("Pol"), U8_Eje("P1"), QString());
+    Fila_Iniciar(t, {U8_Eje(Cod::Eje_con_clotoides_dibujado)}, U8_Eje("POL"), U8_Eje("Eje en PlantC"), U8_Eje("Pol"),
+                 U8_Eje("P1"), QString());
+    Fila_Iniciar(t, {U8_Eje(Cod::Convertir_polilinea_en_eje)}, U8_Eje("POL"), U8_Eje("Eje_Crea"), U8_Eje("Pol"),
+                 U8_Eje("P1"), QString());
+    Fila_Iniciar(t, {U8_Eje(Cod::Quitar_eje)}, U8_Eje("POL"), U8_Eje("Eje_Elimina"), U8_Eje("Pol"), U8_Eje("P1"),
+                 QString());
+    t.Codigos({U8_Eje(Cod::Editar_curvas_del_eje)}, con_alineacion(U8_Eje("Eje_Edita")));
+    t.Codigos({U8_Eje(Cod::Editar_vertice_del_eje)}, con_alineacion(U8_Eje("Eje_Edita_V")));
+    t.Codigos({U8_Eje(Cod::Crear_o_recalcular_obra_lineal)}, [](const QString&) {
         int16_t cancela = 0;
         Iniciar(U8_Eje("POL"), U8_Eje("Obra Lineal"), U8_Eje("Pol"), cancela, 0, U8_Eje("P1"), QString());
         if (Es_Planta(U8_Eje("Obra Lineal")) == 0) Orden_Termina(0);
     });
-    t.Codigos({U8_Eje("5117")}, [](const QString&) {
+    t.Codigos({U8_Eje(Cod::Borrar_obra_lineal)}, [](const QString&) {
         int16_t hallado = 0;
         Clo_Obra_Lineal_Elimina(hallado, -2);
         if (hallado == -1) Dibuja_Simple();
     });
-    t.Codigos({U8_Eje("5112")}, [](const QString&) {
+    t.Codigos({U8_Eje(Cod::Geometria_de_la_obra_lineal)}, [](const QString&) {
         if (Clo_Geomeria_Eje(0) != -1 || Eje_Estado.Obra_Calculada != 0) return;
         int16_t cancelado = 0;
         Clo_CREAR(0, cancelado);
         Dibuja_Simple();
     });
-    t.Codigos({U8_Eje("5111")}, [](const QString&) {
+    t.Codigos({U8_Eje(Cod::Propiedades_del_eje)}, [](const QString&) {
         if (Clo_Propiedades_Eje(0, 0) == -1) Dibuja(0, 0);
     });
-    t.Codigos({U8_Eje("5127")}, [](const QString&) {
+    t.Codigos({U8_Eje(Cod::Kv_de_la_rasante_2)}, [](const QString&) {
         if (Clo_Propiedades_Eje(0, -1) == -1) Dibuja(0, 0);
     });
-    t.Codigos({U8_Eje("5181")}, [](const QString&) { Clo_Modificados(); });
-    t.Codigos({U8_Eje("5182")}, [](const QString&) { Clo_Invertir(); });
+    t.Codigos({U8_Eje(Cod::Terreno_modificado_de_los_ejes)}, [](const QString&) { Clo_Modificados(); });
+    t.Codigos({U8_Eje(Cod::Invertir_eje)}, [](const QString&) { Clo_Invertir(); });
 }
 
 void Pasos_Eje(Pasos_Tablas& p) {

@@ -17,47 +17,49 @@
 #include "view/desplazamiento.h"
 #include "view/redibujo_ligero.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Formatos(Tabla_Filas& t) {
-    t.Codigos({L("1312")}, [](const QString&) { Ascii_Importa(0, QString()); });
-    Fila_Iniciar(t, {L("1316")}, L("POL"), L("ASCII_Pol"), L("POL"), L("P1"), QString());
-    t.Codigos({L("1414")}, [](const QString&) {
+    t.Codigos({L(Cod::Importar_puntos_ASCII)}, [](const QString&) { Ascii_Importa(0, QString()); });
+    Fila_Iniciar(t, {L(Cod::Importar_puntos_ASCII_en_polilinea)}, L("POL"), L("ASCII_Pol"), L("POL"), L("P1"),
+                 QString());
+    t.Codigos({L(Cod::Exportar_puntos_ASCII)}, [](const QString&) {
         std::vector<int32_t> sel;
         for (int32_t k = 1; k <= Seleccion.NSelPto && k <= Seleccion.SelPto.Limite_Superior(); ++k)
             sel.push_back(Seleccion.SelPto[k]);
         Ascii(sel);
     });
-    t.Codigos({L("1424")}, [](const QString&) {
+    t.Codigos({L(Cod::Importar_LandXML)}, [](const QString&) {
         Leer_XML();
         Vista_Refresca_Doble();
     });
-    t.Codigos({L("1425")}, [](const QString&) { Graba_XML(); });
-    t.Codigos({L("1416")}, [](const QString&) {
+    t.Codigos({L(Cod::Exportar_LandXML)}, [](const QString&) { Graba_XML(); });
+    t.Codigos({L(Cod::Exportar_KML)}, [](const QString&) {
         Google_Kml_graba(0);
         Vista_Refresca();
     });
-    t.Codigos({L("6011")}, [](const QString&) {
+    t.Codigos({L(Cod::Situar_en_Google_Earth)}, [](const QString&) {
         Vista_Refresca();
         Vista_Refresca();
         Google_Kml_graba(-1);
         Vista_Refresca();
     });
-    t.Codigos({L("1417")}, [](const QString&) {
+    t.Codigos({L(Cod::Importar_KML)}, [](const QString&) {
         Google_Kml_Leer();
         Vista_Refresca_Doble();
     });
-    Fila_Iniciar(t, {L("1423")}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L("1419")}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString());
-    t.Codigos({L("1413")}, [](const QString&) { Excel(); });
-    Fila_Iniciar(t, {L("1421")}, L("POL"), L("LAZ_Pol"), L("POL"), L("P1"), QString());
-    t.Codigos({L("1422")}, [](const QString&) {
+    Fila_Iniciar(t, {L(Cod::Polilinea_a_KML)}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Parcela_catastral_GML)}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString());
+    t.Codigos({L(Cod::Exportar_a_Excel)}, [](const QString&) { Excel(); });
+    Fila_Iniciar(t, {L(Cod::Nube_LAS_en_polilinea)}, L("POL"), L("LAZ_Pol"), L("POL"), L("P1"), QString());
+    t.Codigos({L(Cod::Importar_nube_LAS)}, [](const QString&) {
         Laz_Pol(QString(), 0);
         Visibles_Activa();
     });
-    t.Codigos({L("1428")}, [](const QString&) { E57(QString()); });
-    t.Codigos({L("1426")}, [](const QString&) { Aplitop_Propiedades(); });
+    t.Codigos({L(Cod::Importar_nube_E57)}, [](const QString&) { E57(QString()); });
+    t.Codigos({L(Cod::Importar_eje_rasante_y_transversales)}, [](const QString&) { Aplitop_Propiedades(); });
 }
 
 void Pasos_Formatos(Pasos_Tablas& p) {

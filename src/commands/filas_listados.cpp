@@ -4,6 +4,7 @@
 #include "model/arbol_navega.h"
 #include "model/arbol_trabajo.h"
 #include "road/listados_obra.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -15,16 +16,16 @@ void Filas_Listados(Tabla_Filas& t) {
             Arbol_de_Trabajo();
         });
     };
-    listado("5511", [] { Listado_Eje_Alzado_Obra(0); });
-    listado("5512", [] { Listado_Eje_Alzado(0); });
-    listado("5513", [] { Listado_Terreno(0); });
-    listado("5514", [] { Listado_longitudinal(0); });
-    listado("5515", [] { Listado__Guitarra(0); });
-    listado("5516", [] { Listado_Secciones_Tipo(0); });
-    listado("5517", [] { Listado_volumenes(0); });
-    listado("5518", [] { Listados_Materiales(0, 0); });
-    t.Codigos({L("5519")}, [](const QString&) { IMPRIMIR_TODO(); });
-    t.Codigos({L("4412")}, [](const QString&) { Exporta_Lon(); });
+    listado(Cod::Eje_en_planta_vertices, [] { Listado_Eje_Alzado_Obra(0); });
+    listado(Cod::Eje_en_alzado, [] { Listado_Eje_Alzado(0); });
+    listado(Cod::Perfiles_del_terreno, [] { Listado_Terreno(0); });
+    listado(Cod::Longitudinal_del_terreno, [] { Listado_longitudinal(0); });
+    listado(Cod::Longitudinal_compuesto, [] { Listado__Guitarra(0); });
+    listado(Cod::Secciones_tipo, [] { Listado_Secciones_Tipo(0); });
+    listado(Cod::Volumenes_de_tierra, [] { Listado_volumenes(0); });
+    listado(Cod::Volumenes_de_materiales, [] { Listados_Materiales(0, 0); });
+    t.Codigos({L(Cod::Imprimir_todos)}, [](const QString&) { IMPRIMIR_TODO(); });
+    t.Codigos({L(Cod::Exportar_longitudinal_LON)}, [](const QString&) { Exporta_Lon(); });
 }
 
 } // namespace qlm

@@ -30,18 +30,19 @@
 #include "view/pinta_flechas.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_MDT_Utiles(Tabla_Filas& t) {
-    t.Codigos({L("5404")}, [](const QString&) {
+    t.Codigos({L(Cod::Malla)}, [](const QString&) {
         int16_t cancela = 0;
         Malla(0, cancela);
         Vista_Refresca();
     });
     // A breakline drawn point by point: each side goes into the model as it is drawn, the points
     // made by clicks taking the model's height.
-    Fila_Iniciar(t, {L("2655")}, L("MDT"), L("CreaPolirotura"), L("Pun"), L("1"), QString(), [] {
+    Fila_Iniciar(t, {L(Cod::Dibujar_linea_de_rotura)}, L("MDT"), L("CreaPolirotura"), L("Pun"), L("1"), QString(), [] {
         auto& I = Inter;
         I.Modo_Entrada_Puntos = -1;
         I.Punto_Crea_Modo = -1;
@@ -53,51 +54,52 @@ void Filas_MDT_Utiles(Tabla_Filas& t) {
     });
 
     // Triangles deleted or selected.
-    t.Codigos({L("2621")}, [](const QString&) { Triangulacion_Elimina(); });
-    Fila_Iniciar(t, {L("2624")}, L("Mdt"), L("Tri_Elimina_por_ver"), L("Pun"), L("1P"), QString());
-    Fila_Iniciar(t, {L("2627")}, L("MDT"), L("Elimina_MDT_alineac"), QString(), L("1"), L("2"),
+    t.Codigos({L(Cod::Borrar_todos)}, [](const QString&) { Triangulacion_Elimina(); });
+    Fila_Iniciar(t, {L(Cod::Por_vertice)}, L("Mdt"), L("Tri_Elimina_por_ver"), L("Pun"), L("1P"), QString());
+    Fila_Iniciar(t, {L(Cod::Por_alineacion)}, L("MDT"), L("Elimina_MDT_alineac"), QString(), L("1"), L("2"),
                  [] { Inter.Modo_Entrada_Puntos = -1; });
-    Fila_Iniciar(t, {L("2628")}, L("MDT"), L("Selecciona_MDT_alineac"), QString(), L("1"), L("2"),
-                 [] { Inter.Modo_Entrada_Puntos = -1; });
-    Fila_Iniciar(t, {L("2625")}, L("PPM"), L("Tri_Eli_Ext_Pol"), L("Pol"), L("P1"), QString(),
+    Fila_Iniciar(t, {L(Cod::Seleccionar_por_alineacion)}, L("MDT"), L("Selecciona_MDT_alineac"), QString(), L("1"),
+                 L("2"), [] { Inter.Modo_Entrada_Puntos = -1; });
+    Fila_Iniciar(t, {L(Cod::Fuera_de_polilinea)}, L("PPM"), L("Tri_Eli_Ext_Pol"), L("Pol"), L("P1"), QString(),
                  [] { MDT_Estado.Tri_Borra_Interior = 0; });
-    Fila_Iniciar(t, {L("2626")}, L("PPM"), L("Tri_Eli_Ext_Pol"), L("Pol"), L("P1"), QString(),
+    Fila_Iniciar(t, {L(Cod::Dentro_de_polilinea)}, L("PPM"), L("Tri_Eli_Ext_Pol"), L("Pol"), L("P1"), QString(),
                  [] { MDT_Estado.Tri_Borra_Interior = -1; });
-    Fila_Iniciar(t, {L("2629")}, L("POL"), L("Pol_Perimetro"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Perimetro_desde_polilinea)}, L("POL"), L("Pol_Perimetro"), L("Pol"), L("P1"), QString());
 
     // Colours of the model.
-    t.Codigos({L("9331")}, [](const QString&) { MDT_Color_Pendiente(); });
-    t.Codigos({L("9332"), L("9341")}, [](const QString&) { Color_Rojo_MDT(); });
-    t.Codigos({L("9333"), L("9342")}, [](const QString&) { Coloree_MDT(); });
-    t.Codigos({L("2615")}, [](const QString&) { Colores_por_polilineas(); });
-    t.Codigos({L("4315")}, [](const QString&) { MDT_Mapa_por_Pte(); });
+    t.Codigos({L(Cod::Leyenda_de_pendientes)}, [](const QString&) { MDT_Color_Pendiente(); });
+    t.Codigos({L(Cod::Leyenda_de_cotas_centrada), L(Cod::Color_rojo_MDT)}, [](const QString&) { Color_Rojo_MDT(); });
+    t.Codigos({L(Cod::Leyenda_de_cotas), L(Cod::Coloree_MDT)}, [](const QString&) { Coloree_MDT(); });
+    t.Codigos({L(Cod::Color_por_polilineas)}, [](const QString&) { Colores_por_polilineas(); });
+    t.Codigos({L(Cod::Mapa_de_pendientes)}, [](const QString&) { MDT_Mapa_por_Pte(); });
 
     // Measures.
-    t.Codigos({L("5306")}, [](const QString&) { MDT_Superficie_3D(); });
-    t.Codigos({L("3056")}, [](const QString&) { Ptos_compara_Z_2MDT_por_capa(); });
+    t.Codigos({L(Cod::Superficie_3D)}, [](const QString&) { MDT_Superficie_3D(); });
+    t.Codigos({L(Cod::Cotas_contra_otro_MDT)}, [](const QString&) { Ptos_compara_Z_2MDT_por_capa(); });
 
     // Models made or set in from others.
-    t.Codigos({L("2618"), L("7306")}, [](const QString&) { MDT_saca_de_Pol(); });
-    t.Codigos({L("1522")}, [](const QString&) { Inserta_Dibujo(0, 0); });
-    Fila_Iniciar(t, {L("2754")}, L("MDT"), L("MaximaPte"), L("PUN"), L("MT1"), L("MT2"),
+    t.Codigos({L(Cod::MDT_desde_polilineas), L(Cod::MDT_saca_de_polilinea)}, [](const QString&) { MDT_saca_de_Pol(); });
+    t.Codigos({L(Cod::Insertar_un_MDT)}, [](const QString&) { Inserta_Dibujo(0, 0); });
+    Fila_Iniciar(t, {L(Cod::Linea_de_maxima_pendiente)}, L("MDT"), L("MaximaPte"), L("PUN"), L("MT1"), L("MT2"),
                  [] { Inter.Modo_Entrada_Puntos = -1; });
 
     // The painting order of the triangles: by mean X, mean Y or height (the model keeps its own).
-    t.Codigos({L("2657")}, [](const QString&) {
+    t.Codigos({L(Cod::Ordenar_triangulos_por_X)}, [](const QString&) {
         MDT_Ordena_Pintado(W.PtoX, 0);
         Dibuja_Simple();
     });
-    t.Codigos({L("2658")}, [](const QString&) {
+    t.Codigos({L(Cod::Ordenar_triangulos_por_Y)}, [](const QString&) {
         MDT_Ordena_Pintado(W.PtoY, 0);
         Dibuja_Simple();
     });
-    t.Codigos({L("2659")}, [](const QString&) {
+    t.Codigos({L(Cod::Ordenar_triangulos_por_cota)}, [](const QString&) {
         MDT_Ordena_Pintado(W.PtoZ, -1);
         Dibuja_Simple();
     });
 
     // The menu groups of the model's tools open their bar.
-    t.Codigos({L("2610"), L("2620")}, [](const QString& c) { Ventana().Sub_menu(c.toInt()); });
+    t.Codigos({L(Cod::Herramientas_del_MDT), L(Cod::Borrar_triangulos)},
+              [](const QString& c) { Ventana().Sub_menu(c.toInt()); });
 }
 
 void Pasos_MDT_Utiles(Pasos_Tablas& p) {

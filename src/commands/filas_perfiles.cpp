@@ -20,6 +20,7 @@
 #include "road/pol_punto_perfil.h"
 #include "view/pinta_rectangulos.h"
 #include "view/redibujo.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -55,13 +56,13 @@ int32_t pulsada(const Paso_Clic& c) { return Inter.Pol_Pulsada > 0 ? Inter.Pol_P
 
 void Filas_Perfiles(Tabla_Filas& t) {
     // 4202 acts on the cancel flag itself: the model goes to the builder only when it started.
-    t.Codigos({U8("4202")}, [](const QString&) {
+    t.Codigos({U8(Cod::Perfil_rapido)}, [](const QString&) {
         int16_t cancela = 0;
         Iniciar(U8("BIM"), U8("Perfil_rapido"), U8("PUN"), cancela, 0, U8("1"), U8("2"));
         Perfil_Rapido_Arranca(cancela);
     });
-    for (const auto& [codigo, clave, modo] :
-         {std::tuple{"4201", "Perfil_aproxi", int16_t(0)}, std::tuple{"4231", "Perfil_Solido", int16_t(-1)}}) {
+    for (const auto& [codigo, clave, modo] : {std::tuple{Cod::Perfil_aproximado, "Perfil_aproxi", int16_t(0)},
+                                              std::tuple{Cod::Perfil_de_solidos, "Perfil_Solido", int16_t(-1)}}) {
         t.Codigos({U8(codigo)}, [clave = U8(clave), modo = modo](const QString&) {
             int16_t cancela = 0;
             Iniciar(U8("POL"), clave, U8("PUN"), cancela, 0, U8("1"), U8("2"));
@@ -70,16 +71,18 @@ void Filas_Perfiles(Tabla_Filas& t) {
             Perfil_Aproximado(modo);
         });
     }
-    Fila_Iniciar(t, {U8("4203")}, U8("POL"), U8("Perfi_Poli"), U8("POL"), U8("P1"), QString(),
+    Fila_Iniciar(t, {U8(Cod::Perfil_de_polilinea)}, U8("POL"), U8("Perfi_Poli"), U8("POL"), U8("P1"), QString(),
                  [] { Inter.Perfil_Pol_Previa = 0; });
-    Fila_Iniciar(t, {U8("4251")}, QString(), U8("EjeAnhc 3P"), U8("PUN"), U8("1"), U8("2"),
+    Fila_Iniciar(t, {U8(Cod::Perfil_con_ancho)}, QString(), U8("EjeAnhc 3P"), U8("PUN"), U8("1"), U8("2"),
                  [] { Inter.Modo_Entrada_Puntos = -1; });
-    t.Codigos({U8("4219")}, [](const QString&) { Regresion_Orden(); });
-    Fila_Iniciar(t, {U8("4204")}, U8("POL"), U8("Guitarra_Pol"), U8("POL"), U8("P1"), QString());
-    t.Codigos({U8("4207")}, [](const QString&) { Guitarra_Rasante_Inicia(); });
-    t.Codigos({U8("4211")}, [](const QString&) { Cajeo_Define_Rasante_Orden(); });
-    Fila_Iniciar(t, {U8("4209")}, U8("POL"), U8("Inserta_Pto_Perfil"), U8("POL"), U8("Pk"), QString());
-    Fila_Iniciar(t, {U8("2654")}, U8("PPM"), U8("Mdt_ins_Pol_rotura"), U8("Pol"), U8("P1"), QString());
+    t.Codigos({U8(Cod::Perfil_por_regresion)}, [](const QString&) { Regresion_Orden(); });
+    Fila_Iniciar(t, {U8(Cod::Guitarra_del_terreno)}, U8("POL"), U8("Guitarra_Pol"), U8("POL"), U8("P1"), QString());
+    t.Codigos({U8(Cod::Guitarra_de_terreno_y_rasante)}, [](const QString&) { Guitarra_Rasante_Inicia(); });
+    t.Codigos({U8(Cod::Definir_rasante)}, [](const QString&) { Cajeo_Define_Rasante_Orden(); });
+    Fila_Iniciar(t, {U8(Cod::Puntos_de_perfil_en_polilinea)}, U8("POL"), U8("Inserta_Pto_Perfil"), U8("POL"), U8("Pk"),
+                 QString());
+    Fila_Iniciar(t, {U8(Cod::Insertar_linea_de_rotura)}, U8("PPM"), U8("Mdt_ins_Pol_rotura"), U8("Pol"), U8("P1"),
+                 QString());
 }
 
 void Pasos_Perfiles(Pasos_Tablas& p) {
@@ -98,7 +101,7 @@ void Pasos_Perfiles(Pasos_Tablas& p) {
             Orden_Termina(0);
             return;
         }
-        Ejecuta_Orden(U8("4202"));
+        Ejecuta_Orden(U8(Cod::Perfil_rapido));
     });
     for (const auto& [clave, modo] : {std::pair{"Perfil_aproxi", int16_t(0)}, std::pair{"Perfil_Solido", int16_t(-1)}}) {
         p.Previa_A.Pon({U8(clave)}, [modo = modo](Paso_Clic& c) {

@@ -9,31 +9,32 @@
 #include "output/preferencias.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Planos(Tabla_Filas& t) {
-    t.Codigos({L("1611"), L("8868")}, [](const QString&) { Pdf_Pantalla(); });
-    t.Codigos({L("1612")}, [](const QString&) { Pdf_Carpeta(tipos::Perfil); });
-    t.Codigos({L("1618")}, [](const QString&) { Pdf_Carpeta(tipos::Seccion); });
-    t.Codigos({L("1613")}, [](const QString&) { Pdf_Cajetines(0, QString()); });
-    t.Codigos({L("1614")}, [](const QString&) { PDF_Extesion(); });
-    t.Codigos({L("1616")}, [](const QString&) { Show_Printer0(); });
-    t.Codigos({L("1617")}, [](const QString&) { Ext_Dibujo_hDC(); });
-    t.Codigos({L("5311")}, [](const QString&) {
+    t.Codigos({L(Cod::PDF_de_la_pantalla), L(Cod::PDF_de_la_pantalla_3D)}, [](const QString&) { Pdf_Pantalla(); });
+    t.Codigos({L(Cod::PDF_de_los_transversales)}, [](const QString&) { Pdf_Carpeta(tipos::Perfil); });
+    t.Codigos({L(Cod::PDF_de_las_secciones_tipo)}, [](const QString&) { Pdf_Carpeta(tipos::Seccion); });
+    t.Codigos({L(Cod::PDF_de_los_formatos)}, [](const QString&) { Pdf_Cajetines(0, QString()); });
+    t.Codigos({L(Cod::PDF_de_la_vista)}, [](const QString&) { PDF_Extesion(); });
+    t.Codigos({L(Cod::Impresora)}, [](const QString&) { Show_Printer0(); });
+    t.Codigos({L(Cod::Dibujo_a_CAD)}, [](const QString&) { Ext_Dibujo_hDC(); });
+    t.Codigos({L(Cod::Crear_cuadricula)}, [](const QString&) {
         Cuadricula_Crea();
         if (Preferencias_Dialogos.Dialogo_Aceptado == -1) Cuadricula_Crea_Pendiente();
         Dibuja();
     });
-    t.Codigos({L("5402")}, [](const QString&) {
+    t.Codigos({L(Cod::Transversales_en_celdas)}, [](const QString&) {
         Planos(0, 0);
         Vista_Refresca();
     });
-    t.Codigos({L("5408")}, [](const QString&) {
+    t.Codigos({L(Cod::Secciones_tipo_en_celdas)}, [](const QString&) {
         Planos(0, -1);
         Vista_Refresca();
     });
-    t.Codigos({L("5409")}, [](const QString&) {
+    t.Codigos({L(Cod::Planos_de_transversales)}, [](const QString&) {
         Planos_Perfiles(0, 0);
         Vista_Refresca();
     });

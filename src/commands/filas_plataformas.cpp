@@ -6,13 +6,14 @@
 #include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "road/plataforma_construye.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Plataformas(Tabla_Filas& t) {
-    Fila_Iniciar(t, {L("5403")}, L("MDT"), L("Plataforma"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5411")}, L("MDT"), L("Plataforma auto"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5407")}, L("MDT"), L("Plataforma_Comp"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Plataforma)}, L("MDT"), L("Plataforma"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Plataforma_automatica)}, L("MDT"), L("Plataforma auto"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Compensar_plataforma)}, L("MDT"), L("Plataforma_Comp"), L("POL"), L("P1"), QString());
 }
 
 void Pasos_Plataformas(Pasos_Tablas& p) {

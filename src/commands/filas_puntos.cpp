@@ -15,6 +15,7 @@
 #include "view/vista_3d.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -28,21 +29,21 @@ void Filas_Puntos(Tabla_Filas& t) {
                               usar_seleccion, QStringLiteral("1C"), QString::fromUtf8(paso2));
                   }));
     };
-    fila("3024", "Pun", "MoverPunto", -1, "2N");
-    fila("2131", "Pun", "CambiarCota", -1, "");
-    fila("2121", "PUN", "Puto_Elimina", 0, "");
-    fila("2117", "PUN", "Pto_Incrementar", 0, "");
-    fila("2118", "PUN", "Pto_Incrementar_Nuevo", 0, "");
-    fila("2132", "Pun", "CambiarCodigo", -1, "");
-    fila("2135", "Pun", "CambiarNombre", 0, "");
-    fila("2136", "Pun", "Permuta_Estacion", 0, "");
+    fila(Cod::Mover_punto, "Pun", "MoverPunto", -1, "2N");
+    fila(Cod::Cambiar_cota, "Pun", "CambiarCota", -1, "");
+    fila(Cod::Borrar_puntos, "PUN", "Puto_Elimina", 0, "");
+    fila(Cod::Punto_incrementar, "PUN", "Pto_Incrementar", 0, "");
+    fila(Cod::Punto_incrementar_nuevo, "PUN", "Pto_Incrementar_Nuevo", 0, "");
+    fila(Cod::Cambiar_codigo, "Pun", "CambiarCodigo", -1, "");
+    fila(Cod::Punto_cambiar_nombre, "Pun", "CambiarNombre", 0, "");
+    fila(Cod::Permuta_estacion, "Pun", "Permuta_Estacion", 0, "");
 
     // Typed points.
-    t.Codigos({QStringLiteral("2115")}, [](const QString&) {
+    t.Codigos({QString(Cod::Punto_por_coordenadas)}, [](const QString&) {
         QString pregunta;
         Puntos_Insertar(pregunta);
     });
-    t.Codigos({QStringLiteral("2116")}, [](const QString&) { Puntos_Insertar_Z_MDT(); });
+    t.Codigos({QString(Cod::Punto_con_cota_del_MDT)}, [](const QString&) { Puntos_Insertar_Z_MDT(); });
 
     // Sorting and axis swaps.
     for (const char* c : {"2161X", "2162Y", "2163Z"}) {
@@ -52,57 +53,57 @@ void Filas_Puntos(Tabla_Filas& t) {
             Dibuja_Simple();
         });
     }
-    t.Codigos({QStringLiteral("2164")}, [](const QString&) {
+    t.Codigos({QString(Cod::Cambiar_X_por_Y)}, [](const QString&) {
         CambiarX_por_Y();
         Vista_Refresca_Doble();
     });
     // Repeated points, with the options dialog; the drawing is redrawn with what is left.
-    t.Codigos({QStringLiteral("2122")}, [](const QString&) {
+    t.Codigos({QString(Cod::Puntos_repetidos)}, [](const QString&) {
         Limpiar_3D(0, 0, 0);
         Dibuja_Simple();
     });
 
-    t.Codigos({QStringLiteral("2128")}, [](const QString&) { Ptos_Eliminar_por_Cotas(); });
+    t.Codigos({QString(Cod::Borrar_por_cotas)}, [](const QString&) { Ptos_Eliminar_por_Cotas(); });
 
     // Points by their code, and the points inside a picked polyline.
-    t.Codigos({QStringLiteral("2173")}, [](const QString&) {
+    t.Codigos({QString(Cod::Puntos_filtrado_por_codigo)}, [](const QString&) {
         Propiedades_Filtrado2D();
         Dibuja_Simple();
     });
-    t.Codigos({QStringLiteral("2175")}, [](const QString&) { Propiedades_Eliminar_Por_Codigo(); });
-    Fila_Iniciar(t, {QStringLiteral("3055")}, QStringLiteral("POL"), QStringLiteral("Ptos_int_Pol"),
+    t.Codigos({QString(Cod::Puntos_eliminar_por_codigo)}, [](const QString&) { Propiedades_Eliminar_Por_Codigo(); });
+    Fila_Iniciar(t, {QString(Cod::Puntos_interiores_polilinea)}, QStringLiteral("POL"), QStringLiteral("Ptos_int_Pol"),
                  QStringLiteral("Pol"), QStringLiteral("P1"), QString());
 
     // The point grid editors: one table for all points (the three entries of the menus) and
     // one for the selected points.
-    t.Codigos({QStringLiteral("2141"), QStringLiteral("2142"), QStringLiteral("2156")},
+    t.Codigos({QString(Cod::Editor_de_puntos), QString(Cod::Editor_de_puntos_2), QString(Cod::Editor_de_puntos_3)},
               [](const QString&) { Puntos_Editor(); });
-    t.Codigos({QStringLiteral("2145")}, [](const QString&) { Editor_Puntos_Sel(); });
+    t.Codigos({QString(Cod::Editor_de_puntos_seleccionados)}, [](const QString&) { Editor_Puntos_Sel(); });
 
     // Survey bases, and stake-out listings: of the selection, of one layer, of a code.
-    t.Codigos({QStringLiteral("2119")}, [](const QString&) { Bases_crear(); });
-    Fila_Iniciar(t, {QStringLiteral("2158")}, QStringLiteral("Sel"), QStringLiteral("seleccion_Replantea"),
+    t.Codigos({QString(Cod::Bases)}, [](const QString&) { Bases_crear(); });
+    Fila_Iniciar(t, {QString(Cod::Listado_de_replanteo)}, QStringLiteral("Sel"), QStringLiteral("seleccion_Replantea"),
                  QStringLiteral("SEL"), QStringLiteral("1"), QStringLiteral("2"), [] { Replanteo_Inicia(); });
-    t.Codigos({QStringLiteral("2288")}, [](const QString&) {
+    t.Codigos({QString(Cod::Replanteo_por_capa)}, [](const QString&) {
         int16_t cancela = 0;
         Replanteo_por_Capa(cancela);
         if (cancela == 0) Replanteo_Inicia();
     });
-    t.Codigos({QStringLiteral("2289")}, [](const QString&) {
+    t.Codigos({QString(Cod::Replanteo_por_codigo)}, [](const QString&) {
         int16_t cancela = 0;
         Replanteo_por_Codigo(cancela);
         if (cancela == 0) Replanteo_Inicia();
     });
 
     // Transforms of the points.
-    t.Codigos({QStringLiteral("3031")}, [](const QString&) { Traslacion_puntos_propiedades(); });
-    t.Codigos({QStringLiteral("3041")}, [](const QString&) { Giro_puntos_propiedades(); });
-    t.Codigos({QStringLiteral("3051")}, [](const QString&) { Escala_puntos_propiedades(); });
-    t.Codigos({QStringLiteral("3052")}, [](const QString&) { Escalar_en_Y(); });
-    Fila_Iniciar(t, {QStringLiteral("3033")}, QStringLiteral("PUN"), QStringLiteral("Translación_Forzada_pto"),
-                 QStringLiteral("Pun"), QString(), QString());
+    t.Codigos({QString(Cod::Trasladar_puntos)}, [](const QString&) { Traslacion_puntos_propiedades(); });
+    t.Codigos({QString(Cod::Girar_puntos)}, [](const QString&) { Giro_puntos_propiedades(); });
+    t.Codigos({QString(Cod::Escala_puntos_propiedades)}, [](const QString&) { Escala_puntos_propiedades(); });
+    t.Codigos({QString(Cod::Escalar_en_Y)}, [](const QString&) { Escalar_en_Y(); });
+    Fila_Iniciar(t, {QString(Cod::Traslacion_forzada_punto)}, QStringLiteral("PUN"),
+                 QStringLiteral("Translación_Forzada_pto"), QStringLiteral("Pun"), QString(), QString());
     // In the 3D view the rotate mode is back once the selection has moved.
-    t.Codigos({QStringLiteral("3034")}, [](const QString&) {
+    t.Codigos({QString(Cod::Seleccion_traslada_3D)}, [](const QString&) {
         Vista3D_Escape();
         int16_t cancela = 0;
         Iniciar(QStringLiteral("Sel"), QStringLiteral("Seleccion_Traslada"), QStringLiteral("SEL"), cancela, 0,
@@ -112,7 +113,7 @@ void Filas_Puntos(Tabla_Filas& t) {
         Vista3D_Mano_Activa();
         Dibuja(0, 0);
     });
-    t.Codigos({QStringLiteral("2165")}, [](const QString&) {
+    t.Codigos({QString(Cod::Cambiar_Y_por_Z)}, [](const QString&) {
         CambiarY_por_Z();
         Vista_Refresca_Doble();
     });

@@ -10,6 +10,7 @@
 #include "road/ajustar_kv.h"
 #include "view/desplazamiento.h"
 #include "work/vista.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -29,8 +30,9 @@ void acuerdos_pulsada(int16_t final) {
 } // namespace
 
 void Filas_Rasante(Tabla_Filas& t) {
-    Fila_Iniciar(t, {L("5103")}, L("POL"), L("Eje en Alzado"), L("Pol"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5126")}, L("POL"), L("Eje Parabólico"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Acuerdos_verticales_automaticos)}, L("POL"), L("Eje en Alzado"), L("Pol"), L("P1"),
+                 QString());
+    Fila_Iniciar(t, {L(Cod::Kv_de_la_rasante)}, L("POL"), L("Eje Parabólico"), L("Pol"), L("P1"), QString());
 }
 
 void Pasos_Rasante(Pasos_Tablas& p) {

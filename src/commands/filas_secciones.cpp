@@ -13,18 +13,23 @@
 #include "road/transversales_lee.h"
 #include "road/transversales_poli.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Secciones(Tabla_Filas& t) {
-    Fila_Iniciar(t, {L("4205")}, L("MDT"), L("Perfi_Transv_Poli"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L("4208")}, L("POL"), L("Pk de Pol"), L("POL"), L("Pk"), QString());
-    Fila_Iniciar(t, {L("4206")}, L("MDT"), L("Volumen de dos MDT"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L("4221")}, L("MDT"), L("Perfi_Transv_Poli_2MDT_Solo"), L("POL"), L("P1"), QString());
-    t.Codigos({L("4215")}, [](const QString&) { Transversales_Lee(); });
-    t.Codigos({L("4216")}, [](const QString&) { Longitudinal_Lee(); });
-    t.Codigos({L("4217")}, [](const QString&) { Perfiles_a_3D(); });
-    Fila_Iniciar(t, {L("4218")}, L("PoL"), L("Poli_Intersecc_Transv"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Transversales_de_una_polilinea)}, L("MDT"), L("Perfi_Transv_Poli"), L("POL"), L("P1"),
+                 QString());
+    Fila_Iniciar(t, {L(Cod::Transversal_por_PK)}, L("POL"), L("Pk de Pol"), L("POL"), L("Pk"), QString());
+    Fila_Iniciar(t, {L(Cod::Volumen_entre_dos_MDT_por_perfiles)}, L("MDT"), L("Volumen de dos MDT"), L("POL"), L("P1"),
+                 QString());
+    Fila_Iniciar(t, {L(Cod::Transversales_de_dos_MDT)}, L("MDT"), L("Perfi_Transv_Poli_2MDT_Solo"), L("POL"), L("P1"),
+                 QString());
+    t.Codigos({L(Cod::Leer_transversales_TRA)}, [](const QString&) { Transversales_Lee(); });
+    t.Codigos({L(Cod::Leer_longitudinal_LON)}, [](const QString&) { Longitudinal_Lee(); });
+    t.Codigos({L(Cod::Transversales_en_3D)}, [](const QString&) { Perfiles_a_3D(); });
+    Fila_Iniciar(t, {L(Cod::Polilinea_en_los_transversales)}, L("PoL"), L("Poli_Intersecc_Transv"), L("Pol"), L("P1"),
+                 QString());
 }
 
 void Pasos_Secciones(Pasos_Tablas& p) {

@@ -13,6 +13,7 @@
 #include "terrain/mdt_triangulo.h"
 #include "view/en3d_estado.h"
 #include "view/transformaciones.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -42,9 +43,9 @@ void Filas_Terreno(Tabla_Filas& t) {
                               0, QString::fromUtf8(paso1), QString());
                   }));
     };
-    fila("2612", "PUN", "CrearTrian", "Pun", "1P");
-    fila("2653", "PUM", "Mdt_Inserta_Punto", "Pun", "1");
-    fila("2656", "POL", "Proyectar Pol en MDT", "Pol", "P1");
+    fila(Cod::Crear_triangulo, "PUN", "CrearTrian", "Pun", "1P");
+    fila(Cod::Insertar_punto, "PUM", "Mdt_Inserta_Punto", "Pun", "1");
+    fila(Cod::Proyectar_polilinea, "POL", "Proyectar Pol en MDT", "Pol", "P1");
 }
 
 void Pasos_Terreno(Pasos_Tablas& p) {

@@ -13,29 +13,31 @@
 #include "terrain/parcela_orden.h"
 #include "terrain/volumen_plano.h"
 #include "terrain/volumen_2_mdt.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
 void Filas_Volumenes(Tabla_Filas& t) {
-    t.Codigos({L("5405")}, [](const QString&) {
+    t.Codigos({L(Cod::Volumen_entre_dos_MDT)}, [](const QString&) {
         Volumen_2_MDT(0, 0);
         Vista_Refresca();
     });
     // Two clicks on points, snapped to them.
-    t.Codigos({L("3011")}, [](const QString&) {
+    t.Codigos({L(Cod::Distancia_entre_dos_puntos)}, [](const QString&) {
         int16_t cancela = 0;
         Iniciar(L("PUN"), L("Distancia"), L("Pun"), cancela, 0, L("1"), L("2"));
         if (cancela != 0) return;
         Inter.Modo_Entrada_Puntos = -1;
         Captura.Cercano_Activo = -1;
     });
-    Fila_Iniciar(t, {L("5302")}, L("MDT"), L("Volumen_Poli"), L("Pol"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5303")}, L("POL"), L("Acopio"), L("Pol"), L("P1"), QString());
-    t.Codigos({L("5304")}, [](const QString&) { Acopios_Volumen(); });
-    t.Codigos({L("3054")}, [](const QString&) { Resolucion_triangulo(); });
-    Fila_Iniciar(t, {L("5412")}, L("POL"), L("Encofrado"), L("Pol"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5413")}, L("POL"), L("ParcelacionDiv"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L("5414")}, L("POL"), L("ParcelacionPar"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Volumen_contra_un_plano)}, L("MDT"), L("Volumen_Poli"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Acopio)}, L("POL"), L("Acopio"), L("Pol"), L("P1"), QString());
+    t.Codigos({L(Cod::Acopios_seleccionados)}, [](const QString&) { Acopios_Volumen(); });
+    t.Codigos({L(Cod::Resolucion_de_triangulos)}, [](const QString&) { Resolucion_triangulo(); });
+    Fila_Iniciar(t, {L(Cod::Encofrado)}, L("POL"), L("Encofrado"), L("Pol"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Parcelacion_en_partes_iguales)}, L("POL"), L("ParcelacionDiv"), L("POL"), L("P1"),
+                 QString());
+    Fila_Iniciar(t, {L(Cod::Parcelacion_por_superficie)}, L("POL"), L("ParcelacionPar"), L("POL"), L("P1"), QString());
 }
 
 void Pasos_Volumenes(Pasos_Tablas& p) {

@@ -18,6 +18,7 @@
 #include "view/transformaciones.h"
 #include "work/vista.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 #include <QTransform>
 #include <cmath>
@@ -85,11 +86,15 @@ void Foto_Escala(const QString& codigo) {
         const double w = std::abs(f.X2 - f.X1), h = std::abs(f.Y2 - f.Y1);
         const double s = W.Vista_Estado.Escala, paso = 2 * s, paso_grande = 20 * s;
         static const QHash<QString, QString> ordenes{
-            {QStringLiteral("G_E"), QStringLiteral("6024")},   {QStringLiteral("M2P"), QStringLiteral("6026")},
-            {QStringLiteral("G3P"), QStringLiteral("6027")},   {QStringLiteral("EX"), QStringLiteral("6031")},
-            {QStringLiteral("EY"), QStringLiteral("6032")},    {QStringLiteral("FOTO"), QStringLiteral("6021")},
-            {QStringLiteral("PROP"), QStringLiteral("6023")},  {QStringLiteral("ELDAT"), QStringLiteral("6033")},
-            {QStringLiteral("ELFOT"), QStringLiteral("6025")}};
+            {QStringLiteral("G_E"), QString(Cod::Georreferenciar_por_puntos)},
+            {QStringLiteral("M2P"), QString(Cod::Mover_la_foto)},
+            {QStringLiteral("G3P"), QString(Cod::Foto_girar_3_puntos)},
+            {QStringLiteral("EX"), QString(Cod::Foto_escalar_X)},
+            {QStringLiteral("EY"), QString(Cod::Foto_escalar_Y)},
+            {QStringLiteral("FOTO"), QString(Cod::Insertar_foto)},
+            {QStringLiteral("PROP"), QString(Cod::Propiedades_de_la_foto)},
+            {QStringLiteral("ELDAT"), QString(Cod::Centrar_la_foto)},
+            {QStringLiteral("ELFOT"), QString(Cod::Quitar_la_foto)}};
         if (const auto it = ordenes.constFind(codigo); it != ordenes.constEnd()) {
             Ejecuta_Orden(*it);
             return;
@@ -217,33 +222,34 @@ void Foto_Tres_Puntos_Termina() {
 }
 
 void Filas_Foto(Tabla_Filas& t) {
-    t.Codigos({L("6021")}, [](const QString&) { Foto_Raster_Inserta(); });
-    t.Codigos({L("6022")}, [](const QString&) { Foto_Raster_Activa(); });
-    t.Codigos({L("6023")}, [](const QString&) { Foto_Propiedades(); });
-    t.Codigos({L("6025")}, [](const QString&) { Foto_Elimina(); });
-    t.Codigos({L("6033")}, [](const QString&) { Foto_Centra(); });
-    t.Codigos({L("6028")}, [](const QString&) {
+    t.Codigos({L(Cod::Insertar_foto)}, [](const QString&) { Foto_Raster_Inserta(); });
+    t.Codigos({L(Cod::Mostrar_u_ocultar_la_foto)}, [](const QString&) { Foto_Raster_Activa(); });
+    t.Codigos({L(Cod::Propiedades_de_la_foto)}, [](const QString&) { Foto_Propiedades(); });
+    t.Codigos({L(Cod::Quitar_la_foto)}, [](const QString&) { Foto_Elimina(); });
+    t.Codigos({L(Cod::Centrar_la_foto)}, [](const QString&) { Foto_Centra(); });
+    t.Codigos({L(Cod::Barra_de_edicion_de_la_foto)}, [](const QString&) {
         if (Foto_Barra_Muestra) Foto_Barra_Muestra();
     });
     const auto puntos = [] { Inter.Modo_Entrada_Puntos = -1; };
-    Fila_Iniciar(t, {L("6027")}, QString(), L("Pto_1"), L("Pun"), L("1GF"), L("2GF"), [puntos] {
+    Fila_Iniciar(t, {L(Cod::Foto_girar_3_puntos)}, QString(), L("Pto_1"), L("Pun"), L("1GF"), L("2GF"), [puntos] {
         puntos();
         Inter.Foto_Modo = L("F_Gira");
         Foto.Giro0 = Foto.Giro;
     });
-    Fila_Iniciar(t, {L("6031")}, QString(), L("Pto_1"), L("Pun"), L("1XF"), L("2XF"), [puntos] {
+    Fila_Iniciar(t, {L(Cod::Foto_escalar_X)}, QString(), L("Pto_1"), L("Pun"), L("1XF"), L("2XF"), [puntos] {
         puntos();
         Inter.Foto_Modo = L("F_EscalaX");
         Foto.PixelX0 = Foto.PixelX;
         Foto.PixelY0 = Foto.PixelY;
     });
-    Fila_Iniciar(t, {L("6032")}, QString(), L("Pto_1"), L("Pun"), L("1YF"), L("2YF"), [puntos] {
+    Fila_Iniciar(t, {L(Cod::Foto_escalar_Y)}, QString(), L("Pto_1"), L("Pun"), L("1YF"), L("2YF"), [puntos] {
         puntos();
         Inter.Foto_Modo = L("F_EscalaY");
         Foto.PixelY0 = Foto.PixelY;
     });
-    Fila_Iniciar(t, {L("6024")}, QString(), L("Pto_1"), L("Pun"), L("1GEF"), L("2GEF"), puntos);
-    Fila_Iniciar(t, {L("6026")}, QString(), L("Foto_Desplaza"), L("Pun"), L("1DF"), L("2DF"), puntos);
+    Fila_Iniciar(t, {L(Cod::Georreferenciar_por_puntos)}, QString(), L("Pto_1"), L("Pun"), L("1GEF"), L("2GEF"),
+                 puntos);
+    Fila_Iniciar(t, {L(Cod::Mover_la_foto)}, QString(), L("Foto_Desplaza"), L("Pun"), L("1DF"), L("2DF"), puntos);
 }
 
 void Pasos_Foto(Pasos_Tablas& p) {

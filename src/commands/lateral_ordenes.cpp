@@ -16,6 +16,7 @@
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_servicios.h"
+#include "core/codigos_orden.h"
 
 #include <algorithm>
 
@@ -116,42 +117,46 @@ void Ejecuta_Lat(const QString& c) {
         auto se_encendio = [&](int32_t s, int32_t modo) {
             if (s == 1) M = modo;
         };
-        if (es(c, {"9203", "9204"})) {
-            int16_t& s = c == QLatin1String("9203") ? Pintores.Ver_Vertices_Pol : Pintores.Ver_Sentido_Pol;
+        if (es(c, {Cod::Vertices_de_las_polilineas, Cod::Sentido_de_las_polilineas})) {
+            int16_t& s = c == QLatin1String(Cod::Vertices_de_las_polilineas) ? Pintores.Ver_Vertices_Pol
+                                                                             : Pintores.Ver_Sentido_Pol;
             s = s != 0 ? 0 : -1;
             if (s == -1) M = 2;
-        } else if (c == QLatin1String("9202")) {
+        } else if (c == QLatin1String(Cod::Rellenos_como_lineas)) {
             // The icon alone: the dispatcher changed the switch.
-        } else if (c == QLatin1String("9101")) {
+        } else if (c == QLatin1String(Cod::Ver_puntos)) {
             flip_1(puntos);
             se_encendio(puntos, 1);
-        } else if (es(c, {"9111", "9112", "9113", "9114"})) {
+        } else if (es(c, {Cod::Puntos_por_capa, Cod::Puntos_degradados_por_cota, Cod::Puntos_de_color_fijo,
+                          Cod::Puntos_por_cota})) {
             e[1] = c.right(1).toInt();
             M = 13;
-        } else if (es(c, {"9121", "9122"})) {
+        } else if (es(c, {Cod::Tamano_en_pixels, Cod::Tamano_en_metros})) {
             puntos = 1;
-            e[12] = c == QLatin1String("9121") ? 0 : 1;
-        } else if (c == QLatin1String("9131")) {
+            e[12] = c == QLatin1String(Cod::Tamano_en_pixels) ? 0 : 1;
+        } else if (c == QLatin1String(Cod::Datos_de_los_puntos)) {
             puntos = 1;
             flip_no_cero(rotulos);
             se_encendio(rotulos, 1);
-        } else if (es(c, {"9141", "9142", "9145", "9146"})) {
+        } else if (es(c, {Cod::Numero_del_punto, Cod::Nombre_del_punto, Cod::Cota_del_punto, Cod::Codigo_del_punto})) {
             puntos = 1, rotulos = 1;
-            int32_t& campo = c == QLatin1String("9141") ? e[5] : c == QLatin1String("9142") ? e[6]
-                             : c == QLatin1String("9145") ? e[7] : e[10];
+            int32_t& campo = c == QLatin1String(Cod::Numero_del_punto)   ? e[5]
+                             : c == QLatin1String(Cod::Nombre_del_punto) ? e[6]
+                             : c == QLatin1String(Cod::Cota_del_punto)   ? e[7]
+                                                                         : e[10];
             flip_no_cero(campo);
             se_encendio(campo, 1);
-        } else if (es(c, {"9143", "9144"})) {
+        } else if (es(c, {Cod::X_del_punto, Cod::Y_del_punto})) {
             puntos = 1, rotulos = 1;
-            int16_t& campo = c == QLatin1String("9143") ? Pintores.Rotulo_X : Pintores.Rotulo_Y;
+            int16_t& campo = c == QLatin1String(Cod::X_del_punto) ? Pintores.Rotulo_X : Pintores.Rotulo_Y;
             campo = campo == 1 ? 0 : 1;
             if (campo == 1) M = 1;
-        } else if (es(c, {"9147", "9148"})) {
+        } else if (es(c, {Cod::Datos_en_vertical, Cod::Datos_en_horizontal})) {
             puntos = 1, rotulos = 1;
             flip_1(e[8]);
-        } else if (c == QLatin1String("2144")) {
+        } else if (c == QLatin1String(Cod::Atributos_de_puntos)) {
             M = 7;
-        } else if (c == QLatin1String("9201")) {
+        } else if (c == QLatin1String(Cod::Ver_polilineas)) {
             flip_1(f.Polilineas_Ver);
             if (f.Polilineas_Ver == 1) {
                 // A platform or the current axis on a layer that is on needs the whole picture.
@@ -159,65 +164,65 @@ void Ejecuta_Lat(const QString& c) {
                 const bool entero = Poli_Tipo_Hay(-4001, i) == -1 || Poli_Tipo_Hay(-(3000 + Sesion.Eje_Actual), i) == -1;
                 M = entero ? 1 : 2;
             }
-        } else if (c == QLatin1String("2281")) {
+        } else if (c == QLatin1String(Cod::Propiedades_de_polilinea)) {
             M = 8;
-        } else if (c == QLatin1String("9301")) {
+        } else if (c == QLatin1String(Cod::Ver_triangulos)) {
             if (t.MDT_Ver != 1) {
                 t.MDT_Ver = 1;
                 if (t.MDT_Metodo < 2) t.MDT_Coloreado_Opcion = 1;
             } else {
                 t.MDT_Ver = 0;
             }
-        } else if (c == QLatin1String("9311")) {
+        } else if (c == QLatin1String(Cod::Lados_de_triangulos)) {
             t.MDT_Ver = 1;
             flip_1(t.MDT_Coloreado_Opcion);
             se_encendio(t.MDT_Coloreado_Opcion, 1);
-        } else if (es(c, {"9321", "9322", "9323"})) {
+        } else if (es(c, {Cod::Triangulos_en_verde, Cod::Triangulos_por_cota, Cod::Triangulos_por_clases_de_cota})) {
             t.MDT_Ver = 1;
             exclusivo(t.MDT_Metodo, t.MDT_Coloreado, c.right(1).toInt() + 1);
-        } else if (c == QLatin1String("9324")) {
+        } else if (c == QLatin1String(Cod::Colores_por_polilineas)) {
             t.MDT_Ver = 1;
             flip_menos_1(w.MDT_Color_Por_Pol);
-        } else if (c == QLatin1String("2641")) {
+        } else if (c == QLatin1String(Cod::Propiedades_del_MDT)) {
             M = 9;
-        } else if (c == QLatin1String("4319")) {
+        } else if (c == QLatin1String(Cod::Sombreado)) {
             flip_menos_1(Terreno_Vista.Sombreado_MDT);
-        } else if (c == QLatin1String("4315")) {
+        } else if (c == QLatin1String(Cod::Mapa_de_pendientes)) {
             // Slope arrows need a terrain model with triangles.
             if (t.Mapa_Pendientes == 1) t.Mapa_Pendientes = 0;
             else t.Mapa_Pendientes = Hay_Triangulos(w) ? 1 : 0;
-        } else if (c == QLatin1String("9401")) {
+        } else if (c == QLatin1String(Cod::Ver_curvas_de_nivel)) {
             if (t.Curvas_Ver == 1) {
                 t.Curvas_Ver = 0;
             } else {
                 t.Curvas_Ver = 1;
                 if (t.MDT_Coloreado == 0 && t.Curvas_Metodo == 0) t.Curvas_Metodo = 1;
             }
-        } else if (c == QLatin1String("9411")) {
+        } else if (c == QLatin1String(Cod::Curvado_rapido)) {
             t.Curvas_Ver = 1;
             t.Curvas_Metodo = t.Curvas_Metodo == 1 ? 0 : 1;
-        } else if (c == QLatin1String("9412")) {
+        } else if (c == QLatin1String(Cod::Curvado_suavizado)) {
             t.Curvas_Ver = 1;
             t.Curvas_Metodo = t.Curvas_Metodo == 2 ? 0 : 2;
             if (w.NTri >= 0 && w.Curvado_Datos.NCurvas == 0) M = 5;
-        } else if (es(c, {"9421", "9422"})) {
+        } else if (es(c, {Cod::Bandas_de_color, Cod::Bandas_de_color_por_cota})) {
             t.Curvas_Ver = 1;
             exclusivo(t.MDT_Coloreado, t.MDT_Metodo, c.right(1).toInt());
-        } else if (c == QLatin1String("2743")) {
+        } else if (c == QLatin1String(Cod::Propiedades_del_curvado)) {
             M = 10;
-        } else if (c == QLatin1String("9501")) {
+        } else if (c == QLatin1String(Cod::Ver_textos)) {
             flip_1(e[9]);
             if (e[9] == 1) M = 4;
-        } else if (es(c, {"9511", "2385"})) {
+        } else if (es(c, {Cod::Propiedades_textos_lateral, Cod::Propiedades_de_textos})) {
             M = 11;
-        } else if (c == QLatin1String("9551")) {
+        } else if (c == QLatin1String(Cod::Ver_bloques)) {
             if (Bloques_Cuenta.Bloques_Numero > 0) w.Ver_Bloques = w.Ver_Bloques == 0 ? 1 : 0;
             else w.Ver_Bloques = 0;
-        } else if (c == QLatin1String("9601")) {
+        } else if (c == QLatin1String(Cod::Ver_cuadricula)) {
             int32_t& g = f.Cuadricula.Cuadricula_Ver();
             flip_1(g);
             if (g == 1) M = 6;
-        } else if (c == QLatin1String("9611")) {
+        } else if (c == QLatin1String(Cod::Propiedades_de_la_cuadricula)) {
             M = 12;
         }
     });
@@ -254,10 +259,10 @@ void Lateral_Orden(const QString& codigo) {
 }
 
 bool Lateral_Pulsado_Fuera(const QString& c, bool& pulsado) {
-    if (c == QLatin1String("9202")) pulsado = Pintores.Rellenos_Ocultos == -1;
-    else if (c == QLatin1String("9203")) pulsado = Pintores.Ver_Vertices_Pol == -1;
-    else if (c == QLatin1String("9204")) pulsado = Pintores.Ver_Sentido_Pol == -1;
-    else if (c == QLatin1String("6022")) pulsado = Foto.Foto_Visible == -1;
+    if (c == QLatin1String(Cod::Rellenos_como_lineas)) pulsado = Pintores.Rellenos_Ocultos == -1;
+    else if (c == QLatin1String(Cod::Vertices_de_las_polilineas)) pulsado = Pintores.Ver_Vertices_Pol == -1;
+    else if (c == QLatin1String(Cod::Sentido_de_las_polilineas)) pulsado = Pintores.Ver_Sentido_Pol == -1;
+    else if (c == QLatin1String(Cod::Mostrar_u_ocultar_la_foto)) pulsado = Foto.Foto_Visible == -1;
     else return false;
     return true;
 }

@@ -29,6 +29,7 @@
 #include "view/vista_3d_ordenes.h"
 #include "view/en3d_decora.h"
 #include "view/desplazamiento.h"
+#include "core/codigos_orden.h"
 
 #include <cmath>
 #include <numbers>
@@ -109,7 +110,8 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
         Captura.Pol_Senalada = 0;
         Orden_Termina(-1);
         Vista_Dibuja();
-        if (Ordenes.Orden_Ultima == u"3024" || Ordenes.Orden_Ultima == u"9256") {
+        if (Ordenes.Orden_Ultima == QLatin1String(Cod::Mover_punto) ||
+            Ordenes.Orden_Ultima == QLatin1String(Cod::Mover_bloque)) {
             Ejecuta_Orden(Ordenes.Orden_Ultima);
         } else {
             Informa_Limpia();

@@ -23,6 +23,7 @@
 #include "view/mdt_extremos.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -209,11 +210,12 @@ void Lee_ASC_Inicia(int32_t polilinea) {
 }
 
 void Filas_Rejilla(Tabla_Filas& t) {
-    t.Codigos({L("1314")}, [](const QString&) {
+    t.Codigos({L(Cod::Importar_rejilla_ASC)}, [](const QString&) {
         Lee_ASC_Inicia(0);
         Vista_Refresca_Doble();
     });
-    Fila_Iniciar(t, {L("1315")}, L("POL"), L("GWS_Pol"), L("POL"), L("P1"), QString());
+    Fila_Iniciar(t, {L(Cod::Importar_rejilla_ASC_en_una_polilinea)}, L("POL"), L("GWS_Pol"), L("POL"), L("P1"),
+                 QString());
 }
 
 void Pasos_Rejilla(Pasos_Tablas& p) {

@@ -16,6 +16,7 @@
 #include "model/vista_servicios.h"
 #include "view/marcas.h"
 #include "view/vista_3d.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -37,26 +38,26 @@ void desplazamiento(const Paso_Clic& c) {
 } // namespace
 
 void Filas_Seleccion(Tabla_Filas& t) {
-    t.Codigos({L("2143")}, [](const QString&) { Punto_Enfoca(); });
+    t.Codigos({L(Cod::Buscar_punto)}, [](const QString&) { Punto_Enfoca(); });
     const QString sel = L("Sel"), SEL = L("SEL");
-    Fila_Iniciar(t, {L("3171")}, sel, L("seleccion_SimetrX"), SEL, L("1"), L("2"), por_pares);
-    Fila_Iniciar(t, {L("3172")}, sel, L("seleccion_SimetrC"), SEL, L("1"), L("2"), por_pares);
-    Fila_Iniciar(t, {L("3173")}, SEL, L("seleccion_SimetrXX"), SEL, L("1P"), L("2"));
-    Fila_Iniciar(t, {L("3174")}, sel, L("seleccion_SimetrYY"), SEL, L("1P"), L("2"));
-    Fila_Iniciar(t, {L("3175")}, sel, L("seleccion_SimetrXP"), SEL, L("1P"), L("2"));
-    Fila_Iniciar(t, {L("3176")}, sel, L("seleccion_SimetrYP"), SEL, L("1P"), L("2"));
-    Fila_Iniciar(t, {L("3012")}, sel, L("seleccion_mover"), SEL, L("1"), L("2"), por_pares);
+    Fila_Iniciar(t, {L(Cod::Simetria)}, sel, L("seleccion_SimetrX"), SEL, L("1"), L("2"), por_pares);
+    Fila_Iniciar(t, {L(Cod::Simetria_con_copia)}, sel, L("seleccion_SimetrC"), SEL, L("1"), L("2"), por_pares);
+    Fila_Iniciar(t, {L(Cod::Seleccion_simetria_XX)}, SEL, L("seleccion_SimetrXX"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L(Cod::Seleccion_simetria_YY)}, sel, L("seleccion_SimetrYY"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L(Cod::Seleccion_simetria_XP)}, sel, L("seleccion_SimetrXP"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L(Cod::Seleccion_simetria_YP)}, sel, L("seleccion_SimetrYP"), SEL, L("1P"), L("2"));
+    Fila_Iniciar(t, {L(Cod::Mover_seleccion)}, sel, L("seleccion_mover"), SEL, L("1"), L("2"), por_pares);
     // The previews of these commands rest on a clean copy of the picture taken as they start.
-    Fila_Iniciar(t, {L("3013")}, sel, L("seleccion_copiar"), SEL, L("1"), L("2"), [] {
+    Fila_Iniciar(t, {L(Cod::Copiar_seleccion)}, sel, L("seleccion_copiar"), SEL, L("1"), L("2"), [] {
         Vista_Copia();
         Inter.Modo_Entrada_Puntos = -1;
     });
-    Fila_Iniciar(t, {L("3014")}, sel, L("seleccion_girar"), SEL, L("1GI"), L("2GI"), [] {
+    Fila_Iniciar(t, {L(Cod::Girar_seleccion)}, sel, L("seleccion_girar"), SEL, L("1GI"), L("2GI"), [] {
         Vista_Copia();
         Inter.Modo_Entrada_Puntos = -1;
     });
     // In the 3D view the rotate mode is back once the selection is gone.
-    t.Codigos({L("3083")}, [sel, SEL](const QString&) {
+    t.Codigos({L(Cod::Borrar_seleccion)}, [sel, SEL](const QString&) {
         Vista3D_Escape();
         int16_t cancela = 0;
         Iniciar(sel, L("seleccion_borrar"), SEL, cancela, 0, QString(), QString());
@@ -68,9 +69,9 @@ void Filas_Seleccion(Tabla_Filas& t) {
     // The terrain triangle under the cursor: flip its diagonal, delete the one containing the
     // cursor, or delete the one whose middle is nearest.
     const QString mdt = L("Mdt");
-    Fila_Iniciar(t, {L("2652")}, mdt, L("Tri_Permutar"), mdt, L("M1"), QString());
-    Fila_Iniciar(t, {L("2622")}, mdt, L("BorraTriUno"), mdt, L("1T"), QString());
-    Fila_Iniciar(t, {L("2623")}, mdt, L("BorraTriUnoSel"), mdt, L("1T"), QString());
+    Fila_Iniciar(t, {L(Cod::Cambiar_diagonal)}, mdt, L("Tri_Permutar"), mdt, L("M1"), QString());
+    Fila_Iniciar(t, {L(Cod::Borrar_triangulo)}, mdt, L("BorraTriUno"), mdt, L("1T"), QString());
+    Fila_Iniciar(t, {L(Cod::Triangulo_borra_uno_seleccion)}, mdt, L("BorraTriUnoSel"), mdt, L("1T"), QString());
 }
 
 void Pasos_Seleccion(Pasos_Tablas& p) {

@@ -18,6 +18,7 @@
 #include "view/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/vista_3d.h"
+#include "core/codigos_orden.h"
 
 #include <vector>
 
@@ -107,18 +108,18 @@ void arma_quita() {
 
 void Filas_Solidos_Eliminar(Tabla_Filas& t) {
     // The second code of the pair runs the 3D guard first; for the picked removal the first does.
-    t.Codigos({L("5135")}, [](const QString&) { Solidos_Eliminar(); });
-    t.Codigos({L("5136")}, Fila_Accion([](const QString&) {
+    t.Codigos({L(Cod::Eliminar_todos_los_objetos_3D)}, [](const QString&) { Solidos_Eliminar(); });
+    t.Codigos({L(Cod::Solidos_eliminar_3D)}, Fila_Accion([](const QString&) {
         if (!Vision_3D_Guarda()) return Fila_Fin::Sale;
         Solidos_Eliminar();
         return Fila_Fin::Cierra;
     }));
-    t.Codigos({L("5137")}, Fila_Accion([](const QString&) {
+    t.Codigos({L(Cod::Eliminar_un_objeto_3D)}, Fila_Accion([](const QString&) {
         if (!Vision_3D_Guarda()) return Fila_Fin::Sale;
         arma_quita();
         return Fila_Fin::Cierra;
     }));
-    t.Codigos({L("5138")}, [](const QString&) { arma_quita(); });
+    t.Codigos({L(Cod::Solido_quitar)}, [](const QString&) { arma_quita(); });
 }
 
 void Pasos_Solidos_Eliminar(Pasos_Tablas& p) {

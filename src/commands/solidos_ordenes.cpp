@@ -23,6 +23,7 @@
 #include "view/redibujo.h"
 #include "view/en3d_estado.h"
 #include "view/vista_3d.h"
+#include "core/codigos_orden.h"
 
 #include <cmath>
 #include <functional>
@@ -292,9 +293,9 @@ void Filas_Solidos(Tabla_Filas& t) {
             Iniciar(L("POL"), clave, L("Pol"), cancela, 0, L("P1"), QString());
         };
     };
-    pareja("5107", "5108", arma(L("Crear Solido")));
-    pareja("5131", "5132", arma(L("Crear_Muro_Solido")));
-    pareja("5121", "5122", [arma] {
+    pareja(Cod::Solido, Cod::Crear_solido_3D, arma(L("Crear Solido")));
+    pareja(Cod::Muro_desde_polilinea, Cod::Crear_muro_solido_3D, arma(L("Crear_Muro_Solido")));
+    pareja(Cod::Edificio_desde_polilinea_cerrada, Cod::Edificio_crear_3D, [arma] {
         if (Seleccion.NSelPol > 0) {
             int32_t pol = 0;
             Edifico_Crear(pol, 0);

@@ -31,6 +31,7 @@
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
 #include "view/desplazamiento.h"
+#include "core/codigos_orden.h"
 
 #include <cmath>
 
@@ -227,10 +228,10 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
             if (Shift == 3) pan = std::nearbyint(pan / 3);
             mueve_origen(W.Vista_Estado.X0, valor == 100 ? -pan : pan);
             break;
-        case 101: Ejecuta_Orden(QStringLiteral("9355")); break;
+        case 101: Ejecuta_Orden(QString(Cod::Desplazar_5)); break;
         case 98: case 104:
             if (Shift == 0) {
-                Ejecuta_Orden(valor == 98 ? QStringLiteral("9352") : QStringLiteral("9368"));
+                Ejecuta_Orden(valor == 98 ? QString(Cod::Desplazar_2) : QString(Cod::Desplazar_8));
             } else if (Shift == 1) {
                 Zoom_dibuja(valor == 98 ? 1 : 0, 0);
             } else if (Shift == 3) {
@@ -239,16 +240,16 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
                 Vista_Dibuja();
             }
             break;
-        case 46: Ejecuta_Orden(QStringLiteral("1000")); break;
-        case 83: case 72: Ejecuta_Orden(QStringLiteral("1001")); break;
-        case 70: Ejecuta_Orden(QStringLiteral("1003")); break;
+        case 46: Ejecuta_Orden(QString(Cod::Eliminar_seleccion)); break;
+        case 83: case 72: Ejecuta_Orden(QString(Cod::Deshacer_graba)); break;
+        case 70: Ejecuta_Orden(QString(Cod::Deshacer_invoca)); break;
         case 116: case 117: case 118: Info_Teclas(valor); break;
         case 36: Dibujo_Datos1_Navega(QStringLiteral("I")); break;
         case 35: Dibujo_Datos1_Navega(QStringLiteral("F")); break;
         case 112: Excel_Ayuda(); break;
         case 113:
             if (En3D_Estado.Activa == 0) Vista_Refresca();
-            else Ejecuta_Orden(QStringLiteral("8867"));
+            else Ejecuta_Orden(QString(Cod::Reencuadrar_3D));
             break;
         case 27: consumida = escape(); break;
         case 13:

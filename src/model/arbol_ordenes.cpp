@@ -22,6 +22,7 @@
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ std::vector<Arbol_Menu_Entrada> Arbol_Menu_Compone(int ticados, bool casillas, c
     return m;
 }
 
-void Arbol_Orden() { Ejecuta_Orden(QStringLiteral("8861")); }
+void Arbol_Orden() { Ejecuta_Orden(QString(Cod::Cerrar_3D)); }
 
 void TreeView1_MouseDown(int Button, int Shift, double X, double Y) {
     Guarda_Procedimiento(QStringLiteral("TreeView1_MouseDownn"), [&] {
@@ -204,8 +205,8 @@ void Arbol_Menu_Elige(const QString& nombre) {
     else if (nombre == u"mn_arb_c_Plano") Anade_Planos();
     else if (nombre == u"mn_arb_c_Bloque") Anade_Bloques();
     else if (nombre == u"mn_arb_c_documet") Anade_Otros();
-    else if (nombre == u"mn_arb_Editor") Ejecuta_Orden(QStringLiteral("1531"));
-    else if (nombre == u"mn_arb_importar_SecTipo") Ejecuta_Orden(QStringLiteral("5114"));
+    else if (nombre == u"mn_arb_Editor") Ejecuta_Orden(QString(Cod::Lista_de_dibujos));
+    else if (nombre == u"mn_arb_importar_SecTipo") Ejecuta_Orden(QString(Cod::Anadir_seccion_tipo));
     else if (nombre == u"mn_arb_importar_1D") Importar_Dibujos(QStringLiteral("D"));
     else if (nombre == u"mn_arb_importar_1C") Importar_Dibujos(QStringLiteral("C"));
     else if (nombre == u"mn_arb_importar_T") Importar_Dibujos(QStringLiteral("T"));

@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
+#include "core/codigos_orden.h"
 
 #include <algorithm>
 
@@ -39,19 +40,19 @@ void IcoN1_Tocado(int Index) {
     }
     if (Index != 1) return;
     if (p.Panel_Obra_Modo == u"ST") {
-        Ejecuta_Orden(QStringLiteral("4212"));
+        Ejecuta_Orden(QString(Cod::Definir_seccion_tipo));
         return;
     }
     if (p.Panel_Obra_Modo == u"LG") {
-        Ejecuta_Orden(QStringLiteral("4211"));
+        Ejecuta_Orden(QString(Cod::Definir_rasante));
         return;
     }
     if (p.Guitarra_Contraida == -1) {
         p.Guitarra_Contraida = 0;
-        p.Icono1_Imagen = QStringLiteral("9352");
+        p.Icono1_Imagen = QString(Cod::Desplazar_2);
     } else {
         p.Guitarra_Contraida = -1;
-        p.Icono1_Imagen = QStringLiteral("9368");
+        p.Icono1_Imagen = QString(Cod::Desplazar_8);
     }
     Dibuja(0, 0);
     if (tipo != tipos::Seccion) return;

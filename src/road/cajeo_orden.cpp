@@ -25,6 +25,7 @@
 #include "road/obra_lineal_servicios.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -53,7 +54,7 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
         if (importados > 1) {
             MsgBox(QStringLiteral("Exiten ") + QString::number(importados) + QStringLiteral(" alineaciones, debes eligir un eje"),
                    msg::Informacion, QStringLiteral("cajear:"));
-            Ejecuta_Orden(QStringLiteral("5106"));
+            Ejecuta_Orden(QString(Cod::Crear_o_recalcular_obra_lineal));
             return;
         }
         if (importados == 1 && Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula)

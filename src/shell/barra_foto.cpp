@@ -7,6 +7,7 @@
 #include "shell/disposicion.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_panel.h"
+#include "core/codigos_orden.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,10 +41,14 @@ constexpr Boton_Foto BOTONES[32] = {
     {"DX--", "1025", "--", 21},  {"DX-", "1026", "-", 21},    {"DX+", "1027", "+", 21},
     {"DX++", "1028", "++", 21},  {"DY--", "1025", "--", 21},  {"DY-", "1026", "-", 21},
     {"DY+", "1027", "+", 21},    {"DY++", "1028", "++", 21},  {"M2P", "1007", "Mover por 2Ptos", 20},
-    {"G_E", "6024", "Roto-Escalar por 6-Ptos", 20},           {"ELFOT", "6025", "Eliminar Foto", 20},
-    {"FOTO", "6021", "Cambiar Foto", 20},                     {"ELDAT", "1003", "Zoom Extensión", 20},
-    {"VSI", "6022", "Foto visible", 20},                      {"VNO", "6027", "Foto no visible", 20},
-    {"MAS", "9123", "Ver más Iconos", 20},                    {"PROP", "6023", "Propiedades Foto", 20},
+    {"G_E", Cod::Georreferenciar_por_puntos, "Roto-Escalar por 6-Ptos", 20},
+    {"ELFOT", Cod::Quitar_la_foto, "Eliminar Foto", 20},
+    {"FOTO", Cod::Insertar_foto, "Cambiar Foto", 20},
+    {"ELDAT", "1003", "Zoom Extensión", 20},
+    {"VSI", Cod::Mostrar_u_ocultar_la_foto, "Foto visible", 20},
+    {"VNO", Cod::Foto_girar_3_puntos, "Foto no visible", 20},
+    {"MAS", Cod::Escala_mas, "Ver más Iconos", 20},
+    {"PROP", Cod::Propiedades_de_la_foto, "Propiedades Foto", 20},
 };
 
 

@@ -12,6 +12,7 @@
 #include "shell/iconos_panel.h"
 #include "core/estado.h"
 #include "view/transformaciones.h"
+#include "core/codigos_orden.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,8 @@ struct Icono_Polcrea {
 };
 // 20: a command with its caption; 21: an edit of the order box.
 constexpr Icono_Polcrea ICONOS_POLCREA[] = {
-    {0, 20, "1831", "Deshacer", "Deshacer"},       {1, 20, "1051", "Cerrar", "CierraPol"},
+    {0, 20, Cod::Deshacer, "Deshacer", "Deshacer"},
+    {1, 20, "1051", "Cerrar", "CierraPol"},
     {2, 21, "1052", "Repite Orden", "Repite"},     {3, 21, "1053", "Inserta @", "Inserta@"},
     {4, 21, "1054", "inserta <", "Inserta<"},      {7, 20, "1031", "Eliminar", "Eliminar"},
     {8, 20, "1030", "Terminar", "terminaPol"},

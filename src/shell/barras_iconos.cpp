@@ -25,6 +25,7 @@
 #include "shell/personaliza_iconos.h"
 #include "work/ventana.h"
 #include "view/en3d_estado.h"
+#include "core/codigos_orden.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -187,8 +188,8 @@ bool Barras_Iconos::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() == QEvent::MouseButtonDblClick) {
         // A double click on a bar opens its customiser.
-        if (o == barra_h_ || o == marco_h_) Ejecuta_Orden(QStringLiteral("1871"));
-        if (o == barra_v_ || o == marco_v_) Ejecuta_Orden(QStringLiteral("1872"));
+        if (o == barra_h_ || o == marco_h_) Ejecuta_Orden(QString(Cod::Personalizar_barra_horizontal));
+        if (o == barra_v_ || o == marco_v_) Ejecuta_Orden(QString(Cod::Personalizar_barra_vertical));
         return o == marco_h_ || o == marco_v_;
     }
     return false;
@@ -394,7 +395,7 @@ void Barras_Iconos::Pestana_En_Barra(int pestana) {
 }
 
 void Barras_Iconos::Bloqueo_Inicial() {
-    if (Ico2_63) Ico2_Equipa(Ico2_63, QStringLiteral("1873"));
+    if (Ico2_63) Ico2_Equipa(Ico2_63, QString(Cod::Fijar_barra_de_usuario));
     // Flipped once, so that the toggle brings the stored state back and writes it again.
     Menus.Barra_H1_Fija = Menus.Barra_H1_Fija == 0 ? 1 : 0;
     if (Menus.Barra_H1_Fija == 0) {
@@ -635,12 +636,12 @@ void Barras_Iconos::Timer4_Timer() {
 }
 
 void Barras_Iconos::Barra_Horizontal_Comprueba() {
-    if (!barra_h_->isVisible()) Ejecuta_Orden(QStringLiteral("1874"));
+    if (!barra_h_->isVisible()) Ejecuta_Orden(QString(Cod::Barra_horizontal));
     personaliza_->Abre(true);
 }
 
 void Barras_Iconos::Barra_Vertical_Comprueba() {
-    if (!barra_v_->isVisible() || barra_v_->width() * Tw < 20) Ejecuta_Orden(QStringLiteral("1875"));
+    if (!barra_v_->isVisible() || barra_v_->width() * Tw < 20) Ejecuta_Orden(QString(Cod::Barra_vertical));
     personaliza_->Abre(false);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/f_qlm.h"
 #include "work/ventana.h"
 #include "view/redibujo.h"
+#include "core/codigos_orden.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -216,7 +217,7 @@ void Capas_Panel::menu_construye() {
     };
     entrada("Capa_pon_principal", QStringLiteral("Capa Principal "), [] { Capa_Principal_Pon(); });
     entrada("Cap_crea", QStringLiteral("Crear capa"), [] {
-        Ejecuta_Orden(QStringLiteral("2411"));
+        Ejecuta_Orden(QString(Cod::Nueva_capa));
         CAPAS_ACTUALIZA();
     });
     entrada("Cap_renombrar", QStringLiteral("Renombrar capa "), [] { Cap_renombrarla(); });
@@ -228,18 +229,20 @@ void Capas_Panel::menu_construye() {
     });
     Mn_Capas->addSeparator();
     entrada("Cap_Elimiar_vacias", QStringLiteral("Eliminar capas vacias"), [] {
-        Ejecuta_Orden(QStringLiteral("2421"));
+        Ejecuta_Orden(QString(Cod::Borrar_capas_vacias));
         CAPAS_ACTUALIZA();
     });
     entrada("Cap_Elimiar_Desactivadas", QStringLiteral("Eliminar capas desactivadas"), [] {
         Deshacer(0);
         Capas_Elimina_Desactivadas();
     });
-    entrada("Cap_Elimiar_todas_Aislando", QStringLiteral("Eliminar capas aislando "), [] { Ejecuta_Orden(QStringLiteral("2425")); });
+    entrada("Cap_Elimiar_todas_Aislando", QStringLiteral("Eliminar capas aislando "),
+            [] { Ejecuta_Orden(QString(Cod::Capas_eliminar_aislando)); });
     Mn_Capas->addSeparator();
     entrada("Cap_invertir", QStringLiteral("Invertir estado capas "), [] { Capas_Invertir(); });
-    entrada("Cap_Ordenar", QStringLiteral("Ordenar capas"), [] { Ejecuta_Orden(QStringLiteral("2452")); });
-    entrada("Cap_Agrupar_Iguales", QStringLiteral("Agrupar capas  iguales"), [] { Ejecuta_Orden(QStringLiteral("2451")); });
+    entrada("Cap_Ordenar", QStringLiteral("Ordenar capas"), [] { Ejecuta_Orden(QString(Cod::Ordenar_capas)); });
+    entrada("Cap_Agrupar_Iguales", QStringLiteral("Agrupar capas  iguales"),
+            [] { Ejecuta_Orden(QString(Cod::Agrupar_capas_iguales)); });
     Mn_Capas->addSeparator();
     entrada("Cap_Camcelar", QStringLiteral("Cancelar"), [this] { ListView1->setFocus(); });
 }
@@ -260,7 +263,7 @@ bool Capas_Panel::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == linPrinc && e->type() == QEvent::MouseButtonRelease) {
-        Ejecuta_Orden(QStringLiteral("1822"));
+        Ejecuta_Orden(QString(Cod::Grosor_de_linea));
         return true;
     }
     if (o == ListView1 && e->type() == QEvent::KeyPress) {

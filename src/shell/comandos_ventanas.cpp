@@ -13,6 +13,7 @@
 #include "model/shell_estado.h"
 #include "work/ventana.h"
 #include "work/vista.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -49,10 +50,12 @@ void muestra(const QString& nombre, const QString& codigo, const QString& titulo
 } // namespace
 
 void Comandos_T() {
-    muestra(QStringLiteral("Comandos_T"), QStringLiteral("1861"), QStringLiteral("Órdenes de Quiloma"), false);
+    muestra(QStringLiteral("Comandos_T"), QString(Cod::Lista_de_ordenes), QStringLiteral("Órdenes de Quiloma"), false);
 }
 
-void Sugerencia() { muestra(QStringLiteral("Sugerencia"), QStringLiteral("8011"), QStringLiteral("Buscar órdenes"), true); }
+void Sugerencia() {
+    muestra(QStringLiteral("Sugerencia"), QString(Cod::Buscar_ordenes), QStringLiteral("Buscar órdenes"), true);
+}
 
 void Configuracion_Dialogo() {
     Guarda_Procedimiento(QStringLiteral("Configuración"), [] {

@@ -65,6 +65,7 @@
 #include "view/redibujo_servicios.h"
 #include "work/vista.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -525,7 +526,7 @@ bool F_qlm::eventFilter(QObject* o, QEvent* e) {
             const QString clave = QString::fromUtf8(a.clave);
             if (o != Paneles[clave]) continue;
             if (e->type() == QEvent::MouseButtonDblClick) {
-                if (clave == u"Reja") Ejecuta_Orden(QStringLiteral("1865"));
+                if (clave == u"Reja") Ejecuta_Orden(QString(Cod::Reja_intervalo));
             } else {
                 Panel_Aviso_Pulsado(clave);
             }

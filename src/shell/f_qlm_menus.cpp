@@ -16,6 +16,7 @@
 #include <QImage>
 #include "shell/icono_boton.h"
 #include "shell/iconos_panel.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -60,7 +61,7 @@ void F_qlm::Lateral_Textos_Pon() {
 void F_qlm::Idioma_Boton(const QString& codigo, const QString& imagen) {
     // The language's own picture, else its tag written out; the caption keeps the tag.
     const QImage i = QFileInfo(imagen).isFile() ? QImage(imagen) : QImage();
-    Ico2_60->Prop(1, QStringLiteral("1850"), codigo, false);
+    Ico2_60->Prop(1, QString(Cod::Idioma), codigo, false);
     Ico2_60->ImagHaz(i.isNull() ? Icono_Letras(codigo) : i);
 }
 

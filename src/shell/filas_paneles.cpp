@@ -4,10 +4,13 @@
 #include "view/interaccion.h"
 #include "commands/pasos.h"
 #include "output/preferencias.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
-void Filas_Paneles(Tabla_Filas& t) { t.Codigos({L("2641")}, [](const QString&) { Propiedades_MDT(); }); }
+void Filas_Paneles(Tabla_Filas& t) {
+    t.Codigos({L(Cod::Propiedades_del_MDT)}, [](const QString&) { Propiedades_MDT(); });
+}
 
 void Pasos_Paneles(Pasos_Tablas& p) {
     // The polyline picked shows its dialog; the command stays for the next one.

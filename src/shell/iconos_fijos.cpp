@@ -7,6 +7,7 @@
 #include "shell/iconos_herramientas.h"
 #include "shell/iconos_marcas.h"
 #include "shell/iconos_panel.h"
+#include "core/codigos_orden.h"
 
 #include <QPixmap>
 #include <initializer_list>
@@ -18,8 +19,14 @@ namespace {
 // The label fields and size units are written as letters; the rest are drawn.
 const char* letras_de(const QString& codigo) {
     static const std::pair<const char*, const char*> tabla[] = {
-        {"9141", "Nº"}, {"9142", "N"}, {"9145", "Z"}, {"9146", "Cd"}, {"9143", "X"}, {"9144", "Y"},
-        {"9121", "px"}, {"9122", "m"},
+        {Cod::Numero_del_punto, "Nº"},
+        {Cod::Nombre_del_punto, "N"},
+        {Cod::Cota_del_punto, "Z"},
+        {Cod::Codigo_del_punto, "Cd"},
+        {Cod::X_del_punto, "X"},
+        {Cod::Y_del_punto, "Y"},
+        {Cod::Tamano_en_pixels, "px"},
+        {Cod::Tamano_en_metros, "m"},
     };
     for (auto [c, l] : tabla)
         if (codigo == QLatin1String(c)) return l;
@@ -87,7 +94,7 @@ void Ico2_Marca(const std::map<int, IcoN*>& iconos, bool barra_h, bool barra_v) 
         const auto it = iconos.find(n);
         if (it == iconos.end() || !it->second) continue;
         const QString codigo = Ico2_Codigo(it->second);
-        if (codigo == u"1867") {
+        if (codigo == QLatin1String(Cod::Cota_del_lado_senalado)) {
             Ico2_Fija(it->second, Captura.Acotar_Lado_Activo != 0);
             continue;
         }

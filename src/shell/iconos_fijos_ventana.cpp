@@ -20,6 +20,7 @@
 #include "shell/menu_principal.h"
 #include "model/shell_estado.h"
 #include "shell/panel_entidades.h"
+#include "core/codigos_orden.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -127,7 +128,7 @@ void F_qlm::Iconos_Fijos_Pon() {
         // The entities and layers panels equip their own; the pin and the language button too.
         if (b->parentWidget() && (b->parentWidget() == PanelCapas || (Enti && Enti->isAncestorOf(b)))) continue;
         if (n == 63 || n == 60) continue;
-        Ico2_Equipa(b, n == 52 && cad ? QStringLiteral("7120") : Ico2_Codigo(b));
+        Ico2_Equipa(b, n == 52 && cad ? QString(Cod::CAD_AutoCAD) : Ico2_Codigo(b));
         // An icon that would run nothing of this program is not offered.
         const Ico2_Destino d = Ico2_Ruta(n, b->Infomacion);
         if (d.Accion == Ico2_Accion::Orden && (!Ico2_Orden_Conocida(d.Codigo) || (n == 52 && !cad))) b->hide();

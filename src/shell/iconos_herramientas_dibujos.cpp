@@ -2,6 +2,7 @@
 // the status area, the view tools, the bars and panels, the 3D view and the settings, each on a
 // 20-pixel square.
 #include "shell/iconos_panel.h"
+#include "core/codigos_orden.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -91,7 +92,7 @@ void mira(QPainter& p, const QColor& c) {
 const std::map<QString, Dibujo_Herramienta>& dibujos() {
     static const std::map<QString, Dibujo_Herramienta> m = {
         // Quick properties: a sheet with the pointer over it.
-        {"1892", [](QPainter& p) {
+        {Cod::Propiedades_rapidas, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.1));
              p.setBrush(QColor(255, 250, 200));
              p.drawRect(QRectF(2, 2, 12, 14));
@@ -101,7 +102,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
                                       QPointF(17, 18.5), QPointF(15, 15.5), QPointF(18, 15)}));
          }},
         // Grid snap: the grid's nodes with the cross on one of them.
-        {"1864", [](QPainter& p) {
+        {Cod::Rejilla, [](QPainter& p) {
              for (int x : {4, 10, 16})
                  for (int y : {4, 10, 16}) p.fillRect(QRectF(x - 1, y - 1, 2.5, 2.5), Negro);
              p.setPen(trazo(Rojo_H, 1.3));
@@ -109,14 +110,14 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawLine(QPointF(5, 10), QPointF(15, 10));
          }},
         // Snap to points: a point caught in the marker's square.
-        {"1866", [](QPainter& p) {
+        {Cod::Captura_de_puntos, [](QPainter& p) {
              p.setPen(trazo(Rojo_H, 1.4));
              p.setBrush(Qt::NoBrush);
              p.drawRect(QRectF(4, 4, 12, 12));
              p.fillRect(QRectF(8.5, 8.5, 3.5, 3.5), QColor(200, 150, 40));
          }},
         // Orthogonal mode: a right angle with its mark.
-        {"1863", [](QPainter& p) {
+        {Cod::Orto, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.8));
              p.drawPolyline(QPolygonF({QPointF(4, 2), QPointF(4, 16), QPointF(18, 16)}));
              p.setPen(trazo(Rojo_H, 1.1));
@@ -124,14 +125,14 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawRect(QRectF(4, 11, 5, 5));
          }},
         // Forced cursor: the cross held in a ring.
-        {"1869", [](QPainter& p) {
+        {Cod::Panel_forzar, [](QPainter& p) {
              mira(p, Negro);
              p.setPen(trazo(Rojo_H, 1.6));
              p.setBrush(Qt::NoBrush);
              p.drawEllipse(QPointF(10, 10), 5, 5);
          }},
         // Typed distance and angle: a line from a station with its angle's arc.
-        {"1891", [](QPainter& p) {
+        {Cod::Distancias_visibles, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.3));
              p.drawLine(QPointF(3, 17), QPointF(18, 17));
              p.setPen(trazo(Azul_H, 1.8));
@@ -141,7 +142,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawArc(QRectF(-4, 10, 14, 14), 0, 45 * 16);
          }},
         // Graphic scale bar: alternate black and white parts with their ticks.
-        {"6005", [](QPainter& p) {
+        {Cod::Escala_grafica, [](QPainter& p) {
              p.setPen(trazo(Negro, 1));
              for (int k = 0; k < 4; ++k) {
                  p.setBrush(k % 2 ? Qt::white : Negro);
@@ -150,7 +151,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              for (int k = 0; k <= 4; ++k) p.drawLine(QPointF(2 + 4 * k, 6), QPointF(2 + 4 * k, 9));
          }},
         // Colour scale: the height colours from blue to red with their ticks.
-        {"6006", [](QPainter& p) {
+        {Cod::Escala_de_colores, [](QPainter& p) {
              QLinearGradient g(0, 2, 0, 18);
              g.setColorAt(0, Rojo_H);
              g.setColorAt(0.5, QColor(240, 220, 60));
@@ -161,7 +162,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              for (int y : {4, 10, 16}) p.drawLine(QPointF(11, y), QPointF(16, y));
          }},
         // Length of the side under the cursor: a side with its dimension line.
-        {"1867", [](QPainter& p) {
+        {Cod::Cota_del_lado_senalado, [](QPainter& p) {
              p.setPen(trazo(Azul_H, 1.8));
              p.drawLine(QPointF(3, 15), QPointF(17, 15));
              p.setPen(trazo(Negro, 1));
@@ -171,7 +172,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              Icono_Flecha(p, QPointF(10, 8), QPointF(16.5, 8), Negro);
          }},
         // Pan by dragging: an open hand.
-        {"1815", [](QPainter& p) {
+        {Cod::Mano, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.1));
              p.setBrush(QColor(250, 220, 190));
              QPainterPath m;
@@ -181,14 +182,14 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawPath(m.simplified());
          }},
         // Zoom window: the magnifier over a dashed box.
-        {"1813", [](QPainter& p) {
+        {Cod::Ventana_de_zoom, [](QPainter& p) {
              p.setPen(QPen(Rojo_H, 1, Qt::DashLine));
              p.setBrush(Qt::NoBrush);
              p.drawRect(QRectF(1.5, 1.5, 13, 13));
              lupa(p);
          }},
         // Fit the view to the drawing: the magnifier within four corners.
-        {"1814", [](QPainter& p) {
+        {Cod::Ver_todo, [](QPainter& p) {
              p.setPen(trazo(Rojo_H, 1.4));
              for (QPointF c : {QPointF(1.5, 1.5), QPointF(18.5, 1.5), QPointF(1.5, 18.5), QPointF(18.5, 18.5)}) {
                  const double sx = c.x() < 10 ? 1 : -1, sy = c.y() < 10 ? 1 : -1;
@@ -202,7 +203,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.restore();
          }},
         // The view saved as a picture.
-        {"1499", [](QPainter& p) {
+        {Cod::Imagen_BMP_de_la_vista, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.1));
              p.setBrush(QColor(150, 200, 240));
              p.drawRect(QRectF(2, 3, 16, 13));
@@ -211,9 +212,9 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.fillRect(QRectF(12, 4, 4, 3), QColor(250, 220, 60));
          }},
         // Settings: a gear.
-        {"9890", [](QPainter& p) { engranaje(p, QPointF(10, 10), 8, Negro); }},
+        {Cod::Configuracion, [](QPainter& p) { engranaje(p, QPointF(10, 10), 8, Negro); }},
         // The CAD programs: a set square and a pencil.
-        {"7120", [](QPainter& p) {
+        {Cod::CAD_AutoCAD, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.2));
              p.setBrush(QColor(180, 220, 250, 180));
              p.drawPolygon(QPolygonF({QPointF(2, 18), QPointF(2, 4), QPointF(16, 18)}));
@@ -223,7 +224,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawLine(QPointF(8, 14.5), QPointF(9, 13));
          }},
         // The languages: a globe.
-        {"1850", [](QPainter& p) {
+        {Cod::Idioma, [](QPainter& p) {
              p.setPen(trazo(Azul_H, 1.2));
              p.setBrush(QColor(220, 235, 250));
              p.drawEllipse(QPointF(10, 10), 8, 8);
@@ -232,11 +233,11 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawLine(QPointF(2, 10), QPointF(18, 10));
              p.drawLine(QPointF(10, 2), QPointF(10, 18));
          }},
-        {"1874", [](QPainter& p) { ventana(p, QRectF(2.5, 6.5, 15, 3)); }},
-        {"1875", [](QPainter& p) { ventana(p, QRectF(2.5, 6.5, 3.5, 10)); }},
-        {"1821", [](QPainter& p) { ventana(p, QRectF(12.5, 6.5, 5, 10)); }},
+        {Cod::Barra_horizontal, [](QPainter& p) { ventana(p, QRectF(2.5, 6.5, 15, 3)); }},
+        {Cod::Barra_vertical, [](QPainter& p) { ventana(p, QRectF(2.5, 6.5, 3.5, 10)); }},
+        {Cod::Panel_lateral, [](QPainter& p) { ventana(p, QRectF(12.5, 6.5, 5, 10)); }},
         // The pin of the horizontal bar.
-        {"1873", [](QPainter& p) {
+        {Cod::Fijar_barra_de_usuario, [](QPainter& p) {
              p.setPen(trazo(Negro, 1.4));
              p.drawLine(QPointF(10, 12), QPointF(10, 19));
              p.setBrush(Rojo_H);
@@ -244,12 +245,12 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
              p.drawRect(QRectF(4, 8, 12, 3));
          }},
         // Rendering checked as the terrain is drawn, and as it is drawn in 3D.
-        {"9055", [](QPainter& p) { terreno_al_sol(p, QColor(90, 180, 80), QColor(50, 120, 50)); }},
-        {"9056", [](QPainter& p) { terreno_al_sol(p, QColor(200, 170, 110), QColor(150, 110, 60)); }},
-        {"1831", [](QPainter& p) { flecha_curva(p, true); }},
-        {"1832", [](QPainter& p) { flecha_curva(p, false); }},
+        {Cod::Renderizado_color, [](QPainter& p) { terreno_al_sol(p, QColor(90, 180, 80), QColor(50, 120, 50)); }},
+        {Cod::Renderizado_relieve, [](QPainter& p) { terreno_al_sol(p, QColor(200, 170, 110), QColor(150, 110, 60)); }},
+        {Cod::Deshacer, [](QPainter& p) { flecha_curva(p, true); }},
+        {Cod::Rehacer, [](QPainter& p) { flecha_curva(p, false); }},
         // Width of the main layer's lines: three strokes, thin to thick.
-        {"1822", [](QPainter& p) {
+        {Cod::Grosor_de_linea, [](QPainter& p) {
              for (int k = 0; k < 3; ++k) {
                  p.setPen(QPen(Negro, 1 + 1.5 * k, Qt::SolidLine, Qt::FlatCap));
                  p.drawLine(QPointF(2, 4 + 6 * k), QPointF(18, 4 + 6 * k));
@@ -262,7 +263,7 @@ const std::map<QString, Dibujo_Herramienta>& dibujos() {
 } // namespace
 
 bool Icono_Herramienta_Pinta(const QString& codigo, QPainter& p) {
-    const auto it = dibujos().find(codigo == u"1710" ? QStringLiteral("7120") : codigo);
+    const auto it = dibujos().find(codigo == QLatin1String(Cod::Sub_barra_CAD) ? QString(Cod::CAD_AutoCAD) : codigo);
     if (it == dibujos().end()) return Icono_3D_Pinta(codigo, p);
     it->second(p);
     return true;

@@ -4,6 +4,7 @@
 // contours, and the listings; a small sign in a corner tells apart the commands that share a
 // motif (new, edit, remove, reverse, table, print). The CAD links show their product and version.
 #include "shell/iconos_panel.h"
+#include "core/codigos_orden.h"
 
 #include <QFont>
 #include <QPainter>
@@ -232,167 +233,172 @@ void cad(QPainter& p, const QString& marca, const QString& version, const QStrin
 
 const std::map<QString, Dibujo_Orden>& dibujos_obra() {
     static const std::map<QString, Dibujo_Orden> m = [] {
-        std::map<QString, Dibujo_Orden> d = {
-            // The axis in plan.
-            {QStringLiteral("5105"),
-             [](QPainter& p) {
-                 polilinea(p, Gris_O);
-                 Icono_Flecha(p, QPointF(4, 4), QPointF(10, 4), Verde_O);
-                 eje(p);
-             }},
-            {QStringLiteral("5116"), con(eje_rojo, signo_tabla)},
-            {QStringLiteral("5124"), con(eje_rojo, [](QPainter& p) { signo_circulo(p, QPointF(13.5, 8)); })},
-            {QStringLiteral("5104"), con(eje_rojo, signo_lapiz)},
-            {QStringLiteral("5101"),
-             [](QPainter& p) {
-                 polilinea(p, Gris_O);
-                 p.setPen(pluma_o(Rojo_O, 1.6));
-                 p.setBrush(Qt::NoBrush);
-                 QPainterPath r;
-                 r.moveTo(2, 16);
-                 r.lineTo(5.5, 10.5);
-                 r.quadTo(7, 8, 9, 9.3);
-                 r.lineTo(11, 10.6);
-                 r.quadTo(13, 12, 14.5, 9.5);
-                 r.lineTo(18, 3);
-                 p.drawPath(r);
-             }},
-            {QStringLiteral("5182"),
-             [](QPainter& p) {
-                 eje(p);
-                 Icono_Flecha(p, QPointF(13, 17), QPointF(5, 17), Azul_O);
-                 Icono_Flecha(p, QPointF(11, 19.5), QPointF(19, 19.5), Azul_O);
-             }},
-            {QStringLiteral("5125"), con(eje_rojo, signo_quita)},
+        std::map<QString, Dibujo_Orden> d =
+            {
+                // The axis in plan.
+                {QString(Cod::Convertir_polilinea_en_eje),
+                 [](QPainter& p) {
+            polilinea(p, Gris_O);
+            Icono_Flecha(p, QPointF(4, 4), QPointF(10, 4), Verde_O);
+            eje(p);
+                 }},
+                {QString(Cod::Editar_curvas_del_eje), con(eje_rojo, signo_tabla)},
+                {QString(Cod::Editar_vertice_del_eje),
+                 con(eje_rojo, [](QPainter& p) { signo_circulo(p, QPointF(13.5, 8)); })},
+                {QString(Cod::Eje_con_clotoides_dibujado), con(eje_rojo, signo_lapiz)},
+                {QString(Cod::Acuerdos_circulares_automaticos),
+                 [](QPainter& p) {
+            polilinea(p, Gris_O);
+            p.setPen(pluma_o(Rojo_O, 1.6));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath r;
+            r.moveTo(2, 16);
+            r.lineTo(5.5, 10.5);
+            r.quadTo(7, 8, 9, 9.3);
+            r.lineTo(11, 10.6);
+            r.quadTo(13, 12, 14.5, 9.5);
+            r.lineTo(18, 3);
+            p.drawPath(r);
+                 }},
+                                        {QString(Cod::Invertir_eje),
+                                         [](QPainter& p) {
+            eje(p);
+            Icono_Flecha(p, QPointF(13, 17), QPointF(5, 17), Azul_O);
+            Icono_Flecha(p, QPointF(11, 19.5), QPointF(19, 19.5), Azul_O);
+                                         }},
+            {QString(Cod::Quitar_eje), con(eje_rojo, signo_quita)},
             // The linear work.
-            {QStringLiteral("5106"),
+            {QString(Cod::Crear_o_recalcular_obra_lineal),
              [](QPainter& p) {
-                 eje(p);
-                 p.setPen(pluma_o(Gris_O, 0.9));
-                 p.drawLine(QPointF(1, 13), QPointF(6, 10));
-                 p.drawLine(QPointF(4, 19), QPointF(9, 16));
-                 signo_mas(p);
+            eje(p);
+            p.setPen(pluma_o(Gris_O, 0.9));
+            p.drawLine(QPointF(1, 13), QPointF(6, 10));
+            p.drawLine(QPointF(4, 19), QPointF(9, 16));
+            signo_mas(p);
              }},
-            {QStringLiteral("5112"),
+            {QString(Cod::Geometria_de_la_obra_lineal),
              [](QPainter& p) {
-                 eje(p);
-                 p.setPen(pluma_o(Azul_O, 1.2));
-                 p.drawLine(QPointF(3, 2), QPointF(3, 8));
-                 p.drawLine(QPointF(1, 5), QPointF(5, 5));
-                 signo_letra(p, QStringLiteral("PK"), Azul_O);
+            eje(p);
+            p.setPen(pluma_o(Azul_O, 1.2));
+            p.drawLine(QPointF(3, 2), QPointF(3, 8));
+            p.drawLine(QPointF(1, 5), QPointF(5, 5));
+            signo_letra(p, QStringLiteral("PK"), Azul_O);
              }},
-            {QStringLiteral("5111"), con(eje_rojo, signo_engranaje)},
-            {QStringLiteral("5117"),
+            {QString(Cod::Propiedades_del_eje), con(eje_rojo, signo_engranaje)},
+            {QString(Cod::Borrar_obra_lineal),
              [](QPainter& p) {
-                 seccion_tipo(p);
-                 signo_quita(p);
+            seccion_tipo(p);
+            signo_quita(p);
              }},
-            {QStringLiteral("5181"),
+            {QString(Cod::Terreno_modificado_de_los_ejes),
              [](QPainter& p) {
-                 modelo(p);
-                 eje(p, Rojo_O);
+            modelo(p);
+            eje(p, Rojo_O);
              }},
-            {QStringLiteral("5114"), con(seccion_tipo, signo_mas)},
-            {QStringLiteral("5119"),
+            {QString(Cod::Anadir_seccion_tipo), con(seccion_tipo, signo_mas)},
+            {QString(Cod::Taludes_del_cajeo),
              [](QPainter& p) {
-                 seccion(p);
-                 p.setPen(pluma_o(Verde_O, 2));
-                 p.drawLine(QPointF(1, 15), QPointF(5, 9));
-                 p.drawLine(QPointF(15, 9), QPointF(19, 15));
+            seccion(p);
+            p.setPen(pluma_o(Verde_O, 2));
+            p.drawLine(QPointF(1, 15), QPointF(5, 9));
+            p.drawLine(QPointF(15, 9), QPointF(19, 15));
              }},
-            {QStringLiteral("5113"),
+            {QString(Cod::Cajear_obra_lineal),
              [](QPainter& p) {
-                 seccion(p);
-                 p.setPen(pluma_o(Tinta_O, 0.8));
-                 p.setBrush(Ocre_O);
-                 p.drawRect(QRectF(6, 7, 8, 2));
+            seccion(p);
+            p.setPen(pluma_o(Tinta_O, 0.8));
+            p.setBrush(Ocre_O);
+            p.drawRect(QRectF(6, 7, 8, 2));
              }},
-            {QStringLiteral("5193"), con(rasante, signo_balanza)},
-            {QStringLiteral("5118"),
+            {QString(Cod::Compensar_obra_lineal), con(rasante, signo_balanza)},
+            {QString(Cod::Obra_explanada),
              [](QPainter& p) {
-                 p.setPen(pluma_o(Tinta_O, 1));
-                 p.setBrush(QColor(220, 205, 160));
-                 p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(15, 4), QPointF(18, 13), QPointF(6, 16)}));
-                 eje(p);
+            p.setPen(pluma_o(Tinta_O, 1));
+            p.setBrush(QColor(220, 205, 160));
+            p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(15, 4), QPointF(18, 13), QPointF(6, 16)}));
+            eje(p);
              }},
-            {QStringLiteral("4412"), con(rasante, signo_fichero)},
-            {QStringLiteral("5514"),
+            {QString(Cod::Exportar_longitudinal_LON), con(rasante, signo_fichero)},
+            {QString(Cod::Longitudinal_del_terreno),
              [](QPainter& p) {
-                 listado(p);
-                 terreno(p, 0);
+            listado(p);
+            terreno(p, 0);
              }},
-            {QStringLiteral("5513"), con(listado, [](QPainter& p) { seccion(p); })},
-            {QStringLiteral("5515"), con(listado, rasante)},
-            {QStringLiteral("5517"), con(volumen, signo_tabla)},
-            {QStringLiteral("5518"),
+            {QString(Cod::Perfiles_del_terreno), con(listado, [](QPainter& p) { seccion(p); })},
+            {QString(Cod::Longitudinal_compuesto), con(listado, rasante)},
+            {QString(Cod::Volumenes_de_tierra), con(volumen, signo_tabla)},
+            {QString(Cod::Volumenes_de_materiales),
              [](QPainter& p) {
-                 seccion_tipo(p);
-                 signo_tabla(p);
+            seccion_tipo(p);
+            signo_tabla(p);
              }},
-            {QStringLiteral("5511"), con(listado, [](QPainter& p) { eje(p); })},
-            {QStringLiteral("5512"),
+            {QString(Cod::Eje_en_planta_vertices), con(listado, [](QPainter& p) { eje(p); })},
+            {QString(Cod::Eje_en_alzado),
              [](QPainter& p) {
-                 listado(p);
-                 p.setPen(pluma_o(Rojo_O, 1.6));
-                 p.drawPolyline(QPolygonF({QPointF(3, 14), QPointF(9, 8), QPointF(17, 11)}));
+            listado(p);
+            p.setPen(pluma_o(Rojo_O, 1.6));
+            p.drawPolyline(QPolygonF({QPointF(3, 14), QPointF(9, 8), QPointF(17, 11)}));
              }},
-            {QStringLiteral("5516"), con(listado, [](QPainter& p) { seccion_tipo(p); })},
-            {QStringLiteral("5519"), con(listado, signo_impresora)},
+            {QString(Cod::Secciones_tipo), con(listado, [](QPainter& p) { seccion_tipo(p); })},
+            {QString(Cod::Imprimir_todos), con(listado, signo_impresora)},
             // Profiles, grade lines and sections.
-            {QStringLiteral("4211"),
+            {QString(Cod::Definir_rasante),
              [](QPainter& p) {
-                 rasante(p);
-                 signo_lapiz(p);
+            rasante(p);
+            signo_lapiz(p);
              }},
-            {QStringLiteral("4212"), con(seccion_tipo, signo_lapiz)},
-            {QStringLiteral("4205"),
+            {QString(Cod::Definir_seccion_tipo), con(seccion_tipo, signo_lapiz)},
+            {QString(Cod::Transversales_de_una_polilinea),
              [](QPainter& p) {
-                 polilinea(p, Rojo_O);
-                 p.setPen(pluma_o(Tinta_O, 1));
-                 p.drawLine(QPointF(1, 10), QPointF(7, 14));
-                 p.drawLine(QPointF(6, 4), QPointF(12, 8));
-                 p.drawLine(QPointF(11, 15), QPointF(17, 9));
+            polilinea(p, Rojo_O);
+            p.setPen(pluma_o(Tinta_O, 1));
+            p.drawLine(QPointF(1, 10), QPointF(7, 14));
+            p.drawLine(QPointF(6, 4), QPointF(12, 8));
+            p.drawLine(QPointF(11, 15), QPointF(17, 9));
              }},
-            {QStringLiteral("4208"), con(seccion_vacia, [](QPainter& p) { signo_letra(p, QStringLiteral("PK"), Azul_O); })},
-            {QStringLiteral("4206"), con(volumen, [](QPainter& p) { signo_letra(p, QStringLiteral("2"), Azul_O); })},
-            {QStringLiteral("4221"),
+            {QString(Cod::Transversal_por_PK),
+             con(seccion_vacia, [](QPainter& p) { signo_letra(p, QStringLiteral("PK"), Azul_O); })},
+            {QString(Cod::Volumen_entre_dos_MDT_por_perfiles),
+             con(volumen, [](QPainter& p) { signo_letra(p, QStringLiteral("2"), Azul_O); })},
+            {QString(Cod::Transversales_de_dos_MDT),
              [](QPainter& p) {
-                 seccion(p);
-                 p.setPen(pluma_o(Verde_O, 1.1));
-                 p.drawPolyline(QPolygonF({QPointF(1, 7), QPointF(8, 6), QPointF(13, 7.5), QPointF(19, 6)}));
+            seccion(p);
+            p.setPen(pluma_o(Verde_O, 1.1));
+            p.drawPolyline(QPolygonF({QPointF(1, 7), QPointF(8, 6), QPointF(13, 7.5), QPointF(19, 6)}));
              }},
-            {QStringLiteral("4217"), con(seccion_llena, [](QPainter& p) { signo_letra(p, QStringLiteral("3D"), Azul_O); })},
-            {QStringLiteral("4215"), con(seccion_vacia, signo_fichero)},
-            {QStringLiteral("4216"), con(terreno_plano, signo_fichero)},
-            {QStringLiteral("4204"), con(terreno_plano, signo_tabla)},
-            {QStringLiteral("4207"), con(rasante, signo_tabla)},
-            {QStringLiteral("5103"),
+            {QString(Cod::Transversales_en_3D),
+             con(seccion_llena, [](QPainter& p) { signo_letra(p, QStringLiteral("3D"), Azul_O); })},
+            {QString(Cod::Leer_transversales_TRA), con(seccion_vacia, signo_fichero)},
+            {QString(Cod::Leer_longitudinal_LON), con(terreno_plano, signo_fichero)},
+            {QString(Cod::Guitarra_del_terreno), con(terreno_plano, signo_tabla)},
+            {QString(Cod::Guitarra_de_terreno_y_rasante), con(rasante, signo_tabla)},
+            {QString(Cod::Acuerdos_verticales_automaticos),
              [](QPainter& p) {
-                 rasante(p);
-                 signo_letra(p, QStringLiteral("Kv"), Azul_O);
+            rasante(p);
+            signo_letra(p, QStringLiteral("Kv"), Azul_O);
              }},
             // Volumes and the terrain model.
-            {QStringLiteral("5405"),
+            {QString(Cod::Volumen_entre_dos_MDT),
              [](QPainter& p) {
-                 volumen(p);
-                 signo_letra(p, QStringLiteral("2"), Tinta_O);
+            volumen(p);
+            signo_letra(p, QStringLiteral("2"), Tinta_O);
              }},
-            {QStringLiteral("5302"),
+            {QString(Cod::Volumen_contra_un_plano),
              [](QPainter& p) {
-                 volumen(p);
-                 p.setPen(pluma_o(Azul_O, 1.6));
-                 p.drawLine(QPointF(1, 18), QPointF(19, 18));
+            volumen(p);
+            p.setPen(pluma_o(Azul_O, 1.6));
+            p.drawLine(QPointF(1, 18), QPointF(19, 18));
              }},
-            {QStringLiteral("2611"), [](QPainter& p) { modelo(p); }},
-            {QStringLiteral("2711"),
+            {QString(Cod::Calcular_MDT), [](QPainter& p) { modelo(p); }},
+            {QString(Cod::Calcular_curvado),
              [](QPainter& p) {
-                 modelo(p);
-                 p.setPen(pluma_o(Qt::white, 1.1));
-                 p.setBrush(Qt::NoBrush);
-                 p.drawArc(QRectF(4, 6, 12, 14), 20 * 16, 140 * 16);
-                 p.drawArc(QRectF(6.5, 9, 7, 9), 20 * 16, 140 * 16);
+            modelo(p);
+            p.setPen(pluma_o(Qt::white, 1.1));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(4, 6, 12, 14), 20 * 16, 140 * 16);
+            p.drawArc(QRectF(6.5, 9, 7, 9), 20 * 16, 140 * 16);
              }},
-        };
+            };
         // The CAD links: one picture for each product and version.
         struct Enlace {
             const char* codigo;
@@ -401,14 +407,35 @@ const std::map<QString, Dibujo_Orden>& dibujos_obra() {
             const char* bits;
         };
         static const Enlace enlaces[] = {
-            {"7124", "G", "2019", "32"}, {"7115", "Z", "Cl", ""},      {"7141", "Z", "2017", "32"}, {"7142", "Z", "2017", "64"},
-            {"7128", "Z", "2018", "32"}, {"7129", "Z", "2018", "64"},  {"7133", "Z", "2019", "32"}, {"7134", "Z", "2019", "64"},
-            {"7143", "Z", "2020", "32"}, {"7144", "Z", "2020", "64"},  {"7146", "Z", "2021", "64"}, {"7114", "A", "2000", "32"},
-            {"7113", "A", "2004", "32"}, {"7112", "A", "2007", "32"},  {"7122", "A", "2007", "64"}, {"7111", "A", "2010", "32"},
-            {"7116", "A", "2010", "64"}, {"7117", "A", "2013", "32"},  {"7118", "A", "2013", "64"}, {"7119", "A", "2015", "32"},
-            {"7121", "A", "2015", "64"}, {"7125", "A", "2017", "32"},  {"7123", "A", "2017", "64"}, {"7127", "A", "2018", "32"},
-            {"7126", "A", "2018", "v1"}, {"7131", "A", "2018", "v2"},  {"7132", "A", "2019", "64"}, {"7145", "A", "2020", "64"},
-            {"7147", "A", "2021", "64"}};
+            {Cod::GstarCAD_2019_x32, "G", "2019", "32"},
+            {Cod::ZWCAD_Classic, "Z", "Cl", ""},
+            {Cod::ZWCAD_2017_x32, "Z", "2017", "32"},
+            {Cod::ZWCAD_2017_x64, "Z", "2017", "64"},
+            {Cod::ZWCAD_2018_x32, "Z", "2018", "32"},
+            {Cod::ZWCAD_2018_x64, "Z", "2018", "64"},
+            {Cod::ZWCAD_2019_x32, "Z", "2019", "32"},
+            {Cod::ZWCAD_2019_x64, "Z", "2019", "64"},
+            {Cod::ZWCAD_2020_x32, "Z", "2020", "32"},
+            {Cod::ZWCAD_2020_x64, "Z", "2020", "64"},
+            {Cod::ZWCAD_2021_x64, "Z", "2021", "64"},
+            {Cod::AutoCad_2000_2_x32, "A", "2000", "32"},
+            {Cod::AutoCad_2004_6_x32, "A", "2004", "32"},
+            {Cod::AutoCad_2007_9_x32, "A", "2007", "32"},
+            {Cod::AutoCad_2007_9_x64, "A", "2007", "64"},
+            {Cod::AutoCad_2010_12_x32, "A", "2010", "32"},
+            {Cod::AutoCad_2010_12_x64, "A", "2010", "64"},
+            {Cod::AutoCad_2013_14_x32, "A", "2013", "32"},
+            {Cod::AutoCad_2013_14_x64, "A", "2013", "64"},
+            {Cod::AutoCad_2015_16_x32, "A", "2015", "32"},
+            {Cod::AutoCad_2015_16_x64, "A", "2015", "64"},
+            {Cod::AutoCad_2017_x32, "A", "2017", "32"},
+            {Cod::AutoCad_2017_x64, "A", "2017", "64"},
+            {Cod::AutoCad_2018_x32, "A", "2018", "32"},
+            {Cod::AutoCad_2018_x64_v1, "A", "2018", "v1"},
+            {Cod::AutoCad_2018_x64_v2, "A", "2018", "v2"},
+            {Cod::AutoCad_2019_x64, "A", "2019", "64"},
+            {Cod::AutoCad_2020_x64, "A", "2020", "64"},
+            {Cod::AutoCad_2021_x64, "A", "2021", "64"}};
         for (const Enlace& e : enlaces) {
             const QString marca = QString::fromLatin1(e.marca), version = QString::fromLatin1(e.version),
                           bits = QString::fromLatin1(e.bits);

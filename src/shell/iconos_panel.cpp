@@ -1,4 +1,5 @@
 #include "shell/iconos_panel.h"
+#include "core/codigos_orden.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -121,121 +122,159 @@ void mas(QPainter& p) {
 }
 
 const std::map<QString, Pintor>& pintores() {
-    static const std::map<QString, Pintor> m = {
-        {"9101", [](QPainter& p) { puntos(p, {Ocre, Ocre, Ocre, Ocre}); }},
-        {"9111", [](QPainter& p) { puntos(p, {Rojo, Azul, Verde, Ocre}); }},
-        {"9112", [](QPainter& p) { puntos(p, {QColor(255, 190, 190), QColor(235, 110, 100), Rojo, QColor(130, 0, 0)}); }},
-        {"9113", [](QPainter& p) { puntos(p, {Azul, Azul, Azul, Azul}); }},
-        {"9114", [](QPainter& p) { puntos(p, {Azul, Verde, Ocre, Rojo}); }},
-        {"9131", [](QPainter& p) {
-             p.fillRect(QRectF(2, 12, 4, 4), Ocre);
-             p.setPen(Tinta);
-             QFont f = p.font();
-             f.setPixelSize(9);
-             p.setFont(f);
-             p.drawText(QRectF(6, 1, 14, 12), Qt::AlignCenter, QStringLiteral("ab"));
+    static const std::map<QString, Pintor> m =
+        {
+            {Cod::Ver_puntos,
+             [](QPainter& p) {
+        puntos(p, {Ocre, Ocre, Ocre, Ocre});
+             }},
+            {Cod::Puntos_por_capa,
+             [](QPainter& p) {
+        puntos(p, {Rojo, Azul, Verde, Ocre});
+             }},
+                                           {Cod::Puntos_degradados_por_cota,
+                                            [](QPainter& p) {
+        puntos(p, {QColor(255, 190, 190), QColor(235, 110, 100), Rojo, QColor(130, 0, 0)});
+                                            }},
+        {Cod::Puntos_de_color_fijo,
+         [](QPainter& p) {
+        puntos(p, {Azul, Azul, Azul, Azul});
          }},
-        {"9147", [](QPainter& p) {
-             p.setPen(pluma(Tinta, 1.2));
-             for (int x : {6, 10, 14}) p.drawLine(QPointF(x, 3), QPointF(x, 17));
+        {Cod::Puntos_por_cota,
+         [](QPainter& p) {
+        puntos(p, {Azul, Verde, Ocre, Rojo});
          }},
-        {"9148", [](QPainter& p) {
-             p.setPen(pluma(Tinta, 1.2));
-             for (int y : {6, 10, 14}) p.drawLine(QPointF(3, y), QPointF(17, y));
+        {Cod::Datos_de_los_puntos,
+         [](QPainter& p) {
+        p.fillRect(QRectF(2, 12, 4, 4), Ocre);
+        p.setPen(Tinta);
+        QFont f = p.font();
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.drawText(QRectF(6, 1, 14, 12), Qt::AlignCenter, QStringLiteral("ab"));
          }},
-        {"9201", [](QPainter& p) {
-             p.setPen(pluma(Azul, 1.8));
-             p.drawPolyline(QPolygonF({QPointF(2, 16), QPointF(7, 5), QPointF(12, 13), QPointF(18, 3)}));
+        {Cod::Datos_en_vertical,
+         [](QPainter& p) {
+        p.setPen(pluma(Tinta, 1.2));
+        for (int x : {6, 10, 14}) p.drawLine(QPointF(x, 3), QPointF(x, 17));
          }},
-        {"9204", [](QPainter& p) {
-             p.setPen(pluma(Azul, 1.2));
-             p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(4, 15), 2.5, 2.5);
-             Icono_Flecha(p, QPointF(6, 13), QPointF(17, 4), Azul);
+        {Cod::Datos_en_horizontal,
+         [](QPainter& p) {
+        p.setPen(pluma(Tinta, 1.2));
+        for (int y : {6, 10, 14}) p.drawLine(QPointF(3, y), QPointF(17, y));
          }},
-        {"9202", [](QPainter& p) {
-             p.setPen(pluma(Tinta, 1.1));
-             p.setBrush(QBrush(Azul, Qt::BDiagPattern));
-             p.drawRect(QRectF(2, 3, 16, 14));
+        {Cod::Ver_polilineas,
+         [](QPainter& p) {
+        p.setPen(pluma(Azul, 1.8));
+        p.drawPolyline(QPolygonF({QPointF(2, 16), QPointF(7, 5), QPointF(12, 13), QPointF(18, 3)}));
          }},
-        {"9501", [](QPainter& p) {
-             p.setPen(Tinta);
-             QFont f = p.font();
-             f.setPixelSize(16);
-             f.setBold(true);
-             p.setFont(f);
-             p.drawText(QRectF(0, 0, Lado_Panel, Lado_Panel), Qt::AlignCenter, QStringLiteral("T"));
+        {Cod::Sentido_de_las_polilineas,
+         [](QPainter& p) {
+        p.setPen(pluma(Azul, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(4, 15), 2.5, 2.5);
+        Icono_Flecha(p, QPointF(6, 13), QPointF(17, 4), Azul);
          }},
-        {"9301", [](QPainter& p) { triangulos(p, Qt::NoBrush, Qt::NoBrush); }},
-        {"9311", [](QPainter& p) { triangulos(p, QColor(230, 230, 230), QColor(230, 230, 230)); }},
-        {"9321", [](QPainter& p) { triangulos(p, QColor(90, 180, 80), QColor(60, 140, 60)); }},
-        {"9322", [](QPainter& p) {
-             QLinearGradient g(0, 3, 0, 17);
-             g.setColorAt(0, Rojo);
-             g.setColorAt(0.5, QColor(240, 220, 60));
-             g.setColorAt(1, Azul);
-             triangulos(p, g, g);
+        {Cod::Rellenos_como_lineas,
+         [](QPainter& p) {
+        p.setPen(pluma(Tinta, 1.1));
+        p.setBrush(QBrush(Azul, Qt::BDiagPattern));
+        p.drawRect(QRectF(2, 3, 16, 14));
          }},
-        {"9323", [](QPainter& p) { triangulos(p, QColor(240, 200, 60), QColor(200, 90, 40)); }},
-        {"9324", [](QPainter& p) {
-             p.setPen(pluma(Rojo, 1.4));
-             p.setBrush(QColor(250, 180, 170));
-             p.drawPolygon(QPolygonF({QPointF(3, 5), QPointF(15, 3), QPointF(17, 15), QPointF(6, 17)}));
+        {Cod::Ver_textos,
+         [](QPainter& p) {
+        p.setPen(Tinta);
+        QFont f = p.font();
+        f.setPixelSize(16);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(0, 0, Lado_Panel, Lado_Panel), Qt::AlignCenter, QStringLiteral("T"));
          }},
-        {"2615", [](QPainter& p) {
-             triangulos(p, QColor(250, 180, 170), QColor(180, 200, 250));
+        {Cod::Ver_triangulos, [](QPainter& p) { triangulos(p, Qt::NoBrush, Qt::NoBrush); }},
+        {Cod::Lados_de_triangulos, [](QPainter& p) { triangulos(p, QColor(230, 230, 230), QColor(230, 230, 230)); }},
+        {Cod::Triangulos_en_verde, [](QPainter& p) { triangulos(p, QColor(90, 180, 80), QColor(60, 140, 60)); }},
+        {Cod::Triangulos_por_cota,
+         [](QPainter& p) {
+        QLinearGradient g(0, 3, 0, 17);
+        g.setColorAt(0, Rojo);
+        g.setColorAt(0.5, QColor(240, 220, 60));
+        g.setColorAt(1, Azul);
+        triangulos(p, g, g);
          }},
-        {"4315", [](QPainter& p) {
-             Icono_Flecha(p, QPointF(3, 4), QPointF(11, 12), Rojo);
-             Icono_Flecha(p, QPointF(9, 3), QPointF(17, 11), Rojo);
+        {Cod::Triangulos_por_clases_de_cota,
+         [](QPainter& p) { triangulos(p, QColor(240, 200, 60), QColor(200, 90, 40)); }},
+        {Cod::Colores_por_polilineas,
+         [](QPainter& p) {
+        p.setPen(pluma(Rojo, 1.4));
+        p.setBrush(QColor(250, 180, 170));
+        p.drawPolygon(QPolygonF({QPointF(3, 5), QPointF(15, 3), QPointF(17, 15), QPointF(6, 17)}));
          }},
-        {"4319", [](QPainter& p) {
-             QRadialGradient g(QPointF(7, 7), 12);
-             g.setColorAt(0, Qt::white);
-             g.setColorAt(1, QColor(60, 90, 60));
-             p.setPen(Qt::NoPen);
-             p.setBrush(g);
-             p.drawEllipse(QRectF(2, 2, 16, 16));
+        {Cod::Color_por_polilineas, [](QPainter& p) { triangulos(p, QColor(250, 180, 170), QColor(180, 200, 250)); }},
+        {Cod::Mapa_de_pendientes,
+         [](QPainter& p) {
+        Icono_Flecha(p, QPointF(3, 4), QPointF(11, 12), Rojo);
+        Icono_Flecha(p, QPointF(9, 3), QPointF(17, 11), Rojo);
          }},
-        {"9401", [](QPainter& p) { curvas(p, QColor(150, 90, 40), true); }},
-        {"9411", [](QPainter& p) { curvas(p, QColor(150, 90, 40), false); }},
-        {"9412", [](QPainter& p) { curvas(p, Azul, true); }},
-        {"9421", [](QPainter& p) { bandas(p, {QColor(80, 160, 80), QColor(170, 210, 90), QColor(240, 220, 120), QColor(200, 140, 80)}); }},
-        {"9422", [](QPainter& p) { bandas(p, {Azul, Verde, QColor(240, 220, 60), Rojo}); }},
-        {"6022", [](QPainter& p) { foto(p); }},
-        {"6021", [](QPainter& p) {
-             foto(p);
-             mas(p);
+        {Cod::Sombreado,
+         [](QPainter& p) {
+        QRadialGradient g(QPointF(7, 7), 12);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(60, 90, 60));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(QRectF(2, 2, 16, 16));
          }},
-        {"6023", [](QPainter& p) {
-             foto(p);
-             p.setPen(pluma(Tinta, 1.2));
-             p.setBrush(Qt::white);
-             p.drawRect(QRectF(11, 10, 8, 9));
+        {Cod::Ver_curvas_de_nivel, [](QPainter& p) { curvas(p, QColor(150, 90, 40), true); }},
+        {Cod::Curvado_rapido, [](QPainter& p) { curvas(p, QColor(150, 90, 40), false); }},
+        {Cod::Curvado_suavizado, [](QPainter& p) { curvas(p, Azul, true); }},
+        {Cod::Bandas_de_color,
+         [](QPainter& p) {
+        bandas(p, {QColor(80, 160, 80), QColor(170, 210, 90), QColor(240, 220, 120), QColor(200, 140, 80)});
          }},
-        {"9551", [](QPainter& p) {
-             p.setPen(pluma(Tinta, 1.2));
-             p.setBrush(QColor(230, 200, 160));
-             p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(10, 3), QPointF(17, 9), QPointF(17, 17), QPointF(3, 17)}));
+        {Cod::Bandas_de_color_por_cota,
+         [](QPainter& p) {
+        bandas(p, {Azul, Verde, QColor(240, 220, 60), Rojo});
          }},
-        {"9601", [](QPainter& p) { cuadricula(p, Tinta); }},
-        {"5311", [](QPainter& p) {
-             cuadricula(p, QColor(120, 120, 120));
-             mas(p);
+        {Cod::Mostrar_u_ocultar_la_foto, [](QPainter& p) { foto(p); }},
+        {Cod::Insertar_foto,
+         [](QPainter& p) {
+        foto(p);
+        mas(p);
          }},
-        {"9258", [](QPainter& p) {
-             p.setPen(pluma(Rojo, 1.8));
-             p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(10, 10), 6, 6);
-             p.fillRect(QRectF(8, 8, 4, 4), Ocre);
+        {Cod::Propiedades_de_la_foto,
+         [](QPainter& p) {
+        foto(p);
+        p.setPen(pluma(Tinta, 1.2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(11, 10, 8, 9));
          }},
-        {"9355", [](QPainter& p) {
-             Icono_Flecha(p, QPointF(10, 10), QPointF(10, 2), Tinta);
-             Icono_Flecha(p, QPointF(10, 10), QPointF(10, 18), Tinta);
-             Icono_Flecha(p, QPointF(10, 10), QPointF(2, 10), Tinta);
-             Icono_Flecha(p, QPointF(10, 10), QPointF(18, 10), Tinta);
+        {Cod::Ver_bloques,
+         [](QPainter& p) {
+        p.setPen(pluma(Tinta, 1.2));
+        p.setBrush(QColor(230, 200, 160));
+        p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(10, 3), QPointF(17, 9), QPointF(17, 17), QPointF(3, 17)}));
          }},
-    };
+        {Cod::Ver_cuadricula, [](QPainter& p) { cuadricula(p, Tinta); }},
+        {Cod::Crear_cuadricula,
+         [](QPainter& p) {
+        cuadricula(p, QColor(120, 120, 120));
+        mas(p);
+         }},
+        {Cod::Senalar_bloques,
+         [](QPainter& p) {
+        p.setPen(pluma(Rojo, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(10, 10), 6, 6);
+        p.fillRect(QRectF(8, 8, 4, 4), Ocre);
+         }},
+        {Cod::Desplazar_5,
+         [](QPainter& p) {
+        Icono_Flecha(p, QPointF(10, 10), QPointF(10, 2), Tinta);
+        Icono_Flecha(p, QPointF(10, 10), QPointF(10, 18), Tinta);
+        Icono_Flecha(p, QPointF(10, 10), QPointF(2, 10), Tinta);
+        Icono_Flecha(p, QPointF(10, 10), QPointF(18, 10), Tinta);
+         }},
+        };
     return m;
 }
 
@@ -267,8 +306,10 @@ bool Icono_Panel_Pinta(const QString& codigo, QPainter& p) {
 }
 
 QIcon Icono_Panel(const QString& codigo) {
-    static const QStringList hojas = {QStringLiteral("2144"), QStringLiteral("2281"), QStringLiteral("2385"),
-                                      QStringLiteral("2641"), QStringLiteral("2743"), QStringLiteral("9611")};
+    static const QStringList hojas = {
+        QString(Cod::Atributos_de_puntos),     QString(Cod::Propiedades_de_polilinea),
+        QString(Cod::Propiedades_de_textos),   QString(Cod::Propiedades_del_MDT),
+        QString(Cod::Propiedades_del_curvado), QString(Cod::Propiedades_de_la_cuadricula)};
     const auto it = pintores().find(codigo);
     QPixmap px(Lado_Panel, Lado_Panel);
     px.fill(Qt::transparent);

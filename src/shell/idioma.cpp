@@ -13,6 +13,7 @@
 #include "shell/panel_textos.h"
 #include "model/shell_estado.h"
 #include "work/ventana.h"
+#include "core/codigos_orden.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -107,6 +108,6 @@ int16_t Ico_Tipo(const QString& codigo) {
     return r;
 }
 
-void Capa_Color_Orden() { Ejecuta_Orden(QStringLiteral("2461")); }
+void Capa_Color_Orden() { Ejecuta_Orden(QString(Cod::Color_de_la_capa)); }
 
 } // namespace qlm

@@ -13,6 +13,7 @@
 #include "shell/menu_fichero.h"
 #include "shell/menu_iconos.h"
 #include "work/ventana.h"
+#include "core/codigos_orden.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,9 +55,9 @@ void recientes_pon() {
         cortos[n - 1] = Reciente_Corto(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Fichero"),
                                                   QStringLiteral("seguridad %1").arg(n), QString()));
     for (Menu_Opcion& o : t->Opcion) {
-        if (o.Codigo == u"1702") o.Texto = cortos[0];
-        else if (o.Codigo == u"1703") o.Texto = cortos[1];
-        else if (o.Codigo == u"1704") o.Texto = cortos[2];
+        if (o.Codigo == QLatin1String(Cod::Reciente_1)) o.Texto = cortos[0];
+        else if (o.Codigo == QLatin1String(Cod::Reciente_2)) o.Texto = cortos[1];
+        else if (o.Codigo == QLatin1String(Cod::Reciente_3)) o.Texto = cortos[2];
     }
 }
 

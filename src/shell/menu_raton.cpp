@@ -21,6 +21,7 @@
 #include "view/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/tri_color_capa.h"
+#include "core/codigos_orden.h"
 
 #include <functional>
 #include <map>
@@ -174,8 +175,8 @@ void Menu_Raton_Elige(const QString& nombre) {
              Dibuja(0, 0);
          }},
         {"Rat1_Editar_pto_numero", [] { Punto_Enfoca(); }},
-        {"mn_sel_Mover", [] { Ejecuta_Orden(QStringLiteral("3012")); }},
-        {"mn_Raton1_Zoom_desplaza", [] { Ejecuta_Orden(QStringLiteral("1815")); }},
+        {"mn_sel_Mover", [] { Ejecuta_Orden(QString(Cod::Mover_seleccion)); }},
+        {"mn_Raton1_Zoom_desplaza", [] { Ejecuta_Orden(QString(Cod::Mano)); }},
         {"mn_Raton1_Scrool", [] { Scroll_Automatico_Conmuta(); }},
     };
     const auto it = acciones.find(nombre);

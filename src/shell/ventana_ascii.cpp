@@ -2,6 +2,7 @@
 
 #include "core/numeros_texto.h"
 #include "shell/icono_boton.h"
+#include "core/codigos_orden.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,7 +105,7 @@ public:
         botones->setSpacing(0);
         botones->addStretch();
         static const char* acciones[] = {"Copiar al portapapeles", "Actualizar", "Exportar a Fichero", "Cancelar"};
-        static const char* imagenes[] = {"1842", "2141", "1030", "1031"};
+        static const char* imagenes[] = {Cod::Maximos_y_minimos, Cod::Editor_de_puntos, "1030", "1031"};
         static const int numeros[] = {3, 2, 0, 1};
         for (int k = 0; k < 4; ++k) {
             auto* b = new IcoN(numeros[k], this);

@@ -11,6 +11,7 @@
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
+#include "core/codigos_orden.h"
 
 #include <QFrame>
 
@@ -29,7 +30,7 @@ void F_qlm::Menu_Pestana(int pestana) {
     if (pestana > m.NMenu())
         for (int i = 0; i < m.NMenu(); ++i)
             for (const Menu_Opcion& o : m.Menu[size_t(i)].Opcion)
-                if (o.Codigo == u"8801") pestana = i + 1;
+                if (o.Codigo == QLatin1String(Cod::Vision_3D)) pestana = i + 1;
     if (pestana > m.NMenu()) return;
     Menus_V->Menu011_Clic(pestana, 9880);
 }
@@ -38,7 +39,7 @@ void F_qlm::Iconos_Reclave(const QString& de, const QString& a, const QString& t
     // Entering: the user bar's open icons close the view. Leaving: those same icons open it again,
     // so a close icon the user put on the bar stays one. The menu's strip lists both commands and
     // keeps them as they are.
-    const bool entra = a == u"8861";
+    const bool entra = a == QLatin1String(Cod::Cerrar_3D);
     if (entra) {
         Iconos_3D_Reclavados.clear();
         if (Iconos)
@@ -51,7 +52,7 @@ void F_qlm::Iconos_Reclave(const QString& de, const QString& a, const QString& t
     // The 3D switch beside the bars' switches closes the view while it is open and opens it again
     // once it is closed, whatever key it started with.
     const auto it = Ico2.find(85);
-    if (it != Ico2.end() && (entra || a == u"8803")) Ico2_Equipa(it->second, a);
+    if (it != Ico2.end() && (entra || a == QLatin1String(Cod::Abrir_3D))) Ico2_Equipa(it->second, a);
 }
 
 void F_qlm::Barra_Vertical_Repon() {

@@ -21,6 +21,7 @@
 #include "view/mdt_ordena.h"
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_servicios.h"
+#include "core/codigos_orden.h"
 
 #include <QTime>
 #include <algorithm>
@@ -260,7 +261,7 @@ void Orden_MDT_Calcular() {
     MDT_Calcular(-1, -1);
     if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
     if (MDT_Estado.Proceso_Calculo == calculo::Rechazado) {
-        Ejecuta_Orden(QStringLiteral("1842"));
+        Ejecuta_Orden(QString(Cod::Maximos_y_minimos));
         MDT_Estado.Proceso_Calculo = calculo::Ninguno;
     }
 }

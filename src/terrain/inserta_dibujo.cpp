@@ -16,6 +16,7 @@
 #include "road/obra_lineal_servicios.h"
 #include "terrain/curvado.h"
 #include "view/redibujo.h"
+#include "core/codigos_orden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +156,7 @@ void Inserta_Dibujo(int32_t inicial, int32_t insertado) {
             const int r = MsgBox(QStringLiteral("No hay un perimetro definido en el MDT, quieres que lo calculemos?"),
                                  msg::SiNoCancelar | msg::Critico, Titulo_Insertar);
             if (r != msg::RespSi) return;
-            Ejecuta_Orden(QStringLiteral("2613"));
+            Ejecuta_Orden(QString(Cod::Perimetro));
             borde = perimetro();
             if (borde == 0) return;
         }

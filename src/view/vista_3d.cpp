@@ -20,6 +20,7 @@
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
 #include "view/zoom.h"
+#include "core/codigos_orden.h"
 
 namespace qlm {
 
@@ -194,7 +195,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
     Ventana().Menu_Barra_Activa(false);
     En3D_Exageracion_Muestra();
     // The open icon becomes the close icon wherever the bars show it.
-    Ventana().Iconos_Reclave(QStringLiteral("8803"), QStringLiteral("8861"), QStringLiteral("Cerrar 3D"));
+    Ventana().Iconos_Reclave(QString(Cod::Abrir_3D), QString(Cod::Cerrar_3D), QStringLiteral("Cerrar 3D"));
     carga_icov();
 }
 
@@ -222,7 +223,7 @@ void Dibuja_3D_desactiva(int16_t no_hagas) {
     ventana_sel_anula_3d();
     puntero(0);
     Dibujo_repon_1();
-    Ventana().Iconos_Reclave(QStringLiteral("8861"), QStringLiteral("8803"), QStringLiteral("Abrir 3D"));
+    Ventana().Iconos_Reclave(QString(Cod::Cerrar_3D), QString(Cod::Abrir_3D), QStringLiteral("Abrir 3D"));
     carga_icov();
     Dibuja(0, 0);
 }
