@@ -1,12 +1,15 @@
 // A LAS cloud of ten million points of format 3 read from memory, plain and compressed (LAZ in
 // chunks of 50,000 points, made by the tests' writer); and the same points as LAS 1.4 of format 7
-// from two scanner channels, compressed in layers.
+// from two scanner channels, compressed in layers. The table printed first gives the plain cloud
+// read fresh and warm beside a plain decoder of the same fields (coordinates, class, colour).
 #include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
+#include "fresco_caliente.h"
 
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -83,9 +86,53 @@ void BM_Laz14_Lee(benchmark::State& st) {
     st.counters["MB"] = double(b.size()) / 1e6;
 }
 
+// Fresh and warm: the reader against a plain single-pass decoder into the same arrays.
+constexpr int kNube = 10'000'000;
+QByteArray fresca;
+std::optional<qlm::Nube_Lectura> leida;
+
+double lee_nube() {
+    leida.emplace(qlm::Las_Lee(reinterpret_cast<const uchar*>(fresca.constData()), size_t(fresca.size())));
+    return leida->size() == size_t(kNube) ? double(fresca.size()) : 0;
+}
+
+double decodifica_plano() {
+    const auto* d = reinterpret_cast<const uchar*>(fresca.constData());
+    double esc[3], off[3];
+    for (int k = 0; k < 3; ++k)
+        esc[k] = qFromLittleEndian<double>(d + 131 + 8 * k), off[k] = qFromLittleEndian<double>(d + 155 + 8 * k);
+    const size_t n = qFromLittleEndian<uint32_t>(d + 107), largo = qFromLittleEndian<uint16_t>(d + 105);
+    const uchar* p = d + qFromLittleEndian<uint32_t>(d + 96);
+    qlm::Nube_Lectura& r = leida.emplace();
+    qlm::Memoria_Prepara(n * (3 * sizeof(double) + 1 + sizeof(int32_t)));   // as the reader does
+    r.X.reserve(n), r.Y.reserve(n), r.Z.reserve(n), r.Clase.reserve(n), r.Color.reserve(n);
+    for (size_t i = 0; i < n; ++i, p += largo) {
+        r.X.push_back(qFromLittleEndian<int32_t>(p) * esc[0] + off[0]);
+        r.Y.push_back(qFromLittleEndian<int32_t>(p + 4) * esc[1] + off[1]);
+        r.Z.push_back(qFromLittleEndian<int32_t>(p + 8) * esc[2] + off[2]);
+        r.Clase.push_back(p[15] & 0x1F);
+        r.Color.push_back((qFromLittleEndian<uint16_t>(p + 28) >> 8) + 256 * (qFromLittleEndian<uint16_t>(p + 30) >> 8) +
+                          65536 * (qFromLittleEndian<uint16_t>(p + 32) >> 8));
+    }
+    return double(fresca.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Laz14_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Laz_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Las_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    const auto prepara = [] { fresca = nube(kNube); };
+    const auto suelta = [] { leida.reset(); };
+    const std::vector<fresco::Caso> casos = {{"las_10M_puntos", "decodificador_plano", prepara, lee_nube, suelta},
+                                             {"decodificador_plano", "", prepara, decodifica_plano, suelta}};
+    int rc = 0;
+    if (fresco::Main(argc, argv, casos, {}, rc)) return rc;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -72,21 +72,18 @@ struct Medidas {
     double bytes = 0;
 };
 
-inline Medidas mide(const Caso& c, int repeticiones, int veces) {
-    Medidas m;
-    for (int r = 0; r < repeticiones; ++r) {
-        const std::string orden =
-            "/proc/" + std::to_string(::getpid()) + "/exe --caso=" + c.nombre + " --veces=" + std::to_string(veces);
-        FILE* p = popen(orden.c_str(), "r");
-        if (!p) continue;
-        double s = 0, b = 0;
-        for (int k = 0; std::fscanf(p, "%lf %lf", &s, &b) == 2; ++k) {
-            (k == 0 ? m.fresco : m.caliente).push_back(s);
-            m.bytes = b;
-        }
-        pclose(p);
+// One more fresh process of the case, its figures added to `m`.
+inline void mide(const Caso& c, int veces, Medidas& m) {
+    const std::string orden =
+        "/proc/" + std::to_string(::getpid()) + "/exe --caso=" + c.nombre + " --veces=" + std::to_string(veces);
+    FILE* p = popen(orden.c_str(), "r");
+    if (!p) return;
+    double s = 0, b = 0;
+    for (int k = 0; std::fscanf(p, "%lf %lf", &s, &b) == 2; ++k) {
+        (k == 0 ? m.fresco : m.caliente).push_back(s);
+        m.bytes = b;
     }
-    return m;
+    pclose(p);
 }
 
 inline void linea(const char* nombre, const Medidas& m) {
@@ -145,14 +142,24 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
     };
     for (const Caso& c : casos) {
         if (busca(c.nombre)) continue;   // measured already as a peer
-        hechas.emplace_back(c.nombre, detalle::mide(c, repeticiones, veces));
-        detalle::linea(c.nombre.c_str(), hechas.back().second);
+        // A case and its peer (when not measured yet) take turns, process by process: a fresh
+        // process is served the pages the last one gave back, so a case run right after itself
+        // and one run right after the other would not meet the same memory.
+        const Caso* par = nullptr;
+        if (!c.par.empty() && !busca(c.par))
+            for (const Caso& q : casos)
+                if (q.nombre == c.par) par = &q;
+        detalle::Medidas mc, mp;
+        for (int r = 0; r < repeticiones; ++r) {
+            detalle::mide(c, veces, mc);
+            if (par) detalle::mide(*par, veces, mp);
+        }
+        hechas.emplace_back(c.nombre, mc);
+        detalle::linea(c.nombre.c_str(), mc);
         if (c.par.empty()) continue;
         const detalle::Medidas* p = busca(c.par);
         if (!p) {
-            hechas.emplace_back(c.par, detalle::Medidas{});
-            for (const Caso& q : casos)
-                if (q.nombre == c.par) hechas.back().second = detalle::mide(q, repeticiones, veces);
+            hechas.emplace_back(c.par, mp);
             p = &hechas.back().second;
             detalle::linea(("  peer: " + c.par).c_str(), *p);
         }

@@ -4,6 +4,7 @@
 #include "core/textos_compartidos.h"
 #include "platform/cp1252.h"
 #include "platform/disco.h"
+#include "platform/memoria.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -826,6 +827,9 @@ Top_Lectura Top_Fichero_Lee(const QString& ruta) {
     // Read, never mapped: a mapped file that another program shortens while it is read (or a
     // network share that goes away) kills the reader with SIGBUS. A file that shrinks meanwhile
     // reads short and is reported as truncated; one that grows is read up to its first size.
+    // An open work holds two to three times its file in memory (a point's texts take more than
+    // their bytes).
+    Memoria_Prepara(size_t(f.size()) * 3);
     Lector io(f, f.size());
     Top_Lectura r = lee(io, f.size());
     if (!r.ok && f.error() != QFileDevice::NoError)

@@ -1,6 +1,7 @@
 #include "exchange/nube_las.h"
 
 #include "kernels/nube_laz.h"
+#include "platform/memoria.h"
 
 #include <algorithm>
 #include <atomic>
@@ -53,10 +54,6 @@ public:
         for (int k = 0; k < 3; ++k) esc_[k] = esc[k], off_[k] = off[k];
     }
     Toma_Las(Nube_Lectura& r, const Toma_Las& como) : Toma_Las(como) { r_ = &r; }
-    void Reserva(size_t m) {
-        r_->X.reserve(m), r_->Y.reserve(m), r_->Z.reserve(m), r_->Clase.reserve(m);
-        if (col_) rgb_.reserve(3 * m);
-    }
     void Toma(const uchar* d, size_t n, size_t largo) {
         uint16_t max = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -66,16 +63,39 @@ public:
                 for (int k = 0; k < 3; ++k) c[k] = le_las<uint16_t>(p + col_ + 2 * k);
                 max = std::max({max, c[0], c[1], c[2]});
             }
-            const double x = le_las<int32_t>(p) * esc_[0] + off_[0];
-            const double y = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
-            if (poligono_ && !Punto_En_Poligono(x, y, *poligono_)) continue;
-            r_->X.push_back(x);
-            r_->Y.push_back(y);
-            r_->Z.push_back(le_las<int32_t>(p + 8) * esc_[2] + off_[2]);
-            r_->Clase.push_back(p[byte_clase_] & mascara_);
-            if (col_) rgb_.insert(rgb_.end(), c, c + 3);
+            if (anade(p) && col_) rgb_.insert(rgb_.end(), c, c + 3);
         }
         sube_max(max);
+    }
+    // Uncompressed records held whole, as a file gives them: each colour goes straight to 8 bits
+    // as if stored in 16, the usual case, with no copy of the stored colours kept aside. When
+    // every colour of the file turns out to fit in 8 bits, the records are read again keeping
+    // them as stored.
+    void Toma_Todo(const uchar* d, size_t n, size_t largo) {
+        if (!poligono_) r_->X.reserve(n), r_->Y.reserve(n), r_->Z.reserve(n), r_->Clase.reserve(n);
+        if (!col_) {
+            Toma(d, n, largo);
+            return;
+        }
+        std::vector<int32_t>& color = r_->Color;
+        if (!poligono_) color.reserve(n);
+        uint16_t max = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const uchar* p = d + i * largo;
+            const uint16_t c[3] = {le_las<uint16_t>(p + col_), le_las<uint16_t>(p + col_ + 2), le_las<uint16_t>(p + col_ + 4)};
+            max = std::max({max, c[0], c[1], c[2]});
+            if (anade(p))
+                color.push_back((c[0] >> 8) + 256 * (c[1] >> 8) + 65536 * (c[2] >> 8));
+        }
+        if (max > 255) {
+            hecho_ = true;
+            return;
+        }
+        for (auto* v : {&r_->X, &r_->Y, &r_->Z}) v->clear();
+        r_->Clase.clear();
+        color.clear();
+        if (!poligono_) rgb_.reserve(3 * n);
+        Toma(d, n, largo);
     }
     // Room for m points, to be written in place by Pon.
     void Dimensiona(size_t m) {
@@ -117,7 +137,7 @@ public:
         std::vector<uint16_t>().swap(rgb_);
     }
     void Termina() {
-        if (!col_) return;
+        if (!col_ || hecho_) return;
         const int desplaza = max_ > 255 ? 8 : 0;
         r_->Color.resize(r_->X.size());
         for (size_t i = 0; i < r_->Color.size(); ++i)
@@ -128,6 +148,17 @@ private:
     Toma_Las(const Toma_Las& o)
         : r_(o.r_), col_(o.col_), byte_clase_(o.byte_clase_), mascara_(o.mascara_), poligono_(o.poligono_) {
         for (int k = 0; k < 3; ++k) esc_[k] = o.esc_[k], off_[k] = o.off_[k];
+    }
+    // Appends the point of the record at p, unless the polygon leaves it out.
+    bool anade(const uchar* p) {
+        const double x = le_las<int32_t>(p) * esc_[0] + off_[0];
+        const double y = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
+        if (poligono_ && !Punto_En_Poligono(x, y, *poligono_)) return false;
+        r_->X.push_back(x);
+        r_->Y.push_back(y);
+        r_->Z.push_back(le_las<int32_t>(p + 8) * esc_[2] + off_[2]);
+        r_->Clase.push_back(p[byte_clase_] & mascara_);
+        return true;
     }
     void sube_max(uint16_t m) {
         uint16_t antes = max_.load(std::memory_order_relaxed);
@@ -142,6 +173,7 @@ private:
     double esc_[3], off_[3];
     std::vector<uint16_t> rgb_;
     std::atomic<uint16_t> max_{0};
+    bool hecho_ = false;                   // the colours went straight to their 8-bit form
 };
 
 } // namespace
@@ -197,6 +229,9 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         return r;
     }
     Toma_Las toma(r, formato, esc, off, poligono);
+    // What the arrays of every point take: coordinates and class, and with colours the colours
+    // as stored and as kept.
+    const size_t por_punto = 3 * sizeof(double) + 1 + (kColor_Las[formato] ? 6 + sizeof(int32_t) : 0);
     if (comprimido) {
         const Laz_Cabecera c{cabecera, le_las<uint32_t>(d + 100), inicio, formato, largo, cuenta};
         // A compressed point takes a byte or a few. Without a polygon, and with a count the file's
@@ -206,7 +241,10 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         const bool en_su_sitio = !poligono && cuenta <= uint64_t(64) * (n - std::min<size_t>(n, inicio));
         std::vector<Nube_Lectura> partes;
         std::deque<Toma_Las> tomas;
-        if (en_su_sitio) toma.Dimensiona(size_t(cuenta));
+        if (en_su_sitio) {
+            Memoria_Prepara(size_t(cuenta) * por_punto);
+            toma.Dimensiona(size_t(cuenta));
+        }
         auto prepara = [&](size_t trozos) {
             if (en_su_sitio) return;
             partes.resize(trozos);
@@ -239,8 +277,8 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
                   QString::number(inicio > n ? 0 : (n - inicio) / largo);
         return r;
     }
-    if (!poligono) toma.Reserva(size_t(cuenta));
-    toma.Toma(d + inicio, size_t(cuenta), largo);
+    if (!poligono) Memoria_Prepara(size_t(cuenta) * por_punto);
+    toma.Toma_Todo(d + inicio, size_t(cuenta), largo);
     toma.Termina();
     return r;
 }

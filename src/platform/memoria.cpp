@@ -1,6 +1,7 @@
 #include "platform/memoria.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +13,30 @@
 
 namespace qlm {
 
+namespace {
+
+// Set by Memoria_Inicia: large blocks come from the heap, so a stretch freed at its top stays
+// there for the arrays that follow.
+std::atomic<bool> heap_propio{false};
+
+#if defined(__GLIBC__)
+// Takes `bytes` from the heap and gives them back at once, after asking for huge pages over
+// them: the heap's free top now holds them, and the next large arrays are carved from there.
+// Nothing is written, so nothing is faulted in.
+void en_paginas_enormes(size_t bytes) {
+    constexpr uintptr_t kEnorme = uintptr_t(2) << 20;
+    if (bytes < 4 * kEnorme) return;
+    if (void* p = std::malloc(bytes)) {
+        const uintptr_t desde = (uintptr_t(p) + kEnorme - 1) & ~(kEnorme - 1);
+        const uintptr_t hasta = (uintptr_t(p) + bytes) & ~(kEnorme - 1);
+        if (hasta > desde) madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+        std::free(p);
+    }
+}
+#endif
+
+} // namespace
+
 void Memoria_Inicia() {
 #if defined(__GLIBC__)
     // Blocks are taken from the heap, never mapped one by one (a mapped block goes back to the
@@ -19,24 +44,25 @@ void Memoria_Inicia() {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 16 << 20);
+    heap_propio = true;
 
     // The heap's next stretch (512 MB, at most an eighth of the memory) is asked for in huge
     // pages where the system grants them on request. A large array written for the first time
     // (a million coordinates read from a work, a cloud's points) then costs one fault every
     // 2 MB instead of one every 4 KB; on a virtual machine a fault may cost more than writing
-    // its page. Nothing is touched here: the stretch is only reserved, and stays in the heap
-    // as its free top (it is under the trim threshold) for the arrays that come next.
+    // its page. The stretch stays in the heap as its free top (it is under the trim threshold).
     const long paginas = sysconf(_SC_PHYS_PAGES), pagina = sysconf(_SC_PAGESIZE);
     const size_t memoria = paginas > 0 && pagina > 0 ? size_t(paginas) * size_t(pagina) : 0;
-    const size_t zona = std::min(size_t(512) << 20, memoria / 8);
-    constexpr uintptr_t kEnorme = uintptr_t(2) << 20;
-    if (zona < 4 * kEnorme) return;
-    if (void* p = std::malloc(zona)) {
-        const uintptr_t desde = (uintptr_t(p) + kEnorme - 1) & ~(kEnorme - 1);
-        const uintptr_t hasta = (uintptr_t(p) + zona) & ~(kEnorme - 1);
-        if (hasta > desde) madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
-        std::free(p);
-    }
+    en_paginas_enormes(std::min(size_t(512) << 20, memoria / 8));
+#endif
+}
+
+void Memoria_Prepara(size_t bytes) {
+#if defined(__GLIBC__)
+    // Beyond the trim threshold the freed stretch would go straight back to the system.
+    if (heap_propio && bytes < (size_t(1) << 30) - (size_t(32) << 20)) en_paginas_enormes(bytes);
+#else
+    (void)bytes;
 #endif
 }
 

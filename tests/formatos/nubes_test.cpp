@@ -74,6 +74,18 @@ TEST(Nubes, LasFormatsAndVersions) {
         ASSERT_EQ(l.Color.size(), color ? 2u : 0u) << formato;
         if (color) EXPECT_EQ(l.Color[1], 255 * 65536);
     }
+    // Colours of 16 bits keep their high byte; a file whose every colour fits in 8 bits keeps
+    // them as stored, with or without a polygon.
+    const Poligono_Recorte todo{{399000, 401000, 401000, 399000}, {-1, -1, 10, 10}};
+    for (const Poligono_Recorte* recorte : {static_cast<const Poligono_Recorte*>(nullptr), &todo}) {
+        const Nube_Lectura dieciseis = lee_las(las(2, 3, {{400010, 1, 1, 2, 256, 0x1234, 255}, {400011, 1, 1, 2}}), recorte);
+        ASSERT_EQ(dieciseis.Color.size(), 2u);
+        EXPECT_EQ(dieciseis.Color[0], 1 + 256 * 0x12);
+        const Nube_Lectura ocho = lee_las(las(2, 3, {{400010, 1, 1, 2, 200, 10, 255}, {400011, 1, 1, 2}}), recorte);
+        ASSERT_EQ(ocho.Color.size(), 2u);
+        EXPECT_EQ(ocho.Color[0], 200 + 256 * 10 + 65536 * 255);
+        EXPECT_EQ(ocho.X.size(), 2u);
+    }
 }
 
 // Damaged and unsupported files are refused with a message naming what is wrong.
