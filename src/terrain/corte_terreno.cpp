@@ -3,6 +3,7 @@
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "core/z_interpola.h"
+#include "core/en_paralelo.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,69 @@ void aristas(int32_t ntri, F&& esquinas, std::vector<int32_t>& A, std::vector<in
         anade(a, b);
         anade(b, c);
         anade(c, a);
+    }
+}
+
+// True when every triangle's corners are all 0 (no triangle) or all points 1..n.
+bool esquinas_validas(int32_t n, const std::vector<int32_t>& t1, const std::vector<int32_t>& t2,
+                      const std::vector<int32_t>& t3) {
+    for (size_t t = 0; t < t1.size(); ++t) {
+        const int32_t a = t1[t], b = t2[t], c = t3[t];
+        if (a == 0 && b == 0 && c == 0) continue;
+        if (a < 1 || b < 1 || c < 1 || a > n || b > n || c > n) return false;
+    }
+    return true;
+}
+
+// The same list for triangles whose corners are all 0 (no triangle) or points 1..n, found
+// through the triangles around each point instead of a table of every edge: a side is new unless
+// a triangle before it, or a side before it in its own triangle, has both its ends.
+void aristas_por_puntos(int32_t n, const std::vector<int32_t>& t1, const std::vector<int32_t>& t2,
+                        const std::vector<int32_t>& t3, std::vector<int32_t>& A, std::vector<int32_t>& B) {
+    A.clear();
+    B.clear();
+    const size_t nt = t1.size();
+    // The triangles around each point, in ascending order.
+    std::vector<int32_t> ini(size_t(n) + 2, 0);
+    for (size_t t = 0; t < nt; ++t) {
+        if (t1[t] == 0) continue;
+        ++ini[size_t(t1[t]) + 1];
+        if (t2[t] != t1[t]) ++ini[size_t(t2[t]) + 1];
+        if (t3[t] != t1[t] && t3[t] != t2[t]) ++ini[size_t(t3[t]) + 1];
+    }
+    for (size_t i = 1; i < ini.size(); ++i) ini[i] += ini[i - 1];
+    std::vector<int32_t> alrededor(size_t(ini.back()));
+    {
+        std::vector<int32_t> lleno(ini.begin(), ini.end() - 1);
+        for (size_t t = 0; t < nt; ++t) {
+            if (t1[t] == 0) continue;
+            alrededor[size_t(lleno[size_t(t1[t])]++)] = int32_t(t);
+            if (t2[t] != t1[t]) alrededor[size_t(lleno[size_t(t2[t])]++)] = int32_t(t);
+            if (t3[t] != t1[t] && t3[t] != t2[t]) alrededor[size_t(lleno[size_t(t3[t])]++)] = int32_t(t);
+        }
+    }
+    A.reserve(nt * 3 / 2 + 4);
+    B.reserve(nt * 3 / 2 + 4);
+    for (size_t t = 0; t < nt; ++t) {
+        if (t1[t] == 0) continue;
+        const int32_t v[3] = {t1[t], t2[t], t3[t]};
+        for (int s = 0; s < 3; ++s) {
+            const int32_t a = v[s], b = v[(s + 1) % 3];
+            if (a == b) continue;
+            bool visto = false;
+            for (int r = 0; r < s && !visto; ++r) {
+                const int32_t c = v[r], d = v[(r + 1) % 3];
+                visto = (c == a && d == b) || (c == b && d == a);
+            }
+            for (int32_t k = ini[size_t(a)]; !visto && k < ini[size_t(a) + 1]; ++k) {
+                const size_t u = size_t(alrededor[size_t(k)]);
+                if (u >= t) break;
+                visto = t1[u] == b || t2[u] == b || t3[u] == b;
+            }
+            if (visto) continue;
+            A.push_back(a);
+            B.push_back(b);
+        }
     }
 }
 
@@ -150,7 +214,8 @@ void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const A
 }
 
 void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
-    if (aristas_propias)
+    auto propias = [&] {
+        if (esquinas_validas(n_, t1_, t2_, t3_)) return aristas_por_puntos(n_, t1_, t2_, t3_, aristas_a_, aristas_b_);
         aristas(
             int32_t(t1_.size()) - 1,
             [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
@@ -159,6 +224,31 @@ void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
                 c = t3_[size_t(t)];
             },
             aristas_a_, aristas_b_);
+    };
+    // With edges of their own, the grid is measured on the triangles, so that the list of edges
+    // and their cells are made on one thread while the triangles' cells are made on another. What
+    // a cut finds does not depend on the grid's measures, only how many cells it visits.
+    std::vector<std::array<double, 2>> xy;
+    if (aristas_propias && !t1_.empty()) {
+        xy = Pares();
+        if (Rejilla_De_Triangulos(xy)) {
+            En_Paralelo(2, [&](size_t k) {
+                if (k == 1) return Rejilla_Triangulos(xy);
+                propias();
+                Rejilla_Aristas(xy);
+            });
+            visto_.assign(aristas_a_.size(), 0);
+            consulta_ = 0;
+            if (aristas_a_.empty()) {
+                // No edge: no model, as below.
+                t1_.clear(), t2_.clear(), t3_.clear();
+                celda_aristas_ini_.clear(), celda_aristas_.clear(), celda_tri_ini_.clear(), celda_tri_.clear();
+                ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0;
+            }
+            return;
+        }
+    }
+    if (aristas_propias) propias();
     if (aristas_a_.empty()) {
         t1_.clear();
         t2_.clear();
@@ -259,14 +349,43 @@ inline void recorre_bloque(uint64_t b, size_t ny, F&& visita) {
 
 } // namespace
 
+std::vector<std::array<double, 2>> Modelo_Corte::Pares() const {
+    std::vector<std::array<double, 2>> xy(x_.size());
+    for (size_t i = 0; i < x_.size(); ++i) xy[i] = {x_[i], y_[i]};
+    return xy;
+}
+
+void Modelo_Corte::Rejilla_Medidas(double xmin, double ymin, double xmax, double ymax, size_t m, double largo,
+                                   size_t muestras) {
+    const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
+    const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 3), 1, Celdas_Maximas);
+    // About one edge per cell side: cells much smaller than the edges would list each edge many times.
+    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(std::max<size_t>(muestras, 1)));
+    while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
+    nx_ = int32_t(std::floor(ancho / lado_) + 1);
+    ny_ = int32_t(std::floor(alto / lado_) + 1);
+    ox_ = xmin;
+    oy_ = ymin;
+}
+
+uint64_t Modelo_Corte::Bloque_De(double x0, double y0, double x1, double y1, int32_t maximo) const {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return Bloque_Grande;
+    auto celda = [&](double v, double o, int32_t n) {
+        return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
+    };
+    const int32_t c0 = celda(x0 - Margen, ox_, nx_), c1 = celda(x1 + Margen, ox_, nx_);
+    const int32_t r0 = celda(y0 - Margen, oy_, ny_), r1 = celda(y1 + Margen, oy_, ny_);
+    if (c1 - c0 > maximo || r1 - r0 > maximo) return Bloque_Grande;
+    return bloque(size_t(c0) * size_t(ny_) + size_t(r0), c1 - c0, r1 - r0);
+}
+
 void Modelo_Corte::Prepara_Rejilla() {
     const size_t m = aristas_a_.size();
     visto_.assign(m, 0);
     consulta_ = 0;
     if (m == 0) return;
     // The points as (x, y) pairs, so that reading an end touches one place in memory, not two.
-    std::vector<std::array<double, 2>> xy(x_.size());
-    for (size_t i = 0; i < x_.size(); ++i) xy[i] = {x_[i], y_[i]};
+    const auto xy = Pares();
     // The extent of the points the edges use (marked first: the marks stay in the cache).
     std::vector<uint8_t> usado(x_.size(), 0);
     for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
@@ -287,39 +406,54 @@ void Modelo_Corte::Prepara_Rejilla() {
         const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
         if (std::isfinite(l)) largo += l;
     }
-    const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
-    const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 3), 1, Celdas_Maximas);
-    // About one edge per cell side: cells much smaller than the edges would list each edge many times.
-    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(muestras));
-    while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
-    nx_ = int32_t(std::floor(ancho / lado_) + 1);
-    ny_ = int32_t(std::floor(alto / lado_) + 1);
-    ox_ = xmin;
-    oy_ = ymin;
+    Rejilla_Medidas(xmin, ymin, xmax, ymax, m, largo, muestras);
+    Rejilla_Aristas(xy);
+    Rejilla_Triangulos(xy);
+}
+
+bool Modelo_Corte::Rejilla_De_Triangulos(const std::vector<std::array<double, 2>>& xy) {
+    // The extent of the triangles' corners and the mean length of about 50,000 of their first
+    // sides spread over the list; a planar model has about three edges for every two triangles.
+    const size_t nt = t1_.size();
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    for (size_t t = 0; t < nt; ++t) {
+        if (t1_[t] == 0) continue;
+        for (const int32_t p : {t1_[t], t2_[t], t3_[t]}) {
+            const auto& q = xy[size_t(p)];
+            if (!std::isfinite(q[0]) || !std::isfinite(q[1])) continue;
+            xmin = std::min(xmin, q[0]);
+            xmax = std::max(xmax, q[0]);
+            ymin = std::min(ymin, q[1]);
+            ymax = std::max(ymax, q[1]);
+        }
+    }
+    if (!(xmin <= xmax) || !(ymin <= ymax)) return false;
+    const size_t salto = std::max<size_t>(1, nt / 50000);
+    double largo = 0;
+    size_t muestras = 0;
+    for (size_t t = 0; t < nt; t += salto) {
+        if (t1_[t] == 0) continue;
+        const auto &a = xy[size_t(t1_[t])], &b = xy[size_t(t2_[t])];
+        const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
+        if (std::isfinite(l)) largo += l;
+        ++muestras;
+    }
+    Rejilla_Medidas(xmin, ymin, xmax, ymax, nt / 2 * 3 + 3, largo, muestras);
+    return true;
+}
+
+void Modelo_Corte::Rejilla_Aristas(const std::vector<std::array<double, 2>>& xy) {
+    const size_t m = aristas_a_.size();
     const size_t celdas = size_t(nx_) * size_t(ny_);
-
-    // The block of cells of a box (widened by the margin) when it spans at most `maximo` + 1
-    // columns and rows.
-    auto bloque_de = [&](double x0, double y0, double x1, double y1, int32_t maximo) {
-        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return Bloque_Grande;
-        auto celda = [&](double v, double o, int32_t n) {
-            return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
-        };
-        const int32_t c0 = celda(x0 - Margen, ox_, nx_), c1 = celda(x1 + Margen, ox_, nx_);
-        const int32_t r0 = celda(y0 - Margen, oy_, ny_), r1 = celda(y1 + Margen, oy_, ny_);
-        if (c1 - c0 > maximo || r1 - r0 > maximo) return Bloque_Grande;
-        return bloque(size_t(c0) * size_t(ny_) + size_t(r0), c1 - c0, r1 - r0);
-    };
-
-    // Edges: a short one by the block of its box, a longer one by the cells it crosses. Two
-    // passes, counting then placing; edges come in ascending order, so every cell lists its edges
-    // in ascending order.
+    // A short edge by the block of its box, a longer one by the cells it crosses. Two passes,
+    // counting then placing; edges come in ascending order, so every cell lists its edges in
+    // ascending order.
     std::vector<uint64_t> bloques(m);
     celda_aristas_ini_.assign(celdas + 1, 0);
     auto cuenta_arista = [&](size_t c) { ++celda_aristas_ini_[c + 1]; };
     for (size_t i = 0; i < m; ++i) {
         const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
-        bloques[i] = bloque_de(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
+        bloques[i] = Bloque_De(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
         if (bloques[i] != Bloque_Grande) recorre_bloque(bloques[i], size_t(ny_), cuenta_arista);
         else Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, cuenta_arista);
     }
@@ -335,13 +469,16 @@ void Modelo_Corte::Prepara_Rejilla() {
             Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, pon);
         }
     }
+}
 
+void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& xy) {
     // Triangles by their boxes.
+    const size_t celdas = size_t(nx_) * size_t(ny_);
     celda_tri_ini_.assign(celdas + 1, 0);
     celda_tri_.clear();
     if (t1_.empty()) return;
     const size_t nt = t1_.size();
-    bloques.assign(nt, Bloque_Grande);
+    std::vector<uint64_t> bloques(nt, Bloque_Grande);
     auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
         if (a == 0) return false;
@@ -364,13 +501,13 @@ void Modelo_Corte::Prepara_Rejilla() {
     auto cuenta_tri = [&](size_t c) { ++celda_tri_ini_[c + 1]; };
     for (size_t t = 0; t < nt; ++t) {
         double x0, y0, x1, y1;
-        if (caja(t, x0, y0, x1, y1)) bloques[t] = bloque_de(x0, y0, x1, y1, 3);
+        if (caja(t, x0, y0, x1, y1)) bloques[t] = Bloque_De(x0, y0, x1, y1, 3);
         if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), cuenta_tri);
         else celdas_caja(t, cuenta_tri);
     }
     for (size_t c = 0; c < celdas; ++c) celda_tri_ini_[c + 1] += celda_tri_ini_[c];
     celda_tri_.assign(size_t(celda_tri_ini_[celdas]), 0);
-    lleno.assign(celda_tri_ini_.begin(), celda_tri_ini_.end() - 1);
+    std::vector<int32_t> lleno(celda_tri_ini_.begin(), celda_tri_ini_.end() - 1);
     for (size_t t = 0; t < nt; ++t) {
         auto pon = [&](size_t k) { celda_tri_[size_t(lleno[k]++)] = int32_t(t); };
         if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), pon);

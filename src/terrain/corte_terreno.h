@@ -10,6 +10,7 @@
 #include "core/arreglo.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,19 @@ private:
     // The edges of the triangles held (unless given), no triangles without edges, and the grid.
     void Cierra_Triangulos(bool aristas_propias);
     void Prepara_Rejilla();
+    // The points as (x, y) pairs, so that reading an end touches one place in memory, not two.
+    std::vector<std::array<double, 2>> Pares() const;
+    // The grid's origin, cell side and size for `m` edges over the box, `largo` the summed length
+    // of `muestras` of them.
+    void Rejilla_Medidas(double xmin, double ymin, double xmax, double ymax, size_t m, double largo, size_t muestras);
+    // The same measured on the triangles held; false when their corners give no finite box.
+    bool Rejilla_De_Triangulos(const std::vector<std::array<double, 2>>& xy);
+    // The cells of the edges held, and of the triangles held, on a grid already measured.
+    void Rejilla_Aristas(const std::vector<std::array<double, 2>>& xy);
+    void Rejilla_Triangulos(const std::vector<std::array<double, 2>>& xy);
+    // The block of cells of a box (widened by the margin) when it spans at most `maximo` + 1
+    // columns and rows; otherwise a mark that the cells must be walked.
+    uint64_t Bloque_De(double x0, double y0, double x1, double y1, int32_t maximo) const;
     // Cells whose box, widened by `margen`, the segment touches, in column order.
     template <class F>
     void Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const;

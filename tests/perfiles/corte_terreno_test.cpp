@@ -59,6 +59,39 @@ TEST(Corte_Terreno, AristasUnaVezEnElOrdenDeLosTriangulos) {
     EXPECT_EQ(b, (std::vector<int32_t>{2, 3, 1, 4, 3}));
 }
 
+// The model lists its edges as the plain list of the triangles' sides does, on triangles that
+// share edges three and four times, repeat a corner, repeat a whole triangle, or name no point.
+TEST(Corte_Terreno, ElModeloListaLasAristasComoLaListaDeLados) {
+    const int32_t n = 12, ntri = 400;
+    Arreglo<double> x, y, z;
+    x.Redim(n), y.Redim(n), z.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) x[i] = i * 1.5, y[i] = (i * 7) % 5, z[i] = i;
+    Arreglo<int32_t> t1, t2, t3;
+    t1.Redim(ntri), t2.Redim(ntri), t3.Redim(ntri);
+    std::mt19937 g(3);
+    std::uniform_int_distribution<int32_t> p(1, n);
+    for (int32_t t = 0; t <= ntri; ++t) {
+        t1[t] = p(g), t2[t] = p(g), t3[t] = p(g);
+        if (t % 17 == 0) t3[t] = t1[t];
+        if (t % 23 == 0) t2[t] = t3[t] = t1[t];
+        if (t % 29 == 0 && t > 0) t1[t] = t1[t - 1], t2[t] = t2[t - 1], t3[t] = t3[t - 1];
+        if (t % 31 == 0) t2[t] = n + 1;
+        if (t % 37 == 0) t1[t] = 0;
+    }
+    Modelo_Corte c;
+    c.Carga_Triangulos(n, x, y, z, ntri, t1, t2, t3);
+    // The plain list, once a triangle naming no point is none.
+    for (int32_t t = 0; t <= ntri; ++t)
+        if (t1[t] < 1 || t2[t] < 1 || t3[t] < 1 || t1[t] > n || t2[t] > n || t3[t] > n) t1[t] = t2[t] = t3[t] = 0;
+    std::vector<int32_t> a, b;
+    Aristas_De_Triangulos(ntri, t1, t2, t3, a, b);
+    ASSERT_EQ(size_t(c.Aristas()), a.size());
+    for (int32_t i = 0; i < c.Aristas(); ++i) {
+        EXPECT_EQ(c.Arista_A(i), a[size_t(i)]) << i;
+        EXPECT_EQ(c.Arista_B(i), b[size_t(i)]) << i;
+    }
+}
+
 TEST(Corte_Terreno, OrdenYAclarado) {
     // Equal distances keep their order of finding; an entry within 0.001 in both distance and
     // height of the last one kept is dropped, 0.5 apart in height both stay.
