@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <cmath>
+#include <limits>
 
 namespace qlm {
 
@@ -64,16 +65,17 @@ QSizeF papel_formato(const QString& nombre) {
     return {};
 }
 
-// Whether anything of the drawing lies in a world rectangle: a point (a block reference by the
-// box of its block), a polyline's stroke or a text. The sheet formats themselves do not count.
-bool mundo_ocupado(const QRectF& r) {
+// How much of the drawing lies in a world rectangle: each point (a block reference by the box of
+// its block), polyline segment and text counts one. The sheet formats themselves do not count.
+int64_t mundo_cuenta(const QRectF& r) {
+    int64_t n = 0;
     const int32_t np = std::min(W.NPuntos, W.PtoX.Limite_Superior());
     for (int32_t j = 1; j <= np; ++j) {
         const QString& cod = W.PtoCod[j];
         const QPointF p(W.PtoX[j], W.PtoY[j]);
         if (cod.startsWith(QLatin1String("***"))) continue;
         if (!cod.startsWith(QLatin1String("**"))) {
-            if (r.contains(p)) return true;
+            n += r.contains(p);
             continue;
         }
         QString nombre;
@@ -87,7 +89,7 @@ bool mundo_ocupado(const QRectF& r) {
             const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
             const QRectF caja(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
                               QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala));
-            if (caja.normalized().intersects(r)) return true;
+            n += caja.normalized().intersects(r);
             break;
         }
     }
@@ -105,32 +107,24 @@ bool mundo_ocupado(const QRectF& r) {
         for (int32_t v = 2; v <= std::min(pl.NVertices, pl.Vertices.Limite_Superior()); ++v) {
             const int32_t a = pl.Vertices[v - 1], b = pl.Vertices[v];
             if (a < 0 || b < 0 || a > np || b > np) continue;
-            if (corta(QPointF(W.PtoX[a], W.PtoY[a]), QPointF(W.PtoX[b], W.PtoY[b]))) return true;
+            n += corta(QPointF(W.PtoX[a], W.PtoY[a]), QPointF(W.PtoX[b], W.PtoY[b]));
         }
     }
     for (int32_t t = 1; t <= std::min(W.NTex, W.Texto_Datos.Limite_Superior()); ++t) {
         const Texto_Datos& x = W.Texto_Datos[t];
         const double h = std::fabs(x.Altura);
-        if (r.intersects(QRectF(x.X, x.Y, std::max(h, 0.6 * h * x.Texto.size()), std::max(h, 1e-9)))) return true;
+        n += r.intersects(QRectF(x.X, x.Y, std::max(h, 0.6 * h * x.Texto.size()), std::max(h, 1e-9)));
     }
-    return false;
+    return n;
 }
 
-// The scale bar of a sheet page goes into the paper's drawing area, off the title block, in the
-// first of its corners that holds nothing of the drawing (the lower left when none is free).
-void escala_grafica_coloca(QSizeF papel) {
+// The scale bar of a page goes into the corner of `zona` (paper millimetres from the page's
+// top-left corner) that hides least of the drawing: lower left, lower right, upper left, upper
+// right, the first of those that hide as little.
+void escala_grafica_en_zona(const QRectF& zona_mm) {
     auto& p = Pintores;
-    p.Escala_Grafica_Fija = false;
-    const QString nombre = Formato_Papel_De(papel);
-    if (nombre.isEmpty() || p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0) return;
-    double w = 0, h = 0, izq = 0, inf = 0;
-    Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
-    // Paper millimetres (from the lower-left corner) to the units the printed bar is laid out in
-    // (from the top-left corner).
     const double f = 1 / Escala_Grafica_Unidad_mm;
-    const double m = 4;
-    const QRectF zona(QPointF((izq + m) * f, (papel.height() - inf - h + m) * f),
-                      QPointF((izq + w - m) * f, (papel.height() - inf - m) * f));
+    const QRectF zona(zona_mm.topLeft() * f, zona_mm.bottomRight() * f);
     const int16_t activo = p.Pdf_Activo;
     p.Pdf_Activo = -1;
     const QRectF caja = Escala_Grafica_Caja();
@@ -138,15 +132,37 @@ void escala_grafica_coloca(QSizeF papel) {
                                  {zona.right() - caja.right(), zona.bottom() - caja.bottom()},
                                  {zona.left() - caja.left(), zona.top() - caja.top()},
                                  {zona.right() - caja.right(), zona.top() - caja.top()}};
-    p.Escala_Grafica_Origen = esquinas[0];
+    int64_t menos = std::numeric_limits<int64_t>::max();
     for (const QPointF& o : esquinas) {
-        if (!mundo_ocupado(Escala_Grafica_Mundo(caja.translated(o)))) {
-            p.Escala_Grafica_Origen = o;
-            break;
-        }
+        const int64_t n = mundo_cuenta(Escala_Grafica_Mundo(caja.translated(o)));
+        if (n < menos) menos = n, p.Escala_Grafica_Origen = o;
+        if (n == 0) break;
     }
     p.Pdf_Activo = activo;
     p.Escala_Grafica_Fija = true;
+}
+
+// A sheet's bar goes into the paper's drawing area, off the title block.
+void escala_grafica_coloca(QSizeF papel) {
+    auto& p = Pintores;
+    p.Escala_Grafica_Fija = false;
+    const QString nombre = Formato_Papel_De(papel);
+    if (nombre.isEmpty() || p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0) return;
+    double w = 0, h = 0, izq = 0, inf = 0;
+    Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
+    const double m = 4;
+    escala_grafica_en_zona(QRectF(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m)));
+}
+
+// A page of the view's bar goes inside the bands a titled page keeps at its edges, clear of its
+// title, date and footer.
+void escala_grafica_pagina(int resolucion) {
+    auto& p = Pintores;
+    p.Escala_Grafica_Fija = false;
+    if (p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0 || resolucion <= 0) return;
+    const double mm = 25.4 / resolucion, m = 4;
+    const QSizeF pagina(p.Pdf_Ancho_Pixeles * mm, p.Pdf_Alto_Pixeles * mm);
+    escala_grafica_en_zona(QRectF(QPointF(100 * mm + m, 150 * mm + m), QPointF(pagina.width() - 100 * mm - m, pagina.height() - 150 * mm - m)));
 }
 
 // The paper of the first page of a run: a key plan's (A4) or the first sheet format's.
@@ -268,6 +284,7 @@ int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
         Vista_Refresca();
         Vista_Refresca();
         PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
+        escala_grafica_pagina(t.Resolucion());
         pagina_dibuja(t, pagina_run == 0 || En3D_Estado.Activa == -1, paso);
     }
     p.Pdf_Modo = QStringLiteral("C");
@@ -385,6 +402,7 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         double S = 0;
         if (modo == QLatin1String("Pantalla") || modo == QLatin1String("Todo")) {
             PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
+            escala_grafica_pagina(t.Resolucion());
             pagina_dibuja(t, en3d || (pagina_run == 0 && modo == QLatin1String("Pantalla")), paso);
         } else if (modo == QLatin1String("Cajetin")) {
             imp.Formatos_Impresos = formatos_pagina(formatos, pagina_run, paso);

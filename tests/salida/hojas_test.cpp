@@ -3,13 +3,16 @@
 // lies on the paper inside its frame, no two words overlap and the scale bar meets no word.
 #include "salida_prueba.h"
 
+#include "commands/arnes.h"
 #include "commands/despachador.h"
 #include "work/ejemplos.h"
 #include "core/estado.h"
+#include "output/formatos.h"
 #include "output/listados.h"
 #include "output/pdf_motor.h"
 #include "qlm_rutas.h"
 #include "view/en3d_estado.h"
+#include "view/interaccion.h"
 #include "work/vista.h"
 #include "view/vista_3d.h"
 #include "view/zoom.h"
@@ -285,6 +288,43 @@ TEST(Hojas, HojaNumeradaLlenaGuardaSuFranjaALaBarra) {
     ASSERT_TRUE(QFileInfo::exists(ruta));
     EXPECT_EQ(Pdf_Paginas(ruta), 3);
     sin_fallos(juzga(ruta, {420, 297}, 1, true, A4_Apaisado), ruta);
+}
+
+// The road's plan framed by a sheet format inserted from the menu, on each paper at the scale
+// the dialog recommends for it, printed as its sheet: the plan fills the frame, and the scale bar
+// finds its place all the same.
+TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    Carpeta_Pdf c;
+    const char* orden[] = {"A0", "A1", "A2", "A3", "A4"};   // as the library lists them
+    for (int i = 0; i < 5; ++i) {
+        const Papel& papel = *std::find_if(std::begin(Papeles), std::end(Papeles),
+                                           [&](const Papel& p) { return qstrcmp(p.nombre, orden[i]) == 0; });
+        const QString nombre = QString::fromLatin1(papel.nombre);
+        carretera();
+        QString escala;
+        Formato_Papel_Elige(nombre, escala);
+        const int elemento = int(Formato_Escalas().indexOf(QStringLiteral("1/") + escala)) + 1;
+        ASSERT_GE(elemento, 1) << papel.nombre;
+        double ancho = 0, alto = 0, izq = 0, inf = 0;
+        Formato_Papel_Tamano(nombre, escala, ancho, alto, izq, inf);
+        const auto& v = W.Vista_Estado;
+        const QPointF centro((v.XMin + v.XMax) / 2, (v.YMin + v.YMax) / 2);
+        Salida_Responde({{1, QString::number(i + 1)}, {2, QString::number(elemento)}, {3, QStringLiteral("0")}});
+        Salida_Responde();
+        Ejecuta_Orden(QStringLiteral("9254"));
+        ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("InsertaBloque"));
+        // The paper's lower-left corner, so that its frame is centred on the plan.
+        Teclea(QStringLiteral("%1,%2").arg(centro.x() - izq - ancho / 2, 0, 'f', 3).arg(centro.y() - inf - alto / 2, 0, 'f', 3));
+        ASSERT_TRUE(Inter.Orden_Actual.isEmpty()) << papel.nombre;
+        const QString ruta = c.ruta(QStringLiteral("plano_") + nombre + QStringLiteral(".pdf"));
+        Guion().respuestas.push_back(msg::RespSi);
+        Guion().ficheros.push_back(ruta);
+        Ejecuta_Orden(QStringLiteral("1613"));
+        ASSERT_TRUE(QFileInfo::exists(ruta)) << papel.nombre;
+        EXPECT_EQ(Pdf_Paginas(ruta), 1);
+        sin_fallos(juzga(ruta, papel.mm, 1), ruta);
+    }
 }
 
 // The view as a titled page and as a plain sheet, the cell sheet of the profiles, and the 3D
