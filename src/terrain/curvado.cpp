@@ -140,6 +140,16 @@ void Calcula_Curvado(int16_t bandera) {
             estado = 0;
             return;
         }
+        // Unasked (a work being opened), an interval that would cut the model into more pieces
+        // than any screen shows is not worked out: the lines stay as they were read.
+        if (bandera != -1) {
+            const Modelo_Curvado m{w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), w.Tri1.Datos(),
+                                   w.Tri2.Datos(), w.Tri3.Datos(), w.NTri};
+            if (Curvado_Segmentos(m, ef) > Curvado_Segmentos_Tope(w.NTri)) {
+                estado = 0;
+                return;
+            }
+        }
         Borra_Curvado();
         Inicia(QStringLiteral("Calculando curvado..."));
         abierto = true;

@@ -82,6 +82,34 @@ bool Es_Maestra(double nivel, double m) {
     return nivel - 0.001 < M && M < nivel + 0.001;
 }
 
+int64_t Curvado_Segmentos(const Modelo_Curvado& m, double e) {
+    if (!(e > 0) || m.NTri < 0) return 0;
+    const int64_t nt = std::min<int64_t>({int64_t(m.NTri) + 1, int64_t(m.T1.size()), int64_t(m.T2.size()),
+                                          int64_t(m.T3.size())});
+    const int64_t np = std::min<int64_t>({int64_t(m.X.size()), int64_t(m.Y.size()), int64_t(m.Z.size())});
+    int64_t n = 0;
+    for (int64_t t = 0; t < nt; ++t) {
+        const int32_t v[3] = {m.T1[size_t(t)], m.T2[size_t(t)], m.T3[size_t(t)]};
+        if (v[0] < 1 || v[1] < 1 || v[2] < 1 || v[0] >= np || v[1] >= np || v[2] >= np) continue;
+        double z[3];
+        for (int i = 0; i < 3; ++i) z[i] = Cota_Desplazada(m.Z[size_t(v[i])], e);
+        if (!std::isfinite(z[0]) || !std::isfinite(z[1]) || !std::isfinite(z[2])) continue;
+        std::sort(z, z + 3);
+        if (z[0] == z[2]) continue;
+        // The same levels the engine takes: none where the lower part spans over 1000 of them,
+        // the lower part alone where the upper part does.
+        const double k0 = std::floor(z[0] / e);
+        if (!(std::abs(k0) < 9e15) || std::abs(k0 * e - z[1]) / e > 1000) continue;
+        const double k1 = std::floor(z[1] / e);
+        const bool alta = !(std::abs(k1 * e - z[2]) / e > 1000);
+        const double tope = alta ? z[2] : z[1];
+        // Levels k·e with z[0] <= level < tope.
+        const double primero = std::ceil(z[0] / e), ultimo = std::ceil(tope / e) - 1;
+        if (ultimo >= primero) n += int64_t(ultimo - primero) + 1;
+    }
+    return n;
+}
+
 std::vector<Linea_Curvado> Curvado_Calcula(const Modelo_Curvado& m, double e, double em,
                                            const std::function<bool()>& abortar, bool* abortado) {
     std::vector<Linea_Curvado> lineas;

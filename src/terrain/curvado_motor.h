@@ -48,6 +48,15 @@ bool Es_Maestra(double nivel, double m);
 std::vector<Linea_Curvado> Curvado_Calcula(const Modelo_Curvado& m, double finas, double maestras,
                                            const std::function<bool()>& abortar = {}, bool* abortado = nullptr);
 
+// About how many segments the lines at interval `finas` are made of (the levels that cut each
+// triangle as Curvado_Calcula takes them, within one a triangle), worked out without building them.
+int64_t Curvado_Segmentos(const Modelo_Curvado& m, double finas);
+
+// The most segments a set recomputed unasked (opening a work) may have for a model of `ntri`
+// triangles: four a triangle and a million more, far above what a surveyed terrain gives at any
+// interval a screen can show, far below what a damaged interval gives.
+constexpr int64_t Curvado_Segmentos_Tope(int32_t ntri) { return 4 * (int64_t(ntri) + 1) + 1000000; }
+
 // The lines as the drawing keeps them: NCurvas, lines 1..NCurvas (element 0 empty), each with
 // NVertices the index of its last vertex and Maestra -1 or 0.
 void Curvado_A_Datos(const std::vector<Linea_Curvado>& lineas, Curvado_Datos& d);

@@ -108,6 +108,16 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
             };
             const double L = std::floor(z1 / eF) * eF;
             if (!(std::abs(L - z2) / eF <= 1000)) return true;
+            // More levels cross the triangle than it has pixels across: its lines would cover
+            // every pixel of it, so it is filled once instead (an interval far below what the
+            // view shows would otherwise trace thousands of lines a triangle on every redraw).
+            const double lado = std::max({std::fabs(x[0] - x[1]), std::fabs(x[1] - x[2]), std::fabs(x[2] - x[0]),
+                                          std::fabs(y[0] - y[1]), std::fabs(y[1] - y[2]), std::fabs(y[2] - y[0])});
+            if (std::floor(z3 / eF) - std::floor(z1 / eF) > 2 * lado + 2) {
+                mdt::Rellena_Convexo(pic.Imagen(), x, y, 3, fina);
+                if (pagina) mdt::Pagina_Poligono(x, y, 3, fina);
+                return true;
+            }
             // A level that no longer grows ends the loop.
             for (double lev = L, previo = -INFINITY; lev <= z2 && lev > previo; previo = lev, lev += eF)
                 if (z1 <= lev && lev < z2) segmento(o[1], o[0], o[2], o[0], lev);

@@ -4,6 +4,7 @@
 #include "view/caras3d.h"
 #include "view/colores_mdt.h"
 #include "view/colores_z.h"
+#include "terrain/curvado.h"
 #include "terrain/curvado_motor.h"
 #include "terrain/curvas_medida.h"
 #include "terrain/curvas_rotulos.h"
@@ -389,4 +390,53 @@ TEST(TriRegion, PoligonoEntero) {
     EXPECT_FALSE(lazo.Contiene(50, 20));
     EXPECT_EQ(Centimetros(10.125, 10), 12);
     EXPECT_EQ(Centimetros(10.375, 10), 38);
+}
+
+// The count of segments worked out without the lines is the count the lines are made of.
+TEST(MotorCurvado, SegmentosSinConstruirLasLineas) {
+    const Malla m(12, [](double x, double y) { return 100 + 0.37 * x + 0.11 * y + std::sin(x / 7) * 3; });
+    for (const double e : {0.05, 0.5, 2.0}) {
+        int64_t n = 0;
+        for (const auto& l : Curvado_Calcula(m.Modelo(), e, 5 * e)) n += int64_t(l.Vertices.size()) - 1;
+        EXPECT_EQ(Curvado_Segmentos(m.Modelo(), e), n) << e;
+    }
+    EXPECT_EQ(Curvado_Segmentos(m.Modelo(), 0), 0);
+    EXPECT_EQ(Curvado_Segmentos(m.Modelo(), std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+// Opening a work recomputes its contours with the stored interval, unless that interval would cut
+// the model into far more pieces than a screen shows: then the lines stay as they were read.
+TEST(MotorCurvado, AlAbrirUnIntervaloAbsurdoDejaLasLineasLeidas) {
+    struct Caso {
+        double finas;
+        bool recalcula;
+    };
+    for (const Caso c : {Caso{0.5, true}, Caso{0.0005, false}}) {
+        Estado_Reiniciar();
+        // 41 × 41 points, each triangle about 0.45 m high: at 0.5 mm some 900 levels a triangle.
+        const Malla m(41, [](double x, double y) { return 100 + 0.045 * x + 0.03 * std::sin(y); });
+        auto& w = W;
+        w.NPuntos = int32_t(m.X.size()) - 1;
+        w.PtoX.Redim(w.NPuntos), w.PtoY.Redim(w.NPuntos), w.PtoZ.Redim(w.NPuntos);
+        for (int32_t i = 1; i <= w.NPuntos; ++i) w.PtoX[i] = m.X[size_t(i)], w.PtoY[i] = m.Y[size_t(i)], w.PtoZ[i] = m.Z[size_t(i)];
+        w.NTri = int32_t(m.T1.size()) - 1;
+        w.Tri1.Redim(w.NTri), w.Tri2.Redim(w.NTri), w.Tri3.Redim(w.NTri);
+        for (int32_t k = 0; k <= w.NTri; ++k)
+            w.Tri1[k] = m.T1[size_t(k)], w.Tri2[k] = m.T2[size_t(k)], w.Tri3[k] = m.T3[size_t(k)];
+        // One stored line, as read from the work.
+        w.Curvado_Datos.NCurvas = 1;
+        w.Curvado_Datos.Curvas.Redim(1);
+        w.Curvado_Datos.Curvas[1].NVertices = 1;
+        w.Curvado_Datos.Curvas[1].Vertices.Redim(1);
+        w.Curvado_Datos.Curvas[1].Vertices[1] = {5, 5, 100};
+        w.Ver_Flags.Terreno.Equidistancia_Finas = c.finas;
+        w.Ver_Flags.Terreno.Equidistancia_Maestras = 5 * c.finas;
+        Curvado_Al_Cargar(1);
+        if (c.recalcula) {
+            EXPECT_GT(w.Curvado_Datos.NCurvas, 1);
+        } else {
+            EXPECT_EQ(w.Curvado_Datos.NCurvas, 1) << "the lines read are kept";
+        }
+    }
+    Estado_Reiniciar();
 }
