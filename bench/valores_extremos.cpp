@@ -102,6 +102,10 @@ std::vector<Fila> filas() {
                      d.Curvado_Datos.Ajustes.Equidistancia_Finas = v;
                      d.Curvado_Datos.Ajustes.Equidistancia_Maestras = v;
                  }});
+    f.push_back({"Terreno.Equidistancia_Finas trazada", [vf](D& d, double v) {
+                     vf(d).Terreno.Curvas_Metodo = 1;
+                     vf(d).Terreno.Equidistancia_Finas = v;
+                 }});
     f.push_back({"Terreno.MDT_Lineas", [vf](D& d, double v) { vf(d).Terreno.MDT_Lineas = int32_t(v); }});
     f.push_back({"Terreno.MDT_Metodo", [vf](D& d, double v) { vf(d).Terreno.MDT_Metodo = int16_t(v); }});
     f.push_back({"Terreno.Mapa_Pendientes", [vf](D& d, double v) { vf(d).Terreno.Mapa_Pendientes = int32_t(v); }});
@@ -175,7 +179,7 @@ int main(int argc, char** argv) {
     std::printf("%-36s %14s %10s %10s\n", "value", "set to", "open s", "redraw s");
     std::printf("%-36s %14s %10.3f %10.3f\n", "(unchanged)", "", a0, d0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double valores[] = {-1e9, -1, 1e-9, 1e-3, 1e6, 1e9, 2147483647, nan};
+    const double valores[] = {-1e9, -1, 1e-9, 1e-3, 0.01, 100, 1e4, 1e6, 1e9, 2147483647, nan};
     for (const Fila& f : filas()) {
         for (double v : valores) {
             qlm::Documento d = doc;

@@ -17,6 +17,7 @@
 #include "commands/ordenes_servicios.h"
 #include "work/constructores.h"
 #include "work/deshacer.h"
+#include "core/codigos_orden.h"
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "model/puntos_clic.h"
@@ -160,7 +161,7 @@ void obra_sin_modelo() {
 void con_modelo() {
     if (qlm::W.NTri > 0) return;
     obra_sin_modelo();
-    en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("2611")); });
+    en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_MDT)); });
 }
 
 // "Calcular MDT" on the survey, OK to the model on screen.
@@ -170,7 +171,7 @@ void BM_Calcular_MDT(benchmark::State& st) {
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             obra_sin_modelo();
-            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("2611")); }));
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_MDT)); }));
             if (i == 0) pinturas = App->pinturas;
             obra_sin_modelo();
             k.push_back(sin_ventana([] { qlm::MDT_Calcular(0, 0); }));
@@ -254,7 +255,7 @@ void BM_Deshacer(benchmark::State& st) {
         for (int i = 0; i < veces(); ++i) {
             mueve_puntos();
             en_ventana([] { qlm::Dibuja(0, 0); });
-            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("1831")); }));
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
             if (i == 0) pinturas = App->pinturas;
             mueve_puntos();
             k.push_back(sin_ventana([] { qlm::Orden_Deshacer(1); }));
@@ -277,7 +278,7 @@ void BM_Borra_Punto(benchmark::State& st) {
             const double px = qlm::Pantalla_X(qlm::W.PtoX[j]), py = qlm::Pantalla_Y(qlm::W.PtoY[j]);
             // The click takes the point nearest to it (the snap to points is on).
             qlm::Captura.Cercano_Activo = -1;
-            en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("2121")); });
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_puntos)); });
             const int32_t antes = qlm::W.NPuntos;
             v.push_back(en_ventana([px, py] {
                 const QPointF p(px, py);
@@ -295,7 +296,7 @@ void BM_Borra_Punto(benchmark::State& st) {
                 const QString visto = g.mostrados.empty() ? QString() : g.mostrados.back().texto;
                 return st.SkipWithError(("the click deleted no point; last message: " + visto.toStdString()).c_str());
             }
-            en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("1831")); });
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); });
             k.push_back(sin_ventana([j] { qlm::Pto_Elimina(j); }));
             qlm::Orden_Deshacer(1);
         }
@@ -316,15 +317,15 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     f.Terreno.MDT_Coloreado = 0;
     f.Terreno.Curvas_Ver = 0;
     qlm::Terreno_Vista.Sombreado_MDT = 0;
-    if (st.range(0) == 1) en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("9055")); });
-    en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("8803")); });
+    if (st.range(0) == 1) en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Renderizado_color)); });
+    en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir_3D)); });
     if (qlm::En3D_Estado.Activa != -1) return st.SkipWithError("the 3D view did not open");
     ida_y_vuelta(
-        st, [](int i) { qlm::Ejecuta_Orden(i % 2 ? QStringLiteral("9354") : QStringLiteral("9353")); },
+        st, [](int i) { qlm::Ejecuta_Orden(i % 2 ? QString(qlm::Cod::Desplazar_4) : QString(qlm::Cod::Desplazar_3)); },
         [](int i) { qlm::Dibuja3D(i % 2 ? QStringLiteral("Z-") : QStringLiteral("Z+")); });
     st.SetLabel(st.range(0) == 0 ? "triangulos" : "sombreado");
     // The plan view again, as the other steps expect it.
-    en_ventana([] { qlm::Ejecuta_Orden(QStringLiteral("8861")); });
+    en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Cerrar_3D)); });
     qlm::Terreno_Vista.Sombreado_MDT = 0;
     f.Terreno.MDT_Coloreado = 0;
     f.Terreno.Curvas_Ver = 0;
