@@ -307,11 +307,11 @@ void Escala_Grafica_Termina() {
         auto& s = Escala_Grafica_Sitio;
         if (d.Elegir) {
             // What the redraw drew in each corner after the bar's turn: road stations, an axis's
-            // labels, a profile's texts, the axes' mark as much as the entities.
+            // labels, a profile's texts and band table, the axes' mark as much as the entities.
+            // (A profile's lower corners are free of its band table until the table is made.)
             std::vector<int64_t> n;
             const QImage& img = pic.Imagen();
             for (size_t k = 0; k < d.Cajas.size(); ++k) n.push_back(distintos(img.copy(d.Cajas[k]), d.Fondos[k]));
-            if (Banda_Reserva() != 0) n[0] = n[1] = std::numeric_limits<int64_t>::max() / 2;
             s = d.Vista;
             s.Hecho = true;
             s.Esquina = int16_t(std::min_element(n.begin(), n.end()) - n.begin());

@@ -39,22 +39,25 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
         int puntos[3];  // points put in the bar's box at the lower left, lower right, upper left
         bool origen;    // the world's origin at the frame's lower-left corner
         int esquina;
+        bool perfil = false;  // a longitudinal profile, room kept under it for its band table
     } casos[] = {{"nothing in the corners", {0, 0, 0}, false, 0},
                  {"lower left taken", {6, 0, 0}, false, 1},
                  {"both lower corners taken", {6, 6, 0}, false, 2},
                  {"every corner taken, fewest at the lower right", {6, 2, 9}, false, 1},
                  {"every corner taken alike", {3, 3, 3}, false, 0},
                  {"the axes' mark in the lower left", {0, 0, 0}, true, 1},
-                 {"the axes' mark and more points at the lower right", {0, 6, 0}, true, 2}};
+                 {"the axes' mark and more points at the lower right", {0, 6, 0}, true, 2},
+                 {"a profile whose band table is not made: its room is free", {0, 0, 0}, false, 0, true}};
     for (const Caso& c : casos) {
         Estado_Reiniciar();
-        prueba::Dibujo_Nuevo();
+        prueba::Dibujo_Nuevo(c.perfil ? tipos::Longitudinal : tipos::Planta);
         Pic_Dibujo().Redimensiona(1000, 700);
         Vista.Escala_Grafica_Ver = -1;
         // The work's frame, by points at the middle of its sides, none in a corner.
         const double o = c.origen ? 0 : 5000;
         const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
         for (const auto& p : marco) prueba::Punto_Vista(o + p[0], o + p[1]);
+        if (c.perfil) prueba::Polilinea_Vista(1, 2, -400);   // its grade line
         Zoom_Todo_Calc(-1);
         // The bar's box at each corner, in world units, and the points put inside it.
         const QRectF caja = Escala_Grafica_Caja();
