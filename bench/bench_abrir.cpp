@@ -181,6 +181,7 @@ QLM_ABRIR(BM_Abrir_Obra);
 
 // The child: opens once and prints seconds and the heap the open work holds.
 int hijo(const char* modo, const char* ruta) {
+    fresco::Asignador();   // as the program does first thing
     int argc = 1;
     char nombre[] = "bench_abrir";
     char* argv[] = {nombre, nullptr};

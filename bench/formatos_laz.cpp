@@ -6,6 +6,7 @@
 // should read it well over twice as fast as one on an idle machine.
 #include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
+#include "fresco_caliente.h"
 
 #include <QtEndian>
 #include <benchmark/benchmark.h>
@@ -90,4 +91,15 @@ void BM_Laz_Escaneo(benchmark::State& st) {
 } // namespace
 
 BENCHMARK(BM_Laz_Escaneo)->ArgName("hilos")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_MAIN();
+
+// The allocator as the program sets it at start-up (QLM_ASIGNADOR=sistema keeps the system's):
+// with the system's, every read zero-fills its arrays in freshly mapped pages on one thread
+// before the chunks are shared out, and that alone caps what more threads can gain.
+int main(int argc, char** argv) {
+    fresco::Asignador();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

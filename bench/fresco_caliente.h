@@ -40,6 +40,13 @@ struct Caso {
     std::function<void()> suelta = {};    // after each run, untimed: drops what the run left
 };
 
+// The allocator as the program sets it at start-up (qlm::Memoria_Inicia), unless
+// QLM_ASIGNADOR=sistema in the environment asks for the system's defaults.
+inline void Asignador() {
+    const char* asignador = std::getenv("QLM_ASIGNADOR");
+    if (!asignador || std::strcmp(asignador, "sistema") != 0) qlm::Memoria_Inicia();
+}
+
 inline std::string Carpeta() {
     const char* d = std::getenv("QLM_FRESCO_DIR");
     return d ? std::string(d) : std::string(".");
@@ -104,8 +111,7 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
     if (const char* nombre = detalle::valor(argc, argv, "--caso")) {
         const char* v = detalle::valor(argc, argv, "--veces");
         const int veces = std::max(1, v ? std::atoi(v) : 3);
-        const char* asignador = std::getenv("QLM_ASIGNADOR");
-        if (!asignador || std::strcmp(asignador, "sistema") != 0) qlm::Memoria_Inicia();
+        Asignador();
         for (const Caso& c : casos) {
             if (c.nombre != nombre) continue;
             if (c.prepara) c.prepara();
