@@ -16,12 +16,12 @@ namespace qlm {
 
 namespace {
 
-// The automatic vertical curves on the picked polyline; `final` -1 also makes the final lines.
-void acuerdos_pulsada(int16_t final) {
+// The automatic vertical curves on the picked polyline; with `lineas_finales` the final lines too.
+void acuerdos_pulsada(bool lineas_finales) {
     const int32_t pol = Inter.Pol_Pulsada;
     if (pol > 0) {
         double paso = 1.0;
-        Acuerdo_Parabolico_automatico(pol, paso, final);
+        Acuerdo_Parabolico_automatico(pol, paso, lineas_finales ? -1 : 0);
         Dibuja_Simple();
     }
     Orden_Termina(0);
@@ -36,8 +36,8 @@ void Filas_Rasante(Tabla_Filas& t) {
 }
 
 void Pasos_Rasante(Pasos_Tablas& p) {
-    p.Cadena.Pon({L("Eje en Alzado")}, [](Paso_Clic&) { acuerdos_pulsada(-1); });
-    p.Cadena.Pon({L("Eje Parabólico")}, [](Paso_Clic&) { acuerdos_pulsada(0); });
+    p.Cadena.Pon({L("Eje en Alzado")}, [](Paso_Clic&) { acuerdos_pulsada(true); });
+    p.Cadena.Pon({L("Eje Parabólico")}, [](Paso_Clic&) { acuerdos_pulsada(false); });
     // The picked polyline drawn with a vertical curve of the default length at each vertex, the
     // Kv of each written into its code.
     p.Cadena.Pon({L("Poli_Adp_Parabol")}, [](Paso_Clic&) {

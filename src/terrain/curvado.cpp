@@ -76,10 +76,10 @@ bool conjunto(double ef, double em, Curvado_Datos& r, const std::function<bool()
     return true;
 }
 
-// The engine's parameters: the intervals and colours to use, asked for when `bandera` is -1.
+// The engine's parameters: the intervals and colours to use, asked for in a dialog when `pregunta` is set.
 // False when the user cancelled the dialog.
-bool parametros(int16_t bandera, double& ef, double& em, int32_t& cf, int32_t& cm) {
-    if (bandera != -1) {
+bool parametros(bool pregunta, double& ef, double& em, int32_t& cf, int32_t& cm) {
+    if (!pregunta) {
         // Without asking, an interval never set is the one the traced contours are drawn with
         // and the dialog proposes, so a drawing showing contours can always store them.
         if (ef == 0) ef = 1.0;
@@ -112,7 +112,7 @@ int32_t Curvado_Cuenta_Hecha() {
     const auto& t = W.Ver_Flags.Terreno;
     double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
     int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
-    parametros(0, ef, em, cf, cm);
+    parametros(false, ef, em, cf, cm);
     return Hay_Triangulos(W) && cache_vale(ef, em) ? cache.Resultado.NCurvas : -1;
 }
 
@@ -130,7 +130,7 @@ void Calcula_Curvado(int16_t bandera) {
         MaxMin_MDT();
         double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
         int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
-        if (!parametros(bandera, ef, em, cf, cm)) {
+        if (!parametros(bandera == -1, ef, em, cf, cm)) {
             estado = 0;
             return;
         }
@@ -235,7 +235,7 @@ void Mdt_Parametros_Curvado() {
         const auto& t = W.Ver_Flags.Terreno;
         double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
         int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
-        parametros(-1, ef, em, cf, cm);
+        parametros(true, ef, em, cf, cm);
     });
 }
 

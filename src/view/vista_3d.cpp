@@ -29,9 +29,9 @@ namespace {
 constexpr int Puntero_Mover = 5;  // the size-all pointer of rotate mode
 
 // The axis gizmo shown or hidden (the switch follows even before the gizmo is drawn).
-void ejes_ver(int16_t v) {
-    if (Servicios_Redibujo.Ver_Ejes) Servicios_Redibujo.Ver_Ejes(v);
-    else En3D_Estado.Ejes = v != 0 ? -1 : 0;
+void ejes_ver(bool ver) {
+    if (Servicios_Redibujo.Ver_Ejes) Servicios_Redibujo.Ver_Ejes(ver ? -1 : 0);
+    else En3D_Estado.Ejes = ver ? -1 : 0;
 }
 
 void coloca_controles() { Servicio(Servicios_Redibujo.En3D_Coloca_Controles); }
@@ -160,7 +160,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
         QString& tipo = tipo_activo();
         if (tipo.isEmpty()) tipo = tipos::Planta;
         if (tipo != tipos::Planta) {
-            ejes_ver(0);
+            ejes_ver(false);
             En3D_Rotar_Raton(-1);
             e.Activa = 0;
             e.Vista3D_Abierta = 0;
@@ -176,7 +176,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
     e.Activa = -1;
     if (no_hagas == 0) {
         Ventana().Menu_Barra_Activa(false);
-        ejes_ver(-1);
+        ejes_ver(true);
         // The plan view is kept before anything of it changes, so closing gives it back exactly;
         // so is the exaggeration its slope shading is drawn with.
         e.Vista_Guardada = W.Vista_Estado;
@@ -215,7 +215,7 @@ void Dibuja_3D_desactiva(int16_t no_hagas) {
     e.Activa = 0;
     if (no_hagas == 0) Ventana().Menu_Barra_Activa(true);
     Ventana().Barra_Vertical_Repon();
-    ejes_ver(0);
+    ejes_ver(false);
     e.Rotar_Raton = 0;
     coloca_controles();
     En3D_Guarda_val();

@@ -50,11 +50,11 @@ bool hay_algo_que_perder() { return Trabajo_Sin_Guardar(); }
 // The reset of the working state for an empty drawing, framed and drawn; `nuevo_trabajo` selects
 // the new-work variant (the fixed zoom window goes off instead of the vertical ratio being reset,
 // and the one-drawing table is made just before the drawing is drawn).
-void limpia_dibujo(int16_t mantiene_capas, bool nuevo_trabajo) {
+void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
     if (nuevo_trabajo) Ventana_Fija.Activa = 0;
     else W.Vista_Estado.K = 1.0;
 
-    if (mantiene_capas != 0 && W.NCapas != 0) {
+    if (mantiene_capas && W.NCapas != 0) {
         CAPAS_ACTUALIZA(0);
     } else {
         const int32_t n = std::max(0, W.NPuntos);
@@ -114,9 +114,9 @@ void Dibujos_Inicia() {
     titulo_de_trabajo_nuevo();
 }
 
-void Dibujo_Nuevo_Limpia(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas, false); }
+void Dibujo_Nuevo_Limpia(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas != 0, false); }
 
-void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas, true); }
+void Dibujo_Nuevo_Limpia2(int16_t mantiene_capas) { limpia_dibujo(mantiene_capas != 0, true); }
 
 namespace {
 
