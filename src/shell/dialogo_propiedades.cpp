@@ -1,6 +1,7 @@
 #include "platform/dialogo_propiedades.h"
 
 #include "platform/dialogos.h"
+#include "platform/fuentes.h"
 #include "platform/picture.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +105,7 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f) {
     auto* lay = new QVBoxLayout(&d);
     auto* form = new QFormLayout;
     lay->addLayout(form);
-    const QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fija = Fuente_Qt(Familia_Mono);
 
     std::vector<QWidget*> editores(f.campos.size(), nullptr);
     for (size_t i = 0; i < f.campos.size(); ++i) {

@@ -2,13 +2,13 @@
 // of the listings and the triangle solver.
 #include "platform/dialogos_qt.h"
 #include "core/numeros_texto.h"
+#include "platform/fuentes.h"
 #include "terrain/triangulo_resuelve.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ QPlainTextEdit* texto_fijo(QWidget* padre) {
     auto* t = new QPlainTextEdit(padre);
     t->setReadOnly(true);
     t->setLineWrapMode(QPlainTextEdit::NoWrap);
-    t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    t->setFont(Fuente_Qt(Familia_Mono));
     return t;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/ventana_ascii.h"
 
 #include "core/numeros_texto.h"
+#include "platform/fuentes.h"
 #include "shell/icono_boton.h"
 #include "core/codigos_orden.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,7 +78,7 @@ public:
         previa_ = new QPlainTextEdit;
         previa_->setReadOnly(true);
         previa_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        previa_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        previa_->setFont(Fuente_Qt(Familia_Mono));
         previa_->setMinimumSize(620, 300);
         principal->addWidget(previa_);
         auto* progreso = new QHBoxLayout;
