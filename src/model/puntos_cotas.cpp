@@ -17,7 +17,7 @@ namespace qlm {
 
 namespace {
 
-const QString Titulo = QStringLiteral("Eliminar por cotas:");
+const QString Titulo_Cotas = QStringLiteral("Eliminar por cotas:");
 
 } // namespace
 
@@ -68,7 +68,7 @@ bool Eliminar_Puntos_Cotas() {
         s.SelPto.Redim_Preserve(s.NSelPto);
         if (s.NSelPto == 0)
             MsgBox(QStringLiteral("No se han encontrado puntos con los criterios dados"), msg::Ok | msg::Informacion,
-                   Titulo);
+                   Titulo_Cotas);
     });
     return aceptado;
 }
@@ -82,7 +82,7 @@ void Ptos_Eliminar_por_Cotas() {
     const int32_t n = Seleccion.NSelPto;
     if (n <= 0) return;
     const int r = MsgBox(QStringLiteral("Se elimiran ") + QString::number(n) + QStringLiteral(" puntos\n¿Quieres seguir?"),
-                         msg::SiNo | msg::Informacion, Titulo);
+                         msg::SiNo | msg::Informacion, Titulo_Cotas);
     if (r != msg::RespSi) return;
     Deshacer(0);
     int32_t tri = 1;

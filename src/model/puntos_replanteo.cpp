@@ -24,7 +24,7 @@ namespace qlm {
 namespace {
 
 const QString Sub_Replanteo = QStringLiteral("Replanteo");
-const QString Titulo = QStringLiteral("Replantear");
+const QString Titulo_Replanteo = QStringLiteral("Replantear");
 const QString CRLF = QStringLiteral("\r\n");
 
 // The selection becomes the points for which `toma` holds.
@@ -112,7 +112,7 @@ void Replanteo_por_Capa(int16_t& flag) {
         }
         if (selecciona([&](int32_t i) { return W.PtoCapa[i] == capa; }) == 0) {
             MsgBox(QStringLiteral("No hay puntos en la capa ") + QString::number(capa), msg::Ok | msg::Informacion,
-                   Titulo);
+                   Titulo_Replanteo);
             return;
         }
         flag = 0;
@@ -142,7 +142,7 @@ void Replanteo_por_Codigo(int16_t& flag) {
         };
         if (selecciona(toma) == 0) {
             MsgBox(QStringLiteral("No encunetro puntos con el codigo ") + codigo + QStringLiteral(" en los puntos"),
-                   msg::Ok | msg::Informacion, Titulo);
+                   msg::Ok | msg::Informacion, Titulo_Replanteo);
             return;
         }
         flag = 0;
@@ -158,7 +158,7 @@ void Replanteo_Bases(int32_t& base, int32_t& orientacion, int32_t cuenta) {
         MsgBox(QStringLiteral("No encuentro ninguna base") + CRLF +
                    QStringLiteral("Debes poner un signo <+> en el nombre del punto que quieres que se una base") + CRLF +
                    QStringLiteral("Ejemplo <+B125>"),
-               msg::Ok | msg::Informacion, Titulo);
+               msg::Ok | msg::Informacion, Titulo_Replanteo);
         return;
     }
     Dialogo_Propiedades d;

@@ -4,6 +4,7 @@
 #include "core/intersecciones.h"
 #include "core/z_interpola.h"
 #include "core/en_paralelo.h"
+#include "kernels/mezcla_bits.h"
 
 #include <algorithm>
 #include <array>
@@ -22,15 +23,6 @@ constexpr double Margen = 1e-6;
 inline uint64_t clave_arista(int32_t a, int32_t b) {
     if (a > b) std::swap(a, b);
     return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
-}
-
-inline uint64_t mezcla(uint64_t k) {
-    k ^= k >> 33;
-    k *= 0xff51afd7ed558ccdULL;
-    k ^= k >> 33;
-    k *= 0xc4ceb9fe1a85ec53ULL;
-    k ^= k >> 33;
-    return k;
 }
 
 inline double cruz(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
@@ -56,7 +48,7 @@ void aristas(int32_t ntri, F&& esquinas, std::vector<int32_t>& A, std::vector<in
     auto anade = [&](int32_t a, int32_t b) {
         if (a < 1 || b < 1 || a == b) return;
         const uint64_t k = clave_arista(a, b) + 1;
-        for (size_t h = mezcla(k) & mascara;; h = (h + 1) & mascara) {
+        for (size_t h = Mezcla_Bits(k) & mascara;; h = (h + 1) & mascara) {
             if (tabla[h] == k) return;
             if (tabla[h] == 0) {
                 tabla[h] = k;

@@ -1,5 +1,7 @@
 #include "terrain/curvado_motor.h"
 
+#include "kernels/mezcla_bits.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -21,15 +23,6 @@ struct Segmento {
     int64_t k = 0;
 };
 
-uint64_t mezcla(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
-
 // Open-addressing table from (side, level) to the one or two segment ends lying there. A side
 // shared by more than two triangles (a damaged model) keeps its first two ends paired.
 class Tabla_Extremos {
@@ -42,7 +35,7 @@ public:
     }
     // Records end `id` of (p, q, k); returns the end it pairs with, or -1.
     int32_t Anade(int32_t p, int32_t q, int64_t k, int32_t id) {
-        uint64_t h = mezcla(uint64_t(uint32_t(p)) * 0x9E3779B97F4A7C15ULL ^ uint64_t(uint32_t(q)) << 21 ^
+        uint64_t h = Mezcla_Bits(uint64_t(uint32_t(p)) * 0x9E3779B97F4A7C15ULL ^ uint64_t(uint32_t(q)) << 21 ^
                             uint64_t(k) * 0xC2B2AE3D27D4EB4FULL);
         const size_t cap = e_.size();
         for (size_t i = size_t((unsigned __int128)h * cap >> 64);; i = i + 1 == cap ? 0 : i + 1) {

@@ -16,7 +16,7 @@ namespace {
 struct Pick {
     int32_t pol = -7, seg = -7;
 };
-Pick pick(double x, double y) {
+Pick pick_polilinea(double x, double y) {
     Pick p;
     Polilinea_cercana(x, y, p.pol, p.seg);
     return p;
@@ -32,18 +32,18 @@ TEST(Sel_Polilinea, CirculosYArcosPorSuContorno) {
     Dibujo_Base();
     Polilinea_XY({{500, 500}, {600, 500}}, 2);                 // 1: circle, centre 500,500, R 100
     Polilinea_XY({{100, 200}, {200, 100}, {300, 200}}, 3);     // 2: arc through three points
-    EXPECT_EQ(pick(500, 602).pol, 1);
-    EXPECT_EQ(pick(500, 602).seg, 1);
-    EXPECT_EQ(pick(500, 500).pol, 0) << "the centre is not a hit";
+    EXPECT_EQ(pick_polilinea(500, 602).pol, 1);
+    EXPECT_EQ(pick_polilinea(500, 602).seg, 1);
+    EXPECT_EQ(pick_polilinea(500, 500).pol, 0) << "the centre is not a hit";
     // The arc's circle: centre (200, 200), R 100. Between vertices 2 and 3 the cursor lies at
     // azimuth 135 degrees from the centre.
     const double s = 100 / std::sqrt(2.0);
-    const Pick arco = pick(200 + s, 200 - s);
+    const Pick arco = pick_polilinea(200 + s, 200 - s);
     EXPECT_EQ(arco.pol, 2);
     EXPECT_EQ(arco.seg, 2);
     EXPECT_EQ(Captura.Seg_Punto_1, 4);
     EXPECT_EQ(Captura.Seg_Punto_2, 5);
-    EXPECT_EQ(pick(200, 300).pol, 0) << "on the circle outside the arc's span";
+    EXPECT_EQ(pick_polilinea(200, 300).pol, 0) << "on the circle outside the arc's span";
 }
 
 TEST(Sel_Polilinea, CruceConF5YListaCompartida) {
@@ -51,16 +51,16 @@ TEST(Sel_Polilinea, CruceConF5YListaCompartida) {
     Polilinea_XY({{0, 100}, {200, 100}});   // 1
     Polilinea_XY({{100, 0}, {100, 200}});   // 2
     Polilinea_XY({{400, 400}, {400, 400}, {450, 400}}); // 3: a zero-length segment first
-    EXPECT_EQ(pick(100, 100).pol, 1);
+    EXPECT_EQ(pick_polilinea(100, 100).pol, 1);
     EXPECT_EQ(Captura.Pol_Juntas, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(Captura.Pol_Juntas_N, 2);
     Pol_Juntas_Permuta();
     EXPECT_EQ(Captura.Pol_Senalada, 2);
-    EXPECT_EQ(pick(100, 100).pol, 2) << "the polyline listed is the polyline picked";
-    EXPECT_EQ(pick(425, 401).pol, 3);
-    EXPECT_EQ(pick(425, 401).seg, 2);
+    EXPECT_EQ(pick_polilinea(100, 100).pol, 2) << "the polyline listed is the polyline picked";
+    EXPECT_EQ(pick_polilinea(425, 401).pol, 3);
+    EXPECT_EQ(pick_polilinea(425, 401).seg, 2);
     // a miss removes the highlight and keeps the last polyline found
-    EXPECT_EQ(pick(900, 900).pol, 0);
+    EXPECT_EQ(pick_polilinea(900, 900).pol, 0);
     EXPECT_EQ(Captura.Pol_Senalada, 0);
     EXPECT_EQ(Captura.Pol_Ultima_Cercana, 3);
     EXPECT_EQ(Captura.Pol_Juntas_Pos, 1);
@@ -78,15 +78,15 @@ TEST(Sel_Polilinea, OcultasCapaApagadaYDanadas) {
     Dibujo_Base(2);
     Polilinea_XY({{0, 10}, {100, 10}});
     W.Ver_Flags.Polilineas_Ver = 0;
-    EXPECT_EQ(pick(50, 10).pol, -7) << "hidden: Pol keeps its value";
+    EXPECT_EQ(pick_polilinea(50, 10).pol, -7) << "hidden: Pol keeps its value";
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Capa_Datos[1].Activa = 0;
-    EXPECT_EQ(pick(50, 10).pol, 0);
+    EXPECT_EQ(pick_polilinea(50, 10).pol, 0);
     W.Capa_Datos[1].Activa = -1;
     // A polyline of one vertex before the good one: passed over, marked, nothing renumbered.
     Polilinea_XY({{0, 10}, {100, 10}});
     W.Poli_Datos[1].NVertices = 1;
-    EXPECT_EQ(pick(50, 10).pol, 2);
+    EXPECT_EQ(pick_polilinea(50, 10).pol, 2);
     EXPECT_EQ(W.NPol, 2);
     EXPECT_EQ(Sesion.Limpieza_Pendiente[1], QLatin1Char('1'));
 }
@@ -146,7 +146,7 @@ TEST(Sel_Polilinea, ElIndiceDaLoMismoQueElRecorrido) {
     }
     for (int k = 0; k < 300; ++k) {
         const double x = u(g), y = u(g);
-        const Pick con = pick(x, y);
+        const Pick con = pick_polilinea(x, y);
         // the plain scan: the first polyline in index order that the hit test takes
         int32_t esperado = 0;
         for (int32_t p = 1; p <= W.NPol && !esperado; ++p) {
