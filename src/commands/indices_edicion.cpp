@@ -3,7 +3,10 @@
 #include "commands/busca_triangulo.h"
 #include "work/sel_indices.h"
 
+#include "view/en3d_estado.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace qlm {
 
@@ -198,6 +201,180 @@ void Punto_Coloca(int32_t i, double x, double y) {
     w.PtoY[i] = y;
     Edicion_Puntos_Movido(e, i, x0, y0);
     Edicion_Puntos_Termina(e);
+}
+
+namespace {
+
+// At most so many points or triangles changed for the grids to take them one by one (the grids
+// keep changed entries aside, and a few thousand of those is what a query can afford).
+constexpr int32_t Cambios_Maximos = 2048;
+
+// What differs between two versions of a list of entries first..n (points from 1, triangles from
+// 0). Either entry by entry: the entries of the common range that differ, and those beyond it
+// added or gone at the end (an edit in place, or things appended); or as one run: old
+// desde..hasta_viejo became new desde..hasta_nuevo and the entries after it moved by the
+// difference of the counts (things deleted from the middle, or put back there).
+struct Diferencia {
+    int32_t n_viejo = 0, n_nuevo = 0;
+    bool por_entradas = true;
+    std::vector<int32_t> cambiados;        // entry by entry: those of the common range, ascending
+    std::vector<char> marca;               // entry by entry, when asked for: 1 for each one changed
+    int32_t desde = 0, hasta_viejo = -1, hasta_nuevo = -1;
+
+    // The old entry the new entry j is (-1 when it is new or changed).
+    int32_t viejo(int32_t j) const {
+        if (por_entradas) {
+            if (j > n_viejo) return -1;
+            if (!marca.empty()) return marca[size_t(j)] ? -1 : j;
+            return std::binary_search(cambiados.begin(), cambiados.end(), j) ? -1 : j;
+        }
+        if (j < desde) return j;
+        if (j <= hasta_nuevo) return -1;
+        return j - (n_nuevo - n_viejo);
+    }
+    bool renumera() const { return por_entradas ? n_nuevo < n_viejo : n_nuevo != n_viejo || hasta_viejo >= desde; }
+    // Old entry u -> new (ninguno when it is gone).
+    std::vector<int32_t> renumeracion(int32_t primero, int32_t ninguno) const {
+        std::vector<int32_t> r(size_t(std::max(n_viejo, 0)) + 1, ninguno);
+        for (int32_t u = primero; u <= n_viejo; ++u) {
+            if (por_entradas) r[size_t(u)] = u <= n_nuevo ? u : ninguno;
+            else r[size_t(u)] = u < desde ? u : u <= hasta_viejo ? ninguno : u + (n_nuevo - n_viejo);
+        }
+        return r;
+    }
+    // The new entries to be boxed afresh, ascending.
+    template <class F>
+    void cada_nuevo(F&& f) const {
+        if (por_entradas) {
+            for (int32_t j : cambiados) f(j);
+            for (int32_t j = n_viejo + 1; j <= n_nuevo; ++j) f(j);
+        } else {
+            for (int32_t j = desde; j <= hasta_nuevo; ++j) f(j);
+        }
+    }
+};
+
+// The difference of entries first..na (old) and first..nb (new) under `igual(old, new)`, entry by
+// entry when few differ so, else as one run; false when too many differ either way.
+template <class Igual>
+bool diferencia(int32_t primero, int32_t na, int32_t nb, Igual&& igual, Diferencia& d) {
+    d = Diferencia{};
+    d.n_viejo = na, d.n_nuevo = nb;
+    const int32_t menor = std::min(na, nb);
+    bool caben = std::abs(nb - na) <= Cambios_Maximos;
+    for (int32_t i = primero; i <= menor && caben; ++i) {
+        if (igual(i, i)) continue;
+        if (int32_t(d.cambiados.size()) + std::max(nb - na, 0) >= Cambios_Maximos) caben = false;
+        else d.cambiados.push_back(i);
+    }
+    if (caben) return true;
+    d.cambiados.clear();
+    d.por_entradas = false;
+    int32_t p = primero;
+    while (p <= menor && igual(p, p)) ++p;
+    int32_t s = 0;
+    while (s <= menor - p && igual(na - s, nb - s)) ++s;
+    d.desde = p, d.hasta_viejo = na - s, d.hasta_nuevo = nb - s;
+    return (d.hasta_viejo - p + 1) + (d.hasta_nuevo - p + 1) <= Cambios_Maximos;
+}
+
+// The points as the grid copies hold them against the arrays as they are now.
+bool diferencia_puntos(const Arreglo<double>& X0, const Arreglo<double>& Y0, const Arreglo<int16_t>* Capa0, int32_t n0,
+                       Diferencia& d) {
+    const Trabajo& w = W;
+    const auto x0 = X0.Datos(), y0 = Y0.Datos(), x1 = PtoX_Vista().Datos(), y1 = PtoY_Vista().Datos();
+    const auto c0 = Capa0 ? Capa0->Datos() : std::span<const int16_t>(), c1 = w.PtoCapa.Datos();
+    const int32_t n1 = w.NPuntos;
+    if (n0 < 0 || n1 < 0 || x0.size() <= size_t(n0) || y0.size() <= size_t(n0) || x1.size() <= size_t(n1) ||
+        y1.size() <= size_t(n1) || (Capa0 && (c0.size() <= size_t(n0) || c1.size() <= size_t(n1))))
+        return false;
+    return diferencia(1, n0, n1, [&](int32_t i, int32_t j) {
+        return x0[size_t(i)] == x1[size_t(j)] && y0[size_t(i)] == y1[size_t(j)] && (!Capa0 || c0[size_t(i)] == c1[size_t(j)]);
+    }, d);
+}
+
+bool restaura_puntos(Cache_Puntos& c) {
+    const Trabajo& w = W;
+    if (c.ncapas != w.NCapas) return false;
+    Diferencia d;
+    if (!diferencia_puntos(c.X, c.Y, &c.Capa, c.n, d)) return false;
+    if (d.renumera()) {
+        const std::vector<int32_t> nuevo = d.renumeracion(1, 0);
+        c.rejilla.Renumera(nuevo, 0);
+        for (int32_t& k : c.malos) k = size_t(k) < nuevo.size() ? nuevo[size_t(k)] : 0;
+        std::erase(c.malos, 0);
+    }
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    d.cada_nuevo([&](int32_t j) {
+        const Rejilla_Cajas::Caja b{j, X[size_t(j)], Y[size_t(j)], X[size_t(j)], Y[size_t(j)]};
+        c.rejilla.Cambia(j, {&b, 1});
+        const auto m = std::lower_bound(c.malos.begin(), c.malos.end(), j);
+        const bool malo = w.PtoCapa[j] > w.NCapas;
+        if (m != c.malos.end() && *m == j) {
+            if (!malo) c.malos.erase(m);
+        } else if (malo) {
+            c.malos.insert(m, j);
+        }
+    });
+    if (c.rejilla.Saturada()) return false;
+    c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.Capa = w.PtoCapa;
+    c.n = w.NPuntos;
+    return true;
+}
+
+bool restaura_triangulos(Cache_Triangulos& c) {
+    const Trabajo& w = W;
+    Diferencia p;
+    if (!diferencia_puntos(c.X, c.Y, nullptr, c.npuntos, p)) return false;
+    const int32_t n0 = c.ntri, n1 = w.NTri;
+    const auto a1 = c.T1.Datos(), a2 = c.T2.Datos(), a3 = c.T3.Datos();
+    const auto b1 = w.Tri1.Datos(), b2 = w.Tri2.Datos(), b3 = w.Tri3.Datos();
+    if (n0 < -1 || n1 < -1 || std::min({a1.size(), a2.size(), a3.size()}) < size_t(n0 + 1) ||
+        std::min({b1.size(), b2.size(), b3.size()}) < size_t(n1 + 1))
+        return false;
+    // A corner names the same place when its point is the old point it was, unchanged.
+    if (p.por_entradas) {
+        p.marca.assign(size_t(std::max(p.n_nuevo, 0)) + 1, 0);
+        for (int32_t j : p.cambiados) p.marca[size_t(j)] = 1;
+    }
+    const auto esquina = [&](int32_t a, int32_t b) { return a >= 1 && b >= 1 && b <= p.n_nuevo && p.viejo(b) == a; };
+    Diferencia d;
+    if (!diferencia(0, n0, n1, [&](int32_t u, int32_t t) {
+            return esquina(a1[size_t(u)], b1[size_t(t)]) && esquina(a2[size_t(u)], b2[size_t(t)]) &&
+                   esquina(a3[size_t(u)], b3[size_t(t)]);
+        }, d))
+        return false;
+    if (d.renumera()) {
+        const std::vector<int32_t> nuevo = d.renumeracion(0, -1);
+        c.cajas.Renumera(nuevo, -1);
+        c.centros.Renumera(nuevo, -1);
+    }
+    d.cada_nuevo([&](int32_t t) {
+        Rejilla_Cajas::Caja caja, centro;
+        const bool vale = Triangulo_Cajas(t, caja, centro);
+        c.cajas.Cambia(t, {&caja, vale ? 1u : 0u});
+        c.centros.Cambia(t, {&centro, vale ? 1u : 0u});
+    });
+    if (c.cajas.Saturada() || c.centros.Saturada()) return false;
+    c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+    c.ntri = w.NTri, c.npuntos = w.NPuntos;
+    return true;
+}
+
+} // namespace
+
+Edicion_Restauro Edicion_Restaura_Empieza() {
+    auto& I = Indices;
+    Edicion_Restauro e;
+    e.puntos = sigue(I.Puntos);
+    e.triangulos = sigue(I.Triangulos);
+    return e;
+}
+
+void Edicion_Restaura_Termina(const Edicion_Restauro& e) {
+    auto& I = Indices;
+    if (e.puntos && !restaura_puntos(I.Puntos)) suelta(I.Puntos);
+    if (e.triangulos && !restaura_triangulos(I.Triangulos)) suelta(I.Triangulos);
 }
 
 } // namespace qlm

@@ -636,7 +636,12 @@ void Info_Al_Dia() {
     // The cursor's snap state is the moves' own.
     const int32_t bajo_cursor = Inter.Pto_Bajo_Cursor;
     const bool marcador = Captura.Marcador.Visible;
-    refresca(Info.Lugar_X, Info.Lugar_Y, pto, true);
+    {
+        // After an edit on a large model the triangle grid may be out of step: one look scans
+        // the model and leaves the grid to be built aside, instead of building it here.
+        const Busqueda_Sin_Esperar aparte;
+        refresca(Info.Lugar_X, Info.Lugar_Y, pto, true);
+    }
     Inter.Pto_Bajo_Cursor = bajo_cursor;
     Captura.Marcador.Visible = marcador;
     Info.Visible = Info.Info_Activa == -1;

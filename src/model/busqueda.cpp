@@ -14,6 +14,7 @@ namespace {
 
 struct Estado_Busqueda {
     bool raton = false;        // inside a mouse move
+    bool sin_esperar = false;  // inside a Busqueda_Sin_Esperar
     int profundidad = 0;       // searches running, nested ones included
     bool cede = false;         // the outermost search may yield (it started in a mouse move)
     bool parada = false;       // that search was told to stop
@@ -68,6 +69,12 @@ Busqueda_Desde_Raton::Busqueda_Desde_Raton() : previo_(busqueda_estado().raton) 
 
 Busqueda_Desde_Raton::~Busqueda_Desde_Raton() { busqueda_estado().raton = previo_; }
 
+Busqueda_Sin_Esperar::Busqueda_Sin_Esperar() : previo_(busqueda_estado().sin_esperar) {
+    busqueda_estado().sin_esperar = true;
+}
+
+Busqueda_Sin_Esperar::~Busqueda_Sin_Esperar() { busqueda_estado().sin_esperar = previo_; }
+
 Busqueda_Guarda::Busqueda_Guarda() : previo_(Inter.Busqueda_En_Curso) {
     auto& e = busqueda_estado();
     Inter.Busqueda_En_Curso = -1;
@@ -118,7 +125,7 @@ bool Busqueda_Cortada() { return busqueda_estado().cortada; }
 
 bool Busqueda_Para_Raton() {
     const auto& e = busqueda_estado();
-    return e.cede && e.profundidad == 1;
+    return (e.cede || e.sin_esperar) && e.profundidad == 1;
 }
 
 } // namespace qlm

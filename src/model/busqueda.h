@@ -25,6 +25,20 @@ private:
     bool previo_;
 };
 
+// Scope of a look that may do without the pickers' indices (the panel brought up to date after a
+// command): an index that does not follow the arrays is built aside and the search scans
+// meanwhile, as in a mouse move, but nothing yields.
+class Busqueda_Sin_Esperar {
+public:
+    Busqueda_Sin_Esperar();
+    ~Busqueda_Sin_Esperar();
+    Busqueda_Sin_Esperar(const Busqueda_Sin_Esperar&) = delete;
+    Busqueda_Sin_Esperar& operator=(const Busqueda_Sin_Esperar&) = delete;
+
+private:
+    bool previo_;
+};
+
 // One search: Inter.Busqueda_En_Curso is -1 while it lives and takes back its former value after,
 // however the search leaves.
 class Busqueda_Guarda {
@@ -51,8 +65,9 @@ bool Busqueda_Cortada_Toma();
 // Whether a stopped search awaits that new run (not cleared).
 bool Busqueda_Cortada();
 
-// True inside the outermost search of a mouse move, the one that may yield: work it would have to
-// wait for (building an index) is better done aside while the pointer goes on moving.
+// True inside the outermost search of a mouse move, the one that may yield, and inside a
+// Busqueda_Sin_Esperar: work it would have to wait for (building an index) is better done aside
+// while the pointer goes on moving.
 bool Busqueda_Para_Raton();
 
 // Milliseconds a search runs before it first yields, and between yields.

@@ -2,6 +2,7 @@
 
 #include "work/empaquetado.h"
 #include "work/fichero_estado.h"
+#include "work/sel_indices.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
 #include "view/redibujo.h"
@@ -17,10 +18,15 @@ bool restaura(int32_t pos) {
     auto& e = Deshacer_Estado;
     if (e.Dibujo_De[size_t(pos)] == 0 || e.Dibujo_De[size_t(pos)] != Doc.Dibujo_Actual) return false;
     if (Doc.Dibujo_Actual < 0 || Doc.Dibujo_Actual > Doc.Dibujos.Limite_Superior()) return false;
+    // The pickers' grids follow the step from what it changes, so that a pick or an edit right
+    // after it does not wait for them to be built again over the whole work.
+    const Edicion_Restauro rejillas = Edicion_Restaura_Empieza();
     Sesion.Dibujo_Copia = e.Anillo[size_t(pos)];
     Doc.Dibujos[Doc.Dibujo_Actual] = Sesion.Dibujo_Copia;
     int16_t q = 0;
-    if (Quiloma_Lee1(q) == -1) Dibuja(0, 0);
+    const bool leido = Quiloma_Lee1(q) == -1;
+    Edicion_Restaura_Termina(rejillas);
+    if (leido) Dibuja(0, 0);
     Trabajo_Cambiado();
     return true;
 }

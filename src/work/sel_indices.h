@@ -198,6 +198,16 @@ void Edicion_Puntos_Termina(const Edicion_Puntos& e);
 bool Edicion_Triangulos_Empieza();
 void Edicion_Triangulos_Termina(bool seguia, std::span<const int32_t> cambiados);
 
+// The working arrays replaced whole by others (an undo or redo step): begun before, it notes
+// which grids follow the arrays then; after, the grids that did are brought up to date from what
+// differs between the old arrays and the new ones (a few points and triangles deleted, added or
+// moved), or dropped when too much differs. Nothing is waited for and nothing is built here.
+struct Edicion_Restauro {
+    bool puntos = false, triangulos = false;
+};
+Edicion_Restauro Edicion_Restaura_Empieza();
+void Edicion_Restaura_Termina(const Edicion_Restauro& e);
+
 // Moves point i (1..NPuntos) to (x, y), keeping the pickers' grids in step.
 void Punto_Coloca(int32_t i, double x, double y);
 inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};

@@ -1,6 +1,7 @@
 // The pickers' grids follow point edits without being rebuilt: boxes changed and ids renumbered
 // give the candidates a fresh build gives, and after moving, creating and deleting points the
 // point snap and the triangle under the cursor are what the plain scans find.
+#include "arnes.h"
 #include "model/busqueda.h"
 #include "commands/captura_punto.h"
 #include "commands/sel_elimina.h"
@@ -8,6 +9,7 @@
 #include "sel_fixture.h"
 #include "terrain/mdt_tocado.h"
 #include "terrain/mdt_triangulo.h"
+#include "work/deshacer.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +244,56 @@ TEST(Edicion_Puntos, UnBorradoTomaLasRejillasQueSeConstruyenAparte) {
     }
     EXPECT_EQ(Indices.Puntos.construcciones, puntos + 1);
     EXPECT_EQ(Indices.Triangulos.construcciones, triangulos + 1);
+}
+
+// Undo and redo put other arrays in place: the grids follow from what differs between them (points
+// and triangles deleted, moved or added by one edit), so the picks after each step agree with the
+// plain scans and neither grid is built again; when too much differs they are built anew.
+TEST(Edicion_Puntos, DeshacerYRehacerSiguenConLasRejillas) {
+    struct Caso {
+        const char* que;
+        std::function<void()> edita;
+        bool sigue;                        // the grids follow the step
+    };
+    const std::vector<Caso> casos = {
+        {"borrados", [] {
+             Seleccion.NSelPto = 3;
+             Seleccion.SelPto.Redim(3);
+             Seleccion.SelPto[1] = 2, Seleccion.SelPto[2] = 500, Seleccion.SelPto[3] = 25610;
+             Sel_elimina(1, 0, 0, 0);
+         }, true},
+        {"movidos", [] { Punto_Coloca(200, 12, 17.5), Punto_Coloca(7000, 700, 3); }, true},
+        {"creados", [] { for (int k = 0; k < 5; ++k) Punto(850 + k * 30, 860); }, true},
+        {"en el modelo", [] {
+             int32_t p = 0;
+             MDT_pto_inserta(p, 101.3, 57.9);
+         }, true},
+        {"demasiados", [] { for (int32_t i = 1; i <= W.NPuntos; i += 10) Punto_Coloca(i, W.PtoX[i] + 1, W.PtoY[i]); }, false},
+    };
+    std::mt19937 g(7);
+    std::uniform_real_distribution<double> u(0, 820), m(10, 400);
+    for (const Caso& c : casos) {
+        obra();
+        Obra_Un_Dibujo();
+        Deshacer(-1);
+        ASSERT_EQ(pick_indice(15, 15), por_recorrido(15, 15));
+        ASSERT_EQ(MDT_tocado(12, 13, 0), triangulo_por_recorrido(12, 13));
+        Deshacer(0);
+        c.edita();
+        const int32_t antes = 25600, despues = W.NPuntos;
+        Deshacer(0);
+        for (const auto& [modo, n] : {std::pair{1, antes}, {2, despues}}) {
+            const int32_t puntos = Indices.Puntos.construcciones, triangulos = Indices.Triangulos.construcciones;
+            Deshacer(int16_t(modo));
+            ASSERT_EQ(W.NPuntos, n) << c.que << ' ' << modo;
+            EXPECT_EQ(Triangulos_Indice_Al_Dia(), c.sigue) << c.que << ' ' << modo;
+            for (int k = 0; k < 60; ++k) {
+                const double x = u(g), y = u(g), a = m(g), b = m(g);
+                ASSERT_EQ(pick_indice(x, y), por_recorrido(x, y)) << c.que << ' ' << modo << ' ' << x << ' ' << y;
+                ASSERT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << c.que << ' ' << modo << ' ' << a << ' ' << b;
+            }
+            EXPECT_EQ(Indices.Puntos.construcciones, puntos + (c.sigue ? 0 : 1)) << c.que << ' ' << modo;
+            EXPECT_EQ(Indices.Triangulos.construcciones, triangulos + (c.sigue ? 0 : 1)) << c.que << ' ' << modo;
+        }
+    }
 }
