@@ -51,10 +51,11 @@ void Ptos_Marcados_Dibuja() {
     const int32_t rp = pinta::Simbolo_Pixeles(W.Ver_Flags.Rotulo_Pixeles());
     pic.DrawWidth = rp > 1 ? rp : 1;
     const double a = 3.0 * pic.DrawWidth;
-    for (int32_t i = 1; i <= W.NPuntos; ++i) {
-        const int32_t c = W.PtoCapa[i];
-        if (c < 0 || c > W.Capa_Datos.Limite_Superior() || W.Capa_Datos[c].Activa != -1) continue;
-        if (!W.PtoCod[i].contains(QLatin1String("**"))) continue;
+    const Trabajo& w = W;
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const int32_t c = w.PtoCapa[i];
+        if (c < 0 || c > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[c].Activa != -1) continue;
+        if (!w.PtoCod[i].contains(QLatin1String("**"))) continue;
         pic.ForeColor = Color_QB(12);
         pic.DrawWidth = 2;
         const double px = Pantalla_X(PtoX_Vista()[i]), py = Pantalla_Y(PtoY_Vista()[i]);

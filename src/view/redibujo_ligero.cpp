@@ -265,7 +265,8 @@ int32_t Tri_Color_Altura(int32_t i) {
         const int32_t n = colores_n();
         double s = n != 0 ? std::fabs((v.ZMax - v.ZMin) / n) : 0;
         if (!(s != 0) || !std::isfinite(s)) s = 1.0;
-        const double za = W.PtoZ[W.Tri1[i]], zb = W.PtoZ[W.Tri2[i]], zc = W.PtoZ[W.Tri3[i]];
+        const Trabajo& t = W;
+        const double za = t.PtoZ[t.Tri1[i]], zb = t.PtoZ[t.Tri2[i]], zc = t.PtoZ[t.Tri3[i]];
         const double z = (std::max({za, zb, zc}) + std::min({za, zb, zc})) / 2;
         const double k = std::nearbyint(std::fabs(z - v.ZMin) / s);
         if (!std::isfinite(k) || std::fabs(k) > 2e9) return;

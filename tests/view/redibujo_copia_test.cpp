@@ -7,6 +7,7 @@
 #include "work/empaquetado.h"
 #include "work/vista.h"
 #include "view/extremos.h"
+#include "view/sel_estado.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ TEST(Redibujo_Copia, PintarNoSeparaLosPuntosNiElModeloDeLaCopia) {
     f.Entidades[5] = f.Entidades[6] = f.Entidades[7] = f.Entidades[10] = f.Entidades[13] = 1;
     // The scale bar, which looks for the corner that hides fewest points.
     Vista.Escala_Grafica_Ver = -1;
+    // Triangles in the colours of their heights, and the block points marked.
+    f.Terreno.MDT_Metodo = 3;
+    Captura.Solo_Bloques = -1;
     Pic_Dibujo().Redimensiona(400, 300);
     Zoom_Todo();
     struct Caso {
