@@ -438,29 +438,21 @@ void Modelo_Corte::Rejilla_Aristas(const std::vector<std::array<double, 2>>& xy)
     const size_t m = aristas_a_.size();
     const size_t celdas = size_t(nx_) * size_t(ny_);
     // A short edge by the block of its box, a longer one by the cells it crosses. Two passes,
-    // counting then placing; edges come in ascending order, so every cell lists its edges in
-    // ascending order.
-    std::vector<uint64_t> bloques(m);
-    celda_aristas_ini_.assign(celdas + 1, 0);
-    auto cuenta_arista = [&](size_t c) { ++celda_aristas_ini_[c + 1]; };
-    for (size_t i = 0; i < m; ++i) {
+    // counting then placing, each finding the cells again (cheaper than keeping them, in a
+    // process whose memory is new); edges come in ascending order, so every cell lists its edges
+    // in ascending order.
+    auto celdas_de = [&](size_t i, auto&& visita) {
         const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
-        bloques[i] = Bloque_De(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
-        if (bloques[i] != Bloque_Grande) recorre_bloque(bloques[i], size_t(ny_), cuenta_arista);
-        else Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, cuenta_arista);
-    }
+        const uint64_t k = Bloque_De(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
+        if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
+        else Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, visita);
+    };
+    celda_aristas_ini_.assign(celdas + 1, 0);
+    for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
     for (size_t c = 0; c < celdas; ++c) celda_aristas_ini_[c + 1] += celda_aristas_ini_[c];
     celda_aristas_.assign(size_t(celda_aristas_ini_[celdas]), 0);
     std::vector<int32_t> lleno(celda_aristas_ini_.begin(), celda_aristas_ini_.end() - 1);
-    for (size_t i = 0; i < m; ++i) {
-        auto pon = [&](size_t c) { celda_aristas_[size_t(lleno[c]++)] = int32_t(i); };
-        if (bloques[i] != Bloque_Grande) {
-            recorre_bloque(bloques[i], size_t(ny_), pon);
-        } else {
-            const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
-            Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, pon);
-        }
-    }
+    for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { celda_aristas_[size_t(lleno[c]++)] = int32_t(i); });
 }
 
 void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& xy) {
@@ -470,7 +462,6 @@ void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& 
     celda_tri_.clear();
     if (t1_.empty()) return;
     const size_t nt = t1_.size();
-    std::vector<uint64_t> bloques(nt, Bloque_Grande);
     auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
         if (a == 0) return false;
@@ -490,21 +481,18 @@ void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& 
         for (int32_t c = c0; c <= c1; ++c)
             for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
     };
-    auto cuenta_tri = [&](size_t c) { ++celda_tri_ini_[c + 1]; };
-    for (size_t t = 0; t < nt; ++t) {
+    // Counting then placing, each finding the cells again, as for the edges.
+    auto celdas_de = [&](size_t t, auto&& visita) {
         double x0, y0, x1, y1;
-        if (caja(t, x0, y0, x1, y1)) bloques[t] = Bloque_De(x0, y0, x1, y1, 3);
-        if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), cuenta_tri);
-        else celdas_caja(t, cuenta_tri);
-    }
+        const uint64_t k = caja(t, x0, y0, x1, y1) ? Bloque_De(x0, y0, x1, y1, 3) : Bloque_Grande;
+        if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
+        else celdas_caja(t, visita);
+    };
+    for (size_t t = 0; t < nt; ++t) celdas_de(t, [&](size_t c) { ++celda_tri_ini_[c + 1]; });
     for (size_t c = 0; c < celdas; ++c) celda_tri_ini_[c + 1] += celda_tri_ini_[c];
     celda_tri_.assign(size_t(celda_tri_ini_[celdas]), 0);
     std::vector<int32_t> lleno(celda_tri_ini_.begin(), celda_tri_ini_.end() - 1);
-    for (size_t t = 0; t < nt; ++t) {
-        auto pon = [&](size_t k) { celda_tri_[size_t(lleno[k]++)] = int32_t(t); };
-        if (bloques[t] != Bloque_Grande) recorre_bloque(bloques[t], size_t(ny_), pon);
-        else celdas_caja(t, pon);
-    }
+    for (size_t t = 0; t < nt; ++t) celdas_de(t, [&](size_t k) { celda_tri_[size_t(lleno[k]++)] = int32_t(t); });
 }
 
 template <class F>
