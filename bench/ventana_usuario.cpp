@@ -16,6 +16,7 @@
 #include "commands/iniciar.h"
 #include "core/codigos_orden.h"
 #include "work/sel_indices.h"
+#include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "commands/ordenes_servicios.h"
 #include "work/constructores.h"
@@ -357,23 +358,27 @@ void BM_Mueve_Punto(benchmark::State& st) {
     };
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
+            // The click takes the point nearest to it, which at a million points may be another
+            // one on the same pixel: the command names the one it took.
             const int32_t j = qlm::W.NPuntos / 3;
-            const double x0 = qlm::W.PtoX[j];
             const double px = qlm::Pantalla_X(qlm::W.PtoX[j]), py = qlm::Pantalla_Y(qlm::W.PtoY[j]);
+            const qlm::Arreglo<double> antes = qlm::W.PtoX;
             qlm::Captura.Cercano_Activo = -1;
+            qlm::Inter.Pto_Movido = 0;
             en_ventana([] { qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Mover_punto)); });
             v.push_back(en_ventana([&] {
                 clic(px, py);
                 clic(px + 15, py);
             }));
             if (i == 0) pinturas = App->pinturas;
-            if (qlm::W.PtoX[j] == x0) return st.SkipWithError("the clicks moved no point");
+            const int32_t m = qlm::Inter.Pto_Movido;
+            if (m < 1 || m > qlm::W.NPuntos || qlm::W.PtoX[m] == antes[m]) return st.SkipWithError("the clicks moved no point");
             en_ventana([] { qlm::Orden_Termina(0); });
             en_ventana([] { qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Deshacer)); });
-            const double x1 = qlm::W.PtoX[j] + 15 * qlm::W.Vista_Estado.Escala;
-            k.push_back(sin_ventana([j, x1] {
+            const double x1 = qlm::W.PtoX[m] + 15 * qlm::W.Vista_Estado.Escala;
+            k.push_back(sin_ventana([m, x1] {
                 qlm::Deshacer(0);
-                qlm::Punto_Coloca(j, x1, qlm::W.PtoY[j]);
+                qlm::Punto_Coloca(m, x1, qlm::W.PtoY[m]);
                 qlm::Dibuja(0, 0);
             }));
             qlm::Orden_Deshacer(1);
