@@ -359,20 +359,20 @@ void BM_Mueve_Punto(benchmark::State& st) {
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             // The click takes the point nearest to it, which at a million points may be another
-            // one on the same pixel: the command names the one it took.
+            // one on the same pixel: the moved one is the one whose place changed.
             const int32_t j = qlm::W.NPuntos / 3;
             const double px = qlm::Pantalla_X(qlm::W.PtoX[j]), py = qlm::Pantalla_Y(qlm::W.PtoY[j]);
             const qlm::Arreglo<double> antes = qlm::W.PtoX;
             qlm::Captura.Cercano_Activo = -1;
-            qlm::Inter.Pto_Movido = 0;
             en_ventana([] { qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Mover_punto)); });
             v.push_back(en_ventana([&] {
                 clic(px, py);
                 clic(px + 15, py);
             }));
             if (i == 0) pinturas = App->pinturas;
-            const int32_t m = qlm::Inter.Pto_Movido;
-            if (m < 1 || m > qlm::W.NPuntos || qlm::W.PtoX[m] == antes[m]) return st.SkipWithError("the clicks moved no point");
+            const auto a = antes.Datos(), d = std::as_const(qlm::W.PtoX).Datos();
+            const int32_t m = a.size() == d.size() ? int32_t(std::mismatch(a.begin(), a.end(), d.begin()).first - a.begin()) : 0;
+            if (m < 1 || m > qlm::W.NPuntos) return st.SkipWithError("the clicks moved no point");
             en_ventana([] { qlm::Orden_Termina(0); });
             en_ventana([] { qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Deshacer)); });
             const double x1 = qlm::W.PtoX[m] + 15 * qlm::W.Vista_Estado.Escala;
