@@ -13,10 +13,6 @@
 #include "nubes.h"
 
 #include "commands/despachador.h"
-#include "commands/iniciar.h"
-#include "core/codigos_orden.h"
-#include "work/sel_indices.h"
-#include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "commands/ordenes_servicios.h"
 #include "work/constructores.h"
@@ -337,63 +333,11 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     f.Polilineas_Ver = 1;
 }
 
-// "Mover punto": a click on a point and a click 15 pixels to its right, the model and the points on
-// screen; beside it the same edit without the window (the undo record, the point placed keeping the
-// pickers' grids in step, and the full redraw).
-void BM_Mueve_Punto(benchmark::State& st) {
-    con_modelo();
-    qlm::W.Ver_Flags.Puntos_Ver() = 1;
-    en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k;
-    int pinturas = 0;
-    auto clic = [](double x, double y) {
-        const QPointF p(x, y);
-        auto ev = [&](QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
-            QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(Ven->draw, &e);
-        };
-        ev(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-        ev(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        ev(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-    };
-    for (auto _ : st) {
-        for (int i = 0; i < veces(); ++i) {
-            // The click takes the point nearest to it, which at a million points may be another
-            // one on the same pixel: the moved one is the one whose place changed.
-            const int32_t j = qlm::W.NPuntos / 3;
-            const double px = qlm::Pantalla_X(qlm::W.PtoX[j]), py = qlm::Pantalla_Y(qlm::W.PtoY[j]);
-            const qlm::Arreglo<double> antes = qlm::W.PtoX;
-            qlm::Captura.Cercano_Activo = -1;
-            en_ventana([] { qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Mover_punto)); });
-            v.push_back(en_ventana([&] {
-                clic(px, py);
-                clic(px + 15, py);
-            }));
-            if (i == 0) pinturas = App->pinturas;
-            const auto a = antes.Datos(), d = std::as_const(qlm::W.PtoX).Datos();
-            const int32_t m = a.size() == d.size() ? int32_t(std::mismatch(a.begin(), a.end(), d.begin()).first - a.begin()) : 0;
-            if (m < 1 || m > qlm::W.NPuntos) return st.SkipWithError("the clicks moved no point");
-            en_ventana([] { qlm::Orden_Termina(0); });
-            en_ventana([] { qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Deshacer)); });
-            const double x1 = qlm::W.PtoX[m] + 15 * qlm::W.Vista_Estado.Escala;
-            k.push_back(sin_ventana([m, x1] {
-                qlm::Deshacer(0);
-                qlm::Punto_Coloca(m, x1, qlm::W.PtoY[m]);
-                qlm::Dibuja(0, 0);
-            }));
-            qlm::Orden_Deshacer(1);
-        }
-        st.SetIterationTime(mediana(v));
-    }
-    cifras(st, v, k, pinturas);
-}
-
 BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
