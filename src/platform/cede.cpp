@@ -10,6 +10,7 @@ struct Estado_Cede {
     std::function<void()> gancho;
     std::function<int64_t()> reloj;
     int64_t ultima = -1000;
+    int suspendida = 0;
 };
 Estado_Cede& est() {
     static Estado_Cede e;
@@ -32,8 +33,12 @@ int64_t Reloj_Ms() {
 
 void Reloj_Fuente_Pon(std::function<int64_t()> fuente) { est().reloj = std::move(fuente); }
 
+Cede_Suspendida::Cede_Suspendida() { ++est().suspendida; }
+Cede_Suspendida::~Cede_Suspendida() { --est().suspendida; }
+
 void Cede_Ya() {
     auto& e = est();
+    if (e.suspendida > 0) return;
     e.ultima = Reloj_Ms();
     if (e.gancho) {
         e.gancho();

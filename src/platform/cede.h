@@ -16,6 +16,16 @@ void Cede();
 // Processes pending events now.
 void Cede_Ya();
 
+// While one lives, yields do nothing: for work that must not let other work in half-way (a part
+// of a picture painted with the view moved to it).
+class Cede_Suspendida {
+public:
+    Cede_Suspendida();
+    ~Cede_Suspendida();
+    Cede_Suspendida(const Cede_Suspendida&) = delete;
+    Cede_Suspendida& operator=(const Cede_Suspendida&) = delete;
+};
+
 // Replaces what a yield does (tests install a counter or a scripted action); nullptr restores it.
 void Cede_Gancho_Pon(std::function<void()> gancho);
 

@@ -1,5 +1,6 @@
 #include "view/capa_terreno.h"
 
+#include "platform/cede.h"
 #include "view/colores_z.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_orden.h"
@@ -8,6 +9,7 @@
 #include "work/sel_indices.h"
 #include "work/ventana.h"
 #include "work/ventana_fija.h"
+#include "work/vista.h"
 
 #include <cmath>
 #include <cstring>
@@ -117,6 +119,8 @@ void capa_bloque(Picture& pic, int x, int y, int ancho, int alto, const std::fun
                 std::memcpy(img.scanLine(y + r) + size_t(x) * 4, bloque.constScanLine(r + dy) + size_t(dx) * 4, size_t(w) * 4);
         }
     } vuelta{pic, entera, x0, alto_pantalla, ancho_pantalla, x, y, ancho, alto, x - bx, y - by};
+    // No other redraw may come in meanwhile: it would find the strip and the moved view.
+    const Cede_Suspendida sin_ceder;
     pinta();
 }
 
@@ -125,6 +129,7 @@ void capa_bloque(Picture& pic, int x, int y, int ancho, int alto, const std::fun
 void Capa_Terreno_Pinta(Picture& pic, bool permitida, bool solo_vista, const std::function<void()>& pinta) {
     auto& c = Capa_Terreno;
     c.Ultima = 0;
+    const int32_t redibujo = Vista.Redibujo_Contador;
     if (!permitida || pic.Imagen().depth() != 32) {
         c.Valida = false;
         pinta();
@@ -158,7 +163,9 @@ void Capa_Terreno_Pinta(Picture& pic, bool permitida, bool solo_vista, const std
         Terreno_Vista.NVertices_Mostrados = vertices;
         Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(vertices));
     }
-    // A pass stopped for a newer redraw left part of the picture.
+    // A redraw begun during a yield of the pass has the picture (and keeps its own); a pass stopped
+    // on request left part of it.
+    if (Vista.Redibujo_Contador != redibujo) return;
     if (Sesion.Redibujo_Cancelar == -1) {
         c.Valida = false;
         return;

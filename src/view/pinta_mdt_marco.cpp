@@ -9,6 +9,7 @@
 #include "view/en3d_orden.h"
 #include "view/gdi.h"
 #include "work/pintores_estado.h"
+#include "work/vista.h"
 #include "view/transformaciones.h"
 
 #include <QPainter>
@@ -380,7 +381,7 @@ void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho,
     }
 }
 
-Rebanada::Rebanada(Picture& pic) : pic_(pic), t0_(Reloj_Ms()) {}
+Rebanada::Rebanada(Picture& pic) : pic_(pic), t0_(Reloj_Ms()), redibujo_(Vista.Redibujo_Contador) {}
 
 bool Rebanada::Paso(int32_t i, int32_t n) {
     if (parado_) return true;
@@ -392,7 +393,7 @@ bool Rebanada::Paso(int32_t i, int32_t n) {
         Cede();
         t0_ = Reloj_Ms();
     }
-    if (Sesion.Redibujo_Cancelar == -1) parado_ = true;
+    if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo_) parado_ = true;
     return parado_;
 }
 

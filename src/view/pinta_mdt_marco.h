@@ -231,7 +231,8 @@ inline void Rellena_Punto(Pixeles& px, double x, double y, int32_t color) {
 }
 
 // The time slice of a long pass: a yield at most every 100 ms (with the picture shown as it is),
-// and the stop request read after it.
+// and the stop request read after it. A full redraw begun during the yield (a newer zoom) also
+// stops the pass: the picture is that redraw's now.
 class Rebanada {
 public:
     explicit Rebanada(Picture& pic);
@@ -242,6 +243,7 @@ public:
 private:
     Picture& pic_;
     int64_t t0_;
+    int32_t redibujo_;
     bool parado_ = false;
 };
 

@@ -18,9 +18,11 @@
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
+#include "work/vista.h"
 #include "view/marcas.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
 #include <utility>
 
@@ -94,8 +96,43 @@ struct Pintor_Ptos {
         int32_t color;
         int r, ancho;
         QImage img;
+        // With no pixel partly covered, the covered ones (offsets in the stamp) and their value:
+        // copied straight into the picture's pixels, which is what drawing the stamp leaves there.
+        bool solido = false;
+        std::vector<QPoint> pixeles;
+        QRgb valor = 0;
     };
     std::vector<Sello> Sellos;
+
+    static void sello_analiza(Sello& s) {
+        s.solido = true;
+        bool primero = true;
+        for (int y = 0; y < s.img.height() && s.solido; ++y)
+            for (int x = 0; x < s.img.width(); ++x) {
+                const QRgb p = s.img.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                if (qAlpha(p) != 255 || (!primero && p != s.valor)) {
+                    s.solido = false;
+                    break;
+                }
+                s.valor = p, primero = false;
+                s.pixeles.emplace_back(x, y);
+            }
+        if (!s.solido) s.pixeles.clear();
+    }
+
+    // True when the painter draws into an image of 32-bit pixels as they are (no clip, no
+    // transform, plain copy over): a solid stamp may then be written into its pixels.
+    static QImage* directa(QPainter& p) {
+        if (!p.device() || p.device()->devType() != QInternal::Image) return nullptr;
+        auto* img = static_cast<QImage*>(p.device());
+        const auto f = img->format();
+        if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) return nullptr;
+        if (p.hasClipping() || !p.worldTransform().isIdentity() || p.opacity() != 1.0 ||
+            p.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return nullptr;
+        return img;
+    }
 
     void Anillo(int x, int y, int r, int ancho, int32_t color) {
         // Only symbol-sized rings are stamped; a large one is traced where it goes.
@@ -113,9 +150,21 @@ struct Pintor_Ptos {
                 }
                 Sellos.push_back({color, r, ancho, std::move(img)});
                 s = &Sellos.back();
+                sello_analiza(Sellos.back());
             }
             int m = s->r + s->ancho + 2;
-            L.P().drawImage(x - m, y - m, s->img);
+            QPainter& p = L.P();
+            if (QImage* img = s->solido ? directa(p) : nullptr) {
+                const int w = img->width(), h = img->height();
+                uchar* bits = img->bits();
+                const qsizetype fila = img->bytesPerLine();
+                for (const QPoint& q : s->pixeles) {
+                    const int px = x - m + q.x(), py = y - m + q.y();
+                    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * fila)[px] = s->valor;
+                }
+                return;
+            }
+            p.drawImage(x - m, y - m, s->img);
             return;
         }
         Anillo_Directo(L.P(), x, y, r, ancho, color);
@@ -416,6 +465,8 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
             y = pp.C.Y(PtoY_Vista()[i]);
         };
         int x = 0, y = 0;
+        // A full redraw begun during a yield (a newer zoom) has the picture now.
+        const int32_t redibujo = Vista.Redibujo_Contador;
         if (Modo == 0) {
             pp.Paso = QStringLiteral("8");
             const int32_t n = W.NPuntos;
@@ -432,7 +483,7 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
                 if (!activa && pp.forzado == 0) continue;
                 if ((i & 1023) == 0) {
                     progreso();
-                    if (Sesion.Redibujo_Cancelar == -1) break;
+                    if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo) break;
                     if (i > W.NPuntos) return;
                 }
                 if (Capa_Forzada > 0 && capa != Capa_Forzada) continue;
@@ -464,7 +515,7 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
                     pp.Uno(i, x, y);
                 }
                 progreso();
-                if (Sesion.Redibujo_Cancelar == -1) return;
+                if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo) return;
             }
             // The polyline pieces that follow the moving points.
             Dibuja_Arcos_Puntos(Imagen);

@@ -175,7 +175,14 @@ void Dibuja(int16_t, int16_t conserva) {
 
         paso = QStringLiteral("6");
         Sesion.Redibujando = -1;
-        ++Vista.Redibujo_Contador;
+        const int32_t este = ++Vista.Redibujo_Contador;
+        // A redraw begun during a yield of this one (a newer zoom) painted the whole picture: this
+        // one leaves it as it is.
+        auto relevado = [&] {
+            if (Vista.Redibujo_Contador == este) return false;
+            fin_comun = false;
+            return true;
+        };
         const QString k = tipo();
         // A document without a text that holds entities (a listing document of an older work
         // can) is drawn like any drawing, so that what the panel counts is seen.
@@ -346,6 +353,7 @@ void Dibuja(int16_t, int16_t conserva) {
             paso = QStringLiteral("27");
             if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Triangulos_Dibuja_Orden();
         });
+        if (relevado()) return;
         // The scale bar lies over the terrain and under the entities: the coloured model does not
         // hide it, and it never hides a point; what a painter adds later lands over it just as a
         // full redraw would put it.
@@ -353,12 +361,15 @@ void Dibuja(int16_t, int16_t conserva) {
         if (barra) Escala_Grafica_Dibuja(true);
         paso = QStringLiteral("28");
         if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
+        if (relevado()) return;
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
         else Pintores.Ptos_Visibles = 0;
+        if (relevado()) return;
         // The count shown so far came from the previous painting (possibly another drawing's).
         puntos_dibujados_etiqueta();
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
+        if (relevado()) return;
         Seleccion_Marca();
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;

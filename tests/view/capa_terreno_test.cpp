@@ -4,6 +4,7 @@
 #include "vista_prueba.h"
 
 #include "core/estado.h"
+#include "platform/cede.h"
 #include "view/capa_terreno.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
@@ -20,14 +21,13 @@ using namespace qlm;
 
 namespace {
 
-// A 41 × 41 grid of points 5 m apart with a hill, on 0.5 m a pixel: the model is larger than the
+// An n × n grid of points 5 m apart with a hill, on 0.5 m a pixel: the model is larger than the
 // 300 × 200 picture, so every pan brings new terrain in. Its diagonals pass beside the pixels'
 // centres, not through them: a centre on an edge goes to one side or the other by the last bit of
 // a position, which a view a few metres along may round the other way.
-void obra(int coloreado, int metodo_curvas, int mdt_ver) {
+void obra(int coloreado, int metodo_curvas, int mdt_ver, int n = 41) {
     Estado_Reiniciar();
     prueba::Dibujo_Nuevo();
-    constexpr int n = 41;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i)
             prueba::Punto_Vista(5.0 * i + 0.13, 5.0 * j + 0.29, 100 + 12 * std::sin(i / 6.0) * std::cos(j / 9.0) + 0.37 * ((i * 7 + j * 3) % 5));
@@ -124,4 +124,32 @@ TEST(Capa_Terreno, OtroModeloOtraEscalaOUnRedibujoCualquieraPintanDeNuevo) {
     arrastra(0, 0);
     EXPECT_EQ(Capa_Terreno.Ultima, 1);
     EXPECT_TRUE(iguales(Pic_Dibujo().Imagen().copy(), entera()));
+}
+
+// A wheel step that comes while a redraw yields redraws at once for the new view; the redraw it
+// interrupted then leaves the picture alone instead of finishing it for the old view.
+TEST(Capa_Terreno, UnZoomDuranteUnRedibujoLoReleva) {
+    // Enough triangles for the bands to be painted in slices, with a yield between them: the whole
+    // model in the picture, so that every one is painted.
+    obra(2, 0, 0, 110);
+    Vista_Refresca();
+    Puntero.Raton_X = 150, Puntero.Raton_Y = 100, Puntero.Raton_Fuera = 0;
+    // Time runs fast: every pass yields at its first chance; the first yield of the bands' pass
+    // (some painted, most not yet) brings the wheel.
+    int64_t reloj = 0;
+    Reloj_Fuente_Pon([&reloj] { return reloj += 150; });
+    int cedidas = 0;
+    Cede_Gancho_Pon([&cedidas] {
+        if (Vista.Redibujo_Paso == QLatin1String("23") && ++cedidas == 1) MWheel2_Rueda(120);
+    });
+    const double escala = W.Vista_Estado.Escala;
+    Dibuja(0, 0);
+    Cede_Gancho_Pon(nullptr);
+    Reloj_Fuente_Pon(nullptr);
+    ASSERT_GE(cedidas, 1);
+    ASSERT_LT(W.Vista_Estado.Escala, escala);
+    EXPECT_EQ(Sesion.Redibujando, 0);
+    EXPECT_EQ(Sesion.Redibujo_Cancelar, 0);
+    const QImage visto = Pic_Dibujo().Imagen().copy();
+    EXPECT_TRUE(iguales(visto, entera()));
 }

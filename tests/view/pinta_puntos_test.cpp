@@ -76,6 +76,26 @@ TEST_F(Pinta_Puntos, ColourRulesAndCodeColours) {
     EXPECT_EQ(Pintores.Ptos_Visibles, 3);
 }
 
+// The symbols written straight into the pixels leave what the painter drawing each stamp leaves
+// (a clip the size of the picture makes it draw them), for every symbol size, at the picture's
+// edges too.
+TEST_F(Pinta_Puntos, StampsWrittenAsDrawn) {
+    for (const QPointF q : {QPointF(50, 100), QPointF(0, 0), QPointF(199, 3), QPointF(-2, 120), QPointF(100, 199.6)})
+        Punto(q.x(), 200 - q.y());
+    Punto(120, 80, 0, QString(), QString(), 2);
+    for (int ancho = 1; ancho <= 9; ++ancho) {
+        SCOPED_TRACE(ancho);
+        W.Ver_Flags.Rotulo_Pixeles() = ancho;
+        pic.Cls();
+        Dibuja_Puntos1(pic, 0);
+        Picture ref = Lienzo_Negro();
+        ref.Pintor().setClipRect(QRect(0, 0, ref.Ancho(), ref.Alto()));
+        Dibuja_Puntos1(ref, 0);
+        EXPECT_EQ(pic.Imagen(), ref.Imagen());
+        EXPECT_GT(Cuenta(pic, RGB(255, 0, 0), 0, 0) + Cuenta(pic, RGB(0, 255, 0), 0, 0), 0);
+    }
+}
+
 TEST_F(Pinta_Puntos, LayersOffHiddenAndBadLayersRepaired) {
     Punto(50, 100, 0, QString(), QString(), 2);
     int32_t b = Punto(150, 100);
