@@ -9,7 +9,9 @@
 //
 // QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
 // step (default 3; the first is the fresh one). With QLM_BENCH_TRAZA set, every event that takes
-// more than 20 ms is named on the error output with its time.
+// more than 20 ms is named on the error output with its time. QLM_BENCH_FOTOS names a folder where
+// the window is saved after each step of the zoom and the pan (to look at what the user sees); a
+// QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -41,6 +43,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <benchmark/benchmark.h>
@@ -183,14 +186,18 @@ void BM_Calcular_MDT(benchmark::State& st) {
 
 // A step there and back (the odd runs undo the even ones), 2 × veces() times in the window through
 // `ventana`, then as often without it through `nucleo`; each is given the run's number.
-void ida_y_vuelta(benchmark::State& st, const std::function<void(int)>& ventana, const std::function<void(int)>& nucleo) {
+void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<void(int)>& ventana,
+                  const std::function<void(int)>& nucleo) {
     con_modelo();
     std::vector<double> v, k;
     int pinturas = 0;
+    const QString fotos = qEnvironmentVariable("QLM_BENCH_FOTOS");
     for (auto _ : st) {
         for (int i = 0; i < 2 * veces(); ++i) {
             v.push_back(en_ventana([&ventana, i] { ventana(i); }));
             if (i == 0) pinturas = App->pinturas;
+            if (!fotos.isEmpty())
+                Ven->grab().save(QStringLiteral("%1/%2_%3.png").arg(fotos, QLatin1String(nombre)).arg(i));
         }
         for (int i = 0; i < 2 * veces(); ++i) k.push_back(sin_ventana([&nucleo, i] { nucleo(i); }));
         st.SetIterationTime(mediana(v));
@@ -203,7 +210,7 @@ QPointF centro() { return QPointF(Ven->draw->width() / 2.0, Ven->draw->height() 
 // One wheel step in (and the next one out) at the middle of the drawing, model on screen.
 void BM_Zoom_Rueda(benchmark::State& st) {
     ida_y_vuelta(
-        st,
+        st, "zoom",
         [](int i) {
             const QPointF c = centro();
             QMouseEvent m(QEvent::MouseMove, c, Ven->draw->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -218,7 +225,7 @@ void BM_Zoom_Rueda(benchmark::State& st) {
 // A drag with the middle button by 200 pixels (and back on the next step).
 void BM_Paneo(benchmark::State& st) {
     ida_y_vuelta(
-        st,
+        st, "paneo",
         [](int i) {
             const QPointF c = centro();
             const double d = i % 2 ? -200 : 200;
@@ -321,7 +328,7 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir_3D)); });
     if (qlm::En3D_Estado.Activa != -1) return st.SkipWithError("the 3D view did not open");
     ida_y_vuelta(
-        st, [](int i) { qlm::Ejecuta_Orden(i % 2 ? QString(qlm::Cod::Desplazar_4) : QString(qlm::Cod::Desplazar_3)); },
+        st, "giro3d", [](int i) { qlm::Ejecuta_Orden(i % 2 ? QString(qlm::Cod::Desplazar_4) : QString(qlm::Cod::Desplazar_3)); },
         [](int i) { qlm::Dibuja3D(i % 2 ? QStringLiteral("Z-") : QStringLiteral("Z+")); });
     st.SetLabel(st.range(0) == 0 ? "triangulos" : "sombreado");
     // The plan view again, as the other steps expect it.
@@ -343,7 +350,7 @@ BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Un
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
     qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
