@@ -39,9 +39,9 @@ struct Eleccion {
 
 bool si(const QString& v) { return v == QLatin1String("1"); }
 
-// The writer's options: what to export, with the counts of the drawing (contour lines only when
-// their set is at hand: it is computed when they are written), heights or not, and the point labels.
-void pide_opciones(Eleccion& o, int32_t nrefs, int32_t ncurvas) {
+// The writer's options: what to export, with the counts of the drawing, heights or not, and the
+// point labels.
+void pide_opciones(Eleccion& o, int32_t nrefs) {
     const Trabajo& w = W;
     Dialogo_Propiedades d;
     d.Titulo(QStringLiteral("Exportar DXF"));
@@ -53,7 +53,7 @@ void pide_opciones(Eleccion& o, int32_t nrefs, int32_t ncurvas) {
     const int c_pun = casilla(QStringLiteral("Puntos"), w.NPuntos, o.puntos);
     const int c_pol = casilla(QStringLiteral("Polilíneas"), w.NPol, o.polilineas);
     const int c_tri = casilla(QStringLiteral("Triángulos"), std::max(w.NTri, 0), o.triangulos);
-    const int c_cur = casilla(QStringLiteral("Curvas de nivel"), ncurvas, o.curvas);
+    const int c_cur = casilla(QStringLiteral("Curvas de nivel"), w.Curvado_Datos.NCurvas, o.curvas);
     const int c_tex = casilla(QStringLiteral("Textos"), w.NTex, o.textos);
     const int c_blo = casilla(QStringLiteral("Bloques"), nrefs, o.bloques);
     const int c_fle = casilla(QStringLiteral("Flechas de pendiente"), -1, o.flechas);
@@ -119,13 +119,7 @@ void DXF_Exporta(int16_t& tres_d) {
             Quiloma_Haz();
             Inicia(QString(), 0);
             iniciado = true;
-            // A model's contours are offered as Calcula_Curvado(0) leaves them (shown), but computed
-            // only if they are written (stage 62): points and triangles alone need none.
-            const int32_t ncurvas = Curvado_Cuenta_Hecha();
-            if (Hay_Triangulos(w)) {
-                w.Ver_Flags.Terreno.Curvas_Ver = 1;
-                w.Ver_Flags.Terreno.Curvas_Metodo = 2;
-            }
+            Calcula_Curvado(0);
 
             etapa = QStringLiteral("1");
             std::vector<Referencia> refs;
@@ -147,7 +141,7 @@ void DXF_Exporta(int16_t& tres_d) {
             o.tres_d = tres_d == -1;
             etapa = QStringLiteral("2");
             if (w.NTex != n_tex) o.textos = true;
-            pide_opciones(o, int32_t(refs.size()), ncurvas);
+            pide_opciones(o, int32_t(refs.size()));
             if (w.NTex != n_tex) o.textos = true;
             if (!o.aceptado) return;
             tres_d = o.tres_d ? -1 : 0;

@@ -108,14 +108,6 @@ bool parametros(bool pregunta, double& ef, double& em, int32_t& cf, int32_t& cm)
 
 void Curvado_Cache_Vacia() { cache = Curvado_Cache{}; }
 
-int32_t Curvado_Cuenta_Hecha() {
-    const auto& t = W.Ver_Flags.Terreno;
-    double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
-    int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
-    parametros(false, ef, em, cf, cm);
-    return Hay_Triangulos(W) && cache_vale(ef, em) ? cache.Resultado.NCurvas : -1;
-}
-
 void Calcula_Curvado(int16_t bandera) {
     Trabajo& w = W;
     if (bandera == 0 && !Hay_Triangulos(w)) return;

@@ -22,11 +22,6 @@ void Mdt_Parametros_Curvado();
 // Unpacking: recomputes the set when the drawing held one.
 void Curvado_Al_Cargar(int32_t ncurvas_registro);
 
-// The number of contour lines Calcula_Curvado(0) would give the model as it stands, when that set
-// is at hand (computed before, and neither the model nor the intervals changed since); -1 when
-// it would have to be computed.
-int32_t Curvado_Cuenta_Hecha();
-
 // Forgets the stamp (tests).
 void Curvado_Cache_Vacia();
 

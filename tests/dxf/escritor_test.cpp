@@ -6,6 +6,7 @@
 #include "terrain/curvado.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -104,9 +105,9 @@ TEST(Escritor_Dxf, LasCarasDeUnModeloSonLasDeUnTrianguloTrasOtro) {
     }
 }
 
-// A drawing's model offers its contour lines ticked, as they show once computed, but they are
-// computed only when they are written.
-TEST(Dxf_Exporta, LasCurvasSeCalculanSoloSiSeEscriben) {
+// A drawing's model offers its contour lines ticked and counted, computed before the choice even
+// when none were at hand, and they are written only when chosen.
+TEST(Dxf_Exporta, LasCurvasSeOfrecenContadasYSeEscribenSiSeEligen) {
     for (const bool curvas : {false, true}) {
         Plano_Completo();
         Curvado_Cache_Vacia();
@@ -122,7 +123,9 @@ TEST(Dxf_Exporta, LasCurvasSeCalculanSoloSiSeEscriben) {
         const auto& campos = Guion().formularios.back().campos;
         ASSERT_GE(campos.size(), size_t(5));
         EXPECT_EQ(campos[4].valor, QStringLiteral("1"));
-        EXPECT_EQ(Curvado_Cuenta_Hecha() >= 0, curvas);
+        const auto cuenta = QRegularExpression(QStringLiteral("^Curvas de nivel \\((\\d+)\\)$")).match(campos[4].etiqueta);
+        ASSERT_TRUE(cuenta.hasMatch()) << campos[4].etiqueta.toStdString();
+        EXPECT_GT(cuenta.captured(1).toInt(), 0);
         QFile f(dir.filePath(QStringLiteral("plano.dxf")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().contains("POLYLINE\r\n  8\r\nCv"), curvas);
