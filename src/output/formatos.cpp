@@ -57,21 +57,28 @@ QString Formato_Papel_De(QSizeF mm) {
     return QString();
 }
 
+namespace {
+// A paper's usable width and height and its left and bottom margins, in millimetres; nullptr for
+// a paper outside the table.
+struct Papel_Util {
+    const char* nombre;
+    double ancho, alto, izq, inf;
+};
+const Papel_Util* papel_util(const QString& papel) {
+    static constexpr Papel_Util papeles[5] = {{"A4", 267, 166, 20, 34},
+                                              {"A3", 390, 265, 20, 22},
+                                              {"A2", 564, 382, 20, 27},
+                                              {"A1", 811, 549, 20, 35},
+                                              {"A0", 1159, 785, 20, 45}};
+    for (const Papel_Util& p : papeles)
+        if (papel == QLatin1String(p.nombre)) return &p;
+    return nullptr;
+}
+} // namespace
+
 void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& ancho, double& alto,
                           double& margen_izq, double& margen_inf) {
-    struct Papel {
-        const char* nombre;
-        double ancho, alto, izq, inf;
-    };
-    static constexpr Papel papeles[5] = {{"A4", 267, 166, 20, 34},
-                                         {"A3", 390, 265, 20, 22},
-                                         {"A2", 564, 382, 20, 27},
-                                         {"A1", 811, 549, 20, 35},
-                                         {"A0", 1159, 785, 20, 45}};
-    for (const Papel& p : papeles)
-        if (papel == QLatin1String(p.nombre)) {
-            ancho = p.ancho, alto = p.alto, margen_izq = p.izq, margen_inf = p.inf;
-        }
+    if (const Papel_Util* p = papel_util(papel)) ancho = p->ancho, alto = p->alto, margen_izq = p->izq, margen_inf = p->inf;
     const double f = Val_Punto(escala) / 1000;
     ancho *= f, alto *= f, margen_izq *= f, margen_inf *= f;
 }
@@ -79,10 +86,13 @@ void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& a
 void Formato_Papel_Elige(const QString& papel, QString& escala) {
     const double L = Formato_Papel_Ancho(papel);
     if (L <= 0) return;
+    const Papel_Util* p = papel_util(papel);
+    if (!p) return;
     MaximosyMinimos(-1);
     const auto& v = W.Vista_Estado;
-    const double S = std::max(1.1 * (v.XMax - v.XMin), 1.1 * (v.YMax - v.YMin));
-    const double r = S / (L / 1000);
+    // Each span against its own side of the frame: a drawing taller than wide measured against the
+    // width alone got a scale at which it ran past the frame's top.
+    const double r = std::max(1.1 * (v.XMax - v.XMin) / (L / 1000), 1.1 * (v.YMax - v.YMin) / (p->alto / 1000));
     double previo = 0;
     for (double d : Denominadores) {
         if (r >= previo && r <= d) {

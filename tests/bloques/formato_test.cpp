@@ -157,4 +157,10 @@ TEST(Formatos, NombresYEscalaRecomendada) {
     EXPECT_EQ(e, QStringLiteral("20"));
     Formato_Papel_Elige(QStringLiteral("Carta"), e);
     EXPECT_EQ(e, QStringLiteral("20"));
+    // A span of 3 m upright is measured against the frame's 265 mm height, not its 390 mm width:
+    // at 1/10 it would run 35 mm past the frame.
+    W.PtoX[2] = 0;
+    W.PtoY[2] = 3 / 1.1;
+    Formato_Papel_Elige(QStringLiteral("A3"), e);
+    EXPECT_EQ(e, QStringLiteral("15"));
 }
