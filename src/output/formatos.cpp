@@ -39,24 +39,6 @@ const QStringList& Formato_Escalas() {
     return escalas;
 }
 
-double Formato_Papel_Ancho(const QString& papel) {
-    static const QHash<QString, double> anchos{{QStringLiteral("A4"), 267}, {QStringLiteral("A3"), 390},
-                                               {QStringLiteral("A2"), 564}, {QStringLiteral("A1"), 811},
-                                               {QStringLiteral("A0"), 1159}};
-    return anchos.value(papel, 0);
-}
-
-QString Formato_Papel_De(QSizeF mm) {
-    static constexpr struct {
-        const char* nombre;
-        double largo, corto;
-    } papeles[] = {{"A4", 297, 210}, {"A3", 420, 297}, {"A2", 594, 420}, {"A1", 841, 594}, {"A0", 1189, 841}};
-    const double a = std::max(mm.width(), mm.height()), b = std::min(mm.width(), mm.height());
-    for (const auto& p : papeles)
-        if (std::fabs(a - p.largo) <= 3 && std::fabs(b - p.corto) <= 3) return QString::fromLatin1(p.nombre);
-    return QString();
-}
-
 namespace {
 // A paper's usable width and height and its left and bottom margins, in millimetres; nullptr for
 // a paper outside the table.
@@ -76,6 +58,22 @@ const Papel_Util* papel_util(const QString& papel) {
 }
 } // namespace
 
+double Formato_Papel_Ancho(const QString& papel) {
+    const Papel_Util* p = papel_util(papel);
+    return p ? p->ancho : 0;
+}
+
+QString Formato_Papel_De(QSizeF mm) {
+    static constexpr struct {
+        const char* nombre;
+        double largo, corto;
+    } papeles[] = {{"A4", 297, 210}, {"A3", 420, 297}, {"A2", 594, 420}, {"A1", 841, 594}, {"A0", 1189, 841}};
+    const double a = std::max(mm.width(), mm.height()), b = std::min(mm.width(), mm.height());
+    for (const auto& p : papeles)
+        if (std::fabs(a - p.largo) <= 3 && std::fabs(b - p.corto) <= 3) return QString::fromLatin1(p.nombre);
+    return QString();
+}
+
 void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& ancho, double& alto,
                           double& margen_izq, double& margen_inf) {
     if (const Papel_Util* p = papel_util(papel)) ancho = p->ancho, alto = p->alto, margen_izq = p->izq, margen_inf = p->inf;
@@ -84,15 +82,13 @@ void Formato_Papel_Tamano(const QString& papel, const QString& escala, double& a
 }
 
 void Formato_Papel_Elige(const QString& papel, QString& escala) {
-    const double L = Formato_Papel_Ancho(papel);
-    if (L <= 0) return;
     const Papel_Util* p = papel_util(papel);
     if (!p) return;
     MaximosyMinimos(-1);
     const auto& v = W.Vista_Estado;
     // Each span against its own side of the frame: a drawing taller than wide measured against the
     // width alone got a scale at which it ran past the frame's top.
-    const double r = std::max(1.1 * (v.XMax - v.XMin) / (L / 1000), 1.1 * (v.YMax - v.YMin) / (p->alto / 1000));
+    const double r = std::max(1.1 * (v.XMax - v.XMin) / (p->ancho / 1000), 1.1 * (v.YMax - v.YMin) / (p->alto / 1000));
     double previo = 0;
     for (double d : Denominadores) {
         if (r >= previo && r <= d) {
