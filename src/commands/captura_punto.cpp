@@ -188,10 +188,11 @@ void regla_color(int32_t i, double x, double y, double tolx, double toly, int32_
     }
 }
 
-// The first point in index order strictly inside the box that qualifies for the full scan;
-// -1 none, -2 the scan meets a point whose layer index is beyond the layer table first, -3 the
-// scan was stopped (a newer mouse move, or the work changed while it yielded).
-int32_t escanea(double x, double y, double tolx, double toly) {
+// The first point in index order strictly inside the box that qualifies for the full scan, through
+// the grid `c` when there is one; -1 none, -2 the scan meets a point whose layer index is beyond
+// the layer table first, -3 the scan was stopped (a newer mouse move, or the work changed while it
+// yielded).
+int32_t escanea(double x, double y, double tolx, double toly, Cache_Puntos* c) {
     const Trabajo& w = W;
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const auto capa = w.PtoCapa.Datos();
@@ -204,7 +205,7 @@ int32_t escanea(double x, double y, double tolx, double toly) {
             return false;
         return true;
     };
-    if (Cache_Puntos* c = cache_puntos_vigente()) {
+    if (c) {
         if (c->rejilla.Consulta(x - tolx, y - toly, x + tolx, y + toly, c->candidatos)) {
             // Our own copy: a search run while this one yields reuses the cache's list.
             const std::vector<int32_t> candidatos = c->candidatos;
@@ -275,6 +276,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
 
         paso = QStringLiteral("5");
         int32_t i = -1;
+        Cache_Puntos* rejilla = nullptr;
         if (w.Ver_Flags.Puntos_Ver() == 1 || Captura.Solo_Bloques == -1) {
             Captura.Marcador.Color_Borde = 0x00FF00;
             Captura.Marcador.Ancho_Borde = 4;
@@ -284,7 +286,11 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
                 return;
             }
             paso = QStringLiteral("6  ");
-            i = escanea(x, y, tolx, toly);
+            // One look at the grid for the whole pick: a build aside that becomes ready between the
+            // point's search and its neighbours' is left for the next pick, so one pick never
+            // takes the grid halfway.
+            rejilla = cache_puntos_vigente();
+            i = escanea(x, y, tolx, toly, rejilla);
             if (i == -3) return;
             if (i == -2) {
                 // A point whose layer is beyond the layer table ends the search; the point arrays
@@ -308,7 +314,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
                            std::abs(Y[j] - yi) < toly;
                 };
                 auto& v = Captura.Ptos_Bajo_Cursor;
-                Cache_Puntos* c = cache_puntos_vigente();
+                Cache_Puntos* c = rejilla;
                 if (c && c->rejilla.Consulta(xi - tolx, yi - toly, xi + tolx, yi + toly, c->candidatos)) {
                     for (int32_t j : c->candidatos)
                         if (j <= w.NPuntos && vecino(j)) v.push_back(j);

@@ -149,7 +149,13 @@ void Menu01::paintEvent(QPaintEvent*) {
             p.setPen(fondo);
             p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
         }
-        p.setPen(habilitada_ ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText));
+        // Locked (while a long process runs) the names fade halfway towards the tab's face: the
+        // style's own grey for disabled text can be the very grey of the face (the default scheme's
+        // is), and the tabs then lose their names.
+        const QColor texto = pal.color(QPalette::Active, QPalette::ButtonText);
+        p.setPen(habilitada_ ? texto
+                             : QColor((texto.red() + fondo.red()) / 2, (texto.green() + fondo.green()) / 2,
+                                      (texto.blue() + fondo.blue()) / 2));
         QFont f = font();
         f.setBold(i == marcada_);
         p.setFont(f);

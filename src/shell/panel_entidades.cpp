@@ -199,7 +199,9 @@ void Panel_Entidades::Lateral_Actualiza() {
         labN[1]->setText(dibujados > 0 && dibujados < w.NPuntos ? Numero_Con_Miles(dibujados) : QString());
         labN[3]->setText(Numero_Con_Miles(w.NPol));
         labN[4]->setText(Numero_Con_Miles(w.NTri == -1 ? 0 : w.NTri));
-        labN[5]->setText(Numero_Con_Miles(w.Curvado_Datos.NCurvas));
+        // What the contour painters last drew (stored vertices, or segments traced through the
+        // triangles), the count they write themselves: the row does not change with who wrote last.
+        labN[5]->setText(Numero_Con_Miles(Terreno_Vista.NVertices_Mostrados));
         labN[6]->setText(Numero_Con_Miles(w.NTex));
         labN[7]->setText(Numero_Con_Miles(Bloques_Cuenta.Bloques_Numero));
         labN[8]->setText(QString::number(f.Cuadricula.Cuadricula_Ver() == 1 ? 1 : 0));

@@ -8,6 +8,7 @@
 #include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "view/desplazamiento.h"
+#include "platform/cede.h"
 
 #include <gtest/gtest.h>
 
@@ -254,4 +255,30 @@ TEST(Sel_Captura, LaRejillaSeRehaceAparteMientrasSeMueveElPuntero) {
     EXPECT_EQ(c.construcciones, 2);
     EXPECT_FALSE(c.aparte);
     EXPECT_EQ(pick(55, 10), -1) << "nothing is left where point 5 was";
+}
+
+// A build aside that becomes ready while a move's scan yields is left to the next move: one pick
+// looks at the grid once, so the point and the points under the cursor come from one source.
+TEST(Sel_Captura, UnaBusquedaMiraLaRejillaUnaSolaVez) {
+    puntos_en_reticula();
+    auto& c = Indices.Puntos;
+    struct Ganchos {
+        ~Ganchos() {
+            Cede_Gancho_Pon(nullptr);
+            Reloj_Fuente_Pon(nullptr);
+        }
+    } ganchos;
+    int64_t reloj = 0;
+    Reloj_Fuente_Pon([&] { return reloj += 1000; });   // every clock read is a yield
+    Cede_Gancho_Pon([&] {
+        if (c.aparte) c.aparte->lista.wait();
+    });
+    const Busqueda_Desde_Raton raton;
+    // Point 24,950 lies far down the scan, which yields on the way there.
+    EXPECT_EQ(pick(10 + 50 * 9.0, 10 + 249 * 20.0), 24950);
+    EXPECT_EQ(c.construcciones, 0) << "the grid ready half-way through the pick was taken";
+    ASSERT_TRUE(c.aparte);
+    EXPECT_EQ(pick(10 + 50 * 9.0, 10 + 249 * 20.0), 24950);
+    EXPECT_EQ(c.construcciones, 1);
+    EXPECT_FALSE(c.aparte);
 }

@@ -14,6 +14,7 @@
 #include "shell/panel_entidades.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
+#include "view/terreno_vista.h"
 #include "work/vista.h"
 #include "icono_pulsado.h"
 #include "ventana_abierta.h"
@@ -128,6 +129,12 @@ TEST_F(PanelEntidadesVentana, RefreshFollowsTheWork) {
     EXPECT_EQ(p.Fra1[2]->y(), Twips_Px(2090));
     EXPECT_EQ(p.labN[2]->text(), QStringLiteral("1.234 "));
     EXPECT_TRUE(p.labN[1]->text().isEmpty()) << "all or none drawn: no second count";
+
+    // The contours' count is what their painters drew, as they write it, not the stored lines.
+    W.Curvado_Datos.NCurvas = 3;
+    Terreno_Vista.NVertices_Mostrados = 4321;
+    f.Lateral_Actualiza(QString());
+    EXPECT_EQ(p.labN[5]->text(), QStringLiteral("4.321 "));
 }
 
 TEST_F(PanelEntidadesVentana, ClicksAndDispatchedCodesReachTheSwitches) {
