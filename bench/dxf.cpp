@@ -1,6 +1,6 @@
 // DXF exchange at survey size: the export of a terrain model of 1,000,000 points and about
 // 2,000,000 triangles (points and triangles with heights, command 1412), and the read of a DXF
-// file of about 100 MB; the export also fresh and warm.
+// file of about 100 MB; the export also fresh and warm, beside writing its bytes.
 #include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 
 using namespace qlm;
 
@@ -87,18 +92,47 @@ static void BM_Dxf_Lee_100MB(benchmark::State& st) {
 }
 BENCHMARK(BM_Dxf_Lee_100MB)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The export of the model of 1,000,000 points, fresh and warm, in MB/s of the file written.
+// The export of the model of 1,000,000 points, fresh and warm, in MB/s of the file written,
+// beside its peer: the same bytes, already in memory, written with write() to a new file in the
+// same folder, synced with fsync and renamed over the name, which is the least a safe save of
+// that file must do, so the ratio shows what is the export's and what is the disk's. The files
+// go to the run's temporary folder, or to QLM_DXF_CARPETA when set (a tmpfs, to leave the disk
+// out).
 Dialogos_Guion* guion_fresco = nullptr;
+std::string bytes_par;
+
+std::string carpeta_dxf() {
+    const char* c = std::getenv("QLM_DXF_CARPETA");
+    return c && *c ? std::string(c) : fresco::Carpeta();
+}
+QString ruta_salida() { return QString::fromStdString(carpeta_dxf()) + QStringLiteral("/modelo_%1.dxf").arg(getpid()); }
+QString ruta_referencia() { return QString::fromStdString(fresco::Carpeta()) + QStringLiteral("/referencia.dxf"); }
 
 double exporta_1M() {
-    const QString ruta = QString::fromStdString(fresco::Carpeta()) + QStringLiteral("/modelo_%1.dxf").arg(getpid());
+    const QString ruta = ruta_salida();
     respuestas(*guion_fresco, ruta);
     int16_t tres_d = -1;
     DXF_Exporta(tres_d);
-    const double bytes = double(QFileInfo(ruta).size());
-    QFile::remove(ruta);
-    return bytes;
+    return double(QFileInfo(ruta).size());
 }
+
+double escribe_par() {
+    const std::string ruta = ruta_salida().toStdString(), temporal = ruta + ".tmp";
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    size_t hecho = 0;
+    while (hecho < bytes_par.size()) {
+        const ssize_t r = ::write(fd, bytes_par.data() + hecho, std::min<size_t>(bytes_par.size() - hecho, size_t(8) << 20));
+        if (r <= 0) break;
+        hecho += size_t(r);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporal.c_str(), ruta.c_str());
+    return double(hecho);
+}
+
+void borra_salida() { QFile::remove(ruta_salida()); }
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -107,9 +141,26 @@ int main(int argc, char** argv) {
     qputenv("QUILOMA_CONFIG_DIR", ajustes.path().toUtf8());
     QApplication app(argc, argv);
     int rc = 0;
-    if (fresco::Main(argc, argv, {{"dxf_exporta_1M_puntos_2M_triangulos", "", [] { guion_fresco = &modelo(1000000); },
-                                   exporta_1M}},
-                     {}, rc))
+    const char* exporta = "dxf_exporta_1M_puntos_2M_triangulos";
+    const char* par = "write_fsync_mismos_bytes";
+    if (fresco::Main(argc, argv,
+                     {{exporta, par, [] { guion_fresco = &modelo(1000000); }, exporta_1M, borra_salida},
+                      {par, "",
+                       [] {
+                           QFile f(ruta_referencia());
+                           if (!f.open(QIODevice::ReadOnly)) return;
+                           bytes_par.resize(size_t(f.size()));
+                           f.read(bytes_par.data(), qint64(bytes_par.size()));
+                       },
+                       escribe_par, borra_salida}},
+                     [] {
+                         // The peer's bytes: the export's own file, written once here.
+                         respuestas(modelo(1000000), ruta_referencia());
+                         int16_t tres_d = -1;
+                         DXF_Exporta(tres_d);
+                         Estado_Reiniciar();
+                     },
+                     rc))
         return rc;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -94,18 +94,33 @@ void Dxf_Puntos(Escritor_DXF& e, const Dxf_Opciones& o) {
     const Trabajo& w = W;
     const int32_t n = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior(),
                                 w.PtoCapa.Limite_Superior()});
+    if (n < 1) return;
     const double h = o.Altura_Rotulos > 0 ? o.Altura_Rotulos : 1;
+    // The layers' names looked up once: the points are written on several threads, which then
+    // share these strings without copying them.
+    std::vector<QString> capas(size_t(std::max(w.NCapas, 0)) + 1);
+    for (size_t c = 0; c < capas.size(); ++c) capas[c] = nombre_capa(int32_t(c));
+    const QString cero = nombre_capa(-1);
+    const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+    const auto pc = w.PtoCapa.Datos();
+    const int32_t un = o.Rotulos ? w.PtoNum.Limite_Superior() : -1, uc = o.Rotulos ? w.PtoCod.Limite_Superior() : -1;
     Avance avance(n);
-    for (int32_t i = 1; i <= n; ++i) {
-        avance(i);
-        const QString capa = nombre_capa(w.PtoCapa[i]);
-        e.Punto(w.PtoX[i], w.PtoY[i], o.Tres_D ? w.PtoZ[i] : 0.0, capa);
-        if (!o.Rotulos) continue;
-        if (i <= w.PtoNum.Limite_Superior() && !w.PtoNum[i].isEmpty())
-            e.Texto(w.PtoNum[i], w.PtoX[i] + h / 2, w.PtoY[i] + h / 2, 100, capa, 256, h, QString());
-        if (i <= w.PtoCod.Limite_Superior() && !w.PtoCod[i].isEmpty())
-            e.Texto(w.PtoCod[i], w.PtoX[i] + h / 2, w.PtoY[i] - 1.5 * h, 100, capa, 256, h, QString());
-    }
+    e.En_Tramos(
+        n,
+        [&](int64_t desde, int64_t hasta, Escritor_DXF& parte) {
+            for (int64_t k = desde; k < hasta; ++k) {
+                const size_t i = size_t(k) + 1;
+                const int32_t c = pc[i];
+                const QString& capa = c >= 0 && size_t(c) < capas.size() ? capas[size_t(c)] : cero;
+                parte.Punto(px[i], py[i], o.Tres_D ? pz[i] : 0.0, capa);
+                if (!o.Rotulos) continue;
+                if (int32_t(i) <= un && !w.PtoNum[int32_t(i)].isEmpty())
+                    parte.Texto(w.PtoNum[int32_t(i)], px[i] + h / 2, py[i] + h / 2, 100, capa, 256, h, QString());
+                if (int32_t(i) <= uc && !w.PtoCod[int32_t(i)].isEmpty())
+                    parte.Texto(w.PtoCod[int32_t(i)], px[i] + h / 2, py[i] - 1.5 * h, 100, capa, 256, h, QString());
+            }
+        },
+        [&](int64_t hechos) { avance.Hasta(hechos); });
 }
 
 void Dxf_Polilineas(Escritor_DXF& e, const Dxf_Opciones& o) {

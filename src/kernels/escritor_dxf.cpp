@@ -156,7 +156,8 @@ void Escritor_DXF::par_entero(int c, int64_t v) {
 }
 
 void Escritor_DXF::capa_color(const QString& capa, int32_t color) {
-    if (capa != ultima_capa_ || ultima_capa_bytes_.empty()) {
+    // Copies of one name share their characters: most entities end here at the first test.
+    if (ultima_capa_bytes_.empty() || (capa.constData() != ultima_capa_.constData() && capa != ultima_capa_)) {
         ultima_capa_ = capa;
         ultima_capa_bytes_ = bytes_texto(Dxf_Nombre_Tabla(capa));
     }
@@ -169,8 +170,8 @@ void Escritor_DXF::capa_color(const QString& capa, int32_t color) {
 }
 
 void Escritor_DXF::vuelca(bool todo) {
-    if (buf_.size() < (size_t(4) << 20) && !todo) return;
-    if (!buf_.empty() && destino_.write(buf_.data(), qint64(buf_.size())) != qint64(buf_.size())) ok_ = false;
+    if (!destino_ || (buf_.size() < (size_t(4) << 20) && !todo)) return;
+    if (!buf_.empty() && destino_->write(buf_.data(), qint64(buf_.size())) != qint64(buf_.size())) ok_ = false;
     buf_.clear();
 }
 
@@ -388,18 +389,11 @@ void Escritor_DXF::Caras3D_Triangulos(std::span<const int32_t> t1, std::span<con
     vuelca(true);
     if (!ok_) return;
 
-    // Each face is a pure function of its triangle: runs of triangles are written into texts of
-    // their own on a few threads while the caller's thread hands the runs before them to the
-    // device, in order.
-    constexpr size_t Tramo = 32768;
-    const size_t hilos = Hilos_Disponibles(4);
-    std::vector<std::string> textos[2] = {std::vector<std::string>(hilos), std::vector<std::string>(hilos)};
-    std::vector<int64_t> caras[2] = {std::vector<int64_t>(hilos), std::vector<int64_t>(hilos)};
+    // Each face is a pure function of its triangle: runs of triangles are written on a few threads.
     static constexpr char codigos[12][6] = {" 10\r\n", " 20\r\n", " 30\r\n", " 11\r\n", " 21\r\n", " 31\r\n",
                                             " 12\r\n", " 22\r\n", " 32\r\n", " 13\r\n", " 23\r\n", " 33\r\n"};
-    auto tramo = [&](size_t desde, size_t hasta, std::string& out, int64_t& hechas) {
-        out.clear();
-        hechas = 0;
+    auto tramo = [&](size_t desde, size_t hasta, std::string& out) {
+        int64_t hechas = 0;
         std::string lento;
         for (size_t t = desde; t < hasta; ++t) {
             const int32_t v[3] = {t1[t], t2[t], t3[t]};
@@ -432,27 +426,58 @@ void Escritor_DXF::Caras3D_Triangulos(std::span<const int32_t> t1, std::span<con
             }
             out += lento;
         }
+        return hechas;
     };
+    rondas(nt, 32768, tramo, avance);
+}
+
+template <class F>
+void Escritor_DXF::rondas(size_t n, size_t tramo_items, F&& tramo, const std::function<void(int64_t)>& avance) {
+    vuelca(true);
+    if (!ok_) return;
+    // The texts of one round are written while the caller's thread hands the round before them
+    // to the device, in order.
+    const size_t hilos = Hilos_Disponibles(4);
+    // The texts stay with the writer, so that the next family reuses their memory.
+    auto& textos = textos_;
+    for (auto& t : textos) t.resize(hilos);
+    std::vector<int64_t> cuentas[2] = {std::vector<int64_t>(hilos), std::vector<int64_t>(hilos)};
     auto entrega = [&](int lado) {
         for (size_t h = 0; h < hilos; ++h) {
-            cuenta_ += caras[lado][h];
-            caras[lado][h] = 0;
+            cuenta_ += cuentas[lado][h];
+            cuentas[lado][h] = 0;
             std::string& s = textos[lado][h];
-            if (ok_ && !s.empty() && destino_.write(s.data(), qint64(s.size())) != qint64(s.size())) ok_ = false;
+            if (ok_ && !s.empty() && destino_->write(s.data(), qint64(s.size())) != qint64(s.size())) ok_ = false;
             s.clear();
         }
     };
-    const size_t ronda = Tramo * hilos;
+    const size_t ronda = tramo_items * hilos;
     int lado = 0;
-    for (size_t ini = 0; ini < nt && ok_; ini += ronda, lado = 1 - lado) {
+    for (size_t ini = 0; ini < n && ok_; ini += ronda, lado = 1 - lado) {
         En_Paralelo(hilos + 1, [&](size_t h) {
             if (h == 0) return entrega(1 - lado);
-            const size_t a = std::min(nt, ini + (h - 1) * Tramo), b = std::min(nt, a + Tramo);
-            tramo(a, b, textos[lado][h - 1], caras[lado][h - 1]);
+            const size_t a = std::min(n, ini + (h - 1) * tramo_items), b = std::min(n, a + tramo_items);
+            std::string& out = textos[lado][h - 1];
+            out.clear();
+            cuentas[lado][h - 1] = tramo(a, b, out);
         });
-        if (avance) avance(int64_t(std::min(nt, ini + ronda)));
+        if (avance) avance(int64_t(std::min(n, ini + ronda)));
     }
     entrega(1 - lado);
+}
+
+void Escritor_DXF::En_Tramos(int64_t n, const std::function<void(int64_t, int64_t, Escritor_DXF&)>& escribe,
+                             const std::function<void(int64_t)>& avance) {
+    if (n <= 0) return;
+    rondas(size_t(n), 65536, [&](size_t desde, size_t hasta, std::string& out) {
+        Escritor_DXF parte;
+        parte.en_entidades_ = en_entidades_;
+        parte.en_bloques_ = en_bloques_;
+        parte.buf_.swap(out);
+        escribe(int64_t(desde), int64_t(hasta), parte);
+        parte.buf_.swap(out);
+        return parte.cuenta_;
+    }, avance);
 }
 
 void Escritor_DXF::Insertar(const QString& nombre, const QString& capa, double x, double y, double giro,

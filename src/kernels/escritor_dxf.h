@@ -43,7 +43,7 @@ QString Dxf_Nombre_Tabla(const QString& nombre);
 class Escritor_DXF {
 public:
     // Writes to `destino` (open for writing). Nothing is written until Abrir.
-    explicit Escritor_DXF(QIODevice& destino) : destino_(destino) {}
+    explicit Escritor_DXF(QIODevice& destino) : destino_(&destino) {}
     ~Escritor_DXF() = default;
     Escritor_DXF(const Escritor_DXF&) = delete;
     Escritor_DXF& operator=(const Escritor_DXF&) = delete;
@@ -80,6 +80,13 @@ public:
                             std::span<const double> x, std::span<const double> y, std::span<const double> z,
                             bool tres_d, const QString& capa, int32_t color,
                             const std::function<void(int64_t)>& avance = {});
+    // Entities of `n` items written on a few threads: escribe(desde, hasta, parte) writes items
+    // desde..hasta-1 through `parte`, a writer of its own that only gathers their text, and the
+    // pieces go to the device in the items' order, so the file is the one writing the items one
+    // after another would give. `escribe` runs on several threads at once and must only read what
+    // it shares. `avance`, when given, is told on the caller's thread how many items are done.
+    void En_Tramos(int64_t n, const std::function<void(int64_t, int64_t, Escritor_DXF&)>& escribe,
+                   const std::function<void(int64_t)>& avance = {});
     // A block reference; rotation in degrees counter-clockwise.
     void Insertar(const QString& nombre, const QString& capa, double x, double y, double giro, double escala);
 
@@ -91,6 +98,13 @@ public:
     int64_t Cuenta() const { return cuenta_; }
 
 private:
+    // A writer that only gathers text, for En_Tramos.
+    Escritor_DXF() = default;
+    // Runs of `tramo_items` items formatted on a few threads while the caller's thread hands the
+    // runs before them to the device: tramo(desde, hasta, texto) formats items desde..hasta-1
+    // into `texto` and returns the entities it wrote.
+    template <class F>
+    void rondas(size_t n, size_t tramo_items, F&& tramo, const std::function<void(int64_t)>& avance);
     void codigo(int c);
     void par(int c, const char* s);
     void par(int c, const QString& s);
@@ -99,8 +113,9 @@ private:
     void capa_color(const QString& capa, int32_t color);
     void vuelca(bool todo);
 
-    QIODevice& destino_;
+    QIODevice* destino_ = nullptr;          // none: a part of En_Tramos
     std::string buf_;
+    std::vector<std::string> textos_[2];    // the texts of two rounds of rondas
     bool ok_ = true;
     bool en_bloques_ = false, en_entidades_ = false;
     int64_t cuenta_ = 0;

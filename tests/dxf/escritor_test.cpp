@@ -1,7 +1,8 @@
-// The writer's bulk faces of a terrain model against the same faces written one at a time, and
-// the export computing contour lines only when it writes them.
+// The writer's bulk faces of a terrain model and the work's points against the same entities
+// written one at a time, and the export computing contour lines only when it writes them.
 #include "dxf/prueba_dxf.h"
 #include "exchange/dxf_exporta.h"
+#include "exchange/dxf_familias.h"
 #include "kernels/escritor_dxf.h"
 #include "terrain/curvado.h"
 
@@ -102,6 +103,46 @@ TEST(Escritor_Dxf, LasCarasDeUnModeloSonLasDeUnTrianguloTrasOtro) {
         EXPECT_EQ(avisado, nt);
         ASSERT_EQ(hecho.size(), esperado.size()) << tres_d << ' ' << color;
         EXPECT_TRUE(hecho == esperado) << tres_d << ' ' << color;
+    }
+}
+
+// The points go out on several threads as they would one after another: runs of every thread and
+// a part of one at the end, layers changing from point to point (one beyond the table, one
+// below 0), numbers and codes as labels, empty ones left out, a code the code page lacks.
+TEST(Escritor_Dxf, LosPuntosSonLosDeUnoTrasOtro) {
+    Estado_Reiniciar();
+    Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+    Capa_Anade(QStringLiteral("Bordes; viejos"), -1, 255, 1);
+    const int32_t n = 300'001;
+    Ptos_Redim(n);
+    W.NPuntos = n;
+    const int16_t capas[] = {1, 1, 2, 0, 7, -1, 2};
+    for (int32_t i = 1; i <= n; ++i) {
+        W.PtoX[i] = 1000 + i * 0.37, W.PtoY[i] = -2000 - i * 1.13, W.PtoZ[i] = i % 11 ? std::sin(i) * 50 : 1e300;
+        W.PtoCapa[i] = capas[i % 7];
+        W.PtoNum[i] = i % 5 ? QString::number(i) : QString();
+        W.PtoCod[i] = i % 3 ? QString() : i % 9 ? QStringLiteral("Árbol €") : QStringLiteral("\u4E2D");
+    }
+    auto uno_tras_otro = [&](Escritor_DXF& e, const Dxf_Opciones& o) {
+        const double h = o.Altura_Rotulos;
+        for (int32_t i = 1; i <= n; ++i) {
+            const int16_t c = W.PtoCapa[i];
+            const QString capa = c >= 0 && c <= W.NCapas ? W.Capa_Datos[c].Nombre : QStringLiteral("0");
+            e.Punto(W.PtoX[i], W.PtoY[i], o.Tres_D ? W.PtoZ[i] : 0.0, capa);
+            if (!o.Rotulos) continue;
+            if (!W.PtoNum[i].isEmpty())
+                e.Texto(W.PtoNum[i], W.PtoX[i] + h / 2, W.PtoY[i] + h / 2, 100, capa, 256, h, QString());
+            if (!W.PtoCod[i].isEmpty())
+                e.Texto(W.PtoCod[i], W.PtoX[i] + h / 2, W.PtoY[i] - 1.5 * h, 100, capa, 256, h, QString());
+        }
+    };
+    for (const Dxf_Opciones& o : {Dxf_Opciones{true, false, true, 2.5}, Dxf_Opciones{false, false, false, 1}}) {
+        int64_t uno = 0, todos = 0;
+        const std::string esperado = fichero([&](Escritor_DXF& e) { uno_tras_otro(e, o); }, uno);
+        const std::string hecho = fichero([&](Escritor_DXF& e) { Dxf_Puntos(e, o); }, todos);
+        EXPECT_EQ(todos, uno);
+        ASSERT_EQ(hecho.size(), esperado.size()) << o.Rotulos;
+        EXPECT_TRUE(hecho == esperado) << o.Rotulos;
     }
 }
 
