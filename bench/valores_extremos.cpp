@@ -2,9 +2,13 @@
 // its contours, polylines, texts, the grid on) is saved with one display value pushed to an
 // extreme (a huge, tiny, negative or non-finite interval, height, size, scale or switch), opened
 // as the program opens works, and redrawn in full into a 1600 × 900 picture. Each row gives the
-// open and the redraw against the unchanged work; rows over a quarter of a second are marked.
+// open and the redraw against the unchanged work, medians of a few runs; rows over a quarter of
+// a second are marked.
 //
-//   valores_extremos [--todo]    with --todo every row is printed, else the marked ones only
+//   valores_extremos [--todo] [--fila TEXTO] [--veces N]
+//     --todo    every row is printed, else the marked ones only
+//     --fila    only the rows whose value name holds TEXTO
+//     --veces   runs of each case (3)
 #include "nubes.h"
 
 #include "core/estado.h"
@@ -26,9 +30,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -156,23 +162,39 @@ int main(int argc, char** argv) {
     qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
     QApplication app(argc, argv);
     qlm::Dialogos_Guion_Instala();
-    const bool todo = argc > 1 && std::strcmp(argv[1], "--todo") == 0;
+    bool todo = false;
+    std::string solo;
+    int veces = 3;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--todo") == 0) todo = true;
+        else if (std::strcmp(argv[i], "--fila") == 0 && i + 1 < argc) solo = argv[++i];
+        else if (std::strcmp(argv[i], "--veces") == 0 && i + 1 < argc) veces = std::max(1, std::atoi(argv[++i]));
+    }
     QTemporaryDir dir;
     const QString ruta = QDir(dir.path()).filePath(QStringLiteral("obra.top"));
     const qlm::Documento doc = base();
 
-    // Opens `d` as the program opens a work and redraws it: seconds of each.
+    // Opens `d` as the program opens a work and redraws it: seconds of each, medians of the runs.
     auto corre = [&](const qlm::Documento& d, double& abre, double& dibuja) {
         QString error;
         qlm::Top_Fichero_Guarda(ruta, d, error);
-        qlm::Estado_Reiniciar();
-        qlm::Pic_Dibujo().Redimensiona(1600, 900);
-        double t0 = ahora();
-        qlm::Fichero_Carga(ruta, -1);
-        abre = ahora() - t0;
-        t0 = ahora();
-        qlm::Dibuja(0, 0);
-        dibuja = ahora() - t0;
+        std::vector<double> a, r;
+        for (int k = 0; k < veces; ++k) {
+            qlm::Estado_Reiniciar();
+            qlm::Pic_Dibujo().Redimensiona(1600, 900);
+            double t0 = ahora();
+            qlm::Fichero_Carga(ruta, -1);
+            a.push_back(ahora() - t0);
+            t0 = ahora();
+            qlm::Dibuja(0, 0);
+            r.push_back(ahora() - t0);
+        }
+        const auto mediana = [](std::vector<double>& v) {
+            std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+            return v[v.size() / 2];
+        };
+        abre = mediana(a);
+        dibuja = mediana(r);
     };
     double a0 = 0, d0 = 0;
     corre(doc, a0, d0);
@@ -181,6 +203,7 @@ int main(int argc, char** argv) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double valores[] = {-1e9, -1, 1e-9, 1e-3, 0.01, 100, 1e4, 1e6, 1e9, 2147483647, nan};
     for (const Fila& f : filas()) {
+        if (!solo.empty() && f.campo.find(solo) == std::string::npos) continue;
         for (double v : valores) {
             qlm::Documento d = doc;
             f.pon(d.Dibujos[1], v);

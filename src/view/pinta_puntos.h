@@ -7,8 +7,9 @@ namespace qlm::pinta {
 
 // The largest point symbol and label drawn, in pixels. A size beyond them, as a damaged work may
 // hold, would cover the picture with each point and make a redraw take seconds: they are drawn at
-// these sizes instead, and the stored size stays as it is.
-inline constexpr int Simbolo_Maximo = 64;
+// these sizes instead, and the stored size stays as it is. The symbol's is the largest the size
+// slider offers (a symbol of 64 still made a redraw of a dense survey five times as long).
+inline constexpr int Simbolo_Maximo = 20;
 inline constexpr int Rotulo_Maximo = 1000;
 
 // The symbol width drawn for a stored size (`Rotulo_Pixeles`): 1..Simbolo_Maximo.

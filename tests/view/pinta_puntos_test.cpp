@@ -25,7 +25,7 @@ TEST(Puntos_Tamanos, LabelHeightAndEraseBox) {
     // Sizes a damaged work may hold are drawn at what a screen shows.
     EXPECT_EQ(pinta::Altura_Rotulo(1, true, INT32_MAX, 0.001), pinta::Rotulo_Maximo);
     EXPECT_EQ(pinta::Altura_Rotulo(1000, false, 0, 1), pinta::Rotulo_Maximo);
-    for (auto [guardado, dibujado] : {std::pair{4, 4}, {0, 1}, {-7, 1}, {64, 64}, {1000, 64}, {INT32_MAX, 64}})
+    for (auto [guardado, dibujado] : {std::pair{4, 4}, {0, 1}, {-7, 1}, {20, 20}, {21, 20}, {1000, 20}, {INT32_MAX, 20}})
         EXPECT_EQ(pinta::Simbolo_Pixeles(guardado), dibujado) << guardado;
     // ring radius CLng(H * 0.05): 15 -> 1 (0.75), 30 -> 2 (1.5)
     EXPECT_EQ(pinta::CLng(15 * 0.05), 1);
