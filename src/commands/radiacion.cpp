@@ -16,9 +16,10 @@ namespace {
 const QString Titulo = QStringLiteral("Radiación:");
 
 int32_t punto_de_nombre(const QString& nombre) {
-    if (nombre.trimmed().isEmpty()) return 0;
+    const QString buscado = nombre.trimmed();
+    if (buscado.isEmpty()) return 0;
     for (int32_t i = 1; i <= W.NPuntos; ++i)
-        if (W.PtoNum[i] == nombre.trimmed()) return i;
+        if (W.PtoNum.Vista_De(i) == buscado) return i;
     return 0;
 }
 

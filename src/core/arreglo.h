@@ -91,3 +91,6 @@ template <class T>
 int32_t Limite_Superior(const Arreglo<T>& a) { return a.Limite_Superior(); }
 
 } // namespace qlm
+
+// The texts' array keeps its characters in one buffer (see there).
+#include "core/arreglo_textos.h"

@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "the .top codec copies numbers as they lie in memory");
 
@@ -97,18 +99,42 @@ public:
         if (cuenta > 0) copia(r.Datos_Escritura().data(), qsizetype(cuenta) * qsizetype(sizeof(T)));
         a = std::move(r);
     }
-    // Array of texts: each text is decoded straight into its slot (moved, not copied, so a text
-    // shared with its neighbours costs no extra count up and down).
+    // Array of texts: decoded into the array's one buffer of characters. A text met lately (a
+    // code repeated point after point) is not stored again: its slot shares the earlier entry.
     void str(Arreglo<QString>& a) {
-        textos_.Serie_Nueva();
         int32_t cuenta = 0;
         if (!descriptor(cuenta, 2)) {
             a = Arreglo<QString>();
             return;
         }
         Arreglo<QString> r;
-        r.Redim(cuenta - 1);
-        for (QString& s : r.Datos_Escritura()) (*this)(s);
+        r.Redim(-1);
+        r.Reserva(cuenta);
+        recientes_.fill(-1);
+        for (int32_t i = 0; i < cuenta; ++i) {
+            uint16_t n = 0;
+            (*this)(n);
+            if (n == 0) {
+                r.Anade(QString()); // an empty stored text reads as a null one
+                continue;
+            }
+            necesita(n);
+            if (qsizetype(cars_.size()) < n) cars_.resize(n);
+            Cp1252_Decodifica_En(p_, n, cars_.data());
+            const QStringView t(cars_.data(), n);
+            if (n <= kRepeticion) {
+                int32_t& visto = recientes_[hash_bytes(p_, n)];
+                if (visto >= 0 && r.Vista_De(visto) == t) {
+                    r.Anade_Repite(visto);
+                } else {
+                    visto = i;
+                    r.Anade_Vista(t);
+                }
+            } else {
+                r.Anade_Vista(t);
+            }
+            p_ += n;
+        }
         a = std::move(r);
     }
     template <class T, class F>
@@ -210,6 +236,15 @@ private:
     qint64 leido_ = 0;                     // bytes taken from it so far
     QByteArray ventana_;
     Textos_Decodificador textos_;
+    // For arrays of texts: characters of the text being read, and where recent short texts lie.
+    static constexpr qsizetype kRepeticion = 24;
+    std::vector<char16_t> cars_;
+    std::array<int32_t, 1024> recientes_{};
+    static size_t hash_bytes(const char* p, qsizetype n) {
+        uint64_t h = uint64_t(n) * 0x9E3779B97F4A7C15ull;
+        for (qsizetype k = 0; k < n; ++k) h = (h ^ uint8_t(p[k])) * 0x100000001B3ull;
+        return size_t(h ^ (h >> 31)) & (1024 - 1);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -261,24 +296,25 @@ public:
     void operator()(T& v) { pon(&v, sizeof(T)); }
     template <class T, size_t N>
     void operator()(std::array<T, N>& a) { pon(a.data(), sizeof(T) * N); }
-    void operator()(QString& s) {
+    void operator()(QString& s) { texto(QStringView(s)); }
+    void texto(QStringView s) {
         // A text longer than its 16-bit count can say (a long listing) is cut to whole lines
         // that fit, keeping its end (a listing's totals), and named, rather than leaving the
         // whole work unsaved.
         QString cortado;
         if (s.size() > 65535) {
-            cortado = Top_Texto_Que_Cabe(s);
+            cortado = Top_Texto_Que_Cabe(s.toString());
             cortados << QStringLiteral("\"%1\" (%2, %3 caracteres)")
                             .arg(nombre_dibujo, QLatin1String(miembro))
                             .arg(s.size());
         }
-        const QString& t = cortado.isNull() ? s : cortado;
+        const QStringView t = cortado.isNull() ? s : QStringView(cortado);
         const uint16_t n = uint16_t(t.size());
         reserva(2 + qsizetype(n));
         char* out = b_.data() + n_;
         std::memcpy(out, &n, 2);
         out += 2;
-        const QChar* c = t.constData();
+        const QChar* c = t.data();
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t u = c[i].unicode();
             if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
@@ -299,7 +335,8 @@ public:
         pon(d.data(), d.size() * sizeof(T));
     }
     void str(Arreglo<QString>& a) {
-        arr(a, 2, [](Escritor& io, QString& s) { io(s); });
+        if (!descriptor(a)) return;
+        for (int32_t i = 0; i < a.Tamano(); ++i) texto(a.Vista_De(i));
     }
     template <class T, class F>
     void arr(Arreglo<T>& a, qsizetype, F&& elemento) {

@@ -19,7 +19,7 @@ constexpr int32_t Croquis_Colores[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0
 
 } // namespace
 
-Croquis Componente_Autocroquis(std::span<const QString> codigos, int32_t n, std::span<const qlm::Capa_Datos> capas) {
+Croquis Componente_Autocroquis(qlm::Textos_Vista codigos, int32_t n, std::span<const qlm::Capa_Datos> capas) {
     Croquis c;
     c.capas.assign(capas.begin(), capas.end());
     QHash<QString, int32_t> capa_de;           // line name -> layer index (1-based)

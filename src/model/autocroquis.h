@@ -26,7 +26,7 @@ struct Croquis {
 
 // Kernel: the sketch of the points whose codes are codigos[1..n]; the layers given (1..m in
 // entries 0..m-1) come first in the result, the new ones after them.
-Croquis Componente_Autocroquis(std::span<const QString> codigos, int32_t n, std::span<const qlm::Capa_Datos> capas);
+Croquis Componente_Autocroquis(qlm::Textos_Vista codigos, int32_t n, std::span<const qlm::Capa_Datos> capas);
 
 // Command 2271: the sketch replaces the drawing's polylines; the vertex points go to their line's
 // layer. A drawing without points says so.

@@ -29,7 +29,7 @@ bool Poli_Cierre_Area(std::span<const double> X, std::span<const double> Y, int3
 }
 
 Poli_Medida Poli_Mide(std::span<const double> X, std::span<const double> Y, std::span<const double> Z,
-                      std::span<const int32_t> v, int32_t n, std::span<const QString> nombres, QString* listado) {
+                      std::span<const int32_t> v, int32_t n, Textos_Vista nombres, QString* listado) {
     Poli_Medida m;
     if (n < 1) return m;
     const auto nombre = [&](int32_t k) { return size_t(k) < nombres.size() ? nombres[size_t(k)] : QString(); };

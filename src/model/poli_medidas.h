@@ -2,6 +2,8 @@
 // the vertex listing with partial and running distances and azimuths. Nothing is changed.
 #pragma once
 
+#include "core/arreglo.h"
+
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -19,7 +21,7 @@ struct Poli_Medida {
 // or Y; otherwise 0. `listado`, when not null, receives the TAB-separated vertex listing, with the
 // point number texts from `nombres`.
 Poli_Medida Poli_Mide(std::span<const double> X, std::span<const double> Y, std::span<const double> Z,
-                      std::span<const int32_t> v, int32_t n, std::span<const QString> nombres, QString* listado);
+                      std::span<const int32_t> v, int32_t n, Textos_Vista nombres, QString* listado);
 
 // Whether a polyline's ends close it for its area: the same point, or the same X or the same Y.
 bool Poli_Cierre_Area(std::span<const double> X, std::span<const double> Y, int32_t a, int32_t b);

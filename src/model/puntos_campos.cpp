@@ -105,7 +105,7 @@ void Ptos_Anade_Hueco() { Ptos_Anade_Hueco(W); }
 
 int32_t Pto_por_Nombre(const Trabajo& t, const QString& nombre) {
     for (int32_t i = 1; i <= t.NPuntos; ++i)
-        if (t.PtoNum[i] == nombre) return i;
+        if (t.PtoNum.Vista_De(i) == nombre) return i;
     return 0;
 }
 

@@ -42,7 +42,8 @@ void Clo_Marca_Dibuja(int32_t a, int32_t b, double X, double Y) {
     const double px = Pantalla_X(W.PtoX[q]), py = Pantalla_Y(W.PtoY[q]);
     pic.Circle(px, py, 10, RGB(255, 255, 255));
     pic.Circle(px, py, 15, RGB(255, 255, 255));
-    Dialogos_Eje().Vertice_Edita(W.PtoCod[q], q);
+    QString codigo = std::as_const(W.PtoCod)[q];
+    if (Dialogos_Eje().Vertice_Edita(codigo, q) && q <= W.PtoCod.Limite_Superior()) W.PtoCod[q] = codigo;
 }
 
 } // namespace qlm

@@ -93,7 +93,7 @@ struct Rejilla_Puntos {
 std::vector<Regresion_Entrada> Regresion_Entradas(std::span<const double> VX, std::span<const double> VY,
                                                   std::span<const int32_t> vertices, std::span<const double> PX,
                                                   std::span<const double> PY, std::span<const double> PZ,
-                                                  std::span<const QString> nombres, std::span<const char> activo,
+                                                  Textos_Vista nombres, std::span<const char> activo,
                                                   double franja) {
     std::vector<Regresion_Entrada> e(1);
     e[0].Rotulo = QStringLiteral("V-1");

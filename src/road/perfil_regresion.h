@@ -29,7 +29,7 @@ struct Regresion_Entrada {
 std::vector<Regresion_Entrada> Regresion_Entradas(std::span<const double> VX, std::span<const double> VY,
                                                   std::span<const int32_t> vertices, std::span<const double> PX,
                                                   std::span<const double> PY, std::span<const double> PZ,
-                                                  std::span<const QString> nombres, std::span<const char> activo,
+                                                  Textos_Vista nombres, std::span<const char> activo,
                                                   double franja);
 
 // The settings dialog "Perfil por Regresión:"; false when cancelled (the settings then keep the

@@ -28,10 +28,10 @@ bool pie(double px, double py, double ax, double ay, double bx, double by, doubl
 
 // Marks vertex point k with "@": false (nothing changed) when it already carries one.
 bool marca(int32_t k) {
-    QString& c = W.PtoCod[k];
+    QString c = std::as_const(W.PtoCod)[k];
     if (c == QLatin1String("/")) c.clear();
     if (c.contains(QLatin1Char('@'))) return false;
-    c += QLatin1Char('@');
+    W.PtoCod[k] = c + QLatin1Char('@');
     return true;
 }
 

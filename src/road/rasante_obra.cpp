@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qlm {
 
@@ -41,7 +42,7 @@ Rasante_Entrada entrada_de(int32_t n, bool kv_de_codigos, F vertice) {
     e.Z.assign(size_t(n) + 1, 0.0);
     e.Kv.assign(size_t(n) + 1, 0.0);
     for (int32_t i = 1; i <= n; ++i) {
-        const QString* codigo = nullptr;
+        std::optional<QString> codigo;
         vertice(i, e.X[size_t(i)], e.Z[size_t(i)], codigo);
         if (kv_de_codigos && i > 1 && i < n && codigo) e.Kv[size_t(i)] = Clo_Kv_Lee(*codigo);
     }
@@ -53,21 +54,21 @@ Rasante_Entrada entrada_de(int32_t n, bool kv_de_codigos, F vertice) {
 Rasante_Entrada Rasante_Entrada_Poli(int32_t pol, bool kv_de_codigos) {
     if (pol < 1 || pol > std::min(W.NPol, W.Poli_Datos.Limite_Superior())) Lanza_Subindice();
     const Poli_Datos& p = std::as_const(W.Poli_Datos)[pol];
-    return entrada_de(p.NVertices, kv_de_codigos, [&](int32_t i, double& x, double& z, const QString*& codigo) {
+    return entrada_de(p.NVertices, kv_de_codigos, [&](int32_t i, double& x, double& z, std::optional<QString>& codigo) {
         const int32_t v = p.Vertices[i];
         x = std::as_const(W.PtoX)[v];
         z = std::as_const(W.PtoY)[v];
-        codigo = &std::as_const(W.PtoCod)[v];
+        codigo = std::as_const(W.PtoCod)[v];
     });
 }
 
 Rasante_Entrada Rasante_Entrada_Dibujo(const Dibujo& d, int32_t pol) {
     const Poli_Datos& p = d.Polilineas.Poli_Datos[pol];
-    return entrada_de(p.NVertices, true, [&](int32_t i, double& x, double& z, const QString*& codigo) {
+    return entrada_de(p.NVertices, true, [&](int32_t i, double& x, double& z, std::optional<QString>& codigo) {
         const int32_t v = punto_vertice(d, p, i);
         x = d.Puntos.PtoX[v];
         z = d.Puntos.PtoY[v];
-        if (v <= d.Puntos.PtoCod.Limite_Superior()) codigo = &d.Puntos.PtoCod[v];
+        if (v <= d.Puntos.PtoCod.Limite_Superior()) codigo = d.Puntos.PtoCod[v];
     });
 }
 

@@ -477,3 +477,50 @@ TEST(FicheroTop, TablasDimensionadasVaciasSeEscriben) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.documento.Dibujos[1], x);
 }
+
+// The point texts read back as written, byte for byte: numbers that are not integers, codes
+// repeated point after point (read into one shared entry, yet each point's own to change), every
+// Windows-1252 byte, empty texts and texts too long to be looked for among the recent ones.
+TEST(FicheroTop, TextosDeLosPuntosIdaYVuelta) {
+    QByteArray todos;
+    for (int c = 1; c < 256; ++c) todos += char(c);
+    const QString raros = Cp1252_Decodifica(todos);
+    const std::vector<QString> muestras{QStringLiteral("A12"), QStringLiteral("12.0"), QStringLiteral(" 7"),
+                                        QStringLiteral("BORDE"), QString(), QStringLiteral("€ Año Ÿ"), raros,
+                                        QStringLiteral("BORDE"), QString(30, QLatin1Char('z'))};
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    Conjunto_Puntos& p = d.Dibujos[1].Puntos;
+    const int32_t n = 3000;
+    p.NPuntos = n;
+    p.PtoNum.Redim(n), p.PtoX.Redim(n), p.PtoY.Redim(n), p.PtoZ.Redim(n);
+    p.PtoCod.Redim(n), p.PtoTxt.Redim(n), p.PtoCapa.Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        p.PtoNum[i] = muestras[size_t(i) % muestras.size()] + QString::number(i % 7);
+        p.PtoCod[i] = muestras[size_t(i / 10) % muestras.size()];
+        if (i <= n / 2) p.PtoTxt[i] = muestras[size_t(i * 7) % muestras.size()];
+    }
+    QByteArray b;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(d, b, error)) << error.toStdString();
+    Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    Conjunto_Puntos& q = r.documento.Dibujos[1].Puntos;
+    EXPECT_EQ(q, p);
+    for (int32_t i = 0; i <= n; ++i) {
+        ASSERT_EQ(std::as_const(q.PtoCod)[i], std::as_const(p.PtoCod)[i]) << i;
+        ASSERT_EQ(std::as_const(q.PtoNum)[i], std::as_const(p.PtoNum)[i]) << i;
+    }
+    QByteArray otra;
+    ASSERT_TRUE(Top_Escribe(r.documento, otra, error));
+    EXPECT_EQ(otra, b);
+
+    // Points 30..39 read as one shared "BORDE": changing one leaves the others.
+    ASSERT_EQ(std::as_const(q.PtoCod)[31], QStringLiteral("BORDE"));
+    q.PtoCod[31] += QStringLiteral(" x");
+    EXPECT_EQ(std::as_const(q.PtoCod)[30], QStringLiteral("BORDE"));
+    EXPECT_EQ(std::as_const(q.PtoCod)[31], QStringLiteral("BORDE x"));
+    EXPECT_EQ(std::as_const(q.PtoCod)[32], QStringLiteral("BORDE"));
+}

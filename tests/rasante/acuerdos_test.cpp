@@ -27,7 +27,7 @@ int32_t rasante_en(const QString& tipo, std::initializer_list<QString> codigos) 
 }
 
 int32_t tipo(int32_t p) { return W.Poli_Datos[p].Vertices[0]; }
-const QString& codigo(int32_t p, int32_t v) { return W.PtoCod[W.Poli_Datos[p].Vertices[v]]; }
+QString codigo(int32_t p, int32_t v) { return W.PtoCod[W.Poli_Datos[p].Vertices[v]]; }
 
 } // namespace
 

@@ -1,0 +1,357 @@
+// Arreglo<QString>: an array of texts kept in two flat buffers.
+//
+// A work holds a number, a code and a label for each of its points: millions of short texts.
+// Kept as one QString each, every slot costs 24 bytes and every text a heap block of its own, so
+// opening, copying, deleting and undoing move millions of small objects. Here the characters of
+// all texts lie one after the other in one buffer (each preceded by its length) and each slot
+// holds the offset of its text there: 4 bytes a slot, a few large blocks in all. Both buffers
+// are implicitly shared, so copying the array still costs nothing until one side writes.
+//
+// A text once written is never changed in place: writing a slot appends the new text and points
+// the slot at it, so one entry may serve many slots (a code repeated on thousands of points, a
+// slot copied to another) and reading never waits on writing. The buffer is compacted when what
+// is no longer pointed at outgrows what is.
+//
+// Reading a slot gives a QString by value. Null and empty texts are told apart, as QString does.
+// Writing goes through a reference object (a QString holding the slot's value that writes back
+// on assignment), so `a[i] = s`, `a[i] += s`, `a[i].clear()` and `a[i] = b[j]` read as before.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <vector>
+
+namespace qlm {
+
+template <>
+class Arreglo<QString> {
+public:
+    class Ref;
+    class Vista;
+    class Escritura;
+
+    Arreglo() = default;
+
+    bool Dimensionado() const { return dimensionado_; }
+    int32_t Limite_Superior() const { return dimensionado_ ? int32_t(ini_.size()) - 1 : -1; }
+    int32_t Tamano() const { return int32_t(ini_.size()); }
+
+    // Sizes the array to 0..ub, every slot a null text. ub = -1 gives a sized empty array.
+    void Redim(int32_t ub) {
+        if (ub < -1) Lanza_Subindice();
+        ini_ = QList<uint32_t>(qsizetype(ub) + 1, kNulo);
+        car_ = QList<char16_t>();
+        carga_ = 0;
+        dimensionado_ = true;
+    }
+
+    // Sizes the array to 0..ub keeping the texts that remain; new slots are null.
+    void Redim_Preserve(int32_t ub) {
+        if (ub < -1) Lanza_Subindice();
+        const qsizetype n = qsizetype(ub) + 1;
+        for (qsizetype i = n; i < ini_.size(); ++i) carga_ -= largo_entrada(ini_.at(i));
+        ini_.resize(n, kNulo);
+        dimensionado_ = true;
+        if (ini_.isEmpty()) car_ = QList<char16_t>(), carga_ = 0;
+        else compacta_si_conviene();
+    }
+
+    // Room for n slots (appending then does not reallocate the slots).
+    void Reserva(int32_t n) {
+        if (n > 0) ini_.reserve(n);
+    }
+    // Room for n more characters of texts to come.
+    void Reserva_Caracteres(qsizetype n) {
+        if (n > 0) car_.reserve(car_.size() + n);
+    }
+
+    void Erase() {
+        ini_ = QList<uint32_t>();
+        car_ = QList<char16_t>();
+        carga_ = 0;
+        dimensionado_ = false;
+    }
+
+    // The text of slot i.
+    QString operator[](int32_t i) const {
+        comprueba(i);
+        return texto(ini_.at(i));
+    }
+    Ref operator[](int32_t i);
+
+    // The characters of slot i without a copy: valid until the array is next written. A null
+    // text gives a null view.
+    QStringView Vista_De(int32_t i) const {
+        comprueba(i);
+        return vista(ini_.at(i));
+    }
+    // True when slot i holds a null text.
+    bool Es_Nulo(int32_t i) const {
+        comprueba(i);
+        return ini_.at(i) == kNulo;
+    }
+
+    // Writes text s to slot i.
+    void Pon(int32_t i, const QString& s) {
+        comprueba(i);
+        if (s.isNull()) pon_entrada(i, kNulo);
+        else pon_vista(i, QStringView(s));
+    }
+    // Writes the characters of s (not null, even when empty) to slot i.
+    void Pon_Vista(int32_t i, QStringView s) {
+        comprueba(i);
+        pon_vista(i, s);
+    }
+    // Slot i takes the text of slot j of `o` (this array or another one).
+    void Copia_De(int32_t i, const Arreglo& o, int32_t j) {
+        comprueba(i);
+        o.comprueba(j);
+        if (&o == this || (o.car_.constData() == car_.constData() && o.car_.size() <= car_.size() && !car_.isEmpty()))
+            pon_entrada(i, o.ini_.at(j));
+        else if (o.ini_.at(j) == kNulo)
+            pon_entrada(i, kNulo);
+        else
+            pon_vista(i, o.vista(o.ini_.at(j)));
+    }
+
+    // Appends one text after the last slot (sizes a never-sized array).
+    void Anade(const QString& s) {
+        ini_.append(kNulo);
+        dimensionado_ = true;
+        if (!s.isNull()) pon_vista(int32_t(ini_.size()) - 1, QStringView(s));
+    }
+    // Appends the characters of s (not null, even when empty).
+    void Anade_Vista(QStringView s) {
+        ini_.append(kNulo);
+        dimensionado_ = true;
+        pon_vista(int32_t(ini_.size()) - 1, s);
+    }
+    // Appends a slot holding the same text as slot j, sharing its characters.
+    void Anade_Repite(int32_t j) {
+        comprueba(j);
+        const uint32_t o = ini_.at(j);
+        ini_.append(o);
+        carga_ += largo_entrada(o);
+        dimensionado_ = true;
+    }
+
+    Vista Datos() const;
+    Escritura Datos_Escritura();
+
+    // True when both share the same storage (for tests of copy-on-write).
+    bool Comparte_Con(const Arreglo& o) const { return ini_.constData() == o.ini_.constData() && !ini_.isEmpty(); }
+
+    // Characters held for the texts, live or not (for measures and tests of compaction).
+    qsizetype Caracteres_Guardados() const { return car_.size(); }
+
+    // Equal when both are sized alike and every slot holds the same characters (a null text
+    // equals an empty one, as between QStrings).
+    friend bool operator==(const Arreglo& a, const Arreglo& b) {
+        if (a.dimensionado_ != b.dimensionado_ || a.ini_.size() != b.ini_.size()) return false;
+        if (a.ini_.constData() == b.ini_.constData() && a.car_.constData() == b.car_.constData()) return true;
+        for (qsizetype i = 0; i < a.ini_.size(); ++i)
+            if (a.vista(a.ini_.at(i)) != b.vista(b.ini_.at(i))) return false;
+        return true;
+    }
+
+private:
+    static constexpr uint32_t kNulo = 0xFFFFFFFFu;    // the slot holds a null text
+    static constexpr uint32_t kVacio = 0xFFFFFFFEu;   // the slot holds an empty, not null, text
+    static constexpr uint32_t kLargoCorto = 0x8000u;  // lengths below take one header character
+
+    void comprueba(int32_t i) const {
+        if (i < 0 || i >= ini_.size()) Lanza_Subindice();
+    }
+    QStringView vista(uint32_t o) const {
+        if (o == kNulo) return QStringView();
+        if (o == kVacio) return QStringView(u"", 0);
+        const char16_t* p = car_.constData() + o;
+        if (p[0] < kLargoCorto) return QStringView(p + 1, qsizetype(p[0]));
+        return QStringView(p + 2, (qsizetype(p[0] & 0x7FFF) << 16) | qsizetype(p[1]));
+    }
+    QString texto(uint32_t o) const {
+        if (o == kNulo) return QString();
+        return vista(o).toString();
+    }
+    // Characters an entry takes in the buffer (0 for the null and empty texts).
+    qsizetype largo_entrada(uint32_t o) const {
+        if (o >= kVacio) return 0;
+        const QStringView v = vista(o);
+        return v.size() + (v.size() < qsizetype(kLargoCorto) ? 1 : 2);
+    }
+    void pon_entrada(int32_t i, uint32_t o) {
+        uint32_t& slot = ini_[i];
+        carga_ += largo_entrada(o) - largo_entrada(slot);
+        slot = o;
+    }
+    void pon_vista(int32_t i, QStringView s);
+    void compacta_si_conviene() {
+        if (car_.size() > 2 * carga_ + 4096) compacta();
+    }
+    void compacta();
+
+    QList<uint32_t> ini_;      // per slot: offset of its entry in car_, or kNulo / kVacio
+    QList<char16_t> car_;      // entries: length (1 or 2 characters) then the characters
+    qsizetype carga_ = 0;      // characters the slots' entries take, counting a shared one per slot
+    bool dimensionado_ = false;
+};
+
+// A slot to write: holds the slot's text as a QString, and assigning to it writes the slot.
+// Other changes to the QString itself would be lost, so those are not offered here.
+class Arreglo<QString>::Ref : public QString {
+public:
+    Ref(Arreglo& a, int32_t i) : QString(std::as_const(a)[i]), a_(&a), i_(i) {}
+    Ref(const Ref&) = default;
+
+    Ref& operator=(const Ref& o) {
+        a_->Copia_De(i_, *o.a_, o.i_);
+        QString::operator=(static_cast<const QString&>(o));
+        return *this;
+    }
+    Ref& operator=(const QString& s) {
+        a_->Pon(i_, s);
+        QString::operator=(s);
+        return *this;
+    }
+    template <class S>
+        requires(!std::is_convertible_v<const S&, const QString&> && std::is_constructible_v<QString, const S&>)
+    Ref& operator=(const S& s) {
+        return *this = QString(s);
+    }
+    template <class S>
+    Ref& operator+=(const S& s) {
+        QString v = *this;
+        v += s;
+        return *this = v;
+    }
+    void clear() { *this = QString(); }
+
+    QChar operator[](qsizetype k) const { return QString::at(k); }
+    void append(...) = delete;
+    void prepend(...) = delete;
+    void insert(...) = delete;
+    void remove(...) = delete;
+    void replace(...) = delete;
+    void resize(...) = delete;
+    void truncate(...) = delete;
+    void chop(...) = delete;
+    void fill(...) = delete;
+    void setNum(...) = delete;
+    void squeeze() = delete;
+    QChar* data() = delete;
+
+private:
+    Arreglo* a_;
+    int32_t i_;
+};
+
+inline Arreglo<QString>::Ref Arreglo<QString>::operator[](int32_t i) { return Ref(*this, i); }
+
+// Read-only view of every slot, for kernels: indexed and walked like a span, giving QStrings.
+// It views plain QStrings in a row as well (a kernel's tests pass a vector).
+class Arreglo<QString>::Vista {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = QString;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = QString;
+        iterator() = default;
+        iterator(const Arreglo* a, const QString* s, std::ptrdiff_t i) : a_(a), s_(s), i_(i) {}
+        QString operator*() const { return a_ ? (*a_)[int32_t(i_)] : s_[i_]; }
+        QString operator[](difference_type k) const { return *(*this + k); }
+        iterator& operator++() { return ++i_, *this; }
+        iterator operator++(int) { iterator t = *this; ++i_; return t; }
+        iterator& operator--() { return --i_, *this; }
+        iterator operator--(int) { iterator t = *this; --i_; return t; }
+        iterator& operator+=(difference_type k) { return i_ += k, *this; }
+        iterator& operator-=(difference_type k) { return i_ -= k, *this; }
+        friend iterator operator+(iterator a, difference_type k) { return a += k; }
+        friend iterator operator+(difference_type k, iterator a) { return a += k; }
+        friend iterator operator-(iterator a, difference_type k) { return a -= k; }
+        friend difference_type operator-(const iterator& a, const iterator& b) { return a.i_ - b.i_; }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const iterator& a, const iterator& b) { return a.i_ <=> b.i_; }
+
+    private:
+        const Arreglo* a_ = nullptr;
+        const QString* s_ = nullptr;
+        std::ptrdiff_t i_ = 0;
+    };
+
+    Vista() = default;
+    explicit Vista(const Arreglo& a) : a_(&a), n_(size_t(a.Tamano())) {}
+    Vista(std::span<const QString> s) : s_(s.data()), n_(s.size()) {}
+    Vista(const std::vector<QString>& v) : s_(v.data()), n_(v.size()) {}
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    QString operator[](size_t i) const {
+        if (a_) return (*a_)[int32_t(i)];
+        if (i >= n_) Lanza_Subindice();
+        return s_[i];
+    }
+    // The characters of text i without a copy (valid until the array is written).
+    QStringView vista(size_t i) const {
+        if (a_) return a_->Vista_De(int32_t(i));
+        if (i >= n_) Lanza_Subindice();
+        return QStringView(s_[i]);
+    }
+    iterator begin() const { return iterator(a_, s_, 0); }
+    iterator end() const { return iterator(a_, s_, std::ptrdiff_t(n_)); }
+
+private:
+    const Arreglo* a_ = nullptr;
+    const QString* s_ = nullptr;
+    size_t n_ = 0;
+};
+
+// Texts read by index, whether an array's or plain QStrings in a row.
+using Textos_Vista = Arreglo<QString>::Vista;
+
+// Writable view of every slot: indexing gives the slot to write.
+class Arreglo<QString>::Escritura {
+public:
+    // Walks the slots to write (std::copy into them, for one).
+    class iterator {
+    public:
+        using iterator_category = std::output_iterator_tag;
+        using value_type = void;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Ref;
+        iterator(Arreglo* a, int32_t i) : a_(a), i_(i) {}
+        Ref operator*() const { return (*a_)[i_]; }
+        iterator& operator++() { return ++i_, *this; }
+        iterator operator++(int) { iterator t = *this; ++i_; return t; }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.i_ == b.i_; }
+
+    private:
+        Arreglo* a_;
+        int32_t i_;
+    };
+
+    explicit Escritura(Arreglo& a) : a_(&a) {}
+    size_t size() const { return size_t(a_->Tamano()); }
+    bool empty() const { return a_->Tamano() == 0; }
+    Ref operator[](size_t i) const { return (*a_)[int32_t(i)]; }
+    iterator begin() const { return iterator(a_, 0); }
+    iterator end() const { return iterator(a_, a_->Tamano()); }
+
+private:
+    Arreglo* a_;
+};
+
+inline Arreglo<QString>::Vista Arreglo<QString>::Datos() const { return Vista(*this); }
+inline Arreglo<QString>::Escritura Arreglo<QString>::Datos_Escritura() {
+    ini_.detach();
+    car_.detach();
+    return Escritura(*this);
+}
+
+} // namespace qlm
