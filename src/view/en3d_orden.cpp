@@ -54,34 +54,25 @@ void pon_orden_tri(std::vector<int32_t>& orden, uint64_t& sello, const std::vect
     pon_orden_tri(orden, sello, Orden_Estable(claves));
 }
 
-// Orden_Estable of many keys by a few threads: each quarter of the keys put in order on its own,
-// then the quarters merged. Ascending keys with not-a-number last, the position between equals,
-// is one order only, so it is the one Orden_Estable gives.
-std::vector<int32_t> orden_estable_hilos(const std::vector<double>& claves) {
-    const size_t n = claves.size();
-    constexpr size_t partes = 4;
-    if (n < 200000 || Hilos_Disponibles(partes) < 2) return Orden_Estable(claves);
-    auto menor = [&claves](int32_t a, int32_t b) {
-        const double x = claves[size_t(a)], y = claves[size_t(b)];
-        const bool nx = std::isnan(x), ny = std::isnan(y);
-        if (nx || ny) return nx && ny ? a < b : ny;
-        return x < y || (!(y < x) && a < b);
-    };
-    std::vector<int32_t> o[partes];
-    auto parte = [&](size_t k) {
-        const size_t desde = n * k / partes, hasta = n * (k + 1) / partes;
-        o[k] = Orden_Estable(std::span<const double>(claves).subspan(desde, hasta - desde));
-        for (int32_t& i : o[k]) i += int32_t(desde);
-    };
-    En_Paralelo(partes, parte);
-    std::vector<int32_t> a(o[0].size() + o[1].size()), b(o[2].size() + o[3].size()), r(n);
-    En_Paralelo(2, [&](size_t k) {
-        if (k == 0) std::merge(o[0].begin(), o[0].end(), o[1].begin(), o[1].end(), a.begin(), menor);
-        else std::merge(o[2].begin(), o[2].end(), o[3].begin(), o[3].end(), b.begin(), menor);
-    });
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), r.begin(), menor);
-    return r;
-}
+// The room the 3D view's order is worked out in, kept from one step to the next: taken afresh, its
+// tens of megabytes cost more in page faults than the sort.
+// A point's coordinates side by side: a triangle's corners are scattered over the point arrays,
+// and each is then fetched as one piece of memory instead of from three arrays.
+struct Xyz_Orden {
+    double x, y, z;
+};
+struct Memoria_Orden_3D {
+    // The centroids of the model's triangles, which no turn of the view changes, and the arrays
+    // they were worked out from (shared, not copied: an edit leaves them behind).
+    std::vector<Xyz_Orden> Centros;
+    Arreglo<double> De_X, De_Y, De_Z;
+    Arreglo<int32_t> De_1, De_2, De_3;
+    int32_t De_NTri = -1;
+    std::vector<double> Claves;
+    Orden_Memoria Radix;
+};
+Memoria_Orden_3D Memoria_3D;
+const Reinicio_Registrado Memoria_3D_reinicio{[] { Memoria_3D = Memoria_Orden_3D{}; }};
 
 bool orden_vale(const std::vector<int32_t>& orden, uint64_t sello) {
     const Trabajo& w = W;
@@ -95,38 +86,86 @@ void area_orden(double& ancho, double& alto) {
     alto = v.Alto_Pantalla;
 }
 
-// The key of Claves_Vista for a triangle of corners (x1, y1, z1) .. (x3, y3, z3).
+// The key of Claves_Vista for a triangle of centroid (xm, ym, zm).
 template <class Pixel>
-inline double clave_vista(double x1, double x2, double x3, double y1, double y2, double y3, double z1, double z2,
-                          double z3, double px0, double py0, const Pixel& pixel) {
-    const double xm = (x1 + x2 + x3) / 3;
-    const double ym = (y1 + y2 + y3) / 3;
-    const double zm = (z1 + z2 + z3) / 3;
+inline double clave_vista_centro(double xm, double ym, double zm, double px0, double py0, const Pixel& pixel) {
     double px = 0, py = 0;
     pixel(xm, ym, zm, px, py);
     const double d = std::sqrt((py0 - py) * (py0 - py) + (px0 - px) * (px0 - px));
     return zm * 100000 - d / 100;
 }
 
-// A point's coordinates side by side: a triangle's corners are scattered over the point arrays,
-// and each is then fetched as one piece of memory instead of from three arrays.
-struct Xyz_Orden {
-    double x, y, z;
-};
+// The centroid of a triangle of corners (x1, y1, z1) .. (x3, y3, z3), as the key takes it.
+inline void centro_vista(double x1, double x2, double x3, double y1, double y2, double y3, double z1, double z2,
+                         double z3, double& xm, double& ym, double& zm) {
+    xm = (x1 + x2 + x3) / 3;
+    ym = (y1 + y2 + y3) / 3;
+    zm = (z1 + z2 + z3) / 3;
+}
+
+// The key of Claves_Vista for a triangle of corners (x1, y1, z1) .. (x3, y3, z3).
+template <class Pixel>
+inline double clave_vista(double x1, double x2, double x3, double y1, double y2, double y3, double z1, double z2,
+                          double z3, double px0, double py0, const Pixel& pixel) {
+    double xm = 0, ym = 0, zm = 0;
+    centro_vista(x1, x2, x3, y1, y2, y3, z1, z2, z3, xm, ym, zm);
+    return clave_vista_centro(xm, ym, zm, px0, py0, pixel);
+}
+
 
 // The keys of Claves_Vista for the model's triangles with the projection of the view in force,
 // worked out by a few threads over parts of the triangles (each key is the same wherever it is
 // worked out).
-std::vector<double> claves_vista_modelo(double px0, double py0) {
+// The centroids of the model's triangles 0..m, worked out again only when the points or the
+// triangles changed.
+const std::vector<Xyz_Orden>& centros_modelo(int32_t m, size_t hilos) {
     const Trabajo& w = W;
+    Memoria_Orden_3D& c = Memoria_3D;
+    if (c.De_NTri == m && c.Centros.size() == size_t(m) + 1 && c.De_X.Comparte_Con(w.PtoX) && c.De_Y.Comparte_Con(w.PtoY) &&
+        c.De_Z.Comparte_Con(w.PtoZ) && c.De_1.Comparte_Con(w.Tri1) && c.De_2.Comparte_Con(w.Tri2) &&
+        c.De_3.Comparte_Con(w.Tri3))
+        return c.Centros;
     const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
     const auto x = w.PtoX.Datos(), y = w.PtoY.Datos(), z = w.PtoZ.Datos();
-    const int32_t m = cuenta_orden(t1, t2, t3, w.NTri);
-    std::vector<double> r(size_t(std::max(m, -1) + 1));
-    if (r.empty()) return r;
-    std::vector<Xyz_Orden> pts(std::max({x.size(), y.size(), z.size()}));
-    for (size_t i = 0; i < pts.size(); ++i)
-        pts[i] = {valor_orden(x, int32_t(i)), valor_orden(y, int32_t(i)), valor_orden(z, int32_t(i))};
+    // Marked undone until all are worked out (a thread may fail).
+    c.De_NTri = -1;
+    c.Centros.resize(size_t(m) + 1);
+    const size_t n = c.Centros.size();
+    // The corners lie scattered over the point arrays: those some triangles ahead are asked for.
+    auto pide = [&](int32_t k) {
+        if (k >= 0 && size_t(k) < x.size() && size_t(k) < y.size() && size_t(k) < z.size()) {
+            __builtin_prefetch(&x[size_t(k)]);
+            __builtin_prefetch(&y[size_t(k)]);
+            __builtin_prefetch(&z[size_t(k)]);
+        }
+    };
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t hasta = n * (h + 1) / hilos;
+        for (size_t t = n * h / hilos; t < hasta; ++t) {
+            if (t + 12 < hasta) pide(t1[t + 12]), pide(t2[t + 12]), pide(t3[t + 12]);
+            const int32_t p = t1[t], q = t2[t], r = t3[t];
+            Xyz_Orden& e = c.Centros[t];
+            centro_vista(valor_orden(x, p), valor_orden(x, q), valor_orden(x, r), valor_orden(y, p), valor_orden(y, q),
+                         valor_orden(y, r), valor_orden(z, p), valor_orden(z, q), valor_orden(z, r), e.x, e.y, e.z);
+        }
+    });
+    c.De_X = w.PtoX, c.De_Y = w.PtoY, c.De_Z = w.PtoZ;
+    c.De_1 = w.Tri1, c.De_2 = w.Tri2, c.De_3 = w.Tri3;
+    c.De_NTri = m;
+    return c.Centros;
+}
+
+// The keys of Claves_Vista for the model's triangles with the projection of the view in force,
+// worked out by a few threads over parts of the triangles (each key is the same wherever it is
+// worked out).
+void claves_vista_modelo(double px0, double py0, std::vector<double>& r) {
+    const Trabajo& w = W;
+    const int32_t m = cuenta_orden(w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos(), w.NTri);
+    r.resize(size_t(std::max(m, -1) + 1));
+    if (r.empty()) return;
+    const size_t n = r.size();
+    const size_t hilos = n < En3D_Orden_Hilos_Desde ? 1 : Hilos_Disponibles(4);
+    const std::vector<Xyz_Orden>& centros = centros_modelo(m, hilos);
     const Giro_3D g = En3D_Giro();
     // As Pantalla_X and Pantalla_Y give them (the caller has made K valid already).
     auto pixel = [&g](double xm, double ym, double zm, double& px, double& py) {
@@ -134,26 +173,15 @@ std::vector<double> claves_vista_modelo(double px0, double py0) {
         px = Pantalla_X(p.x);
         py = Pantalla_Y(p.y);
     };
-    const Xyz_Orden cero{0, 0, 0};
-    auto esquina = [&](int32_t k) -> const Xyz_Orden& {
-        return k >= 0 && size_t(k) < pts.size() ? pts[size_t(k)] : cero;
-    };
-    auto tramo = [&](size_t desde, size_t hasta) {
-        for (size_t t = desde; t < hasta; ++t) {
-            const Xyz_Orden &a = esquina(t1[t]), &b = esquina(t2[t]), &c = esquina(t3[t]);
-            r[t] = clave_vista(a.x, b.x, c.x, a.y, b.y, c.y, a.z, b.z, c.z, px0, py0, pixel);
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t hasta = n * (h + 1) / hilos;
+        for (size_t t = n * h / hilos; t < hasta; ++t) {
+            const Xyz_Orden& e = centros[t];
+            r[t] = clave_vista_centro(e.x, e.y, e.z, px0, py0, pixel);
         }
-    };
-    const size_t n = r.size();
-    const size_t hilos = Hilos_Disponibles(4);
-    if (n < 200000 || hilos < 2) {
-        tramo(0, n);
-        return r;
-    }
-    const size_t parte = (n + hilos - 1) / hilos;
-    En_Paralelo(hilos, [&](size_t h) { tramo(std::min(n, h * parte), std::min(n, (h + 1) * parte)); });
-    return r;
+    });
 }
+
 
 } // namespace
 
@@ -287,10 +315,26 @@ void En3d_Sort() {
         // The reference: the view-plane point 100 units below the view centre, in pixels.
         const double px0 = Pantalla_X(0), py0 = Pantalla_Y(-100);
         auto& o = Orden_Pintado;
-        pon_orden_tri(o.Tri_3D, o.Sello_3D, orden_estable_hilos(claves_vista_modelo(px0, py0)));
+        std::vector<double>& claves = Memoria_3D.Claves;
+        claves_vista_modelo(px0, py0, claves);
+        o.Retocado_3D = false;
+        const size_t hilos = claves.size() < En3D_Orden_Hilos_Desde ? 1 : Hilos_Disponibles(4);
+        // A small turn moves few triangles in the order: the last step's order, put right, is the
+        // same order sooner. One that needs many moves is sorted afresh.
+        if (orden_vale(o.Tri_3D, o.Sello_3D) && claves.size() >= En3D_Orden_Retoque_Desde) {
+            std::vector<int32_t> orden = o.Tri_3D;
+            if (Orden_Estable_Retoca(claves, orden, claves.size() / 4, hilos, Memoria_3D.Radix)) {
+                pon_orden_tri(o.Tri_3D, o.Sello_3D, std::move(orden));
+                o.Retocado_3D = true;
+                return;
+            }
+        }
+        pon_orden_tri(o.Tri_3D, o.Sello_3D, Orden_Estable_Hilos(claves, hilos, Memoria_3D.Radix));
     });
     Termina();
 }
+
+void En3D_Orden_Libera() { Memoria_3D = Memoria_Orden_3D{}; }
 
 void En3d_Sort_Solido() {
     const Trabajo& w = W;

@@ -59,6 +59,7 @@ struct Orden_Pintado_Datos {
     const std::vector<int32_t>* Rango_De = nullptr;
     std::vector<int32_t> Polilineas;       // polyline painted at each position 0..NPol
     std::vector<int32_t> Huecos;           // the face slots it was made for
+    bool Retocado_3D = false;              // the 3D order was put right from the step before's
 };
 inline Orden_Pintado_Datos Orden_Pintado;
 inline const Reinicio_Registrado Orden_Pintado_reinicio{[] { Orden_Pintado = Orden_Pintado_Datos{}; }};
@@ -78,8 +79,15 @@ const std::vector<int32_t>* Polilineas_En_Orden();
 // Sets the triangle order of the view in force (the plan's, or the 3D view's until its next
 // projection) by the keys of Claves_MDT. The triangle arrays are not touched.
 void MDT_Ordena_Pintado(const Arreglo<double>& valor, int16_t plano);
-// The 3D view's triangle order from the current projection; nothing with the view off.
+// The 3D view's triangle order from the current projection; nothing with the view off. From
+// En3D_Orden_Hilos_Desde triangles on it is sorted by a few threads, and from
+// En3D_Orden_Retoque_Desde on it starts from the order of the last projection when that was made
+// for the same triangles; the order is the same either way.
 void En3d_Sort();
+inline size_t En3D_Orden_Hilos_Desde = 200000;
+inline size_t En3D_Orden_Retoque_Desde = 200000;
+// Gives back the room the 3D view's order is worked out in (the view closed).
+void En3D_Orden_Libera();
 // The order of the faces of solids on layers that are on, by the distance of their plan mean
 // from the middle of the drawing area times (mean height − lowest height of the drawing + 1).
 void En3d_Sort_Solido();

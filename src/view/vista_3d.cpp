@@ -14,6 +14,7 @@
 #include "work/ventana.h"
 #include "view/en3d_claves.h"
 #include "view/en3d_estado.h"
+#include "view/en3d_orden.h"
 #include "view/limites_3d.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/proyeccion_3d.h"
@@ -211,6 +212,7 @@ void Dibuja_3D_desactiva(int16_t no_hagas) {
     // The stored coordinates were never changed: only the view's arrays go.
     e.Vista_X.Erase();
     e.Vista_Y.Erase();
+    En3D_Orden_Libera();
     e.Vista_Proyectada = 0;
     e.Activa = 0;
     if (no_hagas == 0) Ventana().Menu_Barra_Activa(true);

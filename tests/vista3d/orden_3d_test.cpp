@@ -7,13 +7,20 @@
 #include "view/en3d_orden.h"
 #include "view/giro_3d.h"
 #include "view/transformaciones.h"
+#include "platform/picture.h"
+#include "view/proyeccion_3d.h"
+#include "view/vista_3d.h"
+#include "view/vista_3d_ordenes.h"
 #include "view/vista_prueba.h"
+#include "view/zoom.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <new>
 #include <random>
 #include <vector>
@@ -67,11 +74,8 @@ void modelo_grande() {
     v.Escala = 0.7, v.X0 = -700, v.Y0 = -400, v.Alto_Pantalla = 1080, v.Ancho_Pantalla = 1920;
 }
 
-TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
-    modelo_grande();
-    En3d_Sort();
-    const std::vector<int32_t>* orden = Triangulos_En_Orden();
-    ASSERT_TRUE(orden);
+// The order Orden_Estable gives to the keys of Claves_Vista with the view's own projection.
+std::vector<int32_t> orden_de_las_claves() {
     auto pixel = [](double x, double y, double z, double& px, double& py) {
         const Punto_Vista q = En3D_Proyecta(x, y, z);
         px = Pantalla_X(q.x);
@@ -80,7 +84,95 @@ TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
     const std::vector<double> claves = Claves_Vista(W.Tri1.Datos(), W.Tri2.Datos(), W.Tri3.Datos(), W.NTri,
                                                     W.PtoX.Datos(), W.PtoY.Datos(), W.PtoZ.Datos(), Pantalla_X(0),
                                                     Pantalla_Y(-100), pixel);
-    EXPECT_TRUE(*orden == Orden_Estable(claves));
+    return Orden_Estable(claves);
+}
+
+TEST(Orden3D, ElDeLasClavesDeLaVistaEnUnModeloGrande) {
+    modelo_grande();
+    En3d_Sort();
+    const std::vector<int32_t>* orden = Triangulos_En_Orden();
+    ASSERT_TRUE(orden);
+    EXPECT_TRUE(*orden == orden_de_las_claves());
+}
+
+// Step after step the order is put right from the last one, or sorted afresh after a large turn;
+// the triangles' centroids are kept between steps and worked out again when a point moves or the
+// triangles change. Each step gives the order of the keys.
+TEST(Orden3D, PasoTrasPasoElDeLasClaves) {
+    modelo_grande();
+    // Heights told apart: a small turn moves few triangles in the order, which is put right.
+    for (int32_t k = 1; k <= W.NPuntos; ++k) W.PtoZ[k] += k * 1e-6;
+    En3d_Sort();
+    struct Paso {
+        const char* nombre;
+        std::function<void()> haz;
+        bool retocado;
+    };
+    auto& e = En3D_Estado;
+    const Paso pasos[] = {
+        {"Z+", [&] { e.Rz += 0.08; }, true},
+        {"Z+ again", [&] { e.Rz += 0.08; }, true},
+        {"X--", [&] { e.Rx -= 0.24; }, true},
+        {"half a turn", [&] { e.Rz += 3.1; }, false},
+        {"a point raised", [] { W.PtoZ[W.Tri1[1000]] += 0.35; }, true},
+        {"a triangle turned", [] {
+             const int32_t a = W.Tri1[5];
+             W.Tri1[5] = W.Tri2[5], W.Tri2[5] = a;
+         }, true},
+        {"exaggeration", [&] { e.Exageracion = 1; }, false},
+        {"heights in tenths again", [] {
+             for (int32_t k = 1; k <= W.NPuntos; ++k) W.PtoZ[k] = std::round(W.PtoZ[k] * 10) / 10;
+         }, false},
+        {"Z+ among equal heights", [&] { e.Rz += 0.08; }, false},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.haz();
+        En3d_Sort();
+        const std::vector<int32_t>* orden = Triangulos_En_Orden();
+        ASSERT_TRUE(orden);
+        EXPECT_TRUE(*orden == orden_de_las_claves());
+        if (p.retocado) EXPECT_TRUE(Orden_Pintado.Retocado_3D);
+    }
+}
+
+// A small shaded model turned step by step leaves the very picture, bit for bit, whether its order
+// is sorted by one thread afresh each step or by several and put right from the last step's
+// (heights almost alike: the distance decides between many triangles).
+TEST(Orden3D, ElMismoCuadroPorHilosYRetocado) {
+    auto pasos = [](size_t desde) {
+        Estado_Reiniciar();
+        prueba::Dibujo_Nuevo();
+        const int n = 24;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                // Heights in tenths: many triangles share a mean height and are told apart by the
+                // distance alone.
+                prueba::Punto_Vista(5.0 * i, 4.0 * j, 3 * std::sin(i * 0.3) + 2 * std::cos(j * 0.2) + (i * n + j) * 1e-5);
+        prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
+        Renderizado_comprueba(0, 0);
+        Pic_Dibujo().Redimensiona(320, 240);
+        Zoom_Todo();
+        En3D_Orden_Hilos_Desde = desde, En3D_Orden_Retoque_Desde = desde;
+        Dibuja_3D_activa(0);
+        std::vector<QImage> r;
+        for (const char* giro : {"Z+", "Z+", "X-", "Z++", "Y+", "Z--"}) {
+            Dibuja3D(QString::fromLatin1(giro));
+            r.push_back(Pic_Dibujo().Imagen().copy());
+            if (desde == 0) EXPECT_TRUE(Orden_Pintado.Retocado_3D) << giro;
+        }
+        En3D_Orden_Hilos_Desde = En3D_Orden_Retoque_Desde = 200000;
+        return r;
+    };
+    const std::vector<QImage> uno = pasos(SIZE_MAX);
+    const std::vector<QImage> varios = pasos(0);
+    ASSERT_EQ(uno.size(), varios.size());
+    for (size_t k = 0; k < uno.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(uno[k] == varios[k]);
+        // The picture shows the model, not an empty view.
+        EXPECT_NE(uno[k].pixel(160, 120), uno[k].pixel(0, 0));
+    }
 }
 
 // A helper thread of the keys, of the quarters' sort or of their merge that fails (here out of
