@@ -264,7 +264,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             // A long pass that only fills the image is painted strip by strip by a few threads:
             // the same picture sooner. Zone by zone, each strip takes its triangles in the zones'
             // order; the turns keep the picture of the ascending pass whichever thread fills first.
-            const size_t hilos = Hilos_Disponibles(4);
+            const size_t hilos = mdt::Hilos_Pintura();
             const bool franjas = !pagina && !recoger && !lineas3d && hilos >= 2 && tris.size() >= mdt::Franjas_Desde &&
                                  pix.Alto() >= int(hilos);
             // Worked out once here: the shades of the threads read it.

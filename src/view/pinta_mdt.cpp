@@ -116,7 +116,7 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
         // Every edge in one colour: the picture is the same in any order, and the triangles' own
         // order reads their corners near each other instead of scattered by the depth order.
         const std::vector<int32_t> tris = modo == 0 && !pagina ? mdt::Triangulos_Visibles(pic, false, false) : lista(pic, modo);
-        const size_t hilos = Hilos_Disponibles(4);
+        const size_t hilos = mdt::Hilos_Pintura();
         if (modo == 0 && !pagina && hilos >= 2 && tris.size() >= mdt::Franjas_Desde) {
             // A long pass in one colour straight into the image by a few threads, each over a part.
             std::optional<mdt::Trazos_Finos> trazos(std::in_place, pic.Imagen());

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace qlm::mdt {
 
@@ -38,7 +39,7 @@ void Posiciones::Calcula(bool esquinas) {
     // Whole pixels within this range go into a corner as they are.
     auto cabe = [](double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); };
     // Each point on its own: a large model's by a few threads.
-    const size_t hilos = n >= 200000 ? Hilos_Disponibles(4) : 1;
+    const size_t hilos = n >= 200000 ? Hilos_Pintura() : 1;
     En_Paralelo(hilos, [&](size_t h) {
         for (int32_t i = int32_t(1 + h * size_t(n) / hilos); i <= int32_t((h + 1) * size_t(n) / hilos); ++i) {
             const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
@@ -339,6 +340,7 @@ void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho,
     if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) return;
     constexpr int lado = 16;
     const int zx = (ancho + lado - 1) / lado, zy = (alto + lado - 1) / lado;
+    const size_t nzonas = size_t(zx) * size_t(zy);
     const Trabajo& w = W;
     const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
     const size_t nt = std::min({t1.size(), t2.size(), t3.size()});
@@ -349,36 +351,50 @@ void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho,
         const int32_t a = t1[size_t(t)];
         return a >= 0 && size_t(a) < p.E.size() ? a : -1;
     };
-    // The zone of each triangle, its first corner asked for ahead (the corners lie scattered).
+    // A stable counting sort by zone, the pass cut into consecutive parts: each part counts its
+    // triangles per zone, and then writes them after those of the same zone in earlier parts, so
+    // the order is that of one part over the whole pass.
+    const size_t partes = n >= Zonas_Hilos_Desde ? Hilos_Pintura() : 1;
+    auto desde = [&](size_t h) { return h * n / partes; };
     zona.resize(n);
-    std::vector<uint32_t> cuenta(size_t(zx) * size_t(zy) + 1, 0);
+    std::vector<std::vector<uint32_t>> cuenta(partes, std::vector<uint32_t>(nzonas, 0));
     constexpr uint32_t fuera = UINT32_MAX;
-    size_t m = 0;
-    for (size_t j = 0; j < n; ++j) {
-        if (j + 16 < n)
-            if (const int64_t a = esquina(j + 16); a >= 0) __builtin_prefetch(&p.E[size_t(a)]);
-        // A number beyond the triangle arrays is passed over, as the ascending pass does.
-        if (tris[j] < 0 || size_t(tris[j]) >= nt) {
-            zona[j] = fuera;
-            continue;
+    // The zone of each triangle, its first corner asked for ahead (the corners lie scattered).
+    En_Paralelo(partes, [&](size_t h) {
+        std::vector<uint32_t>& c = cuenta[h];
+        const size_t hasta = desde(h + 1);
+        for (size_t j = desde(h); j < hasta; ++j) {
+            if (j + 16 < hasta)
+                if (const int64_t a = esquina(j + 16); a >= 0) __builtin_prefetch(&p.E[size_t(a)]);
+            // A number beyond the triangle arrays is passed over, as the ascending pass does.
+            if (tris[j] < 0 || size_t(tris[j]) >= nt) {
+                zona[j] = fuera;
+                continue;
+            }
+            const int64_t a = esquina(j);
+            double x = 0, y = 0;
+            if (a >= 0) x = p.Px(p.E[size_t(a)], size_t(a)), y = p.Py(p.E[size_t(a)], size_t(a));
+            // NaN (no position) falls to zone 0: such a triangle is passed over when it is painted.
+            const int cx = x > 0 ? int(std::min(x, double(ancho - 1))) / lado : 0;
+            const int cy = y > 0 ? int(std::min(y, double(alto - 1))) / lado : 0;
+            zona[j] = uint32_t(cy * zx + cx);
+            ++c[zona[j]];
         }
-        ++m;
-        const int64_t a = esquina(j);
-        double x = 0, y = 0;
-        if (a >= 0) x = p.Px(p.E[size_t(a)], size_t(a)), y = p.Py(p.E[size_t(a)], size_t(a));
-        // NaN (no position) falls to zone 0: such a triangle is passed over when it is painted.
-        const int cx = x > 0 ? int(std::min(x, double(ancho - 1))) / lado : 0;
-        const int cy = y > 0 ? int(std::min(y, double(alto - 1))) / lado : 0;
-        zona[j] = uint32_t(cy * zx + cx);
-        ++cuenta[zona[j] + 1];
-    }
-    for (size_t k = 1; k < cuenta.size(); ++k) cuenta[k] += cuenta[k - 1];
+    });
+    // Where each part's triangles of each zone begin.
+    uint32_t m = 0;
+    for (size_t z = 0; z < nzonas; ++z)
+        for (size_t h = 0; h < partes; ++h) m += std::exchange(cuenta[h][z], m);
     r.resize(m);
-    for (size_t j = 0; j < n; ++j) {
-        if (zona[j] == fuera) continue;
-        const size_t t = size_t(tris[j]);
-        r[cuenta[zona[j]]++] = {int32_t(t), {t1[t], t2[t], t3[t]}};
-    }
+    En_Paralelo(partes, [&](size_t h) {
+        std::vector<uint32_t>& c = cuenta[h];
+        const size_t hasta = desde(h + 1);
+        for (size_t j = desde(h); j < hasta; ++j) {
+            if (zona[j] == fuera) continue;
+            const size_t t = size_t(tris[j]);
+            r[c[zona[j]]++] = {int32_t(t), {t1[t], t2[t], t3[t]}};
+        }
+    });
 }
 
 Rebanada::Rebanada(Picture& pic) : pic_(pic), t0_(Reloj_Ms()), redibujo_(Vista.Redibujo_Contador) {}

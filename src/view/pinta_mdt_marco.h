@@ -5,6 +5,7 @@
 // a printed page, and the time-sliced yield that lets a long pass be interrupted.
 #pragma once
 
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 
@@ -44,6 +45,12 @@ struct Posiciones {
 
 // From this many triangles on, a pass that only fills may visit them zone by zone (see Por_Zonas).
 inline size_t Zonas_Desde = 20000;
+
+// The threads a long pass of the terrain painters may take where the picture comes out the same.
+inline size_t Hilos_Pintura() { return Hilos_Disponibles(8); }
+
+// From this many triangles on, Por_Zonas deals them by a few threads (the same order).
+inline size_t Zonas_Hilos_Desde = 200000;
 
 // A triangle with its corners, as a pass zone by zone visits it.
 struct Zona_Tri {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 
 using namespace qlm;
@@ -170,3 +171,36 @@ TEST(Pinta_Bandas, AlturasDelModeloSoloDeSusEsquinas) {
     EXPECT_LT(zmax, 1000);
 }
 
+
+TEST(Pinta_Bandas, ZonasRepartidasEntreHilosEnElMismoOrden) {
+    // The zones' order is a stable sort by the zone of each triangle's first corner, whether one
+    // thread deals the pass or several deal a part each; numbers beyond the arrays are left out.
+    modelo();
+    prueba::Vista_Pon(7, 200);
+    mdt::Posiciones p;
+    p.Calcula(true);
+    std::vector<int32_t> tris(size_t(W.NTri) + 1);
+    std::iota(tris.begin(), tris.end(), 0);
+    tris.push_back(W.NTri + 5);
+    const int ancho = 97, alto = 61;
+    std::vector<std::pair<int, int32_t>> esperado;
+    for (int32_t t = 0; t <= W.NTri; ++t) {
+        const int32_t a = std::as_const(W).Tri1[t];
+        const double x = p.Px(p.E[size_t(a)], size_t(a)), y = p.Py(p.E[size_t(a)], size_t(a));
+        const int cx = x > 0 ? int(std::min(x, double(ancho - 1))) / 16 : 0, cy = y > 0 ? int(std::min(y, double(alto - 1))) / 16 : 0;
+        esperado.emplace_back(cy * ((ancho + 15) / 16) + cx, t);
+    }
+    std::stable_sort(esperado.begin(), esperado.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const size_t desde = mdt::Zonas_Hilos_Desde;
+    for (const size_t umbral : {size_t(0), SIZE_MAX}) {
+        mdt::Zonas_Hilos_Desde = umbral;
+        const std::vector<mdt::Zona_Tri> r = mdt::Por_Zonas(tris, p, ancho, alto);
+        ASSERT_EQ(r.size(), esperado.size());
+        for (size_t j = 0; j < r.size(); ++j) {
+            const int32_t t = esperado[j].second;
+            ASSERT_EQ(r[j].T, t) << j;
+            EXPECT_EQ(r[j].V[2], std::as_const(W).Tri3[t]);
+        }
+    }
+    mdt::Zonas_Hilos_Desde = desde;
+}
