@@ -68,9 +68,10 @@ void aristas(int32_t ntri, F&& esquinas, std::vector<int32_t>& A, std::vector<in
 }
 
 // True when every triangle's corners are all 0 (no triangle) or all points 1..n.
-bool esquinas_validas(int32_t n, const std::vector<int32_t>& t1, const std::vector<int32_t>& t2,
-                      const std::vector<int32_t>& t3) {
-    for (size_t t = 0; t < t1.size(); ++t) {
+bool esquinas_validas(int32_t n, std::span<const int32_t> t1, std::span<const int32_t> t2,
+                      std::span<const int32_t> t3) {
+    const size_t nt = std::min({t1.size(), t2.size(), t3.size()});
+    for (size_t t = 0; t < nt; ++t) {
         const int32_t a = t1[t], b = t2[t], c = t3[t];
         if (a == 0 && b == 0 && c == 0) continue;
         if (a < 1 || b < 1 || c < 1 || a > n || b > n || c > n) return false;
@@ -81,8 +82,8 @@ bool esquinas_validas(int32_t n, const std::vector<int32_t>& t1, const std::vect
 // The same list for triangles whose corners are all 0 (no triangle) or points 1..n, found
 // through the triangles around each point instead of a table of every edge: a side is new unless
 // a triangle before it, or a side before it in its own triangle, has both its ends.
-void aristas_por_puntos(int32_t n, const std::vector<int32_t>& t1, const std::vector<int32_t>& t2,
-                        const std::vector<int32_t>& t3, std::vector<int32_t>& A, std::vector<int32_t>& B) {
+void aristas_por_puntos(int32_t n, std::span<const int32_t> t1, std::span<const int32_t> t2,
+                        std::span<const int32_t> t3, std::vector<int32_t>& A, std::vector<int32_t>& B) {
     A.clear();
     B.clear();
     const size_t nt = t1.size();
@@ -95,16 +96,16 @@ void aristas_por_puntos(int32_t n, const std::vector<int32_t>& t1, const std::ve
         if (t3[t] != t1[t] && t3[t] != t2[t]) ++ini[size_t(t3[t]) + 1];
     }
     for (size_t i = 1; i < ini.size(); ++i) ini[i] += ini[i - 1];
-    std::vector<int32_t> alrededor(size_t(ini.back()));
-    {
-        std::vector<int32_t> lleno(ini.begin(), ini.end() - 1);
-        for (size_t t = 0; t < nt; ++t) {
-            if (t1[t] == 0) continue;
-            alrededor[size_t(lleno[size_t(t1[t])]++)] = int32_t(t);
-            if (t2[t] != t1[t]) alrededor[size_t(lleno[size_t(t2[t])]++)] = int32_t(t);
-            if (t3[t] != t1[t] && t3[t] != t2[t]) alrededor[size_t(lleno[size_t(t3[t])]++)] = int32_t(t);
-        }
+    // Placed through the starts themselves, which then hold the ends, and put back.
+    Vector_Sin_Ceros<int32_t> alrededor(size_t(ini.back()));
+    for (size_t t = 0; t < nt; ++t) {
+        if (t1[t] == 0) continue;
+        alrededor[size_t(ini[size_t(t1[t])]++)] = int32_t(t);
+        if (t2[t] != t1[t]) alrededor[size_t(ini[size_t(t2[t])]++)] = int32_t(t);
+        if (t3[t] != t1[t] && t3[t] != t2[t]) alrededor[size_t(ini[size_t(t3[t])]++)] = int32_t(t);
     }
+    for (size_t i = ini.size() - 1; i > 0; --i) ini[i] = ini[i - 1];
+    ini[0] = 0;
     A.reserve(nt * 3 / 2 + 4);
     B.reserve(nt * 3 / 2 + 4);
     for (size_t t = 0; t < nt; ++t) {
@@ -167,22 +168,59 @@ void Modelo_Corte::Vacia() { *this = Modelo_Corte(); }
 
 void Modelo_Corte::Anade_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z) {
     n = std::min({n, X.Limite_Superior(), Y.Limite_Superior(), Z.Limite_Superior()});
-    const auto xs = X.Datos(), ys = Y.Datos(), zs = Z.Datos();
-    for (int32_t i = n_ + 1; i <= n; ++i) {
-        x_.push_back(xs[size_t(i)]);
-        y_.push_back(ys[size_t(i)]);
-        z_.push_back(zs[size_t(i)]);
-    }
-    n_ = std::max(n_, n);
+    if (n <= n_) return;
+    // The points held keep their values, the new ones are appended: arrays of the model's own.
+    auto anade = [&](Arreglo<double>& propio, std::span<const double>& vista, const Arreglo<double>& nuevo) {
+        Arreglo<double> a;
+        a.Reserva(n + 1);
+        for (const double v : vista) a.Anade(v);
+        const auto ns = nuevo.Datos();
+        for (int32_t i = int32_t(vista.size()); i <= n; ++i) a.Anade(ns[size_t(i)]);
+        propio = std::move(a);
+        vista = propio.Datos();
+    };
+    anade(px_, x_, X);
+    anade(py_, y_, Y);
+    anade(pz_, z_, Z);
+    n_ = n;
 }
 
 void Modelo_Corte::Carga_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z) {
     Vacia();
     n_ = std::max(0, std::min({n, X.Limite_Superior(), Y.Limite_Superior(), Z.Limite_Superior()}));
-    const auto xs = X.Datos(), ys = Y.Datos(), zs = Z.Datos();
-    x_.assign(xs.begin(), xs.begin() + n_ + 1);
-    y_.assign(ys.begin(), ys.begin() + n_ + 1);
-    z_.assign(zs.begin(), zs.begin() + n_ + 1);
+    // The arrays themselves, shared: nothing is copied.
+    px_ = X, py_ = Y, pz_ = Z;
+    auto vista = [&](const Arreglo<double>& a) {
+        const auto d = a.Datos();
+        return d.first(std::min(d.size(), size_t(n_) + 1));
+    };
+    x_ = vista(px_), y_ = vista(py_), z_ = vista(pz_);
+}
+
+void Modelo_Corte::Toma_Triangulos(int32_t ub, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,
+                                   const Arreglo<int32_t>& T3) {
+    const size_t nt = size_t(std::max(ub + 1, 0));
+    const auto a1 = T1.Datos().first(nt), a2 = T2.Datos().first(nt), a3 = T3.Datos().first(nt);
+    if (esquinas_validas(n_, a1, a2, a3)) {
+        pt1_ = T1, pt2_ = T2, pt3_ = T3;
+        t1_ = pt1_.Datos().first(nt), t2_ = pt2_.Datos().first(nt), t3_ = pt3_.Datos().first(nt);
+        return;
+    }
+    pt1_ = pt2_ = pt3_ = Arreglo<int32_t>();
+    for (auto* a : {&pt1_, &pt2_, &pt3_}) a->Reserva(int32_t(nt));
+    for (size_t t = 0; t < nt; ++t) {
+        int32_t a = a1[t], b = a2[t], c = a3[t];
+        // A triangle with a corner outside the points is left out (and then its edges too).
+        if (a < 1 || b < 1 || c < 1 || a > n_ || b > n_ || c > n_) a = b = c = 0;
+        pt1_.Anade(a);
+        pt2_.Anade(b);
+        pt3_.Anade(c);
+    }
+    Triangulos_Propios();
+}
+
+void Modelo_Corte::Triangulos_Propios() {
+    t1_ = pt1_.Datos(), t2_ = pt2_.Datos(), t3_ = pt3_.Datos();
 }
 
 void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y,
@@ -191,17 +229,7 @@ void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const A
     Carga_Puntos(n, X, Y, Z);
     int32_t ub = std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
     if (ntri < 1) ub = -1;              // NTri below 1: no model
-    t1_.reserve(size_t(std::max(ub + 1, 0)));
-    t2_.reserve(size_t(std::max(ub + 1, 0)));
-    t3_.reserve(size_t(std::max(ub + 1, 0)));
-    for (int32_t t = 0; t <= ub; ++t) {
-        int32_t a = T1[t], b = T2[t], c = T3[t];
-        // A triangle with a corner outside the points is left out (and then its edges too).
-        if (a < 1 || b < 1 || c < 1 || a > n_ || b > n_ || c > n_) a = b = c = 0;
-        t1_.push_back(a);
-        t2_.push_back(b);
-        t3_.push_back(c);
-    }
+    Toma_Triangulos(ub, T1, T2, T3);
     Cierra_Triangulos(true);
 }
 
@@ -220,20 +248,22 @@ void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
     // With edges of their own, the grid is measured on the triangles, so that the list of edges
     // and their cells are made on one thread while the triangles' cells are made on another. What
     // a cut finds does not depend on the grid's measures, only how many cells it visits.
-    std::vector<std::array<double, 2>> xy;
+    auto sin_triangulos = [&] {
+        pt1_ = pt2_ = pt3_ = Arreglo<int32_t>();
+        t1_ = t2_ = t3_ = {};
+    };
     if (aristas_propias && !t1_.empty()) {
-        xy = Pares();
-        if (Rejilla_De_Triangulos(xy)) {
+        if (Rejilla_De_Triangulos()) {
             En_Paralelo(2, [&](size_t k) {
-                if (k == 1) return Rejilla_Triangulos(xy);
+                if (k == 1) return Rejilla_Triangulos();
                 propias();
-                Rejilla_Aristas(xy);
+                Rejilla_Aristas();
             });
-            visto_.assign(aristas_a_.size(), 0);
+            visto_ = Marcas_Cero(aristas_a_.size());
             consulta_ = 0;
             if (aristas_a_.empty()) {
                 // No edge: no model, as below.
-                t1_.clear(), t2_.clear(), t3_.clear();
+                sin_triangulos();
                 celda_aristas_ini_.clear(), celda_aristas_.clear(), celda_tri_ini_.clear(), celda_tri_.clear();
                 ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0;
             }
@@ -241,11 +271,7 @@ void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
         }
     }
     if (aristas_propias) propias();
-    if (aristas_a_.empty()) {
-        t1_.clear();
-        t2_.clear();
-        t3_.clear();
-    }
+    if (aristas_a_.empty()) sin_triangulos();
     Prepara_Rejilla();
 }
 
@@ -257,7 +283,7 @@ void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo
     // Each point's place against the box: one bit per side it lies beyond. A triangle or an edge
     // whose corners share such a bit lies wholly beyond that side.
     std::vector<uint8_t> fuera(size_t(n_) + 1, 0);
-    for (int32_t i = 1; i <= n_; ++i) {
+    for (int32_t i = 1; i <= n_ && size_t(i) < x_.size(); ++i) {
         const double x = x_[size_t(i)], y = y_[size_t(i)];
         fuera[size_t(i)] = uint8_t((x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0));
     }
@@ -267,10 +293,11 @@ void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo
     for (int32_t t = 0; t <= ut; ++t) {
         const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
         if (!valido(a) || !valido(b) || !valido(c) || (fuera[size_t(a)] & fuera[size_t(b)] & fuera[size_t(c)]) != 0) continue;
-        t1_.push_back(a);
-        t2_.push_back(b);
-        t3_.push_back(c);
+        pt1_.Anade(a);
+        pt2_.Anade(b);
+        pt3_.Anade(c);
     }
+    Triangulos_Propios();
     if (A && B) {
         const int32_t ua = std::min({m, A->Limite_Superior(), B->Limite_Superior()});
         const auto as = A->Datos(), bs = B->Datos();
@@ -339,19 +366,25 @@ inline void recorre_bloque(uint64_t b, size_t ny, F&& visita) {
         for (size_t r = 0; r <= filas; ++r) visita(k0 + c * ny + r);
 }
 
-} // namespace
-
-std::vector<std::array<double, 2>> Modelo_Corte::Pares() const {
-    std::vector<std::array<double, 2>> xy(x_.size());
-    for (size_t i = 0; i < x_.size(); ++i) xy[i] = {x_[i], y_[i]};
-    return xy;
+// Items 0..n-1 placed in the lists of their cells, in ascending order, `ini` holding each cell's
+// start (one past the end last): placed through the starts themselves, which then hold the ends,
+// and put back.
+template <class F>
+void Coloca(Vector_Sin_Ceros<int32_t>& ini, size_t n, F&& celdas_de, Vector_Sin_Ceros<int32_t>& lista) {
+    for (size_t i = 0; i < n; ++i) celdas_de(i, [&](size_t c) { lista[size_t(ini[c]++)] = int32_t(i); });
+    for (size_t c = ini.size() - 1; c > 0; --c) ini[c] = ini[c - 1];
+    ini[0] = 0;
 }
+
+} // namespace
 
 void Modelo_Corte::Rejilla_Medidas(double xmin, double ymin, double xmax, double ymax, size_t m, double largo,
                                    size_t muestras) {
     const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
-    const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 3), 1, Celdas_Maximas);
-    // About one edge per cell side: cells much smaller than the edges would list each edge many times.
+    // About a dozen edges to a cell, two edge lengths to its side: a cut tests a few more edges
+    // than on a finer grid, and each edge and triangle is listed in fewer cells. Cells much
+    // smaller than the edges would list each edge many times.
+    const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 12), 1, Celdas_Maximas);
     lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(std::max<size_t>(muestras, 1)));
     while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
     nx_ = int32_t(std::floor(ancho / lado_) + 1);
@@ -373,37 +406,35 @@ uint64_t Modelo_Corte::Bloque_De(double x0, double y0, double x1, double y1, int
 
 void Modelo_Corte::Prepara_Rejilla() {
     const size_t m = aristas_a_.size();
-    visto_.assign(m, 0);
+    visto_ = Marcas_Cero(m);
     consulta_ = 0;
     if (m == 0) return;
-    // The points as (x, y) pairs, so that reading an end touches one place in memory, not two.
-    const auto xy = Pares();
     // The extent of the points the edges use (marked first: the marks stay in the cache).
     std::vector<uint8_t> usado(x_.size(), 0);
     for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
     double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
-    for (size_t p = 0; p < xy.size(); ++p) {
+    for (size_t p = 0; p < x_.size(); ++p) {
         if (!usado[p]) continue;
-        xmin = std::min(xmin, xy[p][0]);
-        xmax = std::max(xmax, xy[p][0]);
-        ymin = std::min(ymin, xy[p][1]);
-        ymax = std::max(ymax, xy[p][1]);
+        xmin = std::min(xmin, x_[p]);
+        xmax = std::max(xmax, x_[p]);
+        ymin = std::min(ymin, y_[p]);
+        ymax = std::max(ymax, y_[p]);
     }
     // The mean edge length, from about 50,000 edges spread over the list.
     const size_t salto = std::max<size_t>(1, m / 50000);
     double largo = 0;
     size_t muestras = 0;
     for (size_t i = 0; i < m; i += salto, ++muestras) {
-        const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
-        const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
+        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
+        const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
         if (std::isfinite(l)) largo += l;
     }
     Rejilla_Medidas(xmin, ymin, xmax, ymax, m, largo, muestras);
-    Rejilla_Aristas(xy);
-    Rejilla_Triangulos(xy);
+    Rejilla_Aristas();
+    Rejilla_Triangulos();
 }
 
-bool Modelo_Corte::Rejilla_De_Triangulos(const std::vector<std::array<double, 2>>& xy) {
+bool Modelo_Corte::Rejilla_De_Triangulos() {
     // The extent of the triangles' corners and the mean length of about 50,000 of their first
     // sides spread over the list; a planar model has about three edges for every two triangles.
     const size_t nt = t1_.size();
@@ -411,12 +442,12 @@ bool Modelo_Corte::Rejilla_De_Triangulos(const std::vector<std::array<double, 2>
     for (size_t t = 0; t < nt; ++t) {
         if (t1_[t] == 0) continue;
         for (const int32_t p : {t1_[t], t2_[t], t3_[t]}) {
-            const auto& q = xy[size_t(p)];
-            if (!std::isfinite(q[0]) || !std::isfinite(q[1])) continue;
-            xmin = std::min(xmin, q[0]);
-            xmax = std::max(xmax, q[0]);
-            ymin = std::min(ymin, q[1]);
-            ymax = std::max(ymax, q[1]);
+            const double qx = x_[size_t(p)], qy = y_[size_t(p)];
+            if (!std::isfinite(qx) || !std::isfinite(qy)) continue;
+            xmin = std::min(xmin, qx);
+            xmax = std::max(xmax, qx);
+            ymin = std::min(ymin, qy);
+            ymax = std::max(ymax, qy);
         }
     }
     if (!(xmin <= xmax) || !(ymin <= ymax)) return false;
@@ -425,8 +456,8 @@ bool Modelo_Corte::Rejilla_De_Triangulos(const std::vector<std::array<double, 2>
     size_t muestras = 0;
     for (size_t t = 0; t < nt; t += salto) {
         if (t1_[t] == 0) continue;
-        const auto &a = xy[size_t(t1_[t])], &b = xy[size_t(t2_[t])];
-        const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
+        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]);
+        const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
         if (std::isfinite(l)) largo += l;
         ++muestras;
     }
@@ -434,7 +465,7 @@ bool Modelo_Corte::Rejilla_De_Triangulos(const std::vector<std::array<double, 2>
     return true;
 }
 
-void Modelo_Corte::Rejilla_Aristas(const std::vector<std::array<double, 2>>& xy) {
+void Modelo_Corte::Rejilla_Aristas() {
     const size_t m = aristas_a_.size();
     const size_t celdas = size_t(nx_) * size_t(ny_);
     // A short edge by the block of its box, a longer one by the cells it crosses. Two passes,
@@ -442,20 +473,20 @@ void Modelo_Corte::Rejilla_Aristas(const std::vector<std::array<double, 2>>& xy)
     // process whose memory is new); edges come in ascending order, so every cell lists its edges
     // in ascending order.
     auto celdas_de = [&](size_t i, auto&& visita) {
-        const auto &a = xy[size_t(aristas_a_[i])], &b = xy[size_t(aristas_b_[i])];
-        const uint64_t k = Bloque_De(std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1]), 1);
+        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
+        const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
+        const uint64_t k = Bloque_De(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 1);
         if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
-        else Celdas_Segmento(a[0], a[1], b[0], b[1], Margen, visita);
+        else Celdas_Segmento(ax, ay, bx, by, Margen, visita);
     };
     celda_aristas_ini_.assign(celdas + 1, 0);
     for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
     for (size_t c = 0; c < celdas; ++c) celda_aristas_ini_[c + 1] += celda_aristas_ini_[c];
-    celda_aristas_.assign(size_t(celda_aristas_ini_[celdas]), 0);
-    std::vector<int32_t> lleno(celda_aristas_ini_.begin(), celda_aristas_ini_.end() - 1);
-    for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { celda_aristas_[size_t(lleno[c]++)] = int32_t(i); });
+    celda_aristas_.resize(size_t(celda_aristas_ini_[celdas]));
+    Coloca(celda_aristas_ini_, m, celdas_de, celda_aristas_);
 }
 
-void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& xy) {
+void Modelo_Corte::Rejilla_Triangulos() {
     // Triangles by their boxes.
     const size_t celdas = size_t(nx_) * size_t(ny_);
     celda_tri_ini_.assign(celdas + 1, 0);
@@ -465,8 +496,8 @@ void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& 
     auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
         if (a == 0) return false;
-        x0 = std::min({xy[a][0], xy[b][0], xy[c][0]}), x1 = std::max({xy[a][0], xy[b][0], xy[c][0]});
-        y0 = std::min({xy[a][1], xy[b][1], xy[c][1]}), y1 = std::max({xy[a][1], xy[b][1], xy[c][1]});
+        x0 = std::min({x_[a], x_[b], x_[c]}), x1 = std::max({x_[a], x_[b], x_[c]});
+        y0 = std::min({y_[a], y_[b], y_[c]}), y1 = std::max({y_[a], y_[b], y_[c]});
         return true;
     };
     // A box too big for a block, cell by cell.
@@ -490,9 +521,8 @@ void Modelo_Corte::Rejilla_Triangulos(const std::vector<std::array<double, 2>>& 
     };
     for (size_t t = 0; t < nt; ++t) celdas_de(t, [&](size_t c) { ++celda_tri_ini_[c + 1]; });
     for (size_t c = 0; c < celdas; ++c) celda_tri_ini_[c + 1] += celda_tri_ini_[c];
-    celda_tri_.assign(size_t(celda_tri_ini_[celdas]), 0);
-    std::vector<int32_t> lleno(celda_tri_ini_.begin(), celda_tri_ini_.end() - 1);
-    for (size_t t = 0; t < nt; ++t) celdas_de(t, [&](size_t k) { celda_tri_[size_t(lleno[k]++)] = int32_t(t); });
+    celda_tri_.resize(size_t(celda_tri_ini_[celdas]));
+    Coloca(celda_tri_ini_, nt, celdas_de, celda_tri_);
 }
 
 template <class F>
@@ -574,7 +604,7 @@ std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, do
     if (extremos && Cota(x1, y1, z)) r.push_back({0, z, 0});
     if (m > 0) {
         if (++consulta_ == 0) {
-            std::fill(visto_.begin(), visto_.end(), 0);
+            visto_.A_Cero();
             consulta_ = 1;
         }
         const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);

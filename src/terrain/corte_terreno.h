@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -29,6 +33,56 @@ enum class Corte_Modo {
     // The program's own segment crossing (ends snapped within 0.01) and its height along a
     // segment, as the terrain profile of a segment from the edge list has always measured.
     Clasico,
+};
+
+// An allocator whose resize leaves new elements unset: for arrays written whole right after.
+template <class T>
+struct Sin_Ceros : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Sin_Ceros<U>;
+    };
+    Sin_Ceros() = default;
+    template <class U>
+    Sin_Ceros(const Sin_Ceros<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+template <class T>
+using Vector_Sin_Ceros = std::vector<T, Sin_Ceros<T>>;
+
+// Marks starting at 0, taken from the system as zero pages: only the pages a query writes are
+// ever touched.
+class Marcas_Cero {
+public:
+    Marcas_Cero() = default;
+    explicit Marcas_Cero(size_t n) : n_(n), p_(n ? static_cast<uint32_t*>(std::calloc(n, sizeof(uint32_t))) : nullptr) {
+        if (n && !p_) throw std::bad_alloc();
+    }
+    Marcas_Cero(const Marcas_Cero& o) : Marcas_Cero(o.n_) {
+        if (n_) std::memcpy(p_, o.p_, n_ * sizeof(uint32_t));
+    }
+    Marcas_Cero(Marcas_Cero&& o) noexcept : n_(o.n_), p_(o.p_) { o.n_ = 0, o.p_ = nullptr; }
+    Marcas_Cero& operator=(Marcas_Cero o) noexcept {
+        std::swap(n_, o.n_);
+        std::swap(p_, o.p_);
+        return *this;
+    }
+    ~Marcas_Cero() { std::free(p_); }
+    uint32_t& operator[](size_t i) const { return p_[i]; }
+    void A_Cero() const {
+        if (n_) std::memset(p_, 0, n_ * sizeof(uint32_t));
+    }
+
+private:
+    size_t n_ = 0;
+    uint32_t* p_ = nullptr;
 };
 
 class Modelo_Corte {
@@ -86,16 +140,19 @@ private:
     // The edges of the triangles held (unless given), no triangles without edges, and the grid.
     void Cierra_Triangulos(bool aristas_propias);
     void Prepara_Rejilla();
-    // The points as (x, y) pairs, so that reading an end touches one place in memory, not two.
-    std::vector<std::array<double, 2>> Pares() const;
+    // The triangles 0..ub of the arrays: shared with them when every corner is a point of the
+    // model (or the slot is empty), otherwise a copy with such triangles emptied.
+    void Toma_Triangulos(int32_t ub, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3);
+    // Triangles of the model's own (a part of a model): the views follow the storage.
+    void Triangulos_Propios();
     // The grid's origin, cell side and size for `m` edges over the box, `largo` the summed length
     // of `muestras` of them.
     void Rejilla_Medidas(double xmin, double ymin, double xmax, double ymax, size_t m, double largo, size_t muestras);
     // The same measured on the triangles held; false when their corners give no finite box.
-    bool Rejilla_De_Triangulos(const std::vector<std::array<double, 2>>& xy);
+    bool Rejilla_De_Triangulos();
     // The cells of the edges held, and of the triangles held, on a grid already measured.
-    void Rejilla_Aristas(const std::vector<std::array<double, 2>>& xy);
-    void Rejilla_Triangulos(const std::vector<std::array<double, 2>>& xy);
+    void Rejilla_Aristas();
+    void Rejilla_Triangulos();
     // The block of cells of a box (widened by the margin) when it spans at most `maximo` + 1
     // columns and rows; otherwise a mark that the cells must be walked.
     uint64_t Bloque_De(double x0, double y0, double x1, double y1, int32_t maximo) const;
@@ -104,17 +161,22 @@ private:
     void Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const;
 
     int32_t n_ = 0;
-    std::vector<double> x_, y_, z_;                  // 1..n
+    // The points 1..n and the triangles 0..ntri-1 (triangle k+1) are views of arrays shared with
+    // the ones handed over (written by neither side: a write to those detaches them), or of
+    // arrays of the model's own; a copy of the model shares the same storage.
+    Arreglo<double> px_, py_, pz_;
+    Arreglo<int32_t> pt1_, pt2_, pt3_;
+    std::span<const double> x_, y_, z_;
+    std::span<const int32_t> t1_, t2_, t3_;
     std::vector<int32_t> aristas_a_, aristas_b_;     // 0..m-1
-    std::vector<int32_t> t1_, t2_, t3_;              // 0..ntri-1 (triangle k+1)
     // The grid: origin, cell side and size; for each cell (numbered column by column) the edges
     // and the triangles that may touch it, in ascending order (offsets into the lists, one past
     // the end last).
     double ox_ = 0, oy_ = 0, lado_ = 1;
     int32_t nx_ = 0, ny_ = 0;
-    std::vector<int32_t> celda_aristas_ini_, celda_aristas_;
-    std::vector<int32_t> celda_tri_ini_, celda_tri_;
-    mutable std::vector<uint32_t> visto_;            // per edge: the query that last tested it
+    Vector_Sin_Ceros<int32_t> celda_aristas_ini_, celda_aristas_;
+    Vector_Sin_Ceros<int32_t> celda_tri_ini_, celda_tri_;
+    Marcas_Cero visto_;                              // per edge: the query that last tested it
     mutable uint32_t consulta_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -214,4 +215,43 @@ TEST(Corte_Terreno, LaZonaCortaComoElModeloEntero) {
     EXPECT_GT(zmin, 80);
     EXPECT_LT(zmax, 120);
     EXPECT_FALSE(Cotas_Extremas_Triangulos(m.n, m.Z, 0, m.T1, m.T2, m.T3, zmin, zmax));
+}
+
+// The model shares the arrays it is handed instead of copying them: writing to them afterwards,
+// growing them with more points, or dropping the model a copy was taken from changes nothing it
+// cuts.
+TEST(Corte_Terreno, ElModeloNoCambiaAlCambiarLosArraysQueLoDieron) {
+    Malla m = Malla::Aleatoria(40, 40, 3);
+    auto cortes = [](const Modelo_Corte& c) {
+        std::vector<Corte_Punto> r;
+        for (int k = 0; k < 20; ++k) {
+            const auto p = c.Corta(-5 + k * 6, -5, 125 - k * 5, 125, k % 2 ? Corte_Modo::Clasico : Corte_Modo::Exacto);
+            r.insert(r.end(), p.begin(), p.end());
+            double z = 0;
+            r.push_back({double(k), c.Cota(3 + k * 5.5, 7 + k * 4.5, z) ? z : -1, -1});
+        }
+        return r;
+    };
+    auto igual = [](const std::vector<Corte_Punto>& p, const std::vector<Corte_Punto>& q) {
+        ASSERT_EQ(p.size(), q.size());
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_EQ(p[i].D, q[i].D) << i;
+            EXPECT_EQ(p[i].Z, q[i].Z) << i;
+            EXPECT_EQ(p[i].Orden, q[i].Orden) << i;
+        }
+    };
+    auto c = std::make_unique<Modelo_Corte>(m.Modelo());
+    const std::vector<Corte_Punto> antes = cortes(*c);
+    ASSERT_GT(antes.size(), 100u);
+    for (int32_t i = 1; i <= m.n; ++i) m.X[i] += 3, m.Z[i] = -m.Z[i];
+    for (int32_t t = 0; t <= m.ntri; t += 2) std::swap(m.T1[t], m.T2[t]);
+    igual(cortes(*c), antes);
+    const Modelo_Corte copia = *c;
+    c.reset();
+    igual(cortes(copia), antes);
+    Modelo_Corte crecido = copia;
+    m.Punto(500, 500, 7);
+    crecido.Anade_Puntos(m.n, m.X, m.Y, m.Z);
+    EXPECT_EQ(crecido.Puntos(), m.n);
+    igual(cortes(crecido), antes);
 }
