@@ -25,7 +25,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -42,6 +44,32 @@ QWidget* marco(QWidget* padre, double x, double y, double w, double h) {
     m->setGeometry(Twips_Px(x), Twips_Px(y), Twips_Px(w), Twips_Px(h));
     return m;
 }
+
+// A count beside its row's toggle. A count of millions ("1.999.836 ") is wider than the room
+// before the row's options, which would cover its last digits: it is then written in a font
+// narrowed to fit, down to three fifths of its size.
+class Cuenta : public QLabel {
+public:
+    Cuenta(const QString& t, QWidget* padre) : QLabel(t, padre) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QRect r = contentsRect();
+        const double ancho = fontMetrics().horizontalAdvance(text());
+        if (ancho <= r.width() || r.width() <= 0) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QFont f = font();
+        const double escala = std::max(0.6, r.width() / ancho);
+        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * escala);
+        else f.setPixelSize(std::max(1, int(f.pixelSize() * escala)));
+        QPainter p(this);
+        p.setFont(f);
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(r, int(alignment()), text());
+    }
+};
 
 } // namespace
 
@@ -63,7 +91,7 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("PanelEntidades"));
     resize(Twips_Px(4215), Twips_Px(4790));
     for (int i = 0; i < 9; ++i) {
-        labN[i] = new QLabel(i == 0 ? QStringLiteral(" 0") : QStringLiteral("0"), this);
+        labN[i] = new Cuenta(i == 0 ? QStringLiteral(" 0") : QStringLiteral("0"), this);
         labN[i]->setObjectName(QStringLiteral("labN%1").arg(i));
     }
     Lateral_Texto_Pon(labN[1], "10114", Lateral_Tip);
@@ -102,22 +130,24 @@ Panel_Entidades::Panel_Entidades(QWidget* padre) : QWidget(padre) {
     // The lower rows.
     QWidget* b = Fra1[2] = marco(this, 0, Top_Sin_Puntos, 4170, 2610);
     b->setObjectName(QStringLiteral("Fra1_2"));
-    auto fila = [&](int n, double x, double y, int lab) {
+    // Each count takes the room up to what stands to its right in its row.
+    auto fila = [&](int n, double x, double y, int lab, double hasta) {
         icono(n, b, Twips_Px(x), Twips_Px(y));
         labN[lab]->setParent(b);
-        labN[lab]->setGeometry(Twips_Px(x == 2820 ? 3240 : 615), Twips_Px(y), Twips_Px(700), Lado);
+        const double izquierda = x == 2820 ? 3240 : 615;
+        labN[lab]->setGeometry(Twips_Px(izquierda), Twips_Px(y), Twips_Px(hasta - izquierda), Lado);
     };
-    fila(1, 40, 30, 3);
+    fila(1, 40, 30, 3, 1300);
     LabPol = new QLabel(b);
     LabPol->setObjectName(QStringLiteral("LabPol"));
     Lateral_Texto_Pon(LabPol, "10116", Lateral_Tip);
     LabPol->setGeometry(Twips_Px(1300), Twips_Px(30), Twips_Px(1000), Lado);
-    fila(4, 40, 450, 6);
-    fila(2, 40, 870, 4);
-    fila(3, 45, 1275, 5);
-    fila(80, 40, 1740, 0);
-    fila(5, 40, 2145, 7);
-    fila(6, 2820, 1725, 8);
+    fila(4, 40, 450, 6, 2295);
+    fila(2, 40, 870, 4, 1545);
+    fila(3, 45, 1275, 5, 1875);
+    fila(80, 40, 1740, 0, 1410);
+    fila(5, 40, 2145, 7, 1755);
+    fila(6, 2820, 1725, 8, 3940);
     auto tira = [&](int i, double x, double y, std::initializer_list<int> iconos) {
         Fra1[i] = marco(b, x, y, 360.0 * double(iconos.size()) + 60, 360);
         int j = 0;

@@ -19,7 +19,10 @@
 #include "icono_pulsado.h"
 #include "ventana_abierta.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -135,6 +138,37 @@ TEST_F(PanelEntidadesVentana, RefreshFollowsTheWork) {
     Terreno_Vista.NVertices_Mostrados = 4321;
     f.Lateral_Actualiza(QString());
     EXPECT_EQ(p.labN[5]->text(), QStringLiteral("4.321 "));
+}
+
+// Counts of millions are written whole in the room before their row's options.
+TEST_F(PanelEntidadesVentana, CountsOfMillionsShowWhole) {
+    Panel_Entidades& p = *f.Enti;
+    const std::pair<int, QWidget*> filas[] = {{2, p.Fra1[0]}, {4, p.Fra1[1]}, {5, p.Fra1[3]}, {6, p.Fra1[6]}};
+    for (auto [n, opciones] : filas) {
+        QLabel* l = p.labN[n];
+        l->setText(QStringLiteral("1.999.836 "));
+        // A font that makes the count about five times the toggle's side, as large screen fonts do.
+        QFont fuente = l->font();
+        for (int px = 6; px < 40; ++px) {
+            fuente.setPixelSize(px);
+            if (QFontMetrics(fuente).horizontalAdvance(l->text()) >= 75) break;
+        }
+        l->setFont(fuente);
+        const QRect donde(l->mapTo(&p, QPoint(0, 0)), l->size());
+        EXPECT_LE(donde.right(), opciones->mapTo(&p, QPoint(0, 0)).x()) << "labN " << n;
+        const QImage img = l->grab().toImage();
+        const QColor fondo = img.pixelColor(0, 0);
+        int derecha = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::max({std::abs(c.red() - fondo.red()), std::abs(c.green() - fondo.green()),
+                              std::abs(c.blue() - fondo.blue())}) > 60)
+                    derecha = x;
+            }
+        EXPECT_GT(derecha, 20) << "labN " << n;
+        EXPECT_LT(derecha, img.width() - 1) << "labN " << n << ": the last digit is cut";
+    }
 }
 
 TEST_F(PanelEntidadesVentana, ClicksAndDispatchedCodesReachTheSwitches) {
