@@ -85,8 +85,7 @@ void Orden_Deshacer(int16_t modo) {
     if (modo == 1) {
         const auto& e = Deshacer_Estado;
         const auto p = size_t(e.Pos);
-        if (e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] == Doc.Dibujo_Actual &&
-            Trabajo_Difiere_De(e.Anillo[p]))
+        if (e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] == Doc.Dibujo_Actual && !Deshacer_Al_Dia())
             Deshacer(0);
     }
     Deshacer(modo);

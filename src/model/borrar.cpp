@@ -54,7 +54,7 @@ QString pregunta() {
 void Borrar() {
     const auto& s = Seleccion;
     if (s.NSelPto == 0 && s.NSelPol == 0 && s.NSelTex == 0 && s.NSelTri == 0) return;
-    Deshacer(0);
+    Deshacer_Si_Cambia();
     int32_t puntos = 1;
     if (s.NSelPto == 0 && W.Ver_Flags.Puntos_Ver() != 1) {
         const int r = MsgBox(pregunta(), msg::SiNoCancelar | msg::Informacion,

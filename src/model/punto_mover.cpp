@@ -125,7 +125,7 @@ void Mover_1P(int32_t i) {
         auto& I = Inter;
         paso = QStringLiteral("2");
         I.Modo_Entrada_Puntos = -1;
-        Deshacer(0);
+        Deshacer_Si_Cambia();
         paso = QStringLiteral("3-") + QString::number(i);
         // The rubber line runs from where the point was to the cursor.
         I.Pto0_X = I.Pto1_X = I.Pto2_X = W.PtoX[i];

@@ -61,7 +61,7 @@ void Pto_cercano_COTA(double x, double y) {
 void Pto_Elimina(int32_t k) {
     if (k < 1 || k > W.NPuntos) return;
     Sel_Anula();
-    Deshacer(0);
+    Deshacer_Si_Cambia();
     auto& s = Seleccion;
     s.SelPto.Redim(1);
     s.SelPto[1] = k;

@@ -33,6 +33,21 @@ bool restaura(int32_t pos) {
 
 } // namespace
 
+bool Deshacer_Al_Dia() {
+    const auto& e = Deshacer_Estado;
+    const auto p = size_t(e.Pos);
+    return e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] != 0 && e.Dibujo_De[p] == Doc.Dibujo_Actual &&
+           !Trabajo_Difiere_De(e.Anillo[p]);
+}
+
+void Deshacer_Si_Cambia() {
+    const auto& e = Deshacer_Estado;
+    const auto p = size_t(e.Pos);
+    const bool al_dia = e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] != 0 &&
+                        e.Dibujo_De[p] == Doc.Dibujo_Actual && !Puntos_Difieren_De(e.Anillo[p]);
+    if (!al_dia) Deshacer(0);
+}
+
 int16_t Deshacer(int16_t modo) {
     // No size limit: a snapshot shares the drawing's arrays, so it costs the same at a million
     // points as at ten, and a mistaken delete on a large survey can be taken back like any other.

@@ -28,4 +28,19 @@ inline const Reinicio_Registrado Deshacer_Estado_reinicio{[] { Deshacer_Estado =
 // drawing. Nothing happens while the 3D view is on (the point arrays hold view coordinates).
 int16_t Deshacer(int16_t modo);
 
+// Whether the snapshot the ring stands at was taken from the active drawing and holds its
+// entities as they are now (the view and display switches aside).
+bool Deshacer_Al_Dia();
+
+// Records a snapshot (mode 0) unless the one the ring stands at already holds the points,
+// triangles and polylines as they are: for the point edits that record before they change
+// anything, when the dispatcher has just recorded before their command (its start may touch
+// the layers' counts or a scratch entry, which are no step of their own), so that one undo takes
+// the edit back and one redo brings it again.
+void Deshacer_Si_Cambia();
+
+// True when the points, triangles or polylines of the working arrays differ from those of the
+// record (with the packing code, beside Trabajo_Difiere_De).
+bool Puntos_Difieren_De(const Dibujo& d);
+
 } // namespace qlm

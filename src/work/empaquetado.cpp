@@ -1,4 +1,6 @@
 #include "work/empaquetado.h"
+
+#include "work/deshacer.h"
 #include "commands/foto_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
@@ -98,13 +100,17 @@ bool textos_difieren(const Arreglo<Texto_Datos>& a, const Arreglo<Texto_Datos>& 
 
 // True when the entities of the working arrays differ from those of the record (the view and
 // display switches are not a change of the work). Shared arrays compare in constant time.
-bool difiere_del_registro(const Dibujo& d) {
+bool puntos_difieren(const Dibujo& d) {
     const Conjunto_Puntos& p = d.Puntos;
     return W.NPuntos != p.NPuntos || !mismo(W.PtoX, p.PtoX) || !mismo(W.PtoY, p.PtoY) || !mismo(W.PtoZ, p.PtoZ) ||
            !mismo(W.PtoNum, p.PtoNum) || !mismo(W.PtoCod, p.PtoCod) || !mismo(W.PtoTxt, p.PtoTxt) ||
            !mismo(W.PtoCapa, p.PtoCapa) || W.NTri != d.Triangulos.NTri || !mismo(W.Tri1, d.Triangulos.Tri1) ||
            !mismo(W.Tri2, d.Triangulos.Tri2) || !mismo(W.Tri3, d.Triangulos.Tri3) || W.NPol != d.Polilineas.NPol ||
-           !mismo(W.Poli_Datos, d.Polilineas.Poli_Datos) || W.NTex != d.Textos.NTex ||
+           !mismo(W.Poli_Datos, d.Polilineas.Poli_Datos);
+}
+
+bool difiere_del_registro(const Dibujo& d) {
+    return puntos_difieren(d) || W.NTex != d.Textos.NTex ||
            textos_difieren(W.Texto_Datos, d.Textos.Texto_Datos, W.NTex) || W.NCapas != d.Capas.NCapas ||
            !mismo(W.Capa_Datos, d.Capas.Capa_Datos) ||
            (es_otros(d) && Fichero_Estado.Texto_Documento != d.Dibujo_Opciones);
@@ -173,6 +179,7 @@ int16_t Quiloma_Haz() {
 void Quiloma_Haz1() { Quiloma_Haz(); }
 
 bool Trabajo_Difiere_De(const Dibujo& d) { return difiere_del_registro(d); }
+bool Puntos_Difieren_De(const Dibujo& d) { return puntos_difieren(d); }
 
 int16_t Quiloma_Haz_rapido() {
     int16_t r = 0;

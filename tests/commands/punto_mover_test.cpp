@@ -7,6 +7,8 @@
 #include "model/punto_mover.h"
 #include "sel_fixture.h"
 #include "work/vista.h"
+#include "work/deshacer.h"
+#include "core/codigos_orden.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +176,27 @@ TEST(Punto_Mover, EliminaElPuntoYRenumeraLasPolilineas) {
     EXPECT_EQ(W.NPuntos, 3);
     Orden_Deshacer(1);
     EXPECT_EQ(W.NPuntos, 4);
+}
+
+// The command records before it runs and the click deletes at once: each click is one step that
+// undo takes back and redo brings again, in order, through every click.
+TEST(Punto_Mover, CadaPuntoEliminadoEsUnPasoDeDeshacerYRehacer) {
+    Dibujo_Base();
+    Obra_Un_Dibujo();
+    for (auto [x, y] : {std::pair{100., 100.}, {200., 200.}, {300., 100.}, {400., 400.}}) Punto(x, y);
+    Deshacer(-1);
+    Ejecuta_Orden(QString(Cod::Borrar_puntos));
+    Clic(200, 200);
+    Clic(400, 400);
+    ASSERT_EQ(W.NPuntos, 2);
+    const std::vector<std::pair<int16_t, std::vector<double>>> pasos = {
+        {1, {100, 300, 400}}, {1, {100, 200, 300, 400}}, {1, {100, 200, 300, 400}}, {2, {100, 300, 400}},
+        {2, {100, 300}}, {2, {100, 300}}, {1, {100, 300, 400}},
+    };
+    for (size_t k = 0; k < pasos.size(); ++k) {
+        Orden_Deshacer(pasos[k].first);
+        std::vector<double> xs;
+        for (int32_t i = 1; i <= W.NPuntos; ++i) xs.push_back(W.PtoX[i]);
+        EXPECT_EQ(xs, pasos[k].second) << "step " << k;
+    }
 }
