@@ -66,4 +66,36 @@ void Memoria_Prepara(size_t bytes) {
 #endif
 }
 
+Memoria_Adelantada::Memoria_Adelantada(size_t bytes) {
+#if defined(__GLIBC__)
+    // Beyond the trim threshold the block would go straight back to the system when given back.
+    if (!heap_propio || bytes < (size_t(4) << 20) || bytes > (size_t(768) << 20)) return;
+    bloque_ = std::malloc(bytes);
+    if (!bloque_) return;
+    try {
+        hilo_ = std::thread([this, bytes] {
+            auto* p = static_cast<volatile unsigned char*>(bloque_);
+            constexpr size_t paso = 4096, tramo = size_t(2) << 20;
+            for (size_t desde = 0; desde < bytes && !parar_.load(std::memory_order_relaxed); desde += tramo) {
+                const size_t hasta = std::min(bytes, desde + tramo);
+                for (size_t i = desde; i < hasta; i += paso) p[i] = 0;
+                escritos_.store(hasta, std::memory_order_relaxed);
+            }
+        });
+    } catch (...) {
+        std::free(bloque_);
+        bloque_ = nullptr;
+    }
+#else
+    (void)bytes;
+#endif
+}
+
+void Memoria_Adelantada::Suelta() {
+    parar_ = true;
+    if (hilo_.joinable()) hilo_.join();
+    std::free(bloque_);
+    bloque_ = nullptr;
+}
+
 } // namespace qlm

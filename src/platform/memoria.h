@@ -1,7 +1,9 @@
 // How the process keeps memory between commands.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <thread>
 
 namespace qlm {
 
@@ -16,5 +18,27 @@ void Memoria_Inicia();
 // the heap makes room for them at its top, in huge pages where the system grants them. Nothing
 // is allocated for good and nothing is touched; without Memoria_Inicia it does nothing.
 void Memoria_Prepara(size_t bytes);
+
+// Memory the program is about to write for the first time, faulted in ahead by a thread of its own
+// while the user's thread does other work (the window built, a work read): a block of `bytes`
+// taken from the heap and written page by page. Given back (the thread stopped where it was) when
+// Suelta is called or the object goes, its pages stay in the heap, where the next large arrays
+// are carved from them already in memory. Without Memoria_Inicia nothing is taken.
+class Memoria_Adelantada {
+public:
+    explicit Memoria_Adelantada(size_t bytes);
+    ~Memoria_Adelantada() { Suelta(); }
+    Memoria_Adelantada(const Memoria_Adelantada&) = delete;
+    Memoria_Adelantada& operator=(const Memoria_Adelantada&) = delete;
+    void Suelta();
+    // The bytes written so far.
+    size_t Escritos() const { return escritos_; }
+
+private:
+    void* bloque_ = nullptr;
+    std::atomic<bool> parar_{false};
+    std::atomic<size_t> escritos_{0};
+    std::thread hilo_;
+};
 
 } // namespace qlm

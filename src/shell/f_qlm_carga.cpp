@@ -28,6 +28,7 @@
 #include "work/ejemplos.h"
 #include "core/numeros_texto.h"
 #include "core/error_vb.h"
+#include "platform/memoria.h"
 #include "work/empaquetado.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
@@ -72,6 +73,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,6 +116,19 @@ bool F_qlm::Form_Load() {
     // one write when it ends.
     const Ajustes_Lote ajustes;
     Arranque_Registro.clear();
+    // A large work named on the command line: the memory its reading and its first picture will
+    // write is faulted in by threads of their own while the window is built and the work is read
+    // (on a virtual machine a page written for the first time may cost more than its writing).
+    // Each block is given back just before the step that needs it.
+    std::unique_ptr<Memoria_Adelantada> para_leer, para_pintar;
+    {
+        const QString ruta = Linea_Ordenes_Interpreta(Shell.Linea_Ordenes, false).ruta;
+        const qint64 bytes = ruta.isEmpty() ? 0 : QFileInfo(ruta).size();
+        if (bytes >= (qint64(16) << 20)) {
+            para_leer = std::make_unique<Memoria_Adelantada>(size_t(bytes) * 3 / 2);
+            para_pintar = std::make_unique<Memoria_Adelantada>(size_t(bytes) * 3 / 2);
+        }
+    }
     const std::vector<Paso_Arranque> pasos = {
         {QStringLiteral("Inicio"), [] { Shell.Ano_Version = QStringLiteral("2024"); }, {}},
         {QStringLiteral("Load_1"), [this] { Load_1(); }, nombre("Load 1")},
@@ -157,7 +172,12 @@ bool F_qlm::Form_Load() {
              if (Shell.Presentacion_Fin) Shell.Presentacion_Fin();
          },
          {}},
-        {QStringLiteral("Load_10"), [this] { Load_10(); }, nombre("Load 10")},
+        {QStringLiteral("Load_10"),
+         [this, &para_leer] {
+             para_leer.reset();
+             Load_10();
+         },
+         nombre("Load 10")},
         {QStringLiteral("DATOS1"),
          [] {
              Dibujo_DATOS1(QString());
@@ -167,7 +187,8 @@ bool F_qlm::Form_Load() {
         // The work of the command line (or the recovered one) is shown whole. A work just read
         // may carry stale extents: the first fit refreshes them, the second draws.
         {QStringLiteral("Zoom"),
-         [] {
+         [&para_pintar] {
+             para_pintar.reset();
              Vista_Refresca();
              Obra_Como_Su_Fichero();
          },

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -74,6 +75,36 @@ TEST(Memoria, LosBloquesGrandesVanEnPaginasEnormes) {
     EXPECT_TRUE(marcas_de(c + n).contains(" hg")) << marcas_de(c + n).constData();
     std::free(b);
     std::free(c);
+#else
+    GTEST_SKIP() << "glibc's allocator only";
+#endif
+}
+
+// Memory written ahead by a thread of its own is given back to the heap, where the next large
+// array takes it without the heap growing; given back before it is all written, the thread
+// stops where it was. A small block is not worth a thread.
+TEST(Memoria, LoEscritoDeAntemanoQuedaParaElSiguienteArreglo) {
+#if defined(__GLIBC__)
+    qlm::Memoria_Inicia();
+    constexpr size_t n = size_t(48) << 20;
+    {
+        qlm::Memoria_Adelantada previa(n);
+        while (previa.Escritos() < n) std::this_thread::yield();
+        previa.Suelta();
+        EXPECT_EQ(previa.Escritos(), n);
+    }
+    EXPECT_GE(mallinfo2().fordblks, n);
+    const size_t heap = mallinfo2().arena;
+    char* a = static_cast<char*>(std::malloc(n));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(mallinfo2().arena, heap) << "the heap grew instead of reusing the block written ahead";
+    std::free(a);
+    qlm::Memoria_Adelantada cortada(n);
+    cortada.Suelta();
+    EXPECT_LE(cortada.Escritos(), n);
+    qlm::Memoria_Adelantada pequena(size_t(1) << 20);
+    pequena.Suelta();
+    EXPECT_EQ(pequena.Escritos(), 0u);
 #else
     GTEST_SKIP() << "glibc's allocator only";
 #endif
