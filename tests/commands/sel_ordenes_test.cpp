@@ -17,7 +17,7 @@ namespace {
 
 // Four points in a row at y = 100 (1 to 4) and a polyline from (150, 50) to (150, 300) (its
 // vertices are points 5 and 6).
-void obra() {
+void puntos_y_polilinea() {
     Obra_Un_Dibujo();
     Vista_Fija();
     W.Ver_Flags.Polilineas_Ver = 1;
@@ -35,7 +35,7 @@ void ventana(double x1, double y1, double x2, double y2) {
 } // namespace
 
 TEST(Sel_Ordenes, VentanaYVentanaDeCruce) {
-    obra();
+    puntos_y_polilinea();
     // Left to right: only what lies wholly inside (points 1 and 2, not the polyline).
     ventana(50, 80, 260, 120);
     EXPECT_EQ(Seleccion.NSelPto, 2);
@@ -52,7 +52,7 @@ TEST(Sel_Ordenes, VentanaYVentanaDeCruce) {
 }
 
 TEST(Sel_Ordenes, MoverCopiarGirarYSimetria) {
-    obra();
+    puntos_y_polilinea();
     Selecciona_Puntos({1, 2});
 
     Ejecuta_Orden(QStringLiteral("3012"));          // move by the pair (10, 5)
@@ -98,7 +98,7 @@ TEST(Sel_Ordenes, MoverCopiarGirarYSimetria) {
 // kept for the next preview, show every other entity where it is, also with the blocks shown.
 TEST(Sel_Ordenes, TrasCopiarOMoverLoDemasSeVeEnSuSitio) {
     for (const char* orden : {"3013", "3012"}) {
-        obra();
+        puntos_y_polilinea();
         W.Ver_Bloques = 1;
         Pic_Dibujo().Redimensiona(800, 1000);
         W.Vista_Estado.Extremos_Hechos = -1;
@@ -117,7 +117,7 @@ TEST(Sel_Ordenes, TrasCopiarOMoverLoDemasSeVeEnSuSitio) {
 }
 
 TEST(Sel_Ordenes, SinSeleccionNoEmpiezan) {
-    obra();
+    puntos_y_polilinea();
     Ejecuta_Orden(QStringLiteral("3012"));
     EXPECT_NE(Inter.Orden_Actual, QStringLiteral("seleccion_mover"));
     EXPECT_EQ(W.PtoX[1], 100);

@@ -9,7 +9,7 @@
 using namespace qlm;
 
 namespace {
-void plano() {
+void plano_de_800x600() {
     prueba::Dibujo_Nuevo();
     prueba::Punto_Vista(0, 0);
     prueba::Punto_Vista(800, 600);
@@ -19,7 +19,7 @@ void plano() {
 } // namespace
 
 TEST(Desplazamiento, DireccionesDePaneo) {
-    plano();
+    plano_de_800x600();
     auto& v = W.Vista_Estado;
     const double x0 = v.X0, y0 = v.Y0, e = v.Escala;
     int redibujos = Vista.Redibujo_Contador;
@@ -39,7 +39,7 @@ TEST(Desplazamiento, DireccionesDePaneo) {
 }
 
 TEST(Desplazamiento, BarraVerticalVuelveAlCentro) {
-    plano();
+    plano_de_800x600();
     Puntero.Raton_X = 400;
     Puntero.Raton_Y = 300;
     const double f = W.Vista_Estado.Factor_Zoom;
@@ -56,7 +56,7 @@ TEST(Desplazamiento, BarraVerticalVuelveAlCentro) {
 }
 
 TEST(Desplazamiento, ArrastreMueveLaVista) {
-    plano();
+    plano_de_800x600();
     auto& v = W.Vista_Estado;
     auto& p = Puntero;
     const double x0 = v.X0, y0 = v.Y0;
