@@ -77,7 +77,7 @@ public:
             Toma(d, n, largo);
             return;
         }
-        std::vector<int32_t>& color = r_->Color;
+        auto& color = r_->Color;
         if (!poligono_) color.reserve(n);
         uint16_t max = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -97,7 +97,8 @@ public:
         if (!poligono_) rgb_.reserve(3 * n);
         Toma(d, n, largo);
     }
-    // Room for m points, to be written in place by Pon.
+    // Room for m points, to be written in place by Pon on the decoding threads (unset until then,
+    // so that each page is first touched by the thread that fills it).
     void Dimensiona(size_t m) {
         r_->X.resize(m), r_->Y.resize(m), r_->Z.resize(m), r_->Clase.resize(m);
         if (col_) rgb_.resize(3 * m);
@@ -134,7 +135,7 @@ public:
     // Frees what this taker took.
     void Suelta() {
         *r_ = Nube_Lectura();
-        std::vector<uint16_t>().swap(rgb_);
+        Vector_Sin_Ceros<uint16_t>().swap(rgb_);
     }
     void Termina() {
         if (!col_ || hecho_) return;
@@ -171,7 +172,7 @@ private:
     const uint8_t mascara_;
     const Poligono_Recorte* poligono_;
     double esc_[3], off_[3];
-    std::vector<uint16_t> rgb_;
+    Vector_Sin_Ceros<uint16_t> rgb_;
     std::atomic<uint16_t> max_{0};
     bool hecho_ = false;                   // the colours went straight to their 8-bit form
 };

@@ -5,6 +5,7 @@
 // nube_laz.h); the variants the reader does not take are named in the message.
 #pragma once
 
+#include "core/vector_sin_ceros.h"
 #include "exchange/puntos_ascii.h"
 
 #include <QString>
@@ -14,9 +15,10 @@
 namespace qlm {
 
 struct Nube_Lectura {
-    std::vector<double> X, Y, Z;
-    std::vector<uint8_t> Clase;            // classification 0..255
-    std::vector<int32_t> Color;            // R + 256 G + 65536 B (8 bits each); empty without colours
+    // Sized arrays are left unset until written: the readers write every point in its place.
+    Vector_Sin_Ceros<double> X, Y, Z;
+    Vector_Sin_Ceros<uint8_t> Clase;       // classification 0..255
+    Vector_Sin_Ceros<int32_t> Color;       // R + 256 G + 65536 B (8 bits each); empty without colours
     QString Variante;                      // "LAS 1.2, formato 3"
     QString Error;                         // why the file was refused ("" when it read)
     size_t size() const { return X.size(); }

@@ -8,13 +8,13 @@
 #pragma once
 
 #include "core/arreglo.h"
+#include "core/vector_sin_ceros.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <span>
 #include <vector>
 
@@ -34,28 +34,6 @@ enum class Corte_Modo {
     // segment, as the terrain profile of a segment from the edge list has always measured.
     Clasico,
 };
-
-// An allocator whose resize leaves new elements unset: for arrays written whole right after.
-template <class T>
-struct Sin_Ceros : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = Sin_Ceros<U>;
-    };
-    Sin_Ceros() = default;
-    template <class U>
-    Sin_Ceros(const Sin_Ceros<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-};
-template <class T>
-using Vector_Sin_Ceros = std::vector<T, Sin_Ceros<T>>;
 
 // Marks starting at 0, taken from the system as zero pages: only the pages a query writes are
 // ever touched.
