@@ -1,4 +1,5 @@
 #include "core/arreglo.h"
+#include "platform/cp1252.h"
 
 #include <array>
 #include <cstring>
@@ -8,6 +9,10 @@ namespace qlm {
 void Arreglo<QString>::pon_vista(int32_t i, QStringView s) {
     if (s.isEmpty()) {
         pon_entrada(i, kVacio);
+        return;
+    }
+    if (const uint32_t e = entero_de(s.utf16(), s.size())) {
+        pon_entrada(i, e);
         return;
     }
     // Characters of this very buffer (a slot written from another's view) move when it grows.
@@ -20,7 +25,7 @@ void Arreglo<QString>::pon_vista(int32_t i, QStringView s) {
     const qsizetype n = s.size();
     const qsizetype cabecera = n < qsizetype(kLargoCorto) ? 1 : 2;
     const qsizetype o = car_.size();
-    if (n > 0x7FFFFFFF || o + cabecera + n >= qsizetype(kVacio)) Lanza_Desbordamiento();
+    if (o + cabecera + n >= qsizetype(kEntero)) Lanza_Desbordamiento();
     car_.resize(o + cabecera + n);
     char16_t* p = car_.data() + o;
     if (cabecera == 1) {
@@ -46,7 +51,7 @@ void Arreglo<QString>::compacta() {
     uint32_t* slot = ini_.data();
     for (qsizetype i = 0; i < ini_.size(); ++i) {
         const uint32_t o = slot[i];
-        if (o >= kVacio) continue;
+        if (!es_entrada(o)) continue;
         Visto& v = vistos[(o * 2654435761u) >> 20];
         if (v.viejo == o) {
             slot[i] = v.nuevo;
@@ -59,6 +64,56 @@ void Arreglo<QString>::compacta() {
         slot[i] = destino;
     }
     car_ = std::move(nuevo);
+}
+
+Arreglo<QString>::Lectura::Lectura(Arreglo& a, int32_t cuenta) : a_(a) {
+    a_.Erase();
+    a_.dimensionado_ = true;
+    a_.ini_.reserve(cuenta);
+}
+
+void Arreglo<QString>::Lectura::Anade(const char* p, qsizetype n) {
+    Arreglo& a = a_;
+    if (n == 0) {
+        a.ini_.append(kNulo);
+        return;
+    }
+    if (const uint32_t e = entero_de(reinterpret_cast<const unsigned char*>(p), n)) {
+        a.ini_.append(e);
+        return;
+    }
+    Reciente* r = nullptr;
+    uint64_t h = 0;
+    if (n <= kClave) {
+        h = uint64_t(n) * 0x9E3779B97F4A7C15ull;
+        for (qsizetype k = 0; k < n; ++k) h = (h ^ uint8_t(p[k])) * 0x100000001B3ull;
+        h = (h ^ (h >> 29)) | 1; // never 0, the mark of an unused entry
+        r = &recientes_[size_t(h >> 32) & (recientes_.size() - 1)];
+        if (r->h == h && a.largo_entrada(r->o) == n + 1 && std::memcmp(r->bytes, p, size_t(n)) == 0) {
+            a.ini_.append(r->o);
+            a.carga_ += n + 1;
+            return;
+        }
+    }
+    const qsizetype cabecera = n < qsizetype(kLargoCorto) ? 1 : 2;
+    const qsizetype o = a.car_.size();
+    if (o + cabecera + n >= qsizetype(kEntero)) Lanza_Desbordamiento();
+    a.car_.resize(o + cabecera + n);
+    char16_t* d = a.car_.data() + o;
+    if (cabecera == 1) {
+        *d++ = char16_t(n);
+    } else {
+        *d++ = char16_t(kLargoCorto | uint32_t(n >> 16));
+        *d++ = char16_t(n & 0xFFFF);
+    }
+    Cp1252_Decodifica_En(p, n, d);
+    a.ini_.append(uint32_t(o));
+    a.carga_ += cabecera + n;
+    if (r) {
+        r->h = h;
+        r->o = uint32_t(o);
+        std::memcpy(r->bytes, p, size_t(n));
+    }
 }
 
 } // namespace qlm

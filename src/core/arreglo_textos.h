@@ -7,6 +7,9 @@
 // holds the offset of its text there: 4 bytes a slot, a few large blocks in all. Both buffers
 // are implicitly shared, so copying the array still costs nothing until one side writes.
 //
+// A slot holding a whole number written plainly ("1" to "999999999", no sign, no leading zero:
+// most point numbers) keeps the number itself and takes no characters.
+//
 // A text once written is never changed in place: writing a slot appends the new text and points
 // the slot at it, so one entry may serve many slots (a code repeated on thousands of points, a
 // slot copied to another) and reading never waits on writing. The buffer is compacted when what
@@ -20,6 +23,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -33,6 +37,8 @@ public:
     class Ref;
     class Vista;
     class Escritura;
+    class Lectura;
+    class Texto;
 
     Arreglo() = default;
 
@@ -83,12 +89,9 @@ public:
     }
     Ref operator[](int32_t i);
 
-    // The characters of slot i without a copy: valid until the array is next written. A null
-    // text gives a null view.
-    QStringView Vista_De(int32_t i) const {
-        comprueba(i);
-        return vista(ini_.at(i));
-    }
+    // The characters of slot i without a heap copy, for comparing or writing them out: valid
+    // until the array is next written. A null text gives a null view.
+    Texto Vista_De(int32_t i) const;
     // True when slot i holds a null text.
     bool Es_Nulo(int32_t i) const {
         comprueba(i);
@@ -110,12 +113,14 @@ public:
     void Copia_De(int32_t i, const Arreglo& o, int32_t j) {
         comprueba(i);
         o.comprueba(j);
-        if (&o == this || (o.car_.constData() == car_.constData() && o.car_.size() <= car_.size() && !car_.isEmpty()))
-            pon_entrada(i, o.ini_.at(j));
-        else if (o.ini_.at(j) == kNulo)
-            pon_entrada(i, kNulo);
-        else
-            pon_vista(i, o.vista(o.ini_.at(j)));
+        const uint32_t e = o.ini_.at(j);
+        if (!es_entrada(e) || &o == this ||
+            (o.car_.constData() == car_.constData() && o.car_.size() <= car_.size() && !car_.isEmpty())) {
+            pon_entrada(i, e);
+        } else {
+            char16_t b[kCifras];
+            pon_vista(i, o.vista(e, b));
+        }
     }
 
     // Appends one text after the last slot (sizes a never-sized array).
@@ -153,35 +158,66 @@ public:
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
         if (a.dimensionado_ != b.dimensionado_ || a.ini_.size() != b.ini_.size()) return false;
         if (a.ini_.constData() == b.ini_.constData() && a.car_.constData() == b.car_.constData()) return true;
+        char16_t ba[kCifras], bb[kCifras];
         for (qsizetype i = 0; i < a.ini_.size(); ++i)
-            if (a.vista(a.ini_.at(i)) != b.vista(b.ini_.at(i))) return false;
+            if (a.vista(a.ini_.at(i), ba) != b.vista(b.ini_.at(i), bb)) return false;
         return true;
     }
 
 private:
+    // A slot holds the offset of its entry (below kEntero), a whole number (kEntero + the number)
+    // or one of the two marks below.
+    static constexpr uint32_t kEntero = 0x80000000u;
     static constexpr uint32_t kNulo = 0xFFFFFFFFu;    // the slot holds a null text
     static constexpr uint32_t kVacio = 0xFFFFFFFEu;   // the slot holds an empty, not null, text
     static constexpr uint32_t kLargoCorto = 0x8000u;  // lengths below take one header character
+    static constexpr int kCifras = 9;                 // digits of the largest number kept in a slot
+
+    static bool es_entrada(uint32_t o) { return o < kEntero; }
+    // The slot for a whole number written plainly, or 0 when the characters are not one.
+    template <class C>
+    static uint32_t entero_de(const C* p, qsizetype n) {
+        if (n < 1 || n > kCifras || (p[0] == C('0') && n > 1)) return 0;
+        uint32_t v = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            const uint32_t d = uint32_t(p[k]) - uint32_t('0');
+            if (d > 9) return 0;
+            v = v * 10 + d;
+        }
+        return kEntero + v;
+    }
 
     void comprueba(int32_t i) const {
         if (i < 0 || i >= ini_.size()) Lanza_Subindice();
     }
-    QStringView vista(uint32_t o) const {
+    // The characters of a slot; a number's are written into `b`.
+    QStringView vista(uint32_t o, char16_t (&b)[kCifras]) const {
         if (o == kNulo) return QStringView();
         if (o == kVacio) return QStringView(u"", 0);
+        if (!es_entrada(o)) {
+            uint32_t v = o - kEntero;
+            int k = kCifras;
+            do {
+                b[--k] = char16_t(u'0' + v % 10);
+                v /= 10;
+            } while (v);
+            return QStringView(b + k, kCifras - k);
+        }
         const char16_t* p = car_.constData() + o;
         if (p[0] < kLargoCorto) return QStringView(p + 1, qsizetype(p[0]));
         return QStringView(p + 2, (qsizetype(p[0] & 0x7FFF) << 16) | qsizetype(p[1]));
     }
     QString texto(uint32_t o) const {
         if (o == kNulo) return QString();
-        return vista(o).toString();
+        char16_t b[kCifras];
+        return vista(o, b).toString();
     }
-    // Characters an entry takes in the buffer (0 for the null and empty texts).
+    // Characters an entry takes in the buffer (0 for numbers and the null and empty texts).
     qsizetype largo_entrada(uint32_t o) const {
-        if (o >= kVacio) return 0;
-        const QStringView v = vista(o);
-        return v.size() + (v.size() < qsizetype(kLargoCorto) ? 1 : 2);
+        if (!es_entrada(o)) return 0;
+        const char16_t* p = car_.constData() + o;
+        if (p[0] < kLargoCorto) return qsizetype(p[0]) + 1;
+        return ((qsizetype(p[0] & 0x7FFF) << 16) | qsizetype(p[1])) + 2;
     }
     void pon_entrada(int32_t i, uint32_t o) {
         uint32_t& slot = ini_[i];
@@ -198,6 +234,56 @@ private:
     QList<char16_t> car_;      // entries: length (1 or 2 characters) then the characters
     qsizetype carga_ = 0;      // characters the slots' entries take, counting a shared one per slot
     bool dimensionado_ = false;
+};
+
+// The characters of one slot, held without a heap copy (a number's digits inside it).
+class Arreglo<QString>::Texto {
+public:
+    operator QStringView() const { return v(); }
+    QStringView Vista() const { return v(); }
+    bool isNull() const { return !p_ && !n_; }
+    friend bool operator==(const Texto& a, QStringView b) { return a.v() == b; }
+    friend bool operator==(const Texto& a, const QString& b) { return a.v() == QStringView(b); }
+
+private:
+    friend class Arreglo;
+    QStringView v() const {
+        if (p_) return QStringView(p_, n_);
+        return n_ ? QStringView(b_ + kCifras - n_, n_) : QStringView();
+    }
+    const char16_t* p_ = nullptr;   // null for a number (its digits end b_) and the null text
+    qsizetype n_ = 0;
+    char16_t b_[kCifras] = {};
+};
+
+inline Arreglo<QString>::Texto Arreglo<QString>::Vista_De(int32_t i) const {
+    comprueba(i);
+    Texto t;
+    const uint32_t o = ini_.at(i);
+    const QStringView v = vista(o, t.b_);
+    t.n_ = v.size();
+    if (es_entrada(o) || o == kVacio) t.p_ = v.utf16();
+    return t;
+}
+
+// Fills an array from Windows-1252 texts, for readers: the array is sized for `cuenta` texts and
+// each Anade appends one. Numbers written plainly are kept as numbers, and a short text met
+// lately (a code repeated point after point) shares the earlier entry.
+class Arreglo<QString>::Lectura {
+public:
+    Lectura(Arreglo& a, int32_t cuenta);
+    // The text of the n bytes at p; no bytes give a null text.
+    void Anade(const char* p, qsizetype n);
+
+private:
+    static constexpr qsizetype kClave = 24;
+    struct Reciente {
+        uint64_t h = 0;
+        uint32_t o = 0;
+        char bytes[kClave];
+    };
+    Arreglo& a_;
+    std::array<Reciente, 1024> recientes_{};
 };
 
 // A slot to write: holds the slot's text as a QString, and assigning to it writes the slot.
@@ -295,12 +381,6 @@ public:
         if (a_) return (*a_)[int32_t(i)];
         if (i >= n_) Lanza_Subindice();
         return s_[i];
-    }
-    // The characters of text i without a copy (valid until the array is written).
-    QStringView vista(size_t i) const {
-        if (a_) return a_->Vista_De(int32_t(i));
-        if (i >= n_) Lanza_Subindice();
-        return QStringView(s_[i]);
     }
     iterator begin() const { return iterator(a_, s_, 0); }
     iterator end() const { return iterator(a_, s_, std::ptrdiff_t(n_)); }

@@ -9,13 +9,11 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <type_traits>
-#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "the .top codec copies numbers as they lie in memory");
 
@@ -99,8 +97,7 @@ public:
         if (cuenta > 0) copia(r.Datos_Escritura().data(), qsizetype(cuenta) * qsizetype(sizeof(T)));
         a = std::move(r);
     }
-    // Array of texts: decoded into the array's one buffer of characters. A text met lately (a
-    // code repeated point after point) is not stored again: its slot shares the earlier entry.
+    // Array of texts: decoded straight into the array's buffer of characters.
     void str(Arreglo<QString>& a) {
         int32_t cuenta = 0;
         if (!descriptor(cuenta, 2)) {
@@ -108,31 +105,12 @@ public:
             return;
         }
         Arreglo<QString> r;
-        r.Redim(-1);
-        r.Reserva(cuenta);
-        recientes_.fill(-1);
+        Arreglo<QString>::Lectura lectura(r, cuenta);
         for (int32_t i = 0; i < cuenta; ++i) {
             uint16_t n = 0;
             (*this)(n);
-            if (n == 0) {
-                r.Anade(QString()); // an empty stored text reads as a null one
-                continue;
-            }
             necesita(n);
-            if (qsizetype(cars_.size()) < n) cars_.resize(n);
-            Cp1252_Decodifica_En(p_, n, cars_.data());
-            const QStringView t(cars_.data(), n);
-            if (n <= kRepeticion) {
-                int32_t& visto = recientes_[hash_bytes(p_, n)];
-                if (visto >= 0 && r.Vista_De(visto) == t) {
-                    r.Anade_Repite(visto);
-                } else {
-                    visto = i;
-                    r.Anade_Vista(t);
-                }
-            } else {
-                r.Anade_Vista(t);
-            }
+            lectura.Anade(p_, n); // an empty stored text reads as a null one
             p_ += n;
         }
         a = std::move(r);
@@ -236,15 +214,6 @@ private:
     qint64 leido_ = 0;                     // bytes taken from it so far
     QByteArray ventana_;
     Textos_Decodificador textos_;
-    // For arrays of texts: characters of the text being read, and where recent short texts lie.
-    static constexpr qsizetype kRepeticion = 24;
-    std::vector<char16_t> cars_;
-    std::array<int32_t, 1024> recientes_{};
-    static size_t hash_bytes(const char* p, qsizetype n) {
-        uint64_t h = uint64_t(n) * 0x9E3779B97F4A7C15ull;
-        for (qsizetype k = 0; k < n; ++k) h = (h ^ uint8_t(p[k])) * 0x100000001B3ull;
-        return size_t(h ^ (h >> 31)) & (1024 - 1);
-    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -864,8 +833,8 @@ Top_Lectura Top_Fichero_Lee(const QString& ruta) {
     // Read, never mapped: a mapped file that another program shortens while it is read (or a
     // network share that goes away) kills the reader with SIGBUS. A file that shrinks meanwhile
     // reads short and is reported as truncated; one that grows is read up to its first size.
-    // An open work holds two to three times its file in memory (a point's texts take more than
-    // their bytes).
+    // An open work holds about its file's size in memory; the room asked for leaves space for
+    // what the open builds beside it.
     Memoria_Prepara(size_t(f.size()) * 3);
     Lector io(f, f.size());
     Top_Lectura r = lee(io, f.size());

@@ -20,6 +20,8 @@ void igual_al_modelo(const Arreglo<QString>& a, const QList<QString>& m, int pas
         ASSERT_EQ(s, m[i]) << "paso " << paso << " slot " << i;
         ASSERT_EQ(s.isNull(), m[i].isNull()) << "paso " << paso << " slot " << i;
         ASSERT_EQ(a.Es_Nulo(i), m[i].isNull());
+        ASSERT_TRUE(a.Vista_De(i) == m[i]) << "paso " << paso << " slot " << i;
+        ASSERT_EQ(a.Vista_De(i).isNull(), m[i].isNull());
     }
 }
 
@@ -33,6 +35,12 @@ TEST(ArregloTextos, HaceLoQueUnArregloDeQStrings) {
                                         QStringLiteral("A12"),
                                         QStringLiteral("12.0"),
                                         QStringLiteral(" 7"),
+                                        QStringLiteral("0"),
+                                        QStringLiteral("007"),
+                                        QStringLiteral("999999999"),
+                                        QStringLiteral("1000000000"),   // one digit too many for a slot
+                                        QStringLiteral("-5"),
+                                        QStringLiteral("١٢"),         // digits, but not ASCII ones
                                         QStringLiteral("BORDE"),
                                         QStringLiteral("€ Año Ÿ ñ"),
                                         QStringLiteral("**Arbol"),
@@ -50,12 +58,13 @@ TEST(ArregloTextos, HaceLoQueUnArregloDeQStrings) {
     for (int paso = 0; paso < 6000; ++paso) {
         const int32_t i = int32_t(g() % uint32_t(m.size()));
         const int32_t j = int32_t(g() % uint32_t(m.size()));
-        switch (g() % 9) {
+        switch (g() % 10) {
         case 0: case 1: { const QString s = muestra(); a[i] = s; m[i] = s; break; }
         case 2: a[i] += QStringLiteral("+"); m[i] += QStringLiteral("+"); break;
         case 3: a[i].clear(); m[i].clear(); break;
         case 4: a[i] = a[j]; m[i] = m[j]; break;
         case 5: a[i] = std::as_const(a)[j].left(2); m[i] = m[j].left(2); break;
+        case 9: { const QString s = QString::number(g() % 2000); a[i] = s; m[i] = s; break; }
         case 6: copia = a; copia_m = m; break;
         case 7:
             if (copia.Tamano() > 0) {

@@ -478,7 +478,8 @@ TEST(FicheroTop, TablasDimensionadasVaciasSeEscriben) {
     EXPECT_EQ(r.documento.Dibujos[1], x);
 }
 
-// The point texts read back as written, byte for byte: numbers that are not integers, codes
+// The point texts read back as written, byte for byte: plain numbers ("5", kept as numbers) and
+// numbers that are not plain ("05", "12.03", " 73", "A120"), codes
 // repeated point after point (read into one shared entry, yet each point's own to change), every
 // Windows-1252 byte, empty texts and texts too long to be looked for among the recent ones.
 TEST(FicheroTop, TextosDeLosPuntosIdaYVuelta) {
@@ -487,7 +488,7 @@ TEST(FicheroTop, TextosDeLosPuntosIdaYVuelta) {
     const QString raros = Cp1252_Decodifica(todos);
     const std::vector<QString> muestras{QStringLiteral("A12"), QStringLiteral("12.0"), QStringLiteral(" 7"),
                                         QStringLiteral("BORDE"), QString(), QStringLiteral("€ Año Ÿ"), raros,
-                                        QStringLiteral("BORDE"), QString(30, QLatin1Char('z'))};
+                                        QStringLiteral("BORDE"), QString(30, QLatin1Char('z')), QStringLiteral("0")};
     Documento d;
     d.NDibujos = 1;
     d.Dibujo_Actual = 1;
