@@ -90,10 +90,11 @@ TEST(ArregloTextos, HaceLoQueUnArregloDeQStrings) {
     igual_al_modelo(a, m, -1);
     igual_al_modelo(copia, copia_m, -1);
 
-    // What the slots point at, counted once per slot, bounds the buffer (after rewrites galore).
+    // What the slots point at, counted once per slot, bounds the buffer (after rewrites galore):
+    // it is compacted before a write once it holds twice that, so one text more may lie beyond.
     qsizetype vivos = 0;
     for (const QString& s : std::as_const(m)) vivos += s.size() + 2;
-    EXPECT_LE(a.Caracteres_Guardados(), 2 * vivos + 4096);
+    EXPECT_LE(a.Caracteres_Guardados(), 2 * vivos + 4096 + 70002);
 }
 
 // A copy shares storage until one side writes; equality compares texts (null equals empty, as
