@@ -18,8 +18,8 @@ namespace {
 IPerfil_Ventana Nula;
 IPerfil_Ventana* Actual = &Nula;
 
-const QString Grupo = QStringLiteral("PERFIL");
-const QString Sub = QStringLiteral("Pos");
+const QString Grupo_Perfil = QStringLiteral("PERFIL");
+const QString Sub_Perfil = QStringLiteral("Pos");
 
 // The twip constants of the window at 15 twips a pixel.
 constexpr int Margen_Dueno = 333;        // 5000
@@ -47,9 +47,9 @@ public:
 void form_load() {
     Guarda_Procedimiento(QStringLiteral("P-Form_Load  "), [] {
         Forma_Barra f;
-        Form_Posicion_Lee(f, Grupo, Sub, 133, 67, 533, 267);
+        Form_Posicion_Lee(f, Grupo_Perfil, Sub_Perfil, 133, 67, 533, 267);
         // Never closed before: the window opens over the drawing, clear of the menus and bars.
-        if (Ajuste_Lee(Grupo, Sub, QStringLiteral("Top"), QString()).isEmpty())
+        if (Ajuste_Lee(Grupo_Perfil, Sub_Perfil, QStringLiteral("Top"), QString()).isEmpty())
             Perfil_Ventana().Lugar_Inicial(Perfil_Barra.Top, Perfil_Barra.Left);
         Perfil_Barra.Modo_Color = 3;
         Perfil_Barra.Cargada = true;
@@ -128,7 +128,7 @@ void Perfil_Cierra() {
         auto& B = Perfil_Barra;
         if (B.Cargada) {
             Forma_Barra f;
-            Form_Posicion_Guarda(f, Grupo, Sub);
+            Form_Posicion_Guarda(f, Grupo_Perfil, Sub_Perfil);
         }
         B.Cargada = false;
         B.Visible = false;
