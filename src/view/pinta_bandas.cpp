@@ -256,10 +256,15 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             // turn of its number: the same picture, with the corners and pixels of one fill near
             // those of the last instead of scattered by the height order.
             std::vector<mdt::Zona_Tri>& zonas = memoria.m.Zonas;
-            zonas.clear();
             if (!pagina && !recoger && !lineas3d && tris.size() >= mdt::Zonas_Desde) {
                 mdt::Por_Zonas(tris, p, img.width(), img.height(), zonas, memoria.m.Zona);
-                if (!zonas.empty()) pix.Turnos_Activa();
+                if (!zonas.empty()) {
+                    auto& turnos = memoria.m.Turnos;
+                    if (!turnos) turnos = std::make_shared<std::vector<uint32_t>>();
+                    pix.Turnos_Activa(turnos);
+                }
+            } else {
+                zonas.clear();
             }
             // A long pass that only fills the image is painted strip by strip by a few threads:
             // the same picture sooner. Zone by zone, each strip takes its triangles in the zones'
@@ -279,10 +284,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             };
             try {
                 if (pix.Con_Turnos() && franjas) {
-                    std::vector<int32_t>& orden = memoria.m.Orden;
-                    orden.resize(zonas.size());
-                    for (size_t j = 0; j < zonas.size(); ++j) orden[j] = zonas[j].T;
-                    mdt::Recorre_Franjas(pic, orden, p, pix, anticipo, pintores,
+                    mdt::Recorre_Franjas(pic, zonas, memoria.m.Franjas, p, pix, anticipo, pintores,
                                          [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool propio) {
                                              px.Turno(uint32_t(i) + 1);
                                              return triangulo(yo, px, i, vv, propio);

@@ -33,15 +33,32 @@ std::vector<int> Franjas_Filas(const Posiciones& p, int alto, size_t n) {
     return f;
 }
 
-std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vector<int>& filas, double margen,
-                                            size_t hilos) {
+namespace {
+
+constexpr uint8_t sin_posicion = 255;
+
+// The strips a triangle of corners v reaches, from its points' reaches: the first strip alone when
+// a corner is not a point with a position.
+Franja_Alcance alcance_de(const std::vector<Franja_Alcance>& punto, const int32_t* v) {
+    Franja_Alcance a{sin_posicion, 0};
+    for (int m = 0; m < 3; ++m) {
+        const int32_t k = v[m];
+        const Franja_Alcance b = k >= 0 && size_t(k) < punto.size() ? punto[size_t(k)] : Franja_Alcance{sin_posicion, sin_posicion};
+        if (b.Desde == sin_posicion) return {0, 0};
+        a = {std::min(a.Desde, b.Desde), std::max(a.Hasta, b.Hasta)};
+    }
+    return a;
+}
+
+} // namespace
+
+std::vector<Franja_Alcance> Franjas_Puntos(const Posiciones& p, const std::vector<int>& filas, double margen,
+                                           size_t hilos) {
     hilos = std::max<size_t>(hilos, 1);
     // The strip holding row y: the number of strips after the first that start at or above it.
     auto franja = [&](double y) {
         return uint8_t(std::upper_bound(filas.begin() + 1, filas.end() - 1, y) - (filas.begin() + 1));
     };
-    // Each point's reach first: a small table the triangles' corners are then looked up in.
-    constexpr uint8_t sin_posicion = 255;
     const size_t np = p.E.size();
     std::vector<Franja_Alcance> punto(np, {sin_posicion, sin_posicion});
     En_Paralelo(hilos, [&](size_t h) {
@@ -50,6 +67,44 @@ std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vec
             if (!std::isnan(y)) punto[k] = {franja(y - margen), franja(y + margen)};
         }
     });
+    return punto;
+}
+
+void Franjas_Reparte(const std::vector<Zona_Tri>& tris, const Posiciones& p, const std::vector<int>& filas, double margen,
+                     size_t hilos, std::vector<std::vector<std::vector<Zona_Tri>>>& r) {
+    hilos = std::max<size_t>(hilos, 1);
+    const size_t nf = filas.size() - 1, n = tris.size();
+    const std::vector<Franja_Alcance> punto = Franjas_Puntos(p, filas, margen, hilos);
+    const size_t np = punto.size();
+    r.resize(hilos);
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t desde = h * n / hilos, hasta = (h + 1) * n / hilos;
+        std::vector<std::vector<Zona_Tri>>& mias = r[h];
+        mias.resize(nf);
+        for (auto& l : mias) {
+            l.clear();
+            l.reserve((hasta - desde) / nf + (hasta - desde) / 32);
+        }
+        for (size_t j = desde; j < hasta; ++j) {
+            Zona_Tri z = tris[j];
+            if (j + 16 < hasta)
+                for (const int32_t k : tris[j + 16].V)
+                    if (k >= 0 && size_t(k) < np) __builtin_prefetch(&punto[size_t(k)]);
+            const Franja_Alcance a = alcance_de(punto, z.V);
+            for (size_t s = a.Desde; s <= a.Hasta && s < nf; ++s) {
+                mias[s].push_back(z);
+                z.T |= INT32_MIN;
+            }
+        }
+    });
+}
+
+std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vector<int>& filas, double margen,
+                                            size_t hilos) {
+    hilos = std::max<size_t>(hilos, 1);
+    // The strip holding row y: the number of strips after the first that start at or above it.
+    // Each point's reach first: a small table the triangles' corners are then looked up in.
+    const std::vector<Franja_Alcance> punto = Franjas_Puntos(p, filas, margen, hilos);
     const Trabajo& w = W;
     const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
     const size_t nt = size_t(std::max<int64_t>(
@@ -57,16 +112,8 @@ std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vec
     std::vector<Franja_Alcance> r(nt);
     En_Paralelo(hilos, [&](size_t h) {
         for (size_t i = h * nt / hilos; i < (h + 1) * nt / hilos; ++i) {
-            Franja_Alcance a{sin_posicion, 0};
-            for (const int32_t k : {t1[i], t2[i], t3[i]}) {
-                const Franja_Alcance b = k >= 0 && size_t(k) < np ? punto[size_t(k)] : Franja_Alcance{sin_posicion, sin_posicion};
-                if (b.Desde == sin_posicion) {
-                    a = {0, 0};
-                    break;
-                }
-                a = {std::min(a.Desde, b.Desde), std::max(a.Hasta, b.Hasta)};
-            }
-            r[i] = a;
+            const int32_t v[3] = {t1[i], t2[i], t3[i]};
+            r[i] = alcance_de(punto, v);
         }
     });
     return r;

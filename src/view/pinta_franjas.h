@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qlm::mdt {
@@ -46,8 +47,69 @@ struct Franjas_Reparto {
 Franjas_Reparto Franjas_Reparte(const std::vector<int32_t>& tris, const Posiciones& p, const std::vector<int>& filas,
                                 double margen, size_t hilos);
 
-// Visits the triangles `tris` strip by strip, one thread a strip (in slices with the time slice
-// between them when there are millions, the picture shown and the pass stopped on request):
+// The strips each point 1..n reaches (its row less and plus `margen`); Desde 255 for a point with
+// no position. Worked out by `hilos` threads.
+std::vector<Franja_Alcance> Franjas_Puntos(const Posiciones& p, const std::vector<int>& filas, double margen,
+                                           size_t hilos);
+
+// The triangles of a pass zone by zone dealt to the strips with the corners the zones hold: each
+// to every strip its corners reach, in the pass's order, its number made negative (ored with
+// INT32_MIN) in every strip but the first it reaches. A triangle with a corner that is not a
+// point with a position goes to the first strip alone. As above, a few threads deal a part each:
+// strip s's triangles are r[0][s], then r[1][s], and so on (r's lists keep their memory).
+void Franjas_Reparte(const std::vector<Zona_Tri>& tris, const Posiciones& p, const std::vector<int>& filas, double margen,
+                     size_t hilos, std::vector<std::vector<std::vector<Zona_Tri>>>& r);
+
+// The triangle arrays as a slice of a pass finds them (a pass yields to events between slices).
+struct Triangulos_Ahora {
+    std::span<const int32_t> T1, T2, T3;
+    int64_t N = 0;                         // the triangles they hold
+    Triangulos_Ahora() {
+        const Trabajo& w = W;
+        T1 = w.Tri1.Datos(), T2 = w.Tri2.Datos(), T3 = w.Tri3.Datos();
+        N = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(T1.size()), int64_t(T2.size()), int64_t(T3.size())});
+    }
+};
+
+// The strips' lists of a pass of n triangles (part h's triangles of strip s in partes[h][s]) gone
+// through one thread a strip, in slices with the time slice between them when there are millions
+// (the picture shown and the pass stopped on request): visita(s, franja, k, t, l, j) for entry j
+// of list l of strip s in slice k, `franja` the pixels that write strip s alone and t the arrays
+// as that slice finds them.
+template <class T, class V>
+void Recorre_Listas(Picture& pic, size_t n, const std::vector<std::vector<std::vector<T>>>& partes,
+                    const std::vector<int>& filas, Pixeles& pix, V&& visita) {
+    const size_t nf = filas.size() - 1;
+    Rebanada reb(pic);
+    // Every meeting of the threads waits for the slowest: few slices.
+    const size_t rebanadas = std::max<size_t>(1, n >> 21);
+    for (size_t k = 0; k < rebanadas; ++k) {
+        if (k > 0) {
+            if (reb.Paso(int32_t(k * n / rebanadas), int32_t(n))) return;
+            pix.Renueva();
+        }
+        // The strips' pixels as the image holds them now; the model as it is after the slice.
+        std::vector<Pixeles> franjas(nf, pix);
+        for (size_t s = 0; s < nf; ++s) franjas[s].Filas(filas[s], filas[s + 1] - 1);
+        const Triangulos_Ahora t;
+        En_Paralelo(nf, [&](size_t s) {
+            size_t total = 0;
+            for (const auto& parte : partes) total += parte[s].size();
+            const size_t desde = k * total / rebanadas, hasta = (k + 1) * total / rebanadas;
+            // Slice k of the strip's triangles, over the parts that hold it.
+            size_t base = 0;
+            for (const auto& parte : partes) {
+                const std::vector<T>& l = parte[s];
+                const size_t a = std::clamp(desde, base, base + l.size()) - base;
+                const size_t b = std::clamp(hasta, base, base + l.size()) - base;
+                base += l.size();
+                for (size_t j = a; j < b; ++j) visita(s, franjas[s], k, t, l, j);
+            }
+        });
+    }
+}
+
+// Visits the triangles `tris` strip by strip, one thread a strip (in slices as Recorre_Listas):
 // f(estados[s], franja, i, v, propio) for each triangle i of corners v that reaches strip s,
 // `franja` the pixels of the image that write strip s alone and `propio` true in the first strip
 // it reaches only (for what a triangle counts once). `estados` holds one state per thread (its
@@ -58,44 +120,38 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
     // A fill writes no row more than this beyond its corners' whole-pixel positions.
     constexpr double margen = 3;
     const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
-    const size_t nf = filas.size() - 1;
-    const Franjas_Reparto reparto = Franjas_Reparte(tris, p, filas, margen, nf);
+    const Franjas_Reparto reparto = Franjas_Reparte(tris, p, filas, margen, filas.size() - 1);
     const std::vector<Franja_Alcance>& alcance = reparto.Alcance;
-    Rebanada reb(pic);
-    // Every meeting of the threads waits for the slowest: few slices.
-    const size_t rebanadas = std::max<size_t>(1, tris.size() >> 21);
-    for (size_t k = 0; k < rebanadas; ++k) {
-        if (k > 0) {
-            if (reb.Paso(int32_t(k * tris.size() / rebanadas), int32_t(tris.size()))) return;
-            pix.Renueva();
-        }
-        // The strips' pixels as the image holds them now; the model as it is after the slice.
-        std::vector<Pixeles> franjas(nf, pix);
-        for (size_t s = 0; s < nf; ++s) franjas[s].Filas(filas[s], filas[s + 1] - 1);
-        const Trabajo& w = W;
-        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
-        const int64_t nt = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
-        En_Paralelo(nf, [&](size_t s) {
-            size_t total = 0;
-            for (const auto& parte : reparto.Partes) total += parte[s].size();
-            const size_t desde = k * total / rebanadas, hasta = (k + 1) * total / rebanadas;
-            // Slice k of the strip's triangles, over the parts that hold it.
-            size_t base = 0;
-            for (const auto& parte : reparto.Partes) {
-                const std::vector<int32_t>& l = parte[s];
-                const size_t a = std::clamp(desde, base, base + l.size()) - base;
-                const size_t b = std::clamp(hasta, base, base + l.size()) - base;
-                base += l.size();
-                for (size_t j = a; j < b; ++j) {
-                    anticipo.Pide(l, j);
-                    const int32_t i = l[j];
-                    if (i >= nt) continue;  // the model shrank while the pass yielded
-                    const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
-                    f(estados[s], franjas[s], i, v, size_t(i) >= alcance.size() || alcance[size_t(i)].Desde == s);
-                }
-            }
-        });
-    }
+    Recorre_Listas(pic, tris.size(), reparto.Partes, filas, pix,
+                   [&](size_t s, Pixeles& franja, size_t, const Triangulos_Ahora& t, const std::vector<int32_t>& l, size_t j) {
+                       anticipo.Pide(l, j);
+                       const int32_t i = l[j];
+                       if (i >= t.N) return;  // the model shrank while the pass yielded
+                       const int32_t v[3] = {t.T1[size_t(i)], t.T2[size_t(i)], t.T3[size_t(i)]};
+                       f(estados[s], franja, i, v, size_t(i) >= alcance.size() || alcance[size_t(i)].Desde == s);
+                   });
+}
+
+// The same for a pass zone by zone (Por_Zonas), the corners taken from the zones: each thread
+// reads its strip's triangles as one stream instead of fetching them from the triangle arrays one
+// by one. After a yield (a pass of millions in slices) the corners are read from the arrays again.
+// `partes` is room for the strips' lists, kept from one pass to the next.
+template <class Estado, class F>
+void Recorre_Franjas(Picture& pic, const std::vector<Zona_Tri>& tris, std::vector<std::vector<std::vector<Zona_Tri>>>& partes,
+                     const Posiciones& p, Pixeles& pix, const Anticipo& anticipo, std::vector<Estado>& estados, F&& f) {
+    constexpr double margen = 3;
+    const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
+    Franjas_Reparte(tris, p, filas, margen, filas.size() - 1, partes);
+    Recorre_Listas(pic, tris.size(), partes, filas, pix,
+                   [&](size_t s, Pixeles& franja, size_t k, const Triangulos_Ahora& t, const std::vector<Zona_Tri>& l, size_t j) {
+                       anticipo.Pide(l, j);
+                       const Zona_Tri& z = l[j];
+                       const int32_t i = z.T & INT32_MAX;
+                       if (i >= t.N) return;  // the model shrank while the pass yielded
+                       if (k == 0) return void(f(estados[s], franja, i, z.V, z.T >= 0));
+                       const int32_t v[3] = {t.T1[size_t(i)], t.T2[size_t(i)], t.T3[size_t(i)]};
+                       f(estados[s], franja, i, v, z.T >= 0);
+                   });
 }
 
 // Visits the triangles `tris` in `hilos` parts at once, for a pass whose picture does not depend

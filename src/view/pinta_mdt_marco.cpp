@@ -28,14 +28,24 @@ void Posiciones::Calcula(bool esquinas) {
     const auto& vy = PtoY_Vista();
     const int32_t n = std::min({w.NPuntos, vx.Limite_Superior(), vy.Limite_Superior()});
     const size_t tam = size_t(std::max(n, 0)) + 1;
-    X.assign(tam, std::nan(""));
-    Y.assign(tam, std::nan(""));
+    constexpr Esquina sin_esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel};
+    const double nan = std::nan("");
     E.clear();
-    if (v.Escala == 0 || n < 1) return;
+    if (v.Escala == 0 || n < 1) {
+        X.assign(tam, nan);
+        Y.assign(tam, nan);
+        return;
+    }
     const double k = v.K == 0 ? 1 : v.K;
     const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
     const auto px = vx.Datos(), py = vy.Datos(), pz = w.PtoZ.Datos();
-    if (esquinas) E.assign(tam, Esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel});
+    // Every entry is written below: the buffers kept from the last pass are not filled first.
+    X.resize(tam), Y.resize(tam);
+    X[0] = Y[0] = nan;
+    if (esquinas) {
+        E.resize(tam);
+        E[0] = sin_esquina;
+    }
     // Whole pixels within this range go into a corner as they are.
     auto cabe = [](double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); };
     // Each point on its own: a large model's by a few threads.
@@ -45,9 +55,10 @@ void Posiciones::Calcula(bool esquinas) {
             const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
             const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
             const bool finita = std::isfinite(x) && std::isfinite(y);
-            if (finita) X[size_t(i)] = x, Y[size_t(i)] = y;
+            X[size_t(i)] = finita ? x : nan, Y[size_t(i)] = finita ? y : nan;
             if (esquinas) {
                 Esquina& e = E[size_t(i)];
+                e = sin_esquina;
                 e.Z = size_t(i) < pz.size() ? pz[size_t(i)] : 0.0;
                 e.X = px[size_t(i)], e.Y = py[size_t(i)];
                 if (finita && cabe(x) && cabe(y)) e.Px = int32_t(x), e.Py = int32_t(y);
@@ -91,8 +102,13 @@ void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
     if (p_.E.empty()) return;
     if (j == 0)
         for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i].V);
-    // Zone by zone the picture rows are near at hand already.
-    if (j + esquinas_ < tris.size()) esquinas(tris[j + esquinas_].V);
+    // Zone by zone the picture rows are near at hand already. A number made negative marks a
+    // triangle dealt to a later strip too.
+    if (j + esquinas_ < tris.size()) {
+        const Zona_Tri& z = tris[j + esquinas_];
+        esquinas(z.V);
+        if (const size_t t = size_t(z.T & INT32_MAX); t < nvalores_) __builtin_prefetch(valores_ + t);
+    }
 }
 
 void Anticipo::triangulo(int32_t t) const {
@@ -267,9 +283,12 @@ void Pixeles::Renueva() {
     if (turnos_ && (fila != fila_ || alto != alto_)) Turnos_Activa();
 }
 
-void Pixeles::Turnos_Activa() {
+void Pixeles::Turnos_Activa(std::shared_ptr<std::vector<uint32_t>> buf) {
     // A buffer of its own: copies made before keep theirs.
-    turnos_buf_ = std::make_shared<std::vector<uint32_t>>(size_t(fila_) * size_t(alto_), 0);
+    const size_t n = size_t(fila_) * size_t(alto_);
+    if (buf) buf->assign(n, 0);
+    else buf = std::make_shared<std::vector<uint32_t>>(n, 0);
+    turnos_buf_ = std::move(buf);
     turnos_ = turnos_buf_->data();
 }
 
@@ -336,8 +355,10 @@ std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posicion
 
 void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, std::vector<Zona_Tri>& r,
                std::vector<uint32_t>& zona) {
-    r.clear();
-    if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) return;
+    if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) {
+        r.clear();
+        return;
+    }
     constexpr int lado = 16;
     const int zx = (ancho + lado - 1) / lado, zy = (alto + lado - 1) / lado;
     const size_t nzonas = size_t(zx) * size_t(zy);
@@ -385,6 +406,7 @@ void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho,
     uint32_t m = 0;
     for (size_t z = 0; z < nzonas; ++z)
         for (size_t h = 0; h < partes; ++h) m += std::exchange(cuenta[h][z], m);
+    // Every entry is written below: what the buffer held from the last pass is not cleared first.
     r.resize(m);
     En_Paralelo(partes, [&](size_t h) {
         std::vector<uint32_t>& c = cuenta[h];

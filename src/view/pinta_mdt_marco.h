@@ -77,7 +77,8 @@ struct Memoria_Pase {
     Posiciones P;
     std::vector<Zona_Tri> Zonas;
     std::vector<uint32_t> Zona;
-    std::vector<int32_t> Orden;            // the triangles zone by zone
+    std::vector<std::vector<std::vector<Zona_Tri>>> Franjas;  // the zones' triangles strip by strip
+    std::shared_ptr<std::vector<uint32_t>> Turnos;             // the turns of the picture's pixels
 };
 inline Memoria_Pase Memoria_Pase_Reserva;
 inline const Reinicio_Registrado Memoria_Pase_reinicio{[] { Memoria_Pase_Reserva = Memoria_Pase{}; }};
@@ -190,7 +191,8 @@ public:
     // The image's pixels read again (a pass that yields to events may find it resized or copied);
     // the turns start again when its size changed.
     void Renueva();
-    void Turnos_Activa();
+    // Turns on, all at 0; in `buf` when given (a buffer kept from an earlier pass, refilled).
+    void Turnos_Activa(std::shared_ptr<std::vector<uint32_t>> buf = nullptr);
     bool Con_Turnos() const { return turnos_ != nullptr; }
     // The turn of the figures filled from now on (1 and up; turns on).
     void Turno(uint32_t t) { turno_ = t; }

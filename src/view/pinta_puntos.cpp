@@ -221,10 +221,12 @@ struct Pintor_Ptos {
     }
 
     void Rotulos(int32_t i, int x, int y) {
-        const QString& cod = std::as_const(W).PtoCod[i];
-        if (cod == QLatin1String("/") || !Rv.Rotulos || H == 0 || cod == QLatin1String("\\") || !Puntos_On) return;
+        // What needs no text first: a large pass without labels builds none.
+        if (!Rv.Rotulos || H == 0 || !Puntos_On) return;
         const bool numero_on = Rv.Numero || Rot_X == 1 || Rot_Y == 1;
         if (!numero_on && !Rv.Cota && !Rv.Codigo && !Rv.Nombre) return;
+        const QString cod = std::as_const(W).PtoCod[i];
+        if (cod == QLatin1String("/") || cod == QLatin1String("\\")) return;
         const bool vertical = W.Ver_Flags.Rotulos_Vertical() != 0;
         const QString nombre = std::as_const(W).PtoNum[i].trimmed();
         double X = 0, Y = 0;
@@ -274,7 +276,9 @@ struct Pintor_Ptos {
             double py = std::as_const(W).PtoY[i];
             if (px < Ventana_Fija.XMin || px > Ventana_Fija.XMax || py < Ventana_Fija.YMin || py > Ventana_Fija.YMax) return;
         }
-        const QString& cod = std::as_const(W).PtoCod[i];
+        // The point's code and name read in place: a pass over a large work builds no text.
+        const auto cod_texto = W.PtoCod.Vista_De(i);
+        const QStringView cod = cod_texto.Vista();
         if (!en3d && cod == QLatin1String("/")) return;
         if (!Pdf()) {
             double m = 10.0 * w + 50;
@@ -289,13 +293,14 @@ struct Pintor_Ptos {
         } else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
         Img.ForeColor = Color_Contrario(Img.BackColor, c);
         if (Regla == 3 && forzado < 2 && cod.size() > 1 && cod.at(0) == QLatin1Char('C')) {
-            auto n = CLng(Val_Punto(QStringView(cod).mid(1)));
+            auto n = CLng(Val_Punto(cod.mid(1)));
             if (n > 0) Img.ForeColor = int32_t(n);
         }
         if (Modo == 2 || Modo == 4) Img.ForeColor = Img.BackColor;
         else if (Img.ForeColor == Img.BackColor) Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
 
-        const QString& nom = std::as_const(W).PtoNum[i];
+        const auto nom_texto = W.PtoNum.Vista_De(i);
+        const QStringView nom = nom_texto.Vista();
         const bool cruz = nom.startsWith(QLatin1Char('+'));
         if (cruz || nom.contains(QLatin1Char('@'))) {
             for (int vez = 0; vez < 2; ++vez) {

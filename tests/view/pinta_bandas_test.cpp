@@ -151,6 +151,13 @@ TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
             }
         EXPECT_EQ(distintos, 0);
         EXPECT_GT(pintados, k.escala == 2 && !k.perfiles ? 5000 : 100);
+        // What the pass counts (each triangle once, whatever strips it reaches) is what the walk
+        // in the triangles' order counts.
+        const int32_t cuenta = Terreno_Vista.NVertices_Mostrados;
+        mdt::Zonas_Desde = mdt::Franjas_Desde = SIZE_MAX;
+        Picture sencillo = prueba::Lienzo_Negro();
+        Dibujo_Curvado_Color1(sencillo, 0);
+        EXPECT_EQ(cuenta, Terreno_Vista.NVertices_Mostrados);
         Ventana_Fija = {};
     }
     mdt::Zonas_Desde = desde;
