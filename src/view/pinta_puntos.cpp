@@ -20,9 +20,12 @@
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "view/marcas.h"
+#include "view/pinta_mdt_marco.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -134,24 +137,28 @@ struct Pintor_Ptos {
         return img;
     }
 
+    // Only symbol-sized rings are stamped; a large one is traced where it goes.
+    bool Con_Sello(int r, int ancho) const { return Img.DrawMode == Picture::Modo_Copia && r >= 0 && ancho >= 0 && r + ancho <= 64; }
+
+    // The stamp of a ring, made the first time it is asked for.
+    const Sello& sello(int32_t color, int r, int ancho) {
+        for (auto& e : Sellos)
+            if (e.color == color && e.r == r && e.ancho == ancho) return e;
+        int m = r + ancho + 2;
+        QImage img(2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter q(&img);
+            Anillo_Directo(q, m, m, r, ancho, color);
+        }
+        Sellos.push_back({color, r, ancho, std::move(img)});
+        sello_analiza(Sellos.back());
+        return Sellos.back();
+    }
+
     void Anillo(int x, int y, int r, int ancho, int32_t color) {
-        // Only symbol-sized rings are stamped; a large one is traced where it goes.
-        if (Img.DrawMode == Picture::Modo_Copia && r >= 0 && ancho >= 0 && r + ancho <= 64) {
-            const Sello* s = nullptr;
-            for (auto& e : Sellos)
-                if (e.color == color && e.r == r && e.ancho == ancho) s = &e;
-            if (!s) {
-                int m = r + ancho + 2;
-                QImage img(2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
-                img.fill(Qt::transparent);
-                {
-                    QPainter q(&img);
-                    Anillo_Directo(q, m, m, r, ancho, color);
-                }
-                Sellos.push_back({color, r, ancho, std::move(img)});
-                s = &Sellos.back();
-                sello_analiza(Sellos.back());
-            }
+        if (Con_Sello(r, ancho)) {
+            const Sello* s = &sello(color, r, ancho);
             int m = s->r + s->ancho + 2;
             QPainter& p = L.P();
             if (QImage* img = s->solido ? directa(p) : nullptr) {
@@ -269,6 +276,20 @@ struct Pintor_Ptos {
         }
     }
 
+    int Radio() const { return int(CLng(H * 0.1 / 2)); }
+    // The colour of a point of height z under the height rules.
+    static int32_t Color_Cota(double z) { return z == 0 ? Color_QB(15) : Color_de_Z_Punto(z); }
+    // A symbol's colour from the rule's: set apart from the background.
+    int32_t Frente(int32_t color) const {
+        const int32_t f = Color_Contrario(Img.BackColor, color);
+        return f == Img.BackColor ? Color_Contrario(Img.BackColor, f) : f;
+    }
+    // Beyond this margin of the picture a point draws nothing.
+    bool Lejos(int x, int y) const {
+        const double m = 10.0 * w + 50;
+        return x < -m || x > Lim_X + 10.0 * w || y < -m || y > Lim_Y + 10.0 * w;
+    }
+
     void Uno(int32_t i, int x, int y) {
         const bool en3d = En3D_Estado.Activa == -1;
         if (Ventana_Fija.Activa == -1) {
@@ -280,17 +301,12 @@ struct Pintor_Ptos {
         const auto cod_texto = W.PtoCod.Vista_De(i);
         const QStringView cod = cod_texto.Vista();
         if (!en3d && cod == QLatin1String("/")) return;
-        if (!Pdf()) {
-            double m = 10.0 * w + 50;
-            if (x < -m || x > Lim_X + 10.0 * w || y < -m || y > Lim_Y + 10.0 * w) return;
-        }
-        int r = int(CLng(H * 0.1 / 2));
+        if (!Pdf() && Lejos(x, y)) return;
+        int r = Radio();
         if (forzado == 2) c = Img.BackColor;
         else if (Regla == 1) c = W.Capa_Datos[std::as_const(W).PtoCapa[i]].Color;
-        else if (Regla == 2 || Regla == 4) {
-            const double z = std::as_const(W).PtoZ[i];
-            c = z == 0 ? Color_QB(15) : Color_de_Z_Punto(z);
-        } else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
+        else if (Regla == 2 || Regla == 4) c = Color_Cota(std::as_const(W).PtoZ[i]);
+        else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
         Img.ForeColor = Color_Contrario(Img.BackColor, c);
         if (Regla == 3 && forzado < 2 && cod.size() > 1 && cod.at(0) == QLatin1Char('C')) {
             auto n = CLng(Val_Punto(cod.mid(1)));
@@ -433,6 +449,131 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     return true;
 }
 
+// A pass of mode 0 over every point that draws symbols alone, by a few threads: each thread owns a
+// strip of the picture's rows and goes through the points in their order, writing the pixels of
+// those whose symbol reaches its rows. Every pixel then ends as the one painter would leave it,
+// the last point over it in order. Only for solid stamps written straight into the pixels; false
+// (nothing counted, and whatever was written left for the painter in order to draw over) when the
+// pass is not one of these or a point needs more than its symbol.
+bool por_franjas(Pintor_Ptos& pp, Picture& img) {
+    const Trabajo& w = W;
+    const int32_t n = w.NPuntos;
+    const size_t hilos = mdt::Hilos_Pintura();
+    if (size_t(std::max(n, 0)) < Puntos_Franjas_Desde || hilos < 2 || Pdf() || pp.En_Metros || pp.Regla == 3 ||
+        w.Ver_Bloques == 1 || Sesion.Redibujo_Cancelar == -1)
+        return false;
+    const bool numero_on = pp.Rv.Numero || pp.Rot_X == 1 || pp.Rot_Y == 1;
+    if (pp.Rv.Rotulos && pp.H != 0 && pp.Puntos_On && (numero_on || pp.Rv.Cota || pp.Rv.Codigo || pp.Rv.Nombre))
+        return false;
+    const int r = pp.Radio();
+    if (!pp.Con_Sello(r, pp.W_)) return false;
+    const auto& vx = PtoX_Vista();
+    const auto& vy = PtoY_Vista();
+    for (const int32_t limite : {vx.Limite_Superior(), vy.Limite_Superior(), w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(),
+                                 w.PtoZ.Limite_Superior(), w.PtoCapa.Limite_Superior(), w.PtoNum.Limite_Superior(),
+                                 w.PtoCod.Limite_Superior()})
+        if (limite < n) return false;
+    const int32_t ncapas = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
+    if (ncapas < 1) return false;
+    // The stamps of every colour the rule can give, made here; all must be solid.
+    std::vector<std::pair<int32_t, const Pintor_Ptos::Sello*>> sellos;
+    std::vector<int32_t> colores;
+    if (pp.Regla == 1) {
+        for (int32_t k = 1; k <= ncapas; ++k) colores.push_back(w.Capa_Datos[k].Color);
+    } else if (pp.Regla == 2 || pp.Regla == 4) {
+        colores = Colores_Z.Tabla;
+        colores.push_back(Pintor_Ptos::Color_Cota(0));
+        colores.push_back(Color_de_Z_Punto(0));
+    } else {
+        colores.push_back(pp.c);
+    }
+    if (colores.size() > 1024) return false;
+    for (const int32_t c : colores) pp.sello(pp.Frente(c), r, pp.W_);
+    for (const auto& e : pp.Sellos) {
+        if (e.r != r || e.ancho != pp.W_) continue;
+        if (!e.solido) return false;
+        sellos.emplace_back(e.color, &e);
+    }
+    std::sort(sellos.begin(), sellos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QImage* dst = Pintor_Ptos::directa(pp.L.P());
+    if (!dst) return false;
+    // Points of a layer that is not a layer go to the first (as the painter in order does).
+    std::vector<int8_t> activa(size_t(ncapas) + 1, 0);
+    for (int32_t k = 1; k <= ncapas; ++k) activa[size_t(k)] = w.Capa_Datos[k].Activa == -1;
+    int32_t visibles = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        int16_t capa = std::as_const(W).PtoCapa[i];
+        if (!Capa_Valida(capa)) {
+            capa = 1 <= W.NCapas ? 1 : int16_t(W.CapaActual);
+            W.PtoCapa[i] = capa;
+        }
+        if (capa < 1 || capa > ncapas) return false;
+        visibles += activa[size_t(capa)];
+    }
+    const auto px = vx.Datos(), py = vy.Datos(), x_mundo = w.PtoX.Datos(), y_mundo = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+    const auto capas = w.PtoCapa.Datos();
+    const auto& vf = Ventana_Fija;
+    const bool en3d = En3D_Estado.Activa == -1;
+    const int alto = dst->height(), ancho = dst->width();
+    const qsizetype fila = dst->bytesPerLine();
+    uchar* bits = dst->bits();
+    const int m = r + pp.W_ + 2;           // a stamp's half side
+    // The symbol of point i, or null when it draws none; `falta` when it needs more than that.
+    auto simbolo = [&](int32_t i, int x, int y, bool& falta) -> const Pintor_Ptos::Sello* {
+        if (!activa[size_t(capas[size_t(i)])]) return nullptr;
+        if (vf.Activa == -1 && (x_mundo[size_t(i)] < vf.XMin || x_mundo[size_t(i)] > vf.XMax ||
+                                y_mundo[size_t(i)] < vf.YMin || y_mundo[size_t(i)] > vf.YMax))
+            return nullptr;
+        if (pp.Lejos(x, y)) return nullptr;
+        const auto cod = w.PtoCod.Vista_De(i);
+        if (!en3d && cod.Vista() == QLatin1String("/")) return nullptr;
+        const auto nom = w.PtoNum.Vista_De(i);
+        const QStringView v = nom.Vista();
+        if (v.startsWith(QLatin1Char('+')) || v.contains(QLatin1Char('@'))) {
+            falta = true;
+            return nullptr;
+        }
+        const int32_t c = pp.Regla == 1 ? w.Capa_Datos.Datos()[size_t(capas[size_t(i)])].Color
+                          : pp.Regla == 2 || pp.Regla == 4 ? Pintor_Ptos::Color_Cota(pz[size_t(i)])
+                                                            : pp.c;
+        const int32_t f = pp.Frente(c);
+        const auto e = std::lower_bound(sellos.begin(), sellos.end(), f, [](const auto& a, int32_t b) { return a.first < b; });
+        if (e == sellos.end() || e->first != f) {
+            falta = true;
+            return nullptr;
+        }
+        return e->second;
+    };
+    std::atomic<bool> falta{false};
+    En_Paralelo(hilos, [&](size_t h) {
+        const int f0 = int(h * size_t(alto) / hilos), f1 = int((h + 1) * size_t(alto) / hilos) - 1;
+        bool aqui = false;                 // a point of this strip needs more than its symbol
+        for (int32_t i = 1; i <= n && !aqui; ++i) {
+            const int y = pp.C.Y(py[size_t(i)]);
+            if (y + m < f0 || y - m > f1) continue;
+            const int x = pp.C.X(px[size_t(i)]);
+            const Pintor_Ptos::Sello* s = simbolo(i, x, y, aqui);
+            if (!s) continue;
+            for (const QPoint& q : s->pixeles) {
+                const int ex = x - m + q.x(), ey = y - m + q.y();
+                if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = s->valor;
+            }
+        }
+        if (aqui) falta = true;
+    });
+    if (falta) return false;
+    Pintores.Ptos_Visibles += visibles;
+    // The colour the last symbol drawn leaves, as the painter in order leaves it.
+    for (int32_t i = n; i >= 1; --i) {
+        bool f = false;
+        if (const Pintor_Ptos::Sello* s = simbolo(i, pp.C.X(px[size_t(i)]), pp.C.Y(py[size_t(i)]), f)) {
+            img.ForeColor = s->color;
+            break;
+        }
+    }
+    return true;
+}
+
 // Reports the failure being handled, under the painter's step.
 void informa_fallo(const QString& paso) {
     try {
@@ -472,7 +613,10 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
         int x = 0, y = 0;
         // A full redraw begun during a yield (a newer zoom) has the picture now.
         const int32_t redibujo = Vista.Redibujo_Contador;
-        if (Modo == 0) {
+        Puntos_Por_Franjas = Modo == 0 && Capa_Forzada == 0 && por_franjas(pp, Imagen);
+        if (Puntos_Por_Franjas) {
+            pp.Paso = QStringLiteral("8");
+        } else if (Modo == 0) {
             pp.Paso = QStringLiteral("8");
             const int32_t n = W.NPuntos;
             for (int32_t i = 1; i <= n && Sesion.Redibujo_Cancelar != -1; ++i) {

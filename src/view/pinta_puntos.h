@@ -1,6 +1,7 @@
 // Kernels of the point painter: symbol and label size, label corners.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qlm::pinta {
@@ -25,5 +26,11 @@ void Punto_Rotulo_Posicion(int posicion, int w, bool vertical, int x, int y, dou
 
 // Half side of the box that erases a point symbol: CLng(W / 2 + 1), at least 4.
 int Caja_Borrado(int ancho_punto);
+
+// From this many points on, a pass that draws symbols alone (no labels, crosses or block marks,
+// onto the screen's picture) is painted strip by strip by a few threads: the same picture sooner.
+inline size_t Puntos_Franjas_Desde = 100000;
+// Whether the last pass of every point went strip by strip.
+inline bool Puntos_Por_Franjas = false;
 
 } // namespace qlm::pinta

@@ -5,9 +5,11 @@
 #include "view/pinta_puntos.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
+#include "work/ventana_fija.h"
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <random>
 #include <utility>
 
 using namespace qlm;
@@ -94,6 +96,56 @@ TEST_F(Pinta_Puntos, StampsWrittenAsDrawn) {
         EXPECT_EQ(pic.Imagen(), ref.Imagen());
         EXPECT_GT(Cuenta(pic, RGB(255, 0, 0), 0, 0) + Cuenta(pic, RGB(0, 255, 0), 0, 0), 0);
     }
+}
+
+TEST_F(Pinta_Puntos, PorFranjasComoEnOrden) {
+    // Thousands of symbols of two colours covering each other, some beyond the picture's edges:
+    // painted strip by strip by a few threads they leave the picture, the count and the colour
+    // of the painter in order. A point whose name asks for a cross leaves the pass to that painter.
+    struct Caso {
+        int32_t regla, simbolo;
+        bool ventana = false, apagada = false, cruz = false, rotulos = false, franjas = true;
+    } casos[] = {{1, 4}, {1, 1}, {1, 9}, {4, 4}, {2, 3}, {0, 4}, {1, 4, true}, {1, 4, false, true},
+                 {1, 4, false, false, true, false, false}, {1, 4, false, false, false, true, false}};
+    const size_t desde = pinta::Puntos_Franjas_Desde;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << "regla " << k.regla << " simbolo " << k.simbolo << " ventana " << k.ventana
+                                        << " apagada " << k.apagada << " cruz " << k.cruz << " rotulos " << k.rotulos);
+        Estado_Reiniciar();
+        SetUp();
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> u(-30, 230), z(90, 140);
+        for (int i = 0; i < 3000; ++i) {
+            const QString cod = i % 97 == 0 ? QStringLiteral("/") : QStringLiteral("C%1").arg(i % 5);
+            const QString num = k.cruz && i == 2500 ? QStringLiteral("+7") : QString::number(i + 1);
+            Punto(u(rng), u(rng), i % 13 == 0 ? 0 : z(rng), num, cod, int16_t(1 + i % 2));
+        }
+        W.Ver_Flags.Puntos_Color_Modo() = k.regla;
+        W.Ver_Flags.Rotulo_Pixeles() = k.simbolo;
+        W.Ver_Flags.Entidades[13] = k.rotulos ? 1 : 0;  // labels
+        W.Ver_Flags.Entidades[7] = k.rotulos ? 1 : 0;   // heights
+        if (k.apagada) W.Capa_Datos[2].Activa = 0;
+        if (k.ventana) Ventana_Fija = {-1, 20, 40, 150, 170, 1000, -1000};
+        W.PtoCapa[5] = 9;                  // repaired to the first layer by either pass
+        pinta::Puntos_Franjas_Desde = 0;
+        Picture a = Lienzo_Negro();
+        Dibuja_Puntos1(a, 0);
+        EXPECT_EQ(pinta::Puntos_Por_Franjas, k.franjas);
+        const int32_t visibles = Pintores.Ptos_Visibles, color = a.ForeColor;
+        pinta::Puntos_Franjas_Desde = SIZE_MAX;
+        Picture b = Lienzo_Negro();
+        Dibuja_Puntos1(b, 0);
+        EXPECT_EQ(a.Imagen(), b.Imagen());
+        EXPECT_EQ(visibles, Pintores.Ptos_Visibles);
+        EXPECT_EQ(color, b.ForeColor);
+        int pintados = 0;
+        for (int y = 0; y < b.Alto(); ++y)
+            for (int x = 0; x < b.Ancho(); ++x) pintados += Pixel(b, x, y) != 0;
+        EXPECT_GT(pintados, 5000);
+        if (k.regla == 1) EXPECT_GT(Cuenta(b, RGB(0, 255, 0), 0, 0), k.apagada ? -1 : 1000);
+        Ventana_Fija = {};
+    }
+    pinta::Puntos_Franjas_Desde = desde;
 }
 
 TEST_F(Pinta_Puntos, LayersOffHiddenAndBadLayersRepaired) {
