@@ -255,3 +255,131 @@ TEST(Corte_Terreno, ElModeloNoCambiaAlCambiarLosArraysQueLoDieron) {
     EXPECT_EQ(crecido.Puntos(), m.n);
     igual(cortes(crecido), antes);
 }
+
+namespace {
+
+// A 4 × 4 grid of points 10 apart with uneven heights, two triangles to a cell (diagonals turning
+// from cell to cell), the middle cell left out as a hole, a flat triangle lying along the bottom
+// row, a triangle naming no point, and a triangle folded over the others whose one side runs
+// down the right-hand edge over the hull's own three.
+Malla malla_degenerada() {
+    Malla m;
+    for (int r = 0; r <= 3; ++r)
+        for (int c = 0; c <= 3; ++c) m.Punto(10.0 * c, 10.0 * r, 100 + 0.37 * c * c - 1.3 * r + 0.11 * r * c + 0.05 * r * r);
+    auto p = [](int r, int c) { return r * 4 + c + 1; };
+    m.Triangulo(p(0, 0), p(0, 1), p(0, 2));   // flat, along the bottom row
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            if (r == 1 && c == 1) continue;
+            if ((r + c) % 2 == 0) {
+                m.Triangulo(p(r, c), p(r, c + 1), p(r + 1, c + 1));
+                m.Triangulo(p(r, c), p(r + 1, c + 1), p(r + 1, c));
+            } else {
+                m.Triangulo(p(r, c), p(r, c + 1), p(r + 1, c));
+                m.Triangulo(p(r, c + 1), p(r + 1, c + 1), p(r + 1, c));
+            }
+        }
+    m.Triangulo(p(1, 1), 99, p(1, 2));
+    m.Triangulo(p(0, 3), p(3, 3), p(2, 2));
+    return m;
+}
+
+struct Corte_Caso {
+    const char* nombre;
+    double x1, y1, x2, y2;
+    // What the cut gives, (distance, height) in order, crossing edges exactly and the classic way.
+    std::vector<std::pair<double, double>> exacto, clasico;
+};
+
+const Corte_Caso cortes_degenerados[] = {
+    {"por los vertices de la diagonal", -5, -5, 35, 35,
+     {{7.0710678118654755, 100}, {21.213203435596427, 99.230000000000004}, {35.355339059327378, 99.52000000000001}, {49.497474683058329, 100.86999999999999}},
+     {{7.0710678118654755, 100}, {21.213203435596427, 99.230000000000004}, {35.355339059327378, 99.52000000000001}, {49.497474683058329, 100.86999999999999}}},
+    {"la diagonal al reves", 35, 35, -5, -5,
+     {{7.0710678118654755, 100.86999999999999}, {21.213203435596427, 99.52000000000001}, {35.355339059327378, 99.230000000000004}, {49.497474683058329, 100}},
+     {{7.0710678118654755, 100.86999999999999}, {21.213203435596427, 99.52000000000001}, {35.355339059327378, 99.230000000000004}, {49.497474683058329, 100}}},
+    {"a lo largo de una fila de aristas", -5, 10, 35, 10,
+     {{5, 98.75}, {15, 99.230000000000004}, {25, 100.45}, {30, 101.42500000000001}, {35, 102.41}, {35, 102.50999999999999}},
+     {{5, 98.75}, {15, 99.230000000000004}, {25, 100.45}, {30, 101.425}, {35, 102.41}, {35, 102.50999999999999}}},
+    {"a lo largo del triangulo plano", -5, 0, 35, 0,
+     {{5, 100}, {15, 100.37}, {25, 101.48}, {35, 103.33}},
+     {{5, 100}, {15, 100.37}, {25, 101.48}, {35, 103.33}}},
+    {"a lo largo de una columna", 20, -5, 20, 35,
+     {{5, 101.48}, {15, 100.45}, {25, 99.52000000000001}, {35, 98.689999999999998}},
+     {{5, 101.48}, {15, 100.45}, {25, 99.52000000000001}, {35, 98.689999999999998}}},
+    {"sobre una arista diagonal", 0, 0, 10, 10,
+     {{0, 100}, {14.142135623730951, 99.230000000000004}},
+     {{0, 100}, {14.142135623730951, 99.230000000000004}}},
+    {"casi a lo largo de una fila", -5, 10 + 1e-9, 35, 10 - 1e-9,
+     {{5, 98.749999999913754}, {14.999999999749999, 99.229999999959247}, {20, 99.840000000000003}, {25, 100.45000000002575}, {30.000000000250001, 101.42500000009525}, {34.999999999250001, 102.40999999993025}, {35, 102.5100000000615}},
+     {{5, 98.75}, {14.999999999750001, 99.230000000000004}, {19.999982236433077, 99.839997832844844}, {25, 100.45}, {30.000000000250001, 101.42500000009525}, {34.999999999250001, 102.41}, {35, 102.5100000000615}}},
+    {"fuera del modelo", 40, 40, 50, 60,
+     {},
+     {}},
+    {"entra desde fuera", -10, 5, 5, 5,
+     {{10, 99.375}, {15, 99.615000000000009}},
+     {{10, 99.375}, {15, 99.615000000000009}}},
+    {"a traves del hueco", 5, 15, 25, 15,
+     {{0, 98.415000000000006}, {5, 98.710000000000008}, {15, 99.985000000000014}, {17.5, 100.47250000000001}, {20, 100.965}},
+     {{0, 98.415000000000006}, {5, 98.710000000000008}, {15, 99.985000000000014}, {17.5, 100.47250000000001}, {20, 100.965}}},
+    {"termina en el hueco", 5, 12, 15, 18,
+     {{0, 98.760000000000005}, {2.186606960566988, 98.720625000000013}, {5.8309518948453007, 98.710000000000008}},
+     {{0, 98.760000000000005}, {2.1866069605669876, 98.720625000000013}, {5.8309518948453007, 98.710000000000008}}},
+    {"empieza en un vertice", 10, 0, 30, 20,
+     {{0, 100.37}, {0, 100.74000000000001}, {0, 100.37}, {7.0710678118654755, 100.355}, {14.142135623730951, 100.45}, {18.856180831641268, 100.79000000000001}, {21.213203435596427, 100.965}, {28.284271247461902, 101.59}, {28.284271247461902, 101.69}, {28.284271247461902, 101.59}},
+     {{0, 100.37}, {0, 100.74000000000001}, {0, 100.37}, {7.0710678118654755, 100.355}, {14.142135623730951, 100.45}, {18.856180831641264, 100.79000000000001}, {21.213203435596427, 100.965}, {28.284271247461902, 101.59}, {28.284271247461902, 101.69}, {28.284271247461902, 101.59}}},
+    {"termina en un vertice", 2, 2, 20, 0,
+     {{0, 99.846000000000004}, {8.0492312338999259, 100.24333333333334}, {18.110770276274835, 101.48}},
+     {{0, 99.846000000000004}, {8.0492312338999259, 100.24333333333334}, {18.110770276274835, 101.48}}},
+    {"de longitud nula", 12, 3, 12, 3,
+     {{0, 100.25}},
+     {{0, 100.25}}},
+    {"cruza el borde derecho doble", 25, 15, 35, 15,
+     {{0, 100.965}, {5, 102}, {5, 102.09999999999999}},
+     {{0, 100.965}, {5, 102}, {5, 102.09999999999999}}},
+    {"a lo largo del borde derecho", 30, -5, 30, 35,
+     {{5, 103.33}, {15, 102.41}, {25, 101.59}, {35, 100.86999999999999}},
+     {{5, 103.33}, {15, 102.41}, {25, 101.59}, {35, 100.86999999999999}}},
+};
+
+} // namespace
+
+// Cuts through model points, along edges and flat triangles, off the model and across its hole
+// give what they always gave (positions, heights and order, in both ways of crossing edges),
+// whether the model finds its edges itself or is handed them as a list; and so do the heights at
+// points on corners, on sides, in the hole and off the model.
+TEST(Corte_Terreno, CortesDegeneradosFijos) {
+    const Malla m = malla_degenerada();
+    const Modelo_Corte c = m.Modelo();
+    // The same model with its edges handed over as a list, as the zone of a profile takes them.
+    std::vector<int32_t> va, vb;
+    Aristas_De_Triangulos(m.ntri, m.T1, m.T2, m.T3, va, vb);
+    Arreglo<int32_t> a, b;
+    a.Redim(int32_t(va.size())), b.Redim(int32_t(va.size()));
+    for (size_t i = 0; i < va.size(); ++i) a[int32_t(i + 1)] = va[i], b[int32_t(i + 1)] = vb[i];
+    Modelo_Corte lista;
+    lista.Carga_Zona(m.n, m.X, m.Y, m.Z, m.ntri, m.T1, m.T2, m.T3, a.Limite_Superior(), &a, &b, -1e9, -1e9, 1e9, 1e9);
+    for (const Corte_Caso& k : cortes_degenerados) {
+        for (Corte_Modo modo : {Corte_Modo::Exacto, Corte_Modo::Clasico}) {
+            const auto& e = modo == Corte_Modo::Exacto ? k.exacto : k.clasico;
+            for (const Modelo_Corte* mc : {&c, static_cast<const Modelo_Corte*>(&lista)}) {
+                const auto r = mc->Corta(k.x1, k.y1, k.x2, k.y2, modo);
+                ASSERT_EQ(r.size(), e.size()) << k.nombre;
+                for (size_t i = 0; i < r.size(); ++i) {
+                    EXPECT_EQ(r[i].D, e[i].first) << k.nombre << " " << i;
+                    EXPECT_EQ(r[i].Z, e[i].second) << k.nombre << " " << i;
+                }
+            }
+        }
+    }
+    struct Cota_Caso {
+        double x, y;
+        bool hay;
+        double z;
+    };
+    for (const Cota_Caso& k : {Cota_Caso{10, 10, true, 99.230000000000004}, Cota_Caso{15, 10, true, 99.840000000000003}, Cota_Caso{15, 15, false, 0}, Cota_Caso{30, 15, true, 102}, Cota_Caso{-1, 5, false, 0}, Cota_Caso{20, 0, true, 101.48}, Cota_Caso{17.5, 12.5, false, 0}}) {
+        double z = 0;
+        EXPECT_EQ(c.Cota(k.x, k.y, z), k.hay) << k.x << " " << k.y;
+        if (k.hay) EXPECT_EQ(z, k.z) << k.x << " " << k.y;
+    }
+}
