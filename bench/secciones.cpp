@@ -1,8 +1,8 @@
 // The cross sections of a 10 km road axis, one every 10 m (1,001 sections, 30 m to each side),
 // over a terrain model of 2,000,000 triangles: the whole run, from the kept stations to the
 // section drawings in the work (goal: under 2 s). The terrain goes to the builder once; the cost
-// per section is the walk of its line through the builder's edge index. The first run after the
-// model is built is also measured fresh and warm, beside its peer: a plain walk of the same 1,001
+// per section is the walk of its line through the builder's grid of triangles. The first run
+// after the model is built is also measured fresh and warm, beside its peer: a plain walk of the same 1,001
 // section lines through the same triangles (each triangle's neighbours found from the triangles
 // around each point, then the line walked from triangle to triangle, the height of every edge
 // crossing computed), which is the least any cut of these sections must do.

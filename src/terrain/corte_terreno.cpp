@@ -234,45 +234,50 @@ void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const A
 }
 
 void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
-    auto propias = [&] {
-        if (esquinas_validas(n_, t1_, t2_, t3_)) return aristas_por_puntos(n_, t1_, t2_, t3_, aristas_a_, aristas_b_);
-        aristas(
-            int32_t(t1_.size()) - 1,
-            [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
-                a = t1_[size_t(t)];
-                b = t2_[size_t(t)];
-                c = t3_[size_t(t)];
-            },
-            aristas_a_, aristas_b_);
-    };
-    // With edges of their own, the grid is measured on the triangles, so that the list of edges
-    // and their cells are made on one thread while the triangles' cells are made on another. What
-    // a cut finds does not depend on the grid's measures, only how many cells it visits.
     auto sin_triangulos = [&] {
         pt1_ = pt2_ = pt3_ = Arreglo<int32_t>();
         t1_ = t2_ = t3_ = {};
     };
-    if (aristas_propias && !t1_.empty()) {
-        if (Rejilla_De_Triangulos()) {
-            En_Paralelo(2, [&](size_t k) {
-                if (k == 1) return Rejilla_Triangulos();
-                propias();
-                Rejilla_Aristas();
-            });
-            visto_ = Marcas_Cero(aristas_a_.size());
-            consulta_ = 0;
-            if (aristas_a_.empty()) {
-                // No edge: no model, as below.
-                sin_triangulos();
-                celda_aristas_ini_.clear(), celda_aristas_.clear(), celda_tri_ini_.clear(), celda_tri_.clear();
-                ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0;
-            }
+    // With edges of their own, the edges are the triangles' sides: only the triangles go into
+    // the grid, measured on them, and a cut tests the sides of the triangles in its cells. What a
+    // cut finds does not depend on the grid's measures, only how many cells it visits.
+    if (aristas_propias && !t1_.empty() && Rejilla_De_Triangulos()) {
+        if (!hay_aristas_) {
+            // No edge: no model, as below.
+            sin_triangulos();
+            ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0;
             return;
         }
+        lados_ = true;
+        Rejilla_Triangulos();
+        visto_ = Marcas_Cero(t1_.size());
+        celda_vista_ = Marcas_Cero(size_t(nx_) * size_t(ny_));
+        consulta_ = 0;
+        return;
     }
-    if (aristas_propias) propias();
+    if (aristas_propias) {
+        if (esquinas_validas(n_, t1_, t2_, t3_)) {
+            aristas_por_puntos(n_, t1_, t2_, t3_, aristas_a_, aristas_b_);
+        } else {
+            aristas(
+                int32_t(t1_.size()) - 1,
+                [&](int32_t t, int32_t& a, int32_t& b, int32_t& c) {
+                    a = t1_[size_t(t)];
+                    b = t2_[size_t(t)];
+                    c = t3_[size_t(t)];
+                },
+                aristas_a_, aristas_b_);
+        }
+    }
     if (aristas_a_.empty()) sin_triangulos();
     Prepara_Rejilla();
+}
+
+void Modelo_Corte::Lista_Aristas_Hace() const {
+    // The triangles held name points of the model only (or none), as Toma_Triangulos and
+    // Carga_Zona leave them.
+    aristas_por_puntos(n_, t1_, t2_, t3_, aristas_a_, aristas_b_);
+    aristas_listas_ = true;
 }
 
 void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
@@ -435,20 +440,28 @@ void Modelo_Corte::Prepara_Rejilla() {
 }
 
 bool Modelo_Corte::Rejilla_De_Triangulos() {
-    // The extent of the triangles' corners and the mean length of about 50,000 of their first
-    // sides spread over the list; a planar model has about three edges for every two triangles.
+    // The extent of the triangles' corners (marked first, as the marks stay in the cache, then
+    // read in order) and the mean length of about 50,000 of their first sides spread over the
+    // list; a planar model has about three edges for every two triangles.
     const size_t nt = t1_.size();
-    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    std::vector<uint8_t> usado(x_.size(), 0);
+    bool distintas = false;
     for (size_t t = 0; t < nt; ++t) {
-        if (t1_[t] == 0) continue;
-        for (const int32_t p : {t1_[t], t2_[t], t3_[t]}) {
-            const double qx = x_[size_t(p)], qy = y_[size_t(p)];
-            if (!std::isfinite(qx) || !std::isfinite(qy)) continue;
-            xmin = std::min(xmin, qx);
-            xmax = std::max(xmax, qx);
-            ymin = std::min(ymin, qy);
-            ymax = std::max(ymax, qy);
-        }
+        const int32_t a = t1_[t], b = t2_[t], c = t3_[t];
+        if (a == 0) continue;
+        usado[size_t(a)] = usado[size_t(b)] = usado[size_t(c)] = 1;
+        distintas = distintas || a != b || b != c;
+    }
+    hay_aristas_ = distintas;
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    for (size_t p = 0; p < usado.size(); ++p) {
+        if (!usado[p]) continue;
+        const double qx = x_[p], qy = y_[p];
+        if (!std::isfinite(qx) || !std::isfinite(qy)) continue;
+        xmin = std::min(xmin, qx);
+        xmax = std::max(xmax, qx);
+        ymin = std::min(ymin, qy);
+        ymax = std::max(ymax, qy);
     }
     if (!(xmin <= xmax) || !(ymin <= ymax)) return false;
     const size_t salto = std::max<size_t>(1, nt / 50000);
@@ -465,6 +478,14 @@ bool Modelo_Corte::Rejilla_De_Triangulos() {
     return true;
 }
 
+template <class F>
+void Modelo_Corte::Celdas_Arista(size_t a, size_t b, F&& visita) const {
+    const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
+    const uint64_t k = Bloque_De(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 1);
+    if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
+    else Celdas_Segmento(ax, ay, bx, by, Margen, visita);
+}
+
 void Modelo_Corte::Rejilla_Aristas() {
     const size_t m = aristas_a_.size();
     const size_t celdas = size_t(nx_) * size_t(ny_);
@@ -473,11 +494,7 @@ void Modelo_Corte::Rejilla_Aristas() {
     // process whose memory is new); edges come in ascending order, so every cell lists its edges
     // in ascending order.
     auto celdas_de = [&](size_t i, auto&& visita) {
-        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
-        const uint64_t k = Bloque_De(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 1);
-        if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
-        else Celdas_Segmento(ax, ay, bx, by, Margen, visita);
+        Celdas_Arista(size_t(aristas_a_[i]), size_t(aristas_b_[i]), visita);
     };
     celda_aristas_ini_.assign(celdas + 1, 0);
     for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
@@ -487,7 +504,7 @@ void Modelo_Corte::Rejilla_Aristas() {
 }
 
 void Modelo_Corte::Rejilla_Triangulos() {
-    // Triangles by their boxes.
+    // Triangles by their boxes; a triangle with a corner that is no finite point is in no cell.
     const size_t celdas = size_t(nx_) * size_t(ny_);
     celda_tri_ini_.assign(celdas + 1, 0);
     celda_tri_.clear();
@@ -496,15 +513,18 @@ void Modelo_Corte::Rejilla_Triangulos() {
     auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
         if (a == 0) return false;
-        x0 = std::min({x_[a], x_[b], x_[c]}), x1 = std::max({x_[a], x_[b], x_[c]});
-        y0 = std::min({y_[a], y_[b], y_[c]}), y1 = std::max({y_[a], y_[b], y_[c]});
+        const double xa = x_[a], xb = x_[b], xc = x_[c], ya = y_[a], yb = y_[b], yc = y_[c];
+        if (!std::isfinite(xa) || !std::isfinite(xb) || !std::isfinite(xc) || !std::isfinite(ya) ||
+            !std::isfinite(yb) || !std::isfinite(yc))
+            return false;
+        x0 = std::min({xa, xb, xc}), x1 = std::max({xa, xb, xc});
+        y0 = std::min({ya, yb, yc}), y1 = std::max({ya, yb, yc});
         return true;
     };
     // A box too big for a block, cell by cell.
     auto celdas_caja = [&](size_t t, auto&& visita) {
         double x0, y0, x1, y1;
-        if (!caja(t, x0, y0, x1, y1) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-            return;
+        if (!caja(t, x0, y0, x1, y1)) return;
         const int32_t c0 = std::clamp(int32_t(std::floor((x0 - Margen - ox_) / lado_)), 0, nx_ - 1);
         const int32_t c1 = std::clamp(int32_t(std::floor((x1 + Margen - ox_) / lado_)), 0, nx_ - 1);
         const int32_t r0 = std::clamp(int32_t(std::floor((y0 - Margen - oy_) / lado_)), 0, ny_ - 1);
@@ -512,17 +532,57 @@ void Modelo_Corte::Rejilla_Triangulos() {
         for (int32_t c = c0; c <= c1; ++c)
             for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
     };
-    // Counting then placing, each finding the cells again, as for the edges.
-    auto celdas_de = [&](size_t t, auto&& visita) {
-        double x0, y0, x1, y1;
-        const uint64_t k = caja(t, x0, y0, x1, y1) ? Bloque_De(x0, y0, x1, y1, 3) : Bloque_Grande;
-        if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
-        else celdas_caja(t, visita);
+    // Counting then placing on a few threads, each over its own run of triangles: the first pass
+    // keeps each triangle's block of cells, so the second reads no corner again; a run's places
+    // in a cell follow the runs before it, so every cell lists its triangles in ascending order.
+    constexpr uint64_t Ninguno = Bloque_Grande - 1;
+    Vector_Sin_Ceros<uint64_t> bloques(nt);
+    const size_t hilos = nt < 100000 ? 1 : Hilos_Disponibles(4);
+    std::vector<std::vector<int32_t>> cuentas(hilos);
+    auto tramo = [&](size_t h, size_t& desde, size_t& hasta) {
+        desde = nt * h / hilos, hasta = nt * (h + 1) / hilos;
     };
-    for (size_t t = 0; t < nt; ++t) celdas_de(t, [&](size_t c) { ++celda_tri_ini_[c + 1]; });
-    for (size_t c = 0; c < celdas; ++c) celda_tri_ini_[c + 1] += celda_tri_ini_[c];
-    celda_tri_.resize(size_t(celda_tri_ini_[celdas]));
-    Coloca(celda_tri_ini_, nt, celdas_de, celda_tri_);
+    En_Paralelo(hilos, [&](size_t h) {
+        std::vector<int32_t>& cuenta = cuentas[h];
+        cuenta.assign(celdas, 0);
+        size_t desde, hasta;
+        tramo(h, desde, hasta);
+        for (size_t t = desde; t < hasta; ++t) {
+            double x0, y0, x1, y1;
+            if (!caja(t, x0, y0, x1, y1)) {
+                bloques[t] = Ninguno;
+                continue;
+            }
+            const uint64_t k = Bloque_De(x0, y0, x1, y1, 3);
+            bloques[t] = k;
+            if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), [&](size_t c) { ++cuenta[c]; });
+            else celdas_caja(t, [&](size_t c) { ++cuenta[c]; });
+        }
+    });
+    // Each run's first place in each cell.
+    int32_t lugar = 0;
+    for (size_t c = 0; c < celdas; ++c) {
+        celda_tri_ini_[c] = lugar;
+        for (size_t h = 0; h < hilos; ++h) {
+            const int32_t k = cuentas[h][c];
+            cuentas[h][c] = lugar;
+            lugar += k;
+        }
+    }
+    celda_tri_ini_[celdas] = lugar;
+    celda_tri_.resize(size_t(lugar));
+    En_Paralelo(hilos, [&](size_t h) {
+        std::vector<int32_t>& siguiente = cuentas[h];
+        size_t desde, hasta;
+        tramo(h, desde, hasta);
+        for (size_t t = desde; t < hasta; ++t) {
+            const uint64_t k = bloques[t];
+            if (k == Ninguno) continue;
+            auto pon_t = [&](size_t c) { celda_tri_[size_t(siguiente[c]++)] = int32_t(t); };
+            if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), pon_t);
+            else celdas_caja(t, pon_t);
+        }
+    });
 }
 
 template <class F>
@@ -596,42 +656,90 @@ bool Modelo_Corte::Cota(double x, double y, double& z) const {
     return false;
 }
 
+template <class F>
+void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&& cruce) const {
+    if (++consulta_ == 0) {
+        visto_.A_Cero();
+        celda_vista_.A_Cero();
+        consulta_ = 1;
+    }
+    // The sides of the triangles in the cut's cells, each as its edge and its place: sides are
+    // numbered 3 t + s (side s of triangle t), and the edge list takes each edge from the first
+    // triangle side that gives it, so an edge's lowest side number is its place in that list and
+    // its ends there are that side's.
+    auto& lados = lados_vistos_;
+    lados.clear();
+    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
+        celda_vista_[c] = consulta_;
+        for (int32_t j = celda_tri_ini_[c]; j < celda_tri_ini_[c + 1]; ++j) {
+            const size_t t = size_t(celda_tri_[size_t(j)]);
+            if (visto_[t] == consulta_) continue;
+            visto_[t] = consulta_;
+            const int32_t v[3] = {t1_[t], t2_[t], t3_[t]};
+            for (uint32_t k = 0; k < 3; ++k) {
+                const int32_t a = v[k], b = v[(k + 1) % 3];
+                if (a != b) lados.push_back({clave_arista(a, b), uint32_t(t) * 3 + k});
+            }
+        }
+    });
+    std::sort(lados.begin(), lados.end());
+    for (size_t k = 0; k < lados.size(); ++k) {
+        if (k > 0 && lados[k].first == lados[k - 1].first) continue;
+        const uint32_t lado = lados[k].second, t = lado / 3, l = lado % 3;
+        const int32_t v[3] = {t1_[t], t2_[t], t3_[t]};
+        const size_t a = size_t(v[l]), b = size_t(v[(l + 1) % 3]);
+        // Tested only where a grid of the edges would have listed it in a cell the cut visits,
+        // so that a cut along an edge's line finds what it always found.
+        bool en_vista = false;
+        Celdas_Arista(a, b, [&](size_t c) { en_vista = en_vista || celda_vista_[c] == consulta_; });
+        if (en_vista) cruce(a, b, int32_t(lado) + 1);
+    }
+}
+
 std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, double y2, Corte_Modo modo,
                                              bool extremos) const {
     std::vector<Corte_Punto> r;
-    const int32_t m = Aristas();
     double z = 0;
     if (extremos && Cota(x1, y1, z)) r.push_back({0, z, 0});
-    if (m > 0) {
-        if (++consulta_ == 0) {
-            visto_.A_Cero();
-            consulta_ = 1;
+    const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);
+    auto cruce = [&](size_t a, size_t b, int32_t orden) {
+        const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
+        if (modo == Corte_Modo::Clasico) {
+            double X = 0, Y = 0;
+            if (Interseccion_Segmentos(x1, y1, x2, y2, ax, ay, bx, by, X, Y))
+                r.push_back({Distancia_Puntos(x1, y1, X, Y), Cota_en_Segmento(ax, ay, z_[a], bx, by, z_[b], X, Y), orden});
+            return;
         }
-        const double dx = x2 - x1, dy = y2 - y1, L = std::hypot(dx, dy);
-        Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
-            for (int32_t j = celda_aristas_ini_[c]; j < celda_aristas_ini_[c + 1]; ++j) {
-                const size_t i = size_t(celda_aristas_[size_t(j)]);
-                if (visto_[i] == consulta_) continue;
-                visto_[i] = consulta_;
-                const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-                const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
-                if (modo == Corte_Modo::Clasico) {
-                    double X = 0, Y = 0;
-                    if (Interseccion_Segmentos(x1, y1, x2, y2, ax, ay, bx, by, X, Y))
-                        r.push_back({Distancia_Puntos(x1, y1, X, Y), Cota_en_Segmento(ax, ay, z_[a], bx, by, z_[b], X, Y),
-                                     int32_t(i) + 1});
-                    continue;
-                }
-                const double ex = bx - ax, ey = by - ay, den = cruz(dx, dy, ex, ey);
-                if (den == 0) continue;             // parallel: its ends are found on the other edges
-                const double qx = ax - x1, qy = ay - y1;
-                const double t = cruz(qx, qy, ex, ey) / den, s = cruz(qx, qy, dx, dy) / den;
-                if (t < 0 || t > 1 || s < 0 || s > 1) continue;
-                r.push_back({t * L, z_[a] + s * (z_[b] - z_[a]), int32_t(i) + 1});
+        const double ex = bx - ax, ey = by - ay, den = cruz(dx, dy, ex, ey);
+        if (den == 0) return;             // parallel: its ends are found on the other edges
+        const double qx = ax - x1, qy = ay - y1;
+        const double t = cruz(qx, qy, ex, ey) / den, s = cruz(qx, qy, dx, dy) / den;
+        if (t < 0 || t > 1 || s < 0 || s > 1) return;
+        r.push_back({t * L, z_[a] + s * (z_[b] - z_[a]), orden});
+    };
+    int32_t ultimo = 0;
+    if (lados_) {
+        if (hay_aristas_) Lados_Cortados(x1, y1, x2, y2, cruce);
+        ultimo = int32_t(t1_.size()) * 3 + 1;
+    } else {
+        const int32_t m = Aristas();
+        if (m > 0) {
+            if (++consulta_ == 0) {
+                visto_.A_Cero();
+                consulta_ = 1;
             }
-        });
+            Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
+                for (int32_t j = celda_aristas_ini_[c]; j < celda_aristas_ini_[c + 1]; ++j) {
+                    const size_t i = size_t(celda_aristas_[size_t(j)]);
+                    if (visto_[i] == consulta_) continue;
+                    visto_[i] = consulta_;
+                    cruce(size_t(aristas_a_[i]), size_t(aristas_b_[i]), int32_t(i) + 1);
+                }
+            });
+        }
+        ultimo = m + 1;
     }
-    if (extremos && Cota(x2, y2, z)) r.push_back({Distancia_Puntos(x1, y1, x2, y2), z, m + 1});
+    if (extremos && Cota(x2, y2, z)) r.push_back({Distancia_Puntos(x1, y1, x2, y2), z, ultimo});
     Corte_Ordena(r);
     return r;
 }

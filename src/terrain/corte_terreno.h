@@ -1,6 +1,6 @@
 // The terrain model prepared for cutting profiles and sections: its points, its distinct edges
-// and a uniform grid over the edges and the triangles, so that a segment visits only the cells
-// it crosses instead of every edge of the model.
+// and a uniform grid over the triangles (and over the edges, when they are handed over as a
+// list), so that a segment visits only the cells it crosses instead of every edge of the model.
 //
 // Kernel: no state beyond the object, no widgets, no messages. Indices are those of the arrays
 // handed over (points 1..n, triangles 1..ntri), so results can be compared with the working
@@ -23,7 +23,9 @@ namespace qlm {
 // One entry of a cut: distance along the cut from its first point and terrain height there.
 struct Corte_Punto {
     double D = 0, Z = 0;
-    int32_t Orden = 0;                     // order of finding: 0 the first end, edge i + 1, then the last end
+    // Order of finding: 0 the first end, then the edges in the order of the edge list, then the
+    // last end (the values themselves are the model's own).
+    int32_t Orden = 0;
 };
 
 // How the crossings of a cut with the edges are computed.
@@ -89,14 +91,23 @@ public:
     // they were): no edge or triangle uses them, so the grid stands as it is.
     void Anade_Puntos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z);
 
-    bool Vacio() const { return aristas_a_.empty(); }
+    bool Vacio() const { return lados_ ? !hay_aristas_ : aristas_a_.empty(); }
     bool Con_Triangulos() const { return !t1_.empty(); }
     int32_t Puntos() const { return n_; }
     int32_t Triangulos() const { return int32_t(t1_.size()); }
-    int32_t Aristas() const { return int32_t(aristas_a_.size()); }
+    int32_t Aristas() const {
+        Lista_Aristas();
+        return int32_t(aristas_a_.size());
+    }
     // Edge i (0-based) as its two point indices.
-    int32_t Arista_A(int32_t i) const { return aristas_a_[size_t(i)]; }
-    int32_t Arista_B(int32_t i) const { return aristas_b_[size_t(i)]; }
+    int32_t Arista_A(int32_t i) const {
+        Lista_Aristas();
+        return aristas_a_[size_t(i)];
+    }
+    int32_t Arista_B(int32_t i) const {
+        Lista_Aristas();
+        return aristas_b_[size_t(i)];
+    }
 
     // Height on the first triangle (lowest index) that holds (x, y), its sides included; false
     // when none does or there are no triangles.
@@ -137,6 +148,20 @@ private:
     // Cells whose box, widened by `margen`, the segment touches, in column order.
     template <class F>
     void Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const;
+    // The cells an edge a-b is listed in on a grid of edges (a short one by the block of its box,
+    // a longer one by the cells it crosses).
+    template <class F>
+    void Celdas_Arista(size_t a, size_t b, F&& visita) const;
+    // The edge list of a model whose edges are its triangles' sides, made the first time it is
+    // asked for.
+    void Lista_Aristas() const {
+        if (lados_ && !aristas_listas_) Lista_Aristas_Hace();
+    }
+    void Lista_Aristas_Hace() const;
+    // The edges met by a cut of a model whose edges are its triangles' sides, each as
+    // cruce(a, b, orden) with the edge's ends in the order of the edge list and its place in it.
+    template <class F>
+    void Lados_Cortados(double x1, double y1, double x2, double y2, F&& cruce) const;
 
     int32_t n_ = 0;
     // The points 1..n and the triangles 0..ntri-1 (triangle k+1) are views of arrays shared with
@@ -146,7 +171,12 @@ private:
     Arreglo<int32_t> pt1_, pt2_, pt3_;
     std::span<const double> x_, y_, z_;
     std::span<const int32_t> t1_, t2_, t3_;
-    std::vector<int32_t> aristas_a_, aristas_b_;     // 0..m-1
+    // The edges are the triangles' sides: a cut tests the sides of the triangles in its cells,
+    // and the edge list is made only when asked for.
+    bool lados_ = false;
+    bool hay_aristas_ = false;                        // some triangle has two distinct corners
+    mutable bool aristas_listas_ = false;
+    mutable std::vector<int32_t> aristas_a_, aristas_b_;     // 0..m-1
     // The grid: origin, cell side and size; for each cell (numbered column by column) the edges
     // and the triangles that may touch it, in ascending order (offsets into the lists, one past
     // the end last).
@@ -154,8 +184,10 @@ private:
     int32_t nx_ = 0, ny_ = 0;
     Vector_Sin_Ceros<int32_t> celda_aristas_ini_, celda_aristas_;
     Vector_Sin_Ceros<int32_t> celda_tri_ini_, celda_tri_;
-    Marcas_Cero visto_;                              // per edge: the query that last tested it
+    Marcas_Cero visto_;        // per edge (per triangle with lados_): the query that last tested it
+    Marcas_Cero celda_vista_;  // with lados_, per cell: the query that last visited it
     mutable uint32_t consulta_ = 0;
+    mutable std::vector<std::pair<uint64_t, uint32_t>> lados_vistos_;   // a cut's sides, with lados_
 };
 
 // True when `copia`, taken from `actual` earlier, still holds what `actual` holds: they still share

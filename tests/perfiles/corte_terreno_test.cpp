@@ -284,6 +284,19 @@ Malla malla_degenerada() {
     return m;
 }
 
+// The same model with its edges handed over as a list (the triangles' own, in their order), as the
+// zone of a profile takes them.
+Modelo_Corte con_lista(const Malla& m) {
+    std::vector<int32_t> va, vb;
+    Aristas_De_Triangulos(m.ntri, m.T1, m.T2, m.T3, va, vb);
+    Arreglo<int32_t> a, b;
+    a.Redim(int32_t(va.size())), b.Redim(int32_t(va.size()));
+    for (size_t i = 0; i < va.size(); ++i) a[int32_t(i + 1)] = va[i], b[int32_t(i + 1)] = vb[i];
+    Modelo_Corte lista;
+    lista.Carga_Zona(m.n, m.X, m.Y, m.Z, m.ntri, m.T1, m.T2, m.T3, a.Limite_Superior(), &a, &b, -1e9, -1e9, 1e9, 1e9);
+    return lista;
+}
+
 struct Corte_Caso {
     const char* nombre;
     double x1, y1, x2, y2;
@@ -351,14 +364,7 @@ const Corte_Caso cortes_degenerados[] = {
 TEST(Corte_Terreno, CortesDegeneradosFijos) {
     const Malla m = malla_degenerada();
     const Modelo_Corte c = m.Modelo();
-    // The same model with its edges handed over as a list, as the zone of a profile takes them.
-    std::vector<int32_t> va, vb;
-    Aristas_De_Triangulos(m.ntri, m.T1, m.T2, m.T3, va, vb);
-    Arreglo<int32_t> a, b;
-    a.Redim(int32_t(va.size())), b.Redim(int32_t(va.size()));
-    for (size_t i = 0; i < va.size(); ++i) a[int32_t(i + 1)] = va[i], b[int32_t(i + 1)] = vb[i];
-    Modelo_Corte lista;
-    lista.Carga_Zona(m.n, m.X, m.Y, m.Z, m.ntri, m.T1, m.T2, m.T3, a.Limite_Superior(), &a, &b, -1e9, -1e9, 1e9, 1e9);
+    const Modelo_Corte lista = con_lista(m);
     for (const Corte_Caso& k : cortes_degenerados) {
         for (Corte_Modo modo : {Corte_Modo::Exacto, Corte_Modo::Clasico}) {
             const auto& e = modo == Corte_Modo::Exacto ? k.exacto : k.clasico;
@@ -377,9 +383,62 @@ TEST(Corte_Terreno, CortesDegeneradosFijos) {
         bool hay;
         double z;
     };
-    for (const Cota_Caso& k : {Cota_Caso{10, 10, true, 99.230000000000004}, Cota_Caso{15, 10, true, 99.840000000000003}, Cota_Caso{15, 15, false, 0}, Cota_Caso{30, 15, true, 102}, Cota_Caso{-1, 5, false, 0}, Cota_Caso{20, 0, true, 101.48}, Cota_Caso{17.5, 12.5, false, 0}}) {
+    for (const Cota_Caso& k : {Cota_Caso{10, 10, true, 99.230000000000004}, Cota_Caso{15, 10, true, 99.840000000000003},
+                               Cota_Caso{15, 15, false, 0}, Cota_Caso{30, 15, true, 102}, Cota_Caso{-1, 5, false, 0},
+                               Cota_Caso{20, 0, true, 101.48}, Cota_Caso{17.5, 12.5, false, 0}}) {
         double z = 0;
         EXPECT_EQ(c.Cota(k.x, k.y, z), k.hay) << k.x << " " << k.y;
         if (k.hay) EXPECT_EQ(z, k.z) << k.x << " " << k.y;
+    }
+}
+
+// A model cuts by its triangles' sides as it cut by its edge list: the same entries in the same
+// order, on lines at random, along the grid's rows and diagonals and through its points.
+TEST(Corte_Terreno, LosLadosCortanComoLaListaDeAristas) {
+    const Malla m = Malla::Aleatoria(60, 60, 3, 7);
+    const Modelo_Corte c = m.Modelo();
+    const Modelo_Corte lista = con_lista(m);
+    ASSERT_EQ(c.Aristas(), lista.Aristas());
+    std::mt19937 g(17);
+    std::uniform_real_distribution<double> u(-20, 200);
+    std::uniform_int_distribution<int32_t> p(1, m.n);
+    for (int k = 0; k < 1500; ++k) {
+        double x1 = u(g), y1 = u(g), x2 = u(g), y2 = u(g);
+        if (k % 5 == 1) y1 = y2 = 3 * std::round(y1 / 3);                  // along a row of the border
+        if (k % 5 == 2) x1 = m.X[p(g)], y1 = m.Y[p(g)];                     // from a model point
+        if (k % 5 == 3) {                                                   // through two model points
+            const int32_t i = p(g), j = p(g);
+            x1 = m.X[i], y1 = m.Y[i], x2 = m.X[j], y2 = m.Y[j];
+        }
+        if (k % 5 == 4) x1 = y1 = u(g), x2 = y2 = u(g);                     // along the diagonal
+        for (Corte_Modo modo : {Corte_Modo::Exacto, Corte_Modo::Clasico}) {
+            const auto r = c.Corta(x1, y1, x2, y2, modo), e = lista.Corta(x1, y1, x2, y2, modo);
+            ASSERT_EQ(r.size(), e.size()) << "segment " << k;
+            for (size_t i = 0; i < r.size(); ++i) {
+                ASSERT_EQ(r[i].D, e[i].D) << "segment " << k << " entry " << i;
+                ASSERT_EQ(r[i].Z, e[i].Z) << "segment " << k << " entry " << i;
+            }
+        }
+    }
+}
+
+// A triangle with a corner that is no number gives no height and no crossing: a cut off the
+// model finds nothing, and the others find what they found without it, in order.
+TEST(Corte_Terreno, UnaEsquinaSinNumeroNoCuenta) {
+    Malla m = malla_degenerada();
+    const int32_t raro = m.Punto(std::nan(""), 15, 50);
+    m.Triangulo(4, raro, 16);
+    m.Triangulo(raro, 1, 2);
+    const Modelo_Corte c = m.Modelo();
+    double z = 0;
+    EXPECT_FALSE(c.Cota(40, 40, z));
+    EXPECT_FALSE(c.Cota(-5, 15, z));
+    for (const Corte_Caso& k : cortes_degenerados) {
+        const auto r = c.Corta(k.x1, k.y1, k.x2, k.y2);
+        ASSERT_EQ(r.size(), k.exacto.size()) << k.nombre;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].D, k.exacto[i].first) << k.nombre << " " << i;
+            EXPECT_EQ(r[i].Z, k.exacto[i].second) << k.nombre << " " << i;
+        }
     }
 }
