@@ -3,7 +3,9 @@
 #include "core/colores.h"
 #include "core/en_paralelo.h"
 #include "platform/cp1252.h"
+#include "platform/escritura_directa.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <array>
 #include <charconv>
@@ -112,6 +114,15 @@ QString Dxf_Nombre_Tabla(const QString& nombre) {
     return r.isEmpty() ? QStringLiteral("0") : r;
 }
 
+Escritor_DXF::Escritor_DXF(QIODevice& destino) : destino_(&destino) {}
+
+Escritor_DXF::~Escritor_DXF() = default;
+
+bool Escritor_DXF::sale(const char* p, size_t n) {
+    if (directa_) return directa_->Escribe(p, n);
+    return destino_->write(p, qint64(n)) == qint64(n);
+}
+
 void Escritor_DXF::codigo(int c) {
     // The codes written, right-aligned in three places as CAD programs write them.
     static const auto tabla = [] {
@@ -171,11 +182,18 @@ void Escritor_DXF::capa_color(const QString& capa, int32_t color) {
 
 void Escritor_DXF::vuelca(bool todo) {
     if (!destino_ || (buf_.size() < (size_t(4) << 20) && !todo)) return;
-    if (!buf_.empty() && destino_->write(buf_.data(), qint64(buf_.size())) != qint64(buf_.size())) ok_ = false;
+    if (!buf_.empty() && !sale(buf_.data(), buf_.size())) ok_ = false;
     buf_.clear();
 }
 
 void Escritor_DXF::Abrir(const Dxf_Tablas& t) {
+    // A new file, empty and written from its start, goes straight to the disk: nothing has been
+    // written through the device, so its own buffer holds nothing.
+    auto* f = qobject_cast<QFileDevice*>(destino_);
+    if (f && f->handle() >= 0 && f->pos() == 0 && f->size() == 0 && !(f->openMode() & QIODevice::Append)) {
+        directa_ = std::make_unique<Escritura_Directa>(f->handle());
+        if (!directa_->Directa()) directa_.reset();
+    }
     buf_.reserve(size_t(4) << 20);
     par(0, "SECTION");
     par(2, "HEADER");
@@ -447,7 +465,7 @@ void Escritor_DXF::rondas(size_t n, size_t tramo_items, F&& tramo, const std::fu
             cuenta_ += cuentas[lado][h];
             cuentas[lado][h] = 0;
             std::string& s = textos[lado][h];
-            if (ok_ && !s.empty() && destino_->write(s.data(), qint64(s.size())) != qint64(s.size())) ok_ = false;
+            if (ok_ && !s.empty() && !sale(s.data(), s.size())) ok_ = false;
             s.clear();
         }
     };
@@ -495,6 +513,10 @@ bool Escritor_DXF::Cerrar() {
     par(0, "ENDSEC");
     par(0, "EOF");
     vuelca(true);
+    if (directa_) {
+        if (!directa_->Cierra()) ok_ = false;
+        directa_.reset();
+    }
     return ok_;
 }
 

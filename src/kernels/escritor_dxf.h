@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 class QIODevice;
 
 namespace qlm {
+
+class Escritura_Directa;
 
 // One layer of the table: its name, RGB colour, line type of the painters (0 continuous, 1 dashed,
 // 2 dotted, 3 dash-dot, 4 dash-dot-dot) and whether it is on.
@@ -42,9 +45,10 @@ QString Dxf_Nombre_Tabla(const QString& nombre);
 
 class Escritor_DXF {
 public:
-    // Writes to `destino` (open for writing). Nothing is written until Abrir.
-    explicit Escritor_DXF(QIODevice& destino) : destino_(&destino) {}
-    ~Escritor_DXF() = default;
+    // Writes to `destino` (open for writing). Nothing is written until Abrir. A new, empty file
+    // is written straight to the disk (Escritura_Directa) where the system allows it.
+    explicit Escritor_DXF(QIODevice& destino);
+    ~Escritor_DXF();
     Escritor_DXF(const Escritor_DXF&) = delete;
     Escritor_DXF& operator=(const Escritor_DXF&) = delete;
 
@@ -112,8 +116,11 @@ private:
     void par_entero(int c, int64_t v);
     void capa_color(const QString& capa, int32_t color);
     void vuelca(bool todo);
+    // Hands n bytes to the device; false when it refused them.
+    bool sale(const char* p, size_t n);
 
     QIODevice* destino_ = nullptr;          // none: a part of En_Tramos
+    std::unique_ptr<Escritura_Directa> directa_;   // the device's file, written directly
     std::string buf_;
     std::vector<std::string> textos_[2];    // the texts of two rounds of rondas
     bool ok_ = true;

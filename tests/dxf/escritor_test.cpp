@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -31,12 +32,16 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
 };
 
-// The whole file of a writer that writes only the faces `caras` asks for.
+// The whole file of a writer that writes only the faces `caras` asks for; with `disco`, the
+// bytes of the file it saves on disk as the exports do (a new file written straight to the disk).
 template <class F>
-std::string fichero(F&& caras, int64_t& cuenta) {
+std::string fichero(F&& caras, int64_t& cuenta, bool disco = false) {
     Cadena b;
-    b.open(QIODevice::WriteOnly);
-    Escritor_DXF e(b);
+    QTemporaryDir dir;
+    QSaveFile f(dir.filePath(QStringLiteral("caras.dxf")));
+    QIODevice& destino = disco ? static_cast<QIODevice&>(f) : b;
+    destino.open(QIODevice::WriteOnly);
+    Escritor_DXF e(destino);
     Dxf_Tablas t;
     t.Capas.push_back({QStringLiteral("TRI"), 0x00FF00, 0, true});
     e.Abrir(t);
@@ -44,7 +49,11 @@ std::string fichero(F&& caras, int64_t& cuenta) {
     caras(e);
     EXPECT_TRUE(e.Cerrar());
     cuenta = e.Cuenta();
-    return std::move(b.datos);
+    if (!disco) return std::move(b.datos);
+    EXPECT_TRUE(f.commit());
+    QFile leido(dir.filePath(QStringLiteral("caras.dxf")));
+    EXPECT_TRUE(leido.open(QIODevice::ReadOnly));
+    return leido.readAll().toStdString();
 }
 
 } // namespace
@@ -103,6 +112,12 @@ TEST(Escritor_Dxf, LasCarasDeUnModeloSonLasDeUnTrianguloTrasOtro) {
         EXPECT_EQ(avisado, nt);
         ASSERT_EQ(hecho.size(), esperado.size()) << tres_d << ' ' << color;
         EXPECT_TRUE(hecho == esperado) << tres_d << ' ' << color;
+        // Saved on disk (some 30 MB, so several gathered runs and a short last block): the same bytes.
+        const std::string en_disco = fichero(
+            [&](Escritor_DXF& e) { e.Caras3D_Triangulos(t1, t2, t3, x, y, z, tres_d, QStringLiteral("TRI"), color); },
+            todos, true);
+        ASSERT_EQ(en_disco.size(), esperado.size()) << tres_d << ' ' << color;
+        EXPECT_TRUE(en_disco == esperado) << tres_d << ' ' << color;
     }
 }
 
