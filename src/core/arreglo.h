@@ -10,7 +10,9 @@
 
 #include <QList>
 #include <cstdint>
+#include <new>
 #include <span>
+#include <type_traits>
 
 namespace qlm {
 
@@ -32,6 +34,24 @@ public:
     void Redim(int32_t ub) {
         if (ub < -1) Lanza_Subindice();
         v_ = QList<T>(qsizetype(ub) + 1);
+        dimensionado_ = true;
+    }
+
+    // Sizes the array to 0..ub leaving the elements unset, for an array of plain values written
+    // whole right after (a reader copying a stored array): its memory is touched once, by that
+    // writing, not first by zeros.
+    void Redim_Sin_Valores(int32_t ub)
+        requires std::is_trivially_copyable_v<T>
+    {
+        if (ub < -1) Lanza_Subindice();
+        const qsizetype n = qsizetype(ub) + 1;
+        if (n > 0) {
+            auto bloque = QTypedArrayData<T>::allocate(n);
+            if (!bloque.second) throw std::bad_alloc();
+            v_ = QList<T>(QArrayDataPointer<T>(bloque, n));
+        } else {
+            v_ = QList<T>();
+        }
         dimensionado_ = true;
     }
 

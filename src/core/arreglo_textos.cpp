@@ -1,7 +1,9 @@
 #include "core/arreglo.h"
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
+#include <new>
 #include <cstring>
 
 namespace qlm {
@@ -66,40 +68,109 @@ void Arreglo<QString>::compacta() {
     car_ = std::move(nuevo);
 }
 
-Arreglo<QString>::Lectura::Lectura(Arreglo& a, int32_t cuenta) : a_(a) {
+Arreglo<QString>::Lectura::Lectura(Arreglo& a, int32_t cuenta) : a_(a), cuenta_(std::max(0, cuenta)) {
     a_.Erase();
     a_.dimensionado_ = true;
-    a_.ini_.reserve(cuenta);
+    if (cuenta_ > 0) {
+        // The slots are written in order right after: sized without filling them first.
+        auto bloque = QTypedArrayData<uint32_t>::allocate(cuenta_);
+        if (!bloque.second) throw std::bad_alloc();
+        a_.ini_ = QList<uint32_t>(QArrayDataPointer<uint32_t>(bloque, cuenta_));
+        slot_ = a_.ini_.data();
+    }
+}
+
+void Arreglo<QString>::Lectura::Termina() {
+    if (terminada_) return;
+    terminada_ = true;
+    for (; i_ < cuenta_; ++i_) slot_[i_] = kNulo;
+    a_.car_ = QList<char16_t>(car_);
+    car_ = QArrayDataPointer<char16_t>();
+    a_.carga_ = carga_;
+}
+
+// A text's slot: a number, the entry of the same short text met lately, or a new entry. The
+// bytes of a short text are compared a word at a time, read past its end where the bytes up to
+// fin may be read and masked off.
+inline uint32_t Arreglo<QString>::Lectura::entrada(const char* p, qsizetype n, const char* fin) {
+    if (n <= kCifras)
+        if (const uint32_t e = entero_de(reinterpret_cast<const unsigned char*>(p), n)) return e;
+    if (n > kClave) return nueva(p, n);
+    uint64_t w0 = 0, w1 = 0, w2 = 0;
+    if (fin - p >= kClave) {
+        std::memcpy(&w0, p, 8);
+        std::memcpy(&w1, p + 8, 8);
+        std::memcpy(&w2, p + 16, 8);
+    } else {
+        char b[kClave] = {};
+        std::memcpy(b, p, size_t(n));
+        std::memcpy(&w0, b, 8);
+        std::memcpy(&w1, b + 8, 8);
+        std::memcpy(&w2, b + 16, 8);
+    }
+    const auto mascara = [](qsizetype bits) {
+        return bits >= 64 ? ~uint64_t(0) : bits <= 0 ? uint64_t(0) : ~uint64_t(0) >> (64 - bits);
+    };
+    w0 &= mascara(n * 8);
+    w1 &= mascara(n * 8 - 64);
+    w2 &= mascara(n * 8 - 128);
+    uint64_t h = (w0 * 0x9E3779B97F4A7C15ull) ^ (w1 * 0xC2B2AE3D27D4EB4Full) ^ (w2 * 0x165667B19E3779F9ull) ^
+                 uint64_t(n);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    Reciente& r = recientes_[size_t(h >> (64 - kBitsRecientes))];
+    if (r.n == uint32_t(n) && r.w[0] == w0 && r.w[1] == w1 && r.w[2] == w2) {
+        carga_ += n + 1;
+        return r.o;
+    }
+    const uint32_t o = nueva(p, n);
+    r.w[0] = w0;
+    r.w[1] = w1;
+    r.w[2] = w2;
+    r.n = uint32_t(n);
+    r.o = o;
+    return o;
+}
+
+const char* Arreglo<QString>::Lectura::Lee(const char* p, const char* fin) {
+    uint32_t* const slot = slot_;
+    const int32_t cuenta = cuenta_;
+    int32_t i = i_;
+    while (i < cuenta && fin - p >= 2) {
+        uint16_t n;
+        std::memcpy(&n, p, 2);
+        if (n == 0) {
+            // A run of null texts (the labels of a survey are mostly none): four at a time.
+            slot[i++] = kNulo;
+            p += 2;
+            for (uint64_t w; cuenta - i >= 4 && fin - p >= 8; i += 4, p += 8) {
+                std::memcpy(&w, p, 8);
+                if (w) break;
+                slot[i] = slot[i + 1] = slot[i + 2] = slot[i + 3] = kNulo;
+            }
+            continue;
+        }
+        if (fin - p - 2 < n) break;
+        p += 2;
+        slot[i++] = entrada(p, n, fin);
+        p += n;
+    }
+    i_ = i;
+    return p;
 }
 
 void Arreglo<QString>::Lectura::Anade(const char* p, qsizetype n) {
-    Arreglo& a = a_;
-    if (n == 0) {
-        a.ini_.append(kNulo);
-        return;
-    }
-    if (const uint32_t e = entero_de(reinterpret_cast<const unsigned char*>(p), n)) {
-        a.ini_.append(e);
-        return;
-    }
-    Reciente* r = nullptr;
-    uint64_t h = 0;
-    if (n <= kClave) {
-        h = uint64_t(n) * 0x9E3779B97F4A7C15ull;
-        for (qsizetype k = 0; k < n; ++k) h = (h ^ uint8_t(p[k])) * 0x100000001B3ull;
-        h = (h ^ (h >> 29)) | 1; // never 0, the mark of an unused entry
-        r = &recientes_[size_t(h >> 32) & (recientes_.size() - 1)];
-        if (r->h == h && a.largo_entrada(r->o) == n + 1 && std::memcmp(r->bytes, p, size_t(n)) == 0) {
-            a.ini_.append(r->o);
-            a.carga_ += n + 1;
-            return;
-        }
-    }
+    if (i_ >= cuenta_) Lanza_Subindice();
+    slot_[i_++] = n == 0 ? kNulo : entrada(p, n, p + n);
+}
+
+// A new entry at the end of the characters: its length, then its text decoded.
+uint32_t Arreglo<QString>::Lectura::nueva(const char* p, qsizetype n) {
     const qsizetype cabecera = n < qsizetype(kLargoCorto) ? 1 : 2;
-    const qsizetype o = a.car_.size();
+    const qsizetype o = car_.size;
     if (o + cabecera + n >= qsizetype(kEntero)) Lanza_Desbordamiento();
-    a.car_.resize(o + cabecera + n);
-    char16_t* d = a.car_.data() + o;
+    if (car_.freeSpaceAtEnd() < cabecera + n) car_.reallocateAndGrow(QArrayData::GrowsAtEnd, cabecera + n);
+    char16_t* d = car_.data() + o;
     if (cabecera == 1) {
         *d++ = char16_t(n);
     } else {
@@ -107,13 +178,9 @@ void Arreglo<QString>::Lectura::Anade(const char* p, qsizetype n) {
         *d++ = char16_t(n & 0xFFFF);
     }
     Cp1252_Decodifica_En(p, n, d);
-    a.ini_.append(uint32_t(o));
-    a.carga_ += cabecera + n;
-    if (r) {
-        r->h = h;
-        r->o = uint32_t(o);
-        std::memcpy(r->bytes, p, size_t(n));
-    }
+    car_.size = o + cabecera + n;
+    carga_ += cabecera + n;
+    return uint32_t(o);
 }
 
 } // namespace qlm

@@ -266,24 +266,45 @@ inline Arreglo<QString>::Texto Arreglo<QString>::Vista_De(int32_t i) const {
     return t;
 }
 
-// Fills an array from Windows-1252 texts, for readers: the array is sized for `cuenta` texts and
-// each Anade appends one. Numbers written plainly are kept as numbers, and a short text met
-// lately (a code repeated point after point) shares the earlier entry.
+// Fills an array from Windows-1252 texts in the stored layout (a 16-bit byte count, then the
+// bytes), for readers: the array is sized for `cuenta` texts, written in order by Lee and Anade;
+// Termina hands the characters to the array. Numbers written plainly are kept as numbers, and a
+// short text met lately (a code repeated point after point) shares the earlier entry.
 class Arreglo<QString>::Lectura {
 public:
     Lectura(Arreglo& a, int32_t cuenta);
+    ~Lectura() { Termina(); }
+    Lectura(const Lectura&) = delete;
+    Lectura& operator=(const Lectura&) = delete;
+
+    // Reads the texts that lie whole between p and fin, up to the count; returns where the next
+    // one starts (p when the first is cut by fin).
+    const char* Lee(const char* p, const char* fin);
     // The text of the n bytes at p; no bytes give a null text.
     void Anade(const char* p, qsizetype n);
+    bool Completa() const { return i_ == cuenta_; }
+    // Slots not read stay null. Called by the destructor when not before.
+    void Termina();
 
 private:
     static constexpr qsizetype kClave = 24;
+    // A short text met lately: its bytes (zero past its end) and where its entry is.
     struct Reciente {
-        uint64_t h = 0;
-        uint32_t o = 0;
-        char bytes[kClave];
+        uint64_t w[3] = {0, 0, 0};
+        uint32_t n = 0;            // bytes of the text; 0 marks an unused entry
+        uint32_t o = 0;            // its entry in the characters
     };
+    uint32_t entrada(const char* p, qsizetype n, const char* fin);
+    uint32_t nueva(const char* p, qsizetype n);
+
     Arreglo& a_;
-    std::array<Reciente, 1024> recientes_{};
+    uint32_t* slot_ = nullptr;     // the array's slots, written in order
+    int32_t i_ = 0, cuenta_ = 0;
+    QArrayDataPointer<char16_t> car_;   // the characters, handed to the array by Termina
+    qsizetype carga_ = 0;
+    bool terminada_ = false;
+    static constexpr int kBitsRecientes = 10;
+    std::array<Reciente, size_t(1) << kBitsRecientes> recientes_{};
 };
 
 // A slot to write: holds the slot's text as a QString, and assigning to it writes the slot.

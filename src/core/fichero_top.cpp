@@ -47,7 +47,7 @@ public:
 
     Lector(const char* p, qsizetype n) : base_(p), p_(p), fin_(p + n) {}
     Lector(QIODevice& f, qint64 total) : dispositivo_(&f), total_(total) {
-        ventana_.resize(kVentana);
+        ventana_ = QByteArray(kVentana, Qt::Uninitialized);
         base_ = p_ = fin_ = ventana_.constData();
     }
 
@@ -93,7 +93,7 @@ public:
             return;
         }
         Arreglo<T> r;
-        r.Redim(cuenta - 1);
+        r.Redim_Sin_Valores(cuenta - 1);
         if (cuenta > 0) copia(r.Datos_Escritura().data(), qsizetype(cuenta) * qsizetype(sizeof(T)));
         a = std::move(r);
     }
@@ -105,13 +105,19 @@ public:
             return;
         }
         Arreglo<QString> r;
-        Arreglo<QString>::Lectura lectura(r, cuenta);
-        for (int32_t i = 0; i < cuenta; ++i) {
-            uint16_t n = 0;
-            (*this)(n);
-            necesita(n);
-            lectura.Anade(p_, n); // an empty stored text reads as a null one
-            p_ += n;
+        {
+            // The texts that lie whole in the window are read in one run; the one cut by the
+            // window's end goes through a refill. An empty stored text reads as a null one.
+            Arreglo<QString>::Lectura lectura(r, cuenta);
+            while (!lectura.Completa()) {
+                p_ = lectura.Lee(p_, fin_);
+                if (lectura.Completa()) break;
+                uint16_t n = 0;
+                (*this)(n);
+                necesita(n);
+                lectura.Anade(p_, n);
+                p_ += n;
+            }
         }
         a = std::move(r);
     }

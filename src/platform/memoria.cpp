@@ -42,6 +42,10 @@ void Memoria_Inicia() {
     // Blocks are taken from the heap, never mapped one by one (a mapped block goes back to the
     // system when freed, whatever its size), and the heap's free top is kept up to 1 GB.
     mallopt(M_MMAP_MAX, 0);
+    // Every thread allocates from this one heap: a heap of a thread's own is mapped in small
+    // pages and handed back to the system as its blocks are freed, so a reader or painter on a
+    // thread of its own would fault in every page afresh, one in 512 times more often.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 16 << 20);
     heap_propio = true;

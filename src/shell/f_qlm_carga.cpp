@@ -14,6 +14,7 @@
 #include "model/arbol_navega.h"
 #include "model/arbol_trabajo.h"
 #include "work/instancia.h"
+#include "work/lectura_adelantada.h"
 
 #include "commands/despachador.h"
 #include "commands/captura_punto.h"
@@ -116,18 +117,16 @@ bool F_qlm::Form_Load() {
     // one write when it ends.
     const Ajustes_Lote ajustes;
     Arranque_Registro.clear();
-    // A large work named on the command line: the memory its reading and its first picture will
-    // write is faulted in by threads of their own while the window is built and the work is read
-    // (on a virtual machine a page written for the first time may cost more than its writing).
-    // Each block is given back just before the step that needs it.
-    std::unique_ptr<Memoria_Adelantada> para_leer, para_pintar;
+    // A large work named on the command line is read on a thread of its own while the window is
+    // built, and the memory its first picture will write is faulted in by another (on a virtual
+    // machine a page written for the first time may cost more than its writing); the block is
+    // given back just before the first fit-and-draw.
+    std::unique_ptr<Memoria_Adelantada> para_pintar;
     {
         const QString ruta = Linea_Ordenes_Interpreta(Shell.Linea_Ordenes, false).ruta;
         const qint64 bytes = ruta.isEmpty() ? 0 : QFileInfo(ruta).size();
-        if (bytes >= (qint64(16) << 20)) {
-            para_leer = std::make_unique<Memoria_Adelantada>(size_t(bytes) * 3 / 2);
-            para_pintar = std::make_unique<Memoria_Adelantada>(size_t(bytes) * 3 / 2);
-        }
+        if (bytes >= (qint64(4) << 20)) Lectura_Adelantada_Empieza(ruta);
+        if (bytes >= (qint64(16) << 20)) para_pintar = std::make_unique<Memoria_Adelantada>(size_t(bytes) * 3 / 2);
     }
     const std::vector<Paso_Arranque> pasos = {
         {QStringLiteral("Inicio"), [] { Shell.Ano_Version = QStringLiteral("2024"); }, {}},
@@ -173,9 +172,10 @@ bool F_qlm::Form_Load() {
          },
          {}},
         {QStringLiteral("Load_10"),
-         [this, &para_leer] {
-             para_leer.reset();
+         [this] {
              Load_10();
+             // A read ahead that was not opened (a recovered work came first) is let go.
+             Lectura_Adelantada_Suelta();
          },
          nombre("Load 10")},
         {QStringLiteral("DATOS1"),

@@ -11,6 +11,7 @@
 #include "work/fichero_estado.h"
 #include "core/ficheros.h"
 #include "work/ficheros_recientes.h"
+#include "work/lectura_adelantada.h"
 #include "work/limpieza.h"
 #include "work/proceso.h"
 #include "work/nuevo_trabajo.h"
@@ -195,7 +196,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
         Ventana().Progreso_Rango(0, 100);
         Barra_Progreso_Valor(10);
         // The whole file is read and checked first; only a complete read replaces the work.
-        Top_Lectura r = Top_Fichero_Lee(ruta);
+        Top_Lectura r = Lectura_Adelantada_Toma(ruta);
         if (!r.ok) {
             avisa_lectura(r, QStringLiteral("Cargar Quiloma:"));
             return;

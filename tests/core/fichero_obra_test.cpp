@@ -8,6 +8,7 @@
 #include "work/fichero_anadir.h"
 #include "work/fichero_estado.h"
 #include "work/fichero_obra.h"
+#include "work/lectura_adelantada.h"
 #include "work/ficheros_recientes.h"
 #include "work/limpieza.h"
 #include "work/nuevo_trabajo.h"
@@ -530,4 +531,38 @@ TEST_F(Obra_Fichero, LosHuecosVaciosDelDibujoDeDatosNoSeGuardan) {
     EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[900].Y, 12.5);
     EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoCod[950], QStringLiteral("R=20"));
     EXPECT_EQ(Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Puntos.PtoX.Limite_Superior(), 1000);
+}
+
+// The work read ahead at start-up is what the open takes only when it opens that very file and
+// the file has not changed since; otherwise the file is read as it is then.
+TEST_F(Obra_Fichero, LaLecturaAdelantadaSoloSirveSiElFicheroNoCambio) {
+    const QString r = copia_fixture("minimo.top");
+    const QString otra = ruta(QStringLiteral("otra.top"));
+    ASSERT_TRUE(QFile::copy(r, otra));
+    const double x = Top_Fichero_Lee(r).documento.Dibujos[1].Puntos.PtoX.Datos()[1];
+
+    // Unchanged: taken as read.
+    Lectura_Adelantada_Empieza(r);
+    ASSERT_EQ(Fichero_Carga(r, 0), -1);
+    EXPECT_EQ(W.PtoX[1], x);
+
+    // Rewritten after the read with the same size: read again.
+    Lectura_Adelantada_Empieza(r);
+    Top_Lectura l = Top_Fichero_Lee(r);
+    l.documento.Dibujos[1].Puntos.PtoX[1] = x + 5;
+    QString error;
+    ASSERT_TRUE(Top_Fichero_Guarda(r, l.documento, error)) << error.toStdString();
+    {
+        QFile f(r);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QFileInfo(r).lastModified().addSecs(10), QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(Fichero_Carga(r, 0), -1);
+    EXPECT_EQ(W.PtoX[1], x + 5);
+
+    // Another file opened: that one is read.
+    Lectura_Adelantada_Empieza(r);
+    ASSERT_EQ(Fichero_Carga(otra, 0), -1);
+    EXPECT_EQ(W.PtoX[1], x);
+    EXPECT_EQ(Fichero_Estado.Ruta, otra);
 }

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <random>
 #include <thread>
 #include <unistd.h>
 
@@ -524,4 +525,64 @@ TEST(FicheroTop, TextosDeLosPuntosIdaYVuelta) {
     EXPECT_EQ(std::as_const(q.PtoCod)[30], QStringLiteral("BORDE"));
     EXPECT_EQ(std::as_const(q.PtoCod)[31], QStringLiteral("BORDE x"));
     EXPECT_EQ(std::as_const(q.PtoCod)[32], QStringLiteral("BORDE"));
+}
+
+// Point texts read through the file's reading window, which texts straddle: short codes alike up
+// to their last byte (the lengths around the word sizes the reader compares by), long texts, runs
+// of null labels of every length, numbers kept as numbers and look-alikes that are not. What is
+// read from the file equals what is read from memory and what was written, nullness included.
+TEST(FicheroTop, TextosALoLargoDeLaVentanaDeLectura) {
+    std::vector<QString> codigos;
+    for (int largo : {1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 40}) {
+        const QString base = QString(largo, QLatin1Char('K'));
+        codigos.push_back(base);
+        codigos.push_back(base.left(largo - 1) + QLatin1Char('L'));   // differs only in its last byte
+        codigos.push_back(QLatin1Char('L') + base.mid(1));            // only in its first
+    }
+    codigos.push_back(QStringLiteral("AB") + QChar(0));                  // a zero byte of its own
+    codigos.push_back(QStringLiteral("AB"));
+    codigos.push_back(QStringLiteral("Año€"));
+    codigos.push_back(QString(300, QLatin1Char('x')));
+    const QStringList numeros{QStringLiteral("0"), QStringLiteral("007"), QStringLiteral("999999999"),
+                              QStringLiteral("1000000000"), QStringLiteral("-5"), QStringLiteral("12a")};
+
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    Conjunto_Puntos& p = d.Dibujos[1].Puntos;
+    const int32_t n = 250000;   // each text array well past the 1 MB window
+    p.NPuntos = n;
+    p.PtoNum.Redim(n), p.PtoX.Redim(n), p.PtoY.Redim(n), p.PtoZ.Redim(n);
+    p.PtoCod.Redim(n), p.PtoTxt.Redim(n), p.PtoCapa.Redim(n);
+    std::mt19937 azar(7);
+    for (int32_t i = 1; i <= n; ++i) {
+        p.PtoNum[i] = azar() % 5 ? QString::number(i) : numeros[int(azar() % numeros.size())];
+        p.PtoCod[i] = codigos[azar() % codigos.size()];
+        p.PtoX[i] = i;
+        // Labels: runs of 0..9 nulls between texts.
+        if (azar() % 10 == 0) p.PtoTxt[i] = codigos[azar() % codigos.size()] + QString::number(i % 3);
+    }
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("textos.top"));
+    QString error;
+    ASSERT_TRUE(Top_Fichero_Guarda(ruta, d, error)) << error.toStdString();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    for (const Top_Lectura& r : {Top_Fichero_Lee(ruta), lee(bytes)}) {
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        const Conjunto_Puntos& q = r.documento.Dibujos[1].Puntos;
+        for (const auto& [leido, escrito] : {std::pair{&q.PtoNum, &p.PtoNum}, std::pair{&q.PtoCod, &p.PtoCod},
+                                             std::pair{&q.PtoTxt, &p.PtoTxt}}) {
+            ASSERT_EQ(leido->Tamano(), escrito->Tamano());
+            for (int32_t i = 0; i <= n; ++i) {
+                ASSERT_EQ(leido->Vista_De(i).Vista(), escrito->Vista_De(i).Vista()) << i;
+                ASSERT_EQ(leido->Es_Nulo(i), escrito->Vista_De(i).Vista().isEmpty()) << i;
+            }
+        }
+        QByteArray otra;
+        ASSERT_TRUE(Top_Escribe(r.documento, otra, error));
+        EXPECT_EQ(otra, bytes);
+    }
 }
