@@ -544,21 +544,42 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
         }
         return e->second;
     };
+    // Strip h is rows desde(h)..desde(h + 1) - 1.
+    auto desde = [&](size_t h) { return int(h * size_t(alto) / hilos); };
+    std::vector<uint8_t> franja_de(size_t(std::max(alto, 0)));
+    for (size_t h = 0; h < hilos; ++h)
+        for (int y = desde(h); y < desde(h + 1); ++y) franja_de[size_t(y)] = uint8_t(h);
+    // First the points dealt to the strips their symbols reach, part h of the points by thread h
+    // (strip s's points are listas[0][s], then listas[1][s]...: in the points' order); then each
+    // strip drawn by a thread of its own.
+    std::vector<std::vector<std::vector<int32_t>>> listas(hilos, std::vector<std::vector<int32_t>>(hilos));
+    En_Paralelo(hilos, [&](size_t h) {
+        std::vector<std::vector<int32_t>>& mias = listas[h];
+        const int32_t a = int32_t(1 + h * size_t(n) / hilos), b = int32_t((h + 1) * size_t(n) / hilos);
+        for (auto& l : mias) l.reserve(size_t(b - a + 1) / hilos + 64);
+        for (int32_t i = a; i <= b; ++i) {
+            if (!activa[size_t(capas[size_t(i)])]) continue;
+            const int y = pp.C.Y(py[size_t(i)]);
+            if (y + m < 0 || y - m > alto - 1) continue;
+            const size_t s0 = franja_de[size_t(std::max(y - m, 0))], s1 = franja_de[size_t(std::min(y + m, alto - 1))];
+            for (size_t k = s0; k <= s1; ++k) mias[k].push_back(i);
+        }
+    });
     std::atomic<bool> falta{false};
     En_Paralelo(hilos, [&](size_t h) {
-        const int f0 = int(h * size_t(alto) / hilos), f1 = int((h + 1) * size_t(alto) / hilos) - 1;
+        const int f0 = desde(h), f1 = desde(h + 1) - 1;
         bool aqui = false;                 // a point of this strip needs more than its symbol
-        for (int32_t i = 1; i <= n && !aqui; ++i) {
-            const int y = pp.C.Y(py[size_t(i)]);
-            if (y + m < f0 || y - m > f1) continue;
-            const int x = pp.C.X(px[size_t(i)]);
-            const Pintor_Ptos::Sello* s = simbolo(i, x, y, aqui);
-            if (!s) continue;
-            for (const QPoint& q : s->pixeles) {
-                const int ex = x - m + q.x(), ey = y - m + q.y();
-                if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = s->valor;
+        for (size_t parte = 0; parte < hilos && !aqui; ++parte)
+            for (const int32_t i : listas[parte][h]) {
+                const int x = pp.C.X(px[size_t(i)]), y = pp.C.Y(py[size_t(i)]);
+                const Pintor_Ptos::Sello* s = simbolo(i, x, y, aqui);
+                if (aqui) break;
+                if (!s) continue;
+                for (const QPoint& q : s->pixeles) {
+                    const int ex = x - m + q.x(), ey = y - m + q.y();
+                    if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = s->valor;
+                }
             }
-        }
         if (aqui) falta = true;
     });
     if (falta) return false;
