@@ -88,7 +88,27 @@ void obra_lineal() {
     }
 }
 
+// Set for the one redraw that may leave its painting for later (Dibuja_Si_Se_Ve).
+bool aplazable = false;
+
+// Whether what a redraw does after taking the picture is painting alone, so that with nothing
+// showing the picture it may wait: not a 3D view, a section or a block (their steps update the
+// work), nor a plan whose linear work the redraw builds.
+bool solo_pintura(const QString& k) {
+    if (En3D_Estado.Activa == -1 || k == tipos::Seccion || k == tipos::Bloque) return false;
+    const auto& w = W;
+    if (k != tipos::Planta || w.NPol < 1 || !Hay_Triangulos(w)) return true;
+    return !hay_tipo(-71) && !hay_tipo(-4001) && !hay_eje();
+}
+
+const bool pintura_pendiente_conectada = (Pintura_Pendiente_Hace = [] { Dibuja(0, 0); }, true);
+
 } // namespace
+
+void Dibuja_Si_Se_Ve() {
+    aplazable = true;
+    Dibuja(0, 0);
+}
 
 void Comprueba_Ali() {
     if (Sesion.Eje_Actual == 0) Sesion.Eje_Actual = 1;
@@ -126,6 +146,7 @@ void Comprueba_Ali() {
 
 void Dibuja(int16_t, int16_t conserva) {
     const bool solo_vista = std::exchange(Capa_Terreno.Solo_Vista, false);
+    const bool puede_esperar = std::exchange(aplazable, false);
     QString& paso = Vista.Redibujo_Paso;
     paso.clear();
     bool fin_comun = true;
@@ -163,7 +184,12 @@ void Dibuja(int16_t, int16_t conserva) {
         Dibujos_Corrige_Error();
         paso = QStringLiteral("3");
         Servicio(S().Vista_Pendiente_Vacia);
-        if (v.Escala == -1.0) Vista_Refresca();
+        // A view to be fitted is fitted as Vista_Refresca fits it, without the redraw of its
+        // own: this one paints it.
+        if (v.Escala == -1.0) {
+            Zoom_dibuja(2, -1);
+            Zoom_dibuja(2, -1);
+        }
         paso = QStringLiteral("4");
         Servicio(S().FRA_Pdef);
         paso = QStringLiteral("5");
@@ -226,9 +252,6 @@ void Dibuja(int16_t, int16_t conserva) {
         paso = QStringLiteral("12");
         if (w.CapaActual == 0) w.CapaActual = 1;
         ven.Icono_Pulsado(57, S().Cercano_Activo && S().Cercano_Activo());
-        Picture& pic = Pic_Dibujo();
-        pic.DrawMode = Picture::Modo_Copia;
-        pic.DrawWidth = 1;
         auto& r = Vista.Recuento_Previo;
         if (r.Polilineas != w.NPol || r.Triangulos != w.NTri || r.Puntos != w.NPuntos || r.Textos != w.NTex)
             Vista.Capas_Recontar = -1;
@@ -242,6 +265,17 @@ void Dibuja(int16_t, int16_t conserva) {
             Vista.Capas_Recontar = 0;
         }
         Limpieza_Atiende();
+        // With nothing showing the picture, what is left is painting: it waits until the picture
+        // is next asked for. A picture left so is painted whole, never over.
+        if (puede_esperar && v.Escala != 0 && !Pic_Dibujo_Se_Ve() && solo_pintura(k)) {
+            Vista.Pintura_Pendiente = -1;
+            Sesion.Redibujando = 0;
+            return;
+        }
+        if (std::exchange(Vista.Pintura_Pendiente, int16_t(0)) == -1) conserva = 0;
+        Picture& pic = Pic_Dibujo();
+        pic.DrawMode = Picture::Modo_Copia;
+        pic.DrawWidth = 1;
 
         paso = QStringLiteral("14");
         if (w.NPuntos < 1 && conserva == 0) {

@@ -8,6 +8,9 @@ namespace qlm {
 
 // Full redraw. `primero` is not consulted; `conserva` -1 paints over the present picture.
 void Dibuja(int16_t primero = 0, int16_t conserva = 0);
+// Full redraw where the picture is shown; where nothing shows it (no window), only the redraw's
+// updates of the work are made, and the picture is painted when it is next asked for.
+void Dibuja_Si_Se_Ve();
 // Gives the alignment drawings of the linear work their per-axis names.
 void Comprueba_Ali();
 

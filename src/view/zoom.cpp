@@ -61,16 +61,16 @@ QString tipo_en_zoom() {
 void Zoom_Total() {
     // Each statement that fails is passed over.
     auto& v = W.Vista_Estado;
-    const Picture& pic = Pic_Dibujo();
+    // Only the picture's size: fitting the view paints nothing.
+    const double sw = Pic_Dibujo_Ancho(), sh = Pic_Dibujo_Alto();
     Salta_Fallo([&] {
-        v.Ancho_Pantalla = pic.Ancho();
-        v.Alto_Pantalla = pic.Alto();
+        v.Ancho_Pantalla = sw;
+        v.Alto_Pantalla = sh;
     });
     Salta_Fallo([&] { v.Escala = Escala_Ajuste(v.Ancho, v.Alto, v.Ancho_Pantalla, v.Alto_Pantalla); });
     v.Factor_Zoom = 17.0;
     Salta_Fallo([] { MaximosyMinimos(0); });
     Salta_Fallo([&] {
-        const double sw = pic.Ancho(), sh = pic.Alto();
         v.X0 = v.X0 - (sw * v.Escala - v.Ancho) / 2;
         v.Y0 = v.Y0 - (sh * v.Escala - v.Alto) / 2;
     });
@@ -91,8 +91,7 @@ void Zoom_dibuja(int modo, int16_t sin_redibujo) {
             return;
         }
         paso = tipo_en_zoom() + QStringLiteral("3-");
-        const Picture& pic = Pic_Dibujo();
-        const double sw = pic.Ancho(), sh = pic.Alto();
+        const double sw = Pic_Dibujo_Ancho(), sh = Pic_Dibujo_Alto();
         const double k = v.K == 0 ? 1.0 : v.K;
         // The world point at the picture centre, as the picture shows it now.
         const double cx = v.X0 + sw * v.Escala / 2, cy = v.Y0 + sh * v.Escala / k / 2;

@@ -227,7 +227,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
         }
         Sesion.Eje_Actual = 1;
         Eje_Trabajo_Abierto();
-        if (q == 0) Dibuja(0, 0);
+        if (q == 0) Dibuja_Si_Se_Ve();
         cargado = -1;
     });
     if (cargado != -1) return 0;

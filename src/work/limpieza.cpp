@@ -396,7 +396,7 @@ void Borra_Todo() {
         // (last, once every array is empty, so its repairs find nothing half cleared):
         // its picked indices would point into arrays that no longer exist.
         if (Sesion.Lote_Dibujos == 0) {
-            Pic_Dibujo().Cls();
+            Pic_Dibujo_Limpia();
             Orden_Termina(0);
         }
     });

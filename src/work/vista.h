@@ -16,6 +16,9 @@ struct Vista_Sesion_Datos {
     // The hidden copy of the picture the move previews restore from (Pic_Copia).
     std::unique_ptr<Picture> Pic_Copia;
     int16_t Vista_Copia_Pendiente = 0;     // -1: Pic_Copia is stale (also Vista_Cambiada)
+    // -1: a redraw was asked while nothing showed the picture (no window), and only its updates of
+    // the work were made: the picture is painted when it is next asked for.
+    int16_t Pintura_Pendiente = 0;
 
     // The "Contraer" switch of profile drawings (-1 on): room for the band table below them.
     int16_t Contraer = 0;
@@ -40,9 +43,21 @@ struct Vista_Sesion_Datos {
 inline Vista_Sesion_Datos Vista;
 inline const Reinicio_Registrado Vista_reinicio{[] { Vista = Vista_Sesion_Datos{}; }};
 
+// Paints the picture a redraw left for later (Pintura_Pendiente). Wiring, not state: the full
+// redraw connects it, and a reset of the work leaves it.
+inline void (*Pintura_Pendiente_Hace)() = nullptr;
+
 // The picture the painters draw into: the main window's drawing area, or the view's own picture
-// (1000 × 700 pixels at first) when there is no window.
+// (1000 × 700 pixels at first) when there is no window. A picture left for later is painted first.
 Picture& Pic_Dibujo();
+// Clears the picture without building or painting it: the window's, or the view's own when it
+// exists (one that does not exist yet is made clear). A picture left for later is not painted.
+void Pic_Dibujo_Limpia();
+// Whether the picture is shown: only a main window shows it.
+bool Pic_Dibujo_Se_Ve();
+// The picture's width and height in pixels, without building or painting it.
+int Pic_Dibujo_Ancho();
+int Pic_Dibujo_Alto();
 // The hidden copy picture, sized like Pic_Dibujo.
 Picture& Pic_Copia();
 
