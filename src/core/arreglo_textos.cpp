@@ -93,8 +93,26 @@ void Arreglo<QString>::Lectura::Termina() {
 // bytes of a short text are compared a word at a time, read past its end where the bytes up to
 // fin may be read and masked off.
 inline uint32_t Arreglo<QString>::Lectura::entrada(const char* p, qsizetype n, const char* fin) {
-    if (n <= kCifras)
+    if (n <= 8 && fin - p >= 8) {
+        // Up to eight digits at once: the text's bytes moved to the top of a word and led by
+        // '0's, checked to be digits and turned into their number.
+        if (p[0] != '0' || n == 1) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            const int vacios = int(8 - n) * 8;
+            w = vacios ? (w << vacios) | (0x3030303030303030ull >> (64 - vacios)) : w;
+            if (((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
+                0x3333333333333333ull) {
+                w -= 0x3030303030303030ull;
+                w = ((w * 10) + (w >> 8)) & 0x00FF00FF00FF00FFull;
+                w = ((w * 100) + (w >> 16)) & 0x0000FFFF0000FFFFull;
+                w = (w * 10000) + (w >> 32);
+                return kEntero + uint32_t(w & 0xFFFFFFFFull);
+            }
+        }
+    } else if (n <= kCifras) {
         if (const uint32_t e = entero_de(reinterpret_cast<const unsigned char*>(p), n)) return e;
+    }
     if (n > kClave) return nueva(p, n);
     uint64_t w0 = 0, w1 = 0, w2 = 0;
     if (fin - p >= kClave) {

@@ -840,8 +840,9 @@ Top_Lectura Top_Fichero_Lee(const QString& ruta) {
     // network share that goes away) kills the reader with SIGBUS. A file that shrinks meanwhile
     // reads short and is reported as truncated; one that grows is read up to its first size.
     // An open work holds about its file's size in memory; the room asked for leaves space for
-    // what the open builds beside it.
-    Memoria_Prepara(size_t(f.size()) * 3);
+    // what the open builds beside it, and the pages of the arrays to come are faulted in ahead
+    // on a thread of its own while the reader fills them.
+    const Memoria_Preparada memoria(size_t(f.size()) * 3, size_t(f.size()));
     Lector io(f, f.size());
     Top_Lectura r = lee(io, f.size());
     if (!r.ok && f.error() != QFileDevice::NoError)

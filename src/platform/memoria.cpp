@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,15 +24,17 @@ std::atomic<bool> heap_propio{false};
 // Takes `bytes` from the heap and gives them back at once, after asking for huge pages over
 // them: the heap's free top now holds them, and the next large arrays are carved from there.
 // Nothing is written, so nothing is faulted in.
-void en_paginas_enormes(size_t bytes) {
+// Returns the stretch of whole huge pages so advised (empty when none).
+std::pair<uintptr_t, uintptr_t> en_paginas_enormes(size_t bytes) {
     constexpr uintptr_t kEnorme = uintptr_t(2) << 20;
-    if (bytes < 4 * kEnorme) return;
-    if (void* p = std::malloc(bytes)) {
-        const uintptr_t desde = (uintptr_t(p) + kEnorme - 1) & ~(kEnorme - 1);
-        const uintptr_t hasta = (uintptr_t(p) + bytes) & ~(kEnorme - 1);
-        if (hasta > desde) madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
-        std::free(p);
-    }
+    if (bytes < 4 * kEnorme) return {0, 0};
+    void* p = std::malloc(bytes);
+    if (!p) return {0, 0};
+    const uintptr_t desde = (uintptr_t(p) + kEnorme - 1) & ~(kEnorme - 1);
+    const uintptr_t hasta = (uintptr_t(p) + bytes) & ~(kEnorme - 1);
+    if (hasta > desde) madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+    std::free(p);
+    return hasta > desde ? std::pair{desde, hasta} : std::pair<uintptr_t, uintptr_t>{0, 0};
 }
 #endif
 
@@ -68,6 +71,34 @@ void Memoria_Prepara(size_t bytes) {
 #else
     (void)bytes;
 #endif
+}
+
+Memoria_Preparada::Memoria_Preparada(size_t reserva, size_t poblar) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    if (!heap_propio || reserva >= (size_t(1) << 30) - (size_t(32) << 20)) return;
+    const auto [desde, hasta] = en_paginas_enormes(reserva);
+    const uintptr_t fin = std::min(hasta, desde + (poblar & ~((uintptr_t(2) << 20) - 1)));
+    if (fin <= desde) return;
+    try {
+        hilo_ = std::thread([this, desde, fin] {
+            // Page by page from the bottom of the free stretch, where the next blocks are carved.
+            // Populating never changes what a page holds: a page a reader has written already is
+            // left as it is, one not yet written is faulted in as its first write would.
+            constexpr uintptr_t tramo = uintptr_t(2) << 20;
+            for (uintptr_t p = desde; p < fin && !parar_.load(std::memory_order_relaxed); p += tramo)
+                if (madvise(reinterpret_cast<void*>(p), tramo, MADV_POPULATE_WRITE) != 0) break;
+        });
+    } catch (...) {
+    }
+#else
+    Memoria_Prepara(reserva);
+    (void)poblar;
+#endif
+}
+
+Memoria_Preparada::~Memoria_Preparada() {
+    parar_ = true;
+    if (hilo_.joinable()) hilo_.join();
 }
 
 Memoria_Adelantada::Memoria_Adelantada(size_t bytes) {

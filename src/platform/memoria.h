@@ -20,6 +20,23 @@ void Memoria_Inicia();
 // is allocated for good and nothing is touched; without Memoria_Inicia it does nothing.
 void Memoria_Prepara(size_t bytes);
 
+// Memoria_Prepara for a reader that fills its arrays as it goes: besides, the first `poblar` bytes
+// of that room are faulted in ahead by a thread of its own while the reader works, so that its
+// writes seldom meet a page not yet in memory. What a page holds is never changed by this, so it
+// may run beside anything. The thread stops when the object goes. Without Memoria_Inicia nothing
+// is done.
+class Memoria_Preparada {
+public:
+    Memoria_Preparada(size_t reserva, size_t poblar);
+    ~Memoria_Preparada();
+    Memoria_Preparada(const Memoria_Preparada&) = delete;
+    Memoria_Preparada& operator=(const Memoria_Preparada&) = delete;
+
+private:
+    std::atomic<bool> parar_{false};
+    std::thread hilo_;
+};
+
 // Memory the program is about to write for the first time, faulted in ahead by a thread of its own
 // while the user's thread does other work (the window built, a work read): a block of `bytes`
 // taken from the heap and written page by page. Given back (the thread stopped where it was) when

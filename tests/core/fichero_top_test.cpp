@@ -543,8 +543,10 @@ TEST(FicheroTop, TextosALoLargoDeLaVentanaDeLectura) {
     codigos.push_back(QStringLiteral("AB"));
     codigos.push_back(QStringLiteral("Año€"));
     codigos.push_back(QString(300, QLatin1Char('x')));
-    const QStringList numeros{QStringLiteral("0"), QStringLiteral("007"), QStringLiteral("999999999"),
-                              QStringLiteral("1000000000"), QStringLiteral("-5"), QStringLiteral("12a")};
+    const QStringList numeros{QStringLiteral("0"),         QStringLiteral("007"),        QStringLiteral("9"),
+                              QStringLiteral("12345678"),  QStringLiteral("10000000"),   QStringLiteral("999999999"),
+                              QStringLiteral("1000000000"), QStringLiteral("-5"),        QStringLiteral("12a"),
+                              QStringLiteral("1234567:"),  QStringLiteral("123/"),       QStringLiteral("00")};
 
     Documento d;
     d.NDibujos = 1;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -105,6 +106,35 @@ TEST(Memoria, LoEscritoDeAntemanoQuedaParaElSiguienteArreglo) {
     qlm::Memoria_Adelantada pequena(size_t(1) << 20);
     pequena.Suelta();
     EXPECT_EQ(pequena.Escritos(), 0u);
+#else
+    GTEST_SKIP() << "glibc's allocator only";
+#endif
+}
+
+// The room a reader fills while its pages are faulted in ahead beside it: what the reader writes,
+// before, during or after the faulting reaches its page, is what it reads back.
+TEST(Memoria, LoPobladoDeAntemanoGuardaLoQueSeEscribe) {
+#if defined(__GLIBC__)
+    qlm::Memoria_Inicia();
+    constexpr size_t n = size_t(40) << 20;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        std::vector<uint32_t*> bloques;
+        {
+            const qlm::Memoria_Preparada preparada(3 * n, n);
+            // Blocks taken and written as a reader does, each page as soon as it is taken.
+            for (int k = 0; k < 8; ++k) {
+                auto* b = static_cast<uint32_t*>(std::malloc(n / 8));
+                ASSERT_NE(b, nullptr);
+                for (size_t i = 0; i < n / 8 / 4; i += 97) b[i] = uint32_t(i * 2654435761u + k + vuelta);
+                bloques.push_back(b);
+            }
+        }
+        for (int k = 0; k < 8; ++k) {
+            for (size_t i = 0; i < n / 8 / 4; i += 97)
+                ASSERT_EQ(bloques[size_t(k)][i], uint32_t(i * 2654435761u + k + vuelta)) << k << " " << i;
+            std::free(bloques[size_t(k)]);
+        }
+    }
 #else
     GTEST_SKIP() << "glibc's allocator only";
 #endif
