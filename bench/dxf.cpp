@@ -9,6 +9,7 @@
 #include "exchange/lector_dxf.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
+#include "platform/escritura_directa.h"
 
 #include <QApplication>
 #include <QFile>
@@ -94,10 +95,11 @@ BENCHMARK(BM_Dxf_Lee_100MB)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterati
 
 // The export of the model of 1,000,000 points, fresh and warm, in MB/s of the file written,
 // beside its peer: the same bytes, already in memory, written with write() to a new file in the
-// same folder, synced with fsync and renamed over the name, which is the least a safe save of
-// that file must do, so the ratio shows what is the export's and what is the disk's. The files
-// go to the run's temporary folder, or to QLM_DXF_CARPETA when set (a tmpfs, to leave the disk
-// out).
+// same folder, synced with fsync and renamed over the name, the plain safe save of that file, so
+// the ratio shows what is the export's and what is the disk's. The export writes around the page
+// cache; the same bytes written that way from memory (synced and renamed) are measured too. The
+// files go to the run's temporary folder, or to QLM_DXF_CARPETA when set (a tmpfs, to leave the
+// disk out).
 Dialogos_Guion* guion_fresco = nullptr;
 std::string bytes_par;
 
@@ -132,6 +134,20 @@ double escribe_par() {
     return double(hecho);
 }
 
+// The same bytes written around the page cache, as the export writes them.
+double escribe_directo() {
+    const std::string ruta = ruta_salida().toStdString(), temporal = ruta + ".tmp";
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    Escritura_Directa e(fd);
+    e.Escribe(bytes_par.data(), bytes_par.size());
+    const bool ok = e.Cierra();
+    ::fdatasync(fd);
+    ::close(fd);
+    ::rename(temporal.c_str(), ruta.c_str());
+    return ok ? double(bytes_par.size()) : 0;
+}
+
 void borra_salida() { QFile::remove(ruta_salida()); }
 
 int main(int argc, char** argv) {
@@ -143,16 +159,17 @@ int main(int argc, char** argv) {
     int rc = 0;
     const char* exporta = "dxf_exporta_1M_puntos_2M_triangulos";
     const char* par = "write_fsync_mismos_bytes";
+    const char* directo = "directo_fdatasync_mismos_bytes";
+    auto lee_referencia = [] {
+        QFile f(ruta_referencia());
+        if (!f.open(QIODevice::ReadOnly)) return;
+        bytes_par.resize(size_t(f.size()));
+        f.read(bytes_par.data(), qint64(bytes_par.size()));
+    };
     if (fresco::Main(argc, argv,
                      {{exporta, par, [] { guion_fresco = &modelo(1000000); }, exporta_1M, borra_salida},
-                      {par, "",
-                       [] {
-                           QFile f(ruta_referencia());
-                           if (!f.open(QIODevice::ReadOnly)) return;
-                           bytes_par.resize(size_t(f.size()));
-                           f.read(bytes_par.data(), qint64(bytes_par.size()));
-                       },
-                       escribe_par, borra_salida}},
+                      {par, "", lee_referencia, escribe_par, borra_salida},
+                      {directo, par, lee_referencia, escribe_directo, borra_salida}},
                      [] {
                          // The peer's bytes: the export's own file, written once here.
                          respuestas(modelo(1000000), ruta_referencia());

@@ -2,6 +2,7 @@
 
 #include "core/colores.h"
 #include "core/en_paralelo.h"
+#include "core/vector_sin_ceros.h"
 #include "platform/cp1252.h"
 #include "platform/escritura_directa.h"
 
@@ -49,6 +50,16 @@ std::string bytes_texto(const QString& s) {
     return r;
 }
 
+// The nearest whole number, halves away from zero, as std::llround gives it, without the call:
+// the part cut off by the conversion is exact for any value below 2^63 in size.
+inline long long redondea(double x) {
+    long long n = static_cast<long long>(x);
+    const double f = x - static_cast<double>(n);
+    if (f >= 0.5) ++n;
+    else if (f <= -0.5) --n;
+    return n;
+}
+
 // Decimal text of a number: up to six decimals without trailing zeros, "." as separator. Large
 // values and values beyond what a whole count of micro-units holds go through the general form.
 // The short form (a non-finite value is 0) at p, which must have room for 24 characters; false,
@@ -56,7 +67,7 @@ std::string bytes_texto(const QString& s) {
 inline bool numero_corto(char*& p, double v) {
     if (!std::isfinite(v)) v = 0;
     if (!(std::fabs(v) < 9.0e12)) return false;
-    long long n = std::llround(v * 1e6);
+    long long n = redondea(v * 1e6);
     if (n < 0) {
         *p++ = '-';
         n = -n;
@@ -77,6 +88,25 @@ inline bool numero_corto(char*& p, double v) {
     while (k > 0 && p[k - 1] == '0') --k;
     p += k;
     return true;
+}
+
+// A number's text in a slot of its own: its length and characters, or Solo_General when only
+// the general form writes it.
+struct Num_Texto {
+    uint8_t n;
+    char c[23];
+};
+constexpr uint8_t Solo_General = 0xFF;
+
+inline void num_texto(Num_Texto& t, double v) {
+    char b[32];
+    char* p = b;
+    if (!numero_corto(p, v) || p - b > 23) {
+        t.n = Solo_General;
+        return;
+    }
+    t.n = uint8_t(p - b);
+    std::memcpy(t.c, b, size_t(p - b));
 }
 
 void numero(std::string& out, double v) {
@@ -410,6 +440,24 @@ void Escritor_DXF::Caras3D_Triangulos(std::span<const int32_t> t1, std::span<con
     // Each face is a pure function of its triangle: runs of triangles are written on a few threads.
     static constexpr char codigos[12][6] = {" 10\r\n", " 20\r\n", " 30\r\n", " 11\r\n", " 21\r\n", " 31\r\n",
                                             " 12\r\n", " 22\r\n", " 32\r\n", " 13\r\n", " 23\r\n", " 33\r\n"};
+    // A model's point is a corner of about six faces: with many faces, each point's coordinates
+    // are put in text once (on the threads) and the faces copy the texts of their corners.
+    const size_t columnas = tres_d ? 3 : 2;
+    Vector_Sin_Ceros<Num_Texto> textos_punto;
+    if (nt >= 65536 && nt * 2 >= size_t(np) && np > 0) {
+        textos_punto.resize(size_t(np) * columnas);
+        const size_t hilos = Hilos_Disponibles(4);
+        En_Paralelo(hilos, [&](size_t h) {
+            const size_t desde = size_t(np) * h / hilos, hasta = size_t(np) * (h + 1) / hilos;
+            for (size_t q = desde; q < hasta; ++q) {
+                Num_Texto* t = textos_punto.data() + q * columnas;
+                num_texto(t[0], x[q]);
+                num_texto(t[1], y[q]);
+                if (tres_d) num_texto(t[2], z[q]);
+            }
+        });
+    }
+    const Num_Texto* tp = textos_punto.empty() ? nullptr : textos_punto.data();
     auto tramo = [&](size_t desde, size_t hasta, std::string& out) {
         int64_t hechas = 0;
         std::string lento;
@@ -417,19 +465,38 @@ void Escritor_DXF::Caras3D_Triangulos(std::span<const int32_t> t1, std::span<con
             const int32_t v[3] = {t1[t], t2[t], t3[t]};
             if (v[0] < 1 || v[1] < 1 || v[2] < 1 || v[0] >= np || v[1] >= np || v[2] >= np) continue;
             ++hechas;
-            double c[12];
-            for (int k = 0; k < 4; ++k) {
-                const size_t q = size_t(v[std::min(k, 2)]);
-                c[k * 3] = x[q], c[k * 3 + 1] = y[q], c[k * 3 + 2] = tres_d ? z[q] : 0.0;
-            }
-            char cara[12 * 32];
+            // Room for the 23 characters of a slot copied whole after the last number.
+            char cara[12 * 32 + 32];
             char* p = cara;
             bool corto = true;
-            for (int k = 0; k < 12 && corto; ++k) {
-                std::memcpy(p, codigos[k], 5);
-                p += 5;
-                corto = numero_corto(p, c[k]);
-                *p++ = '\r', *p++ = '\n';
+            if (tp) {
+                for (int k = 0; k < 4 && corto; ++k) {
+                    const Num_Texto* c = tp + size_t(v[std::min(k, 2)]) * columnas;
+                    for (int j = 0; j < 3; ++j) {
+                        std::memcpy(p, codigos[k * 3 + j], 5);
+                        p += 5;
+                        if (j == 2 && !tres_d) {
+                            std::memcpy(p, "0.0", 3);
+                            p += 3;
+                        } else if (c[j].n == Solo_General) {
+                            corto = false;
+                            break;
+                        } else {
+                            std::memcpy(p, c[j].c, sizeof c[j].c);
+                            p += c[j].n;
+                        }
+                        *p++ = '\r', *p++ = '\n';
+                    }
+                }
+            } else {
+                for (int k = 0; k < 12 && corto; ++k) {
+                    const size_t q = size_t(v[std::min(k / 3, 2)]);
+                    const double c = k % 3 == 0 ? x[q] : k % 3 == 1 ? y[q] : tres_d ? z[q] : 0.0;
+                    std::memcpy(p, codigos[k], 5);
+                    p += 5;
+                    corto = numero_corto(p, c);
+                    *p++ = '\r', *p++ = '\n';
+                }
             }
             out += cabeza;
             if (corto) {
@@ -438,19 +505,21 @@ void Escritor_DXF::Caras3D_Triangulos(std::span<const int32_t> t1, std::span<con
             }
             lento.clear();
             for (int k = 0; k < 12; ++k) {
+                const size_t q = size_t(v[std::min(k / 3, 2)]);
                 lento.append(codigos[k], 5);
-                numero(lento, c[k]);
+                numero(lento, k % 3 == 0 ? x[q] : k % 3 == 1 ? y[q] : tres_d ? z[q] : 0.0);
                 lento += "\r\n";
             }
             out += lento;
         }
         return hechas;
     };
-    rondas(nt, 32768, tramo, avance);
+    rondas(nt, 16384, cabeza.size() + 12 * 28, tramo, avance);
 }
 
 template <class F>
-void Escritor_DXF::rondas(size_t n, size_t tramo_items, F&& tramo, const std::function<void(int64_t)>& avance) {
+void Escritor_DXF::rondas(size_t n, size_t tramo_items, size_t bytes_item, F&& tramo,
+                          const std::function<void(int64_t)>& avance) {
     vuelca(true);
     if (!ok_) return;
     // The texts of one round are written while the caller's thread hands the round before them
@@ -458,7 +527,13 @@ void Escritor_DXF::rondas(size_t n, size_t tramo_items, F&& tramo, const std::fu
     const size_t hilos = Hilos_Disponibles(4);
     // The texts stay with the writer, so that the next family reuses their memory.
     auto& textos = textos_;
-    for (auto& t : textos) t.resize(hilos);
+    for (auto& t : textos) {
+        t.resize(hilos);
+        // Room for a whole run at once: no text is copied as it grows, and memory only taken is
+        // not yet touched. The points' texts are then large enough for the faces'.
+        for (std::string& s : t)
+            if (s.capacity() < tramo_items * bytes_item) s.reserve(tramo_items * bytes_item);
+    }
     std::vector<int64_t> cuentas[2] = {std::vector<int64_t>(hilos), std::vector<int64_t>(hilos)};
     auto entrega = [&](int lado) {
         for (size_t h = 0; h < hilos; ++h) {
@@ -487,7 +562,7 @@ void Escritor_DXF::rondas(size_t n, size_t tramo_items, F&& tramo, const std::fu
 void Escritor_DXF::En_Tramos(int64_t n, const std::function<void(int64_t, int64_t, Escritor_DXF&)>& escribe,
                              const std::function<void(int64_t)>& avance) {
     if (n <= 0) return;
-    rondas(size_t(n), 65536, [&](size_t desde, size_t hasta, std::string& out) {
+    rondas(size_t(n), 65536, 96, [&](size_t desde, size_t hasta, std::string& out) {
         Escritor_DXF parte;
         parte.en_entidades_ = en_entidades_;
         parte.en_bloques_ = en_bloques_;

@@ -106,9 +106,10 @@ private:
     Escritor_DXF() = default;
     // Runs of `tramo_items` items formatted on a few threads while the caller's thread hands the
     // runs before them to the device: tramo(desde, hasta, texto) formats items desde..hasta-1
-    // into `texto` and returns the entities it wrote.
+    // into `texto` and returns the entities it wrote; an item takes about `bytes_item`.
     template <class F>
-    void rondas(size_t n, size_t tramo_items, F&& tramo, const std::function<void(int64_t)>& avance);
+    void rondas(size_t n, size_t tramo_items, size_t bytes_item, F&& tramo,
+                const std::function<void(int64_t)>& avance);
     void codigo(int c);
     void par(int c, const char* s);
     void par(int c, const QString& s);
