@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
+#include <vector>
 
 namespace qlm::prueba {
 
@@ -65,32 +66,43 @@ inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, d
              {6, QString::number(inv)}}};
 }
 
-// Cut and fill by shapely: each line closed down to a datum, then the two differences.
-inline std::pair<double, double> Shapely_Desmonte_Terraplen(const QString& py, const Vertices_XY& g, const Vertices_XY& d) {
+// Cut and fill by shapely: each line closed down to a datum, then the two differences; for every
+// case (ground, design) in one Python run, since starting Python costs more than the sums. Empty
+// when shapely did not run.
+inline std::vector<std::pair<double, double>> Shapely_Desmonte_Terraplen(
+    const QString& py, const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
     QTemporaryFile f;
-    if (!f.open()) return {-1, -1};
+    if (!f.open()) return {};
     QTextStream s(&f);
     s.setRealNumberPrecision(17);
-    for (const auto& [x, y] : g) s << "G " << x << ' ' << y << '\n';
-    for (const auto& [x, y] : d) s << "D " << x << ' ' << y << '\n';
+    for (size_t k = 0; k < casos.size(); ++k) {
+        for (const auto& [x, y] : casos[k].first) s << "G " << k << ' ' << x << ' ' << y << '\n';
+        for (const auto& [x, y] : casos[k].second) s << "D " << k << ' ' << x << ' ' << y << '\n';
+    }
     s.flush();
     const QString programa = QStringLiteral(R"(
 import sys
 from shapely.geometry import Polygon
-g, d = [], []
+lineas = [([], []) for _ in range(int(sys.argv[2]))]
 for l in open(sys.argv[1]):
     c = l.split()
-    (g if c[0] == 'G' else d).append((float(c[1]), float(c[2])))
-base = min(y for _, y in g + d) - 10
-cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
-G, D = cierra(g), cierra(d)
-print(G.difference(D).area, D.difference(G).area)
+    lineas[int(c[1])][0 if c[0] == 'G' else 1].append((float(c[2]), float(c[3])))
+for g, d in lineas:
+    base = min(y for _, y in g + d) - 10
+    cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
+    G, D = cierra(g), cierra(d)
+    print(G.difference(D).area, D.difference(G).area)
 )");
     QProcess p;
-    p.start(py, {QStringLiteral("-c"), programa, f.fileName()});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {-1, -1};
-    const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
-    return {v.value(0).toDouble(), v.value(1).toDouble()};
+    p.start(py, {QStringLiteral("-c"), programa, f.fileName(), QString::number(casos.size())});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    std::vector<std::pair<double, double>> r;
+    for (const QByteArray& l : p.readAllStandardOutput().trimmed().split('\n')) {
+        const QList<QByteArray> v = l.trimmed().split(' ');
+        r.emplace_back(v.value(0).toDouble(), v.value(1).toDouble());
+    }
+    if (r.size() != casos.size()) return {};
+    return r;
 }
 
 } // namespace qlm::prueba
