@@ -28,6 +28,10 @@
 #include "view/pinta_bandas.h"
 #include "view/pinta_curvado.h"
 #include "view/pinta_mdt.h"
+#include "view/capa_terreno.h"
+#include "terrain/curvado.h"
+#include "terrain/rotura_mdt.h"
+#include "work/deshacer.h"
 
 namespace qlm {
 
@@ -109,5 +113,20 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     };
     return s;
 }
+
+} // namespace qlm
+
+namespace qlm {
+
+// Before an undo step is applied in place, the terrain's kept picture and the contour and
+// breakline engines let go of their copies of the point and triangle arrays (they no longer hold
+// for the model), so that the step writes where the arrays are.
+[[maybe_unused]] const bool Deshacer_Suelta_Conectado = (Deshacer_Suelta_Copias = [] {
+    Curvado_Cache_Vacia();
+    Rotura_Olvida();
+    Capa_Terreno_Olvida();
+    Capa_Terreno.X = {}, Capa_Terreno.Y = {}, Capa_Terreno.Z = {};
+    Capa_Terreno.T1 = {}, Capa_Terreno.T2 = {}, Capa_Terreno.T3 = {};
+}, true);
 
 } // namespace qlm

@@ -50,7 +50,7 @@ bool tiene_vertice(const Poli_Datos& pol, int32_t i) {
 
 } // namespace
 
-Edicion_Puntos Edicion_Puntos_Empieza() {
+Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos) {
     Edicion_Puntos e;
     auto& I = Indices;
     Puntos_Indice_Espera_Aparte();
@@ -66,6 +66,7 @@ Edicion_Puntos Edicion_Puntos_Empieza() {
     else suelta(I.Polilineas);
     if (e.triangulos) I.Triangulos.X = {}, I.Triangulos.Y = {};
     else suelta(I.Triangulos);
+    if (e.triangulos && triangulos) I.Triangulos.T1 = {}, I.Triangulos.T2 = {}, I.Triangulos.T3 = {};
     return e;
 }
 
@@ -131,6 +132,45 @@ void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuev
         I.Triangulos.centros.Renumera(nuevo_triangulo, -1);
     } else {
         e.triangulos = false;
+    }
+}
+
+void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante) {
+    const Trabajo& w = W;
+    auto& I = Indices;
+    const auto punto = [p, adelante](int32_t i) { return p->Punto_Tras(i, adelante); };
+    const auto triangulo = [p, adelante](int32_t t) { return p->Triangulo_Tras(t, adelante); };
+    e.polilineas = false;
+    if (e.puntos) {
+        I.Puntos.rejilla.Renumera_Con(punto, 0);
+        auto& m = I.Puntos.malos;
+        for (int32_t& k : m) k = punto(k);
+        std::erase(m, 0);
+    }
+    if (e.triangulos) {
+        I.Triangulos.cajas.Renumera_Con(triangulo, -1);
+        I.Triangulos.centros.Renumera_Con(triangulo, -1);
+    }
+    if (adelante) return;
+    const auto& puntos = p->Puntos;
+    const auto& triangulos = p->Triangulos;
+    if (e.puntos) {
+        auto& c = I.Puntos;
+        for (int32_t k : puntos) {
+            if (k < 1 || k > w.NPuntos) continue;
+            const Rejilla_Cajas::Caja b{k, w.PtoX[k], w.PtoY[k], w.PtoX[k], w.PtoY[k]};
+            c.rejilla.Cambia(k, {&b, 1});
+            if (w.PtoCapa[k] > w.NCapas) c.malos.insert(std::lower_bound(c.malos.begin(), c.malos.end(), k), k);
+        }
+    }
+    if (e.triangulos) {
+        auto& c = I.Triangulos;
+        for (int32_t t : triangulos) {
+            Rejilla_Cajas::Caja caja, centro;
+            const bool vale = t >= 0 && t <= w.NTri && Triangulo_Cajas(t, caja, centro);
+            c.cajas.Cambia(t, {&caja, vale ? 1u : 0u});
+            c.centros.Cambia(t, {&centro, vale ? 1u : 0u});
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "commands/sel_entorno.h"
 #include "work/seleccion_estado.h"
 #include "work/sel_indices.h"
+#include "work/deshacer.h"
+#include "work/deshacer_paso.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/picture.h"
@@ -10,6 +12,7 @@
 #include "view/pintores.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -62,6 +65,42 @@ template <class F>
 void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
     f(t.PtoNum), f(t.PtoX), f(t.PtoY), f(t.PtoZ), f(t.PtoCod), f(t.PtoTxt), f(t.PtoCapa);
 }
+
+// Polylines after points are deleted: the deleted vertices dropped and the others renumbered
+// through `nuevo_de`, closed up; a polyline that lost vertices and kept fewer than 2 goes.
+template <class F>
+void renumera_polilineas(Trabajo& t, F&& nuevo_de) {
+    const int32_t np_max = t.NPuntos;
+    Arreglo<qlm::Poli_Datos> pols;
+    pols.Redim(t.NPol);
+    int32_t kp = 0;
+    for (int32_t p = 1; p <= t.NPol; ++p) {
+        const auto& pol = t.Poli_Datos[p];
+        const auto v = pol.Vertices.Datos();
+        Poli_Datos r = pol;
+        Arreglo<int32_t> vs;
+        vs.Redim(std::max(pol.NVertices, 0));
+        int32_t c = 0;
+        bool perdio = false;
+        vs[0] = v.empty() ? 0 : v[0];
+        for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
+            const int32_t nv = nuevo_de(v[j]);
+            if (nv > 0 && nv <= np_max) vs[++c] = nv;
+            else perdio = true;
+        }
+        // A polyline that lost none of its vertices stays, however few it has.
+        if (c < 2 && perdio) continue;
+        vs.Redim_Preserve(c);
+        r.Vertices = vs;
+        r.NVertices = c;
+        pols[++kp] = r;
+    }
+    pols.Redim_Preserve(kp);
+    t.Poli_Datos = pols;
+    t.NPol = kp;
+}
+
+bool es_bloque(QStringView c) { return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##")); }
 
 void borra_curvado(Trabajo& t) {
     t.Curvado_Datos.NCurvas = 0;
@@ -131,6 +170,16 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         }
 
         const int32_t marcados = int32_t(std::count(borra.begin() + (borra.empty() ? 0 : 1), borra.end(), 1));
+        // A few points out of many (not in the 3D view, whose arrays follow the renumbering too)
+        // go in place through an undo step.
+        const bool pocos = puntos == 1 && marcados > 0 && marcados < t.NPuntos && !en3d &&
+                           int64_t(marcados) * 16 <= int64_t(t.NPuntos) && Paso_Cabe(W);
+        std::vector<int32_t> lista;
+        if (pocos)
+            for (int32_t i = 1; i <= t.NPuntos; ++i)
+                if (borra[size_t(i)]) lista.push_back(i);
+        auto paso_hecho = std::make_shared<Paso_Puntos>();
+        bool en_pasos = false;
         if (puntos == 1 && marcados > 0) {
             paso = QStringLiteral("13");
             if (marcados == t.NPuntos) {
@@ -149,6 +198,21 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 t.NTri = 0;
                 t.Tri1.Redim(0), t.Tri2.Redim(0), t.Tri3.Redim(0);
                 borra_curvado(t);
+            } else if (pocos && Paso_De_Borrado(W, lista, *paso_hecho)) {
+                // A few points of a large survey: deleted in place, the step kept for undo instead
+                // of a copy of every array.
+                paso = QStringLiteral("15");
+                Sel_Etiqueta(0, QStringLiteral("Eliminando ") + QString::number(s.NSelPto) + QStringLiteral(" puntos...2"));
+                for (int32_t i : lista)
+                    if (es_bloque(std::as_const(t.PtoCod).Vista_De(i))) bloque = true;
+                t.NPuntos -= int32_t(lista.size());
+                paso = QStringLiteral("21");
+                renumera_polilineas(t, [&](int32_t v) {
+                    if (v < 1 || v > W.NPuntos || std::binary_search(lista.begin(), lista.end(), v)) return 0;
+                    return v - int32_t(std::lower_bound(lista.begin(), lista.end(), v) - lista.begin());
+                });
+                if (!paso_hecho->Triangulos.empty()) borra_curvado(t);
+                en_pasos = true;
             } else {
                 paso = QStringLiteral("15");
                 Sel_Etiqueta(0, QStringLiteral("Eliminando ") + QString::number(s.NSelPto) + QStringLiteral(" puntos...2"));
@@ -172,37 +236,10 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
 
                 // Polylines: drop the deleted vertices, close up, keep those of 2 or more.
                 paso = QStringLiteral("21");
-                const int32_t np_max = t.NPuntos;
-                Arreglo<qlm::Poli_Datos> pols;
-                pols.Redim(t.NPol);
-                int32_t kp = 0;
                 const auto nuevo_de = [&](int32_t v) {
                     return v >= 1 && size_t(v) < renumera.size() ? renumera[size_t(v)] : 0;
                 };
-                for (int32_t p = 1; p <= t.NPol; ++p) {
-                    const auto& pol = t.Poli_Datos[p];
-                    const auto v = pol.Vertices.Datos();
-                    Poli_Datos r = pol;
-                    Arreglo<int32_t> vs;
-                    vs.Redim(std::max(pol.NVertices, 0));
-                    int32_t c = 0;
-                    bool perdio = false;
-                    vs[0] = v.empty() ? 0 : v[0];
-                    for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
-                        const int32_t nv = nuevo_de(v[j]);
-                        if (nv > 0 && nv <= np_max) vs[++c] = nv;
-                        else perdio = true;
-                    }
-                    // A polyline that lost none of its vertices stays, however few it has.
-                    if (c < 2 && perdio) continue;
-                    vs.Redim_Preserve(c);
-                    r.Vertices = vs;
-                    r.NVertices = c;
-                    pols[++kp] = r;
-                }
-                pols.Redim_Preserve(kp);
-                t.Poli_Datos = pols;
-                t.NPol = kp;
+                renumera_polilineas(t, nuevo_de);
 
                 // Triangles: a triangle that loses a corner goes, the contours with it.
                 paso = QStringLiteral("23");
@@ -292,8 +329,29 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             t.PtoNum = W.PtoNum, t.PtoX = W.PtoX, t.PtoY = W.PtoY, t.PtoZ = W.PtoZ;
             t.PtoCod = W.PtoCod, t.PtoTxt = W.PtoTxt, t.PtoCapa = W.PtoCapa;
         }
+        bool empezado = false;
+        if (en_pasos) {
+            // The copy, the grids, the undo snapshot and the terrain's picture let go of the
+            // arrays, which are then changed where they are.
+            paso = QStringLiteral("17");
+            cada_arreglo_de_puntos(t, [](auto& a) { a = std::remove_reference_t<decltype(a)>(); });
+            t.Tri1 = {}, t.Tri2 = {}, t.Tri3 = {};
+            edicion = Edicion_Puntos_Empieza(true);
+            empezado = Deshacer_Paso_Empieza();
+            if (!empezado && Deshacer_Suelta_Copias) Deshacer_Suelta_Copias();
+            Paso_Aplica(*paso_hecho, W, true);
+            t.PtoNum = W.PtoNum, t.PtoX = W.PtoX, t.PtoY = W.PtoY, t.PtoZ = W.PtoZ;
+            t.PtoCod = W.PtoCod, t.PtoTxt = W.PtoTxt, t.PtoCapa = W.PtoCapa;
+            t.Tri1 = W.Tri1, t.Tri2 = W.Tri2, t.Tri3 = W.Tri3;
+            t.NTri = W.NTri;
+        }
         // Everything built: put it in place at once.
         W = std::move(t);
+        if (en_pasos) {
+            Edicion_Puntos_Paso(edicion, paso_hecho, true);
+            Edicion_Puntos_Termina(edicion);
+            Deshacer_Paso_Termina(empezado, std::move(paso_hecho));
+        }
         if (!renumera.empty()) {
             if (triangulos_quitados) nuevo_triangulo.clear();
             Edicion_Puntos_Renumerados(edicion, renumera, nuevo_triangulo);

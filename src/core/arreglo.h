@@ -9,6 +9,7 @@
 #include "core/error_vb.h"
 
 #include <QList>
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <span>
@@ -96,6 +97,34 @@ public:
 
     // True when both share the same storage (for tests of copy-on-write).
     bool Comparte_Con(const Arreglo& o) const { return v_.constData() == o.v_.constData() && !v_.isEmpty(); }
+
+    // Takes out the elements at `quita` (ascending, in range, no repeats); those after them close
+    // up in order. Done in place: no copy of the array unless its storage is shared.
+    void Quita(std::span<const int32_t> quita) {
+        if (quita.empty()) return;
+        T* d = v_.data();
+        const qsizetype n = v_.size();
+        qsizetype o = quita[0];
+        for (size_t k = 0; k < quita.size(); ++k) {
+            const qsizetype fin = k + 1 < quita.size() ? quita[k + 1] : n;
+            o = std::move(d + quita[k] + 1, d + fin, d + o) - d;
+        }
+        v_.resize(o);
+    }
+    // The reverse of Quita: makes room at `abre` (ascending, the indices they will have), fresh
+    // elements there and the others after them moved up in order.
+    void Abre(std::span<const int32_t> abre) {
+        if (abre.empty()) return;
+        const qsizetype n = v_.size(), m = qsizetype(abre.size());
+        v_.resize(n + m);
+        T* d = v_.data();
+        qsizetype fin = n + m;
+        for (qsizetype k = m - 1; k >= 0; --k) {
+            std::move_backward(d + abre[k] + 1 - (k + 1), d + fin - (k + 1), d + fin);
+            d[abre[k]] = T{};
+            fin = abre[k];
+        }
+    }
 
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
         return a.dimensionado_ == b.dimensionado_ && a.v_ == b.v_;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QList>
+#include <algorithm>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -121,6 +122,38 @@ public:
             char16_t b[kCifras];
             pon_vista(i, o.vista(e, b));
         }
+    }
+
+    // Takes out the slots at `quita` (ascending, in range, no repeats); those after them close up
+    // in order. Only the slots move: the characters stay in the buffer.
+    void Quita(std::span<const int32_t> quita) {
+        if (quita.empty()) return;
+        for (int32_t i : quita) comprueba(i);
+        uint32_t* d = ini_.data();
+        const qsizetype n = ini_.size();
+        qsizetype o = quita[0];
+        for (size_t k = 0; k < quita.size(); ++k) {
+            carga_ -= largo_entrada(d[quita[k]]);
+            const qsizetype fin = k + 1 < quita.size() ? quita[k + 1] : n;
+            o = std::copy(d + quita[k] + 1, d + fin, d + o) - d;
+        }
+        ini_.resize(o);
+        compacta_si_conviene();
+    }
+    // The reverse of Quita: null texts at `abre` (ascending, the slots they will be), the other
+    // slots after them moved up in order.
+    void Abre(std::span<const int32_t> abre) {
+        if (abre.empty()) return;
+        const qsizetype n = ini_.size(), m = qsizetype(abre.size());
+        ini_.resize(n + m);
+        uint32_t* d = ini_.data();
+        qsizetype fin = n + m;
+        for (qsizetype k = m - 1; k >= 0; --k) {
+            std::copy_backward(d + abre[k] + 1 - (k + 1), d + fin - (k + 1), d + fin);
+            d[abre[k]] = kNulo;
+            fin = abre[k];
+        }
+        dimensionado_ = true;
     }
 
     // Appends one text after the last slot (sizes a never-sized array).

@@ -3,12 +3,20 @@
 // A snapshot is the undo pack of the drawing (no contour lines). Its arrays are shared with the
 // working arrays until one side writes, so taking one costs almost nothing. Each snapshot is
 // tagged with the drawing it was taken from and is never restored into another drawing.
+//
+// After a small edit of a large survey (a few points deleted) the snapshot taken before it is left
+// hollow: it keeps everything but its point and triangle arrays, and the step between it and the
+// snapshot after the edit stands for them. Undo and redo apply such a step in place on the arrays
+// of the snapshot beside it, which then is the hollow one, so neither the edit nor its undo copies
+// the arrays of a million points.
 #pragma once
 
 #include "core/estado.h"
+#include "work/deshacer_paso.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace qlm {
 
@@ -20,6 +28,13 @@ struct Deshacer_Estado_Datos {
     int32_t Max = 1;                                  // highest slot redo may reach
     bool Ver_Deshacer = false;                        // undo button (50) shown
     bool Ver_Rehacer = false;                         // redo button (49) shown
+    std::array<bool, kNiveles + 1> Hueco{};           // the slot's point and triangle arrays are left out
+    // Paso[p] turns the arrays of slot p into those of slot p + 1 (null: no step between them).
+    std::array<std::shared_ptr<const Paso_Puntos>, kNiveles + 1> Paso{};
+    std::shared_ptr<const Paso_Puntos> Pendiente;     // the step of an edit, for the snapshot after it
+    // The slot the ring stands at is the snapshot an edit took of what it made: a record asked for
+    // while the work is still that is not taken again (one undo then takes the edit back).
+    bool Tras_Paso = false;
 };
 inline Deshacer_Estado_Datos Deshacer_Estado;
 inline const Reinicio_Registrado Deshacer_Estado_reinicio{[] { Deshacer_Estado = Deshacer_Estado_Datos{}; }};
@@ -42,5 +57,17 @@ void Deshacer_Si_Cambia();
 // True when the points, triangles or polylines of the working arrays differ from those of the
 // record (with the packing code, beside Trabajo_Difiere_De).
 bool Puntos_Difieren_De(const Dibujo& d);
+
+// A small edit of the point and triangle arrays about to be made in place. When the snapshot the
+// ring stands at holds these arrays as they are, it lets go of them (and so do the active
+// drawing's record and its copy), so that the edit writes in place instead of copying them, and
+// true is returned: Deshacer_Paso_Termina must follow with the step made.
+bool Deshacer_Paso_Empieza();
+// After the edit: the step is kept between that snapshot and a record of the work as it is now.
+void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> paso);
+
+// Set by the window's side: the pictures and caches that keep copies of the point and triangle
+// arrays let go of them before a step is applied in place (their contents are stale after it).
+inline void (*Deshacer_Suelta_Copias)() = nullptr;
 
 } // namespace qlm

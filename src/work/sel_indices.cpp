@@ -1,5 +1,7 @@
 #include "work/sel_indices.h"
 
+#include "core/en_paralelo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -24,6 +26,7 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
     inicio_.clear();
     ids_.clear();
     grandes_.clear();
+    pendientes_.clear();
     aparte_.clear();
     cambiados_.clear();
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -90,6 +93,8 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
         }
     }
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
+    for (const auto& f : pendientes_)
+        for (int32_t& id : ids) id = f(id);
     if (!cambiados_.empty()) {
         // The grid's boxes of changed entities no longer count; their current boxes do.
         std::erase_if(ids, [&](int32_t id) { return std::binary_search(cambiados_.begin(), cambiados_.end(), id); });
@@ -111,6 +116,7 @@ void Rejilla_Cajas::Cambia(int32_t id, std::span<const Caja> cajas) {
 }
 
 void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
+    toma_pendientes();
     const auto mapa = [&](int32_t id) {
         if (id == Quitado || id < 0 || size_t(id) >= nuevo.size() || nuevo[size_t(id)] == ninguno) return Quitado;
         return nuevo[size_t(id)];
@@ -118,11 +124,34 @@ void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
     for (int32_t& id : ids_) id = mapa(id);
     for (int32_t& id : grandes_) id = mapa(id);
     std::erase(grandes_, Quitado);
-    for (Caja& k : aparte_) k.id = mapa(k.id);
-    std::erase_if(aparte_, [](const Caja& k) { return k.id == Quitado; });
-    for (int32_t& id : cambiados_) id = mapa(id);
-    std::erase(cambiados_, Quitado);
-    std::sort(cambiados_.begin(), cambiados_.end());
+    ajusta_resto(mapa);
+}
+
+void Rejilla_Cajas::Renumera_Con(std::function<int32_t(int32_t)> mapa, int32_t ninguno) {
+    auto m = [mapa = std::move(mapa), ninguno](int32_t id) {
+        if (id == Quitado || id < 0) return Quitado;
+        const int32_t n = mapa(id);
+        return n == ninguno ? Quitado : n;
+    };
+    ajusta_resto(m);
+    pendientes_.push_back(std::move(m));
+    if (pendientes_.size() > 16) toma_pendientes();
+}
+
+void Rejilla_Cajas::toma_pendientes() {
+    if (pendientes_.empty()) return;
+    const auto todas = [&](int32_t id) {
+        for (const auto& f : pendientes_) id = f(id);
+        return id;
+    };
+    const size_t n = ids_.size(), hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
+    En_Paralelo(hilos, [&](size_t k) {
+        const size_t hasta = n * (k + 1) / hilos;
+        for (size_t i = n * k / hilos; i < hasta; ++i) ids_[i] = todas(ids_[i]);
+    });
+    for (int32_t& id : grandes_) id = todas(id);
+    std::erase(grandes_, Quitado);
+    pendientes_.clear();
 }
 
 std::shared_future<void> Construye_Aparte(std::function<void()> construye) {

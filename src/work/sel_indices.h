@@ -6,6 +6,7 @@
 
 #include "core/arreglo.h"
 #include "core/estado.h"
+#include "work/deshacer_paso.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,6 +40,10 @@ public:
 
     // Every id i becomes nuevo[i]; ids whose new value is `ninguno`, or beyond the table, are gone.
     void Renumera(std::span<const int32_t> nuevo, int32_t ninguno);
+    // The same through a function that keeps the order of the ids (a few entries deleted or put
+    // back in the middle). The grid's own entries take it lazily: each query maps its candidates
+    // through the functions not yet taken, and only after many are they taken over every entry.
+    void Renumera_Con(std::function<int32_t(int32_t)> mapa, int32_t ninguno);
 
     // So many boxes aside that a build is due.
     bool Saturada() const { return aparte_.size() > 4096; }
@@ -55,6 +60,17 @@ private:
     std::vector<int32_t> inicio_;          // cell c holds ids_[inicio_[c] .. inicio_[c + 1])
     std::vector<int32_t> ids_;
     std::vector<int32_t> grandes_;         // ids of boxes too large for the grid, ascending
+    // The maps from the ids the grid was built with to the ids of now, in order (Quitado: gone).
+    std::vector<std::function<int32_t(int32_t)>> pendientes_;
+    void toma_pendientes();
+    template <class M>
+    void ajusta_resto(M&& m) {
+        for (Caja& k : aparte_) k.id = m(k.id);
+        std::erase_if(aparte_, [](const Caja& k) { return k.id == Quitado; });
+        for (int32_t& id : cambiados_) id = m(id);
+        std::erase(cambiados_, Quitado);
+        std::sort(cambiados_.begin(), cambiados_.end());
+    }
     int32_t celda_x(double x) const;
     int32_t celda_y(double y) const;
 };
@@ -180,7 +196,9 @@ void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados);
 struct Edicion_Puntos {
     bool puntos = false, polilineas = false, triangulos = false;
 };
-Edicion_Puntos Edicion_Puntos_Empieza();
+// `triangulos`: the edit changes the triangle arrays as well (an undo step), so the triangle grids
+// let go of those copies too.
+Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos = false);
 // Point i moved from (x0, y0) to where the arrays now hold it.
 void Edicion_Puntos_Movido(Edicion_Puntos& e, int32_t i, double x0, double y0);
 // Points desde..NPuntos were appended.
@@ -189,6 +207,9 @@ void Edicion_Puntos_Anadidos(Edicion_Puntos& e, int32_t desde);
 // likewise (-1: deleted), or, with an empty table, changed in other ways; polylines changed.
 void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuevo_punto,
                                 std::span<const int32_t> nuevo_triangulo);
+// A step of the undo ring applied (forward: the points and triangles it names deleted; back:
+// put back where they were); the grids renumber theirs and take the boxes of those put back.
+void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante);
 void Edicion_Puntos_Termina(const Edicion_Puntos& e);
 
 // A triangle edit in place (the breakline engine): begun before the triangle arrays change, it

@@ -1,0 +1,139 @@
+#include "work/deshacer_paso.h"
+
+#include "core/en_paralelo.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace qlm {
+
+namespace {
+
+// Splits 0..n-1 into a few runs, one per thread, and runs f(desde, hasta) on each; small arrays
+// stay on the caller's thread.
+template <class F>
+void por_tramos(size_t n, F&& f) {
+    const size_t hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
+    const size_t tramo = (n + hilos - 1) / hilos;
+    En_Paralelo(hilos, [&](size_t k) {
+        const size_t a = std::min(n, k * tramo), b = std::min(n, a + tramo);
+        if (a < b) f(a, b);
+    });
+}
+
+bool hay_modelo(const Trabajo& w) { return Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3); }
+
+// The corners of every triangle in place, each through `f`.
+template <class F>
+void renumera_esquinas(Trabajo& w, F&& f) {
+    const size_t n = size_t(w.Tri1.Tamano());
+    const std::span<int32_t> a = w.Tri1.Datos_Escritura(), b = w.Tri2.Datos_Escritura(), c = w.Tri3.Datos_Escritura();
+    por_tramos(n, [&](size_t desde, size_t hasta) {
+        for (size_t t = desde; t < hasta; ++t) a[t] = f(a[t]), b[t] = f(b[t]), c[t] = f(c[t]);
+    });
+}
+
+template <class F>
+void arreglos_de_puntos(Trabajo& w, F&& f) {
+    f(w.PtoNum), f(w.PtoX), f(w.PtoY), f(w.PtoZ), f(w.PtoCod), f(w.PtoTxt), f(w.PtoCapa);
+}
+
+} // namespace
+
+void Paso_Puntos::Prepara() {
+    const auto umbral = [](const std::vector<int32_t>& q) {
+        std::vector<int32_t> u(q.size());
+        for (size_t k = 0; k < q.size(); ++k) u[k] = q[k] - int32_t(k);
+        return u;
+    };
+    Umbral_Puntos = umbral(Puntos);
+    Umbral_Triangulos = umbral(Triangulos);
+}
+
+bool Paso_Cabe(const Trabajo& w) {
+    const int32_t n = w.NPuntos;
+    for (int32_t ub : {w.PtoNum.Limite_Superior(), w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(),
+                       w.PtoZ.Limite_Superior(), w.PtoCod.Limite_Superior(), w.PtoTxt.Limite_Superior(),
+                       w.PtoCapa.Limite_Superior()})
+        if (ub != n) return false;
+    if (!hay_modelo(w)) return true;
+    return w.Tri1.Limite_Superior() == w.NTri && w.Tri2.Limite_Superior() == w.NTri && w.Tri3.Limite_Superior() == w.NTri;
+}
+
+bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_Puntos& p) {
+    p = Paso_Puntos{};
+    p.NPuntos_Antes = w.NPuntos;
+    p.NTri_Antes = w.NTri;
+    p.Puntos = borra;
+    const Trabajo& c = w;
+    for (int32_t i : borra) {
+        p.Num.push_back(c.PtoNum[i]), p.Cod.push_back(c.PtoCod[i]), p.Txt.push_back(c.PtoTxt[i]);
+        p.X.push_back(c.PtoX[i]), p.Y.push_back(c.PtoY[i]), p.Z.push_back(c.PtoZ[i]);
+        p.Capa.push_back(c.PtoCapa[i]);
+    }
+    if (hay_modelo(w)) {
+        // The triangles that lose a corner, found by threads over runs of slots, in slot order.
+        const auto a = c.Tri1.Datos(), b = c.Tri2.Datos(), d = c.Tri3.Datos();
+        const size_t n = a.size();
+        const size_t hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
+        std::vector<std::vector<int32_t>> halla(hilos);
+        const auto borrado = [&](int32_t v) {
+            return borra.size() == 1 ? v == borra[0] : std::binary_search(borra.begin(), borra.end(), v);
+        };
+        const size_t tramo = (n + hilos - 1) / hilos;
+        En_Paralelo(hilos, [&](size_t k) {
+            const size_t desde = std::min(n, k * tramo), hasta = std::min(n, desde + tramo);
+            for (size_t t = desde; t < hasta; ++t)
+                if (borrado(a[t]) || borrado(b[t]) || borrado(d[t])) halla[k].push_back(int32_t(t));
+        });
+        for (const auto& h : halla) p.Triangulos.insert(p.Triangulos.end(), h.begin(), h.end());
+        if (p.Triangulos.size() == n) return false;
+        for (int32_t t : p.Triangulos) p.Esquinas.push_back({a[size_t(t)], b[size_t(t)], d[size_t(t)]});
+    }
+    p.Prepara();
+    return true;
+}
+
+void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante) {
+    const int32_t m = int32_t(p.Puntos.size()), q = int32_t(p.Triangulos.size());
+    if (adelante) {
+        arreglos_de_puntos(w, [&](auto& a) { a.Quita(p.Puntos); });
+        w.NPuntos = p.NPuntos_Antes - m;
+        if (q > 0) {
+            w.Tri1.Quita(p.Triangulos), w.Tri2.Quita(p.Triangulos), w.Tri3.Quita(p.Triangulos);
+            w.NTri = p.NTri_Antes - q;
+        }
+        if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
+            // One point, the usual case, in a form the compiler runs several corners at a time.
+            const int32_t k = p.Puntos[0];
+            if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v - int32_t(v > k); });
+            else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, true); });
+        }
+        return;
+    }
+    if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
+        const int32_t k = p.Puntos[0];
+        if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v + int32_t(v >= k); });
+        else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, false); });
+    }
+    if (q > 0) {
+        w.Tri1.Abre(p.Triangulos), w.Tri2.Abre(p.Triangulos), w.Tri3.Abre(p.Triangulos);
+        for (int32_t k = 0; k < q; ++k) {
+            const int32_t t = p.Triangulos[size_t(k)];
+            const auto& e = p.Esquinas[size_t(k)];
+            w.Tri1[t] = e[0], w.Tri2[t] = e[1], w.Tri3[t] = e[2];
+        }
+        w.NTri = p.NTri_Antes;
+    }
+    arreglos_de_puntos(w, [&](auto& a) { a.Abre(p.Puntos); });
+    for (int32_t k = 0; k < m; ++k) {
+        const int32_t i = p.Puntos[size_t(k)];
+        w.PtoNum[i] = p.Num[size_t(k)], w.PtoCod[i] = p.Cod[size_t(k)], w.PtoTxt[i] = p.Txt[size_t(k)];
+        w.PtoX[i] = p.X[size_t(k)], w.PtoY[i] = p.Y[size_t(k)], w.PtoZ[i] = p.Z[size_t(k)];
+        w.PtoCapa[i] = p.Capa[size_t(k)];
+    }
+    w.NPuntos = p.NPuntos_Antes;
+}
+
+} // namespace qlm

@@ -1,0 +1,200 @@
+// Undo steps kept in place of whole copies: random deletes (one point or a few), moves, undos and
+// redos on a small triangulated work give back, after every step, exactly the work a history of
+// whole copies holds (order of the points, their texts and layers, triangle slots and corners,
+// polylines), the picks agree with a plain scan, and a saved file holds the same.
+#include "arnes.h"
+#include "commands/captura_punto.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/sel_elimina.h"
+#include "core/fichero_top.h"
+#include "model/puntos_clic.h"
+#include "sel_fixture.h"
+#include "work/deshacer.h"
+#include "work/empaquetado.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// Everything a step may touch, copied out of the arrays (no storage shared with them).
+struct Foto_Pasos {
+    int32_t n = 0, ntri = 0;
+    std::vector<QString> num, cod, txt;
+    std::vector<bool> nulos;
+    std::vector<double> x, y, z;
+    std::vector<int16_t> capa;
+    std::vector<int32_t> t1, t2, t3;
+    std::vector<std::vector<int32_t>> pols;
+    bool operator==(const Foto_Pasos&) const = default;
+};
+
+Foto_Pasos foto_de(int32_t n, const Arreglo<QString>& num, const Arreglo<double>& x, const Arreglo<double>& y,
+          const Arreglo<double>& z, const Arreglo<QString>& cod, const Arreglo<QString>& txt,
+          const Arreglo<int16_t>& capa, int32_t ntri, const Arreglo<int32_t>& t1, const Arreglo<int32_t>& t2,
+          const Arreglo<int32_t>& t3, int32_t npol, const Arreglo<qlm::Poli_Datos>& pol) {
+    Foto_Pasos f;
+    f.n = n, f.ntri = ntri;
+    for (int32_t i = 0; i < num.Tamano(); ++i) f.num.push_back(num[i]);
+    for (int32_t i = 0; i < cod.Tamano(); ++i) f.cod.push_back(cod[i]), f.nulos.push_back(cod.Es_Nulo(i));
+    for (int32_t i = 0; i < txt.Tamano(); ++i) f.txt.push_back(txt[i]);
+    const auto d = [](const auto& a) { return std::vector(a.Datos().begin(), a.Datos().end()); };
+    f.x = d(x), f.y = d(y), f.z = d(z), f.capa = d(capa), f.t1 = d(t1), f.t2 = d(t2), f.t3 = d(t3);
+    for (int32_t p = 1; p <= npol; ++p) {
+        const auto& v = pol[p].Vertices.Datos();
+        f.pols.emplace_back(v.begin(), v.begin() + std::min<size_t>(v.size(), size_t(pol[p].NVertices) + 1));
+    }
+    return f;
+}
+
+// The first thing two pictures differ in, for the failure's message.
+std::string diferencia(const Foto_Pasos& a, const Foto_Pasos& b) {
+    const auto cual = [](const char* que, const auto& x, const auto& y) -> std::string {
+        if (x == y) return {};
+        if (x.size() != y.size()) return std::string(que) + " sizes " + std::to_string(x.size()) + " " + std::to_string(y.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            if (!(x[i] == y[i])) return std::string(que) + " at " + std::to_string(i);
+        return que;
+    };
+    if (a.n != b.n || a.ntri != b.ntri) return "counts " + std::to_string(a.n) + "/" + std::to_string(b.n) + " " +
+                                               std::to_string(a.ntri) + "/" + std::to_string(b.ntri);
+    for (const std::string& r : {cual("num", a.num, b.num), cual("cod", a.cod, b.cod), cual("null codes", a.nulos, b.nulos),
+                                 cual("txt", a.txt, b.txt), cual("x", a.x, b.x), cual("y", a.y, b.y), cual("z", a.z, b.z),
+                                 cual("layer", a.capa, b.capa), cual("t1", a.t1, b.t1), cual("t2", a.t2, b.t2),
+                                 cual("t3", a.t3, b.t3), cual("polylines", a.pols, b.pols)})
+        if (!r.empty()) return r;
+    return {};
+}
+
+Foto_Pasos foto_obra() {
+    const Trabajo& w = W;
+    return foto_de(w.NPuntos, w.PtoNum, w.PtoX, w.PtoY, w.PtoZ, w.PtoCod, w.PtoTxt, w.PtoCapa, w.NTri, w.Tri1, w.Tri2,
+                w.Tri3, w.NPol, w.Poli_Datos);
+}
+
+Foto_Pasos foto_dibujo(const Dibujo& d) {
+    const auto& p = d.Puntos;
+    const auto& t = d.Triangulos;
+    return foto_de(p.NPuntos, p.PtoNum, p.PtoX, p.PtoY, p.PtoZ, p.PtoCod, p.PtoTxt, p.PtoCapa, t.NTri, t.Tri1, t.Tri2,
+                t.Tri3, d.Polilineas.NPol, d.Polilineas.Poli_Datos);
+}
+
+// 20 x 16 points 10 apart with some jitter, numbers and texts of every kind (plain numbers,
+// names, null and empty codes), two layers, two triangles per cell and a few polylines.
+void obra_pasos(std::mt19937& g) {
+    Estado_Reiniciar();
+    Dibujo_Base(2);
+    Obra_Un_Dibujo();
+    std::uniform_real_distribution<double> j(-2, 2);
+    const int32_t lado = 20, filas = 16;
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < lado; ++c) {
+            const int32_t i = Punto(20 + c * 10 + j(g), 20 + f * 10 + j(g), 1 + (c + f) % 2);
+            W.PtoZ[i] = 100 + j(g);
+            if (i % 7 == 0) W.PtoNum[i] = QStringLiteral("P%1").arg(i);
+            W.PtoCod[i] = i % 3 == 0 ? QStringLiteral("ARB") : i % 3 == 1 ? QString() : QStringLiteral("");
+            if (i % 5 == 0) W.PtoTxt[i] = QStringLiteral("nota %1").arg(i);
+        }
+    std::vector<std::array<int32_t, 3>> t;
+    for (int32_t f = 0; f + 1 < filas; ++f)
+        for (int32_t c = 0; c + 1 < lado; ++c) {
+            const int32_t a = f * lado + c + 1;
+            t.push_back({a, a + lado, a + 1});
+            t.push_back({a + 1, a + lado, a + lado + 1});
+        }
+    const int32_t n = int32_t(t.size());
+    W.Tri1.Redim(n - 1), W.Tri2.Redim(n - 1), W.Tri3.Redim(n - 1);
+    for (int32_t k = 0; k < n; ++k) W.Tri1[k] = t[size_t(k)][0], W.Tri2[k] = t[size_t(k)][1], W.Tri3[k] = t[size_t(k)][2];
+    W.NTri = n - 1;
+    Polilinea({1, 2, 3, 23});
+    Polilinea({100, 140});
+    Polilinea({300, 301, 302, 303, 304});
+    Deshacer(-1);
+}
+
+int32_t toma_punto(double x, double y) {
+    QString l;
+    return Pto_Cercano(x, y, l, 0);
+}
+
+int32_t punto_por_recorrido(double x, double y) {
+    const double t = Caja_Captura_Px;
+    for (int32_t i = 1; i <= W.NPuntos; ++i)
+        if (x - t < W.PtoX[i] && W.PtoX[i] < x + t && y - t < W.PtoY[i] && W.PtoY[i] < y + t) return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
+    int huecos = 0;
+    for (unsigned semilla : {1u, 2u, 3u, 4u}) {
+        std::mt19937 g(semilla);
+        obra_pasos(g);
+        std::vector<Foto_Pasos> h{foto_obra()};
+        size_t cur = 0;
+        std::uniform_int_distribution<int> que(0, 99);
+        std::uniform_real_distribution<double> u(10, 220);
+        for (int paso = 0; paso < 120; ++paso) {
+            const int q = que(g);
+            const auto punto = [&] { return std::uniform_int_distribution<int32_t>(1, W.NPuntos)(g); };
+            std::string hecho;
+            if (q < 35) {
+                hecho = "borra uno";
+                Pto_Elimina(punto());
+            } else if (q < 50) {
+                hecho = "borra varios";
+                Deshacer_Si_Cambia();
+                Seleccion.SelPto.Redim(4);
+                Seleccion.NSelPto = 4;
+                for (int k = 1; k <= 4; ++k) Seleccion.SelPto[k] = punto();
+                Sel_elimina(1, 0, 0, 0);
+            } else if (q < 60) {
+                hecho = "mueve";
+                Deshacer_Si_Cambia();
+                const int32_t k = punto();
+                W.PtoX[k] += 1.5;
+            } else if (q < 82) {
+                if (cur == 0 || h.size() - 1 - cur >= 8) continue;
+                hecho = "deshace";
+                Orden_Deshacer(1);
+                --cur;
+            } else {
+                if (cur + 1 >= h.size()) continue;
+                hecho = "rehace";
+                Orden_Deshacer(2);
+                ++cur;
+            }
+            if (hecho == "borra uno" || hecho == "borra varios" || hecho == "mueve") {
+                h.resize(cur + 1);
+                h.push_back(foto_obra());
+                ++cur;
+            }
+            for (int32_t p = 1; p <= Deshacer_Estado_Datos::kNiveles; ++p) huecos += Deshacer_Estado.Hueco[size_t(p)];
+            ASSERT_EQ(diferencia(foto_obra(), h[cur]), "") << "seed " << semilla << " step " << paso << ' ' << hecho;
+            for (int k = 0; k < 4; ++k) {
+                const double x = u(g), y = u(g);
+                ASSERT_EQ(toma_punto(x, y), punto_por_recorrido(x, y)) << "seed " << semilla << " step " << paso << ' ' << hecho;
+            }
+        }
+        // What a saved file holds is the work as it stands.
+        Quiloma_Haz1();
+        QByteArray b;
+        QString error;
+        ASSERT_TRUE(Top_Escribe(Doc, b, error)) << error.toStdString();
+        const Top_Lectura l = Top_Lee(b.constData(), b.size());
+        ASSERT_TRUE(l.ok);
+        // The file keeps an empty code for a null one.
+        Foto_Pasos leida = foto_dibujo(l.documento.Dibujos[1]), esperada = h[cur];
+        leida.nulos.clear(), esperada.nulos.clear();
+        EXPECT_EQ(diferencia(leida, esperada), "") << "seed " << semilla;
+    }
+    // The steps were kept in place of copies (slots left hollow along the way).
+    EXPECT_GT(huecos, 0);
+}
