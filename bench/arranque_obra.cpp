@@ -7,10 +7,12 @@
 // computed by the fast method and shown, points shown, the whole extent in view.
 //
 // Each row gives the medians over the starts: "arranque" launch to the settled screen, "carga"
-// the start of main to the end of the window's load (which opens the work), "lectura" the work
-// read alone by the file reader in a fresh process (the kernel-only partner of the open). The
-// first start of each work is also given apart ("fresco"). The ratio compares each work's start
-// with the small work's.
+// the start of main to the end of the window's load (which opens the work), "abrir" and "dibujo"
+// the load's steps that open the work and make its first fit-and-draw, "lectura" the work read
+// alone by the file reader in a fresh process (the kernel-only partner of the open). The first
+// start of each work is also given apart ("fresco"). The two works start in turns, so that both
+// meet the same load; "x small" compares the medians of each work's start with the small work's,
+// "x pares" is the median of the ratios of the starts taken side by side.
 //
 //   arranque_obra [--repeticiones=N]      (default 5)
 //   arranque_obra --escribe=DIR           only writes pequena.top and grande.top into DIR
@@ -149,7 +151,12 @@ int arranca(int argc, char** argv, const char* ruta) {
     }
     const auto& g = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
     for (const auto& m : g.mostrados) std::fprintf(stderr, "message: %s\n", qPrintable(m.texto));
-    std::printf("%.6f %.6f %d\n", app.ultima_obra, cargada - inicio, qlm::W.NPuntos);
+    auto paso = [&](const char* nombre) {
+        const qsizetype i = ventana->Arranque_Registro.indexOf(QLatin1String(nombre));
+        return i >= 0 && size_t(i) < ventana->Arranque_Segundos.size() ? ventana->Arranque_Segundos[size_t(i)] : 0.0;
+    };
+    std::printf("%.6f %.6f %d %.6f %.6f\n", app.ultima_obra, cargada - inicio, qlm::W.NPuntos, paso("Load_10"),
+                paso("Zoom"));
     std::fflush(stdout);
     // The window goes before the application; the process ends without the long tidy-up.
     std::_Exit(0);
@@ -166,34 +173,33 @@ int lee(const char* ruta) {
 }
 
 struct Cifras {
-    std::vector<double> arranque, carga, lectura;
+    std::vector<double> arranque, carga, abrir, dibujo, lectura;
     int puntos = 0;
 };
 
-Cifras mide(const std::string& ruta, int repeticiones) {
-    Cifras c;
+// One start of the program on `ruta` and one read of it alone, each in a new process.
+void mide(const std::string& ruta, Cifras& c) {
     const std::string exe = "/proc/" + std::to_string(::getpid()) + "/exe";
-    for (int r = 0; r < repeticiones; ++r) {
-        // Each start with settings and an autosave folder of its own, as on a first run.
-        QTemporaryDir propia;
-        qputenv("QUILOMA_CONFIG_DIR", propia.path().toUtf8());
-        qputenv("QUILOMA_DATA_DIR", propia.path().toUtf8());
-        const double t0 = ahora();
-        FILE* p = popen((exe + " --arranca=" + ruta).c_str(), "r");
-        double fin = 0, carga = 0;
-        int n = 0;
-        if (p && std::fscanf(p, "%lf %lf %d", &fin, &carga, &n) == 3) {
-            c.arranque.push_back(fin - t0);
-            c.carga.push_back(carga);
-            c.puntos = n;
-        }
-        if (p) pclose(p);
-        p = popen((exe + " --lee=" + ruta).c_str(), "r");
-        double s = 0;
-        if (p && std::fscanf(p, "%lf", &s) == 1) c.lectura.push_back(s);
-        if (p) pclose(p);
+    // Each start with settings and an autosave folder of its own, as on a first run.
+    QTemporaryDir propia;
+    qputenv("QUILOMA_CONFIG_DIR", propia.path().toUtf8());
+    qputenv("QUILOMA_DATA_DIR", propia.path().toUtf8());
+    const double t0 = ahora();
+    FILE* p = popen((exe + " --arranca=" + ruta).c_str(), "r");
+    double fin = 0, carga = 0, abrir = 0, dibujo = 0;
+    int n = 0;
+    if (p && std::fscanf(p, "%lf %lf %d %lf %lf", &fin, &carga, &n, &abrir, &dibujo) == 5) {
+        c.arranque.push_back(fin - t0);
+        c.carga.push_back(carga);
+        c.abrir.push_back(abrir);
+        c.dibujo.push_back(dibujo);
+        c.puntos = n;
     }
-    return c;
+    if (p) pclose(p);
+    p = popen((exe + " --lee=" + ruta).c_str(), "r");
+    double s = 0;
+    if (p && std::fscanf(p, "%lf", &s) == 1) c.lectura.push_back(s);
+    if (p) pclose(p);
 }
 
 } // namespace
@@ -221,19 +227,24 @@ int main(int argc, char** argv) {
 
     const char* r = valor(argc, argv, "--repeticiones");
     const int repeticiones = std::max(1, r ? std::atoi(r) : 5);
-    std::printf("Medians over %d starts, each a new process (s)\n", repeticiones);
-    std::printf("%-10s %9s %10s %9s %9s %9s %8s\n", "work", "points", "arranque", "fresco", "carga", "lectura",
-                "x small");
-    double pequena = 0;
-    for (const auto& [nombre, n] : casos) {
-        const std::string ruta = QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".top").toStdString();
-        const Cifras c = mide(ruta, repeticiones);
+    std::vector<Cifras> cifras(std::size(casos));
+    for (int k = 0; k < repeticiones; ++k)
+        for (size_t i = 0; i < std::size(casos); ++i)
+            mide(QDir(carpeta).filePath(QString::fromLatin1(casos[i].first) + ".top").toStdString(), cifras[i]);
+    std::printf("Medians over %d starts, each a new process, the works in turns (s)\n", repeticiones);
+    std::printf("%-10s %9s %10s %9s %9s %9s %9s %9s %8s %8s\n", "work", "points", "arranque", "fresco", "carga", "abrir",
+                "dibujo", "lectura", "x small", "x pares");
+    const double pequena = mediana(cifras[0].arranque);
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Cifras& c = cifras[i];
+        std::vector<double> pares;
+        for (size_t k = 0; k < std::min(c.arranque.size(), cifras[0].arranque.size()); ++k)
+            if (cifras[0].arranque[k] > 0) pares.push_back(c.arranque[k] / cifras[0].arranque[k]);
         const double a = mediana(c.arranque);
-        if (pequena == 0) pequena = a;
-        std::printf("%-10s %9d %10.3f %9.3f %9.3f %9.3f %8.2f\n", nombre, c.puntos, a,
-                    c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.carga), mediana(c.lectura),
-                    pequena > 0 ? a / pequena : 0.0);
-        std::fflush(stdout);
+        std::printf("%-10s %9d %10.3f %9.3f %9.3f %9.3f %9.3f %9.3f %8.2f %8.2f\n", casos[i].first, c.puntos, a,
+                    c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.carga), mediana(c.abrir),
+                    mediana(c.dibujo), mediana(c.lectura), pequena > 0 ? a / pequena : 0.0, mediana(pares));
     }
+    std::fflush(stdout);
     return 0;
 }

@@ -2,12 +2,23 @@
 
 #include "core/error_vb.h"
 
+#include <chrono>
+
 namespace qlm {
 
-bool Pasos_Ejecuta(const std::vector<Paso_Arranque>& pasos, QStringList* registro, const std::function<bool()>& parar) {
+bool Pasos_Ejecuta(const std::vector<Paso_Arranque>& pasos, QStringList* registro, const std::function<bool()>& parar,
+                   std::vector<double>* segundos) {
     for (const Paso_Arranque& p : pasos) {
         if (parar && parar()) return true;
         if (registro) *registro << p.nombre;
+        // The step's time, however it ends.
+        struct Cronometro {
+            std::vector<double>* s;
+            std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
+            ~Cronometro() {
+                if (s) s->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+        } cronometro{segundos};
         if (p.informe) {
             // The step guards itself: reported under its own name, start-up goes on.
             Guarda_Procedimiento(p.informe, p.hacer);

@@ -20,11 +20,12 @@ struct Paso_Arranque {
     std::function<QString()> informe;      // report name; empty: an own statement of the load
 };
 
-// Runs the steps in order, appending each name to `registro` as it starts. Returns false when an
-// own statement failed (reported as "Iniciando Quiloma en 1") and the rest did not run; a step
-// stops the sequence when `parar` says so (the program is ending).
+// Runs the steps in order, appending each name to `registro` as it starts (and, when given, the
+// seconds each step took to `segundos`, one for each name). Returns false when an own statement
+// failed (reported as "Iniciando Quiloma en 1") and the rest did not run; a step stops the
+// sequence when `parar` says so (the program is ending).
 bool Pasos_Ejecuta(const std::vector<Paso_Arranque>& pasos, QStringList* registro,
-                  const std::function<bool()>& parar = {});
+                  const std::function<bool()>& parar = {}, std::vector<double>* segundos = nullptr);
 
 // What the command line asks of start-up.
 struct Linea_Ordenes_Plan {

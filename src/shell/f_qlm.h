@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -96,6 +97,7 @@ public:
     std::unique_ptr<Componente_Captura> CapT;
     std::unique_ptr<Motor_Transversales> Motor;
     QStringList Arranque_Registro;         // names of the start-up steps, in the order they ran
+    std::vector<double> Arranque_Segundos; // the seconds each of them took
 
     // Start-up: the load handler and its steps, in the order the load handler runs them.
     bool Form_Load();

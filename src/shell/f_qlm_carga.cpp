@@ -117,6 +117,7 @@ bool F_qlm::Form_Load() {
     // one write when it ends.
     const Ajustes_Lote ajustes;
     Arranque_Registro.clear();
+    Arranque_Segundos.clear();
     // A large work named on the command line is read on a thread of its own while the window is
     // built, and the memory its first picture will write is faulted in by another (on a virtual
     // machine a page written for the first time may cost more than its writing); the block is
@@ -222,7 +223,7 @@ bool F_qlm::Form_Load() {
          {}},
         {QStringLiteral("descargaBarra"), [this] { uP1->descargaBarra(); }, {}},
     };
-    const bool ok = Pasos_Ejecuta(pasos, &Arranque_Registro, [] { return Shell.Terminar == -1; });
+    const bool ok = Pasos_Ejecuta(pasos, &Arranque_Registro, [] { return Shell.Terminar == -1; }, &Arranque_Segundos);
     puntero_normal();
     return ok && Shell.Terminar != -1;
 }

@@ -34,8 +34,11 @@ TEST(Arranque, GuardedStepsReportAndGoOnAnOwnStatementStops) {
         {"d", falla, {}},
         {"e", [] {}, {}},
     };
-    EXPECT_FALSE(Pasos_Ejecuta(pasos, &hechos));
+    std::vector<double> segundos;
+    EXPECT_FALSE(Pasos_Ejecuta(pasos, &hechos, {}, &segundos));
     EXPECT_EQ(hechos, QStringList({"a", "b", "c", "d"}));
+    // One time for each step that ran, the failed ones included.
+    EXPECT_EQ(segundos.size(), 4u);
     const auto& inf = prueba::Guion().informes;
     ASSERT_EQ(inf.size(), 2u);
     EXPECT_TRUE(inf[0].mensaje.startsWith(QStringLiteral("Load 9 en 3 - Error nº 9")));
