@@ -7,10 +7,12 @@
 #include "core/numeros_texto.h"
 #include "platform/dialogo_propiedades.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -103,6 +105,29 @@ for g, d in lineas:
     }
     if (r.size() != casos.size()) return {};
     return r;
+}
+
+// A section's ground and design lines with the cut and fill the program measured between them.
+struct Corte_Medido {
+    Vertices_XY g, d;
+    double des, terr;
+};
+
+// Judges every case's cut and fill by shapely in one run. The program starts and ends each line
+// 0.02 inside, which adds at most a sliver of 0.02 by the gap at each end.
+inline void Compara_Con_Shapely(const QString& py, const std::vector<Corte_Medido>& casos) {
+    std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
+    for (const Corte_Medido& m : casos) lineas.emplace_back(m.g, m.d);
+    const auto oraculo = Shapely_Desmonte_Terraplen(py, lineas);
+    ASSERT_EQ(oraculo.size(), casos.size()) << "shapely did not run";
+    for (size_t caso = 0; caso < casos.size(); ++caso) {
+        const Corte_Medido& m = casos[caso];
+        const auto [sd, st] = oraculo[caso];
+        const double tol = 0.02 * (std::fabs(m.g.front().second - m.d.front().second) +
+                                   std::fabs(m.g.back().second - m.d.back().second)) + 1e-6;
+        EXPECT_NEAR(m.des, sd, tol) << "case " << caso;
+        EXPECT_NEAR(m.terr, st, tol) << "case " << caso;
+    }
 }
 
 } // namespace qlm::prueba

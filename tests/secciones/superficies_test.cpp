@@ -120,11 +120,7 @@ TEST(Secciones_Superficies, IgualQueShapely) {
     if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
     std::mt19937 gen(24);
     std::uniform_real_distribution<double> u(-1, 1);
-    struct Medido {
-        Vertices_XY g, d;
-        double des, terr;
-    };
-    std::vector<Medido> casos;
+    std::vector<Corte_Medido> casos;
     for (int caso = 0; caso < 12; ++caso) {
         Estado_Reiniciar();
         Dialogos_Guion_Instala();
@@ -144,17 +140,5 @@ TEST(Secciones_Superficies, IgualQueShapely) {
         Superf_dos_Pol0(1, 2, 0, des, terr);
         casos.push_back({g, d, des, terr});
     }
-    std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
-    for (const Medido& m : casos) lineas.emplace_back(m.g, m.d);
-    const auto oraculo = Shapely_Desmonte_Terraplen(py, lineas);
-    ASSERT_EQ(oraculo.size(), casos.size()) << "shapely did not run";
-    for (size_t caso = 0; caso < casos.size(); ++caso) {
-        const Medido& m = casos[caso];
-        const auto [sd, st] = oraculo[caso];
-        // The 0.02 start and end points add at most a sliver of 0.02 by the gap at each end.
-        const double tol = 0.02 * (std::fabs(m.g.front().second - m.d.front().second) +
-                                   std::fabs(m.g.back().second - m.d.back().second)) + 1e-6;
-        EXPECT_NEAR(m.des, sd, tol) << "case " << caso;
-        EXPECT_NEAR(m.terr, st, tol) << "case " << caso;
-    }
+    Compara_Con_Shapely(py, casos);
 }
