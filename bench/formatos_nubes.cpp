@@ -1,7 +1,9 @@
 // A LAS cloud of ten million points of format 3 read from memory, plain and compressed (LAZ in
 // chunks of 50,000 points, made by the tests' writer); and the same points as LAS 1.4 of format 7
 // from two scanner channels, compressed in layers. The table printed first gives the plain cloud
-// read fresh and warm beside a plain decoder of the same fields (coordinates, class, colour).
+// read fresh and warm beside a plain decoder of the same fields (coordinates, class, colour) that
+// appends them one by one, and beside one that writes them into arrays sized first, with the
+// record's layout fixed in the code.
 #include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
 #include "fresco_caliente.h"
@@ -117,6 +119,30 @@ double decodifica_plano() {
     return double(fresca.size());
 }
 
+double decodifica_directo() {
+    const auto* d = reinterpret_cast<const uchar*>(fresca.constData());
+    double esc[3], off[3];
+    for (int k = 0; k < 3; ++k)
+        esc[k] = qFromLittleEndian<double>(d + 131 + 8 * k), off[k] = qFromLittleEndian<double>(d + 155 + 8 * k);
+    const size_t n = qFromLittleEndian<uint32_t>(d + 107);
+    const uchar* p = d + qFromLittleEndian<uint32_t>(d + 96);
+    qlm::Nube_Lectura& r = leida.emplace();
+    qlm::Memoria_Prepara(n * (3 * sizeof(double) + 1 + sizeof(int32_t)));
+    r.X.resize(n), r.Y.resize(n), r.Z.resize(n), r.Clase.resize(n), r.Color.resize(n);
+    double *x = r.X.data(), *y = r.Y.data(), *z = r.Z.data();
+    uint8_t* clase = r.Clase.data();
+    int32_t* color = r.Color.data();
+    for (size_t i = 0; i < n; ++i, p += 34) {
+        x[i] = qFromLittleEndian<int32_t>(p) * esc[0] + off[0];
+        y[i] = qFromLittleEndian<int32_t>(p + 4) * esc[1] + off[1];
+        z[i] = qFromLittleEndian<int32_t>(p + 8) * esc[2] + off[2];
+        clase[i] = p[15] & 0x1F;
+        color[i] = (qFromLittleEndian<uint16_t>(p + 28) >> 8) + 256 * (qFromLittleEndian<uint16_t>(p + 30) >> 8) +
+                   65536 * (qFromLittleEndian<uint16_t>(p + 32) >> 8);
+    }
+    return double(fresca.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Laz14_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -127,7 +153,9 @@ int main(int argc, char** argv) {
     const auto prepara = [] { fresca = nube(kNube); };
     const auto suelta = [] { leida.reset(); };
     const std::vector<fresco::Caso> casos = {{"las_10M_puntos", "decodificador_plano", prepara, lee_nube, suelta},
-                                             {"decodificador_plano", "", prepara, decodifica_plano, suelta}};
+                                             {"decodificador_plano", "", prepara, decodifica_plano, suelta},
+                                             {"las_10M_puntos_otra_vez", "decodificador_directo", prepara, lee_nube, suelta},
+                                             {"decodificador_directo", "", prepara, decodifica_directo, suelta}};
     int rc = 0;
     if (fresco::Main(argc, argv, casos, {}, rc)) return rc;
     benchmark::Initialize(&argc, argv);

@@ -76,6 +76,7 @@ inline bool hay(int argc, char** argv, const char* clave) {
 
 struct Medidas {
     std::vector<double> fresco, caliente;   // seconds
+    std::vector<double> caliente_proceso;   // the median of each process's warm runs
     double bytes = 0;
 };
 
@@ -86,11 +87,15 @@ inline void mide(const Caso& c, int veces, Medidas& m) {
     FILE* p = popen(orden.c_str(), "r");
     if (!p) return;
     double s = 0, b = 0;
-    for (int k = 0; std::fscanf(p, "%lf %lf", &s, &b) == 2; ++k) {
-        (k == 0 ? m.fresco : m.caliente).push_back(s);
+    std::vector<double> caliente;
+    int k = 0;
+    for (; std::fscanf(p, "%lf %lf", &s, &b) == 2; ++k) {
+        (k == 0 ? m.fresco : caliente).push_back(s);
         m.bytes = b;
     }
     pclose(p);
+    m.caliente.insert(m.caliente.end(), caliente.begin(), caliente.end());
+    if (k > 0) m.caliente_proceso.push_back(mediana(caliente));
 }
 
 inline void linea(const char* nombre, const Medidas& m) {
@@ -155,10 +160,12 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
         if (!c.par.empty() && !busca(c.par))
             for (const Caso& q : casos)
                 if (q.nombre == c.par) par = &q;
+        // Which goes first changes from round to round.
         detalle::Medidas mc, mp;
         for (int r = 0; r < repeticiones; ++r) {
+            if (par && r % 2) detalle::mide(*par, veces, mp);
             detalle::mide(c, veces, mc);
-            if (par) detalle::mide(*par, veces, mp);
+            if (par && r % 2 == 0) detalle::mide(*par, veces, mp);
         }
         hechas.emplace_back(c.nombre, mc);
         detalle::linea(c.nombre.c_str(), mc);
@@ -173,6 +180,19 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
         const double pf = detalle::mediana(p->fresco), pc = detalle::mediana(p->caliente);
         std::printf("  %-32s %10.2f %10.2f\n", "ratio to peer (x)", pf > 0 ? detalle::mediana(m.fresco) / pf : 0.0,
                     pc > 0 ? detalle::mediana(m.caliente) / pc : 0.0);
+        // Measured in turns, each process beside its peer's of the same round: the median of
+        // those ratios is steadier than the ratio of the medians when the load changes.
+        if (par) {
+            std::vector<double> f, w;
+            for (size_t i = 0; i < m.fresco.size() && i < p->fresco.size(); ++i)
+                if (p->fresco[i] > 0 && p->caliente_proceso[i] > 0)
+                    f.push_back(m.fresco[i] / p->fresco[i]), w.push_back(m.caliente_proceso[i] / p->caliente_proceso[i]);
+            if (!f.empty())
+                std::printf("  %-32s %10.2f %10.2f   (fresh %.2f-%.2f, warm %.2f-%.2f)\n", "ratio round by round, median",
+                            detalle::mediana(f), detalle::mediana(w), *std::min_element(f.begin(), f.end()),
+                            *std::max_element(f.begin(), f.end()), *std::min_element(w.begin(), w.end()),
+                            *std::max_element(w.begin(), w.end()));
+        }
     }
     std::fflush(stdout);
     return solo_tabla;

@@ -1,10 +1,12 @@
 #include "exchange/nube_las.h"
 
+#include "core/en_paralelo.h"
 #include "kernels/nube_laz.h"
 #include "platform/memoria.h"
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -43,94 +45,190 @@ QString Nube_Clase_Nombre(int clase) {
 
 namespace {
 
-// Takes the points out of uncompressed records: coordinates, class and colour, only those inside
-// the polygon when there is one. Colours of 16 bits come down to 8 at the end, unless every
-// point of the file (kept or not) stores 8-bit values.
+// Where a point format keeps what is read of a record, and the header's scale and offset.
+struct Campos_Las {
+    int col;                               // where the colour starts (0: none)
+    int byte_clase;
+    uint8_t mascara;
+    double esc[3], off[3];
+    Campos_Las(int formato, const double* e, const double* o)
+        : col(kColor_Las[formato]), byte_clase(formato >= 6 ? 16 : 15), mascara(formato >= 6 ? 0xFF : 0x1F) {
+        for (int k = 0; k < 3; ++k) esc[k] = e[k], off[k] = o[k];
+    }
+};
+
+// The arrays points are written to, from their first slot.
+struct Destino_Las {
+    double *x, *y, *z;
+    uint8_t* clase;
+    int32_t* color;                        // null without colours
+    Destino_Las(Nube_Lectura& r, size_t desde)
+        : x(r.X.data() + desde), y(r.Y.data() + desde), z(r.Z.data() + desde), clase(r.Clase.data() + desde),
+          color(r.Color.empty() ? nullptr : r.Color.data() + desde) {}
+};
+
+// Writes the record at p as point i of `a`; with colours, takes them as 16-bit values and returns
+// the bits they set (whether every colour of a file fits in 8 bits is known only at the end).
+template <bool kColor>
+inline uint32_t decodifica_las(const Campos_Las& c, const uchar* p, const Destino_Las& a, size_t i) {
+    a.x[i] = le_las<int32_t>(p) * c.esc[0] + c.off[0];
+    a.y[i] = le_las<int32_t>(p + 4) * c.esc[1] + c.off[1];
+    a.z[i] = le_las<int32_t>(p + 8) * c.esc[2] + c.off[2];
+    a.clase[i] = p[c.byte_clase] & c.mascara;
+    if constexpr (kColor) {
+        const uint32_t r = le_las<uint16_t>(p + c.col), g = le_las<uint16_t>(p + c.col + 2), b = le_las<uint16_t>(p + c.col + 4);
+        a.color[i] = int32_t((r >> 8) | (g & 0xFF00) | (b >> 8 << 16));
+        return r | g | b;
+    }
+    return 0;
+}
+
+// Writes the n records from d as points 0..n-1 of `a`; returns the bits the colours set.
+template <bool kColor>
+uint32_t decodifica_las(const Campos_Las& campos, const uchar* d, size_t n, size_t largo, const Destino_Las& destino) {
+    // Copies of their own, which the compiler keeps in registers: the byte written for the class
+    // could otherwise alias the originals, to be read again after every point.
+    const Campos_Las c = campos;
+    const Destino_Las a = destino;
+    uint32_t bits = 0;   // 32 bits: a narrower one, spilled to the stack, stalls every point
+    for (size_t i = 0; i < n; ++i, d += largo) bits |= decodifica_las<kColor>(c, d, a, i);
+    return bits;
+}
+
+// The records of points i with bit i set in `dentro` (from point 0 of d), written one after
+// another from point 0 of `a`.
+template <bool kColor>
+void decodifica_las(const Campos_Las& campos, const uchar* d, size_t n, size_t largo, const uint64_t* dentro, const Destino_Las& destino) {
+    const Campos_Las c = campos;
+    const Destino_Las a = destino;
+    size_t k = 0;
+    for (size_t w = 0; w < (n + 63) / 64; ++w)
+        for (uint64_t m = dentro[w]; m; m &= m - 1) decodifica_las<kColor>(c, d + (64 * w + size_t(std::countr_zero(m))) * largo, a, k++);
+}
+
+// When every colour of the file fits in 8 bits, the colours are kept as stored: read again from
+// the records (the points i with bit i set in `dentro`, or every point without it).
+void colores_de_8_bits(const Campos_Las& c, const uchar* d, size_t n, size_t largo, const uint64_t* dentro, int32_t* color) {
+    auto toma = [&](const uchar* p) {
+        return int32_t(p[c.col]) | int32_t(p[c.col + 2]) << 8 | int32_t(p[c.col + 4]) << 16;
+    };
+    if (!dentro) {
+        for (size_t i = 0; i < n; ++i) color[i] = toma(d + i * largo);
+        return;
+    }
+    size_t k = 0;
+    for (size_t w = 0; w < (n + 63) / 64; ++w)
+        for (uint64_t m = dentro[w]; m; m &= m - 1) color[k++] = toma(d + (64 * w + size_t(std::countr_zero(m))) * largo);
+}
+
+// The points of n uncompressed records as a file holds them, into `r`: every point sized once
+// and written in its place; with a polygon, first which points fall inside it (on `hilos`
+// threads, by ranges of points) and then only those, in file order.
+void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t n, size_t largo, const Poligono_Recorte* poligono,
+                   size_t hilos) {
+    auto dimensiona = [&](size_t m) {
+        r.X.resize(m), r.Y.resize(m), r.Z.resize(m), r.Clase.resize(m);
+        if (c.col) r.Color.resize(m);
+    };
+    if (!poligono) {
+        dimensiona(n);
+        const Destino_Las a(r, 0);
+        if (c.col && (decodifica_las<true>(c, d, n, largo, a) & 0xFF00) == 0) colores_de_8_bits(c, d, n, largo, nullptr, a.color);
+        else if (!c.col) decodifica_las<false>(c, d, n, largo, a);
+        return;
+    }
+    // Ranges of whole 64-point words, so that each thread writes words of its own.
+    const size_t palabras = (n + 63) / 64;
+    hilos = std::clamp<size_t>(std::min(hilos ? hilos : Hilos_Disponibles(8), n / 16384), 1, palabras ? palabras : 1);
+    std::vector<uint64_t> dentro(palabras);
+    std::vector<size_t> cuantos(hilos + 1, 0);
+    std::vector<uint32_t> bits(hilos, 0);
+    auto tramo = [&](size_t h) { return std::pair{std::min(n, palabras * h / hilos * 64), std::min(n, palabras * (h + 1) / hilos * 64)}; };
+    En_Paralelo(hilos, [&](size_t h) {
+        const auto [desde, hasta] = tramo(h);
+        size_t k = 0;
+        uint32_t b = 0;
+        for (size_t i = desde; i < hasta; ++i) {
+            const uchar* p = d + i * largo;
+            if (c.col) b |= le_las<uint16_t>(p + c.col) | le_las<uint16_t>(p + c.col + 2) | le_las<uint16_t>(p + c.col + 4);
+            const double x = le_las<int32_t>(p) * c.esc[0] + c.off[0], y = le_las<int32_t>(p + 4) * c.esc[1] + c.off[1];
+            if (Punto_En_Poligono(x, y, *poligono)) dentro[i / 64] |= uint64_t(1) << (i % 64), ++k;
+        }
+        cuantos[h + 1] = k, bits[h] = b;
+    });
+    uint32_t todos = 0;
+    for (size_t h = 0; h < hilos; ++h) cuantos[h + 1] += cuantos[h], todos |= bits[h];
+    dimensiona(cuantos[hilos]);
+    const bool ocho = (todos & 0xFF00) == 0;
+    En_Paralelo(hilos, [&](size_t h) {
+        const auto [desde, hasta] = tramo(h);
+        const Destino_Las a(r, cuantos[h]);
+        const uchar* p = d + desde * largo;
+        const uint64_t* m = dentro.data() + desde / 64;
+        if (!c.col) return decodifica_las<false>(c, p, hasta - desde, largo, m, a);
+        decodifica_las<true>(c, p, hasta - desde, largo, m, a);
+        if (ocho) colores_de_8_bits(c, p, hasta - desde, largo, m, a.color);
+    });
+}
+
+// Takes the points out of the records of a compressed file, chunk by chunk: coordinates, class
+// and colour, only those inside the polygon when there is one. Colours of 16 bits come down to 8
+// at the end, unless every point of the file (kept or not) stores 8-bit values.
 class Toma_Las {
 public:
-    Toma_Las(Nube_Lectura& r, int formato, const double* esc, const double* off, const Poligono_Recorte* poligono)
-        : r_(&r), col_(kColor_Las[formato]), byte_clase_(formato >= 6 ? 16 : 15), mascara_(formato >= 6 ? 0xFF : 0x1F),
-          poligono_(poligono) {
-        for (int k = 0; k < 3; ++k) esc_[k] = esc[k], off_[k] = off[k];
-    }
-    Toma_Las(Nube_Lectura& r, const Toma_Las& como) : Toma_Las(como) { r_ = &r; }
+    Toma_Las(Nube_Lectura& r, const Campos_Las& c, const Poligono_Recorte* poligono) : r_(&r), c_(c), poligono_(poligono) {}
+    Toma_Las(Nube_Lectura& r, const Toma_Las& como) : r_(&r), c_(como.c_), poligono_(como.poligono_) {}
+    // Appends the n records from d (those inside the polygon when there is one).
     void Toma(const uchar* d, size_t n, size_t largo) {
-        uint16_t max = 0;
-        for (size_t i = 0; i < n; ++i) {
+        // Which to keep first, so that the arrays grow once a block.
+        dentro_.assign((n + 63) / 64, poligono_ ? 0 : ~uint64_t(0));
+        size_t k = poligono_ ? 0 : n;
+        for (size_t i = 0; poligono_ && i < n; ++i) {
             const uchar* p = d + i * largo;
-            uint16_t c[3] = {0, 0, 0};
-            if (col_) {
-                for (int k = 0; k < 3; ++k) c[k] = le_las<uint16_t>(p + col_ + 2 * k);
-                max = std::max({max, c[0], c[1], c[2]});
-            }
-            if (anade(p) && col_) rgb_.insert(rgb_.end(), c, c + 3);
+            const double x = le_las<int32_t>(p) * c_.esc[0] + c_.off[0], y = le_las<int32_t>(p + 4) * c_.esc[1] + c_.off[1];
+            if (Punto_En_Poligono(x, y, *poligono_)) dentro_[i / 64] |= uint64_t(1) << (i % 64), ++k;
         }
-        sube_max(max);
-    }
-    // Uncompressed records held whole, as a file gives them: each colour goes straight to 8 bits
-    // as if stored in 16, the usual case, with no copy of the stored colours kept aside. When
-    // every colour of the file turns out to fit in 8 bits, the records are read again keeping
-    // them as stored.
-    void Toma_Todo(const uchar* d, size_t n, size_t largo) {
-        if (!poligono_) r_->X.reserve(n), r_->Y.reserve(n), r_->Z.reserve(n), r_->Clase.reserve(n);
-        if (!col_) {
-            Toma(d, n, largo);
-            return;
-        }
-        auto& color = r_->Color;
-        if (!poligono_) color.reserve(n);
-        uint16_t max = 0;
-        for (size_t i = 0; i < n; ++i) {
+        if (n % 64) dentro_.back() &= ~uint64_t(0) >> (64 - n % 64);
+        const size_t antes = r_->size();
+        r_->X.resize(antes + k), r_->Y.resize(antes + k), r_->Z.resize(antes + k), r_->Clase.resize(antes + k);
+        Destino_Las a(*r_, antes);
+        decodifica_las<false>(c_, d, n, largo, dentro_.data(), a);
+        if (!c_.col) return;
+        // The colours as stored, 16 bits each, of every point (kept or not) for the bits they set.
+        uint32_t bits = 0;
+        rgb_.resize(3 * (antes + k));
+        uint16_t* c = rgb_.data() + 3 * antes;
+        for (size_t i = 0, j = 0; i < n; ++i) {
             const uchar* p = d + i * largo;
-            const uint16_t c[3] = {le_las<uint16_t>(p + col_), le_las<uint16_t>(p + col_ + 2), le_las<uint16_t>(p + col_ + 4)};
-            max = std::max({max, c[0], c[1], c[2]});
-            if (anade(p))
-                color.push_back((c[0] >> 8) + 256 * (c[1] >> 8) + 65536 * (c[2] >> 8));
+            const uint16_t v[3] = {le_las<uint16_t>(p + c_.col), le_las<uint16_t>(p + c_.col + 2), le_las<uint16_t>(p + c_.col + 4)};
+            bits |= v[0] | v[1] | v[2];
+            if (dentro_[i / 64] >> (i % 64) & 1) c[j] = v[0], c[j + 1] = v[1], c[j + 2] = v[2], j += 3;
         }
-        if (max > 255) {
-            hecho_ = true;
-            return;
-        }
-        for (auto* v : {&r_->X, &r_->Y, &r_->Z}) v->clear();
-        r_->Clase.clear();
-        color.clear();
-        if (!poligono_) rgb_.reserve(3 * n);
-        Toma(d, n, largo);
+        sube_bits(bits);
     }
     // Room for m points, to be written in place by Pon on the decoding threads (unset until then,
     // so that each page is first touched by the thread that fills it).
     void Dimensiona(size_t m) {
         r_->X.resize(m), r_->Y.resize(m), r_->Z.resize(m), r_->Clase.resize(m);
-        if (col_) rgb_.resize(3 * m);
+        if (c_.col) rgb_.resize(3 * m);
     }
     // Writes n points as points desde.. of the arrays sized by Dimensiona (no polygon); several
     // threads may write apart from each other at once.
     void Pon(const uchar* d, size_t n, size_t largo, size_t desde) {
-        uint16_t max = 0;
-        double* x = r_->X.data() + desde;
-        double* y = r_->Y.data() + desde;
-        double* z = r_->Z.data() + desde;
-        uint8_t* clase = r_->Clase.data() + desde;
-        for (size_t i = 0; i < n; ++i) {
-            const uchar* p = d + i * largo;
-            x[i] = le_las<int32_t>(p) * esc_[0] + off_[0];
-            y[i] = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
-            z[i] = le_las<int32_t>(p + 8) * esc_[2] + off_[2];
-            clase[i] = p[byte_clase_] & mascara_;
-        }
-        if (col_) {
-            uint16_t* c = rgb_.data() + 3 * desde;
-            for (size_t i = 0; i < n; ++i)
-                for (int k = 0; k < 3; ++k) max = std::max(max, c[3 * i + k] = le_las<uint16_t>(d + i * largo + col_ + 2 * k));
-        }
-        sube_max(max);
+        decodifica_las<false>(c_, d, n, largo, Destino_Las(*r_, desde));
+        if (!c_.col) return;
+        uint32_t bits = 0;
+        uint16_t* c = rgb_.data() + 3 * desde;
+        for (size_t i = 0; i < n; ++i)
+            for (int k = 0; k < 3; ++k) bits |= c[3 * i + k] = le_las<uint16_t>(d + i * largo + c_.col + 2 * k);
+        sube_bits(bits);
     }
     // Appends what another taker of the same file took.
     void Junta(const Toma_Las& o) {
         for (auto [a, b] : {std::pair{&r_->X, &o.r_->X}, {&r_->Y, &o.r_->Y}, {&r_->Z, &o.r_->Z}}) a->insert(a->end(), b->begin(), b->end());
         r_->Clase.insert(r_->Clase.end(), o.r_->Clase.begin(), o.r_->Clase.end());
         rgb_.insert(rgb_.end(), o.rgb_.begin(), o.rgb_.end());
-        sube_max(o.max_);
+        sube_bits(o.bits_);
     }
     // Frees what this taker took.
     void Suelta() {
@@ -138,43 +236,22 @@ public:
         Vector_Sin_Ceros<uint16_t>().swap(rgb_);
     }
     void Termina() {
-        if (!col_ || hecho_) return;
-        const int desplaza = max_ > 255 ? 8 : 0;
+        if (!c_.col) return;
+        const int desplaza = bits_ & 0xFF00 ? 8 : 0;
         r_->Color.resize(r_->X.size());
         for (size_t i = 0; i < r_->Color.size(); ++i)
             r_->Color[i] = (rgb_[3 * i] >> desplaza) + 256 * (rgb_[3 * i + 1] >> desplaza) + 65536 * (rgb_[3 * i + 2] >> desplaza);
     }
 
 private:
-    Toma_Las(const Toma_Las& o)
-        : r_(o.r_), col_(o.col_), byte_clase_(o.byte_clase_), mascara_(o.mascara_), poligono_(o.poligono_) {
-        for (int k = 0; k < 3; ++k) esc_[k] = o.esc_[k], off_[k] = o.off_[k];
-    }
-    // Appends the point of the record at p, unless the polygon leaves it out.
-    bool anade(const uchar* p) {
-        const double x = le_las<int32_t>(p) * esc_[0] + off_[0];
-        const double y = le_las<int32_t>(p + 4) * esc_[1] + off_[1];
-        if (poligono_ && !Punto_En_Poligono(x, y, *poligono_)) return false;
-        r_->X.push_back(x);
-        r_->Y.push_back(y);
-        r_->Z.push_back(le_las<int32_t>(p + 8) * esc_[2] + off_[2]);
-        r_->Clase.push_back(p[byte_clase_] & mascara_);
-        return true;
-    }
-    void sube_max(uint16_t m) {
-        uint16_t antes = max_.load(std::memory_order_relaxed);
-        while (m > antes && !max_.compare_exchange_weak(antes, m, std::memory_order_relaxed)) {
-        }
-    }
+    void sube_bits(uint32_t b) { bits_.fetch_or(b, std::memory_order_relaxed); }
 
     Nube_Lectura* r_;
-    const int col_, byte_clase_;
-    const uint8_t mascara_;
+    const Campos_Las c_;
     const Poligono_Recorte* poligono_;
-    double esc_[3], off_[3];
     Vector_Sin_Ceros<uint16_t> rgb_;
-    std::atomic<uint16_t> max_{0};
-    bool hecho_ = false;                   // the colours went straight to their 8-bit form
+    std::vector<uint64_t> dentro_;         // the points of the block in hand that are kept
+    std::atomic<uint32_t> bits_{0};        // the bits every colour of the file sets
 };
 
 } // namespace
@@ -229,11 +306,12 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         r.Error = Nube_Demasiados_Puntos(cuenta);
         return r;
     }
-    Toma_Las toma(r, formato, esc, off, poligono);
+    const Campos_Las campos(formato, esc, off);
     // What the arrays of every point take: coordinates and class, and with colours the colours
-    // as stored and as kept.
-    const size_t por_punto = 3 * sizeof(double) + 1 + (kColor_Las[formato] ? 6 + sizeof(int32_t) : 0);
+    // as kept (and, from a compressed file, as stored).
+    const size_t por_punto = 3 * sizeof(double) + 1 + (campos.col ? sizeof(int32_t) + (comprimido ? 6 : 0) : 0);
     if (comprimido) {
+        Toma_Las toma(r, campos, poligono);
         const Laz_Cabecera c{cabecera, le_las<uint32_t>(d + 100), inicio, formato, largo, cuenta};
         // A compressed point takes a byte or a few. Without a polygon, and with a count the file's
         // bytes can plausibly hold (64 points a byte is far beyond any real cloud), each point is
@@ -279,8 +357,7 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         return r;
     }
     if (!poligono) Memoria_Prepara(size_t(cuenta) * por_punto);
-    toma.Toma_Todo(d + inicio, size_t(cuenta), largo);
-    toma.Termina();
+    lee_registros(r, campos, d + inicio, size_t(cuenta), largo, poligono, hilos);
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "puntos/dibujo_prueba.h"
 
 #include <QtEndian>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -85,6 +86,47 @@ TEST(Nubes, LasFormatsAndVersions) {
         ASSERT_EQ(ocho.Color.size(), 2u);
         EXPECT_EQ(ocho.Color[0], 200 + 256 * 10 + 65536 * 255);
         EXPECT_EQ(ocho.X.size(), 2u);
+    }
+}
+
+// Clipped by a polygon, a large cloud keeps the points inside it in file order, whatever the
+// threads the reading is split over; the colours come down from 16 bits when any point of the
+// file (kept or not) needs them, and stay as stored when every one fits in 8 bits.
+TEST(Nubes, LasClippedKeepsFileOrderAndColours) {
+    // A C-shaped polygon over a square of 100 m: the points of its mouth fall outside.
+    const Poligono_Recorte ce{{400000, 400100, 400100, 400030, 400030, 400100, 400100, 400000}, {0, 0, 30, 30, 70, 70, 100, 100}};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(-10, 110);
+    std::vector<Punto_Las> p(100'003);
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i] = {400000 + u(rng), u(rng), u(rng), uint8_t(i % 9), uint16_t(i % 256), uint16_t(i * 7 % 256), uint16_t(i * 13 % 256)};
+    // The only colour of 16 bits, on a point in the polygon's mouth.
+    std::vector<Punto_Las> dieciseis = p;
+    dieciseis[50'001] = {400080, 50, 1, 2, 0x1234, 0, 0};
+    struct Caso {
+        int menor, formato;
+        const std::vector<Punto_Las>* puntos;
+    };
+    for (const Caso& c : {Caso{2, 3, &p}, Caso{2, 3, &dieciseis}, Caso{4, 7, &dieciseis}, Caso{2, 1, &p}}) {
+        const QByteArray b = las(c.menor, c.formato, *c.puntos);
+        const Nube_Lectura todo = lee_las(b);
+        Nube_Lectura esperado;
+        for (size_t i = 0; i < todo.size(); ++i)
+            if (Punto_En_Poligono(todo.X[i], todo.Y[i], ce)) {
+                esperado.X.push_back(todo.X[i]), esperado.Y.push_back(todo.Y[i]), esperado.Z.push_back(todo.Z[i]);
+                esperado.Clase.push_back(todo.Clase[i]);
+                if (!todo.Color.empty()) esperado.Color.push_back(todo.Color[i]);
+            }
+        ASSERT_GT(esperado.size(), 30'000u);
+        ASSERT_LT(esperado.size(), 60'000u);
+        const bool ocho = c.puntos == &p;
+        if (c.formato != 1) EXPECT_EQ(todo.Color[3], ocho ? 3 + 256 * 21 + 65536 * 39 : 0) << c.formato;
+        for (const size_t hilos : {1, 3, 0}) {
+            const Nube_Lectura l = Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), &ce, hilos);
+            ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+            EXPECT_TRUE(l.X == esperado.X && l.Y == esperado.Y && l.Z == esperado.Z) << c.formato << " on " << hilos;
+            EXPECT_TRUE(l.Clase == esperado.Clase && l.Color == esperado.Color) << c.formato << " on " << hilos;
+        }
     }
 }
 
