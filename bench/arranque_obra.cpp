@@ -10,7 +10,8 @@
 // the start of main to the end of the window's load (which opens the work), "abrir" and "dibujo"
 // the load's steps that open the work and make its first fit-and-draw, "lectura" the work read
 // alone by the file reader in a fresh process (the kernel-only partner of the open). The first
-// start of each work is also given apart ("fresco"). The two works start in turns, so that both
+// start of each work is also given apart ("fresco"). Then the load's steps whose medians differ
+// between the works. The two works start in turns, so that both
 // meet the same load; "x small" compares the medians of each work's start with the small work's,
 // "x pares" is the median of the ratios of the starts taken side by side.
 //
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +130,7 @@ int arranca(int argc, char** argv, const char* ruta) {
     Aplicacion app(argc, argv);
     qlm::Dialogos_Guion_Instala();
     qlm::Shell.Linea_Ordenes = QString::fromLocal8Bit(ruta);
+    qlm::Obra_Adelantada_Empieza(qlm::Shell.Linea_Ordenes);
     qlm::Acerca_De_Form splash;
     std::unique_ptr<qlm::F_qlm> ventana;
     bool cargado = false;
@@ -157,6 +160,10 @@ int arranca(int argc, char** argv, const char* ruta) {
     };
     std::printf("%.6f %.6f %d %.6f %.6f\n", app.ultima_obra, cargada - inicio, qlm::W.NPuntos, paso("Load_10"),
                 paso("Zoom"));
+    // Then every step of the load, one "name seconds" a line, ended by a lone ".".
+    for (qsizetype i = 0; i < ventana->Arranque_Registro.size() && size_t(i) < ventana->Arranque_Segundos.size(); ++i)
+        std::printf("%s %.6f\n", qPrintable(ventana->Arranque_Registro[i]), ventana->Arranque_Segundos[size_t(i)]);
+    std::printf(".\n");
     std::fflush(stdout);
     // The window goes before the application; the process ends without the long tidy-up.
     std::_Exit(0);
@@ -174,6 +181,7 @@ int lee(const char* ruta) {
 
 struct Cifras {
     std::vector<double> arranque, carga, abrir, dibujo, lectura;
+    std::vector<std::pair<std::string, std::vector<double>>> pasos; // each load step's seconds, in order
     int puntos = 0;
 };
 
@@ -194,6 +202,13 @@ void mide(const std::string& ruta, Cifras& c) {
         c.abrir.push_back(abrir);
         c.dibujo.push_back(dibujo);
         c.puntos = n;
+        char nombre[128];
+        double s = 0;
+        for (size_t k = 0; std::fscanf(p, "%127s", nombre) == 1 && std::strcmp(nombre, ".") != 0; ++k) {
+            if (std::fscanf(p, "%lf", &s) != 1) break;
+            if (k == c.pasos.size()) c.pasos.push_back({nombre, {}});
+            if (c.pasos[k].first == nombre) c.pasos[k].second.push_back(s);
+        }
     }
     if (p) pclose(p);
     p = popen((exe + " --lee=" + ruta).c_str(), "r");
@@ -244,6 +259,16 @@ int main(int argc, char** argv) {
         std::printf("%-10s %9d %10.3f %9.3f %9.3f %9.3f %9.3f %9.3f %8.2f %8.2f\n", casos[i].first, c.puntos, a,
                     c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.carga), mediana(c.abrir),
                     mediana(c.dibujo), mediana(c.lectura), pequena > 0 ? a / pequena : 0.0, mediana(pares));
+    }
+    // The load's steps where the large work's median differs from the small one's by a millisecond or more.
+    std::printf("\nLoad steps, medians (s), where the works differ by 1 ms or more\n%-22s %9s %9s\n", "step",
+                casos[0].first, casos[1].first);
+    for (const auto& [nombre, grande] : cifras[1].pasos) {
+        double pequena_paso = 0;
+        for (const auto& [n, v] : cifras[0].pasos)
+            if (n == nombre) pequena_paso = mediana(v);
+        if (std::abs(mediana(grande) - pequena_paso) >= 0.001)
+            std::printf("%-22s %9.3f %9.3f\n", nombre.c_str(), pequena_paso, mediana(grande));
     }
     std::fflush(stdout);
     return 0;

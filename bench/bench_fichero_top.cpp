@@ -1,8 +1,10 @@
 // Reading and writing a large work (1,000,000 points, 2,000,000 triangles, 10,000 polylines)
-// through the native-file codec, and the undo snapshot of it.
+// through the native-file codec, and the undo snapshot of it. The allocator is set as the program
+// sets it at start-up (QLM_ASIGNADOR=sistema keeps the system's defaults, for comparison).
 #include "work/empaquetado.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
+#include "fresco_caliente.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -104,4 +106,13 @@ BENCHMARK(BM_Instantanea)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // As the program does first thing: without it the reader's arrays come in small pages handed
+    // back to the system at each free, and the figure is that of the page faults.
+    fresco::Asignador();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

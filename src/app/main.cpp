@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quiloma"));
     QApplication::setApplicationVersion(qlm::Version_Numeros());
     qlm::Shell.Linea_Ordenes = qlm::Linea_Ordenes_De(QApplication::arguments());
+    // A large work named on the command line is read while the splash and the window are built.
+    qlm::Obra_Adelantada_Empieza(qlm::Shell.Linea_Ordenes);
 
     int salida = 0;
     bool cargado = false;

@@ -1,6 +1,9 @@
 #include "shell/arranque.h"
 
 #include "core/error_vb.h"
+#include "work/lectura_adelantada.h"
+
+#include <QFileInfo>
 
 #include <chrono>
 
@@ -109,6 +112,12 @@ QStringList Husos_Lista() {
 QString Version_Numeros() {
     return QString::number(QLM_VERSION_MAJOR) + u'.' + QString::number(QLM_VERSION_MINOR) + u'.' +
            QString::number(QLM_VERSION_PATCH);
+}
+
+void Obra_Adelantada_Empieza(const QString& linea) {
+    const QString ruta = Linea_Ordenes_Interpreta(linea, false).ruta;
+    const qint64 bytes = ruta.isEmpty() ? 0 : QFileInfo(ruta).size();
+    if (bytes >= (qint64(4) << 20)) Lectura_Adelantada_Empieza(ruta);
 }
 
 } // namespace qlm

@@ -44,6 +44,11 @@ Linea_Ordenes_Plan Linea_Ordenes_Interpreta(const QString& linea, bool hay_autog
 // The raw command line from the program's arguments (without the program itself).
 QString Linea_Ordenes_De(const QStringList& argumentos);
 
+// A work of 4 MB or more named on the command line `linea` starts being read on a thread of its
+// own (Lectura_Adelantada_Empieza), so that it is read while the window is built. The program
+// calls it as early as it can; the window's load calls it again, which keeps a read already begun.
+void Obra_Adelantada_Empieza(const QString& linea);
+
 // Reads font names from the fonts file's text: comma or line break separate fields, surrounding
 // quotes are removed (a quoted field keeps its commas), trailing blanks trimmed. Fills 1..116;
 // a 117th name raises the subscript error with the first 116 kept in `lista`.

@@ -29,7 +29,6 @@
 #include "work/ejemplos.h"
 #include "core/numeros_texto.h"
 #include "core/error_vb.h"
-#include "platform/memoria.h"
 #include "work/empaquetado.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
@@ -119,16 +118,14 @@ bool F_qlm::Form_Load() {
     Arranque_Registro.clear();
     Arranque_Segundos.clear();
     // A large work named on the command line is read on a thread of its own while the window is
-    // built, and the memory its first picture will write is faulted in by another (on a virtual
-    // machine a page written for the first time may cost more than its writing); the block is
-    // given back just before the first fit-and-draw.
-    std::unique_ptr<Memoria_Adelantada> para_pintar;
-    {
-        const QString ruta = Linea_Ordenes_Interpreta(Shell.Linea_Ordenes, false).ruta;
-        const qint64 bytes = ruta.isEmpty() ? 0 : QFileInfo(ruta).size();
-        if (bytes >= (qint64(4) << 20)) Lectura_Adelantada_Empieza(ruta);
-        if (bytes >= (qint64(16) << 20)) para_pintar = std::make_unique<Memoria_Adelantada>(size_t(bytes) * 3 / 2);
-    }
+    // built; once read, the memory its first picture will write is faulted in by others (on a
+    // virtual machine a page written for the first time may cost more than its writing). That
+    // memory goes back to the heap just before the first fit-and-draw, or when the load ends
+    // without one.
+    Obra_Adelantada_Empieza(Shell.Linea_Ordenes);
+    struct Memoria_Al_Final {
+        ~Memoria_Al_Final() { Lectura_Adelantada_Memoria_Suelta(); }
+    } memoria_al_final;
     const std::vector<Paso_Arranque> pasos = {
         {QStringLiteral("Inicio"), [] { Shell.Ano_Version = QStringLiteral("2024"); }, {}},
         {QStringLiteral("Load_1"), [this] { Load_1(); }, nombre("Load 1")},
@@ -188,8 +185,8 @@ bool F_qlm::Form_Load() {
         // The work of the command line (or the recovered one) is shown whole. A work just read
         // may carry stale extents: the first fit refreshes them, the second draws.
         {QStringLiteral("Zoom"),
-         [&para_pintar] {
-             para_pintar.reset();
+         [] {
+             Lectura_Adelantada_Memoria_Suelta();
              Vista_Refresca();
              Obra_Como_Su_Fichero();
          },

@@ -541,10 +541,14 @@ TEST_F(Obra_Fichero, LaLecturaAdelantadaSoloSirveSiElFicheroNoCambio) {
     ASSERT_TRUE(QFile::copy(r, otra));
     const double x = Top_Fichero_Lee(r).documento.Dibujos[1].Puntos.PtoX.Datos()[1];
 
-    // Unchanged: taken as read.
+    // Unchanged: taken as read, also when named twice (the start-up and the window's load) and
+    // when the memory for its drawing was given back before the read ended.
     Lectura_Adelantada_Empieza(r);
+    Lectura_Adelantada_Empieza(r);
+    Lectura_Adelantada_Memoria_Suelta();
     ASSERT_EQ(Fichero_Carga(r, 0), -1);
     EXPECT_EQ(W.PtoX[1], x);
+    Lectura_Adelantada_Memoria_Suelta();
 
     // Rewritten after the read with the same size: read again.
     Lectura_Adelantada_Empieza(r);
@@ -565,4 +569,22 @@ TEST_F(Obra_Fichero, LaLecturaAdelantadaSoloSirveSiElFicheroNoCambio) {
     ASSERT_EQ(Fichero_Carga(otra, 0), -1);
     EXPECT_EQ(W.PtoX[1], x);
     EXPECT_EQ(Fichero_Estado.Ruta, otra);
+}
+
+// The memory faulted in ahead for a work's first drawing: what that drawing writes for the first
+// time (some 64 bytes a point and a triangle), never more than three times the file nor 768 MB.
+TEST(Lectura_Adelantada, MemoriaParaElPrimerDibujo) {
+    constexpr size_t MB = size_t(1) << 20;
+    const struct {
+        int64_t puntos, triangulos, bytes;
+        size_t esperado;
+    } casos[] = {
+        {0, 0, 50 << 20, 0},
+        {-1, -1, 50 << 20, 0},
+        {1000000, 2000000, int64_t(1) << 30, 3000000 * 64},
+        {1000000, 2000000, 60 << 20, 180 * MB},
+        {100000000, 200000000, int64_t(1) << 40, 768 * MB},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Lectura_Adelantada_Memoria_Bytes(c.puntos, c.triangulos, c.bytes), c.esperado) << c.puntos;
 }
