@@ -3,15 +3,18 @@
 // pulse), GPS times at the scanner's rate, intensities and colours that follow the surface with
 // noise; five bytes a point once compressed in chunks of 50,000 points (by the tests'
 // writer). Read on 1, 2 and 4 threads: the chunks decode apart from each other, so 4 threads
-// should read it well over twice as fast as one on an idle machine.
+// should read it well over twice as fast as one on an idle machine. The table printed first
+// gives 4 threads beside 1, fresh and warm.
 #include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
 #include "fresco_caliente.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace {
@@ -88,6 +91,15 @@ void BM_Laz_Escaneo(benchmark::State& st) {
     st.counters["bytes_punto"] = double(b.size()) / kPuntos;
 }
 
+// Fresh and warm: the cloud on 4 threads beside 1, read from the file the parent wrote once.
+QByteArray leido;
+std::optional<qlm::Nube_Lectura> nube_leida;
+
+double lee_laz(size_t hilos) {
+    nube_leida.emplace(qlm::Las_Lee(reinterpret_cast<const uchar*>(leido.constData()), size_t(leido.size()), nullptr, hilos));
+    return nube_leida->size() == size_t(kPuntos) ? double(leido.size()) : 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Laz_Escaneo)->ArgName("hilos")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -96,6 +108,22 @@ BENCHMARK(BM_Laz_Escaneo)->ArgName("hilos")->Arg(1)->Arg(2)->Arg(4)->Unit(benchm
 // with the system's, every read zero-fills its arrays in freshly mapped pages on one thread
 // before the chunks are shared out, and that alone caps what more threads can gain.
 int main(int argc, char** argv) {
+    const auto fichero = [] { return QString::fromStdString(fresco::Carpeta()) + QStringLiteral("/escaneo.laz"); };
+    const auto escribe = [&] {
+        QFile f(fichero());
+        if (f.open(QIODevice::WriteOnly)) f.write(laz());
+    };
+    // (A child started by hand, in a folder without the file, makes it there.)
+    const auto prepara = [&] {
+        QFile f(fichero());
+        if (f.open(QIODevice::ReadOnly)) leido = f.readAll();
+        else leido = laz(), escribe();
+    };
+    const auto suelta = [] { nube_leida.reset(); };
+    const std::vector<fresco::Caso> casos = {{"laz_4_hilos", "laz_1_hilo", prepara, [] { return lee_laz(4); }, suelta},
+                                             {"laz_1_hilo", "", prepara, [] { return lee_laz(1); }, suelta}};
+    int rc = 0;
+    if (fresco::Main(argc, argv, casos, escribe, rc)) return rc;
     fresco::Asignador();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

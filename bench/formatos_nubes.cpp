@@ -3,15 +3,23 @@
 // from two scanner channels, compressed in layers. The table printed first gives the plain cloud
 // read fresh and warm beside a plain decoder of the same fields (coordinates, class, colour) that
 // appends them one by one, and beside one that writes them into arrays sized first, with the
-// record's layout fixed in the code.
+// record's layout fixed in the code. The fresh figures swing with the machine (a fresh page may
+// cost many times its writing on a virtual machine), so the table is worth running with
+// --repeticiones=9 or more and read by its round-by-round ratios; --turnos[=N] gives instead the
+// reader and its peers in turns in one process, warm and on pages handed back before every run.
 #include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
 #include "fresco_caliente.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -93,8 +101,9 @@ constexpr int kNube = 10'000'000;
 QByteArray fresca;
 std::optional<qlm::Nube_Lectura> leida;
 
-double lee_nube() {
-    leida.emplace(qlm::Las_Lee(reinterpret_cast<const uchar*>(fresca.constData()), size_t(fresca.size())));
+// On `hilos` threads (0: as the program reads).
+double lee_nube(size_t hilos) {
+    leida.emplace(qlm::Las_Lee(reinterpret_cast<const uchar*>(fresca.constData()), size_t(fresca.size()), nullptr, hilos));
     return leida->size() == size_t(kNube) ? double(fresca.size()) : 0;
 }
 
@@ -143,6 +152,59 @@ double decodifica_directo() {
     return double(fresca.size());
 }
 
+// The reader on one thread does the same work as its peers; on the program's threads it is what
+// a user meets.
+double un_hilo() { return lee_nube(1); }
+double hilos() { return lee_nube(0); }
+
+// One process, the reader and its peers in turns, the order reversed every round: warm (the heap
+// kept from run to run) and on fresh pages (each run's memory handed back to the system before
+// the next, so every run faults its arrays in anew, as a first run does, but all of them on a
+// machine in the same state). Ratios to the plain decoder are taken turn by turn.
+int turnos(int vueltas) {
+    fresco::Asignador();
+    fresca = nube(kNube);
+    struct Uno {
+        const char* nombre;
+        double (*corre)();
+        std::vector<double> caliente, fresco, fallos;
+    };
+    std::vector<Uno> unos = {{"decodificador_plano", decodifica_plano}, {"las_10M_un_hilo", un_hilo},
+                             {"decodificador_directo", decodifica_directo}, {"las_10M_hilos", hilos}};
+    auto mide = [](Uno& u, bool paginas_nuevas) {
+        if (paginas_nuevas) malloc_trim(0);
+        rusage a, b;
+        getrusage(RUSAGE_SELF, &a);
+        const auto t0 = std::chrono::steady_clock::now();
+        u.corre();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        getrusage(RUSAGE_SELF, &b);
+        leida.reset();
+        (paginas_nuevas ? u.fresco : u.caliente).push_back(s);
+        if (paginas_nuevas) u.fallos.push_back(double(b.ru_minflt - a.ru_minflt));
+    };
+    for (Uno& u : unos) mide(u, false);
+    for (Uno& u : unos) u.caliente.clear();
+    for (const bool nuevas : {false, true})
+        for (int v = 0; v < vueltas; ++v)
+            for (size_t k = 0; k < unos.size(); ++k) mide(unos[v % 2 ? unos.size() - 1 - k : k], nuevas);
+    auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    std::printf("One process, %d turns each (medians; ratios to the plain decoder turn by turn, with their range)\n", vueltas);
+    std::printf("%-24s %9s %16s %12s %16s %8s\n", "case", "warm ms", "ratio", "fresh pg ms", "ratio", "faults");
+    for (const Uno& u : unos) {
+        std::vector<double> rc, rf;
+        for (int v = 0; v < vueltas; ++v)
+            rc.push_back(u.caliente[size_t(v)] / unos[0].caliente[size_t(v)]), rf.push_back(u.fresco[size_t(v)] / unos[0].fresco[size_t(v)]);
+        std::printf("%-24s %9.1f %5.2f (%.2f-%.2f) %12.1f %5.2f (%.2f-%.2f) %8.0f\n", u.nombre, mediana(u.caliente) * 1e3, mediana(rc),
+                    *std::min_element(rc.begin(), rc.end()), *std::max_element(rc.begin(), rc.end()), mediana(u.fresco) * 1e3, mediana(rf),
+                    *std::min_element(rf.begin(), rf.end()), *std::max_element(rf.begin(), rf.end()), mediana(u.fallos));
+    }
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Laz14_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -152,10 +214,14 @@ BENCHMARK(BM_Las_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime
 int main(int argc, char** argv) {
     const auto prepara = [] { fresca = nube(kNube); };
     const auto suelta = [] { leida.reset(); };
-    const std::vector<fresco::Caso> casos = {{"las_10M_puntos", "decodificador_plano", prepara, lee_nube, suelta},
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--turnos", 8) == 0) return turnos(argv[i][8] == '=' ? std::max(1, std::atoi(argv[i] + 9)) : 9);
+    const std::vector<fresco::Caso> casos = {{"las_10M_un_hilo", "decodificador_plano", prepara, un_hilo, suelta},
                                              {"decodificador_plano", "", prepara, decodifica_plano, suelta},
-                                             {"las_10M_puntos_otra_vez", "decodificador_directo", prepara, lee_nube, suelta},
-                                             {"decodificador_directo", "", prepara, decodifica_directo, suelta}};
+                                             {"las_10M_un_hilo_otra_vez", "decodificador_directo", prepara, un_hilo, suelta},
+                                             {"decodificador_directo", "", prepara, decodifica_directo, suelta},
+                                             {"las_10M_hilos", "decodificador_plano_otra_vez", prepara, hilos, suelta},
+                                             {"decodificador_plano_otra_vez", "", prepara, decodifica_plano, suelta}};
     int rc = 0;
     if (fresco::Main(argc, argv, casos, {}, rc)) return rc;
     benchmark::Initialize(&argc, argv);

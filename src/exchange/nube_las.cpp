@@ -121,9 +121,9 @@ void colores_de_8_bits(const Campos_Las& c, const uchar* d, size_t n, size_t lar
         for (uint64_t m = dentro[w]; m; m &= m - 1) color[k++] = toma(d + (64 * w + size_t(std::countr_zero(m))) * largo);
 }
 
-// The points of n uncompressed records as a file holds them, into `r`: every point sized once
-// and written in its place; with a polygon, first which points fall inside it (on `hilos`
-// threads, by ranges of points) and then only those, in file order.
+// The points of n uncompressed records as a file holds them, into `r`, on `hilos` threads by
+// ranges of points: every point sized once and written in its place; with a polygon, first which
+// points fall inside it and then only those, in file order.
 void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t n, size_t largo, const Poligono_Recorte* poligono,
                    size_t hilos) {
     auto dimensiona = [&](size_t m) {
@@ -131,10 +131,22 @@ void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t 
         if (c.col) r.Color.resize(m);
     };
     if (!poligono) {
+        // By ranges of points, each written by the thread that first touches its memory.
         dimensiona(n);
-        const Destino_Las a(r, 0);
-        if (c.col && (decodifica_las<true>(c, d, n, largo, a) & 0xFF00) == 0) colores_de_8_bits(c, d, n, largo, nullptr, a.color);
-        else if (!c.col) decodifica_las<false>(c, d, n, largo, a);
+        const size_t t = std::clamp<size_t>(n / 262144, 1, hilos ? hilos : Hilos_Disponibles(8));
+        auto tramo = [&](size_t h) { return std::pair{n * h / t, n * (h + 1) / t}; };
+        std::vector<uint32_t> bits(t, 0);
+        En_Paralelo(t, [&](size_t h) {
+            const auto [desde, hasta] = tramo(h);
+            const Destino_Las a(r, desde);
+            if (c.col) bits[h] = decodifica_las<true>(c, d + desde * largo, hasta - desde, largo, a);
+            else decodifica_las<false>(c, d + desde * largo, hasta - desde, largo, a);
+        });
+        if (!c.col || std::any_of(bits.begin(), bits.end(), [](uint32_t b) { return b & 0xFF00; })) return;
+        En_Paralelo(t, [&](size_t h) {
+            const auto [desde, hasta] = tramo(h);
+            colores_de_8_bits(c, d + desde * largo, hasta - desde, largo, nullptr, r.Color.data() + desde);
+        });
         return;
     }
     // Ranges of whole 64-point words, so that each thread writes words of its own.

@@ -31,8 +31,8 @@ constexpr uint64_t kMax_Puntos_Nube = 100'000'000;
 QString Nube_Demasiados_Puntos(uint64_t cuenta);
 
 // Reads the points of a LAS file held in `datos` (n bytes); with a polygon, only those inside it.
-// A compressed file is decompressed, and the points of a plain one are tested against the polygon,
-// on `hilos` threads (the processor's, at most 8, without it).
+// The points are decompressed or decoded on `hilos` threads (the processor's, at most 8, without
+// it), each on its own range of points.
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono = nullptr);
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono, size_t hilos);
 

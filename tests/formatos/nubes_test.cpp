@@ -89,44 +89,58 @@ TEST(Nubes, LasFormatsAndVersions) {
     }
 }
 
-// Clipped by a polygon, a large cloud keeps the points inside it in file order, whatever the
-// threads the reading is split over; the colours come down from 16 bits when any point of the
-// file (kept or not) needs them, and stay as stored when every one fits in 8 bits.
-TEST(Nubes, LasClippedKeepsFileOrderAndColours) {
+// A large cloud, whole or clipped by a polygon, reads the same whatever the threads the reading is
+// split over: whole, every point as written; clipped, the points inside the polygon in file order.
+// The colours come down from 16 bits when any point of the file (kept or not) needs them, and
+// stay as stored when every one fits in 8 bits.
+TEST(Nubes, LasReadsAlikeOnAnyNumberOfThreads) {
     // A C-shaped polygon over a square of 100 m: the points of its mouth fall outside.
     const Poligono_Recorte ce{{400000, 400100, 400100, 400030, 400030, 400100, 400100, 400000}, {0, 0, 30, 30, 70, 70, 100, 100}};
     std::mt19937 rng(7);
-    std::uniform_real_distribution<double> u(-10, 110);
-    std::vector<Punto_Las> p(100'003);
+    std::uniform_int_distribution<int> u(-1000, 11000);
+    std::vector<Punto_Las> p(530'003);
     for (size_t i = 0; i < p.size(); ++i)
-        p[i] = {400000 + u(rng), u(rng), u(rng), uint8_t(i % 9), uint16_t(i % 256), uint16_t(i * 7 % 256), uint16_t(i * 13 % 256)};
+        p[i] = {400000 + u(rng) / 100.0, u(rng) / 100.0, u(rng) / 100.0, uint8_t(i % 9), uint16_t(i % 256), uint16_t(i * 7 % 256),
+                uint16_t(i * 13 % 256)};
     // The only colour of 16 bits, on a point in the polygon's mouth.
     std::vector<Punto_Las> dieciseis = p;
-    dieciseis[50'001] = {400080, 50, 1, 2, 0x1234, 0, 0};
+    dieciseis[265'001] = {400080, 50, 1, 2, 0x1234, 0, 0};
     struct Caso {
         int menor, formato;
         const std::vector<Punto_Las>* puntos;
     };
     for (const Caso& c : {Caso{2, 3, &p}, Caso{2, 3, &dieciseis}, Caso{4, 7, &dieciseis}, Caso{2, 1, &p}}) {
         const QByteArray b = las(c.menor, c.formato, *c.puntos);
-        const Nube_Lectura todo = lee_las(b);
-        Nube_Lectura esperado;
+        auto lee = [&](const Poligono_Recorte* pol, size_t hilos) {
+            return Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), pol, hilos);
+        };
+        const bool ocho = c.puntos == &p, color = c.formato != 1;
+        const Nube_Lectura todo = lee(nullptr, 1);
+        ASSERT_EQ(todo.size(), p.size());
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Punto_Las& q = (*c.puntos)[i];
+            ASSERT_TRUE(std::abs(todo.X[i] - q.x) < 1e-6 && std::abs(todo.Y[i] - q.y) < 1e-6 && std::abs(todo.Z[i] - q.z) < 1e-6) << i;
+            ASSERT_EQ(todo.Clase[i], q.clase) << i;
+            if (color) ASSERT_EQ(todo.Color[i], ocho ? q.r + 256 * q.g + 65536 * q.b : (q.r >> 8) + 256 * (q.g >> 8) + 65536 * (q.b >> 8)) << i;
+        }
+        ASSERT_EQ(todo.Color.size(), color ? p.size() : 0u);
+        Nube_Lectura dentro;
         for (size_t i = 0; i < todo.size(); ++i)
             if (Punto_En_Poligono(todo.X[i], todo.Y[i], ce)) {
-                esperado.X.push_back(todo.X[i]), esperado.Y.push_back(todo.Y[i]), esperado.Z.push_back(todo.Z[i]);
-                esperado.Clase.push_back(todo.Clase[i]);
-                if (!todo.Color.empty()) esperado.Color.push_back(todo.Color[i]);
+                dentro.X.push_back(todo.X[i]), dentro.Y.push_back(todo.Y[i]), dentro.Z.push_back(todo.Z[i]);
+                dentro.Clase.push_back(todo.Clase[i]);
+                if (color) dentro.Color.push_back(todo.Color[i]);
             }
-        ASSERT_GT(esperado.size(), 30'000u);
-        ASSERT_LT(esperado.size(), 60'000u);
-        const bool ocho = c.puntos == &p;
-        if (c.formato != 1) EXPECT_EQ(todo.Color[3], ocho ? 3 + 256 * 21 + 65536 * 39 : 0) << c.formato;
-        for (const size_t hilos : {1, 3, 0}) {
-            const Nube_Lectura l = Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), &ce, hilos);
-            ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
-            EXPECT_TRUE(l.X == esperado.X && l.Y == esperado.Y && l.Z == esperado.Z) << c.formato << " on " << hilos;
-            EXPECT_TRUE(l.Clase == esperado.Clase && l.Color == esperado.Color) << c.formato << " on " << hilos;
-        }
+        ASSERT_GT(dentro.size(), 180'000u);
+        ASSERT_LT(dentro.size(), 350'000u);
+        for (const size_t hilos : {1, 3, 0})
+            for (const Poligono_Recorte* pol : {static_cast<const Poligono_Recorte*>(nullptr), &ce}) {
+                const Nube_Lectura l = lee(pol, hilos);
+                const Nube_Lectura& e = pol ? dentro : todo;
+                ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+                EXPECT_TRUE(l.X == e.X && l.Y == e.Y && l.Z == e.Z && l.Clase == e.Clase && l.Color == e.Color)
+                    << c.formato << (pol ? " clipped" : " whole") << " on " << hilos;
+            }
     }
 }
 
