@@ -7,19 +7,26 @@
 // cost many times its writing on a virtual machine), so the table is worth running with
 // --repeticiones=9 or more and read by its round-by-round ratios; --turnos[=N] gives instead the
 // reader and its peers in turns in one process, warm and on pages handed back before every run.
+// Both also read the cloud from a file as the program does (mapped), beside read() in blocks.
 #include "../tests/formatos/laz_escritor.h"
 #include "exchange/nube_las.h"
 #include "fresco_caliente.h"
+#include "platform/mapeo.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <malloc.h>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +83,19 @@ void BM_Las_Lee(benchmark::State& st) {
     const QByteArray b = nube(int(st.range(0)));
     for (auto _ : st) benchmark::DoNotOptimize(qlm::Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size())).size());
     st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
+// The cloud clipped by a polygon of 64 sides that keeps about half its points, on 1 and on the
+// program's threads.
+void BM_Las_Poligono(benchmark::State& st) {
+    const QByteArray b = nube(10'000'000);
+    qlm::Poligono_Recorte p;
+    for (int k = 0; k < 64; ++k)
+        p.X.push_back(50 + 40 * std::cos(k * M_PI / 32)), p.Y.push_back(50 + 40 * std::sin(k * M_PI / 32));
+    size_t n = 0;
+    for (auto _ : st)
+        n = qlm::Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), &p, size_t(st.range(0))).size();
+    st.counters["dentro"] = double(n);
 }
 
 void BM_Laz_Lee(benchmark::State& st) {
@@ -152,10 +172,63 @@ double decodifica_directo() {
     return double(fresca.size());
 }
 
+// The cloud as a file, read as the program reads it: mapped, then decoded (on `hilos` threads).
+std::string ruta_fichero() { return fresco::Carpeta() + "/nube.las"; }
+
+void escribe_fichero() {
+    QFile f(QString::fromStdString(ruta_fichero()));
+    if (f.open(QIODevice::WriteOnly)) f.write(nube(kNube));
+}
+
+double lee_fichero(size_t hilos) {
+    const qlm::Fichero_Mapeado m(QString::fromStdString(ruta_fichero()));
+    if (!m.Datos()) return 0;
+    leida.emplace(qlm::Las_Lee(m.Datos(), m.Tamano(), nullptr, hilos));
+    return leida->size() == size_t(kNube) ? double(m.Tamano()) : 0;
+}
+
+// The plain way to read the file: read() in blocks of 4 MB into one buffer, each block's records
+// appended as they come.
+double fichero_plano() {
+    const int fd = ::open(ruta_fichero().c_str(), O_RDONLY);
+    if (fd < 0) return 0;
+    std::vector<uchar> bloque(size_t(4) << 20);
+    size_t hay = size_t(::read(fd, bloque.data(), 227));
+    const uchar* d = bloque.data();
+    double esc[3], off[3];
+    for (int k = 0; k < 3; ++k)
+        esc[k] = qFromLittleEndian<double>(d + 131 + 8 * k), off[k] = qFromLittleEndian<double>(d + 155 + 8 * k);
+    const size_t n = qFromLittleEndian<uint32_t>(d + 107), largo = 34;
+    qlm::Nube_Lectura& r = leida.emplace();
+    qlm::Memoria_Prepara(n * (3 * sizeof(double) + 1 + sizeof(int32_t)));
+    r.X.reserve(n), r.Y.reserve(n), r.Z.reserve(n), r.Clase.reserve(n), r.Color.reserve(n);
+    double bytes = double(hay);
+    hay = 0;
+    for (;;) {
+        const ssize_t k = ::read(fd, bloque.data() + hay, bloque.size() - hay);
+        if (k <= 0) break;
+        hay += size_t(k), bytes += double(k);
+        const uchar* p = bloque.data();
+        for (; hay >= largo; hay -= largo, p += largo) {
+            r.X.push_back(qFromLittleEndian<int32_t>(p) * esc[0] + off[0]);
+            r.Y.push_back(qFromLittleEndian<int32_t>(p + 4) * esc[1] + off[1]);
+            r.Z.push_back(qFromLittleEndian<int32_t>(p + 8) * esc[2] + off[2]);
+            r.Clase.push_back(p[15] & 0x1F);
+            r.Color.push_back((qFromLittleEndian<uint16_t>(p + 28) >> 8) + 256 * (qFromLittleEndian<uint16_t>(p + 30) >> 8) +
+                              65536 * (qFromLittleEndian<uint16_t>(p + 32) >> 8));
+        }
+        std::memmove(bloque.data(), p, hay);
+    }
+    ::close(fd);
+    return r.size() == size_t(kNube) ? bytes : 0;
+}
+
 // The reader on one thread does the same work as its peers; on the program's threads it is what
 // a user meets.
 double un_hilo() { return lee_nube(1); }
 double hilos() { return lee_nube(0); }
+double fichero_un_hilo() { return lee_fichero(1); }
+double fichero_hilos() { return lee_fichero(0); }
 
 // One process, the reader and its peers in turns, the order reversed every round: warm (the heap
 // kept from run to run) and on fresh pages (each run's memory handed back to the system before
@@ -163,14 +236,20 @@ double hilos() { return lee_nube(0); }
 // machine in the same state). Ratios to the plain decoder are taken turn by turn.
 int turnos(int vueltas) {
     fresco::Asignador();
+    QTemporaryDir dir;
+    qputenv("QLM_FRESCO_DIR", dir.path().toLocal8Bit());
+    escribe_fichero();
     fresca = nube(kNube);
     struct Uno {
         const char* nombre;
         double (*corre)();
-        std::vector<double> caliente, fresco, fallos;
+        size_t par;                        // the plain decoder it is measured against
+        std::vector<double> caliente = {}, fresco = {}, fallos = {};
     };
-    std::vector<Uno> unos = {{"decodificador_plano", decodifica_plano}, {"las_10M_un_hilo", un_hilo},
-                             {"decodificador_directo", decodifica_directo}, {"las_10M_hilos", hilos}};
+    std::vector<Uno> unos = {{"decodificador_plano", decodifica_plano, 0},  {"las_10M_un_hilo", un_hilo, 0},
+                             {"decodificador_directo", decodifica_directo, 0}, {"las_10M_hilos", hilos, 0},
+                             {"fichero_plano", fichero_plano, 4},           {"las_fichero_un_hilo", fichero_un_hilo, 4},
+                             {"las_fichero_hilos", fichero_hilos, 4}};
     auto mide = [](Uno& u, bool paginas_nuevas) {
         if (paginas_nuevas) malloc_trim(0);
         rusage a, b;
@@ -192,12 +271,14 @@ int turnos(int vueltas) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     };
-    std::printf("One process, %d turns each (medians; ratios to the plain decoder turn by turn, with their range)\n", vueltas);
+    std::printf("One process, %d turns each (medians; ratios to the plain decoder turn by turn, with their range;\n"
+                "the file read by read() in blocks for the file's cases)\n", vueltas);
     std::printf("%-24s %9s %16s %12s %16s %8s\n", "case", "warm ms", "ratio", "fresh pg ms", "ratio", "faults");
     for (const Uno& u : unos) {
         std::vector<double> rc, rf;
         for (int v = 0; v < vueltas; ++v)
-            rc.push_back(u.caliente[size_t(v)] / unos[0].caliente[size_t(v)]), rf.push_back(u.fresco[size_t(v)] / unos[0].fresco[size_t(v)]);
+            rc.push_back(u.caliente[size_t(v)] / unos[u.par].caliente[size_t(v)]),
+                rf.push_back(u.fresco[size_t(v)] / unos[u.par].fresco[size_t(v)]);
         std::printf("%-24s %9.1f %5.2f (%.2f-%.2f) %12.1f %5.2f (%.2f-%.2f) %8.0f\n", u.nombre, mediana(u.caliente) * 1e3, mediana(rc),
                     *std::min_element(rc.begin(), rc.end()), *std::max_element(rc.begin(), rc.end()), mediana(u.fresco) * 1e3, mediana(rf),
                     *std::min_element(rf.begin(), rf.end()), *std::max_element(rf.begin(), rf.end()), mediana(u.fallos));
@@ -210,20 +291,26 @@ int turnos(int vueltas) {
 BENCHMARK(BM_Laz14_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Laz_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Las_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Las_Poligono)->ArgName("hilos")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     const auto prepara = [] { fresca = nube(kNube); };
     const auto suelta = [] { leida.reset(); };
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--turnos", 8) == 0) return turnos(argv[i][8] == '=' ? std::max(1, std::atoi(argv[i] + 9)) : 9);
+    const auto nada = [] {};
     const std::vector<fresco::Caso> casos = {{"las_10M_un_hilo", "decodificador_plano", prepara, un_hilo, suelta},
                                              {"decodificador_plano", "", prepara, decodifica_plano, suelta},
                                              {"las_10M_un_hilo_otra_vez", "decodificador_directo", prepara, un_hilo, suelta},
                                              {"decodificador_directo", "", prepara, decodifica_directo, suelta},
                                              {"las_10M_hilos", "decodificador_plano_otra_vez", prepara, hilos, suelta},
-                                             {"decodificador_plano_otra_vez", "", prepara, decodifica_plano, suelta}};
+                                             {"decodificador_plano_otra_vez", "", prepara, decodifica_plano, suelta},
+                                             {"las_fichero_un_hilo", "fichero_plano", nada, fichero_un_hilo, suelta},
+                                             {"fichero_plano", "", nada, fichero_plano, suelta},
+                                             {"las_fichero_hilos", "fichero_plano_otra_vez", nada, fichero_hilos, suelta},
+                                             {"fichero_plano_otra_vez", "", nada, fichero_plano, suelta}};
     int rc = 0;
-    if (fresco::Main(argc, argv, casos, {}, rc)) return rc;
+    if (fresco::Main(argc, argv, casos, escribe_fichero, rc)) return rc;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
