@@ -11,6 +11,7 @@ struct Estado_Cede {
     std::function<int64_t()> reloj;
     int64_t ultima = -1000;
     int suspendida = 0;
+    int profundidad = 0;
 };
 Estado_Cede& est() {
     static Estado_Cede e;
@@ -40,12 +41,18 @@ void Cede_Ya() {
     auto& e = est();
     if (e.suspendida > 0) return;
     e.ultima = Reloj_Ms();
+    struct Dentro {
+        int& n;
+        ~Dentro() { --n; }
+    } dentro{++e.profundidad};
     if (e.gancho) {
         e.gancho();
         return;
     }
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
+
+int Cede_Profundidad() { return est().profundidad; }
 
 void Cede() {
     if (Reloj_Ms() - est().ultima >= 50) Cede_Ya();

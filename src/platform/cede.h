@@ -26,6 +26,9 @@ public:
     Cede_Suspendida& operator=(const Cede_Suspendida&) = delete;
 };
 
+// Yields under way: 1 inside a yield, 2 inside a yield made during one, and so on.
+int Cede_Profundidad();
+
 // Replaces what a yield does (tests install a counter or a scripted action); nullptr restores it.
 void Cede_Gancho_Pon(std::function<void()> gancho);
 

@@ -1,5 +1,7 @@
 #include "shell/area_dibujo.h"
 
+#include "work/vista.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -36,6 +38,9 @@ Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
 }
 
 void Area_Dibujo::paintEvent(QPaintEvent*) {
+    // While a full redraw yields, the screen keeps the last picture it showed (the window's own
+    // copy holds it): a picture part painted is never shown. The redraw asks for a paint when it ends.
+    if (Vista.Redibujo_Cede >= 0) return;
     QPainter p(this);
     if (pic_.Superpuestos().empty())
         p.drawImage(0, 0, std::as_const(pic_).Imagen());

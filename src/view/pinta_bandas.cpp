@@ -7,6 +7,7 @@
 #include "view/mover_estado.h"
 #include "work/ventana_fija.h"
 #include "work/ventana.h"
+#include "work/vista.h"
 #include "kernels/bandas_triangulo.h"
 #include "view/caras3d.h"
 #include "view/colores_mdt.h"
@@ -103,6 +104,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
     auto& t = w.Ver_Flags.Terreno;
     int32_t cuenta = 0;
     int paso = 0;
+    const int32_t redibujo = Vista.Redibujo_Contador;
     const bool ok = Guarda_Procedimiento_Literal(
         [&] { return QStringLiteral("Dibujo curvado color1 en %1 - Error nº ").arg(paso); }, [&] {
             const auto& vf = Ventana_Fija;
@@ -324,9 +326,12 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
     if (!ok) return;
     mdt::Etiqueta(0, QString());
     Ventana().Progreso_Ver(false);
+    pic.DrawWidth = 1;
+    // A pass stopped on request or for a newer redraw counted part of the model: the count shown
+    // stays until a pass ends.
+    if (Vista.Redibujo_Contador != redibujo || Sesion.Redibujo_Cancelar == -1) return;
     Terreno_Vista.NVertices_Mostrados = cuenta;
     Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(cuenta));
-    pic.DrawWidth = 1;
 }
 
 } // namespace qlm

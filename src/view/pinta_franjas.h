@@ -12,6 +12,7 @@
 #include "view/pinta_mdt_marco.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -71,41 +72,59 @@ struct Triangulos_Ahora {
     }
 };
 
-// The strips' lists of a pass of n triangles (part h's triangles of strip s in partes[h][s]) gone
-// through one thread a strip, in slices with the time slice between them when there are millions
-// (the picture shown and the pass stopped on request): visita(s, franja, k, t, l, j) for entry j
-// of list l of strip s in slice k, `franja` the pixels that write strip s alone and t the arrays
-// as that slice finds them.
+// Entries of its lists a strip paints at most before the threads meet and the time slice is
+// looked at (tests make it small to cut a small pass into slices).
+inline size_t Franjas_Tramo = SIZE_MAX;
+
+// The strips' lists of a pass (part h's triangles of strip s in partes[h][s]) gone through one
+// thread a strip: visita(s, franja, cedido, t, l, j) for entry j of list l of strip s, `franja`
+// the pixels that write strip s alone, t the arrays as the slice finds them and `cedido` true once
+// the pass has yielded. The threads stop together when the next yield is due and the time slice
+// is taken (the picture shown, the pass stopped on request or by a newer redraw); a pass shorter
+// than a slice runs in one go.
 template <class T, class V>
-void Recorre_Listas(Picture& pic, size_t n, const std::vector<std::vector<std::vector<T>>>& partes,
-                    const std::vector<int>& filas, Pixeles& pix, V&& visita) {
+void Recorre_Listas(Picture& pic, const std::vector<std::vector<std::vector<T>>>& partes, const std::vector<int>& filas,
+                    Pixeles& pix, V&& visita) {
     const size_t nf = filas.size() - 1;
     Rebanada reb(pic);
-    // Every meeting of the threads waits for the slowest: few slices.
-    const size_t rebanadas = std::max<size_t>(1, n >> 21);
-    for (size_t k = 0; k < rebanadas; ++k) {
-        if (k > 0) {
-            if (reb.Paso(int32_t(k * n / rebanadas), int32_t(n))) return;
-            pix.Renueva();
-        }
-        // The strips' pixels as the image holds them now; the model as it is after the slice.
+    // What each strip holds and has painted, counted over its lists one after the other.
+    std::vector<size_t> total(nf, 0), hecho(nf, 0);
+    size_t suma = 0;
+    for (size_t s = 0; s < nf; ++s) {
+        for (const auto& parte : partes) total[s] += parte[s].size();
+        suma += total[s];
+    }
+    for (;;) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(reb.Resta_Ms());
+        // The strips' pixels as the image holds them now; the model as the slice finds it.
         std::vector<Pixeles> franjas(nf, pix);
         for (size_t s = 0; s < nf; ++s) franjas[s].Filas(filas[s], filas[s + 1] - 1);
         const Triangulos_Ahora t;
+        const bool cedido = reb.Cedido();
         En_Paralelo(nf, [&](size_t s) {
-            size_t total = 0;
-            for (const auto& parte : partes) total += parte[s].size();
-            const size_t desde = k * total / rebanadas, hasta = (k + 1) * total / rebanadas;
-            // Slice k of the strip's triangles, over the parts that hold it.
+            const size_t desde = hecho[s];
+            size_t j = desde, hasta = total[s] - desde > Franjas_Tramo ? desde + Franjas_Tramo : total[s];
             size_t base = 0;
             for (const auto& parte : partes) {
                 const std::vector<T>& l = parte[s];
-                const size_t a = std::clamp(desde, base, base + l.size()) - base;
-                const size_t b = std::clamp(hasta, base, base + l.size()) - base;
+                for (size_t i = j - base; j < hasta && i < l.size(); ++i, ++j) {
+                    // The clock every thousand entries: each costs a fraction of a microsecond.
+                    if ((j & 1023) == 0 && j != desde && std::chrono::steady_clock::now() >= fin) {
+                        hasta = j;
+                        break;
+                    }
+                    visita(s, franjas[s], cedido, t, l, i);
+                }
                 base += l.size();
-                for (size_t j = a; j < b; ++j) visita(s, franjas[s], k, t, l, j);
+                if (j >= hasta) break;
             }
+            hecho[s] = j;
         });
+        size_t hechos = 0;
+        for (const size_t h : hecho) hechos += h;
+        if (hechos >= suma) return;
+        if (reb.Paso(int32_t(int64_t(hechos) * INT32_MAX / int64_t(suma)), INT32_MAX)) return;
+        pix.Renueva();
     }
 }
 
@@ -122,8 +141,8 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
     const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
     const Franjas_Reparto reparto = Franjas_Reparte(tris, p, filas, margen, filas.size() - 1);
     const std::vector<Franja_Alcance>& alcance = reparto.Alcance;
-    Recorre_Listas(pic, tris.size(), reparto.Partes, filas, pix,
-                   [&](size_t s, Pixeles& franja, size_t, const Triangulos_Ahora& t, const std::vector<int32_t>& l, size_t j) {
+    Recorre_Listas(pic, reparto.Partes, filas, pix,
+                   [&](size_t s, Pixeles& franja, bool, const Triangulos_Ahora& t, const std::vector<int32_t>& l, size_t j) {
                        anticipo.Pide(l, j);
                        const int32_t i = l[j];
                        if (i >= t.N) return;  // the model shrank while the pass yielded
@@ -134,7 +153,7 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
 
 // The same for a pass zone by zone (Por_Zonas), the corners taken from the zones: each thread
 // reads its strip's triangles as one stream instead of fetching them from the triangle arrays one
-// by one. After a yield (a pass of millions in slices) the corners are read from the arrays again.
+// by one. After a yield the corners are read from the arrays again.
 // `partes` is room for the strips' lists, kept from one pass to the next.
 template <class Estado, class F>
 void Recorre_Franjas(Picture& pic, const std::vector<Zona_Tri>& tris, std::vector<std::vector<std::vector<Zona_Tri>>>& partes,
@@ -142,13 +161,13 @@ void Recorre_Franjas(Picture& pic, const std::vector<Zona_Tri>& tris, std::vecto
     constexpr double margen = 3;
     const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
     Franjas_Reparte(tris, p, filas, margen, filas.size() - 1, partes);
-    Recorre_Listas(pic, tris.size(), partes, filas, pix,
-                   [&](size_t s, Pixeles& franja, size_t k, const Triangulos_Ahora& t, const std::vector<Zona_Tri>& l, size_t j) {
+    Recorre_Listas(pic, partes, filas, pix,
+                   [&](size_t s, Pixeles& franja, bool cedido, const Triangulos_Ahora& t, const std::vector<Zona_Tri>& l, size_t j) {
                        anticipo.Pide(l, j);
                        const Zona_Tri& z = l[j];
                        const int32_t i = z.T & INT32_MAX;
                        if (i >= t.N) return;  // the model shrank while the pass yielded
-                       if (k == 0) return void(f(estados[s], franja, i, z.V, z.T >= 0));
+                       if (!cedido) return void(f(estados[s], franja, i, z.V, z.T >= 0));
                        const int32_t v[3] = {t.T1[size_t(i)], t.T2[size_t(i)], t.T3[size_t(i)]};
                        f(estados[s], franja, i, v, z.T >= 0);
                    });

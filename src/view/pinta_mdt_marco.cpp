@@ -430,10 +430,13 @@ bool Rebanada::Paso(int32_t i, int32_t n) {
         Ventana().Dibujo_Refresca();
         Cede();
         t0_ = Reloj_Ms();
+        ++cedidas_;
     }
     if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo_) parado_ = true;
     return parado_;
 }
+
+int64_t Rebanada::Resta_Ms() const { return std::clamp<int64_t>(t0_ + 101 - Reloj_Ms(), 0, 101); }
 
 void Etiqueta(int indice, const QString& texto) { Ventana().Etiqueta_XYZ_Pon(indice, texto); }
 

@@ -239,20 +239,26 @@ inline void Rellena_Punto(Pixeles& px, double x, double y, int32_t color) {
     px.Pon(int(x), int(y), Rgb_Qt(color));
 }
 
-// The time slice of a long pass: a yield at most every 100 ms (with the picture shown as it is),
-// and the stop request read after it. A full redraw begun during the yield (a newer zoom) also
-// stops the pass: the picture is that redraw's now.
+// The time slice of a long pass: a yield at most every 100 ms (the picture handed to the window,
+// which shows it unless a full redraw is painting it), and the stop request read after it. A
+// redraw asked for during the yield (a newer zoom) stops the full redraw, which paints again; one
+// begun during it some other way also stops the pass: the picture is that redraw's now.
 class Rebanada {
 public:
     explicit Rebanada(Picture& pic);
     // True when the pass must stop.
     bool Paso(int32_t i, int32_t n);
     bool Parado() const { return parado_; }
+    // Milliseconds until the next yield is due (0 when it is).
+    int64_t Resta_Ms() const;
+    // Whether the pass has yielded: the work may have changed since it began.
+    bool Cedido() const { return cedidas_ > 0; }
 
 private:
     Picture& pic_;
     int64_t t0_;
     int32_t redibujo_;
+    int32_t cedidas_ = 0;
     bool parado_ = false;
 };
 

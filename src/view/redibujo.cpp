@@ -37,6 +37,9 @@
 #include "road/ajustar_kv.h"
 #include "road/perfil_proyecta.h"
 
+#include <optional>
+#include <utility>
+
 namespace qlm {
 
 namespace {
@@ -144,7 +147,9 @@ void Comprueba_Ali() {
     if (cambio) Arbol_de_Trabajo();
 }
 
-void Dibuja(int16_t, int16_t conserva) {
+namespace {
+
+void dibuja_una(int16_t conserva) {
     const bool solo_vista = std::exchange(Capa_Terreno.Solo_Vista, false);
     const bool puede_esperar = std::exchange(aplazable, false);
     QString& paso = Vista.Redibujo_Paso;
@@ -445,6 +450,35 @@ void Dibuja(int16_t, int16_t conserva) {
         ven.Dibujo_Foco();
     }
     ven.Dibujo_Refresca();
+}
+
+} // namespace
+
+void Dibuja(int16_t, int16_t conserva) {
+    auto& vs = Vista;
+    // Asked for during a yield of a running redraw (wheel steps, a pan, an edit): that one stops at
+    // its next check and paints once more for the work as it is by then, however many asks came
+    // meanwhile. The screen settles on that picture, never on the one it stopped.
+    if (vs.Redibujo_Cede >= 0 && Cede_Profundidad() > vs.Redibujo_Cede) {
+        vs.Redibujo_Relevo = -1;
+        Sesion.Redibujo_Cancelar = -1;
+        return;
+    }
+    struct Vuelta {
+        int32_t previa;
+        ~Vuelta() { Vista.Redibujo_Cede = previa; }
+    } vuelta{std::exchange(vs.Redibujo_Cede, Cede_Profundidad())};
+    dibuja_una(conserva);
+    int vueltas = 0;
+    while (std::exchange(vs.Redibujo_Relevo, int16_t(0)) == -1) {
+        Sesion.Redibujo_Cancelar = 0;
+        // Asks that keep coming (a timer quicker than the redraw) get one redraw without yields.
+        std::optional<Cede_Suspendida> sin_ceder;
+        if (++vueltas >= 16) sin_ceder.emplace();
+        dibuja_una(0);
+    }
+    // The copy a step may have taken in between is of a picture that was stopped.
+    if (vueltas > 0) vs.Vista_Copia_Pendiente = -1;
 }
 
 } // namespace qlm

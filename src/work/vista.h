@@ -34,6 +34,10 @@ struct Vista_Sesion_Datos {
     double Redibujo_Duracion = 0;          // seconds taken by the last full redraw
     int32_t Redibujo_Contador = 0;         // full redraws so far (the autosave compares it)
     QString Redibujo_Paso;                 // label of the step the full redraw is in
+    // The yields under way when the innermost running full redraw began (-1: none runs), and -1
+    // when a redraw was asked for during one of its yields: it stops and paints again.
+    int32_t Redibujo_Cede = -1;
+    int16_t Redibujo_Relevo = 0;
 
     int32_t Pto_Moviendo = 0;              // point being moved by the point-move commands
     int32_t Texto_Elegido = 0;             // text picked under the cursor (also Texto_Pulsado): above 0

@@ -136,7 +136,7 @@ TEST(Capa_Terreno, UnZoomDuranteUnRedibujoLoReleva) {
     Puntero.Raton_X = 150, Puntero.Raton_Y = 100, Puntero.Raton_Fuera = 0;
     // Time runs fast: every pass yields at its first chance; the first yield of the bands' pass
     // (some painted, most not yet) brings the wheel.
-    int64_t reloj = 0;
+    int64_t reloj = Reloj_Ms();
     Reloj_Fuente_Pon([&reloj] { return reloj += 150; });
     int cedidas = 0;
     Cede_Gancho_Pon([&cedidas] {

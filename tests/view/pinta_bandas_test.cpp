@@ -5,6 +5,7 @@
 #include "vista_prueba.h"
 
 #include "core/estado.h"
+#include "platform/cede.h"
 #include "work/ventana_fija.h"
 #include "kernels/bandas_triangulo.h"
 #include "kernels/calcula_mdt.h"
@@ -119,18 +120,19 @@ TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
         int32_t esquema;
         bool sombra, ventana;
         double escala;
-        bool zonas, perfiles = false, franjas = false;
+        bool zonas, perfiles = false, franjas = false, rebanadas = false;
     } casos[] = {{2, true, false, 2, false},       {1, true, false, 2, false}, {2, false, false, 2, false},
                  {2, true, true, 2, false},        {2, true, false, 2, true},  {1, true, false, 7, true},
                  {2, false, false, 25, true},      {2, true, true, 7, true},   {2, true, false, 25, true},
                  {2, true, false, 2, false, true}, {2, true, false, 2, true, true}, {1, false, false, 2, true, true},
                  {2, true, false, 2, true, false, true}, {2, true, true, 7, true, false, true},
-                 {2, true, false, 25, true, false, true}, {1, false, false, 2, true, true, true}};
-    const size_t desde = mdt::Zonas_Desde, franjas = mdt::Franjas_Desde;
+                 {2, true, false, 25, true, false, true}, {1, false, false, 2, true, true, true},
+                 {2, true, false, 2, true, false, true, true}, {2, true, true, 7, true, false, true, true}};
+    const size_t desde = mdt::Zonas_Desde, franjas = mdt::Franjas_Desde, tramo = mdt::Franjas_Tramo;
     for (const Caso& k : casos) {
         SCOPED_TRACE(testing::Message() << "esquema " << k.esquema << " sombra " << k.sombra << " ventana " << k.ventana
                                         << " escala " << k.escala << " zonas " << k.zonas << " perfiles " << k.perfiles
-                                        << " franjas " << k.franjas);
+                                        << " franjas " << k.franjas << " rebanadas " << k.rebanadas);
         modelo(k.perfiles);
         prueba::Vista_Pon(k.escala, 200);
         mdt::Zonas_Desde = k.zonas ? 0 : SIZE_MAX;
@@ -138,8 +140,15 @@ TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
         W.Ver_Flags.Terreno.MDT_Coloreado = k.esquema;
         Terreno_Vista.Sombreado_MDT = k.sombra ? -1 : 0;
         if (k.ventana) Ventana_Fija = {-1, 60, 80, 300, 320, 115, 95};
+        // In slices, time running fast: the threads meet every 97 triangles of a strip and the
+        // pass yields there, the corners then read from the arrays again.
+        int64_t reloj = Reloj_Ms();
+        if (k.rebanadas) Reloj_Fuente_Pon([&reloj] { return reloj += 150; });
+        mdt::Franjas_Tramo = k.rebanadas ? 97 : SIZE_MAX;
         Picture pic = prueba::Lienzo_Negro();
         Dibujo_Curvado_Color1(pic, 0);
+        Reloj_Fuente_Pon(nullptr);
+        mdt::Franjas_Tramo = tramo;
         const QImage ref = referencia(k.esquema, k.sombra);
         const QImage& img = pic.Imagen();
         ASSERT_EQ(img.size(), ref.size());
