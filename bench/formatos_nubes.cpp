@@ -127,6 +127,18 @@ double lee_nube(size_t hilos) {
     return leida->size() == size_t(kNube) ? double(fresca.size()) : 0;
 }
 
+// The plain decoder's loop: the n records from p appended one by one.
+inline void anade_plano(qlm::Nube_Lectura& r, const uchar* p, size_t n, size_t largo, const double* esc, const double* off) {
+    for (size_t i = 0; i < n; ++i, p += largo) {
+        r.X.push_back(qFromLittleEndian<int32_t>(p) * esc[0] + off[0]);
+        r.Y.push_back(qFromLittleEndian<int32_t>(p + 4) * esc[1] + off[1]);
+        r.Z.push_back(qFromLittleEndian<int32_t>(p + 8) * esc[2] + off[2]);
+        r.Clase.push_back(p[15] & 0x1F);
+        r.Color.push_back((qFromLittleEndian<uint16_t>(p + 28) >> 8) + 256 * (qFromLittleEndian<uint16_t>(p + 30) >> 8) +
+                          65536 * (qFromLittleEndian<uint16_t>(p + 32) >> 8));
+    }
+}
+
 double decodifica_plano() {
     const auto* d = reinterpret_cast<const uchar*>(fresca.constData());
     double esc[3], off[3];
@@ -137,14 +149,7 @@ double decodifica_plano() {
     qlm::Nube_Lectura& r = leida.emplace();
     qlm::Memoria_Prepara(n * (3 * sizeof(double) + 1 + sizeof(int32_t)));   // as the reader does
     r.X.reserve(n), r.Y.reserve(n), r.Z.reserve(n), r.Clase.reserve(n), r.Color.reserve(n);
-    for (size_t i = 0; i < n; ++i, p += largo) {
-        r.X.push_back(qFromLittleEndian<int32_t>(p) * esc[0] + off[0]);
-        r.Y.push_back(qFromLittleEndian<int32_t>(p + 4) * esc[1] + off[1]);
-        r.Z.push_back(qFromLittleEndian<int32_t>(p + 8) * esc[2] + off[2]);
-        r.Clase.push_back(p[15] & 0x1F);
-        r.Color.push_back((qFromLittleEndian<uint16_t>(p + 28) >> 8) + 256 * (qFromLittleEndian<uint16_t>(p + 30) >> 8) +
-                          65536 * (qFromLittleEndian<uint16_t>(p + 32) >> 8));
-    }
+    anade_plano(r, p, n, largo, esc, off);
     return double(fresca.size());
 }
 
@@ -208,16 +213,10 @@ double fichero_plano() {
         const ssize_t k = ::read(fd, bloque.data() + hay, bloque.size() - hay);
         if (k <= 0) break;
         hay += size_t(k), bytes += double(k);
-        const uchar* p = bloque.data();
-        for (; hay >= largo; hay -= largo, p += largo) {
-            r.X.push_back(qFromLittleEndian<int32_t>(p) * esc[0] + off[0]);
-            r.Y.push_back(qFromLittleEndian<int32_t>(p + 4) * esc[1] + off[1]);
-            r.Z.push_back(qFromLittleEndian<int32_t>(p + 8) * esc[2] + off[2]);
-            r.Clase.push_back(p[15] & 0x1F);
-            r.Color.push_back((qFromLittleEndian<uint16_t>(p + 28) >> 8) + 256 * (qFromLittleEndian<uint16_t>(p + 30) >> 8) +
-                              65536 * (qFromLittleEndian<uint16_t>(p + 32) >> 8));
-        }
-        std::memmove(bloque.data(), p, hay);
+        const size_t m = hay / largo;
+        anade_plano(r, bloque.data(), m, largo, esc, off);
+        hay -= m * largo;
+        std::memmove(bloque.data(), bloque.data() + m * largo, hay);
     }
     ::close(fd);
     return r.size() == size_t(kNube) ? bytes : 0;
