@@ -149,7 +149,9 @@ void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t 
         });
         return;
     }
-    // Ranges of whole 64-point words, so that each thread writes words of its own.
+    // Which points fall inside, a bit each (at most a 160th of the file's bytes), on ranges of
+    // whole 64-point words so that each thread writes words of its own; then the arrays are sized
+    // once and each range writes its points.
     const size_t palabras = (n + 63) / 64;
     hilos = std::clamp<size_t>(std::min(hilos ? hilos : Hilos_Disponibles(8), n / 16384), 1, palabras ? palabras : 1);
     std::vector<uint64_t> dentro(palabras);
