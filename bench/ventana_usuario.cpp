@@ -19,6 +19,8 @@
 #include "commands/ordenes_servicios.h"
 #include "work/constructores.h"
 #include "work/deshacer.h"
+#include "work/sel_indices.h"
+#include "commands/iniciar.h"
 #include "core/codigos_orden.h"
 #include "core/estado.h"
 #include "work/limpieza.h"
@@ -247,11 +249,13 @@ void BM_Paneo(benchmark::State& st) {
         });
 }
 
-// Every thousandth point moved by a metre, then "Deshacer".
+// Every thousandth point moved by a metre through the program's own move of a point (the one the
+// drag of "Mover punto" runs), after the record a command starts with; then "Deshacer".
 void mueve_puntos() {
     auto& w = qlm::W;
     qlm::Deshacer(0);
-    for (int32_t i = 1; i <= w.NPuntos; i += 1000) w.PtoX[i] += 1;
+    const qlm::Trabajo& cw = w;
+    for (int32_t i = 1; i <= w.NPuntos; i += 1000) qlm::Punto_Coloca(i, cw.PtoX[i] + 1, cw.PtoY[i]);
 }
 
 void BM_Deshacer(benchmark::State& st) {
@@ -270,6 +274,54 @@ void BM_Deshacer(benchmark::State& st) {
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+}
+
+// "Mover punto": a click on a point and a click three pixels away, the model and the points on
+// screen. The kernel path is the record a command starts with, the move and the redraw the drop
+// makes; movimiento_s is the move alone.
+void BM_Mueve_Punto(benchmark::State& st) {
+    con_modelo();
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    std::vector<double> v, k, solo;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            const int32_t j = qlm::W.NPuntos / 2 + i;
+            const qlm::Trabajo& w = qlm::W;
+            const double x0 = w.PtoX[j];
+            const double px = qlm::Pantalla_X(w.PtoX[j]), py = qlm::Pantalla_Y(w.PtoY[j]);
+            qlm::Captura.Cercano_Activo = -1;
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Mover_punto)); });
+            v.push_back(en_ventana([px, py] {
+                auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
+                    const QPointF p(x, y);
+                    QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+                    QApplication::sendEvent(Ven->draw, &e);
+                };
+                ev(QEvent::MouseMove, px, py, Qt::NoButton, Qt::NoButton);
+                ev(QEvent::MouseButtonPress, px, py, Qt::LeftButton, Qt::LeftButton);
+                ev(QEvent::MouseButtonRelease, px, py, Qt::LeftButton, Qt::NoButton);
+                ev(QEvent::MouseMove, px + 3, py, Qt::NoButton, Qt::NoButton);
+                ev(QEvent::MouseButtonPress, px + 3, py, Qt::LeftButton, Qt::LeftButton);
+                ev(QEvent::MouseButtonRelease, px + 3, py, Qt::LeftButton, Qt::NoButton);
+            }));
+            if (i == 0) pinturas = App->pinturas;
+            if (w.PtoX[j] == x0) return st.SkipWithError("the clicks moved no point");
+            en_ventana([] { qlm::Orden_Termina(0); });
+            k.push_back(sin_ventana([j, &solo] {
+                const qlm::Trabajo& c = qlm::W;
+                qlm::Deshacer(0);
+                const double t0 = ahora();
+                qlm::Punto_Coloca(j, c.PtoX[j] + 1, c.PtoY[j]);
+                solo.push_back(ahora() - t0);
+                qlm::Dibuja(0, 0);
+            }));
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["movimiento_s"] = mediana(solo);
 }
 
 // "Borrar puntos" and a click on a point, the model and the points on screen.
@@ -344,6 +396,7 @@ BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSec
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
 #include "work/sel_indices.h"
+#include "model/puntos_en_paso.h"
 
 #include "view/en3d_estado.h"
 
@@ -135,11 +136,78 @@ void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuev
     }
 }
 
+namespace {
+
+// At most so many points or triangles changed for the grids to take them one by one (the grids
+// keep changed entries aside, and a few thousand of those is what a query can afford).
+constexpr int32_t Cambios_Maximos = 2048;
+
+// Whether point i is among those whose layer is above the layer count, kept so.
+void marca_malo(Cache_Puntos& c, int32_t i, bool malo) {
+    auto& m = c.malos;
+    const auto k = std::lower_bound(m.begin(), m.end(), i);
+    const bool esta = k != m.end() && *k == i;
+    if (malo && !esta) m.insert(k, i);
+    else if (!malo && esta) m.erase(k);
+}
+
+void triangulo_cambia(Edicion_Puntos& e, int32_t t) {
+    const Trabajo& w = W;
+    auto& c = Indices.Triangulos;
+    Rejilla_Cajas::Caja caja, centro;
+    const bool vale = t >= 0 && t <= w.NTri && Triangulo_Cajas(t, caja, centro);
+    c.cajas.Cambia(t, {&caja, vale ? 1u : 0u});
+    c.centros.Cambia(t, {&centro, vale ? 1u : 0u});
+    if (c.cajas.Saturada() || c.centros.Saturada()) e.triangulos = false;
+}
+
+// The grids after a step of points and triangles rewritten or appended, applied either way.
+void paso_sin_borrados(Edicion_Puntos& e, const Paso_Puntos& p, bool adelante) {
+    const Trabajo& w = W;
+    auto& I = Indices;
+    const int32_t n = p.NPuntos_Quedan(), nt = p.NTri_Quedan();
+    const int32_t na = int32_t(p.Anadidos.size()), ta = int32_t(p.Tri_Anadidos.size());
+    if (p.Cambiados.size() + p.Tri_Cambiados.size() + size_t(na + ta) > size_t(Cambios_Maximos)) {
+        e = Edicion_Puntos{};
+        return;
+    }
+    if (!adelante) {
+        // The appended points and triangles go first: they are the last ids.
+        if (e.puntos)
+            for (int32_t j = n + 1; j <= n + na; ++j) I.Puntos.rejilla.Cambia(j, {}), marca_malo(I.Puntos, j, false);
+        if (e.triangulos)
+            for (int32_t t = nt + 1; t <= nt + ta; ++t) I.Triangulos.cajas.Cambia(t, {}), I.Triangulos.centros.Cambia(t, {});
+    }
+    const auto& desde = adelante ? p.Antes : p.Despues;
+    for (size_t k = 0; k < p.Cambiados.size(); ++k) {
+        const int32_t i = p.Cambiados[k];
+        if (i < 1 || i > w.NPuntos) continue;
+        if (desde[k].X != w.PtoX[i] || desde[k].Y != w.PtoY[i]) Edicion_Puntos_Movido(e, i, desde[k].X, desde[k].Y);
+        if (e.puntos) marca_malo(I.Puntos, i, w.PtoCapa[i] > w.NCapas);
+    }
+    if (e.triangulos)
+        for (int32_t t : p.Tri_Cambiados) triangulo_cambia(e, t);
+    if (!adelante) return;
+    if (na > 0) Edicion_Puntos_Anadidos(e, n + 1);
+    if (e.triangulos)
+        for (int32_t t = nt + 1; t <= nt + ta && e.triangulos; ++t) triangulo_cambia(e, t);
+}
+
+} // namespace
+
 void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante) {
     const Trabajo& w = W;
     auto& I = Indices;
     const auto punto = [p, adelante](int32_t i) { return p->Punto_Tras(i, adelante); };
     const auto triangulo = [p, adelante](int32_t t) { return p->Triangulo_Tras(t, adelante); };
+    if (e.puntos && I.Puntos.ncapas != w.NCapas) e.puntos = false;
+    if (p->Sin_Borrados()) {
+        // The polylines stay as the grid has them unless the record restored holds others.
+        if (e.polilineas && (I.Polilineas.npol != w.NPol || !Copia_Vigente(I.Polilineas.Pol, w.Poli_Datos)))
+            e.polilineas = false;
+        paso_sin_borrados(e, *p, adelante);
+        return;
+    }
     e.polilineas = false;
     if (e.puntos) {
         I.Puntos.rejilla.Renumera_Con(punto, 0);
@@ -228,26 +296,38 @@ void Edicion_Triangulos_Termina(bool seguia, std::span<const int32_t> cambiados)
     c.ntri = w.NTri;
 }
 
-void Punto_Coloca(int32_t i, double x, double y) {
+namespace {
+
+void coloca(int32_t i, double x, double y, const double* z) {
     Trabajo& w = W;
     if (i < 1 || i > w.NPuntos) {
         w.PtoX[i] = x;
         w.PtoY[i] = y;
+        if (z) w.PtoZ[i] = *z;
         return;
     }
+    const Trabajo& cw = w;
+    const double x0 = cw.PtoX[i], y0 = cw.PtoY[i];
+    if (x0 == x && y0 == y && (!z || cw.PtoZ[i] == *z)) return;
     Edicion_Puntos e = Edicion_Puntos_Empieza();
-    const double x0 = w.PtoX[i], y0 = w.PtoY[i];
+    // The move is kept as a step of the undo ring (the moves of one drag as one), so that neither
+    // it nor its undo copies the arrays.
+    Edicion_En_Paso paso;
+    paso.Punto(i);
     w.PtoX[i] = x;
     w.PtoY[i] = y;
-    Edicion_Puntos_Movido(e, i, x0, y0);
+    if (z) w.PtoZ[i] = *z;
+    paso.Termina();
+    if (x != x0 || y != y0) Edicion_Puntos_Movido(e, i, x0, y0);
     Edicion_Puntos_Termina(e);
 }
 
-namespace {
+} // namespace
 
-// At most so many points or triangles changed for the grids to take them one by one (the grids
-// keep changed entries aside, and a few thousand of those is what a query can afford).
-constexpr int32_t Cambios_Maximos = 2048;
+void Punto_Coloca(int32_t i, double x, double y) { coloca(i, x, y, nullptr); }
+void Punto_Coloca(int32_t i, double x, double y, double z) { coloca(i, x, y, &z); }
+
+namespace {
 
 // What differs between two versions of a list of entries first..n (points from 1, triangles from
 // 0). Either entry by entry: the entries of the common range that differ, and those beyond it

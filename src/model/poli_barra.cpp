@@ -1,4 +1,5 @@
 #include "model/poli_barra.h"
+#include "model/puntos_en_paso.h"
 
 #include "commands/captura_punto.h"
 #include "view/interaccion.h"
@@ -86,10 +87,13 @@ void Puntos_Crear(double x, double y, int16_t) {
         if (W.NPuntos == 0) W.Ver_Flags.Puntos_Ver() = 1;
         barra_capa_actual();
         if (W.CapaActual >= 1 && W.Capa_Datos[W.CapaActual].Activa != -1) W.Capa_Datos[W.CapaActual].Activa = -1;
+        // The point with its mark is a step of the undo ring (the points of one command as one).
+        Edicion_En_Paso paso;
         Punto_crea(QString(), x, y, z, QString(), W.CapaActual);
         Pic_Dibujo().PSet(Pantalla_X(x), Pantalla_Y(y), 0);
         if (pol_en_curso() == 0) pol_en_curso() = W.NPol + 1;
         barra_marca_pon(W.NPuntos, pol_en_curso());
+        paso.Termina();
         if (W.NPuntos == 1) Dibuja();
         Dibuja_Puntos1(Pic_Dibujo(), 0);
     });

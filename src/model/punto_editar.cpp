@@ -10,6 +10,7 @@
 #include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "model/puntos_campos.h"
+#include "model/puntos_en_paso.h"
 #include "platform/dialogo_propiedades.h"
 #include "view/redibujo.h"
 
@@ -51,10 +52,13 @@ void Incrementar_puntos_nuevos(double x, double y, int16_t modo) {
         if (d.Cancelado()) return;
         if (d.Aceptado()) {
             const double dx = Val_Punto(d.Lee(3)), dy = Val_Punto(d.Lee(4)), dz = Val_Punto(d.Lee(5));
-            if (modo == -1)
-                Punto_crea(QString(), W.PtoX[i] + dx, W.PtoY[i] + dy, W.PtoZ[i] + dz, QString(), W.PtoCapa[i]);
-            else
-                Punto_Coloca(i, W.PtoX[i] + dx, W.PtoY[i] + dy), W.PtoZ[i] += dz;
+            const Trabajo& w = W;
+            if (modo == -1) {
+                Edicion_En_Paso paso;
+                Punto_crea(QString(), w.PtoX[i] + dx, w.PtoY[i] + dy, w.PtoZ[i] + dz, QString(), w.PtoCapa[i]);
+            } else {
+                Punto_Coloca(i, w.PtoX[i] + dx, w.PtoY[i] + dy, w.PtoZ[i] + dz);
+            }
         }
         Dibuja(0, 0);
     });
@@ -121,7 +125,16 @@ void Punto_Editar(int32_t i) {
         Texto_a_Campos(r, n, c);
         if (n < 2) return;
         if (!Campos_Linea_Punto_Valida(c, n, QStringLiteral("Editar punto"))) return;
-        Punto_De_Campos(W, i, c, n);
+        // The pickers' grids and the undo ring follow the one point edited.
+        const double x0 = std::as_const(W).PtoX[i], y0 = std::as_const(W).PtoY[i];
+        Edicion_Puntos e = Edicion_Puntos_Empieza();
+        {
+            Edicion_En_Paso paso;
+            paso.Punto(i);
+            Punto_De_Campos(W, i, c, n);
+        }
+        Edicion_Puntos_Movido(e, i, x0, y0);
+        Edicion_Puntos_Termina(e);
         Dibuja(0, 0);
     });
 }

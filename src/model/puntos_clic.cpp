@@ -10,6 +10,8 @@
 #include "core/estado.h"
 #include "work/guardas.h"
 #include "core/numeros_texto.h"
+#include "model/puntos_en_paso.h"
+#include <optional>
 
 namespace qlm {
 
@@ -37,7 +39,15 @@ void Pto_cercano_COTA(double x, double y) {
             if (r.isEmpty() || Val_Punto(r) == Respuesta_Cerrada) return;
             paso = QStringLiteral("3");
             const double z = Val_Punto(r);
-            for (int32_t k = 1; k <= n; ++k) w.PtoZ[s.SelPto[k]] = z;
+            {
+                // A few points of many are a step of the undo ring; more are copied whole.
+                std::optional<Edicion_En_Paso> paso;
+                if (int64_t(n) * 16 <= int64_t(w.NPuntos)) paso.emplace();
+                for (int32_t k = 1; k <= n; ++k) {
+                    if (paso) paso->Punto(s.SelPto[k]);
+                    w.PtoZ[s.SelPto[k]] = z;
+                }
+            }
             Orden_Termina(-1);
             Vista_Dibuja();
             return;
@@ -53,7 +63,11 @@ void Pto_cercano_COTA(double x, double y) {
         paso = QStringLiteral("5-") + QString::number(k);
         const QString r = Ext_Pide_Texto(Formato_Num(w.PtoZ[k], 3),
                                          QStringLiteral("Cota del punto nº  ") + QString::number(k) + QStringLiteral(" :"));
-        if (!r.isEmpty() && r != QLatin1String("-0.0007")) w.PtoZ[k] = Val_Punto(r);
+        if (!r.isEmpty() && r != QLatin1String("-0.0007")) {
+            Edicion_En_Paso paso;
+            paso.Punto(k);
+            w.PtoZ[k] = Val_Punto(r);
+        }
         Vista_Dibuja();
     });
 }

@@ -7,6 +7,8 @@
 #include "core/z_interpola.h"
 #include "model/puntos_campos.h"
 #include "model/puntos_estado.h"
+#include "model/puntos_en_paso.h"
+#include "work/sel_indices.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
 #include "terrain/mdt_tocado.h"
@@ -23,6 +25,21 @@ void pinta_nuevo() {
     if (Picture* p = Ventana().Dibujo_Picture()) Dibuja_Puntos1(*p, 0);
 }
 
+// Appends a point and fills it through `llena`, where the arrays are: the pickers' grids take it
+// in and the undo ring keeps it as a step.
+template <class F>
+void nuevo_punto(F&& llena) {
+    const int32_t antes = W.NPuntos;
+    Edicion_Puntos e = Edicion_Puntos_Empieza();
+    {
+        Edicion_En_Paso paso;
+        Ptos_Anade_Hueco();
+        llena();
+    }
+    if (W.NPuntos > antes) Edicion_Puntos_Anadidos(e, antes + 1);
+    Edicion_Puntos_Termina(e);
+}
+
 } // namespace
 
 void Puntos_Insertar(QString& pregunta) {
@@ -37,9 +54,7 @@ void Puntos_Insertar(QString& pregunta) {
         if (n < 2) return;
         const QString titulo = QStringLiteral("Insertar punto");
         if (!Campos_Linea_Punto_Valida(c, n, titulo)) return;
-        Ptos_Anade_Hueco();
-        const int32_t i = W.NPuntos;
-        Punto_De_Campos(W, i, c, n);
+        nuevo_punto([&] { Punto_De_Campos(W, W.NPuntos, c, n); });
         pinta_nuevo();
     });
 }
@@ -73,10 +88,11 @@ void Puntos_Insertar_Z_MDT() {
         const int32_t a = W.Tri1[t], b = W.Tri2[t], d = W.Tri3[t];
         const double z = Z_Interpola_Tramo(W.PtoX[a], W.PtoY[a], W.PtoZ[a], W.PtoX[b], W.PtoY[b], W.PtoZ[b], W.PtoX[d],
                                            W.PtoY[d], W.PtoZ[d], x, y);
-        Ptos_Anade_Hueco();
-        const int32_t i = W.NPuntos;
-        W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = z;
-        W.PtoCod[i] = QStringLiteral("Z_MDT");
+        nuevo_punto([&] {
+            const int32_t i = W.NPuntos;
+            W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = z;
+            W.PtoCod[i] = QStringLiteral("Z_MDT");
+        });
         pinta_nuevo();
     });
 }

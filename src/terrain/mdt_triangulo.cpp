@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/z_interpola.h"
+#include "model/puntos_en_paso.h"
 #include "platform/dialogos.h"
 #include "terrain/mdt_tocado.h"
 #include "view/redibujo_ligero.h"
@@ -92,12 +93,15 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
         for (int32_t c : v)
             if (c == p || (cw.PtoX[c] == x && cw.PtoY[c] == y)) return;
         const double z = cota_en(t, x, y);
+        // The point and the triangles it splits are a step of the undo ring (the points of one
+        // command as one), written where the arrays are.
+        Edicion_En_Paso paso;
         if (nuevo) {
             // Index 0 is the scratch point: a click that found no point makes a new one.
             Punto_crea(QString(), x, y, 0, QStringLiteral("I"), 0);
             p = W.NPuntos;
         }
-        if (cw.PtoZ[p] != z) w.PtoZ[p] = z;
+        if (cw.PtoZ[p] != z) paso.Punto(p), w.PtoZ[p] = z;
         // On a side: both triangles of that side are split in two, so no triangle is left with a
         // corner in the middle of its side.
         auto orienta = [&](int32_t a, int32_t b) {
@@ -113,6 +117,7 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
                     if ((*T[j])[tri] == u) iu = j;
                     if ((*T[j])[tri] == s) is = j;
                 }
+                paso.Triangulo(tri);
                 w.NTri += 1;
                 w.Tri1.Redim_Preserve(w.NTri), w.Tri2.Redim_Preserve(w.NTri), w.Tri3.Redim_Preserve(w.NTri);
                 for (int j = 0; j < 3; ++j) (*T[j])[w.NTri] = j == iu ? p : (*T[j])[tri];
@@ -140,6 +145,7 @@ void MDT_pto_inserta(int32_t& p, double x, double y) {
         }
         const int32_t a = v[0], b = v[1], c = v[2];
         if (indice) Triangulos_Indice_Suelta();
+        paso.Triangulo(t);
         w.NTri += 2;
         w.Tri1.Redim_Preserve(w.NTri);
         w.Tri2.Redim_Preserve(w.NTri);

@@ -213,7 +213,8 @@ bool Deshacer_Al_Dia() {
 }
 
 void Deshacer_Si_Cambia() {
-    const auto& e = Deshacer_Estado;
+    auto& e = Deshacer_Estado;
+    e.Abierto = false;
     const auto p = size_t(e.Pos);
     const bool al_dia = e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] != 0 &&
                         e.Dibujo_De[p] == Doc.Dibujo_Actual && !Puntos_Difieren_De(e.Anillo[p]);
@@ -224,12 +225,21 @@ int16_t Deshacer(int16_t modo) {
     // No size limit: a snapshot shares the drawing's arrays, so it costs the same at a million
     // points as at ten, and a mistaken delete on a large survey can be taken back like any other.
     auto& e = Deshacer_Estado;
+    e.Abierto = false;
     bool sin_deshacer = false, sin_rehacer = false;
     const bool ok = Guarda_Procedimiento(QStringLiteral("Deshacer en "), [&] {
         switch (modo) {
         case 0:
             if (W.NPuntos == 0 && W.NTex == 0) return;
-            if (e.Tras_Paso && !e.Pendiente && Deshacer_Al_Dia()) break;
+            if (e.Tras_Paso && !e.Pendiente && e.Dibujo_De[size_t(e.Pos)] == Doc.Dibujo_Actual &&
+                !Puntos_Difieren_De(e.Anillo[size_t(e.Pos)])) {
+                // The snapshot an edit took of what it made stands for the work while its entities
+                // are those: it takes in what else changed since (the repairs a command makes at
+                // its start), so that one undo still takes the edit back.
+                e.Tras_Paso = false;
+                if (!Deshacer_Al_Dia() && Quiloma_Haz_rapido() == -1) e.Anillo[size_t(e.Pos)] = Sesion.Dibujo_Copia;
+                break;
+            }
             e.Tras_Paso = false;
             if (Quiloma_Haz_rapido() == -1) {
                 if (++e.Pos > N) {
@@ -316,14 +326,59 @@ bool Deshacer_Paso_Empieza() {
     return true;
 }
 
-void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> paso) {
+void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> paso, bool abierto) {
     if (!empezado) return;
     auto& e = Deshacer_Estado;
+    if (paso && paso->Identidad()) {
+        // Nothing changed: the snapshot takes its arrays back.
+        Dibujo& d = e.Anillo[size_t(e.Pos)];
+        Trabajo& w = W;
+        d.Puntos.PtoNum = w.PtoNum, d.Puntos.PtoX = w.PtoX, d.Puntos.PtoY = w.PtoY, d.Puntos.PtoZ = w.PtoZ;
+        d.Puntos.PtoCod = w.PtoCod, d.Puntos.PtoTxt = w.PtoTxt, d.Puntos.PtoCapa = w.PtoCapa;
+        d.Triangulos.Tri1 = w.Tri1, d.Triangulos.Tri2 = w.Tri2, d.Triangulos.Tri3 = w.Tri3;
+        e.Hueco[size_t(e.Pos)] = false;
+        Quiloma_Haz_rapido();
+        repasa();
+        return;
+    }
     // The slot left hollow is the one just below the new snapshot; without a new snapshot it
     // cannot be rebuilt and goes blank.
     e.Pendiente = std::move(paso);
     Deshacer(0);
+    e.Abierto = abierto && e.Pendiente == nullptr && e.Tras_Paso;
     e.Pendiente = nullptr;
+    repasa();
+}
+
+bool Deshacer_Paso_Junta_Empieza() {
+    auto& e = Deshacer_Estado;
+    const int32_t p = e.Pos;
+    if (!e.Abierto || p < 2 || p > N || e.Dibujo_De[size_t(p)] != Doc.Dibujo_Actual || e.Hueco[size_t(p)] ||
+        !e.Hueco[size_t(p - 1)] || !e.Paso[size_t(p - 1)] || !e.Paso[size_t(p - 1)]->Sin_Borrados() ||
+        !sostiene(e.Anillo[size_t(p)])) {
+        e.Abierto = false;
+        return false;
+    }
+    vacia(e.Anillo[size_t(p)]);
+    suelta_registro();
+    if (Deshacer_Suelta_Copias) Deshacer_Suelta_Copias();
+    return true;
+}
+
+void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso) {
+    auto& e = Deshacer_Estado;
+    const auto p = size_t(e.Pos);
+    if (paso) {
+        // The open step is the ring's alone: it grows where it is.
+        auto& abierto = e.Paso[p - 1];
+        auto junto = abierto.use_count() == 1 ? std::const_pointer_cast<Paso_Puntos>(abierto)
+                                              : std::make_shared<Paso_Puntos>(*abierto);
+        Paso_Junta(*junto, *paso);
+        abierto = std::move(junto);
+    } else e.Paso[p - 1] = nullptr, e.Abierto = false;
+    // The snapshot is the work as it is now, as a record would take it.
+    if (Quiloma_Haz_rapido() == -1) e.Anillo[p] = Sesion.Dibujo_Copia;
+    else en_blanco(int32_t(p)), e.Abierto = false;
     repasa();
 }
 

@@ -35,6 +35,10 @@ struct Deshacer_Estado_Datos {
     // The slot the ring stands at is the snapshot an edit took of what it made: a record asked for
     // while the work is still that is not taken again (one undo then takes the edit back).
     bool Tras_Paso = false;
+    // That snapshot may still take in the next small edit (the moves of one drag, the points one
+    // command puts in): its step grows instead of a snapshot being added. Any record, undo or redo
+    // closes it.
+    bool Abierto = false;
 };
 inline Deshacer_Estado_Datos Deshacer_Estado;
 inline const Reinicio_Registrado Deshacer_Estado_reinicio{[] { Deshacer_Estado = Deshacer_Estado_Datos{}; }};
@@ -64,7 +68,15 @@ bool Puntos_Difieren_De(const Dibujo& d);
 // true is returned: Deshacer_Paso_Termina must follow with the step made.
 bool Deshacer_Paso_Empieza();
 // After the edit: the step is kept between that snapshot and a record of the work as it is now.
-void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> paso);
+// `abierto`: the step stays open to the next small edit (see Abierto). A step that changes
+// nothing gives the snapshot its arrays back and records nothing.
+void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> paso, bool abierto = false);
+
+// The same for an edit that joins the open step: begun when there is one and the snapshot after
+// it holds the arrays as they are (it lets go of them); ended with the edit's own step, which the
+// open one takes in, and the snapshot takes the work as it is now.
+bool Deshacer_Paso_Junta_Empieza();
+void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso);
 
 // Set by the window's side: the pictures and caches that keep copies of the point and triangle
 // arrays let go of them before a step is applied in place (their contents are stale after it).

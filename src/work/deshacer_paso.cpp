@@ -95,23 +95,38 @@ bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_P
     return true;
 }
 
-void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante) {
+Punto_Valores Punto_Valores_De(const Trabajo& w, int32_t i) {
+    return {w.PtoNum[i], w.PtoCod[i], w.PtoTxt[i], w.PtoX[i], w.PtoY[i], w.PtoZ[i], w.PtoCapa[i]};
+}
+
+void Punto_Valores_Pon(Trabajo& w, int32_t i, const Punto_Valores& v) {
+    w.PtoNum.Pon(i, v.Num), w.PtoCod.Pon(i, v.Cod), w.PtoTxt.Pon(i, v.Txt);
+    w.PtoX[i] = v.X, w.PtoY[i] = v.Y, w.PtoZ[i] = v.Z;
+    w.PtoCapa[i] = v.Capa;
+}
+
+namespace {
+
+void pon_esquinas(Trabajo& w, int32_t t, const Esquinas_Triangulo& e) { w.Tri1[t] = e[0], w.Tri2[t] = e[1], w.Tri3[t] = e[2]; }
+
+void quita_borrados(const Paso_Puntos& p, Trabajo& w) {
     const int32_t m = int32_t(p.Puntos.size()), q = int32_t(p.Triangulos.size());
-    if (adelante) {
-        arreglos_de_puntos(w, [&](auto& a) { a.Quita(p.Puntos); });
-        w.NPuntos = p.NPuntos_Antes - m;
-        if (q > 0) {
-            w.Tri1.Quita(p.Triangulos), w.Tri2.Quita(p.Triangulos), w.Tri3.Quita(p.Triangulos);
-            w.NTri = p.NTri_Antes - q;
-        }
-        if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
-            // One point, the usual case, in a form the compiler runs several corners at a time.
-            const int32_t k = p.Puntos[0];
-            if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v - int32_t(v > k); });
-            else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, true); });
-        }
-        return;
+    arreglos_de_puntos(w, [&](auto& a) { a.Quita(p.Puntos); });
+    w.NPuntos = p.NPuntos_Antes - m;
+    if (q > 0) {
+        w.Tri1.Quita(p.Triangulos), w.Tri2.Quita(p.Triangulos), w.Tri3.Quita(p.Triangulos);
+        w.NTri = p.NTri_Antes - q;
     }
+    if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
+        // One point, the usual case, in a form the compiler runs several corners at a time.
+        const int32_t k = p.Puntos[0];
+        if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v - int32_t(v > k); });
+        else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, true); });
+    }
+}
+
+void repone_borrados(const Paso_Puntos& p, Trabajo& w) {
+    const int32_t m = int32_t(p.Puntos.size()), q = int32_t(p.Triangulos.size());
     if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
         const int32_t k = p.Puntos[0];
         if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v + int32_t(v >= k); });
@@ -119,21 +134,89 @@ void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante) {
     }
     if (q > 0) {
         w.Tri1.Abre(p.Triangulos), w.Tri2.Abre(p.Triangulos), w.Tri3.Abre(p.Triangulos);
-        for (int32_t k = 0; k < q; ++k) {
-            const int32_t t = p.Triangulos[size_t(k)];
-            const auto& e = p.Esquinas[size_t(k)];
-            w.Tri1[t] = e[0], w.Tri2[t] = e[1], w.Tri3[t] = e[2];
-        }
+        for (int32_t k = 0; k < q; ++k) pon_esquinas(w, p.Triangulos[size_t(k)], p.Esquinas[size_t(k)]);
         w.NTri = p.NTri_Antes;
     }
     arreglos_de_puntos(w, [&](auto& a) { a.Abre(p.Puntos); });
-    for (int32_t k = 0; k < m; ++k) {
-        const int32_t i = p.Puntos[size_t(k)];
-        w.PtoNum[i] = p.Num[size_t(k)], w.PtoCod[i] = p.Cod[size_t(k)], w.PtoTxt[i] = p.Txt[size_t(k)];
-        w.PtoX[i] = p.X[size_t(k)], w.PtoY[i] = p.Y[size_t(k)], w.PtoZ[i] = p.Z[size_t(k)];
-        w.PtoCapa[i] = p.Capa[size_t(k)];
-    }
+    for (int32_t k = 0; k < m; ++k)
+        Punto_Valores_Pon(w, p.Puntos[size_t(k)],
+                          {p.Num[size_t(k)], p.Cod[size_t(k)], p.Txt[size_t(k)], p.X[size_t(k)], p.Y[size_t(k)],
+                           p.Z[size_t(k)], p.Capa[size_t(k)]});
     w.NPuntos = p.NPuntos_Antes;
+}
+
+} // namespace
+
+void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante) {
+    const int32_t na = int32_t(p.Anadidos.size()), ta = int32_t(p.Tri_Anadidos.size());
+    if (adelante) {
+        if (!p.Sin_Borrados()) quita_borrados(p, w);
+        for (size_t k = 0; k < p.Cambiados.size(); ++k) Punto_Valores_Pon(w, p.Cambiados[k], p.Despues[k]);
+        for (size_t k = 0; k < p.Tri_Cambiados.size(); ++k) pon_esquinas(w, p.Tri_Cambiados[k], p.Tri_Despues[k]);
+        if (na > 0) {
+            const int32_t n = p.NPuntos_Quedan();
+            arreglos_de_puntos(w, [&](auto& a) { a.Redim_Preserve(n + na); });
+            for (int32_t k = 0; k < na; ++k) Punto_Valores_Pon(w, n + 1 + k, p.Anadidos[size_t(k)]);
+            w.NPuntos = n + na;
+        }
+        if (ta > 0) {
+            const int32_t n = p.NTri_Quedan();
+            w.Tri1.Redim_Preserve(n + ta), w.Tri2.Redim_Preserve(n + ta), w.Tri3.Redim_Preserve(n + ta);
+            for (int32_t k = 0; k < ta; ++k) pon_esquinas(w, n + 1 + k, p.Tri_Anadidos[size_t(k)]);
+            w.NTri = n + ta;
+        }
+        return;
+    }
+    if (ta > 0) {
+        const int32_t n = p.NTri_Quedan();
+        w.Tri1.Redim_Preserve(n), w.Tri2.Redim_Preserve(n), w.Tri3.Redim_Preserve(n);
+        w.NTri = n;
+    }
+    if (na > 0) {
+        const int32_t n = p.NPuntos_Quedan();
+        arreglos_de_puntos(w, [&](auto& a) { a.Redim_Preserve(n); });
+        w.NPuntos = n;
+    }
+    for (size_t k = 0; k < p.Tri_Cambiados.size(); ++k) pon_esquinas(w, p.Tri_Cambiados[k], p.Tri_Antes[k]);
+    for (size_t k = 0; k < p.Cambiados.size(); ++k) Punto_Valores_Pon(w, p.Cambiados[k], p.Antes[k]);
+    if (!p.Sin_Borrados()) repone_borrados(p, w);
+}
+
+namespace {
+
+// The entries of `b` joined to those of `a`: an entry a changes keeps a's value before and takes
+// b's after; an entry a appends takes b's value; others are b's own.
+template <class V>
+void junta_cambios(std::vector<int32_t>& cambiados, std::vector<V>& antes, std::vector<V>& despues,
+                   std::vector<V>& anadidos, int32_t quedan, const std::vector<int32_t>& b_cambiados,
+                   const std::vector<V>& b_antes, const std::vector<V>& b_despues) {
+    for (size_t k = 0; k < b_cambiados.size(); ++k) {
+        const int32_t i = b_cambiados[k];
+        if (i > quedan) {
+            anadidos[size_t(i - quedan - 1)] = b_despues[k];
+            continue;
+        }
+        const auto c = std::lower_bound(cambiados.begin(), cambiados.end(), i);
+        const size_t j = size_t(c - cambiados.begin());
+        if (c != cambiados.end() && *c == i) {
+            despues[j] = b_despues[k];
+        } else {
+            cambiados.insert(c, i);
+            antes.insert(antes.begin() + ptrdiff_t(j), b_antes[k]);
+            despues.insert(despues.begin() + ptrdiff_t(j), b_despues[k]);
+        }
+    }
+}
+
+} // namespace
+
+void Paso_Junta(Paso_Puntos& a, const Paso_Puntos& b) {
+    junta_cambios(a.Cambiados, a.Antes, a.Despues, a.Anadidos, a.NPuntos_Antes, b.Cambiados, b.Antes, b.Despues);
+    junta_cambios(a.Tri_Cambiados, a.Tri_Antes, a.Tri_Despues, a.Tri_Anadidos, a.NTri_Antes, b.Tri_Cambiados,
+                  b.Tri_Antes, b.Tri_Despues);
+    a.Anadidos.insert(a.Anadidos.end(), b.Anadidos.begin(), b.Anadidos.end());
+    a.Tri_Anadidos.insert(a.Tri_Anadidos.end(), b.Tri_Anadidos.begin(), b.Tri_Anadidos.end());
+    a.Prepara();
 }
 
 } // namespace qlm

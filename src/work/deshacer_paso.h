@@ -1,7 +1,9 @@
 // A small change of the point and triangle arrays, kept by the undo ring in place of whole copies:
-// a few points deleted from a large survey, with the triangles that lost a corner. Applied either
-// way in place, it turns the arrays before it into those after it and back, exactly: the order of
-// the points and of the triangles' slots, every text and layer, the corners as they were.
+// a few points deleted from a large survey, with the triangles that lost a corner; a few points
+// moved or edited, a few appended, triangles rewritten or appended (a point put into the model).
+// Applied either way in place, it turns the arrays before it into those after it and back,
+// exactly: the order of the points and of the triangles' slots, every text and layer, the corners
+// as they were.
 #pragma once
 
 #include "core/estado.h"
@@ -13,6 +15,24 @@
 
 namespace qlm {
 
+// Everything one point holds.
+struct Punto_Valores {
+    QString Num, Cod, Txt;
+    double X = 0, Y = 0, Z = 0;
+    int16_t Capa = 0;
+    bool operator==(const Punto_Valores& o) const {
+        return X == o.X && Y == o.Y && Z == o.Z && Capa == o.Capa && Num.isNull() == o.Num.isNull() &&
+               Cod.isNull() == o.Cod.isNull() && Txt.isNull() == o.Txt.isNull() && Num == o.Num && Cod == o.Cod &&
+               Txt == o.Txt;
+    }
+};
+Punto_Valores Punto_Valores_De(const Trabajo& w, int32_t i);
+void Punto_Valores_Pon(Trabajo& w, int32_t i, const Punto_Valores& v);
+
+using Esquinas_Triangulo = std::array<int32_t, 3>;
+
+// Forward, a step takes out the points and triangles it deletes, then rewrites those it changes
+// and appends those it adds; back, the other way round.
 struct Paso_Puntos {
     int32_t NPuntos_Antes = 0, NTri_Antes = 0;
     // The points deleted, by their index before the step (ascending), and what they held.
@@ -23,7 +43,24 @@ struct Paso_Puntos {
     // The triangles removed, by their slot before the step (ascending), and their corners then.
     std::vector<int32_t> Triangulos;
     std::vector<std::array<int32_t, 3>> Esquinas;
-    bool Identidad() const { return Puntos.empty() && Triangulos.empty(); }
+    // The points rewritten (by their index once the deleted ones are out, ascending) with what they
+    // held before and after, and those appended after the last one.
+    std::vector<int32_t> Cambiados;
+    std::vector<Punto_Valores> Antes, Despues;
+    std::vector<Punto_Valores> Anadidos;
+    // The same for the triangles' slots.
+    std::vector<int32_t> Tri_Cambiados;
+    std::vector<Esquinas_Triangulo> Tri_Antes, Tri_Despues;
+    std::vector<Esquinas_Triangulo> Tri_Anadidos;
+    bool Identidad() const {
+        return Puntos.empty() && Triangulos.empty() && Cambiados.empty() && Anadidos.empty() && Tri_Cambiados.empty() &&
+               Tri_Anadidos.empty();
+    }
+    // Only points and triangles rewritten or appended (nothing deleted): such steps join.
+    bool Sin_Borrados() const { return Puntos.empty() && Triangulos.empty(); }
+    // The counts between the deletes and the appends.
+    int32_t NPuntos_Quedan() const { return NPuntos_Antes - int32_t(Puntos.size()); }
+    int32_t NTri_Quedan() const { return NTri_Antes - int32_t(Triangulos.size()); }
 
     // Where point i (triangle t) is after the step applied forward, 0 (-1) when it goes; applied
     // back, where the point (triangle) that is i (t) now was before the step.
@@ -62,6 +99,9 @@ bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_P
 // Applies a step in place: forward (the arrays as they were before it become those after) or
 // back.
 void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante);
+
+// Step `a` takes in step `b` (taken on the arrays a leaves): it then does both. Neither deletes.
+void Paso_Junta(Paso_Puntos& a, const Paso_Puntos& b);
 
 
 } // namespace qlm

@@ -91,7 +91,7 @@ bool mismo(const Arreglo<T>& a, const Arreglo<T>& b) {
 
 // Texts 1..n: slot 0 is the commands' scratch text, not an entity of the work.
 bool textos_difieren(const Arreglo<Texto_Datos>& a, const Arreglo<Texto_Datos>& b, int32_t n) {
-    if (a == b) return false;
+    if (a == b || n <= 0) return false;
     if (a.Limite_Superior() < n || b.Limite_Superior() < n) return true;
     for (int32_t i = 1; i <= n; ++i)
         if (!(a[i] == b[i])) return true;

@@ -229,8 +229,10 @@ struct Edicion_Restauro {
 Edicion_Restauro Edicion_Restaura_Empieza();
 void Edicion_Restaura_Termina(const Edicion_Restauro& e);
 
-// Moves point i (1..NPuntos) to (x, y), keeping the pickers' grids in step.
+// Moves point i (1..NPuntos) to (x, y), keeping the pickers' grids in step; the move is a step
+// of the undo ring. The second form sets its height too.
 void Punto_Coloca(int32_t i, double x, double y);
+void Punto_Coloca(int32_t i, double x, double y, double z);
 inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};
 
 } // namespace qlm

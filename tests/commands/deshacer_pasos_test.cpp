@@ -1,19 +1,29 @@
-// Undo steps kept in place of whole copies: random deletes (one point or a few), moves, undos and
-// redos on a small triangulated work give back, after every step, exactly the work a history of
-// whole copies holds (order of the points, their texts and layers, triangle slots and corners,
-// polylines), the picks agree with a plain scan, and a saved file holds the same.
+// Undo steps kept in place of whole copies: random deletes (one point or a few), moves (a drag, a
+// typed edit, a height, or a write that copies the arrays), points put in (typed, by clicks, into
+// the model), undos and redos on a small triangulated work give back, after every step, exactly
+// the work a history of whole copies holds (order of the points, their texts and layers, triangle
+// slots and corners, polylines), the picks of points and triangles agree with plain scans, and a
+// saved file holds the same.
 #include "arnes.h"
 #include "commands/captura_punto.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/sel_elimina.h"
 #include "core/fichero_top.h"
+#include "model/poli_barra.h"
+#include "model/punto_editar.h"
 #include "model/puntos_clic.h"
+#include "model/puntos_insertar.h"
+#include "prueba_util.h"
+#include "terrain/mdt_tocado.h"
+#include "terrain/mdt_triangulo.h"
+#include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "work/deshacer.h"
 #include "work/empaquetado.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,17 +95,18 @@ Foto_Pasos foto_dibujo(const Dibujo& d) {
                 t.Tri3, d.Polilineas.NPol, d.Polilineas.Poli_Datos);
 }
 
-// 20 x 16 points 10 apart with some jitter, numbers and texts of every kind (plain numbers,
-// names, null and empty codes), two layers, two triangles per cell and a few polylines.
+// 160 x 128 points 6 apart with some jitter (enough for the pickers to work through their grids),
+// numbers and texts of every kind (plain numbers, names, null and empty codes), two layers, two
+// triangles per cell and a few polylines.
 void obra_pasos(std::mt19937& g) {
     Estado_Reiniciar();
     Dibujo_Base(2);
     Obra_Un_Dibujo();
-    std::uniform_real_distribution<double> j(-2, 2);
-    const int32_t lado = 20, filas = 16;
+    std::uniform_real_distribution<double> j(-1, 1);
+    const int32_t lado = 160, filas = 128;
     for (int32_t f = 0; f < filas; ++f)
         for (int32_t c = 0; c < lado; ++c) {
-            const int32_t i = Punto(20 + c * 10 + j(g), 20 + f * 10 + j(g), 1 + (c + f) % 2);
+            const int32_t i = Punto(20 + c * 6 + j(g), 20 + f * 6 + j(g), 1 + (c + f) % 2);
             W.PtoZ[i] = 100 + j(g);
             if (i % 7 == 0) W.PtoNum[i] = QStringLiteral("P%1").arg(i);
             W.PtoCod[i] = i % 3 == 0 ? QStringLiteral("ARB") : i % 3 == 1 ? QString() : QStringLiteral("");
@@ -134,35 +145,77 @@ int32_t punto_por_recorrido(double x, double y) {
 
 TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
     int huecos = 0;
+    std::map<std::string, int> deshechos;  // undos of the work each kind of edit made
     for (unsigned semilla : {1u, 2u, 3u, 4u}) {
         std::mt19937 g(semilla);
         obra_pasos(g);
         std::vector<Foto_Pasos> h{foto_obra()};
+        std::vector<std::string> ultimo{""};    // the edit that made each entry of h
         size_t cur = 0;
         std::uniform_int_distribution<int> que(0, 99);
-        std::uniform_real_distribution<double> u(10, 220);
+        std::uniform_real_distribution<double> ux(10, 990), uy(10, 800);
+        Foto_Pasos antes = h[0];
         for (int paso = 0; paso < 120; ++paso) {
             const int q = que(g);
             const auto punto = [&] { return std::uniform_int_distribution<int32_t>(1, W.NPuntos)(g); };
             std::string hecho;
-            if (q < 35) {
+            const auto coord = [&] { return QString::number(ux(g), 'f', 3) + ' ' + QString::number(uy(g), 'f', 3); };
+            // Each edit starts with a record of the work unless the ring stands at it already.
+            if (q < 20) {
                 hecho = "borra uno";
                 Pto_Elimina(punto());
-            } else if (q < 50) {
+            } else if (q < 28) {
                 hecho = "borra varios";
                 Deshacer_Si_Cambia();
                 Seleccion.SelPto.Redim(4);
                 Seleccion.NSelPto = 4;
                 for (int k = 1; k <= 4; ++k) Seleccion.SelPto[k] = punto();
                 Sel_elimina(1, 0, 0, 0);
-            } else if (q < 60) {
+            } else if (q < 36) {
+                // A drag: the point follows the cursor through a few places, one undo for all.
+                hecho = "arrastra";
+                Deshacer_Si_Cambia();
+                const int32_t k = punto();
+                for (int v = 0, n = 1 + que(g) % 3; v < n; ++v) Punto_Coloca(k, ux(g), uy(g));
+                if (que(g) < 30) Punto_Coloca(k, W.PtoX[k], W.PtoY[k], W.PtoZ[k] + 2);
+            } else if (q < 40) {
+                hecho = "edita";
+                Deshacer_Si_Cambia();
+                Guion().entradas = {coord() + QStringLiteral(" 7.5 E%1 COD").arg(paso)};
+                Punto_Editar(punto());
+            } else if (q < 43) {
+                hecho = "cota";
+                Deshacer_Si_Cambia();
+                Guion().entradas = {QStringLiteral("%1").arg(50 + paso)};
+                const int32_t k = punto();
+                Pto_cercano_COTA(std::as_const(W).PtoX[k], std::as_const(W).PtoY[k]);
+            } else if (q < 47) {
+                // Written straight into the arrays: the ring copies them whole.
                 hecho = "mueve";
                 Deshacer_Si_Cambia();
                 const int32_t k = punto();
                 W.PtoX[k] += 1.5;
+            } else if (q < 51) {
+                hecho = "inserta";
+                Deshacer_Si_Cambia();
+                Guion().entradas = {coord() + QStringLiteral(" 3 N%1").arg(paso)};
+                QString pregunta;
+                Puntos_Insertar(pregunta);
+            } else if (q < 55) {
+                hecho = "clics";
+                Deshacer_Si_Cambia();
+                Inter.Cota_Modo = 0;
+                for (int v = 0, n = 1 + que(g) % 3; v < n; ++v) Puntos_Crear(ux(g), uy(g), -1);
+            } else if (q < 62) {
+                // Into the model: a new point, or one of the work, splitting the triangles around it.
+                hecho = "en el modelo";
+                Deshacer_Si_Cambia();
+                int32_t k = que(g) < 50 ? 0 : W.NPuntos;
+                MDT_pto_inserta(k, ux(g), uy(g));
             } else if (q < 82) {
                 if (cur == 0 || h.size() - 1 - cur >= 8) continue;
                 hecho = "deshace";
+                ++deshechos[ultimo[cur]];
                 Orden_Deshacer(1);
                 --cur;
             } else {
@@ -171,18 +224,43 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
                 Orden_Deshacer(2);
                 ++cur;
             }
-            if (hecho == "borra uno" || hecho == "borra varios" || hecho == "mueve") {
-                h.resize(cur + 1);
-                h.push_back(foto_obra());
+            Foto_Pasos ahora = foto_obra();
+            if (hecho != "deshace" && hecho != "rehace") {
+                if (diferencia(ahora, h[cur]).empty()) continue;  // nothing changed, no undo level
+                h.resize(cur + 1), ultimo.resize(cur + 2);
+                h.push_back(ahora);
+                ultimo[cur + 1] = hecho;
                 ++cur;
             }
             for (int32_t p = 1; p <= Deshacer_Estado_Datos::kNiveles; ++p) huecos += Deshacer_Estado.Hueco[size_t(p)];
-            ASSERT_EQ(diferencia(foto_obra(), h[cur]), "") << "seed " << semilla << " step " << paso << ' ' << hecho;
-            for (int k = 0; k < 4; ++k) {
-                const double x = u(g), y = u(g);
+            ASSERT_EQ(diferencia(ahora, h[cur]), "") << "seed " << semilla << " step " << paso << ' ' << hecho;
+            // Picks where the step changed something (the places a point left and took, the
+            // middles of triangles rewritten), and at random.
+            std::vector<std::pair<double, double>> sitios;
+            const auto anade_puntos = [&](const Foto_Pasos& a, const Foto_Pasos& b) {
+                for (size_t i = 1; i < a.x.size() && sitios.size() < 8; ++i)
+                    if (i >= b.x.size() || a.x[i] != b.x[i] || a.y[i] != b.y[i]) sitios.emplace_back(a.x[i], a.y[i]);
+            };
+            const auto anade_triangulos = [&](const Foto_Pasos& a, const Foto_Pasos& b) {
+                for (size_t t = 0; t < a.t1.size() && sitios.size() < 16; ++t) {
+                    if (t < b.t1.size() && a.t1[t] == b.t1[t] && a.t2[t] == b.t2[t] && a.t3[t] == b.t3[t]) continue;
+                    const size_t v[3] = {size_t(a.t1[t]), size_t(a.t2[t]), size_t(a.t3[t])};
+                    if (v[0] < a.x.size() && v[1] < a.x.size() && v[2] < a.x.size())
+                        sitios.emplace_back((a.x[v[0]] + a.x[v[1]] + a.x[v[2]]) / 3, (a.y[v[0]] + a.y[v[1]] + a.y[v[2]]) / 3);
+                }
+            };
+            anade_puntos(antes, ahora), anade_puntos(ahora, antes);
+            anade_triangulos(ahora, antes);
+            for (int k = 0; k < 4; ++k) sitios.emplace_back(ux(g), uy(g));
+            for (const auto& [x, y] : sitios) {
                 ASSERT_EQ(toma_punto(x, y), punto_por_recorrido(x, y)) << "seed " << semilla << " step " << paso << ' ' << hecho;
+                ASSERT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << "seed " << semilla << " step " << paso << ' ' << hecho;
             }
+            antes = std::move(ahora);
         }
+        // The picks went through the pickers' grids.
+        EXPECT_GT(Indices.Puntos.construcciones, 0);
+        EXPECT_GT(Indices.Triangulos.construcciones, 0);
         // What a saved file holds is the work as it stands.
         Quiloma_Haz1();
         QByteArray b;
@@ -195,6 +273,9 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
         leida.nulos.clear(), esperada.nulos.clear();
         EXPECT_EQ(diferencia(leida, esperada), "") << "seed " << semilla;
     }
-    // The steps were kept in place of copies (slots left hollow along the way).
+    // The steps were kept in place of copies (slots left hollow along the way), and every kind of
+    // step was taken and undone.
     EXPECT_GT(huecos, 0);
+    for (const char* k : {"arrastra", "edita", "cota", "inserta", "clics", "en el modelo"})
+        EXPECT_GT(deshechos[k], 0) << k;
 }

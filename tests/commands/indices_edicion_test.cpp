@@ -81,19 +81,6 @@ void obra() {
     W.NTri = int32_t(t.size()) - 1;
 }
 
-int32_t triangulo_por_recorrido(double x, double y) {
-    for (int32_t t = 0; t <= W.NTri; ++t) {
-        const int32_t v[3] = {W.Tri1[t], W.Tri2[t], W.Tri3[t]};
-        double s[3];
-        for (int k = 0; k < 3; ++k) {
-            const int32_t a = v[k], b = v[(k + 1) % 3];
-            s[k] = (W.PtoX[b] - W.PtoX[a]) * (y - W.PtoY[a]) - (W.PtoY[b] - W.PtoY[a]) * (x - W.PtoX[a]);
-        }
-        if ((s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0)) return t;
-    }
-    return -1;
-}
-
 } // namespace
 
 TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {

@@ -6,6 +6,7 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -67,6 +68,26 @@ inline void Selecciona_Puntos(std::initializer_list<int32_t> pts) {
     s.SelPto.Redim(int32_t(pts.size()));
     s.NSelPto = 0;
     for (int32_t p : pts) s.SelPto[++s.NSelPto] = p;
+}
+
+// The first triangle that holds (x, y), scanning the slots in order (as the model's pick must
+// find it); -1 off the model.
+inline int32_t triangulo_por_recorrido(double x, double y) {
+    const Trabajo& w = W;
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    for (int32_t t = 0; t <= w.NTri; ++t) {
+        const size_t v[3] = {size_t(t1[size_t(t)]), size_t(t2[size_t(t)]), size_t(t3[size_t(t)])};
+        // Outside the triangle's box it cannot hold the point (a point on a side is inside both).
+        if (x < std::min({X[v[0]], X[v[1]], X[v[2]]}) || x > std::max({X[v[0]], X[v[1]], X[v[2]]})) continue;
+        double s[3];
+        for (int k = 0; k < 3; ++k) {
+            const size_t a = v[k], b = v[(k + 1) % 3];
+            s[k] = (X[b] - X[a]) * (y - Y[a]) - (Y[b] - Y[a]) * (x - X[a]);
+        }
+        if ((s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0)) return t;
+    }
+    return -1;
 }
 
 } // namespace qlm::prueba
