@@ -50,6 +50,7 @@ void Arreglo<QString>::compacta() {
         uint32_t viejo = kNulo, nuevo = 0;
     };
     std::array<Visto, 4096> vistos{};
+    if (nulos_ > 0) return;
     uint32_t* slot = ini_.data();
     for (qsizetype i = 0; i < ini_.size(); ++i) {
         const uint32_t o = slot[i];
@@ -71,18 +72,30 @@ void Arreglo<QString>::compacta() {
 Arreglo<QString>::Lectura::Lectura(Arreglo& a, int32_t cuenta) : a_(a), cuenta_(std::max(0, cuenta)) {
     a_.Erase();
     a_.dimensionado_ = true;
-    if (cuenta_ > 0) {
-        // The slots are written in order right after: sized without filling them first.
+}
+
+uint32_t* Arreglo<QString>::Lectura::casillas() {
+    if (!slot_) {
+        // The slots are written in order from here on: sized without filling them first, but
+        // for the null texts read so far.
         auto bloque = QTypedArrayData<uint32_t>::allocate(cuenta_);
         if (!bloque.second) throw std::bad_alloc();
         a_.ini_ = QList<uint32_t>(QArrayDataPointer<uint32_t>(bloque, cuenta_));
         slot_ = a_.ini_.data();
+        std::fill(slot_, slot_ + i_, kNulo);
     }
+    return slot_;
 }
 
 void Arreglo<QString>::Lectura::Termina() {
     if (terminada_) return;
     terminada_ = true;
+    if (!slot_) {
+        // Every text null (or none read): the array keeps their count alone.
+        a_.nulos(cuenta_);
+        i_ = cuenta_;
+        return;
+    }
     for (; i_ < cuenta_; ++i_) slot_[i_] = kNulo;
     a_.car_ = QList<char16_t>(car_);
     car_ = QArrayDataPointer<char16_t>();
@@ -151,9 +164,29 @@ inline uint32_t Arreglo<QString>::Lectura::entrada(const char* p, qsizetype n, c
 }
 
 const char* Arreglo<QString>::Lectura::Lee(const char* p, const char* fin) {
-    uint32_t* const slot = slot_;
     const int32_t cuenta = cuenta_;
     int32_t i = i_;
+    if (!slot_) {
+        // No text but null texts so far: they are counted, not written.
+        while (i < cuenta && fin - p >= 2) {
+            if (cuenta - i >= 4 && fin - p >= 8) {
+                uint64_t w;
+                std::memcpy(&w, p, 8);
+                if (!w) {
+                    i += 4, p += 8;
+                    continue;
+                }
+            }
+            uint16_t n;
+            std::memcpy(&n, p, 2);
+            if (n != 0) break;
+            ++i, p += 2;
+        }
+        i_ = i;
+        if (i == cuenta || fin - p < 2) return p;
+        casillas();
+    }
+    uint32_t* const slot = slot_;
     while (i < cuenta && fin - p >= 2) {
         uint16_t n;
         std::memcpy(&n, p, 2);
@@ -179,7 +212,13 @@ const char* Arreglo<QString>::Lectura::Lee(const char* p, const char* fin) {
 
 void Arreglo<QString>::Lectura::Anade(const char* p, qsizetype n) {
     if (i_ >= cuenta_) Lanza_Subindice();
-    slot_[i_++] = n == 0 ? kNulo : entrada(p, n, p + n);
+    if (n == 0) {
+        if (slot_) slot_[i_] = kNulo;
+        ++i_;
+        return;
+    }
+    const uint32_t e = entrada(p, n, p + n);
+    casillas()[i_++] = e;
 }
 
 // A new entry at the end of the characters: its length, then its text decoded.

@@ -15,6 +15,9 @@
 // slot copied to another) and reading never waits on writing. The buffer is compacted when what
 // is no longer pointed at outgrows what is.
 //
+// An array whose slots all hold the null text (the labels of most surveys, an array just sized)
+// keeps no slots at all, only their count: its first write builds them.
+//
 // Reading a slot gives a QString by value. Null and empty texts are told apart, as QString does.
 // Writing goes through a reference object (a QString holding the slot's value that writes back
 // on assignment), so `a[i] = s`, `a[i] += s`, `a[i].clear()` and `a[i] = b[j]` read as before.
@@ -44,15 +47,16 @@ public:
     Arreglo() = default;
 
     bool Dimensionado() const { return dimensionado_; }
-    int32_t Limite_Superior() const { return dimensionado_ ? int32_t(ini_.size()) - 1 : -1; }
-    int32_t Tamano() const { return int32_t(ini_.size()); }
+    int32_t Limite_Superior() const { return dimensionado_ ? Tamano() - 1 : -1; }
+    int32_t Tamano() const { return nulos_ > 0 ? nulos_ : int32_t(ini_.size()); }
 
     // Sizes the array to 0..ub, every slot a null text. ub = -1 gives a sized empty array.
     void Redim(int32_t ub) {
         if (ub < -1) Lanza_Subindice();
-        ini_ = QList<uint32_t>(qsizetype(ub) + 1, kNulo);
+        ini_ = QList<uint32_t>();
         car_ = QList<char16_t>();
         carga_ = 0;
+        nulos(ub + 1);
         dimensionado_ = true;
     }
 
@@ -60,6 +64,12 @@ public:
     void Redim_Preserve(int32_t ub) {
         if (ub < -1) Lanza_Subindice();
         const qsizetype n = qsizetype(ub) + 1;
+        dimensionado_ = true;
+        if (nulos_ > 0) {
+            nulos(int32_t(n));
+            return;
+        }
+        materializa();
         for (qsizetype i = n; i < ini_.size(); ++i) carga_ -= largo_entrada(ini_.at(i));
         ini_.resize(n, kNulo);
         dimensionado_ = true;
@@ -69,7 +79,9 @@ public:
 
     // Room for n slots (appending then does not reallocate the slots).
     void Reserva(int32_t n) {
-        if (n > 0) ini_.reserve(n);
+        if (n <= 0) return;
+        materializa();
+        ini_.reserve(n);
     }
     // Room for n more characters of texts to come.
     void Reserva_Caracteres(qsizetype n) {
@@ -80,13 +92,14 @@ public:
         ini_ = QList<uint32_t>();
         car_ = QList<char16_t>();
         carga_ = 0;
+        nulos_ = 0;
         dimensionado_ = false;
     }
 
     // The text of slot i.
     QString operator[](int32_t i) const {
         comprueba(i);
-        return texto(ini_.at(i));
+        return texto(slot(i));
     }
     Ref operator[](int32_t i);
 
@@ -96,7 +109,7 @@ public:
     // True when slot i holds a null text.
     bool Es_Nulo(int32_t i) const {
         comprueba(i);
-        return ini_.at(i) == kNulo;
+        return slot(i) == kNulo;
     }
 
     // Writes text s to slot i.
@@ -114,7 +127,7 @@ public:
     void Copia_De(int32_t i, const Arreglo& o, int32_t j) {
         comprueba(i);
         o.comprueba(j);
-        const uint32_t e = o.ini_.at(j);
+        const uint32_t e = o.slot(j);
         if (!es_entrada(e) || &o == this ||
             (o.car_.constData() == car_.constData() && o.car_.size() <= car_.size() && !car_.isEmpty())) {
             pon_entrada(i, e);
@@ -129,6 +142,10 @@ public:
     void Quita(std::span<const int32_t> quita) {
         if (quita.empty()) return;
         for (int32_t i : quita) comprueba(i);
+        if (nulos_ > 0) {
+            nulos(nulos_ - int32_t(quita.size()));
+            return;
+        }
         uint32_t* d = ini_.data();
         const qsizetype n = ini_.size();
         qsizetype o = quita[0];
@@ -144,6 +161,12 @@ public:
     // slots after them moved up in order.
     void Abre(std::span<const int32_t> abre) {
         if (abre.empty()) return;
+        dimensionado_ = true;
+        if (nulos_ > 0) {
+            nulos(nulos_ + int32_t(abre.size()));
+            return;
+        }
+        materializa();
         const qsizetype n = ini_.size(), m = qsizetype(abre.size());
         ini_.resize(n + m);
         uint32_t* d = ini_.data();
@@ -158,12 +181,14 @@ public:
 
     // Appends one text after the last slot (sizes a never-sized array).
     void Anade(const QString& s) {
+        materializa();
         ini_.append(kNulo);
         dimensionado_ = true;
         if (!s.isNull()) pon_vista(int32_t(ini_.size()) - 1, QStringView(s));
     }
     // Appends the characters of s (not null, even when empty).
     void Anade_Vista(QStringView s) {
+        materializa();
         ini_.append(kNulo);
         dimensionado_ = true;
         pon_vista(int32_t(ini_.size()) - 1, s);
@@ -171,6 +196,10 @@ public:
     // Appends a slot holding the same text as slot j, sharing its characters.
     void Anade_Repite(int32_t j) {
         comprueba(j);
+        if (nulos_ > 0) {
+            ++nulos_;
+            return;
+        }
         const uint32_t o = ini_.at(j);
         ini_.append(o);
         carga_ += largo_entrada(o);
@@ -180,8 +209,14 @@ public:
     Vista Datos() const;
     Escritura Datos_Escritura();
 
-    // True when both share the same storage (for tests of copy-on-write).
-    bool Comparte_Con(const Arreglo& o) const { return ini_.constData() == o.ini_.constData() && !ini_.isEmpty(); }
+    // True when both share the same storage (for tests of copy-on-write), or, keeping no slots,
+    // hold as many null texts.
+    bool Comparte_Con(const Arreglo& o) const {
+        if (nulos_ > 0 || o.nulos_ > 0) return nulos_ == o.nulos_;
+        return ini_.constData() == o.ini_.constData() && !ini_.isEmpty();
+    }
+    // True when the array keeps no slots: it holds null texts alone.
+    bool Sin_Casillas() const { return nulos_ > 0; }
 
     // Characters held for the texts, live or not (for measures and tests of compaction).
     qsizetype Caracteres_Guardados() const { return car_.size(); }
@@ -189,11 +224,13 @@ public:
     // Equal when both are sized alike and every slot holds the same characters (a null text
     // equals an empty one, as between QStrings).
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
-        if (a.dimensionado_ != b.dimensionado_ || a.ini_.size() != b.ini_.size()) return false;
-        if (a.ini_.constData() == b.ini_.constData() && a.car_.constData() == b.car_.constData()) return true;
+        if (a.dimensionado_ != b.dimensionado_ || a.Tamano() != b.Tamano()) return false;
+        if (a.nulos_ == 0 && b.nulos_ == 0 && a.ini_.constData() == b.ini_.constData() &&
+            a.car_.constData() == b.car_.constData())
+            return true;
         char16_t ba[kCifras], bb[kCifras];
-        for (qsizetype i = 0; i < a.ini_.size(); ++i)
-            if (a.vista(a.ini_.at(i), ba) != b.vista(b.ini_.at(i), bb)) return false;
+        for (int32_t i = 0; i < a.Tamano(); ++i)
+            if (a.vista(a.slot(i), ba) != b.vista(b.slot(i), bb)) return false;
         return true;
     }
 
@@ -221,7 +258,22 @@ private:
     }
 
     void comprueba(int32_t i) const {
-        if (i < 0 || i >= ini_.size()) Lanza_Subindice();
+        if (i < 0 || i >= Tamano()) Lanza_Subindice();
+    }
+    // What slot i holds (checked by the caller).
+    uint32_t slot(int32_t i) const { return nulos_ > 0 ? kNulo : ini_.at(i); }
+    // n null texts, kept as their count alone (a sized empty array when n is 0).
+    void nulos(int32_t n) {
+        ini_ = QList<uint32_t>();
+        car_ = QList<char16_t>();
+        carga_ = 0;
+        nulos_ = std::max(n, 0);
+    }
+    // The slots of an array that keeps only their count, before a write.
+    void materializa() {
+        if (nulos_ == 0) return;
+        ini_ = QList<uint32_t>(qsizetype(nulos_), kNulo);
+        nulos_ = 0;
     }
     // The characters of a slot; a number's are written into `b`.
     QStringView vista(uint32_t o, char16_t (&b)[kCifras]) const {
@@ -253,19 +305,22 @@ private:
         return ((qsizetype(p[0] & 0x7FFF) << 16) | qsizetype(p[1])) + 2;
     }
     void pon_entrada(int32_t i, uint32_t o) {
+        if (o == kNulo && nulos_ > 0) return;   // a null over a null
+        materializa();
         uint32_t& slot = ini_[i];
         carga_ += largo_entrada(o) - largo_entrada(slot);
         slot = o;
     }
     void pon_vista(int32_t i, QStringView s);
     void compacta_si_conviene() {
-        if (car_.size() > 2 * carga_ + 4096) compacta();
+        if (nulos_ == 0 && car_.size() > 2 * carga_ + 4096) compacta();
     }
     void compacta();
 
     QList<uint32_t> ini_;      // per slot: offset of its entry in car_, or kNulo / kVacio
     QList<char16_t> car_;      // entries: length (1 or 2 characters) then the characters
     qsizetype carga_ = 0;      // characters the slots' entries take, counting a shared one per slot
+    int32_t nulos_ = 0;        // when above 0, the count of slots, all null texts, and ini_ is empty
     bool dimensionado_ = false;
 };
 
@@ -292,7 +347,7 @@ private:
 inline Arreglo<QString>::Texto Arreglo<QString>::Vista_De(int32_t i) const {
     comprueba(i);
     Texto t;
-    const uint32_t o = ini_.at(i);
+    const uint32_t o = slot(i);
     const QStringView v = vista(o, t.b_);
     t.n_ = v.size();
     if (es_entrada(o) || o == kVacio) t.p_ = v.utf16();
@@ -329,9 +384,11 @@ private:
     };
     uint32_t entrada(const char* p, qsizetype n, const char* fin);
     uint32_t nueva(const char* p, qsizetype n);
+    // The slots, made when the first text that is not null is met (those before it null).
+    uint32_t* casillas();
 
     Arreglo& a_;
-    uint32_t* slot_ = nullptr;     // the array's slots, written in order
+    uint32_t* slot_ = nullptr;     // the array's slots, written in order; none while every text read is null
     int32_t i_ = 0, cuenta_ = 0;
     QArrayDataPointer<char16_t> car_;   // the characters, handed to the array by Termina
     qsizetype carga_ = 0;
@@ -483,6 +540,7 @@ private:
 
 inline Arreglo<QString>::Vista Arreglo<QString>::Datos() const { return Vista(*this); }
 inline Arreglo<QString>::Escritura Arreglo<QString>::Datos_Escritura() {
+    materializa();
     ini_.detach();
     car_.detach();
     return Escritura(*this);

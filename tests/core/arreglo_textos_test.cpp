@@ -129,3 +129,63 @@ TEST(ArregloTextos, CopiaCompartidaIgualdadYErrores) {
     EXPECT_EQ(v.size(), 1000u);
     EXPECT_EQ(std::find(v.begin(), v.end(), QStringLiteral("999")) - v.begin(), 999);
 }
+
+// An array of null texts alone keeps no slots. Every kind of change, begun from one, gives what
+// an array of QStrings would: a write builds the slots, taking out or opening slots, growing and
+// shrinking keep the count alone; a copy of it matches another of as many nulls, and equals an
+// array with slots holding the same nulls (but not empty texts).
+TEST(ArregloTextos, SinCasillasMientrasTodoEsNulo) {
+    std::mt19937 g(3);
+    for (int ronda = 0; ronda < 300; ++ronda) {
+        Arreglo<QString> a;
+        const int32_t n = 1 + int32_t(g() % 20);
+        a.Redim(n - 1);
+        ASSERT_TRUE(a.Sin_Casillas());
+        QList<QString> m(n);
+        Arreglo<QString> llena;   // the same nulls, in slots
+        for (int32_t k = 0; k < n; ++k) llena.Anade(QStringLiteral("x"));
+        for (int32_t k = 0; k < n; ++k) llena[k] = QString();
+        ASSERT_FALSE(llena.Sin_Casillas());
+        EXPECT_TRUE(a == llena);
+        const Arreglo<QString> copia = a;
+        EXPECT_TRUE(copia.Comparte_Con(a));
+
+        const int32_t i = int32_t(g() % uint32_t(n));
+        switch (ronda % 9) {
+        case 0: a[i] = QStringLiteral("7"); m[i] = QStringLiteral("7"); break;
+        case 1: a[i] = QStringLiteral(""); m[i] = QStringLiteral(""); break;
+        case 2: a[i] = QString(); break;                                    // a null written stays null
+        case 3: a.Copia_De(i, llena, 0); break;
+        case 4: {
+            const std::vector<int32_t> quita{i};
+            a.Quita(quita);
+            m.remove(i);
+            break;
+        }
+        case 5: {
+            const std::vector<int32_t> abre{i, n};
+            a.Abre(abre);
+            m.insert(i, QString());
+            m.insert(n, QString());
+            break;
+        }
+        case 6: a.Redim_Preserve(n + 3); m.resize(n + 4); break;
+        case 7: a.Anade(QStringLiteral("BORDE")); m.append(QStringLiteral("BORDE")); break;
+        case 8: a.Anade_Repite(i); m.append(QString()); break;
+        }
+        igual_al_modelo(a, m, ronda);
+        igual_al_modelo(copia, QList<QString>(n), ronda);
+        const bool solo_nulos = std::all_of(m.cbegin(), m.cend(), [](const QString& s) { return s.isNull(); });
+        EXPECT_EQ(a.Sin_Casillas(), solo_nulos && !m.isEmpty()) << ronda;
+        // Equality takes a null text for an empty one, as between QStrings.
+        const bool vacios = std::all_of(m.cbegin(), m.cend(), [](const QString& s) { return s.isEmpty(); });
+        EXPECT_EQ(a == copia, vacios && m.size() == n) << ronda;
+        EXPECT_EQ(a.Comparte_Con(copia), solo_nulos && m.size() == n) << ronda;
+        // A write through the kernels' writable view builds the slots.
+        if (a.Tamano() > 0) {
+            a.Datos_Escritura()[0] = QStringLiteral("0");
+            m[0] = QStringLiteral("0");
+            igual_al_modelo(a, m, ronda);
+        }
+    }
+}

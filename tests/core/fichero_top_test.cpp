@@ -588,3 +588,43 @@ TEST(FicheroTop, TextosALoLargoDeLaVentanaDeLectura) {
         EXPECT_EQ(otra, bytes);
     }
 }
+
+// Labels null for more than the reader's window, then one text; codes all null: the codes keep no
+// slots, the labels are built at their first text with the nulls before it, and both read back
+// null where they were null and write the same bytes.
+TEST(FicheroTop, TextosNulosSinCasillas) {
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    Conjunto_Puntos& p = d.Dibujos[1].Puntos;
+    const int32_t n = 700000;   // 1.4 MB of null labels before the text
+    p.NPuntos = n;
+    p.PtoNum.Redim(n), p.PtoX.Redim(n), p.PtoY.Redim(n), p.PtoZ.Redim(n);
+    p.PtoCod.Redim(n), p.PtoTxt.Redim(n), p.PtoCapa.Redim(n);
+    p.PtoTxt[n - 1] = QStringLiteral("Arqueta");
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("nulos.top"));
+    QString error;
+    ASSERT_TRUE(Top_Fichero_Guarda(ruta, d, error)) << error.toStdString();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    for (const Top_Lectura& r : {Top_Fichero_Lee(ruta), lee(bytes)}) {
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        const Conjunto_Puntos& q = r.documento.Dibujos[1].Puntos;
+        EXPECT_TRUE(q.PtoCod.Sin_Casillas());
+        EXPECT_TRUE(q.PtoNum.Sin_Casillas());
+        EXPECT_FALSE(q.PtoTxt.Sin_Casillas());
+        ASSERT_EQ(q.PtoTxt.Tamano(), n + 1);
+        ASSERT_EQ(q.PtoCod.Tamano(), n + 1);
+        for (int32_t i = 0; i <= n; ++i) {
+            ASSERT_EQ(q.PtoTxt.Es_Nulo(i), i != n - 1) << i;
+            ASSERT_TRUE(q.PtoCod.Es_Nulo(i)) << i;
+        }
+        EXPECT_EQ(std::as_const(q.PtoTxt)[n - 1], QStringLiteral("Arqueta"));
+        QByteArray otra;
+        ASSERT_TRUE(Top_Escribe(r.documento, otra, error));
+        EXPECT_EQ(otra, bytes);
+    }
+}
