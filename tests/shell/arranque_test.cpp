@@ -4,6 +4,13 @@
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "work/fichero_estado.h"
+#include "work/fichero_obra.h"
+#include "work/empaquetado.h"
+#include "core/fichero_top.h"
+#include "kernels/calcula_mdt.h"
+#include "work/lectura_adelantada.h"
+#include "shell/area_dibujo.h"
+#include "model/vista_servicios.h"
 #include "work/nuevo_trabajo.h"
 #include "commands/comandos_tabla.h"
 #include "commands/despachador.h"
@@ -20,6 +27,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <cmath>
+#include <random>
 #include <QTemporaryDir>
 
 using namespace qlm;
@@ -298,4 +308,59 @@ TEST_F(Carga, StoredSettingsReachWhatUsesThem) {
     EXPECT_FALSE(f.Form_QueryUnload(0));
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Datos", "Reja", ""), QStringLiteral("4"));
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Cursor activado ", ""), QStringLiteral("False"));
+}
+
+// A work named on the command line and read ahead (forced here for a small work with a coloured
+// terrain model) comes up as the same picture as the work opened and fitted in the window.
+TEST_F(Carga, AWorkReadAheadShowsAsTheSameWorkOpenedAndFitted) {
+    // A survey of 3,000 points with its model, shown with the points.
+    QTemporaryDir dir;
+    const QString obra = dir.filePath(QStringLiteral("modelo.top"));
+    {
+        Doc.NDibujos = 1;
+        Doc.Dibujos.Redim(1);
+        Doc.Dibujos[1].Tipo = tipos::Planta;
+        Doc.Dibujos[1].Nombre = QStringLiteral("Levantamiento");
+        Doc.Dibujo_Actual = 1;
+        Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+        const int32_t n = 3000;
+        Ptos_Redim(n);
+        std::mt19937 azar(5);
+        std::uniform_real_distribution<double> u(0, 1000);
+        for (int32_t i = 1; i <= n; ++i) {
+            const double x = u(azar), y = u(azar);
+            W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = 100 + 0.02 * x + 5 * std::sin(y / 50);
+            W.PtoCapa[i] = 1;
+            W.PtoNum[i] = QString::number(i);
+        }
+        MDT_Calcular(0, 0);
+        W.Ver_Flags.Puntos_Ver() = 1;
+        W.Ver_Flags.Terreno.MDT_Ver = 1;
+        ASSERT_EQ(Quiloma_Haz(), -1);
+        QString error;
+        ASSERT_TRUE(Top_Fichero_Guarda(obra, Doc, error)) << error.toStdString();
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+    }
+    Shell.Linea_Ordenes = QLatin1Char('"') + obra + QLatin1Char('"');
+    Lectura_Adelantada_Empieza(obra);
+    F_qlm f;
+    ASSERT_TRUE(f.Form_Load());
+    ASSERT_EQ(Fichero_Estado.Ruta, obra);
+    ASSERT_GT(W.NTri, 0);
+    const QImage adelantada = f.draw->Pic().Imagen().copy();
+
+    Lectura_Adelantada_Memoria_Suelta();
+    ASSERT_EQ(Fichero_Carga(obra, 0), -1);
+    Vista_Refresca();
+    const QImage abierta = f.draw->Pic().Imagen();
+    ASSERT_EQ(adelantada.size(), abierta.size());
+    int distintos = 0, pintados = 0;
+    for (int y = 0; y < abierta.height(); ++y)
+        for (int x = 0; x < abierta.width(); ++x) {
+            distintos += adelantada.pixel(x, y) != abierta.pixel(x, y);
+            pintados += abierta.pixel(x, y) != abierta.pixel(0, 0);
+        }
+    EXPECT_EQ(distintos, 0);
+    EXPECT_GT(pintados, abierta.width() * abierta.height() / 10);   // the model is there
 }
