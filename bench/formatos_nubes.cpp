@@ -85,13 +85,13 @@ void BM_Las_Lee(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
-// The cloud clipped by a polygon of 64 sides that keeps about half its points, on 1 and on the
-// program's threads.
+// The cloud clipped by a polygon of 64 sides that keeps about half its points (radius 40 m), or
+// a small part of them (5 m), on 1 and on the program's threads.
 void BM_Las_Poligono(benchmark::State& st) {
     const QByteArray b = nube(10'000'000);
     qlm::Poligono_Recorte p;
     for (int k = 0; k < 64; ++k)
-        p.X.push_back(50 + 40 * std::cos(k * M_PI / 32)), p.Y.push_back(50 + 40 * std::sin(k * M_PI / 32));
+        p.X.push_back(50 + double(st.range(1)) * std::cos(k * M_PI / 32)), p.Y.push_back(50 + double(st.range(1)) * std::sin(k * M_PI / 32));
     size_t n = 0;
     for (auto _ : st)
         n = qlm::Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), &p, size_t(st.range(0))).size();
@@ -290,7 +290,7 @@ int turnos(int vueltas) {
 BENCHMARK(BM_Laz14_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Laz_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Las_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Las_Poligono)->ArgName("hilos")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Las_Poligono)->ArgNames({"hilos", "radio"})->ArgsProduct({{1, 0}, {40, 5}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     const auto prepara = [] { fresca = nube(kNube); };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace qlm {
@@ -65,6 +66,35 @@ struct Destino_Las {
     Destino_Las(Nube_Lectura& r, size_t desde)
         : x(r.X.data() + desde), y(r.Y.data() + desde), z(r.Z.data() + desde), clase(r.Clase.data() + desde),
           color(r.Color.empty() ? nullptr : r.Color.data() + desde) {}
+};
+
+// A polygon with its box: a point outside the box is outside the polygon without counting
+// crossings. Above or below, no side is crossed at all; to either side, every crossing lies on the
+// same side of the point (an even count), as long as the point lies beyond a margin far wider than
+// the rounding of where a side is crossed. So the answer is always the crossing count's own.
+class Recorte_Las {
+public:
+    explicit Recorte_Las(const Poligono_Recorte& p) : p_(&p) {
+        const size_t n = std::min(p.X.size(), p.Y.size());
+        caja_ = n >= 3;
+        double x0 = HUGE_VAL, x1 = -HUGE_VAL;
+        for (size_t i = 0; i < n && caja_; ++i) {
+            caja_ = std::isfinite(p.X[i]) && std::isfinite(p.Y[i]);
+            x0 = std::min(x0, p.X[i]), x1 = std::max(x1, p.X[i]);
+            y0_ = std::min(y0_, p.Y[i]), y1_ = std::max(y1_, p.Y[i]);
+        }
+        const double margen = 1e-9 * (std::abs(x0) + std::abs(x1) + (x1 - x0)) + 1e-300;
+        x0_ = x0 - margen, x1_ = x1 + margen;
+    }
+    bool Dentro(double x, double y) const {
+        if (caja_ && (y < y0_ || y >= y1_ || x < x0_ || x > x1_)) return false;
+        return Punto_En_Poligono(x, y, *p_);
+    }
+
+private:
+    const Poligono_Recorte* p_;
+    bool caja_;
+    double x0_ = 0, x1_ = 0, y0_ = HUGE_VAL, y1_ = -HUGE_VAL;
 };
 
 // Writes the record at p as point i of `a`; with colours, takes them as 16-bit values and returns
@@ -157,6 +187,7 @@ void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t 
     std::vector<uint64_t> dentro(palabras);
     std::vector<size_t> cuantos(hilos + 1, 0);
     std::vector<uint32_t> bits(hilos, 0);
+    const Recorte_Las recorte(*poligono);
     auto tramo = [&](size_t h) { return std::pair{std::min(n, palabras * h / hilos * 64), std::min(n, palabras * (h + 1) / hilos * 64)}; };
     En_Paralelo(hilos, [&](size_t h) {
         const auto [desde, hasta] = tramo(h);
@@ -166,7 +197,7 @@ void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t 
             const uchar* p = d + i * largo;
             if (c.col) b |= le_las<uint16_t>(p + c.col) | le_las<uint16_t>(p + c.col + 2) | le_las<uint16_t>(p + c.col + 4);
             const double x = le_las<int32_t>(p) * c.esc[0] + c.off[0], y = le_las<int32_t>(p + 4) * c.esc[1] + c.off[1];
-            if (Punto_En_Poligono(x, y, *poligono)) dentro[i / 64] |= uint64_t(1) << (i % 64), ++k;
+            if (recorte.Dentro(x, y)) dentro[i / 64] |= uint64_t(1) << (i % 64), ++k;
         }
         cuantos[h + 1] = k, bits[h] = b;
     });
@@ -190,17 +221,19 @@ void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t 
 // at the end, unless every point of the file (kept or not) stores 8-bit values.
 class Toma_Las {
 public:
-    Toma_Las(Nube_Lectura& r, const Campos_Las& c, const Poligono_Recorte* poligono) : r_(&r), c_(c), poligono_(poligono) {}
-    Toma_Las(Nube_Lectura& r, const Toma_Las& como) : r_(&r), c_(como.c_), poligono_(como.poligono_) {}
+    Toma_Las(Nube_Lectura& r, const Campos_Las& c, const Poligono_Recorte* poligono) : r_(&r), c_(c) {
+        if (poligono) recorte_.emplace(*poligono);
+    }
+    Toma_Las(Nube_Lectura& r, const Toma_Las& como) : r_(&r), c_(como.c_), recorte_(como.recorte_) {}
     // Appends the n records from d (those inside the polygon when there is one).
     void Toma(const uchar* d, size_t n, size_t largo) {
         // Which to keep first, so that the arrays grow once a block.
-        dentro_.assign((n + 63) / 64, poligono_ ? 0 : ~uint64_t(0));
-        size_t k = poligono_ ? 0 : n;
-        for (size_t i = 0; poligono_ && i < n; ++i) {
+        dentro_.assign((n + 63) / 64, recorte_ ? 0 : ~uint64_t(0));
+        size_t k = recorte_ ? 0 : n;
+        for (size_t i = 0; recorte_ && i < n; ++i) {
             const uchar* p = d + i * largo;
             const double x = le_las<int32_t>(p) * c_.esc[0] + c_.off[0], y = le_las<int32_t>(p + 4) * c_.esc[1] + c_.off[1];
-            if (Punto_En_Poligono(x, y, *poligono_)) dentro_[i / 64] |= uint64_t(1) << (i % 64), ++k;
+            if (recorte_->Dentro(x, y)) dentro_[i / 64] |= uint64_t(1) << (i % 64), ++k;
         }
         if (n % 64) dentro_.back() &= ~uint64_t(0) >> (64 - n % 64);
         const size_t antes = r_->size();
@@ -262,7 +295,7 @@ private:
 
     Nube_Lectura* r_;
     const Campos_Las c_;
-    const Poligono_Recorte* poligono_;
+    std::optional<Recorte_Las> recorte_;
     Vector_Sin_Ceros<uint16_t> rgb_;
     std::vector<uint64_t> dentro_;         // the points of the block in hand that are kept
     std::atomic<uint32_t> bits_{0};        // the bits every colour of the file sets
