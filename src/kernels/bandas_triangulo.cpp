@@ -48,7 +48,46 @@ void pieza(std::vector<Fragmento_Banda>& out, std::initializer_list<Punto_Nivel>
 template <bool Primera>
 int32_t bandas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar, std::vector<Fragmento_Banda>& out);
 
+// Every corner within 0.01 of the reference height.
+bool en_referencia(double z0, double z1, double z2, double cr) {
+    for (const double z : {z0, z1, z2})
+        if (!(z - cr - 0.01 < 0 && z - cr + 0.01 > 0)) return false;
+    return true;
+}
+
+// A height on a band level (within a thousandth of an interval) raised off it by a millimetre.
+double fuera_de_nivel(double z, double h) {
+    const double q = z / h;
+    return q + 0.001 > std::floor(q) - 0.001 && q - 0.001 < std::floor(q) + 0.001 ? z + 0.001 : z;
+}
+
+// A side shorter than 10 pixels; the length is only worked out when the bounds max(|dx|, |dy|)
+// <= length <= |dx| + |dy| leave the answer open.
+bool corto(double ax, double ay, double bx, double by) {
+    const double dx = std::abs(ax - bx), dy = std::abs(ay - by);
+    if (!(dx < 10 && dy < 10)) return false;
+    return dx + dy <= 9.99 || std::hypot(dx, dy) < 10;
+}
+
 } // namespace
+
+bool Banda_Unica(const double* z, const double* px, const double* py, double h, double cr, int& primera, double& cota) {
+    if (en_referencia(z[0], z[1], z[2], cr)) return false;
+    if (!(corto(px[0], py[0], px[1], py[1]) && corto(px[1], py[1], px[2], py[2]) && corto(px[0], py[0], px[2], py[2])))
+        return false;
+    // The corners by height as Ordena_Por_Cota leaves them.
+    double w[3] = {fuera_de_nivel(z[0], h), fuera_de_nivel(z[1], h), fuera_de_nivel(z[2], h)};
+    int o[3] = {0, 1, 2};
+    auto cambia = [&](int a, int b) {
+        if (w[a] > w[b]) std::swap(w[a], w[b]), std::swap(o[a], o[b]);
+    };
+    cambia(0, 1);
+    cambia(0, 2);
+    cambia(1, 2);
+    primera = o[0];
+    cota = (w[0] + w[1] + w[2]) / 3;
+    return true;
+}
 
 int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
                          std::vector<Fragmento_Banda>& out) {
@@ -92,25 +131,13 @@ int32_t bandas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
         entero();
         return 0;
     }
-    bool en_referencia = true;
-    for (const Vertice_Banda& x : v)
-        if (!(x.Z - cr - 0.01 < 0 && x.Z - cr + 0.01 > 0)) en_referencia = false;
-    if (en_referencia) {
+    if (en_referencia(v[0].Z, v[1].Z, v[2].Z, cr)) {
         pieza({de_vertice(v[0]), de_vertice(v[1]), de_vertice(v[2])}, (z[0] + z[1] + z[2]) / 3, true);
         return 0;
     }
-    for (double& zk : z) {
-        const double q = zk / h;
-        if (q + 0.001 > std::floor(q) - 0.001 && q - 0.001 < std::floor(q) + 0.001) zk += 0.001;
-    }
+    for (double& zk : z) zk = fuera_de_nivel(zk, h);
     Ordena_Por_Cota(v, z);
-    // A side shorter than 10 pixels; the length is only worked out when the bounds max(|dx|, |dy|)
-    // <= length <= |dx| + |dy| leave the answer open.
-    auto corto = [&](size_t a, size_t b) {
-        const double dx = std::abs(v[a].Px - v[b].Px), dy = std::abs(v[a].Py - v[b].Py);
-        if (!(dx < 10 && dy < 10)) return false;
-        return dx + dy <= 9.99 || std::hypot(dx, dy) < 10;
-    };
+    auto corto = [&](size_t a, size_t b) { return qlm::corto(v[a].Px, v[a].Py, v[b].Px, v[b].Py); };
     if (corto(0, 1) && corto(1, 2) && corto(0, 2)) {
         entero();
         return 0;

@@ -44,4 +44,10 @@ int32_t Bandas_Triangulo(std::array<Vertice_Banda, 3> v, double h, double cr, bo
 int32_t Bandas_Primeras_Esquinas(std::array<Vertice_Banda, 3> v, double h, double cr, bool borrar,
                                  std::vector<Fragmento_Banda>& piezas);
 
+// Whether the triangle of heights z and picture positions (px, py), in its own order, is one that
+// Bandas_Triangulo (not erasing) makes into one piece because every side is shorter than 10 pixels
+// and it is not on the reference height: then `primera` is the corner the piece starts at and
+// `cota` the height whose colour it takes, as Bandas_Triangulo gives them, without making it.
+bool Banda_Unica(const double* z, const double* px, const double* py, double h, double cr, int& primera, double& cota);
+
 } // namespace qlm

@@ -203,44 +203,60 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                     // A triangle whose picture holds no pixel centre: none of its pieces holds
                     // one either, and each colours the pixel of its first corner alone.
                     const bool fino = sin_centro(wx, wy, zw);
-                    std::vector<Fragmento_Banda>& piezas = yo.Piezas;
-                    piezas.clear();
-                    const int32_t n = fino ? Bandas_Primeras_Esquinas(tri, h, cr, modo == 2, piezas)
-                                           : Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
-                    if (contar) yo.Cuenta += n;
-                    paso = 36;
                     // The shade depends on the triangle alone: worked out once for all its pieces.
                     double llanura = -1;
-                    for (const Fragmento_Banda& f : piezas) {
-                        if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
-                        auto banda = [&] {
-                            return esquema == 1 ? Color_Banda(1, f.Cota, f.Plano, cr, vzmax, vzmin, em)
-                                                : Color_Banda(esquema, f.Cota, f.Plano, cr, zmax, zmin, em);
-                        };
-                        int32_t c = f.Plano ? banda() : yo.Colores(f.Cota, banda);
-                        if (sombra && modo != 2) {
-                            if (llanura < 0 && llanuras && i >= 0 && size_t(i) < llanuras->size())
-                                llanura = (*llanuras)[size_t(i)];
-                            if (llanura < 0) llanura = Tri_Llanura(vv, wx, wy, zw, 0);
-                            c = Sombra_Aplica(c, llanura);
-                        }
-                        if (modo == 2) c = pic.BackColor;
-                        if (fino) {
-                            const double x0 = (f.X[0] + dx - v.X0) / v.Escala;
-                            const double y0 = v.Alto_Pantalla - (f.Y[0] + dy - v.Y0) * k / v.Escala;
+                    auto sombreado = [&](int32_t c) {
+                        if (llanura < 0 && llanuras && i >= 0 && size_t(i) < llanuras->size()) llanura = (*llanuras)[size_t(i)];
+                        if (llanura < 0) llanura = Tri_Llanura(vv, wx, wy, zw, 0);
+                        return Sombra_Aplica(c, llanura);
+                    };
+                    auto banda = [&](double cota, bool plano) {
+                        return esquema == 1 ? Color_Banda(1, cota, plano, cr, vzmax, vzmin, em)
+                                            : Color_Banda(esquema, cota, plano, cr, zmax, zmin, em);
+                    };
+                    int primera = 0;
+                    double cota = 0;
+                    if (fino && modo != 2 && Banda_Unica(zw, ex, ey, h, cr, primera, cota)) {
+                        // Most triangles of a large model seen whole: one piece smaller than a
+                        // pixel, which colours its first corner's pixel; its colour is only worked
+                        // out when a later triangle does not hold that pixel already.
+                        paso = 36;
+                        const double x0 = (wx[primera] + dx - v.X0) / v.Escala;
+                        const double y0 = v.Alto_Pantalla - (wy[primera] + dy - v.Y0) * k / v.Escala;
+                        if (!(vf.Activa == -1 && (cota < vf.ZMin || cota > vf.ZMax)) && px.Libre(x0, y0)) {
+                            int32_t c = yo.Colores(cota, [&] { return banda(cota, false); });
+                            if (sombra) c = sombreado(c);
                             mdt::Rellena_Punto(px, x0, y0, c);
-                            continue;
                         }
-                        double qx[6], qy[6];
-                        const int n = f.N - 1;
-                        for (int m = 0; m < n; ++m) {
-                            // Unrounded: the pieces of neighbouring triangles meet without slivers.
-                            qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
-                            qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
+                    } else {
+                        std::vector<Fragmento_Banda>& piezas = yo.Piezas;
+                        piezas.clear();
+                        const int32_t n = fino ? Bandas_Primeras_Esquinas(tri, h, cr, modo == 2, piezas)
+                                               : Bandas_Triangulo(tri, h, cr, modo == 2, piezas);
+                        if (contar) yo.Cuenta += n;
+                        paso = 36;
+                        for (const Fragmento_Banda& f : piezas) {
+                            if (vf.Activa == -1 && (f.Cota < vf.ZMin || f.Cota > vf.ZMax)) continue;
+                            int32_t c = f.Plano ? banda(f.Cota, true) : yo.Colores(f.Cota, [&] { return banda(f.Cota, false); });
+                            if (sombra && modo != 2) c = sombreado(c);
+                            if (modo == 2) c = pic.BackColor;
+                            if (fino) {
+                                const double x0 = (f.X[0] + dx - v.X0) / v.Escala;
+                                const double y0 = v.Alto_Pantalla - (f.Y[0] + dy - v.Y0) * k / v.Escala;
+                                mdt::Rellena_Punto(px, x0, y0, c);
+                                continue;
+                            }
+                            double qx[6], qy[6];
+                            const int n = f.N - 1;
+                            for (int m = 0; m < n; ++m) {
+                                // Unrounded: the pieces of neighbouring triangles meet without slivers.
+                                qx[m] = (f.X[size_t(m)] + dx - v.X0) / v.Escala;
+                                qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
+                            }
+                            mdt::Rellena_Convexo(px, qx, qy, n, c);
+                            if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
+                            if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
                         }
-                        mdt::Rellena_Convexo(px, qx, qy, n, c);
-                        if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
-                        if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
                     }
                 }
                 if (lineas3d) {

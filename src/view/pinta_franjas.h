@@ -81,8 +81,8 @@ inline size_t Franjas_Tramo = SIZE_MAX;
 // the pixels that write strip s alone, t the arrays as the slice finds them and `cedido` true once
 // the pass has yielded. The threads stop together when the next yield is due and the time slice
 // is taken (the picture shown, the pass stopped on request or by a newer redraw); a pass shorter
-// than a slice runs in one go.
-template <class T, class V>
+// than a slice runs in one go. With `Atras`, each strip's entries from the last to the first.
+template <bool Atras = false, class T, class V>
 void Recorre_Listas(Picture& pic, const std::vector<std::vector<std::vector<T>>>& partes, const std::vector<int>& filas,
                     Pixeles& pix, V&& visita) {
     const size_t nf = filas.size() - 1;
@@ -104,19 +104,34 @@ void Recorre_Listas(Picture& pic, const std::vector<std::vector<std::vector<T>>>
         En_Paralelo(nf, [&](size_t s) {
             const size_t desde = hecho[s];
             size_t j = desde, hasta = total[s] - desde > Franjas_Tramo ? desde + Franjas_Tramo : total[s];
-            size_t base = 0;
-            for (const auto& parte : partes) {
-                const std::vector<T>& l = parte[s];
-                for (size_t i = j - base; j < hasta && i < l.size(); ++i, ++j) {
-                    // The clock every thousand entries: each costs a fraction of a microsecond.
-                    if ((j & 1023) == 0 && j != desde && std::chrono::steady_clock::now() >= fin) {
-                        hasta = j;
-                        break;
+            // The clock every thousand entries: each costs a fraction of a microsecond.
+            auto corta = [&] {
+                if ((j & 1023) != 0 || j == desde || std::chrono::steady_clock::now() < fin) return false;
+                hasta = j;
+                return true;
+            };
+            if constexpr (Atras) {
+                // Entry j counted from the end; `base` where the list at hand begins.
+                size_t base = total[s];
+                for (size_t h = partes.size(); h-- > 0 && j < hasta;) {
+                    const std::vector<T>& l = partes[h][s];
+                    base -= l.size();
+                    for (; j < hasta && total[s] - 1 - j >= base; ++j) {
+                        if (corta()) break;
+                        visita(s, franjas[s], cedido, t, l, total[s] - 1 - j - base);
                     }
-                    visita(s, franjas[s], cedido, t, l, i);
                 }
-                base += l.size();
-                if (j >= hasta) break;
+            } else {
+                size_t base = 0;
+                for (const auto& parte : partes) {
+                    const std::vector<T>& l = parte[s];
+                    for (size_t i = j - base; j < hasta && i < l.size(); ++i, ++j) {
+                        if (corta()) break;
+                        visita(s, franjas[s], cedido, t, l, i);
+                    }
+                    base += l.size();
+                    if (j >= hasta) break;
+                }
             }
             hecho[s] = j;
         });
@@ -153,7 +168,9 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
 
 // The same for a pass zone by zone (Por_Zonas), the corners taken from the zones: each thread
 // reads its strip's triangles as one stream instead of fetching them from the triangle arrays one
-// by one. After a yield the corners are read from the arrays again.
+// by one. After a yield the corners are read from the arrays again. Each strip goes from its last
+// triangle to its first: the turns keep the picture whatever the order, and a triangle whose pixel
+// a later one holds already is passed over sooner (f may ask Pixeles::Libre).
 // `partes` is room for the strips' lists, kept from one pass to the next.
 template <class Estado, class F>
 void Recorre_Franjas(Picture& pic, const std::vector<Zona_Tri>& tris, std::vector<std::vector<std::vector<Zona_Tri>>>& partes,
@@ -161,9 +178,9 @@ void Recorre_Franjas(Picture& pic, const std::vector<Zona_Tri>& tris, std::vecto
     constexpr double margen = 3;
     const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
     Franjas_Reparte(tris, p, filas, margen, filas.size() - 1, partes);
-    Recorre_Listas(pic, partes, filas, pix,
+    Recorre_Listas<true>(pic, partes, filas, pix,
                    [&](size_t s, Pixeles& franja, bool cedido, const Triangulos_Ahora& t, const std::vector<Zona_Tri>& l, size_t j) {
-                       anticipo.Pide(l, j);
+                       anticipo.Pide_Atras(l, j);
                        const Zona_Tri& z = l[j];
                        const int32_t i = z.T & INT32_MAX;
                        if (i >= t.N) return;  // the model shrank while the pass yielded

@@ -111,6 +111,17 @@ void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
     }
 }
 
+void Anticipo::Pide_Atras(const std::vector<Zona_Tri>& tris, size_t j) const {
+    if (p_.E.empty() || j >= tris.size()) return;
+    if (j + 1 == tris.size())
+        for (size_t i = j + 1; i-- > 0 && j - i < esquinas_;) esquinas(tris[i].V);
+    if (j >= esquinas_) {
+        const Zona_Tri& z = tris[j - esquinas_];
+        esquinas(z.V);
+        if (const size_t t = size_t(z.T & INT32_MAX); t < nvalores_) __builtin_prefetch(valores_ + t);
+    }
+}
+
 void Anticipo::triangulo(int32_t t) const {
     const Trabajo& w = W;
     if (t < 0 || t >= w.Tri1.Tamano() || t >= w.Tri2.Tamano() || t >= w.Tri3.Tamano()) return;

@@ -104,6 +104,8 @@ public:
     // At step j of the pass over `tris`.
     void Pide(const std::vector<int32_t>& tris, size_t j) const;
     void Pide(const std::vector<Zona_Tri>& tris, size_t j) const;
+    // The same for a pass going from the last entry to the first.
+    void Pide_Atras(const std::vector<Zona_Tri>& tris, size_t j) const;
     // Also a value of each triangle the pass reads (n values, by triangle number).
     void Tambien(const float* valores, size_t n) { valores_ = valores, nvalores_ = n; }
 
@@ -213,6 +215,13 @@ public:
             turnos_[k] = turno_;
             bits_[k] = c;
         }
+    }
+    // Whether a fill of the present turn would write the pixel at (x, y) (in the image, in the rows
+    // written, not held by a later turn).
+    bool Libre(double x, double y) const {
+        if (!(x >= 0 && y >= 0 && x < ancho_ && y < alto_)) return false;
+        const int r = int(y);
+        return r >= fila0_ && r <= fila1_ && (!turnos_ || turnos_[qsizetype(r) * fila_ + int(x)] <= turno_);
     }
     // Pixels xa..xb of row y, inside the image.
     void Tramo(int y, int xa, int xb, QRgb c);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cmath>
 #include <limits>
 #include <map>
@@ -218,6 +220,53 @@ TEST(BandasTriangulo, UnaPieza) {
     EXPECT_EQ(Paso_Bandas(10, 10, 13), 1.0);
     EXPECT_EQ(Paso_Bandas(10.1, 10, 13), 0.03);
     EXPECT_DOUBLE_EQ(Paso_Bandas(113, 100, 13), 1.0);
+}
+
+TEST(BandasTriangulo, UnaPiezaSinHacerla) {
+    // What Banda_Unica finds is what Bandas_Triangulo makes of the triangle: one piece, starting at
+    // the corner given, with the height given bit for bit.
+    auto mira = [](const std::array<Vertice_Banda, 3>& t, double h, double cr) {
+        const double z[3] = {t[0].Z, t[1].Z, t[2].Z}, px[3] = {t[0].Px, t[1].Px, t[2].Px},
+                     py[3] = {t[0].Py, t[1].Py, t[2].Py};
+        int primera = -1;
+        double cota = 0;
+        const bool una = Banda_Unica(z, px, py, h, cr, primera, cota);
+        std::vector<Fragmento_Banda> p;
+        const int32_t cruces = Bandas_Triangulo(t, h, cr, false, p);
+        if (!una) return true;
+        return p.size() == 1 && cruces == 0 && !p[0].Plano && p[0].N == 4 && primera >= 0 && primera < 3 &&
+               p[0].X[0] == t[size_t(primera)].X && p[0].Y[0] == t[size_t(primera)].Y && p[0].Cota == cota;
+    };
+    struct Caso {
+        const char* nombre;
+        std::array<Vertice_Banda, 3> t;
+        bool una;
+    } casos[] = {
+        {"small", {{{0, 0, 0.5, 0, 0}, {100, 0, 7.3, 5, 0}, {30, 80, 3.2, 1, 4}}}, true},
+        {"heights on levels", {{{0, 0, 2.0, 0, 0}, {100, 0, 3.0, 5, 0}, {30, 80, 2.0, 1, 4}}}, true},
+        {"all equal", {{{0, 0, 2.5, 0, 0}, {100, 0, 2.5, 5, 0}, {30, 80, 2.5, 1, 4}}}, true},
+        {"a side of 10 pixels", {{{0, 0, 0.5, 0, 0}, {100, 0, 7.3, 10, 0}, {30, 80, 3.2, 1, 4}}}, false},
+        {"on the reference height", {{{0, 0, 50, 0, 0}, {100, 0, 50.005, 5, 0}, {30, 80, 49.995, 1, 4}}}, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const double z[3] = {k.t[0].Z, k.t[1].Z, k.t[2].Z}, px[3] = {k.t[0].Px, k.t[1].Px, k.t[2].Px},
+                     py[3] = {k.t[0].Py, k.t[1].Py, k.t[2].Py};
+        int primera = 0;
+        double cota = 0;
+        EXPECT_EQ(Banda_Unica(z, px, py, 1.0, 50, primera, cota), k.una);
+        EXPECT_TRUE(mira(k.t, 1.0, 50));
+    }
+    // Heights near and on the levels of odd intervals, sides up to 12 pixels.
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> nivel(0, 40), lado(0, 12);
+    std::uniform_real_distribution<double> cerca(-0.002, 0.002), u(0, 100);
+    for (int i = 0; i < 2000; ++i) {
+        const double h = 0.03 + (i % 7) * 0.37;
+        std::array<Vertice_Banda, 3> t;
+        for (auto& v : t) v = {u(rng), u(rng), nivel(rng) * h + (i % 3 ? cerca(rng) : 0.0), double(lado(rng)), double(lado(rng))};
+        ASSERT_TRUE(mira(t, h, 7.0)) << i;
+    }
 }
 
 TEST(BandasTriangulo, CarasDelPentagono) {
