@@ -11,10 +11,12 @@ void Numero_Bloques() {
     const Arreglo<QString>& codigos = W.PtoCod;   // read only: a shared array stays shared
     const int32_t n = std::min(W.NPuntos, codigos.Limite_Superior());
     if (n != b.Codigos_N || !b.Codigos.Comparte_Con(codigos)) {
-        const auto cod = codigos.Datos();
         int32_t c = 0;
-        for (int32_t i = 1; i <= n; ++i)
-            if (cod[size_t(i)].startsWith(QLatin1String("**")) || cod[size_t(i)].startsWith(QLatin1String("##"))) ++c;
+        // Each code's characters where they lie: a million codes, no text built for any.
+        for (int32_t i = 1; i <= n; ++i) {
+            const QStringView t = codigos.Vista_De(i).Vista();
+            if (t.startsWith(QLatin1String("**")) || t.startsWith(QLatin1String("##"))) ++c;
+        }
         b.Codigos = codigos;
         b.Codigos_N = n;
         b.Codigos_Bloques = c;
