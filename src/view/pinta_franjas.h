@@ -79,9 +79,9 @@ inline size_t Franjas_Tramo = SIZE_MAX;
 // The strips' lists of a pass (part h's triangles of strip s in partes[h][s]) gone through one
 // thread a strip: visita(s, franja, cedido, t, l, j) for entry j of list l of strip s, `franja`
 // the pixels that write strip s alone, t the arrays as the slice finds them and `cedido` true once
-// the pass has yielded. The threads stop together when the next yield is due and the time slice
+// the pass has yielded. The threads stop together every quarter of a second and the time slice
 // is taken (the picture shown, the pass stopped on request or by a newer redraw); a pass shorter
-// than a slice runs in one go. With `Atras`, each strip's entries from the last to the first.
+// than that runs in one go. With `Atras`, each strip's entries from the last to the first.
 template <bool Atras = false, class T, class V>
 void Recorre_Listas(Picture& pic, const std::vector<std::vector<std::vector<T>>>& partes, const std::vector<int>& filas,
                     Pixeles& pix, V&& visita) {
@@ -95,7 +95,9 @@ void Recorre_Listas(Picture& pic, const std::vector<std::vector<std::vector<T>>>
         suma += total[s];
     }
     for (;;) {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(reb.Resta_Ms());
+        // Every meeting of the threads waits for the slowest, on a busy machine often one put aside
+        // for a while: slices of a quarter of a second, each ending with a yield.
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
         // The strips' pixels as the image holds them now; the model as the slice finds it.
         std::vector<Pixeles> franjas(nf, pix);
         for (size_t s = 0; s < nf; ++s) franjas[s].Filas(filas[s], filas[s + 1] - 1);

@@ -447,8 +447,6 @@ bool Rebanada::Paso(int32_t i, int32_t n) {
     return parado_;
 }
 
-int64_t Rebanada::Resta_Ms() const { return std::clamp<int64_t>(t0_ + 101 - Reloj_Ms(), 0, 101); }
-
 void Etiqueta(int indice, const QString& texto) { Ventana().Etiqueta_XYZ_Pon(indice, texto); }
 
 bool En_Pagina() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo != nullptr; }

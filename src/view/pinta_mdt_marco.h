@@ -258,8 +258,6 @@ public:
     // True when the pass must stop.
     bool Paso(int32_t i, int32_t n);
     bool Parado() const { return parado_; }
-    // Milliseconds until the next yield is due (0 when it is).
-    int64_t Resta_Ms() const;
     // Whether the pass has yielded: the work may have changed since it began.
     bool Cedido() const { return cedidas_ > 0; }
 
