@@ -16,6 +16,7 @@
 
 #include "commands/despachador.h"
 #include "view/sel_estado.h"
+#include "view/interaccion.h"
 #include "commands/ordenes_servicios.h"
 #include "work/constructores.h"
 #include "work/deshacer.h"
@@ -289,11 +290,13 @@ void BM_Mueve_Punto(benchmark::State& st) {
         for (int i = 0; i < veces(); ++i) {
             const int32_t j = qlm::W.NPuntos / 2 + i;
             const qlm::Trabajo& w = qlm::W;
-            const double x0 = w.PtoX[j];
+            // The click takes whichever point is nearest to it (several share a pixel).
+            const std::vector<double> xs(w.PtoX.Datos().begin(), w.PtoX.Datos().end());
             const double px = qlm::Pantalla_X(w.PtoX[j]), py = qlm::Pantalla_Y(w.PtoY[j]);
             qlm::Captura.Cercano_Activo = -1;
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Mover_punto)); });
-            v.push_back(en_ventana([px, py] {
+            int32_t movido = 0;
+            v.push_back(en_ventana([px, py, &movido] {
                 auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
                     const QPointF p(x, y);
                     QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
@@ -302,12 +305,14 @@ void BM_Mueve_Punto(benchmark::State& st) {
                 ev(QEvent::MouseMove, px, py, Qt::NoButton, Qt::NoButton);
                 ev(QEvent::MouseButtonPress, px, py, Qt::LeftButton, Qt::LeftButton);
                 ev(QEvent::MouseButtonRelease, px, py, Qt::LeftButton, Qt::NoButton);
+                movido = qlm::Inter.Pto_Movido;
                 ev(QEvent::MouseMove, px + 3, py, Qt::NoButton, Qt::NoButton);
                 ev(QEvent::MouseButtonPress, px + 3, py, Qt::LeftButton, Qt::LeftButton);
                 ev(QEvent::MouseButtonRelease, px + 3, py, Qt::LeftButton, Qt::NoButton);
             }));
             if (i == 0) pinturas = App->pinturas;
-            if (w.PtoX[j] == x0) return st.SkipWithError("the clicks moved no point");
+            if (movido < 1 || movido > w.NPuntos || size_t(movido) >= xs.size() || w.PtoX[movido] == xs[size_t(movido)])
+                return st.SkipWithError("the clicks moved no point");
             en_ventana([] { qlm::Orden_Termina(0); });
             k.push_back(sin_ventana([j, &solo] {
                 const qlm::Trabajo& c = qlm::W;
@@ -339,7 +344,8 @@ void BM_Borra_Punto(benchmark::State& st) {
             qlm::Captura.Cercano_Activo = -1;
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_puntos)); });
             const int32_t antes = qlm::W.NPuntos;
-            v.push_back(en_ventana([px, py] {
+            int32_t movido = 0;
+            v.push_back(en_ventana([px, py, &movido] {
                 const QPointF p(px, py);
                 auto ev = [&](QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
                     QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
