@@ -39,6 +39,7 @@
 #include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo.h"
+#include "view/redibujo_zona.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 #include "view/zoom.h"
@@ -329,13 +330,16 @@ void BM_Mueve_Punto(benchmark::State& st) {
     st.counters["movimiento_s"] = mediana(solo);
 }
 
-// "Borrar puntos" and a click on a point, the model and the points on screen.
+// "Borrar puntos" and a click on a point, the model and the points on screen; then "Deshacer" and
+// "Rehacer" of that delete. Beside the figures of the click: deshacer_s and rehacer_s (window,
+// median of every run), deshacer_nucleo_s (the undo without the window), zona, the runs whose
+// click repainted an area alone, and motivo, why one did not (Redibujo_Zona_Motivo).
 void BM_Borra_Punto(benchmark::State& st) {
     con_modelo();
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k;
-    int pinturas = 0;
+    std::vector<double> v, k, d, r, kd;
+    int pinturas = 0, zonas = 0, motivo = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             const int32_t j = qlm::W.NPuntos / 2;
@@ -356,18 +360,27 @@ void BM_Borra_Punto(benchmark::State& st) {
                 ev(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
             }));
             if (i == 0) pinturas = App->pinturas;
+            zonas += qlm::Redibujo_Zona_Ultima();
+            motivo = std::max(motivo, qlm::Redibujo_Zona_Motivo());
             if (qlm::W.NPuntos != antes - 1) {
                 const auto& g = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
                 const QString visto = g.mostrados.empty() ? QString() : g.mostrados.back().texto;
                 return st.SkipWithError(("the click deleted no point; last message: " + visto.toStdString()).c_str());
             }
+            d.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
+            r.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Rehacer)); }));
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); });
             k.push_back(sin_ventana([j] { qlm::Pto_Elimina(j); }));
-            qlm::Orden_Deshacer(1);
+            kd.push_back(sin_ventana([] { qlm::Orden_Deshacer(1); }));
         }
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    st.counters["deshacer_s"] = mediana(d);
+    st.counters["rehacer_s"] = mediana(r);
+    st.counters["deshacer_nucleo_s"] = mediana(kd);
+    st.counters["zona"] = zonas;
+    st.counters["motivo"] = motivo;
 }
 
 // One angle step of the 3D view (the command of the turn about Z, and back on the next step) with

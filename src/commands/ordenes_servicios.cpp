@@ -22,6 +22,7 @@
 #include "view/en3d_estado.h"
 #include "view/vista_3d.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo_zona.h"
 #include "view/zoom.h"
 
 #include <QHash>
@@ -88,7 +89,17 @@ void Orden_Deshacer(int16_t modo) {
         if (e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] == Doc.Dibujo_Actual && !Deshacer_Al_Dia())
             Deshacer(0);
     }
+    // A step of a small edit between the two snapshots: the redraw of the one put back may repaint
+    // the area of the step alone.
+    const auto& e = Deshacer_Estado;
+    const int32_t p = e.Pos, q = modo == 1 ? p - 1 : p + 1;
+    if ((modo == 1 || modo == 2) && q >= 1 && q <= Deshacer_Estado_Datos::kNiveles && (modo == 1 || q <= e.Max) &&
+        En3D_Estado.Activa != -1 && e.Dibujo_De[size_t(q)] == Doc.Dibujo_Actual && Deshacer_Al_Dia()) {
+        const auto& paso = e.Paso[size_t(std::min(p, q))];
+        if (paso && !paso->Identidad()) Redibujo_Zona_Marca_Paso(paso, modo == 2);
+    }
     Deshacer(modo);
+    Redibujo_Zona_Olvida();
 }
 void Orden_Borrar() { Borrar(); }
 } // namespace qlm

@@ -10,6 +10,7 @@
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/pintores.h"
+#include "view/redibujo_zona.h"
 
 #include <algorithm>
 #include <memory>
@@ -339,6 +340,10 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             edicion = Edicion_Puntos_Empieza(true);
             empezado = Deshacer_Paso_Empieza();
             if (!empezado && Deshacer_Suelta_Copias) Deshacer_Suelta_Copias();
+            // Only the points, the triangles around them and the polylines through them change:
+            // the next redraw may repaint that area alone.
+            if (!bloque && !triangulos_quitados && !(polilineas == 1 && s.NSelPol > 0) && !(textos == 1 && s.NSelTex > 0))
+                Redibujo_Zona_Marca_Paso(paso_hecho, true);
             Paso_Aplica(*paso_hecho, W, true);
             t.PtoNum = W.PtoNum, t.PtoX = W.PtoX, t.PtoY = W.PtoY, t.PtoZ = W.PtoZ;
             t.PtoCod = W.PtoCod, t.PtoTxt = W.PtoTxt, t.PtoCapa = W.PtoCapa;

@@ -86,7 +86,7 @@ Picture& Picture::operator=(const Picture& o) {
     Font = o.Font;
     img_ = o.Imagen();
     sup_ = o.sup_;
-    cambia_();
+    escribe_();
     return *this;
 }
 
@@ -100,7 +100,15 @@ void Picture::Termina() const {
 
 QImage& Picture::Imagen() {
     Termina();
-    cambia_();
+    escribe_();
+    return img_;
+}
+
+QImage& Picture::Imagen_Zona(const QRect& zona) {
+    Termina();
+    ++escrituras_;
+    if (Al_Cambiar_Zona) Al_Cambiar_Zona(zona);
+    else cambia_();
     return img_;
 }
 
@@ -121,7 +129,7 @@ void Picture::Redimensiona(int ancho, int alto) {
         p.drawImage(0, 0, img_);
     }
     img_ = std::move(nueva);
-    cambia_();
+    escribe_();
 }
 
 void Picture::Cls() {
@@ -131,7 +139,7 @@ void Picture::Cls() {
     if (img_.isNull()) return;
     Termina();
     img_.fill(Color_De_RGB(BackColor));
-    cambia_();
+    escribe_();
 }
 
 void Picture::Prepara(QPainter& p, int32_t color) const {
@@ -152,7 +160,7 @@ QPainter& Picture::Pintor(int32_t color) {
         if (img_.isNull()) Redimensiona(1, 1);
         pintor_ = std::make_unique<QPainter>(&img_);
         ++serie_;
-        cambia_();
+        escribe_();
     }
     Prepara(*pintor_, color);
     return *pintor_;

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -128,10 +129,17 @@ public:
     // comes or goes, its image is handed out for writing), so that whoever shows it repaints.
     // It stays with this picture: copies and assignments neither take nor replace it.
     std::function<void()> Al_Cambiar;
+    // Called in place of Al_Cambiar when only a block of the image was written (Imagen_Zona).
+    std::function<void(const QRect&)> Al_Cambiar_Zona;
 
     // The image as drawn so far (closes the open painter). The writable one counts as a change.
     QImage& Imagen();
     const QImage& Imagen() const;
+    // The image for writing the block `zona` alone: whoever shows it repaints that block.
+    QImage& Imagen_Zona(const QRect& zona);
+    // Changes each time the image may have been written (a painter opened on it, the writable image
+    // handed out, cleared, resized, assigned); overlays coming and going do not count.
+    uint64_t Escrituras() const { return escrituras_; }
     // The image with the overlays XORed over it, as the window shows it.
     QImage Imagen_Compuesta() const;
 
@@ -151,10 +159,15 @@ private:
     void cambia_() const {
         if (Al_Cambiar) Al_Cambiar();
     }
+    void escribe_() const {
+        ++escrituras_;
+        cambia_();
+    }
 
     QImage img_;
     mutable std::unique_ptr<QPainter> pintor_;
     mutable uint64_t serie_ = 0;
+    mutable uint64_t escrituras_ = 0;
     std::vector<Superpuesto> sup_;
 };
 

@@ -35,6 +35,7 @@ Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
     pic_.Cls();
     // Whatever paints the picture, the screen shows it at the next turn of the event loop.
     pic_.Al_Cambiar = [this] { update(); };
+    pic_.Al_Cambiar_Zona = [this](const QRect& r) { update(r); };
 }
 
 void Area_Dibujo::paintEvent(QPaintEvent*) {

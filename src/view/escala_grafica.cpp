@@ -330,6 +330,14 @@ void Escala_Grafica_Termina() {
     });
 }
 
+QRect Escala_Grafica_Pantalla() {
+    const Picture& pic = Pic_Dibujo();
+    const auto& s = Escala_Grafica_Sitio;
+    if (!s.Hecho || !(s == vista_actual())) return QRect(0, 0, pic.Ancho(), pic.Alto());
+    const int e = std::min(std::max<int>(s.Esquina, 0), esquinas_posibles() - 1);
+    return caja_pixeles(e, Escala_Grafica_Caja(), pic);
+}
+
 void Escal_grafica_Conmuta() {
     Salta_Fallo([] {
         if (Vista.Escala_Grafica_Ver == -1) {

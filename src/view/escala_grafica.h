@@ -1,6 +1,7 @@
 // The graphic scale bar and the switches of the scale bar and the colour scale.
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QStringList>
 
@@ -35,6 +36,9 @@ void Escala_Grafica_Termina();
 // The box the bar takes, labels and ticks included, in layout units from its origin (its left
 // end on the bar line), at the view's scale as it is now.
 QRectF Escala_Grafica_Caja();
+// The block of the screen picture the bar takes for the view as it is now (the whole picture when
+// its corner is still to be chosen for this view).
+QRect Escala_Grafica_Pantalla();
 // A box in layout units (y downwards) as a world rectangle.
 QRectF Escala_Grafica_Mundo(const QRectF& caja);
 

@@ -32,11 +32,13 @@
 #include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_servicios.h"
+#include "view/redibujo_zona.h"
 #include "work/vista.h"
 #include "view/zoom.h"
 #include "road/ajustar_kv.h"
 #include "road/perfil_proyecta.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -155,6 +157,8 @@ void dibuja_una(int16_t conserva) {
     QString& paso = Vista.Redibujo_Paso;
     paso.clear();
     bool fin_comun = true;
+    // Whether the picture was painted whole, or an area of it alone (Redibujo_Zona_Pinta).
+    bool pintado = false, zona = false;
     auto& w = W;
     auto& v = w.Vista_Estado;
     auto& f = w.Ver_Flags;
@@ -231,6 +235,10 @@ void dibuja_una(int16_t conserva) {
         ven.Control_Visible(QStringLiteral("Text1"), false);
 
         paso = QStringLiteral("7");
+        // What the window draws over the picture and goes now: an area repainted alone is then
+        // shown with the rest.
+        const bool encima = Captura.Marcador.Visible ||
+                            std::any_of(Inter.Lineas_Guia.begin(), Inter.Lineas_Guia.end(), [](const auto& l) { return l.Visible; });
         // The guide lines and the snap marker lie in pixels of the view they were drawn for: they
         // go, and the next pointer move puts them back where they belong.
         for (auto& l : Inter.Lineas_Guia) l.Visible = false;
@@ -295,6 +303,15 @@ void dibuja_una(int16_t conserva) {
         }
         Servicio(S().Banda_No_Dibujada);
         paso = QStringLiteral("16");
+        // After an edit of a small area of the work, that area alone when it can be.
+        if (conserva != -1 && Redibujo_Zona_Pinta(pic, encima)) {
+            zona = true;
+            puntos_dibujados_etiqueta();
+            const double seg = double(Reloj_Ms() - t0) / 1000.0;
+            Vista.Redibujo_Duracion = seg;
+            ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
+            return;
+        }
         if (conserva != -1) {
             pic.Cls();
             Sel_Marcas_Borradas();
@@ -435,7 +452,12 @@ void dibuja_una(int16_t conserva) {
             obra_lineal();
         }
         if (barra) Escala_Grafica_Termina();
+        // A pass stopped on request (a newer redraw follows) left part of the picture.
+        pintado = Sesion.Redibujo_Cancelar != -1 && Vista.Redibujo_Relevo != -1;
     });
+    if (zona) Redibujo_Zona_Olvida();
+    else if (ok && pintado && fin_comun) Redibujo_Zona_Pintado(Pic_Dibujo());
+    else Redibujo_Zona_Invalida();
     if (!ok) {
         Sesion.Redibujando = 0;
         Sesion.Redibujo_Cancelar = 0;
@@ -449,7 +471,7 @@ void dibuja_una(int16_t conserva) {
         for (int i = 0; i < 2; ++i) ven.Control_Visible(QStringLiteral("ShpC%1").arg(i), false);
         ven.Dibujo_Foco();
     }
-    ven.Dibujo_Refresca();
+    if (!zona) ven.Dibujo_Refresca();
 }
 
 } // namespace

@@ -1,0 +1,248 @@
+// After deleting a few points in place, and after undoing and redoing that delete, the redraw
+// repaints only the area the edit touched: the picture it leaves must be, pixel for pixel, the one a
+// redraw of the whole picture gives for the same work.
+#include "arnes.h"
+#include "commands/ordenes_servicios.h"
+#include "commands/sel_elimina.h"
+#include "model/puntos_clic.h"
+#include "model/puntos_en_paso.h"
+#include "sel_fixture.h"
+#include "view/redibujo.h"
+#include "view/escala_grafica.h"
+#include "view/redibujo_zona.h"
+#include "view/transformaciones.h"
+#include "view/terreno_vista.h"
+#include "work/deshacer.h"
+#include "work/vista.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// 20 × 16 points 10 m apart on a hill, far from the axes drawn at the origin, on a picture of 640 × 400 at half a metre a pixel: two layers,
+// names of several lengths, two triangles a cell, polylines through some points.
+void obra_zona() {
+    Estado_Reiniciar();
+    Obra_Un_Dibujo();
+    Dibujo_Base(2);
+    Pic_Dibujo().Redimensiona(640, 400);
+    auto& v = W.Vista_Estado;
+    v.Escala = 0.5, v.Ancho_Pantalla = 640, v.Alto_Pantalla = 400, v.X0 = 1005, v.Y0 = 1005;
+    v.XMin = 1020, v.YMin = 1020, v.XMax = 1210, v.YMax = 1170, v.Extremos_Hechos = -1;
+    const int32_t lado = 20, filas = 16;
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < lado; ++c) {
+            const int32_t i = Punto(1020 + c * 10 + 0.37 * ((c * 7 + f * 3) % 5), 1020 + f * 10 + 0.21 * ((c + f) % 3),
+                                    1 + (c * f) % 2);
+            W.PtoZ[i] = 100 + 12 * std::sin(c / 5.0) * std::cos(f / 7.0);
+            if (i % 7 == 0) W.PtoNum[i] = QStringLiteral("Estaca larga %1").arg(i);
+            if (i % 3 == 0) W.PtoCod[i] = QStringLiteral("ARB");
+        }
+    std::vector<std::array<int32_t, 3>> t;
+    for (int32_t f = 0; f + 1 < filas; ++f)
+        for (int32_t c = 0; c + 1 < lado; ++c) {
+            const int32_t a = f * lado + c + 1;
+            t.push_back({a, a + lado, a + 1});
+            t.push_back({a + 1, a + lado, a + lado + 1});
+        }
+    W.Tri1.Redim(int32_t(t.size()) - 1), W.Tri2.Redim(int32_t(t.size()) - 1), W.Tri3.Redim(int32_t(t.size()) - 1);
+    for (size_t k = 0; k < t.size(); ++k) W.Tri1[int32_t(k)] = t[k][0], W.Tri2[int32_t(k)] = t[k][1], W.Tri3[int32_t(k)] = t[k][2];
+    W.NTri = int32_t(t.size()) - 1;
+    Polilinea({1, 2, 3, 23});
+    Polilinea({100, 140, 145});
+    Polilinea({205, 206, 207, 227}, 0, 2);
+    W.Capa_Datos[2].Color = 65535;
+    W.Capa_Datos[2].Grosor = 3;
+    Deshacer(-1);
+}
+
+// A shaded model with its triangles' lines over it.
+void zona_terreno_sombreado() {
+    auto& t = W.Ver_Flags.Terreno;
+    t.MDT_Ver = 1, t.Curvas_Ver = 1, t.MDT_Coloreado = 2, t.Curvas_Metodo = 0, t.MDT_Coloreado_Opcion = 1;
+    t.Equidistancia_Finas = 1, t.Equidistancia_Maestras = 5;
+    Terreno_Vista.Sombreado_MDT = -1;
+}
+
+bool zona_iguales(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+}
+
+std::string zona_diferencia(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return "first differing pixel " + std::to_string(x) + ", " + std::to_string(y);
+    return {};
+}
+
+// The picture left, against a redraw of the whole picture for the work as it is now.
+void zona_como_entero(const char* que) {
+    SCOPED_TRACE(que);
+    const QImage zona = std::as_const(Pic_Dibujo()).Imagen().copy();
+    Dibuja(0, 0);
+    EXPECT_FALSE(Redibujo_Zona_Ultima());
+    const QImage entera = std::as_const(Pic_Dibujo()).Imagen().copy();
+    EXPECT_TRUE(zona_iguales(zona, entera)) << zona_diferencia(zona, entera);
+}
+
+} // namespace
+
+TEST(Redibujo_Zona, BorrarDeshacerYRehacerDejanElCuadroDeUnRedibujoEntero) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> pon;
+        std::vector<int32_t> borra;        // points deleted, one command each
+        bool zona = true;                  // the areas are small enough to be repainted alone
+    };
+    auto rotulos = [] {
+        auto& e = W.Ver_Flags.Entidades;
+        e[13] = 1, e[6] = 1, e[10] = 1, e[7] = 1;
+    };
+    const std::vector<Caso> casos = {
+        // In the middle of the model; then a point beside the first.
+        {"sombreado", [] { zona_terreno_sombreado(); }, {150, 151}},
+        // Labels on: the names of points left of the deleted one cross the repainted area's edge.
+        {"rotulos", [&] { zona_terreno_sombreado(), rotulos(); }, {143, 87}},
+        // The point with the longest name goes: the area takes in its label as it was painted.
+        {"rotulo largo",
+         [] {
+             zona_terreno_sombreado();
+             W.Ver_Flags.Entidades[13] = 1, W.Ver_Flags.Entidades[6] = 1;
+             W.PtoNum[145] = QStringLiteral("Estaca larga 145 b");
+         },
+         {145},
+         false},
+        // The second layer off: its points and polyline are not drawn.
+        {"capa apagada", [] { zona_terreno_sombreado(), W.Capa_Datos[2].Activa = 0; }, {206, 150}},
+        // The triangles' lines alone; points on the polylines (one loses a vertex, one goes).
+        {"lineas", [] { W.Ver_Flags.Terreno.MDT_Ver = 1, W.Ver_Flags.Terreno.MDT_Coloreado_Opcion = 1; }, {2, 140, 100}},
+        // Coloured by height, without shading; points at the picture's edges and a corner.
+        {"bandas", [] { W.Ver_Flags.Terreno.Curvas_Ver = 1, W.Ver_Flags.Terreno.MDT_Coloreado = 1; }, {320, 1}},
+        // Large symbols.
+        {"simbolos", [] { zona_terreno_sombreado(), W.Ver_Flags.Rotulo_Pixeles() = 12; }, {150, 172}},
+        // The scale bar and the colour scale shown, away from the points deleted.
+        {"escalas", [] { zona_terreno_sombreado(), Vista.Escala_Grafica_Ver = -1, Vista.Escala_Color_Ver = -1; }, {178, 219}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona();
+        k.pon();
+        Dibuja(0, 0);
+        for (int32_t i : k.borra) {
+            SCOPED_TRACE(i);
+            const int32_t n = W.NPuntos;
+            Pto_Elimina(i);
+            ASSERT_EQ(W.NPuntos, n - 1);
+            if (k.zona) ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        }
+        zona_como_entero("deletes");
+        for (size_t u = 0; u < k.borra.size(); ++u) {
+            Orden_Deshacer(1);
+            if (k.zona) EXPECT_TRUE(Redibujo_Zona_Ultima());
+        }
+        zona_como_entero("undos");
+        Orden_Deshacer(2);
+        if (k.zona) EXPECT_TRUE(Redibujo_Zona_Ultima());
+        zona_como_entero("redo");
+    }
+}
+
+// What the area's repaint cannot tell is painted whole: a change of the model's height range, labels
+// of the points' numbers (every later point is renumbered), contours, a view moved in between, a
+// picture painted over since, selection marks, the scale bar over the area.
+TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> antes, entre;
+        int32_t borra = 150;
+    };
+    const std::vector<Caso> casos = {
+        // The lowest point goes: the model's height range, and so its every colour, changes.
+        {"extremo", [] { zona_terreno_sombreado(); }, [] {}},
+        {"numeros", [] { W.Ver_Flags.Entidades[13] = 1, W.Ver_Flags.Entidades[5] = 1; }, [] {}},
+        {"curvas", [] { zona_terreno_sombreado(), W.Ver_Flags.Terreno.Curvas_Metodo = 1; }, [] {}},
+        {"vista", [] { zona_terreno_sombreado(); }, [] { W.Vista_Estado.X0 += 3; }},
+        {"pintado encima", [] { zona_terreno_sombreado(); }, [] { Pic_Dibujo().Line(0, 0, 50, 50, 255); }},
+        {"seleccion", [] { Selecciona_Puntos({3}); }, [] {}},
+        // The point lies under the scale bar, which the redraw lays over the terrain and under it.
+        {"escala",
+         [] {
+             zona_terreno_sombreado(), Vista.Escala_Grafica_Ver = -1;
+             // Points in every corner of the picture.
+             W.Vista_Estado.Escala = 0.25, W.Vista_Estado.X0 = 1030, W.Vista_Estado.Y0 = 1040;
+         },
+         [] {}, -1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona();
+        k.antes();
+        Dibuja(0, 0);
+        k.entre();
+        int32_t i = k.borra;
+        if (std::string(k.nombre) == "extremo")
+            for (int32_t j = 1; j <= W.NPuntos; ++j)
+                if (W.PtoZ[j] < W.PtoZ[i]) i = j;
+        if (i < 0) {
+            // A point under the bar, wherever its corner is.
+            const QRect barra = Escala_Grafica_Pantalla();
+            for (int32_t j = 1; j <= W.NPuntos && i < 0; ++j)
+                if (barra.contains(Pantalla_X(W.PtoX[j]), Pantalla_Y(W.PtoY[j]))) i = j;
+            ASSERT_GT(i, 0);
+        }
+        Pto_Elimina(i);
+        EXPECT_FALSE(Redibujo_Zona_Ultima());
+        zona_como_entero("delete");
+    }
+}
+
+// Undo and redo of a delete that took a polyline with its points (the step accounts for it: the area
+// takes in the polyline), and of a point moved (not bounded here: the whole picture).
+TEST(Redibujo_Zona, DeshacerOtrosPasos) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> edita;
+        bool zona;
+    };
+    const std::vector<Caso> casos = {
+        {"puntos y polilinea",
+         [] {
+             Deshacer_Si_Cambia();
+             Selecciona_Puntos({150});
+             Seleccion.SelPol.Redim(1), Seleccion.SelPol[1] = 2, Seleccion.NSelPol = 1;
+             Sel_elimina(1, 1, 0, 0);
+         },
+         true},
+        {"punto movido",
+         [] {
+             Deshacer_Si_Cambia();
+             Edicion_En_Paso paso;
+             paso.Punto(150);
+             W.PtoX[150] += 3;
+         },
+         false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona();
+        zona_terreno_sombreado();
+        Dibuja(0, 0);
+        k.edita();
+        Dibuja(0, 0);
+        EXPECT_FALSE(Redibujo_Zona_Ultima());
+        Orden_Deshacer(1);
+        EXPECT_EQ(Redibujo_Zona_Ultima(), k.zona);
+        zona_como_entero("undo");
+        Orden_Deshacer(2);
+        EXPECT_EQ(Redibujo_Zona_Ultima(), k.zona);
+        zona_como_entero("redo");
+    }
+}
