@@ -20,7 +20,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace qlm {
 
@@ -32,6 +34,32 @@ int32_t color_clase_nb(int c) {
                                       0x00FFFF, 0xFF0000, 0x404040, 0x808000, 0xFF00FF, 0x00A5FF, 0x00D7FF, 0x800080,
                                       0xCBC0FF, 0x2A2AA5, 0x0000A0};
     return c >= 0 && c < int(std::size(colores)) ? colores[c] : 0xFFFFFF;
+}
+
+// Each coloured point's code "C" and its colour number (none for colour 0). A colour met a moment
+// ago shares that point's characters, so a scan of a few thousand colours keeps few texts.
+void codigos_color_nb(const Nube_Lectura& l, Arreglo<QString>& cod) {
+    struct Visto {
+        int32_t color = 0, punto = 0;
+    };
+    std::vector<Visto> vistos(4096);
+    char16_t b[12];
+    b[0] = u'C';
+    for (int32_t i = 1; i <= int32_t(l.size()); ++i) {
+        const int32_t c = l.Color[size_t(i - 1)];
+        if (c <= 0) continue;
+        Visto& v = vistos[size_t((uint32_t(c) * 2654435761u) >> 20)];
+        if (v.color == c) {
+            cod.Copia_De(i, cod, v.punto);
+            continue;
+        }
+        char16_t cifras[10];
+        int k = 10;
+        for (uint32_t r = uint32_t(c); r; r /= 10) cifras[--k] = char16_t(u'0' + r % 10);
+        std::copy(cifras + k, cifras + 10, b + 1);
+        cod.Pon_Vista(i, QStringView(b, 1 + 10 - k));
+        v = {c, i};
+    }
 }
 
 // The cloud read into a new plan drawing named after the file: a layer per classification, the
@@ -59,13 +87,12 @@ void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
     w.PtoNum.Redim(n), w.PtoX.Redim(n), w.PtoY.Redim(n), w.PtoZ.Redim(n), w.PtoCod.Redim(n), w.PtoTxt.Redim(n), w.PtoCapa.Redim(n);
     std::array<int16_t, 256> capa{};
     for (const auto& [c, i] : capa_de) capa[size_t(c)] = i;
-    const bool color = !l.Color.empty();
     for (int32_t i = 1; i <= n; ++i) {
         const size_t j = size_t(i - 1);
         w.PtoX[i] = l.X[j], w.PtoY[i] = l.Y[j], w.PtoZ[i] = l.Z[j];
         w.PtoCapa[i] = capa[l.Clase[j]];
-        if (color && l.Color[j] > 0) w.PtoCod[i] = u'C' + QString::number(l.Color[j]);
     }
+    if (!l.Color.empty()) codigos_color_nb(l, w.PtoCod);
     if (n > 1) {
         Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QFileInfo(ruta).fileName();
         Ordenar_puntos(QStringLiteral("Z"), 0, -1);

@@ -20,10 +20,18 @@ void Puntos_Ordena(Trabajo& t, const QString& clave) {
 
     const auto reordena = [&](auto& a) {
         auto b = a;
-        for (int32_t i = 1; i <= n; ++i) b[i] = a[o[i]];
+        for (int32_t i = 1; i <= n; ++i) b[i] = std::as_const(a)[o[i]];
         a = b;
     };
-    reordena(t.PtoNum), reordena(t.PtoX), reordena(t.PtoY), reordena(t.PtoZ), reordena(t.PtoCod),
+    // Text slots are moved as they are: their characters stay where they lie, shared by both
+    // copies, and no text is built on the way.
+    const auto reordena_textos = [&](Arreglo<QString>& a) {
+        if (a.Sin_Casillas()) return;
+        auto b = a;
+        for (int32_t i = 1; i <= n; ++i) b.Copia_De(i, a, o[i]);
+        a = b;
+    };
+    reordena_textos(t.PtoNum), reordena(t.PtoX), reordena(t.PtoY), reordena(t.PtoZ), reordena_textos(t.PtoCod),
         reordena(t.PtoCapa);
 
     const auto nuevo_de = [&](int32_t v) { return v >= 1 && v <= n ? nuevo[size_t(v)] : v; };

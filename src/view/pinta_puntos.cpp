@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace qlm {
@@ -106,6 +107,8 @@ struct Pintor_Ptos {
         QRgb valor = 0;
     };
     std::vector<Sello> Sellos;
+    // Where each look's stamp is in Sellos: a cloud coloured point by point asks for thousands.
+    std::unordered_map<uint64_t, size_t> Sello_De;
 
     static void sello_analiza(Sello& s) {
         s.solido = true;
@@ -142,8 +145,9 @@ struct Pintor_Ptos {
 
     // The stamp of a ring, made the first time it is asked for.
     const Sello& sello(int32_t color, int r, int ancho) {
-        for (auto& e : Sellos)
-            if (e.color == color && e.r == r && e.ancho == ancho) return e;
+        const uint64_t clave = uint64_t(uint32_t(color)) << 32 | uint64_t(uint16_t(r)) << 16 | uint16_t(ancho);
+        if (const auto e = Sello_De.find(clave); e != Sello_De.end()) return Sellos[e->second];
+        Sello_De.emplace(clave, Sellos.size());
         int m = r + ancho + 2;
         QImage img(2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
