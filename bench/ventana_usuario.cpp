@@ -372,6 +372,9 @@ void BM_Borra_Punto(benchmark::State& st) {
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); });
             k.push_back(sin_ventana([j] { qlm::Pto_Elimina(j); }));
             kd.push_back(sin_ventana([] { qlm::Orden_Deshacer(1); }));
+            // The kernel path painted a picture of its own: the window's is painted whole again, as
+            // the user's window stands before the next click.
+            en_ventana([] { qlm::Dibuja(0, 0); });
         }
         st.SetIterationTime(mediana(v));
     }
