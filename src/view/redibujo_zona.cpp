@@ -488,14 +488,18 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
         auto& m = Mover;
         const std::vector<int32_t> antes = std::exchange(m.Mover_Triangulos, std::move(tris));
         const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
+        // The band pass writes its count into the entities panel; the area's own count must not
+        // stay there.
         struct Vuelta {
             std::vector<int32_t> antes;
             int32_t vertices;
+            bool bandas;
             ~Vuelta() {
                 Mover.Mover_Triangulos = std::move(antes);
                 Terreno_Vista.NVertices_Mostrados = vertices;
+                if (bandas) Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(vertices));
             }
-        } vuelta{antes, vertices};
+        } vuelta{antes, vertices, bandas};
         if (bandas) Dibujo_Curvado_Color1(b, 1);
         if (caras) Dibuja_Triangulos(b, 1);
         if (lineas) Dibuja_Triangulos2(b, 1);

@@ -13,12 +13,14 @@
 #include "view/transformaciones.h"
 #include "view/terreno_vista.h"
 #include "work/deshacer.h"
+#include "work/ventana.h"
 #include "work/vista.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 using namespace qlm;
@@ -245,4 +247,25 @@ TEST(Redibujo_Zona, DeshacerOtrosPasos) {
         EXPECT_EQ(Redibujo_Zona_Ultima(), k.zona);
         zona_como_entero("redo");
     }
+}
+
+// The count of the terrain shown in the entities panel stays that of the whole picture: the area's
+// band pass counts only the triangles it paints.
+TEST(Redibujo_Zona, LaCuentaDelTerrenoSigueSiendoLaDelCuadroEntero) {
+    struct Registro : IVentana {
+        std::map<QString, QString> textos;
+        void Control_Texto(const QString& n, const QString& t) override { textos[n] = t; }
+    } ven;
+    obra_zona();
+    zona_terreno_sombreado();
+    Ventana_Pon(&ven);
+    Dibuja(0, 0);
+    const QString entera = ven.textos[QStringLiteral("labN5")];
+    ASSERT_FALSE(entera.isEmpty());
+    Pto_Elimina(150);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    EXPECT_EQ(ven.textos[QStringLiteral("labN5")], entera);
+    Orden_Deshacer(1);
+    EXPECT_EQ(ven.textos[QStringLiteral("labN5")], entera);
+    Ventana_Pon(nullptr);
 }
