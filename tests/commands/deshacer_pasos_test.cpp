@@ -112,17 +112,7 @@ void obra_pasos(std::mt19937& g) {
             W.PtoCod[i] = i % 3 == 0 ? QStringLiteral("ARB") : i % 3 == 1 ? QString() : QStringLiteral("");
             if (i % 5 == 0) W.PtoTxt[i] = QStringLiteral("nota %1").arg(i);
         }
-    std::vector<std::array<int32_t, 3>> t;
-    for (int32_t f = 0; f + 1 < filas; ++f)
-        for (int32_t c = 0; c + 1 < lado; ++c) {
-            const int32_t a = f * lado + c + 1;
-            t.push_back({a, a + lado, a + 1});
-            t.push_back({a + 1, a + lado, a + lado + 1});
-        }
-    const int32_t n = int32_t(t.size());
-    W.Tri1.Redim(n - 1), W.Tri2.Redim(n - 1), W.Tri3.Redim(n - 1);
-    for (int32_t k = 0; k < n; ++k) W.Tri1[k] = t[size_t(k)][0], W.Tri2[k] = t[size_t(k)][1], W.Tri3[k] = t[size_t(k)][2];
-    W.NTri = n - 1;
+    Triangulos_Malla(lado, lado - 1, filas - 1);
     Polilinea({1, 2, 3, 23});
     Polilinea({100, 140});
     Polilinea({300, 301, 302, 303, 304});

@@ -69,16 +69,7 @@ void obra() {
         W.PtoY[i] = 10 + ((i - 1) / lado) * 5.0;
         W.PtoCapa[i] = 1;
     }
-    std::vector<std::array<int32_t, 3>> t;
-    for (int32_t f = 0; f < 80; ++f)
-        for (int32_t c = 0; c < 80; ++c) {
-            const int32_t a = f * lado + c + 1;
-            t.push_back({a, a + lado, a + 1});
-            t.push_back({a + 1, a + lado, a + lado + 1});
-        }
-    W.Tri1.Redim(int32_t(t.size()) - 1), W.Tri2.Redim(int32_t(t.size()) - 1), W.Tri3.Redim(int32_t(t.size()) - 1);
-    for (size_t k = 0; k < t.size(); ++k) W.Tri1[int32_t(k)] = t[k][0], W.Tri2[int32_t(k)] = t[k][1], W.Tri3[int32_t(k)] = t[k][2];
-    W.NTri = int32_t(t.size()) - 1;
+    Triangulos_Malla(lado, 80, 80);
 }
 
 } // namespace

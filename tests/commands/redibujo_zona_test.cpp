@@ -47,16 +47,7 @@ void obra_zona() {
             if (i % 7 == 0) W.PtoNum[i] = QStringLiteral("Estaca larga %1").arg(i);
             if (i % 3 == 0) W.PtoCod[i] = QStringLiteral("ARB");
         }
-    std::vector<std::array<int32_t, 3>> t;
-    for (int32_t f = 0; f + 1 < filas; ++f)
-        for (int32_t c = 0; c + 1 < lado; ++c) {
-            const int32_t a = f * lado + c + 1;
-            t.push_back({a, a + lado, a + 1});
-            t.push_back({a + 1, a + lado, a + lado + 1});
-        }
-    W.Tri1.Redim(int32_t(t.size()) - 1), W.Tri2.Redim(int32_t(t.size()) - 1), W.Tri3.Redim(int32_t(t.size()) - 1);
-    for (size_t k = 0; k < t.size(); ++k) W.Tri1[int32_t(k)] = t[k][0], W.Tri2[int32_t(k)] = t[k][1], W.Tri3[int32_t(k)] = t[k][2];
-    W.NTri = int32_t(t.size()) - 1;
+    Triangulos_Malla(lado, lado - 1, filas - 1);
     Polilinea({1, 2, 3, 23});
     Polilinea({100, 140, 145});
     Polilinea({205, 206, 207, 227}, 0, 2);

@@ -10,6 +10,7 @@
 #include <array>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace qlm::prueba {
 
@@ -59,6 +60,22 @@ inline void Triangulos(std::initializer_list<std::array<int32_t, 3>> t) {
     W.Tri1.Redim(n - 1), W.Tri2.Redim(n - 1), W.Tri3.Redim(n - 1);
     int32_t i = 0;
     for (const auto& c : t) W.Tri1[i] = c[0], W.Tri2[i] = c[1], W.Tri3[i] = c[2], ++i;
+    W.NTri = n - 1;
+}
+
+// The terrain model of a grid of points numbered row by row, `lado` points a row: two triangles
+// for each of the first `columnas` × `filas` cells, row by row.
+inline void Triangulos_Malla(int32_t lado, int32_t columnas, int32_t filas) {
+    std::vector<std::array<int32_t, 3>> t;
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < columnas; ++c) {
+            const int32_t a = f * lado + c + 1;
+            t.push_back({a, a + lado, a + 1});
+            t.push_back({a + 1, a + lado, a + lado + 1});
+        }
+    const int32_t n = int32_t(t.size());
+    W.Tri1.Redim(n - 1), W.Tri2.Redim(n - 1), W.Tri3.Redim(n - 1);
+    for (int32_t k = 0; k < n; ++k) W.Tri1[k] = t[size_t(k)][0], W.Tri2[k] = t[size_t(k)][1], W.Tri3[k] = t[size_t(k)][2];
     W.NTri = n - 1;
 }
 
