@@ -20,13 +20,12 @@
 #include "view/pinta_puntos.h"
 #include "view/pintores.h"
 #include "view/poli_edicion_estado.h"
-#include "view/poli_tipo_hay.h"
 #include "view/redibujo_servicios.h"
+#include "view/redibujo_zona_consultas.h"
 #include "view/sel_estado.h"
 #include "view/terreno_vista.h"
 #include "view/transformaciones.h"
 #include "work/pintores_estado.h"
-#include "work/sel_indices.h"
 #include "work/seleccion_estado.h"
 #include "work/ventana.h"
 #include "work/ventana_fija.h"
@@ -91,24 +90,6 @@ Clave_Zona clave_zona(const Picture& pic) {
     c.Orden_Pol = Polilineas_En_Orden();
     return c;
 }
-
-// A box of the work, empty until something is put in it.
-struct Caja_Mundo {
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    bool Vacia() const { return !(x0 <= x1 && y0 <= y1); }
-    void Pon(double x, double y) {
-        if (!std::isfinite(x) || !std::isfinite(y)) {
-            // A point that is no place: nothing tells where it was drawn.
-            x0 = y0 = -INFINITY, x1 = y1 = INFINITY;
-            return;
-        }
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
-    void Pon(const Caja_Mundo& c) {
-        if (c.Vacia()) return;
-        Pon(c.x0, c.y0), Pon(c.x1, c.y1);
-    }
-};
 
 struct Zona_Estado {
     // The state of the last full redraw.
@@ -249,20 +230,6 @@ bool zona_polilineas_del_paso(const Arreglo<qlm::Poli_Datos>& pre, int32_t npre,
     return k == npost;
 }
 
-// The longest texts the point labels show, in characters (name, code), over every point.
-std::pair<int, int> zona_rotulos_largos() {
-    const Trabajo& w = W;
-    int nombre = 0, codigo = 0;
-    const auto& num = std::as_const(w.PtoNum);
-    const auto& cod = std::as_const(w.PtoCod);
-    const int32_t n = std::min({w.NPuntos, num.Limite_Superior(), cod.Limite_Superior()});
-    for (int32_t i = 1; i <= n; ++i) {
-        nombre = std::max(nombre, int(num.Vista_De(i).Vista().size()));
-        codigo = std::max(codigo, int(cod.Vista_De(i).Vista().size()));
-    }
-    return {nombre, codigo};
-}
-
 // How far from a point's pixel its symbol and labels may reach, each way, in pixels.
 struct Alcance_Puntos {
     int izq = 0, der = 0, arr = 0, aba = 0;
@@ -290,7 +257,7 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
         a.valido = false;
         return a;
     }
-    auto [nombre, codigo] = zona_rotulos_largos();
+    auto [nombre, codigo] = Zona_Rotulos_Largos();
     // The labels of the points a step deleted, painted before it.
     for (const auto& [p, adelante] : pasos) {
         for (const QString& t : p->Num) nombre = std::max(nombre, int(t.size()));
@@ -298,9 +265,7 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
     }
     int cota = 0;
     if (rv.Cota) {
-        double z = 0;
-        const auto Z = w.PtoZ.Datos();
-        for (int32_t i = 1; i <= w.NPuntos && size_t(i) < Z.size(); ++i) z = std::max(z, std::abs(Z[size_t(i)]));
+        const double z = Zona_Cota_Maxima();
         const int decimales = std::clamp<int>(pinta::Rotulos_Lee().Decimales_Z, 0, 20);
         cota = std::isfinite(z) && z < 1e300 ? int(std::log10(std::max(z, 1.0))) + 4 + decimales : 400;
     }
@@ -331,16 +296,6 @@ int zona_margen_polilineas() {
     return int(std::min(g, 64.0f)) * 2 + 8;
 }
 
-// Polyline kinds whose painting stays within their vertices' box widened by the margin.
-bool zona_tipo_acotado(int32_t t) {
-    return t == 0 || t == -100 || t == -200 || t == -500 || (t <= -50 && t >= -55) || t == -60 || t == -61 || t == -63;
-}
-
-bool zona_hay_tipo(int32_t t) {
-    int32_t i = 0;
-    return Poli_Tipo_Hay(t, i) == -1;
-}
-
 // Whether anything shown besides the terrain, polylines, points and texts could reach the area
 // `r` of the picture, or whether something shown cannot be repainted by areas: which (71..), or 0.
 int zona_estorba(const Picture& pic, const QRect& r) {
@@ -368,11 +323,7 @@ int zona_estorba(const Picture& pic, const QRect& r) {
     if (f.Polilineas_Ver == 1 && (Polilineas_En_Orden() || Pintores.Ver_Vertices_Pol == -1 || Pintores.Ver_Sentido_Pol == -1))
         return 81;
     // The linear work of a plan.
-    if (w.NPol >= 1 && Hay_Triangulos(w) && (zona_hay_tipo(-71) || zona_hay_tipo(-4001))) return 82;
-    if (w.NPol >= 1) {
-        int32_t i = 0;
-        if (Poli_Eje_Hay(i) == -1) return 83;
-    }
+    if (const int o = Zona_Obra_Lineal()) return o;
     const int alto = pic.Alto();
     // The colour scale down the left side.
     if (Vista.Escala_Color_Ver == -1 && r.intersects(QRect(0, 0, 280, alto))) return 84;
@@ -397,73 +348,6 @@ Caja_Mundo mundo_de_zona(const QRect& r) {
     return c;
 }
 
-bool cajas_tocan(const Caja_Mundo& a, const Caja_Mundo& b) { return !(a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0); }
-
-// The triangles whose box meets `c`, ascending.
-std::vector<int32_t> triangulos_en_caja(const Caja_Mundo& c) {
-    const Trabajo& w = W;
-    const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
-    std::vector<int32_t> r;
-    if (nt < 0 || !Hay_Triangulos(w)) return r;
-    if (nt >= 20000) {
-        if (Cache_Triangulos* g = Triangulos_Indice_Sin_Esperar(); g && g->cajas.Consulta(c.x0, c.y0, c.x1, c.y1, r)) {
-            std::erase_if(r, [nt](int32_t t) { return t < 0 || t > nt; });
-            return r;
-        }
-        r.clear();
-    }
-    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
-    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), d = w.Tri3.Datos();
-    for (int32_t t = 0; t <= nt; ++t) {
-        const int32_t v[3] = {a[size_t(t)], b[size_t(t)], d[size_t(t)]};
-        Caja_Mundo k;
-        bool mala = false;
-        for (int32_t i : v) {
-            if (i < 0 || size_t(i) >= X.size() || size_t(i) >= Y.size()) {
-                mala = true;
-                break;
-            }
-            k.Pon(X[size_t(i)], Y[size_t(i)]);
-        }
-        // A triangle with a corner that is not a point is the painters' to report.
-        if (mala || cajas_tocan(k, c)) r.push_back(t);
-    }
-    return r;
-}
-
-// The points within `c`, ascending; false when one of them has a layer the painter would repair.
-bool puntos_en_caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
-    const Trabajo& w = W;
-    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
-    const auto capas = w.PtoCapa.Datos();
-    const int32_t n = w.NPuntos;
-    if (X.size() <= size_t(std::max(n, 0)) || Y.size() <= size_t(std::max(n, 0)) || capas.size() <= size_t(std::max(n, 0)))
-        return false;
-    for (int32_t i = 1; i <= n; ++i) {
-        const double x = X[size_t(i)], y = Y[size_t(i)];
-        if (!(x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1)) continue;
-        const int16_t capa = capas[size_t(i)];
-        if (capa < 1 || capa > w.NCapas) return false;
-        r.push_back(i);
-    }
-    return true;
-}
-
-// The points drawn by the main pass (those of a layer that is on).
-int32_t zona_puntos_visibles() {
-    const Trabajo& w = W;
-    const auto capas = w.PtoCapa.Datos();
-    const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(capas.size()) - 1);
-    std::vector<int8_t> activa(size_t(std::max<int32_t>(w.NCapas, 0)) + 1, 0);
-    for (int32_t k = 1; k <= w.NCapas && k <= w.Capa_Datos.Limite_Superior(); ++k) activa[size_t(k)] = w.Capa_Datos[k].Activa == -1;
-    int32_t r = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const int16_t c = capas[size_t(i)];
-        if (c >= 1 && size_t(c) < activa.size()) r += activa[size_t(c)];
-    }
-    return r;
-}
-
 // Paints the area `r` of the drawing on `b` (the picture's size, its other pixels left as they
 // are) the way the full redraw paints it; false when something met on the way cannot be painted
 // by areas.
@@ -484,7 +368,7 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
     const bool caras = t.MDT_Ver == 1 && t.MDT_Coloreado == 0;
     const bool lineas = t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1;
     if (bandas || caras || lineas) {
-        std::vector<int32_t> tris = triangulos_en_caja(mundo_de_zona(r.adjusted(-3, -3, 3, 3)));
+        std::vector<int32_t> tris = Zona_Triangulos_En_Caja(mundo_de_zona(r.adjusted(-3, -3, 3, 3)));
         auto& m = Mover;
         const std::vector<int32_t> antes = std::exchange(m.Mover_Triangulos, std::move(tris));
         const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
@@ -507,24 +391,8 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
     // Polylines reaching the area, in their order.
     if (f.Polilineas_Ver == 1 && w.NPol > 0) {
         const Caja_Mundo c = mundo_de_zona(r.adjusted(-margen_pol, -margen_pol, margen_pol, margen_pol));
-        const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
         std::vector<int32_t> pols;
-        for (int32_t q = 1; q <= w.NPol && q <= w.Poli_Datos.Limite_Superior(); ++q) {
-            const auto& pol = std::as_const(w.Poli_Datos)[q];
-            if (pol.Capa < 1 || pol.Capa > w.NCapas) return false;
-            if (w.Capa_Datos[pol.Capa].Activa == 0 || pol.NVertices <= 1) continue;
-            const auto v = pol.Vertices.Datos();
-            if (v.size() <= size_t(pol.NVertices)) return false;
-            Caja_Mundo k;
-            for (size_t j = 1; j <= size_t(pol.NVertices); ++j) {
-                if (v[j] < 1 || size_t(v[j]) >= X.size()) return false;
-                k.Pon(X[size_t(v[j])], Y[size_t(v[j])]);
-            }
-            if (!cajas_tocan(k, c)) continue;
-            const int32_t tipo = v[0] == -700 ? -500 : v[0];
-            if (!zona_tipo_acotado(tipo)) return false;
-            pols.push_back(q);
-        }
+        if (!Zona_Polilineas_En_Caja(c, pols)) return false;
         const int32_t convertidos = Pintores.Vertices_Total;
         for (int32_t q : pols) Dibuja_Polilinea1(b, 0, q);
         Pintores.Vertices_Total = convertidos;
@@ -533,12 +401,12 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
     if (f.Puntos_Ver() == 1 && w.NPuntos > 0) {
         std::vector<int32_t> pts;
         // A point left of the area reaches it with what it draws on its right, and so on.
-        if (!puntos_en_caja(mundo_de_zona(r.adjusted(-ap.der - 2, -ap.aba - 2, ap.izq + 2, ap.arr + 2)), pts)) return false;
+        if (!Zona_Puntos_En_Caja(mundo_de_zona(r.adjusted(-ap.der - 2, -ap.aba - 2, ap.izq + 2, ap.arr + 2)), pts)) return false;
         int32_t c = f.Puntos_Color_Fijo();
         Color_Fondo_Mira(c, b);
         w.Ver_Flags.Puntos_Color_Fijo() = c;
         Dibuja_Puntos_Lista(b, pts);
-        Pintores.Ptos_Visibles = zona_puntos_visibles();
+        Pintores.Ptos_Visibles = Zona_Puntos_Visibles();
     } else {
         Pintores.Ptos_Visibles = 0;
     }

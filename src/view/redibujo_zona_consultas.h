@@ -1,0 +1,63 @@
+// What the repaint of one area asks of the whole work: the entities that reach a box of it (points,
+// triangles, polylines), and the figures that bound how far the point drawings reach (the longest
+// labels, the largest height) and the count of points shown. Each answer is the one a scan of
+// every entity gives; the work is looked at only where the box lies, or through figures kept up
+// to date by the edits.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace qlm {
+
+// A box of the work, empty until something is put in it.
+struct Caja_Mundo {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    bool Vacia() const { return !(x0 <= x1 && y0 <= y1); }
+    void Pon(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            // A point that is no place: nothing tells where it was drawn.
+            x0 = y0 = -INFINITY, x1 = y1 = INFINITY;
+            return;
+        }
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    void Pon(const Caja_Mundo& c) {
+        if (c.Vacia()) return;
+        Pon(c.x0, c.y0), Pon(c.x1, c.y1);
+    }
+};
+
+inline bool Cajas_Tocan(const Caja_Mundo& a, const Caja_Mundo& b) {
+    return !(a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0);
+}
+
+// The triangles whose box meets `c` (where they are drawn), ascending; a triangle with a corner
+// that is no point is among them (the painters report it).
+std::vector<int32_t> Zona_Triangulos_En_Caja(const Caja_Mundo& c);
+
+// The points drawn within `c` (edges included), ascending, appended to `r`; false when one of them
+// has a layer the painter would repair.
+bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
+
+// The polylines on a layer that is on, of two vertices or more, whose vertices' box meets `c`,
+// ascending; false when one met cannot be repainted by areas (a damaged one, a layer the painter
+// would repair, a kind whose drawing leaves the box of its vertices).
+bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
+
+// The longest texts the point labels show, in characters (name, code), over every point: an upper
+// bound of them, which only edits that lengthen a label raise.
+std::pair<int, int> Zona_Rotulos_Largos();
+// The largest |Z| over every point (an upper bound of it, as above); infinity or NaN when some
+// height is no number.
+double Zona_Cota_Maxima();
+// The points drawn by the main pass (those of a layer that is on), exactly.
+int32_t Zona_Puntos_Visibles();
+
+// Whether the linear work of a plan or a road axis is among the polylines (the area repaint is
+// then refused): 82 the one, 83 the other, 0 neither.
+int Zona_Obra_Lineal();
+
+} // namespace qlm
