@@ -43,6 +43,8 @@
 #include "view/transformaciones.h"
 #include "work/vista.h"
 #include "view/zoom.h"
+#include "terrain/curvado.h"
+#include "terrain/curvado_motor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -414,6 +416,47 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     f.Polilineas_Ver = 1;
 }
 
+// "Calcular curvado" on the model as "Calcular MDT" leaves it (bands, the points over them), its
+// dialog accepted as shown, to the contours on screen; the kernel path is the same procedure with
+// no window. calculo_s is the contour engine alone (the lines and their records); each run starts
+// with no set kept, so every one computes it.
+void BM_Calcular_Curvado(benchmark::State& st) {
+    con_modelo();
+    auto& w = qlm::W;
+    const auto sin_curvas = [&w] {
+        qlm::Borra_Curvado();
+        qlm::Curvado_Cache_Vacia();
+        w.Ver_Flags.Terreno.Curvas_Ver = 0;
+        w.Ver_Flags.Terreno.Curvas_Metodo = 0;
+    };
+    std::vector<double> v, k, motor;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            sin_curvas();
+            en_ventana([] { qlm::Dibuja(0, 0); });
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_curvado)); }));
+            if (i == 0) pinturas = App->pinturas;
+            if (w.Curvado_Datos.NCurvas < 1) return st.SkipWithError("no contour was computed");
+            sin_curvas();
+            k.push_back(sin_ventana([] { qlm::Calcula_Curvado(0); }));
+            const qlm::Modelo_Curvado m{w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), w.Tri1.Datos(),
+                                        w.Tri2.Datos(), w.Tri3.Datos(), w.NTri};
+            const auto& t = w.Ver_Flags.Terreno;
+            const double t0 = ahora();
+            qlm::Curvado_Datos d;
+            qlm::Curvado_A_Datos(qlm::Curvado_Calcula(m, t.Equidistancia_Finas, t.Equidistancia_Maestras), d);
+            motor.push_back(ahora() - t0);
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["calculo_s"] = mediana(motor);
+    // The picture the other steps expect: no contours.
+    sin_curvas();
+    en_ventana([] { qlm::Dibuja(0, 0); });
+}
+
 BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -421,6 +464,7 @@ BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

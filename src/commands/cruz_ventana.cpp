@@ -26,8 +26,10 @@ int16_t entero(int32_t v) {
 
 void Cursor_Ver(int32_t x, int32_t y) {
     const int16_t cx = entero(x), cy = entero(y);
-    Inter.Cruz_H = {true, double(entero(cx - 50)), double(cy), double(entero(cx + 50)), double(cy)};
-    Inter.Cruz_V = {true, double(cx), double(entero(cy - 50)), double(cx), double(entero(cy + 50))};
+    // Placed where the pointer was last seen; shown only while it is still over the drawing.
+    const bool ver = Inter.Puntero_Sobre_Dibujo;
+    Inter.Cruz_H = {ver, double(entero(cx - 50)), double(cy), double(entero(cx + 50)), double(cy)};
+    Inter.Cruz_V = {ver, double(cx), double(entero(cy - 50)), double(cx), double(entero(cy + 50))};
 }
 
 void Ventana_Seleccion_Dibuja() {

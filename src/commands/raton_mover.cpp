@@ -331,6 +331,8 @@ int Movimientos_En_Curso = 0;
 } // namespace
 
 void draw_MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    // A move of the pointer itself (not a typed point, not the preview drawn again).
+    if (Button != -1 && Button != 10) Inter.Puntero_Sobre_Dibujo = true;
     if (Sesion.Redibujando == -1 || Sesion.Proceso_Ocupado == -1 || Sesion.Orden_Ocupado == -1) return;
     if (Capas_Estado.Capas_Cambiadas == -1) CAPAS_ACTUALIZA();
     Movimiento_Ultimo = {Button, Shift, X, Y};

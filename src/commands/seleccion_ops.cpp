@@ -177,11 +177,12 @@ void Cursor(int16_t estado) {
 }
 
 void Cruz_Muestra(bool visible) {
-    // Lines never placed by a mouse move stay hidden: they would mark the picture's corner.
+    // Lines never placed by a mouse move stay hidden: they would mark the picture's corner. With
+    // the pointer off the drawing they would mark the last place it was seen (a click long done).
     auto& h = Inter.Cruz_H;
     auto& v = Inter.Cruz_V;
     const bool colocada = h.X1 != h.X2 || v.Y1 != v.Y2;
-    h.Visible = v.Visible = visible && colocada;
+    h.Visible = v.Visible = visible && colocada && Inter.Puntero_Sobre_Dibujo;
     Sel_Marcas_Refresca();
 }
 

@@ -195,6 +195,7 @@ void Interaccion_Conecta(F_qlm& v) {
     d->Al_Pintar_Encima = [](QPainter& p) { Interaccion_Pinta(p); };
     // The cross-hair follows the pointer: it goes when the pointer leaves the drawing.
     d->Al_Salir = [d] {
+        Inter.Puntero_Sobre_Dibujo = false;
         if (!Inter.Cruz_H.Visible && !Inter.Cruz_V.Visible) return;
         Inter.Cruz_H.Visible = Inter.Cruz_V.Visible = false;
         d->update();

@@ -115,6 +115,10 @@ void Calcula_Curvado(int16_t bandera) {
     auto& t = w.Ver_Flags.Terreno;
     int32_t& estado = MDT_Estado.Proceso_Calculo;
     bool abierto = false;
+    // What the picture shows now: the same set shown the same way needs no redraw (an export
+    // that only counts the contours, a second run with the same intervals).
+    const Curvado_Datos mostrado = w.Curvado_Datos;
+    const Bloque_Terreno terreno = t;
     const bool ok = Guarda_Procedimiento_Literal([] { return QStringLiteral("Calcula curvado en - Error nº "); }, [&] {
         estado = calculo::Curvado;
         t.Curvas_Ver = 1;
@@ -174,8 +178,9 @@ void Calcula_Curvado(int16_t bandera) {
         t.Curvas_Ver = 1;
         t.Curvas_Metodo = 2;
         Ventana().Puntero_Pon(0);
-        if (visto == 1) Dibuja_1(0);
-        else Curvado_Dibuja_Lineas(Pic_Dibujo());
+        const bool igual = w.Curvado_Datos == mostrado && t == terreno;
+        if (!igual && visto == 1) Dibuja_1(0);
+        else if (!igual) Curvado_Dibuja_Lineas(Pic_Dibujo());
         Termina();
         abierto = false;
         Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("Curvado= ") + Formato_Num(seg, 2) + QStringLiteral(" s"));

@@ -141,6 +141,7 @@ struct Interaccion_Datos {
     double Goma_Raton_X = std::nan(""), Goma_Raton_Y = std::nan("");
     std::array<Marca_Linea, 9> Lineas_Guia{}; // lineTri 0..8
     Marca_Linea Cruz_H, Cruz_V;            // cross-hair arms
+    bool Puntero_Sobre_Dibujo = false;     // the pointer moved over the drawing and has not left it
     Marca_Caja Ventana_Sel;                // selection rectangle
 };
 

@@ -216,6 +216,13 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
 void Curvado_Numero_Vertices() {
     const Trabajo& w = W;
     const auto& t = w.Ver_Flags.Terreno;
+    // With neither a model nor a stored set no painter draws terrain, so none writes its count:
+    // a count left from another work or model would stay on the panel.
+    if (!Hay_Triangulos(w) && w.Curvado_Datos.NCurvas == 0) {
+        Terreno_Vista.NCurvas_Mostradas = 0;
+        if (Terreno_Vista.NVertices_Mostrados != 0) cuenta_muestra(0);
+        return;
+    }
     if (t.Curvas_Ver == 0 && t.MDT_Coloreado == 0 && t.Curvas_Metodo == 0) return;
     Guarda_Procedimiento(QStringLiteral("Curvado_Numero_Vertices"), [&] {
         Terreno_Vista.NCurvas_Mostradas = 0;

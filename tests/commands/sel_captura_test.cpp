@@ -132,7 +132,9 @@ TEST(Sel_Captura, LaSeleccionVaPrimero) {
 
 TEST(Sel_Captura, InterruptoresDeAyudas) {
     Dibujo_Base();
-    Cursor_Ver(100, 100); // a mouse move placed the cross-hair
+    // A mouse move over the drawing placed the cross-hair.
+    Inter.Puntero_Sobre_Dibujo = true;
+    Cursor_Ver(100, 100);
     Captura.Cursor_Activo = 0;
     const int16_t modo = Captura.Modo_Cercano;
     Panel_Aviso_Pulsado(QStringLiteral("Cercano"));

@@ -1,0 +1,147 @@
+// What a finished step must not leave behind on the screen: the cross-hair where the pointer was
+// last seen once it is off the drawing, and counts of the entities panel that belong to an
+// earlier picture or an earlier work.
+#include "ajustes_limpios.h"
+#include "qlm_rutas.h"
+#include "commands/despachador.h"
+#include "commands/teclado.h"
+#include "core/codigos_orden.h"
+#include "core/estado.h"
+#include "core/numeros_texto.h"
+#include "platform/dialogos.h"
+#include "prueba_util.h"
+#include "shell/area_dibujo.h"
+#include "shell/f_qlm.h"
+#include "shell/panel_entidades.h"
+#include "view/interaccion.h"
+#include "view/transformaciones.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
+using namespace qlm;
+
+namespace {
+
+class Rastros : public Ajustes_Limpios {
+protected:
+    void SetUp() override {
+        Ajustes_Limpios::SetUp();
+        ASSERT_TRUE(f.Form_Load());
+        // The hover panel would come after 400 ms of real time and cover part of the picture.
+        f.timerInf->setInterval(24 * 3600 * 1000);
+        f.resize(1200, 800);
+        f.show();
+        QCoreApplication::processEvents();
+        prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top"));
+        Ejecuta_Orden(QString(Cod::Ejemplos));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W.NPuntos, 54);
+    }
+    void asienta() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    void mueve_en(double px, double py) { f.draw->Al_Mover(0, 0, px, py); }
+    void clic_en(double px, double py) {
+        mueve_en(px, py);
+        f.draw->Al_Bajar(1, 0, px, py);
+        f.draw->Al_Subir(1, 0, px, py);
+    }
+    void sale() {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(f.draw, &e);
+    }
+    // Pixels of the cross-hair's grey along the row of (x, y) that the drawing area shows over its
+    // picture: the overlay as the screen has it.
+    int cruz_en_pantalla(int x, int y) {
+        asienta();
+        const QImage pantalla = f.draw->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& dibujo = f.draw->Pic().Imagen();
+        const QRgb gris = qRgb(200, 200, 200);
+        int n = 0;
+        for (int i = x - 45; i <= x + 45; ++i) {
+            if (i < 0 || i >= pantalla.width() || i >= dibujo.width() || y < 0 || y >= pantalla.height()) continue;
+            n += pantalla.pixel(i, y) == gris && (dibujo.pixel(i, y) & 0xFFFFFF) != (gris & 0xFFFFFF);
+        }
+        return n;
+    }
+    // The number an entities panel row shows, whatever its thousands mark.
+    long long fila(int i) {
+        asienta();
+        QString t = f.Enti->labN[i]->text();
+        t.remove(u'.').remove(u' ');
+        return t.toLongLong();
+    }
+    F_qlm f;
+};
+
+// A message box that reads the entities panel while it is up.
+class Guion_Que_Mira : public Dialogos_Guion {
+public:
+    F_qlm* ventana = nullptr;
+    QStringList triangulos;
+    int Mensaje(const QString& texto, int estilo, const QString& titulo) override {
+        QCoreApplication::processEvents();
+        triangulos << ventana->Enti->labN[4]->text();
+        return Dialogos_Guion::Mensaje(texto, estilo, titulo);
+    }
+};
+
+} // namespace
+
+// A point deleted with a click: once the pointer leaves the drawing, the cross-hair stays gone
+// through the end of the command, an undo and the work saved and opened again.
+TEST_F(Rastros, TheCrossGoesWithThePointerAndStaysGone) {
+    Ejecuta_Orden(QString(Cod::Borrar_puntos));
+    const double px = Pantalla_X(W.PtoX[10]), py = Pantalla_Y(W.PtoY[10]);
+    clic_en(px, py);
+    ASSERT_EQ(W.NPuntos, 53);
+    // Off any point the cross follows the pointer: the check sees it.
+    const int cx = int(px) + 60, cy = int(py) + 40;
+    mueve_en(cx, cy);
+    ASSERT_TRUE(Inter.Cruz_H.Visible);
+    ASSERT_GT(cruz_en_pantalla(cx, cy), 40);
+    sale();
+    EXPECT_EQ(cruz_en_pantalla(cx, cy), 0);
+    int tecla = 27, mayus = 0;
+    Form_KeyDown(tecla, mayus);
+    EXPECT_FALSE(Inter.Cruz_H.Visible) << "command ended";
+    EXPECT_EQ(cruz_en_pantalla(cx, cy), 0) << "command ended";
+    Ejecuta_Orden(QString(Cod::Deshacer));
+    ASSERT_EQ(W.NPuntos, 54);
+    EXPECT_FALSE(Inter.Cruz_H.Visible) << "undo";
+    EXPECT_EQ(cruz_en_pantalla(cx, cy), 0) << "undo";
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("obra.top"));
+    prueba::Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QString(Cod::Guardar_como));
+    prueba::Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QString(Cod::Abrir));
+    ASSERT_EQ(W.NPuntos, 54);
+    EXPECT_FALSE(Inter.Cruz_H.Visible) << "reopened";
+    EXPECT_EQ(cruz_en_pantalla(cx, cy), 0) << "reopened";
+    // Back over the drawing, the cross is where the pointer is.
+    mueve_en(cx, cy);
+    EXPECT_TRUE(Inter.Cruz_H.Visible);
+}
+
+// While the model's result box is up, the panel already counts the new triangles; a new work
+// shows no terrain count of the old one.
+TEST_F(Rastros, PanelCountsDuringTheResultBoxAndAfterANewWork) {
+    auto mira = std::make_unique<Guion_Que_Mira>();
+    mira->ventana = &f;
+    Guion_Que_Mira* g = mira.get();
+    Dialogos_Pon(std::move(mira));
+    Ejecuta_Orden(QString(Cod::Calcular_MDT));
+    ASSERT_GT(W.NTri, 0);
+    ASSERT_EQ(g->triangulos.size(), 1);
+    EXPECT_EQ(g->triangulos[0].toStdString(), Numero_Con_Miles(W.NTri).toStdString());
+    EXPECT_GT(fila(5), 0);
+    g->respuestas.push_back(msg::RespNo);
+    Ejecuta_Orden(QString(Cod::Nuevo));
+    ASSERT_EQ(W.NPuntos, 0);
+    EXPECT_EQ(fila(4), 0);
+    EXPECT_EQ(fila(5), 0);
+}
