@@ -270,13 +270,23 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             };
             mdt::Anticipo anticipo(p, &img);
             if (llanuras) anticipo.Tambien(llanuras->data(), llanuras->size());
+            // A long pass that only fills the image is painted by a few threads: the same picture
+            // sooner. Zone by zone, the threads take pieces of the zones' order over the whole
+            // picture, the turns shared; otherwise each thread paints a strip of the picture.
+            const size_t hilos = mdt::Hilos_Pintura();
+            const bool franjas = !pagina && !recoger && !lineas3d && hilos >= 2 && tris.size() >= mdt::Franjas_Desde &&
+                                 pix.Alto() >= int(hilos);
             // A pass that only fills the image goes zone by zone, each triangle filled in the
             // turn of its number: the same picture, with the corners and pixels of one fill near
             // those of the last instead of scattered by the height order.
             std::vector<mdt::Zona_Tri>& zonas = memoria.m.Zonas;
             if (!pagina && !recoger && !lineas3d && tris.size() >= mdt::Zonas_Desde) {
                 mdt::Por_Zonas(tris, p, img.width(), img.height(), zonas, memoria.m.Zona);
-                if (!zonas.empty()) {
+                if (!zonas.empty() && franjas) {
+                    auto& pares = memoria.m.Pares;
+                    if (!pares) pares = std::make_shared<std::vector<uint64_t>>();
+                    pix.Turnos_Compartidos_Activa(pares);
+                } else if (!zonas.empty()) {
                     auto& turnos = memoria.m.Turnos;
                     if (!turnos) turnos = std::make_shared<std::vector<uint32_t>>();
                     pix.Turnos_Activa(turnos);
@@ -284,12 +294,6 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             } else {
                 zonas.clear();
             }
-            // A long pass that only fills the image is painted strip by strip by a few threads:
-            // the same picture sooner. Zone by zone, each strip takes its triangles in the zones'
-            // order; the turns keep the picture of the ascending pass whichever thread fills first.
-            const size_t hilos = mdt::Hilos_Pintura();
-            const bool franjas = !pagina && !recoger && !lineas3d && hilos >= 2 && tris.size() >= mdt::Franjas_Desde &&
-                                 pix.Alto() >= int(hilos);
             // Worked out once here: the shades of the threads read it.
             if (sombra && En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
             std::vector<Pintor_Bandas> pintores(franjas ? hilos : 1);
@@ -302,11 +306,11 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             };
             try {
                 if (pix.Con_Turnos() && franjas) {
-                    mdt::Recorre_Franjas(pic, zonas, memoria.m.Franjas, p, pix, anticipo, pintores,
-                                         [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool propio) {
-                                             px.Turno(uint32_t(i) + 1);
-                                             return triangulo(yo, px, i, vv, propio);
-                                         });
+                    mdt::Recorre_Trozos(pic, zonas, pix, anticipo, pintores,
+                                        [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool propio) {
+                                            px.Turno(uint32_t(i) + 1);
+                                            return triangulo(yo, px, i, vv, propio);
+                                        });
                 } else if (pix.Con_Turnos()) {
                     mdt::Recorre(
                         pic, zonas, true, lote,

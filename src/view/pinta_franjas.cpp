@@ -70,35 +70,6 @@ std::vector<Franja_Alcance> Franjas_Puntos(const Posiciones& p, const std::vecto
     return punto;
 }
 
-void Franjas_Reparte(const std::vector<Zona_Tri>& tris, const Posiciones& p, const std::vector<int>& filas, double margen,
-                     size_t hilos, std::vector<std::vector<std::vector<Zona_Tri>>>& r) {
-    hilos = std::max<size_t>(hilos, 1);
-    const size_t nf = filas.size() - 1, n = tris.size();
-    const std::vector<Franja_Alcance> punto = Franjas_Puntos(p, filas, margen, hilos);
-    const size_t np = punto.size();
-    r.resize(hilos);
-    En_Paralelo(hilos, [&](size_t h) {
-        const size_t desde = h * n / hilos, hasta = (h + 1) * n / hilos;
-        std::vector<std::vector<Zona_Tri>>& mias = r[h];
-        mias.resize(nf);
-        for (auto& l : mias) {
-            l.clear();
-            l.reserve((hasta - desde) / nf + (hasta - desde) / 32);
-        }
-        for (size_t j = desde; j < hasta; ++j) {
-            Zona_Tri z = tris[j];
-            if (j + 16 < hasta)
-                for (const int32_t k : tris[j + 16].V)
-                    if (k >= 0 && size_t(k) < np) __builtin_prefetch(&punto[size_t(k)]);
-            const Franja_Alcance a = alcance_de(punto, z.V);
-            for (size_t s = a.Desde; s <= a.Hasta && s < nf; ++s) {
-                mias[s].push_back(z);
-                z.T |= INT32_MIN;
-            }
-        }
-    });
-}
-
 std::vector<Franja_Alcance> Franjas_Alcances(const Posiciones& p, const std::vector<int>& filas, double margen,
                                             size_t hilos) {
     hilos = std::max<size_t>(hilos, 1);

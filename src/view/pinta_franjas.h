@@ -12,6 +12,7 @@
 #include "view/pinta_mdt_marco.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -52,14 +53,6 @@ Franjas_Reparto Franjas_Reparte(const std::vector<int32_t>& tris, const Posicion
 // no position. Worked out by `hilos` threads.
 std::vector<Franja_Alcance> Franjas_Puntos(const Posiciones& p, const std::vector<int>& filas, double margen,
                                            size_t hilos);
-
-// The triangles of a pass zone by zone dealt to the strips with the corners the zones hold: each
-// to every strip its corners reach, in the pass's order, its number made negative (ored with
-// INT32_MIN) in every strip but the first it reaches. A triangle with a corner that is not a
-// point with a position goes to the first strip alone. As above, a few threads deal a part each:
-// strip s's triangles are r[0][s], then r[1][s], and so on (r's lists keep their memory).
-void Franjas_Reparte(const std::vector<Zona_Tri>& tris, const Posiciones& p, const std::vector<int>& filas, double margen,
-                     size_t hilos, std::vector<std::vector<std::vector<Zona_Tri>>>& r);
 
 // The triangle arrays as a slice of a pass finds them (a pass yields to events between slices).
 struct Triangulos_Ahora {
@@ -168,28 +161,73 @@ void Recorre_Franjas(Picture& pic, const std::vector<int32_t>& tris, const Posic
                    });
 }
 
-// The same for a pass zone by zone (Por_Zonas), the corners taken from the zones: each thread
-// reads its strip's triangles as one stream instead of fetching them from the triangle arrays one
-// by one. After a yield the corners are read from the arrays again. Each strip goes from its last
-// triangle to its first: the turns keep the picture whatever the order, and a triangle whose pixel
-// a later one holds already is passed over sooner (f may ask Pixeles::Libre).
-// `partes` is room for the strips' lists, kept from one pass to the next.
+// Entries of a pass zone by zone a thread takes at a time (Recorre_Trozos).
+inline size_t Trozo_Entradas = 8192;
+
+// Visits a pass zone by zone (Por_Zonas) with a few threads over the whole picture at once, its
+// pixels with shared turns (Pixeles::Turnos_Compartidos_Activa): f(estados[h], px, i, v, true) for
+// each triangle i of corners v on thread h, `px` that thread's pixels. The corners are taken from
+// the zones, as one stream, and from the triangle arrays again after a yield. The threads take the
+// pass in pieces from its last entry to its first, one piece after another as each finishes its
+// last, so a thread held back on a busy machine leaves the rest to the others; each piece from its
+// last triangle to its first: the turns keep the picture whatever the order, and a triangle whose
+// pixel a later one holds already is passed over sooner (f may ask Pixeles::Libre). They meet
+// every quarter of a second, the colours are put into the image and the time slice is taken (the
+// picture shown, the pass stopped on request or by a newer redraw); a pass shorter than that runs
+// in one go. A failure in a thread is thrown again here once all have stopped.
 template <class Estado, class F>
-void Recorre_Franjas(Picture& pic, const std::vector<Zona_Tri>& tris, std::vector<std::vector<std::vector<Zona_Tri>>>& partes,
-                     const Posiciones& p, Pixeles& pix, const Anticipo& anticipo, std::vector<Estado>& estados, F&& f) {
-    constexpr double margen = 3;
-    const std::vector<int> filas = Franjas_Filas(p, pix.Alto(), estados.size());
-    Franjas_Reparte(tris, p, filas, margen, filas.size() - 1, partes);
-    Recorre_Listas<true>(pic, partes, filas, pix,
-                   [&](size_t s, Pixeles& franja, bool cedido, const Triangulos_Ahora& t, const std::vector<Zona_Tri>& l, size_t j) {
-                       anticipo.Pide_Atras(l, j);
-                       const Zona_Tri& z = l[j];
-                       const int32_t i = z.T & INT32_MAX;
-                       if (i >= t.N) return;  // the model shrank while the pass yielded
-                       if (!cedido) return void(f(estados[s], franja, i, z.V, z.T >= 0));
-                       const int32_t v[3] = {t.T1[size_t(i)], t.T2[size_t(i)], t.T3[size_t(i)]};
-                       f(estados[s], franja, i, v, z.T >= 0);
-                   });
+void Recorre_Trozos(Picture& pic, const std::vector<Zona_Tri>& tris, Pixeles& pix, const Anticipo& anticipo,
+                    std::vector<Estado>& estados, F&& f) {
+    const size_t n = tris.size(), hilos = std::max<size_t>(estados.size(), 1);
+    // Tests cut a small pass into slices: a piece of Franjas_Tramo entries a thread each time.
+    const bool cortado = Franjas_Tramo != SIZE_MAX;
+    const size_t trozo = std::max<size_t>(1, std::min(Trozo_Entradas, Franjas_Tramo));
+    const size_t trozos = (n + trozo - 1) / trozo;
+    Rebanada reb(pic);
+    size_t hechos = 0;
+    for (;;) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        // The model as the slice finds it.
+        const Triangulos_Ahora t;
+        const bool cedido = reb.Cedido();
+        const size_t tope = cortado ? std::min(trozos, hechos + hilos) : trozos;
+        std::atomic<size_t> siguiente{hechos};
+        std::atomic<bool> vencido{false};
+        En_Paralelo(std::min(hilos, tope - hechos), [&](size_t h) {
+            Pixeles px = pix;
+            // Each thread's first piece is taken whatever the clock says: every slice moves on.
+            for (bool primera = true;; primera = false) {
+                if (!primera && (vencido.load(std::memory_order_relaxed) || std::chrono::steady_clock::now() >= fin)) {
+                    vencido.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                const size_t k = siguiente.fetch_add(1, std::memory_order_relaxed);
+                if (k >= tope) return;
+                // Piece k counted from the end of the pass; its entries from the last to the first.
+                const size_t hasta = n - k * trozo, desde = hasta > trozo ? hasta - trozo : 0;
+                for (size_t j = hasta; j-- > desde;) {
+                    anticipo.Pide_Atras(tris, j);
+                    const Zona_Tri& z = tris[j];
+                    const int32_t i = z.T & INT32_MAX;
+                    if (i >= t.N) continue;  // the model shrank while the pass yielded
+                    if (!cedido) {
+                        f(estados[h], px, i, z.V, true);
+                        continue;
+                    }
+                    const int32_t v[3] = {t.T1[size_t(i)], t.T2[size_t(i)], t.T3[size_t(i)]};
+                    f(estados[h], px, i, v, true);
+                }
+            }
+        });
+        // Every piece taken before the last number handed out was painted whole.
+        hechos = std::min(siguiente.load(), tope);
+        En_Paralelo(hilos, [&](size_t h) {
+            pix.Vuelca(int(h * size_t(pix.Alto()) / hilos), int((h + 1) * size_t(pix.Alto()) / hilos) - 1);
+        });
+        if (hechos >= trozos) return;
+        if (reb.Paso(int32_t(int64_t(hechos) * INT32_MAX / int64_t(trozos)), INT32_MAX)) return;
+        pix.Renueva();
+    }
 }
 
 // Visits the triangles `tris` in `hilos` parts at once, for a pass whose picture does not depend

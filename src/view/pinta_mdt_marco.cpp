@@ -30,7 +30,8 @@ void Posiciones::Calcula(bool esquinas) {
     const size_t tam = size_t(std::max(n, 0)) + 1;
     constexpr Esquina sin_esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel};
     const double nan = std::nan("");
-    E.clear();
+    // Kept at its size (every entry is written below) rather than cleared and filled again.
+    if (!esquinas || v.Escala == 0 || n < 1) E.clear();
     if (v.Escala == 0 || n < 1) {
         X.assign(tam, nan);
         Y.assign(tam, nan);
@@ -285,6 +286,8 @@ void Pixeles::Renueva() {
     if (img_.isNull() || img_.depth() != 32) {
         turnos_buf_.reset();
         turnos_ = nullptr;
+        pares_buf_.reset();
+        pares_ = nullptr;
         return;
     }
     bits_ = reinterpret_cast<QRgb*>(img_.bits());
@@ -292,6 +295,7 @@ void Pixeles::Renueva() {
     ancho_ = img_.width(), alto_ = img_.height();
     fila0_ = 0, fila1_ = alto_ - 1;
     if (turnos_ && (fila != fila_ || alto != alto_)) Turnos_Activa();
+    if (pares_ && (fila != fila_ || alto != alto_)) Turnos_Compartidos_Activa();
 }
 
 void Pixeles::Turnos_Activa(std::shared_ptr<std::vector<uint32_t>> buf) {
@@ -303,8 +307,33 @@ void Pixeles::Turnos_Activa(std::shared_ptr<std::vector<uint32_t>> buf) {
     turnos_ = turnos_buf_->data();
 }
 
+void Pixeles::Turnos_Compartidos_Activa(std::shared_ptr<std::vector<uint64_t>> buf) {
+    const size_t n = size_t(fila_) * size_t(alto_);
+    if (buf) buf->assign(n, 0);
+    else buf = std::make_shared<std::vector<uint64_t>>(n, 0);
+    pares_buf_ = std::move(buf);
+    pares_ = pares_buf_->data();
+    turnos_buf_.reset();
+    turnos_ = nullptr;
+}
+
+void Pixeles::Vuelca(int desde, int hasta) {
+    if (!pares_) return;
+    desde = std::max(desde, 0), hasta = std::min(hasta, alto_ - 1);
+    for (int y = desde; y <= hasta; ++y) {
+        const uint64_t* t = pares_ + qsizetype(y) * fila_;
+        QRgb* p = bits_ + qsizetype(y) * fila_;
+        for (int x = 0; x < ancho_; ++x)
+            if (t[x] != 0) p[x] = QRgb(t[x]);
+    }
+}
+
 void Pixeles::Tramo(int y, int xa, int xb, QRgb c) {
     QRgb* p = bits_ + qsizetype(y) * fila_;
+    if (pares_) {
+        for (qsizetype k = qsizetype(y) * fila_ + xa, fin = k + (xb - xa); k <= fin; ++k) pon_par(k, c);
+        return;
+    }
     if (!turnos_) {
         std::fill(p + xa, p + xb + 1, c);
         return;

@@ -12,6 +12,7 @@
 #include <QLine>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -77,8 +78,8 @@ struct Memoria_Pase {
     Posiciones P;
     std::vector<Zona_Tri> Zonas;
     std::vector<uint32_t> Zona;
-    std::vector<std::vector<std::vector<Zona_Tri>>> Franjas;  // the zones' triangles strip by strip
     std::shared_ptr<std::vector<uint32_t>> Turnos;             // the turns of the picture's pixels
+    std::shared_ptr<std::vector<uint64_t>> Pares;              // the same shared by threads
 };
 inline Memoria_Pase Memoria_Pase_Reserva;
 inline const Reinicio_Registrado Memoria_Pase_reinicio{[] { Memoria_Pase_Reserva = Memoria_Pase{}; }};
@@ -187,6 +188,9 @@ inline QRgb Rgb_Qt(int32_t c) { return qRgb(c & 255, (c >> 8) & 255, (c >> 16) &
 // last figure written into it and a figure of an earlier turn leaves it as it is: figures filled
 // in any order then give the picture of filling them in the order of their turns. Copies share the
 // turns, so painters of separate rows (Filas) may fill one picture with turns at once.
+// With shared turns, each pixel's turn and colour are kept together aside and written as one, so
+// painters anywhere in the picture may fill it at once: the figure of the latest turn wins each
+// pixel whichever thread gets there first, and Vuelca puts the colours into the image.
 class Pixeles {
 public:
     explicit Pixeles(QImage& img);
@@ -195,7 +199,11 @@ public:
     void Renueva();
     // Turns on, all at 0; in `buf` when given (a buffer kept from an earlier pass, refilled).
     void Turnos_Activa(std::shared_ptr<std::vector<uint32_t>> buf = nullptr);
-    bool Con_Turnos() const { return turnos_ != nullptr; }
+    // Shared turns on, all at 0 (nothing written); in `buf` when given, as above.
+    void Turnos_Compartidos_Activa(std::shared_ptr<std::vector<uint64_t>> buf = nullptr);
+    bool Con_Turnos() const { return turnos_ != nullptr || pares_ != nullptr; }
+    // With shared turns: the colours written into rows desde..hasta put into the image.
+    void Vuelca(int desde, int hasta);
     // The turn of the figures filled from now on (1 and up; turns on).
     void Turno(uint32_t t) { turno_ = t; }
     int Ancho() const { return ancho_; }
@@ -209,7 +217,9 @@ public:
     void Pon(int x, int y, QRgb c) {
         if (y < fila0_ || y > fila1_) return;
         const qsizetype k = qsizetype(y) * fila_ + x;
-        if (!turnos_) {
+        if (pares_) {
+            pon_par(k, c);
+        } else if (!turnos_) {
             bits_[k] = c;
         } else if (turnos_[k] <= turno_) {
             turnos_[k] = turno_;
@@ -221,12 +231,23 @@ public:
     bool Libre(double x, double y) const {
         if (!(x >= 0 && y >= 0 && x < ancho_ && y < alto_)) return false;
         const int r = int(y);
-        return r >= fila0_ && r <= fila1_ && (!turnos_ || turnos_[qsizetype(r) * fila_ + int(x)] <= turno_);
+        if (r < fila0_ || r > fila1_) return false;
+        const qsizetype k = qsizetype(r) * fila_ + int(x);
+        if (pares_) return uint32_t(std::atomic_ref<uint64_t>(pares_[k]).load(std::memory_order_relaxed) >> 32) <= turno_;
+        return !turnos_ || turnos_[k] <= turno_;
     }
     // Pixels xa..xb of row y, inside the image.
     void Tramo(int y, int xa, int xb, QRgb c);
 
 private:
+    // Pixel k to colour c unless a later turn holds it.
+    void pon_par(qsizetype k, QRgb c) {
+        const uint64_t nuevo = uint64_t(turno_) << 32 | c;
+        std::atomic_ref<uint64_t> a(pares_[k]);
+        uint64_t viejo = a.load(std::memory_order_relaxed);
+        while (uint32_t(viejo >> 32) <= turno_ && viejo != nuevo)
+            if (a.compare_exchange_weak(viejo, nuevo, std::memory_order_relaxed)) break;
+    }
     QImage& img_;
     QRgb* bits_ = nullptr;
     qsizetype fila_ = 0;
@@ -234,6 +255,8 @@ private:
     int fila0_ = 0, fila1_ = -1;
     std::shared_ptr<std::vector<uint32_t>> turnos_buf_;
     uint32_t* turnos_ = nullptr;           // turnos_buf_'s values, null with turns off
+    std::shared_ptr<std::vector<uint64_t>> pares_buf_;
+    uint64_t* pares_ = nullptr;            // the shared turns (turn above, colour below), or null
     uint32_t turno_ = 0;
 };
 

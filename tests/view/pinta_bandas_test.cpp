@@ -173,6 +173,39 @@ TEST(Pinta_Bandas, IgualQueElRecorridoSencillo) {
     mdt::Franjas_Desde = franjas;
 }
 
+TEST(Pinta_Bandas, TrozosPequenosRepartidosEntreHilos) {
+    // Pieces of a few triangles each, taken by the threads as they come over the whole picture:
+    // neighbouring and overlapping triangles (at 25 m many share a pixel) land on different threads
+    // at once, and the latest turn must still win every pixel.
+    struct Caso {
+        int32_t esquema;
+        bool sombra;
+        double escala;
+        size_t trozo;
+    } casos[] = {{2, true, 2, 5}, {1, false, 7, 3}, {2, true, 25, 1}, {2, false, 25, 7}};
+    const size_t desde = mdt::Zonas_Desde, franjas = mdt::Franjas_Desde, trozo = mdt::Trozo_Entradas;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << "esquema " << k.esquema << " escala " << k.escala << " trozo " << k.trozo);
+        modelo();
+        prueba::Vista_Pon(k.escala, 200);
+        mdt::Zonas_Desde = mdt::Franjas_Desde = 0;
+        mdt::Trozo_Entradas = k.trozo;
+        W.Ver_Flags.Terreno.MDT_Coloreado = k.esquema;
+        Terreno_Vista.Sombreado_MDT = k.sombra ? -1 : 0;
+        Picture pic = prueba::Lienzo_Negro();
+        Dibujo_Curvado_Color1(pic, 0);
+        mdt::Trozo_Entradas = trozo;
+        const QImage ref = referencia(k.esquema, k.sombra);
+        ASSERT_EQ(pic.Imagen().size(), ref.size());
+        int distintos = 0;
+        for (int y = 0; y < ref.height(); ++y)
+            for (int x = 0; x < ref.width(); ++x) distintos += pic.Imagen().pixel(x, y) != ref.pixel(x, y);
+        EXPECT_EQ(distintos, 0);
+    }
+    mdt::Zonas_Desde = desde;
+    mdt::Franjas_Desde = franjas;
+}
+
 TEST(Pinta_Bandas, AlturasDelModeloSoloDeSusEsquinas) {
     modelo();
     // A point in no triangle, higher and lower than all, leaves the model's range alone.
