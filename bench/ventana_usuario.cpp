@@ -7,6 +7,12 @@
 // first (fresh) run, nucleo_s the median of the kernel path, razon the window over the kernel.
 // pinturas counts the paints of the drawing area in one window run.
 //
+// BM_Importar_Nube and BM_Importar_Puntos start from a new work and read a generated file of the
+// same points through the menu's command: a LAS cloud of scan-like colours (every point coloured,
+// tens of thousands of colours) and a text list "N,X,Y,Z,code". Their kernel figure is the reader
+// alone on the same file (mapped or read whole, as the command reads it); orden_s is the command
+// run with no window, and colores the distinct colours of the cloud.
+//
 // QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
 // step (default 3; the first is the fresh one). With QLM_BENCH_TRAZA set, every event that takes
 // more than 20 ms is named on the error output with its time. QLM_BENCH_FOTOS names a folder where
@@ -15,6 +21,12 @@
 #include "nubes.h"
 
 #include "commands/despachador.h"
+#include "commands/nubes_orden.h"
+#include "commands/puntos_texto_importa.h"
+#include "exchange/nube_las.h"
+#include "exchange/puntos_ascii.h"
+#include "platform/mapeo.h"
+#include "work/nuevo_trabajo.h"
 #include "view/sel_estado.h"
 #include "view/interaccion.h"
 #include "commands/ordenes_servicios.h"
@@ -48,6 +60,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -59,6 +73,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
+#include <unordered_set>
 
 namespace {
 
@@ -457,6 +473,119 @@ void BM_Calcular_Curvado(benchmark::State& st) {
     en_ventana([] { qlm::Dibuja(0, 0); });
 }
 
+// The survey's points as a LAS 1.2 cloud of point format 3 (scale 1 mm, colours of 16 bits as
+// scanners write them): ground, vegetation and buildings, each point's colour a tone of its class
+// that drifts across the site, with the sensor's noise on every channel.
+QByteArray nube_escaneo(std::size_t& colores) {
+    const int n = int(Puntos.size()), largo = 34, cab = 227;
+    QByteArray b(cab + qsizetype(n) * largo, '\0');
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    std::memcpy(d, "LASF", 4);
+    d[24] = 1, d[25] = 2;
+    qToLittleEndian<uint16_t>(uint16_t(cab), d + 94);
+    qToLittleEndian<uint32_t>(uint32_t(cab), d + 96);
+    d[104] = 3;
+    qToLittleEndian<uint16_t>(uint16_t(largo), d + 105);
+    qToLittleEndian<uint32_t>(uint32_t(n), d + 107);
+    for (int k = 0; k < 3; ++k) qToLittleEndian<double>(0.001, d + 131 + 8 * k);
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> ruido(-12, 12), clase(0, 9);
+    std::unordered_set<int32_t> vistos;
+    for (int i = 0; i < n; ++i) {
+        const auto& p = Puntos[size_t(i)];
+        uchar* q = d + cab + qsizetype(i) * largo;
+        qToLittleEndian<int32_t>(int32_t(std::lround(p.x * 1000)), q);
+        qToLittleEndian<int32_t>(int32_t(std::lround(p.y * 1000)), q + 4);
+        qToLittleEndian<int32_t>(int32_t(std::lround(p.z * 1000)), q + 8);
+        const int c = clase(rng);
+        const uint8_t cls = c < 6 ? 2 : c < 8 ? 3 + c - 6 : c == 8 ? 5 : 6;
+        q[15] = cls;
+        // The class's tone, drifting with the place.
+        const double t = 0.5 + 0.25 * std::sin(p.x / 700) + 0.25 * std::cos(p.y / 900);
+        const int base[4][3] = {{150, 120, 90}, {90, 140, 60}, {40, 100, 40}, {170, 160, 150}};
+        const int* tono = base[cls == 2 ? 0 : cls == 6 ? 3 : cls == 5 ? 2 : 1];
+        int rgb[3];
+        for (int k = 0; k < 3; ++k) rgb[k] = std::clamp(int(tono[k] * (0.7 + 0.6 * t)) + ruido(rng), 0, 255);
+        for (int k = 0; k < 3; ++k) qToLittleEndian<uint16_t>(uint16_t(rgb[k] * 257), q + 28 + 2 * k);
+        vistos.insert(rgb[0] | rgb[1] << 8 | rgb[2] << 16);
+    }
+    colores = vistos.size();
+    return b;
+}
+
+// The survey's points as a text list, one "N,X,Y,Z,code" a line with three decimals.
+QByteArray lista_texto() {
+    QByteArray b;
+    b.reserve(qsizetype(Puntos.size()) * 48);
+    for (size_t i = 0; i < Puntos.size(); ++i) {
+        const auto& p = Puntos[i];
+        b += QByteArray::number(qulonglong(i + 1)) + ',' + QByteArray::number(p.x + 400000, 'f', 3) + ',' +
+             QByteArray::number(p.y + 4400000, 'f', 3) + ',' + QByteArray::number(p.z, 'f', 3) + (i % 3 ? ",TN\r\n" : ",BORDE\r\n");
+    }
+    return b;
+}
+
+// A file's import through the menu's command `codigo`, from a new work, to the settled screen;
+// beside it the reader alone (`lector`) and the command without the window, in turns.
+void importa(benchmark::State& st, const char* codigo, const QString& ruta, const std::function<bool()>& lector) {
+    auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+    std::vector<double> v, k, orden;
+    int pinturas = 0;
+    auto nueva = [] { en_ventana([] { qlm::Nuevo_FF(); }); };
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            nueva();
+            guion.ficheros.push_back(ruta);
+            v.push_back(en_ventana([codigo] { qlm::Ejecuta_Orden(QString::fromLatin1(codigo)); }));
+            if (i == 0) pinturas = App->pinturas;
+            if (qlm::W.NPuntos != int32_t(Puntos.size()))
+                return st.SkipWithError(("the import gave " + std::to_string(qlm::W.NPuntos) + " points").c_str());
+            const double t0 = ahora();
+            if (!lector()) return st.SkipWithError("the reader failed");
+            k.push_back(ahora() - t0);
+            nueva();
+            guion.ficheros.push_back(ruta);
+            orden.push_back(sin_ventana([codigo] { qlm::Ejecuta_Orden(QString::fromLatin1(codigo)); }));
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["orden_s"] = mediana(orden);
+    // The survey again for the steps that follow.
+    nueva();
+}
+
+void BM_Importar_Nube(benchmark::State& st) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("nube.las"));
+    std::size_t colores = 0;
+    {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(nube_escaneo(colores)) <= 0) return st.SkipWithError("cannot write the cloud");
+    }
+    importa(st, qlm::Cod::Importar_nube_LAS, ruta, [&ruta] {
+        const qlm::Fichero_Mapeado m(ruta);
+        const qlm::Nube_Lectura l = qlm::Las_Lee(m.Datos(), m.Tamano());
+        return l.Error.isEmpty() && l.size() == Puntos.size();
+    });
+    st.counters["colores"] = double(colores);
+}
+
+void BM_Importar_Puntos(benchmark::State& st) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("puntos.txt"));
+    {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(lista_texto()) <= 0) return st.SkipWithError("cannot write the list");
+    }
+    importa(st, qlm::Cod::Importar_puntos_ASCII, ruta, [&ruta] {
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const qlm::Lectura_Puntos l = qlm::Puntos_Texto_Lee(f.readAll(), qlm::Formato_Puntos_Texto{});
+        return l.Puntos.size() == Puntos.size();
+    });
+}
+
 BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -465,6 +594,8 @@ BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importar_Nube)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Importar_Puntos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace qlm {
 
@@ -282,6 +283,8 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
         r.Error = Nube_Demasiados_Puntos(declarados);
         return r;
     }
+    std::optional<Recorte_Poligono> recorte;
+    if (poligono) recorte.emplace(*poligono);
     for (const Escaneo_e57& e : escaneos) {
         int ix = -1, iy = -1, iz = -1, ir = -1, ig = -1, ib = -1, ic = -1;
         int irango = -1, iazimut = -1, ielevacion = -1, inv_cartesiano = -1, inv_esferico = -1;
@@ -353,7 +356,7 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
                 const double y = 2 * (qx * qy + w * qz) * px + (1 - 2 * (qx * qx + qz * qz)) * py + 2 * (qy * qz - w * qx) * pz + e.traslado[1];
                 const double z = 2 * (qx * qz - w * qy) * px + 2 * (qy * qz + w * qx) * py + (1 - 2 * (qx * qx + qy * qy)) * pz + e.traslado[2];
                 if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) continue;
-                if (poligono && !Punto_En_Poligono(x, y, *poligono)) continue;
+                if (recorte && !recorte->Dentro(x, y)) continue;
                 r.X.push_back(x), r.Y.push_back(y), r.Z.push_back(z);
                 r.Clase.push_back(ic >= 0 ? uint8_t(std::clamp(fila[size_t(ic)], 0.0, 255.0)) : 1);
                 if (con_color) {

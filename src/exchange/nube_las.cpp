@@ -68,35 +68,6 @@ struct Destino_Las {
           color(r.Color.empty() ? nullptr : r.Color.data() + desde) {}
 };
 
-// A polygon with its box: a point outside the box is outside the polygon without counting
-// crossings. Above or below, no side is crossed at all; to either side, every crossing lies on the
-// same side of the point (an even count), as long as the point lies beyond a margin far wider than
-// the rounding of where a side is crossed. So the answer is always the crossing count's own.
-class Recorte_Las {
-public:
-    explicit Recorte_Las(const Poligono_Recorte& p) : p_(&p) {
-        const size_t n = std::min(p.X.size(), p.Y.size());
-        caja_ = n >= 3;
-        double x0 = HUGE_VAL, x1 = -HUGE_VAL;
-        for (size_t i = 0; i < n && caja_; ++i) {
-            caja_ = std::isfinite(p.X[i]) && std::isfinite(p.Y[i]);
-            x0 = std::min(x0, p.X[i]), x1 = std::max(x1, p.X[i]);
-            y0_ = std::min(y0_, p.Y[i]), y1_ = std::max(y1_, p.Y[i]);
-        }
-        const double margen = 1e-9 * (std::abs(x0) + std::abs(x1) + (x1 - x0)) + 1e-300;
-        x0_ = x0 - margen, x1_ = x1 + margen;
-    }
-    bool Dentro(double x, double y) const {
-        if (caja_ && (y < y0_ || y >= y1_ || x < x0_ || x > x1_)) return false;
-        return Punto_En_Poligono(x, y, *p_);
-    }
-
-private:
-    const Poligono_Recorte* p_;
-    bool caja_;
-    double x0_ = 0, x1_ = 0, y0_ = HUGE_VAL, y1_ = -HUGE_VAL;
-};
-
 // Writes the record at p as point i of `a`; with colours, takes them as 16-bit values and returns
 // the bits they set (whether every colour of a file fits in 8 bits is known only at the end).
 template <bool kColor>
@@ -187,7 +158,7 @@ void lee_registros(Nube_Lectura& r, const Campos_Las& c, const uchar* d, size_t 
     std::vector<uint64_t> dentro(palabras);
     std::vector<size_t> cuantos(hilos + 1, 0);
     std::vector<uint32_t> bits(hilos, 0);
-    const Recorte_Las recorte(*poligono);
+    const Recorte_Poligono recorte(*poligono);
     auto tramo = [&](size_t h) { return std::pair{std::min(n, palabras * h / hilos * 64), std::min(n, palabras * (h + 1) / hilos * 64)}; };
     En_Paralelo(hilos, [&](size_t h) {
         const auto [desde, hasta] = tramo(h);
@@ -295,7 +266,7 @@ private:
 
     Nube_Lectura* r_;
     const Campos_Las c_;
-    std::optional<Recorte_Las> recorte_;
+    std::optional<Recorte_Poligono> recorte_;
     Vector_Sin_Ceros<uint16_t> rgb_;
     std::vector<uint64_t> dentro_;         // the points of the block in hand that are kept
     std::atomic<uint32_t> bits_{0};        // the bits every colour of the file sets

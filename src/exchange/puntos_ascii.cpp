@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace qlm {
@@ -131,9 +132,24 @@ bool Punto_En_Poligono(double x, double y, const Poligono_Recorte& p) {
     return dentro;
 }
 
+Recorte_Poligono::Recorte_Poligono(const Poligono_Recorte& p) : p_(&p) {
+    const size_t n = std::min(p.X.size(), p.Y.size());
+    caja_ = n >= 3;
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (size_t i = 0; i < n && caja_; ++i) {
+        caja_ = std::isfinite(p.X[i]) && std::isfinite(p.Y[i]);
+        x0 = std::min(x0, p.X[i]), x1 = std::max(x1, p.X[i]);
+        y0 = std::min(y0, p.Y[i]), y1 = std::max(y1, p.Y[i]);
+    }
+    const double margen = 1e-9 * (std::abs(x0) + std::abs(x1) + (x1 - x0)) + 1e-300;
+    x0_ = x0 - margen, x1_ = x1 + margen, y0_ = y0, y1_ = y1;
+}
+
 Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Texto& formato,
                                 const Poligono_Recorte* poligono) {
     Lectura_Puntos r;
+    std::optional<Recorte_Poligono> recorte;
+    if (poligono) recorte.emplace(*poligono);
     const bool utf8 = QUtf8StringView(bytes.constData(), bytes.size()).isValidUtf8();
     const Texto_Fuente_Pt texto(utf8);
     std::string_view todo(bytes.constData(), size_t(bytes.size()));
@@ -216,7 +232,7 @@ Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Te
             ++r.Lineas_Saltadas;
             continue;
         }
-        if (poligono && !Punto_En_Poligono(p.X, p.Y, *poligono)) continue;
+        if (recorte && !recorte->Dentro(p.X, p.Y)) continue;
         r.Puntos.push_back(std::move(p));
     }
     return r;

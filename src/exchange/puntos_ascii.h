@@ -58,4 +58,23 @@ Poligono_Recorte Poligono_De_Polilinea(const Trabajo& w, int32_t pol);
 // Whether (x, y) lies inside the polygon (crossing count).
 bool Punto_En_Poligono(double x, double y, const Poligono_Recorte& p);
 
+// A polygon with its box, for clipping many points: a point outside the box is outside the polygon
+// without counting crossings. Above or below, no side is crossed at all; to either side, every
+// crossing lies on the same side of the point (an even count), as long as the point lies beyond a
+// margin far wider than the rounding of where a side is crossed. So the answer is always
+// Punto_En_Poligono's own. The polygon must outlive it.
+class Recorte_Poligono {
+public:
+    explicit Recorte_Poligono(const Poligono_Recorte& p);
+    bool Dentro(double x, double y) const {
+        if (caja_ && (y < y0_ || y >= y1_ || x < x0_ || x > x1_)) return false;
+        return Punto_En_Poligono(x, y, *p_);
+    }
+
+private:
+    const Poligono_Recorte* p_;
+    bool caja_;
+    double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
+};
+
 } // namespace qlm

@@ -94,37 +94,85 @@ struct Pintor_Ptos {
 
     // A ring of radius r drawn with a pen `ancho` wide; a pen wider than the ring fills it, as
     // the picture's ellipse does.
-    // Each ring is drawn once into a small stamp per colour, radius and pen, which is then
-    // copied to every point of that look: tracing an ellipse per point dominates a large pass.
+    // Each ring is drawn once into a small stamp, which is then copied to every point of that
+    // look: tracing an ellipse per point dominates a large pass. A ring drawn without smoothing
+    // covers whole pixels, the same ones in every opaque colour: its shape (one per radius and
+    // pen) serves every colour, each point writing its colour's value into those pixels. A cloud
+    // coloured point by point asks for hundreds of thousands of colours and makes no stamp for any.
+    struct Forma {
+        int r, ancho;
+        // Every covered pixel wholly covered and written with the colour's own value: the
+        // covered ones are `pixeles` (offsets in the stamp) in every colour.
+        bool solido = false;
+        std::vector<QPoint> pixeles;
+    };
+    std::vector<Forma> Formas;
+    size_t Forma_Ultima = 0;
+    // Stamps of one colour each, for a shape that is not solid or a painter that cannot be written
+    // around (a clip, a transform): drawn with the picture's painter. At most Sellos_Maximo are kept.
     struct Sello {
         int32_t color;
         int r, ancho;
         QImage img;
-        // With no pixel partly covered, the covered ones (offsets in the stamp) and their value:
-        // copied straight into the picture's pixels, which is what drawing the stamp leaves there.
-        bool solido = false;
-        std::vector<QPoint> pixeles;
-        QRgb valor = 0;
     };
-    std::vector<Sello> Sellos;
-    // Where each look's stamp is in Sellos: a cloud coloured point by point asks for thousands.
-    std::unordered_map<uint64_t, size_t> Sello_De;
+    std::unordered_map<uint64_t, Sello> Sellos;
 
-    static void sello_analiza(Sello& s) {
-        s.solido = true;
+    // The value a solid shape leaves in its pixels in colour `color` (0x00BBGGRR).
+    static QRgb Tinte(int32_t color) {
+        const uint32_t c = uint32_t(color);
+        return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    }
+
+    static QImage dibuja_sello(int32_t color, int r, int ancho) {
+        const int m = r + ancho + 2;
+        QImage img(2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter q(&img);
+        Anillo_Directo(q, m, m, r, ancho, color);
+        return img;
+    }
+
+    // Whether every drawn pixel of `img` is opaque and of one value (`valor`); those are `pixeles`.
+    static bool analiza(const QImage& img, std::vector<QPoint>& pixeles, QRgb& valor) {
+        pixeles.clear();
         bool primero = true;
-        for (int y = 0; y < s.img.height() && s.solido; ++y)
-            for (int x = 0; x < s.img.width(); ++x) {
-                const QRgb p = s.img.pixel(x, y);
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = fila[x];
                 if (qAlpha(p) == 0) continue;
-                if (qAlpha(p) != 255 || (!primero && p != s.valor)) {
-                    s.solido = false;
-                    break;
-                }
-                s.valor = p, primero = false;
-                s.pixeles.emplace_back(x, y);
+                if (qAlpha(p) != 255 || (!primero && p != valor)) return false;
+                valor = p, primero = false;
+                pixeles.emplace_back(x, y);
             }
-        if (!s.solido) s.pixeles.clear();
+        }
+        return true;
+    }
+
+    // The shape of a ring, made the first time it is asked for: drawn in two colours, it is solid
+    // when both cover the same pixels with their own values.
+    const Forma& forma(int r, int ancho) {
+        if (Forma_Ultima < Formas.size() && Formas[Forma_Ultima].r == r && Formas[Forma_Ultima].ancho == ancho)
+            return Formas[Forma_Ultima];
+        for (size_t k = 0; k < Formas.size(); ++k)
+            if (Formas[k].r == r && Formas[k].ancho == ancho) return Formas[Forma_Ultima = k];
+        Forma f{r, ancho, false, {}};
+        const int32_t a = RGB(255, 255, 255), b = RGB(1, 2, 3);
+        std::vector<QPoint> otros;
+        QRgb va = 0, vb = 0;
+        f.solido = analiza(dibuja_sello(a, r, ancho), f.pixeles, va) && analiza(dibuja_sello(b, r, ancho), otros, vb) &&
+                   otros == f.pixeles && (f.pixeles.empty() || (va == Tinte(a) && vb == Tinte(b)));
+        if (!f.solido) f.pixeles.clear();
+        Formas.push_back(std::move(f));
+        return Formas[Forma_Ultima = Formas.size() - 1];
+    }
+
+    // The stamp of a ring in one colour, made the first time it is asked for.
+    const Sello& sello(int32_t color, int r, int ancho) {
+        const uint64_t clave = uint64_t(uint32_t(color)) << 32 | uint64_t(uint16_t(r)) << 16 | uint16_t(ancho);
+        if (const auto e = Sellos.find(clave); e != Sellos.end()) return e->second;
+        if (Sellos.size() >= Sellos_Maximo) Sellos.clear();
+        return Sellos.emplace(clave, Sello{color, r, ancho, dibuja_sello(color, r, ancho)}).first->second;
     }
 
     // True when the painter draws into an image of 32-bit pixels as they are (no clip, no
@@ -143,39 +191,23 @@ struct Pintor_Ptos {
     // Only symbol-sized rings are stamped; a large one is traced where it goes.
     bool Con_Sello(int r, int ancho) const { return Img.DrawMode == Picture::Modo_Copia && r >= 0 && ancho >= 0 && r + ancho <= 64; }
 
-    // The stamp of a ring, made the first time it is asked for.
-    const Sello& sello(int32_t color, int r, int ancho) {
-        const uint64_t clave = uint64_t(uint32_t(color)) << 32 | uint64_t(uint16_t(r)) << 16 | uint16_t(ancho);
-        if (const auto e = Sello_De.find(clave); e != Sello_De.end()) return Sellos[e->second];
-        Sello_De.emplace(clave, Sellos.size());
-        int m = r + ancho + 2;
-        QImage img(2 * m + 1, 2 * m + 1, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter q(&img);
-            Anillo_Directo(q, m, m, r, ancho, color);
-        }
-        Sellos.push_back({color, r, ancho, std::move(img)});
-        sello_analiza(Sellos.back());
-        return Sellos.back();
-    }
-
     void Anillo(int x, int y, int r, int ancho, int32_t color) {
         if (Con_Sello(r, ancho)) {
-            const Sello* s = &sello(color, r, ancho);
-            int m = s->r + s->ancho + 2;
+            const int m = r + ancho + 2;
             QPainter& p = L.P();
-            if (QImage* img = s->solido ? directa(p) : nullptr) {
+            const Forma& f = forma(r, ancho);
+            if (QImage* img = f.solido ? directa(p) : nullptr) {
                 const int w = img->width(), h = img->height();
                 uchar* bits = img->bits();
                 const qsizetype fila = img->bytesPerLine();
-                for (const QPoint& q : s->pixeles) {
+                const QRgb valor = Tinte(color);
+                for (const QPoint& q : f.pixeles) {
                     const int px = x - m + q.x(), py = y - m + q.y();
-                    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * fila)[px] = s->valor;
+                    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * fila)[px] = valor;
                 }
                 return;
             }
-            p.drawImage(x - m, y - m, s->img);
+            p.drawImage(x - m, y - m, sello(color, r, ancho).img);
             return;
         }
         Anillo_Directo(L.P(), x, y, r, ancho, color);
@@ -280,6 +312,13 @@ struct Pintor_Ptos {
         }
     }
 
+    // Under rule 3 a code "C<n>" with n above 0 gives the symbol colour n.
+    static void Color_De_Codigo(QStringView cod, int32_t& color) {
+        if (cod.size() < 2 || cod.at(0) != QLatin1Char('C')) return;
+        const auto n = CLng(Val_Punto(cod.mid(1)));
+        if (n > 0) color = int32_t(n);
+    }
+
     int Radio() const { return int(CLng(H * 0.1 / 2)); }
     // The colour of a point of height z under the height rules.
     static int32_t Color_Cota(double z) { return z == 0 ? Color_QB(15) : Color_de_Z_Punto(z); }
@@ -312,10 +351,7 @@ struct Pintor_Ptos {
         else if (Regla == 2 || Regla == 4) c = Color_Cota(std::as_const(W).PtoZ[i]);
         else if (Regla == 3) c = W.Ver_Flags.Puntos_Color_Fijo();
         Img.ForeColor = Color_Contrario(Img.BackColor, c);
-        if (Regla == 3 && forzado < 2 && cod.size() > 1 && cod.at(0) == QLatin1Char('C')) {
-            auto n = CLng(Val_Punto(cod.mid(1)));
-            if (n > 0) Img.ForeColor = int32_t(n);
-        }
+        if (Regla == 3 && forzado < 2) Color_De_Codigo(cod, Img.ForeColor);
         if (Modo == 2 || Modo == 4) Img.ForeColor = Img.BackColor;
         else if (Img.ForeColor == Img.BackColor) Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
 
@@ -456,15 +492,15 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
 // A pass of mode 0 over every point that draws symbols alone, by a few threads: each thread owns a
 // strip of the picture's rows and goes through the points in their order, writing the pixels of
 // those whose symbol reaches its rows. Every pixel then ends as the one painter would leave it,
-// the last point over it in order. Only for solid stamps written straight into the pixels; false
+// the last point over it in order. Only for solid shapes written straight into the pixels; false
 // (nothing counted, and whatever was written left for the painter in order to draw over) when the
 // pass is not one of these or a point needs more than its symbol.
 bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     const Trabajo& w = W;
     const int32_t n = w.NPuntos;
     const size_t hilos = mdt::Hilos_Pintura();
-    if (size_t(std::max(n, 0)) < Puntos_Franjas_Desde || hilos < 2 || Pdf() || pp.En_Metros || pp.Regla == 3 ||
-        w.Ver_Bloques == 1 || Sesion.Redibujo_Cancelar == -1)
+    if (size_t(std::max(n, 0)) < Puntos_Franjas_Desde || hilos < 2 || Pdf() || pp.En_Metros || w.Ver_Bloques == 1 ||
+        Sesion.Redibujo_Cancelar == -1)
         return false;
     const bool numero_on = pp.Rv.Numero || pp.Rot_X == 1 || pp.Rot_Y == 1;
     if (pp.Rv.Rotulos && pp.H != 0 && pp.Puntos_On && (numero_on || pp.Rv.Cota || pp.Rv.Codigo || pp.Rv.Nombre))
@@ -479,27 +515,8 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
         if (limite < n) return false;
     const int32_t ncapas = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
     if (ncapas < 1) return false;
-    // The stamps of every colour the rule can give, made here; all must be solid.
-    std::vector<std::pair<int32_t, const Pintor_Ptos::Sello*>> sellos;
-    std::vector<int32_t> colores;
-    if (pp.Regla == 1) {
-        for (int32_t k = 1; k <= ncapas; ++k) colores.push_back(w.Capa_Datos[k].Color);
-    } else if (pp.Regla == 2 || pp.Regla == 4) {
-        colores = Colores_Z.Tabla;
-        colores.push_back(Pintor_Ptos::Color_Cota(0));
-        colores.push_back(Color_de_Z_Punto(0));
-    } else {
-        colores.push_back(pp.c);
-    }
-    if (colores.size() > 1024) return false;
-    for (const int32_t c : colores) pp.sello(pp.Frente(c), r, pp.W_);
-    for (const auto& e : pp.Sellos) {
-        if (e.r != r || e.ancho != pp.W_) continue;
-        if (!e.solido) return false;
-        sellos.emplace_back(e.color, &e);
-    }
-    std::sort(sellos.begin(), sellos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QImage* dst = Pintor_Ptos::directa(pp.L.P());
+    const Pintor_Ptos::Forma& forma = pp.forma(r, pp.W_);
+    QImage* dst = forma.solido ? Pintor_Ptos::directa(pp.L.P()) : nullptr;
     if (!dst) return false;
     // Points of a layer that is not a layer go to the first (as the painter in order does).
     std::vector<int8_t> activa(size_t(ncapas) + 1, 0);
@@ -522,31 +539,33 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     const qsizetype fila = dst->bytesPerLine();
     uchar* bits = dst->bits();
     const int m = r + pp.W_ + 2;           // a stamp's half side
-    // The symbol of point i, or null when it draws none; `falta` when it needs more than that.
-    auto simbolo = [&](int32_t i, int x, int y, bool& falta) -> const Pintor_Ptos::Sello* {
-        if (!activa[size_t(capas[size_t(i)])]) return nullptr;
+    const int32_t fondo = img.BackColor, fijo = Color_Contrario(fondo, w.Ver_Flags.Puntos_Color_Fijo());
+    // Whether point i draws its symbol, and in which colour; `falta` when it needs more than that.
+    auto simbolo = [&](int32_t i, int x, int y, bool& falta, int32_t& color) -> bool {
+        if (!activa[size_t(capas[size_t(i)])]) return false;
         if (vf.Activa == -1 && (x_mundo[size_t(i)] < vf.XMin || x_mundo[size_t(i)] > vf.XMax ||
                                 y_mundo[size_t(i)] < vf.YMin || y_mundo[size_t(i)] > vf.YMax))
-            return nullptr;
-        if (pp.Lejos(x, y)) return nullptr;
-        const auto cod = w.PtoCod.Vista_De(i);
-        if (!en3d && cod.Vista() == QLatin1String("/")) return nullptr;
+            return false;
+        if (pp.Lejos(x, y)) return false;
+        const auto cod_texto = w.PtoCod.Vista_De(i);
+        const QStringView cod = cod_texto.Vista();
+        if (!en3d && cod == QLatin1String("/")) return false;
         const auto nom = w.PtoNum.Vista_De(i);
         const QStringView v = nom.Vista();
         if (v.startsWith(QLatin1Char('+')) || v.contains(QLatin1Char('@'))) {
             falta = true;
-            return nullptr;
+            return false;
         }
-        const int32_t c = pp.Regla == 1 ? w.Capa_Datos.Datos()[size_t(capas[size_t(i)])].Color
-                          : pp.Regla == 2 || pp.Regla == 4 ? Pintor_Ptos::Color_Cota(pz[size_t(i)])
-                                                            : pp.c;
-        const int32_t f = pp.Frente(c);
-        const auto e = std::lower_bound(sellos.begin(), sellos.end(), f, [](const auto& a, int32_t b) { return a.first < b; });
-        if (e == sellos.end() || e->first != f) {
-            falta = true;
-            return nullptr;
+        if (pp.Regla == 3) {
+            color = fijo;
+            Pintor_Ptos::Color_De_Codigo(cod, color);
+            if (color == fondo) color = Color_Contrario(fondo, color);
+        } else {
+            color = pp.Frente(pp.Regla == 1                      ? w.Capa_Datos.Datos()[size_t(capas[size_t(i)])].Color
+                              : pp.Regla == 2 || pp.Regla == 4 ? Pintor_Ptos::Color_Cota(pz[size_t(i)])
+                                                                : pp.c);
         }
-        return e->second;
+        return true;
     };
     // Strip h is rows desde(h)..desde(h + 1) - 1.
     auto desde = [&](size_t h) { return int(h * size_t(alto) / hilos); };
@@ -576,12 +595,14 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
         for (size_t parte = 0; parte < hilos && !aqui; ++parte)
             for (const int32_t i : listas[parte][h]) {
                 const int x = pp.C.X(px[size_t(i)]), y = pp.C.Y(py[size_t(i)]);
-                const Pintor_Ptos::Sello* s = simbolo(i, x, y, aqui);
+                int32_t color = 0;
+                const bool dibuja = simbolo(i, x, y, aqui, color);
                 if (aqui) break;
-                if (!s) continue;
-                for (const QPoint& q : s->pixeles) {
+                if (!dibuja) continue;
+                const QRgb valor = Pintor_Ptos::Tinte(color);
+                for (const QPoint& q : forma.pixeles) {
                     const int ex = x - m + q.x(), ey = y - m + q.y();
-                    if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = s->valor;
+                    if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = valor;
                 }
             }
         if (aqui) falta = true;
@@ -591,8 +612,9 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     // The colour the last symbol drawn leaves, as the painter in order leaves it.
     for (int32_t i = n; i >= 1; --i) {
         bool f = false;
-        if (const Pintor_Ptos::Sello* s = simbolo(i, pp.C.X(px[size_t(i)]), pp.C.Y(py[size_t(i)]), f)) {
-            img.ForeColor = s->color;
+        int32_t color = 0;
+        if (simbolo(i, pp.C.X(px[size_t(i)]), pp.C.Y(py[size_t(i)]), f, color)) {
+            img.ForeColor = color;
             break;
         }
     }

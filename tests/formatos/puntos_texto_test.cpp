@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -190,6 +191,52 @@ TEST(PuntosTexto, ReaderFormats) {
     const auto d = Puntos_Texto_Lee(QByteArray("1 5 5 0\n2 15 5 0\n3 1 9 0\n"), Formato_Puntos_Texto{}, &cuadro);
     ASSERT_EQ(d.Puntos.size(), 2u);
     EXPECT_EQ(d.Puntos[1].Nombre, QStringLiteral("3"));
+}
+
+// Clipping by a polygon leaves out what is outside its box before counting crossings, with the
+// same answers: points on and just beyond the box's edges, at the vertices and inside, on a C-shaped
+// polygon in survey coordinates; a polygon with an unknown vertex or too few has no box.
+TEST(PuntosTexto, ClipByBoxGivesTheCrossingCountsAnswer) {
+    const double x0 = 400000.25, y0 = 4400000.5;
+    auto c = [&](std::vector<double> xs, std::vector<double> ys) {
+        for (double& x : xs) x += x0;
+        for (double& y : ys) y += y0;
+        return Poligono_Recorte{xs, ys};
+    };
+    const Poligono_Recorte poligonos[] = {
+        c({0, 100, 100, 30, 30, 100, 100, 0}, {0, 0, 30, 30, 70, 70, 100, 100}),
+        c({0, 100, std::nan(""), 0}, {0, 0, 50, 100}),
+        c({0, 100}, {0, 100}),
+    };
+    std::vector<double> xs, ys;
+    for (const double v : {-1.0, 0.0, 15.0, 30.0, 50.0, 99.99, 100.0, 101.0}) {
+        xs.push_back(x0 + v), ys.push_back(y0 + v);
+        xs.push_back(std::nextafter(x0 + v, 0.0)), ys.push_back(std::nextafter(y0 + v, 1e300));
+    }
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-10, 110);
+    for (int i = 0; i < 200; ++i) xs.push_back(x0 + u(rng)), ys.push_back(y0 + u(rng));
+    QByteArray lista;
+    std::vector<std::pair<double, double>> puntos;
+    for (const double x : xs)
+        for (const double y : ys) {
+            puntos.emplace_back(x, y);
+            lista += QByteArray::number(qulonglong(puntos.size())) + ' ' + QByteArray::number(x, 'g', 17) + ' ' +
+                     QByteArray::number(y, 'g', 17) + " 0\n";
+        }
+    for (const Poligono_Recorte& p : poligonos) {
+        const Recorte_Poligono r(p);
+        QStringList esperados;
+        for (size_t i = 0; i < puntos.size(); ++i) {
+            const bool dentro = Punto_En_Poligono(puntos[i].first, puntos[i].second, p);
+            ASSERT_EQ(r.Dentro(puntos[i].first, puntos[i].second), dentro) << i;
+            if (dentro) esperados << QString::number(i + 1);
+        }
+        QStringList leidos;
+        for (const auto& q : Puntos_Texto_Lee(lista, Formato_Puntos_Texto{}, &p).Puntos) leidos << q.Nombre;
+        EXPECT_EQ(leidos, esperados);
+        EXPECT_EQ(esperados.isEmpty(), p.X.size() < 3);
+    }
 }
 
 // Command 1312 on a drawing with points: a new plan drawing named after the file, the old one

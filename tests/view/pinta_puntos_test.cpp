@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <random>
+#include <set>
 #include <utility>
 
 using namespace qlm;
@@ -102,21 +103,29 @@ TEST_F(Pinta_Puntos, PorFranjasComoEnOrden) {
     // Thousands of symbols of two colours covering each other, some beyond the picture's edges:
     // painted strip by strip by a few threads they leave the picture, the count and the colour
     // of the painter in order. A point whose name asks for a cross leaves the pass to that painter.
+    // Under rule 3 every point has a colour of its own from its code (a few codes give none, one
+    // gives the background), on black and on the dark grey background that is one of the codes'.
     struct Caso {
         int32_t regla, simbolo;
         bool ventana = false, apagada = false, cruz = false, rotulos = false, franjas = true;
+        int32_t fondo = 0;
     } casos[] = {{1, 4}, {1, 1}, {1, 9}, {4, 4}, {2, 3}, {0, 4}, {1, 4, true}, {1, 4, false, true},
-                 {1, 4, false, false, true, false, false}, {1, 4, false, false, false, true, false}};
+                 {1, 4, false, false, true, false, false}, {1, 4, false, false, false, true, false},
+                 {3, 4}, {3, 1}, {3, 6, false, true}, {3, 4, false, false, false, false, true, Color_Gris_Fondo}};
     const size_t desde = pinta::Puntos_Franjas_Desde;
     for (const Caso& k : casos) {
         SCOPED_TRACE(testing::Message() << "regla " << k.regla << " simbolo " << k.simbolo << " ventana " << k.ventana
                                         << " apagada " << k.apagada << " cruz " << k.cruz << " rotulos " << k.rotulos);
         Estado_Reiniciar();
         SetUp();
-        std::mt19937 rng(11);
+        std::mt19937 rng(11), colores(5);
         std::uniform_real_distribution<double> u(-30, 230), z(90, 140);
+        const QString raros[] = {QStringLiteral("C"), QStringLiteral("C-5"), QStringLiteral("Cx"), QStringLiteral("C3159088"),
+                                 QStringLiteral("C16777216"), QStringLiteral("C0")};
         for (int i = 0; i < 3000; ++i) {
-            const QString cod = i % 97 == 0 ? QStringLiteral("/") : QStringLiteral("C%1").arg(i % 5);
+            QString cod = i % 97 == 0 ? QStringLiteral("/") : QStringLiteral("C%1").arg(i % 5);
+            if (k.regla == 3 && i % 97 != 0)
+                cod = i % 50 == 1 ? raros[size_t(i / 50 % 6)] : QStringLiteral("C%1").arg(1 + colores() % 0xFFFFFF);
             const QString num = k.cruz && i == 2500 ? QStringLiteral("+7") : QString::number(i + 1);
             Punto(u(rng), u(rng), i % 13 == 0 ? 0 : z(rng), num, cod, int16_t(1 + i % 2));
         }
@@ -128,21 +137,36 @@ TEST_F(Pinta_Puntos, PorFranjasComoEnOrden) {
         if (k.ventana) Ventana_Fija = {-1, 20, 40, 150, 170, 1000, -1000};
         W.PtoCapa[5] = 9;                  // repaired to the first layer by either pass
         pinta::Puntos_Franjas_Desde = 0;
-        Picture a = Lienzo_Negro();
+        auto lienzo = [&k] {
+            Picture p = Lienzo_Negro();
+            p.BackColor = k.fondo;
+            p.Cls();
+            return p;
+        };
+        Picture a = lienzo();
         Dibuja_Puntos1(a, 0);
         EXPECT_EQ(pinta::Puntos_Por_Franjas, k.franjas);
         const int32_t visibles = Pintores.Ptos_Visibles, color = a.ForeColor;
         pinta::Puntos_Franjas_Desde = SIZE_MAX;
-        Picture b = Lienzo_Negro();
+        Picture b = lienzo();
         Dibuja_Puntos1(b, 0);
         EXPECT_EQ(a.Imagen(), b.Imagen());
         EXPECT_EQ(visibles, Pintores.Ptos_Visibles);
         EXPECT_EQ(color, b.ForeColor);
         int pintados = 0;
+        std::set<int32_t> vistos;
         for (int y = 0; y < b.Alto(); ++y)
-            for (int x = 0; x < b.Ancho(); ++x) pintados += Pixel(b, x, y) != 0;
+            for (int x = 0; x < b.Ancho(); ++x) {
+                pintados += Pixel(b, x, y) != k.fondo;
+                vistos.insert(Pixel(b, x, y));
+            }
         EXPECT_GT(pintados, 5000);
-        if (k.regla == 1) EXPECT_GT(Cuenta(b, RGB(0, 255, 0), 0, 0), k.apagada ? -1 : 1000);
+        if (k.regla == 1) {
+            EXPECT_GT(Cuenta(b, RGB(0, 255, 0), 0, 0), k.apagada ? -1 : 1000);
+        }
+        if (k.regla == 3) {
+            EXPECT_GT(vistos.size(), 500u);
+        }
         Ventana_Fija = {};
     }
     pinta::Puntos_Franjas_Desde = desde;
@@ -219,6 +243,37 @@ TEST_F(Pinta_Puntos, DamagedSymbolSizeIsDrawnAtScreenSize) {
     }
 }
 
+// A cloud coloured point by point: more colours than the stamps kept, through a painter that
+// cannot be written around (a clip the size of the picture), leave what writing every symbol's
+// pixels leaves; each point alone shows its code's colour.
+TEST_F(Pinta_Puntos, MoreColoursThanStampsKept) {
+    W.Ver_Flags.Puntos_Color_Modo() = 3;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(-5, 205);
+    std::vector<int32_t> colores;
+    for (int i = 0; i < 1500; ++i) {
+        colores.push_back(int32_t(1 + rng() % 0xFFFFFF));
+        Punto(u(rng), u(rng), 0, QString(), QStringLiteral("C%1").arg(colores.back()));
+    }
+    const int32_t solo = Punto(100.2, 100.4, 0, QString(), QStringLiteral("C%1").arg(RGB(12, 34, 56)));
+    const size_t maximo = pinta::Sellos_Maximo;
+    for (int ancho : {1, 4, 9}) {
+        SCOPED_TRACE(ancho);
+        W.Ver_Flags.Rotulo_Pixeles() = ancho;
+        pic.Cls();
+        Dibuja_Puntos1(pic, 0);
+        pinta::Sellos_Maximo = 7;
+        Picture ref = Lienzo_Negro();
+        ref.Pintor().setClipRect(QRect(0, 0, ref.Ancho(), ref.Alto()));
+        Dibuja_Puntos1(ref, 0);
+        pinta::Sellos_Maximo = maximo;
+        EXPECT_EQ(pic.Imagen(), ref.Imagen());
+        EXPECT_GT(Cuenta(pic, RGB(12, 34, 56), 95, 95, 105, 105), 0);
+        EXPECT_EQ(pic.ForeColor, RGB(12, 34, 56));
+    }
+    EXPECT_EQ(solo, 1501);
+}
+
 // A large pass yields to the window, which shows or resizes the picture meanwhile and so closes
 // the painter the pass holds: the pass takes it again and paints every point.
 TEST_F(Pinta_Puntos, PassSurvivesThePictureShownOrResizedWhileItYields) {
@@ -231,7 +286,8 @@ TEST_F(Pinta_Puntos, PassSurvivesThePictureShownOrResizedWhileItYields) {
     for (int i = 0; i < 3000; ++i) Punto(10 + i % 150, 10 + i / 150);
     for (const auto& c : casos) {
         pic = Lienzo_Negro();
-        int64_t reloj = 0;
+        // From the clock's present reading: a yield lets events through 50 ms after the last one.
+        int64_t reloj = Reloj_Ms();
         int cesiones = 0;
         Reloj_Fuente_Pon([&] { return reloj += 100; });   // every chance to yield is taken
         Cede_Gancho_Pon([&] { ++cesiones, c.accion(pic); });
