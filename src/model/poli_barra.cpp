@@ -20,6 +20,7 @@
 #include "terrain/mdt_tocado.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
+#include "view/redibujo_zona.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 
@@ -88,13 +89,18 @@ void Puntos_Crear(double x, double y, int16_t) {
         barra_capa_actual();
         if (W.CapaActual >= 1 && W.Capa_Datos[W.CapaActual].Activa != -1) W.Capa_Datos[W.CapaActual].Activa = -1;
         // The point with its mark is a step of the undo ring (the points of one command as one).
+        // The picture as the last redraw left it is kept before the new point is put on it.
+        Redibujo_Zona_Guarda();
         Edicion_En_Paso paso;
         Punto_crea(QString(), x, y, z, QString(), W.CapaActual);
         Pic_Dibujo().PSet(Pantalla_X(x), Pantalla_Y(y), 0);
         if (pol_en_curso() == 0) pol_en_curso() = W.NPol + 1;
         barra_marca_pon(W.NPuntos, pol_en_curso());
         paso.Termina();
+        // The area around the point repainted when it can be; otherwise every point over the
+        // picture.
         if (W.NPuntos == 1) Dibuja();
+        else if (Redibujo_Zona_Pendiente()) return Dibuja();
         Dibuja_Puntos1(Pic_Dibujo(), 0);
     });
 }

@@ -11,6 +11,7 @@
 #include "view/marcas.h"
 #include "view/pintores.h"
 #include "view/redibujo_ligero.h"
+#include "view/redibujo_zona.h"
 #include "work/vista.h"
 #include "work/ventana.h"
 
@@ -102,6 +103,9 @@ void Entidades_Mover(int32_t p, int16_t modo) {
             // each step of the drag paints them only where the point is now.
             paso = QStringLiteral("8");
             I.Modo_Entrada_Puntos = 0;
+            // The picture as the last redraw left it is kept before the drag draws over it: the
+            // redraw after the drop may then repaint only what the move changed.
+            Redibujo_Zona_Guarda();
             Dibuja_Superpuestos(2);
             paso = QStringLiteral("9");
             bloque_pinta(p);

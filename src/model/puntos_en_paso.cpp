@@ -2,6 +2,7 @@
 
 #include "core/estado.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo_zona.h"
 #include "work/deshacer.h"
 
 #include <algorithm>
@@ -87,6 +88,8 @@ void Edicion_En_Paso::Termina() {
     } else {
         p = nullptr;
     }
+    // The next redraw may repaint only what the edit changed.
+    if (!p || !p->Identidad()) Redibujo_Zona_Marca_Hecho(p);
     if (modo == Modo::Junto) Deshacer_Paso_Junta_Termina(std::move(p));
     else Deshacer_Paso_Termina(true, std::move(p), junta_);
 }

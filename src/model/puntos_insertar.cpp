@@ -13,15 +13,19 @@
 #include "work/ventana.h"
 #include "terrain/mdt_tocado.h"
 #include "view/pintores.h"
+#include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
+#include "view/redibujo_zona.h"
 
 namespace qlm {
 
 namespace {
 
-// The first point of a drawing refits the view; later ones are painted over the picture.
+// The first point of a drawing refits the view; later ones are painted over the picture, or the
+// area around them repainted when it can be.
 void pinta_nuevo() {
     if (W.NPuntos == 1) Dibuja_1(0);
+    else if (Redibujo_Zona_Pendiente()) return Dibuja(0, 0);
     if (Picture* p = Ventana().Dibujo_Picture()) Dibuja_Puntos1(*p, 0);
 }
 

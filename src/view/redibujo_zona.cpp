@@ -32,6 +32,7 @@
 #include "work/vista.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -102,6 +103,8 @@ struct Zona_Estado {
     Arreglo<qlm::Texto_Datos> Tex;
     int32_t NPuntos = 0, NTri = 0, NPol = 0, NTex = 0;
     // The marks since.
+    // The counts of points and triangles the marked steps leave (those painted, with no marks).
+    int32_t NPuntos_Marca = 0, NTri_Marca = 0;
     bool Pendiente = false;
     bool Desbordada = false;               // a mark that cannot be bounded
     Caja_Mundo Marcada;
@@ -116,6 +119,7 @@ struct Zona_Estado {
     // The last redraw.
     bool Ultima = false;
     QRect Ultima_Zona;
+    int Ultima_Areas = 0;
     int Motivo = 0;
     Picture Borrador;                      // where an area is painted before it is copied in
 };
@@ -128,7 +132,7 @@ const Reinicio_Registrado Redibujo_Zona_reinicio{[] {
     auto& z = zona();
     z.Valida = false, z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Pasos_Atras.clear();
     z.Pasos.clear(), z.Cajas = false;
-    z.Ultima = false, z.Ultima_Zona = QRect();
+    z.Ultima = false, z.Ultima_Zona = QRect(), z.Ultima_Areas = 0;
     z.Pic = nullptr;
     z.Pol = {}, z.Tex = {};
 }};
@@ -139,12 +143,14 @@ void zona_anota_entidades() {
     const Trabajo& w = W;
     z.Pol = w.Poli_Datos, z.Tex = w.Texto_Datos;
     z.NPuntos = w.NPuntos, z.NTri = w.NTri, z.NPol = w.NPol, z.NTex = w.NTex;
+    z.NPuntos_Marca = w.NPuntos, z.NTri_Marca = w.NTri;
 }
 
 // Entries 1..n of two arrays alike: shared storage, or (a write through one detached it: the
 // scratch text 0, a repair that changed nothing) equal entries.
 template <class T>
 bool zona_mismos(const Arreglo<T>& a, const Arreglo<T>& b, int32_t n) {
+    if (n <= 0) return true;
     if (a.Comparte_Con(b) || (a.Tamano() == 0 && b.Tamano() == 0)) return true;
     if (n > 200000 || a.Limite_Superior() < n || b.Limite_Superior() < n) return false;
     const auto x = a.Datos(), y = b.Datos();
@@ -258,14 +264,22 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
         return a;
     }
     auto [nombre, codigo] = Zona_Rotulos_Largos();
-    // The labels of the points a step deleted, painted before it.
+    // The labels of the points a step deleted, painted before it, and of those it rewrites or
+    // appends, as they were and are.
+    double z_paso = 0;
     for (const auto& [p, adelante] : pasos) {
         for (const QString& t : p->Num) nombre = std::max(nombre, int(t.size()));
         for (const QString& t : p->Cod) codigo = std::max(codigo, int(t.size()));
+        for (double v : p->Z) z_paso = std::max(z_paso, std::abs(v));
+        for (const auto* l : {&p->Antes, &p->Despues, &p->Anadidos})
+            for (const Punto_Valores& v : *l) {
+                nombre = std::max(nombre, int(v.Num.size())), codigo = std::max(codigo, int(v.Cod.size()));
+                z_paso = std::max(z_paso, std::abs(v.Z));
+            }
     }
     int cota = 0;
     if (rv.Cota) {
-        const double z = Zona_Cota_Maxima();
+        const double z = std::max(Zona_Cota_Maxima(), z_paso);
         const int decimales = std::clamp<int>(pinta::Rotulos_Lee().Decimales_Z, 0, 20);
         cota = std::isfinite(z) && z < 1e300 ? int(std::log10(std::max(z, 1.0))) + 4 + decimales : 400;
     }
@@ -298,7 +312,7 @@ int zona_margen_polilineas() {
 
 // Whether anything shown besides the terrain, polylines, points and texts could reach the area
 // `r` of the picture, or whether something shown cannot be repainted by areas: which (71..), or 0.
-int zona_estorba(const Picture& pic, const QRect& r) {
+int zona_estorba(const Picture& pic, const std::vector<QRect>& rs) {
     const Trabajo& w = W;
     const auto& f = w.Ver_Flags;
     const auto& t = f.Terreno;
@@ -325,15 +339,17 @@ int zona_estorba(const Picture& pic, const QRect& r) {
     // The linear work of a plan.
     if (const int o = Zona_Obra_Lineal()) return o;
     const int alto = pic.Alto();
-    // The colour scale down the left side.
-    if (Vista.Escala_Color_Ver == -1 && r.intersects(QRect(0, 0, 280, alto))) return 84;
-    // The scale bar: the redraw lays it over the terrain and under the entities drawn there.
-    if (Vista.Escala_Grafica_Ver == -1 && r.intersects(Escala_Grafica_Pantalla().adjusted(-4, -4, 4, 4))) return 85;
-    // The axes at the origin of the coordinates.
+    const QRect barra = Vista.Escala_Grafica_Ver == -1 ? Escala_Grafica_Pantalla().adjusted(-4, -4, 4, 4) : QRect();
     const double ox = Pantalla_Xd(0.0), oy = Pantalla_Yd(0.0);
-    if (std::isfinite(ox) && std::isfinite(oy) && std::abs(ox) < 1e6 && std::abs(oy) < 1e6 &&
-        r.intersects(QRect(int(ox) - 20, int(oy) - 90, 140, 120)))
-        return 86;
+    const bool ejes = std::isfinite(ox) && std::isfinite(oy) && std::abs(ox) < 1e6 && std::abs(oy) < 1e6;
+    for (const QRect& r : rs) {
+        // The colour scale down the left side.
+        if (Vista.Escala_Color_Ver == -1 && r.intersects(QRect(0, 0, 280, alto))) return 84;
+        // The scale bar: the redraw lays it over the terrain and under the entities drawn there.
+        if (Vista.Escala_Grafica_Ver == -1 && r.intersects(barra)) return 85;
+        // The axes at the origin of the coordinates.
+        if (ejes && r.intersects(QRect(int(ox) - 20, int(oy) - 90, 140, 120))) return 86;
+    }
     return 0;
 }
 
@@ -348,18 +364,150 @@ Caja_Mundo mundo_de_zona(const QRect& r) {
     return c;
 }
 
+// A few boxes of the work, found by place: which of them a point or a box meets.
+class Cajas_Indice {
+public:
+    explicit Cajas_Indice(std::vector<Caja_Mundo> cajas) : cajas_(std::move(cajas)) {
+        for (const Caja_Mundo& c : cajas_) todo_.Pon(c);
+        lado_ = cajas_.size() <= 4 ? 1 : std::min<int>(64, int(std::ceil(std::sqrt(double(cajas_.size())))) * 2);
+        celdas_.assign(size_t(lado_) * size_t(lado_), {});
+        for (size_t k = 0; k < cajas_.size(); ++k) {
+            const auto [a, b, c, d] = celdas(cajas_[k]);
+            for (int y = b; y <= d; ++y)
+                for (int x = a; x <= c; ++x) celdas_[size_t(y) * size_t(lado_) + size_t(x)].push_back(int32_t(k));
+        }
+    }
+    const std::vector<Caja_Mundo>& Cajas() const { return cajas_; }
+    const Caja_Mundo& Todo() const { return todo_; }
+    bool Contiene(double x, double y) const {
+        if (!(x >= todo_.x0 && x <= todo_.x1 && y >= todo_.y0 && y <= todo_.y1)) return false;
+        for (int32_t k : celdas_[size_t(celda(y, todo_.y0, todo_.y1)) * size_t(lado_) + size_t(celda(x, todo_.x0, todo_.x1))]) {
+            const Caja_Mundo& c = cajas_[size_t(k)];
+            if (x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1) return true;
+        }
+        return false;
+    }
+    bool Toca(const Caja_Mundo& k) const {
+        if (!Cajas_Tocan(k, todo_)) return false;
+        const auto [a, b, c, d] = celdas(k);
+        for (int y = b; y <= d; ++y)
+            for (int x = a; x <= c; ++x)
+                for (int32_t j : celdas_[size_t(y) * size_t(lado_) + size_t(x)])
+                    if (Cajas_Tocan(k, cajas_[size_t(j)])) return true;
+        return false;
+    }
+
+private:
+    std::vector<Caja_Mundo> cajas_;
+    Caja_Mundo todo_;
+    int lado_ = 1;
+    std::vector<std::vector<int32_t>> celdas_;
+    int celda(double v, double a, double b) const {
+        const double f = b > a ? (v - a) / (b - a) * lado_ : 0;
+        return std::clamp(std::isfinite(f) ? int(f) : 0, 0, lado_ - 1);
+    }
+    std::array<int, 4> celdas(const Caja_Mundo& c) const {
+        return {celda(c.x0, todo_.x0, todo_.x1), celda(c.y0, todo_.y0, todo_.y1), celda(c.x1, todo_.x0, todo_.x1),
+                celda(c.y1, todo_.y0, todo_.y1)};
+    }
+};
+
+// The triangles whose box meets one of the boxes, ascending.
+std::vector<int32_t> triangulos_en_cajas(const Cajas_Indice& cajas) {
+    if (cajas.Cajas().size() == 1) return Zona_Triangulos_En_Caja(cajas.Cajas().front());
+    const Trabajo& w = W;
+    const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    std::vector<int32_t> r;
+    if (nt < 0 || !Hay_Triangulos(w)) return r;
+    if (nt >= 20000) {
+        if (Cache_Triangulos* g = Triangulos_Indice_Sin_Esperar()) {
+            std::vector<int32_t> c;
+            bool todas = true;
+            for (const Caja_Mundo& k : cajas.Cajas()) {
+                c.clear();
+                if (!(todas = g->cajas.Consulta(k.x0, k.y0, k.x1, k.y1, c))) break;
+                r.insert(r.end(), c.begin(), c.end());
+            }
+            if (todas) {
+                std::sort(r.begin(), r.end());
+                r.erase(std::unique(r.begin(), r.end()), r.end());
+                std::erase_if(r, [nt](int32_t t) { return t < 0 || t > nt; });
+                return r;
+            }
+            r.clear();
+        }
+    }
+    // Those meeting the box around them all, then each one's own box.
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), d = w.Tri3.Datos();
+    for (int32_t t : Zona_Triangulos_En_Caja(cajas.Todo())) {
+        Caja_Mundo k;
+        bool mala = false;
+        for (int32_t i : {a[size_t(t)], b[size_t(t)], d[size_t(t)]}) {
+            mala = mala || i < 0 || size_t(i) >= X.size() || size_t(i) >= Y.size();
+            if (!mala) k.Pon(X[size_t(i)], Y[size_t(i)]);
+        }
+        if (mala || cajas.Toca(k)) r.push_back(t);
+    }
+    return r;
+}
+
+// The points within one of the boxes, ascending; false as Zona_Puntos_En_Caja. A few boxes are
+// asked one by one, many by the box around them all.
+bool puntos_en_cajas(const Cajas_Indice& cajas, std::vector<int32_t>& r) {
+    const auto& cs = cajas.Cajas();
+    if (cs.size() <= 8) {
+        for (const Caja_Mundo& c : cs)
+            if (!Zona_Puntos_En_Caja(c, r)) return false;
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return true;
+    }
+    std::vector<int32_t> todos;
+    if (!Zona_Puntos_En_Caja(cajas.Todo(), todos)) return false;
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    for (int32_t i : todos)
+        if (cajas.Contiene(X[size_t(i)], Y[size_t(i)])) r.push_back(i);
+    return true;
+}
+
+// The polylines that reach one of the boxes, ascending; false as Zona_Polilineas_En_Caja.
+bool polilineas_en_cajas(const Cajas_Indice& cajas, std::vector<int32_t>& r) {
+    if (cajas.Cajas().size() == 1) return Zona_Polilineas_En_Caja(cajas.Cajas().front(), r);
+    std::vector<int32_t> todas;
+    if (!Zona_Polilineas_En_Caja(cajas.Todo(), todas)) return false;
+    const Trabajo& w = W;
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    for (int32_t q : todas) {
+        const auto& pol = std::as_const(w.Poli_Datos)[q];
+        const auto v = pol.Vertices.Datos();
+        Caja_Mundo k;
+        for (size_t j = 1; j <= size_t(pol.NVertices); ++j) k.Pon(X[size_t(v[j])], Y[size_t(v[j])]);
+        if (cajas.Toca(k)) r.push_back(q);
+    }
+    return true;
+}
+
 // Paints the area `r` of the drawing on `b` (the picture's size, its other pixels left as they
 // are) the way the full redraw paints it; false when something met on the way cannot be painted
 // by areas.
-bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int margen_pol) {
+bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Puntos& ap, int margen_pol) {
     Trabajo& w = W;
     const auto& f = w.Ver_Flags;
     const auto& t = f.Terreno;
     {
         QImage& img = b.Imagen();
         const QRgb fondo = mdt::Rgb_Qt(b.BackColor);
-        for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + r.left(), r.width(), fondo);
+        for (const QRect& r : rs)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + r.left(), r.width(), fondo);
     }
+    // The boxes of the work each thing painted must reach.
+    const auto en_mundo = [&rs](int izq, int arr, int der, int aba) {
+        std::vector<Caja_Mundo> c;
+        for (const QRect& r : rs) c.push_back(mundo_de_zona(r.adjusted(-izq, -arr, der, aba)));
+        return Cajas_Indice(std::move(c));
+    };
     b.DrawMode = Picture::Modo_Copia;
     b.DrawWidth = 1;
     b.DrawStyle = 0;
@@ -368,7 +516,7 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
     const bool caras = t.MDT_Ver == 1 && t.MDT_Coloreado == 0;
     const bool lineas = t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1;
     if (bandas || caras || lineas) {
-        std::vector<int32_t> tris = Zona_Triangulos_En_Caja(mundo_de_zona(r.adjusted(-3, -3, 3, 3)));
+        std::vector<int32_t> tris = triangulos_en_cajas(en_mundo(3, 3, 3, 3));
         auto& m = Mover;
         const std::vector<int32_t> antes = std::exchange(m.Mover_Triangulos, std::move(tris));
         const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
@@ -390,9 +538,8 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
     }
     // Polylines reaching the area, in their order.
     if (f.Polilineas_Ver == 1 && w.NPol > 0) {
-        const Caja_Mundo c = mundo_de_zona(r.adjusted(-margen_pol, -margen_pol, margen_pol, margen_pol));
         std::vector<int32_t> pols;
-        if (!Zona_Polilineas_En_Caja(c, pols)) return false;
+        if (!polilineas_en_cajas(en_mundo(margen_pol, margen_pol, margen_pol, margen_pol), pols)) return false;
         const int32_t convertidos = Pintores.Vertices_Total;
         for (int32_t q : pols) Dibuja_Polilinea1(b, 0, q);
         Pintores.Vertices_Total = convertidos;
@@ -401,7 +548,7 @@ bool zona_pinta_area(Picture& b, const QRect& r, const Alcance_Puntos& ap, int m
     if (f.Puntos_Ver() == 1 && w.NPuntos > 0) {
         std::vector<int32_t> pts;
         // A point left of the area reaches it with what it draws on its right, and so on.
-        if (!Zona_Puntos_En_Caja(mundo_de_zona(r.adjusted(-ap.der - 2, -ap.aba - 2, ap.izq + 2, ap.arr + 2)), pts)) return false;
+        if (!puntos_en_cajas(en_mundo(ap.der + 2, ap.aba + 2, ap.izq + 2, ap.arr + 2), pts)) return false;
         int32_t c = f.Puntos_Color_Fijo();
         Color_Fondo_Mira(c, b);
         w.Ver_Flags.Puntos_Color_Fijo() = c;
@@ -441,24 +588,71 @@ void Redibujo_Zona_Marca(double x0, double y0, double x1, double y1) {
     z.Marcada.Pon(c);
 }
 
-void Redibujo_Zona_Marca_Paso(const std::shared_ptr<const Paso_Puntos>& paso, bool antes) {
+namespace {
+
+enum class Marca_Modo { Adelante, Atras, Hecho };
+
+// Marks step `paso`: about to be applied forward or back, or applied forward already. The counts
+// of points and triangles must be those the picture and the steps marked before leave, and then
+// the step's.
+void zona_marca_paso(const std::shared_ptr<const Paso_Puntos>& paso, Marca_Modo modo) {
     auto& z = zona();
     z.Pendiente = true;
-    if (!paso || !zona_entidades_pintadas(true)) {
+    if (!paso || !zona_entidades_pintadas(false)) {
+        z.Desbordada = true;
+        return;
+    }
+    const Paso_Puntos& p = *paso;
+    const int32_t np = p.NPuntos_Quedan() + int32_t(p.Anadidos.size()), nt = p.NTri_Quedan() + int32_t(p.Tri_Anadidos.size());
+    const Trabajo& w = W;
+    bool cuentas = false;
+    switch (modo) {
+    case Marca_Modo::Adelante:
+        cuentas = w.NPuntos == p.NPuntos_Antes && w.NTri == p.NTri_Antes;
+        break;
+    case Marca_Modo::Atras:
+        cuentas = w.NPuntos == np && w.NTri == nt;
+        break;
+    case Marca_Modo::Hecho:
+        cuentas = w.NPuntos == np && w.NTri == nt && z.NPuntos_Marca == p.NPuntos_Antes && z.NTri_Marca == p.NTri_Antes;
+        break;
+    }
+    if (modo != Marca_Modo::Hecho) cuentas = cuentas && w.NPuntos == z.NPuntos_Marca && w.NTri == z.NTri_Marca;
+    // Steps that delete renumber the points: they are not marked together with others.
+    const bool borra = !p.Sin_Borrados();
+    for (const auto& [q, adelante] : z.Pasos)
+        if (!q->Sin_Borrados() || borra) cuentas = false;
+    if (!cuentas) {
         z.Desbordada = true;
         return;
     }
     zona_guarda_picture();
-    z.Pasos.emplace_back(paso, antes);
-    if (antes) z.Marcada.Pon(zona_caja_de_paso(*paso));
+    z.Pasos.emplace_back(paso, modo != Marca_Modo::Atras);
+    if (modo == Marca_Modo::Atras) z.NPuntos_Marca = p.NPuntos_Antes, z.NTri_Marca = p.NTri_Antes;
+    else z.NPuntos_Marca = np, z.NTri_Marca = nt;
+    // The box of a delete is worked out on the arrays before it: now when it goes forward, at the
+    // redraw when it goes back. Other steps are placed at the redraw.
+    if (!borra) return;
+    if (modo == Marca_Modo::Adelante) z.Marcada.Pon(zona_caja_de_paso(p));
     else z.Pasos_Atras.push_back(paso);
 }
+
+} // namespace
+
+void Redibujo_Zona_Marca_Paso(const std::shared_ptr<const Paso_Puntos>& paso, bool antes) {
+    zona_marca_paso(paso, antes ? Marca_Modo::Adelante : Marca_Modo::Atras);
+}
+
+void Redibujo_Zona_Marca_Hecho(const std::shared_ptr<const Paso_Puntos>& paso) { zona_marca_paso(paso, Marca_Modo::Hecho); }
+
+void Redibujo_Zona_Guarda() { zona_guarda_picture(); }
 
 void Redibujo_Zona_Olvida() {
     auto& z = zona();
     z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Pasos_Atras.clear();
     z.Pasos.clear(), z.Cajas = false;
     z.Guardada = QImage();
+    z.NPuntos_Marca = z.NPuntos, z.NTri_Marca = z.NTri;
 }
 
 void Redibujo_Zona_Invalida() {
@@ -487,17 +681,75 @@ void Redibujo_Zona_Pintado(const Picture& pic) {
     Redibujo_Zona_Olvida();
 }
 
+namespace {
+
+// Joins the rectangles that overlap or lie within `cerca` pixels of each other into the rectangle
+// around both, until none does.
+void zona_junta(std::vector<QRect>& rs, int cerca) {
+    for (bool junto = true; junto && rs.size() > 1;) {
+        junto = false;
+        std::sort(rs.begin(), rs.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        std::vector<QRect> r;
+        std::vector<bool> tomado(rs.size(), false);
+        for (size_t i = 0; i < rs.size(); ++i) {
+            if (tomado[i]) continue;
+            QRect a = rs[i];
+            // Those after it start at or right of its left edge; each one taken may widen it.
+            for (bool crece = true; crece;) {
+                crece = false;
+                for (size_t j = i + 1; j < rs.size() && rs[j].left() <= a.right() + cerca + 1; ++j) {
+                    if (tomado[j] || !a.adjusted(-cerca, -cerca, cerca, cerca).intersects(rs[j])) continue;
+                    a |= rs[j];
+                    tomado[j] = true;
+                    crece = junto = true;
+                }
+            }
+            r.push_back(a);
+        }
+        rs = std::move(r);
+    }
+}
+
+// The triangles of the work around each of the points (their triangles' boxes hold them): through
+// the pickers' grid when it is at hand for a large model, otherwise by a scan.
+void zona_alrededor(std::span<const int32_t> puntos, std::vector<std::vector<int32_t>>& tri) {
+    const Trabajo& w = W;
+    if (w.NTri >= 20000 && puntos.size() < 100000) {
+        if (Cache_Triangulos* g = Triangulos_Indice_Sin_Esperar()) {
+            const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+            const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), d = w.Tri3.Datos();
+            const int32_t nt = std::min({w.NTri, int32_t(a.size()) - 1, int32_t(b.size()) - 1, int32_t(d.size()) - 1});
+            tri.assign(puntos.size(), {});
+            std::vector<int32_t> c;
+            bool hecho = true;
+            for (size_t k = 0; k < puntos.size() && hecho; ++k) {
+                const int32_t i = puntos[k];
+                c.clear();
+                hecho = size_t(i) < X.size() && size_t(i) < Y.size() && g->cajas.Consulta(X[size_t(i)], Y[size_t(i)], X[size_t(i)], Y[size_t(i)], c);
+                for (int32_t t : c)
+                    if (t >= 0 && t <= nt && (a[size_t(t)] == i || b[size_t(t)] == i || d[size_t(t)] == i)) tri[k].push_back(t);
+            }
+            if (hecho) return;
+        }
+    }
+    Triangulos_Con_Puntos(w, puntos, tri);
+}
+
+} // namespace
+
 bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     auto& z = zona();
     const bool marcas = z.Pendiente, desbordada = z.Desbordada;
     const bool pendiente = marcas && !desbordada;
+    const int32_t npuntos = z.NPuntos_Marca, ntri = z.NTri_Marca;
     Caja_Mundo marcada = z.Marcada;
     for (const auto& p : z.Pasos_Atras) marcada.Pon(zona_caja_de_paso(*p));
-    // The texts are those painted, and the polylines too but for what a step's deletes made of them.
+    // The texts are those painted, and the polylines too but for what a step's deletes made of them;
+    // the counts of points and triangles those the marked steps leave.
     bool entidades = false;
     {
         const Trabajo& w = W;
-        entidades = w.NTex == z.NTex && zona_mismos(w.Texto_Datos, z.Tex, w.NTex);
+        entidades = w.NTex == z.NTex && zona_mismos(w.Texto_Datos, z.Tex, w.NTex) && w.NPuntos == npuntos && w.NTri == ntri;
         if (entidades && !(w.NPol == z.NPol && zona_mismos(w.Poli_Datos, z.Pol, w.NPol))) {
             entidades = !z.Cajas && z.Pasos.size() == 1;
             if (entidades) {
@@ -515,7 +767,7 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     if (!de_nuevo) guardada = QImage();
     else if (guardada.size() != std::as_const(pic).Imagen().size() || guardada.format() != std::as_const(pic).Imagen().format())
         guardada = QImage();
-    if (!pendiente || !z.Valida || !entidades || z.Pic != &pic || (de_nuevo && guardada.isNull()) || !pic.Superpuestos().empty())
+    if (!pendiente || !z.Valida || !entidades || z.Pic != &pic || (de_nuevo && guardada.isNull()))
         return motivo(!marcas ? 0 : desbordada || !entidades ? 9 : 1);
     // The height range is worked out again by the painting (an undo brings back the one stored
     // with the drawing): it is compared after it.
@@ -523,34 +775,57 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     clave.ZMax = z.Clave.ZMax, clave.ZMin = z.Clave.ZMin;
     if (!(clave == z.Clave)) return motivo(2);
     if (!(W.Vista_Estado.Escala > 0)) return motivo(3);
-    if (marcada.Vacia()) {
-        // Nothing drawn changed.
-        zona_anota_entidades();
-        z.Ultima = true, z.Ultima_Zona = QRect();
-        return true;
+    // The boxes of the work the edits touched: that of the deletes, and one for each thing a step
+    // moved, edited or appended.
+    std::vector<Caja_Mundo> cajas;
+    if (!marcada.Vacia()) cajas.push_back(marcada);
+    {
+        std::vector<const Paso_Puntos*> otros;
+        for (const auto& [p, adelante] : pasos)
+            if (p->Sin_Borrados()) otros.push_back(p.get());
+        if (!otros.empty())
+            for (const Lugar_Paso& l : Paso_Lugares(otros, W, zona_alrededor)) {
+                Caja_Mundo c;
+                c.Pon(l.x0, l.y0), c.Pon(l.x1, l.y1);
+                cajas.push_back(c);
+            }
     }
+    const auto nada = [&] {
+        // Nothing drawn changed, or nothing of it is in the picture.
+        zona_anota_entidades();
+        z.Ultima = true, z.Ultima_Zona = QRect(), z.Ultima_Areas = 0;
+        return true;
+    };
+    if (cajas.empty()) return nada();
     const Alcance_Puntos ap = zona_alcance_puntos(pasos);
     if (!ap.valido) return motivo(4);
     const int mpol = W.Ver_Flags.Polilineas_Ver == 1 && W.NPol > 0 ? zona_margen_polilineas() : 0;
-    // What the edit touched, in pixels, widened by all that its entities may have drawn around.
-    const double ax = Pantalla_Xd(marcada.x0), bx = Pantalla_Xd(marcada.x1);
-    const double ay = Pantalla_Yd(marcada.y1), by = Pantalla_Yd(marcada.y0);
-    if (!std::isfinite(ax + bx + ay + by)) return motivo(5);
+    // What the edits touched, in pixels, widened by all that their entities may have drawn around.
     const int ancho = pic.Ancho(), alto = pic.Alto();
     const int m = std::max(mpol, 4) + 2;
-    const double x0 = std::floor(std::min(ax, bx)) - std::max(m, ap.izq + 2), x1 = std::ceil(std::max(ax, bx)) + std::max(m, ap.der + 2);
-    const double y0 = std::floor(std::min(ay, by)) - std::max(m, ap.arr + 2), y1 = std::ceil(std::max(ay, by)) + std::max(m, ap.aba + 2);
-    if (x1 < 0 || y1 < 0 || x0 >= ancho || y0 >= alto) {
-        // Nothing of it in the picture.
-        zona_anota_entidades();
-        z.Ultima = true, z.Ultima_Zona = QRect();
-        return true;
+    std::vector<QRect> rs;
+    int64_t dentro = 0;
+    for (const Caja_Mundo& c : cajas) {
+        const double ax = Pantalla_Xd(c.x0), bx = Pantalla_Xd(c.x1);
+        const double ay = Pantalla_Yd(c.y1), by = Pantalla_Yd(c.y0);
+        if (!std::isfinite(ax + bx + ay + by)) return motivo(5);
+        const double x0 = std::floor(std::min(ax, bx)) - std::max(m, ap.izq + 2), x1 = std::ceil(std::max(ax, bx)) + std::max(m, ap.der + 2);
+        const double y0 = std::floor(std::min(ay, by)) - std::max(m, ap.arr + 2), y1 = std::ceil(std::max(ay, by)) + std::max(m, ap.aba + 2);
+        if (x1 < 0 || y1 < 0 || x0 >= ancho || y0 >= alto) continue;
+        const QRect r(QPoint(int(std::max(0.0, x0)), int(std::max(0.0, y0))),
+                      QPoint(int(std::min<double>(ancho - 1, x1)), int(std::min<double>(alto - 1, y1))));
+        // Areas that together pass the limit below need not be joined first.
+        dentro += int64_t(r.width()) * r.height();
+        if (dentro > int64_t(ancho) * alto * 4) return motivo(6);
+        rs.push_back(r);
     }
-    const QRect r = QRect(QPoint(int(std::max(0.0, x0)), int(std::max(0.0, y0))),
-                          QPoint(int(std::min<double>(ancho - 1, x1)), int(std::min<double>(alto - 1, y1))));
-    if (int64_t(r.width()) * r.height() * 3 > int64_t(ancho) * alto) return motivo(6);
-    if (const int e = zona_estorba(pic, r)) return motivo(e);
-    // The area is painted on a picture of the same size and view: every painter works out the
+    if (rs.empty()) return nada();
+    zona_junta(rs, 8);
+    int64_t area = 0;
+    for (const QRect& r : rs) area += int64_t(r.width()) * r.height();
+    if (area * 3 > int64_t(ancho) * alto) return motivo(6);
+    if (const int e = zona_estorba(pic, rs)) return motivo(e);
+    // The areas are painted on a picture of the same size and view: every painter works out the
     // same pixels as in the whole picture.
     Picture& b = z.Borrador;
     if (b.Ancho() != ancho || b.Alto() != alto || std::as_const(b).Imagen().format() != std::as_const(pic).Imagen().format()) {
@@ -567,23 +842,41 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     {
         // No other redraw may come in meanwhile.
         const Cede_Suspendida sin_ceder;
-        hecho = zona_pinta_area(b, r, ap, mpol);
+        hecho = zona_pinta_area(b, rs, ap, mpol);
     }
     // What the painting worked out (the height range, the colours) must be what the whole
     // picture was painted with.
     if (!hecho || !(clave_zona(pic) == z.Clave)) return motivo(8);
     const QImage& o = std::as_const(b).Imagen();
-    if (de_nuevo) pic.Imagen() = std::move(guardada);
-    QImage& d = pic.Imagen_Zona(r);
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(d.scanLine(y) + size_t(r.left()) * 4, o.constScanLine(y) + size_t(r.left()) * 4, size_t(r.width()) * 4);
+    // The previews over the picture (a drag's) go, and what was drawn on it since, as when the
+    // whole picture is cleared.
+    pic.Superpuestos_Borra();
+    if (de_nuevo) {
+        pic.Imagen() = std::move(guardada);
+        Sel_Marcas_Borradas();
+    }
+    QRect todo;
+    for (const QRect& r : rs) {
+        QImage& d = pic.Imagen_Zona(r);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(d.scanLine(y) + size_t(r.left()) * 4, o.constScanLine(y) + size_t(r.left()) * 4, size_t(r.width()) * 4);
+        todo |= r;
+    }
     if (todo_en_pantalla) Ventana().Dibujo_Refresca();
     z.Escrituras = pic.Escrituras();
     zona_anota_entidades();
     z.Ultima = true;
-    z.Ultima_Zona = r;
+    z.Ultima_Zona = todo;
+    z.Ultima_Areas = int(rs.size());
     z.Motivo = 0;
     return true;
 }
+
+bool Redibujo_Zona_Pendiente() {
+    const auto& z = zona();
+    return z.Pendiente && !z.Desbordada && z.Valida && z.Pic && zona_estorba(*z.Pic, {}) == 0;
+}
+
+int Redibujo_Zona_Areas() { return zona().Ultima ? zona().Ultima_Areas : 0; }
 
 } // namespace qlm

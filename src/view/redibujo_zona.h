@@ -1,10 +1,10 @@
-// The repaint of one area of the drawing after an edit that touched only that area of the work (a
-// few points deleted, moved or added, the triangles around them): the next full redraw paints the
-// pixels of that area alone, every layer in its order, and puts only them on screen, instead of
-// painting the whole picture. The picture left is the one a full redraw would leave, pixel for
-// pixel; wherever that cannot be told (something shown whose extent is not bounded, a view or a
-// setting changed since the last full redraw, anything painted over the picture since), the redraw
-// paints the whole picture as ever.
+// The repaint of the areas of the drawing an edit touched (a few points deleted, moved, edited or
+// added, the triangles around them): the next full redraw paints the pixels of those areas alone,
+// every layer in its order, and puts only them on screen, instead of painting the whole picture.
+// The picture left is the one a full redraw would leave, pixel for pixel; wherever that cannot be
+// told (something shown whose extent is not bounded, a view or a setting changed since the last
+// full redraw, anything painted over the picture since), the redraw paints the whole picture as
+// ever.
 #pragma once
 
 #include "platform/picture.h"
@@ -20,11 +20,19 @@ namespace qlm {
 // there (points, triangles, polylines) is all that differs from the last full redraw. Marks add up
 // until the next full redraw, which takes them.
 void Redibujo_Zona_Marca(double x0, double y0, double x1, double y1);
-// Marks what an undo step changes: the points it deletes, the triangles it removes and the
-// polylines through those points. `antes` true: the working arrays are now those before the step
-// (it is about to be applied forward); false: they will be at the next redraw (it is being applied
-// back), and the box is worked out then.
+// Marks what an undo step changes: the points it deletes, moves, edits or appends, the triangles
+// it removes, rewrites or appends, those around the points it moves, the polylines through those
+// points. `antes` true: the working arrays are now those before the step (it is about to be
+// applied forward); false: it is about to be applied back.
 void Redibujo_Zona_Marca_Paso(const std::shared_ptr<const Paso_Puntos>& paso, bool antes);
+// The same for a step the arrays were just taken through forward (an edit made in place).
+void Redibujo_Zona_Marca_Hecho(const std::shared_ptr<const Paso_Puntos>& paso);
+// Keeps the picture as the last full redraw left it, if it still is, before something draws over
+// it on its own (a drag's preview) ahead of an edit that will be marked.
+void Redibujo_Zona_Guarda();
+// Whether marks are pending that the next redraw may repaint by areas (as far as can be told
+// before it runs).
+bool Redibujo_Zona_Pendiente();
 // Forgets the marks (the picture is painted whole at the next redraw).
 void Redibujo_Zona_Olvida();
 
@@ -38,11 +46,13 @@ void Redibujo_Zona_Pintado(const Picture& pic);
 // For a redraw that left the picture other than a full one (stopped, relieved, cleared).
 void Redibujo_Zona_Invalida();
 
-// How the last redraw went (tests, benchmarks): whether it painted an area alone, and which.
+// How the last redraw went (tests, benchmarks): whether it painted areas alone, the rectangle
+// around them, and how many separate areas.
 bool Redibujo_Zona_Ultima(QRect* zona = nullptr);
+int Redibujo_Zona_Areas();
 // Why the last redraw after a mark painted the whole picture: 1 the picture or the entities are not
 // those of the last redraw, 2 a view or display setting changed, 3 no scale, 4 the labels cannot be
-// bounded, 5 a mark is no place, 6 the area is too large, 71.. something shown cannot be repainted
+// bounded, 5 a mark is no place, 6 the areas are too large together, 71.. something shown cannot be repainted
 // by areas or lies over the area, 8 the painting found a change of the whole (the height range),
 // 9 a mark found the entities changed since the last redraw; 0 none.
 int Redibujo_Zona_Motivo();

@@ -3,7 +3,10 @@
 #include "core/en_paralelo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace qlm {
@@ -209,6 +212,133 @@ void junta_cambios(std::vector<int32_t>& cambiados, std::vector<V>& antes, std::
 }
 
 } // namespace
+
+void Triangulos_Con_Puntos(const Trabajo& w, std::span<const int32_t> puntos, std::vector<std::vector<int32_t>>& tri) {
+    tri.assign(puntos.size(), {});
+    if (puntos.empty() || !hay_modelo(w)) return;
+    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
+    const size_t nt = std::min({a.size(), b.size(), c.size(), size_t(std::max(w.NTri, -1) + 1)});
+    const size_t hilos = nt < 200000 ? 1 : Hilos_Disponibles(4);
+    std::vector<std::vector<std::pair<size_t, int32_t>>> halla(hilos);
+    const auto donde = [&](int32_t v) -> size_t {
+        const auto q = std::lower_bound(puntos.begin(), puntos.end(), v);
+        return q != puntos.end() && *q == v ? size_t(q - puntos.begin()) : SIZE_MAX;
+    };
+    const size_t tramo = (nt + hilos - 1) / hilos;
+    En_Paralelo(hilos, [&](size_t k) {
+        const size_t desde = std::min(nt, k * tramo), hasta = std::min(nt, desde + tramo);
+        for (size_t t = desde; t < hasta; ++t)
+            for (int32_t v : {a[t], b[t], c[t]})
+                if (const size_t j = donde(v); j != SIZE_MAX) halla[k].push_back({j, int32_t(t)});
+    });
+    for (const auto& h : halla)
+        for (const auto& [j, t] : h)
+            if (tri[j].empty() || tri[j].back() != t) tri[j].push_back(t);
+}
+
+std::vector<Lugar_Paso> Paso_Lugares(std::span<const Paso_Puntos* const> pasos, const Trabajo& w,
+                                     const Triangulos_Alrededor& alrededor) {
+    std::vector<Lugar_Paso> r;
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Paso_Puntos* p : pasos)
+        if (!p->Sin_Borrados()) return {{nan, nan, nan, nan}};
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const int32_t n = std::min({w.NPuntos, int32_t(X.size()) - 1, int32_t(Y.size()) - 1});
+    // Every place each point rewritten or appended held, by point.
+    struct Sitio {
+        int32_t i;
+        double x, y;
+        bool operator<(const Sitio& o) const { return std::tie(i, x, y) < std::tie(o.i, o.x, o.y); }
+        bool operator==(const Sitio& o) const = default;
+    };
+    std::vector<Sitio> sitios;
+    for (const Paso_Puntos* p : pasos) {
+        for (size_t k = 0; k < p->Cambiados.size(); ++k) {
+            sitios.push_back({p->Cambiados[k], p->Antes[k].X, p->Antes[k].Y});
+            sitios.push_back({p->Cambiados[k], p->Despues[k].X, p->Despues[k].Y});
+        }
+        for (size_t k = 0; k < p->Anadidos.size(); ++k)
+            sitios.push_back({p->NPuntos_Quedan() + 1 + int32_t(k), p->Anadidos[k].X, p->Anadidos[k].Y});
+    }
+    std::vector<int32_t> puntos;
+    for (const Sitio& s : sitios) puntos.push_back(s.i);
+    std::sort(puntos.begin(), puntos.end());
+    puntos.erase(std::unique(puntos.begin(), puntos.end()), puntos.end());
+    for (int32_t i : puntos)
+        if (i >= 1 && i <= n) sitios.push_back({i, X[size_t(i)], Y[size_t(i)]});
+    std::sort(sitios.begin(), sitios.end());
+    sitios.erase(std::unique(sitios.begin(), sitios.end()), sitios.end());
+    // Each place of point i into box c.
+    Lugar_Paso c{};
+    const auto abre = [&] { c = {INFINITY, INFINITY, -INFINITY, -INFINITY}; };
+    const auto pon = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) x = y = nan;
+        c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y), c.x1 = std::max(c.x1, x), c.y1 = std::max(c.y1, y);
+        if (std::isnan(x)) c = {nan, nan, nan, nan};
+    };
+    const auto punto = [&](int32_t i) {
+        const auto q = std::lower_bound(sitios.begin(), sitios.end(), Sitio{i, -INFINITY, -INFINITY});
+        if (q != sitios.end() && q->i == i) {
+            for (auto s = q; s != sitios.end() && s->i == i; ++s) pon(s->x, s->y);
+        } else if (i >= 1 && i <= n) {
+            pon(X[size_t(i)], Y[size_t(i)]);
+        } else {
+            pon(nan, nan);
+        }
+    };
+    const auto cierra = [&] {
+        if (c.x0 <= c.x1 || std::isnan(c.x0)) r.push_back(c);
+    };
+    const auto triangulo = [&](const Esquinas_Triangulo& e) {
+        abre();
+        for (int32_t v : e) punto(v);
+        cierra();
+    };
+    // The points, each with the triangles around it now.
+    std::vector<int32_t> presentes;
+    for (int32_t i : puntos)
+        if (i >= 1 && i <= n) presentes.push_back(i);
+    std::vector<std::vector<int32_t>> tri;
+    const bool modelo = hay_modelo(w);
+    if (modelo && !presentes.empty()) alrededor(presentes, tri);
+    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), d = w.Tri3.Datos();
+    const int32_t nt = modelo ? std::min({w.NTri, int32_t(a.size()) - 1, int32_t(b.size()) - 1, int32_t(d.size()) - 1}) : -1;
+    const auto esquinas = [&](int32_t t) { return Esquinas_Triangulo{a[size_t(t)], b[size_t(t)], d[size_t(t)]}; };
+    for (int32_t i : puntos) {
+        abre();
+        punto(i);
+        const auto q = std::lower_bound(presentes.begin(), presentes.end(), i);
+        if (q != presentes.end() && *q == i && size_t(q - presentes.begin()) < tri.size())
+            for (int32_t t : tri[size_t(q - presentes.begin())])
+                if (t >= 0 && t <= nt)
+                    for (int32_t v : esquinas(t)) punto(v);
+        cierra();
+    }
+    // The triangle slots rewritten or appended, as they were and are.
+    for (const Paso_Puntos* p : pasos) {
+        for (const auto* lista : {&p->Tri_Antes, &p->Tri_Despues, &p->Tri_Anadidos})
+            for (const auto& e : *lista) triangulo(e);
+        for (int32_t t : p->Tri_Cambiados)
+            if (t >= 0 && t <= nt) triangulo(esquinas(t));
+        for (int32_t t = p->NTri_Quedan() + 1; t <= p->NTri_Quedan() + int32_t(p->Tri_Anadidos.size()) && t <= nt; ++t)
+            triangulo(esquinas(t));
+    }
+    // The polylines through a point rewritten or appended, whole.
+    if (!puntos.empty()) {
+        for (int32_t q = 1; q <= w.NPol && q <= w.Poli_Datos.Limite_Superior(); ++q) {
+            const auto& pol = std::as_const(w.Poli_Datos)[q];
+            const auto v = pol.Vertices.Datos();
+            const size_t m = std::min(v.size(), size_t(std::max(pol.NVertices, 0)) + 1);
+            bool toca = false;
+            for (size_t j = 1; j < m && !toca; ++j) toca = std::binary_search(puntos.begin(), puntos.end(), v[j]);
+            if (!toca) continue;
+            abre();
+            for (size_t j = 1; j < m; ++j) punto(v[j]);
+            cierra();
+        }
+    }
+    return r;
+}
 
 void Paso_Junta(Paso_Puntos& a, const Paso_Puntos& b) {
     junta_cambios(a.Cambiados, a.Antes, a.Despues, a.Anadidos, a.NPuntos_Antes, b.Cambiados, b.Antes, b.Despues);

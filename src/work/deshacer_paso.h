@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -99,6 +101,25 @@ bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_P
 // Applies a step in place: forward (the arrays as they were before it become those after) or
 // back.
 void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante);
+
+// A box of the work where something a step changes is drawn (NaN corners: somewhere unknown).
+struct Lugar_Paso {
+    double x0, y0, x1, y1;
+};
+
+// The triangles of `w` that have each of the points `puntos` (ascending, 1..NPuntos) as a corner,
+// ascending: one list per point.
+using Triangulos_Alrededor = std::function<void(std::span<const int32_t> puntos, std::vector<std::vector<int32_t>>& tri)>;
+// The same by a scan of every triangle (on threads for a large model).
+void Triangulos_Con_Puntos(const Trabajo& w, std::span<const int32_t> puntos, std::vector<std::vector<int32_t>>& tri);
+
+// Where what steps without deletes change is drawn, in boxes of what is drawn together: each point
+// rewritten or appended with the triangles around it, each triangle slot rewritten or appended, each
+// polyline through such a point; every corner and vertex at each place it held. The steps run one
+// after another (each either way) from the arrays something was drawn from to those of `w`.
+// A step that deletes gives a box that is no place: it is not bounded here.
+std::vector<Lugar_Paso> Paso_Lugares(std::span<const Paso_Puntos* const> pasos, const Trabajo& w,
+                                     const Triangulos_Alrededor& alrededor);
 
 // Step `a` takes in step `b` (taken on the arrays a leaves): it then does both. Neither deletes.
 void Paso_Junta(Paso_Puntos& a, const Paso_Puntos& b);

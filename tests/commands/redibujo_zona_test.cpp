@@ -2,10 +2,17 @@
 // repaints only the area the edit touched: the picture it leaves must be, pixel for pixel, the one a
 // redraw of the whole picture gives for the same work.
 #include "arnes.h"
+#include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
+#include "core/codigos_orden.h"
 #include "commands/sel_elimina.h"
+#include "model/poli_barra.h"
+#include "model/punto_editar.h"
 #include "model/puntos_clic.h"
 #include "model/puntos_en_paso.h"
+#include "model/puntos_insertar.h"
+#include "terrain/mdt_triangulo.h"
+#include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "view/redibujo.h"
 #include "view/escala_grafica.h"
@@ -198,7 +205,7 @@ TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
 }
 
 // Undo and redo of a delete that took a polyline with its points (the step accounts for it: the area
-// takes in the polyline), and of a point moved (not bounded here: the whole picture).
+// takes in the polyline), and of a point moved.
 TEST(Redibujo_Zona, DeshacerOtrosPasos) {
     struct Caso {
         const char* nombre;
@@ -221,7 +228,7 @@ TEST(Redibujo_Zona, DeshacerOtrosPasos) {
              paso.Punto(150);
              W.PtoX[150] += 3;
          },
-         false},
+         true},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -230,7 +237,6 @@ TEST(Redibujo_Zona, DeshacerOtrosPasos) {
         Dibuja(0, 0);
         k.edita();
         Dibuja(0, 0);
-        EXPECT_FALSE(Redibujo_Zona_Ultima());
         Orden_Deshacer(1);
         EXPECT_EQ(Redibujo_Zona_Ultima(), k.zona);
         zona_como_entero("undo");
@@ -259,4 +265,228 @@ TEST(Redibujo_Zona, LaCuentaDelTerrenoSigueSiendoLaDelCuadroEntero) {
     Orden_Deshacer(1);
     EXPECT_EQ(ven.textos[QStringLiteral("labN5")], entera);
     Ventana_Pon(nullptr);
+}
+
+namespace {
+
+// The edit made (and the redraw after it), then undone and redone: each time the areas alone are
+// repainted (when `zona`) and the picture is that of a whole redraw.
+void zona_edita_y_deshace(const std::function<void()>& edita, bool zona) {
+    edita();
+    EXPECT_EQ(Redibujo_Zona_Ultima(), zona) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("edit");
+    Orden_Deshacer(1);
+    EXPECT_EQ(Redibujo_Zona_Ultima(), zona) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("undo");
+    Orden_Deshacer(2);
+    EXPECT_EQ(Redibujo_Zona_Ultima(), zona) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("redo");
+}
+
+// Point i retyped through "X Y Z N C", as the point's edit asks for it.
+std::function<void()> zona_teclea_punto(int32_t i, double z, const QString& nombre, const QString& codigo) {
+    return [=] {
+        Deshacer_Si_Cambia();
+        const Trabajo& w = W;
+        Guion().entradas = {QStringLiteral("%1 %2 %3 %4 %5").arg(w.PtoX[i], 0, 'f', 3).arg(w.PtoY[i], 0, 'f', 3).arg(z).arg(nombre, codigo)};
+        Punto_Editar(i);
+    };
+}
+
+} // namespace
+
+// Moving, editing and adding a few points, and undoing and redoing that, repaint only the areas
+// touched: the points where they were and are, the triangles around them, the polylines through
+// them, labels as long as the texts before or after.
+TEST(Redibujo_Zona, MoverEditarYAnadirDejanElCuadroDeUnRedibujoEntero) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> pon, edita;
+    };
+    auto rotulos = [] {
+        auto& e = W.Ver_Flags.Entidades;
+        e[13] = 1, e[6] = 1, e[10] = 1, e[7] = 1;
+    };
+    auto mueve = [](int32_t i, double dx, double dy) {
+        return [=] {
+            Deshacer_Si_Cambia();
+            Punto_Coloca(i, std::as_const(W.PtoX)[i] + dx, std::as_const(W.PtoY)[i] + dy);
+            Dibuja(0, 0);
+        };
+    };
+    const std::vector<Caso> casos = {
+        // The triangles around the point change shape: their old and new pixels.
+        {"mover", [] { zona_terreno_sombreado(); }, mueve(150, 6.3, -4.1)},
+        // With the points hidden only the triangles around the point reach past its own pixels.
+        {"mover sin puntos", [] { zona_terreno_sombreado(), W.Ver_Flags.Puntos_Ver() = 0; }, mueve(150, 2.5, 1.5)},
+        // A point on a polyline, the triangles' lines alone, with labels.
+        {"mover con polilinea",
+         [&] { W.Ver_Flags.Terreno.MDT_Ver = 1, W.Ver_Flags.Terreno.MDT_Coloreado_Opcion = 1, rotulos(); },
+         mueve(2, -3, 7)},
+        // Far across the picture: the place left and the place taken, and the triangles stretched
+        // between them.
+        {"mover lejos", [] { zona_terreno_sombreado(); }, mueve(45, 120, 60)},
+        // The name made the longest of all, and a code: the labels of every point may reach as far.
+        {"nombre", [&] { zona_terreno_sombreado(), rotulos(); },
+         zona_teclea_punto(152, 101.25, QStringLiteral("Estaca_mucho_mas_larga_152"), QStringLiteral("MURO"))},
+        // The height labels and the bands around a point raised within the model's range.
+        {"cota", [&] { zona_terreno_sombreado(), rotulos(); }, zona_teclea_punto(173, 104.5, QStringLiteral("P"), QStringLiteral("C"))},
+        // A point typed in, off the model, with labels.
+        {"anadir",
+         [&] { zona_terreno_sombreado(), rotulos(); },
+         [] {
+             Deshacer_Si_Cambia();
+             Guion().entradas = {QStringLiteral("1121.5 1093.2 101 Nuevo ARB")};
+             QString pregunta;
+             Puntos_Insertar(pregunta);
+         }},
+        // Points clicked, one command.
+        {"clics",
+         [] { zona_terreno_sombreado(); },
+         [] {
+             Deshacer_Si_Cambia();
+             Inter.Cota_Modo = 0;
+             Puntos_Crear(1061.2, 1044.7, -1);
+             Puntos_Crear(1064.9, 1049.3, -1);
+         }},
+        // A point put into the model: three triangles where there was one.
+        {"anadir al modelo",
+         [] { zona_terreno_sombreado(); },
+         [] {
+             Deshacer_Si_Cambia();
+             int32_t p = 0;
+             MDT_pto_inserta(p, 1113.3, 1104.6);
+             ASSERT_GT(p, 0);
+             Dibuja(0, 0);
+         }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona();
+        k.pon();
+        Dibuja(0, 0);
+        zona_edita_y_deshace(k.edita, true);
+    }
+}
+
+// "Mover punto" through its clicks: the drag draws its preview over the picture, and the drop
+// still repaints only the areas the move touched, from the picture the last redraw left.
+TEST(Redibujo_Zona, ArrastreDeMoverPuntoYSuDeshacer) {
+    obra_zona();
+    zona_terreno_sombreado();
+    // A width the command's start would mend (and the undo bring back) is no part of this.
+    W.Capa_Datos[1].Grosor = 1;
+    Captura.Cercano_Activo = -1;
+    Dibuja(0, 0);
+    const Trabajo& w = W;
+    const double x = w.PtoX[150], y = w.PtoY[150];
+    Ejecuta_Orden(QString(Cod::Mover_punto));
+    Clic(x, y);
+    ASSERT_EQ(Vista.Pto_Moviendo, 150);
+    Raton_Mueve(0, 0, Pantalla_X(x + 4), Pantalla_Y(y + 3));
+    Raton_Mueve(0, 0, Pantalla_X(x + 7), Pantalla_Y(y - 2));
+    Clic(x + 7, y - 2);
+    EXPECT_EQ(Vista.Pto_Moviendo, 0);
+    EXPECT_NE(w.PtoX[150], x);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("drop");
+    Orden_Termina(0);
+    Orden_Deshacer(1);
+    EXPECT_EQ(w.PtoX[150], x);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("undo");
+    Orden_Deshacer(2);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("redo");
+}
+
+namespace {
+
+// 120 × 90 points 10 m apart on a hill, a model of over 20,000 triangles (the pickers' grid is used),
+// shaded, on a picture of 1200 × 900 at a metre a pixel.
+void obra_zona_grande() {
+    Estado_Reiniciar();
+    Obra_Un_Dibujo();
+    Dibujo_Base(1);
+    Pic_Dibujo().Redimensiona(1200, 900);
+    auto& v = W.Vista_Estado;
+    v.Escala = 1, v.Ancho_Pantalla = 1200, v.Alto_Pantalla = 900, v.X0 = 1000, v.Y0 = 1000;
+    v.XMin = 1005, v.YMin = 1005, v.XMax = 2195, v.YMax = 1895, v.Extremos_Hechos = -1;
+    const int32_t lado = 120, filas = 90;
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < lado; ++c) {
+            const int32_t i = Punto(1005 + c * 10 + 0.37 * ((c * 7 + f * 3) % 5), 1005 + f * 10 + 0.21 * ((c + f) % 3));
+            W.PtoZ[i] = 100 + 12 * std::sin(c / 15.0) * std::cos(f / 11.0);
+        }
+    Triangulos_Malla(lado, lado - 1, filas - 1);
+    zona_terreno_sombreado();
+    Deshacer(-1);
+}
+
+// Every `cada`-th point moved a little, as one step (the moves of a command).
+void zona_mueve_dispersos(int32_t cada) {
+    Deshacer_Si_Cambia();
+    const Trabajo& w = W;
+    for (int32_t i = cada / 2; i <= w.NPuntos; i += cada) Punto_Coloca(i, w.PtoX[i] + 1.5, w.PtoY[i] - 2.5);
+}
+
+} // namespace
+
+// Points moved all over the picture are as many small areas, not one box over them all; too many
+// to repaint by areas, the whole picture.
+TEST(Redibujo_Zona, PuntosDispersosSonMuchasAreas) {
+    struct Caso {
+        const char* nombre;
+        int32_t cada;
+        bool zona;
+    };
+    for (const Caso& k : {Caso{"dispersos", 397, true}, Caso{"demasiados", 5, false}}) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona_grande();
+        Dibuja(0, 0);
+        // The pickers' grid of the model, as a pick made before the edit leaves it.
+        Triangulos_Indice();
+        zona_mueve_dispersos(k.cada);
+        Dibuja(0, 0);
+        EXPECT_EQ(Redibujo_Zona_Ultima(), k.zona) << "motivo " << Redibujo_Zona_Motivo();
+        if (k.zona) EXPECT_GT(Redibujo_Zona_Areas(), 10);
+        else EXPECT_EQ(Redibujo_Zona_Motivo(), 6);
+        zona_como_entero("moves");
+        Orden_Deshacer(1);
+        EXPECT_EQ(Redibujo_Zona_Ultima(), k.zona) << "motivo " << Redibujo_Zona_Motivo();
+        if (k.zona) EXPECT_GT(Redibujo_Zona_Areas(), 10);
+        zona_como_entero("undo");
+    }
+}
+
+// A move whose effect cannot be bounded is painted whole: the model's height range changed, contours
+// shown, a point written straight into the arrays besides the step.
+TEST(Redibujo_Zona, MoverLoQueNoSeAcotaSePintaEntero) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> antes, edita;
+    };
+    const std::vector<Caso> casos = {
+        {"extremo", [] {}, [] { Deshacer_Si_Cambia(); Punto_Coloca(150, W.PtoX[150], W.PtoY[150], 50); }},
+        {"curvas", [] { W.Ver_Flags.Terreno.Curvas_Metodo = 1; }, [] { Deshacer_Si_Cambia(); Punto_Coloca(150, W.PtoX[150] + 3, W.PtoY[150]); }},
+        {"escrito aparte",
+         [] {},
+         [] {
+             Deshacer_Si_Cambia();
+             Punto_Coloca(150, W.PtoX[150] + 3, W.PtoY[150]);
+             Ptos_Redim(W.NPuntos + 1);
+             W.PtoX[W.NPuntos] = 1100, W.PtoY[W.NPuntos] = 1100, W.PtoCapa[W.NPuntos] = 1;
+         }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona();
+        zona_terreno_sombreado();
+        k.antes();
+        Dibuja(0, 0);
+        k.edita();
+        Dibuja(0, 0);
+        EXPECT_FALSE(Redibujo_Zona_Ultima());
+        zona_como_entero("edit");
+    }
 }
