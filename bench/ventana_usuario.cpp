@@ -38,6 +38,7 @@
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "model/puntos_clic.h"
+#include "model/puntos_insertar.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
@@ -278,22 +279,42 @@ void mueve_puntos() {
     for (int32_t i = 1; i <= w.NPuntos; i += 1000) qlm::Punto_Coloca(i, cw.PtoX[i] + 1, cw.PtoY[i]);
 }
 
+// Beside the figures: zona, the runs whose redraw repainted areas alone, areas the most areas of
+// one run, and motivo, why one did not (Redibujo_Zona_Motivo).
+struct Zonas {
+    int zonas = 0, areas = 0, motivo = 0;
+    void anota() {
+        zonas += qlm::Redibujo_Zona_Ultima();
+        areas = std::max(areas, qlm::Redibujo_Zona_Areas());
+        motivo = std::max(motivo, qlm::Redibujo_Zona_Motivo());
+    }
+    void pon(benchmark::State& st) const {
+        st.counters["zona"] = zonas;
+        st.counters["areas"] = areas;
+        st.counters["motivo"] = motivo;
+    }
+};
+
 void BM_Deshacer(benchmark::State& st) {
     con_modelo();
     std::vector<double> v, k;
     int pinturas = 0;
+    Zonas z;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             mueve_puntos();
             en_ventana([] { qlm::Dibuja(0, 0); });
             v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
             if (i == 0) pinturas = App->pinturas;
+            z.anota();
             mueve_puntos();
             k.push_back(sin_ventana([] { qlm::Orden_Deshacer(1); }));
+            en_ventana([] { qlm::Dibuja(0, 0); });
         }
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    z.pon(st);
 }
 
 // "Mover punto": a click on a point and a click three pixels away, the model and the points on
@@ -305,6 +326,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
     en_ventana([] { qlm::Dibuja(0, 0); });
     std::vector<double> v, k, solo;
     int pinturas = 0;
+    Zonas z;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             const int32_t j = qlm::W.NPuntos / 2 + i;
@@ -330,6 +352,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
                 ev(QEvent::MouseButtonRelease, px + 3, py, Qt::LeftButton, Qt::NoButton);
             }));
             if (i == 0) pinturas = App->pinturas;
+            z.anota();
             if (movido < 1 || movido > w.NPuntos || size_t(movido) >= xs.size() || w.PtoX[movido] == xs[size_t(movido)])
                 return st.SkipWithError("the clicks moved no point");
             en_ventana([] { qlm::Orden_Termina(0); });
@@ -341,11 +364,51 @@ void BM_Mueve_Punto(benchmark::State& st) {
                 solo.push_back(ahora() - t0);
                 qlm::Dibuja(0, 0);
             }));
+            // The window's picture painted whole again, as the user's window stands before the
+            // next click.
+            en_ventana([] { qlm::Dibuja(0, 0); });
         }
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
     st.counters["movimiento_s"] = mediana(solo);
+    z.pon(st);
+}
+
+// "Punto por coordenadas": one point typed in near the middle of the work, the model and the
+// points on screen. The kernel path is the record a command starts with and the same insert with
+// its repaint.
+void BM_Anade_Punto(benchmark::State& st) {
+    con_modelo();
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    std::vector<double> v, k;
+    int pinturas = 0;
+    Zonas z;
+    auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            const qlm::Trabajo& w = qlm::W;
+            const int32_t j = w.NPuntos / 2 + i;
+            const QString linea = QStringLiteral("%1 %2 %3").arg(w.PtoX[j] + 0.25, 0, 'f', 3).arg(w.PtoY[j] + 0.25, 0, 'f', 3).arg(w.PtoZ[j]);
+            const int32_t antes = w.NPuntos;
+            guion.entradas = {linea};
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Punto_por_coordenadas)); }));
+            if (i == 0) pinturas = App->pinturas;
+            z.anota();
+            if (w.NPuntos != antes + 1) return st.SkipWithError("the command added no point");
+            k.push_back(sin_ventana([&] {
+                qlm::Deshacer(0);
+                guion.entradas = {linea};
+                QString pregunta;
+                qlm::Puntos_Insertar(pregunta);
+            }));
+            en_ventana([] { qlm::Dibuja(0, 0); });
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    z.pon(st);
 }
 
 // "Borrar puntos" and a click on a point, the model and the points on screen; then "Deshacer" and
@@ -591,6 +654,7 @@ BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMilli
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Anade_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
