@@ -71,6 +71,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -496,12 +497,20 @@ void BM_Vista3D_Giro(benchmark::State& st) {
 }
 
 // "Calcular curvado" on the model as "Calcular MDT" leaves it (bands, the points over them), its
-// dialog accepted as shown, to the contours on screen; the kernel path is the same procedure with
-// no window. calculo_s is the contour engine alone (the lines and their records); each run starts
-// with no set kept, so every one computes it.
+// dialog accepted as shown (1 m and 5 m), to the contours on screen; the kernel path is the same
+// procedure with no window. calculo_s is the contour engine alone (the lines and their records);
+// each run starts with no set kept, so every one computes it. The survey's heights are noise, which
+// a contour at every metre would cut into tens of millions of pieces: for this step they are
+// those of rolling ground over the same points (about 90 m of relief), and come back after it.
 void BM_Calcular_Curvado(benchmark::State& st) {
     con_modelo();
     auto& w = qlm::W;
+    const qlm::Arreglo<double> cotas = w.PtoZ;
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const qlm::Trabajo& c = w;
+        const double x = c.PtoX[i], y = c.PtoY[i];
+        w.PtoZ[i] = 120 + 30 * std::sin(x / 900) * std::cos(y / 1300) + 15 * std::sin((x + y) / 2100);
+    }
     const auto sin_curvas = [&w] {
         qlm::Borra_Curvado();
         qlm::Curvado_Cache_Vacia();
@@ -531,8 +540,9 @@ void BM_Calcular_Curvado(benchmark::State& st) {
     }
     cifras(st, v, k, pinturas);
     st.counters["calculo_s"] = mediana(motor);
-    // The picture the other steps expect: no contours.
+    // The picture the other steps expect: no contours, the survey's own heights.
     sin_curvas();
+    w.PtoZ = cotas;
     en_ventana([] { qlm::Dibuja(0, 0); });
 }
 
