@@ -193,9 +193,11 @@ void Interaccion_Conecta(F_qlm& v) {
     Cajas_Dist_Ang_Conecta(v);
     d->Al_Subir = [](int b, int s, double x, double y) { Raton_Sube(b, s, x, y); };
     d->Al_Pintar_Encima = [](QPainter& p) { Interaccion_Pinta(p); };
-    // The cross-hair follows the pointer: it goes when the pointer leaves the drawing.
-    d->Al_Salir = [d] {
+    // The cross-hair follows the pointer, and the hover panel describes what lies under it: both
+    // go when the pointer leaves the drawing.
+    d->Al_Salir = [&v, d] {
         Inter.Puntero_Sobre_Dibujo = false;
+        if (Info.Visible || Info.Reloj) v.Informacion_Oculta();
         if (!Inter.Cruz_H.Visible && !Inter.Cruz_V.Visible) return;
         Inter.Cruz_H.Visible = Inter.Cruz_V.Visible = false;
         d->update();
@@ -215,7 +217,8 @@ void Interaccion_Conecta(F_qlm& v) {
     v.timerInf->setObjectName(QStringLiteral("timerInf"));
     v.timerInf->setInterval(400);
     QObject::connect(v.timerInf, &QTimer::timeout, &v, [d] {
-        if (Info.Visible) return;
+        // A rest asked for while the pointer was over the drawing that ends with it elsewhere.
+        if (Info.Visible || !Inter.Puntero_Sobre_Dibujo) return;
         timerInf_Timer();
         if (Info.Visible) d->update();
     });

@@ -92,12 +92,12 @@ void MDT_Termina_Y_Pinta(bool pinta, bool encima) {
         f.Textos_Ver() = textos;
     }
     if (pinta) Dibuja_1(0);
-    // The entities panel counts the new model before the result box shows over it.
-    Ventana().Lateral_Actualiza(QString());
     for (int k : {1, 2, 0}) Ventana().Etiqueta_XYZ_Pon(k, QString());
     Ventana().Progreso_Ver(false);
     Termina();
     Limpia_MDT();
+    // The entities panel counts the model as it stays before the result box shows over it.
+    Ventana().Lateral_Actualiza(QString());
 }
 
 void MDT_Limpia_Lista() {

@@ -4,6 +4,7 @@
 #include "ajustes_limpios.h"
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
+#include "commands/info_rapida.h"
 #include "commands/teclado.h"
 #include "core/codigos_orden.h"
 #include "core/estado.h"
@@ -17,6 +18,7 @@
 #include "view/transformaciones.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -48,6 +50,15 @@ protected:
         mueve_en(px, py);
         f.draw->Al_Bajar(1, 0, px, py);
         f.draw->Al_Subir(1, 0, px, py);
+    }
+    // Real time for the hover panel's timer to fire: until the panel shows (at most 5 s), or
+    // 50 ms when it must not.
+    void descansa(bool hasta_verlo = false) {
+        f.timerInf->start();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < (hasta_verlo ? 5000 : 50) && !(hasta_verlo && Info.Visible))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     void sale() {
         QEvent e(QEvent::Leave);
@@ -91,8 +102,8 @@ public:
 
 } // namespace
 
-// A point deleted with a click: once the pointer leaves the drawing, the cross-hair stays gone
-// through the end of the command, an undo and the work saved and opened again.
+// A point deleted with a click: once the pointer leaves the drawing, the cross-hair (and the hover
+// panel) stay gone through the end of the command, an undo and the work saved and opened again.
 TEST_F(Rastros, TheCrossGoesWithThePointerAndStaysGone) {
     Ejecuta_Orden(QString(Cod::Borrar_puntos));
     const double px = Pantalla_X(W.PtoX[10]), py = Pantalla_Y(W.PtoY[10]);
@@ -105,6 +116,15 @@ TEST_F(Rastros, TheCrossGoesWithThePointerAndStaysGone) {
     ASSERT_GT(cruz_en_pantalla(cx, cy), 40);
     sale();
     EXPECT_EQ(cruz_en_pantalla(cx, cy), 0);
+    // The hover panel of a point the pointer rested on goes with the pointer as well, and no rest
+    // begun before it left brings it back.
+    const double qx = Pantalla_X(W.PtoX[11]), qy = Pantalla_Y(W.PtoY[11]);
+    mueve_en(qx, qy);
+    f.timerInf->setInterval(1);
+    descansa(true);
+    ASSERT_TRUE(Info.Visible);
+    sale();
+    EXPECT_FALSE(Info.Visible);
     int tecla = 27, mayus = 0;
     Form_KeyDown(tecla, mayus);
     EXPECT_FALSE(Inter.Cruz_H.Visible) << "command ended";
@@ -113,6 +133,8 @@ TEST_F(Rastros, TheCrossGoesWithThePointerAndStaysGone) {
     ASSERT_EQ(W.NPuntos, 54);
     EXPECT_FALSE(Inter.Cruz_H.Visible) << "undo";
     EXPECT_EQ(cruz_en_pantalla(cx, cy), 0) << "undo";
+    descansa();
+    EXPECT_FALSE(Info.Visible) << "undo";
     QTemporaryDir d;
     const QString ruta = d.filePath(QStringLiteral("obra.top"));
     prueba::Guion().ficheros.push_back(ruta);
