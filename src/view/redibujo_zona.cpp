@@ -244,7 +244,10 @@ struct Alcance_Puntos {
 
 // The reach of the point drawings. Not bounded when labels show the points' numbers (every later
 // point is renumbered by a delete).
-Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<const Paso_Puntos>, bool>>& pasos) {
+// With `propio`, the reach of the drawings of the points the steps rewrite or append alone (as they
+// were and are), not of every point: what those points drew is all that changes around them.
+Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<const Paso_Puntos>, bool>>& pasos,
+                                   bool propio = false) {
     const Trabajo& w = W;
     const auto& vf = w.Ver_Flags;
     Alcance_Puntos a;
@@ -253,8 +256,14 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
     const bool metros = vf.Rotulo_Unidad() != 0;
     const int h = std::abs(metros ? pinta::Altura_Rotulo(ancho, true, vf.Rotulo_Metros(), w.Vista_Estado.Escala)
                                   : pinta::Altura_Rotulo(ancho, false, 0, 0));
-    // The symbol, a cross of names with '+', the block mark.
-    const int s = std::max(h, h / 20 + ancho + 2) + ancho + 4;
+    // The symbol, a cross of names with '+' or '@', the block mark.
+    bool cruz = !propio;
+    for (const auto& [p, adelante] : pasos)
+        for (const auto* l : {&p->Antes, &p->Despues, &p->Anadidos})
+            for (const Punto_Valores& v : *l)
+                cruz = cruz || v.Num.startsWith(QLatin1Char('+')) || v.Num.contains(QLatin1Char('@')) ||
+                       (w.Ver_Bloques == 1 && v.Cod.contains(QLatin1String("**")));
+    const int s = std::max(cruz ? h : 0, h / 20 + ancho + 2) + ancho + 4;
     a.izq = a.der = a.arr = a.aba = s;
     const pinta::Rotulos_Interruptores rv = pinta::Rotulos_Ver();
     const bool numero = rv.Numero || Pintores.Rotulo_X == 1 || Pintores.Rotulo_Y == 1;
@@ -263,7 +272,7 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
         a.valido = false;
         return a;
     }
-    auto [nombre, codigo] = Zona_Rotulos_Largos();
+    auto [nombre, codigo] = propio ? std::pair<int, int>{0, 0} : Zona_Rotulos_Largos();
     // The labels of the points a step deleted, painted before it, and of those it rewrites or
     // appends, as they were and are.
     double z_paso = 0;
@@ -279,7 +288,7 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
     }
     int cota = 0;
     if (rv.Cota) {
-        const double z = std::max(Zona_Cota_Maxima(), z_paso);
+        const double z = propio ? z_paso : std::max(Zona_Cota_Maxima(), z_paso);
         const int decimales = std::clamp<int>(pinta::Rotulos_Lee().Decimales_Z, 0, 20);
         cota = std::isfinite(z) && z < 1e300 ? int(std::log10(std::max(z, 1.0))) + 4 + decimales : 400;
     }
@@ -714,8 +723,9 @@ void zona_junta(std::vector<QRect>& rs, int cerca) {
 // the pickers' grid when it is at hand for a large model, otherwise by a scan.
 void zona_alrededor(std::span<const int32_t> puntos, std::vector<std::vector<int32_t>>& tri) {
     const Trabajo& w = W;
-    if (w.NTri >= 20000 && puntos.size() < 100000) {
-        if (Cache_Triangulos* g = Triangulos_Indice_Sin_Esperar()) {
+    // A grid being built would be waited for by the next edit: it is used only when at hand.
+    if (w.NTri >= 20000 && puntos.size() < 100000 && Triangulos_Indice_Al_Dia()) {
+        if (Cache_Triangulos* g = &Indices.Triangulos) {
             const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
             const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), d = w.Tri3.Datos();
             const int32_t nt = std::min({w.NTri, int32_t(a.size()) - 1, int32_t(b.size()) - 1, int32_t(d.size()) - 1});
@@ -779,6 +789,8 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     // moved, edited or appended.
     std::vector<Caja_Mundo> cajas;
     if (!marcada.Vacia()) cajas.push_back(marcada);
+    // The boxes after the first (the deletes') are those of the points a step rewrites or appends.
+    const size_t de_borrados = cajas.size();
     {
         std::vector<const Paso_Puntos*> otros;
         for (const auto& [p, adelante] : pasos)
@@ -799,18 +811,22 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     if (cajas.empty()) return nada();
     const Alcance_Puntos ap = zona_alcance_puntos(pasos);
     if (!ap.valido) return motivo(4);
+    const Alcance_Puntos propio = zona_alcance_puntos(pasos, true);
+    if (!propio.valido) return motivo(4);
     const int mpol = W.Ver_Flags.Polilineas_Ver == 1 && W.NPol > 0 ? zona_margen_polilineas() : 0;
     // What the edits touched, in pixels, widened by all that their entities may have drawn around.
     const int ancho = pic.Ancho(), alto = pic.Alto();
     const int m = std::max(mpol, 4) + 2;
     std::vector<QRect> rs;
     int64_t dentro = 0;
-    for (const Caja_Mundo& c : cajas) {
+    for (size_t k = 0; k < cajas.size(); ++k) {
+        const Caja_Mundo& c = cajas[k];
+        const Alcance_Puntos& a = k < de_borrados ? ap : propio;
         const double ax = Pantalla_Xd(c.x0), bx = Pantalla_Xd(c.x1);
         const double ay = Pantalla_Yd(c.y1), by = Pantalla_Yd(c.y0);
         if (!std::isfinite(ax + bx + ay + by)) return motivo(5);
-        const double x0 = std::floor(std::min(ax, bx)) - std::max(m, ap.izq + 2), x1 = std::ceil(std::max(ax, bx)) + std::max(m, ap.der + 2);
-        const double y0 = std::floor(std::min(ay, by)) - std::max(m, ap.arr + 2), y1 = std::ceil(std::max(ay, by)) + std::max(m, ap.aba + 2);
+        const double x0 = std::floor(std::min(ax, bx)) - std::max(m, a.izq + 2), x1 = std::ceil(std::max(ax, bx)) + std::max(m, a.der + 2);
+        const double y0 = std::floor(std::min(ay, by)) - std::max(m, a.arr + 2), y1 = std::ceil(std::max(ay, by)) + std::max(m, a.aba + 2);
         if (x1 < 0 || y1 < 0 || x0 >= ancho || y0 >= alto) continue;
         const QRect r(QPoint(int(std::max(0.0, x0)), int(std::max(0.0, y0))),
                       QPoint(int(std::min<double>(ancho - 1, x1)), int(std::min<double>(alto - 1, y1))));

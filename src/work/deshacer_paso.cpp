@@ -220,7 +220,12 @@ void Triangulos_Con_Puntos(const Trabajo& w, std::span<const int32_t> puntos, st
     const size_t nt = std::min({a.size(), b.size(), c.size(), size_t(std::max(w.NTri, -1) + 1)});
     const size_t hilos = nt < 200000 ? 1 : Hilos_Disponibles(4);
     std::vector<std::vector<std::pair<size_t, int32_t>>> halla(hilos);
+    // The points marked, so that most corners are told apart without a search.
+    std::vector<uint8_t> marca(size_t(std::max<int32_t>(puntos.back(), 0)) + 1, 0);
+    for (int32_t i : puntos)
+        if (i >= 0) marca[size_t(i)] = 1;
     const auto donde = [&](int32_t v) -> size_t {
+        if (v < 0 || size_t(v) >= marca.size() || !marca[size_t(v)]) return SIZE_MAX;
         const auto q = std::lower_bound(puntos.begin(), puntos.end(), v);
         return q != puntos.end() && *q == v ? size_t(q - puntos.begin()) : SIZE_MAX;
     };

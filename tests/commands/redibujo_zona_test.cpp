@@ -317,6 +317,8 @@ TEST(Redibujo_Zona, MoverEditarYAnadirDejanElCuadroDeUnRedibujoEntero) {
     const std::vector<Caso> casos = {
         // The triangles around the point change shape: their old and new pixels.
         {"mover", [] { zona_terreno_sombreado(); }, mueve(150, 6.3, -4.1)},
+        // A station's name: its cross reaches as far as a label is high, labels or not.
+        {"estacion", [] { zona_terreno_sombreado(), W.PtoNum[150] = QStringLiteral("+E1"); }, mueve(150, 4.2, 3.1)},
         // With the points hidden only the triangles around the point reach past its own pixels.
         {"mover sin puntos", [] { zona_terreno_sombreado(), W.Ver_Flags.Puntos_Ver() = 0; }, mueve(150, 2.5, 1.5)},
         // A point on a polyline, the triangles' lines alone, with labels.
