@@ -2,6 +2,7 @@
 
 #include "commands/captura_punto.h"
 #include "commands/etiquetas.h"
+#include "view/en3d_estado.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/deshacer.h"
@@ -12,6 +13,7 @@
 #include "view/pintores.h"
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_zona.h"
+#include "work/sel_indices.h"
 #include "work/vista.h"
 #include "work/ventana.h"
 
@@ -35,8 +37,22 @@ void lista_triangulos(int32_t p) {
     if ((t.MDT_Ver != 1 && t.Curvas_Ver != 1) || W.NTri < 0) return;
     const Trabajo& w = W;
     const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
+    const auto tiene = [&](int32_t i) { return a[size_t(i)] == p || b[size_t(i)] == p || c[size_t(i)] == p; };
+    // Through the pickers' grid when it follows the arrays (the box of a triangle around the point
+    // holds it), ascending as the scan.
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    if (n >= 20000 && size_t(p) < X.size() && size_t(p) < Y.size() && Triangulos_Indice_Al_Dia()) {
+        std::vector<int32_t> candidatos;
+        const double x = X[size_t(p)], y = Y[size_t(p)];
+        if (Indices.Triangulos.cajas.Consulta(x, y, x, y, candidatos)) {
+            for (int32_t i : candidatos)
+                if (i >= 0 && i <= n && tiene(i)) m.push_back(i);
+            return;
+        }
+    }
     for (int32_t i = 0; i <= n; ++i)
-        if (w.Tri1[i] == p || w.Tri2[i] == p || w.Tri3[i] == p) m.push_back(i);
+        if (tiene(i)) m.push_back(i);
 }
 
 void lista_polilineas(int32_t p) {

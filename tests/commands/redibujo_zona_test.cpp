@@ -7,6 +7,8 @@
 #include "core/codigos_orden.h"
 #include "commands/sel_elimina.h"
 #include "model/poli_barra.h"
+#include "model/punto_mover.h"
+#include "view/mover_estado.h"
 #include "model/punto_editar.h"
 #include "model/puntos_clic.h"
 #include "model/puntos_en_paso.h"
@@ -490,5 +492,21 @@ TEST(Redibujo_Zona, MoverLoQueNoSeAcotaSePintaEntero) {
         Dibuja(0, 0);
         EXPECT_FALSE(Redibujo_Zona_Ultima());
         zona_como_entero("edit");
+    }
+}
+
+// The drag's list of the triangles around the point, taken through the pickers' grid on a large
+// model, is the one a scan gives, in its order.
+TEST(Redibujo_Zona, TriangulosDelPuntoArrastradoPorLaRejilla) {
+    obra_zona_grande();
+    Triangulos_Indice();
+    const Trabajo& w = W;
+    for (int32_t p : {1, 2, 121, 5000, w.NPuntos}) {
+        SCOPED_TRACE(p);
+        std::vector<int32_t> esperados;
+        for (int32_t t = 0; t <= w.NTri; ++t)
+            if (w.Tri1[t] == p || w.Tri2[t] == p || w.Tri3[t] == p) esperados.push_back(t);
+        Entidades_Mover(p, 1);
+        EXPECT_EQ(Mover.Mover_Triangulos, esperados);
     }
 }
