@@ -53,17 +53,26 @@ void BM_Repetidos_Columna_20k(benchmark::State& st) {
 }
 BENCHMARK(BM_Repetidos_Columna_20k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// By X (range 0), or by heights of a cloud (range 1): 40 m of heights to the millimetre, so
+// most keys are shared by dozens of points, with a code on every point.
 void BM_Ordenar_1M(benchmark::State& st) {
-    const Trabajo base = dibujo(1000000, 10000, 100000);
+    Trabajo base = dibujo(1000000, 10000, 100000);
+    if (st.range(0) == 1) {
+        std::mt19937 g(2);
+        for (int32_t i = 1; i <= base.NPuntos; ++i) {
+            base.PtoZ[i] = 100 + int(g() % 40000) * 0.001;
+            base.PtoCod[i] = QStringLiteral("C%1").arg(g() % 0xFFFFFF);
+        }
+    }
     for (auto _ : st) {
         st.PauseTiming();
         Trabajo t = base;
         st.ResumeTiming();
-        Puntos_Ordena(t, QStringLiteral("X"));
+        Puntos_Ordena(t, st.range(0) == 1 ? QStringLiteral("Z") : QStringLiteral("X"));
         benchmark::DoNotOptimize(t.PtoX[1]);
     }
 }
-BENCHMARK(BM_Ordenar_1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Ordenar_1M)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

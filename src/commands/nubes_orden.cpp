@@ -42,13 +42,32 @@ void codigos_color_nb(const Nube_Lectura& l, Arreglo<QString>& cod) {
     struct Visto {
         int32_t color = 0, punto = 0;
     };
+    auto cifras_de = [](uint32_t c) {
+        int k = 1;
+        while (c >= 10) c /= 10, ++k;
+        return k;
+    };
+    auto ranura = [](int32_t c) { return size_t((uint32_t(c) * 2654435761u) >> 20); };
+    // First the characters the texts will take (a header, "C" and the digits of each colour not
+    // met a moment ago), so that their buffer is sized once.
     std::vector<Visto> vistos(4096);
+    qsizetype caracteres = 0;
+    for (size_t j = 0; j < l.size(); ++j) {
+        const int32_t c = l.Color[j];
+        if (c <= 0) continue;
+        Visto& v = vistos[ranura(c)];
+        if (v.color == c) continue;
+        caracteres += 2 + cifras_de(uint32_t(c));
+        v.color = c;
+    }
+    cod.Reserva_Caracteres(caracteres);
+    std::fill(vistos.begin(), vistos.end(), Visto{});
     char16_t b[12];
     b[0] = u'C';
     for (int32_t i = 1; i <= int32_t(l.size()); ++i) {
         const int32_t c = l.Color[size_t(i - 1)];
         if (c <= 0) continue;
-        Visto& v = vistos[size_t((uint32_t(c) * 2654435761u) >> 20)];
+        Visto& v = vistos[ranura(c)];
         if (v.color == c) {
             cod.Copia_De(i, cod, v.punto);
             continue;

@@ -137,6 +137,19 @@ public:
         }
     }
 
+    // Slot i takes the text slot o[i] held, for i from 1 to o.size() - 1, o[1..] being those slots
+    // in another order (o[0] is not read; slot 0 and any slots after keep theirs). Only the slots
+    // move: the characters stay where they lie, shared by the slots as they were.
+    void Permuta(std::span<const int32_t> o) {
+        if (o.size() < 2 || nulos_ > 0) return;
+        comprueba(int32_t(o.size() - 1));
+        for (size_t i = 1; i < o.size(); ++i) comprueba(o[i]);
+        QList<uint32_t> nuevo(ini_);
+        uint32_t* d = nuevo.data();
+        const uint32_t* v = ini_.constData();
+        for (size_t i = 1; i < o.size(); ++i) d[i] = v[o[i]];
+        ini_ = std::move(nuevo);
+    }
     // Takes out the slots at `quita` (ascending, in range, no repeats); those after them close up
     // in order. Only the slots move: the characters stay in the buffer.
     void Quita(std::span<const int32_t> quita) {

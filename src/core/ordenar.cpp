@@ -1,10 +1,14 @@
 #include "core/ordenar.h"
 
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/utilidades.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,9 +23,37 @@ namespace {
 // is an index array or a plain pointer to one (the median of three leaves a sentinel at each end
 // of every part, so the scans never leave it).
 template <class Indice, class Mayor>
-void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
+void parte_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor, int32_t& i_fin, int32_t& j_fin) {
     using std::swap;
     const auto intercambia = [](auto& a, auto& b) { swap(a, b); };
+    const int32_t m = (lo + hi) / 2;
+    intercambia(ix[m], ix[lo + 1]);
+    if (mayor(ix[lo], ix[hi])) intercambia(ix[lo], ix[hi]);
+    if (mayor(ix[lo + 1], ix[hi])) intercambia(ix[lo + 1], ix[hi]);
+    if (mayor(ix[lo], ix[lo + 1])) intercambia(ix[lo], ix[lo + 1]);
+    int32_t i = lo + 1, j = hi;
+    const auto t = ix[lo + 1];
+    for (;;) {
+        do ++i;
+        while (mayor(t, ix[i]));
+        do --j;
+        while (mayor(ix[j], t));
+        if (j < i) break;
+        intercambia(ix[i], ix[j]);
+    }
+    ix[lo + 1] = ix[j];
+    ix[j] = t;
+    i_fin = i, j_fin = j;
+}
+
+// The index sort: straight insertion below 7 entries, median-of-three partitioning above
+// (parte_nr: the parts left are lo..j-1 and i..hi), an explicit stack of 64 entries with the
+// smaller part handled first. `mayor(a, b)` compares two elements of `ix`: data positions whose
+// keys it looks up, or positions carrying their keys (the same comparisons, the same moves, so the
+// same order, without reaching out for each key). `ix` is an index array or a plain pointer to one
+// (the median of three leaves a sentinel at each end of every part, so the scans never leave it).
+template <class Indice, class Mayor>
+void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
     int32_t pila[64];
     int sp = 0;
     for (;;) {
@@ -37,23 +69,8 @@ void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
             lo = pila[--sp];
             continue;
         }
-        const int32_t m = (lo + hi) / 2;
-        intercambia(ix[m], ix[lo + 1]);
-        if (mayor(ix[lo], ix[hi])) intercambia(ix[lo], ix[hi]);
-        if (mayor(ix[lo + 1], ix[hi])) intercambia(ix[lo + 1], ix[hi]);
-        if (mayor(ix[lo], ix[lo + 1])) intercambia(ix[lo], ix[lo + 1]);
-        int32_t i = lo + 1, j = hi;
-        const auto t = ix[lo + 1];
-        for (;;) {
-            do ++i;
-            while (mayor(t, ix[i]));
-            do --j;
-            while (mayor(ix[j], t));
-            if (j < i) break;
-            intercambia(ix[i], ix[j]);
-        }
-        ix[lo + 1] = ix[j];
-        ix[j] = t;
+        int32_t i = 0, j = 0;
+        parte_nr(ix, lo, hi, mayor, i, j);
         if (sp + 2 > 64) Lanza_Subindice();
         if (hi - i + 1 >= j - lo) {
             pila[sp++] = i;
@@ -65,6 +82,46 @@ void ordena_nr(Indice& ix, int32_t lo, int32_t hi, const Mayor& mayor) {
             lo = i;
         }
     }
+}
+
+// The same sort of a large range on a few threads. What a part of the range ends as depends only
+// on the entries it holds, whoever sorts the other parts meanwhile: the first partitions are made
+// level by level (the parts of a level side by side), and the parts they leave are sorted each as
+// a whole. So the order is the one-thread sort's.
+template <class T, class Mayor>
+void ordena_nr_hilos(T* ix, int32_t lo, int32_t hi, const Mayor& mayor) {
+    const size_t hilos = Hilos_Disponibles(8);
+    if (hilos < 2 || hi - lo < Ordenar_Hilos_Desde) return ordena_nr(ix, lo, hi, mayor);
+    struct Parte {
+        int32_t lo, hi;
+    };
+    std::vector<Parte> partes{{lo, hi}};
+    const int32_t menor = std::max<int32_t>((hi - lo) / int32_t(8 * hilos), 7);
+    for (int nivel = 0; nivel < 8; ++nivel) {
+        std::vector<Parte> grandes, hechas;
+        for (const Parte& p : partes) (p.hi - p.lo >= menor ? grandes : hechas).push_back(p);
+        if (grandes.empty()) break;
+        std::vector<Parte> nuevas(2 * grandes.size());
+        std::atomic<size_t> siguiente{0};
+        En_Paralelo(std::min(hilos, grandes.size()), [&](size_t) {
+            for (size_t k; (k = siguiente++) < grandes.size();) {
+                const Parte g = grandes[k];
+                int32_t i = 0, j = 0;
+                parte_nr(ix, g.lo, g.hi, mayor, i, j);
+                nuevas[2 * k] = {g.lo, j - 1}, nuevas[2 * k + 1] = {i, g.hi};
+            }
+        });
+        hechas.insert(hechas.end(), nuevas.begin(), nuevas.end());
+        partes = std::move(hechas);
+    }
+    std::sort(partes.begin(), partes.end(), [](const Parte& a, const Parte& b) { return a.hi - a.lo > b.hi - b.lo; });
+    std::atomic<size_t> siguiente{0};
+    En_Paralelo(std::min(hilos, partes.size()), [&](size_t) {
+        for (size_t k; (k = siguiente++) < partes.size();) {
+            T* p = ix;
+            ordena_nr(p, partes[k].lo, partes[k].hi, mayor);
+        }
+    });
 }
 
 } // namespace
@@ -108,14 +165,27 @@ void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>&
             double clave;
             int32_t posicion;
         };
-        std::vector<Con_Clave> v(size_t(std::max(h, 0)) + 1, Con_Clave{0.0, 0});
-        for (int32_t i = 1; i <= h; ++i) v[size_t(i)] = {Clave_Orden_Numero(claves[i]), i};
-        Con_Clave* ix = v.data();
-        ordena_nr(ix, 1, h, [](const Con_Clave& a, const Con_Clave& b) { return a.clave > b.clave; });
+        if (h > claves.Limite_Superior()) Lanza_Subindice();
+        const size_t n = size_t(std::max(h, 0)) + 1;
+        // Not filled first: each thread is the first to touch its range.
+        const std::unique_ptr<Con_Clave[]> v(new Con_Clave[n]);
+        v[0] = {0.0, 0};
+        const auto c = claves.Datos();
+        // Keys worked out and the positions written back by ranges, on threads when many.
+        const size_t hilos = int64_t(n) > int64_t(Ordenar_Hilos_Desde) ? Hilos_Disponibles(8) : 1;
+        const auto por_tramos = [&](const auto& tramo) {
+            En_Paralelo(hilos, [&](size_t k) { tramo(std::max<size_t>(1, k * n / hilos), (k + 1) * n / hilos); });
+        };
+        por_tramos([&](size_t a, size_t b) {
+            for (size_t i = a; i < b; ++i) v[i] = {Clave_Orden_Numero(c[i]), int32_t(i)};
+        });
+        ordena_nr_hilos(v.get(), 1, h, [](const Con_Clave& a, const Con_Clave& b) { return a.clave > b.clave; });
         Arreglo<int32_t> r;
         r.Redim(std::max(h, 0));
         auto d = r.Datos_Escritura();
-        for (size_t i = 0; i < v.size(); ++i) d[i] = v[i].posicion;
+        por_tramos([&](size_t a, size_t b) {
+            for (size_t i = a; i < b; ++i) d[i] = v[i].posicion;
+        });
         indice = r;
     });
 }

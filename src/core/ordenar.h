@@ -26,6 +26,8 @@ void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>&
                                 std::optional<int32_t> hi = std::nullopt);
 // The same for keys 1..n.
 void Ordena_Double_Index(int32_t n, const Arreglo<double>& claves, Arreglo<int32_t>& indice);
+// From this many keys on, the numeric index sort runs on a few threads, to the same order.
+inline int32_t Ordenar_Hilos_Desde = 100000;
 
 // The key a number sorts by (its shifted 15-significant-digit value).
 double Clave_Orden_Numero(double clave);

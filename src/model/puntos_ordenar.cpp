@@ -1,5 +1,6 @@
 #include "model/puntos_ordenar.h"
 
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/ordenar.h"
 #include "platform/dialogos.h"
@@ -18,21 +19,36 @@ void Puntos_Ordena(Trabajo& t, const QString& clave) {
     std::vector<int32_t> nuevo(size_t(n) + 1, 0);
     for (int32_t i = 1; i <= n; ++i) nuevo[size_t(o[i])] = i;
 
+    const auto orden = o.Datos();
+    // Every array long enough before any is changed.
+    for (const int32_t ub : {t.PtoX.Limite_Superior(), t.PtoY.Limite_Superior(), t.PtoZ.Limite_Superior(), t.PtoCapa.Limite_Superior(),
+                             t.PtoNum.Sin_Casillas() ? n : t.PtoNum.Limite_Superior(),
+                             t.PtoCod.Sin_Casillas() ? n : t.PtoCod.Limite_Superior()})
+        if (ub < n) Lanza_Subindice();
     const auto reordena = [&](auto& a) {
         auto b = a;
-        for (int32_t i = 1; i <= n; ++i) b[i] = std::as_const(a)[o[i]];
+        const auto v = a.Datos();
+        auto d = b.Datos_Escritura();
+        for (int32_t i = 1; i <= n; ++i) d[size_t(i)] = v[size_t(orden[size_t(i)])];
         a = b;
     };
     // Text slots are moved as they are: their characters stay where they lie, shared by both
     // copies, and no text is built on the way.
-    const auto reordena_textos = [&](Arreglo<QString>& a) {
-        if (a.Sin_Casillas()) return;
-        auto b = a;
-        for (int32_t i = 1; i <= n; ++i) b.Copia_De(i, a, o[i]);
-        a = b;
+    const auto reordena_textos = [&](Arreglo<QString>& a) { a.Permuta(orden.first(size_t(n) + 1)); };
+    const auto arreglo = [&](size_t k) {
+        switch (k) {
+        case 0: reordena_textos(t.PtoNum); break;
+        case 1: reordena(t.PtoX); break;
+        case 2: reordena(t.PtoY); break;
+        case 3: reordena(t.PtoZ); break;
+        case 4: reordena_textos(t.PtoCod); break;
+        default: reordena(t.PtoCapa); break;
+        }
     };
-    reordena_textos(t.PtoNum), reordena(t.PtoX), reordena(t.PtoY), reordena(t.PtoZ), reordena_textos(t.PtoCod),
-        reordena(t.PtoCapa);
+    // A large survey's arrays each by a thread of its own.
+    if (n >= 50000) En_Paralelo(6, arreglo);
+    else
+        for (size_t k = 0; k < 6; ++k) arreglo(k);
 
     const auto nuevo_de = [&](int32_t v) { return v >= 1 && v <= n ? nuevo[size_t(v)] : v; };
     for (int32_t p = 1; p <= t.NPol; ++p) {

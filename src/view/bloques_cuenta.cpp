@@ -1,6 +1,9 @@
 #include "view/bloques_cuenta.h"
 
+#include "core/en_paralelo.h"
 #include "view/en3d_estado.h"
+
+#include <vector>
 
 namespace qlm {
 
@@ -11,12 +14,21 @@ void Numero_Bloques() {
     const Arreglo<QString>& codigos = W.PtoCod;   // read only: a shared array stays shared
     const int32_t n = std::min(W.NPuntos, codigos.Limite_Superior());
     if (n != b.Codigos_N || !b.Codigos.Comparte_Con(codigos)) {
+        // Each code's characters where they lie: a million codes, no text built for any; a large
+        // survey's by ranges on a few threads.
+        const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
+        std::vector<int32_t> cuentas(partes, 0);
+        En_Paralelo(partes, [&](size_t k) {
+            const int32_t a = int32_t(1 + k * size_t(n) / partes), z = int32_t((k + 1) * size_t(n) / partes);
+            int32_t c = 0;
+            for (int32_t i = a; i <= z; ++i) {
+                const QStringView t = codigos.Vista_De(i).Vista();
+                if (t.startsWith(QLatin1String("**")) || t.startsWith(QLatin1String("##"))) ++c;
+            }
+            cuentas[k] = c;
+        });
         int32_t c = 0;
-        // Each code's characters where they lie: a million codes, no text built for any.
-        for (int32_t i = 1; i <= n; ++i) {
-            const QStringView t = codigos.Vista_De(i).Vista();
-            if (t.startsWith(QLatin1String("**")) || t.startsWith(QLatin1String("##"))) ++c;
-        }
+        for (const int32_t k : cuentas) c += k;
         b.Codigos = codigos;
         b.Codigos_N = n;
         b.Codigos_Bloques = c;

@@ -58,7 +58,7 @@ TEST(ArregloTextos, HaceLoQueUnArregloDeQStrings) {
     for (int paso = 0; paso < 6000; ++paso) {
         const int32_t i = int32_t(g() % uint32_t(m.size()));
         const int32_t j = int32_t(g() % uint32_t(m.size()));
-        switch (g() % 10) {
+        switch (g() % 11) {
         case 0: case 1: { const QString s = muestra(); a[i] = s; m[i] = s; break; }
         case 2: a[i] += QStringLiteral("+"); m[i] += QStringLiteral("+"); break;
         case 3: a[i].clear(); m[i].clear(); break;
@@ -75,6 +75,16 @@ TEST(ArregloTextos, HaceLoQueUnArregloDeQStrings) {
                 m[i].clear();
             }
             break;
+        case 10: {
+            // Slots 1..k in a new order (slot 0 and those after k keep theirs).
+            std::vector<int32_t> o(size_t(1 + g() % uint32_t(m.size())));
+            for (size_t k = 0; k < o.size(); ++k) o[k] = int32_t(k);
+            std::shuffle(o.begin() + 1, o.end(), g);
+            a.Permuta(o);
+            const QList<QString> antes = m;
+            for (size_t k = 1; k < o.size(); ++k) m[qsizetype(k)] = antes[o[k]];
+            break;
+        }
         case 8: {
             const int32_t ub = 20 + int32_t(g() % 60);
             a.Redim_Preserve(ub);
@@ -123,6 +133,11 @@ TEST(ArregloTextos, CopiaCompartidaIgualdadYErrores) {
     EXPECT_FALSE(std::as_const(b)[5].isNull());
     EXPECT_THROW(a[1000] = QStringLiteral("x"), ErrorVB);
     EXPECT_THROW((void)a.Vista_De(-1), ErrorVB);
+    // A new order naming a slot beyond the last changes nothing.
+    const Arreglo<QString> antes = a;
+    EXPECT_THROW(a.Permuta(std::vector<int32_t>{0, 2, 1000}), ErrorVB);
+    EXPECT_THROW(a.Permuta(std::vector<int32_t>(1002, 1)), ErrorVB);
+    EXPECT_TRUE(a.Comparte_Con(antes));
 
     // The kernels' view walks it like a span.
     const auto v = a.Datos();

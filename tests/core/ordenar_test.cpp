@@ -4,6 +4,7 @@
 #include "prueba_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -52,6 +53,28 @@ TEST(Ordenar, SameOrderAsAPlainSortForDistinctKeys) {
         for (int i = 0; i < n; ++i) esperado[size_t(i)] = i + 1;
         std::sort(esperado.begin(), esperado.end(), [&](int32_t a, int32_t b) { return k[a] < k[b]; });
         EXPECT_EQ(lista(ix), esperado) << n;
+    }
+}
+
+// On threads the sort leaves the one-thread order, ties included (most keys here are shared by
+// a dozen others; a few are not numbers or are infinite), over the whole array and a first part.
+TEST(Ordenar, OnThreadsTheOneThreadOrder) {
+    std::mt19937 r(9);
+    const int32_t n = 30000;
+    Arreglo<double> k;
+    k.Redim(n);
+    for (int32_t i = 1; i <= n; ++i)
+        k[i] = i % 1000 == 0 ? std::nan("") : i % 1001 == 0 ? -HUGE_VAL : 100 + int(r() % 2500) * 0.001 - (i % 3 == 0 ? 200 : 0);
+    const int32_t desde = Ordenar_Hilos_Desde;
+    for (const int32_t hasta : {n, n - 1234}) {
+        Arreglo<int32_t> uno, varios;
+        Ordenar_Hilos_Desde = INT32_MAX;
+        Ordena_Double_Index(hasta, k, uno);
+        Ordenar_Hilos_Desde = 0;
+        Ordena_Double_Index(hasta, k, varios);
+        Ordenar_Hilos_Desde = desde;
+        ASSERT_EQ(uno.Limite_Superior(), hasta);
+        EXPECT_EQ(lista(uno), lista(varios)) << hasta;
     }
 }
 

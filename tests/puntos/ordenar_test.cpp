@@ -1,8 +1,11 @@
 #include "dibujo_prueba.h"
+#include "core/ordenar.h"
 #include "model/puntos_ordenar.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <tuple>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -26,6 +29,34 @@ TEST(Ordenar, PorXConPolilineasYTriangulosSiguiendo) {
     for (int j = 0; j < 6; ++j) EXPECT_EQ(Triangulos_Coordenadas()[size_t(j)], tris[size_t(j)]);
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("Puntos ordenados correctamente en X")});
     EXPECT_EQ(Guion().mostrados[0].titulo, QStringLiteral("Ordenar puntos en X:"));
+}
+
+// A large survey's arrays are moved by threads: every point keeps its name, coordinates, code and
+// layer together, in the order of the index sort; the second texts stay where they were.
+TEST(Ordenar, UnaObraGrandeMueveCadaPuntoEntero) {
+    std::mt19937 r(4);
+    const int32_t n = 60000;
+    Dibujo_Puntos({{0, 0, 0}});
+    Ptos_Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        W.PtoX[i] = double(r() % 100000), W.PtoY[i] = double(r() % 100000), W.PtoZ[i] = 100 + int(r() % 3000) * 0.01;
+        W.PtoNum[i] = QStringLiteral("P%1").arg(i);
+        W.PtoCod[i] = i % 7 ? QStringLiteral("C%1").arg(i % 50) : QString();
+        W.PtoTxt[i] = QString::number(i);
+        W.PtoCapa[i] = int16_t(1 + i % 2);
+    }
+    const Trabajo antes = W;
+    Arreglo<int32_t> o;
+    Ordena_Double_Index(n, antes.PtoZ, o);
+    Ordenar_puntos(QStringLiteral("Z"), 0, -1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t j = o[i];
+        ASSERT_EQ(std::tuple(W.PtoX[i], W.PtoY[i], W.PtoZ[i], W.PtoCapa[i]),
+                  std::tuple(antes.PtoX[j], antes.PtoY[j], antes.PtoZ[j], antes.PtoCapa[j])) << i;
+        ASSERT_EQ(W.PtoNum[i], antes.PtoNum[j]) << i;
+        ASSERT_EQ(W.PtoCod[i], antes.PtoCod[j]) << i;
+        ASSERT_EQ(W.PtoTxt[i], antes.PtoTxt[i]) << i;
+    }
 }
 
 TEST(Ordenar, SilencioYSinPuntos) {
