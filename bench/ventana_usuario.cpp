@@ -17,7 +17,8 @@
 // step (default 3; the first is the fresh one). With QLM_BENCH_TRAZA set, every event that takes
 // more than 20 ms is named on the error output with its time. QLM_BENCH_FOTOS names a folder where
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
-// QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept.
+// QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
+// shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -213,6 +214,12 @@ void BM_Calcular_MDT(benchmark::State& st) {
 void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<void(int)>& ventana,
                   const std::function<void(int)>& nucleo) {
     con_modelo();
+    auto& t = qlm::W.Ver_Flags.Terreno;
+    const int curvas = qEnvironmentVariableIntValue("QLM_BENCH_CURVAS"), curvas_antes = t.Curvas_Metodo;
+    const int16_t sombra_antes = qlm::Terreno_Vista.Sombreado_MDT;
+    if (curvas > 0) t.Curvas_Metodo = curvas;
+    if (qEnvironmentVariableIntValue("QLM_BENCH_SOMBRA") > 0) qlm::Terreno_Vista.Sombreado_MDT = -1;
+    en_ventana([] { qlm::Dibuja(0, 0); });
     std::vector<double> v, k;
     int pinturas = 0;
     const QString fotos = qEnvironmentVariable("QLM_BENCH_FOTOS");
@@ -227,6 +234,8 @@ void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    t.Curvas_Metodo = curvas_antes;
+    qlm::Terreno_Vista.Sombreado_MDT = sombra_antes;
 }
 
 QPointF centro() { return QPointF(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0); }

@@ -11,6 +11,7 @@
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/giro_3d.h"
+#include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"
 #include "work/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qlm {
 
@@ -58,26 +60,22 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
         const bool fondo_3d = En3D_Estado.Activa == -1 && t.MDT_Coloreado == 0;
         QImage* img = fondo_3d ? &pic.Imagen() : nullptr;
         const mdt::Anticipo anticipo(p, img);
-        mdt::Recorre(pic, tris, true, lote, [&](int32_t i) {
+        // The contour pieces of triangle i: linea(px, py, qx, qy, maestra) for each segment and
+        // relleno(x, y) for a triangle its levels would cover whole; false once past the model.
+        auto curvas_de = [&](int32_t i, auto&& linea, auto&& relleno) {
             if (i < 0 || i > w.NTri) return false;
-            const int32_t v[3] = {w.Tri1[i], w.Tri2[i], w.Tri3[i]};
+            const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+            if (size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return false;
+            const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
             double x[3], y[3], zz[3];
-            bool malo = false;
             for (int m = 0; m < 3; ++m) {
                 const size_t a = size_t(v[m]);
-                if (v[m] < 1 || a >= p.E.size() || a >= z.size()) {
-                    malo = true;
-                    break;
-                }
+                if (v[m] < 1 || a >= p.E.size() || a >= z.size()) return true;
                 const mdt::Esquina& e = p.E[a];
                 x[m] = p.Px(e, a), y[m] = p.Py(e, a);
-                if (std::isnan(x[m])) {
-                    malo = true;
-                    break;
-                }
+                if (std::isnan(x[m])) return true;
                 zz[m] = Cota_Desplazada(e.Z, eF);
             }
-            if (malo) return true;
             if (!pagina && mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return true;
             if (fondo_3d) {
                 mdt::Rellena_Convexo(*img, x, y, 3, pic.BackColor);
@@ -98,13 +96,7 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
                 double px, py, qx, qy;
                 punto(a1, b1, lev, px, py);
                 punto(a2, b2, lev, qx, qy);
-                const bool m = Es_Maestra(lev, eM);
-                const int32_t c = m ? maestra : fina;
-                const int ancho = m ? 2 : 1;
-                if (px == qx && py == qy) lote.Punto(px, py, c);
-                else lote.Anade(px, py, qx, qy, c, ancho);
-                if (pagina) mdt::Pagina_Linea(px, py, qx, qy, c, ancho);
-                ++segmentos;
+                linea(px, py, qx, qy, Es_Maestra(lev, eM));
             };
             const double L = std::floor(z1 / eF) * eF;
             if (!(std::abs(L - z2) / eF <= 1000)) return true;
@@ -114,8 +106,7 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
             const double lado = std::max({std::fabs(x[0] - x[1]), std::fabs(x[1] - x[2]), std::fabs(x[2] - x[0]),
                                           std::fabs(y[0] - y[1]), std::fabs(y[1] - y[2]), std::fabs(y[2] - y[0])});
             if (std::floor(z3 / eF) - std::floor(z1 / eF) > 2 * lado + 2) {
-                mdt::Rellena_Convexo(pic.Imagen(), x, y, 3, fina);
-                if (pagina) mdt::Pagina_Poligono(x, y, 3, fina);
+                relleno(x, y);
                 return true;
             }
             // A level that no longer grows ends the loop.
@@ -126,7 +117,60 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
             for (double lev = L2, previo = -INFINITY; lev <= z3 && lev > previo; previo = lev, lev += eF)
                 if (z2 <= lev && lev < z3) segmento(o[2], o[1], o[2], o[0], lev);
             return true;
-        }, &anticipo);
+        };
+        const size_t hilos = mdt::Hilos_Pintura();
+        if (modo == 0 && !pagina && !fondo_3d && fina == maestra && hilos >= 2 && tris.size() >= mdt::Franjas_Desde) {
+            // Every line and fill in one colour (over the coloured model): the picture is the
+            // same in any order, so a few threads trace a part of the model each straight into
+            // the image. The wider lines of the master levels are gathered and drawn after.
+            std::optional<mdt::Trazos_Finos> trazos(std::in_place, pic.Imagen());
+            mdt::Pixeles px(pic.Imagen());
+            px.Varios_Hilos();
+            const QRgb c = mdt::Rgb_Qt(fina);
+            std::vector<std::vector<QLineF>> maestras(hilos);
+            std::vector<int32_t> cuentas(hilos, 0);
+            mdt::Recorre_Partes(
+                pic, tris, hilos,
+                [&](size_t h, size_t j, size_t) {
+                    anticipo.Pide(tris, j);
+                    curvas_de(
+                        tris[j],
+                        [&](double a, double b, double d, double e, bool m) {
+                            ++cuentas[h];
+                            if (a == d && b == e) trazos->Punto(a, b, c);
+                            else if (m) maestras[h].emplace_back(a, b, d, e);
+                            else trazos->Linea(a, b, d, e, c);
+                        },
+                        [&](const double* x, const double* y) { mdt::Rellena_Convexo(px, x, y, 3, fina); });
+                },
+                [&] {
+                    trazos.emplace(pic.Imagen());
+                    px.Renueva();
+                });
+            for (const int32_t n : cuentas) segmentos += n;
+            for (const auto& l : maestras)
+                for (const QLineF& a : l) lote.Anade(a.x1(), a.y1(), a.x2(), a.y2(), maestra, 2);
+        } else {
+            mdt::Recorre(
+                pic, tris, true, lote,
+                [&](int32_t i) {
+                    return curvas_de(
+                        i,
+                        [&](double px, double py, double qx, double qy, bool m) {
+                            const int32_t c = m ? maestra : fina;
+                            const int ancho = m ? 2 : 1;
+                            if (px == qx && py == qy) lote.Punto(px, py, c);
+                            else lote.Anade(px, py, qx, qy, c, ancho);
+                            if (pagina) mdt::Pagina_Linea(px, py, qx, qy, c, ancho);
+                            ++segmentos;
+                        },
+                        [&](const double* x, const double* y) {
+                            mdt::Rellena_Convexo(pic.Imagen(), x, y, 3, fina);
+                            if (pagina) mdt::Pagina_Poligono(x, y, 3, fina);
+                        });
+                },
+                &anticipo);
+        }
         lote.Vacia();
         if (modo == 0) {
             mdt::Etiqueta(0, QString());

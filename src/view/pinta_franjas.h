@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace qlm::mdt {
@@ -230,25 +231,37 @@ void Recorre_Trozos(Picture& pic, const std::vector<Zona_Tri>& tris, Pixeles& pi
     }
 }
 
-// Visits the triangles `tris` in `hilos` parts at once, for a pass whose picture does not depend
-// on the triangles' order: f(j, hasta) for each position j of the pass on the thread of its part,
-// which ends before position `hasta`; in slices when there are millions, with the time slice
-// between them and `renueva` after it (the image may have changed meanwhile). A failure in a
-// thread is thrown again here once all have stopped.
+// Visits the triangles `tris` with `hilos` threads at once, for a pass whose picture does not depend
+// on the triangles' order: f(j, hasta) for each position j of the pass, on the thread that took the
+// piece of the pass it lies in, which ends before position `hasta` (or f(h, j, hasta), h that
+// thread of 0..hilos-1). The threads take pieces one after another as each finishes the last, so
+// one held back on a busy machine leaves the rest to the others. In slices when there are millions,
+// with the time slice between them and `renueva` after it (the image may have changed meanwhile).
+// A failure in a thread is thrown again here once all have stopped.
 template <class F, class G>
 void Recorre_Partes(Picture& pic, const std::vector<int32_t>& tris, size_t hilos, F&& f, G&& renueva) {
     Rebanada reb(pic);
     const size_t n = tris.size();
     const size_t rebanadas = std::max<size_t>(1, n >> 21);
+    hilos = std::max<size_t>(hilos, 1);
+    constexpr size_t trozo = 16384;
     for (size_t k = 0; k < rebanadas; ++k) {
         if (k > 0) {
             if (reb.Paso(int32_t(k * n / rebanadas), int32_t(n))) return;
             renueva();
         }
-        const size_t desde = k * n / rebanadas, cuantos = (k + 1) * n / rebanadas - desde;
+        const size_t fin = (k + 1) * n / rebanadas;
+        std::atomic<size_t> siguiente{k * n / rebanadas};
         En_Paralelo(hilos, [&](size_t h) {
-            const size_t hasta = desde + (h + 1) * cuantos / hilos;
-            for (size_t j = desde + h * cuantos / hilos; j < hasta; ++j) f(j, hasta);
+            for (;;) {
+                const size_t desde = siguiente.fetch_add(trozo, std::memory_order_relaxed);
+                if (desde >= fin) return;
+                const size_t hasta = std::min(desde + trozo, fin);
+                for (size_t j = desde; j < hasta; ++j) {
+                    if constexpr (std::is_invocable_v<F&, size_t, size_t, size_t>) f(h, j, hasta);
+                    else f(j, hasta);
+                }
+            }
         });
     }
 }

@@ -335,7 +335,10 @@ void Pixeles::Tramo(int y, int xa, int xb, QRgb c) {
         return;
     }
     if (!turnos_) {
-        std::fill(p + xa, p + xb + 1, c);
+        if (atomico_)
+            for (int x = xa; x <= xb; ++x) std::atomic_ref<QRgb>(p[x]).store(c, std::memory_order_relaxed);
+        else
+            std::fill(p + xa, p + xb + 1, c);
         return;
     }
     uint32_t* t = turnos_ + qsizetype(y) * fila_;

@@ -202,6 +202,8 @@ public:
     // Shared turns on, all at 0 (nothing written); in `buf` when given, as above.
     void Turnos_Compartidos_Activa(std::shared_ptr<std::vector<uint64_t>> buf = nullptr);
     bool Con_Turnos() const { return turnos_ != nullptr || pares_ != nullptr; }
+    // Without turns, for threads writing one colour at once: every pixel is stored whole.
+    void Varios_Hilos() { atomico_ = true; }
     // With shared turns: the colours written into rows desde..hasta put into the image.
     void Vuelca(int desde, int hasta);
     // The turn of the figures filled from now on (1 and up; turns on).
@@ -220,7 +222,8 @@ public:
         if (pares_) {
             pon_par(k, c);
         } else if (!turnos_) {
-            bits_[k] = c;
+            if (atomico_) std::atomic_ref<QRgb>(bits_[k]).store(c, std::memory_order_relaxed);
+            else bits_[k] = c;
         } else if (turnos_[k] <= turno_) {
             turnos_[k] = turno_;
             bits_[k] = c;
@@ -258,6 +261,7 @@ private:
     std::shared_ptr<std::vector<uint64_t>> pares_buf_;
     uint64_t* pares_ = nullptr;            // the shared turns (turn above, colour below), or null
     uint32_t turno_ = 0;
+    bool atomico_ = false;
 };
 
 // Fills a convex polygon (picture positions) straight into the image: every pixel whose centre

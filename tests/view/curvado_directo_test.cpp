@@ -1,7 +1,11 @@
 // The contours traced through the triangles at each redraw: a triangle crossed by more levels than
 // it has pixels across is filled once rather than traced line by line.
+#include "pinta_prueba.h"
+
 #include "core/estado.h"
+#include "kernels/calcula_mdt.h"
 #include "platform/picture.h"
+#include "view/pinta_franjas.h"
 #include "view/extremos.h"
 #include "view/pinta_curvado.h"
 #include "view/terreno_vista.h"
@@ -9,6 +13,8 @@
 #include "vista_prueba.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace qlm;
 
@@ -45,6 +51,57 @@ TEST(Curvado_Directo, MasNivelesQuePixelesRellenaElTriangulo) {
         } else {
             EXPECT_EQ(segmentos, 9);
         }
+    }
+    Estado_Reiniciar();
+}
+
+TEST(Curvado_Directo, EnUnColorLosHilosDejanElMismoCuadro) {
+    // Over the coloured model every line and fill is white: a few threads tracing parts of the
+    // model at once must leave the picture and the count of the one walk in order, lines of
+    // masters two pixels wide, lines within a pixel, filled triangles and corners off the picture
+    // included.
+    struct Caso {
+        double escala, finas;
+    } casos[] = {{2, 1}, {2, 0.25}, {7, 0.5}, {25, 0.1}, {0.5, 0.2}};
+    for (const Caso k : casos) {
+        SCOPED_TRACE(testing::Message() << "escala " << k.escala << " finas " << k.finas);
+        Estado_Reiniciar();
+        prueba::Dibujo_Nuevo();
+        std::mt19937 rng(11);
+        std::uniform_real_distribution<double> u(0, 400), cota(100, 112);
+        for (int i = 0; i < 700; ++i) prueba::Punto(u(rng), u(rng), cota(rng));
+        Sesion.Lote_Dibujos = -1;
+        MDT_Calcular(0, 0);
+        Sesion.Lote_Dibujos = 0;
+        ASSERT_GT(W.NTri, 500);
+        auto& t = W.Ver_Flags.Terreno;
+        t.MDT_Coloreado = 2;
+        t.Curvas_Ver = 1;
+        t.Curvas_Metodo = 1;
+        t.Equidistancia_Finas = k.finas;
+        t.Equidistancia_Maestras = 1;
+        prueba::Vista_Pon(k.escala, 200);
+        auto pinta = [&](size_t desde, int32_t& segmentos) {
+            const size_t antes = mdt::Franjas_Desde;
+            mdt::Franjas_Desde = desde;
+            Picture pic = prueba::Lienzo_Negro();
+            Curvado_Directo_Dibuja(pic, 0);
+            mdt::Franjas_Desde = antes;
+            segmentos = Terreno_Vista.NVertices_Mostrados;
+            return pic.Imagen().copy();
+        };
+        int32_t uno = 0, varios = 0;
+        const QImage ref = pinta(SIZE_MAX, uno), img = pinta(0, varios);
+        ASSERT_EQ(img.size(), ref.size());
+        int distintos = 0, blancos = 0;
+        for (int y = 0; y < ref.height(); ++y)
+            for (int x = 0; x < ref.width(); ++x) {
+                distintos += img.pixel(x, y) != ref.pixel(x, y);
+                blancos += (ref.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+            }
+        EXPECT_EQ(distintos, 0);
+        EXPECT_GT(blancos, 200);
+        EXPECT_EQ(varios, uno);
     }
     Estado_Reiniciar();
 }
