@@ -50,6 +50,15 @@ struct Extension {
 
 bool finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
+// The extents of the first pass of a fit, taken by the passes after it (Extremos_Una_Vez).
+struct Extremos_Guardados {
+    int Profundidad = 0;
+    bool Valido = false;
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0, ZMin = 0, ZMax = 0;
+};
+Extremos_Guardados Guardados;
+const Reinicio_Registrado Guardados_reinicio{[] { Guardados = Extremos_Guardados{}; }};
+
 const QString& tipo_activo() {
     static const QString vacio;
     const int32_t d = Doc.Dibujo_Actual;
@@ -71,180 +80,186 @@ void MaximosyMinimos(int16_t bruto) {
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;
         const bool seccion = tipo_activo() == tipos::Seccion;
-
-        paso = QStringLiteral("1");
-        if (w.NPuntos == 0) {
-            if (seccion) {
-                v.XMin = -10; v.XMax = 10; v.YMin = -1; v.YMax = 4;
-            } else {
-                v.XMin = -5; v.XMax = 60; v.YMin = -5; v.YMax = 30;
+        auto& g = Guardados;
+        if (g.Profundidad > 0 && g.Valido) {
+            v.XMin = g.XMin, v.XMax = g.XMax, v.YMin = g.YMin, v.YMax = g.YMax, v.ZMin = g.ZMin, v.ZMax = g.ZMax;
+            v.Extremos_Hechos = -1;
+        } else {
+            paso = QStringLiteral("1");
+            if (w.NPuntos == 0) {
+                if (seccion) {
+                    v.XMin = -10; v.XMax = 10; v.YMin = -1; v.YMax = 4;
+                } else {
+                    v.XMin = -5; v.XMax = 60; v.YMin = -5; v.YMax = 30;
+                }
+                if (Foto.Foto_Visible == -1 && !Foto.Pendiente) {
+                    v.XMin = Foto.XMin; v.XMax = Foto.XMax;
+                    v.YMin = Foto.YMin; v.YMax = Foto.YMax;
+                }
             }
+            v.Extremos_Hechos = -1;
+
+            paso = QStringLiteral("2");
+            if (w.NCapas == 0) Capas_crea(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0, 0, 0, 0, 0);
+
+            Extension e{v};
+            // Layer visibility read once per layer, not once per point.
+            std::vector<int8_t> visibles(size_t(std::max(w.NCapas, 0)) + 1, -1);
+            auto capa_visible = [&](int32_t c) {
+                if (size_t(c) < visibles.size()) {
+                    int8_t& s = visibles[size_t(c)];
+                    if (s < 0) s = w.Capa_Datos[c].Activa == -1;
+                    return s == 1;
+                }
+                return w.Capa_Datos[c].Activa == -1;
+            };
+            // Every array a point pass reads stops at the last point all of them hold.
+            const int32_t np = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
+            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
+            // A point counts with X, Y and Z; points without finite coordinates are passed over.
+            auto punto = [&](int32_t k) {
+                const double x = X[size_t(k)], y = Y[size_t(k)], z = Z[size_t(k)];
+                if (!finito(x, y)) return;
+                e.empieza(x, y, std::isfinite(z) ? z : 0);
+                e.x(x);
+                e.y(y);
+                if (std::isfinite(z)) e.z(z);
+            };
+
+            // Points on layers that are on. A layer index out of range goes to the last layer.
+            if (f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0)) {
+                const int32_t n = std::min(np, w.PtoCapa.Limite_Superior());
+                const auto capas = w.PtoCapa.Datos();
+                for (int32_t i = 1; i <= n; ++i) {
+                    const int32_t c = capas[size_t(i)];
+                    if (c < 1 || c > w.NCapas) {
+                        w.PtoCapa[i] = static_cast<int16_t>(w.NCapas);
+                        continue;
+                    }
+                    if (!capa_visible(c)) continue;
+                    punto(i);
+                }
+            }
+
+            paso = QStringLiteral("3");
+            if (f.Polilineas_Ver == 1 && w.NPol > 0) {
+                for (int32_t p = 1; p <= w.NPol; ++p) {
+                    const Poli_Datos& pol = w.Poli_Datos[p];
+                    if (pol.Capa < 1 || pol.Capa > w.NCapas || !capa_visible(pol.Capa)) continue;
+                    const int32_t n = std::min(pol.NVertices, pol.Vertices.Limite_Superior());
+                    for (int32_t j = 1; j <= n; ++j) {
+                        const int32_t k = pol.Vertices[j];
+                        // Indices beyond the points are left to the polyline repair.
+                        if (k <= 0 || k > np) continue;
+                        punto(k);
+                    }
+                }
+            }
+
+            paso = QStringLiteral("4");
+            if (f.Textos_Ver() == 1 && w.NTex > 0) {
+                w.NTex = std::max<int32_t>(w.Texto_Datos.Limite_Superior(), 0);
+                paso = QStringLiteral("5");
+                for (int32_t i = 1; i <= w.NTex; ++i) {
+                    Texto_Datos& t = w.Texto_Datos[i];
+                    if (t.Capa < 1 || t.Capa > w.NCapas) {
+                        t.Capa = static_cast<int16_t>(w.NCapas);
+                        continue;
+                    }
+                    if (!capa_visible(t.Capa) || t.Texto.trimmed().isEmpty()) continue;
+                    if (!finito(t.X, t.Y)) continue;
+                    e.empieza(t.X, t.Y, 0);
+                    e.x(t.X);
+                    e.y(t.Y + t.Altura);
+                    e.y(t.Y);
+                }
+            }
+
+            paso = QStringLiteral("6");
+            // The model's triangles widen X and Y by their corners, a triangle only when its three
+            // corners are points with finite X and Y. The corners are marked in one pass over the
+            // triangles and read in one pass over the points: no fetch in the triangles' order.
+            if (Hay_Triangulos(w) && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
+                enum : uint8_t { Finito = 1, Esquina = 2 };
+                std::vector<uint8_t> marca(size_t(std::max(np, -1) + 1));
+                for (size_t k = 0; k < marca.size(); ++k) marca[k] = finito(X[k], Y[k]) ? Finito : 0;
+                const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+                const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+                bool alguno = false;
+                for (int32_t t = 0; t <= nt; ++t) {
+                    const uint32_t a = uint32_t(t1[size_t(t)]), b = uint32_t(t2[size_t(t)]), c = uint32_t(t3[size_t(t)]);
+                    if (a >= marca.size() || b >= marca.size() || c >= marca.size()) continue;
+                    if (!(marca[a] & marca[b] & marca[c] & Finito)) continue;
+                    if (!alguno) e.empieza(X[a], Y[a], Z[a]);
+                    alguno = true;
+                    marca[a] |= Esquina, marca[b] |= Esquina, marca[c] |= Esquina;
+                }
+                if (alguno) {
+                    for (size_t k = 0; k < marca.size(); ++k) {
+                        if (!(marca[k] & Esquina)) continue;
+                        e.x(X[k]);
+                        e.y(Y[k]);
+                    }
+                }
+            }
+
+            // A single point is shown with room around it.
+            if (w.NPuntos == 1 && finito(w.PtoX[1], w.PtoY[1])) {
+                v.XMin = w.PtoX[1] - 50; v.XMax = w.PtoX[1] + 50;
+                v.YMin = w.PtoY[1] - 30; v.YMax = w.PtoY[1] + 30;
+            }
+
+            paso = QStringLiteral("7");
+            // A photo still to be loaded has no box yet: it is not dropped for that.
             if (Foto.Foto_Visible == -1 && !Foto.Pendiente) {
-                v.XMin = Foto.XMin; v.XMax = Foto.XMax;
-                v.YMin = Foto.YMin; v.YMax = Foto.YMax;
-            }
-        }
-        v.Extremos_Hechos = -1;
-
-        paso = QStringLiteral("2");
-        if (w.NCapas == 0) Capas_crea(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0, 0, 0, 0, 0);
-
-        Extension e{v};
-        // Layer visibility read once per layer, not once per point.
-        std::vector<int8_t> visibles(size_t(std::max(w.NCapas, 0)) + 1, -1);
-        auto capa_visible = [&](int32_t c) {
-            if (size_t(c) < visibles.size()) {
-                int8_t& s = visibles[size_t(c)];
-                if (s < 0) s = w.Capa_Datos[c].Activa == -1;
-                return s == 1;
-            }
-            return w.Capa_Datos[c].Activa == -1;
-        };
-        // Every array a point pass reads stops at the last point all of them hold.
-        const int32_t np = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
-        const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
-        // A point counts with X, Y and Z; points without finite coordinates are passed over.
-        auto punto = [&](int32_t k) {
-            const double x = X[size_t(k)], y = Y[size_t(k)], z = Z[size_t(k)];
-            if (!finito(x, y)) return;
-            e.empieza(x, y, std::isfinite(z) ? z : 0);
-            e.x(x);
-            e.y(y);
-            if (std::isfinite(z)) e.z(z);
-        };
-
-        // Points on layers that are on. A layer index out of range goes to the last layer.
-        if (f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0)) {
-            const int32_t n = std::min(np, w.PtoCapa.Limite_Superior());
-            const auto capas = w.PtoCapa.Datos();
-            for (int32_t i = 1; i <= n; ++i) {
-                const int32_t c = capas[size_t(i)];
-                if (c < 1 || c > w.NCapas) {
-                    w.PtoCapa[i] = static_cast<int16_t>(w.NCapas);
-                    continue;
-                }
-                if (!capa_visible(c)) continue;
-                punto(i);
-            }
-        }
-
-        paso = QStringLiteral("3");
-        if (f.Polilineas_Ver == 1 && w.NPol > 0) {
-            for (int32_t p = 1; p <= w.NPol; ++p) {
-                const Poli_Datos& pol = w.Poli_Datos[p];
-                if (pol.Capa < 1 || pol.Capa > w.NCapas || !capa_visible(pol.Capa)) continue;
-                const int32_t n = std::min(pol.NVertices, pol.Vertices.Limite_Superior());
-                for (int32_t j = 1; j <= n; ++j) {
-                    const int32_t k = pol.Vertices[j];
-                    // Indices beyond the points are left to the polyline repair.
-                    if (k <= 0 || k > np) continue;
-                    punto(k);
+                auto& ft = Foto;
+                if (ft.XMax != ft.XMin && ft.YMin != ft.YMax) {
+                    e.x(ft.XMin); e.x(ft.XMax);
+                    e.y(ft.YMin); e.y(ft.YMax);
+                } else {
+                    // A photo with no area is dropped.
+                    ft.Foto_Visible = 0;
+                    if (w.Capa_Datos.Limite_Superior() >= 0) {
+                        w.Capa_Datos[0].Activa = 0;
+                        w.Capa_Datos[0].Grosor = 0;
+                    }
                 }
             }
-        }
 
-        paso = QStringLiteral("4");
-        if (f.Textos_Ver() == 1 && w.NTex > 0) {
-            w.NTex = std::max<int32_t>(w.Texto_Datos.Limite_Superior(), 0);
-            paso = QStringLiteral("5");
-            for (int32_t i = 1; i <= w.NTex; ++i) {
-                Texto_Datos& t = w.Texto_Datos[i];
-                if (t.Capa < 1 || t.Capa > w.NCapas) {
-                    t.Capa = static_cast<int16_t>(w.NCapas);
-                    continue;
-                }
-                if (!capa_visible(t.Capa) || t.Texto.trimmed().isEmpty()) continue;
-                if (!finito(t.X, t.Y)) continue;
-                e.empieza(t.X, t.Y, 0);
-                e.x(t.X);
-                e.y(t.Y + t.Altura);
-                e.y(t.Y);
+            paso = QStringLiteral("8");
+            // The block painter keeps the extents of the drawing it painted last: they count only
+            // while this drawing holds block instances itself (not a new work or a sheet format
+            // right after a plan with blocks).
+            Numero_Bloques();
+            if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) {
+                const auto& b = Pintores;
+                if (b.Bloques_XMax != 0) e.x(b.Bloques_XMax);
+                if (b.Bloques_XMin != 0) e.x(b.Bloques_XMin);
+                if (b.Bloques_YMax != 0) e.y(b.Bloques_YMax);
+                if (b.Bloques_YMin != 0) e.y(b.Bloques_YMin);
             }
-        }
 
-        paso = QStringLiteral("6");
-        // The model's triangles widen X and Y by their corners, a triangle only when its three
-        // corners are points with finite X and Y. The corners are marked in one pass over the
-        // triangles and read in one pass over the points: no fetch in the triangles' order.
-        if (Hay_Triangulos(w) && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
-            enum : uint8_t { Finito = 1, Esquina = 2 };
-            std::vector<uint8_t> marca(size_t(std::max(np, -1) + 1));
-            for (size_t k = 0; k < marca.size(); ++k) marca[k] = finito(X[k], Y[k]) ? Finito : 0;
-            const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
-            const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
-            bool alguno = false;
-            for (int32_t t = 0; t <= nt; ++t) {
-                const uint32_t a = uint32_t(t1[size_t(t)]), b = uint32_t(t2[size_t(t)]), c = uint32_t(t3[size_t(t)]);
-                if (a >= marca.size() || b >= marca.size() || c >= marca.size()) continue;
-                if (!(marca[a] & marca[b] & marca[c] & Finito)) continue;
-                if (!alguno) e.empieza(X[a], Y[a], Z[a]);
-                alguno = true;
-                marca[a] |= Esquina, marca[b] |= Esquina, marca[c] |= Esquina;
-            }
-            if (alguno) {
-                for (size_t k = 0; k < marca.size(); ++k) {
-                    if (!(marca[k] & Esquina)) continue;
-                    e.x(X[k]);
-                    e.y(Y[k]);
+            paso = QStringLiteral("11");
+            // Text boxes only widen: the height along the orientation and 0.7 × height per character
+            // across it.
+            if (f.Textos_Ver() == 1 && w.NTex != 0) {
+                for (int32_t i = 1; i <= w.NTex; ++i) {
+                    Texto_Datos& t = w.Texto_Datos[i];
+                    if (t.Capa > w.NCapas) t.Capa = static_cast<int16_t>(w.NCapas);
+                    if (t.Texto.isEmpty() || t.Capa < 0 || w.Capa_Datos[t.Capa].Activa == 0) continue;
+                    if (!finito(t.X, t.Y)) continue;
+                    const QPointF p1 = pinta::Polar(t.X, t.Y, t.Orientacion, t.Altura);
+                    const QPointF p2 = pinta::Polar(t.X, t.Y, t.Orientacion + 100, 0.7 * t.Altura * t.Texto.size());
+                    for (const QPointF& q : {p1, p2, QPointF(t.X, t.Y)}) {
+                        if (!finito(q.x(), q.y())) continue;
+                        e.x(q.x());
+                        e.y(q.y());
+                    }
                 }
             }
-        }
 
-        // A single point is shown with room around it.
-        if (w.NPuntos == 1 && finito(w.PtoX[1], w.PtoY[1])) {
-            v.XMin = w.PtoX[1] - 50; v.XMax = w.PtoX[1] + 50;
-            v.YMin = w.PtoY[1] - 30; v.YMax = w.PtoY[1] + 30;
+            if (g.Profundidad > 0) g = {g.Profundidad, true, v.XMin, v.XMax, v.YMin, v.YMax, v.ZMin, v.ZMax};
         }
-
-        paso = QStringLiteral("7");
-        // A photo still to be loaded has no box yet: it is not dropped for that.
-        if (Foto.Foto_Visible == -1 && !Foto.Pendiente) {
-            auto& ft = Foto;
-            if (ft.XMax != ft.XMin && ft.YMin != ft.YMax) {
-                e.x(ft.XMin); e.x(ft.XMax);
-                e.y(ft.YMin); e.y(ft.YMax);
-            } else {
-                // A photo with no area is dropped.
-                ft.Foto_Visible = 0;
-                if (w.Capa_Datos.Limite_Superior() >= 0) {
-                    w.Capa_Datos[0].Activa = 0;
-                    w.Capa_Datos[0].Grosor = 0;
-                }
-            }
-        }
-
-        paso = QStringLiteral("8");
-        // The block painter keeps the extents of the drawing it painted last: they count only
-        // while this drawing holds block instances itself (not a new work or a sheet format
-        // right after a plan with blocks).
-        Numero_Bloques();
-        if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) {
-            const auto& b = Pintores;
-            if (b.Bloques_XMax != 0) e.x(b.Bloques_XMax);
-            if (b.Bloques_XMin != 0) e.x(b.Bloques_XMin);
-            if (b.Bloques_YMax != 0) e.y(b.Bloques_YMax);
-            if (b.Bloques_YMin != 0) e.y(b.Bloques_YMin);
-        }
-
-        paso = QStringLiteral("11");
-        // Text boxes only widen: the height along the orientation and 0.7 × height per character
-        // across it.
-        if (f.Textos_Ver() == 1 && w.NTex != 0) {
-            for (int32_t i = 1; i <= w.NTex; ++i) {
-                Texto_Datos& t = w.Texto_Datos[i];
-                if (t.Capa > w.NCapas) t.Capa = static_cast<int16_t>(w.NCapas);
-                if (t.Texto.isEmpty() || t.Capa < 0 || w.Capa_Datos[t.Capa].Activa == 0) continue;
-                if (!finito(t.X, t.Y)) continue;
-                const QPointF p1 = pinta::Polar(t.X, t.Y, t.Orientacion, t.Altura);
-                const QPointF p2 = pinta::Polar(t.X, t.Y, t.Orientacion + 100, 0.7 * t.Altura * t.Texto.size());
-                for (const QPointF& q : {p1, p2, QPointF(t.X, t.Y)}) {
-                    if (!finito(q.x(), q.y())) continue;
-                    e.x(q.x());
-                    e.y(q.y());
-                }
-            }
-        }
-
         if (bruto == -1) return;
 
         auto& vf = Ventana_Fija;
@@ -317,13 +332,25 @@ void Zoom_Todo_Calc(int16_t sin_redibujo) {
     v.Y0 = centro - (v.Alto_Pantalla - libres / 2) * v.Escala / kk;
     if (v.Escala != 0) {
         Vista.Vista_Copia_Pendiente = -1;
-        if (sin_redibujo == 0 && Obra_Lineal.Obra_Lineal_Calculando == 0) Dibuja_1(0);
+        if (sin_redibujo == 0 && Obra_Lineal.Obra_Lineal_Calculando == 0) {
+            Extremos_Olvida();
+            Dibuja_1(0);
+        }
     }
 }
 
 void Zoom_Todo() {
+    Extremos_Una_Vez una_vez;
     Zoom_Todo_Calc(-1);
     Zoom_Todo_Calc(0);
 }
+
+Extremos_Una_Vez::Extremos_Una_Vez() { ++Guardados.Profundidad; }
+
+Extremos_Una_Vez::~Extremos_Una_Vez() {
+    if (--Guardados.Profundidad <= 0) Guardados = Extremos_Guardados{};
+}
+
+void Extremos_Olvida() { Guardados.Valido = false; }
 
 } // namespace qlm

@@ -26,6 +26,7 @@
 #include "view/en3d_estado.h"
 #include "view/proyeccion_3d.h"
 #include "view/escala_grafica.h"
+#include "view/extremos.h"
 #include "view/marcas.h"
 #include "view/marcas_referencia.h"
 #include "view/pintores.h"
@@ -196,6 +197,7 @@ void dibuja_una(int16_t conserva) {
         // A view to be fitted is fitted as Vista_Refresca fits it, without the redraw of its
         // own: this one paints it.
         if (v.Escala == -1.0) {
+            Extremos_Una_Vez una_vez;
             Zoom_dibuja(2, -1);
             Zoom_dibuja(2, -1);
         }

@@ -132,8 +132,10 @@ void Zoom_dibuja(int modo, int16_t sin_redibujo) {
         Vista.Vista_Copia_Pendiente = -1;
         paso = QStringLiteral("8");
         if (v.Escala != 0 && sin_redibujo != -1 && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
-            Sesion.Lote_Dibujos == 0)
+            Sesion.Lote_Dibujos == 0) {
+            Extremos_Olvida();
             Dibuja(0, 0);
+        }
     });
 }
 
@@ -167,6 +169,7 @@ void Zoom_por(double px, double py, int boton) {
 }
 
 void Vista_Refresca() {
+    Extremos_Una_Vez una_vez;
     Zoom_dibuja(2, -1);
     Zoom_dibuja(2, 0);
 }

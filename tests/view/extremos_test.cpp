@@ -168,3 +168,37 @@ TEST(Extremos, ZoomTodoReservaBanda) {
         EXPECT_EQ(W.Vista_Estado.Factor_Zoom, 1.0);
     }
 }
+
+TEST(Extremos, UnAjusteLasCalculaUnaVezYLaEdicionSiguienteSeVe) {
+    // A fit frames the view twice and works the extents out once: an edit after it, or after a
+    // redraw within it, is seen, and the framed view is that of the plain scan.
+    prueba::Dibujo_Nuevo();
+    prueba::Punto_Vista(0, 0, 1);
+    prueba::Punto_Vista(100, 50, 2);
+    const int32_t p = W.NPuntos;
+    const auto& v = W.Vista_Estado;
+    Zoom_Todo();
+    EXPECT_EQ(v.XMax, 100);
+    W.PtoX[p] = 300, W.PtoZ[p] = 7;
+    Zoom_Todo();
+    const Vista_Estado ajustada = v;
+    MaximosyMinimos(0);
+    for (const auto& [a, b] : {std::pair{ajustada.XMax, v.XMax}, {ajustada.ZMax, v.ZMax}, {ajustada.Ancho, v.Ancho},
+                               {ajustada.Alto, v.Alto}})
+        EXPECT_EQ(a, b);
+    EXPECT_EQ(v.XMax, 300);
+    EXPECT_EQ(v.ZMax, 7);
+    {
+        Extremos_Una_Vez una_vez;
+        MaximosyMinimos(0);
+        W.PtoX[p] = 500;
+        MaximosyMinimos(0);
+        EXPECT_EQ(v.XMax, 300);        // within the fit, as worked out first
+        Extremos_Olvida();             // a redraw came in between
+        MaximosyMinimos(0);
+        EXPECT_EQ(v.XMax, 500);
+    }
+    W.PtoX[p] = 700;
+    MaximosyMinimos(0);
+    EXPECT_EQ(v.XMax, 700);
+}
