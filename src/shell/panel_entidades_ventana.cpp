@@ -9,6 +9,7 @@
 #include "commands/lateral_ordenes.h"
 #include "shell/navegacion.h"
 #include "shell/panel_entidades.h"
+#include "core/numeros_texto.h"
 
 #include <QGroupBox>
 #include <QComboBox>
@@ -38,7 +39,10 @@ void F_qlm::Lateral_Actualiza(const QString&) {
 void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
     // Labels (the panel's counts, the status bar), editable lists and frames with a title.
     QWidget* c = findChild<QWidget*>(nombre);
-    if (auto* l = qobject_cast<QLabel*>(c)) l->setText(texto);
+    bool cuenta = false;
+    const qlonglong n = nombre.startsWith(QLatin1String("labN")) ? texto.toLongLong(&cuenta) : 0;
+    // A count of the entities panel written by a painter reads as the panel writes its own.
+    if (auto* l = qobject_cast<QLabel*>(c)) l->setText(cuenta ? Numero_Con_Miles(int64_t(n)) : texto);
     else if (auto* g = qobject_cast<QGroupBox*>(c)) g->setTitle(texto);
     else if (auto* b = qobject_cast<QComboBox*>(c)) {
         // A list shows an item of its own when it has one; an editable list takes any text.

@@ -15,6 +15,8 @@
 #include "shell/f_qlm.h"
 #include "shell/panel_entidades.h"
 #include "view/interaccion.h"
+#include "view/redibujo.h"
+#include "view/terreno_vista.h"
 #include "view/transformaciones.h"
 
 #include <QCoreApplication>
@@ -161,6 +163,10 @@ TEST_F(Rastros, PanelCountsDuringTheResultBoxAndAfterANewWork) {
     ASSERT_EQ(g->triangulos.size(), 1);
     EXPECT_EQ(g->triangulos[0].toStdString(), Numero_Con_Miles(W.NTri).toStdString());
     EXPECT_GT(fila(5), 0);
+    // The terrain row, written by the painters in a redraw that changes nothing else on the
+    // panel, reads as the panel's own rows do.
+    Dibuja(0, 0);
+    EXPECT_EQ(f.Enti->labN[5]->text().toStdString(), Numero_Con_Miles(Terreno_Vista.NVertices_Mostrados).toStdString());
     g->respuestas.push_back(msg::RespNo);
     Ejecuta_Orden(QString(Cod::Nuevo));
     ASSERT_EQ(W.NPuntos, 0);
