@@ -29,6 +29,7 @@
 #include "view/pinta_curvado.h"
 #include "view/pinta_mdt.h"
 #include "view/capa_terreno.h"
+#include "view/redibujo_zona_consultas.h"
 #include "terrain/curvado.h"
 #include "terrain/rotura_mdt.h"
 #include "work/deshacer.h"
@@ -127,6 +128,7 @@ namespace qlm {
     Capa_Terreno_Olvida();
     Capa_Terreno.X = {}, Capa_Terreno.Y = {}, Capa_Terreno.Z = {};
     Capa_Terreno.T1 = {}, Capa_Terreno.T2 = {}, Capa_Terreno.T3 = {};
+    Zona_Cifras_Suelta(false);
 }, true);
 
 } // namespace qlm

@@ -5,6 +5,7 @@
 #include "model/puntos_en_paso.h"
 
 #include "view/en3d_estado.h"
+#include "view/redibujo_zona_consultas.h"
 
 #include <algorithm>
 #include <vector>
@@ -68,12 +69,15 @@ Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos) {
     if (e.triangulos) I.Triangulos.X = {}, I.Triangulos.Y = {};
     else suelta(I.Triangulos);
     if (e.triangulos && triangulos) I.Triangulos.T1 = {}, I.Triangulos.T2 = {}, I.Triangulos.T3 = {};
+    // An undo step applied tells what it does to the codes: the count of blocks follows it.
+    e.cifras = Zona_Cifras_Suelta(triangulos);
     return e;
 }
 
 void Edicion_Puntos_Movido(Edicion_Puntos& e, int32_t i, double x0, double y0) {
     const Trabajo& w = W;
     auto& I = Indices;
+    e.cifras = 0;
     if (e.puntos) {
         const Rejilla_Cajas::Caja c{i, w.PtoX[i], w.PtoY[i], w.PtoX[i], w.PtoY[i]};
         I.Puntos.rejilla.Cambia(i, {&c, 1});
@@ -109,6 +113,7 @@ void Edicion_Puntos_Movido(Edicion_Puntos& e, int32_t i, double x0, double y0) {
 
 void Edicion_Puntos_Anadidos(Edicion_Puntos& e, int32_t desde) {
     const Trabajo& w = W;
+    e.cifras = 0;
     if (!e.puntos) return;
     auto& c = Indices.Puntos;
     for (int32_t k = std::max(desde, 1); k <= w.NPuntos && !c.rejilla.Saturada(); ++k) {
@@ -121,6 +126,7 @@ void Edicion_Puntos_Anadidos(Edicion_Puntos& e, int32_t desde) {
 void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuevo_punto,
                                 std::span<const int32_t> nuevo_triangulo) {
     auto& I = Indices;
+    e.cifras = 0;
     if (e.puntos) {
         I.Puntos.rejilla.Renumera(nuevo_punto, 0);
         auto& m = I.Puntos.malos;
@@ -196,10 +202,19 @@ void paso_sin_borrados(Edicion_Puntos& e, const Paso_Puntos& p, bool adelante) {
 } // namespace
 
 void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante) {
+    if (e.cifras && p) {
+        Zona_Cifras_Paso(e.cifras, *p, adelante);
+        e.cifras_por_paso = true;
+    }
+    // The grids' updates below tell of points moved: the figures took the step whole.
+    struct Cifras_Siguen {
+        Edicion_Puntos& e;
+        uint8_t c;
+        ~Cifras_Siguen() { e.cifras = c; }
+    } siguen{e, e.cifras};
     const Trabajo& w = W;
     auto& I = Indices;
     const auto punto = [p, adelante](int32_t i) { return p->Punto_Tras(i, adelante); };
-    const auto triangulo = [p, adelante](int32_t t) { return p->Triangulo_Tras(t, adelante); };
     if (e.puntos && I.Puntos.ncapas != w.NCapas) e.puntos = false;
     if (p->Sin_Borrados()) {
         // The polylines stay as the grid has them unless the record restored holds others.
@@ -209,15 +224,22 @@ void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Pun
         return;
     }
     e.polilineas = false;
+    // Forward the ids deleted go; back, those put back open a place each.
+    const auto cortes = [adelante](const std::vector<int32_t>& q) {
+        std::vector<int32_t> c(q);
+        if (!adelante)
+            for (size_t k = 0; k < c.size(); ++k) c[k] -= int32_t(k);
+        return c;
+    };
     if (e.puntos) {
-        I.Puntos.rejilla.Renumera_Con(punto, 0);
+        I.Puntos.rejilla.Renumera_Escalones(cortes(p->Puntos), adelante);
         auto& m = I.Puntos.malos;
         for (int32_t& k : m) k = punto(k);
         std::erase(m, 0);
     }
     if (e.triangulos) {
-        I.Triangulos.cajas.Renumera_Con(triangulo, -1);
-        I.Triangulos.centros.Renumera_Con(triangulo, -1);
+        I.Triangulos.cajas.Renumera_Escalones(cortes(p->Triangulos), adelante);
+        I.Triangulos.centros.Renumera_Escalones(cortes(p->Triangulos), adelante);
     }
     if (adelante) return;
     const auto& puntos = p->Puntos;
@@ -245,6 +267,7 @@ void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Pun
 void Edicion_Puntos_Termina(const Edicion_Puntos& e) {
     const Trabajo& w = W;
     auto& I = Indices;
+    if (e.cifras && e.cifras_por_paso) Zona_Cifras_Toma(e.cifras);
     if (e.puntos && !I.Puntos.rejilla.Saturada()) {
         auto& c = I.Puntos;
         c.X = w.PtoX, c.Y = w.PtoY, c.Capa = w.PtoCapa;

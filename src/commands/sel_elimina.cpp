@@ -127,11 +127,13 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         bool triangulos_quitados = false;  // selected triangles deleted as well
         Edicion_Puntos edicion;
 
-        // Selected points, once each and in range.
+        // Selected points, once each and in range, and the list of them (in the order met).
         std::vector<char> borra(size_t(std::max(t.NPuntos, 0)) + 1, 0);
-        recorre_lista(s.NSelPto, s.SelPto, [&](int32_t i) {
-            if (i >= 1 && i <= t.NPuntos) borra[size_t(i)] = 1;
-        });
+        std::vector<int32_t> lista;
+        const auto marca = [&](int32_t i) {
+            if (i >= 1 && i <= t.NPuntos && !borra[size_t(i)]) borra[size_t(i)] = 1, lista.push_back(i);
+        };
+        recorre_lista(s.NSelPto, s.SelPto, marca);
 
         if (t.NPol == 0 && !Hay_Triangulos(t) && t.NTex == 0 && s.NSelPto > 0) {
             // Only points in the drawing: the points are erased where they are drawn.
@@ -154,8 +156,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                         if (!quita[size_t(p)]) continue;
                         const auto& pol = t.Poli_Datos[p];
                         const auto v = pol.Vertices.Datos();
-                        for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j)
-                            if (v[j] >= 1 && v[j] <= t.NPuntos) borra[size_t(v[j])] = 1;
+                        for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) marca(v[j]);
                     }
                 }
                 paso = QStringLiteral("26");
@@ -170,15 +171,26 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             }
         }
 
-        const int32_t marcados = int32_t(std::count(borra.begin() + (borra.empty() ? 0 : 1), borra.end(), 1));
+        const int32_t marcados = int32_t(lista.size());
         // A few points out of many (not in the 3D view, whose arrays follow the renumbering too)
         // go in place through an undo step.
         const bool pocos = puntos == 1 && marcados > 0 && marcados < t.NPuntos && !en3d &&
                            int64_t(marcados) * 16 <= int64_t(t.NPuntos) && Paso_Cabe(W);
-        std::vector<int32_t> lista;
-        if (pocos)
-            for (int32_t i = 1; i <= t.NPuntos; ++i)
-                if (borra[size_t(i)]) lista.push_back(i);
+        if (pocos) std::sort(lista.begin(), lista.end());
+        // The triangles that may use a point deleted, through the pickers' grid when it follows
+        // the model: those whose box holds the point.
+        std::vector<int32_t> candidatos;
+        bool por_rejilla = pocos && lista.size() <= 256 && Hay_Triangulos(W) && Triangulos_Indice_Al_Dia();
+        for (size_t k = 0; k < lista.size() && por_rejilla; ++k) {
+            std::vector<int32_t> c;
+            const double x = std::as_const(W.PtoX)[lista[k]], y = std::as_const(W.PtoY)[lista[k]];
+            por_rejilla = Indices.Triangulos.cajas.Consulta(x, y, x, y, c);
+            candidatos.insert(candidatos.end(), c.begin(), c.end());
+        }
+        if (por_rejilla) {
+            std::sort(candidatos.begin(), candidatos.end());
+            candidatos.erase(std::unique(candidatos.begin(), candidatos.end()), candidatos.end());
+        }
         auto paso_hecho = std::make_shared<Paso_Puntos>();
         bool en_pasos = false;
         if (puntos == 1 && marcados > 0) {
@@ -199,7 +211,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 t.NTri = 0;
                 t.Tri1.Redim(0), t.Tri2.Redim(0), t.Tri3.Redim(0);
                 borra_curvado(t);
-            } else if (pocos && Paso_De_Borrado(W, lista, *paso_hecho)) {
+            } else if (pocos && Paso_De_Borrado(W, lista, *paso_hecho, por_rejilla ? &candidatos : nullptr)) {
                 // A few points of a large survey: deleted in place, the step kept for undo instead
                 // of a copy of every array.
                 paso = QStringLiteral("15");

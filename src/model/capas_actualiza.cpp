@@ -4,6 +4,7 @@
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "view/capas_estado.h"
+#include "view/redibujo_zona_consultas.h"
 #include "model/capas_nombres.h"
 #include "model/shell_estado.h"
 #include "work/ventana.h"
@@ -28,11 +29,10 @@ void Capis(Arreglo<int32_t>& puntos, Arreglo<int32_t>& polilineas, Arreglo<int32
             Limpieza_Marca(limpieza::Puntos);
             return;
         }
-        // One pass per kind gives the same counts as one scan per layer.
-        for (int32_t i = 1; i <= w.NPuntos; ++i) {
-            const int32_t c = std::as_const(w.PtoCapa)[i];
-            if (c >= 1 && c <= n) ++puntos[c];
-        }
+        // One pass per kind gives the same counts as one scan per layer; the points' counts are
+        // kept between calls.
+        const std::vector<int32_t>& por_capa = Zona_Puntos_Por_Capa();
+        for (int32_t c = 1; c <= n && size_t(c) < por_capa.size(); ++c) puntos[c] = por_capa[size_t(c)];
         for (int32_t p = 1; p <= w.NPol; ++p) {
             const Poli_Datos& pol = std::as_const(w.Poli_Datos)[p];
             if (pol.Capa < 1 || pol.Capa > n) continue;

@@ -1,8 +1,10 @@
 #include "view/redibujo_zona_consultas.h"
 
 #include "core/estado.h"
+#include "view/bloques_cuenta.h"
 #include "view/en3d_estado.h"
 #include "view/poli_tipo_hay.h"
+#include "work/deshacer_paso.h"
 #include "work/sel_indices.h"
 
 #include <algorithm>
@@ -61,13 +63,28 @@ bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
     const int32_t n = w.NPuntos;
     if (X.size() <= size_t(std::max(n, 0)) || Y.size() <= size_t(std::max(n, 0)) || capas.size() <= size_t(std::max(n, 0)))
         return false;
-    for (int32_t i = 1; i <= n; ++i) {
+    const auto prueba = [&](int32_t i) {
         const double x = X[size_t(i)], y = Y[size_t(i)];
-        if (!(x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1)) continue;
+        if (!(x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1)) return true;
         const int16_t capa = capas[size_t(i)];
         if (capa < 1 || capa > w.NCapas) return false;
         r.push_back(i);
+        return true;
+    };
+    // The pickers' point grid, when it holds the points as they are drawn now, hands out the
+    // points of the cells the box meets, ascending; those are tested as the scan tests them.
+    const Cache_Puntos& g = Indices.Puntos;
+    if (g.n == n && g.ncapas == w.NCapas && g.X.Comparte_Con(PtoX_Vista()) && g.Y.Comparte_Con(PtoY_Vista()) &&
+        g.Capa.Comparte_Con(w.PtoCapa)) {
+        std::vector<int32_t> candidatos;
+        if (g.rejilla.Consulta(c.x0, c.y0, c.x1, c.y1, candidatos)) {
+            for (const int32_t i : candidatos)
+                if (i >= 1 && i <= n && !prueba(i)) return false;
+            return true;
+        }
     }
+    for (int32_t i = 1; i <= n; ++i)
+        if (!prueba(i)) return false;
     return true;
 }
 
@@ -93,39 +110,161 @@ bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
     return true;
 }
 
+namespace {
+
+// The figures kept, by group: the layers' counts, the largest height, the longest labels.
+// The count of block points, kept by Numero_Bloques, follows the same edits.
+enum : uint8_t { Cifra_Capas = 1, Cifra_Cota = 2, Cifra_Rotulos = 4, Cifra_Bloques = 8 };
+
+struct Cifras_Puntos {
+    Arreglo<int16_t> Capa;
+    Arreglo<double> Z;
+    Arreglo<QString> Num, Cod;
+    int32_t n_capas = -1, n_cota = -1, n_rotulos = -1;
+    std::vector<int32_t> Por_Capa;         // points of each layer index 0..32767
+    double Cota = 0;
+    int Nombre = 0, Codigo = 0;
+};
+
+Cifras_Puntos& cifras() {
+    static Cifras_Puntos c;
+    return c;
+}
+const Reinicio_Registrado Zona_Cifras_reinicio{[] { cifras() = Cifras_Puntos{}; }};
+
+// Whether a figure still holds: its copy is the working array, for as many points.
+bool cifra_vale(int32_t n, const auto& copia, const auto& actual) {
+    return n == W.NPuntos && (n == 0 || copia.Comparte_Con(actual));
+}
+
+void cuenta_capa(std::vector<int32_t>& por_capa, int16_t capa, int32_t mas) {
+    if (capa >= 0 && size_t(capa) < por_capa.size()) por_capa[size_t(capa)] += mas;
+}
+
+void alarga_rotulos(Cifras_Puntos& c, const QString& num, const QString& cod) {
+    c.Nombre = std::max(c.Nombre, int(num.size())), c.Codigo = std::max(c.Codigo, int(cod.size()));
+}
+
+void alarga_cota(Cifras_Puntos& c, double z) { c.Cota = std::max(c.Cota, std::abs(z)); }
+
+bool es_bloque(QStringView c) { return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##")); }
+
+bool bloques_valen() {
+    const auto& b = Bloques_Cuenta;
+    const auto& cod = W.PtoCod;
+    return b.Codigos_N == std::min(W.NPuntos, cod.Limite_Superior()) && b.Codigos.Comparte_Con(cod);
+}
+
+} // namespace
+
 std::pair<int, int> Zona_Rotulos_Largos() {
     const Trabajo& w = W;
-    int nombre = 0, codigo = 0;
-    const auto& num = w.PtoNum;
-    const auto& cod = w.PtoCod;
-    const int32_t n = std::min({w.NPuntos, num.Limite_Superior(), cod.Limite_Superior()});
-    for (int32_t i = 1; i <= n; ++i) {
-        nombre = std::max(nombre, int(num.Vista_De(i).Vista().size()));
-        codigo = std::max(codigo, int(cod.Vista_De(i).Vista().size()));
+    auto& k = cifras();
+    if (!cifra_vale(k.n_rotulos, k.Num, w.PtoNum) || !cifra_vale(k.n_rotulos, k.Cod, w.PtoCod)) {
+        int nombre = 0, codigo = 0;
+        const auto& num = w.PtoNum;
+        const auto& cod = w.PtoCod;
+        const int32_t n = std::min({w.NPuntos, num.Limite_Superior(), cod.Limite_Superior()});
+        for (int32_t i = 1; i <= n; ++i) {
+            nombre = std::max(nombre, int(num.Vista_De(i).Vista().size()));
+            codigo = std::max(codigo, int(cod.Vista_De(i).Vista().size()));
+        }
+        k.Num = num, k.Cod = cod, k.n_rotulos = w.NPuntos;
+        k.Nombre = nombre, k.Codigo = codigo;
     }
-    return {nombre, codigo};
+    return {k.Nombre, k.Codigo};
 }
 
 double Zona_Cota_Maxima() {
     const Trabajo& w = W;
-    double z = 0;
-    const auto Z = w.PtoZ.Datos();
-    for (int32_t i = 1; i <= w.NPuntos && size_t(i) < Z.size(); ++i) z = std::max(z, std::abs(Z[size_t(i)]));
-    return z;
+    auto& k = cifras();
+    if (!cifra_vale(k.n_cota, k.Z, w.PtoZ)) {
+        double z = 0;
+        const auto Z = w.PtoZ.Datos();
+        for (int32_t i = 1; i <= w.NPuntos && size_t(i) < Z.size(); ++i) z = std::max(z, std::abs(Z[size_t(i)]));
+        k.Z = w.PtoZ, k.n_cota = w.NPuntos, k.Cota = z;
+    }
+    return k.Cota;
+}
+
+const std::vector<int32_t>& Zona_Puntos_Por_Capa() {
+    const Trabajo& w = W;
+    auto& k = cifras();
+    if (!cifra_vale(k.n_capas, k.Capa, w.PtoCapa)) {
+        const auto capas = w.PtoCapa.Datos();
+        const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(capas.size()) - 1);
+        k.Por_Capa.assign(32768, 0);
+        for (int32_t i = 1; i <= n; ++i) cuenta_capa(k.Por_Capa, capas[size_t(i)], 1);
+        k.Capa = w.PtoCapa, k.n_capas = w.NPuntos;
+    }
+    return k.Por_Capa;
 }
 
 int32_t Zona_Puntos_Visibles() {
     const Trabajo& w = W;
-    const auto capas = w.PtoCapa.Datos();
-    const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(capas.size()) - 1);
-    std::vector<int8_t> activa(size_t(std::max<int32_t>(w.NCapas, 0)) + 1, 0);
-    for (int32_t k = 1; k <= w.NCapas && k <= w.Capa_Datos.Limite_Superior(); ++k) activa[size_t(k)] = w.Capa_Datos[k].Activa == -1;
+    auto& k = cifras();
+    Zona_Puntos_Por_Capa();
     int32_t r = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const int16_t c = capas[size_t(i)];
-        if (c >= 1 && size_t(c) < activa.size()) r += activa[size_t(c)];
-    }
+    for (int32_t c = 1; c <= w.NCapas && c <= w.Capa_Datos.Limite_Superior() && size_t(c) < k.Por_Capa.size(); ++c)
+        if (w.Capa_Datos[c].Activa == -1) r += k.Por_Capa[size_t(c)];
     return r;
+}
+
+uint8_t Zona_Cifras_Suelta(bool bloques) {
+    const Trabajo& w = W;
+    auto& k = cifras();
+    uint8_t r = 0;
+    if (cifra_vale(k.n_capas, k.Capa, w.PtoCapa)) r |= Cifra_Capas;
+    if (cifra_vale(k.n_cota, k.Z, w.PtoZ)) r |= Cifra_Cota;
+    if (cifra_vale(k.n_rotulos, k.Num, w.PtoNum) && cifra_vale(k.n_rotulos, k.Cod, w.PtoCod)) r |= Cifra_Rotulos;
+    k.Capa = {}, k.Z = {}, k.Num = {}, k.Cod = {};
+    if (bloques && bloques_valen()) {
+        r |= Cifra_Bloques;
+        Bloques_Cuenta.Codigos = {}, Bloques_Cuenta.Codigos_N = -1;
+    }
+    k.n_capas = k.n_cota = k.n_rotulos = -1;
+    return r;
+}
+
+void Zona_Cifras_Paso(uint8_t grupos, const Paso_Puntos& p, bool adelante) {
+    auto& k = cifras();
+    // Deletes only lower the largest height and the longest labels: the figures kept stay above
+    // them. What a step puts in raises them.
+    auto& bloques = Bloques_Cuenta.Codigos_Bloques;
+    const auto entra = [&](int16_t capa, double z, const QString& num, const QString& cod) {
+        if (grupos & Cifra_Capas) cuenta_capa(k.Por_Capa, capa, 1);
+        if (grupos & Cifra_Cota) alarga_cota(k, z);
+        if (grupos & Cifra_Rotulos) alarga_rotulos(k, num, cod);
+        if (grupos & Cifra_Bloques) bloques += es_bloque(cod);
+    };
+    const auto sale = [&](int16_t capa, const QString& cod) {
+        if (grupos & Cifra_Capas) cuenta_capa(k.Por_Capa, capa, -1);
+        if (grupos & Cifra_Bloques) bloques -= es_bloque(cod);
+    };
+    const auto& de = adelante ? p.Antes : p.Despues;
+    const auto& a = adelante ? p.Despues : p.Antes;
+    for (size_t j = 0; j < p.Cambiados.size() && j < de.size() && j < a.size(); ++j)
+        sale(de[j].Capa, de[j].Cod), entra(a[j].Capa, a[j].Z, a[j].Num, a[j].Cod);
+    const size_t m = std::min({p.Puntos.size(), p.Capa.size(), p.Z.size(), p.Num.size(), p.Cod.size()});
+    if (adelante) {
+        for (size_t j = 0; j < m; ++j) sale(p.Capa[j], p.Cod[j]);
+        for (const auto& v : p.Anadidos) entra(v.Capa, v.Z, v.Num, v.Cod);
+        return;
+    }
+    for (const auto& v : p.Anadidos) sale(v.Capa, v.Cod);
+    for (size_t j = 0; j < m; ++j) entra(p.Capa[j], p.Z[j], p.Num[j], p.Cod[j]);
+}
+
+void Zona_Cifras_Toma(uint8_t grupos) {
+    const Trabajo& w = W;
+    auto& k = cifras();
+    if (grupos & Cifra_Capas) k.Capa = w.PtoCapa, k.n_capas = w.NPuntos;
+    if (grupos & Cifra_Cota) k.Z = w.PtoZ, k.n_cota = w.NPuntos;
+    if (grupos & Cifra_Rotulos) k.Num = w.PtoNum, k.Cod = w.PtoCod, k.n_rotulos = w.NPuntos;
+    if (grupos & Cifra_Bloques) {
+        auto& b = Bloques_Cuenta;
+        b.Codigos = w.PtoCod, b.Codigos_N = std::min(w.NPuntos, w.PtoCod.Limite_Superior());
+    }
 }
 
 int Zona_Obra_Lineal() {

@@ -12,6 +12,8 @@
 
 namespace qlm {
 
+struct Paso_Puntos;
+
 // A box of the work, empty until something is put in it.
 struct Caja_Mundo {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -55,6 +57,20 @@ std::pair<int, int> Zona_Rotulos_Largos();
 double Zona_Cota_Maxima();
 // The points drawn by the main pass (those of a layer that is on), exactly.
 int32_t Zona_Puntos_Visibles();
+// The points of each layer index (0..32767), exactly.
+const std::vector<int32_t>& Zona_Puntos_Por_Capa();
+
+// The figures above, and the count of block points, are kept between redraws, each with a copy of the arrays it was worked out
+// from (which shares their storage: taking it costs nothing), and worked out again once the array
+// is another. An edit that writes the point arrays in place has them let go of their copies
+// first (so that it writes without copying the arrays), tells them each undo step it applies,
+// and has them take the arrays again at its end. `Suelta` gives which figures held (for the
+// other two); a figure let go and not taken again is worked out anew when next asked. The count
+// of block points lets go with `bloques` alone (an edit that may not tell its steps and seldom
+// writes the codes keeps it: a write of the codes tells it all the same).
+uint8_t Zona_Cifras_Suelta(bool bloques = true);
+void Zona_Cifras_Paso(uint8_t cifras, const Paso_Puntos& p, bool adelante);
+void Zona_Cifras_Toma(uint8_t cifras);
 
 // Whether the linear work of a plan or a road axis is among the polylines (the area repaint is
 // then refused): 82 the one, 83 the other, 0 neither.

@@ -64,7 +64,8 @@ bool Paso_Cabe(const Trabajo& w) {
     return w.Tri1.Limite_Superior() == w.NTri && w.Tri2.Limite_Superior() == w.NTri && w.Tri3.Limite_Superior() == w.NTri;
 }
 
-bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_Puntos& p) {
+bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_Puntos& p,
+                     const std::vector<int32_t>* candidatos) {
     p = Paso_Puntos{};
     p.NPuntos_Antes = w.NPuntos;
     p.NTri_Antes = w.NTri;
@@ -85,11 +86,17 @@ bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_P
             return borra.size() == 1 ? v == borra[0] : std::binary_search(borra.begin(), borra.end(), v);
         };
         const size_t tramo = (n + hilos - 1) / hilos;
-        En_Paralelo(hilos, [&](size_t k) {
-            const size_t desde = std::min(n, k * tramo), hasta = std::min(n, desde + tramo);
-            for (size_t t = desde; t < hasta; ++t)
-                if (borrado(a[t]) || borrado(b[t]) || borrado(d[t])) halla[k].push_back(int32_t(t));
-        });
+        if (candidatos) {
+            for (const int32_t t : *candidatos)
+                if (t >= 0 && size_t(t) < n && (borrado(a[size_t(t)]) || borrado(b[size_t(t)]) || borrado(d[size_t(t)])))
+                    halla[0].push_back(t);
+        } else {
+            En_Paralelo(hilos, [&](size_t k) {
+                const size_t desde = std::min(n, k * tramo), hasta = std::min(n, desde + tramo);
+                for (size_t t = desde; t < hasta; ++t)
+                    if (borrado(a[t]) || borrado(b[t]) || borrado(d[t])) halla[k].push_back(int32_t(t));
+            });
+        }
         for (const auto& h : halla) p.Triangulos.insert(p.Triangulos.end(), h.begin(), h.end());
         if (p.Triangulos.size() == n) return false;
         for (int32_t t : p.Triangulos) p.Esquinas.push_back({a[size_t(t)], b[size_t(t)], d[size_t(t)]});

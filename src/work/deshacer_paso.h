@@ -95,8 +95,10 @@ bool Paso_Cabe(const Trabajo& w);
 // The step that deletes the points `borra` (ascending, 1..NPuntos, fewer than all): the points
 // after them close up, the triangles that used one are removed and the corners of the others
 // renumbered (Paso_Aplica forward does it). The arrays must be of the shape Paso_Cabe asks. False
-// when no triangle of the model would be left.
-bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_Puntos& p);
+// when no triangle of the model would be left. `candidatos`, when given, holds (ascending) every
+// triangle that may use one of the points (those whose box holds one): only those are looked at.
+bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_Puntos& p,
+                     const std::vector<int32_t>* candidatos = nullptr);
 
 // Applies a step in place: forward (the arrays as they were before it become those after) or
 // back.

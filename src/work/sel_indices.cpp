@@ -80,6 +80,59 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
     grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
 }
 
+namespace {
+
+// Sorts ids (none negative) ascending and drops repeats. Large lists, as a query over a few
+// hundred cells of a model gives, go by their digits: far quicker than comparing.
+void ordena_unicos(std::vector<int32_t>& ids) {
+    const size_t n = ids.size();
+    if (n < 4096) {
+        std::sort(ids.begin(), ids.end());
+    } else {
+        std::vector<int32_t> otro(n);
+        int32_t* de = ids.data();
+        int32_t* a = otro.data();
+        const uint32_t mayor = uint32_t(*std::max_element(ids.begin(), ids.end()));
+        for (int desplaza = 0; desplaza < 32 && (mayor >> desplaza) != 0; desplaza += 11) {
+            size_t cuenta[2049] = {};
+            for (size_t i = 0; i < n; ++i) ++cuenta[((uint32_t(de[i]) >> desplaza) & 2047) + 1];
+            for (size_t k = 1; k <= 2048; ++k) cuenta[k] += cuenta[k - 1];
+            for (size_t i = 0; i < n; ++i) a[cuenta[(uint32_t(de[i]) >> desplaza) & 2047]++] = de[i];
+            std::swap(de, a);
+        }
+        if (de != ids.data()) ids.swap(otro);
+    }
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+} // namespace
+
+int32_t Rejilla_Cajas::Escalones::operator()(int32_t id) const {
+    if (id == Quitado || id < 0) return Quitado;
+    if (quita) {
+        const auto q = std::lower_bound(cortes.begin(), cortes.end(), id);
+        if (q != cortes.end() && *q == id) return Quitado;
+        return id - int32_t(q - cortes.begin());
+    }
+    return id + int32_t(std::upper_bound(cortes.begin(), cortes.end(), id) - cortes.begin());
+}
+
+void Rejilla_Cajas::Escalones::Ordenados(std::vector<int32_t>& ids) const {
+    size_t k = 0, o = 0;
+    const size_t m = cortes.size();
+    for (const int32_t id : ids) {
+        if (id == Quitado || id < 0) continue;
+        if (quita) {
+            while (k < m && cortes[k] < id) ++k;
+            if (k < m && cortes[k] == id) continue;
+        } else {
+            while (k < m && cortes[k] <= id) ++k;
+        }
+        ids[o++] = quita ? id - int32_t(k) : id + int32_t(k);
+    }
+    ids.resize(o);
+}
+
 bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const {
     ids.clear();
     if (inicio_.empty()) return false;
@@ -87,23 +140,32 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
     const int32_t cx0 = celda_x(x0), cx1 = celda_x(x1), cy0 = celda_y(y0), cy1 = celda_y(y1);
     if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) * 4 > int64_t(nx_) * ny_ && nx_ * ny_ > 16) return false;
     for (int32_t cy = cy0; cy <= cy1; ++cy) {
-        for (int32_t cx = cx0; cx <= cx1; ++cx) {
-            const size_t c = size_t(cy) * nx_ + cx;
-            ids.insert(ids.end(), ids_.begin() + inicio_[c], ids_.begin() + inicio_[c + 1]);
-        }
+        const size_t c0 = size_t(cy) * nx_ + cx0, c1 = size_t(cy) * nx_ + cx1;
+        ids.insert(ids.end(), ids_.begin() + inicio_[c0], ids_.begin() + inicio_[c1 + 1]);
     }
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
-    for (const auto& f : pendientes_)
-        for (int32_t& id : ids) id = f(id);
+    // Entries of entities gone since the build (renumbered whole) are dropped before sorting.
+    std::erase_if(ids, [](int32_t id) { return id < 0; });
+    ordena_unicos(ids);
+    for (const auto& p : pendientes_) p.Ordenados(ids);
     if (!cambiados_.empty()) {
         // The grid's boxes of changed entities no longer count; their current boxes do.
-        std::erase_if(ids, [&](int32_t id) { return std::binary_search(cambiados_.begin(), cambiados_.end(), id); });
+        size_t k = 0, o = 0;
+        for (const int32_t id : ids) {
+            while (k < cambiados_.size() && cambiados_[k] < id) ++k;
+            if (k < cambiados_.size() && cambiados_[k] == id) continue;
+            ids[o++] = id;
+        }
+        ids.resize(o);
+        const size_t antes = ids.size();
         for (const Caja& c : aparte_)
             if (c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) ids.push_back(c.id);
+        if (ids.size() > antes) {
+            std::sort(ids.begin() + ptrdiff_t(antes), ids.end());
+            std::inplace_merge(ids.begin(), ids.begin() + ptrdiff_t(antes), ids.end());
+            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        }
     }
-    std::erase(ids, Quitado);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return true;
 }
 
@@ -127,14 +189,10 @@ void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
     ajusta_resto(mapa);
 }
 
-void Rejilla_Cajas::Renumera_Con(std::function<int32_t(int32_t)> mapa, int32_t ninguno) {
-    auto m = [mapa = std::move(mapa), ninguno](int32_t id) {
-        if (id == Quitado || id < 0) return Quitado;
-        const int32_t n = mapa(id);
-        return n == ninguno ? Quitado : n;
-    };
-    ajusta_resto(m);
-    pendientes_.push_back(std::move(m));
+void Rejilla_Cajas::Renumera_Escalones(std::vector<int32_t> cortes, bool quita) {
+    Escalones e{std::move(cortes), quita};
+    ajusta_resto(e);
+    pendientes_.push_back(std::move(e));
     if (pendientes_.size() > 16) toma_pendientes();
 }
 

@@ -40,10 +40,12 @@ public:
 
     // Every id i becomes nuevo[i]; ids whose new value is `ninguno`, or beyond the table, are gone.
     void Renumera(std::span<const int32_t> nuevo, int32_t ninguno);
-    // The same through a function that keeps the order of the ids (a few entries deleted or put
-    // back in the middle). The grid's own entries take it lazily: each query maps its candidates
-    // through the functions not yet taken, and only after many are they taken over every entry.
-    void Renumera_Con(std::function<int32_t(int32_t)> mapa, int32_t ninguno);
+    // The same for a few entries deleted or put back in the middle, the others keeping their
+    // order. `quita`: the ids in `cortes` (ascending) go and those after them close up; otherwise
+    // entries were put back and id becomes id + (how many of `cortes`, ascending, are <= id).
+    // The grid's own entries take it lazily: each query maps its candidates through the
+    // renumberings not yet taken, and only after many are they taken over every entry.
+    void Renumera_Escalones(std::vector<int32_t> cortes, bool quita);
 
     // So many boxes aside that a build is due.
     bool Saturada() const { return aparte_.size() > 4096; }
@@ -60,8 +62,15 @@ private:
     std::vector<int32_t> inicio_;          // cell c holds ids_[inicio_[c] .. inicio_[c + 1])
     std::vector<int32_t> ids_;
     std::vector<int32_t> grandes_;         // ids of boxes too large for the grid, ascending
-    // The maps from the ids the grid was built with to the ids of now, in order (Quitado: gone).
-    std::vector<std::function<int32_t(int32_t)>> pendientes_;
+    // The renumberings from the ids the grid was built with to the ids of now, in order.
+    struct Escalones {
+        std::vector<int32_t> cortes;
+        bool quita = false;
+        int32_t operator()(int32_t id) const; // Quitado: gone
+        // Maps ascending ids in place, keeping them ascending, and drops those that go.
+        void Ordenados(std::vector<int32_t>& ids) const;
+    };
+    std::vector<Escalones> pendientes_;
     void toma_pendientes();
     template <class M>
     void ajusta_resto(M&& m) {
@@ -195,6 +204,10 @@ void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados);
 // the calls below bring the following grids up to date, and Termina takes the arrays again.
 struct Edicion_Puntos {
     bool puntos = false, polilineas = false, triangulos = false;
+    // The repaint's figures of the points that held before the edit, and whether the edit was told
+    // as undo steps alone (they then follow it).
+    uint8_t cifras = 0;
+    bool cifras_por_paso = false;
 };
 // `triangulos`: the edit changes the triangle arrays as well (an undo step), so the triangle grids
 // let go of those copies too.

@@ -19,6 +19,10 @@
 #include "view/redibujo.h"
 #include "view/escala_grafica.h"
 #include "view/redibujo_zona.h"
+#include "view/redibujo_zona_consultas.h"
+#include "view/bloques_cuenta.h"
+#include "work/pintores_estado.h"
+#include "model/busqueda.h"
 #include "view/transformaciones.h"
 #include "view/terreno_vista.h"
 #include "work/deshacer.h"
@@ -508,5 +512,231 @@ TEST(Redibujo_Zona, TriangulosDelPuntoArrastradoPorLaRejilla) {
             if (w.Tri1[t] == p || w.Tri2[t] == p || w.Tri3[t] == p) esperados.push_back(t);
         Entidades_Mover(p, 1);
         EXPECT_EQ(Mover.Mover_Triangulos, esperados);
+    }
+}
+
+// Works large enough for the pickers' grids, the figures kept between redraws (the longest labels,
+// the largest height, the points of each layer, the block points) and the steps that keep them.
+namespace {
+
+// 160 × 128 points 2 m apart (above the grids' threshold), two triangles a cell, two layers, names
+// of several lengths, a few block codes, a pair of points on one place in each layer (the later
+// one painted over the earlier), a polyline and a text near the middle; a picture of 640 × 400
+// at half a metre a pixel over part of it. The pickers' grids are built.
+constexpr int32_t Lado_Rejillas = 160, Filas_Rejillas = 128;
+
+int32_t indice_rejillas(int32_t c, int32_t f) { return f * Lado_Rejillas + c + 1; }
+
+void obra_zona_rejillas() {
+    Estado_Reiniciar();
+    Obra_Un_Dibujo();
+    Dibujo_Base(2);
+    Pic_Dibujo().Redimensiona(640, 400);
+    auto& v = W.Vista_Estado;
+    v.Escala = 0.5, v.Ancho_Pantalla = 640, v.Alto_Pantalla = 400, v.X0 = 1030, v.Y0 = 1040;
+    v.XMin = 1000, v.YMin = 1000, v.XMax = 1000 + 2 * Lado_Rejillas, v.YMax = 1000 + 2 * Filas_Rejillas;
+    v.Extremos_Hechos = -1;
+    const int32_t n = Lado_Rejillas * Filas_Rejillas;
+    Ptos_Redim(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t c = (i - 1) % Lado_Rejillas, f = (i - 1) / Lado_Rejillas;
+        W.PtoNum[i] = QString::number(i);
+        W.PtoX[i] = 1000 + c * 2 + 0.37 * ((c * 7 + f * 3) % 5);
+        W.PtoY[i] = 1000 + f * 2 + 0.21 * ((c + f) % 3);
+        W.PtoZ[i] = 100 + 12 * std::sin(c / 9.0) * std::cos(f / 11.0);
+        W.PtoCapa[i] = int16_t(1 + (c * f) % 2);
+        if (i % 37 == 0) W.PtoNum[i] = QStringLiteral("Estaca %1").arg(i);
+        if (i % 5 == 0) W.PtoCod[i] = QStringLiteral("ARB");
+    }
+    W.PtoCod[indice_rejillas(10, 10)] = QStringLiteral("**POZO");
+    // One place, two layers: the second's symbol lies over the first's.
+    const int32_t a = indice_rejillas(60, 50), b = indice_rejillas(61, 50);
+    W.PtoX[b] = W.PtoX[a], W.PtoY[b] = W.PtoY[a], W.PtoCapa[a] = 1, W.PtoCapa[b] = 2;
+    Triangulos_Malla(Lado_Rejillas, Lado_Rejillas - 1, Filas_Rejillas - 1);
+    Polilinea({indice_rejillas(70, 40), indice_rejillas(74, 43), indice_rejillas(80, 40)});
+    Crea_Texto(QStringLiteral("Arqueta"), W.PtoX[indice_rejillas(72, 45)], W.PtoY[indice_rejillas(72, 45)], 0, 2, QString(), 0, 0);
+    W.Capa_Datos[2].Color = 65535;
+    W.Ver_Flags.Textos_Ver() = 1;
+    Deshacer(-1);
+    // The grids, as the pickers build them.
+    QString l;
+    Pto_Cercano(W.PtoX[1], W.PtoY[1], l, 0);
+    Triangulos_Indice();
+}
+
+// Labels of names, codes and heights on.
+void rotulos_rejillas() {
+    auto& e = W.Ver_Flags.Entidades;
+    e[13] = 1, e[6] = 1, e[7] = 1, e[10] = 1;
+}
+
+// The figures a scan of the work gives against those kept; the counts must be exact, the largest
+// label and height only never below the scan's.
+void cifras_como_escaneo_rejillas() {
+    int32_t visibles = 0, bloques = 0, por_capa[3] = {};
+    int nombre = 0, codigo = 0;
+    double z = 0;
+    // Read without writing: a write would detach the arrays from the figures' copies.
+    const Trabajo& w = W;
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const int16_t c = w.PtoCapa[i];
+        if (c >= 1 && c <= 2) ++por_capa[c], visibles += w.Capa_Datos[c].Activa == -1;
+        const QString cod = w.PtoCod[i];
+        bloques += cod.startsWith(QLatin1String("**")) || cod.startsWith(QLatin1String("##"));
+        nombre = std::max(nombre, int(w.PtoNum[i].size())), codigo = std::max(codigo, int(cod.size()));
+        z = std::max(z, std::abs(w.PtoZ[i]));
+    }
+    EXPECT_EQ(Zona_Puntos_Visibles(), visibles);
+    EXPECT_EQ(Zona_Puntos_Por_Capa()[1], por_capa[1]);
+    EXPECT_EQ(Zona_Puntos_Por_Capa()[2], por_capa[2]);
+    Numero_Bloques();
+    EXPECT_EQ(Bloques_Cuenta.Bloques_Numero, bloques);
+    const auto [n, c] = Zona_Rotulos_Largos();
+    EXPECT_GE(n, nombre);
+    EXPECT_GE(c, codigo);
+    EXPECT_GE(Zona_Cota_Maxima(), z);
+}
+
+// The picture an area repaint left and its count of visible points, against a whole redraw.
+void zona_rejillas_como_entero(const char* que) {
+    SCOPED_TRACE(que);
+    const int32_t visibles = Pintores.Ptos_Visibles;
+    cifras_como_escaneo_rejillas();
+    zona_como_entero(que);
+    EXPECT_EQ(visibles, Pintores.Ptos_Visibles);
+}
+
+void borra_rejillas(int32_t i, bool zona = true) {
+    SCOPED_TRACE(i);
+    const int32_t n = W.NPuntos;
+    Pto_Elimina(i);
+    ASSERT_EQ(W.NPuntos, n - 1);
+    if (zona) EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+}
+
+} // namespace
+
+// Deletes, undos and redos one after the other with no whole redraw between them: the figures kept
+// follow each step, and every picture is the whole redraw's.
+TEST(Redibujo_Zona, LasCifrasSiguenLosPasosSinRedibujoEntero) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> pon;
+        std::function<void()> edita;       // the steps, each repainted by areas
+    };
+    // Left of its neighbours: its long label crosses their areas.
+    const int32_t largo = indice_rejillas(60, 45), derecha = indice_rejillas(63, 45);
+    const std::vector<Caso> casos = {
+        // Two deletes after one whole redraw, undone and redone.
+        {"dos borrados", [] { zona_terreno_sombreado(); },
+         [] {
+             borra_rejillas(indice_rejillas(40, 30));
+             borra_rejillas(indice_rejillas(90, 60));
+             Orden_Deshacer(1), Orden_Deshacer(1), Orden_Deshacer(2);
+         }},
+        // The longest label goes, comes back with an undo (the figure must rise with it: no step
+        // names it afterwards), and a point to its right goes: its area takes in that label.
+        {"rotulo largo",
+         [&] {
+             zona_terreno_sombreado(), rotulos_rejillas();
+             W.PtoNum[largo] = QStringLiteral("Estaca larga 999");
+         },
+         [&] {
+             borra_rejillas(largo);
+             Orden_Deshacer(1);
+             EXPECT_TRUE(Redibujo_Zona_Ultima());
+             borra_rejillas(derecha);
+         }},
+        // The second layer off, then on again: the visible count counts only the layers that are on.
+        {"capa apagada",
+         [] { W.Capa_Datos[2].Activa = 0; },
+         [] {
+             borra_rejillas(indice_rejillas(41, 31));      // a point of layer 2 (not shown)
+             borra_rejillas(indice_rejillas(42, 31));
+             W.Capa_Datos[2].Activa = -1;
+             Dibuja(0, 0);
+             borra_rejillas(indice_rejillas(43, 33));
+             Orden_Deshacer(1), Orden_Deshacer(1);
+         }},
+        // A point of the pair on one place, then its twin: the symbol left on top must be the
+        // later one's, painted in the order of the points.
+        {"mismo lugar", [] { W.Ver_Flags.Rotulo_Pixeles() = 9; },
+         [] {
+             borra_rejillas(indice_rejillas(59, 50));
+             borra_rejillas(indice_rejillas(62, 50));
+             Orden_Deshacer(1);
+         }},
+        // By the polyline and the text.
+        {"polilinea y texto", [] { zona_terreno_sombreado(); },
+         [] {
+             borra_rejillas(indice_rejillas(73, 44));
+             borra_rejillas(indice_rejillas(72, 46));
+             Orden_Deshacer(1);
+         }},
+        // The grids dropped after the whole redraw: the queries and the step scan.
+        {"sin rejillas", [] { zona_terreno_sombreado(); },
+         [] {
+             Indices = Indices_Captura{};
+             borra_rejillas(indice_rejillas(50, 40));
+             Orden_Deshacer(1);
+         }},
+        // The point grid being built aside when the delete comes.
+        {"rejilla aparte", [] { zona_terreno_sombreado(); },
+         [] {
+             Arreglo<double> x = W.PtoX;
+             x[3] += 0.01;
+             W.PtoX = x;
+             {
+                 const Busqueda_Desde_Raton raton;
+                 QString l;
+                 Pto_Cercano(std::as_const(W).PtoX[5], std::as_const(W).PtoY[5], l, 0);
+             }
+             Dibuja(0, 0);
+             borra_rejillas(indice_rejillas(52, 42));
+             borra_rejillas(indice_rejillas(53, 42));
+         }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona_rejillas();
+        k.pon();
+        Dibuja(0, 0);
+        k.edita();
+        zona_rejillas_como_entero("steps");
+        // And the same work whole again, once more by areas after it.
+        borra_rejillas(indice_rejillas(30, 20));
+        zona_rejillas_como_entero("after");
+    }
+}
+
+// The points of a box through the point grid are those of a scan of every point, in the same
+// (ascending) order, boxes whose edges pass exactly through points included.
+TEST(Redibujo_Zona, LosPuntosDeUnaCajaSonLosDelEscaneoEnSuOrden) {
+    obra_zona_rejillas();
+    ASSERT_EQ(Indices.Puntos.n, W.NPuntos);
+    // Points deleted and put back keep the grid's renumberings pending.
+    Pto_Elimina(indice_rejillas(20, 20));
+    Orden_Deshacer(1);
+    Pto_Elimina(indice_rejillas(80, 70));
+    ASSERT_EQ(Indices.Puntos.n, W.NPuntos);
+    // Read without writing: a write would detach the arrays from the grid's copies.
+    const auto X = W.PtoX.Datos(), Y = W.PtoY.Datos();
+    const size_t a = size_t(indice_rejillas(60, 50)), b = size_t(indice_rejillas(100, 90));
+    const std::vector<Caja_Mundo> cajas = {
+        {X[a], Y[a], X[b], Y[b]},                                       // corners on points
+        {X[a], Y[a], X[a], Y[a]},                                       // one place (two points)
+        {X[a] - 7.3, Y[a] - 3.1, X[a] + 11.9, Y[a] + 5.4},
+        {900, 900, 1010, 1010},                                         // over the corner of the work
+        {2000, 2000, 2100, 2100},                                       // off the work
+    };
+    for (const Caja_Mundo& c : cajas) {
+        std::vector<int32_t> rejilla, escaneo;
+        ASSERT_TRUE(Indices.Puntos.X.Comparte_Con(W.PtoX));
+        ASSERT_TRUE(Zona_Puntos_En_Caja(c, rejilla));
+        const Cache_Puntos guardada = Indices.Puntos;
+        Indices.Puntos = Cache_Puntos{};
+        ASSERT_TRUE(Zona_Puntos_En_Caja(c, escaneo));
+        Indices.Puntos = guardada;
+        EXPECT_EQ(rejilla, escaneo) << c.x0 << ' ' << c.y0 << ' ' << c.x1 << ' ' << c.y1;
     }
 }
