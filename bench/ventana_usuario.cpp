@@ -27,6 +27,7 @@
 #include "exchange/nube_las.h"
 #include "exchange/puntos_ascii.h"
 #include "platform/mapeo.h"
+#include "platform/memoria.h"
 #include "work/nuevo_trabajo.h"
 #include "view/sel_estado.h"
 #include "view/interaccion.h"
@@ -683,6 +684,8 @@ BENCHMARK(BM_Importar_Puntos)->Iterations(1)->UseManualTime()->Unit(benchmark::k
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator as the program sets it at start-up.
+    qlm::Memoria_Inicia();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
