@@ -1,6 +1,6 @@
 // After every command the drawing area shows what a full redraw of the same work shows, nothing
 // left behind and nothing missing, and the layer list shows the work as it is.
-#include "ajustes_limpios.h"
+#include "ventana_ejemplo.h"
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
 #include "view/interaccion.h"
@@ -40,22 +40,8 @@ using namespace qlm;
 
 namespace {
 
-class PantallaFresca : public Ajustes_Limpios {
+class PantallaFresca : public Ventana_Ejemplo {
 protected:
-    void SetUp() override {
-        Ajustes_Limpios::SetUp();
-        ASSERT_TRUE(f.Form_Load());
-        // The hover panel comes when the pointer rests 400 ms of real time; on a busy machine a
-        // step may take that long and show it in one picture and not the other.
-        f.timerInf->setInterval(24 * 3600 * 1000);
-        f.resize(1200, 800);
-        f.show();
-        QCoreApplication::processEvents();
-        prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top"));
-        Ejecuta_Orden(QStringLiteral("1399"));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(W.NPuntos, 54);
-    }
     // The drawing area as it was last painted on the screen (not painted anew for the picture).
     QImage pantalla() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -150,7 +136,6 @@ protected:
     }
     void cada_orden();
     QTemporaryDir carpeta;
-    F_qlm f;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // What a finished step must not leave behind on the screen: the cross-hair where the pointer was
 // last seen once it is off the drawing, and counts of the entities panel that belong to an
 // earlier picture or an earlier work.
-#include "ajustes_limpios.h"
+#include "ventana_ejemplo.h"
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
 #include "commands/info_rapida.h"
@@ -29,21 +29,8 @@ using namespace qlm;
 
 namespace {
 
-class Rastros : public Ajustes_Limpios {
+class Rastros : public Ventana_Ejemplo {
 protected:
-    void SetUp() override {
-        Ajustes_Limpios::SetUp();
-        ASSERT_TRUE(f.Form_Load());
-        // The hover panel would come after 400 ms of real time and cover part of the picture.
-        f.timerInf->setInterval(24 * 3600 * 1000);
-        f.resize(1200, 800);
-        f.show();
-        QCoreApplication::processEvents();
-        prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top"));
-        Ejecuta_Orden(QString(Cod::Ejemplos));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(W.NPuntos, 54);
-    }
     void asienta() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
@@ -87,7 +74,6 @@ protected:
         t.remove(u'.').remove(u' ');
         return t.toLongLong();
     }
-    F_qlm f;
 };
 
 // A message box that reads the entities panel while it is up.
