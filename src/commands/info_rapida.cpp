@@ -236,6 +236,8 @@ void Informa_MDT(double cota, int32_t tri, double pendiente, int32_t tri_debajo)
             else fila_capa(f, w.Capa_Datos[capa].Nombre, w.Capa_Datos[capa].Color);
             f.mide(5);
             f.cuenta += 1;
+            // The row below comes after the layer's, not over it.
+            f.top += 240;
         }
         if (tri_debajo > 0 && En3D_Estado.Activa != -1 && tri_debajo <= w.NTri) {
             Info.LabI[7].Caption = QStringLiteral("Triángulo debajo Nº%1: %2,%3,%4")

@@ -23,6 +23,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,6 +33,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace qlm {
 
@@ -113,28 +118,22 @@ namespace {
 void pinta_info(QPainter& p) {
     const Info_Datos& f = Info;
     if (f.Visible) {
-        const QRectF marco(f.Left, f.Top, f.Width, f.Height);
-        p.fillRect(marco, Qt::white);
+        const QFont filas = Info_Fuente_Filas(), titulo = Info_Fuente_Titulo();
+        const Info_Disposicion d = Info_Dispone(f, titulo, filas);
+        p.fillRect(d.marco, Qt::white);
         p.setPen(QColor(160, 160, 160));
-        p.drawRect(marco);
-        QFont filas(QStringLiteral("Liberation Mono"));
-        filas.setStyleHint(QFont::Monospace);
-        filas.setPixelSize(11);
-        QFont titulo = filas;
-        titulo.setPixelSize(13);
-        titulo.setBold(true);
+        p.drawRect(d.marco);
         p.setPen(Qt::black);
         for (size_t i = 0; i < f.LabI.size(); ++i) {
             const Info_Etiqueta& l = f.LabI[i];
             if (!l.Visible) continue;
             p.setFont(i == 0 ? titulo : filas);
-            p.drawText(QPointF(f.Left + l.Left / 15.0, f.Top + l.Top / 15.0 + (i == 0 ? 13 : 11)), l.Caption);
+            p.drawText(d.base[i], l.Caption);
         }
-        if (f.ahaCap_Visible)
-            p.fillRect(QRectF(f.Left + 975 / 15.0, f.Top + f.ahaCap_Top / 15.0, 15, 13), Color_De_RGB(f.ahaCap_Color));
+        if (f.ahaCap_Visible) p.fillRect(d.muestra, Color_De_RGB(f.ahaCap_Color));
         if (f.LinInf_Visible) {
             p.setPen(QColor(128, 128, 128));
-            p.drawLine(QPointF(f.Left + 4, f.Top + f.LinInf_Y / 15.0), QPointF(f.Left + f.Width - 4, f.Top + f.LinInf_Y / 15.0));
+            p.drawLine(QPointF(d.marco.left() + 4, d.linea_y), QPointF(d.marco.right() - 4, d.linea_y));
         }
     }
     if (f.LinC_Visible) {
@@ -162,6 +161,99 @@ void pinta_info(QPainter& p) {
 }
 
 } // namespace
+
+QFont Info_Fuente_Filas() {
+    QFont filas(QStringLiteral("Liberation Mono"));
+    filas.setStyleHint(QFont::Monospace);
+    filas.setPixelSize(11);
+    return filas;
+}
+
+QFont Info_Fuente_Titulo() {
+    QFont titulo = Info_Fuente_Filas();
+    titulo.setPixelSize(13);
+    titulo.setBold(true);
+    return titulo;
+}
+
+Info_Disposicion Info_Dispone(const Info_Datos& f, const QFont& titulo, const QFont& filas) {
+    Info_Disposicion d;
+    const QFontMetricsF mt(titulo), mf(filas);
+    // One thing of the panel: a label, the swatch or the rule. `arriba` is its place in twips
+    // inside the panel, `x` and `ancho` in pixels; `alto` and `base` (from its row's top) from its
+    // font; `fila` the row it belongs to (the first thing placed at or above it).
+    struct Cosa {
+        int etiqueta;                      // 0..8, 9 the swatch, 10 the rule
+        double arriba, x, ancho, base, alto;
+    };
+    std::vector<Cosa> cosas;
+    for (int i = 0; i < int(f.LabI.size()); ++i) {
+        const Info_Etiqueta& l = f.LabI[size_t(i)];
+        if (!l.Visible) continue;
+        const QFontMetricsF& m = i == 0 ? mt : mf;
+        // Spaces at the end take room in the caption, not on the panel.
+        QString texto = l.Caption;
+        while (!texto.isEmpty() && texto.back().isSpace()) texto.chop(1);
+        // The text's baseline lies where the panel's own fonts put it, lower when the font's
+        // ascent needs it.
+        const double base = std::max(i == 0 ? 13.0 : 11.0, m.ascent());
+        cosas.push_back({i, l.Top, l.Left / 15.0, m.horizontalAdvance(texto), base, base + m.descent()});
+    }
+    if (f.ahaCap_Visible) cosas.push_back({9, f.ahaCap_Top, 975 / 15.0, 15, 13, 13});
+    if (f.LinInf_Visible) cosas.push_back({10, f.LinInf_Y, 4, 0, 0, 1});
+    std::stable_sort(cosas.begin(), cosas.end(), [](const Cosa& a, const Cosa& b) { return a.arriba < b.arriba; });
+    // Rows: the things from a label's place on to the next label's place; the swatch and the rule
+    // go with the row they fall in, the rule as a row of its own.
+    double baja = 0;                       // what the rows placed so far have gone down by
+    double fondo = -1e9;                   // the lowest pixel taken so far
+    double derecha = 0;
+    for (size_t i = 0; i < cosas.size();) {
+        size_t j = i + 1;
+        if (cosas[i].etiqueta != 10)
+            while (j < cosas.size() && cosas[j].etiqueta != 10 &&
+                   (cosas[j].arriba == cosas[i].arriba || (cosas[j].etiqueta == 9 && cosas[j].arriba < cosas[i].arriba + 240)))
+                ++j;
+        const double arriba = cosas[i].arriba;
+        // The row's things from their places: how far their tops reach up, and down.
+        double techo = 1e9;
+        for (size_t k = i; k < j; ++k) {
+            const Cosa& c = cosas[k];
+            const double y = (c.arriba - arriba) / 15.0 + (c.etiqueta >= 9 ? 0 : c.base - (c.etiqueta == 0 ? mt : mf).ascent());
+            techo = std::min(techo, y);
+        }
+        const double y0 = arriba / 15.0 + baja;
+        if (y0 + techo < fondo + 1) baja += fondo + 1 - (y0 + techo);
+        const double fila = arriba / 15.0 + baja;
+        // Across the row, each thing starts past the one before it.
+        std::vector<size_t> orden(j - i);
+        std::iota(orden.begin(), orden.end(), i);
+        std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return cosas[a].x < cosas[b].x; });
+        double libre = -1e9;
+        for (size_t k : orden) {
+            Cosa& c = cosas[k];
+            c.x = std::max(c.x, libre);
+            libre = c.x + c.ancho + 4;
+            const double top = fila + (c.arriba - arriba) / 15.0;
+            if (c.etiqueta <= 8) {
+                const QFontMetricsF& m = c.etiqueta == 0 ? mt : mf;
+                d.base[size_t(c.etiqueta)] = QPointF(f.Left + c.x, f.Top + top + c.base);
+                d.caja[size_t(c.etiqueta)] = QRectF(f.Left + c.x, f.Top + top + c.base - m.ascent(), c.ancho, m.ascent() + m.descent());
+                fondo = std::max(fondo, top + c.alto);
+                derecha = std::max(derecha, c.x + c.ancho);
+            } else if (c.etiqueta == 9) {
+                d.muestra = QRectF(f.Left + c.x, f.Top + top, c.ancho, c.alto);
+                fondo = std::max(fondo, top + c.alto);
+                derecha = std::max(derecha, c.x + c.ancho);
+            } else {
+                d.linea_y = f.Top + top;
+                fondo = std::max(fondo, top + 1);
+            }
+        }
+        i = j;
+    }
+    d.marco = QRectF(f.Left, f.Top, std::max(f.Width, derecha + 6), std::max(f.Height, fondo + 4));
+    return d;
+}
 
 void Interaccion_Pinta(QPainter& p) {
     En3D_Controles_Pinta(p);

@@ -5,9 +5,24 @@
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
 #include "view/escala_grafica.h"
+#include "view/interaccion.h"
 #include "view/zoom.h"
 
 namespace qlm {
+
+namespace {
+
+// After a step of the view under a resting pointer, what the hover showed (the panel, the point's
+// marker, the outlined triangle) was for the old view: the pointer is looked at again where it
+// rests, as a move there would, so that they follow the new view. Not while a redraw is still
+// running (an older step's, yielding): the step that ends it looks.
+void hover_tras_vista(Area_Dibujo& draw) {
+    const auto& p = Puntero;
+    if (Sesion.Redibujando == -1 || !Inter.Puntero_Sobre_Dibujo || p.Arrastrando == -1 || !draw.Al_Mover) return;
+    draw.Al_Mover(0, 0, p.Raton_X, p.Raton_Y);
+}
+
+} // namespace
 
 void Vista_Conecta(Area_Dibujo& draw) {
     // Handlers set before keep running after the view's part.
@@ -20,7 +35,10 @@ void Vista_Conecta(Area_Dibujo& draw) {
         if (W.NPuntos > 0 || W.NPol > 0 || W.NTex > 0) Dibuja(0, 0);
         else Dibujo_Picture_Limpia();
     };
-    draw.Al_Rueda = [](int delta) { MWheel2_Rueda(delta); };
+    draw.Al_Rueda = [&draw](int delta) {
+        MWheel2_Rueda(delta);
+        hover_tras_vista(draw);
+    };
     draw.Al_Bajar = [bajar](int boton, int mascara, double x, double y) {
         if (Sesion.Orden_Ocupado == -1 || Sesion.Proceso_Ocupado == -1) return;
         auto& p = Puntero;
@@ -45,13 +63,14 @@ void Vista_Conecta(Area_Dibujo& draw) {
         if (p.Arrastrando == -1) return;
         if (mover) mover(boton, mascara, x, y);
     };
-    draw.Al_Subir = [subir](int boton, int mascara, double x, double y) {
+    draw.Al_Subir = [subir, &draw](int boton, int mascara, double x, double y) {
         if (Sesion.Orden_Ocupado == -1) return;
         auto& p = Puntero;
         p.Cursor_X = int32_t(x);
         p.Cursor_Y = int32_t(y);
         if (p.Arrastrando == -1) {
             DRAW_DESPLAZA();
+            hover_tras_vista(draw);
             return;
         }
         if (p.Modo_Zoom_Clic > 0 && boton == 1) {

@@ -13,9 +13,12 @@
 #include "prueba_util.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
+#include "shell/interaccion_vista.h"
 #include "shell/panel_entidades.h"
 #include "view/interaccion.h"
+#include "view/desplazamiento.h"
 #include "view/redibujo.h"
+#include "view/sel_estado.h"
 #include "view/terreno_vista.h"
 #include "view/transformaciones.h"
 
@@ -24,6 +27,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <functional>
+#include <vector>
 
 using namespace qlm;
 
@@ -66,6 +73,14 @@ protected:
             n += pantalla.pixel(i, y) == gris && (dibujo.pixel(i, y) & 0xFFFFFF) != (gris & 0xFFFFFF);
         }
         return n;
+    }
+    // One step of the mouse wheel over the drawing at the pointer: up (in) or down (out).
+    void rueda(bool dentro) {
+        const QPointF c(Puntero.Raton_X, Puntero.Raton_Y);
+        QWheelEvent e(c, f.draw->mapToGlobal(c), QPoint(), QPoint(0, dentro ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.draw, &e);
+        asienta();
     }
     // The number an entities panel row shows, whatever its thousands mark.
     long long fila(int i) {
@@ -158,4 +173,77 @@ TEST_F(Rastros, PanelCountsDuringTheResultBoxAndAfterANewWork) {
     ASSERT_EQ(W.NPuntos, 0);
     EXPECT_EQ(fila(4), 0);
     EXPECT_EQ(fila(5), 0);
+}
+
+// The pointer rests beside a point, inside its pick box, and the panel describes it. Two wheel steps
+// in about the pointer take the point out of the box: the panel and the point's marker go, as a
+// move would take them; two steps out bring the point back under the pointer, described again.
+TEST_F(Rastros, TheHoverFollowsTheViewAfterAWheelStep) {
+    const Trabajo& w = W;
+    const int32_t p = 11;
+    const double px = Pantalla_X(w.PtoX[p]) + 4, py = Pantalla_Y(w.PtoY[p]);
+    mueve_en(px, py);
+    ASSERT_EQ(Inter.Pto_Bajo_Cursor, p);
+    f.timerInf->setInterval(1);
+    descansa(true);
+    ASSERT_TRUE(Info.Visible);
+    ASSERT_TRUE(Info.LabI[0].Caption.startsWith(u"Punto"));
+    ASSERT_TRUE(Captura.Marcador.Visible);
+    rueda(true);
+    rueda(true);
+    EXPECT_NE(Inter.Pto_Bajo_Cursor, p);
+    EXPECT_FALSE(Info.Visible && Info.LabI[0].Caption.startsWith(u"Punto")) << Info.LabI[0].Caption.toStdString();
+    EXPECT_FALSE(Captura.Marcador.Visible);
+    rueda(false);
+    rueda(false);
+    EXPECT_EQ(Inter.Pto_Bajo_Cursor, p);
+    ASSERT_TRUE(Captura.Marcador.Visible);
+    // The marker stands on the point where the new view draws it.
+    EXPECT_NEAR(Captura.Marcador.X, Pantalla_X(w.PtoX[p]), 0.5);
+    descansa(true);
+    EXPECT_TRUE(Info.Visible);
+    EXPECT_TRUE(Info.LabI[0].Caption.startsWith(u"Punto"));
+}
+
+// The hover boxes with a layer row and a row below it (the terrain's triangle beneath the one
+// described; a point among two with the rule and the F5 hint): at the panel's own font and at
+// larger ones no two of their texts, nor the swatch, share a pixel, and the frame holds them all.
+TEST_F(Rastros, HoverBoxRowsStayApartAtAnyFont) {
+    Ejecuta_Orden(QString(Cod::Calcular_MDT));
+    ASSERT_GT(W.NTri, 1);
+    auto mdt = [] { Informa_MDT(100, 0, 5, 1); };
+    auto punto = [] {
+        Inter.Ptos_Candidatos_Lista.Redim(2);
+        Inter.Ptos_Candidatos_Lista[1] = 3, Inter.Ptos_Candidatos_Lista[2] = 4;
+        Inter.Ptos_Candidatos_Indice = 1;
+        Punto_Informa(3, 2);
+    };
+    const struct {
+        const char* nombre;
+        std::function<void()> llena;
+        int fila_baja;                     // the label of the row under the layer's
+    } casos[] = {{"terrain", mdt, 7}, {"two points", punto, 7}};
+    for (const auto& c : casos) {
+        c.llena();
+        ASSERT_TRUE(Info.LabI[6].Visible && Info.LabI[size_t(c.fila_baja)].Visible && Info.ahaCap_Visible) << c.nombre;
+        Info.Left = 100, Info.Top = 100;
+        for (int alto : {11, 16, 24}) {
+            QFont filas = Info_Fuente_Filas(), titulo = Info_Fuente_Titulo();
+            filas.setPixelSize(alto);
+            titulo.setPixelSize(alto + 2);
+            const Info_Disposicion d = Info_Dispone(Info, titulo, filas);
+            std::vector<std::pair<int, QRectF>> r;
+            for (int i = 0; i < 9; ++i)
+                if (Info.LabI[size_t(i)].Visible && !Info.LabI[size_t(i)].Caption.trimmed().isEmpty()) r.emplace_back(i, d.caja[size_t(i)]);
+            r.emplace_back(9, d.muestra);
+            for (size_t a = 0; a < r.size(); ++a) {
+                EXPECT_TRUE(d.marco.contains(r[a].second)) << c.nombre << " " << alto << " px, item " << r[a].first;
+                for (size_t b = a + 1; b < r.size(); ++b)
+                    EXPECT_FALSE(r[a].second.intersects(r[b].second))
+                        << c.nombre << " " << alto << " px, items " << r[a].first << " and " << r[b].first;
+            }
+            if (Info.LinInf_Visible)
+                for (const auto& [i, q] : r) EXPECT_FALSE(q.top() <= d.linea_y && d.linea_y <= q.bottom()) << c.nombre << " rule over " << i;
+        }
+    }
 }
