@@ -17,6 +17,7 @@
 //
 //   arranque_obra [--repeticiones=N]      (default 5)
 //   arranque_obra --escribe=DIR           only writes pequena.top and grande.top into DIR
+//   arranque_obra --obras=DIR             starts on the works already written into DIR
 #include "nubes.h"
 
 #include "core/estado.h"
@@ -233,10 +234,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app = std::make_unique<QApplication>(argc, argv);
     QTemporaryDir obras;
     const char* dir = valor(argc, argv, "--escribe");
-    const QString carpeta = dir ? QString::fromLocal8Bit(dir) : obras.path();
+    const char* escritas = valor(argc, argv, "--obras");
+    const QString carpeta = dir ? QString::fromLocal8Bit(dir) : escritas ? QString::fromLocal8Bit(escritas) : obras.path();
     const std::pair<const char*, int> casos[] = {{"pequena", 1000}, {"grande", 1000000}};
     for (const auto& [nombre, n] : casos)
-        if (!escribe_obra(QDir(carpeta).filePath(QString::fromLatin1(nombre) + QStringLiteral(".top")), n)) return 1;
+        if (!escritas && !escribe_obra(QDir(carpeta).filePath(QString::fromLatin1(nombre) + QStringLiteral(".top")), n))
+            return 1;
     qlm::Estado_Reiniciar();
     if (dir) return 0;
 

@@ -238,6 +238,9 @@ public:
     // equals an empty one, as between QStrings).
     friend bool operator==(const Arreglo& a, const Arreglo& b) {
         if (a.dimensionado_ != b.dimensionado_ || a.Tamano() != b.Tamano()) return false;
+        // Two arrays of as many null texts alone (a work without codes or notes) are equal
+        // without a walk over their slots.
+        if (a.nulos_ > 0 && b.nulos_ > 0) return true;
         if (a.nulos_ == 0 && b.nulos_ == 0 && a.ini_.constData() == b.ini_.constData() &&
             a.car_.constData() == b.car_.constData())
             return true;
