@@ -29,6 +29,7 @@
 #include "view/pinta_curvado.h"
 #include "view/pinta_mdt.h"
 #include "view/capa_terreno.h"
+#include "view/mdt_extremos.h"
 #include "view/redibujo_zona_consultas.h"
 #include "terrain/curvado.h"
 #include "terrain/rotura_mdt.h"
@@ -121,14 +122,14 @@ namespace qlm {
 
 // Before an undo step is applied in place, the terrain's kept picture and the contour and
 // breakline engines let go of their copies of the point and triangle arrays (they no longer hold
-// for the model), so that the step writes where the arrays are.
+// for the model; the kept picture waits for the repaint of the areas touched), so that the step
+// writes where the arrays are.
 [[maybe_unused]] const bool Deshacer_Suelta_Conectado = (Deshacer_Suelta_Copias = [] {
     Curvado_Cache_Vacia();
     Rotura_Olvida();
-    Capa_Terreno_Olvida();
-    Capa_Terreno.X = {}, Capa_Terreno.Y = {}, Capa_Terreno.Z = {};
-    Capa_Terreno.T1 = {}, Capa_Terreno.T2 = {}, Capa_Terreno.T3 = {};
+    Capa_Terreno_Suelta();
     Zona_Cifras_Suelta(false);
+    Extremos_MDT_Suelta_Copias();
 }, true);
 
 } // namespace qlm

@@ -5,6 +5,7 @@
 #include "model/puntos_en_paso.h"
 
 #include "view/en3d_estado.h"
+#include "view/mdt_extremos.h"
 #include "view/redibujo_zona_consultas.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos) {
     if (e.triangulos && triangulos) I.Triangulos.T1 = {}, I.Triangulos.T2 = {}, I.Triangulos.T3 = {};
     // An undo step applied tells what it does to the codes: the count of blocks follows it.
     e.cifras = Zona_Cifras_Suelta(triangulos);
+    Extremos_MDT_Suelta();
     return e;
 }
 
@@ -202,6 +204,7 @@ void paso_sin_borrados(Edicion_Puntos& e, const Paso_Puntos& p, bool adelante) {
 } // namespace
 
 void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante) {
+    if (p) Extremos_MDT_Paso(*p, adelante);
     if (e.cifras && p) {
         Zona_Cifras_Paso(e.cifras, *p, adelante);
         e.cifras_por_paso = true;
@@ -268,6 +271,7 @@ void Edicion_Puntos_Termina(const Edicion_Puntos& e) {
     const Trabajo& w = W;
     auto& I = Indices;
     if (e.cifras && e.cifras_por_paso) Zona_Cifras_Toma(e.cifras);
+    Extremos_MDT_Toma();
     if (e.puntos && !I.Puntos.rejilla.Saturada()) {
         auto& c = I.Puntos;
         c.X = w.PtoX, c.Y = w.PtoY, c.Capa = w.PtoCapa;

@@ -116,7 +116,9 @@ void Punto_Editar(int32_t i) {
     if (i < 1 || i > W.NPuntos) return;
     Guarda_Procedimiento(QStringLiteral("Punto editar"), [&] {
         const QString sep = QStringLiteral("\t    ");
-        const QString defecto = Formato_Num(W.PtoX[i], 3) + sep + Formato_Num(W.PtoY[i], 3) + sep + Formato_Num(W.PtoZ[i], 3);
+        // Read through const access: a writable read would copy each array from the caches sharing it.
+        const Trabajo& w = W;
+        const QString defecto = Formato_Num(w.PtoX[i], 3) + sep + Formato_Num(w.PtoY[i], 3) + sep + Formato_Num(w.PtoZ[i], 3);
         const QString r =
             Ext_Pide_Texto(defecto, QStringLiteral("Punto nº") + QString::number(i) + QStringLiteral(": X Y Z [NC]"));
         if (r.isEmpty() || r == defecto) return;

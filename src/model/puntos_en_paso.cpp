@@ -2,6 +2,7 @@
 
 #include "core/estado.h"
 #include "view/en3d_estado.h"
+#include "view/mdt_extremos.h"
 #include "view/redibujo_zona.h"
 #include "work/deshacer.h"
 
@@ -17,6 +18,7 @@ Edicion_En_Paso::Edicion_En_Paso(bool junta) : junta_(junta) {
     if (En3D_Estado.Activa == -1 || !Paso_Cabe(w)) return;
     n0_ = w.NPuntos, nt0_ = w.NTri;
     modelo_ = Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3);
+    Extremos_MDT_Suelta();
     if (junta && Deshacer_Paso_Junta_Empieza()) modo_ = Modo::Junto;
     else if (Deshacer_Paso_Empieza()) modo_ = Modo::Nuevo;
     // With no snapshot to follow, the caches that keep copies of the arrays still let go of them,
@@ -88,7 +90,10 @@ void Edicion_En_Paso::Termina() {
     } else {
         p = nullptr;
     }
-    // The next redraw may repaint only what the edit changed.
+    // The terrain's height range follows the step; the next redraw may repaint only what the
+    // edit changed.
+    if (p) Extremos_MDT_Paso(*p, true);
+    Extremos_MDT_Toma();
     if (!p || !p->Identidad()) Redibujo_Zona_Marca_Hecho(p);
     if (modo == Modo::Junto) Deshacer_Paso_Junta_Termina(std::move(p));
     else Deshacer_Paso_Termina(true, std::move(p), junta_);

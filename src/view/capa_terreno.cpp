@@ -126,9 +126,46 @@ void capa_bloque(Picture& pic, int x, int y, int ancho, int alto, const std::fun
 
 } // namespace
 
+void Capa_Terreno_Suelta() {
+    auto& c = Capa_Terreno;
+    // A second edit before the repaint: the areas of both are repainted together.
+    if (!c.Por_Zonas) c.Por_Zonas = c.Valida && capa_modelo_igual();
+    c.Valida = false;
+    c.X = {}, c.Y = {}, c.Z = {}, c.T1 = {}, c.T2 = {}, c.T3 = {};
+}
+
+void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs) {
+    auto& c = Capa_Terreno;
+    if (!std::exchange(c.Por_Zonas, false)) return;
+    const auto& v = W.Vista_Estado;
+    const QImage& img = pic.Imagen();
+    // Painted as the kept picture was (the same view, colours and height range); only the counts
+    // follow the edits.
+    const Capa_Terreno_Clave clave = capa_clave(pic);
+    Capa_Terreno_Clave antes = c.Clave, ahora = clave;
+    antes.NPuntos = clave.NPuntos, antes.NTri = clave.NTri;
+    // The contours' colours (set on unpacking when unset, as an undo does) colour nothing here: the
+    // areas are repainted only when no contours are drawn.
+    for (Capa_Terreno_Clave* k : {&antes, &ahora}) k->Terreno.Color_Finas = k->Terreno.Color_Maestras = 0;
+    if (!(antes == ahora) || c.X0 != v.X0 || c.Y0 != v.Y0 || c.Imagen.size() != img.size() || c.Imagen.format() != img.format())
+        return;
+    const QRect todo(QPoint(0, 0), img.size());
+    for (const QRect& r0 : rs) {
+        const QRect r = r0 & todo;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(c.Imagen.scanLine(y) + size_t(r.left()) * 4, img.constScanLine(y) + size_t(r.left()) * 4,
+                        size_t(r.width()) * 4);
+    }
+    const Trabajo& w = W;
+    c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.Z = w.PtoZ, c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+    c.Clave = clave;
+    c.Valida = true;
+}
+
 void Capa_Terreno_Pinta(Picture& pic, bool permitida, bool solo_vista, const std::function<void()>& pinta) {
     auto& c = Capa_Terreno;
     c.Ultima = 0;
+    c.Por_Zonas = false;
     const int32_t redibujo = Vista.Redibujo_Contador;
     if (!permitida || pic.Imagen().depth() != 32) {
         c.Valida = false;

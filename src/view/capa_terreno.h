@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -45,6 +46,9 @@ struct Capa_Terreno_Datos {
     QImage Imagen;
     // How the last redraw got its terrain: 0 painted whole, 1 taken as it was, 2 shifted.
     int Ultima = 0;
+    // The picture held for the model before the edits in place since, which a repaint of the
+    // areas they touched brings up to date (Capa_Terreno_Zona).
+    bool Por_Zonas = false;
 };
 
 inline Capa_Terreno_Datos Capa_Terreno;
@@ -56,6 +60,14 @@ inline const Reinicio_Registrado Capa_Terreno_reinicio{[] { Capa_Terreno = Capa_
 // view); `permitida` false paints the terrain whole and forgets it.
 void Capa_Terreno_Pinta(Picture& pic, bool permitida, bool solo_vista, const std::function<void()>& pinta);
 // Forgets the kept picture (a redraw that paints over the terrain without it).
-inline void Capa_Terreno_Olvida() { Capa_Terreno.Valida = false; }
+inline void Capa_Terreno_Olvida() { Capa_Terreno.Valida = Capa_Terreno.Por_Zonas = false; }
+// Before an edit in place of the points or triangles: the kept picture lets go of its copies of
+// the arrays (so that the edit writes where they are), and when it held for them it waits for the
+// repaint of the areas the edit touches.
+void Capa_Terreno_Suelta();
+// The repaint of the areas `rs` of the picture, with the terrain just painted on `pic` in them over
+// the background (its other pixels anything): when the kept picture waits for it and the terrain
+// is painted as it was, those areas go into it, and it holds for the model as it is now.
+void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs);
 
 } // namespace qlm

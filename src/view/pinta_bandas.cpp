@@ -142,11 +142,13 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
             mdt::Memoria_Prestada memoria;
             mdt::Posiciones& p = memoria.m.P;
-            p.Calcula(true);
+            const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
+            // An area or a drag's preview places the corners of its few triangles alone.
+            if (modo == 0) p.Calcula(true);
+            else p.Calcula_Para(tris, true);
             QImage& img = pic.Imagen();
             mdt::Lineas_Lote lote(pic);
             std::vector<Fragmento_Banda> piezas;
-            const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
             const auto& XX = w.PtoX;
             const auto& YY = w.PtoY;
             const int32_t np = w.NPuntos;

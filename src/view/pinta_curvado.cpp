@@ -52,10 +52,11 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Curvado..."));
         mdt::Memoria_Prestada memoria;
         mdt::Posiciones& p = memoria.m.P;
-        p.Calcula(true);
         const bool pagina = mdt::En_Pagina();
         mdt::Lineas_Lote lote(pic);
         const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
+        if (modo == 0) p.Calcula(true);
+        else p.Calcula_Para(tris, true);
         const auto z = w.PtoZ.Datos();
         const bool fondo_3d = En3D_Estado.Activa == -1 && t.MDT_Coloreado == 0;
         QImage* img = fondo_3d ? &pic.Imagen() : nullptr;

@@ -110,12 +110,13 @@ void Dibuja_Triangulos2(Picture& pic, int modo) {
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Triángulos..."));
         mdt::Memoria_Prestada memoria;
         mdt::Posiciones& p = memoria.m.P;
-        p.Calcula(true);
         mdt::Lineas_Lote lote(pic);
         const bool pagina = mdt::En_Pagina();
         // Every edge in one colour: the picture is the same in any order, and the triangles' own
         // order reads their corners near each other instead of scattered by the depth order.
         const std::vector<int32_t> tris = modo == 0 && !pagina ? mdt::Triangulos_Visibles(pic, false, false) : lista(pic, modo);
+        if (modo == 0) p.Calcula(true);
+        else p.Calcula_Para(tris, true);
         const size_t hilos = mdt::Hilos_Pintura();
         if (modo == 0 && !pagina && hilos >= 2 && tris.size() >= mdt::Franjas_Desde) {
             // A long pass in one colour straight into the image by a few threads, each over a part.
@@ -186,10 +187,11 @@ int32_t Dibuja_Triangulos(Picture& pic, int modo) {
         const bool recoger = Caras3D.Recoger_Caras3D == -1;
         mdt::Memoria_Prestada memoria;
         mdt::Posiciones& p = memoria.m.P;
-        p.Calcula();
+        const std::vector<int32_t> tris = lista(pic, modo);
+        if (modo == 0) p.Calcula();
+        else p.Calcula_Para(tris);
         QImage& img = pic.Imagen();
         mdt::Lineas_Lote lote(pic);
-        const std::vector<int32_t> tris = lista(pic, modo);
         auto color_de = [&](int32_t i) {
             int32_t c = 0;
             if (metodo == 2) c = Color_Verde(i);

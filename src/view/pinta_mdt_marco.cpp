@@ -1,5 +1,6 @@
 #include "view/pinta_mdt_marco.h"
 #include "view/en3d_estado.h"
+#include "view/pinta_franjas.h"
 
 #include "work/sel_indices.h"
 #include "core/en_paralelo.h"
@@ -21,51 +22,85 @@
 
 namespace qlm::mdt {
 
-void Posiciones::Calcula(bool esquinas) {
+namespace {
+
+// Whole pixels within this range go into a corner as they are.
+bool cabe(double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); }
+
+} // namespace
+
+// What both ways of working out the positions share: the view and the arrays read, and the entry
+// of one point.
+struct Posiciones_Calculo {
     const Trabajo& w = W;
-    const auto& v = w.Vista_Estado;
-    const auto& vx = PtoX_Vista();
-    const auto& vy = PtoY_Vista();
+    const qlm::Vista_Estado& v = w.Vista_Estado;
+    const Arreglo<double>& vx = PtoX_Vista();
+    const Arreglo<double>& vy = PtoY_Vista();
     const int32_t n = std::min({w.NPuntos, vx.Limite_Superior(), vy.Limite_Superior()});
-    const size_t tam = size_t(std::max(n, 0)) + 1;
-    constexpr Esquina sin_esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel};
-    const double nan = std::nan("");
-    // Kept at its size (every entry is written below) rather than cleared and filled again.
-    if (!esquinas || v.Escala == 0 || n < 1) E.clear();
-    if (v.Escala == 0 || n < 1) {
-        X.assign(tam, nan);
-        Y.assign(tam, nan);
-        return;
-    }
     const double k = v.K == 0 ? 1 : v.K;
     const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
-    const auto px = vx.Datos(), py = vy.Datos(), pz = w.PtoZ.Datos();
-    // Every entry is written below: the buffers kept from the last pass are not filled first.
-    X.resize(tam), Y.resize(tam);
-    X[0] = Y[0] = nan;
-    if (esquinas) {
-        E.resize(tam);
-        E[0] = sin_esquina;
+    const double nan = std::nan("");
+    std::span<const double> px = vx.Datos(), py = vy.Datos(), pz = w.PtoZ.Datos();
+    static constexpr Esquina sin_esquina{0, 0, 0, Esquina::Sin_Pixel, Esquina::Sin_Pixel};
+
+    // Sizes the buffers; false (every position NaN) when there is nothing to place.
+    bool prepara(Posiciones& p, bool esquinas) const {
+        const size_t tam = size_t(std::max(n, 0)) + 1;
+        // Kept at their size (the entries are written where needed) rather than cleared.
+        if (!esquinas || v.Escala == 0 || n < 1) p.E.clear();
+        if (v.Escala == 0 || n < 1) {
+            p.X.assign(tam, nan);
+            p.Y.assign(tam, nan);
+            return false;
+        }
+        p.X.resize(tam), p.Y.resize(tam);
+        p.X[0] = p.Y[0] = nan;
+        if (esquinas) {
+            p.E.resize(tam);
+            p.E[0] = sin_esquina;
+        }
+        return true;
     }
-    // Whole pixels within this range go into a corner as they are.
-    auto cabe = [](double a) { return a > double(INT32_MIN) && a <= double(INT32_MAX); };
+    void punto(Posiciones& p, bool esquinas, int32_t i) const {
+        const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
+        const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
+        const bool finita = std::isfinite(x) && std::isfinite(y);
+        p.X[size_t(i)] = finita ? x : nan, p.Y[size_t(i)] = finita ? y : nan;
+        if (esquinas) {
+            Esquina& e = p.E[size_t(i)];
+            e = sin_esquina;
+            e.Z = size_t(i) < pz.size() ? pz[size_t(i)] : 0.0;
+            e.X = px[size_t(i)], e.Y = py[size_t(i)];
+            if (finita && cabe(x) && cabe(y)) e.Px = int32_t(x), e.Py = int32_t(y);
+        }
+    }
+};
+
+void Posiciones::Calcula(bool esquinas) {
+    const Posiciones_Calculo c;
+    if (!c.prepara(*this, esquinas)) return;
+    const int32_t n = c.n;
     // Each point on its own: a large model's by a few threads.
     const size_t hilos = n >= 200000 ? Hilos_Pintura() : 1;
     En_Paralelo(hilos, [&](size_t h) {
-        for (int32_t i = int32_t(1 + h * size_t(n) / hilos); i <= int32_t((h + 1) * size_t(n) / hilos); ++i) {
-            const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
-            const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
-            const bool finita = std::isfinite(x) && std::isfinite(y);
-            X[size_t(i)] = finita ? x : nan, Y[size_t(i)] = finita ? y : nan;
-            if (esquinas) {
-                Esquina& e = E[size_t(i)];
-                e = sin_esquina;
-                e.Z = size_t(i) < pz.size() ? pz[size_t(i)] : 0.0;
-                e.X = px[size_t(i)], e.Y = py[size_t(i)];
-                if (finita && cabe(x) && cabe(y)) e.Px = int32_t(x), e.Py = int32_t(y);
-            }
-        }
+        for (int32_t i = int32_t(1 + h * size_t(n) / hilos); i <= int32_t((h + 1) * size_t(n) / hilos); ++i)
+            c.punto(*this, esquinas, i);
     });
+}
+
+void Posiciones::Calcula_Para(const std::vector<int32_t>& tris, bool esquinas) {
+    const Posiciones_Calculo c;
+    // Three corners a triangle: as many as the points or more cost as much as all of them.
+    if (tris.size() >= Franjas_Desde || tris.size() * 3 >= size_t(std::max(c.n, 0))) return Calcula(esquinas);
+    if (!c.prepara(*this, esquinas)) return;
+    const Trabajo& w = W;
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const size_t nt = std::min({t1.size(), t2.size(), t3.size()});
+    for (const int32_t t : tris) {
+        if (t < 0 || size_t(t) >= nt) continue;
+        for (const int32_t a : {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]})
+            if (a >= 1 && a <= c.n) c.punto(*this, esquinas, a);
+    }
 }
 
 Anticipo::Anticipo(const Posiciones& p, QImage* img) : p_(p) {

@@ -39,6 +39,11 @@ struct Posiciones {
     std::vector<double> X, Y;
     std::vector<Esquina> E;
     void Calcula(bool esquinas = false);
+    // The same for the corners of the triangles `tris` alone (as the triangle arrays hold them
+    // now) when they are few beside the points: the entries of every other point are left as an
+    // earlier pass wrote them, and must not be read. Many triangles, or a pass that spreads its
+    // work by every point's position (the strips), take every point as Calcula does.
+    void Calcula_Para(const std::vector<int32_t>& tris, bool esquinas = false);
     // The picture position of point a as a corner.
     double Px(const Esquina& e, size_t a) const { return e.Px != Esquina::Sin_Pixel ? double(e.Px) : X[a]; }
     double Py(const Esquina& e, size_t a) const { return e.Px != Esquina::Sin_Pixel ? double(e.Py) : Y[a]; }

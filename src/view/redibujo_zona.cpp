@@ -1,4 +1,5 @@
 #include "view/redibujo_zona.h"
+#include "view/capa_terreno.h"
 
 #include "core/estado.h"
 #include "platform/cede.h"
@@ -545,6 +546,7 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
         if (caras) Dibuja_Triangulos(b, 1);
         if (lineas) Dibuja_Triangulos2(b, 1);
     }
+    Capa_Terreno_Zona(b, rs);
     // Polylines reaching the area, in their order.
     if (f.Polilineas_Ver == 1 && w.NPol > 0) {
         std::vector<int32_t> pols;

@@ -1,0 +1,211 @@
+// The terrain after an edit of a point repainted by areas: the model's height range kept between
+// redraws follows the edit's steps, the painters place only the corners of the triangles they are
+// given, and the terrain's kept picture is brought up to date with the areas, so that the pan after
+// the edit takes it. Every picture must be the one a whole redraw gives.
+#include "arnes.h"
+#include "core/estado.h"
+#include "model/punto_editar.h"
+#include "model/puntos_clic.h"
+#include "sel_fixture.h"
+#include "view/capa_terreno.h"
+#include "view/desplazamiento.h"
+#include "view/mdt_extremos.h"
+#include "view/pinta_mdt_marco.h"
+#include "view/redibujo.h"
+#include "view/redibujo_zona.h"
+#include "view/terreno_vista.h"
+#include "work/deshacer.h"
+#include "work/vista.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// 20 × 16 points 10 m apart on a hill, two triangles a cell, on a picture of 640 × 400 at half a
+// metre a pixel, coloured by height and shaded with the triangles' lines over it. The highest point
+// is 175 (125 m, row 8) and the lowest 1 (80 m, a corner), each alone at its height; the others lie
+// between 88 and 112 m.
+void obra_terreno(int coloreado = 2) {
+    Estado_Reiniciar();
+    Obra_Un_Dibujo();
+    Dibujo_Base(1);
+    Pic_Dibujo().Redimensiona(640, 400);
+    auto& v = W.Vista_Estado;
+    v.Escala = 0.5, v.Ancho_Pantalla = 640, v.Alto_Pantalla = 400, v.X0 = 1005, v.Y0 = 1005;
+    v.XMin = 1020, v.YMin = 1020, v.XMax = 1210, v.YMax = 1170, v.Extremos_Hechos = -1;
+    const int32_t lado = 20, filas = 16;
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < lado; ++c) {
+            const int32_t i = Punto(1020 + c * 10 + 0.37 * ((c * 7 + f * 3) % 5), 1020 + f * 10 + 0.21 * ((c + f) % 3));
+            W.PtoZ[i] = 100 + 12 * std::sin(c / 5.0) * std::cos(f / 7.0);
+        }
+    W.PtoZ[8 * lado + 15] = 125;
+    W.PtoZ[1] = 80;
+    Triangulos_Malla(lado, lado - 1, filas - 1);
+    auto& t = W.Ver_Flags.Terreno;
+    t.MDT_Ver = 1, t.Curvas_Ver = 1, t.MDT_Coloreado = coloreado, t.Curvas_Metodo = 0, t.MDT_Coloreado_Opcion = 1;
+    t.Equidistancia_Finas = 1, t.Equidistancia_Maestras = 5;
+    Terreno_Vista.Sombreado_MDT = -1;
+    Deshacer(-1);
+}
+
+bool iguales(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+}
+
+// The picture left, against a redraw of the whole picture (terrain included) for the work now.
+void como_entero(const char* que) {
+    SCOPED_TRACE(que);
+    const QImage visto = std::as_const(Pic_Dibujo()).Imagen().copy();
+    Capa_Terreno_Olvida();
+    Dibuja(0, 0);
+    EXPECT_FALSE(Redibujo_Zona_Ultima());
+    EXPECT_TRUE(iguales(visto, std::as_const(Pic_Dibujo()).Imagen()));
+}
+
+// The height range over the triangles' corners, by a walk of them.
+std::pair<double, double> rango_recorrido() {
+    const Trabajo& w = W;
+    double lo = INFINITY, hi = -INFINITY;
+    for (int32_t t = 0; t <= w.NTri; ++t)
+        for (const int32_t i : {w.Tri1.Datos()[size_t(t)], w.Tri2.Datos()[size_t(t)], w.Tri3.Datos()[size_t(t)]})
+            lo = std::min(lo, w.PtoZ.Datos()[size_t(i)]), hi = std::max(hi, w.PtoZ.Datos()[size_t(i)]);
+    return {lo, hi};
+}
+
+// The range the painters take, against a walk of the corners.
+void rango_como_recorrido(const char* que) {
+    SCOPED_TRACE(que);
+    MaxMin_MDT();
+    const auto [lo, hi] = rango_recorrido();
+    EXPECT_EQ(W.Vista_Estado.ZMin, lo);
+    EXPECT_EQ(W.Vista_Estado.ZMax, hi);
+}
+
+// Point i retyped with height z, as the point's edit asks for it.
+void teclea_cota(int32_t i, double z) {
+    Deshacer_Si_Cambia();
+    const Trabajo& w = W;
+    Guion().entradas = {QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(w.PtoX.Datos()[size_t(i)], 0, 'f', 3)
+                            .arg(w.PtoY.Datos()[size_t(i)], 0, 'f', 3)
+                            .arg(z)
+                            .arg(w.PtoNum.Vista_De(i).Vista().toString(), QStringLiteral("C"))};
+    Punto_Editar(i);
+}
+
+// A drag of the view by (dx, dy) pixels.
+void arrastra(int dx, int dy) {
+    auto& p = Puntero;
+    p.Arrastrando = -1;
+    p.Arrastre_Inicio_X = 320, p.Arrastre_Inicio_Y = 200;
+    p.Cursor_X = 320 + dx, p.Cursor_Y = 200 + dy;
+    DRAW_DESPLAZA();
+}
+
+} // namespace
+
+// A delete or a height typed in, its undo and its redo: the range is the corners' each time, and
+// is worked out again only when the edit reaches an end of it (the highest or the lowest point
+// deleted, a point raised above the highest); the picture is that of a whole redraw, by areas when
+// the range stays.
+TEST(Terreno_Zona, ElRangoDeAlturasSigueLasEdiciones) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> edita;
+        bool rango_igual;
+    };
+    const std::vector<Caso> casos = {
+        {"borra uno de dentro", [] { Pto_Elimina(150); }, true},
+        {"borra el mas alto", [] { Pto_Elimina(175); }, false},
+        {"borra el mas bajo", [] { Pto_Elimina(1); }, false},
+        {"sube uno por encima", [] { teclea_cota(150, 140); }, false},
+        {"cambia uno por dentro", [] { teclea_cota(150, 101.5); }, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_terreno();
+        Dibuja(0, 0);
+        rango_como_recorrido("start");
+        const auto antes = rango_recorrido();
+        for (int paso = 0; paso < 3; ++paso) {
+            SCOPED_TRACE(paso);
+            const int64_t escaneos = Extremos_MDT_Escaneos();
+            if (paso == 0) k.edita();
+            else Orden_Deshacer(paso);
+            const bool igual = rango_recorrido() == antes;
+            ASSERT_EQ(igual, k.rango_igual || paso == 1);
+            // A range that stays is taken from the steps, with no walk of the model; the repaint
+            // compares the range after painting and paints whole when it changed.
+            if (k.rango_igual) EXPECT_EQ(Extremos_MDT_Escaneos(), escaneos);
+            EXPECT_EQ(Redibujo_Zona_Ultima(), k.rango_igual) << "motivo " << Redibujo_Zona_Motivo();
+            rango_como_recorrido("after");
+            como_entero("picture");
+        }
+    }
+}
+
+// The painters of an area place only the corners of its triangles: the positions of every other
+// point are whatever an earlier pass left in the buffers, here a wrong place, and must not be read.
+TEST(Terreno_Zona, ElAreaNoLeeOtrasPosiciones) {
+    for (const int coloreado : {2, 0}) {
+        SCOPED_TRACE(coloreado);
+        obra_terreno(coloreado);
+        Dibuja(0, 0);
+        auto& p = mdt::Memoria_Pase_Reserva.P;
+        ASSERT_EQ(p.X.size(), size_t(W.NPuntos) + 1);
+        for (size_t i = 1; i < p.X.size(); ++i) {
+            p.X[i] = p.Y[i] = 7;
+            if (i < p.E.size()) p.E[i].Px = p.E[i].Py = 7, p.E[i].Z = 1e6;
+        }
+        Pto_Elimina(150);
+        ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        // Far from the area: not placed.
+        EXPECT_EQ(p.X[300], 7);
+        como_entero("delete");
+    }
+}
+
+// After an edit repainted by areas the terrain's kept picture holds for the model as it is: the pan
+// that follows takes it shifted, and shows what a whole redraw shows.
+TEST(Terreno_Zona, ElCuadroDelTerrenoSigueAlArea) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> edita;
+    };
+    const std::vector<Caso> casos = {
+        {"borra", [] { Pto_Elimina(150); }},
+        {"dos borrados", [] { Pto_Elimina(150), Pto_Elimina(87); }},
+        {"cota", [] { teclea_cota(150, 101.5); }},
+        {"deshace", [] { Pto_Elimina(150), Orden_Deshacer(1); }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_terreno();
+        Dibuja(0, 0);
+        ASSERT_TRUE(Capa_Terreno.Valida);
+        k.edita();
+        ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        EXPECT_TRUE(Capa_Terreno.Valida);
+        arrastra(23, -11);
+        EXPECT_EQ(Capa_Terreno.Ultima, 2);
+        como_entero("pan");
+    }
+    // A height written beside the steps: the pan paints the terrain whole.
+    obra_terreno();
+    Dibuja(0, 0);
+    Pto_Elimina(150);
+    W.PtoZ[100] += 3;
+    arrastra(5, 5);
+    EXPECT_EQ(Capa_Terreno.Ultima, 0);
+    como_entero("written");
+}
