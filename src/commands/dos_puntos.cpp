@@ -12,6 +12,8 @@
 #include "work/vista.h"
 #include "work/ventana.h"
 
+#include <utility>
+
 namespace qlm {
 
 void Dos_puntos_inicia(double& x, double& y, int16_t& hecho) {
@@ -55,8 +57,8 @@ void Dos_puntos_inicia(double& x, double& y, int16_t& hecho) {
             paso = 3;
             Puntos_Crear(x, y, -1);
             I.Pto_Bajo_Cursor = W.NPuntos - 1;
-            I.Pto2_X = W.PtoX[W.NPuntos];
-            I.Pto2_Y = W.PtoY[W.NPuntos];
+            I.Pto2_X = std::as_const(W.PtoX)[W.NPuntos];
+            I.Pto2_Y = std::as_const(W.PtoY)[W.NPuntos];
             I.Pto2_Indice = W.NPuntos;
         } else {
             paso = 4;

@@ -32,11 +32,14 @@ namespace qlm {
 void Orden_Instantanea() { Deshacer(0); }
 
 void Orden_Controles() {
-    // The repairs before a command are no change of the work the user made.
+    // The repairs before a command are no change of the work the user made: neither the file's
+    // state nor the undo record taken just before counts them.
+    const bool al_dia = Deshacer_Al_Dia();
     Sin_Contar_Reparaciones([] {
         Limpieza_Antes_De_Orden();
         return true;
     });
+    if (al_dia) Deshacer_Toma_Reparaciones();
 }
 
 void Inter_Puntero_Defecto() { Inter.Puntero = 0; }

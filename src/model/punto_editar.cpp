@@ -14,6 +14,8 @@
 #include "platform/dialogo_propiedades.h"
 #include "view/redibujo.h"
 
+#include <utility>
+
 namespace qlm {
 
 namespace {
@@ -21,6 +23,14 @@ namespace {
 int32_t cercano(double x, double y) {
     QString lista;
     return Pto_Cercano(x, y, lista, 0);
+}
+
+// One text of point i rewritten as a step of the undo ring: neither the edit nor its undo copies
+// the arrays, and the redraw after either repaints the point's area alone.
+void texto_pon(Arreglo<QString> Trabajo::*arreglo, int32_t i, const QString& texto) {
+    Edicion_En_Paso paso;
+    paso.Punto(i);
+    (W.*arreglo)[i] = texto;
 }
 
 } // namespace
@@ -84,10 +94,10 @@ void Pto_Codigo_Editar(double x, double y) {
     } else {
         const int32_t i = cercano(x, y);
         if (i >= 1) {
-            const QString r = Ext_Pide_Texto(W.PtoCod[i], QStringLiteral("Codigo del punto nº ") + QString::number(i) +
-                                                              QStringLiteral(" :"));
+            const QString r = Ext_Pide_Texto(std::as_const(W.PtoCod)[i], QStringLiteral("Codigo del punto nº ") +
+                                                                             QString::number(i) + QStringLiteral(" :"));
             if (r.isEmpty()) return;
-            W.PtoCod[i] = r;
+            texto_pon(&Trabajo::PtoCod, i, r);
         }
     }
     Dibuja(0, 0);
@@ -96,10 +106,10 @@ void Pto_Codigo_Editar(double x, double y) {
 void Pto_Nombre_Editar(double x, double y) {
     const int32_t i = cercano(x, y);
     if (i < 1) return;
-    const QString r =
-        Ext_Pide_Texto(W.PtoNum[i], QStringLiteral("Nombre del punto nº ") + QString::number(i) + QStringLiteral(" :"));
+    const QString r = Ext_Pide_Texto(std::as_const(W.PtoNum)[i],
+                                     QStringLiteral("Nombre del punto nº ") + QString::number(i) + QStringLiteral(" :"));
     if (r.isEmpty()) return;
-    W.PtoNum[i] = r;
+    texto_pon(&Trabajo::PtoNum, i, r);
     Dibuja(0, 0);
 }
 
@@ -107,7 +117,7 @@ void Pto_Permuta_Estacion(double x, double y) {
     Guarda_Procedimiento(QStringLiteral("Pto_Permuta_Estacion"), [&] {
         const int32_t i = cercano(x, y);
         if (i < 1) return;
-        W.PtoNum[i] = Nombre_Permuta_Estacion(W.PtoNum[i], i);
+        texto_pon(&Trabajo::PtoNum, i, Nombre_Permuta_Estacion(std::as_const(W.PtoNum)[i], i));
         Dibuja(0, 0);
     });
 }

@@ -18,6 +18,7 @@
 #include "work/ventana.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qlm {
 
@@ -28,7 +29,8 @@ namespace {
 constexpr int32_t Vertices_Repinta_Entera = 14000;
 
 bool capa_encendida(int32_t c) {
-    return c >= 0 && c <= W.Capa_Datos.Limite_Superior() && W.Capa_Datos[c].Activa != 0;
+    const Trabajo& w = W;
+    return c >= 0 && c <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[c].Activa != 0;
 }
 
 void lista_triangulos(int32_t p) {
@@ -83,7 +85,7 @@ void lista_polilineas(int32_t p) {
 }
 
 bool es_bloque(int32_t p) {
-    const QString& c = W.PtoCod[p];
+    const QString c = std::as_const(W.PtoCod)[p];
     return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##"));
 }
 
@@ -128,8 +130,10 @@ void Entidades_Mover(int32_t p, int16_t modo) {
             I.Modo_Entrada_Puntos = -1;
             I.Texto_Segundo_Punto = QStringLiteral("Indica segundo punto...");
             paso = QStringLiteral("10");
-            I.Pto1_X = W.PtoX[p];
-            I.Pto1_Y = W.PtoY[p];
+            // Read through the const work: a writable read would part the point arrays from
+            // the grids' and the undo ring's copies, and each would then compare them whole.
+            I.Pto1_X = std::as_const(W.PtoX)[p];
+            I.Pto1_Y = std::as_const(W.PtoY)[p];
             paso = QStringLiteral("11");
             Vista_Copia();
             Vista.Vista_Copia_Pendiente = 0;
@@ -148,8 +152,8 @@ void Mover_1P(int32_t i) {
         Deshacer_Si_Cambia();
         paso = QStringLiteral("3-") + QString::number(i);
         // The rubber line runs from where the point was to the cursor.
-        I.Pto0_X = I.Pto1_X = I.Pto2_X = W.PtoX[i];
-        I.Pto0_Y = I.Pto1_Y = I.Pto2_Y = W.PtoY[i];
+        I.Pto0_X = I.Pto1_X = I.Pto2_X = std::as_const(W.PtoX)[i];
+        I.Pto0_Y = I.Pto1_Y = I.Pto2_Y = std::as_const(W.PtoY)[i];
         I.Pto1_Pendiente = -1;
         paso = QStringLiteral("4");
         QString p1, p2;

@@ -89,9 +89,10 @@ void Puntos_Insertar_Z_MDT() {
             MsgBox(QStringLiteral("Estas fuera del MDT, no hay cota."), msg::Ok | msg::Critico, titulo);
             return;
         }
-        const int32_t a = W.Tri1[t], b = W.Tri2[t], d = W.Tri3[t];
-        const double z = Z_Interpola_Tramo(W.PtoX[a], W.PtoY[a], W.PtoZ[a], W.PtoX[b], W.PtoY[b], W.PtoZ[b], W.PtoX[d],
-                                           W.PtoY[d], W.PtoZ[d], x, y);
+        const Trabajo& w = W;
+        const int32_t a = w.Tri1[t], b = w.Tri2[t], d = w.Tri3[t];
+        const double z = Z_Interpola_Tramo(w.PtoX[a], w.PtoY[a], w.PtoZ[a], w.PtoX[b], w.PtoY[b], w.PtoZ[b], w.PtoX[d],
+                                           w.PtoY[d], w.PtoZ[d], x, y);
         nuevo_punto([&] {
             const int32_t i = W.NPuntos;
             W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = z;

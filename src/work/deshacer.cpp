@@ -221,6 +221,15 @@ void Deshacer_Si_Cambia() {
     if (!al_dia) Deshacer(0);
 }
 
+void Deshacer_Toma_Reparaciones() {
+    auto& e = Deshacer_Estado;
+    const auto p = size_t(e.Pos);
+    if (e.Pos < 1 || p >= e.Anillo.size() || e.Dibujo_De[p] == 0 || e.Dibujo_De[p] != Doc.Dibujo_Actual || e.Hueco[p])
+        return;
+    if (Puntos_Difieren_De(e.Anillo[p]) || !Trabajo_Difiere_De(e.Anillo[p])) return;
+    if (Quiloma_Haz_rapido() == -1) e.Anillo[p] = Sesion.Dibujo_Copia;
+}
+
 int16_t Deshacer(int16_t modo) {
     // No size limit: a snapshot shares the drawing's arrays, so it costs the same at a million
     // points as at ten, and a mistaken delete on a large survey can be taken back like any other.

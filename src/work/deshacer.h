@@ -58,6 +58,13 @@ bool Deshacer_Al_Dia();
 // the edit back and one redo brings it again.
 void Deshacer_Si_Cambia();
 
+// The repairs made to the work at a command's start (a layer of width 0, say) taken into the
+// snapshot the ring stands at, which held the work as it was just before them: an undo back to
+// it then gives the repaired work instead of the damaged value again, which the next command
+// would mend again and the redraw after that undo would take for a change of the layers. Nothing
+// happens when the points, triangles or polylines differ from the snapshot's.
+void Deshacer_Toma_Reparaciones();
+
 // True when the points, triangles or polylines of the working arrays differ from those of the
 // record (with the packing code, beside Trabajo_Difiere_De).
 bool Puntos_Difieren_De(const Dibujo& d);

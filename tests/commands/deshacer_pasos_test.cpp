@@ -145,15 +145,24 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
         std::uniform_int_distribution<int> que(0, 99);
         std::uniform_real_distribution<double> ux(10, 990), uy(10, 800);
         Foto_Pasos antes = h[0];
-        for (int paso = 0; paso < 120; ++paso) {
+        for (int paso = 0; paso < 160; ++paso) {
             const int q = que(g);
             const auto punto = [&] { return std::uniform_int_distribution<int32_t>(1, W.NPuntos)(g); };
             std::string hecho;
             const auto coord = [&] { return QString::number(ux(g), 'f', 3) + ' ' + QString::number(uy(g), 'f', 3); };
             // Each edit starts with a record of the work unless the ring stands at it already.
-            if (q < 20) {
+            if (q < 16) {
                 hecho = "borra uno";
                 Pto_Elimina(punto());
+            } else if (q < 18) {
+                // A name through its command, or the station mark switched: a step of one text.
+                hecho = que(g) < 50 ? "renombra" : "estacion";
+                Deshacer_Si_Cambia();
+                const int32_t k = punto();
+                const Trabajo& w = W;
+                Guion().entradas = {QStringLiteral("R%1").arg(paso)};
+                if (hecho == std::string("renombra")) Pto_Nombre_Editar(w.PtoX[k], w.PtoY[k]);
+                else Pto_Permuta_Estacion(w.PtoX[k], w.PtoY[k]);
             } else if (q < 28) {
                 hecho = "borra varios";
                 Deshacer_Si_Cambia();
@@ -221,6 +230,9 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
                 h.push_back(ahora);
                 ultimo[cur + 1] = hecho;
                 ++cur;
+                // Kept as a step: the ring stands at the record the step made, the one below hollow.
+                if (hecho == "renombra" || hecho == "estacion")
+                    EXPECT_TRUE(Deshacer_Estado.Tras_Paso && Deshacer_Estado.Hueco[size_t(Deshacer_Estado.Pos - 1)]) << hecho;
             }
             for (int32_t p = 1; p <= Deshacer_Estado_Datos::kNiveles; ++p) huecos += Deshacer_Estado.Hueco[size_t(p)];
             ASSERT_EQ(diferencia(ahora, h[cur]), "") << "seed " << semilla << " step " << paso << ' ' << hecho;
@@ -266,6 +278,6 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
     // The steps were kept in place of copies (slots left hollow along the way), and every kind of
     // step was taken and undone.
     EXPECT_GT(huecos, 0);
-    for (const char* k : {"arrastra", "edita", "cota", "inserta", "clics", "en el modelo"})
+    for (const char* k : {"arrastra", "edita", "cota", "inserta", "clics", "en el modelo", "renombra", "estacion"})
         EXPECT_GT(deshechos[k], 0) << k;
 }

@@ -337,6 +337,18 @@ TEST(Redibujo_Zona, MoverEditarYAnadirDejanElCuadroDeUnRedibujoEntero) {
         // The name made the longest of all, and a code: the labels of every point may reach as far.
         {"nombre", [&] { zona_terreno_sombreado(), rotulos(); },
          zona_teclea_punto(152, 101.25, QStringLiteral("Estaca_mucho_mas_larga_152"), QStringLiteral("MURO"))},
+        // A name through its command, longer than any, and the station mark switched on another.
+        {"renombrar", [&] { zona_terreno_sombreado(), rotulos(); },
+         [] {
+             Deshacer_Si_Cambia();
+             Guion().entradas = {QStringLiteral("Nombre_mucho_mas_largo_que_ninguno")};
+             Pto_Nombre_Editar(std::as_const(W.PtoX)[152], std::as_const(W.PtoY)[152]);
+         }},
+        {"estacion", [&] { zona_terreno_sombreado(), rotulos(); },
+         [] {
+             Deshacer_Si_Cambia();
+             Pto_Permuta_Estacion(std::as_const(W.PtoX)[131], std::as_const(W.PtoY)[131]);
+         }},
         // The height labels and the bands around a point raised within the model's range.
         {"cota", [&] { zona_terreno_sombreado(), rotulos(); }, zona_teclea_punto(173, 104.5, QStringLiteral("P"), QStringLiteral("C"))},
         // A point typed in, off the model, with labels.
@@ -378,12 +390,14 @@ TEST(Redibujo_Zona, MoverEditarYAnadirDejanElCuadroDeUnRedibujoEntero) {
 }
 
 // "Mover punto" through its clicks: the drag draws its preview over the picture, and the drop
-// still repaints only the areas the move touched, from the picture the last redraw left.
+// still repaints only the areas the move touched, from the picture the last redraw left. A layer
+// of width 0, which the command's start mends, is mended once: the undo does not bring it back.
 TEST(Redibujo_Zona, ArrastreDeMoverPuntoYSuDeshacer) {
+  for (const float grosor : {1.0f, 0.0f}) {
+    SCOPED_TRACE(grosor);
     obra_zona();
     zona_terreno_sombreado();
-    // A width the command's start would mend (and the undo bring back) is no part of this.
-    W.Capa_Datos[1].Grosor = 1;
+    W.Capa_Datos[1].Grosor = grosor;
     Captura.Cercano_Activo = -1;
     Dibuja(0, 0);
     const Trabajo& w = W;
@@ -396,16 +410,19 @@ TEST(Redibujo_Zona, ArrastreDeMoverPuntoYSuDeshacer) {
     Clic(x + 7, y - 2);
     EXPECT_EQ(Vista.Pto_Moviendo, 0);
     EXPECT_NE(w.PtoX[150], x);
-    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    // The picture the drag started from was painted with the width before its mend.
+    if (grosor != 0) EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     zona_como_entero("drop");
     Orden_Termina(0);
     Orden_Deshacer(1);
     EXPECT_EQ(w.PtoX[150], x);
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     zona_como_entero("undo");
+    EXPECT_EQ(std::as_const(W.Capa_Datos)[1].Grosor, 1.0f);
     Orden_Deshacer(2);
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     zona_como_entero("redo");
+  }
 }
 
 namespace {
