@@ -111,6 +111,9 @@ void Puntos_Quita_Ultimo() {
         return;
     }
     if (!barra_marcado(W.NPuntos)) return;
+    // Taken back within the step of the clicks that made it while that is open: the command
+    // stays one undo level.
+    if (Edicion_Quita_Ultimo()) return;
     Ptos_Redim(W.NPuntos - 1);
 }
 

@@ -5,6 +5,7 @@
 #include "view/mdt_extremos.h"
 #include "view/redibujo_zona.h"
 #include "work/deshacer.h"
+#include "work/sel_indices.h"
 
 #include <algorithm>
 #include <memory>
@@ -97,6 +98,38 @@ void Edicion_En_Paso::Termina() {
     if (!p || !p->Identidad()) Redibujo_Zona_Marca_Hecho(p);
     if (modo == Modo::Junto) Deshacer_Paso_Junta_Termina(std::move(p));
     else Deshacer_Paso_Termina(true, std::move(p), junta_);
+}
+
+bool Edicion_Quita_Ultimo() {
+    Trabajo& w = W;
+    const int32_t n = w.NPuntos;
+    const auto& e = Deshacer_Estado;
+    if (En3D_Estado.Activa == -1 || n < 1 || !Paso_Cabe(w) || !e.Abierto || e.Pos < 2 ||
+        e.Pos > Deshacer_Estado_Datos::kNiveles)
+        return false;
+    // The open step appended the point and touched no triangle: none uses it.
+    const Paso_Puntos* a = e.Paso[size_t(e.Pos - 1)].get();
+    if (!a || !a->Sin_Borrados() || !a->Tri_Cambiados.empty() || !a->Tri_Anadidos.empty() || a->Anadidos.empty() ||
+        a->NPuntos_Quedan() + int32_t(a->Anadidos.size()) != n || a->NTri_Quedan() != w.NTri)
+        return false;
+    auto b = std::make_shared<Paso_Puntos>();
+    b->NPuntos_Antes = n, b->NTri_Antes = w.NTri;
+    const Punto_Valores v = Punto_Valores_De(w, n);
+    b->Puntos = {n};
+    b->Num = {v.Num}, b->Cod = {v.Cod}, b->Txt = {v.Txt};
+    b->X = {v.X}, b->Y = {v.Y}, b->Z = {v.Z}, b->Capa = {v.Capa};
+    b->Prepara();
+    Edicion_Puntos rejillas = Edicion_Puntos_Empieza();
+    if (!Deshacer_Paso_Junta_Empieza()) {
+        Edicion_Puntos_Termina(rejillas);
+        return false;
+    }
+    Redibujo_Zona_Marca_Paso(b, true);
+    Paso_Aplica(*b, w, true);
+    Edicion_Puntos_Paso(rejillas, b, true);
+    Edicion_Puntos_Termina(rejillas);
+    Deshacer_Paso_Junta_Termina(std::move(b));
+    return true;
 }
 
 } // namespace qlm

@@ -37,4 +37,9 @@ private:
     std::vector<Esquinas_Triangulo> tri_antes_;
 };
 
+// The last point goes as part of the open step that appended it (the points one command puts in,
+// see `junta`), so that the command stays one undo level and its undo a step: true when done.
+// False, with nothing done, when no open step appended it.
+bool Edicion_Quita_Ultimo();
+
 } // namespace qlm

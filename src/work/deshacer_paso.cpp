@@ -353,6 +353,11 @@ std::vector<Lugar_Paso> Paso_Lugares(std::span<const Paso_Puntos* const> pasos, 
 }
 
 void Paso_Junta(Paso_Puntos& a, const Paso_Puntos& b) {
+    if (!b.Puntos.empty()) {
+        a.Anadidos.resize(a.Anadidos.size() - std::min(a.Anadidos.size(), b.Puntos.size()));
+        a.Prepara();
+        return;
+    }
     junta_cambios(a.Cambiados, a.Antes, a.Despues, a.Anadidos, a.NPuntos_Antes, b.Cambiados, b.Antes, b.Despues);
     junta_cambios(a.Tri_Cambiados, a.Tri_Antes, a.Tri_Despues, a.Tri_Anadidos, a.NTri_Antes, b.Tri_Cambiados,
                   b.Tri_Antes, b.Tri_Despues);

@@ -123,7 +123,9 @@ void Triangulos_Con_Puntos(const Trabajo& w, std::span<const int32_t> puntos, st
 std::vector<Lugar_Paso> Paso_Lugares(std::span<const Paso_Puntos* const> pasos, const Trabajo& w,
                                      const Triangulos_Alrededor& alrededor);
 
-// Step `a` takes in step `b` (taken on the arrays a leaves): it then does both. Neither deletes.
+// Step `a` takes in step `b` (taken on the arrays a leaves): it then does both. Neither deletes,
+// except a `b` that only takes back the last points `a` appended (a click undone within the
+// command that made it): they are then no longer a's.
 void Paso_Junta(Paso_Puntos& a, const Paso_Puntos& b);
 
 

@@ -151,12 +151,12 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
             std::string hecho;
             const auto coord = [&] { return QString::number(ux(g), 'f', 3) + ' ' + QString::number(uy(g), 'f', 3); };
             // Each edit starts with a record of the work unless the ring stands at it already.
-            if (q < 16) {
+            if (q < 14) {
                 hecho = "borra uno";
                 Pto_Elimina(punto());
             } else if (q < 18) {
                 // A name through its command, or the station mark switched: a step of one text.
-                hecho = que(g) < 50 ? "renombra" : "estacion";
+                hecho = q < 16 ? "renombra" : "estacion";
                 Deshacer_Si_Cambia();
                 const int32_t k = punto();
                 const Trabajo& w = W;
@@ -201,10 +201,13 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
                 QString pregunta;
                 Puntos_Insertar(pregunta);
             } else if (q < 55) {
+                // Points clicked, and at times the last taken back by the polyline bar's undo.
                 hecho = "clics";
                 Deshacer_Si_Cambia();
                 Inter.Cota_Modo = 0;
-                for (int v = 0, n = 1 + que(g) % 3; v < n; ++v) Puntos_Crear(ux(g), uy(g), -1);
+                const bool quita = que(g) < 40;
+                for (int v = 0, n = 1 + que(g) % 3 + quita; v < n; ++v) Puntos_Crear(ux(g), uy(g), -1);
+                if (quita) hecho = "clics y quita", Puntos_Quita_Ultimo();
             } else if (q < 62) {
                 // Into the model: a new point, or one of the work, splitting the triangles around it.
                 hecho = "en el modelo";
@@ -231,7 +234,7 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
                 ultimo[cur + 1] = hecho;
                 ++cur;
                 // Kept as a step: the ring stands at the record the step made, the one below hollow.
-                if (hecho == "renombra" || hecho == "estacion")
+                if (hecho == "renombra" || hecho == "estacion" || hecho == "clics y quita")
                     EXPECT_TRUE(Deshacer_Estado.Tras_Paso && Deshacer_Estado.Hueco[size_t(Deshacer_Estado.Pos - 1)]) << hecho;
             }
             for (int32_t p = 1; p <= Deshacer_Estado_Datos::kNiveles; ++p) huecos += Deshacer_Estado.Hueco[size_t(p)];
@@ -278,6 +281,6 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
     // The steps were kept in place of copies (slots left hollow along the way), and every kind of
     // step was taken and undone.
     EXPECT_GT(huecos, 0);
-    for (const char* k : {"arrastra", "edita", "cota", "inserta", "clics", "en el modelo", "renombra", "estacion"})
+    for (const char* k : {"arrastra", "edita", "cota", "inserta", "clics", "en el modelo", "renombra", "estacion", "clics y quita"})
         EXPECT_GT(deshechos[k], 0) << k;
 }

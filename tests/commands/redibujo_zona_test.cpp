@@ -369,6 +369,18 @@ TEST(Redibujo_Zona, MoverEditarYAnadirDejanElCuadroDeUnRedibujoEntero) {
              Puntos_Crear(1061.2, 1044.7, -1);
              Puntos_Crear(1064.9, 1049.3, -1);
          }},
+        // Points clicked and the last one taken back (the polyline bar's undo), one command.
+        {"clics y quita",
+         [] { zona_terreno_sombreado(); },
+         [] {
+             Deshacer_Si_Cambia();
+             Inter.Cota_Modo = 0;
+             Puntos_Crear(1061.2, 1044.7, -1);
+             Puntos_Crear(1064.9, 1049.3, -1);
+             Puntos_Crear(1071.3, 1046.1, -1);
+             Puntos_Quita_Ultimo();
+             Dibuja(0, 0);
+         }},
         // A point put into the model: three triangles where there was one.
         {"anadir al modelo",
          [] { zona_terreno_sombreado(); },
