@@ -19,6 +19,7 @@
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
 // QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
 // shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model.
+// BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -491,11 +492,13 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     f.Terreno.Curvas_Ver = 0;
     qlm::Terreno_Vista.Sombreado_MDT = 0;
     if (st.range(0) == 1) en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Renderizado_color)); });
-    en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir_3D)); });
+    // Opening the view works out the shades of every triangle once, when the model is shaded.
+    const double abrir = en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir_3D)); });
     if (qlm::En3D_Estado.Activa != -1) return st.SkipWithError("the 3D view did not open");
     ida_y_vuelta(
         st, "giro3d", [](int i) { qlm::Ejecuta_Orden(i % 2 ? QString(qlm::Cod::Desplazar_4) : QString(qlm::Cod::Desplazar_3)); },
         [](int i) { qlm::Dibuja3D(i % 2 ? QStringLiteral("Z-") : QStringLiteral("Z+")); });
+    st.counters["abrir_s"] = abrir;
     st.SetLabel(st.range(0) == 0 ? "triangulos" : "sombreado");
     // The plan view again, as the other steps expect it.
     en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Cerrar_3D)); });

@@ -102,12 +102,22 @@ const std::vector<float>* En3D_Llanuras() {
     const int64_t n = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
     const int32_t tope = std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
     g.Valores.assign(size_t(w.NTri) + 1, -1.0f);
-    for (int64_t i = 0; i < n; ++i) {
-        const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
-        if (std::min({v[0], v[1], v[2]}) < 0 || std::max({v[0], v[1], v[2]}) > tope) continue;
-        // The corners passed are not read: the true coordinates of the points are.
-        g.Valores[size_t(i)] = float(Tri_Llanura(v, nullptr, nullptr, nullptr, 0));
-    }
+    // Tri_Llanura of a triangle whose corners are all points, read straight from the arrays: the
+    // true coordinates and the exaggeration. Each shade is its triangle's alone, so a large model
+    // is cut into as many runs of triangles as threads.
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
+    const double e = En3D_Estado.Exageracion;
+    float* valores = g.Valores.data();
+    const size_t hilos = n >= 100000 ? Hilos_Disponibles(8) : 1;
+    En_Paralelo(hilos, [&](size_t parte) {
+        const int64_t desde = n * int64_t(parte) / int64_t(hilos), hasta = n * int64_t(parte + 1) / int64_t(hilos);
+        for (int64_t i = desde; i < hasta; ++i) {
+            const int32_t a = t1[size_t(i)], b = t2[size_t(i)], c = t3[size_t(i)];
+            if (std::min({a, b, c}) < 0 || std::max({a, b, c}) > tope) continue;
+            const size_t pa = size_t(a), pb = size_t(b), pc = size_t(c);
+            valores[i] = float(Sombra_Llanura(X[pa], Y[pa], Z[pa], X[pb], Y[pb], Z[pb], X[pc], Y[pc], Z[pc], e, 0));
+        }
+    });
     g.Sello = sello;
     g.Hechas = true;
     return &g.Valores;

@@ -16,17 +16,17 @@
 namespace qlm {
 namespace {
 
-// A 4 x 4 grid of points with uneven heights, two triangles per square, the 3D view on.
-void rejilla() {
+// A lado x lado grid of points with uneven heights, two triangles per square, the 3D view on.
+void rejilla(int lado = 4) {
     prueba::Dibujo_Nuevo();
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) prueba::Punto_Vista(10.0 * i, 12.5 * j, 0.37 * i * i + 1.9 * j - 0.11 * i * j);
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) prueba::Punto_Vista(10.0 * i, 12.5 * j, 0.37 * i * i + 1.9 * j - 0.11 * i * j);
     std::vector<std::array<int32_t, 3>> t;
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            const int32_t a = 1 + i + 4 * j;
-            t.push_back({a, a + 1, a + 5});
-            t.push_back({a, a + 5, a + 4});
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const int32_t a = 1 + i + lado * j;
+            t.push_back({a, a + 1, a + lado + 1});
+            t.push_back({a, a + lado + 1, a + lado});
         }
     W.NTri = int32_t(t.size()) - 1;
     W.Tri1.Redim(W.NTri), W.Tri2.Redim(W.NTri), W.Tri3.Redim(W.NTri);
@@ -78,6 +78,19 @@ TEST(Llanuras3D, LasGuardadasSonLasDeAhoraTrasCadaCambio) {
         c.cambia();
         como_ahora(c.nombre);
     }
+}
+
+// A model large enough to be shaded on several threads: every shade as the one-thread rule gives
+// it, a triangle with a corner beyond the points left unshaded wherever it falls in the runs.
+TEST(Llanuras3D, UnModeloGrandeEnHilosDaLasMismas) {
+    rejilla(240);
+    ASSERT_GE(W.NTri, 100000);
+    for (const int32_t k : {0, W.NTri / 3, W.NTri / 2 + 1, W.NTri}) W.Tri2[k] = W.NPuntos + 1;
+    const std::vector<float>* l = En3D_Llanuras();
+    ASSERT_NE(l, nullptr);
+    for (const int32_t k : {0, W.NTri / 3, W.NTri / 2 + 1, W.NTri}) EXPECT_EQ((*l)[size_t(k)], -1.0f) << k;
+    W.Tri2[0] = 2, W.Tri2[W.NTri / 3] = 2, W.Tri2[W.NTri / 2 + 1] = 2, W.Tri2[W.NTri] = 2;
+    como_ahora("en hilos");
 }
 
 TEST(Llanuras3D, SinVistaNadaYEsquinaFueraSinSombraGuardada) {
