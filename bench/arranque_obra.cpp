@@ -13,7 +13,9 @@
 // start of each work is also given apart ("fresco"). Then the load's steps whose medians differ
 // between the works. The two works start in turns, so that both
 // meet the same load; "x small" compares the medians of each work's start with the small work's,
-// "x pares" is the median of the ratios of the starts taken side by side.
+// "x pares" is the median of the ratios of the starts taken side by side. Then, for each work, the
+// medians of what a start cost the system: its page faults (minor ones: pages first touched, each
+// cleared by the kernel), and its processor seconds in the program and in the kernel, all threads.
 //
 //   arranque_obra [--repeticiones=N]      (default 5)
 //   arranque_obra --escribe=DIR           only writes pequena.top and grande.top into DIR
@@ -51,6 +53,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -182,6 +185,7 @@ int lee(const char* ruta) {
 
 struct Cifras {
     std::vector<double> arranque, carga, abrir, dibujo, lectura;
+    std::vector<double> fallos, usuario, sistema;   // each start's page faults and processor seconds
     std::vector<std::pair<std::string, std::vector<double>>> pasos; // each load step's seconds, in order
     int puntos = 0;
 };
@@ -193,6 +197,9 @@ void mide(const std::string& ruta, Cifras& c) {
     QTemporaryDir propia;
     qputenv("QUILOMA_CONFIG_DIR", propia.path().toUtf8());
     qputenv("QUILOMA_DATA_DIR", propia.path().toUtf8());
+    // What the children reaped so far have cost: the start's share is the difference once it is reaped.
+    rusage antes{};
+    getrusage(RUSAGE_CHILDREN, &antes);
     const double t0 = ahora();
     FILE* p = popen((exe + " --arranca=" + ruta).c_str(), "r");
     double fin = 0, carga = 0, abrir = 0, dibujo = 0;
@@ -211,7 +218,15 @@ void mide(const std::string& ruta, Cifras& c) {
             if (c.pasos[k].first == nombre) c.pasos[k].second.push_back(s);
         }
     }
-    if (p) pclose(p);
+    if (p) {
+        pclose(p);
+        rusage despues{};
+        getrusage(RUSAGE_CHILDREN, &despues);
+        auto segundos = [](const timeval& a, const timeval& b) { return double(b.tv_sec - a.tv_sec) + (b.tv_usec - a.tv_usec) / 1e6; };
+        c.fallos.push_back(double(despues.ru_minflt - antes.ru_minflt));
+        c.usuario.push_back(segundos(antes.ru_utime, despues.ru_utime));
+        c.sistema.push_back(segundos(antes.ru_stime, despues.ru_stime));
+    }
     p = popen((exe + " --lee=" + ruta).c_str(), "r");
     double s = 0;
     if (p && std::fscanf(p, "%lf", &s) == 1) c.lectura.push_back(s);
@@ -263,6 +278,10 @@ int main(int argc, char** argv) {
                     c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.carga), mediana(c.abrir),
                     mediana(c.dibujo), mediana(c.lectura), pequena > 0 ? a / pequena : 0.0, mediana(pares));
     }
+    std::printf("\nPer start, medians\n%-10s %12s %10s %10s\n", "work", "page faults", "user s", "kernel s");
+    for (size_t i = 0; i < std::size(casos); ++i)
+        std::printf("%-10s %12.0f %10.3f %10.3f\n", casos[i].first, mediana(cifras[i].fallos), mediana(cifras[i].usuario),
+                    mediana(cifras[i].sistema));
     // The load's steps where the large work's median differs from the small one's by a millisecond or more.
     std::printf("\nLoad steps, medians (s), where the works differ by 1 ms or more\n%-22s %9s %9s\n", "step",
                 casos[0].first, casos[1].first);
