@@ -14,7 +14,8 @@
 // run with no window, and colores the distinct colours of the cloud.
 //
 // QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
-// step (default 3; the first is the fresh one). With QLM_BENCH_TRAZA set, every event that takes
+// step (default 3; the first is the fresh one), QLM_BENCH_CADA which points BM_Deshacer moves (every
+// 1,000th by default). With QLM_BENCH_TRAZA set, every event that takes
 // more than 20 ms is named on the error output with its time. QLM_BENCH_FOTOS names a folder where
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
 // QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
@@ -288,7 +289,8 @@ void mueve_puntos() {
     auto& w = qlm::W;
     qlm::Deshacer(0);
     const qlm::Trabajo& cw = w;
-    for (int32_t i = 1; i <= w.NPuntos; i += 1000) qlm::Punto_Coloca(i, cw.PtoX[i] + 1, cw.PtoY[i]);
+    const int32_t cada = qEnvironmentVariableIntValue("QLM_BENCH_CADA") > 0 ? qEnvironmentVariableIntValue("QLM_BENCH_CADA") : 1000;
+    for (int32_t i = 1; i <= w.NPuntos; i += cada) qlm::Punto_Coloca(i, cw.PtoX[i] + 1, cw.PtoY[i]);
 }
 
 // Beside the figures: zona, the runs whose redraw repainted areas alone, areas the most areas of

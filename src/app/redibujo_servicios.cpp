@@ -128,7 +128,7 @@ namespace qlm {
     Curvado_Cache_Vacia();
     Rotura_Olvida();
     Capa_Terreno_Suelta();
-    Zona_Cifras_Suelta(false);
+    Zona_Cifras_Suelta(true);
     Extremos_MDT_Suelta_Copias();
 }, true);
 

@@ -271,6 +271,7 @@ void Edicion_Puntos_Termina(const Edicion_Puntos& e) {
     const Trabajo& w = W;
     auto& I = Indices;
     if (e.cifras && e.cifras_por_paso) Zona_Cifras_Toma(e.cifras);
+    else Zona_Cifras_Hecho(nullptr);
     Extremos_MDT_Toma();
     if (e.puntos && !I.Puntos.rejilla.Saturada()) {
         auto& c = I.Puntos;

@@ -4,6 +4,7 @@
 #include "view/en3d_estado.h"
 #include "view/mdt_extremos.h"
 #include "view/redibujo_zona.h"
+#include "view/redibujo_zona_consultas.h"
 #include "work/deshacer.h"
 #include "work/sel_indices.h"
 
@@ -52,7 +53,7 @@ void Edicion_En_Paso::Triangulo(int32_t t) {
 
 void Edicion_En_Paso::Termina() {
     const Modo modo = std::exchange(modo_, Modo::Ninguno);
-    if (modo == Modo::Ninguno) return;
+    if (modo == Modo::Ninguno) return Zona_Cifras_Hecho(nullptr);
     const Trabajo& w = W;
     auto p = std::make_shared<Paso_Puntos>();
     p->NPuntos_Antes = n0_, p->NTri_Antes = nt0_;
@@ -91,10 +92,11 @@ void Edicion_En_Paso::Termina() {
     } else {
         p = nullptr;
     }
-    // The terrain's height range follows the step; the next redraw may repaint only what the
-    // edit changed.
+    // The terrain's height range and the figures kept of the points follow the step; the next
+    // redraw may repaint only what the edit changed.
     if (p) Extremos_MDT_Paso(*p, true);
     Extremos_MDT_Toma();
+    Zona_Cifras_Hecho(p.get());
     if (!p || !p->Identidad()) Redibujo_Zona_Marca_Hecho(p);
     if (modo == Modo::Junto) Deshacer_Paso_Junta_Termina(std::move(p));
     else Deshacer_Paso_Termina(true, std::move(p), junta_);

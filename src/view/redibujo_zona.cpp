@@ -16,6 +16,7 @@
 #include "view/mover_estado.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_enlaces.h"
+#include "view/pinta_geometria.h"
 #include "view/pinta_mdt.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/pinta_puntos.h"
@@ -42,6 +43,10 @@
 namespace qlm {
 
 namespace {
+
+// Pixels around the box of the corners of the triangles an edit changed that their painting may
+// cover.
+constexpr int Zona_Margen_Terreno = 2;
 
 // Everything besides the entities that the picture of a full redraw is painted from: when it all
 // holds, the pixels of an area painted alone are those the whole picture would have there.
@@ -109,6 +114,7 @@ struct Zona_Estado {
     bool Pendiente = false;
     bool Desbordada = false;               // a mark that cannot be bounded
     Caja_Mundo Marcada;
+    bool Marcada_Pol = false;              // a polyline through a point deleted is in it
     std::vector<std::shared_ptr<const Paso_Puntos>> Pasos_Atras;
     // Every step marked, and whether it goes forward; whether boxes were marked besides.
     std::vector<std::pair<std::shared_ptr<const Paso_Puntos>, bool>> Pasos;
@@ -131,7 +137,8 @@ Zona_Estado& zona() {
 }
 const Reinicio_Registrado Redibujo_Zona_reinicio{[] {
     auto& z = zona();
-    z.Valida = false, z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Pasos_Atras.clear();
+    z.Valida = false, z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Marcada_Pol = false;
+    z.Pasos_Atras.clear();
     z.Pasos.clear(), z.Cajas = false;
     z.Ultima = false, z.Ultima_Zona = QRect(), z.Ultima_Areas = 0;
     z.Pic = nullptr;
@@ -170,8 +177,9 @@ bool zona_entidades_pintadas(bool cuentas) {
 }
 
 // The box of what a step changes, worked out on the arrays as they are before it: the points it
-// deletes, the corners of the triangles it removes and every polyline through a deleted point.
-Caja_Mundo zona_caja_de_paso(const Paso_Puntos& p) {
+// deletes, the corners of the triangles it removes and every polyline through a deleted point
+// (`con_pol` is set when there was one).
+Caja_Mundo zona_caja_de_paso(const Paso_Puntos& p, bool& con_pol) {
     const Trabajo& w = W;
     Caja_Mundo c;
     // Points moved, edited or appended reach the triangles around them and may change labels'
@@ -197,6 +205,7 @@ Caja_Mundo zona_caja_de_paso(const Paso_Puntos& p) {
             bool pasa = false;
             for (size_t j = 1; j < n && !pasa; ++j) pasa = std::binary_search(p.Puntos.begin(), p.Puntos.end(), v[j]);
             if (!pasa) continue;
+            con_pol = true;
             for (size_t j = 1; j < n; ++j) punto(v[j]);
         }
     }
@@ -243,10 +252,22 @@ struct Alcance_Puntos {
     bool valido = true;                    // false: it cannot be bounded
 };
 
+// How far the symbol of a point reaches from its pixel: the ring (whose stamp is r + W + 2 each
+// way), the small cross of labels in metres, and with `cruz` the cross of a station's name ('+',
+// drawn as wide as a label is high with the symbol's pen; '@' half that) or a block mark.
+int zona_simbolo(int ancho, int h, bool metros, bool cruz) {
+    const int r = int(std::abs(CLng(h * 0.1 / 2)));
+    int s = metros ? std::max(int(std::abs(CLng(0.3 * h))), r) + 2 : r + ancho + 2;
+    if (cruz) s = std::max(s, h + ancho + 1);
+    return s;
+}
+
 // The reach of the point drawings. Not bounded when labels show the points' numbers (every later
 // point is renumbered by a delete).
-// With `propio`, the reach of the drawings of the points the steps rewrite or append alone (as they
-// were and are), not of every point: what those points drew is all that changes around them.
+// With `propio`, the reach of the drawings of the points the steps delete, rewrite or append alone
+// (as they were and are), not of every point: what those points drew is all that changes around
+// them. Otherwise that of any point of the work, from the figures kept of every point.
+// Labels count only where they are drawn.
 Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<const Paso_Puntos>, bool>>& pasos,
                                    bool propio = false) {
     const Trabajo& w = W;
@@ -257,14 +278,19 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
     const bool metros = vf.Rotulo_Unidad() != 0;
     const int h = std::abs(metros ? pinta::Altura_Rotulo(ancho, true, vf.Rotulo_Metros(), w.Vista_Estado.Escala)
                                   : pinta::Altura_Rotulo(ancho, false, 0, 0));
+    const auto es_cruz = [&w](const QString& num, const QString& cod) {
+        return num.startsWith(QLatin1Char('+')) || num.contains(QLatin1Char('@')) ||
+               (w.Ver_Bloques == 1 && cod.contains(QLatin1String("**")));
+    };
     // The symbol, a cross of names with '+' or '@', the block mark.
-    bool cruz = !propio;
-    for (const auto& [p, adelante] : pasos)
+    bool cruz = !propio && (Zona_Hay_Cruces() || w.Ver_Bloques == 1);
+    for (const auto& [p, adelante] : pasos) {
+        for (size_t k = 0; k < p->Num.size(); ++k)
+            cruz = cruz || es_cruz(p->Num[k], k < p->Cod.size() ? p->Cod[k] : QString());
         for (const auto* l : {&p->Antes, &p->Despues, &p->Anadidos})
-            for (const Punto_Valores& v : *l)
-                cruz = cruz || v.Num.startsWith(QLatin1Char('+')) || v.Num.contains(QLatin1Char('@')) ||
-                       (w.Ver_Bloques == 1 && v.Cod.contains(QLatin1String("**")));
-    const int s = std::max(cruz ? h : 0, h / 20 + ancho + 2) + ancho + 4;
+            for (const Punto_Valores& v : *l) cruz = cruz || es_cruz(v.Num, v.Cod);
+    }
+    const int s = zona_simbolo(ancho, h, metros, cruz);
     a.izq = a.der = a.arr = a.aba = s;
     const pinta::Rotulos_Interruptores rv = pinta::Rotulos_Ver();
     const bool numero = rv.Numero || Pintores.Rotulo_X == 1 || Pintores.Rotulo_Y == 1;
@@ -305,10 +331,10 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
         return a;
     }
     const bool vertical = vf.Rotulos_Vertical() != 0;
-    a.izq = s + int(vertical ? 4 * c + h : 2);
-    a.der = s + int(c + largo);
-    a.arr = s + int(3 * c + (vertical ? largo : 0) + 2);
-    a.aba = s + int(c + 2 * h + 2);
+    a.izq = std::max(s, int(vertical ? 4 * c + h : 2));
+    a.der = std::max(s, int(c + largo));
+    a.arr = std::max(s, int(3 * c + (vertical ? largo : 0) + 2));
+    a.aba = std::max(s, int(c + 2 * h + 2));
     return a;
 }
 
@@ -644,7 +670,7 @@ void zona_marca_paso(const std::shared_ptr<const Paso_Puntos>& paso, Marca_Modo 
     // The box of a delete is worked out on the arrays before it: now when it goes forward, at the
     // redraw when it goes back. Other steps are placed at the redraw.
     if (!borra) return;
-    if (modo == Marca_Modo::Adelante) z.Marcada.Pon(zona_caja_de_paso(p));
+    if (modo == Marca_Modo::Adelante) z.Marcada.Pon(zona_caja_de_paso(p, z.Marcada_Pol));
     else z.Pasos_Atras.push_back(paso);
 }
 
@@ -660,7 +686,7 @@ void Redibujo_Zona_Guarda() { zona_guarda_picture(); }
 
 void Redibujo_Zona_Olvida() {
     auto& z = zona();
-    z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Pasos_Atras.clear();
+    z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Marcada_Pol = false, z.Pasos_Atras.clear();
     z.Pasos.clear(), z.Cajas = false;
     z.Guardada = QImage();
     z.NPuntos_Marca = z.NPuntos, z.NTri_Marca = z.NTri;
@@ -695,7 +721,8 @@ void Redibujo_Zona_Pintado(const Picture& pic) {
 namespace {
 
 // Joins the rectangles that overlap or lie within `cerca` pixels of each other into the rectangle
-// around both, until none does.
+// around both, until none does; only where that rectangle is no larger than the two together, so
+// that many small areas close to each other are not joined into one large one.
 void zona_junta(std::vector<QRect>& rs, int cerca) {
     for (bool junto = true; junto && rs.size() > 1;) {
         junto = false;
@@ -710,6 +737,10 @@ void zona_junta(std::vector<QRect>& rs, int cerca) {
                 crece = false;
                 for (size_t j = i + 1; j < rs.size() && rs[j].left() <= a.right() + cerca + 1; ++j) {
                     if (tomado[j] || !a.adjusted(-cerca, -cerca, cerca, cerca).intersects(rs[j])) continue;
+                    const QRect u = a | rs[j];
+                    if (int64_t(u.width()) * u.height() >
+                        int64_t(a.width()) * a.height() + int64_t(rs[j].width()) * rs[j].height())
+                        continue;
                     a |= rs[j];
                     tomado[j] = true;
                     crece = junto = true;
@@ -755,7 +786,10 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     const bool pendiente = marcas && !desbordada;
     const int32_t npuntos = z.NPuntos_Marca, ntri = z.NTri_Marca;
     Caja_Mundo marcada = z.Marcada;
-    for (const auto& p : z.Pasos_Atras) marcada.Pon(zona_caja_de_paso(*p));
+    // Boxes marked as such may hold anything drawn: they are widened as far as anything reaches.
+    bool marcada_pol = z.Marcada_Pol || z.Cajas;
+    const bool cajas_marcadas = z.Cajas;
+    for (const auto& p : z.Pasos_Atras) marcada.Pon(zona_caja_de_paso(*p, marcada_pol));
     // The texts are those painted, and the polylines too but for what a step's deletes made of them;
     // the counts of points and triangles those the marked steps leave.
     bool entidades = false;
@@ -789,10 +823,16 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     if (!(W.Vista_Estado.Escala > 0)) return motivo(3);
     // The boxes of the work the edits touched: that of the deletes, and one for each thing a step
     // moved, edited or appended.
-    std::vector<Caja_Mundo> cajas;
-    if (!marcada.Vacia()) cajas.push_back(marcada);
+    // Each box tells whether a polyline drawn in it changed (it is widened as far as a polyline's
+    // pen reaches; otherwise as far as the triangles' lines and the points' own drawings reach).
+    struct Caja_Zona {
+        Caja_Mundo c;
+        bool pol = false;
+    };
+    std::vector<Caja_Zona> cajas;
+    if (!marcada.Vacia()) cajas.push_back({marcada, marcada_pol});
     // The boxes after the first (the deletes') are those of the points a step rewrites or appends.
-    const size_t de_borrados = cajas.size();
+    const size_t de_borrados = cajas_marcadas ? cajas.size() : 0;
     {
         std::vector<const Paso_Puntos*> otros;
         for (const auto& [p, adelante] : pasos)
@@ -801,7 +841,7 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
             for (const Lugar_Paso& l : Paso_Lugares(otros, W, zona_alrededor)) {
                 Caja_Mundo c;
                 c.Pon(l.x0, l.y0), c.Pon(l.x1, l.y1);
-                cajas.push_back(c);
+                cajas.push_back({c, l.Polilinea});
             }
     }
     const auto nada = [&] {
@@ -816,13 +856,14 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     const Alcance_Puntos propio = zona_alcance_puntos(pasos, true);
     if (!propio.valido) return motivo(4);
     const int mpol = W.Ver_Flags.Polilineas_Ver == 1 && W.NPol > 0 ? zona_margen_polilineas() : 0;
-    // What the edits touched, in pixels, widened by all that their entities may have drawn around.
+    // What the edits touched, in pixels, widened by all that their entities may have drawn around:
+    // a triangle's lines (a pen a pixel wide) stay within a pixel of its corners' box.
     const int ancho = pic.Ancho(), alto = pic.Alto();
-    const int m = std::max(mpol, 4) + 2;
     std::vector<QRect> rs;
     int64_t dentro = 0;
     for (size_t k = 0; k < cajas.size(); ++k) {
-        const Caja_Mundo& c = cajas[k];
+        const Caja_Mundo& c = cajas[k].c;
+        const int m = cajas[k].pol ? std::max(mpol, 4) + 2 : Zona_Margen_Terreno;
         const Alcance_Puntos& a = k < de_borrados ? ap : propio;
         const double ax = Pantalla_Xd(c.x0), bx = Pantalla_Xd(c.x1);
         const double ay = Pantalla_Yd(c.y1), by = Pantalla_Yd(c.y0);
@@ -841,7 +882,13 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     zona_junta(rs, 8);
     int64_t area = 0;
     for (const QRect& r : rs) area += int64_t(r.width()) * r.height();
-    if (area * 3 > int64_t(ancho) * alto) return motivo(6);
+    // The areas' repaint paints what reaches them on one thread, where a whole redraw of a large
+    // work shares its passes among threads: the share of the picture beyond which the whole redraw
+    // is the quicker falls as the work grows (at a million points and two million triangles, a
+    // sixteenth of the picture painted by areas took about as long as the whole picture).
+    const double cuantas = double(std::max(W.NPuntos, 0)) + double(std::max(W.NTri + 1, 0));
+    const double parte = std::min(1.0 / 3, std::max(1.0 / 16, 60000.0 / std::max(cuantas, 1.0)));
+    if (double(area) > parte * double(ancho) * alto) return motivo(6);
     if (const int e = zona_estorba(pic, rs)) return motivo(e);
     // The areas are painted on a picture of the same size and view: every painter works out the
     // same pixels as in the whole picture.
@@ -874,11 +921,15 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
         Sel_Marcas_Borradas();
     }
     QRect todo;
+    for (const QRect& r : rs) todo |= r;
+    // The window is told of each area, or of the rectangle around them all when there are many (it
+    // gathers what it is told into a region, whose cost grows faster than their number).
+    const bool una = rs.size() > 16;
+    QImage* d = una ? &pic.Imagen_Zona(todo) : nullptr;
     for (const QRect& r : rs) {
-        QImage& d = pic.Imagen_Zona(r);
+        if (!una) d = &pic.Imagen_Zona(r);
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(d.scanLine(y) + size_t(r.left()) * 4, o.constScanLine(y) + size_t(r.left()) * 4, size_t(r.width()) * 4);
-        todo |= r;
+            std::memcpy(d->scanLine(y) + size_t(r.left()) * 4, o.constScanLine(y) + size_t(r.left()) * 4, size_t(r.width()) * 4);
     }
     if (todo_en_pantalla) Ventana().Dibujo_Refresca();
     z.Escrituras = pic.Escrituras();

@@ -124,6 +124,12 @@ struct Cifras_Puntos {
     std::vector<int32_t> Por_Capa;         // points of each layer index 0..32767
     double Cota = 0;
     int Nombre = 0, Codigo = 0;
+    bool Cruz = false;                     // some name draws a cross ('+' first, or an '@')
+    // The figures that held when an edit let go of them, for as many points: the recorder of the
+    // edit's step brings them up to date with it.
+    uint8_t Espera = 0;
+    int32_t n_espera = -1;
+    int64_t Escaneos = 0;
 };
 
 Cifras_Puntos& cifras() {
@@ -141,8 +147,11 @@ void cuenta_capa(std::vector<int32_t>& por_capa, int16_t capa, int32_t mas) {
     if (capa >= 0 && size_t(capa) < por_capa.size()) por_capa[size_t(capa)] += mas;
 }
 
+bool es_cruz(QStringView num) { return num.startsWith(QLatin1Char('+')) || num.contains(QLatin1Char('@')); }
+
 void alarga_rotulos(Cifras_Puntos& c, const QString& num, const QString& cod) {
     c.Nombre = std::max(c.Nombre, int(num.size())), c.Codigo = std::max(c.Codigo, int(cod.size()));
+    c.Cruz = c.Cruz || es_cruz(num);
 }
 
 void alarga_cota(Cifras_Puntos& c, double z) { c.Cota = std::max(c.Cota, std::abs(z)); }
@@ -157,23 +166,39 @@ bool bloques_valen() {
 
 } // namespace
 
-std::pair<int, int> Zona_Rotulos_Largos() {
+namespace {
+
+// The longest labels and the crosses, worked out again when their copies are no longer the arrays.
+const Cifras_Puntos& rotulos_al_dia() {
     const Trabajo& w = W;
     auto& k = cifras();
     if (!cifra_vale(k.n_rotulos, k.Num, w.PtoNum) || !cifra_vale(k.n_rotulos, k.Cod, w.PtoCod)) {
         int nombre = 0, codigo = 0;
+        bool cruz = false;
         const auto& num = w.PtoNum;
         const auto& cod = w.PtoCod;
         const int32_t n = std::min({w.NPuntos, num.Limite_Superior(), cod.Limite_Superior()});
         for (int32_t i = 1; i <= n; ++i) {
-            nombre = std::max(nombre, int(num.Vista_De(i).Vista().size()));
+            const auto t = num.Vista_De(i);
+            const QStringView v = t.Vista();
+            nombre = std::max(nombre, int(v.size()));
+            cruz = cruz || es_cruz(v);
             codigo = std::max(codigo, int(cod.Vista_De(i).Vista().size()));
         }
-        k.Num = num, k.Cod = cod, k.n_rotulos = w.NPuntos;
-        k.Nombre = nombre, k.Codigo = codigo;
+        k.Num = num, k.Cod = cod, k.n_rotulos = w.NPuntos, ++k.Escaneos;
+        k.Nombre = nombre, k.Codigo = codigo, k.Cruz = cruz;
     }
+    return k;
+}
+
+} // namespace
+
+std::pair<int, int> Zona_Rotulos_Largos() {
+    const auto& k = rotulos_al_dia();
     return {k.Nombre, k.Codigo};
 }
+
+bool Zona_Hay_Cruces() { return rotulos_al_dia().Cruz; }
 
 double Zona_Cota_Maxima() {
     const Trabajo& w = W;
@@ -182,7 +207,7 @@ double Zona_Cota_Maxima() {
         double z = 0;
         const auto Z = w.PtoZ.Datos();
         for (int32_t i = 1; i <= w.NPuntos && size_t(i) < Z.size(); ++i) z = std::max(z, std::abs(Z[size_t(i)]));
-        k.Z = w.PtoZ, k.n_cota = w.NPuntos, k.Cota = z;
+        k.Z = w.PtoZ, k.n_cota = w.NPuntos, k.Cota = z, ++k.Escaneos;
     }
     return k.Cota;
 }
@@ -195,7 +220,7 @@ const std::vector<int32_t>& Zona_Puntos_Por_Capa() {
         const int32_t n = std::min<int32_t>(w.NPuntos, int32_t(capas.size()) - 1);
         k.Por_Capa.assign(32768, 0);
         for (int32_t i = 1; i <= n; ++i) cuenta_capa(k.Por_Capa, capas[size_t(i)], 1);
-        k.Capa = w.PtoCapa, k.n_capas = w.NPuntos;
+        k.Capa = w.PtoCapa, k.n_capas = w.NPuntos, ++k.Escaneos;
     }
     return k.Por_Capa;
 }
@@ -223,6 +248,8 @@ uint8_t Zona_Cifras_Suelta(bool bloques) {
         Bloques_Cuenta.Codigos = {}, Bloques_Cuenta.Codigos_N = -1;
     }
     k.n_capas = k.n_cota = k.n_rotulos = -1;
+    // Let go of in two turns (the grids' edit, then the undo ring's), they wait together.
+    if (r) k.Espera = uint8_t((k.n_espera == w.NPuntos ? k.Espera : 0) | r), k.n_espera = w.NPuntos;
     return r;
 }
 
@@ -258,6 +285,7 @@ void Zona_Cifras_Paso(uint8_t grupos, const Paso_Puntos& p, bool adelante) {
 void Zona_Cifras_Toma(uint8_t grupos) {
     const Trabajo& w = W;
     auto& k = cifras();
+    k.Espera = 0;
     if (grupos & Cifra_Capas) k.Capa = w.PtoCapa, k.n_capas = w.NPuntos;
     if (grupos & Cifra_Cota) k.Z = w.PtoZ, k.n_cota = w.NPuntos;
     if (grupos & Cifra_Rotulos) k.Num = w.PtoNum, k.Cod = w.PtoCod, k.n_rotulos = w.NPuntos;
@@ -266,6 +294,25 @@ void Zona_Cifras_Toma(uint8_t grupos) {
         b.Codigos = w.PtoCod, b.Codigos_N = std::min(w.NPuntos, w.PtoCod.Limite_Superior());
     }
 }
+
+void Zona_Cifras_Hecho(const Paso_Puntos* p) {
+    const Trabajo& w = W;
+    auto& k = cifras();
+    uint8_t g = std::exchange(k.Espera, 0);
+    if (!p || g == 0 || !p->Sin_Borrados() || k.n_espera != p->NPuntos_Antes ||
+        w.NPuntos != p->NPuntos_Quedan() + int32_t(p->Anadidos.size()))
+        return;
+    // A figure worked out again meanwhile holds what it found then: it goes its own way.
+    if (k.n_capas != -1) g &= uint8_t(~Cifra_Capas);
+    if (k.n_cota != -1) g &= uint8_t(~Cifra_Cota);
+    if (k.n_rotulos != -1) g &= uint8_t(~Cifra_Rotulos);
+    if (Bloques_Cuenta.Codigos_N != -1) g &= uint8_t(~Cifra_Bloques);
+    if (g == 0) return;
+    Zona_Cifras_Paso(g, *p, true);
+    Zona_Cifras_Toma(g);
+}
+
+int64_t Zona_Cifras_Escaneos() { return cifras().Escaneos; }
 
 int Zona_Obra_Lineal() {
     const Trabajo& w = W;

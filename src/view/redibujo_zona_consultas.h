@@ -52,6 +52,9 @@ bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
 // The longest texts the point labels show, in characters (name, code), over every point: an upper
 // bound of them, which only edits that lengthen a label raise.
 std::pair<int, int> Zona_Rotulos_Largos();
+// Whether some point's name draws a cross over its symbol (a name starting with '+' or holding an
+// '@'); kept as the longest labels are, an upper bound: false only when none does.
+bool Zona_Hay_Cruces();
 // The largest |Z| over every point (an upper bound of it, as above); infinity or NaN when some
 // height is no number.
 double Zona_Cota_Maxima();
@@ -71,6 +74,13 @@ const std::vector<int32_t>& Zona_Puntos_Por_Capa();
 uint8_t Zona_Cifras_Suelta(bool bloques = true);
 void Zona_Cifras_Paso(uint8_t cifras, const Paso_Puntos& p, bool adelante);
 void Zona_Cifras_Toma(uint8_t cifras);
+// For the recorder of an edit made in place, once the edit is done: the figures that held when
+// the edit let go of them take its step `p` (made of nothing but points and triangles rewritten or
+// appended) and the arrays again. Null, or an edit that wrote besides its step: they are worked
+// out anew when next asked. Whatever ends an edit without a step forgets them so.
+void Zona_Cifras_Hecho(const Paso_Puntos* p);
+// How many times a figure was worked out by a scan of every point (tests).
+int64_t Zona_Cifras_Escaneos();
 
 // Whether the linear work of a plan or a road axis is among the polylines (the area repaint is
 // then refused): 82 the one, 83 the other, 0 neither.

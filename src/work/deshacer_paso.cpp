@@ -346,6 +346,7 @@ std::vector<Lugar_Paso> Paso_Lugares(std::span<const Paso_Puntos* const> pasos, 
             if (!toca) continue;
             abre();
             for (size_t j = 1; j < m; ++j) punto(v[j]);
+            c.Polilinea = true;
             cierra();
         }
     }

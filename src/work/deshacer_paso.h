@@ -107,6 +107,7 @@ void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante);
 // A box of the work where something a step changes is drawn (NaN corners: somewhere unknown).
 struct Lugar_Paso {
     double x0, y0, x1, y1;
+    bool Polilinea = false;                // the box of a polyline through a point
 };
 
 // The triangles of `w` that have each of the points `puntos` (ascending, 1..NPuntos) as a corner,

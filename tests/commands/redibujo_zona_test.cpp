@@ -26,6 +26,7 @@
 #include "view/transformaciones.h"
 #include "view/terreno_vista.h"
 #include "work/deshacer.h"
+#include "work/limpieza.h"
 #include "work/ventana.h"
 #include "work/vista.h"
 
@@ -134,6 +135,8 @@ TEST(Redibujo_Zona, BorrarDeshacerYRehacerDejanElCuadroDeUnRedibujoEntero) {
         {"bandas", [] { W.Ver_Flags.Terreno.Curvas_Ver = 1, W.Ver_Flags.Terreno.MDT_Coloreado = 1; }, {320, 1}},
         // Large symbols.
         {"simbolos", [] { zona_terreno_sombreado(), W.Ver_Flags.Rotulo_Pixeles() = 12; }, {150, 172}},
+        // Large symbols and no model: the area is the symbols' alone.
+        {"simbolos sin modelo", [] { Borra_MDT(), W.Ver_Flags.Rotulo_Pixeles() = 12; }, {150, 172}},
         // The scale bar and the colour scale shown, away from the points deleted.
         {"escalas", [] { zona_terreno_sombreado(), Vista.Escala_Grafica_Ver = -1, Vista.Escala_Color_Ver = -1; }, {178, 219}},
     };
@@ -325,6 +328,8 @@ TEST(Redibujo_Zona, MoverEditarYAnadirDejanElCuadroDeUnRedibujoEntero) {
         {"mover", [] { zona_terreno_sombreado(); }, mueve(150, 6.3, -4.1)},
         // A station's name: its cross reaches as far as a label is high, labels or not.
         {"estacion", [] { zona_terreno_sombreado(), W.PtoNum[150] = QStringLiteral("+E1"); }, mueve(150, 4.2, 3.1)},
+        // Large symbols and no model: the area is the symbol's, where it was and is.
+        {"mover sin modelo", [] { Borra_MDT(), W.Ver_Flags.Rotulo_Pixeles() = 12; }, mueve(150, 6.3, -4.1)},
         // With the points hidden only the triangles around the point reach past its own pixels.
         {"mover sin puntos", [] { zona_terreno_sombreado(), W.Ver_Flags.Puntos_Ver() = 0; }, mueve(150, 2.5, 1.5)},
         // A point on a polyline, the triangles' lines alone, with labels.
@@ -702,6 +707,47 @@ TEST(Redibujo_Zona, LasCifrasSiguenLosPasosSinRedibujoEntero) {
              borra_rejillas(indice_rejillas(72, 46));
              Orden_Deshacer(1);
          }},
+        // The largest symbols, labels off, over triangles smaller than them: the area of a point
+        // deleted or moved is as wide as its symbol, and the symbols of points around it reach in.
+        {"simbolos grandes", [] { zona_terreno_sombreado(), W.Ver_Flags.Rotulo_Pixeles() = 20; },
+         [] {
+             borra_rejillas(indice_rejillas(40, 30));
+             Orden_Deshacer(1);
+             Deshacer_Si_Cambia();
+             const int32_t i = indice_rejillas(44, 33);
+             Punto_Coloca(i, std::as_const(W).PtoX[i] + 2.7, std::as_const(W).PtoY[i] - 1.9);
+             Dibuja(0, 0);
+             EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+         }},
+        // A station's cross five points left of those deleted and moved, labels off: it reaches
+        // their areas as far as a label is high.
+        {"cruz vecina",
+         [] {
+             zona_terreno_sombreado();
+             W.PtoNum[indice_rejillas(45, 35)] = QStringLiteral("+E1");
+         },
+         [] {
+             borra_rejillas(indice_rejillas(50, 35));
+             Deshacer_Si_Cambia();
+             const int32_t i = indice_rejillas(50, 36);
+             Punto_Coloca(i, std::as_const(W).PtoX[i] + 0.6, std::as_const(W).PtoY[i]);
+             Dibuja(0, 0);
+             EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+         }},
+        // Labels on: a long name moved and deleted sticks far out of its symbol's area.
+        {"rotulo movido",
+         [&] {
+             zona_terreno_sombreado(), rotulos_rejillas();
+             W.PtoNum[largo] = QStringLiteral("Estaca larga 999");
+         },
+         [&] {
+             Deshacer_Si_Cambia();
+             Punto_Coloca(largo, std::as_const(W).PtoX[largo] + 1.1, std::as_const(W).PtoY[largo] + 0.9);
+             Dibuja(0, 0);
+             EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+             Orden_Deshacer(1);
+             borra_rejillas(largo);
+         }},
         // The grids dropped after the whole redraw: the queries and the step scan.
         {"sin rejillas", [] { zona_terreno_sombreado(); },
          [] {
@@ -768,4 +814,106 @@ TEST(Redibujo_Zona, LosPuntosDeUnaCajaSonLosDelEscaneoEnSuOrden) {
         Indices.Puntos = guardada;
         EXPECT_EQ(rejilla, escaneo) << c.x0 << ' ' << c.y0 << ' ' << c.x1 << ' ' << c.y1;
     }
+}
+
+// Moves, edits and adds take the figures kept of the points along from their steps, as deletes
+// do: after each one every figure still holds (the delete that follows counts no point again) and
+// gives what a scan gives.
+TEST(Redibujo_Zona, MoverEditarYAnadirLlevanLasCifras) {
+    obra_zona_rejillas();
+    zona_terreno_sombreado(), rotulos_rejillas();
+    Dibuja(0, 0);
+    cifras_como_escaneo_rejillas();
+    const int32_t movido = indice_rejillas(50, 40);
+    struct Paso {
+        const char* nombre;
+        std::function<void()> edita;
+    };
+    const std::vector<Paso> pasos = {
+        {"mover",
+         [&] {
+             Deshacer_Si_Cambia();
+             Punto_Coloca(movido, std::as_const(W).PtoX[movido] + 1.3, std::as_const(W).PtoY[movido] - 0.7);
+             Dibuja(0, 0);
+         }},
+        // A name longer than any, a block's code, another height.
+        {"editar", zona_teclea_punto(indice_rejillas(52, 41), 104.25, QStringLiteral("Nombre_mas_largo_que_ninguno"),
+                                     QStringLiteral("**TAPA"))},
+        // Off the model, higher than any point, on the layer that is on.
+        {"anadir",
+         [] {
+             Deshacer_Si_Cambia();
+             Guion().entradas = {QStringLiteral("1100.5 1060.3 3000 Nuevo_y_aun_mas_largo_que_ese ##B")};
+             QString pregunta;
+             Puntos_Insertar(pregunta);
+         }},
+        {"deshacer", [] { Orden_Deshacer(1); }},
+        {"borrar", [] { borra_rejillas(indice_rejillas(53, 41)); }},
+    };
+    for (const Paso& k : pasos) {
+        SCOPED_TRACE(k.nombre);
+        const int64_t escaneos = Zona_Cifras_Escaneos();
+        k.edita();
+        EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        // Every figure held through the step: the repaint counted no point again.
+        EXPECT_EQ(Zona_Cifras_Escaneos(), escaneos);
+        const uint8_t tenidas = Zona_Cifras_Suelta();
+        Zona_Cifras_Toma(tenidas);
+        EXPECT_EQ(tenidas, 15);
+        zona_rejillas_como_entero(k.nombre);
+    }
+}
+
+namespace {
+
+// 300 × 240 points 3 m apart, two triangles a cell, on a picture of 1600 × 1200 at a metre a
+// pixel: triangles of a few pixels, smaller than a point's area.
+void obra_zona_densa() {
+    Estado_Reiniciar();
+    Obra_Un_Dibujo();
+    Dibujo_Base(1);
+    Pic_Dibujo().Redimensiona(1600, 1200);
+    auto& v = W.Vista_Estado;
+    v.Escala = 1, v.Ancho_Pantalla = 1600, v.Alto_Pantalla = 1200, v.X0 = 1000, v.Y0 = 1000;
+    v.XMin = 1005, v.YMin = 1005, v.XMax = 1905, v.YMax = 1725, v.Extremos_Hechos = -1;
+    const int32_t lado = 300, filas = 240;
+    Ptos_Redim(lado * filas);
+    for (int32_t i = 1; i <= lado * filas; ++i) {
+        const int32_t c = (i - 1) % lado, f = (i - 1) / lado;
+        W.PtoNum[i] = QString::number(i);
+        W.PtoX[i] = 1005 + c * 3 + 0.37 * ((c * 7 + f * 3) % 5);
+        W.PtoY[i] = 1005 + f * 3 + 0.21 * ((c + f) % 3);
+        W.PtoZ[i] = 100 + 12 * std::sin(c / 25.0) * std::cos(f / 19.0);
+        W.PtoCapa[i] = 1;
+    }
+    Triangulos_Malla(lado, lado - 1, filas - 1);
+    zona_terreno_sombreado();
+    Deshacer(-1);
+}
+
+} // namespace
+
+// A thousand points moved here and there over the picture, as one step: their undo and redo repaint
+// each point's small area, not the whole picture.
+TEST(Redibujo_Zona, MilPuntosMovidosSeDeshacenPorAreas) {
+    obra_zona_densa();
+    Dibuja(0, 0);
+    Triangulos_Indice();
+    Deshacer_Si_Cambia();
+    const Trabajo& w = W;
+    const int32_t n = w.NPuntos;
+    // Scattered all over by a multiplicative hash.
+    for (int32_t k = 0; k < 1000; ++k) {
+        const int32_t i = 1 + int32_t((uint64_t(k) * 2654435761u) % uint64_t(n));
+        Punto_Coloca(i, w.PtoX[i] + 1.5, w.PtoY[i] - 2.5);
+    }
+    Dibuja(0, 0);
+    zona_como_entero("moves");
+    Orden_Deshacer(1);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    EXPECT_GT(Redibujo_Zona_Areas(), 100);
+    zona_como_entero("undo");
+    Orden_Deshacer(2);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("redo");
 }
