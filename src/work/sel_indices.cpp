@@ -3,6 +3,7 @@
 #include "core/en_paralelo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <thread>
 #include <utility>
@@ -83,16 +84,24 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
 namespace {
 
 // Sorts ids (none negative) ascending and drops repeats. Large lists, as a query over a few
-// hundred cells of a model gives, go by their digits: far quicker than comparing.
+// hundred cells of a model gives, go by their digits: far quicker than comparing. A large list
+// of ids that fill much of their range (a strip of a large model, each triangle in a few cells)
+// is marked in a bit per id and read back in order, repeats gone: one pass instead of three.
 void ordena_unicos(std::vector<int32_t>& ids) {
     const size_t n = ids.size();
     if (n < 4096) {
         std::sort(ids.begin(), ids.end());
+    } else if (const uint32_t mayor = uint32_t(*std::max_element(ids.begin(), ids.end())); mayor / 16 <= n) {
+        std::vector<uint64_t> marcas(size_t(mayor) / 64 + 1, 0);
+        for (const int32_t id : ids) marcas[uint32_t(id) >> 6] |= uint64_t(1) << (uint32_t(id) & 63);
+        ids.clear();
+        for (size_t k = 0; k < marcas.size(); ++k)
+            for (uint64_t m = marcas[k]; m != 0; m &= m - 1) ids.push_back(int32_t(k * 64 + size_t(std::countr_zero(m))));
+        return;
     } else {
         std::vector<int32_t> otro(n);
         int32_t* de = ids.data();
         int32_t* a = otro.data();
-        const uint32_t mayor = uint32_t(*std::max_element(ids.begin(), ids.end()));
         for (int desplaza = 0; desplaza < 32 && (mayor >> desplaza) != 0; desplaza += 11) {
             size_t cuenta[2049] = {};
             for (size_t i = 0; i < n; ++i) ++cuenta[((uint32_t(de[i]) >> desplaza) & 2047) + 1];

@@ -111,6 +111,33 @@ TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {
     }
 }
 
+// A query over a large part of a large grid (tens of thousands of candidates, most in several
+// cells): each id whose box meets it comes once, in ascending order, whether the ids fill their
+// range (a model's triangles) or lie far apart.
+TEST(Rejilla_Cajas, UnaConsultaGrandeDaCadaIdUnaVezEnOrden) {
+    for (const int32_t paso : {1, 7919}) {
+        SCOPED_TRACE(paso);
+        std::mt19937 g(5);
+        std::uniform_real_distribution<double> u(0, 1000), l(0, 12);
+        std::vector<Caja> cajas;
+        for (int32_t k = 0; k < 120000; ++k) {
+            const int32_t id = k * paso;
+            const double x = u(g), y = u(g);
+            cajas.push_back({id, x, y, x + l(g), y + l(g)});
+            if (k % 5 == 0) cajas.push_back({id, x, y + 20, x + 1, y + 21}); // a second box elsewhere
+        }
+        Rejilla_Cajas r;
+        r.Construye(cajas);
+        std::vector<int32_t> ids;
+        ASSERT_TRUE(r.Consulta(100, 100, 300, 600, ids));
+        ASSERT_GT(ids.size(), 4096u);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+        for (int32_t id : a_mano(cajas, 100, 100, 300, 600)) ASSERT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+        for (int32_t id : ids) ASSERT_TRUE(id % paso == 0 && id / paso < 120000) << id;
+    }
+}
+
 // Moving, creating and deleting points: the snap and the triangle under the cursor agree with the
 // plain scans, and neither grid is built again.
 TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
