@@ -11,6 +11,7 @@
 #include "view/vista_3d.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"
+#include "view/limites_3d.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -84,6 +85,14 @@ void BM_Vista3D_Paso_De_Arrastre(benchmark::State& st) {
     st.counters["mediana_s"] = mediana(t);
 }
 BENCHMARK(BM_Vista3D_Paso_De_Arrastre)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The box of the model's corners, worked out as the view opens and at every fit in it.
+void BM_Vista3D_Limites(benchmark::State& st) {
+    vista(0);
+    for (auto _ : st) qlm::Limites_Calcula();
+    st.counters["triangulos"] = qlm::W.NTri + 1;
+}
+BENCHMARK(BM_Vista3D_Limites)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 

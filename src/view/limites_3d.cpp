@@ -6,6 +6,8 @@
 #include "view/giro_3d.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace qlm {
 
@@ -23,14 +25,22 @@ void Limites_Calcula() {
         return size_t(k);
     };
     const size_t a0 = vale(t1[0]);
-    double xmax = X[a0], xmin = X[a0], ymax = Y[a0], ymin = Y[a0], zmax = Z[a0], zmin = Z[a0];
+    // The corners are marked in one pass over the triangles and their points read in one pass over
+    // the points, instead of fetching three points for every triangle in the triangles' order (on
+    // a large model, a cache miss for nearly every corner). Each point counts once, as often as it
+    // is a corner makes no difference to a box.
+    std::vector<uint8_t> esquina(np, 0);
     for (size_t t = 0; t <= size_t(w.NTri); ++t) {
-        for (int32_t kk : {t1[t], t2[t], t3[t]}) {
-            const size_t k = vale(kk);
-            xmax = std::max(xmax, X[k]), xmin = std::min(xmin, X[k]);
-            ymax = std::max(ymax, Y[k]), ymin = std::min(ymin, Y[k]);
-            zmax = std::max(zmax, Z[k]), zmin = std::min(zmin, Z[k]);
-        }
+        esquina[vale(t1[t])] = 1;
+        esquina[vale(t2[t])] = 1;
+        esquina[vale(t3[t])] = 1;
+    }
+    double xmax = X[a0], xmin = X[a0], ymax = Y[a0], ymin = Y[a0], zmax = Z[a0], zmin = Z[a0];
+    for (size_t k = 0; k < np; ++k) {
+        if (!esquina[k]) continue;
+        xmax = std::max(xmax, X[k]), xmin = std::min(xmin, X[k]);
+        ymax = std::max(ymax, Y[k]), ymin = std::min(ymin, Y[k]);
+        zmax = std::max(zmax, Z[k]), zmin = std::min(zmin, Z[k]);
     }
     v.XMax = xmax, v.XMin = xmin, v.YMax = ymax, v.YMin = ymin, v.ZMax = zmax, v.ZMin = zmin;
     if (w.Ver_Flags.Puntos_Ver() == 0) {

@@ -139,6 +139,36 @@ TEST(Proyeccion3D, ExtremosDeLasOchoEsquinasConMargen) {
     EXPECT_DOUBLE_EQ(v.Desnivel, 30);
 }
 
+// The model's box is that of the triangles' corners alone: a point in no triangle does not widen
+// it, a corner used by many triangles counts like any other, and a corner beyond the points stops
+// the box with nothing written.
+TEST(Proyeccion3D, LaCajaDelModeloEsLaDeSusEsquinas) {
+    cuatro_puntos();
+    prueba::Punto_Vista(5000, -3000, 900);   // in no triangle
+    prueba::Punto_Vista(95, 205, -7);
+    W.NTri = 3;
+    W.Tri1.Redim(3), W.Tri2.Redim(3), W.Tri3.Redim(3);
+    const int32_t t[4][3] = {{2, 3, 6}, {6, 3, 4}, {2, 6, 3}, {6, 2, 3}};
+    for (int32_t k = 0; k <= 3; ++k) W.Tri1[k] = t[k][0], W.Tri2[k] = t[k][1], W.Tri3[k] = t[k][2];
+    En3D_Estado = En3D_Estado_Datos{};
+    W.Ver_Flags.Puntos_Ver() = 0;
+    Limites_Calcula();
+    const auto& v = W.Vista_Estado;
+    EXPECT_EQ(v.XMin, 90);
+    EXPECT_EQ(v.XMax, 110);
+    EXPECT_EQ(v.YMin, 190);
+    EXPECT_EQ(v.YMax, 210);
+    EXPECT_EQ(v.ZMin, -7);
+    EXPECT_EQ(v.ZMax, 40);
+    EXPECT_EQ(En3D_Estado.Zmax, 40);
+
+    W.Vista_Estado.XMin = 1, W.Vista_Estado.XMax = 2;
+    W.Tri3[2] = W.NPuntos + 1;
+    EXPECT_THROW(Limites_Calcula(), ErrorVB);
+    EXPECT_EQ(v.XMin, 1);
+    EXPECT_EQ(v.XMax, 2);
+}
+
 TEST(Proyeccion3D, RenderizadoPreparaElTerrenoSombreado) {
     struct Caso {
         int16_t trazar, polilineas;
