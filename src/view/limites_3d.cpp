@@ -51,9 +51,11 @@ void Limites_Calcula() {
 }
 
 void Limites_Dibujo() {
-    auto& w = W;
+    // The work is only read: a read through the writable work would part its arrays from every
+    // copy that shares them (the undo ring, the pickers' grids, the figures kept between redraws).
+    const Trabajo& w = W;
     auto& e = En3D_Estado;
-    auto& v = w.Vista_Estado;
+    auto& v = W.Vista_Estado;
     // Each statement that fails is passed over.
     Salta_Fallo([] { Limites_Calcula(); });
     const auto& f = w.Ver_Flags;

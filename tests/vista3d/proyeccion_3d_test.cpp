@@ -141,7 +141,7 @@ TEST(Proyeccion3D, ExtremosDeLasOchoEsquinasConMargen) {
 
 // The model's box is that of the triangles' corners alone: a point in no triangle does not widen
 // it, a corner used by many triangles counts like any other, and a corner beyond the points stops
-// the box with nothing written.
+// the box with nothing written. The view's box with points and polylines shown takes them besides.
 TEST(Proyeccion3D, LaCajaDelModeloEsLaDeSusEsquinas) {
     cuatro_puntos();
     prueba::Punto_Vista(5000, -3000, 900);   // in no triangle
@@ -161,6 +161,21 @@ TEST(Proyeccion3D, LaCajaDelModeloEsLaDeSusEsquinas) {
     EXPECT_EQ(v.ZMin, -7);
     EXPECT_EQ(v.ZMax, 40);
     EXPECT_EQ(En3D_Estado.Zmax, 40);
+
+    // With points and polylines shown the box takes them too, reading the work without parting its
+    // arrays from the copies that share them.
+    prueba::Polilinea_Vista(1, 5, 0);
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    const Trabajo copia = W;
+    Limites_Dibujo();
+    EXPECT_EQ(En3D_Estado.Xmax, 5000);
+    EXPECT_TRUE(W.PtoX.Comparte_Con(copia.PtoX));
+    EXPECT_TRUE(W.PtoY.Comparte_Con(copia.PtoY));
+    EXPECT_TRUE(W.PtoZ.Comparte_Con(copia.PtoZ));
+    EXPECT_TRUE(W.PtoCapa.Comparte_Con(copia.PtoCapa));
+    EXPECT_TRUE(W.Poli_Datos.Comparte_Con(copia.Poli_Datos));
+    EXPECT_TRUE(W.Capa_Datos.Comparte_Con(copia.Capa_Datos));
 
     W.Vista_Estado.XMin = 1, W.Vista_Estado.XMax = 2;
     W.Tri3[2] = W.NPuntos + 1;
