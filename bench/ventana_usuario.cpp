@@ -438,7 +438,9 @@ void BM_Borra_Punto(benchmark::State& st) {
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             const int32_t j = qlm::W.NPuntos / 2;
-            const double px = qlm::Pantalla_X(qlm::W.PtoX[j]), py = qlm::Pantalla_Y(qlm::W.PtoY[j]);
+            // Read through const access: a writable read copies the arrays from the caches sharing them.
+            const qlm::Trabajo& w = qlm::W;
+            const double px = qlm::Pantalla_X(w.PtoX[j]), py = qlm::Pantalla_Y(w.PtoY[j]);
             // The click takes the point nearest to it (the snap to points is on).
             qlm::Captura.Cercano_Activo = -1;
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_puntos)); });

@@ -128,8 +128,13 @@ void capa_bloque(Picture& pic, int x, int y, int ancho, int alto, const std::fun
 
 void Capa_Terreno_Suelta() {
     auto& c = Capa_Terreno;
-    // A second edit before the repaint: the areas of both are repainted together.
-    if (!c.Por_Zonas) c.Por_Zonas = c.Valida && capa_modelo_igual();
+    const Trabajo& w = W;
+    // A second edit before the repaint: the areas of both are repainted together. Copies that no
+    // longer share the arrays are not compared (what detached them most likely wrote them).
+    if (!c.Por_Zonas)
+        c.Por_Zonas = c.Valida && c.X.Comparte_Con(PtoX_Vista()) && c.Y.Comparte_Con(PtoY_Vista()) &&
+                      c.Z.Comparte_Con(w.PtoZ) && c.T1.Comparte_Con(w.Tri1) && c.T2.Comparte_Con(w.Tri2) &&
+                      c.T3.Comparte_Con(w.Tri3);
     c.Valida = false;
     c.X = {}, c.Y = {}, c.Z = {}, c.T1 = {}, c.T2 = {}, c.T3 = {};
 }

@@ -61,6 +61,13 @@ struct Posiciones_Calculo {
         }
         return true;
     }
+    // Asks for the memory point i reads and writes ahead of its use.
+    void pide(const Posiciones& p, bool esquinas, int32_t i) const {
+        __builtin_prefetch(&px[size_t(i)]), __builtin_prefetch(&py[size_t(i)]);
+        __builtin_prefetch(&p.X[size_t(i)], 1), __builtin_prefetch(&p.Y[size_t(i)], 1);
+        if (esquinas && size_t(i) < pz.size()) __builtin_prefetch(&pz[size_t(i)]);
+        if (esquinas) __builtin_prefetch(&p.E[size_t(i)], 1);
+    }
     void punto(Posiciones& p, bool esquinas, int32_t i) const {
         const double x = std::floor((px[size_t(i)] + dx - v.X0) / v.Escala);
         const double y = std::nearbyint(v.Alto_Pantalla - std::floor((py[size_t(i)] + dy - v.Y0) * k / v.Escala));
@@ -96,10 +103,34 @@ void Posiciones::Calcula_Para(const std::vector<int32_t>& tris, bool esquinas) {
     const Trabajo& w = W;
     const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
     const size_t nt = std::min({t1.size(), t2.size(), t3.size()});
-    for (const int32_t t : tris) {
+    // Each corner once (a point is the corner of about six triangles), in ascending order: the
+    // entries are written in one sweep over the buffers rather than scattered.
+    Vistos.resize(size_t(c.n) / 64 + 1, 0);
+    Esquinas.clear();
+    // The triangles lie scattered in their arrays: their corners are asked for some steps ahead.
+    constexpr size_t antes = 16;
+    for (size_t j = 0; j < tris.size(); ++j) {
+        if (j + antes < tris.size() && tris[j + antes] >= 0 && size_t(tris[j + antes]) < nt) {
+            const size_t u = size_t(tris[j + antes]);
+            __builtin_prefetch(&t1[u]), __builtin_prefetch(&t2[u]), __builtin_prefetch(&t3[u]);
+        }
+        const int32_t t = tris[j];
         if (t < 0 || size_t(t) >= nt) continue;
-        for (const int32_t a : {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]})
-            if (a >= 1 && a <= c.n) c.punto(*this, esquinas, a);
+        for (const int32_t a : {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]}) {
+            if (a < 1 || a > c.n) continue;
+            uint64_t& b = Vistos[size_t(a) / 64];
+            const uint64_t m = uint64_t(1) << (a % 64);
+            if (b & m) continue;
+            b |= m;
+            Esquinas.push_back(a);
+        }
+    }
+    std::sort(Esquinas.begin(), Esquinas.end());
+    for (size_t j = 0; j < Esquinas.size(); ++j) {
+        if (j + 8 < Esquinas.size()) c.pide(*this, esquinas, Esquinas[j + 8]);
+        const int32_t a = Esquinas[j];
+        c.punto(*this, esquinas, a);
+        Vistos[size_t(a) / 64] = 0;
     }
 }
 

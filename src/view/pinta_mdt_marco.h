@@ -38,6 +38,9 @@ struct alignas(32) Esquina {
 struct Posiciones {
     std::vector<double> X, Y;
     std::vector<Esquina> E;
+    // Room for Calcula_Para: a bit per point (all clear between calls) and the corners met.
+    std::vector<uint64_t> Vistos;
+    std::vector<int32_t> Esquinas;
     void Calcula(bool esquinas = false);
     // The same for the corners of the triangles `tris` alone (as the triangle arrays hold them
     // now) when they are few beside the points: the entries of every other point are left as an
