@@ -258,22 +258,25 @@ void BM_Zoom_Rueda(benchmark::State& st) {
         [](int i) { qlm::Zoom_por(centro().x(), centro().y(), i % 2 ? 2 : 1); });
 }
 
+// A drag with the middle button by 200 pixels (back on odd steps).
+void paneo_ventana(int i) {
+    const QPointF c = centro();
+    const double d = i % 2 ? -200 : 200;
+    auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
+        const QPointF p(x, y);
+        QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(Ven->draw, &e);
+    };
+    ev(QEvent::MouseButtonPress, c.x(), c.y(), Qt::MiddleButton, Qt::MiddleButton);
+    ev(QEvent::MouseMove, c.x() + d, c.y(), Qt::NoButton, Qt::MiddleButton);
+    ev(QEvent::MouseButtonRelease, c.x() + d, c.y(), Qt::MiddleButton, Qt::NoButton);
+}
+
 // A drag with the middle button by 200 pixels (and back on the next step).
 void BM_Paneo(benchmark::State& st) {
     ida_y_vuelta(
         st, "paneo",
-        [](int i) {
-            const QPointF c = centro();
-            const double d = i % 2 ? -200 : 200;
-            auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
-                const QPointF p(x, y);
-                QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
-                QApplication::sendEvent(Ven->draw, &e);
-            };
-            ev(QEvent::MouseButtonPress, c.x(), c.y(), Qt::MiddleButton, Qt::MiddleButton);
-            ev(QEvent::MouseMove, c.x() + d, c.y(), Qt::NoButton, Qt::MiddleButton);
-            ev(QEvent::MouseButtonRelease, c.x() + d, c.y(), Qt::MiddleButton, Qt::NoButton);
-        },
+        paneo_ventana,
         [](int i) {
             auto& p = qlm::Puntero;
             p.Arrastre_Inicio_X = 500, p.Arrastre_Inicio_Y = 400;
@@ -426,14 +429,15 @@ void BM_Anade_Punto(benchmark::State& st) {
 }
 
 // "Borrar puntos" and a click on a point, the model and the points on screen; then "Deshacer" and
-// "Rehacer" of that delete. Beside the figures of the click: deshacer_s and rehacer_s (window,
-// median of every run), deshacer_nucleo_s (the undo without the window), zona, the runs whose
-// click repainted an area alone, and motivo, why one did not (Redibujo_Zona_Motivo).
+// "Rehacer" of that delete, and a pan right after it. Beside the figures of the click: deshacer_s,
+// rehacer_s and paneo_s (window, median of every run), deshacer_nucleo_s (the undo without the
+// window), zona, the runs whose click repainted an area alone, and motivo, why one did not
+// (Redibujo_Zona_Motivo).
 void BM_Borra_Punto(benchmark::State& st) {
     con_modelo();
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k, d, r, kd;
+    std::vector<double> v, k, d, r, kd, pan;
     int pinturas = 0, zonas = 0, motivo = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
@@ -466,6 +470,8 @@ void BM_Borra_Punto(benchmark::State& st) {
             }
             d.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
             r.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Rehacer)); }));
+            pan.push_back(en_ventana([] { paneo_ventana(0); }));
+            en_ventana([] { paneo_ventana(1); });
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); });
             k.push_back(sin_ventana([j] { qlm::Pto_Elimina(j); }));
             kd.push_back(sin_ventana([] { qlm::Orden_Deshacer(1); }));
@@ -478,6 +484,7 @@ void BM_Borra_Punto(benchmark::State& st) {
     cifras(st, v, k, pinturas);
     st.counters["deshacer_s"] = mediana(d);
     st.counters["rehacer_s"] = mediana(r);
+    st.counters["paneo_s"] = mediana(pan);
     st.counters["deshacer_nucleo_s"] = mediana(kd);
     st.counters["zona"] = zonas;
     st.counters["motivo"] = motivo;
