@@ -34,6 +34,7 @@
 #include "terrain/curvado.h"
 #include "terrain/rotura_mdt.h"
 #include "work/deshacer.h"
+#include "work/limpieza.h"
 
 namespace qlm {
 
@@ -130,6 +131,7 @@ namespace qlm {
     Capa_Terreno_Suelta();
     Zona_Cifras_Suelta(true);
     Extremos_MDT_Suelta_Copias();
+    Limpieza_Suelta_Copias();
 }, true);
 
 } // namespace qlm

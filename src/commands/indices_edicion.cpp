@@ -1,6 +1,7 @@
 // Point edits that keep the pickers' grids in step (see Edicion_Puntos in sel_indices.h).
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
+#include "work/limpieza.h"
 #include "work/sel_indices.h"
 #include "model/puntos_en_paso.h"
 
@@ -73,6 +74,7 @@ Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos) {
     // An undo step applied tells what it does to the codes: the count of blocks follows it.
     e.cifras = Zona_Cifras_Suelta(triangulos);
     Extremos_MDT_Suelta();
+    Limpieza_Suelta_Copias();
     return e;
 }
 
@@ -302,6 +304,7 @@ bool Edicion_Triangulos_Empieza() {
     const bool seguia = sigue(c);
     if (seguia) c.T1 = {}, c.T2 = {}, c.T3 = {};
     else suelta(c);
+    Limpieza_Suelta_Copias();
     return seguia;
 }
 

@@ -29,7 +29,25 @@ bool fuera(int32_t v, int32_t lo, int32_t hi) { return v < lo || v > hi; }
 
 int16_t a_capa(int32_t n) { return int16_t(std::clamp<int32_t>(n, -32768, 32767)); }
 
+// The arrays the last checks found sound, with the counts they were checked against.
+struct Sanas {
+    Arreglo<int32_t> T1, T2, T3;
+    int32_t ntri = -2, npuntos_tri = -1;
+    Arreglo<int16_t> Capa;
+    int32_t npuntos = -1, ncapas = -1;
+};
+Sanas sanas;
+const Reinicio_Registrado sanas_reinicio{[] { sanas = Sanas{}; }};
+
+bool triangulos_sanos(const Trabajo& w) {
+    const Sanas& c = sanas;
+    return c.ntri == w.NTri && c.npuntos_tri == w.NPuntos && c.T1.Comparte_Con(w.Tri1) && c.T2.Comparte_Con(w.Tri2) &&
+           c.T3.Comparte_Con(w.Tri3) && ub(w.Tri1) == w.NTri && ub(w.Tri2) == w.NTri && ub(w.Tri3) == w.NTri;
+}
+
 } // namespace
+
+void Limpieza_Suelta_Copias() { sanas = Sanas{}; }
 
 void Limpieza_Marca(int posicion, bool pedida) {
     QString& s = Sesion.Limpieza_Pendiente;
@@ -56,6 +74,8 @@ void Limpia_Puntos() {
         iguala(W.PtoNum); iguala(W.PtoY); iguala(W.PtoZ);
         iguala(W.PtoCod); iguala(W.PtoTxt); iguala(W.PtoCapa);
         const int32_t nc = W.NCapas;
+        Sanas& k = sanas;
+        if (k.npuntos == W.NPuntos && k.ncapas == nc && k.Capa.Comparte_Con(W.PtoCapa)) return;
         const auto capas = W.PtoCapa.Datos();
         bool mala = false;
         for (int32_t i = 1; i <= W.NPuntos && !mala; ++i) mala = fuera(capas[size_t(i)], 1, nc);
@@ -64,6 +84,7 @@ void Limpia_Puntos() {
             for (int32_t i = 1; i <= W.NPuntos; ++i)
                 if (fuera(c[size_t(i)], 1, nc)) c[size_t(i)] = a_capa(nc);
         }
+        k.Capa = W.PtoCapa, k.npuntos = W.NPuntos, k.ncapas = nc;
     });
     if (W.NPuntos < 0) W.NPuntos = 0;
     Limpieza_Marca(limpieza::Puntos, false);
@@ -165,7 +186,8 @@ void Limpia_Textos() {
 void Limpia_MDT() {
     if (!Hay_Triangulos(W)) return;
     bool queda = true;
-    Guarda_Procedimiento(QStringLiteral("Limpia_MDT "), [&] {
+    const bool bien = Guarda_Procedimiento(QStringLiteral("Limpia_MDT "), [&] {
+        if (triangulos_sanos(W)) return;
         const int32_t b = std::min({ub(W.Tri1), ub(W.Tri2), ub(W.Tri3)});
         if (b < W.NTri) W.NTri = b;
         const int32_t np = W.NPuntos;
@@ -205,6 +227,12 @@ void Limpia_MDT() {
         }
     });
     if (queda) Limpieza_Marca(limpieza::Triangulos, false);
+    // Found sound, or made so: kept until the arrays are written.
+    if (bien && queda && Hay_Triangulos(W)) {
+        const Trabajo& w = W;
+        Sanas& k = sanas;
+        k.T1 = w.Tri1, k.T2 = w.Tri2, k.T3 = w.Tri3, k.ntri = w.NTri, k.npuntos_tri = w.NPuntos;
+    }
 }
 
 void Limpia_Sel() {

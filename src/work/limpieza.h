@@ -30,8 +30,14 @@ void Limpia_MDT();      // triangle count; drops bad triangles and compacts the 
 void Limpia_Sel();      // selection counts; repairs the selected entities
 void Limpia_Capas();    // at least one layer; widths; layer count
 
-// The repairs run before every command: polylines, triangles, points, layers.
+// The repairs run before every command: polylines, triangles, points, layers. The triangles and
+// the points' layers are read through once, then again only once their arrays were written: what
+// was found sound is kept as copies sharing the arrays' storage (which cost nothing while nothing
+// writes), and an array written since no longer shares it.
 void Limpieza_Antes_De_Orden();
+// An edit about to write the point or triangle arrays in place: the copies kept above let go of
+// them, so that the edit writes where the arrays are instead of copying them whole.
+void Limpieza_Suelta_Copias();
 // Serves the requests of Limpieza_Pendiente in the order layers, points, polylines, texts,
 // triangles, selection (end of every command, full redraw).
 void Limpieza_Atiende();

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace qlm;
 
 namespace {
@@ -78,6 +82,41 @@ TEST(Limpieza, TriangulosMalosSeCompactan) {
     EXPECT_EQ(W.NTri, -1);
     EXPECT_EQ(W.Tri1.Limite_Superior(), 1);
     EXPECT_TRUE(Limpieza_Pedida(limpieza::Triangulos));
+}
+
+// The triangles and the points' layers found sound are not read again before the next command
+// unless something wrote them since: each way of writing them is seen and repaired.
+TEST(Limpieza, LoHalladoSanoSeLeeDeNuevoTrasEscribirse) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> estropea;
+        int32_t ntri;                      // triangles left
+        int16_t capa5;                     // layer of point 5 then
+    };
+    const std::vector<Caso> casos = {
+        {"nothing written", [] {}, 1, 1},
+        {"a corner written", [] { W.Tri3[1] = 99; }, 0, 1},
+        {"the point count lowered", [] { W.NPuntos = 3; }, 0, 1},
+        {"a layer written", [] { W.PtoCapa[5] = 7; }, 1, 1},
+        // An edit in place lets go of the copies first and then writes where the arrays are.
+        {"written in place", [] { Limpieza_Suelta_Copias(), W.Tri1.Datos_Escritura()[1] = 3; }, 0, 1},
+        {"a layer written in place", [] { Limpieza_Suelta_Copias(), W.PtoCapa.Datos_Escritura()[5] = 0; }, 1, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Estado_Reiniciar();
+        puntos(8);
+        W.NTri = 1;
+        W.Tri1.Redim(1), W.Tri2.Redim(1), W.Tri3.Redim(1);
+        W.Tri1[0] = 1, W.Tri2[0] = 2, W.Tri3[0] = 3;
+        W.Tri1[1] = 2, W.Tri2[1] = 3, W.Tri3[1] = 4;
+        Limpieza_Antes_De_Orden();
+        ASSERT_EQ(W.NTri, 1);
+        k.estropea();
+        Limpieza_Antes_De_Orden();
+        EXPECT_EQ(W.NTri, k.ntri);
+        EXPECT_EQ(std::as_const(W.PtoCapa)[5], k.capa5);
+    }
 }
 
 TEST(Limpieza, TextosYCapasYPuntos) {
