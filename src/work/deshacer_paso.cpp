@@ -42,6 +42,9 @@ void arreglos_de_puntos(Trabajo& w, F&& f) {
     f(w.PtoNum), f(w.PtoX), f(w.PtoY), f(w.PtoZ), f(w.PtoCod), f(w.PtoTxt), f(w.PtoCapa);
 }
 
+// Whether the points a step deletes are the last ones: no corner left after them is renumbered.
+bool borra_los_ultimos(const Paso_Puntos& p) { return !p.Puntos.empty() && p.Puntos.front() > p.NPuntos_Quedan(); }
+
 } // namespace
 
 void Paso_Puntos::Prepara() {
@@ -127,7 +130,8 @@ void quita_borrados(const Paso_Puntos& p, Trabajo& w) {
         w.Tri1.Quita(p.Triangulos), w.Tri2.Quita(p.Triangulos), w.Tri3.Quita(p.Triangulos);
         w.NTri = p.NTri_Antes - q;
     }
-    if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
+    // The triangles that used the last points went with them: the corners left need no change.
+    if (m > 0 && !borra_los_ultimos(p) && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
         // One point, the usual case, in a form the compiler runs several corners at a time.
         const int32_t k = p.Puntos[0];
         if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v - int32_t(v > k); });
@@ -137,7 +141,7 @@ void quita_borrados(const Paso_Puntos& p, Trabajo& w) {
 
 void repone_borrados(const Paso_Puntos& p, Trabajo& w) {
     const int32_t m = int32_t(p.Puntos.size()), q = int32_t(p.Triangulos.size());
-    if (m > 0 && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
+    if (m > 0 && !borra_los_ultimos(p) && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
         const int32_t k = p.Puntos[0];
         if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v + int32_t(v >= k); });
         else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, false); });

@@ -748,6 +748,41 @@ TEST(Redibujo_Zona, LasCifrasSiguenLosPasosSinRedibujoEntero) {
              Orden_Deshacer(1);
              borra_rejillas(largo);
          }},
+        // The last point, then the last two, and back: the corners of the triangles left keep
+        // their numbers, and the undos give the model back as it was.
+        {"los ultimos", [] { zona_terreno_sombreado(); },
+         [] {
+             const Trabajo& w = W;
+             const auto esquinas = [&w] {
+                 std::vector<int32_t> e;
+                 for (const auto* t : {&w.Tri1, &w.Tri2, &w.Tri3}) e.insert(e.end(), t->Datos().begin(), t->Datos().end());
+                 return e;
+             };
+             const auto sin = [&w](int32_t desde) {
+                 std::vector<int32_t> e[3];
+                 for (int32_t t = 0; t <= w.NTri; ++t) {
+                     const int32_t v[3] = {w.Tri1[t], w.Tri2[t], w.Tri3[t]};
+                     if (v[0] < desde && v[1] < desde && v[2] < desde)
+                         for (int k = 0; k < 3; ++k) e[k].push_back(v[k]);
+                 }
+                 e[0].insert(e[0].end(), e[1].begin(), e[1].end()), e[0].insert(e[0].end(), e[2].begin(), e[2].end());
+                 return e[0];
+             };
+             const std::vector<int32_t> antes = esquinas(), sin_uno = sin(w.NPuntos);
+             const int32_t n = w.NPuntos;
+             borra_rejillas(n, false);
+             EXPECT_EQ(esquinas(), sin_uno);
+             Deshacer_Si_Cambia();
+             Selecciona_Puntos({n - 2, n - 1});
+             Sel_elimina(1, 0, 0, 0);
+             ASSERT_EQ(w.NPuntos, n - 3);
+             Orden_Deshacer(1);
+             EXPECT_EQ(esquinas(), sin_uno);
+             Orden_Deshacer(1);
+             EXPECT_EQ(esquinas(), antes);
+             Orden_Deshacer(2);
+             EXPECT_EQ(esquinas(), sin_uno);
+         }},
         // The grids dropped after the whole redraw: the queries and the step scan.
         {"sin rejillas", [] { zona_terreno_sombreado(); },
          [] {
