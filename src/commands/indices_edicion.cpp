@@ -74,7 +74,6 @@ Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos) {
     // An undo step applied tells what it does to the codes: the count of blocks follows it.
     e.cifras = Zona_Cifras_Suelta(triangulos);
     Extremos_MDT_Suelta();
-    Limpieza_Suelta_Copias();
     return e;
 }
 

@@ -20,6 +20,8 @@ Edicion_En_Paso::Edicion_En_Paso(bool junta) : junta_(junta) {
     if (En3D_Estado.Activa == -1 || !Paso_Cabe(w)) return;
     n0_ = w.NPuntos, nt0_ = w.NTri;
     modelo_ = Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3);
+    // The checks before a command then read only what the step touched.
+    sana_ = Limpieza_Sana();
     Extremos_MDT_Suelta();
     if (junta && Deshacer_Paso_Junta_Empieza()) modo_ = Modo::Junto;
     else if (Deshacer_Paso_Empieza()) modo_ = Modo::Nuevo;
@@ -89,6 +91,7 @@ void Edicion_En_Paso::Termina() {
             for (int32_t t = nt0_ + 1; t <= w.NTri; ++t) p->Tri_Anadidos.push_back({w.Tri1[t], w.Tri2[t], w.Tri3[t]});
         }
         p->Prepara();
+        Limpieza_Sigue_Paso(sana_, *p);
     } else {
         p = nullptr;
     }

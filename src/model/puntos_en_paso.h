@@ -7,6 +7,7 @@
 #pragma once
 
 #include "work/deshacer_paso.h"
+#include "work/limpieza.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,7 @@ public:
 private:
     enum class Modo { Ninguno, Nuevo, Junto } modo_ = Modo::Ninguno;
     bool junta_ = true, modelo_ = false;
+    Limpieza_Estado sana_;
     int32_t n0_ = 0, nt0_ = 0;
     std::vector<int32_t> puntos_, triangulos_;
     std::vector<Punto_Valores> antes_;

@@ -11,6 +11,7 @@
 #include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "work/vista.h"
+#include "work/deshacer_paso.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +49,41 @@ bool triangulos_sanos(const Trabajo& w) {
 } // namespace
 
 void Limpieza_Suelta_Copias() { sanas = Sanas{}; }
+
+Limpieza_Estado Limpieza_Sana() {
+    const Trabajo& w = W;
+    const Sanas& k = sanas;
+    Limpieza_Estado e;
+    e.triangulos = triangulos_sanos(w);
+    e.capas = k.npuntos == w.NPuntos && k.ncapas == w.NCapas && k.Capa.Comparte_Con(w.PtoCapa);
+    return e;
+}
+
+void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& p) {
+    const Trabajo& w = W;
+    Sanas& k = sanas;
+    if (!p.Sin_Borrados() || p.NPuntos_Antes > w.NPuntos) return;
+    const int32_t np = w.NPuntos;
+    if (antes.triangulos && p.NTri_Antes <= w.NTri && Hay_Triangulos(w) && ub(w.Tri1) == w.NTri &&
+        ub(w.Tri2) == w.NTri && ub(w.Tri3) == w.NTri) {
+        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+        const auto buena = [&](int32_t t) {
+            if (t < 0 || t > w.NTri) return false;
+            const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+            return !fuera(a, 1, np) && !fuera(b, 1, np) && !fuera(c, 1, np) && a != b && a != c && b != c;
+        };
+        bool sana = std::all_of(p.Tri_Cambiados.begin(), p.Tri_Cambiados.end(), buena);
+        for (int32_t t = p.NTri_Antes + 1; t <= w.NTri && sana; ++t) sana = buena(t);
+        if (sana) k.T1 = w.Tri1, k.T2 = w.Tri2, k.T3 = w.Tri3, k.ntri = w.NTri, k.npuntos_tri = np;
+    }
+    if (antes.capas && ub(w.PtoCapa) >= np) {
+        const auto capas = w.PtoCapa.Datos();
+        const auto buena = [&](int32_t i) { return i >= 1 && i <= np && !fuera(capas[size_t(i)], 1, w.NCapas); };
+        bool sana = std::all_of(p.Cambiados.begin(), p.Cambiados.end(), buena);
+        for (int32_t i = p.NPuntos_Antes + 1; i <= np && sana; ++i) sana = buena(i);
+        if (sana) k.Capa = w.PtoCapa, k.npuntos = np, k.ncapas = w.NCapas;
+    }
+}
 
 void Limpieza_Marca(int posicion, bool pedida) {
     QString& s = Sesion.Limpieza_Pendiente;

@@ -38,6 +38,17 @@ void Limpieza_Antes_De_Orden();
 // An edit about to write the point or triangle arrays in place: the copies kept above let go of
 // them, so that the edit writes where the arrays are instead of copying them whole.
 void Limpieza_Suelta_Copias();
+
+struct Paso_Puntos;
+// For an edit kept as an undo step: before it (Limpieza_Sana), whether the triangles and the
+// points' layers were found sound and not written since; after it, the entries its step rewrote or
+// appended are read, and when they are sound too the whole is taken as sound again without reading
+// the rest (nothing is repaired here).
+struct Limpieza_Estado {
+    bool triangulos = false, capas = false;
+};
+Limpieza_Estado Limpieza_Sana();
+void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& paso);
 // Serves the requests of Limpieza_Pendiente in the order layers, points, polylines, texts,
 // triangles, selection (end of every command, full redraw).
 void Limpieza_Atiende();

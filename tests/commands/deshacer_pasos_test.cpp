@@ -13,6 +13,8 @@
 #include "model/punto_editar.h"
 #include "model/puntos_clic.h"
 #include "model/puntos_insertar.h"
+#include "model/puntos_en_paso.h"
+#include "work/limpieza.h"
 #include "prueba_util.h"
 #include "terrain/mdt_tocado.h"
 #include "terrain/mdt_triangulo.h"
@@ -283,4 +285,35 @@ TEST(Deshacer_Pasos, LoDeshechoEsLoQueGuardabaUnaCopiaEntera) {
     EXPECT_GT(huecos, 0);
     for (const char* k : {"arrastra", "edita", "cota", "inserta", "clics", "en el modelo", "renombra", "estacion", "clics y quita"})
         EXPECT_GT(deshechos[k], 0) << k;
+}
+
+// The checks a command starts with take a step's edit as sound once what the step rewrote is: a
+// triangle or a layer spoilt within a step is still found and repaired.
+TEST(Deshacer_Pasos, LasComprobacionesDeUnaOrdenLeenLoQueElPasoToco) {
+    std::mt19937 g(7);
+    obra_pasos(g);
+    Limpieza_Antes_De_Orden();
+    const Trabajo& w = W;
+    Deshacer_Si_Cambia();
+    Punto_Coloca(5, w.PtoX[5] + 1, w.PtoY[5]);
+    EXPECT_TRUE(Limpieza_Sana().triangulos);
+    EXPECT_TRUE(Limpieza_Sana().capas);
+    const int32_t nt = w.NTri;
+    {
+        Deshacer_Si_Cambia();
+        Edicion_En_Paso paso;
+        paso.Triangulo(7);
+        W.Tri3.Datos_Escritura()[7] = w.Tri1[7];
+    }
+    EXPECT_FALSE(Limpieza_Sana().triangulos);
+    {
+        Deshacer_Si_Cambia();
+        Edicion_En_Paso paso;
+        paso.Punto(9);
+        W.PtoCapa.Datos_Escritura()[9] = 99;
+    }
+    EXPECT_FALSE(Limpieza_Sana().capas);
+    Limpieza_Antes_De_Orden();
+    EXPECT_EQ(w.NTri, nt - 1);
+    EXPECT_EQ(w.PtoCapa[9], w.NCapas);
 }
