@@ -15,6 +15,7 @@
 #include "model/puntos_insertar.h"
 #include "terrain/mdt_triangulo.h"
 #include "work/sel_indices.h"
+#include "obra_colina.h"
 #include "sel_fixture.h"
 #include "view/redibujo.h"
 #include "view/escala_grafica.h"
@@ -45,19 +46,12 @@ namespace {
 // 20 × 16 points 10 m apart on a hill, far from the axes drawn at the origin, on a picture of 640 × 400 at half a metre a pixel: two layers,
 // names of several lengths, two triangles a cell, polylines through some points.
 void obra_zona() {
-    Estado_Reiniciar();
-    Obra_Un_Dibujo();
-    Dibujo_Base(2);
-    Pic_Dibujo().Redimensiona(640, 400);
-    auto& v = W.Vista_Estado;
-    v.Escala = 0.5, v.Ancho_Pantalla = 640, v.Alto_Pantalla = 400, v.X0 = 1005, v.Y0 = 1005;
-    v.XMin = 1020, v.YMin = 1020, v.XMax = 1210, v.YMax = 1170, v.Extremos_Hechos = -1;
+    Obra_Vista(2, 640, 400, 0.5, 1005, 1005, 1020, 1020, 1210, 1170);
     const int32_t lado = 20, filas = 16;
+    const Colina colina{1020, 1020, 10, 5, 7};
     for (int32_t f = 0; f < filas; ++f)
         for (int32_t c = 0; c < lado; ++c) {
-            const int32_t i = Punto(1020 + c * 10 + 0.37 * ((c * 7 + f * 3) % 5), 1020 + f * 10 + 0.21 * ((c + f) % 3),
-                                    1 + (c * f) % 2);
-            W.PtoZ[i] = 100 + 12 * std::sin(c / 5.0) * std::cos(f / 7.0);
+            const int32_t i = colina.Punto(c, f, 1 + (c * f) % 2);
             if (i % 7 == 0) W.PtoNum[i] = QStringLiteral("Estaca larga %1").arg(i);
             if (i % 3 == 0) W.PtoCod[i] = QStringLiteral("ARB");
         }
@@ -447,19 +441,11 @@ namespace {
 // 120 × 90 points 10 m apart on a hill, a model of over 20,000 triangles (the pickers' grid is used),
 // shaded, on a picture of 1200 × 900 at a metre a pixel.
 void obra_zona_grande() {
-    Estado_Reiniciar();
-    Obra_Un_Dibujo();
-    Dibujo_Base(1);
-    Pic_Dibujo().Redimensiona(1200, 900);
-    auto& v = W.Vista_Estado;
-    v.Escala = 1, v.Ancho_Pantalla = 1200, v.Alto_Pantalla = 900, v.X0 = 1000, v.Y0 = 1000;
-    v.XMin = 1005, v.YMin = 1005, v.XMax = 2195, v.YMax = 1895, v.Extremos_Hechos = -1;
+    Obra_Vista(1, 1200, 900, 1, 1000, 1000, 1005, 1005, 2195, 1895);
     const int32_t lado = 120, filas = 90;
+    const Colina colina{1005, 1005, 10, 15, 11};
     for (int32_t f = 0; f < filas; ++f)
-        for (int32_t c = 0; c < lado; ++c) {
-            const int32_t i = Punto(1005 + c * 10 + 0.37 * ((c * 7 + f * 3) % 5), 1005 + f * 10 + 0.21 * ((c + f) % 3));
-            W.PtoZ[i] = 100 + 12 * std::sin(c / 15.0) * std::cos(f / 11.0);
-        }
+        for (int32_t c = 0; c < lado; ++c) colina.Punto(c, f);
     Triangulos_Malla(lado, lado - 1, filas - 1);
     zona_terreno_sombreado();
     Deshacer(-1);
@@ -904,21 +890,16 @@ namespace {
 // 300 × 240 points 3 m apart, two triangles a cell, on a picture of 1600 × 1200 at a metre a
 // pixel: triangles of a few pixels, smaller than a point's area.
 void obra_zona_densa() {
-    Estado_Reiniciar();
-    Obra_Un_Dibujo();
-    Dibujo_Base(1);
-    Pic_Dibujo().Redimensiona(1600, 1200);
-    auto& v = W.Vista_Estado;
-    v.Escala = 1, v.Ancho_Pantalla = 1600, v.Alto_Pantalla = 1200, v.X0 = 1000, v.Y0 = 1000;
-    v.XMin = 1005, v.YMin = 1005, v.XMax = 1905, v.YMax = 1725, v.Extremos_Hechos = -1;
+    Obra_Vista(1, 1600, 1200, 1, 1000, 1000, 1005, 1005, 1905, 1725);
     const int32_t lado = 300, filas = 240;
+    const Colina colina{1005, 1005, 3, 25, 19};
     Ptos_Redim(lado * filas);
     for (int32_t i = 1; i <= lado * filas; ++i) {
         const int32_t c = (i - 1) % lado, f = (i - 1) / lado;
         W.PtoNum[i] = QString::number(i);
-        W.PtoX[i] = 1005 + c * 3 + 0.37 * ((c * 7 + f * 3) % 5);
-        W.PtoY[i] = 1005 + f * 3 + 0.21 * ((c + f) % 3);
-        W.PtoZ[i] = 100 + 12 * std::sin(c / 25.0) * std::cos(f / 19.0);
+        W.PtoX[i] = colina.X(c, f);
+        W.PtoY[i] = colina.Y(c, f);
+        W.PtoZ[i] = colina.Z(c, f);
         W.PtoCapa[i] = 1;
     }
     Triangulos_Malla(lado, lado - 1, filas - 1);

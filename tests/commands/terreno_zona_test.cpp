@@ -6,6 +6,7 @@
 #include "core/estado.h"
 #include "model/punto_editar.h"
 #include "model/puntos_clic.h"
+#include "obra_colina.h"
 #include "sel_fixture.h"
 #include "view/capa_terreno.h"
 #include "view/desplazamiento.h"
@@ -34,19 +35,11 @@ namespace {
 // is 175 (125 m, row 8) and the lowest 1 (80 m, a corner), each alone at its height; the others lie
 // between 88 and 112 m.
 void obra_terreno(int coloreado = 2) {
-    Estado_Reiniciar();
-    Obra_Un_Dibujo();
-    Dibujo_Base(1);
-    Pic_Dibujo().Redimensiona(640, 400);
-    auto& v = W.Vista_Estado;
-    v.Escala = 0.5, v.Ancho_Pantalla = 640, v.Alto_Pantalla = 400, v.X0 = 1005, v.Y0 = 1005;
-    v.XMin = 1020, v.YMin = 1020, v.XMax = 1210, v.YMax = 1170, v.Extremos_Hechos = -1;
+    Obra_Vista(1, 640, 400, 0.5, 1005, 1005, 1020, 1020, 1210, 1170);
     const int32_t lado = 20, filas = 16;
+    const Colina colina{1020, 1020, 10, 5, 7};
     for (int32_t f = 0; f < filas; ++f)
-        for (int32_t c = 0; c < lado; ++c) {
-            const int32_t i = Punto(1020 + c * 10 + 0.37 * ((c * 7 + f * 3) % 5), 1020 + f * 10 + 0.21 * ((c + f) % 3));
-            W.PtoZ[i] = 100 + 12 * std::sin(c / 5.0) * std::cos(f / 7.0);
-        }
+        for (int32_t c = 0; c < lado; ++c) colina.Punto(c, f);
     W.PtoZ[8 * lado + 15] = 125;
     W.PtoZ[1] = 80;
     Triangulos_Malla(lado, lado - 1, filas - 1);
