@@ -77,8 +77,12 @@ void MaximosyMinimos(int16_t bruto) {
             return;
         }
         auto& w = W;
+        // Reads go through a const view: a writable read would part the arrays from the copies
+        // that share them (the undo ring, the pickers' grids, the kept figures). Only the repairs
+        // below write.
+        const Trabajo& r = W;
         auto& v = w.Vista_Estado;
-        auto& f = w.Ver_Flags;
+        const auto& f = r.Ver_Flags;
         const bool seccion = tipo_activo() == tipos::Seccion;
         auto& g = Guardados;
         if (g.Profundidad > 0 && g.Valido) {
@@ -108,14 +112,14 @@ void MaximosyMinimos(int16_t bruto) {
             auto capa_visible = [&](int32_t c) {
                 if (size_t(c) < visibles.size()) {
                     int8_t& s = visibles[size_t(c)];
-                    if (s < 0) s = w.Capa_Datos[c].Activa == -1;
+                    if (s < 0) s = r.Capa_Datos[c].Activa == -1;
                     return s == 1;
                 }
-                return w.Capa_Datos[c].Activa == -1;
+                return r.Capa_Datos[c].Activa == -1;
             };
             // Every array a point pass reads stops at the last point all of them hold.
-            const int32_t np = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoZ.Limite_Superior()});
-            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
+            const int32_t np = std::min({r.NPuntos, r.PtoX.Limite_Superior(), r.PtoY.Limite_Superior(), r.PtoZ.Limite_Superior()});
+            const auto X = r.PtoX.Datos(), Y = r.PtoY.Datos(), Z = r.PtoZ.Datos();
             // A point counts with X, Y and Z; points without finite coordinates are passed over.
             auto punto = [&](int32_t k) {
                 const double x = X[size_t(k)], y = Y[size_t(k)], z = Z[size_t(k)];
@@ -128,8 +132,8 @@ void MaximosyMinimos(int16_t bruto) {
 
             // Points on layers that are on. A layer index out of range goes to the last layer.
             if (f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0)) {
-                const int32_t n = std::min(np, w.PtoCapa.Limite_Superior());
-                const auto capas = w.PtoCapa.Datos();
+                const int32_t n = std::min(np, r.PtoCapa.Limite_Superior());
+                const auto capas = r.PtoCapa.Datos();
                 for (int32_t i = 1; i <= n; ++i) {
                     const int32_t c = capas[size_t(i)];
                     if (c < 1 || c > w.NCapas) {
@@ -144,7 +148,7 @@ void MaximosyMinimos(int16_t bruto) {
             paso = QStringLiteral("3");
             if (f.Polilineas_Ver == 1 && w.NPol > 0) {
                 for (int32_t p = 1; p <= w.NPol; ++p) {
-                    const Poli_Datos& pol = w.Poli_Datos[p];
+                    const Poli_Datos& pol = r.Poli_Datos[p];
                     if (pol.Capa < 1 || pol.Capa > w.NCapas || !capa_visible(pol.Capa)) continue;
                     const int32_t n = std::min(pol.NVertices, pol.Vertices.Limite_Superior());
                     for (int32_t j = 1; j <= n; ++j) {
@@ -161,9 +165,9 @@ void MaximosyMinimos(int16_t bruto) {
                 w.NTex = std::max<int32_t>(w.Texto_Datos.Limite_Superior(), 0);
                 paso = QStringLiteral("5");
                 for (int32_t i = 1; i <= w.NTex; ++i) {
-                    Texto_Datos& t = w.Texto_Datos[i];
+                    const Texto_Datos& t = r.Texto_Datos[i];
                     if (t.Capa < 1 || t.Capa > w.NCapas) {
-                        t.Capa = static_cast<int16_t>(w.NCapas);
+                        w.Texto_Datos[i].Capa = static_cast<int16_t>(w.NCapas);
                         continue;
                     }
                     if (!capa_visible(t.Capa) || t.Texto.trimmed().isEmpty()) continue;
@@ -183,8 +187,8 @@ void MaximosyMinimos(int16_t bruto) {
                 enum : uint8_t { Finito = 1, Esquina = 2 };
                 std::vector<uint8_t> marca(size_t(std::max(np, -1) + 1));
                 for (size_t k = 0; k < marca.size(); ++k) marca[k] = finito(X[k], Y[k]) ? Finito : 0;
-                const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
-                const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+                const int32_t nt = std::min({r.NTri, r.Tri1.Limite_Superior(), r.Tri2.Limite_Superior(), r.Tri3.Limite_Superior()});
+                const auto t1 = r.Tri1.Datos(), t2 = r.Tri2.Datos(), t3 = r.Tri3.Datos();
                 bool alguno = false;
                 for (int32_t t = 0; t <= nt; ++t) {
                     const uint32_t a = uint32_t(t1[size_t(t)]), b = uint32_t(t2[size_t(t)]), c = uint32_t(t3[size_t(t)]);
@@ -204,9 +208,9 @@ void MaximosyMinimos(int16_t bruto) {
             }
 
             // A single point is shown with room around it.
-            if (w.NPuntos == 1 && finito(w.PtoX[1], w.PtoY[1])) {
-                v.XMin = w.PtoX[1] - 50; v.XMax = w.PtoX[1] + 50;
-                v.YMin = w.PtoY[1] - 30; v.YMax = w.PtoY[1] + 30;
+            if (r.NPuntos == 1 && finito(r.PtoX[1], r.PtoY[1])) {
+                v.XMin = r.PtoX[1] - 50; v.XMax = r.PtoX[1] + 50;
+                v.YMin = r.PtoY[1] - 30; v.YMax = r.PtoY[1] + 30;
             }
 
             paso = QStringLiteral("7");
@@ -244,9 +248,9 @@ void MaximosyMinimos(int16_t bruto) {
             // across it.
             if (f.Textos_Ver() == 1 && w.NTex != 0) {
                 for (int32_t i = 1; i <= w.NTex; ++i) {
-                    Texto_Datos& t = w.Texto_Datos[i];
-                    if (t.Capa > w.NCapas) t.Capa = static_cast<int16_t>(w.NCapas);
-                    if (t.Texto.isEmpty() || t.Capa < 0 || w.Capa_Datos[t.Capa].Activa == 0) continue;
+                    if (r.Texto_Datos[i].Capa > w.NCapas) w.Texto_Datos[i].Capa = static_cast<int16_t>(w.NCapas);
+                    const Texto_Datos& t = r.Texto_Datos[i];
+                    if (t.Texto.isEmpty() || t.Capa < 0 || r.Capa_Datos[t.Capa].Activa == 0) continue;
                     if (!finito(t.X, t.Y)) continue;
                     const QPointF p1 = pinta::Polar(t.X, t.Y, t.Orientacion, t.Altura);
                     const QPointF p2 = pinta::Polar(t.X, t.Y, t.Orientacion + 100, 0.7 * t.Altura * t.Texto.size());

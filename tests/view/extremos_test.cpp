@@ -202,3 +202,30 @@ TEST(Extremos, UnAjusteLasCalculaUnaVezYLaEdicionSiguienteSeVe) {
     MaximosyMinimos(0);
     EXPECT_EQ(v.XMax, 700);
 }
+
+TEST(Extremos, ElAjusteLeeSinSepararLasCopias) {
+    // Working the extents out reads the work without parting its arrays from the copies that share
+    // them (the undo ring, the pickers' grids); only a repair writes.
+    prueba::Dibujo_Nuevo();
+    prueba::Punto_Vista(0, 0, 1);
+    prueba::Punto_Vista(100, 50, 2);
+    prueba::Polilinea_Vista(1, 2, 0);
+    Crea_Texto(QStringLiteral("A"), 5, 80, 0, 2.5, QString(), 0, 0);
+    W.Ver_Flags.Polilineas_Ver = 1;
+    W.Ver_Flags.Textos_Ver() = 1;
+    const Trabajo copia = W;
+    MaximosyMinimos(0);
+    EXPECT_EQ(W.Vista_Estado.YMax, 82.5);
+    EXPECT_TRUE(W.PtoX.Comparte_Con(copia.PtoX));
+    EXPECT_TRUE(W.PtoCapa.Comparte_Con(copia.PtoCapa));
+    EXPECT_TRUE(W.Poli_Datos.Comparte_Con(copia.Poli_Datos));
+    EXPECT_TRUE(W.Texto_Datos.Comparte_Con(copia.Texto_Datos));
+    EXPECT_TRUE(W.Capa_Datos.Comparte_Con(copia.Capa_Datos));
+
+    // A text on a layer beyond the last is moved to the last layer, in the work only.
+    W.Texto_Datos[1].Capa = 9;
+    const Trabajo antes = W;
+    MaximosyMinimos(0);
+    EXPECT_EQ(W.Texto_Datos[1].Capa, W.NCapas);
+    EXPECT_EQ(antes.Texto_Datos[1].Capa, 9);
+}
