@@ -32,11 +32,11 @@ void Filas_Puntos(Tabla_Filas& t) {
     fila(Cod::Mover_punto, "Pun", "MoverPunto", -1, "2N");
     fila(Cod::Cambiar_cota, "Pun", "CambiarCota", -1, "");
     fila(Cod::Borrar_puntos, "PUN", "Puto_Elimina", 0, "");
-    fila(Cod::Punto_incrementar, "PUN", "Pto_Incrementar", 0, "");
-    fila(Cod::Punto_incrementar_nuevo, "PUN", "Pto_Incrementar_Nuevo", 0, "");
+    fila(Cod::Incrementar_punto, "PUN", "Pto_Incrementar", 0, "");
+    fila(Cod::Punto_incrementado, "PUN", "Pto_Incrementar_Nuevo", 0, "");
     fila(Cod::Cambiar_codigo, "Pun", "CambiarCodigo", -1, "");
-    fila(Cod::Punto_cambiar_nombre, "Pun", "CambiarNombre", 0, "");
-    fila(Cod::Permuta_estacion, "Pun", "Permuta_Estacion", 0, "");
+    fila(Cod::Cambiar_nombre, "Pun", "CambiarNombre", 0, "");
+    fila(Cod::Marca_de_estacion, "Pun", "Permuta_Estacion", 0, "");
 
     // Typed points.
     t.Codigos({QString(Cod::Punto_por_coordenadas)}, [](const QString&) {
