@@ -8,6 +8,13 @@
 #include "view/interaccion.h"
 #include "view/zoom.h"
 
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <memory>
+
 namespace qlm {
 
 namespace {
@@ -22,6 +29,84 @@ void hover_tras_vista(Area_Dibujo& draw) {
     draw.Al_Mover(0, 0, p.Raton_X, p.Raton_Y);
 }
 
+// The same after an edit (a point deleted, moved, renamed or added, an undo, a redo): the pointer
+// rests where it was, but the status line and the hover panel describe the work before it, by a
+// point's number that may now belong to another point. Whenever the picture has been written (or the
+// pointer comes back over the drawing from a dialog), the point that was described is compared with
+// what the work holds under its number now, and once nothing runs any more the pointer is looked at
+// again if they differ. Over no point nothing is looked at: what a command puts under the pointer
+// (the end of a line just drawn) is shown as the command leaves it, until the pointer moves.
+class Mirada_Tras_Cambio {
+public:
+    explicit Mirada_Tras_Cambio(Area_Dibujo& draw) : draw_(draw), reloj_(new QTimer(&draw)) {
+        reloj_->setObjectName(QStringLiteral("timerMirada"));
+        reloj_->setSingleShot(true);
+        QObject::connect(reloj_, &QTimer::timeout, reloj_, [this] { mira(); });
+    }
+    // Compare once the event loop turns.
+    void Pide() {
+        if (!reloj_->isActive()) reloj_->start(0);
+    }
+    // The pointer was just looked at (a move, a look after a step of the view).
+    void Visto() { visto_ = firma(Inter.Pto_Bajo_Cursor); }
+
+private:
+    // The point the hover describes and its values.
+    struct Firma {
+        int32_t punto = 0;
+        double x = 0, y = 0, z = 0;
+        QString nombre, codigo;
+        bool operator==(const Firma&) const = default;
+    };
+    static Firma firma(int32_t i) {
+        const Trabajo& w = W;
+        Firma f;
+        f.punto = i;
+        if (i >= 1 && i <= w.NPuntos && i <= w.PtoX.Limite_Superior() && i <= w.PtoY.Limite_Superior() &&
+            i <= w.PtoZ.Limite_Superior()) {
+            f.x = w.PtoX[i], f.y = w.PtoY[i], f.z = w.PtoZ[i];
+            if (i <= w.PtoNum.Limite_Superior()) f.nombre = w.PtoNum[i];
+            if (i <= w.PtoCod.Limite_Superior()) f.codigo = w.PtoCod[i];
+        }
+        return f;
+    }
+    void mira() {
+        // Off the drawing nothing is described; back over it (a dialog closed over it) the pointer
+        // has not moved, but no move says where it is.
+        const bool vuelto = !Inter.Puntero_Sobre_Dibujo && draw_.underMouse();
+        if ((!Inter.Puntero_Sobre_Dibujo && !vuelto) || !draw_.Al_Mover) return;
+        // A command, a redraw or a drag still under way: it changes more, or looks on its own.
+        if (Sesion.Redibujando == -1 || Sesion.Orden_Ocupado == -1 || Sesion.Proceso_Ocupado == -1 ||
+            Puntero.Arrastrando == -1 || QGuiApplication::mouseButtons() != Qt::NoButton) {
+            reloj_->start(40);
+            return;
+        }
+        // A command may leave no point under the pointer without changing any: only a change of the
+        // point described calls for a look.
+        if (firma(visto_.punto) == visto_) return;
+        const QPointF p = vuelto ? QPointF(draw_.mapFromGlobal(QCursor::pos())) : QPointF(Puntero.Raton_X, Puntero.Raton_Y);
+        draw_.Al_Mover(0, 0, p.x(), p.y());
+    }
+    Area_Dibujo& draw_;
+    QTimer* reloj_;
+    Firma visto_;
+};
+
+// The pointer coming back over the drawing asks for a comparison.
+class Filtro_Entrada : public QObject {
+public:
+    Filtro_Entrada(QObject* padre, std::shared_ptr<Mirada_Tras_Cambio> m) : QObject(padre), m_(std::move(m)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Enter) m_->Pide();
+        return false;
+    }
+
+private:
+    std::shared_ptr<Mirada_Tras_Cambio> m_;
+};
+
 } // namespace
 
 void Vista_Conecta(Area_Dibujo& draw) {
@@ -29,6 +114,21 @@ void Vista_Conecta(Area_Dibujo& draw) {
     auto bajar = draw.Al_Bajar;
     auto subir = draw.Al_Subir;
     auto mover = draw.Al_Mover;
+    auto mirada = std::make_shared<Mirada_Tras_Cambio>(draw);
+    draw.installEventFilter(new Filtro_Entrada(&draw, mirada));
+    {
+        Picture& pic = draw.Pic();
+        auto cambia = pic.Al_Cambiar;
+        auto cambia_zona = pic.Al_Cambiar_Zona;
+        pic.Al_Cambiar = [cambia, mirada] {
+            if (cambia) cambia();
+            mirada->Pide();
+        };
+        pic.Al_Cambiar_Zona = [cambia_zona, mirada](const QRect& r) {
+            if (cambia_zona) cambia_zona(r);
+            mirada->Pide();
+        };
+    }
     // A resized picture starts blank: record its new size and draw the work again.
     draw.Al_Redimensionar = [] {
         draw_Resize();
@@ -53,7 +153,7 @@ void Vista_Conecta(Area_Dibujo& draw) {
         }
         if (bajar) bajar(boton, mascara, x, y);
     };
-    draw.Al_Mover = [mover](int boton, int mascara, double x, double y) {
+    draw.Al_Mover = [mover, mirada](int boton, int mascara, double x, double y) {
         auto& p = Puntero;
         p.Raton_X = x;
         p.Raton_Y = y;
@@ -62,6 +162,7 @@ void Vista_Conecta(Area_Dibujo& draw) {
         p.Cursor_Y = int32_t(y);
         if (p.Arrastrando == -1) return;
         if (mover) mover(boton, mascara, x, y);
+        if (Sesion.Orden_Ocupado != -1 && Sesion.Redibujando != -1) mirada->Visto();
     };
     draw.Al_Subir = [subir, &draw](int boton, int mascara, double x, double y) {
         if (Sesion.Orden_Ocupado == -1) return;

@@ -205,6 +205,56 @@ TEST_F(Rastros, TheHoverFollowsTheViewAfterAWheelStep) {
     EXPECT_TRUE(Info.LabI[0].Caption.startsWith(u"Punto"));
 }
 
+// The pointer rests on a point and the status line describes it. An edit of that very point under
+// the resting pointer (deleted, which closes up the points' numbers; moved by typed increments;
+// renamed; marked as a station) leaves the status line as a move there would: never the point that
+// took the deleted one's number, nor its old place or name.
+TEST_F(Rastros, TheStatusLineFollowsAnEditUnderTheRestingPointer) {
+    auto& g = prueba::Guion();
+    const struct {
+        const char* nombre;
+        int32_t punto;
+        std::function<void()> edita;
+    } casos[] = {
+        {"delete", 10, [] { Ejecuta_Orden(QString(Cod::Borrar_puntos)); }},
+        {"increments", 11,
+         [&] {
+             g.propiedades.push_back({false, {{3, QStringLiteral("25")}, {4, QStringLiteral("0")}, {5, QStringLiteral("1")}}});
+             Ejecuta_Orden(QString(Cod::Incrementar_punto));
+         }},
+        {"rename", 12,
+         [&] {
+             g.entradas.push_back(QStringLiteral("BASE1"));
+             Ejecuta_Orden(QString(Cod::Cambiar_nombre));
+         }},
+        {"station mark", 13, [] { Ejecuta_Orden(QString(Cod::Marca_de_estacion)); }},
+    };
+    auto estado = [&] {
+        QStringList r;
+        for (int k = 0; k < 3; ++k) r << f.LabXYZ[k]->text();
+        r << QString::number(Inter.Pto_Bajo_Cursor);
+        return r.join(u'|').toStdString();
+    };
+    for (const auto& c : casos) {
+        const Trabajo& w = W;
+        const double px = Pantalla_X(w.PtoX[c.punto]), py = Pantalla_Y(w.PtoY[c.punto]);
+        mueve_en(px, py);
+        ASSERT_EQ(Inter.Pto_Bajo_Cursor, c.punto) << c.nombre;
+        const std::string sobre_el = estado();
+        c.edita();
+        f.draw->Al_Bajar(1, 0, px, py);
+        f.draw->Al_Subir(1, 0, px, py);
+        asienta();
+        const std::string leido = estado();
+        EXPECT_NE(leido, sobre_el) << c.nombre;
+        mueve_en(px, py);
+        EXPECT_EQ(leido, estado()) << c.nombre;
+        int tecla = 27, mayus = 0;
+        Form_KeyDown(tecla, mayus);
+    }
+    EXPECT_EQ(W.NPuntos, 53);
+}
+
 // The hover boxes with a layer row and a row below it (the terrain's triangle beneath the one
 // described; a point among two with the rule and the F5 hint): at the panel's own font and at
 // larger ones no two of their texts, nor the swatch, share a pixel, and the frame holds them all.
