@@ -240,6 +240,10 @@ private:
     bool cerrado_ = false;                 // the close was accepted
     bool frabot_ajuste_ = false;           // a new layout for the top-right frame is on its way
     QEventLoop* numero_espera_ = nullptr;  // the number question waiting in the coordinate strip
+    // The named controls the painters and commands write to, found once by name; a pointer that
+    // went with its widget (or a widget renamed or moved out of the window) is looked up again.
+    std::map<QString, QPointer<QWidget>> controles_;
+    QWidget* control_(const QString& nombre);
 };
 
 } // namespace qlm

@@ -36,9 +36,21 @@ void F_qlm::Lateral_Actualiza(const QString&) {
     Iconos_Fijos_Marca();
 }
 
+QWidget* F_qlm::control_(const QString& nombre) {
+    // Every redraw writes its time and counts here: a walk of the window's whole widget tree each
+    // time would cost more than the write.
+    QPointer<QWidget>& c = controles_[nombre];
+    auto en_ventana = [this](const QObject* o) {
+        while (o && o != this) o = o->parent();
+        return o != nullptr;
+    };
+    if (!c || c->objectName() != nombre || !en_ventana(c)) c = findChild<QWidget*>(nombre);
+    return c;
+}
+
 void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
     // Labels (the panel's counts, the status bar), editable lists and frames with a title.
-    QWidget* c = findChild<QWidget*>(nombre);
+    QWidget* c = control_(nombre);
     bool cuenta = false;
     const qlonglong n = nombre.startsWith(QLatin1String("labN")) ? texto.toLongLong(&cuenta) : 0;
     // A count of the entities panel written by a painter reads as the panel writes its own.
@@ -67,14 +79,14 @@ void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {
 }
 
 void F_qlm::Control_Progreso(const QString& nombre, int valor, int maximo) {
-    if (auto* b = findChild<QProgressBar*>(nombre)) {
+    if (auto* b = qobject_cast<QProgressBar*>(control_(nombre))) {
         b->setRange(0, std::max(maximo, 1));
         b->setValue(std::clamp(valor, 0, std::max(maximo, 1)));
     }
 }
 
 void F_qlm::Control_Visible(const QString& nombre, bool visible) {
-    if (QWidget* c = findChild<QWidget*>(nombre)) c->setVisible(visible);
+    if (QWidget* c = control_(nombre)) c->setVisible(visible);
 }
 
 void F_qlm::Icono_Visible(int n, bool visible) {
