@@ -25,6 +25,7 @@ struct Extremos_Guardados {
     bool Vale = false;                     // the range is that of the arrays (of the copies, when held)
     bool Siguiendo = false;                // let go by an edit that tells its steps
     bool Pasos = false;                    // the edit told one
+    int32_t Abiertas = 0;                  // edits let go and not yet ended
     int64_t Escaneos = 0;
 };
 
@@ -210,7 +211,8 @@ void MaxMin_MDT() {
     Trabajo& w = W;
     auto& v = w.Vista_Estado;
     auto& g = guardados();
-    if (vigente(g, w)) {
+    // Not while an edit that let go of it has not ended: one left by an error never will.
+    if (g.Abiertas == 0 && vigente(g, w)) {
         v.ZMax = g.ZMax, v.ZMin = g.ZMin;
         return;
     }
@@ -234,6 +236,7 @@ void MaxMin_MDT() {
 
 void Extremos_MDT_Suelta() {
     auto& g = guardados();
+    ++g.Abiertas;
     // An edit made of smaller ones, let go already: the range goes on following their steps.
     if (g.Siguiendo) return;
     g.Siguiendo = g.Vale = vigente(g, W);
@@ -257,8 +260,11 @@ void Extremos_MDT_Paso(const Paso_Puntos& p, bool adelante) {
 void Extremos_MDT_Toma() {
     auto& g = guardados();
     const Trabajo& w = W;
-    // Taken already by the smaller edit that ended first.
+    if (g.Abiertas > 0) --g.Abiertas;
     if (!g.Siguiendo) return;
+    // The smaller edit that ends first takes the arrays: what the larger one writes after it parts
+    // them from the copies. The range is trusted once the edit that let go first has ended too; an
+    // edit left by an error never ends, and the next redraw works the range out again.
     if (g.Pasos && g.Vale) {
         g.Z = w.PtoZ, g.T1 = w.Tri1, g.T2 = w.Tri2, g.T3 = w.Tri3;
         g.NPuntos = w.NPuntos, g.NTri = w.NTri;
@@ -266,7 +272,7 @@ void Extremos_MDT_Toma() {
         g.Vale = false;
         suelta_copias(g);
     }
-    g.Siguiendo = g.Pasos = false;
+    if (g.Abiertas == 0) g.Siguiendo = g.Pasos = false;
 }
 
 int64_t Extremos_MDT_Escaneos() { return guardados().Escaneos; }

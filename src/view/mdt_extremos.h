@@ -17,8 +17,9 @@ void MaxMin_MDT();
 // writes those arrays in place has the range let go of its copies first (Extremos_MDT_Suelta, so
 // that it writes without copying them), tells it each step it applies, and has it take the arrays
 // again at its end: a step that leaves the range as it was keeps it, any other has it worked out
-// anew when next asked. An edit made of smaller ones that do the same is followed from its start
-// to the first end. Extremos_MDT_Suelta_Copias lets go of the copies alone (an edit that does not
+// anew when next asked. An edit made of smaller ones that do the same is followed from its start;
+// the first end takes the arrays, and the range is trusted again once every edit that let go has
+// ended: one left by an error between the two never does, and the range is then worked out anew. Extremos_MDT_Suelta_Copias lets go of the copies alone (an edit that does not
 // tell its steps).
 void Extremos_MDT_Suelta();
 void Extremos_MDT_Suelta_Copias();

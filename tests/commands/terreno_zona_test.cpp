@@ -147,6 +147,22 @@ TEST(Terreno_Zona, ElRangoDeAlturasSigueLasEdiciones) {
     }
 }
 
+// An edit that lets go of the range, writes a height beyond it and is left by an error before its
+// end told nothing: the edit after it, made before any redraw, must not keep the range from its
+// own steps alone.
+TEST(Terreno_Zona, UnaEdicionDejadaPorUnErrorNoDejaElRangoDeFiar) {
+    obra_terreno();
+    Dibuja(0, 0);
+    rango_como_recorrido("start");
+    Extremos_MDT_Suelta();
+    W.PtoZ[150] = 300;
+    teclea_cota(151, 101.5);
+    rango_como_recorrido("after");
+    // Undone and done again, in any order, the range still follows the corners.
+    Orden_Deshacer(1);
+    rango_como_recorrido("undone");
+}
+
 // The painters of an area place only the corners of its triangles: the positions of every other
 // point are whatever an earlier pass left in the buffers, here a wrong place, and must not be read.
 TEST(Terreno_Zona, ElAreaNoLeeOtrasPosiciones) {
