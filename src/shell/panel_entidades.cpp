@@ -231,7 +231,9 @@ void Panel_Entidades::Lateral_Actualiza() {
         labN[4]->setText(Numero_Con_Miles(w.NTri == -1 ? 0 : w.NTri));
         // What the contour painters last drew (stored vertices, or segments traced through the
         // triangles), the count they write themselves: the row does not change with who wrote last.
-        labN[5]->setText(Numero_Con_Miles(Terreno_Vista.NVertices_Mostrados));
+        // None while not known (a picture with parts painted for another view or model).
+        const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
+        labN[5]->setText(vertices < 0 ? QString() : Numero_Con_Miles(vertices));
         labN[6]->setText(Numero_Con_Miles(w.NTex));
         labN[7]->setText(Numero_Con_Miles(Bloques_Cuenta.Bloques_Numero));
         labN[8]->setText(QString::number(f.Cuadricula.Cuadricula_Ver() == 1 ? 1 : 0));

@@ -63,6 +63,7 @@ void capa_guarda(const Picture& pic, const Capa_Terreno_Clave& clave) {
     c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.Z = w.PtoZ, c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
     c.X0 = v.X0, c.Y0 = v.Y0;
     c.Vertices = Terreno_Vista.NVertices_Mostrados;
+    c.Cuenta_De_Vista = Terreno_Vista.Cuenta_De_Vista;
     const QImage& img = pic.Imagen();
     // Into the kept buffer when it has the size: no fresh megabytes each step.
     if (c.Imagen.size() != img.size() || c.Imagen.format() != img.format()) c.Imagen = QImage(img.size(), img.format());
@@ -139,6 +140,12 @@ void Capa_Terreno_Suelta() {
     c.X = {}, c.Y = {}, c.Z = {}, c.T1 = {}, c.T2 = {}, c.T3 = {};
 }
 
+void Terreno_Cuenta_Olvida() {
+    Terreno_Vista.NVertices_Mostrados = -1;
+    Terreno_Vista.Cuenta_De_Vista = true;
+    Ventana().Control_Texto(QStringLiteral("labN5"), QString());
+}
+
 void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs) {
     auto& c = Capa_Terreno;
     if (!std::exchange(c.Por_Zonas, false)) return;
@@ -164,6 +171,8 @@ void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs) {
     const Trabajo& w = W;
     c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.Z = w.PtoZ, c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
     c.Clave = clave;
+    c.Vertices = Terreno_Vista.NVertices_Mostrados;
+    c.Cuenta_De_Vista = Terreno_Vista.Cuenta_De_Vista;
     c.Valida = true;
 }
 
@@ -195,15 +204,24 @@ void Capa_Terreno_Pinta(Picture& pic, bool permitida, bool solo_vista, const std
             std::memcpy(img.scanLine(r) + size_t(x0) * 4, c.Imagen.constScanLine(r - dy) + size_t(x0 - dx) * 4,
                         size_t(x1 - x0) * 4);
         const int32_t vertices = c.Vertices;
+        Terreno_Vista.Cuenta_De_Vista = false;
         // What it leaves uncovered: the rows above and below, whole; then the columns left and
         // right of the kept part.
         capa_bloque(pic, 0, 0, ancho, y0, pinta);
         capa_bloque(pic, 0, y1, ancho, alto - y1, pinta);
         capa_bloque(pic, 0, y0, x0, y1 - y0, pinta);
         capa_bloque(pic, x1, y0, ancho - x1, y1 - y0, pinta);
-        // The count shown stays the one of the whole picture.
-        Terreno_Vista.NVertices_Mostrados = vertices;
-        Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(vertices));
+        // The same picture counts what it counted; shifted, a count of what lies in the view is
+        // not known (the strips count their own, and the part kept counted the view before). A
+        // count of the whole stored set stays.
+        if (c.Ultima == 2 && Terreno_Vista.Cuenta_De_Vista) {
+            Terreno_Cuenta_Olvida();
+        } else {
+            Terreno_Vista.NVertices_Mostrados = vertices;
+            Terreno_Vista.Cuenta_De_Vista = c.Cuenta_De_Vista;
+            if (vertices < 0) Ventana().Control_Texto(QStringLiteral("labN5"), QString());
+            else Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(vertices));
+        }
     }
     // A redraw begun during a yield of the pass has the picture (and keeps its own); a pass stopped
     // on request left part of it.

@@ -42,7 +42,8 @@ struct Capa_Terreno_Datos {
     Arreglo<double> X, Y, Z;               // the model it was painted from (shared storage)
     Arreglo<int32_t> T1, T2, T3;
     double X0 = 0, Y0 = 0;
-    int32_t Vertices = 0;                  // the terrain's count of vertices shown then
+    int32_t Vertices = 0;                  // the terrain's count of vertices shown then (-1 not known)
+    bool Cuenta_De_Vista = false;          // and whether it counted what lay in the view
     QImage Imagen;
     // How the last redraw got its terrain: 0 painted whole, 1 taken as it was, 2 shifted.
     int Ultima = 0;
@@ -69,5 +70,8 @@ void Capa_Terreno_Suelta();
 // the background (its other pixels anything): when the kept picture waits for it and the terrain
 // is painted as it was, those areas go into it, and it holds for the model as it is now.
 void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs);
+// The terrain's count of what the picture shows is not known (a picture with parts painted for
+// another view or model): the entities panel shows none until a whole pass counts again.
+void Terreno_Cuenta_Olvida();
 
 } // namespace qlm

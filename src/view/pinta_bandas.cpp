@@ -353,6 +353,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
     // stays until a pass ends.
     if (Vista.Redibujo_Contador != redibujo || Sesion.Redibujo_Cancelar == -1) return;
     Terreno_Vista.NVertices_Mostrados = cuenta;
+    Terreno_Vista.Cuenta_De_Vista = true;
     Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(cuenta));
 }
 

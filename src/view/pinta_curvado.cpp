@@ -27,8 +27,10 @@ namespace {
 
 constexpr int32_t Blanco = 16777215;
 
-void cuenta_muestra(int32_t n) {
+// `de_vista`: n counts what lies in the view (segments traced), not the whole stored set.
+void cuenta_muestra(int32_t n, bool de_vista) {
     Terreno_Vista.NVertices_Mostrados = n;
+    Terreno_Vista.Cuenta_De_Vista = de_vista;
     Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(n));
 }
 
@@ -178,7 +180,7 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
             Ventana().Progreso_Ver(false);
         }
     });
-    cuenta_muestra(segmentos);
+    cuenta_muestra(segmentos, true);
     pic.DrawWidth = 1;
 }
 
@@ -255,7 +257,7 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
     });
     pic.DrawWidth = 1;
     Terreno_Vista.NCurvas_Mostradas = n;
-    cuenta_muestra(suma);
+    cuenta_muestra(suma, false);
 }
 
 void Curvado_Numero_Vertices() {
@@ -265,7 +267,7 @@ void Curvado_Numero_Vertices() {
     // a count left from another work or model would stay on the panel.
     if (!Hay_Triangulos(w) && w.Curvado_Datos.NCurvas == 0) {
         Terreno_Vista.NCurvas_Mostradas = 0;
-        if (Terreno_Vista.NVertices_Mostrados != 0) cuenta_muestra(0);
+        if (Terreno_Vista.NVertices_Mostrados != 0) cuenta_muestra(0, false);
         return;
     }
     if (t.Curvas_Ver == 0 && t.MDT_Coloreado == 0 && t.Curvas_Metodo == 0) return;
@@ -277,6 +279,7 @@ void Curvado_Numero_Vertices() {
         for (int32_t c = 1; c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior(); ++c) suma += cd.Curvas[c].NVertices;
         Terreno_Vista.NCurvas_Mostradas = cd.NCurvas;
         Terreno_Vista.NVertices_Mostrados = int32_t(std::min<int64_t>(suma, INT32_MAX));
+        Terreno_Vista.Cuenta_De_Vista = false;
         Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(cd.NCurvas));
     });
 }

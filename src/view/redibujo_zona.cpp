@@ -557,7 +557,7 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
         const std::vector<int32_t> antes = std::exchange(m.Mover_Triangulos, std::move(tris));
         const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
         // The band pass writes its count into the entities panel; the area's own count must not
-        // stay there.
+        // stay there, nor the whole picture's, which no longer holds.
         struct Vuelta {
             std::vector<int32_t> antes;
             int32_t vertices;
@@ -565,7 +565,7 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
             ~Vuelta() {
                 Mover.Mover_Triangulos = std::move(antes);
                 Terreno_Vista.NVertices_Mostrados = vertices;
-                if (bandas) Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(vertices));
+                if (bandas) Terreno_Cuenta_Olvida();
             }
         } vuelta{antes, vertices, bandas};
         if (bandas) Dibujo_Curvado_Color1(b, 1);

@@ -249,9 +249,10 @@ TEST(Redibujo_Zona, DeshacerOtrosPasos) {
     }
 }
 
-// The count of the terrain shown in the entities panel stays that of the whole picture: the area's
-// band pass counts only the triangles it paints.
-TEST(Redibujo_Zona, LaCuentaDelTerrenoSigueSiendoLaDelCuadroEntero) {
+// The count of the terrain shown in the entities panel is neither the area's own (the band pass
+// counts only the triangles it paints) nor the whole picture's from before the edit: it shows none
+// until a whole redraw counts the model again.
+TEST(Redibujo_Zona, LaCuentaDelTerrenoNoQuedaLaDeOtroCuadro) {
     struct Registro : IVentana {
         std::map<QString, QString> textos;
         void Control_Texto(const QString& n, const QString& t) override { textos[n] = t; }
@@ -264,8 +265,13 @@ TEST(Redibujo_Zona, LaCuentaDelTerrenoSigueSiendoLaDelCuadroEntero) {
     ASSERT_FALSE(entera.isEmpty());
     Pto_Elimina(150);
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
-    EXPECT_EQ(ven.textos[QStringLiteral("labN5")], entera);
+    EXPECT_EQ(ven.textos[QStringLiteral("labN5")], QString());
+    EXPECT_EQ(Terreno_Vista.NVertices_Mostrados, -1);
     Orden_Deshacer(1);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    EXPECT_EQ(ven.textos[QStringLiteral("labN5")], QString());
+    Dibuja(0, 0);
+    EXPECT_FALSE(Redibujo_Zona_Ultima());
     EXPECT_EQ(ven.textos[QStringLiteral("labN5")], entera);
     Ventana_Pon(nullptr);
 }

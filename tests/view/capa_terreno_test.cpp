@@ -93,7 +93,11 @@ TEST(Capa_Terreno, UnPaneoDaElCuadroDeUnRedibujoEntero) {
             const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
             const QImage ref = entera();
             EXPECT_TRUE(iguales(paneo, ref));
-            if (d[0] == 0 && d[1] == 0) EXPECT_EQ(vertices, Terreno_Vista.NVertices_Mostrados);
+            // The same picture keeps its count; one shifted does not know what the view holds
+            // now, and shows none until a whole pass counts it.
+            EXPECT_GE(Terreno_Vista.NVertices_Mostrados, 0);
+            if (lejos || (d[0] == 0 && d[1] == 0)) EXPECT_EQ(vertices, Terreno_Vista.NVertices_Mostrados);
+            else EXPECT_EQ(vertices, -1);
         }
     }
 }
