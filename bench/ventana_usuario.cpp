@@ -19,7 +19,8 @@
 // more than 20 ms is named on the error output with its time. QLM_BENCH_FOTOS names a folder where
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
 // QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
-// shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model.
+// shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model;
+// QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 #include "nubes.h"
 
@@ -222,6 +223,8 @@ void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<
     const int16_t sombra_antes = qlm::Terreno_Vista.Sombreado_MDT;
     if (curvas > 0) t.Curvas_Metodo = curvas;
     if (qEnvironmentVariableIntValue("QLM_BENCH_SOMBRA") > 0) qlm::Terreno_Vista.Sombreado_MDT = -1;
+    for (int i = qEnvironmentVariableIntValue("QLM_BENCH_ACERCA"); i > 0; --i)
+        qlm::Zoom_por(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0, 1);
     en_ventana([] { qlm::Dibuja(0, 0); });
     std::vector<double> v, k;
     int pinturas = 0;
