@@ -127,11 +127,11 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         bool triangulos_quitados = false;  // selected triangles deleted as well
         Edicion_Puntos edicion;
 
-        // Selected points, once each and in range, and the list of them (in the order met).
-        std::vector<char> borra(size_t(std::max(t.NPuntos, 0)) + 1, 0);
+        // Selected points in range, and (once the polylines' vertices are in too) the list of
+        // them once each, ascending.
         std::vector<int32_t> lista;
         const auto marca = [&](int32_t i) {
-            if (i >= 1 && i <= t.NPuntos && !borra[size_t(i)]) borra[size_t(i)] = 1, lista.push_back(i);
+            if (i >= 1 && i <= t.NPuntos) lista.push_back(i);
         };
         recorre_lista(s.NSelPto, s.SelPto, marca);
 
@@ -171,12 +171,27 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             }
         }
 
+        // Marks for many points (sorting them would cost more), a sort for a few: a large
+        // survey's one-point delete then clears no array of every point.
+        std::vector<char> borra;
+        const auto marca_todos = [&] {
+            borra.assign(size_t(std::max(t.NPuntos, 0)) + 1, 0);
+            for (int32_t i : lista) borra[size_t(i)] = 1;
+        };
+        if (lista.size() > 4096) {
+            marca_todos();
+            lista.clear();
+            for (int32_t i = 1; i <= t.NPuntos; ++i)
+                if (borra[size_t(i)]) lista.push_back(i);
+        } else {
+            std::sort(lista.begin(), lista.end());
+            lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+        }
         const int32_t marcados = int32_t(lista.size());
         // A few points out of many (not in the 3D view, whose arrays follow the renumbering too)
         // go in place through an undo step.
         const bool pocos = puntos == 1 && marcados > 0 && marcados < t.NPuntos && !en3d &&
                            int64_t(marcados) * 16 <= int64_t(t.NPuntos) && Paso_Cabe(W);
-        if (pocos) std::sort(lista.begin(), lista.end());
         // The triangles that may use a point deleted, through the pickers' grid when it follows
         // the model: those whose box holds the point.
         std::vector<int32_t> candidatos;
@@ -229,6 +244,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             } else {
                 paso = QStringLiteral("15");
                 Sel_Etiqueta(0, QStringLiteral("Eliminando ") + QString::number(s.NSelPto) + QStringLiteral(" puntos...2"));
+                if (borra.empty()) marca_todos();
                 std::vector<int32_t> nuevo_puntos(size_t(t.NPuntos) + 1, 0);
                 int32_t k = 0;
                 const auto cod = t.PtoCod.Datos();

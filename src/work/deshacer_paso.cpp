@@ -3,7 +3,9 @@
 #include "core/en_paralelo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -13,29 +15,7 @@ namespace qlm {
 
 namespace {
 
-// Splits 0..n-1 into a few runs, one per thread, and runs f(desde, hasta) on each; small arrays
-// stay on the caller's thread.
-template <class F>
-void por_tramos(size_t n, F&& f) {
-    const size_t hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
-    const size_t tramo = (n + hilos - 1) / hilos;
-    En_Paralelo(hilos, [&](size_t k) {
-        const size_t a = std::min(n, k * tramo), b = std::min(n, a + tramo);
-        if (a < b) f(a, b);
-    });
-}
-
 bool hay_modelo(const Trabajo& w) { return Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3); }
-
-// The corners of every triangle in place, each through `f`.
-template <class F>
-void renumera_esquinas(Trabajo& w, F&& f) {
-    const size_t n = size_t(w.Tri1.Tamano());
-    const std::span<int32_t> a = w.Tri1.Datos_Escritura(), b = w.Tri2.Datos_Escritura(), c = w.Tri3.Datos_Escritura();
-    por_tramos(n, [&](size_t desde, size_t hasta) {
-        for (size_t t = desde; t < hasta; ++t) a[t] = f(a[t]), b[t] = f(b[t]), c[t] = f(c[t]);
-    });
-}
 
 template <class F>
 void arreglos_de_puntos(Trabajo& w, F&& f) {
@@ -122,40 +102,231 @@ namespace {
 
 void pon_esquinas(Trabajo& w, int32_t t, const Esquinas_Triangulo& e) { w.Tri1[t] = e[0], w.Tri2[t] = e[1], w.Tri3[t] = e[2]; }
 
+// Parts of one close-up or opening, run by a few threads that each take the next part left, and
+// what must wait until every part is done.
+class Partes {
+public:
+    void Anade(std::function<void()> f) { partes_.push_back(std::move(f)); }
+    void Despues(std::function<void()> f) { despues_.push_back(std::move(f)); }
+    void Corre(size_t hilos) {
+        std::atomic<size_t> siguiente{0};
+        En_Paralelo(std::min(std::max<size_t>(hilos, 1), partes_.size()), [&](size_t) {
+            for (size_t k = siguiente++; k < partes_.size(); k = siguiente++) partes_[k]();
+        });
+        for (auto& f : despues_) f();
+    }
+
+private:
+    std::vector<std::function<void()>> partes_, despues_;
+};
+
+// How many threads a close-up of `elementos` elements in all takes, and the length of the runs
+// an array's `n` elements are cut into.
+size_t hilos_para(size_t elementos) { return elementos < Paso_Hilos_Desde ? 1 : Hilos_Disponibles(4); }
+size_t tramo_para(size_t n, size_t hilos) {
+    if (Paso_Tramo_Fijo > 0) return Paso_Tramo_Fijo;
+    return hilos <= 1 ? std::max<size_t>(n, 1) : std::max<size_t>((n + 2 * hilos - 1) / (2 * hilos), 4096);
+}
+
+// desde..n-1 cut into runs of `tramo`, each a part running cuerpo(a, b, tarde) over a..b-1: what
+// it puts in `tarde` (place, value) is written through pon once every part is done.
+template <class V, class Pon, class Cuerpo>
+void en_tramos(Partes& partes, size_t desde, size_t n, size_t tramo, Pon pon, Cuerpo cuerpo) {
+    if (desde >= n) return;
+    const size_t runs = (n - desde + tramo - 1) / tramo;
+    auto tarde = std::make_shared<std::vector<std::vector<std::pair<size_t, V>>>>(runs);
+    for (size_t j = 0; j < runs; ++j) {
+        const size_t a = desde + j * tramo, b = std::min(n, a + tramo);
+        partes.Anade([=, &t = (*tarde)[j]] { cuerpo(a, b, t); });
+    }
+    partes.Despues([tarde, pon] {
+        for (const auto& t : *tarde)
+            for (const auto& [o, v] : t) pon(o, v);
+    });
+}
+
+// Closes up 0..n-1 once the elements at `quita` (ascending, in range) go: element s from `desde`
+// on moves down by the count of those taken out before it. bloque(k, fin, d) moves the elements
+// k..fin-1 down by d (in order, d = 0 included when `desde` asks for it); lee(s) and pon(o, v) carry
+// one element. The range is cut into runs, each a part: what a run would write below its own start
+// (into the run before, which may not have read it yet) is kept and written once all are done.
+template <class V, class Bloque, class Lee, class Pon>
+void cierra(Partes& partes, size_t desde, size_t n, std::span<const int32_t> quita, size_t tramo, Bloque bloque, Lee lee,
+            Pon pon) {
+    en_tramos<V>(partes, desde, n, tramo, pon, [=](size_t a, size_t b, auto& t) {
+        size_t r = size_t(std::lower_bound(quita.begin(), quita.end(), int32_t(a)) - quita.begin());
+        for (size_t s = a; s < b;) {
+            if (r < quita.size() && size_t(quita[r]) == s) {
+                ++r, ++s;
+                continue;
+            }
+            const size_t fin = r < quita.size() ? std::min(b, size_t(quita[r])) : b;
+            size_t k = s;
+            for (; k < fin && k < a + r; ++k) t.emplace_back(k - r, lee(k));
+            if (k < fin) bloque(k, fin, r);
+            s = fin;
+        }
+    });
+}
+
+// The reverse: 0..n-1 open at `abre` (ascending, the indices they will have; umbral[k] = abre[k] -
+// k): element s from `desde` on moves up by the count of those opened at or below where it goes.
+// bloque(k, fin, d) moves k..fin-1 up by d (from the last down). What a run would write above
+// its own end waits until all are done. The opened places are left as they are.
+template <class V, class Bloque, class Lee, class Pon>
+void abre(Partes& partes, size_t desde, size_t n, std::span<const int32_t> umbral, size_t tramo, Bloque bloque, Lee lee,
+          Pon pon) {
+    en_tramos<V>(partes, desde, n, tramo, pon, [=](size_t a, size_t b, auto& t) {
+        for (size_t fin = b; fin > a;) {
+            const size_t s = fin - 1;
+            const size_t r = size_t(std::upper_bound(umbral.begin(), umbral.end(), int32_t(s)) - umbral.begin());
+            const size_t ini = r > 0 ? std::max(a, size_t(umbral[r - 1])) : a;
+            // Those going at or above b wait.
+            size_t k = fin;
+            for (; k > ini && k - 1 + r >= b; --k) t.emplace_back(k - 1 + r, lee(k - 1));
+            if (k > ini) bloque(ini, k, r);
+            fin = ini;
+        }
+    });
+}
+
+// A plain array of the points closed up or opened as parts of `partes`.
+template <class T>
+void cierra_valores(Partes& partes, Arreglo<T>& x, std::span<const int32_t> quita, size_t hilos) {
+    const std::span<T> d = x.Datos_Escritura();
+    const size_t n = d.size();
+    cierra<T>(
+        partes, size_t(quita.front()), n, quita, tramo_para(n - size_t(quita.front()), hilos),
+        [d](size_t k, size_t fin, size_t r) { std::copy(d.begin() + k, d.begin() + fin, d.begin() + (k - r)); },
+        [d](size_t s) { return d[s]; }, [d](size_t o, const T& v) { d[o] = v; });
+}
+template <class T>
+void abre_valores(Partes& partes, Arreglo<T>& x, std::span<const int32_t> umbral, size_t hilos) {
+    const size_t n = size_t(x.Tamano());
+    x.Redim_Preserve(int32_t(n + umbral.size()) - 1);
+    const std::span<T> d = x.Datos_Escritura();
+    abre<T>(
+        partes, size_t(umbral.front()), n, umbral, tramo_para(n - size_t(umbral.front()), hilos),
+        [d](size_t k, size_t fin, size_t r) { std::copy_backward(d.begin() + k, d.begin() + fin, d.begin() + (fin + r)); },
+        [d](size_t s) { return d[s]; }, [d](size_t o, const T& v) { d[o] = v; });
+}
+
+// The three corner arrays closed up at `quita` (or opened at `umbral`) and every corner that stays
+// passed through `f` in the same pass (from slot 0 when `renumera`).
+template <class F>
+void cierra_esquinas(Partes& partes, Trabajo& w, std::span<const int32_t> quita, bool renumera, size_t hilos, F f) {
+    const std::span<int32_t> a = w.Tri1.Datos_Escritura(), b = w.Tri2.Datos_Escritura(), c = w.Tri3.Datos_Escritura();
+    const size_t n = a.size();
+    const size_t desde = renumera ? 0 : quita.empty() ? n : size_t(quita.front());
+    cierra<Esquinas_Triangulo>(
+        partes, desde, n, quita, tramo_para(n - std::min(n, desde), hilos),
+        [=](size_t k, size_t fin, size_t r) {
+            if (renumera) {
+                for (size_t t = k; t < fin; ++t) a[t - r] = f(a[t]), b[t - r] = f(b[t]), c[t - r] = f(c[t]);
+            } else if (r > 0) {
+                std::copy(a.begin() + k, a.begin() + fin, a.begin() + (k - r));
+                std::copy(b.begin() + k, b.begin() + fin, b.begin() + (k - r));
+                std::copy(c.begin() + k, c.begin() + fin, c.begin() + (k - r));
+            }
+        },
+        [=](size_t s) { return renumera ? Esquinas_Triangulo{f(a[s]), f(b[s]), f(c[s])} : Esquinas_Triangulo{a[s], b[s], c[s]}; },
+        [=](size_t o, const Esquinas_Triangulo& e) { a[o] = e[0], b[o] = e[1], c[o] = e[2]; });
+}
+template <class F>
+void abre_esquinas(Partes& partes, Trabajo& w, std::span<const int32_t> umbral, bool renumera, size_t hilos, F f) {
+    const size_t n = size_t(w.Tri1.Tamano()), m = umbral.size();
+    for (auto* t : {&w.Tri1, &w.Tri2, &w.Tri3}) t->Redim_Preserve(int32_t(n + m) - 1);
+    const std::span<int32_t> a = w.Tri1.Datos_Escritura(), b = w.Tri2.Datos_Escritura(), c = w.Tri3.Datos_Escritura();
+    const size_t desde = renumera ? 0 : m == 0 ? n : size_t(umbral.front());
+    abre<Esquinas_Triangulo>(
+        partes, desde, n, umbral, tramo_para(n - std::min(n, desde), hilos),
+        [=](size_t k, size_t fin, size_t r) {
+            if (renumera) {
+                for (size_t t = fin; t-- > k;) a[t + r] = f(a[t]), b[t + r] = f(b[t]), c[t + r] = f(c[t]);
+            } else if (r > 0) {
+                std::copy_backward(a.begin() + k, a.begin() + fin, a.begin() + (fin + r));
+                std::copy_backward(b.begin() + k, b.begin() + fin, b.begin() + (fin + r));
+                std::copy_backward(c.begin() + k, c.begin() + fin, c.begin() + (fin + r));
+            }
+        },
+        [=](size_t s) { return renumera ? Esquinas_Triangulo{f(a[s]), f(b[s]), f(c[s])} : Esquinas_Triangulo{a[s], b[s], c[s]}; },
+        [=](size_t o, const Esquinas_Triangulo& e) { a[o] = e[0], b[o] = e[1], c[o] = e[2]; });
+}
+
+// Whether the corners left are renumbered when the points go (or come back): not when the points
+// are the last ones, nor when the triangles left (slots 0..ntri, or the arrays' slot 0 for NTri 0)
+// are no model. `primero` is the slot that becomes slot 0.
+bool renumera_esquinas(const Paso_Puntos& p, const Trabajo& w, int32_t ntri, size_t primero) {
+    if (p.Puntos.empty() || borra_los_ultimos(p)) return false;
+    if (ntri != 0) return ntri > 0;
+    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
+    if (primero >= a.size() || primero >= b.size() || primero >= c.size()) return false;
+    const int32_t x = a[primero], y = b[primero], z = c[primero];
+    return x >= 1 && y >= 1 && z >= 1 && x != y && y != z && x != z;
+}
+
+// The points' arrays and the triangles' closed up and the corners renumbered in one pass over
+// each array, cut into runs on a few threads for a large work. Every array is made writable
+// first (the one step that may copy), so that the parts only move elements.
 void quita_borrados(const Paso_Puntos& p, Trabajo& w) {
     const int32_t m = int32_t(p.Puntos.size()), q = int32_t(p.Triangulos.size());
-    arreglos_de_puntos(w, [&](auto& a) { a.Quita(p.Puntos); });
-    w.NPuntos = p.NPuntos_Antes - m;
-    if (q > 0) {
-        w.Tri1.Quita(p.Triangulos), w.Tri2.Quita(p.Triangulos), w.Tri3.Quita(p.Triangulos);
-        w.NTri = p.NTri_Antes - q;
+    size_t primero = 0;
+    for (int32_t t : p.Triangulos)
+        if (size_t(t) == primero) ++primero;
+    const bool renumera = renumera_esquinas(p, w, p.NTri_Quedan(), primero);
+    const size_t elementos = size_t(w.PtoX.Tamano()) * (m > 0 ? 7 : 0) + size_t(w.Tri1.Tamano()) * (renumera || q > 0 ? 3 : 0);
+    const size_t hilos = hilos_para(elementos);
+    Partes partes;
+    const std::span<const int32_t> pts(p.Puntos), tri(p.Triangulos);
+    if (m > 0) {
+        cierra_valores(partes, w.PtoX, pts, hilos), cierra_valores(partes, w.PtoY, pts, hilos);
+        cierra_valores(partes, w.PtoZ, pts, hilos), cierra_valores(partes, w.PtoCapa, pts, hilos);
+        for (Arreglo<QString>* t : {&w.PtoNum, &w.PtoCod, &w.PtoTxt}) partes.Anade([t, pts] { t->Quita(pts); });
     }
-    // The triangles that used the last points went with them: the corners left need no change.
-    if (m > 0 && !borra_los_ultimos(p) && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
-        // One point, the usual case, in a form the compiler runs several corners at a time.
-        const int32_t k = p.Puntos[0];
-        if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v - int32_t(v > k); });
-        else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, true); });
+    const int32_t k = m > 0 ? p.Puntos[0] : 0;
+    if (m == 1) cierra_esquinas(partes, w, tri, renumera, hilos, [k](int32_t v) { return v - int32_t(v > k); });
+    else if (renumera || q > 0) cierra_esquinas(partes, w, tri, renumera, hilos, [&p](int32_t v) { return p.Punto_Tras(v, true); });
+    partes.Corre(hilos);
+    if (m > 0) {
+        for (auto* x : {&w.PtoX, &w.PtoY, &w.PtoZ}) x->Redim_Preserve(p.NPuntos_Quedan());
+        w.PtoCapa.Redim_Preserve(p.NPuntos_Quedan());
+        w.NPuntos = p.NPuntos_Quedan();
+    }
+    if (q > 0) {
+        for (auto* t : {&w.Tri1, &w.Tri2, &w.Tri3}) t->Redim_Preserve(p.NTri_Quedan());
+        w.NTri = p.NTri_Quedan();
     }
 }
 
 void repone_borrados(const Paso_Puntos& p, Trabajo& w) {
     const int32_t m = int32_t(p.Puntos.size()), q = int32_t(p.Triangulos.size());
-    if (m > 0 && !borra_los_ultimos(p) && Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3)) {
-        const int32_t k = p.Puntos[0];
-        if (m == 1) renumera_esquinas(w, [k](int32_t v) { return v + int32_t(v >= k); });
-        else renumera_esquinas(w, [&](int32_t v) { return p.Punto_Tras(v, false); });
+    const bool renumera = renumera_esquinas(p, w, w.NTri, 0);
+    const size_t elementos = size_t(w.PtoX.Tamano()) * (m > 0 ? 7 : 0) + size_t(w.Tri1.Tamano()) * (renumera || q > 0 ? 3 : 0);
+    const size_t hilos = hilos_para(elementos);
+    // Where each opened place lies below the elements that move up over it.
+    const auto umbral = [](const std::vector<int32_t>& abre) {
+        std::vector<int32_t> u(abre.size());
+        for (size_t k = 0; k < abre.size(); ++k) u[k] = abre[k] - int32_t(k);
+        return u;
+    };
+    const std::vector<int32_t> up = umbral(p.Puntos), ut = umbral(p.Triangulos);
+    Partes partes;
+    if (m > 0) {
+        abre_valores(partes, w.PtoX, up, hilos), abre_valores(partes, w.PtoY, up, hilos);
+        abre_valores(partes, w.PtoZ, up, hilos), abre_valores(partes, w.PtoCapa, up, hilos);
+        const std::span<const int32_t> pts(p.Puntos);
+        for (Arreglo<QString>* t : {&w.PtoNum, &w.PtoCod, &w.PtoTxt}) partes.Anade([t, pts] { t->Abre(pts); });
     }
-    if (q > 0) {
-        w.Tri1.Abre(p.Triangulos), w.Tri2.Abre(p.Triangulos), w.Tri3.Abre(p.Triangulos);
-        for (int32_t k = 0; k < q; ++k) pon_esquinas(w, p.Triangulos[size_t(k)], p.Esquinas[size_t(k)]);
-        w.NTri = p.NTri_Antes;
-    }
-    arreglos_de_puntos(w, [&](auto& a) { a.Abre(p.Puntos); });
-    for (int32_t k = 0; k < m; ++k)
-        Punto_Valores_Pon(w, p.Puntos[size_t(k)],
-                          {p.Num[size_t(k)], p.Cod[size_t(k)], p.Txt[size_t(k)], p.X[size_t(k)], p.Y[size_t(k)],
-                           p.Z[size_t(k)], p.Capa[size_t(k)]});
+    const int32_t k = m > 0 ? p.Puntos[0] : 0;
+    if (m == 1) abre_esquinas(partes, w, ut, renumera, hilos, [k](int32_t v) { return v + int32_t(v >= k); });
+    else if (renumera || q > 0) abre_esquinas(partes, w, ut, renumera, hilos, [&p](int32_t v) { return p.Punto_Tras(v, false); });
+    partes.Corre(hilos);
+    for (int32_t j = 0; j < q; ++j) pon_esquinas(w, p.Triangulos[size_t(j)], p.Esquinas[size_t(j)]);
+    if (q > 0) w.NTri = p.NTri_Antes;
+    for (int32_t j = 0; j < m; ++j)
+        Punto_Valores_Pon(w, p.Puntos[size_t(j)],
+                          {p.Num[size_t(j)], p.Cod[size_t(j)], p.Txt[size_t(j)], p.X[size_t(j)], p.Y[size_t(j)],
+                           p.Z[size_t(j)], p.Capa[size_t(j)]});
     w.NPuntos = p.NPuntos_Antes;
 }
 

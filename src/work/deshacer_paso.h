@@ -101,8 +101,14 @@ bool Paso_De_Borrado(const Trabajo& w, const std::vector<int32_t>& borra, Paso_P
                      const std::vector<int32_t>* candidatos = nullptr);
 
 // Applies a step in place: forward (the arrays as they were before it become those after) or
-// back.
+// back. Deleted points and triangles are closed up (or opened again) and the corners renumbered in
+// one pass over each array, in runs on a few threads for a large work.
 void Paso_Aplica(const Paso_Puntos& p, Trabajo& w, bool adelante);
+// From how many elements in all (points' arrays and triangles') that pass takes threads, and a
+// run length for every array in place of the one chosen from the sizes (0: chosen): tests lower
+// them so that a small work is cut into many runs.
+inline size_t Paso_Hilos_Desde = 200000;
+inline size_t Paso_Tramo_Fijo = 0;
 
 // A box of the work where something a step changes is drawn (NaN corners: somewhere unknown).
 struct Lugar_Paso {

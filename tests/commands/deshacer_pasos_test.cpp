@@ -317,3 +317,56 @@ TEST(Deshacer_Pasos, LasComprobacionesDeUnaOrdenLeenLoQueElPasoToco) {
     EXPECT_EQ(w.NTri, nt - 1);
     EXPECT_EQ(w.PtoCapa[9], w.NCapas);
 }
+
+// A delete closed up in runs on threads gives, forward, the arrays an element-by-element close-up
+// gives (texts, null codes, layers, triangle slots and renumbered corners) and, back, the work as
+// it was: with runs so short that deleted points and triangles fall on their edges, and in one run.
+TEST(Deshacer_Pasos, UnBorradoEnTramosDaLoMismoQueUnoAUno) {
+    struct Vuelve {
+        size_t desde = Paso_Hilos_Desde, tramo = Paso_Tramo_Fijo;
+        ~Vuelve() { Paso_Hilos_Desde = desde, Paso_Tramo_Fijo = tramo; }
+    } vuelve;
+    std::mt19937 g(11);
+    obra_pasos(g);
+    const int32_t n = W.NPuntos;
+    std::vector<int32_t> muchos;
+    for (int32_t i = 3; i <= n; i += 497) muchos.push_back(i);
+    const std::vector<std::vector<int32_t>> casos{{1}, {2}, {n / 2}, {n / 2, n / 2 + 1}, {160, 161, 321},
+                                                  {n}, {n - 2, n - 1, n}, muchos};
+    // The same delete done by hand on copies of the arrays.
+    const auto a_mano = [](Foto_Pasos f, const std::vector<int32_t>& borra) {
+        const auto fuera = [&](int32_t v) { return std::binary_search(borra.begin(), borra.end(), v); };
+        const auto cierra = [&](auto& v) {
+            size_t o = 0;
+            for (size_t i = 0; i < v.size(); ++i)
+                if (!fuera(int32_t(i))) v[o++] = v[i];
+            v.resize(o);
+        };
+        cierra(f.num), cierra(f.cod), cierra(f.nulos), cierra(f.txt), cierra(f.x), cierra(f.y), cierra(f.z), cierra(f.capa);
+        std::vector<int32_t> t1, t2, t3;
+        const auto nuevo = [&](int32_t v) { return v - int32_t(std::lower_bound(borra.begin(), borra.end(), v) - borra.begin()); };
+        for (size_t t = 0; t < f.t1.size(); ++t) {
+            if (fuera(f.t1[t]) || fuera(f.t2[t]) || fuera(f.t3[t])) continue;
+            t1.push_back(nuevo(f.t1[t])), t2.push_back(nuevo(f.t2[t])), t3.push_back(nuevo(f.t3[t]));
+        }
+        f.ntri -= int32_t(f.t1.size() - t1.size());
+        f.t1 = t1, f.t2 = t2, f.t3 = t3;
+        f.n -= int32_t(borra.size());
+        return f;
+    };
+    for (const auto& [desde, tramo] : std::vector<std::pair<size_t, size_t>>{{0, 7}, {0, 64}, {SIZE_MAX, 0}}) {
+        Paso_Hilos_Desde = desde, Paso_Tramo_Fijo = tramo;
+        for (const auto& borra : casos) {
+            const std::string que = "runs " + std::to_string(tramo) + ", first " + std::to_string(borra.front()) +
+                                    ", " + std::to_string(borra.size()) + " points";
+            const Foto_Pasos antes = foto_obra();
+            Paso_Puntos p;
+            ASSERT_TRUE(Paso_De_Borrado(W, borra, p)) << que;
+            Paso_Aplica(p, W, true);
+            const Foto_Pasos esperado = a_mano(antes, borra);
+            EXPECT_EQ(foto_obra(), esperado) << que << ": " << diferencia(foto_obra(), esperado);
+            Paso_Aplica(p, W, false);
+            EXPECT_EQ(foto_obra(), antes) << que << " back: " << diferencia(foto_obra(), antes);
+        }
+    }
+}
