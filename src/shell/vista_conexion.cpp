@@ -1,11 +1,13 @@
 #include "shell/vista_conexion.h"
 
+#include "commands/info_rapida.h"
 #include "core/estado.h"
 #include "shell/area_dibujo.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
 #include "view/escala_grafica.h"
 #include "view/interaccion.h"
+#include "view/papel.h"
 #include "view/zoom.h"
 
 #include <QCursor>
@@ -34,8 +36,9 @@ void hover_tras_vista(Area_Dibujo& draw) {
 // point's number that may now belong to another point. Whenever the picture has been written (or the
 // pointer comes back over the drawing from a dialog), the point that was described is compared with
 // what the work holds under its number now, and once nothing runs any more the pointer is looked at
-// again if they differ. Over no point nothing is looked at: what a command puts under the pointer
-// (the end of a line just drawn) is shown as the command leaves it, until the pointer moves.
+// again if they differ, or if the view changed under the hover panel. Over no point no new one is looked for: what
+// a command puts under the pointer (the end of a line just drawn) is shown as the command leaves it,
+// until the pointer moves.
 class Mirada_Tras_Cambio {
 public:
     explicit Mirada_Tras_Cambio(Area_Dibujo& draw) : draw_(draw), reloj_(new QTimer(&draw)) {
@@ -51,10 +54,11 @@ public:
     void Visto() { visto_ = firma(Inter.Pto_Bajo_Cursor); }
 
 private:
-    // The point the hover describes and its values.
+    // The point the hover describes and its values, and the place of the work under the pointer
+    // (an undo or a redo brings back the view of its command).
     struct Firma {
         int32_t punto = 0;
-        double x = 0, y = 0, z = 0;
+        double x = 0, y = 0, z = 0, lugar_x = 0, lugar_y = 0;
         QString nombre, codigo;
         bool operator==(const Firma&) const = default;
     };
@@ -62,6 +66,8 @@ private:
         const Trabajo& w = W;
         Firma f;
         f.punto = i;
+        f.lugar_x = Papel_a_Dibujo_X(Puntero.Raton_X);
+        f.lugar_y = Papel_a_Dibujo_Y(Puntero.Raton_Y);
         if (i >= 1 && i <= w.NPuntos && i <= w.PtoX.Limite_Superior() && i <= w.PtoY.Limite_Superior() &&
             i <= w.PtoZ.Limite_Superior()) {
             f.x = w.PtoX[i], f.y = w.PtoY[i], f.z = w.PtoZ[i];
@@ -82,8 +88,12 @@ private:
             return;
         }
         // A command may leave no point under the pointer without changing any: only a change of the
-        // point described calls for a look.
-        if (firma(visto_.punto) == visto_) return;
+        // point described calls for a look, or one of the view while the hover panel is up.
+        const Firma ahora = firma(visto_.punto);
+        const bool vista = ahora.lugar_x != visto_.lugar_x || ahora.lugar_y != visto_.lugar_y;
+        Firma sin_vista = ahora;
+        sin_vista.lugar_x = visto_.lugar_x, sin_vista.lugar_y = visto_.lugar_y;
+        if (sin_vista == visto_ && !(vista && Info.Visible)) return;
         const QPointF p = vuelto ? QPointF(draw_.mapFromGlobal(QCursor::pos())) : QPointF(Puntero.Raton_X, Puntero.Raton_Y);
         draw_.Al_Mover(0, 0, p.x(), p.y());
     }

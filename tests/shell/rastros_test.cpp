@@ -255,6 +255,32 @@ TEST_F(Rastros, TheStatusLineFollowsAnEditUnderTheRestingPointer) {
     EXPECT_EQ(W.NPuntos, 53);
 }
 
+// The hover panel up on a point after two wheel steps in; "Ver todo" changes the view under the
+// resting pointer: the panel, the marker and the status line follow as a move would.
+TEST_F(Rastros, TheHoverFollowsAViewChangedByACommand) {
+    const Trabajo& w = W;
+    const int32_t p = 11;
+    mueve_en(Pantalla_X(w.PtoX[p]) + 60, Pantalla_Y(w.PtoY[p]) + 40);
+    rueda(true);
+    rueda(true);
+    const double px = Pantalla_X(w.PtoX[p]) + 2, py = Pantalla_Y(w.PtoY[p]);
+    mueve_en(px, py);
+    ASSERT_EQ(Inter.Pto_Bajo_Cursor, p);
+    f.timerInf->setInterval(1);
+    descansa(true);
+    ASSERT_TRUE(Info.Visible);
+    Ejecuta_Orden(QString(Cod::Ver_todo));
+    asienta();
+    const int32_t bajo = Inter.Pto_Bajo_Cursor;
+    const QString estado = f.LabXYZ[0]->text();
+    const bool marca = Captura.Marcador.Visible;
+    EXPECT_NE(bajo, p);
+    mueve_en(px, py);
+    EXPECT_EQ(bajo, Inter.Pto_Bajo_Cursor);
+    EXPECT_EQ(estado.toStdString(), f.LabXYZ[0]->text().toStdString());
+    EXPECT_EQ(marca, Captura.Marcador.Visible);
+}
+
 // The hover boxes with a layer row and a row below it (the terrain's triangle beneath the one
 // described; a point among two with the rule and the F5 hint): at the panel's own font and at
 // larger ones no two of their texts, nor the swatch, share a pixel, and the frame holds them all.
