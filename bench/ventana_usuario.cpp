@@ -22,6 +22,8 @@
 // shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
+// QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
+// recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -133,12 +135,26 @@ double asienta(double desde) {
 }
 
 // What the window does from an input handed to it through the event loop to the settled screen.
+// Whether perf_ctl passes its orders on (only around the steps being profiled).
+bool Perfila = false;
+void perf_ctl(const char* orden) {
+    static FILE* f = [] {
+        const QByteArray r = qgetenv("QLM_BENCH_PERF_CTL");
+        return r.isEmpty() ? nullptr : std::fopen(r.constData(), "w");
+    }();
+    if (!f || !Perfila) return;
+    std::fputs(orden, f);
+    std::fflush(f);
+}
 double en_ventana(const std::function<void()>& entrada) {
     asienta(ahora());
     App->pinturas = 0;
     const double t0 = ahora();
+    perf_ctl("enable\n");
     QMetaObject::invokeMethod(App, entrada, Qt::QueuedConnection);
-    return asienta(t0) - t0;
+    const double r = asienta(t0) - t0;
+    perf_ctl("disable\n");
+    return r;
 }
 
 // The same work with no window: painted into a picture of the drawing area's size.
@@ -357,6 +373,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
             qlm::Captura.Cercano_Activo = -1;
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Mover_punto)); });
             int32_t movido = 0;
+            Perfila = true;
             v.push_back(en_ventana([px, py, &movido] {
                 auto ev = [](QEvent::Type t, double x, double y, Qt::MouseButton b, Qt::MouseButtons bs) {
                     const QPointF p(x, y);
@@ -371,6 +388,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
                 ev(QEvent::MouseButtonPress, px + 3, py, Qt::LeftButton, Qt::LeftButton);
                 ev(QEvent::MouseButtonRelease, px + 3, py, Qt::LeftButton, Qt::NoButton);
             }));
+            Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             z.anota();
             if (movido < 1 || movido > w.NPuntos || size_t(movido) >= xs.size() || w.PtoX[movido] == xs[size_t(movido)])
@@ -453,6 +471,7 @@ void BM_Borra_Punto(benchmark::State& st) {
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_puntos)); });
             const int32_t antes = qlm::W.NPuntos;
             int32_t movido = 0;
+            Perfila = true;
             v.push_back(en_ventana([px, py, &movido] {
                 const QPointF p(px, py);
                 auto ev = [&](QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
@@ -463,6 +482,7 @@ void BM_Borra_Punto(benchmark::State& st) {
                 ev(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
                 ev(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
             }));
+            Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             zonas += qlm::Redibujo_Zona_Ultima();
             motivo = std::max(motivo, qlm::Redibujo_Zona_Motivo());

@@ -106,12 +106,13 @@ void Tiempoo() {
     Guarda_Procedimiento(QStringLiteral("Tiempoo "), [] {
         const QString s = QStringLiteral("Tiempo");
         const double unidades = double(Reloj_Ms() - Shell.Tiempo_Inicio) / 1000.0 / 64.0;
-        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Total"), dos_decimales(unidades));
         if (W.NPuntos > Ordenes.Puntos_Maximo) Ordenes.Puntos_Maximo = W.NPuntos;
         const double total = Val_Punto(Ajuste_Lee(Grupo_Quiloma, s, QStringLiteral("Total T"), 0));
-        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Total T"), dos_decimales(total + unidades));
-        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Ordenes"), Ordenes.Ordenes_Ejecutadas);
-        Ajuste_Guarda(Grupo_Quiloma, s, QStringLiteral("Puntos"), Ordenes.Puntos_Maximo);
+        // Run at every command start: appended to the settings' journal, not a rewrite of the file.
+        Ajustes_Guarda_Ya({{Grupo_Quiloma, s, QStringLiteral("Total"), dos_decimales(unidades)},
+                           {Grupo_Quiloma, s, QStringLiteral("Total T"), dos_decimales(total + unidades)},
+                           {Grupo_Quiloma, s, QStringLiteral("Ordenes"), Ordenes.Ordenes_Ejecutadas},
+                           {Grupo_Quiloma, s, QStringLiteral("Puntos"), Ordenes.Puntos_Maximo}});
     });
 }
 

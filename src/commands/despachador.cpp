@@ -152,8 +152,8 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         Ordenes.Ordenes_Cuenta += 1;
         if (Ordenes.Puntos_Maximo < W.NPuntos) {
             Ordenes.Puntos_Maximo = W.NPuntos;
-            Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Tiempo"), QStringLiteral("Puntos"),
-                          Ordenes.Puntos_Maximo);
+            Ajustes_Guarda_Ya({{QStringLiteral("Quiloma"), QStringLiteral("Tiempo"), QStringLiteral("Puntos"),
+                                Ordenes.Puntos_Maximo}});
         }
         Ordenes.Orden_Ultima = codigo;
         QString nombre;

@@ -21,12 +21,14 @@ void Orden_Registra(const QString& codigo, const QString& texto) {
     const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Errores");
     const QString version = QStringLiteral("%1.%2.%3").arg(QLM_VERSION_MAJOR).arg(QLM_VERSION_MINOR).arg(QLM_VERSION_PATCH);
     const QString tiempo; // the time part of the trail is always empty
-    Ajuste_Guarda(g, s, QStringLiteral("Ordenes"), QString::number(Ordenes.Ordenes_Cuenta));
-    Ajuste_Guarda(g, s, QStringLiteral("Ord-") + QString::number(Ordenes.Ordenes_Cuenta), codigo);
-    Ajuste_Guarda(g, s, QStringLiteral("Cierra"), texto);
-    Ajuste_Guarda(g, s, QStringLiteral("CierraPuntos"), Rastro_Cuentas());
-    Ajuste_Guarda(g, s, QStringLiteral("CierraTiempo"), tiempo);
-    Ajuste_Guarda(g, s, QStringLiteral("CierraOrdenes"), version + QStringLiteral(" ") + tiempo);
+    // On disk before the command runs, so that a command that brings the program down still
+    // leaves its name; appended to the settings' journal instead of rewriting the whole file.
+    Ajustes_Guarda_Ya({{g, s, QStringLiteral("Ordenes"), QString::number(Ordenes.Ordenes_Cuenta)},
+                       {g, s, QStringLiteral("Ord-") + QString::number(Ordenes.Ordenes_Cuenta), codigo},
+                       {g, s, QStringLiteral("Cierra"), texto},
+                       {g, s, QStringLiteral("CierraPuntos"), Rastro_Cuentas()},
+                       {g, s, QStringLiteral("CierraTiempo"), tiempo},
+                       {g, s, QStringLiteral("CierraOrdenes"), version + QStringLiteral(" ") + tiempo}});
 }
 
 } // namespace qlm

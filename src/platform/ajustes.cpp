@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <QStandardPaths>
@@ -37,6 +39,91 @@ Escritura& escritura() {
     return e;
 }
 
+// The journal: one line per value, "key<TAB>text<LF>", with backslash, tab, CR and LF escaped. A
+// line cut short by a crash (no LF) is left out when it is read.
+struct Diario {
+    QFile f;                 // open for appending once the first value went in
+    bool pendiente = false;  // it holds values the settings file may not hold yet
+    qint64 tamano = 0;
+    int64_t escrituras = 0;
+};
+
+Diario& diario() {
+    static Diario d;
+    return d;
+}
+
+// Past this size the settings file is written (and the journal emptied) at the next turn of the
+// event loop, so the journal stays small between the file's writes.
+constexpr qint64 Diario_Maximo = 64 * 1024;
+
+QByteArray diario_escapa(const QString& t) {
+    QByteArray r;
+    const QByteArray u = t.toUtf8();
+    r.reserve(u.size());
+    for (char c : u) {
+        if (c == '\\') r += "\\\\";
+        else if (c == '\t') r += "\\t";
+        else if (c == '\n') r += "\\n";
+        else if (c == '\r') r += "\\r";
+        else r += c;
+    }
+    return r;
+}
+
+QString diario_lee(QByteArrayView v) {
+    QByteArray r;
+    r.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        char c = v[i];
+        if (c == '\\' && i + 1 < v.size()) {
+            const char n = v[++i];
+            c = n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+        }
+        r += c;
+    }
+    return QString::fromUtf8(r);
+}
+
+void diario_vacia() {
+    Diario& d = diario();
+    if (d.f.isOpen()) d.f.resize(0);
+    else QFile(Ajustes_Diario()).resize(0);
+    d.tamano = 0;
+    d.pendiente = false;
+}
+
+void cambiado();
+
+// A journal left by a run that ended before writing the settings file: its values go into the
+// store, to be written with the next write. One older than the file was already written into it.
+void diario_recoge(QSettings& s) {
+    QFile j(Ajustes_Diario());
+    if (j.size() <= 0) return;
+    const QFileInfo ini(Ajustes_Fichero());
+    if (ini.exists() && QFileInfo(j).lastModified() < ini.lastModified()) {
+        diario_vacia();
+        return;
+    }
+    if (!j.open(QIODevice::ReadOnly)) return;
+    const QByteArray todo = j.readAll();
+    qsizetype i = 0;
+    bool alguno = false;
+    while (i < todo.size()) {
+        const qsizetype fin = todo.indexOf('\n', i);
+        if (fin < 0) break;
+        const QByteArrayView linea(todo.constData() + i, fin - i);
+        i = fin + 1;
+        const qsizetype tab = linea.indexOf('\t');
+        if (tab <= 0) continue;
+        s.setValue(diario_lee(linea.first(tab)), diario_lee(linea.sliced(tab + 1)));
+        alguno = true;
+    }
+    if (!alguno) return;
+    diario().pendiente = true;
+    cambiado();
+}
+
 std::unique_ptr<QSettings>& almacen_ptr() {
     static std::unique_ptr<QSettings> s;
     return s;
@@ -49,6 +136,7 @@ QSettings& almacen() {
         // Whatever is still pending is written when the program ends.
         if (QCoreApplication* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, s.get(), [] { Ajustes_Escribe(); });
+        diario_recoge(*s);
     }
     return *s;
 }
@@ -112,6 +200,8 @@ QString lee(const QString& k, const QVariant& defecto) {
 
 } // namespace
 
+QString Ajustes_Diario() { return Ajustes_Fichero() + QStringLiteral(".diario"); }
+
 QString Ajustes_Fichero() {
     QString dir = qEnvironmentVariable("QUILOMA_CONFIG_DIR");
     if (dir.isEmpty()) {
@@ -126,17 +216,58 @@ void Ajustes_Reabre() {
     Ajustes_Escribe();
     almacen_ptr().reset();
     escritura().programada = false;
+    Diario& d = diario();
+    d.f.close();
+    d.tamano = 0;
+    d.pendiente = false;
 }
 
 void Ajustes_Escribe() {
     Escritura& e = escritura();
-    if (!e.pendiente || !almacen_ptr()) return;
+    Diario& d = diario();
+    if ((!e.pendiente && !d.pendiente) || !almacen_ptr()) return;
     e.pendiente = false;
     almacen_ptr()->sync();
     ++e.escrituras;
+    // The file now holds what the journal held: it starts again empty. A failed write keeps it.
+    if (d.pendiente && almacen_ptr()->status() == QSettings::NoError) diario_vacia();
 }
 
 int64_t Ajustes_Escrituras() { return escritura().escrituras; }
+
+int64_t Ajustes_Diario_Escrituras() { return diario().escrituras; }
+
+void Ajustes_Guarda_Ya(std::initializer_list<Ajuste_Valor> valores) {
+    QSettings& s = almacen();
+    QByteArray lineas;
+    for (const Ajuste_Valor& v : valores) {
+        const QString k = ruta_clave(v.grupo, v.sub, v.clave);
+        const QString texto = Ajuste_Texto(v.valor);
+        if (s.value(k).toString() != texto || !s.contains(k)) s.setValue(k, texto);
+        // Every value goes in, the ones the store already held too: they may not be on disk yet.
+        lineas += diario_escapa(k) + '\t' + diario_escapa(texto) + '\n';
+    }
+    if (lineas.isEmpty()) return;
+    Diario& d = diario();
+    if (!d.f.isOpen()) {
+        d.f.setFileName(Ajustes_Diario());
+        if (!d.f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            cambiado();  // no journal: the values go with the file's next write
+            return;
+        }
+        d.tamano = d.f.size();
+    }
+    // One write: the values are in the system's hands when it returns, and survive the program.
+    const qint64 n = d.f.write(lineas);
+    ++d.escrituras;
+    d.pendiente = true;
+    if (n != lineas.size()) {
+        cambiado();
+        return;
+    }
+    d.tamano += n;
+    if (d.tamano > Diario_Maximo) cambiado();
+}
 
 Ajustes_Lote::Ajustes_Lote() { ++escritura().lotes; }
 

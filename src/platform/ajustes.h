@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <initializer_list>
 
 namespace qlm {
 
@@ -16,6 +17,16 @@ inline const QString Grupo_Quiloma = QStringLiteral("Quiloma");
 
 // Writes one value (stored as its text). Failures are ignored.
 void Ajuste_Guarda(const QString& grupo, const QString& sub, const QString& clave, const QVariant& valor);
+
+// Values that must be on disk the moment they are set, so that a program killed right after still
+// leaves them (the crash trail each command start writes): appended in one write to a small journal
+// beside the settings file, without rewriting the file. The store takes the journal in when it
+// opens and empties it each time it has written the file, which then holds its values.
+struct Ajuste_Valor {
+    QString grupo, sub, clave;
+    QVariant valor;
+};
+void Ajustes_Guarda_Ya(std::initializer_list<Ajuste_Valor> valores);
 
 // Reads one value; a missing key gives the default's text. A stored "Falso" reads as "False" and
 // "Verdadero" as "True". Any failure gives the empty text.
@@ -32,18 +43,21 @@ void Ajuste_Borra(const QString& grupo, const QString& sub, const QString& clave
 // The text a value is stored as: booleans "True"/"False", numbers with "." whatever the locale.
 QString Ajuste_Texto(const QVariant& valor);
 
-// Path of the INI file in use.
+// Path of the INI file in use, and of its journal.
 QString Ajustes_Fichero();
+QString Ajustes_Diario();
 
 // Writes what is pending, then forgets the open store so the next access reopens it (after
 // QUILOMA_CONFIG_DIR changes).
 void Ajustes_Reabre();
 
-// Writes the changed keys to disk now (nothing when nothing changed).
+// Writes the changed keys (and those the journal holds) to the file now; nothing when nothing
+// changed.
 void Ajustes_Escribe();
 
-// How many times this run has written the settings file.
+// How many times this run has written the settings file, and appended to its journal.
 int64_t Ajustes_Escrituras();
+int64_t Ajustes_Diario_Escrituras();
 
 // While one is alive, changed keys wait; the last one to close writes them at once (the start-up
 // writes its settings in one go).

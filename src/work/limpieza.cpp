@@ -38,7 +38,19 @@ struct Sanas {
     int32_t npuntos = -1, ncapas = -1;
 };
 Sanas sanas;
-const Reinicio_Registrado sanas_reinicio{[] { sanas = Sanas{}; }};
+// The polylines found sound, with the counts they were checked against (vertices up to
+// npuntos). Kept apart: the edits that let go of the copies above write no polyline.
+struct Polis_Sanas {
+    Arreglo<Poli_Datos> Pol;
+    int32_t npol = -1, npuntos = -1;
+};
+Polis_Sanas polis_sanas;
+const Reinicio_Registrado sanas_reinicio{[] { sanas = Sanas{}, polis_sanas = Polis_Sanas{}; }};
+
+bool polilineas_sanas(const Trabajo& w) {
+    const Polis_Sanas& k = polis_sanas;
+    return k.npol == w.NPol && k.npuntos <= w.NPuntos && ub(w.Poli_Datos) == w.NPol && k.Pol.Comparte_Con(w.Poli_Datos);
+}
 
 bool triangulos_sanos(const Trabajo& w) {
     const Sanas& c = sanas;
@@ -56,6 +68,7 @@ Limpieza_Estado Limpieza_Sana() {
     Limpieza_Estado e;
     e.triangulos = triangulos_sanos(w);
     e.capas = k.npuntos == w.NPuntos && k.ncapas == w.NCapas && k.Capa.Comparte_Con(w.PtoCapa);
+    e.polilineas = polilineas_sanas(w);
     return e;
 }
 
@@ -128,9 +141,12 @@ void Limpia_Puntos() {
 
 void Limpia_Polis() {
     QString paso = QStringLiteral("1");
-    Guarda_Procedimiento([&] { return QStringLiteral("Limpia_Polis en ") + paso; }, [&] {
+    bool leidas = false;
+    const bool bien = Guarda_Procedimiento([&] { return QStringLiteral("Limpia_Polis en ") + paso; }, [&] {
         const int32_t b = ub(W.Poli_Datos);
         if (b < W.NPol) W.NPol = b;
+        if (polilineas_sanas(W)) return;
+        leidas = true;
         const int32_t np = W.NPuntos;
         // A read-only pass first: in the usual case nothing is wrong and nothing is rewritten.
         auto sana = [np](const Poli_Datos& p) {
@@ -189,6 +205,12 @@ void Limpia_Polis() {
         if (W.Poli_Datos.Limite_Superior() != j) W.Poli_Datos.Redim_Preserve(j);
     });
     Limpieza_Marca(limpieza::Polilineas, false);
+    // Found sound, or made so: kept until the array is written or the points fewer.
+    if (bien && leidas) {
+        const Trabajo& w = W;
+        Polis_Sanas& k = polis_sanas;
+        k.Pol = w.Poli_Datos, k.npol = w.NPol, k.npuntos = w.NPuntos;
+    }
 }
 
 void Limpia_Textos() {

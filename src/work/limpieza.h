@@ -30,13 +30,15 @@ void Limpia_MDT();      // triangle count; drops bad triangles and compacts the 
 void Limpia_Sel();      // selection counts; repairs the selected entities
 void Limpia_Capas();    // at least one layer; widths; layer count
 
-// The repairs run before every command: polylines, triangles, points, layers. The triangles and
-// the points' layers are read through once, then again only once their arrays were written: what
-// was found sound is kept as copies sharing the arrays' storage (which cost nothing while nothing
-// writes), and an array written since no longer shares it.
+// The repairs run before every command: polylines, triangles, points, layers. The polylines, the
+// triangles and the points' layers are read through once, then again only once their arrays were
+// written (or, for the polylines, the points became fewer): what was found sound is kept as copies
+// sharing the arrays' storage (which cost nothing while nothing writes), and an array written since
+// no longer shares it.
 void Limpieza_Antes_De_Orden();
-// An edit about to write the point or triangle arrays in place: the copies kept above let go of
-// them, so that the edit writes where the arrays are instead of copying them whole.
+// An edit about to write the point or triangle arrays in place: the copies kept above of those
+// arrays let go of them, so that the edit writes where the arrays are instead of copying them
+// whole. The polylines' copy stays (such edits write no polyline).
 void Limpieza_Suelta_Copias();
 
 struct Paso_Puntos;
@@ -45,7 +47,7 @@ struct Paso_Puntos;
 // appended are read, and when they are sound too the whole is taken as sound again without reading
 // the rest (nothing is repaired here).
 struct Limpieza_Estado {
-    bool triangulos = false, capas = false;
+    bool triangulos = false, capas = false, polilineas = false;
 };
 Limpieza_Estado Limpieza_Sana();
 void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& paso);

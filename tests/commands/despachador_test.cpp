@@ -6,6 +6,11 @@
 #include "platform/ajustes.h"
 #include "work/vista.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -132,4 +137,36 @@ TEST(Despachador, CadNoDisponible) {
     Ejecuta_Orden(QStringLiteral("7152"));
     EXPECT_EQ(prueba::Guion().Textos(),
               (QStringList{QStringLiteral("No disponible en esta plataforma"), QStringLiteral("Disponible próximamente")}));
+}
+
+// The trail entry of a command is on disk while the command runs (a command that brings the
+// program down still leaves its name, and every earlier setting), and starting a command does
+// not rewrite the settings file.
+TEST(Despachador, ElRastroEstaEnDiscoMientrasLaOrdenCorre) {
+    const QByteArray propia = qgetenv("QUILOMA_CONFIG_DIR");
+    QTemporaryDir muerto;
+    Ajuste_Guarda(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), 5);
+    QCoreApplication::processEvents();
+    const int64_t escrituras = Ajustes_Escrituras();
+    int64_t dentro = -1;
+    Filas_Ordenes().Codigos({QStringLiteral("0992")}, [&](const QString&) {
+        dentro = Ajustes_Escrituras();
+        for (const QString& f : {Ajustes_Fichero(), Ajustes_Diario()})
+            QFile::copy(f, QDir(muerto.path()).filePath(QFileInfo(f).fileName()));
+    });
+    for (int i = 0; i < 3; ++i) Ejecuta_Orden(QStringLiteral("0992"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dentro, escrituras);
+    EXPECT_EQ(Ajustes_Escrituras(), escrituras);
+    Ajustes_Reabre();
+    qputenv("QUILOMA_CONFIG_DIR", muerto.path().toUtf8());
+    Ajustes_Reabre();
+    EXPECT_EQ(trail("Ord-1"), QStringLiteral("0992"));
+    EXPECT_EQ(trail("Ordenes"), QStringLiteral("1"));
+    EXPECT_EQ(trail("Cierra"), QStringLiteral("Inicia"));
+    EXPECT_EQ(Ajuste_Lee(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), 0), QStringLiteral("5"));
+    Ajustes_Reabre();
+    qputenv("QUILOMA_CONFIG_DIR", propia);
+    Ajustes_Reabre();
+    EXPECT_EQ(trail("Ord-3"), QStringLiteral("0992"));
 }

@@ -30,7 +30,8 @@ void pol(std::initializer_list<int32_t> v) {
 
 std::vector<int32_t> vertices(int32_t i) {
     std::vector<int32_t> r;
-    for (int32_t k = 1; k <= W.Poli_Datos[i].NVertices; ++k) r.push_back(W.Poli_Datos[i].Vertices[k]);
+    const Poli_Datos& p = std::as_const(W.Poli_Datos)[i];
+    for (int32_t k = 1; k <= p.NVertices; ++k) r.push_back(p.Vertices[k]);
     return r;
 }
 
@@ -92,30 +93,40 @@ TEST(Limpieza, LoHalladoSanoSeLeeDeNuevoTrasEscribirse) {
         std::function<void()> estropea;
         int32_t ntri;                      // triangles left
         int16_t capa5;                     // layer of point 5 then
+        std::vector<int32_t> pol;          // vertices of the polyline then
     };
     const std::vector<Caso> casos = {
-        {"nothing written", [] {}, 1, 1},
-        {"a corner written", [] { W.Tri3[1] = 99; }, 0, 1},
-        {"the point count lowered", [] { W.NPuntos = 3; }, 0, 1},
-        {"a layer written", [] { W.PtoCapa[5] = 7; }, 1, 1},
+        {"nothing written", [] {}, 1, 1, {1, 2, 3, 4}},
+        {"a corner written", [] { W.Tri3[1] = 99; }, 0, 1, {1, 2, 3, 4}},
+        {"the point count lowered", [] { W.NPuntos = 3; }, 0, 1, {1, 2, 3}},
+        {"a layer written", [] { W.PtoCapa[5] = 7; }, 1, 1, {1, 2, 3, 4}},
+        {"a vertex written", [] { W.Poli_Datos[1].Vertices[2] = 99; }, 1, 1, {1, 3, 4}},
+        {"a vertex count written", [] { W.Poli_Datos[1].NVertices = 3; }, 1, 1, {}},
         // An edit in place lets go of the copies first and then writes where the arrays are.
-        {"written in place", [] { Limpieza_Suelta_Copias(), W.Tri1.Datos_Escritura()[1] = 3; }, 0, 1},
-        {"a layer written in place", [] { Limpieza_Suelta_Copias(), W.PtoCapa.Datos_Escritura()[5] = 0; }, 1, 1},
+        {"written in place", [] { Limpieza_Suelta_Copias(), W.Tri1.Datos_Escritura()[1] = 3; }, 0, 1, {1, 2, 3, 4}},
+        {"a layer written in place", [] { Limpieza_Suelta_Copias(), W.PtoCapa.Datos_Escritura()[5] = 0; }, 1, 1, {1, 2, 3, 4}},
+        // The polylines' copy outlives that: a polyline written then is still read again.
+        {"a vertex written after letting go", [] { Limpieza_Suelta_Copias(), W.Poli_Datos[1].Vertices[4] = 0; }, 1, 1, {1, 2, 3}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         Estado_Reiniciar();
         puntos(8);
+        pol({1, 2, 3, 4});
         W.NTri = 1;
         W.Tri1.Redim(1), W.Tri2.Redim(1), W.Tri3.Redim(1);
         W.Tri1[0] = 1, W.Tri2[0] = 2, W.Tri3[0] = 3;
         W.Tri1[1] = 2, W.Tri2[1] = 3, W.Tri3[1] = 4;
         Limpieza_Antes_De_Orden();
         ASSERT_EQ(W.NTri, 1);
+        EXPECT_TRUE(Limpieza_Sana().polilineas);
         k.estropea();
         Limpieza_Antes_De_Orden();
         EXPECT_EQ(W.NTri, k.ntri);
         EXPECT_EQ(std::as_const(W.PtoCapa)[5], k.capa5);
+        EXPECT_EQ(W.NPol, k.pol.empty() ? 0 : 1);
+        if (W.NPol == 1) EXPECT_EQ(vertices(1), k.pol);
+        EXPECT_TRUE(Limpieza_Sana().polilineas);
     }
 }
 

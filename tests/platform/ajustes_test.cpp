@@ -1,7 +1,10 @@
 #include "platform/ajustes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -90,4 +93,88 @@ TEST(Ajustes, UnaEscrituraPorLote) {
     Ajustes_Reabre();
     EXPECT_EQ(en_disco(QStringLiteral("Lote C"), QStringLiteral("y")), QStringLiteral("2"));
     EXPECT_EQ(Ajustes_Escrituras(), antes + 3);
+}
+
+namespace {
+
+// The settings folder as a program killed at this moment leaves it on disk.
+void copia_disco(const QString& destino) {
+    for (const QString& f : {Ajustes_Fichero(), Ajustes_Diario()}) {
+        const QString d = QDir(destino).filePath(QFileInfo(f).fileName());
+        QFile::remove(d);
+        if (QFile::exists(f)) QFile::copy(f, d);
+    }
+}
+
+// Reopens the store on another settings folder (as the next run of the program would).
+void reabre_en(const QByteArray& carpeta) {
+    Ajustes_Reabre();
+    qputenv("QUILOMA_CONFIG_DIR", carpeta);
+    Ajustes_Reabre();
+}
+
+} // namespace
+
+// Values set through the journal are on disk at once without a rewrite of the settings file; a
+// program killed then leaves them and every earlier setting, and the next run reads them (a line
+// cut short left out) and takes them into the file; a journal older than the file is stale.
+TEST(Ajustes, ElDiarioQuedaSinReescribirElFichero) {
+    const QByteArray propia = qgetenv("QUILOMA_CONFIG_DIR");
+    QTemporaryDir muerto;
+    const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Errores");
+    const QString raro = QStringLiteral("a\tb\\n\r\nc=d;ñ%/\\");
+    Ajuste_Guarda(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), 5);
+    QCoreApplication::processEvents();
+    const int64_t escrituras = Ajustes_Escrituras(), diario = Ajustes_Diario_Escrituras();
+    Ajustes_Guarda_Ya({{g, s, QStringLiteral("Ord-7"), QStringLiteral("2315")}, {g, s, QStringLiteral("Cierra"), raro}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ajustes_Escrituras(), escrituras);
+    EXPECT_EQ(Ajustes_Diario_Escrituras(), diario + 1);
+    EXPECT_EQ(Ajuste_Lee(g, s, QStringLiteral("Cierra"), QString()), raro);
+    EXPECT_EQ(en_disco(QStringLiteral("Quiloma Errores"), QStringLiteral("Ord-7")), QString());
+    copia_disco(muerto.path());
+    {
+        QFile cortada(QDir(muerto.path()).filePath(QFileInfo(Ajustes_Diario()).fileName()));
+        ASSERT_TRUE(cortada.open(QIODevice::Append));
+        cortada.write("Quiloma%20Errores/Ord-8\t99");
+    }
+
+    // This run goes on: the next write of the file takes the journal in and empties it.
+    Ajuste_Guarda(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), 6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ajustes_Escrituras(), escrituras + 1);
+    EXPECT_EQ(en_disco(QStringLiteral("Quiloma Errores"), QStringLiteral("Ord-7")), QStringLiteral("2315"));
+    EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
+
+    // The next run on what the killed one left.
+    reabre_en(muerto.path().toUtf8());
+    EXPECT_EQ(Ajuste_Lee(g, s, QStringLiteral("Ord-7"), QString()), QStringLiteral("2315"));
+    EXPECT_EQ(Ajuste_Lee(g, s, QStringLiteral("Cierra"), QString()), raro);
+    EXPECT_EQ(Ajuste_Lee(g, s, QStringLiteral("Ord-8"), QStringLiteral("no")), QStringLiteral("no"));
+    EXPECT_EQ(Ajuste_Lee(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), 0), QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(en_disco(QStringLiteral("Quiloma Errores"), QStringLiteral("Ord-7")), QStringLiteral("2315"));
+    EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
+
+    // A journal older than the file (a run that wrote the file and ended before emptying it).
+    Ajustes_Guarda_Ya({{g, s, QStringLiteral("Ord-7"), QStringLiteral("viejo")}});
+    Ajustes_Reabre();
+    Ajuste_Guarda(g, s, QStringLiteral("Ord-7"), QStringLiteral("nuevo"));
+    Ajustes_Reabre();
+    {
+        QFile j(Ajustes_Diario());
+        ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+        j.write("Quiloma%20Errores/Ord-7\tviejo\n");
+        j.setFileTime(QFileInfo(Ajustes_Fichero()).lastModified().addSecs(-60), QFileDevice::FileModificationTime);
+    }
+    Ajustes_Reabre();
+    EXPECT_EQ(Ajuste_Lee(g, s, QStringLiteral("Ord-7"), QString()), QStringLiteral("nuevo"));
+
+    // Many values through the journal: past its limit the file is written at the next turn.
+    const int64_t antes = Ajustes_Escrituras();
+    for (int i = 0; i < 400; ++i) Ajustes_Guarda_Ya({{g, s, QStringLiteral("Ord-") + QString::number(i), QString(200, u'x')}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ajustes_Escrituras(), antes + 1);
+    EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
+    reabre_en(propia);
 }
