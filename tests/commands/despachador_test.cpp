@@ -4,6 +4,7 @@
 #include "commands/ordenes_estado.h"
 #include "commands/rastro_ordenes.h"
 #include "platform/ajustes.h"
+#include "work/constructores.h"
 #include "work/vista.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,7 @@ TEST(Despachador, CadNoDisponible) {
 TEST(Despachador, ElRastroEstaEnDiscoMientrasLaOrdenCorre) {
     const QByteArray propia = qgetenv("QUILOMA_CONFIG_DIR");
     QTemporaryDir muerto;
+    Capa_Anade(QStringLiteral("C1"), -1, 0, 0);  // a work without layers makes one at the start
     Ajuste_Guarda(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), 5);
     QCoreApplication::processEvents();
     const int64_t escrituras = Ajustes_Escrituras();
