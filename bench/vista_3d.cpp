@@ -1,6 +1,7 @@
 // The 3D view of a terrain model of about two million triangles in a 1920 x 1080 view: one angle
 // step (projection, depth order and full redraw) with the triangles drawn and with the shaded
-// terrain, and one drag step (projection and the light redraw of a drag).
+// terrain, and one drag step (projection and the light redraw of a drag). Besides, the fit of
+// the plan view of the same work.
 #include "modelo_terreno.h"
 
 #include "core/estado.h"
@@ -11,6 +12,7 @@
 #include "view/vista_3d.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"
+#include "view/extremos_pasadas.h"
 #include "view/limites_3d.h"
 
 #include <QApplication>
@@ -93,6 +95,26 @@ void BM_Vista3D_Limites(benchmark::State& st) {
     st.counters["triangulos"] = qlm::W.NTri + 1;
 }
 BENCHMARK(BM_Vista3D_Limites)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The plan's fit of the same work (points and triangles shown): range 0 worked out afresh each time
+// (as the first fit after opening a work), 1 taken as kept while nothing changed (a zoom to all),
+// 2 afresh on one thread.
+void BM_Ajuste_Planta(benchmark::State& st) {
+    modelo_terreno::Aleatorio(1000000, 5000);
+    auto& f = qlm::W.Ver_Flags;
+    f.Puntos_Ver() = 1;
+    f.Terreno.MDT_Ver = 1;
+    qlm::MaximosyMinimos(-1);
+    const size_t hilos = qlm::Extremos_Hilos_Desde;
+    if (st.range(0) == 2) qlm::Extremos_Hilos_Desde = size_t(-1);
+    for (auto _ : st) {
+        if (st.range(0) != 1) qlm::Extremos_Suelta_Copias();
+        qlm::MaximosyMinimos(-1);
+    }
+    qlm::Extremos_Hilos_Desde = hilos;
+    st.SetLabel(st.range(0) == 0 ? "nuevo" : st.range(0) == 1 ? "guardado" : "un hilo");
+}
+BENCHMARK(BM_Ajuste_Planta)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace
 

@@ -29,6 +29,7 @@
 #include "view/pinta_curvado.h"
 #include "view/pinta_mdt.h"
 #include "view/capa_terreno.h"
+#include "view/extremos_pasadas.h"
 #include "view/mdt_extremos.h"
 #include "view/redibujo_zona_consultas.h"
 #include "terrain/curvado.h"
@@ -131,6 +132,7 @@ namespace qlm {
     Capa_Terreno_Suelta();
     Zona_Cifras_Suelta(true);
     Extremos_MDT_Suelta_Copias();
+    Extremos_Suelta_Copias();
     Limpieza_Suelta_Copias();
 }, true);
 

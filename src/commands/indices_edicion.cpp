@@ -6,6 +6,7 @@
 #include "model/puntos_en_paso.h"
 
 #include "view/en3d_estado.h"
+#include "view/extremos_pasadas.h"
 #include "view/mdt_extremos.h"
 #include "view/redibujo_zona_consultas.h"
 
@@ -74,6 +75,7 @@ Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos) {
     // An undo step applied tells what it does to the codes: the count of blocks follows it.
     e.cifras = Zona_Cifras_Suelta(triangulos);
     Extremos_MDT_Suelta();
+    Extremos_Suelta_Copias();
     return e;
 }
 
@@ -304,6 +306,7 @@ bool Edicion_Triangulos_Empieza() {
     if (seguia) c.T1 = {}, c.T2 = {}, c.T3 = {};
     else suelta(c);
     Limpieza_Suelta_Copias();
+    Extremos_Suelta_Copias();
     return seguia;
 }
 

@@ -8,6 +8,7 @@
 #include "work/ventana_fija.h"
 #include "view/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
+#include "view/extremos_pasadas.h"
 #include "view/limites_3d.h"
 #include "view/pinta_geometria.h"
 #include "work/pintores_estado.h"
@@ -49,6 +50,16 @@ struct Extension {
 };
 
 bool finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+// What a pass added, taken into the extents as if its entities were walked here one by one.
+void aplica(Extension& e, const Tramo_Extremos& t) {
+    if (t.hay) e.empieza(t.x0, t.y0, t.z0);
+    if (t.hay_xy) {
+        e.x(t.xmax), e.x(t.xmin);
+        e.y(t.ymax), e.y(t.ymin);
+    }
+    if (t.hay_z) e.z(t.zmax), e.z(t.zmin);
+}
 
 // The extents of the first pass of a fit, taken by the passes after it (Extremos_Una_Vez).
 struct Extremos_Guardados {
@@ -130,8 +141,13 @@ void MaximosyMinimos(int16_t bruto) {
                 if (std::isfinite(z)) e.z(z);
             };
 
-            // Points on layers that are on. A layer index out of range goes to the last layer.
-            if (f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0)) {
+            // Points on layers that are on. A layer index out of range goes to the last layer (the
+            // points are then walked here, one by one, as the repair needs).
+            const bool puntos = f.Puntos_Ver() == 1 || (w.NTex == 0 && w.NPol == 0);
+            Tramo_Extremos tramo;
+            if (puntos && Extremos_Puntos(r, np, tramo)) {
+                aplica(e, tramo);
+            } else if (puntos) {
                 const int32_t n = std::min(np, r.PtoCapa.Limite_Superior());
                 const auto capas = r.PtoCapa.Datos();
                 for (int32_t i = 1; i <= n; ++i) {
@@ -181,30 +197,10 @@ void MaximosyMinimos(int16_t bruto) {
 
             paso = QStringLiteral("6");
             // The model's triangles widen X and Y by their corners, a triangle only when its three
-            // corners are points with finite X and Y. The corners are marked in one pass over the
-            // triangles and read in one pass over the points: no fetch in the triangles' order.
+            // corners are points with finite X and Y; the first such triangle starts the extents.
             if (Hay_Triangulos(w) && (f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1)) {
-                enum : uint8_t { Finito = 1, Esquina = 2 };
-                std::vector<uint8_t> marca(size_t(std::max(np, -1) + 1));
-                for (size_t k = 0; k < marca.size(); ++k) marca[k] = finito(X[k], Y[k]) ? Finito : 0;
-                const int32_t nt = std::min({r.NTri, r.Tri1.Limite_Superior(), r.Tri2.Limite_Superior(), r.Tri3.Limite_Superior()});
-                const auto t1 = r.Tri1.Datos(), t2 = r.Tri2.Datos(), t3 = r.Tri3.Datos();
-                bool alguno = false;
-                for (int32_t t = 0; t <= nt; ++t) {
-                    const uint32_t a = uint32_t(t1[size_t(t)]), b = uint32_t(t2[size_t(t)]), c = uint32_t(t3[size_t(t)]);
-                    if (a >= marca.size() || b >= marca.size() || c >= marca.size()) continue;
-                    if (!(marca[a] & marca[b] & marca[c] & Finito)) continue;
-                    if (!alguno) e.empieza(X[a], Y[a], Z[a]);
-                    alguno = true;
-                    marca[a] |= Esquina, marca[b] |= Esquina, marca[c] |= Esquina;
-                }
-                if (alguno) {
-                    for (size_t k = 0; k < marca.size(); ++k) {
-                        if (!(marca[k] & Esquina)) continue;
-                        e.x(X[k]);
-                        e.y(Y[k]);
-                    }
-                }
+                Extremos_Triangulos(r, np, tramo);
+                aplica(e, tramo);
             }
 
             // A single point is shown with room around it.

@@ -1,4 +1,7 @@
 #include "core/estado.h"
+#include "model/puntos_en_paso.h"
+#include "view/extremos_pasadas.h"
+#include "work/deshacer.h"
 #include "view/bloques_cuenta.h"
 #include "work/ventana_fija.h"
 #include "view/extremos.h"
@@ -8,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
 
 using namespace qlm;
 
@@ -228,4 +236,132 @@ TEST(Extremos, ElAjusteLeeSinSepararLasCopias) {
     MaximosyMinimos(0);
     EXPECT_EQ(W.Texto_Datos[1].Capa, W.NCapas);
     EXPECT_EQ(antes.Texto_Datos[1].Capa, 9);
+}
+
+namespace {
+
+// The raw extents of a fit, as bits (a zero's sign shows).
+std::array<uint64_t, 6> extremos_bits() {
+    const auto& v = W.Vista_Estado;
+    std::array<uint64_t, 6> r{};
+    const double d[6] = {v.XMin, v.XMax, v.YMin, v.YMax, v.ZMin, v.ZMax};
+    std::memcpy(r.data(), d, sizeof d);
+    return r;
+}
+
+} // namespace
+
+TEST(Extremos, LasPasadasEnHilosDanLoQueUnRecorrido) {
+    // Points and triangles of a few values met in any order: zeros of either sign, equal extremes,
+    // coordinates and heights that are not finite, the first points on a layer that is off,
+    // triangles whose corners are not points. Split over threads, the passes give bit for bit what
+    // one walk gives.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* nombre;
+        std::vector<double> x, y, z;
+    };
+    const Caso casos[] = {
+        {"ceros", {0.0, -0.0}, {-0.0, 0.0, nan}, {nan, 0.0, -0.0, inf}},
+        {"extremos repetidos", {1, -1, 2.5, -0.0, nan}, {inf, 1, -1}, {1, 2.5, nan, -inf}},
+        {"alturas no finitas", {3, 4}, {5, -0.0}, {nan, inf}},
+        {"ceros tras otro valor", {-1, 0.0, -0.0}, {1, -0.0, 0.0}, {2, 0.0, -0.0}},
+    };
+    for (const Caso& c : casos) {
+        for (const uint32_t semilla : {7u, 8u, 9u, 10u}) {
+            const bool modelo = semilla % 2 == 0;
+            SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(semilla));
+            std::mt19937 azar(semilla);
+            auto de = [&](const std::vector<double>& v) { return v[azar() % v.size()]; };
+            prueba::Dibujo_Nuevo();
+            W.NCapas = 2;
+            W.Capa_Datos.Redim_Preserve(2);
+            W.Capa_Datos[2].Activa = 0;
+            const int32_t n = 3000;
+            Ptos_Redim(n);
+            W.NPuntos = n;
+            for (int32_t i = 1; i <= n; ++i) {
+                W.PtoX[i] = de(c.x), W.PtoY[i] = de(c.y), W.PtoZ[i] = de(c.z);
+                W.PtoCapa[i] = int16_t(i < 1500 || azar() % 3 == 0 ? 2 : 1);
+            }
+            // The first point counted holds each list's first values.
+            W.PtoX[1500] = c.x[0], W.PtoY[1500] = c.y[0], W.PtoZ[1500] = c.z[0], W.PtoCapa[1500] = 1;
+            if (modelo) {
+                std::vector<std::array<int32_t, 3>> t(2000);
+                for (auto& e : t)
+                    for (int32_t& k : e) k = int32_t(azar() % (n + 4)) - 2;
+                prueba::Triangulos_Pon(t);
+                W.Ver_Flags.Terreno.MDT_Ver = 1;
+            }
+            auto mide = [](size_t desde) {
+                Extremos_Hilos_Desde = desde;
+                Extremos_Suelta_Copias();
+                MaximosyMinimos(-1);
+                return extremos_bits();
+            };
+            const auto uno = mide(std::numeric_limits<size_t>::max());
+            EXPECT_EQ(mide(1), uno);
+        }
+    }
+    Extremos_Hilos_Desde = 200000;
+}
+
+TEST(Extremos, LasPasadasSeGuardanMientrasCompartenLosArreglos) {
+    prueba::Dibujo_Nuevo();
+    const int n = 30;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) prueba::Punto_Vista(10 * i, 10 * j, i + j);
+    prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
+    W.Ver_Flags.Terreno.MDT_Ver = 1;
+    const auto& v = W.Vista_Estado;
+    MaximosyMinimos(-1);
+    const int64_t hechas = Extremos_Pasadas();
+    const auto primeras = extremos_bits();
+    MaximosyMinimos(-1);
+    EXPECT_EQ(Extremos_Pasadas(), hechas);
+    EXPECT_EQ(extremos_bits(), primeras);
+
+    // Whatever the passes read, changed, is seen at the next fit.
+    W.PtoX[5] = 1000;
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.XMax, 1000);
+    W.Capa_Datos.Redim_Preserve(2);
+    W.NCapas = 2;
+    W.Capa_Datos[2].Activa = -1;
+    W.PtoCapa[6] = 2;
+    W.PtoZ[6] = 500;
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.ZMax, 500);
+    W.Capa_Datos[2].Activa = 0;
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.ZMax, 2 * (n - 1));
+    W.Tri3[0] = 6;                         // the first triangle's last corner, now on a layer that is off
+    W.PtoY[6] = -300;
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.YMin, -300);
+
+    // A point repaired by the walk counts at the next fit: what the repairing walk found is not kept.
+    W.Ver_Flags.Terreno.MDT_Ver = 0;
+    W.Capa_Datos[2].Activa = -1;
+    MaximosyMinimos(-1);
+    W.PtoCapa[7] = 9;
+    W.PtoX[7] = -400;
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.XMin, 0);
+    EXPECT_EQ(W.PtoCapa[7], 2);
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.XMin, -400);
+
+    // An edit kept as an undo step has the passes let go of their copies first: it writes in place.
+    MaximosyMinimos(-1);
+    const double* x = W.PtoX.Datos().data();
+    {
+        Deshacer_Si_Cambia();
+        Edicion_En_Paso e(false);
+        e.Punto(8);
+        W.PtoX[8] = 2000;
+    }
+    EXPECT_EQ(W.PtoX.Datos().data(), x);
+    MaximosyMinimos(-1);
+    EXPECT_EQ(v.XMax, 2000);
 }
