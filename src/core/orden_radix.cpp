@@ -11,12 +11,7 @@ namespace qlm {
 
 namespace {
 
-// An unsigned key that orders as the number does: -0 is taken as 0, and not-a-number above all.
-uint64_t clave_entera(double d) {
-    if (std::isnan(d)) return ~uint64_t(0);
-    const uint64_t b = std::bit_cast<uint64_t>(d == 0 ? 0.0 : d);
-    return (b >> 63) ? ~b : b | (uint64_t(1) << 63);
-}
+uint64_t clave_entera(double d) { return Orden_Clave(d); }
 
 using Elemento = Orden_Elemento;
 

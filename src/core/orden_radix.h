@@ -2,6 +2,10 @@
 // then small sorts): what a stable sort with `<` gives, for the million-key sorts of large works.
 #pragma once
 
+#include "core/vector_sin_ceros.h"
+
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,15 +16,22 @@ namespace qlm {
 // their order. Keys that are not numbers go last, in their order.
 std::vector<int32_t> Orden_Estable(std::span<const double> claves);
 
-// A key with its position, as the sorts below move them.
+// An unsigned key that orders as the number does: -0 is taken as 0, and not-a-number above all.
+inline uint64_t Orden_Clave(double d) {
+    if (std::isnan(d)) return ~uint64_t(0);
+    const uint64_t b = std::bit_cast<uint64_t>(d == 0 ? 0.0 : d);
+    return (b >> 63) ? ~b : b | (uint64_t(1) << 63);
+}
+
+// A key (Orden_Clave) with its position, as the sorts below move them.
 struct Orden_Elemento {
     uint64_t clave;
     int32_t posicion;
 };
 // Room the sorts below work in: a caller that sorts millions of keys often keeps it, so its tens
-// of megabytes are taken from the system once.
+// of megabytes are taken from the system once (and are not cleared before they are written).
 struct Orden_Memoria {
-    std::vector<Orden_Elemento> a, b;
+    Vector_Sin_Ceros<Orden_Elemento> a, b;
 };
 
 // The order of Orden_Estable worked out by `hilos` threads: the keys dealt by their leading bits

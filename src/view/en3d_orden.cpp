@@ -5,6 +5,7 @@
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "core/orden_radix.h"
+#include "core/vector_sin_ceros.h"
 #include "work/proceso.h"
 #include "core/z_interpola.h"
 #include "work/ventana.h"
@@ -13,6 +14,7 @@
 #include "view/transformaciones.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace qlm {
@@ -64,12 +66,19 @@ struct Xyz_Orden {
 struct Memoria_Orden_3D {
     // The centroids of the model's triangles, which no turn of the view changes, and the arrays
     // they were worked out from (shared, not copied: an edit leaves them behind).
-    std::vector<Xyz_Orden> Centros;
+    Vector_Sin_Ceros<Xyz_Orden> Centros;
     Arreglo<double> De_X, De_Y, De_Z;
     Arreglo<int32_t> De_1, De_2, De_3;
     int32_t De_NTri = -1;
-    std::vector<double> Claves;
+    Vector_Sin_Ceros<double> Claves;
     Orden_Memoria Radix;
+    // The last order made, each place with its triangle, that triangle's key and its centroid: the
+    // next step works its keys out place after place (no centroid fetched out of its place) and
+    // moves only the triangles that change places. Its centroids are those above unless they were
+    // worked out again since (the order itself still serves to start from).
+    Vector_Sin_Ceros<Orden_Elemento> En_Orden;
+    Vector_Sin_Ceros<Xyz_Orden> Centros_En_Orden;
+    bool Ordenados = false, Centros_Al_Dia = false;
 };
 Memoria_Orden_3D Memoria_3D;
 const Reinicio_Registrado Memoria_3D_reinicio{[] { Memoria_3D = Memoria_Orden_3D{}; }};
@@ -118,7 +127,7 @@ inline double clave_vista(double x1, double x2, double x3, double y1, double y2,
 // worked out).
 // The centroids of the model's triangles 0..m, worked out again only when the points or the
 // triangles changed.
-const std::vector<Xyz_Orden>& centros_modelo(int32_t m, size_t hilos) {
+const Vector_Sin_Ceros<Xyz_Orden>& centros_modelo(int32_t m, size_t hilos) {
     const Trabajo& w = W;
     Memoria_Orden_3D& c = Memoria_3D;
     if (c.De_NTri == m && c.Centros.size() == size_t(m) + 1 && c.De_X.Comparte_Con(w.PtoX) && c.De_Y.Comparte_Con(w.PtoY) &&
@@ -129,6 +138,7 @@ const std::vector<Xyz_Orden>& centros_modelo(int32_t m, size_t hilos) {
     const auto x = w.PtoX.Datos(), y = w.PtoY.Datos(), z = w.PtoZ.Datos();
     // Marked undone until all are worked out (a thread may fail).
     c.De_NTri = -1;
+    c.Centros_Al_Dia = false;
     c.Centros.resize(size_t(m) + 1);
     const size_t n = c.Centros.size();
     // The corners lie scattered over the point arrays: those some triangles ahead are asked for.
@@ -155,24 +165,42 @@ const std::vector<Xyz_Orden>& centros_modelo(int32_t m, size_t hilos) {
     return c.Centros;
 }
 
+// Pantalla_X and Pantalla_Y of the view in force, set up once for many points (the same values,
+// worked out the same way).
+struct Pixel_Vista {
+    double x0, y0, escala, alto, k;
+    Giro_3D g;
+
+    Pixel_Vista() : g(En3D_Giro()) {
+        const auto& v = W.Vista_Estado;
+        x0 = v.X0, y0 = v.Y0, escala = v.Escala, alto = v.Alto_Pantalla;
+        k = v.K == 0 ? 1.0 : v.K;
+    }
+    // A whole double into a Long held to ±32000; 0 when it does not fit a Long.
+    static double largo(double d) {
+        if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) return 0;
+        const int32_t r = static_cast<int32_t>(d);
+        return r > 32000 ? 32000 : (r < -32000 ? -32000 : r);
+    }
+    void operator()(double xm, double ym, double zm, double& px, double& py) const {
+        const Punto_Vista p = g.Proyecta(xm, ym, zm);
+        px = escala == 0 ? 0 : largo(std::floor((p.x - x0) / escala));
+        py = escala == 0 ? 0 : largo(std::nearbyint(alto - std::floor((p.y - y0) * k / escala)));
+    }
+};
+
 // The keys of Claves_Vista for the model's triangles with the projection of the view in force,
 // worked out by a few threads over parts of the triangles (each key is the same wherever it is
 // worked out).
-void claves_vista_modelo(double px0, double py0, std::vector<double>& r) {
+void claves_vista_modelo(double px0, double py0, Vector_Sin_Ceros<double>& r) {
     const Trabajo& w = W;
     const int32_t m = cuenta_orden(w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos(), w.NTri);
     r.resize(size_t(std::max(m, -1) + 1));
     if (r.empty()) return;
     const size_t n = r.size();
     const size_t hilos = n < En3D_Orden_Hilos_Desde ? 1 : Hilos_Disponibles(4);
-    const std::vector<Xyz_Orden>& centros = centros_modelo(m, hilos);
-    const Giro_3D g = En3D_Giro();
-    // As Pantalla_X and Pantalla_Y give them (the caller has made K valid already).
-    auto pixel = [&g](double xm, double ym, double zm, double& px, double& py) {
-        const Punto_Vista p = g.Proyecta(xm, ym, zm);
-        px = Pantalla_X(p.x);
-        py = Pantalla_Y(p.y);
-    };
+    const Vector_Sin_Ceros<Xyz_Orden>& centros = centros_modelo(m, hilos);
+    const Pixel_Vista pixel;
     En_Paralelo(hilos, [&](size_t h) {
         const size_t hasta = n * (h + 1) / hilos;
         for (size_t t = n * h / hilos; t < hasta; ++t) {
@@ -180,6 +208,77 @@ void claves_vista_modelo(double px0, double py0, std::vector<double>& r) {
             r[t] = clave_vista_centro(e.x, e.y, e.z, px0, py0, pixel);
         }
     });
+}
+
+inline bool antes_en_orden(const Orden_Elemento& a, const Orden_Elemento& b) {
+    return a.clave != b.clave ? a.clave < b.clave : a.posicion < b.posicion;
+}
+
+// Keeps `orden` (made from Memoria_3D.Claves) as the last order, each place with its key and its
+// triangle's centroid.
+void guarda_en_orden(const std::vector<int32_t>& orden, size_t hilos) {
+    Memoria_Orden_3D& c = Memoria_3D;
+    const size_t n = orden.size();
+    c.Ordenados = false;
+    if (n != c.Claves.size() || n != c.Centros.size()) return;
+    c.En_Orden.resize(n);
+    c.Centros_En_Orden.resize(n);
+    c.Centros_Al_Dia = true;
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t hasta = n * (h + 1) / hilos;
+        for (size_t j = n * h / hilos; j < hasta; ++j) {
+            const int32_t p = orden[j];
+            c.En_Orden[j] = {Orden_Clave(c.Claves[size_t(p)]), p};
+            c.Centros_En_Orden[j] = c.Centros[size_t(p)];
+        }
+    });
+    c.Ordenados = true;
+}
+
+// The order of the keys of the view in force, from the last order kept (guarda_en_orden): each
+// place's key worked out again where it is, then each triangle moved back past the greater ones
+// before it, a part of the places a thread, then across the parts' seams. False when that takes
+// more than `tope` moves: the places are then left part-sorted (each triangle still once, with its
+// centroid) and the order is to be made afresh.
+bool retoca_en_orden(double px0, double py0, size_t hilos, size_t tope) {
+    Memoria_Orden_3D& c = Memoria_3D;
+    const size_t n = c.En_Orden.size();
+    Orden_Elemento* e = c.En_Orden.data();
+    Xyz_Orden* x = c.Centros_En_Orden.data();
+    const Pixel_Vista pixel;
+    // Moves place j back to where it belongs among [desde, j); false past `tope` moves in all.
+    auto atras = [&](size_t desde, size_t j, size_t tope, size_t& hechos) {
+        const Orden_Elemento a = e[j];
+        const Xyz_Orden b = x[j];
+        size_t i = j;
+        do {
+            e[i] = e[i - 1], x[i] = x[i - 1];
+            --i;
+        } while (i > desde && antes_en_orden(a, e[i - 1]));
+        e[i] = a, x[i] = b;
+        hechos += j - i;
+        return hechos <= tope;
+    };
+    std::vector<size_t> usados(hilos, 0);
+    std::atomic<bool> bien{true};
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t desde = n * h / hilos, hasta = n * (h + 1) / hilos;
+        for (size_t j = desde; j < hasta; ++j) e[j].clave = Orden_Clave(clave_vista_centro(x[j].x, x[j].y, x[j].z, px0, py0, pixel));
+        for (size_t j = desde + 1; j < hasta; ++j)
+            if (antes_en_orden(e[j], e[j - 1]) && !atras(desde, j, tope / hilos, usados[h])) {
+                bien = false;
+                return;
+            }
+    });
+    if (!bien) return false;
+    size_t hechos = 0;
+    for (const size_t u : usados) hechos += u;
+    // Each part is in order: past a seam only its first places may belong before it, and once one
+    // stays where it is, so does the rest of its part.
+    for (size_t h = 1; h < hilos; ++h)
+        for (size_t j = n * h / hilos; j > 0 && j < n && antes_en_orden(e[j], e[j - 1]); ++j)
+            if (!atras(0, j, tope, hechos)) return false;
+    return hechos <= tope;
 }
 
 
@@ -315,21 +414,42 @@ void En3d_Sort() {
         // The reference: the view-plane point 100 units below the view centre, in pixels.
         const double px0 = Pantalla_X(0), py0 = Pantalla_Y(-100);
         auto& o = Orden_Pintado;
-        std::vector<double>& claves = Memoria_3D.Claves;
-        claves_vista_modelo(px0, py0, claves);
+        Memoria_Orden_3D& c = Memoria_3D;
         o.Retocado_3D = false;
-        const size_t hilos = claves.size() < En3D_Orden_Hilos_Desde ? 1 : Hilos_Disponibles(4);
+        const int32_t m = cuenta_orden(w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos(), w.NTri);
+        const size_t n = size_t(std::max(m, -1) + 1);
+        const size_t hilos = n < En3D_Orden_Hilos_Desde ? 1 : Hilos_Disponibles(4);
         // A small turn moves few triangles in the order: the last step's order, put right, is the
         // same order sooner. One that needs many moves is sorted afresh.
-        if (orden_vale(o.Tri_3D, o.Sello_3D) && claves.size() >= En3D_Orden_Retoque_Desde) {
-            std::vector<int32_t> orden = o.Tri_3D;
-            if (Orden_Estable_Retoca(claves, orden, claves.size() / 4, hilos, Memoria_3D.Radix)) {
-                pon_orden_tri(o.Tri_3D, o.Sello_3D, std::move(orden));
-                o.Retocado_3D = true;
-                return;
+        if (n > 0 && n >= En3D_Orden_Retoque_Desde) {
+            const auto& centros = centros_modelo(m, hilos);
+            if (c.Ordenados && c.En_Orden.size() == n && !c.Centros_Al_Dia) {
+                // The points or the triangles changed: the last order, with the new centroids.
+                En_Paralelo(hilos, [&](size_t h) {
+                    const size_t hasta = n * (h + 1) / hilos;
+                    for (size_t j = n * h / hilos; j < hasta; ++j) c.Centros_En_Orden[j] = centros[size_t(c.En_Orden[j].posicion)];
+                });
+                c.Centros_Al_Dia = true;
+            }
+            if (c.Ordenados && c.En_Orden.size() == n) {
+                if (retoca_en_orden(px0, py0, hilos, n / 4)) {
+                    std::vector<int32_t> orden = std::move(o.Tri_3D);
+                    orden.resize(n);
+                    En_Paralelo(hilos, [&](size_t h) {
+                        const size_t hasta = n * (h + 1) / hilos;
+                        for (size_t j = n * h / hilos; j < hasta; ++j) orden[j] = c.En_Orden[j].posicion;
+                    });
+                    pon_orden_tri(o.Tri_3D, o.Sello_3D, std::move(orden));
+                    o.Retocado_3D = true;
+                    return;
+                }
+                c.Ordenados = false;
             }
         }
-        pon_orden_tri(o.Tri_3D, o.Sello_3D, Orden_Estable_Hilos(claves, hilos, Memoria_3D.Radix));
+        claves_vista_modelo(px0, py0, c.Claves);
+        std::vector<int32_t> orden = Orden_Estable_Hilos(c.Claves, hilos, c.Radix);
+        if (n > 0 && n >= En3D_Orden_Retoque_Desde) guarda_en_orden(orden, hilos);
+        pon_orden_tri(o.Tri_3D, o.Sello_3D, std::move(orden));
     });
     Termina();
 }

@@ -1,5 +1,6 @@
 #include "view/proyeccion_3d.h"
 
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
@@ -48,7 +49,14 @@ void En3d_Pon() {
         }
         e.Giro_Vista = En3D_Giro();
         e.Vista_Proyectada = -1;
-        Giro_Proyecta_Puntos(e.Giro_Vista, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), vx, vy, 1, w.NPuntos);
+        // A large work's points by a few threads, each over a part of them.
+        const int32_t n = w.NPuntos;
+        const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
+        En_Paralelo(partes, [&](size_t h) {
+            const int32_t desde = 1 + int32_t(int64_t(n) * int64_t(h) / int64_t(partes));
+            const int32_t hasta = int32_t(int64_t(n) * int64_t(h + 1) / int64_t(partes));
+            Giro_Proyecta_Puntos(e.Giro_Vista, w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), vx, vy, desde, hasta);
+        });
         e.Proyectadas_X = w.PtoX, e.Proyectadas_Y = w.PtoY, e.Proyectadas_Z = w.PtoZ;
         e.En3D_Reordenar = -1;
     });

@@ -124,6 +124,13 @@ TEST(Orden3D, PasoTrasPasoElDeLasClaves) {
              for (int32_t k = 1; k <= W.NPuntos; ++k) W.PtoZ[k] = std::round(W.PtoZ[k] * 10) / 10;
          }, false},
         {"Z+ among equal heights", [&] { e.Rz += 0.08; }, false},
+        // A triangle just before the middle of the order raised past those of its height: it moves
+        // on over the place where the threads' parts meet.
+        {"a triangle past the middle", [] {
+             const std::vector<int32_t>& o = Orden_Pintado.Tri_3D;
+             const int32_t t = o[o.size() / 2 - 3];
+             for (const int32_t k : {W.Tri1[t], W.Tri2[t], W.Tri3[t]}) W.PtoZ[k] += 3e-3;
+         }, true},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
