@@ -18,6 +18,7 @@
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_llanuras.h"
+#include "view/pinta_curvado.h"
 #include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"
 #include "work/pintores_estado.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace qlm {
 
@@ -94,6 +96,10 @@ struct Pintor_Bandas {
     int32_t Cuenta = 0;
     int Paso = 0;
     bool Limpiar = false;  // a triangle with a corner that is not a point was met
+    // The contours traced on the way (Curvas_Con_Bandas): master lines, segments, triangles seen.
+    std::vector<QLineF> Maestras;
+    int64_t Segmentos = 0;
+    size_t Vistos = 0;
 };
 
 } // namespace
@@ -299,6 +305,48 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             // Worked out once here: the shades of the threads read it.
             if (sombra && En3D_Estado.Exageracion == 0) En3D_Estado.Exageracion = 1;
             std::vector<Pintor_Bandas> pintores(franjas ? hilos : 1);
+            // Contours traced through the triangles in white over the bands follow this pass on
+            // the same picture: a pass of the whole picture by zones on threads traces them on
+            // its way, while it has each triangle's corners at hand, onto a layer of their own
+            // that the contour pass puts over the bands. Each piece is what that pass traces.
+            const bool juntas = modo == 0 && mdt::Curvas_Con_Bandas_Activa && !en3d && !pagina && !recoger &&
+                                !lineas3d && t.Curvas_Ver == 1 && t.Curvas_Metodo == 1 && ef > 0 &&
+                                img.depth() == 32 && pix.Con_Turnos() && franjas;
+            mdt::Curvas_Con_Bandas::Clave clave_juntas;
+            QImage capa;
+            std::optional<mdt::Trazos_Finos> trazos;
+            std::optional<mdt::Pixeles> capa_px;
+            const auto zs = w.PtoZ.Datos();
+            if (juntas) {
+                clave_juntas = Curvas_Con_Bandas_Clave(pic, ef, em);
+                capa = std::move(mdt::Curvas_Con_Bandas_Hechas.Capa);
+                // Zero where nothing is traced: every colour written has its alpha set.
+                if (capa.size() != img.size() || capa.format() != QImage::Format_ARGB32)
+                    capa = QImage(img.size(), QImage::Format_ARGB32);
+                capa.fill(0);
+                trazos.emplace(capa);
+                capa_px.emplace(capa);
+                capa_px->Varios_Hilos();
+            }
+            constexpr int32_t blanco = 16777215;
+            const QRgb blanco_qt = mdt::Rgb_Qt(blanco);
+            auto curvas = [&](Pintor_Bandas& yo, int32_t i, const int32_t* vv) {
+                ++yo.Vistos;
+                if (i < 0 || i > w.NTri) return;
+                double x[3], y[3], zz[3];
+                if (!mdt::Curvas_Esquinas(p, zs.size(), vv, [ef](double c) { return Cota_Desplazada(c, ef); }, x, y, zz))
+                    return;
+                if (mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return;
+                mdt::Curvas_Triangulo(
+                    x, y, zz, ef, [em](double l) { return Es_Maestra(l, em); },
+                    [&](double a, double b, double d, double e, bool maestra) {
+                        ++yo.Segmentos;
+                        if (a == d && b == e) trazos->Punto(a, b, blanco_qt);
+                        else if (maestra) yo.Maestras.emplace_back(a, b, d, e);
+                        else trazos->Linea(a, b, d, e, blanco_qt);
+                    },
+                    [&](const double* qx, const double* qy) { mdt::Rellena_Convexo(*capa_px, qx, qy, 3, blanco); });
+            };
             auto recoge = [&] {
                 for (const Pintor_Bandas& b : pintores) {
                     cuenta += b.Cuenta;
@@ -310,6 +358,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                 if (pix.Con_Turnos() && franjas) {
                     mdt::Recorre_Trozos(pic, zonas, pix, anticipo, pintores,
                                         [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool propio) {
+                                            if (juntas) curvas(yo, i, vv);
                                             px.Turno(uint32_t(i) + 1);
                                             return triangulo(yo, px, i, vv, propio);
                                         });
@@ -344,6 +393,21 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             }
             recoge();
             lote.Vacia();
+            if (juntas) {
+                // Kept for the contour pass only when every triangle of the pass was seen.
+                auto& h = mdt::Curvas_Con_Bandas_Hechas;
+                size_t vistos = 0;
+                h.Segmentos = 0;
+                h.Maestras.clear();
+                for (Pintor_Bandas& b : pintores) {
+                    vistos += b.Vistos;
+                    h.Segmentos += b.Segmentos;
+                    h.Maestras.push_back(std::move(b.Maestras));
+                }
+                h.Para = clave_juntas;
+                h.Capa = std::move(capa);
+                h.Lista = vistos == zonas.size() && Vista.Redibujo_Contador == redibujo && Sesion.Redibujo_Cancelar != -1;
+            }
         });
     if (!ok) return;
     mdt::Etiqueta(0, QString());

@@ -12,8 +12,10 @@
 #include "view/gdi.h"
 #include "view/giro_3d.h"
 #include "view/pinta_franjas.h"
+#include "view/pinta_curvado_trazo.h"
 #include "view/pinta_mdt_marco.h"
 #include "work/pintores_estado.h"
+#include "work/vista.h"
 #include "view/transformaciones.h"
 
 #include <QPainter>
@@ -52,15 +54,39 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
         const int32_t fina = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Finas;
         const int32_t maestra = modo == 2 ? pic.BackColor : t.MDT_Coloreado > 0 ? Blanco : t.Color_Maestras;
         if (modo == 0) mdt::Etiqueta(0, QStringLiteral("Dibujando Curvado..."));
-        mdt::Memoria_Prestada memoria;
-        mdt::Posiciones& p = memoria.m.P;
         const bool pagina = mdt::En_Pagina();
         mdt::Lineas_Lote lote(pic);
+        const bool fondo_3d = En3D_Estado.Activa == -1 && t.MDT_Coloreado == 0;
+        // Traced already by the band pass just painted under them: its layer goes over the
+        // picture and its masters are drawn, with no corner fetched again.
+        auto& juntas = mdt::Curvas_Con_Bandas_Hechas;
+        if (std::exchange(juntas.Lista, false) && modo == 0 && !pagina && !fondo_3d && fina == maestra &&
+            juntas.Para == Curvas_Con_Bandas_Clave(pic, eF, eM)) {
+            QImage& img = pic.Imagen();
+            const QImage& capa = juntas.Capa;
+            if (capa.size() == img.size() && img.depth() == 32) {
+                for (int r = 0; r < img.height(); ++r) {
+                    QRgb* d = reinterpret_cast<QRgb*>(img.scanLine(r));
+                    const QRgb* o = reinterpret_cast<const QRgb*>(capa.constScanLine(r));
+                    for (int x = 0, n = img.width(); x < n; ++x)
+                        if (o[x] != 0) d[x] = o[x];
+                }
+                segmentos = int32_t(std::min<int64_t>(juntas.Segmentos, INT32_MAX));
+                for (const auto& l : juntas.Maestras)
+                    for (const QLineF& a : l) lote.Anade(a.x1(), a.y1(), a.x2(), a.y2(), maestra, 2);
+                lote.Vacia();
+                juntas.Maestras.clear();
+                mdt::Etiqueta(0, QString());
+                Ventana().Progreso_Ver(false);
+                return;
+            }
+        }
+        mdt::Memoria_Prestada memoria;
+        mdt::Posiciones& p = memoria.m.P;
         const std::vector<int32_t> tris = modo == 0 ? mdt::Triangulos_Visibles(pic, pagina) : Mover.Mover_Triangulos;
         if (modo == 0) p.Calcula(true);
         else p.Calcula_Para(tris, true);
         const auto z = w.PtoZ.Datos();
-        const bool fondo_3d = En3D_Estado.Activa == -1 && t.MDT_Coloreado == 0;
         QImage* img = fondo_3d ? &pic.Imagen() : nullptr;
         const mdt::Anticipo anticipo(p, img);
         // The contour pieces of triangle i: linea(px, py, qx, qy, maestra) for each segment and
@@ -71,54 +97,14 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
             if (size_t(i) >= std::min({t1.size(), t2.size(), t3.size()})) return false;
             const int32_t v[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
             double x[3], y[3], zz[3];
-            for (int m = 0; m < 3; ++m) {
-                const size_t a = size_t(v[m]);
-                if (v[m] < 1 || a >= p.E.size() || a >= z.size()) return true;
-                const mdt::Esquina& e = p.E[a];
-                x[m] = p.Px(e, a), y[m] = p.Py(e, a);
-                if (std::isnan(x[m])) return true;
-                zz[m] = Cota_Desplazada(e.Z, eF);
-            }
+            if (!mdt::Curvas_Esquinas(p, z.size(), v, [eF](double c) { return Cota_Desplazada(c, eF); }, x, y, zz))
+                return true;
             if (!pagina && mdt::Fuera(pic, x[0], y[0], x[1], y[1], x[2], y[2])) return true;
             if (fondo_3d) {
                 mdt::Rellena_Convexo(*img, x, y, 3, pic.BackColor);
                 if (pagina) mdt::Pagina_Poligono(x, y, 3, pic.BackColor);
             }
-            // Lowest, middle, highest, the picture positions going along.
-            int o[3] = {0, 1, 2};
-            if (zz[o[0]] > zz[o[1]]) std::swap(o[0], o[1]);
-            if (zz[o[0]] > zz[o[2]]) std::swap(o[0], o[2]);
-            if (zz[o[1]] > zz[o[2]]) std::swap(o[1], o[2]);
-            const double z1 = zz[o[0]], z2 = zz[o[1]], z3 = zz[o[2]];
-            auto punto = [&](int a, int b, double lev, double& px, double& py) {
-                const double f = (lev - zz[b]) / (zz[a] - zz[b]);
-                px = std::nearbyint(x[b] + (x[a] - x[b]) * f);
-                py = std::nearbyint(y[b] + (y[a] - y[b]) * f);
-            };
-            auto segmento = [&](int a1, int b1, int a2, int b2, double lev) {
-                double px, py, qx, qy;
-                punto(a1, b1, lev, px, py);
-                punto(a2, b2, lev, qx, qy);
-                linea(px, py, qx, qy, Es_Maestra(lev, eM));
-            };
-            const double L = std::floor(z1 / eF) * eF;
-            if (!(std::abs(L - z2) / eF <= 1000)) return true;
-            // More levels cross the triangle than it has pixels across: its lines would cover
-            // every pixel of it, so it is filled once instead (an interval far below what the
-            // view shows would otherwise trace thousands of lines a triangle on every redraw).
-            const double lado = std::max({std::fabs(x[0] - x[1]), std::fabs(x[1] - x[2]), std::fabs(x[2] - x[0]),
-                                          std::fabs(y[0] - y[1]), std::fabs(y[1] - y[2]), std::fabs(y[2] - y[0])});
-            if (std::floor(z3 / eF) - std::floor(z1 / eF) > 2 * lado + 2) {
-                relleno(x, y);
-                return true;
-            }
-            // A level that no longer grows ends the loop.
-            for (double lev = L, previo = -INFINITY; lev <= z2 && lev > previo; previo = lev, lev += eF)
-                if (z1 <= lev && lev < z2) segmento(o[1], o[0], o[2], o[0], lev);
-            const double L2 = std::floor(z2 / eF) * eF;
-            if (!(std::abs(L2 - z3) / eF <= 1000)) return true;
-            for (double lev = L2, previo = -INFINITY; lev <= z3 && lev > previo; previo = lev, lev += eF)
-                if (z2 <= lev && lev < z3) segmento(o[2], o[1], o[2], o[0], lev);
+            mdt::Curvas_Triangulo(x, y, zz, eF, [eM](double lev) { return Es_Maestra(lev, eM); }, linea, relleno);
             return true;
         };
         const size_t hilos = mdt::Hilos_Pintura();
@@ -182,6 +168,22 @@ void Curvado_Directo_Dibuja(Picture& pic, int modo) {
     });
     cuenta_muestra(segmentos, true);
     pic.DrawWidth = 1;
+}
+
+mdt::Curvas_Con_Bandas::Clave Curvas_Con_Bandas_Clave(const Picture& pic, double ef, double em) {
+    const Trabajo& w = W;
+    const auto& v = w.Vista_Estado;
+    mdt::Curvas_Con_Bandas::Clave c;
+    c.Redibujo = Vista.Redibujo_Contador;
+    const QImage& img = pic.Imagen();
+    c.Bits = img.constBits();
+    c.Ancho = img.width(), c.Alto = img.height();
+    c.X0 = v.X0, c.Y0 = v.Y0, c.Escala = v.Escala, c.K = v.K, c.Alto_Pantalla = v.Alto_Pantalla;
+    c.Desplaza_X = Pintores.Desplaza_X, c.Desplaza_Y = Pintores.Desplaza_Y;
+    c.Finas = ef, c.Maestras = em;
+    c.NPuntos = w.NPuntos, c.NTri = w.NTri;
+    c.Z = w.PtoZ.Datos().data(), c.T1 = w.Tri1.Datos().data();
+    return c;
 }
 
 void Curvado_Dibuja_Lineas(Picture& pic) {

@@ -3,6 +3,8 @@
 // what was shown.
 #pragma once
 
+#include "view/pinta_curvado_trazo.h"
+
 #include <cstdint>
 
 namespace qlm {
@@ -16,5 +18,9 @@ void Curvado_Numero_Vertices();
 // Draws line `indice` with the XOR pen (twice: a hollow double line) and remembers it; drawing it
 // again removes it.
 void Dibuja_1_Curva(Picture& pic, int32_t indice);
+
+// What contours traced with the bands over `pic` must have been traced for (the redraw, the
+// picture, the view, the model and the intervals ef and em as the painters take them).
+mdt::Curvas_Con_Bandas::Clave Curvas_Con_Bandas_Clave(const Picture& pic, double ef, double em);
 
 } // namespace qlm

@@ -5,6 +5,7 @@
 #include "core/estado.h"
 #include "kernels/calcula_mdt.h"
 #include "platform/picture.h"
+#include "view/pinta_bandas.h"
 #include "view/pinta_franjas.h"
 #include "view/extremos.h"
 #include "view/pinta_curvado.h"
@@ -103,5 +104,56 @@ TEST(Curvado_Directo, EnUnColorLosHilosDejanElMismoCuadro) {
         EXPECT_GT(blancos, 200);
         EXPECT_EQ(varios, uno);
     }
+    Estado_Reiniciar();
+}
+
+TEST(Curvado_Directo, LasCurvasTrazadasConLasBandasDanElMismoCuadro) {
+    // The band pass by zones on threads traces the white contours on its way; the contour pass
+    // then puts them over the bands. Picture and count must be those of the contour pass tracing
+    // them itself, masters, points, fills and corners off the picture included.
+    const size_t zonas = mdt::Zonas_Desde, franjas = mdt::Franjas_Desde;
+    mdt::Zonas_Desde = mdt::Franjas_Desde = 0;
+    struct Caso {
+        double escala, finas;
+    } casos[] = {{2, 1}, {7, 0.5}, {25, 0.1}, {0.5, 0.2}};
+    for (const Caso k : casos) {
+        SCOPED_TRACE(testing::Message() << "escala " << k.escala << " finas " << k.finas);
+        Estado_Reiniciar();
+        prueba::Dibujo_Nuevo();
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<double> u(0, 400), cota(100, 112);
+        for (int i = 0; i < 700; ++i) prueba::Punto(u(rng), u(rng), cota(rng));
+        Sesion.Lote_Dibujos = -1;
+        MDT_Calcular(0, 0);
+        Sesion.Lote_Dibujos = 0;
+        auto& t = W.Ver_Flags.Terreno;
+        t.MDT_Coloreado = 2;
+        t.Curvas_Ver = 1;
+        t.Curvas_Metodo = 1;
+        t.Equidistancia_Finas = k.finas;
+        t.Equidistancia_Maestras = 1;
+        prueba::Vista_Pon(k.escala, 200);
+        auto pinta = [&](bool juntas, int32_t& segmentos, bool& trazadas) {
+            mdt::Curvas_Con_Bandas_Activa = juntas;
+            Picture pic = prueba::Lienzo_Negro();
+            Dibujo_Curvado_Color1(pic, 0);
+            trazadas = mdt::Curvas_Con_Bandas_Hechas.Lista;
+            Curvado_Directo_Dibuja(pic, 0);
+            mdt::Curvas_Con_Bandas_Activa = true;
+            segmentos = Terreno_Vista.NVertices_Mostrados;
+            return pic.Imagen().copy();
+        };
+        int32_t aparte = 0, juntas = 0;
+        bool trazadas_aparte = false, trazadas = false;
+        const QImage ref = pinta(false, aparte, trazadas_aparte), img = pinta(true, juntas, trazadas);
+        EXPECT_FALSE(trazadas_aparte);
+        if (mdt::Hilos_Pintura() >= 2) EXPECT_TRUE(trazadas);
+        EXPECT_FALSE(mdt::Curvas_Con_Bandas_Hechas.Lista);
+        EXPECT_TRUE(img == ref);
+        EXPECT_EQ(juntas, aparte);
+        EXPECT_GT(aparte, 0);
+    }
+    mdt::Zonas_Desde = zonas;
+    mdt::Franjas_Desde = franjas;
     Estado_Reiniciar();
 }
