@@ -83,9 +83,11 @@ QString Carpeta_Usuario(const QString& nombre) {
     return QDir::cleanPath(base + u'/' + nombre) + u'/';
 }
 
+// The documents folder when the machine has one; a folder that is named but missing would be
+// taken by the chooser as a file name to save under.
 QString Carpeta_Inicial() {
     const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return d.isEmpty() ? QDir::homePath() : d;
+    return !d.isEmpty() && QFileInfo(d).isDir() ? d : QDir::homePath();
 }
 
 void Fichero_Instalacion_Lee(const QString& nombre, const QString& extension, int32_t& n,

@@ -81,7 +81,7 @@ void Pto_Codigo_Editar(double x, double y) {
         QString defecto;
         for (int32_t k = 1; k <= n && defecto.isEmpty(); ++k) {
             const int32_t i = s.SelPto[k];
-            if (i >= 1 && i <= W.NPuntos) defecto = W.PtoCod[i];
+            if (i >= 1 && i <= W.NPuntos) defecto = std::as_const(W.PtoCod)[i];
         }
         const QString r = Ext_Pide_Texto(defecto, QStringLiteral("Código de los") + Texto_Millares(n) +
                                                       QStringLiteral(" puntos seleccionados"));

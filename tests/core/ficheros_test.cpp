@@ -120,6 +120,23 @@ TEST(Fichero_Elige, AFolderProposedIsWhereTheChooserOpens) {
     EXPECT_EQ(Fichero_Inicio(p).carpeta, t.path() + QStringLiteral("/Quiloma"));
 }
 
+// A home without a documents folder: the chooser starts in the home folder, not at a missing
+// "Documents" it would offer as the file name.
+TEST(Fichero_Elige, TheStartFolderIsOneThatExists) {
+    QTemporaryDir t;
+    const QByteArray casa = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", t.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (t.path() + QStringLiteral("/.config")).toUtf8());
+    const QString sin = Carpeta_Inicial();
+    ASSERT_TRUE(QDir(t.path()).mkpath(QStringLiteral("Documents")));
+    const QString con = Carpeta_Inicial();
+    qputenv("HOME", casa);
+    if (xdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(QDir(sin).canonicalPath(), QDir(t.path()).canonicalPath());
+    EXPECT_EQ(QDir(con).canonicalPath(), QDir(t.path() + QStringLiteral("/Documents")).canonicalPath());
+}
+
 TEST(Fichero_Instalacion_Lee, ListsBothFoldersIgnoringCase) {
     QTemporaryDir t;
     qputenv("QUILOMA_RESOURCES_DIR", t.path().toUtf8());
