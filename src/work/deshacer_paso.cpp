@@ -211,6 +211,38 @@ void abre_valores(Partes& partes, Arreglo<T>& x, std::span<const int32_t> umbral
         [d](size_t s) { return d[s]; }, [d](size_t o, const T& v) { d[o] = v; });
 }
 
+// Corners k..fin-1 through `f`, moved down by r (renumera_bajando, from the first) or up by r
+// (renumera_subiendo, from the last). A block at a time is renumbered into a buffer and copied to
+// its place, so that the renumbering runs several corners at a time whatever r is.
+constexpr size_t Bloque_Esquinas = 1024;
+template <class F>
+void renumera_bajando(int32_t* d, size_t k, size_t fin, size_t r, F f) {
+    if (r == 0) {
+        for (size_t t = k; t < fin; ++t) d[t] = f(d[t]);
+        return;
+    }
+    int32_t b[Bloque_Esquinas];
+    for (size_t t0 = k; t0 < fin; t0 += Bloque_Esquinas) {
+        const size_t m = std::min(Bloque_Esquinas, fin - t0);
+        for (size_t i = 0; i < m; ++i) b[i] = f(d[t0 + i]);
+        std::copy(b, b + m, d + (t0 - r));
+    }
+}
+template <class F>
+void renumera_subiendo(int32_t* d, size_t k, size_t fin, size_t r, F f) {
+    if (r == 0) {
+        for (size_t t = k; t < fin; ++t) d[t] = f(d[t]);
+        return;
+    }
+    int32_t b[Bloque_Esquinas];
+    for (size_t t1 = fin; t1 > k;) {
+        const size_t m = std::min(Bloque_Esquinas, t1 - k), t0 = t1 - m;
+        for (size_t i = 0; i < m; ++i) b[i] = f(d[t0 + i]);
+        std::copy(b, b + m, d + (t0 + r));
+        t1 = t0;
+    }
+}
+
 // The three corner arrays closed up at `quita` (or opened at `umbral`) and every corner that stays
 // passed through `f` in the same pass (from slot 0 when `renumera`).
 template <class F>
@@ -222,7 +254,7 @@ void cierra_esquinas(Partes& partes, Trabajo& w, std::span<const int32_t> quita,
         partes, desde, n, quita, tramo_para(n - std::min(n, desde), hilos),
         [=](size_t k, size_t fin, size_t r) {
             if (renumera) {
-                for (size_t t = k; t < fin; ++t) a[t - r] = f(a[t]), b[t - r] = f(b[t]), c[t - r] = f(c[t]);
+                for (const std::span<int32_t> d : {a, b, c}) renumera_bajando(d.data(), k, fin, r, f);
             } else if (r > 0) {
                 std::copy(a.begin() + k, a.begin() + fin, a.begin() + (k - r));
                 std::copy(b.begin() + k, b.begin() + fin, b.begin() + (k - r));
@@ -242,7 +274,7 @@ void abre_esquinas(Partes& partes, Trabajo& w, std::span<const int32_t> umbral, 
         partes, desde, n, umbral, tramo_para(n - std::min(n, desde), hilos),
         [=](size_t k, size_t fin, size_t r) {
             if (renumera) {
-                for (size_t t = fin; t-- > k;) a[t + r] = f(a[t]), b[t + r] = f(b[t]), c[t + r] = f(c[t]);
+                for (const std::span<int32_t> d : {a, b, c}) renumera_subiendo(d.data(), k, fin, r, f);
             } else if (r > 0) {
                 std::copy_backward(a.begin() + k, a.begin() + fin, a.begin() + (fin + r));
                 std::copy_backward(b.begin() + k, b.begin() + fin, b.begin() + (fin + r));
