@@ -30,6 +30,7 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
     pendientes_.clear();
     aparte_.clear();
     cambiados_.clear();
+    aparte_rehace();
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     size_t validas = 0;
     for (const auto& c : cajas) {
@@ -159,16 +160,22 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
     for (const auto& p : pendientes_) p.Ordenados(ids);
     if (!cambiados_.empty()) {
         // The grid's boxes of changed entities no longer count; their current boxes do.
-        size_t k = 0, o = 0;
-        for (const int32_t id : ids) {
-            while (k < cambiados_.size() && cambiados_[k] < id) ++k;
-            if (k < cambiados_.size() && cambiados_[k] == id) continue;
-            ids[o++] = id;
-        }
-        ids.resize(o);
+        std::erase_if(ids, [this](int32_t id) { return cambiado(id); });
         const size_t antes = ids.size();
-        for (const Caja& c : aparte_)
-            if (c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) ids.push_back(c.id);
+        const auto toca = [&](const Caja& c) {
+            if (c.id != Quitado && c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) ids.push_back(c.id);
+        };
+        // Few boxes aside, or a query over more cells than there are boxes: each box is looked at;
+        // otherwise those of the cells the query meets.
+        if (aparte_vivas_ <= 64 || uint64_t(cx1 - cx0 + 1) * uint64_t(cy1 - cy0 + 1) * 2 >= aparte_vivas_) {
+            for (const Caja& c : aparte_) toca(c);
+        } else {
+            for (int32_t cy = cy0; cy <= cy1; ++cy)
+                for (int32_t cx = cx0; cx <= cx1; ++cx)
+                    if (const auto k = aparte_celdas_.find(uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)); k != aparte_celdas_.end())
+                        for (const uint32_t s : k->second) toca(aparte_[s]);
+            for (const uint32_t s : aparte_grandes_) toca(aparte_[s]);
+        }
         if (ids.size() > antes) {
             std::sort(ids.begin() + ptrdiff_t(antes), ids.end());
             std::inplace_merge(ids.begin(), ids.begin() + ptrdiff_t(antes), ids.end());
@@ -178,12 +185,81 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
     return true;
 }
 
+void Rejilla_Cajas::marca(int32_t id) {
+    if (id < 0 || cambiado(id)) return;
+    if (size_t(id) / 64 >= marcas_.size()) marcas_.resize(size_t(id) / 64 + 1, 0);
+    marcas_[size_t(id) / 64] |= uint64_t(1) << (size_t(id) % 64);
+    cambiados_.push_back(id);
+}
+
+void Rejilla_Cajas::aparte_pon(const Caja& k) {
+    const uint32_t s = uint32_t(aparte_.size());
+    aparte_.push_back(k);
+    ++aparte_vivas_;
+    aparte_de_.emplace(k.id, s);
+    if (inicio_.empty() || nx_ <= 0 || ny_ <= 0) {
+        aparte_grandes_.push_back(s);
+        return;
+    }
+    const int32_t cx0 = celda_x(k.x0), cx1 = celda_x(k.x1), cy0 = celda_y(k.y0), cy1 = celda_y(k.y1);
+    if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) {
+        aparte_grandes_.push_back(s);
+        return;
+    }
+    for (int32_t cy = cy0; cy <= cy1; ++cy)
+        for (int32_t cx = cx0; cx <= cx1; ++cx) aparte_celdas_[uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)].push_back(s);
+}
+
+void Rejilla_Cajas::aparte_quita(uint32_t s) {
+    const auto fuera = [s](std::vector<uint32_t>& v) {
+        if (const auto k = std::find(v.begin(), v.end(), s); k != v.end()) *k = v.back(), v.pop_back();
+    };
+    Caja& k = aparte_[s];
+    if (k.id == Quitado) return;
+    bool en_celdas = !inicio_.empty() && nx_ > 0 && ny_ > 0;
+    int32_t cx0 = 0, cx1 = -1, cy0 = 0, cy1 = -1;
+    if (en_celdas) {
+        cx0 = celda_x(k.x0), cx1 = celda_x(k.x1), cy0 = celda_y(k.y0), cy1 = celda_y(k.y1);
+        en_celdas = int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Max_Por_Caja;
+    }
+    if (!en_celdas) {
+        fuera(aparte_grandes_);
+    } else {
+        for (int32_t cy = cy0; cy <= cy1; ++cy)
+            for (int32_t cx = cx0; cx <= cx1; ++cx)
+                if (const auto c = aparte_celdas_.find(uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)); c != aparte_celdas_.end()) {
+                    fuera(c->second);
+                    if (c->second.empty()) aparte_celdas_.erase(c);
+                }
+    }
+    k.id = Quitado;
+    --aparte_vivas_;
+}
+
+void Rejilla_Cajas::aparte_rehace() {
+    std::erase_if(aparte_, [](const Caja& k) { return k.id == Quitado; });
+    std::vector<Caja> cajas;
+    cajas.swap(aparte_);
+    aparte_vivas_ = 0;
+    aparte_de_.clear();
+    aparte_celdas_.clear();
+    aparte_grandes_.clear();
+    for (const Caja& k : cajas) aparte_pon(k);
+    std::vector<int32_t> ids;
+    ids.swap(cambiados_);
+    marcas_.clear();
+    for (const int32_t id : ids) marca(id);
+}
+
 void Rejilla_Cajas::Cambia(int32_t id, std::span<const Caja> cajas) {
-    const auto c = std::lower_bound(cambiados_.begin(), cambiados_.end(), id);
-    if (c == cambiados_.end() || *c != id) cambiados_.insert(c, id);
-    std::erase_if(aparte_, [id](const Caja& k) { return k.id == id; });
+    marca(id);
+    const auto [a, b] = aparte_de_.equal_range(id);
+    for (auto k = a; k != b; ++k) aparte_quita(k->second);
+    aparte_de_.erase(a, b);
     for (const Caja& k : cajas)
-        if (std::isfinite(k.x0) && std::isfinite(k.y0) && std::isfinite(k.x1) && std::isfinite(k.y1)) aparte_.push_back(k);
+        if (std::isfinite(k.x0) && std::isfinite(k.y0) && std::isfinite(k.x1) && std::isfinite(k.y1)) aparte_pon(k);
+    // Slots let go of are taken back once they outnumber those in use.
+    if (aparte_.size() > 2 * aparte_vivas_ + 1024) aparte_rehace();
 }
 
 void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {

@@ -15,6 +15,7 @@
 #include <future>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace qlm {
@@ -47,16 +48,35 @@ public:
     // renumberings not yet taken, and only after many are they taken over every entry.
     void Renumera_Escalones(std::vector<int32_t> cortes, bool quita);
 
-    // So many boxes aside that a build is due.
-    bool Saturada() const { return aparte_.size() > 4096; }
+    // So many boxes aside that a build is due. Boxes aside are found by cell, so a few tens of
+    // thousands (the triangles around a thousand points moved, and their undo) cost a query little.
+    bool Saturada() const { return aparte_vivas_ > 65536; }
 
     bool Vacia() const { return inicio_.empty(); }
-    size_t Memoria() const { return inicio_.size() * 4 + ids_.size() * 4 + grandes_.size() * 4; }
+    size_t Memoria() const {
+        return inicio_.size() * 4 + ids_.size() * 4 + grandes_.size() * 4 + aparte_.size() * (sizeof(Caja) + 48);
+    }
 
 private:
     static constexpr int32_t Quitado = INT32_MIN; // a grid entry of an entity that is gone
-    std::vector<Caja> aparte_;             // the current boxes of the entities changed since the build
-    std::vector<int32_t> cambiados_;       // their ids, ascending: their boxes in the grid no longer count
+    // The entities changed since the build: their boxes in the grid no longer count (a bit per id),
+    // and their current boxes are kept aside (a slot each; a slot let go holds the id Quitado),
+    // found by their ids and by the grid's cells they meet.
+    std::vector<Caja> aparte_;
+    size_t aparte_vivas_ = 0;
+    std::unordered_multimap<int32_t, uint32_t> aparte_de_;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> aparte_celdas_;
+    std::vector<uint32_t> aparte_grandes_; // slots of boxes over too many cells (or no grid)
+    std::vector<int32_t> cambiados_;       // the ids changed, in no order
+    std::vector<uint64_t> marcas_;         // a bit for each of them
+    bool cambiado(int32_t id) const {
+        return id >= 0 && size_t(id) / 64 < marcas_.size() && (marcas_[size_t(id) / 64] >> (size_t(id) % 64) & 1);
+    }
+    void marca(int32_t id);
+    void aparte_pon(const Caja& k);
+    void aparte_quita(uint32_t slot);
+    // The slots, the bits and the cells again from aparte_ and cambiados_ (after their ids changed).
+    void aparte_rehace();
     double ox_ = 0, oy_ = 0, lado_ = 1;
     int32_t nx_ = 0, ny_ = 0;
     std::vector<int32_t> inicio_;          // cell c holds ids_[inicio_[c] .. inicio_[c + 1])
@@ -74,11 +94,11 @@ private:
     void toma_pendientes();
     template <class M>
     void ajusta_resto(M&& m) {
-        for (Caja& k : aparte_) k.id = m(k.id);
-        std::erase_if(aparte_, [](const Caja& k) { return k.id == Quitado; });
+        for (Caja& k : aparte_)
+            if (k.id != Quitado) k.id = m(k.id);
         for (int32_t& id : cambiados_) id = m(id);
         std::erase(cambiados_, Quitado);
-        std::sort(cambiados_.begin(), cambiados_.end());
+        aparte_rehace();
     }
     int32_t celda_x(double x) const;
     int32_t celda_y(double y) const;

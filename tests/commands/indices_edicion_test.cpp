@@ -87,7 +87,9 @@ TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {
     r.Construye(cajas);
     comprueba(r, cajas, g);
     for (int ronda = 0; ronda < 4; ++ronda) {
-        for (int k = 0; k < 200; ++k) { // moved, some gone
+        // A few changes, or so many that most ids change several times (their boxes aside are
+        // then found by cell, and the slots let go of are taken back).
+        for (int k = 0; k < (ronda % 2 ? 9000 : 200); ++k) { // moved, some gone
             const int32_t id = int32_t(g() % 3000);
             std::erase_if(cajas, [&](const Caja& c) { return c.id == id; });
             std::vector<Caja> nuevas;
@@ -98,6 +100,7 @@ TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {
             r.Cambia(id, nuevas);
             cajas.insert(cajas.end(), nuevas.begin(), nuevas.end());
         }
+        ASSERT_FALSE(r.Saturada());
         comprueba(r, cajas, g);
         // Every third id gone, the rest closed up.
         std::vector<int32_t> nuevo(3000, -1);

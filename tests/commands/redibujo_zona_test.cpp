@@ -921,6 +921,7 @@ TEST(Redibujo_Zona, MilPuntosMovidosSeDeshacenPorAreas) {
     obra_zona_densa();
     Dibuja(0, 0);
     Triangulos_Indice();
+    const int32_t hechas = Indices.Triangulos.construcciones;
     Deshacer_Si_Cambia();
     const Trabajo& w = W;
     const int32_t n = w.NPuntos;
@@ -931,11 +932,42 @@ TEST(Redibujo_Zona, MilPuntosMovidosSeDeshacenPorAreas) {
     }
     Dibuja(0, 0);
     zona_como_entero("moves");
+    // The triangles around the points moved and moved back are many thousands: the pickers' grid
+    // takes them all the same, and the areas' repaint asks it instead of scanning the model.
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
     Orden_Deshacer(1);
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     EXPECT_GT(Redibujo_Zona_Areas(), 100);
     zona_como_entero("undo");
     Orden_Deshacer(2);
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     zona_como_entero("redo");
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+    EXPECT_EQ(Indices.Triangulos.construcciones, hechas);
+}
+
+// Two points moved as one step: areas that overlap are joined only where the rectangle around both
+// is no larger than the two together (two neighbours), not merely because they lie close (two
+// points apart along a diagonal, whose joined rectangle would take in much that did not change).
+TEST(Redibujo_Zona, LasAreasSeJuntanSoloSiNoCrecen) {
+    struct Caso {
+        const char* nombre;
+        int32_t a, b;                      // points of the 20 × 16 grid, by index
+        int areas;
+    };
+    for (const Caso& k : {Caso{"vecinos", 5 * 20 + 6, 5 * 20 + 7, 1}, Caso{"en diagonal", 5 * 20 + 6, 7 * 20 + 8, 2},
+                          Caso{"lejos", 5 * 20 + 6, 12 * 20 + 16, 2}}) {
+        SCOPED_TRACE(k.nombre);
+        obra_zona();
+        zona_terreno_sombreado();
+        Dibuja(0, 0);
+        Deshacer_Si_Cambia();
+        const Trabajo& w = W;
+        for (int32_t i : {k.a, k.b}) Punto_Coloca(i, w.PtoX[i] + 1.5, w.PtoY[i] - 1);
+        Dibuja(0, 0);
+        ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        EXPECT_EQ(Redibujo_Zona_Areas(), k.areas);
+        zona_como_entero("moves");
+    }
 }
