@@ -330,6 +330,61 @@ void Escala_Grafica_Termina() {
     });
 }
 
+bool Escala_Grafica_Zona_Posible() {
+    const auto& s = Escala_Grafica_Sitio;
+    return !imprimiendo_escala() && s.Hecho && s == vista_actual();
+}
+
+bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const QImage& fondo, const std::vector<QRect>& rs) {
+    if (!Escala_Grafica_Zona_Posible() || caja != Escala_Grafica_Pantalla() || fondo.size() != caja.size()) return false;
+    std::vector<QRect> partes;
+    for (const QRect& r : rs)
+        if (const QRect q = r.intersected(caja); !q.isEmpty()) partes.push_back(q);
+    if (partes.empty()) return true;
+    bool hecho = false;
+    Salta_Fallo([&] {
+        // The bar is drawn by its painters on the drawing picture, over the background given and
+        // with the pen the areas' painting left (the full redraw draws it at its end with the pen
+        // its painting left); the picture gets back its pixels and its pen.
+        Picture& pic = Pic_Dibujo();
+        const QImage antes = std::as_const(pic).Imagen().copy(caja);
+        const int32_t fore = pic.ForeColor, fill = pic.FillColor;
+        const int ancho = pic.DrawWidth, estilo = pic.DrawStyle, modo = pic.DrawMode, relleno = pic.FillStyle;
+        const double cx = pic.CurrentX, cy = pic.CurrentY;
+        pic.ForeColor = b.ForeColor, pic.FillColor = b.FillColor, pic.DrawWidth = b.DrawWidth;
+        pic.DrawStyle = b.DrawStyle, pic.DrawMode = b.DrawMode, pic.FillStyle = b.FillStyle;
+        pic.BitBlt(caja.x(), caja.y(), caja.width(), caja.height(), fondo, 0, 0);
+        const int e = std::min(std::max<int>(Escala_Grafica_Sitio.Esquina, 0), esquinas_posibles() - 1);
+        const QPointF o = origen_esquina(e, Escala_Grafica_Caja(), pic);
+        QImage barra;
+        {
+            const auto vuelta = [&] {
+                pic.BitBlt(caja.x(), caja.y(), caja.width(), caja.height(), antes, 0, 0);
+                pic.ForeColor = fore, pic.FillColor = fill, pic.DrawWidth = ancho;
+                pic.DrawStyle = estilo, pic.DrawMode = modo, pic.FillStyle = relleno;
+                pic.CurrentX = cx, pic.CurrentY = cy;
+            };
+            try {
+                barra_dibuja(o.x(), o.y());
+            } catch (...) {
+                vuelta();
+                throw;
+            }
+            barra = std::as_const(pic).Imagen().copy(caja);
+            vuelta();
+        }
+        QImage& img = b.Imagen();
+        for (const QRect& q : partes)
+            for (int y = q.top(); y <= q.bottom(); ++y)
+                for (int x = q.left(); x <= q.right(); ++x) {
+                    const QPoint k(x - caja.x(), y - caja.y());
+                    if (img.pixel(x, y) == fondo.pixel(k)) img.setPixel(x, y, barra.pixel(k));
+                }
+        hecho = true;
+    });
+    return hecho;
+}
+
 QRect Escala_Grafica_Pantalla() {
     const Picture& pic = Pic_Dibujo();
     const auto& s = Escala_Grafica_Sitio;

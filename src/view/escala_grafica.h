@@ -5,7 +5,11 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <vector>
+
 namespace qlm {
+
+class Picture;
 
 // The bar for a picture `ancho` pixels wide at `escala` world units per pixel: the step in
 // metres (a 1-2-5 round value of a quarter of the width) and the five labels "50m".."250m" or
@@ -33,6 +37,14 @@ double Escala_Grafica_Franja_mm();
 // drawn there (road stations, an axis's labels, a profile's texts, which are no entities).
 void Escala_Grafica_Dibuja(bool revisable = false);
 void Escala_Grafica_Termina();
+// For the repaint of areas `rs` of the drawing painted on `b` (a picture of the drawing picture's
+// size and view): the bar as the full redraw leaves it there. `caja` is the block the bar takes
+// (Escala_Grafica_Pantalla), `fondo` the pixels of `b` in it at the bar's turn (the terrain); each
+// pixel of the areas within `caja` that nothing drawn since changed takes the bar drawn over that
+// background, the others stay. False, with nothing changed, when the bar's place is not settled
+// for the view as it is (the whole picture must be painted).
+bool Escala_Grafica_Zona_Posible();
+bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const QImage& fondo, const std::vector<QRect>& rs);
 // The box the bar takes, labels and ticks included, in layout units from its origin (its left
 // end on the bar line), at the view's scale as it is now.
 QRectF Escala_Grafica_Caja();

@@ -65,8 +65,9 @@ void Ptos_Marcados_Dibuja() {
     }
 }
 
-void Ejes_XY_Dibuja() {
-    Picture& pic = Pic_Dibujo();
+void Ejes_XY_Dibuja() { Ejes_XY_Dibuja(Pic_Dibujo()); }
+
+void Ejes_XY_Dibuja(Picture& pic) {
     const int32_t c = pic.BackColor == Color_QB(15) ? Color_QB(8) : Color_QB(15);
     const double x0 = Pantalla_X(0.0), y0 = Pantalla_Y(0.0);
     Salta_Fallo([&] { pic.Line(x0, y0, x0, y0 - 50, c); });

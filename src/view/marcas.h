@@ -11,6 +11,9 @@ void Dibuja_Insertar();
 void Dibuja_InsertaBloq();
 void Ptos_Marcados_Dibuja();
 void Ejes_XY_Dibuja();
+// The same mark on `pic` with its pen as it stands (the area repaint draws it on its scratch picture).
+class Picture;
+void Ejes_XY_Dibuja(Picture& pic);
 // A line between two world points in the colour (light cyan when 0), in the current draw mode.
 void Marca_Segmento(double x1, double y1, double x2, double y2, int32_t color);
 // A line from point i to point j when both exist.

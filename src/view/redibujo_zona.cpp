@@ -13,6 +13,7 @@
 #include "view/foto_estado.h"
 #include "view/gdi.h"
 #include "view/interaccion.h"
+#include "view/marcas.h"
 #include "view/mover_estado.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_enlaces.h"
@@ -375,16 +376,14 @@ int zona_estorba(const Picture& pic, const std::vector<QRect>& rs) {
     // The linear work of a plan.
     if (const int o = Zona_Obra_Lineal()) return o;
     const int alto = pic.Alto();
-    const QRect barra = Vista.Escala_Grafica_Ver == -1 ? Escala_Grafica_Pantalla().adjusted(-4, -4, 4, 4) : QRect();
-    const double ox = Pantalla_Xd(0.0), oy = Pantalla_Yd(0.0);
-    const bool ejes = std::isfinite(ox) && std::isfinite(oy) && std::abs(ox) < 1e6 && std::abs(oy) < 1e6;
+    // The scale bar is repainted with the areas once its corner is settled for the view; the
+    // axes at the origin always are (see zona_pinta_area).
+    const bool barra = Vista.Escala_Grafica_Ver == -1 && !Escala_Grafica_Zona_Posible();
+    const QRect caja_barra = barra ? Escala_Grafica_Pantalla() : QRect();
     for (const QRect& r : rs) {
         // The colour scale down the left side.
         if (Vista.Escala_Color_Ver == -1 && r.intersects(QRect(0, 0, 280, alto))) return 84;
-        // The scale bar: the redraw lays it over the terrain and under the entities drawn there.
-        if (Vista.Escala_Grafica_Ver == -1 && r.intersects(barra)) return 85;
-        // The axes at the origin of the coordinates.
-        if (ejes && r.intersects(QRect(int(ox) - 20, int(oy) - 90, 140, 120))) return 86;
+        if (barra && r.intersects(caja_barra)) return 85;
     }
     return 0;
 }
@@ -573,6 +572,12 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
         if (lineas) Dibuja_Triangulos2(b, 1);
     }
     Capa_Terreno_Zona(b, rs);
+    // The scale bar lies over the terrain and under what is drawn after it: the pixels at its
+    // turn are kept where the areas meet it.
+    const QRect caja_barra = Vista.Escala_Grafica_Ver == -1 ? Escala_Grafica_Pantalla() : QRect();
+    QImage fondo_barra;
+    if (std::any_of(rs.begin(), rs.end(), [&](const QRect& r) { return r.intersects(caja_barra); }))
+        fondo_barra = std::as_const(b).Imagen().copy(caja_barra);
     // Polylines reaching the area, in their order.
     if (f.Polilineas_Ver == 1 && w.NPol > 0) {
         std::vector<int32_t> pols;
@@ -596,7 +601,10 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
     }
     if (f.Textos_Ver() == 1 && w.NTex > 0) Dibuja_Textos(b);
     b.DrawStyle = 0;
-    return true;
+    // Over everything, as the full redraw ends: the axes at the origin, then the bar under what
+    // was drawn since its turn.
+    Ejes_XY_Dibuja(b);
+    return fondo_barra.isNull() || Escala_Grafica_Zona(b, caja_barra, fondo_barra, rs);
 }
 
 // Notes why the redraw paints the whole picture; false.

@@ -84,6 +84,25 @@ std::string zona_diferencia(const QImage& a, const QImage& b) {
     return {};
 }
 
+// The work and its view moved 1100 m down and left: the origin of the coordinates, where the axes
+// are drawn, lies at the middle of the model (point 169).
+void zona_al_origen() {
+    for (int32_t i = 1; i <= W.NPuntos; ++i) W.PtoX[i] -= 1100, W.PtoY[i] -= 1100;
+    auto& v = W.Vista_Estado;
+    v.X0 -= 1100, v.Y0 -= 1100, v.XMin -= 1100, v.YMin -= 1100, v.XMax -= 1100, v.YMax -= 1100;
+    Deshacer(-1);
+}
+
+// A point drawn under the scale bar, wherever its corner is.
+int32_t zona_bajo_la_barra() {
+    const QRect barra = Escala_Grafica_Pantalla();
+    const Trabajo& w = W;
+    for (int32_t j = 1; j <= w.NPuntos; ++j)
+        if (barra.contains(Pantalla_X(w.PtoX[j]), Pantalla_Y(w.PtoY[j]))) return j;
+    ADD_FAILURE() << "no point under the bar";
+    return 1;
+}
+
 // The picture left, against a redraw of the whole picture for the work as it is now.
 void zona_como_entero(const char* que) {
     SCOPED_TRACE(que);
@@ -133,6 +152,17 @@ TEST(Redibujo_Zona, BorrarDeshacerYRehacerDejanElCuadroDeUnRedibujoEntero) {
         {"simbolos sin modelo", [] { Borra_MDT(), W.Ver_Flags.Rotulo_Pixeles() = 12; }, {150, 172}},
         // The scale bar and the colour scale shown, away from the points deleted.
         {"escalas", [] { zona_terreno_sombreado(), Vista.Escala_Grafica_Ver = -1, Vista.Escala_Color_Ver = -1; }, {178, 219}},
+        // A point under the scale bar (-1, wherever its corner is), which the redraw lays over the
+        // terrain and under the entities; points in every corner of the picture.
+        {"bajo la escala",
+         [] {
+             zona_terreno_sombreado(), Vista.Escala_Grafica_Ver = -1;
+             W.Vista_Estado.Escala = 0.25, W.Vista_Estado.X0 = 1030, W.Vista_Estado.Y0 = 1040;
+         },
+         {-1}},
+        // The work moved over the origin of the coordinates: the axes drawn there over everything,
+        // and points deleted under them.
+        {"ejes", [] { zona_terreno_sombreado(), zona_al_origen(); }, {169, 170}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -140,6 +170,7 @@ TEST(Redibujo_Zona, BorrarDeshacerYRehacerDejanElCuadroDeUnRedibujoEntero) {
         k.pon();
         Dibuja(0, 0);
         for (int32_t i : k.borra) {
+            if (i < 0) i = zona_bajo_la_barra();
             SCOPED_TRACE(i);
             const int32_t n = W.NPuntos;
             Pto_Elimina(i);
@@ -160,7 +191,7 @@ TEST(Redibujo_Zona, BorrarDeshacerYRehacerDejanElCuadroDeUnRedibujoEntero) {
 
 // What the area's repaint cannot tell is painted whole: a change of the model's height range, labels
 // of the points' numbers (every later point is renumbered), contours, a view moved in between, a
-// picture painted over since, selection marks, the scale bar over the area.
+// picture painted over since, selection marks.
 TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
     struct Caso {
         const char* nombre;
@@ -175,14 +206,6 @@ TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
         {"vista", [] { zona_terreno_sombreado(); }, [] { W.Vista_Estado.X0 += 3; }},
         {"pintado encima", [] { zona_terreno_sombreado(); }, [] { Pic_Dibujo().Line(0, 0, 50, 50, 255); }},
         {"seleccion", [] { Selecciona_Puntos({3}); }, [] {}},
-        // The point lies under the scale bar, which the redraw lays over the terrain and under it.
-        {"escala",
-         [] {
-             zona_terreno_sombreado(), Vista.Escala_Grafica_Ver = -1;
-             // Points in every corner of the picture.
-             W.Vista_Estado.Escala = 0.25, W.Vista_Estado.X0 = 1030, W.Vista_Estado.Y0 = 1040;
-         },
-         [] {}, -1},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -194,13 +217,6 @@ TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
         if (std::string(k.nombre) == "extremo")
             for (int32_t j = 1; j <= W.NPuntos; ++j)
                 if (W.PtoZ[j] < W.PtoZ[i]) i = j;
-        if (i < 0) {
-            // A point under the bar, wherever its corner is.
-            const QRect barra = Escala_Grafica_Pantalla();
-            for (int32_t j = 1; j <= W.NPuntos && i < 0; ++j)
-                if (barra.contains(Pantalla_X(W.PtoX[j]), Pantalla_Y(W.PtoY[j]))) i = j;
-            ASSERT_GT(i, 0);
-        }
         Pto_Elimina(i);
         EXPECT_FALSE(Redibujo_Zona_Ultima());
         zona_como_entero("delete");
