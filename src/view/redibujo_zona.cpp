@@ -455,17 +455,12 @@ std::vector<int32_t> triangulos_en_cajas(const Cajas_Indice& cajas) {
     std::vector<int32_t> r;
     if (nt < 0 || !Hay_Triangulos(w)) return r;
     if (nt >= 20000) {
+        // Every box in one query: the candidates come sorted once, not each box's apart.
         if (Cache_Triangulos* g = Triangulos_Indice_Sin_Esperar()) {
-            std::vector<int32_t> c;
-            bool todas = true;
-            for (const Caja_Mundo& k : cajas.Cajas()) {
-                c.clear();
-                if (!(todas = g->cajas.Consulta(k.x0, k.y0, k.x1, k.y1, c))) break;
-                r.insert(r.end(), c.begin(), c.end());
-            }
-            if (todas) {
-                std::sort(r.begin(), r.end());
-                r.erase(std::unique(r.begin(), r.end()), r.end());
+            std::vector<Rejilla_Cajas::Consulta_Caja> qs;
+            qs.reserve(cajas.Cajas().size());
+            for (const Caja_Mundo& k : cajas.Cajas()) qs.push_back({k.x0, k.y0, k.x1, k.y1});
+            if (g->cajas.Consulta(qs, r)) {
                 std::erase_if(r, [nt](int32_t t) { return t < 0 || t > nt; });
                 return r;
             }

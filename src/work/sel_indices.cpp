@@ -144,15 +144,33 @@ void Rejilla_Cajas::Escalones::Ordenados(std::vector<int32_t>& ids) const {
 }
 
 bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const {
+    const Consulta_Caja c{x0, y0, x1, y1};
+    return Consulta(std::span<const Consulta_Caja>(&c, 1), ids);
+}
+
+bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const {
     ids.clear();
-    if (inicio_.empty()) return false;
-    if (!(x0 <= x1) || !(y0 <= y1)) return false;
-    const int32_t cx0 = celda_x(x0), cx1 = celda_x(x1), cy0 = celda_y(y0), cy1 = celda_y(y1);
-    if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) * 4 > int64_t(nx_) * ny_ && nx_ * ny_ > 16) return false;
-    for (int32_t cy = cy0; cy <= cy1; ++cy) {
-        const size_t c0 = size_t(cy) * nx_ + cx0, c1 = size_t(cy) * nx_ + cx1;
-        ids.insert(ids.end(), ids_.begin() + inicio_[c0], ids_.begin() + inicio_[c1 + 1]);
+    if (inicio_.empty() || cajas.empty()) return false;
+    struct Celdas {
+        int32_t cx0, cy0, cx1, cy1;
+        uint64_t n() const { return uint64_t(cx1 - cx0 + 1) * uint64_t(cy1 - cy0 + 1); }
+    };
+    std::vector<Celdas> cs;
+    cs.reserve(cajas.size());
+    uint64_t total = 0;
+    for (const Consulta_Caja& q : cajas) {
+        if (!(q.x0 <= q.x1) || !(q.y0 <= q.y1)) return false;
+        cs.push_back({celda_x(q.x0), celda_y(q.y0), celda_x(q.x1), celda_y(q.y1)});
+        total += cs.back().n();
     }
+    // One box over a quarter of the grid is left to a scan; many boxes, whose candidates are
+    // gathered in one pass, only when they add up to the whole grid.
+    if (total * (cajas.size() == 1 ? 4 : 1) > uint64_t(nx_) * uint64_t(ny_) && nx_ * ny_ > 16) return false;
+    for (const Celdas& c : cs)
+        for (int32_t cy = c.cy0; cy <= c.cy1; ++cy) {
+            const size_t c0 = size_t(cy) * nx_ + c.cx0, c1 = size_t(cy) * nx_ + c.cx1;
+            ids.insert(ids.end(), ids_.begin() + inicio_[c0], ids_.begin() + inicio_[c1 + 1]);
+        }
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
     // Entries of entities gone since the build (renumbered whole) are dropped before sorting.
     std::erase_if(ids, [](int32_t id) { return id < 0; });
@@ -162,18 +180,22 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
         // The grid's boxes of changed entities no longer count; their current boxes do.
         std::erase_if(ids, [this](int32_t id) { return cambiado(id); });
         const size_t antes = ids.size();
-        const auto toca = [&](const Caja& c) {
-            if (c.id != Quitado && c.x0 <= x1 && x0 <= c.x1 && c.y0 <= y1 && y0 <= c.y1) ids.push_back(c.id);
-        };
-        // Few boxes aside, or a query over more cells than there are boxes: each box is looked at;
-        // otherwise those of the cells the query meets.
-        if (aparte_vivas_ <= 64 || uint64_t(cx1 - cx0 + 1) * uint64_t(cy1 - cy0 + 1) * 2 >= aparte_vivas_) {
-            for (const Caja& c : aparte_) toca(c);
-        } else {
-            for (int32_t cy = cy0; cy <= cy1; ++cy)
-                for (int32_t cx = cx0; cx <= cx1; ++cx)
-                    if (const auto k = aparte_celdas_.find(uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)); k != aparte_celdas_.end())
-                        for (const uint32_t s : k->second) toca(aparte_[s]);
+        for (size_t k = 0; k < cajas.size(); ++k) {
+            const Consulta_Caja& q = cajas[k];
+            const Celdas& c = cs[k];
+            const auto toca = [&](const Caja& b) {
+                if (b.id != Quitado && b.x0 <= q.x1 && q.x0 <= b.x1 && b.y0 <= q.y1 && q.y0 <= b.y1) ids.push_back(b.id);
+            };
+            // Few boxes aside, or a query over more cells than there are boxes: each box is looked
+            // at; otherwise those of the cells the query meets.
+            if (aparte_vivas_ <= 64 || c.n() * 2 >= aparte_vivas_) {
+                for (const Caja& b : aparte_) toca(b);
+                continue;
+            }
+            for (int32_t cy = c.cy0; cy <= c.cy1; ++cy)
+                for (int32_t cx = c.cx0; cx <= c.cx1; ++cx)
+                    if (const auto e = aparte_celdas_.find(uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)); e != aparte_celdas_.end())
+                        for (const uint32_t s : e->second) toca(aparte_[s]);
             for (const uint32_t s : aparte_grandes_) toca(aparte_[s]);
         }
         if (ids.size() > antes) {

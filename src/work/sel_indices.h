@@ -34,6 +34,12 @@ public:
     // Candidates whose boxes may meet the query box, ascending and without repeats. False (and no
     // candidates) when the query covers so much of the grid that a plain scan is cheaper.
     bool Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const;
+    // The same for several query boxes at once: the candidates of any of them, each once,
+    // ascending (one sort for all); false when together they cover so much of the grid.
+    struct Consulta_Caja {
+        double x0, y0, x1, y1;
+    };
+    bool Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const;
 
     // Entity `id` has now the boxes `cajas` (none: it is gone). Its boxes in the grid no longer
     // count and these are kept aside, looked at by every query until the next build.

@@ -45,6 +45,19 @@ void comprueba(const Rejilla_Cajas& r, const std::vector<Caja>& cajas, std::mt19
         ASSERT_TRUE(std::is_sorted(ids.begin(), ids.end()));
         for (int32_t id : ids) ASSERT_TRUE(std::any_of(cajas.begin(), cajas.end(), [&](const Caja& c) { return c.id == id; }));
     }
+    // Several boxes in one query: every id of any of them, each once, ascending.
+    std::vector<Rejilla_Cajas::Consulta_Caja> qs;
+    std::vector<int32_t> esperado;
+    for (int k = 0; k < 40; ++k) {
+        const double x = u(g), y = u(g), l = u(g) / 50;
+        qs.push_back({x, y, x + l, y + l});
+        const auto e = a_mano(cajas, x, y, x + l, y + l);
+        esperado.insert(esperado.end(), e.begin(), e.end());
+    }
+    ASSERT_TRUE(r.Consulta(qs, ids));
+    ASSERT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    ASSERT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    for (int32_t id : esperado) ASSERT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
 }
 
 int32_t pick_indice(double x, double y) {
