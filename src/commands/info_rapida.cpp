@@ -628,6 +628,7 @@ void Info_Al_Dia() {
     // A view moved under the cursor: what lies there is for the next move to say.
     if (Pantalla_X(Info.Lugar_X) != Info.Lugar_Px || Pantalla_Y(Info.Lugar_Y) != Info.Lugar_Py) {
         FraInf_Oculta();
+        Info.Oculta_Por_Vista = true;
         return;
     }
     // The point is described again only while it is still the point that stood there.

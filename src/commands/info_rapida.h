@@ -32,6 +32,7 @@ struct Info_Datos {
     bool LinInf_Visible = false;           // the line over a hint row
     double LinInf_Y = 0;
     bool Visible = false;                  // FraInf shown
+    bool Oculta_Por_Vista = false;         // put away because the view moved under it
     double Left = 0, Top = 0, Width = 0, Height = 0; // pixels of the drawing
     int16_t Info_Activa = 0;               // -1: the last refresh found an entity
     bool Reloj = false;                    // timerInf running (400 ms to show the panel)

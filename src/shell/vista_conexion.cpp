@@ -51,7 +51,10 @@ public:
         if (!reloj_->isActive()) reloj_->start(0);
     }
     // The pointer was just looked at (a move, a look after a step of the view).
-    void Visto() { visto_ = firma(Inter.Pto_Bajo_Cursor); }
+    void Visto() {
+        visto_ = firma(Inter.Pto_Bajo_Cursor);
+        Info.Oculta_Por_Vista = false;
+    }
 
 private:
     // The point the hover describes and its values, and the place of the work under the pointer
@@ -93,7 +96,8 @@ private:
         const bool vista = ahora.lugar_x != visto_.lugar_x || ahora.lugar_y != visto_.lugar_y;
         Firma sin_vista = ahora;
         sin_vista.lugar_x = visto_.lugar_x, sin_vista.lugar_y = visto_.lugar_y;
-        if (sin_vista == visto_ && !(vista && Info.Visible)) return;
+        // The change of view may itself have put the panel away: what counts is that it was up.
+        if (sin_vista == visto_ && !(vista && (Info.Visible || Info.Oculta_Por_Vista))) return;
         const QPointF p = vuelto ? QPointF(draw_.mapFromGlobal(QCursor::pos())) : QPointF(Puntero.Raton_X, Puntero.Raton_Y);
         draw_.Al_Mover(0, 0, p.x(), p.y());
     }

@@ -41,6 +41,14 @@ protected:
     void asienta() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
+    // Events until `listo` holds (at most 5 s): the shell looks again under the pointer only once
+    // the redraw a command started has finished, which a loaded machine may not reach in three turns.
+    template <class F> void asienta_hasta(F listo) {
+        asienta();
+        QElapsedTimer t;
+        t.start();
+        while (!listo() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     void mueve_en(double px, double py) { f.draw->Al_Mover(0, 0, px, py); }
     void clic_en(double px, double py) {
         mueve_en(px, py);
@@ -244,7 +252,7 @@ TEST_F(Rastros, TheStatusLineFollowsAnEditUnderTheRestingPointer) {
         c.edita();
         f.draw->Al_Bajar(1, 0, px, py);
         f.draw->Al_Subir(1, 0, px, py);
-        asienta();
+        asienta_hasta([&] { return estado() != sobre_el; });
         const std::string leido = estado();
         EXPECT_NE(leido, sobre_el) << c.nombre;
         mueve_en(px, py);
@@ -270,7 +278,7 @@ TEST_F(Rastros, TheHoverFollowsAViewChangedByACommand) {
     descansa(true);
     ASSERT_TRUE(Info.Visible);
     Ejecuta_Orden(QString(Cod::Ver_todo));
-    asienta();
+    asienta_hasta([&] { return Inter.Pto_Bajo_Cursor != p; });
     const int32_t bajo = Inter.Pto_Bajo_Cursor;
     const QString estado = f.LabXYZ[0]->text();
     const bool marca = Captura.Marcador.Visible;
