@@ -19,6 +19,30 @@
 
 using namespace qlm;
 
+namespace {
+
+// 700 random points over 400 m with heights of 100–112 m, their model, and white contours traced
+// over the coloured model at the given fine interval (masters every metre), viewed at `escala`.
+void Colina_Con_Curvas(unsigned semilla, double escala, double finas) {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo();
+    std::mt19937 rng(semilla);
+    std::uniform_real_distribution<double> u(0, 400), cota(100, 112);
+    for (int i = 0; i < 700; ++i) prueba::Punto(u(rng), u(rng), cota(rng));
+    Sesion.Lote_Dibujos = -1;
+    MDT_Calcular(0, 0);
+    Sesion.Lote_Dibujos = 0;
+    auto& t = W.Ver_Flags.Terreno;
+    t.MDT_Coloreado = 2;
+    t.Curvas_Ver = 1;
+    t.Curvas_Metodo = 1;
+    t.Equidistancia_Finas = finas;
+    t.Equidistancia_Maestras = 1;
+    prueba::Vista_Pon(escala, 200);
+}
+
+} // namespace
+
 TEST(Curvado_Directo, MasNivelesQuePixelesRellenaElTriangulo) {
     struct Caso {
         double finas;
@@ -66,22 +90,8 @@ TEST(Curvado_Directo, EnUnColorLosHilosDejanElMismoCuadro) {
     } casos[] = {{2, 1}, {2, 0.25}, {7, 0.5}, {25, 0.1}, {0.5, 0.2}};
     for (const Caso k : casos) {
         SCOPED_TRACE(testing::Message() << "escala " << k.escala << " finas " << k.finas);
-        Estado_Reiniciar();
-        prueba::Dibujo_Nuevo();
-        std::mt19937 rng(11);
-        std::uniform_real_distribution<double> u(0, 400), cota(100, 112);
-        for (int i = 0; i < 700; ++i) prueba::Punto(u(rng), u(rng), cota(rng));
-        Sesion.Lote_Dibujos = -1;
-        MDT_Calcular(0, 0);
-        Sesion.Lote_Dibujos = 0;
+        Colina_Con_Curvas(11, k.escala, k.finas);
         ASSERT_GT(W.NTri, 500);
-        auto& t = W.Ver_Flags.Terreno;
-        t.MDT_Coloreado = 2;
-        t.Curvas_Ver = 1;
-        t.Curvas_Metodo = 1;
-        t.Equidistancia_Finas = k.finas;
-        t.Equidistancia_Maestras = 1;
-        prueba::Vista_Pon(k.escala, 200);
         auto pinta = [&](size_t desde, int32_t& segmentos) {
             const size_t antes = mdt::Franjas_Desde;
             mdt::Franjas_Desde = desde;
@@ -118,21 +128,7 @@ TEST(Curvado_Directo, LasCurvasTrazadasConLasBandasDanElMismoCuadro) {
     } casos[] = {{2, 1}, {7, 0.5}, {25, 0.1}, {0.5, 0.2}};
     for (const Caso k : casos) {
         SCOPED_TRACE(testing::Message() << "escala " << k.escala << " finas " << k.finas);
-        Estado_Reiniciar();
-        prueba::Dibujo_Nuevo();
-        std::mt19937 rng(5);
-        std::uniform_real_distribution<double> u(0, 400), cota(100, 112);
-        for (int i = 0; i < 700; ++i) prueba::Punto(u(rng), u(rng), cota(rng));
-        Sesion.Lote_Dibujos = -1;
-        MDT_Calcular(0, 0);
-        Sesion.Lote_Dibujos = 0;
-        auto& t = W.Ver_Flags.Terreno;
-        t.MDT_Coloreado = 2;
-        t.Curvas_Ver = 1;
-        t.Curvas_Metodo = 1;
-        t.Equidistancia_Finas = k.finas;
-        t.Equidistancia_Maestras = 1;
-        prueba::Vista_Pon(k.escala, 200);
+        Colina_Con_Curvas(5, k.escala, k.finas);
         auto pinta = [&](bool juntas, int32_t& segmentos, bool& trazadas) {
             mdt::Curvas_Con_Bandas_Activa = juntas;
             Picture pic = prueba::Lienzo_Negro();
