@@ -23,7 +23,8 @@
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
-// recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled.
+// recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled, and
+// while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps).
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -529,9 +530,11 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     // Opening the view works out the shades of every triangle once, when the model is shaded.
     const double abrir = en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir_3D)); });
     if (qlm::En3D_Estado.Activa != -1) return st.SkipWithError("the 3D view did not open");
+    Perfila = true;
     ida_y_vuelta(
         st, "giro3d", [](int i) { qlm::Ejecuta_Orden(i % 2 ? QString(qlm::Cod::Desplazar_4) : QString(qlm::Cod::Desplazar_3)); },
         [](int i) { qlm::Dibuja3D(i % 2 ? QStringLiteral("Z-") : QStringLiteral("Z+")); });
+    Perfila = false;
     st.counters["abrir_s"] = abrir;
     st.SetLabel(st.range(0) == 0 ? "triangulos" : "sombreado");
     // The plan view again, as the other steps expect it.

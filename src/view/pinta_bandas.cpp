@@ -287,7 +287,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             // A pass that only fills the image goes zone by zone, each triangle filled in the
             // turn of its number: the same picture, with the corners and pixels of one fill near
             // those of the last instead of scattered by the height order.
-            std::vector<mdt::Zona_Tri>& zonas = memoria.m.Zonas;
+            mdt::Zonas_Lista& zonas = memoria.m.Zonas;
             if (!pagina && !recoger && !lineas3d && tris.size() >= mdt::Zonas_Desde) {
                 mdt::Por_Zonas(tris, p, img.width(), img.height(), zonas, memoria.m.Zona);
                 if (!zonas.empty() && franjas) {

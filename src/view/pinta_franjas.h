@@ -177,7 +177,7 @@ inline size_t Trozo_Entradas = 8192;
 // picture shown, the pass stopped on request or by a newer redraw); a pass shorter than that runs
 // in one go. A failure in a thread is thrown again here once all have stopped.
 template <class Estado, class F>
-void Recorre_Trozos(Picture& pic, const std::vector<Zona_Tri>& tris, Pixeles& pix, const Anticipo& anticipo,
+void Recorre_Trozos(Picture& pic, const Zonas_Lista& tris, Pixeles& pix, const Anticipo& anticipo,
                     std::vector<Estado>& estados, F&& f) {
     const size_t n = tris.size(), hilos = std::max<size_t>(estados.size(), 1);
     // Tests cut a small pass into slices: a piece of Franjas_Tramo entries a thread each time.

@@ -165,7 +165,7 @@ bool esquinas_de(int32_t t, int32_t* a) {
 
 } // namespace
 
-void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
+void Anticipo::Pide(const Zonas_Lista& tris, size_t j) const {
     if (p_.E.empty()) return;
     if (j == 0)
         for (size_t i = 0; i < std::min(tris.size(), esquinas_); ++i) esquinas(tris[i].V);
@@ -178,7 +178,7 @@ void Anticipo::Pide(const std::vector<Zona_Tri>& tris, size_t j) const {
     }
 }
 
-void Anticipo::Pide_Atras(const std::vector<Zona_Tri>& tris, size_t j) const {
+void Anticipo::Pide_Atras(const Zonas_Lista& tris, size_t j) const {
     if (p_.E.empty() || j >= tris.size()) return;
     if (j + 1 == tris.size())
         for (size_t i = j + 1; i-- > 0 && j - i < esquinas_;) esquinas(tris[i].V);
@@ -455,15 +455,15 @@ void Rellena_Convexo(Pixeles& px, const double* x, const double* y, int n, int32
     }
 }
 
-std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto) {
-    std::vector<Zona_Tri> r;
-    std::vector<uint32_t> zona;
+Zonas_Lista Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto) {
+    Zonas_Lista r;
+    Vector_Sin_Ceros<uint32_t> zona;
     Por_Zonas(tris, p, ancho, alto, r, zona);
     return r;
 }
 
-void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, std::vector<Zona_Tri>& r,
-               std::vector<uint32_t>& zona) {
+void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, Zonas_Lista& r,
+               Vector_Sin_Ceros<uint32_t>& zona) {
     if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) {
         r.clear();
         return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/en_paralelo.h"
+#include "core/vector_sin_ceros.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 
@@ -34,10 +35,12 @@ struct alignas(32) Esquina {
 
 // Picture positions of points 0..n (whole pixels, as Pantalla_X and Pantalla_Y give them, drawing
 // offsets added); NaN for a point whose position is not finite. With `esquinas` also the points as
-// corners (E), all in one pass in point order.
+// corners (E), all in one pass in point order. The buffers grow without being cleared first (the
+// threads of a large model's first pass touch their pages once, by writing them): a pass reads only
+// the entries it wrote.
 struct Posiciones {
-    std::vector<double> X, Y;
-    std::vector<Esquina> E;
+    Vector_Sin_Ceros<double> X, Y;
+    Vector_Sin_Ceros<Esquina> E;
     // Room for Calcula_Para: a bit per point (all clear between calls) and the corners met.
     std::vector<uint64_t> Vistos;
     std::vector<int32_t> Esquinas;
@@ -67,16 +70,19 @@ struct Zona_Tri {
     int32_t V[3];
 };
 
+// The entries of a pass zone by zone, every one written when the pass is laid out.
+using Zonas_Lista = Vector_Sin_Ceros<Zona_Tri>;
+
 // The triangles of `tris` (ascending numbers) zone by zone: the picture cut into squares of 16
 // pixels, row after row, each triangle in the square of its first corner (the nearest square for
 // a corner beyond the picture), in their own order within a square, with their corners as the
 // triangle arrays hold them now. Filled with turns (each triangle's number + 1), they leave the
 // picture of the ascending pass while every fill finds its corners and its pixels near those of
 // the last. Empty when `tris` is not ascending.
-std::vector<Zona_Tri> Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto);
+Zonas_Lista Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto);
 // The same into `r`, with `zona` as room to work in (both keep their memory for the next pass).
-void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, std::vector<Zona_Tri>& r,
-               std::vector<uint32_t>& zona);
+void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, Zonas_Lista& r,
+               Vector_Sin_Ceros<uint32_t>& zona);
 
 // The buffers of a pass over a large model (its corners, its triangles zone by zone), kept from
 // one pass to the next: taken fresh, their tens of megabytes cost more in page faults than the
@@ -84,8 +90,8 @@ void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho,
 // another holds them (an event during a yield) works with buffers of its own.
 struct Memoria_Pase {
     Posiciones P;
-    std::vector<Zona_Tri> Zonas;
-    std::vector<uint32_t> Zona;
+    Zonas_Lista Zonas;
+    Vector_Sin_Ceros<uint32_t> Zona;
     std::shared_ptr<std::vector<uint32_t>> Turnos;             // the turns of the picture's pixels
     std::shared_ptr<std::vector<uint64_t>> Pares;              // the same shared by threads
 };
@@ -112,9 +118,9 @@ public:
     Anticipo(const Posiciones& p, QImage* img);
     // At step j of the pass over `tris`.
     void Pide(const std::vector<int32_t>& tris, size_t j) const;
-    void Pide(const std::vector<Zona_Tri>& tris, size_t j) const;
+    void Pide(const Zonas_Lista& tris, size_t j) const;
     // The same for a pass going from the last entry to the first.
-    void Pide_Atras(const std::vector<Zona_Tri>& tris, size_t j) const;
+    void Pide_Atras(const Zonas_Lista& tris, size_t j) const;
     // Also a value of each triangle the pass reads (n values, by triangle number).
     void Tambien(const float* valores, size_t n) { valores_ = valores, nvalores_ = n; }
 
@@ -307,8 +313,8 @@ private:
 // Visits the triangles in order. In a sliced pass every 16384 triangles the batch is drawn and
 // the time slice may stop the pass; `f(i)` returns false to end it. With `a`, memory is asked for
 // ahead of the painting; `px` is taken anew from its image after every slice.
-template <class T, class F>
-void Recorre(Picture& pic, const std::vector<T>& tris, bool rebanar, Lineas_Lote& lote, F&& f,
+template <class L, class F>
+void Recorre(Picture& pic, const L& tris, bool rebanar, Lineas_Lote& lote, F&& f,
              const Anticipo* a = nullptr, Pixeles* px = nullptr) {
     Rebanada reb(pic);
     int32_t k = 0;

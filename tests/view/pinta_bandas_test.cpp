@@ -243,7 +243,7 @@ TEST(Pinta_Bandas, ZonasRepartidasEntreHilosEnElMismoOrden) {
     const size_t desde = mdt::Zonas_Hilos_Desde;
     for (const size_t umbral : {size_t(0), SIZE_MAX}) {
         mdt::Zonas_Hilos_Desde = umbral;
-        const std::vector<mdt::Zona_Tri> r = mdt::Por_Zonas(tris, p, ancho, alto);
+        const mdt::Zonas_Lista r = mdt::Por_Zonas(tris, p, ancho, alto);
         ASSERT_EQ(r.size(), esperado.size());
         for (size_t j = 0; j < r.size(); ++j) {
             const int32_t t = esperado[j].second;
