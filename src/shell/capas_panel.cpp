@@ -12,6 +12,7 @@
 #include "view/capas_estado.h"
 #include "model/capas_ordenes.h"
 #include "core/estado.h"
+#include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "shell/f_qlm.h"
 #include "work/ventana.h"
@@ -168,7 +169,8 @@ void Capas_Panel::Rellena() {
         it->setText(0, r.Nombre);
         const int32_t cuentas[] = {r.Puntos, r.Polilineas, r.Textos};
         for (int c = 0; c < 3; ++c) {
-            if (cuentas[c] > 0) it->setText(2 + c, QString::number(cuentas[c]));
+            // Counts read as the entities panel writes them ("1.000.000").
+            if (cuentas[c] > 0) it->setText(2 + c, Numero_Con_Miles(cuentas[c]));
             it->setTextAlignment(2 + c, Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int c = 0; c < 5; ++c) it->setToolTip(c, r.Consejo);

@@ -4,6 +4,7 @@
 #include "model/capas_actualiza.h"
 #include "shell/capas_panel.h"
 #include "shell/ventana_abierta.h"
+#include "core/numeros_texto.h"
 
 #include <QAction>
 #include <QLabel>
@@ -143,12 +144,20 @@ protected:
 TEST_F(Capas_Ventana, TheListShowsEveryLayerOnceWithItsState) {
     ASSERT_EQ(lista->topLevelItemCount(), 5);
     EXPECT_EQ(lista->topLevelItem(2)->text(0), QStringLiteral("C"));
-    EXPECT_EQ(lista->topLevelItem(2)->text(2), QStringLiteral("1"));
+    EXPECT_EQ(lista->topLevelItem(2)->text(2), Numero_Con_Miles(1));
     EXPECT_EQ(lista->topLevelItem(2)->text(3), QString());
     EXPECT_EQ(lista->topLevelItem(2)->toolTip(0), QStringLiteral("Pun= 1  "));
     EXPECT_EQ(lista->topLevelItem(2)->checkState(0), Qt::Checked);
     EXPECT_EQ(lista->topLevelItem(2)->data(1, Qt::UserRole).toInt(), 1003);
     EXPECT_EQ(f.PanelCapas->labCapaPrinc->text(), QStringLiteral("A"));
+}
+
+TEST_F(Capas_Ventana, LargeCountsReadAsInTheEntitiesPanel) {
+    Capas_Estado.Filas[0].Puntos = 1000000;
+    Capas_Estado.Filas[0].Polilineas = 12345;
+    f.PanelCapas->Rellena();
+    EXPECT_EQ(lista->topLevelItem(0)->text(2).trimmed(), QStringLiteral("1.000.000"));
+    EXPECT_EQ(lista->topLevelItem(0)->text(3).trimmed(), QStringLiteral("12.345"));
 }
 
 TEST_F(Capas_Ventana, ClicksAndKeysOnTheRows) {
