@@ -213,9 +213,9 @@ void Circulo_Dibuja(Picture& pic, double x1, double y1, double x2, double y2, in
 
 void Texto_Temporal_Dibuja(const QString& texto, double x, double y, double altura, double orientacion,
                            const QString& fuente, int modo, int32_t color) {
-    auto& w = W;
-    if (w.Texto_Datos.Limite_Superior() < 0) w.Texto_Datos.Redim(0);
-    Texto_Datos& t = w.Texto_Datos[0];
+    // Painted from a record of its own: writing the scratch slot of the work would part the text
+    // array from the copies sharing it (the undo ring's) at every draw of a scale bar.
+    Texto_Datos t;
     t.Texto = texto;
     t.X = x;
     t.Y = y;
@@ -224,7 +224,7 @@ void Texto_Temporal_Dibuja(const QString& texto, double x, double y, double altu
     t.Fuente = fuente.isEmpty() ? QStringLiteral("Courier New") : fuente;
     t.Color = color;
     t.Estilo = QString::number(modo);
-    Dibuja_1_texto(Pic_Dibujo(), 0, modo);
+    Dibuja_Texto_Suelto(Pic_Dibujo(), std::move(t), modo);
 }
 
 } // namespace qlm

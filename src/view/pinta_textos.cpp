@@ -137,13 +137,12 @@ double Texto_Marco_Ancho(const Texto_Datos& t) {
     return w + 1.5 * t.Altura / kl;
 }
 
-void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
-    auto& tx = W.Texto_Datos;
-    if (tx.Limite_Superior() < 0) tx.Redim(0);
-    if (Indice < 0 || Indice > W.NTex || Indice > tx.Limite_Superior()) return;
+namespace {
+
+// The painter of one text record; `suelto` for the scratch text, which belongs to no layer.
+void pinta_texto(Picture& Imagen, Texto_Datos& t, bool suelto, int Modo) {
     Pintor_Tex pt(Imagen);
     try {
-        Texto_Datos& t = tx[Indice];
         const auto& vf = W.Ver_Flags;
         if (!(vf.Terreno.Curvas_Metodo != 0 && vf.Terreno.Curvas_Ver != 0) && t.Curvado == 1) return;
         Imagen.DrawWidth = 1;
@@ -170,7 +169,7 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
         case 16:
             // The scratch text of a one-off label (the numbers of the scale bars) belongs to no
             // layer: it keeps the colour it was given, whichever layer is current.
-            if (capa == 0 || Indice == 0) {
+            if (capa == 0 || suelto) {
                 pt.Paso = QStringLiteral("1a-") + QString::number(t.Color);
                 pluma = t.Color;
             } else {
@@ -306,6 +305,17 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
                       QStringLiteral("Quiloma"));
     }
 }
+
+} // namespace
+
+void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
+    auto& tx = W.Texto_Datos;
+    if (tx.Limite_Superior() < 0) tx.Redim(0);
+    if (Indice < 0 || Indice > W.NTex || Indice > tx.Limite_Superior()) return;
+    pinta_texto(Imagen, tx[Indice], Indice == 0, Modo);
+}
+
+void Dibuja_Texto_Suelto(Picture& Imagen, Texto_Datos t, int Modo) { pinta_texto(Imagen, t, true, Modo); }
 
 void Dibuja_Textos(Picture& Imagen) {
     if (W.NTex == 0) return;

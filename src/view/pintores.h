@@ -36,6 +36,9 @@ void Dibuja_Textos_Sel(Picture& Imagen, double Angulo = 0, int Mantener = 0);
 // One text (0 = the scratch text) in a colour mode: 0/1 normal, 3 background colour, -1 block
 // text of the auxiliary set, and the others of the text painter.
 void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int Extra = 0);
+// A text that is not in the work (a label of the scale bars), painted as the scratch text would be
+// with the same record, leaving the work's texts untouched.
+void Dibuja_Texto_Suelto(Picture& Imagen, Texto_Datos t, int Modo);
 // True for the text styles (dimensions, leaders) whose painter leaves an insertion point of its
 // own in Texto_Insercion; for the others it is the top-left corner of the text's cell.
 bool Texto_Insercion_Propia(const QString& estilo);

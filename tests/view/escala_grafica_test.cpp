@@ -3,12 +3,16 @@
 #include "platform/picture.h"
 #include "view/escala_grafica.h"
 #include "view/extremos.h"
+#include "view/gdi.h"
+#include "view/marcas.h"
+#include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 #include "vista_prueba.h"
 
 #include <QRect>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -80,4 +84,36 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
             for (int32_t i = 1; i <= W.NPuntos; ++i)
                 EXPECT_FALSE(barra.contains(QPoint(int(Pantalla_X(W.PtoX[i])), int(Pantalla_Y(W.PtoY[i]))))) << c.nombre;
     }
+}
+
+// The bar's numbers are painted from a record of their own: the work's texts are left alone, so
+// a copy kept of them (the undo ring's) still shares their storage, and a number reads as the
+// scratch text with the same record would.
+TEST(EscalaGrafica, ItsNumbersLeaveTheWorksTextsAlone) {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo(tipos::Planta);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista.Escala_Grafica_Ver = -1;
+    for (const auto& p : {QPointF(0, 0), QPointF(1000, 700)}) prueba::Punto_Vista(p.x(), p.y());
+    Zoom_Todo_Calc(-1);
+    W.Texto_Datos.Redim(0);
+    W.Texto_Datos[0].Texto = QStringLiteral("guardado");
+    const Arreglo<Texto_Datos> copia = W.Texto_Datos;
+    Escala_Grafica_Dibuja();
+    EXPECT_TRUE(copia.Comparte_Con(W.Texto_Datos));
+    EXPECT_EQ(std::as_const(W.Texto_Datos)[0].Texto, QStringLiteral("guardado"));
+
+    const QImage en_blanco = (Pic_Dibujo().Cls(), Pic_Dibujo().Imagen());
+    Texto_Temporal_Dibuja(QStringLiteral("250 m"), XrOr(300), YrOr(300), 10 * W.Vista_Estado.Escala, 0,
+                          QStringLiteral("Arial"), 16, Color_QB(15));
+    const QImage suelto = Pic_Dibujo().Imagen();
+    EXPECT_NE(suelto, en_blanco);
+    Pic_Dibujo().Cls();
+    Texto_Datos& t = W.Texto_Datos[0];
+    t = Texto_Datos{};
+    t.Texto = QStringLiteral("250 m");
+    t.X = XrOr(300), t.Y = YrOr(300), t.Altura = 10 * W.Vista_Estado.Escala;
+    t.Fuente = QStringLiteral("Arial"), t.Color = Color_QB(15), t.Estilo = QStringLiteral("16");
+    Dibuja_1_texto(Pic_Dibujo(), 0, 16);
+    EXPECT_EQ(Pic_Dibujo().Imagen(), suelto);
 }
