@@ -68,17 +68,17 @@ void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
 }
 
 // Polylines after points are deleted: the deleted vertices dropped and the others renumbered
-// through `nuevo_de`, closed up; a polyline that lost vertices and kept fewer than 2 goes.
+// through `nuevo_de`, closed up; a polyline that lost vertices and kept fewer than 2 goes. The
+// points below `primero` (the first deleted) keep their numbers: a polyline whose vertices all
+// lie below it comes out as it was, so once the array is as this leaves it (sized to the count,
+// slot 0 fresh) only the polylines past it are rewritten, and none when none reaches it.
 template <class F>
-void renumera_polilineas(Trabajo& t, F&& nuevo_de) {
+void renumera_polilineas(Trabajo& t, F&& nuevo_de, int32_t primero) {
     const int32_t np_max = t.NPuntos;
-    Arreglo<qlm::Poli_Datos> pols;
-    pols.Redim(t.NPol);
-    int32_t kp = 0;
-    for (int32_t p = 1; p <= t.NPol; ++p) {
-        const auto& pol = t.Poli_Datos[p];
+    // One polyline renumbered into `r`: false when it goes.
+    const auto renumera = [&](const Poli_Datos& pol, Poli_Datos& r) {
         const auto v = pol.Vertices.Datos();
-        Poli_Datos r = pol;
+        r = pol;
         Arreglo<int32_t> vs;
         vs.Redim(std::max(pol.NVertices, 0));
         int32_t c = 0;
@@ -90,11 +90,43 @@ void renumera_polilineas(Trabajo& t, F&& nuevo_de) {
             else perdio = true;
         }
         // A polyline that lost none of its vertices stays, however few it has.
-        if (c < 2 && perdio) continue;
+        if (c < 2 && perdio) return false;
         vs.Redim_Preserve(c);
         r.Vertices = vs;
         r.NVertices = c;
-        pols[++kp] = r;
+        return true;
+    };
+    const auto igual = [primero](const Poli_Datos& pol) {
+        if (pol.NVertices < 0 || pol.Vertices.Limite_Superior() != pol.NVertices) return false;
+        const auto v = pol.Vertices.Datos();
+        for (size_t j = 1; j < v.size(); ++j)
+            if (v[j] < 1 || v[j] >= primero) return false;
+        return true;
+    };
+    const auto& actual = std::as_const(t.Poli_Datos);
+    if (t.NPol >= 0 && actual.Limite_Superior() == t.NPol && actual[0] == Poli_Datos{}) {
+        std::vector<std::pair<int32_t, Poli_Datos>> cambian;
+        bool alguna_va = false;
+        const auto d = actual.Datos();
+        for (int32_t p = 1; p <= t.NPol && !alguna_va; ++p) {
+            if (igual(d[size_t(p)])) continue;
+            cambian.emplace_back(p, Poli_Datos{});
+            alguna_va = !renumera(d[size_t(p)], cambian.back().second);
+        }
+        if (!alguna_va) {
+            if (cambian.empty()) return;
+            const auto e = t.Poli_Datos.Datos_Escritura();
+            for (auto& [p, r] : cambian) e[size_t(p)] = std::move(r);
+            return;
+        }
+    }
+    Arreglo<qlm::Poli_Datos> pols;
+    pols.Redim(t.NPol);
+    int32_t kp = 0;
+    for (int32_t p = 1; p <= t.NPol; ++p) {
+        Poli_Datos r;
+        if (igual(actual[p])) pols[++kp] = actual[p];
+        else if (renumera(actual[p], r)) pols[++kp] = std::move(r);
     }
     pols.Redim_Preserve(kp);
     t.Poli_Datos = pols;
@@ -235,10 +267,13 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                     if (es_bloque(std::as_const(t.PtoCod).Vista_De(i))) bloque = true;
                 t.NPuntos -= int32_t(lista.size());
                 paso = QStringLiteral("21");
-                renumera_polilineas(t, [&](int32_t v) {
-                    if (v < 1 || v > W.NPuntos || std::binary_search(lista.begin(), lista.end(), v)) return 0;
-                    return v - int32_t(std::lower_bound(lista.begin(), lista.end(), v) - lista.begin());
-                });
+                renumera_polilineas(
+                    t,
+                    [&](int32_t v) {
+                        if (v < 1 || v > W.NPuntos || std::binary_search(lista.begin(), lista.end(), v)) return 0;
+                        return v - int32_t(std::lower_bound(lista.begin(), lista.end(), v) - lista.begin());
+                    },
+                    lista.front());
                 if (!paso_hecho->Triangulos.empty()) borra_curvado(t);
                 en_pasos = true;
             } else {
@@ -268,7 +303,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 const auto nuevo_de = [&](int32_t v) {
                     return v >= 1 && size_t(v) < renumera.size() ? renumera[size_t(v)] : 0;
                 };
-                renumera_polilineas(t, nuevo_de);
+                renumera_polilineas(t, nuevo_de, lista.front());
 
                 // Triangles: a triangle that loses a corner goes, the contours with it.
                 paso = QStringLiteral("23");

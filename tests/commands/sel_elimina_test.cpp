@@ -181,6 +181,90 @@ TEST(Sel_Elimina, OraculoAleatorio) {
     }
 }
 
+// The polylines as a whole pass over them leaves them once point k of n goes: vertices deleted or
+// out of range dropped, the others renumbered, a polyline that lost some and kept fewer than 2
+// gone, each vertex array cut to its count, slot 0 of the array fresh.
+Arreglo<qlm::Poli_Datos> polilineas_tras_borrar(const Arreglo<qlm::Poli_Datos>& antes, int32_t npol, int32_t n, int32_t k) {
+    Arreglo<qlm::Poli_Datos> r;
+    r.Redim(0);
+    for (int32_t p = 1; p <= npol; ++p) {
+        const Poli_Datos& a = antes[p];
+        const auto v = a.Vertices.Datos();
+        std::vector<int32_t> q;
+        bool perdio = false;
+        for (int32_t j = 1; j <= a.NVertices && size_t(j) < v.size(); ++j) {
+            if (v[j] < 1 || v[j] > n || v[j] == k) perdio = true;
+            else q.push_back(v[j] - int32_t(v[j] > k));
+        }
+        if (perdio && q.size() < 2) continue;
+        Poli_Datos b = a;
+        b.NVertices = int32_t(q.size());
+        b.Vertices.Redim(b.NVertices);
+        b.Vertices[0] = v.empty() ? 0 : v[0];
+        for (size_t j = 0; j < q.size(); ++j) b.Vertices[int32_t(j + 1)] = q[j];
+        r.Anade(b);
+    }
+    return r;
+}
+
+// One point deleted from a work large enough for the delete to be made in place: the polylines
+// come out as a whole pass leaves them, whether none, some or all of them reach past the point,
+// whether one goes, and from an array a reader left with odd slots; the polylines that lie wholly
+// below the point keep their vertices where they were, shared with the copy taken before.
+TEST(Sel_Elimina, UnPuntoDejaLasPolilineasComoUnaPasadaEntera) {
+    struct Caso {
+        const char* que;
+        int32_t borra;
+        bool rara;      // out-of-range vertices, a vertex array longer than its count, slot 0 and a slot past the count used
+    };
+    const Caso casos[] = {
+        {"none reaches the point", 39, false}, {"one keeps two vertices", 30, false},
+        {"two lose all but one", 20, false},   {"an odd array", 3, true},
+        {"an odd array, none reaches", 39, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Estado_Reiniciar();
+        Dibujo_Base();
+        const int32_t n = 40;
+        for (int32_t i = 0; i < n; ++i) Punto(i % 8 * 10, i / 8 * 10);
+        std::vector<std::pair<std::vector<int32_t>, int32_t>> pols = {
+            {{0, 2, 3, 4}, 3}, {{0, 5, 30, 31}, 3}, {{0, 20, 21}, 2}, {{0, 19, 20}, 2}, {{7, 35}, 1},
+            {{4}, 0},          {{3, 25, 26, 27}, 3},
+        };
+        if (c.rara) pols.push_back({{0, 0, 2, 41, 3}, 4}), pols.push_back({{0, 6, 7, 8, 9}, 2});
+        auto& w = W;
+        w.NPol = int32_t(pols.size());
+        w.Poli_Datos.Redim(w.NPol + (c.rara ? 1 : 0));
+        for (int32_t p = 1; p <= w.NPol; ++p) {
+            const auto& [v, nv] = pols[size_t(p - 1)];
+            Poli_Datos& d = w.Poli_Datos[p];
+            d.NVertices = nv;
+            d.Vertices.Redim(int32_t(v.size()) - 1);
+            for (size_t j = 0; j < v.size(); ++j) d.Vertices[int32_t(j)] = v[j];
+            d.Capa = 1, d.Color = p;
+        }
+        if (c.rara) w.Poli_Datos[0].Color = 9, w.Poli_Datos[w.NPol + 1].NVertices = 2;
+        const Arreglo<qlm::Poli_Datos> antes = std::as_const(w).Poli_Datos;
+        const Arreglo<qlm::Poli_Datos> esperado = polilineas_tras_borrar(antes, w.NPol, n, c.borra);
+        Selecciona_Puntos({c.borra});
+        Sel_elimina(1, 0, 0, 0);
+        ASSERT_EQ(w.NPuntos, n - 1);
+        EXPECT_EQ(w.NPol, esperado.Limite_Superior());
+        EXPECT_TRUE(std::as_const(w).Poli_Datos == esperado);
+        for (int32_t p = 1; p <= w.NPol; ++p) {
+            const auto& hecha = std::as_const(w).Poli_Datos[p];
+            const auto& quiere = esperado[p];
+            EXPECT_EQ(hecha.NVertices, quiere.NVertices) << p;
+            EXPECT_EQ(std::vector<int32_t>(hecha.Vertices.Datos().begin(), hecha.Vertices.Datos().end()),
+                      std::vector<int32_t>(quiere.Vertices.Datos().begin(), quiere.Vertices.Datos().end()))
+                << p;
+        }
+        if (!c.rara) EXPECT_TRUE(std::as_const(w).Poli_Datos[1].Vertices.Comparte_Con(antes[1].Vertices));
+        if (!c.rara && c.borra == 39) EXPECT_TRUE(std::as_const(w).Poli_Datos.Comparte_Con(antes));
+    }
+}
+
 // The arrays are compacted where they are: a copy taken before (an undo snapshot, the drawing's
 // packed copy) keeps every point, and an array shorter than the point count comes out padded.
 TEST(Sel_Elimina, UnaCopiaPreviaConservaSusPuntosYUnArregloCortoSeRellena) {
