@@ -359,7 +359,6 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                     mdt::Recorre_Trozos(pic, zonas, pix, anticipo, pintores,
                                         [&](Pintor_Bandas& yo, mdt::Pixeles& px, int32_t i, const int32_t* vv, bool propio) {
                                             if (juntas) curvas(yo, i, vv);
-                                            px.Turno(uint32_t(i) + 1);
                                             return triangulo(yo, px, i, vv, propio);
                                         });
                 } else if (pix.Con_Turnos()) {
@@ -368,7 +367,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                         [&](const mdt::Zona_Tri& z) {
                             pintores[0].Paso = 0;
                             if (z.T > w.NTri) return true;  // the model shrank while the pass yielded
-                            pix.Turno(uint32_t(z.T) + 1);
+                            pix.Turno(z.Turno);
                             return triangulo(pintores[0], pix, z.T, z.V, true);
                         },
                         &anticipo, &pix);

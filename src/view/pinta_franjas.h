@@ -167,7 +167,7 @@ inline size_t Trozo_Entradas = 8192;
 
 // Visits a pass zone by zone (Por_Zonas) with a few threads over the whole picture at once, its
 // pixels with shared turns (Pixeles::Turnos_Compartidos_Activa): f(estados[h], px, i, v, true) for
-// each triangle i of corners v on thread h, `px` that thread's pixels. The corners are taken from
+// each triangle i of corners v on thread h, `px` that thread's pixels set to the entry's turn. The corners are taken from
 // the zones, as one stream, and from the triangle arrays again after a yield. The threads take the
 // pass in pieces from its last entry to its first, one piece after another as each finishes its
 // last, so a thread held back on a busy machine leaves the rest to the others; each piece from its
@@ -211,6 +211,7 @@ void Recorre_Trozos(Picture& pic, const Zonas_Lista& tris, Pixeles& pix, const A
                     const Zona_Tri& z = tris[j];
                     const int32_t i = z.T & INT32_MAX;
                     if (i >= t.N) continue;  // the model shrank while the pass yielded
+                    px.Turno(z.Turno);
                     if (!cedido) {
                         f(estados[h], px, i, z.V, true);
                         continue;

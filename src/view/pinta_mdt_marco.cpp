@@ -464,7 +464,7 @@ Zonas_Lista Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int
 
 void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, Zonas_Lista& r,
                Vector_Sin_Ceros<uint32_t>& zona) {
-    if (ancho < 1 || alto < 1 || p.E.empty() || !std::is_sorted(tris.begin(), tris.end())) {
+    if (ancho < 1 || alto < 1 || p.E.empty()) {
         r.clear();
         return;
     }
@@ -523,7 +523,7 @@ void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho,
         for (size_t j = desde(h); j < hasta; ++j) {
             if (zona[j] == fuera) continue;
             const size_t t = size_t(tris[j]);
-            r[c[zona[j]]++] = {int32_t(t), {t1[t], t2[t], t3[t]}};
+            r[c[zona[j]]++] = {int32_t(t), {t1[t], t2[t], t3[t]}, uint32_t(j + 1)};
         }
     });
 }

@@ -64,21 +64,23 @@ inline size_t Hilos_Pintura() { return Hilos_Disponibles(8); }
 // From this many triangles on, Por_Zonas deals them by a few threads (the same order).
 inline size_t Zonas_Hilos_Desde = 200000;
 
-// A triangle with its corners, as a pass zone by zone visits it.
+// A triangle with its corners, as a pass zone by zone visits it, and the turn it is filled in (its
+// place in the pass's order, from 1).
 struct Zona_Tri {
     int32_t T;
     int32_t V[3];
+    uint32_t Turno;
 };
 
 // The entries of a pass zone by zone, every one written when the pass is laid out.
 using Zonas_Lista = Vector_Sin_Ceros<Zona_Tri>;
 
-// The triangles of `tris` (ascending numbers) zone by zone: the picture cut into squares of 16
-// pixels, row after row, each triangle in the square of its first corner (the nearest square for
-// a corner beyond the picture), in their own order within a square, with their corners as the
-// triangle arrays hold them now. Filled with turns (each triangle's number + 1), they leave the
-// picture of the ascending pass while every fill finds its corners and its pixels near those of
-// the last. Empty when `tris` is not ascending.
+// The triangles of `tris` zone by zone: the picture cut into squares of 16 pixels, row after row,
+// each triangle in the square of its first corner (the nearest square for a corner beyond the
+// picture), in their own order within a square, with their corners as the triangle arrays hold
+// them now. Filled with turns (each one's place in `tris` + 1), they leave the picture of the pass
+// in the order of `tris` (ascending numbers, or a painting order such as the 3D view's depth)
+// while every fill finds its corners and its pixels near those of the last.
 Zonas_Lista Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto);
 // The same into `r`, with `zona` as room to work in (both keep their memory for the next pass).
 void Por_Zonas(const std::vector<int32_t>& tris, const Posiciones& p, int ancho, int alto, Zonas_Lista& r,

@@ -69,9 +69,11 @@ struct Pintura {
     int32_t Cuenta;
 };
 
-// The bands painted by one painter, or strip by strip.
-Pintura pinta(bool por_franjas) {
+// The bands painted by one painter, or strip by strip; with `por_zonas`, zone by zone in the
+// turns of the painting order (by one painter, or by threads taking pieces of the zones).
+Pintura pinta(bool por_franjas, bool por_zonas = false) {
     mdt::Franjas_Desde = por_franjas ? 0 : SIZE_MAX;
+    mdt::Zonas_Desde = por_zonas ? 0 : SIZE_MAX;
     Picture& pic = Pic_Dibujo();
     pic.Cls();
     Terreno_Vista.NVertices_Mostrados = -1;
@@ -104,8 +106,6 @@ TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
     // reported for the repairs by either painter.
     W.Tri2[5] = W.NPuntos + 5;
     const size_t zonas = mdt::Zonas_Desde;
-    // Painting in the triangles' own order the pass would go zone by zone: one painter in order.
-    mdt::Zonas_Desde = SIZE_MAX;
     struct Giro {
         double rx, rz, exageracion;
     };
@@ -124,6 +124,14 @@ TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
         EXPECT_TRUE(Limpieza_Pedida(limpieza::Triangulos));
         EXPECT_TRUE(iguales(uno.Imagen, varios.Imagen));
         EXPECT_EQ(uno.Cuenta, varios.Cuenta);
+        // Zone by zone, far from the depth order, by one painter and by threads.
+        for (const bool hilos : {false, true}) {
+            Limpieza_Marca(limpieza::Triangulos, false);
+            const Pintura zonas = pinta(hilos, true);
+            EXPECT_TRUE(Limpieza_Pedida(limpieza::Triangulos));
+            EXPECT_TRUE(iguales(uno.Imagen, zonas.Imagen)) << hilos;
+            EXPECT_EQ(uno.Cuenta, zonas.Cuenta);
+        }
         EXPECT_TRUE(iguales(aristas(false), aristas(true)));
         // The picture is worth comparing: many shades over much of it.
         std::set<QRgb> colores;
@@ -140,20 +148,26 @@ TEST(Franjas3D, ElMismoCuadroQueUnSoloPintor) {
 TEST(Franjas3D, UnHiloQueFallaSeInforma) {
     vista_sombreada();
     ASSERT_EQ(En3D_Estado.Activa, -1);
-    const Pintura bien = pinta(true);
-    prueba::Guion().informes.clear();
-    En_Paralelo_Al_Empezar = [](size_t k) {
-        if (k == 1) throw std::bad_alloc();
-    };
-    pinta(true);
-    En_Paralelo_Al_Empezar = nullptr;
-    ASSERT_EQ(prueba::Guion().informes.size(), 1u);
-    EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("Dibujo curvado color1 en ")))
-        << prueba::Guion().informes[0].mensaje.toStdString();
-    EXPECT_TRUE(prueba::Guion().informes[0].mensaje.contains(QStringLiteral("Error nº 7")));
-    const Pintura otra = pinta(true);
-    EXPECT_TRUE(iguales(bien.Imagen, otra.Imagen));
-    EXPECT_EQ(bien.Cuenta, otra.Cuenta);
+    const size_t zonas = mdt::Zonas_Desde;
+    // Strip by strip, and zone by zone with the threads taking pieces.
+    for (const bool por_zonas : {false, true}) {
+        SCOPED_TRACE(por_zonas);
+        const Pintura bien = pinta(true, por_zonas);
+        prueba::Guion().informes.clear();
+        En_Paralelo_Al_Empezar = [](size_t k) {
+            if (k == 1) throw std::bad_alloc();
+        };
+        pinta(true, por_zonas);
+        En_Paralelo_Al_Empezar = nullptr;
+        ASSERT_EQ(prueba::Guion().informes.size(), 1u);
+        EXPECT_TRUE(prueba::Guion().informes[0].mensaje.startsWith(QStringLiteral("Dibujo curvado color1 en ")))
+            << prueba::Guion().informes[0].mensaje.toStdString();
+        EXPECT_TRUE(prueba::Guion().informes[0].mensaje.contains(QStringLiteral("Error nº 7")));
+        const Pintura otra = pinta(true, por_zonas);
+        EXPECT_TRUE(iguales(bien.Imagen, otra.Imagen));
+        EXPECT_EQ(bien.Cuenta, otra.Cuenta);
+    }
+    mdt::Zonas_Desde = zonas;
     mdt::Franjas_Desde = 100000;
 }
 
