@@ -1,5 +1,6 @@
 #include "view/redibujo_zona_consultas.h"
 
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "view/bloques_cuenta.h"
 #include "view/en3d_estado.h"
@@ -36,23 +37,50 @@ std::vector<int32_t> Zona_Triangulos_En_Caja(const Caja_Mundo& c) {
             std::erase_if(r, [nt](int32_t t) { return t < 0 || t > nt; });
             return r;
         }
-        r.clear();
     }
+    return Zona_Triangulos_Escaneo(c);
+}
+
+std::vector<int32_t> Zona_Triangulos_Escaneo(const Caja_Mundo& c) {
+    const Trabajo& w = W;
+    const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    std::vector<int32_t> r;
+    if (nt < 0 || !Hay_Triangulos(w)) return r;
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
     const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), d = w.Tri3.Datos();
-    for (int32_t t = 0; t <= nt; ++t) {
-        const int32_t v[3] = {a[size_t(t)], b[size_t(t)], d[size_t(t)]};
-        Caja_Mundo k;
-        bool mala = false;
-        for (int32_t i : v) {
-            if (i < 0 || size_t(i) >= X.size() || size_t(i) >= Y.size()) {
-                mala = true;
-                break;
+    const size_t nx = std::min(X.size(), Y.size());
+    const auto recorre = [&](int32_t desde, int32_t hasta, std::vector<int32_t>& hay) {
+        for (int32_t t = desde; t < hasta; ++t) {
+            const uint32_t v0 = uint32_t(a[size_t(t)]), v1 = uint32_t(b[size_t(t)]), v2 = uint32_t(d[size_t(t)]);
+            // A corner that is no point (negative or beyond the arrays) is reported by the painters.
+            if (v0 >= nx || v1 >= nx || v2 >= nx) {
+                hay.push_back(t);
+                continue;
             }
-            k.Pon(X[size_t(i)], Y[size_t(i)]);
+            const double x0 = X[v0], x1 = X[v1], x2 = X[v2], y0 = Y[v0], y1 = Y[v1], y2 = Y[v2];
+            if (std::isfinite(x0 + x1 + x2 + y0 + y1 + y2)) {
+                // The corners' box meets c unless all three lie beyond one of its sides.
+                if ((x0 < c.x0 && x1 < c.x0 && x2 < c.x0) || (x0 > c.x1 && x1 > c.x1 && x2 > c.x1) ||
+                    (y0 < c.y0 && y1 < c.y0 && y2 < c.y0) || (y0 > c.y1 && y1 > c.y1 && y2 > c.y1))
+                    continue;
+                hay.push_back(t);
+                continue;
+            }
+            // A corner that is no place: nothing tells where the triangle is drawn.
+            hay.push_back(t);
         }
-        if (mala || Cajas_Tocan(k, c)) r.push_back(t);
+    };
+    const size_t hilos = nt >= Zona_Escaneo_Hilos_Desde ? Hilos_Disponibles(8) : 1;
+    if (hilos <= 1) {
+        recorre(0, nt + 1, r);
+        return r;
     }
+    std::vector<std::vector<int32_t>> partes(hilos);
+    En_Paralelo(hilos, [&](size_t h) {
+        recorre(int32_t(int64_t(nt + 1) * int64_t(h) / int64_t(hilos)), int32_t(int64_t(nt + 1) * int64_t(h + 1) / int64_t(hilos)),
+                partes[h]);
+    });
+    for (const auto& p : partes) r.insert(r.end(), p.begin(), p.end());
     return r;
 }
 

@@ -39,6 +39,11 @@ inline bool Cajas_Tocan(const Caja_Mundo& a, const Caja_Mundo& b) {
 // The triangles whose box meets `c` (where they are drawn), ascending; a triangle with a corner
 // that is no point is among them (the painters report it).
 std::vector<int32_t> Zona_Triangulos_En_Caja(const Caja_Mundo& c);
+// The same by a scan of every triangle, as it is answered while the pickers' grid is not at hand
+// (a model just made, a grid being built aside): from this many triangles on, by a few threads,
+// each taking a slice of them in order.
+std::vector<int32_t> Zona_Triangulos_Escaneo(const Caja_Mundo& c);
+inline int32_t Zona_Escaneo_Hilos_Desde = 200000;
 
 // The points drawn within `c` (edges included), ascending, appended to `r`; false when one of them
 // has a layer the painter would repair.

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -856,6 +857,54 @@ TEST(Redibujo_Zona, LosPuntosDeUnaCajaSonLosDelEscaneoEnSuOrden) {
         ASSERT_TRUE(Zona_Puntos_En_Caja(c, escaneo));
         Indices.Puntos = guardada;
         EXPECT_EQ(rejilla, escaneo) << c.x0 << ' ' << c.y0 << ' ' << c.x1 << ' ' << c.y1;
+    }
+}
+
+// The triangles of a box without the grid, as the first edit after a model is made asks for them:
+// one thread or several, the scan gives the same, ascending, among the grid's candidates, and with corners
+// that are no point or no place it keeps those triangles wherever the box lies.
+TEST(Redibujo_Zona, LosTriangulosDeUnaCajaSinRejillaSonLosDeLaRejilla) {
+    obra_zona_rejillas();
+    ASSERT_GE(W.NTri, 20000);
+    const int32_t desde = Zona_Escaneo_Hilos_Desde;
+    struct Vuelta {
+        int32_t d;
+        ~Vuelta() { Zona_Escaneo_Hilos_Desde = d; }
+    } vuelta{desde};
+    const auto X = W.PtoX.Datos(), Y = W.PtoY.Datos();
+    const size_t a = size_t(indice_rejillas(60, 50)), b = size_t(indice_rejillas(100, 90));
+    const std::vector<Caja_Mundo> cajas = {
+        {X[a], Y[a], X[b], Y[b]},
+        {X[a], Y[a], X[a], Y[a]},
+        {X[a] - 7.3, Y[a] - 3.1, X[a] + 11.9, Y[a] + 5.4},
+        {900, 900, 1010, 1010},
+        {2000, 2000, 2100, 2100},
+    };
+    const auto escaneos = [&](const Caja_Mundo& c) {
+        Zona_Escaneo_Hilos_Desde = INT32_MAX;
+        const std::vector<int32_t> uno = Zona_Triangulos_Escaneo(c);
+        Zona_Escaneo_Hilos_Desde = 0;
+        const std::vector<int32_t> varios = Zona_Triangulos_Escaneo(c);
+        EXPECT_EQ(uno, varios) << c.x0 << ' ' << c.y0;
+        return varios;
+    };
+    for (const Caja_Mundo& c : cajas) {
+        ASSERT_TRUE(Triangulos_Indice_Al_Dia());
+        // The grid hands out the triangles of the cells the box meets: those of the scan among them.
+        const std::vector<int32_t> rejilla = Zona_Triangulos_En_Caja(c), escaneo = escaneos(c);
+        EXPECT_TRUE(std::includes(rejilla.begin(), rejilla.end(), escaneo.begin(), escaneo.end())) << c.x0 << ' ' << c.y0;
+        EXPECT_EQ(escaneo.empty(), c.x0 >= 2000) << c.x0 << ' ' << c.y0;
+    }
+    // A corner beyond the points and a point that is no place.
+    const int32_t roto = W.NTri / 3, sin_lugar = indice_rejillas(20, 20);
+    W.Tri2[roto] = W.NPuntos + 5;
+    W.PtoX[sin_lugar] = std::nan("");
+    for (const Caja_Mundo& c : cajas) {
+        const std::vector<int32_t> r = escaneos(c);
+        EXPECT_TRUE(std::binary_search(r.begin(), r.end(), roto));
+        for (int32_t t = 0; t <= W.NTri; ++t)
+            if (W.Tri1[t] == sin_lugar || W.Tri2[t] == sin_lugar || W.Tri3[t] == sin_lugar)
+                EXPECT_TRUE(std::binary_search(r.begin(), r.end(), t)) << t;
     }
 }
 
