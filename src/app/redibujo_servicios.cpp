@@ -127,7 +127,7 @@ namespace qlm {
 // for the model; the kept picture waits for the repaint of the areas touched), so that the step
 // writes where the arrays are.
 [[maybe_unused]] const bool Deshacer_Suelta_Conectado = (Deshacer_Suelta_Copias = [] {
-    Curvado_Cache_Vacia();
+    Curvado_Cache_Suelta();
     Rotura_Olvida();
     Capa_Terreno_Suelta();
     Zona_Cifras_Suelta(true);
@@ -135,5 +135,7 @@ namespace qlm {
     Extremos_Suelta_Copias();
     Limpieza_Suelta_Copias();
 }, true);
+
+[[maybe_unused]] const bool Deshacer_Curvado_Conectado = (Deshacer_Curvado_Repone = [] { Curvado_Repone(); }, true);
 
 } // namespace qlm

@@ -20,24 +20,47 @@
 #include "view/redibujo_ligero.h"
 #include "work/vista.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace qlm {
 
 namespace {
 
-// The last set computed and what it came from. The copies share the arrays' storage until either
-// side is written, so checking them is cheap.
+// The last set computed and what it came from. The copies of the arrays share their storage until
+// either side is written, so checking them is cheap; they are let go of before an edit in place
+// (Curvado_Cache_Suelta), and the own copies of the model, shared with nothing, then tell what the
+// edit changed, so that the set is brought up to date by tracing again only the lines it touched.
 struct Curvado_Cache {
     Arreglo<double> X, Y, Z;
     Arreglo<int32_t> T1, T2, T3;
+    std::vector<double> PX, PY, PZ;
+    std::vector<int32_t> Q1, Q2, Q3;
     int32_t NTri = -2, NPuntos = -1;
     double Finas = 0, Maestras = 0;
     Curvado_Datos Resultado;
+    std::vector<Traza_Curvado> Trazas;     // line i + 1 of the set is made of Trazas[i]
     bool Valido = false;
 };
 Curvado_Cache cache;
 const Reinicio_Registrado cache_reinicio{[] { cache = Curvado_Cache{}; }};
+
+// More changed points than this are not worth an update: the set is computed whole.
+constexpr size_t Cambios_Tope = 4096;
+
+template <class T>
+std::vector<T> propia(const Arreglo<T>& a) {
+    const auto d = a.Datos();
+    return std::vector<T>(d.begin(), d.end());
+}
+
+template <class T>
+bool igual(const std::vector<T>& v, const Arreglo<T>& a) {
+    const auto d = a.Datos();
+    return v.size() == d.size() && std::equal(v.begin(), v.end(), d.begin());
+}
 
 bool cache_vale(double ef, double em) {
     Trabajo& w = W;
@@ -47,32 +70,102 @@ bool cache_vale(double ef, double em) {
            Copia_Vigente(cache.Z, w.PtoZ);
 }
 
-void cache_guarda(double ef, double em, const Curvado_Datos& d) {
+// The model's arrays as the set now stands for them.
+void cache_modelo() {
     const Trabajo& w = W;
     cache.X = w.PtoX, cache.Y = w.PtoY, cache.Z = w.PtoZ;
     cache.T1 = w.Tri1, cache.T2 = w.Tri2, cache.T3 = w.Tri3;
     cache.NTri = w.NTri, cache.NPuntos = w.NPuntos;
+}
+
+void cache_guarda(double ef, double em, const Curvado_Datos& d, std::vector<Traza_Curvado> trazas) {
+    const Trabajo& w = W;
+    cache_modelo();
+    cache.PX = propia(w.PtoX), cache.PY = propia(w.PtoY), cache.PZ = propia(w.PtoZ);
+    cache.Q1 = propia(w.Tri1), cache.Q2 = propia(w.Tri2), cache.Q3 = propia(w.Tri3);
     cache.Finas = ef, cache.Maestras = em;
     cache.Resultado = d;
+    cache.Trazas = std::move(trazas);
     cache.Valido = true;
 }
 
-// The set of the model for these intervals: the one kept when nothing changed, else computed (and
-// kept). False when the run was aborted.
-bool conjunto(double ef, double em, Curvado_Datos& r, const std::function<bool()>& abortar = {}) {
+// The kept set brought up to the model after an edit of a few of its points (moved, edited or
+// appended; the triangles as they were): false when the model is not such an edit of the one the
+// set came from.
+bool cache_actualiza(double ef, double em) {
     const Trabajo& w = W;
-    if (cache_vale(ef, em)) {
+    if (!cache.Valido || cache.Finas != ef || cache.Maestras != em || cache.NTri != w.NTri ||
+        cache.Trazas.size() != size_t(std::max(cache.Resultado.NCurvas, 0)) || !igual(cache.Q1, w.Tri1) ||
+        !igual(cache.Q2, w.Tri2) || !igual(cache.Q3, w.Tri3))
+        return false;
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos(), Z = w.PtoZ.Datos();
+    const size_t n0 = cache.PX.size();
+    if (cache.PY.size() != n0 || cache.PZ.size() != n0 || X.size() < n0 || Y.size() != X.size() || Z.size() != X.size())
+        return false;
+    if (X.size() - n0 > Cambios_Tope) return false;
+    std::vector<int32_t> cambiados;
+    // Compared as bits: a height that is not a number is a change only when it was changed.
+    auto distinto = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) != 0; };
+    for (size_t i = 0; i < n0; ++i)
+        if (distinto(cache.PX[i], X[i]) || distinto(cache.PY[i], Y[i]) || distinto(cache.PZ[i], Z[i])) {
+            if (cambiados.size() >= Cambios_Tope) return false;
+            cambiados.push_back(int32_t(i));
+        }
+    for (size_t i = n0; i < X.size(); ++i) cambiados.push_back(int32_t(i));
+    const Modelo_Curvado m{X, Y, Z, w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos(), w.NTri};
+    Curvado_Cambio c;
+    if (!Curvado_Actualiza(m, ef, em, cambiados, cache.Trazas, c)) return false;
+    // Lines kept share their vertices with the set before; the others are made anew.
+    const auto viejas = cache.Resultado.Curvas.Datos();
+    Curvado_Datos d;
+    d.Ajustes = cache.Resultado.Ajustes;
+    d.NCurvas = int32_t(c.Orden.size());
+    d.Curvas.Redim(d.NCurvas);
+    std::vector<Traza_Curvado> trazas(c.Orden.size());
+    {
+        auto o = d.Curvas.Datos_Escritura();
+        for (size_t i = 0; i < c.Orden.size(); ++i) {
+            const int32_t k = c.Orden[i];
+            if (k >= 0) {
+                if (size_t(k) + 1 >= viejas.size()) return false;
+                o[i + 1] = viejas[size_t(k) + 1];
+                trazas[i] = std::move(cache.Trazas[size_t(k)]);
+            } else {
+                Linea_Curvado& l = c.Nuevas[size_t(-1 - k)];
+                Curvado_Linea_A_Curva(l, o[i + 1]);
+                trazas[i] = {l.Nivel, std::move(l.Triangulos)};
+            }
+        }
+    }
+    cache_modelo();
+    for (const int32_t i : cambiados) {
+        if (size_t(i) < n0) cache.PX[size_t(i)] = X[size_t(i)], cache.PY[size_t(i)] = Y[size_t(i)], cache.PZ[size_t(i)] = Z[size_t(i)];
+    }
+    for (size_t i = n0; i < X.size(); ++i) cache.PX.push_back(X[i]), cache.PY.push_back(Y[i]), cache.PZ.push_back(Z[i]);
+    cache.Resultado = d;
+    cache.Trazas = std::move(trazas);
+    return true;
+}
+
+// The set of the model for these intervals: the one kept when nothing changed, the kept one
+// brought up to date after a small edit, else computed (and kept). False when the run was aborted.
+bool conjunto(double ef, double em, Curvado_Datos& r, const std::function<bool()>& abortar = {},
+              const std::function<void(int)>& avance = {}) {
+    const Trabajo& w = W;
+    if (cache_vale(ef, em) || cache_actualiza(ef, em)) {
         r = cache.Resultado;
         return true;
     }
     const Modelo_Curvado m{w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), w.Tri1.Datos(), w.Tri2.Datos(),
                            w.Tri3.Datos(), w.NTri};
     bool abortado = false;
-    const auto lineas = Curvado_Calcula(m, ef, em, abortar, &abortado);
+    auto lineas = Curvado_Calcula(m, ef, em, abortar, &abortado, avance);
     if (abortado) return false;
     Curvado_A_Datos(lineas, r);
     r.Ajustes = w.Curvado_Datos.Ajustes;
-    cache_guarda(ef, em, r);
+    std::vector<Traza_Curvado> trazas(lineas.size());
+    for (size_t i = 0; i < lineas.size(); ++i) trazas[i] = {lineas[i].Nivel, std::move(lineas[i].Triangulos)};
+    cache_guarda(ef, em, r, std::move(trazas));
     return true;
 }
 
@@ -107,6 +200,11 @@ bool parametros(bool pregunta, double& ef, double& em, int32_t& cf, int32_t& cm)
 } // namespace
 
 void Curvado_Cache_Vacia() { cache = Curvado_Cache{}; }
+
+void Curvado_Cache_Suelta() {
+    cache.X = {}, cache.Y = {}, cache.Z = {};
+    cache.T1 = {}, cache.T2 = {}, cache.T3 = {};
+}
 
 void Calcula_Curvado(int16_t bandera) {
     Trabajo& w = W;
@@ -153,11 +251,20 @@ void Calcula_Curvado(int16_t bandera) {
         Cede_Ya();
         const int64_t t0 = Reloj_Ms();
         MDT_Abortar_Pon(QStringLiteral("No"));
+        // The bar goes from 0 to 100 as the engine tells its share of the work done.
+        Ventana().Progreso_Rango(0, 100);
+        Barra_Progreso_Valor(0);
         Curvado_Datos r;
-        const bool abortado = !conjunto(ef, em, r, [] {
-            Cede();
-            return MDT_Abortar_Pedido();
-        });
+        const bool abortado = !conjunto(
+            ef, em, r,
+            [] {
+                Cede();
+                return MDT_Abortar_Pedido();
+            },
+            [](int hecho) {
+                Barra_Progreso_Valor(hecho);
+                Cede();
+            });
         const double seg = double(Reloj_Ms() - t0) / 1000.0;
         if (!abortado) {
             r.Ajustes = w.Curvado_Datos.Ajustes;
@@ -233,6 +340,31 @@ void Mdt_Parametros_Curvado() {
         double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
         int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
         parametros(true, ef, em, cf, cm);
+    });
+}
+
+void Curvado_Repone() {
+    Trabajo& w = W;
+    if (w.Curvado_Datos.NCurvas > 0 || !Hay_Triangulos(w)) return;
+    Salta_Fallo([&] {
+        const auto& t = w.Ver_Flags.Terreno;
+        double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
+        int32_t cf = 0, cm = 0;
+        parametros(false, ef, em, cf, cm);
+        if (!(ef > 0) || !(em > 0)) return;
+        Curvado_Datos r;
+        // The set kept, as it is or brought up to date, costs next to nothing; a whole run only
+        // where a screen can show what it gives, as when a work is opened.
+        if (!cache_vale(ef, em) && !cache_actualiza(ef, em)) {
+            const Modelo_Curvado m = Modelo_De(w);
+            if (Curvado_Segmentos(m, ef) > Curvado_Segmentos_Tope(w.NTri)) return;
+        }
+        if (!conjunto(ef, em, r)) return;
+        // The settings as a silent run of the contour command leaves them.
+        r.Ajustes = w.Curvado_Datos.Ajustes;
+        r.Ajustes.Equidistancia_Finas = ef, r.Ajustes.Equidistancia_Maestras = em;
+        r.Ajustes.Color_Finas = t.Color_Finas, r.Ajustes.Color_Maestras = t.Color_Maestras;
+        w.Curvado_Datos = r;
     });
 }
 

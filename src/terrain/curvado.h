@@ -22,7 +22,16 @@ void Mdt_Parametros_Curvado();
 // Unpacking: recomputes the set when the drawing held one.
 void Curvado_Al_Cargar(int32_t ncurvas_registro);
 
+// After an undo or redo back to a drawing that held contour lines (its snapshot keeps none): the
+// lines worked out again for the model restored, with no dialog, progress or redraw. The set kept
+// from before the edit serves as it is or brought up to date, so an undo of a small edit costs
+// next to nothing.
+void Curvado_Repone();
+
 // Forgets the stamp (tests).
 void Curvado_Cache_Vacia();
+// Before an edit in place of the points or triangles: the kept set lets go of its copies of the
+// arrays, so that the edit writes where they are; it is brought up to date when next asked for.
+void Curvado_Cache_Suelta();
 
 } // namespace qlm

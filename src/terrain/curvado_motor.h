@@ -33,6 +33,10 @@ struct Linea_Curvado {
     double Cota = 0;
     bool Maestra = false;
     bool Cerrada = false;
+    // The level number (Cota is Nivel × interval) and the triangle each segment crosses, in the
+    // order of the vertices: what an update after a small edit of the model needs.
+    int64_t Nivel = 0;
+    std::vector<int32_t> Triangulos;
 };
 
 // The raised height used for the levels: z + 0.001 when z lies less than 0.002 intervals above a
@@ -44,9 +48,34 @@ bool Es_Maestra(double nivel, double m);
 
 // The lines at the fine interval `finas`, masters marked at `maestras`. Lines come ordered by
 // level, then by the first triangle they cross. `abortar`, when given, is asked now and then;
-// a true answer stops the work and returns no line (and sets *abortado).
+// a true answer stops the work and returns no line (and sets *abortado). `avance`, when given, is
+// told the share of the work done, in hundredths, as it grows.
 std::vector<Linea_Curvado> Curvado_Calcula(const Modelo_Curvado& m, double finas, double maestras,
-                                           const std::function<bool()>& abortar = {}, bool* abortado = nullptr);
+                                           const std::function<bool()>& abortar = {}, bool* abortado = nullptr,
+                                           const std::function<void(int)>& avance = {});
+
+// What a stored line is made of: its level number and the triangle each of its segments crosses.
+struct Traza_Curvado {
+    int64_t Nivel = 0;
+    std::vector<int32_t> Triangulos;
+};
+
+// The lines of a model after a small edit, from those of the model before it: the lines traced
+// again and the order of all of them, Orden[i] >= 0 naming a line kept (its index among the old
+// ones) and -1 - j the new line j.
+struct Curvado_Cambio {
+    std::vector<Linea_Curvado> Nuevas;
+    std::vector<int32_t> Orden;
+};
+
+// The lines of model `m` from `trazas`, those of the lines Curvado_Calcula gave (same intervals)
+// for a model with the same triangles whose points differ from m's only at the indices
+// `cambiados` (points appended since count among them): only the lines that cross a triangle
+// using one of those points, or end beside one, are traced again, and the lines are those, in
+// the order, Curvado_Calcula gives for m. False when the lines cannot be those of such a model (a
+// triangle out of reach, a line without its triangles).
+bool Curvado_Actualiza(const Modelo_Curvado& m, double finas, double maestras, std::span<const int32_t> cambiados,
+                       std::span<const Traza_Curvado> trazas, Curvado_Cambio& r);
 
 // About how many segments the lines at interval `finas` are made of (the levels that cut each
 // triangle as Curvado_Calcula takes them, within one a triangle), worked out without building them.
@@ -60,5 +89,7 @@ constexpr int64_t Curvado_Segmentos_Tope(int32_t ntri) { return 4 * (int64_t(ntr
 // The lines as the drawing keeps them: NCurvas, lines 1..NCurvas (element 0 empty), each with
 // NVertices the index of its last vertex and Maestra -1 or 0.
 void Curvado_A_Datos(const std::vector<Linea_Curvado>& lineas, Curvado_Datos& d);
+// One line as the drawing keeps it.
+void Curvado_Linea_A_Curva(const Linea_Curvado& l, Curva_Nivel& c);
 
 } // namespace qlm

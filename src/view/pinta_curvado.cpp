@@ -190,9 +190,14 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
     const Trabajo& w = W;
     auto& t = W.Ver_Flags.Terreno;
     const auto& cd = w.Curvado_Datos;
-    if (cd.NCurvas == 0 || !Hay_Triangulos(w) || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0) ||
-        w.Tri1.Limite_Superior() < 0)
+    // No stored line (an undo back to a drawing that held none, the set deleted): nothing drawn, and
+    // the count says so instead of keeping that of the lines drawn before.
+    if (cd.NCurvas == 0) {
+        Terreno_Vista.NCurvas_Mostradas = 0;
+        cuenta_muestra(0, false);
         return;
+    }
+    if (!Hay_Triangulos(w) || (En3D_Estado.Activa == -1 && t.MDT_Coloreado > 0) || w.Tri1.Limite_Superior() < 0) return;
     int32_t suma = 0;
     int32_t n = 0;
     QString paso = QStringLiteral("1");
@@ -276,7 +281,11 @@ void Curvado_Numero_Vertices() {
     Guarda_Procedimiento(QStringLiteral("Curvado_Numero_Vertices"), [&] {
         Terreno_Vista.NCurvas_Mostradas = 0;
         const auto& cd = w.Curvado_Datos;
-        if (cd.NCurvas == 0) return;
+        // The stored lines shown and none stored: none counted (the painter draws none).
+        if (cd.NCurvas == 0) {
+            if (t.Curvas_Ver == 1 && t.Curvas_Metodo == 2) cuenta_muestra(0, false);
+            return;
+        }
         int64_t suma = 0;
         for (int32_t c = 1; c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior(); ++c) suma += cd.Curvas[c].NVertices;
         Terreno_Vista.NCurvas_Mostradas = cd.NCurvas;

@@ -76,9 +76,17 @@ void suelta_registro() {
     suelta(Sesion.Dibujo_Copia);
 }
 
+// Slot q takes the record just packed of the work as it is now.
+void toma(int32_t q) {
+    auto& e = Deshacer_Estado;
+    e.Anillo[size_t(q)] = Sesion.Dibujo_Copia;
+    e.Curvas[size_t(q)] = W.Curvado_Datos.NCurvas > 0;
+}
+
 void en_blanco(int32_t q) {
     auto& e = Deshacer_Estado;
     e.Anillo[size_t(q)] = Dibujo{};
+    e.Curvas[size_t(q)] = false;
     e.Dibujo_De[size_t(q)] = 0;
     e.Hueco[size_t(q)] = false;
     e.Paso[size_t(q)] = nullptr;
@@ -198,6 +206,7 @@ bool restaura(int32_t pos) {
     } else {
         Edicion_Restaura_Termina(rejillas);
     }
+    if (leido && e.Curvas[size_t(pos)] && Deshacer_Curvado_Repone) Deshacer_Curvado_Repone();
     if (leido) Dibuja(0, 0);
     Trabajo_Cambiado();
     return true;
@@ -227,7 +236,7 @@ void Deshacer_Toma_Reparaciones() {
     if (e.Pos < 1 || p >= e.Anillo.size() || e.Dibujo_De[p] == 0 || e.Dibujo_De[p] != Doc.Dibujo_Actual || e.Hueco[p])
         return;
     if (Puntos_Difieren_De(e.Anillo[p]) || !Trabajo_Difiere_De(e.Anillo[p])) return;
-    if (Quiloma_Haz_rapido() == -1) e.Anillo[p] = Sesion.Dibujo_Copia;
+    if (Quiloma_Haz_rapido() == -1) toma(int32_t(p));
 }
 
 int16_t Deshacer(int16_t modo) {
@@ -246,7 +255,7 @@ int16_t Deshacer(int16_t modo) {
                 // are those: it takes in what else changed since (the repairs a command makes at
                 // its start), so that one undo still takes the edit back.
                 e.Tras_Paso = false;
-                if (!Deshacer_Al_Dia() && Quiloma_Haz_rapido() == -1) e.Anillo[size_t(e.Pos)] = Sesion.Dibujo_Copia;
+                if (!Deshacer_Al_Dia() && Quiloma_Haz_rapido() == -1) toma(e.Pos);
                 break;
             }
             e.Tras_Paso = false;
@@ -257,10 +266,11 @@ int16_t Deshacer(int16_t modo) {
                     std::move(e.Dibujo_De.begin() + 2, e.Dibujo_De.end(), e.Dibujo_De.begin() + 1);
                     std::move(e.Hueco.begin() + 2, e.Hueco.end(), e.Hueco.begin() + 1);
                     std::move(e.Paso.begin() + 2, e.Paso.end(), e.Paso.begin() + 1);
+                    std::move(e.Curvas.begin() + 2, e.Curvas.end(), e.Curvas.begin() + 1);
                     e.Pos = N;
                 }
                 const auto q = size_t(e.Pos);
-                e.Anillo[q] = Sesion.Dibujo_Copia;
+                toma(int32_t(q));
                 e.Dibujo_De[q] = Doc.Dibujo_Actual;
                 // A new snapshot: the steps to and from what the slot held no longer hold, and
                 // the hollow slots above it hung on it.
@@ -386,7 +396,7 @@ void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso) {
         abierto = std::move(junto);
     } else e.Paso[p - 1] = nullptr, e.Abierto = false;
     // The snapshot is the work as it is now, as a record would take it.
-    if (Quiloma_Haz_rapido() == -1) e.Anillo[p] = Sesion.Dibujo_Copia;
+    if (Quiloma_Haz_rapido() == -1) toma(int32_t(p));
     else en_blanco(int32_t(p)), e.Abierto = false;
     repasa();
 }

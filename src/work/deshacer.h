@@ -32,6 +32,9 @@ struct Deshacer_Estado_Datos {
     // Paso[p] turns the arrays of slot p into those of slot p + 1 (null: no step between them).
     std::array<std::shared_ptr<const Paso_Puntos>, kNiveles + 1> Paso{};
     std::shared_ptr<const Paso_Puntos> Pendiente;     // the step of an edit, for the snapshot after it
+    // Whether the drawing held contour lines when the slot was taken (a snapshot keeps none):
+    // restoring the slot brings them back, worked out for its model (Deshacer_Curvado_Repone).
+    std::array<bool, kNiveles + 1> Curvas{};
     // The slot the ring stands at is the snapshot an edit took of what it made: a record asked for
     // while the work is still that is not taken again (one undo then takes the edit back).
     bool Tras_Paso = false;
@@ -88,5 +91,8 @@ void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso);
 // Set by the window's side: the pictures and caches that keep copies of the point and triangle
 // arrays let go of them before a step is applied in place (their contents are stale after it).
 inline void (*Deshacer_Suelta_Copias)() = nullptr;
+// Set by the window's side: after a slot taken while the drawing held contour lines is restored,
+// the lines are worked out again for the model restored.
+inline void (*Deshacer_Curvado_Repone)() = nullptr;
 
 } // namespace qlm

@@ -134,6 +134,61 @@ TEST(MotorCurvado, DatosYCasosVacios) {
     EXPECT_TRUE(Curvado_Calcula(llano.Modelo(), 1, 5).empty());
 }
 
+// After a small edit of the points the lines traced again around it are those a whole run gives,
+// edit after edit: heights raised and lowered across levels (rings born, split, merged and gone),
+// points moved sideways, a height on a level or no number at all, a point appended that a
+// triangle pointed at before it existed, several points at once.
+TEST(MotorCurvado, ActualizarEsCalcularDeNuevo) {
+    Malla m(14, [](double x, double y) { return 100 + 6 * std::sin(x / 23) * std::cos(y / 19) + 0.05 * x; });
+    const int32_t n = int32_t(m.X.size()) - 1;
+    m.T1[5] = n + 1;                       // a corner that is no point yet
+    auto trazas = [](const std::vector<Linea_Curvado>& l) {
+        std::vector<Traza_Curvado> t;
+        for (const auto& x : l) t.push_back({x.Nivel, x.Triangulos});
+        return t;
+    };
+    auto igual = [](const std::vector<Linea_Curvado>& a, const std::vector<Linea_Curvado>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].Vertices != b[i].Vertices || a[i].Cota != b[i].Cota || a[i].Maestra != b[i].Maestra ||
+                a[i].Cerrada != b[i].Cerrada || a[i].Nivel != b[i].Nivel || a[i].Triangulos != b[i].Triangulos)
+                return false;
+        return true;
+    };
+    std::mt19937 g(11);
+    std::uniform_int_distribution<int32_t> cual(1, n);
+    std::uniform_real_distribution<double> d(-1, 1);
+    std::vector<Linea_Curvado> lineas = Curvado_Calcula(m.Modelo(), 1, 5);
+    for (int paso = 0; paso < 60; ++paso) {
+        std::vector<int32_t> cambiados;
+        const int modo = paso % 6;
+        const int veces = modo == 5 ? 5 : 1;
+        for (int k = 0; k < veces; ++k) {
+            const int32_t i = cual(g);
+            cambiados.push_back(i);
+            if (modo == 0 || modo == 5) m.Z[size_t(i)] += 8 * d(g);
+            else if (modo == 1) m.X[size_t(i)] += 4 * d(g), m.Y[size_t(i)] += 4 * d(g);
+            else if (modo == 2) m.Z[size_t(i)] = std::round(m.Z[size_t(i)]);
+            else if (modo == 3) m.Z[size_t(i)] = paso % 4 == 3 ? std::nan("") : 100 + 4 * d(g);
+            else {
+                m.X.push_back(70 + d(g)), m.Y.push_back(70 + d(g)), m.Z.push_back(103 + d(g));
+                cambiados.back() = int32_t(m.X.size()) - 1;
+            }
+        }
+        Curvado_Cambio c;
+        ASSERT_TRUE(Curvado_Actualiza(m.Modelo(), 1, 5, cambiados, trazas(lineas), c)) << paso;
+        std::vector<Linea_Curvado> r;
+        for (const int32_t o : c.Orden) r.push_back(o >= 0 ? lineas[size_t(o)] : c.Nuevas[size_t(-1 - o)]);
+        lineas = std::move(r);
+        ASSERT_TRUE(igual(lineas, Curvado_Calcula(m.Modelo(), 1, 5))) << "edit " << paso << ", mode " << modo;
+    }
+    // Lines that do not name their triangles (read from a file) are not updated.
+    std::vector<Traza_Curvado> sin = trazas(lineas);
+    sin[0].Triangulos.clear();
+    Curvado_Cambio c;
+    EXPECT_FALSE(Curvado_Actualiza(m.Modelo(), 1, 5, std::vector<int32_t>{1}, sin, c));
+}
+
 TEST(MotorCurvado, NivelesYMaestras) {
     EXPECT_EQ(Cota_Desplazada(100, 1), 100.001);
     EXPECT_EQ(Cota_Desplazada(100.5, 1), 100.5);
