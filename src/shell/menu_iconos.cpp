@@ -25,7 +25,10 @@ IcoN* Tira_Menu::icono(size_t i) {
     while (iconos_.size() <= i) {
         auto* b = new IcoN(int(iconos_.size()), barra_);
         b->hide();
-        connect(b, &IcoN::Tocado, this, [this](int, const QString& c) {
+        connect(b, &IcoN::Tocado, this, [this, b](int, const QString& c) {
+            // The press takes the pointer's highlight off, as on the other bars: the command it
+            // starts is not shown as the one under the pointer once it has run.
+            b->senalaNo();
             if (!c.isEmpty()) emit Orden(c);
         });
         connect(b, &IcoN::TocadoB2, this, [this](int k, const QString& c) { emit Menu_Icono(k, c); });

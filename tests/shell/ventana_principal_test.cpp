@@ -5,6 +5,7 @@
 #include "work/autoguardado.h"
 #include "work/autoguardado_reloj.h"
 #include "shell/menu_iconos.h"
+#include "shell/icono_boton.h"
 #include "work/ventana.h"
 #include "prueba_util.h"
 #include "work/espera.h"
@@ -111,6 +112,26 @@ TEST_F(VentanaPrincipal, MenuItemsReachTheDispatcher) {
     EXPECT_EQ(f.LabXYZ[3]->text(), QStringLiteral("T= 0.1 s"));
     Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando..."));
     EXPECT_EQ(f.LabXYZ[0]->text(), QStringLiteral("Calculando..."));
+}
+
+// A click on a command of the top strip runs it and leaves its button unlit, the pointer still on
+// it, as the drop-down's items and the tool icons are left.
+TEST_F(VentanaPrincipal, ARibbonButtonIsNotLeftLitByItsCommand) {
+    F_qlm f;
+    f.Form_Load();
+    f.show();
+    IcoN* b = f.Tira->Iconos().size() > 1 ? f.Tira->Iconos()[1] : nullptr;
+    ASSERT_NE(b, nullptr);
+    b->Prop(1, QStringLiteral("1821"), QString(), true);
+    b->show();
+    const int antes = Shell.Lateral_Visible;
+    const QPointF c(b->width() / 2.0, b->height() / 2.0);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, c, b->mapToGlobal(c), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, c, b->mapToGlobal(c), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &pulsa);
+    QApplication::sendEvent(b, &suelta);
+    EXPECT_NE(Shell.Lateral_Visible, antes); // the command ran
+    EXPECT_FALSE(b->Senalado());
 }
 
 TEST_F(VentanaPrincipal, AidPanelsSwitchTheirAidsAndShowTheirState) {
