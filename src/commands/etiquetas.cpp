@@ -7,7 +7,10 @@
 #include "work/ventana.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <filesystem>
 #include <utility>
 
 namespace qlm {
@@ -79,6 +82,29 @@ QString busca(const Par (&tabla)[N], const QString& codigo) {
     return QString();
 }
 
+// The icon files of the commands as last looked up, with the time of the folder they were looked
+// up in: a start of a command looks at the folder once instead of at each file it might hold, and
+// a file added, removed or renamed there since changes that time and is looked up again.
+struct Iconos_Vistos {
+    QString carpeta;
+    std::filesystem::file_time_type hora{};
+    QHash<int32_t, QString> rutas;
+};
+
+QString icono_de(int32_t numero) {
+    static Iconos_Vistos vistos;
+    const QString carpeta = Carpeta_Programa() + QStringLiteral("/Gif");
+    std::error_code ec;
+    auto hora = std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(carpeta).toStdString()), ec);
+    if (ec) hora = std::filesystem::file_time_type::min();
+    if (carpeta != vistos.carpeta || hora != vistos.hora) vistos = Iconos_Vistos{carpeta, hora, {}};
+    const auto it = vistos.rutas.constFind(numero);
+    if (it != vistos.rutas.cend()) return *it;
+    const QString ruta = Fichero_Existe_Sin_Caso(Comando_Gif(QString::number(numero), -1));
+    vistos.rutas.insert(numero, ruta);
+    return ruta;
+}
+
 } // namespace
 
 QString Fichero_Existe_Sin_Caso(const QString& ruta) {
@@ -121,8 +147,7 @@ void Etiqueta_Ico(int32_t numero, QString& paso1, QString& paso2) {
         const Comando_Ficha* f = Comando_Busca(numero);
         if (f) Inter.Informa_Texto = f->Titulo.trimmed() + QStringLiteral("    ");
         // A missing icon file leaves the picture empty; the prompts are shown all the same.
-        const QString icono = Fichero_Existe_Sin_Caso(Comando_Gif(QString::number(numero), -1));
-        Inter.Icono_Ruta = icono;
+        Inter.Icono_Ruta = icono_de(numero);
         if (Inter.Orden_Actual == u"Pto_4" || Inter.Orden_Actual == u"Pto_5_6") {
             Ventana().Interaccion_Refresca();
             return;

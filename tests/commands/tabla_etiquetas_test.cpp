@@ -6,6 +6,9 @@
 #include "work/seleccion_estado.h"
 #include "work/fichero_estado.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -137,6 +140,32 @@ TEST(Etiquetas, IconoPreferidoYRespaldo) {
     const QString gif = Carpeta_Programa() + QStringLiteral("/Gif/");
     EXPECT_EQ(Comando_Gif(QStringLiteral("987654"), -1), gif + QStringLiteral("1000.gif"));
     EXPECT_EQ(Comando_Gif(QStringLiteral("987654"), 0), gif + QStringLiteral("1000p.gif"));
+}
+
+// The icon of a starting command follows the files of the icon folder: one put there or taken
+// away between two starts is seen at the next.
+TEST(Etiquetas, ElIconoSigueALaCarpeta) {
+    Menu_Etiquetas(menu_prueba());
+    const QString gif = Carpeta_Programa() + QStringLiteral("/Gif");
+    const QString ruta = gif + QStringLiteral("/2315.gif");
+    auto icono = [] {
+        QString p1, p2;
+        Etiqueta_Ico(2315, p1, p2);
+        return Inter.Icono_Ruta;
+    };
+    EXPECT_TRUE(icono().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(gif));
+    EXPECT_TRUE(icono().isEmpty());
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(icono(), ruta);
+    EXPECT_EQ(icono(), ruta);
+    ASSERT_TRUE(QFile::remove(ruta));
+    EXPECT_TRUE(icono().isEmpty());
+    QDir(gif).removeRecursively();
+    EXPECT_TRUE(icono().isEmpty());
 }
 
 TEST(Iniciar, SeleccionVaciaEntraEnModoSeleccion) {
