@@ -30,6 +30,7 @@
 #include "view/en3d_decora.h"
 #include "view/desplazamiento.h"
 #include "core/codigos_orden.h"
+#include "platform/cede.h"
 
 #include <cmath>
 #include <numbers>
@@ -112,6 +113,10 @@ void cuerpo(int& Button, int& Shift, float& X, float& Y) {
         Vista_Dibuja();
         if (Ordenes.Orden_Ultima == QLatin1String(Cod::Mover_punto) ||
             Ordenes.Orden_Ultima == QLatin1String(Cod::Mover_bloque)) {
+            // Armed again for the next point without a yield: this release is handled inside the
+            // event loop already, and what it left to paint is painted once when it returns
+            // rather than half-way through (and then again).
+            const Cede_Suspendida sin_ceder;
             Ejecuta_Orden(Ordenes.Orden_Ultima);
         } else {
             Informa_Limpia();

@@ -13,6 +13,8 @@
 
 #include <QPointF>
 
+#include <utility>
+
 namespace qlm {
 
 
@@ -99,7 +101,9 @@ void Vista_Copia() {
     Picture& pic = Pic_Dibujo();
     if (Vista.Texto_Elegido > 0) Dibuja_1_texto(pic, Vista.Texto_Elegido, 3, 0);
     Picture& copia = Pic_Copia();
-    copia.BitBlt(0, 0, pic.Ancho(), pic.Alto(), pic.Imagen(), 0, 0);
+    // The copy shares the picture's pixels until one of the two is written: keeping it costs no
+    // copy of the whole picture (the copy kept for the area repaint may hold the same pixels).
+    copia.Imagen() = std::as_const(pic).Imagen();
 }
 
 void Vista_Restaura() {
@@ -107,8 +111,8 @@ void Vista_Restaura() {
         Vista.Vista_Copia_Pendiente = 0;
         Vista_Copia();
     }
-    Picture& copia = Pic_Copia();
-    Pic_Dibujo().BitBlt(0, 0, copia.Ancho(), copia.Alto(), copia.Imagen(), 0, 0);
+    const Picture& copia = Pic_Copia();
+    Pic_Dibujo().Imagen() = copia.Imagen();
 }
 
 } // namespace qlm
