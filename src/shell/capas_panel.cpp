@@ -159,27 +159,31 @@ void Capas_Panel::fila_pinta(QTreeWidgetItem* it, int32_t fila) {
 
 void Capas_Panel::Rellena() {
     rellenando_ = true;
-    ListView1->clear();
     const auto& filas = Capas_Estado.Filas;
+    // The same number of rows is written over in place: a refill after a command that changed a
+    // count repaints that cell, not the whole list with its header.
+    const bool en_sitio = ListView1->topLevelItemCount() == int(filas.size());
+    if (!en_sitio) ListView1->clear();
     QList<QTreeWidgetItem*> items;
     for (size_t i = 0; i < filas.size(); ++i) {
         const Capa_Fila& r = filas[i];
-        auto* it = new QTreeWidgetItem;
+        auto* it = en_sitio ? ListView1->topLevelItem(int(i)) : new QTreeWidgetItem;
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         it->setText(0, r.Nombre);
         const int32_t cuentas[] = {r.Puntos, r.Polilineas, r.Textos};
         for (int c = 0; c < 3; ++c) {
             // Counts read as the entities panel writes them ("1.000.000").
-            if (cuentas[c] > 0) it->setText(2 + c, Numero_Con_Miles(cuentas[c]));
+            it->setText(2 + c, cuentas[c] > 0 ? Numero_Con_Miles(cuentas[c]) : QString());
             it->setTextAlignment(2 + c, Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int c = 0; c < 5; ++c) it->setToolTip(c, r.Consejo);
         items << it;
     }
-    ListView1->addTopLevelItems(items);
+    if (!en_sitio) ListView1->addTopLevelItems(items);
     for (int i = 0; i < items.size(); ++i) fila_pinta(items[i], i + 1);
     const int32_t sel = Capas_Estado.Fila_Seleccionada;
     if (sel >= 1 && sel <= items.size()) ListView1->setCurrentItem(items[sel - 1]);
+    else if (en_sitio) ListView1->setCurrentItem(nullptr);
     rellenando_ = false;
     Principal_Refresca();
 }
