@@ -224,7 +224,22 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                     };
                     int primera = 0;
                     double cota = 0;
-                    if (fino && modo != 2 && Banda_Unica(zw, ex, ey, h, cr, primera, cota)) {
+                    // A triangle made into one piece with every pixel it reaches held already by
+                    // a later one (in the 3D view, one hidden behind nearer ground): its fill would
+                    // change nothing, and no level crosses it to be counted.
+                    auto tapado = [&] {
+                        if (!px.Con_Turnos() || pagina || recoger) return false;
+                        double qx[3], qy[3];
+                        for (int m = 0; m < 3; ++m) {
+                            qx[m] = (wx[m] + dx - v.X0) / v.Escala;
+                            qy[m] = v.Alto_Pantalla - (wy[m] + dy - v.Y0) * k / v.Escala;
+                        }
+                        return px.Tapado(std::min({qx[0], qx[1], qx[2]}), std::min({qy[0], qy[1], qy[2]}),
+                                         std::max({qx[0], qx[1], qx[2]}), std::max({qy[0], qy[1], qy[2]}));
+                    };
+                    if (!fino && modo != 2 && Banda_Unica(zw, ex, ey, h, cr, primera, cota) && tapado()) {
+                        paso = 36;
+                    } else if (fino && modo != 2 && Banda_Unica(zw, ex, ey, h, cr, primera, cota)) {
                         // Most triangles of a large model seen whole: one piece smaller than a
                         // pixel, which colours its first corner's pixel; its colour is only worked
                         // out when a later triangle does not hold that pixel already.

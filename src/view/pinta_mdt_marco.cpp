@@ -394,6 +394,23 @@ void Pixeles::Vuelca(int desde, int hasta) {
     }
 }
 
+bool Pixeles::Tapado(double x0, double y0, double x1, double y1) const {
+    if (!turnos_ && !pares_) return false;
+    if (!(x0 <= x1 && y0 <= y1)) return false;
+    // The whole pixels the box reaches, cut to those that may be written.
+    const int ca = int(std::max(std::floor(x0), 0.0)), cb = int(std::min(std::floor(x1), double(ancho_ - 1)));
+    const int ra = int(std::max(std::floor(y0), double(fila0_))), rb = int(std::min(std::floor(y1), double(fila1_)));
+    for (int r = ra; r <= rb; ++r) {
+        const qsizetype k = qsizetype(r) * fila_;
+        for (int c = ca; c <= cb; ++c) {
+            const uint32_t t = pares_ ? uint32_t(std::atomic_ref<uint64_t>(pares_[k + c]).load(std::memory_order_relaxed) >> 32)
+                                      : turnos_[k + c];
+            if (t <= turno_) return false;
+        }
+    }
+    return true;
+}
+
 void Pixeles::Tramo(int y, int xa, int xb, QRgb c) {
     QRgb* p = bits_ + qsizetype(y) * fila_;
     if (pares_) {

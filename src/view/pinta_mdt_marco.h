@@ -255,6 +255,10 @@ public:
         if (pares_) return uint32_t(std::atomic_ref<uint64_t>(pares_[k]).load(std::memory_order_relaxed) >> 32) <= turno_;
         return !turnos_ || turnos_[k] <= turno_;
     }
+    // Whether a fill of the present turn would leave every pixel of the box x0..x1, y0..y1 (picture
+    // positions, turns on) as it is: each one outside the image or the rows written, or held by a
+    // later turn. False with turns off.
+    bool Tapado(double x0, double y0, double x1, double y1) const;
     // Pixels xa..xb of row y, inside the image.
     void Tramo(int y, int xa, int xb, QRgb c);
 

@@ -11,6 +11,8 @@
 #include "view/transformaciones.h"
 #include "work/vista.h"
 
+#include <algorithm>
+
 namespace qlm {
 
 namespace {
@@ -20,12 +22,16 @@ bool algo_visible_3d() {
     return f.Puntos_Ver() == 1 || f.Terreno.MDT_Ver == 1 || f.Terreno.Curvas_Ver == 1 || f.Polilineas_Ver == 1;
 }
 
-// Sizes the view arrays to the points, keeping what they hold.
-void vista_dimensiona() {
+// Sizes the view arrays to the points, keeping what they hold; with `escritas` (the projection
+// writes every entry right after) a new size leaves them unset instead of cleared first.
+void vista_dimensiona(bool escritas) {
     auto& e = En3D_Estado;
     const int32_t n = std::max(W.NPuntos, 0);
-    if (e.Vista_X.Limite_Superior() != n) e.Vista_X.Redim_Preserve(n);
-    if (e.Vista_Y.Limite_Superior() != n) e.Vista_Y.Redim_Preserve(n);
+    for (Arreglo<double>* a : {&e.Vista_X, &e.Vista_Y}) {
+        if (a->Limite_Superior() == n) continue;
+        if (escritas) a->Redim_Sin_Valores(n);
+        else a->Redim_Preserve(n);
+    }
 }
 
 } // namespace
@@ -35,12 +41,15 @@ void En3d_Pon() {
         auto& e = En3D_Estado;
         if (e.Exageracion == 0) e.Exageracion = 1.0;
         e.Proyeccion_Pendiente = 0;
-        vista_dimensiona();
-        if (!algo_visible_3d()) {
+        const Trabajo& w = W;
+        const bool visible = algo_visible_3d();
+        // Every entry is projected below when the point arrays hold them all.
+        vista_dimensiona(visible && std::min({w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(),
+                                              w.PtoZ.Limite_Superior()}) >= std::max(w.NPuntos, 0));
+        if (!visible) {
             e.Proyeccion_Pendiente = -1;
             return;
         }
-        const Trabajo& w = W;
         auto vx = e.Vista_X.Datos_Escritura(), vy = e.Vista_Y.Datos_Escritura();
         // The spare slot 0 keeps its plan position, as markers placed there expect.
         if (!vx.empty() && w.PtoX.Tamano() > 0 && w.PtoY.Tamano() > 0) {
