@@ -22,6 +22,8 @@
 // shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
+// QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
+// cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
 // recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled, and
 // while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps).
@@ -182,6 +184,38 @@ void cifras(benchmark::State& st, const std::vector<double>& ventana, const std:
     st.counters["pinturas"] = pinturas;
 }
 
+// The polylines QLM_BENCH_POLILINEAS asks for, through the points of `w`.
+void polilineas(qlm::Trabajo& w) {
+    w.NPol = 0;
+    w.Poli_Datos.Redim(0);
+    const int m = qEnvironmentVariableIntValue("QLM_BENCH_POLILINEAS");
+    const int32_t n = w.NPuntos;
+    if (m <= 0 || n < 2) return;
+    const auto x = w.PtoX.Datos(), y = w.PtoY.Datos();
+    const auto [x0, x1] = std::minmax_element(x.begin() + 1, x.end());
+    const auto [y0, y1] = std::minmax_element(y.begin() + 1, y.end());
+    const int lado = std::max(1, int(std::sqrt(n / 10.0)));
+    const double ax = (*x1 - *x0) / lado * 1.000001, ay = (*y1 - *y0) / lado * 1.000001;
+    std::vector<std::vector<int32_t>> celdas(size_t(lado) * size_t(lado));
+    for (int32_t i = 1; i <= n; ++i) {
+        const int cx = std::min(lado - 1, int((x[size_t(i)] - *x0) / ax)), cy = std::min(lado - 1, int((y[size_t(i)] - *y0) / ay));
+        celdas[size_t(cy) * size_t(lado) + size_t(cx)].push_back(i);
+    }
+    const size_t cada = std::max<size_t>(1, celdas.size() / size_t(m));
+    for (size_t c = 0; c < celdas.size() && w.NPol < m; c += cada) {
+        auto& v = celdas[c];
+        if (v.size() < 2) continue;
+        std::sort(v.begin(), v.end(), [&](int32_t a, int32_t b) { return x[size_t(a)] < x[size_t(b)]; });
+        qlm::Poli_Datos p;
+        p.NVertices = int32_t(v.size());
+        p.Vertices.Redim(p.NVertices);
+        for (size_t j = 0; j < v.size(); ++j) p.Vertices[int32_t(j + 1)] = v[j];
+        p.Capa = 1;
+        w.Poli_Datos.Anade(p);
+        ++w.NPol;
+    }
+}
+
 // The survey as imported: every point on one layer that is on, points shown, no model, the whole
 // extent in view.
 void obra_sin_modelo() {
@@ -197,6 +231,7 @@ void obra_sin_modelo() {
             w.PtoCapa[i] = 1;
             w.PtoNum[i] = QString::number(i);
         }
+        polilineas(w);
     }
     Borra_MDT();
     Borra_Curvado();
