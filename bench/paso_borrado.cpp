@@ -3,6 +3,7 @@
 // renumbered where the arrays are. The points lie on a grid numbered in a random order, as a
 // survey's numbers bear no relation to where its triangles' slots fall; numbers are texts.
 #include "core/estado.h"
+#include "commands/sel_elimina.h"
 #include "work/deshacer_paso.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +75,44 @@ void BM_Paso_Borra_Un_Punto(benchmark::State& st) {
     st.counters["repone_min_s"] = *std::min_element(vuelta.begin(), vuelta.end());
 }
 BENCHMARK(BM_Paso_Borra_Un_Punto)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The polylines after one point of the middle is deleted, 50,000 of them through ten points each:
+// range 0 through ten points numbered one after another (a breakline as surveyed, half of them
+// past the point), 1 through ten neighbours of the grid (numbered at random, nearly all past it).
+// The polylines' array is shared with a copy taken before, as the undo record shares it.
+void BM_Polilineas_Sin_Un_Punto(benchmark::State& st) {
+    Trabajo w = obra(1000);
+    const int32_t n = w.NPuntos, lado = 1000, npol = 50000;
+    std::mt19937 azar(3);
+    std::uniform_int_distribution<int32_t> inicio(1, n - 10);
+    std::vector<int32_t> numero(static_cast<size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) numero[size_t((int64_t(w.PtoY[i]) * lado + int64_t(w.PtoX[i])))] = i;
+    w.NPol = npol;
+    w.Poli_Datos.Redim(npol);
+    for (int32_t p = 1; p <= npol; ++p) {
+        Poli_Datos& d = w.Poli_Datos[p];
+        d.NVertices = 10;
+        d.Vertices.Redim(10);
+        const int32_t a = inicio(azar);
+        for (int32_t j = 1; j <= 10; ++j)
+            d.Vertices[j] = st.range(0) == 0 ? a + j - 1 : numero[size_t((a / lado) * lado + std::min(lado - 10, a % lado) + j - 1)];
+        d.Capa = 1;
+    }
+    const std::vector<int32_t> borra{n / 2};
+    std::vector<double> v;
+    for (auto _ : st) {
+        Trabajo c = w;
+        c.NPuntos = n - 1;
+        const auto t0 = std::chrono::steady_clock::now();
+        Sel_Polilineas_Sin_Puntos(c, borra, n);
+        v.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (c.NPol != npol) return st.SkipWithError("a polyline went");
+        st.SetIterationTime(v.back());
+    }
+    std::sort(v.begin(), v.end());
+    st.counters["mediana_s"] = v[v.size() / 2];
+}
+BENCHMARK(BM_Polilineas_Sin_Un_Punto)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "work/deshacer.h"
 #include "work/deshacer_paso.h"
 #include "core/error_vb.h"
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
@@ -13,6 +14,7 @@
 #include "view/redibujo_zona.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -67,72 +69,6 @@ void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
     f(t.PtoNum), f(t.PtoX), f(t.PtoY), f(t.PtoZ), f(t.PtoCod), f(t.PtoTxt), f(t.PtoCapa);
 }
 
-// Polylines after points are deleted: the deleted vertices dropped and the others renumbered
-// through `nuevo_de`, closed up; a polyline that lost vertices and kept fewer than 2 goes. The
-// points below `primero` (the first deleted) keep their numbers: a polyline whose vertices all
-// lie below it comes out as it was, so once the array is as this leaves it (sized to the count,
-// slot 0 fresh) only the polylines past it are rewritten, and none when none reaches it.
-template <class F>
-void renumera_polilineas(Trabajo& t, F&& nuevo_de, int32_t primero) {
-    const int32_t np_max = t.NPuntos;
-    // One polyline renumbered into `r`: false when it goes.
-    const auto renumera = [&](const Poli_Datos& pol, Poli_Datos& r) {
-        const auto v = pol.Vertices.Datos();
-        r = pol;
-        Arreglo<int32_t> vs;
-        vs.Redim(std::max(pol.NVertices, 0));
-        int32_t c = 0;
-        bool perdio = false;
-        vs[0] = v.empty() ? 0 : v[0];
-        for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
-            const int32_t nv = nuevo_de(v[j]);
-            if (nv > 0 && nv <= np_max) vs[++c] = nv;
-            else perdio = true;
-        }
-        // A polyline that lost none of its vertices stays, however few it has.
-        if (c < 2 && perdio) return false;
-        vs.Redim_Preserve(c);
-        r.Vertices = vs;
-        r.NVertices = c;
-        return true;
-    };
-    const auto igual = [primero](const Poli_Datos& pol) {
-        if (pol.NVertices < 0 || pol.Vertices.Limite_Superior() != pol.NVertices) return false;
-        const auto v = pol.Vertices.Datos();
-        for (size_t j = 1; j < v.size(); ++j)
-            if (v[j] < 1 || v[j] >= primero) return false;
-        return true;
-    };
-    const auto& actual = std::as_const(t.Poli_Datos);
-    if (t.NPol >= 0 && actual.Limite_Superior() == t.NPol && actual[0] == Poli_Datos{}) {
-        std::vector<std::pair<int32_t, Poli_Datos>> cambian;
-        bool alguna_va = false;
-        const auto d = actual.Datos();
-        for (int32_t p = 1; p <= t.NPol && !alguna_va; ++p) {
-            if (igual(d[size_t(p)])) continue;
-            cambian.emplace_back(p, Poli_Datos{});
-            alguna_va = !renumera(d[size_t(p)], cambian.back().second);
-        }
-        if (!alguna_va) {
-            if (cambian.empty()) return;
-            const auto e = t.Poli_Datos.Datos_Escritura();
-            for (auto& [p, r] : cambian) e[size_t(p)] = std::move(r);
-            return;
-        }
-    }
-    Arreglo<qlm::Poli_Datos> pols;
-    pols.Redim(t.NPol);
-    int32_t kp = 0;
-    for (int32_t p = 1; p <= t.NPol; ++p) {
-        Poli_Datos r;
-        if (igual(actual[p])) pols[++kp] = actual[p];
-        else if (renumera(actual[p], r)) pols[++kp] = std::move(r);
-    }
-    pols.Redim_Preserve(kp);
-    t.Poli_Datos = pols;
-    t.NPol = kp;
-}
-
 bool es_bloque(QStringView c) { return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##")); }
 
 void borra_curvado(Trabajo& t) {
@@ -141,6 +77,111 @@ void borra_curvado(Trabajo& t) {
 }
 
 } // namespace
+
+void Sel_Polilineas_Sin_Puntos(Trabajo& t, std::span<const int32_t> borra, int32_t n_antes) {
+    if (borra.empty()) return;
+    const int32_t np_max = t.NPuntos, primero = borra.front();
+    // The number a point has after the delete, 0 for one deleted or out of range: by a search
+    // among a few points deleted (a comparison for one), through a table for many.
+    std::vector<int32_t> tabla;
+    if (borra.size() > 64) {
+        tabla.assign(size_t(std::max(n_antes, 0)) + 1, 0);
+        size_t r = 0;
+        for (int32_t v = 1; v <= n_antes; ++v) {
+            if (r < borra.size() && borra[r] == v) ++r;
+            else tabla[size_t(v)] = v - int32_t(r);
+        }
+    }
+    const auto nuevo_de = [&](int32_t v) -> int32_t {
+        if (v < 1 || v > n_antes) return 0;
+        if (!tabla.empty()) return tabla[size_t(v)];
+        if (borra.size() == 1) return v < primero ? v : v == primero ? 0 : v - 1;
+        const auto q = std::lower_bound(borra.begin(), borra.end(), v);
+        return q != borra.end() && *q == v ? 0 : v - int32_t(q - borra.begin());
+    };
+    // One polyline renumbered into `r`: false when it goes (it lost vertices and kept fewer than 2).
+    const auto renumera = [&](const Poli_Datos& pol, Poli_Datos& r) {
+        const auto v = pol.Vertices.Datos();
+        Arreglo<int32_t> vs;
+        // Room for the vertices there are, whatever count the record gives.
+        vs.Redim_Sin_Valores(std::max(0, std::min(pol.NVertices, int32_t(v.size()) - 1)));
+        const auto o = vs.Datos_Escritura();
+        int32_t c = 0;
+        bool perdio = false;
+        o[0] = v.empty() ? 0 : v[0];
+        for (int32_t j = 1; j <= pol.NVertices && size_t(j) < v.size(); ++j) {
+            const int32_t nv = nuevo_de(v[j]);
+            if (nv > 0 && nv <= np_max) o[size_t(++c)] = nv;
+            else perdio = true;
+        }
+        // A polyline that lost none of its vertices stays, however few it has.
+        if (c < 2 && perdio) return false;
+        vs.Redim_Preserve(c);
+        r = pol;
+        r.Vertices = std::move(vs);
+        r.NVertices = c;
+        return true;
+    };
+    // A polyline that comes out as it is: its vertices all below the first point deleted (they keep
+    // their numbers) and its vertex array of its count.
+    const auto igual = [primero](const Poli_Datos& pol) {
+        if (pol.NVertices < 0 || pol.Vertices.Limite_Superior() != pol.NVertices) return false;
+        const auto v = pol.Vertices.Datos();
+        for (size_t j = 1; j < v.size(); ++j)
+            if (v[j] < 1 || v[j] >= primero) return false;
+        return true;
+    };
+    const auto& actual = std::as_const(t.Poli_Datos);
+    const int32_t npol = t.NPol;
+    // Once the array is as this leaves it (sized to the count, slot 0 fresh), a new one is made
+    // only when a polyline changes, and it shares the others' vertices; many polylines are looked
+    // at in runs on threads.
+    if (npol >= 0 && actual.Limite_Superior() == npol && actual[0] == Poli_Datos{}) {
+        const auto d = actual.Datos();
+        // Runs of polylines, taken by the threads one after another.
+        const size_t hilos = npol < 8192 ? 1 : Hilos_Disponibles(4), tramos = 4 * hilos;
+        const auto en_tramos = [&](auto&& f) {
+            std::atomic<size_t> siguiente{0};
+            En_Paralelo(hilos, [&](size_t) {
+                for (size_t k = siguiente++; k < tramos; k = siguiente++)
+                    f(1 + size_t(npol) * k / tramos, 1 + size_t(npol) * (k + 1) / tramos);
+            });
+        };
+        std::vector<uint8_t> cambia(size_t(npol) + 1, 0);
+        std::atomic<bool> alguna{false}, alguna_va{false};
+        en_tramos([&](size_t desde, size_t hasta) {
+            bool hay = false;
+            for (size_t p = desde; p < hasta; ++p) hay |= bool(cambia[p] = !igual(d[p]));
+            if (hay) alguna = true;
+        });
+        if (!alguna) return;
+        Arreglo<qlm::Poli_Datos> nuevo;
+        nuevo.Redim(npol);
+        const auto e = nuevo.Datos_Escritura();
+        en_tramos([&](size_t desde, size_t hasta) {
+            for (size_t p = desde; p < hasta && !alguna_va.load(std::memory_order_relaxed); ++p) {
+                if (!cambia[p]) e[p] = d[p];
+                else if (!renumera(d[p], e[p])) alguna_va = true;
+            }
+        });
+        if (!alguna_va) {
+            t.Poli_Datos = std::move(nuevo);
+            return;
+        }
+    }
+    // Some polylines go (or the array was left otherwise): those that stay close up.
+    Arreglo<qlm::Poli_Datos> pols;
+    pols.Redim(npol);
+    int32_t kp = 0;
+    for (int32_t p = 1; p <= npol; ++p) {
+        Poli_Datos r;
+        if (igual(actual[p])) pols[++kp] = actual[p];
+        else if (renumera(actual[p], r)) pols[++kp] = std::move(r);
+    }
+    pols.Redim_Preserve(kp);
+    t.Poli_Datos = std::move(pols);
+    t.NPol = kp;
+}
 
 void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& triangulos, int16_t& redibuja) {
     auto& s = Seleccion;
@@ -267,13 +308,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                     if (es_bloque(std::as_const(t.PtoCod).Vista_De(i))) bloque = true;
                 t.NPuntos -= int32_t(lista.size());
                 paso = QStringLiteral("21");
-                renumera_polilineas(
-                    t,
-                    [&](int32_t v) {
-                        if (v < 1 || v > W.NPuntos || std::binary_search(lista.begin(), lista.end(), v)) return 0;
-                        return v - int32_t(std::lower_bound(lista.begin(), lista.end(), v) - lista.begin());
-                    },
-                    lista.front());
+                Sel_Polilineas_Sin_Puntos(t, lista, W.NPuntos);
                 if (!paso_hecho->Triangulos.empty()) borra_curvado(t);
                 en_pasos = true;
             } else {
@@ -300,10 +335,10 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
 
                 // Polylines: drop the deleted vertices, close up, keep those of 2 or more.
                 paso = QStringLiteral("21");
+                Sel_Polilineas_Sin_Puntos(t, lista, int32_t(renumera.size()) - 1);
                 const auto nuevo_de = [&](int32_t v) {
                     return v >= 1 && size_t(v) < renumera.size() ? renumera[size_t(v)] : 0;
                 };
-                renumera_polilineas(t, nuevo_de, lista.front());
 
                 // Triangles: a triangle that loses a corner goes, the contours with it.
                 paso = QStringLiteral("23");

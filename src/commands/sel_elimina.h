@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace qlm {
+
+struct Trabajo;
 
 // Deletes the selected entities of the kinds whose flag is 1 (points, polylines, texts,
 // triangles), renumbers every point reference of the polylines and triangles that remain, and
@@ -16,5 +19,11 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
 
 // The usual call: the four flags by value and the light redraw afterwards.
 void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t triangulos);
+
+// The polylines of `t` once the points `borra` (ascending, no repeats, within 1..n_antes, the
+// point count before the delete) are gone, `t.NPuntos` being the count after: vertices deleted or
+// out of range are dropped and the others renumbered; a polyline that lost vertices and kept
+// fewer than 2 goes, and those after it close up.
+void Sel_Polilineas_Sin_Puntos(Trabajo& t, std::span<const int32_t> borra, int32_t n_antes);
 
 } // namespace qlm

@@ -216,11 +216,13 @@ TEST(Sel_Elimina, UnPuntoDejaLasPolilineasComoUnaPasadaEntera) {
         const char* que;
         int32_t borra;
         bool rara;      // out-of-range vertices, a vertex array longer than its count, slot 0 and a slot past the count used
+        int copias = 1; // the polylines given so many times (many are looked at on threads)
     };
     const Caso casos[] = {
-        {"none reaches the point", 39, false}, {"one keeps two vertices", 30, false},
-        {"two lose all but one", 20, false},   {"an odd array", 3, true},
-        {"an odd array, none reaches", 39, true},
+        {"none reaches the point", 39, false},    {"one keeps two vertices", 30, false},
+        {"two lose all but one", 20, false},      {"an odd array", 3, true},
+        {"an odd array, none reaches", 39, true}, {"many, none goes", 30, false, 1500},
+        {"many, some go", 20, false, 1500},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -233,6 +235,8 @@ TEST(Sel_Elimina, UnPuntoDejaLasPolilineasComoUnaPasadaEntera) {
             {{4}, 0},          {{3, 25, 26, 27}, 3},
         };
         if (c.rara) pols.push_back({{0, 0, 2, 41, 3}, 4}), pols.push_back({{0, 6, 7, 8, 9}, 2});
+        const auto una_vez = pols;
+        for (int k = 1; k < c.copias; ++k) pols.insert(pols.end(), una_vez.begin(), una_vez.end());
         auto& w = W;
         w.NPol = int32_t(pols.size());
         w.Poli_Datos.Redim(w.NPol + (c.rara ? 1 : 0));
