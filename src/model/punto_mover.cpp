@@ -6,6 +6,7 @@
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/deshacer.h"
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "view/mover_estado.h"
@@ -18,6 +19,7 @@
 #include "work/ventana.h"
 
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 namespace qlm {
@@ -53,8 +55,18 @@ void lista_triangulos(int32_t p) {
             return;
         }
     }
-    for (int32_t i = 0; i <= n; ++i)
-        if (tiene(i)) m.push_back(i);
+    // Without the grid the whole model is read, split over threads: each part keeps its own
+    // finds, joined in order of the parts, so the list stays ascending.
+    const size_t partes = n >= 20000 ? Hilos_Disponibles(8) : 1;
+    std::vector<std::vector<int32_t>> halladas(partes);
+    const int64_t total = int64_t(n) + 1;
+    En_Paralelo(partes, [&](size_t k) {
+        const int32_t desde = int32_t(total * int64_t(k) / int64_t(partes));
+        const int32_t hasta = int32_t(total * int64_t(k + 1) / int64_t(partes));
+        for (int32_t i = desde; i < hasta; ++i)
+            if (tiene(i)) halladas[k].push_back(i);
+    });
+    for (const auto& h : halladas) m.insert(m.end(), h.begin(), h.end());
 }
 
 void lista_polilineas(int32_t p) {

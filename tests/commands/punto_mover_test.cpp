@@ -60,6 +60,24 @@ TEST(Punto_Mover, ListasDeLoQueCuelgaDelPunto) {
     EXPECT_EQ(Mover.Punto_Movido, 2);
 }
 
+// A large model without the pickers' grid at hand: the triangles of the point are found all the
+// same, in ascending order, those at the ends of the model and side by side included.
+TEST(Punto_Mover, TriangulosDelPuntoEnUnModeloGrandeSinRejilla) {
+    Dibujo_Base(1);
+    for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {0., 10.}, {10., 10.}}) Punto(x, y);
+    const int32_t n = 100000;
+    W.Tri1.Redim(n - 1), W.Tri2.Redim(n - 1), W.Tri3.Redim(n - 1);
+    std::vector<int32_t> esperados;
+    for (int32_t i = 0; i < n; ++i) {
+        const bool suyo = i % 997 == 0 || i % 12500 == 12499 || i % 12500 == 0 || i >= n - 2;
+        W.Tri1[i] = 2, W.Tri2[i] = suyo ? 1 : 3, W.Tri3[i] = 4;
+        if (suyo) esperados.push_back(i);
+    }
+    W.NTri = n - 1;
+    Entidades_Mover(1, -1);
+    EXPECT_EQ(Mover.Mover_Triangulos, esperados);
+}
+
 TEST(Punto_Mover, ArrastreRapidoSinOrdenYDeshacerDeUnaVez) {
     Dibujo_Base();
     Obra_Un_Dibujo();
