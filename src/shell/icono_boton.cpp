@@ -154,9 +154,13 @@ void IcoN::Tipo_Haz() {
 QSize IcoN::sizeHint() const { return tamano_.isValid() ? tamano_ : size(); }
 
 void IcoN::Fija(int16_t si) {
-    fijo_ = si;
     // Only the inactive states show the hatch: any other state takes it away again.
-    sombreado_ = si == 10 || si == 11;
+    const bool sombreado = si == 10 || si == 11;
+    // The marks are brought into line after every command: a mark that stays as it was costs no
+    // repaint of the button.
+    if (fijo_ == si && sombreado_ == sombreado) return;
+    fijo_ = si;
+    sombreado_ = sombreado;
     update();
 }
 
