@@ -581,6 +581,30 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     f.Polilineas_Ver = 1;
 }
 
+// Heights of rolling ground over the survey's points (about 90 m of relief) in place of its noise
+// heights, which a contour at every metre would cut into tens of millions of pieces; gives the
+// heights replaced.
+qlm::Arreglo<double> lomas() {
+    auto& w = qlm::W;
+    const qlm::Arreglo<double> cotas = w.PtoZ;
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const qlm::Trabajo& c = w;
+        const double x = c.PtoX[i], y = c.PtoY[i];
+        w.PtoZ[i] = 120 + 30 * std::sin(x / 900) * std::cos(y / 1300) + 15 * std::sin((x + y) / 2100);
+    }
+    return cotas;
+}
+
+// The contour engine's whole run on the model at the intervals shown, the lines and their records.
+double motor_entero() {
+    const qlm::Trabajo& w = qlm::W;
+    const auto& t = w.Ver_Flags.Terreno;
+    const double t0 = ahora();
+    qlm::Curvado_Datos d;
+    qlm::Curvado_A_Datos(qlm::Curvado_Calcula(qlm::Modelo_De(w), t.Equidistancia_Finas, t.Equidistancia_Maestras), d);
+    return ahora() - t0;
+}
+
 // "Calcular curvado" on the model as "Calcular MDT" leaves it (bands, the points over them), its
 // dialog accepted as shown (1 m and 5 m), to the contours on screen; the kernel path is the same
 // procedure with no window. calculo_s is the contour engine alone (the lines and their records);
@@ -590,12 +614,7 @@ void BM_Vista3D_Giro(benchmark::State& st) {
 void BM_Calcular_Curvado(benchmark::State& st) {
     con_modelo();
     auto& w = qlm::W;
-    const qlm::Arreglo<double> cotas = w.PtoZ;
-    for (int32_t i = 1; i <= w.NPuntos; ++i) {
-        const qlm::Trabajo& c = w;
-        const double x = c.PtoX[i], y = c.PtoY[i];
-        w.PtoZ[i] = 120 + 30 * std::sin(x / 900) * std::cos(y / 1300) + 15 * std::sin((x + y) / 2100);
-    }
+    const qlm::Arreglo<double> cotas = lomas();
     const auto sin_curvas = [&w] {
         qlm::Borra_Curvado();
         qlm::Curvado_Cache_Vacia();
@@ -613,13 +632,7 @@ void BM_Calcular_Curvado(benchmark::State& st) {
             if (w.Curvado_Datos.NCurvas < 1) return st.SkipWithError("no contour was computed");
             sin_curvas();
             k.push_back(sin_ventana([] { qlm::Calcula_Curvado(0); }));
-            const qlm::Modelo_Curvado m{w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), w.Tri1.Datos(),
-                                        w.Tri2.Datos(), w.Tri3.Datos(), w.NTri};
-            const auto& t = w.Ver_Flags.Terreno;
-            const double t0 = ahora();
-            qlm::Curvado_Datos d;
-            qlm::Curvado_A_Datos(qlm::Curvado_Calcula(m, t.Equidistancia_Finas, t.Equidistancia_Maestras), d);
-            motor.push_back(ahora() - t0);
+            motor.push_back(motor_entero());
         }
         st.SetIterationTime(mediana(v));
     }
@@ -627,6 +640,54 @@ void BM_Calcular_Curvado(benchmark::State& st) {
     st.counters["calculo_s"] = mediana(motor);
     // The picture the other steps expect: no contours, the survey's own heights.
     sin_curvas();
+    w.PtoZ = cotas;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+}
+
+// The stored contours of the rolling ground through the edit of one point: a point moved (the
+// program's own move, after the record a command starts with), then the set asked for again with
+// no dialog, as the panel's switch to the stored lines asks for it (ventana_s, to the settled
+// screen; nucleo_s is the engine's whole run on the same model), and the undo and the redo of the
+// move to the settled screen (deshacer_s, rehacer_s). sin_curvas counts the undos and redos that
+// left the drawing without its contour lines.
+void BM_Curvado_Edicion(benchmark::State& st) {
+    con_modelo();
+    auto& w = qlm::W;
+    const qlm::Arreglo<double> cotas = lomas();
+    qlm::Borra_Curvado();
+    qlm::Curvado_Cache_Vacia();
+    en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_curvado)); });
+    if (w.Curvado_Datos.NCurvas < 1) return st.SkipWithError("no contour was computed");
+    std::vector<double> v, k, d, r;
+    int pinturas = 0, sin_curvas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            const int32_t j = w.NPuntos / 2 + i * 101;
+            en_ventana([j] {
+                const qlm::Trabajo& c = qlm::W;
+                qlm::Deshacer(0);
+                qlm::Punto_Coloca(j, c.PtoX[j] + 2, c.PtoY[j] - 1, c.PtoZ[j] + 3);
+                qlm::Dibuja(0, 0);
+            });
+            v.push_back(en_ventana([] { qlm::Calcula_Curvado(0); }));
+            if (i == 0) pinturas = App->pinturas;
+            d.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
+            sin_curvas += w.Curvado_Datos.NCurvas < 1;
+            r.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Rehacer)); }));
+            sin_curvas += w.Curvado_Datos.NCurvas < 1;
+            k.push_back(motor_entero());
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["deshacer_s"] = mediana(d);
+    st.counters["rehacer_s"] = mediana(r);
+    st.counters["sin_curvas"] = sin_curvas;
+    // The picture the other steps expect: no contours, the survey's own heights.
+    qlm::Borra_Curvado();
+    qlm::Curvado_Cache_Vacia();
+    w.Ver_Flags.Terreno.Curvas_Ver = 0;
+    w.Ver_Flags.Terreno.Curvas_Metodo = 0;
     w.PtoZ = cotas;
     en_ventana([] { qlm::Dibuja(0, 0); });
 }
@@ -753,6 +814,7 @@ BENCHMARK(BM_Anade_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Curvado_Edicion)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importar_Nube)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Importar_Puntos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -235,8 +235,9 @@ void Calcula_Curvado(int16_t bandera) {
             return;
         }
         // Unasked (a work being opened), an interval that would cut the model into more pieces
-        // than any screen shows is not worked out: the lines stay as they were read.
-        if (bandera != -1) {
+        // than any screen shows is not worked out: the lines stay as they were read. A set kept
+        // for the model, as it is or brought up to date, came from a run that was worked out.
+        if (bandera != -1 && !cache_vale(ef, em) && !cache_actualiza(ef, em)) {
             const Modelo_Curvado m{w.PtoX.Datos(), w.PtoY.Datos(), w.PtoZ.Datos(), w.Tri1.Datos(),
                                    w.Tri2.Datos(), w.Tri3.Datos(), w.NTri};
             if (Curvado_Segmentos(m, ef) > Curvado_Segmentos_Tope(w.NTri)) {

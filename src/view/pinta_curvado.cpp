@@ -203,14 +203,16 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
     QString paso = QStringLiteral("1");
     Guarda_Procedimiento([&] { return QStringLiteral("Dibuja curvado ") + paso; }, [&] {
         paso = QStringLiteral("2");
-        // The terrain's height range from the triangles' corners.
+        // The terrain's height range from the triangles' corners, for the lines coloured by
+        // height (the only ones that need it: a walk of every corner of a large model).
         double zmin = 0, zmax = 0;
-        {
+        if (t.MDT_Coloreado == 0) {
             const auto z = w.PtoZ.Datos();
-            const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+            const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+            const int64_t nt = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
             bool primero = true;
-            for (int32_t i = 0; i <= nt; ++i)
-                for (int32_t k : {w.Tri1[i], w.Tri2[i], w.Tri3[i]}) {
+            for (int64_t i = 0; i < nt; ++i)
+                for (int32_t k : {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]}) {
                     if (k < 0 || size_t(k) >= z.size()) continue;
                     if (primero) zmin = zmax = z[size_t(k)], primero = false;
                     zmin = std::min(zmin, z[size_t(k)]), zmax = std::max(zmax, z[size_t(k)]);
