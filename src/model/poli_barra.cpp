@@ -97,11 +97,9 @@ void Puntos_Crear(double x, double y, int16_t) {
         if (pol_en_curso() == 0) pol_en_curso() = W.NPol + 1;
         barra_marca_pon(W.NPuntos, pol_en_curso());
         paso.Termina();
-        // The area around the point repainted when it can be; otherwise every point over the
-        // picture.
-        if (W.NPuntos == 1) Dibuja();
-        else if (Redibujo_Zona_Pendiente()) return Dibuja();
-        Dibuja_Puntos1(Pic_Dibujo(), 0);
+        // The area around the point repainted when it can be, otherwise the whole picture (the
+        // points painted over it would bury the colour scale and the axes' mark).
+        Dibuja();
     });
 }
 

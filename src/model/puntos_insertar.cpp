@@ -10,23 +10,20 @@
 #include "model/puntos_en_paso.h"
 #include "work/sel_indices.h"
 #include "platform/dialogos.h"
-#include "work/ventana.h"
 #include "terrain/mdt_tocado.h"
-#include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
-#include "view/redibujo_zona.h"
 
 namespace qlm {
 
 namespace {
 
-// The first point of a drawing refits the view; later ones are painted over the picture, or the
-// area around them repainted when it can be.
+// The first point of a drawing refits the view; later ones repaint the area around them when it
+// can be, and the whole picture otherwise: every point painted again over the picture would bury
+// what a redraw lays over the points (the colour scale, the axes' mark, texts, the selection).
 void pinta_nuevo() {
-    if (W.NPuntos == 1) Dibuja_1(0);
-    else if (Redibujo_Zona_Pendiente()) return Dibuja(0, 0);
-    if (Picture* p = Ventana().Dibujo_Picture()) Dibuja_Puntos1(*p, 0);
+    if (W.NPuntos == 1) return Dibuja_1(0);
+    Dibuja(0, 0);
 }
 
 // Appends a point and fills it through `llena`, where the arrays are: the pickers' grids take it
