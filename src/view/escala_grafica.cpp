@@ -177,16 +177,30 @@ QRect caja_pixeles(int esquina, const QRectF& caja, const Picture& pic) {
         QRect(0, 0, pic.Ancho(), pic.Alto()));
 }
 
+// The corner among `n` (what the bar would hide at each) where it hides least, lower left first.
+// The corner it had for the drawing's last view keeps it while it hides nothing more there, or,
+// where every corner hides something, no more than a quarter over the fewest: a pan over a drawing
+// much alike everywhere (a dense survey, or nothing at all) leaves the bar where it stood.
+int16_t esquina_de(const std::vector<int64_t>& n, const Escala_Grafica_Sitio_Datos& antes,
+                   const Escala_Grafica_Sitio_Datos& ahora) {
+    const int16_t e = int16_t(std::min_element(n.begin(), n.end()) - n.begin());
+    const int16_t a = antes.Esquina;
+    if (!antes.Hecho || antes.Dibujo != ahora.Dibujo || a < 0 || size_t(a) >= n.size() || a == e) return e;
+    const int64_t menos = n[size_t(e)], alli = n[size_t(a)];
+    const bool queda = menos == 0 ? alli == 0 : alli <= menos + menos / 4;
+    return queda ? a : e;
+}
+
 // The corner where the bar covers least of the drawing's entities, lower left first; the band
 // table under a profile fills both lower corners.
-int16_t esquina_elige() {
+int16_t esquina_elige(const Escala_Grafica_Sitio_Datos& antes, const Escala_Grafica_Sitio_Datos& ahora) {
     const Picture& pic = Pic_Dibujo();
     const QRectF caja = Escala_Grafica_Caja();
     std::vector<QRectF> rs;
     for (int e = 0; e < esquinas_posibles(); ++e) rs.push_back(Escala_Grafica_Mundo(caja.translated(origen_esquina(e, caja, pic))));
     std::vector<int64_t> n = dibujo_en(rs);
     if (Banda_Reserva() != 0) n[0] = n[1] = std::numeric_limits<int64_t>::max() / 2;
-    return int16_t(std::min_element(n.begin(), n.end()) - n.begin());
+    return esquina_de(n, antes, ahora);
 }
 
 // The view and picture the bar's corner is chosen for.
@@ -207,7 +221,7 @@ int16_t esquina_pantalla() {
     const Escala_Grafica_Sitio_Datos v = vista_actual();
     if (s.Hecho && s == v) return s.Esquina;
     int16_t e = 0;
-    Salta_Fallo([&] { e = esquina_elige(); });
+    Salta_Fallo([&] { e = esquina_elige(s, v); });
     s = v;
     s.Hecho = true;
     s.Esquina = e;
@@ -312,9 +326,10 @@ void Escala_Grafica_Termina() {
             std::vector<int64_t> n;
             const QImage& img = pic.Imagen();
             for (size_t k = 0; k < d.Cajas.size(); ++k) n.push_back(distintos(img.copy(d.Cajas[k]), d.Fondos[k]));
+            const int16_t e = esquina_de(n, s, d.Vista);
             s = d.Vista;
             s.Hecho = true;
-            s.Esquina = int16_t(std::min_element(n.begin(), n.end()) - n.begin());
+            s.Esquina = e;
         }
         const size_t e = std::min(size_t(std::max<int16_t>(s.Esquina, 0)), d.Cajas.size() - 1);
         // The bar goes over what lay there at its turn and under what was drawn since.

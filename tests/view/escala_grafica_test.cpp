@@ -117,3 +117,47 @@ TEST(EscalaGrafica, ItsNumbersLeaveTheWorksTextsAlone) {
     Dibuja_1_texto(Pic_Dibujo(), 0, 16);
     EXPECT_EQ(Pic_Dibujo().Imagen(), suelto);
 }
+
+// A pan re-chooses the corner, but the bar stays where it stood while that corner hides no more
+// than the others: with the points hidden every corner is free, and the bar chosen at the lower
+// right (the lower left held points then) does not jump to the lower left. It still moves when its
+// corner comes to hide more than a free one.
+TEST(EscalaGrafica, APanLeavesTheBarWhereItStoodWhileItHidesNoMore) {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo(tipos::Planta);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista.Escala_Grafica_Ver = -1;
+    const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
+    for (const auto& p : marco) prueba::Punto_Vista(5000 + p[0], 5000 + p[1]);
+    Zoom_Todo_Calc(-1);
+    const QRectF caja = Escala_Grafica_Caja();
+    const int an = Pic_Dibujo().Ancho(), al = Pic_Dibujo().Alto();
+    // Six points in the bar's box at a corner (0 lower left, 1 lower right) of the view now.
+    auto llena = [&](int esquina, int32_t primero) {
+        const QRectF px = caja.translated(esquina == 1 ? QPointF(an - 8 - caja.right(), al - 50.0) : QPointF(10, al - 50.0));
+        for (int i = 0; i < 6; ++i) {
+            const double x = XrOr(px.left() + (i + 0.5) / 6 * px.width()), y = YrOr(px.center().y());
+            if (primero > 0) W.PtoX[primero + i] = x, W.PtoY[primero + i] = y;
+            else prueba::Punto_Vista(x, y);
+        }
+    };
+    auto esquina = [&] {
+        Dibuja(0, 0);
+        const QRect barra = barra_en(Pic_Dibujo().Imagen());
+        return barra.isEmpty() ? -1 : barra.center().x() > an / 2 ? 1 : 0;
+    };
+    auto panea = [] { W.Vista_Estado.X0 += 3 * W.Vista_Estado.Escala; };
+    llena(0, 0);
+    const int32_t izquierda = W.NPuntos - 5;
+    ASSERT_EQ(esquina(), 1);
+    W.Ver_Flags.Puntos_Ver() = 0;
+    panea();
+    EXPECT_EQ(esquina(), 1) << "every corner free";
+    W.Ver_Flags.Puntos_Ver() = 1;
+    panea();
+    EXPECT_EQ(esquina(), 1) << "the lower left holds its points";
+    // The lower left's points go to the lower right.
+    llena(1, izquierda);
+    panea();
+    EXPECT_EQ(esquina(), 0) << "the lower right taken, the lower left free";
+}
