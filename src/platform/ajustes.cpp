@@ -7,7 +7,14 @@
 #include <QSettings>
 #include <QTimer>
 #include <QStandardPaths>
+#include <cerrno>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 namespace qlm {
 
@@ -53,6 +60,90 @@ Diario& diario() {
     return d;
 }
 
+// The journal's lines are on disk (not only in the system's cache) shortly after they are
+// written, without making the command that wrote them wait for the disk: a thread of its own
+// flushes the journal after each append, the latest request standing for any it has not reached.
+class Sincronizador {
+public:
+    ~Sincronizador() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fin_ = true;
+        }
+        cv_.notify_all();
+        if (hilo_.joinable()) hilo_.join();
+    }
+    // Flushes the file open as `fd` soon.
+    void Pide(int fd) {
+        const int copia = ::dup(fd);
+        if (copia < 0) return;
+        std::lock_guard<std::mutex> l(m_);
+        if (pendiente_ >= 0) ::close(pendiente_);
+        pendiente_ = copia;
+        ++pedidas_;
+        if (!hilo_.joinable()) hilo_ = std::thread([this] { bucle(); });
+        cv_.notify_all();
+    }
+    // Waits until every request made so far is on disk; how many flushes were done in all.
+    int64_t Espera() {
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return hechas_ == pedidas_; });
+        return hechas_;
+    }
+
+private:
+    void bucle() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            cv_.wait(l, [this] { return fin_ || pendiente_ >= 0; });
+            if (pendiente_ < 0) return;  // asked to end with nothing left
+            const int fd = std::exchange(pendiente_, -1);
+            const int64_t hasta = pedidas_;
+            l.unlock();
+            while (::fdatasync(fd) != 0 && errno == EINTR) {
+            }
+            ::close(fd);
+            l.lock();
+            hechas_ = hasta;
+            cv_.notify_all();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::thread hilo_;
+    int pendiente_ = -1;
+    int64_t pedidas_ = 0, hechas_ = 0;
+    bool fin_ = false;
+};
+
+Sincronizador& sincronizador() {
+    static Sincronizador s;
+    return s;
+}
+
+// Another run of the program may use the same settings at once: each append to the journal, and
+// the taking of the journal into the settings file together with its emptying, hold an exclusive
+// lock on the journal, so that no run empties lines another has just written.
+class Cerrojo {
+public:
+    explicit Cerrojo(int fd) : fd_(fd) {
+        if (fd_ < 0) return;
+        int r;
+        do {
+            r = ::flock(fd_, LOCK_EX);
+        } while (r != 0 && errno == EINTR);
+        if (r != 0) fd_ = -1;
+    }
+    ~Cerrojo() {
+        if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+    }
+    Cerrojo(const Cerrojo&) = delete;
+    Cerrojo& operator=(const Cerrojo&) = delete;
+
+private:
+    int fd_;
+};
+
 // Past this size the settings file is written (and the journal emptied) at the next turn of the
 // event loop, so the journal stays small between the file's writes.
 constexpr qint64 Diario_Maximo = 64 * 1024;
@@ -85,28 +176,18 @@ QString diario_lee(QByteArrayView v) {
     return QString::fromUtf8(r);
 }
 
-void diario_vacia() {
+// Empties the journal open (and locked) as `j`.
+void diario_vacia(QFile& j) {
+    j.resize(0);
     Diario& d = diario();
-    if (d.f.isOpen()) d.f.resize(0);
-    else QFile(Ajustes_Diario()).resize(0);
     d.tamano = 0;
     d.pendiente = false;
 }
 
 void cambiado();
 
-// A journal left by a run that ended before writing the settings file: its values go into the
-// store, to be written with the next write. One older than the file was already written into it.
-void diario_recoge(QSettings& s) {
-    QFile j(Ajustes_Diario());
-    if (j.size() <= 0) return;
-    const QFileInfo ini(Ajustes_Fichero());
-    if (ini.exists() && QFileInfo(j).lastModified() < ini.lastModified()) {
-        diario_vacia();
-        return;
-    }
-    if (!j.open(QIODevice::ReadOnly)) return;
-    const QByteArray todo = j.readAll();
+// The values of the journal's whole lines go into the store, in their order; whether there was one.
+bool diario_toma(QSettings& s, const QByteArray& todo) {
     qsizetype i = 0;
     bool alguno = false;
     while (i < todo.size()) {
@@ -119,7 +200,24 @@ void diario_recoge(QSettings& s) {
         s.setValue(diario_lee(linea.first(tab)), diario_lee(linea.sliced(tab + 1)));
         alguno = true;
     }
-    if (!alguno) return;
+    return alguno;
+}
+
+// A journal left by a run that ended before writing the settings file: its values go into the
+// store, to be written with the next write. One older than the file was already written into it.
+void diario_recoge(QSettings& s) {
+    QFile j(Ajustes_Diario());
+    if (j.size() <= 0 || !j.open(QIODevice::ReadWrite)) return;
+    {
+        // Let go before the write that follows, which takes the journal again.
+        const Cerrojo cerrojo(j.handle());
+        const QFileInfo ini(Ajustes_Fichero());
+        if (ini.exists() && QFileInfo(j).lastModified() < ini.lastModified()) {
+            diario_vacia(j);
+            return;
+        }
+        if (!diario_toma(s, j.readAll())) return;
+    }
     diario().pendiente = true;
     cambiado();
 }
@@ -227,10 +325,15 @@ void Ajustes_Escribe() {
     Diario& d = diario();
     if ((!e.pendiente && !d.pendiente) || !almacen_ptr()) return;
     e.pendiente = false;
+    // The journal as it is, this run's lines and any another run has added since, goes into the
+    // file with this write, and leaves the journal empty; a failed write keeps it.
+    QFile j(Ajustes_Diario());
+    const bool con_diario = (d.pendiente || j.size() > 0) && j.open(QIODevice::ReadWrite);
+    const Cerrojo cerrojo(con_diario ? j.handle() : -1);
+    if (con_diario) diario_toma(*almacen_ptr(), j.readAll());
     almacen_ptr()->sync();
     ++e.escrituras;
-    // The file now holds what the journal held: it starts again empty. A failed write keeps it.
-    if (d.pendiente && almacen_ptr()->status() == QSettings::NoError) diario_vacia();
+    if (con_diario && almacen_ptr()->status() == QSettings::NoError) diario_vacia(j);
 }
 
 int64_t Ajustes_Escrituras() { return escritura().escrituras; }
@@ -255,19 +358,26 @@ void Ajustes_Guarda_Ya(std::initializer_list<Ajuste_Valor> valores) {
             cambiado();  // no journal: the values go with the file's next write
             return;
         }
+    }
+    // One write: the values are in the system's hands when it returns, and survive the program;
+    // on disk soon after.
+    qint64 n = -1;
+    {
+        const Cerrojo cerrojo(d.f.handle());
+        n = d.f.write(lineas);
         d.tamano = d.f.size();
     }
-    // One write: the values are in the system's hands when it returns, and survive the program.
-    const qint64 n = d.f.write(lineas);
     ++d.escrituras;
     d.pendiente = true;
     if (n != lineas.size()) {
         cambiado();
         return;
     }
-    d.tamano += n;
+    sincronizador().Pide(d.f.handle());
     if (d.tamano > Diario_Maximo) cambiado();
 }
+
+int64_t Ajustes_Diario_En_Disco() { return sincronizador().Espera(); }
 
 Ajustes_Lote::Ajustes_Lote() { ++escritura().lotes; }
 

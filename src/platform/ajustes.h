@@ -20,8 +20,10 @@ void Ajuste_Guarda(const QString& grupo, const QString& sub, const QString& clav
 
 // Values that must be on disk the moment they are set, so that a program killed right after still
 // leaves them (the crash trail each command start writes): appended in one write to a small journal
-// beside the settings file, without rewriting the file. The store takes the journal in when it
-// opens and empties it each time it has written the file, which then holds its values.
+// beside the settings file, without rewriting the file, and flushed to disk right after off the
+// caller's thread. The store takes the journal in when it opens and each time it writes the file,
+// which then holds its values, and empties it; runs of the program sharing the settings lock the
+// journal for that, so none loses the lines of another.
 struct Ajuste_Valor {
     QString grupo, sub, clave;
     QVariant valor;
@@ -58,6 +60,10 @@ void Ajustes_Escribe();
 // How many times this run has written the settings file, and appended to its journal.
 int64_t Ajustes_Escrituras();
 int64_t Ajustes_Diario_Escrituras();
+
+// Waits until the journal's lines written so far are flushed to disk (done off the caller's
+// thread after each append); how many flushes this run has done.
+int64_t Ajustes_Diario_En_Disco();
 
 // While one is alive, changed keys wait; the last one to close writes them at once (the start-up
 // writes its settings in one go).

@@ -178,3 +178,38 @@ TEST(Ajustes, ElDiarioQuedaSinReescribirElFichero) {
     EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
     reabre_en(propia);
 }
+
+// Two runs of the program on the same settings: the lines another run appends to the journal are
+// never emptied away by this run's write of the file but taken into it, whether this run had lines
+// of its own in the journal then or not. This run's lines are flushed to disk off its thread.
+TEST(Ajustes, OtraEjecucionNoPierdeSusLineasDelDiario) {
+    const QByteArray propia = qgetenv("QUILOMA_CONFIG_DIR");
+    QTemporaryDir carpeta;
+    reabre_en(carpeta.path().toUtf8());
+    const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Errores"), seccion = QStringLiteral("Quiloma Errores");
+    // An append of the other run, as it makes it.
+    auto otra = [](const QByteArray& linea) {
+        QFile j(Ajustes_Diario());
+        ASSERT_TRUE(j.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_EQ(j.write(linea), linea.size());
+    };
+    auto escribe = [](int valor) {
+        Ajuste_Guarda(QStringLiteral("Antes"), QStringLiteral("A"), QStringLiteral("k"), valor);
+        QCoreApplication::processEvents();
+    };
+    const int64_t sincronizadas = Ajustes_Diario_En_Disco();
+    Ajustes_Guarda_Ya({{g, s, QStringLiteral("Ord-1"), QStringLiteral("101")}});
+    EXPECT_GT(Ajustes_Diario_En_Disco(), sincronizadas);
+    otra("Quiloma Errores/Ord-2\t202\n");
+    escribe(1);
+    EXPECT_EQ(en_disco(seccion, QStringLiteral("Ord-1")), QStringLiteral("101"));
+    EXPECT_EQ(en_disco(seccion, QStringLiteral("Ord-2")), QStringLiteral("202"));
+    EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
+    // This run has nothing in the journal now; the other run writes again, and its lines are
+    // not left older than the file (the next start would take them for written).
+    otra("Quiloma Errores/Ord-3\t303\n");
+    escribe(2);
+    EXPECT_EQ(en_disco(seccion, QStringLiteral("Ord-3")), QStringLiteral("303"));
+    EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
+    reabre_en(propia);
+}
