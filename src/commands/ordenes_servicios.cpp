@@ -29,7 +29,10 @@
 
 namespace qlm {
 
-void Orden_Instantanea() { Deshacer(0); }
+void Orden_Instantanea() {
+    Deshacer_Toma_Vista();
+    Deshacer(0);
+}
 
 void Orden_Controles() {
     // The repairs before a command are no change of the work the user made: neither the file's

@@ -401,4 +401,14 @@ void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso) {
     repasa();
 }
 
+void Deshacer_Toma_Vista() {
+    auto& e = Deshacer_Estado;
+    const auto p = size_t(e.Pos);
+    if (!e.Tras_Paso || e.Pendiente || e.Pos < 1 || p >= e.Anillo.size() || e.Dibujo_De[p] == 0 ||
+        e.Dibujo_De[p] != Doc.Dibujo_Actual || e.Hueco[p])
+        return;
+    if (e.Anillo[p].Visualizacion.Vista_Estado == W.Vista_Estado || !Deshacer_Al_Dia()) return;
+    if (Quiloma_Haz_rapido() == -1) toma(int32_t(p));
+}
+
 } // namespace qlm

@@ -68,6 +68,12 @@ void Deshacer_Si_Cambia();
 // happens when the points, triangles or polylines differ from the snapshot's.
 void Deshacer_Toma_Reparaciones();
 
+// Before a command's record: when the snapshot the ring stands at is the one an edit took of what
+// it made and only the view has moved since, the snapshot takes in that view, so that undoing the
+// next edit comes back to the view it was made in (and repaints its area alone) instead of the
+// view of the edit before.
+void Deshacer_Toma_Vista();
+
 // True when the points, triangles or polylines of the working arrays differ from those of the
 // record (with the packing code, beside Trabajo_Difiere_De).
 bool Puntos_Difieren_De(const Dibujo& d);

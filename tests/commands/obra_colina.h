@@ -40,4 +40,11 @@ struct Colina {
     }
 };
 
+// The hill's `columnas` × `filas` points, row by row, with two triangles a cell.
+inline void Colina_Malla(const Colina& colina, int32_t columnas, int32_t filas) {
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < columnas; ++c) colina.Punto(c, f);
+    Triangulos_Malla(columnas, columnas - 1, filas - 1);
+}
+
 } // namespace qlm::prueba

@@ -26,10 +26,7 @@ namespace {
 // picture's left edge, coloured by height with the legend shown.
 void obra_leyenda() {
     Obra_Vista(1, 640, 400, 0.5, 1005, 1005, 1020, 1020, 1210, 1170);
-    const Colina colina{1020, 1020, 10, 5, 7};
-    for (int32_t f = 0; f < 16; ++f)
-        for (int32_t c = 0; c < 20; ++c) colina.Punto(c, f);
-    Triangulos_Malla(20, 19, 15);
+    Colina_Malla(Colina{1020, 1020, 10, 5, 7}, 20, 16);
     auto& t = W.Ver_Flags.Terreno;
     t.MDT_Ver = 0, t.Curvas_Ver = 1, t.MDT_Coloreado = 1, t.Curvas_Metodo = 0;
     t.Equidistancia_Finas = 1, t.Equidistancia_Maestras = 5;
