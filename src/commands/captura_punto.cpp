@@ -63,9 +63,10 @@ void toma(Cache_Puntos& c, Rejilla_Puntos_Obra& o) {
 }
 
 // The point grid for the arrays as they are, or null when the scan is to be used: below the
-// threshold, or during a mouse move while the grid is being built aside (a million points take a
-// quarter of a second, which the pointer would otherwise wait for after every command).
-Cache_Puntos* cache_puntos_vigente() {
+// threshold, or, with `aparte` (during a mouse move), while the grid is being built aside (a
+// million points take a quarter of a second, which the pointer would otherwise wait for after
+// every command).
+Cache_Puntos* cache_puntos_vigente(bool aparte) {
     auto& Cache = Indices.Puntos;
     const Trabajo& w = W;
     if (w.NPuntos < Umbral_Indice_Puntos) return nullptr;
@@ -73,7 +74,7 @@ Cache_Puntos* cache_puntos_vigente() {
     auto& a = Cache.aparte;
     // A build for arrays that have changed since is dropped (its thread ends on its own).
     if (a && !copias_vigentes(a->X, a->Y, a->Capa, a->n, a->ncapas)) a.reset();
-    if (Busqueda_Para_Raton()) {
+    if (aparte) {
         if (!a) {
             a = obra_de_ahora();
             // The thread holds the build and copies of its own of the arrays.
@@ -100,6 +101,8 @@ Cache_Puntos* cache_puntos_vigente() {
 }
 
 } // namespace
+
+Cache_Puntos* Puntos_Indice_Sin_Esperar() { return cache_puntos_vigente(true); }
 
 void Puntos_Indice_Espera_Aparte() {
     auto& Cache = Indices.Puntos;
@@ -289,7 +292,7 @@ int32_t Pto_Cercano(double x, double y, QString& lista, int16_t marca) {
             // One look at the grid for the whole pick: a build aside that becomes ready between the
             // point's search and its neighbours' is left for the next pick, so one pick never
             // takes the grid halfway.
-            rejilla = cache_puntos_vigente();
+            rejilla = cache_puntos_vigente(Busqueda_Para_Raton());
             i = escanea(x, y, tolx, toly, rejilla);
             if (i == -3) return;
             if (i == -2) {

@@ -91,28 +91,52 @@ bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
     const int32_t n = w.NPuntos;
     if (X.size() <= size_t(std::max(n, 0)) || Y.size() <= size_t(std::max(n, 0)) || capas.size() <= size_t(std::max(n, 0)))
         return false;
-    const auto prueba = [&](int32_t i) {
+    const auto prueba = [&](int32_t i, std::vector<int32_t>& hay) {
         const double x = X[size_t(i)], y = Y[size_t(i)];
         if (!(x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1)) return true;
         const int16_t capa = capas[size_t(i)];
         if (capa < 1 || capa > w.NCapas) return false;
-        r.push_back(i);
+        hay.push_back(i);
         return true;
     };
     // The pickers' point grid, when it holds the points as they are drawn now, hands out the
-    // points of the cells the box meets, ascending; those are tested as the scan tests them.
-    const Cache_Puntos& g = Indices.Puntos;
-    if (g.n == n && g.ncapas == w.NCapas && g.X.Comparte_Con(PtoX_Vista()) && g.Y.Comparte_Con(PtoY_Vista()) &&
-        g.Capa.Comparte_Con(w.PtoCapa)) {
+    // points of the cells the box meets, ascending; those are tested as the scan tests them. A
+    // large work whose grid was never built (the pointer has not crossed the drawing since) has it
+    // built aside for the next edits.
+    const auto sigue = [&](const Cache_Puntos& g) {
+        return g.n == n && g.ncapas == w.NCapas && g.X.Comparte_Con(PtoX_Vista()) && g.Y.Comparte_Con(PtoY_Vista()) &&
+               g.Capa.Comparte_Con(w.PtoCapa);
+    };
+    const Cache_Puntos* g = &Indices.Puntos;
+    if (!sigue(*g)) g = Puntos_Indice_Sin_Esperar();
+    if (g && sigue(*g)) {
         std::vector<int32_t> candidatos;
-        if (g.rejilla.Consulta(c.x0, c.y0, c.x1, c.y1, candidatos)) {
+        if (g->rejilla.Consulta(c.x0, c.y0, c.x1, c.y1, candidatos)) {
             for (const int32_t i : candidatos)
-                if (i >= 1 && i <= n && !prueba(i)) return false;
+                if (i >= 1 && i <= n && !prueba(i, r)) return false;
             return true;
         }
     }
-    for (int32_t i = 1; i <= n; ++i)
-        if (!prueba(i)) return false;
+    // Meanwhile every point is looked at, a large work's in slices by a few threads, joined in order.
+    const size_t hilos = n >= Zona_Escaneo_Hilos_Desde ? Hilos_Disponibles(8) : 1;
+    std::vector<std::vector<int32_t>> partes(hilos);
+    std::vector<char> malas(hilos, 0);
+    const auto recorre = [&](size_t h, std::vector<int32_t>& hay) {
+        const int32_t desde = int32_t(1 + int64_t(n) * int64_t(h) / int64_t(hilos));
+        const int32_t hasta = int32_t(int64_t(n) * int64_t(h + 1) / int64_t(hilos));
+        for (int32_t i = desde; i <= hasta; ++i)
+            if (!prueba(i, hay)) {
+                malas[h] = 1;
+                return;
+            }
+    };
+    if (hilos <= 1) {
+        recorre(0, r);
+        return !malas[0];
+    }
+    En_Paralelo(hilos, [&](size_t h) { recorre(h, partes[h]); });
+    if (std::find(malas.begin(), malas.end(), 1) != malas.end()) return false;
+    for (const auto& p : partes) r.insert(r.end(), p.begin(), p.end());
     return true;
 }
 

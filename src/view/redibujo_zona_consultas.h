@@ -46,7 +46,8 @@ std::vector<int32_t> Zona_Triangulos_Escaneo(const Caja_Mundo& c);
 inline int32_t Zona_Escaneo_Hilos_Desde = 200000;
 
 // The points drawn within `c` (edges included), ascending, appended to `r`; false when one of them
-// has a layer the painter would repair.
+// has a layer the painter would repair. Through the pickers' point grid, or (while it is built
+// aside) by a scan, by a few threads from as many points as Zona_Escaneo_Hilos_Desde.
 bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
 
 // The polylines on a layer that is on, of two vertices or more, whose vertices' box meets `c`,

@@ -213,6 +213,10 @@ Cache_Triangulos* Triangulos_Indice_Sin_Esperar();
 // dropping it, and a pick after the edit does not build it again on the spot.
 void Triangulos_Indice_Espera_Aparte();
 void Puntos_Indice_Espera_Aparte();
+// The point grid for the arrays as they are now, for a painter that can do without it: null below
+// the size that takes one, and while it is built on a worker thread (started here when none is
+// under way).
+Cache_Puntos* Puntos_Indice_Sin_Esperar();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
 // Just before such an edit writes: the grids let go of their copies of the arrays, so that the

@@ -848,15 +848,38 @@ TEST(Redibujo_Zona, LosPuntosDeUnaCajaSonLosDelEscaneoEnSuOrden) {
         {900, 900, 1010, 1010},                                         // over the corner of the work
         {2000, 2000, 2100, 2100},                                       // off the work
     };
-    for (const Caja_Mundo& c : cajas) {
-        std::vector<int32_t> rejilla, escaneo;
-        ASSERT_TRUE(Indices.Puntos.X.Comparte_Con(W.PtoX));
-        ASSERT_TRUE(Zona_Puntos_En_Caja(c, rejilla));
+    const int32_t desde = Zona_Escaneo_Hilos_Desde;
+    // Without the grid: a scan by one thread, or by several.
+    const auto escanea = [desde](const Caja_Mundo& c, bool hilos, std::vector<int32_t>& r) {
         const Cache_Puntos guardada = Indices.Puntos;
         Indices.Puntos = Cache_Puntos{};
-        ASSERT_TRUE(Zona_Puntos_En_Caja(c, escaneo));
+        Zona_Escaneo_Hilos_Desde = hilos ? 0 : desde;
+        const bool ok = Zona_Puntos_En_Caja(c, r);
+        Zona_Escaneo_Hilos_Desde = desde;
         Indices.Puntos = guardada;
+        return ok;
+    };
+    for (const Caja_Mundo& c : cajas) {
+        std::vector<int32_t> rejilla, escaneo, hilos;
+        ASSERT_TRUE(Indices.Puntos.X.Comparte_Con(W.PtoX));
+        ASSERT_TRUE(Zona_Puntos_En_Caja(c, rejilla));
+        ASSERT_TRUE(escanea(c, false, escaneo));
+        ASSERT_TRUE(escanea(c, true, hilos));
         EXPECT_EQ(rejilla, escaneo) << c.x0 << ' ' << c.y0 << ' ' << c.x1 << ' ' << c.y1;
+        EXPECT_EQ(rejilla, hilos) << c.x0 << ' ' << c.y0 << ' ' << c.x1 << ' ' << c.y1;
+    }
+    // A grid never built (the pointer has not crossed the drawing) is built aside by the first
+    // query, for the next ones.
+    Indices.Puntos = Cache_Puntos{};
+    std::vector<int32_t> r;
+    ASSERT_TRUE(Zona_Puntos_En_Caja(cajas[0], r));
+    Puntos_Indice_Espera_Aparte();
+    EXPECT_EQ(Indices.Puntos.n, W.NPuntos);
+    // A point in the box on a layer beyond the table: every way refuses the box.
+    W.PtoCapa[indice_rejillas(80, 70)] = 99;
+    for (const bool hilos : {false, true}) {
+        r.clear();
+        EXPECT_FALSE(escanea(cajas[0], hilos, r)) << hilos;
     }
 }
 
@@ -902,9 +925,11 @@ TEST(Redibujo_Zona, LosTriangulosDeUnaCajaSinRejillaSonLosDeLaRejilla) {
     for (const Caja_Mundo& c : cajas) {
         const std::vector<int32_t> r = escaneos(c);
         EXPECT_TRUE(std::binary_search(r.begin(), r.end(), roto));
-        for (int32_t t = 0; t <= W.NTri; ++t)
-            if (W.Tri1[t] == sin_lugar || W.Tri2[t] == sin_lugar || W.Tri3[t] == sin_lugar)
+        for (int32_t t = 0; t <= W.NTri; ++t) {
+            if (W.Tri1[t] == sin_lugar || W.Tri2[t] == sin_lugar || W.Tri3[t] == sin_lugar) {
                 EXPECT_TRUE(std::binary_search(r.begin(), r.end(), t)) << t;
+            }
+        }
     }
 }
 
