@@ -146,21 +146,44 @@ void Terreno_Cuenta_Olvida() {
     Ventana().Control_Texto(QStringLiteral("labN5"), QString());
 }
 
-void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs) {
-    auto& c = Capa_Terreno;
-    if (!std::exchange(c.Por_Zonas, false)) return;
+namespace {
+
+// Whether the kept picture, waiting for the repaint of areas, was painted as the terrain of `pic`
+// is painted now (the same view, colours and height range); only the counts follow the edits.
+bool capa_como_ahora(const Picture& pic, const Capa_Terreno_Clave& clave) {
+    const auto& c = Capa_Terreno;
     const auto& v = W.Vista_Estado;
     const QImage& img = pic.Imagen();
-    // Painted as the kept picture was (the same view, colours and height range); only the counts
-    // follow the edits.
-    const Capa_Terreno_Clave clave = capa_clave(pic);
     Capa_Terreno_Clave antes = c.Clave, ahora = clave;
     antes.NPuntos = clave.NPuntos, antes.NTri = clave.NTri;
     // The contours' colours (set on unpacking when unset, as an undo does) colour nothing here: the
     // areas are repainted only when no contours are drawn.
     for (Capa_Terreno_Clave* k : {&antes, &ahora}) k->Terreno.Color_Finas = k->Terreno.Color_Maestras = 0;
-    if (!(antes == ahora) || c.X0 != v.X0 || c.Y0 != v.Y0 || c.Imagen.size() != img.size() || c.Imagen.format() != img.format())
-        return;
+    return antes == ahora && c.X0 == v.X0 && c.Y0 == v.Y0 && c.Imagen.size() == img.size() && c.Imagen.format() == img.format();
+}
+
+} // namespace
+
+bool Capa_Terreno_Toma_Zona(Picture& pic, const std::vector<QRect>& rs) {
+    const auto& c = Capa_Terreno;
+    if (!c.Por_Zonas || std::as_const(pic).Imagen().depth() != 32 || !capa_como_ahora(pic, capa_clave(pic))) return false;
+    QImage& img = pic.Imagen();
+    const QRect todo(QPoint(0, 0), img.size());
+    for (const QRect& r0 : rs) {
+        const QRect r = r0 & todo;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(img.scanLine(y) + size_t(r.left()) * 4, c.Imagen.constScanLine(y) + size_t(r.left()) * 4,
+                        size_t(r.width()) * 4);
+    }
+    return true;
+}
+
+void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs) {
+    auto& c = Capa_Terreno;
+    if (!std::exchange(c.Por_Zonas, false)) return;
+    const QImage& img = pic.Imagen();
+    const Capa_Terreno_Clave clave = capa_clave(pic);
+    if (!capa_como_ahora(pic, clave)) return;
     const QRect todo(QPoint(0, 0), img.size());
     for (const QRect& r0 : rs) {
         const QRect r = r0 & todo;

@@ -70,6 +70,11 @@ void Capa_Terreno_Suelta();
 // the background (its other pixels anything): when the kept picture waits for it and the terrain
 // is painted as it was, those areas go into it, and it holds for the model as it is now.
 void Capa_Terreno_Zona(const Picture& pic, const std::vector<QRect>& rs);
+// For the repaint of the areas `rs` after edits that changed nothing the terrain is painted from
+// in them: when the kept picture waits for that repaint and was painted as the terrain would be
+// now, its pixels of those areas go onto `pic` (in place of painting the terrain there) and true
+// is returned; otherwise false and nothing is written.
+bool Capa_Terreno_Toma_Zona(Picture& pic, const std::vector<QRect>& rs);
 // The terrain's count of what the picture shows is not known (a picture with parts painted for
 // another view or model): the entities panel shows none until a whole pass counts again.
 void Terreno_Cuenta_Olvida();

@@ -14,6 +14,7 @@
 #include "view/gdi.h"
 #include "view/interaccion.h"
 #include "view/marcas.h"
+#include "view/mdt_extremos.h"
 #include "view/mover_estado.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_enlaces.h"
@@ -128,6 +129,7 @@ struct Zona_Estado {
     bool Ultima = false;
     QRect Ultima_Zona;
     int Ultima_Areas = 0;
+    bool Ultima_Terreno_Guardado = false;  // the terrain of its areas taken from the kept picture
     int Motivo = 0;
     Picture Borrador;                      // where an area is painted before it is copied in
 };
@@ -521,7 +523,8 @@ bool polilineas_en_cajas(const Cajas_Indice& cajas, std::vector<int32_t>& r) {
 // Paints the area `r` of the drawing on `b` (the picture's size, its other pixels left as they
 // are) the way the full redraw paints it; false when something met on the way cannot be painted
 // by areas.
-bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Puntos& ap, int margen_pol) {
+bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Puntos& ap, int margen_pol,
+                     int32_t terreno_intacto) {
     Trabajo& w = W;
     const auto& f = w.Ver_Flags;
     const auto& t = f.Terreno;
@@ -547,7 +550,28 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
     const bool lineas = t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1;
     if (bandas || caras || lineas) {
         std::vector<int32_t> tris = triangulos_en_cajas(en_mundo(3, 3, 3, 3));
+        // Edits that changed nothing the bands are painted from (points appended off the model or
+        // relabelled): the bands and lines of the areas are those of the terrain's kept picture,
+        // as long as it still is the terrain's (the same view, colours and height range) and no
+        // triangle reaching the areas has a corner among the points appended.
+        bool guardado = false;
+        if (terreno_intacto > 0 && bandas && !caras && Colores_Z.Colores_Z_Pasos != 0) {
+            MaxMin_MDT();
+            const auto a = w.Tri1.Datos(), c = w.Tri2.Datos(), d = w.Tri3.Datos();
+            const auto esquina = [terreno_intacto](int32_t i) { return i >= 1 && i <= terreno_intacto; };
+            const bool fuera = std::any_of(tris.begin(), tris.end(), [&](int32_t k) {
+                const size_t u = size_t(k);
+                return k < 0 || u >= a.size() || u >= c.size() || u >= d.size() || !esquina(a[u]) || !esquina(c[u]) ||
+                       !esquina(d[u]);
+            });
+            if (!fuera && Capa_Terreno_Toma_Zona(b, rs)) {
+                guardado = zona().Ultima_Terreno_Guardado = true;
+                Terreno_Cuenta_Olvida();
+                tris.clear();
+            }
+        }
         auto& m = Mover;
+        const bool pinta = !guardado;
         const std::vector<int32_t> antes = std::exchange(m.Mover_Triangulos, std::move(tris));
         const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
         // The band pass writes its count into the entities panel; the area's own count must not
@@ -561,10 +585,10 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
                 Terreno_Vista.NVertices_Mostrados = vertices;
                 if (bandas) Terreno_Cuenta_Olvida();
             }
-        } vuelta{antes, vertices, bandas};
-        if (bandas) Dibujo_Curvado_Color1(b, 1);
+        } vuelta{antes, vertices, bandas && pinta};
+        if (bandas && pinta) Dibujo_Curvado_Color1(b, 1);
         if (caras) Dibuja_Triangulos(b, 1);
-        if (lineas) Dibuja_Triangulos2(b, 1);
+        if (lineas && pinta) Dibuja_Triangulos2(b, 1);
     }
     Capa_Terreno_Zona(b, rs);
     // The scale bar lies over the terrain and under what is drawn after it: the pixels at its
@@ -785,6 +809,7 @@ void zona_alrededor(std::span<const int32_t> puntos, std::vector<std::vector<int
 
 bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     auto& z = zona();
+    z.Ultima_Terreno_Guardado = false;
     const bool marcas = z.Pendiente, desbordada = z.Desbordada;
     const bool pendiente = marcas && !desbordada;
     const int32_t npuntos = z.NPuntos_Marca, ntri = z.NTri_Marca;
@@ -906,11 +931,24 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     b.FillColor = pic.FillColor;
     b.Font = pic.Font;
     b.Superpuestos_Borra();
+    // The points that every triangle of the model is drawn from when the steps changed nothing it
+    // is drawn from (points appended, or rewritten in place with no corner moved nor raised): the
+    // points there were before them; 0 otherwise.
+    int32_t terreno_intacto = cajas_marcadas || !marcada.Vacia() || pasos.empty() ? 0 : INT32_MAX;
+    for (const auto& [p, adelante] : pasos) {
+        bool intacto = adelante && p->Sin_Borrados() && p->Tri_Cambiados.empty() && p->Tri_Anadidos.empty() &&
+                       p->Antes.size() >= p->Cambiados.size() && p->Despues.size() >= p->Cambiados.size();
+        for (size_t j = 0; intacto && j < p->Cambiados.size(); ++j) {
+            const Punto_Valores &a = p->Antes[j], &d = p->Despues[j];
+            intacto = a.X == d.X && a.Y == d.Y && a.Z == d.Z;
+        }
+        terreno_intacto = intacto ? std::min(terreno_intacto, p->NPuntos_Antes) : 0;
+    }
     bool hecho = false;
     {
         // No other redraw may come in meanwhile.
         const Cede_Suspendida sin_ceder;
-        hecho = zona_pinta_area(b, rs, ap, mpol);
+        hecho = zona_pinta_area(b, rs, ap, mpol, terreno_intacto);
     }
     // What the painting worked out (the height range, the colours) must be what the whole
     // picture was painted with.
@@ -950,5 +988,7 @@ bool Redibujo_Zona_Pendiente() {
 }
 
 int Redibujo_Zona_Areas() { return zona().Ultima ? zona().Ultima_Areas : 0; }
+
+bool Redibujo_Zona_Terreno_Guardado() { return zona().Ultima && zona().Ultima_Terreno_Guardado; }
 
 } // namespace qlm

@@ -50,6 +50,9 @@ void Redibujo_Zona_Invalida();
 // around them, and how many separate areas.
 bool Redibujo_Zona_Ultima(QRect* zona = nullptr);
 int Redibujo_Zona_Areas();
+// Whether the last redraw painted areas alone and took their terrain from the terrain's kept
+// picture, the edits having changed nothing it is painted from there.
+bool Redibujo_Zona_Terreno_Guardado();
 // Why the last redraw after a mark painted the whole picture: 1 the picture or the entities are not
 // those of the last redraw, 2 a view or display setting changed, 3 no scale, 4 the labels cannot be
 // bounded, 5 a mark is no place, 6 the areas are too large together, 71.. something shown cannot be repainted

@@ -6,6 +6,8 @@
 #include "core/estado.h"
 #include "model/punto_editar.h"
 #include "model/puntos_clic.h"
+#include "model/puntos_insertar.h"
+#include "model/punto_mover.h"
 #include "obra_colina.h"
 #include "sel_fixture.h"
 #include "view/capa_terreno.h"
@@ -217,4 +219,55 @@ TEST(Terreno_Zona, ElCuadroDelTerrenoSigueAlArea) {
     arrastra(5, 5);
     EXPECT_EQ(Capa_Terreno.Ultima, 0);
     como_entero("written");
+}
+
+// Edits that change nothing the bands are drawn from (a point typed in over the model, a name)
+// take the bands of their areas from the terrain's kept picture; those that do (a corner raised
+// within the range, a corner moved) paint them, here over a kept picture spoiled so that taking it
+// shows. Every picture, and that of the undo, is the one a whole redraw gives.
+TEST(Terreno_Zona, LasBandasDeUnAreaSinCambioSonLasGuardadas) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> edita;
+        bool guardadas;
+    };
+    const std::vector<Caso> casos = {
+        {"anade",
+         [] {
+             Deshacer_Si_Cambia();
+             Guion().entradas = {QStringLiteral("1101.5 1093.2 101 Nuevo ARB")};
+             QString pregunta;
+             Puntos_Insertar(pregunta);
+         },
+         true},
+        {"nombre",
+         [] {
+             Deshacer_Si_Cambia();
+             Guion().entradas = {QStringLiteral("Otro_nombre")};
+             Pto_Nombre_Editar(std::as_const(W.PtoX)[150], std::as_const(W.PtoY)[150]);
+         },
+         true},
+        {"cota", [] { teclea_cota(150, 101.5); }, false},
+        {"mueve",
+         [] {
+             Deshacer_Si_Cambia();
+             Punto_Coloca(150, std::as_const(W.PtoX)[150] + 3.2, std::as_const(W.PtoY)[150] - 1.7);
+             Dibuja(0, 0);
+         },
+         false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        obra_terreno();
+        Dibuja(0, 0);
+        ASSERT_TRUE(Capa_Terreno.Valida);
+        if (!k.guardadas) Capa_Terreno.Imagen.fill(Qt::magenta);
+        k.edita();
+        ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        EXPECT_EQ(Redibujo_Zona_Terreno_Guardado(), k.guardadas);
+        como_entero("edit");
+        Orden_Deshacer(1);
+        EXPECT_FALSE(Redibujo_Zona_Terreno_Guardado());
+        como_entero("undo");
+    }
 }
