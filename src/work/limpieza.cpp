@@ -14,6 +14,7 @@
 #include "work/deshacer_paso.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qlm {
@@ -39,18 +40,20 @@ struct Sanas {
 };
 Sanas sanas;
 // The polylines found sound, with the counts they were checked against (vertices up to
-// npuntos). Kept apart: the edits that let go of the copies above write no polyline.
+// npuntos). Kept apart: the edits that let go of the copies above write no polyline. The last
+// two arrays found sound are kept, so that an undo and a redo of an edit of the polylines (a point
+// deleted renumbers them) find the arrays they bring back already checked.
 struct Polis_Sanas {
     Arreglo<Poli_Datos> Pol;
     int32_t npol = -1, npuntos = -1;
+    bool sostiene(const Trabajo& w) const {
+        return npol == w.NPol && npuntos <= w.NPuntos && ub(w.Poli_Datos) == w.NPol && Pol.Comparte_Con(w.Poli_Datos);
+    }
 };
-Polis_Sanas polis_sanas;
-const Reinicio_Registrado sanas_reinicio{[] { sanas = Sanas{}, polis_sanas = Polis_Sanas{}; }};
+std::array<Polis_Sanas, 2> polis_sanas;  // the last found sound first
+const Reinicio_Registrado sanas_reinicio{[] { sanas = Sanas{}, polis_sanas = {}; }};
 
-bool polilineas_sanas(const Trabajo& w) {
-    const Polis_Sanas& k = polis_sanas;
-    return k.npol == w.NPol && k.npuntos <= w.NPuntos && ub(w.Poli_Datos) == w.NPol && k.Pol.Comparte_Con(w.Poli_Datos);
-}
+bool polilineas_sanas(const Trabajo& w) { return polis_sanas[0].sostiene(w) || polis_sanas[1].sostiene(w); }
 
 bool triangulos_sanos(const Trabajo& w) {
     const Sanas& c = sanas;
@@ -208,8 +211,8 @@ void Limpia_Polis() {
     // Found sound, or made so: kept until the array is written or the points fewer.
     if (bien && leidas) {
         const Trabajo& w = W;
-        Polis_Sanas& k = polis_sanas;
-        k.Pol = w.Poli_Datos, k.npol = w.NPol, k.npuntos = w.NPuntos;
+        polis_sanas[1] = std::move(polis_sanas[0]);
+        polis_sanas[0] = {w.Poli_Datos, w.NPol, w.NPuntos};
     }
 }
 
