@@ -210,8 +210,14 @@ void uP::pon(int c, const QString& t) {
 }
 
 void uP::color_caja(QComboBox* c, int32_t rgb, const QString& texto) {
-    c->clear();
-    if (!texto.isEmpty()) c->addItem(texto);
+    // A box that already shows this is left alone: the panel is cleared at every redraw without a
+    // selection, and emptying and filling its boxes again would repaint and lay out the panel.
+    const bool igual = c->count() == (texto.isEmpty() ? 0 : 1) && c->currentIndex() == c->count() - 1 &&
+                       c->currentText() == texto && (texto.isEmpty() || c->itemText(0) == texto);
+    if (!igual) {
+        c->clear();
+        if (!texto.isEmpty()) c->addItem(texto);
+    }
     QPalette p = c->palette();
     p.setColor(QPalette::Button, texto.isEmpty() ? Color_De_RGB(rgb) : palette().color(QPalette::Window));
     p.setColor(QPalette::Base, p.color(QPalette::Button));
@@ -472,15 +478,25 @@ void uP::Limpia() {
         if (Seleccion.NSelPto > 0) return;
         Tipo_Actual = -1;
         for (int c : {1, 17, 16, 15, 14, 4, 5, 6}) pon(c, QStringLiteral("  "));
-        ComboP1->clear();
-        for (int32_t c = 1; c <= W.NCapas; ++c) ComboP1->addItem(W.Capa_Datos[c].Nombre);
+        // The boxes are filled again only when what they list changed (see color_caja).
+        const Trabajo& w = W;
+        bool capas = ComboP1->count() == w.NCapas && ComboP1->currentIndex() == -1 && ComboP1->currentText().isEmpty();
+        for (int32_t c = 1; capas && c <= w.NCapas; ++c) capas = ComboP1->itemText(c - 1) == w.Capa_Datos[c].Nombre;
+        if (!capas) {
+            ComboP1->clear();
+            for (int32_t c = 1; c <= w.NCapas; ++c) ComboP1->addItem(w.Capa_Datos[c].Nombre);
+        }
         ComboP1->setCurrentIndex(-1);
         const QSignalBlocker b(HScroll1[2]);
         HScroll1[2]->setRange(0, 0);
         Combo1[0]->setCurrentIndex(-1);
         color_caja(ComboP, 0, QStringLiteral("  "));
-        ComEnt->clear();
-        ComEnt->addItem(QStringLiteral("No hay selección"));
+        const QString ninguna = QStringLiteral("No hay selección");
+        if (ComEnt->count() != 1 || ComEnt->itemText(0) != ninguna || ComEnt->currentText() != ninguna) {
+            ComEnt->clear();
+            ComEnt->addItem(ninguna);
+        }
+        ComEnt->setCurrentIndex(0);
         Label4->setText(QStringLiteral("Propiedades"));
     });
 }
