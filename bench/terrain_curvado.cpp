@@ -20,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace qlm;
 
@@ -89,6 +91,33 @@ static void BM_Curvado_2M_Triangulos_20_Niveles(benchmark::State& st) {
     st.counters["vertices"] = double(vertices);
 }
 BENCHMARK(BM_Curvado_2M_Triangulos_20_Niveles)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same lines brought up to date after a point that a line passes by is raised by 3 m: the
+// lines around it traced again and put in order among the others (lineas_rehechas), against the
+// whole run above.
+static void BM_Curvado_2M_Actualiza_Un_Punto(benchmark::State& st) {
+    Modelo_2M();
+    std::vector<Traza_Curvado> trazas;
+    for (auto& l : Curvado_Calcula(modelo(), 5, 25)) trazas.push_back({l.Nivel, std::move(l.Triangulos)});
+    auto& w = W;
+    const auto& junto = trazas[trazas.size() / 2].Triangulos;
+    const int32_t p = std::as_const(w).Tri1[junto[junto.size() / 2]];
+    const double z = std::as_const(w).PtoZ[p];
+    w.PtoZ[p] = z + 3;
+    const std::vector<int32_t> cambiados{p};
+    size_t rehechas = 0, total = 0;
+    for (auto _ : st) {
+        Curvado_Cambio c;
+        if (!Curvado_Actualiza(modelo(), 5, 25, cambiados, trazas, c)) return st.SkipWithError("not updated");
+        rehechas = c.Nuevas.size();
+        total = c.Orden.size();
+        benchmark::DoNotOptimize(c.Orden.data());
+    }
+    w.PtoZ[p] = z;
+    st.counters["lineas"] = double(total);
+    st.counters["lineas_rehechas"] = double(rehechas);
+}
+BENCHMARK(BM_Curvado_2M_Actualiza_Un_Punto)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Each redraw paints into a cleared picture; `modo` picks the painter.
 static void redibujo(benchmark::State& st, int modo) {
