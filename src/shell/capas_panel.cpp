@@ -151,10 +151,19 @@ void Capas_Panel::fila_pinta(QTreeWidgetItem* it, int32_t fila) {
     const auto& f = Capas_Estado.Filas;
     if (!it || fila < 1 || size_t(fila) > f.size()) return;
     const Capa_Fila& r = f[size_t(fila - 1)];
-    it->setIcon(0, Icono(r.Icono));
+    // The lamp and the colour swatch are drawn again only when they change: a refill after a
+    // command leaves the cells it did not change alone, instead of repainting every row.
+    constexpr int Rol_Icono = Qt::UserRole + 1;
+    if (it->icon(0).isNull() || it->data(0, Rol_Icono) != QVariant(int(r.Icono))) {
+        it->setIcon(0, Icono(r.Icono));
+        it->setData(0, Rol_Icono, int(r.Icono));
+    }
     it->setData(0, Qt::CheckStateRole, r.Marcada ? Qt::Checked : Qt::Unchecked);
-    it->setData(Columna_Color, Qt::DecorationRole, muestra_color(r.Color, 30, 12));
-    it->setData(Columna_Color, Qt::UserRole, r.Color);
+    if (it->data(Columna_Color, Qt::DecorationRole).isNull() ||
+        it->data(Columna_Color, Qt::UserRole) != QVariant(int(r.Color))) {
+        it->setData(Columna_Color, Qt::DecorationRole, muestra_color(r.Color, 30, 12));
+        it->setData(Columna_Color, Qt::UserRole, r.Color);
+    }
 }
 
 void Capas_Panel::Rellena() {
