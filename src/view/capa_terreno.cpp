@@ -156,8 +156,8 @@ bool capa_como_ahora(const Picture& pic, const Capa_Terreno_Clave& clave) {
     const QImage& img = pic.Imagen();
     Capa_Terreno_Clave antes = c.Clave, ahora = clave;
     antes.NPuntos = clave.NPuntos, antes.NTri = clave.NTri;
-    // The contours' colours (set on unpacking when unset, as an undo does) colour nothing here: the
-    // areas are repainted only when no contours are drawn.
+    // The contours' colours (set on unpacking when unset, as an undo does) colour nothing here when
+    // no contours are drawn; when they are, the areas' repaint compares them itself.
     for (Capa_Terreno_Clave* k : {&antes, &ahora}) k->Terreno.Color_Finas = k->Terreno.Color_Maestras = 0;
     return antes == ahora && c.X0 == v.X0 && c.Y0 == v.Y0 && c.Imagen.size() == img.size() && c.Imagen.format() == img.format();
 }

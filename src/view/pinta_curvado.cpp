@@ -36,6 +36,45 @@ void cuenta_muestra(int32_t n, bool de_vista) {
     Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(n));
 }
 
+// The colour of a stored line; zmax, zmin the terrain's height range when it is coloured by height.
+int32_t color_linea(const Curva_Nivel& l, double zmax, double zmin) {
+    const auto& t = W.Ver_Flags.Terreno;
+    if (t.MDT_Coloreado > 0) return Blanco;
+    if (t.MDT_Coloreado == 0) {
+        const auto vs = l.Vertices.Datos();
+        return vs.empty() ? 0 : Color_de_Z(vs[0].Z, zmax, zmin);
+    }
+    return l.Maestra != 0 ? t.Color_Maestras : t.Color_Finas;
+}
+
+// Draws a stored line (on the page too when one is being made); the vertices it goes through
+// after the first, or less than 2 when it is not drawn.
+int32_t pinta_linea(Picture& pic, const Curva_Nivel& l, int32_t color, std::vector<QPointF>& q, bool pagina) {
+    if (l.NVertices < 2) return 0;
+    const auto vs = l.Vertices.Datos();
+    const int32_t nv = std::min<int32_t>(l.NVertices, int32_t(vs.size()) - 1);
+    if (nv < 2) return nv;
+    const auto& v = W.Vista_Estado;
+    const double k = v.K == 0 ? 1 : v.K;
+    const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
+    const int ancho = l.Maestra != 0 ? 2 : 1;
+    q.resize(size_t(nv) + 1);
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (int32_t j = 0; j <= nv; ++j) {
+        const double px = std::floor((vs[size_t(j)].X + dx - v.X0) / v.Escala);
+        const double py = std::nearbyint(v.Alto_Pantalla - std::floor((vs[size_t(j)].Y + dy - v.Y0) * k / v.Escala));
+        q[size_t(j)] = {px, py};
+        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+    if (pagina) Polilinea_GDI(q.data(), nv + 1, color, ancho);
+    if (!(x1 < -50 || y1 < -50 || x0 > pic.Ancho() + 50 || y0 > pic.Alto() + 50)) {
+        pic.DrawWidth = ancho;
+        QPainter& p = pic.Pintor(color);
+        p.drawPolyline(q.data(), nv + 1);
+    }
+    return nv;
+}
+
 } // namespace
 
 void Curvado_Directo_Dibuja(Picture& pic, int modo) {
@@ -224,49 +263,42 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
         paso = QStringLiteral("4");
         if (t.Color_Maestras == 0) t.Color_Maestras = 12631232;
         if (t.Color_Finas == 0) t.Color_Finas = 48383;
-        const auto& v = w.Vista_Estado;
-        if (v.Escala == 0) return;
-        const double k = v.K == 0 ? 1 : v.K;
-        const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
+        if (w.Vista_Estado.Escala == 0) return;
         const bool pagina = mdt::En_Pagina();
-        const double W_ = pic.Ancho(), H_ = pic.Alto();
         mdt::Rebanada reb(pic);
         std::vector<QPointF> q;
         int32_t dibujadas = 0;
         for (int32_t c = 1; c <= n && c <= cd.Curvas.Limite_Superior(); ++c) {
             paso = QStringLiteral("8");
             const Curva_Nivel& l = cd.Curvas[c];
-            if (l.NVertices < 2) continue;
-            const auto vs = l.Vertices.Datos();
-            const int32_t nv = std::min<int32_t>(l.NVertices, int32_t(vs.size()) - 1);
+            const int32_t nv = pinta_linea(pic, l, color_linea(l, zmax, zmin), q, pagina);
             if (nv < 2) continue;
-            const int ancho = l.Maestra != 0 ? 2 : 1;
-            int32_t color;
-            if (t.MDT_Coloreado > 0) color = Blanco;
-            else if (t.MDT_Coloreado == 0) color = Color_de_Z(vs[0].Z, zmax, zmin);
-            else color = l.Maestra != 0 ? t.Color_Maestras : t.Color_Finas;
-            q.resize(size_t(nv) + 1);
-            double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-            for (int32_t j = 0; j <= nv; ++j) {
-                const double px = std::floor((vs[size_t(j)].X + dx - v.X0) / v.Escala);
-                const double py = std::nearbyint(v.Alto_Pantalla - std::floor((vs[size_t(j)].Y + dy - v.Y0) * k / v.Escala));
-                q[size_t(j)] = {px, py};
-                x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-            }
             suma += nv;
             ++dibujadas;
-            if (pagina) Polilinea_GDI(q.data(), nv + 1, color, ancho);
-            if (!(x1 < -50 || y1 < -50 || x0 > W_ + 50 || y0 > H_ + 50)) {
-                pic.DrawWidth = ancho;
-                QPainter& p = pic.Pintor(color);
-                p.drawPolyline(q.data(), nv + 1);
-            }
             if (dibujadas % 100 == 0 && reb.Paso(c, n)) break;
         }
     });
     pic.DrawWidth = 1;
     Terreno_Vista.NCurvas_Mostradas = n;
     cuenta_muestra(suma, false);
+}
+
+bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas) {
+    const Trabajo& w = W;
+    auto& t = W.Ver_Flags.Terreno;
+    const auto& cd = w.Curvado_Datos;
+    if (t.MDT_Coloreado == 0) return false;
+    if (cd.NCurvas == 0 || !Hay_Triangulos(w) || w.Tri1.Limite_Superior() < 0 || w.Vista_Estado.Escala == 0) return true;
+    if (t.Color_Maestras == 0) t.Color_Maestras = 12631232;
+    if (t.Color_Finas == 0) t.Color_Finas = 48383;
+    std::vector<QPointF> q;
+    for (const int32_t c : lineas)
+        if (c >= 1 && c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior()) {
+            const Curva_Nivel& l = cd.Curvas[c];
+            pinta_linea(pic, l, color_linea(l, 0, 0), q, false);
+        }
+    pic.DrawWidth = 1;
+    return true;
 }
 
 void Curvado_Numero_Vertices() {

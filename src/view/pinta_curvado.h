@@ -6,6 +6,7 @@
 #include "view/pinta_curvado_trazo.h"
 
 #include <cstdint>
+#include <span>
 
 namespace qlm {
 
@@ -14,6 +15,9 @@ class Picture;
 // Mode 0 every triangle; any other mode the triangles of Tri_Afectados; 2 in the background colour.
 void Curvado_Directo_Dibuja(Picture& pic, int modo);
 void Curvado_Dibuja_Lineas(Picture& pic);
+// Draws the stored lines `lineas` (ascending) as the whole set's painter draws them, counting
+// nothing; false, drawing nothing, when the lines are coloured by the terrain's height range.
+bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas);
 void Curvado_Numero_Vertices();
 // Draws line `indice` with the XOR pen (twice: a hollow double line) and remembers it; drawing it
 // again removes it.

@@ -26,6 +26,7 @@
 #include "view/poli_edicion_estado.h"
 #include "view/redibujo_servicios.h"
 #include "view/redibujo_zona_consultas.h"
+#include "view/redibujo_zona_curvas.h"
 #include "view/sel_estado.h"
 #include "view/terreno_vista.h"
 #include "view/transformaciones.h"
@@ -74,9 +75,9 @@ Clave_Zona clave_zona(const Picture& pic) {
     const auto& v = w.Vista_Estado;
     Clave_Zona c;
     c.Flags = w.Ver_Flags;
-    // The contours' colours (set on unpacking when unset) colour nothing else, and a picture with
-    // contours is never repainted by areas.
-    c.Flags.Terreno.Color_Finas = c.Flags.Terreno.Color_Maestras = 0;
+    // The contours' colours (set on unpacking when unset) colour nothing else: they count only
+    // while contours are drawn.
+    if (!Zona_Curvas_Visibles()) c.Flags.Terreno.Color_Finas = c.Flags.Terreno.Color_Maestras = 0;
     c.X0 = v.X0, c.Y0 = v.Y0, c.Escala = v.Escala, c.K = v.K, c.Alto_Pantalla = v.Alto_Pantalla;
     c.Ancho_Pantalla = v.Ancho_Pantalla, c.ZMax = v.ZMax, c.ZMin = v.ZMin;
     c.Ancho = pic.Ancho(), c.Alto = pic.Alto(), c.Fondo = pic.BackColor;
@@ -363,8 +364,8 @@ int zona_estorba(const Picture& pic, const std::vector<QRect>& rs) {
         Sesion.Lote_Dibujos == -1 || Pintores.Pdf_Activo == -1)
         return 72;
     if (s.NSelPto != 0 || s.NSelPol != 0 || s.NSelTex != 0 || s.NSelTri != 0) return 73;
-    // Contours (stored or traced), the slope map, the grid, blocks, the ray, a pending band.
-    if (t.Curvas_Ver == 1 && (t.Curvas_Metodo == 1 || t.Curvas_Metodo == 2)) return 74;
+    // Contours that cannot be painted by areas, the slope map, the grid, blocks, the ray, a pending band.
+    if (const int c = Zona_Curvas_Estorba()) return c;
     if (t.Mapa_Pendientes == 1 || f.Cuadricula.Cuadricula_Ver() == 1) return 75;
     if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Captura.Solo_Bloques == -1) return 76;
     if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && std::as_const(w).PtoNum[0] == QLatin1String("Bloque")) return 77;
@@ -548,7 +549,8 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
     const bool bandas = t.Curvas_Ver == 1 && t.MDT_Coloreado > 0 && w.NTri >= 0;
     const bool caras = t.MDT_Ver == 1 && t.MDT_Coloreado == 0;
     const bool lineas = t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1;
-    if (bandas || caras || lineas) {
+    const bool curvas = Zona_Curvas_Visibles();
+    if (bandas || caras || lineas || curvas) {
         std::vector<int32_t> tris = triangulos_en_cajas(en_mundo(3, 3, 3, 3));
         // Edits that changed nothing the bands are painted from (points appended off the model or
         // relabelled): the bands and lines of the areas are those of the terrain's kept picture,
@@ -576,17 +578,25 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
         const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
         // The band pass writes its count into the entities panel; the area's own count must not
         // stay there, nor the whole picture's, which no longer holds.
+        // Stored contours drawn over the bands write the count last, of the whole set: it stays.
+        const bool almacenadas = curvas && t.Curvas_Metodo == 2;
         struct Vuelta {
             std::vector<int32_t> antes;
             int32_t vertices;
-            bool bandas;
+            bool de_vista;
+            bool olvida, rehace;
             ~Vuelta() {
                 Mover.Mover_Triangulos = std::move(antes);
                 Terreno_Vista.NVertices_Mostrados = vertices;
-                if (bandas) Terreno_Cuenta_Olvida();
+                Terreno_Vista.Cuenta_De_Vista = de_vista;
+                if (olvida) Terreno_Cuenta_Olvida();
+                else if (rehace) Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(vertices));
             }
-        } vuelta{antes, vertices, bandas && pinta};
+        } vuelta{antes, vertices, Terreno_Vista.Cuenta_De_Vista, (bandas || curvas) && !almacenadas && pinta,
+                 bandas && almacenadas && pinta};
         if (bandas && pinta) Dibujo_Curvado_Color1(b, 1);
+        // The contours over the bands, unless the kept picture gave them with the bands.
+        if (curvas && pinta) Zona_Curvas_Pinta(b, en_mundo(4, 4, 4, 4).Cajas());
         if (caras) Dibuja_Triangulos(b, 1);
         if (lineas && pinta) Dibuja_Triangulos2(b, 1);
     }
@@ -740,6 +750,7 @@ void Redibujo_Zona_Pintado(const Picture& pic) {
     const auto& s = Seleccion;
     z.Valida = pic.Imagen().depth() == 32 && s.NSelPto == 0 && s.NSelPol == 0 && s.NSelTex == 0 && s.NSelTri == 0;
     zona_anota_entidades();
+    Zona_Curvas_Anota();
     z.Ultima = false;
     z.Ultima_Zona = QRect();
     Redibujo_Zona_Olvida();

@@ -191,8 +191,8 @@ TEST(Redibujo_Zona, BorrarDeshacerYRehacerDejanElCuadroDeUnRedibujoEntero) {
 }
 
 // What the area's repaint cannot tell is painted whole: a change of the model's height range, labels
-// of the points' numbers (every later point is renumbered), contours, a view moved in between, a
-// picture painted over since, selection marks.
+// of the points' numbers (every later point is renumbered), a view moved in between, a picture
+// painted over since, selection marks.
 TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
     struct Caso {
         const char* nombre;
@@ -203,7 +203,6 @@ TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
         // The lowest point goes: the model's height range, and so its every colour, changes.
         {"extremo", [] { zona_terreno_sombreado(); }, [] {}},
         {"numeros", [] { W.Ver_Flags.Entidades[13] = 1, W.Ver_Flags.Entidades[5] = 1; }, [] {}},
-        {"curvas", [] { zona_terreno_sombreado(), W.Ver_Flags.Terreno.Curvas_Metodo = 1; }, [] {}},
         {"vista", [] { zona_terreno_sombreado(); }, [] { W.Vista_Estado.X0 += 3; }},
         {"pintado encima", [] { zona_terreno_sombreado(); }, [] { Pic_Dibujo().Line(0, 0, 50, 50, 255); }},
         {"seleccion", [] { Selecciona_Puntos({3}); }, [] {}},
@@ -510,8 +509,8 @@ TEST(Redibujo_Zona, PuntosDispersosSonMuchasAreas) {
     }
 }
 
-// A move whose effect cannot be bounded is painted whole: the model's height range changed, contours
-// shown, a point written straight into the arrays besides the step.
+// A move whose effect cannot be bounded is painted whole: the model's height range changed, a point
+// written straight into the arrays besides the step.
 TEST(Redibujo_Zona, MoverLoQueNoSeAcotaSePintaEntero) {
     struct Caso {
         const char* nombre;
@@ -519,7 +518,6 @@ TEST(Redibujo_Zona, MoverLoQueNoSeAcotaSePintaEntero) {
     };
     const std::vector<Caso> casos = {
         {"extremo", [] {}, [] { Deshacer_Si_Cambia(); Punto_Coloca(150, W.PtoX[150], W.PtoY[150], 50); }},
-        {"curvas", [] { W.Ver_Flags.Terreno.Curvas_Metodo = 1; }, [] { Deshacer_Si_Cambia(); Punto_Coloca(150, W.PtoX[150] + 3, W.PtoY[150]); }},
         {"escrito aparte",
          [] {},
          [] {

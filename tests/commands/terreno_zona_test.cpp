@@ -10,6 +10,8 @@
 #include "model/punto_mover.h"
 #include "obra_colina.h"
 #include "sel_fixture.h"
+#include "terrain/curvado_motor.h"
+#include "terrain/modelo_tri.h"
 #include "view/capa_terreno.h"
 #include "view/desplazamiento.h"
 #include "view/mdt_extremos.h"
@@ -33,10 +35,12 @@ using namespace qlm::prueba;
 namespace {
 
 // 20 × 16 points 10 m apart on a hill, two triangles a cell, on a picture of 640 × 400 at half a
-// metre a pixel, coloured by height and shaded with the triangles' lines over it. The highest point
+// metre a pixel, coloured by height and shaded with the triangles' lines over it, and contours
+// every metre (masters every five) when `curvas` says how (1 traced, 2 the stored set of the
+// model). The highest point
 // is 175 (125 m, row 8) and the lowest 1 (80 m, a corner), each alone at its height; the others lie
 // between 88 and 112 m.
-void obra_terreno(int coloreado = 2) {
+void obra_terreno(int coloreado = 2, int curvas = 0) {
     Obra_Vista(1, 640, 400, 0.5, 1005, 1005, 1020, 1020, 1210, 1170);
     const int32_t lado = 20, filas = 16;
     const Colina colina{1020, 1020, 10, 5, 7};
@@ -46,8 +50,15 @@ void obra_terreno(int coloreado = 2) {
     W.PtoZ[1] = 80;
     Triangulos_Malla(lado, lado - 1, filas - 1);
     auto& t = W.Ver_Flags.Terreno;
-    t.MDT_Ver = 1, t.Curvas_Ver = 1, t.MDT_Coloreado = coloreado, t.Curvas_Metodo = 0, t.MDT_Coloreado_Opcion = 1;
+    t.MDT_Ver = 1, t.Curvas_Ver = 1, t.MDT_Coloreado = coloreado, t.Curvas_Metodo = curvas, t.MDT_Coloreado_Opcion = 1;
     t.Equidistancia_Finas = 1, t.Equidistancia_Maestras = 5;
+    // Contours in colours of their own, not those a painter puts in when unset.
+    t.Color_Finas = 0x30a050, t.Color_Maestras = 0x1020c0;
+    if (curvas == 2) {
+        Trabajo& w = W;
+        Curvado_A_Datos(Curvado_Calcula(Modelo_De(w), 1, 5), w.Curvado_Datos);
+        ASSERT_GT(w.Curvado_Datos.NCurvas, 10);
+    }
     Terreno_Vista.Sombreado_MDT = -1;
     Deshacer(-1);
 }
@@ -105,6 +116,19 @@ void arrastra(int dx, int dy) {
     p.Arrastre_Inicio_X = 320, p.Arrastre_Inicio_Y = 200;
     p.Cursor_X = 320 + dx, p.Cursor_Y = 200 + dy;
     DRAW_DESPLAZA();
+}
+
+void curvas_anade() {
+    Deshacer_Si_Cambia();
+    Guion().entradas = {QStringLiteral("1101.5 1093.2 101.7 Nuevo ARB")};
+    QString pregunta;
+    Puntos_Insertar(pregunta);
+}
+
+void curvas_mueve() {
+    Deshacer_Si_Cambia();
+    Punto_Coloca(150, std::as_const(W.PtoX)[150] + 3.2, std::as_const(W.PtoY)[150] - 1.7);
+    Dibuja(0, 0);
 }
 
 } // namespace
@@ -270,4 +294,61 @@ TEST(Terreno_Zona, LasBandasDeUnAreaSinCambioSonLasGuardadas) {
         EXPECT_FALSE(Redibujo_Zona_Terreno_Guardado());
         como_entero("undo");
     }
+}
+
+// A point moved, put in or deleted, then undone and done again: each picture is the whole
+// redraw's, with the contours traced (in one colour over the bands, in their two colours alone) or
+// drawn from the stored set (white over the bands, in their colours), and is repainted by areas
+// where the contours shown stay those of the picture (a delete lets the stored set go, an undo
+// brings back a set of its own).
+TEST(Terreno_Zona, UnaEdicionConCurvasRepintaSusAreas) {
+    struct Edicion {
+        const char* nombre;
+        std::function<void()> edita;
+        bool almacenadas_por_areas;
+    };
+    const std::vector<Edicion> ediciones = {
+        {"mueve", curvas_mueve, true},
+        {"anade", curvas_anade, true},
+        {"borra", [] { Pto_Elimina(150); }, false},
+    };
+    for (const int metodo : {1, 2})
+        for (const int coloreado : {2, -1})
+            for (const Edicion& e : ediciones) {
+                SCOPED_TRACE(std::string(e.nombre) + " metodo " + std::to_string(metodo) + " coloreado " +
+                             std::to_string(coloreado));
+                obra_terreno(coloreado, metodo);
+                Dibuja(0, 0);
+                e.edita();
+                EXPECT_EQ(Redibujo_Zona_Ultima(), metodo == 1 || e.almacenadas_por_areas)
+                    << "motivo " << Redibujo_Zona_Motivo();
+                como_entero("edit");
+                e.edita();
+                Orden_Deshacer(1);
+                if (metodo == 1) EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+                como_entero("undo");
+                Orden_Deshacer(2);
+                if (metodo == 1) EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+                como_entero("redo");
+            }
+}
+
+// Stored lines coloured by the terrain's height range, or a stored set other than the one the
+// picture shows: the picture is painted whole.
+TEST(Terreno_Zona, LoQueNoSePintaPorAreasSePintaEntero) {
+    obra_terreno(0, 2);
+    Dibuja(0, 0);
+    curvas_mueve();
+    EXPECT_FALSE(Redibujo_Zona_Ultima());
+    EXPECT_EQ(Redibujo_Zona_Motivo(), 91);
+    como_entero("by height");
+
+    obra_terreno(2, 2);
+    Dibuja(0, 0);
+    Trabajo& w = W;
+    Curvado_A_Datos(Curvado_Calcula(Modelo_De(w), 2, 10), w.Curvado_Datos);
+    curvas_mueve();
+    EXPECT_FALSE(Redibujo_Zona_Ultima());
+    EXPECT_EQ(Redibujo_Zona_Motivo(), 92);
+    como_entero("another set");
 }

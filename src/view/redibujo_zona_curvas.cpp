@@ -1,0 +1,143 @@
+#include "view/redibujo_zona_curvas.h"
+
+#include "core/estado.h"
+#include "view/pinta_curvado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+namespace qlm {
+
+namespace {
+
+// The stored lines found by place: each line's box, and a grid over them all of the lines each
+// cell's box meets. Made again when the set is no longer the one it was made for.
+struct Indice_Curvas {
+    Arreglo<Curva_Nivel> Curvas;           // the set it was made for (shared, at no cost)
+    int32_t N = -1;
+    std::vector<Caja_Mundo> Cajas;         // by line; empty for a line not drawn
+    std::vector<int32_t> Sin_Lugar;        // lines with a vertex that is no place
+    Caja_Mundo Todo;
+    int Lado = 1;
+    std::vector<std::vector<int32_t>> Celdas;
+
+    int celda(double v, double a, double b) const {
+        const double f = b > a ? (v - a) / (b - a) * Lado : 0;
+        return std::clamp(std::isfinite(f) ? int(f) : 0, 0, Lado - 1);
+    }
+    bool Para(const Curvado_Datos& cd) const {
+        return N == cd.NCurvas && (N == 0 || Curvas.Comparte_Con(cd.Curvas));
+    }
+    void Haz(const Curvado_Datos& cd) {
+        Curvas = cd.Curvas, N = cd.NCurvas;
+        Cajas.assign(size_t(std::max(N, 0)) + 1, Caja_Mundo{});
+        Sin_Lugar.clear(), Celdas.clear(), Todo = Caja_Mundo{};
+        const auto ls = cd.Curvas.Datos();
+        for (int32_t c = 1; c <= N && size_t(c) < ls.size(); ++c) {
+            const Curva_Nivel& l = ls[size_t(c)];
+            const auto vs = l.Vertices.Datos();
+            const int32_t nv = std::min<int32_t>(l.NVertices, int32_t(vs.size()) - 1);
+            if (l.NVertices < 2 || nv < 2) continue;
+            Caja_Mundo& k = Cajas[size_t(c)];
+            for (int32_t j = 0; j <= nv; ++j) k.Pon(vs[size_t(j)].X, vs[size_t(j)].Y);
+            if (!std::isfinite(k.x0 + k.x1 + k.y0 + k.y1)) {
+                Sin_Lugar.push_back(c);
+                k = Caja_Mundo{};
+            } else {
+                Todo.Pon(k);
+            }
+        }
+        if (Todo.Vacia()) return;
+        const int64_t n = std::max<int64_t>(N, 1);
+        Lado = int(std::clamp<int64_t>(int64_t(std::sqrt(double(n))), 1, 512));
+        Celdas.assign(size_t(Lado) * size_t(Lado), {});
+        for (int32_t c = 1; c < int32_t(Cajas.size()); ++c) {
+            const Caja_Mundo& k = Cajas[size_t(c)];
+            if (k.Vacia()) continue;
+            const int a = celda(k.x0, Todo.x0, Todo.x1), b = celda(k.y0, Todo.y0, Todo.y1);
+            const int e = celda(k.x1, Todo.x0, Todo.x1), d = celda(k.y1, Todo.y0, Todo.y1);
+            for (int y = b; y <= d; ++y)
+                for (int x = a; x <= e; ++x) Celdas[size_t(y) * size_t(Lado) + size_t(x)].push_back(c);
+        }
+    }
+    // The lines whose box meets one of the boxes, ascending.
+    std::vector<int32_t> En(const std::vector<Caja_Mundo>& cajas) const {
+        std::vector<int32_t> r = Sin_Lugar;
+        if (!Todo.Vacia())
+            for (const Caja_Mundo& k : cajas) {
+                if (!Cajas_Tocan(k, Todo)) continue;
+                const int a = celda(k.x0, Todo.x0, Todo.x1), b = celda(k.y0, Todo.y0, Todo.y1);
+                const int e = celda(k.x1, Todo.x0, Todo.x1), d = celda(k.y1, Todo.y0, Todo.y1);
+                for (int y = b; y <= d; ++y)
+                    for (int x = a; x <= e; ++x)
+                        for (const int32_t c : Celdas[size_t(y) * size_t(Lado) + size_t(x)])
+                            if (Cajas_Tocan(k, Cajas[size_t(c)])) r.push_back(c);
+            }
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    }
+};
+
+struct Curvas_Zona {
+    Indice_Curvas Indice;
+    // The set the last whole redraw painted.
+    Arreglo<Curva_Nivel> Pintadas;
+    int32_t NPintadas = -1;
+};
+
+Curvas_Zona& estado() {
+    static Curvas_Zona e;
+    return e;
+}
+
+const Reinicio_Registrado reinicio{[] { estado() = Curvas_Zona{}; }};
+
+int metodo() {
+    const auto& t = W.Ver_Flags.Terreno;
+    return t.Curvas_Ver == 1 && (t.Curvas_Metodo == 1 || t.Curvas_Metodo == 2) ? t.Curvas_Metodo : 0;
+}
+
+} // namespace
+
+bool Zona_Curvas_Visibles() { return metodo() != 0; }
+
+int Zona_Curvas_Estorba() {
+    if (metodo() != 2) return 0;
+    const auto& cd = W.Curvado_Datos;
+    // Lines coloured by the terrain's height range: an edit may change the range, and every line's
+    // colour with it.
+    if (W.Ver_Flags.Terreno.MDT_Coloreado == 0 && cd.NCurvas > 0) return 91;
+    // A set other than the one the whole picture shows (an undo brought back another).
+    const auto& e = estado();
+    if (e.NPintadas != cd.NCurvas || (cd.NCurvas > 0 && !e.Pintadas.Comparte_Con(cd.Curvas))) return 92;
+    return 0;
+}
+
+void Zona_Curvas_Anota() {
+    auto& e = estado();
+    const auto& cd = W.Curvado_Datos;
+    e.Pintadas = cd.Curvas, e.NPintadas = cd.NCurvas;
+}
+
+void Zona_Curvas_Pinta(Picture& b, const std::vector<Caja_Mundo>& cajas) {
+    switch (metodo()) {
+    case 1:
+        Curvado_Directo_Dibuja(b, 1);
+        break;
+    case 2: {
+        const auto& cd = W.Curvado_Datos;
+        auto& i = estado().Indice;
+        if (!i.Para(cd)) i.Haz(cd);
+        const std::vector<int32_t> lineas = i.En(cajas);
+        Curvado_Dibuja_Lineas_De(b, lineas);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace qlm
