@@ -20,6 +20,8 @@
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
 // QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
 // shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model;
+// for the edits of one point (BM_Mueve_Punto, BM_Anade_Punto, BM_Borra_Punto) QLM_BENCH_CURVAS=1
+// shows the traced contours and =2 the stored set of a rolling ground over the same points;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
@@ -367,6 +369,42 @@ struct Zonas {
     }
 };
 
+qlm::Arreglo<double> lomas();
+
+// QLM_BENCH_CURVAS=1 or 2 for the edits of one point: the contours shown over the bands while the
+// step runs, traced (1) or drawn from the stored set (2) of the rolling ground's heights; the work
+// as it was after it.
+struct Curvas_En_Edicion {
+    int curvas = qEnvironmentVariableIntValue("QLM_BENCH_CURVAS");
+    int16_t ver = 0, metodo = 0;
+    qlm::Arreglo<double> cotas;
+    Curvas_En_Edicion() {
+        auto& t = qlm::W.Ver_Flags.Terreno;
+        ver = t.Curvas_Ver, metodo = t.Curvas_Metodo;
+        if (curvas <= 0) return;
+        if (curvas == 2) {
+            cotas = lomas();
+            qlm::Borra_Curvado();
+            qlm::Curvado_Cache_Vacia();
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_curvado)); });
+        }
+        t.Curvas_Ver = 1, t.Curvas_Metodo = int16_t(curvas);
+    }
+    ~Curvas_En_Edicion() {
+        auto& t = qlm::W.Ver_Flags.Terreno;
+        if (curvas == 2) {
+            qlm::Borra_Curvado();
+            qlm::Curvado_Cache_Vacia();
+            // The heights the survey had, for the points it had (the step may leave one more).
+            auto& w = qlm::W;
+            const auto z = cotas.Datos();
+            for (int32_t i = 1; i <= w.NPuntos && size_t(i) < z.size(); ++i) w.PtoZ[i] = z[size_t(i)];
+        }
+        t.Curvas_Ver = ver, t.Curvas_Metodo = metodo;
+        if (curvas > 0) en_ventana([] { qlm::Dibuja(0, 0); });
+    }
+};
+
 void BM_Deshacer(benchmark::State& st) {
     con_modelo();
     std::vector<double> v, k;
@@ -394,6 +432,7 @@ void BM_Deshacer(benchmark::State& st) {
 // makes; movimiento_s is the move alone.
 void BM_Mueve_Punto(benchmark::State& st) {
     con_modelo();
+    const Curvas_En_Edicion curvas;
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
     std::vector<double> v, k, solo;
@@ -454,6 +493,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
 // its repaint.
 void BM_Anade_Punto(benchmark::State& st) {
     con_modelo();
+    const Curvas_En_Edicion curvas;
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
     std::vector<double> v, k;
@@ -492,6 +532,7 @@ void BM_Anade_Punto(benchmark::State& st) {
 // (Redibujo_Zona_Motivo).
 void BM_Borra_Punto(benchmark::State& st) {
     con_modelo();
+    const Curvas_En_Edicion curvas;
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
     std::vector<double> v, k, d, r, kd, pan;
