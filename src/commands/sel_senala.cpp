@@ -11,6 +11,7 @@
 #include "platform/picture.h"
 #include "work/ventana.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo_zona.h"
 
 #include <QPointF>
 #include <cmath>
@@ -83,6 +84,9 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
         Picture* pic = Sel_Picture();
         Poligono poli;
         if (pic) {
+            // The highlight draws over the picture itself: the redraw's picture is kept first, so
+            // that the next edit may still be repainted by its areas over that one.
+            Redibujo_Zona_Guarda();
             for (int32_t k = 1; k <= pol.NVertices; ++k) {
                 const int32_t p = pol.Vertices[k];
                 if (p < 0 || p > w.NPuntos) continue;

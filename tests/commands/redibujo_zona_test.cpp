@@ -2,6 +2,7 @@
 // repaints only the area the edit touched: the picture it leaves must be, pixel for pixel, the one a
 // redraw of the whole picture gives for the same work.
 #include "arnes.h"
+#include "commands/busca_polilinea.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
 #include "core/codigos_orden.h"
@@ -221,6 +222,25 @@ TEST(Redibujo_Zona, LoQueNoSeAcotaSePintaEntero) {
         EXPECT_FALSE(Redibujo_Zona_Ultima());
         zona_como_entero("delete");
     }
+}
+
+// The pointer resting over the drawing after an edit highlights the polyline nearest to it, over
+// the picture itself: the next edit (here the redo, after the undo) is still repainted by areas,
+// over the picture the redraw left, and leaves no trace of the highlight.
+TEST(Redibujo_Zona, UnaPolilineaSenaladaNoObligaAPintarEntero) {
+    obra_zona();
+    zona_terreno_sombreado();
+    Dibuja(0, 0);
+    Pto_Elimina(150);
+    ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    Orden_Deshacer(1);
+    ASSERT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    const QImage antes = std::as_const(Pic_Dibujo()).Imagen().copy();
+    Polilinea_Senala(2, 0, 0);
+    ASSERT_FALSE(zona_iguales(antes, std::as_const(Pic_Dibujo()).Imagen())) << "the highlight drew nothing";
+    Orden_Deshacer(2);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    zona_como_entero("redo");
 }
 
 // Undo and redo of a delete that took a polyline with its points (the step accounts for it: the area
