@@ -17,9 +17,12 @@ namespace qlm {
 // Run at the start of every part but part 0 (the caller's own), when set (tests make one fail).
 inline void (*En_Paralelo_Al_Empezar)(size_t parte) = nullptr;
 
-// The threads worth asking for: the processor's, between 1 and `tope`.
+// The threads worth asking for: the processor's, between 1 and `tope`. The processor count is read
+// once: the system answers it from a file each time it is asked (tens of microseconds), and small
+// threaded passes ask at every call.
 inline size_t Hilos_Disponibles(size_t tope) {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(tope, 1));
+    static const size_t procesadores = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(procesadores, 1, std::max<size_t>(tope, 1));
 }
 
 namespace paralelo {
