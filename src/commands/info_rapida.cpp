@@ -584,7 +584,14 @@ void refresca(double x, double y, int32_t pto, bool al_dia) {
         }
         Info.Tri_Hallado = tri;
         if (!hallado && tri >= 0 && (vt.MDT_Ver != 0 || vt.Curvas_Ver != 0)) {
-            const int32_t debajo = En3D_Estado.Activa == -1 ? -1 : MDT_tocado(x, y, tri + 1);
+            // A second triangle over the same place, searched as the pointer's search: it does not
+            // wait for a triangle grid being built aside.
+            int32_t debajo = -1;
+            if (En3D_Estado.Activa != -1) {
+                const Busqueda_Guarda busqueda;
+                debajo = MDT_tocado(x, y, tri + 1);
+            }
+            if (Busqueda_Cortada()) return;
             Informa_MDT(zc, tri, pendiente, debajo);
             // With the triangles drawn by their sides the one described is outlined, and a second
             // one that overlaps it there too; only as the pointer moves (after a command the

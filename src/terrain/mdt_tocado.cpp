@@ -31,11 +31,13 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
     const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     if (n < 0) return -1;
     if (n >= Umbral_Indice) {
-        Cache_Triangulos& c = Triangulos_Indice();
+        // A search for the pointer does not wait for a grid being built aside (after a new model,
+        // a second or more at a million triangles): it scans, and gives way to a newer move.
+        Cache_Triangulos* g = Triangulos_Indice_Si_Listo();
         // The grid holds the triangles where they are drawn: in the 3D view that is not where
         // they lie, and the scan below tests every one.
-        if (c.X.Comparte_Con(w.PtoX) && c.Y.Comparte_Con(w.PtoY) && c.cajas.Consulta(x, y, x, y, c.candidatos)) {
-            const std::vector<int32_t> candidatos = c.candidatos;
+        if (g && g->X.Comparte_Con(w.PtoX) && g->Y.Comparte_Con(w.PtoY) && g->cajas.Consulta(x, y, x, y, g->candidatos)) {
+            const std::vector<int32_t> candidatos = g->candidatos;
             for (int32_t t : candidatos) {
                 if (Busqueda_Parada()) return -1;
                 if (t >= inicio && t <= n && contiene(t, x, y)) return t;

@@ -154,6 +154,22 @@ TEST(Rejilla_Cajas, UnaConsultaGrandeDaCadaIdUnaVezEnOrden) {
     }
 }
 
+// The pointer's search on a model whose triangle grid is not built (a model just made) finds by a
+// scan what the grid would find, and leaves the grid to be built aside instead of building it, or
+// waiting for it, on the spot; any other search waits for the grid and then uses it.
+TEST(Edicion_Puntos, LaBusquedaDelPunteroNoEsperaLaRejillaDeTriangulos) {
+    obra();
+    const std::vector<std::pair<double, double>> sitios = {{12, 13}, {200.3, 101.7}, {398, 12}, {900, 900}};
+    {
+        Busqueda_Sin_Esperar sin_esperar;
+        Busqueda_Guarda busqueda;
+        for (const auto& [x, y] : sitios) EXPECT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << x << ' ' << y;
+        EXPECT_FALSE(Triangulos_Indice_Al_Dia());
+    }
+    for (const auto& [x, y] : sitios) EXPECT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << x << ' ' << y;
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+}
+
 // Moving, creating and deleting points: the snap and the triangle under the cursor agree with the
 // plain scans, and neither grid is built again.
 TEST(Edicion_Puntos, LaCapturaYElTrianguloSiguenLasEdicionesSinReconstruir) {
