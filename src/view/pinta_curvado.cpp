@@ -12,6 +12,7 @@
 #include "view/gdi.h"
 #include "view/giro_3d.h"
 #include "view/pinta_franjas.h"
+#include "view/pinta_curvado_capas.h"
 #include "view/pinta_curvado_trazo.h"
 #include "view/pinta_mdt_marco.h"
 #include "work/pintores_estado.h"
@@ -47,9 +48,10 @@ int32_t color_linea(const Curva_Nivel& l, double zmax, double zmin) {
     return l.Maestra != 0 ? t.Color_Maestras : t.Color_Finas;
 }
 
-// Draws a stored line (on the page too when one is being made); the vertices it goes through
-// after the first, or less than 2 when it is not drawn.
-int32_t pinta_linea(Picture& pic, const Curva_Nivel& l, int32_t color, std::vector<QPointF>& q, bool pagina) {
+// The picture positions of a stored line into q: the vertices it goes through after the first
+// (less than 2 when it is not drawn), and in `cerca` whether any of it comes near the picture.
+int32_t proyecta(const Picture& pic, const Curva_Nivel& l, std::vector<QPointF>& q, bool& cerca) {
+    cerca = false;
     if (l.NVertices < 2) return 0;
     const auto vs = l.Vertices.Datos();
     const int32_t nv = std::min<int32_t>(l.NVertices, int32_t(vs.size()) - 1);
@@ -57,7 +59,6 @@ int32_t pinta_linea(Picture& pic, const Curva_Nivel& l, int32_t color, std::vect
     const auto& v = W.Vista_Estado;
     const double k = v.K == 0 ? 1 : v.K;
     const double dx = Pintores.Desplaza_X, dy = Pintores.Desplaza_Y;
-    const int ancho = l.Maestra != 0 ? 2 : 1;
     q.resize(size_t(nv) + 1);
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (int32_t j = 0; j <= nv; ++j) {
@@ -66,14 +67,28 @@ int32_t pinta_linea(Picture& pic, const Curva_Nivel& l, int32_t color, std::vect
         q[size_t(j)] = {px, py};
         x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
     }
+    cerca = !(x1 < -50 || y1 < -50 || x0 > pic.Ancho() + 50 || y0 > pic.Alto() + 50);
+    return nv;
+}
+
+// Draws a stored line (on the page too when one is being made); the vertices it goes through
+// after the first, or less than 2 when it is not drawn.
+int32_t pinta_linea(Picture& pic, const Curva_Nivel& l, int32_t color, std::vector<QPointF>& q, bool pagina) {
+    bool cerca = false;
+    const int32_t nv = proyecta(pic, l, q, cerca);
+    if (nv < 2) return nv;
+    const int ancho = l.Maestra != 0 ? 2 : 1;
     if (pagina) Polilinea_GDI(q.data(), nv + 1, color, ancho);
-    if (!(x1 < -50 || y1 < -50 || x0 > pic.Ancho() + 50 || y0 > pic.Alto() + 50)) {
+    if (cerca) {
         pic.DrawWidth = ancho;
         QPainter& p = pic.Pintor(color);
         p.drawPolyline(q.data(), nv + 1);
     }
     return nv;
 }
+
+// Lines of this many vertices together are drawn on threads between two looks at the time slice.
+constexpr int64_t Ronda_Vertices = int64_t(1) << 20;
 
 } // namespace
 
@@ -266,6 +281,41 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
         if (w.Vista_Estado.Escala == 0) return;
         const bool pagina = mdt::En_Pagina();
         mdt::Rebanada reb(pic);
+        const int32_t ultima = std::min(n, cd.Curvas.Limite_Superior());
+        const auto ls = cd.Curvas.Datos();
+        const size_t hilos = mdt::Hilos_Pintura();
+        auto peso = [&](int32_t c) { return int64_t(std::max(ls[size_t(c)].NVertices, 0)); };
+        bool en_hilos = false;
+        if (!pagina && hilos >= 2 && pic.DrawStyle == 0 && pic.DrawMode != Picture::Modo_Xor &&
+            std::as_const(pic).Imagen().depth() == 32) {
+            int64_t vertices = 0;
+            for (int32_t c = 1; c <= ultima && !en_hilos; ++c) en_hilos = (vertices += peso(c)) >= mdt::Curvas_Hilos_Desde;
+        }
+        if (en_hilos) {
+            // Many vertices: runs of lines drawn at once on threads, in rounds between which the
+            // time slice is looked at as the one-thread loop looks at it.
+            paso = QStringLiteral("8");
+            const auto linea = [&](int32_t c, mdt::Linea_Pintada& lp) {
+                const Curva_Nivel& l = ls[size_t(c)];
+                bool cerca = false;
+                const int32_t nv = proyecta(pic, l, lp.Puntos, cerca);
+                if (nv < 2) return nv;
+                lp.Color = color_linea(l, zmax, zmin);
+                lp.Ancho = l.Maestra != 0 ? 2 : 1;
+                lp.Dibuja = cerca;
+                return nv;
+            };
+            for (int32_t c = 1; c <= ultima;) {
+                int32_t hasta = c;
+                for (int64_t r = peso(c); hasta < ultima && r < Ronda_Vertices; r += peso(++hasta)) {
+                }
+                const int64_t s = mdt::Curvas_Pinta_Por_Partes(pic.Imagen(), c, hasta, hilos, peso, linea);
+                suma = int32_t(std::min<int64_t>(int64_t(suma) + s, INT32_MAX));
+                if (hasta < ultima && reb.Paso(hasta, n)) break;
+                c = hasta + 1;
+            }
+            return;
+        }
         std::vector<QPointF> q;
         int32_t dibujadas = 0;
         for (int32_t c = 1; c <= n && c <= cd.Curvas.Limite_Superior(); ++c) {

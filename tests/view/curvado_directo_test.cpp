@@ -8,7 +8,10 @@
 #include "view/pinta_bandas.h"
 #include "view/pinta_franjas.h"
 #include "view/extremos.h"
+#include "terrain/curvado_motor.h"
+#include "terrain/modelo_tri.h"
 #include "view/pinta_curvado.h"
+#include "view/pinta_curvado_capas.h"
 #include "view/terreno_vista.h"
 #include "view/transformaciones.h"
 #include "vista_prueba.h"
@@ -151,5 +154,53 @@ TEST(Curvado_Directo, LasCurvasTrazadasConLasBandasDanElMismoCuadro) {
     }
     mdt::Zonas_Desde = zonas;
     mdt::Franjas_Desde = franjas;
+    Estado_Reiniciar();
+}
+
+TEST(Curvado_Directo, LasCurvasGuardadasEnHilosDejanElMismoCuadro) {
+    // The stored lines of a whole redraw drawn in runs on threads, each onto a layer of its own put
+    // onto the picture in order: picture and count must be those of drawing every line in order,
+    // where lines of other colours and widths cross the same pixels (fine and master lines in their
+    // own colours, lines by height), lines far off the picture and a picture with something under
+    // them included.
+    struct Caso {
+        double escala, finas;
+        int coloreado;
+    } casos[] = {{2, 0.25, -1}, {7, 0.1, -1}, {0.5, 0.2, -1}, {2, 0.5, 0}, {25, 0.1, 2}};
+    for (const Caso k : casos) {
+        SCOPED_TRACE(testing::Message() << "escala " << k.escala << " finas " << k.finas << " coloreado " << k.coloreado);
+        Colina_Con_Curvas(7, k.escala, k.finas);
+        auto& t = W.Ver_Flags.Terreno;
+        t.Curvas_Metodo = 2;
+        t.MDT_Coloreado = int16_t(k.coloreado);
+        t.Color_Finas = RGB(0, 160, 60), t.Color_Maestras = RGB(200, 30, 30);
+        Trabajo& w = W;
+        // Masters every other level: neighbouring lines differ in colour and width.
+        Curvado_A_Datos(Curvado_Calcula(Modelo_De(w), k.finas, 2 * k.finas), w.Curvado_Datos);
+        ASSERT_GT(w.Curvado_Datos.NCurvas, 20);
+        auto pinta = [&](int64_t desde, int32_t& vertices) {
+            const int64_t antes = mdt::Curvas_Hilos_Desde;
+            mdt::Curvas_Hilos_Desde = desde;
+            Picture pic = prueba::Lienzo_Negro(300, 220);
+            pic.Line(0, 0, 299, 219, RGB(90, 90, 255));
+            Curvado_Dibuja_Lineas(pic);
+            mdt::Curvas_Hilos_Desde = antes;
+            vertices = Terreno_Vista.NVertices_Mostrados;
+            return pic.Imagen().copy();
+        };
+        int32_t uno = 0, varios = 0;
+        const QImage ref = pinta(INT64_MAX, uno), img = pinta(0, varios);
+        ASSERT_EQ(img.size(), ref.size());
+        int distintos = 0, pintados = 0;
+        for (int y = 0; y < ref.height(); ++y)
+            for (int x = 0; x < ref.width(); ++x) {
+                distintos += img.pixel(x, y) != ref.pixel(x, y);
+                pintados += (ref.pixel(x, y) & 0xFFFFFF) != 0;
+            }
+        EXPECT_EQ(distintos, 0);
+        EXPECT_GT(pintados, 500);
+        EXPECT_EQ(varios, uno);
+        EXPECT_GT(uno, 0);
+    }
     Estado_Reiniciar();
 }
