@@ -14,6 +14,7 @@
 #include "view/marcas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qlm {
 
@@ -308,35 +309,59 @@ void pinta_texto(Picture& Imagen, Texto_Datos& t, bool suelto, int Modo) {
 
 } // namespace
 
+namespace {
+
+// What the painter leaves in the record it draws (the font a text without one takes, the points
+// its style works out, the layer brought into the table) is painted from a copy and written into
+// the stored record only where it differs: a pass over texts that need none of it reads the work
+// without writing it, and the array stays shared with the copies of it (the undo ring's).
+void escribe(int32_t i, Texto_Datos&& t) {
+    const auto tx = std::as_const(W).Texto_Datos.Datos();
+    if (i >= 0 && size_t(i) < tx.size() && !(tx[size_t(i)] == t)) W.Texto_Datos[i] = std::move(t);
+}
+
+} // namespace
+
 void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
-    auto& tx = W.Texto_Datos;
-    if (tx.Limite_Superior() < 0) tx.Redim(0);
-    if (Indice < 0 || Indice > W.NTex || Indice > tx.Limite_Superior()) return;
-    pinta_texto(Imagen, tx[Indice], Indice == 0, Modo);
+    const Trabajo& w = W;
+    if (w.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
+    if (Indice < 0 || Indice > w.NTex || Indice > w.Texto_Datos.Limite_Superior()) return;
+    Texto_Datos t = w.Texto_Datos.Datos()[size_t(Indice)];
+    pinta_texto(Imagen, t, Indice == 0, Modo);
+    escribe(Indice, std::move(t));
 }
 
 void Dibuja_Texto_Suelto(Picture& Imagen, Texto_Datos t, int Modo) { pinta_texto(Imagen, t, true, Modo); }
 
 void Dibuja_Textos(Picture& Imagen) {
-    if (W.NTex == 0) return;
+    const Trabajo& w = W;
+    if (w.NTex == 0) return;
     Pasada_Pintores pasada;
     Lienzo l(Imagen);   // one painter for the whole pass
-    for (int32_t i = 1; i <= W.NTex; ++i) {
-        try {
-            auto& t = W.Texto_Datos[i];
-            if (t.Altura == 0 || t.Texto.isEmpty() || t.Capa < 1 || t.Capa > W.NCapas)
-                Sesion.Limpieza_Pendiente[2] = QLatin1Char('1');
-            if (t.Capa > W.NCapas) t.Capa = int16_t(W.NCapas);
-            if (t.Capa < 0 || W.Capa_Datos[t.Capa].Activa == 0) continue;
-            if (Pintores.Pdf_Activo == 0) {
-                Dibuja_1_texto(Imagen, i, 1);
-            } else {
-                W.Texto_Datos[0] = W.Texto_Datos[i];
-                Dibuja_1_texto(Imagen, 0, -8);
+    for (int32_t i = 1; i <= w.NTex; ++i) {
+        // Read through const access: a writable one would part the array from the copies sharing
+        // it (the undo ring's) at every redraw. A text beyond the array is skipped.
+        const auto tx = w.Texto_Datos.Datos();
+        if (size_t(i) >= tx.size()) continue;
+        Texto_Datos t = tx[size_t(i)];
+        if (t.Altura == 0 || t.Texto.isEmpty() || t.Capa < 1 || t.Capa > w.NCapas)
+            Sesion.Limpieza_Pendiente[2] = QLatin1Char('1');
+        if (t.Capa > w.NCapas) t.Capa = int16_t(w.NCapas);
+        const auto capas = w.Capa_Datos.Datos();
+        if (t.Capa >= 0 && size_t(t.Capa) < capas.size() && capas[size_t(t.Capa)].Activa != 0) {
+            try {
+                if (Pintores.Pdf_Activo == 0) {
+                    pinta_texto(Imagen, t, false, 1);
+                } else {
+                    // Printed as a loose copy, as the scratch text was: only the layer is kept.
+                    Texto_Datos copia = t;
+                    pinta_texto(Imagen, copia, true, -8);
+                }
+            } catch (const std::exception&) {
+                // a failing statement only skips this text
             }
-        } catch (const std::exception&) {
-            // a failing statement only skips this text
         }
+        escribe(i, std::move(t));
     }
 }
 

@@ -318,3 +318,33 @@ TEST_F(Pinta_Textos, MeasuredWidthIsTheWrittenWidth) {
         EXPECT_NEAR(tinta(ocho) - tinta(una), medido, 2) << letra;
     }
 }
+
+TEST_F(Pinta_Textos, APassWithNothingToRepairWritesNothing) {
+    // The first pass takes in what the texts lack (a font, a layer in the table, the points their
+    // styles work out); a pass after it finds nothing to write, so the texts' array stays shared
+    // with a copy of it (as the undo ring keeps one) and its picture is the last pass's.
+    auto sin_fuente = Texto(QString(), 2, 10);
+    sin_fuente.Fuente.clear();
+    Anade(sin_fuente);
+    auto fuera = Texto(QString(), 5, 15);
+    fuera.Capa = 9;
+    Anade(fuera);
+    Anade(Texto(QStringLiteral("5"), 2, 5, 18, 5, 10, 5));
+    auto guia = Texto(QStringLiteral("1"), 3, 3, 8, 8);
+    guia.Texto = QStringLiteral("AB#CD");
+    Anade(guia);
+    Dibuja_Textos(pic);
+    const Trabajo& w = W;
+    EXPECT_EQ(w.Texto_Datos[1].Fuente, QStringLiteral("Courier New"));
+    EXPECT_EQ(w.Texto_Datos[2].Capa, 2);
+    pic.Cls();
+    Dibuja_Textos(pic);
+    const QImage antes = pic.Imagen().copy();
+    const Arreglo<Texto_Datos> copia = W.Texto_Datos;
+    pic.Cls();
+    Dibuja_Textos(pic);
+    EXPECT_TRUE(copia.Comparte_Con(W.Texto_Datos));
+    EXPECT_EQ(pic.Imagen(), antes);
+    for (int32_t i = 1; i <= 4; ++i) Dibuja_1_texto(pic, i, 1);
+    EXPECT_TRUE(copia.Comparte_Con(W.Texto_Datos));
+}
