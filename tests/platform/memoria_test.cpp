@@ -14,8 +14,13 @@
 #include <unistd.h>
 #endif
 
+// The allocator these tests look at is glibc's; a sanitizer's build brings its own.
+#if defined(__GLIBC__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+#define ASIGNADOR_GLIBC 1
+#endif
+
 TEST(Memoria, UnBloqueGrandeLiberadoSeQuedaEnElProceso) {
-#if defined(__GLIBC__)
+#if defined(ASIGNADOR_GLIBC)
     qlm::Memoria_Inicia();
     constexpr size_t n = size_t(96) << 20;   // beyond any size the allocator would map alone
     const size_t mapeados = mallinfo2().hblkhd;
@@ -57,7 +62,7 @@ static QByteArray marcas_de(const void* p) {
 }
 
 TEST(Memoria, LosBloquesGrandesVanEnPaginasEnormes) {
-#if defined(__GLIBC__)
+#if defined(ASIGNADOR_GLIBC)
     if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
         GTEST_SKIP() << "the kernel has no huge pages";
     if (double(sysconf(_SC_PHYS_PAGES)) * double(sysconf(_SC_PAGESIZE)) < 2e9)
@@ -85,7 +90,7 @@ TEST(Memoria, LosBloquesGrandesVanEnPaginasEnormes) {
 // array takes it without the heap growing; given back before it is all written, the thread
 // stops where it was. A small block is not worth a thread.
 TEST(Memoria, LoEscritoDeAntemanoQuedaParaElSiguienteArreglo) {
-#if defined(__GLIBC__)
+#if defined(ASIGNADOR_GLIBC)
     qlm::Memoria_Inicia();
     constexpr size_t n = size_t(48) << 20;
     {
@@ -114,7 +119,7 @@ TEST(Memoria, LoEscritoDeAntemanoQuedaParaElSiguienteArreglo) {
 // The room a reader fills while its pages are faulted in ahead beside it: what the reader writes,
 // before, during or after the faulting reaches its page, is what it reads back.
 TEST(Memoria, LoPobladoDeAntemanoGuardaLoQueSeEscribe) {
-#if defined(__GLIBC__)
+#if defined(ASIGNADOR_GLIBC)
     qlm::Memoria_Inicia();
     constexpr size_t n = size_t(40) << 20;
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
