@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <condition_variable>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <sys/file.h>
@@ -73,9 +74,12 @@ public:
         cv_.notify_all();
         if (hilo_.joinable()) hilo_.join();
     }
-    // Flushes the file open as `fd` soon.
+    // Flushes the file open as `fd` soon. The thread flushes and closes a copy of the descriptor
+    // of its own, so that the file may be closed meanwhile (and its number reused) without the
+    // thread flushing another file; the copy is closed on exec, so that no program started from
+    // here keeps the journal open.
     void Pide(int fd) {
-        const int copia = ::dup(fd);
+        const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (copia < 0) return;
         std::lock_guard<std::mutex> l(m_);
         if (pendiente_ >= 0) ::close(pendiente_);
@@ -99,7 +103,9 @@ private:
             if (pendiente_ < 0) return;  // asked to end with nothing left
             const int fd = std::exchange(pendiente_, -1);
             const int64_t hasta = pedidas_;
+            const auto al_sincronizar = Ajustes_Diario_Al_Sincronizar;
             l.unlock();
+            if (al_sincronizar) al_sincronizar(fd);
             while (::fdatasync(fd) != 0 && errno == EINTR) {
             }
             ::close(fd);

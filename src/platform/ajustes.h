@@ -64,6 +64,8 @@ int64_t Ajustes_Diario_Escrituras();
 // Waits until the journal's lines written so far are flushed to disk (done off the caller's
 // thread after each append); how many flushes this run has done.
 int64_t Ajustes_Diario_En_Disco();
+// Run on that thread before each flush, with the descriptor it is about to flush, when set (tests).
+inline void (*Ajustes_Diario_Al_Sincronizar)(int descriptor) = nullptr;
 
 // While one is alive, changed keys wait; the last one to close writes them at once (the start-up
 // writes its settings in one go).

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
+
 using namespace qlm;
 
 TEST(Ajustes, RoundTripAndDefaults) {
@@ -212,4 +215,17 @@ TEST(Ajustes, OtraEjecucionNoPierdeSusLineasDelDiario) {
     EXPECT_EQ(en_disco(seccion, QStringLiteral("Ord-3")), QStringLiteral("303"));
     EXPECT_EQ(QFileInfo(Ajustes_Diario()).size(), 0);
     reabre_en(propia);
+}
+
+// The journal is flushed through a descriptor the flushing thread keeps to itself: a program
+// started from this one (an outside tool, while a flush is pending) does not inherit it.
+TEST(Ajustes, ElDiarioNoQuedaAbiertoEnLosProgramasArrancados) {
+    static std::atomic<int> marcas{-1};
+    marcas = -1;
+    Ajustes_Diario_Al_Sincronizar = [](int fd) { marcas = ::fcntl(fd, F_GETFD); };
+    Ajustes_Guarda_Ya({{QStringLiteral("Quiloma"), QStringLiteral("Errores"), QStringLiteral("Ord-1"), 1}});
+    Ajustes_Diario_En_Disco();
+    Ajustes_Diario_Al_Sincronizar = nullptr;
+    ASSERT_GE(marcas.load(), 0);
+    EXPECT_TRUE(marcas.load() & FD_CLOEXEC);
 }
