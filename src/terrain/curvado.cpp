@@ -18,11 +18,14 @@
 #include "view/pinta_curvado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
+#include "view/redibujo_zona_curvas.h"
 #include "work/vista.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -112,11 +115,45 @@ bool cache_actualiza(double ef, double em) {
             cambiados.push_back(int32_t(i));
         }
     for (size_t i = n0; i < X.size(); ++i) cambiados.push_back(int32_t(i));
+    // The model the set came from (an undo back to it): the set stays the one it is.
+    if (cambiados.empty()) {
+        cache_modelo();
+        return true;
+    }
     const Modelo_Curvado m{X, Y, Z, w.Tri1.Datos(), w.Tri2.Datos(), w.Tri3.Datos(), w.NTri};
     Curvado_Cambio c;
     if (!Curvado_Actualiza(m, ef, em, cambiados, cache.Trazas, c)) return false;
-    // Lines kept share their vertices with the set before; the others are made anew.
     const auto viejas = cache.Resultado.Curvas.Datos();
+    // Where the lines changed: a line traced again goes through the same vertices as before except
+    // in the triangles with a corner among the points changed, so the segments there, of the lines
+    // traced and of those they replace, are all that differs.
+    Caja_Mundo donde;
+    {
+        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+        const auto cambiado = [&](int32_t t) {
+            if (t < 0 || size_t(t) >= t1.size() || size_t(t) >= t2.size() || size_t(t) >= t3.size()) return true;
+            for (const int32_t v : {t1[size_t(t)], t2[size_t(t)], t3[size_t(t)]})
+                if (std::binary_search(cambiados.begin(), cambiados.end(), v)) return true;
+            return false;
+        };
+        const auto segmentos = [&](std::span<const int32_t> tris, std::span<const Vertice_3D> vs) {
+            for (size_t s = 0; s < tris.size(); ++s)
+                if (cambiado(tris[s])) {
+                    if (s + 1 >= vs.size()) return donde.Pon(NAN, NAN);
+                    donde.Pon(vs[s].X, vs[s].Y), donde.Pon(vs[s + 1].X, vs[s + 1].Y);
+                }
+        };
+        for (const Linea_Curvado& l : c.Nuevas) segmentos(l.Triangulos, l.Vertices);
+        std::vector<char> queda(cache.Trazas.size(), 0);
+        for (const int32_t k : c.Orden)
+            if (k >= 0 && size_t(k) < queda.size()) queda[size_t(k)] = 1;
+        for (size_t k = 0; k < queda.size(); ++k)
+            if (!queda[k]) {
+                if (k + 1 >= viejas.size()) return false;
+                segmentos(cache.Trazas[k].Triangulos, viejas[k + 1].Vertices.Datos());
+            }
+    }
+    // Lines kept share their vertices with the set before; the others are made anew.
     Curvado_Datos d;
     d.Ajustes = cache.Resultado.Ajustes;
     d.NCurvas = int32_t(c.Orden.size());
@@ -142,8 +179,9 @@ bool cache_actualiza(double ef, double em) {
         if (size_t(i) < n0) cache.PX[size_t(i)] = X[size_t(i)], cache.PY[size_t(i)] = Y[size_t(i)], cache.PZ[size_t(i)] = Z[size_t(i)];
     }
     for (size_t i = n0; i < X.size(); ++i) cache.PX.push_back(X[i]), cache.PY.push_back(Y[i]), cache.PZ.push_back(Z[i]);
-    cache.Resultado = d;
+    const Curvado_Datos antes = std::exchange(cache.Resultado, d);
     cache.Trazas = std::move(trazas);
+    Zona_Curvas_Cambia(antes.Curvas, antes.NCurvas, d.Curvas, d.NCurvas, donde);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/estado.h"
 #include "view/pinta_curvado.h"
+#include "view/redibujo_zona.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,11 @@ struct Curvas_Zona {
     // The set the last whole redraw painted.
     Arreglo<Curva_Nivel> Pintadas;
     int32_t NPintadas = -1;
+    // The set brought up to date from it since, whose changes were marked for the areas' repaint
+    // (none while Cambiadas is false).
+    bool Cambiadas = false;
+    Arreglo<Curva_Nivel> Ahora;
+    int32_t NAhora = -1;
 };
 
 Curvas_Zona& estado() {
@@ -94,6 +100,11 @@ Curvas_Zona& estado() {
 }
 
 const Reinicio_Registrado reinicio{[] { estado() = Curvas_Zona{}; }};
+
+// Whether sets a, b (of na, nb lines) are one set: the same lines in the same storage.
+bool mismas(const Arreglo<Curva_Nivel>& a, int32_t na, const Arreglo<Curva_Nivel>& b, int32_t nb) {
+    return na == nb && (na == 0 || a.Comparte_Con(b));
+}
 
 int metodo() {
     const auto& t = W.Ver_Flags.Terreno;
@@ -110,16 +121,34 @@ int Zona_Curvas_Estorba() {
     // Lines coloured by the terrain's height range: an edit may change the range, and every line's
     // colour with it.
     if (W.Ver_Flags.Terreno.MDT_Coloreado == 0 && cd.NCurvas > 0) return 91;
-    // A set other than the one the whole picture shows (an undo brought back another).
+    // A set other than the one the whole picture shows, or one brought up to date from it (an
+    // undo brought back another, the set was worked out anew).
     const auto& e = estado();
-    if (e.NPintadas != cd.NCurvas || (cd.NCurvas > 0 && !e.Pintadas.Comparte_Con(cd.Curvas))) return 92;
-    return 0;
+    if (mismas(e.Pintadas, e.NPintadas, cd.Curvas, cd.NCurvas)) return 0;
+    if (e.Cambiadas && mismas(e.Ahora, e.NAhora, cd.Curvas, cd.NCurvas)) return 0;
+    return 92;
 }
 
 void Zona_Curvas_Anota() {
     auto& e = estado();
     const auto& cd = W.Curvado_Datos;
     e.Pintadas = cd.Curvas, e.NPintadas = cd.NCurvas;
+    e.Cambiadas = false, e.Ahora = {}, e.NAhora = -1;
+}
+
+void Zona_Curvas_Cambia(const Arreglo<Curva_Nivel>& antes, int32_t nantes, const Arreglo<Curva_Nivel>& ahora,
+                        int32_t nahora, const Caja_Mundo& donde) {
+    auto& e = estado();
+    const bool sigue = e.Cambiadas ? mismas(e.Ahora, e.NAhora, antes, nantes) : mismas(e.Pintadas, e.NPintadas, antes, nantes);
+    if (!sigue) {
+        // Brought up to date from a set the picture does not show: nothing follows from it.
+        e.Cambiadas = false, e.Ahora = {}, e.NAhora = -1;
+        return;
+    }
+    // Lines lie the same beyond the places traced again: those places are repainted with the
+    // lines of the set as it is now, every other pixel of the picture stays as it was drawn.
+    if (!donde.Vacia()) Redibujo_Zona_Marca(donde.x0, donde.y0, donde.x1, donde.y1);
+    e.Cambiadas = true, e.Ahora = ahora, e.NAhora = nahora;
 }
 
 void Zona_Curvas_Pinta(Picture& b, const std::vector<Caja_Mundo>& cajas) {

@@ -10,6 +10,7 @@
 #include "model/punto_mover.h"
 #include "obra_colina.h"
 #include "sel_fixture.h"
+#include "terrain/curvado.h"
 #include "terrain/curvado_motor.h"
 #include "terrain/modelo_tri.h"
 #include "view/capa_terreno.h"
@@ -351,4 +352,35 @@ TEST(Terreno_Zona, LoQueNoSePintaPorAreasSePintaEntero) {
     EXPECT_FALSE(Redibujo_Zona_Ultima());
     EXPECT_EQ(Redibujo_Zona_Motivo(), 92);
     como_entero("another set");
+}
+
+// The stored set worked out by the engine and brought up to date by an undo or a redo (for the
+// model restored, from the set of the model before) is repainted by areas: the lines traced again
+// are marked where they changed, which may be beyond the undone step when the set stood for a model
+// two edits back. Each picture is the one a whole redraw gives.
+TEST(Terreno_Zona, ElConjuntoPuestoAlDiaSeRepintaPorAreas) {
+    for (const int coloreado : {2, -1}) {
+        SCOPED_TRACE(coloreado);
+        obra_terreno(coloreado, 0);
+        Calcula_Curvado(0);
+        ASSERT_GT(W.Curvado_Datos.NCurvas, 10);
+        ASSERT_EQ(W.Ver_Flags.Terreno.Curvas_Metodo, 2);
+        Dibuja(0, 0);
+        // Two points moved with the set as it was worked out.
+        curvas_mueve();
+        Deshacer_Si_Cambia();
+        Punto_Coloca(40, std::as_const(W.PtoX)[40] - 2.6, std::as_const(W.PtoY)[40] + 4.1);
+        Dibuja(0, 0);
+        const auto paso = [](const char* que, int modo) {
+            SCOPED_TRACE(que);
+            Orden_Deshacer(modo);
+            EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+            EXPECT_GT(W.Curvado_Datos.NCurvas, 10);
+            como_entero(que);
+        };
+        paso("undo of the second, the set worked out for neither", 1);
+        paso("undo of the first", 1);
+        paso("redo", 2);
+        paso("redo of the second", 2);
+    }
 }
