@@ -5,6 +5,7 @@
 #include "work/sel_indices.h"
 #include "work/deshacer.h"
 #include "work/deshacer_paso.h"
+#include "work/limpieza.h"
 #include "core/error_vb.h"
 #include "core/en_paralelo.h"
 #include "core/estado.h"
@@ -429,12 +430,16 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             t.PtoCod = W.PtoCod, t.PtoTxt = W.PtoTxt, t.PtoCapa = W.PtoCapa;
         }
         bool empezado = false;
+        Limpieza_Estado sana;
         if (en_pasos) {
             // The copy, the grids, the undo snapshot and the terrain's picture let go of the
             // arrays, which are then changed where they are.
             paso = QStringLiteral("17");
             cada_arreglo_de_puntos(t, [](auto& a) { a = std::remove_reference_t<decltype(a)>(); });
             t.Tri1 = {}, t.Tri2 = {}, t.Tri3 = {};
+            // Whether the checks before a command found the triangles and layers sound: the delete
+            // keeps them so, and the next command need not read them all again.
+            sana = Limpieza_Sana();
             edicion = Edicion_Puntos_Empieza(true);
             empezado = Deshacer_Paso_Empieza();
             if (!empezado && Deshacer_Suelta_Copias) Deshacer_Suelta_Copias();
@@ -451,6 +456,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
         // Everything built: put it in place at once.
         W = std::move(t);
         if (en_pasos) {
+            Limpieza_Sigue_Paso(sana, *paso_hecho, true);
             Edicion_Puntos_Paso(edicion, paso_hecho, true);
             Edicion_Puntos_Termina(edicion);
             Deshacer_Paso_Termina(empezado, std::move(paso_hecho));

@@ -2,6 +2,7 @@
 
 #include "work/empaquetado.h"
 #include "work/fichero_estado.h"
+#include "work/limpieza.h"
 #include "work/sel_indices.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
@@ -129,6 +130,7 @@ struct Rellenado {
     std::shared_ptr<const Paso_Puntos> paso; // the one real step of the way (null: none or several)
     bool adelante = false;
     Edicion_Puntos rejillas;
+    Limpieza_Estado sana;                  // the checks' findings on the working arrays before it
 };
 
 // Rebuilds the arrays of hollow slot q from its whole neighbour through the steps between them,
@@ -141,6 +143,7 @@ bool rellena(int32_t q, Rellenado& h) {
     Dibujo& a = e.Anillo[size_t(r)];
     const bool era_la_obra = sostiene(a);
     Edicion_Puntos rejillas;
+    const Limpieza_Estado sana = era_la_obra ? Limpieza_Sana() : Limpieza_Estado{};
     if (era_la_obra) rejillas = Edicion_Puntos_Empieza(true);
     else rejillas = Edicion_Puntos{};
     if (Deshacer_Suelta_Copias) Deshacer_Suelta_Copias();
@@ -180,6 +183,7 @@ bool rellena(int32_t q, Rellenado& h) {
         h.paso = reales == 1 ? unico : nullptr;
         h.adelante = adelante;
         h.rejillas = reales <= 1 ? rejillas : Edicion_Puntos{};
+        h.sana = sana;
     }
     return true;
 }
@@ -201,6 +205,8 @@ bool restaura(int32_t pos) {
     int16_t q = 0;
     const bool leido = Quiloma_Lee1(q) == -1;
     if (por_paso) {
+        // The checks before the next command read only what the step put back or took out.
+        if (h.paso && leido) Limpieza_Sigue_Paso(h.sana, *h.paso, h.adelante);
         if (h.paso) Edicion_Puntos_Paso(h.rejillas, h.paso, h.adelante);
         Edicion_Puntos_Termina(h.rejillas);
     } else {

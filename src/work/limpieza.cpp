@@ -75,28 +75,39 @@ Limpieza_Estado Limpieza_Sana() {
     return e;
 }
 
-void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& p) {
+void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& p, bool adelante) {
     const Trabajo& w = W;
     Sanas& k = sanas;
-    if (!p.Sin_Borrados() || p.NPuntos_Antes > w.NPuntos) return;
+    // The counts the step leaves, applied forward or back.
     const int32_t np = w.NPuntos;
-    if (antes.triangulos && p.NTri_Antes <= w.NTri && Hay_Triangulos(w) && ub(w.Tri1) == w.NTri &&
-        ub(w.Tri2) == w.NTri && ub(w.Tri3) == w.NTri) {
+    if (np != (adelante ? p.NPuntos_Quedan() + int32_t(p.Anadidos.size()) : p.NPuntos_Antes)) return;
+    const int32_t nt_tras = adelante ? p.NTri_Quedan() + int32_t(p.Tri_Anadidos.size()) : p.NTri_Antes;
+    if (antes.triangulos && w.NTri == nt_tras && Hay_Triangulos(w) && ub(w.Tri1) == w.NTri && ub(w.Tri2) == w.NTri &&
+        ub(w.Tri3) == w.NTri) {
         const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
         const auto buena = [&](int32_t t) {
             if (t < 0 || t > w.NTri) return false;
             const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
             return !fuera(a, 1, np) && !fuera(b, 1, np) && !fuera(c, 1, np) && a != b && a != c && b != c;
         };
+        // Rewritten slots, and those appended forward or put back by an undo.
         bool sana = std::all_of(p.Tri_Cambiados.begin(), p.Tri_Cambiados.end(), buena);
-        for (int32_t t = p.NTri_Antes + 1; t <= w.NTri && sana; ++t) sana = buena(t);
+        if (adelante) {
+            for (int32_t t = p.NTri_Quedan() + 1; t <= w.NTri && sana; ++t) sana = buena(t);
+        } else {
+            sana = sana && std::all_of(p.Triangulos.begin(), p.Triangulos.end(), buena);
+        }
         if (sana) k.T1 = w.Tri1, k.T2 = w.Tri2, k.T3 = w.Tri3, k.ntri = w.NTri, k.npuntos_tri = np;
     }
     if (antes.capas && ub(w.PtoCapa) >= np) {
         const auto capas = w.PtoCapa.Datos();
         const auto buena = [&](int32_t i) { return i >= 1 && i <= np && !fuera(capas[size_t(i)], 1, w.NCapas); };
         bool sana = std::all_of(p.Cambiados.begin(), p.Cambiados.end(), buena);
-        for (int32_t i = p.NPuntos_Antes + 1; i <= np && sana; ++i) sana = buena(i);
+        if (adelante) {
+            for (int32_t i = p.NPuntos_Quedan() + 1; i <= np && sana; ++i) sana = buena(i);
+        } else {
+            sana = sana && std::all_of(p.Puntos.begin(), p.Puntos.end(), buena);
+        }
         if (sana) k.Capa = w.PtoCapa, k.npuntos = np, k.ncapas = w.NCapas;
     }
 }

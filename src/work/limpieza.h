@@ -42,15 +42,17 @@ void Limpieza_Antes_De_Orden();
 void Limpieza_Suelta_Copias();
 
 struct Paso_Puntos;
-// For an edit kept as an undo step: before it (Limpieza_Sana), whether the triangles and the
-// points' layers were found sound and not written since; after it, the entries its step rewrote or
-// appended are read, and when they are sound too the whole is taken as sound again without reading
-// the rest (nothing is repaired here).
+// For an edit kept as an undo step, or such a step taken again by an undo or a redo: before it
+// (Limpieza_Sana), whether the triangles and the points' layers were found sound and not written
+// since; after it, the entries its step rewrote, appended or put back are read, and when they are
+// sound too the whole is taken as sound again without reading the rest (nothing is repaired here).
+// Deleting points and the triangles that used them keeps sound arrays sound: the corners left are
+// renumbered one to one.
 struct Limpieza_Estado {
     bool triangulos = false, capas = false, polilineas = false;
 };
 Limpieza_Estado Limpieza_Sana();
-void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& paso);
+void Limpieza_Sigue_Paso(const Limpieza_Estado& antes, const Paso_Puntos& paso, bool adelante = true);
 // Serves the requests of Limpieza_Pendiente in the order layers, points, polylines, texts,
 // triangles, selection (end of every command, full redraw).
 void Limpieza_Atiende();

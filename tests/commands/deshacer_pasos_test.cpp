@@ -318,6 +318,43 @@ TEST(Deshacer_Pasos, LasComprobacionesDeUnaOrdenLeenLoQueElPasoToco) {
     EXPECT_EQ(w.PtoCapa[9], w.NCapas);
 }
 
+// A point deleted keeps sound triangles and layers sound, and so do its undo and its redo: the
+// checks the next command starts with need not read them all. What an undo puts back is read
+// all the same: a layer spoilt before the delete comes back with the point and is repaired.
+TEST(Deshacer_Pasos, LasComprobacionesSiguenAUnBorradoYASuDeshacer) {
+    std::mt19937 g(5);
+    obra_pasos(g);
+    const Trabajo& w = W;
+    Limpieza_Antes_De_Orden();
+    const auto sana = [] { return Limpieza_Sana().triangulos && Limpieza_Sana().capas; };
+    ASSERT_TRUE(sana());
+    const Foto_Pasos antes = foto_obra();
+    Pto_Elimina(w.NPuntos / 2);
+    EXPECT_TRUE(sana()) << "delete";
+    const Foto_Pasos borrado = foto_obra();
+    ASSERT_NE(borrado.ntri, antes.ntri);
+    Orden_Deshacer(1);
+    EXPECT_TRUE(sana()) << "undo";
+    EXPECT_EQ(diferencia(foto_obra(), antes), "");
+    Orden_Deshacer(2);
+    EXPECT_TRUE(sana()) << "redo";
+    EXPECT_EQ(diferencia(foto_obra(), borrado), "");
+    // The checks then leave the work as it is.
+    Limpieza_Antes_De_Orden();
+    EXPECT_EQ(diferencia(foto_obra(), borrado), "");
+
+    const int32_t k = 777;
+    W.PtoCapa.Datos_Escritura()[k] = 99;
+    Pto_Elimina(k);
+    Limpieza_Antes_De_Orden();
+    ASSERT_TRUE(sana());
+    Orden_Deshacer(1);
+    EXPECT_EQ(w.PtoCapa[k], 99);
+    EXPECT_FALSE(Limpieza_Sana().capas);
+    Limpieza_Antes_De_Orden();
+    EXPECT_EQ(w.PtoCapa[k], w.NCapas);
+}
+
 // A delete closed up in runs on threads gives, forward, the arrays an element-by-element close-up
 // gives (texts, null codes, layers, triangle slots and renumbered corners) and, back, the work as
 // it was: with runs so short that deleted points and triangles fall on their edges, and in one run.
