@@ -16,7 +16,8 @@
 // QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
 // step (default 3; the first is the fresh one), QLM_BENCH_CADA which points BM_Deshacer moves (every
 // 1,000th by default). With QLM_BENCH_TRAZA set, every event that takes
-// more than 20 ms is named on the error output with its time. QLM_BENCH_FOTOS names a folder where
+// more than 20 ms (or the number of milliseconds it gives, which may be a fraction) is named on the
+// error output with its time and when it ended, counted from the input being handed in. QLM_BENCH_FOTOS names a folder where
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
 // QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
 // shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model;
@@ -28,7 +29,8 @@
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
 // recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled, and
-// while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps).
+// while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps),
+// each time until the window has done no work for 30 ms.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -111,6 +113,11 @@ public:
     int pinturas = 0;                      // paints of the drawing area
     QWidget* area = nullptr;
     const bool traza = qEnvironmentVariableIsSet("QLM_BENCH_TRAZA");
+    const double umbral = [] {
+        const double ms = qEnvironmentVariable("QLM_BENCH_TRAZA").toDouble();
+        return ms > 0 ? ms / 1000 : 0.02;
+    }();
+    double entrada = 0;                    // when the input being timed was handed in
     bool notify(QObject* o, QEvent* e) override {
         const QEvent::Type tipo = e->type();
         const double t0 = ahora();
@@ -119,8 +126,9 @@ public:
         const bool pinta = tipo == QEvent::Paint || tipo == QEvent::UpdateRequest;
         if (pinta && o == area && tipo == QEvent::Paint) ++pinturas;
         if (pinta || t1 - t0 > 0.0005) ultima_obra = std::max(ultima_obra, t1);
-        if (traza && t1 - t0 > 0.02)
-            std::fprintf(stderr, "event %d to %s: %.0f ms\n", int(tipo), o->metaObject()->className(), (t1 - t0) * 1000);
+        if (traza && t1 - t0 > umbral)
+            std::fprintf(stderr, "event %d to %s %s: %.2f ms, ended at %.2f ms\n", int(tipo), o->metaObject()->className(),
+                         qPrintable(o->objectName()), (t1 - t0) * 1000, (t1 - entrada) * 1000);
         return r;
     }
 };
@@ -129,19 +137,10 @@ Aplicacion* App = nullptr;
 qlm::F_qlm* Ven = nullptr;
 std::vector<nubes::Punto> Puntos;
 
-// Runs the events until none did work for a quarter of a second; gives when the last one ended.
-double asienta(double desde) {
-    App->ultima_obra = desde;
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents();
-        if (ahora() - App->ultima_obra > 0.25) return App->ultima_obra;
-    }
-}
-
-// What the window does from an input handed to it through the event loop to the settled screen.
-// Whether perf_ctl passes its orders on (only around the steps being profiled).
+// Whether perf_ctl passes its orders on (only around the steps being profiled), and whether the
+// recording is on.
 bool Perfila = false;
+bool Grabando = false;
 void perf_ctl(const char* orden) {
     static FILE* f = [] {
         const QByteArray r = qgetenv("QLM_BENCH_PERF_CTL");
@@ -150,15 +149,33 @@ void perf_ctl(const char* orden) {
     if (!f || !Perfila) return;
     std::fputs(orden, f);
     std::fflush(f);
+    Grabando = orden[0] == 'e';
 }
+
+// Runs the events until none did work for a quarter of a second; gives when the last one ended.
+// A recording is stopped once nothing did work for 30 ms: the wait for the quarter of a second
+// does no work of the window's and would fill the profile.
+double asienta(double desde) {
+    App->ultima_obra = desde;
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents();
+        const double quieto = ahora() - App->ultima_obra;
+        if (Grabando && quieto > 0.03) perf_ctl("disable\n");
+        if (quieto > 0.25) return App->ultima_obra;
+    }
+}
+
+// What the window does from an input handed to it through the event loop to the settled screen.
 double en_ventana(const std::function<void()>& entrada) {
     asienta(ahora());
     App->pinturas = 0;
     const double t0 = ahora();
+    App->entrada = t0;
     perf_ctl("enable\n");
     QMetaObject::invokeMethod(App, entrada, Qt::QueuedConnection);
     const double r = asienta(t0) - t0;
-    perf_ctl("disable\n");
+    if (Grabando) perf_ctl("disable\n");
     return r;
 }
 
