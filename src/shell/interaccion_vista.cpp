@@ -104,6 +104,17 @@ private:
     F_qlm* v_;
 };
 
+// The command's icon of the tag, read once for its file: a paint reads no file.
+const QImage& icono_de(const QString& ruta) {
+    static QString leida;
+    static QImage icono;
+    if (ruta != leida) {
+        icono = QImage(ruta);
+        leida = ruta;
+    }
+    return icono;
+}
+
 void pinta_linea(QPainter& p, const Marca_Linea& l, const QColor& c) {
     if (!l.Visible) return;
     p.setPen(QPen(c, 1));
@@ -155,7 +166,7 @@ void pinta_info(QPainter& p) {
         if (f.Icono_Visible && !Inter.Icono_Ruta.isEmpty()) {
             p.setPen(QColor(0, 0, 128));
             p.drawRect(QRectF(f.Icono_Left - 4, f.Icono_Top - 3, 24, 24));
-            p.drawImage(QRectF(f.Icono_Left, f.Icono_Top, 16, 16), QImage(Inter.Icono_Ruta));
+            p.drawImage(QRectF(f.Icono_Left, f.Icono_Top, 16, 16), icono_de(Inter.Icono_Ruta));
         }
     }
 }

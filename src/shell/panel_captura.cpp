@@ -12,7 +12,9 @@ namespace qlm {
 void Panel_Captura_Refresca(QMainWindow* ventana) {
     if (!ventana) return;
     const auto& c = Captura_Datos;
-    auto* d = ventana->findChild<QDockWidget*>(QStringLiteral("Panel_Captura"));
+    // The panel is the window's own child: looked for among its children alone, not through every
+    // widget of the window (this runs at each refresh of an interactive command).
+    auto* d = ventana->findChild<QDockWidget*>(QStringLiteral("Panel_Captura"), Qt::FindDirectChildrenOnly);
     if (!d) {
         if (!c.Activa) return;
         d = new QDockWidget(ventana);
