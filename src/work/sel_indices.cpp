@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -319,10 +321,28 @@ void Rejilla_Cajas::toma_pendientes() {
     pendientes_.clear();
 }
 
+namespace {
+std::mutex retencion_m;
+std::condition_variable retencion_cv;
+bool retenidas = false;
+} // namespace
+
+void Construye_Aparte_Retiene(bool retener) {
+    {
+        std::lock_guard l(retencion_m);
+        retenidas = retener;
+    }
+    retencion_cv.notify_all();
+}
+
 std::shared_future<void> Construye_Aparte(std::function<void()> construye) {
     std::promise<void> hecho;
     std::shared_future<void> lista = hecho.get_future().share();
     std::thread([f = std::move(construye), h = std::move(hecho)]() mutable {
+        {
+            std::unique_lock l(retencion_m);
+            retencion_cv.wait(l, [] { return !retenidas; });
+        }
         try {
             f();
         } catch (...) {

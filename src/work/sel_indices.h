@@ -199,6 +199,9 @@ inline Indices_Captura Indices;
 // what it reads (copies of the arrays, which are never written) and writes only what no one
 // reads before the future is ready; a failure in it is its own to handle.
 std::shared_future<void> Construye_Aparte(std::function<void()> construye);
+// While held (a test that must see a grid still being built), builds started aside wait before
+// they run; letting go lets every waiting build run.
+void Construye_Aparte_Retiene(bool retener);
 
 // The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
 Cache_Triangulos& Triangulos_Indice();

@@ -161,6 +161,11 @@ TEST(Edicion_Puntos, LaBusquedaDelPunteroNoEsperaLaRejillaDeTriangulos) {
     obra();
     const std::vector<std::pair<double, double>> sitios = {{12, 13}, {200.3, 101.7}, {398, 12}, {900, 900}};
     {
+        // The grid started aside cannot be ready within the search, however the threads run.
+        struct Retenidas {
+            Retenidas() { Construye_Aparte_Retiene(true); }
+            ~Retenidas() { Construye_Aparte_Retiene(false); }
+        } retenidas;
         Busqueda_Sin_Esperar sin_esperar;
         Busqueda_Guarda busqueda;
         for (const auto& [x, y] : sitios) EXPECT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << x << ' ' << y;
