@@ -161,9 +161,42 @@ QPainter& Picture::Pintor(int32_t color) {
         pintor_ = std::make_unique<QPainter>(&img_);
         ++serie_;
         escribe_();
+        puesto_ = {};
     }
-    Prepara(*pintor_, color);
+    pon_estado_(*pintor_, color);
     return *pintor_;
+}
+
+// What Prepara sets, on the kept painter, without building a pen, a brush or a font again while the
+// state asked for is the one last set: a long run of marks or segments would spend most of its
+// time there. Whatever a caller changed on the painter since is set again (the painter's own pen,
+// brush and font are compared with those set here).
+void Picture::pon_estado_(QPainter& p, int32_t color) {
+    const int32_t c = color >= 0 ? color : ForeColor;
+    const int ancho = std::max(DrawWidth, 1);
+    auto& e = puesto_;
+    if (!e.pluma_hecha || e.color != c || e.ancho != ancho || e.estilo != DrawStyle) {
+        QPen pen(Color_De_RGB(c));
+        pen.setWidth(ancho);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setStyle(estilo_pluma(DrawStyle));
+        e.pluma = pen;
+        e.color = c, e.ancho = ancho, e.estilo = DrawStyle, e.pluma_hecha = true;
+    }
+    p.setPen(e.pluma);
+    const bool solido = FillStyle == 0;
+    if (!e.brocha_hecha || e.solido != solido || (solido && e.relleno != FillColor)) {
+        e.brocha = solido ? QBrush(Color_De_RGB(FillColor)) : QBrush(Qt::NoBrush);
+        e.solido = solido, e.relleno = FillColor, e.brocha_hecha = true;
+    }
+    p.setBrush(e.brocha);
+    p.setCompositionMode(DrawMode == Modo_Xor ? QPainter::RasterOp_SourceXorDestination
+                                               : QPainter::CompositionMode_SourceOver);
+    if (!e.fuente_hecha || !(Font == e.fuente) || !(p.font() == e.fuente_pintor)) {
+        p.setFont(Font);
+        e.fuente = Font, e.fuente_pintor = p.font(), e.fuente_hecha = true;
+    }
 }
 
 void Picture::xor_(Superpuesto s) {

@@ -11,9 +11,11 @@
 // the overlays XORed over the image; tests read the list. Cls empties it.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -164,8 +166,20 @@ private:
         cambia_();
     }
 
+    void pon_estado_(QPainter& p, int32_t color);
+    // The pen, brush and font last set on the kept painter, and what they were made from.
+    struct Estado_Puesto {
+        QPen pluma;
+        QBrush brocha;
+        QFont fuente, fuente_pintor;       // the picture's font, and the painter's once set from it
+        int32_t color = 0, relleno = 0;
+        int ancho = 0, estilo = 0;
+        bool solido = false, pluma_hecha = false, brocha_hecha = false, fuente_hecha = false;
+    };
+
     QImage img_;
     mutable std::unique_ptr<QPainter> pintor_;
+    Estado_Puesto puesto_;
     mutable uint64_t serie_ = 0;
     mutable uint64_t escrituras_ = 0;
     std::vector<Superpuesto> sup_;
