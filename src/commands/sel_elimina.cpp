@@ -64,6 +64,18 @@ void compacta_en_sitio(Arreglo<T>& a, const std::vector<int32_t>& nuevo, int32_t
     a.Redim_Preserve(n_nuevo);
 }
 
+// Texts close up by their slots alone: the characters stay where they lie, shared as they were, so
+// a large delete copies no text.
+void compacta_en_sitio(Arreglo<QString>& a, const std::vector<int32_t>& nuevo, int32_t n_nuevo) {
+    if (a.Limite_Superior() < 0) return;
+    std::vector<int32_t> quita;
+    const size_t n = std::min(nuevo.size(), size_t(a.Tamano()));
+    for (size_t i = 1; i < n; ++i)
+        if (nuevo[i] <= 0) quita.push_back(int32_t(i));
+    a.Quita(quita);
+    a.Redim_Preserve(n_nuevo);
+}
+
 // The point arrays of a drawing, for the steps that treat them alike.
 template <class F>
 void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
