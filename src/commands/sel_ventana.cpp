@@ -8,6 +8,7 @@
 #include "model/sel_impacto.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
@@ -17,8 +18,10 @@
 #include "platform/picture.h"
 #include "view/en3d_estado.h"
 #include "view/transformaciones.h"
+#include "view/pinta_marcas.h"
 #include "view/pinta_puntos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,6 +142,11 @@ void Selecciona_Puntos_Ventana(double x1, double y1, double x2, double y2) {
         const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
         const auto capa = w.PtoCapa.Datos();
         paso = QStringLiteral("3");
+        // The marks of the points taken, painted at once after the pass (one off the picture
+        // paints nothing).
+        std::vector<QRectF> marcas;
+        bool marcado = false;
+        const double ancho = pic ? pic->Ancho() : 0, alto = pic ? pic->Alto() : 0;
         for (int32_t i = 1; i <= w.NPuntos; ++i) {
             if (capa[i] < 1 || capa[i] > w.NCapas) {
                 Limpieza_Marca(limpieza::Puntos);
@@ -147,7 +155,15 @@ void Selecciona_Puntos_Ventana(double x1, double y1, double x2, double y2) {
             if (!capa_encendida(capa[i]) || fuera_de_zona(i)) continue;
             if (X[i] < x1 || X[i] > x2 || Y[i] < y1 || Y[i] > y2) continue;
             m[size_t(i)] = 1;
-            cuadro(pic, i, h, 0xFFBC00, true);
+            marcado = true;
+            const double x = Pantalla_X(X[i]), y = Pantalla_Y(Y[i]);
+            if (x + h < -2 || y + h < -2 || x - h > ancho + 2 || y - h > alto + 2) continue;
+            marcas.emplace_back(QPointF(x - h, y - h), QPointF(x + h, y + h));
+        }
+        if (pic && marcado) {
+            pic->DrawMode = Picture::Modo_Copia;
+            pic->DrawWidth = 1; // as the full redraw marks them, whatever pen the painter before left
+            Pinta_Cajas_Marcadas(*pic, marcas, 0xFFBC00, 0xFFFFFF);
         }
         paso = QStringLiteral("4");
         Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto, 1);
@@ -337,22 +353,34 @@ void Sel_Ventana(const QString& modo) {
                                             w.Tri3.Limite_Superior()});
                 Marcas mt(size_t(std::max(n, 0)) + 1, 0);
                 Sel_Marca_Lista(s.SelTri, s.NSelTri, mt, 0);
-                bool nuevo = false;
-                for (int32_t t = 0; t <= n; ++t) {
-                    if (mt[size_t(t)]) continue;
-                    const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-                    if (!punto_valido(a) || !punto_valido(b) || !punto_valido(c)) continue;
-                    if (Zona_Vista.Activa == -1) {
-                        double xa, ya, xb, yb, xc, yc;
-                        plano(a, xa, ya), plano(b, xb, yb), plano(c, xc, yc);
-                        const auto& z = Zona_Vista;
-                        if ((xa < z.Xmin && xb < z.Xmin && xc < z.Xmin) || (xa > z.Xmax && xb > z.Xmax && xc > z.Xmax) ||
-                            (ya < z.Ymin && yb < z.Ymin && yc < z.Ymin) || (ya > z.Ymax && yb > z.Ymax && yc > z.Ymax))
-                            continue;
+                // Each triangle is looked at alone: a large model is shared among threads.
+                const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+                const auto mira = [&](int32_t desde, int32_t hasta) {
+                    bool hallado = false;
+                    for (int32_t t = desde; t < hasta; ++t) {
+                        if (mt[size_t(t)]) continue;
+                        const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+                        if (!punto_valido(a) || !punto_valido(b) || !punto_valido(c)) continue;
+                        if (Zona_Vista.Activa == -1) {
+                            double xa, ya, xb, yb, xc, yc;
+                            plano(a, xa, ya), plano(b, xb, yb), plano(c, xc, yc);
+                            const auto& z = Zona_Vista;
+                            if ((xa < z.Xmin && xb < z.Xmin && xc < z.Xmin) || (xa > z.Xmax && xb > z.Xmax && xc > z.Xmax) ||
+                                (ya < z.Ymin && yb < z.Ymin && yc < z.Ymin) || (ya > z.Ymax && yb > z.Ymax && yc > z.Ymax))
+                                continue;
+                        }
+                        const bool da = dentro(X[a], Y[a]), db = dentro(X[b], Y[b]), dc = dentro(X[c], Y[c]);
+                        if (cruce ? (da || db || dc) : (da && db && dc)) mt[size_t(t)] = 1, hallado = true;
                     }
-                    const bool da = dentro(X[a], Y[a]), db = dentro(X[b], Y[b]), dc = dentro(X[c], Y[c]);
-                    if (cruce ? (da || db || dc) : (da && db && dc)) mt[size_t(t)] = 1, nuevo = true;
-                }
+                    return hallado;
+                };
+                const size_t hilos = n < 65536 ? 1 : Hilos_Disponibles(8);
+                std::vector<char> hallados(hilos, 0);
+                En_Paralelo(hilos, [&](size_t h) {
+                    const int64_t total = int64_t(n) + 1;
+                    hallados[h] = mira(int32_t(total * int64_t(h) / int64_t(hilos)), int32_t(total * int64_t(h + 1) / int64_t(hilos)));
+                });
+                const bool nuevo = std::find(hallados.begin(), hallados.end(), 1) != hallados.end();
                 if (nuevo) Sel_Lista_De_Marcas(mt, s.NSelTri, s.SelTri, 0);
                 if (s.NSelTri > 0) Sel_Tri_senala();
             }

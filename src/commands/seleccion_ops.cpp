@@ -7,6 +7,7 @@
 #include "view/sel_estado.h"
 #include "model/sel_listas.h"
 #include "work/seleccion_estado.h"
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/cede.h"
@@ -14,6 +15,7 @@
 #include "work/ventana.h"
 #include "view/pintores.h"
 #include "view/transformaciones.h"
+#include "view/pinta_marcas.h"
 #include "view/pinta_puntos.h"
 
 #include <cmath>
@@ -253,17 +255,25 @@ void Sel_punt_senala() {
         const int32_t h = media_marca(pinta::Simbolo_Pixeles(w.Ver_Flags.Rotulo_Pixeles()), 2);
         pic->DrawMode = Picture::Modo_Copia;
         pic->DrawWidth = 1; // whatever pen the painter before left
-        Ritmo ritmo(50);
-        const int32_t n0 = s.NSelPto;
-        for (int32_t k = 1; k <= n0 && k <= s.NSelPto && k <= s.SelPto.Limite_Superior(); ++k) {
-            i = s.SelPto[k];
-            if (i > w.NPuntos) break;
-            if (i < 1) continue;
-            const double x = Pantalla_X(PtoX_Vista()[i]), y = Pantalla_Y(PtoY_Vista()[i]);
-            pic->Caja(x - h, y - h, x + h, y + h, 0xFFBC00, true);
-            pic->Caja(x - h, y - h, x + h, y + h, 0xFFFFFF, false);
-            if (ritmo.corta(k)) return;
+        // The marks in order, painted at once; one wholly off the picture paints nothing.
+        std::vector<QRectF> marcas;
+        const double ancho = pic->Ancho(), alto = pic->Alto();
+        const auto pinta = [&] { Pinta_Cajas_Marcadas(*pic, marcas, 0xFFBC00, 0xFFFFFF); };
+        try {
+            const int32_t n = std::min(s.NSelPto, s.SelPto.Limite_Superior());
+            for (int32_t k = 1; k <= n; ++k) {
+                i = s.SelPto[k];
+                if (i > w.NPuntos) break;
+                if (i < 1) continue;
+                const double x = Pantalla_X(PtoX_Vista()[i]), y = Pantalla_Y(PtoY_Vista()[i]);
+                if (x + h < -2 || y + h < -2 || x - h > ancho + 2 || y - h > alto + 2) continue;
+                marcas.emplace_back(QPointF(x - h, y - h), QPointF(x + h, y + h));
+            }
+        } catch (...) {
+            pinta();                       // the marks before the failure, as they were drawn
+            throw;
         }
+        pinta();
     });
 }
 
@@ -289,23 +299,72 @@ void Sel_Tri_senala() {
         const Trabajo& w = W;
         pic->DrawMode = Picture::Modo_Copia;
         pic->DrawWidth = 1;
-        Ritmo ritmo(100);
-        for (int32_t k = 1; k <= s.NSelTri; ++k) {
-            paso = QStringLiteral("2");
-            if (s.SelTri.Limite_Superior() < s.NSelTri) return;
-            const int32_t t = s.SelTri[k];
-            if (t > w.NTri) return;
-            if (t < 0) continue;
-            paso = QStringLiteral("2a");
-            const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-            const auto px = [&](int32_t p) { return Pantalla_X(PtoX_Vista()[p]); };
-            const auto py = [&](int32_t p) { return Pantalla_Y(PtoY_Vista()[p]); };
-            paso = QStringLiteral("3");
-            pic->Line(px(c), py(c), px(a), py(a), 0xFF0000);
-            pic->Line(px(a), py(a), px(b), py(b), 0xFF0000);
-            pic->Line(px(b), py(b), px(c), py(c), 0xFF0000);
-            if (ritmo.corta(k)) return;
+        // The three sides of each triangle in order, painted at once when all are known. A large
+        // selection is gone through by parts on threads, each part stopping where the marking
+        // stops: at a triangle past the model (the marking ends there) or at one naming what is
+        // not there (a failure, reported after the sides before it are painted).
+        if (s.SelTri.Limite_Superior() < s.NSelTri) return;
+        const int32_t n = s.NSelTri;
+        const auto sel = s.SelTri.Datos();
+        const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+        const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+        const double ancho = pic->Ancho(), alto = pic->Alto();
+        const auto fuera = [&](const QPointF& p, const QPointF& q, const QPointF& r) {
+            return (p.x() < -2 && q.x() < -2 && r.x() < -2) || (p.y() < -2 && q.y() < -2 && r.y() < -2) ||
+                   (p.x() > ancho + 2 && q.x() > ancho + 2 && r.x() > ancho + 2) ||
+                   (p.y() > alto + 2 && q.y() > alto + 2 && r.y() > alto + 2);
+        };
+        const auto existe = [&](int32_t p) { return p >= 0 && size_t(p) < X.size() && size_t(p) < Y.size(); };
+        struct Parte {
+            std::vector<QLineF> lados;
+            bool corta = false, fallo = false;
+        };
+        (void)Pantalla_Y(0);               // a view scale factor of 0 is stored as 1 here, not on the threads
+        const size_t hilos = n < 16384 ? 1 : Hilos_Disponibles(8);
+        std::vector<Parte> partes(hilos);
+        paso = QStringLiteral("2");
+        En_Paralelo(hilos, [&](size_t h) {
+            Parte& r = partes[h];
+            const int32_t desde = 1 + int32_t(int64_t(n) * int64_t(h) / int64_t(hilos));
+            const int32_t hasta = int32_t(int64_t(n) * int64_t(h + 1) / int64_t(hilos));
+            r.lados.reserve(size_t(std::max(hasta - desde + 1, 0)) * 3);
+            for (int32_t k = desde; k <= hasta; ++k) {
+                const int32_t t = sel[size_t(k)];
+                if (t > w.NTri) {
+                    r.corta = true;
+                    return;
+                }
+                if (t < 0) continue;
+                if (size_t(t) >= t1.size() || size_t(t) >= t2.size() || size_t(t) >= t3.size()) {
+                    r.corta = r.fallo = true;
+                    return;
+                }
+                const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
+                if (!existe(a) || !existe(b) || !existe(c)) {
+                    r.corta = r.fallo = true;
+                    return;
+                }
+                const auto punto = [&](int32_t p) { return QPointF(Pantalla_X(X[size_t(p)]), Pantalla_Y(Y[size_t(p)])); };
+                const QPointF pa = punto(a), pb = punto(b), pc = punto(c);
+                if (fuera(pa, pb, pc)) continue;
+                r.lados.emplace_back(pc, pa);
+                r.lados.emplace_back(pa, pb);
+                r.lados.emplace_back(pb, pc);
+            }
+        });
+        paso = QStringLiteral("3");
+        std::vector<QLineF> lados;
+        bool fallo = false;
+        for (Parte& r : partes) {
+            if (lados.empty()) lados = std::move(r.lados);
+            else lados.insert(lados.end(), r.lados.begin(), r.lados.end());
+            if (r.corta) {
+                fallo = r.fallo;
+                break;
+            }
         }
+        Pinta_Segmentos(*pic, lados, 0xFF0000);
+        if (fallo) throw ErrorVB(9, Error_Descripcion(9));
     });
 }
 
