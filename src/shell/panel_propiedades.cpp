@@ -322,27 +322,31 @@ void uP::Rellena_Pun(int32_t lugar) {
         }
         const int32_t p = lugar >= 1 && lugar <= n ? s.SelPto[lugar] : s.SelPto[1];
         Pun_Llena(p);
-        bool capa_varia = false;
+        // Which values differ among the points selected, found in one pass over them (a window
+        // over a dense survey selects hundreds of thousands), then each box written once.
+        bool num = false, x = false, y = false, z = false, cod = false, capa_varia = false;
+        const auto num_p = w.PtoNum.Vista_De(p), cod_p = w.PtoCod.Vista_De(p);
+        const double x_p = w.PtoX[p], y_p = w.PtoY[p], z_p = w.PtoZ[p];
+        const int16_t capa_p = w.PtoCapa[p];
         for (int32_t i = 2; i <= n; ++i) {
             const int32_t q = s.SelPto[i];
-            auto varia = [&](int c, bool distinto) {
-                if (distinto && campo(c)->text() != Varios) pon(c, Varios);
-            };
-            varia(17, w.PtoNum[q] != w.PtoNum[p]);
-            varia(16, w.PtoX[q] != w.PtoX[p]);
-            varia(15, w.PtoY[q] != w.PtoY[p]);
-            varia(14, w.PtoZ[q] != w.PtoZ[p]);
-            varia(4, w.PtoCod[q] != w.PtoCod[p]);
-            if (w.PtoCapa[q] != w.PtoCapa[p] && !capa_varia) {
-                capa_varia = true;
-                ComboP1->setEditText(Varios);
-                ComboP1->setCurrentIndex(-1);
-                ComboP1->setPlaceholderText(Varios);
-                color_caja(ComboP, 0, Varios);
-            }
-            pon(5, Varios);
-            pon(6, Varios);
+            num = num || w.PtoNum.Vista_De(q).Vista() != num_p.Vista();
+            x = x || w.PtoX[q] != x_p;
+            y = y || w.PtoY[q] != y_p;
+            z = z || w.PtoZ[q] != z_p;
+            cod = cod || w.PtoCod.Vista_De(q).Vista() != cod_p.Vista();
+            capa_varia = capa_varia || w.PtoCapa[q] != capa_p;
         }
+        const std::pair<int, bool> varian[] = {{17, num}, {16, x}, {15, y}, {14, z}, {4, cod}};
+        for (const auto& [c, distinto] : varian)
+            if (distinto && campo(c)->text() != Varios) pon(c, Varios);
+        if (capa_varia) {
+            ComboP1->setEditText(Varios);
+            ComboP1->setCurrentIndex(-1);
+            ComboP1->setPlaceholderText(Varios);
+            color_caja(ComboP, 0, Varios);
+        }
+        if (n >= 2) pon(5, Varios), pon(6, Varios);
         pon(1, n == 1 ? QString::number(p) : Varios);
     });
     Rellenando = 0;

@@ -76,6 +76,18 @@ TEST(PanelPropiedades, FilledFromTheSelection) {
     EXPECT_EQ(u.Text1[1]->text(), Varios);
     EXPECT_EQ(u.Text1[14]->text(), QStringLiteral("100.000"));
     EXPECT_EQ(u.Text1[16]->text(), Varios);
+    // What the points share is shown, what differs among them is not.
+    EXPECT_EQ(u.Text1[17]->text(), Varios);
+    EXPECT_EQ(u.Text1[15]->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(u.Text1[4]->text(), QStringLiteral("TN"));
+    EXPECT_EQ(u.Text1[5]->text(), Varios);
+    EXPECT_EQ(u.ComboP1->currentText(), QStringLiteral("A"));
+    W.PtoCod[4] = QStringLiteral("TN2");
+    W.PtoCapa[3] = 2;
+    u.Rellena_Pun(0);
+    EXPECT_EQ(u.Text1[4]->text(), Varios);
+    EXPECT_EQ(u.ComboP1->currentIndex(), -1);
+    EXPECT_EQ(u.Text1[15]->text(), QStringLiteral("5.000"));
 
     // Points differing in the fourth decimal of X differ on the points tab (stored numbers), not
     // on the polyline tab (three-decimal text).
