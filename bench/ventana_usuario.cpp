@@ -24,6 +24,7 @@
 // for the edits of one point (BM_Mueve_Punto, BM_Anade_Punto, BM_Borra_Punto) QLM_BENCH_CURVAS=1
 // shows the traced contours and =2 the stored set of a rolling ground over the same points;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
+// BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
 // cell of the extent (about ten of them) from west to east, as breaklines run.
@@ -44,6 +45,9 @@
 #include "view/sel_estado.h"
 #include "view/interaccion.h"
 #include "commands/ordenes_servicios.h"
+#include "commands/sel_ventana.h"
+#include "commands/seleccion_ops.h"
+#include "work/seleccion_estado.h"
 #include "work/constructores.h"
 #include "work/deshacer.h"
 #include "work/sel_indices.h"
@@ -259,6 +263,17 @@ void obra_sin_modelo() {
     w.Ver_Flags.Puntos_Ver() = 1;
     w.Ver_Flags.Polilineas_Ver = 1;
     Zoom_Todo();
+}
+
+// A click of the left button at p on the drawing, the pointer moved there first.
+void clic(QPointF p) {
+    auto ev = [&](QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(Ven->draw, &e);
+    };
+    ev(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    ev(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    ev(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
 void con_modelo() {
@@ -566,16 +581,7 @@ void BM_Borra_Punto(benchmark::State& st) {
             const int32_t antes = qlm::W.NPuntos;
             int32_t movido = 0;
             Perfila = true;
-            v.push_back(en_ventana([px, py, &movido] {
-                const QPointF p(px, py);
-                auto ev = [&](QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
-                    QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), b, bs, Qt::NoModifier);
-                    QApplication::sendEvent(Ven->draw, &e);
-                };
-                ev(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-                ev(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-                ev(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-            }));
+            v.push_back(en_ventana([px, py, &movido] { clic(QPointF(px, py)); }));
             Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             zonas += qlm::Redibujo_Zona_Ultima();
@@ -605,6 +611,48 @@ void BM_Borra_Punto(benchmark::State& st) {
     st.counters["deshacer_nucleo_s"] = mediana(kd);
     st.counters["zona"] = zonas;
     st.counters["motivo"] = motivo;
+}
+
+// A window selection over a tenth of the extent (about 100,000 points and their triangles at 1M),
+// two presses on the drawing to the settled screen with its marks and the properties panel; then
+// "Borrar selección" of what it took (borrar_s) and its undo (deshacer_s). The kernel path is the
+// same selection and marking with no window.
+void BM_Seleccion_Ventana(benchmark::State& st) {
+    con_modelo();
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    const qlm::Trabajo& w = qlm::W;
+    const auto x = w.PtoX.Datos(), y = w.PtoY.Datos();
+    const auto [x0, x1] = std::minmax_element(x.begin() + 1, x.end());
+    const auto [y0, y1] = std::minmax_element(y.begin() + 1, y.end());
+    const double cx = (*x0 + *x1) / 2, cy = (*y0 + *y1) / 2, m = 0.158 * std::min(*x1 - *x0, *y1 - *y0);
+    const QPointF a(qlm::Pantalla_X(cx - m), qlm::Pantalla_Y(cy + m)), b(qlm::Pantalla_X(cx + m), qlm::Pantalla_Y(cy - m));
+    std::vector<double> v, k, bo, de;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            en_ventana([&] { clic(a); });
+            Perfila = true;
+            v.push_back(en_ventana([&] { clic(b); }));
+            Perfila = false;
+            if (i == 0) pinturas = App->pinturas;
+            if (qlm::Seleccion.NSelPto == 0) return st.SkipWithError("the window selected no point");
+            bo.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_seleccion)); }));
+            de.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
+            k.push_back(sin_ventana([&] {
+                auto& in = qlm::Inter;
+                in.Ventana_Sel_X1 = cx - m, in.Ventana_Sel_Y1 = cy + m, in.Ventana_Sel_X2 = cx + m, in.Ventana_Sel_Y2 = cy - m;
+                qlm::Sel_Ventana(QString());
+                qlm::Seleccion_Marca();
+            }));
+            qlm::Sel_Anula();
+            en_ventana([] { qlm::Dibuja(0, 0); });
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["borrar_s"] = mediana(bo);
+    st.counters["deshacer_s"] = mediana(de);
 }
 
 // One angle step of the 3D view (the command of the turn about Z, and back on the next step) with
@@ -870,6 +918,7 @@ BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anade_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seleccion_Ventana)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curvado_Edicion)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
