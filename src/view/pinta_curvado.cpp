@@ -1,5 +1,6 @@
 #include "view/pinta_curvado.h"
 
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "view/mover_estado.h"
@@ -36,6 +37,13 @@ void cuenta_muestra(int32_t n, bool de_vista) {
     Terreno_Vista.Cuenta_De_Vista = de_vista;
     Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(n));
 }
+
+// The range the last pass over the whole set coloured its lines by.
+Curvado_Rango& curvas_rango() {
+    static Curvado_Rango r;
+    return r;
+}
+const Reinicio_Registrado rango_reinicio{[] { curvas_rango() = Curvado_Rango{}; }};
 
 // The colour of a stored line; zmax, zmin the terrain's height range when it is coloured by height.
 int32_t color_linea(const Curva_Nivel& l, double zmax, double zmin) {
@@ -261,16 +269,9 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
         // height (the only ones that need it: a walk of every corner of a large model).
         double zmin = 0, zmax = 0;
         if (t.MDT_Coloreado == 0) {
-            const auto z = w.PtoZ.Datos();
-            const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
-            const int64_t nt = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
-            bool primero = true;
-            for (int64_t i = 0; i < nt; ++i)
-                for (int32_t k : {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]}) {
-                    if (k < 0 || size_t(k) >= z.size()) continue;
-                    if (primero) zmin = zmax = z[size_t(k)], primero = false;
-                    zmin = std::min(zmin, z[size_t(k)]), zmax = std::max(zmax, z[size_t(k)]);
-                }
+            const Curvado_Rango r = Curvado_Rango_Lineas();
+            zmin = r.ZMin, zmax = r.ZMax;
+            curvas_rango() = r;
         }
         paso = QStringLiteral("3");
         n = cd.NCurvas;
@@ -333,19 +334,76 @@ void Curvado_Dibuja_Lineas(Picture& pic) {
     cuenta_muestra(suma, false);
 }
 
-bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas) {
+Curvado_Rango Curvado_Rango_Lineas() {
+    const Trabajo& w = W;
+    Curvado_Rango r;
+    r.Z = w.PtoZ.Datos().data(), r.T1 = w.Tri1.Datos().data(), r.NTri = w.NTri;
+    const auto z = w.PtoZ.Datos();
+    const auto t1 = w.Tri1.Datos(), t2 = w.Tri2.Datos(), t3 = w.Tri3.Datos();
+    const int64_t nt = std::min<int64_t>({int64_t(w.NTri) + 1, int64_t(t1.size()), int64_t(t2.size()), int64_t(t3.size())});
+    if (nt <= 0) return r;
+    // As a walk of the corners in order leaves it: the first corner that is a point starts the
+    // range (a height that is not a number there keeps it so), and later heights that are not
+    // numbers change nothing. Parts of a large model on threads, joined in order.
+    struct Parte {
+        bool hay = false;
+        double primera = 0, lo = INFINITY, hi = -INFINITY;
+    };
+    const size_t partes = nt >= 200000 ? mdt::Hilos_Pintura() : 1;
+    std::vector<Parte> ps(partes);
+    En_Paralelo(partes, [&](size_t h) {
+        Parte& p = ps[h];
+        const int64_t desde = nt * int64_t(h) / int64_t(partes), hasta = nt * int64_t(h + 1) / int64_t(partes);
+        for (int64_t i = desde; i < hasta; ++i)
+            for (const int32_t k : {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]}) {
+                if (k < 0 || size_t(k) >= z.size()) continue;
+                const double v = z[size_t(k)];
+                if (!p.hay) p.hay = true, p.primera = v;
+                if (v < p.lo) p.lo = v;
+                if (v > p.hi) p.hi = v;
+            }
+    });
+    const auto primera = std::find_if(ps.begin(), ps.end(), [](const Parte& p) { return p.hay; });
+    if (primera == ps.end()) return r;
+    if (std::isnan(primera->primera)) {
+        r.ZMin = r.ZMax = primera->primera;
+        return r;
+    }
+    r.ZMin = r.ZMax = primera->primera;
+    for (const Parte& p : ps)
+        if (p.hay) r.ZMin = std::min(r.ZMin, p.lo), r.ZMax = std::max(r.ZMax, p.hi);
+    return r;
+}
+
+Curvado_Rango Curvado_Rango_Pintado() { return curvas_rango(); }
+
+void Curvado_Cuenta_Lineas(const Arreglo<Curva_Nivel>& curvas, int32_t n) {
+    const auto ls = curvas.Datos();
+    int64_t suma = 0;
+    for (int32_t c = 1; c <= n && size_t(c) < ls.size(); ++c) {
+        const Curva_Nivel& l = ls[size_t(c)];
+        const int32_t nv = l.NVertices < 2 ? 0 : std::min<int32_t>(l.NVertices, int32_t(l.Vertices.Datos().size()) - 1);
+        if (nv >= 2) suma += nv;
+    }
+    Terreno_Vista.NCurvas_Mostradas = std::max(n, 0);
+    cuenta_muestra(int32_t(std::min<int64_t>(suma, INT32_MAX)), false);
+}
+
+bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas, const Curvado_Rango* rango) {
     const Trabajo& w = W;
     auto& t = W.Ver_Flags.Terreno;
     const auto& cd = w.Curvado_Datos;
-    if (t.MDT_Coloreado == 0) return false;
+    if (t.MDT_Coloreado == 0 && !rango) return false;
     if (cd.NCurvas == 0 || !Hay_Triangulos(w) || w.Tri1.Limite_Superior() < 0 || w.Vista_Estado.Escala == 0) return true;
+    if (t.MDT_Coloreado == 0 && Colores_Z.Colores_Z_Pasos == 0) Colores_Pon();
     if (t.Color_Maestras == 0) t.Color_Maestras = 12631232;
     if (t.Color_Finas == 0) t.Color_Finas = 48383;
+    const double zmin = rango ? rango->ZMin : 0, zmax = rango ? rango->ZMax : 0;
     std::vector<QPointF> q;
     for (const int32_t c : lineas)
         if (c >= 1 && c <= cd.NCurvas && c <= cd.Curvas.Limite_Superior()) {
             const Curva_Nivel& l = cd.Curvas[c];
-            pinta_linea(pic, l, color_linea(l, 0, 0), q, false);
+            pinta_linea(pic, l, color_linea(l, zmax, zmin), q, false);
         }
     pic.DrawWidth = 1;
     return true;

@@ -15,9 +15,24 @@ class Picture;
 // Mode 0 every triangle; any other mode the triangles of Tri_Afectados; 2 in the background colour.
 void Curvado_Directo_Dibuja(Picture& pic, int modo);
 void Curvado_Dibuja_Lineas(Picture& pic);
+// The terrain's height range the stored lines coloured by height take (from the triangles'
+// corners), with what it was worked out from: the heights' and triangles' storage and count.
+struct Curvado_Rango {
+    double ZMin = 0, ZMax = 0;
+    const void* Z = nullptr;
+    const void* T1 = nullptr;
+    int32_t NTri = -2;
+};
+Curvado_Rango Curvado_Rango_Lineas();
+// The range the last pass over the whole set coloured its lines by (NTri -2: none yet).
+Curvado_Rango Curvado_Rango_Pintado();
+// The count of a stored set's vertices as the whole set's painter leaves it (the lines of 2 and
+// more, each its vertices after the first), put where that painter puts it.
+void Curvado_Cuenta_Lineas(const Arreglo<Curva_Nivel>& curvas, int32_t n);
 // Draws the stored lines `lineas` (ascending) as the whole set's painter draws them, counting
-// nothing; false, drawing nothing, when the lines are coloured by the terrain's height range.
-bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas);
+// nothing, those coloured by height with `rango`; false, drawing nothing, when the lines are
+// coloured by height and no range is given.
+bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas, const Curvado_Rango* rango = nullptr);
 void Curvado_Numero_Vertices();
 // Draws line `indice` with the XOR pen (twice: a hollow double line) and remembers it; drawing it
 // again removes it.

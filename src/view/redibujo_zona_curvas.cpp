@@ -92,6 +92,9 @@ struct Curvas_Zona {
     bool Cambiadas = false;
     Arreglo<Curva_Nivel> Ahora;
     int32_t NAhora = -1;
+    // The height range the whole redraw coloured lines by height with, when known.
+    bool Con_Rango = false;
+    Curvado_Rango Rango;
 };
 
 Curvas_Zona& estado() {
@@ -118,15 +121,22 @@ bool Zona_Curvas_Visibles() { return metodo() != 0; }
 int Zona_Curvas_Estorba() {
     if (metodo() != 2) return 0;
     const auto& cd = W.Curvado_Datos;
-    // Lines coloured by the terrain's height range: an edit may change the range, and every line's
-    // colour with it.
-    if (W.Ver_Flags.Terreno.MDT_Coloreado == 0 && cd.NCurvas > 0) return 91;
+    // Lines coloured by the terrain's height range: an edit that changes the range changes every
+    // line's colour with it.
+    if (W.Ver_Flags.Terreno.MDT_Coloreado == 0 && cd.NCurvas > 0) {
+        const auto& e = estado();
+        const Curvado_Rango r = Curvado_Rango_Lineas();
+        if (!e.Con_Rango || !(r.ZMin == e.Rango.ZMin && r.ZMax == e.Rango.ZMax)) return 91;
+    }
     // A set other than the one the whole picture shows, or one brought up to date from it (an
     // undo brought back another, the set was worked out anew).
     const auto& e = estado();
-    if (mismas(e.Pintadas, e.NPintadas, cd.Curvas, cd.NCurvas)) return 0;
-    if (e.Cambiadas && mismas(e.Ahora, e.NAhora, cd.Curvas, cd.NCurvas)) return 0;
-    return 92;
+    if (!mismas(e.Pintadas, e.NPintadas, cd.Curvas, cd.NCurvas) && !(e.Cambiadas && mismas(e.Ahora, e.NAhora, cd.Curvas, cd.NCurvas)))
+        return 92;
+    // The areas' repaint keeps the count of the set shown as the redraw found it: the count the
+    // whole set's painter leaves for the set as it is now.
+    Curvado_Cuenta_Lineas(cd.Curvas, cd.NCurvas);
+    return 0;
 }
 
 void Zona_Curvas_Anota() {
@@ -134,6 +144,10 @@ void Zona_Curvas_Anota() {
     const auto& cd = W.Curvado_Datos;
     e.Pintadas = cd.Curvas, e.NPintadas = cd.NCurvas;
     e.Cambiadas = false, e.Ahora = {}, e.NAhora = -1;
+    // The range the lines were coloured with, when the last pass over them was for this model.
+    const Trabajo& w = W;
+    e.Rango = Curvado_Rango_Pintado();
+    e.Con_Rango = e.Rango.NTri == w.NTri && e.Rango.Z == w.PtoZ.Datos().data() && e.Rango.T1 == w.Tri1.Datos().data();
 }
 
 void Zona_Curvas_Cambia(const Arreglo<Curva_Nivel>& antes, int32_t nantes, const Arreglo<Curva_Nivel>& ahora,
@@ -161,7 +175,8 @@ void Zona_Curvas_Pinta(Picture& b, const std::vector<Caja_Mundo>& cajas) {
         auto& i = estado().Indice;
         if (!i.Para(cd)) i.Haz(cd);
         const std::vector<int32_t> lineas = i.En(cajas);
-        Curvado_Dibuja_Lineas_De(b, lineas);
+        const auto& e = estado();
+        Curvado_Dibuja_Lineas_De(b, lineas, e.Con_Rango ? &e.Rango : nullptr);
         break;
     }
     default:

@@ -334,15 +334,19 @@ TEST(Terreno_Zona, UnaEdicionConCurvasRepintaSusAreas) {
             }
 }
 
-// Stored lines coloured by the terrain's height range, or a stored set other than the one the
-// picture shows: the picture is painted whole.
+// Stored lines coloured by the terrain's height range once an edit changes the range, or a stored
+// set other than the one the picture shows: the picture is painted whole. While the range stays,
+// lines coloured by height are repainted by areas.
 TEST(Terreno_Zona, LoQueNoSePintaPorAreasSePintaEntero) {
     obra_terreno(0, 2);
     Dibuja(0, 0);
     curvas_mueve();
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    como_entero("by height, the range kept");
+    teclea_cota(150, 140);
     EXPECT_FALSE(Redibujo_Zona_Ultima());
     EXPECT_EQ(Redibujo_Zona_Motivo(), 91);
-    como_entero("by height");
+    como_entero("by height, a point raised above the highest");
 
     obra_terreno(2, 2);
     Dibuja(0, 0);
@@ -359,7 +363,7 @@ TEST(Terreno_Zona, LoQueNoSePintaPorAreasSePintaEntero) {
 // are marked where they changed, which may be beyond the undone step when the set stood for a model
 // two edits back. Each picture is the one a whole redraw gives.
 TEST(Terreno_Zona, ElConjuntoPuestoAlDiaSeRepintaPorAreas) {
-    for (const int coloreado : {2, -1}) {
+    for (const int coloreado : {2, -1, 0}) {
         SCOPED_TRACE(coloreado);
         obra_terreno(coloreado, 0);
         Calcula_Curvado(0);
@@ -376,7 +380,9 @@ TEST(Terreno_Zona, ElConjuntoPuestoAlDiaSeRepintaPorAreas) {
             Orden_Deshacer(modo);
             EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
             EXPECT_GT(W.Curvado_Datos.NCurvas, 10);
+            const int32_t cuenta = Terreno_Vista.NVertices_Mostrados;
             como_entero(que);
+            EXPECT_EQ(Terreno_Vista.NVertices_Mostrados, cuenta);
         };
         paso("undo of the second, the set worked out for neither", 1);
         paso("undo of the first", 1);
