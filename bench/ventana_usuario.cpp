@@ -20,9 +20,11 @@
 // error output with its time and when it ended, counted from the input being handed in. QLM_BENCH_FOTOS names a folder where
 // the window is saved after each step of the zoom and the pan (to look at what the user sees); a
 // QT_QPA_PLATFORM set outside (xcb under Xvfb) is kept. For the zoom and the pan, QLM_BENCH_CURVAS=1
-// shows the contour lines over the bands (the fast method) and QLM_BENCH_SOMBRA=1 the shaded model;
+// shows the contour lines over the bands (the fast method), =2 and =3 the stored sets below, and
+// QLM_BENCH_SOMBRA=1 the shaded model;
 // for the edits of one point (BM_Mueve_Punto, BM_Anade_Punto, BM_Borra_Punto) QLM_BENCH_CURVAS=1
-// shows the traced contours and =2 the stored set of a rolling ground over the same points;
+// shows the traced contours, =2 the stored set of a rolling ground over the same points and =3 that
+// set with its lines coloured by height;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
@@ -93,6 +95,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unordered_set>
 
@@ -299,6 +302,44 @@ void BM_Calcular_MDT(benchmark::State& st) {
     cifras(st, v, k, pinturas);
 }
 
+qlm::Arreglo<double> lomas();
+
+// QLM_BENCH_CURVAS=1, 2 or 3 for the edits of one point (2 and 3 for the zoom and the pan too): the
+// contours shown while the step runs, traced (1) or drawn from the stored set (2; 3 its lines
+// coloured by height) of the rolling ground's heights; the work as it was after it.
+struct Curvas_En_Edicion {
+    int curvas = qEnvironmentVariableIntValue("QLM_BENCH_CURVAS");
+    int16_t ver = 0, metodo = 0, coloreado = 0;
+    qlm::Arreglo<double> cotas;
+    Curvas_En_Edicion() {
+        auto& t = qlm::W.Ver_Flags.Terreno;
+        ver = t.Curvas_Ver, metodo = t.Curvas_Metodo, coloreado = t.MDT_Coloreado;
+        if (curvas <= 0) return;
+        // 3: the stored set, its lines coloured by height over the model not coloured.
+        if (curvas == 3) curvas = 2, t.MDT_Coloreado = 0;
+        if (curvas == 2) {
+            cotas = lomas();
+            qlm::Borra_Curvado();
+            qlm::Curvado_Cache_Vacia();
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_curvado)); });
+        }
+        t.Curvas_Ver = 1, t.Curvas_Metodo = int16_t(curvas);
+    }
+    ~Curvas_En_Edicion() {
+        auto& t = qlm::W.Ver_Flags.Terreno;
+        if (curvas == 2) {
+            qlm::Borra_Curvado();
+            qlm::Curvado_Cache_Vacia();
+            // The heights the survey had, for the points it had (the step may leave one more).
+            auto& w = qlm::W;
+            const auto z = cotas.Datos();
+            for (int32_t i = 1; i <= w.NPuntos && size_t(i) < z.size(); ++i) w.PtoZ[i] = z[size_t(i)];
+        }
+        t.Curvas_Ver = ver, t.Curvas_Metodo = metodo, t.MDT_Coloreado = coloreado;
+        if (curvas > 0) en_ventana([] { qlm::Dibuja(0, 0); });
+    }
+};
+
 // A step there and back (the odd runs undo the even ones), 2 × veces() times in the window through
 // `ventana`, then as often without it through `nucleo`; each is given the run's number.
 void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<void(int)>& ventana,
@@ -307,7 +348,10 @@ void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<
     auto& t = qlm::W.Ver_Flags.Terreno;
     const int curvas = qEnvironmentVariableIntValue("QLM_BENCH_CURVAS"), curvas_antes = t.Curvas_Metodo;
     const int16_t sombra_antes = qlm::Terreno_Vista.Sombreado_MDT;
-    if (curvas > 0) t.Curvas_Metodo = curvas;
+    // The stored set shown (2, 3) is worked out first.
+    std::optional<Curvas_En_Edicion> almacenadas;
+    if (curvas >= 2) almacenadas.emplace();
+    else if (curvas > 0) t.Curvas_Metodo = curvas;
     if (qEnvironmentVariableIntValue("QLM_BENCH_SOMBRA") > 0) qlm::Terreno_Vista.Sombreado_MDT = -1;
     for (int i = qEnvironmentVariableIntValue("QLM_BENCH_ACERCA"); i > 0; --i)
         qlm::Zoom_por(Ven->draw->width() / 2.0, Ven->draw->height() / 2.0, 1);
@@ -398,42 +442,6 @@ struct Zonas {
         st.counters["zona"] = zonas;
         st.counters["areas"] = areas;
         st.counters["motivo"] = motivo;
-    }
-};
-
-qlm::Arreglo<double> lomas();
-
-// QLM_BENCH_CURVAS=1 or 2 for the edits of one point: the contours shown over the bands while the
-// step runs, traced (1) or drawn from the stored set (2) of the rolling ground's heights; the work
-// as it was after it.
-struct Curvas_En_Edicion {
-    int curvas = qEnvironmentVariableIntValue("QLM_BENCH_CURVAS");
-    int16_t ver = 0, metodo = 0;
-    qlm::Arreglo<double> cotas;
-    Curvas_En_Edicion() {
-        auto& t = qlm::W.Ver_Flags.Terreno;
-        ver = t.Curvas_Ver, metodo = t.Curvas_Metodo;
-        if (curvas <= 0) return;
-        if (curvas == 2) {
-            cotas = lomas();
-            qlm::Borra_Curvado();
-            qlm::Curvado_Cache_Vacia();
-            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_curvado)); });
-        }
-        t.Curvas_Ver = 1, t.Curvas_Metodo = int16_t(curvas);
-    }
-    ~Curvas_En_Edicion() {
-        auto& t = qlm::W.Ver_Flags.Terreno;
-        if (curvas == 2) {
-            qlm::Borra_Curvado();
-            qlm::Curvado_Cache_Vacia();
-            // The heights the survey had, for the points it had (the step may leave one more).
-            auto& w = qlm::W;
-            const auto z = cotas.Datos();
-            for (int32_t i = 1; i <= w.NPuntos && size_t(i) < z.size(); ++i) w.PtoZ[i] = z[size_t(i)];
-        }
-        t.Curvas_Ver = ver, t.Curvas_Metodo = metodo;
-        if (curvas > 0) en_ventana([] { qlm::Dibuja(0, 0); });
     }
 };
 
