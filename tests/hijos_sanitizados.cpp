@@ -1,5 +1,5 @@
 // Child processes of the test programs when they are built with ThreadSanitizer or
-// AddressSanitizer (scripts/tsan); an empty file otherwise.
+// AddressSanitizer (scripts/tsan, scripts/asan); an empty file otherwise.
 //
 // QProcess (Qt 6.4) starts a program by cloning with CLONE_VM | CLONE_VFORK: until it calls exec,
 // the child runs in the parent's memory on the parent's main-thread state. A sanitizer's own work
