@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSet>
 #include <algorithm>
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
@@ -36,7 +37,23 @@ void F_qlm::Lateral_Actualiza(const QString&) {
     Iconos_Fijos_Marca();
 }
 
+namespace {
+
+// Marks of the drawing that this window draws over the picture from the interaction state instead
+// of keeping a control for each (the snap marker, the hover panel's cross and lines, the text over
+// the drawing). Every redraw, an edit's repaint of its area too, hides them by these names: with no
+// widget to find, each would walk the window's whole widget tree for nothing.
+bool sin_control(const QString& nombre) {
+    static const QSet<QString> nombres = {QStringLiteral("ShpPun"), QStringLiteral("labTxt"), QStringLiteral("LinC0"),
+                                          QStringLiteral("LinC1"),  QStringLiteral("LinC2"),  QStringLiteral("ShpC0"),
+                                          QStringLiteral("ShpC1")};
+    return nombres.contains(nombre);
+}
+
+} // namespace
+
 QWidget* F_qlm::control_(const QString& nombre) {
+    if (sin_control(nombre)) return nullptr;
     // Every redraw writes its time and counts here: a walk of the window's whole widget tree each
     // time would cost more than the write.
     QPointer<QWidget>& c = controles_[nombre];
