@@ -1,7 +1,12 @@
 // The hover refresh of a mouse move over a large drawing: 1,000,000 points and 2,000,000 terrain
 // triangles on a grid, 10,000 polylines; the cursor moves over the terrain model away from the
 // points, over a point, and over a polyline. The settings of the rows are read once.
+// BM_Triangulo_Sin_Rejilla is the look for the triangle under the pointer before the model's grid
+// is built (every triangle walked), and BM_Rejilla_Triangulos the build of the triangle grids.
+#include "commands/busca_triangulo.h"
 #include "commands/info_rapida.h"
+#include "terrain/mdt_tocado.h"
+#include "work/sel_indices.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/constructores.h"
@@ -91,6 +96,24 @@ void BM_Hover_Punto(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_Hover_Punto)->Unit(benchmark::kMicrosecond);
+
+// Far into the model (the walk meets the triangle after three quarters of them) and off it (every
+// triangle walked).
+void BM_Triangulo_Sin_Rejilla(benchmark::State& st) {
+    terreno();
+    const double y = st.range(0) ? 1500.3 : 2500.3;
+    for (auto _ : st) benchmark::DoNotOptimize(MDT_tocado_Recorre(1001.7, y, 0));
+}
+BENCHMARK(BM_Triangulo_Sin_Rejilla)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Rejilla_Triangulos(benchmark::State& st) {
+    terreno();
+    for (auto _ : st) {
+        Triangulos_Indice_Suelta();
+        benchmark::DoNotOptimize(Triangulos_Indice().cajas.Vacia());
+    }
+}
+BENCHMARK(BM_Rejilla_Triangulos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

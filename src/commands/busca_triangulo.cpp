@@ -3,12 +3,15 @@
 
 #include "commands/busca_polilinea.h"
 #include "model/busqueda.h"
+#include "model/busqueda_hilos.h"
 #include "view/interaccion.h"
 #include "commands/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "model/sel_impacto.h"
 #include "work/sel_indices.h"
 #include "core/estado.h"
+#include "core/en_paralelo.h"
+#include "core/vector_sin_ceros.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "work/limpieza.h"
@@ -112,15 +115,31 @@ void triangulos_construye(Rejilla_Triangulos_Obra& o, const Arreglo<double>& X, 
                           const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3) {
     const int32_t n = std::min({o.ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
     const Fuente_Triangulos f{X.Datos(), Y.Datos(), T1.Datos(), T2.Datos(), T3.Datos()};
-    std::vector<Rejilla_Cajas::Caja> cajas, centros;
-    cajas.reserve(size_t(std::max(n + 1, 0)));
-    centros.reserve(cajas.capacity());
-    for (int32_t t = 0; t <= n; ++t) {
-        Rejilla_Cajas::Caja caja, centro;
-        if (!cajas_de(f, t, caja, centro)) continue;
-        cajas.push_back(caja);
-        centros.push_back(centro);
-    }
+    // The boxes in triangle order, a large model's by slices on a few threads: each slice counts
+    // its triangles with corners first, then writes their boxes where the slices before end.
+    const size_t total = size_t(std::max(n + 1, 0));
+    const size_t hilos = total >= 65536 ? Hilos_Disponibles(8) : 1;
+    const auto tramo = [&](size_t k) { return std::pair{int32_t(total * k / hilos), int32_t(total * (k + 1) / hilos)}; };
+    const int32_t ub = int32_t(std::min(f.X.size(), f.Y.size())) - 1;
+    const auto con_esquinas = [&](int32_t t) {
+        const int32_t a = f.T1[size_t(t)], b = f.T2[size_t(t)], d = f.T3[size_t(t)];
+        return a >= 0 && b >= 0 && d >= 0 && a <= ub && b <= ub && d <= ub;
+    };
+    std::vector<size_t> desde(hilos + 1, 0);
+    Construccion_Reparte(hilos, [&](size_t k) {
+        const auto [t0, t1] = tramo(k);
+        size_t m = 0;
+        for (int32_t t = t0; t < t1; ++t) m += con_esquinas(t);
+        desde[k + 1] = m;
+    });
+    for (size_t k = 0; k < hilos; ++k) desde[k + 1] += desde[k];
+    Vector_Sin_Ceros<Rejilla_Cajas::Caja> cajas(desde[hilos]), centros(desde[hilos]);
+    Construccion_Reparte(hilos, [&](size_t k) {
+        const auto [t0, t1] = tramo(k);
+        size_t i = desde[k];
+        for (int32_t t = t0; t < t1; ++t)
+            if (con_esquinas(t) && cajas_de(f, t, cajas[i], centros[i])) ++i;
+    });
     o.cajas.Construye(cajas, 1.0);
     o.centros.Construye(centros);
 }
@@ -216,11 +235,13 @@ int32_t MDT_tocado_Vista(double x, double y) {
     const int32_t n = ultimo_triangulo();
     if (n < 0) return -1;
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    const Trabajo& w = W;
+    const auto T1 = w.Tri1.Datos(), T2 = w.Tri2.Datos(), T3 = w.Tri3.Datos();
+    // Corners 1 .. the last point drawn (point 0 is no point).
+    const uint32_t puntos = uint32_t(std::max<size_t>(std::min(X.size(), Y.size()), 1));
     const auto dentro = [&](int32_t t) {
-        if (!vertices_validos(t)) return false;
-        const Trabajo& w = W;
-        const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-        if (a < 1 || b < 1 || c < 1) return false;
+        const uint32_t a = uint32_t(T1[size_t(t)]), b = uint32_t(T2[size_t(t)]), c = uint32_t(T3[size_t(t)]);
+        if (a - 1 >= puntos - 1 || b - 1 >= puntos - 1 || c - 1 >= puntos - 1) return false;
         return Triangulo_Contiene(x, y, X[a], Y[a], X[b], Y[b], X[c], Y[c]);
     };
     // The turned 3D view draws triangles over one another: the one under the pointer is the one
@@ -248,12 +269,10 @@ int32_t MDT_tocado_Vista(double x, double y) {
             return arriba;
         }
     }
-    // A search for the pointer gives way to a newer mouse move: it then finds nothing.
-    for (int32_t t = 0; t <= n; ++t) {
-        if (Busqueda_Parada()) return -1;
-        if (halla(t)) break;
-    }
-    return arriba;
+    // Every triangle is looked at, a large model's by a few threads, with the answer of a walk in
+    // index order. A search for the pointer gives way to a newer mouse move: it then finds nothing.
+    if (!en3d) return Busqueda_Primero(0, n, dentro);
+    return Busqueda_Encima(0, n, dentro, [&](int32_t t, int32_t a) { return rango ? (*rango)[size_t(t)] > (*rango)[size_t(a)] : t > a; });
 }
 
 bool Tri_Vista_A_Plano(int32_t t, double x, double y, double& px, double& py) {

@@ -1,6 +1,7 @@
 #include "terrain/mdt_tocado.h"
 
 #include "model/busqueda.h"
+#include "model/busqueda_hilos.h"
 #include "model/sel_impacto.h"
 #include "work/sel_indices.h"
 #include "core/estado.h"
@@ -16,15 +17,22 @@ namespace {
 // Above this many triangles the search goes through the triangle grid.
 constexpr int32_t Umbral_Indice = 5000;
 
-bool contiene(int32_t t, double x, double y) {
-    const Trabajo& w = W;
-    const int32_t a = w.Tri1[t], b = w.Tri2[t], c = w.Tri3[t];
-    const int32_t ub = std::min(w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior());
-    if (a < 1 || b < 1 || c < 1 || a > ub || b > ub || c > ub) return false;
-    return Triangulo_Contiene(x, y, w.PtoX[a], w.PtoY[a], w.PtoX[b], w.PtoY[b], w.PtoX[c], w.PtoY[c]);
-}
-
 } // namespace
+
+int32_t MDT_tocado_Recorre(double x, double y, int32_t inicio) {
+    const Trabajo& w = W;
+    const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto T1 = w.Tri1.Datos(), T2 = w.Tri2.Datos(), T3 = w.Tri3.Datos();
+    const uint32_t puntos = uint32_t(std::min(X.size(), Y.size()));
+    if (puntos < 2) return -1;
+    return Busqueda_Primero(std::max(inicio, 0), n, [&](int32_t t) {
+        const uint32_t a = uint32_t(T1[size_t(t)]), b = uint32_t(T2[size_t(t)]), c = uint32_t(T3[size_t(t)]);
+        // Point 0 is no point; a corner beyond the arrays holds nothing either.
+        if (a - 1 >= puntos - 1 || b - 1 >= puntos - 1 || c - 1 >= puntos - 1) return false;
+        return Triangulo_Contiene(x, y, X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+    });
+}
 
 int32_t MDT_tocado(double x, double y, int32_t inicio) {
     const Trabajo& w = W;
@@ -38,19 +46,20 @@ int32_t MDT_tocado(double x, double y, int32_t inicio) {
         // they lie, and the scan below tests every one.
         if (g && g->X.Comparte_Con(w.PtoX) && g->Y.Comparte_Con(w.PtoY) && g->cajas.Consulta(x, y, x, y, g->candidatos)) {
             const std::vector<int32_t> candidatos = g->candidatos;
+            const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+            const uint32_t puntos = uint32_t(std::max<size_t>(std::min(X.size(), Y.size()), 1));
             for (int32_t t : candidatos) {
                 if (Busqueda_Parada()) return -1;
-                if (t >= inicio && t <= n && contiene(t, x, y)) return t;
+                if (t < inicio || t > n) continue;
+                const uint32_t a = uint32_t(w.Tri1[t]), b = uint32_t(w.Tri2[t]), c = uint32_t(w.Tri3[t]);
+                if (a - 1 >= puntos - 1 || b - 1 >= puntos - 1 || c - 1 >= puntos - 1) continue;
+                if (Triangulo_Contiene(x, y, X[a], Y[a], X[b], Y[b], X[c], Y[c])) return t;
             }
             return -1;
         }
     }
     // A search for the pointer gives way to a newer mouse move: it then finds nothing.
-    for (int32_t t = std::max(inicio, 0); t <= n; ++t) {
-        if (Busqueda_Parada()) return -1;
-        if (contiene(t, x, y)) return t;
-    }
-    return -1;
+    return MDT_tocado_Recorre(x, y, inicio);
 }
 
 } // namespace qlm

@@ -7,6 +7,9 @@ namespace qlm {
 
 // The first triangle, from `inicio` on, that contains (x, y) (edges included); -1 when none does.
 int32_t MDT_tocado(double x, double y, int32_t inicio = 0);
+// The same by a walk of every triangle in index order (shared among threads for a large model),
+// without the triangle grid; within a mouse move's search it gives way to a newer move (-1).
+int32_t MDT_tocado_Recorre(double x, double y, int32_t inicio = 0);
 
 } // namespace qlm
 

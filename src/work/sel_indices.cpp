@@ -1,12 +1,14 @@
 #include "work/sel_indices.h"
 
 #include "core/en_paralelo.h"
+#include "core/vector_sin_ceros.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -25,7 +27,23 @@ int32_t Rejilla_Cajas::celda_y(double y) const {
     return int32_t(std::clamp(c, 0.0, double(ny_ - 1)));
 }
 
-void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
+namespace {
+
+// Whether this thread builds grids aside (Construye_Aparte).
+thread_local bool construccion_aparte = false;
+
+// Below this many boxes a grid is built on the caller's thread alone.
+constexpr size_t Construye_Hilos_Desde = 65536;
+// A box's first and last cell rows (or columns) in one word; a box left out of the cells has none.
+constexpr uint32_t Sin_Celdas = UINT32_MAX;
+
+bool caja_finita(const Rejilla_Cajas::Caja& c) {
+    return std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
+}
+
+} // namespace
+
+void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, size_t hilos) {
     inicio_.clear();
     ids_.clear();
     grandes_.clear();
@@ -33,12 +51,32 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
     aparte_.clear();
     cambiados_.clear();
     aparte_rehace();
+    const size_t n = cajas.size();
+    if (hilos == 0) hilos = n >= Construye_Hilos_Desde ? Hilos_Disponibles(8) : 1;
+    hilos = std::clamp<size_t>(hilos, 1, std::max<size_t>(n, 1));
+    const auto tramo = [&](size_t k) { return std::pair{n * k / hilos, n * (k + 1) / hilos}; };
+    // The extent of the finite boxes, by slices (the least and the greatest do not depend on the
+    // order they are met in).
+    struct Extension {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        size_t validas = 0;
+    };
+    std::vector<Extension> extensiones(hilos);
+    Construccion_Reparte(hilos, [&](size_t k) {
+        Extension& e = extensiones[k];
+        const auto [desde, hasta] = tramo(k);
+        for (size_t i = desde; i < hasta; ++i) {
+            const Caja& c = cajas[i];
+            if (!caja_finita(c)) continue;
+            e.x0 = std::min(e.x0, c.x0), e.y0 = std::min(e.y0, c.y0), e.x1 = std::max(e.x1, c.x1), e.y1 = std::max(e.y1, c.y1);
+            ++e.validas;
+        }
+    });
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     size_t validas = 0;
-    for (const auto& c : cajas) {
-        if (!std::isfinite(c.x0) || !std::isfinite(c.y0) || !std::isfinite(c.x1) || !std::isfinite(c.y1)) continue;
-        x0 = std::min(x0, c.x0), y0 = std::min(y0, c.y0), x1 = std::max(x1, c.x1), y1 = std::max(y1, c.y1);
-        ++validas;
+    for (const Extension& e : extensiones) {
+        x0 = std::min(x0, e.x0), y0 = std::min(y0, e.y0), x1 = std::max(x1, e.x1), y1 = std::max(y1, e.y1);
+        validas += e.validas;
     }
     if (validas == 0) {
         nx_ = ny_ = 1;
@@ -57,31 +95,90 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda) {
     ny_ = int32_t(std::min(4096.0, std::floor(h / lado_) + 1));
     ox_ = x0, oy_ = y0;
     const size_t nc = size_t(nx_) * size_t(ny_);
-    std::vector<int32_t> cuenta(nc + 1, 0);
-    auto recorre = [&](auto&& f) {
-        for (const auto& c : cajas) {
-            if (!std::isfinite(c.x0) || !std::isfinite(c.y0) || !std::isfinite(c.x1) || !std::isfinite(c.y1)) {
+    // Each box's cells (rows and columns, below 4096 each), or none for a box that is not finite
+    // or would take too many cells: those are the large ones, handed out by every query. Each
+    // slice counts besides the entries its boxes make in every row.
+    Vector_Sin_Ceros<uint32_t> filas(n), columnas(n);
+    std::vector<std::vector<int32_t>> grandes(hilos);
+    std::vector<std::vector<uint64_t>> por_fila(hilos);
+    Construccion_Reparte(hilos, [&](size_t k) {
+        std::vector<uint64_t>& f = por_fila[k];
+        f.assign(size_t(ny_), 0);
+        const auto [desde, hasta] = tramo(k);
+        for (size_t i = desde; i < hasta; ++i) {
+            const Caja& c = cajas[i];
+            filas[i] = columnas[i] = Sin_Celdas;
+            if (!caja_finita(c)) {
+                grandes[k].push_back(c.id);
                 continue;
             }
             const int32_t cx0 = celda_x(c.x0), cx1 = celda_x(c.x1), cy0 = celda_y(c.y0), cy1 = celda_y(c.y1);
-            if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) continue;
-            for (int32_t cy = cy0; cy <= cy1; ++cy)
-                for (int32_t cx = cx0; cx <= cx1; ++cx) f(size_t(cy) * nx_ + cx, c.id);
+            if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) {
+                grandes[k].push_back(c.id);
+                continue;
+            }
+            filas[i] = uint32_t(cy0) | uint32_t(cy1) << 16;
+            columnas[i] = uint32_t(cx0) | uint32_t(cx1) << 16;
+            for (int32_t cy = cy0; cy <= cy1; ++cy) f[size_t(cy)] += uint64_t(cx1 - cx0 + 1);
+        }
+    });
+    // The rows are shared out in bands of about as many entries each. A band's cells are its own:
+    // its part walks every box in order and puts down the entries that fall in the band, so each
+    // cell holds its ids in the order of the boxes, as one pass over them gives.
+    std::vector<uint64_t> fila(size_t(ny_), 0);
+    uint64_t entradas = 0;
+    for (const auto& f : por_fila)
+        for (size_t r = 0; r < f.size(); ++r) fila[r] += f[r], entradas += f[r];
+    const size_t nbandas = std::min(hilos, size_t(ny_));
+    std::vector<int32_t> bandas{0};
+    uint64_t hecho = 0;
+    for (int32_t r = 0; r < ny_ && bandas.size() < nbandas; ++r) {
+        hecho += fila[size_t(r)];
+        if (hecho * nbandas >= entradas * bandas.size() && r + 1 < ny_) bandas.push_back(r + 1);
+    }
+    bandas.push_back(ny_);
+    const size_t nb = bandas.size() - 1;
+    const auto por_banda = [&](size_t b, auto&& pon) {
+        const uint32_t r0 = uint32_t(bandas[b]), r1 = uint32_t(bandas[b + 1]);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t f = filas[i];
+            if (f == Sin_Celdas) continue;
+            const uint32_t cy0 = std::max(f & 0xFFFF, r0), cy1 = std::min(f >> 16, r1 - 1);
+            if (cy0 > cy1) continue;
+            const uint32_t cx0 = columnas[i] & 0xFFFF, cx1 = columnas[i] >> 16;
+            for (uint32_t cy = cy0; cy <= cy1; ++cy)
+                for (uint32_t cx = cx0; cx <= cx1; ++cx) pon(size_t(cy) * size_t(nx_) + cx, cajas[i].id);
         }
     };
-    recorre([&](size_t celda, int32_t) { ++cuenta[celda + 1]; });
-    for (size_t i = 1; i <= nc; ++i) cuenta[i] += cuenta[i - 1];
-    inicio_ = cuenta;
+    Vector_Sin_Ceros<int32_t> cuenta(nc + 1);
+    cuenta[0] = 0;
+    std::vector<int32_t> totales(nb, 0);
+    Construccion_Reparte(nb, [&](size_t b) {
+        const size_t c0 = size_t(bandas[b]) * size_t(nx_), c1 = size_t(bandas[b + 1]) * size_t(nx_);
+        std::fill(cuenta.begin() + ptrdiff_t(c0 + 1), cuenta.begin() + ptrdiff_t(c1 + 1), 0);
+        por_banda(b, [&](size_t celda, int32_t) { ++cuenta[celda + 1]; });
+        // The running sums within the band; the bands before it are added next.
+        for (size_t c = c0 + 2; c <= c1; ++c) cuenta[c] += cuenta[c - 1];
+        totales[b] = cuenta[c1];
+    });
+    Construccion_Reparte(nb, [&](size_t b) {
+        int32_t antes = 0;
+        for (size_t k = 0; k < b; ++k) antes += totales[k];
+        if (antes == 0) return;
+        const size_t c0 = size_t(bandas[b]) * size_t(nx_), c1 = size_t(bandas[b + 1]) * size_t(nx_);
+        for (size_t c = c0 + 1; c <= c1; ++c) cuenta[c] += antes;
+    });
+    inicio_.assign(cuenta.begin(), cuenta.end());
     ids_.resize(size_t(cuenta[nc]));
-    recorre([&](size_t celda, int32_t id) { ids_[size_t(cuenta[celda]++)] = id; });
-    for (const auto& c : cajas) {
-        const bool finita = std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
-        if (!finita || int64_t(celda_x(c.x1) - celda_x(c.x0) + 1) * int64_t(celda_y(c.y1) - celda_y(c.y0) + 1) >
-                           Celdas_Max_Por_Caja)
-            grandes_.push_back(c.id);
-    }
+    Construccion_Reparte(nb, [&](size_t b) { por_banda(b, [&](size_t celda, int32_t id) { ids_[size_t(cuenta[celda]++)] = id; }); });
+    for (const auto& g : grandes) grandes_.insert(grandes_.end(), g.begin(), g.end());
     std::sort(grandes_.begin(), grandes_.end());
     grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
+}
+
+bool Rejilla_Cajas::Misma_Construccion(const Rejilla_Cajas& o) const {
+    return ox_ == o.ox_ && oy_ == o.oy_ && lado_ == o.lado_ && nx_ == o.nx_ && ny_ == o.ny_ && inicio_ == o.inicio_ &&
+           ids_ == o.ids_ && grandes_ == o.grandes_;
 }
 
 namespace {
@@ -335,6 +432,30 @@ void Construye_Aparte_Retiene(bool retener) {
     retencion_cv.notify_all();
 }
 
+void Construccion_Reparte(size_t n, const std::function<void(size_t)>& parte) {
+    if (n <= 1 || !construccion_aparte) return En_Paralelo(n, parte);
+    std::vector<std::exception_ptr> fallos(n);
+    const auto corre = [&](size_t k) {
+        try {
+            parte(k);
+        } catch (...) {
+            fallos[k] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> hilos;
+    hilos.reserve(n - 1);
+    // Parts whose thread could not be started run here after part 0.
+    try {
+        for (size_t k = 1; k < n; ++k) hilos.emplace_back(corre, k);
+    } catch (...) {
+    }
+    corre(0);
+    for (size_t k = hilos.size() + 1; k < n; ++k) corre(k);
+    for (std::thread& h : hilos) h.join();
+    for (const std::exception_ptr& f : fallos)
+        if (f) std::rethrow_exception(f);
+}
+
 std::shared_future<void> Construye_Aparte(std::function<void()> construye) {
     std::promise<void> hecho;
     std::shared_future<void> lista = hecho.get_future().share();
@@ -343,6 +464,7 @@ std::shared_future<void> Construye_Aparte(std::function<void()> construye) {
             std::unique_lock l(retencion_m);
             retencion_cv.wait(l, [] { return !retenidas; });
         }
+        construccion_aparte = true;
         try {
             f();
         } catch (...) {
@@ -353,10 +475,13 @@ std::shared_future<void> Construye_Aparte(std::function<void()> construye) {
 }
 
 void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n) {
-    std::vector<Rejilla_Cajas::Caja> cajas;
-    n = std::min<int32_t>(n, int32_t(std::min(X.size(), Y.size())) - 1);
-    cajas.reserve(size_t(std::max(n, 0)));
-    for (int32_t i = 1; i <= n; ++i) cajas.push_back({i, X[i], Y[i], X[i], Y[i]});
+    n = std::max(std::min<int32_t>(n, int32_t(std::min(X.size(), Y.size())) - 1), 0);
+    Vector_Sin_Ceros<Rejilla_Cajas::Caja> cajas(static_cast<size_t>(n));
+    const size_t hilos = size_t(n) >= Construye_Hilos_Desde ? Hilos_Disponibles(8) : 1;
+    Construccion_Reparte(hilos, [&](size_t k) {
+        const size_t hasta = size_t(n) * (k + 1) / hilos;
+        for (size_t i = size_t(n) * k / hilos; i < hasta; ++i) cajas[i] = {int32_t(i + 1), X[i + 1], Y[i + 1], X[i + 1], Y[i + 1]};
+    });
     r.Construye(cajas);
 }
 

@@ -28,8 +28,12 @@ public:
     };
 
     // Builds the grid over the boxes (ids may repeat: one entity, several boxes). `por_celda` is
-    // the mean number of boxes wanted per cell.
-    void Construye(std::span<const Caja> cajas, double por_celda = 2.0);
+    // the mean number of boxes wanted per cell. A large set is built by `hilos` threads (0: as
+    // many as the processor has, for a large set); every cell holds its ids in the order of the
+    // boxes, whatever the threads.
+    void Construye(std::span<const Caja> cajas, double por_celda = 2.0, size_t hilos = 0);
+    // Whether `o` was built with the same cells holding the same ids in the same order.
+    bool Misma_Construccion(const Rejilla_Cajas& o) const;
 
     // Candidates whose boxes may meet the query box, ascending and without repeats. False (and no
     // candidates) when the query covers so much of the grid that a plain scan is cheaper.
@@ -202,6 +206,10 @@ std::shared_future<void> Construye_Aparte(std::function<void()> construye);
 // While held (a test that must see a grid still being built), builds started aside wait before
 // they run; letting go lets every waiting build run.
 void Construye_Aparte_Retiene(bool retener);
+// Runs parte(k) for k = 0..n-1 as En_Paralelo does. Within a build aside the parts take threads
+// of their own instead of the shared pool: the painters' passes, which need the pool at the same
+// time, would otherwise wait behind them.
+void Construccion_Reparte(size_t n, const std::function<void(size_t)>& parte);
 
 // The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
 Cache_Triangulos& Triangulos_Indice();

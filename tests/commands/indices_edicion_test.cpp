@@ -154,6 +154,33 @@ TEST(Rejilla_Cajas, UnaConsultaGrandeDaCadaIdUnaVezEnOrden) {
     }
 }
 
+// A large set built by several threads holds in every cell the ids a build on one thread puts
+// there, in the same order (the boxes' order): the searches that take the first candidate that
+// fits rely on it. Boxes cluster in rows of cells (the bands the threads share out are uneven),
+// an id has several boxes, and some boxes are too large for the cells or not finite.
+TEST(Rejilla_Cajas, ConstruidaPorVariosHilosEsLaDeUnSoloHilo) {
+    std::mt19937 g(17);
+    std::uniform_real_distribution<double> u(0, 1000), l(0, 4);
+    std::normal_distribution<double> fila(300, 20);
+    std::vector<Caja> cajas;
+    for (int32_t k = 0; k < 90000; ++k) {
+        const int32_t id = int32_t(g() % 60000); // ids out of order and repeated
+        const double x = u(g), y = k % 3 ? fila(g) : u(g);
+        cajas.push_back({id, x, y, x + l(g), y + l(g)});
+        if (k % 997 == 0) cajas.push_back({id, x, 0, x + 600, 900});
+        if (k % 4999 == 0) cajas.push_back({id, x, std::nan(""), x, y});
+    }
+    for (const double por_celda : {1.0, 2.0}) {
+        Rejilla_Cajas uno;
+        uno.Construye(cajas, por_celda, 1);
+        for (const size_t hilos : {2u, 3u, 8u}) {
+            Rejilla_Cajas varios;
+            varios.Construye(cajas, por_celda, hilos);
+            EXPECT_TRUE(varios.Misma_Construccion(uno)) << por_celda << ' ' << hilos;
+        }
+    }
+}
+
 // The pointer's search on a model whose triangle grid is not built (a model just made) finds by a
 // scan what the grid would find, and leaves the grid to be built aside instead of building it, or
 // waiting for it, on the spot; any other search waits for the grid and then uses it.
