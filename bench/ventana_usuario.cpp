@@ -33,7 +33,9 @@
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
 // recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled, and
 // while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps),
-// each time until the window has done no work for 30 ms.
+// and over the first two steps of BM_Zoom_Rueda (the first ones after the model is made), each
+// time until the window has done no work for 30 ms. The zoom and the pan give besides, as
+// segunda_s, their second step in the window.
 #include "nubes.h"
 
 #include "commands/despachador.h"
@@ -343,7 +345,7 @@ struct Curvas_En_Edicion {
 // A step there and back (the odd runs undo the even ones), 2 × veces() times in the window through
 // `ventana`, then as often without it through `nucleo`; each is given the run's number.
 void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<void(int)>& ventana,
-                  const std::function<void(int)>& nucleo) {
+                  const std::function<void(int)>& nucleo, int perfilados = 0) {
     con_modelo();
     auto& t = qlm::W.Ver_Flags.Terreno;
     const int curvas = qEnvironmentVariableIntValue("QLM_BENCH_CURVAS"), curvas_antes = t.Curvas_Metodo;
@@ -361,7 +363,9 @@ void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<
     const QString fotos = qEnvironmentVariable("QLM_BENCH_FOTOS");
     for (auto _ : st) {
         for (int i = 0; i < 2 * veces(); ++i) {
+            Perfila = i < perfilados;
             v.push_back(en_ventana([&ventana, i] { ventana(i); }));
+            Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             if (!fotos.isEmpty())
                 Ven->grab().save(QStringLiteral("%1/%2_%3.png").arg(fotos, QLatin1String(nombre)).arg(i));
@@ -370,6 +374,8 @@ void ida_y_vuelta(benchmark::State& st, const char* nombre, const std::function<
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    // The second step too: it may still find what the first left under way (a grid built aside).
+    st.counters["segunda_s"] = v.size() > 1 ? v[1] : 0;
     t.Curvas_Metodo = curvas_antes;
     qlm::Terreno_Vista.Sombreado_MDT = sombra_antes;
 }
@@ -388,7 +394,7 @@ void BM_Zoom_Rueda(benchmark::State& st) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(Ven->draw, &e);
         },
-        [](int i) { qlm::Zoom_por(centro().x(), centro().y(), i % 2 ? 2 : 1); });
+        [](int i) { qlm::Zoom_por(centro().x(), centro().y(), i % 2 ? 2 : 1); }, 2);
 }
 
 // A drag with the middle button by 200 pixels (back on odd steps).

@@ -231,6 +231,13 @@ Cache_Triangulos* Triangulos_Indice_Si_Listo() { return triangulos_indice(!Busqu
 
 Cache_Triangulos* Triangulos_Indice_Sin_Esperar() { return triangulos_indice(false); }
 
+void Indices_Prepara_Aparte() {
+    // In the 3D view the grids hold where the points are drawn, which each turn changes.
+    if (En3D_Estado.Activa == -1) return;
+    if (ultimo_triangulo() >= Umbral_Indice_Triangulos) Triangulos_Indice_Sin_Esperar();
+    Puntos_Indice_Sin_Esperar();
+}
+
 int32_t MDT_tocado_Vista(double x, double y) {
     const int32_t n = ultimo_triangulo();
     if (n < 0) return -1;

@@ -14,6 +14,7 @@
 #include "platform/cede.h"
 #include "commands/ordenes_servicios.h"
 #include "work/autoguardado_reloj.h"
+#include "work/sel_indices.h"
 #include "commands/cierre.h"
 #include "work/ventana.h"
 #include "view/redibujo_servicios.h"
@@ -207,6 +208,8 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
     if (!Lateral_Al_Dia() && Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
     // The hover panel describes what the command left, not what was there before it.
     Info_Al_Dia();
+    // The pickers' grids of what it left are built aside while the user looks at the result.
+    Indices_Prepara_Aparte();
     informe_diferido();
 }
 

@@ -230,6 +230,10 @@ void Puntos_Indice_Espera_Aparte();
 Cache_Puntos* Puntos_Indice_Sin_Esperar();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
+// After a command, in the plan: the point and triangle grids that do not follow what it left (a
+// new model, points read in) are started aside, so that the first pointer move and the first
+// paint of a part of the drawing find them built instead of walking every triangle meanwhile.
+void Indices_Prepara_Aparte();
 // Just before such an edit writes: the grids let go of their copies of the arrays, so that the
 // edit writes in place instead of copying them whole; Triangulos_Indice_Cambia takes them again.
 void Triangulos_Indice_Suelta();

@@ -4,12 +4,16 @@
 #include "arnes.h"
 #include "model/busqueda.h"
 #include "commands/captura_punto.h"
+#include "commands/despachador.h"
+#include "core/codigos_orden.h"
+#include "platform/dialogos.h"
 #include "commands/sel_elimina.h"
 #include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "terrain/mdt_tocado.h"
 #include "terrain/mdt_triangulo.h"
 #include "work/deshacer.h"
+#include "work/limpieza.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +204,24 @@ TEST(Edicion_Puntos, LaBusquedaDelPunteroNoEsperaLaRejillaDeTriangulos) {
     }
     for (const auto& [x, y] : sitios) EXPECT_EQ(MDT_tocado(x, y, 0), triangulo_por_recorrido(x, y)) << x << ' ' << y;
     EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+}
+
+// A model made from the menu leaves its triangle grid and the point grid being built aside when
+// the command ends: the first pointer move and the first paint of a part of the drawing find them
+// ready instead of walking every triangle meanwhile.
+TEST(Edicion_Puntos, TrasUnModeloNuevoLasRejillasSeConstruyenAparte) {
+    obra();
+    Borra_MDT();
+    for (int32_t i = 1; i <= W.NPuntos; ++i) W.PtoZ[i] = 100 + 0.01 * W.PtoX[i] + 0.02 * W.PtoY[i];
+    Dialogos_Guion_Instala();
+    Ejecuta_Orden(QString(Cod::Calcular_MDT));
+    ASSERT_GE(W.NTri, 5000);
+    ASSERT_FALSE(Triangulos_Indice_Al_Dia());
+    Triangulos_Indice_Espera_Aparte();
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+    Puntos_Indice_Espera_Aparte();
+    EXPECT_EQ(Indices.Puntos.n, W.NPuntos);
+    EXPECT_TRUE(Indices.Puntos.X.Comparte_Con(W.PtoX));
 }
 
 // Moving, creating and deleting points: the snap and the triangle under the cursor agree with the
