@@ -166,6 +166,19 @@ void Capas_Panel::fila_pinta(QTreeWidgetItem* it, int32_t fila) {
     }
 }
 
+namespace {
+
+// A row of the list: its tip is kept once, in the first column, and shown over every column, so
+// that a refill after a count changed tells the view of one change, not of one per column.
+class Fila_Capa : public QTreeWidgetItem {
+public:
+    QVariant data(int column, int role) const override {
+        return QTreeWidgetItem::data(role == Qt::ToolTipRole ? 0 : column, role);
+    }
+};
+
+} // namespace
+
 void Capas_Panel::Rellena() {
     rellenando_ = true;
     const auto& filas = Capas_Estado.Filas;
@@ -176,8 +189,9 @@ void Capas_Panel::Rellena() {
     QList<QTreeWidgetItem*> items;
     for (size_t i = 0; i < filas.size(); ++i) {
         const Capa_Fila& r = filas[i];
-        auto* it = en_sitio ? ListView1->topLevelItem(int(i)) : new QTreeWidgetItem;
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        auto* it = en_sitio ? ListView1->topLevelItem(int(i)) : new Fila_Capa;
+        // A row told of a change (flags set again, even the same) has all its cells measured anew.
+        if (it->flags() != (Qt::ItemIsEnabled | Qt::ItemIsSelectable)) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         it->setText(0, r.Nombre);
         const int32_t cuentas[] = {r.Puntos, r.Polilineas, r.Textos};
         for (int c = 0; c < 3; ++c) {
@@ -185,7 +199,7 @@ void Capas_Panel::Rellena() {
             it->setText(2 + c, cuentas[c] > 0 ? Numero_Con_Miles(cuentas[c]) : QString());
             it->setTextAlignment(2 + c, Qt::AlignRight | Qt::AlignVCenter);
         }
-        for (int c = 0; c < 5; ++c) it->setToolTip(c, r.Consejo);
+        it->setToolTip(0, r.Consejo);
         items << it;
     }
     if (!en_sitio) ListView1->addTopLevelItems(items);

@@ -147,6 +147,7 @@ TEST_F(Capas_Ventana, TheListShowsEveryLayerOnceWithItsState) {
     EXPECT_EQ(lista->topLevelItem(2)->text(2), Numero_Con_Miles(1));
     EXPECT_EQ(lista->topLevelItem(2)->text(3), QString());
     EXPECT_EQ(lista->topLevelItem(2)->toolTip(0), QStringLiteral("Pun= 1  "));
+    for (int c = 1; c < 5; ++c) EXPECT_EQ(lista->topLevelItem(2)->toolTip(c), QStringLiteral("Pun= 1  ")) << c;
     EXPECT_EQ(lista->topLevelItem(2)->checkState(0), Qt::Checked);
     EXPECT_EQ(lista->topLevelItem(2)->data(1, Qt::UserRole).toInt(), 1003);
     EXPECT_EQ(f.PanelCapas->labCapaPrinc->text(), QStringLiteral("A"));
