@@ -76,6 +76,16 @@ void compacta_en_sitio(Arreglo<QString>& a, const std::vector<int32_t>& nuevo, i
     a.Redim_Preserve(n_nuevo);
 }
 
+// An array made its own before it is closed up in place. Texts that are all null (the labels of
+// most surveys) keep only their count, and close up by it: they are not given slots first.
+template <class T>
+void separa(Arreglo<T>& a) {
+    (void)a.Datos_Escritura();
+}
+void separa(Arreglo<QString>& a) {
+    if (!a.Sin_Casillas()) (void)a.Datos_Escritura();
+}
+
 // The point arrays of a drawing, for the steps that treat them alike.
 template <class F>
 void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
@@ -361,19 +371,36 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                                                 t.Tri3.Limite_Superior()});
                     Arreglo<int32_t> a, b, c;
                     a.Redim(n), b.Redim(n), c.Redim(n);
-                    int32_t kt = 0;
-                    bool perdido = false;
                     const auto t1 = t.Tri1.Datos(), t2 = t.Tri2.Datos(), t3 = t.Tri3.Datos();
+                    const auto oa = a.Datos_Escritura(), ob = b.Datos_Escritura(), oc = c.Datos_Escritura();
                     nuevo_triangulo.assign(size_t(std::max(n, 0)) + 1, -1);
-                    for (int32_t i = 0; i <= n; ++i) {
-                        const int32_t x = nuevo_de(t1[i]), y = nuevo_de(t2[i]), z = nuevo_de(t3[i]);
-                        if (x == 0 || y == 0 || z == 0) {
-                            perdido = true;
-                            continue;
+                    // The triangles that keep their corners close up in order: a large model in
+                    // runs on threads, each run counting what it keeps and then writing it where
+                    // the runs before it end.
+                    const size_t total = size_t(std::max(n, 0)) + 1;
+                    const size_t partes = total < 65536 ? 1 : Hilos_Disponibles(8);
+                    const auto desde = [&](size_t h) { return total * h / partes; };
+                    const auto queda = [&](size_t i) {
+                        return nuevo_de(t1[i]) != 0 && nuevo_de(t2[i]) != 0 && nuevo_de(t3[i]) != 0;
+                    };
+                    std::vector<size_t> quedan(partes + 1, 0);
+                    En_Paralelo(partes, [&](size_t h) {
+                        size_t q = 0;
+                        for (size_t i = desde(h); i < desde(h + 1); ++i) q += queda(i);
+                        quedan[h + 1] = q;
+                    });
+                    for (size_t h = 0; h < partes; ++h) quedan[h + 1] += quedan[h];
+                    En_Paralelo(partes, [&](size_t h) {
+                        size_t k = quedan[h];
+                        for (size_t i = desde(h); i < desde(h + 1); ++i) {
+                            const int32_t x = nuevo_de(t1[i]), y = nuevo_de(t2[i]), z = nuevo_de(t3[i]);
+                            if (x == 0 || y == 0 || z == 0) continue;
+                            nuevo_triangulo[i] = int32_t(k);
+                            oa[k] = x, ob[k] = y, oc[k] = z, ++k;
                         }
-                        nuevo_triangulo[size_t(i)] = kt;
-                        a[kt] = x, b[kt] = y, c[kt] = z, ++kt;
-                    }
+                    });
+                    const int32_t kt = int32_t(quedan[partes]);
+                    const bool perdido = size_t(kt) < total;
                     paso = QStringLiteral("24");
                     if (perdido) borra_curvado(t);
                     const int32_t ub = std::max(kt - 1, 0);
@@ -436,7 +463,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             const int32_t k = t.NPuntos;
             cada_arreglo_de_puntos(t, [](auto& a) { a = std::remove_reference_t<decltype(a)>(); });
             edicion = Edicion_Puntos_Empieza();
-            cada_arreglo_de_puntos(W, [](auto& a) { (void)a.Datos_Escritura(); });
+            cada_arreglo_de_puntos(W, [](auto& a) { separa(a); });
             cada_arreglo_de_puntos(W, [&](auto& a) { compacta_en_sitio(a, renumera, k); });
             t.PtoNum = W.PtoNum, t.PtoX = W.PtoX, t.PtoY = W.PtoY, t.PtoZ = W.PtoZ;
             t.PtoCod = W.PtoCod, t.PtoTxt = W.PtoTxt, t.PtoCapa = W.PtoCapa;

@@ -5,6 +5,8 @@
 #include "sel_fixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <set>
@@ -299,4 +301,34 @@ TEST(Sel_Elimina, EliminaPolilineaConSusPuntos) {
     Elimina_Polilinea(1);
     EXPECT_EQ(W.NPuntos, 1);
     EXPECT_EQ(W.NPol, 0) << "the other polyline kept one vertex";
+}
+
+// A delete of many points from a large model (its triangles closed up in runs on threads): the
+// triangles that keep their corners stay, in their order, renumbered.
+TEST(Sel_Elimina, LosTriangulosDeUnModeloGrandeSeCierranEnOrden) {
+    Dibujo_Base();
+    const int32_t lado = 200;
+    Ptos_Redim(lado * lado);
+    for (int32_t i = 1; i <= lado * lado; ++i) {
+        W.PtoX[i] = (i - 1) % lado, W.PtoY[i] = (i - 1) / lado, W.PtoCapa[i] = 1;
+        W.PtoNum[i] = QString::number(i);
+    }
+    Triangulos_Malla(lado, lado - 1, lado - 1);
+    std::vector<int32_t> borra;
+    for (int32_t i = 3; i <= lado * lado; i += 7) borra.push_back(i);
+    std::vector<std::array<QString, 3>> esperados;
+    for (int32_t t = 0; t <= W.NTri; ++t) {
+        const int32_t c[3] = {W.Tri1[t], W.Tri2[t], W.Tri3[t]};
+        if (std::none_of(c, c + 3, [](int32_t p) { return (p - 3) % 7 == 0 && p >= 3; }))
+            esperados.push_back({W.PtoNum[c[0]], W.PtoNum[c[1]], W.PtoNum[c[2]]});
+    }
+    auto& s = Seleccion;
+    s.SelPto.Redim(int32_t(borra.size()));
+    s.NSelPto = 0;
+    for (int32_t p : borra) s.SelPto[++s.NSelPto] = p;
+    Sel_elimina(1, 0, 0, 0);
+    ASSERT_EQ(W.NPuntos, lado * lado - int32_t(borra.size()));
+    std::vector<std::array<QString, 3>> hechos;
+    for (int32_t t = 0; t <= W.NTri; ++t) hechos.push_back({W.PtoNum[W.Tri1[t]], W.PtoNum[W.Tri2[t]], W.PtoNum[W.Tri3[t]]});
+    EXPECT_EQ(hechos, esperados);
 }
