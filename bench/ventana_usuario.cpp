@@ -28,6 +28,7 @@
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
+// QLM_BENCH_CURVAS_UN_HILO draws the stored contour lines of a whole redraw on one thread.
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
@@ -74,6 +75,7 @@
 #include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo.h"
+#include "view/pinta_curvado_capas.h"
 #include "view/redibujo_zona.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
@@ -949,6 +951,9 @@ int main(int argc, char** argv) {
     qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
     qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
     qlm::Ajustes_Reabre();
+    // The stored contour lines of a whole redraw drawn on one thread, as before they were shared
+    // among threads (to compare the two in the same minutes).
+    if (qEnvironmentVariableIsSet("QLM_BENCH_CURVAS_UN_HILO")) qlm::mdt::Curvas_Hilos_Desde = INT64_MAX;
     Aplicacion app(argc, argv);
     App = &app;
     qlm::Dialogos_Guion_Instala();
