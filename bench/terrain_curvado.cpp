@@ -14,6 +14,7 @@
 #include "view/gdi.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_curvado.h"
+#include "view/pinta_curvado_capas.h"
 #include "view/pinta_mdt.h"
 
 #include <QGuiApplication>
@@ -156,6 +157,35 @@ BENCHMARK(BM_Redibujo_2M_Lados)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Redibujo_2M_Sombreado)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Redibujo_2M_Bandas)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Redibujo_2M_Curvas_Trazadas)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The stored lines of the same model at every metre (masters every five) drawn whole over the
+// picture, as a redraw draws them: range(0) 0 on one thread, 1 in runs on threads; range(1) 1 the
+// lines coloured by height (the height range worked out each time), 0 in one colour over the bands.
+static void BM_Redibujo_2M_Curvas_Guardadas(benchmark::State& st) {
+    Modelo_2M();
+    auto& w = W;
+    Curvado_A_Datos(Curvado_Calcula(modelo(), 1, 5), w.Curvado_Datos);
+    auto& f = w.Ver_Flags.Terreno;
+    Picture pic(1920, 1080);
+    const int64_t antes = mdt::Curvas_Hilos_Desde;
+    if (st.range(0) == 0) mdt::Curvas_Hilos_Desde = INT64_MAX;
+    for (auto _ : st) {
+        pic.Cls();
+        f = Bloque_Terreno{};
+        f.Equidistancia_Finas = 1;
+        f.Equidistancia_Maestras = 5;
+        f.Curvas_Ver = 1;
+        f.Curvas_Metodo = 2;
+        f.MDT_Coloreado = st.range(1) == 1 ? 0 : 2;
+        Curvado_Dibuja_Lineas(pic);
+        benchmark::DoNotOptimize(pic.Imagen().bits());
+    }
+    mdt::Curvas_Hilos_Desde = antes;
+    st.counters["lineas"] = double(w.Curvado_Datos.NCurvas);
+    st.counters["vertices"] = double(Terreno_Vista.NVertices_Mostrados);
+    w.Curvado_Datos = Curvado_Datos{};
+}
+BENCHMARK(BM_Redibujo_2M_Curvas_Guardadas)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // Zoomed in on a tenth of the model: only the triangles near the picture are visited (the grid
 // of triangle boxes is built once, at the first redraw).
