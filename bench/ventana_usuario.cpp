@@ -5,7 +5,10 @@
 //
 // Figures, each in seconds: ventana_s the median of the warm runs in the window, fresca_s its
 // first (fresh) run, nucleo_s the median of the kernel path, razon the window over the kernel.
-// pinturas counts the paints of the drawing area in one window run.
+// pinturas counts the paints of the drawing area in one window run. The edits of one point give
+// besides cpu_s, the median of the processor time the window's thread spent handling the events of
+// a warm run (a figure that a busy machine inflates far less than the time to the settled screen;
+// helper threads not counted).
 //
 // BM_Importar_Nube and BM_Importar_Puntos start from a new work and read a generated file of the
 // same points through the menu's command: a LAS cloud of scan-like colours (every point coloured,
@@ -84,6 +87,7 @@
 #include "terrain/curvado_motor.h"
 
 #include <QApplication>
+#include <ctime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
@@ -129,10 +133,19 @@ public:
         return ms > 0 ? ms / 1000 : 0.02;
     }();
     double entrada = 0;                    // when the input being timed was handed in
+    double cpu = 0;                        // processor time of this thread in events since reset
+    int profundidad = 0;
+    static double cpu_ahora() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
     bool notify(QObject* o, QEvent* e) override {
         const QEvent::Type tipo = e->type();
         const double t0 = ahora();
+        const double c0 = profundidad++ == 0 ? cpu_ahora() : 0;
         const bool r = QApplication::notify(o, e);
+        if (--profundidad == 0) cpu += cpu_ahora() - c0;
         const double t1 = ahora();
         const bool pinta = tipo == QEvent::Paint || tipo == QEvent::UpdateRequest;
         if (pinta && o == area && tipo == QEvent::Paint) ++pinturas;
@@ -177,15 +190,19 @@ double asienta(double desde) {
     }
 }
 
-// What the window does from an input handed to it through the event loop to the settled screen.
+// What the window does from an input handed to it through the event loop to the settled screen;
+// Cpu_Ultima the processor time its thread spent on the events meanwhile.
+double Cpu_Ultima = 0;
 double en_ventana(const std::function<void()>& entrada) {
     asienta(ahora());
     App->pinturas = 0;
     const double t0 = ahora();
     App->entrada = t0;
+    App->cpu = 0;
     perf_ctl("enable\n");
     QMetaObject::invokeMethod(App, entrada, Qt::QueuedConnection);
     const double r = asienta(t0) - t0;
+    Cpu_Ultima = App->cpu;
     if (Grabando) perf_ctl("disable\n");
     return r;
 }
@@ -483,7 +500,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
     const Curvas_En_Edicion curvas;
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k, solo;
+    std::vector<double> v, k, solo, cpu;
     int pinturas = 0;
     Zonas z;
     for (auto _ : st) {
@@ -512,6 +529,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
                 ev(QEvent::MouseButtonRelease, px + 3, py, Qt::LeftButton, Qt::NoButton);
             }));
             Perfila = false;
+            cpu.push_back(Cpu_Ultima);
             if (i == 0) pinturas = App->pinturas;
             z.anota();
             if (movido < 1 || movido > w.NPuntos || size_t(movido) >= xs.size() || w.PtoX[movido] == xs[size_t(movido)])
@@ -533,6 +551,7 @@ void BM_Mueve_Punto(benchmark::State& st) {
     }
     cifras(st, v, k, pinturas);
     st.counters["movimiento_s"] = mediana(solo);
+    st.counters["cpu_s"] = mediana(std::vector<double>(cpu.begin() + 1, cpu.end()));
     z.pon(st);
 }
 
@@ -544,7 +563,7 @@ void BM_Anade_Punto(benchmark::State& st) {
     const Curvas_En_Edicion curvas;
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k;
+    std::vector<double> v, k, cpu;
     int pinturas = 0;
     Zonas z;
     auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
@@ -556,6 +575,7 @@ void BM_Anade_Punto(benchmark::State& st) {
             const int32_t antes = w.NPuntos;
             guion.entradas = {linea};
             v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Punto_por_coordenadas)); }));
+            cpu.push_back(Cpu_Ultima);
             if (i == 0) pinturas = App->pinturas;
             z.anota();
             if (w.NPuntos != antes + 1) return st.SkipWithError("the command added no point");
@@ -570,6 +590,7 @@ void BM_Anade_Punto(benchmark::State& st) {
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    st.counters["cpu_s"] = mediana(std::vector<double>(cpu.begin() + 1, cpu.end()));
     z.pon(st);
 }
 
