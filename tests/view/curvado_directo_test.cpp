@@ -18,7 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace qlm;
 
@@ -201,6 +206,61 @@ TEST(Curvado_Directo, LasCurvasGuardadasEnHilosDejanElMismoCuadro) {
         EXPECT_GT(pintados, 500);
         EXPECT_EQ(varios, uno);
         EXPECT_GT(uno, 0);
+    }
+    Estado_Reiniciar();
+}
+
+TEST(Curvado_Directo, ElRangoDeAlturasEnHilosEsElDelRecorrido) {
+    // A model large enough for the walk of the triangles' corners to be shared among threads: the
+    // range the lines coloured by height take is the one a walk in order gives, with heights that
+    // are not numbers (the first corner's keeps the range so, a later one changes nothing) and a
+    // corner beyond the points.
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo();
+    Trabajo& w = W;
+    const int n = 318;
+    w.NPuntos = n * n;
+    w.PtoZ.Redim(w.NPuntos);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> cota(-40, 900);
+    for (int32_t i = 1; i <= w.NPuntos; ++i) w.PtoZ[i] = cota(rng);
+    w.NTri = 2 * (n - 1) * (n - 1) - 1;
+    for (auto* a : {&w.Tri1, &w.Tri2, &w.Tri3}) a->Redim(w.NTri);
+    int32_t t = 0;
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            const int32_t a = j * n + i + 1;
+            w.Tri1[t] = a, w.Tri2[t] = a + 1, w.Tri3[t] = a + n + 1, ++t;
+            w.Tri1[t] = a, w.Tri2[t] = a + n + 1, w.Tri3[t] = a + n, ++t;
+        }
+    ASSERT_GE(w.NTri, 200000);
+    const auto recorrido = [&] {
+        const Trabajo& c = W;
+        const auto z = c.PtoZ.Datos();
+        double lo = 0, hi = 0;
+        bool primero = true;
+        for (int32_t i = 0; i <= c.NTri; ++i)
+            for (const int32_t k : {c.Tri1.Datos()[size_t(i)], c.Tri2.Datos()[size_t(i)], c.Tri3.Datos()[size_t(i)]}) {
+                if (k < 0 || size_t(k) >= z.size()) continue;
+                if (primero) lo = hi = z[size_t(k)], primero = false;
+                lo = std::min(lo, z[size_t(k)]), hi = std::max(hi, z[size_t(k)]);
+            }
+        return std::pair{lo, hi};
+    };
+    const auto igual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"heights", [] {}},
+        {"a later height not a number", [&] { w.PtoZ[n * 200 + 7] = NAN; }},
+        {"a corner beyond the points", [&] { w.Tri2[150000] = w.NPuntos + 5; }},
+        {"the first corner's height not a number", [&] { w.PtoZ[w.Tri1[0]] = NAN; }},
+    };
+    for (const auto& [que, cambia] : casos) {
+        SCOPED_TRACE(que);
+        cambia();
+        const auto [lo, hi] = recorrido();
+        const Curvado_Rango r = Curvado_Rango_Lineas();
+        EXPECT_TRUE(igual(r.ZMin, lo)) << r.ZMin << " " << lo;
+        EXPECT_TRUE(igual(r.ZMax, hi)) << r.ZMax << " " << hi;
     }
     Estado_Reiniciar();
 }
