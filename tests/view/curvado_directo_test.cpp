@@ -224,15 +224,7 @@ TEST(Curvado_Directo, ElRangoDeAlturasEnHilosEsElDelRecorrido) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> cota(-40, 900);
     for (int32_t i = 1; i <= w.NPuntos; ++i) w.PtoZ[i] = cota(rng);
-    w.NTri = 2 * (n - 1) * (n - 1) - 1;
-    for (auto* a : {&w.Tri1, &w.Tri2, &w.Tri3}) a->Redim(w.NTri);
-    int32_t t = 0;
-    for (int j = 0; j + 1 < n; ++j)
-        for (int i = 0; i + 1 < n; ++i) {
-            const int32_t a = j * n + i + 1;
-            w.Tri1[t] = a, w.Tri2[t] = a + 1, w.Tri3[t] = a + n + 1, ++t;
-            w.Tri1[t] = a, w.Tri2[t] = a + n + 1, w.Tri3[t] = a + n, ++t;
-        }
+    prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
     ASSERT_GE(w.NTri, 200000);
     const auto recorrido = [&] {
         const Trabajo& c = W;

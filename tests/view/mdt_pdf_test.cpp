@@ -29,15 +29,7 @@ TEST(MdtPdf, BandasYCurvasEnLaPagina) {
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) prueba::Punto_Vista(i * 10.0, j * 10.0, 100 + 20 * std::exp(-((i - 4) * (i - 4) + (j - 4) * (j - 4)) / 8.0));
     auto& w = W;
-    w.NTri = 2 * (n - 1) * (n - 1) - 1;
-    w.Tri1.Redim(w.NTri), w.Tri2.Redim(w.NTri), w.Tri3.Redim(w.NTri);
-    int32_t t = 0;
-    for (int j = 0; j + 1 < n; ++j)
-        for (int i = 0; i + 1 < n; ++i) {
-            const int32_t a = j * n + i + 1;
-            w.Tri1[t] = a, w.Tri2[t] = a + 1, w.Tri3[t] = a + n + 1, ++t;
-            w.Tri1[t] = a, w.Tri2[t] = a + n + 1, w.Tri3[t] = a + n, ++t;
-        }
+    prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
     auto& f = w.Ver_Flags.Terreno;
     f.Equidistancia_Finas = 1;
     f.Equidistancia_Maestras = 5;

@@ -272,7 +272,6 @@ TEST_F(Pinta_Mdt, EtiquetasLegiblesALaEscalaDelDibujo) {
     Ajustes_Reabre();
     QFile::remove(Ajustes_Fichero());
     auto& g = static_cast<Dialogos_Guion&>(Dialogos());
-    auto& t = W.Ver_Flags.Terreno;
     curvado_visible();
     const int32_t actual = W.CapaActual;
     auto propuesta = [&] { return g.formularios.back().campos.at(2).valor; };
