@@ -32,6 +32,11 @@
 // BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_CURVAS_UN_HILO draws the stored contour lines of a whole redraw on one thread.
+// QLM_BENCH_ROTULOS shows point labels in every step, a letter for each kind: N the number, M the
+// name, C the code (the points are given a few codes), Z the height, X and Y the coordinates on the
+// number's label. BM_Rotulos switches "Cota del punto" on at the whole extent (those others on
+// besides) and off again; the runs that switch it on are timed, and the kernel path is the redraw
+// with the labels on.
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
@@ -81,6 +86,7 @@
 #include "view/pinta_curvado_capas.h"
 #include "view/redibujo_zona.h"
 #include "view/transformaciones.h"
+#include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "view/zoom.h"
 #include "terrain/curvado.h"
@@ -263,6 +269,21 @@ void polilineas(qlm::Trabajo& w) {
     }
 }
 
+// The labels QLM_BENCH_ROTULOS asks for, on the points of `w`.
+void rotulos_pon() {
+    using namespace qlm;
+    const QString r = qEnvironmentVariable("QLM_BENCH_ROTULOS").toUpper();
+    auto& e = W.Ver_Flags.Entidades;
+    e[13] = !r.isEmpty();
+    e[5] = r.contains(QLatin1Char('N')), e[6] = r.contains(QLatin1Char('M'));
+    e[7] = r.contains(QLatin1Char('Z')), e[10] = r.contains(QLatin1Char('C'));
+    Pintores.Rotulo_X = r.contains(QLatin1Char('X')), Pintores.Rotulo_Y = r.contains(QLatin1Char('Y'));
+    if (e[10] == 1 && std::as_const(W).PtoCod[1].isEmpty()) {
+        static const QString codigos[] = {QStringLiteral("ARB"), QStringLiteral("BORDE"), QStringLiteral("EJE"), QStringLiteral("MURO3")};
+        for (int32_t i = 1; i <= W.NPuntos; ++i) W.PtoCod[i] = codigos[i % 4];
+    }
+}
+
 // The survey as imported: every point on one layer that is on, points shown, no model, the whole
 // extent in view.
 void obra_sin_modelo() {
@@ -280,6 +301,7 @@ void obra_sin_modelo() {
         }
         polilineas(w);
     }
+    rotulos_pon();
     Borra_MDT();
     Borra_Curvado();
     w.Ver_Flags.Terreno.MDT_Ver = 0;
@@ -650,6 +672,33 @@ void BM_Borra_Punto(benchmark::State& st) {
     st.counters["motivo"] = motivo;
 }
 
+// "Cota del punto" switched on at the whole extent, the model and the points on screen, to the
+// settled screen; then off again (not timed). The kernel path is the redraw with the labels on.
+void BM_Rotulos(benchmark::State& st) {
+    con_modelo();
+    auto& e = qlm::W.Ver_Flags.Entidades;
+    qlm::Zoom_Todo();
+    e[7] = 0;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Cota_del_punto)); }));
+            if (i == 0) pinturas = App->pinturas;
+            if (e[7] != 1 || e[13] != 1) return st.SkipWithError("the command did not switch the height labels on");
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Cota_del_punto)); });
+            e[7] = 1;
+            k.push_back(sin_ventana([] { qlm::Dibuja(0, 0); }));
+            e[7] = 0;
+            en_ventana([] { qlm::Dibuja(0, 0); });
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    rotulos_pon();
+}
+
 // A window selection over a tenth of the extent (about 100,000 points and their triangles at 1M),
 // two presses on the drawing to the settled screen with its marks and the properties panel; then
 // "Borrar selección" of what it took (borrar_s) and its undo (deshacer_s). The kernel path is the
@@ -955,6 +1004,7 @@ BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anade_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rotulos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seleccion_Ventana)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
