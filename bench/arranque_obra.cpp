@@ -6,7 +6,9 @@
 // points (uniform in a 10 km square), each on one layer with its terrain model (2 × n triangles)
 // computed by the fast method and shown, points shown, the whole extent in view.
 //
-// Each row gives the medians over the starts: "arranque" launch to the settled screen, "carga"
+// Each row gives the medians over the starts: "arranque" launch to the settled screen, "mover" a
+// pointer move to the middle of the drawing once the screen has settled, to the screen settled
+// again (the first hover over the work: it finds the triangle under the pointer), "carga"
 // the start of main to the end of the window's load (which opens the work), "abrir" and "dibujo"
 // the load's steps that open the work and make its first fit-and-draw, "lectura" the work read
 // alone by the file reader in a fresh process (the kernel-only partner of the open). The first
@@ -30,6 +32,7 @@
 #include "platform/cede.h"
 #include "platform/memoria.h"
 #include "platform/picture.h"
+#include "shell/area_dibujo.h"
 #include "shell/arranque.h"
 #include "shell/componentes.h"
 #include "shell/f_qlm.h"
@@ -43,6 +46,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -149,6 +153,7 @@ int arranca(int argc, char** argv, const char* ruta) {
         qlm::Shell.Presentacion_Fin = nullptr;
     });
     if (!ventana || !cargado) return 1;
+    double mover = 0;
     const double cargada = ahora();
     app.ultima_obra = cargada;
     for (;;) {
@@ -156,14 +161,29 @@ int arranca(int argc, char** argv, const char* ruta) {
         QCoreApplication::sendPostedEvents();
         if (ahora() - app.ultima_obra > 0.25) break;
     }
+    // The user's first pointer move over the work, a quarter of a second after the settled screen.
+    const double asentada = app.ultima_obra;
+    {
+        const QPointF c(ventana->draw->width() / 2.0, ventana->draw->height() / 2.0);
+        const double t0 = ahora();
+        app.ultima_obra = t0;
+        QMouseEvent m(QEvent::MouseMove, c, ventana->draw->mapToGlobal(c), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(ventana->draw, &m);
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::sendPostedEvents();
+            if (ahora() - app.ultima_obra > 0.25) break;
+        }
+        mover = app.ultima_obra - t0;
+    }
     const auto& g = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
     for (const auto& m : g.mostrados) std::fprintf(stderr, "message: %s\n", qPrintable(m.texto));
     auto paso = [&](const char* nombre) {
         const qsizetype i = ventana->Arranque_Registro.indexOf(QLatin1String(nombre));
         return i >= 0 && size_t(i) < ventana->Arranque_Segundos.size() ? ventana->Arranque_Segundos[size_t(i)] : 0.0;
     };
-    std::printf("%.6f %.6f %d %.6f %.6f\n", app.ultima_obra, cargada - inicio, qlm::W.NPuntos, paso("Load_10"),
-                paso("Zoom"));
+    std::printf("%.6f %.6f %d %.6f %.6f %.6f\n", asentada, cargada - inicio, qlm::W.NPuntos, paso("Load_10"),
+                paso("Zoom"), mover);
     // Then every step of the load, one "name seconds" a line, ended by a lone ".".
     for (qsizetype i = 0; i < ventana->Arranque_Registro.size() && size_t(i) < ventana->Arranque_Segundos.size(); ++i)
         std::printf("%s %.6f\n", qPrintable(ventana->Arranque_Registro[i]), ventana->Arranque_Segundos[size_t(i)]);
@@ -184,7 +204,7 @@ int lee(const char* ruta) {
 }
 
 struct Cifras {
-    std::vector<double> arranque, carga, abrir, dibujo, lectura;
+    std::vector<double> arranque, mover, carga, abrir, dibujo, lectura;
     std::vector<double> fallos, usuario, sistema;   // each start's page faults and processor seconds
     std::vector<std::pair<std::string, std::vector<double>>> pasos; // each load step's seconds, in order
     int puntos = 0;
@@ -202,10 +222,11 @@ void mide(const std::string& ruta, Cifras& c) {
     getrusage(RUSAGE_CHILDREN, &antes);
     const double t0 = ahora();
     FILE* p = popen((exe + " --arranca=" + ruta).c_str(), "r");
-    double fin = 0, carga = 0, abrir = 0, dibujo = 0;
+    double fin = 0, carga = 0, abrir = 0, dibujo = 0, mover = 0;
     int n = 0;
-    if (p && std::fscanf(p, "%lf %lf %d %lf %lf", &fin, &carga, &n, &abrir, &dibujo) == 5) {
+    if (p && std::fscanf(p, "%lf %lf %d %lf %lf %lf", &fin, &carga, &n, &abrir, &dibujo, &mover) == 6) {
         c.arranque.push_back(fin - t0);
+        c.mover.push_back(mover);
         c.carga.push_back(carga);
         c.abrir.push_back(abrir);
         c.dibujo.push_back(dibujo);
@@ -265,8 +286,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < std::size(casos); ++i)
             mide(QDir(carpeta).filePath(QString::fromLatin1(casos[i].first) + ".top").toStdString(), cifras[i]);
     std::printf("Medians over %d starts, each a new process, the works in turns (s)\n", repeticiones);
-    std::printf("%-10s %9s %10s %9s %9s %9s %9s %9s %8s %8s\n", "work", "points", "arranque", "fresco", "carga", "abrir",
-                "dibujo", "lectura", "x small", "x pares");
+    std::printf("%-10s %9s %10s %9s %9s %9s %9s %9s %9s %8s %8s\n", "work", "points", "arranque", "fresco", "mover", "carga",
+                "abrir", "dibujo", "lectura", "x small", "x pares");
     const double pequena = mediana(cifras[0].arranque);
     for (size_t i = 0; i < std::size(casos); ++i) {
         const Cifras& c = cifras[i];
@@ -274,8 +295,8 @@ int main(int argc, char** argv) {
         for (size_t k = 0; k < std::min(c.arranque.size(), cifras[0].arranque.size()); ++k)
             if (cifras[0].arranque[k] > 0) pares.push_back(c.arranque[k] / cifras[0].arranque[k]);
         const double a = mediana(c.arranque);
-        std::printf("%-10s %9d %10.3f %9.3f %9.3f %9.3f %9.3f %9.3f %8.2f %8.2f\n", casos[i].first, c.puntos, a,
-                    c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.carga), mediana(c.abrir),
+        std::printf("%-10s %9d %10.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %8.2f %8.2f\n", casos[i].first, c.puntos, a,
+                    c.arranque.empty() ? 0.0 : c.arranque.front(), mediana(c.mover), mediana(c.carga), mediana(c.abrir),
                     mediana(c.dibujo), mediana(c.lectura), pequena > 0 ? a / pequena : 0.0, mediana(pares));
     }
     std::printf("\nPer start, medians\n%-10s %12s %10s %10s\n", "work", "page faults", "user s", "kernel s");

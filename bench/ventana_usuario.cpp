@@ -30,6 +30,11 @@
 // set with its lines coloured by height;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
+// BM_Ver_Todo runs "Ver todo" from three wheel steps in; BM_Capa_Puntos switches the survey's layer
+// off (answering the question about the current layer) and on again from the layer list;
+// BM_Guarda_Abre saves the work with "Guardar" and opens it again with "Abrir" (guardar_s and
+// abrir_s the medians of each, abrir_fresca_s the first open of the run; the kernel path is the
+// writer and the reader alone on the same file).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_CURVAS_UN_HILO draws the stored contour lines of a whole redraw on one thread.
 // QLM_BENCH_ROTULOS shows point labels in every step, a letter for each kind: N the number, M the
@@ -42,13 +47,16 @@
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
 // recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled, and
 // while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps),
-// and over the first two steps of BM_Zoom_Rueda (the first ones after the model is made), each
+// over the first two steps of BM_Zoom_Rueda (the first ones after the model is made) and over the
+// opens of BM_Guarda_Abre, each
 // time until the window has done no work for 30 ms. The zoom and the pan give besides, as
 // segunda_s, their second step in the window.
 #include "nubes.h"
 
 #include "commands/despachador.h"
 #include "commands/nubes_orden.h"
+#include "core/fichero_top.h"
+#include "model/capas_ordenes.h"
 #include "commands/puntos_texto_importa.h"
 #include "exchange/nube_las.h"
 #include "exchange/puntos_ascii.h"
@@ -96,6 +104,7 @@
 #include <ctime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -997,6 +1006,88 @@ void BM_Importar_Puntos(benchmark::State& st) {
     });
 }
 
+// "Ver todo" with the model on screen, from three wheel steps in (taken before, untimed).
+void BM_Ver_Todo(benchmark::State& st) {
+    con_modelo();
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    const auto acerca = [] {
+        for (int j = 0; j < 3; ++j) qlm::Zoom_por(centro().x(), centro().y(), 1);
+    };
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            en_ventana(acerca);
+            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Ver_todo)); }));
+            if (i == 0) pinturas = App->pinturas;
+            sin_ventana(acerca);
+            k.push_back(sin_ventana([] { qlm::Vista_Refresca(); }));
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    en_ventana([] { qlm::Dibuja(0, 0); });
+}
+
+// The survey's layer (all the points, the current layer) off from the layer list, the question
+// about the current layer answered "Sí", and on again on the next step.
+void BM_Capa_Puntos(benchmark::State& st) {
+    auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+    const auto cambia = [&guion](int i) {
+        guion.respuestas.clear();
+        if (i % 2 == 0) guion.respuestas.push_back(qlm::msg::RespSi);
+        qlm::Capa_activa_descativa(1);
+        guion.respuestas.clear();
+    };
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    ida_y_vuelta(st, "capa", cambia, cambia);
+    if (qlm::W.Capa_Datos[1].Activa != -1) st.SkipWithError("the layer was left off");
+}
+
+// "Guardar" of the work (the model on it) into a file, then "Abrir" of that file, each to the
+// settled screen.
+void BM_Guarda_Abre(benchmark::State& st) {
+    auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+    con_modelo();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("obra.top"));
+    std::vector<double> guarda, abre, k_guarda, k_abre;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            guion.ficheros.clear();
+            guion.ficheros.push_back(ruta);
+            guarda.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Guardar)); }));
+            if (!QFileInfo::exists(ruta)) return st.SkipWithError("the work was not saved");
+            guion.ficheros.clear();
+            guion.ficheros.push_back(ruta);
+            Perfila = true;
+            abre.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir)); }));
+            Perfila = false;
+            if (i == 0) pinturas = App->pinturas;
+            if (qlm::W.NTri <= 0 || qlm::W.NPuntos != int32_t(Puntos.size())) return st.SkipWithError("the work did not open");
+            const QString copia = dir.filePath(QStringLiteral("copia.top"));
+            QString error;
+            const qlm::Documento doc = qlm::Doc;
+            double t0 = ahora();
+            if (!qlm::Top_Fichero_Guarda(copia, doc, error)) return st.SkipWithError("the writer failed");
+            k_guarda.push_back(ahora() - t0);
+            t0 = ahora();
+            const qlm::Top_Lectura r = qlm::Top_Fichero_Lee(copia);
+            k_abre.push_back(ahora() - t0);
+            if (!r.ok) return st.SkipWithError("the reader failed");
+        }
+        st.SetIterationTime(mediana(guarda) + mediana(abre));
+    }
+    cifras(st, abre, k_abre, pinturas);
+    st.counters["abrir_fresca_s"] = abre.front();
+    st.counters["abrir_s"] = mediana(abre);
+    st.counters["guardar_s"] = mediana(guarda);
+    st.counters["guardar_fresca_s"] = guarda.front();
+    st.counters["nucleo_guardar_s"] = mediana(k_guarda);
+    guion.ficheros.clear();
+}
+
 BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -1006,6 +1097,9 @@ BENCHMARK(BM_Anade_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotulos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seleccion_Ventana)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ver_Todo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Capa_Puntos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Guarda_Abre)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curvado_Edicion)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
