@@ -15,6 +15,7 @@
 #include "model/arbol_trabajo.h"
 #include "work/instancia.h"
 #include "work/lectura_adelantada.h"
+#include "work/sel_indices.h"
 
 #include "commands/despachador.h"
 #include "commands/captura_punto.h"
@@ -219,6 +220,9 @@ bool F_qlm::Form_Load() {
          },
          {}},
         {QStringLiteral("descargaBarra"), [this] { uP1->descargaBarra(); }, {}},
+        // The work is on screen: the pickers' grids of what it holds are built aside, as after a
+        // command, so that the first pointer moves and edits find them ready.
+        {QStringLiteral("Rejillas"), [] { Indices_Prepara_Aparte(); }, {}},
     };
     const bool ok = Pasos_Ejecuta(pasos, &Arranque_Registro, [] { return Shell.Terminar == -1; }, &Arranque_Segundos);
     puntero_normal();

@@ -18,6 +18,7 @@
 #include "view/sel_estado.h"
 #include "view/pinta_enlaces.h"
 #include "work/vista.h"
+#include "work/sel_indices.h"
 #include "prueba_util.h"
 #include "shell/arranque.h"
 #include "commands/cierre.h"
@@ -120,7 +121,7 @@ TEST_F(Carga, StepsRunInTheirOrderAndTheWindowComesUp) {
                                   "Load_5", "Load_6", "Load_7", "Reloj", "Load_8a", "Huso_Rellena", "Menu_Colores",
                                   "En3D", "Load_9", "En3D_Coloca_Controles", "Formulario_Cargado", "Load_10",
                                   "DATOS1", "Zoom", "Muestra", "Cerrado_Bien", "Ejemplos", "Portapapeles",
-                                  "descargaBarra"};
+                                  "descargaBarra", "Rejillas"};
     EXPECT_EQ(f.Arranque_Registro, esperado);
     EXPECT_TRUE(prueba::Guion().informes.empty());
     EXPECT_EQ(Shell.Formulario_Cargado, -1);
@@ -310,38 +311,44 @@ TEST_F(Carga, StoredSettingsReachWhatUsesThem) {
     EXPECT_EQ(Ajuste_Lee("Quiloma", "Preferencias", "Cursor activado ", ""), QStringLiteral("False"));
 }
 
+namespace {
+
+// A survey of n random points with its model, shown with the points, saved as `obra`; the state
+// is new again after.
+void obra_con_modelo(const QString& obra, int32_t n) {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujos[1].Nombre = QStringLiteral("Levantamiento");
+    Doc.Dibujo_Actual = 1;
+    Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+    Ptos_Redim(n);
+    std::mt19937 azar(5);
+    std::uniform_real_distribution<double> u(0, 1000);
+    for (int32_t i = 1; i <= n; ++i) {
+        const double x = u(azar), y = u(azar);
+        W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = 100 + 0.02 * x + 5 * std::sin(y / 50);
+        W.PtoCapa[i] = 1;
+        W.PtoNum[i] = QString::number(i);
+    }
+    MDT_Calcular(0, 0);
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Terreno.MDT_Ver = 1;
+    ASSERT_EQ(Quiloma_Haz(), -1);
+    QString error;
+    ASSERT_TRUE(Top_Fichero_Guarda(obra, Doc, error)) << error.toStdString();
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+}
+
+} // namespace
+
 // A work named on the command line and read ahead (forced here for a small work with a coloured
 // terrain model) comes up as the same picture as the work opened and fitted in the window.
 TEST_F(Carga, AWorkReadAheadShowsAsTheSameWorkOpenedAndFitted) {
-    // A survey of 3,000 points with its model, shown with the points.
     QTemporaryDir dir;
     const QString obra = dir.filePath(QStringLiteral("modelo.top"));
-    {
-        Doc.NDibujos = 1;
-        Doc.Dibujos.Redim(1);
-        Doc.Dibujos[1].Tipo = tipos::Planta;
-        Doc.Dibujos[1].Nombre = QStringLiteral("Levantamiento");
-        Doc.Dibujo_Actual = 1;
-        Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
-        const int32_t n = 3000;
-        Ptos_Redim(n);
-        std::mt19937 azar(5);
-        std::uniform_real_distribution<double> u(0, 1000);
-        for (int32_t i = 1; i <= n; ++i) {
-            const double x = u(azar), y = u(azar);
-            W.PtoX[i] = x, W.PtoY[i] = y, W.PtoZ[i] = 100 + 0.02 * x + 5 * std::sin(y / 50);
-            W.PtoCapa[i] = 1;
-            W.PtoNum[i] = QString::number(i);
-        }
-        MDT_Calcular(0, 0);
-        W.Ver_Flags.Puntos_Ver() = 1;
-        W.Ver_Flags.Terreno.MDT_Ver = 1;
-        ASSERT_EQ(Quiloma_Haz(), -1);
-        QString error;
-        ASSERT_TRUE(Top_Fichero_Guarda(obra, Doc, error)) << error.toStdString();
-        Estado_Reiniciar();
-        Dialogos_Guion_Instala();
-    }
+    obra_con_modelo(obra, 3000);
     Shell.Linea_Ordenes = QLatin1Char('"') + obra + QLatin1Char('"');
     Lectura_Adelantada_Empieza(obra);
     F_qlm f;
@@ -363,4 +370,21 @@ TEST_F(Carga, AWorkReadAheadShowsAsTheSameWorkOpenedAndFitted) {
         }
     EXPECT_EQ(distintos, 0);
     EXPECT_GT(pintados, abierta.width() * abierta.height() / 10);   // the model is there
+}
+
+// A work opened at start-up runs no command, yet its pickers' grids are built aside once it is on
+// screen, as after a command: the first pointer move and the first edit find them ready.
+TEST_F(Carga, TheGridsOfAWorkOpenedAtStartUpAreBuiltAside) {
+    QTemporaryDir dir;
+    const QString obra = dir.filePath(QStringLiteral("modelo.top"));
+    obra_con_modelo(obra, 20000);
+    Shell.Linea_Ordenes = QLatin1Char('"') + obra + QLatin1Char('"');
+    F_qlm f;
+    ASSERT_TRUE(f.Form_Load());
+    ASSERT_EQ(W.NPuntos, 20000);
+    ASSERT_GE(W.NTri, 5000);
+    Triangulos_Indice_Espera_Aparte();
+    EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+    Puntos_Indice_Espera_Aparte();
+    EXPECT_EQ(Indices.Puntos.n, W.NPuntos);
 }
