@@ -31,6 +31,7 @@
 #include "view/capa_terreno.h"
 #include "view/extremos_pasadas.h"
 #include "view/mdt_extremos.h"
+#include "view/redibujo_zona.h"
 #include "view/redibujo_zona_consultas.h"
 #include "terrain/curvado.h"
 #include "terrain/rotura_mdt.h"
@@ -134,6 +135,7 @@ namespace qlm {
     Extremos_MDT_Suelta_Copias();
     Extremos_Suelta_Copias();
     Limpieza_Suelta_Copias();
+    Redibujo_Zona_Suelta();
 }, true);
 
 [[maybe_unused]] const bool Deshacer_Curvado_Conectado = (Deshacer_Curvado_Repone = [] { Curvado_Repone(); }, true);

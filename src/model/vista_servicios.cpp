@@ -5,6 +5,7 @@
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
+#include "view/redibujo_zona.h"
 #include "work/vista.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ void Vista_Dibuja_Polilineas(int32_t nueva) {
     // As the painter's main pass: a polyline without a layer of its own is on the current one.
     const int32_t capa = p.Capa == 0 || p.Capa > w.NCapas ? w.CapaActual : p.Capa;
     if (capa < 1 || capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[capa].Activa == 0 || p.NVertices < 2) return;
+    // The picture as the last redraw left it is kept: the next one repaints what changed over it.
+    Redibujo_Zona_Guarda();
     Picture& pic = Pic_Dibujo();
     Dibuja_Polilinea1(pic, 0, nueva);
     const auto v = p.Vertices.Datos();

@@ -333,6 +333,29 @@ void Dibuja_1_texto(Picture& Imagen, int32_t Indice, int Modo, int) {
 
 void Dibuja_Texto_Suelto(Picture& Imagen, Texto_Datos t, int Modo) { pinta_texto(Imagen, t, true, Modo); }
 
+namespace {
+
+// One text of the main pass: what its painting leaves in `t` is for the caller to keep or not.
+void pinta_de_pasada(Picture& Imagen, Texto_Datos& t) {
+    const Trabajo& w = W;
+    if (t.Capa > w.NCapas) t.Capa = int16_t(w.NCapas);
+    const auto capas = w.Capa_Datos.Datos();
+    if (t.Capa < 0 || size_t(t.Capa) >= capas.size() || capas[size_t(t.Capa)].Activa == 0) return;
+    try {
+        if (Pintores.Pdf_Activo == 0) {
+            pinta_texto(Imagen, t, false, 1);
+        } else {
+            // Printed as a loose copy, as the scratch text was: only the layer is kept.
+            Texto_Datos copia = t;
+            pinta_texto(Imagen, copia, true, -8);
+        }
+    } catch (const std::exception&) {
+        // a failing statement only skips this text
+    }
+}
+
+} // namespace
+
 void Dibuja_Textos(Picture& Imagen) {
     const Trabajo& w = W;
     if (w.NTex == 0) return;
@@ -346,23 +369,15 @@ void Dibuja_Textos(Picture& Imagen) {
         Texto_Datos t = tx[size_t(i)];
         if (t.Altura == 0 || t.Texto.isEmpty() || t.Capa < 1 || t.Capa > w.NCapas)
             Sesion.Limpieza_Pendiente[2] = QLatin1Char('1');
-        if (t.Capa > w.NCapas) t.Capa = int16_t(w.NCapas);
-        const auto capas = w.Capa_Datos.Datos();
-        if (t.Capa >= 0 && size_t(t.Capa) < capas.size() && capas[size_t(t.Capa)].Activa != 0) {
-            try {
-                if (Pintores.Pdf_Activo == 0) {
-                    pinta_texto(Imagen, t, false, 1);
-                } else {
-                    // Printed as a loose copy, as the scratch text was: only the layer is kept.
-                    Texto_Datos copia = t;
-                    pinta_texto(Imagen, copia, true, -8);
-                }
-            } catch (const std::exception&) {
-                // a failing statement only skips this text
-            }
-        }
+        pinta_de_pasada(Imagen, t);
         escribe(i, std::move(t));
     }
+}
+
+void Dibuja_Texto_De_Pasada(Picture& Imagen, Texto_Datos t) {
+    Pasada_Pintores pasada;
+    Lienzo l(Imagen);
+    pinta_de_pasada(Imagen, t);
 }
 
 void Dibuja_Textos_Sel(Picture& Imagen, double Angulo, int Mantener) {

@@ -30,6 +30,8 @@ void Dibuja_Puntos_Lista(Picture& Imagen, const std::vector<int32_t>& lista);
 
 // Every text of a layer that is on.
 void Dibuja_Textos(Picture& Imagen);
+// Text `t` as that pass paints it, the work's texts left untouched.
+void Dibuja_Texto_De_Pasada(Picture& Imagen, Texto_Datos t);
 // The selected texts, shifted by Desplaza_X/Y, each turned back by Angulo (gons); Mantener 0
 // puts every orientation back after drawing.
 void Dibuja_Textos_Sel(Picture& Imagen, double Angulo = 0, int Mantener = 0);

@@ -309,6 +309,7 @@ void dibuja_una(int16_t conserva) {
         if (conserva != -1 && Redibujo_Zona_Pinta(pic, encima)) {
             zona = true;
             puntos_dibujados_etiqueta();
+            if (S().Banda_Pendiente && S().Banda_Pendiente()) Servicio(S().Banda_Redibuja);
             const double seg = double(Reloj_Ms() - t0) / 1000.0;
             Vista.Redibujo_Duracion = seg;
             ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));

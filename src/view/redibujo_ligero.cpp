@@ -25,6 +25,7 @@
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo_servicios.h"
+#include "view/redibujo_zona.h"
 #include "work/vista.h"
 
 #include <cmath>
@@ -54,8 +55,12 @@ bool poli_eje_hay() {
 } // namespace
 
 void Dibuja_1(int16_t conserva) {
-    Guarda_Procedimiento_Literal([] { return QStringLiteral("dibuja 1 - Error nº "); }, [&] {
+    // Painted whole, the picture is the one a full redraw leaves: the next edit may repaint by
+    // areas over it. After an edit of a few entities, their areas alone when they can be.
+    bool entero = false;
+    const bool ok = Guarda_Procedimiento_Literal([] { return QStringLiteral("dibuja 1 - Error nº "); }, [&] {
         if (Sesion.Lote_Dibujos == -1) return;
+        if (conserva == 0 && W.Vista_Estado.Escala > 0 && Redibujo_Zona_Pinta(Pic_Dibujo(), false)) return;
         // Painted over here, the terrain may show what the kept picture does not.
         Capa_Terreno_Olvida();
         auto& w = W;
@@ -130,11 +135,14 @@ void Dibuja_1(int16_t conserva) {
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 Servicio(servicios().Replanteo_Eje_Dibuja);
             if (barra) Escala_Grafica_Termina();
+            entero = conserva == 0 && plano;
         } else {
             Ventana().Puntero_Pon(0);
             Ejes_XY_Dibuja();
         }
     });
+    if (ok && entero) Redibujo_Zona_Pintado(Pic_Dibujo());
+    else if (!ok) Redibujo_Zona_Invalida();
     Ventana().Dibujo_Refresca();
 }
 

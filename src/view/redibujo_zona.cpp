@@ -27,6 +27,7 @@
 #include "view/redibujo_servicios.h"
 #include "view/redibujo_zona_consultas.h"
 #include "view/redibujo_zona_curvas.h"
+#include "view/redibujo_zona_entidades.h"
 #include "view/sel_estado.h"
 #include "view/terreno_vista.h"
 #include "view/transformaciones.h"
@@ -111,6 +112,15 @@ struct Zona_Estado {
     Arreglo<qlm::Poli_Datos> Pol;
     Arreglo<qlm::Texto_Datos> Tex;
     int32_t NPuntos = 0, NTri = 0, NPol = 0, NTex = 0;
+    // The point and triangle arrays it painted, shared with the work's; let go of before an edit
+    // writes them in place (Redibujo_Zona_Suelta), which then marks what it changed.
+    struct {
+        Arreglo<double> X, Y, Z;
+        Arreglo<QString> Num, Cod;
+        Arreglo<int16_t> Capa;
+        Arreglo<int32_t> T1, T2, T3;
+        bool Tomadas = false;
+    } Ptos;
     // The marks since.
     // The counts of points and triangles the marked steps leave (those painted, with no marks).
     int32_t NPuntos_Marca = 0, NTri_Marca = 0;
@@ -147,6 +157,7 @@ const Reinicio_Registrado Redibujo_Zona_reinicio{[] {
     z.Ultima = false, z.Ultima_Zona = QRect(), z.Ultima_Areas = 0;
     z.Pic = nullptr;
     z.Pol = {}, z.Tex = {};
+    z.Ptos = {};
 }};
 
 // Notes the entities painted: a mark then tells whether anything else changed since.
@@ -156,6 +167,22 @@ void zona_anota_entidades() {
     z.Pol = w.Poli_Datos, z.Tex = w.Texto_Datos;
     z.NPuntos = w.NPuntos, z.NTri = w.NTri, z.NPol = w.NPol, z.NTex = w.NTex;
     z.NPuntos_Marca = w.NPuntos, z.NTri_Marca = w.NTri;
+    auto& c = z.Ptos;
+    c.X = w.PtoX, c.Y = w.PtoY, c.Z = w.PtoZ, c.Num = w.PtoNum, c.Cod = w.PtoCod, c.Capa = w.PtoCapa;
+    c.T1 = w.Tri1, c.T2 = w.Tri2, c.T3 = w.Tri3;
+    c.Tomadas = true;
+}
+
+// Whether the points and triangles are still those painted, untouched: their arrays are the copies
+// taken then.
+bool zona_puntos_pintados() {
+    const auto& z = zona();
+    const Trabajo& w = W;
+    const auto& c = z.Ptos;
+    const auto mismo = [](const auto& a, const auto& b) { return a.Comparte_Con(b) || (a.Tamano() == 0 && b.Tamano() == 0); };
+    return c.Tomadas && w.NPuntos == z.NPuntos && w.NTri == z.NTri && mismo(c.X, w.PtoX) && mismo(c.Y, w.PtoY) &&
+           mismo(c.Z, w.PtoZ) && mismo(c.Num, w.PtoNum) && mismo(c.Cod, w.PtoCod) && mismo(c.Capa, w.PtoCapa) &&
+           mismo(c.T1, w.Tri1) && mismo(c.T2, w.Tri2) && mismo(c.T3, w.Tri3);
 }
 
 // Entries 1..n of two arrays alike: shared storage, or (a write through one detached it: the
@@ -171,11 +198,13 @@ bool zona_mismos(const Arreglo<T>& a, const Arreglo<T>& b, int32_t n) {
 
 // Whether the polylines and texts (and with `cuentas` the number of points and triangles) are
 // still those the picture was painted with: an edit that marks its box changes nothing else.
-bool zona_entidades_pintadas(bool cuentas) {
+// Without `entidades`, polylines and texts may have changed: the redraw finds where.
+bool zona_entidades_pintadas(bool cuentas, bool entidades = true) {
     const auto& z = zona();
     const Trabajo& w = W;
-    if (!z.Valida || w.NPol != z.NPol || w.NTex != z.NTex || !zona_mismos(w.Poli_Datos, z.Pol, w.NPol) ||
-        !zona_mismos(w.Texto_Datos, z.Tex, w.NTex))
+    if (!z.Valida) return false;
+    if (entidades && (w.NPol != z.NPol || w.NTex != z.NTex || !zona_mismos(w.Poli_Datos, z.Pol, w.NPol) ||
+                      !zona_mismos(w.Texto_Datos, z.Tex, w.NTex)))
         return false;
     return !cuentas || (w.NPuntos == z.NPuntos && w.NTri == z.NTri);
 }
@@ -364,14 +393,13 @@ int zona_estorba(const Picture& pic, const std::vector<QRect>& rs) {
         Sesion.Lote_Dibujos == -1 || Pintores.Pdf_Activo == -1)
         return 72;
     if (s.NSelPto != 0 || s.NSelPol != 0 || s.NSelTex != 0 || s.NSelTri != 0) return 73;
-    // Contours that cannot be painted by areas, the slope map, the grid, blocks, the ray, a pending band.
+    // Contours that cannot be painted by areas, the slope map, the grid, blocks, the ray. A rubber
+    // band being drawn is put back over the areas as over the whole picture.
     if (const int c = Zona_Curvas_Estorba()) return c;
     if (t.Mapa_Pendientes == 1 || f.Cuadricula.Cuadricula_Ver() == 1) return 75;
     if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Captura.Solo_Bloques == -1) return 76;
     if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && std::as_const(w).PtoNum[0] == QLatin1String("Bloque")) return 77;
     if (Poli_Edicion.Rayo_Visible == -1) return 78;
-    const auto& S = Servicios_Redibujo;
-    if (S.Banda_Pendiente && S.Banda_Pendiente()) return 79;
     // Triangles painted in an order of their own, or by a method that colours them by number.
     if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0 && (t.MDT_Metodo == 2 || Triangulos_En_Orden())) return 80;
     if (f.Polilineas_Ver == 1 && (Polilineas_En_Orden() || Pintores.Ver_Vertices_Pol == -1 || Pintores.Ver_Sentido_Pol == -1))
@@ -672,7 +700,9 @@ enum class Marca_Modo { Adelante, Atras, Hecho };
 void zona_marca_paso(const std::shared_ptr<const Paso_Puntos>& paso, Marca_Modo modo) {
     auto& z = zona();
     z.Pendiente = true;
-    if (!paso || !zona_entidades_pintadas(false)) {
+    // A step that deletes renumbers the points the polylines run through: the polylines must be
+    // those painted. Other steps leave them to the redraw, which finds what changed among them.
+    if (!paso || !zona_entidades_pintadas(false, !paso->Sin_Borrados())) {
         z.Desbordada = true;
         return;
     }
@@ -731,8 +761,12 @@ void Redibujo_Zona_Olvida() {
 
 void Redibujo_Zona_Invalida() {
     zona().Valida = false;
+    zona().Ptos = {};
     Redibujo_Zona_Olvida();
 }
+
+void Redibujo_Zona_Suelta() { zona().Ptos = {}; }
+
 
 int Redibujo_Zona_Motivo() { return zona().Motivo; }
 
@@ -829,21 +863,29 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     bool marcada_pol = z.Marcada_Pol || z.Cajas;
     const bool cajas_marcadas = z.Cajas;
     for (const auto& p : z.Pasos_Atras) marcada.Pon(zona_caja_de_paso(*p, marcada_pol));
-    // The texts are those painted, and the polylines too but for what a step's deletes made of them;
-    // the counts of points and triangles those the marked steps leave.
-    bool entidades = false;
+    // The counts of points and triangles are those the marked steps leave; with no marks, the points
+    // and triangles are those painted. After a step that deletes, the polylines are those painted
+    // but for what its deletes made of them; otherwise any change of the polylines and texts is
+    // placed below.
+    bool entidades = false, borra = false, polilineas = true;
     {
         const Trabajo& w = W;
-        entidades = w.NTex == z.NTex && zona_mismos(w.Texto_Datos, z.Tex, w.NTex) && w.NPuntos == npuntos && w.NTri == ntri;
-        if (entidades && !(w.NPol == z.NPol && zona_mismos(w.Poli_Datos, z.Pol, w.NPol))) {
+        for (const auto& [p, adelante] : z.Pasos) borra = borra || !p->Sin_Borrados();
+        entidades = marcas ? w.NPuntos == npuntos && w.NTri == ntri : zona_puntos_pintados();
+        if (entidades && borra && !(w.NPol == z.NPol && zona_mismos(w.Poli_Datos, z.Pol, w.NPol))) {
             entidades = !z.Cajas && z.Pasos.size() == 1;
             if (entidades) {
                 const auto& [p, adelante] = z.Pasos.front();
                 entidades = adelante ? zona_polilineas_del_paso(z.Pol, z.NPol, w.Poli_Datos, w.NPol, *p)
                                      : zona_polilineas_del_paso(w.Poli_Datos, w.NPol, z.Pol, z.NPol, *p);
             }
+            polilineas = false;
         }
     }
+    // Polylines and texts that changed with no mark are an edit of the drawing alone.
+    const bool dibujo = !marcas && entidades &&
+                        !(W.NPol == z.NPol && zona_mismos(W.Poli_Datos, z.Pol, W.NPol) && W.NTex == z.NTex &&
+                          zona_mismos(W.Texto_Datos, z.Tex, W.NTex));
     QImage guardada = std::move(z.Guardada);
     const auto pasos = std::move(z.Pasos);
     Redibujo_Zona_Olvida();
@@ -852,14 +894,22 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     if (!de_nuevo) guardada = QImage();
     else if (guardada.size() != std::as_const(pic).Imagen().size() || guardada.format() != std::as_const(pic).Imagen().format())
         guardada = QImage();
-    if (!pendiente || !z.Valida || !entidades || z.Pic != &pic || (de_nuevo && guardada.isNull()))
-        return motivo(!marcas ? 0 : desbordada || !entidades ? 9 : 1);
+    if (!(pendiente || dibujo) || !z.Valida || !entidades || z.Pic != &pic || (de_nuevo && guardada.isNull()))
+        return motivo(!marcas && !dibujo ? 0 : desbordada || !entidades ? 9 : 1);
     // The height range is worked out again by the painting (an undo brings back the one stored
     // with the drawing): it is compared after it.
     Clave_Zona clave = clave_zona(pic);
     clave.ZMax = z.Clave.ZMax, clave.ZMin = z.Clave.ZMin;
     if (!(clave == z.Clave)) return motivo(2);
     if (!(W.Vista_Estado.Escala > 0)) return motivo(3);
+    // Where the polylines and texts that changed were drawn and are drawn now.
+    Zona_Cambios_Entidades cambios;
+    {
+        std::vector<std::pair<const Paso_Puntos*, bool>> ps;
+        for (const auto& [p, adelante] : pasos) ps.emplace_back(p.get(), adelante);
+        if (const int m = Zona_Entidades_Cambiadas(z.Pol, z.NPol, z.Tex, z.NTex, polilineas, ps, pic, z.Borrador, cambios))
+            return motivo(m);
+    }
     // The boxes of the work the edits touched: that of the deletes, and one for each thing a step
     // moved, edited or appended.
     // Each box tells whether a polyline drawn in it changed (it is widened as far as a polyline's
@@ -867,6 +917,7 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     struct Caja_Zona {
         Caja_Mundo c;
         bool pol = false;
+        bool entidad = false;              // a polyline's alone: no point drawing changed there
     };
     std::vector<Caja_Zona> cajas;
     if (!marcada.Vacia()) cajas.push_back({marcada, marcada_pol});
@@ -883,13 +934,21 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
                 cajas.push_back({c, l.Polilinea});
             }
     }
+    for (const Caja_Mundo& c : cambios.Polilineas) cajas.push_back({c, true, true});
     const auto nada = [&] {
-        // Nothing drawn changed, or nothing of it is in the picture.
+        // Nothing drawn changed, or nothing of it is in the picture: what was drawn on the picture
+        // since goes.
+        if (de_nuevo) {
+            pic.Superpuestos_Borra();
+            pic.Imagen() = std::move(guardada);
+            Sel_Marcas_Borradas();
+            z.Escrituras = pic.Escrituras();
+        }
         zona_anota_entidades();
         z.Ultima = true, z.Ultima_Zona = QRect(), z.Ultima_Areas = 0;
         return true;
     };
-    if (cajas.empty()) return nada();
+    if (cajas.empty() && cambios.Textos.empty()) return nada();
     const Alcance_Puntos ap = zona_alcance_puntos(pasos);
     if (!ap.valido) return motivo(4);
     const Alcance_Puntos propio = zona_alcance_puntos(pasos, true);
@@ -903,7 +962,7 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     for (size_t k = 0; k < cajas.size(); ++k) {
         const Caja_Mundo& c = cajas[k].c;
         const int m = cajas[k].pol ? std::max(mpol, 4) + 2 : Zona_Margen_Terreno;
-        const Alcance_Puntos& a = k < de_borrados ? ap : propio;
+        const Alcance_Puntos& a = cajas[k].entidad ? Alcance_Puntos{0, 0, 0, 0, true} : k < de_borrados ? ap : propio;
         const double ax = Pantalla_Xd(c.x0), bx = Pantalla_Xd(c.x1);
         const double ay = Pantalla_Yd(c.y1), by = Pantalla_Yd(c.y0);
         if (!std::isfinite(ax + bx + ay + by)) return motivo(5);
@@ -913,6 +972,13 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
         const QRect r(QPoint(int(std::max(0.0, x0)), int(std::max(0.0, y0))),
                       QPoint(int(std::min<double>(ancho - 1, x1)), int(std::min<double>(alto - 1, y1))));
         // Areas that together pass the limit below need not be joined first.
+        dentro += int64_t(r.width()) * r.height();
+        if (dentro > int64_t(ancho) * alto * 4) return motivo(6);
+        rs.push_back(r);
+    }
+    for (const QRect& t : cambios.Textos) {
+        const QRect r = t.adjusted(-2, -2, 2, 2) & QRect(0, 0, ancho, alto);
+        if (r.isEmpty()) continue;
         dentro += int64_t(r.width()) * r.height();
         if (dentro > int64_t(ancho) * alto * 4) return motivo(6);
         rs.push_back(r);
@@ -945,7 +1011,7 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     // The points that every triangle of the model is drawn from when the steps changed nothing it
     // is drawn from (points appended, or rewritten in place with no corner moved nor raised): the
     // points there were before them; 0 otherwise.
-    int32_t terreno_intacto = cajas_marcadas || !marcada.Vacia() || pasos.empty() ? 0 : INT32_MAX;
+    int32_t terreno_intacto = !marcas ? INT32_MAX : cajas_marcadas || !marcada.Vacia() || pasos.empty() ? 0 : INT32_MAX;
     for (const auto& [p, adelante] : pasos) {
         bool intacto = adelante && p->Sin_Borrados() && p->Tri_Cambiados.empty() && p->Tri_Anadidos.empty() &&
                        p->Antes.size() >= p->Cambiados.size() && p->Despues.size() >= p->Cambiados.size();

@@ -16,6 +16,9 @@
 
 namespace qlm {
 
+// Polylines and texts added, changed or deleted with nothing marked (a drawing command's edit) are
+// found by the redraw itself, by comparing them with those it painted last.
+//
 // Marks a box of the work (world coordinates) that an edit changed: what is drawn of the entities
 // there (points, triangles, polylines) is all that differs from the last full redraw. Marks add up
 // until the next full redraw, which takes them.
@@ -35,6 +38,9 @@ void Redibujo_Zona_Guarda();
 bool Redibujo_Zona_Pendiente();
 // Forgets the marks (the picture is painted whole at the next redraw).
 void Redibujo_Zona_Olvida();
+// Before an edit writes the point or triangle arrays in place: the copies of them kept to tell
+// that they are still those painted are let go of (the edit marks what it changes).
+void Redibujo_Zona_Suelta();
 
 // For the full redraw, at its painting: when marks are pending and the repaint of their area can
 // be told to give the picture a full redraw gives, paints that area of `pic`, asks the window to
@@ -57,7 +63,8 @@ bool Redibujo_Zona_Terreno_Guardado();
 // those of the last redraw, 2 a view or display setting changed, 3 no scale, 4 the labels cannot be
 // bounded, 5 a mark is no place, 6 the areas are too large together, 71.. something shown cannot be repainted
 // by areas or lies over the area, 8 the painting found a change of the whole (the height range),
-// 9 a mark found the entities changed since the last redraw; 0 none.
+// 9 a mark found the entities changed since the last redraw, 10 a polyline changed whose drawing
+// cannot be bounded; 0 none.
 int Redibujo_Zona_Motivo();
 
 } // namespace qlm

@@ -27,6 +27,8 @@ bool consulta_hay_tipo(int32_t t) {
 
 } // namespace
 
+bool Zona_Polilinea_Tipo_Acotado(int32_t tipo) { return consulta_tipo_acotado(tipo == -700 ? -500 : tipo); }
+
 std::vector<int32_t> Zona_Triangulos_En_Caja(const Caja_Mundo& c) {
     const Trabajo& w = W;
     const int32_t nt = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});

@@ -55,6 +55,10 @@ bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
 // would repair, a kind whose drawing leaves the box of its vertices).
 bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
 
+// Whether a polyline of kind `tipo` (element 0 of its vertices) is painted within the box of its
+// vertices widened by the polylines' margin.
+bool Zona_Polilinea_Tipo_Acotado(int32_t tipo);
+
 // The longest texts the point labels show, in characters (name, code), over every point: an upper
 // bound of them, which only edits that lengthen a label raise.
 std::pair<int, int> Zona_Rotulos_Largos();

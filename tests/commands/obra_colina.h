@@ -5,9 +5,15 @@
 #include "arnes.h"
 #include "core/estado.h"
 #include "sel_fixture.h"
+#include "work/vista.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace qlm::prueba {
 
@@ -45,6 +51,18 @@ inline void Colina_Malla(const Colina& colina, int32_t columnas, int32_t filas) 
     for (int32_t f = 0; f < filas; ++f)
         for (int32_t c = 0; c < columnas; ++c) colina.Punto(c, f);
     Triangulos_Malla(columnas, columnas - 1, filas - 1);
+}
+
+// Whether two pictures are the same pixel for pixel, and where they first differ.
+inline bool Imagenes_Iguales(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+}
+inline std::string Imagenes_Diferencia(const QImage& a, const QImage& b) {
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return "first differing pixel " + std::to_string(x) + ", " + std::to_string(y);
+    return {};
 }
 
 } // namespace qlm::prueba
