@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
@@ -66,13 +67,17 @@ Diario& diario() {
 // flushes the journal after each append, the latest request standing for any it has not reached.
 class Sincronizador {
 public:
-    ~Sincronizador() {
+    ~Sincronizador() { Para(); }
+    // Ends the thread once what was asked is flushed; the next request starts it again.
+    void Para() {
         {
             std::lock_guard<std::mutex> l(m_);
             fin_ = true;
         }
         cv_.notify_all();
         if (hilo_.joinable()) hilo_.join();
+        const std::lock_guard<std::mutex> l(m_);
+        fin_ = false;
     }
     // Flushes the file open as `fd` soon. The thread flushes and closes a copy of the descriptor
     // of its own, so that the file may be closed meanwhile (and its number reused) without the
@@ -81,11 +86,21 @@ public:
     void Pide(int fd) {
         const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (copia < 0) return;
-        std::lock_guard<std::mutex> l(m_);
+        std::unique_lock<std::mutex> l(m_);
+        ++pedidas_;
+        if (!hilo_.joinable() && !arranca()) {
+            // No thread to flush on (the system has none to give): the lines are flushed here,
+            // and the caller goes on as after any append.
+            const int64_t hasta = pedidas_;
+            l.unlock();
+            vuelca(copia);
+            l.lock();
+            hechas_ = std::max(hechas_, hasta);
+            cv_.notify_all();
+            return;
+        }
         if (pendiente_ >= 0) ::close(pendiente_);
         pendiente_ = copia;
-        ++pedidas_;
-        if (!hilo_.joinable()) hilo_ = std::thread([this] { bucle(); });
         cv_.notify_all();
     }
     // Waits until every request made so far is on disk; how many flushes were done in all.
@@ -96,6 +111,23 @@ public:
     }
 
 private:
+    // Starts the thread (the lock held); false when the system gives none.
+    bool arranca() {
+        try {
+            if (Ajustes_Diario_Al_Arrancar) Ajustes_Diario_Al_Arrancar();
+            hilo_ = std::thread([this] { bucle(); });
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    // Flushes and closes the copy `fd`.
+    static void vuelca(int fd) {
+        if (const auto al_sincronizar = Ajustes_Diario_Al_Sincronizar) al_sincronizar(fd);
+        while (::fdatasync(fd) != 0 && errno == EINTR) {
+        }
+        ::close(fd);
+    }
     void bucle() {
         std::unique_lock<std::mutex> l(m_);
         for (;;) {
@@ -103,12 +135,8 @@ private:
             if (pendiente_ < 0) return;  // asked to end with nothing left
             const int fd = std::exchange(pendiente_, -1);
             const int64_t hasta = pedidas_;
-            const auto al_sincronizar = Ajustes_Diario_Al_Sincronizar;
             l.unlock();
-            if (al_sincronizar) al_sincronizar(fd);
-            while (::fdatasync(fd) != 0 && errno == EINTR) {
-            }
-            ::close(fd);
+            vuelca(fd);
             l.lock();
             hechas_ = hasta;
             cv_.notify_all();
@@ -384,6 +412,8 @@ void Ajustes_Guarda_Ya(std::initializer_list<Ajuste_Valor> valores) {
 }
 
 int64_t Ajustes_Diario_En_Disco() { return sincronizador().Espera(); }
+
+void Ajustes_Diario_Para() { sincronizador().Para(); }
 
 Ajustes_Lote::Ajustes_Lote() { ++escritura().lotes; }
 

@@ -64,8 +64,15 @@ int64_t Ajustes_Diario_Escrituras();
 // Waits until the journal's lines written so far are flushed to disk (done off the caller's
 // thread after each append); how many flushes this run has done.
 int64_t Ajustes_Diario_En_Disco();
-// Run on that thread before each flush, with the descriptor it is about to flush, when set (tests).
+// When that thread cannot be started, the lines are flushed on the caller's thread instead.
+// Run before each flush, with the descriptor about to be flushed, when set (tests).
 inline void (*Ajustes_Diario_Al_Sincronizar)(int descriptor) = nullptr;
+// Run just before the flushing thread is started, when set (tests: it throws as a start the
+// system refuses does).
+inline void (*Ajustes_Diario_Al_Arrancar)() = nullptr;
+// Ends the flushing thread once what was asked of it is on disk; the next append starts it again
+// (tests).
+void Ajustes_Diario_Para();
 
 // While one is alive, changed keys wait; the last one to close writes them at once (the start-up
 // writes its settings in one go).

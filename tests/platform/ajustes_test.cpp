@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 
 using namespace qlm;
@@ -228,4 +230,54 @@ TEST(Ajustes, ElDiarioNoQuedaAbiertoEnLosProgramasArrancados) {
     Ajustes_Diario_Al_Sincronizar = nullptr;
     ASSERT_GE(marcas.load(), 0);
     EXPECT_TRUE(marcas.load() & FD_CLOEXEC);
+}
+
+// When the system gives no thread to flush the journal on, an append still reaches the journal
+// and the disk, flushed where it was made, and the command that made it goes on as usual.
+TEST(Ajustes, SinHiloParaVolcarElDiarioSeVuelcaEnElSitio) {
+    const QByteArray propia = qgetenv("QUILOMA_CONFIG_DIR");
+    QTemporaryDir carpeta;
+    reabre_en(carpeta.path().toUtf8());
+    Ajustes_Diario_Para();
+    static std::atomic<int> volcados{0};
+    static std::thread::id donde;
+    volcados = 0;
+    Ajustes_Diario_Al_Arrancar = [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); };
+    Ajustes_Diario_Al_Sincronizar = [](int) {
+        donde = std::this_thread::get_id();
+        ++volcados;
+    };
+    const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Tiempo");
+    const int64_t en_disco_antes = Ajustes_Diario_En_Disco();
+    const auto guarda = [&] { Ajustes_Guarda_Ya({{g, s, QStringLiteral("Ordenes"), 7}, {g, s, QStringLiteral("Puntos"), 1000000}}); };
+    ASSERT_NO_THROW(guarda());
+    Ajustes_Diario_Al_Arrancar = nullptr;
+    Ajustes_Diario_Al_Sincronizar = nullptr;
+    EXPECT_EQ(volcados.load(), 1);
+    EXPECT_EQ(donde, std::this_thread::get_id());
+    EXPECT_EQ(Ajustes_Diario_En_Disco(), en_disco_antes + 1);
+    {
+        QFile j(Ajustes_Diario());
+        ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+        const QByteArray lineas = j.readAll();
+        EXPECT_TRUE(lineas.contains("Quiloma Tiempo/Ordenes\t7\n")) << lineas.toStdString();
+        EXPECT_TRUE(lineas.contains("Quiloma Tiempo/Puntos\t1000000\n")) << lineas.toStdString();
+    }
+    // The next run reads them from what this one left.
+    QTemporaryDir muerto;
+    copia_disco(muerto.path());
+    reabre_en(muerto.path().toUtf8());
+    EXPECT_EQ(Ajuste_Lee(g, s, QStringLiteral("Puntos"), 0), QStringLiteral("1000000"));
+    // Once the system gives threads again, the flushing goes back to its thread.
+    volcados = 0;
+    Ajustes_Diario_Al_Sincronizar = [](int) {
+        donde = std::this_thread::get_id();
+        ++volcados;
+    };
+    guarda();
+    Ajustes_Diario_En_Disco();
+    Ajustes_Diario_Al_Sincronizar = nullptr;
+    EXPECT_EQ(volcados.load(), 1);
+    EXPECT_NE(donde, std::this_thread::get_id());
+    reabre_en(propia);
 }
