@@ -1,8 +1,10 @@
 #include "shell/area_dibujo.h"
 
+#include "shell/marcas_medida.h"
 #include "work/vista.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <utility>
@@ -38,7 +40,7 @@ Area_Dibujo::Area_Dibujo(QWidget* padre) : QWidget(padre) {
     pic_.Al_Cambiar_Zona = [this](const QRect& r) { update(r); };
 }
 
-void Area_Dibujo::paintEvent(QPaintEvent*) {
+void Area_Dibujo::paintEvent(QPaintEvent* e) {
     // While a full redraw yields, the screen keeps the last picture it showed (the window's own
     // copy holds it): a picture part painted is never shown. The redraw asks for a paint when it ends.
     if (Vista.Redibujo_Cede >= 0) return;
@@ -47,8 +49,27 @@ void Area_Dibujo::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, std::as_const(pic_).Imagen());
     else
         p.drawImage(0, 0, pic_.Imagen_Compuesta());
-    if (Al_Pintar_Encima) Al_Pintar_Encima(p);
+    if (Al_Pintar_Encima) {
+        Al_Pintar_Encima(p);
+        const QRegion pintada = e->region();
+        marcas_pantalla_ = marcas_pantalla_.subtracted(pintada) | (Marcas_Region(*this, Al_Pintar_Encima) & pintada);
+    }
     if (Al_Pintado) Al_Pintado();
+}
+
+void Area_Dibujo::Marcas_Actualiza() {
+    // Where they were is known now; where they are is measured once, when the events handled
+    // with this one are done (a click refreshes the marks several times) and before the paint
+    // (which comes after the other events waiting).
+    update(marcas_pantalla_);
+    if (std::exchange(marcas_a_medir_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            marcas_a_medir_ = false;
+            update(Marcas_Region(*this, Al_Pintar_Encima));
+        },
+        Qt::QueuedConnection);
 }
 
 void Area_Dibujo::resizeEvent(QResizeEvent*) { Ajusta_Picture(); }

@@ -4,6 +4,7 @@
 
 #include "platform/picture.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -34,6 +35,10 @@ public:
     // Wheel turned (delta in eighths of a degree, positive away from the user).
     std::function<void(int)> Al_Rueda;
 
+    // The marks over the picture changed (and not the picture): only where they lay on the screen
+    // and where they lie now is painted again.
+    void Marcas_Actualiza();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -45,6 +50,10 @@ protected:
 
 private:
     Picture pic_;
+    // Where the screen shows marks: what each paint painted of them, less what later paints
+    // painted over.
+    QRegion marcas_pantalla_;
+    bool marcas_a_medir_ = false;
 };
 
 int Boton_De(Qt::MouseButtons b);

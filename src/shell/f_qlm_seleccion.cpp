@@ -254,7 +254,7 @@ void F_qlm::Seleccion_Conecta() {
 }
 
 void F_qlm::Marcas_Captura_Refresca() {
-    if (draw) draw->update();
+    if (draw) draw->Marcas_Actualiza();
 }
 
 void F_qlm::Localizador_Puntos_Abre() {

@@ -303,7 +303,7 @@ void Interaccion_Conecta(F_qlm& v) {
         if (Info.Visible || Info.Reloj) v.Informacion_Oculta();
         if (!Inter.Cruz_H.Visible && !Inter.Cruz_V.Visible) return;
         Inter.Cruz_H.Visible = Inter.Cruz_V.Visible = false;
-        d->update();
+        d->Marcas_Actualiza();
     };
 
     // The coordinate strip is the window's own; the engine adds the reading beside the box.
@@ -323,14 +323,14 @@ void Interaccion_Conecta(F_qlm& v) {
         // A rest asked for while the pointer was over the drawing that ends with it elsewhere.
         if (Info.Visible || !Inter.Puntero_Sobre_Dibujo) return;
         timerInf_Timer();
-        if (Info.Visible) d->update();
+        if (Info.Visible) d->Marcas_Actualiza();
     });
 }
 
 void F_qlm::Informacion_Oculta() {
     FraInf_Oculta();
     if (timerInf) timerInf->stop();
-    if (draw) draw->update();
+    if (draw) draw->Marcas_Actualiza();
 }
 
 void F_qlm::Interaccion_Refresca() {
@@ -358,7 +358,7 @@ void F_qlm::Interaccion_Refresca() {
         Info.Reloj = false;
         timerInf->start();
     }
-    if (draw) draw->update();
+    if (draw) draw->Marcas_Actualiza();
 }
 
 void F_qlm::Panel_Texto_Pon(const QString& clave, const QString& texto) {

@@ -15,6 +15,7 @@
 #include "view/capas_estado.h"
 #include "platform/dialogos.h"
 #include "prueba_util.h"
+#include "dibujo_pintado.h"
 #include "shell/area_dibujo.h"
 #include "shell/capas_panel.h"
 #include "shell/f_qlm.h"
@@ -43,21 +44,14 @@ namespace {
 class PantallaFresca : public Ventana_Ejemplo {
 protected:
     // The drawing area as it was last painted on the screen (not painted anew for the picture).
-    QImage pantalla() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        const QPoint o = f.draw->mapTo(&f, QPoint(0, 0));
-        return f.windowHandle()->screen()->grabWindow(f.winId(), o.x(), o.y(), f.draw->width(), f.draw->height()).toImage();
-    }
+    QImage pantalla() { return prueba::Pantalla(f); }
     // Pixels that differ between the screen as the command left it and a full redraw.
     int diferencia() {
         const QImage antes = pantalla();
         Dibuja(0, 0);
         const QImage despues = pantalla();
-        if (antes.size() != despues.size() || antes.isNull()) return -1;
-        int n = 0;
-        for (int y = 0; y < antes.height(); ++y)
-            for (int x = 0; x < antes.width(); ++x) n += antes.pixel(x, y) != despues.pixel(x, y);
-        if (n && qEnvironmentVariableIsSet("QLM_VOLCADO")) {
+        const int n = prueba::Diferentes(antes, despues);
+        if (n > 0 && qEnvironmentVariableIsSet("QLM_VOLCADO")) {
             static int k = 0;
             antes.save(QStringLiteral("/tmp/pf_%1_antes.png").arg(k));
             despues.save(QStringLiteral("/tmp/pf_%1_despues.png").arg(k++));
