@@ -8,7 +8,7 @@
 // pinturas counts the paints of the drawing area in one window run. The edits of one point give
 // besides cpu_s, the median of the processor time the window's thread spent handling the events of
 // a warm run (a figure that a busy machine inflates far less than the time to the settled screen;
-// helper threads not counted).
+// helper threads not counted); BM_Borra_Punto gives it for its undo and redo too.
 //
 // BM_Importar_Nube and BM_Importar_Puntos start from a new work and read a generated file of the
 // same points through the menu's command: a LAS cloud of scan-like colours (every point coloured,
@@ -45,7 +45,8 @@
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
-// recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled, and
+// recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled (the
+// warm ones of the delete), and
 // while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps),
 // over the first two steps of BM_Zoom_Rueda (the first ones after the model is made) and over the
 // opens of BM_Guarda_Abre, each
@@ -635,7 +636,7 @@ void BM_Borra_Punto(benchmark::State& st) {
     const Curvas_En_Edicion curvas;
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k, d, r, kd, pan;
+    std::vector<double> v, k, d, r, kd, pan, cpu, cpu_d, cpu_r;
     int pinturas = 0, zonas = 0, motivo = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
@@ -648,9 +649,11 @@ void BM_Borra_Punto(benchmark::State& st) {
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_puntos)); });
             const int32_t antes = qlm::W.NPuntos;
             int32_t movido = 0;
-            Perfila = true;
+            // The fresh click (the figures' first scans) is left out of a recording.
+            Perfila = i > 0;
             v.push_back(en_ventana([px, py, &movido] { clic(QPointF(px, py)); }));
             Perfila = false;
+            cpu.push_back(Cpu_Ultima);
             if (i == 0) pinturas = App->pinturas;
             zonas += qlm::Redibujo_Zona_Ultima();
             motivo = std::max(motivo, qlm::Redibujo_Zona_Motivo());
@@ -660,7 +663,9 @@ void BM_Borra_Punto(benchmark::State& st) {
                 return st.SkipWithError(("the click deleted no point; last message: " + visto.toStdString()).c_str());
             }
             d.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
+            cpu_d.push_back(Cpu_Ultima);
             r.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Rehacer)); }));
+            cpu_r.push_back(Cpu_Ultima);
             pan.push_back(en_ventana([] { paneo_ventana(0); }));
             en_ventana([] { paneo_ventana(1); });
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); });
@@ -677,6 +682,9 @@ void BM_Borra_Punto(benchmark::State& st) {
     st.counters["rehacer_s"] = mediana(r);
     st.counters["paneo_s"] = mediana(pan);
     st.counters["deshacer_nucleo_s"] = mediana(kd);
+    st.counters["cpu_s"] = mediana(std::vector<double>(cpu.begin() + 1, cpu.end()));
+    st.counters["deshacer_cpu_s"] = mediana(cpu_d);
+    st.counters["rehacer_cpu_s"] = mediana(cpu_r);
     st.counters["zona"] = zonas;
     st.counters["motivo"] = motivo;
 }

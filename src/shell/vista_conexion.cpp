@@ -46,9 +46,19 @@ public:
         reloj_->setSingleShot(true);
         QObject::connect(reloj_, &QTimer::timeout, reloj_, [this] { mira(); });
     }
-    // Compare once the event loop turns.
+    // Compare once what runs now is done, ahead of the paints it asked for: they are posted at a
+    // lower priority, so a look that changes the hover (its marker, the status line) is painted
+    // in the same turn instead of a second one.
     void Pide() {
-        if (!reloj_->isActive()) reloj_->start(0);
+        if (pedida_ || reloj_->isActive()) return;
+        pedida_ = true;
+        QMetaObject::invokeMethod(
+            reloj_,
+            [this] {
+                pedida_ = false;
+                mira();
+            },
+            Qt::QueuedConnection);
     }
     // The pointer was just looked at (a move, a look after a step of the view).
     void Visto() {
@@ -102,7 +112,8 @@ private:
         draw_.Al_Mover(0, 0, p.x(), p.y());
     }
     Area_Dibujo& draw_;
-    QTimer* reloj_;
+    QTimer* reloj_;                        // a later look while something still runs
+    bool pedida_ = false;
     Firma visto_;
 };
 
