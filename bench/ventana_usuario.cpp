@@ -30,8 +30,9 @@
 // set with its lines coloured by height;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
-// BM_Ver_Todo runs "Ver todo" from three wheel steps in; BM_Capa_Puntos switches the survey's layer
-// off (answering the question about the current layer) and on again from the layer list;
+// BM_Ver_Todo runs "Ver todo" from three wheel steps in and from a pan at the whole extent;
+// BM_Capa_Puntos switches the survey's layer off (answering the question about the current layer)
+// and on again from the layer list;
 // BM_Guarda_Abre saves the work with "Guardar" and opens it again with "Abrir" (guardar_s and
 // abrir_s the medians of each, abrir_fresca_s the first open of the run; the kernel path is the
 // writer and the reader alone on the same file).
@@ -1014,31 +1015,40 @@ void BM_Importar_Puntos(benchmark::State& st) {
     });
 }
 
-// "Ver todo" with the model on screen, from three wheel steps in (taken before, untimed).
+// "Ver todo" with the model on screen, from three wheel steps in (taken before, untimed); and,
+// as tras_paneo_s, from the whole extent panned by 200 pixels (the same scale).
 void BM_Ver_Todo(benchmark::State& st) {
     con_modelo();
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
     const auto acerca = [] {
         for (int j = 0; j < 3; ++j) qlm::Zoom_por(centro().x(), centro().y(), 1);
     };
-    std::vector<double> v, k;
+    const auto ver_todo = [] { qlm::Ejecuta_Orden(QString(qlm::Cod::Ver_todo)); };
+    std::vector<double> v, k, paneo, k_paneo;
     int pinturas = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
             en_ventana(acerca);
-            v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Ver_todo)); }));
+            v.push_back(en_ventana(ver_todo));
             if (i == 0) pinturas = App->pinturas;
+            en_ventana([] { paneo_ventana(0); });
+            paneo.push_back(en_ventana(ver_todo));
             sin_ventana(acerca);
             k.push_back(sin_ventana([] { qlm::Vista_Refresca(); }));
+            en_ventana([] { paneo_ventana(0); });
+            k_paneo.push_back(sin_ventana([] { qlm::Vista_Refresca(); }));
         }
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    st.counters["tras_paneo_s"] = mediana(std::vector<double>(paneo.begin() + 1, paneo.end()));
+    st.counters["nucleo_tras_paneo_s"] = mediana(k_paneo);
     en_ventana([] { qlm::Dibuja(0, 0); });
 }
 
 // The survey's layer (all the points, the current layer) off from the layer list, the question
-// about the current layer answered "Sí", and on again on the next step.
+// about the current layer answered "Sí", then on again: apagar_s and encender_s the medians of the
+// warm runs of each (the other figures over both), and their kernel partners.
 void BM_Capa_Puntos(benchmark::State& st) {
     auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
     const auto cambia = [&guion](int i) {
@@ -1047,8 +1057,28 @@ void BM_Capa_Puntos(benchmark::State& st) {
         qlm::Capa_activa_descativa(1);
         guion.respuestas.clear();
     };
+    con_modelo();
     qlm::W.Ver_Flags.Puntos_Ver() = 1;
-    ida_y_vuelta(st, "capa", cambia, cambia);
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    std::vector<double> v, k, apaga, enciende, k_apaga, k_enciende;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < 2 * veces(); ++i) {
+            v.push_back(en_ventana([&cambia, i] { cambia(i); }));
+            if (i == 0) pinturas = App->pinturas;
+            if (i >= 2) (i % 2 ? enciende : apaga).push_back(v.back());
+        }
+        for (int i = 0; i < 2 * veces(); ++i) {
+            k.push_back(sin_ventana([&cambia, i] { cambia(i); }));
+            (i % 2 ? k_enciende : k_apaga).push_back(k.back());
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["apagar_s"] = mediana(apaga);
+    st.counters["encender_s"] = mediana(enciende);
+    st.counters["nucleo_apagar_s"] = mediana(k_apaga);
+    st.counters["nucleo_encender_s"] = mediana(k_enciende);
     if (qlm::W.Capa_Datos[1].Activa != -1) st.SkipWithError("the layer was left off");
 }
 
