@@ -11,6 +11,7 @@
 #include "model/capa_principal.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_agrupar.h"
+#include "view/capa_terreno.h"
 #include "view/capas_estado.h"
 #include "model/capas_nombres.h"
 #include "platform/dialogos.h"
@@ -42,12 +43,17 @@ void repinta_capa(int32_t i) {
     Capa_Cuenta c;
     if (i <= cu.Limite_Superior()) c = cu[i];
     const bool encendida = W.Capa_Datos[i].Activa == -1;
-    if (c.Puntos > 0 && c.Polilineas == 0 && c.Textos == 0 && encendida)
+    const bool solo_puntos = c.Puntos > 0 && c.Polilineas == 0 && c.Textos == 0;
+    if (solo_puntos && encendida) {
         Dibuja_Puntos(int(i));
-    else if (c.Puntos > 0 && c.Polilineas == 0 && c.Textos == 0 && double(W.NPuntos) / 3.0 >= c.Puntos)
+    } else if (solo_puntos && double(W.NPuntos) / 3.0 >= c.Puntos) {
         Dibuja_1(0);
-    else
+    } else {
+        // Points change nothing the terrain is painted from: the redraw may take the terrain's
+        // picture of the last one, as after a move of the view.
+        if (solo_puntos) Capa_Terreno.Solo_Vista = true;
         Dibuja(0, 0);
+    }
 }
 
 void principal_rojo() {

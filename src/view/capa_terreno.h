@@ -36,7 +36,8 @@ struct Capa_Terreno_Clave {
 
 struct Capa_Terreno_Datos {
     bool Valida = false;
-    // The next full redraw follows a move of the view alone (set by zoom and pan, taken by it).
+    // The next full redraw follows a move of the view alone, or a change of nothing the terrain is
+    // painted from (set by zoom, pan, "Ver todo" and a layer of points switched off; taken by it).
     bool Solo_Vista = false;
     Capa_Terreno_Clave Clave;
     Arreglo<double> X, Y, Z;               // the model it was painted from (shared storage)

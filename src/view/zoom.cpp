@@ -134,6 +134,9 @@ void Zoom_dibuja(int modo, int16_t sin_redibujo) {
         if (v.Escala != 0 && sin_redibujo != -1 && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
             Sesion.Lote_Dibujos == 0) {
             Extremos_Olvida();
+            // Only the view moved: the terrain's picture of the last redraw serves where it holds
+            // (the same scale and model), shifted when the view moved by whole pixels.
+            Capa_Terreno.Solo_Vista = true;
             Dibuja(0, 0);
         }
     });

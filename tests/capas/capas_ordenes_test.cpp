@@ -4,8 +4,16 @@
 #include "model/capas_editor.h"
 #include "model/capas_ordenes.h"
 #include "model/shell_estado.h"
+#include "view/capa_terreno.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo.h"
+#include "view/vista_prueba.h"
+#include "view/extremos.h"
+#include "platform/picture.h"
 #include "work/vista.h"
+
+#include <QImage>
+#include <cmath>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -50,6 +58,37 @@ TEST(Capa_activa_descativa, ALayerOfFewPointsRepaintsOnlyItsPoints) {
         const int32_t antes = Vista.Redibujo_Contador;
         Capa_activa_descativa(2);
         EXPECT_EQ(Vista.Redibujo_Contador != antes, c.todo) << c.puntos_capa << " " << c.encender;
+    }
+}
+
+// A layer holding points alone, switched off, changes nothing the terrain is painted from: the
+// whole redraw takes the terrain's picture of the last one, and shows what a redraw painting
+// everything shows. A layer with a polyline on it paints the terrain afresh.
+TEST(Capa_activa_descativa, ALargeLayerOfPointsOffKeepsTheTerrainPicture) {
+    for (const bool con_polilinea : {false, true}) {
+        SCOPED_TRACE(con_polilinea ? "with a polyline" : "points alone");
+        Capas_Obra({"A", "B"});
+        const int n = 21;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                prueba::Punto_Vista(5.0 * i + 0.13, 5.0 * j + 0.29, 100 + 12 * std::sin(i / 6.0) * std::cos(j / 9.0), 2);
+        Triangulos_Pon(Triangulos_Rejilla(n));
+        if (con_polilinea) Pol_En(2, 1, 2);
+        Pic_Dibujo().Redimensiona(160, 120);
+        Zoom_Todo();
+        auto& t = W.Ver_Flags.Terreno;
+        t.MDT_Ver = 1, t.MDT_Coloreado = 2;
+        CAPAS_ACTUALIZA();
+        Dibuja(0, 0);
+        ASSERT_TRUE(Capa_Terreno.Valida);
+        Capa_activa_descativa(2);
+        ASSERT_EQ(W.Capa_Datos[2].Activa, 0);
+        EXPECT_EQ(Capa_Terreno.Ultima, con_polilinea ? 0 : 1);
+        const QImage apagada = Pic_Dibujo().Imagen().copy();
+        Capa_Terreno_Olvida();
+        Dibuja(0, 0);
+        EXPECT_EQ(Capa_Terreno.Ultima, 0);
+        EXPECT_EQ(apagada, Pic_Dibujo().Imagen());
     }
 }
 

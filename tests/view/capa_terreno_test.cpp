@@ -157,3 +157,20 @@ TEST(Capa_Terreno, UnZoomDuranteUnRedibujoLoReleva) {
     const QImage visto = Pic_Dibujo().Imagen().copy();
     EXPECT_TRUE(iguales(visto, entera()));
 }
+
+// "Ver todo" moves the view alone: on the fitted view it takes the terrain's picture as it was,
+// after a pan the picture shifted back, and shows what a redraw painting everything shows.
+TEST(Capa_Terreno, VerTodoTomaElCuadroDelTerrenoDeLaVistaAjustada) {
+    obra(2, 0, 0);
+    Vista_Refresca();
+    EXPECT_EQ(Capa_Terreno.Ultima, 0);   // a new scale: painted whole
+    Vista_Refresca();
+    EXPECT_EQ(Capa_Terreno.Ultima, 1);
+    QImage vista = Pic_Dibujo().Imagen().copy();
+    EXPECT_TRUE(iguales(vista, entera()));
+    arrastra(30, -12);
+    Vista_Refresca();
+    EXPECT_EQ(Capa_Terreno.Ultima, 2);
+    vista = Pic_Dibujo().Imagen().copy();
+    EXPECT_TRUE(iguales(vista, entera()));
+}
