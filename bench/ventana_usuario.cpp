@@ -42,7 +42,8 @@
 // name, C the code (the points are given a few codes), Z the height, X and Y the coordinates on the
 // number's label. BM_Rotulos switches "Cota del punto" on at the whole extent (those others on
 // besides) and off again; the runs that switch it on are timed, and the kernel path is the redraw
-// with the labels on.
+// with the labels on. QLM_BENCH_ROTULOS_EN_ORDEN paints the labels point after point on one thread
+// (as before they were painted by strips), to compare the two in the same minutes.
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
@@ -94,6 +95,7 @@
 #include "view/extremos.h"
 #include "view/redibujo.h"
 #include "view/pinta_curvado_capas.h"
+#include "view/pinta_puntos.h"
 #include "view/redibujo_zona.h"
 #include "view/transformaciones.h"
 #include "work/pintores_estado.h"
@@ -1157,6 +1159,7 @@ int main(int argc, char** argv) {
     // The stored contour lines of a whole redraw drawn on one thread, as before they were shared
     // among threads (to compare the two in the same minutes).
     if (qEnvironmentVariableIsSet("QLM_BENCH_CURVAS_UN_HILO")) qlm::mdt::Curvas_Hilos_Desde = INT64_MAX;
+    if (qEnvironmentVariableIsSet("QLM_BENCH_ROTULOS_EN_ORDEN")) qlm::pinta::Rotulos_Franjas_Desde = SIZE_MAX;
     Aplicacion app(argc, argv);
     App = &app;
     qlm::Dialogos_Guion_Instala();

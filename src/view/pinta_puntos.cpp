@@ -21,12 +21,15 @@
 #include "work/vista.h"
 #include "view/marcas.h"
 #include "view/pinta_mdt_marco.h"
+#include "view/pinta_letras.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -243,11 +246,15 @@ struct Pintor_Ptos {
         Pdf_Segmento(x1, y1, x2, y2, Img.ForeColor, ancho);
     }
 
+    // The colour a label set in `color` is written in.
+    int32_t Color_Rotulo(int32_t color) const {
+        if (Modo == 2) return Img.BackColor;
+        if (Modo != 4 && color == Img.BackColor) return Color_Contrario(Img.BackColor, color);
+        return color;
+    }
+
     void Rotulo(const QString& t, double X, double Y, int32_t color) {
-        Img.ForeColor = color;
-        if (Modo == 2) Img.ForeColor = Img.BackColor;
-        if (Modo != 2 && Modo != 4 && Img.ForeColor == Img.BackColor)
-            Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
+        Img.ForeColor = Color_Rotulo(color);
         if (t.isEmpty()) return;
         if (Pdf()) {
             Pdf_Texto(double(CLng(X + 0.1)), double(CLng(Y + 0.1)), t, Fuente_Rot, Esc, Img.ForeColor);
@@ -263,19 +270,41 @@ struct Pintor_Ptos {
         }
     }
 
-    void Rotulos(int32_t i, int x, int y) {
-        // What needs no text first: a large pass without labels builds none.
-        if (!Rv.Rotulos || H == 0 || !Puntos_On) return;
-        const bool numero_on = Rv.Numero || Rot_X == 1 || Rot_Y == 1;
-        if (!numero_on && !Rv.Cota && !Rv.Codigo && !Rv.Nombre) return;
-        const QString cod = std::as_const(W).PtoCod[i];
-        if (cod == QLatin1String("/") || cod == QLatin1String("\\")) return;
-        const bool vertical = W.Ver_Flags.Rotulos_Vertical() != 0;
-        const QString nombre = std::as_const(W).PtoNum[i].trimmed();
+    // One label of a point: its text, the corner it is written from and the colour it is set in.
+    struct Rotulo_Uno {
+        QString texto;
         double X = 0, Y = 0;
-        if (!std::as_const(W).PtoNum[i].isEmpty() && Rv.Nombre) {
+        int32_t color = 0;
+    };
+    bool Con_Rotulos() const {
+        const bool numero_on = Rv.Numero || Rot_X == 1 || Rot_Y == 1;
+        return Rv.Rotulos && H != 0 && Puntos_On && (numero_on || Rv.Cota || Rv.Codigo || Rv.Nombre);
+    }
+    // The labels point i at (x, y) writes, in their order: name, number, code, height. A label
+    // with no text is listed too (it still leaves its colour). Reads the work alone, so several
+    // threads may ask at once.
+    int Rotulos_De(int32_t i, int x, int y, std::array<Rotulo_Uno, 4>& r) const {
+        // What needs no text first: a large pass without labels builds none.
+        if (!Con_Rotulos()) return 0;
+        const Trabajo& t = W;
+        const bool numero_on = Rv.Numero || Rot_X == 1 || Rot_Y == 1;
+        // The code and name read in place; texts are made of those alone that are written.
+        const auto cod_texto = t.PtoCod.Vista_De(i);
+        const QStringView cod = cod_texto.Vista();
+        if (cod == QLatin1String("/") || cod == QLatin1String("\\")) return 0;
+        const bool vertical = t.Ver_Flags.Rotulos_Vertical() != 0;
+        QString nombre;
+        bool con_nombre = false;
+        if (Rv.Nombre) {
+            const auto nom_texto = t.PtoNum.Vista_De(i);
+            con_nombre = !nom_texto.Vista().isEmpty();
+            nombre = nom_texto.Vista().trimmed().toString();
+        }
+        int n = 0;
+        double X = 0, Y = 0;
+        if (con_nombre) {
             Punto_Rotulo_Posicion(Aj.Pos_Nombre, w, vertical, x, y, X, Y);
-            Rotulo(nombre, X, Y, Aj.Color_Nombre);
+            r[size_t(n++)] = {nombre, X, Y, Aj.Color_Nombre};
         }
         QString num;
         if (numero_on) {
@@ -284,15 +313,15 @@ struct Pintor_Ptos {
             if (Rv.Numero) num = QString::number(i);
             if (Rot_X == 1) {
                 if (!num.isEmpty()) num += QLatin1String(", ");
-                num += Formato_Num(std::as_const(W).PtoX[i], Aj.Decimales_X);
+                num += Formato_Num(t.PtoX[i], Aj.Decimales_X);
             }
             if (Rot_Y == 1) {
                 if (!num.isEmpty()) num += QLatin1String(", ");
-                num += Formato_Num(std::as_const(W).PtoY[i], Aj.Decimales_Y);
+                num += Formato_Num(t.PtoY[i], Aj.Decimales_Y);
             }
-            Rotulo(num, X, Y, Aj.Color_Numero);
+            r[size_t(n++)] = {num, X, Y, Aj.Color_Numero};
         }
-        const QString codigo = cod.trimmed();
+        const QString codigo = Rv.Codigo ? cod.trimmed().toString() : QString();
         if (!cod.isEmpty() && Rv.Codigo) {
             Punto_Rotulo_Posicion(Aj.Pos_Codigo, w, vertical, x, y, X, Y);
             if (Aj.Pos_Nombre == Aj.Pos_Codigo && Rv.Nombre) {
@@ -300,16 +329,23 @@ struct Pintor_Ptos {
                 else X += (nombre.size() + 0.5) * w;
             }
             if (Aj.Pos_Numero == Aj.Pos_Codigo && numero_on) X += (num.size() + 0.5) * w;
-            Rotulo(codigo, X, Y, Aj.Color_Codigo);
+            r[size_t(n++)] = {codigo, X, Y, Aj.Color_Codigo};
         }
         if (Rv.Cota) {
-            QString z = Formato_Num(std::as_const(W).PtoZ[i], Aj.Decimales_Z).trimmed();
+            QString z = Formato_Num(t.PtoZ[i], Aj.Decimales_Z).trimmed();
             Punto_Rotulo_Posicion(Aj.Pos_Cota, w, vertical, x, y, X, Y);
             if (Aj.Pos_Nombre == Aj.Pos_Cota && Rv.Nombre) X += (nombre.size() + 0.5) * w;
             if (Aj.Pos_Numero == Aj.Pos_Cota && numero_on) X += (num.size() + 0.5) * w;
-            if (Aj.Pos_Codigo == Aj.Pos_Cota && Rv.Codigo) X += ((Rv.Codigo ? codigo.size() : 0) + 0.5) * w;
-            Rotulo(z, X, Y, Aj.Color_Cota);
+            if (Aj.Pos_Codigo == Aj.Pos_Cota && Rv.Codigo) X += (codigo.size() + 0.5) * w;
+            r[size_t(n++)] = {std::move(z), X, Y, Aj.Color_Cota};
         }
+        return n;
+    }
+
+    void Rotulos(int32_t i, int x, int y) {
+        std::array<Rotulo_Uno, 4> r;
+        const int n = Rotulos_De(i, x, y, r);
+        for (int k = 0; k < n; ++k) Rotulo(r[size_t(k)].texto, r[size_t(k)].X, r[size_t(k)].Y, r[size_t(k)].color);
     }
 
     // Under rule 3 a code "C<n>" with n above 0 gives the symbol colour n.
@@ -489,22 +525,38 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     return true;
 }
 
-// A pass of mode 0 over every point that draws symbols alone, by a few threads: each thread owns a
-// strip of the picture's rows and goes through the points in their order, writing the pixels of
-// those whose symbol reaches its rows. Every pixel then ends as the one painter would leave it,
-// the last point over it in order. Only for solid shapes written straight into the pixels; false
-// (nothing counted, and whatever was written left for the painter in order to draw over) when the
-// pass is not one of these or a point needs more than its symbol.
+// The most characters a number of Formato_Num with `decimales` decimals writes for v.
+int largo_numero(double v, int decimales) {
+    if (!std::isfinite(v)) return 0;
+    if (std::fabs(v) < 1e15) return 19 + std::clamp(decimales, 0, 15);
+    return int(Formato_Num(v, decimales).size());
+}
+
+// A pass of mode 0 over every point, by a few threads: each thread owns a strip of the picture's
+// rows and goes through the points in their order, drawing those whose symbol or labels reach its
+// rows, the symbol written into the pixels and then the labels (from the stamps of their
+// characters, or through a painter of the thread's own clipped to its rows). Every pixel then ends
+// as the one painter would leave it, the last point over it in order. Only for solid symbols
+// written straight into the pixels and labels at the positions offered; false (nothing counted,
+// and whatever was written left for the painter in order to draw over) when the pass is not one
+// of these or a point needs more than its symbol and labels.
 bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     const Trabajo& w = W;
     const int32_t n = w.NPuntos;
     const size_t hilos = mdt::Hilos_Pintura();
-    if (size_t(std::max(n, 0)) < Puntos_Franjas_Desde || hilos < 2 || Pdf() || pp.En_Metros || w.Ver_Bloques == 1 ||
-        Sesion.Redibujo_Cancelar == -1)
+    const bool rotulos = pp.Con_Rotulos();
+    if (size_t(std::max(n, 0)) < (rotulos ? Rotulos_Franjas_Desde : Puntos_Franjas_Desde) || hilos < 2 || Pdf() ||
+        pp.En_Metros || w.Ver_Bloques == 1 || Sesion.Redibujo_Cancelar == -1)
         return false;
     const bool numero_on = pp.Rv.Numero || pp.Rot_X == 1 || pp.Rot_Y == 1;
-    if (pp.Rv.Rotulos && pp.H != 0 && pp.Puntos_On && (numero_on || pp.Rv.Cota || pp.Rv.Codigo || pp.Rv.Nombre))
-        return false;
+    if (rotulos) {
+        // A position outside those offered leaves a label where the one before it was, away from
+        // its point: the painter in order draws those.
+        const auto fuera = [](int32_t pos) { return pos < 1 || pos > 3; };
+        if ((pp.Rv.Nombre && fuera(pp.Aj.Pos_Nombre)) || (numero_on && fuera(pp.Aj.Pos_Numero)) ||
+            (pp.Rv.Codigo && fuera(pp.Aj.Pos_Codigo)) || (pp.Rv.Cota && fuera(pp.Aj.Pos_Cota)))
+            return false;
+    }
     const int r = pp.Radio();
     if (!pp.Con_Sello(r, pp.W_)) return false;
     const auto& vx = PtoX_Vista();
@@ -537,10 +589,49 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     const bool en3d = En3D_Estado.Activa == -1;
     const int alto = dst->height(), ancho = dst->width();
     const qsizetype fila = dst->bytesPerLine();
+    const QImage::Format formato = dst->format();
     uchar* bits = dst->bits();
     const int m = r + pp.W_ + 2;           // a stamp's half side
     const int32_t fondo = img.BackColor, fijo = Color_Contrario(fondo, w.Ver_Flags.Puntos_Color_Fijo());
-    // Whether point i draws its symbol, and in which colour; `falta` when it needs more than that.
+    // The labels' characters as stamps, for labels written along the rows.
+    std::optional<Letras_Sellos> letras;
+    if (rotulos && pp.Esc == 0) letras.emplace(pp.Fuente_Rot, pp.Ascenso);
+    const bool con_letras = letras && letras->Validas();
+    // Rows a label reaches from its corner: those of the stamps, or, for glyphs of other fonts,
+    // turned ones and a margin, a few heights.
+    const int alto_rot = std::abs(pp.H), ancho_car = std::max(pp.w, alto_rot) + 2;
+    const int rot_arriba = std::min(con_letras ? letras->Arriba() : 0, -alto_rot) - alto_rot;
+    const int rot_abajo = std::max(con_letras ? letras->Abajo() : 0, 2 * alto_rot) + alto_rot;
+    const bool vertical = pp.Esc != 0;
+    const int decimales_x = pp.Aj.Decimales_X, decimales_y = pp.Aj.Decimales_Y, decimales_z = pp.Aj.Decimales_Z;
+    // Rows above and below the point that it may draw on.
+    auto alcance = [&](int32_t i, int& arriba, int& abajo) {
+        arriba = abajo = m;
+        if (!rotulos) return;
+        // Corners lie between three character widths above the point and one below; turned labels
+        // rise from theirs by their length (the code's past the name's).
+        if (!vertical) {
+            // Labels of the stamps' characters alone reach the rows of the stamps.
+            const bool sellos = con_letras && (!pp.Rv.Nombre || letras->Tiene(w.PtoNum.Vista_De(i).Vista())) &&
+                                (!pp.Rv.Codigo || letras->Tiene(w.PtoCod.Vista_De(i).Vista()));
+            arriba = std::max(arriba, 3 * pp.w - (sellos ? letras->Arriba() : rot_arriba));
+            abajo = std::max(abajo, pp.w + (sellos ? letras->Abajo() : rot_abajo));
+            return;
+        }
+        abajo = std::max(abajo, pp.w + rot_abajo);
+        const int nombre = int(w.PtoNum.Vista_De(i).Vista().size()), codigo = int(w.PtoCod.Vista_De(i).Vista().size());
+        int numero = 0;
+        if (numero_on) {
+            numero = 12;
+            if (pp.Rot_X == 1) numero += 2 + largo_numero(x_mundo[size_t(i)], decimales_x);
+            if (pp.Rot_Y == 1) numero += 2 + largo_numero(y_mundo[size_t(i)], decimales_y);
+        }
+        const int largo = std::max({nombre, codigo, numero, largo_numero(pz[size_t(i)], decimales_z)});
+        const int64_t a = int64_t(pp.w) * (nombre + 2) + int64_t(largo) * ancho_car - rot_arriba;
+        arriba = int(std::min<int64_t>(a, INT32_MAX / 4));
+    };
+    // Whether point i draws its symbol, and in which colour; `falta` when it needs more than that
+    // and its labels.
     auto simbolo = [&](int32_t i, int x, int y, bool& falta, int32_t& color) -> bool {
         if (!activa[size_t(capas[size_t(i)])]) return false;
         if (vf.Activa == -1 && (x_mundo[size_t(i)] < vf.XMin || x_mundo[size_t(i)] > vf.XMax ||
@@ -572,9 +663,9 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     std::vector<uint8_t> franja_de(size_t(std::max(alto, 0)));
     for (size_t h = 0; h < hilos; ++h)
         for (int y = desde(h); y < desde(h + 1); ++y) franja_de[size_t(y)] = uint8_t(h);
-    // First the points dealt to the strips their symbols reach, part h of the points by thread h
-    // (strip s's points are listas[0][s], then listas[1][s]...: in the points' order); then each
-    // strip drawn by a thread of its own.
+    // First the points dealt to the strips they reach, part h of the points by thread h (strip s's
+    // points are listas[0][s], then listas[1][s]...: in the points' order); then each strip drawn
+    // by a thread of its own.
     std::vector<std::vector<std::vector<int32_t>>> listas(hilos, std::vector<std::vector<int32_t>>(hilos));
     En_Paralelo(hilos, [&](size_t h) {
         std::vector<std::vector<int32_t>>& mias = listas[h];
@@ -583,14 +674,33 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
         for (int32_t i = a; i <= b; ++i) {
             if (!activa[size_t(capas[size_t(i)])]) continue;
             const int y = pp.C.Y(py[size_t(i)]);
-            if (y + m < 0 || y - m > alto - 1) continue;
-            const size_t s0 = franja_de[size_t(std::max(y - m, 0))], s1 = franja_de[size_t(std::min(y + m, alto - 1))];
+            int arriba = m, abajo = m;
+            alcance(i, arriba, abajo);
+            if (y + abajo < 0 || y - arriba > alto - 1) continue;
+            const size_t s0 = franja_de[size_t(std::clamp(y - arriba, 0, alto - 1))];
+            const size_t s1 = franja_de[size_t(std::clamp(y + abajo, 0, alto - 1))];
             for (size_t k = s0; k <= s1; ++k) mias[k].push_back(i);
         }
     });
     std::atomic<bool> falta{false};
     En_Paralelo(hilos, [&](size_t h) {
         const int f0 = desde(h), f1 = desde(h + 1) - 1;
+        // A painter of the thread's own over the picture's pixels, clipped to the strip, for the
+        // labels the stamps do not write; made at its first label.
+        std::optional<QImage> vista;
+        std::optional<QPainter> p;
+        QFont fuente;
+        auto pintor = [&]() -> QPainter& {
+            if (!p) {
+                vista.emplace(bits, ancho, alto, fila, formato);
+                p.emplace(&*vista);
+                p->setClipRect(QRect(0, f0, ancho, f1 - f0 + 1));
+                fuente = Fuente_Propia(pp.Fuente_Rot);
+                p->setFont(fuente);
+            }
+            return *p;
+        };
+        std::array<Pintor_Ptos::Rotulo_Uno, 4> rr;
         bool aqui = false;                 // a point of this strip needs more than its symbol
         for (size_t parte = 0; parte < hilos && !aqui; ++parte)
             for (const int32_t i : listas[parte][h]) {
@@ -604,17 +714,46 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
                     const int ex = x - m + q.x(), ey = y - m + q.y();
                     if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = valor;
                 }
+                const int nr = rotulos ? pp.Rotulos_De(i, x, y, rr) : 0;
+                for (int k = 0; k < nr; ++k) {
+                    const Pintor_Ptos::Rotulo_Uno& u = rr[size_t(k)];
+                    if (u.texto.isEmpty()) continue;
+                    const int32_t tinta = pp.Color_Rotulo(u.color);
+                    const int X = int(CLng(u.X)), Y = int(CLng(u.Y));
+                    if (con_letras && letras->Tiene(u.texto)) {
+                        letras->Escribe(bits, fila, ancho, u.texto, X, Y, Pintor_Ptos::Tinte(tinta), f0, f1 + 1);
+                        continue;
+                    }
+                    QPainter& q = pintor();
+                    if (!vertical) {
+                        q.setPen(Color_De_RGB(tinta));
+                        q.drawText(QPointF(X, Y + pp.Ascenso), u.texto);
+                        continue;
+                    }
+                    // As the picture writes turned text.
+                    q.save();
+                    q.setPen(Color_De_RGB(tinta));
+                    q.translate(X, Y);
+                    q.rotate(-(pp.Esc % 3600) / 10.0);
+                    q.drawText(QPointF(0, pp.Ascenso), u.texto);
+                    q.restore();
+                }
             }
+        if (p) p->end();
         if (aqui) falta = true;
     });
     if (falta) return false;
     Pintores.Ptos_Visibles += visibles;
-    // The colour the last symbol drawn leaves, as the painter in order leaves it.
+    // The colour the last point drawn leaves (its last label's, or its symbol's), as the painter
+    // in order leaves it.
     for (int32_t i = n; i >= 1; --i) {
         bool f = false;
         int32_t color = 0;
-        if (simbolo(i, pp.C.X(px[size_t(i)]), pp.C.Y(py[size_t(i)]), f, color)) {
-            img.ForeColor = color;
+        const int x = pp.C.X(px[size_t(i)]), y = pp.C.Y(py[size_t(i)]);
+        if (simbolo(i, x, y, f, color)) {
+            std::array<Pintor_Ptos::Rotulo_Uno, 4> rr;
+            const int nr = rotulos ? pp.Rotulos_De(i, x, y, rr) : 0;
+            img.ForeColor = nr > 0 ? pp.Color_Rotulo(rr[size_t(nr - 1)].color) : color;
             break;
         }
     }

@@ -30,6 +30,9 @@ int Caja_Borrado(int ancho_punto);
 // From this many points on, a pass that draws symbols alone (no labels, crosses or block marks,
 // onto the screen's picture) is painted strip by strip by a few threads: the same picture sooner.
 inline size_t Puntos_Franjas_Desde = 100000;
+// From this many points on, a pass that draws labels besides is painted so too: a label costs far
+// more than a symbol.
+inline size_t Rotulos_Franjas_Desde = 4096;
 // The most stamps of one colour each a pass keeps (drawn through the picture's painter when the
 // symbols cannot be written into the pixels): a scan coloured point by point would otherwise keep
 // one per colour.

@@ -1,12 +1,16 @@
 #include "pinta_prueba.h"
 #include "platform/cede.h"
 #include "prueba_util.h"
+#include "view/ajustes_shell.h"
 #include "view/pinta_geometria.h"
+#include "view/pinta_letras.h"
+#include "view/pinta_mdt_marco.h"
 #include "view/pinta_puntos.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "work/ventana_fija.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <functional>
 #include <random>
@@ -170,6 +174,115 @@ TEST_F(Pinta_Puntos, PorFranjasComoEnOrden) {
         Ventana_Fija = {};
     }
     pinta::Puntos_Franjas_Desde = desde;
+}
+
+// Labels painted strip by strip by a few threads, over symbols and over each other, leave what the
+// painter in order leaves: every kind of label and the positions the user may give them, texts the
+// character stamps hold and others (accented, turned), labels crossing the strips' borders and the
+// picture's edges, a label colour that is the background's.
+TEST_F(Pinta_Puntos, RotulosPorFranjasComoEnOrden) {
+    struct Caso {
+        const char* que;
+        std::function<void()> pon;
+        bool franjas = true;
+    };
+    auto rotulos = [](bool numero, bool nombre, bool cota, bool codigo) {
+        auto& e = W.Ver_Flags.Entidades;
+        e[13] = 1, e[5] = numero, e[6] = nombre, e[7] = cota, e[10] = codigo;
+    };
+    const Caso casos[] = {
+        {"heights", [&] { rotulos(false, false, true, false); }},
+        {"all four", [&] { rotulos(true, true, true, true); }},
+        {"X and Y alone", [&] { rotulos(false, false, false, false), Pintores.Rotulo_X = 1, Pintores.Rotulo_Y = 1; }},
+        {"number, X and Y, height", [&] { rotulos(true, false, true, false), Pintores.Rotulo_X = 1, Pintores.Rotulo_Y = 1; }},
+        {"all at one position",
+         [&] {
+             rotulos(true, true, true, true);
+             auto& a = Preferencias;
+             a.Pos_Atributo_Nombre = a.Pos_Atributo_Numero = a.Pos_Atributo_Codigo = a.Pos_Atributo_Cota = 2;
+             a.Decimales_Z = 3;
+         }},
+        {"turned", [&] { rotulos(true, true, true, true), W.Ver_Flags.Rotulos_Vertical() = 1; }},
+        {"number white on white",
+         [&] {
+             rotulos(true, false, true, false);
+             W.Ver_Flags.Rotulo_Pixeles() = 9;
+         }},
+        {"a position not offered", [&] { rotulos(false, true, true, false), Preferencias.Pos_Atributo_Cota = 7; }, false},
+    };
+    const size_t desde = pinta::Rotulos_Franjas_Desde;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        Estado_Reiniciar();
+        SetUp();
+        std::mt19937 rng(17);
+        std::uniform_real_distribution<double> u(-40, 240), z(-20, 1500);
+        const QString nombres[] = {QStringLiteral("P"), QStringLiteral(" 12 "), QString(), QStringLiteral("Ñandú"),
+                                   QStringLiteral("E-4"), QStringLiteral("+X")};
+        const QString codigos[] = {QStringLiteral("ARB"), QString(), QStringLiteral("\\"), QStringLiteral("/"),
+                                   QStringLiteral("Muro ñ"), QStringLiteral("B 2")};
+        for (int i = 0; i < 1500; ++i) {
+            // One point asks for a cross in the case without strips alone (a cross leaves the pass
+            // to the painter in order too).
+            const QString& num = nombres[size_t(i % 6 == 5 && !k.franjas ? 5 : i % 5)];
+            Punto(u(rng), u(rng), i % 11 == 0 ? 0 : z(rng), num, codigos[size_t(i % 6)], int16_t(1 + i % 2));
+        }
+        W.Capa_Datos[2].Color = RGB(255, 255, 255);
+        k.pon();
+        auto lienzo = [&k] {
+            Picture p = Lienzo_Negro();
+            if (std::string(k.que) == "number white on white") p.BackColor = RGB(255, 255, 255);
+            p.Cls();
+            return p;
+        };
+        pinta::Rotulos_Franjas_Desde = 0;
+        Picture a = lienzo();
+        Dibuja_Puntos1(a, 0);
+        EXPECT_EQ(pinta::Puntos_Por_Franjas, k.franjas && mdt::Hilos_Pintura() > 1);
+        const int32_t visibles = Pintores.Ptos_Visibles, color = a.ForeColor;
+        pinta::Rotulos_Franjas_Desde = SIZE_MAX;
+        Picture b = lienzo();
+        Dibuja_Puntos1(b, 0);
+        EXPECT_FALSE(pinta::Puntos_Por_Franjas);
+        EXPECT_EQ(a.Imagen(), b.Imagen());
+        EXPECT_EQ(visibles, Pintores.Ptos_Visibles);
+        EXPECT_EQ(color, b.ForeColor);
+        // Labels of every colour set show (the height's light red at least), not symbols alone.
+        EXPECT_GT(Cuenta(b, W.Ver_Flags.Entidades[7] == 1 ? RGB(255, 0, 0) : RGB(255, 255, 255)), 500);
+        Pintores.Rotulo_X = Pintores.Rotulo_Y = 0;
+        Preferencias = Ajustes_Shell{};
+    }
+    pinta::Rotulos_Franjas_Desde = desde;
+}
+
+// The labels' characters written from stamps leave what the painter's drawText leaves, for every
+// label height a symbol size gives and texts of every printable character.
+TEST(Letras_Sellos, EscritasComoDibujadas) {
+    std::mt19937 rng(5);
+    for (int ancho : {1, 6, 10, 20}) {
+        const int h = pinta::Altura_Rotulo(ancho, false, 0, 0);
+        SCOPED_TRACE(h);
+        const QFont f = pinta::Fuente(QStringLiteral("Courier New"), h);
+        const double ascenso = QFontMetricsF(f).ascent();
+        const pinta::Letras_Sellos letras(f, ascenso);
+        ASSERT_TRUE(letras.Validas());
+        for (int vez = 0; vez < 40; ++vez) {
+            QString t;
+            for (int c = int(1 + rng() % 14); c > 0; --c) t += QChar(char16_t(0x20 + rng() % 95));
+            QImage a(400, 3 * h, QImage::Format_RGB32), b = a.copy();
+            a.fill(Qt::black), b.fill(Qt::black);
+            const int x = int(rng() % 40) - 10, y = int(rng() % h) - h / 2;
+            {
+                QPainter p(&a);
+                p.setFont(f);
+                p.setPen(QColor(0, 255, 0));
+                p.drawText(QPointF(x, y + ascenso), t);
+            }
+            letras.Escribe(b.bits(), b.bytesPerLine(), b.width(), t, x, y, QColor(0, 255, 0).rgb(), 0, b.height());
+            EXPECT_EQ(a, b) << t.toStdString();
+        }
+        EXPECT_FALSE(letras.Tiene(QStringLiteral("Ñ")));
+    }
 }
 
 TEST_F(Pinta_Puntos, LayersOffHiddenAndBadLayersRepaired) {
