@@ -540,12 +540,15 @@ int largo_numero(double v, int decimales) {
 // written straight into the pixels and labels at the positions offered; false (nothing counted,
 // and whatever was written left for the painter in order to draw over) when the pass is not one
 // of these or a point needs more than its symbol and labels.
-bool por_franjas(Pintor_Ptos& pp, Picture& img) {
+// With `lista`, the points listed (ascending), as Dibuja_Puntos_Lista draws them: those of a layer
+// that is not a layer are left out, not repaired, and nothing is counted.
+bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* lista = nullptr) {
     const Trabajo& w = W;
     const int32_t n = w.NPuntos;
     const size_t hilos = mdt::Hilos_Pintura();
     const bool rotulos = pp.Con_Rotulos();
-    if (size_t(std::max(n, 0)) < (rotulos ? Rotulos_Franjas_Desde : Puntos_Franjas_Desde) || hilos < 2 || Pdf() ||
+    const size_t cuantos = lista ? lista->size() : size_t(std::max(n, 0));
+    if (cuantos < (rotulos ? Rotulos_Franjas_Desde : Puntos_Franjas_Desde) || hilos < 2 || Pdf() ||
         pp.En_Metros || w.Ver_Bloques == 1 || Sesion.Redibujo_Cancelar == -1)
         return false;
     const bool numero_on = pp.Rv.Numero || pp.Rot_X == 1 || pp.Rot_Y == 1;
@@ -574,7 +577,8 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     std::vector<int8_t> activa(size_t(ncapas) + 1, 0);
     for (int32_t k = 1; k <= ncapas; ++k) activa[size_t(k)] = w.Capa_Datos[k].Activa == -1;
     int32_t visibles = 0;
-    for (int32_t i = 1; i <= n; ++i) {
+    if (lista && std::any_of(lista->begin(), lista->end(), [n](int32_t i) { return i < 1 || i > n; })) return false;
+    for (int32_t i = 1; i <= n && !lista; ++i) {
         int16_t capa = std::as_const(W).PtoCapa[i];
         if (!Capa_Valida(capa)) {
             capa = 1 <= W.NCapas ? 1 : int16_t(W.CapaActual);
@@ -585,6 +589,10 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     }
     const auto px = vx.Datos(), py = vy.Datos(), x_mundo = w.PtoX.Datos(), y_mundo = w.PtoY.Datos(), pz = w.PtoZ.Datos();
     const auto capas = w.PtoCapa.Datos();
+    const auto activo = [&](int32_t i) {
+        const int16_t capa = capas[size_t(i)];
+        return capa >= 1 && capa <= ncapas && activa[size_t(capa)];
+    };
     const auto& vf = Ventana_Fija;
     const bool en3d = En3D_Estado.Activa == -1;
     const int alto = dst->height(), ancho = dst->width();
@@ -633,7 +641,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     // Whether point i draws its symbol, and in which colour; `falta` when it needs more than that
     // and its labels.
     auto simbolo = [&](int32_t i, int x, int y, bool& falta, int32_t& color) -> bool {
-        if (!activa[size_t(capas[size_t(i)])]) return false;
+        if (!activo(i)) return false;
         if (vf.Activa == -1 && (x_mundo[size_t(i)] < vf.XMin || x_mundo[size_t(i)] > vf.XMax ||
                                 y_mundo[size_t(i)] < vf.YMin || y_mundo[size_t(i)] > vf.YMax))
             return false;
@@ -658,8 +666,22 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
         }
         return true;
     };
+    // The rows the strips share: the picture's, or those the points listed reach (the area an edit
+    // repaints and its margin).
+    int fila0 = 0, fila1 = alto;
+    if (lista) {
+        fila0 = alto, fila1 = 0;
+        for (const int32_t i : *lista) {
+            if (!activo(i)) continue;
+            const int y = pp.C.Y(py[size_t(i)]);
+            int arriba = m, abajo = m;
+            alcance(i, arriba, abajo);
+            fila0 = std::min(fila0, std::max(y - arriba, 0)), fila1 = std::max(fila1, std::min(y + abajo + 1, alto));
+        }
+        if (fila1 <= fila0) fila0 = 0, fila1 = alto;
+    }
     // Strip h is rows desde(h)..desde(h + 1) - 1.
-    auto desde = [&](size_t h) { return int(h * size_t(alto) / hilos); };
+    auto desde = [&](size_t h) { return fila0 + int(h * size_t(fila1 - fila0) / hilos); };
     std::vector<uint8_t> franja_de(size_t(std::max(alto, 0)));
     for (size_t h = 0; h < hilos; ++h)
         for (int y = desde(h); y < desde(h + 1); ++y) franja_de[size_t(y)] = uint8_t(h);
@@ -669,16 +691,17 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     std::vector<std::vector<std::vector<int32_t>>> listas(hilos, std::vector<std::vector<int32_t>>(hilos));
     En_Paralelo(hilos, [&](size_t h) {
         std::vector<std::vector<int32_t>>& mias = listas[h];
-        const int32_t a = int32_t(1 + h * size_t(n) / hilos), b = int32_t((h + 1) * size_t(n) / hilos);
-        for (auto& l : mias) l.reserve(size_t(b - a + 1) / hilos + 64);
-        for (int32_t i = a; i <= b; ++i) {
-            if (!activa[size_t(capas[size_t(i)])]) continue;
+        const size_t a = h * cuantos / hilos, b = (h + 1) * cuantos / hilos;
+        for (auto& l : mias) l.reserve((b - a) / hilos + 64);
+        for (size_t k = a; k < b; ++k) {
+            const int32_t i = lista ? (*lista)[k] : int32_t(k + 1);
+            if (!activo(i)) continue;
             const int y = pp.C.Y(py[size_t(i)]);
             int arriba = m, abajo = m;
             alcance(i, arriba, abajo);
-            if (y + abajo < 0 || y - arriba > alto - 1) continue;
-            const size_t s0 = franja_de[size_t(std::clamp(y - arriba, 0, alto - 1))];
-            const size_t s1 = franja_de[size_t(std::clamp(y + abajo, 0, alto - 1))];
+            if (y + abajo < fila0 || y - arriba > fila1 - 1) continue;
+            const size_t s0 = franja_de[size_t(std::clamp(y - arriba, fila0, fila1 - 1))];
+            const size_t s1 = franja_de[size_t(std::clamp(y + abajo, fila0, fila1 - 1))];
             for (size_t k = s0; k <= s1; ++k) mias[k].push_back(i);
         }
     });
@@ -746,7 +769,8 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img) {
     Pintores.Ptos_Visibles += visibles;
     // The colour the last point drawn leaves (its last label's, or its symbol's), as the painter
     // in order leaves it.
-    for (int32_t i = n; i >= 1; --i) {
+    for (size_t k = cuantos; k-- > 0;) {
+        const int32_t i = lista ? (*lista)[k] : int32_t(k + 1);
         bool f = false;
         int32_t color = 0;
         const int x = pp.C.X(px[size_t(i)]), y = pp.C.Y(py[size_t(i)]);
@@ -868,6 +892,12 @@ void Dibuja_Puntos_Lista(Picture& Imagen, const std::vector<int32_t>& lista) {
     try {
         if (!prepara(pp, Imagen, 0)) return;
         pp.Paso = QStringLiteral("8");
+        // Many points (the area an edit repaints, with its labels' reach) are painted by strips.
+        if (por_franjas(pp, Imagen, &lista)) {
+            Ventana().Estado_Texto_Pon(QString());
+            Imagen.DrawWidth = 1;
+            return;
+        }
         for (int32_t i : lista) {
             if (i < 1 || i > W.NPuntos) continue;
             const int16_t capa = std::as_const(W).PtoCapa[i];

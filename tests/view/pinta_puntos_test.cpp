@@ -249,6 +249,18 @@ TEST_F(Pinta_Puntos, RotulosPorFranjasComoEnOrden) {
         EXPECT_EQ(color, b.ForeColor);
         // Labels of every colour set show (the height's light red at least), not symbols alone.
         EXPECT_GT(Cuenta(b, W.Ver_Flags.Entidades[7] == 1 ? RGB(255, 0, 0) : RGB(255, 255, 255)), 500);
+        // The points an edit's area lists, painted over what the pass left; one of a layer that is
+        // not a layer is left out, not repaired.
+        std::vector<int32_t> lista;
+        for (int32_t i = 2; i <= W.NPuntos; i += 3) lista.push_back(i);
+        W.PtoCapa[lista[4]] = 9;
+        pinta::Rotulos_Franjas_Desde = 0;
+        Dibuja_Puntos_Lista(a, lista);
+        pinta::Rotulos_Franjas_Desde = SIZE_MAX;
+        Dibuja_Puntos_Lista(b, lista);
+        EXPECT_EQ(a.Imagen(), b.Imagen());
+        EXPECT_EQ(a.ForeColor, b.ForeColor);
+        EXPECT_EQ(W.PtoCapa[lista[4]], 9);
         Pintores.Rotulo_X = Pintores.Rotulo_Y = 0;
         Preferencias = Ajustes_Shell{};
     }
