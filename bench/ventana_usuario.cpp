@@ -37,6 +37,9 @@
 // abrir_s the medians of each, abrir_fresca_s the first open of the run; the kernel path is the
 // writer and the reader alone on the same file).
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
+// QLM_BENCH_RUIDO=m puts a survey's scatter of up to m metres either way on the rolling ground's
+// heights (at 1M points, 1 cuts the contours at every metre into about 120,000 lines, most of them
+// small rings, as a raw survey's are); BM_Calcular_Curvado gives the count of lines as lineas.
 // QLM_BENCH_CURVAS_UN_HILO draws the stored contour lines of a whole redraw on one thread.
 // QLM_BENCH_ROTULOS shows point labels in every step, a letter for each kind: N the number, M the
 // name, C the code (the points are given a few codes), Z the height, X and Y the coordinates on the
@@ -51,7 +54,7 @@
 // warm ones of the delete), and
 // while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps),
 // over the first two steps of BM_Zoom_Rueda (the first ones after the model is made) and over the
-// opens of BM_Guarda_Abre, each
+// opens of BM_Guarda_Abre and the runs of "Calcular curvado" in the window (BM_Calcular_Curvado), each
 // time until the window has done no work for 30 ms. The zoom and the pan give besides, as
 // segunda_s, their second step in the window.
 #include "nubes.h"
@@ -799,10 +802,14 @@ void BM_Vista3D_Giro(benchmark::State& st) {
 qlm::Arreglo<double> lomas() {
     auto& w = qlm::W;
     const qlm::Arreglo<double> cotas = w.PtoZ;
+    // A survey's scatter: every height off by up to this much either way.
+    const double ruido = qEnvironmentVariable("QLM_BENCH_RUIDO").toDouble();
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(-ruido, ruido);
     for (int32_t i = 1; i <= w.NPuntos; ++i) {
         const qlm::Trabajo& c = w;
         const double x = c.PtoX[i], y = c.PtoY[i];
-        w.PtoZ[i] = 120 + 30 * std::sin(x / 900) * std::cos(y / 1300) + 15 * std::sin((x + y) / 2100);
+        w.PtoZ[i] = 120 + 30 * std::sin(x / 900) * std::cos(y / 1300) + 15 * std::sin((x + y) / 2100) + (ruido > 0 ? u(rng) : 0);
     }
     return cotas;
 }
@@ -839,7 +846,9 @@ void BM_Calcular_Curvado(benchmark::State& st) {
         for (int i = 0; i < veces(); ++i) {
             sin_curvas();
             en_ventana([] { qlm::Dibuja(0, 0); });
+            Perfila = true;
             v.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Calcular_curvado)); }));
+            Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             if (w.Curvado_Datos.NCurvas < 1) return st.SkipWithError("no contour was computed");
             sin_curvas();
@@ -850,6 +859,7 @@ void BM_Calcular_Curvado(benchmark::State& st) {
     }
     cifras(st, v, k, pinturas);
     st.counters["calculo_s"] = mediana(motor);
+    st.counters["lineas"] = w.Curvado_Datos.NCurvas;
     // The picture the other steps expect: no contours, the survey's own heights.
     sin_curvas();
     w.PtoZ = cotas;
