@@ -35,7 +35,7 @@
 // and on again from the layer list;
 // BM_Guarda_Abre saves the work with "Guardar" and opens it again with "Abrir" (guardar_s and
 // abrir_s the medians of each, abrir_fresca_s the first open of the run; the kernel path is the
-// writer and the reader alone on the same file).
+// writer and the reader alone on the same file); BM_Autoguardado writes the autosave of the work.
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_RUIDO=m puts a survey's scatter of up to m metres either way on the rolling ground's
 // heights (at 1M points, 1 cuts the contours at every metre into about 120,000 lines, most of them
@@ -76,6 +76,8 @@
 #include "commands/seleccion_ops.h"
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"
+#include "work/autoguardado.h"
+#include "work/autoguardado_reloj.h"
 #include "work/deshacer.h"
 #include "work/sel_indices.h"
 #include "commands/iniciar.h"
@@ -1138,6 +1140,34 @@ void BM_Guarda_Abre(benchmark::State& st) {
     guion.ficheros.clear();
 }
 
+// The autosave of the 1M work with its model ("Bak.top"), as the minute's tick writes it when the
+// work has changed and the user is idle, to the settled screen; the kernel path is the writer alone
+// on a copy of the same work.
+void BM_Autoguardado(benchmark::State& st) {
+    con_modelo();
+    QTemporaryDir dir;
+    std::vector<double> v, k;
+    int pinturas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            qlm::Reloj_Autoguardado.Activo = true;
+            qlm::Reloj_Autoguardado.Pendiente = -1;
+            v.push_back(en_ventana([] { qlm::Guardadolo(); }));
+            if (i == 0) pinturas = App->pinturas;
+            if (!QFileInfo::exists(qlm::Fichero_Bak())) return st.SkipWithError("no autosave was written");
+            QString error;
+            const qlm::Documento doc = qlm::Doc;
+            const double t0 = ahora();
+            if (!qlm::Top_Fichero_Guarda(dir.filePath(QStringLiteral("copia.top")), doc, error))
+                return st.SkipWithError("the writer failed");
+            k.push_back(ahora() - t0);
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    QFile::remove(qlm::Fichero_Bak());
+}
+
 BENCHMARK(BM_Calcular_MDT)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Zoom_Rueda)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -1150,6 +1180,7 @@ BENCHMARK(BM_Seleccion_Ventana)->Iterations(1)->UseManualTime()->Unit(benchmark:
 BENCHMARK(BM_Ver_Todo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Capa_Puntos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guarda_Abre)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Autoguardado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vista3D_Giro)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calcular_Curvado)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Curvado_Edicion)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
