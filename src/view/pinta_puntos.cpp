@@ -18,6 +18,7 @@
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
+#include "work/proceso.h"
 #include "work/vista.h"
 #include "view/marcas.h"
 #include "view/pinta_mdt_marco.h"
@@ -805,12 +806,31 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
     try {
         if (!prepara(pp, Imagen, Modo)) return;
         int64_t t = Reloj_Ms();
+        // A pass of every point long enough to yield shows the progress bar meanwhile (unless a
+        // process that shows its own runs), so that the picture shown half done does not pass
+        // for the finished one; the bar goes when the pass ends, however it ends.
+        struct Barra {
+            bool vista = false;
+            void pon(int32_t i, int32_t n) {
+                if (n <= 0 || !Proceso.Proceso_Estado.isEmpty()) return;
+                if (!vista) {
+                    Ventana().Progreso_Rango(0, 100);
+                    Ventana().Progreso_Ver(true);
+                    vista = true;
+                }
+                Ventana().Progreso_Valor(int(int64_t(std::clamp(i, 0, n)) * 100 / n));
+            }
+            ~Barra() {
+                if (vista) Ventana().Progreso_Ver(false);
+            }
+        } barra;
         // Yields at most every 100 ms so a large drawing stays responsive; counts are re-read.
         // The window may show, resize or clear the picture meanwhile: the painter is given
         // back first and the bounds read again after.
-        auto progreso = [&]() {
+        auto progreso = [&](int32_t i, int32_t n) {
             if (Reloj_Ms() - t < 100) return;
             pp.L.Suelta();
+            barra.pon(i, n);
             Cede_Ya();
             pp.Lim_X = Imagen.Ancho() + 100.0;
             pp.Lim_Y = Imagen.Alto() + 100.0;
@@ -841,7 +861,7 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
                 if (Capa_Forzada > 0 && capa == Capa_Forzada) pp.forzado = W.Capa_Datos[capa].Activa == 0 ? 2 : 1;
                 if (!activa && pp.forzado == 0) continue;
                 if ((i & 1023) == 0) {
-                    progreso();
+                    progreso(i, n);
                     if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo) break;
                     if (i > W.NPuntos) return;
                 }
@@ -873,7 +893,7 @@ void Dibuja_Puntos1(Picture& Imagen, int Modo, int32_t Capa_Forzada) {
                     xy(i, x, y);
                     pp.Uno(i, x, y);
                 }
-                progreso();
+                progreso(0, 0);
                 if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo) return;
             }
             // The polyline pieces that follow the moving points.

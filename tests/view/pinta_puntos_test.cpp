@@ -8,6 +8,7 @@
 #include "view/pinta_puntos.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
+#include "work/ventana.h"
 #include "work/ventana_fija.h"
 
 #include <QFontMetricsF>
@@ -423,6 +424,33 @@ TEST_F(Pinta_Puntos, PassSurvivesThePictureShownOrResizedWhileItYields) {
         EXPECT_EQ(Pixel(pic, 159, 171), RGB(255, 0, 0)) << c.que;   // the last point, after both yields
         EXPECT_EQ(Pintores.Ptos_Visibles, 3000) << c.que;
     }
+}
+
+// A pass long enough to yield shows the progress bar while its half-done picture is on screen,
+// the bar's value growing, and hides the bar when done.
+TEST_F(Pinta_Puntos, PassThatYieldsShowsItsProgress) {
+    struct Registro : IVentana {
+        bool barra = false;
+        int maximo = -1;
+        std::vector<int> valores;
+        void Progreso_Ver(bool v) override { barra = v; }
+        void Progreso_Rango(int, int b) override { maximo = b; }
+        void Progreso_Valor(int v) override { valores.push_back(v); }
+    } v;
+    for (int i = 0; i < 3000; ++i) Punto(10 + i % 150, 10 + i / 150);
+    int64_t reloj = Reloj_Ms();
+    std::vector<bool> vista;
+    Reloj_Fuente_Pon([&] { return reloj += 100; });
+    Cede_Gancho_Pon([&] { vista.push_back(v.barra); });
+    Ventana_Pon(&v);
+    Dibuja_Puntos1(pic, 0);
+    Ventana_Pon(nullptr);
+    Cede_Gancho_Pon(nullptr);
+    Reloj_Fuente_Pon(nullptr);
+    EXPECT_EQ(vista, (std::vector<bool>{true, true}));
+    EXPECT_EQ(v.valores, (std::vector<int>{34, 68}));   // at points 1024 and 2048 of 3000
+    EXPECT_EQ(v.maximo, 100);
+    EXPECT_FALSE(v.barra);
 }
 
 TEST_F(Pinta_Puntos, ViewWithoutScaleDrawsNothing) {
