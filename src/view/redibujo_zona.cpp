@@ -328,10 +328,16 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
     const pinta::Rotulos_Interruptores rv = pinta::Rotulos_Ver();
     const bool numero = rv.Numero || Pintores.Rotulo_X == 1 || Pintores.Rotulo_Y == 1;
     if (!rv.Rotulos || h == 0 || !(numero || rv.Cota || rv.Codigo || rv.Nombre)) return a;
-    if (rv.Numero) {
+    // A point's number label is its index: a step that deletes points, or puts deleted ones back,
+    // renumbers every point after them, and their labels change wherever they are. Steps that only
+    // rewrite or append points leave every other number as it was.
+    if (rv.Numero && std::any_of(pasos.begin(), pasos.end(), [](const auto& p) { return !p.first->Sin_Borrados(); })) {
         a.valido = false;
         return a;
     }
+    int32_t mayor = w.NPuntos;
+    for (const auto& [p, adelante] : pasos) mayor = std::max(mayor, p->NPuntos_Antes + int32_t(p->Anadidos.size()));
+    const int cifras = rv.Numero ? int(QString::number(mayor).size()) + 2 : 0;
     auto [nombre, codigo] = propio ? std::pair<int, int>{0, 0} : Zona_Rotulos_Largos();
     // The labels of the points a step deleted, painted before it, and of those it rewrites or
     // appends, as they were and are.
@@ -352,7 +358,7 @@ Alcance_Puntos zona_alcance_puntos(const std::vector<std::pair<std::shared_ptr<c
         const int decimales = std::clamp<int>(pinta::Rotulos_Lee().Decimales_Z, 0, 20);
         cota = std::isfinite(z) && z < 1e300 ? int(std::log10(std::max(z, 1.0))) + 4 + decimales : 400;
     }
-    const int64_t caracteres = int64_t(nombre) + codigo + cota + (Pintores.Rotulo_X == 1 ? 24 : 0) +
+    const int64_t caracteres = int64_t(nombre) + codigo + cota + cifras + (Pintores.Rotulo_X == 1 ? 24 : 0) +
                                (Pintores.Rotulo_Y == 1 ? 24 : 0) + 4;
     // A character of the labels' fixed-width font is at most two thirds of its height wide; a label
     // starts a character right of the point, up to three above it, and a turned label leans right

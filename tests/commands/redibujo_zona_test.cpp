@@ -847,6 +847,43 @@ TEST(Redibujo_Zona, LasCifrasSiguenLosPasosSinRedibujoEntero) {
     }
 }
 
+// Labels of the points' numbers stay as they were when an edit moves a point or appends one (no
+// point is renumbered): the edit and its undo are repainted by areas, as a whole redraw paints
+// them. A delete renumbers the points after it: the picture is painted whole.
+TEST(Redibujo_Zona, LosNumerosQueNoCambianSeRepintanPorAreas) {
+    obra_zona_rejillas();
+    zona_terreno_sombreado(), rotulos_rejillas();
+    W.Ver_Flags.Entidades[5] = 1;
+    Dibuja(0, 0);
+    const std::vector<std::pair<const char*, std::function<void()>>> pasos = {
+        {"mover",
+         [] {
+             Deshacer_Si_Cambia();
+             const int32_t i = indice_rejillas(60, 45);
+             Punto_Coloca(i, std::as_const(W).PtoX[i] + 1.1, std::as_const(W).PtoY[i] + 0.9);
+             Dibuja(0, 0);
+         }},
+        {"deshacer", [] { Orden_Deshacer(1); }},
+        {"anadir",
+         [] {
+             Deshacer_Si_Cambia();
+             Guion().entradas = {QStringLiteral("1100.5 1060.3 3000 N ##B")};
+             QString pregunta;
+             Puntos_Insertar(pregunta);
+         }},
+        {"deshacer lo anadido", [] { Orden_Deshacer(1); }},
+    };
+    for (const auto& [nombre, edita] : pasos) {
+        SCOPED_TRACE(nombre);
+        edita();
+        EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        zona_rejillas_como_entero(nombre);
+    }
+    Pto_Elimina(indice_rejillas(30, 20));
+    EXPECT_FALSE(Redibujo_Zona_Ultima());
+    zona_rejillas_como_entero("borrar");
+}
+
 // The points of a box through the point grid are those of a scan of every point, in the same
 // (ascending) order, boxes whose edges pass exactly through points included.
 TEST(Redibujo_Zona, LosPuntosDeUnaCajaSonLosDelEscaneoEnSuOrden) {
