@@ -836,10 +836,12 @@ void BM_Calcular_Curvado(benchmark::State& st) {
     con_modelo();
     auto& w = qlm::W;
     const qlm::Arreglo<double> cotas = lomas();
-    const auto sin_curvas = [&w] {
+    // The terrain shown as the model left it (its bands, when it shows them), without contours.
+    const int32_t ver = w.Ver_Flags.Terreno.Curvas_Ver;
+    const auto sin_curvas = [&w, ver] {
         qlm::Borra_Curvado();
         qlm::Curvado_Cache_Vacia();
-        w.Ver_Flags.Terreno.Curvas_Ver = 0;
+        w.Ver_Flags.Terreno.Curvas_Ver = ver;
         w.Ver_Flags.Terreno.Curvas_Metodo = 0;
     };
     std::vector<double> v, k, motor;
@@ -854,6 +856,7 @@ void BM_Calcular_Curvado(benchmark::State& st) {
             if (i == 0) pinturas = App->pinturas;
             if (w.Curvado_Datos.NCurvas < 1) return st.SkipWithError("no contour was computed");
             sin_curvas();
+            sin_ventana([] { qlm::Dibuja(0, 0); });
             k.push_back(sin_ventana([] { qlm::Calcula_Curvado(0); }));
             motor.push_back(motor_entero());
         }
@@ -864,6 +867,7 @@ void BM_Calcular_Curvado(benchmark::State& st) {
     st.counters["lineas"] = w.Curvado_Datos.NCurvas;
     // The picture the other steps expect: no contours, the survey's own heights.
     sin_curvas();
+    w.Ver_Flags.Terreno.Curvas_Ver = 0;
     w.PtoZ = cotas;
     en_ventana([] { qlm::Dibuja(0, 0); });
 }
