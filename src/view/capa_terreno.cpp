@@ -164,6 +164,35 @@ bool capa_como_ahora(const Picture& pic, const Capa_Terreno_Clave& clave) {
 
 } // namespace
 
+bool Capa_Terreno_Toma_Bandas(Picture& pic) {
+    const auto& c = Capa_Terreno;
+    QImage& img = pic.Imagen();
+    if (!c.Valida || std::as_const(pic).Imagen().depth() != 32 || c.Imagen.size() != img.size() ||
+        c.Imagen.format() != img.format())
+        return false;
+    Capa_Terreno_Clave antes = c.Clave, ahora = capa_clave(pic);
+    // Bands with nothing over them: no contours traced or stored, no triangle lines.
+    const auto& k = antes.Terreno;
+    if (k.Curvas_Ver != 1 || k.MDT_Coloreado <= 0 || k.Curvas_Metodo != 0 || (k.MDT_Ver == 1 && k.MDT_Coloreado_Opcion == 1))
+        return false;
+    // In the plan the bands follow none of the contours' settings.
+    for (Capa_Terreno_Clave* x : {&antes, &ahora}) {
+        auto& t = x->Terreno;
+        t.Curvas_Metodo = 0;
+        t.Equidistancia_Finas = t.Equidistancia_Maestras = 0;
+        t.Color_Finas = t.Color_Maestras = 0;
+    }
+    const auto& v = W.Vista_Estado;
+    if (!(antes == ahora) || c.X0 != v.X0 || c.Y0 != v.Y0 || !capa_modelo_igual()) return false;
+    std::memcpy(img.bits(), c.Imagen.constBits(), size_t(img.sizeInBytes()));
+    Capa_Terreno.Ultima = 3;
+    // What the bands' pass counts, as it counted it then.
+    Terreno_Vista.NVertices_Mostrados = c.Vertices;
+    Terreno_Vista.Cuenta_De_Vista = c.Cuenta_De_Vista;
+    Ventana().Control_Texto(QStringLiteral("labN5"), c.Vertices < 0 ? QString() : QString::number(c.Vertices));
+    return true;
+}
+
 bool Capa_Terreno_Toma_Zona(Picture& pic, const std::vector<QRect>& rs) {
     const auto& c = Capa_Terreno;
     if (!c.Por_Zonas || std::as_const(pic).Imagen().depth() != 32 || !capa_como_ahora(pic, capa_clave(pic))) return false;

@@ -46,7 +46,8 @@ struct Capa_Terreno_Datos {
     int32_t Vertices = 0;                  // the terrain's count of vertices shown then (-1 not known)
     bool Cuenta_De_Vista = false;          // and whether it counted what lay in the view
     QImage Imagen;
-    // How the last redraw got its terrain: 0 painted whole, 1 taken as it was, 2 shifted.
+    // How the last redraw got its terrain: 0 painted whole, 1 taken as it was, 2 shifted, 3 the
+    // bands taken as they were for new contour lines over them (Capa_Terreno_Toma_Bandas).
     int Ultima = 0;
     // The picture held for the model before the edits in place since, which a repaint of the
     // areas they touched brings up to date (Capa_Terreno_Zona).
@@ -63,6 +64,12 @@ inline const Reinicio_Registrado Capa_Terreno_reinicio{[] { Capa_Terreno = Capa_
 void Capa_Terreno_Pinta(Picture& pic, bool permitida, bool solo_vista, const std::function<void()>& pinta);
 // Forgets the kept picture (a redraw that paints over the terrain without it).
 inline void Capa_Terreno_Olvida() { Capa_Terreno.Valida = Capa_Terreno.Por_Zonas = false; }
+// For a whole repaint of `pic`, just cleared, in the plan: when the kept picture holds the bands
+// alone (no contour or triangle lines over them) and was painted for this view and model, with
+// colours and settings that differ at most in the contours' (method, intervals, colours), its
+// pixels go onto `pic` in place of painting the bands, and true is returned. A contour set just
+// computed is drawn over the bands the model already showed.
+bool Capa_Terreno_Toma_Bandas(Picture& pic);
 // Before an edit in place of the points or triangles: the kept picture lets go of its copies of
 // the arrays (so that the edit writes where they are), and when it held for them it waits for the
 // repaint of the areas the edit touches.

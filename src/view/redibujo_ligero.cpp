@@ -1,5 +1,7 @@
 #include "view/redibujo_ligero.h"
 #include "view/capa_terreno.h"
+#include "view/caras3d.h"
+#include "view/pinta_mdt_marco.h"
 #include "view/escala_grafica.h"
 
 #include "work/sel_indices.h"
@@ -61,8 +63,6 @@ void Dibuja_1(int16_t conserva) {
     const bool ok = Guarda_Procedimiento_Literal([] { return QStringLiteral("dibuja 1 - Error nº "); }, [&] {
         if (Sesion.Lote_Dibujos == -1) return;
         if (conserva == 0 && W.Vista_Estado.Escala > 0 && Redibujo_Zona_Pinta(Pic_Dibujo(), false)) return;
-        // Painted over here, the terrain may show what the kept picture does not.
-        Capa_Terreno_Olvida();
         auto& w = W;
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;
@@ -83,7 +83,7 @@ void Dibuja_1(int16_t conserva) {
         r.Textos = w.NTex;
         if (v.Escala == 0) {
             Zoom_Todo();
-            if (v.Escala == 0) return;
+            if (v.Escala == 0) return Capa_Terreno_Olvida();
         }
         // A cleared picture gets every layer the full redraw gives it, so nothing on it vanishes
         // after a command: the photo and the reference marks under the rest first.
@@ -95,13 +95,22 @@ void Dibuja_1(int16_t conserva) {
             Servicio(servicios().Polilinea_Resaltada_Olvida);
             if (Captura.Panel_Reja) Marcas_Dibuja();
         }
-        if ((w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0) {
-            const auto& t = f.Terreno;
+        const auto& t = f.Terreno;
+        const bool dibuja_todo = (w.NPuntos > 0 || w.NTex != 0) && v.Extremos_Hechos != 0;
+        // The bands of the kept terrain picture, when nothing lies under them and they are what
+        // this repaint would paint (only the contour lines over them changed).
+        const bool bandas_tomadas = dibuja_todo && conserva == 0 && plano && t.Curvas_Ver == 1 && t.MDT_Coloreado > 0 &&
+                                    Hay_Triangulos(w) && Foto.Foto_Visible != -1 && !Captura.Panel_Reja &&
+                                    Caras3D.Recoger_Caras3D != -1 && w.MDT_Color_Por_Pol != -1 && !mdt::En_Pagina() &&
+                                    Capa_Terreno_Toma_Bandas(pic);
+        // Painted over here, the terrain may show what the kept picture does not.
+        Capa_Terreno_Olvida();
+        if (dibuja_todo) {
             // The layers in the full redraw's order, so that whichever redraw ran last the same
             // thing lies on top: terrain, polylines, points, texts, marks, grid, slope arrows,
             // blocks, colour scale, then the labels of the axis mark and the stake-out.
             if (t.Curvas_Ver == 1) {
-                if (t.MDT_Coloreado > 0 && Hay_Triangulos(w)) Dibuja_Curvado_Color(0);
+                if (t.MDT_Coloreado > 0 && Hay_Triangulos(w) && !bandas_tomadas) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
                     Servicio(servicios().Curvado_Directo_Dibuja, pic, 0);
                 else if (t.Curvas_Metodo == 2)

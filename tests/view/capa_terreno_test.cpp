@@ -10,6 +10,7 @@
 #include "view/redibujo.h"
 #include "view/terreno_vista.h"
 #include "view/zoom.h"
+#include "terrain/curvado.h"
 #include "work/vista.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +174,36 @@ TEST(Capa_Terreno, VerTodoTomaElCuadroDelTerrenoDeLaVistaAjustada) {
     EXPECT_EQ(Capa_Terreno.Ultima, 2);
     vista = Pic_Dibujo().Imagen().copy();
     EXPECT_TRUE(iguales(vista, entera()));
+}
+
+// "Calcular curvado" over the bands the model shows: its repaint lays the new contour lines over
+// the bands of the kept picture instead of painting them again, and shows what a redraw painting
+// everything shows. Bands that had lines over them are painted anew.
+TEST(Capa_Terreno, UnCurvadoCalculadoSePintaSobreLasBandasGuardadas) {
+    struct Caso {
+        int coloreado, curvas, mdt;
+        bool tomadas;
+    } casos[] = {{2, 0, 0, true}, {1, 0, 1, true}, {1, 1, 0, false}, {2, 0, 1, true}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << "coloreado " << k.coloreado << " curvas " << k.curvas << " mdt " << k.mdt);
+        obra(k.coloreado, k.curvas, k.mdt);
+        ASSERT_TRUE(Capa_Terreno.Valida);
+        auto& t = W.Ver_Flags.Terreno;
+        t.Equidistancia_Finas = 0.5, t.Equidistancia_Maestras = 2.5;
+        t.Color_Finas = 255, t.Color_Maestras = 65280;
+        Calcula_Curvado(0);
+        ASSERT_GT(W.Curvado_Datos.NCurvas, 0);
+        ASSERT_EQ(t.Curvas_Metodo, 2);
+        EXPECT_EQ(Capa_Terreno.Ultima, k.tomadas ? 3 : 0);
+        const QImage curvado = Pic_Dibujo().Imagen().copy();
+        const int32_t vertices = Terreno_Vista.NVertices_Mostrados;
+        EXPECT_TRUE(iguales(curvado, entera()));
+        EXPECT_EQ(vertices, Terreno_Vista.NVertices_Mostrados);
+    }
+    // The view moved since the bands were kept (no redraw yet): they are painted for the new one.
+    obra(2, 0, 0);
+    W.Vista_Estado.X0 += 3;
+    Calcula_Curvado(0);
+    EXPECT_EQ(Capa_Terreno.Ultima, 0);
+    EXPECT_TRUE(iguales(Pic_Dibujo().Imagen().copy(), entera()));
 }
