@@ -51,8 +51,8 @@
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
 // recording is on only while the clicks of BM_Mueve_Punto and BM_Borra_Punto are handled (the
-// warm ones of the delete), and
-// while the window redraws the 3D view in BM_Vista3D_Giro (its first redraw and the angle steps),
+// warm ones of the delete), and while the window opens and redraws the 3D view in BM_Vista3D_Giro
+// (its opening, its first redraw and the angle steps),
 // over the first two steps of BM_Zoom_Rueda (the first ones after the model is made) and over the
 // opens of BM_Guarda_Abre and the runs of "Calcular curvado" in the window (BM_Calcular_Curvado), each
 // time until the window has done no work for 30 ms. The zoom and the pan give besides, as
@@ -780,9 +780,9 @@ void BM_Vista3D_Giro(benchmark::State& st) {
     qlm::Terreno_Vista.Sombreado_MDT = 0;
     if (st.range(0) == 1) en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Renderizado_color)); });
     // Opening the view works out the shades of every triangle once, when the model is shaded.
+    Perfila = true;
     const double abrir = en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Abrir_3D)); });
     if (qlm::En3D_Estado.Activa != -1) return st.SkipWithError("the 3D view did not open");
-    Perfila = true;
     ida_y_vuelta(
         st, "giro3d", [](int i) { qlm::Ejecuta_Orden(i % 2 ? QString(qlm::Cod::Desplazar_4) : QString(qlm::Cod::Desplazar_3)); },
         [](int i) { qlm::Dibuja3D(i % 2 ? QStringLiteral("Z-") : QStringLiteral("Z+")); });
