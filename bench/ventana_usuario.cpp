@@ -30,6 +30,7 @@
 // set with its lines coloured by height;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
 // BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
+// BM_Anade_Polilinea draws a polyline of two clicks with "Polilínea", finishes it and undoes it.
 // BM_Ver_Todo runs "Ver todo" from three wheel steps in and from a pan at the whole extent;
 // BM_Capa_Puntos switches the survey's layer off (answering the question about the current layer)
 // and on again from the layer list;
@@ -60,6 +61,7 @@
 #include "nubes.h"
 
 #include "commands/despachador.h"
+#include "commands/raton.h"
 #include "commands/nubes_orden.h"
 #include "core/fichero_top.h"
 #include "model/capas_ordenes.h"
@@ -634,6 +636,64 @@ void BM_Anade_Punto(benchmark::State& st) {
     z.pon(st);
 }
 
+// "Polilínea": a click on a point near the middle of the work, a click on another a few pixels
+// away and the right button to finish, the model and the points on screen; then "Deshacer". The
+// figures are the finishing click (ventana_s), the two clicks (clics_s) and the undo (deshacer_s);
+// the kernel path is the same gestures handed to the mouse engine with no window.
+void BM_Anade_Polilinea(benchmark::State& st) {
+    con_modelo();
+    qlm::W.Ver_Flags.Puntos_Ver() = 1;
+    qlm::W.Ver_Flags.Polilineas_Ver = 1;
+    en_ventana([] { qlm::Dibuja(0, 0); });
+    std::vector<double> v, k, cl, de, cpu;
+    int pinturas = 0;
+    Zonas z;
+    const auto boton = [](QPointF p, Qt::MouseButton b) {
+        auto ev = [&](QEvent::Type t, Qt::MouseButton bt, Qt::MouseButtons bs) {
+            QMouseEvent e(t, p, Ven->draw->mapToGlobal(p), bt, bs, Qt::NoModifier);
+            QApplication::sendEvent(Ven->draw, &e);
+        };
+        ev(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        ev(QEvent::MouseButtonPress, b, b);
+        ev(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    };
+    for (auto _ : st) {
+        for (int i = 0; i < veces(); ++i) {
+            const qlm::Trabajo& w = qlm::W;
+            const int32_t j = w.NPuntos / 2 + 7 * i;
+            const QPointF a(qlm::Pantalla_X(w.PtoX[j]), qlm::Pantalla_Y(w.PtoY[j])), b = a + QPointF(9, 5);
+            const int32_t antes = w.NPol;
+            qlm::Captura.Cercano_Activo = -1;
+            en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Polilinea)); });
+            cl.push_back(en_ventana([&] { boton(a, Qt::LeftButton), boton(b, Qt::LeftButton); }));
+            v.push_back(en_ventana([&] { boton(b, Qt::RightButton); }));
+            cpu.push_back(Cpu_Ultima);
+            if (i == 0) pinturas = App->pinturas;
+            z.anota();
+            if (w.NPol != antes + 1) return st.SkipWithError("the clicks made no polyline");
+            de.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
+            k.push_back(sin_ventana([&] {
+                qlm::Ejecuta_Orden(QString(qlm::Cod::Polilinea));
+                for (const QPointF& p : {a, b}) {
+                    qlm::Raton_Mueve(0, 0, p.x(), p.y());
+                    qlm::Raton_Baja(1, 0, p.x(), p.y());
+                    qlm::Raton_Sube(1, 0, p.x(), p.y());
+                }
+                qlm::Raton_Baja(2, 0, b.x(), b.y());
+                qlm::Raton_Sube(2, 0, b.x(), b.y());
+            }));
+            sin_ventana([] { qlm::Orden_Deshacer(1); });
+            en_ventana([] { qlm::Dibuja(0, 0); });
+        }
+        st.SetIterationTime(mediana(v));
+    }
+    cifras(st, v, k, pinturas);
+    st.counters["clics_s"] = mediana(cl);
+    st.counters["deshacer_s"] = mediana(de);
+    st.counters["cpu_s"] = mediana(std::vector<double>(cpu.begin() + 1, cpu.end()));
+    z.pon(st);
+}
+
 // "Borrar puntos" and a click on a point, the model and the points on screen; then "Deshacer" and
 // "Rehacer" of that delete, and a pan right after it. Beside the figures of the click: deshacer_s,
 // rehacer_s and paneo_s (window, median of every run), deshacer_nucleo_s (the undo without the
@@ -1178,6 +1238,7 @@ BENCHMARK(BM_Paneo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Deshacer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mueve_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anade_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Anade_Polilinea)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Borra_Punto)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotulos)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seleccion_Ventana)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
