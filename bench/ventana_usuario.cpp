@@ -29,7 +29,8 @@
 // shows the traced contours, =2 the stored set of a rolling ground over the same points and =3 that
 // set with its lines coloured by height;
 // QLM_BENCH_ACERCA=n takes them n wheel steps in from the whole extent (a part of the model in view).
-// BM_Seleccion_Ventana selects a tenth of the extent by a window, then deletes and undoes it.
+// BM_Seleccion_Ventana selects a tenth of the extent by a window, drops it with Esc (escape_s), then
+// selects it again, deletes and undoes it.
 // BM_Anade_Polilinea draws a polyline of two clicks with "Polilínea", finishes it and undoes it.
 // BM_Ver_Todo runs "Ver todo" from three wheel steps in and from a pan at the whole extent;
 // BM_Capa_Puntos switches the survey's layer off (answering the question about the current layer)
@@ -117,6 +118,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -786,7 +788,8 @@ void BM_Rotulos(benchmark::State& st) {
 
 // A window selection over a tenth of the extent (about 100,000 points and their triangles at 1M),
 // two presses on the drawing to the settled screen with its marks and the properties panel; then
-// "Borrar selección" of what it took (borrar_s) and its undo (deshacer_s). The kernel path is the
+// Esc, which drops it (escape_s); then the same window again, "Borrar selección" of what it took
+// (borrar_s) and its undo (deshacer_s). The kernel path is the
 // same selection and marking with no window.
 void BM_Seleccion_Ventana(benchmark::State& st) {
     con_modelo();
@@ -798,7 +801,7 @@ void BM_Seleccion_Ventana(benchmark::State& st) {
     const auto [y0, y1] = std::minmax_element(y.begin() + 1, y.end());
     const double cx = (*x0 + *x1) / 2, cy = (*y0 + *y1) / 2, m = 0.158 * std::min(*x1 - *x0, *y1 - *y0);
     const QPointF a(qlm::Pantalla_X(cx - m), qlm::Pantalla_Y(cy + m)), b(qlm::Pantalla_X(cx + m), qlm::Pantalla_Y(cy - m));
-    std::vector<double> v, k, bo, de;
+    std::vector<double> v, k, bo, de, es;
     int pinturas = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
@@ -808,6 +811,16 @@ void BM_Seleccion_Ventana(benchmark::State& st) {
             Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             if (qlm::Seleccion.NSelPto == 0) return st.SkipWithError("the window selected no point");
+            // Esc drops the selection; then the same window again for the delete.
+            es.push_back(en_ventana([] {
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(Ven->draw, &e);
+                QKeyEvent r(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(Ven->draw, &r);
+            }));
+            if (qlm::Seleccion.NSelPto != 0) return st.SkipWithError("Esc kept the selection");
+            en_ventana([&] { clic(a); });
+            en_ventana([&] { clic(b); });
             bo.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Borrar_seleccion)); }));
             de.push_back(en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); }));
             k.push_back(sin_ventana([&] {
@@ -822,6 +835,7 @@ void BM_Seleccion_Ventana(benchmark::State& st) {
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    st.counters["escape_s"] = mediana(es);
     st.counters["borrar_s"] = mediana(bo);
     st.counters["deshacer_s"] = mediana(de);
 }

@@ -104,6 +104,9 @@ void Orden_Deshacer(int16_t modo) {
         const auto& paso = e.Paso[size_t(std::min(p, q))];
         if (paso && !paso->Identidad()) Redibujo_Zona_Marca_Paso(paso, modo == 2);
     }
+    // Unpacking the drawing may clear the picture: the redraw repaints over the one kept what the
+    // snapshot put back, when it finds where (polylines and texts alone).
+    if (modo == 1 || modo == 2) Redibujo_Zona_Guarda();
     Deshacer(modo);
     Redibujo_Zona_Olvida();
 }

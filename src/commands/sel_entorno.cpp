@@ -3,6 +3,7 @@
 #include "work/seleccion_estado.h"
 #include "view/sel_estado.h"
 #include "core/estado.h"
+#include "view/redibujo_zona.h"
 #include "work/ventana.h"
 #include "work/vista.h"
 
@@ -22,6 +23,7 @@ double Sel_Papel_Y(double py) {
 
 Picture* Sel_Picture() {
     // Whoever asks for it paints marks of the selection (or of the polyline under the cursor).
+    Redibujo_Zona_Guarda_Marcas();
     Seleccion.Marcas_En_Dibujo = true;
     return &Pic_Dibujo();
 }

@@ -136,6 +136,8 @@ struct Zona_Estado {
     // and the redraw may clear it (an undo unpacks the drawing), and a full redraw would paint over
     // whatever it drew then.
     QImage Guardada;
+    // It was kept before selection marks were painted over it.
+    bool Bajo_Marcas = false;
     // The last redraw.
     bool Ultima = false;
     QRect Ultima_Zona;
@@ -757,11 +759,18 @@ void Redibujo_Zona_Marca_Hecho(const std::shared_ptr<const Paso_Puntos>& paso) {
 
 void Redibujo_Zona_Guarda() { zona_guarda_picture(); }
 
+void Redibujo_Zona_Guarda_Marcas() {
+    zona_guarda_picture();
+    auto& z = zona();
+    if (!z.Guardada.isNull()) z.Bajo_Marcas = true;
+}
+
 void Redibujo_Zona_Olvida() {
     auto& z = zona();
     z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Marcada_Pol = false, z.Pasos_Atras.clear();
     z.Pasos.clear(), z.Cajas = false;
     z.Guardada = QImage();
+    z.Bajo_Marcas = false;
     z.NPuntos_Marca = z.NPuntos, z.NTri_Marca = z.NTri;
 }
 
@@ -888,10 +897,15 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
             polilineas = false;
         }
     }
-    // Polylines and texts that changed with no mark are an edit of the drawing alone.
-    const bool dibujo = !marcas && entidades &&
-                        !(W.NPol == z.NPol && zona_mismos(W.Poli_Datos, z.Pol, W.NPol) && W.NTex == z.NTex &&
-                          zona_mismos(W.Texto_Datos, z.Tex, W.NTex));
+    // Polylines and texts that changed with no mark are an edit of the drawing alone; with nothing
+    // changed, a selection whose marks were painted over the picture and then dropped leaves the
+    // picture as it was before them.
+    const bool mismas = W.NPol == z.NPol && zona_mismos(W.Poli_Datos, z.Pol, W.NPol) && W.NTex == z.NTex &&
+                        zona_mismos(W.Texto_Datos, z.Tex, W.NTex);
+    const auto& sel = Seleccion;
+    const bool sin_marcas = mismas && z.Bajo_Marcas && sel.Marcas_Sueltas && sel.NSelPto == 0 && sel.NSelPol == 0 &&
+                            sel.NSelTex == 0 && sel.NSelTri == 0;
+    const bool dibujo = !marcas && entidades && (!mismas || sin_marcas);
     QImage guardada = std::move(z.Guardada);
     const auto pasos = std::move(z.Pasos);
     Redibujo_Zona_Olvida();
@@ -950,6 +964,7 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
             Sel_Marcas_Borradas();
             z.Escrituras = pic.Escrituras();
         }
+        if (sin_marcas) Sel_Marcas_Borradas();
         zona_anota_entidades();
         z.Ultima = true, z.Ultima_Zona = QRect(), z.Ultima_Areas = 0;
         return true;

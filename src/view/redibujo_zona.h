@@ -33,6 +33,9 @@ void Redibujo_Zona_Marca_Hecho(const std::shared_ptr<const Paso_Puntos>& paso);
 // Keeps the picture as the last full redraw left it, if it still is, before something draws over
 // it on its own (a drag's preview) ahead of an edit that will be marked.
 void Redibujo_Zona_Guarda();
+// The same before selection marks are painted over it: once the selection is dropped with nothing
+// else changed, the next redraw puts that picture back instead of painting the whole one.
+void Redibujo_Zona_Guarda_Marcas();
 // Whether marks are pending that the next redraw may repaint by areas (as far as can be told
 // before it runs).
 bool Redibujo_Zona_Pendiente();

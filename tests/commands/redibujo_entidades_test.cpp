@@ -68,6 +68,7 @@ TEST(Redibujo_Entidades, CadaEdicionDelDibujoDejaElCuadroDeUnRedibujoEntero) {
     struct Caso {
         const char* nombre;
         std::function<void()> edita;       // the edit and the redraw that follows it
+        bool orden = false;                // through a command: its undo and redo too
     };
     const std::vector<Caso> casos = {
         // Through the command: two clicks (the first on a point, the second off every point, which
@@ -75,10 +76,19 @@ TEST(Redibujo_Entidades, CadaEdicionDelDibujoDejaElCuadroDeUnRedibujoEntero) {
         {"polilinea de dos clics",
          [] {
              Ejecuta_Orden(QString(Cod::Polilinea));
-             Clic(W.PtoX[150], W.PtoY[150]);
+             Clic(std::as_const(W).PtoX[150], std::as_const(W).PtoY[150]);
              Clic(1123.3, 1104.2);
              Clic(1123.3, 1104.2, 2);
-         }},
+         },
+         true},
+        // By the command, a click on a side of the earlier of the crossing polylines.
+        {"polilinea borrada por la orden",
+         [] {
+             const Trabajo& w = W;
+             Ejecuta_Orden(QString(Cod::Borrar_polilinea));
+             Clic((w.PtoX[65] + w.PtoX[87]) / 2, (w.PtoY[65] + w.PtoY[87]) / 2);
+         },
+         true},
         // The earlier of the crossing polylines goes (the later ones move down a place) by the
         // command's own repaint.
         {"polilinea borrada", [] { Polilinea_Suprime(1, 0); }},
@@ -119,6 +129,14 @@ TEST(Redibujo_Entidades, CadaEdicionDelDibujoDejaElCuadroDeUnRedibujoEntero) {
         EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
         EXPECT_GT(Redibujo_Zona_Areas(), 0);
         ent_como_entero();
+        // Its undo and redo, as the menu runs them.
+        for (const char* orden : {Cod::Deshacer, Cod::Rehacer}) {
+            if (!k.orden) break;
+            SCOPED_TRACE(orden);
+            Ejecuta_Orden(QString(orden));
+            EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+            ent_como_entero();
+        }
     }
 }
 
@@ -163,6 +181,30 @@ TEST(Redibujo_Entidades, TrasElRepintadoLigeroSeRepintaPorAreas) {
     Dibuja_1(0);
     ASSERT_TRUE(Imagenes_Iguales(std::as_const(Pic_Dibujo()).Imagen(), entera)) << Imagenes_Diferencia(std::as_const(Pic_Dibujo()).Imagen(), entera);
     W.Texto_Datos[3].Y += 5;
+    Dibuja(0, 0);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+    ent_como_entero();
+}
+
+// A window selection paints its marks over the picture; Esc drops it and puts back the picture as
+// it was before them, with no redraw of the whole: the picture of a whole redraw.
+TEST(Redibujo_Entidades, EscTrasUnaSeleccionQuitaLasMarcasSinPintarEntero) {
+    ent_obra();
+    Dibuja(0, 0);
+    const QImage antes = std::as_const(Pic_Dibujo()).Imagen().copy();
+    Clic(1061, 1061);
+    Clic(1131, 1101);
+    ASSERT_GT(Seleccion.NSelPto, 0);
+    ASSERT_FALSE(Imagenes_Iguales(antes, std::as_const(Pic_Dibujo()).Imagen())) << "the selection painted no marks";
+    const int contador = Vista.Redibujo_Contador;
+    Tecla(27);
+    EXPECT_EQ(Seleccion.NSelPto, 0);
+    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo() << ", redraws " << Vista.Redibujo_Contador - contador;
+    EXPECT_EQ(Redibujo_Zona_Areas(), 0);
+    EXPECT_TRUE(Imagenes_Iguales(antes, std::as_const(Pic_Dibujo()).Imagen()));
+    ent_como_entero();
+    // An edit after it is still repainted by areas.
+    W.Texto_Datos[2].X += 4;
     Dibuja(0, 0);
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     ent_como_entero();
