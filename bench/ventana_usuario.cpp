@@ -47,8 +47,9 @@
 // name, C the code (the points are given a few codes), Z the height, X and Y the coordinates on the
 // number's label. BM_Rotulos switches "Cota del punto" on at the whole extent (those others on
 // besides) and off again; the runs that switch it on are timed, and the kernel path is the redraw
-// with the labels on. QLM_BENCH_ROTULOS_EN_ORDEN paints the labels point after point on one thread
-// (as before they were painted by strips), to compare the two in the same minutes.
+// with the labels on (nucleo_cpu_s the processor time all its threads spent).
+// QLM_BENCH_ROTULOS_EN_ORDEN paints the labels point after point on one thread (as before they
+// were painted by strips), to compare the two in the same minutes.
 // QLM_BENCH_POLILINEAS=n puts n polylines into the survey, each through the points of one small
 // cell of the extent (about ten of them) from west to east, as breaklines run.
 // QLM_BENCH_PERF_CTL names the control fifo of a `perf record -D -1 --control=fifo:...`: the
@@ -767,7 +768,14 @@ void BM_Rotulos(benchmark::State& st) {
     qlm::Zoom_Todo();
     e[7] = 0;
     en_ventana([] { qlm::Dibuja(0, 0); });
-    std::vector<double> v, k;
+    std::vector<double> v, k, kc;
+    // Processor time of every thread of the process: the threads' share of a redraw, which a busy
+    // machine inflates far less than the time it takes.
+    const auto cpu_proceso = [] {
+        timespec t;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
     int pinturas = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
@@ -776,13 +784,16 @@ void BM_Rotulos(benchmark::State& st) {
             if (e[7] != 1 || e[13] != 1) return st.SkipWithError("the command did not switch the height labels on");
             en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Cota_del_punto)); });
             e[7] = 1;
+            const double c0 = cpu_proceso();
             k.push_back(sin_ventana([] { qlm::Dibuja(0, 0); }));
+            kc.push_back(cpu_proceso() - c0);
             e[7] = 0;
             en_ventana([] { qlm::Dibuja(0, 0); });
         }
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    st.counters["nucleo_cpu_s"] = mediana(kc);
     rotulos_pon();
 }
 
