@@ -20,16 +20,31 @@ QImage dibujada(const QFont& f, double ascenso, QStringView t, QColor color, int
     return img;
 }
 
-// The pixels of `img` a glyph covers, as offsets from (m, m), when every one of them holds `valor`
-// alone; false when any is partly covered or of another value.
-bool cubiertos(const QImage& img, QRgb valor, int m, std::vector<QPoint>& pixeles) {
+// Every character drawn alone in colour `color`, in a cell of its own (`por_fila` cells a row, each
+// `ancho` x `alto`, its corner m pixels in), on one clear sheet.
+QImage hoja(const QFont& f, double ascenso, QColor color, int ancho, int alto, int m, int por_fila, char16_t primera,
+            int cuantas) {
+    QImage img(ancho * por_fila, alto * ((cuantas + por_fila - 1) / por_fila), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter q(&img);
+    q.setFont(f);
+    q.setPen(color);
+    for (int k = 0; k < cuantas; ++k)
+        q.drawText(QPointF(k % por_fila * ancho + m, k / por_fila * alto + m + ascenso), QString(QChar(char16_t(primera + k))));
+    return img;
+}
+
+// The pixels of cell (x0, y0, ancho, alto) of `img` a glyph covers, as offsets from the cell's
+// corner plus (m, m), when every one of them holds `valor` alone; false when any is partly covered
+// or of another value.
+bool cubiertos(const QImage& img, int x0, int y0, int ancho, int alto, QRgb valor, int m, std::vector<QPoint>& pixeles) {
     pixeles.clear();
-    for (int y = 0; y < img.height(); ++y) {
+    for (int y = y0; y < y0 + alto; ++y) {
         const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = x0; x < x0 + ancho; ++x) {
             if (qAlpha(fila[x]) == 0) continue;
             if (fila[x] != valor) return false;
-            pixeles.emplace_back(x - m, y - m);
+            pixeles.emplace_back(x - x0 - m, y - y0 - m);
         }
     }
     return true;
@@ -43,19 +58,26 @@ Letras_Sellos::Letras_Sellos(const QFont& f, double ascenso) {
     const int m = int(std::ceil(fm.height())) + 4;
     const QColor a(255, 255, 255), b(1, 2, 3);
     const QRgb va = a.rgba(), vb = b.rgba();
-    std::vector<QPoint> pixeles, otros;
-    QString muestra;
+    // Glyphs are laid at sums of advances in 64ths of a pixel, each at the whole pixel left of its
+    // place.
+    int mayor = 0;
     for (char16_t c = Primera; c <= Ultima; ++c) {
-        Sello& s = sellos_[c - Primera];
-        // Glyphs are laid at sums of advances in 64ths of a pixel, each at the whole pixel left of
-        // its place.
         const qreal avance = fm.horizontalAdvance(QChar(c)) * 64;
         if (!(avance >= 0 && avance < 256 * fm.height()) || avance != std::round(avance)) return;
-        s.avance = int(avance);
-        const QString t(QChar{c});
-        const int ancho = s.avance / 64 + 1 + 2 * m, alto = int(std::ceil(fm.height())) + 2 * m;
-        if (!cubiertos(dibujada(f, ascenso, t, a, ancho, alto, m), va, m, pixeles) ||
-            !cubiertos(dibujada(f, ascenso, t, b, ancho, alto, m), vb, m, otros) || otros != pixeles)
+        sellos_[c - Primera].avance = int(avance);
+        mayor = std::max(mayor, int(avance));
+    }
+    constexpr int cuantas = Ultima - Primera + 1, por_fila = 16;
+    const int ancho = mayor / 64 + 1 + 2 * m, alto = int(std::ceil(fm.height())) + 2 * m;
+    const QImage hoja_a = hoja(f, ascenso, a, ancho, alto, m, por_fila, Primera, cuantas);
+    const QImage hoja_b = hoja(f, ascenso, b, ancho, alto, m, por_fila, Primera, cuantas);
+    std::vector<QPoint> pixeles, otros;
+    QString muestra;
+    for (int k = 0; k < cuantas; ++k) {
+        Sello& s = sellos_[size_t(k)];
+        const int x0 = k % por_fila * ancho, y0 = k / por_fila * alto;
+        if (!cubiertos(hoja_a, x0, y0, ancho, alto, va, m, pixeles) || !cubiertos(hoja_b, x0, y0, ancho, alto, vb, m, otros) ||
+            otros != pixeles)
             return;
         // Row by row, left to right: runs of neighbours.
         for (const QPoint& p : pixeles) {
@@ -66,20 +88,26 @@ Letras_Sellos::Letras_Sellos(const QFont& f, double ascenso) {
             else
                 s.tramos.push_back({p.y(), p.x(), 1});
         }
-        muestra += t;
+        muestra += QChar(char16_t(Primera + k));
     }
     // A text drawn whole is its characters side by side: the characters in turn, and the pairs
     // numbers and coordinates are made of.
     muestra += QStringLiteral(" -1234.50, 67.89 0.00 A1-B2_c3");
-    int ancho = 2 * m + 1;
-    for (QChar c : muestra) ancho += (sellos_[c.unicode() - Primera].avance + 63) / 64;
-    const int alto = int(std::ceil(fm.height())) + 2 * m;
-    const QImage entera = dibujada(f, ascenso, muestra, a, ancho, alto, m);
-    QImage compuesta(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    int largo = 2 * m + 1;
+    for (QChar c : muestra) largo += (sellos_[c.unicode() - Primera].avance + 63) / 64;
+    const QImage entera = dibujada(f, ascenso, muestra, a, largo, alto, m);
+    QImage compuesta(largo, alto, QImage::Format_ARGB32_Premultiplied);
     compuesta.fill(Qt::transparent);
     validas_ = true;
-    Escribe(compuesta.bits(), compuesta.bytesPerLine(), ancho, muestra, m, m, va, 0, alto);
+    Escribe(compuesta.bits(), compuesta.bytesPerLine(), largo, muestra, m, m, va, 0, alto);
     validas_ = entera == compuesta;
+}
+
+std::shared_ptr<const Letras_Sellos> Letras_De(const QFont& f, double ascenso) {
+    auto& u = Letras_Ultimas;
+    const QString clave = f.key() + QLatin1Char('|') + QString::number(ascenso, 'g', 17);
+    if (!u.Sellos || u.Clave != clave) u.Sellos = std::make_shared<const Letras_Sellos>(f, ascenso), u.Clave = clave;
+    return u.Sellos;
 }
 
 bool Letras_Sellos::Tiene(QStringView t) const {

@@ -4,11 +4,14 @@
 // stamps leave the same pixels at a small part of that cost, and threads may write them at once.
 #pragma once
 
+#include "core/estado.h"
+
 #include <QFont>
 #include <QImage>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace qlm::pinta {
@@ -49,6 +52,17 @@ private:
     int arriba_ = 0, abajo_ = 0;
     int izquierda_ = 0;                // the leftmost column a glyph reaches from its place
 };
+
+// The stamps of the last font and baseline asked for, kept for the next pass: every redraw asks
+// for the same ones, and making them takes a few milliseconds.
+struct Letras_Guardadas {
+    QString Clave;
+    std::shared_ptr<const Letras_Sellos> Sellos;
+};
+inline Letras_Guardadas Letras_Ultimas;
+inline const Reinicio_Registrado Letras_Ultimas_reinicio{[] { Letras_Ultimas = Letras_Guardadas{}; }};
+// The stamps of font `f` with baseline `ascenso`: those kept when they are of the same ones.
+std::shared_ptr<const Letras_Sellos> Letras_De(const QFont& f, double ascenso);
 
 // A copy of font `f` that shares nothing with it, for a thread of its own to draw with: a font
 // resolves its glyphs in the thread that draws with it, and copies share what they resolved.

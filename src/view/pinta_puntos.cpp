@@ -603,8 +603,8 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     const int m = r + pp.W_ + 2;           // a stamp's half side
     const int32_t fondo = img.BackColor, fijo = Color_Contrario(fondo, w.Ver_Flags.Puntos_Color_Fijo());
     // The labels' characters as stamps, for labels written along the rows.
-    std::optional<Letras_Sellos> letras;
-    if (rotulos && pp.Esc == 0) letras.emplace(pp.Fuente_Rot, pp.Ascenso);
+    std::shared_ptr<const Letras_Sellos> letras;
+    if (rotulos && pp.Esc == 0) letras = Letras_De(pp.Fuente_Rot, pp.Ascenso);
     const bool con_letras = letras && letras->Validas();
     // Rows a label reaches from its corner: those of the stamps, or, for glyphs of other fonts,
     // turned ones and a margin, a few heights.
