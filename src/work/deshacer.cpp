@@ -1,4 +1,5 @@
 #include "work/deshacer.h"
+#include "work/vista.h"
 
 #include "work/empaquetado.h"
 #include "work/fichero_estado.h"
@@ -203,7 +204,13 @@ bool restaura(int32_t pos) {
     Sesion.Dibujo_Copia = e.Anillo[size_t(pos)];
     Doc.Dibujos[Doc.Dibujo_Actual] = Sesion.Dibujo_Copia;
     int16_t q = 0;
-    const bool leido = Quiloma_Lee1(q) == -1;
+    bool leido = false;
+    {
+        // The redraw below paints over the picture (by areas where it can): it is not cleared first.
+        const Picture_Conservada conservada;
+        leido = Quiloma_Lee1(q) == -1;
+    }
+    if (!leido) Pic_Dibujo_Limpia();
     if (por_paso) {
         // The checks before the next command read only what the step put back or took out.
         if (h.paso && leido) Limpieza_Sigue_Paso(h.sana, *h.paso, h.adelante);

@@ -31,6 +31,7 @@ Picture& Pic_Dibujo() {
 
 void Pic_Dibujo_Limpia() {
     Vista.Pintura_Pendiente = 0;
+    if (Vista.Picture_Conservada > 0) return;
     if (Picture* p = Ventana().Dibujo_Picture()) p->Cls();
     else if (Vista.Pic_Propia) Vista.Pic_Propia->Cls();
 }

@@ -19,6 +19,8 @@ struct Vista_Sesion_Datos {
     // -1: a redraw was asked while nothing showed the picture (no window), and only its updates of
     // the work were made: the picture is painted when it is next asked for.
     int16_t Pintura_Pendiente = 0;
+    // Above 0: clearing the picture is left to the redraw that follows at once (Picture_Conservada).
+    int16_t Picture_Conservada = 0;
 
     // The "Contraer" switch of profile drawings (-1 on): room for the band table below them.
     int16_t Contraer = 0;
@@ -56,7 +58,17 @@ inline void (*Pintura_Pendiente_Hace)() = nullptr;
 Picture& Pic_Dibujo();
 // Clears the picture without building or painting it: the window's, or the view's own when it
 // exists (one that does not exist yet is made clear). A picture left for later is not painted.
+// Nothing is cleared while a Picture_Conservada is alive.
 void Pic_Dibujo_Limpia();
+// While one is alive the picture keeps what it shows through the clearing of the work that an
+// unpack starts with: for a caller that redraws right after (an undo), which then paints only the
+// areas that changed instead of a cleared picture being filled again.
+struct Picture_Conservada {
+    Picture_Conservada() { ++Vista.Picture_Conservada; }
+    ~Picture_Conservada() { --Vista.Picture_Conservada; }
+    Picture_Conservada(const Picture_Conservada&) = delete;
+    Picture_Conservada& operator=(const Picture_Conservada&) = delete;
+};
 // Whether the picture is shown: only a main window shows it.
 bool Pic_Dibujo_Se_Ve();
 // The picture's width and height in pixels, without building or painting it.
