@@ -6,6 +6,7 @@
 #include "commands/ordenes_servicios.h"
 #include "core/codigos_orden.h"
 #include "model/poli_suprime.h"
+#include "terrain/curvado.h"
 #include "obra_colina.h"
 #include "sel_fixture.h"
 #include "view/redibujo.h"
@@ -14,6 +15,7 @@
 #include "view/terreno_vista.h"
 #include "work/constructores.h"
 #include "work/deshacer.h"
+#include "work/sel_indices.h"
 #include "work/vista.h"
 
 #include <gtest/gtest.h>
@@ -172,18 +174,36 @@ TEST(Redibujo_Entidades, LoQueNoSeAcotaSePintaEntero) {
 }
 
 // The light repaint of the whole picture (the one commands end with) leaves the picture a full
-// redraw leaves: the next edit is repainted by areas over it.
+// redraw leaves: the next edit is repainted by areas over it, also after "Calcular curvado" (which
+// ends with it) with the stored set shown, a point moved or a text.
 TEST(Redibujo_Entidades, TrasElRepintadoLigeroSeRepintaPorAreas) {
-    ent_obra();
-    Dibuja(0, 0);
-    const QImage entera = std::as_const(Pic_Dibujo()).Imagen().copy();
-    Pic_Dibujo().Cls();
-    Dibuja_1(0);
-    ASSERT_TRUE(Imagenes_Iguales(std::as_const(Pic_Dibujo()).Imagen(), entera)) << Imagenes_Diferencia(std::as_const(Pic_Dibujo()).Imagen(), entera);
-    W.Texto_Datos[3].Y += 5;
-    Dibuja(0, 0);
-    EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
-    ent_como_entero();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> repinta, edita;
+    };
+    const std::vector<Caso> casos = {
+        {"repintado", [] { Pic_Dibujo().Cls(), Dibuja_1(0); }, [] { W.Texto_Datos[3].Y += 5; }},
+        {"curvado y texto", [] { Calcula_Curvado(0); }, [] { W.Texto_Datos[3].Y += 5; }},
+        {"curvado y punto",
+         [] { Calcula_Curvado(0); },
+         [] {
+             Deshacer_Si_Cambia();
+             Punto_Coloca(150, std::as_const(W).PtoX[150] + 3.2, std::as_const(W).PtoY[150] - 1.7);
+         }},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ent_obra();
+        W.Ver_Flags.Terreno.Color_Finas = 0x30a050, W.Ver_Flags.Terreno.Color_Maestras = 0x1020c0;
+        Dibuja(0, 0);
+        const int contador = Vista.Redibujo_Contador;
+        k.repinta();
+        ASSERT_EQ(Vista.Redibujo_Contador, contador) << "a whole redraw ran";
+        k.edita();
+        Dibuja(0, 0);
+        EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
+        ent_como_entero();
+    }
 }
 
 // A window selection paints its marks over the picture; Esc drops it and puts back the picture as
