@@ -5,6 +5,7 @@
 #include "view/sel_estado.h"
 #include "model/sel_impacto.h"
 #include "work/sel_indices.h"
+#include "core/en_paralelo.h"
 #include "core/error_vb.h"
 #include "model/elimina_polilinea.h"
 #include "core/estado.h"
@@ -32,9 +33,8 @@ Cache_Polilineas* cache_polilineas_vigente() {
         ++c.construcciones;
         c.X = PtoX_Vista(), c.Y = PtoY_Vista(), c.Pol = w.Poli_Datos;
         c.npol = w.NPol, c.npuntos = w.NPuntos;
-        c.sana = w.Poli_Datos.Limite_Superior() >= w.NPol;
         std::vector<Rejilla_Cajas::Caja> cajas;
-        for (int32_t p = 1; c.sana && p <= w.NPol; ++p) c.sana = Polilinea_Cajas(w, p, cajas);
+        c.sana = w.Poli_Datos.Limite_Superior() >= w.NPol && Polilineas_Cajas(w, cajas);
         if (c.sana) c.rejilla.Construye(cajas);
     }
     return c.sana ? &c : nullptr;
@@ -111,6 +111,30 @@ bool Polilinea_Cajas(const Trabajo& w, int32_t p, std::vector<Rejilla_Cajas::Caj
         const int32_t a = v[i - 1], b = v[i];
         cajas.push_back({p, std::min(X[a], X[b]), std::min(Y[a], Y[b]), std::max(X[a], X[b]), std::max(Y[a], Y[b])});
     }
+    return true;
+}
+
+bool Polilineas_Cajas(const Trabajo& w, std::vector<Rejilla_Cajas::Caja>& cajas) {
+    const int32_t n = w.NPol;
+    const size_t hilos = n >= Polilineas_Cajas_Hilos_Desde ? Hilos_Disponibles(8) : 1;
+    if (hilos <= 1) {
+        for (int32_t p = 1; p <= n; ++p)
+            if (!Polilinea_Cajas(w, p, cajas)) return false;
+        return true;
+    }
+    // Reading the vertices' coordinates, scattered over the point arrays, is most of the time.
+    std::vector<std::vector<Rejilla_Cajas::Caja>> partes(hilos);
+    std::vector<char> sanas(hilos, 1);
+    En_Paralelo(hilos, [&](size_t h) {
+        const int32_t desde = 1 + int32_t(int64_t(n) * int64_t(h) / int64_t(hilos));
+        const int32_t hasta = int32_t(int64_t(n) * int64_t(h + 1) / int64_t(hilos));
+        for (int32_t p = desde; p <= hasta && sanas[h]; ++p) sanas[h] = Polilinea_Cajas(w, p, partes[h]);
+    });
+    if (std::find(sanas.begin(), sanas.end(), 0) != sanas.end()) return false;
+    size_t total = cajas.size();
+    for (const auto& q : partes) total += q.size();
+    cajas.reserve(total);
+    for (const auto& q : partes) cajas.insert(cajas.end(), q.begin(), q.end());
     return true;
 }
 

@@ -13,6 +13,10 @@ namespace qlm {
 // Appends the grid boxes of polyline p (one per segment; one for the whole of a shape); false
 // when the polyline is damaged.
 bool Polilinea_Cajas(const Trabajo& w, int32_t p, std::vector<Rejilla_Cajas::Caja>& cajas);
+// The boxes of every polyline of `w` in order, gathered by a few threads from this many polylines
+// on (each takes a run of them); false when one is damaged.
+inline int32_t Polilineas_Cajas_Hilos_Desde = 4096;
+bool Polilineas_Cajas(const Trabajo& w, std::vector<Rejilla_Cajas::Caja>& cajas);
 
 // Pick tolerance of polyline segments, contour segments and triangle edges, in pixels.
 inline constexpr double Tolerancia_Pol_Px = 3.0;
