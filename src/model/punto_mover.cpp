@@ -133,10 +133,24 @@ void Entidades_Mover(int32_t p, int16_t modo) {
             // each step of the drag paints them only where the point is now.
             paso = QStringLiteral("8");
             I.Modo_Entrada_Puntos = 0;
-            // The picture as the last redraw left it is kept before the drag draws over it: the
-            // redraw after the drop may then repaint only what the move changed.
-            Redibujo_Zona_Guarda();
-            Dibuja_Superpuestos(2);
+            // What the drag draws over is kept before it draws, so that the redraw after the drop
+            // may repaint only what the move changed: the block the hanging entities cover, when
+            // it can be bounded (the drag then copies no whole picture, and the screen repaints
+            // that block alone), otherwise the picture as the last redraw left it.
+            Picture& pic = Pic_Dibujo();
+            const QRect r = Vista.Texto_Elegido > 0 ? QRect() : Redibujo_Zona_Arrastre(pic);
+            Mover.Vista_Puesta = false;
+            Mover.Por_Bloques = !r.isEmpty() && Redibujo_Zona_Aparta(pic, r);
+            if (Mover.Por_Bloques) {
+                {
+                    const Picture::Zona_Escritura solo(pic, r);
+                    Dibuja_Superpuestos(2);
+                }
+                Redibujo_Zona_Apartado(pic);
+            } else {
+                Redibujo_Zona_Guarda();
+                Dibuja_Superpuestos(2);
+            }
             paso = QStringLiteral("9");
             bloque_pinta(p);
             I.Modo_Entrada_Puntos = -1;
@@ -147,6 +161,9 @@ void Entidades_Mover(int32_t p, int16_t modo) {
             I.Pto1_X = std::as_const(W.PtoX)[p];
             I.Pto1_Y = std::as_const(W.PtoY)[p];
             paso = QStringLiteral("11");
+            // Each step of the drag puts back the block of the step before (Dibuja_Temp_Punto);
+            // otherwise a copy of the picture as it is now.
+            if (Mover.Por_Bloques) return;
             Vista_Copia();
             Vista.Vista_Copia_Pendiente = 0;
         }

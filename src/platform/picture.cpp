@@ -86,7 +86,8 @@ Picture& Picture::operator=(const Picture& o) {
     Font = o.Font;
     img_ = o.Imagen();
     sup_ = o.sup_;
-    escribe_();
+    ++escrituras_;
+    cambia_todo_();
     return *this;
 }
 
@@ -96,6 +97,17 @@ void Picture::Termina() const {
         pintor_.reset();
         ++serie_;
     }
+}
+
+Picture::Zona_Escritura::Zona_Escritura(Picture& pic, const QRect& zona) : pic_(pic), previa_(pic.zona_) {
+    // The painter opened before drew anywhere: the next one is clipped.
+    pic_.Termina();
+    if (zona.isValid()) pic_.zona_ = zona;
+}
+
+Picture::Zona_Escritura::~Zona_Escritura() {
+    pic_.Termina();
+    pic_.zona_ = previa_;
 }
 
 QImage& Picture::Imagen() {
@@ -129,17 +141,19 @@ void Picture::Redimensiona(int ancho, int alto) {
         p.drawImage(0, 0, img_);
     }
     img_ = std::move(nueva);
-    escribe_();
+    ++escrituras_;
+    cambia_todo_();
 }
 
 void Picture::Cls() {
-    if (!sup_.empty()) cambia_();
+    if (!sup_.empty()) cambia_todo_();
     sup_.clear();
     CurrentX = CurrentY = 0;
     if (img_.isNull()) return;
     Termina();
     img_.fill(Color_De_RGB(BackColor));
-    escribe_();
+    ++escrituras_;
+    cambia_todo_();
 }
 
 void Picture::Prepara(QPainter& p, int32_t color) const {
@@ -159,6 +173,7 @@ QPainter& Picture::Pintor(int32_t color) {
     if (!pintor_) {
         if (img_.isNull()) Redimensiona(1, 1);
         pintor_ = std::make_unique<QPainter>(&img_);
+        if (zona_.isValid()) pintor_->setClipRect(zona_);
         ++serie_;
         escribe_();
         puesto_ = {};
@@ -205,7 +220,7 @@ void Picture::xor_(Superpuesto s) {
 }
 
 void Picture::Superpuesto_Alterna(const Superpuesto& s) {
-    cambia_();
+    cambia_todo_();
     auto it = std::find(sup_.begin(), sup_.end(), s);
     if (it != sup_.end())
         sup_.erase(it);

@@ -123,9 +123,25 @@ public:
     // Draws `s` with the XOR pen: an identical overlay present is removed, otherwise it is added.
     void Superpuesto_Alterna(const Superpuesto& s);
     void Superpuestos_Borra() {
-        if (!sup_.empty()) cambia_();
+        if (!sup_.empty()) cambia_todo_();
         sup_.clear();
     }
+
+    // While one lasts, whatever is drawn on the picture is drawn inside the block `zona` alone:
+    // the kept painter is clipped to it, and whoever shows the picture is told of that block
+    // (Al_Cambiar_Zona) instead of the whole. Code that knows where it draws takes one; what it
+    // writes into the pixels itself must stay inside the block too.
+    class Zona_Escritura {
+    public:
+        Zona_Escritura(Picture& pic, const QRect& zona);
+        ~Zona_Escritura();
+        Zona_Escritura(const Zona_Escritura&) = delete;
+        Zona_Escritura& operator=(const Zona_Escritura&) = delete;
+
+    private:
+        Picture& pic_;
+        QRect previa_;
+    };
 
     // Called when the picture starts to change (a painter opens on it, it is cleared, an overlay
     // comes or goes, its image is handed out for writing), so that whoever shows it repaints.
@@ -159,6 +175,11 @@ public:
 private:
     void xor_(Superpuesto s);
     void cambia_() const {
+        if (zona_.isValid() && Al_Cambiar_Zona) Al_Cambiar_Zona(zona_);
+        else if (Al_Cambiar) Al_Cambiar();
+    }
+    // Overlays are shown over the whole picture, whatever block is being written.
+    void cambia_todo_() const {
         if (Al_Cambiar) Al_Cambiar();
     }
     void escribe_() const {
@@ -183,6 +204,7 @@ private:
     mutable uint64_t serie_ = 0;
     mutable uint64_t escrituras_ = 0;
     std::vector<Superpuesto> sup_;
+    QRect zona_;                           // the block written while a Zona_Escritura lasts
 };
 
 // Fills the painter's pen from a GDI-style solid pen: colour, width (0 = one pixel), round ends.

@@ -22,6 +22,9 @@ struct Mover_Estado_Datos {
     int32_t Punto_Movido = 0;              // the point being moved (0 none)
     int32_t Punto_Oculto = 0;              // block point hidden for the redraw before its rubber band
     int16_t Es_Bloque = 0;                 // 1: the moved point is a block instance ("**", "##")
+    // The drag writes into blocks of the picture whose pixels the area repaint keeps (its erasing
+    // and each preview), not over a copy of the whole; and whether a preview is drawn.
+    bool Por_Bloques = false, Vista_Puesta = false;
 };
 
 inline Mover_Estado_Datos Mover;

@@ -156,9 +156,33 @@ void Dibuja_1(int16_t conserva) {
 }
 
 void Dibuja_Temp_Punto(double x, double y) {
-    Salta_Fallo([] { Vista_Restaura(); });
+    auto& m = Mover;
+    Picture& pic = Pic_Dibujo();
+    // The step before goes by the block it was drawn into; when the picture was written otherwise
+    // since (a redraw during the drag), the drag goes on over a copy of the picture as it is.
+    if (m.Por_Bloques && m.Vista_Puesta && !Redibujo_Zona_Devuelve(pic)) {
+        m.Por_Bloques = false;
+        Vista.Vista_Copia_Pendiente = -1;
+    }
+    m.Vista_Puesta = false;
+    if (!m.Por_Bloques) Salta_Fallo([] { Vista_Restaura(); });
     const int32_t i = Vista.Pto_Moviendo;
     Salta_Fallo([&] { Punto_Coloca(i, x, y); });
+    if (i > 0 && m.Por_Bloques) {
+        const QRect r = Redibujo_Zona_Arrastre(pic);
+        if (!r.isEmpty() && Redibujo_Zona_Aparta(pic, r)) {
+            {
+                const Picture::Zona_Escritura solo(pic, r);
+                Salta_Fallo([] { Dibuja_Superpuestos(-3); });
+            }
+            Redibujo_Zona_Apartado(pic);
+            m.Vista_Puesta = true;
+            return;
+        }
+        m.Por_Bloques = false;
+        Salta_Fallo([] { Vista_Copia(); });
+        Vista.Vista_Copia_Pendiente = 0;
+    }
     if (i > 0) Salta_Fallo([] { Dibuja_Superpuestos(-3); });
     Ventana().Dibujo_Refresca();
 }

@@ -145,6 +145,16 @@ struct Zona_Estado {
     bool Ultima_Terreno_Guardado = false;  // the terrain of its areas taken from the kept picture
     int Motivo = 0;
     Picture Borrador;                      // where an area is painted before it is copied in
+    // Blocks of the picture written since the last redraw by code that knew where it wrote (a
+    // drag's erasing and preview), each with the pixels it wrote over, oldest first: put back
+    // newest first, they give the picture the redraw left. They hold while the picture's writes
+    // are those counted after the newest.
+    struct Apartado {
+        QRect Zona;
+        QImage Pixeles;
+    };
+    std::vector<Apartado> Apartados;
+    uint64_t Escrituras_Apartados = 0;
 };
 
 Zona_Estado& zona() {
@@ -160,6 +170,7 @@ const Reinicio_Registrado Redibujo_Zona_reinicio{[] {
     z.Pic = nullptr;
     z.Pol = {}, z.Tex = {};
     z.Ptos = {};
+    z.Apartados.clear();
 }};
 
 // Notes the entities painted: a mark then tells whether anything else changed since.
@@ -765,12 +776,54 @@ void Redibujo_Zona_Guarda_Marcas() {
     if (!z.Guardada.isNull()) z.Bajo_Marcas = true;
 }
 
+bool Redibujo_Zona_Aparta(const Picture& pic, const QRect& area) {
+    auto& z = zona();
+    const QImage& img = pic.Imagen();
+    const QRect r = area & img.rect();
+    const bool tal_cual = z.Apartados.empty() ? pic.Escrituras() == z.Escrituras : pic.Escrituras() == z.Escrituras_Apartados;
+    if (!z.Valida || z.Pic != &pic || !tal_cual || r.isEmpty() || img.depth() != 32) {
+        z.Apartados.clear();
+        return false;
+    }
+    // The whole picture kept by a mark would be parted from it by the first write: the blocks
+    // give it back as well (not the one kept under selection marks, which another redraw takes).
+    if (!z.Bajo_Marcas) z.Guardada = QImage();
+    z.Apartados.push_back({r, img.copy(r)});
+    z.Escrituras_Apartados = pic.Escrituras();
+    return true;
+}
+
+void Redibujo_Zona_Apartado(const Picture& pic) {
+    auto& z = zona();
+    if (!z.Apartados.empty()) z.Escrituras_Apartados = pic.Escrituras();
+}
+
+bool Redibujo_Zona_Devuelve(Picture& pic) {
+    auto& z = zona();
+    if (z.Apartados.empty()) return false;
+    if (z.Pic != &pic || pic.Escrituras() != z.Escrituras_Apartados) {
+        z.Apartados.clear();
+        return false;
+    }
+    const Zona_Estado::Apartado a = std::move(z.Apartados.back());
+    z.Apartados.pop_back();
+    QImage& d = pic.Imagen_Zona(a.Zona);
+    const size_t ancho = size_t(a.Zona.width()) * 4;
+    for (int y = 0; y < a.Zona.height(); ++y)
+        std::memcpy(d.scanLine(a.Zona.top() + y) + size_t(a.Zona.left()) * 4, a.Pixeles.constScanLine(y), ancho);
+    // All put back: the picture is the one the last redraw left.
+    if (z.Apartados.empty()) z.Escrituras = pic.Escrituras();
+    else z.Escrituras_Apartados = pic.Escrituras();
+    return true;
+}
+
 void Redibujo_Zona_Olvida() {
     auto& z = zona();
     z.Pendiente = false, z.Desbordada = false, z.Marcada = Caja_Mundo{}, z.Marcada_Pol = false, z.Pasos_Atras.clear();
     z.Pasos.clear(), z.Cajas = false;
     z.Guardada = QImage();
     z.Bajo_Marcas = false;
+    z.Apartados.clear();
     z.NPuntos_Marca = z.NPuntos, z.NTri_Marca = z.NTri;
 }
 
@@ -870,6 +923,11 @@ void zona_alrededor(std::span<const int32_t> puntos, std::vector<std::vector<int
 bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     auto& z = zona();
     z.Ultima_Terreno_Guardado = false;
+    // What was written over by blocks since the last redraw is put back in place first: the
+    // picture is then the one it left, with no copy of the whole.
+    if (z.Pic == &pic)
+        while (Redibujo_Zona_Devuelve(pic)) {
+        }
     const bool marcas = z.Pendiente, desbordada = z.Desbordada;
     const bool pendiente = marcas && !desbordada;
     const int32_t npuntos = z.NPuntos_Marca, ntri = z.NTri_Marca;
@@ -1070,7 +1128,8 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(d->scanLine(y) + size_t(r.left()) * 4, o.constScanLine(y) + size_t(r.left()) * 4, size_t(r.width()) * 4);
     }
-    if (todo_en_pantalla) Ventana().Dibujo_Refresca();
+    // The marks that went with the redraw are taken off where they lay.
+    if (todo_en_pantalla) Ventana().Marcas_Captura_Refresca();
     z.Escrituras = pic.Escrituras();
     zona_anota_entidades();
     z.Ultima = true;
@@ -1078,6 +1137,50 @@ bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla) {
     z.Ultima_Areas = int(rs.size());
     z.Motivo = 0;
     return true;
+}
+
+QRect Redibujo_Zona_Arrastre(const Picture& pic) {
+    const auto& m = Mover;
+    const Trabajo& w = W;
+    const int32_t p = m.Punto_Movido;
+    // Whole polylines, blocks and slope arrows reach further than their points say; the 3D view
+    // and pages place them otherwise.
+    if (p < 1 || p > w.NPuntos || m.Es_Bloque == 1 || !m.Mover_Polilineas.empty() ||
+        w.Ver_Flags.Terreno.Mapa_Pendientes == 1 || En3D_Estado.Activa == -1 || mdt::En_Pagina() ||
+        Pintores.Desplaza_X != 0 || Pintores.Desplaza_Y != 0 || !(w.Vista_Estado.Escala > 0) || Zona_Curvas_Estorba() != 0)
+        return {};
+    const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
+    const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
+    Caja_Mundo caja;
+    bool mala = false;
+    const auto pon = [&](int32_t i) {
+        if (i < 1 || i > w.NPuntos || size_t(i) >= X.size() || size_t(i) >= Y.size()) mala = true;
+        else caja.Pon(X[size_t(i)], Y[size_t(i)]);
+    };
+    for (int32_t t : m.Mover_Triangulos) {
+        if (t < 0 || size_t(t) >= a.size() || size_t(t) >= b.size() || size_t(t) >= c.size()) return {};
+        pon(a[size_t(t)]), pon(b[size_t(t)]), pon(c[size_t(t)]);
+    }
+    for (const Mover_Tramo& s : m.Mover_Tramos) pon(s.P1), pon(s.P2);
+    pon(p);
+    if (mala) return {};
+    const Alcance_Puntos ap = zona_alcance_puntos({});
+    if (!ap.valido) return {};
+    // The triangles' fills and lines and the contours in them stay within a pen of their corners;
+    // a segment goes as far as its layer's pen; the point gets a box of 5 pixels round it, its
+    // symbol and its labels.
+    const int borde = m.Mover_Tramos.empty() ? Zona_Margen_Terreno : std::max(Zona_Margen_Terreno, zona_margen_polilineas() + 4);
+    const double ax = Pantalla_Xd(caja.x0), bx = Pantalla_Xd(caja.x1), ay = Pantalla_Yd(caja.y1), by = Pantalla_Yd(caja.y0);
+    const double px = Pantalla_Xd(X[size_t(p)]), py = Pantalla_Yd(Y[size_t(p)]);
+    if (!std::isfinite(ax + bx + ay + by + px + py)) return {};
+    const double x0 = std::min(std::floor(std::min(ax, bx)) - borde, std::floor(px) - std::max(8, ap.izq + 2));
+    const double x1 = std::max(std::ceil(std::max(ax, bx)) + borde, std::ceil(px) + std::max(8, ap.der + 2));
+    const double y0 = std::min(std::floor(std::min(ay, by)) - borde, std::floor(py) - std::max(8, ap.arr + 2));
+    const double y1 = std::max(std::ceil(std::max(ay, by)) + borde, std::ceil(py) + std::max(8, ap.aba + 2));
+    const double ancho = pic.Ancho(), alto = pic.Alto();
+    if (x1 < 0 || y1 < 0 || x0 >= ancho || y0 >= alto) return QRect(0, 0, 1, 1);
+    return QRect(QPoint(int(std::max(0.0, x0)), int(std::max(0.0, y0))),
+                 QPoint(int(std::min(ancho - 1, x1)), int(std::min(alto - 1, y1))));
 }
 
 bool Redibujo_Zona_Pendiente() {

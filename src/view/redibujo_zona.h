@@ -36,6 +36,20 @@ void Redibujo_Zona_Guarda();
 // The same before selection marks are painted over it: once the selection is dropped with nothing
 // else changed, the next redraw puts that picture back instead of painting the whole one.
 void Redibujo_Zona_Guarda_Marcas();
+// Before code that knows where it draws writes into block `area` of the picture the last redraw
+// left (or left by such writes since): keeps the block's pixels, so that the next redraw puts
+// them back instead of keeping the whole picture. False when the picture is not the one the
+// redraw knows; the caller then keeps the whole (Redibujo_Zona_Guarda).
+bool Redibujo_Zona_Aparta(const Picture& pic, const QRect& area);
+// After that write: the picture as it is now is the one the kept blocks give back.
+void Redibujo_Zona_Apartado(const Picture& pic);
+// The block of the picture that what hangs on a dragged point (Mover: its triangles, the segments
+// of long polylines through it, its symbol and labels) is painted into with the point where it is
+// now; empty when that cannot be bounded (whole polylines, blocks, slope arrows, the 3D view).
+QRect Redibujo_Zona_Arrastre(const Picture& pic);
+// Puts the block kept last back into the picture (what the last such write drew goes); false
+// when none is kept or the picture was written otherwise since.
+bool Redibujo_Zona_Devuelve(Picture& pic);
 // Whether marks are pending that the next redraw may repaint by areas (as far as can be told
 // before it runs).
 bool Redibujo_Zona_Pendiente();
@@ -47,8 +61,8 @@ void Redibujo_Zona_Suelta();
 
 // For the full redraw, at its painting: when marks are pending and the repaint of their area can
 // be told to give the picture a full redraw gives, paints that area of `pic`, asks the window to
-// show it (the whole drawing area when `todo_en_pantalla`) and returns true; otherwise false and
-// nothing changed. The marks are taken either way.
+// show it (and the marks over the picture, which went, when `todo_en_pantalla`) and returns
+// true; otherwise false and nothing changed. The marks are taken either way.
 bool Redibujo_Zona_Pinta(Picture& pic, bool todo_en_pantalla);
 // For the full redraw, once it painted the whole picture: notes what it was painted from.
 void Redibujo_Zona_Pintado(const Picture& pic);

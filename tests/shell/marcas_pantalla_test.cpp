@@ -6,12 +6,18 @@
 #include "commands/info_rapida.h"
 #include "shell/area_dibujo.h"
 #include "view/interaccion.h"
+#include "view/mover_estado.h"
+#include "view/redibujo.h"
 #include "view/sel_estado.h"
+#include "view/transformaciones.h"
+#include "work/vista.h"
 
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace qlm;
 
@@ -86,6 +92,47 @@ TEST_F(MarcasPantalla, AMarkMovedRepaintsAroundItOnly) {
     prueba::Pantalla(f);
     EXPECT_GE(pinturas, 1);
     f.draw->Al_Pintar_Encima = previo;
+}
+
+// A point dragged over the model: each step of the drag and the drop show on the screen what a
+// whole repaint of the drawing area shows (no rubber line, marker, preview or erased place left
+// where only blocks of the drawing were repainted), and the picture left is the one of a redraw.
+TEST_F(MarcasPantalla, ADraggedPointLeavesTheScreenAsAWholeRepaint) {
+    Ejecuta_Orden(QString(Cod::Calcular_MDT));
+    ASSERT_GT(W.NTri, 20);
+    Captura.Cercano_Activo = -1;
+    Dibuja(0, 0);
+    // A point inside the model, away from its edge.
+    const Trabajo& w = W;
+    int32_t j = 1;
+    double mejor = 1e300;
+    const double cx = (w.Vista_Estado.XMin + w.Vista_Estado.XMax) / 2, cy = (w.Vista_Estado.YMin + w.Vista_Estado.YMax) / 2;
+    for (int32_t i = 1; i <= w.NPuntos; ++i) {
+        const double d = std::hypot(w.PtoX[i] - cx, w.PtoY[i] - cy);
+        if (d < mejor) mejor = d, j = i;
+    }
+    const double px = Pantalla_X(w.PtoX[j]), py = Pantalla_Y(w.PtoY[j]);
+    const auto clic = [this](double x, double y) {
+        f.draw->Al_Mover(0, 0, x, y);
+        f.draw->Al_Bajar(1, 0, x, y);
+        f.draw->Al_Subir(1, 0, x, y);
+    };
+    Ejecuta_Orden(QString(Cod::Mover_punto));
+    prueba::Pantalla(f);
+    clic(px, py);
+    ASSERT_EQ(Vista.Pto_Moviendo, j);
+    EXPECT_TRUE(Mover.Por_Bloques) << "the drag kept the whole picture";
+    EXPECT_EQ(diferencia(), 0) << "drag started";
+    for (const auto& [dx, dy] : {std::pair{14.0, 9.0}, {30.0, -6.0}, {-12.0, 20.0}}) {
+        f.draw->Al_Mover(0, 0, px + dx, py + dy);
+        EXPECT_EQ(diferencia(), 0) << "dragged by " << dx << ", " << dy;
+    }
+    clic(px - 12, py + 20);
+    EXPECT_EQ(Vista.Pto_Moviendo, 0);
+    EXPECT_EQ(diferencia(), 0) << "dropped";
+    const QImage dejada = prueba::Pantalla(f);
+    Dibuja(0, 0);
+    EXPECT_EQ(prueba::Diferentes(dejada, prueba::Pantalla(f)), 0) << "against a redraw";
 }
 
 } // namespace
