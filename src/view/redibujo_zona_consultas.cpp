@@ -25,6 +25,31 @@ bool consulta_hay_tipo(int32_t t) {
     return Poli_Tipo_Hay(t, i) == -1;
 }
 
+// Entries 1..n through `prueba(i, hay)` (which puts i in `hay` when it belongs, false when it
+// makes the answer false), appended to r in order: by `hilos` threads each taking a run of them.
+template <class F>
+bool consulta_por_tramos(int32_t n, size_t hilos, std::vector<int32_t>& r, const F& prueba) {
+    std::vector<std::vector<int32_t>> partes(hilos);
+    std::vector<char> malas(hilos, 0);
+    const auto recorre = [&](size_t h, std::vector<int32_t>& hay) {
+        const int32_t desde = int32_t(1 + int64_t(n) * int64_t(h) / int64_t(hilos));
+        const int32_t hasta = int32_t(int64_t(n) * int64_t(h + 1) / int64_t(hilos));
+        for (int32_t i = desde; i <= hasta; ++i)
+            if (!prueba(i, hay)) {
+                malas[h] = 1;
+                return;
+            }
+    };
+    if (hilos <= 1) {
+        recorre(0, r);
+        return !malas[0];
+    }
+    En_Paralelo(hilos, [&](size_t h) { recorre(h, partes[h]); });
+    if (std::find(malas.begin(), malas.end(), 1) != malas.end()) return false;
+    for (const auto& p : partes) r.insert(r.end(), p.begin(), p.end());
+    return true;
+}
+
 } // namespace
 
 bool Zona_Polilinea_Tipo_Acotado(int32_t tipo) { return consulta_tipo_acotado(tipo == -700 ? -500 : tipo); }
@@ -120,35 +145,20 @@ bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
         }
     }
     // Meanwhile every point is looked at, a large work's in slices by a few threads, joined in order.
-    const size_t hilos = n >= Zona_Escaneo_Hilos_Desde ? Hilos_Disponibles(8) : 1;
-    std::vector<std::vector<int32_t>> partes(hilos);
-    std::vector<char> malas(hilos, 0);
-    const auto recorre = [&](size_t h, std::vector<int32_t>& hay) {
-        const int32_t desde = int32_t(1 + int64_t(n) * int64_t(h) / int64_t(hilos));
-        const int32_t hasta = int32_t(int64_t(n) * int64_t(h + 1) / int64_t(hilos));
-        for (int32_t i = desde; i <= hasta; ++i)
-            if (!prueba(i, hay)) {
-                malas[h] = 1;
-                return;
-            }
-    };
-    if (hilos <= 1) {
-        recorre(0, r);
-        return !malas[0];
-    }
-    En_Paralelo(hilos, [&](size_t h) { recorre(h, partes[h]); });
-    if (std::find(malas.begin(), malas.end(), 1) != malas.end()) return false;
-    for (const auto& p : partes) r.insert(r.end(), p.begin(), p.end());
-    return true;
+    return consulta_por_tramos(n, n >= Zona_Escaneo_Hilos_Desde ? Hilos_Disponibles(8) : 1, r, prueba);
 }
 
 bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
     const Trabajo& w = W;
     const auto X = PtoX_Vista().Datos(), Y = PtoY_Vista().Datos();
-    for (int32_t q = 1; q <= w.NPol && q <= w.Poli_Datos.Limite_Superior(); ++q) {
-        const auto& pol = w.Poli_Datos[q];
-        if (pol.Capa < 1 || pol.Capa > w.NCapas) return false;
-        if (w.Capa_Datos[pol.Capa].Activa == 0 || pol.NVertices <= 1) continue;
+    const auto capas = w.Capa_Datos.Datos();
+    const auto pols = w.Poli_Datos.Datos();
+    const int32_t n = std::min<int32_t>(w.NPol, int32_t(pols.size()) - 1);
+    // False when polyline q cannot be repainted by areas; put in `hay` when it meets c.
+    const auto prueba = [&](int32_t q, std::vector<int32_t>& hay) {
+        const auto& pol = pols[size_t(q)];
+        if (pol.Capa < 1 || pol.Capa > w.NCapas || size_t(pol.Capa) >= capas.size()) return false;
+        if (capas[size_t(pol.Capa)].Activa == 0 || pol.NVertices <= 1) return true;
         const auto v = pol.Vertices.Datos();
         if (v.size() <= size_t(pol.NVertices)) return false;
         Caja_Mundo k;
@@ -156,12 +166,15 @@ bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r) {
             if (v[j] < 1 || size_t(v[j]) >= X.size()) return false;
             k.Pon(X[size_t(v[j])], Y[size_t(v[j])]);
         }
-        if (!Cajas_Tocan(k, c)) continue;
+        if (!Cajas_Tocan(k, c)) return true;
         const int32_t tipo = v[0] == -700 ? -500 : v[0];
         if (!consulta_tipo_acotado(tipo)) return false;
-        r.push_back(q);
-    }
-    return true;
+        hay.push_back(q);
+        return true;
+    };
+    // Reading every vertex's place, scattered over the point arrays, is the cost: a large set is
+    // shared among a few threads in runs, joined in order.
+    return consulta_por_tramos(n, n >= Zona_Polilineas_Hilos_Desde ? Hilos_Disponibles(8) : 1, r, prueba);
 }
 
 namespace {

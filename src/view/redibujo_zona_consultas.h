@@ -54,6 +54,8 @@ bool Zona_Puntos_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
 // ascending; false when one met cannot be repainted by areas (a damaged one, a layer the painter
 // would repair, a kind whose drawing leaves the box of its vertices).
 bool Zona_Polilineas_En_Caja(const Caja_Mundo& c, std::vector<int32_t>& r);
+// From this many polylines on, they are looked at by a few threads, each taking a run of them.
+inline int32_t Zona_Polilineas_Hilos_Desde = 8192;
 
 // Whether a polyline of kind `tipo` (element 0 of its vertices) is painted within the box of its
 // vertices widened by the polylines' margin.

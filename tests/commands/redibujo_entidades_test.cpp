@@ -12,6 +12,7 @@
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/redibujo_zona.h"
+#include "view/redibujo_zona_consultas.h"
 #include "view/terreno_vista.h"
 #include "work/constructores.h"
 #include "work/deshacer.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -228,4 +230,47 @@ TEST(Redibujo_Entidades, EscTrasUnaSeleccionQuitaLasMarcasSinPintarEntero) {
     Dibuja(0, 0);
     EXPECT_TRUE(Redibujo_Zona_Ultima()) << "motivo " << Redibujo_Zona_Motivo();
     ent_como_entero();
+}
+
+// The polylines that reach a box of the area repaint, looked at by threads, are those a single
+// pass finds, in order; a polyline that cannot be repainted by areas refuses the box either way.
+TEST(Redibujo_Entidades, LasPolilineasDeUnaCajaEnHilosSonLasDeUnaPasada) {
+    Estado_Reiniciar();
+    Dibujo_Base(2);
+    W.Capa_Datos[2].Activa = 0;
+    Ptos_Redim(4000);
+    for (int32_t i = 1; i <= 4000; ++i) W.PtoX[i] = (i * 7919) % 1000 + 0.25, W.PtoY[i] = (i * 104729) % 997;
+    for (int32_t q = 0; q < 9000; ++q) {
+        const int32_t n = 2 + q % 4, a = 1 + (q * 17) % 3990;
+        Arreglo<int32_t> v;
+        v.Redim(n);
+        v[0] = q % 11 == 0 ? -200 : 0;
+        for (int32_t k = 1; k <= n; ++k) v[k] = a + k;
+        Pol_crea_de_Ptos(n, v, 1 + (q % 5 == 0));
+    }
+    const auto en_caja = [](const Caja_Mundo& c, int32_t desde, bool& vale) {
+        const int32_t antes = Zona_Polilineas_Hilos_Desde;
+        Zona_Polilineas_Hilos_Desde = desde;
+        std::vector<int32_t> r;
+        vale = Zona_Polilineas_En_Caja(c, r);
+        Zona_Polilineas_Hilos_Desde = antes;
+        return r;
+    };
+    for (const auto& [x0, y0, x1, y1] : std::vector<std::array<double, 4>>{{100, 100, 140, 130}, {0, 0, 1000, 1000}, {990, 5, 999, 20}}) {
+        Caja_Mundo c;
+        c.Pon(x0, y0), c.Pon(x1, y1);
+        bool uno = false, hilos = false;
+        const auto a = en_caja(c, INT32_MAX, uno), b = en_caja(c, 1, hilos);
+        ASSERT_TRUE(uno && hilos);
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a, b);
+    }
+    // A polyline of the last run on a layer beyond the table.
+    W.Poli_Datos[8990].Capa = 7;
+    Caja_Mundo c;
+    c.Pon(0, 0), c.Pon(10, 10);
+    bool uno = true, hilos = true;
+    en_caja(c, INT32_MAX, uno), en_caja(c, 1, hilos);
+    EXPECT_FALSE(uno);
+    EXPECT_FALSE(hilos);
 }
