@@ -824,10 +824,13 @@ void BM_Seleccion_Ventana(benchmark::State& st) {
             if (qlm::Seleccion.NSelPto == 0) return st.SkipWithError("the window selected no point");
             // Esc drops the selection; then the same window again for the delete.
             es.push_back(en_ventana([] {
+                // The key goes where a user's key goes: to the widget with the focus.
+                QWidget* foco = QApplication::focusWidget();
+                QWidget* a = foco ? foco : static_cast<QWidget*>(Ven->draw);
                 QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(Ven->draw, &e);
+                QApplication::sendEvent(a, &e);
                 QKeyEvent r(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(Ven->draw, &r);
+                QApplication::sendEvent(a, &r);
             }));
             if (qlm::Seleccion.NSelPto != 0) return st.SkipWithError("Esc kept the selection");
             en_ventana([&] { clic(a); });
