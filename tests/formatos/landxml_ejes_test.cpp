@@ -28,8 +28,20 @@ using namespace qlm::prueba;
 namespace {
 
 const QString Datos_lx = QStringLiteral(QLM_TEST_DATA "/landxml/");
-// Files written by other programs, shared by the project's tests (not kept in this tree).
-const QString Reales_lx = QStringLiteral("/work/shared/data/landxml/");
+
+// Files written by other programs, shared by the project's tests and kept out of this tree: the
+// folder "shared/data/landxml" beside the project's root (the checkout), or beside a folder that
+// holds it (a worktree kept in a folder of worktrees). "" when there is none; `miradas` gets
+// every folder looked at.
+QString reales_lx(QStringList& miradas) {
+    QDir d(QDir::cleanPath(QStringLiteral(QLM_TEST_DATA "/../..")));
+    do {
+        const QString ruta = QDir::cleanPath(d.absoluteFilePath(QStringLiteral("../shared/data/landxml")));
+        miradas << ruta;
+        if (QFileInfo(ruta).isDir()) return ruta + u'/';
+    } while (!d.isRoot() && d.cdUp() && !d.isRoot());
+    return QString();
+}
 
 struct Eje_Importado {
     QString Nombre;
@@ -243,9 +255,12 @@ double vuelta(const QString& original) {
 // own Start, End, Center and PI geometry, and the export reads back within a millimetre of the
 // original file, with names, lengths and start stations, as well-formed XML.
 TEST(LandXML_Ejes, RealFilesInAndOutWhole) {
+    QStringList miradas;
+    const QString reales = reales_lx(miradas);
+    if (reales.isEmpty()) GTEST_SKIP() << "no shared data folder; looked in " << miradas.join(QStringLiteral(", ")).toStdString();
     for (const char* f : {"BC003_ALX2_Cabling_alignments.xml", "STN01_Alignment_exchange.xml"}) {
         SCOPED_TRACE(f);
-        const QString ruta = Reales_lx + QLatin1String(f);
+        const QString ruta = reales + QLatin1String(f);
         if (!QFileInfo::exists(ruta)) GTEST_SKIP() << "no " << ruta.toStdString();
         Estado_Reiniciar();
         Dialogos_Guion_Instala();
