@@ -105,6 +105,14 @@ std::vector<Kml_Vertice> eje_ko(int32_t pol) {
     }
 }
 
+// A polyline as both exports write it: closed when its last vertex is its first, a road axis as
+// computed, any other polyline through its vertices.
+Kml_Linea linea_ko(int32_t pol) {
+    const Poli_Datos& p = W.Poli_Datos[pol];
+    const bool cerrada = p.NVertices >= 2 && p.Vertices[1] == p.Vertices[p.NVertices];
+    return {pol, cerrada, Es_Eje_Calculable(p.Vertices[0]) ? eje_ko(pol) : vertices_ko(pol)};
+}
+
 // The four corners of the visible view.
 std::array<Kml_Vertice, 4> esquinas_vista_ko() {
     const Vista_Estado& v = W.Vista_Estado;
@@ -169,7 +177,8 @@ void Google_Kml_graba_POL(int32_t n) {
         const QString capa = capa_ok ? w.Capa_Datos[c].Nombre : QString();
         int16_t transparencia = 1;
         const QString color = Kml_Color(capa_ok ? w.Capa_Datos[c].Color : 0, transparencia);
-        escribe_ko(ruta, Kml_Poligono_Texto(Fichero_Nombre(ruta), capa, color, n, vertices_ko(n), huso), QStringLiteral("Guardar KML:"));
+        const Kml_Linea l = linea_ko(n);
+        escribe_ko(ruta, Kml_Polilinea_Texto(Fichero_Nombre(ruta), capa, color, n, l.Vertices, l.Cerrada, huso), QStringLiteral("Guardar KML:"));
     });
 }
 
@@ -289,9 +298,7 @@ void Google_Kml_graba(int16_t modo) {
             for (int32_t p = 1; p <= w.NPol; ++p) {
                 const Poli_Datos& pol = w.Poli_Datos[p];
                 if (pol.NVertices < 2 || pol.Capa < 1 || pol.Capa > w.NCapas) continue;
-                const bool cerrada = pol.Vertices[1] == pol.Vertices[pol.NVertices];
-                const bool eje = Es_Eje_Calculable(pol.Vertices[0]);
-                doc.Grupos[size_t(pol.Capa - 1)].Lineas.push_back({p, cerrada, eje ? eje_ko(p) : vertices_ko(p)});
+                doc.Grupos[size_t(pol.Capa - 1)].Lineas.push_back(linea_ko(p));
             }
         }
         paso = QStringLiteral("4");

@@ -1,4 +1,4 @@
-// KML and GML from the commands: one polyline as a KML polygon, the drawing by layers, terrain
+// KML and GML from the commands: one polyline as a KML placemark, the drawing by layers, terrain
 // bands or contours, the drawing located in the globe viewer, KML placemarks read into points
 // and polylines, and one polyline as a cadastral parcel.
 #pragma once

@@ -81,8 +81,8 @@ QString Kml_Color(int32_t color, int16_t& transparencia) {
     return hex(uint32_t(alfa)) + hex(a) + hex(g) + hex(r);
 }
 
-QByteArray Kml_Poligono_Texto(const QString& titulo, const QString& capa, const QString& color, int32_t n,
-                              const std::vector<Kml_Vertice>& v, int16_t huso) {
+QByteArray Kml_Polilinea_Texto(const QString& titulo, const QString& capa, const QString& color, int32_t n,
+                               const std::vector<Kml_Vertice>& v, bool cerrada, int16_t huso) {
     Escritor_kml e;
     e.linea(0, QStringLiteral("<?xml version=\"1.0\"  encoding = \"UTF-8\"?>"));
     e.linea(0, QString::fromLatin1(kRaiz_kml));
@@ -93,15 +93,23 @@ QByteArray Kml_Poligono_Texto(const QString& titulo, const QString& capa, const 
     e.linea(15, QStringLiteral("<Placemark>"));
     e.linea(15, QStringLiteral("  <name> Pol-") + QString::number(n) + QStringLiteral("   </name>"));
     e.linea(15, QStringLiteral("  <styleUrl>#") + capa.toHtmlEscaped() + QStringLiteral("</styleUrl>"));
-    e.linea(15, QStringLiteral("  <Polygon>"));
-    e.linea(15, QStringLiteral("    <outerBoundaryIs>"));
-    e.linea(15, QStringLiteral("       <LinearRing>"));
+    if (cerrada) {
+        e.linea(15, QStringLiteral("  <Polygon>"));
+        e.linea(15, QStringLiteral("    <outerBoundaryIs>"));
+        e.linea(15, QStringLiteral("       <LinearRing>"));
+    } else {
+        e.linea(15, QStringLiteral("  <LineString>"));
+    }
     e.linea(15, QStringLiteral("          <coordinates>"));
     for (const auto& p : v) e.coordenada(p, huso, 14);
     e.linea(15, QStringLiteral("          </coordinates>"));
-    e.linea(15, QStringLiteral("      </LinearRing>"));
-    e.linea(15, QStringLiteral("    </outerBoundaryIs>"));
-    e.linea(15, QStringLiteral(" </Polygon>"));
+    if (cerrada) {
+        e.linea(15, QStringLiteral("      </LinearRing>"));
+        e.linea(15, QStringLiteral("    </outerBoundaryIs>"));
+        e.linea(15, QStringLiteral(" </Polygon>"));
+    } else {
+        e.linea(15, QStringLiteral("  </LineString>"));
+    }
     e.linea(15, QStringLiteral("</Placemark>"));
     e.linea(6, QStringLiteral("</Document>"));
     e.linea(0, QStringLiteral("</kml>"));

@@ -1,4 +1,4 @@
-// KML 2.2 documents for a globe viewer: colours, the one-polyline polygon, the drawing by layers,
+// KML 2.2 documents for a globe viewer: colours, the one-polyline placemark, the drawing by layers,
 // terrain bands or contours, the view's outline; and the placemarks of a KML file read back.
 // Documents are UTF-8 with names escaped, lines ending in CRLF.
 #pragma once
@@ -48,9 +48,10 @@ struct Kml_Documento {
     std::vector<Kml_Grupo> Grupos;
 };
 
-// The one-polyline document: the polygon "Pol-<n>" in the style of its layer.
-QByteArray Kml_Poligono_Texto(const QString& titulo, const QString& capa, const QString& color, int32_t n,
-                              const std::vector<Kml_Vertice>& v, int16_t huso);
+// The one-polyline document: the placemark "Pol-<n>" in the style of its layer, a polygon when the
+// polyline is closed, a line string when it is open.
+QByteArray Kml_Polilinea_Texto(const QString& titulo, const QString& capa, const QString& color, int32_t n,
+                               const std::vector<Kml_Vertice>& v, bool cerrada, int16_t huso);
 // The drawing's document.
 QByteArray Kml_Documento_Texto(const Kml_Documento& d);
 // The locate document: the red outline "Localización" through the four corners and back.

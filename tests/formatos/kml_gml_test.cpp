@@ -191,7 +191,7 @@ TEST(Kml, DrawingExportWritesTheAxisAsComputed) {
     EXPECT_NEAR(t.back()[2], 640, 1e-6);
 }
 
-// One polyline as a KML polygon (1423 after the pick): zone item 72 is zone 12 south, and the
+// One closed polyline as a KML polygon (1423 after the pick): zone item 72 is zone 12 south, and the
 // file is titled after its name.
 TEST(Kml, OnePolylineExport) {
     QTemporaryDir dir;
@@ -206,10 +206,76 @@ TEST(Kml, OnePolylineExport) {
     EXPECT_TRUE(b.contains("        <name> Parcela.kml   </name>\r\n"));
     EXPECT_TRUE(b.contains("<color>FD0000FF</color>"));
     EXPECT_TRUE(b.contains("<name> Pol-1   </name>"));
+    EXPECT_TRUE(b.contains("<LinearRing>"));   // closed: a polygon
     EXPECT_EQ(b.count(",-"), 4);   // southern latitudes, west of the zone's meridian
     double lon = 0, lat = 0;
     UTM_a_Geo(500000, 9000000, lon, lat, -12);
     EXPECT_TRUE(b.contains(QStringLiteral("%1,%2,1.00000000000000").arg(lon, 0, 'f', 14).arg(lat, 0, 'f', 14).toUtf8()));
+}
+
+// One polyline (1423 after the pick) that is open goes as a line string, not a ring closed back to
+// its start; a road axis goes as computed, every station within a millimetre, not as its tangent
+// polygon; ogrinfo (when installed) reads a line.
+TEST(Kml, OnePolylineExportOpenLineAndAxis) {
+    QTemporaryDir dir;
+    Dibujo_Puntos({{440000, 4474000, 600}, {440300, 4474000, 610}, {440300, 4474300, 640}});
+    W.PtoCod[2] = QStringLiteral("R=150 L=40");
+    Pol({1, 2, 3});
+    Pol({1, 2, 3});
+    W.Poli_Datos[2].Vertices[0] = -3200;
+    Eje_Entrada e;
+    ASSERT_TRUE(Eje_Entrada_Poli(2, 0, Eje_Contexto_Vigente(), e));
+    const Eje_Resultado eje = Eje_Calcula(e);
+    ASSERT_TRUE(eje.Valido);
+    for (int32_t n : {1, 2}) {
+        SCOPED_TRACE(n);
+        auto& g = Guion();
+        g.propiedades.push_back({false, {{2, QStringLiteral("30")}}});
+        const QString ruta = dir.filePath(QStringLiteral("pol%1.kml").arg(n));
+        g.ficheros.push_back(ruta);
+        Google_Kml_graba_POL(n);
+        ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+        const QByteArray b = Lee_Fichero(ruta);
+        EXPECT_TRUE(b.contains("<LineString>"));
+        EXPECT_FALSE(b.contains("<Polygon>"));
+        EXPECT_FALSE(b.contains("<LinearRing>"));
+        const Kml_Lectura l = Kml_Lee(b);
+        ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+        ASSERT_EQ(l.Marcas.size(), 1u);
+        std::vector<std::array<double, 2>> xy;
+        for (const auto& t : l.Marcas[0].Tuplas) {
+            double x = 0, y = 0;
+            Geo_a_UTM(t[0], t[1], x, y, 30);
+            xy.push_back({x, y});
+        }
+        ASSERT_GE(xy.size(), 3u);
+        EXPECT_GT(std::hypot(xy.front()[0] - xy.back()[0], xy.front()[1] - xy.back()[1]), 100);
+        // How far the farthest station of the axis (or vertex of the polyline) lies from the line written.
+        double lejos = 0;
+        const auto mide = [&](double px, double py) {
+            double d = 1e300;
+            for (size_t i = 1; i < xy.size(); ++i) {
+                const double ax = xy[i - 1][0], ay = xy[i - 1][1], dx = xy[i][0] - ax, dy = xy[i][1] - ay;
+                const double l2 = dx * dx + dy * dy;
+                const double u = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+                d = std::min(d, std::hypot(px - ax - u * dx, py - ay - u * dy));
+            }
+            lejos = std::max(lejos, d);
+        };
+        if (n == 1) {
+            EXPECT_EQ(xy.size(), 3u);
+            for (int32_t k = 1; k <= 3; ++k) mide(W.PtoX[k], W.PtoY[k]);
+        } else {
+            EXPECT_EQ(xy.size(), size_t(eje.Estaciones.N));
+            for (int32_t i = 1; i <= eje.Estaciones.N; ++i) mide(eje.Estaciones.Fila[i].X, eje.Estaciones.Fila[i].Y);
+        }
+        EXPECT_LT(lejos, 0.001);
+        const QString og =
+            Herramienta(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-geom=SUMMARY"), ruta});
+        if (!og.isNull()) {
+            EXPECT_TRUE(og.contains(QStringLiteral("LINESTRING : %1 points").arg(xy.size()))) << og.toStdString();
+        }
+    }
 }
 
 // The locate command (6011): the outline of the view, the box added when ticked, the viewer asked.
