@@ -43,6 +43,50 @@ void prolonga(const Trabajo& w, int32_t hacia, int32_t desde, double& x, double&
 
 void frontera(Trabajo& w, double x, double y) { Punto_Anade(w, x, y, 0, Frontera, w.NCapas); }
 
+// Both lines start together and end together (within 0.01): no boundary point lies beyond an end.
+bool extremos_comunes(const Trabajo& w, const Linea_Seccion& G, const Linea_Seccion& D) {
+    const auto& X = std::as_const(w.PtoX);
+    const auto& Y = std::as_const(w.PtoY);
+    const auto iguales = [&](int32_t p, int32_t q) { return coincide(X[p], X[q]) && coincide(Y[p], Y[q]); };
+    return iguales(G.v[1], D.v[1]) && iguales(G.v.back(), D.v.back());
+}
+
+// Points closer than this in elevation at the same offset are one corner.
+constexpr double Mismo_Punto = 1e-9;
+
+// The point of line `L` at offset x, to close a piece against point `otro` of the other line: that
+// point itself when the line passes through it, else a vertex of the line at x, else a new point
+// on the first segment over x (in line order).
+int32_t punto_en(Trabajo& w, const Linea_Seccion& L, double x, int32_t otro, int32_t capa) {
+    const auto& X = std::as_const(w.PtoX);
+    const auto& Y = std::as_const(w.PtoY);
+    const auto en_otro = [&](double y) { return std::fabs(y - Y[otro]) <= Mismo_Punto; };
+    for (int32_t k = 1; k <= L.n(); ++k)
+        if (X[L.v[size_t(k)]] == x) return en_otro(Y[L.v[size_t(k)]]) ? otro : L.v[size_t(k)];
+    for (int32_t k = 1; k < L.n(); ++k) {
+        const int32_t a = L.v[size_t(k)], b = L.v[size_t(k + 1)];
+        if (X[a] == X[b] || x < std::min(X[a], X[b]) || x > std::max(X[a], X[b])) continue;
+        const double y = Y[a] + (x - X[a]) * (Y[b] - Y[a]) / (X[b] - X[a]);
+        return en_otro(y) ? otro : Punto_Anade(w, x, y, 0, Frontera, capa);
+    }
+    return otro;
+}
+
+// Where the pieces close at one end of the stretch both lines cover, offset x: the point of the
+// ground line and that of the design line there. One point when the lines meet there; otherwise
+// the piece closes with the vertical between them.
+struct Esquina {
+    int32_t g = 0, d = 0;
+};
+Esquina esquina(Trabajo& w, const Linea_Seccion& G, const Linea_Seccion& D, bool inicio, double x, int32_t capa) {
+    const auto& X = std::as_const(w.PtoX);
+    const int32_t ge = inicio ? G.v[1] : G.v.back(), de = inicio ? D.v[1] : D.v.back();
+    if (X[ge] == x && X[de] == x)
+        return {ge, std::fabs(std::as_const(w.PtoY)[de] - std::as_const(w.PtoY)[ge]) <= Mismo_Punto ? ge : de};
+    if (X[ge] == x) return {ge, punto_en(w, D, x, ge, capa)};
+    return {punto_en(w, G, x, de, capa), de};
+}
+
 } // namespace
 
 int32_t Superficies_Frontera(Trabajo& w, int32_t g, int32_t d, bool busca) {
@@ -53,15 +97,12 @@ int32_t Superficies_Frontera(Trabajo& w, int32_t g, int32_t d, bool busca) {
     const auto& Y = std::as_const(w.PtoY);
     const auto& C = std::as_const(w.PtoCod);
     const int32_t g1 = G.v[1], d1 = D.v[1], gn = G.v.back(), dn = D.v.back();
-    const bool finales_iguales = coincide(X[gn], X[dn]) && coincide(Y[gn], Y[dn]);
-    bool ambos_iguales = false;
+    const bool ambos_iguales = extremos_comunes(w, G, D);
     double x = 0, y = 0;
 
     // Start side: 0.02 before the line that starts further right.
     if (coincide(X[g1], X[d1]) && coincide(Y[g1], Y[d1])) {
-        if (finales_iguales) {
-            ambos_iguales = true;
-        } else {
+        if (!ambos_iguales) {
             prolonga(w, G.v[2], g1, x, y);
             frontera(w, x, y);
         }
@@ -113,21 +154,42 @@ void Superficies_Piezas(Trabajo& w, int32_t g, int32_t d, int32_t n0, const Supe
     if (n0 < 0) return;
     const Linea_Seccion G = linea(w, g), D = linea(w, d);
     const int32_t ultimo = w.NPuntos;
+    if (ultimo < n0 + 2) return;
+    // The first and last boundary points lie beyond the lines' ends, where they only tell the
+    // pieces apart: the end pieces close where the stretch both lines cover ends, at its corners.
+    const bool con_esquinas = !extremos_comunes(w, G, D);
+    const auto& X0 = std::as_const(w.PtoX);
+    const double x_ini = std::max(X0[G.v[1]], X0[D.v[1]]), x_fin = std::min(X0[G.v.back()], X0[D.v.back()]);
+    if (con_esquinas && !(x_ini < x_fin)) return;   // no stretch in common: nothing between the lines
+    Esquina ini, fin;
+    if (con_esquinas) {
+        ini = esquina(w, G, D, true, x_ini, std::as_const(w.PtoCapa)[n0 + 1]);
+        fin = esquina(w, G, D, false, x_fin, std::as_const(w.PtoCapa)[ultimo]);
+    }
     std::vector<int32_t> lista;
     std::vector<double> px, py;
     for (int32_t b = n0 + 1; b < ultimo; ++b) {
         const auto& X = std::as_const(w.PtoX);
-        const double a = X[b], c = X[b + 1];
-        auto dentro = [&](int32_t p) { return o.Extremos_Incluidos ? (a <= X[p] && X[p] <= c) : (a < X[p] && X[p] < c); };
+        const bool desde_ini = con_esquinas && b == n0 + 1, hasta_fin = con_esquinas && b + 1 == ultimo;
+        const double a = desde_ini ? x_ini : X[b], c = hasta_fin ? x_fin : X[b + 1];
+        // A corner stands for the vertices at its own offset; at a boundary point they belong to
+        // the piece as the options say.
+        const bool a_dentro = o.Extremos_Incluidos && !desde_ini, c_dentro = o.Extremos_Incluidos && !hasta_fin;
+        auto dentro = [&](int32_t p) {
+            const double x = X[p];
+            return (a_dentro ? a <= x : a < x) && (c_dentro ? x <= c : x < c);
+        };
         lista.assign(1, 0);
-        lista.push_back(b);
+        lista.push_back(desde_ini ? ini.g : b);
         for (int32_t k = 1; k <= G.n(); ++k)
             if (dentro(G.v[size_t(k)])) lista.push_back(G.v[size_t(k)]);
-        lista.push_back(b + 1);
+        lista.push_back(hasta_fin ? fin.g : b + 1);
         const int32_t K = int32_t(lista.size()) - 1;
+        if (hasta_fin && fin.d != fin.g) lista.push_back(fin.d);
         for (int32_t k = D.n(); k >= 1; --k)
             if (dentro(D.v[size_t(k)])) lista.push_back(D.v[size_t(k)]);
-        lista.push_back(b);
+        if (desde_ini && ini.d != ini.g) lista.push_back(ini.d);
+        lista.push_back(lista[1]);
         const int32_t N = int32_t(lista.size()) - 1;
         if (N <= 3) continue;
         QString tipo;

@@ -34,9 +34,12 @@ struct Superficies_Piezas_Opciones {
 
 // For each two consecutive boundary points after `n0`, the closed piece between them (the boundary
 // point, the ground vertices in order, the next boundary point, the design vertices back, the first
-// again). A piece of at least one inner vertex whose greatest vertical gap exceeds 0.01 becomes a
-// polyline on the layer of its kind; one whose area is under 0.01 is removed again. Adds the cut
-// and fill areas to `des` and `terr`.
+// again). The first and last boundary points, beyond the lines' ends, are no corners: the end
+// pieces close where the stretch both lines cover starts and ends, at the point where the lines
+// meet there, or with the vertical between the two lines (its points on a line that does not end
+// there are new points like the boundary points). A piece of at least one inner vertex whose
+// greatest vertical gap exceeds 0.01 becomes a polyline on the layer of its kind; one whose area is
+// under 0.01 is removed again. Adds the cut and fill areas to `des` and `terr`.
 void Superficies_Piezas(Trabajo& w, int32_t g, int32_t d, int32_t n0, const Superficies_Piezas_Opciones& o, double& des,
                         double& terr);
 

@@ -1,6 +1,6 @@
 // Sections fitted on rough ground: the slope ends lie on the ground line, and the cut and fill
 // between the ground and the fitted line are the areas shapely gives for the differences of the
-// two closed down to a datum between the slope ends.
+// two closed down to a datum between the slope ends, to the micrometre square.
 #include "prueba_util.h"
 #include "road/cajeo_nucleo.h"
 #include "road/superf_dos_pol.h"
@@ -48,7 +48,8 @@ for g, d in lineas:
     G, D = cierra(g).intersection(caja), cierra(d)
     suelo = LineString(g)
     lejos = max(suelo.distance(Point(d[0])), suelo.distance(Point(d[-1])))
-    print(G.difference(D).area, D.difference(G).area, lejos)
+    medida = lambda a: sum(p.area for p in getattr(a, 'geoms', [a]) if p.area >= 0.01)
+    print(medida(G.difference(D)), medida(D.difference(G)), lejos)
 )");
     QProcess p;
     p.start(py, {QStringLiteral("-c"), programa, f.fileName(), QString::number(casos.size())});
@@ -114,10 +115,10 @@ TEST(Cajeo_Encaje, AreasComoShapely) {
         const Medido& m = medidos[k];
         ASSERT_GE(o.desmonte, 0) << "case " << m.caso;
         EXPECT_LT(o.distancia, 1e-6) << "case " << m.caso;
-        // The measuring sets its start and end points 0.02 beyond the fitted line's ends and
-        // drops pieces under 0.01 m2: a few hundredths at most.
-        EXPECT_NEAR(m.des, o.desmonte, 0.03 + 1e-4 * o.desmonte) << "case " << m.caso;
-        EXPECT_NEAR(m.terr, o.terraplen, 0.03 + 1e-4 * o.terraplen) << "case " << m.caso;
+        // Each piece is bounded by the ground and the fitted line alone (pieces under 0.01 m2
+        // are left out on both sides).
+        EXPECT_NEAR(m.des, o.desmonte, 1e-6) << "case " << m.caso;
+        EXPECT_NEAR(m.terr, o.terraplen, 1e-6) << "case " << m.caso;
     }
     EXPECT_GT(lados_mixtos, 0);
     EXPECT_GE(medidos.size(), 10u);

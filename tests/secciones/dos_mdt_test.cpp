@@ -85,9 +85,9 @@ TEST(Secciones_Dos_MDT, SeccionesYVolumen) {
         EXPECT_EQ(s.Tipo, tipos::Perfil);
         EXPECT_EQ(s.Nombre, QStringLiteral("PK 1+0%1").arg(10 * k, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(s.Perfil_Bloque.Valores[0], 1000 + 10 * k);
-        // Cut: the initial terrain 1 m over the final one across the 10 m of the section, and the
-        // two slivers of 0.02 by 1 m at its ends.
-        EXPECT_NEAR(s.Perfil_Bloque.Valores[4], 10.02, 2e-3);
+        // Cut: the initial terrain 1 m over the final one across the 10 m of the section, closed
+        // by the verticals at its ends.
+        EXPECT_NEAR(s.Perfil_Bloque.Valores[4], 10, 1e-6);
         EXPECT_EQ(s.Perfil_Bloque.Valores[3], 0);
         EXPECT_EQ(s.Perfil_Bloque.Marca, k < 5 ? QStringLiteral("CUVICADO") : s.Perfil_Bloque.Marca);
     }

@@ -5,11 +5,13 @@
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
+#include "road/cajeo_nucleo.h"
 #include "road/superf_sec_tipo.h"
 #include "view/gdi.h"
 #include "seccion_prueba.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 using namespace qlm;
@@ -75,8 +77,8 @@ TEST(Secciones_Sec_Tipo, MideYAnotaLaHoja) {
     seccion_tipo(120, 0, {0, 0.5, 5});
     Obra_Cubicacion.Obra_Guitarra = 1;
     const Medida m = mide_tipo();
-    // Two cut wedges of 2.5 (plus the 0.01 sliver to the start and end points) and a fill of 5.
-    EXPECT_NEAR(m.des, 5.02, 1e-9);
+    // Two cut wedges of 2.5 and a fill of 5.
+    EXPECT_NEAR(m.des, 5, 1e-9);
     EXPECT_NEAR(m.terr, 5, 1e-9);
     const auto& pb = Doc.Dibujos[1].Perfil_Bloque;
     EXPECT_DOUBLE_EQ(pb.Valores[3], m.terr);
@@ -134,7 +136,7 @@ TEST(Secciones_Sec_Tipo, MideYAnotaLaHoja) {
     EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("Cotas Rasante"))->Y, y0 - 13);
 
     // The block of two lines with the frame 5h high left of the section.
-    EXPECT_EQ(bloque_textos(), (QStringList{QStringLiteral("Sup.Desm. =") + Formato_Num(5.02, 2, 7) + QStringLiteral(" m2"),
+    EXPECT_EQ(bloque_textos(), (QStringList{QStringLiteral("Sup.Desm. =") + Formato_Num(5.0, 2, 7) + QStringLiteral(" m2"),
                                      QStringLiteral("Sup.Terr. =") + Formato_Num(5.0, 2, 7) + QStringLiteral(" m2")}));
     EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("Sup.Desm."))->Y, y0 + 3);
     EXPECT_DOUBLE_EQ(texto_que(QStringLiteral("Sup.Terr."))->X, -33);
@@ -183,7 +185,7 @@ TEST(Secciones_Sec_Tipo, VolumenesPorSemisuperficiesAcumulados) {
     // Sections at PK 10, 30 and back at 20 after a PK origin of 0: the first takes d = 10 from the
     // origin, the last a negative d and negative volumes.
     Cubicacion_Inicia(0);
-    const double d = 5.02, t = 5;
+    const double d = 5, t = 5;
     double acu_d = 0, acu_t = 0, ant_d = 0, ant_t = 0, pk_ant = 0;
     for (const double pk : {10.0, 30.0, 20.0}) {
         const Cubicacion_Estado_Datos guardado = Cubicacion_Estado;
@@ -285,6 +287,63 @@ TEST(Secciones_Sec_Tipo, IgualQueShapely) {
         casos.push_back({g, d, m.des, m.terr});
     }
     Compara_Con_Shapely(py, casos);
+}
+
+TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
+    // A platform of ±3 m fitted with its slopes onto a table of grounds sampled every 10 m (as a
+    // 10 m terrain model cuts them), and two pairs of lines that end apart: each piece is bounded
+    // by the ground and the design line alone, its area shapely's on the same lines. The start
+    // and end points 0.02 beyond the lines' ends only tell the pieces apart.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    const Taludes_Seccion taludes = {{1, 2.0 / 3}, {1, 0.5}, {1, 1}, {2, 1}};
+    const auto suelo = [](double desde, double hasta, double paso, const std::function<double(double)>& z) {
+        Linea_Sec g;
+        for (double x = desde; x < hasta + 1e-9; x += paso) g.push_back({x, z(x)});
+        return g;
+    };
+    struct Caso {
+        const char* nombre;
+        Linea_Sec g;
+        double cota = 0;
+        Vertices_XY d;                       // given as it is, not fitted, when not empty
+        bool des = false, terr = false;      // cut, fill measured (a check on the table)
+    };
+    const Caso casos[] = {
+        {"plane, cut", suelo(-46.3, 40, 10, [](double x) { return 104 + 0.25 * x; }), 100, {}, true, false},
+        {"plane, fill", suelo(-41.7, 40, 10, [](double x) { return 97 + 0.1 * x; }), 100, {}, false, true},
+        {"plane, both", suelo(-43.9, 40, 10, [](double x) { return 100 + 0.25 * x; }), 100.5, {}, true, true},
+        {"valley", suelo(-47.2, 40, 10, [](double x) { return 100 + 0.4 * std::fabs(x - 1.3); }), 103, {}, false, true},
+        {"ridge", suelo(-42.8, 40, 10, [](double x) { return 106 - 0.3 * std::fabs(x + 0.7); }), 101, {}, true, false},
+        {"ground crossing the platform", suelo(-44.4, 40, 10, [](double x) { return 100.02 + 0.08 * x; }), 100, {}, true, true},
+        {"design starting left of the ground",
+         {{-5, 100}, {2.5, 101.5}, {12, 101}},
+         0,
+         {{-8, 99}, {-3, 100.5}, {3, 100.5}, {10, 102}},
+         true,
+         true},
+        {"design ending in the air", {{-12, 100}, {-1.5, 98.5}, {12, 100.5}}, 0, {{-6, 101}, {0, 99.6}, {6, 101}}, false, true},
+    };
+    std::vector<Corte_Medido> medidos;
+    for (const Caso& c : casos) {
+        seccion_tipo(100);
+        Vertices_XY g, d = c.d;
+        for (const Pto_Sec& p : c.g) g.emplace_back(p.X, p.Z);
+        if (d.empty()) {
+            const Encaje_Seccion e = Encaja_Seccion(c.g, tipo, c.cota, taludes, 0, 1, 1);
+            ASSERT_TRUE(e.Izq.Hallado && e.Dch.Hallado) << c.nombre;
+            for (const Pto_Sec& p : e.Tipo) d.emplace_back(p.X, p.Z);
+        }
+        W.NPol = 0;
+        Linea_Seccion(g);
+        Linea_Seccion(d);
+        const Medida m = mide_tipo();
+        EXPECT_EQ(m.des > 0, c.des) << c.nombre;
+        EXPECT_EQ(m.terr > 0, c.terr) << c.nombre;
+        medidos.push_back({g, d, m.des, m.terr});
+    }
+    Compara_Con_Shapely(py, medidos);
 }
 
 TEST(Secciones_Sec_Tipo, LineasDelBloqueAlineadas) {

@@ -68,9 +68,10 @@ inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, d
              {6, QString::number(inv)}}};
 }
 
-// Cut and fill by shapely: each line closed down to a datum, then the two differences; for every
-// case (ground, design) in one Python run, since starting Python costs more than the sums. Empty
-// when shapely did not run.
+// Cut and fill by shapely: each line closed down to a datum and cut to the stretch both lines
+// cover, then the two differences, without the pieces under 0.01 m2 that the program leaves out;
+// for every case (ground, design) in one Python run, since starting Python costs more than the
+// sums. Empty when shapely did not run.
 inline std::vector<std::pair<double, double>> Shapely_Desmonte_Terraplen(
     const QString& py, const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
     QTemporaryFile f;
@@ -84,16 +85,19 @@ inline std::vector<std::pair<double, double>> Shapely_Desmonte_Terraplen(
     s.flush();
     const QString programa = QStringLiteral(R"(
 import sys
-from shapely.geometry import Polygon
+from shapely.geometry import Polygon, box
 lineas = [([], []) for _ in range(int(sys.argv[2]))]
 for l in open(sys.argv[1]):
     c = l.split()
     lineas[int(c[1])][0 if c[0] == 'G' else 1].append((float(c[2]), float(c[3])))
+def medida(a):
+    return sum(p.area for p in getattr(a, 'geoms', [a]) if p.area >= 0.01)
 for g, d in lineas:
     base = min(y for _, y in g + d) - 10
-    cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
+    caja = box(max(g[0][0], d[0][0]), base - 1, min(g[-1][0], d[-1][0]), max(y for _, y in g + d) + 1)
+    cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)]).intersection(caja)
     G, D = cierra(g), cierra(d)
-    print(G.difference(D).area, D.difference(G).area)
+    print(medida(G.difference(D)), medida(D.difference(G)))
 )");
     QProcess p;
     p.start(py, {QStringLiteral("-c"), programa, f.fileName(), QString::number(casos.size())});
@@ -113,8 +117,7 @@ struct Corte_Medido {
     double des, terr;
 };
 
-// Judges every case's cut and fill by shapely in one run. The program starts and ends each line
-// 0.02 inside, which adds at most a sliver of 0.02 by the gap at each end.
+// Judges every case's cut and fill by shapely in one run, to the micrometre square.
 inline void Compara_Con_Shapely(const QString& py, const std::vector<Corte_Medido>& casos) {
     std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
     for (const Corte_Medido& m : casos) lineas.emplace_back(m.g, m.d);
@@ -123,10 +126,8 @@ inline void Compara_Con_Shapely(const QString& py, const std::vector<Corte_Medid
     for (size_t caso = 0; caso < casos.size(); ++caso) {
         const Corte_Medido& m = casos[caso];
         const auto [sd, st] = oraculo[caso];
-        const double tol = 0.02 * (std::fabs(m.g.front().second - m.d.front().second) +
-                                   std::fabs(m.g.back().second - m.d.back().second)) + 1e-6;
-        EXPECT_NEAR(m.des, sd, tol) << "case " << caso;
-        EXPECT_NEAR(m.terr, st, tol) << "case " << caso;
+        EXPECT_NEAR(m.des, sd, 1e-6) << "case " << caso;
+        EXPECT_NEAR(m.terr, st, 1e-6) << "case " << caso;
     }
 }
 

@@ -32,14 +32,14 @@ int32_t de_capa(const QString& nombre) {
 
 TEST(Secciones_Superficies, UnCruceDaUnaPiezaDeCadaClase) {
     // Ground flat at 10, design rising from 8 to 12: they cross at x = 10. Each piece is a
-    // triangle of 10 m2, and the start and end points 0.02 beyond the ground line's ends add a
-    // sliver of 0.02 m2 to each.
+    // triangle of 10 m2, closed by the vertical at its end of the section; the start and end
+    // points 0.02 beyond the ground line's ends only tell the pieces apart.
     Seccion_Dos_Lineas({{0, 10}, {10, 10}, {20, 10}}, {{0, 8}, {5, 9}, {20, 12}});
     con_textos();
     double des = -1, terr = -1;
     Superf_dos_Pol0(1, 2, 0, des, terr);
-    EXPECT_NEAR(des, 10.02, 1e-9);
-    EXPECT_NEAR(terr, 10.02, 1e-9);
+    EXPECT_NEAR(des, 10, 1e-9);
+    EXPECT_NEAR(terr, 10, 1e-9);
     EXPECT_EQ(de_capa(QStringLiteral("Desmonte")), 1);
     EXPECT_EQ(de_capa(QStringLiteral("Terraplen")), 1);
     EXPECT_EQ(W.Poli_Datos[3].Vertices[0], -60);
@@ -48,7 +48,7 @@ TEST(Secciones_Superficies, UnCruceDaUnaPiezaDeCadaClase) {
     EXPECT_EQ(W.PtoCod[7], QStringLiteral("X"));
     // The labels at the datum text's X and height, under the lowest point.
     ASSERT_EQ(W.NTex, 4);
-    EXPECT_EQ(W.Texto_Datos[3].Texto, QStringLiteral("Des= ") + Formato_Num(10.02, 2, 6) + QStringLiteral(" m2"));
+    EXPECT_EQ(W.Texto_Datos[3].Texto, QStringLiteral("Des= ") + Formato_Num(10.0, 2, 6) + QStringLiteral(" m2"));
     EXPECT_EQ(W.Texto_Datos[4].Texto.left(6), QStringLiteral("Terr= "));
     EXPECT_DOUBLE_EQ(W.Texto_Datos[3].X, -12);
     EXPECT_DOUBLE_EQ(W.Texto_Datos[3].Y, 8 - 3 * 0.5);
@@ -107,8 +107,8 @@ TEST(Secciones_Superficies, ConLaBusquedaUnCruceEnUnVerticeEsUnPunto) {
         const int32_t n0 = W.NPuntos;
         double des = 0, terr = 0;
         Superf_dos_Pol0(1, 2, 0, des, terr);
-        EXPECT_NEAR(des, 10.02, 1e-9);
-        EXPECT_NEAR(terr, 10.02, 1e-9);
+        EXPECT_NEAR(des, 10, 1e-9);
+        EXPECT_NEAR(terr, 10, 1e-9);
         int32_t en_10 = 0;
         for (int32_t i = n0 + 1; i <= W.NPuntos; ++i) en_10 += W.PtoX[i] == 10;
         EXPECT_EQ(en_10, busca ? 1 : 4);
