@@ -12,6 +12,7 @@
 #include "road/rasante_calculo.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_solapes.h"
 #include "work/vista.h"
 
 #include <cmath>
@@ -80,13 +81,7 @@ void avisa_solapes(int32_t r, const std::vector<double>& Kv) {
         X.push_back(W.PtoX[vertice_auto(r, i)]);
         Z.push_back(W.PtoY[vertice_auto(r, i)]);
     }
-    const std::vector<Acuerdo_Solapado> s = Acuerdos_Solapados(X, Z, Kv);
-    if (s.empty()) return;
-    QString texto = QStringLiteral("Estos acuerdos se salen de sus tramos y la rasante no pasa por sus vértices:");
-    for (const Acuerdo_Solapado& a : s)
-        texto += QStringLiteral("\r\n V-") + QString::number(a.Vertice) + QStringLiteral("  Kv= ") + Formato_Num(a.Kv, 0) +
-                 QStringLiteral("  ->  Kv que cabe= ") + Formato_Num(std::floor(a.Kv_Cabe), 0);
-    MsgBox(texto, msg::Ok | msg::Exclamacion, QStringLiteral("Acuerdos Parabólicos:"));
+    Rasante_Avisa_Solapes(Acuerdos_Solapados(X, Z, Kv));
 }
 
 } // namespace

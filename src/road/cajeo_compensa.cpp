@@ -137,7 +137,10 @@ void Cajeo_Compensa() {
             if (i == 1) {
                 Cajeo_Estado.Sin_Avisar = 0;
                 Cajeo_Estado.Sin_Dibujar = 0;
-                const int r = MsgBox(informe + QStringLiteral("\r\n\r\n¿Quieres Compensar?"), msg::SiNo, QStringLiteral("Compensacion Tierras:"));
+                // What the quiet first pass gathered (curves that overlap, walls moved) goes first.
+                const QString avisos = Cajeo_Estado.Avisos.isEmpty() ? QString() : Cajeo_Estado.Avisos + QStringLiteral("\r\n");
+                const int r = MsgBox(avisos + informe + QStringLiteral("\r\n\r\n¿Quieres Compensar?"), msg::SiNo,
+                                     QStringLiteral("Compensacion Tierras:"));
                 if (r != msg::RespSi) {
                     Dibujo_Recarga(plano);
                     return;

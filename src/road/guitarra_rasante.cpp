@@ -10,6 +10,7 @@
 #include "road/perfil_consultas.h"
 #include "view/perfil_rasante.h"
 #include "road/rasante_densa.h"
+#include "road/rasante_solapes.h"
 
 #include <algorithm>
 #include <vector>
@@ -94,7 +95,7 @@ void Guitarra_Rasante(int32_t terreno, int32_t& rasante, double& Z0, double& H, 
         Lote_Trabajo lote;
         Texto_cabecera(LX[1], LX[size_t(nl)], Z0, H, L, lote);
         Pol_ordena_Izq_Dch(rasante);
-        Calcula_KV_Rasante(rasante);
+        if (const auto c = Calcula_KV_Rasante(rasante)) Rasante_Avisa_Solapes(c->Solapes);
         const auto& R = Rasante_Densa;
         const int32_t nd = int32_t(R.N);
         if (nd > 0) {

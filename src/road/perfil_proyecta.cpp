@@ -8,6 +8,7 @@
 #include "road/perfil_consultas.h"
 #include "view/perfil_rasante.h"
 #include "road/rasante_densa.h"
+#include "road/rasante_solapes.h"
 #include "view/desplazamiento.h"
 
 #include <algorithm>
@@ -57,8 +58,9 @@ void Perfil_Proyecta(int32_t pol, int16_t callado, int16_t dibuja, Picture* imag
         quita_rasantes();
         Pol_ordena_Izq_Dch(pol);
         // The densified line is made for this polyline here: one left by another grade line
-        // would give the sections elevations of a different profile.
-        Calcula_KV_Rasante(pol);
+        // would give the sections elevations of a different profile. Curves that overlap are
+        // named even when the caller asked for quiet: the elevations they give miss the vertices.
+        if (const auto c = Calcula_KV_Rasante(pol)) Rasante_Avisa_Solapes(c->Solapes);
         const int32_t eje = Dibujo_Eje_Numero();
         int32_t secciones = 0;
         for (int32_t d = 1; d <= Doc.NDibujos; ++d) {

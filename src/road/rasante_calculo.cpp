@@ -72,7 +72,9 @@ std::vector<Acuerdo_Solapado> Acuerdos_Solapados(const std::vector<double>& X, c
         const double cabe = std::min(antes, despues);
         // A millimetre of slack: a curve drawn to meet its neighbour exactly is no overlap.
         if (!(T[size_t(i)] > 0 && T[size_t(i)] > cabe + 0.001)) continue;
-        r.push_back({i, std::fabs(Kv[size_t(i)]), cabe > 0 && salto[size_t(i)] > 0 ? 2 * cabe / salto[size_t(i)] : 0.0});
+        const double x = X[size_t(i)], t = T[size_t(i)];
+        r.push_back({i, x, x - t, x + t, std::fabs(Kv[size_t(i)]),
+                     cabe > 0 && salto[size_t(i)] > 0 ? 2 * cabe / salto[size_t(i)] : 0.0});
     }
     return r;
 }
@@ -152,6 +154,7 @@ Rasante_Calculo Rasante_Calcula(const Rasante_Entrada& e) {
     for (int32_t i = 2; i <= n - 1; ++i)
         Acuerdo_Parabolico(i, e.Modo, e.X[size_t(i - 1)], e.Z[size_t(i - 1)], e.X[size_t(i)], e.Z[size_t(i)],
                            e.X[size_t(i + 1)], e.Z[size_t(i + 1)], r.Kv[size_t(i)], paso, d, r.Textos[size_t(i)]);
+    r.Solapes = Acuerdos_Solapados(e.X, e.Z, r.Kv);
     if (n >= 2) {
         r.Textos[size_t(n)] = QStringLiteral(" V-") + QString::number(n) + QStringLiteral(" # PK = ") +
                               Formato_PK(e.X[size_t(n)]) + QStringLiteral(" # ZV = ") + Formato_Num(e.Z[size_t(n)], 3);

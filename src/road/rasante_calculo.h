@@ -41,11 +41,12 @@ void Acuerdo_Parabolico(int32_t i, int16_t modo, double Xp, double Zp, double Xv
                         double& valor, double paso, Rasante_Densa_Puntos& d, QString& texto);
 
 // A vertical curve that runs past the next vertex's curve (or past an end vertex), so that the
-// grade line built from it misses its vertices: the vertex, the magnitude of its Kv, and the
-// largest Kv that keeps its tangents within the runs beside it, the neighbours keeping theirs
-// (0 when they leave no room).
+// grade line built from it misses its vertices: the vertex and its station, the stations where the
+// curve starts and ends, the magnitude of its Kv, and the largest Kv that keeps its tangents within
+// the runs beside it, the neighbours keeping theirs (0 when they leave no room).
 struct Acuerdo_Solapado {
     int32_t Vertice = 0;
+    double PK = 0, PK_Inicio = 0, PK_Fin = 0;
     double Kv = 0, Kv_Cabe = 0;
 };
 
@@ -69,6 +70,7 @@ struct Rasante_Calculo {
     Rasante_Densa_Puntos Densa;
     std::vector<QString> Textos{QString()}; // one text per vertex, 1..n
     std::vector<double> Kv{0};             // the signed Kv used at each vertex (0 at the ends)
+    std::vector<Acuerdo_Solapado> Solapes; // the curves that run past their neighbours
     Tramos_Indice Indice;                  // over Densa.X
 
     // The elevation at station pk, as a scan of the dense line finds it: the first segment
@@ -82,8 +84,9 @@ struct Rasante_Calculo {
 };
 
 // Samples the whole line: the first vertex, the curve of every inner vertex in order, the last
-// vertex. A line of fewer than two vertices gives its vertices alone. Curves too long for
-// Rasante_Max_Puntos points at the entry's step are sampled at the least step that fits them.
+// vertex; and finds the curves that overlap. A line of fewer than two vertices gives its vertices
+// alone. Curves too long for Rasante_Max_Puntos points at the entry's step are sampled at the
+// least step that fits them.
 Rasante_Calculo Rasante_Calcula(const Rasante_Entrada& e);
 
 // The elevation at x on the dense line X, Z (1..N) through an index built on X.

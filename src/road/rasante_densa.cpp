@@ -90,7 +90,8 @@ int16_t Clo_Kv_Hay(int32_t pol) {
     return 0;
 }
 
-void Calcula_KV_Rasante(int32_t pol) {
+std::shared_ptr<const Rasante_Calculo> Calcula_KV_Rasante(int32_t pol) {
+    std::shared_ptr<const Rasante_Calculo> c;
     QString paso = QStringLiteral("1");
     Guarda_Procedimiento([&] { return QStringLiteral("Calcula_KV_Rasante ") + paso; }, [&] {
         Rasante_Entrada e = Rasante_Entrada_Poli(pol, true);
@@ -99,7 +100,8 @@ void Calcula_KV_Rasante(int32_t pol) {
         bool curvas = false;
         for (int32_t i = 1; i <= n; ++i) curvas = curvas || e.Kv[size_t(i)] > 0;
         if (curvas) {
-            Rasante_Densa_Pon(Rasante_Calculada(e));
+            c = Rasante_Calculada(e);
+            Rasante_Densa_Pon(c);
             return;
         }
         auto& R = Rasante_Densa;
@@ -108,6 +110,7 @@ void Calcula_KV_Rasante(int32_t pol) {
         R.Z = a_arreglo(e.Z);
         R.Etiquetas.Redim(n);
     });
+    return c;
 }
 
 double Kv_Ras(double pk, int32_t pol, double terreno, int16_t dibuja, Picture* imagen) {

@@ -40,8 +40,9 @@ double Clo_Kv_Lee(const QString& codigo);
 int16_t Clo_Kv_Hay(int32_t pol);
 
 // Fills Rasante_Densa from polyline `pol` of the active drawing (its vertex codes give the Kv;
-// the first and last vertex never get a curve), at 1 m.
-void Calcula_KV_Rasante(int32_t pol);
+// the first and last vertex never get a curve), at 1 m. Returns the computation, null when the
+// line has no curves (or failed).
+std::shared_ptr<const Rasante_Calculo> Calcula_KV_Rasante(int32_t pol);
 
 // The grade elevation at `pk` on Rasante_Densa (extended along its first or last segment outside
 // it; 0 when none); with `dibuja` -1 and a picture, the cut-and-fill marker against `terreno`.

@@ -12,6 +12,10 @@
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_pk.h"
+#include "road/cajeo_compensa.h"
+#include "road/guitarra.h"
+#include "road/perfil_proyecta.h"
+#include "road/rasante_obra.h"
 #include "road/obra_ventana.h"
 #include "platform/ventana_obra.h"
 #include "road/eje_ajustes.h"
@@ -378,4 +382,70 @@ TEST_F(Cajeo_Obra, MaterialesConLosVolumenes) {
     EXPECT_TRUE(mostrado.endsWith(Eje_Estado.Materiales_Texto)) << mostrado.toStdString();
     EXPECT_EQ(Doc.Dibujo_Actual, 1);
     EXPECT_TRUE(Guion().informes.empty());
+}
+
+// A vertical curve of Kv 20,000 at the grade vertex of PK 100 (grades +3 % and -1 %) needs 400 m
+// either side where the runs are 100 m: the grade line passes 4 m under its vertex. Every command
+// that computes the grade line names it once, with its stations and Kv: the volumes (alone and
+// through "Cubicar"), the balancing, the grade line put onto the sections, and the band table.
+TEST_F(Cajeo_Obra, AcuerdoSolapadoNombradoEnCadaOrden) {
+    Obra();
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), QStringLiteral("0"));   // balancing asks none
+    const int32_t rasante = 2;
+    ASSERT_EQ(Doc.Dibujos[rasante].Nombre, Rasante_Nombre(1));
+    Dibujo& g = Doc.Dibujos[rasante];
+    g.Puntos.PtoCod[g.Polilineas.Poli_Datos[1].Vertices[2]] = QStringLiteral("Kv= 20000");
+    const QString linea = QStringLiteral("\r\n V-2  PK 0+100  Kv= 20000  (PK 0-300 a PK 0+500)  ->  Kv que cabe= 5000");
+    const auto nombrado = [&] {
+        int veces = 0;
+        for (const auto& m : Guion().mostrados)
+            if (m.texto.contains(QStringLiteral("Estos acuerdos se salen de sus tramos"))) {
+                ++veces;
+                EXPECT_TRUE(m.texto.contains(linea)) << m.texto.toStdString();
+            }
+        return veces;
+    };
+    const auto en_planta = [] { Dibujo_Recarga(1); };
+    struct Camino {
+        const char* nombre;
+        std::function<void()> corre;
+    };
+    const Camino caminos[] = {
+        {"volumes", [] { cajea(); }},
+        {"\"Cubicar\"",
+         [] {
+             Ventana_Obra_Guion_Instala().usuarios.push_back(cubicar);
+             Ejecuta_Orden(QStringLiteral("5113"));
+         }},
+        {"balancing",
+         [] {
+             Guion().propiedades.push_back({false, {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("1")}}});
+             Ventana_Obra_Guion_Instala().usuarios.push_back(cubicar);
+             Guion().respuestas.push_back(msg::RespNo);   // "¿Quieres Compensar?"
+             Cajeo_Compensa();
+         }},
+        {"grade line onto the sections",
+         [rasante] {
+             Dibujo_Recarga(rasante);
+             Perfil_Proyecta(1, 0, 0);
+         }},
+        {"band table",
+         [rasante] {
+             Dibujo_Recarga(rasante);
+             int32_t r = 1;
+             double z0 = 90, h = 1, e = 5, paso = 0;
+             Guitarra_Rasante(1, r, z0, h, e, paso);
+         }},
+    };
+    for (const Camino& c : caminos) {
+        en_planta();
+        Guion().mostrados.clear();
+        c.corre();
+        EXPECT_EQ(nombrado(), 1) << c.nombre;
+        EXPECT_TRUE(Guion().informes.empty()) << c.nombre;
+    }
+    // The grade line those commands used: 4 m under the vertex at PK 100.
+    const auto c = Rasante_Eje();
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->Cota(100), 99, 1e-9);
 }

@@ -48,7 +48,8 @@ TEST(Rasante_Automatica, OverlappingCurveIsTold) {
     ASSERT_FALSE(Guion().mostrados.empty());
     const auto& m = Guion().mostrados.back();
     EXPECT_EQ(m.titulo, QStringLiteral("Acuerdos Parabólicos:"));
-    EXPECT_TRUE(m.texto.endsWith(QStringLiteral("\r\n V-2  Kv= 20000  ->  Kv que cabe= 6666"))) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.endsWith(QStringLiteral("\r\n V-2  PK 0+100  Kv= 20000  (PK 0-200 a PK 0+400)  ->  Kv que cabe= 6666")))
+        << m.texto.toStdString();
 }
 
 TEST(Rasante_Automatica, CodesReadHoweverTypedAndWrittenBack) {

@@ -233,6 +233,22 @@ TEST(Rasante_Acuerdo, OverlappingCurvesAndTheKvThatFits) {
     e.X = {0, 0, 300, 600}, e.Z = {0, 100, 106, 100}, e.Kv = {0, 0, 15000, 0};
     const Rasante_Calculo d = Rasante_Calcula(e);
     EXPECT_NEAR(d.Densa.X[size_t(d.Densa.N() - 1)], 600, 1e-9);
+    EXPECT_TRUE(d.Solapes.empty());
+    // The computation names its overlaps with the stations the curve runs between (400 m either
+    // side of the vertex at 300), given by Kv or by length (800 m).
+    for (const int16_t modo : {int16_t(1), int16_t(2)}) {
+        e.Kv = {0, 0, modo == 1 ? 20000.0 : 800.0, 0};
+        e.Modo = modo;
+        const Rasante_Calculo s = Rasante_Calcula(e);
+        ASSERT_EQ(s.Solapes.size(), 1u) << modo;
+        const Acuerdo_Solapado& a = s.Solapes[0];
+        EXPECT_EQ(a.Vertice, 2);
+        EXPECT_DOUBLE_EQ(a.PK, 300);
+        EXPECT_NEAR(a.PK_Inicio, -100, 1e-9);
+        EXPECT_NEAR(a.PK_Fin, 700, 1e-9);
+        EXPECT_NEAR(a.Kv, 20000, 1e-9);
+        EXPECT_NEAR(a.Kv_Cabe, 15000, 1e-6);
+    }
 }
 
 TEST(Rasante_Indice, BisectionAnswersAsTheScanInOrder) {
