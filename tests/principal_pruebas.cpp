@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     QFont ventana = qlm::Fuente_Qt(QString());
     ventana.setPointSize(9);
     QApplication::setFont(ventana);
+    // A text caret that blinks would change the picture between two grabs of a test that
+    // compares them (the coordinate box's caret lies at the drawing's lower edge); it stays on.
+    QApplication::setCursorFlashTime(0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Reinicio_Por_Prueba);
     const int r = RUN_ALL_TESTS();
