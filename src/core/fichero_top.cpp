@@ -585,15 +585,34 @@ Top_Version Top_Cabecera(const char* datos, qsizetype n) {
     return Top_Version::No_Valido;
 }
 
+namespace {
+
+// Whether the first bytes of a file read as text in the work's code page: no control byte but
+// tab and line ends, no byte the code page leaves undefined, and signs beyond ASCII no more than
+// a quarter of them (a Spanish text has a few accents; random or packed bytes have half).
+bool parece_texto(const char* datos, qsizetype n) {
+    qsizetype altos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = uint8_t(datos[i]);
+        if (b < 0x20 && b != '\t' && b != '\r' && b != '\n') return false;
+        if (b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) return false;
+        if (b >= 0x80) ++altos;
+    }
+    return altos * 4 <= n;
+}
+
+} // namespace
+
 QString Top_Cabecera_Extracto(const char* datos, qsizetype n) {
+    if (!parece_texto(datos, std::min<qsizetype>(n, Top_Muestra_Texto))) return QString();
     QString r;
     for (qsizetype i = 0; i < std::min<qsizetype>(n, Top_Cabecera_Largo); ++i) {
         const char c = datos[i];
         if (c == ',' || c == '\r' || c == '\n') break;
         r += Cp1252_Decodifica(&datos[i], 1);
     }
-    // Letters of any language, digits, blanks and the ASCII signs read as text; a control
-    // character or a sign beyond ASCII ("¶", "³", "Ÿ") says the bytes are not text.
+    // Letters of any language, digits, blanks and the ASCII signs read as text; a sign beyond
+    // ASCII that is no letter ("¶", "³", "Ÿ") says the bytes are not text.
     for (QChar c : r)
         if (!(c.isLetterOrNumber() || (c.unicode() >= 0x20 && c.unicode() < 0x7F))) return QString();
     return r.trimmed();
@@ -605,8 +624,9 @@ namespace {
 Top_Lectura lee(Lector& io, qint64 n) {
     Top_Lectura r;
     const qsizetype nc = qsizetype(std::min<qint64>(n, Top_Cabecera_Largo));
+    const qsizetype nm = qsizetype(std::min<qint64>(n, Top_Muestra_Texto));
     const char* cabecera = nullptr;
-    if (n > 0 && !protegido(r.error, [&] { cabecera = io.Mira(nc); })) return r;
+    if (n > 0 && !protegido(r.error, [&] { cabecera = io.Mira(nm); })) return r;
     r.version = Top_Cabecera(cabecera, nc);
     switch (r.version) {
     case Top_Version::Vacio:
@@ -614,7 +634,7 @@ Top_Lectura lee(Lector& io, qint64 n) {
         return r;
     case Top_Version::No_Valido:
         r.error = QStringLiteral("Fichero no valido ");
-        if (const QString extracto = Top_Cabecera_Extracto(cabecera, nc); !extracto.isEmpty())
+        if (const QString extracto = Top_Cabecera_Extracto(cabecera, nm); !extracto.isEmpty())
             r.error += QStringLiteral(" >> ") + extracto;
         return r;
     case Top_Version::V700:

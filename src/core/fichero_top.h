@@ -29,9 +29,13 @@ enum class Top_Version { Vacio, No_Valido, V600, V120, V700 };
 // The header test on the first bytes of a file (exact, case included).
 Top_Version Top_Cabecera(const char* datos, qsizetype n);
 
+// How many first bytes of a file that is not a work are looked at to tell text from other data.
+inline constexpr int Top_Muestra_Texto = 512;
+
 // What the message of a file that is not a work quotes of its first bytes: the text up to the
-// first comma or line end, at most 15 characters, when it reads as text; "" when it does not (a
-// picture, a compressed or a damaged file), so that no stray bytes are shown.
+// first comma or line end, at most 15 characters, when the first `Top_Muestra_Texto` bytes read
+// as text; "" when they do not (a picture, a compressed, a damaged or a random file), so that no
+// stray bytes are shown.
 QString Top_Cabecera_Extracto(const char* datos, qsizetype n);
 
 // The single drawing of an old "1.2.120" file.

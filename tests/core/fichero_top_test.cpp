@@ -184,6 +184,15 @@ TEST(FicheroTop, Cabeceras) {
     };
     for (const auto& [bytes, texto] : extractos)
         EXPECT_EQ(lee(bytes).error, QString::fromUtf8(texto)) << bytes.toHex().toStdString();
+    // Random bytes whose first ones happen to be letters before a comma quote nothing either:
+    // what follows is no text.
+    std::mt19937 azar(66);
+    for (int vez = 0; vez < 200; ++vez) {
+        QByteArray bytes(4096, Qt::Uninitialized);
+        for (char& b : bytes) b = char(azar() & 0xFF);
+        if (vez == 0) bytes.replace(0, 4, "\xD1\xF6\x8E,");
+        EXPECT_EQ(lee(bytes).error, QStringLiteral("Fichero no valido ")) << vez;
+    }
     const Top_Lectura r = lee(QByteArray("Quiloma 1.2.700") + QByteArray(40, '\0'));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.version, Top_Version::V700);
