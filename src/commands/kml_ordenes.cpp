@@ -1,6 +1,7 @@
 #include "commands/kml_ordenes.h"
 
 #include "core/colores.h"
+#include "platform/disco.h"
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -56,8 +57,10 @@ QString kml_grabar_ko() {
 
 bool escribe_ko(const QString& ruta, const QByteArray& b, const QString& titulo) {
     QSaveFile f(ruta);
+    errno = 0;
     if (f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit()) return true;
-    MsgBox(QStringLiteral("No se puede escribir el fichero ") + ruta + QStringLiteral(": ") + f.errorString(), msg::Exclamacion, titulo);
+    MsgBox(QStringLiteral("No se puede escribir el fichero ") + ruta + QStringLiteral(": ") + Motivo_Escritura(f, errno), msg::Exclamacion,
+           titulo);
     return false;
 }
 

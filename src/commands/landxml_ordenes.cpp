@@ -1,5 +1,6 @@
 #include "commands/landxml_ordenes.h"
 
+#include "platform/disco.h"
 #include "work/constructores.h"
 #include "work/dibujos_obra.h"
 #include "work/empaquetado.h"
@@ -288,8 +289,9 @@ void Graba_XML() {
             ejes.push_back(std::move(e));
         }
         QSaveFile f(ruta);
+        errno = 0;
         if (!f.open(QIODevice::WriteOnly) || f.write(LandXML_Escribe(w, Doc.Dibujos[Doc.Dibujo_Actual].Nombre, ejes)) < 0 || !f.commit())
-            MsgBox(QStringLiteral("No se puede escribir el fichero ") + ruta + QStringLiteral(": ") + f.errorString(), msg::Exclamacion,
+            MsgBox(QStringLiteral("No se puede escribir el fichero ") + ruta + QStringLiteral(": ") + Motivo_Escritura(f, errno), msg::Exclamacion,
                    QStringLiteral("Grabar LandXML:"));
     });
 }

@@ -797,8 +797,9 @@ template <class F>
 bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
     error.clear();
     QSaveFile f(ruta);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly)) {
-        error = no_guardado(ruta, f.errorString());
+        error = no_guardado(ruta, Motivo_Escritura(f, errno));
         return false;
     }
     if (!escribe(f)) {

@@ -2,6 +2,7 @@
 
 #include "core/numeros_texto.h"
 #include "platform/cp1252.h"
+#include "platform/disco.h"
 
 #include <QSaveFile>
 #include <cfenv>
@@ -167,13 +168,15 @@ QString Lista_Puntos_Ruta(const QString& ruta) {
 
 bool Lista_Puntos_Escribe(const QString& ruta, const QString& texto, QString& error) {
     QSaveFile f(ruta);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly)) {
-        error = f.errorString();
+        error = Motivo_Escritura(f, errno);
         return false;
     }
     f.write(Cp1252_Codifica(texto + QStringLiteral("\r\n")));
+    errno = 0;
     if (!f.commit()) {
-        error = f.errorString();
+        error = Motivo_Escritura(f, errno);
         return false;
     }
     return true;

@@ -35,11 +35,39 @@ bool Carpeta_Sincroniza(const QString& ruta_fichero, QString* error) {
     return true;
 }
 
+QString Motivo_Sistema(int error_sistema) {
+    switch (error_sistema) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("disco lleno");
+    case EACCES:
+    case EPERM: return QStringLiteral("no hay permiso para escribir en la carpeta o el fichero");
+    case EROFS: return QStringLiteral("la carpeta es de solo lectura");
+    case ENOENT: return QStringLiteral("la carpeta no existe");
+    case ENOTDIR: return QStringLiteral("la ruta no es una carpeta");
+    case EISDIR: return QStringLiteral("es una carpeta");
+    case ENAMETOOLONG: return QStringLiteral("el nombre es demasiado largo");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("hay demasiados ficheros abiertos");
+    case EIO: return QStringLiteral("error de entrada/salida del disco");
+    case ETXTBSY:
+    case EBUSY: return QStringLiteral("el fichero está en uso");
+    case EFBIG: return QStringLiteral("el fichero es demasiado grande");
+    default: return QString();
+    }
+}
+
 QString Motivo_Escritura(const QFileDevice& f, int error_sistema) {
-    if (error_sistema == ENOSPC || error_sistema == EDQUOT) return QStringLiteral("disco lleno");
-    const QString qt = f.errorString();
-    if (!qt.isEmpty() && qt != QLatin1String("Unknown error")) return qt;
-    if (error_sistema != 0) return QString::fromLocal8Bit(std::strerror(error_sistema));
+    if (QString m = Motivo_Sistema(error_sistema); !m.isEmpty()) return m;
+    // The library's own texts are English: its kind of failure is said in ours.
+    switch (f.error()) {
+    case QFileDevice::PermissionsError: return Motivo_Sistema(EACCES);
+    case QFileDevice::OpenError: return QStringLiteral("no se puede crear el fichero");
+    case QFileDevice::ResizeError: return QStringLiteral("no se puede cambiar el tamaño del fichero");
+    case QFileDevice::RenameError: return QStringLiteral("no se puede sustituir el fichero anterior");
+    case QFileDevice::ReadError: return QStringLiteral("error de lectura");
+    default: break;
+    }
+    if (error_sistema != 0) return QStringLiteral("error de escritura (código %1)").arg(error_sistema);
     return QStringLiteral("error de escritura");
 }
 

@@ -13,9 +13,13 @@ namespace qlm {
 // folder (some network shares) count as done.
 bool Carpeta_Sincroniza(const QString& ruta_fichero, QString* error = nullptr);
 
-// Why writing to `f` failed, in the user's words: "disco lleno" when the disk or the quota is
-// full, else the system's reason (never an empty or "Unknown error" text). `error_sistema` is the
-// errno seen right after the failed call.
+// The user's words for a system error number met writing or creating a file ("disco lleno",
+// "la carpeta es de solo lectura" ...); "" for a number without words of its own.
+QString Motivo_Sistema(int error_sistema);
+
+// Why writing to or creating `f` failed, in the user's words: the system's reason when
+// `error_sistema` (the errno seen right after the failed call) has words, else the kind of
+// failure the file reports; never the library's English text nor an empty one.
 QString Motivo_Escritura(const QFileDevice& f, int error_sistema);
 
 // How many folders this run has synced (for tests of the writers).

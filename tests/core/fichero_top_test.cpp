@@ -468,6 +468,32 @@ TEST(FicheroTop, DiscoLlenoDiceQueFicheroYPorQue) {
     EXPECT_EQ(Top_Fichero_Lee(ruta).documento, pequeno);
 }
 
+// A save that cannot create its file says why in the program's words, never in the library's
+// English: a read-only file system (a tmpfs mounted read-only, where the tests may mount one) and a
+// folder that is a file. The old file stays as it was.
+TEST(FicheroTop, GuardarSinPermisoDiceElMotivoEnEspanol) {
+    const Documento pequeno = lee(fixture("minimo.top")).documento;
+    QTemporaryDir dir;
+    QString error;
+    const QString fichero = dir.filePath(QStringLiteral("fichero"));
+    ASSERT_TRUE(Top_Fichero_Escribe(fichero, QByteArray("x"), error));
+    const QString bajo_fichero = fichero + QStringLiteral("/obra.top");
+    EXPECT_FALSE(Top_Fichero_Guarda(bajo_fichero, pequeno, error));
+    EXPECT_EQ(error, QStringLiteral("No se ha podido guardar ") + bajo_fichero + QStringLiteral(": la ruta no es una carpeta"));
+    const QString punto = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(punto));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                      QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), punto}) != 0)
+        GTEST_SKIP() << "no read-only file system can be mounted here";
+    struct Desmonta {
+        QString p;
+        ~Desmonta() { QProcess::execute(QStringLiteral("umount"), {p}); }
+    } desmonta{punto};
+    const QString ruta = punto + QStringLiteral("/obra.top");
+    EXPECT_FALSE(Top_Fichero_Guarda(ruta, pequeno, error));
+    EXPECT_EQ(error, QStringLiteral("No se ha podido guardar ") + ruta + QStringLiteral(": la carpeta es de solo lectura"));
+}
+
 // A sized array without elements has no storage: the writer must not copy from its null data
 // (undefined behaviour that the sanitizers of the fuzzing build report).
 TEST(FicheroTop, TablasDimensionadasVaciasSeEscriben) {
