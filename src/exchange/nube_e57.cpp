@@ -3,6 +3,7 @@
 #include "exchange/nube_las.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -236,8 +237,15 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
     const uint64_t largo = le_e57<uint64_t>(d + 16), xml_fisico = le_e57<uint64_t>(d + 24), xml_largo = le_e57<uint64_t>(d + 32),
                    pagina = le_e57<uint64_t>(d + 40);
     r.Variante = QStringLiteral("E57 %1.%2").arg(mayor).arg(menor);
-    if (mayor != 1 || pagina != kPagina_e57 || largo > n || largo % kPagina_e57 != 0) {
-        r.Error = QStringLiteral("la cabecera está dañada o el fichero está incompleto");
+    if (mayor != 1 || pagina != kPagina_e57 || largo % kPagina_e57 != 0) {
+        r.Error = QStringLiteral("la cabecera está dañada");
+        return r;
+    }
+    // A file shorter than its header says lost its end, as does one whose pages from the first
+    // bad one on hold nothing but zeros (a copy cut short into a file of the full size); both
+    // read as the other clouds' short files.
+    if (largo > n) {
+        r.Error = QStringLiteral("fichero truncado");
         return r;
     }
     // Every page carries the CRC-32C of its 1020 bytes, big-endian.
@@ -245,7 +253,10 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
         const uchar* q = d + p;
         const uint32_t esperado = (uint32_t(q[1020]) << 24) | (uint32_t(q[1021]) << 16) | (uint32_t(q[1022]) << 8) | q[1023];
         if (Crc32c(q, kUtil_e57) != esperado) {
-            r.Error = QStringLiteral("la página ") + QString::number(p / kPagina_e57) + QStringLiteral(" está dañada (suma CRC-32C)");
+            if (esperado == 0 && std::all_of(q + kUtil_e57, d + largo, [](uchar b) { return b == 0; }))
+                r.Error = QStringLiteral("fichero truncado");
+            else
+                r.Error = QStringLiteral("la página ") + QString::number(p / kPagina_e57) + QStringLiteral(" está dañada (suma CRC-32C)");
             return r;
         }
     }

@@ -148,13 +148,25 @@ TEST(E57, SphericalScansThroughThePose) {
     EXPECT_TRUE(lee_e57(e57({{1, 0, 0}}, mal)).Error.contains(QStringLiteral("esféricas incompletas")));
 }
 
-// A damaged page or a short file is refused, naming what is wrong.
+// A damaged page or a short file is refused, naming what is wrong: a file cut short says
+// "fichero truncado" as the other clouds do, whether it is shorter than its header says or its
+// end was never written (zeros from the cut on).
 TEST(E57, DamagedFilesAreRefused) {
-    const QByteArray b = e57({{1, 2, 3, 0, 0, 0}});
+    std::vector<Punto_e57> p;
+    for (int i = 0; i < 100; ++i) p.push_back({double(i), 2.0 * i, 0.5 * i, double(i), 0, 255});
+    const QByteArray b = e57(p);
+    ASSERT_GE(b.size(), 3 * 1024);
     QByteArray danado = b;
     danado[100] = char(danado[100] ^ 1);
     EXPECT_TRUE(lee_e57(danado).Error.contains(QStringLiteral("CRC-32C")));
-    EXPECT_TRUE(lee_e57(b.left(1000)).Error.contains(QStringLiteral("incompleto")));
+    for (const qsizetype corte : {qsizetype(1000), qsizetype(1024), b.size() - 1})
+        EXPECT_EQ(lee_e57(b.left(corte)).Error, QStringLiteral("fichero truncado")) << corte;
+    QByteArray sin_final = b;
+    std::fill(sin_final.begin() + 1500, sin_final.end(), '\0');  // cut inside the second page
+    EXPECT_EQ(lee_e57(sin_final).Error, QStringLiteral("fichero truncado"));
+    QByteArray otra_version = b;
+    otra_version[8] = 2;
+    EXPECT_EQ(lee_e57(otra_version).Error, QStringLiteral("la cabecera está dañada"));
     EXPECT_TRUE(lee_e57(QByteArray(2048, 'x')).Error.contains(QStringLiteral("no es un fichero E57")));
 }
 
