@@ -68,17 +68,19 @@ QString Dialogo_Fichero(const Peticion_Fichero& p) { return Dialogos().Fichero(p
 
 namespace {
 
-// The chooser's type column: the filter's own description for the files of its patterns, the
-// system's type for the rest.
+// The chooser's type column, in Spanish whatever the library's translations hold: the filter's
+// own description for the files of its patterns, "Carpeta" for a folder and "Fichero" with the
+// extension for the rest.
 class Tipos_De_Filtro : public QFileIconProvider {
 public:
     explicit Tipos_De_Filtro(QString filtro) : filtro_(std::move(filtro)) {}
     QString type(const QFileInfo& info) const override {
-        if (info.isFile()) {
-            const QString d = Fichero_Tipo_De_Filtro(filtro_, info.fileName());
-            if (!d.isEmpty()) return d;
-        }
-        return QFileIconProvider::type(info);
+        if (info.isRoot()) return QStringLiteral("Unidad");
+        if (info.isDir()) return QStringLiteral("Carpeta");
+        const QString d = Fichero_Tipo_De_Filtro(filtro_, info.fileName());
+        if (!d.isEmpty()) return d;
+        const QString extension = info.suffix().toUpper();
+        return extension.isEmpty() ? QStringLiteral("Fichero") : QStringLiteral("Fichero ") + extension;
     }
 
 private:

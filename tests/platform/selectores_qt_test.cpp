@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace qlm;
 
@@ -52,31 +54,37 @@ TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
     for (const auto& [nombre, tipo] : casos)
         EXPECT_EQ(Fichero_Tipo_De_Filtro(filtro, QString::fromLatin1(nombre)), QString::fromLatin1(tipo)) << nombre;
 
-    // The chooser itself shows it in its type column.
+    // The chooser itself shows it in its type column, and names a folder in Spanish.
     QTemporaryDir dir;
     {
         QFile f(dir.filePath(QStringLiteral("ladera.top")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("Quiloma 1.2.600\x01\x00\x00\x00", 19));
     }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Campo")));
     Peticion_Fichero p;
     p.titulo = QStringLiteral("Abrir dibujo Quiloma:");
     p.filtro = QStringLiteral("Quiloma (*.top)|*.top");
     p.carpeta = dir.path();
-    QString visto;
+    std::map<QString, QString> visto;
     int intentos = 0;
     const prueba::Al_Abrirse mira([&] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!d) return false;
         auto* m = d->findChild<QFileSystemModel*>();
-        const QModelIndex i = m ? m->index(dir.filePath(QStringLiteral("ladera.top"))) : QModelIndex();
-        visto = i.isValid() ? m->type(i) : QString();
+        bool todos = true;
+        for (const char* nombre : {"ladera.top", "Campo"}) {
+            const QModelIndex i = m ? m->index(dir.filePath(QString::fromLatin1(nombre))) : QModelIndex();
+            visto[QString::fromLatin1(nombre)] = i.isValid() ? m->type(i) : QString();
+            todos = todos && !visto[QString::fromLatin1(nombre)].isEmpty();
+        }
         // The model reads the folder on a thread of its own: wait for its answer a while.
-        if (visto.isEmpty() && ++intentos < 400) return false;
+        if (!todos && ++intentos < 400) return false;
         d->reject();
         return true;
     });
     Dialogos_Qt q;
     EXPECT_TRUE(q.Fichero(p).isEmpty());
-    EXPECT_EQ(visto, QStringLiteral("Quiloma"));
+    EXPECT_EQ(visto[QStringLiteral("ladera.top")], QStringLiteral("Quiloma"));
+    EXPECT_EQ(visto[QStringLiteral("Campo")], QStringLiteral("Carpeta"));
 }
