@@ -55,9 +55,14 @@ TEST(Cad_Enlace, OrdenesDelMenu) {
     EXPECT_EQ(m[m.size() - 2].texto, QStringLiteral("No puedes ejecutar aplicaciones de 64 bit, la cambiamos a 32bit"));
     EXPECT_EQ(m.back().texto, QStringLiteral("No disponible en esta plataforma"));
     EXPECT_EQ(m.back().titulo, QStringLiteral("Conectando con ZWCad:"));
+    // The 32-bit 2018 product has a message of its own, and is chosen all the same.
+    Ejecuta_Orden(QStringLiteral("7127"));
+    EXPECT_EQ(Cad_Producto_Actual(), QStringLiteral("AutoCad 2018(x32)"));
+    EXPECT_EQ(m.back().texto, QStringLiteral("Modulo de Quiloma no disponible, solicítala en la web AutoCad 2018(x32)"));
+    EXPECT_EQ(m.back().titulo, QStringLiteral("Conectando con AutoCad:"));
     // A refused product changes nothing.
     Ejecuta_Orden(QStringLiteral("7147"));
-    EXPECT_EQ(Cad_Producto_Actual(), QStringLiteral("ZWCAD 2018(x32)"));
+    EXPECT_EQ(Cad_Producto_Actual(), QStringLiteral("AutoCad 2018(x32)"));
     EXPECT_EQ(m.back().texto, QStringLiteral("No puedes ejecutar aplicaciones de 64 bit"));
 
     // Sending an empty drawing stops at its check; a drawing with points reaches the notice.
