@@ -34,5 +34,6 @@ QLM_OBJETIVO(dxf, 256) {
 }
 
 QLM_SEMILLAS(dxf) {
-    return {fuzz::Fichero_Proyecto("tests/data/dxf/todas.dxf"), fuzz::Fichero_Proyecto("tests/data/dxf/plano_r12.dxf")};
+    return {fuzz::Fichero_Proyecto("tests/data/dxf/todas.dxf"), fuzz::Fichero_Proyecto("tests/data/dxf/plano_r12.dxf"),
+            fuzz::Fichero_Proyecto("tests/data/fuzz/dxf/bloques_referencias.dxf")};
 }

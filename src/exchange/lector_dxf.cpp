@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -166,6 +167,37 @@ int16_t tipo_linea(QString n) {
     return 0;
 }
 
+// A block reference: the block's points q land at p + m (q - base), m a 3x3 matrix by rows.
+struct Referencia_Bloque {
+    QString bloque;
+    std::array<double, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    Punto_3D p{0, 0, 0};
+    int16_t capa = 0;
+    int32_t punto = 0;                     // its block point in the drawing; 0 while still to be drawn as entities
+    bool anonimo = false;                  // of an anonymous block, always drawn as entities
+
+    Punto_3D por(const Punto_3D& v) const {
+        return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
+                m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
+    }
+    // A turn and one scale in the plan, the plan kept level: what a block point can stand for.
+    bool Semejante() const {
+        const double n = std::fabs(m[0]) + std::fabs(m[1]) + std::fabs(m[3]) + std::fabs(m[4]);
+        const double t = 1e-9 * n;
+        return n > 0 && std::fabs(m[0] - m[4]) <= t && std::fabs(m[1] + m[3]) <= t && std::fabs(m[2]) <= t &&
+               std::fabs(m[5]) <= t && std::fabs(m[6]) <= t && std::fabs(m[7]) <= t && m[0] * m[4] - m[1] * m[3] > 0;
+    }
+    // The same, a mirror allowed: circles stay circles.
+    bool Conforme() const {
+        const double n = std::fabs(m[0]) + std::fabs(m[1]) + std::fabs(m[3]) + std::fabs(m[4]);
+        const double t = 1e-9 * n;
+        const bool giro = std::fabs(m[0] - m[4]) <= t && std::fabs(m[1] + m[3]) <= t;
+        const bool espejo = std::fabs(m[0] + m[4]) <= t && std::fabs(m[1] - m[3]) <= t;
+        return n > 0 && (giro || espejo) && std::fabs(m[2]) <= t && std::fabs(m[5]) <= t && std::fabs(m[6]) <= t &&
+               std::fabs(m[7]) <= t;
+    }
+};
+
 // One drawing being filled.
 struct Hoja {
     QString tipo, nombre;
@@ -190,6 +222,7 @@ struct Hoja {
     int64_t entidades = 0;                 // entities taken
     std::map<QString, int64_t> omitidas;   // entities left out, by kind
     bool desborde = false;                 // a point made was no finite number
+    std::vector<Referencia_Bloque> referencias;   // its block references, held as block points or still to be drawn
 
     int32_t punto(double px, double py, double pz, int16_t c, const QString& n = QString(), const QString& k = QString()) {
         if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz)) desborde = true;
@@ -378,6 +411,9 @@ QString limpia_mtext(const QString& s) {
     return r;
 }
 
+// Blocks held within blocks deeper than this are not drawn (a block may name itself).
+constexpr int Profundidad_Bloques = 16;
+
 class Lector {
 public:
     Lector(const QByteArray& d, Dxf_Lectura& r, QString& e, const std::function<bool(double)>& p)
@@ -442,6 +478,12 @@ private:
     bool spline(const Entidad& e, Hoja& h, int16_t c);
     void sombreado(const Entidad& e, Hoja& h, int16_t c);
     bool cota(const Entidad& e, Hoja& h, int16_t c);
+    void insercion(const Entidad& e, Hoja& h, int16_t c);
+    Hoja* bloque(const QString& nombre);
+    void resuelve(Hoja& h, int profundidad);
+    bool descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad);
+    // Scale and rotation (gons) given, or taken from the placement when the scale is 0.
+    int32_t punto_bloque(Hoja& h, Referencia_Bloque r, double escala = 0, double giro = 0);
     // Refuses the entity whose points overflowed: false with the message.
     bool no_finita(const Entidad& e);
 
@@ -477,6 +519,8 @@ private:
     QHash<QString, int> nombres_bloque_;
     std::map<QString, Hoja> anonimos_;     // the anonymous blocks (dimensions), by name
     std::set<QString> copiados_;           // those already drawn by a dimension
+    std::map<const Hoja*, int> resueltas_; // 1 while its references are being drawn, 2 once drawn
+    int64_t copia_restante_ = 4'000'000;   // points and texts references may still copy
     Presupuesto_Curvas presupuesto_;
 };
 
@@ -606,14 +650,26 @@ void Lector::texto_entidad(const Entidad& e, Hoja& h, int16_t c) {
         x.Texto = texto(e.de(1));
     }
     grados = Grados_Reducidos(grados);
+    // Which way is down for the text, in the plan.
+    double abajo_x = std::sin(grados * std::numbers::pi / 180), abajo_y = -std::cos(grados * std::numbers::pi / 180);
+    // A text or an attribute lies in its own plane (a mirrored block's come with the normal
+    // pointing down): its point and direction are taken to the plan.
+    const Ocs_Dxf ocs = mtext ? Ocs_Dxf() : Ocs_Dxf(e.num(210), e.num(220), e.num(230, 1));
+    if (ocs.az[2] != 1) {
+        const double a = grados * std::numbers::pi / 180;
+        const Punto_3D p = ocs.a_wcs(x.X, x.Y, alineado ? e.num(31) : e.num(30));
+        const Punto_3D d = ocs.a_wcs(std::cos(a), std::sin(a), 0), arriba = ocs.a_wcs(-std::sin(a), std::cos(a), 0);
+        x.X = p[0], x.Y = p[1];
+        if (d[0] != 0 || d[1] != 0) grados = Grados_Reducidos(std::atan2(d[1], d[0]) * 180 / std::numbers::pi);
+        abajo_x = -arriba[0], abajo_y = -arriba[1];
+    }
     x.Orientacion = a_gones(grados);
     // A text hung by its top or its middle stands on its base line in the drawing: the point
     // is moved down by the part of the height the program's texts rise above their point.
     if (alineado) {
         const int64_t v = entero(e.de(vertical));
         const double baja = v == 3 ? 1.28 * x.Altura : v == 2 ? 0.5 * x.Altura : 0;
-        const double a = (grados - 90) * std::numbers::pi / 180;
-        x.X += baja * std::cos(a), x.Y += baja * std::sin(a);
+        x.X += baja * abajo_x, x.Y += baja * abajo_y;
     }
     if (!std::isfinite(x.X) || !std::isfinite(x.Y) || !std::isfinite(x.Altura)) h.desborde = true;
     const QString estilo = texto(recorta(e.de(7)));
@@ -845,6 +901,211 @@ bool Lector::cota(const Entidad& e, Hoja& h, int16_t c) {
     return true;
 }
 
+Hoja* Lector::bloque(const QString& nombre) {
+    if (const auto it = nombres_bloque_.constFind(nombre); it != nombres_bloque_.constEnd() && *it >= 1 && size_t(*it) <= bloques_.size())
+        return &bloques_[size_t(*it - 1)];
+    if (const auto it = anonimos_.find(nombre); it != anonimos_.end()) return &it->second;
+    return nullptr;
+}
+
+// A reference whose block keeps its shape up to one scale and a turn in the plan is a block
+// point "**name/scale/rotation" where the block's base point lands (scale and rotation left out
+// when 1 and 0). Any other (a mirror, unequal scales, a tilted plane) and any reference to an
+// anonymous block is drawn as the block's entities once every block is read.
+void Lector::insercion(const Entidad& e, Hoja& h, int16_t c) {
+    QString n = texto(recorta(e.de(2)));
+    n.replace(u'/', u'_');
+    const Ocs_Dxf ocs(e.num(210), e.num(220), e.num(230, 1));
+    const double sx = e.num(41, 1), sy = e.num(42, 1), sz = e.num(43, 1);
+    const double grados = Grados_Reducidos(e.num(50));
+    const double a = grados * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
+    Referencia_Bloque r;
+    r.bloque = n;
+    r.capa = c;
+    r.anonimo = n.startsWith(u'*');
+    const Punto_3D ex = ocs.a_wcs(ca * sx, sa * sx, 0), ey = ocs.a_wcs(-sa * sy, ca * sy, 0), ez = ocs.a_wcs(0, 0, sz);
+    r.m = {ex[0], ey[0], ez[0], ex[1], ey[1], ez[1], ex[2], ey[2], ez[2]};
+    r.p = ocs.a_wcs(e.num(10), e.num(20), e.num(30));
+    if (r.anonimo || !r.Semejante()) {
+        h.referencias.push_back(r);
+        return;
+    }
+    // Seen from above with one positive scale, the file's own figures are kept as they are.
+    if (ocs.az[2] == 1 && sx == sy && sx > 0) punto_bloque(h, r, sx, a_gones(grados));
+    else punto_bloque(h, r);
+}
+
+int32_t Lector::punto_bloque(Hoja& h, Referencia_Bloque r, double escala, double giro) {
+    if (escala <= 0) {
+        escala = std::hypot(r.m[0], r.m[3]);
+        giro = a_gones(Grados_Reducidos(std::atan2(r.m[3], r.m[0]) * 180 / std::numbers::pi));
+        if (std::fabs(escala - 1) < 1e-12) escala = 1;
+        if (giro < 1e-9 || giro > 400 - 1e-9) giro = 0;
+    }
+    QString k = QStringLiteral("**") + r.bloque;
+    if (giro != 0) k += u'/' + QString::number(escala, 'g', 12) + u'/' + QString::number(giro, 'g', 12);
+    else if (escala != 1) k += u'/' + QString::number(escala, 'g', 12);
+    r.punto = h.punto(r.p[0], r.p[1], r.p[2], r.capa, QString(), k);
+    h.referencias.push_back(r);
+    return r.punto;
+}
+
+// Draws the references of a drawing still to be drawn as entities, their blocks first.
+void Lector::resuelve(Hoja& h, int profundidad) {
+    if (resueltas_[&h] != 0) return;
+    resueltas_[&h] = 1;
+    std::vector<Referencia_Bloque> pendientes;
+    for (const Referencia_Bloque& r : h.referencias)
+        if (r.punto == 0) pendientes.push_back(r);
+    std::erase_if(h.referencias, [](const Referencia_Bloque& r) { return r.punto == 0; });
+    for (const Referencia_Bloque& r : pendientes) {
+        Hoja* b = bloque(r.bloque);
+        if (b == nullptr || profundidad > Profundidad_Bloques) {
+            ++r_.Sin_Dibujar;
+            continue;
+        }
+        resuelve(*b, profundidad + 1);
+        if (descompone(*b, r, h, profundidad + 1) && !r.anonimo) ++r_.Descompuestas;
+    }
+    resueltas_[&h] = 2;
+}
+
+// Copies the block `b` into `h` placed by the reference: its entities on layer "0" take the
+// reference's layer, circles and arcs become polylines within the sagitta when the placement
+// does not keep them round, texts turn and scale with it, and the block's own references are
+// placed through both.
+bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad) {
+    const int64_t coste = int64_t(b.x.size() + b.textos.size() + b.pols.size() + b.t1.size());
+    const bool finita = std::all_of(r.m.begin(), r.m.end(), [](double v) { return std::isfinite(v); }) &&
+                        std::isfinite(r.p[0]) && std::isfinite(r.p[1]) && std::isfinite(r.p[2]);
+    if (&b == &h || profundidad > Profundidad_Bloques || coste > copia_restante_ || !finita) {
+        ++r_.Sin_Dibujar;
+        return false;
+    }
+    copia_restante_ -= coste;
+    const Punto_3D base{b.x[0], b.y[0], b.z[0]};
+    const auto lleva = [&](double x, double y, double z) {
+        const Punto_3D v = r.por({x - base[0], y - base[1], z - base[2]});
+        return Punto_3D{r.p[0] + v[0], r.p[1] + v[1], r.p[2] + v[2]};
+    };
+    std::vector<int16_t> capas(b.capas.size(), r.capa);
+    for (size_t k = 1; k < b.capas.size(); ++k)
+        if (b.capas[k].Nombre != u"0") capas[k] = capa_nombre(h, b.capas[k].Nombre);
+    const auto capa_de = [&](int16_t k) { return k >= 1 && size_t(k) < capas.size() ? capas[size_t(k)] : r.capa; };
+    // The block points of its references are placed with them.
+    std::vector<char> de_referencia(b.x.size(), 0);
+    for (const Referencia_Bloque& q : b.referencias)
+        if (q.punto >= 1 && size_t(q.punto) < b.x.size()) de_referencia[size_t(q.punto)] = 1;
+    std::vector<int32_t> indice(b.x.size(), 0);
+    for (size_t k = 1; k < b.x.size(); ++k) {
+        if (de_referencia[k]) continue;
+        const Punto_3D w = lleva(b.x[k], b.y[k], b.z[k]);
+        indice[k] = h.punto(w[0], w[1], w[2], capa_de(b.capa[k]), b.num[k], b.cod[k]);
+    }
+    const auto nuevo = [&](int32_t k) { return k >= 1 && size_t(k) < indice.size() ? indice[size_t(k)] : 0; };
+    const bool redonda = r.Conforme();
+    // The largest stretch of the placement, for the chords of the curves it bends.
+    double estira = 0;
+    for (double v : r.m) estira += v * v;
+    estira = std::sqrt(estira);
+    for (const Poli_Datos& p : b.pols) {
+        const int32_t nv = p.NVertices;
+        const int32_t tipo = p.Vertices.Limite_Superior() >= 0 ? p.Vertices[0] : 0;
+        const auto v = [&](int32_t j) {
+            const int32_t k = j <= p.Vertices.Limite_Superior() ? p.Vertices[j] : 0;
+            return k >= 1 && size_t(k) < b.x.size() ? size_t(k) : size_t(0);
+        };
+        if (!redonda && ((tipo == 2 && nv == 2) || (tipo == 3 && nv == 3))) {
+            const size_t i1 = v(1), i2 = v(2), i3 = tipo == 3 ? v(3) : 0;
+            double cx = b.x[i1], cy = b.y[i1], rad = std::hypot(b.x[i2] - cx, b.y[i2] - cy);
+            double a0 = std::atan2(b.y[i2] - cy, b.x[i2] - cx), giro = 2 * std::numbers::pi;
+            bool curva = rad > 0 && i1 && i2;
+            if (tipo == 3) {
+                // The circle through the three points, run from the first through the second.
+                const double ax = b.x[i1], ay = b.y[i1], bx = b.x[i2], by = b.y[i2], qx = b.x[i3], qy = b.y[i3];
+                const double d = 2 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
+                const double l = std::hypot(bx - ax, by - ay) + std::hypot(qx - bx, qy - by);
+                curva = i1 && i2 && i3 && std::fabs(d) > 1e-12 * l * l;
+                if (curva) {
+                    const double s1 = ax * ax + ay * ay, s2 = bx * bx + by * by, s3 = qx * qx + qy * qy;
+                    cx = (s1 * (by - qy) + s2 * (qy - ay) + s3 * (ay - by)) / d;
+                    cy = (s1 * (qx - bx) + s2 * (ax - qx) + s3 * (bx - ax)) / d;
+                    rad = std::hypot(ax - cx, ay - cy);
+                    a0 = std::atan2(ay - cy, ax - cx);
+                    const double dos = 2 * std::numbers::pi;
+                    const auto hasta = [&](double x, double y) {
+                        const double g = std::fmod(std::atan2(y - cy, x - cx) - a0, dos);
+                        return g < 0 ? g + dos : g;
+                    };
+                    const double g2 = hasta(bx, by), g3 = hasta(qx, qy);
+                    giro = g2 <= g3 ? g3 : g3 - dos;
+                }
+            }
+            if (curva) {
+                const double rr = rad * estira;
+                const double paso = rr > Dxf_Flecha ? 2 * std::acos(1 - Dxf_Flecha / rr) : std::numbers::pi / 18;
+                int64_t n = std::clamp<int64_t>(int64_t(std::ceil(std::fabs(giro) / paso)), 4, Presupuesto_Curvas::Por_Curva);
+                n = std::min(n, presupuesto_.Concede(n));
+                std::vector<Punto_3D> ps;
+                ps.reserve(size_t(n) + 1);
+                for (int64_t k = 0; k <= n; ++k) {
+                    const double a = a0 + giro * double(k) / double(n);
+                    ps.push_back(lleva(cx + rad * std::cos(a), cy + rad * std::sin(a), b.z[i1]));
+                }
+                h.cadena(ps, capa_de(p.Capa), tipo == 2);
+                continue;
+            }
+        }
+        Poli_Datos q = p;
+        auto d = q.Vertices.Datos_Escritura();
+        for (size_t k = 1; k < d.size(); ++k) d[k] = nuevo(d[k]);
+        q.Capa = capa_de(p.Capa);
+        h.pols.push_back(std::move(q));
+    }
+    for (size_t k = 0; k < b.t1.size(); ++k) h.triangulo(nuevo(b.t1[k]), nuevo(b.t2[k]), nuevo(b.t3[k]));
+    for (const Texto_Datos& t : b.textos) {
+        Texto_Datos u = t;
+        const double a = -t.Orientacion * 0.9 * std::numbers::pi / 180;
+        const Punto_3D w = lleva(t.X, t.Y, base[2]);
+        const Punto_3D d = r.por({std::cos(a), std::sin(a), 0}), arriba = r.por({-std::sin(a), std::cos(a), 0});
+        u.X = w[0], u.Y = w[1];
+        if (d[0] != 0 || d[1] != 0) u.Orientacion = a_gones(Grados_Reducidos(std::atan2(d[1], d[0]) * 180 / std::numbers::pi));
+        u.Altura = t.Altura * std::sqrt(arriba[0] * arriba[0] + arriba[1] * arriba[1] + arriba[2] * arriba[2]);
+        if (t.X2 != 0 || t.Y2 != 0 || t.X3 != 0 || t.Y3 != 0) {
+            const Punto_3D w2 = lleva(t.X2, t.Y2, base[2]), w3 = lleva(t.X3, t.Y3, base[2]);
+            u.X2 = w2[0], u.Y2 = w2[1], u.X3 = w3[0], u.Y3 = w3[1];
+        }
+        u.Capa = capa_de(t.Capa);
+        if (!std::isfinite(u.X) || !std::isfinite(u.Y) || !std::isfinite(u.Altura)) h.desborde = true;
+        h.textos.push_back(std::move(u));
+    }
+    // The block's own references, placed through this one.
+    const std::vector<Referencia_Bloque> anidadas = b.referencias;
+    for (const Referencia_Bloque& q : anidadas) {
+        Referencia_Bloque c;
+        c.bloque = q.bloque;
+        c.anonimo = q.anonimo;
+        c.capa = capa_de(q.capa);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                c.m[size_t(3 * i + j)] = r.m[size_t(3 * i)] * q.m[size_t(j)] + r.m[size_t(3 * i + 1)] * q.m[size_t(3 + j)] +
+                                         r.m[size_t(3 * i + 2)] * q.m[size_t(6 + j)];
+        c.p = lleva(q.p[0], q.p[1], q.p[2]);
+        if (!c.anonimo && c.Semejante()) {
+            punto_bloque(h, c);
+            continue;
+        }
+        Hoja* s = bloque(c.bloque);
+        if (s == nullptr) {
+            ++r_.Sin_Dibujar;
+            continue;
+        }
+        resuelve(*s, profundidad + 1);
+        descompone(*s, c, h, profundidad + 1);
+    }
+    return true;
+}
+
 bool Lector::no_finita(const Entidad& e) {
     error_ = QStringLiteral("La entidad %1 de la línea %2 da coordenadas que no son números finitos")
                  .arg(texto(e.tipo).left(40))
@@ -913,14 +1174,7 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
     } else if (t == "ATTRIB") {
         if ((entero(e.de(70)) & 1) == 0) texto_entidad(e, h, c);   // invisible ones are not shown
     } else if (t == "INSERT") {
-        QString n = texto(recorta(e.de(2)));
-        n.replace(u'/', u'_');
-        const double escala = e.num(41, 1);
-        const double giro = a_gones(Grados_Reducidos(e.num(50)));
-        QString k = QStringLiteral("**") + n;
-        if (giro != 0) k += u'/' + QString::number(escala, 'g', 12) + u'/' + QString::number(giro, 'g', 12);
-        else if (escala != 1) k += u'/' + QString::number(escala, 'g', 12);
-        h.punto(e.num(10), e.num(20), e.num(30), c, QString(), k);
+        insercion(e, h, c);
     } else if (t == "3DFACE" || t == "SOLID") {
         int32_t v[4];
         for (int i = 0; i < 4; ++i) v[i] = h.vertice(e.num(10 + i), e.num(20 + i), e.num(30 + i), c);
@@ -1046,6 +1300,13 @@ bool Lector::Lee() {
         error_ = QStringLiteral("El fichero DXF está incompleto: termina antes de su final (EOF)");
         return false;
     }
+    for (Hoja& b : bloques_) resuelve(b, 0);
+    resuelve(plano_, 0);
+    const auto desbordada = [](const Hoja& h) { return h.desborde; };
+    if (plano_.desborde || std::any_of(bloques_.begin(), bloques_.end(), desbordada)) {
+        error_ = QStringLiteral("Una referencia de bloque da coordenadas que no son números finitos");
+        return false;
+    }
     for (const Hoja* h : {&plano_}) {
         r_.Entidades += h->entidades;
         for (const auto& [tipo, n] : h->omitidas) r_.Omitidas_Tipos[tipo] += n;
@@ -1070,6 +1331,16 @@ bool Lector::Lee() {
 
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
     QStringList l;
+    const auto cuenta = [](int64_t n) { return Texto_Millares(double(n)).mid(1); };
+    if (r.Descompuestas > 0)
+        l << cuenta(r.Descompuestas) +
+                 (r.Descompuestas == 1
+                      ? QStringLiteral(" referencia de bloque simétrica o con escalas distintas, dibujada como sus entidades")
+                      : QStringLiteral(" referencias de bloque simétricas o con escalas distintas, dibujadas como sus entidades"));
+    if (r.Sin_Dibujar > 0)
+        l << cuenta(r.Sin_Dibujar) +
+                 (r.Sin_Dibujar == 1 ? QStringLiteral(" referencia de bloque no dibujada (el bloque falta o se contiene a sí mismo)")
+                                     : QStringLiteral(" referencias de bloque no dibujadas (el bloque falta o se contiene a sí mismo)"));
     for (const auto& [tipo, n] : r.Omitidas_Tipos)
         if (n > 0)
             l << Texto_Millares(double(n)).mid(1) + (n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades ")) + tipo +

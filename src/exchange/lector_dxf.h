@@ -1,7 +1,9 @@
 // The DXF reader: ASCII drawings of Release 12 to 2018 as the common CAD programs write them, made
 // into drawing records ready to be appended to a work. The model space becomes a plan drawing;
 // each named block becomes a block drawing whose point 0 is its base point, and each reference
-// to it a point coded "**name/scale/rotation". Read: layers (colour, line type, on or off),
+// to it a point coded "**name/scale/rotation" where that point lands; a reference mirrored, with
+// unequal scales or on a tilted plane, and one to an anonymous block, becomes the block's
+// entities placed as it places them. Read: layers (colour, line type, on or off),
 // points, lines, 2D and 3D polylines and light polylines, circles and arcs (as the program's
 // circle and arc polylines), ellipses and splines (as polylines within half a millimetre of the
 // curve), the outlines of hatches (closed polylines), texts, multi-line texts and the values of
@@ -29,9 +31,12 @@ struct Dxf_Lectura {
     int64_t Entidades = 0;                 // entities taken
     int64_t Omitidas = 0;                  // entities of kinds not read
     std::map<QString, int64_t> Omitidas_Tipos; // the same by kind ("SPLINE", "LEADER", ...)
+    int64_t Descompuestas = 0;             // block references drawn as their block's entities
+    int64_t Sin_Dibujar = 0;               // references not drawn: their block is missing or holds itself
 };
 
-// What was left out, for the user: "3 entidades SPLINE no leídas", one line per kind, or "".
+// What the user should know, one line each, or "": the block references drawn as entities and
+// those not drawn, then what was left out ("3 entidades SPLINE no leídas", one line per kind).
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r);
 
 // Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are

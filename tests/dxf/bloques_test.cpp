@@ -1,0 +1,266 @@
+// Block references read from DXF drawings: where their block and their attributes land, whether
+// the reference stays a block point (a turn and one scale) or becomes the block's entities (a
+// mirror, unequal scales), against hand-worked figures and against ezdxf's own placing.
+#include "work/empaquetado.h"
+#include "dxf/prueba_dxf.h"
+#include "exchange/lector_dxf.h"
+#include "view/bloques_codigo.h"
+#include "qlm_rutas.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+using Xy = std::array<double, 2>;
+
+// What a drawing shows, in the plan: its lines (circles and arcs within a micrometre) and its
+// texts as x, y and direction (degrees counter-clockwise).
+struct Geometria {
+    std::vector<std::vector<Xy>> lineas;
+    std::vector<std::array<double, 3>> textos;
+};
+
+std::vector<Xy> arco(double cx, double cy, double r, double a0, double giro) {
+    const int n = std::clamp(int(std::ceil(std::fabs(giro) / (2 * std::acos(1 - 1e-6 / std::max(r, 1e-6))))), 2, 20000);
+    std::vector<Xy> v;
+    for (int k = 0; k <= n; ++k) v.push_back({cx + r * std::cos(a0 + giro * k / n), cy + r * std::sin(a0 + giro * k / n)});
+    return v;
+}
+
+// The polylines and texts of a drawing record (or of the auxiliary set), moved by (dx, dy).
+template <class D>
+void anade(const D& d, double dx, double dy, Geometria& g) {
+    const auto& p = d.Puntos;
+    const auto xy = [&](int32_t k) { return Xy{p.PtoX[k] + dx, p.PtoY[k] + dy}; };
+    for (int32_t i = 1; i <= d.Polilineas.NPol; ++i) {
+        const Poli_Datos& q = d.Polilineas.Poli_Datos[i];
+        const int32_t tipo = q.Vertices[0];
+        if (tipo == 2 && q.NVertices == 2) {
+            const Xy c = xy(q.Vertices[1]), a = xy(q.Vertices[2]);
+            g.lineas.push_back(arco(c[0], c[1], std::hypot(a[0] - c[0], a[1] - c[1]), 0, 2 * std::numbers::pi));
+        } else if (tipo == 3 && q.NVertices == 3) {
+            const Xy a = xy(q.Vertices[1]), b = xy(q.Vertices[2]), c = xy(q.Vertices[3]);
+            const double dd = 2 * (a[0] * (b[1] - c[1]) + b[0] * (c[1] - a[1]) + c[0] * (a[1] - b[1]));
+            const double s1 = a[0] * a[0] + a[1] * a[1], s2 = b[0] * b[0] + b[1] * b[1], s3 = c[0] * c[0] + c[1] * c[1];
+            const double cx = (s1 * (b[1] - c[1]) + s2 * (c[1] - a[1]) + s3 * (a[1] - b[1])) / dd;
+            const double cy = (s1 * (c[0] - b[0]) + s2 * (a[0] - c[0]) + s3 * (b[0] - a[0])) / dd;
+            const double dos = 2 * std::numbers::pi, a0 = std::atan2(a[1] - cy, a[0] - cx);
+            const auto hasta = [&](const Xy& q2) { return std::fmod(std::atan2(q2[1] - cy, q2[0] - cx) - a0 + 2 * dos, dos); };
+            const double g2 = hasta(b), g3 = hasta(c);
+            g.lineas.push_back(arco(cx, cy, std::hypot(a[0] - cx, a[1] - cy), a0, g2 <= g3 ? g3 : g3 - dos));
+        } else {
+            std::vector<Xy> v;
+            for (int32_t j = 1; j <= q.NVertices; ++j) v.push_back(xy(q.Vertices[j]));
+            g.lineas.push_back(v);
+        }
+    }
+    for (int32_t i = 1; i <= d.Textos.NTex; ++i) {
+        const Texto_Datos& t = d.Textos.Texto_Datos[i];
+        g.textos.push_back({t.X + dx, t.Y + dy, -t.Orientacion * 0.9});
+    }
+}
+
+// The plan as the program shows it: its own entities, and each block point drawn as the block
+// painter draws it (scaled and turned about the base point, then moved onto the point).
+Geometria Mostrada(const Dxf_Lectura& r) {
+    Geometria g;
+    Doc = r.Resultado;
+    const Dibujo& plano = Doc.Dibujos[1];
+    anade(plano, 0, 0, g);
+    for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i) {
+        const QString& c = plano.Puntos.PtoCod[i];
+        if (!c.startsWith(QLatin1String("**"))) continue;
+        QString nombre;
+        Bloque_Lee_Codigo(c, nombre, Bloques_Estado.Bloque_Giro, Bloques_Estado.Bloque_Escala);
+        const int32_t d = Dibujo_Busca_Nombre(nombre);
+        if (d < 2) continue;
+        Dibujo_Carga_Aux(Doc.Dibujos[d], 0, 0);
+        const double bx = Sesion.Dibujo_Aux.Puntos.PtoX[0], by = Sesion.Dibujo_Aux.Puntos.PtoY[0];
+        Bloque_Escalar(bx, by);
+        Bloque_Girar(bx, by);
+        anade(Sesion.Dibujo_Aux, plano.Puntos.PtoX[i] - bx, plano.Puntos.PtoY[i] - by, g);
+    }
+    Bloques_Estado = {};
+    return g;
+}
+
+double a_tramo(const Xy& p, const Xy& a, const Xy& b) {
+    const double ux = b[0] - a[0], uy = b[1] - a[1], l2 = ux * ux + uy * uy;
+    const double t = l2 > 0 ? std::clamp(((p[0] - a[0]) * ux + (p[1] - a[1]) * uy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(p[0] - a[0] - t * ux, p[1] - a[1] - t * uy);
+}
+
+// The farthest any vertex of one set of lines lies from the other set.
+double desde(const std::vector<std::vector<Xy>>& de, const std::vector<std::vector<Xy>>& a) {
+    double peor = 0;
+    for (const auto& l : de)
+        for (const Xy& p : l) {
+            double mejor = 1e300;
+            for (const auto& m : a)
+                for (size_t k = 0; k < m.size(); ++k) mejor = std::min(mejor, a_tramo(p, m[k], m[std::min(k + 1, m.size() - 1)]));
+            peor = std::max(peor, mejor);
+        }
+    return peor;
+}
+
+// How far two drawings are apart: lines both ways, and each text from the nearest of the other's
+// (its direction too, in degrees).
+struct Distancia {
+    double lineas = 0, textos = 0, giro = 0;
+};
+
+Distancia Distancia_Entre(const Geometria& a, const Geometria& b) {
+    Distancia d;
+    d.lineas = std::max(desde(a.lineas, b.lineas), desde(b.lineas, a.lineas));
+    for (const auto& t : b.textos) {
+        const auto* cerca = &a.textos.front();
+        for (const auto& u : a.textos)
+            if (std::hypot(u[0] - t[0], u[1] - t[1]) < std::hypot((*cerca)[0] - t[0], (*cerca)[1] - t[1])) cerca = &u;
+        d.textos = std::max(d.textos, std::hypot((*cerca)[0] - t[0], (*cerca)[1] - t[1]));
+        d.giro = std::max(d.giro, std::fabs(std::remainder((*cerca)[2] - t[2], 360.0)));
+    }
+    return d;
+}
+
+// A Release 12 drawing with the block "B" (base point 2, 1; a line from 0, 0 to 4, 3) and one
+// reference to it, given by its groups, followed by an attribute.
+QByteArray Dibujo_Con(const QString& insercion, const QString& atributo) {
+    QString s = QStringLiteral("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n2\n10\n2\n20\n1\n30\n0\n"
+                               "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n4\n21\n3\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                               "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\nPozos\n66\n1\n2\nB\n");
+    s += insercion + QStringLiteral("0\nATTRIB\n8\nPozos\n1\nP-7\n2\nN\n40\n0.25\n70\n0\n") + atributo +
+         QStringLiteral("0\nSEQEND\n8\nPozos\n0\nENDSEC\n0\nEOF\n");
+    return s.toLatin1();
+}
+
+} // namespace
+
+// A reference mirrored, with unequal scales or seen from below lands where the file puts it, its
+// attribute too (given in the plane of the reference); a turn and one scale, however the file
+// writes them (both scales negative, a mirror seen from below), stays a block point.
+TEST(Dxf_Bloques, CadaReferenciaYSuAtributoDondeLosPoneElFichero) {
+    struct Caso {
+        const char* nombre;
+        QString insercion, atributo;
+        std::vector<Xy> linea;             // the block's line in the plan
+        Xy texto;                          // the attribute's point
+        QString codigo;                    // the block point's code; empty when drawn as entities
+    };
+    const Caso casos[] = {
+        {"espejo en X", QStringLiteral("10\n100\n20\n50\n30\n0\n41\n-1\n"), QStringLiteral("10\n101\n20\n51\n30\n0\n"),
+         {{102, 49}, {98, 52}}, {101, 51}, {}},
+        {"escalas 2 y 0,5", QStringLiteral("10\n100\n20\n50\n30\n0\n41\n2\n42\n0.5\n"), QStringLiteral("10\n101\n20\n51\n30\n0\n"),
+         {{96, 49.5}, {104, 51}}, {101, 51}, {}},
+        {"visto desde abajo", QStringLiteral("10\n-100\n20\n50\n30\n0\n210\n0\n220\n0\n230\n-1\n"),
+         QStringLiteral("10\n-101\n20\n51\n30\n0\n210\n0\n220\n0\n230\n-1\n"), {{102, 49}, {98, 52}}, {101, 51}, {}},
+        {"desde abajo y en espejo", QStringLiteral("10\n-100\n20\n50\n30\n0\n41\n-1\n210\n0\n220\n0\n230\n-1\n"),
+         QStringLiteral("10\n-101\n20\n51\n30\n0\n210\n0\n220\n0\n230\n-1\n"), {{98, 49}, {102, 52}}, {101, 51},
+         QStringLiteral("**B")},
+        {"media vuelta", QStringLiteral("10\n100\n20\n50\n30\n0\n41\n-1\n42\n-1\n"), QStringLiteral("10\n101\n20\n51\n30\n0\n"),
+         {{102, 51}, {98, 48}}, {101, 51}, QStringLiteral("**B/1/200")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(Dibujo_Con(c.insercion, c.atributo), r, error)) << error.toStdString();
+        const Dibujo& plano = r.Resultado.Dibujos[1];
+        int32_t bloques = 0;
+        for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i)
+            if (plano.Puntos.PtoCod[i].startsWith(QLatin1String("**"))) {
+                ++bloques;
+                EXPECT_EQ(plano.Puntos.PtoCod[i], c.codigo);
+                EXPECT_NEAR(plano.Puntos.PtoX[i], 100, 1e-9);
+                EXPECT_NEAR(plano.Puntos.PtoY[i], 50, 1e-9);
+            }
+        EXPECT_EQ(bloques, c.codigo.isEmpty() ? 0 : 1);
+        EXPECT_EQ(r.Descompuestas, c.codigo.isEmpty() ? 1 : 0);
+        // Entities drawn from the block take the reference's layer.
+        if (c.codigo.isEmpty()) {
+            ASSERT_EQ(plano.Polilineas.NPol, 1);
+            EXPECT_EQ(plano.Capas.Capa_Datos[plano.Polilineas.Poli_Datos[1].Capa].Nombre, QStringLiteral("Pozos"));
+        }
+        const Geometria g = Mostrada(r);
+        ASSERT_EQ(g.lineas.size(), 1u);
+        ASSERT_EQ(g.lineas[0].size(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(g.lineas[0][size_t(k)][0], c.linea[size_t(k)][0], 1e-9);
+            EXPECT_NEAR(g.lineas[0][size_t(k)][1], c.linea[size_t(k)][1], 1e-9);
+        }
+        ASSERT_EQ(g.textos.size(), 1u);
+        EXPECT_NEAR(g.textos[0][0], c.texto[0], 1e-9);
+        EXPECT_NEAR(g.textos[0][1], c.texto[1], 1e-9);
+    }
+    // The user is told which references became entities.
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(Dibujo_Con(casos[0].insercion, casos[0].atributo), r, error));
+    EXPECT_EQ(Dxf_Omitidas_Texto(r),
+              QStringLiteral("1 referencia de bloque simétrica o con escalas distintas, dibujada como sus entidades"));
+}
+
+// A block that holds itself, or a reference to a block the file lacks, draws nothing and is
+// named; the reading ends.
+TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
+    const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nA\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+                           "0\nINSERT\n8\n0\n2\nA\n10\n1\n20\n0\n30\n0\n41\n-1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n30\n0\n42\n3\n"
+                           "0\nINSERT\n8\n0\n2\nFALTA\n10\n0\n20\n0\n30\n0\n42\n3\n0\nENDSEC\n0\nEOF\n";
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(dxf, r, error)) << error.toStdString();
+    EXPECT_GE(r.Sin_Dibujar, 2);
+    EXPECT_TRUE(Dxf_Omitidas_Texto(r).contains(QStringLiteral("no dibujadas")));
+}
+
+// Every reference of a drawing written by ezdxf in Release 12, 2000 and 2018 (upright, turned
+// and scaled, mirrored in X and in Y, with unequal scales, seen from below, seen from below and
+// mirrored, both scales negative) shows its block's lines, texts and attributes within half a
+// millimetre of where ezdxf's virtual_entities() puts them, in the same direction.
+TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
+    const QString py = Python_Con(QStringLiteral("ezdxf"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    for (const char* v : {"R12", "R2000", "R2018"}) {
+        SCOPED_TRACE(v);
+        QTemporaryDir dir;
+        QProcess q;
+        q.start(py, {QStringLiteral(QLM_TEST_DATA "/dxf/bloques_dxf.py"), dir.path(), QString::fromLatin1(v)});
+        ASSERT_TRUE(q.waitForFinished(120000));
+        ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+        const QJsonObject ezdxf = QJsonDocument::fromJson(q.readAllStandardOutput()).object();
+        ASSERT_EQ(ezdxf.size(), 8);
+        for (auto it = ezdxf.begin(); it != ezdxf.end(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            Geometria suya;
+            const QJsonObject o = it.value().toObject();
+            for (const auto& l : o[QStringLiteral("lineas")].toArray()) {
+                suya.lineas.emplace_back();
+                for (const auto& p : l.toArray()) suya.lineas.back().push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
+            }
+            for (const auto& t : o[QStringLiteral("textos")].toArray())
+                suya.textos.push_back({t.toArray()[0].toDouble(), t.toArray()[1].toDouble(), t.toArray()[2].toDouble()});
+            QFile f(dir.filePath(it.key() + QStringLiteral(".dxf")));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            Dxf_Lectura r;
+            QString error;
+            ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
+            const Geometria nuestra = Mostrada(r);
+            ASSERT_EQ(nuestra.lineas.size(), 4u);
+            ASSERT_EQ(nuestra.textos.size(), 2u);
+            const Distancia d = Distancia_Entre(nuestra, suya);
+            EXPECT_LT(d.lineas, 0.0005);
+            EXPECT_LT(d.textos, 0.0005);
+            EXPECT_LT(d.giro, 1e-6);
+        }
+    }
+}
