@@ -63,6 +63,19 @@ void Transforma(double x0, double y0, F&& f) {
 }
 } // namespace
 
+Bloque_Colocado Bloque_Anidado(double x, double y, double bx, double by, double escala, double giro, double qx, double qy,
+                               double escala_q, double giro_q) {
+    // Turned clockwise and scaled about the base point, as the block's own entities are.
+    const double s = std::sin(giro * Gon), c = std::cos(giro * Gon);
+    const double dx = qx - bx, dy = qy - by;
+    Bloque_Colocado r;
+    r.X = x + escala * (dx * c + dy * s);
+    r.Y = y + escala * (-dx * s + dy * c);
+    r.Escala = escala * escala_q;
+    r.Giro = std::fmod(giro + giro_q, 400.0);
+    return r;
+}
+
 void Bloque_Escalar(double x0, double y0) {
     const double e = Bloques_Estado.Bloque_Escala;
     Transforma(x0, y0, [&](double& x, double& y) {

@@ -29,6 +29,16 @@ void Arregla_Bloques();
 // Index 1..NDibujos of the first drawing (not DATOS1) of that exact name, else 0.
 int32_t Dibujo_Busca_Nombre(const QString& nombre);
 
+// A block point held in a block drawing: where it lands and the scale and rotation (gons) it is
+// drawn with, when its block is drawn with `escala` and `giro` on the point (x, y), the block's
+// base point being (bx, by); (qx, qy) is the inner point in the block, drawn by its own code with
+// `escala_q` and `giro_q`.
+struct Bloque_Colocado {
+    double X = 0, Y = 0, Escala = 1, Giro = 0;
+};
+Bloque_Colocado Bloque_Anidado(double x, double y, double bx, double by, double escala, double giro, double qx, double qy,
+                               double escala_q, double giro_q);
+
 // Scales by Bloque_Escala (turns by Bloque_Giro) every auxiliary point and each auxiliary text's
 // three points about (x0, y0); texts also get their height scaled (orientation turned).
 void Bloque_Escalar(double x0, double y0);

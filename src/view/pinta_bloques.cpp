@@ -379,6 +379,9 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                 paso = QStringLiteral("7");
                 auto subs = SacaSBlq();
                 paso = QStringLiteral("7a");
+                // What the block is drawn with, for the blocks it holds.
+                const double escala_p = Bloques_Estado.Bloque_Escala;
+                double giro_p = Bloques_Estado.Bloque_Giro;
                 if (c.startsWith(QLatin1String("***"))) {
                     if (Pintores.Pdf_Activo == -1) {
                         if (nombre == Pintores.Pdf_Formato_Nombre && Pintores.Pdf_Modo == QLatin1String("C") &&
@@ -388,7 +391,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                                 return;
                             }
                             paso = QStringLiteral("7b  ");
-                            Bloques_Estado.Bloque_Giro = 0;
+                            Bloques_Estado.Bloque_Giro = giro_p = 0;
                             Bloq_pinta(Imagen, bx, by, color, -1);
                         } else {
                             paso = QStringLiteral("7c");
@@ -404,17 +407,23 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                 // A typical section drawn as a block shows its axis mark.
                 if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Servicio(Servicios_Redibujo.Secc_Tipo_eje_Bloque, Imagen, d);
                 paso = QStringLiteral("8");
+                // The blocks it holds are scaled and turned with it.
                 for (const auto& s : subs) {
                     QString sub;
-                    Bloque_Lee_Codigo(s.Codigo, sub, Bloques_Estado.Bloque_Giro, Bloques_Estado.Bloque_Escala);
+                    double giro_q = 0, escala_q = 1;
+                    Bloque_Lee_Codigo(s.Codigo, sub, giro_q, escala_q);
                     int32_t ds = Dibujo_Busca_Nombre(sub);
                     if (ds < 1 || ds > Doc.NDibujos) continue;
                     Dibujo_Carga_Aux(Doc.Dibujos[ds], 0, 0);
                     const auto& sp = Sesion.Dibujo_Aux.Puntos;
                     double sx = sp.PtoX.Limite_Superior() >= 0 ? sp.PtoX[0] : 0;
                     double sy = sp.PtoY.Limite_Superior() >= 0 ? sp.PtoY[0] : 0;
-                    Pintores.Desplaza_X = s.X - sx;
-                    Pintores.Desplaza_Y = s.Y - sy;
+                    const Bloque_Colocado k =
+                        Bloque_Anidado(px[z], py[z], bx, by, escala_p, giro_p, s.X - px[z] + bx, s.Y - py[z] + by, escala_q, giro_q);
+                    Bloques_Estado.Bloque_Escala = k.Escala;
+                    Bloques_Estado.Bloque_Giro = k.Giro;
+                    Pintores.Desplaza_X = k.X - sx;
+                    Pintores.Desplaza_Y = k.Y - sy;
                     Bloq_pinta(Imagen, sx, sy, color, 0);
                 }
             };

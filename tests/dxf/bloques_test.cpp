@@ -69,27 +69,40 @@ void anade(const D& d, double dx, double dy, Geometria& g) {
     }
 }
 
-// The plan as the program shows it: its own entities, and each block point drawn as the block
-// painter draws it (scaled and turned about the base point, then moved onto the point).
+// A block drawn as the block painter draws it: scaled and turned about its base point, then moved
+// onto (x, y); the block points it holds drawn with it, one level down.
+void Pinta_Bloque(const QString& codigo, double x, double y, double escala, double giro, int nivel, Geometria& g) {
+    QString nombre;
+    double giro_q = 0, escala_q = 1;
+    Bloque_Lee_Codigo(codigo, nombre, giro_q, escala_q);
+    const int32_t d = Dibujo_Busca_Nombre(nombre);
+    if (d < 2) return;
+    const Dibujo b = Doc.Dibujos[d];
+    const double bx = b.Puntos.PtoX[0], by = b.Puntos.PtoY[0];
+    Dibujo_Carga_Aux(b, 0, 0);
+    Bloques_Estado = {escala * escala_q, std::fmod(giro + giro_q, 400.0)};
+    Bloque_Escalar(bx, by);
+    Bloque_Girar(bx, by);
+    anade(Sesion.Dibujo_Aux, x - bx, y - by, g);
+    Bloques_Estado = {};
+    if (nivel > 0) return;
+    for (int32_t i = 1; i <= b.Puntos.NPuntos; ++i) {
+        if (!b.Puntos.PtoCod[i].startsWith(QLatin1String("**"))) continue;
+        const Bloque_Colocado k = Bloque_Anidado(x, y, bx, by, escala * escala_q, std::fmod(giro + giro_q, 400.0), b.Puntos.PtoX[i],
+                                                 b.Puntos.PtoY[i], 1, 0);
+        Pinta_Bloque(b.Puntos.PtoCod[i], k.X, k.Y, k.Escala, k.Giro, nivel + 1, g);
+    }
+}
+
+// The plan as the program shows it: its own entities and its block points.
 Geometria Mostrada(const Dxf_Lectura& r) {
     Geometria g;
     Doc = r.Resultado;
-    const Dibujo& plano = Doc.Dibujos[1];
+    const Dibujo plano = Doc.Dibujos[1];
     anade(plano, 0, 0, g);
-    for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i) {
-        const QString& c = plano.Puntos.PtoCod[i];
-        if (!c.startsWith(QLatin1String("**"))) continue;
-        QString nombre;
-        Bloque_Lee_Codigo(c, nombre, Bloques_Estado.Bloque_Giro, Bloques_Estado.Bloque_Escala);
-        const int32_t d = Dibujo_Busca_Nombre(nombre);
-        if (d < 2) continue;
-        Dibujo_Carga_Aux(Doc.Dibujos[d], 0, 0);
-        const double bx = Sesion.Dibujo_Aux.Puntos.PtoX[0], by = Sesion.Dibujo_Aux.Puntos.PtoY[0];
-        Bloque_Escalar(bx, by);
-        Bloque_Girar(bx, by);
-        anade(Sesion.Dibujo_Aux, plano.Puntos.PtoX[i] - bx, plano.Puntos.PtoY[i] - by, g);
-    }
-    Bloques_Estado = {};
+    for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i)
+        if (plano.Puntos.PtoCod[i].startsWith(QLatin1String("**")))
+            Pinta_Bloque(plano.Puntos.PtoCod[i], plano.Puntos.PtoX[i], plano.Puntos.PtoY[i], 1, 0, 0, g);
     return g;
 }
 
@@ -225,8 +238,9 @@ TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
 
 // Every reference of a drawing written by ezdxf in Release 12, 2000 and 2018 (upright, turned
 // and scaled, mirrored in X and in Y, with unequal scales, seen from below, seen from below and
-// mirrored, both scales negative) shows its block's lines, texts and attributes within half a
-// millimetre of where ezdxf's virtual_entities() puts them, in the same direction.
+// mirrored, both scales negative) shows its block's lines, texts and attributes, and those of the
+// blocks its block holds (one turned, one mirrored), within half a millimetre of where ezdxf's
+// virtual_entities() puts them, in the same direction.
 TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
     const QString py = Python_Con(QStringLiteral("ezdxf"));
     if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
@@ -255,7 +269,7 @@ TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
             QString error;
             ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
             const Geometria nuestra = Mostrada(r);
-            ASSERT_EQ(nuestra.lineas.size(), 4u);
+            ASSERT_EQ(nuestra.lineas.size(), 8u);
             ASSERT_EQ(nuestra.textos.size(), 2u);
             const Distancia d = Distancia_Entre(nuestra, suya);
             EXPECT_LT(d.lineas, 0.0005);

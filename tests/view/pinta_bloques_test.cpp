@@ -88,6 +88,32 @@ TEST_F(Pinta_Bloques, ScaledAndTurnedAboutTheBasePoint) {
     EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX[1], 11);
 }
 
+// A block held in a block is scaled and turned with it: "Hoja" (a line 1 east of its base) held at
+// (12, 10) in "Arbol", drawn at (500, 300) with scale 2 and 100 gons, lands 4 south of the point
+// and runs 2 further south.
+TEST_F(Pinta_Bloques, ABlockHeldInABlockTurnsAndScalesWithIt) {
+    Doc.NDibujos = 3;
+    Doc.Dibujos.Redim_Preserve(3);
+    Dibujo& hoja = Doc.Dibujos[3];
+    hoja = Bloque_Arbol();
+    hoja.Nombre = QStringLiteral("Hoja");
+    hoja.Puntos.PtoX[0] = 0, hoja.Puntos.PtoY[0] = 0;
+    hoja.Puntos.PtoX[1] = 0, hoja.Puntos.PtoY[1] = 0;
+    hoja.Puntos.PtoX[2] = 1, hoja.Puntos.PtoY[2] = 0;
+    auto& p = Doc.Dibujos[2].Puntos;
+    p.NPuntos = 3;
+    for (auto* a : {&p.PtoX, &p.PtoY, &p.PtoZ}) a->Redim_Preserve(3);
+    p.PtoNum.Redim_Preserve(3), p.PtoCod.Redim_Preserve(3), p.PtoTxt.Redim_Preserve(3), p.PtoCapa.Redim_Preserve(3);
+    p.PtoX[3] = 12, p.PtoY[3] = 10, p.PtoCapa[3] = 1;
+    p.PtoCod[3] = QStringLiteral("**Hoja");
+    Punto(500, 300, 0, QString(), QStringLiteral("**Arbol/2/100"));
+    Dibuja_Bloques(pic);
+    EXPECT_NEAR(Pintores.Bloques_XMin, 500, 1e-6);
+    EXPECT_NEAR(Pintores.Bloques_XMax, 502, 1e-6);
+    EXPECT_NEAR(Pintores.Bloques_YMin, 294, 1e-6);
+    EXPECT_NEAR(Pintores.Bloques_YMax, 298, 1e-6);
+}
+
 TEST_F(Pinta_Bloques, LayersOffReferencesAndMissingBlocks) {
     int32_t p = Punto(500, 300, 0, QString(), QStringLiteral("**Arbol"));
     W.Capa_Datos[1].Activa = 0;

@@ -6,8 +6,9 @@
 #                                       its block entities as ezdxf's virtual_entities() draws
 #                                       them (lists of x, y pairs, flattened within 0.01 mm) and
 #                                       its texts and attributes as [x, y, direction in degrees].
-# The block "Pozo" (base point 2, 1) holds two lines, a circle, an arc, a text and an attribute
-# template; each case has one reference to it near (1000, 2000), its attribute filled in.
+# The block "Pozo" (base point 2, 1) holds two lines, a circle, an arc, a text, an attribute
+# template and two references to the block "Tapa" (two lines), one turned and scaled, the other
+# mirrored; each case has one reference to "Pozo" near (1000, 2000), its attribute filled in.
 import json
 import math
 import os
@@ -32,7 +33,12 @@ CASOS = {
 def escribe(ruta, version, caso):
     insercion, sx, sy, sz, giro, normal = CASOS[caso]
     d = ezdxf.new(version)
+    t = d.blocks.new("Tapa", base_point=(0.5, 0))
+    t.add_line((0, 0), (1, 0))
+    t.add_line((1, 0), (1, 1))
     b = d.blocks.new("Pozo", base_point=(2, 1))
+    b.add_blockref("Tapa", (3, 0.5), dxfattribs={"xscale": 0.5, "yscale": 0.5, "rotation": 15})
+    b.add_blockref("Tapa", (0.5, 2.5), dxfattribs={"xscale": -0.5, "yscale": 0.5, "rotation": 15})
     b.add_line((0, 0), (4, 0))
     b.add_line((4, 0), (4, 3))
     b.add_circle((1, 2), 0.5)
@@ -55,8 +61,17 @@ def texto(t):
 def lee(ruta):
     m = ezdxf.readfile(ruta).modelspace()
     lineas, textos = [], []
+    def entidades(r):
+        yield from (e for e in r.virtual_entities() if e.dxftype() != "INSERT")
+        # The blocks held in the block, through both placements: an INSERT cannot carry the
+        # shear unequal scales give a turned block, so they are not taken from virtual_entities.
+        m = r.matrix44()
+        for dentro in r.block().query("INSERT"):
+            mm = dentro.matrix44() * m
+            yield from (e.copy().transform(mm) for e in dentro.block() if e.dxftype() != "ATTDEF")
+
     for r in m.query("INSERT"):
-        for e in r.virtual_entities():
+        for e in entidades(r):
             if e.dxftype() in ("TEXT", "ATTRIB"):
                 textos.append(texto(e))
             elif e.dxftype() == "LINE":
