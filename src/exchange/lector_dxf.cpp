@@ -896,6 +896,13 @@ bool Lector::cota(const Entidad& e, Hoja& h, int16_t c) {
         const int32_t v1 = nuevo(b.t1[k]), v2 = nuevo(b.t2[k]), v3 = nuevo(b.t3[k]);
         h.polilinea(0, {v1, v2, v3, v1}, capa_de(b.capa[size_t(b.t1[k])]));
     }
+    // Its block references (arrowheads), in place already: held ones by their copied points,
+    // the rest drawn with the drawing's own.
+    for (Referencia_Bloque r : b.referencias) {
+        r.capa = capa_de(r.capa);
+        r.punto = r.punto != 0 ? nuevo(r.punto) : 0;
+        h.referencias.push_back(r);
+    }
     h.entidades += b.entidades;
     for (const auto& [tipo, n] : b.omitidas) h.omitidas[tipo] += n;
     return true;
@@ -961,6 +968,8 @@ void Lector::resuelve(Hoja& h, int profundidad) {
     for (const Referencia_Bloque& r : pendientes) {
         Hoja* b = bloque(r.bloque);
         if (b == nullptr || profundidad > Profundidad_Bloques) {
+            // Where it stood is kept as a block point, as a reference of a turn and a scale is.
+            if (b == nullptr) punto_bloque(h, r);
             ++r_.Sin_Dibujar;
             continue;
         }
@@ -1097,6 +1106,7 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
         }
         Hoja* s = bloque(c.bloque);
         if (s == nullptr) {
+            punto_bloque(h, c);
             ++r_.Sin_Dibujar;
             continue;
         }

@@ -234,6 +234,11 @@ TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
     ASSERT_TRUE(Dxf_Lee(dxf, r, error)) << error.toStdString();
     EXPECT_GE(r.Sin_Dibujar, 2);
     EXPECT_TRUE(Dxf_Omitidas_Texto(r).contains(QStringLiteral("no dibujadas")));
+    // The reference to the missing block keeps its place as a block point.
+    const Dibujo& plano = r.Resultado.Dibujos[1];
+    int32_t falta = 0;
+    for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i) falta += plano.Puntos.PtoCod[i] == u"**FALTA";
+    EXPECT_EQ(falta, 1);
 }
 
 // Every reference of a drawing written by ezdxf in Release 12, 2000 and 2018 (upright, turned
@@ -277,4 +282,21 @@ TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
             EXPECT_LT(d.giro, 1e-6);
         }
     }
+}
+
+// A dimension's block holding a mirrored arrowhead shows it mirrored, where the file puts it.
+TEST(Dxf_Bloques, LaFlechaEnEspejoDeUnaCota) {
+    const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nFlecha\n70\n0\n10\n0\n20\n0\n30\n0\n"
+                           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0.2\n31\n0\n0\nENDBLK\n8\n0\n"
+                           "0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n30\n0\n"
+                           "0\nINSERT\n8\n0\n2\nFlecha\n10\n10\n20\n0\n30\n0\n41\n-1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nDIMENSION\n8\nCotas\n2\n*D1\n0\nENDSEC\n0\nEOF\n";
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(dxf, r, error)) << error.toStdString();
+    const Geometria g = Mostrada(r);
+    ASSERT_EQ(g.lineas.size(), 1u);
+    ASSERT_EQ(g.lineas[0].size(), 2u);
+    EXPECT_NEAR(g.lineas[0][1][0], 9, 1e-9);
+    EXPECT_NEAR(g.lineas[0][1][1], 0.2, 1e-9);
 }
