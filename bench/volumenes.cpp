@@ -1,6 +1,7 @@
 // The volume between two terrain models of a million triangles each over a square kilometre, on
 // a 1 m grid: the grid of the final model, the initial height under each node and the prisms. The
-// goal is well under a second.
+// goal is well under a second. The second pair keeps of the final model only the triangles inside
+// a wavy ring, so some 6 km of ragged edge cut the grid's cells and are measured piece by piece.
 #include "terrain/delaunay.h"
 #include "terrain/volumen_mdt.h"
 
@@ -54,6 +55,33 @@ void BM_Volumen_Entre_Modelos(benchmark::State& st) {
     st.counters["triangulos"] = double(inicial.T1.size());
 }
 BENCHMARK(BM_Volumen_Entre_Modelos)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The final model's triangles whose centroid lies between radii 250 + 60 sin 9a and 420 + 50 sin 7a
+// about the middle.
+Modelo anillo(const Modelo& m) {
+    Modelo r = m;
+    r.T1.clear(), r.T2.clear(), r.T3.clear();
+    for (size_t t = 0; t < m.T1.size(); ++t) {
+        const size_t a = size_t(m.T1[t]), b = size_t(m.T2[t]), c = size_t(m.T3[t]);
+        const double x = (m.X[a] + m.X[b] + m.X[c]) / 3 - 500, y = (m.Y[a] + m.Y[b] + m.Y[c]) / 3 - 500;
+        const double d = std::hypot(x, y), ang = std::atan2(y, x);
+        if (d > 250 + 60 * std::sin(9 * ang) && d < 420 + 50 * std::sin(7 * ang))
+            r.T1.push_back(m.T1[t]), r.T2.push_back(m.T2[t]), r.T3.push_back(m.T3[t]);
+    }
+    return r;
+}
+
+void BM_Volumen_Borde_Irregular(benchmark::State& st) {
+    static const Modelo inicial = modelo(500000, 11, 0), final = anillo(modelo(500000, 12, 0.5));
+    const double celda = double(st.range(0)) / 10;
+    for (auto _ : st) {
+        const qlm::Volumen_Malla v = qlm::Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda);
+        benchmark::DoNotOptimize(v.Totales.Volumen_Terraplen);
+        st.counters["nodos"] = v.Malla.Nodos();
+    }
+    st.counters["triangulos"] = double(final.T1.size());
+}
+BENCHMARK(BM_Volumen_Borde_Irregular)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

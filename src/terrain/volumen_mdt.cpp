@@ -1,8 +1,294 @@
 #include "terrain/volumen_mdt.h"
 
+#include "model/sel_impacto.h"
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace qlm {
+
+namespace {
+
+int32_t ultimo_triangulo(const Modelo_Tri& m) {
+    return std::min<int64_t>({int64_t(m.NTri), int64_t(m.T1.size()) - 1, int64_t(m.T2.size()) - 1,
+                              int64_t(m.T3.size()) - 1});
+}
+
+// The corners of triangle t when all three are points of the model and it has an area.
+bool triangulo_valido(const Modelo_Tri& m, int32_t t, int32_t (&v)[3]) {
+    v[0] = m.T1[size_t(t)], v[1] = m.T2[size_t(t)], v[2] = m.T3[size_t(t)];
+    const int32_t ub = int32_t(std::min({m.X.size(), m.Y.size(), m.Z.size()})) - 1;
+    for (int32_t k : v)
+        if (k < 1 || k > ub) return false;
+    const double ax = m.X[size_t(v[0])], ay = m.Y[size_t(v[0])];
+    return (m.X[size_t(v[1])] - ax) * (m.Y[size_t(v[2])] - ay) - (m.Y[size_t(v[1])] - ay) * (m.X[size_t(v[2])] - ax) != 0;
+}
+
+// The cells of the grid: cell (i, j), i in 1..K - 1 and j in 1..L - 1, has its south-west corner
+// at position (i, j); numbered column by column as the nodes are.
+struct Celdas {
+    const Rejilla_Posiciones& R;
+    int32_t K, L;                          // cells across and up
+    double holgura;                        // the rounding allowed about the cell lines
+    explicit Celdas(const Rejilla_Posiciones& r)
+        : R(r), K(std::max(r.K - 1, 0)), L(std::max(r.L - 1, 0)),
+          holgura(1e-9 * r.Celda + 1e-12 * (std::abs(r.X0) + std::abs(r.Y0))) {}
+    size_t Indice(int32_t i, int32_t j) const { return size_t(i - 1) * size_t(L) + size_t(j - 1); }
+    int32_t Columna(double x) const { return int32_t(std::clamp<double>(std::floor((x - R.X0) / R.Celda) + 1, 1, K)); }
+    int32_t Fila(double y) const { return int32_t(std::clamp<double>(std::floor((y - R.Y0) / R.Celda) + 1, 1, L)); }
+    // Calls f(i, j) for every cell whose inside the segment enters: a segment along a cell's edge
+    // or through its corner alone leaves it whole.
+    template <class F> void Segmento(double ax, double ay, double bx, double by, F&& f) const {
+        if (ax > bx) std::swap(ax, bx), std::swap(ay, by);
+        const double h = holgura;
+        for (int32_t i = Columna(ax - h), i1 = Columna(bx + h); i <= i1; ++i) {
+            const double xl = std::max(ax, R.X(i) + h), xr = std::min(bx, R.X(i + 1) - h);
+            if (xl > xr) continue;
+            double yl = ay, yr = by;
+            if (bx > ax) {
+                yl = ay + (xl - ax) / (bx - ax) * (by - ay);
+                yr = ay + (xr - ax) / (bx - ax) * (by - ay);
+            }
+            if (yl > yr) std::swap(yl, yr);
+            for (int32_t j = Fila(yl - h), j1 = Fila(yr + h); j <= j1; ++j)
+                if (R.Y(j) + h < yr && R.Y(j + 1) - h > yl) f(i, j);
+        }
+    }
+    // Calls f(i, j) for every cell the box of triangle t touches.
+    template <class F> void Caja(const Modelo_Tri& m, const int32_t (&v)[3], F&& f) const {
+        double x0 = m.X[size_t(v[0])], x1 = x0, y0 = m.Y[size_t(v[0])], y1 = y0;
+        for (int k = 1; k < 3; ++k) {
+            x0 = std::min(x0, m.X[size_t(v[k])]), x1 = std::max(x1, m.X[size_t(v[k])]);
+            y0 = std::min(y0, m.Y[size_t(v[k])]), y1 = std::max(y1, m.Y[size_t(v[k])]);
+        }
+        const double h = holgura;
+        if (x1 < R.X(1) - h || y1 < R.Y(1) - h || x0 > R.X(K + 1) + h || y0 > R.Y(L + 1) + h) return;
+        for (int32_t i = Columna(x0 - h), i1 = Columna(x1 + h); i <= i1; ++i)
+            for (int32_t j = Fila(y0 - h), j1 = Fila(y1 + h); j <= j1; ++j) f(i, j);
+    }
+};
+
+// A corner of a piece of a triangle cut to a cell, and what the side leaving it lies on: a side
+// of the triangle (0 to 2, from corner k to corner k + 1) or, -1, a cell's edge.
+struct Esquina {
+    double x, y;
+    int lado;
+};
+
+// Keeps the part of polygon p where coordinate `eje` (0 X, 1 Y) is at least (`mayor`) or at most c.
+// A crossing on a side of the triangle is worked from that side's two corners in a fixed order,
+// so two cells, or two triangles, that share it get the very same point.
+void recorta(const std::vector<Esquina>& p, std::vector<Esquina>& q, int eje, double c, bool mayor,
+             const double (&tx)[3], const double (&ty)[3]) {
+    q.clear();
+    auto dentro = [&](const Esquina& e) {
+        const double w = eje == 0 ? e.x : e.y;
+        return mayor ? w >= c : w <= c;
+    };
+    const size_t n = p.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Esquina& a = p[k];
+        const Esquina& b = p[(k + 1) % n];
+        const bool da = dentro(a), db = dentro(b);
+        if (da) q.push_back(a);
+        if (da == db) continue;
+        double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+        if (a.lado >= 0) {
+            const int s = a.lado, t = (s + 1) % 3;
+            ax = tx[s], ay = ty[s], bx = tx[t], by = ty[t];
+            if (std::pair(ax, ay) > std::pair(bx, by)) std::swap(ax, bx), std::swap(ay, by);
+        }
+        Esquina e{0, 0, da ? -1 : a.lado};
+        if (eje == 0) {
+            const double y = ay + (c - ax) / (bx - ax) * (by - ay);
+            e.x = c, e.y = std::clamp(y, std::min(ay, by), std::max(ay, by));
+        } else {
+            const double x = ax + (c - ay) / (by - ay) * (bx - ax);
+            e.y = c, e.x = std::clamp(x, std::min(ax, bx), std::max(ax, bx));
+        }
+        q.push_back(e);
+    }
+    // Corners that came out twice (a corner on the line) count once, with the side that leaves
+    // the later one.
+    size_t m = 0;
+    for (size_t k = 0; k < q.size(); ++k)
+        if (m == 0 || q[k].x != q[m - 1].x || q[k].y != q[m - 1].y) q[m++] = q[k];
+        else q[m - 1].lado = q[k].lado;
+    while (m > 1 && q[m - 1].x == q[0].x && q[m - 1].y == q[0].y) --m;
+    q.resize(m);
+}
+
+double area_poligono(const std::vector<Esquina>& p) {
+    double s = 0;
+    for (size_t k = 1; k + 1 < p.size(); ++k)
+        s += (p[k].x - p[0].x) * (p[k + 1].y - p[0].y) - (p[k + 1].x - p[0].x) * (p[k].y - p[0].y);
+    return std::abs(s) / 2;
+}
+
+struct Clave_Hash {
+    size_t operator()(const std::pair<double, double>& p) const {
+        const uint64_t a = std::bit_cast<uint64_t>(p.first), b = std::bit_cast<uint64_t>(p.second);
+        return size_t(a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2)));
+    }
+};
+
+// The cells the final model's edge touches, and those with some corners on it and some off it,
+// are measured by their part on the model: each of its triangles there is cut to the cell, and
+// the pieces, split into triangles, take the place of the cell's grid triangles. Their corners
+// become nodes after the grid's, with the final height of the triangle cut and the initial height
+// looked up as at the nodes. A cell whose pieces would cover more than the cell (triangles that
+// overlap) keeps its grid triangles.
+void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial) {
+    Malla_Rejilla& g = v.Malla;
+    const Celdas cs(g.R);
+    if (cs.K < 1 || cs.L < 1) return;
+    std::vector<char> corte(size_t(cs.K) * size_t(cs.L), 0);
+    for (int32_t i = 1; i <= cs.K; ++i)
+        for (int32_t j = 1; j <= cs.L; ++j) {
+            const int n = (g.Nodo(i, j) > 0) + (g.Nodo(i + 1, j) > 0) + (g.Nodo(i, j + 1) > 0) + (g.Nodo(i + 1, j + 1) > 0);
+            if (n > 0 && n < 4) corte[cs.Indice(i, j)] = 1;
+        }
+    // The model's edge: the sides of one triangle only.
+    const int32_t ntf = ultimo_triangulo(final);
+    std::vector<uint64_t> lados;
+    lados.reserve(size_t(std::max(ntf + 1, 0)) * 3);
+    for (int32_t t = 0; t <= ntf; ++t) {
+        int32_t c[3];
+        if (!triangulo_valido(final, t, c)) continue;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = uint32_t(c[k]), b = uint32_t(c[(k + 1) % 3]);
+            lados.push_back(uint64_t(std::min(a, b)) << 32 | std::max(a, b));
+        }
+    }
+    std::sort(lados.begin(), lados.end());
+    for (size_t k = 0; k < lados.size();) {
+        size_t l = k + 1;
+        while (l < lados.size() && lados[l] == lados[k]) ++l;
+        if (l == k + 1) {
+            const size_t a = size_t(lados[k] >> 32), b = size_t(lados[k] & 0xFFFFFFFFu);
+            cs.Segmento(final.X[a], final.Y[a], final.X[b], final.Y[b],
+                        [&](int32_t i, int32_t j) { corte[cs.Indice(i, j)] = 1; });
+        }
+        k = l;
+    }
+    std::vector<size_t> celdas;
+    for (size_t k = 0; k < corte.size(); ++k)
+        if (corte[k]) celdas.push_back(k);
+    if (celdas.empty()) return;
+    auto posicion = [&](int32_t i, int32_t j) {
+        return size_t(std::lower_bound(celdas.begin(), celdas.end(), cs.Indice(i, j)) - celdas.begin());
+    };
+    // The triangles of each model that may reach each of those cells, in index order.
+    auto reparte = [&](const Modelo_Tri& m) {
+        std::vector<std::vector<int32_t>> r(celdas.size());
+        const int32_t nt = ultimo_triangulo(m);
+        for (int32_t t = 0; t <= nt; ++t) {
+            int32_t c[3];
+            if (!triangulo_valido(m, t, c)) continue;
+            cs.Caja(m, c, [&](int32_t i, int32_t j) {
+                if (corte[cs.Indice(i, j)]) r[posicion(i, j)].push_back(t);
+            });
+        }
+        return r;
+    };
+    const std::vector<std::vector<int32_t>> de_final = reparte(final), de_inicial = reparte(inicial);
+
+    std::unordered_map<std::pair<double, double>, int32_t, Clave_Hash> nuevos;
+    std::vector<char> medida(celdas.size(), 0);
+    std::vector<std::array<int32_t, 3>> piezas;
+    std::vector<Esquina> p, q;
+    struct Pieza {
+        int32_t t;
+        size_t desde, hasta;
+    };
+    std::vector<Pieza> de_celda;
+    std::vector<Esquina> esquinas;
+    for (size_t k = 0; k < celdas.size(); ++k) {
+        const int32_t i = int32_t(celdas[k] / size_t(cs.L)) + 1, j = int32_t(celdas[k] % size_t(cs.L)) + 1;
+        const double xa = g.R.X(i), xb = g.R.X(i + 1), ya = g.R.Y(j), yb = g.R.Y(j + 1);
+        de_celda.clear(), esquinas.clear();
+        double area = 0;
+        for (int32_t t : de_final[k]) {
+            int32_t c[3];
+            triangulo_valido(final, t, c);
+            double tx[3], ty[3];
+            p.clear();
+            for (int s = 0; s < 3; ++s) {
+                tx[s] = final.X[size_t(c[s])], ty[s] = final.Y[size_t(c[s])];
+                p.push_back({tx[s], ty[s], s});
+            }
+            recorta(p, q, 0, xa, true, tx, ty);
+            recorta(q, p, 0, xb, false, tx, ty);
+            recorta(p, q, 1, ya, true, tx, ty);
+            recorta(q, p, 1, yb, false, tx, ty);
+            if (p.size() < 3) continue;
+            const double a = area_poligono(p);
+            if (!(a > 0)) continue;
+            area += a;
+            de_celda.push_back({t, esquinas.size(), esquinas.size() + p.size()});
+            esquinas.insert(esquinas.end(), p.begin(), p.end());
+        }
+        if (area > (xb - xa) * (yb - ya) * (1 + 1e-9)) continue;
+        medida[k] = 1;
+        auto nodo = [&](const Esquina& e, int32_t t) {
+            // A cell's corner that is a grid node stays that node.
+            if ((e.x == xa || e.x == xb) && (e.y == ya || e.y == yb)) {
+                const int32_t n = g.Nodo(e.x == xa ? i : i + 1, e.y == ya ? j : j + 1);
+                if (n > 0) return n;
+            }
+            auto [it, nuevo] = nuevos.try_emplace({e.x, e.y}, 0);
+            if (!nuevo) return it->second;
+            const double zf = Modelo_Cota(final, t, e.x, e.y);
+            double zi = 0;
+            bool sobre = false;
+            for (int32_t u : de_inicial[k]) {
+                const size_t a = size_t(inicial.T1[size_t(u)]), b = size_t(inicial.T2[size_t(u)]),
+                             c = size_t(inicial.T3[size_t(u)]);
+                if (Triangulo_Contiene(e.x, e.y, inicial.X[a], inicial.Y[a], inicial.X[b], inicial.Y[b], inicial.X[c],
+                                       inicial.Y[c])) {
+                    zi = Modelo_Cota(inicial, u, e.x, e.y), sobre = true;
+                    break;
+                }
+            }
+            g.X.push_back(e.x), g.Y.push_back(e.y), g.Z.push_back(zf), g.Triangulo.push_back(t);
+            v.Zf.push_back(sobre ? zf : 0), v.D.push_back(sobre ? zf - zi : 0);
+            return it->second = g.Nodos();
+        };
+        const double minima = 1e-12 * (xb - xa) * (yb - ya);
+        for (const Pieza& pz : de_celda) {
+            const Esquina* e = esquinas.data() + pz.desde;
+            const size_t n = pz.hasta - pz.desde;
+            // A piece is convex: a fan from its first corner, leaving out the flat triangles of
+            // corners in line.
+            const int32_t a = nodo(e[0], pz.t);
+            for (size_t s = 1; s + 1 < n; ++s) {
+                if (Area_Plana(e[0].x, e[0].y, e[s].x, e[s].y, e[s + 1].x, e[s + 1].y) <= minima) continue;
+                piezas.push_back({a, nodo(e[s], pz.t), nodo(e[s + 1], pz.t)});
+            }
+        }
+    }
+    // The grid triangles of the cells measured by their pieces give way to the pieces.
+    auto celda_de = [&](double x, double y) {
+        return std::pair(int32_t(std::llround((x - g.R.X0) / g.R.Celda)) + 1,
+                         int32_t(std::llround((y - g.R.Y0) / g.R.Celda)) + 1);
+    };
+    size_t m = 0;
+    for (size_t t = 0; t < g.Triangulos.size(); ++t) {
+        const auto& [a, b, c] = g.Triangulos[t];
+        const auto pa = celda_de(g.X[size_t(a)], g.Y[size_t(a)]), pb = celda_de(g.X[size_t(b)], g.Y[size_t(b)]),
+                   pc = celda_de(g.X[size_t(c)], g.Y[size_t(c)]);
+        const int32_t i = std::min({pa.first, pb.first, pc.first}), j = std::min({pa.second, pb.second, pc.second});
+        bool quita = false;
+        if (i >= 1 && j >= 1 && i <= cs.K && j <= cs.L && corte[cs.Indice(i, j)]) quita = medida[posicion(i, j)];
+        if (!quita) g.Triangulos[m++] = g.Triangulos[t];
+    }
+    g.Triangulos.resize(m);
+    g.Triangulos.insert(g.Triangulos.end(), piezas.begin(), piezas.end());
+}
+
+} // namespace
 
 double Area_Plana(double x1, double y1, double x2, double y2, double x3, double y3) {
     // Relative to the first corner, so survey coordinates keep their digits.
@@ -54,6 +340,7 @@ Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& i
             v.Zf[size_t(k)] = g.Z[size_t(k)];
             v.D[size_t(k)] = g.Z[size_t(k)] - Modelo_Cota(inicial, t, g.X[size_t(k)], g.Y[size_t(k)]);
         }
+    medir_bordes(v, final, inicial);
     Volumen_Prismas(v);
     return v;
 }

@@ -2,6 +2,13 @@
 // model (its nodes carry the final heights), the initial height under each node, and over each
 // grid triangle a prism whose height is the mean difference of its three nodes.
 //
+// The volume reaches the final model's edge whatever the cell: a cell the edge passes through is
+// measured by its part on the model. Each triangle of the model there is cut to the cell and the
+// pieces, split into triangles, replace the cell's grid triangles; their corners are nodes after
+// the grid's (crossings of the model's sides with the cell lines, and the model's points inside
+// the cell), with the final height of their triangle and the initial height looked up as at any
+// node.
+//
 // Cut ("Desmonte") is where the final surface lies below the initial one, fill ("Terraplen")
 // where it lies above; both are reported as positive volumes. A node off the initial model counts
 // with a difference of 0.
@@ -21,7 +28,9 @@ struct Volumen_Totales {
 };
 
 struct Volumen_Malla {
-    Malla_Rejilla Malla;                   // nodes of the final model (Z = final height) and triangles
+    // Nodes of the final model (Z = final height) and triangles: the grid's, then the pieces of the
+    // cells on the model's edge.
+    Malla_Rejilla Malla;
     // Per node (1..n; entry 0 unused): the final height and the difference final - initial, both 0
     // for a node off the initial model.
     std::vector<double> Zf, D;

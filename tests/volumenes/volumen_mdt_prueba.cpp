@@ -1,7 +1,11 @@
 // The grid of a terrain model and the volume between two models on it.
 #include "modelos_prueba.h"
+#include "prueba_util.h"
 #include "terrain/volumen_mdt.h"
 
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +35,128 @@ double area_triangulos(const Malla_Rejilla& g) {
     for (const auto& [a, b, c] : g.Triangulos)
         s += Area_Plana(g.X[size_t(a)], g.Y[size_t(a)], g.X[size_t(b)], g.Y[size_t(b)], g.X[size_t(c)], g.Y[size_t(c)]);
     return s;
+}
+
+// A non-convex hexagon at survey coordinates: its vertices about the origin below, counter-clockwise,
+// the fourth one reflex (a notch opens to the north).
+constexpr double X0 = 431000.25, Y0 = 4581000.75;
+const double HX[] = {0, 560, 510, 330, 190, -20}, HY[] = {0, 30, 330, 200, 400, 270};
+
+// A model over the hexagon whose edge is the hexagon's: the fan from the reflex vertex, each of
+// its four triangles cut into n x n alike, heights z(x, y) of the coordinates about the origin.
+Modelo_Propio hexagono(int n, const std::function<double(double, double)>& z) {
+    Modelo_Propio m;
+    std::map<std::pair<double, double>, int32_t> hechos;
+    auto punto = [&](double x, double y) {
+        auto [it, nuevo] = hechos.try_emplace({x, y}, 0);
+        if (nuevo) it->second = m.Punto(X0 + x, Y0 + y, z(x, y));
+        return it->second;
+    };
+    for (int f = 0; f < 4; ++f) {
+        const int b = (4 + f) % 6, c = (5 + f) % 6;
+        // Barycentric steps from the reflex vertex; each lattice point is computed the same way
+        // on a side two triangles share.
+        auto p = [&](int i, int j) {
+            const double u = double(i) / n, w = double(j) / n;
+            return punto(HX[3] + u * (HX[b] - HX[3]) + w * (HX[c] - HX[3]), HY[3] + u * (HY[b] - HY[3]) + w * (HY[c] - HY[3]));
+        };
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; i + j < n; ++j) {
+                m.Triangulo(p(i, j), p(i + 1, j), p(i, j + 1));
+                if (i + j + 1 < n) m.Triangulo(p(i + 1, j), p(i + 1, j + 1), p(i, j + 1));
+            }
+    }
+    return m;
+}
+
+// The hexagon's area and the X of its centroid, about the origin.
+std::pair<double, double> area_y_centro_x() {
+    double a = 0, sx = 0;
+    for (int k = 0; k < 6; ++k) {
+        const int l = (k + 1) % 6;
+        const double c = HX[k] * HY[l] - HX[l] * HY[k];
+        a += c / 2, sx += (HX[k] + HX[l]) * c / 6;
+    }
+    return {a, sx / a};
+}
+
+// shapely's exact overlay of two models: fill and cut integrated over every intersection of a
+// final and an initial triangle, split where the two planes meet. Empty when it cannot be run.
+std::vector<double> volumen_shapely(const Modelo_Propio& final, const Modelo_Propio& inicial) {
+    const QString python = prueba::Python_Con(QStringLiteral("shapely"));
+    if (python.isEmpty()) return {};
+    QTemporaryFile f;
+    if (!f.open()) return {};
+    QTextStream s(&f);
+    s.setRealNumberPrecision(17);
+    for (const Modelo_Propio* m : {&final, &inicial}) {
+        for (size_t t = 0; t < m->T1.size(); ++t) {
+            // About the hexagon's origin, so the planes keep their digits.
+            for (int32_t v : {m->T1[t], m->T2[t], m->T3[t]})
+                s << m->X[size_t(v)] - X0 << ' ' << m->Y[size_t(v)] - Y0 << ' ' << m->Z[size_t(v)] << ' ';
+            s << '\n';
+        }
+        s << "--\n";
+    }
+    s.flush();
+    const QString programa = QStringLiteral(R"(
+import sys
+from shapely.geometry import Polygon
+from shapely.strtree import STRtree
+modelos, actual = [], []
+for l in open(sys.argv[1]):
+    if l.startswith('--'):
+        modelos.append(actual); actual = []
+    else:
+        actual.append([float(v) for v in l.split()])
+def plano(c):
+    (x1, y1, z1, x2, y2, z2, x3, y3, z3) = c
+    d = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)
+    a = ((z2 - z1) * (y3 - y1) - (z3 - z1) * (y2 - y1)) / d
+    b = ((x2 - x1) * (z3 - z1) - (x3 - x1) * (z2 - z1)) / d
+    return lambda x, y: z1 + a * (x - x1) + b * (y - y1)
+def poligono(c):
+    return Polygon([(c[0], c[1]), (c[3], c[4]), (c[6], c[7])])
+def recorta(p, f):
+    # The part of convex polygon p where f >= 0.
+    r = []
+    for k in range(len(p)):
+        a, b = p[k], p[(k + 1) % len(p)]
+        fa, fb = f(*a), f(*b)
+        if fa >= 0: r.append(a)
+        if (fa >= 0) != (fb >= 0):
+            t = fa / (fa - fb)
+            r.append((a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])))
+    return r
+def integral(p, f):
+    if len(p) < 3: return 0.0
+    g = Polygon(p)
+    c = g.centroid
+    return g.area * f(c.x, c.y)
+finales, iniciales = modelos
+pi = [poligono(c) for c in iniciales]
+zi = [plano(c) for c in iniciales]
+arbol = STRtree(pi)
+indice = {id(p): k for k, p in enumerate(pi)}
+relleno = corte = 0.0
+for c in finales:
+    pf, zf = poligono(c), plano(c)
+    for q in arbol.query(pf):
+        k = indice[id(q)]
+        x = pf.intersection(q)
+        if x.is_empty or x.geom_type != 'Polygon' or x.area == 0: continue
+        d = lambda x, y, zf=zf, z=zi[k]: zf(x, y) - z(x, y)
+        p = list(x.exterior.coords)[:-1]
+        relleno += integral(recorta(p, d), d)
+        corte += integral(recorta(p, lambda x, y: -d(x, y)), lambda x, y: -d(x, y))
+print(relleno, corte)
+)");
+    QProcess py;
+    py.start(python, {QStringLiteral("-c"), programa, f.fileName()});
+    if (!py.waitForFinished(120000) || py.exitCode() != 0) return {};
+    std::vector<double> r;
+    for (const QByteArray& v : py.readAllStandardOutput().trimmed().split(' ')) r.push_back(v.toDouble());
+    return r;
 }
 
 } // namespace
@@ -191,4 +317,47 @@ TEST(Volumen_Entre_Modelos, ConvergeAlVolumenExactoDeLaPiramide) {
         error_previo = error;
     }
     EXPECT_LT(error_previo / exacto, 1e-3);
+}
+
+// A model over a non-convex polygon is measured to its edge: the grid cells its sides cut count
+// by their part inside, whatever the cell. A depth that varies along X integrates in closed form
+// to the area times the depth at the centroid.
+TEST(Volumen_Entre_Modelos, HastaElBordeDeUnPoligonoNoConvexo) {
+    const auto [area, cx] = area_y_centro_x();
+    const Modelo_Propio inicial = Cuadricula(X0 - 100, Y0 - 100, 800, 8, plano_cero);
+    for (double signo : {1.0, -1.0}) {
+        const Modelo_Propio final = hexagono(7, [signo](double x, double) { return signo * (1 + 0.002 * x); });
+        const double esperado = area * (1 + 0.002 * cx);
+        for (double celda : {1.0, 2.0, 10.0, 35.0}) {
+            const Volumen_Totales t = Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda).Totales;
+            const double v = signo > 0 ? t.Volumen_Terraplen : t.Volumen_Desmonte;
+            const double s = signo > 0 ? t.Superficie_Terraplen : t.Superficie_Desmonte;
+            EXPECT_NEAR(v, esperado, 1e-6 * esperado) << signo << " " << celda;
+            EXPECT_NEAR(s, area, 1e-6 * area) << signo << " " << celda;
+            EXPECT_EQ(signo > 0 ? t.Volumen_Desmonte : t.Volumen_Terraplen, 0) << signo << " " << celda;
+        }
+    }
+}
+
+// A paraboloid model over the polygon against a saddle-shaped terrain on another triangulation,
+// in cut at the middle and in fill towards the edge: fill and cut agree with shapely's exact
+// overlay of the two models at the default cell and stay near it at a coarse one.
+TEST(Volumen_Entre_Modelos, CorteYTerraplenComoLaSuperposicionExacta) {
+    const Modelo_Propio inicial = Cuadricula(X0 - 50, Y0 - 50, 660, 30, [](double x, double y) {
+        x -= X0, y -= Y0;
+        return 100 + 0.01 * x + 0.004 * y + 0.00003 * (x - 250) * (y - 200);
+    });
+    const Modelo_Propio final = hexagono(25, [](double x, double y) {
+        return 95 + 0.00015 * ((x - 270) * (x - 270) + (y - 180) * (y - 180));
+    });
+    const std::vector<double> e = volumen_shapely(final, inicial);
+    if (e.empty()) GTEST_SKIP() << "python3-shapely is not installed";
+    ASSERT_EQ(e.size(), 2u);
+    ASSERT_GT(e[0], 1e5);
+    ASSERT_GT(e[1], 1e5);
+    for (const auto& [celda, tolerancia] : {std::pair{1.0, 5e-4}, {2.0, 5e-4}, {10.0, 2e-3}}) {
+        const Volumen_Totales t = Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda).Totales;
+        EXPECT_NEAR(t.Volumen_Terraplen, e[0], tolerancia * e[0]) << celda;
+        EXPECT_NEAR(t.Volumen_Desmonte, e[1], tolerancia * e[1]) << celda;
+    }
 }
