@@ -150,16 +150,39 @@ void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
             const int n = (g.Nodo(i, j) > 0) + (g.Nodo(i + 1, j) > 0) + (g.Nodo(i, j + 1) > 0) + (g.Nodo(i + 1, j + 1) > 0);
             if (n > 0 && n < 4) corte[cs.Indice(i, j)] = 1;
         }
-    // The model's edge: the sides of one triangle only.
+    // The model's edge: the sides of one triangle only. Every point gathers a mix of its
+    // neighbours across the sides of its triangles; a side two triangles share comes in twice and
+    // cancels out, so a point keeps 0 unless it stands on a side of one triangle (the mix is one
+    // to one: two different neighbours never cancel). The sides between two such points are few,
+    // and those among them that come once are the edge.
     const int32_t ntf = ultimo_triangulo(final);
-    std::vector<uint64_t> lados;
-    lados.reserve(size_t(std::max(ntf + 1, 0)) * 3);
+    const int32_t ubf = int32_t(std::min({final.X.size(), final.Y.size(), final.Z.size()})) - 1;
+    auto indices = [&](int32_t t, int32_t (&c)[3]) {
+        c[0] = final.T1[size_t(t)], c[1] = final.T2[size_t(t)], c[2] = final.T3[size_t(t)];
+        for (int32_t k : c)
+            if (k < 1 || k > ubf) return false;
+        return true;
+    };
+    auto mezcla = [](uint64_t x) {
+        x += 0x9E3779B97F4A7C15ull;
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    };
+    std::vector<uint64_t> vecinos(size_t(std::max(ubf, 0)) + 1, 0);
     for (int32_t t = 0; t <= ntf; ++t) {
         int32_t c[3];
-        if (!triangulo_valido(final, t, c)) continue;
+        if (!indices(t, c)) continue;
+        const uint64_t h0 = mezcla(uint64_t(c[0])), h1 = mezcla(uint64_t(c[1])), h2 = mezcla(uint64_t(c[2]));
+        vecinos[size_t(c[0])] ^= h1 ^ h2, vecinos[size_t(c[1])] ^= h0 ^ h2, vecinos[size_t(c[2])] ^= h0 ^ h1;
+    }
+    std::vector<uint64_t> lados;
+    for (int32_t t = 0; t <= ntf; ++t) {
+        int32_t c[3];
+        if (!indices(t, c)) continue;
         for (int k = 0; k < 3; ++k) {
             const uint32_t a = uint32_t(c[k]), b = uint32_t(c[(k + 1) % 3]);
-            lados.push_back(uint64_t(std::min(a, b)) << 32 | std::max(a, b));
+            if (vecinos[a] != 0 && vecinos[b] != 0 && a != b) lados.push_back(uint64_t(std::min(a, b)) << 32 | std::max(a, b));
         }
     }
     std::sort(lados.begin(), lados.end());
@@ -269,19 +292,17 @@ void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
             }
         }
     }
-    // The grid triangles of the cells measured by their pieces give way to the pieces.
-    auto celda_de = [&](double x, double y) {
-        return std::pair(int32_t(std::llround((x - g.R.X0) / g.R.Celda)) + 1,
-                         int32_t(std::llround((y - g.R.Y0) / g.R.Celda)) + 1);
-    };
+    // The grid triangles of the cells measured by their pieces give way to the pieces. A grid
+    // triangle's cell has the least X and the least Y of its corners.
     size_t m = 0;
     for (size_t t = 0; t < g.Triangulos.size(); ++t) {
         const auto& [a, b, c] = g.Triangulos[t];
-        const auto pa = celda_de(g.X[size_t(a)], g.Y[size_t(a)]), pb = celda_de(g.X[size_t(b)], g.Y[size_t(b)]),
-                   pc = celda_de(g.X[size_t(c)], g.Y[size_t(c)]);
-        const int32_t i = std::min({pa.first, pb.first, pc.first}), j = std::min({pa.second, pb.second, pc.second});
+        const double x = std::min({g.X[size_t(a)], g.X[size_t(b)], g.X[size_t(c)]});
+        const double y = std::min({g.Y[size_t(a)], g.Y[size_t(b)], g.Y[size_t(c)]});
+        const int64_t i = std::llround((x - g.R.X0) / g.R.Celda) + 1, j = std::llround((y - g.R.Y0) / g.R.Celda) + 1;
         bool quita = false;
-        if (i >= 1 && j >= 1 && i <= cs.K && j <= cs.L && corte[cs.Indice(i, j)]) quita = medida[posicion(i, j)];
+        if (i >= 1 && j >= 1 && i <= cs.K && j <= cs.L && corte[cs.Indice(int32_t(i), int32_t(j))])
+            quita = medida[posicion(int32_t(i), int32_t(j))];
         if (!quita) g.Triangulos[m++] = g.Triangulos[t];
     }
     g.Triangulos.resize(m);
