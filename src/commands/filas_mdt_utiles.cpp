@@ -107,7 +107,7 @@ void Pasos_MDT_Utiles(Pasos_Tablas& p) {
         auto& I = Inter;
         Polilinea_Clic_Sigue();
         const int32_t n = I.Pol_Vertice_Nuevo;
-        if (I.Polirotura_Modo != L("CreaPolirotura") || W.NTri <= 1 || n < 1 || n > W.NPol) return;
+        if (I.Polirotura_Modo != L("CreaPolirotura") || !Hay_Triangulos(W) || n < 1 || n > W.NPol) return;
         const Poli_Datos& pol = std::as_const(W.Poli_Datos)[n];
         if (pol.NVertices < 2) return;
         MDT_Rotura_Calcula(pol.Vertices[pol.NVertices - 1], pol.Vertices[pol.NVertices]);

@@ -179,7 +179,7 @@ void Lee_WMS1(int32_t polilinea) {
             t.Curvas_Ver = 1;
             t.Curvas_Metodo = 1;
             W.Ver_Flags.Puntos_Color_Modo() = 4;
-            if (W.NTri > 2) {
+            if (Hay_Triangulos(W)) {
                 paso = QStringLiteral("14   ");
                 MaxMin_MDT();
                 paso = QStringLiteral("15");

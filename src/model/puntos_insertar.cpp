@@ -63,7 +63,7 @@ void Puntos_Insertar(QString& pregunta) {
 void Puntos_Insertar_Z_MDT() {
     Guarda_Procedimiento(QStringLiteral("Puntos insertar XY y Z del MDT"), [&] {
         const QString titulo = QStringLiteral("Insertar X e Y y Z del MDT");
-        if (W.NTri < 2) {
+        if (!Hay_Triangulos(W)) {
             MsgBox(QStringLiteral("No hay MDT creado"), msg::Ok | msg::Critico, titulo);
             return;
         }

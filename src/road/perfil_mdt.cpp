@@ -71,7 +71,7 @@ void MDT_inserta_pol(int32_t pol, int16_t) {
     const Trabajo& cw = W;
     // The points the model already uses.
     std::vector<char> en_modelo(size_t(W.NPuntos) + 1, 0);
-    for (int32_t t = 1; t <= cw.NTri; ++t)
+    for (int32_t t = 0; t <= cw.NTri; ++t)
         for (int32_t v : {cw.Tri1[t], cw.Tri2[t], cw.Tri3[t]})
             if (v >= 1 && v <= cw.NPuntos) en_modelo[size_t(v)] = 1;
     for (int32_t k = 1; k <= p.NVertices; ++k) {

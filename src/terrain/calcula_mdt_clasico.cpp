@@ -111,7 +111,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
         int32_t cuenta = 0;
         Arreglo<int32_t> v1, v2, v3;
         motor.Resultado(cuenta, v1, v2, v3);
-        if (cuenta > 0) {
+        if (cuenta >= 0) {
             w.Tri1.Redim(cuenta);
             w.Tri2.Redim(cuenta);
             w.Tri3.Redim(cuenta);

@@ -228,7 +228,7 @@ void Modelo_Corte::Carga_Triangulos(int32_t n, const Arreglo<double>& X, const A
                                     const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3) {
     Carga_Puntos(n, X, Y, Z);
     int32_t ub = std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
-    if (ntri < 1) ub = -1;              // NTri below 1: no model
+    if (ntri < 0) ub = -1;              // NTri below 0: no model (0 is one triangle)
     Toma_Triangulos(ub, T1, T2, T3);
     Cierra_Triangulos(true);
 }
@@ -293,7 +293,7 @@ void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo
         fuera[size_t(i)] = uint8_t((x < x0 ? 1 : 0) | (x > x1 ? 2 : 0) | (y < y0 ? 4 : 0) | (y > y1 ? 8 : 0));
     }
     auto valido = [&](int32_t p) { return p >= 1 && p <= n_; };
-    const int32_t ut = ntri < 1 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    const int32_t ut = ntri < 0 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
     const auto t1 = T1.Datos(), t2 = T2.Datos(), t3 = T3.Datos();
     for (int32_t t = 0; t <= ut; ++t) {
         const int32_t a = t1[size_t(t)], b = t2[size_t(t)], c = t3[size_t(t)];
@@ -319,7 +319,7 @@ void Modelo_Corte::Carga_Zona(int32_t n, const Arreglo<double>& X, const Arreglo
 bool Cotas_Extremas_Triangulos(int32_t n, const Arreglo<double>& Z, int32_t ntri, const Arreglo<int32_t>& T1,
                                const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3, double& zmin, double& zmax) {
     const int32_t np = std::min(n, Z.Limite_Superior());
-    const int32_t ut = ntri < 1 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
+    const int32_t ut = ntri < 0 ? -1 : std::min({ntri, T1.Limite_Superior(), T2.Limite_Superior(), T3.Limite_Superior()});
     if (np < 1 || ut < 0) return false;
     // Mark the corners first: the marks fit in the cache where the heights would not.
     std::vector<uint8_t> usado(size_t(np) + 1, 0);

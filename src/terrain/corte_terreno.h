@@ -67,8 +67,8 @@ private:
 
 class Modelo_Corte {
 public:
-    // The model from points (1..n) and triangles (0..ntri, as the triangle arrays hold them; ntri
-    // below 1 = no model): the distinct edges are listed once each in the order the triangles
+    // The model from points (1..n) and triangles (0..ntri, as the triangle arrays hold them: ntri
+    // 0 is one triangle, below 0 no model): the distinct edges are listed once each in the order the triangles
     // first give them. A slot with a corner that is not a point is no triangle.
     void Carga_Triangulos(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
                           int32_t ntri, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2,

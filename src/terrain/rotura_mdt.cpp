@@ -135,7 +135,7 @@ Rotura_Resultado Rotura_Fuerza(int32_t a, int32_t b, bool diagonal_clasica) {
 }
 
 void MDT_Rotura_Calcula(int32_t a, int32_t b) {
-    if (W.NTri <= 1) {
+    if (!Hay_Triangulos(W)) {
         MsgBox(texto_no_hay_mdt(), msg::Critico, QStringLiteral("Triangulacion:"));
         return;
     }
@@ -151,7 +151,7 @@ void MDT_Rotura_Calcula(int32_t a, int32_t b) {
 }
 
 void MDT_Inserta_Polilinea(int32_t n, int16_t forzar) {
-    if (W.NTri <= 1 && forzar == 0) {
+    if (!Hay_Triangulos(W) && forzar == 0) {
         MsgBox(texto_no_hay_mdt(), msg::Critico, QStringLiteral("Triangulacion:"));
         return;
     }
@@ -206,7 +206,7 @@ void MDT_Ruptura_2P() {
             MsgBox(QStringLiteral("Los dos puntos tienen que ser diferentes"), msg::Critico, titulo);
             return;
         }
-        if (W.NTri <= 1) {
+        if (!Hay_Triangulos(W)) {
             MsgBox(texto_no_hay_mdt(), msg::Critico, QStringLiteral("Triangulacion:"));
             return;
         }

@@ -167,7 +167,7 @@ std::vector<int64_t> dibujo_en(const std::vector<QRectF>& rs) {
 // The corners the bar may take: the upper left is left to the colour scale while it is shown.
 int esquinas_posibles() {
     const auto& t = W.Ver_Flags.Terreno;
-    const bool colores = Vista.Escala_Color_Ver == -1 && t.Curvas_Ver != 0 && t.MDT_Coloreado != 0 && W.NTri >= 1;
+    const bool colores = Vista.Escala_Color_Ver == -1 && t.Curvas_Ver != 0 && t.MDT_Coloreado != 0 && Hay_Triangulos(W);
     return colores ? 2 : 3;
 }
 

@@ -250,7 +250,7 @@ void Visibles_Activa() {
     auto& w = W;
     auto& f = w.Ver_Flags;
     if (w.NPuntos > 0) f.Puntos_Ver() = 1;
-    if (w.NTri > 1) f.Terreno.MDT_Ver = 1;
+    if (Hay_Triangulos(w)) f.Terreno.MDT_Ver = 1;
     if (w.NPol > 0) f.Polilineas_Ver = 1;
     if (w.NTex > 0) f.Textos_Ver() = 1;
 }
