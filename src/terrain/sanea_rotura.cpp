@@ -37,10 +37,20 @@ double largo(int32_t a, int32_t b) {
     return std::sqrt((w.PtoX[a] - w.PtoX[b]) * (w.PtoX[a] - w.PtoX[b]) + (w.PtoY[a] - w.PtoY[b]) * (w.PtoY[a] - w.PtoY[b]));
 }
 
-// Orientation of a against the line b-c, exactly as the model's point-in-triangle test takes it.
-double giro(int32_t a, int32_t b, int32_t c) {
+// A coordinate in whole millimetres, as the classic engine takes it.
+int64_t mm(double v) { return int64_t(std::nearbyint(v * 1000)); }
+
+// Where point p stands on the side u-v at the millimetre: its place along the side (the dot
+// product of u-p with u-v, in square millimetres) when it lies on the line u-v between u and v,
+// its own millimetre differing from both; -1 otherwise.
+__int128 sobre_lado_mm(int32_t p, int32_t u, int32_t v) {
     const Trabajo& w = W;
-    return (w.PtoX[c] - w.PtoX[b]) * (w.PtoY[a] - w.PtoY[b]) - (w.PtoX[a] - w.PtoX[b]) * (w.PtoY[c] - w.PtoY[b]);
+    const int64_t ux = mm(w.PtoX[u]), uy = mm(w.PtoY[u]);
+    const __int128 dx = mm(w.PtoX[v]) - ux, dy = mm(w.PtoY[v]) - uy;
+    const __int128 px = mm(w.PtoX[p]) - ux, py = mm(w.PtoY[p]) - uy;
+    if (dx * py - dy * px != 0) return -1;
+    const __int128 t = px * dx + py * dy;
+    return t > 0 && t < dx * dx + dy * dy ? t : -1;
 }
 
 } // namespace
@@ -48,15 +58,17 @@ double giro(int32_t a, int32_t b, int32_t c) {
 void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados) {
     try {
         const Trabajo& w = W;
-        // The used points by X, so each segment only meets the points within its X range; they
-        // are then taken in index order, as a plain scan of the points would.
+        // The used points by X, so each segment only meets the points within its X range.
         std::vector<std::pair<double, int32_t>> por_x;
         for (int32_t o = 1; o <= w.NPuntos && o <= usados.Limite_Superior(); ++o)
             if (usados[o] == -1) por_x.push_back({w.PtoX[o], o});
         std::sort(por_x.begin(), por_x.end());
-        std::vector<int32_t> sal_i, sal_f, cand;
+        std::vector<int32_t> sal_i, sal_f;
+        std::vector<std::pair<__int128, int32_t>> en_lado;
         int16_t partes = 100;
         const int32_t paso = Progreso_Paso(n, partes, 0);
+        // A point at the millimetre of the side lies within half a millimetre of its box.
+        constexpr double margen = 0.001;
         for (int32_t j = 1; j <= n; ++j) {
             if (j % paso == 0) {
                 Ventana().Progreso_Valor(j / paso);
@@ -64,27 +76,31 @@ void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, cons
                                                   QStringLiteral(" de ") + QString::number(sal_i.size()));
                 Cede();
             }
-            int32_t a = ini[j];
-            const int32_t b = fin[j];
-            double xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]), xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]);
-            double ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]), ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]);
-            cand.clear();
-            auto it = std::upper_bound(por_x.begin(), por_x.end(), std::pair{xmin, INT32_MAX});
-            for (; it != por_x.end() && it->first < xmax; ++it)
-                if (w.PtoY[it->second] > ymin && w.PtoY[it->second] < ymax) cand.push_back(it->second);
-            std::sort(cand.begin(), cand.end());
-            for (int32_t o : cand) {
-                if (o == a || o == b) continue;
-                const double x = w.PtoX[o], y = w.PtoY[o];
-                if (!(xmin < x && x < xmax && ymin < y && y < ymax)) continue;
-                if (giro(a, b, o) != 0) continue;
-                sal_i.push_back(a);
-                sal_f.push_back(o);
-                a = o;
-                xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]), xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]);
-                ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]), ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]);
+            const int32_t a = ini[j], b = fin[j];
+            const double xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]) - margen, xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]) + margen;
+            const double ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]) - margen, ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]) + margen;
+            // The points on the side at the millimetre split it, in their order along it: the
+            // classic engine splits a forced side at them alike, and a side left whole beside
+            // them would leave triangles with no area at the millimetre.
+            en_lado.clear();
+            auto it = std::lower_bound(por_x.begin(), por_x.end(), std::pair{xmin, INT32_MIN});
+            for (; it != por_x.end() && it->first <= xmax; ++it) {
+                const int32_t o = it->second;
+                if (o == a || o == b || w.PtoY[o] < ymin || w.PtoY[o] > ymax) continue;
+                const __int128 t = sobre_lado_mm(o, a, b);
+                if (t >= 0) en_lado.push_back({t, o});
             }
-            sal_i.push_back(a);
+            std::sort(en_lado.begin(), en_lado.end());
+            int32_t desde = a;
+            __int128 ultimo = 0;
+            for (const auto& [t, o] : en_lado) {
+                if (t == ultimo) continue;  // two points at one millimetre: the first one splits
+                sal_i.push_back(desde);
+                sal_f.push_back(o);
+                desde = o;
+                ultimo = t;
+            }
+            sal_i.push_back(desde);
             sal_f.push_back(b);
         }
         const int32_t k = int32_t(sal_i.size());
@@ -243,14 +259,8 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
     const Trabajo& w = W;
     std::vector<int32_t> r;
     const auto valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos; };
-    // Point p on the closed side u-v (a split point lies on it but for the rounding of its test).
-    const auto sobre = [&](int32_t p, int32_t u, int32_t v) {
-        if (p == u || p == v) return true;
-        const double xu = w.PtoX[u], yu = w.PtoY[u], xv = w.PtoX[v], yv = w.PtoY[v], xp = w.PtoX[p], yp = w.PtoY[p];
-        const double l2 = (xv - xu) * (xv - xu) + (yv - yu) * (yv - yu);
-        return std::fabs((xv - xu) * (yp - yu) - (xp - xu) * (yv - yu)) <= 1e-12 * l2 && xp >= std::min(xu, xv) &&
-               xp <= std::max(xu, xv) && yp >= std::min(yu, yv) && yp <= std::max(yu, yv);
-    };
+    // Point p on the closed side u-v at the millimetre, as the sides are split.
+    const auto sobre = [&](int32_t p, int32_t u, int32_t v) { return p == u || p == v || sobre_lado_mm(p, u, v) >= 0; };
     if (tramos.empty()) return r;
     for (int32_t i = 1; i <= w.NPol; ++i) {
         const qlm::Poli_Datos& pd = w.Poli_Datos[i];

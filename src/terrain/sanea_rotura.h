@@ -29,7 +29,8 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
 // and the numbers of their polylines; empty when there are none.
 QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tramos);
 
-// Splits each segment at the used points lying exactly on it, strictly inside its box.
+// Splits each segment at the used points lying on it at the millimetre between its ends, in their
+// order along it.
 void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados);
 
 inline double Mayor_de_Dos(double a, double b) { return a > b ? a : b; }

@@ -67,10 +67,9 @@ TEST(MDT_Inserta_Polilinea, LadosDentroYFuera) {
     EXPECT_FALSE(es_lado_rotura(b, c));
     ASSERT_EQ(Guion().Textos().size(), 1);
     EXPECT_EQ(Guion().Textos()[0], QStringLiteral("Un tramo de la línea de rotura sale del MDT y no se ha insertado"));
-    // A model of two slots is no model.
+    // Without a model the polyline is refused.
     Estado_Reiniciar();
     Obra_MDT();
-    Malla_Cuadrada(0, 0, 10, 1, [](double, double) { return 0.0; });
     Dialogos_Guion_Instala();
     MDT_Inserta_Polilinea(1, 0);
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("No hay MDT")});

@@ -105,11 +105,11 @@ TEST(Insertar, LineasMalasNoCambianNada) {
 TEST(Insertar, AlturaDelModelo) {
     Dibujo_Puntos({{0, 0, 10}, {10, 0, 20}, {0, 10, 30}, {10, 10, 40}});
     auto& g = Guion();
-    Triangulos({{1, 2, 3}, {2, 4, 3}});
     Puntos_Insertar_Z_MDT();
     EXPECT_EQ(g.Textos().value(0), QStringLiteral("No hay MDT creado"));
 
-    Triangulos({{1, 2, 3}, {2, 4, 3}, {1, 2, 3}});
+    // Two triangles are a model (one would be too).
+    Triangulos({{1, 2, 3}, {2, 4, 3}});
     g.mostrados.clear();
     g.entradas = {QStringLiteral("1 2 3"), QStringLiteral("50,50"), QStringLiteral("10   0"),
                   QStringLiteral("2.5,2.5")};

@@ -311,6 +311,82 @@ TEST(MDT_Calcular, ClasicoSinTriangulosPlanosAlMilimetro) {
     EXPECT_EQ(planos, 0);
 }
 
+// The triangles of the model with no area at the millimetre.
+int32_t planos_al_milimetro() {
+    int32_t planos = 0;
+    const auto mm = [](double v) { return std::llround(v * 1000); };
+    for (int32_t i = 0; i <= W.NTri; ++i) {
+        const int32_t a = W.Tri1[i], b = W.Tri2[i], d = W.Tri3[i];
+        planos += (mm(W.PtoX[b]) - mm(W.PtoX[a])) * (mm(W.PtoY[d]) - mm(W.PtoY[a])) -
+                      (mm(W.PtoY[b]) - mm(W.PtoY[a])) * (mm(W.PtoX[d]) - mm(W.PtoX[a])) ==
+                  0;
+    }
+    return planos;
+}
+
+// Breaklines through survey points that are not their vertices: a side passing exactly through a
+// point at the millimetre is split there by both methods, so no triangle is left flat along it
+// (the binary values put the point a fraction of a nanometre off the line).
+TEST(MDT_Calcular, RoturasPorPuntosSinTriangulosPlanos) {
+    for (int metodo = 0; metodo < 2; ++metodo) {
+        for (uint64_t semilla : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << (metodo ? "clasico " : "rapido ") << semilla);
+            Estado_Reiniciar();
+            const int32_t c = capa("Terreno");
+            std::mt19937_64 rng{semilla};
+            const auto al = [&](int64_t n) { return int64_t(rng() % uint64_t(n)); };
+            const auto punto = [&](int64_t x, int64_t y) {
+                Punto_crea(QString(), 500000 + double(x) / 1000, 4000000 + double(y) / 1000, 100 + double(al(5000)) / 1000,
+                           QString(), c);
+                return W.NPuntos;
+            };
+            for (int i = 0; i < 2000; ++i) punto(al(300000), al(300000));
+            W.Ver_Flags.Polilineas_Ver = 1;
+            int32_t en_lados = 0;
+            for (int p = 0; p < 40; ++p) {
+                int64_t x = 20000 + al(260000), y = 20000 + al(260000);
+                Arreglo<int32_t> v;
+                v.Redim(3);
+                v[1] = punto(x, y);
+                for (int j = 2; j <= 3; ++j) {
+                    // A side of m steps of (ux, uy) millimetres, with points at some of the steps.
+                    const int64_t ux = al(6001) - 3000, uy = al(6001) - 3000, m = 2 + al(5);
+                    for (int64_t k = 1; k < m; ++k)
+                        if (al(2) == 0) punto(x + k * ux, y + k * uy), ++en_lados;
+                    x += m * ux, y += m * uy;
+                    v[j] = punto(x, y);
+                }
+                Pol_crea_de_Ptos(3, v, c);
+            }
+            ASSERT_GT(en_lados, 40);
+            Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+            if (metodo == 0) Calcula_MDT(0, 0);
+            else MDT_Calcular(0, 0);
+            ASSERT_GT(W.NTri, 3000);
+            EXPECT_EQ(planos_al_milimetro(), 0);
+        }
+    }
+}
+
+// A side is split at the points on it in their order along it, a level side as well; a point a
+// millimetre off the line does not split it.
+TEST(Rotura_lados, PartidoEnOrdenALoLargoDelLado) {
+    const int32_t c = capa("Terreno");
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {30.0, 0.0}, {10.0, 0.0}, {40.0, 0.0}, {20.0, 0.001}, {0.0, 40.0}, {0.0, 20.0}})
+        Punto_crea(QString(), 500000.123 + x, 4000000.456 + y, 100, QString(), c);
+    Arreglo<int16_t> usados;
+    usados.Redim(W.NPuntos);
+    for (int32_t i = 1; i <= W.NPuntos; ++i) usados[i] = -1;
+    Arreglo<int32_t> ini, fin;
+    ini.Redim(2), fin.Redim(2);
+    ini[1] = 1, fin[1] = 4, ini[2] = 6, fin[2] = 1;
+    int32_t n = 2;
+    Rotura_lados(n, ini, fin, usados);
+    std::vector<std::pair<int32_t, int32_t>> lados;
+    for (int32_t i = 1; i <= n; ++i) lados.push_back({ini[i], fin[i]});
+    EXPECT_EQ(lados, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {3, 2}, {2, 4}, {6, 7}, {7, 1}}));
+}
+
 TEST(Calcula_MDT, CancelarLasOpcionesNoTocaElModelo) {
     const int32_t c = capa("Terreno");
     malla(4, c);
