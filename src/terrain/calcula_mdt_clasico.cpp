@@ -41,6 +41,7 @@ bool capa_encendida(const Trabajo& w, int32_t capa) {
 void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
     bool abierto = false;
     MDT_Estado.Roturas_Cruzadas.clear();
+    MDT_Estado.Roturas_Largas.clear();
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
@@ -108,6 +109,8 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
         motor.Pon_Datos(X, Y, Z, desde, hasta);
         motor.Ejecuta(lado_maximo);
         for (const int32_t k : motor.Cruzados()) MDT_Estado.Roturas_Cruzadas.push_back(lados[size_t(k - 1)]);
+        auto punto = [&](int32_t s) { return s >= 1 && s <= n ? ordenado_a_punto[size_t(s)] : 0; };
+        for (const auto& [a, b] : motor.Largos()) MDT_Estado.Roturas_Largas.push_back({punto(a), punto(b)});
         int32_t cuenta = 0;
         Arreglo<int32_t> v1, v2, v3;
         motor.Resultado(cuenta, v1, v2, v3);
@@ -116,11 +119,10 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
             w.Tri2.Redim(cuenta);
             w.Tri3.Redim(cuenta);
             w.NTri = cuenta;
-            auto pt = [&](int32_t s) { return s >= 1 && s <= n ? ordenado_a_punto[size_t(s)] : 0; };
             for (int32_t i = 0; i <= cuenta; ++i) {
-                w.Tri1[i] = pt(v1[i]);
-                w.Tri2[i] = pt(v2[i]);
-                w.Tri3[i] = pt(v3[i]);
+                w.Tri1[i] = punto(v1[i]);
+                w.Tri2[i] = punto(v2[i]);
+                w.Tri3[i] = punto(v3[i]);
             }
         }
         w.Ver_Flags.Terreno.MDT_Ver = 1;
@@ -143,6 +145,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         MDT_Opciones_Datos o;
         Calcula_cotas_activas(o.Cota_Min, o.Cota_Max, o.Cota_Min2, o.N_Activos, o.Excluir_Cota_Cero);
         MDT_Estado.Roturas_Cruzadas.clear();
+        MDT_Estado.Roturas_Largas.clear();
         MDT_Estado.Proceso_Calculo = calculo::Triangulando;
         MDT_Abortar_Pon(QStringLiteral("No"));
         Limpia_Polis();
@@ -225,9 +228,9 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         texto += Texto_Millares(w.NPuntos) + QStringLiteral(" puntos a ") + Formato_Num(o.Distancia_Max, 2) +
                  QStringLiteral(" metros \r\n\r\n") + Hora_Texto(inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
         if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
-        const QString cruzadas = Nota_Roturas_Cruzadas(MDT_Estado.Roturas_Cruzadas);
-        if (!cruzadas.isEmpty()) texto += QStringLiteral("\r\n\r\n") + cruzadas;
-        MsgBox(texto, msg::Ok | (cruzadas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Clasico: "));
+        const QString notas = Notas_Roturas_Omitidas();
+        texto += notas;
+        MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Clasico: "));
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT2 en ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
         Termina();

@@ -157,6 +157,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         Calcula_cotas_activas(o.Cota_Min, o.Cota_Max, o.Cota_Min2, o.N_Activos, o.Excluir_Cota_Cero);
         paso = 1;
         MDT_Estado.Roturas_Cruzadas.clear();
+        MDT_Estado.Roturas_Largas.clear();
         MDT_Estado.Proceso_Calculo = calculo::Triangulando;
         MDT_Abortar_Pon(QStringLiteral("No"));
         Limpia_Polis();
@@ -182,9 +183,12 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         Puntos_sin_Repetir_Activados(usados, o.Distancia_Filtro, conservados);
         if (conservados < 5) return MDT_Cierra();
         int32_t nroturas = 0, cruces = 0, repetidas = 0, cortas = 0;
-        if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1)
+        if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1) {
             Sanea_rotura(nroturas, ini, fin, cruces, repetidas, cortas, avisos, usados, o.Excluir_Cota_Cero,
                          &MDT_Estado.Roturas_Cruzadas);
+            // A side longer than the longest side allowed would give triangles the model refuses.
+            Quita_Roturas_Largas(nroturas, ini, fin, o.Distancia_Max, MDT_Estado.Roturas_Largas);
+        }
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triángulos "));
         Ventana().Etiqueta_XYZ_Pon(1, QString());
         Ventana().Etiqueta_XYZ_Pon(2, QString());
@@ -232,9 +236,9 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
                  QStringLiteral(" metros \r\n\r\n") + Hora_Texto(MDT_Estado.MDT_Hora_Inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
         if (o.Distancia_Filtro > 0.001)
             texto += QStringLiteral("\r\n\r\nNota: Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
-        const QString cruzadas = Nota_Roturas_Cruzadas(MDT_Estado.Roturas_Cruzadas);
-        if (!cruzadas.isEmpty()) texto += QStringLiteral("\r\n\r\n") + cruzadas;
-        MsgBox(texto, msg::Ok | (cruzadas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Rápido"));
+        const QString notas = Notas_Roturas_Omitidas();
+        texto += notas;
+        MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Rápido"));
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
         Termina();

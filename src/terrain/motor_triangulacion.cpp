@@ -179,6 +179,7 @@ void Motor_Triangulacion::Pon_Datos(const Arreglo<double>& X, const Arreglo<doub
 void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     n_ = -1;
     cruzados_.clear();
+    largos_.clear();
     v1_.Erase();
     v2_.Erase();
     v3_.Erase();
@@ -218,6 +219,37 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
         if (entra[k]) cdt.insert_constraint(forzados[k].first, forzados[k].second);
         else cruzados_.push_back(numero[k]);
     const double max2 = lado_maximo * 1000 * lado_maximo * 1000;
+    // A forced piece longer than the longest side allowed can be the side of no triangle kept:
+    // it is set free, so that the triangles about it are those the points alone give, and
+    // named. Each forced segment is walked from its start through the points the library split
+    // it at, its pieces in their order.
+    for (size_t k = 0; k < forzados.size(); ++k) {
+        if (!entra[k]) continue;
+        const auto [a, b] = forzados[k];
+        CDT::Vertex_handle actual = a;
+        while (actual != b) {
+            CDT::Vertex_handle siguiente;
+            auto c = cdt.incident_vertices(actual), fin = c;
+            if (c != nullptr) do {
+                    const CDT::Vertex_handle v = c;
+                    if (cdt.is_infinite(v)) continue;
+                    if (v == b || (CGAL::orientation(a->point(), b->point(), v->point()) == CGAL::COLLINEAR &&
+                                   CGAL::collinear_are_strictly_ordered_along_line(actual->point(), v->point(), b->point()))) {
+                        siguiente = v;
+                        break;
+                    }
+                } while (++c != fin);
+            if (siguiente == CDT::Vertex_handle()) break;
+            CDT::Face_handle f;
+            int i = 0;
+            if (CGAL::squared_distance(actual->point(), siguiente->point()) > max2 && cdt.is_edge(actual, siguiente, f, i) &&
+                cdt.is_constrained(CDT::Edge(f, i))) {
+                cdt.remove_constrained_edge(f, i);
+                largos_.push_back({actual->info().i, siguiente->info().i});
+            }
+            actual = siguiente;
+        }
+    }
     std::vector<int32_t> t;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
         const auto& p0 = f->vertex(0)->point();

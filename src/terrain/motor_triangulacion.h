@@ -32,6 +32,9 @@ public:
     void Ejecuta(double lado_maximo);
     // The segments (numbers k) the last run left out because they cross a shorter one.
     const std::vector<int32_t>& Cruzados() const { return cruzados_; }
+    // The pieces of forced segments (point positions, in segment order) the last run left out
+    // because they are longer than the longest side allowed.
+    const std::vector<std::pair<int32_t, int32_t>>& Largos() const { return largos_; }
     // The triangles at 0..n, corners as point positions 1..n, clockwise; n is -1 (or less) when
     // there are none.
     void Resultado(int32_t& n, Arreglo<int32_t>& V1, Arreglo<int32_t>& V2, Arreglo<int32_t>& V3) const;
@@ -42,6 +45,7 @@ private:
     Arreglo<int32_t> v1_, v2_, v3_;
     int32_t n_ = -1;
     std::vector<int32_t> cruzados_;
+    std::vector<std::pair<int32_t, int32_t>> largos_;
 };
 
 // The triangles that fill the pockets between a triangulated region and the convex hull of its

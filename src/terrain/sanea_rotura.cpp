@@ -281,7 +281,10 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
     return r;
 }
 
-QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tramos) {
+namespace {
+
+// "<count or one> ... : polilínea(s) nº a, b." for pieces of breaklines, with the two wordings.
+QString nota_tramos(const std::vector<std::pair<int32_t, int32_t>>& tramos, const QString& una, const QString& varias) {
     if (tramos.empty()) return {};
     const std::vector<int32_t> p = Polilineas_Con_Tramos(tramos);
     QStringList numeros;
@@ -289,10 +292,43 @@ QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tr
     if (p.size() > 20) numeros << QStringLiteral("...");
     const QString cuales = (p.size() == 1 ? QStringLiteral(": polilínea nº ") : QStringLiteral(": polilíneas nº ")) +
                            numeros.join(QStringLiteral(", ")) + u'.';
-    return tramos.size() == 1
-               ? QStringLiteral("Una línea de rotura se cruza con otra más corta y no se ha insertado") + cuales
-               : QString::number(tramos.size()) + QStringLiteral(" líneas de rotura se cruzan con otras más cortas y no se han insertado") +
-                     cuales;
+    return (tramos.size() == 1 ? una : QString::number(tramos.size()) + varias) + cuales;
+}
+
+} // namespace
+
+QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tramos) {
+    return nota_tramos(tramos, QStringLiteral("Una línea de rotura se cruza con otra más corta y no se ha insertado"),
+                       QStringLiteral(" líneas de rotura se cruzan con otras más cortas y no se han insertado"));
+}
+
+QString Nota_Roturas_Largas(const std::vector<std::pair<int32_t, int32_t>>& tramos) {
+    return nota_tramos(
+        tramos,
+        QStringLiteral("Una línea de rotura es más larga que la distancia máxima de triangulación y no se ha insertado"),
+        QStringLiteral(" líneas de rotura son más largas que la distancia máxima de triangulación y no se han insertado"));
+}
+
+QString Notas_Roturas_Omitidas() {
+    QString r;
+    for (const QString& n : {Nota_Roturas_Cruzadas(MDT_Estado.Roturas_Cruzadas), Nota_Roturas_Largas(MDT_Estado.Roturas_Largas)})
+        if (!n.isEmpty()) r += QStringLiteral("\r\n\r\n") + n;
+    return r;
+}
+
+void Quita_Roturas_Largas(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, double lado_maximo,
+                          std::vector<std::pair<int32_t, int32_t>>& largas) {
+    int32_t k = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (largo(ini[i], fin[i]) > lado_maximo) {
+            largas.push_back({ini[i], fin[i]});
+            continue;
+        }
+        ++k;
+        ini[k] = ini[i];
+        fin[k] = fin[i];
+    }
+    n = k;
 }
 
 void Pol_Sanea() {

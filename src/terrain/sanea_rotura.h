@@ -28,6 +28,15 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
 // The note of a model's report on the breaklines (point pairs) left out for crossing: how many,
 // and the numbers of their polylines; empty when there are none.
 QString Nota_Roturas_Cruzadas(const std::vector<std::pair<int32_t, int32_t>>& tramos);
+// The same for the breaklines left out for being longer than the longest side allowed.
+QString Nota_Roturas_Largas(const std::vector<std::pair<int32_t, int32_t>>& tramos);
+// Both notes of the last model, each after a blank line, for the end of its report; empty when
+// every breakline went in.
+QString Notas_Roturas_Omitidas();
+
+// Moves the segments 1..n longer than `lado_maximo` out of the list (kept in order) into `largas`.
+void Quita_Roturas_Largas(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, double lado_maximo,
+                          std::vector<std::pair<int32_t, int32_t>>& largas);
 
 // Splits each segment at the used points lying on it at the millimetre between its ends, in their
 // order along it.

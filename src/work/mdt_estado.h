@@ -33,6 +33,9 @@ struct MDT_Estado_Tipo {
     // The breakline segments (point pairs) the last model left out because they cross shorter
     // ones, which its report names.
     std::vector<std::pair<int32_t, int32_t>> Roturas_Cruzadas;
+    // The breakline sides (point pairs, pieces of a side split at points on it) the last model
+    // left out because they are longer than its longest side allowed: no triangle may have them.
+    std::vector<std::pair<int32_t, int32_t>> Roturas_Largas;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

@@ -387,6 +387,54 @@ TEST(Rotura_lados, PartidoEnOrdenALoLargoDelLado) {
     EXPECT_EQ(lados, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {3, 2}, {2, 4}, {6, 7}, {7, 1}}));
 }
 
+// Breakline sides longer than the longest side allowed cannot be a side of any triangle: both
+// methods leave them out, the model stays as it is without them (no hole, no long triangle) and
+// the report names them; a long side split into short pieces by points on it goes in.
+TEST(MDT_Calcular, RoturasMasLargasQueElLadoMaximoSeNombran) {
+    for (int metodo = 0; metodo < 2; ++metodo) {
+        SCOPED_TRACE(metodo ? "clasico" : "rapido");
+        const auto calcula = [&](bool largas) {
+            Estado_Reiniciar();
+            const int32_t c = capa("Terreno");
+            malla(12, c);
+            W.Ver_Flags.Polilineas_Ver = 1;
+            polilinea({punto_de_malla(12, 5, 5), punto_de_malla(12, 6, 6)}, 0, c);   // 17 m
+            polilinea({punto_de_malla(12, 0, 8), punto_de_malla(12, 6, 8)}, 0, c);   // 60 m through 5 points
+            if (largas) {
+                polilinea({punto_de_malla(12, 1, 1), punto_de_malla(12, 5, 2)}, 0, c);   // 45 m
+                polilinea({punto_de_malla(12, 8, 0), punto_de_malla(12, 9, 3)}, 0, c);   // 31 m
+            }
+            Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 25);
+            prueba::Guion().propiedades.push_back({});
+            if (metodo == 0) Calcula_MDT(-1, 0);
+            else MDT_Calcular(-1, 0);
+        };
+        calcula(false);
+        const int32_t sin_largas = W.NTri;
+        ASSERT_GT(sin_largas, 100);
+        calcula(true);
+        EXPECT_EQ(W.NTri, sin_largas);
+        double mas_largo = 0;
+        for (int32_t i = 0; i <= W.NTri; ++i)
+            for (auto [a, b] : {std::pair{W.Tri1[i], W.Tri2[i]}, {W.Tri2[i], W.Tri3[i]}, {W.Tri3[i], W.Tri1[i]}})
+                mas_largo = std::max(mas_largo, std::hypot(W.PtoX[a] - W.PtoX[b], W.PtoY[a] - W.PtoY[b]));
+        EXPECT_LE(mas_largo, 25);
+        EXPECT_TRUE(hay_lado(punto_de_malla(12, 5, 5), punto_de_malla(12, 6, 6)));
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(hay_lado(punto_de_malla(12, i, 8), punto_de_malla(12, i + 1, 8)));
+        EXPECT_EQ(MDT_Estado.Roturas_Largas,
+                  (std::vector<std::pair<int32_t, int32_t>>{{punto_de_malla(12, 1, 1), punto_de_malla(12, 5, 2)},
+                                                            {punto_de_malla(12, 8, 0), punto_de_malla(12, 9, 3)}}));
+        ASSERT_FALSE(prueba::Guion().mostrados.empty());
+        const auto& m = prueba::Guion().mostrados.back();
+        EXPECT_TRUE(m.texto.endsWith(QStringLiteral("\r\n\r\n2 líneas de rotura son más largas que la distancia máxima de "
+                                                    "triangulación y no se han insertado: polilíneas nº 3, 4.")))
+            << m.texto.toStdString();
+    }
+    EXPECT_EQ(Nota_Roturas_Largas({{punto_de_malla(12, 1, 1), punto_de_malla(12, 5, 2)}}),
+              QStringLiteral("Una línea de rotura es más larga que la distancia máxima de triangulación y no se ha "
+                             "insertado: polilínea nº 3."));
+}
+
 TEST(Calcula_MDT, CancelarLasOpcionesNoTocaElModelo) {
     const int32_t c = capa("Terreno");
     malla(4, c);
