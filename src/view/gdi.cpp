@@ -13,6 +13,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -78,6 +79,15 @@ void Polilinea_GDI(const QPointF* q, int n, int32_t color, int ancho) {
     if (!p || !q || n < 2) return;
     p->save();
     Pluma_Pon(*p, Blanco_A_Negro(color), ancho);
+    p->drawPolyline(q, n);
+    p->restore();
+}
+
+void Halo_GDI(const QPointF* q, int n, int32_t color_linea, int ancho_linea) {
+    QPainter* p = dc();
+    if (!p || !q || n < 2) return;
+    p->save();
+    Pluma_Pon(*p, pinta::Color_Halo(Blanco_A_Negro(color_linea)), std::max(ancho_linea, 1) + pinta::Halo_Ancho);
     p->drawPolyline(q, n);
     p->restore();
 }

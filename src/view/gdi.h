@@ -35,6 +35,8 @@ void Circulo_GDI(double x1, double y1, double x2, double y2, int32_t color, int 
 void Arco_GDI(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
               int32_t color, int ancho);
 void Polilinea_GDI(const QPointF* p, int n, int32_t color, int ancho);
+// The halo under such a line (see pinta::Color_Halo), in its own colour, white too.
+void Halo_GDI(const QPointF* p, int n, int32_t color_linea, int ancho_linea);
 void Segmento_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho);
 void Rectangulo_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho);
 void Relleno_GDI(const QPointF* p, int n, int32_t color, int modo);

@@ -8,6 +8,7 @@
 #include "view/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
+#include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -39,7 +40,8 @@ QPointF px(double x, double y) { return {Pantalla_Xd(x), Pantalla_Yd(y)}; }
 // what its picture needs, not what its stations number.
 class Trazo_Vista {
 public:
-    Trazo_Vista(Picture& img, int32_t color, int ancho) : img_(img), color_(color), ancho_(ancho) {
+    Trazo_Vista(Picture& img, int32_t color, int ancho, bool halo = false)
+        : img_(img), color_(color), ancho_(ancho), halo_(halo) {
         const double m = 50;
         x0_ = -m;
         y0_ = -m;
@@ -84,9 +86,17 @@ private:
             // Bevelled joins: at these widths they look as round ones and cost far less.
             QPainter& p = img_.Pintor(color_);
             QPen pen(Color_De_RGB(color_));
-            pen.setWidth(std::max(ancho_, 1));
             pen.setCapStyle(Qt::RoundCap);
             pen.setJoinStyle(Qt::BevelJoin);
+            if (halo_) {
+                pen.setColor(Color_De_RGB(pinta::Color_Halo(color_)));
+                pen.setWidth(std::max(ancho_, 1) + pinta::Halo_Ancho);
+                p.setPen(pen);
+                p.drawPolyline(run_.data(), int(run_.size()));
+                if (en_pagina()) Halo_GDI(run_.data(), int(run_.size()), color_, ancho_);
+                pen.setColor(Color_De_RGB(color_));
+            }
+            pen.setWidth(std::max(ancho_, 1));
             p.setPen(pen);
             p.drawPolyline(run_.data(), int(run_.size()));
             if (en_pagina()) Polilinea_GDI(run_.data(), int(run_.size()), color_, ancho_);
@@ -97,6 +107,7 @@ private:
     Picture& img_;
     int32_t color_;
     int ancho_;
+    bool halo_;
     double x0_, y0_, x1_, y1_;
     std::vector<QPointF> run_;
     QPointF previo_, ultimo_;
@@ -139,11 +150,12 @@ void etiqueta(Picture& img, const Etiqueta_Eje& l) {
 }
 
 // An offset line, with a small ring at each end.
-void desplazada(Picture& img, const std::vector<QPointF>& v, int32_t color_eje, int32_t color_linea, int ancho) {
+void desplazada(Picture& img, const std::vector<QPointF>& v, int32_t color_eje, int32_t color_linea, int ancho,
+                bool halo) {
     if (v.size() < 2) return;
     img.Circle(Pantalla_Xd(v.front().x()), Pantalla_Yd(v.front().y()), 2, color_eje);
     {
-        Trazo_Vista trazo(img, color_linea, ancho);
+        Trazo_Vista trazo(img, color_linea, ancho, halo);
         for (const QPointF& p : v) trazo.Punto(p.x(), p.y());
     }
     img.Circle(Pantalla_Xd(v.back().x()), Pantalla_Yd(v.back().y()), 2, color_eje);
@@ -214,14 +226,16 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
     std::stable_sort(vistas.begin(), vistas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& v : vistas) etiqueta(img, l[size_t(v.second)]);
 
-    // The axis line through every station, then the offset lines.
+    // The axis line through every station, then the offset lines, over their halos where the
+    // model's bands lie beneath.
+    const bool halo = pinta::Halo_Sobre_Bandas();
     {
-        Trazo_Vista eje(img, A.Color_Eje, resaltar ? 6 : 2);
+        Trazo_Vista eje(img, A.Color_Eje, resaltar ? 6 : 2, halo);
         for (int32_t i = 1; i <= t.N; ++i) eje.Punto(f[size_t(i)].X, f[size_t(i)].Y);
     }
     const int ancho_desplazada = resaltar ? 4 : 1;
-    desplazada(img, r.Desplazada_Dcha, A.Color_Eje, A.Color_Espec, ancho_desplazada);
-    desplazada(img, r.Desplazada_Izq, A.Color_Eje, A.Color_Espec, ancho_desplazada);
+    desplazada(img, r.Desplazada_Dcha, A.Color_Eje, A.Color_Espec, ancho_desplazada, halo);
+    desplazada(img, r.Desplazada_Izq, A.Color_Eje, A.Color_Espec, ancho_desplazada, halo);
 
     for (const Eje_Vertice& v : r.Avisos) Clotoide_Tang_Ayuda(img, v.X, v.Y);
     img.DrawStyle = estilo;

@@ -236,6 +236,27 @@ void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho) {
     dc->drawPolyline(p, n);
 }
 
+void Pdf_Halo(const QPoint* p, int n, int32_t color_linea, int ancho_linea) {
+    if (!Pdf() || n < 2) return;
+    auto* dc = Pintores.DC_Dibujo;
+    dc->setPen(Pluma_Gdi(Color_Halo(Color_Papel(color_linea)), std::max(ancho_linea, 1) + Halo_Ancho, 0));
+    dc->setBrush(Qt::NoBrush);
+    dc->drawPolyline(p, n);
+}
+
+bool Halo_Sobre_Bandas() {
+    const Trabajo& w = W;
+    const auto& t = w.Ver_Flags.Terreno;
+    return t.Curvas_Ver == 1 && t.MDT_Coloreado > 0 && Hay_Triangulos(w);
+}
+
+int32_t Color_Halo(int32_t color) {
+    const int32_t c = std::abs(color);
+    const int r = c & 255, g = (c >> 8) & 255, b = (c >> 16) & 255;
+    // Light colours (yellow, green, cyan, white) get a black halo, dark ones a white one.
+    return 299 * r + 587 * g + 114 * b >= 140000 ? 0 : RGB(255, 255, 255);
+}
+
 void Pdf_Segmento(int x1, int y1, int x2, int y2, int32_t color, int ancho) {
     QPoint p[2] = {{x1, y1}, {x2, y2}};
     Pdf_Polilinea(p, 2, color, ancho);

@@ -90,10 +90,21 @@ private:
 // GDI hatch brush 0..5 in a colour.
 QBrush Trama(int estilo, int32_t color);
 
+// Lines and symbols drawn over the model's colour bands get a halo, so that a yellow line shows
+// on the yellow band as on the blue one: the same stroke a pixel wider on each side, beneath it,
+// in black or white, whichever stands apart from the line's own colour. True while the bands are
+// shown under the entities.
+bool Halo_Sobre_Bandas();
+int32_t Color_Halo(int32_t color);
+// Extra pen width of a halo.
+constexpr int Halo_Ancho = 2;
+
 // Copies on the PDF page (they do nothing unless Pintores.Pdf_Activo is -1 and a page painter
 // is set). White is drawn black on paper, as the printing helpers do.
 bool Pdf();
 void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho);
+// A halo on the page: its own colour (white too), `Halo_Ancho` wider than the line it lies under.
+void Pdf_Halo(const QPoint* p, int n, int32_t color_linea, int ancho_linea);
 void Pdf_Segmento(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 void Pdf_Rectangulo(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho);

@@ -111,7 +111,8 @@ int Ancho_Capa(float grosor, int extra) {
 
 using namespace pinta;
 
-Pintor_Pol::Pintor_Pol(Picture& img, int modo) : Img(img), L(img), C(Conversor::Actual()), Modo(modo) {}
+Pintor_Pol::Pintor_Pol(Picture& img, int modo)
+    : Img(img), L(img), C(Conversor::Actual()), Modo(modo), Halo(modo != 2 && Halo_Sobre_Bandas()) {}
 
 int32_t Pintor_Pol::Color_Relleno() const {
     const auto& pol = W.Poli_Datos[I];
@@ -120,14 +121,27 @@ int32_t Pintor_Pol::Color_Relleno() const {
     return c;
 }
 
-void Pintor_Pol::Dibuja_Lista(const std::vector<QPointF>& pts) {
+void Pintor_Pol::Dibuja_Lista(const std::vector<QPointF>& pts, bool halo) {
     // Common ending of every stroke: background colour in mode 2, the contrast rule, the draw
     // and its copy on the PDF page.
     if (Modo == 2) Img.ForeColor = Img.BackColor;
     Img.ForeColor = Color_Contrario(Img.BackColor, Img.ForeColor);
     if (pts.size() < 2) return;
     Trazos_Recortados(pts, piezas_);
+    halo = halo && Halo;
+    const int32_t color = Img.ForeColor;
+    const int ancho = Img.DrawWidth;
     for (auto& p : piezas_) {
+        // The halo of each piece right under it, so that a polyline crossing itself keeps its
+        // colour at the crossing as it had without.
+        if (halo) {
+            Img.ForeColor = Color_Halo(color);
+            Img.DrawWidth = std::max(ancho, 1) + Halo_Ancho;
+            L.Polilinea(p.data(), int(p.size()));
+            Img.ForeColor = color;
+            Img.DrawWidth = ancho;
+            Pdf_Halo(p.data(), int(p.size()), color, ancho);
+        }
         L.Polilinea(p.data(), int(p.size()));
         Pdf_Polilinea(p.data(), int(p.size()), Img.ForeColor, Img.DrawWidth);
     }
@@ -157,7 +171,7 @@ void Pintor_Pol::Trazo(int32_t color_forzado) {
     // A fillet polyline is drawn with its corners rounded.
     if (Tipo == -1) Pol_Acuerdo_Trazo(I, C, Img, pts_);
     Paso = QStringLiteral("46d");
-    Dibuja_Lista(pts_);
+    Dibuja_Lista(pts_, true);
 }
 
 void Pintor_Pol::Trazo_Actual() {

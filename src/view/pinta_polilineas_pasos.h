@@ -25,6 +25,7 @@ struct Pintor_Pol {
     int32_t Color_Relleno_Actual = 0;
     int32_t Convertidos = 0;               // vertices converted by the outlines
     QString Paso;                          // step label for the error report
+    bool Halo = false;                     // the model's bands lie under the strokes
 
     void Una(int32_t i);
     void Por_Tipo();
@@ -34,7 +35,8 @@ struct Pintor_Pol {
     void Trazo_Actual();
     void Trazo_Interior();
     void Trazo_Triple();
-    void Dibuja_Lista(const std::vector<QPointF>& pts);
+    // With `halo`, each piece over the bands is drawn over its halo.
+    void Dibuja_Lista(const std::vector<QPointF>& pts, bool halo = false);
     int Contorno();
     void Relleno_Trama(int estilo);
     void Relleno_Solido(int n);

@@ -92,6 +92,7 @@ struct Pintor_Ptos {
     Rotulos_Interruptores Rv{};
     int16_t Rot_X = 0, Rot_Y = 0;
     bool Puntos_On = false;
+    bool Halo = false;                     // the model's bands lie under the symbols
     QString Paso;
 
     Pintor_Ptos(Picture& img, int modo, int capa) : Img(img), L(img), C(Conversor::Actual()), Modo(modo), Capa_Forzada(capa) {}
@@ -420,6 +421,7 @@ struct Pintor_Ptos {
                 int px = C.X_Sin(PtoX_Vista()[i]), py = C.Y_Sin(PtoY_Vista()[i]);
                 L.Caja_Rellena(px - b, py - b, px + b, py + b, Img.BackColor);
             } else {
+                if (Halo) Anillo(x, y, r, W_ + Halo_Ancho, Color_Halo(Img.ForeColor));
                 Anillo(x, y, r, W_, Img.ForeColor);
                 if (Pdf()) {
                     int b = Caja_Borrado(W_);
@@ -462,6 +464,7 @@ bool prepara(Pintor_Ptos& pp, Picture& Imagen, int Modo) {
     Imagen.DrawWidth = 1;
     Imagen.FillStyle = 1;
     pp.Puntos_On = vf.Puntos_Ver() == 1;
+    pp.Halo = Modo != 2 && Modo != 4 && Halo_Sobre_Bandas();
     if (Modo != -3 && Modo != 3 && Modo != 9 && !pp.Puntos_On) return false;
     // A view never fitted has no scale and would stack every point on the corner pixel.
     if (!pp.C.Valido()) return false;
@@ -571,6 +574,14 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
         if (limite < n) return false;
     const int32_t ncapas = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
     if (ncapas < 1) return false;
+    // Over the bands each symbol lies on its halo, a ring a pixel wider on each side: its pixels
+    // kept apart, as asking for another shape may move the kept ones.
+    std::vector<QPoint> halo;
+    if (pp.Halo) {
+        const Pintor_Ptos::Forma& h = pp.forma(r, pp.W_ + Halo_Ancho);
+        if (!h.solido) return false;
+        halo = h.pixeles;
+    }
     const Pintor_Ptos::Forma& forma = pp.forma(r, pp.W_);
     QImage* dst = forma.solido ? Pintor_Ptos::directa(pp.L.P()) : nullptr;
     if (!dst) return false;
@@ -601,6 +612,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     const QImage::Format formato = dst->format();
     uchar* bits = dst->bits();
     const int m = r + pp.W_ + 2;           // a stamp's half side
+    const int mh = pp.Halo ? m + Halo_Ancho : m; // the halo's, and the rows a symbol reaches
     const int32_t fondo = img.BackColor, fijo = Color_Contrario(fondo, w.Ver_Flags.Puntos_Color_Fijo());
     // The labels' characters as stamps, for labels written along the rows.
     std::shared_ptr<const Letras_Sellos> letras;
@@ -615,7 +627,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     const int decimales_x = pp.Aj.Decimales_X, decimales_y = pp.Aj.Decimales_Y, decimales_z = pp.Aj.Decimales_Z;
     // Rows above and below the point that it may draw on.
     auto alcance = [&](int32_t i, int& arriba, int& abajo) {
-        arriba = abajo = m;
+        arriba = abajo = mh;
         if (!rotulos) return;
         // Corners lie between three character widths above the point and one below; turned labels
         // rise from theirs by their length (the code's past the name's).
@@ -675,7 +687,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
         for (const int32_t i : *lista) {
             if (!activo(i)) continue;
             const int y = pp.C.Y(py[size_t(i)]);
-            int arriba = m, abajo = m;
+            int arriba = mh, abajo = mh;
             alcance(i, arriba, abajo);
             fila0 = std::min(fila0, std::max(y - arriba, 0)), fila1 = std::max(fila1, std::min(y + abajo + 1, alto));
         }
@@ -698,7 +710,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
             const int32_t i = lista ? (*lista)[k] : int32_t(k + 1);
             if (!activo(i)) continue;
             const int y = pp.C.Y(py[size_t(i)]);
-            int arriba = m, abajo = m;
+            int arriba = mh, abajo = mh;
             alcance(i, arriba, abajo);
             if (y + abajo < fila0 || y - arriba > fila1 - 1) continue;
             const size_t s0 = franja_de[size_t(std::clamp(y - arriba, fila0, fila1 - 1))];
@@ -733,6 +745,13 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
                 const bool dibuja = simbolo(i, x, y, aqui, color);
                 if (aqui) break;
                 if (!dibuja) continue;
+                if (!halo.empty()) {
+                    const QRgb borde = Pintor_Ptos::Tinte(Color_Halo(color));
+                    for (const QPoint& q : halo) {
+                        const int ex = x - mh + q.x(), ey = y - mh + q.y();
+                        if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = borde;
+                    }
+                }
                 const QRgb valor = Pintor_Ptos::Tinte(color);
                 for (const QPoint& q : forma.pixeles) {
                     const int ex = x - m + q.x(), ey = y - m + q.y();

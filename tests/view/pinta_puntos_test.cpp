@@ -110,19 +110,29 @@ TEST_F(Pinta_Puntos, PorFranjasComoEnOrden) {
     // of the painter in order. A point whose name asks for a cross leaves the pass to that painter.
     // Under rule 3 every point has a colour of its own from its code (a few codes give none, one
     // gives the background), on black and on the dark grey background that is one of the codes'.
+    // Over the model's bands every symbol lies on its halo.
     struct Caso {
         int32_t regla, simbolo;
         bool ventana = false, apagada = false, cruz = false, rotulos = false, franjas = true;
         int32_t fondo = 0;
+        bool bandas = false;
     } casos[] = {{1, 4}, {1, 1}, {1, 9}, {4, 4}, {2, 3}, {0, 4}, {1, 4, true}, {1, 4, false, true},
                  {1, 4, false, false, true, false, false}, {1, 4, false, false, false, true, false},
-                 {3, 4}, {3, 1}, {3, 6, false, true}, {3, 4, false, false, false, false, true, Color_Gris_Fondo}};
+                 {3, 4}, {3, 1}, {3, 6, false, true}, {3, 4, false, false, false, false, true, Color_Gris_Fondo},
+                 {1, 4, false, false, false, false, true, 0, true}, {3, 1, false, false, false, false, true, 0, true},
+                 {2, 9, true, false, false, false, true, 0, true}};
     const size_t desde = pinta::Puntos_Franjas_Desde;
     for (const Caso& k : casos) {
         SCOPED_TRACE(testing::Message() << "regla " << k.regla << " simbolo " << k.simbolo << " ventana " << k.ventana
-                                        << " apagada " << k.apagada << " cruz " << k.cruz << " rotulos " << k.rotulos);
+                                        << " apagada " << k.apagada << " cruz " << k.cruz << " rotulos " << k.rotulos
+                                        << " bandas " << k.bandas);
         Estado_Reiniciar();
         SetUp();
+        if (k.bandas) {
+            W.NTri = 1;
+            W.Ver_Flags.Terreno.Curvas_Ver = 1;
+            W.Ver_Flags.Terreno.MDT_Coloreado = 1;
+        }
         std::mt19937 rng(11), colores(5);
         std::uniform_real_distribution<double> u(-30, 230), z(90, 140);
         const QString raros[] = {QStringLiteral("C"), QStringLiteral("C-5"), QStringLiteral("Cx"), QStringLiteral("C3159088"),
