@@ -8,6 +8,7 @@
 #include "view/obra_lineal_estado.h"
 #include "view/en3d_estado.h"
 #include "view/gdi.h"
+#include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
@@ -18,6 +19,7 @@
 #include <QPen>
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -127,25 +129,61 @@ bool a_la_vista(const Picture& img, double X, double Y, double margen) {
     return x >= -margen && y >= -margen && x <= img.Ancho() + margen && y <= img.Alto() + margen;
 }
 
-// A label through the scratch text of the drawing, as the text painter draws a text of that
-// kind (kind 1: with its leader to the reference point).
-void etiqueta(Picture& img, const Etiqueta_Eje& l) {
+// A label's letters are drawn at least this many pixels high (their font cell), so that the
+// stations and the boxes of the curves read at any scale.
+constexpr double Etiqueta_Minima_Px = 13;
+
+// The scratch text of the drawing set to a label, `altura` high.
+Texto_Datos& texto_de(const Etiqueta_Eje& l, double altura) {
     auto& tx = W.Texto_Datos;
     if (tx.Limite_Superior() < 0) tx.Redim(0);
     Texto_Datos& t = tx[0];
     // Turned text has its letters drawn afresh for every angle: the angle is rounded as far as
     // moves the label's far end less than half a pixel, so labels along a curve share their letters.
-    const double largo_px = std::max(1.0, 0.6 * 1.6 * l.Altura * l.Texto.size() / W.Vista_Estado.Escala);
+    const double largo_px = std::max(1.0, 0.6 * 1.6 * altura * l.Texto.size() / W.Vista_Estado.Escala);
     const double paso = std::clamp(0.5 / largo_px * 200 / 3.141592654, 0.01, 2.0);
     t.Orientacion = std::nearbyint(l.Orientacion / paso) * paso;
     t.Texto = l.Texto;
-    t.Altura = l.Altura;
+    t.Altura = altura;
     t.Estilo = QString::number(l.Tipo);
     t.X = l.X;
     t.Y = l.Y;
     t.X3 = l.X0;
     t.Y3 = l.Y0;
     t.Color = l.Color;
+    if (t.Fuente.isEmpty()) t.Fuente = QStringLiteral("Courier New");
+    return t;
+}
+
+// The corners, in pixels, of the plate a text covers: its frame for a text of several lines (as
+// the text painter draws it), else the cell of its one line (above its base for a leader's text,
+// about its point for a plain one) with a little margin.
+std::array<QPointF, 4> placa(const Texto_Datos& t) {
+    const double h = t.Altura, w = Texto_Marco_Ancho(t);
+    const int lineas = int(t.Texto.count(QLatin1Char('#'))) + 1;
+    const bool lider = t.Estilo == QLatin1String("1");
+    const QPointF A = lineas > 1 ? QPointF(t.X, t.Y) : Polar(t.X, t.Y, t.Orientacion, lider ? -0.1 * h : -0.42 * h);
+    const double alto = lineas > 1 ? 1.3 * h * lineas + h / 2 : lider ? 1.85 * h : 1.8 * h;
+    const QPointF B = Polar(A, t.Orientacion + 100, w), C = Polar(B, t.Orientacion, alto), D = Polar(A, t.Orientacion, alto);
+    return {px(A.x(), A.y()), px(B.x(), B.y()), px(C.x(), C.y()), px(D.x(), D.y())};
+}
+
+QRectF caja_de(const std::array<QPointF, 4>& q) {
+    double x0 = q[0].x(), x1 = x0, y0 = q[0].y(), y1 = y0;
+    for (const QPointF& p : q) x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x()), y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1)).adjusted(-2, -2, 2, 2);
+}
+
+// A label as the text painter draws a text of that kind (kind 1: with its leader to the reference
+// point). Over the model's bands it is written on a plate of the background's colour (white on
+// the page), so that its letters read on every band.
+void etiqueta(Picture& img, const Etiqueta_Eje& l, double altura, bool placa_fondo) {
+    Texto_Datos& t = texto_de(l, altura);
+    if (placa_fondo) {
+        const std::array<QPointF, 4> q = placa(t);
+        img.Poligono_Relleno(q.data(), 4, img.BackColor, 2);
+        if (en_pagina()) Relleno_GDI(q.data(), 4, RGB(255, 255, 255), 2);
+    }
     Dibuja_1_texto(img, 0, 0);
 }
 
@@ -169,6 +207,30 @@ void Clotoide_Tang_Ayuda(Picture& img, double Xv, double Yv) {
     img.Polilinea(t, 4, Rojo, 4);
     img.Polilinea(t, 4, Amarillo, 2);
     img.DrawWidth = 2;
+}
+
+std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r) {
+    std::vector<Etiqueta_Vista> vistas;
+    const double escala = W.Vista_Estado.Escala;
+    if (escala <= 0) return vistas;
+    const bool legibles = Pintores.Lista_Lineas_Activa != -1;
+    const double minima = legibles ? Etiqueta_Minima_Px * escala / 1.6 : 0;
+    const auto l = r.Etiquetas.Fila.Datos();
+    for (int pasada = 0; pasada < 2; ++pasada)
+        for (int32_t i = 1; i <= r.Etiquetas.N && size_t(i) < l.size(); ++i) {
+            const Etiqueta_Eje& k = l[size_t(i)];
+            if ((k.Tipo == 1) != (pasada == 0)) continue;
+            if (!legibles && 1.6 * k.Altura / escala < 3) continue;
+            const double altura = std::max(k.Altura, minima);
+            const double alto = altura / escala;
+            if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
+            const QRectF caja = caja_de(placa(texto_de(k, altura)));
+            if (legibles &&
+                std::any_of(vistas.begin(), vistas.end(), [&](const Etiqueta_Vista& o) { return o.Caja.intersects(caja); }))
+                continue;
+            vistas.push_back({i, altura, caja});
+        }
+    return vistas;
 }
 
 void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool resaltar) {
@@ -209,22 +271,16 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
         img.DrawStyle = 0;
     }
 
-    // Labels: those of the elements and the chainages. A label whose letters would be less than
-    // three pixels high cannot be read and is not drawn; the others only near the picture. They
-    // are drawn in the order of their angle, so that the letters turned for one angle serve the
-    // labels that follow (along a curve nearly every label has an angle of its own).
-    const double escala = W.Vista_Estado.Escala;
+    // Labels: those that read and cover no other (see Eje_Etiquetas_Vistas). They are drawn in
+    // the order of their angle, so that the letters turned for one angle serve the labels that
+    // follow (along a curve nearly every label has an angle of its own).
+    const bool placas = pinta::Halo_Sobre_Bandas();
     const auto l = r.Etiquetas.Fila.Datos();
-    std::vector<std::pair<double, int32_t>> vistas;
-    for (int32_t i = 1; i <= r.Etiquetas.N; ++i) {
-        const Etiqueta_Eje& k = l[size_t(i)];
-        const double alto = k.Altura / escala;
-        if (1.6 * alto < 3) continue;
-        if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
-        vistas.emplace_back(k.Orientacion, i);
-    }
-    std::stable_sort(vistas.begin(), vistas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& v : vistas) etiqueta(img, l[size_t(v.second)]);
+    std::vector<Etiqueta_Vista> vistas = Eje_Etiquetas_Vistas(img, r);
+    std::stable_sort(vistas.begin(), vistas.end(), [&l](const Etiqueta_Vista& a, const Etiqueta_Vista& b) {
+        return l[size_t(a.Indice)].Orientacion < l[size_t(b.Indice)].Orientacion;
+    });
+    for (const Etiqueta_Vista& v : vistas) etiqueta(img, l[size_t(v.Indice)], v.Altura, placas);
 
     // The axis line through every station, then the offset lines, over their halos where the
     // model's bands lie beneath.

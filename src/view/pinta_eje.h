@@ -9,8 +9,10 @@
 #include "road/clo_pinta.h"
 #include "road/eje_calculo.h"
 
+#include <QRectF>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace qlm {
 
@@ -27,6 +29,20 @@ inline const Reinicio_Registrado Ejes_Pintura_reinicio{[] { Ejes_Pintura = Ejes_
 // Draws the axis `r` computed from `e` on the picture (and on the page while printing).
 // `resaltar` draws the axis line 6 pixels wide and the offset lines 4.
 void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool resaltar);
+
+// A label of an axis as drawn: its index among the axis's labels, the height its letters are
+// drawn at (world units) and the box it covers in the picture (a little margin included).
+struct Etiqueta_Vista {
+    int32_t Indice = 0;
+    double Altura = 0;
+    QRectF Caja;
+};
+// The labels of axis `r` that are drawn on `img` at the view's scale, in the order they are taken:
+// the boxes of the elements first, then the stations, each in its order. Their letters are never
+// smaller than can be read, and a label that would cover one taken before it is left out; those
+// far from the picture too. (A DXF list takes the labels as stored, but for those too small to
+// read, however they meet.)
+std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r);
 
 // Brings the kept computations of the axis polylines on visible layers (or of polyline `indice`
 // alone) up to date, with the settings as they stand now.
