@@ -189,35 +189,228 @@ double tangente_curva(double R, double L, double delta) {
     return (Y + R * std::cos(tau)) * tg + X - R * std::sin(tau);
 }
 
-// The axis turns each vertex by the angle of its legs and lays the curve's tangent along them;
-// a file whose elements meet with a kink of a microradian would push curves that meet with no
-// straight between them past each other. Each radius keeps the file's value when its tangent
-// reaches no further than where the file's curve leaves and joins the legs, and else is the
-// largest that does (a change far below the file's own precision). Arcs that stand for a
-// clothoid take that largest radius.
-void radios_que_caben(std::vector<Alineacion_Vertice>& v, const std::vector<std::array<V2, 2>>& juntas) {
+// A file's curves that meet with no straight between them share the point where one ends and the
+// next begins, within the file's own precision (its coordinates are rounded, and the programs that
+// write them leave gaps of a fraction of a millimetre and kinks of a few tenths of a milliradian).
+// Beyond this a gap is no junction.
+constexpr double Junta_Tolerancia = 0.005;
+// What the tangents of two curves that touch may leave unused on their common leg: far below
+// the axis computation's micrometre, so that the curves meet there.
+constexpr double Margen_Tangente = 1e-7;
+
+// The line on which a curve vertex's tangent is laid: through p along d.
+struct Linea {
+    V2 p, d;
+};
+
+// Where each curved vertex's curve leaves its incoming leg and joins its outgoing one, the
+// tangent directions there, and whether it meets the previous curve with no straight between.
+struct Ajuste {
+    Linea entra, sale;
+    bool toca = false;                     // shares its incoming junction with the previous vertex
+    bool fijo = false;                     // its radius is the file's (not an arc standing for a clothoid)
+};
+
+double tangente_de(const Alineacion_Vertice& x, double delta) { return tangente_curva(x.R, x.L, delta); }
+
+// The turn of the legs at vertex i.
+double giro_en(const std::vector<Alineacion_Vertice>& v, size_t i) {
+    const V2 P{v[i].X, v[i].Y}, A{v[i - 1].X, v[i - 1].Y}, B{v[i + 1].X, v[i + 1].Y};
+    return std::fabs(giro(P - A, B - P));
+}
+
+bool curvo(const Alineacion_Vertice& x) { return x.R > 0 || x.Aproximado; }
+
+// Lays each curved vertex where its two tangent lines meet.
+void coloca(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj) {
     for (size_t i = 1; i + 1 < v.size(); ++i) {
-        Alineacion_Vertice& x = v[i];
-        if (x.R <= 0 && !x.Aproximado) continue;
-        const V2 P{x.X, x.Y}, A{v[i - 1].X, v[i - 1].Y}, B{v[i + 1].X, v[i + 1].Y};
-        const double delta = std::fabs(giro(P - A, B - P));
-        if (delta < 1e-12) continue;
-        const double maximo = std::min(modulo(P - juntas[i][0]), modulo(P - juntas[i][1])) + 5e-7;
-        if (x.R > 0 && tangente_curva(x.R, x.L, delta) <= maximo) continue;
-        if (x.L <= 0) {
-            x.R = (maximo - 5e-7) / std::tan(delta / 2);
+        if (!curvo(v[i])) continue;
+        V2 q;
+        if (corte(aj[i].entra.p, aj[i].entra.d, aj[i].sale.p, aj[i].sale.d, q)) v[i].X = q.x, v[i].Y = q.y;
+    }
+}
+
+// Solves the square system A x = r (n × n, by rows) with partial pivoting; false when singular.
+bool resuelve(std::vector<double>& A, std::vector<double>& r, size_t n) {
+    for (size_t c = 0; c < n; ++c) {
+        size_t m = c;
+        for (size_t f = c + 1; f < n; ++f)
+            if (std::fabs(A[f * n + c]) > std::fabs(A[m * n + c])) m = f;
+        if (!(std::fabs(A[m * n + c]) > 1e-300)) return false;
+        if (m != c) {
+            for (size_t q = 0; q < n; ++q) std::swap(A[c * n + q], A[m * n + q]);
+            std::swap(r[c], r[m]);
+        }
+        for (size_t f = c + 1; f < n; ++f) {
+            const double k = A[f * n + c] / A[c * n + c];
+            if (k == 0) continue;
+            for (size_t q = c; q < n; ++q) A[f * n + q] -= k * A[c * n + q];
+            r[f] -= k * r[c];
+        }
+    }
+    for (size_t c = n; c-- > 0;) {
+        double t = r[c];
+        for (size_t q = c + 1; q < n; ++q) t -= A[c * n + q] * r[q];
+        r[c] = t / A[c * n + c];
+    }
+    return true;
+}
+
+// Runs of curves of the file's own radius that meet one another: the lines they share are moved
+// and turned a little about their junctions until each common leg is exactly as long as the two
+// tangents laid on it (the least movement that does it, Gauss–Newton). A run the file's own
+// geometry cannot hold without moving more than Junta_Tolerancia is left as it was, and the
+// radii below make room.
+void junta_fijos(std::vector<Alineacion_Vertice>& v, std::vector<Ajuste>& aj) {
+    for (size_t a = 1; a + 1 < v.size();) {
+        if (!(aj[a].fijo && curvo(v[a]))) {
+            ++a;
             continue;
         }
-        // Clothoids: the tangent grows with the radius; the clothoids must leave room for the
-        // arc (L / R below the turn).
-        double bajo = x.L / delta, alto = x.R;
-        if (!(tangente_curva(bajo, x.L, delta) < maximo)) continue;
-        for (int k = 0; k < 100; ++k) {
-            const double m = (bajo + alto) / 2;
-            (tangente_curva(m, x.L, delta) <= maximo - 5e-7 ? bajo : alto) = m;
+        size_t b = a;
+        while (b + 2 < v.size() && aj[b + 1].toca && aj[b + 1].fijo && curvo(v[b + 1])) ++b;
+        const size_t n = b - a;            // the lines shared inside the run: line j between a + j and a + j + 1
+        if (n == 0 || n > 200) {
+            a = b + 1;
+            continue;
         }
-        x.R = bajo;
+        const std::vector<Alineacion_Vertice> v0(v.begin(), v.end());
+        const std::vector<Ajuste> aj0(aj.begin(), aj.end());
+        std::vector<double> escala(n);
+        for (size_t j = 0; j < n; ++j)
+            escala[j] = std::max(1.0, modulo(V2{v[a + j + 1].X - v[a + j].X, v[a + j + 1].Y - v[a + j].Y}));
+        // The parameters: each line's shift along its normal and its turn about its junction
+        // (times the leg's length, so both are metres).
+        std::vector<double> p(2 * n, 0.0);
+        const auto pon = [&](const std::vector<double>& q) {
+            for (size_t j = 0; j < n; ++j) {
+                const size_t k = a + j;
+                const Linea& l0 = aj0[k].sale;
+                const Linea l{l0.p + izquierda(l0.d) * q[2 * j], gira(l0.d, q[2 * j + 1] / escala[j])};
+                aj[k].sale = aj[k + 1].entra = l;
+            }
+            coloca(v, aj);
+        };
+        const auto residuos = [&](std::vector<double>& r) {
+            double peor = 0;
+            for (size_t j = 0; j < n; ++j) {
+                const size_t k = a + j;
+                const double pierna = escalar(V2{v[k + 1].X - v[k].X, v[k + 1].Y - v[k].Y}, aj[k].sale.d);
+                r[j] = tangente_de(v[k], giro_en(v, k)) + tangente_de(v[k + 1], giro_en(v, k + 1)) - pierna;
+                peor = std::max(peor, std::fabs(r[j]));
+            }
+            return peor;
+        };
+        std::vector<double> r(n), r1(n), J(n * 2 * n);
+        bool hecho = false;
+        for (int vuelta = 0; vuelta < 12; ++vuelta) {
+            pon(p);
+            const double peor = residuos(r);
+            if (!std::isfinite(peor)) break;
+            if (peor < 3e-7) {
+                hecho = true;
+                break;
+            }
+            constexpr double h = 1e-6;
+            for (size_t c = 0; c < 2 * n; ++c) {
+                std::vector<double> q = p;
+                q[c] += h;
+                pon(q);
+                residuos(r1);
+                for (size_t f = 0; f < n; ++f) J[f * 2 * n + c] = (r1[f] - r[f]) / h;
+            }
+            // The least step that zeroes the residuals: J^T (J J^T)^-1 r.
+            std::vector<double> M(n * n, 0.0), l = r;
+            for (size_t f = 0; f < n; ++f)
+                for (size_t g = 0; g < n; ++g)
+                    for (size_t c = 0; c < 2 * n; ++c) M[f * n + g] += J[f * 2 * n + c] * J[g * 2 * n + c];
+            if (!resuelve(M, l, n)) break;
+            for (size_t c = 0; c < 2 * n; ++c) {
+                double d = 0;
+                for (size_t f = 0; f < n; ++f) d += J[f * 2 * n + c] * l[f];
+                p[c] -= d;
+            }
+        }
+        // How far the run's vertices went: the curves move about as much.
+        double movido = 0;
+        for (size_t k = a; k <= b && hecho; ++k) movido = std::max(movido, std::hypot(v[k].X - v0[k].X, v[k].Y - v0[k].Y) * giro_en(v, k));
+        if (!hecho || !(movido <= Junta_Tolerancia)) {
+            std::copy(v0.begin(), v0.end(), v.begin());
+            std::copy(aj0.begin(), aj0.end(), aj.begin());
+        }
+        a = b + 1;
     }
+}
+
+// The room on the leg from vertex i towards its neighbour j (= i ± 1) that vertex i's tangent may
+// take. Where the two curves touch: the whole leg but the neighbour's tangent when the neighbour
+// keeps the file's radius; else, for an arc standing for a clothoid, up to the shared junction,
+// and for a curve of the file's radius a little past it (the arcs beside it make room). Where a
+// straight lies between: an arc standing for a clothoid up to the file's junction, a curve of the
+// file's radius up to the corner or end, or halfway along the straight to the next curve.
+double sitio(const std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj, size_t i, size_t j) {
+    const V2 P{v[i].X, v[i].Y}, Q{v[j].X, v[j].Y};
+    const bool toca = j > i ? aj[j].toca : aj[i].toca;
+    const V2 J = j > i ? aj[i].sale.p : aj[i].entra.p;
+    const bool extremo = j == 0 || j + 1 == v.size();
+    if (toca) {
+        if (aj[j].fijo) return modulo(Q - P) - tangente_de(v[j], giro_en(v, j)) - Margen_Tangente;
+        if (!aj[i].fijo) return modulo(J - P) - Margen_Tangente;
+        return modulo(J - P) + std::min(Junta_Tolerancia, modulo(Q - J) / 2);
+    }
+    if (!aj[i].fijo) return modulo(J - P);
+    if (extremo || !curvo(v[j])) return modulo(Q - P);
+    const V2 K = j > i ? aj[j].entra.p : aj[j].sale.p;
+    return modulo(J - P) + std::max(0.0, modulo(Q - P) - modulo(J - P) - modulo(Q - K)) / 2;
+}
+
+// The radii. A curve keeps the file's radius (and clothoid length) where its tangent fits the
+// room its legs leave; an arc standing for a clothoid takes the radius that fills the room it
+// has, less a hair. A curve of the file's radius that still does not fit takes the largest that
+// does and is counted in `cambiados`.
+void radios_que_caben(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj) {
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        for (size_t i = 1; i + 1 < v.size(); ++i) {
+            Alineacion_Vertice& x = v[i];
+            if (!curvo(x) || aj[i].fijo != (pasada == 0)) continue;
+            const double delta = giro_en(v, i);
+            if (delta < 1e-12) continue;
+            const double maximo = std::min(sitio(v, aj, i, i - 1), sitio(v, aj, i, i + 1));
+            if (x.R > 0 && tangente_curva(x.R, x.L, delta) <= maximo + 5e-7) continue;
+            if (!(maximo > 0)) continue;
+            if (x.L <= 0) {
+                x.R = maximo / std::tan(delta / 2);
+                continue;
+            }
+            // Clothoids: the tangent grows with the radius; the clothoids must leave room for the
+            // arc (L / R below the turn).
+            double bajo = x.L / delta, alto = x.R;
+            if (!(tangente_curva(bajo, x.L, delta) < maximo)) continue;
+            for (int k = 0; k < 100; ++k) {
+                const double m = (bajo + alto) / 2;
+                (tangente_curva(m, x.L, delta) <= maximo ? bajo : alto) = m;
+            }
+            x.R = bajo;
+        }
+    }
+}
+
+// Curves that begin or end the alignment: its first and last vertices are where the file's curve
+// begins or ends, moved along the tangent to where the axis's curve does.
+void extremos(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj) {
+    if (v.size() < 3) return;
+    const auto ajusta = [&](size_t extremo, size_t i) {
+        if (!curvo(v[i]) || !aj[i].fijo) return;
+        const V2 E{v[extremo].X, v[extremo].Y}, P{v[i].X, v[i].Y};
+        const Linea& l = extremo == 0 ? aj[i].entra : aj[i].sale;
+        if (modulo(E - l.p) > Junta_Tolerancia) return;
+        const double T = tangente_de(v[i], giro_en(v, i));
+        if (std::fabs(T - modulo(E - P)) > Junta_Tolerancia) return;
+        const V2 q = P + unidad(E - P) * T;
+        v[extremo].X = q.x, v[extremo].Y = q.y;
+    };
+    ajusta(0, 1);
+    ajusta(v.size() - 1, v.size() - 2);
 }
 
 QString numero_codigo(double v) {
@@ -238,20 +431,28 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
     const std::vector<Tramo> t = tramos_de(al);
     if (t.empty()) return r;
     auto& v = r.Vertices;
-    // Where each curved vertex's curve leaves its incoming leg and joins its outgoing one.
-    std::vector<std::array<V2, 2>> juntas(1);
-    const auto curva = [&](const Alineacion_Vertice& x, V2 p0, V2 p1) {
+    std::vector<Ajuste> aj(1);
+    bool tras_recta = true;                // no curve since the last straight or corner
+    const auto curva = [&](const Alineacion_Vertice& x, V2 p0, V2 d0, V2 p1, V2 d1) {
+        Ajuste k{{p0, d0}, {p1, d1}};
+        k.fijo = !x.Aproximado;
+        const Alineacion_Vertice& previo = v.back();
+        if (v.size() == 1) k.toca = false;
+        else k.toca = !tras_recta && curvo(previo) && modulo(aj.back().sale.p - p0) <= Junta_Tolerancia;
         v.push_back(x);
-        juntas.resize(v.size());
-        juntas.back() = {p0, p1};
+        aj.push_back(k);
+        tras_recta = false;
     };
     v.push_back(Alineacion_Vertice{t.front().a.x, t.front().a.y, 0, 0, t.front().Indice, -1});
     for (size_t i = 0; i < t.size();) {
         const Tramo& g = t[i];
         if (g.Tipo == 'L') {
             // A corner between two straights.
-            if (i + 1 < t.size() && t[i + 1].Tipo == 'L' && std::fabs(giro(g.db, t[i + 1].da)) > 1e-9)
+            if (i + 1 < t.size() && t[i + 1].Tipo == 'L' && std::fabs(giro(g.db, t[i + 1].da)) > 1e-9) {
                 v.push_back(Alineacion_Vertice{g.b.x, g.b.y, 0, 0, g.Indice, t[i + 1].Indice});
+                aj.emplace_back();
+            }
+            tras_recta = true;
             ++i;
             continue;
         }
@@ -260,7 +461,7 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
         if (grupo(t, i, fin, R)) {
             V2 q;
             if (corte(g.a, g.da, t[fin].b, t[fin].db, q)) {
-                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice}, g.a, t[fin].b);
+                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice}, g.a, g.da, t[fin].b, t[fin].db);
                 i = fin + 1;
                 continue;
             }
@@ -276,7 +477,7 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
                 Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice};
                 if (vertice_arco(p0, d0, p1, d1, x)) {
                     x.R = g.R_Fichero;
-                    curva(x, p0, p1);
+                    curva(x, p0, d0, p1, d1);
                 }
                 p0 = p1, d0 = d1;
             }
@@ -297,15 +498,28 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
             const V2 d1 = gira(g.da, sp.rumbo(g.L * k / m));
             Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice, true};
             if (!vertice_arco(p0, d0, p1, d1, x)) continue;
-            curva(x, p0, p1);
+            curva(x, p0, d0, p1, d1);
             p0 = p1, d0 = d1;
         }
         ++r.Clotoides_Aproximadas;
         ++i;
     }
     v.push_back(Alineacion_Vertice{t.back().b.x, t.back().b.y, 0, 0, -1, t.back().Indice});
-    juntas.resize(v.size());
-    radios_que_caben(v, juntas);
+    aj.emplace_back();
+    // Curves that touch share one tangent line where they meet: the point halfway between the end
+    // of one and the start of the next, the direction halfway between theirs. Both vertices then
+    // lie on it and the junction on their common leg.
+    for (size_t i = 1; i + 1 < v.size(); ++i) {
+        if (!aj[i].toca) continue;
+        Linea& s = aj[i - 1].sale;
+        Linea& e = aj[i].entra;
+        const Linea comun{(s.p + e.p) * 0.5, unidad(s.d + e.d)};
+        s = e = comun;
+    }
+    coloca(v, aj);
+    junta_fijos(v, aj);
+    extremos(v, aj);
+    radios_que_caben(v, aj);
     return r;
 }
 

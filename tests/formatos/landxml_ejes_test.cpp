@@ -113,7 +113,7 @@ TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
     for (const Caso& c : {Caso{"orden_ejes.xml", 2, ""}, Caso{"grupos_seguidos.xml", 1, ""},
                           Caso{"espiral_entre_radios.xml", 1, "Eje \"Compuesta\": desviación máxima"},
                           Caso{"grupo_asimetrico.xml", 1, "Eje \"Asimetrica\": desviación máxima"},
-                          Caso{"radios_pk.xml", 1, ""}}) {
+                          Caso{"radios_pk.xml", 1, ""}, Caso{"arcos_encadenados.xml", 2, "desviación máxima"}}) {
         SCOPED_TRACE(c.fichero);
         Estado_Reiniciar();
         Dialogos_Guion_Instala();
@@ -122,6 +122,33 @@ TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
         comprueba_ejes(Datos_lx + QLatin1String(c.fichero));
         if (*c.aviso) EXPECT_TRUE(t.contains(QString::fromUtf8(c.aviso))) << t.toStdString();
         else EXPECT_FALSE(t.contains(QStringLiteral("Eje \""))) << t.toStdString();
+    }
+}
+
+// Curves that touch keep the file's radii (to its decimals) and come in whole: a long flat arc
+// between clothoids of unequal length held as chains of arcs, and arcs strung with no straight
+// between, compound and reverse, with coordinates to the tenth of a millimetre.
+TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
+    const QString ruta = Datos_lx + QStringLiteral("arcos_encadenados.xml");
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    importa(ruta);
+    comprueba_ejes(ruta);
+    const auto ejes = ejes_del_dibujo();
+    struct Caso {
+        const char* eje;
+        std::vector<const char*> radios;   // the codes of the file's arcs, in order
+    };
+    for (const Caso& c : {Caso{"Espiral desigual", {"R=543.800"}},
+                          Caso{"Arcos seguidos", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}}}) {
+        SCOPED_TRACE(c.eje);
+        const auto& codigos = ejes.at(QString::fromUtf8(c.eje)).Codigos;
+        auto desde = codigos.begin();
+        for (const char* r : c.radios) {
+            const auto it = std::find(desde, codigos.end(), QString::fromUtf8(r));
+            EXPECT_NE(it, codigos.end()) << r;
+            if (it != codigos.end()) desde = it + 1;
+        }
     }
 }
 

@@ -61,8 +61,11 @@ def traza(x, y, t, elementos):
     return out
 
 
+DEC = 10
+
+
 def nx(p):
-    return '%.10f %.10f' % (p[1], p[0])
+    return '%.*f %.*f' % (DEC, p[1], DEC, p[0])
 
 
 def radio(r):
@@ -138,3 +141,16 @@ fichero('radios_pk.xml', [
     alineacion('Acceso Norte', -153.1, [('C', 60.96, 30, -1), ('L', 40), ('C', 575.969, 80, 1), ('L', 20),
                                         ('C', 120.5, 45, -1)]),
 ], sup)
+
+# Curves that touch, with coordinates to the tenth of a millimetre as many programs write them: a
+# clothoid group whose halves differ by five centimetres around a long flat arc (the axis holds the
+# clothoids as chains of arcs that end where the arc begins), and arcs strung one after another
+# with no straight between, compound and reverse, from sharp to nearly straight.
+DEC = 4
+fichero('arcos_encadenados.xml', [
+    alineacion('Espiral desigual', 0, [('L', 100), ('S', 120, None, 543.8, -1), ('C', 543.8, 312, -1),
+                                       ('S', 120.05, 543.8, None, -1), ('L', 100)]),
+    alineacion('Arcos seguidos', 1000, [('L', 80), ('C', 500, 60, 1), ('C', 867, 90, 1), ('C', 23645.455, 120, -1),
+                                        ('C', 300, 50, -1), ('C', 488.5, 35, 1), ('L', 80)], x=X0 + 900, t=-0.4),
+])
+DEC = 10
