@@ -172,6 +172,8 @@ void IcoN::grosor(int16_t tipo, int32_t fondo) {
         updateGeometry();
     } else if (tipo == 3) {
         fondo_menu_ = false;
+    } else if (tipo == 0) {
+        flecha_ = 0;
     }
     if (fondo == 1) fondo_menu_ = true;
     update();

@@ -48,7 +48,7 @@ public:
     // Fixed state: 0 none, 1 on, 10 and 11 inactive (hatched), 13 menu background.
     void Fija(int16_t si);
     int16_t Fijado() const { return fijo_; }
-    // Arrow marker: 1 right, 2 down, 3 plain background; fondo 1 gives the menu background.
+    // Arrow marker: 1 right, 2 down, 0 none, 3 plain background; fondo 1 gives the menu background.
     void grosor(int16_t tipo, int32_t fondo = 0);
     void Tipo_Haz();
     void senalaSi();

@@ -47,6 +47,14 @@ QStringList palabras_de(const QString& titulo) {
     return palabras;
 }
 
+// A later letter of a word as a tile shows it: small, but for an "l", which a tile could not
+// tell from a capital "I".
+QString minuscula(QChar c) { return c.toLower() == u'l' ? QStringLiteral("L") : QString(c.toLower()); }
+
+// The letters a tile shows: after the first, a capital "I", which reads as a small "l" or as the
+// foot of an "L", is shown small.
+QString en_el_azulejo(const QString& letras) { return letras.left(1) + letras.mid(1).replace(u'I', u'i'); }
+
 // The letters a tile may show for a caption, the best first: the initials, then the first initial
 // with a later word's, with a later letter of the second word or of the first, then three
 // initials, then the initials numbered.
@@ -57,8 +65,8 @@ QStringList iniciales_posibles(const QString& titulo) {
         const QString a = w[0].left(1).toUpper();
         for (qsizetype k = 2; k < w.size(); ++k) r << a + w[k].left(1).toUpper();
         for (qsizetype k = 1; k < w.size(); ++k)
-            for (qsizetype i = 1; i < w[k].size(); ++i) r << a + w[k].mid(i, 1).toLower();
-        for (qsizetype i = 2; i < w[0].size(); ++i) r << a + w[0].mid(i, 1).toLower();
+            for (qsizetype i = 1; i < w[k].size(); ++i) r << a + minuscula(w[k][i]);
+        for (qsizetype i = 2; i < w[0].size(); ++i) r << a + minuscula(w[0][i]);
         if (w.size() >= 3) r << a + w[1].left(1).toUpper() + w[2].left(1).toUpper();
     }
     const QString base = r.front();
@@ -85,15 +93,15 @@ QString iniciales_en_menu(int id, const QString& titulo) {
             if (!f || Iconos_Es_Separador(QString::number(c))) continue;
             QString elegidas;
             for (const QString& k : iniciales_posibles(f->Titulo))
-                if (!usadas.contains(k)) {
-                    elegidas = k;
+                if (!usadas.contains(en_el_azulejo(k))) {
+                    elegidas = en_el_azulejo(k);
                     break;
                 }
             usadas.insert(elegidas);
             if (c == id) return elegidas;
         }
     }
-    return Icono_Iniciales(titulo);
+    return en_el_azulejo(Icono_Iniciales(titulo));
 }
 
 } // namespace
@@ -103,7 +111,7 @@ QString Icono_Iniciales(const QString& titulo) {
     if (palabras.isEmpty()) return QStringLiteral("?");
     if (palabras.size() == 1) {
         const QString& w = palabras[0];
-        return w.size() == 1 ? w.toUpper() : w.left(1).toUpper() + w.mid(1, 1).toLower();
+        return w.size() == 1 ? w.toUpper() : w.left(1).toUpper() + minuscula(w[1]);
     }
     return palabras[0].left(1).toUpper() + palabras[1].left(1).toUpper();
 }
@@ -156,7 +164,11 @@ QImage Icono_Dibujado(const QString& clave) {
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setBold(true);
     const QString letras = iniciales_en_menu(id, f->Titulo);
-    fuente.setPixelSize(letras.size() > 2 ? 11 : letras.size() > 1 ? 14 : 17);
+    // As large as the tile holds, so that the letters still read when the tile is shown small.
+    for (int alto = letras.size() > 2 ? 13 : letras.size() > 1 ? 19 : 22; alto > 8; --alto) {
+        fuente.setPixelSize(alto);
+        if (QFontMetrics(fuente).horizontalAdvance(letras) <= Lado - 5) break;
+    }
     p.setFont(fuente);
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, Lado, Lado), Qt::AlignCenter, letras);

@@ -1,14 +1,19 @@
-// The top strip under the menu tabs: the commands of the chosen main menu as icon buttons, laid
-// out by their display types (small three to a column, large with the caption below, small with
-// the caption at the right), groups of sub-items under their caption, separators between groups,
-// and the captions shortened until the strip fits the window. Pressing a command raises Orden
-// with its code; the second button raises Menu_Icono with the button's index and code.
+// The top strip under the menu tabs: the commands of the chosen main menu as icon buttons named by
+// their whole captions (small three to a column with the caption at the right, large with the
+// caption below), groups of sub-items under their caption, separators between groups; what the
+// window has no room for folds into drop-downs that list the commands with their pictures and
+// captions. Pressing a command, on the strip or in a drop-down, raises Orden with its code; the
+// second button raises Menu_Icono with the button's index and code.
 #pragma once
 
 #include "commands/menu_datos.h"
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -27,8 +32,12 @@ public:
     // The buttons in use, in bar order (element 0 unused).
     const std::vector<IcoN*>& Iconos() const { return iconos_; }
     int Usados() const { return usados_; }
-    // Caption length of each tab (1..18): 20, shortened by the fit.
+    // Caption line length of each tab (1..18) the fit reached.
     std::array<int16_t, 19> Ficha_Ancho_Texto{};
+    // Drops down the commands a drop-down button of the strip holds (as a press on it does).
+    void Despliega(IcoN* boton);
+    // The drop-down open last (null once closed).
+    QMenu* Desplegado() const { return desplegado_; }
 
 signals:
     void Orden(const QString& codigo);
@@ -48,6 +57,8 @@ private:
     int usados_ = 0;
     const Menu_Titulo* menu_ = nullptr;
     int tab_ = 0, ancho_ = 0;
+    std::map<IcoN*, std::vector<std::pair<int, int>>> plegadas_; // the drop-down buttons and what they hold
+    QPointer<QMenu> desplegado_;
 };
 
 } // namespace qlm

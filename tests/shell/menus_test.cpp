@@ -278,6 +278,10 @@ TEST_F(MenuVentana, RecentFilesAndTheLanguageBar) {
 // and on the strip while the strip shows the first menu.
 TEST_F(MenuVentana, RecentFileCaptionFollowsANewSave) {
     Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", "/home/ana/obras/vieja.top");
+    // Wide enough for the whole first menu on the strip (a narrower window lists its last
+    // commands under "Más órdenes").
+    f.resize(1280, 800);
+    QCoreApplication::processEvents();
     mv().Menu_iconos(1, 0);
     auto leyenda = [&] {
         const IcoN* i = f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1702"));

@@ -1,0 +1,237 @@
+// The command strip under the menu tabs, rendered through the real window at the widths a user
+// meets (1280 and 1600 pixels): on every tab every command shows its whole caption, readable and
+// uncovered, and a picture of its own.
+#include "ajustes_limpios.h"
+#include "shell/f_qlm.h"
+#include "shell/icono_boton.h"
+#include "shell/iconos_geometria.h"
+#include "shell/menu_estado.h"
+#include "shell/menu_iconos.h"
+#include "shell/menu_principal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace qlm;
+
+namespace {
+
+// What keeps a user from reading a command on the strip.
+struct Faltas {
+    std::vector<std::string> sin_leyenda, cortada, tapada, imagen, desplegable;
+    int en_cinta = 0, en_desplegables = 0; // commands found on the strip and in its drop-downs
+};
+
+// A press and release of the left button in the middle of a button, as a user's click.
+void clic(QWidget* w) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent baja(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent sube(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &baja);
+    QApplication::sendEvent(w, &sube);
+}
+
+// The commands of a tab the strip should offer (the first tab keeps its last four items, the
+// recent works and the exit, in its menu).
+int ordenes_de(const Menu_Titulo& m, int t) {
+    int n = 0;
+    const int items = t == 1 ? m.NOpcion() - 4 : m.NOpcion();
+    for (int j = 0; j < items; ++j) {
+        const Menu_Opcion& o = m.Opcion[size_t(j)];
+        n += o.Tipo == Menu_Tipo_Submenu ? o.NSub() : o.Tipo == Menu_Tipo_Sin_Entrada ? 0 : 1;
+    }
+    return n;
+}
+
+// The picture as drawn on the button, at the size it is shown.
+QImage vista(const IcoN* b) {
+    const QRect r = b->Geometria().Imagen;
+    const QSize s(std::max(1, int(std::lround(r.width() / 15.0))), std::max(1, int(std::lround(r.height() / 15.0))));
+    QImage fondo(s, QImage::Format_RGB32);
+    fondo.fill(Qt::white);
+    QPainter p(&fondo);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(), s), b->Imagen());
+    p.end();
+    return fondo;
+}
+
+// How many pixels of two pictures differ clearly (1000 for pictures of different sizes): two
+// that differ in fewer than one pixel in a hundred a user cannot tell apart at the size shown.
+int distintos_de(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 1000;
+    int distintos = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 150)
+                ++distintos;
+    return distintos;
+}
+
+class Cinta : public Ajustes_Limpios {
+protected:
+    void SetUp() override {
+        Ajustes_Limpios::SetUp();
+        ASSERT_TRUE(f.Form_Load());
+        f.show();
+    }
+
+    void ancho(int w) {
+        f.resize(w, 900);
+        QCoreApplication::processEvents();
+    }
+
+    void pestana(int t) {
+        f.Menus_V->Menu_iconos(t, 0);
+        QCoreApplication::processEvents();
+        if (const QString d = qEnvironmentVariable("QLM_CINTA_PNG"); !d.isEmpty()) {
+            QDir().mkpath(d);
+            f.grab(QRect(0, 0, f.width(), f.CooBarH1->geometry().bottom() + 4))
+                .save(QStringLiteral("%1/%2_%3.png").arg(d).arg(f.width()).arg(t, 2, 10, QLatin1Char('0')));
+        }
+    }
+
+    // Every command the strip shows for the open tab, judged as a user reads it.
+    Faltas juzga(int t) {
+        Faltas r;
+        const Menu_Titulo& m = Menus.Menu_Datos.Menu[size_t(t - 1)];
+        std::vector<IcoN*> ordenes, desplegables;
+        for (IcoN* b : f.CooBarH1->findChildren<IcoN*>()) {
+            if (!b->isVisible()) continue;
+            if (b->objectName().startsWith(QStringLiteral("Orden_"))) ordenes.push_back(b);
+            if (b->objectName().startsWith(QStringLiteral("Desplegable_"))) desplegables.push_back(b);
+        }
+        r.en_cinta = int(ordenes.size());
+        // A drop-down is named on the strip and lists its commands by their whole captions, each
+        // with its own picture and its code in the tip.
+        for (IcoN* b : desplegables) {
+            const QString nombre = b->Leyenda().simplified();
+            const std::string quien = m.Texto.toStdString() + ": " + nombre.toStdString();
+            if (nombre.isEmpty() || !b->Geometria().Leyenda_Visible) r.desplegable.push_back(quien + " sin nombre");
+            const QPoint centro = b->mapTo(&f, QPoint(b->width() / 2, b->height() / 2));
+            if (centro.x() >= f.width() || f.childAt(centro) != b) r.tapada.push_back(quien);
+            clic(b);
+            QMenu* menu = f.Tira->Desplegado();
+            if (!menu || !menu->isVisible()) {
+                r.desplegable.push_back(quien + " no se abre");
+                continue;
+            }
+            if (const QString d = qEnvironmentVariable("QLM_CINTA_PNG"); !d.isEmpty())
+                menu->grab().save(QStringLiteral("%1/%2_%3_%4.png").arg(d).arg(f.width()).arg(t, 2, 10, QLatin1Char('0')).arg(b->objectName()));
+            std::vector<QAction*> acciones;
+            for (QAction* a : menu->actions()) {
+                if (a->menu())
+                    for (QAction* s : a->menu()->actions()) acciones.push_back(s);
+                else if (!a->isSeparator())
+                    acciones.push_back(a);
+            }
+            std::vector<QImage> vistos;
+            for (QAction* a : acciones) {
+                const QString codigo = a->data().toString(), texto = a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+                const std::string orden = quien + " > " + texto.toStdString();
+                const QImage img = a->icon().pixmap(16, 16).toImage();
+                if (texto.isEmpty() || codigo.isEmpty()) r.desplegable.push_back(orden + " sin leyenda");
+                if (!a->toolTip().contains(texto) || !a->toolTip().contains(codigo)) r.desplegable.push_back(orden + " sin ayuda");
+                if (img.isNull() || std::find(vistos.begin(), vistos.end(), img) != vistos.end())
+                    r.desplegable.push_back(orden + " sin imagen propia");
+                vistos.push_back(img);
+                ++r.en_desplegables;
+            }
+            menu->close();
+            QCoreApplication::processEvents();
+        }
+        std::vector<QImage> vistas;
+        for (IcoN* b : ordenes) vistas.push_back(vista(b));
+        for (size_t i = 0; i < ordenes.size(); ++i) {
+            IcoN* b = ordenes[i];
+            const Icono_Geometria& g = b->Geometria();
+            const int item = b->NumeroI.mid(2, 2).trimmed().toInt(), sub = b->NumeroI.mid(4, 2).trimmed().toInt();
+            const Menu_Opcion& o = m.Opcion.at(size_t(item - 1));
+            const QString entero = (sub > 0 ? o.Sub.at(size_t(sub - 1)).Texto : o.Texto).simplified();
+            const QString texto = g.Leyenda_Visible ? QString(g.Leyenda_Texto).replace(u'\n', u' ').simplified() : QString();
+            const std::string quien = m.Texto.toStdString() + ": " + entero.toStdString() + " [" + texto.toStdString() + "]";
+            if (texto.isEmpty()) r.sin_leyenda.push_back(quien);
+            else if (texto != entero) r.cortada.push_back(quien);
+            // The caption's lines as painted, each within the button and all within its height.
+            const QFontMetricsF fm(b->font());
+            QStringList lineas;
+            QRectF caja;
+            if (g.Leyenda_Varias_Lineas) {
+                lineas = Icono_Leyenda_Lineas(g.Leyenda_Texto, g.Leyenda.width(), [b](const QString& s) { return b->Mide(s); });
+                caja = QRectF(g.Leyenda.x() / 15.0, g.Leyenda.y() / 15.0, g.Leyenda.width() / 15.0 + 4,
+                              b->height() - g.Leyenda.y() / 15.0);
+            } else {
+                lineas = g.Leyenda_Texto.split(u'\n');
+                caja = QRectF(g.Leyenda.x() / 15.0, 0, b->width() - g.Leyenda.x() / 15.0, b->height());
+            }
+            if (!texto.isEmpty()) {
+                bool cabe = lineas.size() * fm.height() <= caja.height() + 1;
+                for (const QString& l : lineas) cabe = cabe && fm.horizontalAdvance(l) <= caja.width() + 1;
+                if (!cabe) r.cortada.push_back(quien + " no cabe");
+            }
+            // Nothing lies over the picture or the caption: the window finds the button itself
+            // under their corners and middle.
+            std::vector<QPoint> puntos;
+            const QRect im(g.Imagen.x() / 15, g.Imagen.y() / 15, g.Imagen.width() / 15, g.Imagen.height() / 15);
+            puntos.push_back(im.center());
+            if (!texto.isEmpty()) {
+                double largo = 0;
+                for (const QString& l : lineas) largo = std::max(largo, fm.horizontalAdvance(l));
+                const double x0 = g.Alineacion == 2 ? caja.center().x() - largo / 2 : g.Alineacion == 1 ? caja.right() - largo : caja.left();
+                const int y = int(g.Leyenda_Varias_Lineas ? caja.top() + fm.height() / 2 : caja.center().y());
+                puntos.push_back(QPoint(int(x0 + 1), y));
+                puntos.push_back(QPoint(int(x0 + largo - 1), y));
+            }
+            for (const QPoint& p : puntos) {
+                const QPoint w = b->mapTo(&f, p);
+                QWidget* encima = f.childAt(w);
+                if (w.x() >= f.width() || (encima != b && !b->isAncestorOf(encima))) {
+                    r.tapada.push_back(quien + (encima ? " bajo " + encima->objectName().toStdString() : std::string()));
+                    break;
+                }
+            }
+            for (size_t k = 0; k < i; ++k)
+                if (distintos_de(vistas[i], vistas[k]) * 100 < vistas[i].width() * vistas[i].height()) {
+                    r.imagen.push_back(quien + " = " + ordenes[k]->Leyenda().toStdString());
+                    break;
+                }
+        }
+        return r;
+    }
+
+    F_qlm f;
+};
+
+} // namespace
+
+TEST_F(Cinta, EveryCommandReadableOnEveryTab) {
+    for (int w : {1280, 1600}) {
+        ancho(w);
+        for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t) {
+            pestana(t);
+            const Faltas r = juzga(t);
+            const std::string donde = std::to_string(w) + " " + Menus.Menu_Datos.Menu[size_t(t - 1)].Texto.toStdString();
+            if (!qEnvironmentVariableIsEmpty("QLM_CINTA_PNG"))
+                std::printf("%s: sin leyenda %zu, cortadas %zu, tapadas %zu, imagen repetida %zu; en la cinta %d, desplegadas %d\n",
+                        donde.c_str(), r.sin_leyenda.size(), r.cortada.size(), r.tapada.size(), r.imagen.size(),
+                        r.en_cinta, r.en_desplegables);
+            for (const auto& s : r.sin_leyenda) ADD_FAILURE() << w << " sin leyenda: " << s;
+            for (const auto& s : r.cortada) ADD_FAILURE() << w << " cortada: " << s;
+            for (const auto& s : r.tapada) ADD_FAILURE() << w << " tapada: " << s;
+            for (const auto& s : r.imagen) ADD_FAILURE() << w << " imagen como otra: " << s;
+            for (const auto& s : r.desplegable) ADD_FAILURE() << w << " desplegable: " << s;
+            // No command is lost: each is on the strip or in one of its drop-downs.
+            EXPECT_EQ(r.en_cinta + r.en_desplegables, ordenes_de(Menus.Menu_Datos.Menu[size_t(t - 1)], t)) << donde;
+        }
+    }
+}
