@@ -5,8 +5,8 @@
 #include "kernels/fechas.h"
 #include "view/impresora.h"
 #include "kernels/membrete.h"
+#include "platform/ajustes.h"
 #include "platform/fuentes.h"
-#include "shell/ayuda.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -166,7 +166,7 @@ void Impresora_Pie(const QString& pie) {
     Impresora_Escribe(10900, 16300, QStringLiteral("Página ") + QString::number(l.Pagina));
     l.Color = QColor(0, 0, 255);
     Impresora_Linea(QString());
-    Impresora_Escribe(6000, 16550, Enlace_Web());
+    if (const QString web = Enlace_Web(); !web.isEmpty()) Impresora_Escribe(6000, 16550, web);
     l.Fuente.setItalic(false);
     l.Color = Qt::black;
     Impresora_Fuente(QStringLiteral("Courier New"));

@@ -10,10 +10,10 @@
 #include "view/impresora.h"
 #include "kernels/membrete.h"
 #include "view/papel.h"
+#include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "shell/ayuda.h"
 #include "work/ventana.h"
 #include "view/en3d_estado.h"
 #include "view/escala_grafica.h"
@@ -260,7 +260,7 @@ void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso, QSizeF pa
         paso = QStringLiteral("23");
         Texto_GDI(Fecha_Larga(), 6300, 50, 0);
         Texto_GDI(Fichero_Estado.Titulo, 50, alto - 100, 0);
-        Texto_GDI(Enlace_Web(), 3500, alto - 100, 0);
+        if (const QString web = Enlace_Web(); !web.isEmpty()) Texto_GDI(web, 3500, alto - 100, 0);
         Texto_GDI(QStringLiteral("Página 1"), 6500, alto - 100, 0);
     }
     pic.Cls();

@@ -457,4 +457,8 @@ void Ajuste_Borra(const QString& grupo, const QString& sub, const QString& clave
     cambiado();
 }
 
+QString Enlace_Web() {
+    return Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Opciones"), QStringLiteral("Pagina web"), QString()).trimmed();
+}
+
 } // namespace qlm

@@ -84,4 +84,9 @@ public:
     Ajustes_Lote& operator=(const Ajustes_Lote&) = delete;
 };
 
+// The web address the user set in the configuration (Opciones/"Pagina web"), trimmed; "" until
+// one is set. The footers of listings and plans print it, the help menu's web pages start from
+// it.
+QString Enlace_Web();
+
 } // namespace qlm

@@ -39,7 +39,21 @@ void abre_documento(const QString& ruta, const QString& titulo) {
 }
 
 void abre_enlace(const QString& nombre, const QString& url) {
-    Guarda_Procedimiento(nombre, [&] { Dialogos().Abre_Url(url); });
+    Guarda_Procedimiento(nombre, [&] {
+        if (url.isEmpty())
+            MsgBox(QStringLiteral("No hay ninguna página web configurada.\nIndica su dirección en Herramientas - Configuración."),
+                   msg::Informacion, QStringLiteral("Página web:"));
+        else
+            Dialogos().Abre_Url(url);
+    });
+}
+
+// A page under the configured address; "" while none is set.
+QString bajo_web(const QString& pagina) {
+    QString base = Enlace_Web();
+    if (base.isEmpty()) return base;
+    if (!base.endsWith(u'/')) base += u'/';
+    return base + pagina;
 }
 
 } // namespace
@@ -102,17 +116,16 @@ void PDF_Muestra() {
                 return;
             }
         }
-        Dialogos().Abre_Url(Enlace_Web() + QStringLiteral("guias/leer-dibujos-dwg.pdf"));
+        abre_enlace(QStringLiteral("PDF_Muestra"), bajo_web(QStringLiteral("guias/leer-dibujos-dwg.pdf")));
     });
 }
 
-QString Enlace_Web() { return QStringLiteral("https://quiloma.example.org/"); }
-QString Enlace_Donacion() { return Enlace_Web() + QStringLiteral("colabora"); }
-QString Enlace_Foro() { return Enlace_Web() + QStringLiteral("foro"); }
-QString Enlace_Videos() { return Enlace_Web() + QStringLiteral("videos"); }
-QString Enlace_Videos_2() { return Enlace_Web() + QStringLiteral("videos/cursos"); }
+QString Enlace_Donacion() { return bajo_web(QStringLiteral("colabora")); }
+QString Enlace_Foro() { return bajo_web(QStringLiteral("foro")); }
+QString Enlace_Videos() { return bajo_web(QStringLiteral("videos")); }
+QString Enlace_Videos_2() { return bajo_web(QStringLiteral("videos/cursos")); }
 
-void A_Donacion() { Dialogos().Abre_Url(Enlace_Donacion()); }
+void A_Donacion() { abre_enlace(QStringLiteral("A_Donacion"), Enlace_Donacion()); }
 void A_Foro() { abre_enlace(QStringLiteral("A_Foro"), Enlace_Foro()); }
 void A_Videos() { abre_enlace(QStringLiteral("A_Videos"), Enlace_Videos()); }
 void A_Videos_2() { abre_enlace(QStringLiteral("A_Videos"), Enlace_Videos_2()); }

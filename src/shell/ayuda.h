@@ -28,18 +28,18 @@ void Novedades_Abrir_Pdf();
 // Command "7312": the guide on DWG drawings, from the current folder or the program folder,
 // else its web copy.
 void PDF_Muestra();
-// Commands "8013", "8003", "8007", "8004", "8015": the web pages.
+// Commands "8013", "8003", "8007", "8004", "8015": the web pages, under the address set in the
+// configuration (`Enlace_Web`); without one, a message says where to set it.
 void A_Donacion();
 void A_Foro();
 void A_Videos();
 void A_Videos_2();
 void A_Web();
-// The addresses of those pages.
+// The addresses of those pages ("" while no web address is set).
 QString Enlace_Donacion();
 QString Enlace_Foro();
 QString Enlace_Videos();
 QString Enlace_Videos_2();
-QString Enlace_Web();
 // Commands "8111" to "8122": the example of that number (8120 has none).
 void Ejemplos_Menu(int16_t n);
 // Opens an example of the examples folder as a new work (after the save question); a text

@@ -83,9 +83,11 @@ void Configuracion_Dialogo() {
             Ajuste_Lee(g, QStringLiteral("Compatibilidad"), QStringLiteral("Ver"), QStringLiteral("Si")) == u"No"
                 ? QStringLiteral("0")
                 : QStringLiteral("1"));
+        const int web = d.Anade_Campo(campo::Texto, QStringLiteral("Página web"), Enlace_Web());
         d.Mostrar();
         if (!d.Aceptado()) return;
         Ajuste_Guarda(g, QStringLiteral("Opciones"), QStringLiteral("Calculadora"), d.Lee(calc).trimmed());
+        Ajuste_Guarda(g, QStringLiteral("Opciones"), QStringLiteral("Pagina web"), d.Lee(web).trimmed());
         Ajuste_Guarda(g, QStringLiteral("Opciones"), clave_sug, d.Lee(sugerencias) == u"1" ? QStringLiteral("0")
                                                                                            : QStringLiteral("1"));
         Ajuste_Guarda(g, QStringLiteral("Compatibilidad"), QStringLiteral("Ver"),

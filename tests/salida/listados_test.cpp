@@ -51,10 +51,13 @@ TEST(Listados, PaginasNumeradasEnUnTrabajo) {
     EXPECT_TRUE(columnas_leidas.contains(QRegularExpression(QStringLiteral("A\\s+150\\s+1234\\.567\\s+5678\\.901"))));
     // Each page carries the header again.
     EXPECT_EQ(texto.count(QStringLiteral("LISTADO DE EJES")), paginas - 1);
+    // No web address in the footers until the user sets one.
+    EXPECT_FALSE(texto.contains(QStringLiteral("://"))) << texto.toStdString();
 }
 
 TEST(Listados, UltimaPiezaSinFinDeLineaYTextoVacio) {
     Salida_Obra_Nueva();
+    Ajuste_Guarda("Quiloma", "Opciones", "Pagina web", "https://topografia.test");
     QTemporaryDir dir;
     const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("corto.pdf"));
     int32_t cuenta = 0;
@@ -72,4 +75,5 @@ TEST(Listados, UltimaPiezaSinFinDeLineaYTextoVacio) {
     EXPECT_EQ(Pdf_Paginas(ruta), 2);
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO VACIO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Página 2")));
+    EXPECT_EQ(texto.count(QStringLiteral("https://topografia.test")), 2);   // the address set, in each footer
 }

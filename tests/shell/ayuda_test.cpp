@@ -129,6 +129,13 @@ using AyudaVentana = Ventana_Abierta;
 // Help, links, calculator, About and the guide: each reaches the system, or says why not.
 TEST_F(AyudaVentana, DocumentsLinksAndTools) {
     auto& g = prueba::Guion();
+    // No web page is opened, nor printed, until the user sets its address.
+    for (const char* orden : {"8015", "8003", "8013"}) {
+        Ejecuta_Orden(QString::fromLatin1(orden));
+        EXPECT_TRUE(g.urls.empty()) << orden;
+        EXPECT_TRUE(g.Textos().last().startsWith(QStringLiteral("No hay ninguna página web configurada."))) << orden;
+    }
+    Ajuste_Guarda("Quiloma", "Opciones", "Pagina web", " https://topografia.test ");
     Ejecuta_Orden(QStringLiteral("8016"));
     Ejecuta_Orden(QStringLiteral("8015"));
     Ejecuta_Orden(QStringLiteral("8003"));
@@ -136,8 +143,8 @@ TEST_F(AyudaVentana, DocumentsLinksAndTools) {
     Ejecuta_Orden(QStringLiteral("7312"));
     ASSERT_EQ(g.urls.size(), 5);
     EXPECT_TRUE(g.urls[0].endsWith(QStringLiteral("Ayuda/Quiloma.html")));
-    EXPECT_EQ(g.urls[1], Enlace_Web());
-    EXPECT_EQ(g.urls[2], Enlace_Foro());
+    EXPECT_EQ(g.urls[1], QStringLiteral("https://topografia.test"));
+    EXPECT_EQ(g.urls[2], QStringLiteral("https://topografia.test/foro"));
     EXPECT_TRUE(g.urls[3].endsWith(QStringLiteral(".pdf"))) << g.urls[3].toStdString();
     EXPECT_TRUE(g.urls[4].endsWith(QStringLiteral("Leer dibujos DWG.pdf"))) << g.urls[4].toStdString();
 
