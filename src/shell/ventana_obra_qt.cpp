@@ -22,6 +22,7 @@ class Ventana_Obra_Dialogo : public QDialog {
 public:
     Ventana_Obra_Dialogo(Formulario_Obra& f, const Atiende_Obra& atiende) : f_(f), atiende_(atiende) {
         auto* raiz = new QVBoxLayout(this);
+        raiz_ = raiz;
         // 1 - Eje en planta
         auto* p1 = panel(raiz, QStringLiteral("1 - Eje en planta"));
         eje_ = new QComboBox;
@@ -86,6 +87,7 @@ public:
         raiz->addWidget(p4_);
         // 5 - Opciones
         auto* p5 = panel(raiz, QStringLiteral("5 - Opciones"));
+        p5_ = qobject_cast<QGroupBox*>(p5->parentWidget());
         lab_des_ = new QLabel(QStringLiteral("Altura Desbroce"));
         desbroce_ = new QLineEdit;
         p5->addWidget(lab_des_, 0, 0);
@@ -183,6 +185,13 @@ private:
             lab_peralte_[i]->setEnabled(f_.Peralte_Campos);
         }
         p4_->setTitle(f_.Perfiles_Titulo);
+        // Creating shows the axis and its cross sections alone, the sections panel second (as its
+        // caption says); the volume mode shows the five panels in their order.
+        const bool crea = !f_.Modo_Cubica;
+        p3_->setVisible(!crea);
+        p5_->setVisible(!crea);
+        raiz_->removeWidget(p4_);
+        raiz_->insertWidget(crea ? 1 : 3, p4_);
         singulares_->setChecked(f_.Singulares);
         altura_perfiles_->setText(f_.Altura_Perfiles);
         guitarra_->setChecked(f_.Guitarra);
@@ -248,7 +257,8 @@ private:
     QLineEdit* peralte_[4];
     QLabel *lab_rot_, *lab_ras_, *lab_des_;
     QLabel* lab_peralte_[4];
-    QGroupBox *p2_, *p3_, *p4_;
+    QVBoxLayout* raiz_;
+    QGroupBox *p2_, *p3_, *p4_, *p5_;
     QPushButton* botones_[12] = {};
 };
 

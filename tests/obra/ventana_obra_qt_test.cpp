@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +43,14 @@ struct Sesion_Ventana {
     }
 };
 
+// The captions of the panels shown, top to bottom.
+QStringList paneles(QWidget& d) {
+    QStringList r;
+    for (int i = 0; i < d.layout()->count(); ++i)
+        if (auto* g = qobject_cast<QGroupBox*>(d.layout()->itemAt(i)->widget()); g && g->isVisibleTo(&d)) r << g->title();
+    return r;
+}
+
 Formulario_Obra formulario(bool cubica) {
     Formulario_Obra f;
     f.Ejes = {QStringLiteral("Eje 1"), QStringLiteral("Eje 2")};
@@ -49,6 +59,8 @@ Formulario_Obra formulario(bool cubica) {
     f.Secciones = {QStringLiteral("Dos carriles")};
     f.Seccion = 0;
     f.Modo_Cubica = cubica;
+    f.Rasante_Ver = cubica;
+    f.Perfiles_Titulo = cubica ? QStringLiteral("4 - Perfiles Transversales (3)") : QStringLiteral("2 - Perfiles Transversales (3)");
     f.Botones_Ver.fill(true);
     for (int i = 0; i < 12; ++i) f.Botones[size_t(i)] = QStringLiteral("B%1").arg(i);
     return f;
@@ -64,7 +76,9 @@ TEST(ObraVentanaQt, CamposYEventosDeLosControles) {
         if (e.tipo == Evento_Obra::Talud_Sale) g.Taludes[1] = g.Taludes[0];
     };
     s.Juega(f, {9}, [](QWidget& d) {
-        // Creating: no volume controls, the create buttons and not the volume ones.
+        // Creating: the axis and its cross sections, numbered in the order shown.
+        EXPECT_EQ(paneles(d), (QStringList{QStringLiteral("1 - Eje en planta"), QStringLiteral("2 - Perfiles Transversales (3)")}));
+        // No volume controls, the create buttons and not the volume ones.
         EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("Volumenes"))->isVisibleTo(&d));
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Boton5"))->isVisibleTo(&d));
         EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("Boton9"))->isVisibleTo(&d));
@@ -99,6 +113,9 @@ TEST(ObraVentanaQt, CerrarDesdeElMarcoEsCancelar) {
     Formulario_Obra f = formulario(true);
     Sesion_Ventana s;
     s.Juega(f, {6}, [](QWidget& d) {
+        EXPECT_EQ(paneles(d), (QStringList{QStringLiteral("1 - Eje en planta"), QStringLiteral("2 - Eje en alzado (Rasante)"),
+                                           QStringLiteral("3 - Secciones Tipo"), QStringLiteral("4 - Perfiles Transversales (3)"),
+                                           QStringLiteral("5 - Opciones")}));
         EXPECT_TRUE(d.findChild<QCheckBox*>(QStringLiteral("Volumenes"))->isVisibleTo(&d));
         EXPECT_TRUE(d.findChild<QLineEdit*>(QStringLiteral("Desbroce"))->isVisibleTo(&d));
         EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("Boton5"))->isVisibleTo(&d));
