@@ -178,7 +178,12 @@ void Pasos_Eje(Pasos_Tablas& p) {
         }
         Orden_Termina(0);
     });
-    p.Cadena.Pon({U8_Eje("Obra Lineal"), U8_Eje("Obra Lineal_T")}, [](Paso_Clic&) {
+    p.Cadena.Pon({U8_Eje("Obra Lineal"), U8_Eje("Obra Lineal_T")}, [](Paso_Clic& c) {
+        // A click that takes no polyline says why, and the command waits for another.
+        if (Inter.Pol_Pulsada < 1) {
+            MsgBox(Polilinea_Por_Que_No(c.X, c.Y), msg::Ok | msg::Informacion, U8_Eje("Obra Lineal"));
+            return;
+        }
         obra_lineal_pulsada();
         Orden_Termina(0);
     });
