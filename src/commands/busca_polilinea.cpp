@@ -9,16 +9,28 @@
 #include "core/error_vb.h"
 #include "model/elimina_polilinea.h"
 #include "core/estado.h"
+#include "core/geometria.h"
 #include "work/limpieza.h"
 #include "view/transformaciones.h"
 #include "view/en3d_estado.h"
+#include "view/pinta_eje.h"
+#include "road/clo_pinta.h"
+#include "road/eje_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <functional>
 
 namespace qlm {
 
 namespace {
+
+double distancia_a_segmento(double x, double y, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double u = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (ax + u * dx), y - (ay + u * dy));
+}
 
 // Above this many polylines the scan goes through the segment grid.
 constexpr int32_t Umbral_Indice_Polilineas = 500;
@@ -45,6 +57,35 @@ bool capa_de_polilinea_encendida(int32_t capa) {
     return capa <= w.Capa_Datos.Limite_Superior() && w.Capa_Datos[capa].Activa != 0;
 }
 
+// An axis is drawn through its computed stations, whose curves cut inside the corners of its
+// tangent polygon: a click on a curve takes the axis too, with the tangent segment nearest to the
+// click. Only the kept computation is looked at (what the screen shows); nothing is computed here.
+bool impacto_en_curva_de_eje(const Poli_Datos& pol, int32_t p, std::span<const double> X, std::span<const double> Y,
+                             double x, double y, double T, int32_t& seg) {
+    if (pol.Vertices.Limite_Superior() < 0 || !Es_Eje_Calculable(pol.Vertices.Datos()[0])) return false;
+    auto& c = Ejes_Pintura.Contexto;
+    if (!c) c = Eje_Contexto_Vigente();
+    Eje_Entrada e;
+    if (!Eje_Entrada_Poli(p, 0, *c, e)) return false;
+    const Eje_Cache_Entrada* k = Eje_Cache_Busca(e);
+    if (!k || !k->Resultado || !k->Resultado->Valido) return false;
+    const auto& t = k->Resultado->Estaciones;
+    const auto f = t.Fila.Datos();
+    bool toca = false;
+    for (int32_t i = 2; i <= t.N && !toca; ++i)
+        toca = Punto_en_Segmento(x, y, f[size_t(i - 1)].X, f[size_t(i - 1)].Y, f[size_t(i)].X, f[size_t(i)].Y, T) == -1;
+    if (!toca) return false;
+    const auto v = pol.Vertices.Datos();
+    double mejor = std::numeric_limits<double>::infinity();
+    seg = 1;
+    for (int32_t i = 2; i <= pol.NVertices; ++i) {
+        const int32_t a = v[size_t(i - 1)], b = v[size_t(i)];
+        const double d = distancia_a_segmento(x, y, X[size_t(a)], Y[size_t(a)], X[size_t(b)], Y[size_t(b)]);
+        if (d < mejor) mejor = d, seg = i - 1;
+    }
+    return true;
+}
+
 // Visits, in index order, every polyline that the hit test takes at (x, y), with the segment hit;
 // the visitor returns true to stop. Damaged polylines are passed over and marked for the polyline
 // check at the end of the command; nothing is renumbered here. False when a stop request cut the
@@ -66,8 +107,10 @@ bool recorre_impactos(double x, double y, double T, const std::function<bool(int
         }
         if (!capa_de_polilinea_encendida(pol.Capa)) return true;
         const Impacto_Pol r = Impacto_Polilinea(pol, X, Y, w.NPuntos, x, y, T, en3d);
+        int32_t seg = 0;
         if (r.estado == Impacto_Pol::Danada) Limpieza_Marca(limpieza::Polilineas);
         else if (r.estado == Impacto_Pol::Impacto) parar = visita(p, r.seg);
+        else if (!en3d && impacto_en_curva_de_eje(pol, p, X, Y, x, y, T, seg)) parar = visita(p, seg);
         return true;
     };
     bool parar = false;

@@ -1,0 +1,127 @@
+// A surveyor's third day, driven through the real window: an axis picked on one of its curves,
+// a missed pick that says why.
+#include "ajustes_limpios.h"
+#include "qlm_rutas.h"
+#include "commands/despachador.h"
+#include "core/estado.h"
+#include "platform/dialogos.h"
+#include "platform/editor_eje.h"
+#include "prueba_util.h"
+#include "road/clo_pinta.h"
+#include "road/eje_cache.h"
+#include "shell/area_dibujo.h"
+#include "shell/f_qlm.h"
+#include "view/interaccion.h"
+#include "view/transformaciones.h"
+#include "work/constructores.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+
+using namespace qlm;
+
+namespace {
+
+class TercerDia : public Ajustes_Limpios {
+protected:
+    void SetUp() override {
+        Ajustes_Limpios::SetUp();
+        ASSERT_TRUE(f.Form_Load());
+        f.resize(1440, 900);
+        f.show();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&f);
+    }
+    void tecla(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        w->setFocus();
+        QKeyEvent baja(QEvent::KeyPress, k, m), sube(QEvent::KeyRelease, k, m);
+        QApplication::sendEvent(w, &baja);
+        QApplication::sendEvent(w, &sube);
+    }
+    void mueve(double x, double y) { f.draw->Al_Mover(0, 0, Pantalla_X(x), Pantalla_Y(y)); }
+    // A click at a world point, as the drawing area hands it on: move, press, release.
+    void clic(double x, double y, int boton = 1) {
+        const double px = Pantalla_X(x), py = Pantalla_Y(y);
+        f.draw->Al_Mover(0, 0, px, py);
+        f.draw->Al_Bajar(boton, 0, px, py);
+        f.draw->Al_Subir(boton, 0, px, py);
+    }
+    void abre_ejemplo() {
+        prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top"));
+        Ejecuta_Orden(QStringLiteral("1399"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(W.NPuntos, 54);
+    }
+    QTemporaryDir dir;
+    F_qlm f;
+};
+
+double distancia_a_segmento(double x, double y, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double u = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (ax + u * dx), y - (ay + u * dy));
+}
+
+} // namespace
+
+// A polyline made an axis with a circular curve at its corner: the linear work's pick (5106)
+// takes it under the pointer on the middle of the curve, metres inside the tangent polygon, as on
+// a straight; a click on nothing says why and the command waits for another.
+TEST_F(TercerDia, LinearWorkPicksTheAxisOnItsCurve) {
+    abre_ejemplo();
+    Ejecuta_Orden(QStringLiteral("2611"));
+    QCoreApplication::processEvents();
+    ASSERT_GT(W.NTri, 0);
+    auto& eje = Dialogos_Eje_Guion_Instala();
+    const double x0 = W.PtoX[1], y0 = W.PtoY[1];
+    Ejecuta_Orden(QStringLiteral("2211"));
+    clic(x0 + 20, y0);
+    clic(x0 + 80, y0);
+    clic(x0 + 80, y0 + 60);
+    clic(x0 + 100, y0 + 60, 2);
+    QCoreApplication::processEvents();
+    const int32_t p = W.NPol;
+    ASSERT_EQ(W.Poli_Datos[p].NVertices, 3);
+    eje.conversiones.push_back([](Conversion_Eje& k) {
+        k.Tipo = 1;
+        k.Uniforme = 0;
+        return true;
+    });
+    Ejecuta_Orden(QStringLiteral("5105"));
+    clic(x0 + 50, y0);
+    QCoreApplication::processEvents();
+    tecla(f.draw, Qt::Key_Escape);
+    ASSERT_EQ(W.Poli_Datos[p].Vertices[0], -3200);
+
+    // The station of the drawn axis farthest from its tangent polygon: the middle of the curve.
+    Eje_Entrada e;
+    ASSERT_TRUE(Eje_Entrada_Poli(p, 0, Eje_Contexto_Vigente(), e));
+    const Eje_Cache_Entrada* k = Eje_Cache_Busca(e);
+    ASSERT_TRUE(k && k->Resultado && k->Resultado->Valido);
+    const auto& t = k->Resultado->Estaciones;
+    double xc = 0, yc = 0, lejos = 0;
+    for (int32_t i = 1; i <= t.N; ++i) {
+        const double x = t.Fila[i].X, y = t.Fila[i].Y;
+        const double d = std::min(distancia_a_segmento(x, y, x0 + 20, y0, x0 + 80, y0),
+                                  distancia_a_segmento(x, y, x0 + 80, y0, x0 + 80, y0 + 60));
+        if (d > lejos) lejos = d, xc = x, yc = y;
+    }
+    ASSERT_GT(lejos, 10 * W.Vista_Estado.Escala) << "the curve lies ten pixels inside the corner";
+
+    auto& g = prueba::Guion();
+    g.mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("5106"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Obra Lineal"));
+    clic(x0 - 500, y0 - 500);
+    ASSERT_FALSE(g.Textos().isEmpty());
+    EXPECT_EQ(g.Textos().back(), QStringLiteral("No hay ninguna polilínea en el punto señalado"));
+    EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Obra Lineal"));
+    mueve(xc, yc);
+    EXPECT_EQ(Captura.Pol_Senalada, p);
+    mueve((xc + x0 + 80) / 2, (yc + y0) / 2);
+    EXPECT_EQ(Captura.Pol_Senalada, 0) << "between the curve and the corner nothing is taken";
+    tecla(f.draw, Qt::Key_Escape);
+}
