@@ -13,10 +13,19 @@ std::unique_ptr<Servicio_Kv>& servicio_kv() {
 
 } // namespace
 
+namespace {
+Fabrica_Kv& fabrica_kv() {
+    static Fabrica_Kv f = nullptr;
+    return f;
+}
+} // namespace
+
+void Dialogos_Kv_Fabrica_Pon(Fabrica_Kv f) { fabrica_kv() = f; }
+
 Servicio_Kv& Dialogos_Kv() {
     auto& s = servicio_kv();
     // Where the message boxes are scripted (the tests), so is the assistant.
-    if (!s) s = dynamic_cast<Dialogos_Guion*>(&Dialogos()) ? std::make_unique<Dialogos_Kv_Guion>() : Dialogos_Kv_Qt();
+    if (!s) s = dynamic_cast<Dialogos_Guion*>(&Dialogos()) || !fabrica_kv() ? std::make_unique<Dialogos_Kv_Guion>() : fabrica_kv()();
     return *s;
 }
 

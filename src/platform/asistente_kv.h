@@ -32,7 +32,9 @@ public:
 
 Servicio_Kv& Dialogos_Kv();
 void Dialogos_Kv_Pon(std::unique_ptr<Servicio_Kv> s);
-std::unique_ptr<Servicio_Kv> Dialogos_Kv_Qt();
+// The window's own implementation, set at start-up; unset, the scripted double serves.
+using Fabrica_Kv = std::unique_ptr<Servicio_Kv> (*)();
+void Dialogos_Kv_Fabrica_Pon(Fabrica_Kv f);
 
 // The scripted double: each queued edit works on the table and says whether it is accepted; none
 // queued accepts it unchanged. The tables as shown are kept.

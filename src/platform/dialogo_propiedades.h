@@ -79,7 +79,4 @@ private:
 // Applies a scripted answer to a form; returns false when it cancels.
 bool Propiedades_Aplica(Formulario_Propiedades& f, const Respuesta_Propiedades& r);
 
-// The Qt dialog of the running program; returns false when cancelled.
-bool Propiedades_Qt_Muestra(Formulario_Propiedades& f);
-
 } // namespace qlm

@@ -2,14 +2,17 @@
 
 #include <QProcess>
 
-#include "platform/dialogos_qt.h"
-
 namespace qlm {
 
 namespace {
 std::unique_ptr<Servicio_Dialogos>& ranura() {
     static std::unique_ptr<Servicio_Dialogos> s;
     return s;
+}
+
+Fabrica_Dialogos& fabrica_dialogos() {
+    static Fabrica_Dialogos f = nullptr;
+    return f;
 }
 
 // The first button of a style: what an unscripted question gets.
@@ -27,9 +30,11 @@ int primera_respuesta(int estilo) {
 
 Servicio_Dialogos& Dialogos() {
     auto& s = ranura();
-    if (!s) s = std::make_unique<Dialogos_Qt>();
+    if (!s) s = fabrica_dialogos() ? fabrica_dialogos()() : std::make_unique<Dialogos_Guion>();
     return *s;
 }
+
+void Dialogos_Fabrica_Pon(Fabrica_Dialogos f) { fabrica_dialogos() = f; }
 
 void Dialogos_Pon(std::unique_ptr<Servicio_Dialogos> servicio) { ranura() = std::move(servicio); }
 

@@ -153,9 +153,13 @@ public:
     virtual void Ventana_Ascii(Ventana_Ascii_Modelo&) {}
 };
 
-// The service in use (the Qt one unless a test installed a double).
+// The service in use: what the factory makes (the window's Qt dialogs, set at start-up) unless a
+// test installed a double; with no factory set (a program of the base library alone), the
+// scripted double, which answers each question with its first button.
 Servicio_Dialogos& Dialogos();
 void Dialogos_Pon(std::unique_ptr<Servicio_Dialogos> servicio);
+using Fabrica_Dialogos = std::unique_ptr<Servicio_Dialogos> (*)();
+void Dialogos_Fabrica_Pon(Fabrica_Dialogos f);
 
 // Shorthands.
 int MsgBox(const QString& texto, int estilo = msg::Ok, const QString& titulo = QString());

@@ -24,10 +24,19 @@ bool responde(std::deque<std::function<bool(T&)>>& cola, T& valor) {
 
 } // namespace
 
+namespace {
+Fabrica_Eje& fabrica_eje() {
+    static Fabrica_Eje f = nullptr;
+    return f;
+}
+} // namespace
+
+void Dialogos_Eje_Fabrica_Pon(Fabrica_Eje f) { fabrica_eje() = f; }
+
 Servicio_Eje& Dialogos_Eje() {
     auto& s = servicio_eje();
     // Where the message boxes are scripted (the tests), so are these.
-    if (!s) s = dynamic_cast<Dialogos_Guion*>(&Dialogos()) ? std::make_unique<Dialogos_Eje_Guion>() : Dialogos_Eje_Qt();
+    if (!s) s = dynamic_cast<Dialogos_Guion*>(&Dialogos()) || !fabrica_eje() ? std::make_unique<Dialogos_Eje_Guion>() : fabrica_eje()();
     return *s;
 }
 

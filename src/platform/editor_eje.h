@@ -51,8 +51,9 @@ public:
 Servicio_Eje& Dialogos_Eje();
 void Dialogos_Eje_Pon(std::unique_ptr<Servicio_Eje> s);
 
-// The Qt editors of the running program.
-std::unique_ptr<Servicio_Eje> Dialogos_Eje_Qt();
+// The window's own implementation, set at start-up; unset, the scripted double serves.
+using Fabrica_Eje = std::unique_ptr<Servicio_Eje> (*)();
+void Dialogos_Eje_Fabrica_Pon(Fabrica_Eje f);
 
 // The scripted double: each queued edit works on what it is given and says whether it is
 // accepted; none queued accepts unchanged. What was shown is kept.

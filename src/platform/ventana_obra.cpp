@@ -11,10 +11,19 @@ std::unique_ptr<Servicio_Ventana_Obra>& servicio() {
 }
 } // namespace
 
+namespace {
+Fabrica_Ventana_Obra& fabrica_obra() {
+    static Fabrica_Ventana_Obra f = nullptr;
+    return f;
+}
+} // namespace
+
+void Ventana_Obra_Fabrica_Pon(Fabrica_Ventana_Obra f) { fabrica_obra() = f; }
+
 Servicio_Ventana_Obra& Ventana_Obra() {
     auto& s = servicio();
     // Where the message boxes are scripted (the tests), so is the window.
-    if (!s) s = dynamic_cast<Dialogos_Guion*>(&Dialogos()) ? std::make_unique<Ventana_Obra_Guion>() : Ventana_Obra_Qt();
+    if (!s) s = dynamic_cast<Dialogos_Guion*>(&Dialogos()) || !fabrica_obra() ? std::make_unique<Ventana_Obra_Guion>() : fabrica_obra()();
     return *s;
 }
 

@@ -81,7 +81,9 @@ public:
 
 Servicio_Ventana_Obra& Ventana_Obra();
 void Ventana_Obra_Pon(std::unique_ptr<Servicio_Ventana_Obra> s);
-std::unique_ptr<Servicio_Ventana_Obra> Ventana_Obra_Qt();
+// The window's own implementation, set at start-up; unset, the scripted double serves.
+using Fabrica_Ventana_Obra = std::unique_ptr<Servicio_Ventana_Obra> (*)();
+void Ventana_Obra_Fabrica_Pon(Fabrica_Ventana_Obra f);
 
 // The scripted double: each queued user works on the window through the events it sends; none
 // queued presses "Cancelar". What was shown is kept.

@@ -1,6 +1,7 @@
 // The Qt dialog of the vertical-curve assistant.
 #include "core/numeros_texto.h"
 #include "platform/asistente_kv.h"
+#include "shell/dialogos_qt.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

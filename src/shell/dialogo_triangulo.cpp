@@ -1,6 +1,6 @@
 // The windows of the dialog service that show text of their own: the monospaced message window
 // of the listings and the triangle solver.
-#include "platform/dialogos_qt.h"
+#include "shell/dialogos_qt.h"
 #include "core/numeros_texto.h"
 #include "platform/fuentes.h"
 #include "terrain/triangulo_resuelve.h"

@@ -1,5 +1,8 @@
-#include "platform/dialogos_qt.h"
+#include "shell/dialogos_qt.h"
 
+#include "platform/asistente_kv.h"
+#include "platform/editor_eje.h"
+#include "platform/ventana_obra.h"
 #include "platform/visor_obras.h"
 #include "platform/picture.h"
 
@@ -22,6 +25,13 @@
 #include <QVBoxLayout>
 
 namespace qlm {
+
+void Servicios_Ventana_Conecta() {
+    Dialogos_Fabrica_Pon([]() -> std::unique_ptr<Servicio_Dialogos> { return std::make_unique<Dialogos_Qt>(); });
+    Dialogos_Eje_Fabrica_Pon(Dialogos_Eje_Qt);
+    Dialogos_Kv_Fabrica_Pon(Dialogos_Kv_Qt);
+    Ventana_Obra_Fabrica_Pon(Ventana_Obra_Qt);
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The Qt dialogs of the axis editors.
 #include "core/numeros_texto.h"
 #include "platform/editor_eje.h"
+#include "shell/dialogos_qt.h"
 #include "road/eje_calculo.h"
 
 #include <QApplication>

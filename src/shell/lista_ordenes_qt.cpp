@@ -1,7 +1,7 @@
 // The command list and the command finder as the running program shows them: a table of the
 // commands (number, caption, menu, shortcut, help), filtered as the user types; a double click
 // or Enter on a row runs that command.
-#include "platform/dialogos_qt.h"
+#include "shell/dialogos_qt.h"
 #include "platform/lista_ordenes_textos.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The linear-work window on Qt: five numbered panels and the button row of the mode. Every user
 // action writes the fields back, lets the window's logic answer and shows the fields again.
 #include "platform/ventana_obra.h"
+#include "shell/dialogos_qt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // window's logic reads, the logic's answer is shown back, each control sends its event, the
 // mode shows its own controls, and closing from the frame is the mode's cancel button.
 #include "platform/ventana_obra.h"
+#include "shell/dialogos_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>

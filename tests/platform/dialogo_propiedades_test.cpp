@@ -1,4 +1,5 @@
 #include "platform/dialogo_propiedades.h"
+#include "shell/dialogos_qt.h"
 #include "prueba_util.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The running program's choosers: the command finder runs what Enter points at, and the file
 // chooser names the type of the program's own files.
 #include "platform/dialogo_fichero.h"
-#include "platform/dialogos_qt.h"
+#include "shell/dialogos_qt.h"
 #include "prueba_util.h"
 
 #include <QApplication>

@@ -1,9 +1,27 @@
-// The dialog service as the running program shows it: Qt message boxes and dialogs.
+// The dialog services as the running program shows them: Qt message boxes, dialogs and windows.
 #pragma once
 
 #include "platform/dialogos.h"
 
+#include <memory>
+
 namespace qlm {
+
+class Servicio_Eje;
+class Servicio_Kv;
+class Servicio_Ventana_Obra;
+
+// Sets the Qt implementations as the dialog services' factories; called once at start-up,
+// before the first dialog (the base library, which declares the services, never names them).
+void Servicios_Ventana_Conecta();
+
+// The Qt axis editors, vertical-curve assistant and linear-work window of the running program.
+std::unique_ptr<Servicio_Eje> Dialogos_Eje_Qt();
+std::unique_ptr<Servicio_Kv> Dialogos_Kv_Qt();
+std::unique_ptr<Servicio_Ventana_Obra> Ventana_Obra_Qt();
+
+// The Qt properties dialog; returns false when cancelled.
+bool Propiedades_Qt_Muestra(Formulario_Propiedades& f);
 
 class Dialogos_Qt : public Servicio_Dialogos {
 public:
