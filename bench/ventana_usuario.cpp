@@ -14,7 +14,8 @@
 // same points through the menu's command: a LAS cloud of scan-like colours (every point coloured,
 // tens of thousands of colours) and a text list "N,X,Y,Z,code". Their kernel figure is the reader
 // alone on the same file (mapped or read whole, as the command reads it); orden_s is the command
-// run with no window, and colores the distinct colours of the cloud.
+// run with no window, razon_orden that over the reader, and colores the distinct colours of the
+// cloud.
 //
 // QLM_BENCH_PUNTOS sets the number of points (default 1,000,000), QLM_BENCH_VECES the runs of each
 // step (default 3; the first is the fresh one), QLM_BENCH_CADA which points BM_Deshacer moves (every
@@ -1086,6 +1087,7 @@ void importa(benchmark::State& st, const char* codigo, const QString& ruta, cons
     }
     cifras(st, v, k, pinturas);
     st.counters["orden_s"] = mediana(orden);
+    st.counters["razon_orden"] = mediana(k) > 0 ? mediana(orden) / mediana(k) : 0;
     // The survey again for the steps that follow.
     nueva();
 }

@@ -15,13 +15,18 @@
 #include "platform/dialogos.h"
 #include "platform/mapeo.h"
 #include "view/tri_region.h"
+#include "view/bloques_cuenta.h"
+#include "view/puntos_marcas.h"
+#include "core/en_paralelo.h"
+#include "core/ordenar.h"
 #include "view/redibujo_ligero.h"
 #include "view/zoom.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <map>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -36,53 +41,19 @@ int32_t color_clase_nb(int c) {
     return c >= 0 && c < int(std::size(colores)) ? colores[c] : 0xFFFFFF;
 }
 
-// Each coloured point's code "C" and its colour number (none for colour 0). A colour met a moment
-// ago shares that point's characters, so a scan of a few thousand colours keeps few texts.
-void codigos_color_nb(const Nube_Lectura& l, Arreglo<QString>& cod) {
-    struct Visto {
-        int32_t color = 0, punto = 0;
-    };
-    auto cifras_de = [](uint32_t c) {
-        int k = 1;
-        while (c >= 10) c /= 10, ++k;
-        return k;
-    };
-    auto ranura = [](int32_t c) { return size_t((uint32_t(c) * 2654435761u) >> 20); };
-    // First the characters the texts will take (a header, "C" and the digits of each colour not
-    // met a moment ago), so that their buffer is sized once.
-    std::vector<Visto> vistos(4096);
-    qsizetype caracteres = 0;
-    for (size_t j = 0; j < l.size(); ++j) {
-        const int32_t c = l.Color[j];
-        if (c <= 0) continue;
-        Visto& v = vistos[ranura(c)];
-        if (v.color == c) continue;
-        caracteres += 2 + cifras_de(uint32_t(c));
-        v.color = c;
-    }
-    cod.Reserva_Caracteres(caracteres);
-    std::fill(vistos.begin(), vistos.end(), Visto{});
-    char16_t b[12];
+// A colour's code: "C" and its number.
+qsizetype codigo_color_nb(int32_t c, char16_t* b) {
+    char16_t cifras[10];
+    int k = 10;
+    for (uint32_t r = uint32_t(c); r; r /= 10) cifras[--k] = char16_t(u'0' + r % 10);
     b[0] = u'C';
-    for (int32_t i = 1; i <= int32_t(l.size()); ++i) {
-        const int32_t c = l.Color[size_t(i - 1)];
-        if (c <= 0) continue;
-        Visto& v = vistos[ranura(c)];
-        if (v.color == c) {
-            cod.Copia_De(i, cod, v.punto);
-            continue;
-        }
-        char16_t cifras[10];
-        int k = 10;
-        for (uint32_t r = uint32_t(c); r; r /= 10) cifras[--k] = char16_t(u'0' + r % 10);
-        std::copy(cifras + k, cifras + 10, b + 1);
-        cod.Pon_Vista(i, QStringView(b, 1 + 10 - k));
-        v = {c, i};
-    }
+    std::copy(cifras + k, cifras + 10, b + 1);
+    return 1 + 10 - k;
 }
 
 // The cloud read into a new plan drawing named after the file: a layer per classification, the
-// points ordered by height, the display of a dense cloud and the view fitted.
+// points ordered by height (equal heights in the file's order), each coloured point's code "C"
+// and its colour number, the display of a dense cloud and the view fitted.
 void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
     Trabajo& w = W;
     Quiloma_Haz();
@@ -90,31 +61,53 @@ void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
     M_Anade_planta(nombre, 0);
     const int32_t n = int32_t(l.size());
     // One layer per classification present, in class order.
-    std::map<int, int16_t> capa_de;
-    for (const uint8_t c : l.Clase) capa_de[c] = 0;
-    w.NCapas = int32_t(capa_de.size());
-    w.Capa_Datos.Redim(w.NCapas);
+    std::array<bool, 256> hay{};
+    for (const uint8_t c : l.Clase) hay[c] = true;
+    std::array<int16_t, 256> capa{};
     int16_t k = 0;
-    for (auto& [c, i] : capa_de) {
-        i = ++k;
-        w.Capa_Datos[k].Nombre = Nube_Clase_Nombre(c);
-        w.Capa_Datos[k].Activa = -1;
-        w.Capa_Datos[k].Color = color_clase_nb(c);
+    for (size_t c = 0; c < hay.size(); ++c)
+        if (hay[c]) capa[c] = ++k;
+    w.NCapas = k;
+    w.Capa_Datos.Redim(w.NCapas);
+    for (size_t c = 0; c < hay.size(); ++c) {
+        if (!hay[c]) continue;
+        auto& d = w.Capa_Datos[capa[c]];
+        d.Nombre = Nube_Clase_Nombre(int(c));
+        d.Activa = -1;
+        d.Color = color_clase_nb(int(c));
     }
     w.CapaActual = 1;
     w.NPuntos = n;
-    w.PtoNum.Redim(n), w.PtoX.Redim(n), w.PtoY.Redim(n), w.PtoZ.Redim(n), w.PtoCod.Redim(n), w.PtoTxt.Redim(n), w.PtoCapa.Redim(n);
-    std::array<int16_t, 256> capa{};
-    for (const auto& [c, i] : capa_de) capa[size_t(c)] = i;
-    for (int32_t i = 1; i <= n; ++i) {
-        const size_t j = size_t(i - 1);
-        w.PtoX[i] = l.X[j], w.PtoY[i] = l.Y[j], w.PtoZ[i] = l.Z[j];
-        w.PtoCapa[i] = capa[l.Clase[j]];
-    }
-    if (!l.Color.empty()) codigos_color_nb(l, w.PtoCod);
+    // The order by height, worked out before the points are written, so that they are written
+    // once, straight into their places; heights that are not numbers leave it to the sort after.
+    const std::vector<int32_t> orden = n > 1 ? Orden_Estable_Numeros(std::span<const double>(l.Z.data(), l.Z.size())) : std::vector<int32_t>{};
+    const bool ordenados = n <= 1 || !orden.empty();
+    w.PtoNum.Redim(n), w.PtoTxt.Redim(n);
+    w.PtoX.Redim_Sin_Valores(n), w.PtoY.Redim_Sin_Valores(n), w.PtoZ.Redim_Sin_Valores(n), w.PtoCapa.Redim_Sin_Valores(n);
+    const auto x = w.PtoX.Datos_Escritura(), y = w.PtoY.Datos_Escritura(), z = w.PtoZ.Datos_Escritura();
+    const auto capas = w.PtoCapa.Datos_Escritura();
+    x[0] = y[0] = z[0] = 0, capas[0] = 0;
+    std::vector<int32_t> colores(l.Color.empty() ? 0 : size_t(n));
+    const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
+    En_Paralelo(partes, [&](size_t h) {
+        for (size_t i = h * size_t(n) / partes; i < (h + 1) * size_t(n) / partes; ++i) {
+            const size_t j = orden.empty() ? i : size_t(orden[i]);
+            x[i + 1] = l.X[j], y[i + 1] = l.Y[j], z[i + 1] = l.Z[j];
+            capas[i + 1] = capa[l.Clase[j]];
+            if (!colores.empty()) colores[i] = std::max(l.Color[j], 0);
+        }
+    });
+    if (colores.empty()) w.PtoCod.Redim(n);
+    else w.PtoCod.Llena_Por_Claves(colores, codigo_color_nb);
     if (n > 1) {
         Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QFileInfo(ruta).fileName();
-        Ordenar_puntos(QStringLiteral("Z"), 0, -1);
+        if (!ordenados) Ordenar_puntos(QStringLiteral("Z"), 0, -1);
+        else {
+            // No code written is a block's, and each gives the colour it was written from.
+            Bloques_Cuenta_Pon(w.PtoCod, n, 0);
+            if (colores.empty()) colores.assign(size_t(n), 0);
+            Puntos_Marcas_Pon(w, std::move(colores));
+        }
         w.Ver_Flags.Puntos_Color_Modo() = 3;
         w.Ver_Flags.Puntos_Ver() = 1;
         w.Ver_Flags.Rotulo_Pixeles() = n <= 300000 ? 2 : 1;

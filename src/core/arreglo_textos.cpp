@@ -1,10 +1,13 @@
 #include "core/arreglo.h"
+#include "core/en_paralelo.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <new>
 #include <cstring>
+#include <vector>
 
 namespace qlm {
 
@@ -39,6 +42,69 @@ void Arreglo<QString>::pon_vista(int32_t i, QStringView s) {
     std::memcpy(p, d, size_t(n) * sizeof(char16_t));
     pon_entrada(i, uint32_t(o));
     compacta_si_conviene();
+}
+
+void Arreglo<QString>::Llena_Por_Claves(std::span<const int32_t> claves, qsizetype (*texto)(int32_t, char16_t*)) {
+    const size_t n = claves.size();
+    if (n >= size_t(INT32_MAX)) Lanza_Desbordamiento();
+    QList<uint32_t> ini(qsizetype(n) + 1, kNulo);
+    uint32_t* casillas = ini.data();
+    // Each range of slots writes the characters of its own texts, at offsets from 0; the buffers
+    // are then laid one after the other and the offsets moved by the buffers before them.
+    const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
+    std::vector<std::vector<char16_t>> buffers(partes);
+    std::vector<qsizetype> cargas(partes, 0);
+    En_Paralelo(partes, [&](size_t k) {
+        struct Visto {
+            int32_t clave = 0;
+            uint32_t entrada = 0;
+        };
+        const size_t desde = k * n / partes, hasta = (k + 1) * n / partes;
+        const int bits = std::clamp(int(std::bit_width(hasta - desde)), 8, 16);
+        std::vector<Visto> vistos(size_t(1) << bits);
+        std::vector<char16_t>& car = buffers[k];
+        car.reserve(std::min<size_t>(hasta - desde, vistos.size()) * 8);
+        qsizetype carga = 0;
+        char16_t b[24];
+        for (size_t j = desde; j < hasta; ++j) {
+            const int32_t c = claves[j];
+            if (c == 0) continue;
+            Visto& v = vistos[(uint32_t(c) * 2654435761u) >> (32 - bits)];
+            if (v.clave != c) {
+                const qsizetype largo = std::clamp<qsizetype>(texto(c, b), 0, 16);
+                uint32_t entrada = largo == 0 ? kVacio : entero_de(b, largo);
+                if (!entrada) {
+                    entrada = uint32_t(car.size());
+                    car.push_back(char16_t(largo));
+                    car.insert(car.end(), b, b + largo);
+                }
+                v = {c, entrada};
+            }
+            casillas[j + 1] = v.entrada;
+            if (es_entrada(v.entrada)) carga += 1 + qsizetype(car[v.entrada]);
+        }
+        cargas[k] = carga;
+    });
+    std::vector<uint32_t> base(partes, 0);
+    qsizetype total = 0, carga = 0;
+    for (size_t k = 0; k < partes; ++k) {
+        base[k] = uint32_t(total);
+        total += qsizetype(buffers[k].size());
+        carga += cargas[k];
+    }
+    if (total >= qsizetype(kEntero)) Lanza_Desbordamiento();
+    QList<char16_t> car(total);
+    En_Paralelo(partes, [&](size_t k) {
+        std::copy(buffers[k].begin(), buffers[k].end(), car.data() + base[k]);
+        if (base[k] == 0) return;
+        for (size_t j = k * n / partes; j < (k + 1) * n / partes; ++j)
+            if (es_entrada(casillas[j + 1])) casillas[j + 1] += base[k];
+    });
+    ini_ = std::move(ini);
+    car_ = std::move(car);
+    carga_ = carga;
+    nulos_ = 0;
+    dimensionado_ = true;
 }
 
 // Copies the entries still pointed at into a new buffer. Slots that shared an entry share its

@@ -2,11 +2,13 @@
 
 #include "core/en_paralelo.h"
 #include "core/error_vb.h"
+#include "core/orden_radix.h"
 #include "core/estado.h"
 #include "core/utilidades.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <charconv>
 #include <memory>
 #include <utility>
@@ -192,6 +194,25 @@ void Ordena_Double_Index_Array0(const Arreglo<double>& claves, Arreglo<int32_t>&
 
 void Ordena_Double_Index(int32_t n, const Arreglo<double>& claves, Arreglo<int32_t>& indice) {
     Ordena_Double_Index_Array0(claves, indice, n);
+}
+
+std::vector<int32_t> Orden_Estable_Numeros(std::span<const double> v) {
+    const size_t n = v.size();
+    if (n > size_t(INT32_MAX)) Lanza_Desbordamiento();
+    const size_t hilos = n >= 200000 ? Hilos_Disponibles(8) : 1;
+    Vector_Sin_Ceros<double> claves(n);
+    std::atomic<bool> nan{false};
+    En_Paralelo(hilos, [&](size_t h) {
+        bool aqui = false;
+        for (size_t i = h * n / hilos; i < (h + 1) * n / hilos; ++i) {
+            claves[i] = Clave_Orden_Numero(v[i]);
+            aqui = aqui || std::isnan(claves[i]);
+        }
+        if (aqui) nan = true;
+    });
+    if (nan) return {};
+    Orden_Memoria m;
+    return Orden_Estable_Hilos(claves, hilos, m);
 }
 
 void Ordena_Invierte(int32_t n, const Arreglo<int32_t>& origen, Arreglo<int32_t>& destino, int32_t modo) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace qlm {
 
@@ -31,6 +33,11 @@ inline int32_t Ordenar_Hilos_Desde = 100000;
 
 // The key a number sorts by (its shifted 15-significant-digit value).
 double Clave_Orden_Numero(double clave);
+
+// The positions 0..n-1 of `v` in ascending order of their keys (Clave_Orden_Numero), equal keys in
+// the order they hold in `v` (a radix sort, on a few threads for a large set). Empty when a key
+// is not a number (the caller sorts another way).
+std::vector<int32_t> Orden_Estable_Numeros(std::span<const double> v);
 
 // Mode 1: destino(1..n) = origen(n..1) (destino 0..n); any other mode: a copy of origen.
 void Ordena_Invierte(int32_t n, const Arreglo<int32_t>& origen, Arreglo<int32_t>& destino, int32_t modo);

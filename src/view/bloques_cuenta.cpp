@@ -36,4 +36,11 @@ void Numero_Bloques() {
     b.Bloques_Numero = b.Codigos_Bloques;
 }
 
+void Bloques_Cuenta_Pon(const Arreglo<QString>& codigos, int32_t n, int32_t bloques) {
+    auto& b = Bloques_Cuenta;
+    b.Codigos = codigos;
+    b.Codigos_N = n;
+    b.Codigos_Bloques = bloques;
+}
+
 } // namespace qlm

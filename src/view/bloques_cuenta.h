@@ -22,4 +22,8 @@ inline const Reinicio_Registrado Bloques_Cuenta_reinicio{[] { Bloques_Cuenta = B
 // again only when the code array or the point count changed since the last count.
 void Numero_Bloques();
 
+// The count of block instances among the first n codes, known as they were written: the next
+// count of unchanged codes reads none of them.
+void Bloques_Cuenta_Pon(const Arreglo<QString>& codigos, int32_t n, int32_t bloques);
+
 } // namespace qlm

@@ -23,6 +23,7 @@
 #include "view/marcas.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/pinta_letras.h"
+#include "view/puntos_marcas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -352,9 +353,7 @@ struct Pintor_Ptos {
 
     // Under rule 3 a code "C<n>" with n above 0 gives the symbol colour n.
     static void Color_De_Codigo(QStringView cod, int32_t& color) {
-        if (cod.size() < 2 || cod.at(0) != QLatin1Char('C')) return;
-        const auto n = CLng(Val_Punto(cod.mid(1)));
-        if (n > 0) color = int32_t(n);
+        if (const int32_t n = Color_De_Codigo_Punto(cod)) color = n;
     }
 
     int Radio() const { return int(CLng(H * 0.1 / 2)); }
@@ -607,6 +606,8 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     };
     const auto& vf = Ventana_Fija;
     const bool en3d = En3D_Estado.Activa == -1;
+    // Each point's code colour and marks, read once for the texts as they stand.
+    const std::shared_ptr<const Puntos_Marcas> marcas = Puntos_Marcas_De(w);
     const int alto = dst->height(), ancho = dst->width();
     const qsizetype fila = dst->bytesPerLine();
     const QImage::Format formato = dst->format();
@@ -659,18 +660,15 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
                                 y_mundo[size_t(i)] < vf.YMin || y_mundo[size_t(i)] > vf.YMax))
             return false;
         if (pp.Lejos(x, y)) return false;
-        const auto cod_texto = w.PtoCod.Vista_De(i);
-        const QStringView cod = cod_texto.Vista();
-        if (!en3d && cod == QLatin1String("/")) return false;
-        const auto nom = w.PtoNum.Vista_De(i);
-        const QStringView v = nom.Vista();
-        if (v.startsWith(QLatin1Char('+')) || v.contains(QLatin1Char('@'))) {
+        const uint8_t marca = marcas->Marca_De(i);
+        if (!en3d && (marca & Puntos_Marcas::Barra)) return false;
+        if (marca & Puntos_Marcas::Cruz) {
             falta = true;
             return false;
         }
         if (pp.Regla == 3) {
             color = fijo;
-            Pintor_Ptos::Color_De_Codigo(cod, color);
+            if (const int32_t c = marcas->Color[size_t(i)]; c > 0) color = c;
             if (color == fondo) color = Color_Contrario(fondo, color);
         } else {
             color = pp.Frente(pp.Regla == 1                      ? w.Capa_Datos.Datos()[size_t(capas[size_t(i)])].Color

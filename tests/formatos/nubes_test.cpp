@@ -3,11 +3,16 @@
 #include "work/empaquetado.h"
 #include "core/estado.h"
 #include "exchange/nube_las.h"
+#include "core/ordenar.h"
+#include "view/bloques_cuenta.h"
+#include "view/puntos_marcas.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -205,4 +210,63 @@ TEST(Nubes, CloudCommands) {
     Ejecuta_Orden(QStringLiteral("1422"));
     EXPECT_EQ(Doc.NDibujos, 3);
     EXPECT_TRUE(g.Textos().last().contains(QStringLiteral("LAZ")));
+}
+
+// The imported work point by point against the cloud as read: ordered by height with equal heights
+// (to the thousandth) in the file's order, each point's class layer and its code "C<colour>" (none
+// for black), on a small cloud and on one large enough to be worked on threads. The block count
+// and the painter's code colours known from the import follow a code written afterwards.
+TEST(Nubes, ImportedWorkFollowsTheCloud) {
+    QTemporaryDir dir;
+    for (const int n : {7, 250000}) {
+        SCOPED_TRACE(n);
+        std::mt19937 rng(5);
+        std::uniform_int_distribution<int> cota(0, 400), clase(0, 3), tono(0, 40);
+        std::vector<Punto_Las> p(static_cast<size_t>(n));
+        static const uint8_t clases[] = {2, 3, 6, 9};
+        for (int i = 0; i < n; ++i)
+            p[size_t(i)] = {400000 + i % 1000, double(i / 1000), cota(rng) * 0.01 - 1, clases[clase(rng)], uint16_t(tono(rng) * 257),
+                            uint16_t(i % 3 ? 200 * 257 : 0), 0};
+        p[0].r = p[0].g = p[0].b = 0;
+        const QByteArray bytes = las(2, 3, p);
+        const Nube_Lectura l = lee_las(bytes);
+        ASSERT_EQ(l.size(), size_t(n));
+        std::vector<int32_t> orden(static_cast<size_t>(n));
+        std::iota(orden.begin(), orden.end(), 0);
+        std::stable_sort(orden.begin(), orden.end(),
+                         [&](int32_t a, int32_t b) { return Clave_Orden_Numero(l.Z[size_t(a)]) < Clave_Orden_Numero(l.Z[size_t(b)]); });
+
+        // A layer per class present, in class order.
+        std::array<int16_t, 256> capa{};
+        for (const uint8_t c : l.Clase) capa[c] = 1;
+        for (int16_t c = 0, k = 0; c < 256; ++c)
+            if (capa[size_t(c)]) capa[size_t(c)] = ++k;
+        Guion().ficheros.push_back(Escribe_Fichero(dir, "nube.las", bytes));
+        Ejecuta_Orden(QStringLiteral("1422"));
+        const Trabajo& w = W;
+        ASSERT_EQ(w.NPuntos, n);
+        ASSERT_EQ(w.NCapas, 4);
+        int fallos = 0;
+        for (int32_t i = 1; i <= n && fallos < 5; ++i) {
+            const size_t j = size_t(orden[size_t(i - 1)]);
+            const QString cod = l.Color[j] > 0 ? QStringLiteral("C") + QString::number(l.Color[j]) : QString();
+            const bool igual = w.PtoX[i] == l.X[j] && w.PtoY[i] == l.Y[j] && w.PtoZ[i] == l.Z[j] && w.PtoCod[i] == cod &&
+                               w.PtoCapa[i] == capa[l.Clase[j]] && w.PtoNum[i].isNull();
+            if (!igual) ADD_FAILURE() << "point " << i << " is not the cloud's point " << j, ++fallos;
+        }
+        EXPECT_TRUE(w.PtoCod[1].isEmpty() || w.PtoCod[1].startsWith(QLatin1Char('C')));
+
+        Numero_Bloques();
+        EXPECT_EQ(Bloques_Cuenta.Bloques_Numero, 0);
+        W.PtoCod[n / 2 + 1] = QStringLiteral("**ARB");
+        W.PtoCod[n / 3 + 1] = QStringLiteral("C42");
+        Numero_Bloques();
+        EXPECT_EQ(Bloques_Cuenta.Bloques_Numero, 1);
+        const auto marcas = Puntos_Marcas_De(w);
+        ASSERT_EQ(marcas->Color.size(), size_t(n) + 1);
+        EXPECT_EQ(marcas->Color[size_t(n / 3 + 1)], 42);
+        EXPECT_EQ(marcas->Color[size_t(n / 2 + 1)], 0);
+        for (int32_t i = 1; i <= n; i += std::max(1, n / 1000))
+            ASSERT_EQ(marcas->Color[size_t(i)], Color_De_Codigo_Punto(w.PtoCod.Vista_De(i).Vista())) << i;
+    }
 }
