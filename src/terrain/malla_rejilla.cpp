@@ -67,7 +67,8 @@ Rejilla_Posiciones Rejilla_Sobre(const Modelo_Tri& m, double celda) {
     return r;
 }
 
-std::vector<int32_t> Rejilla_Localiza(const Modelo_Tri& m, const Rejilla_Posiciones& r, std::span<const char> solo) {
+std::vector<int32_t> Rejilla_Localiza(const Modelo_Tri& m, const Rejilla_Posiciones& r, std::span<const char> solo,
+                                      const Caja_Triangulo& cada) {
     std::vector<int32_t> dueno(size_t(std::max<int64_t>(r.Total(), 0)), -1);
     if (dueno.empty() || !(r.Celda > 0)) return dueno;
     const bool filtra = !solo.empty();
@@ -82,6 +83,7 @@ std::vector<int32_t> Rejilla_Localiza(const Modelo_Tri& m, const Rejilla_Posicio
         if ((bx - ax) * (dy - ay) - (by - ay) * (dx - ax) == 0) continue;
         const double x0 = std::min({ax, bx, dx}), x1 = std::max({ax, bx, dx});
         const double y0 = std::min({ay, by, dy}), y1 = std::max({ay, by, dy});
+        if (cada) cada(r, t, x0, y0, x1, y1);
         // The columns and rows whose positions may fall in the box, one more each side for rounding.
         const int32_t i0 = std::max<int64_t>(1, int64_t(std::floor((x0 - r.X0) / c)));
         const int32_t i1 = std::min<int64_t>(r.K, int64_t(std::floor((x1 - r.X0) / c)) + 2);
@@ -108,13 +110,13 @@ double Modelo_Cota(const Modelo_Tri& m, int32_t t, double x, double y) {
     return Z_Interpola_Tramo(m.X[a], m.Y[a], m.Z[a], m.X[b], m.Y[b], m.Z[b], m.X[c], m.Y[c], m.Z[c], x, y);
 }
 
-Malla_Rejilla Malla_Nodos(const Modelo_Tri& m, double celda) {
+Malla_Rejilla Malla_Nodos(const Modelo_Tri& m, double celda, const Caja_Triangulo& cada) {
     Malla_Rejilla g;
     g.R = Rejilla_Sobre(m, celda);
     g.X.assign(1, 0), g.Y.assign(1, 0), g.Z.assign(1, 0), g.Triangulo.assign(1, -1);
     g.N.assign(size_t(g.R.K + 2) * size_t(g.R.L + 2), 0);
     if (g.R.Total() == 0) return g;
-    const std::vector<int32_t> dueno = Rejilla_Localiza(m, g.R);
+    const std::vector<int32_t> dueno = Rejilla_Localiza(m, g.R, {}, cada);
     size_t n = 0;
     for (int32_t t : dueno) n += t >= 0;
     g.X.reserve(n + 1), g.Y.reserve(n + 1), g.Z.reserve(n + 1), g.Triangulo.reserve(n + 1);

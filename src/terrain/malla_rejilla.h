@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -54,18 +55,23 @@ bool Modelo_Extension(const Modelo_Tri& m, double& xmin, double& ymin, double& x
 // triangles or a cell not above 0.
 Rejilla_Posiciones Rejilla_Sobre(const Modelo_Tri& m, double celda);
 
+// Told of each triangle a lookup reads (its corners points of the model, its area not 0), in
+// index order: the grid, the triangle and its plan box x0, y0, x1, y1. A caller that needs the
+// triangles again by place gets them without a second pass over the model.
+using Caja_Triangulo = std::function<void(const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1, double y1)>;
+
 // For every grid position (index (i - 1) * L + (j - 1)), the first triangle of the model that
 // holds it; -1 where none does. `solo`, when not empty, limits the lookup to the positions whose
 // entry is not 0 (the others stay -1).
 std::vector<int32_t> Rejilla_Localiza(const Modelo_Tri& m, const Rejilla_Posiciones& r,
-                                      std::span<const char> solo = {});
+                                      std::span<const char> solo = {}, const Caja_Triangulo& cada = {});
 
 // The height of triangle t of the model at (x, y): the plane through its corners, a corner's own
 // height at that corner.
 double Modelo_Cota(const Modelo_Tri& m, int32_t t, double x, double y);
 
 // The grid nodes of the model and their heights; no triangles yet.
-Malla_Rejilla Malla_Nodos(const Modelo_Tri& m, double celda);
+Malla_Rejilla Malla_Nodos(const Modelo_Tri& m, double celda, const Caja_Triangulo& cada = {});
 
 // Appends the grid triangles of the nodes, cell by cell, column by column.
 void Malla_Triangulos(Malla_Rejilla& g);

@@ -16,28 +16,21 @@ int32_t ultimo_triangulo(const Modelo_Tri& m) {
                               int64_t(m.T3.size()) - 1});
 }
 
-// The corners of triangle t when all three are points of the model and it has an area.
-bool triangulo_valido(const Modelo_Tri& m, int32_t t, int32_t (&v)[3]) {
-    v[0] = m.T1[size_t(t)], v[1] = m.T2[size_t(t)], v[2] = m.T3[size_t(t)];
-    const int32_t ub = int32_t(std::min({m.X.size(), m.Y.size(), m.Z.size()})) - 1;
-    for (int32_t k : v)
-        if (k < 1 || k > ub) return false;
-    const double ax = m.X[size_t(v[0])], ay = m.Y[size_t(v[0])];
-    return (m.X[size_t(v[1])] - ax) * (m.Y[size_t(v[2])] - ay) - (m.Y[size_t(v[1])] - ay) * (m.X[size_t(v[2])] - ax) != 0;
-}
-
 // The cells of the grid: cell (i, j), i in 1..K - 1 and j in 1..L - 1, has its south-west corner
 // at position (i, j); numbered column by column as the nodes are.
 struct Celdas {
-    const Rejilla_Posiciones& R;
-    int32_t K, L;                          // cells across and up
-    double holgura;                        // the rounding allowed about the cell lines
+    Rejilla_Posiciones R;
+    int32_t K = 0, L = 0;                  // cells across and up
+    double holgura = 0;                    // the rounding allowed about the cell lines
+    double inversa = 0;                    // 1 / cell
+    Celdas() = default;
     explicit Celdas(const Rejilla_Posiciones& r)
         : R(r), K(std::max(r.K - 1, 0)), L(std::max(r.L - 1, 0)),
-          holgura(1e-9 * r.Celda + 1e-12 * (std::abs(r.X0) + std::abs(r.Y0))) {}
+          holgura(1e-9 * r.Celda + 1e-12 * (std::abs(r.X0) + std::abs(r.Y0))), inversa(1 / r.Celda) {}
     size_t Indice(int32_t i, int32_t j) const { return size_t(i - 1) * size_t(L) + size_t(j - 1); }
-    int32_t Columna(double x) const { return int32_t(std::clamp<double>(std::floor((x - R.X0) / R.Celda) + 1, 1, K)); }
-    int32_t Fila(double y) const { return int32_t(std::clamp<double>(std::floor((y - R.Y0) / R.Celda) + 1, 1, L)); }
+    // The cell of a coordinate, near enough: every caller widens its range by the rounding allowed.
+    int32_t Columna(double x) const { return int32_t(std::clamp<double>(std::floor((x - R.X0) * inversa) + 1, 1, K)); }
+    int32_t Fila(double y) const { return int32_t(std::clamp<double>(std::floor((y - R.Y0) * inversa) + 1, 1, L)); }
     // Calls f(i, j) for every cell whose inside the segment enters: a segment along a cell's edge
     // or through its corner alone leaves it whole.
     template <class F> void Segmento(double ax, double ay, double bx, double by, F&& f) const {
@@ -56,17 +49,12 @@ struct Celdas {
                 if (R.Y(j) + h < yr && R.Y(j + 1) - h > yl) f(i, j);
         }
     }
-    // Calls f(i, j) for every cell the box of triangle t touches.
-    template <class F> void Caja(const Modelo_Tri& m, const int32_t (&v)[3], F&& f) const {
-        double x0 = m.X[size_t(v[0])], x1 = x0, y0 = m.Y[size_t(v[0])], y1 = y0;
-        for (int k = 1; k < 3; ++k) {
-            x0 = std::min(x0, m.X[size_t(v[k])]), x1 = std::max(x1, m.X[size_t(v[k])]);
-            y0 = std::min(y0, m.Y[size_t(v[k])]), y1 = std::max(y1, m.Y[size_t(v[k])]);
-        }
+    // The cells a plan box touches, as first and last column and row; false when it misses the grid.
+    bool Caja(double x0, double y0, double x1, double y1, std::array<int32_t, 4>& c) const {
         const double h = holgura;
-        if (x1 < R.X(1) - h || y1 < R.Y(1) - h || x0 > R.X(K + 1) + h || y0 > R.Y(L + 1) + h) return;
-        for (int32_t i = Columna(x0 - h), i1 = Columna(x1 + h); i <= i1; ++i)
-            for (int32_t j = Fila(y0 - h), j1 = Fila(y1 + h); j <= j1; ++j) f(i, j);
+        if (x1 < R.X(1) - h || y1 < R.Y(1) - h || x0 > R.X(K + 1) + h || y0 > R.Y(L + 1) + h) return false;
+        c = {Columna(x0 - h), Columna(x1 + h), Fila(y0 - h), Fila(y1 + h)};
+        return true;
     }
 };
 
@@ -134,21 +122,85 @@ struct Clave_Hash {
     }
 };
 
-// The cells the final model's edge touches, and those with some corners on it and some off it,
-// are measured by their part on the model: each of its triangles there is cut to the cell, and
+// The cells the final model's edge passes through, and those with some corners on it and some off
+// it, are measured by their part on the model: each of its triangles there is cut to the cell, and
 // the pieces, split into triangles, take the place of the cell's grid triangles. Their corners
 // become nodes after the grid's, with the final height of the triangle cut and the initial height
 // looked up as at the nodes. A cell whose pieces would cover more than the cell (triangles that
 // overlap) keeps its grid triangles.
-void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial) {
-    Malla_Rejilla& g = v.Malla;
-    const Celdas cs(g.R);
-    if (cs.K < 1 || cs.L < 1) return;
-    std::vector<char> corte(size_t(cs.K) * size_t(cs.L), 0);
+class Bordes {
+public:
+    // The cell ranges of the final model's triangles, as the grid's lookup reads them.
+    struct Cajas {
+        std::vector<std::array<int32_t, 4>> c;  // first and last column and row; column 0 for none
+        Celdas cs;
+        void Anota(const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1, double y1) {
+            if (c.empty()) cs = Celdas(r);
+            if (size_t(t) >= c.size()) c.resize(size_t(t) + 1, {0, 0, 0, 0});
+            if (!cs.Caja(x0, y0, x1, y1, c[size_t(t)])) c[size_t(t)] = {0, 0, 0, 0};
+        }
+    };
+
+    Bordes(const Malla_Rejilla& g, const Modelo_Tri& final, const Cajas& cajas) : g_(g), cs_(g.R) {
+        if (cs_.K < 1 || cs_.L < 1) return;
+        marca(final);
+        for (size_t k = 0; k < corte_.size(); ++k)
+            if (corte_[k]) celdas_.push_back(k);
+        if (celdas_.empty()) return;
+        // Blocks of 16 x 16 cells that hold one of them, so most triangles are passed over at once.
+        kb_ = (cs_.K + 15) / 16, lb_ = (cs_.L + 15) / 16;
+        bloque_.assign(size_t(kb_) * size_t(lb_), 0);
+        for (size_t k : celdas_) bloque_[size_t(k / size_t(cs_.L) / 16) * size_t(lb_) + (k % size_t(cs_.L)) / 16] = 1;
+        de_final_.resize(celdas_.size()), de_inicial_.resize(celdas_.size());
+        for (size_t t = 0; t < cajas.c.size(); ++t)
+            if (cajas.c[t][0] > 0) reparte(cajas.c[t], int32_t(t), de_final_);
+    }
+
+    bool Hay() const { return !celdas_.empty(); }
+
+    // An initial triangle as the grid's lookup reads it.
+    void Inicial(const Rejilla_Posiciones&, int32_t t, double x0, double y0, double x1, double y1) {
+        std::array<int32_t, 4> c;
+        if (!celdas_.empty() && cs_.Caja(x0, y0, x1, y1, c)) reparte(c, t, de_inicial_);
+    }
+
+    void Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial);
+
+private:
+    const Malla_Rejilla& g_;
+    Celdas cs_;
+    std::vector<char> corte_, bloque_;
+    std::vector<size_t> celdas_;           // the cells to measure, in order
+    int32_t kb_ = 0, lb_ = 0;
+    // The triangles of each model that may reach each of those cells, in index order.
+    std::vector<std::vector<int32_t>> de_final_, de_inicial_;
+
+    size_t posicion(int32_t i, int32_t j) const {
+        return size_t(std::lower_bound(celdas_.begin(), celdas_.end(), cs_.Indice(i, j)) - celdas_.begin());
+    }
+
+    void reparte(const std::array<int32_t, 4>& c, int32_t t, std::vector<std::vector<int32_t>>& a) {
+        bool alguno = false;
+        for (int32_t bi = (c[0] - 1) / 16; bi <= (c[1] - 1) / 16 && !alguno; ++bi)
+            for (int32_t bj = (c[2] - 1) / 16; bj <= (c[3] - 1) / 16 && !alguno; ++bj)
+                alguno = bloque_[size_t(bi) * size_t(lb_) + size_t(bj)];
+        if (!alguno) return;
+        for (int32_t i = c[0]; i <= c[1]; ++i)
+            for (int32_t j = c[2]; j <= c[3]; ++j)
+                if (corte_[cs_.Indice(i, j)]) a[posicion(i, j)].push_back(t);
+    }
+
+    void marca(const Modelo_Tri& final);
+};
+
+void Bordes::marca(const Modelo_Tri& final) {
+    const Malla_Rejilla& g = g_;
+    const Celdas& cs = cs_;
+    corte_.assign(size_t(cs.K) * size_t(cs.L), 0);
     for (int32_t i = 1; i <= cs.K; ++i)
         for (int32_t j = 1; j <= cs.L; ++j) {
             const int n = (g.Nodo(i, j) > 0) + (g.Nodo(i + 1, j) > 0) + (g.Nodo(i, j + 1) > 0) + (g.Nodo(i + 1, j + 1) > 0);
-            if (n > 0 && n < 4) corte[cs.Indice(i, j)] = 1;
+            if (n > 0 && n < 4) corte_[cs.Indice(i, j)] = 1;
         }
     // The model's edge: the sides of one triangle only. Every point gathers a mix of its
     // neighbours across the sides of its triangles; a side two triangles share comes in twice and
@@ -192,32 +244,19 @@ void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
         if (l == k + 1) {
             const size_t a = size_t(lados[k] >> 32), b = size_t(lados[k] & 0xFFFFFFFFu);
             cs.Segmento(final.X[a], final.Y[a], final.X[b], final.Y[b],
-                        [&](int32_t i, int32_t j) { corte[cs.Indice(i, j)] = 1; });
+                        [&](int32_t i, int32_t j) { corte_[cs.Indice(i, j)] = 1; });
         }
         k = l;
     }
-    std::vector<size_t> celdas;
-    for (size_t k = 0; k < corte.size(); ++k)
-        if (corte[k]) celdas.push_back(k);
-    if (celdas.empty()) return;
-    auto posicion = [&](int32_t i, int32_t j) {
-        return size_t(std::lower_bound(celdas.begin(), celdas.end(), cs.Indice(i, j)) - celdas.begin());
-    };
-    // The triangles of each model that may reach each of those cells, in index order.
-    auto reparte = [&](const Modelo_Tri& m) {
-        std::vector<std::vector<int32_t>> r(celdas.size());
-        const int32_t nt = ultimo_triangulo(m);
-        for (int32_t t = 0; t <= nt; ++t) {
-            int32_t c[3];
-            if (!triangulo_valido(m, t, c)) continue;
-            cs.Caja(m, c, [&](int32_t i, int32_t j) {
-                if (corte[cs.Indice(i, j)]) r[posicion(i, j)].push_back(t);
-            });
-        }
-        return r;
-    };
-    const std::vector<std::vector<int32_t>> de_final = reparte(final), de_inicial = reparte(inicial);
+}
 
+void Bordes::Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial) {
+    if (celdas_.empty()) return;
+    Malla_Rejilla& g = v.Malla;
+    const Celdas& cs = cs_;
+    const std::vector<size_t>& celdas = celdas_;
+    const std::vector<char>& corte = corte_;
+    auto posicion = [&](int32_t i, int32_t j) { return this->posicion(i, j); };
     std::unordered_map<std::pair<double, double>, int32_t, Clave_Hash> nuevos;
     std::vector<char> medida(celdas.size(), 0);
     std::vector<std::array<int32_t, 3>> piezas;
@@ -233,9 +272,8 @@ void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
         const double xa = g.R.X(i), xb = g.R.X(i + 1), ya = g.R.Y(j), yb = g.R.Y(j + 1);
         de_celda.clear(), esquinas.clear();
         double area = 0;
-        for (int32_t t : de_final[k]) {
-            int32_t c[3];
-            triangulo_valido(final, t, c);
+        for (int32_t t : de_final_[k]) {
+            const int32_t c[3] = {final.T1[size_t(t)], final.T2[size_t(t)], final.T3[size_t(t)]};
             double tx[3], ty[3];
             p.clear();
             for (int s = 0; s < 3; ++s) {
@@ -266,7 +304,7 @@ void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
             const double zf = Modelo_Cota(final, t, e.x, e.y);
             double zi = 0;
             bool sobre = false;
-            for (int32_t u : de_inicial[k]) {
+            for (int32_t u : de_inicial_[k]) {
                 const size_t a = size_t(inicial.T1[size_t(u)]), b = size_t(inicial.T2[size_t(u)]),
                              c = size_t(inicial.T3[size_t(u)]);
                 if (Triangulo_Contiene(e.x, e.y, inicial.X[a], inicial.Y[a], inicial.X[b], inicial.Y[b], inicial.X[c],
@@ -299,7 +337,7 @@ void medir_bordes(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
         const auto& [a, b, c] = g.Triangulos[t];
         const double x = std::min({g.X[size_t(a)], g.X[size_t(b)], g.X[size_t(c)]});
         const double y = std::min({g.Y[size_t(a)], g.Y[size_t(b)], g.Y[size_t(c)]});
-        const int64_t i = std::llround((x - g.R.X0) / g.R.Celda) + 1, j = std::llround((y - g.R.Y0) / g.R.Celda) + 1;
+        const double i = std::floor((x - g.R.X0) * cs.inversa + 0.5) + 1, j = std::floor((y - g.R.Y0) * cs.inversa + 0.5) + 1;
         bool quita = false;
         if (i >= 1 && j >= 1 && i <= cs.K && j <= cs.L && corte[cs.Indice(int32_t(i), int32_t(j))])
             quita = medida[posicion(int32_t(i), int32_t(j))];
@@ -340,8 +378,12 @@ void Volumen_Prismas(Volumen_Malla& v) {
 
 Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& inicial, double celda) {
     Volumen_Malla v;
-    v.Malla = Malla_Nodos(final, celda);
+    Bordes::Cajas cajas;
+    v.Malla = Malla_Nodos(final, celda, [&](const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1,
+                                            double y1) { cajas.Anota(r, t, x0, y0, x1, y1); });
     Malla_Triangulos(v.Malla);
+    Bordes bordes(v.Malla, final, cajas);
+    cajas = {};
     const Malla_Rejilla& g = v.Malla;
     const int32_t n = g.Nodos();
     v.Zf.assign(size_t(n) + 1, 0);
@@ -351,7 +393,12 @@ Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& i
     for (int32_t i = 1; i <= g.R.K; ++i)
         for (int32_t j = 1; j <= g.R.L; ++j)
             if (g.Nodo(i, j) > 0) nodo[size_t(i - 1) * size_t(g.R.L) + size_t(j - 1)] = 1;
-    const std::vector<int32_t> bajo = Rejilla_Localiza(inicial, g.R, nodo);
+    Caja_Triangulo cada;
+    if (bordes.Hay())
+        cada = [&](const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1, double y1) {
+            bordes.Inicial(r, t, x0, y0, x1, y1);
+        };
+    const std::vector<int32_t> bajo = Rejilla_Localiza(inicial, g.R, nodo, cada);
     for (int32_t i = 1; i <= g.R.K; ++i)
         for (int32_t j = 1; j <= g.R.L; ++j) {
             const int32_t k = g.Nodo(i, j);
@@ -361,7 +408,7 @@ Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& i
             v.Zf[size_t(k)] = g.Z[size_t(k)];
             v.D[size_t(k)] = g.Z[size_t(k)] - Modelo_Cota(inicial, t, g.X[size_t(k)], g.Y[size_t(k)]);
         }
-    medir_bordes(v, final, inicial);
+    bordes.Mide(v, final, inicial);
     Volumen_Prismas(v);
     return v;
 }
