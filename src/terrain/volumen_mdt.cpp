@@ -11,11 +11,6 @@ namespace qlm {
 
 namespace {
 
-int32_t ultimo_triangulo(const Modelo_Tri& m) {
-    return std::min<int64_t>({int64_t(m.NTri), int64_t(m.T1.size()) - 1, int64_t(m.T2.size()) - 1,
-                              int64_t(m.T3.size()) - 1});
-}
-
 // The cells of the grid: cell (i, j), i in 1..K - 1 and j in 1..L - 1, has its south-west corner
 // at position (i, j); numbered column by column as the nodes are.
 struct Celdas {
@@ -143,7 +138,7 @@ public:
 
     Bordes(const Malla_Rejilla& g, const Modelo_Tri& final, const Cajas& cajas) : g_(g), cs_(g.R) {
         if (cs_.K < 1 || cs_.L < 1) return;
-        marca(final);
+        marca(final, cajas);
         for (size_t k = 0; k < corte_.size(); ++k)
             if (corte_[k]) celdas_.push_back(k);
         if (celdas_.empty()) return;
@@ -190,10 +185,10 @@ private:
                 if (corte_[cs_.Indice(i, j)]) a[posicion(i, j)].push_back(t);
     }
 
-    void marca(const Modelo_Tri& final);
+    void marca(const Modelo_Tri& final, const Cajas& cajas);
 };
 
-void Bordes::marca(const Modelo_Tri& final) {
+void Bordes::marca(const Modelo_Tri& final, const Cajas& cajas) {
     const Malla_Rejilla& g = g_;
     const Celdas& cs = cs_;
     corte_.assign(size_t(cs.K) * size_t(cs.L), 0);
@@ -206,13 +201,13 @@ void Bordes::marca(const Modelo_Tri& final) {
     // neighbours across the sides of its triangles; a side two triangles share comes in twice and
     // cancels out, so a point keeps 0 unless it stands on a side of one triangle (the mix is one
     // to one: two different neighbours never cancel). The sides between two such points are few,
-    // and those among them that come once are the edge.
-    const int32_t ntf = ultimo_triangulo(final);
+    // and those among them that come once are the edge. The triangles are those the grid's
+    // lookup read: a triangle without area is no part of the model.
+    const int32_t ntf = int32_t(cajas.c.size()) - 1;
     const int32_t ubf = int32_t(std::min({final.X.size(), final.Y.size(), final.Z.size()})) - 1;
     auto indices = [&](int32_t t, int32_t (&c)[3]) {
+        if (cajas.c[size_t(t)][0] < 1) return false;
         c[0] = final.T1[size_t(t)], c[1] = final.T2[size_t(t)], c[2] = final.T3[size_t(t)];
-        for (int32_t k : c)
-            if (k < 1 || k > ubf) return false;
         return true;
     };
     auto mezcla = [](uint64_t x) {

@@ -361,3 +361,22 @@ TEST(Volumen_Entre_Modelos, CorteYTerraplenComoLaSuperposicionExacta) {
         EXPECT_NEAR(t.Volumen_Desmonte, e[1], tolerancia * e[1]) << celda;
     }
 }
+
+// A hole in the model smaller than a cell, with the cell's four corners on the model: only the
+// model's edge round the hole tells that the cell is not whole.
+TEST(Volumen_Entre_Modelos, UnHuecoDentroDeUnaCelda) {
+    const Modelo_Propio inicial = Cuadricula(-10, -10, 50, 1, plano_cero);
+    Modelo_Propio f;
+    auto p = [](int i, int j) { return 1 + i * 11 + j; };
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j) f.Punto(3 * i, 3 * j, 1);
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            if (i != 4 || j != 4) {            // the square 12..15 x 12..15 left out
+                f.Triangulo(p(i, j), p(i + 1, j), p(i + 1, j + 1));
+                f.Triangulo(p(i, j), p(i + 1, j + 1), p(i, j + 1));
+            }
+    const Volumen_Malla v = Volumen_Entre_Modelos(f.Vista(), inicial.Vista(), 10);
+    EXPECT_NEAR(v.Totales.Volumen_Terraplen, 900 - 9, 1e-9);
+    EXPECT_NEAR(v.Totales.Superficie_Terraplen, 900 - 9, 1e-9);
+}
