@@ -26,13 +26,13 @@ struct Celdas {
     // The cell of a coordinate, near enough: every caller widens its range by the rounding allowed.
     int32_t Columna(double x) const { return int32_t(std::clamp<double>(std::floor((x - R.X0) * inversa) + 1, 1, K)); }
     int32_t Fila(double y) const { return int32_t(std::clamp<double>(std::floor((y - R.Y0) * inversa) + 1, 1, L)); }
-    // Calls f(i, j) for every cell whose inside the segment enters: a segment along a cell's edge
-    // or through its corner alone leaves it whole.
+    // Calls f(i, j) for every cell the segment touches, its edges and corners included (and a few
+    // more near them).
     template <class F> void Segmento(double ax, double ay, double bx, double by, F&& f) const {
         if (ax > bx) std::swap(ax, bx), std::swap(ay, by);
         const double h = holgura;
         for (int32_t i = Columna(ax - h), i1 = Columna(bx + h); i <= i1; ++i) {
-            const double xl = std::max(ax, R.X(i) + h), xr = std::min(bx, R.X(i + 1) - h);
+            const double xl = std::max(ax, R.X(i) - h), xr = std::min(bx, R.X(i + 1) + h);
             if (xl > xr) continue;
             double yl = ay, yr = by;
             if (bx > ax) {
@@ -41,7 +41,7 @@ struct Celdas {
             }
             if (yl > yr) std::swap(yl, yr);
             for (int32_t j = Fila(yl - h), j1 = Fila(yr + h); j <= j1; ++j)
-                if (R.Y(j) + h < yr && R.Y(j + 1) - h > yl) f(i, j);
+                if (R.Y(j) - h <= yr && R.Y(j + 1) + h >= yl) f(i, j);
         }
     }
     // The cells a plan box touches, as first and last column and row; false when it misses the grid.
@@ -117,12 +117,12 @@ struct Clave_Hash {
     }
 };
 
-// The cells the final model's edge passes through, and those with some corners on it and some off
-// it, are measured by their part on the model: each of its triangles there is cut to the cell, and
-// the pieces, split into triangles, take the place of the cell's grid triangles. Their corners
-// become nodes after the grid's, with the final height of the triangle cut and the initial height
-// looked up as at the nodes. A cell whose pieces would cover more than the cell (triangles that
-// overlap) keeps its grid triangles.
+// The cells the final model's edge touches, and those with some corners on it and some off it, are
+// measured by their part on the model: each of its triangles there is cut to the cell, and the
+// pieces, split into triangles, take the place of the cell's grid triangles. Their corners become
+// nodes after the grid's, with the final height of the triangle cut and the initial height looked
+// up as at the nodes. A cell the pieces cover whole (an edge along its side), or more than whole
+// (triangles that overlap), keeps its grid triangles.
 class Bordes {
 public:
     // The cell ranges of the final model's triangles, as the grid's lookup reads them.
@@ -286,7 +286,13 @@ void Bordes::Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
             de_celda.push_back({t, esquinas.size(), esquinas.size() + p.size()});
             esquinas.insert(esquinas.end(), p.begin(), p.end());
         }
-        if (area > (xb - xa) * (yb - ya) * (1 + 1e-9)) continue;
+        // Triangles that overlap: the grid's triangles stay. A cell wholly on the model (an edge
+        // along its side or through its corner) keeps them as well.
+        const double entera = (xb - xa) * (yb - ya);
+        if (area > entera * (1 + 1e-9)) continue;
+        if (area >= entera * (1 - 1e-9) && g.Nodo(i, j) > 0 && g.Nodo(i + 1, j) > 0 && g.Nodo(i, j + 1) > 0 &&
+            g.Nodo(i + 1, j + 1) > 0)
+            continue;
         medida[k] = 1;
         auto nodo = [&](const Esquina& e, int32_t t) {
             // A cell's corner that is a grid node stays that node.

@@ -380,3 +380,30 @@ TEST(Volumen_Entre_Modelos, UnHuecoDentroDeUnaCelda) {
     EXPECT_NEAR(v.Totales.Volumen_Terraplen, 900 - 9, 1e-9);
     EXPECT_NEAR(v.Totales.Superficie_Terraplen, 900 - 9, 1e-9);
 }
+
+// Models with triangles taken out at random (ragged edges, holes, points joined by a corner
+// alone), their sides on the cell lines or across them: a depth that is a plane gives the
+// triangles' area times the depth at their centroids, exactly, at every cell.
+TEST(Volumen_Entre_Modelos, ModelosRotosAlAzarDanSuArea) {
+    std::mt19937 azar(11);
+    const Modelo_Propio inicial = Cuadricula(-20, -20, 120, 2, plano_cero);
+    for (int vuelta = 0; vuelta < 12; ++vuelta) {
+        const double x0 = vuelta % 2 ? 0 : 0.37;
+        const Modelo_Propio lleno = Cuadricula(x0, x0, 60, 12, [](double x, double y) { return 1 + 0.02 * x - 0.01 * y; });
+        Modelo_Propio m = lleno;
+        m.T1.clear(), m.T2.clear(), m.T3.clear();
+        double area = 0, volumen = 0;
+        for (size_t t = 0; t < lleno.T1.size(); ++t)
+            if (azar() % 10 >= 3) {
+                const size_t a = size_t(lleno.T1[t]), b = size_t(lleno.T2[t]), c = size_t(lleno.T3[t]);
+                m.Triangulo(lleno.T1[t], lleno.T2[t], lleno.T3[t]);
+                area += 12.5;
+                volumen += 12.5 * (m.Z[a] + m.Z[b] + m.Z[c]) / 3;
+            }
+        for (double celda : {1.0, 2.5, 3.3, 5.0, 7.0, 10.0}) {
+            const Volumen_Totales t = Volumen_Entre_Modelos(m.Vista(), inicial.Vista(), celda).Totales;
+            EXPECT_NEAR(t.Volumen_Terraplen, volumen, 1e-7 * volumen) << vuelta << " " << celda;
+            EXPECT_NEAR(t.Superficie_Terraplen, area, 1e-7 * area) << vuelta << " " << celda;
+        }
+    }
+}
