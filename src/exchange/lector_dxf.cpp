@@ -520,7 +520,7 @@ private:
     std::map<QString, Hoja> anonimos_;     // the anonymous blocks (dimensions), by name
     std::set<QString> copiados_;           // those already drawn by a dimension
     std::map<const Hoja*, int> resueltas_; // 1 while its references are being drawn, 2 once drawn
-    int64_t copia_restante_ = 4'000'000;   // points and texts references may still copy
+    int64_t copia_restante_ = 2'000'000;   // points, polylines, triangles and texts references may still copy
     Presupuesto_Curvas presupuesto_;
 };
 
