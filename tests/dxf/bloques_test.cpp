@@ -300,3 +300,22 @@ TEST(Dxf_Bloques, LaFlechaEnEspejoDeUnaCota) {
     EXPECT_NEAR(g.lineas[0][1][0], 9, 1e-9);
     EXPECT_NEAR(g.lineas[0][1][1], 0.2, 1e-9);
 }
+
+// A reference to an anonymous block (the dynamic blocks of later releases) draws the block where
+// it stands, instead of a block point whose code would read as a sheet format.
+TEST(Dxf_Bloques, UnBloqueAnonimoSeDibuja) {
+    const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*U7\n70\n1\n10\n0\n20\n0\n30\n0\n"
+                           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\nArboles\n2\n*U7\n10\n5\n20\n5\n30\n0\n50\n90\n0\nENDSEC\n0\nEOF\n";
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(dxf, r, error)) << error.toStdString();
+    const Dibujo& plano = r.Resultado.Dibujos[1];
+    for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i) EXPECT_FALSE(plano.Puntos.PtoCod[i].startsWith(u'*'));
+    const Geometria g = Mostrada(r);
+    ASSERT_EQ(g.lineas.size(), 1u);
+    EXPECT_NEAR(g.lineas[0][1][0], 5, 1e-9);
+    EXPECT_NEAR(g.lineas[0][1][1], 6, 1e-9);
+    EXPECT_EQ(r.Descompuestas, 0);
+    EXPECT_TRUE(Dxf_Omitidas_Texto(r).isEmpty());
+}
