@@ -932,14 +932,23 @@ void Lector::insercion(const Entidad& e, Hoja& h, int16_t c) {
     r.anonimo = n.startsWith(u'*');
     const Punto_3D ex = ocs.a_wcs(ca * sx, sa * sx, 0), ey = ocs.a_wcs(-sa * sy, ca * sy, 0), ez = ocs.a_wcs(0, 0, sz);
     r.m = {ex[0], ey[0], ez[0], ex[1], ey[1], ez[1], ex[2], ey[2], ez[2]};
-    r.p = ocs.a_wcs(e.num(10), e.num(20), e.num(30));
-    if (r.anonimo || !r.Semejante()) {
-        h.referencias.push_back(r);
-        return;
+    // A grid of references (columns and rows, their spacing turned with the reference but not
+    // scaled); a spacing of 0 puts every copy of that way on the first.
+    const double dx = e.num(44), dy = e.num(45);
+    const int64_t columnas = dx == 0 ? 1 : std::max<int64_t>(1, entero(e.de(70)));
+    const int64_t filas = dy == 0 ? 1 : std::max<int64_t>(1, entero(e.de(71)));
+    constexpr int64_t Copias = 10000;
+    const int64_t copias = columnas > Copias / filas ? Copias : columnas * filas;
+    if (columnas > Copias / filas) r_.Sin_Dibujar += std::min<int64_t>(columnas, Copias) * std::min<int64_t>(filas, Copias) - Copias;
+    const bool semejante = !r.anonimo && r.Semejante();
+    for (int64_t k = 0; k < copias; ++k) {
+        const double ox = double(k % columnas) * dx, oy = double(k / columnas) * dy;
+        r.p = ocs.a_wcs(e.num(10) + ox * ca - oy * sa, e.num(20) + ox * sa + oy * ca, e.num(30));
+        if (!semejante) h.referencias.push_back(r);
+        // Seen from above with one positive scale, the file's own figures are kept as they are.
+        else if (ocs.az[2] == 1 && sx == sy && sx > 0) punto_bloque(h, r, sx, a_gones(grados));
+        else punto_bloque(h, r);
     }
-    // Seen from above with one positive scale, the file's own figures are kept as they are.
-    if (ocs.az[2] == 1 && sx == sy && sx > 0) punto_bloque(h, r, sx, a_gones(grados));
-    else punto_bloque(h, r);
 }
 
 int32_t Lector::punto_bloque(Hoja& h, Referencia_Bloque r, double escala, double giro) {

@@ -22,7 +22,7 @@ namespace {
 
 using Xy = std::array<double, 2>;
 
-// What a drawing shows, in the plan: its lines (circles and arcs within a micrometre) and its
+// What a drawing shows, in the plan: its lines (circles and arcs within 0.01 mm) and its
 // texts as x, y and direction (degrees counter-clockwise).
 struct Geometria {
     std::vector<std::vector<Xy>> lineas;
@@ -30,7 +30,7 @@ struct Geometria {
 };
 
 std::vector<Xy> arco(double cx, double cy, double r, double a0, double giro) {
-    const int n = std::clamp(int(std::ceil(std::fabs(giro) / (2 * std::acos(1 - 1e-6 / std::max(r, 1e-6))))), 2, 20000);
+    const int n = std::clamp(int(std::ceil(std::fabs(giro) / (2 * std::acos(1 - 1e-5 / std::max(r, 1e-5))))), 2, 20000);
     std::vector<Xy> v;
     for (int k = 0; k <= n; ++k) v.push_back({cx + r * std::cos(a0 + giro * k / n), cy + r * std::sin(a0 + giro * k / n)});
     return v;
@@ -112,14 +112,25 @@ double a_tramo(const Xy& p, const Xy& a, const Xy& b) {
     return std::hypot(p[0] - a[0] - t * ux, p[1] - a[1] - t * uy);
 }
 
-// The farthest any vertex of one set of lines lies from the other set.
+// The farthest any vertex of one set of lines lies from the other set (lines whose box lies
+// farther than the nearest found are passed over).
 double desde(const std::vector<std::vector<Xy>>& de, const std::vector<std::vector<Xy>>& a) {
+    std::vector<std::array<double, 4>> cajas;
+    for (const auto& m : a) {
+        std::array<double, 4> c{1e300, 1e300, -1e300, -1e300};
+        for (const Xy& q : m) c = {std::min(c[0], q[0]), std::min(c[1], q[1]), std::max(c[2], q[0]), std::max(c[3], q[1])};
+        cajas.push_back(c);
+    }
     double peor = 0;
     for (const auto& l : de)
         for (const Xy& p : l) {
             double mejor = 1e300;
-            for (const auto& m : a)
+            for (size_t i = 0; i < a.size(); ++i) {
+                const auto& c = cajas[i];
+                if (std::hypot(std::max({c[0] - p[0], 0.0, p[0] - c[2]}), std::max({c[1] - p[1], 0.0, p[1] - c[3]})) >= mejor) continue;
+                const auto& m = a[i];
                 for (size_t k = 0; k < m.size(); ++k) mejor = std::min(mejor, a_tramo(p, m[k], m[std::min(k + 1, m.size() - 1)]));
+            }
             peor = std::max(peor, mejor);
         }
     return peor;
@@ -243,9 +254,10 @@ TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
 
 // Every reference of a drawing written by ezdxf in Release 12, 2000 and 2018 (upright, turned
 // and scaled, mirrored in X and in Y, with unequal scales, seen from below, seen from below and
-// mirrored, both scales negative) shows its block's lines, texts and attributes, and those of the
-// blocks its block holds (one turned, one mirrored), within half a millimetre of where ezdxf's
-// virtual_entities() puts them, in the same direction.
+// mirrored, both scales negative, a grid of references turned and a grid mirrored) shows its
+// block's lines, texts and attributes, and those of the blocks its block holds (one turned, one
+// mirrored), within half a millimetre of where ezdxf's virtual_entities() puts them, in the same
+// direction.
 TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
     const QString py = Python_Con(QStringLiteral("ezdxf"));
     if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
@@ -257,7 +269,7 @@ TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
         ASSERT_TRUE(q.waitForFinished(120000));
         ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
         const QJsonObject ezdxf = QJsonDocument::fromJson(q.readAllStandardOutput()).object();
-        ASSERT_EQ(ezdxf.size(), 8);
+        ASSERT_EQ(ezdxf.size(), 10);
         for (auto it = ezdxf.begin(); it != ezdxf.end(); ++it) {
             SCOPED_TRACE(it.key().toStdString());
             Geometria suya;
@@ -274,8 +286,8 @@ TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
             QString error;
             ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
             const Geometria nuestra = Mostrada(r);
-            ASSERT_EQ(nuestra.lineas.size(), 8u);
-            ASSERT_EQ(nuestra.textos.size(), 2u);
+            ASSERT_EQ(nuestra.lineas.size(), suya.lineas.size());
+            ASSERT_EQ(nuestra.textos.size(), suya.textos.size());
             const Distancia d = Distancia_Entre(nuestra, suya);
             EXPECT_LT(d.lineas, 0.0005);
             EXPECT_LT(d.textos, 0.0005);

@@ -8,7 +8,8 @@
 #                                       its texts and attributes as [x, y, direction in degrees].
 # The block "Pozo" (base point 2, 1) holds two lines, a circle, an arc, a text, an attribute
 # template and two references to the block "Tapa" (two lines), one turned and scaled, the other
-# mirrored; each case has one reference to "Pozo" near (1000, 2000), its attribute filled in.
+# mirrored; each case has one reference to "Pozo" near (1000, 2000), its attribute filled in, or
+# a grid of them (3 columns, 2 rows).
 import json
 import math
 import os
@@ -27,6 +28,8 @@ CASOS = {
     "normal_abajo": ((-1000, 2000), 1, 1, 1, 25, (0, 0, -1)),
     "abajo_y_espejo": ((-1000, 2000), -1, 1, 1, 30, (0, 0, -1)),
     "media_vuelta": ((1000, 2000), -2, -2, 1, 10, (0, 0, 1)),
+    "rejilla": ((1000, 2000), 1.5, 1.5, 1, 30, (0, 0, 1)),
+    "rejilla_en_espejo": ((1000, 2000), -1, 1, 1, 30, (0, 0, 1)),
 }
 
 
@@ -47,7 +50,10 @@ def escribe(ruta, version, caso):
     b.add_attdef("N", (1, 3), dxfattribs={"height": 0.25, "rotation": 5})
     r = d.modelspace().add_blockref(
         "Pozo", insercion, dxfattribs={"xscale": sx, "yscale": sy, "zscale": sz, "rotation": giro, "extrusion": normal})
-    r.add_auto_attribs({"N": "P-7"})
+    if caso.startswith("rejilla"):   # 3 columns 7 apart, 2 rows 5 apart
+        r.dxf.column_count, r.dxf.row_count, r.dxf.column_spacing, r.dxf.row_spacing = 3, 2, 7, 5
+    else:
+        r.add_auto_attribs({"N": "P-7"})
     d.saveas(ruta)
 
 
@@ -70,7 +76,7 @@ def lee(ruta):
             mm = dentro.matrix44() * m
             yield from (e.copy().transform(mm) for e in dentro.block() if e.dxftype() != "ATTDEF")
 
-    for r in m.query("INSERT"):
+    for r in (c for i in m.query("INSERT") for c in i.multi_insert()):
         for e in entidades(r):
             if e.dxftype() in ("TEXT", "ATTRIB"):
                 textos.append(texto(e))
