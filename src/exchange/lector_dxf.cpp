@@ -520,6 +520,7 @@ private:
     std::map<QString, Hoja> anonimos_;     // the anonymous blocks (dimensions), by name
     std::set<QString> copiados_;           // those already drawn by a dimension
     std::map<const Hoja*, int> resueltas_; // 1 while its references are being drawn, 2 once drawn
+    int64_t rejilla_restante_ = 1'000'000; // copies grids of references may still make
     int64_t copia_restante_ = 2'000'000;   // points, polylines, triangles and texts references may still copy
     Presupuesto_Curvas presupuesto_;
 };
@@ -937,9 +938,12 @@ void Lector::insercion(const Entidad& e, Hoja& h, int16_t c) {
     const double dx = e.num(44), dy = e.num(45);
     const int64_t columnas = dx == 0 ? 1 : std::max<int64_t>(1, entero(e.de(70)));
     const int64_t filas = dy == 0 ? 1 : std::max<int64_t>(1, entero(e.de(71)));
+    // At most ten thousand copies each, and a million in all, beyond the first of each grid.
     constexpr int64_t Copias = 10000;
-    const int64_t copias = columnas > Copias / filas ? Copias : columnas * filas;
-    if (columnas > Copias / filas) r_.Sin_Dibujar += std::min<int64_t>(columnas, Copias) * std::min<int64_t>(filas, Copias) - Copias;
+    const int64_t pedidas = columnas > Copias / filas ? Copias : columnas * filas;
+    const int64_t copias = 1 + std::min(pedidas - 1, rejilla_restante_);
+    rejilla_restante_ -= copias - 1;
+    r_.Sin_Dibujar += std::min<int64_t>(columnas, Copias) * std::min<int64_t>(filas, Copias) - copias;
     const bool semejante = !r.anonimo && r.Semejante();
     for (int64_t k = 0; k < copias; ++k) {
         const double ox = double(k % columnas) * dx, oy = double(k / columnas) * dy;
@@ -1358,8 +1362,8 @@ QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
                       : QStringLiteral(" referencias de bloque simétricas o con escalas distintas, dibujadas como sus entidades"));
     if (r.Sin_Dibujar > 0)
         l << cuenta(r.Sin_Dibujar) +
-                 (r.Sin_Dibujar == 1 ? QStringLiteral(" referencia de bloque no dibujada (el bloque falta o se contiene a sí mismo)")
-                                     : QStringLiteral(" referencias de bloque no dibujadas (el bloque falta o se contiene a sí mismo)"));
+                 (r.Sin_Dibujar == 1 ? QStringLiteral(" referencia de bloque no dibujada (el bloque falta, se contiene a sí mismo o pasa del límite de copias)")
+                                     : QStringLiteral(" referencias de bloque no dibujadas (el bloque falta, se contiene a sí mismo o pasa del límite de copias)"));
     for (const auto& [tipo, n] : r.Omitidas_Tipos)
         if (n > 0)
             l << Texto_Millares(double(n)).mid(1) + (n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades ")) + tipo +

@@ -32,7 +32,7 @@ struct Dxf_Lectura {
     int64_t Omitidas = 0;                  // entities of kinds not read
     std::map<QString, int64_t> Omitidas_Tipos; // the same by kind ("SPLINE", "LEADER", ...)
     int64_t Descompuestas = 0;             // block references drawn as their block's entities
-    int64_t Sin_Dibujar = 0;               // references not drawn: their block is missing or holds itself
+    int64_t Sin_Dibujar = 0;               // references not drawn: block missing or holding itself, copies past the limit
 };
 
 // What the user should know, one line each, or "": the block references drawn as entities and

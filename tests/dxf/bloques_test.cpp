@@ -232,8 +232,8 @@ TEST(Dxf_Bloques, CadaReferenciaYSuAtributoDondeLosPoneElFichero) {
               QStringLiteral("1 referencia de bloque simétrica o con escalas distintas, dibujada como sus entidades"));
 }
 
-// A block that holds itself, or a reference to a block the file lacks, draws nothing and is
-// named; the reading ends.
+// A block that holds itself, a reference to a block the file lacks, or copies of a grid past the
+// limit draw nothing and are named; the reading ends.
 TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
     const QByteArray dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nA\n70\n0\n10\n0\n20\n0\n30\n0\n"
                            "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
@@ -250,6 +250,12 @@ TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
     int32_t falta = 0;
     for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i) falta += plano.Puntos.PtoCod[i] == u"**FALTA";
     EXPECT_EQ(falta, 1);
+    // A grid of 200 by 100 copies draws the first ten thousand and names the rest.
+    const QByteArray rejilla = "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n"
+                               "70\n200\n71\n100\n44\n1\n45\n1\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_TRUE(Dxf_Lee(rejilla, r, error)) << error.toStdString();
+    EXPECT_EQ(r.Resultado.Dibujos[1].Puntos.NPuntos, 10000);
+    EXPECT_EQ(r.Sin_Dibujar, 10000);
 }
 
 // Every reference of a drawing written by ezdxf in Release 12, 2000 and 2018 (upright, turned
