@@ -8,6 +8,7 @@
 #include "work/proceso.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
+#include "terrain/sanea_rotura.h"
 #include "terrain/triang_pol.h"
 #include "terrain/triangulacion_rapida.h"
 #include "model/polilineas_crea.h"
@@ -80,17 +81,55 @@ const QString& texto_no_hay_mdt() {
     return t;
 }
 
+// The corners of the model's triangles within the X range x0..x1 as (X, point) pairs in
+// ascending order.
+std::vector<std::pair<double, int32_t>> esquinas_por_x(double x0, double x1) {
+    const Trabajo& w = W;
+    const Motor_Rotura_MDT& m = rotura_motor_al_dia();
+    std::vector<std::pair<double, int32_t>> r;
+    for (int32_t p = 1; p <= w.NPuntos; ++p)
+        if (w.PtoX[p] >= x0 && w.PtoX[p] <= x1 && m.Triangulo_De(p) >= 0) r.push_back({w.PtoX[p], p});
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Forces the sides a-b (point pairs), each split at the corners of the model lying on it at the
+// millimetre (a side left whole beside such a corner would leave a triangle with no area at the
+// millimetre); the pieces the model cannot take (they leave it) are counted.
+int32_t fuerza_lados(const std::vector<std::pair<int32_t, int32_t>>& lados) {
+    const Trabajo& w = W;
+    double x0 = 0, x1 = -1;
+    for (const auto& [a, b] : lados)
+        for (int32_t p : {a, b})
+            if (p >= 1 && p <= w.NPuntos) {
+                if (x0 > x1) x0 = x1 = w.PtoX[p];
+                x0 = std::min(x0, w.PtoX[p]), x1 = std::max(x1, w.PtoX[p]);
+            }
+    const std::vector<std::pair<double, int32_t>> esquinas = esquinas_por_x(x0 - 0.001, x1 + 0.001);
+    int32_t rehusados = 0;
+    for (const auto& [a, b] : lados) {
+        if (a < 1 || b < 1 || a > w.NPuntos || b > w.NPuntos) {
+            ++rehusados;
+            continue;
+        }
+        std::vector<std::pair<int32_t, int32_t>> piezas;
+        Lado_Partido(a, b, esquinas, piezas);
+        for (const auto& [p, q] : piezas) {
+            const Rotura_Resultado r = Rotura_Fuerza(p, q);
+            if (r == Rotura_Resultado::Sale_Del_Modelo || r == Rotura_Resultado::Extremo_Fuera) ++rehusados;
+        }
+    }
+    return rehusados;
+}
+
 // Forces the sides of polyline n, counting those the model cannot take (they leave it).
 int32_t rotura_lados(int32_t n) {
     Trabajo& w = W;
     if (n < 1 || n > w.NPol) return 0;
     const Poli_Datos p = std::as_const(w.Poli_Datos)[n];
-    int32_t rehusados = 0;
-    for (int32_t i = 2; i <= p.NVertices; ++i) {
-        const Rotura_Resultado r = Rotura_Fuerza(p.Vertices[i - 1], p.Vertices[i]);
-        if (r == Rotura_Resultado::Sale_Del_Modelo || r == Rotura_Resultado::Extremo_Fuera) ++rehusados;
-    }
-    return rehusados;
+    std::vector<std::pair<int32_t, int32_t>> lados;
+    for (int32_t i = 2; i <= p.NVertices; ++i) lados.push_back({p.Vertices[i - 1], p.Vertices[i]});
+    return fuerza_lados(lados);
 }
 
 void rotura_avisa(int32_t rehusados) {
@@ -143,9 +182,9 @@ void MDT_Rotura_Calcula(int32_t a, int32_t b) {
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Calcula MDT rotura - Error nº "); }, [&] {
         rotura_contornos();
         rotura_menus(ocupado = true);
-        const Rotura_Resultado r = Rotura_Fuerza(a, b);
+        const int32_t rehusados = fuerza_lados({{a, b}});
         rotura_menus(ocupado = false);
-        if (r == Rotura_Resultado::Sale_Del_Modelo || r == Rotura_Resultado::Extremo_Fuera) rotura_avisa(1);
+        rotura_avisa(rehusados);
     });
     if (ocupado) rotura_menus(false);
 }
@@ -210,8 +249,7 @@ void MDT_Ruptura_2P() {
             MsgBox(texto_no_hay_mdt(), msg::Critico, QStringLiteral("Triangulacion:"));
             return;
         }
-        const Rotura_Resultado r = Rotura_Fuerza(p[0], p[1]);
-        if (r == Rotura_Resultado::Sale_Del_Modelo || r == Rotura_Resultado::Extremo_Fuera) rotura_avisa(1);
+        rotura_avisa(fuerza_lados({{p[0], p[1]}}));
     });
 }
 

@@ -55,6 +55,36 @@ __int128 sobre_lado_mm(int32_t p, int32_t u, int32_t v) {
 
 } // namespace
 
+void Lado_Partido(int32_t a, int32_t b, std::span<const std::pair<double, int32_t>> por_x,
+                  std::vector<std::pair<int32_t, int32_t>>& piezas) {
+    const Trabajo& w = W;
+    // A point at the millimetre of the side lies within half a millimetre of its box.
+    constexpr double margen = 0.001;
+    const double xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]) - margen, xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]) + margen;
+    const double ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]) - margen, ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]) + margen;
+    // The points on the side at the millimetre split it, in their order along it: the classic
+    // engine splits a forced side at them alike, and a side left whole beside them would leave
+    // triangles with no area at the millimetre.
+    std::vector<std::pair<__int128, int32_t>> en_lado;
+    auto it = std::lower_bound(por_x.begin(), por_x.end(), std::pair{xmin, INT32_MIN});
+    for (; it != por_x.end() && it->first <= xmax; ++it) {
+        const int32_t o = it->second;
+        if (o == a || o == b || w.PtoY[o] < ymin || w.PtoY[o] > ymax) continue;
+        const __int128 t = sobre_lado_mm(o, a, b);
+        if (t >= 0) en_lado.push_back({t, o});
+    }
+    std::sort(en_lado.begin(), en_lado.end());
+    int32_t desde = a;
+    __int128 ultimo = 0;
+    for (const auto& [t, o] : en_lado) {
+        if (t == ultimo) continue;  // two points at one millimetre: the first one splits
+        piezas.push_back({desde, o});
+        desde = o;
+        ultimo = t;
+    }
+    piezas.push_back({desde, b});
+}
+
 void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados) {
     try {
         const Trabajo& w = W;
@@ -63,51 +93,23 @@ void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, cons
         for (int32_t o = 1; o <= w.NPuntos && o <= usados.Limite_Superior(); ++o)
             if (usados[o] == -1) por_x.push_back({w.PtoX[o], o});
         std::sort(por_x.begin(), por_x.end());
-        std::vector<int32_t> sal_i, sal_f;
-        std::vector<std::pair<__int128, int32_t>> en_lado;
+        std::vector<std::pair<int32_t, int32_t>> piezas;
         int16_t partes = 100;
         const int32_t paso = Progreso_Paso(n, partes, 0);
-        // A point at the millimetre of the side lies within half a millimetre of its box.
-        constexpr double margen = 0.001;
         for (int32_t j = 1; j <= n; ++j) {
             if (j % paso == 0) {
                 Ventana().Progreso_Valor(j / paso);
                 Ventana().Etiqueta_XYZ_Pon(1, QStringLiteral("Analizando rectas ") + u' ' + QString::number(j) +
-                                                  QStringLiteral(" de ") + QString::number(sal_i.size()));
+                                                  QStringLiteral(" de ") + QString::number(piezas.size()));
                 Cede();
             }
-            const int32_t a = ini[j], b = fin[j];
-            const double xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]) - margen, xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]) + margen;
-            const double ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]) - margen, ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]) + margen;
-            // The points on the side at the millimetre split it, in their order along it: the
-            // classic engine splits a forced side at them alike, and a side left whole beside
-            // them would leave triangles with no area at the millimetre.
-            en_lado.clear();
-            auto it = std::lower_bound(por_x.begin(), por_x.end(), std::pair{xmin, INT32_MIN});
-            for (; it != por_x.end() && it->first <= xmax; ++it) {
-                const int32_t o = it->second;
-                if (o == a || o == b || w.PtoY[o] < ymin || w.PtoY[o] > ymax) continue;
-                const __int128 t = sobre_lado_mm(o, a, b);
-                if (t >= 0) en_lado.push_back({t, o});
-            }
-            std::sort(en_lado.begin(), en_lado.end());
-            int32_t desde = a;
-            __int128 ultimo = 0;
-            for (const auto& [t, o] : en_lado) {
-                if (t == ultimo) continue;  // two points at one millimetre: the first one splits
-                sal_i.push_back(desde);
-                sal_f.push_back(o);
-                desde = o;
-                ultimo = t;
-            }
-            sal_i.push_back(desde);
-            sal_f.push_back(b);
+            Lado_Partido(ini[j], fin[j], por_x, piezas);
         }
-        const int32_t k = int32_t(sal_i.size());
+        const int32_t k = int32_t(piezas.size());
         Arreglo<int32_t> ni, nf;
         ni.Redim(k);
         nf.Redim(k);
-        for (int32_t i = 1; i <= k; ++i) ni[i] = sal_i[size_t(i - 1)], nf[i] = sal_f[size_t(i - 1)];
+        for (int32_t i = 1; i <= k; ++i) ni[i] = piezas[size_t(i - 1)].first, nf[i] = piezas[size_t(i - 1)].second;
         ini = ni;
         fin = nf;
         n = k;

@@ -36,7 +36,7 @@ inline int32_t Malla_Cuadrada(double x0, double y0, double lado, int n, const st
             Punto_Z(x, y, z(x, y));
         }
     const auto p = [&](int i, int j) { return base + 1 + j * (n + 1) + i; };
-    const int32_t antes = W.NTri >= 1 ? W.NTri : -1;   // slot 0 alone is no model
+    const int32_t antes = Hay_Triangulos(W) ? W.NTri : -1;
     const int32_t nt = std::max(antes, -1) + 2 * n * n;
     W.Tri1.Redim_Preserve(nt), W.Tri2.Redim_Preserve(nt), W.Tri3.Redim_Preserve(nt);
     int32_t k = std::max(antes, -1);

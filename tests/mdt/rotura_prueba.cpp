@@ -75,6 +75,45 @@ TEST(MDT_Inserta_Polilinea, LadosDentroYFuera) {
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("No hay MDT")});
 }
 
+// A side through a corner of the model (to the millimetre, away from the model's own sides) goes
+// in as two pieces split at that corner, with no triangle left flat along it, whichever way the
+// binary values of the coordinates lean.
+TEST(MDT_Inserta_Polilinea, LadoPorUnaEsquinaSePartePorElla) {
+    struct Caso {
+        int i0, j0, i1, j1, im, jm;
+    };
+    for (const Caso& c : {Caso{0, 1, 4, 3, 2, 2}, {1, 0, 3, 4, 2, 2}, {0, 0, 4, 2, 2, 1}, {1, 0, 5, 2, 3, 1}, {0, 1, 2, 5, 1, 3},
+                          {0, 2, 4, 4, 2, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.i0 << c.j0 << c.i1 << c.j1);
+        Estado_Reiniciar();
+        Obra_MDT();
+        const int32_t base = Malla_Cuadrada(0, 0, 100, 5, [](double x, double) { return x / 1000; });
+        const auto p = [&](int i, int j) { return base + j * 6 + i; };
+        // The lattice sheared on whole millimetres far from the origin, each coordinate the double
+        // nearest its millimetres.
+        for (int j = 0; j <= 5; ++j)
+            for (int i = 0; i <= 5; ++i) {
+                W.PtoX[p(i, j)] = 500000 + double(123 + 20011 * i + 7 * j) / 1000;
+                W.PtoY[p(i, j)] = 4000000 + double(456 + 19993 * j - 5 * i) / 1000;
+            }
+        const double area = Area_Modelo();
+        const int32_t pol = Polilinea({p(c.i0, c.j0), p(c.i1, c.j1)});
+        MDT_Inserta_Polilinea(pol, 0);
+        EXPECT_TRUE(Guion().Textos().isEmpty());
+        EXPECT_TRUE(es_lado_rotura(p(c.i0, c.j0), p(c.im, c.jm)));
+        EXPECT_TRUE(es_lado_rotura(p(c.im, c.jm), p(c.i1, c.j1)));
+        int32_t planos = 0;
+        const auto mm = [](double v) { return std::llround(v * 1000); };
+        for (int32_t t = 0; t <= W.NTri; ++t) {
+            const int32_t a = W.Tri1[t], b = W.Tri2[t], d = W.Tri3[t];
+            planos += (mm(W.PtoX[b]) - mm(W.PtoX[a])) * (mm(W.PtoY[d]) - mm(W.PtoY[a])) ==
+                      (mm(W.PtoY[b]) - mm(W.PtoY[a])) * (mm(W.PtoX[d]) - mm(W.PtoX[a]));
+        }
+        EXPECT_EQ(planos, 0);
+        EXPECT_NEAR(Area_Modelo(), area, 1e-6);
+    }
+}
+
 // The inside of a closed polyline: its sides forced, then the triangles inside deleted.
 TEST(Pol_Interior_Elimina, VaciaElInterior) {
     modelo_rotura();
