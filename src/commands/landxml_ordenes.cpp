@@ -105,12 +105,17 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         for (size_t k = 0; k < nv; ++k) {
             const Alineacion_Vertice& v = av.Vertices[k];
             int32_t p = 0;
+            // The ends are the file's own points, unless a curve that begins or ends the
+            // alignment moved them along its tangent to where the axis's curve does.
+            const auto extremo = [&](int32_t q) {
+                return std::hypot(w.PtoX[q] - v.X, w.PtoY[q] - v.Y) <= 1e-9 ? q : punto(v.X, v.Y, QString(), capa_eje);
+            };
             if (k == 0) {
-                p = ini[size_t(v.Desde)];
+                p = extremo(ini[size_t(v.Desde)]);
             } else if (k + 1 == nv) {
-                p = fin[size_t(v.Hasta)];
+                p = extremo(fin[size_t(v.Hasta)]);
             } else if (v.R <= 0 && !v.Aproximado) {
-                p = fin[size_t(v.Desde)];          // a corner between two straights
+                p = extremo(fin[size_t(v.Desde)]);  // a corner between two straights, or across a hole
             } else {
                 p = punto(v.X, v.Y, v.R > 0 ? Alineacion_Codigo(v.R, v.L) : QString(), capa_eje);
                 if (!v.Aproximado) linea({ini[size_t(v.Desde)], p, fin[size_t(v.Hasta)]});
@@ -130,13 +135,50 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
 
         // How far the axis the program computes lies from the file's elements.
         const Eje_Resultado r = Eje_Calcula(Alineacion_Entrada(av, eje.PK_Inicio));
-        const double d = Alineacion_Desviacion(eje, r);
+        const Alineacion_Medida m = Alineacion_Mide(eje, r);
+        const double d = m.Maxima;
+        const std::vector<double> pk = Alineacion_PK(eje);
+        // An element by its number in the file, its kind and its chainage.
+        const auto elemento = [&](int32_t k) {
+            const char t = eje.Elementos[size_t(k)].Tipo;
+            return QStringLiteral("elemento ") + QString::number(k + 1) + QStringLiteral(" (") +
+                   (t == 'L' ? QStringLiteral("recta") : t == 'C' ? QStringLiteral("curva") : QStringLiteral("clotoide")) +
+                   QStringLiteral(", ") + PK_Texto(pk[size_t(k)]) + u')';
+        };
         if (av.Clotoides_Aproximadas > 0 || !(d <= 0.001) || !r.Avisos.empty()) {
             QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
+            if (!(d <= 0.001) && !m.Por_Elemento.empty()) {
+                const auto peor = std::max_element(m.Por_Elemento.begin(), m.Por_Elemento.end());
+                if (*peor > 0.001) t += QStringLiteral(" en el ") + elemento(int32_t(peor - m.Por_Elemento.begin()));
+            }
             if (av.Clotoides_Aproximadas > 0)
                 t += QStringLiteral(" (") + QString::number(av.Clotoides_Aproximadas) +
                      QStringLiteral(" clotoides que el eje no admite, seguidas con arcos)");
             avisos << t;
+        }
+        for (const Alineacion_Danado& x : Alineacion_Danados(eje))
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(x.Elemento) + QStringLiteral(" dañado (") +
+                          x.Motivo + QStringLiteral("), fuera del eje");
+        // Each curve of the file the axis holds with another radius, or cannot hold: where it is
+        // and how far the axis then lies from it.
+        for (size_t k = 1; k + 1 < nv; ++k) {
+            const Alineacion_Vertice& v = av.Vertices[k];
+            if (!(v.R > 0) || v.Desde < 0) continue;
+            double dv = 0;
+            for (int32_t e = v.Desde; e <= v.Hasta && size_t(e) < m.Por_Elemento.size(); ++e) dv = std::max(dv, m.Por_Elemento[size_t(e)]);
+            const bool sin_curva = std::any_of(r.Avisos.begin(), r.Avisos.end(),
+                                               [&](const Eje_Vertice& a) { return std::hypot(a.X - v.X, a.Y - v.Y) <= 1e-6; });
+            const QString donde = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(v.Desde);
+            if (sin_curva && v.R_Fichero > 0) {
+                avisos << donde + QStringLiteral(": la curva de radio ") + Alineacion_Codigo(v.R_Fichero, 0).mid(2) +
+                              QStringLiteral(" no cabe en el eje, que deja un vértice sin curva (desviación ") + desviacion_lo(dv) + u')';
+            } else if (sin_curva) {
+                avisos << donde + QStringLiteral(": un arco de la clotoide no cabe en el eje (desviación ") + desviacion_lo(dv) + u')';
+            } else if (v.R_Fichero > 0 && Alineacion_Codigo(v.R, 0) != Alineacion_Codigo(v.R_Fichero, 0)) {
+                avisos << donde + QStringLiteral(": radio ") + Formato_Num(v.R, 3) + QStringLiteral(" en lugar de ") +
+                              Alineacion_Codigo(v.R_Fichero, 0).mid(2) + QStringLiteral(" para que quepa en el eje (desviación ") +
+                              desviacion_lo(dv) + u')';
+            }
         }
     }
     w.Capa_Datos[capa_esp].Activa = 0;

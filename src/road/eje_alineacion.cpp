@@ -93,10 +93,37 @@ struct Tramo {
     V2 plano(V2 local) const { return a + da * local.x + izquierda(da) * local.y; }
 };
 
+// What its own numbers show of an element damaged (a coordinate far from where its length or
+// radius puts it); "" for a sound one. Only a contradiction beyond a metre and a tenth of the
+// element counts: a file's rounding never comes near it.
+QString dano(const LandXML_Elemento& e) {
+    const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
+    const auto lejos = [](double x, double y) { return !(std::fabs(x - y) <= std::max(1.0, 0.1 * std::fabs(y))); };
+    const double cuerda = modulo(b - a);
+    if (!std::isfinite(cuerda)) return QStringLiteral("coordenadas no válidas");
+    // No chord is longer than its element.
+    if (e.Longitud > 0 && cuerda > e.Longitud && lejos(cuerda, e.Longitud))
+        return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m y su longitud es ") +
+               Formato_Num(e.Longitud, 3);
+    if (e.Tipo == 'L' && e.Longitud > 0 && lejos(cuerda, e.Longitud))
+        return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m y su longitud es ") +
+               Formato_Num(e.Longitud, 3);
+    if (e.Tipo == 'C' && e.Radio > 0) {
+        for (const V2 p : {a, b})
+            if (const double r = modulo(p - c); lejos(r, e.Radio))
+                return QStringLiteral("su centro dista ") + Formato_Num(r, 3) + QStringLiteral(" m de ") +
+                       (p.x == a.x && p.y == a.y ? QStringLiteral("su principio") : QStringLiteral("su fin")) +
+                       QStringLiteral(" y su radio es ") + Formato_Num(e.Radio, 3);
+    }
+    return QString();
+}
+
 std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
     std::vector<Tramo> v;
     for (size_t i = 0; i < al.Elementos.size(); ++i) {
         const LandXML_Elemento& e = al.Elementos[i];
+        // A damaged element stays out of the axis and of the measure (the import names it).
+        if (!dano(e).isEmpty()) continue;
         Tramo t;
         t.Tipo = e.Tipo;
         t.Indice = int32_t(i);
@@ -209,6 +236,8 @@ struct Ajuste {
     Linea entra, sale;
     bool toca = false;                     // shares its incoming junction with the previous vertex
     bool fijo = false;                     // its radius is the file's (not an arc standing for a clothoid)
+    bool hay_arco = false;
+    std::array<V2, 3> arco;                // three points of the file's arc: its ends and its middle
 };
 
 double tangente_de(const Alineacion_Vertice& x, double delta) { return tangente_curva(x.R, x.L, delta); }
@@ -256,11 +285,27 @@ bool resuelve(std::vector<double>& A, std::vector<double>& r, size_t n) {
     return true;
 }
 
+// The centre of the circular arc the axis lays at vertex i (at the distance of the arc's centre
+// from the tangents, on the bisector), given its turn.
+V2 centro_en(const std::vector<Alineacion_Vertice>& v, size_t i) {
+    const V2 P{v[i].X, v[i].Y}, A{v[i - 1].X, v[i - 1].Y}, B{v[i + 1].X, v[i + 1].Y};
+    const V2 d0 = unidad(P - A), d1 = unidad(B - P);
+    const double delta = std::fabs(giro(d0, d1));
+    double Ym = v[i].R;
+    if (v[i].L > 0) {
+        double X = 0, Y = 0;
+        Clotoide_XY(v[i].L, v[i].R, X, Y);
+        Ym = Y + v[i].R * std::cos(v[i].L / (2 * v[i].R));
+    }
+    return P + unidad(d1 - d0) * (Ym / std::cos(delta / 2));
+}
+
 // Runs of curves of the file's own radius that meet one another: the lines they share are moved
 // and turned a little about their junctions until each common leg is exactly as long as the two
-// tangents laid on it (the least movement that does it, Gauss–Newton). A run the file's own
-// geometry cannot hold without moving more than Junta_Tolerancia is left as it was, and the
-// radii below make room.
+// tangents laid on it, with the arcs as near the file's as can be (Gauss–Newton on
+// the least squares of the distances from the file's arcs, at their ends and middles, to the
+// run's, the legs held by Lagrange multipliers). A run the file's geometry cannot hold so within
+// Junta_Tolerancia is left as it was, and the radii below make room.
 void junta_fijos(std::vector<Alineacion_Vertice>& v, std::vector<Ajuste>& aj) {
     for (size_t a = 1; a + 1 < v.size();) {
         if (!(aj[a].fijo && curvo(v[a]))) {
@@ -270,7 +315,7 @@ void junta_fijos(std::vector<Alineacion_Vertice>& v, std::vector<Ajuste>& aj) {
         size_t b = a;
         while (b + 2 < v.size() && aj[b + 1].toca && aj[b + 1].fijo && curvo(v[b + 1])) ++b;
         const size_t n = b - a;            // the lines shared inside the run: line j between a + j and a + j + 1
-        if (n == 0 || n > 200) {
+        if (n == 0 || n > 60) {
             a = b + 1;
             continue;
         }
@@ -281,7 +326,8 @@ void junta_fijos(std::vector<Alineacion_Vertice>& v, std::vector<Ajuste>& aj) {
             escala[j] = std::max(1.0, modulo(V2{v[a + j + 1].X - v[a + j].X, v[a + j + 1].Y - v[a + j].Y}));
         // The parameters: each line's shift along its normal and its turn about its junction
         // (times the leg's length, so both are metres).
-        std::vector<double> p(2 * n, 0.0);
+        const size_t np = 2 * n, nc = 3 * (n + 1);
+        std::vector<double> p(np, 0.0);
         const auto pon = [&](const std::vector<double>& q) {
             for (size_t j = 0; j < n; ++j) {
                 const size_t k = a + j;
@@ -291,49 +337,64 @@ void junta_fijos(std::vector<Alineacion_Vertice>& v, std::vector<Ajuste>& aj) {
             }
             coloca(v, aj);
         };
-        const auto residuos = [&](std::vector<double>& r) {
+        // The legs' excess (to be zero) and the centres' moves (to be least).
+        const auto residuos = [&](std::vector<double>& g, std::vector<double>& c) {
             double peor = 0;
             for (size_t j = 0; j < n; ++j) {
                 const size_t k = a + j;
                 const double pierna = escalar(V2{v[k + 1].X - v[k].X, v[k + 1].Y - v[k].Y}, aj[k].sale.d);
-                r[j] = tangente_de(v[k], giro_en(v, k)) + tangente_de(v[k + 1], giro_en(v, k + 1)) - pierna;
-                peor = std::max(peor, std::fabs(r[j]));
+                g[j] = tangente_de(v[k], giro_en(v, k)) + tangente_de(v[k + 1], giro_en(v, k + 1)) - pierna;
+                peor = std::max(peor, std::fabs(g[j]));
+            }
+            for (size_t k = a; k <= b; ++k) {
+                const V2 C = centro_en(v, k);
+                for (size_t q = 0; q < 3; ++q) c[3 * (k - a) + q] = aj[k].hay_arco ? modulo(aj[k].arco[q] - C) - v[k].R : 0;
             }
             return peor;
         };
-        std::vector<double> r(n), r1(n), J(n * 2 * n);
+        std::vector<double> g(n), c(nc), g1(n), c1(nc), Jg(n * np), Jc(nc * np);
+        const size_t m = np + n;
         bool hecho = false;
         for (int vuelta = 0; vuelta < 12; ++vuelta) {
             pon(p);
-            const double peor = residuos(r);
+            const double peor = residuos(g, c);
             if (!std::isfinite(peor)) break;
-            if (peor < 3e-7) {
+            if (peor < 3e-7 && vuelta > 0) {
                 hecho = true;
                 break;
             }
             constexpr double h = 1e-6;
-            for (size_t c = 0; c < 2 * n; ++c) {
-                std::vector<double> q = p;
-                q[c] += h;
-                pon(q);
-                residuos(r1);
-                for (size_t f = 0; f < n; ++f) J[f * 2 * n + c] = (r1[f] - r[f]) / h;
+            for (size_t q = 0; q < np; ++q) {
+                std::vector<double> x = p;
+                x[q] += h;
+                pon(x);
+                residuos(g1, c1);
+                for (size_t f = 0; f < n; ++f) Jg[f * np + q] = (g1[f] - g[f]) / h;
+                for (size_t f = 0; f < nc; ++f) Jc[f * np + q] = (c1[f] - c[f]) / h;
             }
-            // The least step that zeroes the residuals: J^T (J J^T)^-1 r.
-            std::vector<double> M(n * n, 0.0), l = r;
-            for (size_t f = 0; f < n; ++f)
-                for (size_t g = 0; g < n; ++g)
-                    for (size_t c = 0; c < 2 * n; ++c) M[f * n + g] += J[f * 2 * n + c] * J[g * 2 * n + c];
-            if (!resuelve(M, l, n)) break;
-            for (size_t c = 0; c < 2 * n; ++c) {
-                double d = 0;
-                for (size_t f = 0; f < n; ++f) d += J[f * 2 * n + c] * l[f];
-                p[c] -= d;
+            // [Jc'Jc + e, Jg'; Jg, 0] [step; l] = [-Jc'c; -g]
+            std::vector<double> M(m * m, 0.0), r(m, 0.0);
+            for (size_t f = 0; f < np; ++f) {
+                for (size_t q = 0; q < np; ++q) {
+                    double t = 0;
+                    for (size_t k = 0; k < nc; ++k) t += Jc[k * np + f] * Jc[k * np + q];
+                    M[f * m + q] = t;
+                }
+                M[f * m + f] += 1e-8;
+                double t = 0;
+                for (size_t k = 0; k < nc; ++k) t += Jc[k * np + f] * c[k];
+                r[f] = -t;
             }
+            for (size_t f = 0; f < n; ++f) {
+                for (size_t q = 0; q < np; ++q) M[(np + f) * m + q] = M[q * m + np + f] = Jg[f * np + q];
+                r[np + f] = -g[f];
+            }
+            if (!resuelve(M, r, m)) break;
+            for (size_t q = 0; q < np; ++q) p[q] += r[q];
         }
-        // How far the run's vertices went: the curves move about as much.
+        // How far the file's arcs lie from the run's.
         double movido = 0;
-        for (size_t k = a; k <= b && hecho; ++k) movido = std::max(movido, std::hypot(v[k].X - v0[k].X, v[k].Y - v0[k].Y) * giro_en(v, k));
+        for (size_t k = 0; k < nc && hecho; ++k) movido = std::max(movido, std::fabs(c[k]));
         if (!hecho || !(movido <= Junta_Tolerancia)) {
             std::copy(v0.begin(), v0.end(), v.begin());
             std::copy(aj0.begin(), aj0.end(), aj.begin());
@@ -396,7 +457,8 @@ void radios_que_caben(std::vector<Alineacion_Vertice>& v, const std::vector<Ajus
 }
 
 // Curves that begin or end the alignment: its first and last vertices are where the file's curve
-// begins or ends, moved along the tangent to where the axis's curve does.
+// begins or ends, moved along the tangent to where the axis's curve does when its tangent reaches
+// past them (by no more than the file's rounding).
 void extremos(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj) {
     if (v.size() < 3) return;
     const auto ajusta = [&](size_t extremo, size_t i) {
@@ -405,7 +467,7 @@ void extremos(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj)
         const Linea& l = extremo == 0 ? aj[i].entra : aj[i].sale;
         if (modulo(E - l.p) > Junta_Tolerancia) return;
         const double T = tangente_de(v[i], giro_en(v, i));
-        if (std::fabs(T - modulo(E - P)) > Junta_Tolerancia) return;
+        if (T <= modulo(E - P) || T - modulo(E - P) > Junta_Tolerancia) return;
         const V2 q = P + unidad(E - P) * T;
         v[extremo].X = q.x, v[extremo].Y = q.y;
     };
@@ -433,8 +495,14 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
     auto& v = r.Vertices;
     std::vector<Ajuste> aj(1);
     bool tras_recta = true;                // no curve since the last straight or corner
-    const auto curva = [&](const Alineacion_Vertice& x, V2 p0, V2 d0, V2 p1, V2 d1) {
+    // The three points of an arc from a to b about c.
+    const auto puntos_arco = [](V2 c, V2 a, V2 b) {
+        const V2 m = c + unidad(unidad(a - c) + unidad(b - c)) * modulo(a - c);
+        return std::array<V2, 3>{a, m, b};
+    };
+    const auto curva = [&](const Alineacion_Vertice& x, V2 p0, V2 d0, V2 p1, V2 d1, const std::array<V2, 3>* arco = nullptr) {
         Ajuste k{{p0, d0}, {p1, d1}};
+        if (arco) k.hay_arco = true, k.arco = *arco;
         k.fijo = !x.Aproximado;
         const Alineacion_Vertice& previo = v.back();
         if (v.size() == 1) k.toca = false;
@@ -446,6 +514,17 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
     v.push_back(Alineacion_Vertice{t.front().a.x, t.front().a.y, 0, 0, t.front().Indice, -1});
     for (size_t i = 0; i < t.size();) {
         const Tramo& g = t[i];
+        // Where an element is missing (a damaged one left out), the axis turns at a plain corner
+        // where the tangents on either side of the hole meet, so that each side keeps its line.
+        if (i > 0 && modulo(g.a - t[i - 1].b) > Junta_Tolerancia) {
+            V2 q;
+            const Tramo& h = t[i - 1];
+            if (corte(h.b, h.db, g.a, g.da, q) && escalar(q - h.b, h.db) > 0 && escalar(g.a - q, g.da) > 0) {
+                v.push_back(Alineacion_Vertice{q.x, q.y, 0, 0, h.Indice, g.Indice});
+                aj.emplace_back();
+                tras_recta = true;
+            }
+        }
         if (g.Tipo == 'L') {
             // A corner between two straights.
             if (i + 1 < t.size() && t[i + 1].Tipo == 'L' && std::fabs(giro(g.db, t[i + 1].da)) > 1e-9) {
@@ -461,7 +540,9 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
         if (grupo(t, i, fin, R)) {
             V2 q;
             if (corte(g.a, g.da, t[fin].b, t[fin].db, q)) {
-                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice}, g.a, g.da, t[fin].b, t[fin].db);
+                const std::array<V2, 3> arco = puntos_arco(t[i + 1].c, t[i + 1].a, t[i + 1].b);
+                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice, false, R}, g.a, g.da, t[fin].b, t[fin].db,
+                      fin == i + 2 ? &arco : nullptr);
                 i = fin + 1;
                 continue;
             }
@@ -476,8 +557,9 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
                 const V2 d1 = k == m ? g.db : unidad(izquierda(p1 - g.c)) * g.s;
                 Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice};
                 if (vertice_arco(p0, d0, p1, d1, x)) {
-                    x.R = g.R_Fichero;
-                    curva(x, p0, d0, p1, d1);
+                    x.R = x.R_Fichero = g.R_Fichero;
+                    const std::array<V2, 3> arco = puntos_arco(g.c, p0, p1);
+                    curva(x, p0, d0, p1, d1, &arco);
                 }
                 p0 = p1, d0 = d1;
             }
@@ -513,7 +595,9 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
         if (!aj[i].toca) continue;
         Linea& s = aj[i - 1].sale;
         Linea& e = aj[i].entra;
-        const Linea comun{(s.p + e.p) * 0.5, unidad(s.d + e.d)};
+        // Beside an arc standing for a clothoid (whose radius is free) the file's own curve keeps
+        // its line.
+        const Linea comun = aj[i - 1].fijo == aj[i].fijo ? Linea{(s.p + e.p) * 0.5, unidad(s.d + e.d)} : aj[i].fijo ? e : s;
         s = e = comun;
     }
     coloca(v, aj);
@@ -536,10 +620,14 @@ Eje_Entrada entrada(const Alineacion_Vertices& v, double PK_Inicio) {
 }
 
 // Points along a curve, and the distance from a point to the nearest of them (the segments between
-// the points of one element; the elements are not joined, so a gap between them shows).
+// the points of one element; the elements are not joined, so a gap between them shows). Each
+// point belongs to an element (`dueno`).
 class Trazas {
 public:
-    void nueva() { tramo_ = true; }
+    void nueva(int32_t dueno) {
+        tramo_ = true;
+        dueno_ = dueno;
+    }
     void anade(V2 p) {
         if (!tramo_) {
             a_.push_back(ultimo_);
@@ -548,133 +636,133 @@ public:
         tramo_ = false;
         ultimo_ = p;
         puntos_.push_back(p);
+        pto_dueno_.push_back(dueno_);
     }
     const std::vector<V2>& puntos() const { return puntos_; }
+    int32_t dueno_punto(size_t i) const { return pto_dueno_[i]; }
 
-    // The segments by cells of a grid, for the near ones; and in blocks of 32 with their boxes,
-    // for a point far from all of them (a query looks into the blocks whose box is nearer than the
-    // best distance found so far).
+    // A tree of boxes over runs of consecutive segments (which lie near one another along the
+    // curve): a query descends into the nearer box first and leaves every box farther than the best
+    // distance found, so its cost grows with the log of the segments whatever their lengths.
     void indexa() {
-        bloques_.clear();
-        rejilla_.clear();
-        largos_.clear();
-        for (size_t j = 0; j < a_.size(); ++j) {
-            const int64_t x0 = celda(std::min(a_[j].x, b_[j].x)), x1 = celda(std::max(a_[j].x, b_[j].x));
-            const int64_t y0 = celda(std::min(a_[j].y, b_[j].y)), y1 = celda(std::max(a_[j].y, b_[j].y));
-            if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
-                largos_.push_back(j);      // a long segment (an element measured coarsely)
-                continue;
-            }
-            for (int64_t x = x0; x <= x1; ++x)
-                for (int64_t y = y0; y <= y1; ++y) rejilla_[clave(x, y)].push_back(j);
-        }
-        for (size_t i = 0; i < a_.size(); i += 32) {
-            Bloque k{i, std::min(a_.size(), i + 32)};
-            k.x0 = k.y0 = std::numeric_limits<double>::max();
-            k.x1 = k.y1 = std::numeric_limits<double>::lowest();
-            for (size_t j = k.desde; j < k.hasta; ++j)
-                for (V2 p : {a_[j], b_[j]}) {
-                    k.x0 = std::min(k.x0, p.x), k.y0 = std::min(k.y0, p.y);
-                    k.x1 = std::max(k.x1, p.x), k.y1 = std::max(k.y1, p.y);
-                }
-            bloques_.push_back(k);
-        }
         // An element of one point (a lone point) counts as a segment of no length.
         if (a_.empty() && !puntos_.empty()) {
             a_.push_back(puntos_.front());
             b_.push_back(puntos_.front());
-            indexa();
         }
+        nodos_.clear();
+        if (!a_.empty()) construye(0, a_.size());
     }
 
+    // The distance to the nearest segment.
     double distancia(V2 p) const {
         double mejor = std::numeric_limits<double>::max();
-        // Squared distances while looking; the root of the best at the end.
-        const auto segmento = [&](size_t j) {
-            const double dx = b_[j].x - a_[j].x, dy = b_[j].y - a_[j].y;
-            const double px = p.x - a_[j].x, py = p.y - a_[j].y;
-            const double l2 = dx * dx + dy * dy;
-            const double u = l2 > 0 ? std::clamp((px * dx + py * dy) / l2, 0.0, 1.0) : 0.0;
-            const double ex = px - dx * u, ey = py - dy * u;
-            mejor = std::min(mejor, ex * ex + ey * ey);
-        };
-        for (size_t j : largos_) segmento(j);
-        // Rings of cells about the point's own: what lies beyond ring r is at least r cells away.
-        const int64_t cx = celda(p.x), cy = celda(p.y);
-        const auto mira_celda = [&](int64_t x, int64_t y) {
-            const auto it = rejilla_.find(clave(x, y));
-            if (it != rejilla_.end())
-                for (size_t j : it->second) segmento(j);
-        };
-        for (int64_t r = 0; r <= 8; ++r) {
-            if (r == 0) mira_celda(cx, cy);
-            for (int64_t d = -r; d <= r && r > 0; ++d) {
-                mira_celda(cx + d, cy - r), mira_celda(cx + d, cy + r);
-                if (d > -r && d < r) mira_celda(cx - r, cy + d), mira_celda(cx + r, cy + d);
+        if (nodos_.empty()) return mejor;
+        size_t pila[128];
+        size_t n = 0;
+        pila[n++] = 0;
+        while (n > 0) {
+            const Nodo& k = nodos_[pila[--n]];
+            if (caja2(k, p) >= mejor) continue;
+            if (k.izq == 0) {
+                for (size_t j = k.desde; j < k.hasta; ++j)
+                    mejor = std::min(mejor, segmento2(j, p));
+                continue;
             }
-            if (mejor <= double(r) * Celda * double(r) * Celda) return std::sqrt(mejor);
+            const double di = caja2(nodos_[k.izq], p), dd = caja2(nodos_[k.dch], p);
+            // The nearer child is taken first: pushed last.
+            if (di <= dd) {
+                if (dd < mejor) pila[n++] = k.dch;
+                if (di < mejor) pila[n++] = k.izq;
+            } else {
+                if (di < mejor) pila[n++] = k.izq;
+                if (dd < mejor) pila[n++] = k.dch;
+            }
         }
-        const auto caja = [&](const Bloque& k) {
-            const double dx = std::max({k.x0 - p.x, 0.0, p.x - k.x1}), dy = std::max({k.y0 - p.y, 0.0, p.y - k.y1});
-            return std::hypot(dx, dy);
-        };
-        const auto mira = [&](const Bloque& k) {
-            for (size_t j = k.desde; j < k.hasta; ++j) segmento(j);
-        };
-        // The nearest box first, then every box that may hold something nearer.
-        size_t primero = 0;
-        double d0 = std::numeric_limits<double>::max();
-        for (size_t i = 0; i < bloques_.size(); ++i)
-            if (const double d = caja(bloques_[i]); d < d0) d0 = d, primero = i;
-        if (bloques_.empty()) return std::sqrt(mejor);
-        mira(bloques_[primero]);
-        for (size_t i = 0; i < bloques_.size(); ++i)
-            if (i != primero && caja(bloques_[i]) < std::sqrt(mejor)) mira(bloques_[i]);
         return std::sqrt(mejor);
     }
 
 private:
-    struct Bloque {
-        size_t desde = 0, hasta = 0;
+    struct Nodo {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        size_t desde = 0, hasta = 0;
+        size_t izq = 0, dch = 0;           // children (0: a leaf)
     };
-    static constexpr double Celda = 0.5;   // metres
-    static int64_t celda(double v) { return int64_t(std::clamp(std::floor(v / Celda), -1e9, 1e9)); }
-    static int64_t clave(int64_t x, int64_t y) { return x * 4'000'000'001LL + y; }
+    static constexpr size_t Hoja = 8;
+
+    size_t construye(size_t desde, size_t hasta) {
+        const size_t i = nodos_.size();
+        nodos_.emplace_back();
+        Nodo k;
+        k.desde = desde, k.hasta = hasta;
+        if (hasta - desde > Hoja) {
+            const size_t m = desde + (hasta - desde) / 2;
+            k.izq = construye(desde, m);
+            k.dch = construye(m, hasta);
+            const Nodo &a = nodos_[k.izq], &b = nodos_[k.dch];
+            k.x0 = std::min(a.x0, b.x0), k.y0 = std::min(a.y0, b.y0);
+            k.x1 = std::max(a.x1, b.x1), k.y1 = std::max(a.y1, b.y1);
+        } else {
+            k.x0 = k.y0 = std::numeric_limits<double>::max();
+            k.x1 = k.y1 = std::numeric_limits<double>::lowest();
+            for (size_t j = desde; j < hasta; ++j)
+                for (V2 q : {a_[j], b_[j]}) {
+                    k.x0 = std::min(k.x0, q.x), k.y0 = std::min(k.y0, q.y);
+                    k.x1 = std::max(k.x1, q.x), k.y1 = std::max(k.y1, q.y);
+                }
+        }
+        nodos_[i] = k;
+        return i;
+    }
+    static double caja2(const Nodo& k, V2 p) {
+        const double dx = std::max({k.x0 - p.x, 0.0, p.x - k.x1}), dy = std::max({k.y0 - p.y, 0.0, p.y - k.y1});
+        return dx * dx + dy * dy;
+    }
+    // The squared distance from p to segment j.
+    double segmento2(size_t j, V2 p) const {
+        const double dx = b_[j].x - a_[j].x, dy = b_[j].y - a_[j].y;
+        const double px = p.x - a_[j].x, py = p.y - a_[j].y;
+        const double l2 = dx * dx + dy * dy;
+        const double u = l2 > 0 ? std::clamp((px * dx + py * dy) / l2, 0.0, 1.0) : 0.0;
+        const double ex = px - dx * u, ey = py - dy * u;
+        return ex * ex + ey * ey;
+    }
+
     std::vector<V2> puntos_, a_, b_;
-    std::vector<Bloque> bloques_;
-    std::unordered_map<int64_t, std::vector<size_t>> rejilla_;
-    std::vector<size_t> largos_;
+    std::vector<int32_t> pto_dueno_;
+    std::vector<Nodo> nodos_;
     V2 ultimo_;
     bool tramo_ = true;
+    int32_t dueno_ = -1;
 };
 
 // The step that keeps the chord of a curve of radius R within ten micrometres of it.
 double paso_radio(double R) { return R > 0 ? std::clamp(std::sqrt(8e-5 * R), 0.01, 0.5) : 0.5; }
 
-// The points of an element of length l at that step, at most 20000 (a damaged file's element
-// thousands of kilometres long is measured coarsely rather than without end).
+// The points of an element of length l at that step: at most 20000, and at most 2000 for an
+// element longer than any road's (a damaged coordinate throws an element thousands of kilometres
+// out; it is measured coarsely, at the cost of an ordinary element, rather than without end).
 int muestras(double l, double paso) {
     const double n = std::ceil(l / paso);
-    return n >= 1 ? int(std::min(n, 20000.0)) : 1;
+    return n >= 1 ? int(std::min(n, l <= 20'000 ? 20000.0 : 2000.0)) : 1;
 }
 
-void traza_recta(Trazas& z, V2 a, V2 b) {
-    z.nueva();
+void traza_recta(Trazas& z, int32_t dueno, V2 a, V2 b) {
+    z.nueva(dueno);
     const int n = muestras(modulo(b - a), 0.5);
     for (int i = 0; i <= n; ++i) z.anade(a + (b - a) * (double(i) / n));
 }
 
 // From a about c through `ang` radians (counter-clockwise positive).
-void traza_arco(Trazas& z, V2 c, V2 a, double ang) {
-    z.nueva();
+void traza_arco(Trazas& z, int32_t dueno, V2 c, V2 a, double ang) {
+    z.nueva(dueno);
     const double R = modulo(a - c);
     const int n = muestras(R * std::fabs(ang), paso_radio(R));
     for (int i = 0; i <= n; ++i) z.anade(c + gira(a - c, ang * i / n));
 }
 
-void traza_espiral(Trazas& z, V2 a, V2 da, const Espiral& sp) {
-    z.nueva();
+void traza_espiral(Trazas& z, int32_t dueno, V2 a, V2 da, const Espiral& sp) {
+    z.nueva(dueno);
     const double k = std::max(std::fabs(sp.k0), std::fabs(sp.k1));
     const int n = muestras(sp.L, paso_radio(k > 0 ? 1 / k : 0));
     V2 local;
@@ -693,12 +781,14 @@ double barrido(V2 c, V2 a, V2 b, int s) {
     return ang;
 }
 
-double desviacion(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
+Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
+    Alineacion_Medida m;
+    m.Por_Elemento.assign(al.Elementos.size(), 0.0);
     Trazas fichero, calculado;
     for (const Tramo& t : tramos_de(al)) {
-        if (t.Tipo == 'L') traza_recta(fichero, t.a, t.b);
-        else if (t.Tipo == 'C') traza_arco(fichero, t.c, t.a, t.s * t.L / t.R);
-        else traza_espiral(fichero, t.a, t.da, t.espiral());
+        if (t.Tipo == 'L') traza_recta(fichero, t.Indice, t.a, t.b);
+        else if (t.Tipo == 'C') traza_arco(fichero, t.Indice, t.c, t.a, t.s * t.L / t.R);
+        else traza_espiral(fichero, t.Indice, t.a, t.da, t.espiral());
     }
     const Tabla_Elementos_Datos& el = eje.Elementos;
     for (int32_t i = 1; i <= el.N; ++i) {
@@ -707,27 +797,37 @@ double desviacion(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
         const int s = e.Radio < 0 ? -1 : 1;
         const double R = std::fabs(e.Radio);
         if (e.Tipo == u"Recta") {
-            traza_recta(calculado, a, b);
+            traza_recta(calculado, -1, a, b);
         } else if (e.Tipo == u"Arco") {
             const V2 c{e.X_Centro, e.Y_Centro};
-            traza_arco(calculado, c, a, barrido(c, a, b, s));
+            traza_arco(calculado, -1, c, a, barrido(c, a, b, s));
         } else if ((e.Tipo == u"ClotoideE" || e.Tipo == u"ClotoideS") && R > 0 && e.Longitud > 0) {
             const bool entrada = e.Tipo == u"ClotoideE";
-            traza_espiral(calculado, a, unidad(pi - a), Espiral{e.Longitud, entrada ? 0 : s / R, entrada ? s / R : 0});
+            traza_espiral(calculado, -1, a, unidad(pi - a), Espiral{e.Longitud, entrada ? 0 : s / R, entrada ? s / R : 0});
         }
     }
-    if (fichero.puntos().empty() || calculado.puntos().empty())
-        return fichero.puntos().empty() && calculado.puntos().empty() ? 0 : std::numeric_limits<double>::infinity();
+    if (fichero.puntos().empty() || calculado.puntos().empty()) {
+        m.Maxima = fichero.puntos().empty() && calculado.puntos().empty() ? 0 : std::numeric_limits<double>::infinity();
+        if (!fichero.puntos().empty()) std::fill(m.Por_Elemento.begin(), m.Por_Elemento.end(), m.Maxima);
+        return m;
+    }
     fichero.indexa();
     calculado.indexa();
-    double d = 0;
-    for (V2 p : fichero.puntos()) d = std::max(d, calculado.distancia(p));
-    for (V2 p : calculado.puntos()) d = std::max(d, fichero.distancia(p));
-    for (int32_t i = 1; i <= eje.Estaciones.N; ++i) {
+
+    const auto apunta = [&](int32_t dueno, double d) {
+        m.Maxima = std::max(m.Maxima, d);
+        if (dueno >= 0 && size_t(dueno) < m.Por_Elemento.size()) m.Por_Elemento[size_t(dueno)] = std::max(m.Por_Elemento[size_t(dueno)], d);
+    };
+    for (size_t i = 0; i < fichero.puntos().size(); ++i) apunta(fichero.dueno_punto(i), calculado.distancia(fichero.puntos()[i]));
+    for (V2 p : calculado.puntos()) apunta(-1, fichero.distancia(p));
+    // The stations lie on the axis's elements, already measured above; they are looked at for an
+    // axis whose table strays from its elements, at most a few hundred per element.
+    const int32_t paso = std::max<int32_t>(1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N));
+    for (int32_t i = 1; i <= eje.Estaciones.N; i += paso) {
         const Estacion_Eje& e = eje.Estaciones.Fila[i];
-        d = std::max(d, fichero.distancia(V2{e.X, e.Y}));
+        apunta(-1, fichero.distancia(V2{e.X, e.Y}));
     }
-    return d;
+    return m;
 }
 
 } // namespace qlm::eje_al
@@ -739,6 +839,31 @@ namespace qlm {
 QString Alineacion_Codigo(double R, double L) { return eje_al::codigo(R, L); }
 Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a) { return eje_al::a_vertices(a); }
 Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio) { return eje_al::entrada(v, PK_Inicio); }
-double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::desviacion(a, eje); }
+std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a) {
+    std::vector<Alineacion_Danado> r;
+    for (size_t i = 0; i < a.Elementos.size(); ++i)
+        if (QString m = eje_al::dano(a.Elementos[i]); !m.isEmpty()) r.push_back({int32_t(i), std::move(m)});
+    return r;
+}
+
+std::vector<double> Alineacion_PK(const LandXML_Alineacion& a) {
+    std::vector<double> pk;
+    double x = a.PK_Inicio;
+    for (const LandXML_Elemento& e : a.Elementos) {
+        pk.push_back(x);
+        double l = e.Longitud;
+        if (!(l > 0)) {
+            const eje_al::V2 p{e.X_Ini, e.Y_Ini}, q{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
+            l = eje_al::modulo(q - p);
+            if (e.Tipo == 'C' && e.Hay_Centro)
+                l = eje_al::modulo(p - c) * std::fabs(eje_al::barrido(c, p, q, e.Horario ? -1 : 1));
+        }
+        if (std::isfinite(l)) x += l;
+    }
+    return pk;
+}
+
+Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::mide(a, eje); }
+double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::mide(a, eje).Maxima; }
 
 } // namespace qlm

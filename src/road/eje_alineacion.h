@@ -15,6 +15,7 @@
 #include "exchange/landxml.h"
 #include "road/eje_calculo.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -26,12 +27,27 @@ struct Alineacion_Vertice {
     int32_t Desde = -1, Hasta = -1;        // the file elements of the vertex's curve; the start's first
                                            // element and the end's last (-1 on the other side)
     bool Aproximado = false;               // one of the arcs that stand for a clothoid
+    double R_Fichero = 0;                  // the file's radius of a curve (0 for an arc standing for a clothoid)
 };
 
 struct Alineacion_Vertices {
     std::vector<Alineacion_Vertice> Vertices;   // the start first, the end last; empty without elements
     int32_t Clotoides_Aproximadas = 0;          // clothoids held as chains of arcs
 };
+
+// The elements whose own numbers contradict one another far beyond any rounding (a chord longer
+// than the element, a line's ends farther apart or nearer than its length, an arc's ends away from
+// its radius): a damaged coordinate. They stay out of the vertices and of the measure below; the
+// reason is said in Spanish ("su principio y su fin distan ...").
+struct Alineacion_Danado {
+    int32_t Elemento = 0;
+    QString Motivo;
+};
+std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a);
+
+// The chainage of each element's start: the alignment's start chainage and the lengths before it
+// (the file's own, or the element's geometry where the file gives none).
+std::vector<double> Alineacion_PK(const LandXML_Alineacion& a);
 
 Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a);
 
@@ -42,6 +58,18 @@ QString Alineacion_Codigo(double R, double L);
 // The input of the axis computation for these vertices: an axis in plan (kind -3200) from the
 // given chainage, with no labels.
 Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio);
+
+struct Alineacion_Medida {
+    double Maxima = 0;                     // the largest distance both ways (infinite without an axis)
+    std::vector<double> Por_Elemento;      // by file element: the largest distance between it and the axis
+};
+
+// The distances, in metres, between the file's elements and the computed axis, looked for both
+// ways over points a few centimetres apart (and from the axis's stations to the file); an element's
+// own is the largest distance from its points to the axis. The cost grows with the number of
+// points (at most 20000 an element, 2000 for one longer than 20 km) and their logarithm, not with
+// how far the elements reach.
+Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje);
 
 // The largest distance, in metres, between the file's elements and the computed axis, looked for
 // both ways over points a few centimetres apart (and from every station of the axis to the file).

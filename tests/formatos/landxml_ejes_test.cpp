@@ -152,6 +152,38 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
     }
 }
 
+// What the axis cannot hold as the file has it is named: an element whose own numbers contradict
+// one another (an End or a Center thrown thousands of kilometres off) as damaged and left out, the
+// other alignments of the file coming in whole; a curve whose radius had to change, with its
+// element, station and deviation.
+TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
+    struct Caso {
+        const char* fichero;
+        std::vector<const char*> avisos;   // texts the message holds
+        const char* ausente;               // a text it does not hold, or ""
+    };
+    for (const Caso& c :
+         {Caso{"/fuzz/landxml_importa/fin_danado.xml",
+               {"Eje \"Espiral desigual\": elemento 3 (curva, PK 0+220) dañado (su principio y su fin distan 4561532.379 m y su "
+                "longitud es 312.000), fuera del eje"},
+               "Eje \"Arcos seguidos\""},
+          Caso{"/fuzz/landxml_importa/centro_y_fin_diminutos.xml",
+               {"Eje \"Arcos seguidos\": elemento 3 (curva, PK 1+140) dañado (su principio y su fin distan",
+                "Eje \"Espiral desigual\": desviación máxima 0.2 mm"},
+               ""},
+          Caso{"/landxml/arcos_quebrados.xml",
+               {"Eje \"Arcos quebrados\": elemento 4 (curva, PK 1+230): radio ",
+                " en lugar de 23645.455 para que quepa en el eje (desviación "},
+               "dañado"}}) {
+        SCOPED_TRACE(c.fichero);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString t = importa(QStringLiteral(QLM_TEST_DATA) + QLatin1String(c.fichero)).join(u'|');
+        for (const char* a : c.avisos) EXPECT_TRUE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
+        if (*c.ausente) EXPECT_FALSE(t.contains(QString::fromUtf8(c.ausente))) << t.toStdString();
+    }
+}
+
 // Clothoid groups become vertices coded with radius and length, a simple curve with its radius as
 // the file gives it (not rounded to metres), straights and curves meeting with no straight
 // between each keep their own vertex; the name and the negative start chainage travel with the

@@ -31,10 +31,16 @@ def corte(p, t, q, u):
     return (p[0] + dx * k, p[1] + dy * k)
 
 
-def traza(x, y, t, elementos):
-    """The elements from (x, y) with heading t (radians, counter-clockwise from east)."""
+def traza(x, y, t, elementos, quiebros=()):
+    """The elements from (x, y) with heading t (radians, counter-clockwise from east); each element
+    after the first turned by the kink and moved by the gap (dx, dy) that `quiebros` gives it."""
     out = []
-    for e in elementos:
+    for n, e in enumerate(elementos):
+        if n > 0 and quiebros:
+            k, gx, gy = quiebros[(n - 1) % len(quiebros)]
+            t += k
+            x += gx
+            y += gy
         if e[0] == 'L':
             L = e[1]
             x1, y1 = x + L * math.cos(t), y + L * math.sin(t)
@@ -72,8 +78,8 @@ def radio(r):
     return 'INF' if not r else repr(r)
 
 
-def alineacion(nombre, sta, elementos, x=X0, y=Y0, t=0.3):
-    el = traza(x, y, t, elementos)
+def alineacion(nombre, sta, elementos, x=X0, y=Y0, t=0.3, quiebros=()):
+    el = traza(x, y, t, elementos, quiebros)
     largo = sum(e['L'] for e in el)
     s = '<Alignment name="%s" length="%r" staStart="%r">\n<CoordGeom>\n' % (nombre, largo, sta)
     for e in el:
@@ -152,5 +158,15 @@ fichero('arcos_encadenados.xml', [
                                        ('S', 120.05, 543.8, None, -1), ('L', 100)]),
     alineacion('Arcos seguidos', 1000, [('L', 80), ('C', 500, 60, 1), ('C', 867, 90, 1), ('C', 23645.455, 120, -1),
                                         ('C', 300, 50, -1), ('C', 488.5, 35, 1), ('L', 80)], x=X0 + 900, t=-0.4),
+])
+
+# The same arcs as a file that rounds its directions: each element turned a few tenths of a
+# milliradian and moved a fraction of a millimetre from where the previous one ends. The flattest
+# arc then cannot keep its radius in the axis within the file's junctions, and the import says so.
+fichero('arcos_quebrados.xml', [
+    alineacion('Arcos quebrados', 1000, [('L', 80), ('C', 500, 60, 1), ('C', 867, 90, 1), ('C', 23645.455, 120, -1),
+                                         ('C', 300, 50, -1), ('C', 488.5, 35, 1), ('L', 80)], x=X0 + 900, t=-0.4,
+               quiebros=[(3.7e-4, 0.0004, -0.0003), (-2.5e-4, -0.0002, 0.0006), (1.5e-4, 0.0009, 0.0),
+                         (-3.7e-4, 0.0, -0.0005)]),
 ])
 DEC = 10

@@ -1,0 +1,164 @@
+// Command 1424 on a LandXML alignment of 130 elements (straights, clothoid groups whose two halves
+// differ, arcs that touch), whole and damaged: /0 intact, /1 one element's End at (-1, -1), /2 a
+// Center and an End at 1e-320, /3 three damaged elements. The damaged files should take about
+// as long as the intact one: a damaged element is left out of the axis, and the deviation
+// measured after the import grows with the elements, not with how far a damaged coordinate throws
+// them. /4 two straights in a row whose shared corner is at (-1, -1), with no length to show it:
+// the axis keeps them and runs thousands of kilometres out and back (its computation and drawing
+// then take their share; the measure stays bounded).
+#include "commands/despachador.h"
+#include "core/estado.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "work/constructores.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct P {
+    double x = 0, y = 0;
+};
+
+struct Escritor {
+    double x = 452000, y = 4539000, t = 0.3;
+    QString texto;
+    int n = 0;
+
+    static QString yx(P p) { return QString::asprintf("%.4f %.4f", p.y, p.x); }
+    P aqui() const { return {x, y}; }
+
+    void recta(double L) {
+        const P a = aqui();
+        x += L * std::cos(t), y += L * std::sin(t);
+        texto += QStringLiteral("<Line length=\"%1\">\n<Start>%2</Start>\n<End>%3</End>\n</Line>\n").arg(L).arg(yx(a), yx(aqui()));
+        ++n;
+    }
+    void arco(double R, double L, int s) {
+        const P a = aqui();
+        const P c{x - s * R * std::sin(t), y + s * R * std::cos(t)};
+        t += s * L / R;
+        x = c.x + s * R * std::sin(t), y = c.y - s * R * std::cos(t);
+        texto += QStringLiteral("<Curve rot=\"%1\" radius=\"%2\" length=\"%3\">\n<Start>%4</Start>\n<Center>%5</Center>\n<End>%6</End>\n</Curve>\n")
+                     .arg(s > 0 ? QStringLiteral("ccw") : QStringLiteral("cw"))
+                     .arg(R)
+                     .arg(L)
+                     .arg(yx(a), yx(c), yx(aqui()));
+        ++n;
+    }
+    // A clothoid from radius R0 to R1 (0: a straight), integrated by Simpson's rule.
+    void espiral(double L, double R0, double R1, int s) {
+        const P a = aqui();
+        const double k0 = R0 > 0 ? s / R0 : 0, k1 = R1 > 0 ? s / R1 : 0, t0 = t;
+        const auto rumbo = [&](double u) { return t0 + k0 * u + (k1 - k0) * u * u / (2 * L); };
+        const int m = 400;
+        const double h = L / m;
+        for (int i = 0; i <= m; ++i) {
+            const double w = (i == 0 || i == m) ? 1 : (i % 2 ? 4 : 2);
+            x += w * h / 3 * std::cos(rumbo(i * h));
+            y += w * h / 3 * std::sin(rumbo(i * h));
+        }
+        t = rumbo(L);
+        const auto r = [](double v) { return v > 0 ? QString::number(v) : QStringLiteral("INF"); };
+        texto += QStringLiteral("<Spiral length=\"%1\" radiusStart=\"%2\" radiusEnd=\"%3\" rot=\"%4\">\n<Start>%5</Start>\n<End>%6</End>\n</Spiral>\n")
+                     .arg(L)
+                     .arg(r(R0), r(R1), s > 0 ? QStringLiteral("ccw") : QStringLiteral("cw"), yx(a), yx(aqui()));
+        ++n;
+    }
+};
+
+QByteArray fichero(int dano) {
+    Escritor e;
+    for (int k = 0; k < 13; ++k) {
+        const int s = k % 2 ? 1 : -1;
+        e.recta(150);
+        e.espiral(60, 0, 543.8, s);
+        e.arco(543.8, 120, s);
+        e.espiral(60.05, 543.8, 0, s);
+        e.recta(100);
+        e.arco(500, 60, -s);
+        e.arco(867, 80, -s);
+        e.arco(23645.455, 90, s);
+        e.arco(300, 40, s);
+        e.recta(80);
+    }
+    QString t = e.texto;
+    // The damage: the End, or the Center and the End, of elements in the middle.
+    const auto dana = [&](int elemento, const QString& etiqueta, const QString& valor) {
+        qsizetype i = 0;
+        for (int k = 0; k <= elemento && i >= 0; ++k) i = t.indexOf(QStringLiteral("<Start>"), i + 1);
+        const qsizetype a = t.indexOf(QStringLiteral("<") + etiqueta + QStringLiteral(">"), i);
+        const qsizetype b = t.indexOf(QStringLiteral("</") + etiqueta + QStringLiteral(">"), a);
+        t.replace(a + etiqueta.size() + 2, b - a - etiqueta.size() - 2, valor);
+    };
+    if (dano == 1) dana(62, QStringLiteral("End"), QStringLiteral("-1 -1"));
+    if (dano == 2) {
+        dana(62, QStringLiteral("Center"), QStringLiteral("1e-320 1e-320"));
+        dana(62, QStringLiteral("End"), QStringLiteral("1e-320 1e-320"));
+    }
+    if (dano == 3)
+        for (int k : {20, 62, 101}) dana(k, QStringLiteral("End"), QStringLiteral("-1 -1"));
+    if (dano == 4) {
+        // Two straights in a row with no length to tell that the End of one and the Start of the
+        // next are wrong: the axis keeps them and turns at (-1, -1), thousands of kilometres out.
+        for (int k : {59, 60}) {
+            qsizetype i = 0;
+            for (int n = 0; n <= k; ++n) i = t.indexOf(QStringLiteral("<Start>"), i + 1);
+            const qsizetype a = t.lastIndexOf(QStringLiteral("<Line "), i);
+            t.replace(a, t.indexOf(u'>', a) - a + 1, QStringLiteral("<Line>"));
+        }
+        dana(59, QStringLiteral("End"), QStringLiteral("-1 -1"));
+        dana(60, QStringLiteral("Start"), QStringLiteral("-1 -1"));
+    }
+    return (QStringLiteral("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units><Alignments>\n"
+                           "<Alignment name=\"Eje\" staStart=\"0\">\n<CoordGeom>\n") +
+            t + QStringLiteral("</CoordGeom>\n</Alignment>\n</Alignments>\n</LandXML>\n"))
+        .toUtf8();
+}
+
+void BM_LandXML_Importa_Ejes(benchmark::State& st) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("eje.xml"));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(fichero(int(st.range(0))));
+    f.close();
+    auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
+    for (auto _ : st) {
+        st.PauseTiming();
+        qlm::Estado_Reiniciar();
+        qlm::Doc.NDibujos = 1;
+        qlm::Doc.Dibujos.Redim(1);
+        qlm::Doc.Dibujos[1].Tipo = qlm::tipos::Planta;
+        qlm::Doc.Dibujo_Actual = 1;
+        qlm::Capa_Anade(QStringLiteral("0"), -1, 0, 0);
+        guion.ficheros.push_back(ruta);
+        st.ResumeTiming();
+        qlm::Ejecuta_Orden(QStringLiteral("1424"));
+    }
+    st.counters["polilineas"] = double(qlm::W.NPol);
+}
+BENCHMARK(BM_LandXML_Importa_Ejes)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
+    qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
+    qlm::Ajustes_Reabre();
+    QApplication app(argc, argv);
+    qlm::Dialogos_Guion_Instala();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    qlm::Estado_Reiniciar();
+    return 0;
+}
