@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 namespace qlm::eje_al {
 
@@ -103,9 +103,6 @@ QString dano(const LandXML_Elemento& e) {
     if (!std::isfinite(cuerda)) return QStringLiteral("coordenadas no válidas");
     // No chord is longer than its element.
     if (e.Longitud > 0 && cuerda > e.Longitud && lejos(cuerda, e.Longitud))
-        return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m y su longitud es ") +
-               Formato_Num(e.Longitud, 3);
-    if (e.Tipo == 'L' && e.Longitud > 0 && lejos(cuerda, e.Longitud))
         return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m y su longitud es ") +
                Formato_Num(e.Longitud, 3);
     if (e.Tipo == 'C' && e.Radio > 0) {
@@ -250,9 +247,10 @@ double giro_en(const std::vector<Alineacion_Vertice>& v, size_t i) {
 
 bool curvo(const Alineacion_Vertice& x) { return x.R > 0 || x.Aproximado; }
 
-// Lays each curved vertex where its two tangent lines meet.
-void coloca(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj) {
-    for (size_t i = 1; i + 1 < v.size(); ++i) {
+// Lays each curved vertex (from `desde` to `hasta`, all of them by default) where its two tangent
+// lines meet.
+void coloca(std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>& aj, size_t desde = 1, size_t hasta = SIZE_MAX) {
+    for (size_t i = std::max<size_t>(desde, 1); i + 1 < v.size() && i <= hasta; ++i) {
         if (!curvo(v[i])) continue;
         V2 q;
         if (corte(aj[i].entra.p, aj[i].entra.d, aj[i].sale.p, aj[i].sale.d, q)) v[i].X = q.x, v[i].Y = q.y;
@@ -335,7 +333,7 @@ void junta_fijos(std::vector<Alineacion_Vertice>& v, std::vector<Ajuste>& aj) {
                 const Linea l{l0.p + izquierda(l0.d) * q[2 * j], gira(l0.d, q[2 * j + 1] / escala[j])};
                 aj[k].sale = aj[k + 1].entra = l;
             }
-            coloca(v, aj);
+            coloca(v, aj, a, b);
         };
         // The legs' excess (to be zero) and the centres' moves (to be least).
         const auto residuos = [&](std::vector<double>& g, std::vector<double>& c) {

@@ -36,8 +36,7 @@ struct Alineacion_Vertices {
 };
 
 // The elements whose own numbers contradict one another far beyond any rounding (a chord longer
-// than the element, a line's ends farther apart or nearer than its length, an arc's ends away from
-// its radius): a damaged coordinate. They stay out of the vertices and of the measure below; the
+// than the element, an arc's ends away from its radius): a damaged coordinate. They stay out of the vertices and of the measure below; the
 // reason is said in Spanish ("su principio y su fin distan ...").
 struct Alineacion_Danado {
     int32_t Elemento = 0;
