@@ -417,10 +417,12 @@ double sitio(const std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>
         if (!aj[i].fijo) return modulo(J - P) - Margen_Tangente;
         return modulo(J - P) + std::min(Junta_Tolerancia, modulo(Q - J) / 2);
     }
-    if (!aj[i].fijo) return modulo(J - P);
-    if (extremo || !curvo(v[j])) return modulo(Q - P);
+    if (extremo || !curvo(v[j])) return aj[i].fijo ? modulo(Q - P) : modulo(J - P);
+    // The leg less the two curves' reaches to their junctions: the straight between them, or,
+    // when the two junctions do not lie on the leg, an overlap that each gives up half of.
     const V2 K = j > i ? aj[j].entra.p : aj[j].sale.p;
-    return modulo(J - P) + std::max(0.0, modulo(Q - P) - modulo(J - P) - modulo(Q - K)) / 2;
+    const double holgura = modulo(Q - P) - modulo(J - P) - modulo(Q - K);
+    return modulo(J - P) + (aj[i].fijo ? holgura : std::min(0.0, holgura)) / 2;
 }
 
 // The radii. A curve keeps the file's radius (and clothoid length) where its tangent fits the
