@@ -26,7 +26,7 @@
 
 #include "core/estado.h"
 #include "core/fichero_top.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/cede.h"

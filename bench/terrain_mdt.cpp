@@ -11,7 +11,7 @@
 
 #include "work/constructores.h"
 #include "core/estado.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "terrain/puntos_preparacion.h"
 #include "view/terreno_vista.h"
 #include "view/extremos.h"

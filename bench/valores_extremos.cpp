@@ -13,7 +13,7 @@
 
 #include "core/estado.h"
 #include "core/fichero_top.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "terrain/curvado.h"

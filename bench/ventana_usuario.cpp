@@ -97,7 +97,7 @@
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "work/ventana.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/terreno_vista.h"

@@ -20,7 +20,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/perfil_proyecta.h"
 #include "road/secciones_tipo_biblioteca.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
 #include "core/codigos_orden.h"

@@ -5,7 +5,7 @@
 #include "output/cuadricula.h"
 #include "view/impresora.h"
 #include "output/pdf_ordenes.h"
-#include "kernels/planos.h"
+#include "output/planos.h"
 #include "output/preferencias.h"
 #include "view/redibujo.h"
 #include "view/zoom.h"

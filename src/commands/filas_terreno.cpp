@@ -2,7 +2,7 @@
 // subdivision and vertices.
 #include "commands/filas.h"
 
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "view/desplazamiento.h"
 #include "terrain/perimetro_mdt.h"
 #include "terrain/puntos_preparacion.h"

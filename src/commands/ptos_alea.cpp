@@ -8,7 +8,7 @@
 #include "platform/cede.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "terrain/curvado.h"
 #include "work/mdt_estado.h"
 #include "view/desplazamiento.h"

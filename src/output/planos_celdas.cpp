@@ -1,5 +1,5 @@
 // The cell sheet of sections: the profiles (or typical sections) in one grid of equal cells.
-#include "kernels/planos.h"
+#include "output/planos.h"
 
 #include "work/constructores.h"
 #include "work/dibujos_obra.h"

@@ -1,6 +1,6 @@
 // Sheets of profiles and sections: the drawings in cells grouped on paper sheets, one sheet
 // format with its title block and sheet number round each group.
-#include "kernels/planos.h"
+#include "output/planos.h"
 
 #include "work/constructores.h"
 #include "work/dibujos_obra.h"

@@ -21,7 +21,7 @@
 #include "road/perfiles_3d.h"
 #include "road/rasante_obra.h"
 #include "road/cajeo_replanteo.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
 

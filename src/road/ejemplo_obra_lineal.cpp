@@ -11,7 +11,7 @@
 #include "work/nuevo_trabajo.h"
 #include "platform/picture.h"
 #include "road/eje_ajustes.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 
 #include <cmath>
 #include <vector>

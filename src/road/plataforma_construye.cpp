@@ -18,7 +18,7 @@
 #include "road/plataforma_ajustes.h"
 #include "road/plataforma_bisecciones.h"
 #include "road/plataforma_nucleo.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "terrain/inserta_dibujo.h"
 #include "terrain/mdt_rectas.h"
 #include "view/redibujo.h"

@@ -18,7 +18,7 @@
 #include "model/poli_medidas.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "terrain/perimetro_mdt.h"
 #include "view/extremos.h"
 

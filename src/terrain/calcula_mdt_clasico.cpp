@@ -1,4 +1,4 @@
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 
 #include "commands/despachador.h"
 #include "core/error_vb.h"

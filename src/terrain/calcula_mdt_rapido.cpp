@@ -1,4 +1,4 @@
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -8,7 +8,7 @@
 #include "road/plataforma_construye.h"
 #include "road/plataforma_nucleo.h"
 #include "salida/salida_prueba.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 
 #include "work/ventana.h"
 

@@ -5,7 +5,7 @@
 #include "core/estado.h"
 #include "road/perfil_rapido.h"
 #include "salida/salida_prueba.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "terrain/mdt_rectas.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "commands/despachador.h"
 #include "core/estado.h"
-#include "kernels/planos.h"
+#include "output/planos.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

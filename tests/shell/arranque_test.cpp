@@ -7,7 +7,7 @@
 #include "work/fichero_obra.h"
 #include "work/empaquetado.h"
 #include "core/fichero_top.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "work/lectura_adelantada.h"
 #include "shell/area_dibujo.h"
 #include "model/vista_servicios.h"

@@ -1,5 +1,5 @@
 // The terrain model command and its two drivers, the point preparation and the abort prompt.
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 
 #include "commands/despachador.h"
 #include "commands/teclado.h"

@@ -2,7 +2,7 @@
 // model: the model command, contours, the section kernel, a cross section, a profile, volumes and
 // the DXF import of 3D faces. One triangle is held as NTri 0, so every reader that tested the
 // count for more than zero left it out.
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 
 #include "core/estado.h"
 #include "exchange/lector_dxf.h"

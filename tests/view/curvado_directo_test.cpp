@@ -3,7 +3,7 @@
 #include "pinta_prueba.h"
 
 #include "core/estado.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "platform/picture.h"
 #include "view/pinta_bandas.h"
 #include "view/pinta_franjas.h"

@@ -8,7 +8,7 @@
 #include "platform/cede.h"
 #include "work/ventana_fija.h"
 #include "kernels/bandas_triangulo.h"
-#include "kernels/calcula_mdt.h"
+#include "terrain/calcula_mdt.h"
 #include "view/colores_mdt.h"
 #include "view/colores_z.h"
 #include "view/mdt_extremos.h"
