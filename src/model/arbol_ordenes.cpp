@@ -156,6 +156,9 @@ void TreeView1_NodeClick(const QString& clave) {
         paso = QStringLiteral("3");
         if (Arbol_Estado.Arbol_Indice > 0 && Arbol_Estado.Arbol_Indice != Doc.Dibujo_Actual)
             M_Dibujo(QStringLiteral("D"), Arbol_Estado.Arbol_Indice);
+        else if (Arbol_Estado.Arbol_Indice > 0 && Arbol_Estado.Arbol_Indice <= Arbol_Hasta(Doc) &&
+                 Doc.Dibujos[Arbol_Estado.Arbol_Indice].Tipo == tipos::Otros)
+            Ventana().Documento_Muestra();   // the active document is shown, whatever was on screen
         paso = QStringLiteral("4");
         if (Doc.Dibujo_Actual >= 1 && Doc.Dibujo_Actual <= Arbol_Hasta(Doc)) {
             Arbol_Modelo& m = Arbol_Estado.Modelo;

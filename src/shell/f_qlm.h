@@ -116,6 +116,7 @@ public:
 
     // Layout.
     void Form_Resize() override;
+    void Documento_Muestra() override { Form_Resize(); }
     void Ajusta_Formulario();
     void SizeControls(double X);
     void Lateral_Cambia();

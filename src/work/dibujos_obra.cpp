@@ -197,10 +197,13 @@ void M_crea_Doc(const QString& texto, const QString& nombre) {
             texto_documento_pon(texto);
             Trabajo_Cambiado();
             Arbol_de_Trabajo();
+            Ventana().Documento_Muestra();
             return;
         }
         QString n = nombre;
         documento_nuevo(texto, n);
+        // The listing made is the active drawing: it shows at once.
+        Ventana().Documento_Muestra();
     });
 }
 

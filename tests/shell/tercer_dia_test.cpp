@@ -1,5 +1,5 @@
 // A surveyor's third day, driven through the real window: an axis picked on one of its curves,
-// a missed pick that says why.
+// a missed pick that says why, a listing shown as soon as it is made and on a click in the tree.
 #include "ajustes_limpios.h"
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
@@ -14,9 +14,13 @@
 #include "view/interaccion.h"
 #include "view/transformaciones.h"
 #include "work/constructores.h"
+#include "work/dibujos_obra.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +58,16 @@ protected:
         Ejecuta_Orden(QStringLiteral("1399"));
         QCoreApplication::processEvents();
         ASSERT_EQ(W.NPuntos, 54);
+    }
+    // A click on the work tree's entry of that name.
+    bool clic_arbol(const QString& nombre) {
+        for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it)
+            if ((*it)->text(0).contains(nombre)) {
+                emit f.TreeView1->itemClicked(*it, 0);
+                QCoreApplication::processEvents();
+                return true;
+            }
+        return false;
     }
     QTemporaryDir dir;
     F_qlm f;
@@ -124,4 +138,24 @@ TEST_F(TercerDia, LinearWorkPicksTheAxisOnItsCurve) {
     mueve((xc + x0 + 80) / 2, (yc + y0) / 2);
     EXPECT_EQ(Captura.Pol_Senalada, 0) << "between the curve and the corner nothing is taken";
     tecla(f.draw, Qt::Key_Escape);
+}
+
+// A listing made into a document of the work (as the road listings make theirs) shows its text at
+// once, and again on a click on its entry in the tree, whether it is the active drawing already
+// or the user comes back to it from the plan.
+TEST_F(TercerDia, ListingShowsAtOnceAndOnAClickInTheTree) {
+    abre_ejemplo();
+    const QString nombre = QStringLiteral("Volúmenes de Tierra - Eje 1");
+    const QString texto = QStringLiteral("VOLUMENES DE TIERRA\r\n   PK      DESMONTE   TERRAPLEN\r\n   0.000     0.00       0.00\r\n");
+    M_crea_Doc(texto, nombre);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.Text1->isVisible()) << "made";
+    EXPECT_TRUE(f.Text1->toPlainText().contains(QStringLiteral("DESMONTE")));
+    ASSERT_TRUE(clic_arbol(nombre));
+    EXPECT_TRUE(f.Text1->isVisible()) << "clicked while active";
+    ASSERT_TRUE(clic_arbol(QStringLiteral("Levantamiento")));
+    EXPECT_FALSE(f.Text1->isVisible()) << "the plan";
+    ASSERT_TRUE(clic_arbol(nombre));
+    EXPECT_TRUE(f.Text1->isVisible()) << "clicked from the plan";
+    EXPECT_TRUE(f.Text1->toPlainText().contains(QStringLiteral("DESMONTE")));
 }
