@@ -42,6 +42,14 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo) {
     return Dialogos().Mensaje(texto, estilo, titulo);
 }
 
+int Servicio_Dialogos::Mensaje_Botones(const QString& texto, int icono, const QString& titulo, const QStringList& botones) {
+    const bool tres = botones.size() >= 3;
+    const int r = Mensaje(texto, (tres ? msg::SiNoCancelar : msg::SiNo) | icono, titulo);
+    if (r == msg::RespSi) return 0;
+    if (r == msg::RespCancelar && tres) return 2;
+    return 1;
+}
+
 QString InputBox(const QString& pregunta, const QString& titulo, const QString& defecto, bool* cancelado) {
     bool c = false;
     QString r = Dialogos().Entrada(pregunta, titulo, defecto, &c);

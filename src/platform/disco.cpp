@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qlm {
@@ -72,5 +73,17 @@ QString Motivo_Escritura(const QFileDevice& f, int error_sistema) {
 }
 
 int64_t Carpetas_Sincronizadas() { return sincronizadas.load(); }
+
+Sello_Fichero Fichero_Sello(const QString& ruta) {
+    Sello_Fichero s;
+    struct stat e {};
+    if (ruta.isEmpty() || ::stat(QFile::encodeName(ruta).constData(), &e) != 0 || !S_ISREG(e.st_mode)) return s;
+    s.existe = true;
+    s.tamano = int64_t(e.st_size);
+    s.modificado_ns = int64_t(e.st_mtim.tv_sec) * 1'000'000'000 + int64_t(e.st_mtim.tv_nsec);
+    s.dispositivo = uint64_t(e.st_dev);
+    s.inodo = uint64_t(e.st_ino);
+    return s;
+}
 
 } // namespace qlm

@@ -22,6 +22,17 @@ QString Motivo_Sistema(int error_sistema);
 // failure the file reports; never the library's English text nor an empty one.
 QString Motivo_Escritura(const QFileDevice& f, int error_sistema);
 
+// What tells one version of a file on disk from another: its size, its modification time to the
+// nanosecond and its file number (a save that replaces the file by renaming gives a new one).
+struct Sello_Fichero {
+    bool existe = false;
+    int64_t tamano = 0, modificado_ns = 0;
+    uint64_t dispositivo = 0, inodo = 0;
+    bool operator==(const Sello_Fichero&) const = default;
+};
+// The stamp of the file at `ruta` now (existe false when there is none).
+Sello_Fichero Fichero_Sello(const QString& ruta);
+
 // How many folders this run has synced (for tests of the writers).
 int64_t Carpetas_Sincronizadas();
 

@@ -84,6 +84,29 @@ int Dialogos_Qt::Mensaje(const QString& texto, int estilo, const QString& titulo
     return botones.back().respuesta;
 }
 
+int Dialogos_Qt::Mensaje_Botones(const QString& texto, int icono, const QString& titulo, const QStringList& botones) {
+    QMessageBox box(ventana_activa());
+    box.setWindowTitle(titulo_o_programa(titulo));
+    box.setText(texto);
+    switch (icono & 0x70) {
+    case msg::Critico: box.setIcon(QMessageBox::Critical); break;
+    case msg::Pregunta: box.setIcon(QMessageBox::Question); break;
+    case msg::Exclamacion: box.setIcon(QMessageBox::Warning); break;
+    case msg::Informacion: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    std::vector<QPushButton*> b;
+    for (const QString& t : botones) b.push_back(box.addButton(t, QMessageBox::ActionRole));
+    if (b.empty()) return -1;
+    box.setDefaultButton(b.front());
+    // Esc and the window's close button answer the second button (the one that changes nothing).
+    box.setEscapeButton(b.size() >= 2 ? b[1] : b.front());
+    box.exec();
+    for (size_t i = 0; i < b.size(); ++i)
+        if (box.clickedButton() == b[i]) return int(i);
+    return b.size() >= 2 ? 1 : 0;
+}
+
 QString Dialogos_Qt::Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
                              bool* cancelado) {
     bool ok = false;

@@ -26,6 +26,7 @@ bool Propiedades_Qt_Muestra(Formulario_Propiedades& f);
 class Dialogos_Qt : public Servicio_Dialogos {
 public:
     int Mensaje(const QString& texto, int estilo, const QString& titulo) override;
+    int Mensaje_Botones(const QString& texto, int icono, const QString& titulo, const QStringList& botones) override;
     QString Entrada(const QString& pregunta, const QString& titulo, const QString& defecto,
                     bool* cancelado) override;
     bool Informe_Error(const Informe_Error_Textos& t) override;

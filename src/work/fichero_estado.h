@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "platform/disco.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,6 +16,10 @@ struct Fichero_Estado_Datos {
     QString Texto_Documento;               // Text1: body of the active OTROS drawing
     int64_t Cambios = 0;                   // changes since the work was loaded, saved or begun
     int32_t NDibujos_Guardados = 1;        // drawings the work had when it was loaded or saved
+    // The work file as this run last read or wrote it: a save over it that finds another stamp
+    // (another run saved it meanwhile) asks first.
+    QString Disco_Ruta;
+    Sello_Fichero Disco_Sello;
 };
 
 inline Fichero_Estado_Datos Fichero_Estado;

@@ -195,8 +195,12 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
         Proceso_En_Curso proceso(QStringLiteral("Abriendo fichero de Quiloma"));
         Ventana().Progreso_Rango(0, 100);
         Barra_Progreso_Valor(10);
-        // The whole file is read and checked first; only a complete read replaces the work.
+        // The whole file is read and checked first; only a complete read replaces the work. The
+        // file's stamp around the read is what a later save compares with: a file that changed
+        // while it was read gets no stamp that a save could match.
+        const Sello_Fichero sello = Fichero_Sello(ruta);
         Top_Lectura r = Lectura_Adelantada_Toma(ruta);
+        const bool sello_firme = Fichero_Sello(ruta) == sello;
         if (!r.ok) {
             avisa_lectura(r, QStringLiteral("Cargar Quiloma:"));
             return;
@@ -215,6 +219,8 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             } else {
                 Doc = std::move(r.documento);
                 Titulo_Pon_Ruta(ruta);
+                Fichero_Estado.Disco_Ruta = ruta;
+                Fichero_Estado.Disco_Sello = sello_firme ? sello : Sello_Fichero{.existe = true, .tamano = -1};
                 // The autosave copy is not a work of the user's: the recovery records the work's own path.
                 if (QFileInfo(ruta) != QFileInfo(Fichero_Bak())) Ficheros_Registra(ruta);
                 int16_t q0 = 0;
@@ -246,6 +252,19 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
     return -1;
 }
 
+namespace {
+
+// Whether `ruta` is the work's own file and differs on disk from what this run last read or wrote.
+bool cambiado_en_disco(const QString& ruta) {
+    const Fichero_Estado_Datos& e = Fichero_Estado;
+    if (e.Disco_Ruta.isEmpty() || QFileInfo(ruta) != QFileInfo(e.Disco_Ruta) || QFileInfo(ruta) != QFileInfo(e.Ruta))
+        return false;
+    const Sello_Fichero ahora = Fichero_Sello(ruta);
+    return ahora.existe && ahora != e.Disco_Sello;
+}
+
+} // namespace
+
 bool Guarda_Fichero(int16_t rapido) {
     bool guardado = false;
     QString paso;
@@ -272,6 +291,21 @@ bool Guarda_Fichero(int16_t rapido) {
             ruta = elige(QStringLiteral("Guardar dibujo Quiloma:"), propuesta, carpeta_de(propuesta), true);
             if (ruta.isEmpty()) return;
             if (!ruta.contains(QStringLiteral(".TOP"), Qt::CaseInsensitive)) ruta += QStringLiteral(".Top");
+        }
+        paso = QStringLiteral("1c");
+        // Another run may have saved this work since this one opened or last saved it: its file
+        // is not written over without asking.
+        if (cambiado_en_disco(ruta)) {
+            const int r = Dialogos().Mensaje_Botones(
+                QStringLiteral("El fichero ha cambiado en el disco desde que se abrió: ¿sobrescribirlo?"), msg::Exclamacion,
+                QStringLiteral("Guardar dibujo Quiloma:"),
+                {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Guardar como")});
+            if (r == 1) return;
+            if (r == 2) {
+                ruta = elige(QStringLiteral("Guardar dibujo Quiloma:"), ruta, carpeta_de(ruta), true);
+                if (ruta.isEmpty()) return;
+                if (!ruta.contains(QStringLiteral(".TOP"), Qt::CaseInsensitive)) ruta += QStringLiteral(".Top");
+            }
         }
         paso = QStringLiteral("2");
         Claves_Fotos_Ruta_Completa(Sesion.Carpeta_Trabajo, carpeta_de(ruta));
@@ -304,6 +338,8 @@ bool Guarda_Fichero(int16_t rapido) {
                        cortados.join(QStringLiteral("\r\n")),
                    msg::Exclamacion, QStringLiteral("Guardar dibujo Quiloma:"));
         Titulo_Pon_Ruta(ruta, QStringLiteral(" : "));
+        Fichero_Estado.Disco_Ruta = ruta;
+        Fichero_Estado.Disco_Sello = Fichero_Sello(ruta);
         Ficheros_Registra(ruta);
         Sesion.Carpeta_Trabajo = carpeta_de(ruta);
         ajuste_top_pon(ruta);

@@ -1,9 +1,13 @@
 // A surveyor's third day, driven through the real window: an axis picked on one of its curves,
-// a missed pick that says why, a listing shown as soon as it is made and on a click in the tree.
+// a missed pick that says why, a listing shown as soon as it is made and on a click in the tree,
+// two runs saving one work.
 #include "ajustes_limpios.h"
 #include "qlm_rutas.h"
 #include "commands/despachador.h"
 #include "core/estado.h"
+#include "core/fichero_top.h"
+#include "work/fichero_estado.h"
+#include "work/fichero_obra.h"
 #include "platform/dialogos.h"
 #include "platform/editor_eje.h"
 #include "prueba_util.h"
@@ -17,6 +21,8 @@
 #include "work/dibujos_obra.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -72,6 +78,21 @@ protected:
     QTemporaryDir dir;
     F_qlm f;
 };
+
+QByteArray bytes_de(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Another run saves the work at `ruta`: its first drawing renamed.
+QByteArray otra_sesion_guarda(const QString& ruta, const QString& nombre) {
+    Top_Lectura r = Top_Fichero_Lee(ruta);
+    EXPECT_TRUE(r.ok);
+    r.documento.Dibujos[1].Nombre = nombre;
+    QString error;
+    EXPECT_TRUE(Top_Fichero_Guarda(ruta, r.documento, error)) << error.toStdString();
+    return bytes_de(ruta);
+}
 
 double distancia_a_segmento(double x, double y, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
@@ -158,4 +179,61 @@ TEST_F(TercerDia, ListingShowsAtOnceAndOnAClickInTheTree) {
     ASSERT_TRUE(clic_arbol(nombre));
     EXPECT_TRUE(f.Text1->isVisible()) << "clicked from the plan";
     EXPECT_TRUE(f.Text1->toPlainText().contains(QStringLiteral("DESMONTE")));
+}
+
+// Two runs with one work open: a save over the work's file that another run saved since this one
+// opened or last saved it asks first. "No" keeps the other run's file, "Guardar como" writes
+// elsewhere, "Sí" writes over; a save over the run's own last save asks nothing.
+TEST_F(TercerDia, SaveOverAWorkAnotherRunSavedAsksFirst) {
+    auto& g = prueba::Guion();
+    const QString pregunta = QStringLiteral("El fichero ha cambiado en el disco desde que se abrió: ¿sobrescribirlo?");
+    abre_ejemplo();
+    g.ficheros.push_back(dir.filePath(QStringLiteral("ladera")));
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    const QString ladera = dir.filePath(QStringLiteral("ladera.Top"));
+    ASSERT_TRUE(QFile::exists(ladera));
+    Punto_crea(QStringLiteral("55"), W.PtoX[1] + 5, W.PtoY[1] + 5, 0, QString(), 1);
+    g.mostrados.clear();
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(g.Textos().isEmpty()) << g.Textos().join(u'|').toStdString();
+
+    const QByteArray suya = otra_sesion_guarda(ladera, QStringLiteral("Otra sesión"));
+    Punto_crea(QStringLiteral("56"), W.PtoX[1] + 9, W.PtoY[1] + 9, 0, QString(), 1);
+    g.respuestas.push_back(msg::RespNo);
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(g.Textos(), QStringList{pregunta});
+    EXPECT_EQ(bytes_de(ladera), suya);
+
+    g.mostrados.clear();
+    g.respuestas.push_back(msg::RespCancelar);   // the third button, "Guardar como"
+    g.ficheros.push_back(dir.filePath(QStringLiteral("mia")));
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(g.Textos(), QStringList{pregunta});
+    EXPECT_EQ(bytes_de(ladera), suya);
+    const QString mia = dir.filePath(QStringLiteral("mia.Top"));
+    ASSERT_TRUE(QFile::exists(mia));
+    EXPECT_EQ(QFileInfo(Fichero_Estado.Ruta), QFileInfo(mia));
+    EXPECT_EQ(Top_Fichero_Lee(mia).documento.Dibujos[1].Puntos.NPuntos, 56);
+
+    const QByteArray suya2 = otra_sesion_guarda(mia, QStringLiteral("Otra sesión"));
+    g.mostrados.clear();
+    g.respuestas.push_back(msg::RespSi);
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(g.Textos(), QStringList{pregunta});
+    const Top_Lectura r = Top_Fichero_Lee(mia);
+    EXPECT_NE(r.documento.Dibujos[1].Nombre, QStringLiteral("Otra sesión"));
+    EXPECT_EQ(r.documento.Dibujos[1].Puntos.NPuntos, 56);
+    g.mostrados.clear();
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(g.Textos().isEmpty()) << g.Textos().join(u'|').toStdString();
+
+    // Opened, then saved by the other run: the same question.
+    ASSERT_EQ(Fichero_Carga(ladera, 0), -1);
+    const QByteArray suya3 = otra_sesion_guarda(ladera, QStringLiteral("Tercera"));
+    Punto_crea(QStringLiteral("57"), W.PtoX[1] + 12, W.PtoY[1] + 12, 0, QString(), 1);
+    g.mostrados.clear();
+    g.respuestas.push_back(msg::RespNo);
+    tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(g.Textos(), QStringList{pregunta});
+    EXPECT_EQ(bytes_de(ladera), suya3);
 }
