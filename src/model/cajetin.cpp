@@ -7,8 +7,11 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
+#include "view/gdi.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qlm {
 
@@ -85,6 +88,47 @@ void atributo_guarda(int n, QString valor) {
     u.Texto_Datos[Ranura_Primera - 1 + n].Texto = valor;
 }
 
+// The lines of a format's title block that bound its cells across: the upright segments of its
+// polylines, as x and the span of y they cover.
+struct Borde {
+    double x, y0, y1;
+};
+std::vector<Borde> bordes_verticales(int32_t npuntos, const Arreglo<double>& X, const Arreglo<double>& Y, int32_t npol,
+                                     const Arreglo<Poli_Datos>& polilineas) {
+    std::vector<Borde> r;
+    npuntos = std::min({npuntos, X.Limite_Superior(), Y.Limite_Superior()});
+    const int32_t n = std::min(npol, polilineas.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i) {
+        const Poli_Datos& pol = polilineas[i];
+        for (int32_t v = 2; v <= pol.NVertices && v <= pol.Vertices.Limite_Superior(); ++v) {
+            const int32_t a = pol.Vertices[v - 1], b = pol.Vertices[v];
+            if (a < 1 || b < 1 || a > npuntos || b > npuntos) continue;
+            const double xa = X[a], xb = X[b], ya = Y[a], yb = Y[b];
+            if (std::fabs(xa - xb) > 1e-6 * std::max(1.0, std::fabs(ya - yb)) || ya == yb) continue;
+            r.push_back({xa, std::min(ya, yb), std::max(ya, yb)});
+        }
+    }
+    return r;
+}
+
+// A value wider than its cell is written smaller, so that it ends before the cell's right
+// border with the room the cell leaves at its left; the others keep the format's height.
+void ajusta_a_su_celda(Texto_Datos& t, const std::vector<Borde>& bordes) {
+    if (t.Texto.isEmpty() || t.Altura <= 0 || std::fmod(std::fabs(t.Orientacion), 400.0) > 1e-9) return;
+    const double medio = t.Y + t.Altura / 2;
+    double izquierda = -1e300, derecha = 1e300;
+    for (const Borde& b : bordes) {
+        if (medio < b.y0 || medio > b.y1) continue;
+        if (b.x <= t.X) izquierda = std::max(izquierda, b.x);
+        else derecha = std::min(derecha, b.x);
+    }
+    if (derecha >= 1e300) return;
+    const double margen = izquierda > -1e300 ? std::min(t.X - izquierda, (derecha - t.X) / 4) : 0;
+    const double cabe = derecha - t.X - margen;
+    const double ancho = Texto_Ancho_GDI(t.Texto, t.Altura, t.Fuente);
+    if (cabe > 0 && ancho > cabe) t.Altura *= cabe / ancho;
+}
+
 } // namespace
 
 void Propiedades_Cajetin(QString& escala, int16_t reducido) {
@@ -141,12 +185,17 @@ void Formato_Atributos(const QString& escala) {
         const Conjunto_Textos t = almacen();
         paso = 4;
         Arreglo<Texto_Datos>& destino = en_trabajo ? W.Texto_Datos : Doc.Dibujos[d].Textos.Texto_Datos;
+        const Dibujo& b = Doc.Dibujos[d];
+        const std::vector<Borde> bordes =
+            en_trabajo ? bordes_verticales(W.NPuntos, W.PtoX, W.PtoY, W.NPol, W.Poli_Datos)
+                       : bordes_verticales(b.Puntos.NPuntos, b.Puntos.PtoX, b.Puntos.PtoY, b.Polilineas.NPol, b.Polilineas.Poli_Datos);
         for (int n = 1; n <= Cajetin_Atributos; ++n) {
             paso = 5;
             const int r = Ranura_Primera - 1 + n;
             QString valor = r <= t.Texto_Datos.Limite_Superior() ? t.Texto_Datos[r].Texto : QString();
             if (n == Atributo_Escala) valor = QStringLiteral("1/") + escala;
             destino[Cajetin_Ranura_Formato(n)].Texto = valor;
+            ajusta_a_su_celda(destino[Cajetin_Ranura_Formato(n)], bordes);
         }
     });
 }

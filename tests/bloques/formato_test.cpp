@@ -7,6 +7,8 @@
 #include "model/cajetin.h"
 #include "output/formatos.h"
 #include "textos/obra_textos.h"
+#include "view/gdi.h"
+#include "core/estado.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,34 @@ TEST(Cajetin, AtributosDeLaObraYDelRegistro) {
     // A format of too few texts is refused.
     Formato_Atributos(QStringLiteral("500"));
     EXPECT_EQ(Guion().Textos().back(), QStringLiteral("El Bloque con Formato Dim elegido no es el original, reinstala Quiloma."));
+}
+
+// A title longer than its cell is written smaller, so that it ends inside the cell; a value that
+// fits keeps the format's height. The A4 format's title cell runs from x 20 to 88, its text
+// starting at 20.7; the first line of the sheet's name has the cell from 88 to 157.
+TEST(Cajetin, UnTextoLargoCabeEnSuCelda) {
+    obra_plano();
+    Dibujo_DATOS1(QString());
+    auto& almacen = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos;
+    if (almacen.Limite_Superior() < 67) almacen.Redim_Preserve(67);
+    almacen[50].Capa = 17;
+    const QString largo = QStringLiteral("Acondicionamiento de la carretera de acceso al polígono industrial Norte");
+    almacen[51].Texto = largo;
+    almacen[53].Texto = QStringLiteral("Perfiles");
+    ASSERT_TRUE(Plano_Formato_Inserta(QStringLiteral("*_A4_E1000_1"), QStringLiteral("A4"), QStringLiteral("1000")));
+    int32_t f = Doc.NDibujos;
+    while (f > 1 && Doc.Dibujos[f].Tipo == tipos::Datos1) --f;
+    ASSERT_NE(f, Doc.Dibujo_Actual);
+    const auto& textos = Doc.Dibujos[f].Textos.Texto_Datos;
+    const Texto_Datos titulo = textos[Cajetin_Ranura_Formato(1)];
+    const Texto_Datos designacion = textos[Cajetin_Ranura_Formato(3)];
+    EXPECT_EQ(titulo.Texto, largo);
+    EXPECT_LT(titulo.Altura, 2.93 * 0.8);
+    const double ancho = Texto_Ancho_GDI(titulo.Texto, titulo.Altura, titulo.Fuente);
+    EXPECT_LE(titulo.X + ancho, 88.0);
+    EXPECT_GT(titulo.X + ancho, 86.0) << "no smaller than it needs";
+    EXPECT_EQ(designacion.Texto, QStringLiteral("Perfiles"));
+    EXPECT_NEAR(designacion.Altura, 2.34, 0.01);
 }
 
 TEST(Formatos, NombresYEscalaRecomendada) {
