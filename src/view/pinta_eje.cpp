@@ -15,12 +15,15 @@
 #include "view/transformaciones.h"
 
 #include <QLineF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QSizeF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +38,23 @@ std::optional<Eje_Contexto>& contexto_pintura() { return Ejes_Pintura.Contexto; 
 
 bool en_pagina() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo; }
 
+// The surface the view's pixels lie on: the page while printing (the view is then set to its
+// pixels), else the picture.
+QSizeF lienzo(const Picture& img) {
+    if (en_pagina() && Pintores.Pdf_Ancho_Pixeles > 0 && Pintores.Pdf_Alto_Pixeles > 0)
+        return QSizeF(Pintores.Pdf_Ancho_Pixeles, Pintores.Pdf_Alto_Pixeles);
+    return QSizeF(img.Ancho(), img.Alto());
+}
+
+// The smallest font cell of a label that reads, in pixels of the surface: on a page 3 mm of paper
+// (what the screen's size gives on an A4 page of the view), whatever the paper.
+double celda_minima(double px_pantalla) {
+    if (!en_pagina()) return px_pantalla;
+    const QPaintDevice* d = Pintores.DC_Dibujo->device();
+    const double dpi = d ? d->logicalDpiX() : 0;
+    return dpi > 0 ? 3.0 * dpi / 25.4 : px_pantalla;
+}
+
 QPointF px(double x, double y) { return {Pantalla_Xd(x), Pantalla_Yd(y)}; }
 
 // A world polyline drawn clipped to the picture (plus a margin wider than any pen), with the
@@ -47,8 +67,8 @@ public:
         const double m = 50;
         x0_ = -m;
         y0_ = -m;
-        x1_ = img.Ancho() + m;
-        y1_ = img.Alto() + m;
+        x1_ = lienzo(img).width() + m;
+        y1_ = lienzo(img).height() + m;
     }
     ~Trazo_Vista() { corta(); }
 
@@ -126,7 +146,8 @@ void segmento(Picture& img, double X1, double Y1, double X2, double Y2, int32_t 
 // True when a world point lies in the picture or within `margen` pixels of it.
 bool a_la_vista(const Picture& img, double X, double Y, double margen) {
     const double x = Pantalla_Xd(X), y = Pantalla_Yd(Y);
-    return x >= -margen && y >= -margen && x <= img.Ancho() + margen && y <= img.Alto() + margen;
+    const QSizeF l = lienzo(img);
+    return x >= -margen && y >= -margen && x <= l.width() + margen && y <= l.height() + margen;
 }
 
 // A label's letters are drawn at least this many pixels high (their font cell), so that the
@@ -158,14 +179,20 @@ Texto_Datos& texto_de(const Etiqueta_Eje& l, double altura) {
 // The corners, in pixels, of the plate a text covers: its frame for a text of several lines (as
 // the text painter draws it), else the cell of its one line (above its base for a leader's text,
 // about its point for a plain one) with a little margin.
-std::array<QPointF, 4> placa(const Texto_Datos& t) {
+std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) {
     const double h = t.Altura, w = Texto_Marco_Ancho(t);
     const int lineas = int(t.Texto.count(QLatin1Char('#'))) + 1;
     const bool lider = t.Estilo == QLatin1String("1");
     const QPointF A = lineas > 1 ? QPointF(t.X, t.Y) : Polar(t.X, t.Y, t.Orientacion, lider ? -0.1 * h : -0.42 * h);
     const double alto = lineas > 1 ? 1.3 * h * lineas + h / 2 : lider ? 1.85 * h : 1.8 * h;
     const QPointF B = Polar(A, t.Orientacion + 100, w), C = Polar(B, t.Orientacion, alto), D = Polar(A, t.Orientacion, alto);
-    return {px(A.x(), A.y()), px(B.x(), B.y()), px(C.x(), C.y()), px(D.x(), D.y())};
+    return {A, B, C, D};
+}
+
+std::array<QPointF, 4> placa(const Texto_Datos& t) {
+    std::array<QPointF, 4> q = placa_mundo(t);
+    for (QPointF& p : q) p = px(p.x(), p.y());
+    return q;
 }
 
 QRectF caja_de(const std::array<QPointF, 4>& q) {
@@ -175,14 +202,15 @@ QRectF caja_de(const std::array<QPointF, 4>& q) {
 }
 
 // A label as the text painter draws a text of that kind (kind 1: with its leader to the reference
-// point). Over the model's bands it is written on a plate of the background's colour (white on
-// the page), so that its letters read on every band.
-void etiqueta(Picture& img, const Etiqueta_Eje& l, double altura, bool placa_fondo) {
+// point). Over the model's bands it is written on a plate, black under light letters and white
+// under dark ones, so that it reads on every band.
+void etiqueta(Picture& img, const Etiqueta_Eje& l, double altura, bool con_placa) {
     Texto_Datos& t = texto_de(l, altura);
-    if (placa_fondo) {
+    if (con_placa) {
         const std::array<QPointF, 4> q = placa(t);
-        img.Poligono_Relleno(q.data(), 4, img.BackColor, 2);
-        if (en_pagina()) Relleno_GDI(q.data(), 4, RGB(255, 255, 255), 2);
+        const int32_t fondo = pinta::Color_Halo(l.Color);
+        img.Poligono_Relleno(q.data(), 4, fondo, 2);
+        if (en_pagina()) Relleno_GDI(q.data(), 4, fondo, 2);
     }
     Dibuja_1_texto(img, 0, 0);
 }
@@ -214,7 +242,7 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
     const double escala = W.Vista_Estado.Escala;
     if (escala <= 0) return vistas;
     const bool legibles = Pintores.Lista_Lineas_Activa != -1;
-    const double minima = legibles ? Etiqueta_Minima_Px * escala / 1.6 : 0;
+    const double minima = legibles ? celda_minima(Etiqueta_Minima_Px) * escala / 1.6 : 0;
     const auto l = r.Etiquetas.Fila.Datos();
     for (int pasada = 0; pasada < 2; ++pasada)
         for (int32_t i = 1; i <= r.Etiquetas.N && size_t(i) < l.size(); ++i) {
@@ -259,7 +287,7 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
             const QPointF p = px(s.X, s.Y);
             if (std::fabs(p.x() - ultima.x()) + std::fabs(p.y() - ultima.y()) < 1) continue;
             double x1 = Pantalla_Xd(s.X_Izq), y1 = Pantalla_Yd(s.Y_Izq), x2 = Pantalla_Xd(s.X_Dcha), y2 = Pantalla_Yd(s.Y_Dcha);
-            if (!Recorta_Segmento(x1, y1, x2, y2, -m, -m, img.Ancho() + m, img.Alto() + m)) continue;
+            if (!Recorta_Segmento(x1, y1, x2, y2, -m, -m, lienzo(img).width() + m, lienzo(img).height() + m)) continue;
             lineas.emplace_back(x1, y1, x2, y2);
             ultima = p;
         }
@@ -324,6 +352,30 @@ void Ejes_Al_Dia(int32_t indice) {
             const uint64_t h = Eje_Huella(e);
             if (h != Ejes_Pintura.Huella_Actual) Obra_Lineal.Obra_Lineal_Cambiada = -1;
             Ejes_Pintura.Huella_Actual = h;
+        }
+    }
+}
+
+void Ejes_Etiquetas_Cajas(double altura_minima,
+                          const std::function<void(const std::array<QPointF, 4>&, QPointF, QPointF)>& caja) {
+    Ejes_Al_Dia();
+    auto& c = contexto_pintura();
+    if (!c) c = Eje_Contexto_Vigente();
+    const int32_t n = std::min(W.NPol, W.Poli_Datos.Limite_Superior());
+    for (int32_t i = 1; i <= n; ++i) {
+        const Poli_Datos& p = W.Poli_Datos.Datos()[size_t(i)];
+        if (p.Vertices.Limite_Superior() < 0 || !Es_Eje_Calculable(p.Vertices.Datos()[0])) continue;
+        if (p.Capa < 1 || p.Capa > W.Capa_Datos.Limite_Superior() || W.Capa_Datos[p.Capa].Activa == 0) continue;
+        Eje_Entrada e;
+        if (!Eje_Entrada_Poli(i, 0, *c, e)) continue;
+        const Eje_Cache_Entrada* k = Eje_Cache_Busca(e);
+        if (!k || !k->Resultado || !k->Resultado->Valido) continue;
+        const Eje_Resultado& r = *k->Resultado;
+        const auto l = r.Etiquetas.Fila.Datos();
+        for (int32_t j = 1; j <= r.Etiquetas.N && size_t(j) < l.size(); ++j) {
+            const Etiqueta_Eje& et = l[size_t(j)];
+            caja(placa_mundo(texto_de(et, std::max(et.Altura, altura_minima))), QPointF(et.X, et.Y),
+                 et.Tipo == 1 ? QPointF(et.X0, et.Y0) : QPointF(et.X, et.Y));
         }
     }
 }

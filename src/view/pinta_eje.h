@@ -9,8 +9,11 @@
 #include "road/clo_pinta.h"
 #include "road/eje_calculo.h"
 
+#include <QPointF>
 #include <QRectF>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +46,12 @@ struct Etiqueta_Vista {
 // far from the picture too. (A DXF list takes the labels as stored, but for those too small to
 // read, however they meet.)
 std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r);
+
+// The boxes (world corners) the labels of the axes on layers that are on take with letters at
+// least `altura_minima` high, each with its point and the far end of its leader (its point when
+// it has none); the axes' computations are brought up to date first.
+void Ejes_Etiquetas_Cajas(double altura_minima,
+                          const std::function<void(const std::array<QPointF, 4>&, QPointF, QPointF)>& caja);
 
 // Brings the kept computations of the axis polylines on visible layers (or of polyline `indice`
 // alone) up to date, with the settings as they stand now.

@@ -107,10 +107,12 @@ std::vector<QRectF> membretes_de(const QString& ruta) {
 
 // Two word boxes meet when they share more than a hair across and more than the leading of
 // stacked lines (a box reaches from the font's ascent to its descent, so lines set at their font
-// size share about a tenth of their height without their letters touching).
+// size share about a tenth of their height without their letters touching, and the lines of one
+// text, 1.3 letter heights apart in cells 1.6 high, a fifth and the pixels the cell and the lines
+// are rounded to).
 bool toca(const QRectF& a, const QRectF& b) {
     const QRectF c = a.intersected(b);
-    return c.width() > 0.3 && c.height() > std::max(0.3, 0.15 * std::min(a.height(), b.height()));
+    return c.width() > 0.3 && c.height() > std::max(0.3, 0.24 * std::min(a.height(), b.height()));
 }
 
 // Pieces of one turned text: poppler cuts a text set at a slant into pieces of a block, each a
