@@ -7,6 +7,8 @@
 #include "view/bloques_codigo.h"
 #include "kernels/fechas.h"
 #include "output/formatos.h"
+#include "output/pagina_sitios.h"
+#include "view/escala_color.h"
 #include "view/impresora.h"
 #include "kernels/membrete.h"
 #include "view/papel.h"
@@ -25,7 +27,6 @@
 #include "work/vista.h"
 #include "view/zoom.h"
 
-#include <QLineF>
 #include <QPainter>
 #include <QRectF>
 #include <cmath>
@@ -65,79 +66,41 @@ QSizeF papel_formato(const QString& nombre) {
     return {};
 }
 
-// How much of the drawing lies in a world rectangle: each point (a block reference by the box of
-// its block), polyline segment and text counts one. The sheet formats themselves do not count.
-int64_t mundo_cuenta(const QRectF& r) {
-    int64_t n = 0;
-    const int32_t np = std::min(W.NPuntos, W.PtoX.Limite_Superior());
-    for (int32_t j = 1; j <= np; ++j) {
-        const QString& cod = W.PtoCod[j];
-        const QPointF p(W.PtoX[j], W.PtoY[j]);
-        if (cod.startsWith(QLatin1String("***"))) continue;
-        if (!cod.startsWith(QLatin1String("**"))) {
-            n += r.contains(p);
-            continue;
-        }
-        QString nombre;
-        double giro = 0, escala = 1;
-        Bloque_Lee_Codigo(cod, nombre, giro, escala);
-        for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
-            const Dibujo& d = Doc.Dibujos[k];
-            if (d.Nombre != nombre) continue;
-            const auto& v = d.Visualizacion.Vista_Estado;
-            const double bx = d.Puntos.PtoX.Limite_Superior() >= 0 ? d.Puntos.PtoX[0] : 0;
-            const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
-            const QRectF caja(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
-                              QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala));
-            n += caja.normalized().intersects(r);
-            break;
-        }
-    }
-    auto corta = [&](QPointF a, QPointF b) {
-        if (r.contains(a) || r.contains(b)) return true;
-        const QLineF l(a, b);
-        const QLineF lados[4] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
-                                 {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
-        for (const QLineF& lado : lados)
-            if (l.intersects(lado, nullptr) == QLineF::BoundedIntersection) return true;
-        return false;
-    };
-    for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
-        const Poli_Datos& pl = W.Poli_Datos[i];
-        for (int32_t v = 2; v <= std::min(pl.NVertices, pl.Vertices.Limite_Superior()); ++v) {
-            const int32_t a = pl.Vertices[v - 1], b = pl.Vertices[v];
-            if (a < 0 || b < 0 || a > np || b > np) continue;
-            n += corta(QPointF(W.PtoX[a], W.PtoY[a]), QPointF(W.PtoX[b], W.PtoY[b]));
-        }
-    }
-    for (int32_t t = 1; t <= std::min(W.NTex, W.Texto_Datos.Limite_Superior()); ++t) {
-        const Texto_Datos& x = W.Texto_Datos[t];
-        const double h = std::fabs(x.Altura);
-        n += r.intersects(QRectF(x.X, x.Y, std::max(h, 0.6 * h * x.Texto.size()), std::max(h, 1e-9)));
-    }
-    return n;
-}
-
-// The scale bar of a page goes into the corner of `zona` (paper millimetres from the page's
-// top-left corner) that hides least of the drawing: lower left, lower right, upper left, upper
-// right, the first of those that hide as little.
-void escala_grafica_en_zona(const QRectF& zona_mm) {
+// The scale bar of a page goes into `zona` (paper millimetres from the page's top-left corner)
+// where it hides least of the drawing: a corner (lower left, lower right, upper left, upper right)
+// or the middle of the lower or upper edge, the first of those that hide as little. With
+// `leyenda`, the height legend first takes the left or the right edge of the page, whichever hides
+// less (the left when both are free), and the bar keeps off it.
+void escala_grafica_en_zona(const QRectF& zona_mm, bool leyenda) {
     auto& p = Pintores;
     const double f = 1 / Escala_Grafica_Unidad_mm;
     const QRectF zona(zona_mm.topLeft() * f, zona_mm.bottomRight() * f);
     const int16_t activo = p.Pdf_Activo;
     p.Pdf_Activo = -1;
     const QRectF caja = Escala_Grafica_Caja();
-    const QPointF esquinas[4] = {{zona.left() - caja.left(), zona.bottom() - caja.bottom()},
+    const double medio = (zona.left() + zona.right() - caja.left() - caja.right()) / 2;
+    const QPointF origenes[6] = {{zona.left() - caja.left(), zona.bottom() - caja.bottom()},
                                  {zona.right() - caja.right(), zona.bottom() - caja.bottom()},
                                  {zona.left() - caja.left(), zona.top() - caja.top()},
-                                 {zona.right() - caja.right(), zona.top() - caja.top()}};
-    int64_t menos = std::numeric_limits<int64_t>::max();
-    for (const QPointF& o : esquinas) {
-        const int64_t n = mundo_cuenta(Escala_Grafica_Mundo(caja.translated(o)));
-        if (n < menos) menos = n, p.Escala_Grafica_Origen = o;
-        if (n == 0) break;
+                                 {zona.right() - caja.right(), zona.top() - caja.top()},
+                                 {medio, zona.bottom() - caja.bottom()},
+                                 {medio, zona.top() - caja.top()}};
+    std::vector<QRectF> barras;
+    for (const QPointF& o : origenes) barras.push_back(Escala_Grafica_Mundo(caja.translated(o)));
+    // The legend's box at either edge, in the picture's pixels as the page shows them.
+    std::vector<QRectF> leyendas;
+    if (leyenda) {
+        const double ancho = Pic_Dibujo().Ancho(), alto = Pic_Dibujo().Alto();
+        for (const double x0 : {50.0, ancho - Escala_Color_Ancho - 50})
+            leyendas.push_back(QRectF(QPointF(Papel_a_Dibujo_X(x0 - 5), Papel_a_Dibujo_Y(40)),
+                                      QPointF(Papel_a_Dibujo_X(x0 + Escala_Color_Ancho), Papel_a_Dibujo_Y(60 + 0.8 * alto)))
+                                   .normalized());
     }
+    // The axes' labels are drawn with letters of at least 3 mm of paper.
+    const double mm_mundo = Escala_Grafica_Mundo(QRectF(0, 0, 1, 1)).width() / Escala_Grafica_Unidad_mm;
+    const Sitios_Pagina s = Sitios_Elige(Ocupacion_Dibujo(Escala_Grafica_Mundo(zona), 3 * mm_mundo / 1.6), leyendas, barras);
+    p.Escala_Grafica_Origen = origenes[std::max(s.Barra, 0)];
+    p.Escala_Color_Derecha = s.Leyenda == 1;
     p.Pdf_Activo = activo;
     p.Escala_Grafica_Fija = true;
 }
@@ -151,7 +114,8 @@ void escala_grafica_coloca(QSizeF papel) {
     double w = 0, h = 0, izq = 0, inf = 0;
     Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
     const double m = 4;
-    escala_grafica_en_zona(QRectF(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m)));
+    escala_grafica_en_zona(QRectF(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m)),
+                           false);
 }
 
 // A page of the view's bar goes inside the bands a titled page keeps at its edges, clear of its
@@ -162,7 +126,9 @@ void escala_grafica_pagina(int resolucion) {
     if (p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0 || resolucion <= 0) return;
     const double mm = 25.4 / resolucion, m = 4;
     const QSizeF pagina(p.Pdf_Ancho_Pixeles * mm, p.Pdf_Alto_Pixeles * mm);
-    escala_grafica_en_zona(QRectF(QPointF(100 * mm + m, 150 * mm + m), QPointF(pagina.width() - 100 * mm - m, pagina.height() - 150 * mm - m)));
+    escala_grafica_en_zona(QRectF(QPointF(100 * mm + m, 150 * mm + m), QPointF(pagina.width() - 100 * mm - m, pagina.height() - 150 * mm - m)),
+                           Vista.Escala_Color_Ver == -1 && W.Ver_Flags.Terreno.Curvas_Ver != 0 &&
+                               W.Ver_Flags.Terreno.MDT_Coloreado != 0 && Hay_Triangulos(W));
 }
 
 // The paper of the first page of a run: a key plan's (A4) or the first sheet format's.
@@ -210,6 +176,7 @@ public:
         p.Pdf_Formato_Nombre.clear();
         p.Pdf_Formato_Punto = 0;
         p.Escala_Grafica_Fija = false;
+        p.Escala_Color_Derecha = false;
         Pic_Dibujo().BackColor = fondo_;
         Fuentes_Elimina();
     }

@@ -40,7 +40,8 @@ void Escala_Color() {
         const bool pagina = Pintores.Pdf_Activo == -1;
         const int32_t n0 = Colores_Z.Colores_Z_Pasos;
         const double pasos_rotulo = n0 > 10 ? 6 : 4;
-        const double x0 = pagina ? 50 : 10, y0 = pagina ? 50 : 25;
+        const double x0 = !pagina ? 10 : Pintores.Escala_Color_Derecha ? Pic_Dibujo().Ancho() - Escala_Color_Ancho - 50 : 50;
+        const double y0 = pagina ? 50 : 25;
         const int32_t color = pagina ? 8421504 : 16777215;
         if (n0 == 0) Colores_Z_Tabla();
         const int32_t n = Colores_Z.Colores_Z_Pasos;

@@ -56,6 +56,8 @@ struct Pintores_Estado_Datos {
     // pixels, chosen by the page engine; unset, the bar stands in the lower-left corner.
     bool Escala_Grafica_Fija = false;
     QPointF Escala_Grafica_Origen;
+    // A page's height legend stands at its right edge, where the page engine found it hides less.
+    bool Escala_Color_Derecha = false;
 
     // The DXF lists: filled while Lista_Lineas_Activa is -1.
     int16_t Lista_Lineas_Activa = 0;

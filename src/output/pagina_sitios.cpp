@@ -1,0 +1,199 @@
+#include "output/pagina_sitios.h"
+
+#include "core/estado.h"
+#include "core/geometria.h"
+#include "view/bloques_codigo.h"
+#include "view/pinta_eje.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qlm {
+
+Ocupacion::Ocupacion(const QRectF& todo, int celdas) : todo_(todo.normalized()) {
+    celdas = std::clamp(celdas, 1, 2000);
+    const double largo = std::max(todo_.width(), todo_.height());
+    lado_ = largo > 0 && std::isfinite(largo) ? largo / celdas : 1;
+    nx_ = std::clamp(int(std::ceil(todo_.width() / lado_)), 1, 2000);
+    ny_ = std::clamp(int(std::ceil(todo_.height() / lado_)), 1, 2000);
+    c_.assign(size_t(nx_) * size_t(ny_), 0);
+}
+
+int Ocupacion::col(double x) const {
+    const double f = std::floor((x - todo_.left()) / lado_);
+    return std::isfinite(f) ? int(std::clamp(f, -1.0, double(nx_))) : -1;
+}
+
+int Ocupacion::fila(double y) const {
+    const double f = std::floor((y - todo_.top()) / lado_);
+    return std::isfinite(f) ? int(std::clamp(f, -1.0, double(ny_))) : -1;
+}
+
+void Ocupacion::marca(int i, int j) {
+    if (i >= 0 && j >= 0 && i < nx_ && j < ny_) c_[size_t(j) * size_t(nx_) + size_t(i)] = 1;
+}
+
+void Ocupacion::Punto(QPointF p) { marca(col(p.x()), fila(p.y())); }
+
+void Ocupacion::Segmento(QPointF a, QPointF b) {
+    if (!std::isfinite(a.x() + a.y() + b.x() + b.y())) return;
+    // Clipped to the grid first: a segment running far beyond it costs what its part in it does.
+    const QRectF r = todo_.adjusted(-lado_, -lado_, lado_, lado_);
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return;
+    }
+    const double largo = std::hypot(dx, dy) * (t1 - t0);
+    const int pasos = int(std::min(4.0 * (nx_ + ny_), std::ceil(2 * largo / lado_))) + 1;
+    for (int k = 0; k <= pasos; ++k) {
+        const double t = t0 + (t1 - t0) * k / pasos;
+        Punto({a.x() + t * dx, a.y() + t * dy});
+    }
+}
+
+void Ocupacion::Triangulo(QPointF a, QPointF b, QPointF c) {
+    if (!std::isfinite(a.x() + a.y() + b.x() + b.y() + c.x() + c.y())) return;
+    Segmento(a, b), Segmento(b, c), Segmento(c, a);
+    const int i0 = std::max(0, col(std::min({a.x(), b.x(), c.x()}))), i1 = std::min(nx_ - 1, col(std::max({a.x(), b.x(), c.x()})));
+    const int j0 = std::max(0, fila(std::min({a.y(), b.y(), c.y()}))), j1 = std::min(ny_ - 1, fila(std::max({a.y(), b.y(), c.y()})));
+    const auto lado = [](QPointF p, QPointF q, QPointF r) { return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x()); };
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) {
+            const QPointF m(todo_.left() + (i + 0.5) * lado_, todo_.top() + (j + 0.5) * lado_);
+            const double u = lado(a, b, m), v = lado(b, c, m), w = lado(c, a, m);
+            if ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0)) marca(i, j);
+        }
+}
+
+void Ocupacion::Caja(const QRectF& r) {
+    const QRectF n = r.normalized();
+    if (!std::isfinite(n.left() + n.right() + n.top() + n.bottom())) return;
+    const int i0 = std::max(0, col(n.left())), i1 = std::min(nx_ - 1, col(n.right()));
+    const int j0 = std::max(0, fila(n.top())), j1 = std::min(ny_ - 1, fila(n.bottom()));
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) marca(i, j);
+}
+
+int64_t Ocupacion::Cuenta(const QRectF& r) const {
+    const QRectF n = r.normalized();
+    if (!std::isfinite(n.left() + n.right() + n.top() + n.bottom())) return 0;
+    const int i0 = std::max(0, col(n.left())), i1 = std::min(nx_ - 1, col(n.right()));
+    const int j0 = std::max(0, fila(n.top())), j1 = std::min(ny_ - 1, fila(n.bottom()));
+    int64_t k = 0;
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) k += c_[size_t(j) * size_t(nx_) + size_t(i)];
+    return k;
+}
+
+Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras) {
+    Sitios_Pagina s;
+    int64_t menos = std::numeric_limits<int64_t>::max();
+    for (size_t k = 0; k < leyendas.size(); ++k)
+        if (const int64_t n = o.Cuenta(leyendas[k]); n < menos) menos = n, s.Leyenda = int(k);
+    menos = std::numeric_limits<int64_t>::max();
+    for (size_t k = 0; k < barras.size(); ++k) {
+        int64_t n = o.Cuenta(barras[k]);
+        // Over the legend only when every place is.
+        if (s.Leyenda >= 0 && barras[k].normalized().intersects(leyendas[size_t(s.Leyenda)].normalized()))
+            n += std::numeric_limits<int64_t>::max() / 4;
+        if (n < menos) menos = n, s.Barra = int(k);
+    }
+    return s;
+}
+
+Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
+    Ocupacion o(todo);
+    const Trabajo& w = W;
+    const auto& f = w.Ver_Flags;
+    const auto& t = f.Terreno;
+    const int32_t np = std::min({w.NPuntos, w.PtoX.Limite_Superior(), w.PtoY.Limite_Superior(), w.PtoCod.Limite_Superior(),
+                                 w.PtoCapa.Limite_Superior()});
+    const auto X = w.PtoX.Datos(), Y = w.PtoY.Datos();
+    const auto punto = [&](int32_t i) { return QPointF(X[size_t(i)], Y[size_t(i)]); };
+    const auto capa_vista = [&](int32_t c) {
+        return c >= 1 && c <= std::min(w.NCapas, w.Capa_Datos.Limite_Superior()) && w.Capa_Datos.Datos()[size_t(c)].Activa != 0;
+    };
+    // The model, where its bands or its triangles are drawn.
+    if (Hay_Triangulos(w) && ((t.Curvas_Ver == 1 && t.MDT_Coloreado > 0) || t.MDT_Ver == 1)) {
+        const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
+        const int32_t nt = std::min<int64_t>({int64_t(w.NTri), int64_t(a.size()) - 1, int64_t(b.size()) - 1, int64_t(c.size()) - 1});
+        const auto valido = [np](int32_t i) { return i >= 1 && i <= np; };
+        for (int32_t k = 0; k <= nt; ++k) {
+            const int32_t p = a[size_t(k)], q = b[size_t(k)], r = c[size_t(k)];
+            if (valido(p) && valido(q) && valido(r)) o.Triangulo(punto(p), punto(q), punto(r));
+        }
+    }
+    // Points, and block references by the box of their block.
+    if (f.Puntos_Ver() == 1 || w.Ver_Bloques == 1)
+        for (int32_t j = 1; j <= np; ++j) {
+            const QString& cod = w.PtoCod.Datos()[size_t(j)];
+            if (cod.startsWith(QLatin1String("***")) || !capa_vista(w.PtoCapa.Datos()[size_t(j)])) continue;
+            if (!cod.startsWith(QLatin1String("**"))) {
+                if (f.Puntos_Ver() == 1) o.Punto(punto(j));
+                continue;
+            }
+            QString nombre;
+            double giro = 0, escala = 1;
+            Bloque_Lee_Codigo(cod, nombre, giro, escala);
+            for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
+                const Dibujo& d = Doc.Dibujos[k];
+                if (d.Nombre != nombre) continue;
+                const auto& v = d.Visualizacion.Vista_Estado;
+                const double bx = d.Puntos.PtoX.Limite_Superior() >= 0 ? d.Puntos.PtoX[0] : 0;
+                const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
+                const QPointF p = punto(j);
+                o.Caja(QRectF(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
+                              QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala)));
+                break;
+            }
+        }
+    if (f.Polilineas_Ver == 1)
+        for (int32_t i = 1; i <= std::min(w.NPol, w.Poli_Datos.Limite_Superior()); ++i) {
+            const Poli_Datos& pl = w.Poli_Datos.Datos()[size_t(i)];
+            if (!capa_vista(pl.Capa)) continue;
+            const auto v = pl.Vertices.Datos();
+            for (int32_t k = 2; k <= std::min<int64_t>(pl.NVertices, int64_t(v.size()) - 1); ++k) {
+                const int32_t a = v[size_t(k - 1)], b = v[size_t(k)];
+                if (a >= 1 && b >= 1 && a <= np && b <= np) o.Segmento(punto(a), punto(b));
+            }
+        }
+    if (f.Textos_Ver() == 1)
+        for (int32_t k = 1; k <= std::min(w.NTex, w.Texto_Datos.Limite_Superior()); ++k) {
+            const Texto_Datos& x = w.Texto_Datos.Datos()[size_t(k)];
+            const double h = std::fabs(x.Altura);
+            if (!std::isfinite(h) || h <= 0) continue;
+            // Its cell turned as the text is (its letters upwards at its orientation): about a
+            // height wide a letter, 1.6 heights high from a little below its point.
+            const auto polar = [](QPointF p, double az, double d) {
+                double px = 0, py = 0;
+                Punto_Polar(p.x(), p.y(), az, d, px, py);
+                return QPointF(px, py);
+            };
+            const double largo = h * std::max<qsizetype>(1, x.Texto.size());
+            const QPointF A = polar({x.X, x.Y}, x.Orientacion, -0.4 * h), B = polar(A, x.Orientacion + 100, largo);
+            const QPointF C = polar(B, x.Orientacion, 2 * h), D = polar(A, x.Orientacion, 2 * h);
+            o.Triangulo(A, B, C);
+            o.Triangulo(A, C, D);
+        }
+    // The labels of the axes, with their letters as large as they are drawn, and their leaders.
+    if (f.Polilineas_Ver == 1)
+        Ejes_Etiquetas_Cajas(altura_etiquetas, [&o](const std::array<QPointF, 4>& q, QPointF p, QPointF base) {
+            o.Triangulo(q[0], q[1], q[2]);
+            o.Triangulo(q[0], q[2], q[3]);
+            o.Segmento(p, base);
+        });
+    return o;
+}
+
+} // namespace qlm
