@@ -144,6 +144,11 @@ Barras_Iconos::Barras_Iconos(QFrame* barra_h, QFrame* barra_v, QWidget* lienzo, 
         // After the strip is laid out, and after its command has run, its switches show their state.
         connect(f->Tira, &Tira_Menu::Rellenada, this, [this] { marca_h(); });
         connect(f->Tira, &Tira_Menu::Orden, this, [this] { marca_h(); });
+        // Its drop-downs tick the switches that are on, as the strip marks its own.
+        f->Tira->Marca = [f](const QString& codigo) {
+            return Marca_De(codigo, f->CooBarH1->isVisible(), f->CooBarV1->isVisible(),
+                            f->cmbCAD ? f->cmbCAD->currentText() : QString());
+        };
     }
     if (F_qlm* f = ventana_principal(padre); f && f->FraBot) {
         // The pin beside the tool lists at the top right: pressed, it pins or unpins the bar,

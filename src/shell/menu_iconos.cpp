@@ -56,7 +56,10 @@ IcoN* Tira_Menu::icono(size_t i) {
             if (plegadas_.count(b)) Despliega(b);
             else if (!c.isEmpty()) emit Orden(c);
         });
-        connect(b, &IcoN::TocadoB2, this, [this](int k, const QString& c) { emit Menu_Icono(k, c); });
+        // A drop-down is no command: it has no display type to choose nor place on the user's bar.
+        connect(b, &IcoN::TocadoB2, this, [this, b](int k, const QString& c) {
+            if (!plegadas_.count(b)) emit Menu_Icono(k, c);
+        });
         connect(b, &IcoN::Dentro, this, [this](int k) { emit Dentro(k); });
         connect(b, &IcoN::Fuera, this, [this](int k) { emit Fuera(k); });
         iconos_.push_back(b);
@@ -83,6 +86,10 @@ void Tira_Menu::Despliega(IcoN* boton) {
                                        QString(entero).replace(u'&', QStringLiteral("&&")));
         a->setToolTip(entero + QStringLiteral(" (") + codigo + u')');
         a->setData(codigo);
+        if (const std::optional<int16_t> m = Marca ? Marca(codigo) : std::nullopt; m && (*m == 0 || *m == 1)) {
+            a->setCheckable(true);
+            a->setChecked(*m == 1);
+        }
         connect(a, &QAction::triggered, this, [this, codigo] { emit Orden(codigo); });
     };
     QMenu* grupo = nullptr;

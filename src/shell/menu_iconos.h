@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     void Despliega(IcoN* boton);
     // The drop-down open last (null once closed).
     QMenu* Desplegado() const { return desplegado_; }
+    // The state a switch command shows (0 off, 1 on; none for a command that is no switch): a
+    // drop-down ticks the switches that are on.
+    std::function<std::optional<int16_t>(const QString& codigo)> Marca;
 
 signals:
     void Orden(const QString& codigo);

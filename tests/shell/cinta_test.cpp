@@ -1,6 +1,7 @@
 // The command strip under the menu tabs, rendered through the real window at the widths a user
 // meets (1280 and 1600 pixels): on every tab every command shows its whole caption, readable and
-// uncovered, and a picture of its own.
+// uncovered, and a picture of its own; what the strip has no room for is in drop-downs that name
+// their commands whole and run them.
 #include "ajustes_limpios.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
@@ -8,6 +9,7 @@
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
+#include "work/vista.h"
 
 #include <QAction>
 #include <QApplication>
@@ -234,4 +236,42 @@ TEST_F(Cinta, EveryCommandReadableOnEveryTab) {
             EXPECT_EQ(r.en_cinta + r.en_desplegables, ordenes_de(Menus.Menu_Datos.Menu[size_t(t - 1)], t)) << donde;
         }
     }
+}
+
+// At 1280 pixels the contour group of "Ver" is a drop-down: it ticks the switch that is on, and
+// its item runs the command as the strip's button would.
+TEST_F(Cinta, ADropDownTicksItsSwitchesAndRunsItsCommands) {
+    ancho(1280);
+    int ver = 0;
+    for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t)
+        if (Menus.Menu_Datos.Menu[size_t(t - 1)].Texto == u"Ver") ver = t;
+    ASSERT_GT(ver, 0);
+    pestana(ver);
+    IcoN* curvas = nullptr;
+    for (IcoN* b : f.CooBarH1->findChildren<IcoN*>())
+        if (b->isVisible() && b->objectName().startsWith(QStringLiteral("Desplegable_")) &&
+            b->Leyenda().simplified() == u"Curvas de nivel")
+            curvas = b;
+    ASSERT_NE(curvas, nullptr);
+    clic(curvas);
+    QMenu* menu = f.Tira->Desplegado();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    std::map<QString, QAction*> acciones;
+    for (QAction* a : menu->actions()) acciones[a->data().toString()] = a;
+    ASSERT_TRUE(acciones.count(QStringLiteral("6006")) && acciones.count(QStringLiteral("9401")));
+    EXPECT_EQ(acciones[QStringLiteral("6006")]->text(), QStringLiteral("Escala de colores"));
+    EXPECT_TRUE(acciones[QStringLiteral("6006")]->isCheckable());
+    EXPECT_EQ(acciones[QStringLiteral("6006")]->isChecked(), Vista.Escala_Color_Ver == -1);
+    // The item runs the command: the scale goes, and the drop-down opened again shows it so.
+    const int16_t antes = Vista.Escala_Color_Ver;
+    acciones[QStringLiteral("6006")]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(Vista.Escala_Color_Ver, antes);
+    clic(curvas);
+    menu = f.Tira->Desplegado();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->data().toString() == u"6006") EXPECT_EQ(a->isChecked(), Vista.Escala_Color_Ver == -1);
+    menu->close();
 }
