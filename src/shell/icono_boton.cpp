@@ -253,8 +253,11 @@ void IcoN::paintEvent(QPaintEvent*) {
                 p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, lineas[i]);
             }
         } else {
-            const QRect caja(r.left(), r.top() - 2, width() - r.left(), r.height() + 4);
-            p.drawText(caja, banderas | Qt::AlignVCenter, geo_.Leyenda_Texto);
+            // A caption of its natural width (type 16) reads from the same left edge as one on
+            // two lines, right of the picture.
+            const int ancho = Tipo == 16 ? r.width() + 2 : width() - r.left();
+            const QRect caja(r.left(), r.top() - 2, ancho, r.height() + 4);
+            p.drawText(caja, banderas | Qt::AlignVCenter | (Tipo == 16 ? Qt::TextDontClip : 0), geo_.Leyenda_Texto);
         }
     }
     if (flecha_ != 0) {
