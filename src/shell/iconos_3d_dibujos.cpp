@@ -110,7 +110,8 @@ void exageracion(QPainter& p, double alto, const QString& factor) {
     p.setPen(trazo_3d(QColor(60, 110, 50), 1));
     p.setBrush(QColor(110, 180, 90));
     p.drawPath(c);
-    Icono_Rotulo(p, QRectF(0, 0, 20, 9), factor, Tinta_3D, 8);
+    // The factor as large as the square holds over the hill, so that 15 and 20 read apart.
+    Icono_Rotulo(p, QRectF(0, 0, 20, 10), factor, Tinta_3D, factor.size() > 2 ? 9 : 10);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // the axis in plan (straight, clothoid and arc, with its stations), the grade line over the
 // terrain, a cross section, a typical section, volumes of cut and fill, the model and its
 // contours, and the listings; a small sign in a corner tells apart the commands that share a
-// motif (new, edit, remove, reverse, table, print). The CAD links show their product and version.
+// motif (new, edit, remove, reverse, table, print). The CAD links show their product (by colour)
+// and version.
 #include "shell/iconos_panel.h"
 #include "core/codigos_orden.h"
 
@@ -221,14 +222,19 @@ void terreno_plano(QPainter& p) { terreno(p, 2); }
 void seccion_vacia(QPainter& p) { seccion(p); }
 void seccion_llena(QPainter& p) { seccion(p, true); }
 
-// A CAD product's link: a screen with the product's letter, its version and its build.
-void cad(QPainter& p, const QString& marca, const QString& version, const QString& bits, const QColor& color) {
+// A CAD product's link: a tile in the product's colour with its version's year, large (its last
+// two digits, "Cl" for the classic one), and a yellow band for a 64-bit build, numbered where a
+// year has two releases.
+void cad(QPainter& p, const QString& version, const QString& bits, const QColor& color) {
     p.setPen(pluma_o(Tinta_O, 0.9));
     p.setBrush(color);
     p.drawRoundedRect(QRectF(1, 1, 18, 18), 3, 3);
-    Icono_Rotulo(p, QRectF(1, 1, 18, 7), marca, Qt::white, 7);
-    Icono_Rotulo(p, QRectF(0, 7, 20, 7), version, Qt::white, 7);
-    if (!bits.isEmpty()) Icono_Rotulo(p, QRectF(1, 13, 18, 6), bits, QColor(255, 240, 150), 6);
+    Icono_Rotulo(p, QRectF(1, 1.5, 18, 11), version.size() == 4 ? version.right(2) : version, Qt::white, 11);
+    if (bits.isEmpty() || bits == u"32") return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 215, 80));
+    p.drawRect(QRectF(2, 13, 16, 5));
+    if (bits.startsWith(u'v')) Icono_Rotulo(p, QRectF(2, 12, 16, 7), QStringLiteral("v") + bits.mid(1), QColor(90, 20, 0), 8);
 }
 
 const std::map<QString, Dibujo_Orden>& dibujos_obra() {
@@ -439,8 +445,8 @@ const std::map<QString, Dibujo_Orden>& dibujos_obra() {
         for (const Enlace& e : enlaces) {
             const QString marca = QString::fromLatin1(e.marca), version = QString::fromLatin1(e.version),
                           bits = QString::fromLatin1(e.bits);
-            const QColor color = marca == u"A" ? QColor(170, 40, 40) : marca == u"Z" ? QColor(40, 90, 170) : QColor(40, 130, 90);
-            d[QString::fromLatin1(e.codigo)] = [=](QPainter& p) { cad(p, marca, version, bits, color); };
+            const QColor color = marca == u"A" ? QColor(170, 40, 40) : marca == u"Z" ? QColor(40, 90, 170) : QColor(30, 140, 50);
+            d[QString::fromLatin1(e.codigo)] = [=](QPainter& p) { cad(p, version, bits, color); };
         }
         return d;
     }();

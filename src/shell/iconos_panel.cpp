@@ -191,7 +191,14 @@ const std::map<QString, Pintor>& pintores() {
         p.drawText(QRectF(0, 0, Lado_Panel, Lado_Panel), Qt::AlignCenter, QStringLiteral("T"));
          }},
         {Cod::Ver_triangulos, [](QPainter& p) { triangulos(p, Qt::NoBrush, Qt::NoBrush); }},
-        {Cod::Lados_de_triangulos, [](QPainter& p) { triangulos(p, QColor(230, 230, 230), QColor(230, 230, 230)); }},
+        // The sides alone: the same triangles, their sides bold and blue.
+        {Cod::Lados_de_triangulos,
+         [](QPainter& p) {
+        triangulos(p, Qt::NoBrush, Qt::NoBrush);
+        p.setPen(pluma(QColor(30, 80, 200), 2.2));
+        p.drawPolyline(QPolygonF({QPointF(2, 17), QPointF(10, 3), QPointF(18, 12), QPointF(12, 17), QPointF(2, 17)}));
+        p.drawLine(QPointF(10, 3), QPointF(12, 17));
+         }},
         {Cod::Triangulos_en_verde, [](QPainter& p) { triangulos(p, QColor(90, 180, 80), QColor(60, 140, 60)); }},
         {Cod::Triangulos_por_cota,
          [](QPainter& p) {

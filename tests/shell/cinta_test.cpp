@@ -138,15 +138,26 @@ protected:
                     acciones.push_back(a);
             }
             std::vector<QImage> vistos;
+            std::vector<QString> nombres;
             for (QAction* a : acciones) {
                 const QString codigo = a->data().toString(), texto = a->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
                 const std::string orden = quien + " > " + texto.toStdString();
-                const QImage img = a->icon().pixmap(16, 16).toImage();
+                QImage img(16, 16, QImage::Format_RGB32);
+                img.fill(Qt::white);
+                {
+                    QPainter p(&img);
+                    p.drawPixmap(0, 0, a->icon().pixmap(16, 16));
+                }
                 if (texto.isEmpty() || codigo.isEmpty()) r.desplegable.push_back(orden + " sin leyenda");
                 if (!a->toolTip().contains(texto) || !a->toolTip().contains(codigo)) r.desplegable.push_back(orden + " sin ayuda");
-                if (img.isNull() || std::find(vistos.begin(), vistos.end(), img) != vistos.end())
-                    r.desplegable.push_back(orden + " sin imagen propia");
+                const auto igual = std::find_if(vistos.begin(), vistos.end(), [&](const QImage& v) {
+                    return distintos_de(v, img) * 100 < img.width() * img.height();
+                });
+                if (a->icon().isNull()) r.desplegable.push_back(orden + " sin imagen");
+                else if (igual != vistos.end())
+                    r.desplegable.push_back(orden + " con la imagen de " + nombres[size_t(igual - vistos.begin())].toStdString());
                 vistos.push_back(img);
+                nombres.push_back(texto);
                 ++r.en_desplegables;
             }
             menu->close();
