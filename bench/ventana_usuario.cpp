@@ -38,7 +38,9 @@
 // and on again from the layer list;
 // BM_Guarda_Abre saves the work with "Guardar" and opens it again with "Abrir" (guardar_s and
 // abrir_s the medians of each, abrir_fresca_s the first open of the run; the kernel path is the
-// writer and the reader alone on the same file); BM_Autoguardado writes the autosave of the work.
+// writer and the reader alone on the same file; nucleo_redibujo_s one full redraw of the opened
+// work's view with no window, and razon_abrir the open over the reader and that redraw together);
+// BM_Autoguardado writes the autosave of the work.
 // BM_Vista3D_Giro gives besides, as abrir_s, the opening of the 3D view to the settled screen.
 // QLM_BENCH_RUIDO=m puts a survey's scatter of up to m metres either way on the rolling ground's
 // heights (at 1M points, 1 cuts the contours at every metre into about 120,000 lines, most of them
@@ -101,6 +103,7 @@
 #include "view/desplazamiento.h"
 #include "view/en3d_estado.h"
 #include "view/terreno_vista.h"
+#include "view/capa_terreno.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo.h"
@@ -631,7 +634,10 @@ void BM_Anade_Punto(benchmark::State& st) {
                 QString pregunta;
                 qlm::Puntos_Insertar(pregunta);
             }));
-            en_ventana([] { qlm::Dibuja(0, 0); });
+            // Both points taken out again ("Deshacer" twice), so that the steps after find the
+            // survey as it was.
+            for (int vez = 0; vez < 2; ++vez) en_ventana([] { qlm::Ejecuta_Orden(QString(qlm::Cod::Deshacer)); });
+            if (w.NPuntos != antes) return st.SkipWithError("the undo left the added points");
         }
         st.SetIterationTime(mediana(v));
     }
@@ -1197,7 +1203,7 @@ void BM_Guarda_Abre(benchmark::State& st) {
     con_modelo();
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("obra.top"));
-    std::vector<double> guarda, abre, k_guarda, k_abre;
+    std::vector<double> guarda, abre, k_guarda, k_abre, k_redibujo;
     int pinturas = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
@@ -1212,6 +1218,12 @@ void BM_Guarda_Abre(benchmark::State& st) {
             Perfila = false;
             if (i == 0) pinturas = App->pinturas;
             if (qlm::W.NTri <= 0 || qlm::W.NPuntos != int32_t(Puntos.size())) return st.SkipWithError("the work did not open");
+            // One full redraw of the same view with no window, the model painted afresh (not taken
+            // from the picture the open's redraw kept).
+            k_redibujo.push_back(sin_ventana([] {
+                qlm::Capa_Terreno_Olvida();
+                qlm::Vista_Refresca();
+            }));
             const QString copia = dir.filePath(QStringLiteral("copia.top"));
             QString error;
             const qlm::Documento doc = qlm::Doc;
@@ -1231,6 +1243,9 @@ void BM_Guarda_Abre(benchmark::State& st) {
     st.counters["guardar_s"] = mediana(guarda);
     st.counters["guardar_fresca_s"] = guarda.front();
     st.counters["nucleo_guardar_s"] = mediana(k_guarda);
+    st.counters["nucleo_redibujo_s"] = mediana(k_redibujo);
+    const double lector_y_redibujo = mediana(k_abre) + mediana(k_redibujo);
+    st.counters["razon_abrir"] = lector_y_redibujo > 0 ? mediana(abre) / lector_y_redibujo : 0;
     guion.ficheros.clear();
 }
 
