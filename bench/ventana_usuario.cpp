@@ -167,6 +167,7 @@ public:
     }();
     double entrada = 0;                    // when the input being timed was handed in
     double cpu = 0;                        // processor time of this thread in events since reset
+    double pausa = 0;                      // the longest event handled since reset (the window stopped)
     int profundidad = 0;
     static double cpu_ahora() {
         timespec t;
@@ -180,6 +181,7 @@ public:
         const bool r = QApplication::notify(o, e);
         if (--profundidad == 0) cpu += cpu_ahora() - c0;
         const double t1 = ahora();
+        if (profundidad == 0) pausa = std::max(pausa, t1 - t0);
         const bool pinta = tipo == QEvent::Paint || tipo == QEvent::UpdateRequest;
         if (pinta && o == area && tipo == QEvent::Paint) ++pinturas;
         if (pinta || t1 - t0 > 0.0005) ultima_obra = std::max(ultima_obra, t1);
@@ -232,6 +234,7 @@ double en_ventana(const std::function<void()>& entrada) {
     const double t0 = ahora();
     App->entrada = t0;
     App->cpu = 0;
+    App->pausa = 0;
     perf_ctl("enable\n");
     QMetaObject::invokeMethod(App, entrada, Qt::QueuedConnection);
     const double r = asienta(t0) - t0;
@@ -1250,20 +1253,33 @@ void BM_Guarda_Abre(benchmark::State& st) {
 }
 
 // The autosave of the 1M work with its model ("Bak.top"), as the minute's tick writes it when the
-// work has changed and the user is idle, to the settled screen; the kernel path is the writer alone
-// on a copy of the same work.
+// work has changed (a point moved before each run) and the user is idle, to the settled screen (the copy is written on a worker
+// thread: pausa_s is the longest the window stood still, the median of the warm runs, and
+// pausa_mayor_s the longest of all); the kernel path is the writer alone on a copy of the same work.
 void BM_Autoguardado(benchmark::State& st) {
     con_modelo();
     QTemporaryDir dir;
-    std::vector<double> v, k;
+    std::vector<double> v, k, pausas;
     int pinturas = 0;
     for (auto _ : st) {
         for (int i = 0; i < veces(); ++i) {
+            // The work changed since the last copy: a point moved a centimetre (and back the next
+            // time), as the user's edit the minute's copy follows.
+            en_ventana([i] {
+                const qlm::Trabajo& c = qlm::W;
+                const int32_t j = c.NPuntos / 2;
+                qlm::Deshacer(0);
+                qlm::Punto_Coloca(j, c.PtoX[j] + (i % 2 ? -0.01 : 0.01), c.PtoY[j], c.PtoZ[j]);
+                qlm::Dibuja(0, 0);
+            });
             qlm::Reloj_Autoguardado.Activo = true;
             qlm::Reloj_Autoguardado.Pendiente = -1;
             v.push_back(en_ventana([] { qlm::Guardadolo(); }));
+            pausas.push_back(App->pausa);
             if (i == 0) pinturas = App->pinturas;
-            if (!QFileInfo::exists(qlm::Fichero_Bak())) return st.SkipWithError("no autosave was written");
+            qlm::Autoguardado_Espera();
+            if (!QFileInfo::exists(qlm::Fichero_Bak()) || !qlm::Autoguardado_Estado.Ultimo_Error.isEmpty())
+                return st.SkipWithError("no autosave was written");
             QString error;
             const qlm::Documento doc = qlm::Doc;
             const double t0 = ahora();
@@ -1274,6 +1290,8 @@ void BM_Autoguardado(benchmark::State& st) {
         st.SetIterationTime(mediana(v));
     }
     cifras(st, v, k, pinturas);
+    st.counters["pausa_s"] = mediana(std::vector<double>(pausas.begin() + 1, pausas.end()));
+    st.counters["pausa_mayor_s"] = *std::max_element(pausas.begin(), pausas.end());
     QFile::remove(qlm::Fichero_Bak());
 }
 

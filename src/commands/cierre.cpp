@@ -97,7 +97,9 @@ bool Cerrar_Todo() {
         paso = QStringLiteral("7");
         Ventana().Componentes_Libera();
     });
-    // Only a clean exit removes the autosave: after a failure it stays for the next start.
+    // Only a clean exit removes the autosave: after a failure it stays for the next start. A copy
+    // still being written ends first (it would come back after the delete).
+    Autoguardado_Espera();
     if (ok && Instancia_Principal()) QFile::remove(Fichero_Bak());
     return ok;
 }

@@ -17,7 +17,11 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QDateTime>
+#include <QCoreApplication>
 #include <array>
+#include <chrono>
+#include <future>
+#include <optional>
 
 namespace qlm {
 
@@ -46,32 +50,122 @@ constexpr std::array<int32_t, 10> kMinutos = {1, 2, 3, 4, 5, 10, 20, 30, 60, 600
 
 QString Fichero_Bak() { return Carpeta_Programa() + QStringLiteral("/Bak.top"); }
 
-void Autoguardado() {
-    Bandera_Activa ocupado(Sesion.Orden_Ocupado);
-    const QString aviso = QStringLiteral("Autoguardado cada ") + QString::number(Autoguardado_Estado.Intervalo) +
-                          QStringLiteral(" minutos");
-    Ventana().Estado_Texto_Pon(aviso);
+namespace {
+
+// The work packed and copied for "Bak.top" (sharing every array with it: nothing is copied), with
+// the work's path in record 0; false when there is no drawing to write.
+bool prepara_copia(Documento& copia) {
     Quiloma_Haz();
-    if (Doc.Dibujos.Limite_Superior() < 1) return;
+    if (Doc.Dibujos.Limite_Superior() < 1) return false;
     const QString ruta = Fichero_Estado.Ruta;
-    Documento copia = Doc;  // shares every array with the work: nothing is copied
+    copia = Doc;
     copia.Dibujos[0] = Dibujo{};
     copia.Dibujos[0].Dibujo_Opciones = ruta;
     if (!ruta.isEmpty())
         Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Autoguadado"), QStringLiteral("Ruta"), ruta);
+    return true;
+}
+
+QString aviso_autoguardado() {
+    return QStringLiteral("Autoguardado cada ") + QString::number(Autoguardado_Estado.Intervalo) + QStringLiteral(" minutos");
+}
+
+// The outcome of a write shown: the status label cleared, or the reason it failed.
+void anota_resultado(const QString& error) {
+    Autoguardado_Estado.Ultimo_Error = error;
+    Ventana().Estado_Texto_Pon(error.isEmpty() ? QString() : QStringLiteral("Autoguardado fallido: ") + error);
+}
+
+// Writes `copia` to `ruta`; the reason it failed, or "" when it was written.
+QString escribe_copia(const QString& ruta, const Documento& copia) {
     QString error;
-    if (Top_Fichero_Guarda(Fichero_Bak(), copia, error)) {
-        Autoguardado_Estado.Ultimo_Error.clear();
-        Ventana().Estado_Texto_Pon(QString());
-    } else {
-        Autoguardado_Estado.Ultimo_Error = error;
-        Ventana().Estado_Texto_Pon(QStringLiteral("Autoguardado fallido: ") + error);
+    try {
+        if (Top_Fichero_Guarda(ruta, copia, error)) return QString();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return error.isEmpty() ? QStringLiteral("no se pudo escribir ") + ruta : error;
+}
+
+// The copy being written on a worker thread: its outcome, and the work's change count and number of
+// drawings when it was packed (what the copy holds). Read and written on the window's thread only.
+struct Copia_Aparte {
+    std::future<QString> error;
+    int64_t cambios = 0;
+    int32_t ndibujos = 0;
+};
+std::optional<Copia_Aparte> Aparte;
+
+// Takes the outcome of the copy written aside, waiting for it: the copy counts as written with the
+// work as it was packed, so edits made meanwhile are still due for the next autosave.
+void toma_aparte() {
+    if (!Aparte) return;
+    Copia_Aparte c = std::move(*Aparte);
+    Aparte.reset();
+    const QString error = c.error.get();
+    anota_resultado(error);
+    if (error.isEmpty()) {
+        Reloj_Autoguardado.Cambios_Escritos = c.cambios;
+        Reloj_Autoguardado.NDibujos_Escritos = c.ndibujos;
+    }
+    // The bar is the autosave's unless a long process took it meanwhile.
+    if (Sesion.Proceso_Ocupado != -1) {
+        Ventana().Progreso_Valor(100);
+        Ventana().Progreso_Ver(false);
     }
 }
+
+// A reset of the state waits for a write under way (it must not outlive the work it copied).
+const Reinicio_Registrado Aparte_reinicio{[] {
+    if (Aparte && Aparte->error.valid()) Aparte->error.wait();
+    Aparte.reset();
+}};
+
+} // namespace
+
+void Autoguardado() {
+    Autoguardado_Espera();
+    Bandera_Activa ocupado(Sesion.Orden_Ocupado);
+    Ventana().Estado_Texto_Pon(aviso_autoguardado());
+    Documento copia;
+    if (!prepara_copia(copia)) return;
+    anota_resultado(escribe_copia(Fichero_Bak(), copia));
+}
+
+bool Autoguardado_Aparte() {
+    if (Aparte) return false;
+    Ventana().Estado_Texto_Pon(aviso_autoguardado());
+    Documento copia;
+    if (!prepara_copia(copia)) return false;
+    Copia_Aparte c;
+    c.cambios = Fichero_Estado.Cambios;
+    c.ndibujos = Doc.NDibujos;
+    // The window's thread takes the outcome as soon as the copy is written (the call finds it
+    // ready; one that comes after a wait took it finds nothing, or a later copy not yet ready).
+    c.error = std::async(std::launch::async, [ruta = Fichero_Bak(), copia = std::move(copia)]() mutable {
+        QString error = escribe_copia(ruta, copia);
+        copia = Documento{};  // the work's arrays let go here, not on the window's thread
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [] { Autoguardado_En_Curso(); }, Qt::QueuedConnection);
+        return error;
+    });
+    Aparte = std::move(c);
+    return true;
+}
+
+bool Autoguardado_En_Curso() {
+    if (Aparte && Aparte->error.wait_for(std::chrono::seconds(0)) == std::future_status::ready) toma_aparte();
+    return Aparte.has_value();
+}
+
+void Autoguardado_Espera() { toma_aparte(); }
 
 void Autoguardado_Superado() {
     // Another running copy's autosave is not this work's.
     if (!Instancia_Principal()) return;
+    // A copy still being written would come back after the delete.
+    Autoguardado_Espera();
     QFile::remove(Fichero_Bak());
     Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
     a.Minutos = 0;

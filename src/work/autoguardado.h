@@ -25,6 +25,18 @@ QString Fichero_Bak();
 // in memory is not touched beyond the pack.
 void Autoguardado();
 
+// The same write on a worker thread: the work is packed and copied here (the copy shares its
+// arrays, so an edit meanwhile copies only what it writes), the window goes on at once and takes
+// the outcome when the copy is written. False when there is nothing to write or a copy is still
+// being written.
+bool Autoguardado_Aparte();
+// Whether a copy is being written aside (one that has ended is taken here).
+bool Autoguardado_En_Curso();
+// Waits for the copy being written aside, if any, and takes its outcome: the status label, and
+// the work's change count that the copy holds, so that the changes made while it was written are
+// still due.
+void Autoguardado_Espera();
+
 // The work was just written to its own file, so the autosave copy is older than it: the copy is
 // deleted, so that a crash before the next change never offers it back as the latest work, and
 // the timer starts counting afresh from the saved work.

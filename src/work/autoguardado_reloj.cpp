@@ -46,33 +46,26 @@ bool Guardadolo() {
     Reloj_Autoguardado_Datos& a = Reloj_Autoguardado;
     if (a.Pendiente != -1) return false;
     // While the arrays may be incomplete (a long process, a rebuild of the drawings, a redraw),
-    // the autosave waits for a later command.
+    // the autosave waits for a later command; while the last copy is still being written too.
     if (Sesion.Proceso_Ocupado == -1 || Sesion.Documento_Ocupado == -1 || Sesion.Redibujando == -1) return false;
+    if (Autoguardado_En_Curso()) return false;
     a.Pendiente = 0;
     if (!Instancia_Principal()) {
         // Another running copy owns "Bak.top": writing it would replace that copy's work.
         Ventana().Estado_Texto_Pon(QStringLiteral("Autoguardado desactivado: hay otra copia de Quiloma abierta"));
         return false;
     }
-    bool escrito = false;
+    // The copy is written on a worker thread, the progress bar shown until it is.
+    bool empezado = false;
     Guarda_Procedimiento(QStringLiteral("Guardado "), [&] {
-        Proceso_En_Curso proceso{QString()};
         IVentana& v = Ventana();
         v.Progreso_Rango(0, 100);
         v.Progreso_Valor(50);
         v.Progreso_Ver(true);
-        Menu_Desactiva(-1);
-        Autoguardado();
-        v.Progreso_Valor(100);
-        v.Progreso_Ver(false);
-        escrito = Autoguardado_Estado.Ultimo_Error.isEmpty();
-        if (escrito) {
-            a.Cambios_Escritos = Fichero_Estado.Cambios;
-            a.NDibujos_Escritos = Doc.NDibujos;
-        }
+        empezado = Autoguardado_Aparte();
+        if (!empezado) v.Progreso_Ver(false);
     });
-    Cede_Ya();
-    return escrito;
+    return empezado;
 }
 
 void Autoguardado_Pon() {

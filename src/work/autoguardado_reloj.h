@@ -32,7 +32,8 @@ bool Trabajo_Cambiado_Desde_Autoguardado();
 void timerAutoG_Timer();
 
 // Writes a due autosave when nothing is under way (long process, drawing rebuild, redraw, 3D
-// view); otherwise it stays due and a later command writes it. Returns true when it was written.
+// view) and no copy is still being written; otherwise it stays due and a later command writes it.
+// The copy is written on a worker thread (Autoguardado_Aparte): returns true when its write began.
 bool Guardadolo();
 
 // Command "1204": asks the period and stores it (" Desactivar" gives 600 minutes; accepting

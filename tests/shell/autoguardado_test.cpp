@@ -11,8 +11,14 @@
 #include "model/shell_estado.h"
 #include "work/vista.h"
 
+#include "core/fichero_top.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
 
 using namespace qlm;
 
@@ -43,8 +49,9 @@ TEST_F(Autoguardado_Reloj, MinutesCountFromTheFirstChange) {
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, -1);
     EXPECT_FALSE(QFile::exists(Fichero_Bak()));
     Sesion.Orden_Ocupado = 0;
-    timerAutoG_Timer(); // idle: the due copy is written at the tick
+    timerAutoG_Timer(); // idle: the due copy is written at the tick (on a worker thread)
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
+    Autoguardado_Espera();
     EXPECT_TRUE(QFile::exists(Fichero_Bak()));
     QFile::remove(Fichero_Bak());
     for (int i = 0; i < 5; ++i) timerAutoG_Timer();
@@ -64,6 +71,7 @@ TEST_F(Autoguardado_Reloj, DueSaveWaitsWhileSomethingIsUnderWayThenWritesTheWork
 
     EXPECT_TRUE(Guardadolo());
     EXPECT_EQ(Reloj_Autoguardado.Pendiente, 0);
+    Autoguardado_Espera();
     EXPECT_TRUE(QFile::exists(Fichero_Bak()));
     EXPECT_EQ(Sesion.Proceso_Ocupado, 0); // the long-process bracket is closed again
     EXPECT_FALSE(Guardadolo());           // nothing due any more
@@ -108,6 +116,7 @@ TEST_F(Autoguardado_Reloj, ASaveLeavesNoOlderCopyToOffer) {
     Quiloma_Haz();
     Reloj_Autoguardado.Pendiente = -1;
     ASSERT_TRUE(Guardadolo());
+    Autoguardado_Espera();
     ASSERT_TRUE(QFile::exists(Fichero_Bak()));
     EXPECT_FALSE(Guarda_Fichero(0)); // the dialog cancelled
     EXPECT_TRUE(QFile::exists(Fichero_Bak()));
@@ -122,4 +131,87 @@ TEST_F(Autoguardado_Reloj, ASaveLeavesNoOlderCopyToOffer) {
     Punto_crea(QStringLiteral("2"), 11, 20, 30, QString(), 0);
     Quiloma_Haz();
     EXPECT_TRUE(Trabajo_Cambiado_Desde_Autoguardado());
+}
+
+// A copy written on the worker thread holds the work as it was when the autosave began: an edit
+// made while it is written is not in it, and stays due, so the next autosave writes it.
+TEST_F(Autoguardado_Reloj, EditsMadeWhileTheCopyIsWrittenAreDueForTheNextOne) {
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    QFile::remove(Fichero_Bak());
+    Reloj_Autoguardado.Pendiente = -1;
+    ASSERT_TRUE(Guardadolo());
+    Punto_crea(QStringLiteral("2"), 11, 21, 31, QString(), 0);
+    Autoguardado_Espera();
+    EXPECT_FALSE(Autoguardado_En_Curso());
+    EXPECT_EQ(Top_Fichero_Lee(Fichero_Bak()).documento.Dibujos[1].Puntos.NPuntos, 1);
+    EXPECT_TRUE(Trabajo_Cambiado_Desde_Autoguardado());
+
+    Reloj_Autoguardado.Pendiente = -1;
+    ASSERT_TRUE(Guardadolo());
+    Autoguardado_Espera();
+    EXPECT_EQ(Top_Fichero_Lee(Fichero_Bak()).documento.Dibujos[1].Puntos.NPuntos, 2);
+    EXPECT_FALSE(Trabajo_Cambiado_Desde_Autoguardado());
+    QFile::remove(Fichero_Bak());
+}
+
+namespace {
+constexpr int32_t kPuntos_Hijo = 300000;
+QByteArray lee_bytes(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// Run by the test below in a process of its own: autosaves a large work over and over until it is
+// killed.
+TEST(Autoguardado_Hijo, WritesUntilKilled) {
+    const QByteArray carpeta = qgetenv("QLM_PRUEBA_BAK_CARPETA");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "run by AKillDuringTheWriteLeavesAWholeCopy";
+    qputenv("QUILOMA_DATA_DIR", carpeta);
+    M_inicia_fichero();
+    Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
+    Ptos_Redim(kPuntos_Hijo);
+    for (int32_t i = 1; i <= kPuntos_Hijo; ++i) {
+        W.PtoX[i] = i, W.PtoY[i] = i % 977, W.PtoZ[i] = i % 31;
+        W.PtoCapa[i] = 1;
+        W.PtoNum[i] = QString::number(i);
+    }
+    std::printf("escribiendo\n");
+    std::fflush(stdout);
+    for (;;) Autoguardado();
+}
+
+// A run killed while it writes the autosave leaves a copy that reads whole: the one before, or
+// one the run finished.
+TEST_F(Autoguardado_Reloj, AKillDuringTheWriteLeavesAWholeCopy) {
+    QTemporaryDir carpeta;
+    const QByteArray antes = qgetenv("QUILOMA_DATA_DIR");
+    qputenv("QUILOMA_DATA_DIR", carpeta.path().toUtf8());
+    M_inicia_fichero();
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 0);
+    Autoguardado();
+    const QString bak = Fichero_Bak();
+    const QByteArray previa = lee_bytes(bak);
+    ASSERT_FALSE(previa.isEmpty());
+    for (const int ms : {5, 60, 250}) {
+        SCOPED_TRACE(ms);
+        QProcess hijo;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QLM_PRUEBA_BAK_CARPETA"), carpeta.path());
+        hijo.setProcessEnvironment(entorno);
+        hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Autoguardado_Hijo.WritesUntilKilled")});
+        ASSERT_TRUE(hijo.waitForStarted(30000));
+        QByteArray salida;
+        while (!salida.contains("escribiendo") && hijo.waitForReadyRead(60000)) salida += hijo.readAllStandardOutput();
+        ASSERT_TRUE(salida.contains("escribiendo")) << salida.toStdString();
+        QThread::msleep(ms);
+        hijo.kill();
+        ASSERT_TRUE(hijo.waitForFinished(30000));
+        const Top_Lectura r = Top_Fichero_Lee(bak);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        const int32_t n = r.documento.Dibujos[1].Puntos.NPuntos;
+        EXPECT_TRUE(lee_bytes(bak) == previa || n == kPuntos_Hijo) << n;
+    }
+    qputenv("QUILOMA_DATA_DIR", antes);
 }

@@ -438,6 +438,7 @@ TEST_F(PrimeraHora, AutosaveCatchesEditsWithoutAFurtherCommand) {
     const int32_t puntos = W.NPuntos;
 
     QMetaObject::invokeMethod(f.timerAutoG, "timeout"); // the minute tick
+    Autoguardado_Espera();                                 // the copy is written on a worker thread
     ASSERT_TRUE(QFile::exists(Fichero_Bak()));
 
     // As after kill -9: a new run offers the copy back.
