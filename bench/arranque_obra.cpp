@@ -43,7 +43,7 @@
 #include "work/vista.h"
 #include "view/extremos.h"
 #include "view/zoom.h"
-#include "shell/dialogos_qt.h"
+#include "app/servicios.h"
 
 #include <QApplication>
 #include <QDir>
@@ -258,7 +258,7 @@ void mide(const std::string& ruta, Cifras& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qlm::Servicios_Ventana_Conecta();
+    qlm::Servicios_Conecta();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and the autosave in folders of the run's own: no recovery offered, no user's files.
     QTemporaryDir config;

@@ -4,7 +4,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "shell/f_qlm.h"
-#include "shell/dialogos_qt.h"
+#include "app/servicios.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,7 +40,7 @@ BENCHMARK(BM_Arranque_Sin_Ajustes)->Unit(benchmark::kMillisecond)->Iterations(5)
 } // namespace
 
 int main(int argc, char** argv) {
-    qlm::Servicios_Ventana_Conecta();
+    qlm::Servicios_Conecta();
     QTemporaryDir config;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());

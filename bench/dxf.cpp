@@ -8,6 +8,7 @@
 #include "exchange/dxf_exporta.h"
 #include "exchange/lector_dxf.h"
 #include "platform/ajustes.h"
+#include "app/servicios.h"
 #include "platform/dialogos.h"
 #include "platform/escritura_directa.h"
 
@@ -151,6 +152,7 @@ double escribe_directo() {
 void borra_salida() { QFile::remove(ruta_salida()); }
 
 int main(int argc, char** argv) {
+    qlm::Servicios_Conecta();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings go to a folder of the run's own, not the user's.
     QTemporaryDir ajustes;

@@ -4,7 +4,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/fuentes.h"
-#include "shell/dialogos_qt.h"
+#include "app/servicios.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
     qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
     qlm::Ajustes_Reabre();
-    qlm::Servicios_Ventana_Conecta();
+    qlm::Servicios_Conecta();
     QApplication app(argc, argv);
     // Widgets size themselves to their captions in the window font. The machine's default font is
     // whatever its font packages make of "Sans Serif", so the tests take the table's family at the

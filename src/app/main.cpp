@@ -4,7 +4,7 @@
 #include "platform/memoria.h"
 #include "shell/arranque.h"
 #include "shell/componentes.h"
-#include "shell/dialogos_qt.h"
+#include "app/servicios.h"
 #include "shell/f_qlm.h"
 #include "model/shell_estado.h"
 
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     qlm::Memoria_Inicia();
-    qlm::Servicios_Ventana_Conecta();
+    qlm::Servicios_Conecta();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiloma"));
     QApplication::setApplicationVersion(qlm::Version_Numeros());

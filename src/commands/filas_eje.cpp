@@ -16,7 +16,7 @@
 #include "road/clo_crear.h"
 #include "road/eje_calculo.h"
 #include "road/eje_estado.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 #include "road/obra_lineal_servicios.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"

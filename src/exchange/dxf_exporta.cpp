@@ -11,8 +11,7 @@
 #include "model/capas_nombres.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "kernels/eje_ordenes.h"
-#include "terrain/curvado.h"
+#include "exchange/intercambio_servicios.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 
@@ -115,11 +114,11 @@ void DXF_Exporta(int16_t& tres_d) {
 
     Guarda_Procedimiento_Literal(
         [&] { return QStringLiteral("DXF exporta ") + etapa + QStringLiteral(" - Error nº "); }, [&] {
-            Clo_Dib_Genera();
+            if (const auto& f = Intercambio_Servicios().Ejes_A_Dibujo) f();
             Quiloma_Haz();
             Inicia(QString(), 0);
             iniciado = true;
-            Calcula_Curvado(0);
+            if (const auto& f = Intercambio_Servicios().Curvado_Calcula) f(0);
 
             etapa = QStringLiteral("1");
             std::vector<Referencia> refs;
@@ -253,7 +252,7 @@ void DXF_Exporta(int16_t& tres_d) {
             }
 
             etapa = QStringLiteral("62");
-            if (o.curvas) Calcula_Curvado(0);
+            if (const auto& f = Intercambio_Servicios().Curvado_Calcula; o.curvas && f) f(0);
             etapa = QStringLiteral("63");
             e.Entidades();
             auto anuncia = [](const QString& s) { Inicia(s, 0); };

@@ -8,6 +8,7 @@
 #include "work/proceso.h"
 #include "core/redondeo.h"
 #include "exchange/dxf_perfil.h"
+#include "exchange/intercambio_servicios.h"
 #include "exchange/lector_dxf.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_actualiza.h"
@@ -16,7 +17,6 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
-#include "shell/ayuda.h"
 #include "work/ventana.h"
 #include "view/extremos.h"
 #include "view/redibujo.h"
@@ -42,7 +42,7 @@ namespace {
 // What an empty or cancelled read leaves: the help on reading DWG drawings, once, when asked for.
 void lectura_vacia() {
     const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Bajado"), k = QStringLiteral("Pdf");
-    if (Ajuste_Lee(g, s, k, 1).toInt() == 0) PDF_Muestra();
+    if (const auto& f = Intercambio_Servicios().Ayuda_Dwg; f && Ajuste_Lee(g, s, k, 1).toInt() == 0) f();
     Ajuste_Guarda(g, s, k, 1);
 }
 

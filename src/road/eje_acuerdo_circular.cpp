@@ -8,7 +8,7 @@
 #include "model/capas_crea.h"
 #include "model/elimina_polilinea.h"
 #include "platform/editor_eje.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "work/vista.h"

@@ -7,7 +7,7 @@
 #include "road/eje_ajustes.h"
 #include "road/eje_calculo.h"
 #include "road/eje_estado.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 
 #include <cmath>
 #include <vector>

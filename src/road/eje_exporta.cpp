@@ -9,7 +9,7 @@
 #include "road/eje_ajustes.h"
 #include "road/eje_calculo.h"
 #include "road/eje_estado.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 #include "view/en3d_estado.h"
 #include "work/vista.h"
 

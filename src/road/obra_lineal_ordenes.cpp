@@ -4,7 +4,7 @@
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
 #include "road/eje_estado.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 #include "road/obra_ventana.h"
 
 namespace qlm {

@@ -14,7 +14,7 @@
 #include "road/cubicacion_estado.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 #include "road/motor_ajustes.h"
 #include "road/obra_lineal_servicios.h"
 #include "road/peralte_ajustes.h"

@@ -8,7 +8,7 @@
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
 #include "road/eje_estado.h"
-#include "kernels/eje_ordenes.h"
+#include "road/eje_ordenes.h"
 
 using namespace qlm;
 
