@@ -68,6 +68,18 @@ void BM_Dibuja(benchmark::State& st) {
 }
 BENCHMARK(BM_Dibuja)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The same points and polylines over the colour bands of a model of a few large triangles, where
+// every line and symbol lies on its halo: what the halos cost beside the plain redraw.
+void BM_Dibuja_Bandas(benchmark::State& st) {
+    plano(int32_t(st.range(0)), 4, 5000);
+    auto& t = qlm::W.Ver_Flags.Terreno;
+    t.MDT_Ver = 0;
+    t.Curvas_Ver = 1;
+    t.MDT_Coloreado = 1;
+    for (auto _ : st) qlm::Dibuja(0, 0);
+}
+BENCHMARK(BM_Dibuja_Bandas)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_Zoom_Rueda(benchmark::State& st) {
     plano(100000, 200000, 5000);
     int i = 0;

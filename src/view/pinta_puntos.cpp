@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -111,6 +112,10 @@ struct Pintor_Ptos {
         // covered ones are `pixeles` (offsets in the stamp) in every colour.
         bool solido = false;
         std::vector<QPoint> pixeles;
+        // Those a pixel round them (the eight neighbours of each), for the halo a solid symbol
+        // lies on over the bands, made when first asked for.
+        std::vector<QPoint> halo;
+        bool con_halo = false;
     };
     std::vector<Forma> Formas;
     size_t Forma_Ultima = 0;
@@ -157,7 +162,7 @@ struct Pintor_Ptos {
 
     // The shape of a ring, made the first time it is asked for: drawn in two colours, it is solid
     // when both cover the same pixels with their own values.
-    const Forma& forma(int r, int ancho) {
+    Forma& forma(int r, int ancho) {
         if (Forma_Ultima < Formas.size() && Formas[Forma_Ultima].r == r && Formas[Forma_Ultima].ancho == ancho)
             return Formas[Forma_Ultima];
         for (size_t k = 0; k < Formas.size(); ++k)
@@ -171,6 +176,28 @@ struct Pintor_Ptos {
         if (!f.solido) f.pixeles.clear();
         Formas.push_back(std::move(f));
         return Formas[Forma_Ultima = Formas.size() - 1];
+    }
+
+    // The pixels round a solid shape, as offsets in its stamp.
+    static const std::vector<QPoint>& halo_de(Forma& f) {
+        if (f.con_halo) return f.halo;
+        f.con_halo = true;
+        if (f.pixeles.empty()) return f.halo;
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+        for (const QPoint& q : f.pixeles) x0 = std::min(x0, q.x()), y0 = std::min(y0, q.y()), x1 = std::max(x1, q.x()), y1 = std::max(y1, q.y());
+        const int w = x1 - x0 + 3, h = y1 - y0 + 3;
+        std::vector<uint8_t> m(size_t(w) * size_t(h), 0);
+        for (const QPoint& q : f.pixeles) m[size_t(q.y() - y0 + 1) * size_t(w) + size_t(q.x() - x0 + 1)] = 2;
+        for (const QPoint& q : f.pixeles)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    uint8_t& c = m[size_t(q.y() - y0 + 1 + dy) * size_t(w) + size_t(q.x() - x0 + 1 + dx)];
+                    if (c == 0) c = 1;
+                }
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                if (m[size_t(j) * size_t(w) + size_t(i)] == 1) f.halo.emplace_back(x0 - 1 + i, y0 - 1 + j);
+        return f.halo;
     }
 
     // The stamp of a ring in one colour, made the first time it is asked for.
@@ -197,25 +224,31 @@ struct Pintor_Ptos {
     // Only symbol-sized rings are stamped; a large one is traced where it goes.
     bool Con_Sello(int r, int ancho) const { return Img.DrawMode == Picture::Modo_Copia && r >= 0 && ancho >= 0 && r + ancho <= 64; }
 
-    void Anillo(int x, int y, int r, int ancho, int32_t color) {
+    // With `halo` >= 0, the ring lies on a halo of that colour a pixel wider all round.
+    void Anillo(int x, int y, int r, int ancho, int32_t color, int32_t halo = -1) {
         if (Con_Sello(r, ancho)) {
             const int m = r + ancho + 2;
             QPainter& p = L.P();
-            const Forma& f = forma(r, ancho);
+            Forma& f = forma(r, ancho);
             if (QImage* img = f.solido ? directa(p) : nullptr) {
                 const int w = img->width(), h = img->height();
                 uchar* bits = img->bits();
                 const qsizetype fila = img->bytesPerLine();
-                const QRgb valor = Tinte(color);
-                for (const QPoint& q : f.pixeles) {
-                    const int px = x - m + q.x(), py = y - m + q.y();
-                    if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * fila)[px] = valor;
-                }
+                auto escribe = [&](const std::vector<QPoint>& pixeles, QRgb valor) {
+                    for (const QPoint& q : pixeles) {
+                        const int px = x - m + q.x(), py = y - m + q.y();
+                        if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * fila)[px] = valor;
+                    }
+                };
+                if (halo >= 0) escribe(halo_de(f), Tinte(halo));
+                escribe(f.pixeles, Tinte(color));
                 return;
             }
+            if (halo >= 0) Anillo_Directo(p, x, y, r, ancho + Halo_Ancho, halo);
             p.drawImage(x - m, y - m, sello(color, r, ancho).img);
             return;
         }
+        if (halo >= 0) Anillo_Directo(L.P(), x, y, r, ancho + Halo_Ancho, halo);
         Anillo_Directo(L.P(), x, y, r, ancho, color);
     }
 
@@ -420,8 +453,7 @@ struct Pintor_Ptos {
                 int px = C.X_Sin(PtoX_Vista()[i]), py = C.Y_Sin(PtoY_Vista()[i]);
                 L.Caja_Rellena(px - b, py - b, px + b, py + b, Img.BackColor);
             } else {
-                if (Halo) Anillo(x, y, r, W_ + Halo_Ancho, Color_Halo(Img.ForeColor));
-                Anillo(x, y, r, W_, Img.ForeColor);
+                Anillo(x, y, r, W_, Img.ForeColor, Halo ? Color_Halo(Img.ForeColor) : -1);
                 if (Pdf()) {
                     int b = Caja_Borrado(W_);
                     int b2 = int(CLng(b * Pdf_Razon(Img) / 2));
@@ -573,17 +605,12 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
         if (limite < n) return false;
     const int32_t ncapas = std::min(w.NCapas, w.Capa_Datos.Limite_Superior());
     if (ncapas < 1) return false;
-    // Over the bands each symbol lies on its halo, a ring a pixel wider on each side: its pixels
-    // kept apart, as asking for another shape may move the kept ones.
-    std::vector<QPoint> halo;
-    if (pp.Halo) {
-        const Pintor_Ptos::Forma& h = pp.forma(r, pp.W_ + Halo_Ancho);
-        if (!h.solido) return false;
-        halo = h.pixeles;
-    }
-    const Pintor_Ptos::Forma& forma = pp.forma(r, pp.W_);
+    Pintor_Ptos::Forma& forma = pp.forma(r, pp.W_);
     QImage* dst = forma.solido ? Pintor_Ptos::directa(pp.L.P()) : nullptr;
     if (!dst) return false;
+    // Over the bands each symbol lies on its halo, the pixels round it.
+    static const std::vector<QPoint> sin_halo;
+    const std::vector<QPoint>& halo = pp.Halo ? Pintor_Ptos::halo_de(forma) : sin_halo;
     // Points of a layer that is not a layer go to the first (as the painter in order does).
     std::vector<int8_t> activa(size_t(ncapas) + 1, 0);
     for (int32_t k = 1; k <= ncapas; ++k) activa[size_t(k)] = w.Capa_Datos[k].Activa == -1;
@@ -613,7 +640,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     const QImage::Format formato = dst->format();
     uchar* bits = dst->bits();
     const int m = r + pp.W_ + 2;           // a stamp's half side
-    const int mh = pp.Halo ? m + Halo_Ancho : m; // the halo's, and the rows a symbol reaches
+    const int mh = pp.Halo ? m + 1 : m;    // the rows a symbol and its halo reach
     const int32_t fondo = img.BackColor, fijo = Color_Contrario(fondo, w.Ver_Flags.Puntos_Color_Fijo());
     // The labels' characters as stamps, for labels written along the rows.
     std::shared_ptr<const Letras_Sellos> letras;
@@ -746,7 +773,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
                 if (!halo.empty()) {
                     const QRgb borde = Pintor_Ptos::Tinte(Color_Halo(color));
                     for (const QPoint& q : halo) {
-                        const int ex = x - mh + q.x(), ey = y - mh + q.y();
+                        const int ex = x - m + q.x(), ey = y - m + q.y();
                         if (ex >= 0 && ey >= f0 && ex < ancho && ey <= f1) reinterpret_cast<QRgb*>(bits + ey * fila)[ex] = borde;
                     }
                 }
