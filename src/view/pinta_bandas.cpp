@@ -18,6 +18,7 @@
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
 #include "view/en3d_llanuras.h"
+#include "view/impresora.h"
 #include "view/pinta_curvado.h"
 #include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"
@@ -153,6 +154,8 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             if (modo == 0) p.Calcula(true);
             else p.Calcula_Para(tris, true);
             QImage& img = pic.Imagen();
+            std::optional<mdt::Pagina_Bandas> hoja;
+            if (pagina) hoja.emplace(Impresora_Resolucion);
             mdt::Lineas_Lote lote(pic);
             std::vector<Fragmento_Banda> piezas;
             const auto& XX = w.PtoX;
@@ -277,7 +280,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
                                 qy[m] = v.Alto_Pantalla - (f.Y[size_t(m)] + dy - v.Y0) * k / v.Escala;
                             }
                             mdt::Rellena_Convexo(px, qx, qy, n, c);
-                            if (pagina) mdt::Pagina_Poligono(qx, qy, n, c);
+                            if (hoja) hoja->Rellena(qx, qy, n, c);
                             if (recoger) Guarda_TRI(f.X.data(), f.Y.data(), f.Z.data(), f.N, c);
                         }
                     }
@@ -407,6 +410,7 @@ void Dibujo_Curvado_Color1(Picture& pic, int modo) {
             }
             recoge();
             lote.Vacia();
+            if (hoja) hoja->Pon();
             if (juntas) {
                 // Kept for the contour pass only when every triangle of the pass was seen.
                 auto& h = mdt::Curvas_Con_Bandas_Hechas;

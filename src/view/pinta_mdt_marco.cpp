@@ -584,6 +584,41 @@ void Pagina_Poligono(const double* x, const double* y, int n, int32_t color) {
     p->restore();
 }
 
+Pagina_Bandas::Pagina_Bandas(int resolucion) {
+    const auto& p = Pintores;
+    f_ = resolucion > Pagina_Bandas_Ppp ? double(Pagina_Bandas_Ppp) / resolucion : 1.0;
+    const int ancho = int(std::ceil(p.Pdf_Ancho_Pixeles * f_)), alto = int(std::ceil(p.Pdf_Alto_Pixeles * f_));
+    if (!Pagina_Bandas_Imagen || ancho < 1 || alto < 1 || ancho > 20000 || alto > 20000) return;
+    // Clear where no piece falls: what lies under the bands on the page shows there.
+    img_ = QImage(ancho, alto, QImage::Format_ARGB32);
+    if (img_.isNull()) return;
+    img_.fill(0);
+    px_.emplace(img_);
+}
+
+void Pagina_Bandas::Rellena(const double* x, const double* y, int n, int32_t color) {
+    if (!px_) {
+        Pagina_Poligono(x, y, n, color);
+        return;
+    }
+    double qx[8], qy[8];
+    n = std::min(n, 8);
+    for (int i = 0; i < n; ++i) qx[i] = x[i] * f_, qy[i] = y[i] * f_;
+    Rellena_Convexo(*px_, qx, qy, n, color);
+    usada_ = true;
+}
+
+void Pagina_Bandas::Pon() {
+    QPainter* p = Pintores.DC_Dibujo;
+    if (!p || !px_ || !usada_) return;
+    p->save();
+    // Kept exact: a lossy image would blur the bands' edges.
+    p->setRenderHint(QPainter::LosslessImageRendering, true);
+    p->drawImage(QRectF(0, 0, img_.width() / f_, img_.height() / f_), img_);
+    p->restore();
+    usada_ = false;
+}
+
 void Pagina_Linea(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
     const QPointF q[2] = {{x1, y1}, {x2, y2}};
     Polilinea_GDI(q, 2, color, ancho);

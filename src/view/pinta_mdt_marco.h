@@ -10,6 +10,7 @@
 #include "core/estado.h"
 #include "platform/picture.h"
 
+#include <QImage>
 #include <QLine>
 #include <QString>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -342,6 +344,29 @@ void Etiqueta(int indice, const QString& texto);
 // While a page is printed the painters repeat each figure on it.
 bool En_Pagina();
 void Pagina_Poligono(const double* x, const double* y, int n, int32_t color);
+
+// The colour bands of a page gathered into one image of it at Pagina_Bandas_Ppp dots per inch,
+// put on the page as a single picture when done: millions of pieces would otherwise each be a
+// figure of the page's drawing. The pieces are given in page pixels and filled as on the screen.
+inline constexpr int Pagina_Bandas_Ppp = 300;
+// Off, every piece is a figure of the page again (to judge the image against them).
+inline bool Pagina_Bandas_Imagen = true;
+class Pagina_Bandas {
+public:
+    // `resolucion`: the page's pixels per inch.
+    explicit Pagina_Bandas(int resolucion);
+    Pagina_Bandas(const Pagina_Bandas&) = delete;
+    Pagina_Bandas& operator=(const Pagina_Bandas&) = delete;
+    void Rellena(const double* x, const double* y, int n, int32_t color);
+    // The image onto the page under the figures drawn after it (nothing when no piece was filled).
+    void Pon();
+
+private:
+    double f_ = 1;
+    QImage img_;
+    std::optional<Pixeles> px_;
+    bool usada_ = false;
+};
 void Pagina_Linea(double x1, double y1, double x2, double y2, int32_t color, int ancho);
 
 } // namespace qlm::mdt

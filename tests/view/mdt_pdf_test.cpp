@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "terrain/curvado.h"
 #include "view/pdf_escala.h"
+#include "view/pinta_mdt_marco.h"
 #include "work/vista.h"
 #include "view/zoom.h"
 
@@ -64,4 +65,67 @@ TEST(MdtPdf, BandasYCurvasEnLaPagina) {
             if (c.saturation() > 200 && c.value() > 200) ++saturados;
         }
     EXPECT_GT(saturados, img.width() * img.height() / 20);
+}
+
+namespace {
+
+// The page of `ruta` rendered by poppler at `ppp` dots per inch (null when it could not be).
+QImage pagina_png(const QString& ppm, const QString& ruta, int ppp) {
+    QProcess p;
+    const QString raiz = ruta + QStringLiteral("-png");
+    p.start(ppm, {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(ppp), ruta, raiz});
+    if (!p.waitForFinished(120000)) return {};
+    return QImage(raiz + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The bands go on the page as one picture of it: a viewer shows the page as it showed the bands
+// drawn piece by piece (a few pixels along the model's edge apart).
+TEST(MdtPdf, BandasComoImagenSeVenComoLasPiezas) {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo();
+    Dialogos_Guion_Instala();
+    const int n = 40;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            prueba::Punto_Vista(i * 5.0 + (j % 2) * 1.3, j * 5.0, 100 + 0.2 * i + 15 * std::sin(i / 6.0) * std::cos(j / 7.0));
+    prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
+    auto& f = W.Ver_Flags.Terreno;
+    f.Equidistancia_Finas = 1;
+    f.Equidistancia_Maestras = 5;
+    f.Curvas_Ver = 1;
+    f.Curvas_Metodo = 0;
+    f.MDT_Coloreado = 1;
+    W.Ver_Flags.Puntos_Ver() = 0;
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista_Refresca();
+    QTemporaryDir dir;
+    const QString imagen = dir.filePath(QStringLiteral("imagen.pdf")), piezas = dir.filePath(QStringLiteral("piezas.pdf"));
+    ASSERT_TRUE(Pdf_Vista_Escala(imagen));
+    mdt::Pagina_Bandas_Imagen = false;
+    const bool hecho = Pdf_Vista_Escala(piezas);
+    mdt::Pagina_Bandas_Imagen = true;
+    ASSERT_TRUE(hecho);
+    QFile a(imagen), b(piezas);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll().contains("/Subtype /Image"));
+    EXPECT_FALSE(b.readAll().contains("/Subtype /Image"));
+    const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (ppm.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QImage x = pagina_png(ppm, imagen, 100), y = pagina_png(ppm, piezas, 100);
+    ASSERT_FALSE(x.isNull());
+    ASSERT_EQ(x.size(), y.size());
+    int coloreados = 0, distintos = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QColor p = x.pixelColor(c, r), q = y.pixelColor(c, r);
+            if (q.saturation() > 100) ++coloreados;
+            const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+            if (d > 40) ++distintos;
+        }
+    // The bands cover a good part of the page, and the two pages differ along the model's edge at
+    // most: well under a pixel in a hundred of the bands.
+    EXPECT_GT(coloreados, x.width() * x.height() / 10);
+    EXPECT_LT(distintos, coloreados / 100) << distintos << " of " << coloreados;
 }
