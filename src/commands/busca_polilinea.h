@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -17,6 +18,15 @@ bool Polilinea_Cajas(const Trabajo& w, int32_t p, std::vector<Rejilla_Cajas::Caj
 // on (each takes a run of them); false when one is damaged.
 inline int32_t Polilineas_Cajas_Hilos_Desde = 4096;
 bool Polilineas_Cajas(const Trabajo& w, std::vector<Rejilla_Cajas::Caja>& cajas);
+// The same from the arrays given: the points where they are drawn, npuntos of them, and polylines
+// 1..npol of `pol` (a build aside reads its own copies).
+bool Polilineas_Cajas(std::span<const double> X, std::span<const double> Y, int32_t npuntos, const Arreglo<Poli_Datos>& pol,
+                      int32_t npol, std::vector<Rejilla_Cajas::Caja>& cajas);
+
+// The polyline grid for the arrays as they are now, for a caller that can do without it: null
+// below the size that takes one, and while it is built on a worker thread (started here when none
+// is under way).
+Cache_Polilineas* Polilineas_Indice_Sin_Esperar();
 
 // Pick tolerance of polyline segments, contour segments and triangle edges, in pixels.
 inline constexpr double Tolerancia_Pol_Px = 3.0;

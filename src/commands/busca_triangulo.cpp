@@ -236,6 +236,7 @@ void Indices_Prepara_Aparte() {
     if (En3D_Estado.Activa == -1) return;
     if (ultimo_triangulo() >= Umbral_Indice_Triangulos) Triangulos_Indice_Sin_Esperar();
     Puntos_Indice_Sin_Esperar();
+    Polilineas_Indice_Sin_Esperar();
 }
 
 int32_t MDT_tocado_Vista(double x, double y) {

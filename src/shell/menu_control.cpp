@@ -69,14 +69,24 @@ QString Menu01::Titulo(int pestana) const {
     return pestana >= 1 && pestana <= Pestanas() ? titulos_[pestana - 1] : QString();
 }
 
-int Menu01::ancho_pestana(int pestana) const {
+std::vector<int> Menu01::anchos() const {
+    // Each name measured once: a paint (the progress bar repaints the window during a long
+    // command) lays out every tab.
+    const QFontMetrics fm = fontMetrics();
+    std::vector<int> a(static_cast<size_t>(Pestanas()));
+    int textos = 0;
+    for (int i = 0; i < Pestanas(); ++i) textos += a[size_t(i)] = fm.horizontalAdvance(titulos_[i]);
     int margen = Margen_Pestana;
-    if (libre_ > 0 && Pestanas() > 0) {
-        int textos = 0;
-        for (int i = 1; i <= Pestanas(); ++i) textos += fontMetrics().horizontalAdvance(Titulo(i));
-        margen = std::clamp((libre_ - 4 - textos) / (2 * Pestanas()), Margen_Minimo, Margen_Pestana);
-    }
-    return fontMetrics().horizontalAdvance(Titulo(pestana)) + 2 * margen;
+    if (libre_ > 0 && Pestanas() > 0) margen = std::clamp((libre_ - 4 - textos) / (2 * Pestanas()), Margen_Minimo, Margen_Pestana);
+    for (int& w : a) w += 2 * margen;
+    return a;
+}
+
+QRect Menu01::rect_de(const std::vector<int>& a, int pestana) const {
+    if (pestana < 1 || pestana > int(a.size())) return QRect();
+    int x = 2;
+    for (int i = 1; i < pestana; ++i) x += a[size_t(i - 1)];
+    return QRect(x, 1, a[size_t(pestana - 1)], height() - 1);
 }
 
 void Menu01::Ancho_Libre(int pixeles) {
@@ -85,24 +95,20 @@ void Menu01::Ancho_Libre(int pixeles) {
     update();
 }
 
-QRect Menu01::Pestana_Rect(int pestana) const {
-    if (pestana < 1 || pestana > Pestanas()) return QRect();
-    int x = 2;
-    for (int i = 1; i < pestana; ++i) x += ancho_pestana(i);
-    return QRect(x, 1, ancho_pestana(pestana), height() - 1);
-}
+QRect Menu01::Pestana_Rect(int pestana) const { return rect_de(anchos(), pestana); }
 
 int Menu01::Pestana_X(int pestana) const { return int(Pestana_Rect(pestana).left() * Twips_Por_Pixel); }
 
 int Menu01::Pestana_En(const QPoint& p) const {
+    const std::vector<int> a = anchos();
     for (int i = 1; i <= Pestanas(); ++i)
-        if (Pestana_Rect(i).contains(p)) return i;
+        if (rect_de(a, i).contains(p)) return i;
     return 0;
 }
 
 int Menu01::Ancho_Pestanas() const {
     int w = 2;
-    for (int i = 1; i <= Pestanas(); ++i) w += ancho_pestana(i);
+    for (const int a : anchos()) w += a;
     return int(w * Twips_Por_Pixel);
 }
 
@@ -135,8 +141,9 @@ void Menu01::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
     p.fillRect(rect(), pal.window());
+    const std::vector<int> a = anchos();
     for (int i = 1; i <= Pestanas(); ++i) {
-        const QRect r = Pestana_Rect(i).adjusted(0, 0, -1, -1);
+        const QRect r = rect_de(a, i).adjusted(0, 0, -1, -1);
         QColor fondo = pal.color(QPalette::Button);
         if (i == marcada_) fondo = pal.color(QPalette::Base);
         if (i == pulsada_) fondo = pal.color(QPalette::Highlight).lighter(170);

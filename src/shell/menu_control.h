@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 namespace qlm {
 
@@ -69,7 +70,9 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    int ancho_pestana(int pestana) const;
+    // The width of every tab, pixels, and a tab's rectangle from them.
+    std::vector<int> anchos() const;
+    QRect rect_de(const std::vector<int>& a, int pestana) const;
     Menu_Datos leido_;
     QStringList avisos_;
     QStringList titulos_;

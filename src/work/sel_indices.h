@@ -159,6 +159,16 @@ struct Cache_Puntos {
     std::shared_ptr<Rejilla_Puntos_Obra> aparte;
 };
 
+// The polyline grid built from copies of the arrays (the points where they are drawn).
+struct Rejilla_Polilineas_Obra {
+    Arreglo<double> X, Y;
+    Arreglo<qlm::Poli_Datos> Pol;
+    int32_t npol = -1, npuntos = -1;
+    bool sana = false;
+    Rejilla_Cajas rejilla;
+    std::shared_future<void> lista;        // ready once built (a build done aside)
+};
+
 struct Cache_Polilineas {
     Arreglo<double> X, Y;
     Arreglo<qlm::Poli_Datos> Pol;
@@ -167,6 +177,8 @@ struct Cache_Polilineas {
     bool sana = false;                     // no damaged polyline: the grid can be trusted
     Rejilla_Cajas rejilla;
     std::vector<int32_t> candidatos;
+    // A rebuild under way on a worker thread, as for the points: a pick meanwhile scans.
+    std::shared_ptr<Rejilla_Polilineas_Obra> aparte;
 };
 
 // The triangle grids built from copies of the arrays (the points where they are drawn).
@@ -230,8 +242,8 @@ void Puntos_Indice_Espera_Aparte();
 Cache_Puntos* Puntos_Indice_Sin_Esperar();
 // Whether the triangle grids follow the arrays as they are now.
 bool Triangulos_Indice_Al_Dia();
-// After a command, in the plan: the point and triangle grids that do not follow what it left (a
-// new model, points read in) are started aside, so that the first pointer move and the first
+// After a command, in the plan: the point, triangle and polyline grids that do not follow what it
+// left (a new model, points read in, a work opened) are started aside, so that the first pointer move and the first
 // paint of a part of the drawing find them built instead of walking every triangle meanwhile.
 void Indices_Prepara_Aparte();
 // Just before such an edit writes: the grids let go of their copies of the arrays, so that the

@@ -46,3 +46,36 @@ TEST(Polilineas_Cajas, EnHilosSonLasDeUnaPasada) {
     EXPECT_FALSE(sana_uno);
     EXPECT_FALSE(sana_hilos);
 }
+
+// After a command the polyline grid is built aside, as the point grid is: a pick during a mouse move
+// meanwhile scans (and finds the same polyline), and the grid built aside is then taken, not built
+// again on the window's thread.
+TEST(Polilineas_Cajas, LaRejillaSeHaceAparteTrasUnaOrden) {
+    Estado_Reiniciar();
+    Dibujo_Base(1);
+    Ptos_Redim(2000);
+    for (int32_t i = 1; i <= 2000; ++i) W.PtoX[i] = 10.0 * ((i - 1) % 2), W.PtoY[i] = 10.0 * ((i - 1) / 2);
+    // 1,000 horizontal segments, one every 10 m.
+    for (int32_t q = 0; q < 1000; ++q) {
+        Arreglo<int32_t> v;
+        v.Redim(2);
+        v[1] = 2 * q + 1, v[2] = 2 * q + 2;
+        Pol_crea_de_Ptos(2, v, 1);
+    }
+    auto& c = Indices.Polilineas;
+    Indices_Prepara_Aparte();
+    ASSERT_TRUE(c.aparte);
+    EXPECT_EQ(c.construcciones, 0);
+    int32_t pol = 0, seg = 0;
+    {
+        const Busqueda_Desde_Raton raton;
+        Polilinea_cercana(5, 3000, pol, seg);
+    }
+    EXPECT_EQ(pol, 301);
+    c.aparte->lista.wait();
+    pol = 0;
+    Polilinea_cercana(5, 5000, pol, seg);
+    EXPECT_EQ(pol, 501);
+    EXPECT_EQ(c.construcciones, 1);
+    EXPECT_FALSE(c.aparte);
+}
