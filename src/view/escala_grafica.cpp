@@ -92,7 +92,7 @@ namespace {
 // the view does, not when a command adds something under it.
 struct Escala_Grafica_Sitio_Datos {
     bool Hecho = false;
-    int16_t Esquina = 0;               // 0 lower left, 1 lower right, 2 upper left
+    int16_t Esquina = 0;               // the corner's place among those the bar may take (esquinas_lista)
     double X0 = 0, Y0 = 0, Escala = 0, K = 0, Alto_Pantalla = 0;
     int Ancho = 0, Alto = 0;
     int32_t Dibujo = 0;
@@ -118,11 +118,15 @@ const Reinicio_Registrado Escala_Grafica_Sitio_reinicio{[] {
     Escala_Grafica_Pendiente = Escala_Grafica_Pendiente_Datos{};
 }};
 
-// The bar's origin on the screen picture at a corner: 0 lower left (where it always stood), 1
-// lower right, 2 upper left, each with the same gap to the picture's edges.
-QPointF origen_esquina(int esquina, const QRectF& caja, const Picture& pic) {
-    const double x = esquina == 1 ? std::nearbyint(pic.Ancho() - 8.0 - caja.right()) : 10;
-    const double y = esquina == 2 ? std::nearbyint(20.0 - caja.top()) : std::nearbyint(pic.Alto() - 50.0);
+int esquina_de_lista(int k);
+
+// The bar's origin on the screen picture at the k-th corner it may take (esquinas_lista): 0 lower
+// left (where it always stood), 1 lower right, 2 upper left, 3 upper right, each with the same gap
+// to the picture's edges.
+QPointF origen_esquina(int k, const QRectF& caja, const Picture& pic) {
+    const int esquina = esquina_de_lista(k);
+    const double x = esquina == 1 || esquina == 3 ? std::nearbyint(pic.Ancho() - 8.0 - caja.right()) : 10;
+    const double y = esquina >= 2 ? std::nearbyint(20.0 - caja.top()) : std::nearbyint(pic.Alto() - 50.0);
     return {x, y};
 }
 
@@ -164,11 +168,31 @@ std::vector<int64_t> dibujo_en(const std::vector<QRectF>& rs) {
     return n;
 }
 
-// The corners the bar may take: the upper left is left to the colour scale while it is shown.
-int esquinas_posibles() {
-    const auto& t = W.Ver_Flags.Terreno;
-    const bool colores = Vista.Escala_Color_Ver == -1 && t.Curvas_Ver != 0 && t.MDT_Coloreado != 0 && Hay_Triangulos(W);
-    return colores ? 2 : 3;
+// The corners the bar may take, in the order it prefers them: the lower ones, then the upper left
+// unless the colour scale stands there, then the upper right unless the drawing holds a road axis,
+// whose linear work's panel stands there.
+std::vector<int> esquinas_lista() {
+    const Trabajo& w = W;
+    const auto& t = w.Ver_Flags.Terreno;
+    const bool colores = Vista.Escala_Color_Ver == -1 && t.Curvas_Ver != 0 && t.MDT_Coloreado != 0 && Hay_Triangulos(w);
+    bool eje = false;
+    const auto pols = w.Poli_Datos.Datos();
+    for (int32_t i = 1; i <= w.NPol && size_t(i) < pols.size() && !eje; ++i) {
+        const auto v = pols[size_t(i)].Vertices.Datos();
+        const int32_t tipo = v.empty() ? 0 : v[0];
+        eje = (tipo >= -3099 && tipo <= -3000) || tipo == -3200;
+    }
+    std::vector<int> l{0, 1};
+    if (!colores) l.push_back(2);
+    if (!eje) l.push_back(3);
+    return l;
+}
+
+int esquinas_posibles() { return int(esquinas_lista().size()); }
+
+int esquina_de_lista(int k) {
+    const std::vector<int> l = esquinas_lista();
+    return l[size_t(std::clamp(k, 0, int(l.size()) - 1))];
 }
 
 // The bar's box at a corner, in picture pixels, with a few pixels round it for the labels' edges.

@@ -33,25 +33,29 @@ QRect barra_en(const QImage& img) {
 } // namespace
 
 // Points fill some corners of a framed work: the bar goes to the first corner (lower left, lower
-// right, upper left) that holds none of them, else to the one holding fewest, and hides no point
-// where a corner is free. What is drawn without being an entity counts as well: the mark of the
-// world's axes, drawn at the origin, keeps the bar off the lower left as a road's stations and
-// labels do.
+// right, upper left, upper right) that holds none of them, else to the one holding fewest, and
+// hides no point where a corner is free. What is drawn without being an entity counts as well: the
+// mark of the world's axes, drawn at the origin, keeps the bar off the lower left as a road's
+// stations and labels do. The upper right is left to the linear work's panel while the drawing
+// holds a road axis.
 TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
     struct Caso {
         const char* nombre;
-        int puntos[3];  // points put in the bar's box at the lower left, lower right, upper left
+        int puntos[4];  // points put in the bar's box at the lower left, lower right, upper left, upper right
         bool origen;    // the world's origin at the frame's lower-left corner
         int esquina;
         bool perfil = false;  // a longitudinal profile, room kept under it for its band table
-    } casos[] = {{"nothing in the corners", {0, 0, 0}, false, 0},
-                 {"lower left taken", {6, 0, 0}, false, 1},
-                 {"both lower corners taken", {6, 6, 0}, false, 2},
-                 {"every corner taken, fewest at the lower right", {6, 2, 9}, false, 1},
-                 {"every corner taken alike", {3, 3, 3}, false, 0},
-                 {"the axes' mark in the lower left", {0, 0, 0}, true, 1},
-                 {"the axes' mark and more points at the lower right", {0, 6, 0}, true, 2},
-                 {"a profile whose band table is not made: its room is free", {0, 0, 0}, false, 0, true}};
+        bool eje = false;     // a road axis across the frame
+    } casos[] = {{"nothing in the corners", {0, 0, 0, 0}, false, 0},
+                 {"lower left taken", {6, 0, 0, 0}, false, 1},
+                 {"both lower corners taken", {6, 6, 0, 0}, false, 2},
+                 {"three corners taken, the upper right free", {6, 6, 6, 0}, false, 3},
+                 {"every corner taken, fewest at the lower right", {6, 2, 9, 9}, false, 1},
+                 {"every corner taken alike", {3, 3, 3, 3}, false, 0},
+                 {"the axes' mark in the lower left", {0, 0, 0, 0}, true, 1},
+                 {"the axes' mark and more points at the lower right", {0, 6, 0, 0}, true, 2},
+                 {"a profile whose band table is not made: its room is free", {0, 0, 0, 0}, false, 0, true},
+                 {"a road axis: the upper right is its panel's", {6, 6, 6, 0}, false, 0, false, true}};
     for (const Caso& c : casos) {
         Estado_Reiniciar();
         prueba::Dibujo_Nuevo(c.perfil ? tipos::Longitudinal : tipos::Planta);
@@ -62,12 +66,14 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
         const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
         for (const auto& p : marco) prueba::Punto_Vista(o + p[0], o + p[1]);
         if (c.perfil) prueba::Polilinea_Vista(1, 2, -400);   // its grade line
+        if (c.eje) prueba::Polilinea_Vista(1, 2, -3001);
         Zoom_Todo_Calc(-1);
         // The bar's box at each corner, in world units, and the points put inside it.
         const QRectF caja = Escala_Grafica_Caja();
         const int an = Pic_Dibujo().Ancho(), al = Pic_Dibujo().Alto();
-        const QPointF origen[3] = {{10, al - 50.0}, {an - 8 - caja.right(), al - 50.0}, {10, 20 - caja.top()}};
-        for (int e = 0; e < 3; ++e) {
+        const QPointF origen[4] = {{10, al - 50.0}, {an - 8 - caja.right(), al - 50.0}, {10, 20 - caja.top()},
+                                   {an - 8 - caja.right(), 20 - caja.top()}};
+        for (int e = 0; e < 4; ++e) {
             const QRectF px = caja.translated(origen[e]);
             for (int i = 0; i < c.puntos[e]; ++i) {
                 const double f = (i + 0.5) / c.puntos[e];
@@ -78,7 +84,7 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
         const QRect barra = barra_en(Pic_Dibujo().Imagen());
         ASSERT_FALSE(barra.isEmpty()) << c.nombre;
         const QPoint centro = barra.center();
-        const int esquina = centro.y() < al / 2 ? 2 : centro.x() > an / 2 ? 1 : 0;
+        const int esquina = (centro.y() < al / 2 ? 2 : 0) + (centro.x() > an / 2 ? 1 : 0);
         EXPECT_EQ(esquina, c.esquina) << c.nombre;
         if (c.puntos[c.esquina] == 0)
             for (int32_t i = 1; i <= W.NPuntos; ++i)
