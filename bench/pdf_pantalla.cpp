@@ -35,7 +35,7 @@ namespace {
 int puntos() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("QLM_BENCH_PUNTOS", &ok);
-    return ok && n >= 1000 ? n : 200000;
+    return ok && n >= 100 ? n : 200000;
 }
 
 void obra(int n) {

@@ -275,6 +275,19 @@ void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho) {
     dc->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
+void Pdf_Disco(int x, int y, int r, int32_t color) {
+    if (!Pdf()) return;
+    // The ring of Pdf_Elipse runs through the middle of its box of 2r + 1 pixels, a pen of 2r
+    // wide (one at least): out to r + 1/2 + max(r, 1/2) from the box's centre.
+    r = std::max(r, 0);
+    QPen pluma = Pluma_Gdi(Color_Papel(color), 1, 0);
+    pluma.setWidthF(2.0 * r + 1 + std::max(2 * r, 1));
+    auto* dc = Pintores.DC_Dibujo;
+    dc->setPen(pluma);
+    dc->setBrush(Qt::NoBrush);
+    dc->drawPoint(QPointF(x + 0.5, y + 0.5));
+}
+
 void Pdf_Region(const QPoint* p, int n, const QBrush& b) {
     if (!Pdf() || n < 3) return;
     QPainterPath camino;

@@ -108,6 +108,9 @@ void Pdf_Halo(const QPoint* p, int n, int32_t color_linea, int ancho_linea);
 void Pdf_Segmento(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 void Pdf_Rectangulo(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho);
+// What Pdf_Elipse(x - r, y - r, x + r, y + r, color, 2 * r) leaves on the page, a solid disc, as
+// one round dot: a few numbers on the page where the ring takes four curves.
+void Pdf_Disco(int x, int y, int r, int32_t color);
 void Pdf_Region(const QPoint* p, int n, const QBrush& b);
 void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color);
 // PDF page width over the main picture's width (0 when either is unknown).

@@ -457,7 +457,7 @@ struct Pintor_Ptos {
                 if (Pdf()) {
                     int b = Caja_Borrado(W_);
                     int b2 = int(CLng(b * Pdf_Razon(Img) / 2));
-                    Pdf_Elipse(x - b2, y - b2, x + b2, y + b2, Img.ForeColor, 2 * b2);
+                    Pdf_Disco(x, y, b2, Img.ForeColor);
                 }
             }
         } else if (H * 0.3 > 1) {
