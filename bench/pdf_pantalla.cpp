@@ -5,8 +5,9 @@
 // level 1), in the same run.
 //
 // Figures: pdf_s the command's page, llano_s the plain writer, razon the first over the second,
-// MB and llano_MB their files. QLM_BENCH_PUNTOS sets n (default 200,000); QLM_BENCH_PDF names a
-// file where the command's page is kept.
+// MB and llano_MB their files, pausa_ms the longest the window's events waited meanwhile.
+// QLM_BENCH_PUNTOS sets n (default 200,000); QLM_BENCH_PDF names a file where the command's page
+// is kept.
 #include "modelo_terreno.h"
 
 #include "core/estado.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,14 +141,24 @@ static void BM_Pdf_Pantalla(benchmark::State& st) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("pantalla.pdf")), ruta_llana = dir.filePath(QStringLiteral("llano.pdf"));
     double pdf_s = 0, llano_s = 0;
-    qint64 llano_b = 0;
+    qint64 llano_b = 0, pausa = 0;
     for (auto _ : st) {
         guion.ficheros.push_back(ruta);
         QString documento;
-        QElapsedTimer r;
+        QElapsedTimer r, latido;
+        // The longest the window's events wait while the page is written.
+        QTimer reloj;
+        reloj.setInterval(10);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            pausa = std::max(pausa, latido.restart());
+        });
         r.start();
+        latido.start();
+        reloj.start();
         const bool ok = Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento);
         pdf_s = r.nsecsElapsed() / 1e9;
+        pausa = std::max(pausa, latido.elapsed());
+        reloj.stop();
         if (!ok) st.SkipWithError("the page was not written");
         r.restart();
         llano_b = llano(ruta_llana);
@@ -158,6 +170,7 @@ static void BM_Pdf_Pantalla(benchmark::State& st) {
     st.counters["MB"] = double(QFile(ruta).size()) / 1e6;
     st.counters["llano_MB"] = double(llano_b) / 1e6;
     st.counters["triangulos"] = double(W.NTri + 1);
+    st.counters["pausa_ms"] = double(pausa);
     if (const QString copia = qEnvironmentVariable("QLM_BENCH_PDF"); !copia.isEmpty()) {
         QFile::remove(copia);
         QFile::copy(ruta, copia);
