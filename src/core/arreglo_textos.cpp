@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <memory>
 #include <bit>
 #include <new>
 #include <cstring>
@@ -47,59 +49,93 @@ void Arreglo<QString>::pon_vista(int32_t i, QStringView s) {
 void Arreglo<QString>::Llena_Por_Claves(std::span<const int32_t> claves, qsizetype (*texto)(int32_t, char16_t*)) {
     const size_t n = claves.size();
     if (n >= size_t(INT32_MAX)) Lanza_Desbordamiento();
-    QList<uint32_t> ini(qsizetype(n) + 1, kNulo);
-    uint32_t* casillas = ini.data();
-    // Each range of slots writes the characters of its own texts, at offsets from 0; the buffers
-    // are then laid one after the other and the offsets moved by the buffers before them.
+    constexpr size_t kPalabras = size_t(kClaves_Texto) / 64;
     const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
-    std::vector<std::vector<char16_t>> buffers(partes);
-    std::vector<qsizetype> cargas(partes, 0);
+    // The keys met, a bit each, and before each word of bits the keys met below it: a key's rank
+    // among the keys met is where its text's entry is listed.
+    const std::unique_ptr<std::atomic<uint64_t>[]> bits(new std::atomic<uint64_t>[kPalabras]);
+    for (size_t k = 0; k < kPalabras; ++k) bits[k].store(0, std::memory_order_relaxed);
+    std::atomic<bool> fuera{false};
     En_Paralelo(partes, [&](size_t k) {
-        struct Visto {
-            int32_t clave = 0;
-            uint32_t entrada = 0;
-        };
-        const size_t desde = k * n / partes, hasta = (k + 1) * n / partes;
-        const int bits = std::clamp(int(std::bit_width(hasta - desde)), 8, 16);
-        std::vector<Visto> vistos(size_t(1) << bits);
-        std::vector<char16_t>& car = buffers[k];
-        car.reserve(std::min<size_t>(hasta - desde, vistos.size()) * 8);
-        qsizetype carga = 0;
-        char16_t b[24];
-        for (size_t j = desde; j < hasta; ++j) {
+        for (size_t j = k * n / partes; j < (k + 1) * n / partes; ++j) {
             const int32_t c = claves[j];
-            if (c == 0) continue;
-            Visto& v = vistos[(uint32_t(c) * 2654435761u) >> (32 - bits)];
-            if (v.clave != c) {
-                const qsizetype largo = std::clamp<qsizetype>(texto(c, b), 0, 16);
-                uint32_t entrada = largo == 0 ? kVacio : entero_de(b, largo);
-                if (!entrada) {
-                    entrada = uint32_t(car.size());
-                    car.push_back(char16_t(largo));
-                    car.insert(car.end(), b, b + largo);
-                }
-                v = {c, entrada};
+            if (c < 0 || c >= kClaves_Texto) {
+                fuera = true;
+                return;
             }
-            casillas[j + 1] = v.entrada;
-            if (es_entrada(v.entrada)) carga += 1 + qsizetype(car[v.entrada]);
+            const uint64_t b = uint64_t(1) << (c & 63);
+            if (!(bits[size_t(c) >> 6].load(std::memory_order_relaxed) & b)) bits[size_t(c) >> 6].fetch_or(b, std::memory_order_relaxed);
         }
-        cargas[k] = carga;
     });
-    std::vector<uint32_t> base(partes, 0);
-    qsizetype total = 0, carga = 0;
-    for (size_t k = 0; k < partes; ++k) {
-        base[k] = uint32_t(total);
-        total += qsizetype(buffers[k].size());
-        carga += cargas[k];
+    if (fuera) Lanza_Subindice();
+    bits[0].fetch_and(~uint64_t(1));  // key 0 is the null text, no entry
+    std::vector<uint32_t> antes(kPalabras + 1, 0);
+    for (size_t k = 0; k < kPalabras; ++k) antes[k + 1] = antes[k] + uint32_t(std::popcount(bits[k].load(std::memory_order_relaxed)));
+    const size_t distintas = antes[kPalabras];
+    // Each key's text once, in key order: every range of words writes its own characters, at
+    // offsets from 0; the buffers are then laid one after the other and the offsets moved.
+    std::vector<uint32_t> entrada(distintas);
+    std::vector<uint8_t> largo(distintas);
+    const size_t tramos = distintas >= 20000 ? partes : 1;
+    std::vector<std::vector<char16_t>> buffers(tramos);
+    En_Paralelo(tramos, [&](size_t t) {
+        std::vector<char16_t>& car = buffers[t];
+        const size_t desde = t * kPalabras / tramos, hasta = (t + 1) * kPalabras / tramos;
+        car.reserve((antes[hasta] - antes[desde]) * 10);
+        char16_t b[24];
+        for (size_t k = desde; k < hasta; ++k) {
+            uint32_t r = antes[k];
+            for (uint64_t w = bits[k].load(std::memory_order_relaxed); w; w &= w - 1, ++r) {
+                const int32_t c = int32_t(k * 64 + size_t(std::countr_zero(w)));
+                const qsizetype l = std::clamp<qsizetype>(texto(c, b), 0, 16);
+                uint32_t e = l == 0 ? kVacio : entero_de(b, l);
+                if (!e) {
+                    e = uint32_t(car.size());
+                    car.push_back(char16_t(l));
+                    car.insert(car.end(), b, b + l);
+                }
+                entrada[r] = e;
+                largo[r] = uint8_t(es_entrada(e) ? 1 + l : 0);
+            }
+        }
+    });
+    std::vector<uint32_t> base(tramos, 0);
+    qsizetype total = 0;
+    for (size_t t = 0; t < tramos; ++t) {
+        base[t] = uint32_t(total);
+        total += qsizetype(buffers[t].size());
     }
     if (total >= qsizetype(kEntero)) Lanza_Desbordamiento();
     QList<char16_t> car(total);
-    En_Paralelo(partes, [&](size_t k) {
-        std::copy(buffers[k].begin(), buffers[k].end(), car.data() + base[k]);
-        if (base[k] == 0) return;
-        for (size_t j = k * n / partes; j < (k + 1) * n / partes; ++j)
-            if (es_entrada(casillas[j + 1])) casillas[j + 1] += base[k];
+    En_Paralelo(tramos, [&](size_t t) {
+        std::copy(buffers[t].begin(), buffers[t].end(), car.data() + base[t]);
+        const size_t desde = antes[t * kPalabras / tramos], hasta = antes[(t + 1) * kPalabras / tramos];
+        if (base[t] > 0)
+            for (size_t r = desde; r < hasta; ++r)
+                if (es_entrada(entrada[r])) entrada[r] += base[t];
     });
+    // Every slot points at its key's entry.
+    QList<uint32_t> ini(qsizetype(n) + 1);
+    uint32_t* casillas = ini.data();
+    casillas[0] = kNulo;
+    std::vector<qsizetype> cargas(partes, 0);
+    En_Paralelo(partes, [&](size_t k) {
+        qsizetype carga = 0;
+        for (size_t j = k * n / partes; j < (k + 1) * n / partes; ++j) {
+            const uint32_t c = uint32_t(claves[j]);
+            if (c == 0) {
+                casillas[j + 1] = kNulo;
+                continue;
+            }
+            const uint64_t w = bits[c >> 6].load(std::memory_order_relaxed);
+            const uint32_t r = antes[c >> 6] + uint32_t(std::popcount(w & ((uint64_t(1) << (c & 63)) - 1)));
+            casillas[j + 1] = entrada[r];
+            carga += largo[r];
+        }
+        cargas[k] = carga;
+    });
+    qsizetype carga = 0;
+    for (const qsizetype c : cargas) carga += c;
     ini_ = std::move(ini);
     car_ = std::move(car);
     carga_ = carga;

@@ -194,9 +194,11 @@ public:
 
     // Sizes the array to 0..n (n = claves.size()) and writes slot i, for i from 1 to n, with the
     // text texto(claves[i - 1], b) writes into b (at most 16 characters, its length returned), or
-    // a null text where the key is 0 (slot 0 too). For many slots holding texts made of numbers
-    // (a cloud's colour codes): written on a few threads, with no text built, and the slots of a
-    // key met a moment ago sharing its characters.
+    // a null text where the key is 0 (slot 0 too). Keys run from 0 to kClaves_Texto - 1 (a key
+    // outside throws, the array unchanged). For many slots holding texts made of numbers (a
+    // cloud's colour codes): each key's text is written once, shared by its slots, on a few
+    // threads.
+    static constexpr int32_t kClaves_Texto = 1 << 24;
     void Llena_Por_Claves(std::span<const int32_t> claves, qsizetype (*texto)(int32_t clave, char16_t* b));
 
     // Appends one text after the last slot (sizes a never-sized array).

@@ -204,3 +204,36 @@ TEST(ArregloTextos, SinCasillasMientrasTodoEsNulo) {
         }
     }
 }
+
+// Slots filled from keys: each slot holds its key's text (key 0 a null text, a text of digits kept
+// as a number, an empty one not null), slots of one key share its characters, and a key out of
+// range throws with the array left as it was; the same on one thread and on several.
+TEST(Arreglo_Textos, LlenaPorClaves) {
+    const auto texto = [](int32_t c, char16_t* b) -> qsizetype {
+        if (c == 7) return 0;
+        const QString t = c % 2 ? QStringLiteral("C") + QString::number(c) : QString::number(c);
+        std::copy(t.utf16(), t.utf16() + t.size(), b);
+        return t.size();
+    };
+    for (const size_t n : {size_t(9), size_t(300000)}) {
+        std::vector<int32_t> claves(n);
+        for (size_t i = 0; i < n; ++i) claves[i] = i % 5 == 0 ? 0 : int32_t((i * 7919) % 50000);
+        claves[1] = 7, claves[2] = Arreglo<QString>::kClaves_Texto - 1;
+        Arreglo<QString> a;
+        a.Llena_Por_Claves(claves, texto);
+        ASSERT_EQ(a.Limite_Superior(), int32_t(n));
+        EXPECT_TRUE(a[0].isNull());
+        for (size_t i = 0; i < n; ++i) {
+            const int32_t c = claves[i];
+            const QString esperado = c == 0 ? QString() : c == 7 ? QStringLiteral("") : c % 2 ? QStringLiteral("C") + QString::number(c) : QString::number(c);
+            ASSERT_EQ(a[int32_t(i + 1)], esperado) << i;
+            ASSERT_EQ(a[int32_t(i + 1)].isNull(), esperado.isNull()) << i;
+        }
+        // As many characters as the distinct texts take, not one copy a slot.
+        EXPECT_LT(a.Caracteres_Guardados(), 50000 * 8);
+        const Arreglo<QString> antes = a;
+        claves[n / 2] = Arreglo<QString>::kClaves_Texto;
+        EXPECT_ANY_THROW(a.Llena_Por_Claves(claves, texto));
+        EXPECT_TRUE(a == antes);
+    }
+}
