@@ -90,7 +90,9 @@ void Tira_Menu::Despliega(IcoN* boton) {
             a->setCheckable(true);
             a->setChecked(*m == 1);
         }
-        connect(a, &QAction::triggered, this, [this, codigo] { emit Orden(codigo); });
+        // The command runs once the drop-down has finished with the click: a command that waits
+        // on a dialog lets the closed drop-down be deleted, and it must not be in its own handler.
+        connect(a, &QAction::triggered, this, [this, codigo] { emit Orden(codigo); }, Qt::QueuedConnection);
     };
     QMenu* grupo = nullptr;
     int item_grupo = 0;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 
 #include <map>
 #include <string>
@@ -285,4 +286,50 @@ TEST_F(Cinta, ADropDownTicksItsSwitchesAndRunsItsCommands) {
     for (QAction* a : menu->actions())
         if (a->data().toString() == u"6006") EXPECT_EQ(a->isChecked(), Vista.Escala_Color_Ver == -1);
     menu->close();
+}
+
+// A command chosen in a drop-down runs once the drop-down is done with the click: a command that
+// waits on a dialog lets the closed drop-down be deleted, which inside its own click handler
+// brought the program down ("Crear o recalcular obra lineal" from the folded "Obra lineal").
+TEST_F(Cinta, DropDownCommandRunsAfterItsClick) {
+    ancho(1280);
+    IcoN* desplegable = nullptr;
+    for (int t = 1; t <= Menus.Menu_Datos.NMenu() && !desplegable; ++t) {
+        pestana(t);
+        for (IcoN* b : f.CooBarH1->findChildren<IcoN*>())
+            if (b->isVisible() && b->objectName().startsWith(QStringLiteral("Desplegable_"))) desplegable = b;
+    }
+    ASSERT_TRUE(desplegable);
+    clic(desplegable);
+    QPointer<QMenu> menu = f.Tira->Desplegado();
+    ASSERT_TRUE(menu && menu->isVisible());
+    QAction* accion = nullptr;
+    for (QAction* a : menu->actions())
+        if (!a->menu() && !a->isSeparator()) { accion = a; break; }
+    ASSERT_TRUE(accion);
+    const QString codigo = accion->data().toString();
+
+    // The command stands for one that opens a dialog: its wait runs the deletions posted so far.
+    QObject::disconnect(f.Tira, &Tira_Menu::Orden, nullptr, nullptr);
+    bool en_el_clic = false;
+    QStringList ordenes;
+    std::vector<bool> durante;
+    QObject::connect(f.Tira, &Tira_Menu::Orden, f.Tira, [&](const QString& c) {
+        ordenes << c;
+        durante.push_back(en_el_clic);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    const QPointF p = menu->actionGeometry(accion).center();
+    QMouseEvent baja(QEvent::MouseButtonPress, p, menu->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent sube(QEvent::MouseButtonRelease, p, menu->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    en_el_clic = true;
+    QApplication::sendEvent(menu, &baja);
+    QApplication::sendEvent(menu, &sube);
+    en_el_clic = false;
+    for (int i = 0; i < 5 && ordenes.isEmpty(); ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(ordenes, QStringList{codigo});
+    EXPECT_EQ(durante, std::vector<bool>{false}) << "the command ran inside the drop-down's click";
+    EXPECT_TRUE(menu.isNull()) << "the closed drop-down is deleted";
 }
