@@ -64,6 +64,12 @@ void Ocupacion::Segmento(QPointF a, QPointF b) {
 
 void Ocupacion::Triangulo(QPointF a, QPointF b, QPointF c) {
     if (!std::isfinite(a.x() + a.y() + b.x() + b.y() + c.x() + c.y())) return;
+    // Most triangles of a large model lie in one cell: their sides mark that one alone.
+    const int ca = col(std::min({a.x(), b.x(), c.x()})), fa = fila(std::min({a.y(), b.y(), c.y()}));
+    if (ca == col(std::max({a.x(), b.x(), c.x()})) && fa == fila(std::max({a.y(), b.y(), c.y()}))) {
+        marca(ca, fa);
+        return;
+    }
     Segmento(a, b), Segmento(b, c), Segmento(c, a);
     const int i0 = std::max(0, col(std::min({a.x(), b.x(), c.x()}))), i1 = std::min(nx_ - 1, col(std::max({a.x(), b.x(), c.x()})));
     const int j0 = std::max(0, fila(std::min({a.y(), b.y(), c.y()}))), j1 = std::min(ny_ - 1, fila(std::max({a.y(), b.y(), c.y()})));
@@ -137,7 +143,9 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
     // Points, and block references by the box of their block.
     if (f.Puntos_Ver() == 1 || w.Ver_Bloques == 1)
         for (int32_t j = 1; j <= np; ++j) {
-            const QString& cod = w.PtoCod.Datos()[size_t(j)];
+            // The code read in place: a large work builds no text for each point.
+            const auto texto = w.PtoCod.Vista_De(j);
+            const QStringView cod = texto.Vista();
             if (cod.startsWith(QLatin1String("***")) || !capa_vista(w.PtoCapa.Datos()[size_t(j)])) continue;
             if (!cod.startsWith(QLatin1String("**"))) {
                 if (f.Puntos_Ver() == 1) o.Punto(punto(j));
@@ -145,7 +153,7 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
             }
             QString nombre;
             double giro = 0, escala = 1;
-            Bloque_Lee_Codigo(cod, nombre, giro, escala);
+            Bloque_Lee_Codigo(cod.toString(), nombre, giro, escala);
             for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
                 const Dibujo& d = Doc.Dibujos[k];
                 if (d.Nombre != nombre) continue;

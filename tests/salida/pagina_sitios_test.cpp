@@ -85,3 +85,15 @@ TEST(Sitios_Pagina, WhatTheDrawingShows) {
     t.Curvas_Ver = 0;
     EXPECT_EQ(Ocupacion_Dibujo(QRectF(0, 0, 300, 200)).Cuenta(QRectF(10, 10, 20, 20)), 0);
 }
+
+// A triangle smaller than a cell takes the cell it lies in, and none when it lies beyond the grid.
+TEST(Sitios_Pagina, SmallTrianglesTakeTheirCell) {
+    Ocupacion o(Pagina);   // cells of 300 / 160 = 1.875
+    o.Triangulo({10.1, 10.1}, {10.5, 10.2}, {10.2, 10.6});
+    o.Triangulo({-0.6, 50.1}, {-0.2, 50.2}, {-0.3, 50.6});
+    o.Triangulo({300.2, 50.1}, {300.6, 50.2}, {300.3, 50.6});
+    o.Triangulo({150.1, 201.1}, {150.4, 201.2}, {150.2, 201.5});
+    EXPECT_EQ(o.Cuenta(Pagina), 1);
+    EXPECT_EQ(o.Cuenta(QRectF(9.5, 9.5, 0.2, 0.2)), 1);
+    EXPECT_EQ(o.Cuenta(QRectF(7.6, 7.6, 0.2, 0.2)), 0);
+}
