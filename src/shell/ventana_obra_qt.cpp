@@ -165,7 +165,13 @@ private:
     void muestra() {
         setWindowTitle(f_.Titulo);
         lista(eje_, f_.Ejes, f_.Eje);
-        if (f_.Eje < 0) eje_->setEditText(f_.Eje_Texto);
+        // With no axis chosen the list shows the text the logic gives ("No hay creada ninguna
+        // Obra Lineal"): the list takes no typing, so that text is picked among its entries.
+        if (f_.Eje < 0) {
+            const QSignalBlocker b(eje_);
+            if (eje_->isEditable()) eje_->setEditText(f_.Eje_Texto);
+            else eje_->setCurrentIndex(eje_->findText(f_.Eje_Texto));
+        }
         lista(acuerdo_, f_.Acuerdos, f_.Acuerdo);
         acuerdo_->setEnabled(f_.Acuerdo_Activo);
         rotular_->setChecked(f_.Rotular);

@@ -132,3 +132,18 @@ TEST(ObraVentanaQt, CerrarDesdeElMarcoEsCancelar) {
     EXPECT_EQ(s.eventos[1].tipo, Evento_Obra::Boton);
     EXPECT_EQ(s.eventos[1].indice, 6);
 }
+
+TEST(ObraVentanaQt, SinEjesMuestraElAviso) {
+    // A work with no axis yet: the list shows the logic's text instead of staying blank.
+    Formulario_Obra f = formulario(false);
+    f.Ejes = {QStringLiteral("No hay creada ninguna Obra Lineal")};
+    f.Eje = -1;
+    f.Eje_Texto = f.Ejes[0];
+    Sesion_Ventana s;
+    QString visto;
+    s.Juega(f, {10}, [&](QWidget& d) {
+        visto = d.findChild<QComboBox*>(QStringLiteral("Eje"))->currentText();
+        d.close();
+    });
+    EXPECT_EQ(visto, QStringLiteral("No hay creada ninguna Obra Lineal"));
+}
