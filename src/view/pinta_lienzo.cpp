@@ -11,7 +11,11 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QImage>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qlm {
 
@@ -159,6 +163,101 @@ void Lienzo::Polilinea(const QPoint* p, int n) {
     QPainter* const q = toma_();
     if (!q || n < 2) return;
     Pluma();
+    q->drawPolyline(p, n);
+}
+
+namespace {
+
+// The halo of a solid line one pixel wide, written straight into the painter's image when it
+// draws there plainly (no transform, a clip of one rectangle at most): along each segment the
+// pixels a pixel or two across it, as many as a pen `Halo_Ancho` wider covers there, and the nine
+// round each vertex, as its round cap covers. Tracing that wider pen costs several times the line
+// itself over long lines; this costs a fraction of it, the pixels the same but for one here and
+// there along a slant. The pixels depend only on the points and the clip, as the pen's do.
+bool halo_directo(QPainter& q, const QPoint* p, int n, int32_t color) {
+    if (!q.device() || q.device()->devType() != QInternal::Image) return false;
+    auto* img = static_cast<QImage*>(q.device());
+    const auto f = img->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!q.worldTransform().isIdentity() || q.opacity() != 1.0 ||
+        q.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QRect caja = img->rect();
+    if (q.hasClipping()) {
+        const QRegion r = q.clipRegion();
+        if (r.rectCount() > 1) return false;
+        caja &= r.boundingRect();
+    }
+    if (caja.isEmpty()) return true;
+    const int cx0 = caja.left(), cy0 = caja.top(), cx1 = caja.right(), cy1 = caja.bottom();
+    const uint32_t c = uint32_t(color);
+    const QRgb valor = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    uchar* const bits = img->bits();
+    const qsizetype fila = img->bytesPerLine();
+    auto pon = [&](int x, int y) {
+        if (x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1) reinterpret_cast<QRgb*>(bits + y * fila)[x] = valor;
+    };
+    // A run across the segment at one step along it: `e` pixels each side of (x, y).
+    auto cruce = [&](bool en_x, int a, int desde, int hasta) {
+        // en_x: `a` is the column and the run goes down its rows `desde`..`hasta`; else the reverse.
+        if (en_x) {
+            if (a < cx0 || a > cx1) return;
+            const int y0 = std::max(desde, cy0), y1 = std::min(hasta, cy1);
+            for (int y = y0; y <= y1; ++y) reinterpret_cast<QRgb*>(bits + y * fila)[a] = valor;
+        } else {
+            if (a < cy0 || a > cy1) return;
+            const int x0 = std::max(desde, cx0), x1 = std::min(hasta, cx1);
+            QRgb* const r = reinterpret_cast<QRgb*>(bits + a * fila);
+            for (int x = x0; x <= x1; ++x) r[x] = valor;
+        }
+    };
+    for (int k = 0; k < n; ++k)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) pon(p[k].x() + dx, p[k].y() + dy);
+    for (int k = 0; k + 1 < n; ++k) {
+        int ax = p[k].x(), ay = p[k].y(), bx = p[k + 1].x(), by = p[k + 1].y();
+        const int64_t ddx = int64_t(bx) - ax, ddy = int64_t(by) - ay;
+        const bool en_x = std::llabs(ddx) >= std::llabs(ddy);
+        // Along the major axis `u`, across it `v`, `u` growing.
+        int64_t u0 = en_x ? ax : ay, v0 = en_x ? ay : ax, u1 = en_x ? bx : by, v1 = en_x ? by : bx;
+        if (u1 < u0) std::swap(u0, u1), std::swap(v0, v1);
+        const int64_t du = u1 - u0, dv = v1 - v0;
+        if (du == 0) continue;
+        // A pen 3 wide reaches 1.5 / cos across: two pixels each side from about 41 degrees on.
+        const int e = 7 * du * du <= 9 * dv * dv ? 2 : 1;
+        const int64_t lo = en_x ? cx0 : cy0, hi = en_x ? cx1 : cy1;
+        const int64_t s0 = std::max(u0 + 1, lo), s1 = std::min(u1 - 1, hi);
+        if (s0 > s1) continue;
+        // The line takes at u the pixel that v0 + (u - u0) dv / du or the same half a step on
+        // crosses, the one or the other as its own rounding goes: the halo runs round both. The
+        // first is the quotient and remainder of 2 (u - u0) dv over 2 du, carried along.
+        const int64_t d2 = 2 * du;
+        int64_t num = 2 * (s0 - u0) * dv;
+        int64_t q = num >= 0 ? num / d2 : -((-num + d2 - 1) / d2);
+        int64_t r = num - q * d2;
+        const int64_t paso = 2 * dv;
+        for (int64_t u = s0; u <= s1; ++u) {
+            const int64_t t = r + dv, q2 = q + (t >= d2) - (t < 0);
+            const int64_t v = v0 + std::min(q, q2), w = v0 + std::max(q, q2);
+            if (w + e >= 0 && v - e <= (en_x ? cy1 : cx1)) cruce(en_x, int(u), int(v - e), int(w + e));
+            r += paso;
+            while (r >= d2) r -= d2, ++q;
+            while (r < 0) r += d2, --q;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void Lienzo::Halo(const QPoint* p, int n, int32_t color) {
+    QPainter* const q = toma_();
+    if (!q || n < 2) return;
+    const int ancho = Pic.DrawWidth;
+    if (ancho <= 1 && Pic.DrawMode != Picture::Modo_Xor && Pic.DrawStyle == 0 && halo_directo(*q, p, n, color))
+        return;
+    Pluma(color, std::max(ancho, 1) + Halo_Ancho);
     q->drawPolyline(p, n);
 }
 

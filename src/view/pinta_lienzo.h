@@ -64,6 +64,8 @@ public:
     void Pluma(int32_t color = -1, int ancho = -1, int estilo = -1);
     void Linea(double x1, double y1, double x2, double y2);
     void Polilinea(const QPoint* p, int n);
+    // The halo in `color` under the line Polilinea would draw through these points now.
+    void Halo(const QPoint* p, int n, int32_t color);
     void Elipse(int x1, int y1, int x2, int y2);  // hollow, GDI bounding box
     void Circulo(double x, double y, double r);   // hollow, picture Circle
     void Punto(int x, int y);

@@ -135,11 +135,7 @@ void Pintor_Pol::Dibuja_Lista(const std::vector<QPointF>& pts, bool halo) {
         // The halo of each piece right under it, so that a polyline crossing itself keeps its
         // colour at the crossing as it had without.
         if (halo) {
-            Img.ForeColor = Color_Halo(color);
-            Img.DrawWidth = std::max(ancho, 1) + Halo_Ancho;
-            L.Polilinea(p.data(), int(p.size()));
-            Img.ForeColor = color;
-            Img.DrawWidth = ancho;
+            L.Halo(p.data(), int(p.size()), Color_Halo(color));
             Pdf_Halo(p.data(), int(p.size()), color, ancho);
         }
         L.Polilinea(p.data(), int(p.size()));

@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 using namespace qlm;
 
@@ -99,4 +104,88 @@ TEST(Halo_Bandas, HaloColourStandsApartFromTheLine) {
                                {RGB(0, 0, 255), RGB(255, 255, 255)}, {RGB(255, 0, 0), RGB(255, 255, 255)},
                                {RGB(0, 0, 0), RGB(255, 255, 255)}})
         EXPECT_EQ(pinta::Color_Halo(linea), halo) << linea;
+}
+
+// A thin line's halo, written straight into the picture, runs on both sides of the line at every
+// slope (the line touches the band nowhere), covers about what a pen two pixels wider does, and
+// gives the same pixels when only a block of the picture is written.
+TEST(Halo_Bandas, ThinLineHaloAtEverySlopeAndInABlock) {
+    const std::vector<std::vector<QPoint>> lineas = {
+        {{10, 100}, {190, 100}},            // across
+        {{100, 10}, {100, 190}},            // down
+        {{10, 20}, {190, 38}},              // 1 in 10: halves at every fifth column
+        {{10, 20}, {190, 80}},              // 1 in 3
+        {{10, 10}, {160, 135}},             // just under 40 degrees
+        {{10, 10}, {190, 190}},             // 45 degrees
+        {{20, 190}, {80, 10}},              // steep, rising
+        {{10, 150}, {60, 60}, {110, 150}, {160, 60}, {195, 100}},  // corners
+        {{-500, 50}, {700, 160}},           // beyond both edges
+    };
+    const int32_t rojo = RGB(255, 0, 0), blanco = RGB(255, 255, 255);
+    auto dibuja = [&](Picture& pic, const std::vector<QPoint>& v) {
+        pinta::Lienzo L(pic);
+        pic.DrawWidth = 1;
+        pic.DrawStyle = 0;
+        L.Halo(v.data(), int(v.size()), blanco);
+        pic.ForeColor = rojo;
+        L.Polilinea(v.data(), int(v.size()));
+    };
+    for (size_t k = 0; k < lineas.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& v = lineas[k];
+        Picture todo = prueba::Lienzo_Negro();
+        dibuja(todo, v);
+        const QImage& a = todo.Imagen();
+        ASSERT_GT(prueba::Cuenta(todo, rojo), 50);
+        int sueltos = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (prueba::Pixel(todo, x, y) != rojo) continue;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < 200 && ny < 200 && prueba::Pixel(todo, nx, ny) == 0) ++sueltos;
+                }
+            }
+        EXPECT_EQ(sueltos, 0);
+
+        // The wide pen's halo, beside this one: few pixels apart.
+        QImage pluma(200, 200, QImage::Format_RGB32);
+        pluma.fill(Qt::black);
+        {
+            QPainter q(&pluma);
+            QPen pen(Qt::white);
+            pen.setWidth(1 + pinta::Halo_Ancho);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            q.setPen(pen);
+            q.drawPolyline(v.data(), int(v.size()));
+        }
+        int suyos = 0, nuestros = 0, distintos = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const bool p = pluma.pixel(x, y) != qRgb(0, 0, 0), h = a.pixel(x, y) != qRgb(0, 0, 0);
+                suyos += p;
+                nuestros += h;
+                distintos += p != h;
+            }
+        EXPECT_LE(distintos * 4, suyos);
+        EXPECT_LE(std::abs(nuestros - suyos) * 5, suyos) << nuestros << " " << suyos;
+
+        // Drawn into a block alone: the same pixels there, nothing outside it.
+        Picture zona = prueba::Lienzo_Negro();
+        const QRect caja(37, 41, 110, 90);
+        {
+            Picture::Zona_Escritura z(zona, caja);
+            dibuja(zona, v);
+        }
+        const QImage& b = zona.Imagen();
+        int fuera = 0, cambiados = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (caja.contains(x, y)) cambiados += a.pixel(x, y) != b.pixel(x, y);
+                else fuera += b.pixel(x, y) != qRgb(0, 0, 0);
+            }
+        EXPECT_EQ(cambiados, 0);
+        EXPECT_EQ(fuera, 0);
+    }
 }
