@@ -178,7 +178,9 @@ bool halo_directo(QPainter& q, const QPoint* p, int n, int32_t color) {
     if (!q.device() || q.device()->devType() != QInternal::Image) return false;
     auto* img = static_cast<QImage*>(q.device());
     const auto f = img->format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    // A shared image would be copied by the write, the painter left on the old one.
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
+        !img->isDetached())
         return false;
     if (!q.worldTransform().isIdentity() || q.opacity() != 1.0 ||
         q.compositionMode() != QPainter::CompositionMode_SourceOver)
