@@ -204,11 +204,13 @@ std::vector<Icono_Colocado> Iconos_H_Coloca(const QStringList& codigos, const Ic
     for (const QString& c : codigos) {
         if (Iconos_Es_Separador(c)) {
             if (r.empty() || r.back().Tipo == 5) continue;
-            const Icono_Colocado& p = r.back();
-            Icono_Colocado s{QStringLiteral("S"), 5, 0, p.Left + p.Ancho, 0, 60, Icono_Lado * 6};
+            // Right of the column's widest icon (a full column has already moved `x` there), so
+            // that a longer caption above the last icon is not covered by the next column.
+            Icono_Colocado s{QStringLiteral("S"), 5, 0, fila == 0 ? x : x + w, 0, 60, Icono_Lado * 6};
             r.push_back(s);
             x = s.Left + s.Ancho;
             fila = 0;
+            w = 0;
             continue;
         }
         const int32_t e = busca(c);

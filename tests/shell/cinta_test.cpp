@@ -3,9 +3,11 @@
 // uncovered, and a picture of its own; what the strip has no room for is in drop-downs that name
 // their commands whole and run them.
 #include "ajustes_limpios.h"
+#include "shell/barras_iconos.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_geometria.h"
+#include "shell/idioma.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
 #include "shell/menu_principal.h"
@@ -332,4 +334,41 @@ TEST_F(Cinta, DropDownCommandRunsAfterItsClick) {
     EXPECT_EQ(ordenes, QStringList{codigo});
     EXPECT_EQ(durante, std::vector<bool>{false}) << "the command ran inside the drop-down's click";
     EXPECT_TRUE(menu.isNull()) << "the closed drop-down is deleted";
+}
+
+// The user's own bar (pinned with the pin at the top right) names its commands whole too, at the
+// widths a user meets: no caption is cut short and no column lies over the one before it.
+TEST_F(Cinta, UserBarCaptionsWholeAndUncovered) {
+    Barras_Iconos* barras = Barras_Ventana();
+    ASSERT_TRUE(barras);
+    if (Menus.Barra_H1_Fija == 0) barras->Menu_Bloqueo_3D();
+    ASSERT_NE(Menus.Barra_H1_Fija, 0);
+    for (int w : {1280, 1600}) {
+        ancho(w);
+        int vistos = 0;
+        for (IcoN* b : f.CooBarH1->findChildren<IcoN*>()) {
+            if (!b->isVisible() || !b->objectName().startsWith(QStringLiteral("IcoH_")) || b->Tipo != 71) continue;
+            ++vistos;
+            const Icono_Geometria& g = b->Geometria();
+            const QString entero = Orden_Texto(b->Infomacion).simplified();
+            const QString texto = QString(g.Leyenda_Texto).replace(u'\n', u' ').simplified();
+            const std::string quien = std::to_string(w) + " " + entero.toStdString() + " [" + texto.toStdString() + "]";
+            EXPECT_TRUE(g.Leyenda_Visible && texto == entero) << quien;
+            // Each line as painted fits between the caption's left edge and the button's right,
+            // and the window finds the button under both ends of the line.
+            const QFontMetricsF fm(b->font());
+            const QStringList lineas = g.Leyenda_Texto.split(u'\n');
+            EXPECT_LE(lineas.size() * fm.height(), b->height() + 1) << quien;
+            const double x0 = g.Leyenda.x() / 15.0;
+            for (const QString& l : lineas) {
+                const double largo = fm.horizontalAdvance(l);
+                EXPECT_LE(x0 + largo, b->width() + 1) << quien << " no cabe";
+                for (const double x : {x0 + 1, x0 + largo - 1}) {
+                    const QPoint p = b->mapTo(&f, QPoint(int(x), b->height() / 2));
+                    EXPECT_EQ(f.childAt(p), b) << quien << " tapada";
+                }
+            }
+        }
+        EXPECT_GT(vistos, 0) << w;
+    }
 }

@@ -129,12 +129,19 @@ TEST(IconosGeometria, HorizontalBarThreeToAColumn) {
     ASSERT_EQ(r.size(), 7u);
     const int esperado[][2] = {{0, 30}, {0, 390}, {0, 750}, {900, 30}, {900, 390}, {900, 750}, {1400, 30}};
     for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(QPoint(r[i].Left, r[i].Top), QPoint(esperado[i][0], esperado[i][1])) << i;
-    // A separator closes the column at the last icon's right edge.
+    // A separator closes the column at its widest icon's right edge, whichever row that icon is
+    // in and whether the column is full or not.
     r = Iconos_H_Coloca({"1000", "1001", "1002", "1000", "1000", "1003"}, busca, ancho, 10);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[2].Tipo, 5);
     EXPECT_EQ(QPoint(r[2].Left, r[2].Top), QPoint(10 + 900, 0));
     EXPECT_EQ(QPoint(r[3].Left, r[3].Top), QPoint(970, 30));
+    for (const QStringList& columna : {QStringList{"1002", "1001"}, QStringList{"1001", "1002", "1003"}}) {
+        r = Iconos_H_Coloca(columna + QStringList{"1000", "1004"}, busca, ancho, 10);
+        ASSERT_EQ(r.size(), size_t(columna.size()) + 2) << columna.join(u' ').toStdString();
+        EXPECT_EQ(r[size_t(columna.size())].Left, 10 + 900) << columna.join(u' ').toStdString();
+        EXPECT_EQ(r.back().Left, 970) << columna.join(u' ').toStdString();
+    }
     EXPECT_EQ(Iconos_Grupos({"1001", "1002", "1003", "1004", "1000", "1005"}), 2);
     EXPECT_EQ(Iconos_Grupos({"1001", "1000", "1002", "1000"}), 1);
 }
