@@ -155,11 +155,7 @@ void Vista_Conecta(Area_Dibujo& draw) {
         };
     }
     // A resized picture starts blank: record its new size and draw the work again.
-    draw.Al_Redimensionar = [] {
-        draw_Resize();
-        if (W.NPuntos > 0 || W.NPol > 0 || W.NTex > 0) Dibuja(0, 0);
-        else Dibujo_Picture_Limpia();
-    };
+    draw.Al_Redimensionar = [] { Dibujo_Redimensionado(); };
     draw.Al_Rueda = [&draw](int delta) {
         MWheel2_Rueda(delta);
         hover_tras_vista(draw);

@@ -79,6 +79,8 @@ void DRAW_DESPLAZA() {
 }
 
 void MWheel2_Rueda(int delta) {
+    // A page is being drawn with the view it was set up with (put back when it is done).
+    if (Redibujo_Espera_Pagina()) return;
     Salta_Fallo([&] {
         const int32_t nuevo = Puntero.VScroll1 + (delta < 0 ? 5 : -5);
         if (nuevo >= 0 && nuevo <= 32767) VScroll1_Change(nuevo);
@@ -103,6 +105,7 @@ void MWheel2_Rueda(int delta) {
 
 void VScroll1_Change(int32_t valor) {
     auto& p = Puntero;
+    if (Redibujo_Espera_Pagina()) return;
     p.VScroll1 = valor;
     if (Sesion.Redibujando == -1) Sesion.Redibujo_Cancelar = -1;
     if (valor == 5000) return;
@@ -137,11 +140,15 @@ void barra_tecla(int32_t& barra, int32_t valor, int mas, int menos) {
 } // namespace
 
 void HScroll1_Change(int32_t valor) {
+    if (Redibujo_Espera_Pagina()) return;
     if (Sesion.Redibujando == -1) Sesion.Redibujo_Cancelar = -1;
     barra_tecla(Puntero.HScroll1, valor, 102, 100);
 }
 
-void VscrZoom_Change(int32_t valor) { barra_tecla(Puntero.VscrZoom, valor, 98, 104); }
+void VscrZoom_Change(int32_t valor) {
+    if (Redibujo_Espera_Pagina()) return;
+    barra_tecla(Puntero.VscrZoom, valor, 98, 104);
+}
 
 static void puntero_guarda() {
     auto& p = Puntero;
@@ -190,6 +197,15 @@ void draw_Resize() {
 }
 
 void Dibujo_Zoom_Imagen(int) { draw_Resize(); }
+
+void Dibujo_Redimensionado() {
+    // The page being drawn keeps the size of its view: the new size comes with the screen's
+    // redraw after it.
+    if (Redibujo_Espera_Pagina()) return;
+    draw_Resize();
+    if (W.NPuntos > 0 || W.NPol > 0 || W.NTex > 0) Dibuja(0, 0);
+    else Dibujo_Picture_Limpia();
+}
 
 void Dibujo_Picture_Limpia() {
     Pic_Dibujo().Cls();

@@ -158,6 +158,8 @@ bool Pdf_Vista_Escala(const QString& ruta) {
     trabajo.Cierra();
     W.Vista_Estado = e.Vista_Respaldo;
     Pic_Dibujo().BitBlt(0, 0, pantalla.width(), pantalla.height(), pantalla, 0, 0);
+    // Asked for while the page was drawn.
+    if (Vista.Redibujo_Tras_Pagina == -1) Dibuja(0, 0);
     return true;
 }
 

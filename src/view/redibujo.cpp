@@ -479,8 +479,17 @@ void dibuja_una(int16_t conserva) {
 
 } // namespace
 
+bool Redibujo_Espera_Pagina() {
+    const auto& p = Pintores;
+    if (Vista.Redibujo_Cede < 0 || p.Pdf_Activo != -1 || p.DC_Dibujo == nullptr) return false;
+    Vista.Redibujo_Tras_Pagina = -1;
+    return true;
+}
+
 void Dibuja(int16_t, int16_t conserva) {
     auto& vs = Vista;
+    // The page is finished whole first; the screen is drawn after it.
+    if (vs.Redibujo_Cede >= 0 && Cede_Profundidad() > vs.Redibujo_Cede && Redibujo_Espera_Pagina()) return;
     // Asked for during a yield of a running redraw (wheel steps, a pan, an edit): that one stops at
     // its next check and paints once more for the work as it is by then, however many asks came
     // meanwhile. The screen settles on that picture, never on the one it stopped.
@@ -493,6 +502,12 @@ void Dibuja(int16_t, int16_t conserva) {
         int32_t previa;
         ~Vuelta() { Vista.Redibujo_Cede = previa; }
     } vuelta{std::exchange(vs.Redibujo_Cede, Cede_Profundidad())};
+    // The screen's redraw kept while a page was drawn: this one, for the picture as it is now sized.
+    if (!(Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo) && std::exchange(vs.Redibujo_Tras_Pagina, int16_t(0)) == -1) {
+        auto& v = W.Vista_Estado;
+        v.Ancho_Pantalla = Pic_Dibujo().Ancho();
+        v.Alto_Pantalla = Pic_Dibujo().Alto();
+    }
     dibuja_una(conserva);
     int vueltas = 0;
     while (std::exchange(vs.Redibujo_Relevo, int16_t(0)) == -1) {

@@ -11,6 +11,10 @@ void Dibuja(int16_t primero = 0, int16_t conserva = 0);
 // Full redraw where the picture is shown; where nothing shows it (no window), only the redraw's
 // updates of the work are made, and the picture is painted when it is next asked for.
 void Dibuja_Si_Se_Ve();
+// While the running full redraw draws a page and yields to the window, a redraw of the screen asked
+// for meanwhile (a resize, a repaint, a wheel step) would stop it or move its view half-way: true
+// then, and the screen's redraw is kept for after the page (the next redraw of the screen does it).
+bool Redibujo_Espera_Pagina();
 // Gives the alignment drawings of the linear work their per-axis names.
 void Comprueba_Ali();
 

@@ -40,6 +40,9 @@ struct Vista_Sesion_Datos {
     // when a redraw was asked for during one of its yields: it stops and paints again.
     int32_t Redibujo_Cede = -1;
     int16_t Redibujo_Relevo = 0;
+    // -1 when the screen was to be drawn again (or its picture was resized) while a page was drawn:
+    // the next redraw of the screen does it, at the picture's size of then.
+    int16_t Redibujo_Tras_Pagina = 0;
 
     int32_t Pto_Moviendo = 0;              // point being moved by the point-move commands
     int32_t Texto_Elegido = 0;             // text picked under the cursor (also Texto_Pulsado): above 0

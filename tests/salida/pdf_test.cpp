@@ -12,10 +12,16 @@
 #include "output/pdf_ordenes.h"
 #include "view/redibujo.h"
 #include "view/bloques_cuenta.h"
+#include "platform/cede.h"
+#include "view/desplazamiento.h"
+#include "view/pinta_mdt_marco.h"
+#include "view/vista_prueba.h"
 #include "work/pintores_estado.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -71,6 +77,115 @@ TEST(Pdf, PlanoDeLaPantallaEnUnaHojaA4Apaisada) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Página 1")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Parcela 7")));
     EXPECT_GT(tinta(Pdf_Pagina(pdf, 1)), 200);
+}
+
+namespace {
+
+// A coloured terrain model of 130 × 130 points filling the screen, nothing else shown: over
+// 33,000 triangles, two slices of the bands' pass on a page.
+void terreno_coloreado() {
+    Salida_Obra_Nueva();
+    prueba::Dibujo_Nuevo();
+    const int n = 130;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            prueba::Punto_Vista(i * 5.0 + (j % 2) * 1.3, j * 5.0, 100 + 0.2 * i + 15 * std::sin(i / 6.0) * std::cos(j / 7.0));
+    prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
+    auto& f = W.Ver_Flags.Terreno;
+    f.Equidistancia_Finas = 1;
+    f.Equidistancia_Maestras = 5;
+    f.Curvas_Ver = 1;
+    f.Curvas_Metodo = 0;
+    f.MDT_Coloreado = 1;
+    W.Ver_Flags.Puntos_Ver() = 0;
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Quiloma_Haz();
+    Vista_Refresca();
+}
+
+// Pixels of a page that are strongly coloured: the bands' ramp.
+int saturados(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.saturation() > 150 && c.value() > 150;
+        }
+    return n;
+}
+
+} // namespace
+
+// What the window does while the page is drawn (it yields to the event loop now and then) never
+// leaves a piece of it out: a redraw asked for meanwhile (a resize, a repaint) or a wheel step waits
+// for the page and the screen is drawn after it, at the picture's size of then.
+TEST(Pdf, LaPaginaSaleEnteraAunqueSePidaRedibujarMientrasSeDibuja) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> pide;
+    } casos[] = {
+        {"a redraw", [] { Dibuja(0, 0); }},
+        {"a resize of the picture", [] {
+             Pic_Dibujo().Redimensiona(900, 600);
+             Dibujo_Redimensionado();
+         }},
+        {"a wheel step", [] { MWheel2_Rueda(120); }},
+    };
+    QTemporaryDir dir;
+    terreno_coloreado();
+    const QString ref = Salida_Pdf_Responde(dir, QStringLiteral("ref.pdf"));
+    QString documento;
+    ASSERT_TRUE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
+    // The pictures of the page undisturbed (the letterhead, the bands and their mask).
+    const auto imagenes = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("/Subtype /Image") : -1;
+    };
+    const qsizetype esperadas = imagenes(ref);
+    ASSERT_GE(esperadas, 2);
+    struct Vuelta {
+        ~Vuelta() {
+            Cede_Gancho_Pon(nullptr);
+            Reloj_Fuente_Pon(nullptr);
+        }
+    } vuelta;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        terreno_coloreado();
+        const auto vista = W.Vista_Estado;
+        const QString ruta = Salida_Pdf_Responde(dir, QString::fromLatin1(k.nombre) + QStringLiteral(".pdf"));
+        // Time runs fast, so the bands' pass yields at every look at its time slice; the ask
+        // comes at its first yield, with most of the model not painted yet.
+        int64_t reloj = Reloj_Ms();
+        Reloj_Fuente_Pon([&reloj] { return reloj += 150; });
+        int pedidas = 0;
+        Cede_Gancho_Pon([&] {
+            if (mdt::En_Pagina() && Vista.Redibujo_Paso == QLatin1String("23") && ++pedidas == 1) k.pide();
+        });
+        const int32_t contador = Vista.Redibujo_Contador;
+        EXPECT_TRUE(Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento));
+        Cede_Gancho_Pon(nullptr);
+        Reloj_Fuente_Pon(nullptr);
+        ASSERT_GE(pedidas, 1);
+        // The page and then the screen, once each.
+        EXPECT_EQ(Vista.Redibujo_Contador - contador, 2);
+        EXPECT_EQ(Sesion.Redibujando, 0);
+        EXPECT_EQ(Sesion.Redibujo_Cancelar, 0);
+        EXPECT_EQ(Vista.Redibujo_Cede, -1);
+        // The screen is drawn for the picture as it stands, with the view the run began with.
+        EXPECT_EQ(W.Vista_Estado.Ancho_Pantalla, Pic_Dibujo().Ancho());
+        EXPECT_EQ(W.Vista_Estado.Alto_Pantalla, Pic_Dibujo().Alto());
+        EXPECT_EQ(W.Vista_Estado.Escala, vista.Escala);
+        EXPECT_GT(saturados(Pic_Dibujo().Imagen()), Pic_Dibujo().Ancho() * Pic_Dibujo().Alto() / 10);
+        // The bands go on the page once, as one picture.
+        EXPECT_EQ(imagenes(ruta), esperadas);
+        if (!Poppler_Hay()) continue;
+        const QImage a = Pdf_Pagina(ref, 1), b = Pdf_Pagina(ruta, 1);
+        ASSERT_EQ(a.size(), b.size());
+        const int esperados = saturados(a);
+        EXPECT_GT(esperados, a.width() * a.height() / 10);
+        EXPECT_NEAR(saturados(b), esperados, esperados / 100);
+    }
 }
 
 TEST(Pdf, HojaSinRotulosYCanceladaSinFichero) {
