@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 namespace qlm {
 
@@ -29,6 +32,27 @@ private:
     QString filtro_;
 };
 
+// The chooser's list with its dates and sizes written in Spanish ("14/12/26 18:45", "1,5 KiB")
+// whatever the system's language: only what the list shows changes, not how the program reads or
+// writes numbers.
+class Fechas_En_Espanol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int rol) const override {
+        const auto* m = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rol == Qt::DisplayRole && m && i.isValid() && (i.column() == 1 || i.column() == 3)) {
+            const QModelIndex f = mapToSource(i);
+            const QLocale es(QLocale::Spanish, QLocale::Spain);
+            if (i.column() == 3) {
+                const QDateTime t = m->lastModified(f);
+                return t.isValid() ? es.toString(t, QLocale::ShortFormat) : QString();
+            }
+            if (!m->isDir(f)) return es.formattedDataSize(m->size(f));
+        }
+        return QIdentityProxyModel::data(i, rol);
+    }
+};
+
 } // namespace
 
 QString Dialogos_Qt::Fichero(const Peticion_Fichero& p) {
@@ -42,6 +66,7 @@ QString Dialogos_Qt::Fichero(const Peticion_Fichero& p) {
     const QStringList filtros = Filtro_A_Qt(p.filtro);
     if (!filtros.isEmpty()) d.setNameFilters(filtros);
     d.setIconProvider(&tipos);
+    d.setProxyModel(new Fechas_En_Espanol(&d));
     if (!inicio.nombre.isEmpty()) d.selectFile(inicio.nombre);
     if (d.exec() != QDialog::Accepted) return QString();
     const QStringList elegidos = d.selectedFiles();

@@ -4,6 +4,7 @@
 #include "shell/dialogos_qt.h"
 #include "prueba_util.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -60,6 +62,8 @@ TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
         QFile f(dir.filePath(QStringLiteral("ladera.top")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("Quiloma 1.2.600\x01\x00\x00\x00", 19));
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5)), QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Campo")));
     Peticion_Fichero p;
@@ -67,6 +71,7 @@ TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
     p.filtro = QStringLiteral("Quiloma (*.top)|*.top");
     p.carpeta = dir.path();
     std::map<QString, QString> visto;
+    QString fecha, tamano;
     int intentos = 0;
     const prueba::Al_Abrirse mira([&] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -78,6 +83,14 @@ TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
             visto[QString::fromLatin1(nombre)] = i.isValid() ? m->type(i) : QString();
             todos = todos && !visto[QString::fromLatin1(nombre)].isEmpty();
         }
+        // The list shows the file's date and size in Spanish, whatever the system's language.
+        auto* lista = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QModelIndex i = m ? m->index(dir.filePath(QStringLiteral("ladera.top"))) : QModelIndex();
+        if (lista && d->proxyModel() && i.isValid()) {
+            const QModelIndex v = d->proxyModel()->mapFromSource(i);
+            fecha = lista->model()->data(v.siblingAtColumn(3)).toString();
+            tamano = lista->model()->data(v.siblingAtColumn(1)).toString();
+        }
         // The model reads the folder on a thread of its own: wait for its answer a while.
         if (!todos && ++intentos < 400) return false;
         d->reject();
@@ -87,4 +100,6 @@ TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
     EXPECT_TRUE(q.Fichero(p).isEmpty());
     EXPECT_EQ(visto[QStringLiteral("ladera.top")], QStringLiteral("Quiloma"));
     EXPECT_EQ(visto[QStringLiteral("Campo")], QStringLiteral("Carpeta"));
+    EXPECT_EQ(fecha, QStringLiteral("14/12/26 9:05"));
+    EXPECT_EQ(tamano, QStringLiteral("19 bytes"));
 }
