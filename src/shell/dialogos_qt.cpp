@@ -21,8 +21,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace qlm {
 
@@ -38,6 +42,26 @@ namespace {
 QString titulo_o_programa(const QString& t) { return t.isEmpty() ? QStringLiteral("Quiloma") : t; }
 
 QWidget* ventana_activa() { return QApplication::activeWindow(); }
+
+// The picture of the standard answer a button's caption names (none for another caption), so that
+// a question with buttons of its own looks as the message boxes with standard buttons do.
+std::optional<QStyle::StandardPixmap> icono_de_respuesta(QString texto) {
+    texto = texto.remove(u'&').simplified().toLower();
+    static const std::pair<const char16_t*, QStyle::StandardPixmap> respuestas[] = {
+        {u"sí", QStyle::SP_DialogYesButton},         {u"si", QStyle::SP_DialogYesButton},
+        {u"no", QStyle::SP_DialogNoButton},          {u"aceptar", QStyle::SP_DialogOkButton},
+        {u"cancelar", QStyle::SP_DialogCancelButton}, {u"guardar", QStyle::SP_DialogSaveButton},
+        {u"guardar como", QStyle::SP_DialogSaveButton}, {u"no guardar", QStyle::SP_DialogDiscardButton},
+        {u"descartar", QStyle::SP_DialogDiscardButton}, {u"cerrar", QStyle::SP_DialogCloseButton},
+        {u"abrir", QStyle::SP_DialogOpenButton},     {u"aplicar", QStyle::SP_DialogApplyButton},
+        {u"ayuda", QStyle::SP_DialogHelpButton},     {u"reintentar", QStyle::SP_DialogRetryButton},
+        {u"anular", QStyle::SP_DialogAbortButton},   {u"abortar", QStyle::SP_DialogAbortButton},
+        {u"omitir", QStyle::SP_DialogIgnoreButton},  {u"ignorar", QStyle::SP_DialogIgnoreButton},
+    };
+    for (const auto& [nombre, icono] : respuestas)
+        if (texto == QStringView(nombre)) return icono;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -96,7 +120,12 @@ int Dialogos_Qt::Mensaje_Botones(const QString& texto, int icono, const QString&
     default: break;
     }
     std::vector<QPushButton*> b;
-    for (const QString& t : botones) b.push_back(box.addButton(t, QMessageBox::ActionRole));
+    const bool con_iconos = box.style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &box);
+    for (const QString& t : botones) {
+        b.push_back(box.addButton(t, QMessageBox::ActionRole));
+        if (const auto icono = icono_de_respuesta(t); icono && con_iconos)
+            b.back()->setIcon(box.style()->standardIcon(*icono, nullptr, b.back()));
+    }
     if (b.empty()) return -1;
     box.setDefaultButton(b.front());
     // Esc and the window's close button answer the second button (the one that changes nothing).

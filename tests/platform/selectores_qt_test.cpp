@@ -13,8 +13,11 @@
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <climits>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -102,4 +105,67 @@ TEST(Elige_Fichero, TypeOfTheProgramsOwnFiles) {
     EXPECT_EQ(visto[QStringLiteral("Campo")], QStringLiteral("Carpeta"));
     EXPECT_EQ(fecha, QStringLiteral("14/12/26 9:05"));
     EXPECT_EQ(tamano, QStringLiteral("19 bytes"));
+}
+
+// A question with buttons of its own ("Sí", "No", "Guardar como" before writing over a file that
+// changed on disk) shows on them the pictures a standard "Sí"/"No" question shows on its own, in a
+// style that puts pictures on buttons; a caption that names no answer gets none.
+TEST(Mensaje_Botones, ButtonsLookAsTheStandardOnes) {
+    class Con_Iconos : public QProxyStyle {
+    public:
+        int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+            return h == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(h, o, w, r);
+        }
+    };
+    const QString estilo = QApplication::style()->name();
+    QApplication::setStyle(new Con_Iconos);
+    auto imagen = [](const QAbstractButton* b) {
+        // At one size whatever sizes the style keeps.
+        return b && !b->icon().isNull() ? b->icon().pixmap(16, 16).toImage().scaled(16, 16) : QImage();
+    };
+    std::map<QString, QImage> propios;
+    QImage si, no;
+    {
+        const prueba::Al_Abrirse mira([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return false;
+            for (QAbstractButton* b : box->buttons()) propios[b->text()] = imagen(b);
+            box->reject();
+            return true;
+        });
+        Dialogos_Qt().Mensaje_Botones(QStringLiteral("¿Sobrescribirlo?"), msg::Exclamacion, QString(),
+                                      {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Guardar como"),
+                                       QStringLiteral("Otra cosa")});
+    }
+    {
+        const prueba::Al_Abrirse mira([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return false;
+            si = imagen(box->button(QMessageBox::Yes));
+            no = imagen(box->button(QMessageBox::No));
+            box->reject();
+            return true;
+        });
+        Dialogos_Qt().Mensaje(QStringLiteral("¿Sobrescribirlo?"), msg::SiNo + msg::Exclamacion, QString());
+    }
+    QApplication::setStyle(estilo);
+    ASSERT_FALSE(si.isNull());
+    ASSERT_FALSE(no.isNull());
+    // The same picture as the standard answer's (the style draws each a little differently, so
+    // it is told by which of the two it is nearer to).
+    auto distancia = [](const QImage& a, const QImage& b) {
+        if (a.isNull() || a.size() != b.size()) return INT_MAX;
+        int d = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                d += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) +
+                     std::abs(p.alpha() - q.alpha());
+            }
+        return d;
+    };
+    EXPECT_LT(distancia(propios[QStringLiteral("Sí")], si), distancia(propios[QStringLiteral("Sí")], no));
+    EXPECT_LT(distancia(propios[QStringLiteral("No")], no), distancia(propios[QStringLiteral("No")], si));
+    EXPECT_FALSE(propios[QStringLiteral("Guardar como")].isNull());
+    EXPECT_TRUE(propios[QStringLiteral("Otra cosa")].isNull());
 }
