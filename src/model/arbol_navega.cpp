@@ -58,6 +58,7 @@ void M_Dibujo(const QString& Op, int32_t N) {
         IVentana& v = Ventana();
         if (es_documento(Doc.Dibujos[destino].Tipo)) {
             v.Form_Resize();
+            Documento_Cuentas();
         } else {
             paso = QStringLiteral("6");
             v.Form_Resize();

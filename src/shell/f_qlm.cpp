@@ -41,6 +41,7 @@
 #include "model/shell_estado.h"
 #include "model/arbol_trabajo.h"
 #include "view/en3d_estado.h"
+#include "view/redibujo.h"
 #include "view/vista_3d_ordenes.h"
 
 #include <QApplication>
@@ -505,6 +506,12 @@ void F_qlm::aplica_geometria() {
     // An open icon-bar customiser lies over all of these: a layout while it is shown (hiding a bar,
     // resizing the window) must not bring the splitter or a frame back over its list.
     if (Personaliza_Iconos* p = Iconos ? Iconos->Personaliza() : nullptr; p && p->Abierto()) p->fra_Ico->raise();
+}
+
+// The document shown and, with it, the panel's counts of its entities.
+void F_qlm::Documento_Muestra() {
+    Form_Resize();
+    Documento_Cuentas();
 }
 
 void F_qlm::Form_Resize() {

@@ -116,7 +116,7 @@ public:
 
     // Layout.
     void Form_Resize() override;
-    void Documento_Muestra() override { Form_Resize(); }
+    void Documento_Muestra() override;
     void Ajusta_Formulario();
     void SizeControls(double X);
     void Lateral_Cambia();

@@ -111,6 +111,16 @@ const bool pintura_pendiente_conectada = (Pintura_Pendiente_Hace = [] { Dibuja(0
 
 } // namespace
 
+void Documento_Cuentas() {
+    // No painter runs for a text: the counts they write (blocks, polyline vertices, contours) are
+    // taken here from the document's own entities.
+    Numero_Bloques();
+    Ventana().Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
+    Servicio(S().Vertices_Total_Muestra);
+    Servicio(S().Curvado_Numero_Vertices);
+    Servicio(S().Lateral_Actualiza, QString());
+}
+
 void Dibuja_Si_Se_Ve() {
     aplazable = true;
     Dibuja(0, 0);
@@ -231,7 +241,7 @@ void dibuja_una(int16_t conserva) {
             // counts its entities (none), not those of the drawing shown before.
             ven.Control_Visible(QStringLiteral("Text1"), true);
             Sesion.Redibujando = 0;
-            Servicio(S().Lateral_Actualiza, QString());
+            Documento_Cuentas();
             return;
         }
         ven.Control_Visible(QStringLiteral("Text1"), false);

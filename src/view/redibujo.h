@@ -15,6 +15,9 @@ void Dibuja_Si_Se_Ve();
 // for meanwhile (a resize, a repaint, a wheel step) would stop it or move its view half-way: true
 // then, and the screen's redraw is kept for after the page (the next redraw of the screen does it).
 bool Redibujo_Espera_Pagina();
+// The entities panel's counts for a document shown as text: its own (a listing holds no points,
+// polylines, contours or blocks), not those the painters left from the drawing shown before.
+void Documento_Cuentas();
 // Gives the alignment drawings of the linear work their per-axis names.
 void Comprueba_Ali();
 

@@ -15,6 +15,9 @@
 #include "road/eje_cache.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
+#include "shell/panel_entidades.h"
+#include "view/redibujo.h"
+#include "view/terreno_vista.h"
 #include "view/interaccion.h"
 #include "view/transformaciones.h"
 #include "work/constructores.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -179,6 +183,41 @@ TEST_F(TercerDia, ListingShowsAtOnceAndOnAClickInTheTree) {
     ASSERT_TRUE(clic_arbol(nombre));
     EXPECT_TRUE(f.Text1->isVisible()) << "clicked from the plan";
     EXPECT_TRUE(f.Text1->toPlainText().contains(QStringLiteral("DESMONTE")));
+}
+
+// A listing holds no entities: shown after a drawing with polylines, contours and a block, the
+// entities panel counts none of them, not those of the drawing shown before.
+TEST_F(TercerDia, ListingClearsTheEntityCountsOfTheDrawingBefore) {
+    abre_ejemplo();
+    const int32_t n = W.NPuntos;
+    Punto_crea(QStringLiteral("B1"), W.PtoX[1], W.PtoY[1], 0, QStringLiteral("**BLOQUE"), 1);
+    Pol_crea_2_Vertices(1, 2, 1);
+    Pol_crea_2_Vertices(2, n + 1, 1);
+    Dibuja(0, 0);
+    QCoreApplication::processEvents();
+    Panel_Entidades& p = *f.Enti;
+    Terreno_Vista.NVertices_Mostrados = 1346;   // as the contour painters leave it
+    ASSERT_NE(p.labN[7]->text().trimmed(), QStringLiteral("0")) << "the block";
+    ASSERT_FALSE(p.LabPol->text().isEmpty()) << "the polylines' vertices";
+
+    const std::pair<QLabel*, const char*> vacios[] = {{p.labN[2], "points"}, {p.labN[3], "polylines"},
+                                                      {p.labN[5], "contours"}, {p.labN[6], "texts"},
+                                                      {p.labN[7], "blocks"}};
+    auto sin_entidades = [&](const char* como) {
+        ASSERT_TRUE(f.Text1->isVisible()) << como;
+        for (auto [l, que] : vacios) EXPECT_EQ(l->text().trimmed(), QStringLiteral("0")) << como << ": " << que;
+        EXPECT_TRUE(p.LabPol->text().isEmpty()) << como << ": " << p.LabPol->text().toStdString();
+    };
+    const QString nombre = QStringLiteral("Volúmenes Eje 1");
+    M_crea_Doc(QStringLiteral("VOLUMENES DE TIERRA\r\n   0.000     0.00\r\n"), nombre);
+    QCoreApplication::processEvents();
+    sin_entidades("made");
+    // Back to the plan, whose counts return, and to the listing from the work tree.
+    ASSERT_TRUE(clic_arbol(QStringLiteral("Levantamiento")));
+    ASSERT_FALSE(p.LabPol->text().isEmpty()) << "the plan";
+    Terreno_Vista.NVertices_Mostrados = 1346;
+    ASSERT_TRUE(clic_arbol(nombre));
+    sin_entidades("clicked from the plan");
 }
 
 // Two runs with one work open: a save over the work's file that another run saved since this one
