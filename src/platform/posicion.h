@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace qlm {
 
 // Anything with a state and a position that can be read and set.
@@ -23,26 +21,6 @@ public:
     virtual void Pon_Left(int) = 0;
     virtual void Pon_Width(int) = 0;
     virtual void Pon_Height(int) = 0;
-};
-
-// A top-level widget seen as a Forma_Ventana; a position that leaves it on no screen is moved
-// back to the primary screen's corner.
-class Forma_Widget : public Forma_Ventana {
-public:
-    explicit Forma_Widget(QWidget* w) : w_(w) {}
-    int Estado() const override;
-    void Maximiza() override;
-    int Top() const override;
-    int Left() const override;
-    int Width() const override;
-    int Height() const override;
-    void Pon_Top(int) override;
-    void Pon_Left(int) override;
-    void Pon_Width(int) override;
-    void Pon_Height(int) override;
-
-private:
-    QWidget* w_;
 };
 
 // With defaults for a first run; a stored value that is no number gives top and left 1000.

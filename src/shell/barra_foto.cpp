@@ -4,6 +4,7 @@
 #include "view/foto_estado.h"
 #include "platform/dialogos.h"
 #include "platform/posicion.h"
+#include "shell/forma_widget.h"
 #include "shell/disposicion.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_panel.h"

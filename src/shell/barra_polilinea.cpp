@@ -6,6 +6,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/posicion.h"
+#include "shell/forma_widget.h"
 #include "shell/colores.h"
 #include "shell/disposicion.h"
 #include "shell/icono_boton.h"

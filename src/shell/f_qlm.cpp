@@ -19,6 +19,7 @@
 #include "platform/ajustes.h"
 #include "platform/fuentes.h"
 #include "platform/posicion.h"
+#include "shell/forma_widget.h"
 #include "road/motor_transversales.h"
 #include "view/ajustes_shell.h"
 #include "shell/area_dibujo.h"

@@ -44,6 +44,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "platform/posicion.h"
+#include "shell/forma_widget.h"
 #include "road/motor_transversales.h"
 #include "view/ajustes_shell.h"
 #include "shell/area_dibujo.h"

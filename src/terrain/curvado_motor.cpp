@@ -219,18 +219,6 @@ struct Clave_Linea {
 
 } // namespace
 
-double Cota_Desplazada(double z, double e) {
-    const double q = z / e;
-    if (q - 0.001 < std::floor(q) + 0.001) return z + 0.001;
-    return z;
-}
-
-bool Es_Maestra(double nivel, double m) {
-    if (!(m > 0)) return false;
-    const double M = std::floor((nivel + 0.001) / m) * m;
-    return nivel - 0.001 < M && M < nivel + 0.001;
-}
-
 int64_t Curvado_Segmentos(const Modelo_Curvado& m, double e) {
     if (!(e > 0) || m.NTri < 0) return 0;
     const int64_t nt = std::min<int64_t>({int64_t(m.NTri) + 1, int64_t(m.T1.size()), int64_t(m.T2.size()),

@@ -13,6 +13,7 @@
 // contours coincide.
 #pragma once
 
+#include "kernels/niveles_curvas.h"
 #include "core/registros.h"
 #include "terrain/modelo_tri.h"
 
@@ -38,13 +39,6 @@ struct Linea_Curvado {
     int64_t Nivel = 0;
     std::vector<int32_t> Triangulos;
 };
-
-// The raised height used for the levels: z + 0.001 when z lies less than 0.002 intervals above a
-// level (a level within the interval e).
-double Cota_Desplazada(double z, double e);
-
-// True when the level is a master level: a multiple of m within 0.001.
-bool Es_Maestra(double nivel, double m);
 
 // The lines at the fine interval `finas`, masters marked at `maestras`. Lines come ordered by
 // level, then by the first triangle they cross. `abortar`, when given, is asked now and then;

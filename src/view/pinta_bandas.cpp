@@ -12,7 +12,7 @@
 #include "view/caras3d.h"
 #include "view/colores_mdt.h"
 #include "view/colores_z.h"
-#include "terrain/curvado_motor.h"
+#include "kernels/niveles_curvas.h"
 #include "view/mdt_extremos.h"
 #include "view/terreno_vista.h"
 #include "view/colores_pon.h"

@@ -6,7 +6,7 @@
 #include "view/mover_estado.h"
 #include "work/ventana.h"
 #include "view/colores_z.h"
-#include "terrain/curvado_motor.h"
+#include "kernels/niveles_curvas.h"
 #include "view/terreno_vista.h"
 #include "view/colores_pon.h"
 #include "view/en3d_estado.h"
