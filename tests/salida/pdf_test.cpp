@@ -86,19 +86,7 @@ namespace {
 void terreno_coloreado() {
     Salida_Obra_Nueva();
     prueba::Dibujo_Nuevo();
-    const int n = 130;
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i)
-            prueba::Punto_Vista(i * 5.0 + (j % 2) * 1.3, j * 5.0, 100 + 0.2 * i + 15 * std::sin(i / 6.0) * std::cos(j / 7.0));
-    prueba::Triangulos_Pon(prueba::Triangulos_Rejilla(n));
-    auto& f = W.Ver_Flags.Terreno;
-    f.Equidistancia_Finas = 1;
-    f.Equidistancia_Maestras = 5;
-    f.Curvas_Ver = 1;
-    f.Curvas_Metodo = 0;
-    f.MDT_Coloreado = 1;
-    W.Ver_Flags.Puntos_Ver() = 0;
-    Pic_Dibujo().Redimensiona(1000, 700);
+    prueba::Terreno_Coloreado(130);
     Quiloma_Haz();
     Vista_Refresca();
 }

@@ -3,8 +3,11 @@
 
 #include "work/constructores.h"
 #include "core/estado.h"
+#include "platform/picture.h"
+#include "work/vista.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -73,6 +76,23 @@ inline int32_t Polilinea_De(std::initializer_list<int32_t> puntos, int32_t capa 
     for (int32_t p : puntos) v[++k] = p;
     Pol_crea_de_Ptos(int32_t(puntos.size()), v, capa);
     return W.NPol;
+}
+
+// A coloured terrain model of n × n points filling a 1000 × 700 picture, contours at 1 and 5 m,
+// points hidden: 2 (n − 1)² triangles of bands to draw.
+inline void Terreno_Coloreado(int n) {
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            Punto_Vista(i * 5.0 + (j % 2) * 1.3, j * 5.0, 100 + 0.2 * i + 15 * std::sin(i / 6.0) * std::cos(j / 7.0));
+    Triangulos_Pon(Triangulos_Rejilla(n));
+    auto& f = W.Ver_Flags.Terreno;
+    f.Equidistancia_Finas = 1;
+    f.Equidistancia_Maestras = 5;
+    f.Curvas_Ver = 1;
+    f.Curvas_Metodo = 0;
+    f.MDT_Coloreado = 1;
+    W.Ver_Flags.Puntos_Ver() = 0;
+    Pic_Dibujo().Redimensiona(1000, 700);
 }
 
 } // namespace qlm::prueba
