@@ -6,7 +6,7 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"
-#include "work/marca_xor.h"
+#include "view/marca_xor.h"
 #include "platform/picture.h"
 
 namespace qlm {

@@ -5,7 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/guardas.h"
-#include "work/marca_xor.h"
+#include "view/marca_xor.h"
 #include "work/proceso.h"
 #include "model/capas_crea.h"
 #include "model/capas_crea.h"

@@ -2,7 +2,7 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "work/marca_xor.h"
+#include "view/marca_xor.h"
 #include "core/numeros_texto.h"
 #include "work/proceso.h"
 #include "platform/cede.h"

@@ -1,8 +1,8 @@
-#include "work/marca_xor.h"
+#include "view/marca_xor.h"
 
 #include "platform/picture.h"
-#include "work/ventana.h"
 #include "view/transformaciones.h"
+#include "work/ventana.h"
 
 namespace qlm {
 
