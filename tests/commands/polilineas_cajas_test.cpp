@@ -2,6 +2,7 @@
 // damaged polyline anywhere refuses the grid either way.
 #include "commands/busca_polilinea.h"
 #include "core/estado.h"
+#include "work/sel_indices.h"
 #include "sel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -63,15 +64,23 @@ TEST(Polilineas_Cajas, LaRejillaSeHaceAparteTrasUnaOrden) {
         Pol_crea_de_Ptos(2, v, 1);
     }
     auto& c = Indices.Polilineas;
-    Indices_Prepara_Aparte();
-    ASSERT_TRUE(c.aparte);
-    EXPECT_EQ(c.construcciones, 0);
     int32_t pol = 0, seg = 0;
     {
+        // The build cannot end before the pick, however the threads run (a build that is ready by
+        // then is rightly taken by it).
+        struct Retenidas {
+            Retenidas() { Construye_Aparte_Retiene(true); }
+            ~Retenidas() { Construye_Aparte_Retiene(false); }
+        } retenidas;
+        Indices_Prepara_Aparte();
+        ASSERT_TRUE(c.aparte);
+        EXPECT_EQ(c.construcciones, 0);
         const Busqueda_Desde_Raton raton;
         Polilinea_cercana(5, 3000, pol, seg);
+        EXPECT_EQ(c.construcciones, 0) << "the pick waited for the grid";
     }
     EXPECT_EQ(pol, 301);
+    ASSERT_TRUE(c.aparte);
     c.aparte->lista.wait();
     pol = 0;
     Polilinea_cercana(5, 5000, pol, seg);
