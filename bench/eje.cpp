@@ -6,7 +6,7 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/eje_cache.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "view/pinta_eje.h"
 
 #include <QGuiApplication>

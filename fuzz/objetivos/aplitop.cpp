@@ -6,7 +6,7 @@
 
 #include "commands/aplitop.h"
 #include "core/estado.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/rasante_calculo.h"
 
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "work/guardas.h"
 #include "platform/dialogos.h"
 #include "road/clo_crear.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/obra_lineal_servicios.h"

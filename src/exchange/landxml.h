@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "exchange/eje_tablas.h"
+#include "kernels/eje_tablas.h"
 
 #include <QByteArray>
 #include <QDateTime>

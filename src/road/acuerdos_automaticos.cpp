@@ -8,7 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/ajustar_kv.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/rasante_calculo.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"

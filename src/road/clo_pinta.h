@@ -4,7 +4,7 @@
 // points carry "R=" radius and "L=" clothoid length codes.
 #pragma once
 
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <cstdint>
 

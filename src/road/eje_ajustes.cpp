@@ -5,7 +5,7 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 
 #include <cmath>

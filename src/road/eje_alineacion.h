@@ -13,7 +13,7 @@
 #pragma once
 
 #include "exchange/landxml.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/estado.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <cstdint>
 #include <memory>

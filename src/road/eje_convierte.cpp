@@ -5,7 +5,7 @@
 #include "core/geometria.h"
 #include "platform/editor_eje.h"
 #include "road/eje_ajustes.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
 

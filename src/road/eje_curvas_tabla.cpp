@@ -11,7 +11,7 @@
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "view/redibujo_ligero.h"

@@ -5,7 +5,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/eje_ajustes.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/obra_lineal_servicios.h"

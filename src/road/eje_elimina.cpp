@@ -5,7 +5,7 @@
 #include "platform/dialogos.h"
 #include "platform/editor_eje.h"
 #include "platform/picture.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_ordenes.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"

@@ -6,7 +6,7 @@
 
 #include "core/estado.h"
 #include "kernels/eje_ajustes_datos.h"
-#include "exchange/eje_tablas.h"
+#include "kernels/eje_tablas.h"
 
 #include <QString>
 #include <cstdint>

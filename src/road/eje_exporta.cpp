@@ -7,7 +7,7 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/eje_ajustes.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "view/en3d_estado.h"

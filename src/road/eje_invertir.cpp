@@ -6,7 +6,7 @@
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_ordenes.h"
 #include "road/obra_lineal_servicios.h"
 #include "work/espera.h"

@@ -5,7 +5,7 @@
 #include "core/numeros_texto.h"
 #include "road/cajeo_orden.h"
 #include "road/dibujo_nuevo.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/perfil_crea_dibujo.h"
 #include "road/peralte_ajustes.h"

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "platform/ajustes.h"
 #include "road/eje_ajustes.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <cmath>
 

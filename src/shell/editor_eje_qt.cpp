@@ -2,7 +2,7 @@
 #include "core/numeros_texto.h"
 #include "platform/editor_eje.h"
 #include "shell/dialogos_qt.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -7,7 +7,7 @@
 
 #include "core/estado.h"
 #include "road/clo_pinta.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,7 +1,7 @@
 // The axis computation: element routines against the worked figures, the clothoid against an
 // independent quadrature of the Fresnel integrals, whole axes against textbook geometry.
-#include "road/eje_calculo.h"
-#include "road/eje_calculo_interno.h"
+#include "kernels/eje_calculo.h"
+#include "kernels/eje_calculo_interno.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
 #include "road/clo_pinta.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "work/ventana.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "rasante/obra_prueba.h"
 #include "road/acuerdos_automaticos.h"
 #include "road/ajustar_kv.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
 

@@ -1,11 +1,11 @@
 // The walk over the axis: tangent lengths first, then each straight and each curve group in turn,
 // then the finishing of the station table (repeated chainages dropped, the start station) and the
 // choice of the stations the drawing marks with their chainage labels.
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
-#include "road/eje_calculo_interno.h"
+#include "kernels/eje_calculo_interno.h"
 
 #include <cmath>
 

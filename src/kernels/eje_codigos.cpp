@@ -1,5 +1,5 @@
 // Vertex codes of an axis, chainage texts and the clothoid series.
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include "core/numeros_texto.h"
 

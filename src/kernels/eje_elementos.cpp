@@ -5,7 +5,7 @@
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "core/numeros_texto.h"
-#include "road/eje_calculo_interno.h"
+#include "kernels/eje_calculo_interno.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "kernels/eje_ajustes_datos.h"
-#include "exchange/eje_tablas.h"
+#include "kernels/eje_tablas.h"
 
 #include <QPointF>
 #include <QString>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/error_vb.h"
-#include "road/eje_calculo.h"
+#include "kernels/eje_calculo.h"
 
 #include <QString>
 #include <cstdint>
