@@ -1,6 +1,6 @@
 #include "model/arbol_ordenes.h"
+#include "work/orden_servicios.h"
 
-#include "commands/despachador.h"
 #include "work/dibujos_obra.h"
 #include "work/eliminar_dibujo.h"
 #include "work/empaquetado.h"
@@ -118,7 +118,7 @@ std::vector<Arbol_Menu_Entrada> Arbol_Menu_Compone(int ticados, bool casillas, c
     return m;
 }
 
-void Arbol_Orden() { Ejecuta_Orden(QString(Cod::Cerrar_3D)); }
+void Arbol_Orden() { Orden_Servicios().Ejecuta_Orden(QString(Cod::Cerrar_3D)); }
 
 void TreeView1_MouseDown(int Button, int Shift, double X, double Y) {
     Guarda_Procedimiento(QStringLiteral("TreeView1_MouseDownn"), [&] {
@@ -208,8 +208,8 @@ void Arbol_Menu_Elige(const QString& nombre) {
     else if (nombre == u"mn_arb_c_Plano") Anade_Planos();
     else if (nombre == u"mn_arb_c_Bloque") Anade_Bloques();
     else if (nombre == u"mn_arb_c_documet") Anade_Otros();
-    else if (nombre == u"mn_arb_Editor") Ejecuta_Orden(QString(Cod::Lista_de_dibujos));
-    else if (nombre == u"mn_arb_importar_SecTipo") Ejecuta_Orden(QString(Cod::Anadir_seccion_tipo));
+    else if (nombre == u"mn_arb_Editor") Orden_Servicios().Ejecuta_Orden(QString(Cod::Lista_de_dibujos));
+    else if (nombre == u"mn_arb_importar_SecTipo") Orden_Servicios().Ejecuta_Orden(QString(Cod::Anadir_seccion_tipo));
     else if (nombre == u"mn_arb_importar_1D") Importar_Dibujos(QStringLiteral("D"));
     else if (nombre == u"mn_arb_importar_1C") Importar_Dibujos(QStringLiteral("C"));
     else if (nombre == u"mn_arb_importar_T") Importar_Dibujos(QStringLiteral("T"));

@@ -1,8 +1,8 @@
 #include "model/bloques_editar.h"
+#include "work/orden_servicios.h"
 
 #include "commands/clic_planta.h"
 #include "commands/captura_punto.h"
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
@@ -65,7 +65,7 @@ void elimina_instancias(const std::vector<int32_t>& lista) {
     }
     s.NSelPto = int32_t(lista.size());
     Sel_elimina(1, 0, 0, 0);
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
     Dibuja();
 }
 
@@ -174,7 +174,7 @@ void Punto_Cero_Bloque(double x, double y) {
     W.PtoY[0] = y;
     W.PtoNum[0] = QStringLiteral("Bloque");
     Dibuja();
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
 }
 
 void Propiedades_Insertar() {

@@ -1,8 +1,8 @@
 #include "model/bloques_insertar.h"
+#include "work/orden_servicios.h"
 
 #include "commands/clic_planta.h"
 #include "commands/captura_punto.h"
-#include "commands/iniciar.h"
 #include "view/sel_estado.h"
 #include "work/constructores.h"
 #include "work/empaquetado.h"
@@ -121,7 +121,7 @@ void Bloque_Insercion_Empieza(int32_t dibujo, const QString& paso1) {
     b.Muestra_Dibujo = dibujo;
     if (dibujo >= 1 && dibujo <= Doc.NDibujos) Dibujo_Carga_Aux(Doc.Dibujos[dibujo], 0, 0);
     int16_t cancela = 0;
-    Iniciar(QString(), QStringLiteral("InsertaBloque"), QStringLiteral("Pun"), cancela, 0, paso1, QString());
+    Orden_Servicios().Iniciar(QString(), QStringLiteral("InsertaBloque"), QStringLiteral("Pun"), cancela, 0, paso1, QString());
 }
 
 void Bloque_Inserta() {
@@ -214,7 +214,7 @@ void Formatos_Punto_Crea(double x, double y) {
     Punto_crea(QString(), x, y, 0, Bloques_Insercion.Bloque_Codigo_Pendiente, W.CapaActual);
     Pintores.Desplaza_X = Pintores.Desplaza_Y = 0;
     Dibuja();
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
     Arbol_de_Trabajo();
 }
 

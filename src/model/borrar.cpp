@@ -1,6 +1,6 @@
 #include "model/borrar.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "model/sel_listas.h"
 #include "work/seleccion_estado.h"
@@ -72,7 +72,7 @@ void Borrar() {
     Sel_elimina(puntos, 1, 1, triangulos, redibuja);
     if (redibuja == 0) Dibuja(0, 0);
     MOSTRAR_PROPIEDADES();
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
 }
 
 } // namespace qlm

@@ -1,8 +1,8 @@
 #include "model/capas_ordenes.h"
+#include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
 #include "work/seleccion_estado.h"
-#include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/guardas.h"
@@ -266,7 +266,7 @@ void Seleccionar_todo() {
         for (int32_t t = 0; t <= n; ++t) s.SelTri[t + 1] = t;
         s.NSelTri = n + 1;
     }
-    Seleccion_Marca();
+    Orden_Servicios().Seleccion_Marca();
 }
 
 } // namespace qlm

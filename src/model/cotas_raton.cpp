@@ -1,7 +1,7 @@
 #include "model/cotas_raton.h"
+#include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
-#include "commands/iniciar.h"
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -94,7 +94,7 @@ void Cota_Orden(const QString& letra, bool siempre, const QString& necesita, con
     if (siempre || e.Altura_Texto == 0) Rotular_Cota_Dialogo(letra);
     if (!(e.Altura_Texto > 0)) return;
     int16_t cancela = 0;
-    Iniciar(necesita, clave, recoge, cancela, 0, paso1, paso2);
+    Orden_Servicios().Iniciar(necesita, clave, recoge, cancela, 0, paso1, paso2);
     if (cancela != 0) return;
     muestra().Estilo = tipo;
     if (tipo != tipo_texto::Angular) Inter.Modo_Entrada_Puntos = -1;
@@ -195,7 +195,7 @@ void Etiqueta_Crea(double x, double y, int16_t bandera) {
     const int32_t b1 = vertice(I.Pol2_Indice, I.Pto2_Indice), b2 = vertice(I.Pol2_Indice, I.Pto2_Indice + 1);
     if (a1 == 0 || a2 == 0 || b1 == 0 || b2 == 0) return;
     if (a1 == b1 && a2 == b2) {
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         return;
     }
     const auto& X = std::as_const(W.PtoX);

@@ -1,6 +1,6 @@
 #include "model/panel_obra.h"
+#include "work/orden_servicios.h"
 
-#include "commands/despachador.h"
 #include "work/empaquetado.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
@@ -40,11 +40,11 @@ void IcoN1_Tocado(int Index) {
     }
     if (Index != 1) return;
     if (p.Panel_Obra_Modo == u"ST") {
-        Ejecuta_Orden(QString(Cod::Definir_seccion_tipo));
+        Orden_Servicios().Ejecuta_Orden(QString(Cod::Definir_seccion_tipo));
         return;
     }
     if (p.Panel_Obra_Modo == u"LG") {
-        Ejecuta_Orden(QString(Cod::Definir_rasante));
+        Orden_Servicios().Ejecuta_Orden(QString(Cod::Definir_rasante));
         return;
     }
     if (p.Guitarra_Contraida == -1) {

@@ -1,12 +1,9 @@
 #include "model/poli_barra.h"
+#include "work/orden_servicios.h"
 #include "model/puntos_en_paso.h"
 
-#include "commands/captura_punto.h"
 #include "view/interaccion.h"
-#include "commands/iniciar.h"
-#include "commands/ordenes_servicios.h"
 #include "view/sel_estado.h"
-#include "commands/teclado.h"
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
@@ -128,14 +125,14 @@ void Poli_Quita_Vertice() {
         const int32_t p = pol_en_curso();
         if (W.NPol < p || W.NPol == 0 || p < 1) {
             Puntos_Quita(W.NPuntos);
-            Orden_Termina(0);
+            Orden_Servicios().Orden_Termina(0);
             Dibuja();
             return;
         }
         const int32_t n = std::as_const(W).Poli_Datos[p].NVertices;
         if (n <= 1) {
             Puntos_Quita_Ultimo();
-            Orden_Termina(0);
+            Orden_Servicios().Orden_Termina(0);
             Dibuja();
             return;
         }
@@ -174,7 +171,7 @@ void ePoli_cierra() {
         q.Vertices[n + 1] = a;
         q.NVertices = n + 1;
         q.Capa = W.CapaActual;
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Dibuja();
     });
 }
@@ -187,7 +184,7 @@ void ePoli_elimina() {
         for (int32_t i = std::as_const(W).Poli_Datos[p].NVertices; i >= 1; --i) Puntos_Quita(v[i]);
         W.NPol = std::max(W.NPol - 1, 0);
         W.Poli_Datos.Redim_Preserve(W.NPol);
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Dibuja();
     });
 }
@@ -367,7 +364,7 @@ void BPol_Tool(const QString& tecla) {
                                     QStringLiteral("AnulaPuntos"), QStringLiteral("secuencia"), QStringLiteral("terminaPol")};
     if (pol_en_curso() == 0 && !libres.contains(tecla)) {
         Puntos_Quita_Ultimo();
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Dibuja();
         return;
     }
@@ -380,14 +377,14 @@ void BPol_Tool(const QString& tecla) {
     else if (tecla == u"AngDist") Poli_Pto_Relativo(2);
     else if (tecla == u"AnulaPuntos") Barra_Poli.Anula_Puntos = !Barra_Poli.Anula_Puntos;
     else if (tecla == u"terminar") {
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Dibuja();
     } else if (tecla == u"secuencia") Polilinea_Unir_Secuencial();
     else if (tecla == u"VerAngDist") {
         I.Goma_Forma = I.Goma_Forma != 1 ? 1 : 0;
         Dibuja();
     } else if (tecla == u"terminaPol") {
-        mn_Raton1_Cancelar_Click();
+        Orden_Servicios().mn_Raton1_Cancelar_Click();
     }
 }
 

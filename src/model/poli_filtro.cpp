@@ -1,6 +1,6 @@
 #include "model/poli_filtro.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
@@ -75,7 +75,7 @@ void Filtrar_Polis(int16_t curvas) {
         }
         if (capa_fina == 0) capa_fina = capa_maestra;
 
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         int16_t partes = 0;
         const int32_t paso = std::max<int32_t>(1, Progreso_Paso(W.NPol, partes, 0));
         auto& v = Ventana();

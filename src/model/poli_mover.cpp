@@ -1,7 +1,7 @@
 #include "model/poli_mover.h"
+#include "work/orden_servicios.h"
 
 #include "model/dos_punen.h"
-#include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "work/sel_indices.h"
 #include "core/error_vb.h"
@@ -29,7 +29,7 @@ bool mover_capa_encendida(int32_t c) {
 } // namespace
 
 void Poli_Mover_Inicia(int32_t p) {
-    Salta_Fallo([] { Orden_Termina(0); });
+    Salta_Fallo([] { Orden_Servicios().Orden_Termina(0); });
     if (p < 1 || p > W.NPol) return;
     auto& I = Inter;
     I.Puntero = 14;
@@ -62,7 +62,7 @@ void Poli_Redibuja_Una(int16_t fin) {
         }
     }
     Salta_Fallo([] { Dibuja(); });
-    if (fin == -1) Orden_Termina(0);
+    if (fin == -1) Orden_Servicios().Orden_Termina(0);
 }
 
 void Arrastre_Esc() {

@@ -1,6 +1,6 @@
 #include "model/poli_vaciar.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "model/sel_impacto.h"
 #include "work/sel_indices.h"
@@ -181,13 +181,13 @@ void Poli_Recorta(int32_t borde) {
         MDT_Estado.Tri_Borra_Interior = -1;
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Vaciado pol..."));
         if (!Pol_recorta_y_Elimina_Interior_de_Polilinea_3(borde, 0)) {
-            Orden_Termina(0);
+            Orden_Servicios().Orden_Termina(0);
             Dibuja();
             return;
         }
         MDT_Estado.Tri_Borra_Interior = -1;
         Triang_Elim_Ext_pol(borde, 0, 0);
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Dibuja();
     });
 }

@@ -1,7 +1,7 @@
 #include "model/punto_editar.h"
+#include "work/orden_servicios.h"
 
 #include "commands/captura_punto.h"
-#include "commands/iniciar.h"
 #include "work/sel_indices.h"
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"
@@ -90,7 +90,7 @@ void Pto_Codigo_Editar(double x, double y) {
             const int32_t i = s.SelPto[k];
             if (i >= 1 && i <= W.NPuntos) W.PtoCod[i] = r;
         }
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
     } else {
         const int32_t i = cercano(x, y);
         if (i >= 1) {

@@ -1,7 +1,7 @@
 #include "model/punto_mover.h"
+#include "work/orden_servicios.h"
 
 #include "commands/captura_punto.h"
-#include "commands/etiquetas.h"
 #include "view/en3d_estado.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
@@ -186,7 +186,7 @@ void Mover_1P(int32_t i) {
         I.Pto1_Pendiente = -1;
         paso = QStringLiteral("4");
         QString p1, p2;
-        Etiqueta_Ico(3024, p1, p2);
+        Orden_Servicios().Etiqueta_Ico(3024, p1, p2);
         paso = QStringLiteral("5");
         I.Orden_Actual = QStringLiteral("seleccion_mover_Pto");
         Captura.Pto_En_Mover = i;

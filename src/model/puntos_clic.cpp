@@ -1,7 +1,7 @@
 #include "model/puntos_clic.h"
+#include "work/orden_servicios.h"
 
 #include "commands/captura_punto.h"
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "model/vista_servicios.h"
@@ -48,7 +48,7 @@ void Pto_cercano_COTA(double x, double y) {
                     w.PtoZ[s.SelPto[k]] = z;
                 }
             }
-            Orden_Termina(-1);
+            Orden_Servicios().Orden_Termina(-1);
             Vista_Dibuja();
             return;
         }

@@ -1,9 +1,8 @@
 #include "model/puntos_cotas.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "work/seleccion_estado.h"
-#include "commands/seleccion_ops.h"
 #include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -55,7 +54,7 @@ bool Eliminar_Puntos_Cotas() {
         d.Mostrar();
         if (d.Cancelado() || !d.Aceptado()) return;
         aceptado = true;
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         auto& s = Seleccion;
         s.SelPto.Redim(W.NPuntos);
         s.NSelPto = 0;
@@ -78,7 +77,7 @@ void Ptos_Eliminar_por_Cotas() {
     if (!Eliminar_Puntos_Cotas()) return;
     // The points found are marked before the question, so the user sees what would go (and a
     // selection kept by a No shows as a redraw would show it).
-    Seleccion_Marca();
+    Orden_Servicios().Seleccion_Marca();
     const int32_t n = Seleccion.NSelPto;
     if (n <= 0) return;
     const int r = MsgBox(QStringLiteral("Se elimiran ") + QString::number(n) + QStringLiteral(" puntos\n¿Quieres seguir?"),

@@ -1,6 +1,5 @@
 #include "model/puntos_rejilla.h"
 
-#include "commands/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/error_vb.h"

@@ -1,6 +1,6 @@
 #include "model/puntos_renumera.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "commands/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
@@ -128,7 +128,7 @@ void Quita_ptos_con_Z0(int16_t& hecho) {
         Sel_elimina(1, 0, 0, tri, redibuja);
         Vista.Capas_Recontar = -1;
         Dibuja_1(0);
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Ventana().Puntero_Espera(false);
         Ventana().Progreso_Ver(false);
     });

@@ -1,6 +1,6 @@
 #include "model/puntos_replanteo.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"
 #include "work/dibujos_obra.h"
@@ -208,14 +208,14 @@ void Bases_crear() {
         Punto_crea(b.nombre, b.x, b.y, b.z, b.codigo, W.CapaActual);
         Dibuja(0, 0);
     }
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
 }
 
 void Replanteo_Inicia() {
     QString listado;
     Replantea(listado);
     if (listado.isEmpty()) {
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         return;
     }
     Anade_Otros();

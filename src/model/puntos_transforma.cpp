@@ -1,6 +1,6 @@
 #include "model/puntos_transforma.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
@@ -231,7 +231,7 @@ void Translacion_Sel_puntos() {
                 }
             }
         }
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
     });
 }
 

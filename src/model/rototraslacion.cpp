@@ -1,9 +1,9 @@
 #include "model/rototraslacion.h"
+#include "work/orden_servicios.h"
 
 #include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/captura_punto.h"
-#include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "model/vista_servicios.h"
@@ -40,7 +40,7 @@ void captura_describe(const QString& titulo, const std::vector<std::pair<int16_t
         for (const auto& [tipo, etiqueta] : pasos) c.Pasos.push_back({tipo, etiqueta});
         c.Actual = 0;
         int16_t cancela = 0;
-        Iniciar(QString(), QStringLiteral("Captura_Pasos"), QString(), cancela, 0, QString(), QString());
+        Orden_Servicios().Iniciar(QString(), QStringLiteral("Captura_Pasos"), QString(), cancela, 0, QString(), QString());
         if (cancela == -1) return;
         c.Activa = true;
         captura_arma();
@@ -124,7 +124,7 @@ void Captura_Clic(double x, double y) {
         return;
     }
     c.Activa = false;
-    Orden_Termina(-1);
+    Orden_Servicios().Orden_Termina(-1);
     Capt_TerminaYA(0, 0);
 }
 

@@ -1,7 +1,7 @@
 #include "model/textos_crear.h"
+#include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
-#include "commands/iniciar.h"
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -69,7 +69,7 @@ void Rotular_Crea(double x, double y) {
         Crea_Texto(e.Texto_Nuevo, x, y, 0, e.Altura_Texto, e.Estilo_Texto, e.Fondo_Texto, 0);
         Texto_Pinta(W.NTex, 1);
     });
-    if (ok) Orden_Termina(0);
+    if (ok) Orden_Servicios().Orden_Termina(0);
 }
 
 void Rotular_Crea_Z(double x, double y) {

@@ -1,6 +1,6 @@
 #include "output/pdf_motor.h"
+#include "work/orden_servicios.h"
 
-#include "commands/sel_mover.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "work/fichero_estado.h"
@@ -273,7 +273,7 @@ int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
             if (giro != 0) {
                 // Turned back by the instance's turn about its point, the format stands upright.
                 Impresion.Dibujo_Respaldo = Doc.Dibujos[a];
-                Girar_Todo(px, py, giro);
+                Orden_Servicios().Girar_Todo(px, py, giro);
                 girado = true;
             }
             ++contados;

@@ -1,6 +1,6 @@
 #include "road/cajeo_orden.h"
+#include "work/orden_servicios.h"
 
-#include "commands/despachador.h"
 #include "core/dibujo_datos1.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -54,7 +54,7 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
         if (importados > 1) {
             MsgBox(QStringLiteral("Exiten ") + QString::number(importados) + QStringLiteral(" alineaciones, debes eligir un eje"),
                    msg::Informacion, QStringLiteral("cajear:"));
-            Ejecuta_Orden(QString(Cod::Crear_o_recalcular_obra_lineal));
+            Orden_Servicios().Ejecuta_Orden(QString(Cod::Crear_o_recalcular_obra_lineal));
             return;
         }
         if (importados == 1 && Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula)

@@ -1,6 +1,6 @@
 #include "road/cajeo_poli.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
@@ -129,7 +129,7 @@ void Cajeo_Define_Seccion_Orden() {
         return;
     }
     int16_t cancela = 0;
-    Iniciar(QStringLiteral("POL"), QStringLiteral("Cajeo_Define_Seccion"), QStringLiteral("POL"), cancela, 0,
+    Orden_Servicios().Iniciar(QStringLiteral("POL"), QStringLiteral("Cajeo_Define_Seccion"), QStringLiteral("POL"), cancela, 0,
             QStringLiteral("SCT"), QString());
     Dibuja_Simple();
 }

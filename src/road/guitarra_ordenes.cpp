@@ -1,6 +1,6 @@
 #include "road/guitarra_ordenes.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "work/deshacer.h"
 #include "work/empaquetado.h"
@@ -115,7 +115,7 @@ void Guitarra_Cierra(double E, bool sin_deshacer) {
     Arbol_de_Trabajo();
     Ventana().Exageracion_Pon(1.0);
     Ventana().Control_Texto(QStringLiteral("Combo1"), QStringLiteral("EV: x1"));
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
     Vista_Refresca();
     if (sin_deshacer) Deshacer(-1);
     Dibuja(0, 0);
@@ -154,7 +154,7 @@ void Guitarra_Rasante_Inicia() {
             return;
         }
         int16_t cancela = 0;
-        Iniciar(QStringLiteral("POL"), QStringLiteral("Guitarra_Ras"), QStringLiteral("POL"), cancela, 0,
+        Orden_Servicios().Iniciar(QStringLiteral("POL"), QStringLiteral("Guitarra_Ras"), QStringLiteral("POL"), cancela, 0,
                 QStringLiteral("PT"), QString());
     });
 }

@@ -1,7 +1,7 @@
 #include "road/perfil_barra.h"
+#include "work/orden_servicios.h"
 
 #include "commands/busca_polilinea.h"
-#include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "work/dibujos_obra.h"
 #include "core/error_vb.h"
@@ -108,7 +108,7 @@ void Bpf_PintaPerf(double& x, double& y, QString& t) {
     Ventana().Dibujo_Refresca();
 }
 
-void BPf_Cierra() { Orden_Termina(0); }
+void BPf_Cierra() { Orden_Servicios().Orden_Termina(0); }
 
 bool Perfil_Marca_Oculta() {
     if (!Perfil_Marca.Visible) return false;

@@ -1,6 +1,6 @@
 #include "road/perfil_proyecta.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "model/arbol_trabajo.h"
@@ -87,7 +87,7 @@ void Cajeo_Define_Rasante_Orden() {
         return;
     }
     int16_t cancela = 0;
-    Iniciar(QStringLiteral("POL"), QStringLiteral("Cajeo_Define_Rasante"), QStringLiteral("POL"), cancela, 0,
+    Orden_Servicios().Iniciar(QStringLiteral("POL"), QStringLiteral("Cajeo_Define_Rasante"), QStringLiteral("POL"), cancela, 0,
             QStringLiteral("LNG"), QString());
     Dibuja_Simple();
 }

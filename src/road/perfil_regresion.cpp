@@ -1,6 +1,6 @@
 #include "road/perfil_regresion.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "work/constructores.h"
 #include "work/empaquetado.h"
@@ -231,7 +231,7 @@ void Regresion_Orden() {
     Perfil_por_Regresion(0, -1, 0);
     if (Perfiles.Regresion_Cancelada == -1) return;
     int16_t cancela = 0;
-    Iniciar(QStringLiteral("POL"), QStringLiteral("Poli_Regresion"), QStringLiteral("Pol"), cancela, 0,
+    Orden_Servicios().Iniciar(QStringLiteral("POL"), QStringLiteral("Poli_Regresion"), QStringLiteral("Pol"), cancela, 0,
             QStringLiteral("P1"), QString());
     Inter.Regresion_Pol_Previa = 0;
 }

@@ -1,7 +1,7 @@
 #include "terrain/acopio_ordenes.h"
+#include "work/orden_servicios.h"
 
 #include "commands/busca_polilinea.h"
-#include "commands/iniciar.h"
 #include "work/seleccion_estado.h"
 #include "model/vista_servicios.h"
 #include "work/constructores.h"
@@ -142,7 +142,7 @@ bool polilinea_acopio(int32_t p, QString& texto, Acopio_Sumas& sumas) {
         const bool medido = Volumen_Acopio(p, texto, sumas);
         Inicia_Barra_Progreso(0);
         Menu_Desactiva(-1);
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         if (!medido) {
             texto = QStringLiteral("-1");
             return;

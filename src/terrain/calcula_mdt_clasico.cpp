@@ -1,6 +1,6 @@
 #include "terrain/calcula_mdt.h"
+#include "work/orden_servicios.h"
 
-#include "commands/despachador.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/limpieza.h"
@@ -264,7 +264,7 @@ void Orden_MDT_Calcular() {
     MDT_Calcular(-1, -1);
     if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
     if (MDT_Estado.Proceso_Calculo == calculo::Rechazado) {
-        Ejecuta_Orden(QString(Cod::Maximos_y_minimos));
+        Orden_Servicios().Ejecuta_Orden(QString(Cod::Maximos_y_minimos));
         MDT_Estado.Proceso_Calculo = calculo::Ninguno;
     }
 }

@@ -1,6 +1,6 @@
 #include "terrain/inserta_dibujo.h"
+#include "work/orden_servicios.h"
 
-#include "commands/despachador.h"
 #include "work/constructores.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -156,7 +156,7 @@ void Inserta_Dibujo(int32_t inicial, int32_t insertado) {
             const int r = MsgBox(QStringLiteral("No hay un perimetro definido en el MDT, quieres que lo calculemos?"),
                                  msg::SiNoCancelar | msg::Critico, Titulo_Insertar);
             if (r != msg::RespSi) return;
-            Ejecuta_Orden(QString(Cod::Perimetro));
+            Orden_Servicios().Ejecuta_Orden(QString(Cod::Perimetro));
             borde = perimetro();
             if (borde == 0) return;
         }

@@ -1,6 +1,6 @@
 #include "terrain/parcela_orden.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/constructores.h"
@@ -158,7 +158,7 @@ void Parcela_Clic(int32_t modo) {
     double angulo = 0, altura = 0;
     Parcela_Poli(Inter.Pol_Pulsada, Captura.Seg_Punto_1, Captura.Seg_Punto_2, modo, primera, angulo, altura);
     if (primera > 0) Acotar_Poli(primera, angulo, altura);
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
     Dibuja_Simple();
 }
 

@@ -1,6 +1,6 @@
 #include "terrain/superficie_3d.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -98,7 +98,7 @@ void Superficie_3D_MDT(int32_t n, QString& texto) {
             MsgBox(QStringLiteral("No hay polilíneas"), msg::Critico, titulo);
             return;
         }
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         const auto& r = W.Poli_Datos[n];
         const auto& X = std::as_const(W.PtoX);
         const auto& Y = std::as_const(W.PtoY);

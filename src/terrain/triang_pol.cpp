@@ -1,6 +1,6 @@
 #include "terrain/triang_pol.h"
+#include "work/orden_servicios.h"
 
-#include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
@@ -84,7 +84,7 @@ void Triang_Elim_Ext_pol(int32_t indice, int16_t forzar, int16_t sin_dibujo) {
     Trabajo& w = W;
     if (w.NTri < 0) return;
     if (indice == 0 || !Hay_Triangulos(w)) {
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         Ventana().Puntero_Pon(0);
         return;
     }
@@ -142,7 +142,7 @@ void Triang_Elim_Ext_pol(int32_t indice, int16_t forzar, int16_t sin_dibujo) {
                 w.Tri3[int32_t(i)] = k3[i];
             }
         }
-        Orden_Termina(0);
+        Orden_Servicios().Orden_Termina(0);
         if (sin_dibujo == 0) Dibuja_1(0);
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Triang_Elim_Ext_pol "), e.numero, e.descripcion), e.fuente);

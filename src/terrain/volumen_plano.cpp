@@ -1,7 +1,7 @@
 #include "terrain/volumen_plano.h"
+#include "work/orden_servicios.h"
 
 #include "commands/busca_polilinea.h"
-#include "commands/iniciar.h"
 #include "model/sel_impacto.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -160,7 +160,7 @@ void Volumen_Polilinea_Orden(int32_t p) {
     Inicia_Barra_Progreso(0);
     Menu_Desactiva(-1);
     if (!listado.isEmpty()) Ext_Mensaje(listado, QStringLiteral("Volumen Polilínea:"));
-    Orden_Termina(0);
+    Orden_Servicios().Orden_Termina(0);
 }
 
 } // namespace qlm

@@ -1,9 +1,9 @@
 #include "view/redibujo.h"
+#include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
 #include "view/poli_tipo_hay.h"
 #include "view/sel_estado.h"
-#include "commands/seleccion_ops.h"
 #include "work/seleccion_estado.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -439,7 +439,7 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
         if (relevado()) return;
-        Seleccion_Marca();
+        Orden_Servicios().Seleccion_Marca();
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;
         paso = QStringLiteral("30");

@@ -1,4 +1,5 @@
 #include "view/redibujo_ligero.h"
+#include "work/orden_servicios.h"
 #include "view/capa_terreno.h"
 #include "view/caras3d.h"
 #include "view/pinta_mdt_marco.h"
@@ -8,7 +9,6 @@
 #include "view/poli_tipo_hay.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
-#include "commands/seleccion_ops.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/limpieza.h"
@@ -125,7 +125,7 @@ void Dibuja_1(int16_t conserva) {
             if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
             if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
             if (conserva == 0) {
-                Seleccion_Marca();
+                Orden_Servicios().Seleccion_Marca();
                 if (f.Cuadricula.Cuadricula_Ver() == 1 && plano) Cuadricula_Orden();
                 pic.DrawStyle = 0;
             }

@@ -1,9 +1,8 @@
 #include "view/vista_3d.h"
+#include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
-#include "commands/iniciar.h"
 #include "commands/seleccion_ops.h"
-#include "commands/teclado.h"
 #include "core/estado.h"
 #include "core/registros.h"
 #include "platform/cede.h"
@@ -152,7 +151,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
             e.Textos_Recordados = textos;
             textos = 0;
         }
-        Orden_Termina(-1);
+        Orden_Servicios().Orden_Termina(-1);
         ventana_sel_anula_3d();
         Vista3D_Mano_Cambia(-1);
         Dibujo_copia_1();
@@ -272,7 +271,7 @@ void Vista3D_Mano_Activa() {
 void Vista3D_Escape() {
     if (Hay_Seleccion() || En3D_Estado.Activa != -1) return;
     int tecla = 27, mayus = 0;
-    Form_KeyDown(tecla, mayus);
+    Servicio(Servicios_Redibujo.Form_KeyDown, tecla, mayus);
 }
 
 } // namespace qlm

@@ -1,7 +1,7 @@
 #include "work/empaquetado.h"
+#include "work/orden_servicios.h"
 
 #include "work/deshacer.h"
-#include "commands/foto_ordenes.h"
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
 
@@ -233,7 +233,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
             puntos_de(d.Puntos, W);
             paso = QStringLiteral("2");
             tri_pol_capas_de(d);
-            Foto_Desempaqueta();
+            Orden_Servicios().Foto_Desempaqueta();
             // The drawing's own 3D view settings.
             En3D_Saca_val();
             // A current layer outside the layers (or outside 16 bits) is brought into 0..NCapas.

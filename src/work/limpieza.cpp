@@ -1,7 +1,7 @@
 #include "work/limpieza.h"
+#include "work/orden_servicios.h"
 #include "view/redibujo_ligero.h"
 
-#include "commands/iniciar.h"
 #include "work/seleccion_estado.h"
 #include "work/empaquetado.h"
 #include "core/estado.h"
@@ -497,7 +497,7 @@ void Borra_Todo() {
         // its picked indices would point into arrays that no longer exist.
         if (Sesion.Lote_Dibujos == 0) {
             Pic_Dibujo_Limpia();
-            Orden_Termina(0);
+            Orden_Servicios().Orden_Termina(0);
         }
     });
 }

@@ -1,9 +1,9 @@
 #include "work/proceso.h"
+#include "work/orden_servicios.h"
 
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
 
-#include "commands/iniciar.h"
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
@@ -44,7 +44,7 @@ double redondea_par(double x) { return std::nearbyint(x); } // halves to the eve
 
 void Inicia(const QString& titulo, int16_t fin) {
     Guarda_Procedimiento(QStringLiteral("Inicia en "), [&] {
-        if (fin == -1) Orden_Termina(0);
+        if (fin == -1) Orden_Servicios().Orden_Termina(0);
         Menu_Desactiva(0);
         Inicia_Barra_Progreso(-1);
         Sesion.Proceso_Ocupado = -1;
