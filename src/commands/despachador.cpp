@@ -1,6 +1,7 @@
 #include "commands/despachador.h"
 
 #include "work/seleccion_estado.h"
+#include "view/seleccion_muestra.h"
 #include "commands/comandos_tabla.h"
 #include "commands/info_rapida.h"
 #include "commands/lateral_ordenes.h"

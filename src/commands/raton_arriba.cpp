@@ -1,5 +1,6 @@
 // The mouse-up engine: carries out the pending interactive command one click at a time.
 #include "work/seleccion_estado.h"
+#include "view/seleccion_muestra.h"
 #include "commands/ayudas.h"
 #include "commands/clic_planta.h"
 #include "commands/cruz_ventana.h"

@@ -130,27 +130,6 @@ void Sel_Anade_Polis_desde(int32_t desde, int16_t vacia) {
     });
 }
 
-void Seleccion_Puntos_de_Pol() {
-    const Trabajo& w = W;
-    auto& s = Seleccion;
-    if (s.NSelPol > w.NPol) {
-        s.NSelPol = 0;
-        return;
-    }
-    Marcas m(size_t(std::max(w.NPuntos, 0)) + 1, 0);
-    for (int32_t k = 1; k <= s.NSelPol && k <= s.SelPol.Limite_Superior(); ++k) {
-        const int32_t p = s.SelPol[k];
-        if (p < 1 || p > w.NPol) continue;
-        const auto& pol = w.Poli_Datos[p];
-        for (int32_t j = 1; j <= pol.NVertices && j <= pol.Vertices.Limite_Superior(); ++j) {
-            const int32_t v = pol.Vertices[j];
-            if (v >= 0 && size_t(v) < m.size()) m[size_t(v)] = 1;
-        }
-    }
-    Sel_Marca_Lista(s.SelPto, s.NSelPto, m);
-    Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto);
-}
-
 void Marca_seleccion_puntos_y_Pol(int32_t& contador) {
     Guarda_Procedimiento(QStringLiteral("Marca_seleccion_puntos_y_Pol"), [&] {
         Trabajo& w = W;
@@ -171,21 +150,6 @@ void Marca_seleccion_puntos_y_Pol(int32_t& contador) {
         }
         w.PtoTxt = txt;
     });
-}
-
-void Cursor(int16_t estado) {
-    Captura.Cursor_Activo = estado;
-    Cruz_Muestra(estado != 0);
-}
-
-void Cruz_Muestra(bool visible) {
-    // Lines never placed by a mouse move stay hidden: they would mark the picture's corner. With
-    // the pointer off the drawing they would mark the last place it was seen (a click long done).
-    auto& h = Inter.Cruz_H;
-    auto& v = Inter.Cruz_V;
-    const bool colocada = h.X1 != h.X2 || v.Y1 != v.Y2;
-    h.Visible = v.Visible = visible && colocada && Inter.Puntero_Sobre_Dibujo;
-    Sel_Marcas_Refresca();
 }
 
 void Saca_S_pun_de_S_pol() {
@@ -214,20 +178,6 @@ void Saca_S_pun_de_S_pol() {
         paso = QStringLiteral("4");
         Sel_Lista_De_Marcas(m, s.NSelPto, s.SelPto);
     });
-}
-
-bool Hay_Seleccion() {
-    const auto& s = Seleccion;
-    return s.NSelPol != 0 || s.NSelPto != 0 || s.NSelTex != 0 || s.NSelTri != 0;
-}
-
-void MOSTRAR_PROPIEDADES() {
-    auto& s = Seleccion;
-    if (s.NSelPto != s.Mostrados_Pto || s.NSelPol != s.Mostrados_Pol || s.NSelTex != s.Mostrados_Tex) {
-        Ventana().Propiedades_Muestra();
-        s.Mostrados_Pto = s.NSelPto, s.Mostrados_Pol = s.NSelPol, s.Mostrados_Tex = s.NSelTex;
-    }
-    if (s.NSelPto == 0 && s.NSelPol == 0 && s.NSelTex == 0) Ventana().Propiedades_Limpia();
 }
 
 void Sel_Pol_y_Propiedades() {

@@ -1,6 +1,10 @@
-// Building the selection: by layer, by layer name and by index, the vertices of the selected
-// polylines, the marks of a copy, the cross-hair, and the hand-over to the properties panel.
+// Building the selection: by layer, by layer name and by index, the marks of a copy, and the
+// marks of the selected entities on the drawing (the cross-hair and the properties panel are the
+// view's, the vertices of the selected polylines the model's).
 #pragma once
+
+#include "model/sel_listas.h"
+#include "view/seleccion_muestra.h"
 
 #include <cstdint>
 
@@ -14,28 +18,15 @@ void Sel_Anade_Pol_de_Capa(int32_t p, int16_t vacia, int16_t salta);
 void Sel_Anade_Polis_Plataf(int32_t p);
 // Every polyline from `desde` to NPol with its vertex points; `vacia` -1 empties first.
 void Sel_Anade_Polis_desde(int32_t desde, int16_t vacia);
-// The selected points become the union of the selected points and the selected polylines'
-// vertices.
-void Seleccion_Puntos_de_Pol();
 // Marks in PtoTxt, with the index each will have in a copy appended after the existing points,
 // the points a copy of the selection carries; adds their number to `contador`.
 void Marca_seleccion_puntos_y_Pol(int32_t& contador);
-// The user's cross-hair switch: shows (-1) or hides (0) the cross-hair lines and keeps the
-// choice as the preference saved at exit.
-void Cursor(int16_t estado);
-// Shows or hides the cross-hair lines for the time of an operation (hover marks, selection and
-// zoom windows), leaving the user's preference as it is.
-void Cruz_Muestra(bool visible);
 
 // The selected points plus every vertex of the selected polylines, ascending.
 void Saca_S_pun_de_S_pol();
 // Appends the polyline under the cursor to the selection (no command pending, not listed, in
 // range), marks it and hands the selection to the panel.
 void Sel_Pol_y_Propiedades();
-// Refreshes the properties panel when the counts changed; clears it when nothing is selected.
-void MOSTRAR_PROPIEDADES();
-// True when any of the four lists is not empty.
-bool Hay_Seleccion();
 
 // The marks of the selected entities on the drawing picture.
 void Sel_punt_senala();

@@ -1,7 +1,7 @@
 #include "model/puntos_rejilla.h"
 
 #include "work/seleccion_estado.h"
-#include "commands/seleccion_ops.h"
+#include "model/sel_listas.h"
 #include "core/error_vb.h"
 #include "work/proceso.h"
 #include "model/capas_actualiza.h"

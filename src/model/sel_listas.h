@@ -15,4 +15,8 @@ void Sel_Lista_De_Marcas(const Sel_Marcas& m, int32_t& n, Arreglo<int32_t>& l, s
 // Marks the entries 1..n of the list that are indices from `desde` up to the marks' size.
 void Sel_Marca_Lista(const Arreglo<int32_t>& l, int32_t n, Sel_Marcas& m, int32_t desde = 1);
 
+// The selected points become the union of the selected points and the selected polylines'
+// vertices.
+void Seleccion_Puntos_de_Pol();
+
 } // namespace qlm

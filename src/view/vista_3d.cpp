@@ -2,7 +2,6 @@
 #include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
-#include "commands/seleccion_ops.h"
 #include "core/estado.h"
 #include "core/registros.h"
 #include "platform/cede.h"
@@ -19,6 +18,7 @@
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
+#include "view/seleccion_muestra.h"
 #include "view/zoom.h"
 #include "core/codigos_orden.h"
 

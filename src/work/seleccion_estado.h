@@ -24,7 +24,7 @@ struct Seleccion_Datos {
     int32_t Mostrados_Pto = 0, Mostrados_Pol = 0, Mostrados_Tex = 0;
     int16_t Ventana_Pendiente = 0;         // -1 while a selection window has its first corner
     // Marks of the selection were painted on the picture since it was last cleared; and marks
-    // of a selection dropped since are still there (Seleccion_Al_Dia takes them away).
+    // of a selection dropped since are still there (Seleccion_Al_Dia, view/, takes them away).
     bool Marcas_En_Dibujo = false;
     bool Marcas_Sueltas = false;
 };
@@ -37,9 +37,5 @@ inline const Reinicio_Registrado Seleccion_reinicio{[] { Seleccion = Seleccion_D
 void Sel_Anula();
 // A cleared picture holds no marks of the selection.
 inline void Sel_Marcas_Borradas() { Seleccion.Marcas_En_Dibujo = Seleccion.Marcas_Sueltas = false; }
-// The screen shows the selection as it is, run when a command or a click is done: marks of a
-// selection dropped while they were on the picture go (the light redraw paints it without
-// them), and the properties panel shows the selection's counts.
-void Seleccion_Al_Dia();
 
 } // namespace qlm

@@ -1,10 +1,8 @@
 // The selection record's own operations.
-#include "commands/sel_entorno.h"
-#include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
-#include "commands/seleccion_ops.h"
+
 #include "core/error_vb.h"
-#include "view/redibujo_ligero.h"
+#include "work/ventana.h"
 
 namespace qlm {
 
@@ -20,13 +18,8 @@ void Sel_Anula() {
         }
         s.NSelPto = s.NSelTex = s.NSelTri = 0;
         s.Ventana_Pendiente = 0;
-        Sel_Marcas_Refresca();
+        Ventana().Marcas_Captura_Refresca();
     });
-}
-
-void Seleccion_Al_Dia() {
-    if (Seleccion.Marcas_Sueltas) Dibuja_1(0);
-    MOSTRAR_PROPIEDADES();
 }
 
 } // namespace qlm
