@@ -41,6 +41,14 @@ V2 gira(V2 a, double ang) {
 // The signed turn from direction a to direction b, counter-clockwise positive.
 double giro(V2 a, V2 b) { return std::atan2(cruz(a, b), escalar(a, b)); }
 
+// The turn from a to b about c in the sense s (+1 counter-clockwise).
+double barrido(V2 c, V2 a, V2 b, int s) {
+    double ang = giro(a - c, b - c);
+    if (s > 0 && ang < 0) ang += 2 * Pi_al;
+    if (s < 0 && ang > 0) ang -= 2 * Pi_al;
+    return ang;
+}
+
 // Where the line through p along u meets the line through q along v.
 bool corte(V2 p, V2 u, V2 q, V2 v, V2& r) {
     const double d = cruz(u, v);
@@ -88,9 +96,10 @@ struct Tramo {
     double R = 0;                          // an arc's: from its centre to its start
     double R_Fichero = 0;                  // as the file gives it
     int s = 1;                             // +1 turning left
+    double escala = 1;                     // of a clothoid laid between two given points
     Espiral espiral() const { return Espiral{L, k0, k1}; }
     // A point of the element's own frame (along da, to its left) in the plane.
-    V2 plano(V2 local) const { return a + da * local.x + izquierda(da) * local.y; }
+    V2 plano(V2 local) const { return a + (da * local.x + izquierda(da) * local.y) * escala; }
 };
 
 // What its own numbers show of an element damaged (a coordinate far from where its length or
@@ -488,9 +497,68 @@ QString codigo(double R, double L) {
     return t;
 }
 
-Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
+// Below this the file's directions hold to its rounding and its curves meet on shared tangents.
+constexpr double Quiebro_Redondeo = 5e-5;
+
+// The symmetric clothoid group of radius R and clothoids L whose start and end lie `cuerda` apart:
+// its turn, looked for from `delta` (the file's).
+double giro_de_cuerda(double R, double L, double cuerda, double delta) {
+    const auto f = [&](double d) { return 2 * tangente_curva(R, L, d) * std::cos(d / 2) - cuerda; };
+    for (int k = 0; k < 30; ++k) {
+        const double h = 1e-7, y = f(delta), dy = (f(delta + h) - y) / h;
+        if (!(std::fabs(dy) > 0)) break;
+        const double paso = y / dy;
+        delta -= paso;
+        if (std::fabs(paso) < 1e-15) break;
+    }
+    return delta;
+}
+
+// The elements laid from junction to junction: where two elements meet within the file's
+// precision (Junta_Tolerancia) both take the point halfway between the end of one and the start of
+// the next, and each is laid again between its two points with its own radius (an arc through both
+// points; a clothoid turned and scaled onto them; a straight between them). A file that rounds its
+// directions (kinks of tenths of a milliradian at each junction) is then followed to the fraction
+// of a millimetre its junctions are apart, the kink itself held as a corner of the axis, instead
+// of the kinks adding up along the curves.
+std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
+    for (size_t i = 1; i < t.size(); ++i) {
+        if (modulo(t[i].a - t[i - 1].b) > Junta_Tolerancia) continue;
+        t[i].a = t[i - 1].b = (t[i].a + t[i - 1].b) * 0.5;
+    }
+    for (Tramo& e : t) {
+        const V2 cuerda = e.b - e.a;
+        const double c = modulo(cuerda);
+        if (!(c > 1e-9)) continue;
+        if (e.Tipo == 'L') {
+            e.L = c;
+            e.da = e.db = unidad(cuerda);
+        } else if (e.Tipo == 'C') {
+            const double R = e.R_Fichero;
+            if (!(R >= c / 2)) continue;
+            const double giro_fichero = e.L / e.R;
+            const double flecha = std::sqrt(R * R - c * c / 4) * (giro_fichero > Pi_al ? -1 : 1);
+            e.c = (e.a + e.b) * 0.5 + izquierda(unidad(cuerda)) * (e.s * flecha);
+            e.R = R;
+            e.da = unidad(izquierda(e.a - e.c)) * e.s;
+            e.db = unidad(izquierda(e.b - e.c)) * e.s;
+            e.L = R * std::fabs(barrido(e.c, e.a, e.b, e.s));
+        } else {
+            const Espiral sp = e.espiral();
+            const V2 f = sp.tramo(0, e.L);
+            if (!(modulo(f) > 1e-9)) continue;
+            e.escala = c / modulo(f);
+            e.da = gira(unidad(cuerda), -std::atan2(f.y, f.x));
+            e.db = gira(e.da, sp.rumbo(e.L));
+        }
+    }
+    return t;
+}
+
+// The vertices for the elements; with `esquinas`, the elements laid from junction to junction
+// (above) and a corner at each junction where the two sides turn.
+Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
     Alineacion_Vertices r;
-    const std::vector<Tramo> t = tramos_de(al);
     if (t.empty()) return r;
     auto& v = r.Vertices;
     std::vector<Ajuste> aj(1);
@@ -512,6 +580,7 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
         tras_recta = false;
     };
     v.push_back(Alineacion_Vertice{t.front().a.x, t.front().a.y, 0, 0, t.front().Indice, -1});
+    V2 d_previa;                           // the direction in which the axis leaves the previous element
     for (size_t i = 0; i < t.size();) {
         const Tramo& g = t[i];
         // Where an element is missing (a damaged one left out), the axis turns at a plain corner
@@ -525,9 +594,36 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
                 tras_recta = true;
             }
         }
+        // A clothoid group's tangent lines; laid between its two junctions, those of the symmetric
+        // group whose ends lie there.
+        size_t fin = 0;
+        double R = 0;
+        bool es_grupo = g.Tipo == 'S' && grupo(t, i, fin, R);
+        // Laid from junction to junction, a group whose own elements turn where they meet is no
+        // symmetric group: its clothoids are followed with arcs.
+        for (size_t k = i + 1; es_grupo && esquinas && k <= fin; ++k)
+            if (std::fabs(giro(t[k - 1].db, t[k].da)) > Quiebro_Redondeo) es_grupo = false;
+        V2 grupo_da = g.da, grupo_db;
+        if (es_grupo) {
+            grupo_db = t[fin].db;
+            const V2 cuerda = t[fin].b - g.a;
+            const double delta = giro_de_cuerda(R, g.L, modulo(cuerda), std::fabs(giro(g.da, t[fin].db)));
+            if (esquinas && std::isfinite(delta) && delta > 0 && delta < Pi_al) {
+                const int sg = signo(g.k1);
+                grupo_da = gira(unidad(cuerda), -sg * delta / 2);
+                grupo_db = gira(unidad(cuerda), sg * delta / 2);
+            }
+        }
+        // The file's kink between two elements laid from junction to junction: a corner.
+        if (esquinas && i > 0 && modulo(g.a - t[i - 1].b) <= Junta_Tolerancia && std::fabs(giro(d_previa, grupo_da)) > 1e-9) {
+            v.push_back(Alineacion_Vertice{g.a.x, g.a.y, 0, 0, t[i - 1].Indice, g.Indice});
+            aj.emplace_back();
+            tras_recta = true;
+        }
+        d_previa = g.db;
         if (g.Tipo == 'L') {
             // A corner between two straights.
-            if (i + 1 < t.size() && t[i + 1].Tipo == 'L' && std::fabs(giro(g.db, t[i + 1].da)) > 1e-9) {
+            if (!esquinas && i + 1 < t.size() && t[i + 1].Tipo == 'L' && std::fabs(giro(g.db, t[i + 1].da)) > 1e-9) {
                 v.push_back(Alineacion_Vertice{g.b.x, g.b.y, 0, 0, g.Indice, t[i + 1].Indice});
                 aj.emplace_back();
             }
@@ -535,14 +631,13 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
             ++i;
             continue;
         }
-        size_t fin = 0;
-        double R = 0;
-        if (grupo(t, i, fin, R)) {
+        if (es_grupo) {
             V2 q;
-            if (corte(g.a, g.da, t[fin].b, t[fin].db, q)) {
+            if (corte(g.a, grupo_da, t[fin].b, grupo_db, q)) {
                 const std::array<V2, 3> arco = puntos_arco(t[i + 1].c, t[i + 1].a, t[i + 1].b);
-                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice, false, R}, g.a, g.da, t[fin].b, t[fin].db,
+                curva(Alineacion_Vertice{q.x, q.y, R, g.L, g.Indice, t[fin].Indice, false, R}, g.a, grupo_da, t[fin].b, grupo_db,
                       fin == i + 2 ? &arco : nullptr);
+                d_previa = grupo_db;
                 i = fin + 1;
                 continue;
             }
@@ -773,14 +868,6 @@ void traza_espiral(Trazas& z, int32_t dueno, V2 a, V2 da, const Espiral& sp) {
     }
 }
 
-// The turn from a to b about c in the sense s (+1 counter-clockwise).
-double barrido(V2 c, V2 a, V2 b, int s) {
-    double ang = giro(a - c, b - c);
-    if (s > 0 && ang < 0) ang += 2 * Pi_al;
-    if (s < 0 && ang > 0) ang -= 2 * Pi_al;
-    return ang;
-}
-
 Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
     Alineacion_Medida m;
     m.Por_Elemento.assign(al.Elementos.size(), 0.0);
@@ -828,6 +915,45 @@ Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
         apunta(-1, fichero.distancia(V2{e.X, e.Y}));
     }
     return m;
+}
+
+// The largest kink at a junction of the file: the turn between the direction in which one element
+// ends and the next begins, where the two meet within the file's precision.
+double quiebro_maximo(const std::vector<Tramo>& t) {
+    double q = 0;
+    for (size_t i = 1; i < t.size(); ++i)
+        if (modulo(t[i].a - t[i - 1].b) <= Junta_Tolerancia) q = std::max(q, std::fabs(giro(t[i - 1].db, t[i].da)));
+    return q;
+}
+
+struct Calidad {
+    double desviacion = 0;
+    int fallos = 0;                        // curves of the file's radius changed or left out
+};
+
+Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
+    const Eje_Resultado eje = Eje_Calcula(entrada(r, al.PK_Inicio));
+    Calidad c{mide(al, eje).Maxima, int(eje.Avisos.size())};
+    for (const Alineacion_Vertice& x : r.Vertices)
+        if (x.R_Fichero > 0 && codigo(x.R, 0) != codigo(x.R_Fichero, 0)) ++c.fallos;
+    return c;
+}
+
+// The vertices of an alignment. Its curves meet on shared tangents where the file's directions
+// agree at its junctions; where they turn at them (a file that rounds its directions), each element
+// is laid from junction to junction with a corner at each kink, when that follows the file better
+// or changes fewer of its radii.
+Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
+    const std::vector<Tramo> t = tramos_de(al);
+    Alineacion_Vertices r = vertices_de(t, false);
+    if (quiebro_maximo(t) <= Quiebro_Redondeo) return r;
+    const Calidad c = calidad(al, r);
+    if (c.fallos == 0 && c.desviacion <= 2.5e-4) return r;
+    Alineacion_Vertices q = vertices_de(de_junta_a_junta(t), true);
+    const Calidad cq = calidad(al, q);
+    if (cq.fallos < c.fallos ? cq.desviacion <= std::max(c.desviacion, 0.001) : cq.fallos == c.fallos && cq.desviacion < c.desviacion)
+        return q;
+    return r;
 }
 
 } // namespace qlm::eje_al

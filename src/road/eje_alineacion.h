@@ -7,7 +7,9 @@
 // than the axis takes at one vertex), clothoid–arc–clothoid groups whose clothoids start and end
 // on a straight, and any of these meeting with no straight between them. A clothoid the axis
 // cannot hold (between two finite radii, or one of a group whose two clothoids differ) becomes a
-// chain of short arcs that follow it within a fraction of a millimetre.
+// chain of short arcs that follow it within a fraction of a millimetre. Where the file's elements
+// turn a little where they meet (a file that rounds its directions), each is laid between its
+// junctions with its own radius and the kink becomes a corner of the axis.
 //
 // Kernel: no state, no widgets.
 #pragma once

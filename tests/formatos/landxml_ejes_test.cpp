@@ -127,35 +127,50 @@ TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
 
 // Curves that touch keep the file's radii (to its decimals) and come in whole: a long flat arc
 // between clothoids of unequal length held as chains of arcs, and arcs strung with no straight
-// between, compound and reverse, with coordinates to the tenth of a millimetre.
+// between, compound and reverse, with coordinates to the tenth of a millimetre; and the same
+// alignments (with clothoid groups meeting) in a file whose elements turn a few tenths of a
+// milliradian and leave up to 0.9 mm where they meet, where no radius is changed or dropped.
 TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
-    const QString ruta = Datos_lx + QStringLiteral("arcos_encadenados.xml");
-    Estado_Reiniciar();
-    Dialogos_Guion_Instala();
-    importa(ruta);
-    comprueba_ejes(ruta);
-    const auto ejes = ejes_del_dibujo();
     struct Caso {
         const char* eje;
         std::vector<const char*> radios;   // the codes of the file's arcs, in order
     };
-    for (const Caso& c : {Caso{"Espiral desigual", {"R=543.800"}},
-                          Caso{"Arcos seguidos", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}}}) {
-        SCOPED_TRACE(c.eje);
-        const auto& codigos = ejes.at(QString::fromUtf8(c.eje)).Codigos;
-        auto desde = codigos.begin();
-        for (const char* r : c.radios) {
-            const auto it = std::find(desde, codigos.end(), QString::fromUtf8(r));
-            EXPECT_NE(it, codigos.end()) << r;
-            if (it != codigos.end()) desde = it + 1;
+    struct Fichero {
+        const char* nombre;
+        std::vector<Caso> casos;
+    };
+    for (const Fichero& f :
+         {Fichero{"arcos_encadenados.xml",
+                  {Caso{"Espiral desigual", {"R=543.800"}},
+                   Caso{"Arcos seguidos", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}}}},
+          Fichero{"arcos_quebrados.xml",
+                  {Caso{"Arcos quebrados", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
+                   Caso{"Espiral quebrada", {"R=543.800"}}, Caso{"Grupos quebrados", {"R=250.000", "R=180.000", "R=300.000"}}}}}) {
+        SCOPED_TRACE(f.nombre);
+        const QString ruta = Datos_lx + QLatin1String(f.nombre);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString t = importa(ruta).join(u'|');
+        comprueba_ejes(ruta);
+        EXPECT_FALSE(t.contains(QStringLiteral(" en lugar de "))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
+        const auto ejes = ejes_del_dibujo();
+        for (const Caso& c : f.casos) {
+            SCOPED_TRACE(c.eje);
+            const auto& codigos = ejes.at(QString::fromUtf8(c.eje)).Codigos;
+            auto desde = codigos.begin();
+            for (const char* r : c.radios) {
+                const auto it = std::find(desde, codigos.end(), QString::fromUtf8(r));
+                EXPECT_NE(it, codigos.end()) << r;
+                if (it != codigos.end()) desde = it + 1;
+            }
         }
     }
 }
 
 // What the axis cannot hold as the file has it is named: an element whose own numbers contradict
 // one another (an End or a Center thrown thousands of kilometres off) as damaged and left out, the
-// other alignments of the file coming in whole; a curve whose radius had to change, with its
-// element, station and deviation.
+// other alignments of the file coming in whole.
 TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
     struct Caso {
         const char* fichero;
@@ -170,11 +185,7 @@ TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
           Caso{"/fuzz/landxml_importa/centro_y_fin_diminutos.xml",
                {"Eje \"Arcos seguidos\": elemento 3 (curva, PK 1+140) dañado (su principio y su fin distan",
                 "Eje \"Espiral desigual\": desviación máxima 0.2 mm"},
-               ""},
-          Caso{"/landxml/arcos_quebrados.xml",
-               {"Eje \"Arcos quebrados\": elemento 4 (curva, PK 1+230): radio ",
-                " en lugar de 23645.455 para que quepa en el eje (desviación "},
-               "dañado"}}) {
+               ""}}) {
         SCOPED_TRACE(c.fichero);
         Estado_Reiniciar();
         Dialogos_Guion_Instala();

@@ -160,13 +160,18 @@ fichero('arcos_encadenados.xml', [
                                         ('C', 300, 50, -1), ('C', 488.5, 35, 1), ('L', 80)], x=X0 + 900, t=-0.4),
 ])
 
-# The same arcs as a file that rounds its directions: each element turned a few tenths of a
-# milliradian and moved a fraction of a millimetre from where the previous one ends. The flattest
-# arc then cannot keep its radius in the axis within the file's junctions, and the import says so.
+# The same alignments as a file that rounds its directions: each element turned a few tenths of a
+# milliradian and moved a fraction of a millimetre from where the previous one ends. Shared
+# tangents would add the kinks up along the flattest arc; the axis turns at each junction instead.
+quebrados = [(3.7e-4, 0.0004, -0.0003), (-2.5e-4, -0.0002, 0.0006), (1.5e-4, 0.0009, 0.0), (-3.7e-4, 0.0, -0.0005)]
 fichero('arcos_quebrados.xml', [
     alineacion('Arcos quebrados', 1000, [('L', 80), ('C', 500, 60, 1), ('C', 867, 90, 1), ('C', 23645.455, 120, -1),
                                          ('C', 300, 50, -1), ('C', 488.5, 35, 1), ('L', 80)], x=X0 + 900, t=-0.4,
-               quiebros=[(3.7e-4, 0.0004, -0.0003), (-2.5e-4, -0.0002, 0.0006), (1.5e-4, 0.0009, 0.0),
-                         (-3.7e-4, 0.0, -0.0005)]),
+               quiebros=quebrados),
+    alineacion('Espiral quebrada', 0, [('L', 100), ('S', 120, None, 543.8, -1), ('C', 543.8, 312, -1),
+                                       ('S', 120.05, 543.8, None, -1), ('L', 100)], y=Y0 - 600, quiebros=quebrados),
+    alineacion('Grupos quebrados', 12.5, [('L', 80), ('S', 40, None, 250, -1), ('C', 250, 60, -1), ('S', 40, 250, None, -1),
+                                          ('S', 30, None, 180, 1), ('C', 180, 70, 1), ('S', 30, 180, None, 1),
+                                          ('C', 300, 40, -1), ('L', 60)], x=X0 - 900, quiebros=quebrados),
 ])
 DEC = 10
