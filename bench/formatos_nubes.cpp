@@ -8,11 +8,23 @@
 // --repeticiones=9 or more and read by its round-by-round ratios; --turnos[=N] gives instead the
 // reader and its peers in turns in one process, warm and on pages handed back before every run.
 // Both also read the cloud from a file as the program does (mapped), beside read() in blocks.
+// --importar[=N] gives instead the menu's import of a scanned cloud (every point coloured, a few
+// hundred thousand colours, heights of a rolling ground to the millimetre, in scan order) into a
+// new work with no window, from the file to the redrawn picture, beside its reader alone as the
+// command reads it (mapped, on the program's threads), in N turns (9 by default) at one and ten
+// million points; the ratio is taken turn by turn.
 #include "../tests/formatos/laz_escritor.h"
+#include "commands/despachador.h"
+#include "core/codigos_orden.h"
+#include "core/estado.h"
 #include "exchange/nube_las.h"
+#include "platform/dialogos.h"
+#include "platform/picture.h"
+#include "work/vista.h"
 #include "fresco_caliente.h"
 #include "platform/mapeo.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -25,6 +37,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <optional>
+#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -285,6 +298,118 @@ int turnos(int vueltas) {
     return 0;
 }
 
+// A scanned cloud of n points of format 3 (scale 1 mm): rows of a grid in scan order over a
+// rolling ground with a few centimetres of noise, classes mixed, each point's colour its class's
+// tone drifting with the place plus noise.
+QByteArray nube_escaneada(int n) {
+    QByteArray b(227 + qsizetype(n) * 34, '\0');
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    std::memcpy(d, "LASF", 4);
+    d[24] = 1, d[25] = 2;
+    qToLittleEndian<uint16_t>(227, d + 94);
+    qToLittleEndian<uint32_t>(227, d + 96);
+    d[104] = 3;
+    qToLittleEndian<uint16_t>(34, d + 105);
+    qToLittleEndian<uint32_t>(uint32_t(n), d + 107);
+    for (int k = 0; k < 3; ++k) qToLittleEndian<double>(0.001, d + 131 + 8 * k);
+    qToLittleEndian<double>(400000, d + 155), qToLittleEndian<double>(4400000, d + 163);
+    const int lado = int(std::ceil(std::sqrt(double(n))));
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> ruido(-12, 12), clase(0, 9), cm(-30, 30);
+    for (int i = 0; i < n; ++i) {
+        uchar* q = d + 227 + qsizetype(i) * 34;
+        const double x = (i % lado) * 0.5, y = (i / lado) * 0.5;
+        const double z = 600 + 25 * std::sin(x / 300) + 18 * std::cos(y / 220) + 3 * std::sin((x + y) / 40);
+        qToLittleEndian<int32_t>(int32_t(std::lround(x * 1000)), q);
+        qToLittleEndian<int32_t>(int32_t(std::lround(y * 1000)), q + 4);
+        qToLittleEndian<int32_t>(int32_t(std::lround(z * 1000)) + cm(rng) * 10, q + 8);
+        const int c = clase(rng);
+        const uint8_t cls = c < 6 ? 2 : c < 8 ? 3 + c - 6 : c == 8 ? 5 : 6;
+        q[15] = cls;
+        const double t = 0.5 + 0.25 * std::sin(x / 700) + 0.25 * std::cos(y / 900);
+        static const int base[4][3] = {{150, 120, 90}, {90, 140, 60}, {40, 100, 40}, {170, 160, 150}};
+        const int* tono = base[cls == 2 ? 0 : cls == 6 ? 3 : cls == 5 ? 2 : 1];
+        for (int k = 0; k < 3; ++k)
+            qToLittleEndian<uint16_t>(uint16_t(std::clamp(int(tono[k] * (0.7 + 0.6 * t)) + ruido(rng), 0, 255) * 257), q + 28 + 2 * k);
+    }
+    return b;
+}
+
+// The import through the menu's command against its reader, in turns, the order changed every
+// turn; the work emptied and the picture sized (1600 x 900) before every run, untimed.
+int importar(int vueltas) {
+    fresco::Asignador();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("QUILOMA_CONFIG_DIR", config.path().toUtf8());
+    qputenv("QUILOMA_DATA_DIR", config.path().toUtf8());
+    int argc = 1;
+    char nombre[] = "formatos_nubes";
+    char* argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+    auto& guion = qlm::Dialogos_Guion_Instala();
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("escaneo.las"));
+    std::printf("Import of a scanned cloud with no window (the command to the redrawn picture) against its reader,\n"
+                "%d turns (medians; the ratio turn by turn, with its range)\n", vueltas);
+    std::printf("%-10s %10s %12s %18s %10s\n", "points", "reader ms", "command ms", "ratio", "colours");
+    auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    auto ahora = [] { return std::chrono::steady_clock::now(); };
+    auto segundos = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
+    for (const int n : {1'000'000, 10'000'000}) {
+        {
+            QFile f(ruta);
+            if (!f.open(QIODevice::WriteOnly) || f.write(nube_escaneada(n)) <= 0) return 1;
+        }
+        std::vector<double> lector, orden, razon;
+        size_t colores = 0;
+        auto lee = [&] {
+            const auto t0 = ahora();
+            const qlm::Fichero_Mapeado m(ruta);
+            const qlm::Nube_Lectura l = qlm::Las_Lee(m.Datos(), m.Tamano());
+            lector.push_back(segundos(t0, ahora()));
+            return l.Error.isEmpty() && l.size() == size_t(n);
+        };
+        auto importa = [&] {
+            qlm::Estado_Reiniciar();
+            qlm::Pic_Dibujo().Redimensiona(1600, 900);
+            guion.ficheros.push_back(ruta);
+            const auto t0 = ahora();
+            qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Importar_nube_LAS));
+            orden.push_back(segundos(t0, ahora()));
+            if (colores == 0) {
+                std::vector<uint8_t> visto(size_t(1) << 24);
+                for (int32_t i = 1; i <= qlm::W.NPuntos; ++i) {
+                    const auto c = qlm::W.PtoCod.Vista_De(i).Vista();
+                    const int32_t k = c.size() > 1 ? c.mid(1).toInt() : 0;
+                    if (!visto[size_t(k)]) visto[size_t(k)] = 1, ++colores;
+                }
+            }
+            const bool bien = qlm::W.NPuntos == n;
+            qlm::Estado_Reiniciar();
+            return bien;
+        };
+        // A first run of each, not counted.
+        if (!lee() || !importa()) {
+            std::printf("%-10d the import or the reader failed\n", n);
+            return 1;
+        }
+        lector.clear(), orden.clear();
+        for (int v = 0; v < vueltas; ++v) {
+            const bool bien = v % 2 ? importa() && lee() : lee() && importa();
+            if (!bien) return 1;
+            razon.push_back(orden.back() / lector.back());
+        }
+        std::printf("%-10d %10.1f %12.1f %6.1f (%.1f-%.1f) %10zu\n", n, mediana(lector) * 1e3, mediana(orden) * 1e3, mediana(razon),
+                    *std::min_element(razon.begin(), razon.end()), *std::max_element(razon.begin(), razon.end()), colores);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Laz14_Lee)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -297,6 +422,7 @@ int main(int argc, char** argv) {
     const auto suelta = [] { leida.reset(); };
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--turnos", 8) == 0) return turnos(argv[i][8] == '=' ? std::max(1, std::atoi(argv[i] + 9)) : 9);
+        else if (std::strncmp(argv[i], "--importar", 10) == 0) return importar(argv[i][10] == '=' ? std::max(1, std::atoi(argv[i] + 11)) : 9);
     const auto nada = [] {};
     const std::vector<fresco::Caso> casos = {{"las_10M_un_hilo", "decodificador_plano", prepara, un_hilo, suelta},
                                              {"decodificador_plano", "", prepara, decodifica_plano, suelta},

@@ -19,6 +19,7 @@
 #include "view/puntos_marcas.h"
 #include "core/en_paralelo.h"
 #include "core/ordenar.h"
+#include "core/vector_sin_ceros.h"
 #include "view/redibujo_ligero.h"
 #include "view/zoom.h"
 
@@ -26,6 +27,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -49,6 +52,134 @@ qsizetype codigo_color_nb(int32_t c, char16_t* b) {
     b[0] = u'C';
     std::copy(cifras + k, cifras + 10, b + 1);
     return 1 + 10 - k;
+}
+
+// A height's sort key as a whole number: its thousandths as Clave_Orden_Numero keys them, those of
+// heights from 0 up moved down next to those of the heights below 0 (their keys lie 1e14 apart),
+// so that a cloud on both sides of 0 spans few keys.
+inline bool milesimas_nb(double z, uint64_t& r) {
+    if (!Clave_Orden_Milesimas(z, r)) return false;
+    if (r >= 300000000000000u) r -= 99999999999999u;
+    return true;
+}
+
+// The cloud's points written by height into x, y, z, capas (the layer of each class) and, when
+// given, colores (no colour below 0), from index 0: equal heights to the thousandth in the file's
+// order. One pass deals the points, whole, to a thousand buckets by the keys' leading bits, in
+// place in the arrays (a thousand places written in turn stay in the cache); each bucket is then
+// put in order on its own, in the cache too. False, nothing written, for heights outside the keys
+// in thousandths (or not numbers).
+bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, double* x, double* y, double* z, int16_t* capas,
+                 int32_t* colores) {
+    const size_t n = l.size();
+    const size_t hilos = n >= 200000 ? Hilos_Disponibles(8) : 1;
+    const auto desde = [&](size_t h) { return h * n / hilos; };
+    const double *lx = l.X.data(), *ly = l.Y.data(), *lz = l.Z.data();
+    const uint8_t* clase = l.Clase.data();
+    const int32_t* color = colores && !l.Color.empty() ? l.Color.data() : nullptr;
+    std::vector<uint64_t> menores(hilos, ~uint64_t(0)), mayores(hilos, 0);
+    std::atomic<bool> fuera{false};
+    En_Paralelo(hilos, [&](size_t h) {
+        uint64_t lo = ~uint64_t(0), hi = 0;
+        bool bien = true;
+        for (size_t i = desde(h); i < desde(h + 1); ++i) {
+            uint64_t r = 0;
+            bien &= milesimas_nb(lz[i], r);
+            lo = std::min(lo, r), hi = std::max(hi, r);
+        }
+        if (!bien) fuera = true;
+        menores[h] = lo, mayores[h] = hi;
+    });
+    if (fuera || n == 0) return false;
+    const uint64_t menor = *std::min_element(menores.begin(), menores.end());
+    const uint64_t tramo = *std::max_element(mayores.begin(), mayores.end()) - menor;
+    if (tramo >= (uint64_t(1) << 32)) return false;
+    // Buckets of a few hundred points or more, at most 1024 of them, or one for every key when
+    // there are fewer keys.
+    const int ancho = int(std::bit_width(tramo));
+    const int bits = std::clamp(int(std::bit_width(n)) - 8, 0, std::min(ancho, 10));
+    const int desplaza = ancho - bits;
+    const size_t cubos = size_t(1) << bits;
+    const auto clave = [&](size_t i) {
+        uint64_t r = 0;
+        milesimas_nb(lz[i], r);
+        return uint32_t(r - menor);
+    };
+    // Each part of the points counts its own per bucket and writes them after those of the parts
+    // before it, so every bucket holds its points in the file's order.
+    std::vector<std::vector<uint32_t>> cuenta(hilos, std::vector<uint32_t>(cubos, 0));
+    En_Paralelo(hilos, [&](size_t h) {
+        uint32_t* c = cuenta[h].data();
+        for (size_t i = desde(h); i < desde(h + 1); ++i) ++c[clave(i) >> desplaza];
+    });
+    std::vector<uint32_t> inicio(cubos + 1, 0);
+    uint32_t suma = 0;
+    for (size_t c = 0; c < cubos; ++c) {
+        inicio[c] = suma;
+        for (size_t h = 0; h < hilos; ++h) suma += std::exchange(cuenta[h][c], suma);
+    }
+    inicio[cubos] = suma;
+    Vector_Sin_Ceros<uint32_t> claves(desplaza > 0 ? n : 0);
+    En_Paralelo(hilos, [&](size_t h) {
+        uint32_t* c = cuenta[h].data();
+        for (size_t i = desde(h); i < desde(h + 1); ++i) {
+            const uint32_t k = clave(i);
+            const uint32_t d = c[k >> desplaza]++;
+            if (desplaza > 0) claves[d] = k;
+            x[d] = lx[i], y[d] = ly[i], z[d] = lz[i];
+            capas[d] = capa[clase[i]];
+            if (colores) colores[d] = color ? std::max(color[i], 0) : 0;
+        }
+    });
+    if (desplaza == 0) return true;
+    // Each bucket by the keys' other bits, a thread taking the buckets that begin in its share of
+    // the points: counted when they are few bits (each value's points in the bucket's order),
+    // else sorted with each point's place in the bucket below its key. Either way stable.
+    const uint32_t mascara = uint32_t((uint64_t(1) << desplaza) - 1);
+    En_Paralelo(hilos, [&](size_t h) {
+        const size_t c0 = size_t(std::lower_bound(inicio.begin(), inicio.end() - 1, uint32_t(desde(h))) - inicio.begin());
+        const size_t c1 = size_t(std::lower_bound(inicio.begin(), inicio.end() - 1, uint32_t(desde(h + 1))) - inicio.begin());
+        std::vector<uint32_t> lugar, conteo(desplaza <= 12 ? (size_t(1) << desplaza) + 1 : 0);
+        std::vector<uint64_t> orden;
+        std::vector<double> t;
+        std::vector<int32_t> tc;
+        std::vector<int16_t> tk;
+        for (size_t c = c0; c < c1 && c < cubos; ++c) {
+            const size_t a = inicio[c], m = inicio[c + 1] - a;
+            if (m < 2) continue;
+            const uint32_t* k = claves.data() + a;
+            bool ordenado = true;
+            for (size_t j = 1; j < m && ordenado; ++j) ordenado = (k[j] & mascara) >= (k[j - 1] & mascara);
+            if (ordenado) continue;
+            // lugar[j]: the point of the bucket that goes j-th.
+            lugar.resize(m);
+            if (!conteo.empty()) {
+                std::fill(conteo.begin(), conteo.end(), 0);
+                for (size_t j = 0; j < m; ++j) ++conteo[(k[j] & mascara) + 1];
+                for (size_t v = 1; v < conteo.size(); ++v) conteo[v] += conteo[v - 1];
+                for (size_t j = 0; j < m; ++j) lugar[conteo[k[j] & mascara]++] = uint32_t(j);
+            } else {
+                orden.resize(m);
+                for (size_t j = 0; j < m; ++j) orden[j] = uint64_t(k[j] & mascara) << 32 | j;
+                std::sort(orden.begin(), orden.end());
+                for (size_t j = 0; j < m; ++j) lugar[j] = uint32_t(orden[j]);
+            }
+            t.resize(m);
+            for (double* v : {x, y, z}) {
+                for (size_t j = 0; j < m; ++j) t[j] = v[a + lugar[j]];
+                std::copy(t.begin(), t.end(), v + a);
+            }
+            tk.resize(m);
+            for (size_t j = 0; j < m; ++j) tk[j] = capas[a + lugar[j]];
+            std::copy(tk.begin(), tk.end(), capas + a);
+            if (colores) {
+                tc.resize(m);
+                for (size_t j = 0; j < m; ++j) tc[j] = colores[a + lugar[j]];
+                std::copy(tc.begin(), tc.end(), colores + a);
+            }
+        }
+    });
+    return true;
 }
 
 // The cloud read into a new plan drawing named after the file: a layer per classification, the
@@ -78,34 +209,39 @@ void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
     }
     w.CapaActual = 1;
     w.NPuntos = n;
-    // The order by height, worked out before the points are written, so that they are written
-    // once, straight into their places; heights that are not numbers leave it to the sort after.
-    const std::vector<int32_t> orden = n > 1 ? Orden_Estable_Numeros(std::span<const double>(l.Z.data(), l.Z.size())) : std::vector<int32_t>{};
-    const bool ordenados = n <= 1 || !orden.empty();
     w.PtoNum.Redim(n), w.PtoTxt.Redim(n);
     w.PtoX.Redim_Sin_Valores(n), w.PtoY.Redim_Sin_Valores(n), w.PtoZ.Redim_Sin_Valores(n), w.PtoCapa.Redim_Sin_Valores(n);
     const auto x = w.PtoX.Datos_Escritura(), y = w.PtoY.Datos_Escritura(), z = w.PtoZ.Datos_Escritura();
     const auto capas = w.PtoCapa.Datos_Escritura();
     x[0] = y[0] = z[0] = 0, capas[0] = 0;
-    std::vector<int32_t> colores(l.Color.empty() ? 0 : size_t(n));
-    const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
-    En_Paralelo(partes, [&](size_t h) {
-        for (size_t i = h * size_t(n) / partes; i < (h + 1) * size_t(n) / partes; ++i) {
-            const size_t j = orden.empty() ? i : size_t(orden[i]);
-            x[i + 1] = l.X[j], y[i + 1] = l.Y[j], z[i + 1] = l.Z[j];
-            capas[i + 1] = capa[l.Clase[j]];
-            if (!colores.empty()) colores[i] = std::max(l.Color[j], 0);
-        }
-    });
+    // Each point's colour, 1..n, as its code is written from it.
+    Vector_Sin_Ceros<int32_t> colores(l.Color.empty() ? 0 : size_t(n) + 1);
+    if (!colores.empty()) colores[0] = 0;
+    // The points written once, straight into their places by height; heights that are not numbers
+    // leave it to the sort after.
+    bool ordenados = n <= 1 || por_cota_nb(l, capa, &x[1], &y[1], &z[1], &capas[1], colores.empty() ? nullptr : &colores[1]);
+    if (!ordenados) {
+        const std::vector<int32_t> orden = Orden_Estable_Numeros(std::span<const double>(l.Z.data(), l.Z.size()));
+        ordenados = !orden.empty();
+        const size_t partes = n >= 200000 ? Hilos_Disponibles(8) : 1;
+        En_Paralelo(partes, [&](size_t h) {
+            for (size_t i = h * size_t(n) / partes; i < (h + 1) * size_t(n) / partes; ++i) {
+                const size_t j = orden.empty() ? i : size_t(orden[i]);
+                x[i + 1] = l.X[j], y[i + 1] = l.Y[j], z[i + 1] = l.Z[j];
+                capas[i + 1] = capa[l.Clase[j]];
+                if (!colores.empty()) colores[i + 1] = std::max(l.Color[j], 0);
+            }
+        });
+    }
     if (colores.empty()) w.PtoCod.Redim(n);
-    else w.PtoCod.Llena_Por_Claves(colores, codigo_color_nb);
+    else w.PtoCod.Llena_Por_Claves(std::span<const int32_t>(colores).subspan(1), codigo_color_nb);
     if (n > 1) {
         Doc.Dibujos[Doc.Dibujo_Actual].Nombre = QFileInfo(ruta).fileName();
         if (!ordenados) Ordenar_puntos(QStringLiteral("Z"), 0, -1);
         else {
             // No code written is a block's, and each gives the colour it was written from.
             Bloques_Cuenta_Pon(w.PtoCod, n, 0);
-            if (colores.empty()) colores.assign(size_t(n), 0);
+            if (colores.empty()) colores.assign(size_t(n) + 1, 0);
             Puntos_Marcas_Pon(w, std::move(colores));
         }
         w.Ver_Flags.Puntos_Color_Modo() = 3;

@@ -144,15 +144,8 @@ void Ordena_StringIndexArray0(const Arreglo<QString>& claves, Arreglo<int32_t>& 
 double Clave_Orden_Numero(double clave) {
     const double s = clave >= 0 ? clave + 300000000000.0 : clave + 200000000000.0;
     if (!std::isfinite(s)) return s;
-    // From 2^37 to 2^39 (the keys of numbers from about -6e10 to 2.4e11) the fifteenth digit is
-    // the thousandth and s is a whole number of 2^-15: rounded to thousandths, half to even, in
-    // integers, then the nearest double to that many thousandths; what the text round trip gives.
-    if (s >= 137438953472.0 && s < 549755813888.0) {
-        const uint64_t n = uint64_t(s * 32768.0); // exact
-        const uint64_t milesimas = (n * 125) >> 12, resto = (n * 125) & 4095;
-        const uint64_t r = milesimas + ((resto > 2048 || (resto == 2048 && (milesimas & 1))) ? 1 : 0);
-        return double(r) / 1000.0;
-    }
+    // The nearest double to that many thousandths: what the text round trip gives.
+    if (uint64_t r = 0; Clave_Orden_Milesimas(clave, r)) return double(r) / 1000.0;
     char buf[40];
     auto r = std::to_chars(buf, buf + sizeof(buf), s, std::chars_format::scientific, 14);
     double q = s;

@@ -34,6 +34,20 @@ inline int32_t Ordenar_Hilos_Desde = 100000;
 // The key a number sorts by (its shifted 15-significant-digit value).
 double Clave_Orden_Numero(double clave);
 
+// For numbers from about -6e10 to 2.4e11, the key of Clave_Orden_Numero is that many thousandths
+// (a whole number below 2^53): they are written to `milesimas`, and two numbers have equal keys
+// when they have equal thousandths, the smaller key the fewer. False for any other number.
+inline bool Clave_Orden_Milesimas(double clave, uint64_t& milesimas) {
+    const double s = clave >= 0 ? clave + 300000000000.0 : clave + 200000000000.0;
+    // From 2^37 to 2^39 the fifteenth digit is the thousandth and s is a whole number of 2^-15:
+    // rounded to thousandths, half to even, in integers.
+    if (!(s >= 137438953472.0 && s < 549755813888.0)) return false;
+    const uint64_t n = uint64_t(s * 32768.0); // exact
+    const uint64_t m = (n * 125) >> 12, resto = (n * 125) & 4095;
+    milesimas = m + ((resto > 2048 || (resto == 2048 && (m & 1))) ? 1 : 0);
+    return true;
+}
+
 // The positions 0..n-1 of `v` in ascending order of their keys (Clave_Orden_Numero), equal keys in
 // the order they hold in `v` (a radix sort, on a few threads for a large set). Empty when a key
 // is not a number (the caller sorts another way).

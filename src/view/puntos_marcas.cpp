@@ -72,12 +72,12 @@ std::shared_ptr<const Puntos_Marcas> Puntos_Marcas_De(const Trabajo& w) {
     return m;
 }
 
-void Puntos_Marcas_Pon(const Trabajo& w, std::vector<int32_t> colores) {
-    if (colores.size() != size_t(std::max(w.NPuntos, 0))) return;
+void Puntos_Marcas_Pon(const Trabajo& w, Vector_Sin_Ceros<int32_t> colores) {
+    if (colores.size() != size_t(std::max(w.NPuntos, 0)) + 1) return;
     auto m = std::make_shared<Puntos_Marcas>();
     m->Codigos = w.PtoCod, m->Nombres = w.PtoNum;
     m->N = w.NPuntos;
-    colores.insert(colores.begin(), 0);
+    colores[0] = 0;
     m->Color = std::move(colores);
     const std::lock_guard<std::mutex> g(Cerrojo);
     Ultimas = m;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "core/vector_sin_ceros.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ struct Puntos_Marcas {
     Arreglo<QString> Codigos, Nombres;
     int32_t N = -1;
     // Per point 1..N (0 unused): the colour its code gives (0: none).
-    std::vector<int32_t> Color;
+    Vector_Sin_Ceros<int32_t> Color;
     // Per point, bit 1 when its code is "/", bit 2 when its name draws a cross; empty when no
     // point has either.
     std::vector<uint8_t> Marca;
@@ -31,8 +32,8 @@ struct Puntos_Marcas {
 std::shared_ptr<const Puntos_Marcas> Puntos_Marcas_De(const Trabajo& w);
 
 // The marks of the points of `w` known as their codes were written: point i's code gives colour
-// colores[i - 1] (0 none), no code is "/" and no name draws a cross.
-void Puntos_Marcas_Pon(const Trabajo& w, std::vector<int32_t> colores);
+// colores[i] (0 none; colores[0] unused), no code is "/" and no name draws a cross.
+void Puntos_Marcas_Pon(const Trabajo& w, Vector_Sin_Ceros<int32_t> colores);
 
 // The colour a code "C<n>" gives (n above 0), or 0.
 int32_t Color_De_Codigo_Punto(QStringView cod);

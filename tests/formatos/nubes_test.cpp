@@ -214,18 +214,27 @@ TEST(Nubes, CloudCommands) {
 
 // The imported work point by point against the cloud as read: ordered by height with equal heights
 // (to the thousandth) in the file's order, each point's class layer and its code "C<colour>" (none
-// for black), on a small cloud and on one large enough to be worked on threads. The block count
-// and the painter's code colours known from the import follow a code written afterwards.
+// for black), on a small cloud and on ones large enough to be worked on threads: heights over a
+// few metres, over tens of kilometres in whole metres (many equal, far apart), and over thousands
+// of kilometres. The block count and the painter's code colours known from the import follow a
+// code written afterwards.
 TEST(Nubes, ImportedWorkFollowsTheCloud) {
     QTemporaryDir dir;
-    for (const int n : {7, 250000}) {
-        SCOPED_TRACE(n);
+    struct Caso {
+        int n;
+        int desde, hasta;          // the heights' range in units of `unidad` metres
+        double unidad;
+    };
+    for (const Caso& caso : {Caso{7, 0, 400, 0.01}, Caso{250000, 0, 400, 0.01}, Caso{250000, -20000, 20000, 1},
+                             Caso{100000, -2000000000, 2000000000, 0.01}}) {
+        const int n = caso.n;
+        SCOPED_TRACE(testing::Message() << n << " points, heights to " << caso.hasta * caso.unidad);
         std::mt19937 rng(5);
-        std::uniform_int_distribution<int> cota(0, 400), clase(0, 3), tono(0, 40);
+        std::uniform_int_distribution<int> cota(caso.desde, caso.hasta), clase(0, 3), tono(0, 40);
         std::vector<Punto_Las> p(static_cast<size_t>(n));
         static const uint8_t clases[] = {2, 3, 6, 9};
         for (int i = 0; i < n; ++i)
-            p[size_t(i)] = {400000 + i % 1000, double(i / 1000), cota(rng) * 0.01 - 1, clases[clase(rng)], uint16_t(tono(rng) * 257),
+            p[size_t(i)] = {400000 + i % 1000, double(i / 1000), cota(rng) * caso.unidad - 1, clases[clase(rng)], uint16_t(tono(rng) * 257),
                             uint16_t(i % 3 ? 200 * 257 : 0), 0};
         p[0].r = p[0].g = p[0].b = 0;
         const QByteArray bytes = las(2, 3, p);
