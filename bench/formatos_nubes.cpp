@@ -20,6 +20,7 @@
 #include "exchange/nube_las.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "work/sel_indices.h"
 #include "work/vista.h"
 #include "fresco_caliente.h"
 #include "platform/mapeo.h"
@@ -336,7 +337,8 @@ QByteArray nube_escaneada(int n) {
 }
 
 // The import through the menu's command against its reader, in turns, the order changed every
-// turn; the work emptied and the picture sized (1600 x 900) before every run, untimed.
+// turn; the work emptied and the picture sized (1600 x 900) before every run, untimed, and the
+// grids the command leaves building aside waited for after it.
 int importar(int vueltas) {
     fresco::Asignador();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -389,6 +391,9 @@ int importar(int vueltas) {
                 }
             }
             const bool bien = qlm::W.NPuntos == n;
+            // The pickers' grids the command leaves building aside end before the next run.
+            qlm::Puntos_Indice_Espera_Aparte();
+            qlm::Triangulos_Indice_Espera_Aparte();
             qlm::Estado_Reiniciar();
             return bien;
         };

@@ -114,8 +114,10 @@ void Arreglo<QString>::Llena_Por_Claves(std::span<const int32_t> claves, qsizety
             for (size_t r = desde; r < hasta; ++r)
                 if (es_entrada(entrada[r])) entrada[r] += base[t];
     });
-    // Every slot points at its key's entry.
-    QList<uint32_t> ini(qsizetype(n) + 1);
+    // Every slot points at its key's entry (the slots not cleared first: every one is written).
+    auto bloque = QTypedArrayData<uint32_t>::allocate(qsizetype(n) + 1);
+    if (!bloque.second) throw std::bad_alloc();
+    QList<uint32_t> ini(QArrayDataPointer<uint32_t>(bloque, qsizetype(n) + 1));
     uint32_t* casillas = ini.data();
     casillas[0] = kNulo;
     std::vector<qsizetype> cargas(partes, 0);
