@@ -92,6 +92,7 @@ QString escribe_copia(const QString& ruta, const Documento& copia) {
 // drawings when it was packed (what the copy holds). Read and written on the window's thread only.
 struct Copia_Aparte {
     std::future<QString> error;
+    std::future<void> hilo;  // the worker itself, joined when the copy is let go
     int64_t cambios = 0;
     int32_t ndibujos = 0;
 };
@@ -143,13 +144,19 @@ bool Autoguardado_Aparte() {
     c.ndibujos = Doc.NDibujos;
     // The window's thread takes the outcome as soon as the copy is written (the call finds it
     // ready; one that comes after a wait took it finds nothing, or a later copy not yet ready).
-    c.error = std::async(std::launch::async, [ruta = Fichero_Bak(), copia = std::move(copia)]() mutable {
-        QString error = escribe_copia(ruta, copia);
-        copia = Documento{};  // the work's arrays let go here, not on the window's thread
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [] { Autoguardado_En_Curso(); }, Qt::QueuedConnection);
-        return error;
-    });
+    // The outcome is set before the window's thread is told: told first, it could look before the
+    // outcome is there and leave the copy unclaimed (the progress shown, the copy still counted
+    // as due) until some later command.
+    std::promise<QString> escrito;
+    c.error = escrito.get_future();
+    c.hilo = std::async(std::launch::async,
+                        [ruta = Fichero_Bak(), copia = std::move(copia), escrito = std::move(escrito)]() mutable {
+                            const QString error = escribe_copia(ruta, copia);
+                            copia = Documento{};  // the work's arrays let go here, not on the window's thread
+                            escrito.set_value(error);
+                            if (QCoreApplication* app = QCoreApplication::instance())
+                                QMetaObject::invokeMethod(app, [] { Autoguardado_En_Curso(); }, Qt::QueuedConnection);
+                        });
     Aparte = std::move(c);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "core/fichero_top.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -152,6 +153,24 @@ TEST_F(Autoguardado_Reloj, EditsMadeWhileTheCopyIsWrittenAreDueForTheNextOne) {
     Autoguardado_Espera();
     EXPECT_EQ(Top_Fichero_Lee(Fichero_Bak()).documento.Dibujos[1].Puntos.NPuntos, 2);
     EXPECT_FALSE(Trabajo_Cambiado_Desde_Autoguardado());
+    QFile::remove(Fichero_Bak());
+}
+
+// The window's thread learns that the copy is written from the worker's own word, with no later
+// event to prompt it: the copy counts as written (the idle minute does not write it again), however
+// soon the word is read.
+TEST_F(Autoguardado_Reloj, TheWrittenCopyIsTakenWithoutAnotherEvent) {
+    M_inicia_fichero();
+    for (int vez = 0; vez < 100; ++vez) {
+        Punto_crea(QString::number(vez + 1), 10 + vez, 20, 30, QString(), 0);
+        Reloj_Autoguardado.Pendiente = -1;
+        ASSERT_TRUE(Guardadolo());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (Trabajo_Cambiado_Desde_Autoguardado() && reloj.elapsed() < 5000) QCoreApplication::processEvents();
+        ASSERT_FALSE(Trabajo_Cambiado_Desde_Autoguardado()) << "copy " << vez;
+    }
+    Autoguardado_Espera();
     QFile::remove(Fichero_Bak());
 }
 
