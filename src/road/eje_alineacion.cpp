@@ -931,22 +931,26 @@ struct Calidad {
     int fallos = 0;                        // curves of the file's radius changed or left out
 };
 
+// A curve of the file's radius held with another.
+bool cambiado(const Alineacion_Vertice& x) { return x.R_Fichero > 0 && codigo(x.R, 0) != codigo(x.R_Fichero, 0); }
+bool radio_cambiado(const Alineacion_Vertices& r) { return std::any_of(r.Vertices.begin(), r.Vertices.end(), cambiado); }
+
 Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
     const Eje_Resultado eje = Eje_Calcula(entrada(r, al.PK_Inicio));
     Calidad c{mide(al, eje).Maxima, int(eje.Avisos.size())};
-    for (const Alineacion_Vertice& x : r.Vertices)
-        if (x.R_Fichero > 0 && codigo(x.R, 0) != codigo(x.R_Fichero, 0)) ++c.fallos;
+    c.fallos += int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
     return c;
 }
 
 // The vertices of an alignment. Its curves meet on shared tangents where the file's directions
-// agree at its junctions; where they turn at them (a file that rounds its directions), each element
-// is laid from junction to junction with a corner at each kink, when that follows the file better
-// or changes fewer of its radii.
+// agree at its junctions and the radii fit as written; where they turn at them (a file that rounds
+// its directions), or where a radius would have to change (a long chain of touching arcs whose
+// shared tangents cannot all be fitted), each element is laid from junction to junction with a
+// corner at each kink, when that follows the file better or changes fewer of its radii.
 Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
     const std::vector<Tramo> t = tramos_de(al);
     Alineacion_Vertices r = vertices_de(t, false);
-    if (quiebro_maximo(t) <= Quiebro_Redondeo) return r;
+    if (quiebro_maximo(t) <= Quiebro_Redondeo && !radio_cambiado(r)) return r;
     const Calidad c = calidad(al, r);
     if (c.fallos == 0 && c.desviacion <= 2.5e-4) return r;
     Alineacion_Vertices q = vertices_de(de_junta_a_junta(t), true);

@@ -113,7 +113,7 @@ TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
     for (const Caso& c : {Caso{"orden_ejes.xml", 2, ""}, Caso{"grupos_seguidos.xml", 1, ""},
                           Caso{"espiral_entre_radios.xml", 1, "Eje \"Compuesta\": desviación máxima"},
                           Caso{"grupo_asimetrico.xml", 1, "Eje \"Asimetrica\": desviación máxima"},
-                          Caso{"radios_pk.xml", 1, ""}, Caso{"arcos_encadenados.xml", 2, "desviación máxima"}}) {
+                          Caso{"radios_pk.xml", 1, ""}, Caso{"arcos_encadenados.xml", 3, "desviación máxima"}}) {
         SCOPED_TRACE(c.fichero);
         Estado_Reiniciar();
         Dialogos_Guion_Instala();
@@ -127,9 +127,10 @@ TEST(LandXML_Ejes, EveryAlignmentFollowsItsFile) {
 
 // Curves that touch keep the file's radii (to its decimals) and come in whole: a long flat arc
 // between clothoids of unequal length held as chains of arcs, and arcs strung with no straight
-// between, compound and reverse, with coordinates to the tenth of a millimetre; and the same
-// alignments (with clothoid groups meeting) in a file whose elements turn a few tenths of a
-// milliradian and leave up to 0.9 mm where they meet, where no radius is changed or dropped.
+// between, compound and reverse (ten of them in a row), with coordinates to the tenth of a
+// millimetre; and the same alignments (with clothoid groups meeting) in a file whose elements
+// turn a few tenths of a milliradian and leave up to 0.9 mm where they meet. No radius is changed
+// or dropped.
 TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
     struct Caso {
         const char* eje;
@@ -142,7 +143,9 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
     for (const Fichero& f :
          {Fichero{"arcos_encadenados.xml",
                   {Caso{"Espiral desigual", {"R=543.800"}},
-                   Caso{"Arcos seguidos", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}}}},
+                   Caso{"Arcos seguidos", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
+                   Caso{"Arcos en cadena", {"R=300.000", "R=5000.000", "R=1200.500", "R=5000.000", "R=5000.000", "R=2500.000",
+                                            "R=300.000", "R=1200.500", "R=23645.455", "R=23645.455"}}}},
           Fichero{"arcos_quebrados.xml",
                   {Caso{"Arcos quebrados", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
                    Caso{"Espiral quebrada", {"R=543.800"}}, Caso{"Grupos quebrados", {"R=250.000", "R=180.000", "R=300.000"}}}}}) {

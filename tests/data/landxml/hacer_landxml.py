@@ -158,6 +158,12 @@ fichero('arcos_encadenados.xml', [
                                        ('S', 120.05, 543.8, None, -1), ('L', 100)]),
     alineacion('Arcos seguidos', 1000, [('L', 80), ('C', 500, 60, 1), ('C', 867, 90, 1), ('C', 23645.455, 120, -1),
                                         ('C', 300, 50, -1), ('C', 488.5, 35, 1), ('L', 80)], x=X0 + 900, t=-0.4),
+    # Ten arcs in a row, flat and sharp, that no set of shared tangents holds with every radius
+    # as written.
+    alineacion('Arcos en cadena', 0, [('L', 50), ('C', 300, 31.8, 1), ('C', 5000, 54.2, 1), ('C', 1200.5, 23.9, 1),
+                                      ('C', 5000, 75.8, 1), ('C', 5000, 51.4, 1), ('C', 2500, 69.7, 1), ('C', 300, 104.0, 1),
+                                      ('C', 1200.5, 89.7, -1), ('C', 23645.455, 90.1, -1), ('C', 23645.455, 102.2, 1),
+                                      ('L', 50)], x=X0 - 900, t=0.8),
 ])
 
 # The same alignments as a file that rounds its directions: each element turned a few tenths of a
