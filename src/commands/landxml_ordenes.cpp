@@ -156,6 +156,9 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
                      QStringLiteral(" clotoides que el eje no admite, seguidas con arcos)");
             avisos << t;
         }
+        if (av.Quiebros > 0)
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + QString::number(av.Quiebros) +
+                          QStringLiteral(" vértices sin curva donde los elementos del fichero se quiebran al encontrarse");
         for (const Alineacion_Danado& x : Alineacion_Danados(eje))
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(x.Elemento) + QStringLiteral(" dañado (") +
                           x.Motivo + QStringLiteral("), fuera del eje");

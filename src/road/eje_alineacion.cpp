@@ -619,6 +619,7 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
             v.push_back(Alineacion_Vertice{g.a.x, g.a.y, 0, 0, t[i - 1].Indice, g.Indice});
             aj.emplace_back();
             tras_recta = true;
+            ++r.Quiebros;
         }
         d_previa = g.db;
         if (g.Tipo == 'L') {

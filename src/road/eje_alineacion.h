@@ -35,6 +35,7 @@ struct Alineacion_Vertice {
 struct Alineacion_Vertices {
     std::vector<Alineacion_Vertice> Vertices;   // the start first, the end last; empty without elements
     int32_t Clotoides_Aproximadas = 0;          // clothoids held as chains of arcs
+    int32_t Quiebros = 0;                       // corners where the file's elements turn as they meet
 };
 
 // The elements whose own numbers contradict one another far beyond any rounding (a chord longer

@@ -157,6 +157,10 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
         comprueba_ejes(ruta);
         EXPECT_FALSE(t.contains(QStringLiteral(" en lugar de "))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
+        if (f.nombre == std::string("arcos_quebrados.xml"))
+            EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Arcos quebrados\": 6 vértices sin curva donde los elementos del fichero se "
+                                                  "quiebran al encontrarse")))
+                << t.toStdString();
         const auto ejes = ejes_del_dibujo();
         for (const Caso& c : f.casos) {
             SCOPED_TRACE(c.eje);
