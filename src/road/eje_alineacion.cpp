@@ -514,6 +514,11 @@ double giro_de_cuerda(double R, double L, double cuerda, double delta) {
     return delta;
 }
 
+// What a curve laid between two corners leaves between its end and the corner: far below what
+// shows, and above the rounding of the axis's coordinates (a flat arc's tangent, computed from
+// vertices millions of metres from the origin, moves by micrometres).
+constexpr double Holgura_Esquina = 1e-5;
+
 // The elements laid from junction to junction: where two elements meet within the file's
 // precision (Junta_Tolerancia) both take the point halfway between the end of one and the start of
 // the next, and each is laid again between its two points with its own radius (an arc through both
@@ -534,15 +539,20 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
             e.L = c;
             e.da = e.db = unidad(cuerda);
         } else if (e.Tipo == 'C') {
+            // The arc of the file's radius whose tangents from the two junctions end a hair
+            // before them (so that the axis's own rounding never finds them past the corner): it
+            // turns 2φ with R sin φ + h cos φ = c / 2. An arc of more than half a turn meets them.
             const double R = e.R_Fichero;
-            if (!(R >= c / 2)) continue;
-            const double giro_fichero = e.L / e.R;
-            const double flecha = std::sqrt(R * R - c * c / 4) * (giro_fichero > Pi_al ? -1 : 1);
-            e.c = (e.a + e.b) * 0.5 + izquierda(unidad(cuerda)) * (e.s * flecha);
+            const bool mayor = e.L / e.R > Pi_al;
+            const double h = mayor ? 0 : Holgura_Esquina, rh = std::hypot(R, h);
+            if (!(c / 2 <= rh)) continue;
+            const double phi = mayor ? Pi_al - std::asin(c / (2 * R)) : std::asin(c / (2 * rh)) - std::atan2(h, R);
+            const V2 u = unidad(cuerda);
+            e.da = gira(u, -e.s * phi);
+            e.db = gira(u, e.s * phi);
+            e.c = e.a + e.da * h + izquierda(e.da) * (e.s * R);
             e.R = R;
-            e.da = unidad(izquierda(e.a - e.c)) * e.s;
-            e.db = unidad(izquierda(e.b - e.c)) * e.s;
-            e.L = R * std::fabs(barrido(e.c, e.a, e.b, e.s));
+            e.L = R * 2 * phi;
         } else {
             const Espiral sp = e.espiral();
             const V2 f = sp.tramo(0, e.L);
@@ -607,7 +617,7 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
         if (es_grupo) {
             grupo_db = t[fin].db;
             const V2 cuerda = t[fin].b - g.a;
-            const double delta = giro_de_cuerda(R, g.L, modulo(cuerda), std::fabs(giro(g.da, t[fin].db)));
+            const double delta = giro_de_cuerda(R, g.L, modulo(cuerda) - 2 * Holgura_Esquina, std::fabs(giro(g.da, t[fin].db)));
             if (esquinas && std::isfinite(delta) && delta > 0 && delta < Pi_al) {
                 const int sg = signo(g.k1);
                 grupo_da = gira(unidad(cuerda), -sg * delta / 2);

@@ -148,7 +148,8 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
                                             "R=300.000", "R=1200.500", "R=23645.455", "R=23645.455"}}}},
           Fichero{"arcos_quebrados.xml",
                   {Caso{"Arcos quebrados", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
-                   Caso{"Espiral quebrada", {"R=543.800"}}, Caso{"Grupos quebrados", {"R=250.000", "R=180.000", "R=300.000"}}}}}) {
+                   Caso{"Espiral quebrada", {"R=543.800"}}, Caso{"Grupos quebrados", {"R=250.000", "R=180.000", "R=300.000"}},
+                   Caso{"Arcos cortos", {"R=23645.455", "R=300.000", "R=23645.455"}}}}}) {
         SCOPED_TRACE(f.nombre);
         const QString ruta = Datos_lx + QLatin1String(f.nombre);
         Estado_Reiniciar();

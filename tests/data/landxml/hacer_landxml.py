@@ -179,5 +179,9 @@ fichero('arcos_quebrados.xml', [
     alineacion('Grupos quebrados', 12.5, [('L', 80), ('S', 40, None, 250, -1), ('C', 250, 60, -1), ('S', 40, 250, None, -1),
                                           ('S', 30, None, 180, 1), ('C', 180, 70, 1), ('S', 30, 180, None, 1),
                                           ('C', 300, 40, -1), ('L', 60)], x=X0 - 900, quiebros=quebrados),
+    # Short flat arcs that turn about as much as the kinks: their tangents between two corners are
+    # a few metres long and must not overrun them by the rounding of the coordinates.
+    alineacion('Arcos cortos', 0, [('L', 50), ('C', 23645.455, 5, 1), ('C', 300, 40, 1), ('C', 23645.455, 5, -1), ('L', 43)],
+               y=Y0 - 1200, quiebros=quebrados),
 ])
 DEC = 10
