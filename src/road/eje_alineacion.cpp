@@ -498,7 +498,9 @@ QString codigo(double R, double L) {
 }
 
 // Below this the file's directions hold to its rounding and its curves meet on shared tangents.
-constexpr double Quiebro_Redondeo = 5e-5;
+constexpr double Quiebro_Redondeo = 1e-5;
+// How far a clothoid group laid between its junctions may leave the file's circular part.
+constexpr double Grupo_Tolerancia = 4e-4;
 
 // The symmetric clothoid group of radius R and clothoids L whose start and end lie `cuerda` apart:
 // its turn, looked for from `delta` (the file's).
@@ -609,10 +611,6 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
         size_t fin = 0;
         double R = 0;
         bool es_grupo = g.Tipo == 'S' && grupo(t, i, fin, R);
-        // Laid from junction to junction, a group whose own elements turn where they meet is no
-        // symmetric group: its clothoids are followed with arcs.
-        for (size_t k = i + 1; es_grupo && esquinas && k <= fin; ++k)
-            if (std::fabs(giro(t[k - 1].db, t[k].da)) > Quiebro_Redondeo) es_grupo = false;
         V2 grupo_da = g.da, grupo_db;
         if (es_grupo) {
             grupo_db = t[fin].db;
@@ -622,6 +620,21 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
                 const int sg = signo(g.k1);
                 grupo_da = gira(unidad(cuerda), -sg * delta / 2);
                 grupo_db = gira(unidad(cuerda), sg * delta / 2);
+            }
+            // Laid between its junctions, a group whose own elements turn where they meet bends
+            // away from the symmetric group through its ends (a kink of 0.05 mrad in the middle
+            // moves its far clothoid millimetres): unless its circular part (or the point where
+            // its clothoids meet) lies on the group's circle, its clothoids are followed with arcs.
+            V2 q;
+            if (esquinas && corte(g.a, grupo_da, t[fin].b, grupo_db, q)) {
+                double X = 0, Y = 0;
+                Clotoide_XY(g.L, R, X, Y);
+                const double Ym = Y + R * std::cos(g.L / (2 * R));
+                const V2 C = q + unidad(grupo_db - grupo_da) * (Ym / std::cos(std::fabs(giro(grupo_da, grupo_db)) / 2));
+                const std::array<V2, 3> medio = fin == i + 2 ? puntos_arco(t[i + 1].c, t[i + 1].a, t[i + 1].b)
+                                                             : std::array<V2, 3>{g.b, g.b, g.b};
+                for (const V2 p : medio)
+                    if (!(std::fabs(modulo(p - C) - R) <= Grupo_Tolerancia)) es_grupo = false;
             }
         }
         // The file's kink between two elements laid from junction to junction: a corner.

@@ -149,7 +149,8 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
           Fichero{"arcos_quebrados.xml",
                   {Caso{"Arcos quebrados", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
                    Caso{"Espiral quebrada", {"R=543.800"}}, Caso{"Grupos quebrados", {"R=250.000", "R=180.000", "R=300.000"}},
-                   Caso{"Arcos cortos", {"R=23645.455", "R=300.000", "R=23645.455"}}}}}) {
+                   Caso{"Arcos cortos", {"R=23645.455", "R=300.000", "R=23645.455"}},
+                   Caso{"Grupo doblado", {"R=543.800", "R=867.000"}}}}}) {
         SCOPED_TRACE(f.nombre);
         const QString ruta = Datos_lx + QLatin1String(f.nombre);
         Estado_Reiniciar();

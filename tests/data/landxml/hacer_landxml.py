@@ -183,5 +183,12 @@ fichero('arcos_quebrados.xml', [
     # a few metres long and must not overrun them by the rounding of the coordinates.
     alineacion('Arcos cortos', 0, [('L', 50), ('C', 23645.455, 5, 1), ('C', 300, 40, 1), ('C', 23645.455, 5, -1), ('L', 43)],
                y=Y0 - 1200, quiebros=quebrados),
+    # A clothoid group whose own elements turn only five hundredths of a milliradian where they
+    # meet, between junctions that turn eight times more: its far clothoid still moves a millimetre
+    # and a half from the symmetric group through its ends.
+    alineacion('Grupo doblado', 0, [('L', 60), ('S', 100, None, 543.8, 1), ('C', 543.8, 60, 1), ('S', 100, 543.8, None, 1),
+                                    ('L', 40), ('C', 867, 97, 1), ('L', 30)], y=Y0 - 1800,
+               quiebros=[(3.7e-4, 0.0004, -0.0003), (4.8e-5, 0.0002, 0.0003), (-4.8e-5, -0.0003, 0.0002),
+                         (-2.5e-4, -0.0002, 0.0006), (1.5e-4, 0.0009, 0.0), (-3.7e-4, 0.0, -0.0005)]),
 ])
 DEC = 10
