@@ -1,7 +1,7 @@
 #include "model/bloques_insertar.h"
 #include "work/orden_servicios.h"
 
-#include "commands/clic_planta.h"
+#include "view/clic_planta.h"
 #include "commands/captura_punto.h"
 #include "view/sel_estado.h"
 #include "work/constructores.h"

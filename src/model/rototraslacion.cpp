@@ -1,7 +1,7 @@
 #include "model/rototraslacion.h"
 #include "work/orden_servicios.h"
 
-#include "commands/clic_planta.h"
+#include "view/clic_planta.h"
 #include "commands/busca_polilinea.h"
 #include "commands/captura_punto.h"
 #include "view/interaccion.h"
