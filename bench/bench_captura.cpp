@@ -5,7 +5,7 @@
 #include "commands/sel_elimina.h"
 #include "commands/sel_ventana.h"
 #include "work/seleccion_estado.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/constructores.h"

@@ -2,7 +2,7 @@
 // model (aim: under 2 ms): after moving a point, creating one and deleting one, the snap and the
 // triangle under the cursor each answer from grids kept in step instead of rebuilt. The edit
 // itself is not timed; `edicion_ms` says what it cost.
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "view/interaccion.h"
 #include "commands/sel_elimina.h"
 #include "view/sel_estado.h"

@@ -4,7 +4,7 @@
 #include "semillas_obras.h"
 
 #include "commands/sel_copia.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 

@@ -2,7 +2,7 @@
 #include "work/espera.h"
 
 #include "view/interaccion.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/seleccion_ops.h"
 #include "view/sel_estado.h"
 #include "commands/raton.h"

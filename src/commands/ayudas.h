@@ -1,7 +1,7 @@
 // The drawing aids (snap, orto, grid, rounding) and the typed distance and angle boxes.
 #pragma once
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 
 #include <cstdint>
 

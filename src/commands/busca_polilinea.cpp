@@ -1,7 +1,7 @@
 #include "commands/busca_polilinea.h"
 
 #include "model/busqueda.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "model/sel_impacto.h"
 #include "work/sel_indices.h"

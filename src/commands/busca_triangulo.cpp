@@ -5,7 +5,7 @@
 #include "model/busqueda.h"
 #include "model/busqueda_hilos.h"
 #include "view/interaccion.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "model/sel_impacto.h"
 #include "work/sel_indices.h"

@@ -3,7 +3,7 @@
 // polyline, the profile by regression and the breakline inserted into the terrain model.
 #include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/despachador.h"
 #include "commands/dos_puntos.h"
 #include "commands/filas.h"

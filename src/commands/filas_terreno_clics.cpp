@@ -2,7 +2,7 @@
 // a polyline draped): their rows in the command chain and what their
 // clicks and moves do in the mouse engine.
 #include "commands/clic_planta.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/cruz_ventana.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"

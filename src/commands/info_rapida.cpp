@@ -10,7 +10,7 @@
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

@@ -4,7 +4,7 @@
 #include "commands/despachador.h"
 #include "commands/etiquetas.h"
 #include "view/interaccion.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/seleccion_ops.h"
 #include "view/sel_estado.h"
 #include "commands/ordenes_estado.h"

@@ -1,6 +1,6 @@
 #include "commands/nubes_orden.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "view/sel_estado.h"
 #include "work/dibujos_obra.h"
 #include "work/empaquetado.h"

@@ -3,7 +3,7 @@
 #include "commands/iniciar.h"
 #include "commands/bandas.h"
 #include "view/interaccion.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/seleccion_ops.h"
 #include "view/sel_estado.h"
 #include "commands/ordenes_servicios.h"

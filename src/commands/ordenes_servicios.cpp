@@ -1,7 +1,7 @@
 #include "commands/ordenes_servicios.h"
 
 #include "view/interaccion.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "view/sel_estado.h"

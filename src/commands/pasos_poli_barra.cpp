@@ -1,6 +1,6 @@
 // Steps of the sequential joining started from the polyline bar: a click takes the point under
 // it, and while points are taken in pairs each pair adds the points whose numbers run between.
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/pasos.h"
 #include "view/interaccion.h"
 #include "core/estado.h"

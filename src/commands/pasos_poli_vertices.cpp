@@ -2,7 +2,7 @@
 // segment, a vertex removed, a segment deleted, two polylines joined end to end or at the crossing
 // of their end segments, and the single picks that set a polyline's kind.
 #include "commands/clic_planta.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/iniciar.h"
 #include "commands/pasos.h"
 #include "commands/pasos_poli_comun.h"

@@ -3,7 +3,7 @@
 #include "commands/clic_planta.h"
 #include "commands/pasos.h"
 #include "model/punto_mover.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "core/estado.h"

@@ -3,7 +3,7 @@
 // of the polyline labels and the construction table.
 #include "commands/clic_planta.h"
 #include "commands/busca_polilinea.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "view/interaccion.h"

@@ -1,6 +1,6 @@
 #include "commands/sel_copia.h"
 
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "work/constructores.h"

@@ -1,6 +1,6 @@
 #include "commands/sel_elimina.h"
 
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "work/seleccion_estado.h"
 #include "work/sel_indices.h"
 #include "work/deshacer.h"

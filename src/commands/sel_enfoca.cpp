@@ -2,7 +2,7 @@
 #include "view/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -3,7 +3,7 @@
 // in the mouse engine.
 #include "commands/clic_planta.h"
 #include "commands/busca_triangulo.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/filas.h"
 #include "view/interaccion.h"
 #include "commands/iniciar.h"

@@ -2,7 +2,7 @@
 
 #include "view/interaccion.h"
 #include "commands/sel_copia.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"

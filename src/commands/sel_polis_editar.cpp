@@ -1,6 +1,6 @@
 #include "commands/sel_polis_editar.h"
 
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/limpieza.h"

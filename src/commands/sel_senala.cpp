@@ -1,7 +1,7 @@
 // The polyline highlight in its modes, and the vertex list without repeats.
 #include "commands/busca_polilinea.h"
 #include "view/interaccion.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "work/vista.h"
 #include "core/error_vb.h"

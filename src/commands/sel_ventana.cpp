@@ -1,7 +1,7 @@
 #include "commands/sel_ventana.h"
 
 #include "commands/sel_elimina.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "model/sel_listas.h"
 #include "view/interaccion.h"

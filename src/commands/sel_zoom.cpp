@@ -1,7 +1,7 @@
 #include "commands/sel_zoom.h"
 
 #include "view/interaccion.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/estado.h"

@@ -3,7 +3,7 @@
 
 #include "commands/busca_polilinea.h"
 #include "view/interaccion.h"
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "model/sel_listas.h"
 #include "work/seleccion_estado.h"

@@ -1,6 +1,6 @@
 #include "commands/solidos_eliminar.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/despachador.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"

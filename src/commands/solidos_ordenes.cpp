@@ -2,7 +2,7 @@
 // picked plan polylines, with their settings dialogs.
 #include "commands/solidos_ordenes.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/filas.h"
 #include "commands/iniciar.h"
 #include "view/interaccion.h"

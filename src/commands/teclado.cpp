@@ -8,7 +8,7 @@
 #include "commands/iniciar.h"
 #include "commands/info_rapida.h"
 #include "view/interaccion.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/seleccion_ops.h"
 #include "commands/busca_polilinea.h"
 #include "view/sel_estado.h"

@@ -2,7 +2,7 @@
 #include "work/orden_servicios.h"
 
 #include "view/clic_planta.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/sel_elimina.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"

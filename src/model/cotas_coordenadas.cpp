@@ -1,6 +1,6 @@
 #include "model/cotas_coordenadas.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

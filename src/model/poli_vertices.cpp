@@ -1,6 +1,6 @@
 #include "model/poli_vertices.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "model/dos_punen.h"
 #include "view/interaccion.h"
 #include "work/seleccion_estado.h"

@@ -1,7 +1,7 @@
 #include "model/punto_editar.h"
 #include "work/orden_servicios.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "work/sel_indices.h"
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"

@@ -1,7 +1,7 @@
 #include "model/punto_mover.h"
 #include "work/orden_servicios.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "view/en3d_estado.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"

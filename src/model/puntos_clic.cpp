@@ -1,7 +1,7 @@
 #include "model/puntos_clic.h"
 #include "work/orden_servicios.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "model/vista_servicios.h"

@@ -3,7 +3,7 @@
 
 #include "view/clic_planta.h"
 #include "commands/busca_polilinea.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "model/vista_servicios.h"

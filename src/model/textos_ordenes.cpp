@@ -1,6 +1,6 @@
 #include "model/textos_ordenes.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "view/interaccion.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

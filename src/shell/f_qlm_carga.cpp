@@ -18,7 +18,7 @@
 #include "work/sel_indices.h"
 
 #include "commands/despachador.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/comandos_tabla.h"
 #include "commands/iniciar.h"
 #include "commands/info_rapida.h"

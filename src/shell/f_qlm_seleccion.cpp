@@ -1,7 +1,7 @@
 // The main window's side of picking and selection: the snap marker drawn over the picture, the
 // properties panel, the point and polyline locators, the polyline table and the selection entries
 // of the drawing's right-button menu.
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/sel_copia.h"
 #include "commands/sel_enfoca.h"
 #include "view/sel_estado.h"

@@ -1,6 +1,6 @@
 #include "terrain/tri_elimina.h"
 
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -3,7 +3,7 @@
 // ending as an uninterrupted move there would.
 #include "commands/busca_polilinea.h"
 #include "model/busqueda.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/info_rapida.h"
 #include "view/interaccion.h"
 #include "commands/raton.h"

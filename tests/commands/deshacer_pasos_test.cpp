@@ -5,7 +5,7 @@
 // slots and corners, polylines), the picks of points and triangles agree with plain scans, and a
 // saved file holds the same.
 #include "arnes.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/sel_elimina.h"
 #include "core/fichero_top.h"

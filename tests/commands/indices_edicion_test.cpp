@@ -3,7 +3,7 @@
 // point snap and the triangle under the cursor are what the plain scans find.
 #include "arnes.h"
 #include "model/busqueda.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/despachador.h"
 #include "core/codigos_orden.h"
 #include "platform/dialogos.h"

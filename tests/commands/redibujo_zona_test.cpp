@@ -3,7 +3,7 @@
 // redraw of the whole picture gives for the same work.
 #include "arnes.h"
 #include "commands/busca_polilinea.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
 #include "core/codigos_orden.h"

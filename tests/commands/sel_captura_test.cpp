@@ -1,6 +1,6 @@
 // The point snap, the selection-first snap and the snap switches.
 #include "model/busqueda.h"
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/cruz_ventana.h"
 #include "view/interaccion.h"
 #include "commands/iniciar.h"

@@ -2,7 +2,7 @@
 // point and the marker shows over the picture, two presses select by window or crossing window
 // and the properties panel follows, the selection is moved by two clicks and copied and pasted
 // through the drawing's right-button menu.
-#include "commands/captura_punto.h"
+#include "model/captura_punto.h"
 #include "commands/despachador.h"
 #include "view/interaccion.h"
 #include "commands/sel_copia.h"

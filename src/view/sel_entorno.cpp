@@ -1,4 +1,4 @@
-#include "commands/sel_entorno.h"
+#include "view/sel_entorno.h"
 
 #include "work/seleccion_estado.h"
 #include "view/sel_estado.h"
