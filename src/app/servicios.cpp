@@ -14,6 +14,7 @@
 #include "terrain/curvado.h"
 #include "terrain/mdt_pol.h"
 #include "work/orden_servicios.h"
+#include "work/rejillas_servicios.h"
 
 namespace qlm {
 
@@ -36,6 +37,15 @@ void Servicios_Conecta() {
     o.Foto_Desempaqueta = [] { Foto_Desempaqueta(); };
     o.Girar_Todo = [](double cx, double cy, double angulo) { Girar_Todo(cx, cy, angulo); };
     o.Seleccion_Marca = [] { Seleccion_Marca(); };
+    Servicios_Rejillas& r = Rejillas_Servicios();
+    r.Edicion_Puntos_Empieza = [](bool triangulos) { return Edicion_Puntos_Empieza(triangulos); };
+    r.Edicion_Puntos_Anadidos = [](Edicion_Puntos& e, int32_t desde) { Edicion_Puntos_Anadidos(e, desde); };
+    r.Edicion_Puntos_Paso = [](Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante) {
+        Edicion_Puntos_Paso(e, p, adelante);
+    };
+    r.Edicion_Puntos_Termina = [](const Edicion_Puntos& e) { Edicion_Puntos_Termina(e); };
+    r.Edicion_Restaura_Empieza = [] { return Edicion_Restaura_Empieza(); };
+    r.Edicion_Restaura_Termina = [](const Edicion_Restauro& e) { Edicion_Restaura_Termina(e); };
 }
 
 } // namespace qlm

@@ -3,7 +3,7 @@
 
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "view/interaccion.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/raton.h"

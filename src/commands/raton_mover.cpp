@@ -3,7 +3,7 @@
 #include "model/dos_punen.h"
 #include "commands/ayudas.h"
 #include "commands/busca_polilinea.h"
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "commands/bandas.h"
 #include "commands/cruz_ventana.h"
 #include "commands/dos_puntos.h"

@@ -5,7 +5,7 @@
 #include "view/sel_estado.h"
 #include "model/sel_listas.h"
 #include "view/interaccion.h"
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
 #include "core/en_paralelo.h"

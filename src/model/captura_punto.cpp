@@ -1,6 +1,6 @@
 #include "model/captura_punto.h"
 
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "view/interaccion.h"
 #include "view/puntos_indice.h"
 #include "view/seleccion_muestra.h"

@@ -1,6 +1,6 @@
 #include "model/poli_barra.h"
 #include "work/orden_servicios.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 
 #include "view/interaccion.h"
 #include "view/sel_estado.h"

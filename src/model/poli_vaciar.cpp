@@ -2,7 +2,7 @@
 #include "work/orden_servicios.h"
 
 #include "commands/sel_elimina.h"
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "work/sel_indices.h"
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"

@@ -10,7 +10,7 @@
 #include "work/guardas.h"
 #include "core/numeros_texto.h"
 #include "model/puntos_campos.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 #include "platform/dialogo_propiedades.h"
 #include "view/redibujo.h"
 

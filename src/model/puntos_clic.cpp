@@ -10,7 +10,7 @@
 #include "core/estado.h"
 #include "work/guardas.h"
 #include "core/numeros_texto.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 #include <optional>
 
 namespace qlm {

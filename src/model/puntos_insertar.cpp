@@ -7,7 +7,7 @@
 #include "core/z_interpola.h"
 #include "model/puntos_campos.h"
 #include "model/puntos_estado.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 #include "work/sel_indices.h"
 #include "platform/dialogos.h"
 #include "terrain/mdt_tocado.h"

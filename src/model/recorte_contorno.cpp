@@ -1,6 +1,6 @@
 #include "model/recorte_contorno.h"
 
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -1,6 +1,6 @@
 #include "model/textos_raton.h"
 
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "view/interaccion.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"

@@ -1,6 +1,6 @@
 #include "terrain/acopio.h"
 
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "work/sel_indices.h"
 #include "core/geometria.h"
 #include "core/intersecciones.h"

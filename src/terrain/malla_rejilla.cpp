@@ -1,6 +1,6 @@
 #include "terrain/malla_rejilla.h"
 
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "core/z_interpola.h"
 
 #include <algorithm>

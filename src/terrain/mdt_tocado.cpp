@@ -1,8 +1,8 @@
 #include "terrain/mdt_tocado.h"
 
-#include "model/busqueda.h"
-#include "model/busqueda_hilos.h"
-#include "model/sel_impacto.h"
+#include "view/busqueda.h"
+#include "view/busqueda_hilos.h"
+#include "kernels/sel_impacto.h"
 #include "work/sel_indices.h"
 #include "core/estado.h"
 #include "work/mdt_estado.h"

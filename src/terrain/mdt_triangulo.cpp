@@ -5,7 +5,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/z_interpola.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 #include "platform/dialogos.h"
 #include "terrain/mdt_tocado.h"
 #include "view/redibujo_ligero.h"

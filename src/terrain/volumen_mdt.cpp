@@ -1,6 +1,6 @@
 #include "terrain/volumen_mdt.h"
 
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 
 #include <algorithm>
 #include <bit>

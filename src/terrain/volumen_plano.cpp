@@ -2,7 +2,7 @@
 #include "work/orden_servicios.h"
 
 #include "commands/busca_polilinea.h"
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/guardas.h"

@@ -1,5 +1,5 @@
 #include "view/escala_color.h"
-#include "commands/busca_triangulo.h"
+#include "view/triangulos_indice.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -1,4 +1,5 @@
 #include "work/constructores.h"
+#include "work/rejillas_servicios.h"
 
 #include "work/sel_indices.h"
 #include "core/estado.h"
@@ -73,7 +74,7 @@ void Puntos_Redim_Preserve(int32_t ub) { Puntos_Arreglos_Redim_Preserve(W, ub); 
 
 void Punto_crea(const QString& numero, double x, double y, double z, const QString& codigo, int32_t capa) {
     // The pickers' grids take the new point in (a pick after each new point stays quick).
-    Edicion_Puntos e = Edicion_Puntos_Empieza();
+    Edicion_Puntos e = Rejillas_Servicios().Edicion_Puntos_Empieza(false);
     const int32_t antes = W.NPuntos;
     Guarda_Procedimiento(QStringLiteral(" Punto_crea"), [&] {
         int16_t c;
@@ -92,8 +93,8 @@ void Punto_crea(const QString& numero, double x, double y, double z, const QStri
         En3D_Estado.Vista_X[n] = v.x;
         En3D_Estado.Vista_Y[n] = v.y;
     });
-    if (W.NPuntos > antes) Edicion_Puntos_Anadidos(e, antes + 1);
-    Edicion_Puntos_Termina(e);
+    if (W.NPuntos > antes) Rejillas_Servicios().Edicion_Puntos_Anadidos(e, antes + 1);
+    Rejillas_Servicios().Edicion_Puntos_Termina(e);
 }
 
 void Ptos_crea_uno_NXYZC(const QString& numero, double x, double y, double z, const QString& codigo,

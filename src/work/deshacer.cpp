@@ -1,4 +1,5 @@
 #include "work/deshacer.h"
+#include "work/rejillas_servicios.h"
 #include "work/vista.h"
 
 #include "work/empaquetado.h"
@@ -145,7 +146,7 @@ bool rellena(int32_t q, Rellenado& h) {
     const bool era_la_obra = sostiene(a);
     Edicion_Puntos rejillas;
     const Limpieza_Estado sana = era_la_obra ? Limpieza_Sana() : Limpieza_Estado{};
-    if (era_la_obra) rejillas = Edicion_Puntos_Empieza(true);
+    if (era_la_obra) rejillas = Rejillas_Servicios().Edicion_Puntos_Empieza(true);
     else rejillas = Edicion_Puntos{};
     if (Deshacer_Suelta_Copias) Deshacer_Suelta_Copias();
     suelta_registro();
@@ -200,7 +201,7 @@ bool restaura(int32_t pos) {
     // The pickers' grids follow the step from what it changes, so that a pick or an edit right
     // after it does not wait for them to be built again over the whole work.
     const bool por_paso = h.por_paso;
-    const Edicion_Restauro rejillas = por_paso ? Edicion_Restauro{} : Edicion_Restaura_Empieza();
+    const Edicion_Restauro rejillas = por_paso ? Edicion_Restauro{} : Rejillas_Servicios().Edicion_Restaura_Empieza();
     Sesion.Dibujo_Copia = e.Anillo[size_t(pos)];
     Doc.Dibujos[Doc.Dibujo_Actual] = Sesion.Dibujo_Copia;
     int16_t q = 0;
@@ -214,10 +215,10 @@ bool restaura(int32_t pos) {
     if (por_paso) {
         // The checks before the next command read only what the step put back or took out.
         if (h.paso && leido) Limpieza_Sigue_Paso(h.sana, *h.paso, h.adelante);
-        if (h.paso) Edicion_Puntos_Paso(h.rejillas, h.paso, h.adelante);
-        Edicion_Puntos_Termina(h.rejillas);
+        if (h.paso) Rejillas_Servicios().Edicion_Puntos_Paso(h.rejillas, h.paso, h.adelante);
+        Rejillas_Servicios().Edicion_Puntos_Termina(h.rejillas);
     } else {
-        Edicion_Restaura_Termina(rejillas);
+        Rejillas_Servicios().Edicion_Restaura_Termina(rejillas);
     }
     if (leido && e.Curvas[size_t(pos)] && Deshacer_Curvado_Repone) Deshacer_Curvado_Repone();
     if (leido) Dibuja(0, 0);

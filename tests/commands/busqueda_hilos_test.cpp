@@ -1,9 +1,9 @@
 // The pointer's long walks shared among threads: the same answer as a walk in index order, over
 // ranges that take one thread, one block or several, and a newer move still stops them between
 // blocks.
-#include "model/busqueda.h"
-#include "model/busqueda_hilos.h"
-#include "model/sel_impacto.h"
+#include "view/busqueda.h"
+#include "view/busqueda_hilos.h"
+#include "kernels/sel_impacto.h"
 #include "platform/cede.h"
 #include "sel_fixture.h"
 #include "terrain/mdt_tocado.h"

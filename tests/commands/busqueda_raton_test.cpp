@@ -2,7 +2,7 @@
 // the newer move starts none of its own, and the handler runs again for the newest position,
 // ending as an uninterrupted move there would.
 #include "commands/busca_polilinea.h"
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "model/captura_punto.h"
 #include "commands/info_rapida.h"
 #include "view/interaccion.h"

@@ -13,7 +13,7 @@
 #include "model/punto_editar.h"
 #include "model/puntos_clic.h"
 #include "model/puntos_insertar.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 #include "work/limpieza.h"
 #include "prueba_util.h"
 #include "terrain/mdt_tocado.h"

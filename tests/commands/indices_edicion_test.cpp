@@ -2,7 +2,7 @@
 // give the candidates a fresh build gives, and after moving, creating and deleting points the
 // point snap and the triangle under the cursor are what the plain scans find.
 #include "arnes.h"
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "model/captura_punto.h"
 #include "commands/despachador.h"
 #include "core/codigos_orden.h"

@@ -1,5 +1,5 @@
 // The point snap, the selection-first snap and the snap switches.
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "model/captura_punto.h"
 #include "commands/cruz_ventana.h"
 #include "view/interaccion.h"

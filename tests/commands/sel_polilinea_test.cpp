@@ -1,6 +1,6 @@
 // The polyline picker, its candidates under the cursor and the highlight.
 #include "commands/busca_polilinea.h"
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "view/sel_estado.h"
 #include "platform/picture.h"
 #include "sel_fixture.h"

@@ -8,7 +8,7 @@
 #include "core/z_interpola.h"
 #include "platform/ajustes.h"
 #include "terrain/malla.h"
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 #include "terrain/malla_rejilla.h"
 #include "terrain/modelo_tri.h"
 

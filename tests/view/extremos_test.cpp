@@ -1,5 +1,5 @@
 #include "core/estado.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 #include "view/extremos_pasadas.h"
 #include "work/deshacer.h"
 #include "view/bloques_cuenta.h"

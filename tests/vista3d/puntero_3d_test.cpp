@@ -5,7 +5,7 @@
 // a turn does not make the pointer wait for the triangle grids.
 #include "commands/arnes.h"
 #include "commands/busca_triangulo.h"
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 #include "model/dos_punen.h"
 #include "commands/info_rapida.h"
 #include "commands/iniciar.h"

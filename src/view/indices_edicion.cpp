@@ -1,9 +1,9 @@
 // Point edits that keep the pickers' grids in step (see Edicion_Puntos in sel_indices.h).
-#include "commands/busca_polilinea.h"
-#include "commands/busca_triangulo.h"
+#include "view/polilineas_indice.h"
+#include "view/triangulos_indice.h"
 #include "work/limpieza.h"
 #include "work/sel_indices.h"
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 
 #include "view/en3d_estado.h"
 #include "view/extremos_pasadas.h"

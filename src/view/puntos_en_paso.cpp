@@ -1,4 +1,4 @@
-#include "model/puntos_en_paso.h"
+#include "view/puntos_en_paso.h"
 
 #include "core/estado.h"
 #include "view/en3d_estado.h"

@@ -1,4 +1,4 @@
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 
 #include "view/interaccion.h"
 #include "core/arreglo.h"

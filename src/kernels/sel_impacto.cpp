@@ -1,4 +1,4 @@
-#include "model/sel_impacto.h"
+#include "kernels/sel_impacto.h"
 
 #include "core/geometria.h"
 #include "core/intersecciones.h"

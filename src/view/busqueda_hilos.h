@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/en_paralelo.h"
-#include "model/busqueda.h"
+#include "view/busqueda.h"
 
 #include <algorithm>
 #include <cstdint>
