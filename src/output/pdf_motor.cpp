@@ -324,6 +324,9 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
     if (a < 1 || a > Doc.NDibujos) return false;
     bool impreso = false, empezado = false, copiado = false;
     Dibujo copia;
+    // A single run's document, its pages done, still being written aside while the screen is
+    // drawn again.
+    std::unique_ptr<Trabajo_Impresion> escribiendo;
     imp.Formatos_Impresos = 0;
     const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Pdf_crear1 en ") + paso; }, [&] {
         if (pagina_run == 0) documento = nombre_activo();
@@ -345,6 +348,7 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
             Pdf_Documento_Abandona();
             imp.Trabajo = std::make_unique<Trabajo_Impresion>();
             imp.Trabajo->Papel(primer_papel(modo, formatos, pagina_run));
+            imp.Trabajo->Aparte(true);
             if (!imp.Trabajo->Abre(documento, Trabajo_Impresion::Orientacion::Apaisada, impresora)) {
                 imp.Trabajo.reset();
                 return;
@@ -377,11 +381,18 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         paso = QStringLiteral("10");
         W.Vista_Estado = vista_guardada;
         paso = QStringLiteral("11-") + modo;
-        if (pagina_run == 0) Pdf_Documento_Termina();
+        if (pagina_run == 0) {
+            escribiendo = std::move(imp.Trabajo);
+            imp.Paginas = 0;
+            if (escribiendo) escribiendo->Termina_Paginas();
+        }
         impreso = true;
     });
-    Ventana().Etiqueta_XYZ_Pon(0, QString());
-    if (!ok) Pdf_Documento_Abandona();
+    if (!ok) {
+        Pdf_Documento_Abandona();
+        if (escribiendo) escribiendo->Abandona();
+        escribiendo.reset();
+    }
     if (copiado && (empezado || !ok)) {
         // Whatever the run changed in the drawing (a turn, a sheet-format point) goes with it.
         Doc.Dibujo_Actual = a;
@@ -390,6 +401,8 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         Quiloma_Lee1(q);
         Dibuja();
     }
+    if (escribiendo) escribiendo->Cierra();
+    Ventana().Etiqueta_XYZ_Pon(0, QString());
     return impreso;
 }
 

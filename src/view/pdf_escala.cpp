@@ -131,6 +131,7 @@ void Pdf_Poligonos_Relleno(int32_t color) {
 
 bool Pdf_Vista_Escala(const QString& ruta) {
     Trabajo_Impresion trabajo;
+    trabajo.Aparte(true);
     if (!trabajo.Abre(QStringLiteral("Quiloma"), Trabajo_Impresion::Orientacion::Apaisada, Impresora_Pdf(), ruta))
         return false;
     auto& p = Pintores;

@@ -3,6 +3,10 @@
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
 #include "view/impresora.h"
+#include "view/pdf_aparte.h"
+#include "work/proceso.h"
+#include "work/ventana.h"
+#include "platform/cede.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
@@ -13,6 +17,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace qlm {
 
@@ -72,7 +78,12 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
     paginas_ = 0;
     orientacion_ = o;
     ruta_.clear();
-    if (impresora == Impresora_Pdf()) {
+    if (impresora == Impresora_Pdf() && aparte_) {
+        const QString destino = ruta.isEmpty() ? Pdf_Fichero_Elige(documento) : ruta;
+        if (destino.isEmpty()) return false;
+        ruta_ = destino;
+        pdf_ = std::make_unique<Pdf_Aparte>(destino, Impresora_Resolucion, hoja(o, papel_), QStringLiteral("Quiloma"), documento);
+    } else if (impresora == Impresora_Pdf()) {
         const QString destino = ruta.isEmpty() ? Pdf_Fichero_Elige(documento) : ruta;
         if (destino.isEmpty()) return false;
         auto pdf = std::make_unique<QPdfWriter>(destino);
@@ -96,8 +107,10 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
         dispositivo_ = std::move(p);
     }
     pintor_ = std::make_unique<QPainter>();
-    if (!pintor_->begin(dispositivo_.get())) {
+    const bool empezado = pdf_ ? pdf_->Abierto() && pintor_->begin(pdf_->Dispositivo()) : pintor_->begin(dispositivo_.get());
+    if (!empezado) {
         pintor_.reset();
+        pdf_.reset();
         dispositivo_.reset();
         MsgBox(ruta_.isEmpty() ? QStringLiteral("No se puede imprimir en ") + impresora
                                : QStringLiteral("No se puede escribir el fichero ") + ruta_,
@@ -112,7 +125,7 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
 }
 
 void Trabajo_Impresion::medidas_toma() {
-    const QRect r = dispositivo_->pageLayout().paintRectPixels(Impresora_Resolucion);
+    const QRect r = (pdf_ ? pdf_->Hoja() : dispositivo_->pageLayout()).paintRectPixels(Impresora_Resolucion);
     ancho_ = r.width();
     alto_ = r.height();
 }
@@ -124,16 +137,45 @@ QPainter& Trabajo_Impresion::Pintor() { return *pintor_; }
 void Trabajo_Impresion::Nueva_Pagina() {
     if (!Abierto()) return;
     const QPageLayout h = hoja(orientacion_, papel_);
-    if (!h.fullRect().size().toSize().isEmpty() && !dispositivo_->pageLayout().isEquivalentTo(h))
-        dispositivo_->setPageLayout(h);
-    dispositivo_->newPage();
+    const bool valida = !h.fullRect().size().toSize().isEmpty();
+    if (pdf_) {
+        pdf_->Nueva_Pagina(valida ? h : pdf_->Hoja());
+    } else {
+        if (valida && !dispositivo_->pageLayout().isEquivalentTo(h)) dispositivo_->setPageLayout(h);
+        dispositivo_->newPage();
+    }
     medidas_toma();
     ++paginas_;
+}
+
+void Trabajo_Impresion::Termina_Paginas() {
+    if (!pdf_) {
+        Cierra();
+        return;
+    }
+    if (pintor_) pintor_->end();
+    pintor_.reset();
+    pdf_->Termina();
 }
 
 void Trabajo_Impresion::Cierra() {
     if (pintor_) pintor_->end();
     pintor_.reset();
+    if (auto pdf = std::move(pdf_)) {
+        // The file is written aside: the bar shows how far (unless a process shows its own) and
+        // the window goes on meanwhile.
+        const bool barra = Proceso.Proceso_Estado.isEmpty();
+        if (barra) {
+            Ventana().Progreso_Rango(0, 100);
+            Ventana().Progreso_Valor(0);
+            Ventana().Progreso_Ver(true);
+        }
+        pdf->Cierra([barra](int64_t hechas, int64_t total) {
+            if (barra) Ventana().Progreso_Valor(total > 0 ? int(std::min<int64_t>(hechas, total) * 100 / total) : 100);
+            Cede_Ya();
+        });
+        if (barra) Ventana().Progreso_Ver(false);
+    }
     dispositivo_.reset();
 }
 
@@ -141,6 +183,8 @@ void Trabajo_Impresion::Abandona() {
     if (auto* p = dynamic_cast<QPrinter*>(dispositivo_.get())) p->abort();
     if (pintor_ && pintor_->isActive()) pintor_->end();
     pintor_.reset();
+    if (pdf_) pdf_->Abandona();
+    pdf_.reset();
     dispositivo_.reset();
     if (!ruta_.isEmpty()) QFile::remove(ruta_);
     ruta_.clear();

@@ -14,6 +14,8 @@ class QPainter;
 
 namespace qlm {
 
+class Pdf_Aparte;
+
 class Trabajo_Impresion {
 public:
     enum class Orientacion { Apaisada, Vertical };
@@ -28,6 +30,9 @@ public:
     // "Quiloma PDF"). False when the user gave no file or the printer cannot print (a message
     // says which); nothing is open then.
     bool Abre(const QString& documento, Orientacion o, const QString& impresora, const QString& ruta = QString());
+    // Given before Abre: a PDF file is written on a thread of its own while the pages are painted
+    // here, and Cierra waits for it with the progress bar shown and the window's events served.
+    void Aparte(bool si) { aparte_ = si; }
     bool Abierto() const;
     // The paper of the pages begun from now on, in millimetres as it stands on the page (across
     // or upright); an empty size is A4 in the job's orientation. Given before Abre it is the
@@ -45,12 +50,17 @@ public:
     int Resolucion() const;
     // Ends the document: the file is written, or the job goes to the printer.
     void Cierra();
+    // Ends the pages of a document written aside: the file goes on being written on its thread
+    // and Cierra waits for it. Otherwise as Cierra.
+    void Termina_Paginas();
     // Abandons the document unended: a PDF file begun is removed.
     void Abandona();
     QString Ruta() const { return ruta_; }
 
 private:
     std::unique_ptr<QPagedPaintDevice> dispositivo_;
+    std::unique_ptr<Pdf_Aparte> pdf_;
+    bool aparte_ = false;
     std::unique_ptr<QPainter> pintor_;
     QString ruta_;
     QSizeF papel_;
