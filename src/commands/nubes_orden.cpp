@@ -68,7 +68,7 @@ inline bool milesimas_nb(double z, uint64_t& r) {
 // order. One pass deals the points, whole, to a thousand buckets by the keys' leading bits, in
 // place in the arrays (a thousand places written in turn stay in the cache); each bucket is then
 // put in order on its own, in the cache too. False, nothing written, for heights outside the keys
-// in thousandths (or not numbers).
+// in thousandths (or not numbers), or more than 2,000 km apart.
 bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, double* x, double* y, double* z, int16_t* capas,
                  int32_t* colores) {
     const size_t n = l.size();
@@ -77,34 +77,38 @@ bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, do
     const double *lx = l.X.data(), *ly = l.Y.data(), *lz = l.Z.data();
     const uint8_t* clase = l.Clase.data();
     const int32_t* color = colores && !l.Color.empty() ? l.Color.data() : nullptr;
-    std::vector<uint64_t> menores(hilos, ~uint64_t(0)), mayores(hilos, 0);
+    if (n == 0) return false;
+    // Each height's key worked out once, kept as its distance from a base 2^31 keys below the
+    // first height's (a cloud's heights lie far closer together than that).
+    uint64_t base = 0;
+    if (!milesimas_nb(lz[0], base)) return false;
+    base = base >= (uint64_t(1) << 31) ? base - (uint64_t(1) << 31) : 0;
+    Vector_Sin_Ceros<uint32_t> desde_base(n);
+    std::vector<uint32_t> menores(hilos, ~uint32_t(0)), mayores(hilos, 0);
     std::atomic<bool> fuera{false};
     En_Paralelo(hilos, [&](size_t h) {
-        uint64_t lo = ~uint64_t(0), hi = 0;
+        uint32_t lo = ~uint32_t(0), hi = 0;
         bool bien = true;
         for (size_t i = desde(h); i < desde(h + 1); ++i) {
             uint64_t r = 0;
-            bien &= milesimas_nb(lz[i], r);
-            lo = std::min(lo, r), hi = std::max(hi, r);
+            bien &= milesimas_nb(lz[i], r) && r >= base && r - base < (uint64_t(1) << 32);
+            const uint32_t k = uint32_t(r - base);
+            desde_base[i] = k;
+            lo = std::min(lo, k), hi = std::max(hi, k);
         }
         if (!bien) fuera = true;
         menores[h] = lo, mayores[h] = hi;
     });
-    if (fuera || n == 0) return false;
-    const uint64_t menor = *std::min_element(menores.begin(), menores.end());
-    const uint64_t tramo = *std::max_element(mayores.begin(), mayores.end()) - menor;
-    if (tramo >= (uint64_t(1) << 32)) return false;
+    if (fuera) return false;
+    const uint32_t menor = *std::min_element(menores.begin(), menores.end());
+    const uint32_t tramo = *std::max_element(mayores.begin(), mayores.end()) - menor;
     // Buckets of a few hundred points or more, at most 1024 of them, or one for every key when
     // there are fewer keys.
     const int ancho = int(std::bit_width(tramo));
     const int bits = std::clamp(int(std::bit_width(n)) - 8, 0, std::min(ancho, 10));
     const int desplaza = ancho - bits;
     const size_t cubos = size_t(1) << bits;
-    const auto clave = [&](size_t i) {
-        uint64_t r = 0;
-        milesimas_nb(lz[i], r);
-        return uint32_t(r - menor);
-    };
+    const auto clave = [&](size_t i) { return desde_base[i] - menor; };
     // Each part of the points counts its own per bucket and writes them after those of the parts
     // before it, so every bucket holds its points in the file's order.
     std::vector<std::vector<uint32_t>> cuenta(hilos, std::vector<uint32_t>(cubos, 0));
