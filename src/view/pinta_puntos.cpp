@@ -616,16 +616,56 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     for (int32_t k = 1; k <= ncapas; ++k) activa[size_t(k)] = w.Capa_Datos[k].Activa == -1;
     int32_t visibles = 0;
     if (lista && std::any_of(lista->begin(), lista->end(), [n](int32_t i) { return i < 1 || i > n; })) return false;
-    for (int32_t i = 1; i <= n && !lista; ++i) {
-        int16_t capa = std::as_const(W).PtoCapa[i];
-        if (!Capa_Valida(capa)) {
-            capa = 1 <= W.NCapas ? 1 : int16_t(W.CapaActual);
-            W.PtoCapa[i] = capa;
+    // The visible points counted on threads; a point of a layer that is not one sends the count
+    // to the walk in order, which repairs it.
+    bool en_orden = false;
+    if (!lista) {
+        const int32_t tope = std::min<int32_t>(ncapas, W.NCapas);
+        const int16_t* c = std::as_const(W).PtoCapa.Datos().data();
+        std::vector<int32_t> por_parte(hilos, 0);
+        std::atomic<bool> mala{false};
+        En_Paralelo(hilos, [&](size_t h) {
+            int32_t v = 0;
+            for (size_t i = 1 + h * size_t(n) / hilos; i <= (h + 1) * size_t(n) / hilos; ++i) {
+                if (c[i] < 1 || c[i] > tope) {
+                    mala = true;
+                    return;
+                }
+                v += activa[size_t(c[i])];
+            }
+            por_parte[h] = v;
+        });
+        en_orden = mala;
+        for (const int32_t v : por_parte) visibles += v;
+    }
+    if (en_orden) {
+        visibles = 0;
+        for (int32_t i = 1; i <= n; ++i) {
+            int16_t capa = std::as_const(W).PtoCapa[i];
+            if (!Capa_Valida(capa)) {
+                capa = 1 <= W.NCapas ? 1 : int16_t(W.CapaActual);
+                W.PtoCapa[i] = capa;
+            }
+            if (capa < 1 || capa > ncapas) return false;
+            visibles += activa[size_t(capa)];
         }
-        if (capa < 1 || capa > ncapas) return false;
-        visibles += activa[size_t(capa)];
     }
     const auto px = vx.Datos(), py = vy.Datos(), x_mundo = w.PtoX.Datos(), y_mundo = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+    // A point's pixel as pp.C gives it, with the view read once (the pass does not yield, so the
+    // view stays as it is). The quotient by the scale is taken through its reciprocal, and by the
+    // division itself only when a whole number lies so close that the two might round to either
+    // side of it: the same pixels, without a division for nearly every coordinate.
+    const auto& vista = W.Vista_Estado;
+    const double v_escala = vista.Escala, v_x0 = vista.X0, v_y0 = vista.Y0, v_alto = vista.Alto_Pantalla;
+    const double v_k = vista.K == 0 ? 1.0 : vista.K, v_dx = pp.C.Dx, v_dy = pp.C.Dy;
+    const double v_inverso = v_escala == 0 ? 0 : 1.0 / v_escala;
+    const auto piso = [=](double a) {
+        const double q = a * v_inverso, f = std::floor(q), margen = std::fabs(q) * 0x1p-48 + 0x1p-1000;
+        return q - margen >= f && q + margen < f + 1 ? f : std::floor(a / v_escala);
+    };
+    const auto recorta = [](double v) { return !std::isfinite(v) ? 0 : v > 32000 ? 32000 : v < -32000 ? -32000 : int(v); };
+    const auto cx = [=](double x) { return v_escala == 0 ? 0 : recorta(piso(x + v_dx - v_x0)); };
+    const auto cy = [=](double y) { return v_escala == 0 ? 0 : recorta(std::nearbyint(v_alto - piso((y + v_dy - v_y0) * v_k))); };
     const auto capas = w.PtoCapa.Datos();
     const auto activo = [&](int32_t i) {
         const int16_t capa = capas[size_t(i)];
@@ -711,7 +751,7 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
         fila0 = alto, fila1 = 0;
         for (const int32_t i : *lista) {
             if (!activo(i)) continue;
-            const int y = pp.C.Y(py[size_t(i)]);
+            const int y = cy(py[size_t(i)]);
             int arriba = mh, abajo = mh;
             alcance(i, arriba, abajo);
             fila0 = std::min(fila0, std::max(y - arriba, 0)), fila1 = std::max(fila1, std::min(y + abajo + 1, alto));
@@ -724,23 +764,36 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
     for (size_t h = 0; h < hilos; ++h)
         for (int y = desde(h); y < desde(h + 1); ++y) franja_de[size_t(y)] = uint8_t(h);
     // First the points dealt to the strips they reach, part h of the points by thread h (strip s's
-    // points are listas[0][s], then listas[1][s]...: in the points' order); then each strip drawn
-    // by a thread of its own.
-    std::vector<std::vector<std::vector<int32_t>>> listas(hilos, std::vector<std::vector<int32_t>>(hilos));
+    // points are listas[0][s], then listas[1][s]...: in the points' order), each with its pixel
+    // and its symbol's colour, and marked when it needs more than its symbol and labels; those
+    // that draw nothing are left out. Then each strip drawn by a thread of its own, from its lists
+    // alone: the points' arrays are read in order, once.
+    struct En_Franja {
+        int32_t i, color;
+        int16_t x, y;                      // x kFalta: the point needs more than its symbol
+    };
+    constexpr int16_t kFalta = INT16_MIN;  // never a pixel (those are kept within 32000)
+    std::vector<std::vector<std::vector<En_Franja>>> listas(hilos, std::vector<std::vector<En_Franja>>(hilos));
     En_Paralelo(hilos, [&](size_t h) {
-        std::vector<std::vector<int32_t>>& mias = listas[h];
+        std::vector<std::vector<En_Franja>>& mias = listas[h];
         const size_t a = h * cuantos / hilos, b = (h + 1) * cuantos / hilos;
         for (auto& l : mias) l.reserve((b - a) / hilos + 64);
         for (size_t k = a; k < b; ++k) {
             const int32_t i = lista ? (*lista)[k] : int32_t(k + 1);
             if (!activo(i)) continue;
-            const int y = pp.C.Y(py[size_t(i)]);
+            const int y = cy(py[size_t(i)]);
             int arriba = mh, abajo = mh;
             alcance(i, arriba, abajo);
             if (y + abajo < fila0 || y - arriba > fila1 - 1) continue;
+            const int x = cx(px[size_t(i)]);
+            bool mas = false;
+            int32_t color = 0;
+            const bool dibuja = simbolo(i, x, y, mas, color);
+            if (!dibuja && !mas) continue;
+            const En_Franja e{i, color, mas ? kFalta : int16_t(x), int16_t(y)};
             const size_t s0 = franja_de[size_t(std::clamp(y - arriba, fila0, fila1 - 1))];
             const size_t s1 = franja_de[size_t(std::clamp(y + abajo, fila0, fila1 - 1))];
-            for (size_t k = s0; k <= s1; ++k) mias[k].push_back(i);
+            for (size_t k = s0; k <= s1; ++k) mias[k].push_back(e);
         }
     });
     std::atomic<bool> falta{false};
@@ -764,12 +817,13 @@ bool por_franjas(Pintor_Ptos& pp, Picture& img, const std::vector<int32_t>* list
         std::array<Pintor_Ptos::Rotulo_Uno, 4> rr;
         bool aqui = false;                 // a point of this strip needs more than its symbol
         for (size_t parte = 0; parte < hilos && !aqui; ++parte)
-            for (const int32_t i : listas[parte][h]) {
-                const int x = pp.C.X(px[size_t(i)]), y = pp.C.Y(py[size_t(i)]);
-                int32_t color = 0;
-                const bool dibuja = simbolo(i, x, y, aqui, color);
-                if (aqui) break;
-                if (!dibuja) continue;
+            for (const En_Franja& e : listas[parte][h]) {
+                if (e.x == kFalta) {
+                    aqui = true;
+                    break;
+                }
+                const int32_t i = e.i, color = e.color;
+                const int x = e.x, y = e.y;
                 if (!halo.empty()) {
                     const QRgb borde = Pintor_Ptos::Tinte(Color_Halo(color));
                     for (const QPoint& q : halo) {

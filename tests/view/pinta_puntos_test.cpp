@@ -187,6 +187,29 @@ TEST_F(Pinta_Puntos, PorFranjasComoEnOrden) {
     pinta::Puntos_Franjas_Desde = desde;
 }
 
+// Points lying on the pixels' edges, and a hair either side, at a scale that is no binary fraction
+// and over an exaggerated height: painted by strips every one lands on the pixel the painter in
+// order puts it on.
+TEST_F(Pinta_Puntos, PorFranjasEnLosBordesDeLosPixeles) {
+    Vista_Pon(0.1);
+    W.Vista_Estado.X0 = 0.3, W.Vista_Estado.Y0 = -0.7, W.Vista_Estado.K = 3;
+    W.Ver_Flags.Rotulo_Pixeles() = 1;
+    int i = 0;
+    for (int a = 0; a < 190; ++a)
+        for (const double d : {-1e-13, 0.0, 1e-13})
+            Punto(0.3 + a * 0.1 + d, -0.7 + (a * 7 % 190) * 0.1 / 3 + d, 0, QString(), QString(), int16_t(1 + i++ % 2));
+    const size_t desde = pinta::Puntos_Franjas_Desde;
+    pinta::Puntos_Franjas_Desde = 0;
+    Picture a = Lienzo_Negro();
+    Dibuja_Puntos1(a, 0);
+    EXPECT_TRUE(pinta::Puntos_Por_Franjas);
+    pinta::Puntos_Franjas_Desde = SIZE_MAX;
+    Picture b = Lienzo_Negro();
+    Dibuja_Puntos1(b, 0);
+    pinta::Puntos_Franjas_Desde = desde;
+    EXPECT_EQ(a.Imagen(), b.Imagen());
+}
+
 // Labels painted strip by strip by a few threads, over symbols and over each other, leave what the
 // painter in order leaves: every kind of label and the positions the user may give them, texts the
 // character stamps hold and others (accented, turned), labels crossing the strips' borders and the
