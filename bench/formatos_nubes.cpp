@@ -353,35 +353,47 @@ int importar(int vueltas) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("escaneo.las"));
     std::printf("Import of a scanned cloud with no window (the command to the redrawn picture) against its reader,\n"
-                "%d turns (medians; the ratio turn by turn, with its range)\n", vueltas);
-    std::printf("%-10s %10s %12s %18s %10s\n", "points", "reader ms", "command ms", "ratio", "colours");
+                "%d turns (medians; the ratios turn by turn, with their range; cpu: the processor time of all threads)\n", vueltas);
+    std::printf("%-10s %10s %12s %18s %10s %12s %18s %10s\n", "points", "reader ms", "command ms", "ratio", "reader cpu", "command cpu",
+                "cpu ratio", "colours");
     auto mediana = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     };
     auto ahora = [] { return std::chrono::steady_clock::now(); };
+    // The processor time of every thread of the process, in seconds: a figure a busy machine
+    // inflates far less than the time the run takes.
+    auto cpu = [] {
+        rusage u;
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
     auto segundos = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
     for (const int n : {1'000'000, 10'000'000}) {
         {
             QFile f(ruta);
             if (!f.open(QIODevice::WriteOnly) || f.write(nube_escaneada(n)) <= 0) return 1;
         }
-        std::vector<double> lector, orden, razon;
+        std::vector<double> lector, orden, razon, cpu_lector, cpu_orden, razon_cpu;
         size_t colores = 0;
         auto lee = [&] {
+            const double c0 = cpu();
             const auto t0 = ahora();
             const qlm::Fichero_Mapeado m(ruta);
             const qlm::Nube_Lectura l = qlm::Las_Lee(m.Datos(), m.Tamano());
             lector.push_back(segundos(t0, ahora()));
+            cpu_lector.push_back(cpu() - c0);
             return l.Error.isEmpty() && l.size() == size_t(n);
         };
         auto importa = [&] {
             qlm::Estado_Reiniciar();
             qlm::Pic_Dibujo().Redimensiona(1600, 900);
             guion.ficheros.push_back(ruta);
+            const double c0 = cpu();
             const auto t0 = ahora();
             qlm::Ejecuta_Orden(QString::fromLatin1(qlm::Cod::Importar_nube_LAS));
             orden.push_back(segundos(t0, ahora()));
+            cpu_orden.push_back(cpu() - c0);
             if (colores == 0) {
                 std::vector<uint8_t> visto(size_t(1) << 24);
                 for (int32_t i = 1; i <= qlm::W.NPuntos; ++i) {
@@ -402,14 +414,17 @@ int importar(int vueltas) {
             std::printf("%-10d the import or the reader failed\n", n);
             return 1;
         }
-        lector.clear(), orden.clear();
+        lector.clear(), orden.clear(), cpu_lector.clear(), cpu_orden.clear();
         for (int v = 0; v < vueltas; ++v) {
             const bool bien = v % 2 ? importa() && lee() : lee() && importa();
             if (!bien) return 1;
             razon.push_back(orden.back() / lector.back());
+            razon_cpu.push_back(cpu_orden.back() / std::max(cpu_lector.back(), 1e-6));
         }
-        std::printf("%-10d %10.1f %12.1f %6.1f (%.1f-%.1f) %10zu\n", n, mediana(lector) * 1e3, mediana(orden) * 1e3, mediana(razon),
-                    *std::min_element(razon.begin(), razon.end()), *std::max_element(razon.begin(), razon.end()), colores);
+        std::printf("%-10d %10.1f %12.1f %6.1f (%.1f-%.1f) %10.1f %12.1f %6.1f (%.1f-%.1f) %10zu\n", n, mediana(lector) * 1e3, mediana(orden) * 1e3,
+                    mediana(razon), *std::min_element(razon.begin(), razon.end()), *std::max_element(razon.begin(), razon.end()),
+                    mediana(cpu_lector) * 1e3, mediana(cpu_orden) * 1e3, mediana(razon_cpu), *std::min_element(razon_cpu.begin(), razon_cpu.end()),
+                    *std::max_element(razon_cpu.begin(), razon_cpu.end()), colores);
         std::fflush(stdout);
     }
     return 0;
