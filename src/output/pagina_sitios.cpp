@@ -1,5 +1,6 @@
 #include "output/pagina_sitios.h"
 
+#include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "view/bloques_codigo.h"
@@ -91,6 +92,11 @@ void Ocupacion::Caja(const QRectF& r) {
         for (int i = i0; i <= i1; ++i) marca(i, j);
 }
 
+void Ocupacion::Une(const Ocupacion& otra) {
+    if (otra.c_.size() != c_.size()) return;
+    for (size_t k = 0; k < c_.size(); ++k) c_[k] |= otra.c_[k];
+}
+
 int64_t Ocupacion::Cuenta(const QRectF& r) const {
     const QRectF n = r.normalized();
     if (!std::isfinite(n.left() + n.right() + n.top() + n.bottom())) return 0;
@@ -118,6 +124,31 @@ Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyend
     return s;
 }
 
+namespace {
+
+// The parts a run of n items is marked in: a large one on threads.
+size_t partes_de(int64_t n) { return n >= 100000 ? Hilos_Disponibles(8) : 1; }
+
+// uno(grid, k, part) for k = desde..hasta in `partes` parts, each marking a grid of its own (on
+// threads when there are several), the grids joined into `o` after.
+template <class F>
+void en_partes(Ocupacion& o, int32_t desde, int32_t hasta, size_t partes, F&& uno) {
+    const int64_t n = int64_t(hasta) - desde + 1;
+    if (partes <= 1) {
+        for (int32_t k = desde; k <= hasta; ++k) uno(o, k, size_t(0));
+        return;
+    }
+    std::vector<Ocupacion> propias(partes, o);
+    En_Paralelo(partes, [&](size_t p) {
+        const int32_t a = int32_t(desde + n * int64_t(p) / int64_t(partes));
+        const int32_t b = int32_t(desde + n * int64_t(p + 1) / int64_t(partes)) - 1;
+        for (int32_t k = a; k <= b; ++k) uno(propias[p], k, p);
+    });
+    for (const Ocupacion& x : propias) o.Une(x);
+}
+
+} // namespace
+
 Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
     Ocupacion o(todo);
     const Trabajo& w = W;
@@ -135,37 +166,45 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
         const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
         const int32_t nt = std::min<int64_t>({int64_t(w.NTri), int64_t(a.size()) - 1, int64_t(b.size()) - 1, int64_t(c.size()) - 1});
         const auto valido = [np](int32_t i) { return i >= 1 && i <= np; };
-        for (int32_t k = 0; k <= nt; ++k) {
+        en_partes(o, 0, nt, partes_de(int64_t(nt) + 1), [&](Ocupacion& m, int32_t k, size_t) {
             const int32_t p = a[size_t(k)], q = b[size_t(k)], r = c[size_t(k)];
-            if (valido(p) && valido(q) && valido(r)) o.Triangulo(punto(p), punto(q), punto(r));
-        }
+            if (valido(p) && valido(q) && valido(r)) m.Triangulo(punto(p), punto(q), punto(r));
+        });
     }
-    // Points, and block references by the box of their block.
-    if (f.Puntos_Ver() == 1 || w.Ver_Bloques == 1)
-        for (int32_t j = 1; j <= np; ++j) {
+    // Points, and block references by the box of their block (looked for after, on this thread).
+    if (f.Puntos_Ver() == 1 || w.Ver_Bloques == 1) {
+        const size_t partes = partes_de(np);
+        std::vector<std::vector<int32_t>> bloques(partes);
+        const auto capas = w.PtoCapa.Datos();
+        en_partes(o, 1, np, partes, [&](Ocupacion& m, int32_t j, size_t parte) {
             // The code read in place: a large work builds no text for each point.
             const auto texto = w.PtoCod.Vista_De(j);
             const QStringView cod = texto.Vista();
-            if (cod.startsWith(QLatin1String("***")) || !capa_vista(w.PtoCapa.Datos()[size_t(j)])) continue;
+            if (cod.startsWith(QLatin1String("***")) || !capa_vista(capas[size_t(j)])) return;
             if (!cod.startsWith(QLatin1String("**"))) {
-                if (f.Puntos_Ver() == 1) o.Punto(punto(j));
-                continue;
+                if (f.Puntos_Ver() == 1) m.Punto(punto(j));
+                return;
             }
-            QString nombre;
-            double giro = 0, escala = 1;
-            Bloque_Lee_Codigo(cod.toString(), nombre, giro, escala);
-            for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
-                const Dibujo& d = Doc.Dibujos[k];
-                if (d.Nombre != nombre) continue;
-                const auto& v = d.Visualizacion.Vista_Estado;
-                const double bx = d.Puntos.PtoX.Limite_Superior() >= 0 ? d.Puntos.PtoX[0] : 0;
-                const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
-                const QPointF p = punto(j);
-                o.Caja(QRectF(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
-                              QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala)));
-                break;
+            bloques[parte].push_back(j);
+        });
+        for (const auto& b : bloques)
+            for (const int32_t j : b) {
+                QString nombre;
+                double giro = 0, escala = 1;
+                Bloque_Lee_Codigo(w.PtoCod.Vista_De(j).Vista().toString(), nombre, giro, escala);
+                for (int32_t k = 1; k <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++k) {
+                    const Dibujo& d = Doc.Dibujos[k];
+                    if (d.Nombre != nombre) continue;
+                    const auto& v = d.Visualizacion.Vista_Estado;
+                    const double bx = d.Puntos.PtoX.Limite_Superior() >= 0 ? d.Puntos.PtoX[0] : 0;
+                    const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
+                    const QPointF p = punto(j);
+                    o.Caja(QRectF(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
+                                  QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala)));
+                    break;
+                }
             }
-        }
+    }
     if (f.Polilineas_Ver == 1)
         for (int32_t i = 1; i <= std::min(w.NPol, w.Poli_Datos.Limite_Superior()); ++i) {
             const Poli_Datos& pl = w.Poli_Datos.Datos()[size_t(i)];

@@ -21,6 +21,8 @@ public:
     void Segmento(QPointF a, QPointF b);
     void Triangulo(QPointF a, QPointF b, QPointF c);
     void Caja(const QRectF& r);
+    // Takes the cells `otra` took (a grid over the same rectangle).
+    void Une(const Ocupacion& otra);
     // The cells taken within `r` (cells partly within count).
     int64_t Cuenta(const QRectF& r) const;
 

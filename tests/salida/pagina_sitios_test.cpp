@@ -97,3 +97,14 @@ TEST(Sitios_Pagina, SmallTrianglesTakeTheirCell) {
     EXPECT_EQ(o.Cuenta(QRectF(9.5, 9.5, 0.2, 0.2)), 1);
     EXPECT_EQ(o.Cuenta(QRectF(7.6, 7.6, 0.2, 0.2)), 0);
 }
+
+// A large work is marked in parts on threads: every part's cells are taken, and no others.
+TEST(Sitios_Pagina, ALargeWorkIsMarkedWhole) {
+    prueba::Salida_Obra_Nueva();
+    const int n = 120000;
+    for (int i = 0; i < n; ++i) Punto_crea(QString(), 300.0 * (i + 0.5) / n, 100.3, 10, QString(), 1);
+    W.Ver_Flags.Puntos_Ver() = 1;
+    const Ocupacion o = Ocupacion_Dibujo(Pagina);
+    EXPECT_EQ(o.Cuenta(QRectF(0, 99.9, 300, 0.2)), 160);
+    EXPECT_EQ(o.Cuenta(Pagina), 160);
+}
