@@ -12,7 +12,11 @@
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/marcas.h"
+#include "platform/cede.h"
+#include "work/proceso.h"
+#include "work/ventana.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -361,7 +365,31 @@ void Dibuja_Textos(Picture& Imagen) {
     if (w.NTex == 0) return;
     Pasada_Pintores pasada;
     Lienzo l(Imagen);   // one painter for the whole pass
+    // On a page the pass yields at most every 100 ms with the progress bar shown (unless a process
+    // shows its own), as the points' pass does: the painter is given back first, the texts are
+    // read again after.
+    struct Barra {
+        bool vista = false;
+        ~Barra() {
+            if (vista) Ventana().Progreso_Ver(false);
+        }
+    } barra;
+    const bool pagina = Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo;
+    int64_t t0 = Reloj_Ms();
     for (int32_t i = 1; i <= w.NTex; ++i) {
+        if (pagina && Reloj_Ms() - t0 >= 100) {
+            l.Suelta();
+            if (Proceso.Proceso_Estado.isEmpty()) {
+                if (!barra.vista) {
+                    Ventana().Progreso_Rango(0, 100);
+                    Ventana().Progreso_Ver(true);
+                    barra.vista = true;
+                }
+                Ventana().Progreso_Valor(int(int64_t(i) * 100 / std::max(w.NTex, 1)));
+            }
+            Cede_Ya();
+            t0 = Reloj_Ms();
+        }
         // Read through const access: a writable one would part the array from the copies sharing
         // it (the undo ring's) at every redraw. A text beyond the array is skipped.
         const auto tx = w.Texto_Datos.Datos();
