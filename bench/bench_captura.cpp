@@ -2,7 +2,7 @@
 // polylines, each through its grid (built once, then kept while the arrays are not written).
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "commands/sel_ventana.h"
 #include "work/seleccion_estado.h"
 #include "model/captura_punto.h"

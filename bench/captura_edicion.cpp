@@ -4,7 +4,7 @@
 // itself is not timed; `edicion_ms` says what it cost.
 #include "model/captura_punto.h"
 #include "view/interaccion.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "view/sel_estado.h"
 #include "work/sel_indices.h"
 #include "work/seleccion_estado.h"

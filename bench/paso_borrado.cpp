@@ -3,7 +3,7 @@
 // renumbered where the arrays are. The points lie on a grid numbered in a random order, as a
 // survey's numbers bear no relation to where its triangles' slots fall; numbers are texts.
 #include "core/estado.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/deshacer_paso.h"
 
 #include <benchmark/benchmark.h>

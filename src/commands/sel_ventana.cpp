@@ -1,6 +1,6 @@
 #include "commands/sel_ventana.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "view/sel_entorno.h"
 #include "view/sel_estado.h"
 #include "model/sel_listas.h"

@@ -7,7 +7,7 @@
 #include "commands/ordenes_servicios.h"
 #include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"

@@ -3,7 +3,7 @@
 
 #include "view/clic_planta.h"
 #include "model/captura_punto.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
 #include "work/deshacer.h"

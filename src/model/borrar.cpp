@@ -1,7 +1,7 @@
 #include "model/borrar.h"
 #include "work/orden_servicios.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "model/sel_listas.h"
 #include "work/seleccion_estado.h"
 #include "model/sel_listas.h"

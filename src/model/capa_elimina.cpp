@@ -1,6 +1,6 @@
 #include "model/capa_elimina.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

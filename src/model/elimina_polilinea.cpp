@@ -1,6 +1,6 @@
 #include "model/elimina_polilinea.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 

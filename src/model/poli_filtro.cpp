@@ -1,7 +1,7 @@
 #include "model/poli_filtro.h"
 #include "work/orden_servicios.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -1,6 +1,6 @@
 #include "model/poli_recortar.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/sel_indices.h"
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"

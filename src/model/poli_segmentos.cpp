@@ -1,6 +1,6 @@
 #include "model/poli_segmentos.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "model/vista_servicios.h"
 #include "work/constructores.h"

@@ -2,7 +2,7 @@
 
 #include "model/dos_punen.h"
 #include "view/interaccion.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -1,7 +1,7 @@
 #include "model/poli_vaciar.h"
 #include "work/orden_servicios.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "kernels/sel_impacto.h"
 #include "work/sel_indices.h"
 #include "work/seleccion_estado.h"

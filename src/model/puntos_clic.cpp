@@ -2,7 +2,7 @@
 #include "work/orden_servicios.h"
 
 #include "model/captura_punto.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "model/vista_servicios.h"
 #include "work/deshacer.h"

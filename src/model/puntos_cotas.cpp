@@ -1,7 +1,7 @@
 #include "model/puntos_cotas.h"
 #include "work/orden_servicios.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "work/deshacer.h"
 #include "core/error_vb.h"

@@ -1,6 +1,6 @@
 #include "road/perfiles_3d.h"
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"

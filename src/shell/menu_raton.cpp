@@ -7,7 +7,7 @@
 #include "view/interaccion.h"
 #include "commands/ordenes_estado.h"
 #include "commands/sel_copia.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "commands/sel_enfoca.h"
 #include "work/seleccion_estado.h"
 #include "commands/teclado.h"

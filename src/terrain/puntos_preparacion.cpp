@@ -142,7 +142,7 @@ int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t
 
 } // namespace qlm
 
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "work/guardas.h"
 #include "model/capas_crea.h"

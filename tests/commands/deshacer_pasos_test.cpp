@@ -7,7 +7,7 @@
 #include "arnes.h"
 #include "model/captura_punto.h"
 #include "commands/ordenes_servicios.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "core/fichero_top.h"
 #include "model/poli_barra.h"
 #include "model/punto_editar.h"

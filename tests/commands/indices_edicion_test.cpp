@@ -7,7 +7,7 @@
 #include "commands/despachador.h"
 #include "core/codigos_orden.h"
 #include "platform/dialogos.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/sel_indices.h"
 #include "sel_fixture.h"
 #include "terrain/mdt_tocado.h"

@@ -7,7 +7,7 @@
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
 #include "core/codigos_orden.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "model/poli_barra.h"
 #include "model/punto_mover.h"
 #include "view/mover_estado.h"

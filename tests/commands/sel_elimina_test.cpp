@@ -1,5 +1,5 @@
 // Deleting the selection, against a plain oracle on random drawings.
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "work/seleccion_estado.h"
 #include "model/elimina_polilinea.h"
 #include "sel_fixture.h"

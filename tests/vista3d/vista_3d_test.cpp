@@ -7,7 +7,7 @@
 #include "commands/iniciar.h"
 #include "view/interaccion.h"
 #include "commands/pasos.h"
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
 #include "work/autoguardado.h"

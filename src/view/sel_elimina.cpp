@@ -1,4 +1,4 @@
-#include "commands/sel_elimina.h"
+#include "view/sel_elimina.h"
 
 #include "view/sel_entorno.h"
 #include "work/seleccion_estado.h"
@@ -92,7 +92,7 @@ void cada_arreglo_de_puntos(Trabajo& t, F&& f) {
     f(t.PtoNum), f(t.PtoX), f(t.PtoY), f(t.PtoZ), f(t.PtoCod), f(t.PtoTxt), f(t.PtoCapa);
 }
 
-bool es_bloque(QStringView c) { return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##")); }
+bool codigo_de_bloque(QStringView c) { return c.startsWith(QLatin1String("**")) || c.startsWith(QLatin1String("##")); }
 
 void borra_curvado(Trabajo& t) {
     t.Curvado_Datos.NCurvas = 0;
@@ -328,7 +328,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
                 paso = QStringLiteral("15");
                 Sel_Etiqueta(0, QStringLiteral("Eliminando ") + QString::number(s.NSelPto) + QStringLiteral(" puntos...2"));
                 for (int32_t i : lista)
-                    if (es_bloque(std::as_const(t.PtoCod).Vista_De(i))) bloque = true;
+                    if (codigo_de_bloque(std::as_const(t.PtoCod).Vista_De(i))) bloque = true;
                 t.NPuntos -= int32_t(lista.size());
                 paso = QStringLiteral("21");
                 Sel_Polilineas_Sin_Puntos(t, lista, W.NPuntos);
