@@ -1,7 +1,7 @@
 #include "road/perfil_barra.h"
 #include "work/orden_servicios.h"
 
-#include "commands/busca_polilinea.h"
+#include "view/sel_senala.h"
 #include "view/interaccion.h"
 #include "work/dibujos_obra.h"
 #include "core/error_vb.h"

@@ -1,7 +1,7 @@
 #include "terrain/acopio_ordenes.h"
 #include "work/orden_servicios.h"
 
-#include "commands/busca_polilinea.h"
+#include "view/sel_senala.h"
 #include "work/seleccion_estado.h"
 #include "model/vista_servicios.h"
 #include "work/constructores.h"

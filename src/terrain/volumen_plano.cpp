@@ -1,7 +1,7 @@
 #include "terrain/volumen_plano.h"
 #include "work/orden_servicios.h"
 
-#include "commands/busca_polilinea.h"
+#include "view/sel_senala.h"
 #include "kernels/sel_impacto.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

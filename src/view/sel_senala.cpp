@@ -1,5 +1,5 @@
 // The polyline highlight in its modes, and the vertex list without repeats.
-#include "commands/busca_polilinea.h"
+#include "view/sel_senala.h"
 #include "view/interaccion.h"
 #include "view/sel_entorno.h"
 #include "view/sel_estado.h"
@@ -21,29 +21,29 @@ namespace qlm {
 
 namespace {
 
-constexpr int32_t Blanco = 0xFFFFFF, Azul = 0xFF0000, Gris = 0x808080, Asa = 0xFFBC00;
+constexpr int32_t Senal_Blanco = 0xFFFFFF, Senal_Azul = 0xFF0000, Senal_Gris = 0x808080, Senal_Asa = 0xFFBC00;
 
 bool es_circulo_senalado(int32_t t) { return t >= 2 && t <= 5; }
 bool es_rasante(int32_t t) { return t == -400 || t == -500 || t == -600; }
 
-using Poligono = std::vector<QPointF>;
+using Poligono_Senal = std::vector<QPointF>;
 
-void dibuja(Picture& pic, const Poligono& poli, int32_t color) {
+void traza_senal(Picture& pic, const Poligono_Senal& poli, int32_t color) {
     pic.Polilinea(poli.data(), int(poli.size()), color, pic.DrawWidth);
 }
 
-void asas(Picture& pic, const Poligono& poli) {
+void asas_senal(Picture& pic, const Poligono_Senal& poli) {
     const int ancho = pic.DrawWidth;
     pic.DrawWidth = 1;
     for (const QPointF& q : poli) {
-        pic.Caja(q.x() - 5, q.y() - 5, q.x() + 5, q.y() + 5, Blanco, false);
-        pic.Caja(q.x() - 4, q.y() - 4, q.x() + 4, q.y() + 4, Asa, true);
+        pic.Caja(q.x() - 5, q.y() - 5, q.x() + 5, q.y() + 5, Senal_Blanco, false);
+        pic.Caja(q.x() - 4, q.y() - 4, q.x() + 4, q.y() + 4, Senal_Asa, true);
     }
     pic.DrawWidth = ancho;
 }
 
 // Length and slope of the side under the cursor; false when the highlight must stop at once.
-bool lado(bool con_cota) {
+bool lado_senalado(bool con_cota) {
     auto& c = Captura;
     c.Seg_Longitud = 0;
     if (Inter.Modo_Entrada_Puntos == -1) return false;
@@ -82,7 +82,7 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
         if (tipo == -200) ancho = std::max(ancho, 3);
 
         Picture* pic = Sel_Picture();
-        Poligono poli;
+        Poligono_Senal poli;
         if (pic) {
             // The highlight draws over the picture itself: the redraw's picture is kept first, so
             // that the next edit may still be repainted by its areas over that one.
@@ -100,15 +100,15 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
             if (pic) {
                 if (!es_circulo_senalado(tipo)) {
                     pic->DrawWidth = es_rasante(tipo) ? 6 : ancho + 3;
-                    dibuja(*pic, poli, Blanco);
+                    traza_senal(*pic, poli, Senal_Blanco);
                     pic->DrawMode = Picture::Modo_Copia;
                     pic->DrawWidth = ancho;
                 }
-                if (c < 1) c = Blanco;
-                dibuja(*pic, poli, c);
+                if (c < 1) c = Senal_Blanco;
+                traza_senal(*pic, poli, c);
             }
             const bool cota = Captura.Acotar_Lado_Activo == -1 && sin_cota == 0 && Vista.Pto_Moviendo == 0;
-            if (!lado(cota)) break;
+            if (!lado_senalado(cota)) break;
             if (pic) {
                 pic->DrawWidth = 1;
                 pic->DrawStyle = 0;
@@ -118,12 +118,12 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
         case 3:
             if (pic) {
                 pic->DrawWidth = ancho + 3;
-                dibuja(*pic, poli, Azul);
+                traza_senal(*pic, poli, Senal_Azul);
                 pic->DrawMode = Picture::Modo_Copia;
                 pic->DrawWidth = es_rasante(tipo) ? 6 : ancho + 1;
-                dibuja(*pic, poli, cd.Color);
+                traza_senal(*pic, poli, cd.Color);
                 pic->DrawWidth = 1;
-                asas(*pic, poli);
+                asas_senal(*pic, poli);
             }
             break;
         case 4:
@@ -133,18 +133,18 @@ void Polilinea_Senala(int32_t indice, int16_t modo, int16_t sin_cota) {
                 if (es_rasante(tipo)) a = 6;
                 if (tipo == -200) a = 5;
                 pic->DrawWidth = a;
-                dibuja(*pic, poli, cd.Color);
+                traza_senal(*pic, poli, cd.Color);
                 pic->DrawWidth = 1;
-                asas(*pic, poli);
+                asas_senal(*pic, poli);
             }
             break;
         case 7:
             if (pic) {
                 pic->DrawWidth = ancho + 3;
-                dibuja(*pic, poli, Gris);
+                traza_senal(*pic, poli, Senal_Gris);
                 pic->DrawMode = Picture::Modo_Copia;
                 pic->DrawWidth = ancho + 1;
-                dibuja(*pic, poli, cd.Color);
+                traza_senal(*pic, poli, cd.Color);
             }
             break;
         default:
