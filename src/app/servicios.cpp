@@ -1,5 +1,6 @@
 #include "app/servicios.h"
 
+#include "commands/busca_polilinea.h"
 #include "commands/despachador.h"
 #include "commands/etiquetas.h"
 #include "commands/foto_ordenes.h"
@@ -37,6 +38,7 @@ void Servicios_Conecta() {
     o.Foto_Desempaqueta = [] { Foto_Desempaqueta(); };
     o.Girar_Todo = [](double cx, double cy, double angulo) { Girar_Todo(cx, cy, angulo); };
     o.Seleccion_Marca = [] { Seleccion_Marca(); };
+    o.Polilinea_cercana = [](double x, double y, int32_t& pol, int32_t& seg) { Polilinea_cercana(x, y, pol, seg); };
     Servicios_Rejillas& r = Rejillas_Servicios();
     r.Edicion_Puntos_Empieza = [](bool triangulos) { return Edicion_Puntos_Empieza(triangulos); };
     r.Edicion_Puntos_Anadidos = [](Edicion_Puntos& e, int32_t desde) { Edicion_Puntos_Anadidos(e, desde); };

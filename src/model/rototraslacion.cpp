@@ -2,7 +2,6 @@
 #include "work/orden_servicios.h"
 
 #include "view/clic_planta.h"
-#include "commands/busca_polilinea.h"
 #include "model/captura_punto.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
@@ -106,7 +105,7 @@ void Captura_Clic(double x, double y) {
     Captura_Paso& p = c.Pasos[size_t(c.Actual)];
     if (p.Tipo == 10) {
         int32_t pol = 0, seg = 0;
-        Polilinea_cercana(x, y, pol, seg);
+        Orden_Servicios().Polilinea_cercana(x, y, pol, seg);
         if (pol < 1) return;
         p.Indice = pol;
     } else {

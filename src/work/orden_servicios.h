@@ -1,8 +1,9 @@
 // What the work, the view and the subsystems ask of the command machinery above them: starting and
 // ending an interactive command, running a command by its code, the mouse's cancel, the labels of
-// a command's steps, the photo taken out of a stored work, the whole drawing turned and the
-// selection marked on the drawing. The program sets them at start-up (Servicios_Conecta in app/);
-// one left unset does nothing (and answers nothing).
+// a command's steps, the photo taken out of a stored work, the whole drawing turned, the
+// selection marked on the drawing and the polyline the picker takes under the cursor. The program
+// sets them at start-up (Servicios_Conecta in app/); one left unset does nothing (and answers
+// nothing).
 #pragma once
 
 #include <QString>
@@ -25,6 +26,8 @@ struct Servicios_Orden {
     std::function<void()> Foto_Desempaqueta = [] {};
     std::function<void(double cx, double cy, double angulo)> Girar_Todo = [](double, double, double) {};
     std::function<void()> Seleccion_Marca = [] {};
+    // The polyline under (x, y) as the polyline picker takes it: `pol` (0 none) and its segment.
+    std::function<void(double x, double y, int32_t& pol, int32_t& seg)> Polilinea_cercana = [](double, double, int32_t&, int32_t&) {};
 };
 
 Servicios_Orden& Orden_Servicios();
