@@ -3,6 +3,8 @@
 // to a folder it writes its target's seeds there and ends.
 #include "objetivo.h"
 
+#include "app/servicios.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char nombre[] = "quiloma_fuzz";
     static char* argv_qt[] = {nombre, nullptr};
     static QApplication app(argc_qt, argv_qt);
+    qlm::Servicios_Ordenes_Conecta();
     if (qlm::fuzz::Objetivos().size() != 1 || !qlm::fuzz::Objetivos().front().prueba) {
         std::fprintf(stderr, "a fuzzing program links exactly one target\n");
         std::exit(2);

@@ -26,6 +26,10 @@ void Servicios_Conecta() {
     s.Curvado_Calcula = [](int16_t bandera) { Calcula_Curvado(bandera); };
     s.MDT_Polilinea = [](int32_t pol, int16_t anadir, int32_t desde, int32_t hasta) { MDT_Pol(pol, anadir, desde, hasta); };
     s.Ayuda_Dwg = [] { PDF_Muestra(); };
+    Servicios_Ordenes_Conecta();
+}
+
+void Servicios_Ordenes_Conecta() {
     Servicios_Orden& o = Orden_Servicios();
     o.Iniciar = [](const QString& necesita, const QString& clave, const QString& recoge, int16_t& cancela,
                    int16_t usar_seleccion, const QString& paso1, const QString& paso2) {

@@ -8,4 +8,9 @@ namespace qlm {
 
 void Servicios_Conecta();
 
+// Only what the work and the subsystems ask of the command machinery and of the pickers' grids
+// (no dialog): what a program that runs the commands without the window needs, as the
+// benchmarks do. Servicios_Conecta connects these too.
+void Servicios_Ordenes_Conecta();
+
 } // namespace qlm
