@@ -139,15 +139,17 @@ void Tipo_Haz_Calcula(Icono_Geometria& g, Icono_Datos& d, int32_t& grupos, const
         break;
     }
     case 17:
+        // The caption reads from just right of the picture and keeps a margin to the button's
+        // right edge, so the last button of a row does not end on a letter.
         g.Leyenda_Texto = d.Leyenda;
-        g.AnchoTexto = mide(d.Leyenda) + 660;
+        g.AnchoTexto = mide(d.Leyenda) + 740;
         g.Ancho = int(std::lround(g.AnchoTexto));
         g.Alto = 600;
         g.Imagen = QRect(60, 60, 460, 460);
         g.Marco = QRect(0, 0, g.Ancho, 580);
         g.Imagen_Visible = g.Marco_Visible = true;
-        g.Leyenda = QRect(560, 200, g.Ancho - 560, 300);
-        g.Alineacion = 1;
+        g.Leyenda = QRect(600, 200, g.Ancho - 600, 300);
+        g.Alineacion = 0;
         g.Leyenda_Visible = true;
         break;
     case 50:

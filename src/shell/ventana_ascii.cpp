@@ -111,6 +111,8 @@ public:
             auto* b = new IcoN(numeros[k], this);
             b->setObjectName(QStringLiteral("IcoN1_") + QString::number(numeros[k]));
             b->Prop(22, QString::fromLatin1(imagenes[k]), QString::fromUtf8(acciones[k]), true);
+            // The export's key names no picture of its own: it shows the point export's.
+            if (b->Imagen().isNull()) b->ImagHaz(Icono_Imagen(QString::fromLatin1(Cod::Exportar_puntos_ASCII), true));
             b->setFixedSize(b->size());
             connect(b, &IcoN::Tocado, this, [this](int indice, const QString&) { accion(indice); });
             botones->addWidget(b);

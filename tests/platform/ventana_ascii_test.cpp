@@ -65,3 +65,30 @@ TEST(Ventana_Ascii, IconButtonsRunTheirActions) {
     EXPECT_TRUE(juntos);
     EXPECT_EQ(m.acciones, (std::vector<int>{2, 1}));
 }
+
+// Every button shows a picture, and each caption ends a few pixels inside its button, so the last
+// one ("Cancelar") keeps off the dialog's edge.
+TEST(Ventana_Ascii, EveryButtonHasAPictureAndRoomAfterItsCaption) {
+    Modelo_Registro m;
+    std::vector<QString> sin_imagen, justos;
+    bool visto = false;
+    const prueba::Al_Abrirse mira([&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return false;
+        for (int n : {3, 2, 0, 1}) {
+            auto* b = dlg->findChild<IcoN*>(QStringLiteral("IcoN1_") + QString::number(n));
+            if (!b) return false;
+            if (b->Imagen().isNull()) sin_imagen.push_back(b->Leyenda());
+            const QRect leyenda = b->Geometria().Leyenda;
+            const double fin = leyenda.left() + b->Mide(b->Leyenda());
+            if (b->Geometria().Alineacion != 0 || b->Geometria().Ancho - fin < 90) justos.push_back(b->Leyenda());
+        }
+        visto = true;
+        dlg->reject();
+        return true;
+    });
+    Ventana_Ascii_Muestra(m);
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(sin_imagen.empty()) << sin_imagen.front().toStdString();
+    EXPECT_TRUE(justos.empty()) << justos.front().toStdString();
+}
