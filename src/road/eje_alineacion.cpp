@@ -635,6 +635,7 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
                                                              : std::array<V2, 3>{g.b, g.b, g.b};
                 for (const V2 p : medio)
                     if (!(std::fabs(modulo(p - C) - R) <= Grupo_Tolerancia)) es_grupo = false;
+                if (!es_grupo) grupo_da = g.da;
             }
         }
         // The file's kink between two elements laid from junction to junction: a corner.
