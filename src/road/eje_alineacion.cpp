@@ -759,6 +759,8 @@ public:
         pto_dueno_.push_back(dueno_);
     }
     const std::vector<V2>& puntos() const { return puntos_; }
+    // The samples' spacing, times the finest (1): a coarser look for comparing two axes.
+    double Paso = 1;
     int32_t dueno_punto(size_t i) const { return pto_dueno_[i]; }
 
     // A tree of boxes over runs of consecutive segments (which lie near one another along the
@@ -869,7 +871,7 @@ int muestras(double l, double paso) {
 
 void traza_recta(Trazas& z, int32_t dueno, V2 a, V2 b) {
     z.nueva(dueno);
-    const int n = muestras(modulo(b - a), 0.5);
+    const int n = muestras(modulo(b - a), 0.5 * z.Paso);
     for (int i = 0; i <= n; ++i) z.anade(a + (b - a) * (double(i) / n));
 }
 
@@ -877,14 +879,14 @@ void traza_recta(Trazas& z, int32_t dueno, V2 a, V2 b) {
 void traza_arco(Trazas& z, int32_t dueno, V2 c, V2 a, double ang) {
     z.nueva(dueno);
     const double R = modulo(a - c);
-    const int n = muestras(R * std::fabs(ang), paso_radio(R));
+    const int n = muestras(R * std::fabs(ang), paso_radio(R) * z.Paso);
     for (int i = 0; i <= n; ++i) z.anade(c + gira(a - c, ang * i / n));
 }
 
 void traza_espiral(Trazas& z, int32_t dueno, V2 a, V2 da, const Espiral& sp) {
     z.nueva(dueno);
     const double k = std::max(std::fabs(sp.k0), std::fabs(sp.k1));
-    const int n = muestras(sp.L, paso_radio(k > 0 ? 1 / k : 0));
+    const int n = muestras(sp.L, paso_radio(k > 0 ? 1 / k : 0) * z.Paso);
     V2 local;
     z.anade(a);
     for (int i = 1; i <= n; ++i) {
@@ -893,10 +895,13 @@ void traza_espiral(Trazas& z, int32_t dueno, V2 a, V2 da, const Espiral& sp) {
     }
 }
 
-Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje) {
+// `espaciado`: the samples' spacing, times the finest; 3 keeps the chords of the arcs within a tenth
+// of a millimetre, at a third of the cost.
+Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, double espaciado = 1) {
     Alineacion_Medida m;
     m.Por_Elemento.assign(al.Elementos.size(), 0.0);
     Trazas fichero, calculado;
+    fichero.Paso = calculado.Paso = espaciado;
     for (const Tramo& t : tramos_de(al)) {
         if (t.Tipo == 'L') traza_recta(fichero, t.Indice, t.a, t.b);
         else if (t.Tipo == 'C') traza_arco(fichero, t.Indice, t.c, t.a, t.s * t.L / t.R);
@@ -962,7 +967,7 @@ bool radio_cambiado(const Alineacion_Vertices& r) { return std::any_of(r.Vertice
 
 Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
     const Eje_Resultado eje = Eje_Calcula(entrada(r, al.PK_Inicio));
-    Calidad c{mide(al, eje).Maxima, int(eje.Avisos.size())};
+    Calidad c{mide(al, eje, 3).Maxima, int(eje.Avisos.size())};
     c.fallos += int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
     return c;
 }
