@@ -65,10 +65,10 @@ inline bool milesimas_nb(double z, uint64_t& r) {
 
 // The cloud's points written by height into x, y, z, capas (the layer of each class) and, when
 // given, colores (no colour below 0), from index 0: equal heights to the thousandth in the file's
-// order. One pass deals the points, whole, to a thousand buckets by the keys' leading bits, in
-// place in the arrays (a thousand places written in turn stay in the cache); each bucket is then
-// put in order on its own, in the cache too. False, nothing written, for heights outside the keys
-// in thousandths (or not numbers), or more than 2,000 km apart.
+// order. One pass deals the points, whole, to at most 256 buckets by the keys' leading bits, in
+// place in the arrays (so few places written in turn stay in the cache); each bucket is then put
+// in order on its own, mostly in the cache too. False, nothing written, for heights outside the
+// keys in thousandths (or not numbers), or more than 2,000 km apart.
 bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, double* x, double* y, double* z, int16_t* capas,
                  int32_t* colores) {
     const size_t n = l.size();
@@ -102,10 +102,10 @@ bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, do
     if (fuera) return false;
     const uint32_t menor = *std::min_element(menores.begin(), menores.end());
     const uint32_t tramo = *std::max_element(mayores.begin(), mayores.end()) - menor;
-    // Buckets of a few hundred points or more, at most 1024 of them, or one for every key when
-    // there are fewer keys.
+    // Buckets of a few hundred points or more, at most 256 of them (more would spread the writes
+    // of the pass below over too many places), or one for every key when there are fewer keys.
     const int ancho = int(std::bit_width(tramo));
-    const int bits = std::clamp(int(std::bit_width(n)) - 8, 0, std::min(ancho, 10));
+    const int bits = std::clamp(int(std::bit_width(n)) - 8, 0, std::min(ancho, 8));
     const int desplaza = ancho - bits;
     const size_t cubos = size_t(1) << bits;
     const auto clave = [&](size_t i) { return desde_base[i] - menor; };
