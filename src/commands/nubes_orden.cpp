@@ -188,8 +188,9 @@ bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, do
 
 // The cloud read into a new plan drawing named after the file: a layer per classification, the
 // points ordered by height (equal heights in the file's order), each coloured point's code "C"
-// and its colour number, the display of a dense cloud and the view fitted.
-void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
+// and its colour number, the display of a dense cloud and the view fitted. The cloud as read is
+// let go once its points are written, so the codes and the redraw reuse its memory.
+void nube_a_dibujo_nb(Nube_Lectura& l, const QString& ruta) {
     Trabajo& w = W;
     Quiloma_Haz();
     const QString nombre = QFileInfo(ruta).completeBaseName();
@@ -237,6 +238,7 @@ void nube_a_dibujo_nb(const Nube_Lectura& l, const QString& ruta) {
             }
         });
     }
+    l = Nube_Lectura{};
     if (colores.empty()) w.PtoCod.Redim(n);
     else w.PtoCod.Llena_Por_Claves(std::span<const int32_t>(colores).subspan(1), codigo_color_nb);
     if (n > 1) {
