@@ -42,9 +42,9 @@ inline bool Clave_Orden_Milesimas(double clave, uint64_t& milesimas) {
     // From 2^37 to 2^39 the fifteenth digit is the thousandth and s is a whole number of 2^-15:
     // rounded to thousandths, half to even, in integers.
     if (!(s >= 137438953472.0 && s < 549755813888.0)) return false;
-    const uint64_t n = uint64_t(s * 32768.0); // exact
+    const uint64_t n = uint64_t(int64_t(s * 32768.0)); // exact, and below 2^55
     const uint64_t m = (n * 125) >> 12, resto = (n * 125) & 4095;
-    milesimas = m + ((resto > 2048 || (resto == 2048 && (m & 1))) ? 1 : 0);
+    milesimas = m + uint64_t((resto > 2048) | ((resto == 2048) & (m & 1)));
     return true;
 }
 
