@@ -205,16 +205,20 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
                 }
             }
     }
-    if (f.Polilineas_Ver == 1)
-        for (int32_t i = 1; i <= std::min(w.NPol, w.Poli_Datos.Limite_Superior()); ++i) {
-            const Poli_Datos& pl = w.Poli_Datos.Datos()[size_t(i)];
-            if (!capa_vista(pl.Capa)) continue;
+    if (f.Polilineas_Ver == 1) {
+        const auto polis = w.Poli_Datos.Datos();
+        const int32_t npol = std::min<int64_t>(w.NPol, int64_t(polis.size()) - 1);
+        // Long segments cross many cells: a few thousand polylines are worth the threads.
+        en_partes(o, 1, npol, npol >= 2000 ? Hilos_Disponibles(8) : 1, [&](Ocupacion& m, int32_t i, size_t) {
+            const Poli_Datos& pl = polis[size_t(i)];
+            if (!capa_vista(pl.Capa)) return;
             const auto v = pl.Vertices.Datos();
             for (int32_t k = 2; k <= std::min<int64_t>(pl.NVertices, int64_t(v.size()) - 1); ++k) {
                 const int32_t a = v[size_t(k - 1)], b = v[size_t(k)];
-                if (a >= 1 && b >= 1 && a <= np && b <= np) o.Segmento(punto(a), punto(b));
+                if (a >= 1 && b >= 1 && a <= np && b <= np) m.Segmento(punto(a), punto(b));
             }
-        }
+        });
+    }
     if (f.Textos_Ver() == 1)
         for (int32_t k = 1; k <= std::min(w.NTex, w.Texto_Datos.Limite_Superior()); ++k) {
             const Texto_Datos& x = w.Texto_Datos.Datos()[size_t(k)];

@@ -101,10 +101,23 @@ TEST(Sitios_Pagina, SmallTrianglesTakeTheirCell) {
 // A large work is marked in parts on threads: every part's cells are taken, and no others.
 TEST(Sitios_Pagina, ALargeWorkIsMarkedWhole) {
     prueba::Salida_Obra_Nueva();
-    const int n = 120000;
+    // Points along a row, and upright polylines across four rows near the bottom (the two in the
+    // middle reached by their segments alone).
+    const int n = 120000, np = 2500;
     for (int i = 0; i < n; ++i) Punto_crea(QString(), 300.0 * (i + 0.5) / n, 100.3, 10, QString(), 1);
+    Arreglo<int32_t> v;
+    v.Redim(2);
+    for (int i = 0; i < np; ++i) {
+        const double x = 300.0 * (i + 0.5) / np;
+        Punto_crea(QString(), x, 2.2, 10, QString(), 1);
+        Punto_crea(QString(), x, 9.0, 10, QString(), 1);
+        v[1] = W.NPuntos - 1, v[2] = W.NPuntos;
+        Crea_Pol_Capa(2, v);
+    }
     W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
     const Ocupacion o = Ocupacion_Dibujo(Pagina);
     EXPECT_EQ(o.Cuenta(QRectF(0, 99.9, 300, 0.2)), 160);
-    EXPECT_EQ(o.Cuenta(Pagina), 160);
+    EXPECT_EQ(o.Cuenta(QRectF(0, 5.0, 300, 0.2)), 160);
+    EXPECT_EQ(o.Cuenta(Pagina), 160 * 5);
 }
