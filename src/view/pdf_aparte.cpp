@@ -309,37 +309,48 @@ private:
 };
 
 void Pdf_Aparte::Datos::escribe() {
-    QPdfWriter w(ruta);
-    w.setResolution(resolucion);
-    w.setPageLayout(hoja_inicial);
-    w.setCreator(creador);
-    w.setTitle(titulo);
-    QPainter q;
-    const bool ok = q.begin(&w);
-    empezado.set_value(ok);
-    if (!ok) {
-        terminado.set_value(false);
-        return;
-    }
-    bool abandonado = false;
-    for (;;) {
-        std::vector<Orden> parte;
-        {
-            std::unique_lock l(m);
-            cv.wait(l, [&] { return !cola.empty() || fin || abandona; });
-            if (abandona) {
-                abandonado = true;
-                break;
+    bool dicho = false, escrito = false;
+    // A failure here (memory run out) ends the document unwritten; the window's thread learns it
+    // from Cierra.
+    try {
+        QPdfWriter w(ruta);
+        w.setResolution(resolucion);
+        w.setPageLayout(hoja_inicial);
+        w.setCreator(creador);
+        w.setTitle(titulo);
+        QPainter q;
+        const bool ok = q.begin(&w);
+        empezado.set_value(ok);
+        dicho = true;
+        if (ok) {
+            bool completo = true;
+            try {
+                for (;;) {
+                    std::vector<Orden> parte;
+                    {
+                        std::unique_lock l(m);
+                        cv.wait(l, [&] { return !cola.empty() || fin || abandona; });
+                        if (abandona) {
+                            completo = false;
+                            break;
+                        }
+                        if (cola.empty()) break;
+                        parte = std::move(cola.front());
+                        cola.pop_front();
+                    }
+                    for (Orden& o : parte) o(q, w);
+                    hechas += int64_t(parte.size());
+                }
+            } catch (...) {
+                completo = false;
             }
-            if (cola.empty()) break;
-            parte = std::move(cola.front());
-            cola.pop_front();
+            escrito = q.end() && completo;
         }
-        for (Orden& o : parte) o(q, w);
-        hechas += int64_t(parte.size());
+    } catch (...) {
+        escrito = false;
     }
-    const bool fin_ok = q.end();
-    terminado.set_value(fin_ok && !abandonado);
+    if (!dicho) empezado.set_value(false);
+    terminado.set_value(escrito);
 }
 
 void Pdf_Aparte::Datos::para(bool abandonar) {

@@ -170,11 +170,18 @@ void Trabajo_Impresion::Cierra() {
             Ventana().Progreso_Valor(0);
             Ventana().Progreso_Ver(true);
         }
-        pdf->Cierra([barra](int64_t hechas, int64_t total) {
+        const bool escrito = pdf->Cierra([barra](int64_t hechas, int64_t total) {
             if (barra) Ventana().Progreso_Valor(total > 0 ? int(std::min<int64_t>(hechas, total) * 100 / total) : 100);
             Cede_Ya();
         });
         if (barra) Ventana().Progreso_Ver(false);
+        // A file left half written is not left behind as if it were the document.
+        if (!escrito) {
+            pdf.reset();
+            if (!ruta_.isEmpty()) QFile::remove(ruta_);
+            MsgBox(QStringLiteral("No se puede escribir el fichero ") + ruta_, msg::Critico, QStringLiteral("Imprimir"));
+            ruta_.clear();
+        }
     }
     dispositivo_.reset();
 }
