@@ -101,11 +101,12 @@ struct Escala_Grafica_Sitio_Datos {
                Ancho == o.Ancho && Alto == o.Alto && Dibujo == o.Dibujo;
     }
 };
-// A redraw that draws more after the bar's turn leaves the bar to its end: the pixels of each
-// corner as they were at the bar's turn, and whether the corner is to be chosen from what the
-// redraw then shows there.
+// A redraw that draws more after the bar's turn leaves the bar to its end, where it is drawn over
+// everything: the pixels of each corner as they were at the bar's turn, and whether the corner is
+// to be chosen from what the redraw then shows there.
 struct Escala_Grafica_Pendiente_Datos {
     bool Pendiente = false;
+    bool Pagina = false;               // the page's bar, drawn as it is at the redraw's end
     bool Elegir = false;
     Escala_Grafica_Sitio_Datos Vista;
     std::vector<QRect> Cajas;
@@ -302,6 +303,7 @@ void Escala_Grafica_Dibuja(bool revisable) {
     Salta_Fallo([&] {
         auto& d = Escala_Grafica_Pendiente;
         d.Pendiente = false;
+        d.Pagina = false;
         const Picture& pic = Pic_Dibujo();
         if (!imprimiendo_escala() && revisable) {
             // The corners as they are now: what the redraw draws later lies over the bar.
@@ -316,6 +318,10 @@ void Escala_Grafica_Dibuja(bool revisable) {
                 d.Cajas.push_back(caja_pixeles(k, caja, pic));
                 d.Fondos.push_back(img.copy(d.Cajas.back()));
             }
+            d.Pendiente = true;
+        } else if (revisable) {
+            // On the page the bar's place is fixed: it is drawn as the redraw ends, over the rest.
+            d.Pagina = true;
             d.Pendiente = true;
         } else {
             double x0 = 50;
@@ -338,8 +344,14 @@ void Escala_Grafica_Dibuja(bool revisable) {
 void Escala_Grafica_Termina() {
     Salta_Fallo([] {
         auto& d = Escala_Grafica_Pendiente;
-        if (!d.Pendiente || imprimiendo_escala()) return;
+        if (!d.Pendiente) return;
         d.Pendiente = false;
+        if (d.Pagina) {
+            d.Pagina = false;
+            if (imprimiendo_escala()) Escala_Grafica_Dibuja();
+            return;
+        }
+        if (imprimiendo_escala()) return;
         Picture& pic = Pic_Dibujo();
         if (!(d.Vista == vista_actual()) || d.Cajas.empty()) return;
         auto& s = Escala_Grafica_Sitio;
@@ -356,16 +368,9 @@ void Escala_Grafica_Termina() {
             s.Esquina = e;
         }
         const size_t e = std::min(size_t(std::max<int16_t>(s.Esquina, 0)), d.Cajas.size() - 1);
-        // The bar goes over what lay there at its turn and under what was drawn since.
-        const QRect r = d.Cajas[e];
-        const QImage encima = pic.Imagen().copy(r);
-        pic.BitBlt(r.x(), r.y(), r.width(), r.height(), d.Fondos[e], 0, 0);
+        // The bar is read over the finished picture: nothing drawn there hides its boxes or numbers.
         const QPointF o = origen_esquina(int(e), Escala_Grafica_Caja(), pic);
         barra_dibuja(o.x(), o.y());
-        QImage& img = pic.Imagen();
-        for (int y = 0; y < r.height(); ++y)
-            for (int x = 0; x < r.width(); ++x)
-                if (encima.pixel(x, y) != d.Fondos[e].pixel(x, y)) img.setPixel(r.x() + x, r.y() + y, encima.pixel(x, y));
     });
 }
 
@@ -374,17 +379,17 @@ bool Escala_Grafica_Zona_Posible() {
     return !imprimiendo_escala() && s.Hecho && s == vista_actual();
 }
 
-bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const QImage& fondo, const std::vector<QRect>& rs) {
-    if (!Escala_Grafica_Zona_Posible() || caja != Escala_Grafica_Pantalla() || fondo.size() != caja.size()) return false;
+bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const std::vector<QRect>& rs) {
+    if (!Escala_Grafica_Zona_Posible() || caja != Escala_Grafica_Pantalla()) return false;
     std::vector<QRect> partes;
     for (const QRect& r : rs)
         if (const QRect q = r.intersected(caja); !q.isEmpty()) partes.push_back(q);
     if (partes.empty()) return true;
     bool hecho = false;
     Salta_Fallo([&] {
-        // The bar is drawn by its painters on the drawing picture, over the background given and
-        // with the pen the areas' painting left (the full redraw draws it at its end with the pen
-        // its painting left); the picture gets back its pixels and its pen.
+        // The bar is drawn by its painters on the drawing picture, over the pixels the areas' painting
+        // left in its block and with the pen that painting left (the full redraw draws it at its end
+        // with the pen its painting left); the picture gets back its pixels and its pen.
         Picture& pic = Pic_Dibujo();
         const QImage antes = std::as_const(pic).Imagen().copy(caja);
         const int32_t fore = pic.ForeColor, fill = pic.FillColor;
@@ -392,7 +397,7 @@ bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const QImage& fondo, con
         const double cx = pic.CurrentX, cy = pic.CurrentY;
         pic.ForeColor = b.ForeColor, pic.FillColor = b.FillColor, pic.DrawWidth = b.DrawWidth;
         pic.DrawStyle = b.DrawStyle, pic.DrawMode = b.DrawMode, pic.FillStyle = b.FillStyle;
-        pic.BitBlt(caja.x(), caja.y(), caja.width(), caja.height(), fondo, 0, 0);
+        pic.BitBlt(caja.x(), caja.y(), caja.width(), caja.height(), std::as_const(b).Imagen().copy(caja), 0, 0);
         const int e = std::min(std::max<int>(Escala_Grafica_Sitio.Esquina, 0), esquinas_posibles() - 1);
         const QPointF o = origen_esquina(e, Escala_Grafica_Caja(), pic);
         QImage barra;
@@ -415,10 +420,7 @@ bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const QImage& fondo, con
         QImage& img = b.Imagen();
         for (const QRect& q : partes)
             for (int y = q.top(); y <= q.bottom(); ++y)
-                for (int x = q.left(); x <= q.right(); ++x) {
-                    const QPoint k(x - caja.x(), y - caja.y());
-                    if (img.pixel(x, y) == fondo.pixel(k)) img.setPixel(x, y, barra.pixel(k));
-                }
+                for (int x = q.left(); x <= q.right(); ++x) img.setPixel(x, y, barra.pixel(x - caja.x(), y - caja.y()));
         hecho = true;
     });
     return hecho;

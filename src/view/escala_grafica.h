@@ -33,18 +33,17 @@ double Escala_Grafica_Franja_mm();
 // lower left when that holds nothing), and in the lower-left corner of the page while printing
 // unless the page engine gave it a place of its own. A redraw that draws the rest of the picture
 // after the bar's turn passes `revisable` and calls Escala_Grafica_Termina at its end, which
-// puts the bar under what was drawn since; a corner chosen anew is then chosen by everything
-// drawn there (road stations, an axis's labels, a profile's texts, which are no entities).
+// draws the bar over everything drawn since, on screen and on the page; a corner chosen anew is
+// then chosen by everything drawn there (road stations, an axis's labels, a profile's texts, which
+// are no entities).
 void Escala_Grafica_Dibuja(bool revisable = false);
 void Escala_Grafica_Termina();
 // For the repaint of areas `rs` of the drawing painted on `b` (a picture of the drawing picture's
-// size and view): the bar as the full redraw leaves it there. `caja` is the block the bar takes
-// (Escala_Grafica_Pantalla), `fondo` the pixels of `b` in it at the bar's turn (the terrain); each
-// pixel of the areas within `caja` that nothing drawn since changed takes the bar drawn over that
-// background, the others stay. False, with nothing changed, when the bar's place is not settled
-// for the view as it is (the whole picture must be painted).
+// size and view): the bar drawn over the areas within `caja` (the block the bar takes,
+// Escala_Grafica_Pantalla) as the full redraw leaves it there. False, with nothing changed, when
+// the bar's place is not settled for the view as it is (the whole picture must be painted).
 bool Escala_Grafica_Zona_Posible();
-bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const QImage& fondo, const std::vector<QRect>& rs);
+bool Escala_Grafica_Zona(Picture& b, const QRect& caja, const std::vector<QRect>& rs);
 // The box the bar takes, labels and ticks included, in layout units from its origin (its left
 // end on the bar line), at the view's scale as it is now.
 QRectF Escala_Grafica_Caja();

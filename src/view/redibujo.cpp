@@ -423,9 +423,8 @@ void dibuja_una(int16_t conserva) {
             if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Triangulos_Dibuja_Orden();
         });
         if (relevado()) return;
-        // The scale bar lies over the terrain and under the entities: the coloured model does not
-        // hide it, and it never hides a point; what a painter adds later lands over it just as a
-        // full redraw would put it.
+        // The scale bar is drawn as the redraw ends, over everything (its corner chosen by what is
+        // drawn from here on), so no point or label hides its numbers.
         const bool barra = Vista.Escala_Grafica_Ver == -1 && !en3d;
         if (barra) Escala_Grafica_Dibuja(true);
         paso = QStringLiteral("28");

@@ -648,12 +648,9 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
         if (lineas && pinta) Dibuja_Triangulos2(b, 1);
     }
     Capa_Terreno_Zona(b, rs);
-    // The scale bar lies over the terrain and under what is drawn after it: the pixels at its
-    // turn are kept where the areas meet it.
+    // The scale bar lies over everything, drawn last where the areas meet it.
     const QRect caja_barra = Vista.Escala_Grafica_Ver == -1 ? Escala_Grafica_Pantalla() : QRect();
-    QImage fondo_barra;
-    if (std::any_of(rs.begin(), rs.end(), [&](const QRect& r) { return r.intersects(caja_barra); }))
-        fondo_barra = std::as_const(b).Imagen().copy(caja_barra);
+    const bool barra = std::any_of(rs.begin(), rs.end(), [&](const QRect& r) { return r.intersects(caja_barra); });
     // Polylines reaching the area, in their order.
     if (f.Polilineas_Ver == 1 && w.NPol > 0) {
         std::vector<int32_t> pols;
@@ -677,10 +674,9 @@ bool zona_pinta_area(Picture& b, const std::vector<QRect>& rs, const Alcance_Pun
     }
     if (f.Textos_Ver() == 1 && w.NTex > 0) Dibuja_Textos(b);
     b.DrawStyle = 0;
-    // Over everything, as the full redraw ends: the axes at the origin, then the bar under what
-    // was drawn since its turn.
+    // Over everything, as the full redraw ends: the axes at the origin, then the bar.
     Ejes_XY_Dibuja(b);
-    return fondo_barra.isNull() || Escala_Grafica_Zona(b, caja_barra, fondo_barra, rs);
+    return !barra || Escala_Grafica_Zona(b, caja_barra, rs);
 }
 
 // Notes why the redraw paints the whole picture; false.

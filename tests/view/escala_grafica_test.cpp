@@ -5,13 +5,19 @@
 #include "view/extremos.h"
 #include "view/gdi.h"
 #include "view/marcas.h"
+#include "view/pdf_escala.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 #include "vista_prueba.h"
 
+#include <algorithm>
+#include <QDir>
+#include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -166,4 +172,73 @@ TEST(EscalaGrafica, APanLeavesTheBarWhereItStoodWhileItHidesNoMore) {
     llena(1, izquierda);
     panea();
     EXPECT_EQ(esquina(), 0) << "the lower right taken, the lower left free";
+}
+
+namespace {
+
+// Pixels inside `r` (its edge left out) of neither the bar's blues nor its white ticks: points
+// drawn over the bar. On the page, where the ticks between the boxes come out as dark seams, a
+// column with no blue at all is a seam and left out.
+int ajenos_en(const QImage& img, QRect r, bool pagina) {
+    int n = 0;
+    r = r.adjusted(2, 2, -2, -2);
+    for (int x = r.left(); x <= r.right(); ++x) {
+        int columna = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QColor c = img.pixelColor(x, y);
+            const bool azul = c.blue() > 100 && c.red() < 60 && c.green() < 60;
+            const bool blanco = std::min({c.red(), c.green(), c.blue()}) > 200;
+            columna += !azul && !blanco;
+        }
+        if (!(pagina && columna == r.height())) n += columna;
+    }
+    return n;
+}
+
+// The box of the bar's blues on a page as poppler renders it.
+QRect barra_pagina(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() < 40 && c.green() < 40 && c.blue() > 110) r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+} // namespace
+
+// A survey dense everywhere (no corner is free): the bar is drawn over the points,
+// on screen and on the page, so its boxes and numbers stay readable.
+TEST(EscalaGrafica, LiesOverTheSurveyOnScreenAndPage) {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo(tipos::Planta);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista.Escala_Grafica_Ver = -1;
+    W.Ver_Flags.Rotulo_Pixeles() = 8;
+    const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
+    for (const auto& p : marco) prueba::Punto_Vista(p[0], p[1]);
+    Zoom_Todo_Calc(-1);
+    for (int i = -20; i <= 120; ++i)
+        for (int j = -20; j <= 90; ++j) prueba::Punto_Vista(i * 10.0 + (j % 2) * 5, j * 10.0);
+    Dibuja(0, 0);
+    const QImage pantalla = Pic_Dibujo().Imagen();
+    const QRect barra = barra_en(pantalla);
+    ASSERT_FALSE(barra.isEmpty());
+    EXPECT_EQ(ajenos_en(pantalla, barra, false), 0) << "on screen";
+
+    const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (ppm.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("escala.pdf"));
+    ASSERT_TRUE(Pdf_Vista_Escala(ruta));
+    QProcess p;
+    p.start(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), ruta, dir.filePath(QStringLiteral("pagina"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QStringList png = QDir(dir.path()).entryList({QStringLiteral("pagina*.png")});
+    ASSERT_FALSE(png.isEmpty());
+    const QImage pagina(dir.filePath(png.front()));
+    const QRect en_pagina = barra_pagina(pagina);
+    ASSERT_FALSE(en_pagina.isEmpty());
+    EXPECT_EQ(ajenos_en(pagina, en_pagina, true), 0) << "on the page";
 }
