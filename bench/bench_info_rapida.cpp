@@ -4,6 +4,7 @@
 // BM_Triangulo_Sin_Rejilla is the look for the triangle under the pointer before the model's grid
 // is built (every triangle walked), and BM_Rejilla_Triangulos the build of the triangle grids.
 #include "commands/busca_triangulo.h"
+#include "view/triangulos_indice.h"
 #include "commands/info_rapida.h"
 #include "terrain/mdt_tocado.h"
 #include "work/sel_indices.h"

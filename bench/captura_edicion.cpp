@@ -3,6 +3,7 @@
 // triangle under the cursor each answer from grids kept in step instead of rebuilt. The edit
 // itself is not timed; `edicion_ms` says what it cost.
 #include "model/captura_punto.h"
+#include "view/indices_edicion.h"
 #include "view/interaccion.h"
 #include "view/sel_elimina.h"
 #include "view/sel_estado.h"

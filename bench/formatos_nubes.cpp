@@ -14,6 +14,8 @@
 // command reads it (mapped, on the program's threads), in N turns (9 by default) at one and ten
 // million points; the ratio is taken turn by turn.
 #include "../tests/formatos/laz_escritor.h"
+#include "view/triangulos_indice.h"
+#include "view/puntos_indice.h"
 #include "commands/despachador.h"
 #include "core/codigos_orden.h"
 #include "core/estado.h"

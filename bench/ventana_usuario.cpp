@@ -64,6 +64,7 @@
 // time until the window has done no work for 30 ms. The zoom and the pan give besides, as
 // segunda_s, their second step in the window.
 #include "nubes.h"
+#include "view/indices_edicion.h"
 
 #include "commands/despachador.h"
 #include "commands/raton.h"

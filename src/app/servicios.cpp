@@ -1,4 +1,5 @@
 #include "app/servicios.h"
+#include "view/indices_edicion.h"
 
 #include "commands/busca_polilinea.h"
 #include "commands/despachador.h"

@@ -1,4 +1,5 @@
 #include "commands/despachador.h"
+#include "view/triangulos_indice.h"
 
 #include "work/seleccion_estado.h"
 #include "view/seleccion_muestra.h"

@@ -1,4 +1,5 @@
 #include "model/poli_mover.h"
+#include "view/indices_edicion.h"
 #include "work/orden_servicios.h"
 
 #include "model/dos_punen.h"

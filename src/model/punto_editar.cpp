@@ -1,4 +1,5 @@
 #include "model/punto_editar.h"
+#include "view/indices_edicion.h"
 #include "work/orden_servicios.h"
 
 #include "model/captura_punto.h"

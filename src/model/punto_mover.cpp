@@ -1,4 +1,5 @@
 #include "model/punto_mover.h"
+#include "view/triangulos_indice.h"
 #include "work/orden_servicios.h"
 
 #include "model/captura_punto.h"

@@ -1,4 +1,5 @@
 #include "model/puntos_insertar.h"
+#include "view/indices_edicion.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -1,6 +1,7 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "commands/foto_ordenes.h"
+#include "view/triangulos_indice.h"
 #include "commands/ayudas.h"
 #include "shell/barra_foto.h"
 #include "shell/barra_polilinea.h"

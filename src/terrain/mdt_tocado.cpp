@@ -1,4 +1,5 @@
 #include "terrain/mdt_tocado.h"
+#include "view/triangulos_indice.h"
 
 #include "view/busqueda.h"
 #include "view/busqueda_hilos.h"

@@ -1,4 +1,5 @@
 #include "terrain/mdt_triangulo.h"
+#include "view/triangulos_indice.h"
 
 #include "work/sel_indices.h"
 #include "work/constructores.h"

@@ -1,4 +1,5 @@
 #include "terrain/rotura_mdt.h"
+#include "view/indices_edicion.h"
 
 #include "work/sel_indices.h"
 #include "core/error_vb.h"

@@ -1,5 +1,8 @@
 // Point edits that keep the pickers' grids in step (see Edicion_Puntos in sel_indices.h).
+#include "view/indices_edicion.h"
+
 #include "view/polilineas_indice.h"
+#include "view/puntos_indice.h"
 #include "view/triangulos_indice.h"
 #include "work/limpieza.h"
 #include "work/sel_indices.h"

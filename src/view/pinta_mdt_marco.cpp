@@ -1,4 +1,5 @@
 #include "view/pinta_mdt_marco.h"
+#include "view/triangulos_indice.h"
 #include "view/en3d_estado.h"
 #include "view/pinta_franjas.h"
 

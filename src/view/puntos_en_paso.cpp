@@ -1,4 +1,5 @@
 #include "view/puntos_en_paso.h"
+#include "view/indices_edicion.h"
 
 #include "core/estado.h"
 #include "view/en3d_estado.h"

@@ -11,4 +11,12 @@ struct Cache_Puntos;
 // every command).
 Cache_Puntos* Puntos_Indice_Vigente(bool aparte);
 
+// A point grid being built aside for the arrays as they are now is waited for and taken (one
+// built for arrays changed since is dropped), as Triangulos_Indice_Espera_Aparte does.
+void Puntos_Indice_Espera_Aparte();
+// The point grid for the arrays as they are now, for a painter that can do without it: null below
+// the size that takes one, and while it is built on a worker thread (started here when none is
+// under way).
+Cache_Puntos* Puntos_Indice_Sin_Esperar();
+
 } // namespace qlm

@@ -1,4 +1,5 @@
 #include "view/redibujo_ligero.h"
+#include "view/indices_edicion.h"
 #include "work/orden_servicios.h"
 #include "view/capa_terreno.h"
 #include "view/caras3d.h"

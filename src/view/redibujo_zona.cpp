@@ -1,4 +1,5 @@
 #include "view/redibujo_zona.h"
+#include "view/triangulos_indice.h"
 #include "view/capa_terreno.h"
 
 #include "core/estado.h"

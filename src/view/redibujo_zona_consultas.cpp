@@ -1,4 +1,6 @@
 #include "view/redibujo_zona_consultas.h"
+#include "view/triangulos_indice.h"
+#include "view/puntos_indice.h"
 
 #include "core/en_paralelo.h"
 #include "core/estado.h"

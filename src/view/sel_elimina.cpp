@@ -1,4 +1,6 @@
 #include "view/sel_elimina.h"
+#include "view/triangulos_indice.h"
+#include "view/indices_edicion.h"
 
 #include "view/sel_entorno.h"
 #include "work/seleccion_estado.h"

@@ -1,4 +1,5 @@
 #include "view/triangulos_indice.h"
+#include "view/puntos_indice.h"
 
 #include "core/en_paralelo.h"
 #include "core/estado.h"

@@ -223,42 +223,12 @@ void Construye_Aparte_Retiene(bool retener);
 // time, would otherwise wait behind them.
 void Construccion_Reparte(size_t n, const std::function<void(size_t)>& parte);
 
-// The triangle grids of the active drawing, rebuilt when the triangle or point arrays changed.
-Cache_Triangulos& Triangulos_Indice();
-// The same for a search that may be left to scan: during a mouse move a rebuild goes on aside
-// and null is returned until it is ready.
-Cache_Triangulos* Triangulos_Indice_Si_Listo();
-// The same for a painter that can do without them: a rebuild is started on a worker thread when
-// none is under way, and null is returned until it is ready.
-Cache_Triangulos* Triangulos_Indice_Sin_Esperar();
-// A grid being built aside for the arrays as they are now is waited for and taken (one built for
-// arrays changed since is dropped): an edit about to start then keeps the grid in step instead of
-// dropping it, and a pick after the edit does not build it again on the spot.
-void Triangulos_Indice_Espera_Aparte();
-void Puntos_Indice_Espera_Aparte();
-// The point grid for the arrays as they are now, for a painter that can do without it: null below
-// the size that takes one, and while it is built on a worker thread (started here when none is
-// under way).
-Cache_Puntos* Puntos_Indice_Sin_Esperar();
-// Whether the triangle grids follow the arrays as they are now.
-bool Triangulos_Indice_Al_Dia();
-// After a command, in the plan: the point, triangle and polyline grids that do not follow what it
-// left (a new model, points read in, a work opened) are started aside, so that the first pointer move and the first
-// paint of a part of the drawing find them built instead of walking every triangle meanwhile.
-void Indices_Prepara_Aparte();
-// Just before such an edit writes: the grids let go of their copies of the arrays, so that the
-// edit writes in place instead of copying them whole; Triangulos_Indice_Cambia takes them again.
-void Triangulos_Indice_Suelta();
-// After a local edit of a model whose grids were up to date (Triangulos_Indice_Al_Dia before it):
-// triangles `cambiados` rewritten or added (points may have been added too). The grids take their
-// new boxes instead of being built again over the whole model.
-void Triangulos_Indice_Cambia(std::span<const int32_t> cambiados);
-
 // A point edit that keeps the pickers' grids in step instead of leaving them to be rebuilt.
 // Begun before the point arrays change: it notes which grids follow the arrays (their copies share
 // the arrays' storage and their counts agree, so they mirror them exactly) and lets go of those
 // copies, so the edit writes in place; grids that do not follow are dropped. After the change,
-// the calls below bring the following grids up to date, and Termina takes the arrays again.
+// the calls of view/indices_edicion.h bring the following grids up to date, and Termina takes
+// the arrays again.
 struct Edicion_Puntos {
     bool puntos = false, polilineas = false, triangulos = false;
     // The repaint's figures of the points that held before the edit, and whether the edit was told
@@ -266,29 +236,6 @@ struct Edicion_Puntos {
     uint8_t cifras = 0;
     bool cifras_por_paso = false;
 };
-// `triangulos`: the edit changes the triangle arrays as well (an undo step), so the triangle grids
-// let go of those copies too.
-Edicion_Puntos Edicion_Puntos_Empieza(bool triangulos = false);
-// Point i moved from (x0, y0) to where the arrays now hold it.
-void Edicion_Puntos_Movido(Edicion_Puntos& e, int32_t i, double x0, double y0);
-// Points desde..NPuntos were appended.
-void Edicion_Puntos_Anadidos(Edicion_Puntos& e, int32_t desde);
-// Points deleted and renumbered: point i is now nuevo_punto[i] (0: deleted). Triangles renumbered
-// likewise (-1: deleted), or, with an empty table, changed in other ways; polylines changed.
-void Edicion_Puntos_Renumerados(Edicion_Puntos& e, std::span<const int32_t> nuevo_punto,
-                                std::span<const int32_t> nuevo_triangulo);
-// A step of the undo ring applied (forward: the points and triangles it names deleted; back:
-// put back where they were); the grids renumber theirs and take the boxes of those put back.
-void Edicion_Puntos_Paso(Edicion_Puntos& e, const std::shared_ptr<const Paso_Puntos>& p, bool adelante);
-void Edicion_Puntos_Termina(const Edicion_Puntos& e);
-
-// A triangle edit in place (the breakline engine): begun before the triangle arrays change, it
-// notes whether the triangle grids follow the arrays and lets go of their copies, so the edit
-// writes in place; after the change the grids take in the slots written or added (ascending) and
-// the arrays again. A grid that did not follow is dropped.
-bool Edicion_Triangulos_Empieza();
-void Edicion_Triangulos_Termina(bool seguia, std::span<const int32_t> cambiados);
-
 // The working arrays replaced whole by others (an undo or redo step): begun before, it notes
 // which grids follow the arrays then; after, the grids that did are brought up to date from what
 // differs between the old arrays and the new ones (a few points and triangles deleted, added or
@@ -296,13 +243,6 @@ void Edicion_Triangulos_Termina(bool seguia, std::span<const int32_t> cambiados)
 struct Edicion_Restauro {
     bool puntos = false, triangulos = false;
 };
-Edicion_Restauro Edicion_Restaura_Empieza();
-void Edicion_Restaura_Termina(const Edicion_Restauro& e);
-
-// Moves point i (1..NPuntos) to (x, y), keeping the pickers' grids in step; the move is a step
-// of the undo ring. The second form sets its height too.
-void Punto_Coloca(int32_t i, double x, double y);
-void Punto_Coloca(int32_t i, double x, double y, double z);
 inline const Reinicio_Registrado Indices_reinicio{[] { Indices = Indices_Captura{}; }};
 
 } // namespace qlm

@@ -2,6 +2,7 @@
 // whole run gives for the model as it is, the terrain's count row what is drawn, and the progress
 // bar of a run moving on.
 #include "arnes.h"
+#include "view/indices_edicion.h"
 #include "core/estado.h"
 #include "model/punto_editar.h"
 #include "model/puntos_insertar.h"

@@ -5,6 +5,7 @@
 // slots and corners, polylines), the picks of points and triangles agree with plain scans, and a
 // saved file holds the same.
 #include "arnes.h"
+#include "view/indices_edicion.h"
 #include "model/captura_punto.h"
 #include "commands/ordenes_servicios.h"
 #include "view/sel_elimina.h"

@@ -2,6 +2,9 @@
 // give the candidates a fresh build gives, and after moving, creating and deleting points the
 // point snap and the triangle under the cursor are what the plain scans find.
 #include "arnes.h"
+#include "view/triangulos_indice.h"
+#include "view/puntos_indice.h"
+#include "view/indices_edicion.h"
 #include "view/busqueda.h"
 #include "model/captura_punto.h"
 #include "commands/despachador.h"

@@ -2,6 +2,7 @@
 // the areas the entity covered before and covers now: the picture left must be, pixel for pixel,
 // the one a redraw of the whole picture gives for the same work.
 #include "arnes.h"
+#include "view/indices_edicion.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_servicios.h"
 #include "core/codigos_orden.h"

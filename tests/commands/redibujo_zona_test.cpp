@@ -2,6 +2,9 @@
 // repaints only the area the edit touched: the picture it leaves must be, pixel for pixel, the one a
 // redraw of the whole picture gives for the same work.
 #include "arnes.h"
+#include "view/triangulos_indice.h"
+#include "view/puntos_indice.h"
+#include "view/indices_edicion.h"
 #include "commands/busca_polilinea.h"
 #include "model/captura_punto.h"
 #include "commands/iniciar.h"

@@ -1,4 +1,6 @@
 #include "ajustes_limpios.h"
+#include "view/triangulos_indice.h"
+#include "view/puntos_indice.h"
 #include "qlm_rutas.h"
 #include "work/autoguardado.h"
 #include "work/constructores.h"
