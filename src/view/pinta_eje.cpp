@@ -179,11 +179,18 @@ Texto_Datos& texto_de(const Etiqueta_Eje& l, double altura) {
 // The corners, in pixels, of the plate a text covers: its frame for a text of several lines (as
 // the text painter draws it), else the cell of its one line (above its base for a leader's text,
 // about its point for a plain one) with a little margin.
+// The first corner of that plate: where its writing starts, whatever the width of its letters.
+QPointF placa_origen(const Texto_Datos& t) {
+    const double h = t.Altura;
+    if (t.Texto.contains(QLatin1Char('#'))) return QPointF(t.X, t.Y);
+    return Polar(t.X, t.Y, t.Orientacion, t.Estilo == QLatin1String("1") ? -0.1 * h : -0.42 * h);
+}
+
 std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) {
     const double h = t.Altura, w = Texto_Marco_Ancho(t);
     const int lineas = int(t.Texto.count(QLatin1Char('#'))) + 1;
     const bool lider = t.Estilo == QLatin1String("1");
-    const QPointF A = lineas > 1 ? QPointF(t.X, t.Y) : Polar(t.X, t.Y, t.Orientacion, lider ? -0.1 * h : -0.42 * h);
+    const QPointF A = placa_origen(t);
     const double alto = lineas > 1 ? 1.3 * h * lineas + h / 2 : lider ? 1.85 * h : 1.8 * h;
     const QPointF B = Polar(A, t.Orientacion + 100, w), C = Polar(B, t.Orientacion, alto), D = Polar(A, t.Orientacion, alto);
     return {A, B, C, D};
@@ -200,6 +207,53 @@ QRectF caja_de(const std::array<QPointF, 4>& q) {
     for (const QPointF& p : q) x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x()), y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
     return QRectF(QPointF(x0, y0), QPointF(x1, y1)).adjusted(-2, -2, 2, 2);
 }
+
+// The boxes of the labels taken so far, filed by the cells of a coarse grid over the picture
+// (boxes beyond it in the border cells), so that each new label is checked against those near it.
+// A long axis seen whole has many labels on every pixel: most fall on a box already taken, which
+// the grid tells from the label's first corner alone, before its letters are measured.
+class Cajas_Tomadas {
+public:
+    explicit Cajas_Tomadas(QSizeF lienzo)
+        : nx_(std::clamp(int(lienzo.width() / Celda) + 1, 1, 256)), ny_(std::clamp(int(lienzo.height() / Celda) + 1, 1, 256)),
+          celdas_(size_t(nx_) * size_t(ny_)) {}
+
+    // True when point `p` lies on a box taken: a box with its margin around `p` would cover it.
+    bool Cubre(QPointF p) const {
+        const auto& c = celdas_[size_t(celda(p.y(), ny_)) * size_t(nx_) + size_t(celda(p.x(), nx_))];
+        return std::any_of(c.begin(), c.end(), [&](int k) { return cajas_[size_t(k)].contains(p); });
+    }
+    bool Corta(const QRectF& r) const {
+        bool corta = false;
+        recorre(r, [&](const std::vector<int>& c) {
+            corta = corta || std::any_of(c.begin(), c.end(), [&](int k) { return cajas_[size_t(k)].intersects(r); });
+        });
+        return corta;
+    }
+    void Toma(const QRectF& r) {
+        const int k = int(cajas_.size());
+        cajas_.push_back(r);
+        recorre(r, [&](std::vector<int>& c) { c.push_back(k); });
+    }
+
+private:
+    static constexpr double Celda = 32;
+    static int celda(double v, int n) {
+        if (!(v >= 0)) return 0;
+        return int(std::min(v / Celda, double(n - 1)));
+    }
+    template <class F> void recorre(const QRectF& r, F f) {
+        for (int j = celda(r.top(), ny_); j <= celda(r.bottom(), ny_); ++j)
+            for (int i = celda(r.left(), nx_); i <= celda(r.right(), nx_); ++i) f(celdas_[size_t(j) * size_t(nx_) + size_t(i)]);
+    }
+    template <class F> void recorre(const QRectF& r, F f) const {
+        for (int j = celda(r.top(), ny_); j <= celda(r.bottom(), ny_); ++j)
+            for (int i = celda(r.left(), nx_); i <= celda(r.right(), nx_); ++i) f(celdas_[size_t(j) * size_t(nx_) + size_t(i)]);
+    }
+    int nx_, ny_;
+    std::vector<std::vector<int>> celdas_;
+    std::vector<QRectF> cajas_;
+};
 
 // A label as the text painter draws a text of that kind (kind 1: with its leader to the reference
 // point). Over the model's bands it is written on a plate, black under light letters and white
@@ -244,6 +298,7 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
     const bool legibles = Pintores.Lista_Lineas_Activa != -1;
     const double minima = legibles ? celda_minima(Etiqueta_Minima_Px) * escala / 1.6 : 0;
     const auto l = r.Etiquetas.Fila.Datos();
+    Cajas_Tomadas tomadas(lienzo(img));
     for (int pasada = 0; pasada < 2; ++pasada)
         for (int32_t i = 1; i <= r.Etiquetas.N && size_t(i) < l.size(); ++i) {
             const Etiqueta_Eje& k = l[size_t(i)];
@@ -252,10 +307,16 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
             const double altura = std::max(k.Altura, minima);
             const double alto = altura / escala;
             if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
-            const QRectF caja = caja_de(placa(texto_de(k, altura)));
-            if (legibles &&
-                std::any_of(vistas.begin(), vistas.end(), [&](const Etiqueta_Vista& o) { return o.Caja.intersects(caja); }))
-                continue;
+            const Texto_Datos& t = texto_de(k, altura);
+            // The label's box holds its first corner with a margin all round, so it would cover
+            // any box that corner falls on.
+            if (legibles) {
+                const QPointF a = placa_origen(t);
+                if (tomadas.Cubre(px(a.x(), a.y()))) continue;
+            }
+            const QRectF caja = caja_de(placa(t));
+            if (legibles && tomadas.Corta(caja)) continue;
+            if (legibles) tomadas.Toma(caja);
             vistas.push_back({i, altura, caja});
         }
     return vistas;
