@@ -896,8 +896,8 @@ void traza_espiral(Trazas& z, int32_t dueno, V2 a, V2 da, const Espiral& sp) {
 }
 
 // `espaciado`: the samples' spacing, times the finest; 3 keeps the chords of the arcs within a tenth
-// of a millimetre, at a third of the cost.
-Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, double espaciado = 1) {
+// of a millimetre, at a third of the cost. `estaciones`: the axis's stations are measured too.
+Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, double espaciado = 1, bool estaciones = true) {
     Alineacion_Medida m;
     m.Por_Elemento.assign(al.Elementos.size(), 0.0);
     Trazas fichero, calculado;
@@ -940,7 +940,7 @@ Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, d
     // The stations lie on the axis's elements, already measured above; they are looked at for an
     // axis whose table strays from its elements, at most a few hundred per element.
     const int32_t paso = std::max<int32_t>(1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N));
-    for (int32_t i = 1; i <= eje.Estaciones.N; i += paso) {
+    for (int32_t i = 1; estaciones && i <= eje.Estaciones.N; i += paso) {
         const Estacion_Eje& e = eje.Estaciones.Fila[i];
         apunta(-1, fichero.distancia(V2{e.X, e.Y}));
     }
@@ -965,9 +965,14 @@ struct Calidad {
 bool cambiado(const Alineacion_Vertice& x) { return x.R_Fichero > 0 && codigo(x.R, 0) != codigo(x.R_Fichero, 0); }
 bool radio_cambiado(const Alineacion_Vertices& r) { return std::any_of(r.Vertices.begin(), r.Vertices.end(), cambiado); }
 
+// Two candidates are compared by their elements alone: the axis is computed with its straights'
+// stations a kilometre apart, and its stations are not measured, so that the comparison costs what
+// the elements number, however far a damaged coordinate throws a straight.
 Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
-    const Eje_Resultado eje = Eje_Calcula(entrada(r, al.PK_Inicio));
-    Calidad c{mide(al, eje, 3).Maxima, int(eje.Avisos.size())};
+    Eje_Entrada e = entrada(r, al.PK_Inicio);
+    e.Ajustes.Intervalo = 1000;
+    const Eje_Resultado eje = Eje_Calcula(e);
+    Calidad c{mide(al, eje, 3, false).Maxima, int(eje.Avisos.size())};
     c.fallos += int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
     return c;
 }

@@ -179,20 +179,20 @@ Texto_Datos& texto_de(const Etiqueta_Eje& l, double altura) {
 // The corners, in pixels, of the plate a text covers: its frame for a text of several lines (as
 // the text painter draws it), else the cell of its one line (above its base for a leader's text,
 // about its point for a plain one) with a little margin.
-// The first corner of that plate: where its writing starts, whatever the width of its letters.
-QPointF placa_origen(const Texto_Datos& t) {
+// The side of that plate where its writing starts (its first and last corners), whatever the
+// width of its letters.
+std::array<QPointF, 2> placa_inicio(const Texto_Datos& t) {
     const double h = t.Altura;
-    if (t.Texto.contains(QLatin1Char('#'))) return QPointF(t.X, t.Y);
-    return Polar(t.X, t.Y, t.Orientacion, t.Estilo == QLatin1String("1") ? -0.1 * h : -0.42 * h);
+    const int lineas = int(t.Texto.count(QLatin1Char('#'))) + 1;
+    const bool lider = t.Estilo == QLatin1String("1");
+    const QPointF A = lineas > 1 ? QPointF(t.X, t.Y) : Polar(t.X, t.Y, t.Orientacion, lider ? -0.1 * h : -0.42 * h);
+    const double alto = lineas > 1 ? 1.3 * h * lineas + h / 2 : lider ? 1.85 * h : 1.8 * h;
+    return {A, Polar(A, t.Orientacion, alto)};
 }
 
 std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) {
-    const double h = t.Altura, w = Texto_Marco_Ancho(t);
-    const int lineas = int(t.Texto.count(QLatin1Char('#'))) + 1;
-    const bool lider = t.Estilo == QLatin1String("1");
-    const QPointF A = placa_origen(t);
-    const double alto = lineas > 1 ? 1.3 * h * lineas + h / 2 : lider ? 1.85 * h : 1.8 * h;
-    const QPointF B = Polar(A, t.Orientacion + 100, w), C = Polar(B, t.Orientacion, alto), D = Polar(A, t.Orientacion, alto);
+    const auto [A, D] = placa_inicio(t);
+    const QPointF B = Polar(A, t.Orientacion + 100, Texto_Marco_Ancho(t)), C = Polar(B, t.Orientacion, std::hypot(D.x() - A.x(), D.y() - A.y()));
     return {A, B, C, D};
 }
 
@@ -211,18 +211,13 @@ QRectF caja_de(const std::array<QPointF, 4>& q) {
 // The boxes of the labels taken so far, filed by the cells of a coarse grid over the picture
 // (boxes beyond it in the border cells), so that each new label is checked against those near it.
 // A long axis seen whole has many labels on every pixel: most fall on a box already taken, which
-// the grid tells from the label's first corner alone, before its letters are measured.
+// the side where their writing starts shows before their letters are measured.
 class Cajas_Tomadas {
 public:
     explicit Cajas_Tomadas(QSizeF lienzo)
         : nx_(std::clamp(int(lienzo.width() / Celda) + 1, 1, 256)), ny_(std::clamp(int(lienzo.height() / Celda) + 1, 1, 256)),
           celdas_(size_t(nx_) * size_t(ny_)) {}
 
-    // True when point `p` lies on a box taken: a box with its margin around `p` would cover it.
-    bool Cubre(QPointF p) const {
-        const auto& c = celdas_[size_t(celda(p.y(), ny_)) * size_t(nx_) + size_t(celda(p.x(), nx_))];
-        return std::any_of(c.begin(), c.end(), [&](int k) { return cajas_[size_t(k)].contains(p); });
-    }
     bool Corta(const QRectF& r) const {
         bool corta = false;
         recorre(r, [&](const std::vector<int>& c) {
@@ -308,11 +303,11 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
             const double alto = altura / escala;
             if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
             const Texto_Datos& t = texto_de(k, altura);
-            // The label's box holds its first corner with a margin all round, so it would cover
-            // any box that corner falls on.
+            // The label's box holds that side with a margin all round, so it would cover any box
+            // that side meets.
             if (legibles) {
-                const QPointF a = placa_origen(t);
-                if (tomadas.Cubre(px(a.x(), a.y()))) continue;
+                const auto [a, d] = placa_inicio(t);
+                if (tomadas.Corta(QRectF(px(a.x(), a.y()), px(d.x(), d.y())).normalized().adjusted(-2, -2, 2, 2))) continue;
             }
             const QRectF caja = caja_de(placa(t));
             if (legibles && tomadas.Corta(caja)) continue;
