@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -202,9 +203,36 @@ Cache_Triangulos* Triangulos_Indice_Si_Listo() { return triangulos_indice(!Busqu
 
 Cache_Triangulos* Triangulos_Indice_Sin_Esperar() { return triangulos_indice(false); }
 
+namespace {
+
+// The grids' copies of an array are most often one storage, taken together: once one of them is
+// found to hold what the array holds (compared element by element: a work opened again holds the
+// same values in new storage), the others sharing its storage hold it too and are pointed at the
+// array without being compared again; a storage found to differ is not compared twice.
+template <class T>
+void copias_reunidas(const Arreglo<T>& actual, std::initializer_list<Arreglo<T>*> copias) {
+    std::vector<Arreglo<T>> distintas;
+    for (Arreglo<T>* c : copias) {
+        if (c->Comparte_Con(actual)) continue;
+        if (std::any_of(distintas.begin(), distintas.end(), [&](const Arreglo<T>& d) { return c->Comparte_Con(d); })) continue;
+        const Arreglo<T> vieja = *c;
+        if (!Copia_Vigente(*c, actual)) {
+            distintas.push_back(vieja);
+            continue;
+        }
+        for (Arreglo<T>* d : copias)
+            if (d->Comparte_Con(vieja)) *d = actual;
+    }
+}
+
+} // namespace
+
 void Indices_Prepara_Aparte() {
     // In the 3D view the grids hold where the points are drawn, which each turn changes.
     if (En3D_Estado.Activa == -1) return;
+    auto& i = Indices;
+    copias_reunidas(PtoX_Vista(), {&i.Puntos.X, &i.Triangulos.X, &i.Polilineas.X});
+    copias_reunidas(PtoY_Vista(), {&i.Puntos.Y, &i.Triangulos.Y, &i.Polilineas.Y});
     if (Triangulos_Ultimo() >= Umbral_Indice_Triangulos) Triangulos_Indice_Sin_Esperar();
     Puntos_Indice_Sin_Esperar();
     Polilineas_Indice_Sin_Esperar();

@@ -391,3 +391,40 @@ TEST(Edicion_Puntos, DeshacerYRehacerSiguenConLasRejillas) {
         }
     }
 }
+
+// A work opened again holds the same values in new storage: the grids built for the old storage
+// are kept (not built again). One coordinate different anywhere, and they are built again and
+// find the point where it now is.
+TEST(Edicion_Puntos, UnaObraAbiertaDeNuevoConservaLasRejillas) {
+    const auto en_otro_sitio = [](const auto& a) {
+        std::remove_cvref_t<decltype(a)> r;
+        r.Redim(a.Limite_Superior());
+        std::ranges::copy(a.Datos(), r.Datos_Escritura().begin());
+        return r;
+    };
+    for (const bool cambia : {false, true}) {
+        SCOPED_TRACE(cambia ? "one point moved" : "the same values");
+        obra();
+        ASSERT_EQ(pick_indice(15, 15), por_recorrido(15, 15));
+        ASSERT_EQ(MDT_tocado(12, 13, 0), triangulo_por_recorrido(12, 13));
+        ASSERT_TRUE(Triangulos_Indice_Al_Dia());
+        const int32_t puntos = Indices.Puntos.construcciones, triangulos = Indices.Triangulos.construcciones;
+        const Trabajo& w = W;
+        Arreglo<double> x = en_otro_sitio(w.PtoX);
+        if (cambia) x[7] = 1234.5;
+        W.PtoX = x;
+        W.PtoY = en_otro_sitio(w.PtoY);
+        W.Tri1 = en_otro_sitio(w.Tri1), W.Tri2 = en_otro_sitio(w.Tri2), W.Tri3 = en_otro_sitio(w.Tri3);
+        Indices_Prepara_Aparte();
+        Triangulos_Indice_Espera_Aparte();
+        Puntos_Indice_Espera_Aparte();
+        EXPECT_TRUE(Triangulos_Indice_Al_Dia());
+        EXPECT_TRUE(Indices.Puntos.X.Comparte_Con(w.PtoX) && Indices.Triangulos.X.Comparte_Con(w.PtoX));
+        EXPECT_EQ(Indices.Puntos.construcciones, puntos + cambia);
+        EXPECT_EQ(Indices.Triangulos.construcciones, triangulos + cambia);
+        EXPECT_EQ(pick_indice(1234.5, 10), cambia ? 7 : -1);
+        EXPECT_EQ(pick_indice(40, 10), por_recorrido(40, 10));
+        for (const auto& [a, b] : {std::pair{12.0, 13.0}, {31.0, 12.5}, {300.2, 200.7}})
+            EXPECT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << a << ' ' << b;
+    }
+}
