@@ -18,8 +18,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-#include <algorithm>
-
 namespace qlm {
 
 namespace {
@@ -170,11 +168,24 @@ void Trabajo_Impresion::Cierra() {
             Ventana().Progreso_Valor(0);
             Ventana().Progreso_Ver(true);
         }
-        const bool escrito = pdf->Cierra([barra](int64_t hechas, int64_t total) {
-            if (barra) Ventana().Progreso_Valor(total > 0 ? int(std::min<int64_t>(hechas, total) * 100 / total) : 100);
+        // Once every part is on the page the writer closes the file, for as long as its streams
+        // take to deflate: the bar shows it busy then.
+        bool cerrando = false;
+        const bool escrito = pdf->Cierra([barra, &cerrando](int64_t hechas, int64_t total) {
+            if (barra && !cerrando) {
+                if (hechas >= total) {
+                    Ventana().Progreso_Rango(0, 0);
+                    cerrando = true;
+                } else {
+                    Ventana().Progreso_Valor(total > 0 ? int(hechas * 100 / total) : 100);
+                }
+            }
             Cede_Ya();
         });
-        if (barra) Ventana().Progreso_Ver(false);
+        if (barra) {
+            Ventana().Progreso_Ver(false);
+            Ventana().Progreso_Rango(0, 100);
+        }
         // A file left half written is not left behind as if it were the document.
         if (!escrito) {
             pdf.reset();
