@@ -257,6 +257,12 @@ int16_t esquina_pantalla() {
 void barra_dibuja(double x0, double yb) {
     const Escala_Grafica_Plan p = plan_actual();
     const bool km = p.Divisor == 1000;
+    // The numbers stand on a strip of the drawing's background, readable over whatever lies there.
+    Salta_Fallo([&] {
+        const int32_t fondo = Pic_Dibujo().BackColor;
+        const double largo = std::nearbyint(de_mundo_dist(5 * p.Paso));
+        Rectangulo_Relleno_Dibuja(a_mundo_x(x0 - 2), a_mundo_y(yb), a_mundo_x(x0 + largo + 2), a_mundo_y(yb - 13), fondo, fondo);
+    });
     for (int i = 6; i >= 0; --i) {
         int32_t c = Color_QB(9);
         Salta_Fallo([&] { c = Color_QB(i % 2 == 1 ? 1 : 9); });

@@ -176,25 +176,6 @@ TEST(EscalaGrafica, APanLeavesTheBarWhereItStoodWhileItHidesNoMore) {
 
 namespace {
 
-// Pixels inside `r` (its edge left out) of neither the bar's blues nor its white ticks: points
-// drawn over the bar. On the page, where the ticks between the boxes come out as dark seams, a
-// column with no blue at all is a seam and left out.
-int ajenos_en(const QImage& img, QRect r, bool pagina) {
-    int n = 0;
-    r = r.adjusted(2, 2, -2, -2);
-    for (int x = r.left(); x <= r.right(); ++x) {
-        int columna = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const QColor c = img.pixelColor(x, y);
-            const bool azul = c.blue() > 100 && c.red() < 60 && c.green() < 60;
-            const bool blanco = std::min({c.red(), c.green(), c.blue()}) > 200;
-            columna += !azul && !blanco;
-        }
-        if (!(pagina && columna == r.height())) n += columna;
-    }
-    return n;
-}
-
 // The box of the bar's blues on a page as poppler renders it.
 QRect barra_pagina(const QImage& img) {
     QRect r;
@@ -206,10 +187,23 @@ QRect barra_pagina(const QImage& img) {
     return r;
 }
 
+// Pixels of `a` and `b` (of one size) that differ by more than `tolerancia` in a channel.
+int distintos(const QImage& a, const QImage& b, int tolerancia) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            n += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) >
+                 tolerancia;
+        }
+    return n;
+}
+
 } // namespace
 
-// A survey dense everywhere (no corner is free): the bar is drawn over the points,
-// on screen and on the page, so its boxes and numbers stay readable.
+// A survey dense everywhere (no corner is free): the bar and its numbers, on a strip of the
+// background, look the same over the points as over an empty view, on screen and on the page.
 TEST(EscalaGrafica, LiesOverTheSurveyOnScreenAndPage) {
     Estado_Reiniciar();
     prueba::Dibujo_Nuevo(tipos::Planta);
@@ -221,24 +215,38 @@ TEST(EscalaGrafica, LiesOverTheSurveyOnScreenAndPage) {
     Zoom_Todo_Calc(-1);
     for (int i = -20; i <= 120; ++i)
         for (int j = -20; j <= 90; ++j) prueba::Punto_Vista(i * 10.0 + (j % 2) * 5, j * 10.0);
-    Dibuja(0, 0);
-    const QImage pantalla = Pic_Dibujo().Imagen();
-    const QRect barra = barra_en(pantalla);
-    ASSERT_FALSE(barra.isEmpty());
-    EXPECT_EQ(ajenos_en(pantalla, barra, false), 0) << "on screen";
+    // The bar with its numbers over the points, then in the same place (the view is unchanged)
+    // with the points hidden.
+    auto pantalla = [] {
+        Dibuja(0, 0);
+        return Pic_Dibujo().Imagen();
+    };
+    const QImage con = pantalla();
+    const QRect barra = barra_en(con).adjusted(0, -13, 0, 0);
+    ASSERT_TRUE(barra.isValid());
+    W.Ver_Flags.Puntos_Ver() = 0;
+    const QImage sin = pantalla();
+    EXPECT_EQ(distintos(con.copy(barra), sin.copy(barra), 0), 0) << "on screen";
 
     const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (ppm.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
     QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("escala.pdf"));
-    ASSERT_TRUE(Pdf_Vista_Escala(ruta));
-    QProcess p;
-    p.start(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), ruta, dir.filePath(QStringLiteral("pagina"))});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QStringList png = QDir(dir.path()).entryList({QStringLiteral("pagina*.png")});
-    ASSERT_FALSE(png.isEmpty());
-    const QImage pagina(dir.filePath(png.front()));
-    const QRect en_pagina = barra_pagina(pagina);
-    ASSERT_FALSE(en_pagina.isEmpty());
-    EXPECT_EQ(ajenos_en(pagina, en_pagina, true), 0) << "on the page";
+    auto pagina = [&](const QString& nombre) {
+        const QString ruta = dir.filePath(nombre + QStringLiteral(".pdf"));
+        EXPECT_TRUE(Pdf_Vista_Escala(ruta));
+        QProcess p;
+        p.start(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), ruta,
+                      dir.filePath(nombre)});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        const QImage img(dir.filePath(nombre + QStringLiteral(".png")));
+        const QRect r = barra_pagina(img);
+        return r.isEmpty() ? QImage() : img.copy(r.adjusted(-1, -r.height() * 15 / 18, 1, 1));
+    };
+    W.Ver_Flags.Puntos_Ver() = 1;
+    const QImage pagina_con = pagina(QStringLiteral("con"));
+    W.Ver_Flags.Puntos_Ver() = 0;
+    const QImage pagina_sin = pagina(QStringLiteral("sin"));
+    ASSERT_FALSE(pagina_con.isNull());
+    ASSERT_FALSE(pagina_sin.isNull());
+    EXPECT_LE(distintos(pagina_con, pagina_sin, 40), 3) << "on the page";
 }
