@@ -303,6 +303,16 @@ int64_t distintos(const QImage& a, const QImage& b) {
     return n;
 }
 
+// Pixels of `a` other than `color`.
+int64_t distintos_de(const QImage& a, QRgb color) {
+    int64_t n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) n += (pa[x] & 0xFFFFFF) != (color & 0xFFFFFF);
+    }
+    return n;
+}
+
 } // namespace
 
 void Escala_Grafica_Dibuja(bool revisable) {
@@ -365,9 +375,13 @@ void Escala_Grafica_Termina() {
             // What the redraw drew in each corner after the bar's turn: road stations, an axis's
             // labels, a profile's texts and band table, the axes' mark as much as the entities.
             // (A profile's lower corners are free of its band table until the table is made.)
+            // The terrain under it (the model's bands or lines, contours and their labels) counts
+            // as well: a corner of bare background is freer than one of the model.
             std::vector<int64_t> n;
             const QImage& img = pic.Imagen();
-            for (size_t k = 0; k < d.Cajas.size(); ++k) n.push_back(distintos(img.copy(d.Cajas[k]), d.Fondos[k]));
+            const QRgb fondo = Color_De_RGB(pic.BackColor).rgb();
+            for (size_t k = 0; k < d.Cajas.size(); ++k)
+                n.push_back(distintos(img.copy(d.Cajas[k]), d.Fondos[k]) + distintos_de(d.Fondos[k], fondo));
             const int16_t e = esquina_de(n, s, d.Vista);
             s = d.Vista;
             s.Hecho = true;

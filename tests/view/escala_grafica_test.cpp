@@ -52,6 +52,7 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
         int esquina;
         bool perfil = false;  // a longitudinal profile, room kept under it for its band table
         bool eje = false;     // a road axis across the frame
+        bool modelo = false;  // a coloured model's corner over the lower left, none of its points in the view
     } casos[] = {{"nothing in the corners", {0, 0, 0, 0}, false, 0},
                  {"lower left taken", {6, 0, 0, 0}, false, 1},
                  {"both lower corners taken", {6, 6, 0, 0}, false, 2},
@@ -61,7 +62,10 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
                  {"the axes' mark in the lower left", {0, 0, 0, 0}, true, 1},
                  {"the axes' mark and more points at the lower right", {0, 6, 0, 0}, true, 2},
                  {"a profile whose band table is not made: its room is free", {0, 0, 0, 0}, false, 0, true},
-                 {"a road axis: the upper right is its panel's", {6, 6, 6, 0}, false, 0, false, true}};
+                 {"a road axis: the upper right is its panel's", {6, 6, 6, 0}, false, 0, false, true},
+                 {"the model's corner in the lower left", {0, 0, 0, 0}, false, 1, false, false, true},
+                 {"the model's corner and fewer points than the lower right holds", {0, 6, 0, 0}, false, 2, false, false,
+                  true}};
     for (const Caso& c : casos) {
         Estado_Reiniciar();
         prueba::Dibujo_Nuevo(c.perfil ? tipos::Longitudinal : tipos::Planta);
@@ -74,6 +78,16 @@ TEST(EscalaGrafica, TakesTheCornerThatHidesLeast) {
         if (c.perfil) prueba::Polilinea_Vista(1, 2, -400);   // its grade line
         if (c.eje) prueba::Polilinea_Vista(1, 2, -3001);
         Zoom_Todo_Calc(-1);
+        if (c.modelo) {
+            // One triangle, its corners out of the view, whose bands cover the lower-left corner.
+            const int32_t a = W.NPuntos + 1;
+            prueba::Punto_Vista(o - 300, o - 300, 100);
+            prueba::Punto_Vista(o + 450, o - 300, 110);
+            prueba::Punto_Vista(o - 300, o + 300, 120);
+            prueba::Triangulos_Pon({{a, a + 1, a + 2}});
+            auto& t = W.Ver_Flags.Terreno;
+            t.Curvas_Ver = 1, t.MDT_Coloreado = 1;
+        }
         // The bar's box at each corner, in world units, and the points put inside it.
         const QRectF caja = Escala_Grafica_Caja();
         const int an = Pic_Dibujo().Ancho(), al = Pic_Dibujo().Alto();
