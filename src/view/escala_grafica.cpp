@@ -89,16 +89,21 @@ double Escala_Grafica_Franja_mm() { return 48 * Escala_Grafica_Unidad_mm + 4; }
 namespace {
 
 // The corner of the picture the bar takes on screen and the view it was chosen for: it moves when
-// the view does, not when a command adds something under it.
+// the view does, or when a model or contours come or go or are shown otherwise (the terrain fills
+// corners the points left free), not when a command adds an entity under it.
 struct Escala_Grafica_Sitio_Datos {
     bool Hecho = false;
     int16_t Esquina = 0;               // the corner's place among those the bar may take (esquinas_lista)
     double X0 = 0, Y0 = 0, Escala = 0, K = 0, Alto_Pantalla = 0;
     int Ancho = 0, Alto = 0;
     int32_t Dibujo = 0;
+    bool Modelo = false, Curvas = false;
+    int32_t MDT_Ver = 0, MDT_Coloreado = 0, MDT_Coloreado_Opcion = 0, Curvas_Ver = 0, Curvas_Metodo = 0;
     bool operator==(const Escala_Grafica_Sitio_Datos& o) const {
         return X0 == o.X0 && Y0 == o.Y0 && Escala == o.Escala && K == o.K && Alto_Pantalla == o.Alto_Pantalla &&
-               Ancho == o.Ancho && Alto == o.Alto && Dibujo == o.Dibujo;
+               Ancho == o.Ancho && Alto == o.Alto && Dibujo == o.Dibujo && Modelo == o.Modelo && Curvas == o.Curvas &&
+               MDT_Ver == o.MDT_Ver && MDT_Coloreado == o.MDT_Coloreado && MDT_Coloreado_Opcion == o.MDT_Coloreado_Opcion &&
+               Curvas_Ver == o.Curvas_Ver && Curvas_Metodo == o.Curvas_Metodo;
     }
 };
 // A redraw that draws more after the bar's turn leaves the bar to its end, where it is drawn over
@@ -236,6 +241,12 @@ Escala_Grafica_Sitio_Datos vista_actual() {
     s.X0 = v.X0, s.Y0 = v.Y0, s.Escala = v.Escala, s.K = v.K, s.Alto_Pantalla = v.Alto_Pantalla;
     s.Ancho = pic.Ancho(), s.Alto = pic.Alto();
     s.Dibujo = Doc.Dibujo_Actual;
+    const Trabajo& w = W;
+    const auto& t = w.Ver_Flags.Terreno;
+    s.Modelo = Hay_Triangulos(w);
+    s.Curvas = w.Curvado_Datos.NCurvas > 0;
+    s.MDT_Ver = t.MDT_Ver, s.MDT_Coloreado = t.MDT_Coloreado, s.MDT_Coloreado_Opcion = t.MDT_Coloreado_Opcion;
+    s.Curvas_Ver = t.Curvas_Ver, s.Curvas_Metodo = t.Curvas_Metodo;
     return s;
 }
 

@@ -188,6 +188,32 @@ TEST(EscalaGrafica, APanLeavesTheBarWhereItStoodWhileItHidesNoMore) {
     EXPECT_EQ(esquina(), 0) << "the lower right taken, the lower left free";
 }
 
+// A model made under the bar after it took its place (the view unchanged) sends it to a corner of
+// bare background, as it would have taken with the model there from the start.
+TEST(EscalaGrafica, AModelMadeUnderTheBarMovesIt) {
+    Estado_Reiniciar();
+    prueba::Dibujo_Nuevo(tipos::Planta);
+    Pic_Dibujo().Redimensiona(1000, 700);
+    Vista.Escala_Grafica_Ver = -1;
+    const double marco[4][2] = {{0, 350}, {1000, 350}, {500, 0}, {500, 700}};
+    for (const auto& p : marco) prueba::Punto_Vista(5000 + p[0], 5000 + p[1]);
+    Zoom_Todo_Calc(-1);
+    auto esquina = [] {
+        Dibuja(0, 0);
+        const QRect barra = barra_en(Pic_Dibujo().Imagen());
+        return barra.isEmpty() ? -1 : (barra.center().y() < 350 ? 2 : 0) + (barra.center().x() > 500 ? 1 : 0);
+    };
+    ASSERT_EQ(esquina(), 0);
+    // The model's corner over the lower left, its points out of the view.
+    const int32_t a = W.NPuntos + 1;
+    prueba::Punto_Vista(4700, 4700, 100);
+    prueba::Punto_Vista(5450, 4700, 110);
+    prueba::Punto_Vista(4700, 5300, 120);
+    prueba::Triangulos_Pon({{a, a + 1, a + 2}});
+    W.Ver_Flags.Terreno.Curvas_Ver = 1, W.Ver_Flags.Terreno.MDT_Coloreado = 1;
+    EXPECT_EQ(esquina(), 1);
+}
+
 namespace {
 
 // The box of the bar's blues on a page as poppler renders it.
