@@ -3,7 +3,7 @@
 // stay well inside the half second a step may take.
 #include "core/orden_radix.h"
 #include "view/en3d_orden.h"
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -102,7 +102,7 @@
 #include "work/ventana.h"
 #include "terrain/calcula_mdt.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/terreno_vista.h"
 #include "view/capa_terreno.h"
 #include "view/vista_3d_ordenes.h"

@@ -6,7 +6,7 @@
 
 #include "core/estado.h"
 #include "platform/picture.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/proyeccion_3d.h"
 #include "work/vista.h"
 #include "view/vista_3d.h"

@@ -13,7 +13,7 @@
 #include "road/transversales_poli.h"
 #include "view/colores_pon.h"
 #include "view/en3d_claves.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/vista_3d.h"
 

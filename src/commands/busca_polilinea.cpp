@@ -12,7 +12,7 @@
 #include "core/geometria.h"
 #include "work/limpieza.h"
 #include "view/transformaciones.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_eje.h"
 #include "road/clo_pinta.h"
 #include "road/eje_cache.h"

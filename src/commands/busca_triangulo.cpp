@@ -1,6 +1,6 @@
 #include "commands/busca_triangulo.h"
 #include "view/triangulos_indice.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
 #include "view/busqueda.h"
@@ -19,7 +19,7 @@
 #include "platform/picture.h"
 #include "work/mdt_estado.h"
 #include "view/en3d_orden.h"
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 #include "view/transformaciones.h"
 
 #include <algorithm>

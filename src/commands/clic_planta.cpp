@@ -1,6 +1,6 @@
 #include "commands/clic_planta.h"
 
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "work/ventana_fija.h"
 #include "platform/dialogos.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/escala_grafica.h"
 #include "view/mdt_ordena.h"
 #include "view/proyeccion_3d.h"

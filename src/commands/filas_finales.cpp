@@ -6,7 +6,7 @@
 #include "commands/ordenes_servicios.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo_servicios.h"
 #include "view/rotulos.h"
 #include "core/codigos_orden.h"

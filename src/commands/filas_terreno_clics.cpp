@@ -11,7 +11,7 @@
 #include "model/vista_servicios.h"
 #include "core/estado.h"
 #include "terrain/mdt_triangulo.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/transformaciones.h"
 #include "core/codigos_orden.h"
 

@@ -3,7 +3,7 @@
 #include "commands/filas.h"
 #include "commands/ordenes_servicios.h"
 #include "core/estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/zoom.h"

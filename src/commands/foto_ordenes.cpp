@@ -15,7 +15,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/extremos.h"
 #include "view/foto_pinta.h"
 #include "view/redibujo.h"

@@ -22,7 +22,7 @@
 #include "terrain/curvas_medida.h"
 #include "terrain/mdt_tocado.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_curvado.h"
 #include "view/transformaciones.h"
 #include "view/tri_color_capa.h"

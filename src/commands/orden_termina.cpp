@@ -1,5 +1,5 @@
 #include "commands/solidos_ordenes.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "commands/iniciar.h"
 #include "commands/bandas.h"
 #include "view/interaccion.h"

@@ -19,9 +19,9 @@
 #include "model/punto_mover.h"
 #include "terrain/mdt_triangulo.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo_zona.h"
 #include "view/zoom.h"
 

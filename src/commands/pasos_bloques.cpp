@@ -7,8 +7,8 @@
 #include "model/bloques_editar.h"
 #include "model/bloques_insertar.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"
 

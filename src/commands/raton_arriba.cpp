@@ -24,7 +24,7 @@
 #include "model/polilinea_anade.h"
 #include "view/papel.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/vista.h"
 #include "view/proyeccion_3d.h"
 #include "view/vista_3d_ordenes.h"

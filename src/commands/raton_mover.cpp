@@ -31,7 +31,7 @@
 #include "view/papel.h"
 #include "shell/comandos_ventanas.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/en3d_decora.h"
 #include "view/desplazamiento.h"

@@ -1,5 +1,5 @@
 #include "commands/sel_enfoca.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include "commands/busca_polilinea.h"
 #include "view/sel_entorno.h"

@@ -16,7 +16,7 @@
 #include "work/proceso.h"
 #include "model/zona_vista.h"
 #include "platform/picture.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/transformaciones.h"
 #include "view/pinta_marcas.h"
 #include "view/pinta_puntos.h"

@@ -15,7 +15,7 @@
 #include "work/proceso.h"
 #include "model/solidos_quita.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/vista_3d.h"
 #include "core/codigos_orden.h"

@@ -21,7 +21,7 @@
 #include "work/ventana.h"
 #include "view/flecha.h"
 #include "view/redibujo.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
 #include "core/codigos_orden.h"
 

@@ -26,7 +26,7 @@
 #include "road/peralte_seccion.h"
 #include "shell/ayuda.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/zoom.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"

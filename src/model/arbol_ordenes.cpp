@@ -18,7 +18,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
 #include "view/zoom.h"

@@ -19,7 +19,7 @@
 #include "work/ventana.h"
 #include "model/tri_por_pol.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/tri_color_capa.h"

@@ -13,7 +13,7 @@
 #include "view/transformaciones.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/desplazamiento.h"
 
 #include <algorithm>

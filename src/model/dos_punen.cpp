@@ -5,7 +5,7 @@
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/figura_goma.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"

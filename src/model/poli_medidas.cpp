@@ -5,7 +5,7 @@
 #include "core/geometria.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <cmath>
 

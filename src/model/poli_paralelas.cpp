@@ -9,7 +9,7 @@
 #include "view/poli_geometria.h"
 #include "model/polilineas_crea.h"
 #include "platform/picture.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"

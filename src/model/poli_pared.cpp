@@ -12,7 +12,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/flecha.h"
 #include "view/redibujo_ligero.h"
 #include "work/vista.h"

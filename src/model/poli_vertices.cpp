@@ -13,7 +13,7 @@
 #include "view/poli_edicion_estado.h"
 #include "model/rototraslacion.h"
 #include "model/puntos_renumera.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 

@@ -3,7 +3,7 @@
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <limits>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "work/orden_servicios.h"
 
 #include "model/captura_punto.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/deshacer.h"

@@ -7,7 +7,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "model/puntos_seleccion.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/extremos.h"
 #include "view/proyeccion_3d.h"
 #include "view/redibujo_ligero.h"

@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "model/poli_paralelas.h"
 #include "model/polilineas_crea.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "model/textos_comun.h"
 #include "model/textos_estado.h"
 #include "model/textos_indice.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/marcas.h"
 #include "work/vista.h"
 

@@ -17,7 +17,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/escala_grafica.h"
 #include "view/gdi.h"
 #include "view/pdf_escala.h"

@@ -12,7 +12,7 @@
 #include "road/eje_estado.h"
 #include "view/obra_lineal_estado.h"
 #include "road/obra_lineal_servicios.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/marcas.h"
 #include "view/pinta_eje.h"
 #include "view/redibujo_ligero.h"

@@ -9,7 +9,7 @@
 #include "road/eje_estado.h"
 #include "road/obra_lineal_servicios.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_eje.h"
 #include "work/vista.h"
 

@@ -10,7 +10,7 @@
 #include "kernels/eje_calculo.h"
 #include "road/eje_estado.h"
 #include "road/eje_ordenes.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/vista.h"
 
 namespace qlm {

@@ -24,7 +24,7 @@
 #include "shell/panel_entidades.h"
 #include "shell/personaliza_iconos.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "core/codigos_orden.h"
 
 #include <QBoxLayout>

@@ -41,7 +41,7 @@
 #include "shell/navegacion.h"
 #include "model/shell_estado.h"
 #include "model/arbol_trabajo.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/vista_3d_ordenes.h"
 

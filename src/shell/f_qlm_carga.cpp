@@ -64,7 +64,7 @@
 #include "model/shell_estado.h"
 #include "view/colores_z.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/escala_grafica.h"
 #include "view/redibujo_servicios.h"
 #include "work/vista.h"

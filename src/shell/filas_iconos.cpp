@@ -3,7 +3,7 @@
 // horizontal bar.
 #include "commands/filas.h"
 #include "shell/barras_iconos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "core/codigos_orden.h"
 
 #include <utility>

@@ -3,7 +3,7 @@
 // axes, the zero-height filter, the refit, and the exaggerations as a hill raised by its factor.
 #include "shell/iconos_panel.h"
 
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 
 #include <QPainter>
 #include <QPainterPath>

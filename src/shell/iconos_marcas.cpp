@@ -7,7 +7,7 @@
 #include "shell/menu_estado.h"
 #include "model/shell_estado.h"
 #include "view/terreno_vista.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "core/codigos_orden.h"

@@ -18,7 +18,7 @@
 #include "output/preferencias.h"
 #include "shell/desplazamiento_continuo.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/tri_color_capa.h"
 #include "core/codigos_orden.h"

@@ -11,7 +11,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "shell/iconos_panel.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/proyeccion_3d.h"
 
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "terrain/curvas_medida.h"
 #include "terrain/curvas_rotulos.h"
 #include "view/gdi.h"
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"

@@ -1,5 +1,5 @@
 #include "view/arcos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include "work/seleccion_estado.h"
 #include "core/estado.h"

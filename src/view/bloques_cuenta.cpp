@@ -1,7 +1,7 @@
 #include "view/bloques_cuenta.h"
 
 #include "core/en_paralelo.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "core/arreglo.h"
 #include "core/estado.h"
 #include "platform/cede.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <algorithm>
 

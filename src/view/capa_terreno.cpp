@@ -2,7 +2,7 @@
 
 #include "platform/cede.h"
 #include "view/colores_z.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/terreno_vista.h"
 #include "work/pintores_estado.h"

@@ -4,7 +4,7 @@
 #include "view/sel_estado.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <QString>
 

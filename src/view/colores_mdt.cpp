@@ -6,7 +6,7 @@
 #include "core/redondeo.h"
 #include "platform/picture.h"
 #include "view/colores_z.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_sombra.h"
 #include "view/redibujo_ligero.h"
 

@@ -6,7 +6,7 @@
 #include "platform/cede.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d_ordenes.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"

@@ -4,7 +4,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <cmath>
 #include <utility>

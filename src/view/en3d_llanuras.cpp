@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "core/registros.h"
 #include "view/colores_mdt.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <algorithm>
 #include <bit>

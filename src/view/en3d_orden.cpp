@@ -9,8 +9,8 @@
 #include "work/proceso.h"
 #include "core/z_interpola.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 #include "view/transformaciones.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/redondeo.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <cmath>
 

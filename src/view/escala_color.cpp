@@ -10,7 +10,7 @@
 #include "work/ventana.h"
 #include "view/colores_z.h"
 #include "terrain/mdt_tocado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/gdi.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"

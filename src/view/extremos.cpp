@@ -7,7 +7,7 @@
 #include "model/capas_crea.h"
 #include "work/ventana_fija.h"
 #include "view/obra_lineal_estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/extremos_pasadas.h"
 #include "view/limites_3d.h"
 #include "view/pinta_geometria.h"

@@ -8,7 +8,7 @@
 #include "work/sel_indices.h"
 #include "view/puntos_en_paso.h"
 
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/extremos_pasadas.h"
 #include "view/mdt_extremos.h"
 #include "view/redibujo_zona_consultas.h"

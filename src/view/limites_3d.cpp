@@ -2,8 +2,8 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 
 #include <algorithm>
 #include <cstdint>

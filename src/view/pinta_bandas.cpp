@@ -16,7 +16,7 @@
 #include "view/mdt_extremos.h"
 #include "view/terreno_vista.h"
 #include "view/colores_pon.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_llanuras.h"
 #include "view/impresora.h"
 #include "view/pinta_curvado.h"

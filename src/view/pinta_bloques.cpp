@@ -13,7 +13,7 @@
 #include "view/pinta_polilineas.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_triangulos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_sombra.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"

@@ -1,8 +1,8 @@
 // Circles and arcs of polylines: the whole circle about a centre, on a diameter, through three
 // points; the three-point arc; the 20-sided figures of the 3D view.
 #include "core/estado.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas_pasos.h"

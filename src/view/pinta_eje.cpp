@@ -6,7 +6,7 @@
 #include "road/clo_pinta.h"
 #include "road/eje_cache.h"
 #include "view/obra_lineal_estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"

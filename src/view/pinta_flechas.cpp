@@ -1,5 +1,5 @@
 #include "view/pinta_flechas.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -14,7 +14,7 @@
 #include "view/terreno_vista.h"
 #include "view/tri_region.h"
 #include "view/colores_pon.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pinta_franjas.h"
 #include "view/pinta_mdt_marco.h"

@@ -1,6 +1,6 @@
 #include "view/pinta_mdt_marco.h"
 #include "view/triangulos_indice.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_franjas.h"
 
 #include "work/sel_indices.h"

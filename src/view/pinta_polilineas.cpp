@@ -12,7 +12,7 @@
 #include "view/mover_estado.h"
 #include "road/ajustar_kv.h"
 #include "road/rasante_densa.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_enlaces.h"
 #include "view/pinta_eje.h"
 #include "view/pinta_geometria.h"

@@ -12,7 +12,7 @@
 #include "view/colores_z.h"
 #include "view/arcos.h"
 #include "view/colores_pon.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_enlaces.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"

@@ -1,5 +1,5 @@
 #include "view/pinta_sombreado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include "core/estado.h"
 #include "view/colores_mdt.h"

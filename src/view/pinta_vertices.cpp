@@ -1,7 +1,7 @@
 // Direction marks of the polylines: a ring on the first vertex, an arrowhead and a bar on the
 // last one, in the layer's colour, sized from the layer's width.
 #include "core/error_vb.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "view/pinta_geometria.h"

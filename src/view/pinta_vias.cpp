@@ -4,7 +4,7 @@
 #include "view/perfil_rasante.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pinta_triangulos.h"
 #include "road/perfil_proyecta.h"
 

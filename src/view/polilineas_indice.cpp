@@ -3,7 +3,7 @@
 #include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "kernels/sel_impacto.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <algorithm>
 #include <chrono>

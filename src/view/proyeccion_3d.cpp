@@ -6,8 +6,8 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "view/terreno_vista.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 

@@ -2,7 +2,7 @@
 #include "view/indices_edicion.h"
 
 #include "core/estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/mdt_extremos.h"
 #include "view/redibujo_zona.h"
 #include "view/redibujo_zona_consultas.h"

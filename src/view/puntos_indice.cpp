@@ -3,7 +3,7 @@
 #include "work/sel_indices.h"
 
 #include "core/estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <chrono>
 #include <future>

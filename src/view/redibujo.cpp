@@ -23,7 +23,7 @@
 #include "platform/picture.h"
 #include "view/obra_lineal_estado.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/proyeccion_3d.h"
 #include "view/escala_grafica.h"
 #include "view/extremos.h"

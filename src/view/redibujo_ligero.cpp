@@ -20,7 +20,7 @@
 #include "platform/picture.h"
 #include "view/obra_lineal_estado.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/extremos.h"
 #include "view/gdi.h"
 #include "view/marcas.h"

@@ -8,7 +8,7 @@
 #include "view/capas_estado.h"
 #include "view/caras3d.h"
 #include "view/colores_z.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/escala_grafica.h"
 #include "view/foto_estado.h"

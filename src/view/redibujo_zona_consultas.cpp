@@ -5,7 +5,7 @@
 #include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "view/bloques_cuenta.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/poli_tipo_hay.h"
 #include "work/deshacer_paso.h"
 #include "work/sel_indices.h"

@@ -12,7 +12,7 @@
 #include "core/en_paralelo.h"
 #include "core/estado.h"
 #include "platform/picture.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/pintores.h"
 #include "view/redibujo_zona.h"
 

@@ -10,7 +10,7 @@
 #include "view/transformaciones.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo_zona.h"
 
 #include <QPointF>

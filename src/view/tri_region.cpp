@@ -2,7 +2,7 @@
 
 #include "work/sel_indices.h"
 #include "core/registros.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/tri_color_capa.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "core/vector_sin_ceros.h"
 #include "view/busqueda.h"
 #include "view/busqueda_hilos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/polilineas_indice.h"
 #include "work/sel_indices.h"

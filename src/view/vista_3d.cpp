@@ -11,7 +11,7 @@
 #include "shell/menu_estado.h"
 #include "work/ventana.h"
 #include "view/en3d_claves.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/limites_3d.h"
 #include "view/vista_3d_ordenes.h"

@@ -5,7 +5,7 @@
 #include "platform/picture.h"
 #include "work/ventana.h"
 #include "view/en3d_decora.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/limites_3d.h"
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"

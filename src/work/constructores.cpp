@@ -6,8 +6,8 @@
 #include "work/limpieza.h"
 #include "core/puntos_arreglos.h"
 #include "model/capas_lista.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 
 #include <limits>
 

@@ -14,9 +14,9 @@
 #include "model/capas_lista.h"
 #include "work/ventana.h"
 #include "view/en3d_claves.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 
 #include <algorithm>
 

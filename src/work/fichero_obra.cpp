@@ -23,7 +23,7 @@
 #include "platform/dialogos.h"
 #include "work/espera.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 
 #include <QDir>

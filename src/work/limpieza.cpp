@@ -9,7 +9,7 @@
 #include "work/fichero_estado.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/vista.h"
 #include "work/deshacer_paso.h"
 

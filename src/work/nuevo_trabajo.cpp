@@ -19,7 +19,7 @@
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "view/zoom.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
 
 #include <QDir>

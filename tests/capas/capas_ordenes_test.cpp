@@ -5,7 +5,7 @@
 #include "model/capas_ordenes.h"
 #include "model/shell_estado.h"
 #include "view/capa_terreno.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/vista_prueba.h"
 #include "view/extremos.h"

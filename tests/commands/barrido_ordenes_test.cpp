@@ -4,7 +4,7 @@
 #include "commands/iniciar.h"
 #include "work/ventana_fija.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <gtest/gtest.h>
 

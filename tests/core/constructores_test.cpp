@@ -1,7 +1,7 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "prueba_util.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "work/empaquetado.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/vista.h"
 
 using namespace qlm;

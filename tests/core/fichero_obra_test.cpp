@@ -18,7 +18,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "work/ventana.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/vista.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "output/listados.h"
 #include "output/pdf_motor.h"
 #include "qlm_rutas.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/interaccion.h"
 #include "work/vista.h"
 #include "view/vista_3d.h"

@@ -20,7 +20,7 @@
 #include "shell/menu_principal.h"
 #include "shell/personaliza_iconos.h"
 #include "ventana_abierta.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <QFile>
 #include <QFrame>

@@ -11,7 +11,7 @@
 #include "shell/boton_menu.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_principal.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "icono_pulsado.h"
 #include "ventana_abierta.h"
 

@@ -7,7 +7,7 @@
 #include "commands/sel_fixture.h"
 #include "work/ventana.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/transformaciones.h"
 
 #include <QLocale>

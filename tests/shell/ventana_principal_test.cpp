@@ -11,7 +11,7 @@
 #include "work/espera.h"
 #include "shell/f_qlm.h"
 #include "model/shell_estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include "shell/area_dibujo.h"
 

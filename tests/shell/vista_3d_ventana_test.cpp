@@ -12,7 +12,7 @@
 #include "shell/menu_estado.h"
 #include "shell/punteros_dibujo.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "ventana_abierta.h"
 

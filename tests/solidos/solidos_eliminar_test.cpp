@@ -10,7 +10,7 @@
 #include "model/solidos.h"
 #include "model/solidos_quita.h"
 #include "platform/dialogos.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "model/solidos.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/en3d_decora.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "work/vista.h"
 #include "vista_prueba.h"
 

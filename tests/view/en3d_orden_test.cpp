@@ -2,7 +2,7 @@
 // follow, and the model's own arrays left as they were.
 #include "work/constructores.h"
 #include "core/estado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/mdt_ordena.h"
 #include "view/tri_color_capa.h"

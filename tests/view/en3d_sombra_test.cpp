@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "view/colores_mdt.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_sombra.h"
 #include "vista_prueba.h"
 

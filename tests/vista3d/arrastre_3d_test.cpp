@@ -7,7 +7,7 @@
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "view/terreno_vista.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/extremos.h"
 #include "view/proyeccion_3d.h"

@@ -15,7 +15,7 @@
 #include "model/poli_vertices.h"
 #include "model/textos_estado.h"
 #include "prueba_util.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/vista_3d.h"
 
 #include <QPointF>

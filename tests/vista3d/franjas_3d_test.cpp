@@ -6,7 +6,7 @@
 #include "work/limpieza.h"
 #include "platform/picture.h"
 #include "view/terreno_vista.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/extremos.h"
 #include "view/pinta_bandas.h"

@@ -2,7 +2,7 @@
 // and taken afresh whenever the points, the triangles or the exaggeration change.
 #include "core/estado.h"
 #include "view/colores_mdt.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/en3d_llanuras.h"
 #include "view/vista_prueba.h"
 

@@ -6,8 +6,8 @@
 #include "prueba_util.h"
 #include "salida/salida_prueba.h"
 #include "view/desplazamiento.h"
-#include "view/en3d_estado.h"
-#include "view/giro_3d.h"
+#include "work/en3d_estado.h"
+#include "work/giro_3d.h"
 #include "work/vista.h"
 #include "view/vista_3d_ordenes.h"
 

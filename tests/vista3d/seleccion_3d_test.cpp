@@ -7,9 +7,9 @@
 #include "core/estado.h"
 #include "core/prueba_obra.h"
 #include "terrain/mdt_tocado.h"
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 #include "view/escala_color.h"
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 #include "view/proyeccion_3d.h"
 
 #include <gtest/gtest.h>

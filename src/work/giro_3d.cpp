@@ -1,6 +1,6 @@
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 
-#include "view/en3d_estado.h"
+#include "work/en3d_estado.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include "core/arreglo.h"
 #include "core/estado.h"
 #include "core/registros.h"
-#include "view/giro_3d.h"
+#include "work/giro_3d.h"
 
 #include <QImage>
 
