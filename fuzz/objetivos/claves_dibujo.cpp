@@ -12,7 +12,7 @@
 #include "platform/cp1252.h"
 #include "road/transversales_poli.h"
 #include "view/colores_pon.h"
-#include "view/en3d_claves.h"
+#include "work/en3d_claves.h"
 #include "work/en3d_estado.h"
 #include "view/redibujo.h"
 #include "view/vista_3d.h"

@@ -3,7 +3,7 @@
 #include "semillas_obras.h"
 
 #include "core/estado.h"
-#include "work/fichero_anadir.h"
+#include "model/fichero_anadir.h"
 
 using namespace qlm;
 

@@ -13,7 +13,7 @@
 #include "work/importar_dibujos.h"
 #include "work/nuevo_trabajo.h"
 #include "work/sumar_dibujo.h"
-#include "work/utm_orden.h"
+#include "model/utm_orden.h"
 #include "model/arbol_ordena.h"
 #include "model/shell_estado.h"
 #include "view/desplazamiento.h"

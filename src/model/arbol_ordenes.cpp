@@ -2,7 +2,7 @@
 #include "work/orden_servicios.h"
 
 #include "work/dibujos_obra.h"
-#include "work/eliminar_dibujo.h"
+#include "model/eliminar_dibujo.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

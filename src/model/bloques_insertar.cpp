@@ -8,7 +8,7 @@
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "work/fichero_anadir.h"
+#include "model/fichero_anadir.h"
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_trabajo.h"

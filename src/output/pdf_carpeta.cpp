@@ -4,7 +4,7 @@
 
 #include "work/constructores.h"
 #include "core/dibujo_datos1.h"
-#include "work/eliminar_dibujo.h"
+#include "model/eliminar_dibujo.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"

@@ -10,7 +10,7 @@
 #include "shell/barras_iconos.h"
 #include "shell/menu_estado.h"
 #include "work/ventana.h"
-#include "view/en3d_claves.h"
+#include "work/en3d_claves.h"
 #include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
 #include "view/limites_3d.h"

@@ -13,7 +13,7 @@
 #include "model/arbol_trabajo.h"
 #include "model/capas_lista.h"
 #include "work/ventana.h"
-#include "view/en3d_claves.h"
+#include "work/en3d_claves.h"
 #include "work/en3d_estado.h"
 #include "view/vista_3d.h"
 #include "work/giro_3d.h"

@@ -1,6 +1,6 @@
 #include "work/constructores.h"
 #include "core/dibujo_datos1.h"
-#include "work/eliminar_dibujo.h"
+#include "model/eliminar_dibujo.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 

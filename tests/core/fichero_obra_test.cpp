@@ -5,7 +5,7 @@
 #include "qlm_rutas.h"
 #include "core/dibujo_datos1.h"
 #include "work/empaquetado.h"
-#include "work/fichero_anadir.h"
+#include "model/fichero_anadir.h"
 #include "work/fichero_estado.h"
 #include "work/fichero_obra.h"
 #include "work/lectura_adelantada.h"

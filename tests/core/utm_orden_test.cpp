@@ -1,6 +1,6 @@
 #include "work/constructores.h"
 #include "core/estado.h"
-#include "work/utm_orden.h"
+#include "model/utm_orden.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "view/marcas.h"

@@ -4,7 +4,7 @@
 #include "qlm_rutas.h"
 #include "dibujo_pintado.h"
 #include "commands/despachador.h"
-#include "work/eliminar_dibujo.h"
+#include "model/eliminar_dibujo.h"
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "shell/area_dibujo.h"

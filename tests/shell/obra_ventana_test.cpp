@@ -6,7 +6,7 @@
 #include "commands/despachador.h"
 #include "work/constructores.h"
 #include "core/estado.h"
-#include "work/fichero_anadir.h"
+#include "model/fichero_anadir.h"
 #include "work/fichero_estado.h"
 #include "core/fichero_top.h"
 #include "prueba_util.h"

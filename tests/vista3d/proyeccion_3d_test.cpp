@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "view/terreno_vista.h"
-#include "view/en3d_claves.h"
+#include "work/en3d_claves.h"
 #include "work/en3d_estado.h"
 #include "work/giro_3d.h"
 #include "view/limites_3d.h"

@@ -1,4 +1,4 @@
-#include "work/utm_orden.h"
+#include "model/utm_orden.h"
 
 #include "work/constructores.h"
 #include "core/error_vb.h"

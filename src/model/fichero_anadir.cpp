@@ -1,4 +1,4 @@
-#include "work/fichero_anadir.h"
+#include "model/fichero_anadir.h"
 
 #include "work/deshacer.h"
 #include "work/empaquetado.h"

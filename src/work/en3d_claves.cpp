@@ -1,4 +1,4 @@
-#include "view/en3d_claves.h"
+#include "work/en3d_claves.h"
 
 #include "core/claves.h"
 #include "core/error_vb.h"

@@ -1,4 +1,4 @@
-#include "work/eliminar_dibujo.h"
+#include "model/eliminar_dibujo.h"
 
 #include "core/dibujo_datos1.h"
 #include "work/empaquetado.h"
