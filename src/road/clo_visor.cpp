@@ -4,6 +4,7 @@
 #include "work/ejemplos.h"
 #include "core/ficheros.h"
 #include "platform/dialogos.h"
+#include "work/fichero_obra.h"
 
 namespace qlm {
 
@@ -18,6 +19,15 @@ void Clo_Visor(const QString& carpeta, int32_t, const QString& titulo, const QSt
     for (int32_t i = 1; i <= n; ++i) p.rutas << rutas[i];
     p.vista_previa = Obra_Miniatura;
     ruta = Dialogos().Elige_Obra(p);
+}
+
+void Visor_Top() {
+    QString ruta;
+    Clo_Visor(QStringLiteral("Ejemplos"), 0, QStringLiteral("Visor de Quiloma"), QStringLiteral("Elige tu fichero Top"),
+              ruta, -1);
+    // The work in hand is not lost to the one viewed: unsaved changes are offered to be saved.
+    if (ruta.isEmpty() || !Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1)) return;
+    Fichero_Carga(ruta, 0);
 }
 
 } // namespace qlm

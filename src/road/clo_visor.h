@@ -12,4 +12,7 @@ namespace qlm {
 void Clo_Visor(const QString& carpeta, int32_t indice, const QString& titulo, const QString& rotulo, QString& ruta,
                int16_t bandera);
 
+// Command "work viewer": a work of the examples folder chosen with its preview, then opened.
+void Visor_Top();
+
 } // namespace qlm

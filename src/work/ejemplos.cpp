@@ -14,7 +14,6 @@
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "road/clo_visor.h"
 #include "work/ventana.h"
 #include "view/redibujo.h"
 
@@ -93,15 +92,6 @@ bool Ejemplos_Orden() {
         if (abierto) Trabajo_Guardado();
     });
     return abierto;
-}
-
-void Visor_Top() {
-    QString ruta;
-    Clo_Visor(QStringLiteral("Ejemplos"), 0, QStringLiteral("Visor de Quiloma"), QStringLiteral("Elige tu fichero Top"),
-              ruta, -1);
-    // The work in hand is not lost to the one viewed: unsaved changes are offered to be saved.
-    if (ruta.isEmpty() || !Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1)) return;
-    Fichero_Carga(ruta, 0);
 }
 
 QImage Obra_Vista_Previa(const QString& ruta, QSize tamano) {

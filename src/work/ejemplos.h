@@ -27,8 +27,6 @@ int16_t Ejemplo_Abre(const QString& ruta);
 // Whether the command line lets the examples be offered (empty, or "w2").
 bool Ejemplos_Permitidos(const QString& linea_ordenes);
 
-// Command "work viewer": a work of the examples folder chosen with its preview, then opened.
-void Visor_Top();
 
 // A preview of the active drawing of the work at `ruta`: points and polylines fitted into the
 // image (a null image when the file is not a readable work).
