@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char* argv_qt[] = {nombre, nullptr};
     static QApplication app(argc_qt, argv_qt);
     qlm::Servicios_Ordenes_Conecta();
+    qlm::Servicios_Trabajo_Conecta();
     if (qlm::fuzz::Objetivos().size() != 1 || !qlm::fuzz::Objetivos().front().prueba) {
         std::fprintf(stderr, "a fuzzing program links exactly one target\n");
         std::exit(2);

@@ -10,18 +10,58 @@
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
 #include "exchange/intercambio_servicios.h"
+#include "model/arbol_trabajo.h"
+#include "model/capa_crear_dialogo.h"
+#include "model/capas_actualiza.h"
+#include "model/capas_lista.h"
+#include "output/formatos.h"
+#include "road/clo_crear.h"
 #include "road/eje_ordenes.h"
+#include "road/peralte_seccion.h"
+#include "road/perfil_ventana.h"
 #include "shell/ayuda.h"
 #include "shell/dialogos_qt.h"
 #include "terrain/curvado.h"
 #include "terrain/mdt_pol.h"
+#include "view/desplazamiento.h"
+#include "view/extremos.h"
+#include "view/redibujo.h"
+#include "view/redibujo_ligero.h"
+#include "view/vista_3d.h"
+#include "view/zoom.h"
 #include "work/orden_servicios.h"
 #include "work/rejillas_servicios.h"
+#include "work/trabajo_servicios.h"
 
 namespace qlm {
 
+void Servicios_Trabajo_Conecta() {
+    Servicios_Trabajo& s = Trabajo_Servicios();
+    s.Dibuja = [](int16_t primero, int16_t conserva) { Dibuja(primero, conserva); };
+    s.Dibuja_1 = [](int16_t conserva) { Dibuja_1(conserva); };
+    s.Dibuja_Si_Se_Ve = [] { Dibuja_Si_Se_Ve(); };
+    s.Dibuja_Orden = [](int16_t bandera) { Dibuja_Orden(bandera); };
+    s.Dibujo_Picture_Limpia = [] { Dibujo_Picture_Limpia(); };
+    s.Vista_Refresca = [] { Vista_Refresca(); };
+    s.Zoom_Todo = [] { Zoom_Todo(); };
+    s.Zoom_dibuja = [](int modo, int16_t sin_redibujo) { Zoom_dibuja(modo, sin_redibujo); };
+    s.MaximosyMinimos = [](int16_t bruto) { MaximosyMinimos(bruto); };
+    s.Vision_3D = [](int16_t modo) { Vision_3D(modo); };
+    s.En3D_Dibujo_Desempaquetado = [](const Vista_Estado& previa) { En3D_Dibujo_Desempaquetado(previa); };
+    s.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };
+    s.LISTA_DE_CAPAS = [] { LISTA_DE_CAPAS(); };
+    s.CAPAS_ACTUALIZA = [](int16_t bandera) { return CAPAS_ACTUALIZA(bandera); };
+    s.Capa_Crear_Dialogo = [] { Capa_Crear_Dialogo(); };
+    s.Curvado_Al_Cargar = [](int32_t ncurvas) { Curvado_Al_Cargar(ncurvas); };
+    s.Eje_Trabajo_Abierto = [] { Eje_Trabajo_Abierto(); };
+    s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
+    s.Formatos_Extension_Todos = [] { Formatos_Extension_Todos(); };
+    s.Peralte_Suma = [](Dibujo& d, double pk) { Peralte_Suma(d, pk); };
+}
+
 void Servicios_Conecta() {
     Servicios_Ventana_Conecta();
+    Servicios_Trabajo_Conecta();
     Servicios_Intercambio& s = Intercambio_Servicios();
     s.Ejes_A_Dibujo = [] { Clo_Dib_Genera(); };
     s.Curvado_Calcula = [](int16_t bandera) { Calcula_Curvado(bandera); };

@@ -13,4 +13,9 @@ void Servicios_Conecta();
 // benchmarks do. Servicios_Conecta connects these too.
 void Servicios_Ordenes_Conecta();
 
+// Only what opening, loading, packing and cleaning the work ask of the view, the work tree, the
+// layers, the contours and the linear work (no dialog), for the same programs. Servicios_Conecta
+// connects these too.
+void Servicios_Trabajo_Conecta();
+
 } // namespace qlm

@@ -5,6 +5,8 @@
 // state: a reset of the work leaves them.
 #pragma once
 
+#include "work/trabajo_servicios.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -76,11 +78,5 @@ struct Servicios_Redibujo_Datos {
 Servicios_Redibujo_Datos Servicios_Redibujo_Conectados();
 
 inline Servicios_Redibujo_Datos Servicios_Redibujo = Servicios_Redibujo_Conectados();
-
-// Runs a service when it is there.
-template <class F, class... A>
-inline void Servicio(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
 
 } // namespace qlm

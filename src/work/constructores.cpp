@@ -5,9 +5,9 @@
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "core/puntos_arreglos.h"
-#include "model/capas_lista.h"
 #include "work/en3d_estado.h"
 #include "work/giro_3d.h"
+#include "work/trabajo_servicios.h"
 
 #include <limits>
 
@@ -238,7 +238,7 @@ void Capa_Anade(const QString& nombre, int16_t activa, int32_t color, int32_t ti
     c.Color = color;
     c.Tipo = tipo16;
     W.CapaActual = actual;
-    LISTA_DE_CAPAS();
+    Servicio(Trabajo_Servicios().LISTA_DE_CAPAS);
 }
 
 } // namespace qlm

@@ -8,7 +8,7 @@
 #include "work/sel_indices.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "view/redibujo.h"
+#include "work/trabajo_servicios.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -221,7 +221,7 @@ bool restaura(int32_t pos) {
         Rejillas_Servicios().Edicion_Restaura_Termina(rejillas);
     }
     if (leido && e.Curvas[size_t(pos)] && Deshacer_Curvado_Repone) Deshacer_Curvado_Repone();
-    if (leido) Dibuja(0, 0);
+    if (leido) Servicio(Trabajo_Servicios().Dibuja, 0, 0);
     Trabajo_Cambiado();
     return true;
 }

@@ -1,6 +1,4 @@
 #include "work/fichero_obra.h"
-#include "road/clo_crear.h"
-#include "road/perfil_ventana.h"
 
 #include "work/autoguardado.h"
 #include "core/claves.h"
@@ -15,16 +13,13 @@
 #include "work/limpieza.h"
 #include "work/proceso.h"
 #include "work/nuevo_trabajo.h"
-#include "model/arbol_trabajo.h"
-#include "model/capas_lista.h"
-#include "output/formatos.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "work/espera.h"
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
-#include "view/redibujo.h"
+#include "work/trabajo_servicios.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,7 +127,7 @@ void Fichero_Abrir() {
         if (Fichero_Carga(ruta, 0) != -1) return;
         ajuste_top_pon(carpeta_de(ruta));
         // The linear work of the current axis or a platform is drawn over the fresh picture.
-        if (obra_lineal_visible()) Dibuja(0, 0);
+        if (obra_lineal_visible()) Servicio(Trabajo_Servicios().Dibuja, 0, 0);
     });
 }
 
@@ -180,7 +175,7 @@ int16_t Quiloma_Lee(const Dibujo_Antiguo& a) {
             t.Color_Finas = c.Color_Finas;
             t.Color_Maestras = c.Color_Maestras;
         }
-        LISTA_DE_CAPAS();
+        Servicio(Trabajo_Servicios().LISTA_DE_CAPAS);
         r = -1;
     });
     if (!ok) Sesion.Carga_En_Curso = 0;
@@ -206,7 +201,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             return;
         }
         Bandera_Activa carga(Sesion.Carga_En_Curso);
-        Perfil_Barra_Oculta();
+        Servicio(Trabajo_Servicios().Perfil_Barra_Oculta);
         {
             Espera_Guarda espera;
             Barra_Progreso_Valor(80);
@@ -227,13 +222,13 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
                 Quiloma_Lee1(q0);
             }
             // Sheet formats print as wide as their own entities, whatever build saved the work.
-            Formatos_Extension_Todos();
-            Arbol_de_Trabajo();
+            Servicio(Trabajo_Servicios().Formatos_Extension_Todos);
+            Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
             Barra_Progreso_Valor(100);
         }
         Sesion.Eje_Actual = 1;
-        Eje_Trabajo_Abierto();
-        if (q == 0) Dibuja_Si_Se_Ve();
+        Servicio(Trabajo_Servicios().Eje_Trabajo_Abierto);
+        if (q == 0) Servicio(Trabajo_Servicios().Dibuja_Si_Se_Ve);
         cargado = -1;
     });
     if (cargado != -1) return 0;

@@ -6,12 +6,11 @@
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
 #include "work/anade_quiloma_sel.h"
-#include "model/arbol_trabajo.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_propiedades.h"
 #include "work/espera.h"
-#include "view/redibujo.h"
+#include "work/trabajo_servicios.h"
 
 #include <QFileInfo>
 
@@ -109,8 +108,8 @@ void importa(const QString& modo) {
     int16_t q = 0;
     Quiloma_Lee1(q);
     if (ruta == QLatin1String("Ok")) {
-        Arbol_de_Trabajo();
-        Dibuja(0, 0);
+        Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+        Servicio(Trabajo_Servicios().Dibuja, 0, 0);
     }
 }
 

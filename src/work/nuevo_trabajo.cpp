@@ -9,18 +9,13 @@
 #include "core/ficheros.h"
 #include "work/ficheros_recientes.h"
 #include "work/limpieza.h"
-#include "model/arbol_trabajo.h"
-#include "model/capas_actualiza.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
 #include "work/ventana_fija.h"
-#include "view/desplazamiento.h"
-#include "view/extremos.h"
 #include "work/pintores_estado.h"
 #include "work/vista.h"
-#include "view/zoom.h"
 #include "work/en3d_estado.h"
-#include "view/vista_3d.h"
+#include "work/trabajo_servicios.h"
 
 #include <QDir>
 #include <cstring>
@@ -55,7 +50,7 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
     else W.Vista_Estado.K = 1.0;
 
     if (mantiene_capas && W.NCapas != 0) {
-        CAPAS_ACTUALIZA(0);
+        Servicio(Trabajo_Servicios().CAPAS_ACTUALIZA, 0);
     } else {
         const int32_t n = std::max(0, W.NPuntos);
         W.PtoCapa.Redim(n);
@@ -78,16 +73,16 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
 
     Borra_Curvado();
     Borra_MDT();
-    MaximosyMinimos(0);
-    CAPAS_ACTUALIZA(0);
+    Servicio(Trabajo_Servicios().MaximosyMinimos, 0);
+    Servicio(Trabajo_Servicios().CAPAS_ACTUALIZA, 0);
     // The layers as the check before every command leaves them, so that an empty drawing does not
     // read as changed after the first command.
     Limpia_Capas();
-    Zoom_dibuja(2, 0);
-    Arbol_de_Trabajo();
-    Dibujo_Picture_Limpia();
+    Servicio(Trabajo_Servicios().Zoom_dibuja, 2, 0);
+    Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+    Servicio(Trabajo_Servicios().Dibujo_Picture_Limpia);
     if (nuevo_trabajo) M_inicia_fichero();
-    Dibuja_Orden(0);
+    Servicio(Trabajo_Servicios().Dibuja_Orden, 0);
 }
 
 } // namespace
@@ -104,7 +99,7 @@ void M_inicia_fichero() {
         tabla_de_un_dibujo();
         titulo_de_trabajo_nuevo();
         Ficheros_Registra(Ruta_Trabajo_Nuevo());
-        Arbol_de_Trabajo();
+        Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
     });
 }
 
@@ -122,7 +117,7 @@ namespace {
 
 void trabajo_nuevo() {
     // A new work starts in the plan.
-    if (En3D_Estado.Activa == -1) Vision_3D(0);
+    if (En3D_Estado.Activa == -1) Servicio(Trabajo_Servicios().Vision_3D, 0);
     Borra_Todo();
     M_inicia_fichero();
     Dibujo_Nuevo_Limpia2(0);
