@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTimer>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
@@ -29,11 +28,14 @@ class Almacen : public QSettings {
 public:
     using QSettings::QSettings;
 
-protected:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::UpdateRequest) return true;
-        return QSettings::event(e);
+    // The event that writes the file (see cambiado).
+    static QEvent::Type Escritura_Tipo() {
+        static const auto t = QEvent::Type(QEvent::registerEventType());
+        return t;
     }
+
+protected:
+    bool event(QEvent* e) override;
 };
 
 struct Escritura {
@@ -285,10 +287,20 @@ void cambiado() {
         return;
     }
     e.programada = true;
-    QTimer::singleShot(0, almacen_ptr().get(), [] {
+    // Posted behind the repaints already asked for (they go at the same low priority, in order):
+    // the window shows what the command left before the file is written and synced to disk,
+    // which on a busy disk takes tens of milliseconds.
+    QCoreApplication::postEvent(almacen_ptr().get(), new QEvent(Almacen::Escritura_Tipo()), Qt::LowEventPriority);
+}
+
+bool Almacen::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest) return true;
+    if (e->type() == Escritura_Tipo()) {
         escritura().programada = false;
         if (escritura().lotes == 0) Ajustes_Escribe();
-    });
+        return true;
+    }
+    return QSettings::event(e);
 }
 
 QString escapa(const QString& t) {
