@@ -4,8 +4,7 @@
 // as long as the intact one: a damaged element is left out of the axis, and the deviation
 // measured after the import grows with the elements, not with how far a damaged coordinate throws
 // them. /4 two straights in a row whose shared corner is at (-1, -1), with no length to show it:
-// the axis keeps them and runs thousands of kilometres out and back (its computation and drawing
-// then take their share; the measure stays bounded).
+// each spans thousands of kilometres, more than any road's element, so both are left out as well.
 #include "commands/despachador.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -105,7 +104,7 @@ QByteArray fichero(int dano) {
         for (int k : {20, 62, 101}) dana(k, QStringLiteral("End"), QStringLiteral("-1 -1"));
     if (dano == 4) {
         // Two straights in a row with no length to tell that the End of one and the Start of the
-        // next are wrong: the axis keeps them and turns at (-1, -1), thousands of kilometres out.
+        // next are wrong: they would turn at (-1, -1), thousands of kilometres out.
         for (int k : {59, 60}) {
             qsizetype i = 0;
             for (int n = 0; n <= k; ++n) i = t.indexOf(QStringLiteral("<Start>"), i + 1);

@@ -102,9 +102,13 @@ struct Tramo {
     V2 plano(V2 local) const { return a + (da * local.x + izquierda(da) * local.y) * escala; }
 };
 
+// The longest chord an element of a road may have, in metres.
+constexpr double Cuerda_Maxima = 1'000'000;
+
 // What its own numbers show of an element damaged (a coordinate far from where its length or
 // radius puts it); "" for a sound one. Only a contradiction beyond a metre and a tenth of the
 // element counts: a file's rounding never comes near it.
+
 QString dano(const LandXML_Elemento& e) {
     const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
     const auto lejos = [](double x, double y) { return !(std::fabs(x - y) <= std::max(1.0, 0.1 * std::fabs(y))); };
@@ -121,6 +125,11 @@ QString dano(const LandXML_Elemento& e) {
                        (p.x == a.x && p.y == a.y ? QStringLiteral("su principio") : QStringLiteral("su fin")) +
                        QStringLiteral(" y su radio es ") + Formato_Num(e.Radio, 3);
     }
+    // No element of a road spans a thousand kilometres (no map grid holds one): a coordinate so far
+    // from the other end is damaged, even where no stated length shows it.
+    if (cuerda > Cuerda_Maxima)
+        return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m, más de ") +
+               Formato_Num(Cuerda_Maxima / 1000, 0) + QStringLiteral(" km");
     return QString();
 }
 

@@ -191,6 +191,12 @@ TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
                {"Eje \"Espiral desigual\": elemento 3 (curva, PK 0+220) dañado (su principio y su fin distan 4561532.379 m y su "
                 "longitud es 312.000), fuera del eje"},
                "Eje \"Arcos seguidos\""},
+          // Two straights with no length to contradict, meeting thousands of kilometres out.
+          Caso{"/fuzz/landxml_importa/esquina_lejana.xml",
+               {"Eje \"Esquina lejana\": elemento 2 (recta, PK 0+100) dañado (su principio y su fin distan 4561460.884 m, "
+                "más de 1000 km), fuera del eje",
+                "elemento 3 (recta, PK 4561+560.884) dañado (su principio y su fin distan 4561470.796 m, más de 1000 km)"},
+               ""},
           Caso{"/fuzz/landxml_importa/centro_y_fin_diminutos.xml",
                {"Eje \"Arcos seguidos\": elemento 3 (curva, PK 1+140) dañado (su principio y su fin distan",
                 "Eje \"Espiral desigual\": desviación máxima 0.2 mm"},
