@@ -5,6 +5,8 @@
 // measured after the import grows with the elements, not with how far a damaged coordinate throws
 // them. /4 two straights in a row whose shared corner is at (-1, -1), with no length to show it:
 // each spans thousands of kilometres, more than any road's element, so both are left out as well.
+// /5 the same corner 900 km out, short of that limit: the axis keeps the detour, and its stations
+// (at most 100,000) bound its computation and drawing.
 #include "commands/despachador.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -102,7 +104,7 @@ QByteArray fichero(int dano) {
     }
     if (dano == 3)
         for (int k : {20, 62, 101}) dana(k, QStringLiteral("End"), QStringLiteral("-1 -1"));
-    if (dano == 4) {
+    if (dano == 4 || dano == 5) {
         // Two straights in a row with no length to tell that the End of one and the Start of the
         // next are wrong: they would turn at (-1, -1), thousands of kilometres out.
         for (int k : {59, 60}) {
@@ -111,8 +113,9 @@ QByteArray fichero(int dano) {
             const qsizetype a = t.lastIndexOf(QStringLiteral("<Line "), i);
             t.replace(a, t.indexOf(u'>', a) - a + 1, QStringLiteral("<Line>"));
         }
-        dana(59, QStringLiteral("End"), QStringLiteral("-1 -1"));
-        dana(60, QStringLiteral("Start"), QStringLiteral("-1 -1"));
+        const QString esquina = dano == 4 ? QStringLiteral("-1 -1") : QStringLiteral("4539000 -440000");
+        dana(59, QStringLiteral("End"), esquina);
+        dana(60, QStringLiteral("Start"), esquina);
     }
     return (QStringLiteral("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units><Alignments>\n"
                            "<Alignment name=\"Eje\" staStart=\"0\">\n<CoordGeom>\n") +
@@ -142,7 +145,7 @@ void BM_LandXML_Importa_Ejes(benchmark::State& st) {
     }
     st.counters["polilineas"] = double(qlm::W.NPol);
 }
-BENCHMARK(BM_LandXML_Importa_Ejes)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LandXML_Importa_Ejes)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

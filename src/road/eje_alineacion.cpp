@@ -125,7 +125,7 @@ QString dano(const LandXML_Elemento& e) {
                        (p.x == a.x && p.y == a.y ? QStringLiteral("su principio") : QStringLiteral("su fin")) +
                        QStringLiteral(" y su radio es ") + Formato_Num(e.Radio, 3);
     }
-    // No element of a road spans a thousand kilometres (no map grid holds one): a coordinate so far
+    // No element of a road spans a thousand kilometres: a coordinate so far
     // from the other end is damaged, even where no stated length shows it.
     if (cuerda > Cuerda_Maxima)
         return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m, más de ") +
