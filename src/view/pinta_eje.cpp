@@ -264,6 +264,15 @@ void etiqueta(Picture& img, const Etiqueta_Eje& l, double altura, bool con_placa
     Dibuja_1_texto(img, 0, 0);
 }
 
+// The labels a full redraw keeps to the end (Ejes_Etiquetas_Aplaza).
+struct Etiquetas_Aplazadas_Datos {
+    bool Activa = false;
+    bool Placas = false;
+    std::vector<std::pair<Etiqueta_Eje, double>> Etiquetas;
+};
+Etiquetas_Aplazadas_Datos Etiquetas_Aplazadas;
+const Reinicio_Registrado Etiquetas_Aplazadas_reinicio{[] { Etiquetas_Aplazadas = Etiquetas_Aplazadas_Datos{}; }};
+
 // An offset line, with a small ring at each end.
 void desplazada(Picture& img, const std::vector<QPointF>& v, int32_t color_eje, int32_t color_linea, int ancho,
                 bool halo) {
@@ -364,7 +373,13 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
     std::stable_sort(vistas.begin(), vistas.end(), [&l](const Etiqueta_Vista& a, const Etiqueta_Vista& b) {
         return l[size_t(a.Indice)].Orientacion < l[size_t(b.Indice)].Orientacion;
     });
-    for (const Etiqueta_Vista& v : vistas) etiqueta(img, l[size_t(v.Indice)], v.Altura, placas);
+    auto& aplazadas = Etiquetas_Aplazadas;
+    if (aplazadas.Activa) {
+        aplazadas.Placas = placas;
+        for (const Etiqueta_Vista& v : vistas) aplazadas.Etiquetas.emplace_back(l[size_t(v.Indice)], v.Altura);
+    } else {
+        for (const Etiqueta_Vista& v : vistas) etiqueta(img, l[size_t(v.Indice)], v.Altura, placas);
+    }
 
     // The axis line through every station, then the offset lines, over their halos where the
     // model's bands lie beneath.
@@ -435,6 +450,25 @@ void Ejes_Etiquetas_Cajas(double altura_minima,
         }
     }
 }
+
+void Ejes_Etiquetas_Aplaza() {
+    Etiquetas_Aplazadas = Etiquetas_Aplazadas_Datos{};
+    Etiquetas_Aplazadas.Activa = true;
+}
+
+void Ejes_Etiquetas_Aplazadas_Dibuja(Picture& img) {
+    Etiquetas_Aplazadas_Datos d = std::move(Etiquetas_Aplazadas);
+    Etiquetas_Aplazadas = Etiquetas_Aplazadas_Datos{};
+    if (!d.Activa) return;
+    const int estilo = img.DrawStyle, ancho = img.DrawWidth;
+    img.DrawStyle = 0;
+    img.DrawWidth = 1;
+    for (const auto& [l, altura] : d.Etiquetas) etiqueta(img, l, altura, d.Placas);
+    img.DrawStyle = estilo;
+    img.DrawWidth = ancho;
+}
+
+void Ejes_Etiquetas_Aplazadas_Olvida() { Etiquetas_Aplazadas = Etiquetas_Aplazadas_Datos{}; }
 
 void Eje_Pinta_Poli(Picture& img, int32_t indice, bool resaltar) {
     auto& c = contexto_pintura();

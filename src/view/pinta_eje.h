@@ -60,6 +60,14 @@ void Ejes_Al_Dia(int32_t indice = 0);
 // Paints axis polyline `indice` from its kept computation (nothing when it is not kept).
 void Eje_Pinta_Poli(Picture& img, int32_t indice, bool resaltar = false);
 
+// A full redraw paints the axes with the other polylines, under the points and texts, but their
+// labels last: between these two calls the painter keeps each axis's labels, and the second draws
+// them on `img` over what was drawn since (a label's plate then hides the points beneath it).
+void Ejes_Etiquetas_Aplaza();
+void Ejes_Etiquetas_Aplazadas_Dibuja(Picture& img);
+// Drops the labels kept, if any, and stops keeping them.
+void Ejes_Etiquetas_Aplazadas_Olvida();
+
 // The warning sign at a vertex whose curve does not fit: a red and yellow triangle 40 pixels wide.
 void Clotoide_Tang_Ayuda(Picture& img, double Xv, double Yv);
 

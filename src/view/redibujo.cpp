@@ -26,6 +26,7 @@
 #include "work/en3d_estado.h"
 #include "view/proyeccion_3d.h"
 #include "view/escala_grafica.h"
+#include "view/pinta_eje.h"
 #include "view/extremos.h"
 #include "view/marcas.h"
 #include "view/marcas_referencia.h"
@@ -40,7 +41,6 @@
 #include "road/perfil_proyecta.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace qlm {
@@ -428,6 +428,12 @@ void dibuja_una(int16_t conserva) {
         const bool barra = Vista.Escala_Grafica_Ver == -1 && !en3d;
         if (barra) Escala_Grafica_Dibuja(true);
         paso = QStringLiteral("28");
+        // The axes' labels wait for the points and texts, so that their plates lie over them.
+        // (A pass left early or failed drops them, so that no later painting keeps them.)
+        struct Etiquetas_Ejes {
+            Etiquetas_Ejes() { Ejes_Etiquetas_Aplaza(); }
+            ~Etiquetas_Ejes() { Ejes_Etiquetas_Aplazadas_Olvida(); }
+        } etiquetas;
         if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
         if (relevado()) return;
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
@@ -438,6 +444,7 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
         if (relevado()) return;
+        Ejes_Etiquetas_Aplazadas_Dibuja(pic);
         Orden_Servicios().Seleccion_Marca();
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;

@@ -12,6 +12,11 @@
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "view/pinta_eje.h"
+#include "view/redibujo.h"
+#include "view/transformaciones.h"
+#include "work/constructores.h"
+
+#include <QImage>
 
 #include <QCoreApplication>
 
@@ -65,5 +70,44 @@ TEST_F(Etiquetas_Eje, ReadableAndApartAtTheOpeningScale) {
                 EXPECT_FALSE(v[i].Caja.intersects(v[j].Caja))
                     << r.Etiquetas.Fila[v[i].Indice].Texto.toStdString() << " / "
                     << r.Etiquetas.Fila[v[j].Indice].Texto.toStdString();
+    }
+}
+
+// Over the model's bands the labels stand on plates, drawn over the survey: a point put in the
+// middle of each curve box and station label leaves the label as it was.
+TEST_F(Etiquetas_Eje, PlatesLieOverThePoints) {
+    f.resize(QSize(1600, 1000));
+    f.show();
+    QCoreApplication::processEvents();
+    prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    Ejecuta_Orden(QString(Cod::Ejemplos));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Hay_Triangulos(W));
+    W.Ver_Flags.Terreno.Curvas_Ver = 1, W.Ver_Flags.Terreno.MDT_Coloreado = 1;
+    W.Ver_Flags.Puntos_Ver() = 1;
+    int32_t eje = 0;
+    for (int32_t i = 1; i <= W.NPol && !eje; ++i)
+        if (Es_Eje_Calculable(W.Poli_Datos[i].Vertices[0])) eje = i;
+    ASSERT_GT(eje, 0);
+    Dibuja(0, 0);
+    const QImage antes = f.draw->Pic().Imagen().copy();
+    Eje_Entrada e;
+    ASSERT_TRUE(Eje_Entrada_Poli(eje, 0, Eje_Contexto_Vigente(), e));
+    const Eje_Cache_Entrada* k = Eje_Cache_Busca(e);
+    ASSERT_TRUE(k && k->Resultado);
+    const std::vector<Etiqueta_Vista> v = Eje_Etiquetas_Vistas(f.draw->Pic(), *k->Resultado);
+    ASSERT_GE(v.size(), 5u);
+    for (const Etiqueta_Vista& a : v) {
+        const QPointF c = a.Caja.center();
+        Punto_crea(QString::number(W.NPuntos + 1), XrOr(c.x()), YrOr(c.y()), 100, QString(), 1);
+    }
+    Dibuja(0, 0);
+    const QImage despues = f.draw->Pic().Imagen();
+    for (const Etiqueta_Vista& a : v) {
+        const QRect r = a.Caja.toAlignedRect().adjusted(4, 4, -4, -4).intersected(antes.rect());
+        int distintos = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) distintos += antes.pixel(x, y) != despues.pixel(x, y);
+        EXPECT_EQ(distintos, 0) << k->Resultado->Etiquetas.Fila[a.Indice].Texto.toStdString();
     }
 }
