@@ -13,6 +13,7 @@
 #include "shell/f_qlm.h"
 #include "view/pinta_eje.h"
 #include "view/redibujo.h"
+#include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
 #include "work/constructores.h"
 
@@ -101,13 +102,18 @@ TEST_F(Etiquetas_Eje, PlatesLieOverThePoints) {
         const QPointF c = a.Caja.center();
         Punto_crea(QString::number(W.NPuntos + 1), XrOr(c.x()), YrOr(c.y()), 100, QString(), 1);
     }
-    Dibuja(0, 0);
-    const QImage despues = f.draw->Pic().Imagen();
-    for (const Etiqueta_Vista& a : v) {
-        const QRect r = a.Caja.toAlignedRect().adjusted(4, 4, -4, -4).intersected(antes.rect());
-        int distintos = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) distintos += antes.pixel(x, y) != despues.pixel(x, y);
-        EXPECT_EQ(distintos, 0) << k->Resultado->Etiquetas.Fila[a.Indice].Texto.toStdString();
+    // The full redraw and the light one a command ends with.
+    for (const bool ligero : {false, true}) {
+        SCOPED_TRACE(ligero ? "light redraw" : "full redraw");
+        if (ligero) Dibuja_1(0);
+        else Dibuja(0, 0);
+        const QImage despues = f.draw->Pic().Imagen();
+        for (const Etiqueta_Vista& a : v) {
+            const QRect r = a.Caja.toAlignedRect().adjusted(4, 4, -4, -4).intersected(antes.rect());
+            int distintos = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) distintos += antes.pixel(x, y) != despues.pixel(x, y);
+            EXPECT_EQ(distintos, 0) << k->Resultado->Etiquetas.Fila[a.Indice].Texto.toStdString();
+        }
     }
 }
