@@ -144,6 +144,11 @@ void informe_diferido() {
 
 void Ejecuta_Orden(const QString& codigo_recibido) {
     const QString codigo = codigo_recibido; // the caller's text is never changed
+    // Asked for while a document is being printed: it runs once the document is done.
+    if (Pedido_Aplazable()) {
+        Pedido_Aplaza([codigo] { Ejecuta_Orden(codigo); });
+        return;
+    }
     QString paso = QStringLiteral("1");
     // The busy flag is put back on every way out, an error included, so a failed command never
     // leaves the drawing deaf to the mouse.

@@ -18,6 +18,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "platform/cede.h"
 #include "view/escala_grafica.h"
 #include "view/extremos.h"
 #include "view/pdf_escala.h"
@@ -198,6 +199,8 @@ QString Propiedades_Carpeta_Pdf(const QString& tipo) {
 }
 
 void Pdf_Carpeta(const QString& tipo) {
+    // The document stays open from sheet to sheet: what the user asks for meanwhile waits for it.
+    const Pedidos_Aplazados aplazados;
     const int32_t recordado = Doc.Dibujo_Actual;
     int32_t primero = 0, formato = 0;
     const bool ok = Guarda_Procedimiento(QStringLiteral("Pdf_Carpeta"), [&] {

@@ -28,6 +28,7 @@
 #include "view/zoom.h"
 
 #include <QPainter>
+#include <optional>
 #include <QRectF>
 #include <cmath>
 #include <limits>
@@ -327,6 +328,10 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
     // A single run's document, its pages done, still being written aside while the screen is
     // drawn again.
     std::unique_ptr<Trabajo_Impresion> escribiendo;
+    // Until the pages are made and the drawing put back, what the user asks for meanwhile (the
+    // PDF again, another work, closing the program) waits: it would free the document or the
+    // work the page is drawn from.
+    std::optional<Pedidos_Aplazados> aplazados(std::in_place);
     imp.Formatos_Impresos = 0;
     const bool ok = Guarda_Procedimiento([&] { return QStringLiteral("Pdf_crear1 en ") + paso; }, [&] {
         if (pagina_run == 0) documento = nombre_activo();
@@ -401,6 +406,7 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         Quiloma_Lee1(q);
         Dibuja();
     }
+    aplazados.reset();
     if (escribiendo) escribiendo->Cierra();
     Ventana().Etiqueta_XYZ_Pon(0, QString());
     return impreso;

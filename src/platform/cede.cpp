@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
+
+#include <deque>
+#include <vector>
 
 namespace qlm {
 
@@ -12,6 +16,9 @@ struct Estado_Cede {
     int64_t ultima = -1000;
     int suspendida = 0;
     int profundidad = 0;
+    // The yield depth at which each living Pedidos_Aplazados began, and the requests held.
+    std::vector<int> aplazan;
+    std::deque<std::function<void()>> aplazados;
 };
 Estado_Cede& est() {
     static Estado_Cede e;
@@ -51,6 +58,28 @@ void Cede_Ya() {
     }
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
+
+Pedidos_Aplazados::Pedidos_Aplazados() { est().aplazan.push_back(est().profundidad); }
+
+Pedidos_Aplazados::~Pedidos_Aplazados() {
+    auto& e = est();
+    e.aplazan.pop_back();
+    if (!e.aplazan.empty()) return;
+    auto* app = QCoreApplication::instance();
+    while (!e.aplazados.empty()) {
+        auto pedido = std::move(e.aplazados.front());
+        e.aplazados.pop_front();
+        // From the event loop, never from inside the work that is ending.
+        if (app) QMetaObject::invokeMethod(app, std::move(pedido), Qt::QueuedConnection);
+    }
+}
+
+bool Pedido_Aplazable() {
+    const auto& e = est();
+    return !e.aplazan.empty() && e.profundidad > e.aplazan.front();
+}
+
+void Pedido_Aplaza(std::function<void()> pedido) { est().aplazados.push_back(std::move(pedido)); }
 
 int Cede_Profundidad() { return est().profundidad; }
 

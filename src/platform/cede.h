@@ -26,6 +26,21 @@ public:
     Cede_Suspendida& operator=(const Cede_Suspendida&) = delete;
 };
 
+// While one lives, what the user asks for through a yield made meanwhile (a command, closing the
+// window) would replace or free what the work under way is using (a document being printed, the
+// work it is drawn from): the request's handler asks Pedido_Aplazable() and, when true, hands
+// itself to Pedido_Aplaza, which runs it from the event loop once the last of these has ended,
+// requests in the order they came.
+class Pedidos_Aplazados {
+public:
+    Pedidos_Aplazados();
+    ~Pedidos_Aplazados();
+    Pedidos_Aplazados(const Pedidos_Aplazados&) = delete;
+    Pedidos_Aplazados& operator=(const Pedidos_Aplazados&) = delete;
+};
+bool Pedido_Aplazable();
+void Pedido_Aplaza(std::function<void()> pedido);
+
 // Yields under way: 1 inside a yield, 2 inside a yield made during one, and so on.
 int Cede_Profundidad();
 

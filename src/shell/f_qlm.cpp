@@ -13,6 +13,7 @@
 #include "shell/capas_panel.h"
 
 #include "commands/despachador.h"
+#include "platform/cede.h"
 #include "commands/teclado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -45,6 +46,7 @@
 #include "view/redibujo.h"
 #include "view/vista_3d_ordenes.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QFrame>
 #include <QCheckBox>
@@ -650,6 +652,20 @@ bool F_qlm::Salir_Programa() {
 }
 
 void F_qlm::closeEvent(QCloseEvent* e) {
+    // Closing while a document is being printed waits for it (and then asks as ever), once however
+    // often it was asked for.
+    if (!cerrado_ && Pedido_Aplazable()) {
+        e->ignore();
+        if (!cierre_aplazado_) {
+            cierre_aplazado_ = true;
+            Pedido_Aplaza([ventana = QPointer<F_qlm>(this)] {
+                if (!ventana) return;
+                ventana->cierre_aplazado_ = false;
+                ventana->close();
+            });
+        }
+        return;
+    }
     if (!cerrado_) {
         if (Form_QueryUnload(0)) {
             e->ignore();

@@ -239,6 +239,7 @@ private:
     QFrame* barra_separa_ = nullptr;       // the drag bar of the splitter being dragged
     QLabel *labCapas_ = nullptr, *labEnti_ = nullptr; // captions of the layers and entity frames
     bool cerrado_ = false;                 // the close was accepted
+    bool cierre_aplazado_ = false;         // a close waits for a document being printed
     bool frabot_ajuste_ = false;           // a new layout for the top-right frame is on its way
     QEventLoop* numero_espera_ = nullptr;  // the number question waiting in the coordinate strip
     // The named controls the painters and commands write to, found once by name; a pointer that

@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "view/impresora.h"
 #include "view/trabajo_impresion.h"
+#include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "view/extremos.h"
@@ -130,6 +131,8 @@ void Pdf_Poligonos_Relleno(int32_t color) {
 }
 
 bool Pdf_Vista_Escala(const QString& ruta) {
+    // What the user asks for while the page is drawn waits for it.
+    const Pedidos_Aplazados aplazados;
     Trabajo_Impresion trabajo;
     trabajo.Aparte(true);
     if (!trabajo.Abre(QStringLiteral("Quiloma"), Trabajo_Impresion::Orientacion::Apaisada, Impresora_Pdf(), ruta))
