@@ -303,6 +303,13 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
     const double minima = legibles ? celda_minima(Etiqueta_Minima_Px) * escala / 1.6 : 0;
     const auto l = r.Etiquetas.Fila.Datos();
     Cajas_Tomadas tomadas(lienzo(img));
+    // The last label measured and left out.
+    struct Fuera {
+        QPointF inicio;
+        double orientacion, altura;
+        qsizetype largo;
+    };
+    std::optional<Fuera> fuera;
     for (int pasada = 0; pasada < 2; ++pasada)
         for (int32_t i = 1; i <= r.Etiquetas.N && size_t(i) < l.size(); ++i) {
             const Etiqueta_Eje& k = l[size_t(i)];
@@ -314,12 +321,23 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
             const Texto_Datos& t = texto_de(k, altura);
             // The label's box holds that side with a margin all round, so it would cover any box
             // that side meets.
+            QPointF inicio;
             if (legibles) {
                 const auto [a, d] = placa_inicio(t);
-                if (tomadas.Corta(QRectF(px(a.x(), a.y()), px(d.x(), d.y())).normalized().adjusted(-2, -2, 2, 2))) continue;
+                inicio = px(a.x(), a.y());
+                if (tomadas.Corta(QRectF(inicio, px(d.x(), d.y())).normalized().adjusted(-2, -2, 2, 2))) continue;
+                // Along a long axis seen whole dozens of labels fall on each pixel: one within half
+                // a pixel of a label just left out, written at its angle, height and length, is left
+                // out with it, unmeasured.
+                if (fuera && std::fabs(inicio.x() - fuera->inicio.x()) <= 0.5 && std::fabs(inicio.y() - fuera->inicio.y()) <= 0.5 &&
+                    t.Orientacion == fuera->orientacion && altura == fuera->altura && t.Texto.size() == fuera->largo)
+                    continue;
             }
             const QRectF caja = caja_de(placa(t));
-            if (legibles && tomadas.Corta(caja)) continue;
+            if (legibles && tomadas.Corta(caja)) {
+                fuera = Fuera{inicio, t.Orientacion, altura, t.Texto.size()};
+                continue;
+            }
             if (legibles) tomadas.Toma(caja);
             vistas.push_back({i, altura, caja});
         }
