@@ -5,7 +5,7 @@
 #include "platform/ajustes.h"
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
-#include "road/eje_cache.h"
+#include "view/eje_cache.h"
 #include "kernels/eje_calculo.h"
 #include "view/pinta_eje.h"
 

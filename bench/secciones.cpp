@@ -11,7 +11,7 @@
 
 #include "core/estado.h"
 #include "platform/dialogos.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/transversales_eje.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "model/polilineas_crea.h"
 #include "platform/dialogos.h"
 #include "road/clo_pinta.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "view/extremos.h"
 
 #include <QDir>

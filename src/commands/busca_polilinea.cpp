@@ -15,7 +15,7 @@
 #include "work/en3d_estado.h"
 #include "view/pinta_eje.h"
 #include "road/clo_pinta.h"
-#include "road/eje_cache.h"
+#include "view/eje_cache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "platform/dialogos.h"
 #include "road/clo_crear.h"
 #include "kernels/eje_calculo.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/obra_lineal_servicios.h"
 #include "view/desplazamiento.h"

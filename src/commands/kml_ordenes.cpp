@@ -19,7 +19,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "road/clo_pinta.h"
-#include "road/eje_cache.h"
+#include "view/eje_cache.h"
 #include "work/ventana.h"
 #include "view/caras3d.h"
 #include "view/extremos.h"

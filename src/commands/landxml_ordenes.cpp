@@ -21,7 +21,7 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/eje_alineacion.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "view/extremos.h"
 
 #include <QFile>

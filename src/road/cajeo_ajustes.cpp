@@ -7,8 +7,8 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/bombeo.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
 
 #include <array>

@@ -11,7 +11,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_ajustes.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
 #include "road/obra_ventana.h"

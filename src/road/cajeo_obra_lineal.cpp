@@ -12,8 +12,8 @@
 #include "road/cajeo_run.h"
 #include "road/cajeo_volumen.h"
 #include "road/clo_crear.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/lon_rasante.h"
 #include "road/rasante_obra.h"
 

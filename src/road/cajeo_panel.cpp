@@ -8,7 +8,7 @@
 #include "platform/ajustes.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "road/cajeo_volumen.h"
 #include "road/rasante_obra.h"

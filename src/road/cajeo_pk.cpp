@@ -6,7 +6,7 @@
 #include "core/geometria.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_estado.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
 #include "road/rasante_obra.h"
 

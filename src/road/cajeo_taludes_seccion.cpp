@@ -7,7 +7,7 @@
 #include "output/pdf_motor.h"
 #include "platform/picture.h"
 #include "road/cajeo_estado.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/rasante_obra.h"
 #include "view/extremos.h"
 #include "view/gdi.h"

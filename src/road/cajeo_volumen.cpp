@@ -11,8 +11,8 @@
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_nucleo.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/listados_obra.h"
 #include "road/peralte_ajustes.h"
 

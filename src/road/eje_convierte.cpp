@@ -4,9 +4,9 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "platform/editor_eje.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "kernels/eje_calculo.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 
 #include <cmath>

@@ -10,9 +10,9 @@
 #include "platform/editor_eje.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "kernels/eje_calculo.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "view/redibujo_ligero.h"
 

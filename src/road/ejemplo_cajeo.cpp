@@ -6,7 +6,7 @@
 #include "road/cajeo_orden.h"
 #include "road/dibujo_nuevo.h"
 #include "kernels/eje_calculo.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/perfil_crea_dibujo.h"
 #include "road/peralte_ajustes.h"
 #include "road/secciones_tipo_biblioteca.h"

@@ -10,7 +10,7 @@
 #include "work/limpieza.h"
 #include "work/nuevo_trabajo.h"
 #include "platform/picture.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "terrain/calcula_mdt.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/dibujo_nuevo.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/perfil_crea_dibujo.h"
 #include "road/rasante_obra.h"
 #include "terrain/mdt_tocado.h"

@@ -11,7 +11,7 @@
 #include "output/listado_paginas.h"
 #include "output/listados.h"
 #include "platform/dialogos.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

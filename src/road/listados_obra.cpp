@@ -11,8 +11,8 @@
 #include "output/listados.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/obra_ventana.h"
 

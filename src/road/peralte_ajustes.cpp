@@ -2,7 +2,7 @@
 
 #include "core/error_vb.h"
 #include "platform/ajustes.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "kernels/eje_calculo.h"
 
 #include <cmath>

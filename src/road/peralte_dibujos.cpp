@@ -6,7 +6,7 @@
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"
 #include "platform/picture.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
 #include "road/peralte_seccion.h"

@@ -3,7 +3,7 @@
 #include "core/error_vb.h"
 #include "work/guardas.h"
 #include "core/numeros_texto.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 
 namespace qlm {
 

@@ -18,7 +18,7 @@ namespace qlm {
 
 namespace {
 
-const QString Titulo = QStringLiteral("Crear dibujo nuevo");
+const QString Titulo_Crear = QStringLiteral("Crear dibujo nuevo");
 const QString Mensaje = QStringLiteral("Se ha creado con exito el dibujo de ");
 
 struct Clave_Dibujo {
@@ -95,7 +95,7 @@ void Crea_Perfil_W(const QString& tipo) {
         const Dibujo d = Perfil_Dibujo_Nuevo(tipo, numero);
         M_anade_Fichero(d);
         Arbol_de_Trabajo();
-        MsgBox(Mensaje + c.palabra, msg::Informacion, Titulo);
+        MsgBox(Mensaje + c.palabra, msg::Informacion, Titulo_Crear);
     });
 }
 
@@ -112,7 +112,7 @@ void Crea_Perfil(const QString& tipo) {
         Crea_Pol_Capa(n, v);
         interruptores(W.Ver_Flags);
         Arbol_de_Trabajo();
-        MsgBox(Mensaje + tipo, msg::Informacion, Titulo);
+        MsgBox(Mensaje + tipo, msg::Informacion, Titulo_Crear);
         Vista_Refresca();
     });
 }

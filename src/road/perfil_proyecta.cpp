@@ -8,6 +8,7 @@
 #include "road/perfil_consultas.h"
 #include "view/perfil_rasante.h"
 #include "road/rasante_densa.h"
+#include "road/rasante_obra.h"
 #include "road/rasante_solapes.h"
 #include "view/desplazamiento.h"
 
@@ -19,7 +20,6 @@ namespace qlm {
 namespace {
 
 const QString Rasante_Titulo = QStringLiteral("Eje vertical:");
-constexpr int32_t Tipo_Rasante = -400;
 
 bool es_seccion_del_eje(const Dibujo& d, int32_t eje) {
     return d.Tipo == tipos::Perfil && std::max<int32_t>(1, d.Perfil_Bloque.Eje) == eje;
@@ -35,7 +35,7 @@ double cota_rasante(double pk, int32_t pol, double terreno, int16_t dibuja, Pict
 void quita_rasantes() {
     for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
         auto& v = W.Poli_Datos[i].Vertices;
-        if (v.Limite_Superior() >= 0 && std::as_const(v)[0] == Tipo_Rasante) v[0] = 0;
+        if (v.Limite_Superior() >= 0 && std::as_const(v)[0] == Tipo_Rasante_Pol) v[0] = 0;
     }
 }
 
@@ -74,7 +74,7 @@ void Perfil_Proyecta(int32_t pol, int16_t callado, int16_t dibuja, Picture* imag
         if (secciones > 0) quita_rasantes();
         else if (callado == 0)
             MsgBox(QStringLiteral("No exiten perfiles transversales"), msg::Informacion, Rasante_Titulo);
-        W.Poli_Datos[pol].Vertices[0] = Tipo_Rasante;
+        W.Poli_Datos[pol].Vertices[0] = Tipo_Rasante_Pol;
         Arbol_de_Trabajo();
     });
 }
@@ -114,7 +114,7 @@ void Perfil_Proyecta_Actualiza() {
         int32_t pol = 0;
         for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()) && pol == 0; ++i) {
             const auto& p = std::as_const(W.Poli_Datos)[i];
-            if (p.Vertices.Limite_Superior() >= 0 && p.Vertices[0] == Tipo_Rasante && p.NVertices >= 2) pol = i;
+            if (p.Vertices.Limite_Superior() >= 0 && p.Vertices[0] == Tipo_Rasante_Pol && p.NVertices >= 2) pol = i;
         }
         if (pol == 0) return;
         Calcula_KV_Rasante(pol);

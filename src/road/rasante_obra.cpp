@@ -2,7 +2,7 @@
 
 #include "core/error_vb.h"
 #include "road/clo_pinta.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/rasante_calculos.h"
 #include "road/rasante_densa.h"
 

@@ -1,12 +1,12 @@
 // The painter of road axes: a computed axis drawn with its tangent polygon (dotted), its
 // cross-section lines and chainage labels, the labels of its curve points, the axis line, the
 // two optional offset lines and a warning sign at each vertex whose curve does not fit. The
-// redraws paint every axis polyline from its kept computation (road/eje_cache.h); they bring the
+// redraws paint every axis polyline from its kept computation (view/eje_cache.h); they bring the
 // kept computations up to date before they paint, never while painting.
 #pragma once
 
 #include "core/estado.h"
-#include "road/clo_pinta.h"
+#include "view/eje_contexto.h"
 #include "kernels/eje_calculo.h"
 
 #include <QPointF>

@@ -6,7 +6,7 @@
 #include "core/dibujo_datos1.h"
 #include "platform/ajustes.h"
 #include "road/cajeo_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
 #include "obra_cajeo.h"
 #include "road/cajeo_estado.h"
@@ -18,7 +18,7 @@
 #include "road/rasante_obra.h"
 #include "road/obra_ventana.h"
 #include "platform/ventana_obra.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "obra_cajeo.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_obra_lineal.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 
 using namespace qlm;
 using namespace qlm::prueba;

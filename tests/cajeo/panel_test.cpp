@@ -7,7 +7,7 @@
 #include "obra_cajeo.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "work/ventana.h"
 #include "work/pintores_estado.h"

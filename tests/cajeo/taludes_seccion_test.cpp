@@ -2,7 +2,7 @@
 // painted, and the painting itself changing nothing.
 #include "obra_cajeo.h"
 #include "road/cajeo_taludes_seccion.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "view/pinta_prueba.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"

@@ -2,8 +2,8 @@
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "obra_eje.h"
 
 #include <QFile>

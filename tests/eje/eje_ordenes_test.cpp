@@ -6,8 +6,8 @@
 #include "platform/editor_eje.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 
 using namespace qlm;

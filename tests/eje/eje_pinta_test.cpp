@@ -4,9 +4,9 @@
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_cache.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_cache.h"
+#include "view/eje_estado.h"
 #include "view/redibujo.h"
 #include "work/vista.h"
 

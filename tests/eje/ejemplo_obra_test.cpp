@@ -4,7 +4,7 @@
 #include "obra_eje.h"
 #include "qlm_rutas.h"
 #include "road/clo_pinta.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/ejemplo_obra_lineal.h"
 #include "terrain/curvado.h"
 

@@ -2,7 +2,7 @@
 // pages judged by poppler, the .LON file, and all listings printed together.
 #include "obra_listados.h"
 
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/listados_obra.h"
 
 #include "work/proceso.h"

@@ -2,8 +2,8 @@
 // the work, the field checks, the commit to the work and the settings, the axis and grade-line
 // checks, and a cancel that leaves everything as it was.
 #include "core/dibujo_datos1.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/obra_lineal_ordenes.h"
 #include "road/obra_ventana.h"
 #include "road/peralte_ajustes.h"

@@ -3,8 +3,8 @@
 // and a drawing merged into a cross section tilted to the superelevation of its station.
 #include "work/dibujos_obra.h"
 #include "core/estado.h"
-#include "road/eje_ajustes.h"
-#include "road/eje_estado.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
 #include "road/lon_rasante.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_seccion.h"

@@ -6,7 +6,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/peralte_calculo.h"
 #include "road/peralte_seccion.h"
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 #include "platform/ajustes.h"
 #include "rasante/obra_prueba.h"
 

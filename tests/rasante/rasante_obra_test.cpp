@@ -1,7 +1,7 @@
 // The grade line in the work: Kv codes read in any letter case, the grade polyline of the current
 // axis found among the stored drawings, and the change detector of the regeneration.
 #include "core/estado.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
 #include "rasante/obra_prueba.h"

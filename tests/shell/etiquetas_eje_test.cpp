@@ -8,7 +8,7 @@
 #include "core/estado.h"
 #include "prueba_util.h"
 #include "road/clo_pinta.h"
-#include "road/eje_cache.h"
+#include "view/eje_cache.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "view/pinta_eje.h"

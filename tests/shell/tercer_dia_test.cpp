@@ -12,7 +12,7 @@
 #include "platform/editor_eje.h"
 #include "prueba_util.h"
 #include "road/clo_pinta.h"
-#include "road/eje_cache.h"
+#include "view/eje_cache.h"
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "shell/panel_entidades.h"

@@ -1,4 +1,4 @@
-#include "road/eje_ajustes.h"
+#include "view/eje_ajustes.h"
 
 #include "core/dibujo_datos1.h"
 #include "core/error_vb.h"
@@ -6,7 +6,7 @@
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
 #include "kernels/eje_calculo.h"
-#include "road/eje_estado.h"
+#include "view/eje_estado.h"
 
 #include <cmath>
 

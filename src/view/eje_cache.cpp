@@ -1,4 +1,4 @@
-#include "road/eje_cache.h"
+#include "view/eje_cache.h"
 
 #include <QHash>
 #include <algorithm>
