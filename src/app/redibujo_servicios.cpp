@@ -9,7 +9,9 @@
 #include "commands/teclado.h"
 #include "model/capas_ordenes.h"
 #include "model/replanteo_eje_dibuja.h"
+#include "road/ajustar_kv.h"
 #include "road/clo_crear.h"
+#include "road/perfil_proyecta.h"
 #include "road/bombeo.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_panel.h"
@@ -116,6 +118,12 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
         if (solo_aplicado && Peralte_Ajustes.Peralte_SiNo != 1) return;
         Peralte_Demo();
     };
+    // Grade lines: their vertical curves, their marks on the cross sections, and what they bring
+    // up to date before a full redraw.
+    s.Ajustar_Kv_Pinta = [](Picture& p, int32_t pol, double paso) { Ajustar_Kv_Pinta(p, pol, paso); };
+    s.Perfil_Proyecta_Marcas = [](Picture& p, int32_t pol) { Perfil_Proyecta_Marcas(p, pol); };
+    s.Rasante_Acuerdos_Actualiza = [] { Rasante_Acuerdos_Actualiza(); };
+    s.Perfil_Proyecta_Actualiza = [] { Perfil_Proyecta_Actualiza(); };
     return s;
 }
 

@@ -72,24 +72,6 @@ void Rasante_Densa_Vacia() {
     R.Etiquetas.Erase();
 }
 
-double Clo_Kv_Lee(const QString& codigo) {
-    const int a = codigo.toUpper().indexOf(QLatin1String("KV="));
-    if (a < 0) return 0;
-    return Val_Punto(QStringView(codigo).mid(a + 3));
-}
-
-int16_t Clo_Kv_Hay(int32_t pol) {
-    const Poli_Datos& p = std::as_const(W.Poli_Datos)[pol];
-    if (p.NVertices < 2) return 0;
-    for (int32_t k = 1; k <= p.NVertices; ++k) {
-        const int32_t q = p.Vertices[k];
-        if (q >= 0 && q <= W.PtoCod.Limite_Superior() &&
-            std::as_const(W.PtoCod)[q].contains(QLatin1String("KV="), Qt::CaseInsensitive))
-            return -1;
-    }
-    return 0;
-}
-
 std::shared_ptr<const Rasante_Calculo> Calcula_KV_Rasante(int32_t pol) {
     std::shared_ptr<const Rasante_Calculo> c;
     QString paso = QStringLiteral("1");

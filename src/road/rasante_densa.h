@@ -6,6 +6,7 @@
 #include "core/arreglo.h"
 #include "core/estado.h"
 #include "road/rasante_calculo.h"
+#include "view/perfil_rasante.h"
 
 #include <QString>
 #include <cstdint>
@@ -32,12 +33,6 @@ void Rasante_Densa_Pon(const std::shared_ptr<const Rasante_Calculo>& c);
 
 // The end of every interactive command: no dense line any more (the vertex texts stay).
 void Rasante_Densa_Vacia();
-
-// The Kv written in a point code after "KV=" (any letter case); 0 when there is none.
-double Clo_Kv_Lee(const QString& codigo);
-// -1 when a vertex code of polyline `pol` of the active drawing holds "KV=" (any letter case);
-// 0 for fewer than two vertices.
-int16_t Clo_Kv_Hay(int32_t pol);
 
 // Fills Rasante_Densa from polyline `pol` of the active drawing (its vertex codes give the Kv;
 // the first and last vertex never get a curve), at 1 m. Returns the computation, null when the

@@ -1,6 +1,6 @@
 // What the profile painters need of the longitudinal profiles and the linear work: the texts of
-// one column of a band table, the grade-line switches, and the left-to-right order of a typical
-// section's grade.
+// one column of a band table, the grade-line switches, the left-to-right order of a typical
+// section's grade, and the Kv codes that give a grade line its vertical curves.
 #pragma once
 
 #include "core/estado.h"
@@ -32,5 +32,11 @@ void Texto_perfil_Rasante(Picture& Imagen, int x, int x_previo, const QString& t
 
 // Reverses the stored vertex order of the polyline when its first point lies east of its last.
 void Pol_ordena_Izq_Dch(int32_t i);
+
+// The Kv written in a point code after "KV=" (any letter case); 0 when there is none.
+double Clo_Kv_Lee(const QString& codigo);
+// -1 when a vertex code of polyline `pol` of the active drawing holds "KV=" (any letter case);
+// 0 for fewer than two vertices.
+int16_t Clo_Kv_Hay(int32_t pol);
 
 } // namespace qlm

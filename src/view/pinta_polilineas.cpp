@@ -10,8 +10,7 @@
 #include "work/limpieza.h"
 #include "view/foto_estado.h"
 #include "view/mover_estado.h"
-#include "road/ajustar_kv.h"
-#include "road/rasante_densa.h"
+#include "view/perfil_rasante.h"
 #include "work/en3d_estado.h"
 #include "view/pinta_enlaces.h"
 #include "view/pinta_eje.h"
@@ -327,7 +326,7 @@ void Pintor_Pol::Por_Tipo() {
     } else if (t == -400 || t == -2) {
         // With Kv codes the line is drawn with its vertical curves instead of its corners.
         if (Clo_Kv_Hay(I) == -1) {
-            Ajustar_Kv_Pinta(Img, I, 0.5);
+            Servicio(Servicios_Redibujo.Ajustar_Kv_Pinta, Img, I, 0.5);
         } else {
             Img.DrawWidth = 4;
             Trazo();

@@ -6,7 +6,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "work/en3d_estado.h"
 #include "view/pinta_triangulos.h"
-#include "road/perfil_proyecta.h"
+#include "view/redibujo_servicios.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ using namespace pinta;
 // cross sections and the band table belong to the profile subsystems, which draw them when
 // they exist. The painter adds the grade labels and the singular points.
 void Pintor_Pol::Rasante_Marcas() {
-    Perfil_Proyecta_Marcas(Img, I);
+    Servicio(Servicios_Redibujo.Perfil_Proyecta_Marcas, Img, I);
     Rasante_Vertices();
     Rasante_Pendientes();
     if (Perfil_Estado.Ver_Guitarra == -1) Guitarra_Secciones();

@@ -37,8 +37,6 @@
 #include "view/redibujo_zona.h"
 #include "work/vista.h"
 #include "view/zoom.h"
-#include "road/ajustar_kv.h"
-#include "road/perfil_proyecta.h"
 
 #include <algorithm>
 #include <utility>
@@ -191,8 +189,8 @@ void dibuja_una(int16_t conserva) {
         Comprueba_Ali();
         // Grade lines take the Kv they are drawn with into their codes, and the sections of a
         // longitudinal drawing's axis take its grade line as it is now.
-        Rasante_Acuerdos_Actualiza();
-        Perfil_Proyecta_Actualiza();
+        Servicio(S().Rasante_Acuerdos_Actualiza);
+        Servicio(S().Perfil_Proyecta_Actualiza);
         paso = QStringLiteral("1 k");
         if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);
         paso = QStringLiteral("1a");

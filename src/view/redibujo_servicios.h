@@ -46,6 +46,14 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Clo_Pte_Maxima;
     // The superelevation shown on the typical section; `solo_aplicado`: only while it is applied.
     std::function<void(bool solo_aplicado)> Peralte_Demo;
+    // A grade line with Kv codes drawn with its vertical curves (picture, polyline, sampling step in
+    // metres), and the marks a grade line projects on the cross sections of its axis.
+    std::function<void(Picture&, int32_t, double)> Ajustar_Kv_Pinta;
+    std::function<void(Picture&, int32_t)> Perfil_Proyecta_Marcas;
+    // Before a full redraw: grade lines take the Kv they are drawn with into their codes, and the
+    // sections of a longitudinal drawing's axis take its grade line as it is now.
+    std::function<void()> Rasante_Acuerdos_Actualiza;
+    std::function<void()> Perfil_Proyecta_Actualiza;
     // The 3D view.
     std::function<void()> En3d_Sort;
     std::function<void()> En3d_Sort_Solido;
