@@ -3,6 +3,7 @@
 // to a folder it writes its target's seeds there and ends.
 #include "objetivo.h"
 
+#include "app/redibujo_servicios.h"
 #include "app/servicios.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QApplication app(argc_qt, argv_qt);
     qlm::Servicios_Ordenes_Conecta();
     qlm::Servicios_Trabajo_Conecta();
+    // The redraws run as in the program.
+    qlm::Servicios_Redibujo_Conecta();
     if (qlm::fuzz::Objetivos().size() != 1 || !qlm::fuzz::Objetivos().front().prueba) {
         std::fprintf(stderr, "a fuzzing program links exactly one target\n");
         std::exit(2);

@@ -1,3 +1,5 @@
+#include "app/redibujo_servicios.h"
+
 #include "view/redibujo_servicios.h"
 
 #include "commands/bandas.h"
@@ -42,8 +44,8 @@
 
 namespace qlm {
 
-Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
-    Servicios_Redibujo_Datos s;
+void Servicios_Redibujo_Conecta() {
+    Servicios_Redibujo_Datos& s = Servicios_Redibujo;
     s.Foto_Dibuja = [] { Foto_Dibuja(); };
     s.En3d_Sort = [] { En3d_Sort(); };
     s.En3d_Sort_Solido = [] { En3d_Sort_Solido(); };
@@ -124,7 +126,6 @@ Servicios_Redibujo_Datos Servicios_Redibujo_Conectados() {
     s.Perfil_Proyecta_Marcas = [](Picture& p, int32_t pol) { Perfil_Proyecta_Marcas(p, pol); };
     s.Rasante_Acuerdos_Actualiza = [] { Rasante_Acuerdos_Actualiza(); };
     s.Perfil_Proyecta_Actualiza = [] { Perfil_Proyecta_Actualiza(); };
-    return s;
 }
 
 } // namespace qlm

@@ -1,6 +1,7 @@
 #include "app/servicios.h"
 #include "view/indices_edicion.h"
 
+#include "app/redibujo_servicios.h"
 #include "commands/busca_polilinea.h"
 #include "commands/despachador.h"
 #include "commands/etiquetas.h"
@@ -60,6 +61,7 @@ void Servicios_Trabajo_Conecta() {
 }
 
 void Servicios_Conecta() {
+    Servicios_Redibujo_Conecta();
     Servicios_Ventana_Conecta();
     Servicios_Trabajo_Conecta();
     Servicios_Intercambio& s = Intercambio_Servicios();

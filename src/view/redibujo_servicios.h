@@ -1,7 +1,7 @@
 // Services of other subsystems that the redraws and the view call: terrain display and contours,
 // terrain tools, the linear work, the 3D view, the photo, panels, sheets and the pending
-// command's rubber bands. The entries whose routine is built start connected to it
-// (redibujo_servicios.cpp); the others stay empty and are passed over. They are wiring, not
+// command's rubber bands. The program connects each entry whose routine is built at start-up
+// (app/redibujo_servicios.cpp); the others stay empty and are passed over. They are wiring, not
 // state: a reset of the work leaves them.
 #pragma once
 
@@ -82,9 +82,8 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Orden_Termina;
 };
 
-// The services with every entry whose routine is built connected to it.
-Servicios_Redibujo_Datos Servicios_Redibujo_Conectados();
-
-inline Servicios_Redibujo_Datos Servicios_Redibujo = Servicios_Redibujo_Conectados();
+// Empty until the program connects them at start-up (Servicios_Redibujo_Conecta, app/); a few
+// entries are set by the subsystems that draw them.
+inline Servicios_Redibujo_Datos Servicios_Redibujo;
 
 } // namespace qlm
