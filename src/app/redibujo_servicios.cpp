@@ -9,6 +9,10 @@
 #include "view/sel_estado.h"
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
+#include "model/arbol_trabajo.h"
+#include "model/capas_actualiza.h"
+#include "model/capas_crea.h"
+#include "model/capas_lista.h"
 #include "model/capas_ordenes.h"
 #include "model/replanteo_eje_dibuja.h"
 #include "road/ajustar_kv.h"
@@ -23,6 +27,9 @@
 #include "road/peralte_dibujos.h"
 #include "road/rasante_obra.h"
 #include "output/cuadricula.h"
+#include "shell/barras_iconos.h"
+#include "shell/menu_estado.h"
+#include "terrain/mdt_tocado.h"
 #include "view/colores_z.h"
 #include "work/ventana.h"
 #include "view/terreno_vista.h"
@@ -88,6 +95,24 @@ void Servicios_Redibujo_Conecta() {
     s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
     s.FRA_Pdef = [] { FRA_Pdef(); };
     s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
+    // The work tree, the layers and their list.
+    s.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };
+    s.Arbol_Dibujos_En_Orden = [] { return Arbol_Dibujos_En_Orden(); };
+    s.CAPAS_ACTUALIZA = [](int16_t bandera) { return CAPAS_ACTUALIZA(bandera); };
+    s.LISTA_DE_CAPAS = [] { LISTA_DE_CAPAS(); };
+    s.Capas_crea = [](const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
+                      int16_t grosor, int16_t buscar, int16_t reemplazar) {
+        Capas_crea(nombre, activa, color, tipo, actual, grosor, buscar, reemplazar);
+    };
+    s.MDT_Cota_Punto = [](double x, double y, int16_t& sin_triangulo) { return MDT_Cota_Punto(x, y, sin_triangulo); };
+    // The icon bars of the window, when it has them.
+    s.Carga_IcoV = [] {
+        if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
+    };
+    s.Menu_Bloqueo_3D = [] {
+        if (Menus.Barra_H1_Fija != 0)
+            if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
+    };
     // Selection and picking.
     s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
     // The vertex total of the status bar.

@@ -2,6 +2,7 @@
 #include "view/triangulos_indice.h"
 
 #include "core/error_vb.h"
+#include "view/redibujo_servicios.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "view/papel.h"
@@ -9,7 +10,6 @@
 #include "platform/dialogos.h"
 #include "work/ventana.h"
 #include "view/colores_z.h"
-#include "terrain/mdt_tocado.h"
 #include "work/en3d_estado.h"
 #include "view/gdi.h"
 #include "work/pintores_estado.h"
@@ -116,7 +116,8 @@ void Color_medio_MDT(double x, double y) {
         if (t < 0 || !Tri_Vista_A_Plano(t, x, y, px, py)) fuera = -1;
         x = px, y = py;
     }
-    const double z = fuera == -1 ? 0.0 : MDT_Cota_Punto(x, y, fuera);
+    const auto& cota = Servicios_Redibujo.MDT_Cota_Punto;
+    const double z = fuera == -1 || !cota ? 0.0 : cota(x, y, fuera);
     if (fuera == -1) {
         MsgBox(QStringLiteral("Has señalado fuera del MdT"), msg::Critico, QStringLiteral("Cota media del color"));
         return;

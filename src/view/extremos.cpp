@@ -1,10 +1,10 @@
 #include "view/extremos.h"
 
 #include "core/error_vb.h"
+#include "view/redibujo_servicios.h"
 #include "core/estado.h"
 #include "view/foto_estado.h"
 #include "view/bloques_cuenta.h"
-#include "model/capas_crea.h"
 #include "work/ventana_fija.h"
 #include "view/obra_lineal_estado.h"
 #include "work/en3d_estado.h"
@@ -115,7 +115,9 @@ void MaximosyMinimos(int16_t bruto) {
             v.Extremos_Hechos = -1;
 
             paso = QStringLiteral("2");
-            if (w.NCapas == 0) Capas_crea(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0, 0, 0, 0, 0);
+            if (w.NCapas == 0)
+                Servicio(Servicios_Redibujo.Capas_crea, QStringLiteral("Puntos"), int16_t(-1), int32_t(RGB(255, 255, 0)),
+                         0, int16_t(0), int16_t(0), int16_t(0), int16_t(0));
 
             Extension e{v};
             // Layer visibility read once per layer, not once per point.

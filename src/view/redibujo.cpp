@@ -12,12 +12,10 @@
 #include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "view/foto_estado.h"
-#include "model/arbol_trabajo.h"
 #include "view/bloques_cuenta.h"
 #include "view/capa_terreno.h"
 #include "view/caras3d.h"
 #include "view/pinta_mdt_marco.h"
-#include "model/capas_actualiza.h"
 #include "view/capas_estado.h"
 #include "platform/cede.h"
 #include "platform/picture.h"
@@ -155,7 +153,7 @@ void Comprueba_Ali() {
             break;
         }
     }
-    if (cambio) Arbol_de_Trabajo();
+    if (cambio) Servicio(S().Arbol_de_Trabajo);
 }
 
 namespace {
@@ -179,7 +177,7 @@ void dibuja_una(int16_t conserva) {
             Doc.Dibujo_Actual = 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            Arbol_de_Trabajo();
+            Servicio(S().Arbol_de_Trabajo);
         }
         auto tipo = [] {
             const int32_t d = Doc.Dibujo_Actual;
@@ -284,7 +282,7 @@ void dibuja_una(int16_t conserva) {
         r.Puntos = w.NPuntos;
         r.Textos = w.NTex;
         if (Vista.Capas_Recontar == -1 || Capas_Estado.Capas_Cambiadas == -1) {
-            CAPAS_ACTUALIZA(0);
+            Servicio(S().CAPAS_ACTUALIZA, int16_t(0));
             Vista.Capas_Recontar = 0;
         }
         Limpieza_Atiende();

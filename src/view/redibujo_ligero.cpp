@@ -17,7 +17,6 @@
 #include "view/foto_estado.h"
 #include "view/bloques_cuenta.h"
 #include "view/mover_estado.h"
-#include "model/capas_lista.h"
 #include "platform/picture.h"
 #include "view/obra_lineal_estado.h"
 #include "work/ventana.h"
@@ -296,7 +295,7 @@ void Color_control_por_capa() {
                 cambio = true;
             }
         }
-        if (cambio) LISTA_DE_CAPAS();
+        if (cambio) Servicio(servicios().LISTA_DE_CAPAS);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace qlm {
 
@@ -62,6 +63,19 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Ejes_3D;
     std::function<void()> En3D_Coloca_Controles;
     std::function<void(int)> Ver_Ejes;
+    // The work tree, the layer table and its list.
+    std::function<void()> Arbol_de_Trabajo;            // fills the work tree again
+    std::function<std::vector<int32_t>()> Arbol_Dibujos_En_Orden;  // drawings in the tree's order
+    std::function<int16_t(int16_t)> CAPAS_ACTUALIZA;   // counts and shows the layers again
+    std::function<void()> LISTA_DE_CAPAS;              // marks the layer list out of date
+    std::function<void(const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
+                       int16_t grosor, int16_t buscar, int16_t reemplazar)> Capas_crea;
+    // The terrain height at a plan point (see MDT_Cota_Punto).
+    std::function<double(double, double, int16_t&)> MDT_Cota_Punto;
+    // The icon bars: the vertical bar loaded again, and the horizontal menu bar locked for the 3D
+    // view while it is kept fixed.
+    std::function<void()> Carga_IcoV;
+    std::function<void()> Menu_Bloqueo_3D;
     // Photo, panels, selection, sheets.
     std::function<void()> Foto_Dibuja;
     std::function<void()> MOSTRAR_PROPIEDADES;

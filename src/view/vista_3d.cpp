@@ -7,8 +7,6 @@
 #include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "shell/barras_iconos.h"
-#include "shell/menu_estado.h"
 #include "work/ventana.h"
 #include "work/en3d_claves.h"
 #include "work/en3d_estado.h"
@@ -52,7 +50,7 @@ void puntero(int p) {
 }
 
 void carga_icov() {
-    if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
+    Servicio(Servicios_Redibujo.Carga_IcoV);
 }
 
 QString& tipo_activo() {
@@ -155,8 +153,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
         ventana_sel_anula_3d();
         Vista3D_Mano_Cambia(-1);
         Dibujo_copia_1();
-        if (Menus.Barra_H1_Fija != 0)
-            if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
+        Servicio(Servicios_Redibujo.Menu_Bloqueo_3D);
         QString& tipo = tipo_activo();
         if (tipo.isEmpty()) tipo = tipos::Planta;
         if (tipo != tipos::Planta) {

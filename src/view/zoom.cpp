@@ -6,7 +6,6 @@
 #include "work/limpieza.h"
 #include "core/estado.h"
 #include "work/proceso.h"
-#include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 #include "view/papel.h"
 #include "view/obra_lineal_estado.h"
@@ -195,7 +194,8 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
     IVentana& ven = Ventana();
     ven.Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
     // The drawings in the order of the work tree's nodes (group nodes hold none).
-    const std::vector<int32_t> nodos = Arbol_Dibujos_En_Orden();
+    const auto& en_orden = Servicios_Redibujo.Arbol_Dibujos_En_Orden;
+    const std::vector<int32_t> nodos = en_orden ? en_orden() : std::vector<int32_t>{};
     const int32_t total = int32_t(nodos.size());
     int16_t partes = 0;
     const int32_t paso = std::max<int32_t>(1, Progreso_Paso(total, partes, -1));
