@@ -8,7 +8,6 @@
 #include "platform/dialogos.h"
 #include "platform/sistema.h"
 #include "core/error_vb.h"
-#include "road/perfiles_estado.h"
 #include "view/ajustes_shell.h"
 #include "work/ventana.h"
 
@@ -26,11 +25,6 @@ QString bits() { return Cad_Estado.Bits.isEmpty() ? Sistema_Bits() : Cad_Estado.
 QString familia(const QString& texto) {
     const Cad_Producto* p = Cad_Producto_De(texto);
     return p && !p->Familia.isEmpty() ? p->Familia : QStringLiteral("AutoCad");
-}
-
-// Every operation that would start a bridge ends here.
-void no_disponible(const QString& titulo) {
-    MsgBox(QStringLiteral("No disponible en esta plataforma"), msg::Ok | msg::Informacion, titulo);
 }
 
 } // namespace
@@ -53,7 +47,7 @@ void Cad_Pon(QString& codigo) {
             MsgBox(QStringLiteral("Modulo de Quiloma no disponible, solicítala en la web ") + e.Texto,
                    msg::Ok | msg::Informacion, QStringLiteral("Conectando con ") + familia(e.Texto) + QStringLiteral(":"));
         } else {
-            no_disponible(QStringLiteral("Conectando con ") + familia(e.Texto) + QStringLiteral(":"));
+            Cad_No_Disponible(QStringLiteral("Conectando con ") + familia(e.Texto) + QStringLiteral(":"));
         }
         Cad_actualiza(e.Texto);
     });
@@ -63,7 +57,7 @@ void Exportar_Autocad() {
     const QString p = Cad_Producto_Actual();
     if (W.NTex == 0 && Hay_Puntos(QStringLiteral("Generar en ") + p + QStringLiteral(":")) == 0) return;
     Comprueba_Nombres_capas();
-    no_disponible(QStringLiteral("Exportar Autocad: "));
+    Cad_No_Disponible(QStringLiteral("Exportar Autocad: "));
 }
 
 void Cad_Exportar_Pol(int32_t indice) {
@@ -71,20 +65,14 @@ void Cad_Exportar_Pol(int32_t indice) {
     if (Hay_Polilineas(QStringLiteral("Generar en ") + p + QStringLiteral(":")) == 0) return;
     if (indice < 1 || indice > W.NPol) return;
     Comprueba_Nombres_capas();
-    no_disponible(QStringLiteral("Cad Exportar Pol:"));
+    Cad_No_Disponible(QStringLiteral("Cad Exportar Pol:"));
 }
 
-void Cad_Perfil() {
-    if (Perfiles.Perfil_Actual.NPerfil < 1) {
-        MsgBox(QStringLiteral("No hay perfil"), msg::Ok | msg::Critico, QStringLiteral("Perfil en Autocad"));
-        return;
-    }
-    const QString p = Cad_Producto_Actual();
-    if (Hay_Puntos(QStringLiteral("Generar en Autocad ") + p + QStringLiteral(":")) == 0) return;
-    Comprueba_Nombres_capas();
-    no_disponible(QStringLiteral("Exportar Autocad Perfil:"));
-}
+void Cad_Tomar(const QString&) { Cad_No_Disponible(QStringLiteral("Conectando con ") + familia(Cad_Producto_Actual()) + QStringLiteral(":")); }
 
-void Cad_Tomar(const QString&) { no_disponible(QStringLiteral("Conectando con ") + familia(Cad_Producto_Actual()) + QStringLiteral(":")); }
+// Every operation that would start a bridge ends here.
+void Cad_No_Disponible(const QString& titulo) {
+    MsgBox(QStringLiteral("No disponible en esta plataforma"), msg::Ok | msg::Informacion, titulo);
+}
 
 } // namespace qlm

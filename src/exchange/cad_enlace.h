@@ -1,6 +1,6 @@
 // The link to a running CAD program: the product chosen (commands 7111 to 7147) and the
-// operations that send to it (7201, 7202, the quick profile's keys "Cad14" to "Cad18") and take
-// from it (7301 to 7311). Choosing a product works here; talking to it cannot, and those
+// operations that send to it (7201, 7202; the quick profile's keys "Cad14" to "Cad18" are in
+// road/perfil_exporta.h) and take from it (7301 to 7311). Choosing a product works here; talking to it cannot, and those
 // operations say so once their own checks have passed.
 #pragma once
 
@@ -29,7 +29,10 @@ void Cad_actualiza(const QString& texto);
 // The operations that need the CAD program.
 void Exportar_Autocad();
 void Cad_Exportar_Pol(int32_t indice);
-void Cad_Perfil();
 void Cad_Tomar(const QString& codigo);
+
+// Where an operation would start talking to the CAD program: tells the user it is not available
+// here (`titulo` the message's caption).
+void Cad_No_Disponible(const QString& titulo);
 
 } // namespace qlm

@@ -8,7 +8,6 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
-#include "road/perfiles_estado.h"
 #include "core/estado.h"
 
 #include <QFileInfo>
@@ -57,30 +56,6 @@ bool Dxf_Fichero_Cierra(QSaveFile& f, bool escrito) {
     MsgBox(QStringLiteral("No se ha podido escribir el fichero ") + f.fileName(), msg::Ok | msg::Critico,
            QStringLiteral("Exportar DXF:"));
     return false;
-}
-
-void DXF_Exporta_Perfil() {
-    Guarda_Procedimiento_Literal([] { return QStringLiteral("DXF exporta Perfil -Error nº "); }, [] {
-        const Perfil_Datos& p = Perfiles.Perfil_Actual;
-        const int32_t n = std::max(0, std::min({p.NPerfil, p.Perfil_D.Limite_Superior(), p.Perfil_Z.Limite_Superior()}));
-        if (n == 0) return;
-        const QString ruta = Elige_Dxf();
-        Comprueba_Nombres_capas();
-        if (ruta.isEmpty()) return;
-        QSaveFile f(ruta);
-        if (!Dxf_Fichero_Abre(f)) return;
-        Escritor_DXF e(f);
-        const Vista_Estado& v = W.Vista_Estado;
-        Dxf_Tablas t;
-        t.XMin = v.XMin - 100, t.XMax = v.XMax + 100, t.YMin = v.YMin - 5, t.YMax = v.YMax + 5;
-        t.Capas.push_back({QStringLiteral("PERFIL"), 255, 0, true});
-        e.Abrir(t);
-        e.Entidades();
-        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
-        for (int32_t i = 1; i <= n; ++i) x[size_t(i - 1)] = p.Perfil_D[i], y[size_t(i - 1)] = p.Perfil_Z[i];
-        e.Polilinea(x.data(), y.data(), y.data(), n, QStringLiteral("0"), Color_DXF(255), false);
-        Dxf_Fichero_Cierra(f, e.Cerrar());
-    });
 }
 
 } // namespace qlm

@@ -1,5 +1,4 @@
-// The DXF file chooser shared by the exports, and the quick profile to a DXF file: one polyline
-// whose X is the distance along the profile and whose Y is the terrain elevation.
+// The DXF file chooser shared by the exports, and the opening and committing of the file written.
 #pragma once
 
 #include <QString>
@@ -22,9 +21,5 @@ QString Elige_Dxf();
 bool Dxf_Fichero_Abre(QSaveFile& f);
 // Commits it; false (after telling the user) when the disk refused it.
 bool Dxf_Fichero_Cierra(QSaveFile& f, bool escrito);
-
-// Asks for a DXF file name and writes the current quick profile there; nothing for an empty
-// profile or when no name is chosen.
-void DXF_Exporta_Perfil();
 
 } // namespace qlm

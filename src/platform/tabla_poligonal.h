@@ -3,7 +3,7 @@
 // of the texts that dimension the result. The window may edit, add and remove rows.
 #pragma once
 
-#include "kernels/poligonal_ajuste.h"
+#include "platform/poligonal_datos.h"
 
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "road/perfil_consultas.h"
 #include "road/perfil_crea_dibujo.h"
+#include "road/perfil_exporta.h"
 #include "road/perfil_ventana.h"
 #include "road/perfiles_estado.h"
 #include "work/ventana.h"

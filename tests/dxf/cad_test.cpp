@@ -4,6 +4,7 @@
 #include "dxf/prueba_dxf.h"
 #include "exchange/cad_enlace.h"
 #include "kernels/cad_productos.h"
+#include "road/perfil_exporta.h"
 
 #include <gtest/gtest.h>
 
