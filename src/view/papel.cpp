@@ -7,12 +7,12 @@
 namespace qlm {
 
 namespace {
-bool imprimiendo() { return Pintores.Pdf_Activo == -1 && Pintores.Pdf_Ancho_Pixeles > 0; }
+bool imprimiendo_papel() { return Pintores.Pdf_Activo == -1 && Pintores.Pdf_Ancho_Pixeles > 0; }
 double a_pagina_x(double v) { return v * Pintores.Pdf_Ancho_Pixeles / Pic_Dibujo().Ancho(); }
 } // namespace
 
 double Papel_a_Dibujo_X(double px) {
-    if (imprimiendo()) px = a_pagina_x(px);
+    if (imprimiendo_papel()) px = a_pagina_x(px);
     const auto& v = W.Vista_Estado;
     return px * v.Escala + v.X0;
 }
@@ -20,20 +20,20 @@ double Papel_a_Dibujo_X(double px) {
 double Papel_a_Dibujo_Y(double py) {
     auto& v = W.Vista_Estado;
     if (v.K == 0) v.K = 1.0;
-    if (imprimiendo() && Pintores.Pdf_Alto_Pixeles > 0) py = py * Pintores.Pdf_Alto_Pixeles / Pic_Dibujo().Alto();
+    if (imprimiendo_papel() && Pintores.Pdf_Alto_Pixeles > 0) py = py * Pintores.Pdf_Alto_Pixeles / Pic_Dibujo().Alto();
     return (v.Alto_Pantalla - py) * v.Escala / v.K + v.Y0;
 }
 
 double Papel_Factor(double v) { return v * W.Vista_Estado.Escala; }
 
 double Papel_a_Dibujo_Dist(double v) {
-    if (imprimiendo()) v = a_pagina_x(v);
+    if (imprimiendo_papel()) v = a_pagina_x(v);
     return v * W.Vista_Estado.Escala;
 }
 
 double Dibujo_a_Papel_Dist(double v) {
     double r = v / W.Vista_Estado.Escala;
-    if (imprimiendo()) r = r * Pic_Dibujo().Ancho() / Pintores.Pdf_Ancho_Pixeles;
+    if (imprimiendo_papel()) r = r * Pic_Dibujo().Ancho() / Pintores.Pdf_Ancho_Pixeles;
     return r;
 }
 

@@ -35,7 +35,7 @@ void Arco_Tres_Puntos(Picture& Imagen, double X1, double Y1, double X2, double Y
                       int32_t Color) {
     double xc, yc, r;
     // Three points in a line have no circle: nothing is drawn (rather than a circle about the origin).
-    if (!Circulo_Tres_Puntos(X1, Y1, X2, Y2, X3, Y3, xc, yc, r)) return;
+    if (!pinta::Circulo_Tres_Puntos(X1, Y1, X2, Y2, X3, Y3, xc, yc, r)) return;
     Arco_Dibuja_Pol(Imagen, xc, yc, X1, Y1, Color);
 }
 
@@ -46,7 +46,7 @@ void Arco_Dibuja(Picture& Imagen, double xa, double ya, double xm, double ym, do
         std::swap(ya, yb);
     }
     double xc, yc, r;
-    if (!Circulo_Tres_Puntos(xa, ya, xm, ym, xb, yb, xc, yc, r)) return;
+    if (!pinta::Circulo_Tres_Puntos(xa, ya, xm, ym, xb, yb, xc, yc, r)) return;
     auto c = Conversor::Actual();
     if (r / c.Escala < 2) return;
     double pxa = c.Xr(xa), pya = c.Yr(ya), pxb = c.Xr(xb), pyb = c.Yr(yb);
@@ -97,7 +97,7 @@ void Pintor_Pol::Circulos_3D(int32_t v1, int32_t v2, int32_t v3) {
     std::vector<std::pair<QPointF, QPointF>> cuerdas;
     double xc = 0, yc = 0, r = 100000;
     if (Tipo == 3 || Tipo == 5) {
-        if (!Circulo_Tres_Puntos(x1, y1, x2, y2, x3, y3, xc, yc, r)) {
+        if (!pinta::Circulo_Tres_Puntos(x1, y1, x2, y2, x3, y3, xc, yc, r)) {
             xc = yc = 0;
             r = 100000;
         }

@@ -185,14 +185,15 @@ std::array<QPointF, 2> placa_inicio(const Texto_Datos& t) {
     const double h = t.Altura;
     const int lineas = int(t.Texto.count(QLatin1Char('#'))) + 1;
     const bool lider = t.Estilo == QLatin1String("1");
-    const QPointF A = lineas > 1 ? QPointF(t.X, t.Y) : Polar(t.X, t.Y, t.Orientacion, lider ? -0.1 * h : -0.42 * h);
+    const QPointF A = lineas > 1 ? QPointF(t.X, t.Y) : pinta::Polar(t.X, t.Y, t.Orientacion, lider ? -0.1 * h : -0.42 * h);
     const double alto = lineas > 1 ? 1.3 * h * lineas + h / 2 : lider ? 1.85 * h : 1.8 * h;
-    return {A, Polar(A, t.Orientacion, alto)};
+    return {A, pinta::Polar(A, t.Orientacion, alto)};
 }
 
 std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) {
     const auto [A, D] = placa_inicio(t);
-    const QPointF B = Polar(A, t.Orientacion + 100, Texto_Marco_Ancho(t)), C = Polar(B, t.Orientacion, std::hypot(D.x() - A.x(), D.y() - A.y()));
+    const QPointF B = pinta::Polar(A, t.Orientacion + 100, Texto_Marco_Ancho(t)),
+                  C = pinta::Polar(B, t.Orientacion, std::hypot(D.x() - A.x(), D.y() - A.y()));
     return {A, B, C, D};
 }
 

@@ -21,7 +21,7 @@ const Reinicio_Registrado Marcas_reinicio{[] {
 
 int32_t Color_De_Codigo_Punto(QStringView cod) {
     if (cod.size() < 2 || cod.at(0) != QLatin1Char('C')) return 0;
-    const auto n = CLng(Val_Punto(cod.mid(1)));
+    const auto n = pinta::CLng(Val_Punto(cod.mid(1)));
     return n > 0 ? int32_t(std::min<int64_t>(n, INT32_MAX)) : 0;
 }
 

@@ -303,8 +303,8 @@ struct Alcance_Puntos {
 // way), the small cross of labels in metres, and with `cruz` the cross of a station's name ('+',
 // drawn as wide as a label is high with the symbol's pen; '@' half that) or a block mark.
 int zona_simbolo(int ancho, int h, bool metros, bool cruz) {
-    const int r = int(std::abs(CLng(h * 0.1 / 2)));
-    int s = metros ? std::max(int(std::abs(CLng(0.3 * h))), r) + 2 : r + ancho + 2;
+    const int r = int(std::abs(pinta::CLng(h * 0.1 / 2)));
+    int s = metros ? std::max(int(std::abs(pinta::CLng(0.3 * h))), r) + 2 : r + ancho + 2;
     if (cruz) s = std::max(s, h + ancho + 1);
     return s;
 }
