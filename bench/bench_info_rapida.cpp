@@ -6,7 +6,7 @@
 #include "commands/busca_triangulo.h"
 #include "view/triangulos_indice.h"
 #include "commands/info_rapida.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "work/sel_indices.h"
 #include "view/interaccion.h"
 #include "view/sel_estado.h"

@@ -11,7 +11,7 @@
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"
 #include "core/estado.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 
 #include <benchmark/benchmark.h>
 

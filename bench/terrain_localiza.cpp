@@ -2,7 +2,7 @@
 // a millisecond.
 #include "modelo_terreno.h"
 
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 
 #include <benchmark/benchmark.h>
 

@@ -29,7 +29,7 @@
 #include "output/cuadricula.h"
 #include "shell/barras_iconos.h"
 #include "shell/menu_estado.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/colores_z.h"
 #include "work/ventana.h"
 #include "view/terreno_vista.h"

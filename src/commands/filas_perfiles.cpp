@@ -13,6 +13,7 @@
 #include "core/estado.h"
 #include "road/guitarra_ordenes.h"
 #include "road/perfil_mdt.h"
+#include "terrain/mdt_inserta_pol.h"
 #include "road/perfil_ordenes.h"
 #include "road/perfil_proyecta.h"
 #include "road/perfil_regresion.h"

@@ -20,7 +20,7 @@
 #include "commands/propiedades_rapidas.h"
 #include "work/ventana.h"
 #include "terrain/curvas_medida.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/desplazamiento.h"
 #include "work/en3d_estado.h"
 #include "view/pinta_curvado.h"

@@ -7,7 +7,7 @@
 #include "commands/sel_ventana.h"
 #include "work/seleccion_estado.h"
 #include "commands/seleccion_ops.h"
-#include "model/poli_vaciar.h"
+#include "terrain/poli_vaciar.h"
 
 namespace qlm {
 

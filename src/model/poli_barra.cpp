@@ -14,7 +14,7 @@
 #include "model/puntos_campos.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/pintores.h"
 #include "view/redibujo.h"
 #include "view/redibujo_zona.h"

@@ -8,7 +8,7 @@
 #include "view/poli_geometria.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"

@@ -11,7 +11,7 @@
 #include "view/puntos_en_paso.h"
 #include "work/sel_indices.h"
 #include "platform/dialogos.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 

@@ -13,7 +13,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "view/ajustes_shell.h"
 #include "model/shell_estado.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/marcas.h"
 #include "work/vista.h"
 

@@ -7,7 +7,7 @@
 #include "view/eje_estado.h"
 #include "road/perfil_crea_dibujo.h"
 #include "road/rasante_obra.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 
 #include <array>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "terrain/corte_terreno.h"
 #include "road/perfiles_estado.h"
 #include "terrain/mdt_rectas.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 
 #include <algorithm>
 #include <cmath>

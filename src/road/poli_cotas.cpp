@@ -5,7 +5,7 @@
 #include "core/geometria.h"
 #include "core/intersecciones.h"
 #include "terrain/mdt_rectas.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 
 #include <algorithm>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "core/z_interpola.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/gdi.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "work/sumar_dibujo.h"
-#include "model/poli_vaciar.h"
+#include "terrain/poli_vaciar.h"
 #include "model/polilineas_crea.h"
 #include "model/puntos_repetidos.h"
 #include "platform/dialogo_propiedades.h"

@@ -8,7 +8,7 @@
 #include "core/z_interpola.h"
 #include "view/puntos_en_paso.h"
 #include "platform/dialogos.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/redibujo_ligero.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "kernels/sel_impacto.h"
 #include "platform/cede.h"
 #include "sel_fixture.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/interaccion.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "view/puntos_en_paso.h"
 #include "work/limpieza.h"
 #include "prueba_util.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "terrain/mdt_triangulo.h"
 #include "work/sel_indices.h"
 #include "sel_fixture.h"

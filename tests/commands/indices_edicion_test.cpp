@@ -13,7 +13,7 @@
 #include "view/sel_elimina.h"
 #include "work/sel_indices.h"
 #include "sel_fixture.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "terrain/mdt_triangulo.h"
 #include "work/deshacer.h"
 #include "work/limpieza.h"

@@ -2,7 +2,7 @@
 // points at the crossings of a polyline with the others.
 #include "commands/iniciar.h"
 #include "work/seleccion_estado.h"
-#include "model/poli_vaciar.h"
+#include "terrain/poli_vaciar.h"
 #include "model/recorte_contorno.h"
 #include "obra_poli.h"
 

@@ -11,7 +11,7 @@
 #include "terrain/casco_prueba.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "terrain/puntos_preparacion.h"
 #include "terrain/sanea_rotura.h"
 

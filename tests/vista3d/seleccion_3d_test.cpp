@@ -6,7 +6,7 @@
 #include "view/sel_estado.h"
 #include "core/estado.h"
 #include "core/prueba_obra.h"
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "work/en3d_estado.h"
 #include "view/escala_color.h"
 #include "work/giro_3d.h"

@@ -1,4 +1,4 @@
-#include "terrain/mdt_tocado.h"
+#include "view/mdt_tocado.h"
 #include "view/triangulos_indice.h"
 
 #include "view/busqueda.h"

@@ -1,4 +1,4 @@
-#include "model/poli_vaciar.h"
+#include "terrain/poli_vaciar.h"
 #include "work/orden_servicios.h"
 
 #include "view/sel_elimina.h"

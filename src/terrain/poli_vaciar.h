@@ -5,7 +5,7 @@
 // the crossings of a polyline with the others.
 #pragma once
 
-#include "road/perfil_mdt.h"
+#include "terrain/mdt_inserta_pol.h"
 
 #include <cstdint>
 
