@@ -18,6 +18,7 @@
 #include "road/ajustar_kv.h"
 #include "road/clo_crear.h"
 #include "road/perfil_proyecta.h"
+#include "road/perfil_ventana.h"
 #include "road/bombeo.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_panel.h"
@@ -29,6 +30,7 @@
 #include "output/cuadricula.h"
 #include "shell/barras_iconos.h"
 #include "shell/menu_estado.h"
+#include "shell/panel_textos.h"
 #include "view/mdt_tocado.h"
 #include "view/colores_z.h"
 #include "work/ventana.h"
@@ -119,6 +121,8 @@ void Servicios_Redibujo_Conecta() {
     s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
     // The entities panel of the side column.
     s.Lateral_Actualiza = [](const QString& c) { Ventana().Lateral_Actualiza(c); };
+    s.Lateral_Titulo = [](const char* codigo) { return Lateral_Titulo(codigo); };
+    s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
     s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
     s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
     // The coordinate grid of the plan.

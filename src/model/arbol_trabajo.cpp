@@ -1,5 +1,5 @@
 #include "model/arbol_trabajo.h"
-#include "shell/panel_textos.h"
+#include "view/redibujo_servicios.h"
 
 #include "work/dibujos_obra.h"
 #include "work/empaquetado.h"
@@ -120,21 +120,26 @@ Arbol_Modelo Arbol_Construye(Documento& doc, int32_t activo, int16_t (*rasante)(
         std::function<bool(const Dibujo&)> contiene;
     };
     std::vector<Grupo> grupos;
+    // The groups' captions are the side column's texts of their codes.
+    auto titulo_lateral = [](const char* codigo) {
+        const auto& titulo = Servicios_Redibujo.Lateral_Titulo;
+        return titulo ? titulo(codigo) : QString();
+    };
     auto de_tipo = [](const QString& t) { return [t](const Dibujo& d) { return d.Tipo == t; }; };
-    grupos.push_back({QStringLiteral("PTL"), Lateral_Titulo("10121"), arbol_img::Planta,
+    grupos.push_back({QStringLiteral("PTL"), titulo_lateral("10121"), arbol_img::Planta,
                       [](const Dibujo& d) { return d.Tipo == tipos::Planta || d.Tipo.isEmpty(); }});
-    grupos.push_back({QStringLiteral("LON"), Lateral_Titulo("10122"), arbol_img::Longitudinal,
+    grupos.push_back({QStringLiteral("LON"), titulo_lateral("10122"), arbol_img::Longitudinal,
                       de_tipo(tipos::Longitudinal)});
-    grupos.push_back({QStringLiteral("SEC"), Lateral_Titulo("10123"), arbol_img::Seccion, de_tipo(tipos::Seccion)});
+    grupos.push_back({QStringLiteral("SEC"), titulo_lateral("10123"), arbol_img::Seccion, de_tipo(tipos::Seccion)});
     for (int32_t eje : ejes)
         grupos.push_back({QStringLiteral("PER") + QString::number(eje),
-                          Lateral_Titulo("10124") + Formato_Num(eje, 0, 2) + QStringLiteral(" ("),
+                          titulo_lateral("10124") + Formato_Num(eje, 0, 2) + QStringLiteral(" ("),
                           arbol_img::Perfil,
                           [eje](const Dibujo& d) { return d.Tipo == tipos::Perfil && d.Perfil_Bloque.Eje == eje; }});
     // The two block groups: the one whose first drawing comes first is built first.
-    Grupo formatos{QStringLiteral("BLF"), Lateral_Titulo("10125"), arbol_img::Bloque,
+    Grupo formatos{QStringLiteral("BLF"), titulo_lateral("10125"), arbol_img::Bloque,
                    [](const Dibujo& d) { return d.Tipo == tipos::Bloque && es_formato(d); }};
-    Grupo bloques{QStringLiteral("BLQ"), Lateral_Titulo("10126"), arbol_img::Bloque,
+    Grupo bloques{QStringLiteral("BLQ"), titulo_lateral("10126"), arbol_img::Bloque,
                   [](const Dibujo& d) { return d.Tipo == tipos::Bloque && !es_formato(d); }};
     bool formatos_antes = false;
     for (int32_t i = 1; i <= n; ++i)
@@ -144,8 +149,8 @@ Arbol_Modelo Arbol_Construye(Documento& doc, int32_t activo, int16_t (*rasante)(
         }
     grupos.push_back(formatos_antes ? formatos : bloques);
     grupos.push_back(formatos_antes ? bloques : formatos);
-    grupos.push_back({QStringLiteral("PLN"), Lateral_Titulo("10127"), arbol_img::Plano, de_tipo(tipos::Planos)});
-    grupos.push_back({QStringLiteral("OTR"), Lateral_Titulo("10128"), arbol_img::Documento, de_tipo(tipos::Otros)});
+    grupos.push_back({QStringLiteral("PLN"), titulo_lateral("10127"), arbol_img::Plano, de_tipo(tipos::Planos)});
+    grupos.push_back({QStringLiteral("OTR"), titulo_lateral("10128"), arbol_img::Documento, de_tipo(tipos::Otros)});
 
     for (const Grupo& g : grupos) {
         size_t nodo_grupo = 0;

@@ -13,7 +13,6 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "terrain/corte_terreno.h"
-#include "road/obra_lineal_servicios.h"
 #include "terrain/curvado.h"
 #include "view/redibujo.h"
 #include "core/codigos_orden.h"
@@ -82,11 +81,6 @@ int32_t perimetro() {
     }
     return 0;
 }
-
-const bool conectado = [] {
-    Servicios_Obra_Lineal.Inserta_Dibujo = [](int32_t destino, int32_t insertar) { Inserta_Dibujo(destino, insertar); };
-    return true;
-}();
 
 } // namespace
 

@@ -80,6 +80,8 @@ struct Servicios_Redibujo_Datos {
     std::function<void()> Foto_Dibuja;
     std::function<void()> MOSTRAR_PROPIEDADES;
     std::function<void(const QString&)> Lateral_Actualiza;
+    std::function<QString(const char*)> Lateral_Titulo;  // the side column's caption of a text code
+    std::function<void()> Perfil_Barra_Oculta;         // the quick profile's window out of the way
     std::function<void()> Vertices_Total_Muestra;
     std::function<void(Picture&)> Dibuja_Cuadricula;
     std::function<bool()> Cercana_Activa;              // the nearest-point marker stays shown
