@@ -21,7 +21,12 @@
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/marcas.h"
+#include "platform/cede.h"
+#include "work/proceso.h"
+#include "work/ventana.h"
+#include "work/vista.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -432,7 +437,34 @@ void Dibuja_Polilinea1(Picture& Imagen, int Modo, int32_t Indice) {
             pp.Paso = QStringLiteral("20");
             // The faces of solids in their painting order, the rest in index order.
             const std::vector<int32_t>* orden = Polilineas_En_Orden();
+            // The pass yields at most every 100 ms with the progress bar shown (unless a process
+            // shows its own), as the points' pass does: the painter is given back first, and a
+            // redraw asked for meanwhile stops this one (it paints the work as it is by then).
+            struct Barra {
+                bool vista = false;
+                ~Barra() {
+                    if (vista) Ventana().Progreso_Ver(false);
+                }
+            } barra;
+            const int32_t redibujo = Vista.Redibujo_Contador;
+            int64_t t0 = Reloj_Ms();
             for (int32_t k = 1; k <= W.NPol; ++k) {
+                if (Reloj_Ms() - t0 >= 100) {
+                    pp.L.Suelta();
+                    if (Proceso.Proceso_Estado.isEmpty()) {
+                        if (!barra.vista) {
+                            Ventana().Progreso_Rango(0, 100);
+                            Ventana().Progreso_Ver(true);
+                            barra.vista = true;
+                        }
+                        Ventana().Progreso_Valor(int(int64_t(k) * 100 / std::max(W.NPol, 1)));
+                    }
+                    Cede_Ya();
+                    t0 = Reloj_Ms();
+                    if (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo) break;
+                    orden = Polilineas_En_Orden();
+                    if (k > W.NPol) break;
+                }
                 const int32_t i = orden ? (*orden)[size_t(k)] : k;
                 auto& pol = W.Poli_Datos[i];
                 arregla_capa(pol);

@@ -15,6 +15,7 @@
 #include "platform/cede.h"
 #include "work/proceso.h"
 #include "work/ventana.h"
+#include "work/vista.h"
 
 #include <algorithm>
 #include <cmath>
@@ -365,9 +366,10 @@ void Dibuja_Textos(Picture& Imagen) {
     if (w.NTex == 0) return;
     Pasada_Pintores pasada;
     Lienzo l(Imagen);   // one painter for the whole pass
-    // On a page the pass yields at most every 100 ms with the progress bar shown (unless a process
-    // shows its own), as the points' pass does: the painter is given back first, the texts are
-    // read again after.
+    // The pass yields at most every 100 ms with the progress bar shown (unless a process shows its
+    // own), as the points' pass does: the painter is given back first, the texts are read again
+    // after. On the screen a redraw asked for meanwhile stops this one (it paints the work as it is
+    // by then); a page is always finished.
     struct Barra {
         bool vista = false;
         ~Barra() {
@@ -375,9 +377,10 @@ void Dibuja_Textos(Picture& Imagen) {
         }
     } barra;
     const bool pagina = Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo;
+    const int32_t redibujo = Vista.Redibujo_Contador;
     int64_t t0 = Reloj_Ms();
     for (int32_t i = 1; i <= w.NTex; ++i) {
-        if (pagina && Reloj_Ms() - t0 >= 100) {
+        if (Reloj_Ms() - t0 >= 100) {
             l.Suelta();
             if (Proceso.Proceso_Estado.isEmpty()) {
                 if (!barra.vista) {
@@ -389,6 +392,7 @@ void Dibuja_Textos(Picture& Imagen) {
             }
             Cede_Ya();
             t0 = Reloj_Ms();
+            if (!pagina && (Sesion.Redibujo_Cancelar == -1 || Vista.Redibujo_Contador != redibujo)) break;
         }
         // Read through const access: a writable one would part the array from the copies sharing
         // it (the undo ring's) at every redraw. A text beyond the array is skipped.

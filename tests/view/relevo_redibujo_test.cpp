@@ -12,6 +12,7 @@
 #include "view/redibujo.h"
 #include "view/terreno_vista.h"
 #include "view/zoom.h"
+#include "work/constructores.h"
 #include "work/vista.h"
 
 #include <gtest/gtest.h>
@@ -121,5 +122,50 @@ TEST(Relevo_Redibujo, LosPasosQueLleganDuranteUnRedibujoAcabanEnElCuadroDelUltim
         ASSERT_EQ(visto.size(), ref.size());
         EXPECT_EQ(std::memcmp(visto.constBits(), ref.constBits(), size_t(ref.sizeInBytes())), 0);
         EXPECT_EQ(Terreno_Vista.NVertices_Mostrados, vertices);
+    }
+}
+
+// The polylines' and the texts' passes yield too (a large work's redraw no longer stops the window
+// for the whole of either): a wheel step at their first yield ends, as at the bands', on the one
+// picture a plain redraw of the newest view paints.
+TEST(Relevo_Redibujo, LasPolilineasYLosTextosCedenYAcabanEnElCuadroDelUltimo) {
+    const auto obra_con_trazos = [] {
+        obra();
+        for (int32_t j = 0; j + 1 < 110; j += 3) prueba::Polilinea_De({j * 110 + 1, j * 110 + 40, (j + 1) * 110 + 80});
+        for (int k = 0; k < 40; ++k)
+            Crea_Texto(QStringLiteral("T%1").arg(k), 4.0 * k, 3.5 * k, 0, 2, QString(), 0, 0);
+        W.Ver_Flags.Polilineas_Ver = 1;
+        W.Ver_Flags.Textos_Ver() = 1;
+        Vista_Refresca();
+    };
+    const Pasos_Pintura vuelta;
+    for (const char* paso : {"28", "29        "}) {
+        SCOPED_TRACE(paso);
+        obra_con_trazos();
+        MWheel2_Rueda(120);
+        const auto esperada = W.Vista_Estado;
+        Capa_Terreno_Olvida();
+        Dibuja(0, 0);
+        const QImage ref = Pic_Dibujo().Imagen().copy();
+
+        obra_con_trazos();
+        int64_t reloj = Reloj_Ms();
+        Reloj_Fuente_Pon([&reloj] { return reloj += 150; });
+        int cedidas = 0;
+        Cede_Gancho_Pon([&] {
+            if (Vista.Redibujo_Paso == QLatin1String(paso) && ++cedidas == 1) MWheel2_Rueda(120);
+        });
+        const int32_t contador = Vista.Redibujo_Contador;
+        Dibuja(0, 0);
+        Cede_Gancho_Pon(nullptr);
+        Reloj_Fuente_Pon(nullptr);
+        ASSERT_GE(cedidas, 1);
+        EXPECT_EQ(Vista.Redibujo_Contador - contador, 2);
+        EXPECT_EQ(W.Vista_Estado.Escala, esperada.Escala);
+        EXPECT_EQ(Sesion.Redibujo_Cancelar, 0);
+        EXPECT_EQ(Vista.Redibujo_Relevo, 0);
+        const QImage& visto = Pic_Dibujo().Imagen();
+        ASSERT_EQ(visto.size(), ref.size());
+        EXPECT_EQ(std::memcmp(visto.constBits(), ref.constBits(), size_t(ref.sizeInBytes())), 0);
     }
 }
