@@ -10,6 +10,7 @@
 #include "commands/sel_mover.h"
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
+#include "commands/ventana_servicios.h"
 #include "exchange/intercambio_servicios.h"
 #include "model/arbol_trabajo.h"
 #include "model/capa_crear_dialogo.h"
@@ -21,6 +22,8 @@
 #include "road/peralte_seccion.h"
 #include "road/perfil_ventana.h"
 #include "shell/ayuda.h"
+#include "shell/comandos_ventanas.h"
+#include "shell/filas_ventana.h"
 #include "shell/dialogos_qt.h"
 #include "terrain/curvado.h"
 #include "terrain/mdt_pol.h"
@@ -86,6 +89,13 @@ void Servicios_Ordenes_Conecta() {
     o.Girar_Todo = [](double cx, double cy, double angulo) { Girar_Todo(cx, cy, angulo); };
     o.Seleccion_Marca = [] { Seleccion_Marca(); };
     o.Polilinea_cercana = [](double x, double y, int32_t& pol, int32_t& seg) { Polilinea_cercana(x, y, pol, seg); };
+    // The window's own rows and keys: with no window they find no bar and show nothing.
+    Servicios_Ventana_Ordenes& v = Ventana_Ordenes_Servicios();
+    v.Filas_Ventana = [](Tabla_Filas& t) { Filas_Ventana(t); };
+    v.Filas_Iconos = [](Tabla_Filas& t) { Filas_Iconos(t); };
+    v.Filas_Menus = [](Tabla_Filas& t) { Filas_Menus(t); };
+    v.Excel_Ayuda = [] { Excel_Ayuda(); };
+    v.Arranque_Primer_Movimiento = [] { Arranque_Primer_Movimiento(); };
     Servicios_Rejillas& r = Rejillas_Servicios();
     r.Edicion_Puntos_Empieza = [](bool triangulos) { return Edicion_Puntos_Empieza(triangulos); };
     r.Edicion_Puntos_Anadidos = [](Edicion_Puntos& e, int32_t desde) { Edicion_Puntos_Anadidos(e, desde); };

@@ -1,10 +1,12 @@
 #include "commands/filas.h"
 
 #include "commands/iniciar.h"
+#include "commands/ventana_servicios.h"
 
 namespace qlm {
 
 void Filas_Construye(Tabla_Filas& t) {
+    const Servicios_Ventana_Ordenes& v = Ventana_Ordenes_Servicios();
     Filas_Dibujos(t);
     Filas_Ayudas(t);
     Filas_Polilineas(t);
@@ -15,13 +17,13 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Capas(t);
     Filas_Textos(t);
     Filas_Bloques(t);
-    Filas_Ventana(t);
+    if (v.Filas_Ventana) v.Filas_Ventana(t);
     Filas_Foto(t);
     Filas_Imagen(t);
     Filas_Rejilla(t);
     Filas_Solidos(t);
     Filas_Solidos_Eliminar(t);
-    Filas_Iconos(t);
+    if (v.Filas_Iconos) v.Filas_Iconos(t);
     Filas_Terreno_Modelo(t);
     Filas_Curvado(t);
     Filas_Perfiles(t);
@@ -32,7 +34,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Plataformas(t);
     Filas_Volumenes(t);
     Filas_Eje(t);
-    Filas_Menus(t);
+    if (v.Filas_Menus) v.Filas_Menus(t);
     Filas_Secciones(t);
     Filas_Paneles(t);
     Filas_MDT_Utiles(t);

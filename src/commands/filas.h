@@ -17,7 +17,7 @@ inline QString L(const char* s) { return QString::fromUtf8(s); }
 // The action of a row that only ends the dispatch.
 inline const std::function<void(const QString&)> sin_accion{};
 
-// The groups, in chain order.
+// The groups, in chain order (the window's own groups come through Ventana_Ordenes_Servicios).
 void Filas_Dibujos(Tabla_Filas& t);        // work files, drawings of a work, merge, counts, UTM
 void Filas_Ayudas(Tabla_Filas& t);         // drawing aids, typed distance and angle
 void Filas_Polilineas(Tabla_Filas& t);     // polylines, shapes and polyline transforms
@@ -34,14 +34,12 @@ void Filas_Planos(Tabla_Filas& t);         // sheets, printing and PDF, the coor
 void Filas_Dxf(Tabla_Filas& t);             // DXF export and import
 void Filas_Vista3D(Tabla_Filas& t);        // the 3D view
 void Filas_Finales(Tabla_Filas& t);        // photos, 3D, CAD, help, side panel, delete and undo
-void Filas_Ventana(Tabla_Filas& t);        // the main window: exit, autosave period, bars, colours
 void Filas_Foto(Tabla_Filas& t);           // the photo under the drawing: insert, show, edit, bar
 void Filas_Imagen(Tabla_Filas& t);         // the drawing area written as a BMP image
 void Filas_Rejilla(Tabla_Filas& t);        // ESRI ASCII elevation grids into points and triangles
 void Filas_Solidos(Tabla_Filas& t);        // solids, walls and buildings raised from polylines
 void Filas_Solidos_Eliminar(Tabla_Filas& t); // removal of 3D objects
 void Filas_Perfiles(Tabla_Filas& t);       // longitudinal profiles: quick profiles, band tables, grade line
-void Filas_Menus(Tabla_Filas& t);          // languages, sub-item bars, command windows, help, examples, links
 void Filas_Secciones(Tabla_Filas& t);      // cross sections: along polylines, two terrains, files, volumes
 void Filas_Paneles(Tabla_Filas& t);        // property panels and settings dialogs
 void Filas_Volumenes(Tabla_Filas& t);      // volumes, stockpiles, formwork, parcels, two-point report
@@ -49,7 +47,6 @@ void Filas_Eje(Tabla_Filas& t);            // the road axis: axes from polylines
 void Filas_MDT_Utiles(Tabla_Filas& t);     // terrain model tools: grid mesh, breaklines, triangle edits, colours
 void Filas_Rasante(Tabla_Filas& t);        // grade line: automatic vertical curves
 void Filas_Cajeo(Tabla_Filas& t);          // boxing the road: typical section, slopes, volumes
-void Filas_Iconos(Tabla_Filas& t);         // user icon bars: customisers and pinning
 void Filas_Formatos(Tabla_Filas& t);       // exchange formats: text points in and out
 void Filas_Listados(Tabla_Filas& t);
 void Filas_Plataformas(Tabla_Filas& t);    // platforms: built with their slopes, balanced       // the road listings, the .LON export, all listings to PDF

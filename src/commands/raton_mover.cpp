@@ -17,6 +17,7 @@
 #include "commands/mueve_control.h"
 #include "commands/ordenes_estado.h"
 #include "commands/ordenes_servicios.h"
+#include "commands/ventana_servicios.h"
 #include "commands/pasos.h"
 #include "commands/raton.h"
 #include "commands/tarjeta.h"
@@ -29,7 +30,6 @@
 #include "view/capas_estado.h"
 #include "model/textos_raton.h"
 #include "view/papel.h"
-#include "shell/comandos_ventanas.h"
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
 #include "view/vista_3d_ordenes.h"
@@ -152,7 +152,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         Y = float(I.Raton_Ultimo_Y);
         I.Raton_Ultimo_X += 1;
     }
-    Arranque_Primer_Movimiento();
+    if (auto& primero = Ventana_Ordenes_Servicios().Arranque_Primer_Movimiento) primero();
     I.Tri_Bajo_Cursor = -1;
     Tarjeta.Visible = false;
     if ((X != I.Raton_Ultimo_X || Y != I.Raton_Ultimo_Y || Button != 0) &&

@@ -14,6 +14,7 @@
 #include "view/sel_estado.h"
 #include "commands/ordenes_estado.h"
 #include "commands/ordenes_servicios.h"
+#include "commands/ventana_servicios.h"
 #include "commands/raton.h"
 #include "model/vista_servicios.h"
 #include "core/error_vb.h"
@@ -24,7 +25,6 @@
 #include "road/peralte_dibujos.h"
 #include "road/peralte_obra.h"
 #include "road/peralte_seccion.h"
-#include "shell/ayuda.h"
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
 #include "view/zoom.h"
@@ -246,7 +246,9 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 116: case 117: case 118: Info_Teclas(valor); break;
         case 36: Dibujo_Datos1_Navega(QStringLiteral("I")); break;
         case 35: Dibujo_Datos1_Navega(QStringLiteral("F")); break;
-        case 112: Excel_Ayuda(); break;
+        case 112:
+            if (auto& ayuda = Ventana_Ordenes_Servicios().Excel_Ayuda) ayuda();
+            break;
         case 113:
             if (En3D_Estado.Activa == 0) Vista_Refresca();
             else Ejecuta_Orden(QString(Cod::Reencuadrar_3D));

@@ -1,6 +1,7 @@
 // The rows of the command chain that the icon bars answer: the user bars' customisers, the
 // pinning of the horizontal bar to the user's icons, and a tab's commands laid out on the
 // horizontal bar.
+#include "shell/filas_ventana.h"
 #include "commands/filas.h"
 #include "shell/barras_iconos.h"
 #include "work/en3d_estado.h"

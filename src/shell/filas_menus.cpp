@@ -1,4 +1,5 @@
 // The rows of the command chain that the menus, the languages and the help answer.
+#include "shell/filas_ventana.h"
 #include "commands/filas.h"
 #include "work/guardas.h"
 #include "shell/barras_iconos.h"

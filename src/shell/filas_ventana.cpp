@@ -1,5 +1,6 @@
 // The rows of the command chain that the main window answers: exit, the autosave period, the
 // icon bars and side panel, the background colour, the point label colours and the help.
+#include "shell/filas_ventana.h"
 #include "commands/filas.h"
 #include "work/autoguardado_reloj.h"
 #include "shell/ayuda.h"
