@@ -16,7 +16,7 @@
 #include "model/capa_crear_dialogo.h"
 #include "model/capas_actualiza.h"
 #include "model/capas_lista.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "road/clo_crear.h"
 #include "road/eje_ordenes.h"
 #include "road/peralte_seccion.h"

@@ -14,7 +14,7 @@
 #include "work/nuevo_trabajo.h"
 #include "work/sumar_dibujo.h"
 #include "model/utm_orden.h"
-#include "road/clo_visor.h"
+#include "model/clo_visor.h"
 #include "model/arbol_ordena.h"
 #include "model/shell_estado.h"
 #include "view/desplazamiento.h"

@@ -9,7 +9,7 @@
 #include "model/arbol_trabajo.h"
 #include "model/bloques_insertar.h"
 #include "model/cajetin.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 
 namespace qlm {
 

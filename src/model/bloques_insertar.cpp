@@ -17,7 +17,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "road/clo_visor.h"
+#include "model/clo_visor.h"
 #include "work/ventana.h"
 #include "view/marcas.h"
 #include "view/pintores.h"

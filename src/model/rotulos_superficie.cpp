@@ -12,7 +12,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
-#include "terrain/superficie_3d.h"
+#include "model/superficie_3d.h"
 
 #include <cmath>
 #include <limits>

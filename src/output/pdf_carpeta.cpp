@@ -13,7 +13,7 @@
 #include "model/capas_crea.h"
 #include "model/cajetin.h"
 #include "kernels/fechas.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "output/pdf_motor.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"

@@ -6,7 +6,7 @@
 #include "work/fichero_estado.h"
 #include "view/bloques_codigo.h"
 #include "kernels/fechas.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "output/pagina_sitios.h"
 #include "view/escala_color.h"
 #include "view/impresora.h"

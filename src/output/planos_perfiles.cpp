@@ -13,7 +13,7 @@
 #include "model/arbol_trabajo.h"
 #include "model/capas_crea.h"
 #include "model/cajetin.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"

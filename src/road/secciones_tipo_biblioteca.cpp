@@ -11,7 +11,7 @@
 #include "model/arbol_trabajo.h"
 #include "platform/picture.h"
 #include "road/cajeo_estado.h"
-#include "road/clo_visor.h"
+#include "model/clo_visor.h"
 #include "road/dibujo_nuevo.h"
 #include "road/rasante_obra.h"
 

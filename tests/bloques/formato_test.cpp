@@ -5,7 +5,7 @@
 #include "core/dibujo_datos1.h"
 #include "model/bloques_insertar.h"
 #include "model/cajetin.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "textos/obra_textos.h"
 #include "view/gdi.h"
 #include "core/estado.h"

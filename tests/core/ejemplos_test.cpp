@@ -1,5 +1,5 @@
 #include "work/ejemplos.h"
-#include "road/clo_visor.h"
+#include "model/clo_visor.h"
 #include "qlm_rutas.h"
 #include "core/estadistica.h"
 #include "core/fichero_top.h"

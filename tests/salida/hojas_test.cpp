@@ -7,7 +7,7 @@
 #include "commands/despachador.h"
 #include "work/ejemplos.h"
 #include "core/estado.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "output/listados.h"
 #include "output/pdf_motor.h"
 #include "qlm_rutas.h"

@@ -6,7 +6,7 @@
 #include "commands/despachador.h"
 #include "view/interaccion.h"
 #include "core/estado.h"
-#include "output/formatos.h"
+#include "model/formatos.h"
 #include "output/pdf_motor.h"
 #include "view/impresora.h"
 #include "output/pdf_ordenes.h"

@@ -11,7 +11,7 @@
 #include "model/textos_estado.h"
 #include "obra_textos.h"
 #include "view/ajustes_shell.h"
-#include "terrain/superficie_3d.h"
+#include "model/superficie_3d.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "output/formatos.h"
+#include "model/formatos.h"
 
 #include "core/dibujo_datos1.h"
 #include "work/empaquetado.h"

@@ -1,4 +1,4 @@
-#include "road/clo_visor.h"
+#include "model/clo_visor.h"
 #include "view/miniatura.h"
 
 #include "work/ejemplos.h"

@@ -1,4 +1,4 @@
-#include "terrain/superficie_3d.h"
+#include "model/superficie_3d.h"
 #include "work/orden_servicios.h"
 
 #include "core/error_vb.h"
