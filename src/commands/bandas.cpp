@@ -137,15 +137,15 @@ namespace {
 // take true plan positions: a point taken from the drawing (`indice`) shows at its place in the
 // view, another anchor or a typed position at its projection, and the bare pointer where it is.
 QPointF pantalla_goma(double x, double y, int32_t indice, bool ancla) {
-    if (En3D_Estado.Activa != -1) return {Pantalla_X(x), Pantalla_Y(y)};
+    if (En3D_Estado.Activa != -1) return QPointF(Pantalla_X(x), Pantalla_Y(y));
     const auto& vx = PtoX_Vista();
     const auto& vy = PtoY_Vista();
     const Trabajo& w = W;
     if (indice >= 1 && indice <= w.NPuntos && indice <= vx.Limite_Superior() && w.PtoX[indice] == x && w.PtoY[indice] == y)
-        return {Pantalla_X(vx[indice]), Pantalla_Y(vy[indice])};
-    if (!ancla) return {Pantalla_X(x), Pantalla_Y(y)};
+        return QPointF(Pantalla_X(vx[indice]), Pantalla_Y(vy[indice]));
+    if (!ancla) return QPointF(Pantalla_X(x), Pantalla_Y(y));
     const Punto_Vista v = Posicion_En_Vista()(x, y, En3D_Estado.Zc);
-    return {Pantalla_X(v.x), Pantalla_Y(v.y)};
+    return QPointF(Pantalla_X(v.x), Pantalla_Y(v.y));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void guias(double x, double y) {
         const int32_t p = pts[k];
         if (p < 1 || p > W.NPuntos) continue;
         // From where the point is drawn (in the 3D view, its projection).
-        l = {true, Pantalla_X(PtoX_Vista()[p]), Pantalla_Y(PtoY_Vista()[p]), Pantalla_X(x), Pantalla_Y(y)};
+        l = {true, double(Pantalla_X(PtoX_Vista()[p])), double(Pantalla_Y(PtoY_Vista()[p])), double(Pantalla_X(x)), double(Pantalla_Y(y))};
     }
 }
 

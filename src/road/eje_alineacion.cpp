@@ -252,7 +252,7 @@ struct Ajuste {
     bool toca = false;                     // shares its incoming junction with the previous vertex
     bool fijo = false;                     // its radius is the file's (not an arc standing for a clothoid)
     bool hay_arco = false;
-    std::array<V2, 3> arco;                // three points of the file's arc: its ends and its middle
+    std::array<V2, 3> arco{};              // three points of the file's arc: its ends and its middle
 };
 
 double tangente_de(const Alineacion_Vertice& x, double delta) { return tangente_curva(x.R, x.L, delta); }

@@ -176,7 +176,7 @@ void Sel_Polilineas_Sin_Puntos(Trabajo& t, std::span<const int32_t> borra, int32
         std::atomic<bool> alguna{false}, alguna_va{false};
         en_tramos([&](size_t desde, size_t hasta) {
             bool hay = false;
-            for (size_t p = desde; p < hasta; ++p) hay |= bool(cambia[p] = !igual(d[p]));
+            for (size_t p = desde; p < hasta; ++p) hay |= bool((cambia[p] = !igual(d[p])));
             if (hay) alguna = true;
         });
         if (!alguna) return;
