@@ -80,7 +80,7 @@ Memoria_Preparada::Memoria_Preparada(size_t reserva, size_t poblar) {
     const uintptr_t fin = std::min(hasta, desde + (poblar & ~((uintptr_t(2) << 20) - 1)));
     if (fin <= desde) return;
     try {
-        hilo_ = std::thread([this, desde, fin] {
+        hilo_ = std::thread([this, desde = desde, fin] {
             // Page by page from the bottom of the free stretch, where the next blocks are carved.
             // Populating never changes what a page holds: a page a reader has written already is
             // left as it is, one not yet written is faulted in as its first write would.
