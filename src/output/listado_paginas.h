@@ -22,4 +22,10 @@ QString Tabuladores_Expande(const QString& texto);
 void Pdf_Guarda_ImagenSECC(const QString& pie, const QString& cuerpo, const QString& fichero, const QString& titulo,
                            const QString& columnas, int16_t sin_cabecera, int32_t continuacion, int16_t fin);
 
+// The active drawing to paper when it is a document (a listing kept in the work, a stake-out
+// listing): its text printed as a listing headed by the document's name, on as many pages as it
+// takes, a line too wide for the sheet carried on to the next. An empty document is not printed
+// and the user is told so. False when the active drawing is no document.
+bool Pdf_Documento_Activo();
+
 } // namespace qlm

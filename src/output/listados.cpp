@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace qlm {
 
@@ -198,6 +199,18 @@ void Pdf_de_TXT(const QString& pie, const QString& texto, int32_t& cuenta, const
         }
         if (!nueva) Impresora_Pie(pie);
     });
+}
+
+int32_t Impresora_Columnas() {
+    QFont f;
+    Fuente_Familia_Pon(f, QStringLiteral("Courier New"));
+    f.setPointSizeF(8.28);
+    // Measured on a device of one dot a twip.
+    QImage twips(1, 1, QImage::Format_Mono);
+    twips.setDotsPerMeterX(int(std::lround(Twips_Pulgada / 0.0254)));
+    twips.setDotsPerMeterY(int(std::lround(Twips_Pulgada / 0.0254)));
+    const double ancho = QFontMetricsF(f, &twips).horizontalAdvance(QLatin1Char('0'));
+    return ancho > 0 ? std::max(1, int32_t(Hoja_Ancho_Twips / ancho)) : 1;
 }
 
 void Impresora_Termina() {

@@ -54,4 +54,7 @@ void Pdf_de_TXT(const QString& pie, const QString& texto, int32_t& cuenta, const
 // Ends the job (the PDF is written, or the job goes to the printer).
 void Impresora_Termina();
 
+// How many characters of the listing lines' font fit across the sheet.
+int32_t Impresora_Columnas();
+
 } // namespace qlm

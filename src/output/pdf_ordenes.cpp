@@ -1,17 +1,20 @@
 #include "output/pdf_ordenes.h"
 
 #include "core/estado.h"
+#include "output/listado_paginas.h"
 #include "output/pdf_motor.h"
 #include "platform/dialogos.h"
 
 namespace qlm {
 
 void Pdf_Pantalla() {
+    if (Pdf_Documento_Activo()) return;
     QString documento;
     Pdf_crear1(QStringLiteral("Pantalla"), 0, 0, 0, documento);
 }
 
 void PDF_Extesion() {
+    if (Pdf_Documento_Activo()) return;
     QString documento;
     Pdf_crear1(QStringLiteral("Todo"), 0, 0, 0, documento);
 }

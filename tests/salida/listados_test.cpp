@@ -2,7 +2,11 @@
 // several listings in one job with the page numbers running on.
 #include "salida_prueba.h"
 
+#include "commands/despachador.h"
+#include "model/puntos_replanteo.h"
 #include "output/listados.h"
+#include "work/dibujos_obra.h"
+#include "work/seleccion_estado.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -76,4 +80,45 @@ TEST(Listados, UltimaPiezaSinFinDeLineaYTextoVacio) {
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO VACIO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Página 2")));
     EXPECT_EQ(texto.count(QStringLiteral("https://topografia.test")), 2);   // the address set, in each footer
+}
+
+// The document a command leaves in the work (here the stake-out of 120 points) sent to either PDF
+// command of the view: its lines on as many pages as they take, each page headed by the
+// document's name, a line too wide for the sheet carried on to the next. An empty document is not
+// printed, and the user is told why.
+TEST(Listados, DocumentoActivoAlPdfDeLaPantallaYDeLaVista) {
+    const QString codigo_largo = QStringLiteral("CODIGO") + QString(130, u'x') + QStringLiteral("FIN_DEL_CODIGO");
+    for (const char* orden : {"1611", "1614"}) {
+        SCOPED_TRACE(orden);
+        Salida_Obra_Nueva();
+        for (int i = 1; i <= 120; ++i)
+            Punto_crea((i <= 2 ? QStringLiteral("+B%1") : QStringLiteral("P%1")).arg(i), 1000 + i, 2000 + i % 7, 100,
+                       i == 120 ? codigo_largo : QStringLiteral("C"), 1);
+        Seleccion.NSelPto = W.NPuntos;
+        Seleccion.SelPto.Redim(W.NPuntos);
+        for (int32_t i = 1; i <= W.NPuntos; ++i) Seleccion.SelPto[i] = i;
+        Replanteo_Inicia();
+        ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Otros);
+        QTemporaryDir dir;
+        const QString ruta = Salida_Pdf_Responde(dir, QStringLiteral("replanteo.pdf"));
+        Ejecuta_Orden(QString::fromLatin1(orden));
+        ASSERT_TRUE(QFileInfo::exists(ruta));
+        if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+        const int paginas = Pdf_Paginas(ruta);
+        EXPECT_GE(paginas, 2);
+        const QString t = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+        EXPECT_EQ(t.count(QStringLiteral("Replanteo 1")), paginas);
+        EXPECT_TRUE(t.contains(QStringLiteral("Página ") + QString::number(paginas)));
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Punto Base\\s+=\\s+\\+B1"))));
+        for (int i = 3; i <= 120; ++i)
+            EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\bP%1\\s+%2\\.000").arg(i).arg(1000 + i)))) << i;
+        EXPECT_TRUE(t.contains(QStringLiteral("FIN_DEL_CODIGO")));
+    }
+    Salida_Obra_Nueva();
+    QString nombre = QStringLiteral("Notas");
+    M_crea_Otro(QString(), nombre);
+    Ejecuta_Orden(QStringLiteral("1611"));
+    EXPECT_TRUE(Guion().peticiones_fichero.empty());
+    ASSERT_FALSE(Guion().mostrados.empty());
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("El documento Notas no tiene texto que imprimir"));
 }
