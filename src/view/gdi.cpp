@@ -87,7 +87,7 @@ void Halo_GDI(const QPointF* q, int n, int32_t color_linea, int ancho_linea) {
     QPainter* p = dc();
     if (!p || !q || n < 2) return;
     p->save();
-    Pluma_Pon(*p, pinta::Color_Halo(Blanco_A_Negro(color_linea)), std::max(ancho_linea, 1) + pinta::Halo_Ancho);
+    Pluma_Pon(*p, pinta::Color_Halo(Blanco_A_Negro(color_linea)), std::max(ancho_linea, 1) + 2 * pinta::Pdf_Halo_Margen());
     p->drawPolyline(q, n);
     p->restore();
 }

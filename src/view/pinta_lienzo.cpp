@@ -6,6 +6,7 @@
 #include "view/pinta_geometria.h"
 #include "work/pintores_estado.h"
 #include "view/transformaciones.h"
+#include "work/vista.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -337,10 +338,17 @@ void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho) {
     dc->drawPolyline(p, n);
 }
 
+int Pdf_Halo_Margen() {
+    const QPaintDevice* d = Pintores.DC_Dibujo ? Pintores.DC_Dibujo->device() : nullptr;
+    const double papel = d && d->logicalDpiX() > 0 ? 0.25 * d->logicalDpiX() / 25.4 : 0;
+    const double razon = Pdf_Razon(Pic_Dibujo()) * Halo_Ancho / 2;
+    return std::max(1, int(std::lround(std::max(razon, papel))));
+}
+
 void Pdf_Halo(const QPoint* p, int n, int32_t color_linea, int ancho_linea) {
     if (!Pdf() || n < 2) return;
     auto* dc = Pintores.DC_Dibujo;
-    dc->setPen(Pluma_Gdi(Color_Halo(Color_Papel(color_linea)), std::max(ancho_linea, 1) + Halo_Ancho, 0));
+    dc->setPen(Pluma_Gdi(Color_Halo(Color_Papel(color_linea)), std::max(ancho_linea, 1) + 2 * Pdf_Halo_Margen(), 0));
     dc->setBrush(Qt::NoBrush);
     dc->drawPolyline(p, n);
 }
@@ -383,6 +391,17 @@ void Pdf_Disco(int x, int y, int r, int32_t color) {
     r = std::max(r, 0);
     QPen pluma = Pluma_Gdi(Color_Papel(color), 1, 0);
     pluma.setWidthF(2.0 * r + 1 + std::max(2 * r, 1));
+    auto* dc = Pintores.DC_Dibujo;
+    dc->setPen(pluma);
+    dc->setBrush(Qt::NoBrush);
+    dc->drawPoint(QPointF(x + 0.5, y + 0.5));
+}
+
+void Pdf_Disco_Halo(int x, int y, int r, int32_t color_simbolo) {
+    if (!Pdf()) return;
+    r = std::max(r, 0);
+    QPen pluma = Pluma_Gdi(Color_Halo(Color_Papel(color_simbolo)), 1, 0);
+    pluma.setWidthF(2.0 * r + 1 + std::max(2 * r, 1) + 2 * Pdf_Halo_Margen());
     auto* dc = Pintores.DC_Dibujo;
     dc->setPen(pluma);
     dc->setBrush(Qt::NoBrush);

@@ -105,7 +105,12 @@ constexpr int Halo_Ancho = 2;
 // is set). White is drawn black on paper, as the printing helpers do.
 bool Pdf();
 void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho);
-// A halo on the page: its own colour (white too), `Halo_Ancho` wider than the line it lies under.
+// The width of a halo on each side of what it lies under on the page, in page pixels: the
+// screen's pixel as the page enlarges the picture, and never under a quarter of a millimetre of
+// paper, so that it shows on the page as it does on screen.
+int Pdf_Halo_Margen();
+// A halo on the page: its own colour (white too), a margin wider each side than the line it lies
+// under.
 void Pdf_Halo(const QPoint* p, int n, int32_t color_linea, int ancho_linea);
 void Pdf_Segmento(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 void Pdf_Rectangulo(int x1, int y1, int x2, int y2, int32_t color, int ancho);
@@ -113,6 +118,8 @@ void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 // What Pdf_Elipse(x - r, y - r, x + r, y + r, color, 2 * r) leaves on the page, a solid disc, as
 // one round dot: a few numbers on the page where the ring takes four curves.
 void Pdf_Disco(int x, int y, int r, int32_t color);
+// The halo under such a disc of a symbol in `color_simbolo`: a disc a margin wider all round.
+void Pdf_Disco_Halo(int x, int y, int r, int32_t color_simbolo);
 void Pdf_Region(const QPoint* p, int n, const QBrush& b);
 void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color);
 // PDF page width over the main picture's width (0 when either is unknown).

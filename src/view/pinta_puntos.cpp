@@ -457,6 +457,7 @@ struct Pintor_Ptos {
                 if (Pdf()) {
                     int b = Caja_Borrado(W_);
                     int b2 = int(CLng(b * Pdf_Razon(Img) / 2));
+                    if (Halo) Pdf_Disco_Halo(x, y, b2, Img.ForeColor);
                     Pdf_Disco(x, y, b2, Img.ForeColor);
                 }
             }
