@@ -466,15 +466,17 @@ void F_qlm::Paneles_Aplica() {
 void F_qlm::aplica_geometria() {
     const Disposicion& g = Geo;
     Menu011->setGeometry(rect_px(g.Menu011));
+    // The side panel's switch first: the strip fits its commands short of it when the bar is
+    // resized, and it must already stand where the new width puts it.
+    if (IcoN* lat = Ico2.count(70) ? Ico2.at(70) : nullptr) {
+        lat->move(Twips_Px(g.Ico70.Left - g.CooBarH1.Left), Twips_Px(g.Ico70.Top));
+        lat->raise();
+    }
     CooBarH1->setGeometry(rect_px(g.CooBarH1));
     CooBarH1->setVisible(g.CooBarH1_Visible);
     // The corner above the vertical bar, as high as the horizontal bar beside it.
     Frame4->setGeometry(0, Twips_Px(g.CooBarH1.Top), Twips_Px(g.CooBarH1.Left), Twips_Px(g.CooBarH1.Height));
     Frame4->setVisible(g.CooBarH1_Visible && g.CooBarH1.Left > 0);
-    if (IcoN* lat = Ico2.count(70) ? Ico2.at(70) : nullptr) {
-        lat->move(Twips_Px(g.Ico70.Left - g.CooBarH1.Left), Twips_Px(g.Ico70.Top));
-        lat->raise();
-    }
     CooBarV1->setGeometry(rect_px(g.CooBarV1));
     CooBarV1->setVisible(g.CooBarV1_Visible);
     fradraw->setGeometry(rect_px(g.fradraw));

@@ -2,6 +2,12 @@
 // one tab per main menu. Tabs are numbered from 1; positions handed with the events are twips
 // within the control (the left edge of the tab, where its drop-down opens). The main window
 // decides what a click does (menu_principal.h).
+//
+// A press on a tab raises Clic; the tab whose commands fill the strip carries an arrow at its
+// right, and a press on the arrow (or the right button on any tab) raises MenuP, so a drop-down
+// only covers the strip when asked for. When the tabs do not fit in the width left free for
+// them, two arrow buttons at its right end scroll the row a tab at a time; the marked tab is
+// always brought into view, and a tab is either shown whole or not at all.
 #pragma once
 
 #include "commands/menu_datos.h"
@@ -9,6 +15,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <vector>
+
+class QToolButton;
 
 namespace qlm {
 
@@ -44,9 +52,15 @@ public:
     int Marcada() const { return marcada_; }
     int Pulsada() const { return pulsada_; }
     bool Habilitada() const { return habilitada_; }
-    // The tab at a point of the control (0 none) and its rectangle, pixels.
+    // The tab at a point of the control (0 none) and its rectangle, pixels (empty for a tab
+    // scrolled out of view).
     int Pestana_En(const QPoint& p) const;
     QRect Pestana_Rect(int pestana) const;
+    // The drop arrow of the marked tab, pixels (empty when no tab is marked or it is out of view).
+    QRect Flecha_Rect() const;
+    // The buttons that scroll the row (shown only when the tabs do not fit).
+    QWidget* Atras() const;
+    QWidget* Adelante() const;
     // Left edge of a tab, twips.
     int Pestana_X(int pestana) const;
     QSize sizeHint() const override;
@@ -62,6 +76,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -70,15 +85,28 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    // The width of every tab, pixels, and a tab's rectangle from them.
+    // The width of every tab, pixels.
     std::vector<int> anchos() const;
-    QRect rect_de(const std::vector<int>& a, int pestana) const;
+    // Where each tab lies (an empty rectangle for one out of view) and whether the row scrolls.
+    struct Fila {
+        std::vector<QRect> r;
+        bool desplaza = false;
+        int primera = 1, ultima = 0;       // the tabs in view
+    };
+    Fila fila() const;
+    QRect rect_de(const Fila& f, int pestana) const;
+    // Scrolls the row so that the tab shows; places the scroll buttons and repaints.
+    void muestra(int pestana);
+    void recoloca();
     Menu_Datos leido_;
     QStringList avisos_;
     QStringList titulos_;
     int marcada_ = 0, pulsada_ = 0, resaltada_ = 0;
     bool habilitada_ = true;
     int libre_ = 0;                        // pixels free for the tabs (0: the whole control)
+    int desde_ = 1;                        // the first tab in view when the row scrolls
+    QToolButton* atras_ = nullptr;
+    QToolButton* adelante_ = nullptr;
 };
 
 } // namespace qlm

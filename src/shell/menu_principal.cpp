@@ -117,7 +117,13 @@ Menu_Ventana::Menu_Ventana(Menu01* control, Tira_Menu* tira, QWidget* area, QObj
     connect(Timer2, &QTimer::timeout, this, [this] { tip_muestra(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
 
-    connect(control_, &Menu01::Clic, this, [this](int t, int x) { Menu011_Clic(t, x); });
+    // A click on the tab whose commands the strip shows leaves them there: that tab's menu drops
+    // from its arrow, never over the strip's buttons when the user meant one of them.
+    connect(control_, &Menu01::Clic, this, [this](int t, int x) {
+        if (t == Menus.Menu_Cargado && Menus.Barra_H1_Fija == 0 && !fr_menu->isVisible() && !tira_->Barra()->isHidden())
+            return;
+        Menu011_Clic(t, x);
+    });
     connect(control_, &Menu01::DbClic, this, [this](int t, int x) { Menu011_DbClic(t, x); });
     connect(control_, &Menu01::MenuP, this, [this](int t, int x) { Menu011_MenuP(t, x); });
     connect(control_, &Menu01::MouseMove, this, [this](int t, int x) { Menu011_MouseMove(t, x); });

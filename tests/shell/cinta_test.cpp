@@ -7,6 +7,7 @@
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
 #include "shell/iconos_geometria.h"
+#include "shell/menu_control.h"
 #include "shell/idioma.h"
 #include "shell/menu_estado.h"
 #include "shell/menu_iconos.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +45,22 @@ void clic(QWidget* w) {
     QMouseEvent sube(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &baja);
     QApplication::sendEvent(w, &sube);
+}
+
+// A click of the left button at a point of a widget; `doble` adds the second click of a double
+// click, as the toolkit delivers it.
+void clic_en(QWidget* w, QPoint p, bool doble = false) {
+    auto manda = [&](QEvent::Type t, Qt::MouseButtons botones) {
+        QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    manda(QEvent::MouseButtonPress, Qt::LeftButton);
+    manda(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (doble) {
+        manda(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        manda(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    QCoreApplication::processEvents();
 }
 
 // The commands of a tab the strip should offer (the first tab keeps its last four items, the
@@ -230,26 +248,129 @@ protected:
 
 } // namespace
 
+// What the strip shows, button by button: the same layout twice is the same list.
+std::vector<std::string> disposicion(const F_qlm& f) {
+    std::vector<std::string> v;
+    for (IcoN* b : f.CooBarH1->findChildren<IcoN*>())
+        if (b->isVisible()) {
+            const QRect r = b->geometry();
+            v.push_back(QStringLiteral("%1 [%2] %3,%4 %5x%6")
+                            .arg(b->objectName(), b->Leyenda().simplified())
+                            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                            .toStdString());
+        }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 TEST_F(Cinta, EveryCommandReadableOnEveryTab) {
-    for (int w : {1280, 1600}) {
-        ancho(w);
+    // A window of each width, and one that grows from the narrowest to the next with the tab
+    // chosen: the strip fits the new width as a tab chosen there would.
+    struct Fila {
+        int ancho, crece;
+    };
+    for (const Fila fila : {Fila{1024, 0}, Fila{1280, 0}, Fila{1600, 0}, Fila{1024, 1280}}) {
+        ancho(fila.ancho);
         for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t) {
+            if (fila.crece) ancho(fila.ancho);
             pestana(t);
+            if (fila.crece) ancho(fila.crece);
             const Faltas r = juzga(t);
-            const std::string donde = std::to_string(w) + " " + Menus.Menu_Datos.Menu[size_t(t - 1)].Texto.toStdString();
+            const std::string donde = std::to_string(fila.ancho) + (fila.crece ? " > " + std::to_string(fila.crece) : "") +
+                                      " " + Menus.Menu_Datos.Menu[size_t(t - 1)].Texto.toStdString();
             if (!qEnvironmentVariableIsEmpty("QLM_CINTA_PNG"))
                 std::printf("%s: sin leyenda %zu, cortadas %zu, tapadas %zu, imagen repetida %zu; en la cinta %d, desplegadas %d\n",
                         donde.c_str(), r.sin_leyenda.size(), r.cortada.size(), r.tapada.size(), r.imagen.size(),
                         r.en_cinta, r.en_desplegables);
-            for (const auto& s : r.sin_leyenda) ADD_FAILURE() << w << " sin leyenda: " << s;
-            for (const auto& s : r.cortada) ADD_FAILURE() << w << " cortada: " << s;
-            for (const auto& s : r.tapada) ADD_FAILURE() << w << " tapada: " << s;
-            for (const auto& s : r.imagen) ADD_FAILURE() << w << " imagen como otra: " << s;
-            for (const auto& s : r.desplegable) ADD_FAILURE() << w << " desplegable: " << s;
+            for (const auto& s : r.sin_leyenda) ADD_FAILURE() << donde << " sin leyenda: " << s;
+            for (const auto& s : r.cortada) ADD_FAILURE() << donde << " cortada: " << s;
+            for (const auto& s : r.tapada) ADD_FAILURE() << donde << " tapada: " << s;
+            for (const auto& s : r.imagen) ADD_FAILURE() << donde << " imagen como otra: " << s;
+            for (const auto& s : r.desplegable) ADD_FAILURE() << donde << " desplegable: " << s;
             // No command is lost: each is on the strip or in one of its drop-downs.
             EXPECT_EQ(r.en_cinta + r.en_desplegables, ordenes_de(Menus.Menu_Datos.Menu[size_t(t - 1)], t)) << donde;
+            if (fila.crece) {
+                const auto crecida = disposicion(f);
+                pestana(t);
+                EXPECT_EQ(crecida, disposicion(f)) << donde << ": the strip kept the narrow window's layout";
+            }
         }
     }
+}
+
+// At the widths a user meets every tab can be reached and is named whole: a tab out of view comes
+// into view with the row's scroll buttons, nothing lies over a tab in view, and a click on it
+// chooses it.
+TEST_F(Cinta, EveryTabReachableAndNamedWhole) {
+    Menu01* m = f.Menu011;
+    for (int w : {1024, 1280, 1600}) {
+        ancho(w);
+        for (int t = 1; t <= Menus.Menu_Datos.NMenu(); ++t) {
+            const std::string donde = std::to_string(w) + " " + m->Titulo(t).toStdString();
+            // Scrolling by the buttons the user sees, towards the tab.
+            for (int k = 0; k < 20 && m->Pestana_Rect(t).isEmpty(); ++k) {
+                int primera = 1;
+                while (primera < Menus.Menu_Datos.NMenu() && m->Pestana_Rect(primera).isEmpty()) ++primera;
+                QWidget* boton = t < primera ? m->Atras() : m->Adelante();
+                if (!boton->isVisible() || !boton->isEnabled()) break;
+                clic_en(boton, boton->rect().center());
+            }
+            const QRect r = m->Pestana_Rect(t);
+            ASSERT_FALSE(r.isEmpty()) << donde << ": out of reach";
+            // Every tab in view lies whole before the scroll buttons and the lists at the right.
+            for (int k = 1; k <= Menus.Menu_Datos.NMenu(); ++k) {
+                const QRect q = m->Pestana_Rect(k);
+                if (q.isEmpty()) continue;
+                const std::string cual = std::to_string(w) + " " + m->Titulo(k).toStdString();
+                EXPECT_LE(m->x() + q.right(), f.FraBot->x()) << cual << " under the lists";
+                if (m->Atras()->isVisible()) EXPECT_LT(q.right(), m->Atras()->x()) << cual << " under the scroll buttons";
+                for (const QPoint p : {q.topLeft() + QPoint(2, q.height() / 2), q.topRight() + QPoint(-2, q.height() / 2)})
+                    EXPECT_EQ(f.childAt(m->mapTo(&f, p)), m) << cual << " covered";
+            }
+            clic_en(m, QPoint(r.left() + 4, r.center().y()));
+            EXPECT_EQ(Menus.Menu_Cargado, t) << donde;
+            EXPECT_EQ(m->Marcada(), t) << donde;
+            EXPECT_FALSE(m->Pestana_Rect(t).isEmpty()) << donde << ": the chosen tab went out of view";
+        }
+    }
+}
+
+// A click on the tab already chosen, or the second click of a double click on a tab, drops no
+// menu over the strip (the next click meant for "Guardar como" landed on the drop-down's "Nuevo");
+// the chosen tab's arrow drops it when asked.
+TEST_F(Cinta, AClickOnTheChosenTabCoversNoButton) {
+    ancho(1280);
+    Menu01* m = f.Menu011;
+    QFrame* menu = f.Menus_V->fr_menu;
+    auto tapa = [&]() -> std::string {
+        if (!menu->isVisible()) return {};
+        const QRect d(menu->mapToGlobal(QPoint()), menu->size());
+        for (IcoN* b : f.CooBarH1->findChildren<IcoN*>())
+            if (b->isVisible() && d.intersects(QRect(b->mapToGlobal(QPoint()), b->size())))
+                return b->objectName().toStdString() + " " + b->Leyenda().simplified().toStdString();
+        return {};
+    };
+    const int archivo = 1, ver = 4;
+    ASSERT_EQ(m->Titulo(ver), QStringLiteral("Ver"));
+    clic_en(m, m->Pestana_Rect(archivo).topLeft() + QPoint(4, 4));
+    ASSERT_EQ(Menus.Menu_Cargado, archivo);
+    clic_en(m, m->Pestana_Rect(archivo).topLeft() + QPoint(4, 4));
+    EXPECT_EQ(tapa(), std::string()) << "a click on the chosen tab dropped its menu over the strip";
+    EXPECT_TRUE(f.CooBarH1->findChild<IcoN*>(QStringLiteral("Orden_1203"))->isVisible());
+
+    clic_en(m, m->Pestana_Rect(ver).topLeft() + QPoint(4, 4), true);
+    EXPECT_EQ(Menus.Menu_Cargado, ver);
+    EXPECT_EQ(tapa(), std::string()) << "a double click on a tab dropped its menu over the strip";
+
+    // Asked for: the arrow drops the chosen tab's menu under it.
+    const QRect flecha = m->Flecha_Rect();
+    ASSERT_FALSE(flecha.isEmpty());
+    EXPECT_TRUE(m->Pestana_Rect(ver).contains(flecha));
+    clic_en(m, flecha.center());
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(Menus.Menu_Abierto, QString::number(ver));
+    f.Menus_V->QuitaMenu();
+    EXPECT_EQ(m->Marcada(), ver);
 }
 
 // At 1280 pixels the contour group of "Ver" is a drop-down: it ticks the switch that is on, and

@@ -11,6 +11,7 @@
 #include "work/proceso.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QLabel>
 #include <QProgressBar>
 #include <cmath>
@@ -42,11 +43,16 @@ TEST(F_qlm, LongProcessLocksTheWindowAndShowsProgress) {
 
 namespace {
 
-// Pixels of each tab that stand out from the tab's face: its name as it is painted.
+// Pixels of each tab in view that stand out from the tab's face: its name as it is painted (-1
+// for a tab scrolled out of view).
 std::vector<int> tinta_de_pestanas(Menu01& m) {
     const QImage img = m.grab().toImage();
     std::vector<int> tinta;
     for (int t = 1; t <= m.Pestanas(); ++t) {
+        if (m.Pestana_Rect(t).isEmpty()) {
+            tinta.push_back(-1);
+            continue;
+        }
         const QRect r = m.Pestana_Rect(t).adjusted(2, 2, -3, -3);
         const QColor cara = img.pixelColor(r.topLeft());
         int n = 0;
@@ -88,10 +94,11 @@ TEST_F(Proceso_Ventana, LasPestanasSiguenNombradasDuranteUnProceso) {
     EXPECT_GT(W.Curvado_Datos.NCurvas, 0);
     ASSERT_GT(en_modelo, 0u) << "the model's command yielded while it held the window";
     ASSERT_GT(durante.size(), en_modelo) << "so did the contours'";
-    for (size_t t = 0; t < libre.size(); ++t) ASSERT_GT(libre[t], 10) << "tab " << t + 1;
+    ASSERT_GT(std::count_if(libre.begin(), libre.end(), [](int n) { return n > 10; }), 3);
+    for (size_t t = 0; t < libre.size(); ++t) ASSERT_TRUE(libre[t] == -1 || libre[t] > 10) << "tab " << t + 1;
     for (size_t k = 0; k < durante.size(); ++k)
         for (size_t t = 0; t < libre.size(); ++t)
-            if (durante[k][t] <= libre[t] / 2) {
+            if (libre[t] > 0 && durante[k][t] <= libre[t] / 2) {
                 ADD_FAILURE() << "yield " << k << ": tab " << t + 1 << " has " << durante[k][t] << " pixels of its name, "
                               << libre[t] << " when free";
                 break;

@@ -98,8 +98,11 @@ TEST_F(Vista3DVentana, TabsExaggerationAndThePlanAfterwards) {
     Ejecuta_Orden(QStringLiteral("8801"));
     ASSERT_EQ(En3D_Estado.Activa, -1);
     ASSERT_TRUE(f.Menu011->isEnabled());
-    const int tab = 3;
+    // A tab in view other than the view's own.
+    int tab = 1;
+    while (tab < f.Menu011->Pestanas() && (tab == Menus.Menu_Cargado || f.Menu011->Pestana_Rect(tab).isEmpty())) ++tab;
     ASSERT_NE(Menus.Menu_Cargado, tab);
+    ASSERT_FALSE(f.Menu011->Pestana_Rect(tab).isEmpty());
     const QPoint en = f.Menu011->Pestana_Rect(tab).center();
     QMouseEvent baja(QEvent::MouseButtonPress, en, f.Menu011->mapToGlobal(en), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.Menu011, &baja);
