@@ -108,6 +108,8 @@ void Guitarra_Rasante(int32_t terreno, int32_t& rasante, double& Z0, double& H, 
         std::vector<double> RX, RY;
         Pol_Vertices_XY(rasante, RX, RY);
         int32_t base1 = 0, base2 = 0;
+        // Close stations (a singular point next to a regular one) keep their columns apart.
+        const std::vector<double> dx = Guitarra_Desplazamientos({LX.begin() + 1, LX.end()}, H);
         for (int32_t i = 1; i <= nl; ++i) {
             const double X = LX[size_t(i)], yt = LY[size_t(i)];
             const int32_t P = ptos_linea[size_t(i)];
@@ -119,7 +121,8 @@ void Guitarra_Rasante(int32_t terreno, int32_t& rasante, double& Z0, double& H, 
             const double zr = nd > 0 ? Kv_Ras(X, rasante, yt, 0) : Cota_En_Abscisa(RX, RY, X, caso);
             const double parcial = i == 1 ? 0 : X - LX[size_t(i - 1)];
             const double dif = yt - zr;
-            Guitarra_Fila_Rasante(QStringLiteral("P") + QString::number(i), X, parcial, yt, zr, dif, Z0, H, L, 0, lote);
+            Guitarra_Fila_Rasante(QStringLiteral("P") + QString::number(i), X, parcial, yt, zr, dif, Z0, H, L,
+                                  dx[size_t(i - 1)], lote);
             const int32_t g = lote.Punto(QString(), X, zr, 0, QString(), 0);
             lote.Linea(g, P, dif < 0 ? capa_linea : capa_rasante);
         }

@@ -50,15 +50,18 @@ void Guitarra_Terreno(int32_t pol, double& Z0, double& H, double& E, double& S, 
         Lote_Trabajo lote;
         Texto_cabecera(X[1], X[size_t(n)], Z0, H, L, lote);
         int32_t base1 = 0, base2 = 0;
+        // Close stations keep their columns apart.
+        std::vector<double> dx;
         auto columna = [&](int32_t k, int32_t punto, double x, double y, double parcial, const QString& nombre) {
             const int32_t base = lote.Punto(QString(), x, Z0, 0, QStringLiteral("/"), L);
             lote.Linea(punto, base, L);
             if (k == 1) base1 = base;
             base2 = base;
-            Guitarra_Fila_Terreno(nombre, x, parcial, y, Z0, H, L, 0, lote);
+            Guitarra_Fila_Terreno(nombre, x, parcial, y, Z0, H, L, dx[size_t(k - 1)], lote);
         };
         if (modo == 1) {
             S = 0;
+            dx = Guitarra_Desplazamientos({X.begin() + 1, X.end()}, H);
             for (int32_t i = 1; i <= n; ++i) {
                 const int32_t P = p.Vertices[i];
                 const QString& num = std::as_const(W.PtoNum)[P];
@@ -73,6 +76,7 @@ void Guitarra_Terreno(int32_t pol, double& Z0, double& H, double& E, double& S, 
                 Lanza_Subindice();
             }
             const std::vector<double> y = Ordenadas_En_Abscisas(X, Y, e);
+            dx = Guitarra_Desplazamientos(e, H);
             for (size_t k = 0; k < e.size(); ++k) {
                 const int32_t P = lote.Punto(QString(), e[k], y[k], 0, QStringLiteral("/"), L);
                 columna(int32_t(k + 1), P, e[k], y[k], k == 0 ? 0 : e[k] - e[k - 1], QStringLiteral("P") + QString::number(k + 1));

@@ -10,6 +10,7 @@
 #include "model/polilineas_crea.h"
 #include "platform/ajustes.h"
 #include "platform/picture.h"
+#include "road/guitarra.h"
 #include "road/seccion_lineas.h"
 #include "road/superficies_seccion.h"
 #include "view/gdi.h"
@@ -136,11 +137,18 @@ void hoja_primera(Hoja& s, const Bloque_Cubicacion& b, double pk, int32_t guitar
         if (std::as_const(W.PtoTxt)[i] == QLatin1String("Rasante"))
             rasante.emplace_back(std::as_const(W.PtoX)[i], std::as_const(W.PtoY)[i]);
     std::stable_sort(rasante.begin(), rasante.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
+    // A point closer than h to the one before has its texts 1.4h aside; where they would still
+    // fall on the texts before (three close points, a point just beyond h), further aside.
+    std::vector<double> sitios;
+    for (size_t j = 0; j < rasante.size(); ++j) {
+        const double x = rasante[j].first;
+        sitios.push_back(x + (j > 0 && rasante[j - 1].first + h > x ? 1.4 * h : 0));
+    }
+    sitios = Columnas_Separadas(std::move(sitios), Guitarra_Separacion * h);
     for (size_t j = 0; j < rasante.size(); ++j) {
         const auto [x, y] = rasante[j];
-        const double off = j > 0 && rasante[j - 1].first + h > x ? 1.4 * h : 0;
-        Crea_Texto(Formato_Num(x, 3), x + off, s.y0 - 8 * h, 300, h, QString(), 0, 0);
-        Crea_Texto(Formato_Num(y, 3), x + off, s.y0 - 15 * h, 300, h, QString(), 0, 0);
+        Crea_Texto(Formato_Num(x, 3), sitios[j], s.y0 - 8 * h, 300, h, QString(), 0, 0);
+        Crea_Texto(Formato_Num(y, 3), sitios[j], s.y0 - 15 * h, 300, h, QString(), 0, 0);
     }
     linea_hoja(s.xmin, s.y0 - 8.5 * h, s.xmax, s.y0 - 8.5 * h);
     linea_hoja(s.xmin, s.y0 - 15.5 * h, s.xmax, s.y0 - 15.5 * h);

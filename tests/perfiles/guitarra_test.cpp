@@ -99,6 +99,28 @@ TEST(Guitarra, CabeceraYColumnas) {
     EXPECT_EQ(roja->Fuente, QStringLiteral("Simplex"));
 }
 
+// Columns of close stations stand apart: taken by increasing station, each keeps its place or
+// moves right just clear (1.7 H) of the column before.
+TEST(Guitarra, ColumnasCercanasSeApartan) {
+    struct Caso {
+        std::vector<double> X;
+        double H;
+        std::vector<double> dx;
+    } casos[] = {
+        {{0, 20, 40}, 2, {0, 0, 0}},
+        {{240, 259.315, 260, 280}, 2, {0, 0, 2.715, 0}},   // a singular point 0.685 before
+        {{10, 10}, 1, {0, 1.7}},                            // the end station twice
+        {{0, 0.5, 1, 5.1}, 1, {0, 1.2, 2.4, 0}},            // three close ones, one clear of them
+        {{0, 0.5, 1, 4}, 1, {0, 1.2, 2.4, 1.1}},            // ... and one they push
+        {{20, 0, 0.5}, 1, {0, 0, 1.2}},                     // out of order: by station
+    };
+    for (const Caso& c : casos) {
+        const std::vector<double> dx = Guitarra_Desplazamientos(c.X, c.H);
+        ASSERT_EQ(dx.size(), c.dx.size());
+        for (size_t i = 0; i < dx.size(); ++i) EXPECT_NEAR(dx[i], c.dx[i], 1e-9) << c.X[1] << " column " << i;
+    }
+}
+
 TEST(Guitarra, DiagramasBajoLaTabla) {
     longitudinal();
     Poli_Prueba({{0, 5}, {10, 6}}, -103, 1, {QStringLiteral("-2%"), QStringLiteral("2%")});

@@ -47,35 +47,6 @@ void carretera() {
 
 constexpr double Pt_mm = 72 / 25.4;
 
-struct Palabra {
-    QString texto;
-    QRectF caja;
-    int bloque = 0;
-};
-struct Pagina_Pdf {
-    QSizeF tamano;
-    std::vector<Palabra> palabras;
-};
-
-// The pages of a PDF with their words, as `pdftotext -bbox` finds them (points, y downwards).
-std::vector<Pagina_Pdf> paginas_de(const QString& ruta) {
-    std::vector<Pagina_Pdf> r;
-    const QString xml = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
-    static const QRegularExpression re(
-        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" "
-                       "xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
-    for (auto it = re.globalMatch(xml); it.hasNext();) {
-        const auto m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            r.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
-        } else if (!r.empty()) {
-            const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble()), b(m.captured(5).toDouble(), m.captured(6).toDouble());
-            r.back().palabras.push_back({m.captured(7), QRectF(a, b)});
-        }
-    }
-    return r;
-}
-
 // The box (points) of the pixels of a page rendered at `dpi` that `es` picks; empty for none.
 QRectF pixeles_caja(const QImage& img, double dpi, const std::function<bool(QRgb)>& es) {
     int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
@@ -137,7 +108,7 @@ QString caja_texto(const Palabra& p) {
 // A key plan before the sheets is an A4 page (`primera`).
 QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool con_barra = true, QSizeF primera = {}) {
     QStringList fallos;
-    const auto paginas = paginas_de(ruta);
+    const auto paginas = Pdf_Palabras(ruta);
     if (paginas.empty()) return {QStringLiteral("no pages")};
     // Every page rendered at once, about 36 dpi for an A4 page.
     QTemporaryDir imagenes;

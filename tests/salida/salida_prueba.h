@@ -17,11 +17,14 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace qlm::prueba {
 
@@ -130,6 +133,34 @@ inline int Pdf_Paginas(const QString& ruta) {
     for (const QString& l : Pdf_Info(ruta).split(u'\n'))
         if (l.startsWith(QLatin1String("Pages:"))) return l.mid(6).trimmed().toInt();
     return -1;
+}
+// A word of a PDF page and its box, as `pdftotext -bbox` finds them (points, y downwards).
+struct Palabra {
+    QString texto;
+    QRectF caja;
+    int bloque = 0;
+};
+struct Pagina_Pdf {
+    QSizeF tamano;
+    std::vector<Palabra> palabras;
+};
+// The pages of a PDF with their words (none without poppler).
+inline std::vector<Pagina_Pdf> Pdf_Palabras(const QString& ruta) {
+    std::vector<Pagina_Pdf> r;
+    const QString xml = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" "
+                       "xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            r.push_back({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (!r.empty()) {
+            const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble()), b(m.captured(5).toDouble(), m.captured(6).toDouble());
+            r.back().palabras.push_back({m.captured(7), QRectF(a, b)});
+        }
+    }
+    return r;
 }
 // Page n rendered at `dpi` (a null image without poppler).
 // The columns of a page that hold pixels of a colour (first and last; -1, -1 for none).
