@@ -12,10 +12,14 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "view/eje_ajustes.h"
+#include "view/eje_cache.h"
+#include "view/eje_contexto.h"
 #include "view/eje_estado.h"
+#include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qlm {
 
@@ -94,6 +98,42 @@ std::vector<Vertice_Listado> vertices_de(const Dibujo& d, int32_t pol) {
 }
 
 int32_t polilineas(const Dibujo& d) { return std::min(d.Polilineas.NPol, d.Polilineas.Poli_Datos.Limite_Superior()); }
+
+// The first polyline of a drawing that is the polyline of axis `eje` (0 when none is).
+int32_t poli_eje(const Dibujo& d, int32_t eje) {
+    for (int32_t k = 1; k <= polilineas(d); ++k)
+        if (tipo_de(d.Polilineas.Poli_Datos[k]) == -(3000 + eje)) return k;
+    return 0;
+}
+
+// The length of axis `eje` as the work holds it: the axis polyline of the last plan that holds
+// one, computed with the work's settings. 0 when the work has no such axis.
+double longitud_eje(int32_t eje) {
+    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    int32_t dib = 0, pol = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const Dibujo& d = std::as_const(Doc.Dibujos)[i];
+        if (d.Tipo != tipos::Planta) continue;
+        if (const int32_t k = poli_eje(d, eje)) dib = i, pol = k;
+    }
+    Eje_Entrada e;
+    if (dib == 0 || !Eje_Entrada_Poli(std::as_const(Doc.Dibujos)[dib], pol, -1, Eje_Contexto_Vigente(), e)) return 0;
+    e.Eje_Actual = eje;
+    return Eje_Cache_Calcula(e).Resultado->PK_Final;
+}
+
+// The work's four slopes (fill left, cut left, fill right, cut right): its own when it holds
+// them all, else the user's last ones in the settings store.
+std::array<QString, 4> taludes_obra() {
+    std::array<QString, 4> t;
+    auto falta = [&] { return std::any_of(t.begin(), t.end(), [](const QString& s) { return s.isEmpty(); }); };
+    for (int k = 0; k < 4; ++k) t[size_t(k)] = Ranura_DATOS1(100 + k).Texto;
+    if (falta())
+        for (int k = 0; k < 4; ++k) t[size_t(k)] = Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, Clave_Talud(k), Talud_Defecto(k));
+    if (falta())
+        for (int k = 0; k < 4; ++k) t[size_t(k)] = Talud_Defecto(k);
+    return t;
+}
 
 } // namespace
 
@@ -174,18 +214,18 @@ void Listado__Guitarra(int16_t En_Lote) {
 
 void Listado_volumenes(int16_t En_Lote) {
     Guarda_Procedimiento(QStringLiteral("Listado_volumenes"), [&] {
-        auto talud = [](const char* clave, const char* defecto) {
-            return Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QString::fromUtf8(clave), QString::fromUtf8(defecto));
-        };
-        Volumenes_Listado_Datos d;
-        d.Talud_Terraplen = Taludes_Texto(talud("Talud Terraplen Iz H/V", "2/1"), talud("Talud Terraplen Dc H/V", "2/1"));
-        d.Talud_Desmonte = Taludes_Texto(talud("Talud desmonte Iz H/V", "1/2"), talud("Talud desmonte Dc H/V", "1/2"));
+        // What the work holds, never what an earlier command left in memory: the same work gives
+        // the same listing whatever ran before.
         Dibujo_DATOS1(QString());
+        const std::array<QString, 4> t = taludes_obra();
+        Volumenes_Listado_Datos d;
+        d.Talud_Terraplen = Taludes_Texto(t[0], t[2]);
+        d.Talud_Desmonte = Taludes_Texto(t[1], t[3]);
         d.Eje = Listado_Eje();
         Opciones_Listado o;
         if (!opciones(o, QStringLiteral("Volúmenes de Tierra - Eje ") + QString::number(d.Eje), En_Lote)) return;
-        d.Longitud = Eje_Estado.PK_Final;
-        d.Desbroce = std::max(0.0, Peralte_Ajustes.Desbroce);
+        d.Longitud = longitud_eje(d.Eje);
+        d.Desbroce = std::max(0.0, Desbroce_Obra());
         d.Cuenta = o.Perfiles;
         entrega(o, Listado_Volumenes_Texto(d, Perfiles_Del_Eje()), En_Lote);
     });
@@ -203,10 +243,11 @@ void Listado_Eje_Alzado_Obra(int16_t En_Lote) {
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
             const Dibujo& d = std::as_const(Doc.Dibujos)[i];
             if (d.Tipo != tipos::Planta) continue;
-            bool hallado = false;
-            for (int32_t k = 1; k <= polilineas(d) && !hallado; ++k)
-                if (tipo_de(d.Polilineas.Poli_Datos[k]) == -(3000 + eje)) dib = i, pol = k, hallado = true;
-            if (hallado || marcado || dib != 0) continue;
+            if (const int32_t k = poli_eje(d, eje)) {
+                dib = i, pol = k;
+                continue;
+            }
+            if (marcado || dib != 0) continue;
             bool eje_planta = false, alineacion = false;
             for (int32_t k = 1; k <= polilineas(d) && !(eje_planta && alineacion); ++k) {
                 const int32_t t = tipo_de(d.Polilineas.Poli_Datos[k]);

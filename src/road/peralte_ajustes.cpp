@@ -45,10 +45,15 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
             a.Sobreancho_Dbl = entero_peralte(lee_peralte(QStringLiteral("Sobreancho_Dbl"), 0));
             a.Trancision = lee_peralte(QStringLiteral("Trancision"), 30);
             a.Transv_P_Sing = entero_peralte(lee_peralte(QStringLiteral("Transv_P_Sing"), 1));
-            a.Desbroce = lee_peralte(QStringLiteral("Desbroce"), QStringLiteral("0.30"));
+            a.Desbroce = Desbroce_Obra();
         }
         if (a.Peralte > Peralte_Maximo) a.Peralte = Peralte_Maximo;
     });
+}
+
+double Desbroce_Obra() {
+    const Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
+    return t.X == -1 ? t.Ancla_Y : lee_peralte(QStringLiteral("Desbroce"), QStringLiteral("0.30"));
 }
 
 void Clo_Propiedades_Peralte() {

@@ -34,6 +34,10 @@ inline constexpr double Peralte_Maximo = 15;
 void Clo_Propiedades_Peralte(int16_t& modo);
 void Clo_Propiedades_Peralte();
 
+// The topsoil depth of the work: its own when slot 120 holds the settings, else the store's. What
+// is in memory is not looked at, so the same work gives the same depth whatever ran before.
+double Desbroce_Obra();
+
 // Slot 120 written whole from the settings (the slopes dialog when accepted).
 void Peralte_Ranura_Escribe(const Peralte_Ajustes_Datos& a);
 

@@ -3,6 +3,7 @@
 // read them without writing anything; the axis commands take the settings as the load left them.
 #pragma once
 
+#include "core/registros.h"
 #include "kernels/eje_calculo.h"
 
 #include <cstdint>
@@ -25,5 +26,7 @@ Eje_Contexto Eje_Contexto_Vigente();
 // text height or its offset lines. False when the polyline is no axis or has fewer than two
 // vertices.
 bool Eje_Entrada_Poli(int32_t indice, int16_t Completo, const Eje_Contexto& c, Eje_Entrada& e);
+// The same for polyline `indice` of a stored drawing (its true coordinates).
+bool Eje_Entrada_Poli(const Dibujo& d, int32_t indice, int16_t Completo, const Eje_Contexto& c, Eje_Entrada& e);
 
 } // namespace qlm

@@ -2,8 +2,12 @@
 // pages judged by poppler, the .LON file, and all listings printed together.
 #include "obra_listados.h"
 
-#include "view/eje_estado.h"
+#include "qlm_rutas.h"
 #include "road/listados_obra.h"
+#include "road/peralte_ajustes.h"
+#include "view/eje_ajustes.h"
+#include "view/eje_estado.h"
+#include "work/ejemplos.h"
 
 #include "work/proceso.h"
 #include "road/ficheros_seccion.h"
@@ -80,6 +84,35 @@ TEST(ListadosObra, SinPerfilesDelEjeUnAviso) {
     Listados_Materiales(-1, 0);
     EXPECT_EQ(mensajes(), 1);
     EXPECT_EQ(Doc.NDibujos, n + 1);   // the hidden data drawing the volume listing makes sure of
+}
+
+// The volume listing reads the work's own road settings, never what an earlier command left in
+// memory: the example gives one listing right after it opens, after the road settings are loaded,
+// and over the topsoil depth and axis length another work left behind.
+TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
+    const auto listado = [](const std::function<void()>& antes) {
+        Salida_Obra_Nueva();
+        EXPECT_EQ(Ejemplo_Abre(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top")), -1);
+        antes();
+        Salida_Responde();
+        Listado_volumenes(0);
+        const auto d = documentos(QStringLiteral("Volúmenes de Tierra - Eje 1"));
+        return d.size() == 1 ? Doc.Dibujos[d[0]].Dibujo_Opciones : QString();
+    };
+    const QString recien_abierta = listado([] {});
+    EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Longitud = 499.73m Perfiles = 36"))) << recien_abierta.toStdString();
+    EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Sup.T.Veg")));
+    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s1757\\.999\\s+1354\\.323\\s+5880\\.949\r\n"))));
+    EXPECT_EQ(listado([] {
+                  Clo_Propiedades_Peralte();
+                  Clo_Propiedades_Taludes();
+              }),
+              recien_abierta);
+    EXPECT_EQ(listado([] {
+                  Peralte_Ajustes.Desbroce = 0;
+                  Eje_Estado.PK_Final = 123.4;
+              }),
+              recien_abierta);
 }
 
 TEST(ListadosObra, AlineacionesDePlantaYRasante) {
