@@ -62,6 +62,7 @@ public:
     }
     int32_t dibujo = -1;                   // record being read (-1: the document itself)
     const char* miembro = "cabecera";
+    const char* cuenta_de = "";            // what the count of the array being read counts
 
     template <class T>
         requires std::is_arithmetic_v<T>
@@ -84,11 +85,15 @@ public:
         p_ += n;
     }
 
+    // Each array below is read for a count `n` read before it (points, triangles, vertices ...):
+    // one that holds fewer than elements 0..n leaves entities without their data, and the file
+    // is refused as damaged, as a cut one is, rather than opened with those entities gone.
+
     // Array of plain numbers (or plain number records): copied in one block.
     template <class T>
-    void num(Arreglo<T>& a) {
+    void num(Arreglo<T>& a, int32_t n) {
         int32_t cuenta = 0;
-        if (!descriptor(cuenta, qsizetype(sizeof(T)))) {
+        if (!descriptor(cuenta, qsizetype(sizeof(T)), n)) {
             a = Arreglo<T>();
             return;
         }
@@ -98,9 +103,9 @@ public:
         a = std::move(r);
     }
     // Array of texts: decoded straight into the array's buffer of characters.
-    void str(Arreglo<QString>& a) {
+    void str(Arreglo<QString>& a, int32_t n) {
         int32_t cuenta = 0;
-        if (!descriptor(cuenta, 2)) {
+        if (!descriptor(cuenta, 2, n)) {
             a = Arreglo<QString>();
             return;
         }
@@ -122,9 +127,9 @@ public:
         a = std::move(r);
     }
     template <class T, class F>
-    void arr(Arreglo<T>& a, qsizetype minimo, F&& elemento) {
+    void arr(Arreglo<T>& a, int32_t n, qsizetype minimo, F&& elemento) {
         int32_t cuenta = 0;
-        if (!descriptor(cuenta, minimo)) {
+        if (!descriptor(cuenta, minimo, n)) {
             a = Arreglo<T>();
             return;
         }
@@ -140,20 +145,28 @@ public:
         a = std::move(r);
     }
 
-    // The array descriptor: false when never sized; the count is checked against what remains.
-    bool descriptor(int32_t& cuenta, qsizetype minimo) {
+    // The array descriptor: false when never sized; the count is checked against what remains
+    // and against the `n` entities (elements 0..n) the array must hold.
+    bool descriptor(int32_t& cuenta, qsizetype minimo, int32_t n) {
         uint16_t dims = 0;
         (*this)(dims);
-        if (dims == 0) return false;
+        if (dims == 0) {
+            if (n > 0) faltan(n, 0);
+            return false;
+        }
         if (dims != 1) falla(QStringLiteral("tabla de %1 dimensiones").arg(dims));
         int32_t inferior = 0;
         (*this)(cuenta);
         (*this)(inferior);
         if (cuenta < 0 || inferior != 0)
             falla(QStringLiteral("tabla de %1 elementos desde %2").arg(cuenta).arg(inferior));
+        if (n > 0 && cuenta <= n) faltan(n, cuenta);
         if (qint64(cuenta) * minimo > Restantes())
             falla(QStringLiteral("tabla de %1 elementos mayor que el fichero").arg(cuenta));
         return true;
+    }
+    [[noreturn]] void faltan(int32_t n, int32_t cuenta) const {
+        falla(QStringLiteral("faltan datos: %1 %2 y la tabla tiene %3 elementos").arg(n).arg(QString::fromUtf8(cuenta_de)).arg(cuenta));
     }
 
     [[noreturn]] void falla(const QString& que) const {
@@ -303,20 +316,34 @@ public:
         }
         n_ += 2 + n;
     }
+    // Each array is written holding at least elements 0..n of the count `n` written before it:
+    // one that holds fewer (a drift in memory) gets empty elements after its own, so that no
+    // file written here is one the reader refuses.
+    const char* cuenta_de = "";
     template <class T>
-    void num(Arreglo<T>& a) {
-        if (!descriptor(a)) return;
+    void num(Arreglo<T>& a, int32_t n) {
+        const int32_t faltan = descriptor(a, n);
+        if (faltan < 0) return;
         const auto d = a.Datos();
         pon(d.data(), d.size() * sizeof(T));
+        const T cero{};
+        for (int32_t i = 0; i < faltan; ++i) pon(&cero, sizeof(T));
     }
-    void str(Arreglo<QString>& a) {
-        if (!descriptor(a)) return;
+    void str(Arreglo<QString>& a, int32_t n) {
+        const int32_t faltan = descriptor(a, n);
+        if (faltan < 0) return;
         for (int32_t i = 0; i < a.Tamano(); ++i) texto(a.Vista_De(i));
+        for (int32_t i = 0; i < faltan; ++i) texto(QStringView());
     }
     template <class T, class F>
-    void arr(Arreglo<T>& a, qsizetype, F&& elemento) {
-        if (!descriptor(a)) return;
+    void arr(Arreglo<T>& a, int32_t n, qsizetype, F&& elemento) {
+        const int32_t faltan = descriptor(a, n);
+        if (faltan < 0) return;
         for (const T& x : a.Datos()) elemento(*this, const_cast<T&>(x));
+        for (int32_t i = 0; i < faltan; ++i) {
+            T vacio{};
+            elemento(*this, vacio);
+        }
     }
 
 private:
@@ -348,15 +375,18 @@ private:
         std::memcpy(b_.data() + n_, p, n);
         n_ += qsizetype(n);
     }
+    // Writes the descriptor of `a` grown to hold elements 0..n; returns the elements to add
+    // after its own, or -1 for an array written as never sized.
     template <class T>
-    bool descriptor(const Arreglo<T>& a) {
-        uint16_t dims = a.Dimensionado() ? 1 : 0;
+    int32_t descriptor(const Arreglo<T>& a, int32_t n) {
+        const int32_t faltan = n > 0 ? std::max(0, n + 1 - a.Tamano()) : 0;
+        uint16_t dims = a.Dimensionado() || faltan > 0 ? 1 : 0;
         (*this)(dims);
-        if (!dims) return false;
-        int32_t cuenta = a.Tamano(), inferior = 0;
+        if (!dims) return -1;
+        int32_t cuenta = a.Tamano() + faltan, inferior = 0;
         (*this)(cuenta);
         (*this)(inferior);
-        return true;
+        return faltan;
     }
 
     QByteArray& b_;
@@ -367,10 +397,28 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The layout, one description for both directions.
 
+// A count and what it counts (`que`, for the message of a file whose arrays fall short); returns
+// the count the arrays after it must hold. Written, it is no more than the arrays `a` that carry
+// the entities hold (the record is left as it is), so that a drift in memory is never written
+// as entities the file does not have; read, it is the count as stored.
+template <class IO, class... A>
+int32_t io_cuenta(IO& io, int32_t& n, const char* que, const A&... a) {
+    io.cuenta_de = que;
+    if constexpr (IO::escribe) {
+        const int32_t m = std::min({a.Limite_Superior()...});
+        int32_t c = n > m ? std::max(m, 0) : n;
+        io(c);
+        return c;
+    } else {
+        io(n);
+        return n;
+    }
+}
+
 template <class IO>
 void io_poli(IO& io, Poli_Datos& p) {
-    io(p.NVertices);
-    io.num(p.Vertices);
+    const int32_t n = io_cuenta(io, p.NVertices, "vértices", p.Vertices);
+    io.num(p.Vertices, n);
     io(p.Color);
     io(p.Capa);
 }
@@ -397,8 +445,8 @@ void io_capa(IO& io, Capa_Datos& c) {
 
 template <class IO>
 void io_curva(IO& io, Curva_Nivel& c) {
-    io(c.NVertices);
-    io.num(c.Vertices);
+    const int32_t n = io_cuenta(io, c.NVertices, "vértices", c.Vertices);
+    io.num(c.Vertices, n);
     io(c.Dato);
     io(c.Maestra);
 }
@@ -406,46 +454,49 @@ void io_curva(IO& io, Curva_Nivel& c) {
 template <class IO>
 void io_puntos(IO& io, Conjunto_Puntos& p) {
     io.miembro = "puntos";
-    io(p.NPuntos);
-    io.str(p.PtoNum);
-    io.num(p.PtoX); io.num(p.PtoY); io.num(p.PtoZ);
-    io.str(p.PtoCod); io.str(p.PtoTxt);
-    io.num(p.PtoCapa);
+    // A point is its coordinates: they bound the count written; its other arrays are filled out.
+    const int32_t n = io_cuenta(io, p.NPuntos, "puntos", p.PtoX, p.PtoY, p.PtoZ);
+    io.str(p.PtoNum, n);
+    io.num(p.PtoX, n); io.num(p.PtoY, n); io.num(p.PtoZ, n);
+    io.str(p.PtoCod, n); io.str(p.PtoTxt, n);
+    io.num(p.PtoCapa, n);
 }
 
 template <class IO>
 void io_triangulos(IO& io, Conjunto_Triangulos& t) {
     io.miembro = "triangulos";
-    io(t.NTri);
-    io.num(t.Tri1); io.num(t.Tri2); io.num(t.Tri3);
+    const int32_t n = io_cuenta(io, t.NTri, "triángulos", t.Tri1, t.Tri2, t.Tri3);
+    io.num(t.Tri1, n); io.num(t.Tri2, n); io.num(t.Tri3, n);
     io(t.Extra);
 }
 
 template <class IO>
 void io_polilineas(IO& io, Conjunto_Polilineas& p) {
     io.miembro = "polilineas";
-    io(p.NPol);
-    io.arr(p.Poli_Datos, kMinPoli, [](IO& x, Poli_Datos& e) { io_poli(x, e); });
+    const int32_t n = io_cuenta(io, p.NPol, "polilíneas", p.Poli_Datos);
+    io.arr(p.Poli_Datos, n, kMinPoli, [](IO& x, Poli_Datos& e) { io_poli(x, e); });
 }
 
 template <class IO>
 void io_capas(IO& io, Conjunto_Capas& c) {
     io.miembro = "capas";
-    io(c.NCapas);
+    const int32_t n = io_cuenta(io, c.NCapas, "capas", c.Capa_Datos);
     io(c.CapaActual);
-    io.arr(c.Capa_Datos, kMinCapa, [](IO& x, Capa_Datos& e) { io_capa(x, e); });
+    io.cuenta_de = "capas";
+    io.arr(c.Capa_Datos, n, kMinCapa, [](IO& x, Capa_Datos& e) { io_capa(x, e); });
 }
 
 template <class IO>
 void io_curvado(IO& io, Curvado_Datos& c) {
     io.miembro = "curvas";
-    io(c.NCurvas);
+    const int32_t n = io_cuenta(io, c.NCurvas, "curvas", c.Curvas);
     Curvado_Ajustes& a = c.Ajustes;
     io(a.Color_Finas); io(a.Color_Maestras);
     io(a.Equidistancia_Maestras); io(a.Equidistancia_Finas);
     io(a.Motor_Enteros); io(a.Motor_Largos);
     io(a.Usar_Ajustes);
-    io.arr(c.Curvas, kMinCurva, [](IO& x, Curva_Nivel& e) { io_curva(x, e); });
+    io.cuenta_de = "curvas";
+    io.arr(c.Curvas, n, kMinCurva, [](IO& x, Curva_Nivel& e) { io_curva(x, e); });
 }
 
 template <class IO>
@@ -486,8 +537,8 @@ void io_dibujo(IO& io, Dibujo& d) {
     io_triangulos(io, d.Triangulos);
     io_polilineas(io, d.Polilineas);
     io.miembro = "textos";
-    io(d.Textos.NTex);
-    io.arr(d.Textos.Texto_Datos, kMinTexto, [](IO& x, Texto_Datos& e) { io_texto(x, e); });
+    const int32_t ntex = io_cuenta(io, d.Textos.NTex, "textos", d.Textos.Texto_Datos);
+    io.arr(d.Textos.Texto_Datos, ntex, kMinTexto, [](IO& x, Texto_Datos& e) { io_texto(x, e); });
     io_capas(io, d.Capas);
     io_curvado(io, d.Curvado_Datos);
     io_visualizacion(io, d.Visualizacion);
@@ -510,52 +561,31 @@ void io_antiguo(IO& io, Dibujo_Antiguo& d) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Counts against bounds: repaired so that no count is ever trusted for indexing.
+// Counts after a read: every positive count is held by its arrays (the reader refused the file
+// otherwise); a negative one promises nothing and reads as none.
 
 template <class T>
 int32_t ub(const Arreglo<T>& a) {
     return std::max<int32_t>(0, a.Limite_Superior());
 }
 
-// A point needs its three coordinates, so the coordinates bound the count; the other arrays are
-// then filled out to the count when shorter. Each array grows by at most the points whose
-// coordinates were read, so what a repair allocates stays proportional to the file: a huge
-// count with one long array never makes the reader size six more arrays to it.
-void repara_puntos(Conjunto_Puntos& p) {
-    const int32_t m = std::min({ub(p.PtoX), ub(p.PtoY), ub(p.PtoZ)});
-    p.NPuntos = std::clamp(p.NPuntos, 0, m);
-    if (p.NPuntos == 0) return;
-    auto iguala = [n = p.NPuntos](auto& a) {
-        if (a.Limite_Superior() < n) a.Redim_Preserve(n);
-    };
-    iguala(p.PtoNum); iguala(p.PtoCod); iguala(p.PtoTxt); iguala(p.PtoCapa);
-}
-
 void repara_conjuntos(Conjunto_Puntos& pt, Conjunto_Triangulos& t, Conjunto_Polilineas& pl, Conjunto_Capas& c,
                       Curvado_Datos& cu) {
-    repara_puntos(pt);
-    const int32_t tri = std::min({t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(), t.Tri3.Limite_Superior()});
-    if (t.NTri > std::max(tri, 0)) t.NTri = std::max(tri, 0);
-    if (t.NTri < -1) t.NTri = -1;
-    pl.NPol = std::clamp(pl.NPol, 0, ub(pl.Poli_Datos));
-    for (int32_t i = 1; i <= pl.NPol; ++i) {
-        const Poli_Datos& p = pl.Poli_Datos.Datos()[size_t(i)];
-        if (p.NVertices > ub(p.Vertices) || p.NVertices < 0)
-            pl.Poli_Datos[i].NVertices = std::clamp(p.NVertices, 0, ub(p.Vertices));
-    }
-    c.NCapas = std::clamp(c.NCapas, 0, ub(c.Capa_Datos));
+    pt.NPuntos = std::max(pt.NPuntos, 0);
+    t.NTri = std::max(t.NTri, -1);
+    pl.NPol = std::max(pl.NPol, 0);
+    for (int32_t i = 1; i <= pl.NPol; ++i)
+        if (pl.Poli_Datos.Datos()[size_t(i)].NVertices < 0) pl.Poli_Datos[i].NVertices = 0;
+    c.NCapas = std::max(c.NCapas, 0);
     c.CapaActual = std::clamp(c.CapaActual, 0, c.NCapas);
-    cu.NCurvas = std::clamp(cu.NCurvas, 0, ub(cu.Curvas));
-    for (int32_t i = 1; i <= cu.NCurvas; ++i) {
-        const Curva_Nivel& k = cu.Curvas.Datos()[size_t(i)];
-        if (k.NVertices > ub(k.Vertices) || k.NVertices < 0)
-            cu.Curvas[i].NVertices = std::clamp(k.NVertices, 0, ub(k.Vertices));
-    }
+    cu.NCurvas = std::max(cu.NCurvas, 0);
+    for (int32_t i = 1; i <= cu.NCurvas; ++i)
+        if (cu.Curvas.Datos()[size_t(i)].NVertices < 0) cu.Curvas[i].NVertices = 0;
 }
 
 void repara_dibujo(Dibujo& d) {
     repara_conjuntos(d.Puntos, d.Triangulos, d.Polilineas, d.Capas, d.Curvado_Datos);
-    d.Textos.NTex = std::clamp(d.Textos.NTex, 0, ub(d.Textos.Texto_Datos));
+    d.Textos.NTex = std::max(d.Textos.NTex, 0);
 }
 
 template <class F>
@@ -661,7 +691,8 @@ Top_Lectura lee(Lector& io, qint64 n) {
         io(doc.Dibujo_Actual);
         int32_t cuenta = 0;
         if (doc.NDibujos < 0) io.falla(QStringLiteral("número de dibujos %1").arg(doc.NDibujos));
-        if (!io.descriptor(cuenta, kMinDibujo) || cuenta < 1)
+        io.cuenta_de = "dibujos";
+        if (!io.descriptor(cuenta, kMinDibujo, doc.NDibujos) || cuenta < 1)
             io.falla(QStringLiteral("tabla de dibujos vacía"));
         doc.Dibujos.Redim(cuenta - 1);
         auto d = doc.Dibujos.Datos_Escritura();
@@ -669,10 +700,8 @@ Top_Lectura lee(Lector& io, qint64 n) {
             io.dibujo = i;
             io_dibujo(io, d[size_t(i)]);
         }
-        // The count follows the table, and the table keeps exactly NDibujos+1 records.
-        const int32_t ultimo = cuenta - 1;
-        if (doc.NDibujos > ultimo) doc.NDibujos = ultimo;
-        if (ultimo > doc.NDibujos) doc.Dibujos.Redim_Preserve(doc.NDibujos);
+        // The table keeps exactly NDibujos+1 records: records beyond the count are not the work's.
+        if (cuenta - 1 > doc.NDibujos) doc.Dibujos.Redim_Preserve(doc.NDibujos);
         for (int32_t i = 1; i <= doc.NDibujos; ++i) repara_dibujo(doc.Dibujos[i]);
         doc.Dibujo_Actual = doc.NDibujos > 0 ? std::clamp(doc.Dibujo_Actual, 1, doc.NDibujos) : 0;
         r.documento = std::move(doc);

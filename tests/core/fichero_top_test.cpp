@@ -157,16 +157,135 @@ TEST(FicheroTop, CuentasHostilesNoReservanMemoria) {
     EXPECT_FALSE(lee(x).ok);
 }
 
-TEST(FicheroTop, CuentasQueExcedenSusTablasSeReparan) {
+// An active drawing beyond the table opens the first; a count larger than its table is not a
+// slip to mend but entities whose data the file lacks.
+TEST(FicheroTop, DibujoActualFueraDeLaTablaSeRepara) {
     QByteArray x = fixture("minimo.top");
-    const qsizetype npuntos = 33 + 592 + 8 + 10 + 96;
-    const int32_t grande = 50, actual = 9;
-    std::memcpy(x.data() + npuntos, &grande, 4);
+    const int32_t actual = 9;
     std::memcpy(x.data() + 19, &actual, 4);
     const Top_Lectura r = lee(x);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.documento.Dibujos[1].Puntos.NPuntos, 2);
     EXPECT_EQ(r.documento.Dibujo_Actual, 1);
+}
+
+namespace {
+
+// A drawing of every counted kind, each count distinct, written by the codec itself.
+QByteArray obra_con_cuentas() {
+    Documento d;
+    d.NDibujos = 1;
+    d.Dibujo_Actual = 1;
+    d.Dibujos.Redim(1);
+    Dibujo& x = d.Dibujos[1];
+    x.Tipo = QStringLiteral("PLANTA");
+    Conjunto_Puntos& p = x.Puntos;
+    p.NPuntos = 7;
+    p.PtoNum.Redim(7); p.PtoX.Redim(7); p.PtoY.Redim(7); p.PtoZ.Redim(7);
+    p.PtoCod.Redim(7); p.PtoTxt.Redim(7); p.PtoCapa.Redim(7);
+    for (int32_t i = 1; i <= 7; ++i) p.PtoNum[i] = QString::number(i), p.PtoX[i] = 100 + i, p.PtoCapa[i] = 1;
+    Conjunto_Triangulos& t = x.Triangulos;
+    t.NTri = 5;
+    t.Tri1.Redim(5); t.Tri2.Redim(5); t.Tri3.Redim(5);
+    x.Polilineas.NPol = 3;
+    x.Polilineas.Poli_Datos.Redim(3);
+    const int32_t vertices[] = {9, 10, 14};
+    for (int32_t i = 1; i <= 3; ++i) {
+        Poli_Datos& l = x.Polilineas.Poli_Datos[i];
+        l.NVertices = vertices[i - 1];
+        l.Vertices.Redim(l.NVertices);
+        l.Capa = 1;
+    }
+    x.Textos.NTex = 2;
+    x.Textos.Texto_Datos.Redim(2);
+    x.Textos.Texto_Datos[1].Texto = QStringLiteral("uno");
+    x.Textos.Texto_Datos[2].Texto = QStringLiteral("dos");
+    x.Capas.NCapas = 4;
+    x.Capas.CapaActual = 1;
+    x.Capas.Capa_Datos.Redim(4);
+    x.Curvado_Datos.NCurvas = 6;
+    x.Curvado_Datos.Curvas.Redim(6);
+    for (int32_t i = 1; i <= 6; ++i) {
+        Curva_Nivel& c = x.Curvado_Datos.Curvas[i];
+        c.NVertices = 10 + 5 * i;
+        c.Vertices.Redim(c.NVertices);
+    }
+    QByteArray b;
+    QString error;
+    EXPECT_TRUE(Top_Escribe(d, b, error)) << error.toStdString();
+    return b;
+}
+
+// Where the count `n` stands that `salto` bytes later is followed by the descriptor of its array
+// of n+1 elements; -1 unless there is exactly one such place.
+qsizetype cuenta_en(const QByteArray& b, int32_t n, qsizetype salto) {
+    qsizetype hallado = -1;
+    for (qsizetype o = 0; o + 4 + salto + 10 <= b.size(); ++o) {
+        if (en<int32_t>(b, o) != n) continue;
+        const qsizetype d = o + 4 + salto;
+        if (en<uint16_t>(b, d) != 1 || en<int32_t>(b, d + 2) != n + 1 || en<int32_t>(b, d + 6) != 0) continue;
+        if (hallado >= 0) return -1;
+        hallado = o;
+    }
+    return hallado;
+}
+
+} // namespace
+
+// A count larger than what its table holds (a work that says 22,000,000 points and holds the
+// data of none) is a damaged file, told as a cut one is, for every counted table; a count the
+// tables do hold reads as it is.
+TEST(FicheroTop, CuentaMayorQueSuTablaEsFicheroDanado) {
+    const QByteArray b = obra_con_cuentas();
+    ASSERT_TRUE(lee(b).ok);
+    struct Caso {
+        const char* que;
+        int32_t n;
+        qsizetype salto;
+        int32_t nuevo;
+        const char* dice;  // what the message counts; "" when the file reads
+    } casos[] = {
+        {"points", 7, 0, 22000000, "22000000 puntos"},
+        {"one point more", 7, 0, 8, "8 puntos"},
+        {"triangles", 5, 0, 9, "9 triángulos"},
+        {"polylines", 3, 0, 8, "8 polilíneas"},
+        {"a polyline's vertices", 10, 0, 12, "12 vértices"},
+        {"texts", 2, 0, 6, "6 textos"},
+        {"layers", 4, 4, 40, "40 capas"},
+        {"contours", 6, 48, 9, "9 curvas"},
+        {"a contour's vertices", 25, 0, 26, "26 vértices"},
+        {"fewer points than the table", 7, 0, 6, ""},
+        {"a negative count", 7, 0, -3, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const qsizetype o = cuenta_en(b, c.n, c.salto);
+        ASSERT_GE(o, 0);
+        QByteArray x = b;
+        std::memcpy(x.data() + o, &c.nuevo, 4);
+        const Top_Lectura r = lee(x);
+        if (*c.dice == 0) {
+            ASSERT_TRUE(r.ok) << r.error.toStdString();
+            EXPECT_EQ(r.documento.Dibujos[1].Puntos.NPuntos, std::max(c.nuevo, 0));
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("Fichero dañado: faltan datos: ") + QString::fromUtf8(c.dice)))
+            << r.error.toStdString();
+        // The selection file's reader shares the rule.
+        const qsizetype inicio = 33 + 592;  // drawing 1, after the empty record 0
+        Dibujo d;
+        QString error;
+        EXPECT_FALSE(Top_Lee_Dibujo(x.constData() + inicio, x.size() - inicio, d, error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.dice))) << error.toStdString();
+    }
+    // A work that says it has more drawings than its table holds.
+    QByteArray x = b;
+    const int32_t tres = 3;
+    std::memcpy(x.data() + 15, &tres, 4);
+    const Top_Lectura r = lee(x);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("Fichero dañado: faltan datos: 3 dibujos"))) << r.error.toStdString();
 }
 
 TEST(FicheroTop, Cabeceras) {
@@ -325,9 +444,10 @@ Documento un_dibujo() {
 
 } // namespace
 
-// The repairs after a read follow the reader's rule: nothing is allocated beyond what the bytes
-// of the file describe. A huge point count with only the 2-byte layer array present once made
-// the reader size six more arrays to it (about 50 times the file).
+// Counts in memory that drift from their tables are written as no more than the tables hold,
+// so that the reader, which refuses such a file, takes what the writer makes; and reading stays
+// within what the bytes of the file describe. A huge point count with only the 2-byte layer
+// array present once made the reader size six more arrays to it (about 50 times the file).
 TEST(FicheroTop, ReparacionesProporcionalesAlFichero) {
     Documento d = un_dibujo();
     Conjunto_Puntos& p = d.Dibujos[1].Puntos;

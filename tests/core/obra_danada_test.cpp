@@ -7,6 +7,8 @@
 #include "work/fichero_estado.h"
 #include "work/fichero_obra.h"
 #include "work/ficheros_recientes.h"
+#include "work/anade_quiloma_sel.h"
+#include "model/fichero_anadir.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
@@ -119,4 +121,61 @@ TEST_F(Obra_Danada, Ejemplo) {
     dana(prueba::Lee_Bytes(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top")), "Levantamiento.top", 5);
     EXPECT_GT(abiertas, 100);
     EXPECT_GT(rechazadas, 500);
+}
+
+// A work whose header counts points it holds no data for (a copy damaged so that its arrays no
+// longer match its counts, as one of 22,000,000 points holding a single array): the opener and
+// every reader that appends from a work give the damaged-file message and leave the open work as
+// it was, where the opener once showed an empty drawing without a word.
+TEST_F(Obra_Danada, CuentasSinSusDatosDicenQueEstaDanada) {
+    prueba::Obra({"PLANTA"});
+    for (int i = 1; i <= 3; ++i) Punto_crea(QString::number(i), 10 * i, 20 * i, i, QString(), 0);
+    Quiloma_Haz();
+    QByteArray b;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(Doc, b, error));
+    // NPuntos of drawing 1: the 3 before the point numbers' table of at least 4.
+    qsizetype o = 33 + 592;
+    auto en = [&b](qsizetype k) {
+        int32_t v;
+        std::memcpy(&v, b.constData() + k, 4);
+        return v;
+    };
+    while (o + 14 <= b.size() && !(en(o) == 3 && b[o + 4] == 1 && b[o + 5] == 0 && en(o + 6) >= 4 && en(o + 10) == 0)) ++o;
+    ASSERT_LT(o + 14, b.size());
+    const int32_t enorme = 22000000;
+    std::memcpy(b.data() + o, &enorme, 4);
+    const QString r = ruta(QStringLiteral("danada.top"));
+    prueba::Escribe_Bytes(r, b);
+
+    const std::pair<const char*, std::function<void()>> lectores[] = {
+        {"open", [&] { EXPECT_EQ(Fichero_Carga(r, 0), 0); }},
+        {"append one drawing", [&] {
+             prueba::Guion().ficheros.push_back(r);
+             Fichero_Anadir();
+         }},
+        {"append all", [&] { Anade_Quiloma_Todo(r, 0); }},
+        {"append all silently", [&] {
+             QString s = r;
+             Anade_Quiloma_S(s);
+             EXPECT_EQ(s, r);
+         }},
+        {"import drawings", [&] {
+             QString s = r;
+             Anade_Quiloma_Sel(s, QStringLiteral("T"), -1);
+         }},
+    };
+    for (const auto& [que, lee] : lectores) {
+        SCOPED_TRACE(que);
+        obra_abierta();
+        prueba::Guion().mostrados.clear();
+        lee();
+        const QStringList textos = prueba::Guion().Textos();
+        ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
+        EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Fichero dañado: faltan datos: 22000000 puntos")))
+            << textos[0].toStdString();
+        EXPECT_TRUE(Doc == antes);
+        EXPECT_EQ(W.NPuntos, 1);
+        EXPECT_EQ(Fichero_Estado.Ruta, QStringLiteral("/obras/abierta.top"));
+    }
 }
