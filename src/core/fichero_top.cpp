@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <unistd.h>
 
 static_assert(std::endian::native == std::endian::little, "the .top codec copies numbers as they lie in memory");
 
@@ -823,7 +824,7 @@ QString no_guardado(const QString& ruta, const QString& por_que) {
 // the folder so that the rename itself survives a power cut. Nothing replaces the previous file
 // unless the whole of it was written.
 template <class F>
-bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
+bool guarda_atomico(const QString& ruta, QString& error, F&& escribe, const std::function<bool()>& antes = {}) {
     error.clear();
     QSaveFile f(ruta);
     errno = 0;
@@ -835,6 +836,23 @@ bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
         if (error.isEmpty()) error = no_guardado(ruta, Motivo_Escritura(f, errno));
         f.cancelWriting();
         return false;
+    }
+    if (antes) {
+        // On disk first, so that what is asked is the last thing before the rename.
+        errno = 0;
+        int r = f.flush() ? 0 : -1;
+        if (r == 0) do {
+                r = ::fsync(f.handle());
+            } while (r != 0 && errno == EINTR);
+        if (r != 0) {
+            error = no_guardado(ruta, Motivo_Escritura(f, errno));
+            f.cancelWriting();
+            return false;
+        }
+        if (!antes()) {
+            f.cancelWriting();
+            return false;
+        }
     }
     errno = 0;
     if (!f.commit()) {
@@ -851,17 +869,21 @@ bool guarda_atomico(const QString& ruta, QString& error, F&& escribe) {
 
 } // namespace
 
-bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos, QStringList* cortados) {
-    return guarda_atomico(ruta, error, [&](QSaveFile& f) {
-        QByteArray b;
-        b.resize(qsizetype(1) << 22);
-        Escritor io(b, &f);
-        const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
-        if (io.fallo_escritura) error = no_guardado(ruta, error);
-        if (perdidos) *perdidos = io.perdidos;
-        if (cortados) *cortados = io.cortados;
-        return ok;
-    });
+bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos, QStringList* cortados,
+                        const std::function<bool()>& antes_de_sustituir) {
+    return guarda_atomico(
+        ruta, error,
+        [&](QSaveFile& f) {
+            QByteArray b;
+            b.resize(qsizetype(1) << 22);
+            Escritor io(b, &f);
+            const bool ok = protegido(error, [&] { escribe_documento(io, doc); });
+            if (io.fallo_escritura) error = no_guardado(ruta, error);
+            if (perdidos) *perdidos = io.perdidos;
+            if (cortados) *cortados = io.cortados;
+            return ok;
+        },
+        antes_de_sustituir);
 }
 
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos, QStringList* cortados) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace qlm {
 
@@ -75,9 +76,11 @@ bool Top_Escribe(const Documento& doc, QByteArray& salida, QString& error, int* 
                  QStringList* cortados = nullptr);
 // Top_Escribe straight into a file, atomically and without holding the whole file in memory:
 // nothing replaces the previous file unless the whole work was written, and the folder is synced
-// after the rename so that a power cut right after a save cannot lose it.
+// after the rename so that a power cut right after a save cannot lose it. `antes_de_sustituir`,
+// when given, is asked once the new file is whole on disk, right before it replaces the old one:
+// false leaves the old file as it was, and the save returns false with `error` empty.
 bool Top_Fichero_Guarda(const QString& ruta, const Documento& doc, QString& error, int* perdidos = nullptr,
-                        QStringList* cortados = nullptr);
+                        QStringList* cortados = nullptr, const std::function<bool()>& antes_de_sustituir = {});
 // Writes one drawing record without header.
 bool Top_Escribe_Dibujo(const Dibujo& d, QByteArray& salida, QString& error, int* perdidos = nullptr,
                         QStringList* cortados = nullptr);

@@ -90,9 +90,10 @@ public:
     // A message box; returns one of the msg::Resp* answers.
     virtual int Mensaje(const QString& texto, int estilo, const QString& titulo) = 0;
     // A question with two or three buttons of its own captions, left to right (`icono` one of the
-    // msg icons); returns the index of the button pressed, the second one's when the box is
-    // closed or left with Esc. This default asks through Mensaje with Sí, No (and Cancelar) in
-    // their places.
+    // msg icons, plus msg::Boton2 or msg::Boton3 to make the second or third button the one Enter
+    // presses; the first otherwise); returns the index of the button pressed, the second one's
+    // when the box is closed or left with Esc. This default asks through Mensaje with Sí, No (and
+    // Cancelar) in their places.
     virtual int Mensaje_Botones(const QString& texto, int icono, const QString& titulo, const QStringList& botones);
 
     // An input box; returns the typed text, or "" when cancelled (then *cancelado is true).

@@ -1,11 +1,14 @@
 #include "platform/disco.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +87,75 @@ Sello_Fichero Fichero_Sello(const QString& ruta) {
     s.dispositivo = uint64_t(e.st_dev);
     s.inodo = uint64_t(e.st_ino);
     return s;
+}
+
+Cerrojo_Fichero::Cerrojo_Fichero(Cerrojo_Fichero&& o) noexcept : fd_(o.fd_), estado_(o.estado_) {
+    o.fd_ = -1;
+    o.estado_ = Estado::Sin_Fichero;
+}
+
+Cerrojo_Fichero& Cerrojo_Fichero::operator=(Cerrojo_Fichero&& o) noexcept {
+    if (this != &o) {
+        Suelta();
+        fd_ = o.fd_;
+        estado_ = o.estado_;
+        o.fd_ = -1;
+        o.estado_ = Estado::Sin_Fichero;
+    }
+    return *this;
+}
+
+Cerrojo_Fichero::~Cerrojo_Fichero() { Suelta(); }
+
+void Cerrojo_Fichero::Suelta() {
+    if (fd_ >= 0) ::close(fd_); // closing the only descriptor of the open file drops its lock
+    fd_ = -1;
+    estado_ = Estado::Sin_Fichero;
+}
+
+Cerrojo_Fichero Cerrojo_Fichero::Toma(const QString& ruta, int espera_ms) {
+    Cerrojo_Fichero c;
+    const QByteArray nombre = QFile::encodeName(ruta);
+    QElapsedTimer reloj;
+    reloj.start();
+    int sustituidos = 0;
+    for (;;) {
+        // Opened for reading only: a file the user may read but not write is still locked, and
+        // the writer's own refusal says why it is not saved.
+        const int fd = ::open(nombre.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) return c;
+        int r;
+        do {
+            r = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (r != 0 && errno == EINTR);
+        if (r != 0) {
+            const int e = errno;
+            ::close(fd);
+            // A file system without locks has nothing to take turns through.
+            if (e != EWOULDBLOCK) return c;
+            if (reloj.elapsed() >= espera_ms) {
+                c.estado_ = Estado::Ocupado;
+                return c;
+            }
+            QThread::msleep(10);
+            continue;
+        }
+        // The lock belongs to the file opened; a holder may have replaced the file at the path by
+        // renaming another over it meanwhile: then the new one is the one to lock.
+        struct stat abierto {}, ahora {};
+        if (::fstat(fd, &abierto) == 0 && ::stat(nombre.constData(), &ahora) == 0 &&
+            (abierto.st_dev != ahora.st_dev || abierto.st_ino != ahora.st_ino)) {
+            ::close(fd);
+            if (++sustituidos > 1000) {
+                c.estado_ = Estado::Ocupado;
+                return c;
+            }
+            continue;
+        }
+        c.fd_ = fd;
+        c.estado_ = Estado::Tomado;
+        return c;
+    }
 }
 
 } // namespace qlm

@@ -36,4 +36,34 @@ Sello_Fichero Fichero_Sello(const QString& ruta);
 // How many folders this run has synced (for tests of the writers).
 int64_t Carpetas_Sincronizadas();
 
+// An advisory lock on an existing file, held while this object lives: two runs of the program
+// saving one work take turns through it. The system drops it when its holder ends, killed or not,
+// so nothing is left behind to clear. It is taken on the file the path names at that moment
+// (re-opened when another run replaced the file meanwhile).
+class Cerrojo_Fichero {
+public:
+    enum class Estado {
+        Sin_Fichero,   // no file to lock (none yet, or it cannot be opened): nothing is held
+        Tomado,        // this run holds it
+        Ocupado        // another holds it
+    };
+    Cerrojo_Fichero() = default;
+    Cerrojo_Fichero(const Cerrojo_Fichero&) = delete;
+    Cerrojo_Fichero& operator=(const Cerrojo_Fichero&) = delete;
+    Cerrojo_Fichero(Cerrojo_Fichero&& o) noexcept;
+    Cerrojo_Fichero& operator=(Cerrojo_Fichero&& o) noexcept;
+    ~Cerrojo_Fichero();
+
+    // Takes the lock on `ruta` at once if it is free; waits up to `espera_ms` for another holder
+    // to let it go.
+    static Cerrojo_Fichero Toma(const QString& ruta, int espera_ms = 0);
+    Estado estado() const { return estado_; }
+    // Lets it go before the object ends.
+    void Suelta();
+
+private:
+    int fd_ = -1;
+    Estado estado_ = Estado::Sin_Fichero;
+};
+
 } // namespace qlm

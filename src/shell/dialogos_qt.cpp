@@ -127,7 +127,8 @@ int Dialogos_Qt::Mensaje_Botones(const QString& texto, int icono, const QString&
             b.back()->setIcon(box.style()->standardIcon(*icono, nullptr, b.back()));
     }
     if (b.empty()) return -1;
-    box.setDefaultButton(b.front());
+    const size_t defecto = (icono & msg::Boton3) ? 2 : (icono & msg::Boton2) ? 1 : 0;
+    box.setDefaultButton(b[defecto < b.size() ? defecto : 0]);
     // Esc and the window's close button answer the second button (the one that changes nothing).
     box.setEscapeButton(b.size() >= 2 ? b[1] : b.front());
     box.exec();

@@ -14,6 +14,7 @@
 #include "work/proceso.h"
 #include "work/nuevo_trabajo.h"
 #include "platform/ajustes.h"
+#include "platform/disco.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "work/espera.h"
@@ -288,34 +289,75 @@ bool Guarda_Fichero(int16_t rapido) {
             if (!ruta.contains(QStringLiteral(".TOP"), Qt::CaseInsensitive)) ruta += QStringLiteral(".Top");
         }
         paso = QStringLiteral("1c");
-        // Another run may have saved this work since this one opened or last saved it: its file
-        // is not written over without asking.
-        if (cambiado_en_disco(ruta)) {
+        // Another run may have saved this work since this one opened or last saved it, or be
+        // saving it now: its file is not written over without asking. The lock on the work file
+        // is held from the check through the rename, so two runs saving at the same moment take
+        // turns and the second finds the first one's file; the stamp is checked again right
+        // before the rename for a writer that takes no lock.
+        Cerrojo_Fichero cerrojo;
+        bool sobrescribir = false;   // the user answered "Sí" to writing over the other run's file
+        bool cambio_al_escribir = false;
+        auto pregunta = [&] {
             const int r = Dialogos().Mensaje_Botones(
-                QStringLiteral("El fichero ha cambiado en el disco desde que se abrió: ¿sobrescribirlo?"), msg::Exclamacion,
-                QStringLiteral("Guardar dibujo Quiloma:"),
+                QStringLiteral("El fichero ha cambiado en el disco desde que se abrió: ¿sobrescribirlo?"),
+                msg::Exclamacion + msg::Boton2, QStringLiteral("Guardar dibujo Quiloma:"),
                 {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Guardar como")});
-            if (r == 1) return;
+            if (r == 1) return false;
             if (r == 2) {
                 ruta = elige(QStringLiteral("Guardar dibujo Quiloma:"), ruta, carpeta_de(ruta), true);
-                if (ruta.isEmpty()) return;
+                if (ruta.isEmpty()) return false;
                 if (!ruta.contains(QStringLiteral(".TOP"), Qt::CaseInsensitive)) ruta += QStringLiteral(".Top");
+                sobrescribir = false;
+            } else {
+                sobrescribir = true;
             }
-        }
-        paso = QStringLiteral("2");
-        Claves_Fotos_Ruta_Completa(Sesion.Carpeta_Trabajo, carpeta_de(ruta));
-        if (Quiloma_Haz() != -1) return;
-        paso = QStringLiteral("3-") + ruta;
+            return true;
+        };
         QString error;
         int perdidos = 0;
         QStringList cortados;
         bool escrito = false;
-        {
-            Proceso_En_Curso proceso(QStringLiteral("Guardando fichero de Quiloma"));
-            Ventana().Progreso_Rango(0, 100);
-            Barra_Progreso_Valor(30);
-            escrito = Top_Fichero_Guarda(ruta, Doc, error, &perdidos, &cortados);
-            Barra_Progreso_Valor(100);
+        QString empaquetada;   // the path the work was packed for (its photos named from there)
+        for (;;) {
+            cerrojo.Suelta();
+            // Told to write over it, this run waits its turn behind a save under way.
+            cerrojo = Cerrojo_Fichero::Toma(ruta, sobrescribir ? 60000 : 0);
+            if (cerrojo.estado() == Cerrojo_Fichero::Estado::Ocupado && sobrescribir) {
+                MsgBox(QStringLiteral("Otra sesión de Quiloma sigue guardando ") + ruta +
+                           QStringLiteral(": no se ha guardado; inténtalo de nuevo."),
+                       msg::Exclamacion, QStringLiteral("Guardar dibujo Quiloma:"));
+                return;
+            }
+            if (!sobrescribir && (cambio_al_escribir || cerrojo.estado() == Cerrojo_Fichero::Estado::Ocupado ||
+                                  cambiado_en_disco(ruta))) {
+                cambio_al_escribir = false;
+                if (!pregunta()) return;
+                continue;
+            }
+            if (empaquetada != ruta) {
+                paso = QStringLiteral("2");
+                Claves_Fotos_Ruta_Completa(Sesion.Carpeta_Trabajo, carpeta_de(ruta));
+                if (Quiloma_Haz() != -1) return;
+                empaquetada = ruta;
+            }
+            paso = QStringLiteral("3-") + ruta;
+            const Sello_Fichero visto = Fichero_Sello(ruta);
+            {
+                Proceso_En_Curso proceso(QStringLiteral("Guardando fichero de Quiloma"));
+                Ventana().Progreso_Rango(0, 100);
+                Barra_Progreso_Valor(30);
+                escrito = Top_Fichero_Guarda(ruta, Doc, error, &perdidos, &cortados, [&] {
+                    cambio_al_escribir = Fichero_Sello(ruta) != visto;
+                    return !cambio_al_escribir;
+                });
+                Barra_Progreso_Valor(100);
+            }
+            // Replaced by someone else while this run wrote: asked as any other change.
+            if (!escrito && cambio_al_escribir) {
+                sobrescribir = false;
+                continue;
+            }
+            break;
         }
         if (!escrito) {
             MsgBox(error, msg::Critico, QStringLiteral("Guardar dibujo Quiloma:"));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <climits>
@@ -168,4 +169,37 @@ TEST(Mensaje_Botones, ButtonsLookAsTheStandardOnes) {
     EXPECT_LT(distancia(propios[QStringLiteral("No")], no), distancia(propios[QStringLiteral("No")], si));
     EXPECT_FALSE(propios[QStringLiteral("Guardar como")].isNull());
     EXPECT_TRUE(propios[QStringLiteral("Otra cosa")].isNull());
+}
+
+// Enter presses the button the caller made the default (the first unless asked otherwise), and
+// Esc always answers the second: a reflex Enter on "¿sobrescribirlo?" asked with msg::Boton2 keeps
+// the file.
+TEST(Mensaje_Botones, EnterPressesTheDefaultAskedAndEscTheSecond) {
+    const QStringList botones = {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Guardar como")};
+    struct Caso {
+        int estilo, tecla, esperado;
+    } casos[] = {
+        {msg::Exclamacion, Qt::Key_Return, 0},
+        {msg::Exclamacion + msg::Boton2, Qt::Key_Return, 1},
+        {msg::Exclamacion + msg::Boton3, Qt::Key_Return, 2},
+        {msg::Exclamacion + msg::Boton2, Qt::Key_Escape, 1},
+        {msg::Exclamacion, Qt::Key_Escape, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estilo);
+        SCOPED_TRACE(c.tecla);
+        QString defecto;
+        const prueba::Al_Abrirse pulsa([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return false;
+            if (box->defaultButton()) defecto = box->defaultButton()->text();
+            QWidget* foco = box->focusWidget() ? box->focusWidget() : box;
+            QKeyEvent abajo(QEvent::KeyPress, c.tecla, Qt::NoModifier);
+            QApplication::sendEvent(foco, &abajo);
+            return true;
+        });
+        EXPECT_EQ(Dialogos_Qt().Mensaje_Botones(QStringLiteral("¿Sobrescribirlo?"), c.estilo, QString(), botones),
+                  c.esperado);
+        if (c.tecla == Qt::Key_Return) EXPECT_EQ(defecto, botones[c.esperado]);
+    }
 }

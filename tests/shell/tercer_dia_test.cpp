@@ -241,6 +241,9 @@ TEST_F(TercerDia, SaveOverAWorkAnotherRunSavedAsksFirst) {
     g.respuestas.push_back(msg::RespNo);
     tecla(f.draw, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(g.Textos(), QStringList{pregunta});
+    // Enter keeps the other run's work: "No" is the default button.
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_TRUE(g.mostrados.back().estilo & msg::Boton2) << g.mostrados.back().estilo;
     EXPECT_EQ(bytes_de(ladera), suya);
 
     g.mostrados.clear();
