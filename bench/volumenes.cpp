@@ -1,7 +1,9 @@
 // The volume between two terrain models of a million triangles each over a square kilometre, on
 // a 1 m grid: the grid of the final model, the initial height under each node and the prisms. The
 // goal is well under a second. The second pair keeps of the final model only the triangles inside
-// a wavy ring, so some 6 km of ragged edge cut the grid's cells and are measured piece by piece.
+// a wavy ring, so some 6 km of ragged edge cut the grid's cells and are measured piece by piece;
+// the third keeps the ring of the initial model instead, whose edge cells are measured by the
+// triangles of both models cut to them.
 #include "terrain/delaunay.h"
 #include "terrain/volumen_mdt.h"
 
@@ -43,20 +45,25 @@ Modelo modelo(int n, unsigned semilla, double alza) {
     return m;
 }
 
-void BM_Volumen_Entre_Modelos(benchmark::State& st) {
-    // Half a million points make about a million triangles.
-    static const Modelo inicial = modelo(500000, 11, 0), final = modelo(500000, 12, 0.5);
+// The volume between the two models at the cell of the argument, in tenths of a metre.
+void mide(benchmark::State& st, const Modelo& final, const Modelo& inicial, size_t triangulos) {
     const double celda = double(st.range(0)) / 10;
     for (auto _ : st) {
         const qlm::Volumen_Malla v = qlm::Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda);
         benchmark::DoNotOptimize(v.Totales.Volumen_Terraplen);
         st.counters["nodos"] = v.Malla.Nodos();
     }
-    st.counters["triangulos"] = double(inicial.T1.size());
+    st.counters["triangulos"] = double(triangulos);
+}
+
+void BM_Volumen_Entre_Modelos(benchmark::State& st) {
+    // Half a million points make about a million triangles.
+    static const Modelo inicial = modelo(500000, 11, 0), final = modelo(500000, 12, 0.5);
+    mide(st, final, inicial, inicial.T1.size());
 }
 BENCHMARK(BM_Volumen_Entre_Modelos)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The final model's triangles whose centroid lies between radii 250 + 60 sin 9a and 420 + 50 sin 7a
+// The model's triangles whose centroid lies between radii 250 + 60 sin 9a and 420 + 50 sin 7a
 // about the middle.
 Modelo anillo(const Modelo& m) {
     Modelo r = m;
@@ -73,15 +80,15 @@ Modelo anillo(const Modelo& m) {
 
 void BM_Volumen_Borde_Irregular(benchmark::State& st) {
     static const Modelo inicial = modelo(500000, 11, 0), final = anillo(modelo(500000, 12, 0.5));
-    const double celda = double(st.range(0)) / 10;
-    for (auto _ : st) {
-        const qlm::Volumen_Malla v = qlm::Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda);
-        benchmark::DoNotOptimize(v.Totales.Volumen_Terraplen);
-        st.counters["nodos"] = v.Malla.Nodos();
-    }
-    st.counters["triangulos"] = double(final.T1.size());
+    mide(st, final, inicial, final.T1.size());
 }
 BENCHMARK(BM_Volumen_Borde_Irregular)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_Volumen_Borde_Irregular_Inicial(benchmark::State& st) {
+    static const Modelo inicial = anillo(modelo(500000, 11, 0)), final = modelo(500000, 12, 0.5);
+    mide(st, final, inicial, inicial.T1.size());
+}
+BENCHMARK(BM_Volumen_Borde_Irregular_Inicial)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

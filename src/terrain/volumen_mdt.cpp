@@ -1,11 +1,11 @@
 #include "terrain/volumen_mdt.h"
 
+#include "kernels/mezcla_bits.h"
 #include "kernels/sel_impacto.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <unordered_map>
 
 namespace qlm {
 
@@ -103,6 +103,14 @@ void recorta(const std::vector<Esquina>& p, std::vector<Esquina>& q, int eje, do
     q.resize(m);
 }
 
+// The box of polygon p: least X and Y, greatest X and Y.
+std::array<double, 4> caja_de(const std::vector<Esquina>& p) {
+    std::array<double, 4> c{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (const Esquina& e : p)
+        c[0] = std::min(c[0], e.x), c[1] = std::min(c[1], e.y), c[2] = std::max(c[2], e.x), c[3] = std::max(c[3], e.y);
+    return c;
+}
+
 double area_poligono(const std::vector<Esquina>& p) {
     double s = 0;
     for (size_t k = 1; k + 1 < p.size(); ++k)
@@ -110,35 +118,140 @@ double area_poligono(const std::vector<Esquina>& p) {
     return std::abs(s) / 2;
 }
 
-struct Clave_Hash {
-    size_t operator()(const std::pair<double, double>& p) const {
-        const uint64_t a = std::bit_cast<uint64_t>(p.first), b = std::bit_cast<uint64_t>(p.second);
-        return size_t(a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2)));
+// The nodes made at the corners of the pieces, by position (the very same coordinates): open
+// addressing on the coordinates' bits, each slot holding a node of X, Y.
+class Nodos_Por_Sitio {
+public:
+    Nodos_Por_Sitio(const std::vector<double>& X, const std::vector<double>& Y) : X_(X), Y_(Y) {}
+    // The node at (x, y); when there is none, `nuevo()` (above 0) is made and kept there.
+    template <class F> int32_t Busca(double x, double y, F&& nuevo) {
+        if ((n_ + 1) * 2 > tabla_.size()) crece();
+        const size_t m = tabla_.size() - 1;
+        size_t k = sitio(x, y) & m;
+        for (; tabla_[k] != 0; k = (k + 1) & m)
+            if (X_[size_t(tabla_[k])] == x && Y_[size_t(tabla_[k])] == y) return tabla_[k];
+        ++n_;
+        return tabla_[k] = nuevo();
+    }
+
+private:
+    const std::vector<double>&X_, &Y_;
+    std::vector<int32_t> tabla_;
+    size_t n_ = 0;
+    static size_t sitio(double x, double y) {
+        return size_t(Mezcla_Bits(std::bit_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(y)));
+    }
+    void crece() {
+        std::vector<int32_t> vieja(std::max<size_t>(tabla_.size() * 2, 1024), 0);
+        vieja.swap(tabla_);
+        const size_t m = tabla_.size() - 1;
+        for (const int32_t n : vieja)
+            if (n != 0) {
+                size_t k = sitio(X_[size_t(n)], Y_[size_t(n)]) & m;
+                while (tabla_[k] != 0) k = (k + 1) & m;
+                tabla_[k] = n;
+            }
     }
 };
 
-// The cells the final model's edge touches, and those with some corners on it and some off it, are
-// measured by their part on the model: each of its triangles there is cut to the cell, and the
-// pieces, split into triangles, take the place of the cell's grid triangles. Their corners become
-// nodes after the grid's, with the final height of the triangle cut and the initial height looked
-// up as at the nodes. A cell the pieces cover whole (an edge along its side), or more than whole
-// (triangles that overlap), keeps its grid triangles.
+// The cell ranges of a model's triangles, as the grid's lookup reads them.
+struct Cajas {
+    // First and last column and row; all 0 for a triangle the lookup did not read, all -1 for one
+    // it read whose box misses the grid.
+    std::vector<std::array<int32_t, 4>> c;
+    Celdas cs;
+    bool listas = false;
+    explicit Cajas(const Modelo_Tri& m)
+        : c(size_t(std::max<int64_t>(0, std::min<int64_t>({int64_t(m.NTri), int64_t(m.T1.size()) - 1,
+                                                             int64_t(m.T2.size()) - 1, int64_t(m.T3.size()) - 1}) + 1)),
+            std::array<int32_t, 4>{0, 0, 0, 0}) {}
+    void Anota(const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1, double y1) {
+        if (!listas) cs = Celdas(r), listas = true;
+        if (size_t(t) >= c.size()) c.resize(size_t(t) + 1, {0, 0, 0, 0});
+        if (!cs.Caja(x0, y0, x1, y1, c[size_t(t)])) c[size_t(t)].fill(-1);
+    }
+};
+
+// The part of convex polygon p on either side of a line: `dentro` where g >= 0, `fuera` where
+// g <= 0, g being the signed distance to the line (positive on its left) plus `holgura`. A corner
+// on the line, or off it by rounding alone, lies inside.
+struct Linea {
+    double ax, ay, dx, dy;                 // a point and the direction, of length 1
+    double g(double x, double y, double holgura) const { return dx * (y - ay) - dy * (x - ax) + holgura; }
+};
+
+void parte(const std::vector<Esquina>& p, const Linea& l, double holgura, std::vector<Esquina>& dentro,
+           std::vector<Esquina>& fuera) {
+    dentro.clear(), fuera.clear();
+    const size_t n = p.size();
+    double ga = l.g(p[0].x, p[0].y, holgura);
+    for (size_t k = 0; k < n; ++k) {
+        const Esquina& a = p[k];
+        const Esquina& b = p[(k + 1) % n];
+        const double gb = l.g(b.x, b.y, holgura);
+        if (ga >= 0) dentro.push_back(a);
+        if (ga <= 0) fuera.push_back(a);
+        if ((ga > 0 && gb < 0) || (ga < 0 && gb > 0)) {
+            const double s = ga / (ga - gb);
+            const Esquina e{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), -1};
+            dentro.push_back(e), fuera.push_back(e);
+        }
+        ga = gb;
+    }
+}
+
+// A triangle of the initial model: its box, widened by `holgura`, and its sides as lines with the
+// triangle on their left.
+struct Tri_Inicial {
+    int32_t u;
+    double x0, y0, x1, y1;
+    Linea l[3];
+    Tri_Inicial(const Modelo_Tri& m, int32_t t, double holgura) : u(t) {
+        const size_t c[3] = {size_t(m.T1[size_t(t)]), size_t(m.T2[size_t(t)]), size_t(m.T3[size_t(t)])};
+        const double x[3] = {m.X[c[0]], m.X[c[1]], m.X[c[2]]}, y[3] = {m.Y[c[0]], m.Y[c[1]], m.Y[c[2]]};
+        x0 = std::min({x[0], x[1], x[2]}) - holgura, x1 = std::max({x[0], x[1], x[2]}) + holgura;
+        y0 = std::min({y[0], y[1], y[2]}) - holgura, y1 = std::max({y[0], y[1], y[2]}) + holgura;
+        const double giro = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]) > 0 ? 1 : -1;
+        for (int s = 0; s < 3; ++s) {
+            const double dx = x[(s + 1) % 3] - x[s], dy = y[(s + 1) % 3] - y[s];
+            const double f = giro / std::hypot(dx, dy);
+            l[s] = {x[s], y[s], dx * f, dy * f};
+        }
+    }
+    // Whether the triangle's box meets box c (least X and Y, greatest X and Y).
+    bool Toca(const std::array<double, 4>& c) const { return !(c[2] < x0 || c[0] > x1 || c[3] < y0 || c[1] > y1); }
+    // The part of convex polygon p inside the triangle, into `q`; false when it has no corners
+    // enough for an area.
+    bool Corta(const std::vector<Esquina>& p, double holgura, std::vector<Esquina>& q, std::vector<Esquina>& a,
+               std::vector<Esquina>& b) const {
+        parte(p, l[0], holgura, q, b);
+        for (int s = 1; s < 3 && q.size() >= 3; ++s) {
+            parte(q, l[s], holgura, a, b);
+            q.swap(a);
+        }
+        return q.size() >= 3;
+    }
+};
+
+// The cells either model's edge touches, and those with some corners on a model and some off it,
+// are measured by their pieces: each triangle of the final model there is cut to the cell. Where
+// the initial model's edge passes, each piece is cut again by the initial model's triangles (in
+// index order, each taking what the earlier ones left), and its corners get the heights of the two
+// triangles it was cut from; what no initial triangle takes is a piece too, its corners with a
+// difference of 0. Elsewhere each corner's initial height is looked up as at the nodes. The pieces,
+// split into triangles, take the place of the cell's grid triangles, their corners nodes after the
+// grid's. A cell the pieces cover whole on both models (an edge along its side), or that the final
+// model covers more than whole (triangles that overlap), keeps its grid triangles.
 class Bordes {
 public:
-    // The cell ranges of the final model's triangles, as the grid's lookup reads them.
-    struct Cajas {
-        std::vector<std::array<int32_t, 4>> c;  // first and last column and row; column 0 for none
-        Celdas cs;
-        void Anota(const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1, double y1) {
-            if (c.empty()) cs = Celdas(r);
-            if (size_t(t) >= c.size()) c.resize(size_t(t) + 1, {0, 0, 0, 0});
-            if (!cs.Caja(x0, y0, x1, y1, c[size_t(t)])) c[size_t(t)] = {0, 0, 0, 0};
-        }
-    };
-
-    Bordes(const Malla_Rejilla& g, const Modelo_Tri& final, const Cajas& cajas) : g_(g), cs_(g.R) {
+    // `sobre`: per grid node, whether the lookup found it on the initial model.
+    Bordes(const Malla_Rejilla& g, const Modelo_Tri& final, const Cajas& cf, const Modelo_Tri& inicial,
+           const Cajas& ci, const std::vector<char>& sobre)
+        : g_(g), cs_(g.R) {
         if (cs_.K < 1 || cs_.L < 1) return;
-        marca(final, cajas);
+        marca(sobre);
+        marca_borde(final, cf, 1);
+        marca_borde(inicial, ci, 2);
         for (size_t k = 0; k < corte_.size(); ++k)
             if (corte_[k]) celdas_.push_back(k);
         if (celdas_.empty()) return;
@@ -147,19 +260,15 @@ public:
         bloque_.assign(size_t(kb_) * size_t(lb_), 0);
         for (size_t k : celdas_) bloque_[size_t(k / size_t(cs_.L) / 16) * size_t(lb_) + (k % size_t(cs_.L)) / 16] = 1;
         de_final_.resize(celdas_.size()), de_inicial_.resize(celdas_.size());
-        for (size_t t = 0; t < cajas.c.size(); ++t)
-            if (cajas.c[t][0] > 0) reparte(cajas.c[t], int32_t(t), de_final_);
+        for (size_t t = 0; t < cf.c.size(); ++t)
+            if (cf.c[t][0] > 0) reparte(cf.c[t], int32_t(t), de_final_);
+        for (size_t t = 0; t < ci.c.size(); ++t)
+            if (ci.c[t][0] > 0) reparte(ci.c[t], int32_t(t), de_inicial_);
     }
 
-    bool Hay() const { return !celdas_.empty(); }
-
-    // An initial triangle as the grid's lookup reads it.
-    void Inicial(const Rejilla_Posiciones&, int32_t t, double x0, double y0, double x1, double y1) {
-        std::array<int32_t, 4> c;
-        if (!celdas_.empty() && cs_.Caja(x0, y0, x1, y1, c)) reparte(c, t, de_inicial_);
-    }
-
-    void Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial);
+    // Replaces the grid triangles of the cells measured by their pieces; a grid node that a piece
+    // finds on the initial model's edge takes its difference from it.
+    void Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial, std::vector<char>& sobre);
 
 private:
     const Malla_Rejilla& g_;
@@ -185,29 +294,38 @@ private:
                 if (corte_[cs_.Indice(i, j)]) a[posicion(i, j)].push_back(t);
     }
 
-    void marca(const Modelo_Tri& final, const Cajas& cajas);
+    void marca(const std::vector<char>& sobre);
+    void marca_borde(const Modelo_Tri& m, const Cajas& cajas, char bit);
 };
 
-void Bordes::marca(const Modelo_Tri& final, const Cajas& cajas) {
+// The cells with some corners on the final model and some off it (bit 1), and those with some of
+// their nodes on the initial model and some off it (bit 2).
+void Bordes::marca(const std::vector<char>& sobre) {
     const Malla_Rejilla& g = g_;
     const Celdas& cs = cs_;
     corte_.assign(size_t(cs.K) * size_t(cs.L), 0);
     for (int32_t i = 1; i <= cs.K; ++i)
         for (int32_t j = 1; j <= cs.L; ++j) {
-            const int n = (g.Nodo(i, j) > 0) + (g.Nodo(i + 1, j) > 0) + (g.Nodo(i, j + 1) > 0) + (g.Nodo(i + 1, j + 1) > 0);
-            if (n > 0 && n < 4) corte_[cs.Indice(i, j)] = 1;
+            int n = 0, s = 0;
+            for (const int32_t k : {g.Nodo(i, j), g.Nodo(i + 1, j), g.Nodo(i, j + 1), g.Nodo(i + 1, j + 1)})
+                if (k > 0) ++n, s += sobre[size_t(k)] != 0;
+            corte_[cs.Indice(i, j)] = char((n > 0 && n < 4 ? 1 : 0) | (s > 0 && s < n ? 2 : 0));
         }
-    // The model's edge: the sides of one triangle only. Every point gathers a mix of its
-    // neighbours across the sides of its triangles; a side two triangles share comes in twice and
-    // cancels out, so a point keeps 0 unless it stands on a side of one triangle (the mix is one
-    // to one: two different neighbours never cancel). The sides between two such points are few,
-    // and those among them that come once are the edge. The triangles are those the grid's
-    // lookup read: a triangle without area is no part of the model.
-    const int32_t ntf = int32_t(cajas.c.size()) - 1;
-    const int32_t ubf = int32_t(std::min({final.X.size(), final.Y.size(), final.Z.size()})) - 1;
+}
+
+// The cells a model's edge touches get `bit`. The edge is the sides of one triangle only. Every
+// point gathers a mix of its neighbours across the sides of its triangles; a side two triangles
+// share comes in twice and cancels out, so a point keeps 0 unless it stands on a side of one
+// triangle (the mix is one to one: two different neighbours never cancel). The sides between two
+// such points are few, and those among them that come once are the edge. The triangles are those
+// the grid's lookup read: a triangle without area is no part of the model.
+void Bordes::marca_borde(const Modelo_Tri& m, const Cajas& cajas, char bit) {
+    const Celdas& cs = cs_;
+    const int32_t nt = int32_t(cajas.c.size()) - 1;
+    const int32_t ub = int32_t(std::min({m.X.size(), m.Y.size(), m.Z.size()})) - 1;
     auto indices = [&](int32_t t, int32_t (&c)[3]) {
-        if (cajas.c[size_t(t)][0] < 1) return false;
-        c[0] = final.T1[size_t(t)], c[1] = final.T2[size_t(t)], c[2] = final.T3[size_t(t)];
+        if (cajas.c[size_t(t)][0] == 0) return false;
+        c[0] = m.T1[size_t(t)], c[1] = m.T2[size_t(t)], c[2] = m.T3[size_t(t)];
         return true;
     };
     auto mezcla = [](uint64_t x) {
@@ -216,15 +334,15 @@ void Bordes::marca(const Modelo_Tri& final, const Cajas& cajas) {
         x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
         return x ^ (x >> 31);
     };
-    std::vector<uint64_t> vecinos(size_t(std::max(ubf, 0)) + 1, 0);
-    for (int32_t t = 0; t <= ntf; ++t) {
+    std::vector<uint64_t> vecinos(size_t(std::max(ub, 0)) + 1, 0);
+    for (int32_t t = 0; t <= nt; ++t) {
         int32_t c[3];
         if (!indices(t, c)) continue;
         const uint64_t h0 = mezcla(uint64_t(c[0])), h1 = mezcla(uint64_t(c[1])), h2 = mezcla(uint64_t(c[2]));
         vecinos[size_t(c[0])] ^= h1 ^ h2, vecinos[size_t(c[1])] ^= h0 ^ h2, vecinos[size_t(c[2])] ^= h0 ^ h1;
     }
     std::vector<uint64_t> lados;
-    for (int32_t t = 0; t <= ntf; ++t) {
+    for (int32_t t = 0; t <= nt; ++t) {
         int32_t c[3];
         if (!indices(t, c)) continue;
         for (int k = 0; k < 3; ++k) {
@@ -238,35 +356,123 @@ void Bordes::marca(const Modelo_Tri& final, const Cajas& cajas) {
         while (l < lados.size() && lados[l] == lados[k]) ++l;
         if (l == k + 1) {
             const size_t a = size_t(lados[k] >> 32), b = size_t(lados[k] & 0xFFFFFFFFu);
-            cs.Segmento(final.X[a], final.Y[a], final.X[b], final.Y[b],
-                        [&](int32_t i, int32_t j) { corte_[cs.Indice(i, j)] = 1; });
+            cs.Segmento(m.X[a], m.Y[a], m.X[b], m.Y[b], [&](int32_t i, int32_t j) { corte_[cs.Indice(i, j)] |= bit; });
         }
         k = l;
     }
 }
 
-void Bordes::Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial) {
+void Bordes::Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& inicial, std::vector<char>& sobre) {
     if (celdas_.empty()) return;
     Malla_Rejilla& g = v.Malla;
     const Celdas& cs = cs_;
-    const std::vector<size_t>& celdas = celdas_;
-    const std::vector<char>& corte = corte_;
-    auto posicion = [&](int32_t i, int32_t j) { return this->posicion(i, j); };
-    std::unordered_map<std::pair<double, double>, int32_t, Clave_Hash> nuevos;
-    std::vector<char> medida(celdas.size(), 0);
+    // How far off an initial triangle's side a corner may lie by rounding and still be on it: a
+    // few units in the last place of the coordinates. A piece past it belongs to the next
+    // triangle, whose plane is taken a little beyond its side.
+    const double holgura =
+        2e-15 * (std::abs(cs.R.X0) + std::abs(cs.R.Y0) + cs.R.Celda * double(cs.K + cs.L));
+    std::vector<char> medida(celdas_.size(), 0);
     std::vector<std::array<int32_t, 3>> piezas;
-    std::vector<Esquina> p, q;
+    std::vector<Esquina> p, q, dentro, fuera;
+    // A piece: the final triangle t and the initial one u it was cut from (-1 off the initial
+    // model, -2 in a cell the initial model's edge does not touch: each corner is looked up), its
+    // cell (i, j), at position k, and its corners in `esquinas`.
     struct Pieza {
-        int32_t t;
-        size_t desde, hasta;
+        int32_t t, u, i, j;
+        size_t k, desde, hasta;
     };
-    std::vector<Pieza> de_celda;
-    std::vector<Esquina> esquinas;
-    for (size_t k = 0; k < celdas.size(); ++k) {
-        const int32_t i = int32_t(celdas[k] / size_t(cs.L)) + 1, j = int32_t(celdas[k] % size_t(cs.L)) + 1;
+    std::vector<Esquina> esquinas, esquinas_fuera;
+    std::vector<Pieza> de_celda, fuera_de_inicial;
+    std::vector<std::vector<Esquina>> resto, resto2;
+    std::vector<Tri_Inicial> iniciales;
+    // Corners on a cell's side may be shared with the next cell: they are kept by position over the
+    // whole run. The others are shared only within their cell, and looked for among its own.
+    Nodos_Por_Sitio nuevos(g.X, g.Y), nuevos_fuera(g.X, g.Y);
+    struct Local {
+        double x, y;
+        int32_t nodo;
+    };
+    std::vector<Local> locales;
+    size_t celda_local = SIZE_MAX;
+    auto busca = [&](const Esquina& e, const Pieza& pz, Nodos_Por_Sitio& comunes, auto&& nuevo) -> int32_t {
+        if (e.x == g.R.X(pz.i) || e.x == g.R.X(pz.i + 1) || e.y == g.R.Y(pz.j) || e.y == g.R.Y(pz.j + 1))
+            return comunes.Busca(e.x, e.y, nuevo);
+        if (pz.k != celda_local) locales.clear(), celda_local = pz.k;
+        for (const Local& l : locales)
+            if (l.x == e.x && l.y == e.y) return l.nodo;
+        locales.push_back({e.x, e.y, nuevo()});
+        return locales.back().nodo;
+    };
+    // The grid node at a corner of the piece's cell, 0 for none.
+    auto de_la_rejilla = [&](const Esquina& e, const Pieza& pz) -> int32_t {
+        const double xa = g.R.X(pz.i), xb = g.R.X(pz.i + 1), ya = g.R.Y(pz.j), yb = g.R.Y(pz.j + 1);
+        if ((e.x == xa || e.x == xb) && (e.y == ya || e.y == yb))
+            return g.Nodo(e.x == xa ? pz.i : pz.i + 1, e.y == ya ? pz.j : pz.j + 1);
+        return 0;
+    };
+    auto anade = [&](const Esquina& e, int32_t t, double zf, bool en_inicial, double d) {
+        g.X.push_back(e.x), g.Y.push_back(e.y), g.Z.push_back(zf), g.Triangulo.push_back(t);
+        v.Zf.push_back(en_inicial ? zf : 0), v.D.push_back(en_inicial ? d : 0);
+        return g.Nodos();
+    };
+    // A corner of a piece on both models. A grid node there that the lookup took as off the
+    // initial model lies on its edge: it takes the piece's difference.
+    auto nodo = [&](const Esquina& e, const Pieza& pz) {
+        const int32_t n = de_la_rejilla(e, pz);
+        if (n > 0) {
+            if (!sobre[size_t(n)] && pz.u >= 0) {
+                v.Zf[size_t(n)] = g.Z[size_t(n)];
+                v.D[size_t(n)] = g.Z[size_t(n)] - Modelo_Cota(inicial, pz.u, e.x, e.y);
+                sobre[size_t(n)] = 1;
+            }
+            return n;
+        }
+        return busca(e, pz, nuevos, [&] {
+            const double zf = Modelo_Cota(final, pz.t, e.x, e.y);
+            int32_t u = pz.u;
+            if (u == -2)
+                for (int32_t w : de_inicial_[pz.k]) {
+                    const size_t a = size_t(inicial.T1[size_t(w)]), b = size_t(inicial.T2[size_t(w)]),
+                                 c = size_t(inicial.T3[size_t(w)]);
+                    if (Triangulo_Contiene(e.x, e.y, inicial.X[a], inicial.Y[a], inicial.X[b], inicial.Y[b],
+                                           inicial.X[c], inicial.Y[c])) {
+                        u = w;
+                        break;
+                    }
+                }
+            return anade(e, pz.t, zf, u >= 0, u >= 0 ? zf - Modelo_Cota(inicial, u, e.x, e.y) : 0);
+        });
+    };
+    // A corner of a piece off the initial model: a node of its own unless the grid node there is
+    // off it too (the cells on both models are done by then).
+    auto nodo_fuera = [&](const Esquina& e, const Pieza& pz) {
+        const int32_t n = de_la_rejilla(e, pz);
+        if (n > 0 && !sobre[size_t(n)]) return n;
+        return busca(e, pz, nuevos_fuera, [&] { return anade(e, pz.t, Modelo_Cota(final, pz.t, e.x, e.y), false, 0); });
+    };
+    // A piece is convex: a fan from its first corner, leaving out the flat triangles of corners
+    // in line.
+    const double plana = 1e-12 * cs.R.Celda * cs.R.Celda;
+    auto abanico = [&](const Esquina* e, size_t n, const Pieza& pz, auto& nodo_de) {
+        const int32_t a = nodo_de(e[0], pz);
+        for (size_t s = 1; s + 1 < n; ++s) {
+            if (Area_Plana(e[0].x, e[0].y, e[s].x, e[s].y, e[s + 1].x, e[s + 1].y) <= plana) continue;
+            piezas.push_back({a, nodo_de(e[s], pz), nodo_de(e[s + 1], pz)});
+        }
+    };
+    for (size_t k = 0; k < celdas_.size(); ++k) {
+        const int32_t i = int32_t(celdas_[k] / size_t(cs.L)) + 1, j = int32_t(celdas_[k] % size_t(cs.L)) + 1;
         const double xa = g.R.X(i), xb = g.R.X(i + 1), ya = g.R.Y(j), yb = g.R.Y(j + 1);
+        const double entera = (xb - xa) * (yb - ya), minima = 1e-12 * entera;
         de_celda.clear(), esquinas.clear();
-        double area = 0;
+        const size_t fuera_antes = fuera_de_inicial.size(), esquinas_fuera_antes = esquinas_fuera.size();
+        double area_final = 0, area_ambos = 0;
+        // Where the initial model's edge passes, both models are cut; elsewhere each corner of a
+        // piece of the final model is looked up in the initial one.
+        const bool ambos = corte_[celdas_[k]] & 2;
+        iniciales.clear();
+        if (ambos)
+            for (int32_t u : de_inicial_[k]) iniciales.emplace_back(inicial, u, holgura);
         for (int32_t t : de_final_[k]) {
             const int32_t c[3] = {final.T1[size_t(t)], final.T2[size_t(t)], final.T3[size_t(t)]};
             double tx[3], ty[3];
@@ -281,56 +487,78 @@ void Bordes::Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
             recorta(q, p, 1, yb, false, tx, ty);
             if (p.size() < 3) continue;
             const double a = area_poligono(p);
-            if (!(a > 0)) continue;
-            area += a;
-            de_celda.push_back({t, esquinas.size(), esquinas.size() + p.size()});
-            esquinas.insert(esquinas.end(), p.begin(), p.end());
-        }
-        // Triangles that overlap: the grid's triangles stay. A cell wholly on the model (an edge
-        // along its side or through its corner) keeps them as well.
-        const double entera = (xb - xa) * (yb - ya);
-        if (area > entera * (1 + 1e-9)) continue;
-        if (area >= entera * (1 - 1e-9) && g.Nodo(i, j) > 0 && g.Nodo(i + 1, j) > 0 && g.Nodo(i, j + 1) > 0 &&
-            g.Nodo(i + 1, j + 1) > 0)
-            continue;
-        medida[k] = 1;
-        auto nodo = [&](const Esquina& e, int32_t t) {
-            // A cell's corner that is a grid node stays that node.
-            if ((e.x == xa || e.x == xb) && (e.y == ya || e.y == yb)) {
-                const int32_t n = g.Nodo(e.x == xa ? i : i + 1, e.y == ya ? j : j + 1);
-                if (n > 0) return n;
+            if (!(a > minima)) continue;
+            area_final += a;
+            if (!ambos) {
+                de_celda.push_back({t, -2, i, j, k, esquinas.size(), esquinas.size() + p.size()});
+                esquinas.insert(esquinas.end(), p.begin(), p.end());
+                continue;
             }
-            auto [it, nuevo] = nuevos.try_emplace({e.x, e.y}, 0);
-            if (!nuevo) return it->second;
-            const double zf = Modelo_Cota(final, t, e.x, e.y);
-            double zi = 0;
-            bool sobre = false;
-            for (int32_t u : de_inicial_[k]) {
-                const size_t a = size_t(inicial.T1[size_t(u)]), b = size_t(inicial.T2[size_t(u)]),
-                             c = size_t(inicial.T3[size_t(u)]);
-                if (Triangulo_Contiene(e.x, e.y, inicial.X[a], inicial.Y[a], inicial.X[b], inicial.Y[b], inicial.X[c],
-                                       inicial.Y[c])) {
-                    zi = Modelo_Cota(inicial, u, e.x, e.y), sobre = true;
-                    break;
+            // Each initial triangle takes its part. Where they cover the piece once, that is all;
+            // where they leave some of it, or overlap, each in index order takes its part of what
+            // the earlier ones left, and what none takes lies off the initial model.
+            const size_t piezas_antes = de_celda.size(), esquinas_antes = esquinas.size();
+            const std::array<double, 4> caja = caja_de(p);
+            double cubierta = 0;
+            for (const Tri_Inicial& u : iniciales) {
+                if (!u.Toca(caja) || !u.Corta(p, 0, q, dentro, fuera)) continue;
+                const double ad = area_poligono(q);
+                if (!(ad > minima)) continue;
+                cubierta += ad;
+                de_celda.push_back({t, u.u, i, j, k, esquinas.size(), esquinas.size() + q.size()});
+                esquinas.insert(esquinas.end(), q.begin(), q.end());
+            }
+            if (std::abs(cubierta - a) <= 1e-6 * a) {
+                area_ambos += cubierta;
+                continue;
+            }
+            de_celda.resize(piezas_antes), esquinas.resize(esquinas_antes);
+            resto.assign(1, p);
+            for (const Tri_Inicial& u : iniciales) {
+                if (resto.empty()) break;
+                resto2.clear();
+                for (std::vector<Esquina>& r : resto) {
+                    if (!u.Toca(caja_de(r)) || !u.Corta(r, holgura, q, dentro, fuera)) {
+                        resto2.push_back(std::move(r));
+                        continue;
+                    }
+                    // Off each side in turn goes back to what is left; the part inside all three is u's.
+                    for (int s = 0; s < 3 && r.size() >= 3; ++s) {
+                        parte(r, u.l[s], holgura, dentro, fuera);
+                        if (fuera.size() >= 3 && area_poligono(fuera) > minima) resto2.push_back(fuera);
+                        r.swap(dentro);
+                    }
+                    if (r.size() < 3) continue;
+                    const double ad = area_poligono(r);
+                    if (!(ad > minima)) continue;
+                    area_ambos += ad;
+                    de_celda.push_back({t, u.u, i, j, k, esquinas.size(), esquinas.size() + r.size()});
+                    esquinas.insert(esquinas.end(), r.begin(), r.end());
                 }
+                resto.swap(resto2);
             }
-            g.X.push_back(e.x), g.Y.push_back(e.y), g.Z.push_back(zf), g.Triangulo.push_back(t);
-            v.Zf.push_back(sobre ? zf : 0), v.D.push_back(sobre ? zf - zi : 0);
-            return it->second = g.Nodos();
-        };
-        const double minima = 1e-12 * (xb - xa) * (yb - ya);
-        for (const Pieza& pz : de_celda) {
-            const Esquina* e = esquinas.data() + pz.desde;
-            const size_t n = pz.hasta - pz.desde;
-            // A piece is convex: a fan from its first corner, leaving out the flat triangles of
-            // corners in line.
-            const int32_t a = nodo(e[0], pz.t);
-            for (size_t s = 1; s + 1 < n; ++s) {
-                if (Area_Plana(e[0].x, e[0].y, e[s].x, e[s].y, e[s + 1].x, e[s + 1].y) <= minima) continue;
-                piezas.push_back({a, nodo(e[s], pz.t), nodo(e[s + 1], pz.t)});
+            for (const std::vector<Esquina>& r : resto) {
+                fuera_de_inicial.push_back({t, -1, i, j, k, esquinas_fuera.size(), esquinas_fuera.size() + r.size()});
+                esquinas_fuera.insert(esquinas_fuera.end(), r.begin(), r.end());
             }
         }
+        // Triangles that overlap: the grid's triangles stay. A cell wholly on both models (an edge
+        // along its side or through its corner) keeps them as well.
+        bool queda = area_final > entera * (1 + 1e-9);
+        if (!queda && area_final >= entera * (1 - 1e-9) && (!ambos || area_ambos >= entera * (1 - 1e-9))) {
+            queda = true;
+            for (const int32_t n : {g.Nodo(i, j), g.Nodo(i + 1, j), g.Nodo(i, j + 1), g.Nodo(i + 1, j + 1)})
+                queda = queda && n > 0 && (!ambos || sobre[size_t(n)]);
+        }
+        if (queda) {
+            fuera_de_inicial.resize(fuera_antes), esquinas_fuera.resize(esquinas_fuera_antes);
+            continue;
+        }
+        medida[k] = 1;
+        for (const Pieza& pz : de_celda) abanico(esquinas.data() + pz.desde, pz.hasta - pz.desde, pz, nodo);
     }
+    celda_local = SIZE_MAX;
+    for (const Pieza& pz : fuera_de_inicial) abanico(esquinas_fuera.data() + pz.desde, pz.hasta - pz.desde, pz, nodo_fuera);
     // The grid triangles of the cells measured by their pieces give way to the pieces. A grid
     // triangle's cell has the least X and the least Y of its corners.
     size_t m = 0;
@@ -340,7 +568,7 @@ void Bordes::Mide(Volumen_Malla& v, const Modelo_Tri& final, const Modelo_Tri& i
         const double y = std::min({g.Y[size_t(a)], g.Y[size_t(b)], g.Y[size_t(c)]});
         const double i = std::floor((x - g.R.X0) * cs.inversa + 0.5) + 1, j = std::floor((y - g.R.Y0) * cs.inversa + 0.5) + 1;
         bool quita = false;
-        if (i >= 1 && j >= 1 && i <= cs.K && j <= cs.L && corte[cs.Indice(int32_t(i), int32_t(j))])
+        if (i >= 1 && j >= 1 && i <= cs.K && j <= cs.L && corte_[cs.Indice(int32_t(i), int32_t(j))])
             quita = medida[posicion(int32_t(i), int32_t(j))];
         if (!quita) g.Triangulos[m++] = g.Triangulos[t];
     }
@@ -379,12 +607,10 @@ void Volumen_Prismas(Volumen_Malla& v) {
 
 Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& inicial, double celda) {
     Volumen_Malla v;
-    Bordes::Cajas cajas;
+    Cajas de_final(final), de_inicial(inicial);
     v.Malla = Malla_Nodos(final, celda, [&](const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1,
-                                            double y1) { cajas.Anota(r, t, x0, y0, x1, y1); });
+                                            double y1) { de_final.Anota(r, t, x0, y0, x1, y1); });
     Malla_Triangulos(v.Malla);
-    Bordes bordes(v.Malla, final, cajas);
-    cajas = {};
     const Malla_Rejilla& g = v.Malla;
     const int32_t n = g.Nodos();
     v.Zf.assign(size_t(n) + 1, 0);
@@ -394,22 +620,25 @@ Volumen_Malla Volumen_Entre_Modelos(const Modelo_Tri& final, const Modelo_Tri& i
     for (int32_t i = 1; i <= g.R.K; ++i)
         for (int32_t j = 1; j <= g.R.L; ++j)
             if (g.Nodo(i, j) > 0) nodo[size_t(i - 1) * size_t(g.R.L) + size_t(j - 1)] = 1;
-    Caja_Triangulo cada;
-    if (bordes.Hay())
-        cada = [&](const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1, double y1) {
-            bordes.Inicial(r, t, x0, y0, x1, y1);
-        };
-    const std::vector<int32_t> bajo = Rejilla_Localiza(inicial, g.R, nodo, cada);
+    const std::vector<int32_t> bajo =
+        Rejilla_Localiza(inicial, g.R, nodo, [&](const Rejilla_Posiciones& r, int32_t t, double x0, double y0, double x1,
+                                                 double y1) { de_inicial.Anota(r, t, x0, y0, x1, y1); });
+    std::vector<char> sobre(size_t(n) + 1, 0);
     for (int32_t i = 1; i <= g.R.K; ++i)
         for (int32_t j = 1; j <= g.R.L; ++j) {
             const int32_t k = g.Nodo(i, j);
             if (k < 1) continue;
             const int32_t t = bajo[size_t(i - 1) * size_t(g.R.L) + size_t(j - 1)];
             if (t < 0) continue;           // off the initial model: both stay 0
+            sobre[size_t(k)] = 1;
             v.Zf[size_t(k)] = g.Z[size_t(k)];
             v.D[size_t(k)] = g.Z[size_t(k)] - Modelo_Cota(inicial, t, g.X[size_t(k)], g.Y[size_t(k)]);
         }
-    bordes.Mide(v, final, inicial);
+    {
+        Bordes bordes(v.Malla, final, de_final, inicial, de_inicial, sobre);
+        de_final.c = {}, de_inicial.c = {};
+        bordes.Mide(v, final, inicial, sobre);
+    }
     Volumen_Prismas(v);
     return v;
 }

@@ -2,16 +2,18 @@
 // model (its nodes carry the final heights), the initial height under each node, and over each
 // grid triangle a prism whose height is the mean difference of its three nodes.
 //
-// The volume reaches the final model's edge whatever the cell: a cell the edge passes through is
-// measured by its part on the model. Each triangle of the model there is cut to the cell and the
-// pieces, split into triangles, replace the cell's grid triangles; their corners are nodes after
-// the grid's (crossings of the model's sides with the cell lines, and the model's points inside
-// the cell), with the final height of their triangle and the initial height looked up as at any
-// node.
+// The volume reaches either model's edge whatever the cell: a cell an edge passes through is
+// measured by its part on both models. Each triangle of the final model there is cut to the cell,
+// and where the initial model's edge passes, cut again by the initial model's triangles; the
+// pieces, split into triangles, replace the cell's grid triangles. Their corners are nodes after
+// the grid's (crossings of the models' sides with the cell lines and with each other, and the
+// models' points inside the cell), with the heights of the triangles they were cut from (or the
+// initial height looked up as at any node, in a cell the initial model's edge does not reach). A
+// grid node on the initial model's edge counts as on it.
 //
 // Cut ("Desmonte") is where the final surface lies below the initial one, fill ("Terraplen")
-// where it lies above; both are reported as positive volumes. A node off the initial model counts
-// with a difference of 0.
+// where it lies above; both are reported as positive volumes. Where the final model lies off the
+// initial one the difference counts as 0: its nodes and pieces add no volume and no area.
 #pragma once
 
 #include "terrain/malla_rejilla.h"

@@ -1,9 +1,13 @@
 // Small terrain models built in memory for the volume tests.
 #pragma once
 
+#include "terrain/delaunay.h"
 #include "terrain/malla_rejilla.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace qlm::prueba {
@@ -33,6 +37,26 @@ inline Modelo_Propio Cuadricula(double x0, double y0, double lado, int n, const 
             m.Triangulo(p(i, j), p(i + 1, j), p(i + 1, j + 1));
             m.Triangulo(p(i, j), p(i + 1, j + 1), p(i, j + 1));
         }
+    return m;
+}
+
+// The Delaunay model of plan points given about (x0, y0), each rounded to 0.1 mm as the
+// triangulation takes it, heights z of the coordinates about (x0, y0).
+inline Modelo_Propio Delaunay_De(const std::vector<std::pair<double, double>>& p, double x0, double y0,
+                                 const std::function<double(double, double)>& z) {
+    Modelo_Propio m;
+    const int32_t n = int32_t(p.size());
+    std::vector<MDT_Vertice> v(size_t(n) + 4);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t xi = int32_t(std::lround(p[size_t(i - 1)].first * 1e4)), yi = int32_t(std::lround(p[size_t(i - 1)].second * 1e4));
+        m.Punto(x0 + xi / 1e4, y0 + yi / 1e4, z(xi / 1e4, yi / 1e4));
+        v[size_t(i)] = {xi, yi, i};
+    }
+    std::sort(v.begin() + 1, v.begin() + n + 1, [](const MDT_Vertice& a, const MDT_Vertice& b) { return a.X < b.X; });
+    std::vector<MDT_Triangulo> t;
+    const MDT_Resultado r = Triangulate2(v, n, t, MDT_Progreso{});
+    for (int32_t k = 1; k <= r.ntri; ++k)
+        m.Triangulo(v[size_t(t[size_t(k)].V1)].Punto, v[size_t(t[size_t(k)].V2)].Punto, v[size_t(t[size_t(k)].V3)].Punto);
     return m;
 }
 

@@ -80,18 +80,75 @@ std::pair<double, double> area_y_centro_x() {
     return {a, sx / a};
 }
 
-// shapely's exact overlay of two models: fill and cut integrated over every intersection of a
-// final and an initial triangle, split where the two planes meet. Empty when it cannot be run.
-std::vector<double> volumen_shapely(const Modelo_Propio& final, const Modelo_Propio& inicial) {
+// Plan area and centroid of a model's triangles, the centroid about (X0, Y0).
+struct Area_Centro {
+    double area = 0, x = 0, y = 0;
+};
+Area_Centro area_y_centro(const Modelo_Propio& m) {
+    Area_Centro r;
+    for (size_t t = 0; t < m.T1.size(); ++t) {
+        const size_t a = size_t(m.T1[t]), b = size_t(m.T2[t]), c = size_t(m.T3[t]);
+        const double s = std::abs((m.X[b] - m.X[a]) * (m.Y[c] - m.Y[a]) - (m.X[c] - m.X[a]) * (m.Y[b] - m.Y[a])) / 2;
+        r.area += s;
+        r.x += s * ((m.X[a] + m.X[b] + m.X[c]) / 3 - X0), r.y += s * ((m.Y[a] + m.Y[b] + m.Y[c]) / 3 - Y0);
+    }
+    r.x /= r.area, r.y /= r.area;
+    return r;
+}
+
+// n random points over [0, ancho] x [0, alto]; with `paso` above 0 also the corners and points
+// along the sides every `paso` metres, so the rectangle is the model's edge.
+std::vector<std::pair<double, double>> puntos_al_azar(int n, double ancho, double alto, unsigned semilla, double paso = 0) {
+    std::mt19937 azar(semilla);
+    std::uniform_real_distribution<double> x(0, ancho), y(0, alto);
+    std::vector<std::pair<double, double>> p;
+    for (int k = 0; k < n; ++k) p.push_back({x(azar), y(azar)});
+    if (paso > 0) {
+        for (double u = 0; u < ancho; u += paso) p.push_back({u, 0}), p.push_back({ancho - u, alto});
+        for (double v = 0; v < alto; v += paso) p.push_back({ancho, v}), p.push_back({0, alto - v});
+    }
+    return p;
+}
+
+// The fill of models whose difference d (of the coordinates about (X0, Y0)) is linear and above
+// 0, the initial model lying within the final one: the initial's area, and its area times d at
+// its centroid, at every cell; and every grid triangle or piece on both models deepens by d at its
+// centroid.
+void comprueba_exacto(const char* nombre, const Modelo_Propio& final, const Modelo_Propio& inicial,
+                      const std::function<double(double, double)>& d) {
+    const Area_Centro e = area_y_centro(inicial);
+    const double volumen = e.area * d(e.x, e.y);
+    for (double celda : {1.0, 2.0, 3.7, 10.0}) {
+        const Volumen_Malla v = Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda);
+        const Volumen_Totales& t = v.Totales;
+        EXPECT_NEAR(t.Volumen_Terraplen, volumen, 1e-6 * volumen) << nombre << " " << celda;
+        EXPECT_NEAR(t.Superficie_Terraplen, e.area, 0.01) << nombre << " " << celda;
+        EXPECT_EQ(t.Superficie_Desmonte, 0) << nombre << " " << celda;
+        const Malla_Rejilla& g = v.Malla;
+        double peor = 0;
+        for (size_t k = 0; k < g.Triangulos.size(); ++k) {
+            if (v.H[k] == 0) continue;     // off the initial model
+            const auto& [a, b, c] = g.Triangulos[k];
+            const double dc = d((g.X[size_t(a)] + g.X[size_t(b)] + g.X[size_t(c)]) / 3 - X0,
+                                (g.Y[size_t(a)] + g.Y[size_t(b)] + g.Y[size_t(c)]) / 3 - Y0);
+            peor = std::max(peor, std::abs(-v.H[k] - dc) / dc);
+        }
+        EXPECT_LT(peor, 1e-6) << nombre << " " << celda;
+    }
+}
+
+// The numbers a Python program with shapely prints about two models, given to it as a file of
+// their triangles, one a line (X, Y and Z of each corner about (X0, Y0), so the planes keep their
+// digits), "--" after each model. Empty when it cannot be run.
+std::vector<double> con_shapely(const Modelo_Propio& a, const Modelo_Propio& b, const QString& programa) {
     const QString python = prueba::Python_Con(QStringLiteral("shapely"));
     if (python.isEmpty()) return {};
     QTemporaryFile f;
     if (!f.open()) return {};
     QTextStream s(&f);
     s.setRealNumberPrecision(17);
-    for (const Modelo_Propio* m : {&final, &inicial}) {
+    for (const Modelo_Propio* m : {&a, &b}) {
         for (size_t t = 0; t < m->T1.size(); ++t) {
-            // About the hexagon's origin, so the planes keep their digits.
             for (int32_t v : {m->T1[t], m->T2[t], m->T3[t]})
                 s << m->X[size_t(v)] - X0 << ' ' << m->Y[size_t(v)] - Y0 << ' ' << m->Z[size_t(v)] << ' ';
             s << '\n';
@@ -99,7 +156,18 @@ std::vector<double> volumen_shapely(const Modelo_Propio& final, const Modelo_Pro
         s << "--\n";
     }
     s.flush();
-    const QString programa = QStringLiteral(R"(
+    QProcess py;
+    py.start(python, {QStringLiteral("-c"), programa, f.fileName()});
+    if (!py.waitForFinished(120000) || py.exitCode() != 0) return {};
+    std::vector<double> r;
+    for (const QByteArray& v : py.readAllStandardOutput().trimmed().split(' ')) r.push_back(v.toDouble());
+    return r;
+}
+
+// shapely's exact overlay of two models: fill and cut integrated over every intersection of a
+// final and an initial triangle, split where the two planes meet. Empty when it cannot be run.
+std::vector<double> volumen_shapely(const Modelo_Propio& final, const Modelo_Propio& inicial) {
+    return con_shapely(final, inicial, QStringLiteral(R"(
 import sys
 from shapely.geometry import Polygon
 from shapely.strtree import STRtree
@@ -150,13 +218,26 @@ for c in finales:
         relleno += integral(recorta(p, d), d)
         corte += integral(recorta(p, lambda x, y: -d(x, y)), lambda x, y: -d(x, y))
 print(relleno, corte)
-)");
-    QProcess py;
-    py.start(python, {QStringLiteral("-c"), programa, f.fileName()});
-    if (!py.waitForFinished(120000) || py.exitCode() != 0) return {};
-    std::vector<double> r;
-    for (const QByteArray& v : py.readAllStandardOutput().trimmed().split(' ')) r.push_back(v.toDouble());
-    return r;
+)"));
+}
+
+// shapely's area and centroid (about (X0, Y0)) of the plan overlap of two models; empty when it
+// cannot be run.
+std::vector<double> solape_shapely(const Modelo_Propio& a, const Modelo_Propio& b) {
+    return con_shapely(a, b, QStringLiteral(R"(
+import sys
+from shapely.geometry import Polygon
+from shapely.ops import unary_union
+modelos, actual = [], []
+for l in open(sys.argv[1]):
+    if l.startswith('--'):
+        modelos.append(unary_union(actual)); actual = []
+    else:
+        c = [float(v) for v in l.split()]
+        actual.append(Polygon([(c[0], c[1]), (c[3], c[4]), (c[6], c[7])]))
+s = modelos[0].intersection(modelos[1])
+print(repr(s.area), repr(s.centroid.x), repr(s.centroid.y))
+)"));
 }
 
 } // namespace
@@ -297,11 +378,13 @@ TEST(Volumen_Entre_Modelos, FueraDelModeloInicialLaDiferenciaEsCero) {
     EXPECT_GT(v.Malla.Nodos(), 0);
     EXPECT_EQ(v.Totales.Volumen_Terraplen + v.Totales.Volumen_Desmonte, 0);
     EXPECT_EQ(v.Zf[1], 0);
-    // Half over the initial model: the nodes beyond its edge count 0, so the straddling cells
-    // carry a reduced depth.
+    // Half over the initial model: the volume and the area stop at its edge.
     const Modelo_Propio medio = Cuadricula(50, 0, 100, 2, [](double, double) { return 3.0; });
-    const Volumen_Malla w = Volumen_Entre_Modelos(medio.Vista(), inicial.Vista(), 10);
-    EXPECT_NEAR(w.Totales.Volumen_Terraplen, 3 * (50 * 100) + 3 * 0.5 * (10 * 100), 1e-6);
+    for (double celda : {10.0, 7.0}) {
+        const Volumen_Malla w = Volumen_Entre_Modelos(medio.Vista(), inicial.Vista(), celda);
+        EXPECT_NEAR(w.Totales.Volumen_Terraplen, 3 * (50 * 100), 1e-6) << celda;
+        EXPECT_NEAR(w.Totales.Superficie_Terraplen, 50 * 100, 1e-6) << celda;
+    }
 }
 
 TEST(Volumen_Entre_Modelos, ConvergeAlVolumenExactoDeLaPiramide) {
@@ -317,6 +400,83 @@ TEST(Volumen_Entre_Modelos, ConvergeAlVolumenExactoDeLaPiramide) {
         error_previo = error;
     }
     EXPECT_LT(error_previo / exacto, 1e-3);
+}
+
+// Cases any grid measures exactly, where either model ends: the same triangles a constant or a
+// linear difference apart; an initial model narrower than the final one; both cut to the same
+// non-convex outline on triangles of their own; one triangle each.
+TEST(Volumen_Entre_Modelos, ExactoHastaElBordeDeCadaModelo) {
+    auto ondulado = [](double x, double y) { return 100 + 5 * std::sin(x / 40) + 3 * std::cos(y / 30); };
+    auto plano = [](double x, double y) { return 100 + 0.01 * x + 0.02 * y; };
+    auto lineal = [](double x, double y) { return 1 + 0.004 * x + 0.002 * y; };
+    const auto p = puntos_al_azar(300, 240, 160, 3);
+    const Modelo_Propio ondas = prueba::Delaunay_De(p, X0, Y0, ondulado);
+    comprueba_exacto("un metro encima", prueba::Delaunay_De(p, X0, Y0, [&](double x, double y) { return ondulado(x, y) + 1; }),
+                     ondas, [](double, double) { return 1.0; });
+    comprueba_exacto("diferencia lineal",
+                     prueba::Delaunay_De(p, X0, Y0, [&](double x, double y) { return ondulado(x, y) + lineal(x, y); }),
+                     ondas, lineal);
+    comprueba_exacto("inicial menor",
+                     prueba::Delaunay_De(puntos_al_azar(500, 600, 600, 4, 50), X0, Y0,
+                                         [&](double x, double y) { return plano(x, y) + lineal(x, y); }),
+                     prueba::Delaunay_De(puntos_al_azar(300, 350, 600, 5, 25), X0, Y0, plano), lineal);
+    comprueba_exacto("mismo contorno", hexagono(11, [&](double x, double y) { return plano(x, y) + lineal(x, y); }),
+                     hexagono(7, plano), lineal);
+    Modelo_Propio uno_f, uno_i;
+    const double tx[] = {0, 97.3, 31.7}, ty[] = {0, 12.1, 71.9};
+    for (int k = 0; k < 3; ++k) {
+        uno_i.Punto(X0 + tx[k], Y0 + ty[k], 10 + 2 * k * k);
+        uno_f.Punto(X0 + tx[k], Y0 + ty[k], 10 + 2 * k * k + lineal(tx[k], ty[k]));
+    }
+    uno_i.Triangulo(1, 2, 3), uno_f.Triangulo(1, 2, 3);
+    comprueba_exacto("un triangulo", uno_f, uno_i, lineal);
+}
+
+// Two models whose ragged edges cross: the area measured is their overlap as shapely computes it,
+// and the fill that area times the difference of the two planes at its centroid.
+TEST(Volumen_Entre_Modelos, AreaDelSolapeDeDosBordesQueSeCruzan) {
+    auto plano = [](double x, double y) { return 100 + 0.01 * x + 0.02 * y; };
+    auto lineal = [](double x, double y) { return 1 + 0.004 * x + 0.002 * y; };
+    auto desplaza = [](std::vector<std::pair<double, double>> p, double dx, double dy) {
+        for (auto& [x, y] : p) x += dx, y += dy;
+        return p;
+    };
+    const Modelo_Propio final =
+        prueba::Delaunay_De(puntos_al_azar(300, 300, 200, 8), X0, Y0, [&](double x, double y) { return plano(x, y) + lineal(x, y); });
+    const Modelo_Propio inicial = prueba::Delaunay_De(desplaza(puntos_al_azar(300, 300, 200, 9), 120, -60), X0, Y0, plano);
+    const std::vector<double> e = solape_shapely(final, inicial);
+    if (e.empty()) GTEST_SKIP() << "python3-shapely is not installed";
+    ASSERT_EQ(e.size(), 3u);
+    ASSERT_GT(e[0], 10000);
+    const double volumen = e[0] * lineal(e[1], e[2]);
+    for (double celda : {1.0, 2.0, 10.0}) {
+        const Volumen_Totales t = Volumen_Entre_Modelos(final.Vista(), inicial.Vista(), celda).Totales;
+        EXPECT_NEAR(t.Superficie_Terraplen, e[0], 0.01) << celda;
+        EXPECT_NEAR(t.Volumen_Terraplen, volumen, 1e-6 * volumen) << celda;
+        EXPECT_EQ(t.Superficie_Desmonte, 0) << celda;
+    }
+}
+
+// Both models cut to one outline (the polygon inserted in each and the outside taken away) measure
+// as the same final model over a wider initial one on the same plane: a cell on the outline is
+// measured by the part where both lie, whichever model's edge it is.
+TEST(Volumen_Entre_Modelos, ContornoComunComoInicialMasAncho) {
+    auto plano = [](double x, double y) { return 100 + 0.01 * x + 0.004 * y; };
+    const Modelo_Propio final = hexagono(25, [](double x, double y) {
+        return 95 + 0.00015 * ((x - 270) * (x - 270) + (y - 180) * (y - 180));
+    });
+    const Modelo_Propio ancho = Cuadricula(X0 - 50, Y0 - 50, 660, 30, [&](double x, double y) { return plano(x - X0, y - Y0); });
+    const Modelo_Propio recortado = hexagono(9, plano);
+    for (double celda : {1.0, 2.0, 10.0}) {
+        const Volumen_Totales a = Volumen_Entre_Modelos(final.Vista(), ancho.Vista(), celda).Totales;
+        const Volumen_Totales r = Volumen_Entre_Modelos(final.Vista(), recortado.Vista(), celda).Totales;
+        // The net volume is the same; fill and cut part where the pieces' triangles differ.
+        const double total = a.Volumen_Terraplen + a.Volumen_Desmonte;
+        EXPECT_NEAR(r.Volumen_Terraplen - r.Volumen_Desmonte, a.Volumen_Terraplen - a.Volumen_Desmonte, 1e-9 * total) << celda;
+        EXPECT_NEAR(r.Volumen_Desmonte, a.Volumen_Desmonte, 1e-5 * total) << celda;
+        EXPECT_NEAR(r.Superficie_Desmonte + r.Superficie_Terraplen, a.Superficie_Desmonte + a.Superficie_Terraplen, 1e-6)
+            << celda;
+    }
 }
 
 // A model over a non-convex polygon is measured to its edge: the grid cells its sides cut count
