@@ -213,7 +213,8 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         const QString t = Tiempo_Texto(ahora, inicio, s);
         Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("MDT=") + t);
         QString nota;
-        if (w.NTri < 1) nota = QStringLiteral("Aumenta la distancia de Triangulación");
+        // The hint is for a run that made no model; one triangle is a model.
+        if (!Hay_Triangulos(w)) nota = QStringLiteral("Aumenta la distancia de Triangulación");
         if (o.Distancia_Filtro > 0.001) nota = QStringLiteral(" Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
         QString texto = QStringLiteral("Tiempo = ") + t + QStringLiteral("\r\n\r\nTriangulados ");
         // The classic method keeps no filtered count: the count of points in the model stands there.

@@ -146,6 +146,20 @@ TEST(MDT_Calcular, ClasicoTriangulaLaMallaYDejaLaListaCompacta) {
     EXPECT_EQ(MDT_Estado.Proceso_Calculo, 0);
 }
 
+// Three points make a model of one triangle: the report gives no hint to widen the triangulation.
+TEST(MDT_Calcular, ClasicoDeUnTrianguloSinNota) {
+    const int32_t c = capa("Terreno");
+    Punto_crea(QString(), 0, 0, 100, QString(), c);
+    Punto_crea(QString(), 30, 2, 101, QString(), c);
+    Punto_crea(QString(), 8, 25, 102, QString(), c);
+    EXPECT_EQ(calcular_mdt(), "MDT - Método Clasico: ");
+    EXPECT_TRUE(Hay_Triangulos(W));
+    EXPECT_EQ(W.NTri, 0);
+    const QString texto = prueba::Guion().mostrados.back().texto;
+    EXPECT_TRUE(texto.contains(QStringLiteral(" 3 puntos a "))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Nota:"))) << texto.toStdString();
+}
+
 TEST(MDT_Calcular, ClasicoFuerzaLasRoturasYAplicaIslasYPerimetro) {
     const int32_t c = capa("Terreno");
     malla(6, c);
