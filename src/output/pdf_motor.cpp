@@ -7,7 +7,7 @@
 #include "view/bloques_codigo.h"
 #include "kernels/fechas.h"
 #include "model/formatos.h"
-#include "output/pagina_sitios.h"
+#include "view/pagina_escalas.h"
 #include "view/escala_color.h"
 #include "view/impresora.h"
 #include "kernels/membrete.h"
@@ -15,6 +15,7 @@
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "platform/dialogos.h"
+#include "platform/fuentes.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
@@ -27,6 +28,7 @@
 #include "work/vista.h"
 #include "view/zoom.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <optional>
 #include <QRectF>
@@ -67,69 +69,59 @@ QSizeF papel_formato(const QString& nombre) {
     return {};
 }
 
-// The scale bar of a page goes into `zona` (paper millimetres from the page's top-left corner)
-// where it hides least of the drawing: a corner (lower left, lower right, upper left, upper right)
-// or the middle of the lower or upper edge, the first of those that hide as little. With
-// `leyenda`, the height legend first takes the left or the right edge of the page, whichever hides
-// less (the left when both are free), and the bar keeps off it.
-void escala_grafica_en_zona(const QRectF& zona_mm, bool leyenda) {
-    auto& p = Pintores;
-    const double f = 1 / Escala_Grafica_Unidad_mm;
-    const QRectF zona(zona_mm.topLeft() * f, zona_mm.bottomRight() * f);
-    const int16_t activo = p.Pdf_Activo;
-    p.Pdf_Activo = -1;
-    const QRectF caja = Escala_Grafica_Caja();
-    const double medio = (zona.left() + zona.right() - caja.left() - caja.right()) / 2;
-    const QPointF origenes[6] = {{zona.left() - caja.left(), zona.bottom() - caja.bottom()},
-                                 {zona.right() - caja.right(), zona.bottom() - caja.bottom()},
-                                 {zona.left() - caja.left(), zona.top() - caja.top()},
-                                 {zona.right() - caja.right(), zona.top() - caja.top()},
-                                 {medio, zona.bottom() - caja.bottom()},
-                                 {medio, zona.top() - caja.top()}};
-    std::vector<QRectF> barras;
-    for (const QPointF& o : origenes) barras.push_back(Escala_Grafica_Mundo(caja.translated(o)));
-    // The legend's box at either edge, in the picture's pixels as the page shows them.
-    std::vector<QRectF> leyendas;
-    if (leyenda) {
-        const double ancho = Pic_Dibujo().Ancho(), alto = Pic_Dibujo().Alto();
-        for (const double x0 : {50.0, ancho - Escala_Color_Ancho - 50})
-            leyendas.push_back(QRectF(QPointF(Papel_a_Dibujo_X(x0 - 5), Papel_a_Dibujo_Y(40)),
-                                      QPointF(Papel_a_Dibujo_X(x0 + Escala_Color_Ancho), Papel_a_Dibujo_Y(60 + 0.8 * alto)))
-                                   .normalized());
-    }
-    // The axes' labels are drawn with letters of at least 3 mm of paper.
-    const double mm_mundo = Escala_Grafica_Mundo(QRectF(0, 0, 1, 1)).width() / Escala_Grafica_Unidad_mm;
-    const Sitios_Pagina s = Sitios_Elige(Ocupacion_Dibujo(Escala_Grafica_Mundo(zona), 3 * mm_mundo / 1.6), leyendas, barras);
-    p.Escala_Grafica_Origen = origenes[std::max(s.Barra, 0)];
-    p.Escala_Color_Derecha = s.Leyenda == 1;
-    p.Pdf_Activo = activo;
-    p.Escala_Grafica_Fija = true;
-}
+QString nombre_activo();
 
 // A sheet's bar goes into the paper's drawing area, off the title block.
 void escala_grafica_coloca(QSizeF papel) {
-    auto& p = Pintores;
-    p.Escala_Grafica_Fija = false;
+    Pagina_Escalas_Termina();
     const QString nombre = Formato_Papel_De(papel);
-    if (nombre.isEmpty() || p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0) return;
+    if (nombre.isEmpty() || Pintores.Pdf_Ancho_Pixeles <= 0 || Pintores.Pdf_Alto_Pixeles <= 0) return;
     double w = 0, h = 0, izq = 0, inf = 0;
     Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
     const double m = 4;
-    escala_grafica_en_zona(QRectF(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m)),
-                           false);
+    Pagina_Escalas_Empieza(QRectF(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m)), {});
 }
 
-// A page of the view's bar goes inside the bands a titled page keeps at its edges, clear of its
-// title, date and footer.
-void escala_grafica_pagina(int resolucion) {
+// What a page of the view writes beside the drawing: its letterhead, upright or horizontal, in
+// the margin the printers keep free, and on a titled page its title and date at the top and the
+// work's name, the web address and the page number at the foot. Each text with its place in page
+// pixels.
+struct Escrito_Pagina {
+    QString texto;
+    QPointF donde;
+};
+int margen_membrete(int resolucion) { return int(std::lround(5 * resolucion / 25.4)); }
+std::vector<Escrito_Pagina> escritos_pagina(bool en3d) {
+    const int32_t alto = Pintores.Pdf_Alto_Pixeles;
+    std::vector<Escrito_Pagina> e{
+        {(en3d ? QStringLiteral("Visión en 3D - ") : QStringLiteral("Plano de situación - ")) + nombre_activo(), {3500, 50}},
+        {Fecha_Larga(), {6300, 50}},
+        {Fichero_Estado.Titulo, {50, double(alto - 100)}}};
+    if (const QString web = Enlace_Web(); !web.isEmpty()) e.push_back({web, {3500, double(alto - 100)}});
+    e.push_back({QStringLiteral("Página 1"), {6500, double(alto - 100)}});
+    return e;
+}
+
+// A page of the view places its bar and legend within the printers' margin and under the band
+// the titled page keeps at its top, clear of the page's own writing.
+void escalas_pagina(int resolucion, bool titulada, bool en3d) {
     auto& p = Pintores;
-    p.Escala_Grafica_Fija = false;
+    Pagina_Escalas_Termina();
     if (p.Pdf_Ancho_Pixeles <= 0 || p.Pdf_Alto_Pixeles <= 0 || resolucion <= 0) return;
-    const double mm = 25.4 / resolucion, m = 4;
+    const double mm = 25.4 / resolucion, m = 6;
     const QSizeF pagina(p.Pdf_Ancho_Pixeles * mm, p.Pdf_Alto_Pixeles * mm);
-    escala_grafica_en_zona(QRectF(QPointF(100 * mm + m, 150 * mm + m), QPointF(pagina.width() - 100 * mm - m, pagina.height() - 150 * mm - m)),
-                           Vista.Escala_Color_Ver == -1 && W.Ver_Flags.Terreno.Curvas_Ver != 0 &&
-                               W.Ver_Flags.Terreno.MDT_Coloreado != 0 && Hay_Triangulos(W));
+    std::vector<QRectF> escritos;
+    const QImage& membrete = titulada ? Membrete_Horizontal() : Membrete_Vertical();
+    const double bm = margen_membrete(resolucion) * mm;
+    escritos.push_back(QRectF(bm, bm, membrete.width() * mm, membrete.height() * mm));
+    if (titulada) {
+        QFont f = Fuente_Qt(QStringLiteral("Arial"));
+        f.setPixelSize(60);
+        const QFontMetricsF fm(f);
+        for (const Escrito_Pagina& e : escritos_pagina(en3d))
+            escritos.push_back(QRectF(e.donde * mm, QSizeF(fm.horizontalAdvance(e.texto), fm.ascent() + fm.descent()) * mm));
+    }
+    Pagina_Escalas_Empieza(QRectF(QPointF(m, 150 * mm + 1), QPointF(pagina.width() - m, pagina.height() - m)), escritos);
 }
 
 // The paper of the first page of a run: a key plan's (A4) or the first sheet format's.
@@ -176,8 +168,7 @@ public:
         p.Pdf_Modo.clear();
         p.Pdf_Formato_Nombre.clear();
         p.Pdf_Formato_Punto = 0;
-        p.Escala_Grafica_Fija = false;
-        p.Escala_Color_Derecha = false;
+        Pagina_Escalas_Termina();
         Pic_Dibujo().BackColor = fondo_;
         Fuentes_Elimina();
     }
@@ -212,24 +203,17 @@ void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso, QSizeF pa
     if (!en3d) Dibuja_Bloques(pic, 0);
     // Either letterhead, upright or horizontal, stands inside the margin the printers keep free,
     // off the sheet's frame line at the paper's edge.
-    const int m = int(std::lround(5 * t.Resolucion() / 25.4));
+    const int m = margen_membrete(t.Resolucion());
     if (!titulada) {
         dc.drawImage(QPoint(m, m), Membrete_Vertical());
     } else {
-        const int32_t alto = p.Pdf_Alto_Pixeles;
         Pdf_Poligonos_Relleno(pic.BackColor);
         paso = QStringLiteral("20");
         dc.drawImage(QPoint(m, m), Membrete_Horizontal());
         paso = QStringLiteral("21");
         Fuente_Crea_Arial();
         paso = QStringLiteral("22");
-        Texto_GDI((en3d ? QStringLiteral("Visión en 3D - ") : QStringLiteral("Plano de situación - ")) + nombre_activo(),
-                  3500, 50, 0);
-        paso = QStringLiteral("23");
-        Texto_GDI(Fecha_Larga(), 6300, 50, 0);
-        Texto_GDI(Fichero_Estado.Titulo, 50, alto - 100, 0);
-        if (const QString web = Enlace_Web(); !web.isEmpty()) Texto_GDI(web, 3500, alto - 100, 0);
-        Texto_GDI(QStringLiteral("Página 1"), 6500, alto - 100, 0);
+        for (const Escrito_Pagina& e : escritos_pagina(en3d)) Texto_GDI(e.texto, e.donde.x(), e.donde.y(), 0);
     }
     pic.Cls();
     p.Pdf_Activo = 0;
@@ -252,8 +236,9 @@ int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
         Vista_Refresca();
         Vista_Refresca();
         PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
-        escala_grafica_pagina(t.Resolucion());
-        pagina_dibuja(t, pagina_run == 0 || En3D_Estado.Activa == -1, paso);
+        const bool titulada = pagina_run == 0 || En3D_Estado.Activa == -1;
+        escalas_pagina(t.Resolucion(), titulada, En3D_Estado.Activa == -1);
+        pagina_dibuja(t, titulada, paso);
     }
     p.Pdf_Modo = QStringLiteral("C");
     const int32_t a = Doc.Dibujo_Actual;
@@ -378,8 +363,9 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
         double S = 0;
         if (modo == QLatin1String("Pantalla") || modo == QLatin1String("Todo")) {
             PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("P"));
-            escala_grafica_pagina(t.Resolucion());
-            pagina_dibuja(t, en3d || (pagina_run == 0 && modo == QLatin1String("Pantalla")), paso);
+            const bool titulada = en3d || (pagina_run == 0 && modo == QLatin1String("Pantalla"));
+            escalas_pagina(t.Resolucion(), titulada, en3d);
+            pagina_dibuja(t, titulada, paso);
         } else if (modo == QLatin1String("Cajetin")) {
             imp.Formatos_Impresos = formatos_pagina(formatos, pagina_run, paso);
         }

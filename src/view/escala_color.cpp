@@ -12,6 +12,7 @@
 #include "view/colores_z.h"
 #include "work/en3d_estado.h"
 #include "view/gdi.h"
+#include "view/pagina_escalas.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
 #include "work/vista.h"
@@ -40,8 +41,8 @@ void Escala_Color() {
         const bool pagina = Pintores.Pdf_Activo == -1;
         const int32_t n0 = Colores_Z.Colores_Z_Pasos;
         const double pasos_rotulo = n0 > 10 ? 6 : 4;
-        const double x0 = !pagina ? 10 : Pintores.Escala_Color_Derecha ? Pic_Dibujo().Ancho() - Escala_Color_Ancho - 50 : 50;
-        const double y0 = pagina ? 50 : 25;
+        double x0 = pagina ? 50 : 10;
+        double y0 = pagina ? 50 : 25;
         const int32_t color = pagina ? 8421504 : 16777215;
         if (n0 == 0) Colores_Z_Tabla();
         const int32_t n = Colores_Z.Colores_Z_Pasos;
@@ -51,6 +52,20 @@ void Escala_Color() {
         const double h = alto / n;
         const auto& v = W.Vista_Estado;
         const double dz = (v.ZMax - v.ZMin) / (n + 1);
+        if (pagina && Pagina_Escalas_Activa() && pic.Ancho() > 0 && pic.Alto() > 0) {
+            // The page finds it a place: its boxes, ticks and labels (each label's line stands on a
+            // base 8 above its tick), the left edge first, then the right.
+            const QRectF caja(QPointF(-5, -24), QPointF(Escala_Color_Ancho, (dz == 0 ? 100 : alto) + 4));
+            const QPointF unidad(double(Pintores.Pdf_Ancho_Pixeles) / pic.Ancho(), double(Pintores.Pdf_Alto_Pixeles) / pic.Alto());
+            const QPointF o = Pagina_Leyenda_Sitio(caja, {{50, 50}, {pic.Ancho() - Escala_Color_Ancho - 50, 50}}, unidad,
+                                                   [](const QRectF& r) {
+                                                       return QRectF(QPointF(Papel_a_Dibujo_X(r.left()), Papel_a_Dibujo_Y(r.bottom())),
+                                                                     QPointF(Papel_a_Dibujo_X(r.right()), Papel_a_Dibujo_Y(r.top())))
+                                                           .normalized();
+                                                   });
+            x0 = o.x();
+            y0 = o.y();
+        }
         auto X = [](double px) { return Papel_a_Dibujo_X(px); };
         auto Y = [](double py) { return Papel_a_Dibujo_Y(py); };
         const double altura = Papel_a_Dibujo_Dist(10);

@@ -8,10 +8,9 @@ namespace qlm {
 // bottom, with labelled ticks, at the left edge of the picture (or of the page while printing).
 void Escala_Color();
 // The width the legend takes, its labels included, in pixels of the picture (on a page, of the
-// picture as the page shows it); on a page it stands 50 of them from the left edge, or from the
-// right one (Pintores.Escala_Color_Derecha), and runs from 50 under the top for 0.8 of the height.
+// picture as the page shows it); it runs for 0.8 of the height. On a page it stands 50 of them
+// from the left edge and the top, unless the page finds it a freer place (view/pagina_escalas.h).
 inline constexpr double Escala_Color_Ancho = 95;
-void Escala_Color_Pon();
 void Escala_Color_Pon();
 void Escala_Pon_iconos();
 // "Cota_media": the terrain height at (x, y) becomes the height the ramp is centred on.

@@ -11,6 +11,7 @@
 #include "view/gdi.h"
 #include "view/impresora.h"
 #include "view/marcas.h"
+#include "view/pagina_escalas.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_servicios.h"
@@ -302,6 +303,20 @@ void barra_dibuja(double x0, double yb) {
     }
 }
 
+// The bar's origin on a page that places it (view/pagina_escalas.h): paper that nothing takes
+// within the zone the page gives it, a corner of it (lower left, lower right, upper left, upper
+// right) or the middle of its lower or upper edge first; where it has none, the place among
+// those and along its foot that hides least.
+QPointF barra_en_pagina() {
+    const QRectF caja = Escala_Grafica_Caja();
+    const double u = unidad_pagina();
+    const QRectF z = Pagina_Escalas_Zona(QPointF(u, u));
+    const double x0 = z.left() - caja.left(), x1 = z.right() - caja.right(), medio = (x0 + x1) / 2;
+    const double y0 = z.top() - caja.top(), y1 = z.bottom() - caja.bottom();
+    return Pagina_Barra_Sitio(caja, {{x0, y1}, {x1, y1}, {x0, y0}, {x1, y0}, {medio, y1}, {medio, y0}}, QPointF(u, u),
+                              [](const QRectF& r) { return Escala_Grafica_Mundo(r); });
+}
+
 // Pixels of `a` and `b` (of one size) that differ.
 int64_t distintos(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return std::numeric_limits<int32_t>::max();
@@ -358,9 +373,10 @@ void Escala_Grafica_Dibuja(bool revisable) {
                 const QPointF o = origen_esquina(esquina_pantalla(), Escala_Grafica_Caja(), pic);
                 x0 = o.x();
                 yb = o.y();
-            } else if (Pintores.Escala_Grafica_Fija) {
-                x0 = Pintores.Escala_Grafica_Origen.x();
-                yb = Pintores.Escala_Grafica_Origen.y();
+            } else if (en_pagina() && Pagina_Escalas_Activa()) {
+                const QPointF o = barra_en_pagina();
+                x0 = o.x();
+                yb = o.y();
             }
             barra_dibuja(x0, yb);
         }

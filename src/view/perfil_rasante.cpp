@@ -4,6 +4,7 @@
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "view/gdi.h"
+#include "view/pagina_escalas.h"
 #include "view/pinta_lienzo.h"
 #include "work/pintores_estado.h"
 
@@ -33,7 +34,9 @@ struct Texto_Banda {
         p->setBackgroundMode(Qt::TransparentMode);
         p->translate(xp, yp);
         if (vertical) p->rotate(-450.1);
-        p->drawText(QPointF(0, QFontMetricsF(f, p->device()).ascent()), t);
+        const QFontMetricsF m(f, p->device());
+        p->drawText(QPointF(0, m.ascent()), t);
+        Pagina_Escalas_Texto(p->transform(), m.horizontalAdvance(t), m.ascent() + m.descent());
         p->restore();
     }
 };

@@ -14,6 +14,7 @@
 #include "work/pintores_estado.h"
 #include "view/transformaciones.h"
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -46,13 +47,22 @@ QSizeF lienzo(const Picture& img) {
     return QSizeF(img.Ancho(), img.Alto());
 }
 
-// The smallest font cell of a label that reads, in pixels of the surface: on a page 3 mm of paper
-// (what the screen's size gives on an A4 page of the view), whatever the paper.
-double celda_minima(double px_pantalla) {
-    if (!en_pagina()) return px_pantalla;
+// The smallest font cell of a label that reads, in pixels of the surface (the text painter's
+// unit): on screen a font of 12 pixels, on a page capitals 2.5 mm high on the paper, whatever the
+// paper.
+double celda_minima() {
+    const QString cara = QStringLiteral("Courier New");
+    if (!en_pagina()) {
+        int c = 12;
+        while (c < 48 && pinta::Fuente(cara, c).pixelSize() < 12) ++c;
+        return c;
+    }
     const QPaintDevice* d = Pintores.DC_Dibujo->device();
     const double dpi = d ? d->logicalDpiX() : 0;
-    return dpi > 0 ? 3.0 * dpi / 25.4 : px_pantalla;
+    const double mayusculas = QFontMetricsF(pinta::Fuente(cara, 1000)).capHeight() / 1000;
+    if (dpi <= 0 || mayusculas <= 0) return 16;
+    // A little over, as the letters come out a hair under the font's measure.
+    return std::ceil(2.6 * dpi / 25.4 / mayusculas);
 }
 
 QPointF px(double x, double y) { return {Pantalla_Xd(x), Pantalla_Yd(y)}; }
@@ -149,10 +159,6 @@ bool a_la_vista(const Picture& img, double X, double Y, double margen) {
     const QSizeF l = lienzo(img);
     return x >= -margen && y >= -margen && x <= l.width() + margen && y <= l.height() + margen;
 }
-
-// A label's letters are drawn at least this many pixels high (their font cell), so that the
-// stations and the boxes of the curves read at any scale.
-constexpr double Etiqueta_Minima_Px = 13;
 
 // The scratch text of the drawing set to a label, `altura` high.
 Texto_Datos& texto_de(const Etiqueta_Eje& l, double altura) {
@@ -301,7 +307,7 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
     const double escala = W.Vista_Estado.Escala;
     if (escala <= 0) return vistas;
     const bool legibles = Pintores.Lista_Lineas_Activa != -1;
-    const double minima = legibles ? celda_minima(Etiqueta_Minima_Px) * escala / 1.6 : 0;
+    const double minima = legibles ? Eje_Etiqueta_Altura_Minima() : 0;
     const auto l = r.Etiquetas.Fila.Datos();
     Cajas_Tomadas tomadas(lienzo(img));
     // The last label measured and left out.
@@ -445,6 +451,8 @@ void Ejes_Al_Dia(int32_t indice) {
         }
     }
 }
+
+double Eje_Etiqueta_Altura_Minima() { return celda_minima() * W.Vista_Estado.Escala / 1.6; }
 
 void Ejes_Etiquetas_Cajas(double altura_minima,
                           const std::function<void(const std::array<QPointF, 4>&, QPointF, QPointF)>& caja) {

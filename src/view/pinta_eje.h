@@ -40,6 +40,10 @@ struct Etiqueta_Vista {
     double Altura = 0;
     QRectF Caja;
 };
+// The height (world units) of the smallest label that reads on the surface drawn now: a font of
+// 12 pixels on screen, capitals of 2.5 mm on a page's paper.
+double Eje_Etiqueta_Altura_Minima();
+
 // The labels of axis `r` that are drawn on `img` at the view's scale, in the order they are taken:
 // the boxes of the elements first, then the stations, each in its order. Their letters are never
 // smaller than can be read, and a label that would cover one taken before it is left out; those

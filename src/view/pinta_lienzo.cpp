@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "platform/fuentes.h"
+#include "view/pagina_escalas.h"
 #include "view/pinta_geometria.h"
 #include "work/pintores_estado.h"
 #include "view/transformaciones.h"
@@ -426,7 +427,9 @@ void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapem
     dc->translate(x, y);
     int esc = escapement % 3600;
     if (esc != 0 && esc != 1) dc->rotate(-esc / 10.0);
-    dc->drawText(QPointF(0, QFontMetricsF(f, dc->device()).ascent()), t);
+    const QFontMetricsF m(f, dc->device());
+    dc->drawText(QPointF(0, m.ascent()), t);
+    Pagina_Escalas_Texto(dc->transform(), m.horizontalAdvance(t), m.ascent() + m.descent());
     dc->restore();
 }
 

@@ -52,12 +52,6 @@ struct Pintores_Estado_Datos {
     QString Pdf_Modo;                      // "C" sheet formats one per page, "P" profiles
     QString Pdf_Formato_Nombre;            // the sheet format being printed
     int32_t Pdf_Formato_Punto = 0;         // and the point that carries it
-    // Where a page has room for the scale bar: the origin (left end, bar line) in picture
-    // pixels, chosen by the page engine; unset, the bar stands in the lower-left corner.
-    bool Escala_Grafica_Fija = false;
-    QPointF Escala_Grafica_Origen;
-    // A page's height legend stands at its right edge, where the page engine found it hides less.
-    bool Escala_Color_Derecha = false;
 
     // The DXF lists: filled while Lista_Lineas_Activa is -1.
     int16_t Lista_Lineas_Activa = 0;

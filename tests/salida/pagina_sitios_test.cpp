@@ -3,62 +3,130 @@
 #include "salida_prueba.h"
 
 #include "core/estado.h"
-#include "output/pagina_sitios.h"
+#include "view/pagina_sitios.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qlm;
 
 namespace {
 
-// The candidates of a page 300 × 200 (world units, y upwards): the legend at the left or right
-// edge, the bar at the corners and the middles of the lower and upper edges.
-const std::vector<QRectF> Leyendas = {QRectF(5, 20, 20, 160), QRectF(275, 20, 20, 160)};
-const std::vector<QRectF> Barras = {QRectF(5, 5, 90, 12),    QRectF(205, 5, 90, 12),   QRectF(5, 183, 90, 12),
-                                    QRectF(205, 183, 90, 12), QRectF(105, 5, 90, 12), QRectF(105, 183, 90, 12)};
+// A page 300 × 200 (world units, y upwards) whose legend and bar may stand within 5 of its edges:
+// the legend 24 × 160 from its upper-left corner, at the left or right edge first; the bar 90 × 12
+// from its lower-left corner, at the corners and the middles of the lower and upper edges first.
 const QRectF Pagina(0, 0, 300, 200);
+const QRectF Zona(5, 5, 290, 190);
+const QRectF Leyenda(0, -160, 24, 160);
+const QRectF Barra(0, 0, 90, 12);
+const std::vector<QPointF> Leyendas_Primero = {{5, 195}, {271, 195}};
+const std::vector<QPointF> Barras_Primero = {{5, 5}, {205, 5}, {5, 183}, {205, 183}, {105, 5}, {105, 183}};
+
+struct Lugares {
+    std::vector<QRectF> leyendas, barras;
+    size_t leyendas_borde = 0, barras_borde = 0;
+};
+
+// Every place of each within the zone, a cell apart.
+Lugares lugares(const Ocupacion& o) {
+    Lugares l;
+    for (const QPointF& p : Sitios_Origenes(Zona, Leyenda, o.Lado(), true, Leyendas_Primero, l.leyendas_borde))
+        l.leyendas.push_back(Leyenda.translated(p));
+    for (const QPointF& p : Sitios_Origenes(Zona, Barra, o.Lado(), false, Barras_Primero, l.barras_borde))
+        l.barras.push_back(Barra.translated(p));
+    return l;
+}
+
+// Points every 20 units over a rectangle, as a survey shows them.
+void puntos(Ocupacion& o, const QRectF& r) {
+    for (double y = r.top() + 5; y < r.bottom(); y += 20)
+        for (double x = r.left() + 5; x < r.right(); x += 20) o.Punto({x, y});
+}
 
 } // namespace
 
 TEST(Sitios_Pagina, PaperLeftFreeIsTakenAndTheBarKeepsOffTheLegend) {
     struct Caso {
         const char* que;
-        std::vector<QRectF> contenido;     // what is drawn, by boxes
-        int leyenda, barra;                // the places expected (-1: any that is free)
+        QRectF modelo;                     // the model's bands, under points every 20 (none when empty)
+        std::vector<QRectF> contenido;     // what else is drawn or written, by boxes
+        int leyenda, barra;                // the places expected (-1: any that hides least)
     } casos[] = {
-        {"nothing drawn: the usual places", {}, 0, 0},
+        {"nothing drawn: the usual places", {}, {}, 0, 0},
         // A model over the middle and left of the page, its labels running past its lower-left
         // corner: the legend goes right, the bar to a lower place clear of both.
-        {"model on the left", {QRectF(10, 30, 220, 150), QRectF(0, 8, 60, 20)}, 1, 4},
+        {"model on the left", {}, {QRectF(10, 30, 220, 150), QRectF(0, 8, 60, 20)}, 1, -1},
         // A model across the whole width, the strip above it free.
-        {"model across", {QRectF(0, 0, 300, 175)}, -1, -1},
+        {"model across", {}, {QRectF(0, 0, 300, 175)}, -1, -1},
         // A wide model low on the page with labels under its right half: the bar goes to the
         // free lower left, the legend keeps the left edge above it.
-        {"labels under the right", {QRectF(30, 30, 240, 140), QRectF(150, 0, 150, 28)}, 0, -1},
+        {"labels under the right", {}, {QRectF(30, 30, 240, 140), QRectF(150, 0, 150, 28)}, 0, -1},
+        // The example road's plan: its survey and model fill the paper, the box of its first
+        // vertex in the lower left. Both keep off the box, over the bare model at the page's edge.
+        {"the example road", Pagina, {QRectF(8, 12, 62, 28)}, -1, -1},
+        // A hillside survey above a strip of blank paper, the page's footer at both lower corners
+        // and a label under the middle of the model: the bar takes the blank paper in between.
+        {"a hillside over a blank strip", QRectF(5, 40, 290, 160), {QRectF(5, 5, 120, 5), QRectF(255, 5, 40, 5), QRectF(130, 30, 40, 9)}, -1, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         Ocupacion o(Pagina);
-        for (const QRectF& r : c.contenido) o.Caja(r);
-        const Sitios_Pagina s = Sitios_Elige(o, Leyendas, Barras);
+        if (!c.modelo.isEmpty()) {
+            o.Caja(c.modelo, Ocupacion::Fondo);
+            puntos(o, c.modelo);
+        }
+        for (const QRectF& r : c.contenido) o.Caja(r, Ocupacion::Texto);
+        const Lugares l = lugares(o);
+        const Sitios_Pagina s = Sitios_Elige(o, l.leyendas, l.barras, l.leyendas_borde, l.barras_borde);
         ASSERT_GE(s.Leyenda, 0);
         ASSERT_GE(s.Barra, 0);
         if (c.leyenda >= 0) EXPECT_EQ(s.Leyenda, c.leyenda);
-        if (c.barra >= 0 && c.contenido.empty()) EXPECT_EQ(s.Barra, c.barra);
-        const QRectF& barra = Barras[size_t(s.Barra)];
-        EXPECT_FALSE(barra.intersects(Leyendas[size_t(s.Leyenda)]));
-        // Neither lies over anything drawn where the page has room (the legend may not in the
-        // model across, whose left and right edges are both taken).
+        if (c.barra >= 0) EXPECT_EQ(s.Barra, c.barra);
+        const QRectF& leyenda = l.leyendas[size_t(s.Leyenda)];
+        const QRectF& barra = l.barras[size_t(s.Barra)];
+        EXPECT_FALSE(barra.intersects(leyenda));
+        // Neither lies over anything drawn where the page has room anywhere; and neither over
+        // anything drawn on the model where it has none.
+        const auto hay_sitio = [&o](const std::vector<QRectF>& v, const QRectF& evita) {
+            return std::any_of(v.begin(), v.end(), [&](const QRectF& r) { return o.Cuenta(r) == 0 && !r.intersects(evita); });
+        };
+        if (hay_sitio(l.leyendas, QRectF())) EXPECT_EQ(o.Cuenta(leyenda), 0) << leyenda.x() << " " << leyenda.y();
+        if (hay_sitio(l.barras, leyenda)) EXPECT_EQ(o.Cuenta(barra), 0) << barra.x() << " " << barra.y();
         for (const QRectF& r : c.contenido) {
-            EXPECT_FALSE(barra.intersects(r.adjusted(1, 1, -1, -1))) << s.Barra;
-            if (std::string(c.que) != "model across") EXPECT_FALSE(Leyendas[size_t(s.Leyenda)].intersects(r.adjusted(1, 1, -1, -1)));
+            if (c.modelo.isEmpty() && std::string(c.que) == "model across") continue;
+            EXPECT_FALSE(barra.intersects(r.adjusted(1, 1, -1, -1))) << barra.x() << " " << barra.y();
+            if (std::string(c.que) != "model across") EXPECT_FALSE(leyenda.intersects(r.adjusted(1, 1, -1, -1)));
+        }
+        // With no room, on the page's edge.
+        if (!c.modelo.isEmpty() && c.modelo == Pagina) {
+            EXPECT_TRUE(barra.bottom() <= Zona.top() + Barra.height() + 1e-6 || barra.bottom() >= Zona.bottom() - 1e-6) << barra.y();
+            EXPECT_GE(leyenda.bottom(), Zona.bottom() - 1e-6);
         }
     }
     // Every place taken: the one that hides least.
     Ocupacion lleno(Pagina);
     lleno.Caja(Pagina);
-    EXPECT_EQ(Sitios_Elige(lleno, Leyendas, Barras).Barra, 0);
-    EXPECT_EQ(Sitios_Elige(lleno, {}, Barras).Leyenda, -1);
+    const std::vector<QRectF> barras = {Barra.translated(5, 5), Barra.translated(205, 5)};
+    EXPECT_EQ(Sitios_Elige(lleno, {}, barras).Barra, 0);
+    EXPECT_EQ(Sitios_Elige(lleno, {}, barras).Leyenda, -1);
+}
+
+// A text weighs more than any amount of the rest drawn, and that more than any of the bare model;
+// past the edge, only a place that hides nothing is taken.
+TEST(Sitios_Pagina, TextsThenWhatIsDrawnThenTheModel) {
+    Ocupacion o(Pagina);
+    o.Caja(QRectF(0, 0, 150, 200), Ocupacion::Fondo);
+    o.Caja(QRectF(160, 150, 130, 40));
+    o.Punto({250, 100}, Ocupacion::Texto);
+    const QRectF modelo(20, 20, 90, 12), dibujo(180, 160, 90, 12), texto(200, 94, 90, 12), libre(200, 20, 90, 12);
+    EXPECT_LT(o.Coste(modelo), o.Coste(dibujo));
+    EXPECT_LT(o.Coste(dibujo), o.Coste(texto));
+    EXPECT_TRUE(o.Coste(libre).Nada());
+    EXPECT_EQ(Sitios_Elige(o, {}, {texto, dibujo, modelo}).Barra, 2);
+    EXPECT_EQ(Sitios_Elige(o, {}, {texto, dibujo}).Barra, 1);
+    EXPECT_EQ(Sitios_Elige(o, {}, {texto, modelo, libre}, SIZE_MAX, 2).Barra, 2);
+    EXPECT_EQ(Sitios_Elige(o, {}, {texto, modelo}, SIZE_MAX, 1).Barra, 0);
 }
 
 // What a drawing shows counts by what is drawn of it: the model's triangles (not the box around

@@ -12,12 +12,15 @@
 #include "shell/area_dibujo.h"
 #include "shell/f_qlm.h"
 #include "view/pinta_eje.h"
+#include "view/pinta_lienzo.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 #include "view/transformaciones.h"
 #include "work/constructores.h"
 
 #include <QImage>
+
+#include <cmath>
 
 #include <QCoreApplication>
 
@@ -58,11 +61,14 @@ TEST_F(Etiquetas_Eje, ReadableAndApartAtTheOpeningScale) {
         const Eje_Resultado& r = *k->Resultado;
         const std::vector<Etiqueta_Vista> v = Eje_Etiquetas_Vistas(f.draw->Pic(), r);
 
-        // The boxes of the curves and a station every so often show, none smaller than can be read.
+        // The boxes of the curves and a station every so often show, none smaller than can be
+        // read: the font the text painter takes for the label's cell is of 12 pixels at least.
         int cajas = 0, estaciones = 0;
         for (const Etiqueta_Vista& a : v) {
             (r.Etiquetas.Fila[a.Indice].Tipo == 1 ? cajas : estaciones) += 1;
-            EXPECT_GE(1.6 * a.Altura / W.Vista_Estado.Escala, 12.9) << r.Etiquetas.Fila[a.Indice].Texto.toStdString();
+            const int celda = int(std::nearbyint(1.6 * a.Altura / W.Vista_Estado.Escala));
+            EXPECT_GE(pinta::Fuente(QStringLiteral("Courier New"), celda).pixelSize(), 12)
+                << r.Etiquetas.Fila[a.Indice].Texto.toStdString();
         }
         EXPECT_GE(cajas, 4);
         EXPECT_GE(estaciones, 5);

@@ -1,4 +1,4 @@
-#include "output/pagina_sitios.h"
+#include "view/pagina_sitios.h"
 
 #include "core/en_paralelo.h"
 #include "core/estado.h"
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qlm {
 
@@ -31,13 +32,17 @@ int Ocupacion::fila(double y) const {
     return std::isfinite(f) ? int(std::clamp(f, -1.0, double(ny_))) : -1;
 }
 
-void Ocupacion::marca(int i, int j) {
-    if (i >= 0 && j >= 0 && i < nx_ && j < ny_) c_[size_t(j) * size_t(nx_) + size_t(i)] = 1;
+void Ocupacion::marca(int i, int j, Nivel n) {
+    if (i < 0 || j < 0 || i >= nx_ || j >= ny_) return;
+    uint8_t& c = c_[size_t(j) * size_t(nx_) + size_t(i)];
+    if (c >= n) return;
+    c = n;
+    sumas_[0].clear();
 }
 
-void Ocupacion::Punto(QPointF p) { marca(col(p.x()), fila(p.y())); }
+void Ocupacion::Punto(QPointF p, Nivel n) { marca(col(p.x()), fila(p.y()), n); }
 
-void Ocupacion::Segmento(QPointF a, QPointF b) {
+void Ocupacion::Segmento(QPointF a, QPointF b, Nivel n) {
     if (!std::isfinite(a.x() + a.y() + b.x() + b.y())) return;
     // Clipped to the grid first: a segment running far beyond it costs what its part in it does.
     const QRectF r = todo_.adjusted(-lado_, -lado_, lado_, lado_);
@@ -59,19 +64,19 @@ void Ocupacion::Segmento(QPointF a, QPointF b) {
     const int pasos = int(std::min(4.0 * (nx_ + ny_), std::ceil(2 * largo / lado_))) + 1;
     for (int k = 0; k <= pasos; ++k) {
         const double t = t0 + (t1 - t0) * k / pasos;
-        Punto({a.x() + t * dx, a.y() + t * dy});
+        Punto({a.x() + t * dx, a.y() + t * dy}, n);
     }
 }
 
-void Ocupacion::Triangulo(QPointF a, QPointF b, QPointF c) {
+void Ocupacion::Triangulo(QPointF a, QPointF b, QPointF c, Nivel n) {
     if (!std::isfinite(a.x() + a.y() + b.x() + b.y() + c.x() + c.y())) return;
     // Most triangles of a large model lie in one cell: their sides mark that one alone.
     const int ca = col(std::min({a.x(), b.x(), c.x()})), fa = fila(std::min({a.y(), b.y(), c.y()}));
     if (ca == col(std::max({a.x(), b.x(), c.x()})) && fa == fila(std::max({a.y(), b.y(), c.y()}))) {
-        marca(ca, fa);
+        marca(ca, fa, n);
         return;
     }
-    Segmento(a, b), Segmento(b, c), Segmento(c, a);
+    Segmento(a, b, n), Segmento(b, c, n), Segmento(c, a, n);
     const int i0 = std::max(0, col(std::min({a.x(), b.x(), c.x()}))), i1 = std::min(nx_ - 1, col(std::max({a.x(), b.x(), c.x()})));
     const int j0 = std::max(0, fila(std::min({a.y(), b.y(), c.y()}))), j1 = std::min(ny_ - 1, fila(std::max({a.y(), b.y(), c.y()})));
     const auto lado = [](QPointF p, QPointF q, QPointF r) { return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x()); };
@@ -79,49 +84,109 @@ void Ocupacion::Triangulo(QPointF a, QPointF b, QPointF c) {
         for (int i = i0; i <= i1; ++i) {
             const QPointF m(todo_.left() + (i + 0.5) * lado_, todo_.top() + (j + 0.5) * lado_);
             const double u = lado(a, b, m), v = lado(b, c, m), w = lado(c, a, m);
-            if ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0)) marca(i, j);
+            if ((u >= 0 && v >= 0 && w >= 0) || (u <= 0 && v <= 0 && w <= 0)) marca(i, j, n);
         }
 }
 
-void Ocupacion::Caja(const QRectF& r) {
-    const QRectF n = r.normalized();
-    if (!std::isfinite(n.left() + n.right() + n.top() + n.bottom())) return;
-    const int i0 = std::max(0, col(n.left())), i1 = std::min(nx_ - 1, col(n.right()));
-    const int j0 = std::max(0, fila(n.top())), j1 = std::min(ny_ - 1, fila(n.bottom()));
+void Ocupacion::Caja(const QRectF& r, Nivel n) {
+    const QRectF q = r.normalized();
+    if (!std::isfinite(q.left() + q.right() + q.top() + q.bottom())) return;
+    const int i0 = std::max(0, col(q.left())), i1 = std::min(nx_ - 1, col(q.right()));
+    const int j0 = std::max(0, fila(q.top())), j1 = std::min(ny_ - 1, fila(q.bottom()));
     for (int j = j0; j <= j1; ++j)
-        for (int i = i0; i <= i1; ++i) marca(i, j);
+        for (int i = i0; i <= i1; ++i) marca(i, j, n);
 }
 
 void Ocupacion::Une(const Ocupacion& otra) {
     if (otra.c_.size() != c_.size()) return;
-    for (size_t k = 0; k < c_.size(); ++k) c_[k] |= otra.c_[k];
+    for (size_t k = 0; k < c_.size(); ++k) c_[k] = std::max(c_[k], otra.c_[k]);
+    sumas_[0].clear();
 }
 
-int64_t Ocupacion::Cuenta(const QRectF& r) const {
+Coste_Sitio Ocupacion::Coste(const QRectF& r) const {
+    Coste_Sitio c;
     const QRectF n = r.normalized();
-    if (!std::isfinite(n.left() + n.right() + n.top() + n.bottom())) return 0;
+    if (!std::isfinite(n.left() + n.right() + n.top() + n.bottom())) return c;
+    const size_t w = size_t(nx_) + 1;
+    if (sumas_[0].empty()) {
+        // Each entry holds the cells of its level or above in its rectangle from the grid's corner.
+        for (size_t l = 0; l < sumas_.size(); ++l) {
+            auto& s = sumas_[l];
+            s.assign(w * (size_t(ny_) + 1), 0);
+            for (int j = 0; j < ny_; ++j)
+                for (int i = 0; i < nx_; ++i) {
+                    const size_t k = (size_t(j) + 1) * w + size_t(i) + 1;
+                    s[k] = (c_[size_t(j) * size_t(nx_) + size_t(i)] > l) + s[k - 1] + s[k - w] - s[k - w - 1];
+                }
+        }
+    }
     const int i0 = std::max(0, col(n.left())), i1 = std::min(nx_ - 1, col(n.right()));
     const int j0 = std::max(0, fila(n.top())), j1 = std::min(ny_ - 1, fila(n.bottom()));
-    int64_t k = 0;
-    for (int j = j0; j <= j1; ++j)
-        for (int i = i0; i <= i1; ++i) k += c_[size_t(j) * size_t(nx_) + size_t(i)];
-    return k;
+    if (i0 > i1 || j0 > j1) return c;
+    const auto de = [&](const std::vector<int32_t>& s) {
+        return int64_t(s[(size_t(j1) + 1) * w + size_t(i1) + 1]) - s[size_t(j0) * w + size_t(i1) + 1] -
+               s[(size_t(j1) + 1) * w + size_t(i0)] + s[size_t(j0) * w + size_t(i0)];
+    };
+    c.Tomadas = de(sumas_[0]);
+    c.Dibujo = de(sumas_[1]);
+    c.Textos = de(sumas_[2]);
+    return c;
 }
 
-Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras) {
+int64_t Ocupacion::Cuenta(const QRectF& r) const { return Coste(r).Tomadas; }
+
+Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras,
+                           size_t leyendas_borde, size_t barras_borde) {
+    // What a place hides, and whether it may be taken at all (past the edge, only where it hides
+    // nothing; the bar over the legend only when every place is).
+    struct Valor {
+        bool Vedado = false;
+        Coste_Sitio Coste;
+        auto operator<=>(const Valor&) const = default;
+    };
+    const auto valor = [&o](const QRectF& r, size_t k, size_t borde) {
+        const Coste_Sitio c = o.Coste(r);
+        return Valor{k >= borde && !c.Nada(), c};
+    };
     Sitios_Pagina s;
-    int64_t menos = std::numeric_limits<int64_t>::max();
+    std::optional<Valor> menos;
     for (size_t k = 0; k < leyendas.size(); ++k)
-        if (const int64_t n = o.Cuenta(leyendas[k]); n < menos) menos = n, s.Leyenda = int(k);
-    menos = std::numeric_limits<int64_t>::max();
+        if (const Valor v = valor(leyendas[k], k, leyendas_borde); !menos || v < *menos) menos = v, s.Leyenda = int(k);
+    menos.reset();
     for (size_t k = 0; k < barras.size(); ++k) {
-        int64_t n = o.Cuenta(barras[k]);
-        // Over the legend only when every place is.
-        if (s.Leyenda >= 0 && barras[k].normalized().intersects(leyendas[size_t(s.Leyenda)].normalized()))
-            n += std::numeric_limits<int64_t>::max() / 4;
-        if (n < menos) menos = n, s.Barra = int(k);
+        Valor v = valor(barras[k], k, barras_borde);
+        if (s.Leyenda >= 0 && barras[k].normalized().intersects(leyendas[size_t(s.Leyenda)].normalized())) v.Vedado = true;
+        if (!menos || v < *menos) menos = v, s.Barra = int(k);
     }
     return s;
+}
+
+std::vector<QPointF> Sitios_Origenes(const QRectF& zona, const QRectF& caja, double paso, bool desde_y_mayor,
+                                     const std::vector<QPointF>& preferidos, size_t& borde) {
+    std::vector<QPointF> r;
+    const QRectF z = zona.normalized(), c = caja.normalized();
+    const auto cabe = [&](QPointF o) {
+        const QRectF b = c.translated(o);
+        return b.left() >= z.left() - 1e-9 && b.right() <= z.right() + 1e-9 && b.top() >= z.top() - 1e-9 &&
+               b.bottom() <= z.bottom() + 1e-9;
+    };
+    for (const QPointF& o : preferidos)
+        if (cabe(o)) r.push_back(o);
+    borde = r.size();
+    if (!(paso > 0) || !std::isfinite(paso)) return r;
+    // Origins from the zone's edges inwards; a zone smaller than the box holds none.
+    const double x0 = z.left() - c.left(), x1 = z.right() - c.right();
+    const double y0 = z.top() - c.top(), y1 = z.bottom() - c.bottom();
+    if (x1 < x0 || y1 < y0) return r;
+    const int nx = int(std::min(2000.0, std::floor((x1 - x0) / paso))) + 1;
+    const int ny = int(std::min(2000.0, std::floor((y1 - y0) / paso))) + 1;
+    r.reserve(r.size() + size_t(nx) * size_t(ny));
+    for (int j = 0; j < ny; ++j) {
+        const double y = desde_y_mayor ? y1 - j * paso : y0 + j * paso;
+        for (int i = 0; i < nx; ++i) r.emplace_back(x0 + i * paso, y);
+        if (j == 0) borde = r.size();
+    }
+    return r;
 }
 
 namespace {
@@ -149,8 +214,8 @@ void en_partes(Ocupacion& o, int32_t desde, int32_t hasta, size_t partes, F&& un
 
 } // namespace
 
-Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
-    Ocupacion o(todo);
+Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas, int celdas) {
+    Ocupacion o(todo, celdas);
     const Trabajo& w = W;
     const auto& f = w.Ver_Flags;
     const auto& t = f.Terreno;
@@ -161,14 +226,14 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
     const auto capa_vista = [&](int32_t c) {
         return c >= 1 && c <= std::min(w.NCapas, w.Capa_Datos.Limite_Superior()) && w.Capa_Datos.Datos()[size_t(c)].Activa != 0;
     };
-    // The model, where its bands or its triangles are drawn.
+    // The model, where its bands or its triangles are drawn: the ground the rest is drawn on.
     if (Hay_Triangulos(w) && ((t.Curvas_Ver == 1 && t.MDT_Coloreado > 0) || t.MDT_Ver == 1)) {
         const auto a = w.Tri1.Datos(), b = w.Tri2.Datos(), c = w.Tri3.Datos();
         const int32_t nt = std::min<int64_t>({int64_t(w.NTri), int64_t(a.size()) - 1, int64_t(b.size()) - 1, int64_t(c.size()) - 1});
         const auto valido = [np](int32_t i) { return i >= 1 && i <= np; };
         en_partes(o, 0, nt, partes_de(int64_t(nt) + 1), [&](Ocupacion& m, int32_t k, size_t) {
             const int32_t p = a[size_t(k)], q = b[size_t(k)], r = c[size_t(k)];
-            if (valido(p) && valido(q) && valido(r)) m.Triangulo(punto(p), punto(q), punto(r));
+            if (valido(p) && valido(q) && valido(r)) m.Triangulo(punto(p), punto(q), punto(r), Ocupacion::Fondo);
         });
     }
     // Points, and block references by the box of their block (looked for after, on this thread).
@@ -234,14 +299,14 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas) {
             const double largo = h * std::max<qsizetype>(1, x.Texto.size());
             const QPointF A = polar({x.X, x.Y}, x.Orientacion, -0.4 * h), B = polar(A, x.Orientacion + 100, largo);
             const QPointF C = polar(B, x.Orientacion, 2 * h), D = polar(A, x.Orientacion, 2 * h);
-            o.Triangulo(A, B, C);
-            o.Triangulo(A, C, D);
+            o.Triangulo(A, B, C, Ocupacion::Texto);
+            o.Triangulo(A, C, D, Ocupacion::Texto);
         }
     // The labels of the axes, with their letters as large as they are drawn, and their leaders.
     if (f.Polilineas_Ver == 1)
         Ejes_Etiquetas_Cajas(altura_etiquetas, [&o](const std::array<QPointF, 4>& q, QPointF p, QPointF base) {
-            o.Triangulo(q[0], q[1], q[2]);
-            o.Triangulo(q[0], q[2], q[3]);
+            o.Triangulo(q[0], q[1], q[2], Ocupacion::Texto);
+            o.Triangulo(q[0], q[2], q[3], Ocupacion::Texto);
             o.Segmento(p, base);
         });
     return o;
