@@ -18,6 +18,8 @@
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
+#include "work/proceso.h"
+#include "work/ventana.h"
 #include "view/extremos.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -25,6 +27,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace qlm {
 
@@ -101,8 +104,28 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
                msg::Exclamacion, kTitulo);
         return r;
     }
-    Lectura_Puntos l = Puntos_Texto_Lee(f.readAll(), formato, poligono);
+    // A long list shows its progress as the other long commands do. The bracket yields at once,
+    // so the reader's dialog is gone from the screen before the read starts, and it holds the
+    // window until the points are in; Esc asks whether to give the read up, which leaves the work
+    // as it was.
+    std::optional<Proceso_En_Curso> proceso(std::in_place, QStringLiteral("Leyendo puntos ASCII"));
+    // The file mapped where it can be (its pages come in as the read goes), read whole otherwise.
+    const uchar* mapa = f.size() > 0 ? f.map(0, f.size()) : nullptr;
+    const QByteArray bytes = mapa ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapa), qsizetype(f.size())) : f.readAll();
+    Ventana().Progreso_Rango(0, 100);
+    Barra_Progreso_Valor(0);
+    Lectura_Puntos l = Puntos_Texto_Lee(bytes, formato, poligono, [](int64_t hecho, int64_t total) {
+        const int32_t parte = total > 0 ? int32_t(hecho * 100 / total) : 100;
+        Barra_Progreso_Valor(parte);
+        Cede_si_Entrada();
+        const bool sigue = Proceso_Pausa(kTitulo, parte, 100, -1) != -1;
+        Ventana().Etiqueta_XYZ_Pon(1, QString::number(parte) + QStringLiteral(" %"));
+        return sigue;
+    });
+    Barra_Progreso_Valor(100);
+    if (l.Abortada) return r;
     if (l.Puntos.empty()) {
+        proceso.reset();
         MsgBox(QStringLiteral("El fichero ") + fichero + QStringLiteral(" no tiene puntos que leer."), msg::Exclamacion,
                kTitulo);
         return r;
@@ -111,6 +134,7 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
     const int32_t base = r.anade ? w.NPuntos : 0;
     const int64_t total = int64_t(base) + int64_t(l.Puntos.size());
     if (total > 100'000'000) {
+        proceso.reset();
         MsgBox(QStringLiteral("El fichero ") + fichero + QStringLiteral(" tiene demasiados puntos."), msg::Exclamacion, kTitulo);
         return r;
     }
@@ -125,7 +149,9 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
         w.PtoCod[i] = std::move(p.Codigo);
         w.PtoTxt[i] = QString();
         w.PtoCapa[i] = capa;
+        if ((k & 65535) == 65535) Cede_si_Entrada();
     }
+    proceso.reset();
     if (l.Lineas_Saltadas > 0)
         MsgBox(QStringLiteral("Se han leído") + Texto_Millares(double(l.Puntos.size())) +
                    QStringLiteral(" puntos; no se han podido leer") + Texto_Millares(double(l.Lineas_Saltadas)) +

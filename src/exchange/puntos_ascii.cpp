@@ -146,7 +146,7 @@ Recorte_Poligono::Recorte_Poligono(const Poligono_Recorte& p) : p_(&p) {
 }
 
 Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Texto& formato,
-                                const Poligono_Recorte* poligono) {
+                                const Poligono_Recorte* poligono, const Avance_Lectura& avance) {
     Lectura_Puntos r;
     std::optional<Recorte_Poligono> recorte;
     if (poligono) recorte.emplace(*poligono);
@@ -157,7 +157,13 @@ Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Te
     const QString cols = formato.Columnas;
     std::array<Trozo_Pt, 8> f;
     size_t inicio = 0;
+    int64_t lineas = 0;
     while (inicio < todo.size()) {
+        if (avance && (++lineas & 4095) == 0 && !avance(int64_t(inicio), int64_t(todo.size()))) {
+            r.Puntos.clear();
+            r.Abortada = true;
+            return r;
+        }
         size_t fin = todo.find('\n', inicio);
         if (fin == std::string_view::npos) fin = todo.size();
         const Trozo_Pt linea = todo.substr(inicio, fin - inicio);

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,7 +39,11 @@ std::span<const char* const> Columnas_Ofrecidas();
 struct Lectura_Puntos {
     std::vector<Punto_Texto> Puntos;
     int64_t Lineas_Saltadas = 0;   // non-empty lines that did not read as a point
+    bool Abortada = false;         // stopped by its progress report: nothing kept
 };
+
+// The progress of a long read: the bytes read so far and the whole list's; false stops the read.
+using Avance_Lectura = std::function<bool(int64_t hecho, int64_t total)>;
 
 // A polygon that clips the points read (vertices in order; closed or not, it is closed here).
 struct Poligono_Recorte {
@@ -46,9 +51,10 @@ struct Poligono_Recorte {
 };
 
 // The points of a list's bytes; with a polygon, only the points inside it (on the edge counts as
-// outside).
+// outside). `avance` hears of the progress every few thousand lines; a read it stops comes back
+// marked Abortada and without points.
 Lectura_Puntos Puntos_Texto_Lee(const QByteArray& bytes, const Formato_Puntos_Texto& formato,
-                                const Poligono_Recorte* poligono = nullptr);
+                                const Poligono_Recorte* poligono = nullptr, const Avance_Lectura& avance = {});
 // The same, recognising separators and columns.
 std::vector<Punto_Texto> Puntos_Texto_Lee(const QByteArray& bytes);
 

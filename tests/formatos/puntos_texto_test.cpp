@@ -1,4 +1,8 @@
 #include "commands/despachador.h"
+#include "core/codigos_orden.h"
+#include "platform/cede.h"
+#include "work/proceso.h"
+#include "work/ventana.h"
 #include "commands/puntos_texto_importa.h"
 #include "core/estado.h"
 #include "exchange/puntos_ascii.h"
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <random>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -315,4 +320,69 @@ TEST(PuntosTexto, ImportInsidePolyline) {
     Leer_Ascii(0);
     Leer_Ascii(W.NPol + 1);
     EXPECT_EQ(W.NCapas, capas);
+}
+
+namespace {
+
+// The window as a long command sees it: what its first status label says, the yields and the
+// moves of the progress bar under each caption; Esc at the bar's first move when asked to.
+struct Ventana_Avance : IVentana {
+    QString titulo;
+    std::vector<std::pair<QString, int>> sucesos; // (caption, bar value; -1 a yield)
+    bool esc = false;
+    void Etiqueta_XYZ_Pon(int i, const QString& t) override {
+        if (i == 0) titulo = t;
+    }
+    void Progreso_Valor(int v) override {
+        sucesos.emplace_back(titulo, v);
+        if (esc && v > 0) Proceso_Esc();
+    }
+};
+
+} // namespace
+
+// A long list shows its progress as the other long commands do (the window sat frozen under the
+// reader's dialog for the whole read): the window is held under a caption and yields before the
+// read starts, so the dialog is gone; the bar moves while the file is read; Esc and a yes give the
+// read up with the work as it was.
+TEST(PuntosTexto, ImportShowsItsProgress) {
+    QTemporaryDir dir;
+    QByteArray b;
+    for (int i = 1; i <= 60000; ++i)
+        b += QByteArray::number(i) + ' ' + QByteArray::number(1000 + i % 300) + ' ' + QByteArray::number(2000 + i / 300) +
+             " 100.5 TN\n";
+    const QString ruta = Escribe_Fichero(dir, "grande.txt", b);
+    Ventana_Avance v;
+    Ventana_Pon(&v);
+    Cede_Gancho_Pon([&] { v.sucesos.emplace_back(v.titulo, -1); });
+    Dibujo_Puntos({{1, 1, 1}});
+    Guion().ficheros.push_back(ruta);
+    Guion().propiedades.push_back({false, {{4, QStringLiteral("0")}}}); // into a drawing of their own
+    Ejecuta_Orden(QString(Cod::Importar_puntos_ASCII));
+    const QString leyendo = QStringLiteral("Leyendo puntos ASCII");
+    std::set<int> valores;
+    bool cedido = false, cedido_antes = false;
+    for (const auto& [t, x] : v.sucesos) {
+        if (t != leyendo) continue;
+        if (x == -1) cedido = true;
+        else if (x > 0 && valores.empty()) cedido_antes = cedido;
+        if (x > 0) valores.insert(x);
+    }
+    EXPECT_TRUE(cedido_antes) << "no yield before the read";
+    EXPECT_GE(valores.size(), 5u) << "the bar stood still";
+    EXPECT_EQ(W.NPuntos, 60000);
+
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{1, 1, 1}});
+    v.esc = true;
+    Guion().ficheros.push_back(ruta);
+    Guion().propiedades.push_back({false, {{4, QStringLiteral("0")}}});
+    Guion().respuestas.push_back(msg::RespSi);
+    Ejecuta_Orden(QString(Cod::Importar_puntos_ASCII));
+    Cede_Gancho_Pon(nullptr);
+    Ventana_Pon(nullptr);
+    EXPECT_TRUE(Guion().Textos().join(u'|').contains(QStringLiteral("¿Quieres abortar el proceso en curso")));
+    EXPECT_EQ(Doc.NDibujos, 1);
+    EXPECT_EQ(W.NPuntos, 1);
 }
