@@ -81,8 +81,9 @@ bool Propiedades_WMS(double& espaciado, const QString& ruta, int64_t ncols, int6
     return aceptado;
 }
 
-void Lee_WMS1(int32_t polilinea) {
+bool Lee_WMS1(int32_t polilinea) {
     QString paso = QStringLiteral("1");
+    bool cambiado = false;
     Guarda_Procedimiento_Literal([&] { return QStringLiteral("Lee_WMS1 en ") + paso + QStringLiteral(" - Error nº "); }, [&] {
         const QString ruta = WMS_lee();
         if (ruta.isEmpty()) return;
@@ -143,6 +144,13 @@ void Lee_WMS1(int32_t polilinea) {
                 return;
             }
         }
+        // A grid with no node to keep is told before the drawing changes.
+        if (r.nodos == 0) {
+            MsgBox(QStringLiteral("No hay puntos dentro de la polilínea seleccionada"), msg::Informacion,
+                   QStringLiteral("Fichero ASC:"));
+            return;
+        }
+        cambiado = true;
         if (!con_caja) Borra_Todo();
         paso = QStringLiteral("5");
         Borra_MDT();
@@ -150,11 +158,6 @@ void Lee_WMS1(int32_t polilinea) {
         Borra_Curvado();
         paso = QStringLiteral("9");
         Capas_crea(QStringLiteral("Punos_ASC"), -1, RGB(255, 255, 255), 0, -1, 0, 0, 0);
-        if (r.nodos == 0) {
-            MsgBox(QStringLiteral("No hay puntos dentro de la polilínea seleccionada"), msg::Informacion,
-                   QStringLiteral("Fichero ASC:"));
-            return;
-        }
         paso = QStringLiteral("17 ");
         const int32_t n0 = W.NPuntos, m = int32_t(r.nodos);
         Ptos_Redim(n0 + m);
@@ -193,11 +196,17 @@ void Lee_WMS1(int32_t polilinea) {
             }
         }
     });
+    return cambiado;
 }
 
 void Lee_ASC_Inicia(int32_t polilinea) {
     Inicia_Barra_Progreso(-1);
-    Lee_WMS1(polilinea);
+    // A grid given up (chooser or filter dialog cancelled, a damaged file, no node kept) leaves
+    // the drawing as it was, its display switches too.
+    if (!Lee_WMS1(polilinea)) {
+        Inicia_Barra_Progreso(0);
+        return;
+    }
     auto& t = W.Ver_Flags.Terreno;
     t.MDT_Metodo = 2;
     t.MDT_Ver = 1;

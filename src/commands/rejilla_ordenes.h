@@ -8,11 +8,12 @@
 
 namespace qlm {
 
-// The import: `polilinea` 0 for the whole grid, else the picked polyline. Leaves the display
-// switches of a terrain model whatever happened.
+// The import: `polilinea` 0 for the whole grid, else the picked polyline. A grid read leaves the
+// display switches of a terrain model; one given up leaves the drawing as it was.
 void Lee_ASC_Inicia(int32_t polilinea);
-// The reader: file choice, filter dialog, read, points and triangles.
-void Lee_WMS1(int32_t polilinea);
+// The reader: file choice, filter dialog, read, points and triangles; false when the drawing
+// was left as it was (cancelled, unreadable, no node kept).
+bool Lee_WMS1(int32_t polilinea);
 // The grid file chosen; "" when cancelled.
 QString WMS_lee();
 // The filter dialog: shows the grid's facts and offers thinning steps of 1 to 50 cells; on

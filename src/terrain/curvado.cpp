@@ -262,16 +262,19 @@ void Calcula_Curvado(int16_t bandera) {
         MaxMin_MDT();
         double ef = t.Equidistancia_Finas, em = t.Equidistancia_Maestras;
         int32_t cf = t.Color_Finas, cm = t.Color_Maestras;
+        // Given up or refused, the command leaves the display as it found it.
         if (!parametros(bandera == -1, ef, em, cf, cm)) {
+            t = terreno;
+            estado = 0;
+            return;
+        }
+        if (!(ef > 0) || !(em > 0)) {
+            MsgBox(QStringLiteral("La equidistancia debe ser mayor de 0.000"), msg::Critico, QStringLiteral("Curvado"));
+            t = terreno;
             estado = 0;
             return;
         }
         t.Equidistancia_Finas = ef, t.Equidistancia_Maestras = em, t.Color_Finas = cf, t.Color_Maestras = cm;
-        if (!(ef > 0) || !(em > 0)) {
-            MsgBox(QStringLiteral("La equidistancia debe ser mayor de 0.000"), msg::Critico, QStringLiteral("Curvado"));
-            estado = 0;
-            return;
-        }
         // Unasked (a work being opened), an interval that would cut the model into more pieces
         // than any screen shows is not worked out: the lines stay as they were read. A set kept
         // for the model, as it is or brought up to date, came from a run that was worked out.

@@ -214,7 +214,6 @@ void Etiquetado_Propiedades(int16_t& bandera) {
         MsgBox(QStringLiteral("No hay MDT creado"), msg::Critico, QStringLiteral("Etiquetar curvado:"));
         return;
     }
-    if (W.Curvado_Datos.NCurvas < 1) Calcula_Curvado(0);
     Guarda_Procedimiento_Literal([] { return QStringLiteral("Rotular curva Propiedades  - Error nº "); }, [&] {
         const bool automatico = bandera != 0;
         ajustes.Capa = lee("Capa", QStringLiteral("Etiquetas"));
@@ -274,6 +273,9 @@ void Etiquetado_Propiedades(int16_t& bandera) {
         if (propia(equidistancia_guardada, ajustes.Equidistancia, equidistancia_propuesta))
             guarda("Equidistancia", Formato_Num(ajustes.Equidistancia, 6));
     });
+    // The labels go on contours: computed now when there are none, not before the dialog, so
+    // that a cancel leaves the drawing as it was.
+    if (bandera == 0 && W.Curvado_Datos.NCurvas < 1) Calcula_Curvado(0);
 }
 
 void Rotula_curvado() {
@@ -281,7 +283,6 @@ void Rotula_curvado() {
         MsgBox(QStringLiteral("No hay MDT creado"), msg::Critico, QStringLiteral("Etiquetar curvado:"));
         return;
     }
-    if (W.Curvado_Datos.NCurvas < 1) Calcula_Curvado(0);
     int16_t bandera = -1;
     Etiquetado_Propiedades(bandera);
     if (bandera != 0) return;

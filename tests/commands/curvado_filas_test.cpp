@@ -3,8 +3,10 @@
 #include "arnes.h"
 #include "sel_fixture.h"
 
+#include "core/codigos_orden.h"
 #include "platform/dialogos.h"
 #include "terrain/curvado.h"
+#include "work/limpieza.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +100,33 @@ TEST(CurvadoFilas, DatosDeUnaCurvaYEtiquetasPorAlineacion) {
     EXPECT_GE(W.NTex - ntex, 5);
     EXPECT_EQ(W.Texto_Datos[W.NTex].Curvado, 1);
     EXPECT_EQ(W.Ver_Flags.Textos_Ver(), 1);
+}
+
+// A command given up at its first dialog or chooser leaves the drawing as it found it: the grid
+// import turned the contours and colour bands on and recoloured the points, the contours turned
+// their display on and the labels computed contours, whatever the answer.
+TEST(CurvadoFilas, UnaOrdenCanceladaDejaElDibujo) {
+    for (const char* codigo : {Cod::Importar_rejilla_ASC, Cod::Calcular_curvado, Cod::Etiquetar_por_alineacion,
+                               Cod::Etiquetar_curvas}) {
+        cono();
+        Borra_Curvado();
+        auto& t = W.Ver_Flags.Terreno;
+        t.MDT_Ver = 1, t.Curvas_Ver = 0, t.Curvas_Metodo = 0, t.MDT_Metodo = 1;
+        t.MDT_Color = 65280; // a colour of its own: a redraw gives an unset one its default
+        W.Ver_Flags.Puntos_Color_Modo() = 1;
+        W.Ver_Flags.Rotulo_Pixeles() = 0;
+        const Ver_Flags antes = W.Ver_Flags;
+        const int32_t puntos = W.NPuntos, triangulos = W.NTri, capas = W.NCapas;
+        auto& g = Guion();
+        g.ficheros.clear();                            // a chooser given up
+        g.propiedades.clear();
+        g.propiedades.push_back({true, {}});           // a dialog given up
+        Ejecuta_Orden(QString::fromLatin1(codigo));
+        EXPECT_TRUE(W.Ver_Flags == antes) << codigo;
+        EXPECT_EQ(W.Curvado_Datos.NCurvas, 0) << codigo;
+        EXPECT_EQ(W.NPuntos, puntos) << codigo;
+        EXPECT_EQ(W.NTri, triangulos) << codigo;
+        EXPECT_EQ(W.NCapas, capas) << codigo;
+        EXPECT_TRUE(Inter.Orden_Actual.isEmpty()) << codigo;
+    }
 }
