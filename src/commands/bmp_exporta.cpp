@@ -40,6 +40,8 @@ int16_t BMP_comprueba() {
             return;
         }
         const QString c = Carpeta_Examinar(QStringLiteral(" ... Seleccione una carpeta para los BMP:"));
+        // A cancelled chooser says nothing: the user gave up.
+        if (c.isEmpty()) return;
         if (!es_carpeta(c)) {
             MsgBox(QStringLiteral("No encuentro ") + c, msg::Informacion, QStringLiteral("Grabar BMP:"));
             return;

@@ -43,13 +43,18 @@ TEST(Bmp, CarpetaElegidaUnaVezYImagenLegible) {
     EXPECT_TRUE(g.peticiones_fichero.empty());
 
     prueba::Punto_Vista(0, 0, 0);
-    // Cancelled chooser: told, nothing written or stored.
+    // Cancelled chooser: nothing said, written or stored; a folder that is gone is named.
     g.mostrados.clear();
     Copia_Imagen();
-    EXPECT_EQ(g.Textos(), QStringList{QStringLiteral("No encuentro ")});
+    EXPECT_EQ(g.Textos(), QStringList());
     ASSERT_EQ(g.peticiones_fichero.size(), 1u);
     EXPECT_TRUE(g.peticiones_fichero[0].carpeta_sola);
     EXPECT_TRUE(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Control"), QStringLiteral("BMP"), QString()).isEmpty());
+    g.ficheros.push_back(d.filePath("ida"));
+    Copia_Imagen();
+    EXPECT_EQ(g.Textos(), QStringList{QStringLiteral("No encuentro ") + d.filePath("ida")});
+    EXPECT_TRUE(Ajuste_Lee(Grupo_Quiloma, QStringLiteral("Control"), QStringLiteral("BMP"), QString()).isEmpty());
+    g.mostrados.clear();
 
     // First use: the chosen folder is kept and the image written at once.
     Pic_Dibujo().Redimensiona(320, 200);
@@ -65,7 +70,7 @@ TEST(Bmp, CarpetaElegidaUnaVezYImagenLegible) {
     // The next one goes beside it without asking.
     Copia_Imagen();
     EXPECT_TRUE(QFile::exists(d.filePath("Imagen_2.bmp")));
-    EXPECT_EQ(g.peticiones_fichero.size(), 2u);
+    EXPECT_EQ(g.peticiones_fichero.size(), 3u);
 
     // ImageMagick reads it as a bitmap of the drawing's size.
     const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
