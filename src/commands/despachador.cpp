@@ -29,7 +29,7 @@ namespace qlm {
 
 void Tabla_Filas::Codigos(const QStringList& codigos, Fila_Accion accion) {
     const int i = int(filas_.size());
-    filas_.push_back({QString(), QString(), std::move(accion)});
+    filas_.push_back({QString(), QString(), std::move(accion), false, codigos});
     for (const QString& c : codigos) {
         if (exactos_.contains(c)) repetidos_ << c;
         else exactos_.insert(c, i);
@@ -43,6 +43,11 @@ void Tabla_Filas::Codigos(const QStringList& codigos, std::function<void(const Q
         return Fila_Fin::Cierra;
     }));
     filas_.back().vacia = vacia;
+}
+
+QStringList Tabla_Filas::Codigos_Fila(const QString& codigo) const {
+    const int i = exactos_.value(codigo, -1);
+    return i >= 0 ? filas_[size_t(i)].codigos : QStringList();
 }
 
 void Tabla_Filas::Rango(const QString& desde, const QString& hasta, Fila_Accion accion) {

@@ -30,6 +30,9 @@ public:
     const Fila_Accion* Busca(const QString& codigo) const;
     // Codes listed by more than one row (the later rows never run for them).
     QStringList Repetidos() const { return repetidos_; }
+    // The codes of the row that lists a code, in the row's order (empty when no row of codes
+    // lists it): the other codes that run the same command.
+    QStringList Codigos_Fila(const QString& codigo) const;
 
     // Which kind of row takes a code: none, a row of codes, a row of codes with no action, or a
     // range (its ends in `desde` and `hasta`).
@@ -41,6 +44,7 @@ private:
         QString desde, hasta;              // a range row; empty for a row of codes
         Fila_Accion accion;
         bool vacia = false;                // a row that only ends the dispatch
+        QStringList codigos;               // the codes a row of codes lists
     };
     int indice_(const QString& codigo) const;
     std::vector<Fila> filas_;

@@ -35,6 +35,16 @@ void muestra_aviso() {
     Inter.Puntero = 14;
 }
 
+// The caption of the command that starts: its own, or that of a code of the menus that runs the
+// same row (a code kept for the icon bars has no caption of its own). Empty when none has one.
+QString titulo_de(int32_t numero) {
+    QStringList codigos{QString::number(numero)};
+    codigos += Filas_Ordenes().Codigos_Fila(codigos.front());
+    for (const QString& c : codigos)
+        if (const Comando_Ficha* f = Comando_Busca(Codigo_Numero(c))) return f->Titulo.trimmed();
+    return QString();
+}
+
 } // namespace
 
 void Iniciar(const QString& necesita_arg, const QString& clave, const QString& recoge_arg, int16_t& cancela,
@@ -56,9 +66,13 @@ void Iniciar(const QString& necesita_arg, const QString& clave, const QString& r
 
         paso = QStringLiteral("2  ");
         QString p1 = paso1_arg, p2 = paso2_arg;
-        Etiqueta_Ico(orden_numero(Ordenes.Orden_Ultima), p1, p2);
+        const int32_t numero = orden_numero(Ordenes.Orden_Ultima);
+        Etiqueta_Ico(numero, p1, p2);
 
-        const QString titulo = Inter.Informa_Texto;
+        // The guards' messages go under the command's caption, not the prompt of its first
+        // click ("No hay textos" came titled "Señala un texto...").
+        const QString caption = titulo_de(numero);
+        const QString titulo = caption.isEmpty() ? Inter.Informa_Texto : caption;
         Inter.Informa_Visible = false;
         Ventana().Interaccion_Refresca();
 

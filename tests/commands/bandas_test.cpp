@@ -2,6 +2,9 @@
 // commands and the delete command.
 #include "arnes.h"
 #include "commands/bandas.h"
+#include "commands/comandos_tabla.h"
+#include "qlm_rutas.h"
+#include "shell/menu_fichero.h"
 #include "commands/iniciar.h"
 #include "commands/ordenes_estado.h"
 #include "work/seleccion_estado.h"
@@ -175,6 +178,31 @@ TEST(Iniciar, GuardasDeLoQueNecesita) {
             EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Nueva")) << c.necesita;
             EXPECT_TRUE(Guion().mostrados.empty()) << c.necesita;
         }
+    }
+}
+
+// A guard's message goes under the caption of the command that starts, not under the prompt of
+// its first click ("No hay textos" came titled "Señala un texto..."); a code the icon bars keep
+// beside a menu command's runs that command's row and takes its caption.
+TEST(Iniciar, LaGuardaLlevaElTituloDeLaOrden) {
+    Menu_Datos m;
+    ASSERT_TRUE(Menu_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Menu 2021.txt"), m));
+    const struct {
+        const char* codigo;
+        const char* titulo;
+    } casos[] = {{"2371", "Mover texto"},   {"2571", "Mover texto"},   {"2572", "Girar texto"},
+                 {"2573", "Ajustar texto"}, {"2563", "Borrar textos de una capa"}};
+    for (const auto& c : casos) {
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        Menu_Etiquetas(m, -1);
+        Obra_Un_Dibujo();
+        Vista_Fija();
+        Ejecuta_Orden(QString::fromLatin1(c.codigo));
+        ASSERT_EQ(Guion().mostrados.size(), 1u) << c.codigo;
+        EXPECT_EQ(Guion().mostrados[0].texto, QStringLiteral("No hay textos")) << c.codigo;
+        EXPECT_EQ(Guion().mostrados[0].titulo, QString::fromUtf8(c.titulo)) << c.codigo;
+        EXPECT_TRUE(Inter.Orden_Actual.isEmpty()) << c.codigo;
     }
 }
 
