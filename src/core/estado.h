@@ -65,6 +65,8 @@ struct Estado_Sesion {
 
 // Whether the drawing holds a terrain model, one triangle (NTri 0) as well as many.
 inline bool Hay_Triangulos(const Trabajo& w) { return Hay_Triangulos(w.NTri, w.Tri1, w.Tri2, w.Tri3, w.NPuntos); }
+// How many triangles the drawing's terrain model holds (NTri is the highest slot, so one less).
+inline int32_t Triangulos_Cuenta(const Trabajo& w) { return Hay_Triangulos(w) ? w.NTri + 1 : 0; }
 // No terrain model, left as a drawing without one has it: NTri 0 and slot 0 empty, so that what
 // the slot held cannot read as a model of one triangle.
 inline void Sin_Triangulos(Trabajo& w) {

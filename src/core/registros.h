@@ -196,6 +196,8 @@ inline bool Hay_Triangulos(int32_t ntri, const Arreglo<int32_t>& t1, const Arreg
     return a >= 1 && b >= 1 && c >= 1 && a != b && b != c && a != c && dentro;
 }
 inline bool Hay_Triangulos(const Conjunto_Triangulos& t) { return Hay_Triangulos(t.NTri, t.Tri1, t.Tri2, t.Tri3); }
+// How many triangles a set holds (NTri is the highest slot, so one less): the count shown.
+inline int32_t Triangulos_Cuenta(const Conjunto_Triangulos& t) { return Hay_Triangulos(t) ? t.NTri + 1 : 0; }
 
 struct Conjunto_Polilineas {
     int32_t NPol = 0;

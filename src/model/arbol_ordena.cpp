@@ -75,7 +75,7 @@ void Editod_Dibujos(int16_t) {
             for (int32_t i = 1; i <= n; ++i) {
                 const Dibujo& d = Doc.Dibujos[i];
                 if (d.Tipo != *tipo) continue;
-                t.filas.push_back({d.Nombre, d.Tipo, d.Puntos.NPuntos, d.Polilineas.NPol, d.Triangulos.NTri,
+                t.filas.push_back({d.Nombre, d.Tipo, d.Puntos.NPuntos, d.Polilineas.NPol, Triangulos_Cuenta(d.Triangulos),
                                    d.Textos.NTex, 0, i});
             }
         std::set<int32_t> listados;

@@ -228,7 +228,7 @@ void Panel_Entidades::Lateral_Actualiza() {
         const int32_t dibujados = Pintores.Ptos_Visibles;
         labN[1]->setText(dibujados > 0 && dibujados < w.NPuntos ? Numero_Con_Miles(dibujados) : QString());
         labN[3]->setText(Numero_Con_Miles(w.NPol));
-        labN[4]->setText(Numero_Con_Miles(w.NTri == -1 ? 0 : w.NTri));
+        labN[4]->setText(Numero_Con_Miles(Triangulos_Cuenta(w)));
         // What the contour painters last drew (stored vertices, or segments traced through the
         // triangles), the count they write themselves: the row does not change with who wrote last.
         // None while not known (a picture with parts painted for another view or model).

@@ -1,6 +1,7 @@
 // The entities panel of the side column: the display switches its codes flip, the follow-up each
 // code chooses, and the counts, pressed icons and shown strips of its refresh in the real window.
 #include "commands/despachador.h"
+#include "core/codigos_orden.h"
 #include "commands/lateral_ordenes.h"
 #include "work/constructores.h"
 #include "core/estado.h"
@@ -138,6 +139,41 @@ TEST_F(PanelEntidadesVentana, RefreshFollowsTheWork) {
     Terreno_Vista.NVertices_Mostrados = 4321;
     f.Lateral_Actualiza(QString());
     EXPECT_EQ(p.labN[5]->text(), QStringLiteral("4.321 "));
+}
+
+// One model, one count: the panel, the drawing list, "Estadística" and the question of "Borrar
+// todos" give the number of triangles the model holds (the panel and the list said one less).
+TEST_F(PanelEntidadesVentana, OneTriangleCountEverywhere) {
+    auto& g = Dialogos_Guion_Instala();
+    Capa_Anade(QStringLiteral("A"), -1, 255, 0);
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 5; ++i) Punto_crea(QString(), 10.0 * i + (j % 2) * 3, 10.0 * j, 100 + i + j, QString(), 1);
+    Ejecuta_Orden(QString(Cod::Calcular_MDT));
+    ASSERT_TRUE(Hay_Triangulos(W));
+    const int32_t n = W.NTri + 1;
+    f.Lateral_Actualiza(QString());
+    EXPECT_EQ(f.Enti->labN[4]->text().trimmed(), QString::number(n)) << "panel";
+
+    g.formularios.clear();
+    Ejecuta_Orden(QString(Cod::Estadistica));
+    ASSERT_FALSE(g.formularios.empty());
+    QString mdt;
+    for (const Campo_Propiedad& c : g.formularios.back().campos)
+        if (c.etiqueta == u"MDT") mdt = c.valor.trimmed();
+    EXPECT_EQ(mdt, QString::number(n)) << "Estadística";
+
+    g.ediciones_dibujos.push_back([](Tabla_Dibujos&) { return false; });
+    Ejecuta_Orden(QString(Cod::Lista_de_dibujos));
+    ASSERT_EQ(g.tablas_dibujos.size(), 1u);
+    ASSERT_EQ(g.tablas_dibujos[0].filas.size(), 1u);
+    EXPECT_EQ(g.tablas_dibujos[0].filas[0].triangulos, n) << "drawing list";
+
+    g.mostrados.clear();
+    g.respuestas.push_back(msg::RespNo);
+    Ejecuta_Orden(QString(Cod::Borrar_todos));
+    ASSERT_FALSE(g.mostrados.empty());
+    EXPECT_TRUE(g.mostrados.back().texto.contains(QStringLiteral(" %1 triángulos").arg(n))) << g.mostrados.back().texto.toStdString();
+    EXPECT_TRUE(Hay_Triangulos(W));
 }
 
 // Counts of millions are written whole in the room before their row's options.

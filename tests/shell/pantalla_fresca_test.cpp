@@ -88,7 +88,7 @@ protected:
         const auto cuenta = [](int64_t n) { return Numero_Con_Miles(n).toStdString(); };
         EXPECT_EQ(l[2]->text().toStdString(), cuenta(W.NPuntos)) << nombre;
         EXPECT_EQ(l[3]->text().toStdString(), cuenta(W.NPol)) << nombre;
-        EXPECT_EQ(l[4]->text().toStdString(), cuenta(W.NTri == -1 ? 0 : W.NTri)) << nombre;
+        EXPECT_EQ(l[4]->text().toStdString(), cuenta(Triangulos_Cuenta(W))) << nombre;
         EXPECT_EQ(l[6]->text().toStdString(), cuenta(W.NTex)) << nombre;
         EXPECT_EQ(l[0]->text().toStdString(), Foto.Foto_Visible == -1 ? " 1" : " 0") << nombre;
     }

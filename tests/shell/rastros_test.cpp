@@ -170,7 +170,7 @@ TEST_F(Rastros, PanelCountsDuringTheResultBoxAndAfterANewWork) {
     Ejecuta_Orden(QString(Cod::Calcular_MDT));
     ASSERT_GT(W.NTri, 0);
     ASSERT_EQ(g->triangulos.size(), 1);
-    EXPECT_EQ(g->triangulos[0].toStdString(), Numero_Con_Miles(W.NTri).toStdString());
+    EXPECT_EQ(g->triangulos[0].toStdString(), Numero_Con_Miles(W.NTri + 1).toStdString());
     EXPECT_GT(fila(5), 0);
     // The terrain row, written by the painters in a redraw that changes nothing else on the
     // panel, reads as the panel's own rows do.
