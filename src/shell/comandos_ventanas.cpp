@@ -15,14 +15,18 @@
 #include "work/vista.h"
 #include "core/codigos_orden.h"
 
+#include <functional>
+#include <set>
+
 namespace qlm {
 
 namespace {
 
-// The table handed over: entries 1..NComandos, main-menu entries included.
-// The window is named by its own command's caption, which the language file translates with the
-// rest of the command table.
-Peticion_Ordenes peticion(const QString& codigo, const QString& titulo, bool buscar) {
+// The table handed over: entries 1..NComandos, main-menu entries included, or only those that
+// `incluye` takes. The window is named by its own command's caption, which the language file
+// translates with the rest of the command table.
+Peticion_Ordenes peticion(const QString& codigo, const QString& titulo, bool buscar,
+                          const std::function<bool(int32_t)>& incluye = {}) {
     Peticion_Ordenes p;
     const QString traducido = Orden_Texto(codigo);
     p.titulo = traducido.isEmpty() ? titulo : traducido;
@@ -31,6 +35,7 @@ Peticion_Ordenes peticion(const QString& codigo, const QString& titulo, bool bus
     const auto& c = Tabla_Comandos.Comandos;
     for (int32_t i = 1; i <= Tabla_Comandos.NComandos && i < int32_t(c.size()); ++i) {
         const Comando_Ficha& f = c[size_t(i)];
+        if (incluye && !incluye(f.Id)) continue;
         p.ids << QString::number(f.Id);
         p.titulos << f.Titulo;
         p.menus << f.Grupo;
@@ -41,10 +46,33 @@ Peticion_Ordenes peticion(const QString& codigo, const QString& titulo, bool bus
     return p;
 }
 
+// The menu item that heads a group of commands (its sub-items), when the code is one; such an
+// item runs nothing of its own.
+const Menu_Opcion* encabezado(const QString& codigo) {
+    bool numero = false;
+    const double n = codigo.trimmed().toDouble(&numero);
+    if (!numero) return nullptr;
+    for (const Menu_Titulo& t : Menus.Menu_Datos.Menu)
+        for (const Menu_Opcion& o : t.Opcion)
+            if (o.Tipo == Menu_Tipo_Submenu && !o.Sub.empty() && o.Codigo.trimmed().toDouble() == n) return &o;
+    return nullptr;
+}
+
 void muestra(const QString& nombre, const QString& codigo, const QString& titulo, bool buscar) {
     QString elegida;
     Guarda_Procedimiento(nombre, [&] { elegida = Dialogos().Lista_Ordenes(peticion(codigo, titulo, buscar)); });
-    if (!elegida.isEmpty() && Codigo_Numero(elegida) % 1000 != 0) Ejecuta_Orden(elegida);
+    // A heading chosen ("Formas") offers its commands to choose from, named by the heading.
+    if (const Menu_Opcion* o = encabezado(elegida)) {
+        std::set<int32_t> suyas;
+        for (const Menu_Subopcion& s : o->Sub) suyas.insert(Codigo_Numero(s.Codigo));
+        const QString grupo = o->Codigo, nombre_grupo = o->Texto.simplified();
+        elegida.clear();
+        Guarda_Procedimiento(nombre, [&] {
+            elegida = Dialogos().Lista_Ordenes(
+                peticion(grupo, nombre_grupo, buscar, [&](int32_t id) { return suyas.count(id) > 0; }));
+        });
+    }
+    if (!elegida.isEmpty() && Codigo_Numero(elegida) % 1000 != 0 && !encabezado(elegida)) Ejecuta_Orden(elegida);
 }
 
 } // namespace

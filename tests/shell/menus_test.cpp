@@ -5,6 +5,7 @@
 #include "commands/despachador.h"
 #include "commands/ordenes_estado.h"
 #include "commands/tarjeta.h"
+#include "core/codigos_orden.h"
 #include "work/ejemplos.h"
 #include "work/ficheros_recientes.h"
 #include "platform/ajustes.h"
@@ -380,4 +381,32 @@ TEST_F(MenuVentana, DoubleSubBarOf7110) {
     mv().Menu_Sub_Crea(QStringLiteral("7160"));
     EXPECT_EQ(visibles(), QStringList{"7145"});
     mv().QuitaMenu();
+}
+
+// A group heading chosen in the command finder ("Formas") runs nothing of its own (it only showed
+// "Menú nº= 2310"): its commands are offered under its name, and the one chosen runs; the heading's
+// list given up runs nothing.
+TEST_F(MenuVentana, FinderHeadingOffersItsCommands) {
+    auto& g = Dialogos_Guion_Instala();
+    const Menu_Opcion* formas = nullptr;
+    for (const Menu_Titulo& t : Menus.Menu_Datos.Menu)
+        for (const Menu_Opcion& o : t.Opcion)
+            if (o.Codigo == u"2310") formas = &o;
+    ASSERT_TRUE(formas && formas->Tipo == Menu_Tipo_Submenu && formas->NSub() > 1);
+    const QString primera = formas->Sub[0].Codigo;
+    g.ordenes_elegidas = {QStringLiteral("2310"), primera};
+    Ejecuta_Orden(QString(Cod::Buscar_ordenes));
+    ASSERT_EQ(g.peticiones_ordenes.size(), 2u);
+    const Peticion_Ordenes& p = g.peticiones_ordenes[1];
+    EXPECT_EQ(p.titulo, formas->Texto.simplified());
+    QStringList suyas;
+    for (const Menu_Subopcion& s : formas->Sub) suyas << QString::number(Codigo_Numero(s.Codigo));
+    EXPECT_EQ(p.ids, suyas);
+    EXPECT_EQ(Ordenes.Orden_Ultima, primera);
+
+    g.peticiones_ordenes.clear();
+    g.ordenes_elegidas = {QStringLiteral("2310")};
+    Ejecuta_Orden(QString(Cod::Buscar_ordenes));
+    EXPECT_EQ(g.peticiones_ordenes.size(), 2u);
+    EXPECT_EQ(Ordenes.Orden_Ultima, QString(Cod::Buscar_ordenes));
 }
