@@ -142,6 +142,12 @@ void Comando_Enciende(const QString& texto, int16_t /*primer_punto*/) {
     Ventana().Interaccion_Refresca();
 }
 
+void Herramienta_Inicia(const QString& codigo) {
+    Inter.Herramienta = codigo;
+    Inter.Herramienta_Icono = icono_de(Codigo_Numero(codigo));
+    Ventana().Interaccion_Refresca();
+}
+
 void Etiqueta_Ico(int32_t numero, QString& paso1, QString& paso2) {
     Guarda_Procedimiento(QStringLiteral("Etiqueta_Ico"), [&] {
         const Comando_Ficha* f = Comando_Busca(numero);

@@ -24,6 +24,10 @@ QString Comando_Gif(const QString& codigo, int16_t preferencia);
 // (the program's files come from a system where case was not significant); empty when none.
 QString Fichero_Existe_Sin_Caso(const QString& ruta);
 
+// A view tool starts (zoom by clicks, zoom window, hand, the 3D view's hand): its prompt and
+// picture show beside the cursor while it is on (view/aviso_herramienta.h).
+void Herramienta_Inicia(const QString& codigo);
+
 // Shows the coordinate strip with a command prompt; keys then go to the strip.
 void Comando_Enciende(const QString& texto, int16_t primer_punto);
 

@@ -1,6 +1,7 @@
 // Rows of the view tools (zoom by clicks, zoom window, fit, pan tool), the drawing aids and the
 // typed distance and angle boxes.
 #include "commands/ayudas.h"
+#include "commands/etiquetas.h"
 #include "commands/filas.h"
 #include "model/captura_punto.h"
 #include "commands/seleccion_ops.h"
@@ -20,11 +21,24 @@ void previa_de_nuevo() {
 } // namespace
 
 void Filas_Ayudas(Tabla_Filas& t) {
-    t.Codigos({QString(Cod::Acercar)}, [](const QString&) { Zoom_Iconos(1); });
-    t.Codigos({QString(Cod::Alejar)}, [](const QString&) { Zoom_Iconos(2); });
-    t.Codigos({QString(Cod::Ventana_de_zoom)}, [](const QString&) { Zoom_Ventana_Orden(); });
+    // The view tools say what they wait for, as the click commands do.
+    t.Codigos({QString(Cod::Acercar)}, [](const QString& c) {
+        Zoom_Iconos(1);
+        Herramienta_Inicia(c);
+    });
+    t.Codigos({QString(Cod::Alejar)}, [](const QString& c) {
+        Zoom_Iconos(2);
+        Herramienta_Inicia(c);
+    });
+    t.Codigos({QString(Cod::Ventana_de_zoom)}, [](const QString& c) {
+        Zoom_Ventana_Orden();
+        Herramienta_Inicia(c);
+    });
     t.Codigos({QString(Cod::Ver_todo)}, [](const QString&) { Vista_Refresca(); });
-    t.Codigos({QString(Cod::Mano)}, [](const QString&) { Cursor_Modo(); });
+    t.Codigos({QString(Cod::Mano)}, [](const QString& c) {
+        Cursor_Modo();
+        Herramienta_Inicia(c);
+    });
     t.Codigos({QString(Cod::Marcador_cercano)}, [](const QString&) { Marcador_Cercano_Pon(); });
     t.Codigos({QString(Cod::Punto_cercano)}, [](const QString&) { Cercana_Pon(); });
     t.Codigos({QString(Cod::Orto)}, [](const QString&) {

@@ -1,5 +1,6 @@
 // The 3D view: opening and closing it, preset views, vertical exaggeration, its switches and
 // rotate mode.
+#include "commands/etiquetas.h"
 #include "commands/filas.h"
 #include "commands/ordenes_servicios.h"
 #include "core/estado.h"
@@ -62,7 +63,10 @@ void Filas_Vista3D(Tabla_Filas& t) {
         Vista_Refresca();
     });
     con_guarda(t, Cod::Reencuadrar_3D, [] { En3D_Reencuadra(); });
-    con_guarda(t, Cod::Mano_3D, [] { Vista3D_Mano_Cambia(0); });
+    con_guarda(t, Cod::Mano_3D, [] {
+        Vista3D_Mano_Cambia(0);
+        Herramienta_Inicia(QString(Cod::Mano_3D));
+    });
 }
 
 } // namespace qlm

@@ -4,6 +4,7 @@
 #include "commands/busca_polilinea.h"
 #include "commands/busca_triangulo.h"
 #include "view/busqueda.h"
+#include "view/aviso_herramienta.h"
 #include "view/interaccion.h"
 #include "commands/ordenes_servicios.h"
 #include "commands/raton.h"
@@ -702,7 +703,7 @@ bool Info_Teclas(int tecla) {
 }
 
 void Informa_Coloca(double x, double y) {
-    const int n = int(Inter.Informa_Texto.size());
+    const int n = int(Informa_Mostrado().size());
     const double derecha = std::nearbyint(x + 4.5 * n);
     double L = std::nearbyint(x);
     const double sw = W.Vista_Estado.Ancho_Pantalla;

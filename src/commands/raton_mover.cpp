@@ -1,5 +1,6 @@
 // Mouse-down and mouse-move of the drawing area: what a press starts, and what every move
 // follows (snap, rounding, orto, cross-hair, rubber band and the keyword previews).
+#include "view/aviso_herramienta.h"
 #include "model/dos_punen.h"
 #include "commands/ayudas.h"
 #include "commands/busca_polilinea.h"
@@ -237,7 +238,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
     // What lies under the cursor, described beside it; the command's caption follows the cursor.
     Propiedades_Rapidas(xw, yw, I.Pto_Bajo_Cursor);
     if (Busqueda_Cortada()) return;
-    if (!I.Informa_Texto.isEmpty() && (xw != I.Mundo_Ultimo_X || yw != I.Mundo_Ultimo_Y)) Informa_Coloca(X, Y);
+    if (!Informa_Mostrado().isEmpty() && (xw != I.Mundo_Ultimo_X || yw != I.Mundo_Ultimo_Y)) Informa_Coloca(X, Y);
 
     // Zoom window: after its first corner the box follows the cursor.
     if (Puntero.Modo_Zoom_Ventana == -1) {

@@ -9,6 +9,7 @@
 
 #include "commands/caja_coordenadas.h"
 #include "commands/info_rapida.h"
+#include "view/aviso_herramienta.h"
 #include "view/interaccion.h"
 #include "commands/ordenes_estado.h"
 #include "commands/raton.h"
@@ -152,21 +153,22 @@ void pinta_info(QPainter& p) {
         p.drawLine(QPointF(f.LinC_X - 20, f.LinC_Y - 20), QPointF(f.LinC_X + 20, f.LinC_Y + 20));
         p.drawLine(QPointF(f.LinC_X - 20, f.LinC_Y + 20), QPointF(f.LinC_X + 20, f.LinC_Y - 20));
     }
-    if (f.Tag_Visible && !Inter.Informa_Texto.isEmpty()) {
+    const QString informa = Informa_Mostrado(), icono = Icono_Mostrado();
+    if (f.Tag_Visible && !informa.isEmpty()) {
         QFont t = p.font();
         t.setBold(true);
         p.setFont(t);
-        const QString c = Inter.Informa_Texto.trimmed();
+        const QString c = informa.trimmed();
         QRectF r(f.Tag_Left, f.Tag_Top, QFontMetricsF(t).horizontalAdvance(c) + 8, QFontMetricsF(t).height() + 2);
         // A tag that would run past the drawing's right edge is drawn whole against that edge.
         if (const QPaintDevice* d = p.device(); d && r.right() > d->width()) r.moveRight(d->width() - 1);
         p.fillRect(r, QColor(0, 0, 128));
         p.setPen(Qt::white);
         p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, c);
-        if (f.Icono_Visible && !Inter.Icono_Ruta.isEmpty()) {
+        if (f.Icono_Visible && !icono.isEmpty()) {
             p.setPen(QColor(0, 0, 128));
             p.drawRect(QRectF(f.Icono_Left - 4, f.Icono_Top - 3, 24, 24));
-            p.drawImage(QRectF(f.Icono_Left, f.Icono_Top, 16, 16), icono_de(Inter.Icono_Ruta));
+            p.drawImage(QRectF(f.Icono_Left, f.Icono_Top, 16, 16), icono_de(icono));
         }
     }
 }
@@ -342,7 +344,7 @@ void F_qlm::Interaccion_Refresca() {
     Cajas_Dist_Ang_Refresca(*this);
     Panel_Captura_Refresca(this);
     const auto& I = Inter;
-    if (Etiqueta_Estado) Etiqueta_Estado->setText(I.Informa_Texto);
+    if (Etiqueta_Estado) Etiqueta_Estado->setText(Informa_Mostrado());
     if (picSts) {
         picSts->setVisible(I.Sts_Visible);
         LabSts->setText(I.Sts_Etiqueta);

@@ -135,6 +135,8 @@ struct Interaccion_Datos {
     QString Informa_Texto;                 // labInforma: caption, then the prompt
     bool Informa_Visible = false;          // labInforma, picImagen and Shape1
     QString Icono_Ruta;                    // picture of the starting command ("" none)
+    QString Herramienta;                   // the view tool its command started last (aviso_herramienta.h)
+    QString Herramienta_Icono;             // and its picture
     Marca_Linea Linea_2P;                  // rubber line of a pair
     Marca_Linea Linea_Par;                 // the pair just closed, shown while its click is handled
     // Last position the shape band handled (its figures are in bandas.h).

@@ -7,7 +7,10 @@
 #include "commands/pasos.h"
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
+#include "commands/info_rapida.h"
+#include "view/aviso_herramienta.h"
 #include "view/desplazamiento.h"
+#include "work/en3d_estado.h"
 
 #include <gtest/gtest.h>
 
@@ -383,4 +386,56 @@ TEST(Motor, LosClicsDeUnaOrdenNoAbrenVentanaDeSeleccion) {
         EXPECT_TRUE(Inter.Orden_Actual.isEmpty()) << codigo;
         EXPECT_GE(W.NPol, 1) << codigo;
     }
+}
+
+// The view tools wait for the user as the click commands do and say what for beside the cursor
+// (they only changed the pointer): over a pending line the tool's prompt shows, and when the tool
+// ends the line's prompt shows again.
+TEST(Motor, LasHerramientasDeVistaDicenLoQueEsperan) {
+    const struct {
+        const char* codigo;
+        const char* aviso;
+    } casos[] = {{"1811", "Indica dónde acercar..."},
+                 {"1812", "Indica dónde alejar..."},
+                 {"1815", "Arrastra el dibujo para desplazarlo..."}};
+    for (const auto& c : casos) {
+        Estado_Reiniciar();
+        Vista_Fija();
+        Ejecuta_Orden(QStringLiteral("2315"));
+        const QString linea = Informa_Mostrado().trimmed();
+        ASSERT_EQ(linea, QStringLiteral("Indica el primer punto..."));
+        Ejecuta_Orden(QString::fromLatin1(c.codigo));
+        EXPECT_EQ(Informa_Mostrado().toStdString(), c.aviso) << c.codigo;
+        Info.Tag_Visible = false;
+        Raton_Mueve(0, 0, 300, 300);
+        EXPECT_TRUE(Info.Tag_Visible) << c.codigo;
+        // The right button (a zoom) or the end of the command (the hand) ends the tool alone.
+        if (Puntero.Modo_Zoom_Clic > 0) Clic(300, 300, 2);
+        else Orden_Termina(0);
+        EXPECT_EQ(Inter.Orden_Actual, QStringLiteral("Linea 2P")) << c.codigo;
+        EXPECT_EQ(Informa_Mostrado().trimmed().toStdString(), linea.toStdString()) << c.codigo;
+    }
+
+    // The zoom window asks for its first corner, then for the other one; done, it says nothing.
+    Estado_Reiniciar();
+    Vista_Fija();
+    Ejecuta_Orden(QStringLiteral("1813"));
+    EXPECT_EQ(Informa_Mostrado().toStdString(), "indica comienzo ventana...");
+    Clic(100, 100);
+    EXPECT_EQ(Informa_Mostrado().toStdString(), "indica final ventana...");
+    Clic(200, 150);
+    EXPECT_EQ(Puntero.Modo_Zoom_Ventana, 0);
+    EXPECT_TRUE(Informa_Mostrado().isEmpty());
+
+    // The 3D view's hand: on, it says what a drag does; off, it says nothing.
+    Estado_Reiniciar();
+    Vista_Fija();
+    for (int i = 0; i < 3; ++i) Punto_crea(QString(), 10.0 * i, 5.0 * (i % 2), 1, QString(), 1);
+    En3D_Estado.Activa = -1;
+    En3D_Estado.Rotar_Raton = 0;
+    Ejecuta_Orden(QStringLiteral("8869"));
+    ASSERT_EQ(En3D_Estado.Rotar_Raton, -1);
+    EXPECT_EQ(Informa_Mostrado().toStdString(), "Arrastra para girar la vista 3D...");
+    Ejecuta_Orden(QStringLiteral("8869"));
+    EXPECT_TRUE(Informa_Mostrado().isEmpty());
 }
