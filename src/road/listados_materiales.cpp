@@ -47,19 +47,20 @@ void Listados_TXT(const QStringList& paginas, const QStringList& columnas, const
                   int32_t crear_documento, int16_t En_Lote) {
     Guarda_Procedimiento(QStringLiteral("Listados_TXT"), [&] {
         if (paginas.isEmpty()) return;
-        const QString fichero = Listado_Fichero();
-        if (crear_pdf == 1 && En_Lote != -1) Impresora_Documento(titulo);
+        if (crear_pdf == 1)
+            Listado_Imprime([=, pie = Fichero_Estado.Titulo, fichero = Listado_Fichero()] {
+                if (En_Lote != -1) Impresora_Documento(titulo);
+                for (qsizetype i = 0; i < paginas.size(); ++i) {
+                    int32_t cuenta = 0;
+                    Pdf_de_TXT(pie, Tabuladores_Expande(paginas[i]), cuenta, fichero, QStringLiteral("LISTADO DE ") + titulo.toUpper(),
+                               Tabuladores_Expande(columnas.value(i)));
+                }
+                if (En_Lote != -1) Impresora_Termina();
+            });
+        if (crear_documento != 1) return;
         QString documento;
-        for (qsizetype i = 0; i < paginas.size(); ++i) {
-            if (crear_pdf == 1) {
-                int32_t cuenta = 0;
-                Pdf_de_TXT(Fichero_Estado.Titulo, Tabuladores_Expande(paginas[i]), cuenta, fichero,
-                           QStringLiteral("LISTADO DE ") + titulo.toUpper(), Tabuladores_Expande(columnas.value(i)));
-            }
-            documento += columnas.value(i) + CRLF + paginas[i] + CRLF + CRLF + CRLF;
-        }
-        if (crear_pdf == 1 && En_Lote != -1) Impresora_Termina();
-        if (crear_documento == 1) M_crea_Doc(documento, titulo);
+        for (qsizetype i = 0; i < paginas.size(); ++i) documento += columnas.value(i) + CRLF + paginas[i] + CRLF + CRLF + CRLF;
+        M_crea_Doc(documento, titulo);
     });
 }
 
@@ -105,25 +106,26 @@ void Listados_Materiales(int16_t En_Lote, int16_t Directo) {
             pk.push_back(d.Perfil_Bloque.Valores[0]);
         }
         const QString titulo = QStringLiteral("Volúmenes Materiales - Eje ") + QString::number(eje);
+        auto aviso = [&](const QString& texto) {
+            if (Directo == 0 && En_Lote != -1) MsgBox(texto, msg::Informacion, titulo);
+        };
+        // Without profiles there is nothing to measure (silently for the typical sections' volumes).
+        if (perfiles.empty()) return aviso(QStringLiteral("No hay dibujos de Perfiles Transversales"));
+        const Materiales_Listado l = Listado_Materiales_Texto(eje, materiales, areas, pk);
         Opciones_Listado o;
         if (Directo == 0) {
-            auto aviso = [&](const QString& texto) {
-                if (En_Lote != -1) MsgBox(texto, msg::Informacion, titulo);
-            };
-            if (perfiles.empty()) return aviso(QStringLiteral("No hay dibujos de Perfiles Transversales"));
             if (ns == 0) return aviso(QStringLiteral("No hay dibujos de Secciones Tipo"));
             if (materiales.isEmpty())
                 return aviso(QStringLiteral("No hay Materiales definidos en las Secciones Tipo.\r\n"
                                             "La capa de cada material en la Sección Tipo debe tener el prefijo  <V_>\r\n"
                                             "Ejemplo de capa: <V_Asfalato>"));
+            if (l.Vacio)
+                return aviso(QStringLiteral("No hay volúmenes de Materiales que listar.\r\nLos Perfiles Transversales del Eje ") +
+                             QString::number(eje) + QStringLiteral(" no tienen polilíneas cerradas en las capas de los Materiales."));
             if (!(Listados_Propiedades(o, titulo, En_Lote), o.Perfiles > 0 && o.Cancelado != -1)) return;
         } else {
-            // From the typical sections' volumes: no questions, the document kept. Without
-            // profiles there is nothing to measure.
-            if (perfiles.empty()) return;
             o.Crear_Documento = 1;
         }
-        const Materiales_Listado l = Listado_Materiales_Texto(eje, materiales, areas, pk);
         Eje_Estado.Materiales_Texto.clear();
         if (l.Vacio) return;
         Eje_Estado.Materiales_Texto = l.Resumen;

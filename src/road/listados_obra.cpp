@@ -55,12 +55,18 @@ Perfil_De_Listado perfil_de(const Dibujo& d) {
     return p;
 }
 
-void entrega(const Opciones_Listado& o, const Listado_Texto& l, int16_t En_Lote) {
-    if (o.Crear_Pdf == 1) {
-        if (En_Lote != -1) Impresora_Documento(l.Titulo);
-        Pdf_Guarda_ImagenSECC(Fichero_Estado.Titulo, l.Cuerpo, Listado_Fichero(), l.Titulo_Pdf, l.Columnas, 0, 0, -1);
+// Prints a one-stream listing: its own print job from the menu, the common one when printed
+// together.
+void imprime(const QString& documento, const QString& cuerpo, const QString& titulo, const QString& columnas, int16_t En_Lote) {
+    Listado_Imprime([=, pie = Fichero_Estado.Titulo, fichero = Listado_Fichero()] {
+        if (En_Lote != -1) Impresora_Documento(documento);
+        Pdf_Guarda_ImagenSECC(pie, cuerpo, fichero, titulo, columnas, 0, 0, -1);
         if (En_Lote != -1) Impresora_Termina();
-    }
+    });
+}
+
+void entrega(const Opciones_Listado& o, const Listado_Texto& l, int16_t En_Lote) {
+    if (o.Crear_Pdf == 1) imprime(l.Titulo, l.Cuerpo, l.Titulo_Pdf, l.Columnas, En_Lote);
     if (o.Crear_Documento == 1) M_crea_Doc(l.Documento(), l.Titulo);
 }
 
@@ -72,13 +78,13 @@ bool opciones(Opciones_Listado& o, const QString& titulo, int16_t En_Lote) {
 
 // The alignment listings: the vertex section, then the profile section on the same pages.
 void entrega_alineacion(const Opciones_Listado& o, const Alineacion_Listado& l, int16_t En_Lote) {
-    const QString pie = Fichero_Estado.Titulo;
-    if (o.Crear_Pdf == 1) {
-        if (En_Lote != -1) Impresora_Documento(l.Documento_Nombre);
-        Pdf_Guarda_ImagenSECC(pie, l.Cuerpo1, Listado_Fichero(), l.Titulo_Pdf1, l.Columnas1, 0, 0, 0);
-        Pdf_Guarda_ImagenSECC(pie, l.Cuerpo2, QString(), l.Titulo_Pdf2, l.Columnas2, 0, -1, -1);
-        if (En_Lote != -1) Impresora_Termina();
-    }
+    if (o.Crear_Pdf == 1)
+        Listado_Imprime([l, En_Lote, pie = Fichero_Estado.Titulo, fichero = Listado_Fichero()] {
+            if (En_Lote != -1) Impresora_Documento(l.Documento_Nombre);
+            Pdf_Guarda_ImagenSECC(pie, l.Cuerpo1, fichero, l.Titulo_Pdf1, l.Columnas1, 0, 0, 0);
+            Pdf_Guarda_ImagenSECC(pie, l.Cuerpo2, QString(), l.Titulo_Pdf2, l.Columnas2, 0, -1, -1);
+            if (En_Lote != -1) Impresora_Termina();
+        });
     if (o.Crear_Documento == 1) M_crea_Doc(l.Documento, l.Documento_Nombre);
 }
 
@@ -342,12 +348,7 @@ void Listado_Secciones_Tipo(int16_t En_Lote) {
             o.Crear_Documento = d.Lee(doc).toInt();
         }
         const Secciones_Listado l = Listado_Secciones_Texto(secciones);
-        if (o.Crear_Pdf == 1) {
-            if (En_Lote != -1) Impresora_Documento(titulo);
-            Pdf_Guarda_ImagenSECC(Fichero_Estado.Titulo, l.Cuerpo, Listado_Fichero(), QStringLiteral("LISTADO DE LAS SECCIONES TIPO"),
-                                  QString(), 0, 0, -1);
-            if (En_Lote != -1) Impresora_Termina();
-        }
+        if (o.Crear_Pdf == 1) imprime(titulo, l.Cuerpo, QStringLiteral("LISTADO DE LAS SECCIONES TIPO"), QString(), En_Lote);
         if (o.Crear_Documento == 1) M_crea_Doc(l.Documento(), titulo);
     });
 }

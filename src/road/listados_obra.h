@@ -11,12 +11,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qlm {
 
 struct Listados_Estado_Datos {
     int16_t Imprimiendo = 0;               // -1 while the listings print together
+    // While the listings are made to be printed together, what each one would print waits here,
+    // so that the cover names only the listings that have pages.
+    bool Retiene = false;
+    std::vector<std::function<void()>> Retenidas;
 };
 inline Listados_Estado_Datos Listados_Estado;
 inline const Reinicio_Registrado Listados_Estado_reinicio{[] { Listados_Estado = Listados_Estado_Datos{}; }};
@@ -36,6 +41,8 @@ int32_t Listado_Eje();
 std::vector<Perfil_De_Listado> Perfiles_Del_Eje();
 // The work's file name, from the main window's caption.
 QString Listado_Fichero();
+// Prints now, or keeps the printing for later while the listings are made to print together.
+void Listado_Imprime(std::function<void()> impresion);
 
 void Listados_Propiedades(Opciones_Listado& o, const QString& titulo, int16_t En_Lote);
 

@@ -11,6 +11,9 @@
 #include "work/ventana.h"
 #include "view/redibujo.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace qlm {
 
 namespace {
@@ -44,7 +47,27 @@ struct Marco_Progreso {
     }
 };
 
+// What the listings print is kept while they are made, and dropped if they fail.
+struct Retencion {
+    Retencion() {
+        Listados_Estado.Retenidas.clear();
+        Listados_Estado.Retiene = true;
+    }
+    ~Retencion() {
+        Listados_Estado.Retiene = false;
+        Listados_Estado.Retenidas.clear();
+    }
+    Retencion(const Retencion&) = delete;
+    Retencion& operator=(const Retencion&) = delete;
+    std::vector<std::function<void()>> Toma() { return std::exchange(Listados_Estado.Retenidas, {}); }
+};
+
 } // namespace
+
+void Listado_Imprime(std::function<void()> impresion) {
+    if (Listados_Estado.Retiene) Listados_Estado.Retenidas.push_back(std::move(impresion));
+    else impresion();
+}
 
 void IMPRIMIR_TODO() {
     Guarda_Procedimiento(QStringLiteral("IMPRIMIR_TODO"), [&] {
@@ -71,18 +94,32 @@ void IMPRIMIR_TODO() {
         std::vector<bool> elegidos;
         for (int f = 1; f <= Listados_Todos; ++f) elegidos.push_back(d.Lee(f) == QLatin1String("1"));
 
-        Impresora_Documento(QStringLiteral("Todos los Listados"));
-        Pdf_Guarda_ImagenSECC(QStringLiteral("Prueba"), Portada_Listados(elegidos), Listado_Fichero(), QStringLiteral("LISTADOS "),
-                              QString(), 0, 0, -1);
         {
             Marco_Progreso marco;
+            // Each chosen listing is made first and its printing kept, so that the cover names
+            // only the listings that print pages.
+            std::vector<std::vector<std::function<void()>>> impresiones(Listados_Todos);
+            std::vector<bool> con_paginas(Listados_Todos, false);
             for (int f = 1; f <= Listados_Todos; ++f) {
                 if (!elegidos[size_t(f - 1)]) continue;
                 Ventana().Control_Texto(QStringLiteral("labPDF"),
                                         QStringLiteral("Imprimiendo ") + Listado_Todo_Nombre(f) + QStringLiteral(", espera ..."));
+                Retencion r;
                 ejecuta(f);
+                impresiones[size_t(f - 1)] = r.Toma();
+                con_paginas[size_t(f - 1)] = !impresiones[size_t(f - 1)].empty();
             }
-            Impresora_Termina();
+            if (std::find(con_paginas.begin(), con_paginas.end(), true) == con_paginas.end()) {
+                MsgBox(QStringLiteral("Los listados elegidos no tienen datos que imprimir"), msg::Informacion,
+                       QStringLiteral("Imprimir Listados en PDF:"));
+            } else {
+                Impresora_Documento(QStringLiteral("Todos los Listados"));
+                Pdf_Guarda_ImagenSECC(QStringLiteral("Prueba"), Portada_Listados(con_paginas), Listado_Fichero(), QStringLiteral("LISTADOS "),
+                                      QString(), 0, 0, -1);
+                for (const auto& impresion : impresiones)
+                    for (const auto& imprime : impresion) imprime();
+                Impresora_Termina();
+            }
         }
         if (activo >= 1 && activo <= Doc.NDibujos) M_Dibujo_Pon(activo, 0);
         Dibuja(0, 0);

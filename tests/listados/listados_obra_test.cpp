@@ -33,6 +33,18 @@ std::vector<int32_t> documentos(const QString& nombre) {
     return r;
 }
 
+// A typical section "Firme" whose asphalt layer is a material; a closed outline on the reserved
+// layer "Desmonte" is none.
+void seccion_firme() {
+    Obra_Dibujo(tipos::Seccion, QStringLiteral("Firme"), [] {
+        Obra_Poli(-500, {{-4, 0}, {4, 0}});
+        Capa_Anade(QStringLiteral("V_Asfalto"), -1, 0, 0);
+        Salida_Poli({{-4, 0}, {4, 0}, {4, 0.25}, {-4, 0.25}, {-4, 0}});
+        Capa_Anade(QStringLiteral("Desmonte"), -1, 0, 0);
+        Salida_Poli({{0, 0}, {1, 0}, {1, 1}, {0, 0}});
+    });
+}
+
 int mensajes() {
     int n = 0;
     for (const auto& m : Guion().mostrados) n += m.tipo == QLatin1String("mensaje");
@@ -149,13 +161,7 @@ TEST(ListadosObra, AlineacionesDePlantaYRasante) {
 
 TEST(ListadosObra, MaterialesDeLasCapasV) {
     Obra_Carretera();
-    Obra_Dibujo(tipos::Seccion, QStringLiteral("Firme"), [] {
-        Obra_Poli(-500, {{-4, 0}, {4, 0}});
-        Capa_Anade(QStringLiteral("V_Asfalto"), -1, 0, 0);
-        Salida_Poli({{-4, 0}, {4, 0}, {4, 0.25}, {-4, 0.25}, {-4, 0}});
-        Capa_Anade(QStringLiteral("Desmonte"), -1, 0, 0);
-        Salida_Poli({{0, 0}, {1, 0}, {1, 1}, {0, 0}});
-    });
+    seccion_firme();
     // The material in two profiles of axis 1: 2 m2 (two pieces) at 0 and 4 m2 at 20; none at 40.
     auto con_material = [](int32_t k, double ancho) {
         Quiloma_Haz();
@@ -179,6 +185,26 @@ TEST(ListadosObra, MaterialesDeLasCapasV) {
     EXPECT_TRUE(Doc.Dibujos[d[0]].Dibujo_Opciones.startsWith(QString(31, u' ') +
                                                              QStringLiteral("LISTADO DE VOLUMEN DE MATERIALES - EJE 1\r\n")));
     EXPECT_EQ(Doc.Dibujo_Actual, d[0]);
+}
+
+// Materials defined in the typical section and found in no profile: said before anything is
+// asked, silent when the listings print together, nothing kept.
+TEST(ListadosObra, MaterialesSinVolumenUnAviso) {
+    Obra_Carretera();
+    seccion_firme();
+    const int32_t n = Doc.NDibujos;
+    Salida_Responde({{3, QStringLiteral("1")}});
+    Listados_Materiales(0, 0);
+    ASSERT_EQ(mensajes(), 1);
+    EXPECT_EQ(Guion().mostrados.back().texto,
+              QStringLiteral("No hay volúmenes de Materiales que listar.\r\n"
+                             "Los Perfiles Transversales del Eje 1 no tienen polilíneas cerradas en las capas de los Materiales."));
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Volúmenes Materiales - Eje 1"));
+    EXPECT_TRUE(Guion().formularios.empty());
+    Listados_Materiales(-1, 0);
+    EXPECT_EQ(mensajes(), 1);
+    EXPECT_EQ(Doc.NDibujos, n);
+    EXPECT_TRUE(Guion().peticiones_fichero.empty());
 }
 
 TEST(ListadosObra, MaterialesDirectosSinPerfiles) {
@@ -263,7 +289,10 @@ TEST(ListadosObra, TodosLosListadosEnUnPdf) {
     EXPECT_TRUE(Pdf_Info(ruta).contains(QStringLiteral("(A4)")));
     EXPECT_GE(Pdf_Paginas(ruta), 8);
     const QString t = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    for (const char* s : {"LISTADOS INCLUIDOS:", "8 - Transversales Terreno", "Volúmenes Totales - Eje 1", "LISTADO DE ALINEACIONES",
+    // The cover names the listings that follow and only those: this road has no material.
+    EXPECT_FALSE(t.contains(QStringLiteral("Volúmenes de Materiales")));
+    for (const char* s : {"LISTADOS INCLUIDOS:", "1 - Volúmenes de Tierra", "2 - Eje en Planta", "7 - Transversales Terreno",
+                          "Volúmenes Totales - Eje 1", "LISTADO DE ALINEACIONES",
                           "LISTADO DE LAS SECCIONES TIPO", "LISTADO DEL LONGITUDINAL DEL TERRENO - EJE 1",
                           "LISTADO DE PERFILES DEL TERRENO - EJE 1 ( 3)", "LISTADO DE LA RASANTE 1 (3)", "Página 2"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
@@ -277,4 +306,11 @@ TEST(ListadosObra, NadaQueImprimir) {
     IMPRIMIR_TODO();
     EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("No hay datos para imprimir"));
     EXPECT_TRUE(Guion().formularios.empty());
+    // Listings chosen on a work that can serve none of them: said, and no file asked for.
+    Obra_Carretera();
+    Sesion.Eje_Actual = 5;
+    Salida_Responde({{5, QStringLiteral("0")}});
+    IMPRIMIR_TODO();
+    EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("Los listados elegidos no tienen datos que imprimir"));
+    EXPECT_TRUE(Guion().peticiones_fichero.empty());
 }
