@@ -212,6 +212,16 @@ std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Ext
     }
     const QString dsbr = QStringLiteral("Dsbr");
     bool empezado = false, acabado = false;
+    // The left end: the slope end, then the foot of the stripping along the cut slope. The foot
+    // never passes the next point of the line (`tope`), else the line would turn back on itself:
+    // it then drops vertically under the slope end.
+    const auto empieza = [&](double tope) {
+        r.push_back({izq.X, izq.Z, QString()});
+        double xs = s_izq > 0 ? izq.X + e / s_izq : izq.X;
+        if (xs > tope) xs = izq.X;
+        r.push_back({xs, izq.Z - e, dsbr});
+        empezado = true;
+    };
     for (int32_t i = 0; i < n; ++i) {
         const double x = terreno[size_t(i)].X, y = terreno[size_t(i)].Z;
         if (x <= izq.X) {
@@ -222,20 +232,16 @@ std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Ext
             }
         }
         if (izq.X < x && x < dch.X) {
-            if (!empezado) {
-                r.push_back({izq.X, izq.Z, QString()});
-                // A slope that does not rise drops vertically; so does an end passing the next vertex.
-                double xs = s_izq > 0 ? izq.X + e / s_izq : izq.X;
-                if (i + 1 < n && xs > terreno[size_t(i + 1)].X) xs = izq.X;
-                r.push_back({xs, izq.Z - e, dsbr});
-                empezado = true;
-            }
+            if (!empezado) empieza(x);
             r.push_back({x, y - e, dsbr});
         }
         if (x >= dch.X) {
+            // No terrain vertex between the slope ends: the left end comes first all the same.
+            if (!empezado) empieza(x);
             if (!dch.Marca && !acabado) {
+                // Likewise the right foot never comes before the point before it.
                 double xe = s_dch > 0 ? dch.X - e / s_dch : dch.X;
-                if (i >= 1 && xe < terreno[size_t(i - 1)].X) xe = dch.X;
+                if (xe < r.back().X) xe = dch.X;
                 r.push_back({xe, dch.Z - e, dsbr});
                 r.push_back({dch.X, dch.Z, QStringLiteral("Ds")});
                 acabado = true;
@@ -294,6 +300,22 @@ Encaje_Seccion Encaja_Seccion(const Linea_Sec& terreno, const Linea_Sec& tipo, d
         dd = {r.Dch.P.X, r.Dch.Z_Desbroce, r.Dch.Marca};
     }
     r.Desbrozado = Desbroce_Linea(r.Terreno, e, di, dd, s_izq, s_dch);
+    // A foot of the stripping lies on the line of the cut slope, so where the slope is about as
+    // long as the step of the foot it falls next to the platform edge. Within 1 cm, where the
+    // measurement of the cut and fill takes two points as one, it is taken on the edge itself.
+    const QString dsbr = QStringLiteral("Dsbr");
+    for (size_t i = 0; i < r.Desbrozado.size(); ++i) {
+        Pto_Desbroce& p = r.Desbrozado[i];
+        const bool pie = p.Codigo == dsbr && ((i > 0 && r.Desbrozado[i - 1].Codigo != dsbr) ||
+                                              (i + 1 < r.Desbrozado.size() && r.Desbrozado[i + 1].Codigo != dsbr));
+        if (!pie) continue;
+        for (size_t k = 1; k + 1 < n; ++k)
+            if (std::fabs(p.X - r.Tipo[k].X) < 0.01 && std::fabs(p.Y - r.Tipo[k].Z) < 0.01) {
+                p.X = r.Tipo[k].X;
+                p.Y = r.Tipo[k].Z;
+                break;
+            }
+    }
     return r;
 }
 

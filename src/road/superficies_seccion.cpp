@@ -54,6 +54,10 @@ bool extremos_comunes(const Trabajo& w, const Linea_Seccion& G, const Linea_Secc
 // Points closer than this in elevation at the same offset are one corner.
 constexpr double Mismo_Punto = 1e-9;
 
+bool mismo_punto(const Trabajo& w, int32_t p, int32_t q) {
+    return w.PtoX[p] == w.PtoX[q] && std::fabs(w.PtoY[p] - w.PtoY[q]) <= Mismo_Punto;
+}
+
 // The point of line `L` at offset x, to close a piece against point `otro` of the other line: that
 // point itself when the line passes through it, else a vertex of the line at x, else a new point
 // on the first segment over x (in line order).
@@ -80,7 +84,19 @@ struct Esquina {
 };
 Esquina esquina(Trabajo& w, const Linea_Seccion& G, const Linea_Seccion& D, bool inicio, double x, int32_t capa) {
     const auto& X = std::as_const(w.PtoX);
-    const int32_t ge = inicio ? G.v[1] : G.v.back(), de = inicio ? D.v[1] : D.v.back();
+    // A line that starts (or ends) with a vertical stretch meets the other line's side of the
+    // piece at the foot of it: the vertex where it leaves that offset.
+    const auto extremo = [&](const Linea_Seccion& L) {
+        if (inicio) {
+            int32_t k = 1;
+            while (k < L.n() && X[L.v[size_t(k + 1)]] == X[L.v[1]]) ++k;
+            return L.v[size_t(k)];
+        }
+        int32_t k = L.n();
+        while (k > 1 && X[L.v[size_t(k - 1)]] == X[L.v.back()]) --k;
+        return L.v[size_t(k)];
+    };
+    const int32_t ge = extremo(G), de = extremo(D);
     if (X[ge] == x && X[de] == x)
         return {ge, std::fabs(std::as_const(w.PtoY)[de] - std::as_const(w.PtoY)[ge]) <= Mismo_Punto ? ge : de};
     if (X[ge] == x) return {ge, punto_en(w, D, x, ge, capa)};
@@ -122,7 +138,16 @@ int32_t Superficies_Frontera(Trabajo& w, int32_t g, int32_t d, bool busca) {
         bool cruza = false;
         for (int32_t j = 1; j < D.n(); ++j) {
             const int32_t q1 = D.v[size_t(j)], q2 = D.v[size_t(j + 1)];
-            if (!Interseccion_Segmentos(X[q1], Y[q1], X[q2], Y[q2], X[p1], Y[p1], X[p2], Y[p2], x, y)) continue;
+            // A vertex the two lines share is where they meet, though another vertex of the
+            // design line lies within the tolerance of the crossing routine.
+            const int32_t comun = mismo_punto(w, p1, q1) || mismo_punto(w, p1, q2) ? p1
+                                  : mismo_punto(w, p2, q1) || mismo_punto(w, p2, q2) ? p2 : 0;
+            if (comun != 0) {
+                x = X[comun];
+                y = Y[comun];
+            } else if (!Interseccion_Segmentos(X[q1], Y[q1], X[q2], Y[q2], X[p1], Y[p1], X[p2], Y[p2], x, y)) {
+                continue;
+            }
             cruza = true;
             int32_t ya = 0;
             if (!Ptos_Siguiente_X(w, busca, n0, x, y, ya)) frontera(w, x, y);

@@ -184,6 +184,16 @@ TEST(Cajeo_Nucleo, Desbroce) {
     l = Desbroce_Linea(t, 0.5, {-10.2, 100}, {15, 100}, -1, 0.01);
     EXPECT_EQ(l[2].X, -10.2);
     EXPECT_EQ(l[l.size() - 3].X, 15);
+    // A foot that would pass the first vertex inside the ends (-10, with the end at -10.1 and a
+    // step of 0.5) drops vertically too: the line never turns back.
+    l = Desbroce_Linea(t, 0.5, {-10.1, 100}, {15, 100}, 1, 1);
+    EXPECT_EQ(l[2].X, -10.1);
+    EXPECT_EQ(l[3].X, -10);
+    // No terrain vertex between the ends: the line still drops at the left end.
+    l = Desbroce_Linea({{-20, 100}, {20, 101}}, 0.5, {-5, 100.375}, {5, 100.625}, 1, 1);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Ds,"));
+    EXPECT_NEAR(l[2].X, -4.5, 1e-12);
+    EXPECT_NEAR(l[3].X, 4.5, 1e-12);
     // Marks: the drop lies under the terrain's end vertices.
     l = Desbroce_Linea(t, 0.5, {-20, 100, true}, {20, 100, true}, 1, 1);
     EXPECT_EQ(codigos(l), QStringLiteral(",Dsbr,Dsbr,Dsbr,Dsbr,Dsbr,"));
@@ -200,6 +210,15 @@ TEST(Cajeo_Nucleo, SeccionEncajada) {
     EXPECT_NEAR(e.Tipo.front().X, -9.5, 1e-6);
     EXPECT_NEAR(e.Tipo.back().Z, 97, 1e-6);
     EXPECT_NEAR(e.Tipo[2].Z, 100.1, 1e-12);
+    // A foot of the stripping within 1 cm of the platform edge (the cut slope 0.305 high, the
+    // step 0.3) is taken on the edge.
+    const Encaje_Seccion b = Encaja_Seccion({{-30, 98}, {30, 104}}, {{-4, -1}, {-3, 0}, {3, 0}, {4, 1}}, 101.0255,
+                                            {{1, 1}, {1, 0.5}, {1, 1}, {2, 1}}, 0.3, 1, 1);
+    ASSERT_GE(b.Desbrozado.size(), 3u);
+    const Pto_Desbroce& pie = b.Desbrozado[b.Desbrozado.size() - 3];
+    EXPECT_EQ(pie.Codigo, QStringLiteral("Dsbr"));
+    EXPECT_EQ(pie.X, 3);
+    EXPECT_EQ(pie.Y, 101.0255);
     // Too few vertices: nothing fitted.
     const Encaje_Seccion n = Encaja_Seccion({{-30, 97}, {30, 97}}, {{-5, 0}, {0, 0}, {5, 0}}, 100, Taludes_3_2, 0, 1, 1);
     EXPECT_FALSE(n.Izq.Hallado);

@@ -292,23 +292,28 @@ TEST(Secciones_Sec_Tipo, IgualQueShapely) {
 TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
     // A platform of ±3 m fitted with its slopes onto a table of grounds sampled every 10 m (as a
     // 10 m terrain model cuts them), and two pairs of lines that end apart: each piece is bounded
-    // by the ground and the design line alone, its area shapely's on the same lines. The start
-    // and end points 0.02 beyond the lines' ends only tell the pieces apart.
+    // by the ground and the design line alone, and equals shapely's piece on the same lines. The
+    // start and end points 0.02 beyond the lines' ends only tell the pieces apart. Each fitted
+    // ground is measured as it is and with its topsoil stripped 0.3 deep between the slope ends
+    // (the foot of the stripping 0.45 m in on the left, 0.3 m on the right): the stripped line
+    // never turns back, and is measured as exactly as the ground.
     const QString py = Python_Con(QStringLiteral("shapely"));
     if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
     const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
     const Taludes_Seccion taludes = {{1, 2.0 / 3}, {1, 0.5}, {1, 1}, {2, 1}};
+    const double profundidad = 0.3;
     const auto suelo = [](double desde, double hasta, double paso, const std::function<double(double)>& z) {
         Linea_Sec g;
         for (double x = desde; x < hasta + 1e-9; x += paso) g.push_back({x, z(x)});
         return g;
     };
+    const auto cruce = [](double pendiente) { return [pendiente](double x) { return 101 + pendiente * x; }; };
     struct Caso {
         const char* nombre;
         Linea_Sec g;
         double cota = 0;
         Vertices_XY d;                       // given as it is, not fitted, when not empty
-        bool des = false, terr = false;      // cut, fill measured (a check on the table)
+        bool des = false, terr = false;      // cut, fill measured unstripped (a check on the table)
     };
     const Caso casos[] = {
         {"plane, cut", suelo(-46.3, 40, 10, [](double x) { return 104 + 0.25 * x; }), 100, {}, true, false},
@@ -316,7 +321,17 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
         {"plane, both", suelo(-43.9, 40, 10, [](double x) { return 100 + 0.25 * x; }), 100.5, {}, true, true},
         {"valley", suelo(-47.2, 40, 10, [](double x) { return 100 + 0.4 * std::fabs(x - 1.3); }), 103, {}, false, true},
         {"ridge", suelo(-42.8, 40, 10, [](double x) { return 106 - 0.3 * std::fabs(x + 0.7); }), 101, {}, true, false},
+        // A ground vertex 0.26 m inside the left slope end, within the foot's step.
+        {"ridge, a vertex by the slope end", suelo(-46.6, 40, 10, [](double x) { return 104 - x * x / 100; }), 101, {}, true, false},
         {"ground crossing the platform", suelo(-44.4, 40, 10, [](double x) { return 100.02 + 0.08 * x; }), 100, {}, true, true},
+        // The right slope end 0.305 above the platform: the foot of the stripping falls 5 mm
+        // from the platform edge; then a fill slope 8 mm long.
+        {"ground 0.305 above the edge", suelo(-44.4, 40, 10, cruce(0.1)), 101.0255, {}, true, true},
+        {"ground 4 mm below the edge", suelo(-44.4, 40, 10, cruce(0.1)), 101.3048, {}, false, true},
+        {"ground meeting the platform at its corner", suelo(-44.4, 40, 10, [](double x) { return 101 + 0.1 * (x - 3); }), 101, {}, false,
+         true},
+        // Both slopes run past the ground's ends: the stripping drops under its end vertices.
+        {"slopes beyond the ground", suelo(-6, 6, 4, [](double x) { return 97 + 0.1 * x; }), 100, {}, false, true},
         {"design starting left of the ground",
          {{-5, 100}, {2.5, 101.5}, {12, 101}},
          0,
@@ -325,25 +340,55 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
          true},
         {"design ending in the air", {{-12, 100}, {-1.5, 98.5}, {12, 100.5}}, 0, {{-6, 101}, {0, 99.6}, {6, 101}}, false, true},
     };
-    std::vector<Corte_Medido> medidos;
-    for (const Caso& c : casos) {
-        seccion_tipo(100);
-        Vertices_XY g, d = c.d;
-        for (const Pto_Sec& p : c.g) g.emplace_back(p.X, p.Z);
-        if (d.empty()) {
-            const Encaje_Seccion e = Encaja_Seccion(c.g, tipo, c.cota, taludes, 0, 1, 1);
-            ASSERT_TRUE(e.Izq.Hallado && e.Dch.Hallado) << c.nombre;
-            for (const Pto_Sec& p : e.Tipo) d.emplace_back(p.X, p.Z);
+    struct Medido {
+        QString nombre;
+        std::vector<Pieza_Seccion> piezas;
+    };
+    std::vector<Medido> medidos;
+    std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
+    for (const Caso& c : casos)
+        for (const double e : {0.0, profundidad}) {
+            if (e > 0 && !c.d.empty()) continue;   // given lines: nothing to strip
+            const QString nombre = QString::fromLatin1(c.nombre) + (e > 0 ? QStringLiteral(", stripped") : QString());
+            seccion_tipo(100);
+            Obra_Cubicacion.Desbroce = e;
+            Vertices_XY g, d = c.d;
+            QStringList codigos;
+            if (d.empty()) {
+                const Encaje_Seccion en = Encaja_Seccion(c.g, tipo, c.cota, taludes, e, 2.0 / 3, 1);
+                ASSERT_TRUE(en.Izq.Hallado && en.Dch.Hallado) << c.nombre;
+                for (const Pto_Sec& p : en.Tipo) d.emplace_back(p.X, p.Z);
+                for (const Pto_Desbroce& p : en.Desbrozado) {
+                    EXPECT_TRUE(g.empty() || p.X >= g.back().first) << qPrintable(nombre) << ": the line turns back at " << p.X;
+                    g.emplace_back(p.X, p.Y);
+                    codigos << p.Codigo;
+                }
+            } else {
+                for (const Pto_Sec& p : c.g) g.emplace_back(p.X, p.Z);
+            }
+            W.NPol = 0;
+            Linea_Seccion(g);
+            for (int k = 0; k < codigos.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[k + 1]] = codigos[k];
+            Linea_Seccion(d);
+            const Medida m = mide_tipo();
+            if (e == 0) {
+                EXPECT_EQ(m.des > 0, c.des) << c.nombre;
+                EXPECT_EQ(m.terr > 0, c.terr) << c.nombre;
+            }
+            medidos.push_back({nombre, Piezas_Dibujo()});
+            lineas.emplace_back(g, d);
         }
-        W.NPol = 0;
-        Linea_Seccion(g);
-        Linea_Seccion(d);
-        const Medida m = mide_tipo();
-        EXPECT_EQ(m.des > 0, c.des) << c.nombre;
-        EXPECT_EQ(m.terr > 0, c.terr) << c.nombre;
-        medidos.push_back({g, d, m.des, m.terr});
+    const auto oraculo = Shapely_Piezas(py, lineas);
+    ASSERT_EQ(oraculo.size(), medidos.size()) << "shapely did not run";
+    for (size_t k = 0; k < medidos.size(); ++k) {
+        const std::vector<Pieza_Seccion>& a = medidos[k].piezas;
+        const std::vector<Pieza_Seccion>& o = oraculo[k];
+        bool iguales = a.size() == o.size();
+        for (size_t i = 0; iguales && i < a.size(); ++i)
+            iguales = a[i].desmonte == o[i].desmonte && std::fabs(a[i].area - o[i].area) <= 1e-6;
+        EXPECT_TRUE(iguales) << qPrintable(medidos[k].nombre) << "\n  ours:   " << qPrintable(Texto_Piezas(a))
+                             << "\n  shapely:" << qPrintable(Texto_Piezas(o));
     }
-    Compara_Con_Shapely(py, medidos);
 }
 
 TEST(Secciones_Sec_Tipo, LineasDelBloqueAlineadas) {

@@ -5,6 +5,7 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "model/poli_superficie.h"
 #include "platform/dialogo_propiedades.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,10 @@
 #include <QString>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 #include <vector>
 
 namespace qlm::prueba {
@@ -68,12 +69,19 @@ inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, d
              {6, QString::number(inv)}}};
 }
 
-// Cut and fill by shapely: each line closed down to a datum and cut to the stretch both lines
-// cover, then the two differences, without the pieces under 0.01 m2 that the program leaves out;
-// for every case (ground, design) in one Python run, since starting Python costs more than the
-// sums. Empty when shapely did not run.
-inline std::vector<std::pair<double, double>> Shapely_Desmonte_Terraplen(
-    const QString& py, const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
+// One cut or fill piece: its kind, area and the offsets it spans.
+struct Pieza_Seccion {
+    bool desmonte = false;
+    double area = 0, x0 = 0, x1 = 0;
+};
+
+// The pieces shapely gives for each case (ground, design), left to right: each line closed down
+// to a datum and cut to the stretch both lines cover, then the two differences, without the
+// pieces under 0.01 m2 that the program leaves out; every case in one Python run, since starting
+// Python costs more than the sums. A case whose lines shapely cannot close into valid polygons
+// has none. Empty when shapely did not run.
+inline std::vector<std::vector<Pieza_Seccion>> Shapely_Piezas(const QString& py,
+                                                             const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
     QTemporaryFile f;
     if (!f.open()) return {};
     QTextStream s(&f);
@@ -90,24 +98,53 @@ lineas = [([], []) for _ in range(int(sys.argv[2]))]
 for l in open(sys.argv[1]):
     c = l.split()
     lineas[int(c[1])][0 if c[0] == 'G' else 1].append((float(c[2]), float(c[3])))
-def medida(a):
-    return sum(p.area for p in getattr(a, 'geoms', [a]) if p.area >= 0.01)
+def piezas(a, d):
+    return [(d, p.area, p.bounds[0], p.bounds[2]) for p in getattr(a, 'geoms', [a]) if p.area >= 0.01]
+def sin_paredes(l):
+    # A vertical stretch at an end of a line bounds nothing: the region under the line is that
+    # under the rest of it.
+    while len(l) > 2 and l[1][0] == l[0][0]:
+        l = l[1:]
+    while len(l) > 2 and l[-2][0] == l[-1][0]:
+        l = l[:-1]
+    return l
 for g, d in lineas:
+    g, d = sin_paredes(g), sin_paredes(d)
     base = min(y for _, y in g + d) - 10
     caja = box(max(g[0][0], d[0][0]), base - 1, min(g[-1][0], d[-1][0]), max(y for _, y in g + d) + 1)
-    cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)]).intersection(caja)
+    cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
     G, D = cierra(g), cierra(d)
-    print(medida(G.difference(D)), medida(D.difference(G)))
+    if not (G.is_valid and D.is_valid):
+        print()
+        continue
+    G, D = G.intersection(caja), D.intersection(caja)
+    print(' '.join('%d %r %r %r' % p for p in piezas(G.difference(D), 1) + piezas(D.difference(G), 0)))
 )");
     QProcess p;
     p.start(py, {QStringLiteral("-c"), programa, f.fileName(), QString::number(casos.size())});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
-    std::vector<std::pair<double, double>> r;
-    for (const QByteArray& l : p.readAllStandardOutput().trimmed().split('\n')) {
-        const QList<QByteArray> v = l.trimmed().split(' ');
-        r.emplace_back(v.value(0).toDouble(), v.value(1).toDouble());
+    std::vector<std::vector<Pieza_Seccion>> r;
+    for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
+        if (r.size() == casos.size()) break;
+        const QList<QByteArray> v = l.simplified().split(' ');
+        std::vector<Pieza_Seccion> piezas;
+        for (qsizetype i = 0; i + 3 < v.size(); i += 4)
+            piezas.push_back({v[i] == "1", v[i + 1].toDouble(), v[i + 2].toDouble(), v[i + 3].toDouble()});
+        std::sort(piezas.begin(), piezas.end(), [](const auto& a, const auto& b) { return a.x0 + a.x1 < b.x0 + b.x1; });
+        r.push_back(piezas);
     }
     if (r.size() != casos.size()) return {};
+    return r;
+}
+
+// Cut and fill by shapely, the sums of its pieces. Empty when shapely did not run.
+inline std::vector<std::pair<double, double>> Shapely_Desmonte_Terraplen(
+    const QString& py, const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
+    std::vector<std::pair<double, double>> r;
+    for (const std::vector<Pieza_Seccion>& piezas : Shapely_Piezas(py, casos)) {
+        auto& [des, terr] = r.emplace_back(0.0, 0.0);
+        for (const Pieza_Seccion& p : piezas) (p.desmonte ? des : terr) += p.area;
+    }
     return r;
 }
 
@@ -129,6 +166,33 @@ inline void Compara_Con_Shapely(const QString& py, const std::vector<Corte_Medid
         EXPECT_NEAR(m.des, sd, 1e-6) << "case " << caso;
         EXPECT_NEAR(m.terr, st, 1e-6) << "case " << caso;
     }
+}
+
+// The cut and fill pieces of the active drawing (the polylines of the layers "Desmonte" and
+// "Terraplen"), left to right.
+inline std::vector<Pieza_Seccion> Piezas_Dibujo() {
+    std::vector<Pieza_Seccion> r;
+    for (int32_t i = 1; i <= W.NPol; ++i) {
+        const Poli_Datos& l = W.Poli_Datos[i];
+        const QString& capa = W.Capa_Datos[l.Capa].Nombre;
+        if (capa != QLatin1String("Desmonte") && capa != QLatin1String("Terraplen")) continue;
+        std::vector<double> x, y;
+        for (int32_t k = 1; k <= l.NVertices; ++k) {
+            x.push_back(W.PtoX[l.Vertices[k]]);
+            y.push_back(W.PtoY[l.Vertices[k]]);
+        }
+        r.push_back({capa == QLatin1String("Desmonte"), Superficie_Plana(x, y), *std::min_element(x.begin(), x.end()),
+                     *std::max_element(x.begin(), x.end())});
+    }
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.x0 + a.x1 < b.x0 + b.x1; });
+    return r;
+}
+
+inline QString Texto_Piezas(const std::vector<Pieza_Seccion>& piezas) {
+    QString t;
+    for (const Pieza_Seccion& p : piezas)
+        t += QStringLiteral(" %1 %2 [%3, %4]").arg(QChar(p.desmonte ? u'D' : u'T')).arg(p.area, 0, 'f', 7).arg(p.x0, 0, 'f', 3).arg(p.x1, 0, 'f', 3);
+    return t;
 }
 
 } // namespace qlm::prueba
