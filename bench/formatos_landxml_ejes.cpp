@@ -6,7 +6,9 @@
 // them. /4 two straights in a row whose shared corner is at (-1, -1), with no length to show it:
 // each spans thousands of kilometres, more than any road's element, so both are left out as well.
 // /5 the same corner 900 km out, short of that limit: the axis keeps the detour, and its stations
-// (at most 100,000) bound its computation and drawing.
+// (at most 100,000) bound its computation and drawing. /6 a straight in the middle whose two ends
+// are thrown 4,539 km away, 452 km apart (no length to contradict them): it lies far from both
+// its neighbours, so it is left out too.
 #include "commands/despachador.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -117,6 +119,16 @@ QByteArray fichero(int dano) {
         dana(59, QStringLiteral("End"), esquina);
         dana(60, QStringLiteral("Start"), esquina);
     }
+    if (dano == 6) {
+        // A straight with no length, both ends thrown to the origin's meridian and parallel: 452 km
+        // long, consistent in itself, its start 4,539 km from where the previous element ends.
+        qsizetype i = 0;
+        for (int n = 0; n <= 64; ++n) i = t.indexOf(QStringLiteral("<Start>"), i + 1);
+        const qsizetype a = t.lastIndexOf(QStringLiteral("<Line "), i);
+        t.replace(a, t.indexOf(u'>', a) - a + 1, QStringLiteral("<Line>"));
+        dana(64, QStringLiteral("Start"), QStringLiteral("0 452000"));
+        dana(64, QStringLiteral("End"), QStringLiteral("0 0"));
+    }
     return (QStringLiteral("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units><Alignments>\n"
                            "<Alignment name=\"Eje\" staStart=\"0\">\n<CoordGeom>\n") +
             t + QStringLiteral("</CoordGeom>\n</Alignment>\n</Alignments>\n</LandXML>\n"))
@@ -145,7 +157,7 @@ void BM_LandXML_Importa_Ejes(benchmark::State& st) {
     }
     st.counters["polilineas"] = double(qlm::W.NPol);
 }
-BENCHMARK(BM_LandXML_Importa_Ejes)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LandXML_Importa_Ejes)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -37,7 +37,7 @@ const QString kTitulo_lo = QStringLiteral("Importar XML");
 // Lengths for the import's message: millimetres below a metre.
 QString desviacion_lo(double d) {
     if (!std::isfinite(d)) return QStringLiteral("sin eje");
-    return d < 1 ? Formato_Num(d * 1000, 1) + QStringLiteral(" mm") : Formato_Num(d, 3) + QStringLiteral(" m");
+    return d < 1 ? Formato_Num(d * 1000, 1) + QStringLiteral(" mm") : Alineacion_Metros(d) + QStringLiteral(" m");
 }
 
 // The alignments, each on its own: its elements as survey points with their codes and
@@ -51,11 +51,15 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
     Trabajo& w = W;
     const int32_t capa_eje = Capa_Propiedad_Pon(QStringLiteral("Alineacion"), RGB(0, 255, 0), 0, -1, 0);
     const int32_t capa_esp = Capa_Propiedad_Pon(QStringLiteral("Ptos_Especiales"), RGB(255, 0, 0), 0, 0, 0);
+    // No point where a damaged element has a coordinate that is no finite number (0 instead), and
+    // no line through such a point.
     const auto punto = [&](double x, double y, const QString& codigo, int32_t capa) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return int32_t(0);
         Punto_crea(QString(), x, y, 0, codigo, capa);
         return w.NPuntos;
     };
     const auto linea = [&](std::initializer_list<int32_t> v) {
+        if (std::find(v.begin(), v.end(), 0) != v.end()) return;
         Arreglo<int32_t> a;
         a.Redim(int32_t(v.size()));
         int32_t k = 0;
@@ -86,7 +90,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
                 double mx = 0, my = 0;
                 Punto_Prolonga(e.X_Centro, e.Y_Centro, e.X_PI, e.Y_PI, R, mx, my);
                 const int32_t cm = punto(mx, my, QStringLiteral("C-M"), capa_esp);
-                Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
+                if (ini[k] > 0 && fin[k] > 0 && cm > 0) Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
             }
         }
         if (!eje.Omitidos.empty()) {
@@ -95,9 +99,21 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + o.join(QStringLiteral(", ")) +
                           QStringLiteral(" no leídos");
         }
+        const std::vector<double> pk = Alineacion_PK(eje);
+        // An element by its number in the file, its kind and its chainage.
+        const auto elemento = [&](int32_t k) {
+            const char t = eje.Elementos[size_t(k)].Tipo;
+            return QStringLiteral("elemento ") + QString::number(k + 1) + QStringLiteral(" (") +
+                   (t == 'L' ? QStringLiteral("recta") : t == 'C' ? QStringLiteral("curva") : QStringLiteral("clotoide")) +
+                   QStringLiteral(", ") + PK_Texto(pk[size_t(k)]) + u')';
+        };
+        QStringList danados;
+        for (const Alineacion_Danado& x : Alineacion_Danados(eje))
+            danados << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(x.Elemento) + QStringLiteral(" dañado (") +
+                           x.Motivo + QStringLiteral("), fuera del eje");
         const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
         if (av.Vertices.size() < 2) {
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer");
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer") << danados;
             continue;
         }
         std::vector<int32_t> vertices;
@@ -137,14 +153,6 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         const Eje_Resultado r = Eje_Calcula(Alineacion_Entrada(av, eje.PK_Inicio));
         const Alineacion_Medida m = Alineacion_Mide(eje, r);
         const double d = m.Maxima;
-        const std::vector<double> pk = Alineacion_PK(eje);
-        // An element by its number in the file, its kind and its chainage.
-        const auto elemento = [&](int32_t k) {
-            const char t = eje.Elementos[size_t(k)].Tipo;
-            return QStringLiteral("elemento ") + QString::number(k + 1) + QStringLiteral(" (") +
-                   (t == 'L' ? QStringLiteral("recta") : t == 'C' ? QStringLiteral("curva") : QStringLiteral("clotoide")) +
-                   QStringLiteral(", ") + PK_Texto(pk[size_t(k)]) + u')';
-        };
         if (av.Clotoides_Aproximadas > 0 || !(d <= 0.001) || !r.Avisos.empty()) {
             QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
             if (!(d <= 0.001) && !m.Por_Elemento.empty()) {
@@ -159,9 +167,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         if (av.Quiebros > 0)
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + QString::number(av.Quiebros) +
                           QStringLiteral(" vértices sin curva donde los elementos del fichero se quiebran al encontrarse");
-        for (const Alineacion_Danado& x : Alineacion_Danados(eje))
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(x.Elemento) + QStringLiteral(" dañado (") +
-                          x.Motivo + QStringLiteral("), fuera del eje");
+        avisos << danados;
         // Each curve of the file the axis holds with another radius, or cannot hold: where it is
         // and how far the axis then lies from it.
         for (size_t k = 1; k + 1 < nv; ++k) {

@@ -32,8 +32,10 @@ private:
     qsizetype i_ = 0;
 };
 
-// A number token (a decimal comma read as a point); false when it does not read whole.
-bool numero_lx(QStringView t, double& v) {
+// A number token (a decimal comma read as a point); false when it does not read whole. `libre`:
+// one that is no finite number reads too ("NaN", "INF", or beyond the range of a double: an
+// infinity, or 0 when too small).
+bool numero_lx(QStringView t, double& v, bool libre = false) {
     if (t.isEmpty() || t.size() > 60) return false;
     char b[64];
     qsizetype n = 0, i = t[0] == u'+' ? 1 : 0;
@@ -43,15 +45,18 @@ bool numero_lx(QStringView t, double& v) {
         b[n++] = c == u',' ? '.' : char(c);
     }
     const auto r = std::from_chars(b, b + n, v);
-    return r.ec == std::errc() && r.ptr == b + n && std::isfinite(v);
+    if (r.ptr != b + n) return false;
+    if (libre && r.ec == std::errc::result_out_of_range) v = QString::fromLatin1(b, n).toDouble();
+    return libre ? r.ec == std::errc() || r.ec == std::errc::result_out_of_range : r.ec == std::errc() && std::isfinite(v);
 }
 
-// The first `n` numbers of an element's text; false when fewer read.
-bool numeros_lx(QStringView t, double* v, int n) {
+// The first `n` numbers of an element's text; false when fewer read. `libres`: numbers that are
+// no finite numbers read too.
+bool numeros_lx(QStringView t, double* v, int n, bool libres = false) {
     Tokens_lx k(t);
     QStringView p;
     for (int i = 0; i < n; ++i)
-        if (!k.siguiente(p) || !numero_lx(p, v[i])) return false;
+        if (!k.siguiente(p) || !numero_lx(p, v[i], libres)) return false;
     return true;
 }
 
@@ -198,8 +203,10 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
         ids_n.clear();
     };
     int profundidad_superficie = 0, profundidad = 0, profundidad_geom = 0;
-    // One more element of the current alignment left out.
+    // One more element of the current alignment left out; the next one read follows a hole.
+    bool tras_omitido = false;
     const auto omitido = [&](QStringView n) {
+        tras_omitido = true;
         auto& v = r.Alineaciones.back().Omitidos;
         auto it = std::find_if(v.begin(), v.end(), [&](const auto& o) { return o.first == n; });
         if (it == v.end()) v.emplace_back(n.toString(), 1);
@@ -225,6 +232,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 al.PK_Inicio = atributo_lx(a, "staStart");
                 r.Alineaciones.push_back(std::move(al));
                 en_eje = true;
+                tras_omitido = false;
             } else if (en_eje && n == u"CoordGeom") {
                 en_geom = true;
                 profundidad_geom = profundidad;
@@ -260,7 +268,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                         for (const auto& p : r.Puntos)
                             if (p.Nombre == ref) texto = QString::number(p.Y, 'g', 17) + u' ' + QString::number(p.X, 'g', 17);
                     }
-                    if (!numeros_lx(texto, v, 2)) continue;
+                    if (!numeros_lx(texto, v, 2, true)) continue;
                     if (h == u"Start") e.X_Ini = v[1], e.Y_Ini = v[0], ini = true;
                     else if (h == u"End") e.X_Fin = v[1], e.Y_Fin = v[0], fin = true;
                     else if (h == u"PI") e.X_PI = v[1], e.Y_PI = v[0], e.Hay_PI = true;
@@ -272,7 +280,13 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     continue;
                 }
                 if (e.Tipo == 'L') e.X_PI = e.X_Fin, e.Y_PI = e.Y_Fin, e.Hay_PI = true;
-                if (e.Tipo == 'C') {
+                e.Tras_Omitido = tras_omitido;
+                tras_omitido = false;
+                // A coordinate that is no finite number: kept as read, for the import to name it.
+                bool finitas = true;
+                for (double c : {e.X_Ini, e.Y_Ini, e.X_Fin, e.Y_Fin, e.X_PI, e.Y_PI, e.X_Centro, e.Y_Centro})
+                    finitas = finitas && std::isfinite(c);
+                if (e.Tipo == 'C' && finitas) {
                     if (e.Radio <= 0 && e.Hay_Centro) e.Radio = std::hypot(e.X_Fin - e.X_Centro, e.Y_Fin - e.Y_Centro);
                     // Without rot, the turn of the shorter arc about the centre.
                     if (rot.isEmpty() && e.Hay_Centro)

@@ -23,7 +23,8 @@ struct LandXML_Punto {
 
 // One element of a horizontal alignment: 'L' line, 'C' circular curve, 'S' clothoid spiral; the
 // points as X, Y (the file gives them northing first). A curve without its centre or its point
-// of intersection gets them worked out from its ends, radius and turn.
+// of intersection gets them worked out from its ends, radius and turn. A coordinate that is no
+// finite number ("NaN", "INF", 1e999) is kept as read, for the import to name the element.
 struct LandXML_Elemento {
     char Tipo = 'L';
     double X_Ini = 0, Y_Ini = 0, X_Fin = 0, Y_Fin = 0;
@@ -33,6 +34,7 @@ struct LandXML_Elemento {
     double Radio = 0;                      // a spiral's finite radius, a curve's radius
     double Radio_Ini = 0, Radio_Fin = 0;   // a spiral's radius at its start and at its end, 0 for "INF"
     bool Horario = false;                  // rot="cw"
+    bool Tras_Omitido = false;             // an element the reader left out lies between it and the previous one
 };
 
 struct LandXML_Alineacion {

@@ -97,6 +97,7 @@ struct Tramo {
     double R_Fichero = 0;                  // as the file gives it
     int s = 1;                             // +1 turning left
     double escala = 1;                     // of a clothoid laid between two given points
+    double Quiebro = 0;                    // the file's turn where it meets the previous element
     Espiral espiral() const { return Espiral{L, k0, k1}; }
     // A point of the element's own frame (along da, to its left) in the plane.
     V2 plano(V2 local) const { return a + (da * local.x + izquierda(da) * local.y) * escala; }
@@ -104,41 +105,188 @@ struct Tramo {
 
 // The longest chord an element of a road may have, in metres.
 constexpr double Cuerda_Maxima = 1'000'000;
+// How far apart one element's end and the next one's start may lie: far beyond any file's
+// rounding or junction tolerance, far short of where a damaged coordinate throws an element.
+constexpr double Lejania = 1000;
 
-// What its own numbers show of an element damaged (a coordinate far from where its length or
-// radius puts it); "" for a sound one. Only a contradiction beyond a metre and a tenth of the
-// element counts: a file's rounding never comes near it.
+// A length for a message: metres with three decimals, or in exponent form beyond any survey's
+// reach (a coordinate of 1e308 would otherwise be written with 309 digits).
+QString metros(double v) { return std::fabs(v) < 1e12 ? Formato_Num(v, 3) : QString::number(v, 'E', 3); }
 
+// What its own numbers show of an element damaged (a coordinate that is no number, or far from
+// where its length or radius puts it); "" for a sound one. Only a contradiction beyond a metre and
+// a tenth of the element counts: a file's rounding never comes near it.
 QString dano(const LandXML_Elemento& e) {
     const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
+    struct Punto_Nombrado {
+        double x, y;
+        bool hay;
+        const char* nombre;
+    };
+    for (const Punto_Nombrado& p : {Punto_Nombrado{a.x, a.y, true, "su principio"}, Punto_Nombrado{b.x, b.y, true, "su fin"},
+                                    Punto_Nombrado{c.x, c.y, e.Tipo == 'C' && e.Hay_Centro, "su centro"},
+                                    Punto_Nombrado{e.X_PI, e.Y_PI, e.Hay_PI, "su PI"}})
+        if (p.hay && !(std::isfinite(p.x) && std::isfinite(p.y)))
+            return QStringLiteral("coordenada no válida en ") + QLatin1String(p.nombre);
     const auto lejos = [](double x, double y) { return !(std::fabs(x - y) <= std::max(1.0, 0.1 * std::fabs(y))); };
     const double cuerda = modulo(b - a);
     if (!std::isfinite(cuerda)) return QStringLiteral("coordenadas no válidas");
     // No chord is longer than its element.
     if (e.Longitud > 0 && cuerda > e.Longitud && lejos(cuerda, e.Longitud))
-        return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m y su longitud es ") +
-               Formato_Num(e.Longitud, 3);
+        return QStringLiteral("su principio y su fin distan ") + metros(cuerda) + QStringLiteral(" m y su longitud es ") +
+               metros(e.Longitud);
     if (e.Tipo == 'C' && e.Radio > 0) {
         for (const V2 p : {a, b})
             if (const double r = modulo(p - c); lejos(r, e.Radio))
-                return QStringLiteral("su centro dista ") + Formato_Num(r, 3) + QStringLiteral(" m de ") +
+                return QStringLiteral("su centro dista ") + metros(r) + QStringLiteral(" m de ") +
                        (p.x == a.x && p.y == a.y ? QStringLiteral("su principio") : QStringLiteral("su fin")) +
-                       QStringLiteral(" y su radio es ") + Formato_Num(e.Radio, 3);
+                       QStringLiteral(" y su radio es ") + metros(e.Radio);
     }
     // No element of a road spans a thousand kilometres: a coordinate so far
     // from the other end is damaged, even where no stated length shows it.
     if (cuerda > Cuerda_Maxima)
-        return QStringLiteral("su principio y su fin distan ") + Formato_Num(cuerda, 3) + QStringLiteral(" m, más de ") +
+        return QStringLiteral("su principio y su fin distan ") + metros(cuerda) + QStringLiteral(" m, más de ") +
                Formato_Num(Cuerda_Maxima / 1000, 0) + QStringLiteral(" km");
     return QString();
 }
 
+// An element's length: the file's, or where it gives none (or one beyond any road's) its
+// geometry's; not finite when neither is known.
+double largo(const LandXML_Elemento& e) {
+    if (e.Longitud > 0 && e.Longitud <= Cuerda_Maxima) return e.Longitud;
+    const V2 p{e.X_Ini, e.Y_Ini}, q{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
+    if (e.Tipo == 'C' && e.Hay_Centro) return modulo(p - c) * std::fabs(barrido(c, p, q, e.Horario ? -1 : 1));
+    return modulo(q - p);
+}
+
+// The damaged elements of an alignment, with the reason ("" for a sound one): those whose own
+// numbers contradict one another, and those that lie far from their neighbours though sound in
+// themselves (both ends of a straight thrown thousands of kilometres off, a few hundred apart).
+// Where one element's end lies more than Lejania from the next one's start, the element (or the
+// run of elements that hang together) on either side whose removal joins what is left again is
+// damaged: the elements on both sides of it then meet within Lejania and the length of what lies
+// between, and closer than across the gap; the fewest elements are taken out. Elements at either
+// end of the alignment, apart from the rest, are damaged when they are one or two and fewer than
+// the rest. A gap no removal closes stays as it is (a piece missing from the file), and a gap
+// where the file holds an element the reader left out, or one of unknown length, is not judged.
+std::vector<QString> danos(const LandXML_Alineacion& al) {
+    const auto& el = al.Elementos;
+    const size_t n = el.size();
+    std::vector<QString> r(n);
+    for (size_t i = 0; i < n; ++i) r[i] = dano(el[i]);
+    // Prefix sums of the lengths that may lie between two elements; an unknown length (or an
+    // element the reader left out before it) counts apart.
+    std::vector<double> suma(n + 1, 0.0);
+    std::vector<size_t> sin_largo(n + 1, 0), huecos(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const double l = largo(el[i]);
+        const bool conocido = std::isfinite(l) && l <= Cuerda_Maxima;
+        suma[i + 1] = suma[i] + (conocido ? l : 0);
+        sin_largo[i + 1] = sin_largo[i] + (conocido ? 0 : 1);
+        huecos[i + 1] = huecos[i] + (el[i].Tras_Omitido ? 1 : 0);
+    }
+    const auto distancia = [&](size_t a, size_t b) { return modulo(V2{el[b].X_Ini - el[a].X_Fin, el[b].Y_Ini - el[a].Y_Fin}); };
+    // Whether the end of a and the start of b (a before b) lie too far apart for what lies between.
+    const auto lejanos = [&](size_t a, size_t b) {
+        if (huecos[b + 1] - huecos[a + 1] > 0 || sin_largo[b] - sin_largo[a + 1] > 0) return false;
+        return distancia(a, b) > Lejania + (suma[b] - suma[a + 1]);
+    };
+    // The sound elements, linked both ways.
+    constexpr size_t No = SIZE_MAX;
+    std::vector<size_t> ant(n, No), sig(n, No);
+    size_t primero = No, ultimo = No, quedan = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!r[i].isEmpty()) continue;
+        if (ultimo != No) sig[ultimo] = i, ant[i] = ultimo;
+        else primero = i;
+        ultimo = i;
+        ++quedan;
+    }
+    const auto fuera = [&](size_t desde, size_t hasta) {   // from desde to hasta along the links
+        const size_t p = ant[desde], q = sig[hasta];
+        (p != No ? sig[p] : primero) = q;
+        (q != No ? ant[q] : ultimo) = p;
+        for (size_t k = desde;; k = sig[k]) {
+            --quedan;
+            if (k == hasta) break;
+        }
+    };
+    const auto numero = [](size_t k) { return QString::number(k + 1); };
+    // The longest run looked for on either side of a gap.
+    constexpr int Tramo_Maximo = 64;
+    for (size_t a = primero; a != No && sig[a] != No;) {
+        const size_t b = sig[a];
+        if (!lejanos(a, b)) {
+            a = b;
+            continue;
+        }
+        // The ways to close the gap: from `desde` to `hasta` (along the links) out.
+        struct Opcion {
+            size_t desde = No, hasta = No, cuantos = 0;
+            bool comprobada = false;           // what is left meets across it (else it ends the alignment)
+            double hueco = 0;
+        };
+        std::vector<Opcion> opciones;
+        const auto prueba = [&](size_t desde, size_t hasta, size_t cuantos) {
+            const size_t p = ant[desde], q = sig[hasta];
+            Opcion o{desde, hasta, cuantos};
+            if (p != No && q != No) {
+                // The elements on either side must meet across it, and closer than across the gap.
+                o.hueco = distancia(p, q);
+                if (lejanos(p, q) || !(o.hueco < distancia(a, b))) return;
+                o.comprobada = true;
+            } else if (p == No && q == No) {
+                return;
+            } else if (cuantos > 2 || 2 * cuantos >= quedan) {
+                return;
+            }
+            opciones.push_back(o);
+        };
+        prueba(a, a, 1);
+        prueba(b, b, 1);
+        size_t desde = a, cuantos = 1;
+        for (int k = 0; k < Tramo_Maximo && ant[desde] != No && !lejanos(ant[desde], desde); ++k) desde = ant[desde], ++cuantos;
+        if (cuantos > 1) prueba(desde, a, cuantos);
+        size_t hasta = b;
+        cuantos = 1;
+        for (int k = 0; k < Tramo_Maximo && sig[hasta] != No && !lejanos(hasta, sig[hasta]); ++k) hasta = sig[hasta], ++cuantos;
+        if (cuantos > 1) prueba(b, hasta, cuantos);
+        const auto mejor = std::min_element(opciones.begin(), opciones.end(), [](const Opcion& x, const Opcion& y) {
+            if (x.comprobada != y.comprobada) return x.comprobada;
+            if (x.cuantos != y.cuantos) return x.cuantos < y.cuantos;
+            return x.hueco < y.hueco;
+        });
+        if (mejor == opciones.end()) {
+            a = b;                         // a gap no removal closes
+            continue;
+        }
+        // The element at the gap says how far it lies; the rest of its run, that it goes with it.
+        const bool antes = mejor->hasta == a;
+        const size_t junto = antes ? a : b;
+        const QString d = metros(distancia(a, b));
+        for (size_t k = mejor->desde;; k = sig[k]) {
+            r[k] = k != junto ? QStringLiteral("unido al elemento ") + numero(junto) + QStringLiteral(", lejos de sus vecinos")
+                   : antes    ? QStringLiteral("su fin dista ") + d + QStringLiteral(" m del principio del elemento ") + numero(b) +
+                                 QStringLiteral(", más de ") + Formato_Num(Lejania / 1000, 0) + QStringLiteral(" km")
+                              : QStringLiteral("su principio dista ") + d + QStringLiteral(" m del fin del elemento ") + numero(a) +
+                                 QStringLiteral(", más de ") + Formato_Num(Lejania / 1000, 0) + QStringLiteral(" km");
+            if (k == mejor->hasta) break;
+        }
+        const size_t previo = ant[mejor->desde];
+        fuera(mejor->desde, mejor->hasta);
+        // The new junction is looked at again.
+        a = previo != No ? previo : primero;
+    }
+    return r;
+}
+
 std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
     std::vector<Tramo> v;
+    const std::vector<QString> mal = danos(al);
     for (size_t i = 0; i < al.Elementos.size(); ++i) {
         const LandXML_Elemento& e = al.Elementos[i];
         // A damaged element stays out of the axis and of the measure (the import names it).
-        if (!dano(e).isEmpty()) continue;
+        if (!mal[i].isEmpty()) continue;
         Tramo t;
         t.Tipo = e.Tipo;
         t.Indice = int32_t(i);
@@ -540,6 +688,7 @@ constexpr double Holgura_Esquina = 1e-5;
 std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
     for (size_t i = 1; i < t.size(); ++i) {
         if (modulo(t[i].a - t[i - 1].b) > Junta_Tolerancia) continue;
+        t[i].Quiebro = giro(t[i - 1].db, t[i].da);
         t[i].a = t[i - 1].b = (t[i].a + t[i - 1].b) * 0.5;
     }
     for (Tramo& e : t) {
@@ -652,7 +801,9 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
             v.push_back(Alineacion_Vertice{g.a.x, g.a.y, 0, 0, t[i - 1].Indice, g.Indice});
             aj.emplace_back();
             tras_recta = true;
-            ++r.Quiebros;
+            // Only a kink of the file itself counts; one within the rounding of its directions
+            // is a corner no one sees.
+            if (std::fabs(g.Quiebro) > Quiebro_Redondeo) ++r.Quiebros;
         }
         d_previa = g.db;
         if (g.Tipo == 'L') {
@@ -1015,24 +1166,43 @@ Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a) { return 
 Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio) { return eje_al::entrada(v, PK_Inicio); }
 std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a) {
     std::vector<Alineacion_Danado> r;
-    for (size_t i = 0; i < a.Elementos.size(); ++i)
-        if (QString m = eje_al::dano(a.Elementos[i]); !m.isEmpty()) r.push_back({int32_t(i), std::move(m)});
+    std::vector<QString> m = eje_al::danos(a);
+    for (size_t i = 0; i < m.size(); ++i)
+        if (!m[i].isEmpty()) r.push_back({int32_t(i), std::move(m[i])});
     return r;
 }
 
+QString Alineacion_Metros(double v) { return eje_al::metros(v); }
+
 std::vector<double> Alineacion_PK(const LandXML_Alineacion& a) {
+    const std::vector<QString> mal = eje_al::danos(a);
     std::vector<double> pk;
     double x = a.PK_Inicio;
-    for (const LandXML_Elemento& e : a.Elementos) {
-        pk.push_back(x);
-        double l = e.Longitud;
-        if (!(l > 0)) {
-            const eje_al::V2 p{e.X_Ini, e.Y_Ini}, q{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
-            l = eje_al::modulo(q - p);
-            if (e.Tipo == 'C' && e.Hay_Centro)
-                l = eje_al::modulo(p - c) * std::fabs(eje_al::barrido(c, p, q, e.Horario ? -1 : 1));
+    // Where the last sound element ends, and its station; whether damaged elements of no length
+    // of their own lie since.
+    eje_al::V2 fin;
+    double x_fin = x;
+    bool sano = false, hueco = false;
+    for (size_t i = 0; i < a.Elementos.size(); ++i) {
+        const LandXML_Elemento& e = a.Elementos[i];
+        // Across a hole, at least the distance between the sound elements on either side.
+        if (mal[i].isEmpty() && hueco && sano) {
+            const double d = eje_al::modulo(eje_al::V2{e.X_Ini, e.Y_Ini} - fin);
+            if (std::isfinite(d)) x = std::max(x, x_fin + d);
         }
-        if (std::isfinite(l)) x += l;
+        pk.push_back(x);
+        if (mal[i].isEmpty()) {
+            const double l = eje_al::largo(e);
+            if (std::isfinite(l)) x += l;
+            fin = {e.X_Fin, e.Y_Fin};
+            x_fin = x;
+            sano = true;
+            hueco = false;
+        } else if (e.Longitud > 0 && e.Longitud <= eje_al::Cuerda_Maxima) {
+            x += e.Longitud;               // a damaged element's own length, where the file gives it
+        } else {
+            hueco = true;
+        }
     }
     return pk;
 }

@@ -35,12 +35,15 @@ struct Alineacion_Vertice {
 struct Alineacion_Vertices {
     std::vector<Alineacion_Vertice> Vertices;   // the start first, the end last; empty without elements
     int32_t Clotoides_Aproximadas = 0;          // clothoids held as chains of arcs
-    int32_t Quiebros = 0;                       // corners where the file's elements turn as they meet
+    int32_t Quiebros = 0;                       // corners where the file's elements turn as they meet, by
+                                                // more than the rounding of its directions
 };
 
-// The elements whose own numbers contradict one another far beyond any rounding (a chord longer
-// than the element, an arc's ends away from its radius): a damaged coordinate. They stay out of the vertices and of the measure below; the
-// reason is said in Spanish ("su principio y su fin distan ...").
+// The elements a damaged coordinate shows: those whose own numbers contradict one another far
+// beyond any rounding (a coordinate that is no number, a chord longer than the element, an arc's
+// ends away from its radius), and those that lie far from the elements before and after them
+// (more than a kilometre beyond what lies between). They stay out of the vertices and of the
+// measure below; the reason is said in Spanish ("su principio y su fin distan ...").
 struct Alineacion_Danado {
     int32_t Elemento = 0;
     QString Motivo;
@@ -48,10 +51,15 @@ struct Alineacion_Danado {
 std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a);
 
 // The chainage of each element's start: the alignment's start chainage and the lengths before it
-// (the file's own, or the element's geometry where the file gives none).
+// (the file's own, or the element's geometry where the file gives none; across damaged elements of
+// no length of their own, at least the distance between the sound elements on either side).
 std::vector<double> Alineacion_PK(const LandXML_Alineacion& a);
 
 Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a);
+
+// A length in metres for a message: three decimals, or exponent form ("1.414E+308") for a
+// magnitude no survey reaches.
+QString Alineacion_Metros(double v);
 
 // The code of a curved vertex: "R=150.000" for an arc, "R=150.000L=60.000" with clothoids; the
 // numbers with three decimals, or with as many as they need (up to nine).

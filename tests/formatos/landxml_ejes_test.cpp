@@ -139,18 +139,22 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
     struct Fichero {
         const char* nombre;
         std::vector<Caso> casos;
+        std::vector<const char*> quiebros;   // the corners named, alignment by alignment
     };
     for (const Fichero& f :
          {Fichero{"arcos_encadenados.xml",
                   {Caso{"Espiral desigual", {"R=543.800"}},
                    Caso{"Arcos seguidos", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
                    Caso{"Arcos en cadena", {"R=300.000", "R=5000.000", "R=1200.500", "R=5000.000", "R=5000.000", "R=2500.000",
-                                            "R=300.000", "R=1200.500", "R=23645.455", "R=23645.455"}}}},
+                                            "R=300.000", "R=1200.500", "R=23645.455", "R=23645.455"}}},
+                  {}},
           Fichero{"arcos_quebrados.xml",
                   {Caso{"Arcos quebrados", {"R=500.000", "R=867.000", "R=23645.455", "R=300.000", "R=488.500"}},
                    Caso{"Espiral quebrada", {"R=543.800"}}, Caso{"Grupos quebrados", {"R=250.000", "R=180.000", "R=300.000"}},
                    Caso{"Arcos cortos", {"R=23645.455", "R=300.000", "R=23645.455"}},
-                   Caso{"Grupo doblado", {"R=543.800", "R=867.000"}}}}}) {
+                   Caso{"Grupo doblado", {"R=543.800", "R=867.000"}}},
+                  {"Arcos quebrados\": 6", "Espiral quebrada\": 4", "Grupos quebrados\": 8", "Arcos cortos\": 4",
+                   "Grupo doblado\": 6", "Nueve quiebros\": 9"}}}) {
         SCOPED_TRACE(f.nombre);
         const QString ruta = Datos_lx + QLatin1String(f.nombre);
         Estado_Reiniciar();
@@ -159,10 +163,13 @@ TEST(LandXML_Ejes, TouchingCurvesKeepTheirRadii) {
         comprueba_ejes(ruta);
         EXPECT_FALSE(t.contains(QStringLiteral(" en lugar de "))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
-        if (f.nombre == std::string("arcos_quebrados.xml"))
-            EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Arcos quebrados\": 6 vértices sin curva donde los elementos del fichero se "
-                                                  "quiebran al encontrarse")))
-                << t.toStdString();
+        // Only the file's own kinks are counted, not the corners where its elements meet to its
+        // rounding (a chain of arcs without a kink has them too).
+        EXPECT_EQ(t.count(QStringLiteral(" vértices sin curva donde los elementos del fichero se quiebran al encontrarse")),
+                  qsizetype(f.quiebros.size()))
+            << t.toStdString();
+        for (const char* q : f.quiebros)
+            EXPECT_TRUE(t.contains(QStringLiteral("Eje \"") + QString::fromUtf8(q) + QStringLiteral(" vértices sin curva"))) << q;
         const auto ejes = ejes_del_dibujo();
         for (const Caso& c : f.casos) {
             SCOPED_TRACE(c.eje);
@@ -195,8 +202,21 @@ TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
           Caso{"/fuzz/landxml_importa/esquina_lejana.xml",
                {"Eje \"Esquina lejana\": elemento 2 (recta, PK 0+100) dañado (su principio y su fin distan 4561460.884 m, "
                 "más de 1000 km), fuera del eje",
-                "elemento 3 (recta, PK 4561+560.884) dañado (su principio y su fin distan 4561470.796 m, más de 1000 km)"},
+                "elemento 3 (recta, PK 0+100) dañado (su principio y su fin distan 4561470.796 m, más de 1000 km)"},
                ""},
+          // A coordinate that is no number is named with its element and station; an alignment
+          // whose every element is damaged names them all; a coordinate of 1e308 is written in
+          // exponent form.
+          Caso{"/fuzz/landxml_importa/coordenadas_no_validas.xml",
+               {"Eje \"Sin numero\": elemento 2 (recta, PK 0+100) dañado (coordenada no válida en su principio), fuera del eje",
+                "Eje \"Sin numero\": elemento 4 (recta, PK 0+300) dañado (coordenada no válida en su fin), fuera del eje",
+                "Eje \"Muy lejos\": elemento 2 (recta, PK 0+100) dañado (su principio y su fin distan 1.414E+308 m y su longitud es "
+                "100.000), fuera del eje",
+                "Eje \"Todo roto\": sin elementos que leer",
+                "Eje \"Todo roto\": elemento 1 (recta, PK 0+000) dañado (su principio y su fin distan 4559460.821 m y su longitud es "
+                "100.000), fuera del eje",
+                "Eje \"Todo roto\": elemento 2 (recta, PK 0+100) dañado (coordenada no válida en su principio), fuera del eje"},
+               "no leídos"},
           Caso{"/fuzz/landxml_importa/centro_y_fin_diminutos.xml",
                {"Eje \"Arcos seguidos\": elemento 3 (curva, PK 1+140) dañado (su principio y su fin distan",
                 "Eje \"Espiral desigual\": desviación máxima 0.2 mm"},
@@ -207,6 +227,38 @@ TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
         const QString t = importa(QStringLiteral(QLM_TEST_DATA) + QLatin1String(c.fichero)).join(u'|');
         for (const char* a : c.avisos) EXPECT_TRUE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
         if (*c.ausente) EXPECT_FALSE(t.contains(QString::fromUtf8(c.ausente))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("[0-9]{16}")))) << t.toStdString();
+        for (int32_t i = 1; i <= W.NPuntos; ++i) ASSERT_TRUE(std::isfinite(W.PtoX[i]) && std::isfinite(W.PtoY[i])) << i;
+    }
+}
+
+// An element sound in itself that lies far from the elements before and after it (a damaged
+// coordinate throwing both its ends thousands of kilometres, or one of them) is named and left
+// out, and so is the run it belongs to; the elements around it come in. The axis then spans the
+// sound elements alone.
+TEST(LandXML_Ejes, ElementsFarFromTheirNeighboursAreLeftOut) {
+    struct Caso {
+        const char* eje;
+        double largo;                      // of the axis, from the first sound element to the last
+        std::vector<const char*> danados;
+    };
+    const QString t = importa(QStringLiteral(QLM_TEST_DATA "/fuzz/landxml_importa/elementos_lejanos.xml")).join(u'|');
+    const auto ejes = ejes_del_dibujo();
+    for (const Caso& c :
+         {Caso{"Recta lejana", 500, {"elemento 3 (recta, PK 0+200) dañado (su principio dista 4539000.004 m del fin del elemento 2, más de 1 km)"}},
+          Caso{"Primera lejana", 300, {"elemento 1 (recta, PK 0+000) dañado (su fin dista 4538000.000 m del principio del elemento 2, más de 1 km)"}},
+          Caso{"Pareja lejana", 600,
+               {"elemento 3 (recta, PK 0+200) dañado (su principio dista 4537000.000 m del fin del elemento 2, más de 1 km)",
+                "elemento 4 (recta, PK 0+200) dañado (unido al elemento 3, lejos de sus vecinos)"}},
+          Caso{"Principio lejano", 400, {"elemento 3 (recta, PK 0+200) dañado (su principio dista 500000.000 m del fin del elemento 2, más de 1 km)"}},
+          Caso{"Fin lejano", 400, {"elemento 2 (recta, PK 0+100) dañado (su fin dista 500000.000 m del principio del elemento 3, más de 1 km)"}}}) {
+        SCOPED_TRACE(c.eje);
+        const QString eje = QStringLiteral("Eje \"") + QString::fromUtf8(c.eje) + QStringLiteral("\": ");
+        EXPECT_EQ(t.count(eje + QStringLiteral("elemento ")), qsizetype(c.danados.size())) << t.toStdString();
+        for (const char* d : c.danados) EXPECT_TRUE(t.contains(eje + QString::fromUtf8(d) + QStringLiteral(", fuera del eje"))) << d;
+        const auto it = ejes.find(QString::fromUtf8(c.eje));
+        ASSERT_NE(it, ejes.end());
+        EXPECT_NEAR(it->second.Calculo.PK_Final - it->second.PK_Inicio, c.largo, 1e-3);
     }
 }
 
@@ -400,4 +452,3 @@ TEST(LandXML_Ejes, ExportHeaderNamesAndSurfacePoints) {
     const qsizetype pnts = b.indexOf("<Pnts>");
     EXPECT_EQ(b.mid(pnts).count("<P id="), 1) << "only the survey point";
 }
-

@@ -166,6 +166,17 @@ fichero('arcos_encadenados.xml', [
                                       ('L', 50)], x=X0 - 900, t=0.8),
 ])
 
+# The elements of 'Nueve quiebros' below and the kinks at nine of its junctions.
+nueve_elementos = [('L', 50)]
+for i in range(30):
+    nueve_elementos.append(('C', (300, 5000, 1200.5, 2500, 867, 23645.455, 488.5, 600, 1500, 3500)[i % 10],
+                            25 + (i * 41) % 70, 1 if i % 2 else -1))
+    if i % 3 == 2:
+        nueve_elementos.append(('L', 30))
+nueve_elementos.append(('L', 50))
+nueve_quiebros = [(0.0, 0.0, 0.0)] * 41
+for j, k in enumerate((1.2e-5, 2e-5, -3e-5, 5e-5, -1e-4, 2e-4, -3.7e-4, 1.5e-5, -1.3e-5)):
+    nueve_quiebros[3 + 4 * j] = (k, 0.0002, -0.0001)
 # The same alignments as a file that rounds its directions: each element turned a few tenths of a
 # milliradian and moved a fraction of a millimetre from where the previous one ends. Shared
 # tangents would add the kinks up along the flattest arc; the axis turns at each junction instead.
@@ -190,5 +201,8 @@ fichero('arcos_quebrados.xml', [
                                     ('L', 40), ('C', 867, 97, 1), ('L', 30)], y=Y0 - 1800,
                quiebros=[(3.7e-4, 0.0004, -0.0003), (4.8e-5, 0.0002, 0.0003), (-4.8e-5, -0.0003, 0.0002),
                          (-2.5e-4, -0.0002, 0.0006), (1.5e-4, 0.0009, 0.0), (-3.7e-4, 0.0, -0.0005)]),
+    # Thirty arcs and ten straights of which nine junctions turn from 0.012 to 0.37 milliradians and
+    # the rest meet to the file's rounding: nine corners are the file's kinks, the rest no one sees.
+    alineacion('Nueve quiebros', 0, nueve_elementos, y=Y0 - 3000, quiebros=nueve_quiebros),
 ])
 DEC = 10
