@@ -4,6 +4,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "work/proceso.h"
+#include "exchange/dxf_bloques.h"
 #include "exchange/dxf_familias.h"
 #include "exchange/dxf_perfil.h"
 #include "kernels/escritor_dxf.h"
@@ -15,7 +16,6 @@
 #include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 
-#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <vector>
@@ -23,11 +23,6 @@
 namespace qlm {
 
 namespace {
-
-struct Referencia {
-    double X = 0, Y = 0;
-    QString Codigo, Capa;
-};
 
 struct Eleccion {
     bool aceptado = false;
@@ -121,7 +116,7 @@ void DXF_Exporta(int16_t& tres_d) {
             if (const auto& f = Intercambio_Servicios().Curvado_Calcula) f(0);
 
             etapa = QStringLiteral("1");
-            std::vector<Referencia> refs;
+            std::vector<Dxf_Referencia> refs;
             for (int32_t i = 1; i <= w.NPuntos && i <= w.PtoCod.Limite_Superior() && i <= w.PtoCapa.Limite_Superior(); ++i) {
                 const QString& c = w.PtoCod[i];
                 if (!c.startsWith(QLatin1String("**")) && !c.startsWith(QLatin1String("##"))) continue;
@@ -155,36 +150,18 @@ void DXF_Exporta(int16_t& tres_d) {
                 nombres.insert(k.Nombre);
             }
 
-            // The block drawings named by the references, each found once.
-            QHash<QString, int32_t> indices;
-            auto busca = [&](const QString& nombre) {
-                auto it = indices.find(nombre);
-                if (it == indices.end()) it = indices.insert(nombre, Dibujo_Busca_Nombre(nombre));
-                return *it;
-            };
-            auto bloque_de = [&](const Referencia& r, QString& nombre, double& giro, double& escala) {
-                nombre.clear(), giro = 0, escala = 1;
-                Bloque_Lee_Codigo(r.Codigo, nombre, giro, escala);
-                const int32_t k = busca(nombre);
-                return en_rango(k) && k != actual ? k : 0;
-            };
+            // The blocks the references name and those they hold, with their layers.
             etapa = QStringLiteral("4");
-            if (o.bloques) {
-                QSet<int32_t> vistos;
-                for (const Referencia& r : refs) {
-                    QString nombre;
-                    double giro, escala;
-                    const int32_t k = bloque_de(r, nombre, giro, escala);
-                    if (k == 0 || vistos.contains(k)) continue;
-                    vistos.insert(k);
-                    activa(k);
-                    Comprueba_Nombres_capas();
-                    for (int32_t c = 1; c <= w.NCapas && c <= w.Capa_Datos.Limite_Superior(); ++c) {
-                        const Capa_Datos& kd = w.Capa_Datos[c];
-                        if (nombres.contains(kd.Nombre)) continue;
-                        nombres.insert(kd.Nombre);
-                        t.Capas.push_back({kd.Nombre, kd.Color, kd.Tipo, kd.Activa != 0});
-                    }
+            std::vector<Dxf_Bloque> bloques;
+            if (o.bloques) bloques = Dxf_Bloques_A_Definir(refs, actual);
+            for (const Dxf_Bloque& b : bloques) {
+                activa(b.Dibujo);
+                Comprueba_Nombres_capas();
+                for (int32_t c = 1; c <= w.NCapas && c <= w.Capa_Datos.Limite_Superior(); ++c) {
+                    const Capa_Datos& kd = w.Capa_Datos[c];
+                    if (nombres.contains(kd.Nombre)) continue;
+                    nombres.insert(kd.Nombre);
+                    t.Capas.push_back({kd.Nombre, kd.Color, kd.Tipo, kd.Activa != 0});
                 }
             }
             activa(actual);
@@ -215,37 +192,30 @@ void DXF_Exporta(int16_t& tres_d) {
             op.Rotulos = o.rotulos;
             op.Altura_Rotulos = o.altura;
 
-            // Block definitions: each drawing once, with the layer of its first reference.
+            // Block definitions: each drawing once, with the layer of its first reference, and the
+            // blocks it holds.
             QSet<QString> escritos;
             if (o.bloques) {
                 etapa = QStringLiteral("60");
                 const Vista_Estado vista = w.Vista_Estado;
-                for (const Referencia& r : refs) {
-                    QString nombre;
-                    double giro, escala;
-                    const int32_t k = bloque_de(r, nombre, giro, escala);
-                    if (k == 0) continue;
-                    QString dxf = nombre;
-                    Comprueba_Nombres(dxf, 0);
-                    if (escritos.contains(dxf)) continue;
-                    dxf = nombre;
-                    Comprueba_Nombres(dxf, int32_t(escritos.size()) + 1);
-                    escritos.insert(dxf);
+                for (const Dxf_Bloque& b : bloques) {
                     etapa = QStringLiteral("63");
-                    activa(k);
+                    activa(b.Dibujo);
                     w.Vista_Estado = vista;
                     Comprueba_Nombres_capas();
                     const double bx = w.PtoX.Limite_Superior() >= 0 ? w.PtoX[0] : 0;
                     const double by = w.PtoY.Limite_Superior() >= 0 ? w.PtoY[0] : 0;
-                    e.Bloque_Inicio(dxf, r.Capa, bx, by);
+                    e.Bloque_Inicio(b.Nombre, b.Capa, bx, by);
                     Dxf_Opciones ob = op;
                     ob.En_Bloque = true;
                     etapa = QStringLiteral("632");
                     Dxf_Polilineas(e, ob);
                     etapa = QStringLiteral("633");
                     Dxf_Textos(e, ob);
+                    Dxf_Inserta_Referencias(e, b.Dentro, actual, escritos);
                     etapa = QStringLiteral("634");
-                    e.Bloque_Fin(r.Capa);
+                    e.Bloque_Fin(b.Capa);
+                    escritos.insert(b.Nombre);
                 }
                 etapa = QStringLiteral("61");
                 activa(actual);
@@ -281,19 +251,7 @@ void DXF_Exporta(int16_t& tres_d) {
                 Dxf_Textos(e, op);
             }
             etapa = QStringLiteral("10");
-            if (o.bloques) {
-                for (const Referencia& r : refs) {
-                    QString nombre;
-                    double giro, escala;
-                    if (bloque_de(r, nombre, giro, escala) == 0) continue;
-                    Comprueba_Nombres(nombre, 0);
-                    if (!escritos.contains(nombre)) continue;
-                    // Gons clockwise to degrees counter-clockwise.
-                    if (giro < 0) giro += 400;
-                    if (giro != 0) giro = giro * -90 / 100;
-                    e.Insertar(nombre, r.Capa, r.X, r.Y, giro, escala);
-                }
-            }
+            if (o.bloques) Dxf_Inserta_Referencias(e, refs, actual, escritos);
             etapa = QStringLiteral("11");
             if (o.flechas) {
                 anuncia(QStringLiteral("Generando") + QString::number(w.NTri) + QStringLiteral(" Flechas_Pte..."));

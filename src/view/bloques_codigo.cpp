@@ -3,7 +3,9 @@
 #include "core/numeros_texto.h"
 #include "work/pintores_estado.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -74,6 +76,63 @@ Bloque_Colocado Bloque_Anidado(double x, double y, double bx, double by, double 
     r.Escala = escala * escala_q;
     r.Giro = std::fmod(giro + giro_q, 400.0);
     return r;
+}
+
+namespace {
+
+// The block points of one drawing, copied: the walk's callers may yield, and what runs meanwhile
+// may change the drawings.
+struct Punto_Bloque {
+    double X, Y;
+    QString Codigo;
+};
+
+std::vector<Punto_Bloque> puntos_bloque(int32_t d) {
+    std::vector<Punto_Bloque> r;
+    if (d < 1 || d > Doc.NDibujos || d > Doc.Dibujos.Limite_Superior()) return r;
+    const Dibujo& b = std::as_const(Doc.Dibujos)[d];
+    const auto& p = b.Puntos;
+    const int32_t n = std::min({p.NPuntos, p.PtoX.Limite_Superior(), p.PtoY.Limite_Superior(), p.PtoCod.Limite_Superior(),
+                                p.PtoCapa.Limite_Superior()});
+    const auto& capas = b.Capas.Capa_Datos;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (!p.PtoCod[i].startsWith(QLatin1String("**"))) continue;
+        const int16_t c = p.PtoCapa[i];
+        if (c >= 1 && c <= capas.Limite_Superior() && capas[c].Activa == 0) continue;
+        r.push_back({p.PtoX[i], p.PtoY[i], p.PtoCod[i]});
+    }
+    return r;
+}
+
+bool dentro(const Bloque_Situado& b, std::vector<int32_t>& cadena, const std::function<bool(const Bloque_Situado&)>& f) {
+    if (int(cadena.size()) > Bloques_Profundidad) return true;
+    const std::vector<Punto_Bloque> puntos = puntos_bloque(b.Dibujo);
+    if (puntos.empty()) return true;
+    const auto& base = std::as_const(Doc.Dibujos)[b.Dibujo].Puntos;
+    const double bx = base.PtoX.Limite_Superior() >= 0 ? base.PtoX[0] : 0;
+    const double by = base.PtoY.Limite_Superior() >= 0 ? base.PtoY[0] : 0;
+    for (const Punto_Bloque& q : puntos) {
+        QString nombre;
+        double giro = 0, escala = 1;
+        Bloque_Lee_Codigo(q.Codigo, nombre, giro, escala);
+        const int32_t d = Dibujo_Busca_Nombre(nombre);
+        if (d < 1 || d == Doc.Dibujo_Actual || std::find(cadena.begin(), cadena.end(), d) != cadena.end()) continue;
+        const Bloque_Colocado k = Bloque_Anidado(b.X, b.Y, bx, by, b.Escala, b.Giro, q.X, q.Y, escala, giro);
+        const Bloque_Situado s{d, k.X, k.Y, k.Escala, k.Giro};
+        if (!f(s)) return false;
+        cadena.push_back(d);
+        const bool sigue = dentro(s, cadena, f);
+        cadena.pop_back();
+        if (!sigue) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Bloques_Dentro(const Bloque_Situado& b, const std::function<bool(const Bloque_Situado&)>& f) {
+    std::vector<int32_t> cadena{b.Dibujo};
+    return dentro(b, cadena, f);
 }
 
 void Bloque_Escalar(double x0, double y0) {

@@ -6,6 +6,7 @@
 #include "core/estado.h"
 
 #include <QString>
+#include <functional>
 
 namespace qlm {
 
@@ -38,6 +39,23 @@ struct Bloque_Colocado {
 };
 Bloque_Colocado Bloque_Anidado(double x, double y, double bx, double by, double escala, double giro, double qx, double qy,
                                double escala_q, double giro_q);
+
+// A block drawing as an instance places it: where its base point lands, its scale and its
+// rotation (gons).
+struct Bloque_Situado {
+    int32_t Dibujo = 0;
+    double X = 0, Y = 0, Escala = 1, Giro = 0;
+};
+
+// Blocks held in blocks deeper than this are not drawn (a file may nest them without end).
+inline constexpr int Bloques_Profundidad = 16;
+
+// The blocks the block `b` holds, at every depth: `f` receives each block point of its drawing
+// that lies on a layer that is on, placed through `b`, then the blocks that one holds placed
+// through both, and so on down, depth first. Passed over: a name no drawing has, the active
+// drawing, a block that holds itself at any depth and blocks deeper than Bloques_Profundidad.
+// `f` returns false to stop the walk, which then returns false.
+bool Bloques_Dentro(const Bloque_Situado& b, const std::function<bool(const Bloque_Situado&)>& f);
 
 // Scales by Bloque_Escala (turns by Bloque_Giro) every auxiliary point and each auxiliary text's
 // three points about (x0, y0); texts also get their height scaled (orientation turned).

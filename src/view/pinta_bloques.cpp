@@ -30,10 +30,9 @@ using namespace pinta;
 
 namespace {
 
-struct Sub_Bloque {
-    double X = 0, Y = 0;
-    QString Codigo;
-};
+// Blocks held in blocks drawn in one redraw at most: nesting multiplies them, and a small file
+// can nest copies without end.
+constexpr int64_t Bloques_Anidados_Max = 1'000'000;
 
 void Limites_Amplia(double x, double y) {
     auto& p = Pintores;
@@ -257,16 +256,6 @@ void Dibuja_Tex_Bloq(Picture& Imagen) {
     }
 }
 
-std::vector<Sub_Bloque> SacaSBlq() {
-    std::vector<Sub_Bloque> subs;
-    const auto& p = Sesion.Dibujo_Aux.Puntos;
-    if (p.PtoCod.Limite_Superior() > p.NPuntos || p.PtoCod.Limite_Superior() < 0) return subs;
-    for (int32_t i = 1; i <= p.NPuntos; ++i)
-        if (p.PtoCod[i].startsWith(QLatin1String("**")))
-            subs.push_back({Pintores.Desplaza_X + p.PtoX[i], Pintores.Desplaza_Y + p.PtoY[i], p.PtoCod[i]});
-    return subs;
-}
-
 } // namespace
 
 void Bloq_pinta(Picture& Imagen, double X0, double Y0, int32_t Color, int Marco) {
@@ -340,6 +329,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
             }
             double contador = 0;
             int32_t aplazada = 0;
+            int64_t anidados = 0;
             // One block drawing is loaded per instance; its scaled and turned copy is rebuilt
             // from the stored record each time, so scale and rotation never accumulate.
             auto instancia = [&](int32_t z, bool segunda) {
@@ -376,8 +366,6 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                 double by = ap.PtoY.Limite_Superior() >= 0 ? ap.PtoY[0] : 0;
                 Pintores.Desplaza_X = px[z] - bx;
                 Pintores.Desplaza_Y = py[z] - by;
-                paso = QStringLiteral("7");
-                auto subs = SacaSBlq();
                 paso = QStringLiteral("7a");
                 // What the block is drawn with, for the blocks it holds.
                 const double escala_p = Bloques_Estado.Bloque_Escala;
@@ -407,25 +395,22 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                 // A typical section drawn as a block shows its axis mark.
                 if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Servicio(Servicios_Redibujo.Secc_Tipo_eje_Bloque, Imagen, d);
                 paso = QStringLiteral("8");
-                // The blocks it holds are scaled and turned with it.
-                for (const auto& s : subs) {
-                    QString sub;
-                    double giro_q = 0, escala_q = 1;
-                    Bloque_Lee_Codigo(s.Codigo, sub, giro_q, escala_q);
-                    int32_t ds = Dibujo_Busca_Nombre(sub);
-                    if (ds < 1 || ds > Doc.NDibujos) continue;
-                    Dibujo_Carga_Aux(Doc.Dibujos[ds], 0, 0);
+                // The blocks it holds, and those they hold, placed through every block above them.
+                Bloques_Dentro({d, px[z], py[z], escala_p, giro_p}, [&](const Bloque_Situado& s) {
+                    if (++anidados > Bloques_Anidados_Max) return false;
+                    Dibujo_Carga_Aux(Doc.Dibujos[s.Dibujo], 0, 0);
                     const auto& sp = Sesion.Dibujo_Aux.Puntos;
-                    double sx = sp.PtoX.Limite_Superior() >= 0 ? sp.PtoX[0] : 0;
-                    double sy = sp.PtoY.Limite_Superior() >= 0 ? sp.PtoY[0] : 0;
-                    const Bloque_Colocado k =
-                        Bloque_Anidado(px[z], py[z], bx, by, escala_p, giro_p, s.X - px[z] + bx, s.Y - py[z] + by, escala_q, giro_q);
-                    Bloques_Estado.Bloque_Escala = k.Escala;
-                    Bloques_Estado.Bloque_Giro = k.Giro;
-                    Pintores.Desplaza_X = k.X - sx;
-                    Pintores.Desplaza_Y = k.Y - sy;
+                    const double sx = sp.PtoX.Limite_Superior() >= 0 ? sp.PtoX[0] : 0;
+                    const double sy = sp.PtoY.Limite_Superior() >= 0 ? sp.PtoY[0] : 0;
+                    Bloques_Estado.Bloque_Escala = s.Escala;
+                    Bloques_Estado.Bloque_Giro = s.Giro;
+                    Pintores.Desplaza_X = s.X - sx;
+                    Pintores.Desplaza_Y = s.Y - sy;
                     Bloq_pinta(Imagen, sx, sy, color, 0);
-                }
+                    contador += 1;
+                    if (std::fmod(contador, 10) == 0) Cede_Ya();
+                    return true;
+                });
             };
             paso = QStringLiteral("4");
             for (int32_t z = 1; z <= n; ++z) {

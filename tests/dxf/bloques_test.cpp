@@ -3,6 +3,8 @@
 // mirror, unequal scales), against hand-worked figures and against ezdxf's own placing.
 #include "work/empaquetado.h"
 #include "dxf/prueba_dxf.h"
+#include "exchange/dxf_exporta.h"
+#include "exchange/dxf_importa.h"
 #include "exchange/lector_dxf.h"
 #include "view/bloques_codigo.h"
 #include "qlm_rutas.h"
@@ -70,28 +72,31 @@ void anade(const D& d, double dx, double dy, Geometria& g) {
 }
 
 // A block drawn as the block painter draws it: scaled and turned about its base point, then moved
-// onto (x, y); the block points it holds drawn with it, one level down.
-void Pinta_Bloque(const QString& codigo, double x, double y, double escala, double giro, int nivel, Geometria& g) {
-    QString nombre;
-    double giro_q = 0, escala_q = 1;
-    Bloque_Lee_Codigo(codigo, nombre, giro_q, escala_q);
-    const int32_t d = Dibujo_Busca_Nombre(nombre);
-    if (d < 2) return;
-    const Dibujo b = Doc.Dibujos[d];
+// onto where the instance puts that point.
+void Pinta_Bloque(const Bloque_Situado& s, Geometria& g) {
+    const Dibujo b = Doc.Dibujos[s.Dibujo];
     const double bx = b.Puntos.PtoX[0], by = b.Puntos.PtoY[0];
     Dibujo_Carga_Aux(b, 0, 0);
-    Bloques_Estado = {escala * escala_q, std::fmod(giro + giro_q, 400.0)};
+    Bloques_Estado = {s.Escala, s.Giro};
     Bloque_Escalar(bx, by);
     Bloque_Girar(bx, by);
-    anade(Sesion.Dibujo_Aux, x - bx, y - by, g);
+    anade(Sesion.Dibujo_Aux, s.X - bx, s.Y - by, g);
     Bloques_Estado = {};
-    if (nivel > 0) return;
-    for (int32_t i = 1; i <= b.Puntos.NPuntos; ++i) {
-        if (!b.Puntos.PtoCod[i].startsWith(QLatin1String("**"))) continue;
-        const Bloque_Colocado k = Bloque_Anidado(x, y, bx, by, escala * escala_q, std::fmod(giro + giro_q, 400.0), b.Puntos.PtoX[i],
-                                                 b.Puntos.PtoY[i], 1, 0);
-        Pinta_Bloque(b.Puntos.PtoCod[i], k.X, k.Y, k.Escala, k.Giro, nivel + 1, g);
-    }
+}
+
+// A block point and every block it holds, at any depth, as the painter walks them.
+void Pinta_Instancia(const QString& codigo, double x, double y, Geometria& g) {
+    QString nombre;
+    double giro = 0, escala = 1;
+    Bloque_Lee_Codigo(codigo, nombre, giro, escala);
+    const int32_t d = Dibujo_Busca_Nombre(nombre);
+    if (d < 2) return;
+    const Bloque_Situado s{d, x, y, escala, giro};
+    Pinta_Bloque(s, g);
+    Bloques_Dentro(s, [&](const Bloque_Situado& t) {
+        Pinta_Bloque(t, g);
+        return true;
+    });
 }
 
 // The plan as the program shows it: its own entities and its block points.
@@ -102,7 +107,19 @@ Geometria Mostrada(const Dxf_Lectura& r) {
     anade(plano, 0, 0, g);
     for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i)
         if (plano.Puntos.PtoCod[i].startsWith(QLatin1String("**")))
-            Pinta_Bloque(plano.Puntos.PtoCod[i], plano.Puntos.PtoX[i], plano.Puntos.PtoY[i], 1, 0, 0, g);
+            Pinta_Instancia(plano.Puntos.PtoCod[i], plano.Puntos.PtoX[i], plano.Puntos.PtoY[i], g);
+    return g;
+}
+
+// The lines and texts ezdxf gives of a case (lists of x, y pairs; x, y and direction).
+Geometria De_Ezdxf(const QJsonObject& o) {
+    Geometria g;
+    for (const auto& l : o[QStringLiteral("lineas")].toArray()) {
+        g.lineas.emplace_back();
+        for (const auto& p : l.toArray()) g.lineas.back().push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
+    }
+    for (const auto& t : o[QStringLiteral("textos")].toArray())
+        g.textos.push_back({t.toArray()[0].toDouble(), t.toArray()[1].toDouble(), t.toArray()[2].toDouble()});
     return g;
 }
 
@@ -153,6 +170,39 @@ Distancia Distancia_Entre(const Geometria& a, const Geometria& b) {
         d.giro = std::max(d.giro, std::fabs(std::remainder((*cerca)[2] - t[2], 360.0)));
     }
     return d;
+}
+
+// Runs a fixture script of ezdxf's that writes <folder>/<case>.dxf for each of its `casos` cases
+// and prints where ezdxf places what each draws; what the program shows of each case lies within
+// half a millimetre of it, texts turned the same way. Each case's distance is printed.
+void Como_Ezdxf(const QString& script, const QStringList& argumentos, int casos, const QStringList& aparte = {}) {
+    const QString py = Python_Con(QStringLiteral("ezdxf"));
+    QTemporaryDir dir;
+    QProcess q;
+    q.start(py, QStringList{script, dir.path()} + argumentos);
+    ASSERT_TRUE(q.waitForFinished(120000));
+    ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+    const QJsonObject ezdxf = QJsonDocument::fromJson(q.readAllStandardOutput()).object();
+    ASSERT_EQ(ezdxf.size(), casos);
+    for (auto it = ezdxf.begin(); it != ezdxf.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        if (aparte.contains(it.key())) continue;
+        const Geometria suya = De_Ezdxf(it.value().toObject());
+        QFile f(dir.filePath(it.key() + QStringLiteral(".dxf")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
+        const Geometria nuestra = Mostrada(r);
+        ASSERT_EQ(nuestra.lineas.size(), suya.lineas.size());
+        ASSERT_EQ(nuestra.textos.size(), suya.textos.size());
+        const Distancia d = Distancia_Entre(nuestra, suya);
+        std::printf("%s: %.4f mm (textos %.4f mm, %.2g grados)\n", it.key().toUtf8().constData(), d.lineas * 1000, d.textos * 1000,
+                    d.giro);
+        EXPECT_LT(d.lineas, 0.0005);
+        EXPECT_LT(d.textos, 0.0005);
+        EXPECT_LT(d.giro, 1e-6);
+    }
 }
 
 // A Release 12 drawing with the block "B" (base point 2, 1; a line from 0, 0 to 4, 3) and one
@@ -269,36 +319,7 @@ TEST(Dxf_Bloques, ComoLosPoneEzdxf) {
     if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
     for (const char* v : {"R12", "R2000", "R2018"}) {
         SCOPED_TRACE(v);
-        QTemporaryDir dir;
-        QProcess q;
-        q.start(py, {QStringLiteral(QLM_TEST_DATA "/dxf/bloques_dxf.py"), dir.path(), QString::fromLatin1(v)});
-        ASSERT_TRUE(q.waitForFinished(120000));
-        ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
-        const QJsonObject ezdxf = QJsonDocument::fromJson(q.readAllStandardOutput()).object();
-        ASSERT_EQ(ezdxf.size(), 10);
-        for (auto it = ezdxf.begin(); it != ezdxf.end(); ++it) {
-            SCOPED_TRACE(it.key().toStdString());
-            Geometria suya;
-            const QJsonObject o = it.value().toObject();
-            for (const auto& l : o[QStringLiteral("lineas")].toArray()) {
-                suya.lineas.emplace_back();
-                for (const auto& p : l.toArray()) suya.lineas.back().push_back({p.toArray()[0].toDouble(), p.toArray()[1].toDouble()});
-            }
-            for (const auto& t : o[QStringLiteral("textos")].toArray())
-                suya.textos.push_back({t.toArray()[0].toDouble(), t.toArray()[1].toDouble(), t.toArray()[2].toDouble()});
-            QFile f(dir.filePath(it.key() + QStringLiteral(".dxf")));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            Dxf_Lectura r;
-            QString error;
-            ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
-            const Geometria nuestra = Mostrada(r);
-            ASSERT_EQ(nuestra.lineas.size(), suya.lineas.size());
-            ASSERT_EQ(nuestra.textos.size(), suya.textos.size());
-            const Distancia d = Distancia_Entre(nuestra, suya);
-            EXPECT_LT(d.lineas, 0.0005);
-            EXPECT_LT(d.textos, 0.0005);
-            EXPECT_LT(d.giro, 1e-6);
-        }
+        Como_Ezdxf(QStringLiteral(QLM_TEST_DATA "/dxf/bloques_dxf.py"), {QString::fromLatin1(v)}, 10);
     }
 }
 
@@ -336,4 +357,58 @@ TEST(Dxf_Bloques, UnBloqueAnonimoSeDibuja) {
     EXPECT_NEAR(g.lineas[0][1][1], 6, 1e-9);
     EXPECT_EQ(r.Descompuestas, 0);
     EXPECT_TRUE(Dxf_Omitidas_Texto(r).isEmpty());
+}
+
+// Blocks held in blocks one to four levels deep (3, 9, 27 and 81 L-shapes with their circles and
+// texts) and a block the plan mirrors three levels up: everything they draw, as the block painter
+// walks them, lands within half a millimetre of where ezdxf puts it through the product of the
+// references' placements.
+TEST(Dxf_Bloques, AnidadosComoLosPoneEzdxf) {
+    if (Python_Con(QStringLiteral("ezdxf")).isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    Como_Ezdxf(QStringLiteral(QLM_TEST_DATA "/dxf/anidados_dxf.py"), {}, 6, {QStringLiteral("elipse_cizallada")});
+}
+
+// The same blocks imported by the command and exported with their blocks: every level is defined
+// once and placed inside the block that holds it, so that ezdxf, placing the exported file through
+// the product of its references, finds every line and text within half a millimetre of where it
+// found them in the file read.
+TEST(Dxf_Bloques, AnidadosSalenEnElDxfComoEntraron) {
+    const QString py = Python_Con(QStringLiteral("ezdxf"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QString guion = QStringLiteral(QLM_TEST_DATA "/dxf/anidados_dxf.py");
+    QTemporaryDir dir;
+    QProcess q;
+    q.start(py, {guion, dir.path()});
+    ASSERT_TRUE(q.waitForFinished(120000));
+    const QJsonObject ezdxf = QJsonDocument::fromJson(q.readAllStandardOutput()).object();
+    for (const char* caso : {"nivel_1", "nivel_2", "nivel_3", "nivel_4", "espejo_anidado"}) {
+        SCOPED_TRACE(caso);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        Guion().ficheros.push_back(dir.filePath(QString::fromLatin1(caso) + QStringLiteral(".dxf")));
+        Guion().respuestas.push_back(msg::RespNo);   // keep the repeated points
+        Leer_DXF();
+        ASSERT_GE(Doc.NDibujos, 1);
+        const QString salida = dir.filePath(QString::fromLatin1(caso) + QStringLiteral("_vuelta.dxf"));
+        Guion().ficheros.push_back(salida);
+        Respuesta_Propiedades o;
+        for (int c : {2, 3, 6, 7}) o.valores[c] = QStringLiteral("1");
+        for (int c : {4, 5, 8, 10, 11}) o.valores[c] = QStringLiteral("0");
+        Guion().propiedades.push_back(o);
+        int16_t tres_d = 0;
+        DXF_Exporta(tres_d);
+        QProcess l;
+        l.start(py, {guion, QStringLiteral("--lee"), salida});
+        ASSERT_TRUE(l.waitForFinished(120000));
+        ASSERT_EQ(l.exitCode(), 0) << l.readAllStandardError().toStdString();
+        const Geometria nuestra = De_Ezdxf(QJsonDocument::fromJson(l.readAllStandardOutput()).object());
+        const Geometria suya = De_Ezdxf(ezdxf[QString::fromLatin1(caso)].toObject());
+        ASSERT_EQ(nuestra.lineas.size(), suya.lineas.size());
+        ASSERT_EQ(nuestra.textos.size(), suya.textos.size());
+        const Distancia d = Distancia_Entre(nuestra, suya);
+        std::printf("%s exportado: %.4f mm (textos %.4f mm, %.2g grados)\n", caso, d.lineas * 1000, d.textos * 1000, d.giro);
+        EXPECT_LT(d.lineas, 0.0005);
+        EXPECT_LT(d.textos, 0.0005);
+        EXPECT_LT(d.giro, 1e-6);
+    }
 }

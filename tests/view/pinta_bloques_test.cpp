@@ -4,12 +4,17 @@
 #include "view/pintores.h"
 #include "view/pinta_triangulos.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
+struct Xy_Codigo {
+    double x, y;
+};
+
 // A block drawing "Arbol": base point (10, 10), points (11, 10) and (11, 11), one polyline between
 // them and one text on its layer 1 (layer colour blue).
 Dibujo Bloque_Arbol() {
@@ -38,6 +43,13 @@ Dibujo Bloque_Arbol() {
     d.Capas.Capa_Datos[1] = Capa_Datos{QStringLiteral("0"), -1, RGB(0, 0, 255), 0, 1};
     d.Capas.Capa_Datos[2] = Capa_Datos{QStringLiteral("1"), -1, RGB(0, 0, 255), 0, 1};
     return d;
+}
+// The box of what the block painter drew of polylines.
+void Caja_Bloques(double xmin, double ymin, double xmax, double ymax, double tolerancia) {
+    EXPECT_NEAR(Pintores.Bloques_XMin, xmin, tolerancia);
+    EXPECT_NEAR(Pintores.Bloques_YMin, ymin, tolerancia);
+    EXPECT_NEAR(Pintores.Bloques_XMax, xmax, tolerancia);
+    EXPECT_NEAR(Pintores.Bloques_YMax, ymax, tolerancia);
 }
 } // namespace
 
@@ -77,10 +89,7 @@ TEST_F(Pinta_Bloques, ScaledAndTurnedAboutTheBasePoint) {
     Punto(500, 300, 0, QString(), QStringLiteral("**Arbol/2/100"));
     Dibuja_Bloques(pic);
     // (11, 10) is 1 east of the base: scale 2 and a turn of 100 gons put it 2 south of the point
-    EXPECT_NEAR(Pintores.Bloques_XMin, 500, 1e-9);
-    EXPECT_NEAR(Pintores.Bloques_YMin, 298, 1e-9);
-    EXPECT_NEAR(Pintores.Bloques_XMax, 502, 1e-9);
-    EXPECT_NEAR(Pintores.Bloques_YMax, 298, 1e-9);
+    Caja_Bloques(500, 298, 502, 298, 1e-9);
     EXPECT_GT(Cuenta(pic, RGB(0, 0, 255), 499, 400, 503, 404), 0);
     EXPECT_EQ(Pintores.Desplaza_X, 0);
     EXPECT_EQ(Bloques_Estado.Bloque_Escala, 1);
@@ -108,10 +117,62 @@ TEST_F(Pinta_Bloques, ABlockHeldInABlockTurnsAndScalesWithIt) {
     p.PtoCod[3] = QStringLiteral("**Hoja");
     Punto(500, 300, 0, QString(), QStringLiteral("**Arbol/2/100"));
     Dibuja_Bloques(pic);
-    EXPECT_NEAR(Pintores.Bloques_XMin, 500, 1e-6);
-    EXPECT_NEAR(Pintores.Bloques_XMax, 502, 1e-6);
-    EXPECT_NEAR(Pintores.Bloques_YMin, 294, 1e-6);
-    EXPECT_NEAR(Pintores.Bloques_YMax, 298, 1e-6);
+    Caja_Bloques(500, 294, 502, 298, 1e-6);
+}
+
+// Blocks held three deep are drawn through every block above them: "Tronco" holds "Rama" at
+// (0, 3) with scale 2, "Rama" holds "Hoja" (a line 1 east of its base) at (2, 0) turned 100 gons,
+// and also "Tronco" itself, which is passed over. "Tronco" at (500, 300) puts the line from
+// (504, 303) 2 south.
+TEST_F(Pinta_Bloques, BlocksHeldAtAnyDepthAreDrawn) {
+    const auto bloque = [](const QString& nombre, std::vector<std::pair<Xy_Codigo, QString>> puntos) {
+        Dibujo d = Bloque_Arbol();
+        d.Nombre = nombre;
+        auto& p = d.Puntos;
+        p.NPuntos = int32_t(puntos.size());
+        for (auto* a : {&p.PtoX, &p.PtoY, &p.PtoZ}) a->Redim(p.NPuntos);
+        p.PtoNum.Redim(p.NPuntos), p.PtoCod.Redim(p.NPuntos), p.PtoTxt.Redim(p.NPuntos), p.PtoCapa.Redim(p.NPuntos);
+        p.PtoX[0] = p.PtoY[0] = 0;
+        for (int32_t i = 1; i <= p.NPuntos; ++i) {
+            p.PtoX[i] = puntos[size_t(i - 1)].first.x, p.PtoY[i] = puntos[size_t(i - 1)].first.y;
+            p.PtoCod[i] = puntos[size_t(i - 1)].second, p.PtoCapa[i] = 1;
+        }
+        d.Polilineas.NPol = 0;
+        return d;
+    };
+    Doc.NDibujos = 4;
+    Doc.Dibujos.Redim_Preserve(4);
+    Doc.Dibujos[2] = bloque(QStringLiteral("Tronco"), {{{0, 3}, QStringLiteral("**Rama/2")}});
+    Doc.Dibujos[3] = bloque(QStringLiteral("Rama"), {{{2, 0}, QStringLiteral("**Hoja/1/100")}, {{5, 5}, QStringLiteral("**Tronco")}});
+    Doc.Dibujos[4] = bloque(QStringLiteral("Hoja"), {{{0, 0}, QString()}, {{1, 0}, QString()}});
+    Doc.Dibujos[4].Polilineas = Bloque_Arbol().Polilineas;
+    Punto(500, 300, 0, QString(), QStringLiteral("**Tronco"));
+    Dibuja_Bloques(pic);
+    Caja_Bloques(504, 301, 504, 303, 1e-9);
+    EXPECT_GT(Cuenta(pic, RGB(0, 0, 255), 503, 396, 505, 400), 0);
+    EXPECT_EQ(Cuenta(pic, RGB(0, 0, 255)), Cuenta(pic, RGB(0, 0, 255), 503, 396, 505, 400));
+    // On a PDF page too, where the screen draws it.
+    QImage pagina(1000, 700, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    {
+        QPainter p(&pagina);
+        Pintores.DC_Dibujo = &p;
+        Pintores.Pdf_Activo = -1;
+        Dibuja_Bloques(pic);
+        Pintores.DC_Dibujo = nullptr;
+        Pintores.Pdf_Activo = 0;
+    }
+    int tinta = 0, fuera = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1000; ++x)
+            if (pagina.pixel(x, y) != qRgb(255, 255, 255)) (x >= 503 && x <= 505 && y >= 396 && y <= 400 ? tinta : fuera) += 1;
+    EXPECT_GT(tinta, 0);
+    EXPECT_EQ(fuera, 0);
+    // The layer of the block point that holds it off: the line is not drawn.
+    Doc.Dibujos[3].Capas.Capa_Datos[1].Activa = 0;
+    pic = Lienzo_Negro(1000, 700);
+    Dibuja_Bloques(pic);
+    EXPECT_EQ(Cuenta(pic, RGB(0, 0, 255)), 0);
 }
 
 TEST_F(Pinta_Bloques, LayersOffReferencesAndMissingBlocks) {
