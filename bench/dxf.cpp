@@ -1,11 +1,15 @@
 // DXF exchange at survey size: the export of a terrain model of 1,000,000 points and about
 // 2,000,000 triangles (points and triangles with heights, command 1412), and the read of a DXF
-// file of about 100 MB; the export also fresh and warm, beside writing its bytes.
+// file of about 100 MB; the export also fresh and warm, beside writing its bytes. And the import
+// (command 1311, read and drawings appended) of small files whose mirrored grids of block
+// references ask for millions of copies, with the peak of the memory it takes.
 #include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
+#include "../tests/dxf/rejillas_dxf.h"
 #include "core/estado.h"
 #include "exchange/dxf_exporta.h"
+#include "exchange/dxf_importa.h"
 #include "exchange/lector_dxf.h"
 #include "platform/ajustes.h"
 #include "app/servicios.h"
@@ -17,8 +21,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -150,6 +157,89 @@ double escribe_directo() {
 }
 
 void borra_salida() { QFile::remove(ruta_salida()); }
+
+namespace {
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM").
+double estado_kb(const char* clave) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char linea[256];
+    double v = 0;
+    const size_t n = std::strlen(clave);
+    while (std::fgets(linea, sizeof linea, f))
+        if (std::strncmp(linea, clave, n) == 0 && linea[n] == ':') v = std::atof(linea + n + 1);
+    std::fclose(f);
+    return v;
+}
+
+// The peak of resident memory from now on, above where it stands now: the heap given back first,
+// and the peak set back to the present (writing 5 to /proc/self/clear_refs).
+class Pico_Memoria {
+public:
+    Pico_Memoria() {
+        malloc_trim(0);
+        if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+        base_ = estado_kb("VmRSS");
+    }
+    double MB() const { return (estado_kb("VmHWM") - base_) / 1024; }
+
+private:
+    double base_ = 0;
+};
+
+// Command 1311 on the bytes: the file chosen, the repeated points kept.
+void importa(const QByteArray& datos, benchmark::State& st) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("rejillas.dxf"));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(datos);
+    f.close();
+    double pico = 0;
+    int32_t dibujados = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        Estado_Reiniciar();
+        auto& g = Dialogos_Guion_Instala();
+        obra_plana();
+        g.ficheros.push_back(ruta);
+        g.respuestas.push_back(msg::RespOk);
+        g.respuestas.push_back(msg::RespNo);
+        const Pico_Memoria m;
+        st.ResumeTiming();
+        Leer_DXF();
+        st.PauseTiming();
+        pico = std::max(pico, m.MB());
+        dibujados = Doc.NDibujos >= 2 ? Doc.Dibujos[2].Polilineas.NPol : 0;
+        Estado_Reiniciar();
+        st.ResumeTiming();
+    }
+    st.counters["KB"] = double(datos.size()) / 1024;
+    st.counters["pico_MB"] = pico;
+    st.counters["lineas_plano"] = dibujados;
+}
+
+} // namespace
+
+// 880 grids of 100 by 100 mirrored copies of a block of 10 lines: 8,800,000 copies asked in 65 KB.
+static void BM_Dxf_Importa_Rejillas_Espejo_65KB(benchmark::State& st) { importa(prueba::Dxf_Rejillas_Espejo(10, 880, 100, 100), st); }
+BENCHMARK(BM_Dxf_Importa_Rejillas_Espejo_65KB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Three grids of 100 by 100 mirrored copies held in one another, around a block of 380 lines:
+// 10^12 copies asked in 17 KB.
+static void BM_Dxf_Importa_Rejillas_Anidadas_17KB(benchmark::State& st) { importa(prueba::Dxf_Rejillas_Anidadas(380, 100, 3), st); }
+BENCHMARK(BM_Dxf_Importa_Rejillas_Anidadas_17KB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A block of 200 lines in one grid of 100 by 100 mirrored copies (10,000 asked), and in a hundred
+// of them (1,000,000 asked): past the limit the same drawing.
+static void BM_Dxf_Importa_Diez_Mil_Copias(benchmark::State& st) { importa(prueba::Dxf_Rejillas_Espejo(200, 1, 100, 100), st); }
+BENCHMARK(BM_Dxf_Importa_Diez_Mil_Copias)->Unit(benchmark::kMillisecond)->Iterations(1);
+static void BM_Dxf_Importa_Un_Millon_De_Copias(benchmark::State& st) { importa(prueba::Dxf_Rejillas_Espejo(200, 100, 100, 100), st); }
+BENCHMARK(BM_Dxf_Importa_Un_Millon_De_Copias)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qlm::Servicios_Conecta();

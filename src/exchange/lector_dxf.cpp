@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -167,15 +168,31 @@ int16_t tipo_linea(QString n) {
     return 0;
 }
 
-// A block reference: the block's points q land at p + m (q - base), m a 3x3 matrix by rows.
+// A block reference: the block's points q land at p + m (q - base), m a 3x3 matrix by rows. A
+// grid of references (columns and rows) is one of these: copy k stands at p + (k % columnas)
+// paso_c + (k / columnas) paso_f, and those before `desde` are drawn apart (the first copy of a
+// grid held as a block point when read).
 struct Referencia_Bloque {
     QString bloque;
     std::array<double, 9> m{1, 0, 0, 0, 1, 0, 0, 0, 1};
     Punto_3D p{0, 0, 0};
     int16_t capa = 0;
-    int32_t punto = 0;                     // its block point in the drawing; 0 while still to be drawn as entities
+    int32_t punto = 0;                     // its block point in the drawing; 0 while still to be drawn
     bool anonimo = false;                  // of an anonymous block, always drawn as entities
+    int64_t columnas = 1, filas = 1, desde = 0;
+    Punto_3D paso_c{0, 0, 0}, paso_f{0, 0, 0};
+    double escala = 0, giro = 0;           // the file's own scale and rotation (gons) of a block point; 0: from m
 
+    int64_t Copias() const { return columnas * filas; }
+    // Copy k alone.
+    Referencia_Bloque Copia(int64_t k) const {
+        Referencia_Bloque r = *this;
+        const double c = double(k % columnas), f = double(k / columnas);
+        for (size_t i = 0; i < 3; ++i) r.p[i] = p[i] + c * paso_c[i] + f * paso_f[i];
+        r.columnas = r.filas = 1;
+        r.desde = 0;
+        return r;
+    }
     Punto_3D por(const Punto_3D& v) const {
         return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
                 m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
@@ -223,6 +240,14 @@ struct Hoja {
     std::map<QString, int64_t> omitidas;   // entities left out, by kind
     bool desborde = false;                 // a point made was no finite number
     std::vector<Referencia_Bloque> referencias;   // its block references, held as block points or still to be drawn
+    int64_t suma_vertices = 0;             // the vertices of pols[0, pols_sumadas)
+    size_t pols_sumadas = 0;
+
+    // The vertices of its polylines (polylines are only ever added).
+    int64_t Vertices() {
+        for (; pols_sumadas < pols.size(); ++pols_sumadas) suma_vertices += pols[pols_sumadas].NVertices;
+        return suma_vertices;
+    }
 
     int32_t punto(double px, double py, double pz, int16_t c, const QString& n = QString(), const QString& k = QString()) {
         if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz)) desborde = true;
@@ -414,10 +439,22 @@ QString limpia_mtext(const QString& s) {
 // Blocks held within blocks deeper than this are not drawn (a block may name itself).
 constexpr int Profundidad_Bloques = 16;
 
+// The memory the copies of blocks may take: a fixed part and a part per byte of the file, so that
+// the whole import keeps within the reader's allowance (24 MB and 256 bytes per byte of the
+// file), the file's own entities taking the rest. A grid of references or blocks held in one
+// another ask for copies without end in a few bytes: past this the copies are counted and not
+// made.
+constexpr int64_t Memoria_Copias_Fija = int64_t(8) << 20;
+constexpr int64_t Memoria_Copias_Por_Byte = 64;
+// What each record of a copy takes, as the import holds it (the reader's records and the drawing
+// made of them).
+constexpr int64_t Memoria_Punto = 160, Memoria_Polilinea = 96, Memoria_Vertice = 8, Memoria_Texto = 640,
+                  Memoria_Triangulo = 24, Memoria_Punto_Bloque = 480, Memoria_Copia_Minima = 128;
+
 class Lector {
 public:
     Lector(const QByteArray& d, Dxf_Lectura& r, QString& e, const std::function<bool(double)>& p)
-        : pares_(d), r_(r), error_(e), progreso_(p) {}
+        : pares_(d), r_(r), error_(e), progreso_(p), memoria_copias_(Memoria_Copias_Fija + Memoria_Copias_Por_Byte * int64_t(d.size())) {}
 
     bool Lee();
 
@@ -480,10 +517,14 @@ private:
     bool cota(const Entidad& e, Hoja& h, int16_t c);
     void insercion(const Entidad& e, Hoja& h, int16_t c);
     Hoja* bloque(const QString& nombre);
-    void resuelve(Hoja& h, int profundidad);
+    void resuelve(Hoja& h);
+    void coloca(const Referencia_Bloque& r, Hoja& h, int profundidad);
     bool descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad);
-    // Scale and rotation (gons) given, or taken from the placement when the scale is 0.
-    int32_t punto_bloque(Hoja& h, Referencia_Bloque r, double escala = 0, double giro = 0);
+    // The block point of one reference (its scale and rotation those of the file when given,
+    // else taken from the placement).
+    int32_t punto_bloque(Hoja& h, Referencia_Bloque r);
+    int64_t memoria(Hoja& b);
+    int64_t coste_copia(Hoja& b);
     // Refuses the entity whose points overflowed: false with the message.
     bool no_finita(const Entidad& e);
 
@@ -519,9 +560,11 @@ private:
     QHash<QString, int> nombres_bloque_;
     std::map<QString, Hoja> anonimos_;     // the anonymous blocks (dimensions), by name
     std::set<QString> copiados_;           // those already drawn by a dimension
-    std::map<const Hoja*, int> resueltas_; // 1 while its references are being drawn, 2 once drawn
-    int64_t rejilla_restante_ = 1'000'000; // copies grids of references may still make
-    int64_t copia_restante_ = 2'000'000;   // points, polylines, triangles and texts references may still copy
+    std::set<const Hoja*> resueltas_;      // those whose references are drawn or being drawn
+    int resolviendo_ = 0;                  // drawings being resolved, one within another
+    std::vector<QString> bloques_plano_;   // the blocks the model space's block points show, in order
+    QSet<QString> nombres_plano_;
+    int64_t memoria_copias_ = 0;           // bytes copies of blocks may still take (see Memoria_Copias)
     Presupuesto_Curvas presupuesto_;
 };
 
@@ -933,29 +976,28 @@ void Lector::insercion(const Entidad& e, Hoja& h, int16_t c) {
     r.anonimo = n.startsWith(u'*');
     const Punto_3D ex = ocs.a_wcs(ca * sx, sa * sx, 0), ey = ocs.a_wcs(-sa * sy, ca * sy, 0), ez = ocs.a_wcs(0, 0, sz);
     r.m = {ex[0], ey[0], ez[0], ex[1], ey[1], ez[1], ex[2], ey[2], ez[2]};
+    r.p = ocs.a_wcs(e.num(10), e.num(20), e.num(30));
     // A grid of references (columns and rows, their spacing turned with the reference but not
     // scaled); a spacing of 0 puts every copy of that way on the first.
     const double dx = e.num(44), dy = e.num(45);
-    const int64_t columnas = dx == 0 ? 1 : std::max<int64_t>(1, entero(e.de(70)));
-    const int64_t filas = dy == 0 ? 1 : std::max<int64_t>(1, entero(e.de(71)));
-    // At most ten thousand copies each, and a million in all, beyond the first of each grid.
-    constexpr int64_t Copias = 10000;
-    const int64_t pedidas = columnas > Copias / filas ? Copias : columnas * filas;
-    const int64_t copias = 1 + std::min(pedidas - 1, rejilla_restante_);
-    rejilla_restante_ -= copias - 1;
-    r_.Sin_Dibujar += std::min<int64_t>(columnas, Copias) * std::min<int64_t>(filas, Copias) - copias;
-    const bool semejante = !r.anonimo && r.Semejante();
-    for (int64_t k = 0; k < copias; ++k) {
-        const double ox = double(k % columnas) * dx, oy = double(k / columnas) * dy;
-        r.p = ocs.a_wcs(e.num(10) + ox * ca - oy * sa, e.num(20) + ox * sa + oy * ca, e.num(30));
-        if (!semejante) h.referencias.push_back(r);
-        // Seen from above with one positive scale, the file's own figures are kept as they are.
-        else if (ocs.az[2] == 1 && sx == sy && sx > 0) punto_bloque(h, r, sx, a_gones(grados));
-        else punto_bloque(h, r);
+    constexpr int64_t Mayor = 1'000'000'000;
+    r.columnas = dx == 0 ? 1 : std::clamp<int64_t>(entero(e.de(70)), 1, Mayor);
+    r.filas = dy == 0 ? 1 : std::clamp<int64_t>(entero(e.de(71)), 1, Mayor);
+    r.paso_c = ocs.a_wcs(dx * ca, dx * sa, 0);
+    r.paso_f = ocs.a_wcs(-dy * sa, dy * ca, 0);
+    // Seen from above with one positive scale, the file's own figures are kept as they are.
+    if (ocs.az[2] == 1 && sx == sy && sx > 0) r.escala = sx, r.giro = a_gones(grados);
+    // The first copy of a turn and one scale is a block point at once; the rest, and any other
+    // reference, are drawn once every block is read.
+    if (!r.anonimo && r.Semejante()) {
+        punto_bloque(h, r.Copia(0));
+        r.desde = 1;
     }
+    if (r.desde < r.Copias()) h.referencias.push_back(r);
 }
 
-int32_t Lector::punto_bloque(Hoja& h, Referencia_Bloque r, double escala, double giro) {
+int32_t Lector::punto_bloque(Hoja& h, Referencia_Bloque r) {
+    double escala = r.escala, giro = r.giro;
     if (escala <= 0) {
         escala = std::hypot(r.m[0], r.m[3]);
         giro = a_gones(Grados_Reducidos(std::atan2(r.m[3], r.m[0]) * 180 / std::numbers::pi));
@@ -966,45 +1008,95 @@ int32_t Lector::punto_bloque(Hoja& h, Referencia_Bloque r, double escala, double
     if (giro != 0) k += u'/' + QString::number(escala, 'g', 12) + u'/' + QString::number(giro, 'g', 12);
     else if (escala != 1) k += u'/' + QString::number(escala, 'g', 12);
     r.punto = h.punto(r.p[0], r.p[1], r.p[2], r.capa, QString(), k);
-    h.referencias.push_back(r);
+    // A block keeps its block points' placements for the references that draw it; the plan,
+    // which no reference draws, needs only the points.
+    if (&h != &plano_) h.referencias.push_back(r);
+    else if (!nombres_plano_.contains(r.bloque)) {
+        nombres_plano_.insert(r.bloque);
+        bloques_plano_.push_back(r.bloque);
+    }
     return r.punto;
 }
 
-// Draws the references of a drawing still to be drawn as entities, their blocks first.
-void Lector::resuelve(Hoja& h, int profundidad) {
-    if (resueltas_[&h] != 0) return;
-    resueltas_[&h] = 1;
+// Draws the references of a drawing still to be drawn (block points for the copies of a turn and
+// one scale, the block's entities for the rest), the blocks its block points show first, so that
+// what the allowance for copies gives goes first to what is seen.
+void Lector::resuelve(Hoja& h) {
+    if (resolviendo_ > Profundidad_Bloques || !resueltas_.insert(&h).second) return;
+    ++resolviendo_;
+    std::vector<Hoja*> mostrados;
+    if (&h == &plano_) {
+        for (const QString& n : bloques_plano_)
+            if (Hoja* b = bloque(n)) mostrados.push_back(b);
+    } else {
+        for (const Referencia_Bloque& r : h.referencias)
+            if (r.punto != 0)
+                if (Hoja* b = bloque(r.bloque)) mostrados.push_back(b);
+    }
+    for (Hoja* b : mostrados) resuelve(*b);
     std::vector<Referencia_Bloque> pendientes;
     for (const Referencia_Bloque& r : h.referencias)
         if (r.punto == 0) pendientes.push_back(r);
     std::erase_if(h.referencias, [](const Referencia_Bloque& r) { return r.punto == 0; });
-    for (const Referencia_Bloque& r : pendientes) {
-        Hoja* b = bloque(r.bloque);
-        if (b == nullptr || profundidad > Profundidad_Bloques) {
-            // Where it stood is kept as a block point, as a reference of a turn and a scale is.
-            if (b == nullptr) punto_bloque(h, r);
-            ++r_.Sin_Dibujar;
-            continue;
-        }
-        resuelve(*b, profundidad + 1);
-        if (descompone(*b, r, h, profundidad + 1) && !r.anonimo) ++r_.Descompuestas;
-    }
-    resueltas_[&h] = 2;
+    for (const Referencia_Bloque& r : pendientes) coloca(r, h, 0);
+    --resolviendo_;
 }
+
+// Draws the copies of a reference into `h` while the memory allowed for copies lasts; the copies
+// past it are counted, not made, and so are those of a block missing, holding itself or too deep.
+// A copy that stays a block point where its block is missing keeps its place.
+void Lector::coloca(const Referencia_Bloque& r, Hoja& h, int profundidad) {
+    const int64_t n = r.Copias();
+    Hoja* b = bloque(r.bloque);
+    const bool punto = !r.anonimo && r.Semejante();
+    if (punto || b == nullptr) {
+        if (b != nullptr) resuelve(*b);
+        const int64_t caben = std::min(n - r.desde, std::max<int64_t>(memoria_copias_, 0) / Memoria_Punto_Bloque);
+        for (int64_t k = r.desde; k < r.desde + caben; ++k) punto_bloque(h, r.Copia(k));
+        memoria_copias_ -= caben * Memoria_Punto_Bloque;
+        r_.Copias_Dibujadas += caben;
+        r_.Pasan_Limite += n - r.desde - caben;
+        if (!punto) r_.Sin_Dibujar += caben;
+        return;
+    }
+    if (b == &h || profundidad > Profundidad_Bloques) {
+        r_.Sin_Dibujar += n - r.desde;
+        return;
+    }
+    for (int64_t k = r.desde; k < n; ++k) {
+        if (!descompone(*b, r.Copia(k), h, profundidad + 1)) {
+            // The copies of one block all take the same: once one does not fit, none does; a
+            // placement that is no finite number leaves the rest of its grid undrawn too.
+            if (memoria_copias_ < coste_copia(*b)) r_.Pasan_Limite += n - k;
+            else r_.Sin_Dibujar += n - k;
+            return;
+        }
+        ++r_.Copias_Dibujadas;
+        if (!r.anonimo) ++r_.Descompuestas;
+    }
+}
+
+// What the records of a drawing take (slot 0, its base point, is no point of its own).
+int64_t Lector::memoria(Hoja& b) {
+    return int64_t(b.x.size() - 1) * Memoria_Punto + int64_t(b.pols.size()) * Memoria_Polilinea + b.Vertices() * Memoria_Vertice +
+           int64_t(b.textos.size()) * Memoria_Texto + int64_t(b.t1.size()) * Memoria_Triangulo;
+}
+
+// What one copy of a block takes: its own records, and never less than a copy's least, so that
+// copies of empty blocks holding grids of one another cannot run on without end.
+int64_t Lector::coste_copia(Hoja& b) { return std::max(memoria(b), Memoria_Copia_Minima); }
 
 // Copies the block `b` into `h` placed by the reference: its entities on layer "0" take the
 // reference's layer, circles and arcs become polylines within the sagitta when the placement
 // does not keep them round, texts turn and scale with it, and the block's own references are
-// placed through both.
+// placed through both. False, and nothing made, when the copy does not fit in the memory left
+// for copies or its placement is no finite number.
 bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad) {
-    const int64_t coste = int64_t(b.x.size() + b.textos.size() + b.pols.size() + b.t1.size());
     const bool finita = std::all_of(r.m.begin(), r.m.end(), [](double v) { return std::isfinite(v); }) &&
                         std::isfinite(r.p[0]) && std::isfinite(r.p[1]) && std::isfinite(r.p[2]);
-    if (&b == &h || profundidad > Profundidad_Bloques || coste > copia_restante_ || !finita) {
-        ++r_.Sin_Dibujar;
-        return false;
-    }
-    copia_restante_ -= coste;
+    if (!finita || coste_copia(b) > memoria_copias_) return false;
+    // What the copy takes, as made (curves bent by the placement take more chords).
+    const int64_t antes = memoria(h);
     const Punto_3D base{b.x[0], b.y[0], b.z[0]};
     const auto lleva = [&](double x, double y, double z) {
         const Punto_3D v = r.por({x - base[0], y - base[1], z - base[2]});
@@ -1101,30 +1193,22 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
         if (!std::isfinite(u.X) || !std::isfinite(u.Y) || !std::isfinite(u.Altura)) h.desborde = true;
         h.textos.push_back(std::move(u));
     }
+    memoria_copias_ -= std::max(memoria(h) - antes, Memoria_Copia_Minima);
     // The block's own references, placed through this one.
     const std::vector<Referencia_Bloque> anidadas = b.referencias;
     for (const Referencia_Bloque& q : anidadas) {
-        Referencia_Bloque c;
-        c.bloque = q.bloque;
-        c.anonimo = q.anonimo;
+        Referencia_Bloque c = q;
         c.capa = capa_de(q.capa);
+        c.punto = 0;
+        c.escala = c.giro = 0;
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 c.m[size_t(3 * i + j)] = r.m[size_t(3 * i)] * q.m[size_t(j)] + r.m[size_t(3 * i + 1)] * q.m[size_t(3 + j)] +
                                          r.m[size_t(3 * i + 2)] * q.m[size_t(6 + j)];
         c.p = lleva(q.p[0], q.p[1], q.p[2]);
-        if (!c.anonimo && c.Semejante()) {
-            punto_bloque(h, c);
-            continue;
-        }
-        Hoja* s = bloque(c.bloque);
-        if (s == nullptr) {
-            punto_bloque(h, c);
-            ++r_.Sin_Dibujar;
-            continue;
-        }
-        resuelve(*s, profundidad + 1);
-        descompone(*s, c, h, profundidad + 1);
+        c.paso_c = r.por(q.paso_c);
+        c.paso_f = r.por(q.paso_f);
+        coloca(c, h, profundidad);
     }
     return true;
 }
@@ -1323,8 +1407,9 @@ bool Lector::Lee() {
         error_ = QStringLiteral("El fichero DXF está incompleto: termina antes de su final (EOF)");
         return false;
     }
-    for (Hoja& b : bloques_) resuelve(b, 0);
-    resuelve(plano_, 0);
+    // The model space first: what the allowance for copies leaves goes to the block drawings.
+    resuelve(plano_);
+    for (Hoja& b : bloques_) resuelve(b);
     const auto desbordada = [](const Hoja& h) { return h.desborde; };
     if (plano_.desborde || std::any_of(bloques_.begin(), bloques_.end(), desbordada)) {
         error_ = QStringLiteral("Una referencia de bloque da coordenadas que no son números finitos");
@@ -1362,8 +1447,11 @@ QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
                       : QStringLiteral(" referencias de bloque simétricas o con escalas distintas, dibujadas como sus entidades"));
     if (r.Sin_Dibujar > 0)
         l << cuenta(r.Sin_Dibujar) +
-                 (r.Sin_Dibujar == 1 ? QStringLiteral(" referencia de bloque no dibujada (el bloque falta, se contiene a sí mismo o pasa del límite de copias)")
-                                     : QStringLiteral(" referencias de bloque no dibujadas (el bloque falta, se contiene a sí mismo o pasa del límite de copias)"));
+                 (r.Sin_Dibujar == 1 ? QStringLiteral(" referencia de bloque no dibujada (el bloque falta, se contiene a sí mismo o está anidado a más de 16 niveles)")
+                                     : QStringLiteral(" referencias de bloque no dibujadas (el bloque falta, se contiene a sí mismo o está anidado a más de 16 niveles)"));
+    if (r.Pasan_Limite > 0)
+        l << QStringLiteral("Copias de bloques dibujadas hasta el límite de memoria de la lectura: ") + cuenta(r.Copias_Dibujadas) +
+                 QStringLiteral("; sin dibujar, con lo que contienen: ") + cuenta(r.Pasan_Limite);
     for (const auto& [tipo, n] : r.Omitidas_Tipos)
         if (n > 0)
             l << Texto_Millares(double(n)).mid(1) + (n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades ")) + tipo +

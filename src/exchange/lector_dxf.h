@@ -3,7 +3,9 @@
 // each named block becomes a block drawing whose point 0 is its base point, and each reference
 // to it a point coded "**name/scale/rotation" where that point lands; a reference mirrored, with
 // unequal scales or on a tilted plane, and one to an anonymous block, becomes the block's
-// entities placed as it places them. Read: layers (colour, line type, on or off),
+// entities placed as it places them, with the blocks it holds at any depth. Copies of blocks
+// (grids of references, blocks held in one another) are made while a memory allowance in
+// proportion to the file lasts, the model space's first; the rest are counted. Read: layers (colour, line type, on or off),
 // points, lines, 2D and 3D polylines and light polylines, circles and arcs (as the program's
 // circle and arc polylines), ellipses and splines (as polylines within half a millimetre of the
 // curve), the outlines of hatches (closed polylines), texts, multi-line texts and the values of
@@ -32,11 +34,14 @@ struct Dxf_Lectura {
     int64_t Omitidas = 0;                  // entities of kinds not read
     std::map<QString, int64_t> Omitidas_Tipos; // the same by kind ("SPLINE", "LEADER", ...)
     int64_t Descompuestas = 0;             // block references drawn as their block's entities
-    int64_t Sin_Dibujar = 0;               // references not drawn: block missing or holding itself, copies past the limit
+    int64_t Sin_Dibujar = 0;               // references not drawn: block missing, holding itself or held too deep
+    int64_t Copias_Dibujadas = 0;          // copies of blocks made: block points of grids and blocks held, blocks drawn as entities
+    int64_t Pasan_Limite = 0;              // copies asked past the memory allowed for copies: counted, not made
 };
 
 // What the user should know, one line each, or "": the block references drawn as entities and
-// those not drawn, then what was left out ("3 entidades SPLINE no leídas", one line per kind).
+// those not drawn, the copies made and those left past the memory allowed for them, then what was
+// left out ("3 entidades SPLINE no leídas", one line per kind).
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r);
 
 // Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are

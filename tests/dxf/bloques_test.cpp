@@ -3,6 +3,8 @@
 // mirror, unequal scales), against hand-worked figures and against ezdxf's own placing.
 #include "work/empaquetado.h"
 #include "dxf/prueba_dxf.h"
+#include "dxf/rejillas_dxf.h"
+#include "core/numeros_texto.h"
 #include "exchange/dxf_exporta.h"
 #include "exchange/dxf_importa.h"
 #include "exchange/lector_dxf.h"
@@ -300,12 +302,57 @@ TEST(Dxf_Bloques, UnBloqueQueSeContieneNoSeDibujaSinFin) {
     int32_t falta = 0;
     for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i) falta += plano.Puntos.PtoCod[i] == u"**FALTA";
     EXPECT_EQ(falta, 1);
-    // A grid of 200 by 100 copies draws the first ten thousand and names the rest.
+    // A grid of 100,000 by 100,000 copies draws those that fit in the memory allowed for copies
+    // and counts the rest without making them.
     const QByteArray rejilla = "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n"
-                               "70\n200\n71\n100\n44\n1\n45\n1\n0\nENDSEC\n0\nEOF\n";
+                               "70\n100000\n71\n100000\n44\n1\n45\n1\n0\nENDSEC\n0\nEOF\n";
     ASSERT_TRUE(Dxf_Lee(rejilla, r, error)) << error.toStdString();
-    EXPECT_EQ(r.Resultado.Dibujos[1].Puntos.NPuntos, 10000);
-    EXPECT_EQ(r.Sin_Dibujar, 10000);
+    const int32_t puntos = r.Resultado.Dibujos[1].Puntos.NPuntos;
+    EXPECT_GT(puntos, 1000);
+    EXPECT_LT(puntos, 100000);
+    EXPECT_EQ(r.Copias_Dibujadas, puntos - 1);
+    EXPECT_EQ(r.Pasan_Limite, 10'000'000'000 - puntos);
+    EXPECT_TRUE(Dxf_Omitidas_Texto(r).endsWith(QStringLiteral("; sin dibujar, con lo que contienen: ") +
+                                               Texto_Millares(double(r.Pasan_Limite)).mid(1)));
+}
+
+// Grids of mirrored copies ask for millions of copies in a few kilobytes: those past the memory
+// allowed for copies are counted, not made, so a hundred grids of 10,000 copies draw about what
+// one does; grids held in one another three deep (10^12 copies) leave the model space its own line
+// and the copies that fit, the block its block points show drawn first; the message gives both
+// figures.
+TEST(Dxf_Bloques, LasCopiasPasadoElLimiteSeCuentanSinHacerse) {
+    Dxf_Lectura una, cien;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(Dxf_Rejillas_Espejo(200, 1, 100, 100), una, error));
+    ASSERT_TRUE(Dxf_Lee(Dxf_Rejillas_Espejo(200, 100, 100, 100), cien, error));
+    for (const Dxf_Lectura* r : {&una, &cien}) {
+        EXPECT_GT(r->Copias_Dibujadas, 10);
+        EXPECT_EQ(r->Copias_Dibujadas + r->Pasan_Limite, r == &una ? 10'000 : 1'000'000);
+        EXPECT_EQ(r->Resultado.Dibujos[1].Polilineas.NPol, 1 + 200 * (r->Copias_Dibujadas));
+        EXPECT_TRUE(Dxf_Omitidas_Texto(*r).contains(QStringLiteral("Copias de bloques dibujadas hasta el límite de memoria de la lectura: ") +
+                                                    Texto_Millares(double(r->Copias_Dibujadas)).mid(1)));
+    }
+    EXPECT_LT(cien.Copias_Dibujadas, 2 * una.Copias_Dibujadas);
+
+    Dxf_Lectura r;
+    ASSERT_TRUE(Dxf_Lee(Dxf_Rejillas_Anidadas(380, 100, 3), r, error));
+    EXPECT_GT(r.Pasan_Limite, 10'000);
+    Doc = r.Resultado;
+    const Dibujo& plano = Doc.Dibujos[1];
+    ASSERT_GE(plano.Polilineas.NPol, 1);
+    EXPECT_EQ(plano.Capas.Capa_Datos[plano.Polilineas.Poli_Datos[1].Capa].Nombre, QStringLiteral("Propia"));
+    // Mirrored twice the copies of "B2" stand as block points, and "B2" holds copies of "B1".
+    int32_t mostradas = 0;
+    for (int32_t i = 1; i <= plano.Puntos.NPuntos; ++i)
+        if (plano.Puntos.PtoCod[i].startsWith(QLatin1String("**"))) {
+            QString nombre;
+            double giro, escala;
+            Bloque_Lee_Codigo(plano.Puntos.PtoCod[i], nombre, giro, escala);
+            const int32_t d = Dibujo_Busca_Nombre(nombre);
+            mostradas += d > 1 && Doc.Dibujos[d].Polilineas.NPol >= 380;
+        }
+    EXPECT_GE(mostradas, 1);
 }
 
 // Every reference of a drawing written by ezdxf in Release 12, 2000 and 2018 (upright, turned

@@ -21,7 +21,7 @@ TEST(Fuzz, CadaLectorTieneObjetivoYSemillas) {
         EXPECT_GT(o.memoria_por_byte, 0) << o.nombre;
     }
     for (const char* lector : {"obra", "obra_abrir", "obra_vista_previa", "obra_anadir", "recuperacion", "seleccion", "menu",
-                              "fuentes", "ajustes", "dxf", "kml", "landxml", "landxml_importa", "nube_las", "nube_laz", "nube_e57", "aplitop",
+                              "fuentes", "ajustes", "dxf", "dxf_importa", "kml", "landxml", "landxml_importa", "nube_las", "nube_laz", "nube_e57", "aplitop",
                               "rejilla_asc", "transversales_tra", "longitudinal_lon", "foto_mundo", "claves_dibujo"})
         EXPECT_TRUE(nombres.contains(QLatin1String(lector))) << lector;
 }
