@@ -197,6 +197,23 @@ struct Referencia_Bloque {
         return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
                 m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
     }
+    // The largest factor by which the placement stretches a length (the largest singular value
+    // of m, by the power method on its square).
+    double Estiramiento() const {
+        std::array<double, 9> t{};   // mᵀm
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j) t[3 * i + j] = m[i] * m[j] + m[3 + i] * m[3 + j] + m[6 + i] * m[6 + j];
+        Punto_3D v{1, 0.7, 0.3};
+        double l = 0;
+        for (int k = 0; k < 60; ++k) {
+            const Punto_3D w{t[0] * v[0] + t[1] * v[1] + t[2] * v[2], t[3] * v[0] + t[4] * v[1] + t[5] * v[2],
+                             t[6] * v[0] + t[7] * v[1] + t[8] * v[2]};
+            l = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+            if (!(l > 0) || !std::isfinite(l)) return std::isfinite(l) ? 0 : l;
+            v = {w[0] / l, w[1] / l, w[2] / l};
+        }
+        return std::sqrt(l);
+    }
     // A turn and one scale in the plan, the plan kept level: what a block point can stand for.
     bool Semejante() const {
         const double n = std::fabs(m[0]) + std::fabs(m[1]) + std::fabs(m[3]) + std::fabs(m[4]);
@@ -240,6 +257,15 @@ struct Hoja {
     std::map<QString, int64_t> omitidas;   // entities left out, by kind
     bool desborde = false;                 // a point made was no finite number
     std::vector<Referencia_Bloque> referencias;   // its block references, held as block points or still to be drawn
+    // In a block, the curves drawn as chords (ellipses, splines, polylines with arcs), by the
+    // polyline they became: they are drawn again with closer chords where a placement stretches
+    // them. `puntos` gives the chain within a sagitta, in the block's coordinates.
+    bool es_bloque = false;
+    std::unordered_map<size_t, std::function<std::vector<Punto_3D>(double, Presupuesto_Curvas&)>> curvas;
+    // Keeps how to draw again the polyline just made from a curve (in a block, when one was made).
+    void curva(size_t pols_antes, std::function<std::vector<Punto_3D>(double, Presupuesto_Curvas&)> puntos) {
+        if (es_bloque && pols.size() == pols_antes + 1) curvas.emplace(pols_antes, std::move(puntos));
+    }
     int64_t suma_vertices = 0;             // the vertices of pols[0, pols_sumadas)
     size_t pols_sumadas = 0;
 
@@ -319,34 +345,55 @@ struct Ocs_Dxf {
     bool invertida() const { return az[2] < 0; }
 };
 
-// The vertices of a polyline with each bulged segment (bulge = tangent of a quarter of the arc's
-// turn) replaced by chords within the sagitta allowed (an even number of them), at the height of
-// its start.
+// The points strictly between the ends of a bulged segment of a polyline (bulge = tangent of a
+// quarter of the arc's turn): chords within `flecha` of the arc, an even number of them, at the
+// height z.
+std::vector<Punto_3D> arco_bulto(double x1, double y1, double x2, double y2, double z, double b, double flecha,
+                                 Presupuesto_Curvas& presupuesto) {
+    std::vector<Punto_3D> r;
+    const double cuerda = std::hypot(x2 - x1, y2 - y1);
+    if (b == 0 || !std::isfinite(b) || std::fabs(b) > 1e6 || cuerda <= 0) return r;
+    const double th = 4 * std::atan(b);
+    const double rr = cuerda / (2 * std::sin(th / 2));
+    const double dd = rr * std::cos(th / 2);
+    const double cx = (x1 + x2) / 2 - dd * (y2 - y1) / cuerda, cy = (y1 + y2) / 2 + dd * (x2 - x1) / cuerda;
+    const double a0 = std::atan2(y1 - cy, x1 - cx), rad = std::fabs(rr);
+    const double paso = rad > flecha ? 2 * std::acos(1 - flecha / rad) : std::numbers::pi / 18;
+    int64_t n = std::clamp<int64_t>(int64_t(std::ceil(std::fabs(th) / paso)), 2, Presupuesto_Curvas::Por_Curva);
+    n = std::min(n, presupuesto.Concede(n));
+    n += n % 2;
+    for (int k = 1; k < n; ++k) {
+        const double a = a0 + th * k / n;
+        r.push_back({cx + rad * std::cos(a), cy + rad * std::sin(a), z});
+    }
+    return r;
+}
+
+// The vertices of a polyline with each bulged segment replaced by chords within the sagitta
+// allowed, at the height of its start.
 std::vector<int32_t> con_arcos(Hoja& h, const std::vector<int32_t>& v, const std::vector<double>& bultos, int16_t c,
                                Presupuesto_Curvas& presupuesto) {
     std::vector<int32_t> w;
     w.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
         w.push_back(v[i]);
-        const double b = i + 1 < v.size() && i < bultos.size() ? bultos[i] : 0;
-        if (b == 0 || !std::isfinite(b) || std::fabs(b) > 1e6) continue;
+        if (i + 1 >= v.size() || i >= bultos.size()) continue;
         const size_t i1 = size_t(v[i]), i2 = size_t(v[i + 1]);
-        const double x1 = h.x[i1], y1 = h.y[i1], x2 = h.x[i2], y2 = h.y[i2];
-        const double cuerda = std::hypot(x2 - x1, y2 - y1);
-        if (cuerda <= 0) continue;
-        const double th = 4 * std::atan(b);
-        const double rr = cuerda / (2 * std::sin(th / 2));
-        const double dd = rr * std::cos(th / 2);
-        const double cx = (x1 + x2) / 2 - dd * (y2 - y1) / cuerda, cy = (y1 + y2) / 2 + dd * (x2 - x1) / cuerda;
-        const double a0 = std::atan2(y1 - cy, x1 - cx), rad = std::fabs(rr);
-        const double paso = rad > Dxf_Flecha ? 2 * std::acos(1 - Dxf_Flecha / rad) : std::numbers::pi / 18;
-        int64_t n = std::clamp<int64_t>(int64_t(std::ceil(std::fabs(th) / paso)), 2, Presupuesto_Curvas::Por_Curva);
-        n = std::min(n, presupuesto.Concede(n));
-        n += n % 2;
-        for (int k = 1; k < n; ++k) {
-            const double a = a0 + th * k / n;
-            w.push_back(h.punto(cx + rad * std::cos(a), cy + rad * std::sin(a), h.z[i1], c));
-        }
+        for (const Punto_3D& p : arco_bulto(h.x[i1], h.y[i1], h.x[i2], h.y[i2], h.z[i1], bultos[i], Dxf_Flecha, presupuesto))
+            w.push_back(h.punto(p[0], p[1], p[2], c));
+    }
+    return w;
+}
+
+// The same as a chain of points, its chords within `flecha`.
+std::vector<Punto_3D> cadena_con_arcos(const std::vector<Punto_3D>& v, const std::vector<double>& bultos, double flecha,
+                                       Presupuesto_Curvas& presupuesto) {
+    std::vector<Punto_3D> w;
+    for (size_t i = 0; i < v.size(); ++i) {
+        w.push_back(v[i]);
+        if (i + 1 >= v.size() || i >= bultos.size()) continue;
+        for (const Punto_3D& p : arco_bulto(v[i][0], v[i][1], v[i + 1][0], v[i + 1][1], v[i][2], bultos[i], flecha, presupuesto))
+            w.push_back(p);
     }
     return w;
 }
@@ -436,6 +483,10 @@ QString limpia_mtext(const QString& s) {
     return r;
 }
 
+// The sagitta of a curve drawn again for a placement that stretches it, before the stretch: a
+// tenth inside the sagitta allowed, so that the chords' worst point, stretched, stays within it.
+constexpr double Flecha_Estirada = 0.9 * Dxf_Flecha;
+
 // Blocks held within blocks deeper than this are not drawn (a block may name itself).
 constexpr int Profundidad_Bloques = 16;
 
@@ -511,6 +562,14 @@ private:
     bool una_entidad(Entidad& e, Hoja& h);
     bool polilinea(Entidad& cab, Hoja& hoja);
     void texto_entidad(const Entidad& e, Hoja& h, int16_t c);
+    // Keeps how to draw again a polyline of a block that has arcs (bulges).
+    static void curva_con_arcos(Hoja& h, size_t antes, const std::vector<int32_t>& v, const std::vector<double>& bultos) {
+        if (!h.es_bloque || std::all_of(bultos.begin(), bultos.end(), [](double b) { return b == 0; })) return;
+        std::vector<Punto_3D> pos;
+        pos.reserve(v.size());
+        for (int32_t k : v) pos.push_back({h.x[size_t(k)], h.y[size_t(k)], h.z[size_t(k)]});
+        h.curva(antes, [pos, bultos](double flecha, Presupuesto_Curvas& p) { return cadena_con_arcos(pos, bultos, flecha, p); });
+    }
     bool elipse(const Entidad& e, Hoja& h, int16_t c);
     bool spline(const Entidad& e, Hoja& h, int16_t c);
     void sombreado(const Entidad& e, Hoja& h, int16_t c);
@@ -524,6 +583,8 @@ private:
     // else taken from the placement).
     int32_t punto_bloque(Hoja& h, Referencia_Bloque r);
     int64_t memoria(Hoja& b);
+    void afina_curvas();
+    bool rehace_curva(Hoja& b, size_t ip, double flecha);
     int64_t coste_copia(Hoja& b);
     // Refuses the entity whose points overflowed: false with the message.
     bool no_finita(const Entidad& e);
@@ -564,6 +625,7 @@ private:
     int resolviendo_ = 0;                  // drawings being resolved, one within another
     std::vector<QString> bloques_plano_;   // the blocks the model space's block points show, in order
     QSet<QString> nombres_plano_;
+    QHash<QString, double> escalas_plano_; // the largest scale of a block point of the model space, by block
     int64_t memoria_copias_ = 0;           // bytes copies of blocks may still take (see Memoria_Copias)
     Presupuesto_Curvas presupuesto_;
 };
@@ -668,7 +730,9 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         v.push_back(v.front());
         bulto.push_back(0);
     }
+    const size_t antes = h.pols.size();
     h.polilinea(0, con_arcos(h, v, bulto, c, presupuesto_), c);
+    curva_con_arcos(h, antes, v, bulto);
     return true;
 }
 
@@ -726,11 +790,14 @@ void Lector::texto_entidad(const Entidad& e, Hoja& h, int16_t c) {
 
 bool Lector::elipse(const Entidad& e, Hoja& h, int16_t c) {
     const double t0 = e.num(41, 0), t1 = e.num(42, 2 * std::numbers::pi);
-    const std::vector<Punto_3D> ps =
-        Elipse_Puntos({e.num(10), e.num(20), e.num(30)}, {e.num(11), e.num(21), e.num(31)}, e.num(40, 1),
-                      {e.num(210), e.num(220), e.num(230, 1)}, t0, t1, presupuesto_);
+    const Punto_3D centro{e.num(10), e.num(20), e.num(30)}, mayor{e.num(11), e.num(21), e.num(31)}, normal{e.num(210), e.num(220), e.num(230, 1)};
+    const double razon = e.num(40, 1);
+    const auto puntos = [=](double flecha, Presupuesto_Curvas& p) { return Elipse_Puntos(centro, mayor, razon, normal, t0, t1, p, flecha); };
+    const std::vector<Punto_3D> ps = puntos(Dxf_Flecha, presupuesto_);
     if (ps.size() < 2) return false;
+    const size_t antes = h.pols.size();
     h.cadena(ps, c, Radianes_Reducidos(t0) == Radianes_Reducidos(t1));
+    h.curva(antes, puntos);
     return true;
 }
 
@@ -759,14 +826,16 @@ bool Lector::spline(const Entidad& e, Hoja& h, int16_t c) {
         default: break;
         }
     }
-    std::vector<Punto_3D> ps;
-    if (Nurbs_Valida(n)) ps = Nurbs_Puntos(n, presupuesto_);
-    else if (pasa.size() >= 2) {
-        if ((entero(e.de(70)) & 1) && pasa.front() != pasa.back()) pasa.push_back(pasa.front());
-        ps = Ajuste_Puntos(pasa, t_ini, t_fin, presupuesto_);
-    }
+    if (!Nurbs_Valida(n) && pasa.size() >= 2 && (entero(e.de(70)) & 1) && pasa.front() != pasa.back()) pasa.push_back(pasa.front());
+    const auto puntos = [n, pasa, t_ini, t_fin](double flecha, Presupuesto_Curvas& p) {
+        if (Nurbs_Valida(n)) return Nurbs_Puntos(n, p, flecha);
+        return pasa.size() >= 2 ? Ajuste_Puntos(pasa, t_ini, t_fin, p, flecha) : std::vector<Punto_3D>{};
+    };
+    const std::vector<Punto_3D> ps = puntos(Dxf_Flecha, presupuesto_);
     if (ps.size() < 2) return false;
+    const size_t antes = h.pols.size();
     h.cadena(ps, c);
+    h.curva(antes, puntos);
     return true;
 }
 
@@ -1011,9 +1080,13 @@ int32_t Lector::punto_bloque(Hoja& h, Referencia_Bloque r) {
     // A block keeps its block points' placements for the references that draw it; the plan,
     // which no reference draws, needs only the points.
     if (&h != &plano_) h.referencias.push_back(r);
-    else if (!nombres_plano_.contains(r.bloque)) {
-        nombres_plano_.insert(r.bloque);
-        bloques_plano_.push_back(r.bloque);
+    else {
+        if (!nombres_plano_.contains(r.bloque)) {
+            nombres_plano_.insert(r.bloque);
+            bloques_plano_.push_back(r.bloque);
+        }
+        double& mayor = escalas_plano_[r.bloque];
+        mayor = std::max(mayor, escala);
     }
     return r.punto;
 }
@@ -1119,10 +1192,17 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
     const auto nuevo = [&](int32_t k) { return k >= 1 && size_t(k) < indice.size() ? indice[size_t(k)] : 0; };
     const bool redonda = r.Conforme();
     // The largest stretch of the placement, for the chords of the curves it bends.
-    double estira = 0;
-    for (double v : r.m) estira += v * v;
-    estira = std::sqrt(estira);
-    for (const Poli_Datos& p : b.pols) {
+    const double estira = r.Estiramiento();
+    for (size_t ip = 0; ip < b.pols.size(); ++ip) {
+        const Poli_Datos& p = b.pols[ip];
+        // A curve the placement stretches is drawn again with chords as much closer.
+        if (const auto curva = b.curvas.find(ip); curva != b.curvas.end() && estira > 1 + 1e-9) {
+            std::vector<Punto_3D> ps = curva->second(Flecha_Estirada / estira, presupuesto_);
+            for (Punto_3D& q : ps) q = lleva(q[0], q[1], q[2]);
+            const size_t antes = h.pols.size();
+            h.cadena(ps, capa_de(p.Capa));
+            if (h.pols.size() > antes) continue;
+        }
         const int32_t nv = p.NVertices;
         const int32_t tipo = p.Vertices.Limite_Superior() >= 0 ? p.Vertices[0] : 0;
         const auto v = [&](int32_t j) {
@@ -1213,6 +1293,79 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
     return true;
 }
 
+// The curves of a block whose block points show it enlarged are drawn again with chords as much
+// closer, so that they keep within the sagitta at the scale they are seen (the scales of block
+// points held in blocks multiply; the memory of copies pays for the chords added).
+void Lector::afina_curvas() {
+    constexpr double Mayor = 1000;
+    std::map<Hoja*, double> escala;
+    std::vector<Hoja*> cola;
+    for (auto it = escalas_plano_.cbegin(); it != escalas_plano_.cend(); ++it)
+        if (Hoja* b = bloque(it.key()); b && it.value() > 1 + 1e-9) {
+            escala[b] = std::min(it.value(), Mayor);
+            cola.push_back(b);
+        }
+    for (int64_t pasos = 0; !cola.empty() && pasos < 100000; ++pasos) {
+        Hoja* h = cola.back();
+        cola.pop_back();
+        const double e = escala[h];
+        for (const Referencia_Bloque& q : h->referencias) {
+            Hoja* b = q.punto != 0 ? bloque(q.bloque) : nullptr;
+            if (b == nullptr) continue;
+            const double eb = std::min(e * std::hypot(q.m[0], q.m[3]), Mayor);
+            if (eb > escala[b] * (1 + 1e-9) && eb > 1 + 1e-9) {
+                escala[b] = eb;
+                cola.push_back(b);
+            }
+        }
+    }
+    for (const auto& [b, e] : escala) {
+        std::vector<size_t> curvas;
+        for (const auto& [ip, puntos] : b->curvas) curvas.push_back(ip);
+        std::sort(curvas.begin(), curvas.end());
+        for (size_t ip : curvas)
+            if (!rehace_curva(*b, ip, Flecha_Estirada / e)) return;
+    }
+}
+
+// The polyline `ip` of a block, from a curve, drawn again within `flecha` on the points it had and
+// as many more as it takes. False when the memory left for copies does not pay for them.
+bool Lector::rehace_curva(Hoja& b, size_t ip, double flecha) {
+    Poli_Datos& p = b.pols[ip];
+    const auto d = p.Vertices.Datos();
+    if (d.size() < 3) return true;
+    const bool cerrada = d.size() > 3 && d[1] == d.back();
+    std::vector<int32_t> antes(d.begin() + 1, d.end() - (cerrada ? 1 : 0));
+    std::vector<Punto_3D> ps = b.curvas.at(ip)(flecha, presupuesto_);
+    const Punto_3D& a = ps.front();
+    if (cerrada && ps.size() > 1 && std::hypot(a[0] - ps.back()[0], a[1] - ps.back()[1]) < 1e-9) ps.pop_back();
+    if (ps.size() <= antes.size()) return true;
+    const int64_t coste = int64_t(ps.size() - antes.size()) * (Memoria_Punto + Memoria_Vertice);
+    if (coste > memoria_copias_) return false;
+    memoria_copias_ -= coste;
+    const int16_t c = b.capa[size_t(antes.front())];
+    std::vector<int32_t> v;
+    v.reserve(ps.size() + 1);
+    for (size_t k = 0; k < ps.size(); ++k) {
+        if (k < antes.size()) {
+            const size_t i = size_t(antes[k]);
+            b.x[i] = ps[k][0], b.y[i] = ps[k][1], b.z[i] = ps[k][2];
+            v.push_back(antes[k]);
+        } else {
+            v.push_back(b.punto(ps[k][0], ps[k][1], ps[k][2], c));
+        }
+    }
+    if (cerrada) v.push_back(v.front());
+    const int32_t tipo = d[0];
+    if (ip < b.pols_sumadas) b.suma_vertices += int64_t(v.size()) - p.NVertices;
+    p.NVertices = int32_t(v.size());
+    p.Vertices.Redim(p.NVertices);
+    p.Vertices[0] = tipo;
+    auto w = p.Vertices.Datos_Escritura();
+    std::copy(v.begin(), v.end(), w.begin() + 1);
+    return true;
+}
+
 bool Lector::no_finita(const Entidad& e) {
     error_ = QStringLiteral("La entidad %1 de la línea %2 da coordenadas que no son números finitos")
                  .arg(texto(e.tipo).left(40))
@@ -1253,7 +1406,9 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
             } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = ocs.invertida() ? -numero(p.valor) : numero(p.valor);
         }
         if ((entero(e.de(70)) & 1) && v.size() > 2) v.push_back(v.front()), bultos.push_back(0);
+        const size_t antes = h.pols.size();
         h.polilinea(0, con_arcos(h, v, bultos, c, presupuesto_), c);
+        curva_con_arcos(h, antes, v, bultos);
     } else if (t == "CIRCLE") {
         const Ocs_Dxf ocs(e.num(210), e.num(220), e.num(230, 1));
         const double x = e.num(10), y = e.num(20), z = e.num(30), r = std::fabs(e.num(40));
@@ -1332,6 +1487,7 @@ bool Lector::seccion_entidades(bool bloques) {
                                  n.startsWith(QLatin1String("*PAPER_SPACE"), Qt::CaseInsensitive);
             if (!espacio && n.size() > 1 && n.startsWith(u'*') && !anonimos_.contains(n)) {
                 h = &anonimos_[n];
+                h->es_bloque = true;
                 continue;
             }
             if (n.isEmpty() || n.startsWith(u'*') || espacio || nombres_bloque_.contains(n)) {
@@ -1340,6 +1496,7 @@ bool Lector::seccion_entidades(bool bloques) {
             }
             bloques_.emplace_back();
             h = &bloques_.back();
+            h->es_bloque = true;
             nombres_bloque_.insert(n, int(bloques_.size()));
             h->tipo = tipos::Bloque;
             h->nombre = n;
@@ -1410,6 +1567,7 @@ bool Lector::Lee() {
     // The model space first: what the allowance for copies leaves goes to the block drawings.
     resuelve(plano_);
     for (Hoja& b : bloques_) resuelve(b);
+    afina_curvas();
     const auto desbordada = [](const Hoja& h) { return h.desborde; };
     if (plano_.desborde || std::any_of(bloques_.begin(), bloques_.end(), desbordada)) {
         error_ = QStringLiteral("Una referencia de bloque da coordenadas que no son números finitos");

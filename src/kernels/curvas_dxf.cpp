@@ -32,7 +32,7 @@ double a_cuerda_cd(const Punto_3D& p, const Punto_3D& a, const Punto_3D& b) {
 // halved wherever the curve strays from its chord by more than the sagitta allowed, with at most
 // `maximo` points in all.
 template <class F>
-std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes, int64_t maximo) {
+std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes, int64_t maximo, double flecha) {
     std::vector<double> ts;
     for (size_t i = 0; i + 1 < cortes.size(); ++i) {
         const double a = cortes[i], b = cortes[i + 1];
@@ -67,7 +67,7 @@ std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes,
             const Punto_3D pm = f(m);
             const double d = std::max({a_cuerda_cd(pm, ps[i], ps[i + 1]), a_cuerda_cd(f(a + (b - a) / 4), ps[i], ps[i + 1]),
                                        a_cuerda_cd(f(b - (b - a) / 4), ps[i], ps[i + 1])});
-            if (d > Dxf_Flecha && m > a && m < b) {
+            if (d > flecha && m > a && m < b) {
                 nt.push_back(m);
                 np.push_back(pm);
                 ++cuenta;
@@ -86,10 +86,11 @@ std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes,
 // The sampled curve within the vertices the budget grants (never fewer than its spans' ends,
 // which the file itself holds); what it does not use goes back.
 template <class F>
-std::vector<Punto_3D> con_presupuesto_cd(const F& f, const std::vector<double>& cortes, Presupuesto_Curvas& presupuesto) {
+std::vector<Punto_3D> con_presupuesto_cd(const F& f, const std::vector<double>& cortes, Presupuesto_Curvas& presupuesto,
+                                         double flecha) {
     const int64_t concedido = presupuesto.Concede(Presupuesto_Curvas::Por_Curva);
     const int64_t maximo = std::max<int64_t>(concedido, int64_t(std::min<size_t>(cortes.size(), 4096)));
-    std::vector<Punto_3D> r = muestrea_cd(f, cortes, maximo);
+    std::vector<Punto_3D> r = muestrea_cd(f, cortes, maximo, flecha);
     presupuesto.Devuelve(std::min(concedido, maximo - int64_t(r.size())));
     return r;
 }
@@ -120,7 +121,7 @@ double Radianes_Reducidos(double a) {
 }
 
 std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayor, double razon, const Punto_3D& normal,
-                                    double t0, double t1, Presupuesto_Curvas& presupuesto) {
+                                    double t0, double t1, Presupuesto_Curvas& presupuesto, double flecha) {
     const double a = largo_cd(mayor);
     if (!(a > 0) || !std::isfinite(a) || !std::isfinite(razon)) return {};
     const double ln = largo_cd(normal);
@@ -130,7 +131,7 @@ std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayo
     t1 = Radianes_Reducidos(t1);
     if (t1 <= t0) t1 += k2Pi_cd;
     // Along a step h of the parameter the chord strays at most a·h²/8 from the ellipse.
-    const double h = std::sqrt(8 * Dxf_Flecha / a);
+    const double h = std::sqrt(8 * flecha / a);
     const int64_t pedido = int64_t(std::ceil((t1 - t0) / h)) + 1;
     const int64_t n_puntos = std::max<int64_t>(presupuesto.Concede(pedido), 5);
     std::vector<Punto_3D> r;
@@ -158,7 +159,7 @@ bool Nurbs_Valida(const Nurbs_Dxf& c) {
     return c.Nudos[size_t(p)] < c.Nudos[n];
 }
 
-std::vector<Punto_3D> Nurbs_Puntos(const Nurbs_Dxf& c, Presupuesto_Curvas& presupuesto) {
+std::vector<Punto_3D> Nurbs_Puntos(const Nurbs_Dxf& c, Presupuesto_Curvas& presupuesto, double flecha) {
     if (!Nurbs_Valida(c)) return {};
     const int p = c.Grado;
     const size_t n = c.Control.size();
@@ -187,11 +188,11 @@ std::vector<Punto_3D> Nurbs_Puntos(const Nurbs_Dxf& c, Presupuesto_Curvas& presu
     for (size_t i = size_t(p); i <= n; ++i)
         if (cortes.empty() || U[i] > cortes.back()) cortes.push_back(U[i]);
     // Each span asks for what its control polygon suggests; the sampler halves what strays.
-    return con_presupuesto_cd(en, cortes, presupuesto);
+    return con_presupuesto_cd(en, cortes, presupuesto, flecha);
 }
 
 std::vector<Punto_3D> Ajuste_Puntos(const std::vector<Punto_3D>& pasa, const std::optional<Punto_3D>& tangente_inicio,
-                                    const std::optional<Punto_3D>& tangente_fin, Presupuesto_Curvas& presupuesto) {
+                                    const std::optional<Punto_3D>& tangente_fin, Presupuesto_Curvas& presupuesto, double flecha) {
     std::vector<Punto_3D> q;
     for (const Punto_3D& x : pasa)
         if (finito_cd(x) && (q.empty() || largo_cd(resta_cd(x, q.back())) > 0)) q.push_back(x);
@@ -259,7 +260,7 @@ std::vector<Punto_3D> Ajuste_Puntos(const std::vector<Punto_3D>& pasa, const std
         }
         return p;
     };
-    return con_presupuesto_cd(en, s, presupuesto);
+    return con_presupuesto_cd(en, s, presupuesto, flecha);
 }
 
 } // namespace qlm

@@ -15,7 +15,9 @@ namespace qlm {
 
 using Punto_3D = std::array<double, 3>;
 
-// Greatest distance allowed between a curve and its chords, in drawing units (metres).
+// Greatest distance allowed between a curve and its chords, in drawing units (metres). The
+// functions below take another where the chords are to be stretched afterwards (a block placed
+// with a scale): this one divided by the stretch.
 inline constexpr double Dxf_Flecha = 0.0005;
 
 // The vertices the curves of one file may still take. A curve asks for what it needs and gets at
@@ -33,7 +35,7 @@ struct Presupuesto_Curvas {
 // taken after t0 within one turn, equal ends make the whole ellipse): centre, end of the major
 // axis relative to the centre, minor to major ratio and normal of its plane.
 std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayor, double razon, const Punto_3D& normal,
-                                    double t0, double t1, Presupuesto_Curvas& presupuesto);
+                                    double t0, double t1, Presupuesto_Curvas& presupuesto, double flecha = Dxf_Flecha);
 
 // A NURBS curve: degree, knots (control points + degree + 1 of them, never decreasing), control
 // points and their weights (empty: all 1).
@@ -45,12 +47,13 @@ struct Nurbs_Dxf {
 };
 bool Nurbs_Valida(const Nurbs_Dxf& n);
 // Its points from the first to the last parameter of its domain (empty when not valid).
-std::vector<Punto_3D> Nurbs_Puntos(const Nurbs_Dxf& n, Presupuesto_Curvas& presupuesto);
+std::vector<Punto_3D> Nurbs_Puntos(const Nurbs_Dxf& n, Presupuesto_Curvas& presupuesto, double flecha = Dxf_Flecha);
 
 // The cubic through the points, parameter by chord length, with the unit tangents at its ends
 // when given (else no bending at the ends).
 std::vector<Punto_3D> Ajuste_Puntos(const std::vector<Punto_3D>& pasa, const std::optional<Punto_3D>& tangente_inicio,
-                                    const std::optional<Punto_3D>& tangente_fin, Presupuesto_Curvas& presupuesto);
+                                    const std::optional<Punto_3D>& tangente_fin, Presupuesto_Curvas& presupuesto,
+                                    double flecha = Dxf_Flecha);
 
 // Angles reduced to [0, 360) degrees or [0, 2π) radians without looping, whatever their size.
 double Grados_Reducidos(double g);

@@ -177,7 +177,7 @@ Distancia Distancia_Entre(const Geometria& a, const Geometria& b) {
 // Runs a fixture script of ezdxf's that writes <folder>/<case>.dxf for each of its `casos` cases
 // and prints where ezdxf places what each draws; what the program shows of each case lies within
 // half a millimetre of it, texts turned the same way. Each case's distance is printed.
-void Como_Ezdxf(const QString& script, const QStringList& argumentos, int casos, const QStringList& aparte = {}) {
+void Como_Ezdxf(const QString& script, const QStringList& argumentos, int casos) {
     const QString py = Python_Con(QStringLiteral("ezdxf"));
     QTemporaryDir dir;
     QProcess q;
@@ -188,7 +188,6 @@ void Como_Ezdxf(const QString& script, const QStringList& argumentos, int casos,
     ASSERT_EQ(ezdxf.size(), casos);
     for (auto it = ezdxf.begin(); it != ezdxf.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
-        if (aparte.contains(it.key())) continue;
         const Geometria suya = De_Ezdxf(it.value().toObject());
         QFile f(dir.filePath(it.key() + QStringLiteral(".dxf")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -199,7 +198,7 @@ void Como_Ezdxf(const QString& script, const QStringList& argumentos, int casos,
         ASSERT_EQ(nuestra.lineas.size(), suya.lineas.size());
         ASSERT_EQ(nuestra.textos.size(), suya.textos.size());
         const Distancia d = Distancia_Entre(nuestra, suya);
-        std::printf("%s: %.4f mm (textos %.4f mm, %.2g grados)\n", it.key().toUtf8().constData(), d.lineas * 1000, d.textos * 1000,
+        std::printf("%s: %.5f mm (textos %.4f mm, %.2g grados)\n", it.key().toUtf8().constData(), d.lineas * 1000, d.textos * 1000,
                     d.giro);
         EXPECT_LT(d.lineas, 0.0005);
         EXPECT_LT(d.textos, 0.0005);
@@ -407,12 +406,14 @@ TEST(Dxf_Bloques, UnBloqueAnonimoSeDibuja) {
 }
 
 // Blocks held in blocks one to four levels deep (3, 9, 27 and 81 L-shapes with their circles and
-// texts) and a block the plan mirrors three levels up: everything they draw, as the block painter
-// walks them, lands within half a millimetre of where ezdxf puts it through the product of the
-// references' placements.
+// texts), a block the plan mirrors three levels up, and an ellipse turned in a block that the plan
+// stretches three times in X (a shear, which bends its chords three times further from the curve
+// unless they are drawn again) or shows four times its size: everything they draw, as the block
+// painter walks them, lands within half a millimetre of where ezdxf puts it through the product
+// of the references' placements.
 TEST(Dxf_Bloques, AnidadosComoLosPoneEzdxf) {
     if (Python_Con(QStringLiteral("ezdxf")).isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    Como_Ezdxf(QStringLiteral(QLM_TEST_DATA "/dxf/anidados_dxf.py"), {}, 6, {QStringLiteral("elipse_cizallada")});
+    Como_Ezdxf(QStringLiteral(QLM_TEST_DATA "/dxf/anidados_dxf.py"), {}, 7);
 }
 
 // The same blocks imported by the command and exported with their blocks: every level is defined

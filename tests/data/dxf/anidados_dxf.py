@@ -12,7 +12,8 @@
 # (upright, turned and halved, turned back and at three quarters) and a tick, "N2" three to "N1"
 # and so on. The case "nivel_k" has one reference to "Nk", turned and scaled: 3^k L-shapes.
 # "elipse_cizallada" holds an ellipse turned 30 degrees inside a block that the plan stretches
-# three times in X: the placement shears it. "espejo_anidado" mirrors the three-level block.
+# three times in X: the placement shears it; "elipse_ampliada" shows the same block four times
+# its size. "espejo_anidado" mirrors the three-level block.
 import json
 import math
 import os
@@ -49,6 +50,8 @@ def escribe(ruta, caso):
         m.add_blockref("N%d" % k, (1000, 2000), dxfattribs={"rotation": 10, "xscale": 2, "yscale": 2, "layer": "Bloques"})
     elif caso == "elipse_cizallada":
         m.add_blockref("S", (1000, 2000), dxfattribs={"xscale": 3, "yscale": 1, "layer": "Bloques"})
+    elif caso == "elipse_ampliada":
+        m.add_blockref("S", (1000, 2000), dxfattribs={"xscale": 4, "yscale": 4, "rotation": 20, "layer": "Bloques"})
     elif caso == "espejo_anidado":
         m.add_blockref("N3", (1000, 2000), dxfattribs={"rotation": 10, "xscale": -2, "yscale": 2, "layer": "Bloques"})
     d.saveas(ruta)
@@ -95,7 +98,7 @@ if __name__ == "__main__":
         sys.exit(0)
     carpeta = sys.argv[1]
     salida = {}
-    for caso in ["nivel_1", "nivel_2", "nivel_3", "nivel_4", "elipse_cizallada", "espejo_anidado"]:
+    for caso in ["nivel_1", "nivel_2", "nivel_3", "nivel_4", "elipse_cizallada", "elipse_ampliada", "espejo_anidado"]:
         ruta = os.path.join(carpeta, caso + ".dxf")
         escribe(ruta, caso)
         salida[caso] = lee(ruta)
