@@ -622,6 +622,7 @@ private:
     std::map<QString, Hoja> anonimos_;     // the anonymous blocks (dimensions), by name
     std::set<QString> copiados_;           // those already drawn by a dimension
     std::set<const Hoja*> resueltas_;      // those whose references are drawn or being drawn
+    std::set<std::pair<const Hoja*, const Hoja*>> mostrados_; // a drawing and a block it has a block point of
     int resolviendo_ = 0;                  // drawings being resolved, one within another
     std::vector<QString> bloques_plano_;   // the blocks the model space's block points show, in order
     QSet<QString> nombres_plano_;
@@ -1124,9 +1125,19 @@ void Lector::coloca(const Referencia_Bloque& r, Hoja& h, int profundidad) {
     const bool punto = !r.anonimo && r.Semejante();
     if (punto || b == nullptr) {
         if (b != nullptr) resuelve(*b);
-        const int64_t caben = std::min(n - r.desde, std::max<int64_t>(memoria_copias_, 0) / Memoria_Punto_Bloque);
+        // A block point shows its whole block, which is drawn at every redraw: past the first of
+        // a block in a drawing, a copy pays for what it shows as well.
+        const int64_t resto = n - r.desde;
+        int64_t caben = 0;
+        if (resto > 0 && b != nullptr && memoria_copias_ >= Memoria_Punto_Bloque && mostrados_.insert({&h, b}).second) {
+            caben = 1;
+            memoria_copias_ -= Memoria_Punto_Bloque;
+        }
+        const int64_t cada = Memoria_Punto_Bloque + (b != nullptr ? memoria(*b) : 0);
+        const int64_t mas = std::min(resto - caben, std::max<int64_t>(memoria_copias_, 0) / cada);
+        memoria_copias_ -= mas * cada;
+        caben += mas;
         for (int64_t k = r.desde; k < r.desde + caben; ++k) punto_bloque(h, r.Copia(k));
-        memoria_copias_ -= caben * Memoria_Punto_Bloque;
         r_.Copias_Dibujadas += caben;
         r_.Pasan_Limite += n - r.desde - caben;
         if (!punto) r_.Sin_Dibujar += caben;
