@@ -77,7 +77,7 @@ bool Pdf_Documento_Activo() {
             } while (i < linea.size());
         }
         Impresora_Documento(nombre);
-        Pdf_Guarda_ImagenSECC(Fichero_Estado.Titulo, cuerpo, S_Extrae_Nombre_de_Ruta(Fichero_Estado.Titulo), nombre, QString(), 0, 0,
+        Pdf_Guarda_ImagenSECC(Pie_Trabajo(), cuerpo, S_Extrae_Nombre_de_Ruta(Fichero_Estado.Titulo), nombre, QString(), 0, 0,
                               -1);
         Impresora_Termina();
     });

@@ -2,12 +2,14 @@
 
 #include "core/error_vb.h"
 #include "work/fichero_estado.h"
+#include "work/nuevo_trabajo.h"
 #include "kernels/fechas.h"
 #include "view/impresora.h"
 #include "kernels/membrete.h"
 #include "platform/ajustes.h"
 #include "platform/fuentes.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -191,7 +193,7 @@ void Pdf_de_TXT(const QString& pie, const QString& texto, int32_t& cuenta, const
             nueva = false;
             Impresora_Linea(piezas[i]);
             if (impresora_listados().CurrentY > 15700) {
-                Impresora_Pie(Fichero_Estado.Titulo);
+                Impresora_Pie(Pie_Trabajo());
                 Impresora_Inicia();
                 Impresora_Cabecera(titulo, columnas, subtitulo, 0);
                 nueva = true;
@@ -199,6 +201,13 @@ void Pdf_de_TXT(const QString& pie, const QString& texto, int32_t& cuenta, const
         }
         if (!nueva) Impresora_Pie(pie);
     });
+}
+
+QString Pie_Trabajo() {
+    const QString& titulo = Fichero_Estado.Titulo;
+    const QString& ruta = Fichero_Estado.Ruta;
+    if (ruta.isEmpty() || !Es_Trabajo_Nuevo(ruta) || !titulo.endsWith(ruta)) return titulo;
+    return titulo.left(titulo.size() - ruta.size()) + QFileInfo(ruta).fileName();
 }
 
 int32_t Impresora_Columnas() {

@@ -54,6 +54,10 @@ void Pdf_de_TXT(const QString& pie, const QString& texto, int32_t& cuenta, const
 // Ends the job (the PDF is written, or the job goes to the printer).
 void Impresora_Termina();
 
+// The caption the footers of printed pages carry: the window's, except that a work never saved is
+// named by its name alone, not by the program's own folder it is kept in meanwhile.
+QString Pie_Trabajo();
+
 // How many characters of the listing lines' font fit across the sheet.
 int32_t Impresora_Columnas();
 

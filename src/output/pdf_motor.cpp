@@ -7,6 +7,7 @@
 #include "view/bloques_codigo.h"
 #include "kernels/fechas.h"
 #include "model/formatos.h"
+#include "output/listados.h"
 #include "view/pagina_escalas.h"
 #include "view/escala_color.h"
 #include "view/impresora.h"
@@ -96,7 +97,7 @@ std::vector<Escrito_Pagina> escritos_pagina(bool en3d) {
     std::vector<Escrito_Pagina> e{
         {(en3d ? QStringLiteral("Visión en 3D - ") : QStringLiteral("Plano de situación - ")) + nombre_activo(), {3500, 50}},
         {Fecha_Larga(), {6300, 50}},
-        {Fichero_Estado.Titulo, {50, double(alto - 100)}}};
+        {Pie_Trabajo(), {50, double(alto - 100)}}};
     if (const QString web = Enlace_Web(); !web.isEmpty()) e.push_back({web, {3500, double(alto - 100)}});
     e.push_back({QStringLiteral("Página 1"), {6500, double(alto - 100)}});
     return e;

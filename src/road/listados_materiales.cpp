@@ -48,7 +48,7 @@ void Listados_TXT(const QStringList& paginas, const QStringList& columnas, const
     Guarda_Procedimiento(QStringLiteral("Listados_TXT"), [&] {
         if (paginas.isEmpty()) return;
         if (crear_pdf == 1)
-            Listado_Imprime([=, pie = Fichero_Estado.Titulo, fichero = Listado_Fichero()] {
+            Listado_Imprime([=, pie = Pie_Trabajo(), fichero = Listado_Fichero()] {
                 if (En_Lote != -1) Impresora_Documento(titulo);
                 for (qsizetype i = 0; i < paginas.size(); ++i) {
                     int32_t cuenta = 0;

@@ -58,7 +58,7 @@ Perfil_De_Listado perfil_de(const Dibujo& d) {
 // Prints a one-stream listing: its own print job from the menu, the common one when printed
 // together.
 void imprime(const QString& documento, const QString& cuerpo, const QString& titulo, const QString& columnas, int16_t En_Lote) {
-    Listado_Imprime([=, pie = Fichero_Estado.Titulo, fichero = Listado_Fichero()] {
+    Listado_Imprime([=, pie = Pie_Trabajo(), fichero = Listado_Fichero()] {
         if (En_Lote != -1) Impresora_Documento(documento);
         Pdf_Guarda_ImagenSECC(pie, cuerpo, fichero, titulo, columnas, 0, 0, -1);
         if (En_Lote != -1) Impresora_Termina();
@@ -79,7 +79,7 @@ bool opciones(Opciones_Listado& o, const QString& titulo, int16_t En_Lote) {
 // The alignment listings: the vertex section, then the profile section on the same pages.
 void entrega_alineacion(const Opciones_Listado& o, const Alineacion_Listado& l, int16_t En_Lote) {
     if (o.Crear_Pdf == 1)
-        Listado_Imprime([l, En_Lote, pie = Fichero_Estado.Titulo, fichero = Listado_Fichero()] {
+        Listado_Imprime([l, En_Lote, pie = Pie_Trabajo(), fichero = Listado_Fichero()] {
             if (En_Lote != -1) Impresora_Documento(l.Documento_Nombre);
             Pdf_Guarda_ImagenSECC(pie, l.Cuerpo1, fichero, l.Titulo_Pdf1, l.Columnas1, 0, 0, 0);
             Pdf_Guarda_ImagenSECC(pie, l.Cuerpo2, QString(), l.Titulo_Pdf2, l.Columnas2, 0, -1, -1);

@@ -5,7 +5,10 @@
 #include "commands/despachador.h"
 #include "model/puntos_replanteo.h"
 #include "output/listados.h"
+#include "core/error_vb.h"
 #include "work/dibujos_obra.h"
+#include "work/fichero_estado.h"
+#include "work/nuevo_trabajo.h"
 #include "work/seleccion_estado.h"
 
 #include <QFileInfo>
@@ -121,4 +124,28 @@ TEST(Listados, DocumentoActivoAlPdfDeLaPantallaYDeLaVista) {
     EXPECT_TRUE(Guion().peticiones_fichero.empty());
     ASSERT_FALSE(Guion().mostrados.empty());
     EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("El documento Notas no tiene texto que imprimir"));
+}
+
+// A page's footer names the work: a work never saved by its name, not by the program's own folder
+// it is kept in meanwhile; a saved one by its path, as the window's caption does. On the plan's
+// page and on a listing's.
+TEST(Listados, PieDeLaPaginaSinLaCarpetaDelPrograma) {
+    for (const bool guardado : {false, true})
+        for (const bool documento : {false, true}) {
+            SCOPED_TRACE(std::string(guardado ? "saved" : "never saved") + (documento ? ", document" : ", plan"));
+            Salida_Planta();
+            const QString ruta = guardado ? QStringLiteral("/obras/Carretera.top") : Ruta_Trabajo_Nuevo();
+            Titulo_Pon_Ruta(ruta, QStringLiteral(" : "));
+            if (documento) M_crea_Doc(QStringLiteral("Primera línea\r\n"), QStringLiteral("Notas"));
+            QTemporaryDir dir;
+            const QString pdf = Salida_Pdf_Responde(dir, QStringLiteral("pie.pdf"));
+            Ejecuta_Orden(QStringLiteral("1611"));
+            ASSERT_TRUE(QFileInfo::exists(pdf));
+            if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+            const QString t = Pdf_Texto(pdf);
+            EXPECT_TRUE(t.contains(QStringLiteral("Quiloma ") + Edicion_Texto() + QStringLiteral(" : ") +
+                                   (guardado ? ruta : QStringLiteral("Dibujo_1"))))
+                << t.toStdString();
+            EXPECT_FALSE(t.contains(Carpeta_Programa())) << t.toStdString();
+        }
 }
