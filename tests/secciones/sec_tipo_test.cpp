@@ -181,6 +181,38 @@ TEST(Secciones_Sec_Tipo, BloqueSegunDesbroceYVolumenes) {
     }
 }
 
+TEST(Secciones_Sec_Tipo, SueloVegetalEntreElTerrenoYLaLineaDesbrozada) {
+    // Flat ground at 100, the platform 2 m below it with cut slopes of 2/1 ending at -4 and 4,
+    // stripped 0.3 deep: the topsoil runs from one slope end to the other over the stripped line,
+    // 8 m wide on top and 7.7 m at the bottom.
+    seccion_tipo(100);
+    Obra_Cubicacion.Desbroce = 0.3;
+    Linea_Sec g;
+    for (double x = -20; x <= 20; x += 5) g.push_back({x, 100});
+    const Encaje_Seccion e = Encaja_Seccion(g, {{-5, -1}, {-3, 0}, {3, 0}, {5, -1}}, 98, {{1, 2}, {1, 0.5}, {1, 2}, {1, 0.5}}, 0.3, 2, 2);
+    W.NPol = 0;
+    Vertices_XY lg, ld;
+    for (const Pto_Desbroce& p : e.Desbrozado) lg.emplace_back(p.X, p.Y);
+    for (const Pto_Sec& p : e.Tipo) ld.emplace_back(p.X, p.Z);
+    Linea_Seccion(lg);
+    for (size_t k = 0; k < e.Desbrozado.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[int32_t(k) + 1]] = e.Desbrozado[k].Codigo;
+    Linea_Seccion(ld);
+    const Medida m = mide_tipo();
+    EXPECT_NEAR(m.tveg, 0.3 * (8 + 7.7) / 2, 1e-9);
+    int32_t poligonos = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i) {
+        if (W.Poli_Datos[i].Vertices[0] != -63) continue;
+        ++poligonos;
+        EXPECT_EQ(capa_poli(i), QStringLiteral("Desbroce"));
+        for (const auto& [x, y] : Vertices_De(i)) {
+            EXPECT_GE(x, -4 - 1e-9);
+            EXPECT_LE(x, 4 + 1e-9);
+            EXPECT_TRUE(std::fabs(y - 100) < 1e-9 || std::fabs(y - 99.7) < 1e-9) << x << ' ' << y;
+        }
+    }
+    EXPECT_EQ(poligonos, 1);
+}
+
 TEST(Secciones_Sec_Tipo, VolumenesPorSemisuperficiesAcumulados) {
     // Sections at PK 10, 30 and back at 20 after a PK origin of 0: the first takes d = 10 from the
     // origin, the last a negative d and negative volumes.
