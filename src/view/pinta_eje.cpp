@@ -317,10 +317,13 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
         qsizetype largo;
     };
     std::optional<Fuera> fuera;
-    for (int pasada = 0; pasada < 2; ++pasada)
+    // The boxes of the vertices first (leaders of several lines), then the other leaders, then
+    // the stations: a vertex's box is never the one left out for a label it meets.
+    auto pasada_de = [](const Etiqueta_Eje& k) { return k.Tipo != 1 ? 2 : k.Texto.contains(QLatin1Char('#')) ? 0 : 1; };
+    for (int pasada = 0; pasada < 3; ++pasada)
         for (int32_t i = 1; i <= r.Etiquetas.N && size_t(i) < l.size(); ++i) {
             const Etiqueta_Eje& k = l[size_t(i)];
-            if ((k.Tipo == 1) != (pasada == 0)) continue;
+            if (pasada_de(k) != pasada) continue;
             if (!legibles && 1.6 * k.Altura / escala < 3) continue;
             const double altura = std::max(k.Altura, minima);
             const double alto = altura / escala;

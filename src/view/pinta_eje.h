@@ -45,7 +45,8 @@ struct Etiqueta_Vista {
 double Eje_Etiqueta_Altura_Minima();
 
 // The labels of axis `r` that are drawn on `img` at the view's scale, in the order they are taken:
-// the boxes of the elements first, then the stations, each in its order. Their letters are never
+// the boxes of the vertices first, then the elements' other boxes, then the stations, each in
+// its order. Their letters are never
 // smaller than can be read, and a label that would cover one taken before it is left out; those
 // far from the picture too. (A DXF list takes the labels as stored, but for those too small to
 // read, however they meet.)

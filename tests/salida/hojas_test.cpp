@@ -1,182 +1,23 @@
 // Every kind of page the program prints, from the example road and from a small work of the
 // tests' own, at every paper offered, judged by poppler: the page is the paper's size, every word
 // lies on the paper inside its frame, no two words overlap and the scale bar meets no word.
-#include "salida_prueba.h"
+#include "hojas_prueba.h"
 
 #include "commands/arnes.h"
 #include "commands/despachador.h"
-#include "work/ejemplos.h"
-#include "core/estado.h"
 #include "model/formatos.h"
 #include "output/listados.h"
 #include "output/pdf_motor.h"
-#include "qlm_rutas.h"
 #include "work/en3d_estado.h"
 #include "view/interaccion.h"
-#include "work/vista.h"
 #include "view/vista_3d.h"
 #include "view/zoom.h"
 
 #include <QFileInfo>
-#include <algorithm>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace qlm;
 using namespace qlm::prueba;
-
-namespace {
-
-const QString Ejemplo_Carretera = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top");
-
-// Where the pages are kept to be looked at (QUILOMA_PRUEBA_PDF names a folder), else a
-// temporary folder.
-struct Carpeta_Pdf {
-    QTemporaryDir tmp;
-    QString ruta(const QString& nombre) const {
-        const QString d = qEnvironmentVariable("QUILOMA_PRUEBA_PDF");
-        return (d.isEmpty() ? tmp.path() : d) + u'/' + nombre;
-    }
-};
-
-void carretera() {
-    Salida_Obra_Nueva();
-    ASSERT_EQ(Ejemplo_Abre(Ejemplo_Carretera), -1);
-    Vista.Escala_Grafica_Ver = -1;   // as the program starts
-}
-
-constexpr double Pt_mm = 72 / 25.4;
-
-// The box (points) of the pixels of a page rendered at `dpi` that `es` picks; empty for none.
-QRectF pixeles_caja(const QImage& img, double dpi, const std::function<bool(QRgb)>& es) {
-    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (es(img.pixel(x, y))) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    if (x1 < 0) return {};
-    const double f = 72 / dpi;
-    return QRectF(QPointF(x0 * f, y0 * f), QPointF((x1 + 1) * f, (y1 + 1) * f));
-}
-
-// The letterhead's colours: its dark blue lines and letters.
-bool es_membrete(QRgb c) { return qRed(c) < 60 && qGreen(c) - qRed(c) >= 18 && qBlue(c) - qGreen(c) >= 35; }
-
-// The letterhead's box (points) on each page, from the page's top-left corner, where it stands,
-// rendered finely whatever the paper.
-std::vector<QRectF> membretes_de(const QString& ruta) {
-    QTemporaryDir d;
-    const double dpi = 150;
-    const QString lado = QString::number(std::lround(40 / 25.4 * dpi));
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"),
-                                         QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"), lado,
-                                         QStringLiteral("-H"), lado, ruta, d.filePath(QStringLiteral("e"))});
-    std::vector<QRectF> r;
-    for (const QString& png : QDir(d.path()).entryList({QStringLiteral("e-*.png")}, QDir::Files, QDir::Name))
-        r.push_back(pixeles_caja(QImage(d.filePath(png)), dpi, es_membrete));
-    return r;
-}
-
-// Two word boxes meet when they share more than a hair across and more than the leading of
-// stacked lines (a box reaches from the font's ascent to its descent, so lines set at their font
-// size share about a tenth of their height without their letters touching, and the lines of one
-// text, 1.3 letter heights apart in cells 1.6 high, a fifth and the pixels the cell and the lines
-// are rounded to).
-bool toca(const QRectF& a, const QRectF& b) {
-    const QRectF c = a.intersected(b);
-    return c.width() > 0.3 && c.height() > std::max(0.3, 0.24 * std::min(a.height(), b.height()));
-}
-
-// Pieces of one turned text: poppler cuts a text set at a slant into pieces of a block, each a
-// step across and down from the last, whose upright boxes overlap though the letters do not.
-bool girados(const Palabra& a, const Palabra& b) {
-    return a.bloque == b.bloque && std::fabs(a.caja.top() - b.caja.top()) > 1 && std::fabs(a.caja.left() - b.caja.left()) > 1;
-}
-
-QString caja_texto(const Palabra& p) {
-    return QStringLiteral("'%1' (%2, %3)-(%4, %5)")
-        .arg(p.texto)
-        .arg(p.caja.left(), 0, 'f', 1)
-        .arg(p.caja.top(), 0, 'f', 1)
-        .arg(p.caja.right(), 0, 'f', 1)
-        .arg(p.caja.bottom(), 0, 'f', 1);
-}
-
-// What is wrong with the pages of a PDF printed on paper `papel` (mm, as it stands on the page):
-// a page of another size, a word off the paper or its frame (`margen` mm in from the edge), two
-// words over each other, a word under the scale bar or the letterhead, a letterhead in the
-// printers' margin.
-// A key plan before the sheets is an A4 page (`primera`).
-QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool con_barra = true, QSizeF primera = {}) {
-    QStringList fallos;
-    const auto paginas = Pdf_Palabras(ruta);
-    if (paginas.empty()) return {QStringLiteral("no pages")};
-    // Every page rendered at once, about 36 dpi for an A4 page.
-    QTemporaryDir imagenes;
-    const double dpi = 36 * 842 / std::max(paginas.back().tamano.width(), paginas.back().tamano.height());
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 2), ruta,
-                                         imagenes.filePath(QStringLiteral("p"))});
-    const QStringList pngs = QDir(imagenes.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
-    const std::vector<QRectF> esquinas = membretes_de(ruta);
-    for (size_t n = 0; n < paginas.size(); ++n) {
-        const QSizeF pt = (n == 0 && !primera.isEmpty() ? primera : papel) * Pt_mm;
-        const Pagina_Pdf& p = paginas[n];
-        const QString pag = QStringLiteral("page %1: ").arg(n + 1);
-        if (std::fabs(p.tamano.width() - pt.width()) > 1 || std::fabs(p.tamano.height() - pt.height()) > 1)
-            fallos << pag + QStringLiteral("%1 x %2 pt, the paper is %3 x %4")
-                                .arg(p.tamano.width()).arg(p.tamano.height()).arg(pt.width()).arg(pt.height());
-        const QRectF marco(QPointF(margen * Pt_mm, margen * Pt_mm),
-                           QPointF(p.tamano.width() - margen * Pt_mm, p.tamano.height() - margen * Pt_mm));
-        const auto& w = p.palabras;
-        for (size_t i = 0; i < w.size(); ++i) {
-            if (!marco.contains(w[i].caja)) fallos << pag + QStringLiteral("off the frame ") + caja_texto(w[i]);
-            for (size_t j = i + 1; j < w.size(); ++j)
-                if (toca(w[i].caja, w[j].caja) && !girados(w[i], w[j])) fallos << pag + caja_texto(w[i]) + QStringLiteral(" over ") + caja_texto(w[j]);
-        }
-        const QImage img = n < size_t(pngs.size()) ? QImage(imagenes.filePath(pngs[int(n)])) : QImage();
-        const double f = img.isNull() ? 0 : img.width() / p.tamano.width() * 72;
-        // The scale bar: its dark and light blue boxes; its own labels stand over it.
-        const QRectF barra = img.isNull() ? QRectF() : pixeles_caja(img, f, [](QRgb c) {
-            return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) > 100 && !(qRed(c) > 10 && qGreen(c) > 40);
-        });
-        static const QRegularExpression etiqueta(QStringLiteral("^[0-9.]+(m|Km)$"));
-        if (con_barra && !barra.isEmpty())
-            for (const Palabra& x : w)
-                if (barra.adjusted(0, -0.9 * barra.height(), 0, 0).intersects(x.caja) && !etiqueta.match(x.texto).hasMatch())
-                    fallos << pag + QStringLiteral("under the scale bar ") + caja_texto(x);
-        // The letterhead.
-        const QRectF membrete = img.isNull() ? QRectF() : pixeles_caja(img, f, es_membrete);
-        // The letterhead, upright (plain pages and sheets) or horizontal (titled pages and
-        // listings), keeps the printers' margin.
-        if (n < esquinas.size() && !esquinas[n].isEmpty() && std::min(esquinas[n].left(), esquinas[n].top()) < 4.5 * Pt_mm)
-            fallos << pag + QStringLiteral("the letterhead is %1 mm from the paper's edge")
-                                .arg(std::min(esquinas[n].left(), esquinas[n].top()) / Pt_mm, 0, 'f', 1);
-        if (!membrete.isEmpty())
-            for (const Palabra& x : w)
-                if (membrete.intersects(x.caja)) fallos << pag + QStringLiteral("under the letterhead ") + caja_texto(x);
-    }
-    return fallos;
-}
-
-// The papers offered, as they stand on a sheet (across).
-struct Papel {
-    const char* nombre;
-    QSizeF mm;
-    int elemento;       // in the paper list of the folder PDF
-    const char* escala; // item of the scale list at which the road's profiles fit the sheet
-};
-const Papel Papeles[] = {{"A4", {297, 210}, 1, "16"},
-                         {"A3", {420, 297}, 2, "12"},
-                         {"A2", {594, 420}, 3, "12"},
-                         {"A1", {841, 594}, 4, "12"},
-                         {"A0", {1189, 841}, 5, "12"}};
-const QSizeF A4_Apaisado(297, 210);
-
-void sin_fallos(const QStringList& f, const QString& que) {
-    EXPECT_TRUE(f.isEmpty()) << que.toStdString() << ": " << f.size() << " faults, first: "
-                             << f.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
-}
-
-} // namespace
 
 // Every cross-section profile of the road, and every typical section of the road and of a work
 // of sections of our own, one sheet each on the paper chosen.
@@ -264,11 +105,12 @@ TEST(Hojas, HojaNumeradaLlenaGuardaSuFranjaALaBarra) {
 }
 
 // The road's plan framed by a sheet format inserted from the menu, on each paper at the scale
-// the dialog recommends for it, printed as its sheet: the plan fills the frame, and the scale bar
-// finds its place all the same.
+// the dialog recommends for it, printed as its sheet: the plan fills the frame, the scale bar
+// finds its place all the same, and every paper shows the box of every vertex of the axis.
 TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
+    static const QRegularExpression vertice(QStringLiteral("Vértice [0-9]+"));
     const char* orden[] = {"A0", "A1", "A2", "A3", "A4"};   // as the library lists them
     for (int i = 0; i < 5; ++i) {
         const Papel& papel = *std::find_if(std::begin(Papeles), std::end(Papeles),
@@ -297,6 +139,10 @@ TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
         ASSERT_TRUE(QFileInfo::exists(ruta)) << papel.nombre;
         EXPECT_EQ(Pdf_Paginas(ruta), 1);
         sin_fallos(juzga(ruta, papel.mm, 1), ruta);
+        QStringList cajas;
+        for (auto it = vertice.globalMatch(Pdf_Texto(ruta)); it.hasNext();) cajas << it.next().captured();
+        cajas.sort();
+        EXPECT_EQ(cajas.join(u',').toStdString(), "Vértice 1,Vértice 2,Vértice 3,Vértice 4,Vértice 5") << papel.nombre;
     }
 }
 
