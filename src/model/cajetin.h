@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -23,7 +25,19 @@ void Propiedades_Cajetin_Carpeta(QString& escala);
 
 // Writes the work's attributes into the texts of the sheet format that is the last drawing of
 // the work (not counting the hidden DATOS1 one); slot 13 gets "1/" + `escala`. A format with
-// fewer than 36 texts is refused with a message.
+// fewer than 36 texts is refused with a message. A value wider than its cell is wrapped onto as
+// many lines as the cell holds (the title's and the designation's lines share their cell), its
+// letters made smaller only down to a capital of 1.8 mm; what still does not fit ends with "…".
+// The lines after a value's first are texts of the format's layer "Cajetin Lineas", written
+// anew each time.
 void Formato_Atributos(const QString& escala);
+
+// Writes texts at slots of the sheet format `dibujo` (its working arrays when it is the active
+// block drawing), fitted into their cells as Formato_Atributos fits them.
+void Cajetin_Formato_Escribe(int32_t dibujo, const std::vector<std::pair<int, QString>>& valores);
+
+// The project's title of the work's title block, its two lines joined; empty when the work holds
+// none.
+QString Cajetin_Titulo();
 
 } // namespace qlm

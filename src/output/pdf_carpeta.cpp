@@ -232,14 +232,24 @@ void Pdf_Carpeta(const QString& tipo) {
             const int32_t c = Capa_Numero(nombre);
             if (c >= 1) W.Capa_Datos[c].Activa = 0;
         }
+        // The title block is filled from the format as it came, before and after the dialog.
+        const Conjunto_Textos textos{W.NTex, W.Texto_Datos};
+        const Conjunto_Capas capas{W.NCapas, W.CapaActual, W.Capa_Datos};
         Formato_Atributos(QString());
         Vista_Refresca();
         QString escala = QStringLiteral("Escala");
         Propiedades_Cajetin_Carpeta(escala);
         if (escala.isEmpty()) return;
+        W.NTex = textos.NTex;
+        W.Texto_Datos = textos.Texto_Datos;
+        W.NCapas = capas.NCapas;
+        W.Capa_Datos = capas.Capa_Datos;
         Formato_Atributos(QString());
         Formato_Extension();
         Quiloma_Haz1();
+        // Each sheet writes its texts into the title block as filled here.
+        const Conjunto_Textos textos_hoja = Doc.Dibujos[formato].Textos;
+        const Conjunto_Capas capas_hoja = Doc.Dibujos[formato].Capas;
         const QString documento = (tipo == tipos::Perfil ? QStringLiteral("Transversales en ")
                                                          : QStringLiteral("Secciones Tipo en ")) + papel;
         const QString nombre_formato = Doc.Dibujos[formato].Nombre;
@@ -257,17 +267,15 @@ void Pdf_Carpeta(const QString& tipo) {
             const int32_t capa = carpeta_capa_formato();
             Punto_crea(QString(), W.Vista_Estado.X0, W.Vista_Estado.Y0, 0,
                        QStringLiteral("**") + nombre_formato + u'/' + F, capa);
-            auto& t = Doc.Dibujos[formato].Textos;
-            auto pon = [&](int ranura, const QString& texto) {
-                if (ranura <= t.Texto_Datos.Limite_Superior()) t.Texto_Datos[ranura].Texto = texto;
-            };
-            pon(30, rotulo);
-            pon(13, QStringLiteral("1/") + QString::number(std::lround(Val_Punto(F) * 1000)));
-            pon(31, registro.Nombre);
-            pon(32, tipo + QStringLiteral(" Nº ") + QString::number(hoja));
-            pon(34, Fecha_Corta());
-            pon(26, QString::number(hoja));
-            pon(28, QString::number(total));
+            Doc.Dibujos[formato].Textos = textos_hoja;
+            Doc.Dibujos[formato].Capas = capas_hoja;
+            Cajetin_Formato_Escribe(formato, {{30, rotulo},
+                                              {13, QStringLiteral("1/") + QString::number(std::lround(Val_Punto(F) * 1000))},
+                                              {31, registro.Nombre},
+                                              {32, tipo + QStringLiteral(" Nº ") + QString::number(hoja)},
+                                              {34, Fecha_Corta()},
+                                              {26, QString::number(hoja)},
+                                              {28, QString::number(total)}});
             const bool impresa = Pdf_Cajetines(hoja, documento);
             Doc.Dibujos[k] = registro;
             // Without a first sheet there is no document: the run ends there.

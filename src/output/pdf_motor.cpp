@@ -6,6 +6,7 @@
 #include "work/fichero_estado.h"
 #include "view/bloques_codigo.h"
 #include "kernels/fechas.h"
+#include "model/cajetin.h"
 #include "model/formatos.h"
 #include "output/listados.h"
 #include "view/pagina_escalas.h"
@@ -340,6 +341,10 @@ bool Pdf_crear1(const QString& modo, int32_t formatos, int16_t consulta, int32_t
             imp.Trabajo = std::make_unique<Trabajo_Impresion>();
             imp.Trabajo->Papel(primer_papel(modo, formatos, pagina_run));
             imp.Trabajo->Aparte(true);
+            // Sheets carry the project's title in their title blocks, there cut to their cells:
+            // the document's information keeps it whole.
+            if (modo == QLatin1String("Cajetin"))
+                if (const QString titulo = Cajetin_Titulo(); !titulo.isEmpty()) imp.Trabajo->Titulo(titulo + QStringLiteral(" - ") + documento);
             if (!imp.Trabajo->Abre(documento, Trabajo_Impresion::Orientacion::Apaisada, impresora)) {
                 imp.Trabajo.reset();
                 return;

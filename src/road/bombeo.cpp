@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "road/peralte_ajustes.h"
 #include "view/pintores.h"
+#include "view/papel.h"
 #include "view/redibujo_ligero.h"
 #include "work/vista.h"
 
@@ -71,7 +72,8 @@ void Clo_Pte_Maxima(int16_t modo, double& valor) {
         const Corona_Datos c = Corona_Busca(W.PtoX.Datos(), W.PtoY.Datos(), W.Poli_Datos.Datos(), W.NPol,
                                             W.Capa_Datos.Datos(), W.NCapas);
         if (!c.Completa()) return;
-        const double escala = W.Vista_Estado.Escala, k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
+        // Eight pixels of the view, a length of paper each on a page.
+        const double escala = Pixel_Rotulo(), k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
         auto rotulo = [&](double s, double angulo, bool izquierda, double dy) {
             double h = 8 * escala;
             if (modo == -1 && W.NTex >= 1 && W.Texto_Datos.Limite_Superior() >= 1) {

@@ -16,6 +16,7 @@
 #include "road/rasante_obra.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -69,7 +70,13 @@ Dibujo Seccion_Tipo_Propia_Dibujo(const QString& fichero) {
         std::vector<int32_t> v{0};
         for (const auto& [x, y] : s.rasante) v.push_back(b.Punto(x, y, 0, QString(), rasante));
         b.Poli(v, rasante, Tipo_Seccion_Tipo_Pol);
-        b.Texto(QString::fromUtf8(s.nombre), s.rasante.front()[0], 2.0, 0.0, 0.5, textos);
+        // The name stands over the platform, right of the axis and short of the cut slope drawn
+        // up from the platform's edge and its label: 2 m up, where it marks the height the sheet
+        // keeps for the slopes.
+        const double borde = s.rasante[s.rasante.size() - 2][0];
+        const QString nombre = QString::fromUtf8(s.nombre);
+        const double alto = std::min(0.5, 0.8 * (borde - 0.5) / (0.65 * double(nombre.size())));   // Arial's letters
+        b.Texto(nombre, 0.5, 2.0, 0.0, alto, textos);
         Dibujo d = b.Termina();
         auto& w = d.Visualizacion;
         w.Ver_Flags.Puntos_Ver() = 1;

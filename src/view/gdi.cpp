@@ -43,6 +43,7 @@ void Texto_GDI(const QString& texto, double x, double y, int32_t color, int fuen
     QPainter* p = dc();
     if (!p) return;
     QFont f = fuente >= 0 && fuente < int(Fuentes_GDI.Fuentes.size()) ? Fuentes_GDI.Fuentes[fuente] : Fuente_Qt(QString());
+    if (p == Pintores.DC_Dibujo && pinta::Pdf_Texto_Omitido(f)) return;
     const int escape = fuente >= 0 && fuente < int(Fuentes_GDI.Escapes.size()) ? Fuentes_GDI.Escapes[fuente] : 0;
     p->save();
     p->setFont(f);

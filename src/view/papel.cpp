@@ -2,7 +2,11 @@
 
 #include "core/estado.h"
 #include "work/pintores_estado.h"
+#include "view/impresora.h"
 #include "work/vista.h"
+
+#include <QPaintDevice>
+#include <QPainter>
 
 namespace qlm {
 
@@ -35,6 +39,15 @@ double Dibujo_a_Papel_Dist(double v) {
     double r = v / W.Vista_Estado.Escala;
     if (imprimiendo_papel()) r = r * Pic_Dibujo().Ancho() / Pintores.Pdf_Ancho_Pixeles;
     return r;
+}
+
+double Pixel_Rotulo() {
+    const double escala = W.Vista_Estado.Escala;
+    const auto& p = Pintores;
+    if (p.Pdf_Activo != -1 || !p.DC_Dibujo) return escala;
+    const QPaintDevice* d = p.DC_Dibujo->device();
+    const double dpi = d && d->logicalDpiX() > 0 ? d->logicalDpiX() : Impresora_Resolucion;
+    return Pixel_Rotulo_mm * dpi / 25.4 * escala;
 }
 
 } // namespace qlm

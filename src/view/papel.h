@@ -10,4 +10,11 @@ double Papel_Factor(double v);
 double Papel_a_Dibujo_Dist(double v);
 double Dibujo_a_Papel_Dist(double v);
 
+// The labels a painter sizes in pixels of the view (a grade line's vertex boxes and grades, a
+// typical section's crossfall) take pixels of the picture on screen; on a page this length of
+// paper each, so that they read alike on every paper and at any printer resolution.
+inline constexpr double Pixel_Rotulo_mm = 0.2;
+// The world length of one such pixel for the view as it is being drawn.
+double Pixel_Rotulo();
+
 } // namespace qlm

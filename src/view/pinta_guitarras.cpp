@@ -6,6 +6,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"
 #include "view/marcas.h"
+#include "view/papel.h"
 
 #include <cmath>
 
@@ -160,7 +161,8 @@ void Pintor_Pol::Rasante_Vertices() {
     const auto pol = W.Poli_Datos[I];
     const int n = pol.NVertices;
     if (n < 1) return;
-    const double esc = C.Escala, k = C.K;
+    // Sized in pixels of the view: on paper in lengths of paper (Pixel_Rotulo).
+    const double esc = Pixel_Rotulo(), k = C.K;
     double ymin, ymax;
     Extremos_Y(ymin, ymax);
     auto X = [&](int v) { return W.PtoX[pol.Vertices[v]]; };
@@ -225,7 +227,7 @@ void Pintor_Pol::Rasante_Pendientes() {
     if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
     Pol_ordena_Izq_Dch(I);
     const auto pol = W.Poli_Datos[I];
-    const double esc = C.Escala, k = C.K;
+    const double esc = Pixel_Rotulo(), k = C.K;
     for (int i = 2; i <= pol.NVertices; ++i) {
         int32_t a = pol.Vertices[i - 1], b = pol.Vertices[i];
         double dx = W.PtoX[b] - W.PtoX[a], dy = W.PtoY[b] - W.PtoY[a];

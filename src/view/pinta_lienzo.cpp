@@ -418,8 +418,16 @@ void Pdf_Region(const QPoint* p, int n, const QBrush& b) {
     Pintores.DC_Dibujo->fillPath(camino, b);
 }
 
+bool Pdf_Texto_Omitido(const QFont& f) {
+    const auto& p = Pintores;
+    if (p.Pdf_Modo != QLatin1String("P") || !p.DC_Dibujo || !p.DC_Dibujo->device()) return false;
+    const QPaintDevice* d = p.DC_Dibujo->device();
+    const double dpi = d->logicalDpiY();
+    return dpi > 0 && QFontMetricsF(f, d).height() * 25.4 / dpi < Plano_Clave_Letra_Minima_mm;
+}
+
 void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color) {
-    if (!Pdf() || t.isEmpty()) return;
+    if (!Pdf() || t.isEmpty() || Pdf_Texto_Omitido(f)) return;
     auto* dc = Pintores.DC_Dibujo;
     dc->save();
     dc->setPen(Color_De_RGB(Color_Papel(color)));

@@ -122,6 +122,10 @@ void Pdf_Disco(int x, int y, int r, int32_t color);
 void Pdf_Disco_Halo(int x, int y, int r, int32_t color_simbolo);
 void Pdf_Region(const QPoint* p, int n, const QBrush& b);
 void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color);
+// A key plan shows sheets far smaller than their paper: a text whose letters would come out
+// there under this height of paper is left off it, the sheets that follow show it whole.
+inline constexpr double Plano_Clave_Letra_Minima_mm = 1.5;
+bool Pdf_Texto_Omitido(const QFont& f);
 // PDF page width over the main picture's width (0 when either is unknown).
 double Pdf_Razon(const Picture& pic);
 

@@ -80,7 +80,8 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
         const QString destino = ruta.isEmpty() ? Pdf_Fichero_Elige(documento) : ruta;
         if (destino.isEmpty()) return false;
         ruta_ = destino;
-        pdf_ = std::make_unique<Pdf_Aparte>(destino, Impresora_Resolucion, hoja(o, papel_), QStringLiteral("Quiloma"), documento);
+        pdf_ = std::make_unique<Pdf_Aparte>(destino, Impresora_Resolucion, hoja(o, papel_), QStringLiteral("Quiloma"),
+                                            titulo_.isEmpty() ? documento : titulo_);
     } else if (impresora == Impresora_Pdf()) {
         const QString destino = ruta.isEmpty() ? Pdf_Fichero_Elige(documento) : ruta;
         if (destino.isEmpty()) return false;
@@ -88,7 +89,7 @@ bool Trabajo_Impresion::Abre(const QString& documento, Orientacion o, const QStr
         pdf->setResolution(Impresora_Resolucion);
         pdf->setPageLayout(hoja(o, papel_));
         pdf->setCreator(QStringLiteral("Quiloma"));
-        pdf->setTitle(documento);
+        pdf->setTitle(titulo_.isEmpty() ? documento : titulo_);
         dispositivo_ = std::move(pdf);
         ruta_ = destino;
     } else {

@@ -34,6 +34,9 @@ public:
     // here, and Cierra waits for it with the progress bar shown and the window's events served.
     void Aparte(bool si) { aparte_ = si; }
     bool Abierto() const;
+    // Given before Abre: the title of a PDF's document information, in place of the document's
+    // name.
+    void Titulo(const QString& t) { titulo_ = t; }
     // The paper of the pages begun from now on, in millimetres as it stands on the page (across
     // or upright); an empty size is A4 in the job's orientation. Given before Abre it is the
     // first page's paper.
@@ -62,7 +65,7 @@ private:
     std::unique_ptr<Pdf_Aparte> pdf_;
     bool aparte_ = false;
     std::unique_ptr<QPainter> pintor_;
-    QString ruta_;
+    QString ruta_, titulo_;
     QSizeF papel_;
     Orientacion orientacion_ = Orientacion::Apaisada;
     int paginas_ = 0, ancho_ = 0, alto_ = 0;

@@ -133,32 +133,57 @@ TEST(Cajetin, AtributosDeLaObraYDelRegistro) {
     EXPECT_EQ(Guion().Textos().back(), QStringLiteral("El Bloque con Formato Dim elegido no es el original, reinstala Quiloma."));
 }
 
-// A title longer than its cell is written smaller, so that it ends inside the cell; a value that
-// fits keeps the format's height. The A4 format's title cell runs from x 20 to 88, its text
-// starting at 20.7; the first line of the sheet's name has the cell from 88 to 157.
-TEST(Cajetin, UnTextoLargoCabeEnSuCelda) {
-    obra_plano();
-    Dibujo_DATOS1(QString());
-    auto& almacen = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos;
-    if (almacen.Limite_Superior() < 67) almacen.Redim_Preserve(67);
-    almacen[50].Capa = 17;
-    const QString largo = QStringLiteral("Acondicionamiento de la carretera de acceso al polígono industrial Norte");
-    almacen[51].Texto = largo;
-    almacen[53].Texto = QStringLiteral("Perfiles");
-    ASSERT_TRUE(Plano_Formato_Inserta(QStringLiteral("*_A4_E1000_1"), QStringLiteral("A4"), QStringLiteral("1000")));
-    int32_t f = Doc.NDibujos;
-    while (f > 1 && Doc.Dibujos[f].Tipo == tipos::Datos1) --f;
-    ASSERT_NE(f, Doc.Dibujo_Actual);
-    const auto& textos = Doc.Dibujos[f].Textos.Texto_Datos;
-    const Texto_Datos titulo = textos[Cajetin_Ranura_Formato(1)];
-    const Texto_Datos designacion = textos[Cajetin_Ranura_Formato(3)];
-    EXPECT_EQ(titulo.Texto, largo);
-    EXPECT_LT(titulo.Altura, 2.93 * 0.8);
-    const double ancho = Texto_Ancho_GDI(titulo.Texto, titulo.Altura, titulo.Fuente);
-    EXPECT_LE(titulo.X + ancho, 88.0);
-    EXPECT_GT(titulo.X + ancho, 86.0) << "no smaller than it needs";
-    EXPECT_EQ(designacion.Texto, QStringLiteral("Perfiles"));
-    EXPECT_NEAR(designacion.Altura, 2.34, 0.01);
+// A value wider than its cell is wrapped onto the lines the cell holds, written smaller only down
+// to a capital of 1.8 mm, and what still does not fit ends with "…"; a value that fits keeps the
+// format's place and height. On A4 the project's cell is the left half of the upper band, from x
+// 20 to 153.5 and y 22 to 34; its title's two values share it.
+TEST(Cajetin, UnValorLargoSeParteEnSuCelda) {
+    const QString frase = QStringLiteral("Acondicionamiento de la carretera de acceso al polígono industrial Norte ");
+    struct Caso {
+        int letras;
+        bool entero;       // every word is written
+    } casos[] = {{8, true}, {90, true}, {150, true}, {700, false}};
+    for (const Caso& c : casos) {
+        obra_plano();
+        Dibujo_DATOS1(QString());
+        auto& almacen = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos;
+        if (almacen.Limite_Superior() < 67) almacen.Redim_Preserve(67);
+        almacen[50].Capa = 17;
+        const QString valor = frase.repeated(10).left(c.letras).trimmed();
+        almacen[51].Texto = valor;
+        almacen[52].Texto = QStringLiteral("Fase 2");
+        ASSERT_TRUE(Plano_Formato_Inserta(QStringLiteral("*_A4_E1000_1"), QStringLiteral("A4"), QStringLiteral("1000")));
+        int32_t f = Doc.NDibujos;
+        while (f > 1 && Doc.Dibujos[f].Tipo == tipos::Datos1) --f;
+        // Written twice, as the sheets of profiles do: the same texts.
+        const Conjunto_Textos una = Doc.Dibujos[f].Textos;
+        Formato_Atributos(QStringLiteral("1000"));
+        const Conjunto_Textos& t = Doc.Dibujos[f].Textos;
+        EXPECT_TRUE(t == una) << c.letras;
+        const auto& capas = Doc.Dibujos[f].Capas;
+        // The lines of the cell, top first: the title's, then its second value's.
+        std::vector<Texto_Datos> lineas{t.Texto_Datos[Cajetin_Ranura_Formato(1)]};
+        for (int32_t i = 37; i <= t.NTex; ++i)
+            if (capas.Capa_Datos[t.Texto_Datos[i].Capa].Nombre == QStringLiteral("Cajetin Lineas")) lineas.push_back(t.Texto_Datos[i]);
+        lineas.push_back(t.Texto_Datos[Cajetin_Ranura_Formato(2)]);
+        QStringList escrito;
+        for (size_t i = 0; i + 1 < lineas.size(); ++i) escrito << lineas[i].Texto;
+        if (c.entero) EXPECT_EQ(escrito.join(u' '), valor) << c.letras;
+        else EXPECT_TRUE(escrito.join(u' ').endsWith(QStringLiteral("…"))) << c.letras;
+        EXPECT_EQ(lineas.back().Texto, QStringLiteral("Fase 2"));
+        if (c.letras < 20) {
+            EXPECT_EQ(lineas.size(), 2u);
+            EXPECT_NEAR(lineas[0].Altura, 2.5, 1e-9);
+        }
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            const Texto_Datos& x = lineas[i];
+            EXPECT_GE(x.Altura, 1.8 / (1.6 * 0.716) - 1e-9) << c.letras;
+            EXPECT_LE(x.X + Texto_Ancho_GDI(x.Texto, x.Altura, x.Fuente), 153.5) << c.letras << " " << x.Texto.toStdString();
+            EXPECT_LE(x.Y + 1.28 * x.Altura, 34.0) << c.letras;
+            EXPECT_GE(x.Y - 0.32 * x.Altura, 22.0) << c.letras;
+            if (i > 0) EXPECT_LE(x.Y + 1.28 * x.Altura, lineas[i - 1].Y) << c.letras << " line " << i;
+        }
+    }
 }
 
 TEST(Formatos, NombresYEscalaRecomendada) {

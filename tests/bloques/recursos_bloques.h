@@ -115,8 +115,10 @@ inline Documento Arbol_Alzado() {
 // the paper edge (points 1 to 4) and the frame (points 5 to 8) that the sheet mask between them
 // needs, the title block in the strip below the frame's drawing area with its texts at the slots
 // of the attributes, grid ticks along the frame and a north arrow. The frame leaves for drawings
-// the usable area of the paper table; the title block of A3 is the pattern the others are
-// stretched from.
+// the usable area of the paper table. The title block is made of the eight columns of the A3
+// pattern (390 × 12 mm): on the larger papers stretched to their strip, with letters as much
+// larger; on A4, whose strip is narrow and twice as high, in two bands of the A3 pattern's height
+// (the project and the designation over the six small columns), with the A3 letters.
 struct Papel_Formato {
     const char* nombre;
     double ancho, alto;                    // the paper
@@ -131,62 +133,82 @@ inline constexpr Papel_Formato Papeles_Formato[5] = {{"A4", 297, 210, 267, 166, 
 inline Documento Formato_Papel(const Papel_Formato& p) {
     return Obra_Bloque(QStringLiteral("*") + QString::fromLatin1(p.nombre), [&p] {
         const double l = p.izq, r = p.izq + p.util_x, b = 10, t = p.inf + p.util_y, c = p.inf;
-        // The A3 title block spans 390 × 12 mm: the others are its stretch.
-        const double sx = (r - l) / 390, sy = (c - b) / 12, sh = std::sqrt(sx * sy);
-        auto X = [&](double x) { return l + (x - 20) * sx; };
-        auto Y = [&](double y) { return b + (y - 10) * sy; };
+        // The columns of the A3 pattern by their borders, and where each stands on this paper:
+        // its left and right, and the band (bottom and height) it fills.
+        constexpr double borde[9] = {20, 120, 220, 285, 320, 355, 385, 397.5, 410};
+        struct Columna {
+            double x0, x1, y0, alto;
+        };
+        Columna col[8];
+        const bool dos_bandas = c - b >= 2 * 12 && (r - l) < 390;
+        double sh = 1;
+        if (dos_bandas) {
+            const double medio = b + (c - b) / 2, mitad = l + (r - l) / 2, sx = (r - l) / (410 - 220);
+            col[0] = {l, mitad, medio, c - medio};
+            col[1] = {mitad, r, medio, c - medio};
+            for (int k = 2; k < 8; ++k) col[k] = {l + (borde[k] - 220) * sx, l + (borde[k + 1] - 220) * sx, b, medio - b};
+        } else {
+            const double sx = (r - l) / 390, sy = (c - b) / 12;
+            sh = std::sqrt(sx * sy);
+            for (int k = 0; k < 8; ++k) col[k] = {l + (borde[k] - 20) * sx, l + (borde[k + 1] - 20) * sx, b, c - b};
+        }
         Capa_Anade(QStringLiteral("Formato"), -1, Color_RGB(255, 255, 255), 0);
         Linea({{0, 0}, {0, p.alto}, {p.ancho, p.alto}, {p.ancho, 0}}, true);
         Linea({{l, b}, {l, t}, {r, t}, {r, b}}, true);
         Capa_Anade(QStringLiteral("Cajetin"), -1, Color_RGB(255, 255, 255), 0);
         Linea({{l, c}, {r, c}});
-        for (double x : {120.0, 220.0, 285.0, 320.0, 355.0, 385.0}) Linea({{X(x), b}, {X(x), c}});
-        Linea({{X(220), Y(16)}, {r, Y(16)}});
-        Linea({{X(397.5), b}, {X(397.5), c}});
-        // The texts in slot order: label or value, place and height on the A3 pattern.
+        // Each column's left border (the frame's for the first of a band), and the line across
+        // the middle of the six small ones.
+        for (int k = 0; k < 8; ++k)
+            if (col[k].x0 > l + 1e-9) Linea({{col[k].x0, col[k].y0}, {col[k].x0, col[k].y0 + col[k].alto}});
+        if (dos_bandas) Linea({{l, col[2].y0 + col[2].alto}, {r, col[2].y0 + col[2].alto}});
+        Linea({{col[2].x0, col[2].y0 + col[2].alto / 2}, {r, col[2].y0 + col[2].alto / 2}});
+        // The texts in slot order: label or value, column (-1 for the paper's margin under the
+        // frame), place and height on the A3 pattern.
         struct T {
             const char* texto;
-            double x, y, h;
+            int columna;
+            double y, h;
         };
         const QString formato = QStringLiteral("Formato ") + QString::fromLatin1(p.nombre);
         const QString medidas = QStringLiteral("(%1 x %2 mm)").arg(p.ancho).arg(p.alto);
         const T textos[36] = {
-            {"Quiloma", 20, 4, 2},                // 1
-            {"INGENIERO", 221, 20.6, 1},          // 2
-            {"-", 221, 17, 2},                    // 3 engineer
-            {"", 380, 4, 2},                      // 4 the paper
-            {"CONSULTOR", 221, 14.6, 1},          // 5
-            {"-", 221, 11, 2},                    // 6 consultant
-            {"SUSTITUYE", 386, 14.6, 0.8},        // 7
-            {"-", 386, 11, 1.5},                  // 8 replaces
-            {"SUSTITUIDO", 398.5, 14.6, 0.8},     // 9
-            {"-", 398.5, 11, 1.5},                // 10 replaced by
-            {"N", 0, 0, 4},                       // 11 the north's letter
-            {"ESCALA H.", 286, 20.6, 1},          // 12
-            {"1/1000", 286, 17, 2},               // 13 horizontal scale
-            {"ESCALA V.", 286, 14.6, 1},          // 14
-            {"-", 286, 11, 2},                    // 15 vertical scale
-            {"Cotas en metros", 200, 4, 2},       // 16
-            {"", 403, 4, 1.5},                    // 17 the paper's size
-            {"PROYECTO", 21, 20.6, 1},            // 18
-            {"-", 21, 16.5, 2.5},                 // 19 title
-            {"-", 21, 12, 2.5},                   // 20 title, second line
-            {"REFERENCIA", 356, 20.6, 1},         // 21
-            {"-", 356, 17, 2},                    // 22 reference
-            {"Nº PLANO", 356, 14.6, 1},           // 23
-            {"-", 356, 11, 2},                    // 24 drawing number
-            {"HOJA", 386, 20.6, 1},               // 25
-            {"-", 386, 17, 2},                    // 26 sheet
-            {"DE", 398.5, 20.6, 1},               // 27
-            {"-", 398.5, 17, 2},                  // 28 sheet count
-            {"DESIGNACIÓN DEL PLANO", 121, 20.6, 1}, // 29
-            {"-", 121, 17.5, 2},                  // 30 designation
-            {"-", 121, 14.5, 2},                  // 31
-            {"-", 121, 11.5, 2},                  // 32
-            {"FECHA", 321, 20.6, 1},              // 33
-            {"-", 321, 17, 2},                    // 34 date
-            {"Nº PROYECTO", 321, 14.6, 1},        // 35
-            {"-", 321, 11, 2},                    // 36 project number
+            {"Quiloma", -1, 4, 2},                // 1
+            {"INGENIERO", 2, 20.6, 1},            // 2
+            {"-", 2, 17, 2},                      // 3 engineer
+            {"", -1, 4, 2},                       // 4 the paper
+            {"CONSULTOR", 2, 14.6, 1},            // 5
+            {"-", 2, 11, 2},                      // 6 consultant
+            {"SUSTITUYE", 6, 14.6, 1},            // 7
+            {"-", 6, 11, 1.5},                    // 8 replaces
+            {"SUSTITUIDO", 7, 14.6, 1},           // 9
+            {"-", 7, 11, 1.5},                    // 10 replaced by
+            {"N", -1, 0, 4},                      // 11 the north's letter
+            {"ESCALA H.", 3, 20.6, 1},            // 12
+            {"1/1000", 3, 17, 2},                 // 13 horizontal scale
+            {"ESCALA V.", 3, 14.6, 1},            // 14
+            {"-", 3, 11, 2},                      // 15 vertical scale
+            {"Cotas en metros", -1, 4, 2},        // 16
+            {"", -1, 4, 1.5},                     // 17 the paper's size
+            {"PROYECTO", 0, 20.6, 1},             // 18
+            {"-", 0, 16.5, 2.5},                  // 19 title
+            {"-", 0, 12, 2.5},                    // 20 title, second line
+            {"REFERENCIA", 5, 20.6, 1},           // 21
+            {"-", 5, 17, 2},                      // 22 reference
+            {"Nº PLANO", 5, 14.6, 1},             // 23
+            {"-", 5, 11, 2},                      // 24 drawing number
+            {"HOJA", 6, 20.6, 1},                 // 25
+            {"-", 6, 17, 2},                      // 26 sheet
+            {"DE", 7, 20.6, 1},                   // 27
+            {"-", 7, 17, 2},                      // 28 sheet count
+            {"DESIGNACIÓN DEL PLANO", 1, 20.6, 1}, // 29
+            {"-", 1, 17.5, 2},                    // 30 designation
+            {"-", 1, 14.5, 2},                    // 31
+            {"-", 1, 11.5, 2},                    // 32
+            {"FECHA", 4, 20.6, 1},                // 33
+            {"-", 4, 17, 2},                      // 34 date
+            {"Nº PROYECTO", 4, 14.6, 1},          // 35
+            {"-", 4, 11, 2},                      // 36 project number
         };
         // The north arrow in the top right corner of the frame.
         const double nx = r - 12 * sh, ny = t - 13 * sh;
@@ -195,10 +217,18 @@ inline Documento Formato_Papel(const Papel_Formato& p) {
             QString texto = QString::fromUtf8(x.texto);
             if (k == 3) texto = formato;
             if (k == 16) texto = medidas;
-            // The texts under the frame's bottom line stand in the paper's margin; the paper's
-            // name and size end at the frame's right edge.
-            const double py = x.y < 10 ? 4 : Y(x.y);
-            const double px = k == 0 ? l : k == 3 ? r - 60 * sh : k == 16 ? r - 25 * sh : X(x.x);
+            double px = 0, py = 4;
+            if (x.columna >= 0) {
+                // A column stands for the A3 pattern's 12 mm: its texts keep their places in it,
+                // a millimetre in from its left border as much larger as the letters.
+                const Columna& q = col[x.columna];
+                px = q.x0 + sh;
+                py = q.y0 + (x.y - 10) * q.alto / 12;
+            } else {
+                // The texts under the frame's bottom line stand in the paper's margin; the paper's
+                // name and size end at the frame's right edge.
+                px = k == 0 ? l : k == 3 ? r - 60 * sh : k == 16 ? r - 25 * sh : l + (r - l) * 180 / 390;
+            }
             if (k == 10)
                 Crea_Texto(texto, nx - 1 * sh, ny + 2.5 * sh, 0, x.h * sh, QString(), 0, 0);
             else

@@ -273,10 +273,10 @@ TEST(Pdf, UnFormatoInsertadoLlenaSuPagina) {
     ASSERT_TRUE(QFileInfo::exists(ruta));
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     EXPECT_EQ(Pdf_Paginas(ruta), 1);
-    // On the A4 title block PROYECTO stands 20.7 mm and REFERENCIA 250 mm from the paper's left edge.
+    // On the A4 title block PROYECTO stands 21 mm and REFERENCIA 210.7 mm from the paper's left edge.
     const double mm = 72 / 25.4;
-    EXPECT_NEAR(palabra_x(ruta, 1, QStringLiteral("PROYECTO")), 20.7 * mm, 3);
-    EXPECT_NEAR(palabra_x(ruta, 1, QStringLiteral("REFERENCIA")), 250 * mm, 3);
+    EXPECT_NEAR(palabra_x(ruta, 1, QStringLiteral("PROYECTO")), 21 * mm, 3);
+    EXPECT_NEAR(palabra_x(ruta, 1, QStringLiteral("REFERENCIA")), 210.7 * mm, 3);
 }
 
 TEST(PdfCarpeta, EscalaComunDelPapel) {
