@@ -3,8 +3,8 @@
 // to a folder it writes its target's seeds there and ends.
 #include "objetivo.h"
 
-#include "app/redibujo_servicios.h"
 #include "app/servicios.h"
+#include "platform/dialogos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,10 +38,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char nombre[] = "quiloma_fuzz";
     static char* argv_qt[] = {nombre, nullptr};
     static QApplication app(argc_qt, argv_qt);
-    qlm::Servicios_Ordenes_Conecta();
-    qlm::Servicios_Trabajo_Conecta();
-    // The redraws run as in the program.
-    qlm::Servicios_Redibujo_Conecta();
+    // The program's wiring, with the scripted dialogs in place of the window's.
+    qlm::Servicios_Conecta();
+    qlm::Dialogos_Guion_Instala();
     if (qlm::fuzz::Objetivos().size() != 1 || !qlm::fuzz::Objetivos().front().prueba) {
         std::fprintf(stderr, "a fuzzing program links exactly one target\n");
         std::exit(2);

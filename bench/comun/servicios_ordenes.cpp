@@ -1,17 +1,13 @@
-// Linked into every benchmark: the commands it runs reach the command machinery and keep the
-// pickers' grids in step, the work it opens, loads and cleans is redrawn and refills the tree and
-// the layers, and the redraws reach the subsystems they paint, as they do in the program,
-// connected before main.
-#include "app/redibujo_servicios.h"
+// Linked into every benchmark: the program's own wiring, connected before main, with the scripted
+// dialogs (and so the scripted windows) in place of the window's, so that a benchmark never waits on a question.
 #include "app/servicios.h"
-#include "view/redibujo_servicios.h"
+#include "platform/dialogos.h"
 
 namespace {
 
 const bool conectados = [] {
-    qlm::Servicios_Ordenes_Conecta();
-    qlm::Servicios_Trabajo_Conecta();
-    qlm::Servicios_Redibujo_Conecta();
+    qlm::Servicios_Conecta();
+    qlm::Dialogos_Guion_Instala();
     return true;
 }();
 

@@ -1,7 +1,7 @@
 #include "app/servicios.h"
+#include "core/servicio.h"
 #include "view/indices_edicion.h"
 
-#include "app/redibujo_servicios.h"
 #include "commands/busca_polilinea.h"
 #include "commands/despachador.h"
 #include "commands/etiquetas.h"
@@ -18,6 +18,8 @@
 #include "model/capas_lista.h"
 #include "model/formatos.h"
 #include "road/clo_crear.h"
+#include "model/panel_obra.h"
+#include "road/clo_pinta.h"
 #include "road/eje_ordenes.h"
 #include "road/peralte_seccion.h"
 #include "road/perfil_ventana.h"
@@ -26,6 +28,13 @@
 #include "shell/filas_ventana.h"
 #include "shell/dialogos_qt.h"
 #include "terrain/curvado.h"
+#include "terrain/rotura_mdt.h"
+#include "view/capa_terreno.h"
+#include "view/extremos_pasadas.h"
+#include "view/mdt_extremos.h"
+#include "view/redibujo_zona.h"
+#include "view/redibujo_zona_consultas.h"
+#include "work/limpieza.h"
 #include "terrain/mdt_pol.h"
 #include "view/desplazamiento.h"
 #include "view/extremos.h"
@@ -36,10 +45,167 @@
 #include "work/orden_servicios.h"
 #include "work/rejillas_servicios.h"
 #include "work/trabajo_servicios.h"
+#include "commands/bandas.h"
+#include "model/bloques_insertar.h"
+#include "model/capas_crea.h"
+#include "model/capas_ordenes.h"
+#include "model/replanteo_eje_dibuja.h"
+#include "output/cuadricula.h"
+#include "road/ajustar_kv.h"
+#include "road/bombeo.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_panel.h"
+#include "road/cajeo_taludes_seccion.h"
+#include "road/peralte_ajustes.h"
+#include "road/peralte_dibujos.h"
+#include "road/perfil_proyecta.h"
+#include "road/rasante_obra.h"
+#include "shell/barras_iconos.h"
+#include "shell/menu_estado.h"
+#include "shell/panel_textos.h"
+#include "view/colores_z.h"
+#include "view/en3d_decora.h"
+#include "view/en3d_orden.h"
+#include "view/escala_color.h"
+#include "view/interaccion.h"
+#include "view/mdt_tocado.h"
+#include "view/pinta_bandas.h"
+#include "view/pinta_curvado.h"
+#include "view/pinta_flechas.h"
+#include "view/pinta_mdt.h"
+#include "view/pinta_rayo.h"
+#include "view/poli_edicion_estado.h"
+#include "view/redibujo_servicios.h"
+#include "view/sel_estado.h"
+#include "view/terreno_vista.h"
+#include "work/deshacer.h"
+#include "work/ventana.h"
+#include "work/vista.h"
 
 namespace qlm {
 
-void Servicios_Trabajo_Conecta() {
+namespace {
+
+
+// What the redraws and the view ask of the subsystems they paint and of the window.
+void servicios_redibujo_conecta() {
+    Servicios_Redibujo_Datos& s = Servicios_Redibujo;
+    s.Foto_Dibuja = [] { Foto_Dibuja(); };
+    s.En3d_Sort = [] { En3d_Sort(); };
+    s.En3d_Sort_Solido = [] { En3d_Sort_Solido(); };
+    s.Vista3D_Caja_Dibuja = [](int mostrar) { Vista3D_Caja_Dibuja(int16_t(mostrar)); };
+    s.Vista3D_Base_Dibuja = [] { Vista3D_Base_Dibuja(); };
+    s.Ejes_3D = [] { Ejes_3D(); };
+    s.En3D_Coloca_Controles = [] { En3D_Coloca_Controles(); };
+    s.Ver_Ejes = [](int d) { Ver_Ejes(int16_t(d)); };
+    // Terrain display and contours.
+    s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
+    s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };
+    s.Curvado_Directo_Dibuja = [](Picture& p, int modo) { Curvado_Directo_Dibuja(p, modo); };
+    s.Curvado_Dibuja_Lineas = [](Picture& p) { Curvado_Dibuja_Lineas(p); };
+    s.Dibujo_Curvado_Color1 = [](Picture& p, int modo) { Dibujo_Curvado_Color1(p, modo); };
+    s.Curvado_Numero_Vertices = [] { Curvado_Numero_Vertices(); };
+    s.Escala_Color = [] { Escala_Color(); };
+    s.Escala_Color_Pon = [] { Escala_Color_Pon(); };
+    s.Escala_Pon_iconos = [] { Escala_Pon_iconos(); };
+    // Height colour ramp.
+    s.Color_de_Indice = [](int32_t i) { return Color_de_Indice(i); };
+    s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };
+    // The linear work is regenerated once the redraw has ended.
+    s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
+    // A typical section: its slopes loaded and its grade's ends placed on them before the paint,
+    // then the slopes and the axis mark drawn.
+    s.Taludes_Propiedades = [] {
+        // A redraw adds no drawing: the work's slopes are read only when it keeps them.
+        bool datos1 = false;
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) && !datos1; ++i)
+            datos1 = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Datos1;
+        int16_t carga = -1, nada = 0;
+        if (datos1) Taludes_Propiedades(carga, nada);
+        Taludes_Extremos_Pon();
+    };
+    s.Taludes_Edita = [] {
+        int16_t cancela = 0, nada = 0;
+        Taludes_Propiedades(cancela, nada);
+    };
+    s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
+    s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
+    s.FRA_Pdef = [] { FRA_Pdef(); };
+    s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
+    // The work tree, the layers and their list.
+    s.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };
+    s.Arbol_Dibujos_En_Orden = [] { return Arbol_Dibujos_En_Orden(); };
+    s.CAPAS_ACTUALIZA = [](int16_t bandera) { return CAPAS_ACTUALIZA(bandera); };
+    s.LISTA_DE_CAPAS = [] { LISTA_DE_CAPAS(); };
+    s.Capas_crea = [](const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
+                      int16_t grosor, int16_t buscar, int16_t reemplazar) {
+        Capas_crea(nombre, activa, color, tipo, actual, grosor, buscar, reemplazar);
+    };
+    s.MDT_Cota_Punto = [](double x, double y, int16_t& sin_triangulo) { return MDT_Cota_Punto(x, y, sin_triangulo); };
+    // The icon bars of the window, when it has them.
+    s.Carga_IcoV = [] {
+        if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
+    };
+    s.Menu_Bloqueo_3D = [] {
+        if (Menus.Barra_H1_Fija != 0)
+            if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
+    };
+    // Selection and picking.
+    s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
+    // The vertex total of the status bar.
+    s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
+    // The entities panel of the side column.
+    s.Lateral_Actualiza = [](const QString& c) { Ventana().Lateral_Actualiza(c); };
+    s.Lateral_Titulo = [](const char* codigo) { return Lateral_Titulo(codigo); };
+    s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
+    s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
+    s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
+    // The coordinate grid of the plan.
+    s.Dibuja_Cuadricula = [](Picture& p) { Dibuja_Cuadricula(p); };
+    // A full redraw wipes the highlight of the polyline under the cursor.
+    s.Polilinea_Resaltada_Olvida = [] { Captura.Pol_Senalada = 0; };
+    // The pending command and the window's keys. A zoom window ends the pending command but
+    // keeps the selection.
+    s.Orden_Actual = [] { return Inter.Orden_Actual; };
+    s.Form_KeyDown = [](int tecla, int mayus) { Form_KeyDown(tecla, mayus); };
+    s.Orden_Termina = [] { Orden_Termina(-1); };
+    // The band of an open pair is drawn again over a new picture.
+    s.Banda_Pendiente = [] { return Goma_Pendiente(); };
+    s.Banda_Redibuja = [] { Goma_Redibuja(); };
+    // The linear work: the panel of the work shows when the axis has what its design needs, and
+    // a typical section shows the slopes of its crown.
+    s.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
+    s.Replanteo_Eje_Dibuja = [] { Replanteo_Eje_Dibuja(); };
+    // A work with no drawing yet shows no stake-out.
+    s.Clo_Pol_Es_Replanteo = [](int32_t dibujo) {
+        return dibujo >= 0 && dibujo <= Doc.Dibujos.Limite_Superior() && Clo_Dib_Es_Replanteo(dibujo) == -1;
+    };
+    // The panel's prompt for a missing typical section or grade line is asked again by each redraw.
+    s.Vista_Pendiente_Vacia = [] { Panel_Obra.Panel_Obra_Modo.clear(); };
+    s.Clo_Pte_Maxima = [] {
+        double valor = 0;
+        Clo_Pte_Maxima(0, valor);
+    };
+    s.Peralte_Demo = [](bool solo_aplicado) {
+        if (solo_aplicado && Peralte_Ajustes.Peralte_SiNo != 1) return;
+        Peralte_Demo();
+    };
+    // Grade lines: their vertical curves, their marks on the cross sections, and what they bring
+    // up to date before a full redraw.
+    s.Ajustar_Kv_Pinta = [](Picture& p, int32_t pol, double paso) { Ajustar_Kv_Pinta(p, pol, paso); };
+    s.Perfil_Proyecta_Marcas = [](Picture& p, int32_t pol) { Perfil_Proyecta_Marcas(p, pol); };
+    s.Rasante_Acuerdos_Actualiza = [] { Rasante_Acuerdos_Actualiza(); };
+    s.Perfil_Proyecta_Actualiza = [] { Perfil_Proyecta_Actualiza(); };
+    // The slope arrows, the guide ray of the extend commands while a command shows it, and the
+    // reference drawing of a block insertion.
+    s.MDT_Flechas_Pendiente = [](Picture& p, int modo) { MDT_Flechas_Pendiente(p, modo); };
+    s.Dibuja_Rayo = [] {
+        if (Poli_Edicion.Rayo_Visible == -1) Dibuja_Rayo(0, 0);
+    };
+    s.Codigo_Actual_Pon = [](const QString& c) { Codigo_Actual_Pon(c); };
+}
+
+void servicios_trabajo_conecta() {
     Servicios_Trabajo& s = Trabajo_Servicios();
     s.Dibuja = [](int16_t primero, int16_t conserva) { Dibuja(primero, conserva); };
     s.Dibuja_1 = [](int16_t conserva) { Dibuja_1(conserva); };
@@ -61,21 +227,25 @@ void Servicios_Trabajo_Conecta() {
     s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
     s.Formatos_Extension_Todos = [] { Formatos_Extension_Todos(); };
     s.Peralte_Suma = [](Dibujo& d, double pk) { Peralte_Suma(d, pk); };
+    // Before an undo step is applied in place, the terrain's kept picture and the contour and
+    // breakline engines let go of their copies of the point and triangle arrays (they no longer
+    // hold for the model; the kept picture waits for the repaint of the areas touched), so that
+    // the step writes where the arrays are.
+    s.Copias_Suelta = [] {
+        Curvado_Cache_Suelta();
+        Rotura_Olvida();
+        Capa_Terreno_Suelta();
+        Zona_Cifras_Suelta(true);
+        Extremos_MDT_Suelta_Copias();
+        Extremos_Suelta_Copias();
+        Limpieza_Suelta_Copias();
+        Redibujo_Zona_Suelta();
+    };
+    s.Curvado_Repone = [] { Curvado_Repone(); };
 }
 
-void Servicios_Conecta() {
-    Servicios_Redibujo_Conecta();
-    Servicios_Ventana_Conecta();
-    Servicios_Trabajo_Conecta();
-    Servicios_Intercambio& s = Intercambio_Servicios();
-    s.Ejes_A_Dibujo = [] { Clo_Dib_Genera(); };
-    s.Curvado_Calcula = [](int16_t bandera) { Calcula_Curvado(bandera); };
-    s.MDT_Polilinea = [](int32_t pol, int16_t anadir, int32_t desde, int32_t hasta) { MDT_Pol(pol, anadir, desde, hasta); };
-    s.Ayuda_Dwg = [] { PDF_Muestra(); };
-    Servicios_Ordenes_Conecta();
-}
 
-void Servicios_Ordenes_Conecta() {
+void servicios_ordenes_conecta() {
     Servicios_Orden& o = Orden_Servicios();
     o.Iniciar = [](const QString& necesita, const QString& clave, const QString& recoge, int16_t& cancela,
                    int16_t usar_seleccion, const QString& paso1, const QString& paso2) {
@@ -105,6 +275,24 @@ void Servicios_Ordenes_Conecta() {
     r.Edicion_Puntos_Termina = [](const Edicion_Puntos& e) { Edicion_Puntos_Termina(e); };
     r.Edicion_Restaura_Empieza = [] { return Edicion_Restaura_Empieza(); };
     r.Edicion_Restaura_Termina = [](const Edicion_Restauro& e) { Edicion_Restaura_Termina(e); };
+}
+
+} // namespace
+
+void Servicios_Conecta() {
+    servicios_redibujo_conecta();
+    Servicios_Ventana_Conecta();
+    servicios_trabajo_conecta();
+    Servicios_Intercambio& s = Intercambio_Servicios();
+    s.Ejes_A_Dibujo = [] { Clo_Dib_Genera(); };
+    s.Curvado_Calcula = [](int16_t bandera) { Calcula_Curvado(bandera); };
+    s.MDT_Polilinea = [](int32_t pol, int16_t anadir, int32_t desde, int32_t hasta) { MDT_Pol(pol, anadir, desde, hasta); };
+    s.Ayuda_Dwg = [] { PDF_Muestra(); };
+    servicios_ordenes_conecta();
+#ifndef NDEBUG
+    if (const QStringList sin = Servicios_Sin_Conectar(); !sin.isEmpty())
+        qFatal("Servicios sin conectar: %s", qPrintable(sin.join(QStringLiteral(", "))));
+#endif
 }
 
 } // namespace qlm

@@ -241,7 +241,7 @@ void Aplitop_Propiedades() {
         // The entity panel's point switch, flipped twice: as it was, and refreshed.
         for (int k = 0; k < 2; ++k) {
             Lateral_Orden(QString(Cod::Ver_puntos));
-            if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
+            Servicios_Redibujo.Lateral_Actualiza(QString());
         }
         // The work tree names the drawing shown at the end (the plan).
         Arbol_de_Trabajo();

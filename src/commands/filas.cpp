@@ -17,13 +17,13 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Capas(t);
     Filas_Textos(t);
     Filas_Bloques(t);
-    if (v.Filas_Ventana) v.Filas_Ventana(t);
+    v.Filas_Ventana(t);
     Filas_Foto(t);
     Filas_Imagen(t);
     Filas_Rejilla(t);
     Filas_Solidos(t);
     Filas_Solidos_Eliminar(t);
-    if (v.Filas_Iconos) v.Filas_Iconos(t);
+    v.Filas_Iconos(t);
     Filas_Terreno_Modelo(t);
     Filas_Curvado(t);
     Filas_Perfiles(t);
@@ -34,7 +34,7 @@ void Filas_Construye(Tabla_Filas& t) {
     Filas_Plataformas(t);
     Filas_Volumenes(t);
     Filas_Eje(t);
-    if (v.Filas_Menus) v.Filas_Menus(t);
+    v.Filas_Menus(t);
     Filas_Secciones(t);
     Filas_Paneles(t);
     Filas_MDT_Utiles(t);

@@ -17,7 +17,7 @@
 #include "kernels/eje_calculo.h"
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
-#include "road/obra_lineal_servicios.h"
+#include "road/obra_lineal_ordenes.h"
 #include "view/desplazamiento.h"
 #include "view/redibujo.h"
 #include "core/codigos_orden.h"
@@ -75,7 +75,7 @@ void obra_lineal_pulsada() {
         }
         eje = -1;
     }
-    if (Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula) Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula(p, eje);
+    Clo_Obra_Lineal_Recalcula(p, eje);
     Dibuja(0, 0);
 }
 

@@ -32,7 +32,7 @@ void Filas_Finales(Tabla_Filas& t) {
     // Side panel: every code of the range that no earlier row took.
     t.Rango(L("9100"), L("9900"), [](const QString& c) {
         Lateral_Orden(c);
-        if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(QString());
+        Servicios_Redibujo.Lateral_Actualiza(QString());
     });
 
     // Delete and undo.

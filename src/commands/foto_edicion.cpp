@@ -5,6 +5,7 @@
 #include "commands/foto_ordenes.h"
 #include "commands/iniciar.h"
 #include "view/interaccion.h"
+#include "work/ventana.h"
 #include "commands/pasos.h"
 #include "core/claves.h"
 #include "core/error_vb.h"
@@ -228,7 +229,7 @@ void Filas_Foto(Tabla_Filas& t) {
     t.Codigos({L(Cod::Quitar_la_foto)}, [](const QString&) { Foto_Elimina(); });
     t.Codigos({L(Cod::Centrar_la_foto)}, [](const QString&) { Foto_Centra(); });
     t.Codigos({L(Cod::Barra_de_edicion_de_la_foto)}, [](const QString&) {
-        if (Foto_Barra_Muestra) Foto_Barra_Muestra();
+        Ventana().Foto_Barra_Muestra();
     });
     const auto puntos = [] { Inter.Modo_Entrada_Puntos = -1; };
     Fila_Iniciar(t, {L(Cod::Foto_girar_3_puntos)}, QString(), L("Pto_1"), L("Pun"), L("1GF"), L("2GF"), [puntos] {

@@ -55,7 +55,5 @@ void Foto_Dibuja();
 // marked shown and its load pending.
 void Foto_Desempaqueta();
 
-// The photo editing bar (6028): the main window sets how it is shown.
-inline std::function<void()> Foto_Barra_Muestra;
 
 } // namespace qlm

@@ -230,7 +230,7 @@ void Ejecuta_Lat(const QString& c) {
 
 void Lateral_Orden(const QString& codigo) {
     Ejecuta_Lat(codigo);
-    if (Servicios_Redibujo.Lateral_Actualiza) Servicios_Redibujo.Lateral_Actualiza(codigo);
+    Servicios_Redibujo.Lateral_Actualiza(codigo);
     switch (Lateral.Modo) {
     case 2: Dibuja_Polilinea(); break;
     case 4: Textos_Dibuja_Orden(); break;

@@ -131,15 +131,4 @@ void Orden_Termina(int16_t limpia) {
     Ventana().Interaccion_Refresca();
 }
 
-namespace {
-
-// The zoom window and the view end the pending command and read it through these.
-const bool servicios_registrados = [] {
-    Servicios_Redibujo.Orden_Termina = [] { Orden_Termina(-1); };
-    Servicios_Redibujo.Orden_Actual = [] { return Inter.Orden_Actual; };
-    return true;
-}();
-
-} // namespace
-
 } // namespace qlm

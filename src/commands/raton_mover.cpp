@@ -153,7 +153,7 @@ void mover_cuerpo(int& Button, int& Shift, float& X, float& Y) {
         Y = float(I.Raton_Ultimo_Y);
         I.Raton_Ultimo_X += 1;
     }
-    if (auto& primero = Ventana_Ordenes_Servicios().Arranque_Primer_Movimiento) primero();
+    Ventana_Ordenes_Servicios().Arranque_Primer_Movimiento();
     I.Tri_Bajo_Cursor = -1;
     Tarjeta.Visible = false;
     if ((X != I.Raton_Ultimo_X || Y != I.Raton_Ultimo_Y || Button != 0) &&

@@ -4,7 +4,7 @@
 // one left unset adds no rows or does nothing.
 #pragma once
 
-#include <functional>
+#include "core/servicio.h"
 
 namespace qlm {
 
@@ -12,11 +12,11 @@ class Tabla_Filas;
 
 struct Servicios_Ventana_Ordenes {
     // Row groups of the chain, called in their place by Filas_Construye.
-    std::function<void(Tabla_Filas&)> Filas_Ventana;  // exit, autosave period, bars, colours, help
-    std::function<void(Tabla_Filas&)> Filas_Iconos;   // user icon bars: customisers and pinning
-    std::function<void(Tabla_Filas&)> Filas_Menus;    // languages, command windows, help, links
-    std::function<void()> Excel_Ayuda;                // the help document
-    std::function<void()> Arranque_Primer_Movimiento; // the side panel and hints on the first move
+    Entrada<void(Tabla_Filas&)> Filas_Ventana{"Servicios_Ventana_Ordenes", "Filas_Ventana"};  // exit, autosave period, bars, colours, help
+    Entrada<void(Tabla_Filas&)> Filas_Iconos{"Servicios_Ventana_Ordenes", "Filas_Iconos"};   // user icon bars: customisers and pinning
+    Entrada<void(Tabla_Filas&)> Filas_Menus{"Servicios_Ventana_Ordenes", "Filas_Menus"};    // languages, command windows, help, links
+    Entrada<void()> Excel_Ayuda{"Servicios_Ventana_Ordenes", "Excel_Ayuda"};                // the help document
+    Entrada<void()> Arranque_Primer_Movimiento{"Servicios_Ventana_Ordenes", "Arranque_Primer_Movimiento"}; // the side panel and hints on the first move
 };
 
 Servicios_Ventana_Ordenes& Ventana_Ordenes_Servicios();

@@ -109,11 +109,11 @@ void DXF_Exporta(int16_t& tres_d) {
 
     Guarda_Procedimiento_Literal(
         [&] { return QStringLiteral("DXF exporta ") + etapa + QStringLiteral(" - Error nº "); }, [&] {
-            if (const auto& f = Intercambio_Servicios().Ejes_A_Dibujo) f();
+            Intercambio_Servicios().Ejes_A_Dibujo();
             Quiloma_Haz();
             Inicia(QString(), 0);
             iniciado = true;
-            if (const auto& f = Intercambio_Servicios().Curvado_Calcula) f(0);
+            Intercambio_Servicios().Curvado_Calcula(0);
 
             etapa = QStringLiteral("1");
             std::vector<Dxf_Referencia> refs;
@@ -222,7 +222,7 @@ void DXF_Exporta(int16_t& tres_d) {
             }
 
             etapa = QStringLiteral("62");
-            if (const auto& f = Intercambio_Servicios().Curvado_Calcula; o.curvas && f) f(0);
+            if (o.curvas) Intercambio_Servicios().Curvado_Calcula(0);
             etapa = QStringLiteral("63");
             e.Entidades();
             auto anuncia = [](const QString& s) { Inicia(s, 0); };

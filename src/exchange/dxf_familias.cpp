@@ -284,7 +284,7 @@ int32_t Crea_Cara3D(std::vector<Cara3D>& caras) {
             // Its own triangulation goes after the model and is taken off again at once.
             const int32_t antes = w.NTri;
             try {
-                if (const auto& f = Intercambio_Servicios().MDT_Polilinea) f(k, -1, 0, 0);
+                Intercambio_Servicios().MDT_Polilinea(k, -1, 0, 0);
                 const int32_t hasta = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
                 const bool sin_modelo = antes < 0 || (antes == 0 && (t1.Limite_Superior() < 0 || t1[0] < 1));
                 for (int32_t t = sin_modelo ? 0 : antes + 1; t <= hasta; ++t) {

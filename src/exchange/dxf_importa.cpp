@@ -42,7 +42,7 @@ namespace {
 // What an empty or cancelled read leaves: the help on reading DWG drawings, once, when asked for.
 void lectura_vacia() {
     const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Bajado"), k = QStringLiteral("Pdf");
-    if (const auto& f = Intercambio_Servicios().Ayuda_Dwg; f && Ajuste_Lee(g, s, k, 1).toInt() == 0) f();
+    if (Ajuste_Lee(g, s, k, 1).toInt() == 0) Intercambio_Servicios().Ayuda_Dwg();
     Ajuste_Guarda(g, s, k, 1);
 }
 

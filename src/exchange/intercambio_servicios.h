@@ -5,15 +5,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include "core/servicio.h"
 
 namespace qlm {
 
 struct Servicios_Intercambio {
-    std::function<void()> Ejes_A_Dibujo;                                   // axes as points, polylines and texts
-    std::function<void(int16_t)> Curvado_Calcula;                           // the contour lines of the model
-    std::function<void(int32_t, int16_t, int32_t, int32_t)> MDT_Polilinea;  // a polyline's own model
-    std::function<void()> Ayuda_Dwg;                                        // the help on reading DWG drawings
+    Entrada<void()> Ejes_A_Dibujo{"Servicios_Intercambio", "Ejes_A_Dibujo"};                                   // axes as points, polylines and texts
+    Entrada<void(int16_t)> Curvado_Calcula{"Servicios_Intercambio", "Curvado_Calcula"};                           // the contour lines of the model
+    Entrada<void(int32_t, int16_t, int32_t, int32_t)> MDT_Polilinea{"Servicios_Intercambio", "MDT_Polilinea"};  // a polyline's own model
+    Entrada<void()> Ayuda_Dwg{"Servicios_Intercambio", "Ayuda_Dwg"};                                        // the help on reading DWG drawings
 };
 
 Servicios_Intercambio& Intercambio_Servicios();

@@ -441,9 +441,9 @@ int16_t Perfiles_Elimina(int16_t& Sin_Preguntar, int16_t Sin_Redibujo) {
 void labPDF_Click() {
     if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Arbol_Hasta(Doc)) return;
     if (Doc.Dibujos[Doc.Dibujo_Actual].Tipo != tipos::Seccion) return;
-    Servicio(Servicios_Redibujo.Taludes_Edita);
+    Servicios_Redibujo.Taludes_Edita();
     Dibuja(0, 0);
-    Servicio(Servicios_Redibujo.Peralte_Demo, true);
+    Servicios_Redibujo.Peralte_Demo(true);
 }
 
 } // namespace qlm

@@ -261,12 +261,4 @@ void Codigo_Actual_Pon(const QString& codigo) {
     Bloq_pinta(Pic_Dibujo(), 0, 0, 255, 0);
 }
 
-namespace {
-// Every full redraw with blocks shown paints the reference drawing again.
-const bool referencia_conectada = [] {
-    Servicios_Redibujo.Codigo_Actual_Pon = [](const QString& c) { Codigo_Actual_Pon(c); };
-    return true;
-}();
-} // namespace
-
 } // namespace qlm

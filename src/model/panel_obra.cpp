@@ -56,8 +56,8 @@ void IcoN1_Tocado(int Index) {
     }
     Dibuja(0, 0);
     if (tipo != tipos::Seccion) return;
-    Servicio(Servicios_Redibujo.Taludes_Edita);
-    Servicio(Servicios_Redibujo.Peralte_Demo, false);
+    Servicios_Redibujo.Taludes_Edita();
+    Servicios_Redibujo.Peralte_Demo(false);
 }
 
 void Seleccion_ST_Rasante() {

@@ -22,7 +22,7 @@
 #include "road/cajeo_volumen.h"
 #include "view/eje_ajustes.h"
 #include "road/obra_lineal_ordenes.h"
-#include "road/obra_lineal_servicios.h"
+#include "road/obra_lineal_ordenes.h"
 #include "view/desplazamiento.h"
 #include "view/zoom.h"
 #include "core/codigos_orden.h"
@@ -57,8 +57,7 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
             Orden_Servicios().Ejecuta_Orden(QString(Cod::Crear_o_recalcular_obra_lineal));
             return;
         }
-        if (importados == 1 && Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula)
-            Servicios_Obra_Lineal.Clo_Obra_Lineal_Recalcula(ultimo, 0);
+        if (importados == 1) Clo_Obra_Lineal_Recalcula(ultimo, 0);
         // The quiet switches are put back on every way out.
         Cajeo_Silencio silencio(Cajeo_Estado.Sin_Dibujar, Cajeo_Estado.Sin_Avisar);
         if (sin_ventana == 0) {

@@ -11,7 +11,10 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "view/obra_lineal_estado.h"
-#include "road/obra_lineal_servicios.h"
+#include "road/cajeo_ajustes.h"
+#include "road/cajeo_obra_lineal.h"
+#include "road/rasante_obra.h"
+#include "road/transversales_eje.h"
 #include "work/en3d_estado.h"
 #include "view/marcas.h"
 #include "view/pinta_eje.h"
@@ -140,29 +143,23 @@ private:
             return;
         }
         paso = QStringLiteral("12");
-        if (st.Modo_Cubicar == -1) Servicio_Si(Servicios_Obra_Lineal.Clo_Rasante_Comprueba, sin_cambios_);
+        if (st.Modo_Cubicar == -1) Clo_Rasante_Comprueba(sin_cambios_);
     }
 
     // Routine C: the typical sections fitted onto the sections, with their volumes.
     bool ajuste_posible() const {
-        const auto& s = Servicios_Obra_Lineal;
-        return s.Clo_Secc_Hay && s.Clo_Secc_Hay() > 0 && s.Clo_Rasante_Busca && s.Clo_Rasante_Busca() > 0;
+        return Clo_Secc_Hay() > 0 && Clo_Rasante_Busca() > 0;
     }
     void ajusta() {
-        const auto& s = Servicios_Obra_Lineal;
-        if (s.Sec_Tipo_Propiedades_Obra) s.Sec_Tipo_Propiedades_Obra(-1);
+        int16_t solo_carga = -1;
+        Sec_Tipo_Obra_Lineal(solo_carga);
         const int32_t activo = Doc.Dibujo_Actual;
-        if (s.Clo_Cajeo) s.Clo_Cajeo(texto_, 0, -1);
+        Clo_Cajeo(texto_, 0, -1);
         if (Doc.Dibujo_Actual != activo) {
             Doc.Dibujo_Actual = activo;
             int16_t q = 0;
             Quiloma_Lee1(q);
         }
-    }
-
-    template <class F, class... A>
-    static void Servicio_Si(const F& f, A&&... a) {
-        if (f) f(std::forward<A>(a)...);
     }
 
     void procesa(int32_t p, size_t k) {
@@ -183,14 +180,13 @@ private:
         Vista_Restaura();
         calcula(p);
         if (Inter.Orden_Actual == QLatin1String("seleccion_mover_Pto")) return;
-        const auto& s = Servicios_Obra_Lineal;
         if (tipo_poli(p) == eje) {
             paso = QStringLiteral("5");
-            if (st.Modo_Cubicar == -1) Servicio_Si(s.Clo_Rasante_Comprueba, sin_cambios_);
+            if (st.Modo_Cubicar == -1) Clo_Rasante_Comprueba(sin_cambios_);
             if (st.Eje_Sin_Cambios == 0) {
                 paso = QStringLiteral("6");
                 Bandera_Activa ocupado(Sesion.Proceso_Ocupado);
-                Servicio_Si(s.Clo_Perf_Transversales, cancelado_);
+                Clo_Perf_Transversales(cancelado_);
                 if (cancelado_ == -1) {
                     // An aborted run is made again by the next regeneration. One the user declined
                     // at its start keeps the old sections until the axis changes again, rather
@@ -209,7 +205,7 @@ private:
                 }
             }
             paso = QStringLiteral("7");
-            Servicio_Si(s.Clo_Transversales_Filtra);
+            Clo_Transversales_Filtra();
             if (!texto_.isEmpty() && st.Cubicando == 0) {
                 paso = QStringLiteral("8");
                 Dibuja_1(0);

@@ -7,7 +7,7 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_cache.h"
 #include "view/eje_estado.h"
-#include "road/obra_lineal_servicios.h"
+#include "road/cajeo_ajustes.h"
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
 #include "view/pinta_eje.h"
@@ -116,7 +116,8 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
             Eje_Dibuja(Pic_Dibujo(), e, *r, Resaltar == -1);
         }
         // The slopes of the typical sections follow the settings just loaded.
-        if (Servicios_Obra_Lineal.Taludes_Propiedades) Servicios_Obra_Lineal.Taludes_Propiedades(-1, 0);
+        int16_t solo_carga = -1, nada = 0;
+        Taludes_Propiedades(solo_carga, nada);
         Ventana().Etiqueta_XYZ_Pon(0, QString());
     });
 }

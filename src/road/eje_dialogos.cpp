@@ -8,7 +8,7 @@
 #include "kernels/eje_calculo.h"
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
-#include "road/obra_lineal_servicios.h"
+#include "road/cajeo_obra_lineal.h"
 #include "view/redibujo_ligero.h"
 
 #include <cmath>
@@ -85,7 +85,7 @@ int16_t Clo_Propiedades_Eje(int16_t solo_carga, int16_t con_intervalo) {
 int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
     int16_t r = 0;
     Clo_Propiedades_Taludes();
-    if (Servicios_Obra_Lineal.Clo_Secc_Anchos) Servicios_Obra_Lineal.Clo_Secc_Anchos();
+    Clo_Secc_Anchos();
     if (solo_carga == -1) return 0;
     Guarda_Procedimiento(QStringLiteral("Clo_Geomeria_Eje"), [&] {
         auto& st = Eje_Estado;

@@ -8,7 +8,7 @@
 #include "platform/dialogos.h"
 #include "kernels/eje_calculo.h"
 #include "road/eje_ordenes.h"
-#include "road/obra_lineal_servicios.h"
+#include "terrain/inserta_dibujo.h"
 #include "work/espera.h"
 #include "view/redibujo.h"
 
@@ -104,9 +104,8 @@ void Clo_Modificados() {
         Doc.Dibujos[destino] = copia;
         Arbol_de_Trabajo();
         for (int32_t c = 1; c <= Doc.NDibujos; ++c)
-            if (Doc.Dibujos.Datos()[size_t(c)].Nombre.left(13) == QLatin1String("Replanteo Eje") &&
-                Servicios_Obra_Lineal.Inserta_Dibujo)
-                Servicios_Obra_Lineal.Inserta_Dibujo(destino, c);
+            if (Doc.Dibujos.Datos()[size_t(c)].Nombre.left(13) == QLatin1String("Replanteo Eje"))
+                Inserta_Dibujo(destino, c);
         Doc.Dibujo_Actual = destino;
         Doc.Dibujos[destino].Nombre = nombre;
         for (int32_t i = 1; i <= W.NPol; ++i) {

@@ -16,7 +16,7 @@
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/motor_ajustes.h"
-#include "road/obra_lineal_servicios.h"
+#include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "road/rasante_obra.h"
 #include "road/secciones_tipo_biblioteca.h"
@@ -531,10 +531,12 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
             v.Obra_Salir = -1;
             cierra = true;
             break;
-        case 7:
-            if (Servicios_Obra_Lineal.Sec_Tipo_Propiedades_Obra) Servicios_Obra_Lineal.Sec_Tipo_Propiedades_Obra(0);
+        case 7: {
+            int16_t modo = 0;
+            Sec_Tipo_Obra_Lineal(modo);
             Obra_Rellena(v);
             break;
+        }
         case 8:
             Eje_Estado.Eje_Ajustes.PK_Origen = Val_Punto(f.Geo[1]);
             Peralte_Ajustes.Transv_P_Sing = casilla_valor(f.Singulares);

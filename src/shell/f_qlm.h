@@ -134,6 +134,8 @@ public:
     void Iconos_Reclave(const QString& de, const QString& a, const QString& texto) override;
     std::vector<QPointer<IcoN>> Iconos_3D_Reclavados;  // the bar's open icons that now close the view
     void Barra_Vertical_Repon() override;
+    void Foto_Barra_Muestra() override;
+    void Menu_Pestana_Clic(int pestana) override;
     void Puntero_Dibujo_Pon();
     void Paneles_Aplica();                 // places the side panel's frames from the model
     // The fixed tool icons (iconos_fijos_ventana.cpp): those of the status area, the top frames

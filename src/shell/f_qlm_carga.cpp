@@ -162,7 +162,7 @@ bool F_qlm::Form_Load() {
          },
          {}},
         {QStringLiteral("Load_9"), [this] { Load_9(); }, [] { return QStringLiteral("Load 9 en ") + etapa_9; }},
-        {QStringLiteral("En3D_Coloca_Controles"), [] { Servicio(Servicios_Redibujo.En3D_Coloca_Controles); }, {}},
+        {QStringLiteral("En3D_Coloca_Controles"), [] { Servicios_Redibujo.En3D_Coloca_Controles(); }, {}},
         {QStringLiteral("Formulario_Cargado"),
          [] {
              Shell.Formulario_Cargado = -1;
@@ -313,9 +313,9 @@ void F_qlm::Load_4() {
     Panel_Pon(QStringLiteral("Reja"), Inter.Panel_Reja_Texto);
 }
 
+void F_qlm::Foto_Barra_Muestra() { Barra_Foto_Muestra(this); }
+
 void F_qlm::Load_4a() {
-    // The photo editing bar answers 6028 over this window.
-    Foto_Barra_Muestra = [this] { Barra_Foto_Muestra(this); };
     Barra_Polilinea_Instala(this);
 }
 

@@ -35,6 +35,10 @@ void F_qlm::Menu_Pestana(int pestana) {
     Menus_V->Menu011_Clic(pestana, 9880);
 }
 
+void F_qlm::Menu_Pestana_Clic(int pestana) {
+    if (Menus_V && pestana >= 1 && pestana <= Menus.Menu_Datos.NMenu()) Menus_V->Menu011_Clic(pestana, 0);
+}
+
 void F_qlm::Iconos_Reclave(const QString& de, const QString& a, const QString& texto) {
     // Entering: the user bar's open icons close the view. Leaving: those same icons open it again,
     // so a close icon the user put on the bar stays one. The menu's strip lists both commands and

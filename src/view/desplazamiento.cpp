@@ -112,13 +112,13 @@ void VScroll1_Change(int32_t valor) {
     if (p.Raton_Fuera == 0 || En3D_Estado.Activa == -1) {
         Zoom_por(p.Raton_X, p.Raton_Y, valor >= 5001 ? 2 : 1);
         if (valor > 5002 || valor <= 4997) p.VScroll1 = 5000;
-        if (Servicios_Redibujo.Banda_Pendiente && Servicios_Redibujo.Banda_Pendiente())
-            Servicio(Servicios_Redibujo.Banda_Redibuja);
+        if (Servicios_Redibujo.Banda_Pendiente())
+            Servicios_Redibujo.Banda_Redibuja();
     } else {
         p.Menu_Pestana += valor > p.VScroll1_Previo ? 1 : -1;
         if (p.Menu_Pestana < 1) p.Menu_Pestana = 15;
         if (p.Menu_Pestana > 15) p.Menu_Pestana = 1;
-        Servicio(Servicios_Redibujo.Menu011_Clic, p.Menu_Pestana);
+        Ventana().Menu_Pestana_Clic(p.Menu_Pestana);
         p.VScroll1_Previo = valor;
     }
 }
@@ -134,7 +134,7 @@ void barra_tecla(int32_t& barra, int32_t valor, int mas, int menos) {
     else if (valor >= 5001) { tecla = mas; mayus = 3; }
     else if (valor >= 4996) { tecla = menos; mayus = 3; }
     else tecla = menos;
-    Servicio(Servicios_Redibujo.Form_KeyDown, tecla, mayus);
+    Servicios_Redibujo.Form_KeyDown(tecla, mayus);
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void Zoom_Iconos(int modo) {
 }
 
 void Zoom_Ventana_Orden() {
-    Servicio(Servicios_Redibujo.Orden_Termina);
+    Servicios_Redibujo.Orden_Termina();
     auto& p = Puntero;
     p.Modo_Zoom_Clic = 0;
     p.Modo_Zoom_Ventana = -1;

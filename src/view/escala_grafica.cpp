@@ -505,7 +505,7 @@ void Escal_Color_Conmuta() {
             Dibuja(0, 0);
         } else {
             Vista.Escala_Color_Ver = -1;
-            Servicio(Servicios_Redibujo.Escala_Color);
+            Servicios_Redibujo.Escala_Color();
             Ventana().Icono_Pulsado(94, true);
             Ventana().Dibujo_Refresca();
         }

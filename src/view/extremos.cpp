@@ -116,7 +116,7 @@ void MaximosyMinimos(int16_t bruto) {
 
             paso = QStringLiteral("2");
             if (w.NCapas == 0)
-                Servicio(Servicios_Redibujo.Capas_crea, QStringLiteral("Puntos"), int16_t(-1), int32_t(RGB(255, 255, 0)),
+                Servicios_Redibujo.Capas_crea(QStringLiteral("Puntos"), int16_t(-1), int32_t(RGB(255, 255, 0)),
                          0, int16_t(0), int16_t(0), int16_t(0), int16_t(0));
 
             Extension e{v};

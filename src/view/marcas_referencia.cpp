@@ -61,6 +61,6 @@ void Marcas_Dibuja() {
     pic.DrawStyle = 0;
 }
 
-void Cuadricula_Orden() { Servicio(Servicios_Redibujo.Dibuja_Cuadricula, Pic_Dibujo()); }
+void Cuadricula_Orden() { Servicios_Redibujo.Dibuja_Cuadricula(Pic_Dibujo()); }
 
 } // namespace qlm

@@ -393,7 +393,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                     Bloq_pinta(Imagen, bx, by, color, 0);
                 }
                 // A typical section drawn as a block shows its axis mark.
-                if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Servicio(Servicios_Redibujo.Secc_Tipo_eje_Bloque, Imagen, d);
+                if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Servicios_Redibujo.Secc_Tipo_eje_Bloque(Imagen, d);
                 paso = QStringLiteral("8");
                 // The blocks it holds, and those they hold, placed through every block above them.
                 Bloques_Dentro({d, px[z], py[z], escala_p, giro_p}, [&](const Bloque_Situado& s) {

@@ -32,11 +32,6 @@ std::vector<int32_t> triangulos(const Picture& pic, int modo) {
     return Mover.Mover_Triangulos;
 }
 
-// Every full and light redraw paints the map while its switch is on.
-const bool conectado = [] {
-    Servicios_Redibujo.MDT_Flechas_Pendiente = [](Picture& p, int modo) { MDT_Flechas_Pendiente(p, modo); };
-    return true;
-}();
 
 } // namespace
 

@@ -331,7 +331,7 @@ void Pintor_Pol::Por_Tipo() {
     } else if (t == -400 || t == -2) {
         // With Kv codes the line is drawn with its vertical curves instead of its corners.
         if (Clo_Kv_Hay(I) == -1) {
-            Servicio(Servicios_Redibujo.Ajustar_Kv_Pinta, Img, I, 0.5);
+            Servicios_Redibujo.Ajustar_Kv_Pinta(Img, I, 0.5);
         } else {
             Img.DrawWidth = 4;
             Trazo();
@@ -351,7 +351,7 @@ void Pintor_Pol::Por_Tipo() {
         Paso = QStringLiteral("13");
         Img.DrawWidth = 1;
         Guitarra_Seccion_Tipo_Si();
-        Servicio(Servicios_Redibujo.Taludes_Dibuja, Img, I);
+        Servicios_Redibujo.Taludes_Dibuja(Img, I);
     } else if (t == -600 || t == -603 || t == -4001) {
         Img.DrawWidth = 6;
         Trazo();

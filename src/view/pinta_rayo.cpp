@@ -42,16 +42,4 @@ void Dibuja_Rayo(int32_t a, int32_t b) {
     });
 }
 
-namespace {
-
-// Every full redraw paints the guide ray again while a command shows it.
-const bool rayo_conectado = [] {
-    Servicios_Redibujo.Dibuja_Rayo = [] {
-        if (Poli_Edicion.Rayo_Visible == -1) Dibuja_Rayo(0, 0);
-    };
-    return true;
-}();
-
-} // namespace
-
 } // namespace qlm

@@ -18,7 +18,7 @@ using namespace pinta;
 // cross sections and the band table belong to the profile subsystems, which draw them when
 // they exist. The painter adds the grade labels and the singular points.
 void Pintor_Pol::Rasante_Marcas() {
-    Servicio(Servicios_Redibujo.Perfil_Proyecta_Marcas, Img, I);
+    Servicios_Redibujo.Perfil_Proyecta_Marcas(Img, I);
     Rasante_Vertices();
     Rasante_Pendientes();
     if (Perfil_Estado.Ver_Guitarra == -1) Guitarra_Secciones();

@@ -69,23 +69,23 @@ void obra_lineal() {
         Ventana().Control_Visible(QStringLiteral("FraPDF"), false);
         return;
     }
-    if (hay_tipo(-71)) Servicio(S().En3d_Sort_Solido);
+    if (hay_tipo(-71)) S().En3d_Sort_Solido();
     if (hay_tipo(-4001) && Obra_Lineal.Obra_Lineal_Ver == -1) {
         Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
-        Servicio(S().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
+        S().Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
     }
     if (hay_eje()) {
         Vista.Redibujo_Paso = QStringLiteral("35");
-        if (Obra_Lineal.Obra_Lineal_Cambiada == -1 && S().Clo_CREAR) {
+        if (Obra_Lineal.Obra_Lineal_Cambiada == -1) {
             S().Clo_CREAR();
             Obra_Lineal.Obra_Lineal_Cambiada = 0;
         }
-        if (S().Clo_Rasante_Hay && S().Clo_Rasante_Hay()) {
+        if (S().Clo_Rasante_Hay()) {
             Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
             Ventana().Control_Texto(QStringLiteral("FraPDF"),
                                     QStringLiteral("OBRA LINEAL - Eje ") + QString::number(Sesion.Eje_Actual));
             if (Obra_Lineal.Obra_Lineal_Ver == -1 && Hay_Triangulos(w) && Obra_Lineal.Obra_Lineal_Calculando == 0)
-                Servicio(S().Replanteo_Eje_Dibuja);
+                S().Replanteo_Eje_Dibuja();
         }
     }
 }
@@ -103,8 +103,6 @@ bool solo_pintura(const QString& k) {
     return !hay_tipo(-71) && !hay_tipo(-4001) && !hay_eje();
 }
 
-const bool pintura_pendiente_conectada = (Pintura_Pendiente_Hace = [] { Dibuja(0, 0); }, true);
-
 } // namespace
 
 void Documento_Cuentas() {
@@ -112,9 +110,9 @@ void Documento_Cuentas() {
     // taken here from the document's own entities.
     Numero_Bloques();
     Ventana().Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
-    Servicio(S().Vertices_Total_Muestra);
-    Servicio(S().Curvado_Numero_Vertices);
-    Servicio(S().Lateral_Actualiza, QString());
+    S().Vertices_Total_Muestra();
+    S().Curvado_Numero_Vertices();
+    S().Lateral_Actualiza(QString());
 }
 
 void Dibuja_Si_Se_Ve() {
@@ -153,7 +151,7 @@ void Comprueba_Ali() {
             break;
         }
     }
-    if (cambio) Servicio(S().Arbol_de_Trabajo);
+    if (cambio) S().Arbol_de_Trabajo();
 }
 
 namespace {
@@ -177,7 +175,7 @@ void dibuja_una(int16_t conserva) {
             Doc.Dibujo_Actual = 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            Servicio(S().Arbol_de_Trabajo);
+            S().Arbol_de_Trabajo();
         }
         auto tipo = [] {
             const int32_t d = Doc.Dibujo_Actual;
@@ -187,8 +185,8 @@ void dibuja_una(int16_t conserva) {
         Comprueba_Ali();
         // Grade lines take the Kv they are drawn with into their codes, and the sections of a
         // longitudinal drawing's axis take its grade line as it is now.
-        Servicio(S().Rasante_Acuerdos_Actualiza);
-        Servicio(S().Perfil_Proyecta_Actualiza);
+        S().Rasante_Acuerdos_Actualiza();
+        S().Perfil_Proyecta_Actualiza();
         paso = QStringLiteral("1 k");
         if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);
         paso = QStringLiteral("1a");
@@ -199,7 +197,7 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("2");
         Dibujos_Corrige_Error();
         paso = QStringLiteral("3");
-        Servicio(S().Vista_Pendiente_Vacia);
+        S().Vista_Pendiente_Vacia();
         // A view to be fitted is fitted as Vista_Refresca fits it, without the redraw of its
         // own: this one paints it.
         if (v.Escala == -1.0) {
@@ -208,9 +206,9 @@ void dibuja_una(int16_t conserva) {
             Zoom_dibuja(2, -1);
         }
         paso = QStringLiteral("4");
-        Servicio(S().FRA_Pdef);
+        S().FRA_Pdef();
         paso = QStringLiteral("5");
-        Servicio(S().MOSTRAR_PROPIEDADES);
+        S().MOSTRAR_PROPIEDADES();
         if (Sesion.Lote_Dibujos == -1) {
             fin_comun = false;
             return;
@@ -253,7 +251,7 @@ void dibuja_una(int16_t conserva) {
         ven.Control_Visible(QStringLiteral("ShpPun"), false);
         const int64_t t0 = Reloj_Ms();
         if (v.K == 0 || k == tipos::Planta) v.K = 1.0;
-        if (!(S().Cercana_Activa && S().Cercana_Activa())) Captura.Marcador.Visible = false;
+        if (!(S().Cercana_Activa())) Captura.Marcador.Visible = false;
 
         paso = QStringLiteral("8");
         if (w.Ver_Bloques == 0) {
@@ -263,16 +261,16 @@ void dibuja_una(int16_t conserva) {
         Numero_Bloques();
         ven.Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
         paso = QStringLiteral("9");
-        Servicio(S().Vertices_Total_Muestra);
+        S().Vertices_Total_Muestra();
         paso = QStringLiteral("10");
-        Servicio(S().Curvado_Numero_Vertices);
+        S().Curvado_Numero_Vertices();
         paso = QStringLiteral("11");
         puntos_dibujados_etiqueta();
-        Servicio(S().Lateral_Actualiza, QString());
+        S().Lateral_Actualiza(QString());
 
         paso = QStringLiteral("12");
         if (w.CapaActual == 0) w.CapaActual = 1;
-        ven.Icono_Pulsado(57, S().Cercano_Activo && S().Cercano_Activo());
+        ven.Icono_Pulsado(57, S().Cercano_Activo());
         auto& r = Vista.Recuento_Previo;
         if (r.Polilineas != w.NPol || r.Triangulos != w.NTri || r.Puntos != w.NPuntos || r.Textos != w.NTex)
             Vista.Capas_Recontar = -1;
@@ -282,7 +280,7 @@ void dibuja_una(int16_t conserva) {
         r.Puntos = w.NPuntos;
         r.Textos = w.NTex;
         if (Vista.Capas_Recontar == -1 || Capas_Estado.Capas_Cambiadas == -1) {
-            Servicio(S().CAPAS_ACTUALIZA, int16_t(0));
+            S().CAPAS_ACTUALIZA(int16_t(0));
             Vista.Capas_Recontar = 0;
         }
         Limpieza_Atiende();
@@ -309,13 +307,12 @@ void dibuja_una(int16_t conserva) {
             Sesion.Redibujando = 0;
             return;
         }
-        Servicio(S().Banda_No_Dibujada);
         paso = QStringLiteral("16");
         // After an edit of a small area of the work, that area alone when it can be.
         if (conserva != -1 && Redibujo_Zona_Pinta(pic, encima)) {
             zona = true;
             puntos_dibujados_etiqueta();
-            if (S().Banda_Pendiente && S().Banda_Pendiente()) Servicio(S().Banda_Redibuja);
+            if (S().Banda_Pendiente()) S().Banda_Redibuja();
             const double seg = double(Reloj_Ms() - t0) / 1000.0;
             Vista.Redibujo_Duracion = seg;
             ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
@@ -328,16 +325,16 @@ void dibuja_una(int16_t conserva) {
 
         paso = QStringLiteral("17");
         if (k == tipos::Seccion) {
-            Servicio(S().Taludes_Propiedades);
-            Servicio(S().Secc_Tipo_eje);
-            Servicio(S().Clo_Pte_Maxima);
+            S().Taludes_Propiedades();
+            S().Secc_Tipo_eje();
+            S().Clo_Pte_Maxima();
         } else if (k == tipos::Bloque) {
             Dibuja_InsertaBloq();
         }
         const bool en3d = En3D_Estado.Activa == -1;
         paso = QStringLiteral("18");
-        if (Foto.Foto_Visible == -1 && !en3d) Servicio(S().Foto_Dibuja);
-        Servicio(S().Polilinea_Resaltada_Olvida);
+        if (Foto.Foto_Visible == -1 && !en3d) S().Foto_Dibuja();
+        S().Polilinea_Resaltada_Olvida();
         if (Captura.Panel_Reja) Marcas_Dibuja();
 
         paso = QStringLiteral("19");
@@ -350,8 +347,8 @@ void dibuja_una(int16_t conserva) {
             return;
         }
         paso = QStringLiteral("20");
-        if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color_Pon);
-        Servicio(S().Escala_Pon_iconos);
+        if (Vista.Escala_Color_Ver == -1) S().Escala_Color_Pon();
+        S().Escala_Pon_iconos();
 
         auto& e3 = En3D_Estado;
         if (en3d) {
@@ -362,19 +359,19 @@ void dibuja_una(int16_t conserva) {
                 e3.Vista_Y.Limite_Superior() != w.NPuntos || !En3D_Proyeccion_Al_Dia())
                 En3d_Pon();
             if (e3.En3D_Reordenar == -1 && e3.Arrastrando != -1) {
-                Servicio(S().En3d_Sort);
+                S().En3d_Sort();
                 e3.En3D_Reordenar = 0;
             }
-            Servicio(S().Vista3D_Caja_Dibuja, int(e3.Caja));
-            Servicio(S().Vista3D_Base_Dibuja);
-            Servicio(S().Ejes_3D);
-            Servicio(S().En3D_Coloca_Controles);
+            S().Vista3D_Caja_Dibuja(int(e3.Caja));
+            S().Vista3D_Base_Dibuja();
+            S().Ejes_3D();
+            S().En3D_Coloca_Controles();
         } else {
             paso = QStringLiteral("22");
-            if (e3.Rotar_Raton == -1) Servicio(S().En3D_Coloca_Controles);
+            if (e3.Rotar_Raton == -1) S().En3D_Coloca_Controles();
             if (e3.Ejes == -1) {
                 e3.Ejes = 0;
-                Servicio(S().Ver_Ejes, 0);
+                S().Ver_Ejes(0);
             }
         }
         const bool arrastre = e3.Arrastrando == -1;
@@ -404,7 +401,7 @@ void dibuja_una(int16_t conserva) {
                 // Stored contours lie in the plan: the 3D view traces them from the model it shows,
                 // and the stored set stays as it is.
                 if (t.Curvas_Metodo == 1 || (en3d && t.Curvas_Metodo == 2)) Curvado_Directo_Orden();
-                else if (t.Curvas_Metodo == 2) Servicio(S().Curvado_Dibuja_Lineas, pic);
+                else if (t.Curvas_Metodo == 2) S().Curvado_Dibuja_Lineas(pic);
             }
             paso = QStringLiteral("26");
             if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) {
@@ -445,7 +442,7 @@ void dibuja_una(int16_t conserva) {
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;
         paso = QStringLiteral("30");
-        if (t.Mapa_Pendientes == 1) Servicio(S().MDT_Flechas_Pendiente, pic, 0);
+        if (t.Mapa_Pendientes == 1) S().MDT_Flechas_Pendiente(pic, 0);
         paso = QStringLiteral("31");
         if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Captura.Solo_Bloques == -1) {
             Dibuja_Bloques(pic, 0);
@@ -454,14 +451,14 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("32");
         if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && std::as_const(w).PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();
         paso = QStringLiteral("33");
-        if (w.Ver_Bloques == 1) Servicio(S().Codigo_Actual_Pon, QString());
-        if (S().Banda_Pendiente && S().Banda_Pendiente()) Servicio(S().Banda_Redibuja);
-        if (Vista.Escala_Color_Ver == -1) Servicio(S().Escala_Color);
+        if (w.Ver_Bloques == 1) S().Codigo_Actual_Pon(QString());
+        if (S().Banda_Pendiente()) S().Banda_Redibuja();
+        if (Vista.Escala_Color_Ver == -1) S().Escala_Color();
         if (!en3d) Ejes_XY_Dibuja();
         const double seg = double(Reloj_Ms() - t0) / 1000.0;
         Vista.Redibujo_Duracion = seg;
         ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
-        Servicio(S().Dibuja_Rayo);
+        S().Dibuja_Rayo();
         if (k == tipos::Planta) {
             paso = QStringLiteral("34");
             obra_lineal();
@@ -476,11 +473,9 @@ void dibuja_una(int16_t conserva) {
     if (!ok) {
         Sesion.Redibujando = 0;
         Sesion.Redibujo_Cancelar = 0;
-        Servicio(S().Banda_No_Dibujada);
         ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= x"));
     } else if (fin_comun) {
         Sesion.Redibujando = 0;
-        Servicio(S().Banda_No_Dibujada);
         ven.Control_Visible(QStringLiteral("labTxt"), false);
         for (int i = 0; i < 3; ++i) ven.Control_Visible(QStringLiteral("LinC%1").arg(i), false);
         for (int i = 0; i < 2; ++i) ven.Control_Visible(QStringLiteral("ShpC%1").arg(i), false);

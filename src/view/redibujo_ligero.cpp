@@ -68,7 +68,7 @@ void Dibuja_1(int16_t conserva) {
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;
         if (v.K == 0) v.K = 1.0;
-        Servicio(servicios().FRA_Pdef);
+        servicios().FRA_Pdef();
         Color_control_por_capa();
         Picture& pic = Pic_Dibujo();
         if (conserva == 0) {
@@ -90,10 +90,10 @@ void Dibuja_1(int16_t conserva) {
         // after a command: the photo and the reference marks under the rest first.
         const bool plano = En3D_Estado.Activa != -1;
         if (conserva == 0) {
-            if (Foto.Foto_Visible == -1 && plano) Servicio(servicios().Foto_Dibuja);
+            if (Foto.Foto_Visible == -1 && plano) servicios().Foto_Dibuja();
             // The highlight of the polyline under the cursor went with the picture: the next move
             // must draw it afresh, not toggle it off where it no longer is.
-            Servicio(servicios().Polilinea_Resaltada_Olvida);
+            servicios().Polilinea_Resaltada_Olvida();
             if (Captura.Panel_Reja) Marcas_Dibuja();
         }
         const auto& t = f.Terreno;
@@ -113,12 +113,12 @@ void Dibuja_1(int16_t conserva) {
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && Hay_Triangulos(w) && !bandas_tomadas) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
-                    Servicio(servicios().Curvado_Directo_Dibuja, pic, 0);
+                    servicios().Curvado_Directo_Dibuja(pic, 0);
                 else if (t.Curvas_Metodo == 2)
-                    Servicio(servicios().Curvado_Dibuja_Lineas, pic);
+                    servicios().Curvado_Dibuja_Lineas(pic);
             }
-            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Servicio(servicios().Dibuja_Triangulos, pic, 0, 0);
-            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, 0);
+            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) servicios().Dibuja_Triangulos(pic, 0, 0);
+            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) servicios().Dibuja_Triangulos2(pic, 0);
             // The scale bar over everything at the end, and the axes' labels over the points and
             // texts, as the full redraw has them.
             const bool barra = conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano;
@@ -136,20 +136,20 @@ void Dibuja_1(int16_t conserva) {
                 if (f.Cuadricula.Cuadricula_Ver() == 1 && plano) Cuadricula_Orden();
                 pic.DrawStyle = 0;
             }
-            if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, 0);
+            if (t.Mapa_Pendientes == 1) servicios().MDT_Flechas_Pendiente(pic, 0);
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
-                Servicio(servicios().Codigo_Actual_Pon, QStringLiteral("Plataforma_Aislada"));
+                servicios().Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
             pic.DrawStyle = 0;
             if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
-            if (conserva == 0 && Vista.Escala_Color_Ver == -1) Servicio(servicios().Escala_Color);
+            if (conserva == 0 && Vista.Escala_Color_Ver == -1) servicios().Escala_Color();
             // The axis mark and the stake-out labels over the blocks and the colour scale, where
             // the full redraw leaves them.
             if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
-            const bool replanteo = servicios().Clo_Pol_Es_Replanteo && servicios().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
+            const bool replanteo = servicios().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
             if (!replanteo && poli_eje_hay() && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
-                Servicio(servicios().Replanteo_Eje_Dibuja);
+                servicios().Replanteo_Eje_Dibuja();
             if (barra) Escala_Grafica_Termina();
             entero = conserva == 0 && plano;
         } else {
@@ -216,12 +216,12 @@ void Dibuja_Superpuestos(int modo) {
     if (!Mover.Mover_Triangulos.empty()) {
         if (t.Curvas_Ver == 1) {
             if (t.Curvas_Metodo == 2) t.Curvas_Metodo = 1;
-            if (t.MDT_Coloreado > 0) Servicio(servicios().Dibujo_Curvado_Color1, pic, modo);
-            if (t.Curvas_Metodo > 0) Servicio(servicios().Curvado_Directo_Dibuja, pic, modo);
+            if (t.MDT_Coloreado > 0) servicios().Dibujo_Curvado_Color1(pic, modo);
+            if (t.Curvas_Metodo > 0) servicios().Curvado_Directo_Dibuja(pic, modo);
         }
-        if (t.MDT_Coloreado_Opcion == 1) Servicio(servicios().Dibuja_Triangulos2, pic, modo);
-        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) Servicio(servicios().Dibuja_Triangulos, pic, 0, modo);
-        if (t.Mapa_Pendientes == 1) Servicio(servicios().MDT_Flechas_Pendiente, pic, modo);
+        if (t.MDT_Coloreado_Opcion == 1) servicios().Dibuja_Triangulos2(pic, modo);
+        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) servicios().Dibuja_Triangulos(pic, 0, modo);
+        if (t.Mapa_Pendientes == 1) servicios().MDT_Flechas_Pendiente(pic, modo);
     }
     if (!Mover.Mover_Polilineas.empty() || !Mover.Mover_Tramos.empty()) Dibuja_Polilinea1(pic, modo, 0);
     if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, modo, 0);
@@ -229,16 +229,16 @@ void Dibuja_Superpuestos(int modo) {
 
 void Dibuja_Curvado_Color(int modo) {
     Guarda_Procedimiento(QStringLiteral("Dibuja_Curvado_Color"),
-                         [&] { Servicio(servicios().Dibujo_Curvado_Color1, Pic_Dibujo(), modo); });
+                         [&] { servicios().Dibujo_Curvado_Color1(Pic_Dibujo(), modo); });
 }
 
-void Curvado_Directo_Orden() { Servicio(servicios().Curvado_Directo_Dibuja, Pic_Dibujo(), 0); }
+void Curvado_Directo_Orden() { servicios().Curvado_Directo_Dibuja(Pic_Dibujo(), 0); }
 void Textos_Dibuja_Orden() { Dibuja_Textos(Pic_Dibujo()); }
-void Triangulos_Dibuja_Orden() { Servicio(servicios().Dibuja_Triangulos2, Pic_Dibujo(), 0); }
+void Triangulos_Dibuja_Orden() { servicios().Dibuja_Triangulos2(Pic_Dibujo(), 0); }
 
 void Triangulos_Lineas_Dibuja(int modo) {
     for (int i = 0; i < 3; ++i) Ventana().Control_Visible(QStringLiteral("lineTri%1").arg(i), false);
-    Servicio(servicios().Dibuja_Triangulos, Pic_Dibujo(), modo, 0);
+    servicios().Dibuja_Triangulos(Pic_Dibujo(), modo, 0);
 }
 
 void Dibuja_Polilinea() { Dibuja_Polilinea1(Pic_Dibujo(), 0, 0); }
@@ -295,16 +295,13 @@ void Color_control_por_capa() {
                 cambio = true;
             }
         }
-        if (cambio) Servicio(servicios().LISTA_DE_CAPAS);
+        if (cambio) servicios().LISTA_DE_CAPAS();
     });
 }
 
-static int32_t color_de_indice(int32_t k) {
-    if (servicios().Color_de_Indice) return servicios().Color_de_Indice(k);
-    return RGB(0, 50, 0);
-}
+static int32_t color_de_indice(int32_t k) { return servicios().Color_de_Indice(k); }
 
-static int32_t colores_n() { return servicios().Colores_Z_Numero ? servicios().Colores_Z_Numero() : 0; }
+static int32_t colores_n() { return servicios().Colores_Z_Numero(); }
 
 int32_t Tri_Color_Altura(int32_t i) {
     int32_t r = RGB(0, 50, 0);

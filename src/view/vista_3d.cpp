@@ -28,11 +28,10 @@ constexpr int Puntero_Mover = 5;  // the size-all pointer of rotate mode
 
 // The axis gizmo shown or hidden (the switch follows even before the gizmo is drawn).
 void ejes_ver(bool ver) {
-    if (Servicios_Redibujo.Ver_Ejes) Servicios_Redibujo.Ver_Ejes(ver ? -1 : 0);
-    else En3D_Estado.Ejes = ver ? -1 : 0;
+    Servicios_Redibujo.Ver_Ejes(ver ? -1 : 0);
 }
 
-void coloca_controles() { Servicio(Servicios_Redibujo.En3D_Coloca_Controles); }
+void coloca_controles() { Servicios_Redibujo.En3D_Coloca_Controles(); }
 
 // A selection window left pending across the switch would stay on screen with its corners in
 // the other space (plan or projection): entering and leaving drop it, as Esc does.
@@ -50,7 +49,7 @@ void puntero(int p) {
 }
 
 void carga_icov() {
-    Servicio(Servicios_Redibujo.Carga_IcoV);
+    Servicios_Redibujo.Carga_IcoV();
 }
 
 QString& tipo_activo() {
@@ -153,7 +152,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
         ventana_sel_anula_3d();
         Vista3D_Mano_Cambia(-1);
         Dibujo_copia_1();
-        Servicio(Servicios_Redibujo.Menu_Bloqueo_3D);
+        Servicios_Redibujo.Menu_Bloqueo_3D();
         QString& tipo = tipo_activo();
         if (tipo.isEmpty()) tipo = tipos::Planta;
         if (tipo != tipos::Planta) {
@@ -268,7 +267,7 @@ void Vista3D_Mano_Activa() {
 void Vista3D_Escape() {
     if (Hay_Seleccion() || En3D_Estado.Activa != -1) return;
     int tecla = 27, mayus = 0;
-    Servicio(Servicios_Redibujo.Form_KeyDown, tecla, mayus);
+    Servicios_Redibujo.Form_KeyDown(tecla, mayus);
 }
 
 } // namespace qlm

@@ -157,8 +157,7 @@ void Zoom_por(double px, double py, int boton) {
         v.X0 = wx - px * v.Escala;
         v.Y0 = wy - (sh / k - py) * v.Escala / k;
         if (v.Escala != 0) {
-            const auto& orden = Servicios_Redibujo.Orden_Actual;
-            if (orden && QString::compare(orden(), QStringLiteral("InsertaBloque"), Qt::CaseSensitive) >= 0) {
+            if (QString::compare(Servicios_Redibujo.Orden_Actual(), QStringLiteral("InsertaBloque"), Qt::CaseSensitive) >= 0) {
                 Pintores.Desplaza_X = 0;
                 Pintores.Desplaza_Y = 0;
             }
@@ -194,8 +193,7 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
     IVentana& ven = Ventana();
     ven.Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
     // The drawings in the order of the work tree's nodes (group nodes hold none).
-    const auto& en_orden = Servicios_Redibujo.Arbol_Dibujos_En_Orden;
-    const std::vector<int32_t> nodos = en_orden ? en_orden() : std::vector<int32_t>{};
+    const std::vector<int32_t> nodos = Servicios_Redibujo.Arbol_Dibujos_En_Orden();
     const int32_t total = int32_t(nodos.size());
     int16_t partes = 0;
     const int32_t paso = std::max<int32_t>(1, Progreso_Paso(total, partes, -1));

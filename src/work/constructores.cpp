@@ -238,7 +238,7 @@ void Capa_Anade(const QString& nombre, int16_t activa, int32_t color, int32_t ti
     c.Color = color;
     c.Tipo = tipo16;
     W.CapaActual = actual;
-    Servicio(Trabajo_Servicios().LISTA_DE_CAPAS);
+    Trabajo_Servicios().LISTA_DE_CAPAS();
 }
 
 } // namespace qlm

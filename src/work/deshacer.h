@@ -94,11 +94,4 @@ void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> pas
 bool Deshacer_Paso_Junta_Empieza();
 void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso);
 
-// Set by the window's side: the pictures and caches that keep copies of the point and triangle
-// arrays let go of them before a step is applied in place (their contents are stale after it).
-inline void (*Deshacer_Suelta_Copias)() = nullptr;
-// Set by the window's side: after a slot taken while the drawing held contour lines is restored,
-// the lines are worked out again for the model restored.
-inline void (*Deshacer_Curvado_Repone)() = nullptr;
-
 } // namespace qlm

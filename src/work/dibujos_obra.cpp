@@ -72,7 +72,7 @@ void anade_dibujo(const Tipo_Nuevo& t, void (*final)()) {
             d.Tipo = t.tipo;
             d.Nombre = QString::fromUtf8(t.prefijo) + Dibujo_Busca_Tipo(t.tipo);
             Trabajo_Cambiado();
-            Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+            Trabajo_Servicios().Arbol_de_Trabajo();
             if (final) final();
         } catch (...) {
             Espera_Estado(0); // a failed command never leaves the window busy
@@ -113,17 +113,17 @@ void M_Anade_planta(const QString& nombre, int16_t mantiene) {
         d.Tipo = tipos::Planta;
         d.Nombre = nombre;
         Trabajo_Cambiado();
-        Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+        Trabajo_Servicios().Arbol_de_Trabajo();
     });
 }
 
 namespace {
-void redibujo() { Servicio(Trabajo_Servicios().Dibuja, 0, 0); }
+void redibujo() { Trabajo_Servicios().Dibuja(0, 0); }
 // A typical section is framed afresh rather than drawn at the view of the previous drawing.
-void reencuadre() { Servicio(Trabajo_Servicios().Vista_Refresca); }
+void reencuadre() { Trabajo_Servicios().Vista_Refresca(); }
 // A document drawing shows its text box: the window is laid out again.
 void redibujo_y_disposicion() {
-    Servicio(Trabajo_Servicios().Dibuja, 0, 0);
+    Trabajo_Servicios().Dibuja(0, 0);
     Ventana().Form_Resize();
 }
 } // namespace
@@ -146,7 +146,7 @@ void M_crea_Plano() {
     d.Nombre = QStringLiteral("Plano ") + QString::number(Dibujos_Obra.Dibujos_Por_Tipo[por_tipo::Planos].Numero + 1);
     Dibujo_Ultimo_Activa();
     Trabajo_Cambiado();
-    Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+    Trabajo_Servicios().Arbol_de_Trabajo();
 }
 
 namespace {
@@ -165,7 +165,7 @@ void documento_nuevo(const QString& texto, QString& nombre) {
     texto_documento_pon(texto);
     Dibujo_Ultimo_Activa();
     Trabajo_Cambiado();
-    Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+    Trabajo_Servicios().Arbol_de_Trabajo();
 }
 
 } // namespace
@@ -194,7 +194,7 @@ void M_crea_Doc(const QString& texto, const QString& nombre) {
             Quiloma_Lee1(q);
             texto_documento_pon(texto);
             Trabajo_Cambiado();
-            Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+            Trabajo_Servicios().Arbol_de_Trabajo();
             Ventana().Documento_Muestra();
             return;
         }

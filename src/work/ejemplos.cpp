@@ -65,7 +65,7 @@ int16_t Ejemplo_Abre(const QString& ruta) {
     Ventana().Recientes_Refresca();
     // Untitled, as a new work: saving asks where.
     Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : "));
-    Servicio(Trabajo_Servicios().Dibuja, 0, 0);
+    Trabajo_Servicios().Dibuja(0, 0);
     return -1;
 }
 

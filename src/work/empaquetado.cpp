@@ -249,7 +249,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
                 W.Ver_Bloques = val_primer_caracter(d.Dibujo_Opciones);
             // A drawing that held contours gets them again, computed from its model (the engine keeps
             // what it computed last, so an unchanged model costs nothing).
-            Servicio(Trabajo_Servicios().Curvado_Al_Cargar, d.Curvado_Datos.NCurvas);
+            Trabajo_Servicios().Curvado_Al_Cargar(d.Curvado_Datos.NCurvas);
             // Contours left by a quiet walk are recomputed for the new drawing by the contour
             // engine, which comes with the terrain display.
             if (a.Usar_Ajustes == -1 && Hay_Triangulos(W)) {
@@ -258,7 +258,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
                 t.Curvas_Metodo = 1;
             }
             paso = QStringLiteral("5");
-            Servicio(Trabajo_Servicios().LISTA_DE_CAPAS);
+            Trabajo_Servicios().LISTA_DE_CAPAS();
             Metodo_Decodifica(t.MDT_Metodo, W.MDT_Color_Por_Pol);
             if (q == 0 && !Sesion.Lote_Dibujos) Ventana().Exageracion_Pon(W.Vista_Estado.K);
             r = -1;
@@ -268,15 +268,15 @@ int16_t Quiloma_Lee1(int16_t& q) {
             Dibujos_Tipo_Mira();
             paso = QStringLiteral("9");
             if (d.Perfil_Bloque.Marca == QLatin1String("Redibuja") && q == 0) {
-                Servicio(Trabajo_Servicios().Zoom_Todo);
-                Servicio(Trabajo_Servicios().Zoom_Todo);
+                Trabajo_Servicios().Zoom_Todo();
+                Trabajo_Servicios().Zoom_Todo();
                 Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Marca.clear();
             }
         });
     // The flag of step 4 only guards the unpack itself: the loader's own flag is kept.
     Sesion.Carga_En_Curso = carga_previa;
     if (!ok) return 0;
-    Servicio(Trabajo_Servicios().En3D_Dibujo_Desempaquetado, vista_previa);
+    Trabajo_Servicios().En3D_Dibujo_Desempaquetado(vista_previa);
     return r;
 }
 
@@ -312,8 +312,8 @@ void M_Dibujo_Pon(int32_t n, int16_t q) {
         // The tree is rebuilt once the switch is made, so it and the labels above it name the
         // drawing now active, not the one just left.
         if (q == 0) {
-            Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
-            Servicio(Trabajo_Servicios().Dibuja_1, 0);
+            Trabajo_Servicios().Arbol_de_Trabajo();
+            Trabajo_Servicios().Dibuja_1(0);
         }
     });
 }

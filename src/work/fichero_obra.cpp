@@ -128,7 +128,7 @@ void Fichero_Abrir() {
         if (Fichero_Carga(ruta, 0) != -1) return;
         ajuste_top_pon(carpeta_de(ruta));
         // The linear work of the current axis or a platform is drawn over the fresh picture.
-        if (obra_lineal_visible()) Servicio(Trabajo_Servicios().Dibuja, 0, 0);
+        if (obra_lineal_visible()) Trabajo_Servicios().Dibuja(0, 0);
     });
 }
 
@@ -176,7 +176,7 @@ int16_t Quiloma_Lee(const Dibujo_Antiguo& a) {
             t.Color_Finas = c.Color_Finas;
             t.Color_Maestras = c.Color_Maestras;
         }
-        Servicio(Trabajo_Servicios().LISTA_DE_CAPAS);
+        Trabajo_Servicios().LISTA_DE_CAPAS();
         r = -1;
     });
     if (!ok) Sesion.Carga_En_Curso = 0;
@@ -202,7 +202,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             return;
         }
         Bandera_Activa carga(Sesion.Carga_En_Curso);
-        Servicio(Trabajo_Servicios().Perfil_Barra_Oculta);
+        Trabajo_Servicios().Perfil_Barra_Oculta();
         {
             Espera_Guarda espera;
             Barra_Progreso_Valor(80);
@@ -223,13 +223,13 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
                 Quiloma_Lee1(q0);
             }
             // Sheet formats print as wide as their own entities, whatever build saved the work.
-            Servicio(Trabajo_Servicios().Formatos_Extension_Todos);
-            Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+            Trabajo_Servicios().Formatos_Extension_Todos();
+            Trabajo_Servicios().Arbol_de_Trabajo();
             Barra_Progreso_Valor(100);
         }
         Sesion.Eje_Actual = 1;
-        Servicio(Trabajo_Servicios().Eje_Trabajo_Abierto);
-        if (q == 0) Servicio(Trabajo_Servicios().Dibuja_Si_Se_Ve);
+        Trabajo_Servicios().Eje_Trabajo_Abierto();
+        if (q == 0) Trabajo_Servicios().Dibuja_Si_Se_Ve();
         cargado = -1;
     });
     if (cargado != -1) return 0;

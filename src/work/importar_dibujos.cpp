@@ -108,8 +108,8 @@ void importa(const QString& modo) {
     int16_t q = 0;
     Quiloma_Lee1(q);
     if (ruta == QLatin1String("Ok")) {
-        Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
-        Servicio(Trabajo_Servicios().Dibuja, 0, 0);
+        Trabajo_Servicios().Arbol_de_Trabajo();
+        Trabajo_Servicios().Dibuja(0, 0);
     }
 }
 

@@ -309,7 +309,7 @@ void Limpia_MDT() {
 void Limpia_Sel() {
     Guarda_Procedimiento(QStringLiteral("Limpia_Sel "), [] {
         // Entities outside the layer table go to the last layer, so there must be one.
-        if (W.NCapas < 1) Servicio(Trabajo_Servicios().Capa_Crear_Dialogo);
+        if (W.NCapas < 1) Trabajo_Servicios().Capa_Crear_Dialogo();
         auto cuenta = [](int32_t& n, const Arreglo<int32_t>& lista, int32_t maximo) {
             if (n > maximo) n = maximo;
             if (n > ub(lista)) n = ub(lista);
@@ -360,7 +360,7 @@ void Limpia_Sel() {
 void Limpia_Capas() {
     Guarda_Procedimiento(QStringLiteral("Limpia_Capas "), [] {
         // A drawing without layers asks for one.
-        if (W.NCapas < 1) Servicio(Trabajo_Servicios().Capa_Crear_Dialogo);
+        if (W.NCapas < 1) Trabajo_Servicios().Capa_Crear_Dialogo();
         const int32_t b = ub(W.Capa_Datos);
         if (b < W.NCapas) W.NCapas = b;
         for (int32_t i = 1; i <= W.NCapas; ++i)
@@ -449,7 +449,7 @@ void Limpia_Dibujos() {
             Doc.Dibujo_Actual = recordado ? nuevo_recordado : 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            Servicio(Trabajo_Servicios().Dibuja_1, 0);
+            Trabajo_Servicios().Dibuja_1(0);
         } else {
             Doc.Dibujo_Actual = nuevo_activo;
         }

@@ -50,7 +50,7 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
     else W.Vista_Estado.K = 1.0;
 
     if (mantiene_capas && W.NCapas != 0) {
-        Servicio(Trabajo_Servicios().CAPAS_ACTUALIZA, 0);
+        Trabajo_Servicios().CAPAS_ACTUALIZA(0);
     } else {
         const int32_t n = std::max(0, W.NPuntos);
         W.PtoCapa.Redim(n);
@@ -73,16 +73,16 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
 
     Borra_Curvado();
     Borra_MDT();
-    Servicio(Trabajo_Servicios().MaximosyMinimos, 0);
-    Servicio(Trabajo_Servicios().CAPAS_ACTUALIZA, 0);
+    Trabajo_Servicios().MaximosyMinimos(0);
+    Trabajo_Servicios().CAPAS_ACTUALIZA(0);
     // The layers as the check before every command leaves them, so that an empty drawing does not
     // read as changed after the first command.
     Limpia_Capas();
-    Servicio(Trabajo_Servicios().Zoom_dibuja, 2, 0);
-    Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
-    Servicio(Trabajo_Servicios().Dibujo_Picture_Limpia);
+    Trabajo_Servicios().Zoom_dibuja(2, 0);
+    Trabajo_Servicios().Arbol_de_Trabajo();
+    Trabajo_Servicios().Dibujo_Picture_Limpia();
     if (nuevo_trabajo) M_inicia_fichero();
-    Servicio(Trabajo_Servicios().Dibuja_Orden, 0);
+    Trabajo_Servicios().Dibuja_Orden(0);
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void M_inicia_fichero() {
         tabla_de_un_dibujo();
         titulo_de_trabajo_nuevo();
         Ficheros_Registra(Ruta_Trabajo_Nuevo());
-        Servicio(Trabajo_Servicios().Arbol_de_Trabajo);
+        Trabajo_Servicios().Arbol_de_Trabajo();
     });
 }
 
@@ -117,7 +117,7 @@ namespace {
 
 void trabajo_nuevo() {
     // A new work starts in the plan.
-    if (En3D_Estado.Activa == -1) Servicio(Trabajo_Servicios().Vision_3D, 0);
+    if (En3D_Estado.Activa == -1) Trabajo_Servicios().Vision_3D(0);
     Borra_Todo();
     M_inicia_fichero();
     Dibujo_Nuevo_Limpia2(0);

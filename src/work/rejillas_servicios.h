@@ -7,19 +7,18 @@
 #include "work/sel_indices.h"
 
 #include <cstdint>
-#include <functional>
+#include "core/servicio.h"
 #include <memory>
 
 namespace qlm {
 
 struct Servicios_Rejillas {
-    std::function<Edicion_Puntos(bool triangulos)> Edicion_Puntos_Empieza = [](bool) { return Edicion_Puntos{}; };
-    std::function<void(Edicion_Puntos&, int32_t desde)> Edicion_Puntos_Anadidos = [](Edicion_Puntos&, int32_t) {};
-    std::function<void(Edicion_Puntos&, const std::shared_ptr<const Paso_Puntos>&, bool adelante)> Edicion_Puntos_Paso =
-        [](Edicion_Puntos&, const std::shared_ptr<const Paso_Puntos>&, bool) {};
-    std::function<void(const Edicion_Puntos&)> Edicion_Puntos_Termina = [](const Edicion_Puntos&) {};
-    std::function<Edicion_Restauro()> Edicion_Restaura_Empieza = [] { return Edicion_Restauro{}; };
-    std::function<void(const Edicion_Restauro&)> Edicion_Restaura_Termina = [](const Edicion_Restauro&) {};
+    Entrada<Edicion_Puntos(bool triangulos)> Edicion_Puntos_Empieza{"Servicios_Rejillas", "Edicion_Puntos_Empieza"};
+    Entrada<void(Edicion_Puntos&, int32_t desde)> Edicion_Puntos_Anadidos{"Servicios_Rejillas", "Edicion_Puntos_Anadidos"};
+    Entrada<void(Edicion_Puntos&, const std::shared_ptr<const Paso_Puntos>&, bool adelante)> Edicion_Puntos_Paso{"Servicios_Rejillas", "Edicion_Puntos_Paso"};
+    Entrada<void(const Edicion_Puntos&)> Edicion_Puntos_Termina{"Servicios_Rejillas", "Edicion_Puntos_Termina"};
+    Entrada<Edicion_Restauro()> Edicion_Restaura_Empieza{"Servicios_Rejillas", "Edicion_Restaura_Empieza"};
+    Entrada<void(const Edicion_Restauro&)> Edicion_Restaura_Termina{"Servicios_Rejillas", "Edicion_Restaura_Termina"};
 };
 
 Servicios_Rejillas& Rejillas_Servicios();

@@ -6,8 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <utility>
+#include "core/servicio.h"
 
 namespace qlm {
 
@@ -16,36 +15,35 @@ struct Vista_Estado;
 
 struct Servicios_Trabajo {
     // The view.
-    std::function<void(int16_t primero, int16_t conserva)> Dibuja;  // full redraw
-    std::function<void(int16_t conserva)> Dibuja_1;                 // light redraw
-    std::function<void()> Dibuja_Si_Se_Ve;                          // full redraw while the window shows
-    std::function<void(int16_t)> Dibuja_Orden;                      // redraw of the draw command
-    std::function<void()> Dibujo_Picture_Limpia;                    // the drawing area cleared
-    std::function<void()> Vista_Refresca;                           // refit and redraw
-    std::function<void()> Zoom_Todo;                                // zoom to all
-    std::function<void(int, int16_t)> Zoom_dibuja;                  // zoom by mode
-    std::function<void(int16_t)> MaximosyMinimos;                   // extents of what is visible
-    std::function<void(int16_t)> Vision_3D;                         // opens or closes the 3D view
-    std::function<void(const Vista_Estado&)> En3D_Dibujo_Desempaquetado;  // the 3D view after an unpack
+    Entrada<void(int16_t primero, int16_t conserva)> Dibuja{"Servicios_Trabajo", "Dibuja"};  // full redraw
+    Entrada<void(int16_t conserva)> Dibuja_1{"Servicios_Trabajo", "Dibuja_1"};                 // light redraw
+    Entrada<void()> Dibuja_Si_Se_Ve{"Servicios_Trabajo", "Dibuja_Si_Se_Ve"};                          // full redraw while the window shows
+    Entrada<void(int16_t)> Dibuja_Orden{"Servicios_Trabajo", "Dibuja_Orden"};                      // redraw of the draw command
+    Entrada<void()> Dibujo_Picture_Limpia{"Servicios_Trabajo", "Dibujo_Picture_Limpia"};                    // the drawing area cleared
+    Entrada<void()> Vista_Refresca{"Servicios_Trabajo", "Vista_Refresca"};                           // refit and redraw
+    Entrada<void()> Zoom_Todo{"Servicios_Trabajo", "Zoom_Todo"};                                // zoom to all
+    Entrada<void(int, int16_t)> Zoom_dibuja{"Servicios_Trabajo", "Zoom_dibuja"};                  // zoom by mode
+    Entrada<void(int16_t)> MaximosyMinimos{"Servicios_Trabajo", "MaximosyMinimos"};                   // extents of what is visible
+    Entrada<void(int16_t)> Vision_3D{"Servicios_Trabajo", "Vision_3D"};                         // opens or closes the 3D view
+    Entrada<void(const Vista_Estado&)> En3D_Dibujo_Desempaquetado{"Servicios_Trabajo", "En3D_Dibujo_Desempaquetado"};  // the 3D view after an unpack
     // The work tree and the layers.
-    std::function<void()> Arbol_de_Trabajo;
-    std::function<void()> LISTA_DE_CAPAS;
-    std::function<int16_t(int16_t)> CAPAS_ACTUALIZA;
-    std::function<void()> Capa_Crear_Dialogo;                       // asks for a first layer
+    Entrada<void()> Arbol_de_Trabajo{"Servicios_Trabajo", "Arbol_de_Trabajo"};
+    Entrada<void()> LISTA_DE_CAPAS{"Servicios_Trabajo", "LISTA_DE_CAPAS"};
+    Entrada<int16_t(int16_t)> CAPAS_ACTUALIZA{"Servicios_Trabajo", "CAPAS_ACTUALIZA"};
+    Entrada<void()> Capa_Crear_Dialogo{"Servicios_Trabajo", "Capa_Crear_Dialogo"};                       // asks for a first layer
     // Contours, the linear work and the sheets.
-    std::function<void(int32_t)> Curvado_Al_Cargar;                 // a loaded drawing's contours
-    std::function<void()> Eje_Trabajo_Abierto;                      // the axes of a work just opened
-    std::function<void()> Perfil_Barra_Oculta;                      // the profile bar hidden
-    std::function<void()> Formatos_Extension_Todos;                 // the sheet formats of the work
-    std::function<void(Dibujo&, double)> Peralte_Suma;              // a drawing's superelevation added
+    Entrada<void(int32_t)> Curvado_Al_Cargar{"Servicios_Trabajo", "Curvado_Al_Cargar"};                 // a loaded drawing's contours
+    Entrada<void()> Eje_Trabajo_Abierto{"Servicios_Trabajo", "Eje_Trabajo_Abierto"};                      // the axes of a work just opened
+    Entrada<void()> Perfil_Barra_Oculta{"Servicios_Trabajo", "Perfil_Barra_Oculta"};                      // the profile bar hidden
+    Entrada<void()> Formatos_Extension_Todos{"Servicios_Trabajo", "Formatos_Extension_Todos"};                 // the sheet formats of the work
+    // Undo: the pictures and caches that keep copies of the point and triangle arrays let go of
+    // them before a step is applied in place (their contents are stale after it); after a slot
+    // taken while the drawing held contour lines is restored, the lines are worked out again.
+    Entrada<void()> Copias_Suelta{"Servicios_Trabajo", "Copias_Suelta"};
+    Entrada<void()> Curvado_Repone{"Servicios_Trabajo", "Curvado_Repone"};
+    Entrada<void(Dibujo&, double)> Peralte_Suma{"Servicios_Trabajo", "Peralte_Suma"};              // a drawing's superelevation added
 };
 
 Servicios_Trabajo& Trabajo_Servicios();
-
-// Runs a service when it is there.
-template <class F, class... A>
-inline void Servicio(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
 
 } // namespace qlm

@@ -141,8 +141,13 @@ public:
     // a tab of it chosen, the icons keyed `de` given the key `a` and a caption, the vertical bar put back.
     virtual void Menu_Barra_Activa(bool) {}
     virtual void Menu_Pestana(int /*pestana*/) {}
+    // A click on a tab of the main menu, as the wheel turned over the menu gives it (a tab the menu
+    // does not have is passed over).
+    virtual void Menu_Pestana_Clic(int /*pestana*/) {}
     virtual void Iconos_Reclave(const QString& /*de*/, const QString& /*a*/, const QString& /*texto*/) {}
     virtual void Barra_Vertical_Repon() {}
+    // The photo editing bar (6028) shown over the window.
+    virtual void Foto_Barra_Muestra() {}
 };
 
 // The window in use (a do-nothing one until the main window installs itself).

@@ -1,5 +1,6 @@
 #include "work/vista.h"
 
+#include "work/trabajo_servicios.h"
 #include "work/ventana.h"
 
 namespace qlm {
@@ -20,10 +21,9 @@ Picture& Pic_Dibujo() {
     if (Picture* p = Ventana().Dibujo_Picture()) return *p;
     // Not from inside a redraw or a load: the work is not whole there, and the redraw on its way
     // paints it anyway.
-    if (Vista.Pintura_Pendiente == -1 && Pintura_Pendiente_Hace && Sesion.Redibujando == 0 &&
-        Sesion.Carga_En_Curso == 0) {
+    if (Vista.Pintura_Pendiente == -1 && Sesion.Redibujando == 0 && Sesion.Carga_En_Curso == 0) {
         Vista.Pintura_Pendiente = 0;
-        Pintura_Pendiente_Hace();
+        Trabajo_Servicios().Dibuja(0, 0);
     }
     if (!Vista.Pic_Propia) Vista.Pic_Propia = std::make_unique<Picture>(Ancho_Propio, Alto_Propio);
     return *Vista.Pic_Propia;

@@ -52,10 +52,6 @@ struct Vista_Sesion_Datos {
 inline Vista_Sesion_Datos Vista;
 inline const Reinicio_Registrado Vista_reinicio{[] { Vista = Vista_Sesion_Datos{}; }};
 
-// Paints the picture a redraw left for later (Pintura_Pendiente). Wiring, not state: the full
-// redraw connects it, and a reset of the work leaves it.
-inline void (*Pintura_Pendiente_Hace)() = nullptr;
-
 // The picture the painters draw into: the main window's drawing area, or the view's own picture
 // (1000 × 700 pixels at first) when there is no window. A picture left for later is painted first.
 Picture& Pic_Dibujo();

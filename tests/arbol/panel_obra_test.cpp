@@ -3,6 +3,7 @@
 #include "core/prueba_obra.h"
 #include "model/arbol_trabajo.h"
 #include "model/panel_obra.h"
+#include "view/redibujo.h"
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +61,17 @@ TEST(Panel_Obra, BandFoldAndCancellingTheGradeLine) {
     EXPECT_EQ(W.Poli_Datos[1].Vertices[0], 0);
     EXPECT_EQ(Doc.Dibujos[1].Polilineas.Poli_Datos[1].Vertices[0], 0);
     EXPECT_EQ(Arbol_Estado.Modelo.Busca("X1")->Imagen, 31);
+}
+
+// The panel keeps its prompt for a missing typical section or grade line only until the next
+// full redraw, which asks for it again: once nothing is missing, "Contraer" folds the band again
+// instead of starting that choice.
+TEST(Panel_Obra, ARedrawEmptiesThePromptOfWhatWasMissing) {
+    Obra({{tipos::Longitudinal, "l"}});
+    con_polilinea(-400);
+    Panel_Obra.Panel_Obra_Modo = "LG";
+    Dibuja(0, 0);
+    EXPECT_TRUE(Panel_Obra.Panel_Obra_Modo.isEmpty());
+    IcoN1_Tocado(1);
+    EXPECT_EQ(Panel_Obra.Guitarra_Contraida, -1);
 }

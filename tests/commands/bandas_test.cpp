@@ -10,6 +10,8 @@
 #include "work/seleccion_estado.h"
 #include "work/constructores.h"
 #include "work/vista.h"
+#include "view/desplazamiento.h"
+#include "view/redibujo.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,28 @@ TEST(Bandas, UnRedibujoNoDejaFantasmas) {
     EXPECT_NE(std::find_if(lineas.begin(), lineas.end(),
                            [](const Superpuesto& s) { return s.color == RGB(255, 255, 255); }),
               lineas.end());
+}
+
+// A full redraw, and the wheel's zoom, leave the pending band on the new picture once, where the
+// pointer left it: the band's overlays are taken off only where the picture still holds them, so
+// the redraw needs no mark that the band is off the screen.
+TEST(Bandas, ElRedibujoYLaRuedaDejanLaBandaUnaVez) {
+    Vista_Fija();
+    Ptos_crea_uno_NXYZC(QStringLiteral("1"), 500, 500, 0, QString(), 1);  // a drawing with something to draw
+    W.Vista_Estado.Extremos_Hechos = -1;
+    Inter.Goma_Forma = 1;
+    Ejecuta_Orden(QStringLiteral("2311"));
+    Clic(100, 100);
+    mueve(130, 140);
+    ASSERT_EQ(de_tipo(Superpuesto::Circulo).size(), 1u);
+    Dibuja(0, 0);
+    ASSERT_EQ(de_tipo(Superpuesto::Circulo).size(), 1u);
+    EXPECT_DOUBLE_EQ(de_tipo(Superpuesto::Circulo)[0].radio, 50.0);
+    Puntero.Raton_Fuera = 0;
+    VScroll1_Change(5001);
+    EXPECT_EQ(de_tipo(Superpuesto::Circulo).size(), 1u);
+    mueve(110, 100);
+    EXPECT_EQ(de_tipo(Superpuesto::Circulo).size(), 1u);
 }
 
 TEST(Bandas, PoligonoCerradoParaCualquierNumeroDeLados) {

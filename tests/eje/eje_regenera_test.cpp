@@ -13,10 +13,10 @@
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/obra_lineal_ordenes.h"
-#include "road/obra_lineal_servicios.h"
 #include "view/redibujo.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,32 +24,54 @@ using namespace qlm;
 
 namespace {
 
+// The dialogs of the tests, counting the runs of the cross sections along the axis: each run shows
+// its summary ("Perfiles Transversales:") before it cuts. A run can be declined there, or given
+// up at its first pause (Esc, then "Sí" to the abort question).
+class Dialogos_Secciones : public Dialogos_Guion {
+public:
+    int secciones = 0;
+    bool rehusar = false;
+    bool cancelar = false;
+    bool Propiedades(Formulario_Propiedades& f) override {
+        if (f.titulo != QLatin1String("Perfiles Transversales:")) return Dialogos_Guion::Propiedades(f);
+        ++secciones;
+        if (rehusar) return false;
+        if (cancelar) {
+            QCoreApplication::postEvent(QCoreApplication::instance(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            respuestas.push_back(msg::RespSi);
+        }
+        return true;
+    }
+};
+
 class Eje_Regenera : public prueba::Obra_Eje {
 protected:
     void SetUp() override {
         Obra_Eje::SetUp();
-        guardados = Servicios_Obra_Lineal;
-        Servicios_Obra_Lineal.Clo_Perf_Transversales = [this](int16_t& c) {
-            ++secciones;
-            Eje_Estado.Secciones_Rehusadas = rehusar ? -1 : 0;
-            if (cancelar || rehusar) c = -1;
-        };
+        auto d = std::make_unique<Dialogos_Secciones>();
+        dialogos = d.get();
+        Dialogos_Pon(std::move(d));
         Sesion.Eje_Actual = 1;
         poli = Poli({{0, 0}, {0, 300}, {300, 600}}, {{}, QStringLiteral("R=150 L=40"), {}});
+        // A terrain model under the axis, so that its sections are cut.
+        const int32_t a = W.NPuntos + 1;
+        for (const auto& [x, y] : {std::pair{-500.0, -500.0}, {1500.0, -500.0}, {1500.0, 1500.0}, {-500.0, 1500.0}})
+            Ptos_crea_uno_NXYZC(QString(), x, y, 100, QString(), 1);
+        for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(1);
+        W.Tri1[0] = a, W.Tri2[0] = a + 1, W.Tri3[0] = a + 2;
+        W.Tri1[1] = a, W.Tri2[1] = a + 2, W.Tri3[1] = a + 3;
+        W.NTri = 1;
     }
-    void TearDown() override { Servicios_Obra_Lineal = guardados; }
 
     int regenera() {
-        const int antes = secciones;
+        const int antes = dialogos->secciones;
         int16_t c = 0;
         Clo_CREAR(0, c);
-        return secciones - antes;
+        return dialogos->secciones - antes;
     }
 
-    Servicios_Obra_Lineal_Datos guardados;
-    int secciones = 0;
-    bool cancelar = false;
-    bool rehusar = false;                  // declined at the start of the run
+    Dialogos_Secciones* dialogos = nullptr;
     int32_t poli = 0;
 };
 
@@ -80,25 +102,25 @@ TEST_F(Eje_Regenera, CreatedOnAnOpenedWorkCutsItsSections) {
         [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 9}); });
     Clo_Obra_Lineal_Recalcula(p, 0);
     EXPECT_EQ(W.Poli_Datos[p].Vertices[0], -3002);
-    EXPECT_EQ(secciones, 1);
+    EXPECT_EQ(dialogos->secciones, 1);
     EXPECT_EQ(regenera(), 0);
 }
 
 TEST_F(Eje_Regenera, CancelledSectionsComeBackNextTime) {
     regenera();
     W.PtoY[W.Poli_Datos[poli].Vertices[3]] += 1;
-    cancelar = true;
+    dialogos->cancelar = true;
     int16_t c = 0;
     Clo_CREAR(0, c);
     EXPECT_EQ(c, -1);
-    cancelar = false;
+    dialogos->cancelar = false;
     EXPECT_EQ(regenera(), 1);
 
     // Declined at its start: no run at the next redraw, one at the next change of the axis.
     W.PtoY[W.Poli_Datos[poli].Vertices[3]] += 1;
-    rehusar = true;
+    dialogos->rehusar = true;
     EXPECT_EQ(regenera(), 1);
-    rehusar = false;
+    dialogos->rehusar = false;
     EXPECT_EQ(regenera(), 0);
     W.PtoY[W.Poli_Datos[poli].Vertices[3]] += 1;
     EXPECT_EQ(regenera(), 1);
@@ -121,19 +143,16 @@ TEST_F(Eje_Regenera, NothingWhileTheSelectionIsDragged) {
 TEST_F(Eje_Regenera, AfterTheFullRedraw) {
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Vista_Estado.Escala = -1;
-    // The linear work of a plan is regenerated where there is a terrain model.
-    for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(1);
-    W.Tri1[1] = 1, W.Tri2[1] = 2, W.Tri3[1] = 3;
-    W.NTri = 1;
+    // The linear work of a plan is regenerated where there is a terrain model (the fixture's).
     regenera();
     W.PtoX[W.Poli_Datos[poli].Vertices[2]] += 5;
     Dibuja(0, 0);
-    EXPECT_EQ(secciones, 0);
+    EXPECT_EQ(dialogos->secciones, 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(secciones, 1);
+    EXPECT_EQ(dialogos->secciones, 1);
     Dibuja(0, 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(secciones, 1);
+    EXPECT_EQ(dialogos->secciones, 1);
 }
 
 TEST_F(Eje_Regenera, DisplayDialog) {

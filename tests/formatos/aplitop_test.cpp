@@ -98,7 +98,7 @@ TEST(Aplitop, DesmedidoNumbersRefuseTheFileBeforeAnythingIsMade) {
     double i = 0, a = 0, b = 0;
     Aplitop_Leer_TRA(Escribe_Fichero(dir, "codigo.tra", fila({"20", "-5", "100", "1e999"}) + fila({"20", "5", "101", "1e999"})), 0, i, a,
                      b);
-    EXPECT_TRUE(Guion().informes.empty());
+    EXPECT_TRUE(Guion().informes.empty()) << Guion().informes[0].mensaje.toStdString();
     ASSERT_GE(W.NPuntos, antes + 2);
     EXPECT_EQ(W.PtoCod[antes + 1], QStringLiteral("1e999"));
 }

@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "view/desplazamiento.h"
+
 using namespace qlm;
 
 TEST(MenuFichero, ReadsMenusItemsAndTheirPlaces) {
@@ -168,6 +170,24 @@ protected:
 };
 
 } // namespace
+
+// The wheel turned with the pointer over the menu chooses the next or the previous tab, as a click
+// on it does, wrapping past the last.
+TEST_F(MenuVentana, TheWheelOverTheMenuTurnsTheTabs) {
+    const int ver = pestana("Ver");
+    ASSERT_GE(ver, 2);
+    mv().Menu011_Clic(ver, f.Menu011->Pestana_X(ver));
+    ASSERT_EQ(Menus.Menu_Cargado, ver);
+    auto& p = Puntero;
+    p.Raton_Fuera = -1;
+    p.Menu_Pestana = int16_t(ver);
+    p.VScroll1_Previo = 5000;
+    VScroll1_Change(5001);
+    EXPECT_EQ(Menus.Menu_Cargado, ver + 1);
+    EXPECT_FALSE(mv().fr_menu->isVisible());
+    VScroll1_Change(4999);
+    EXPECT_EQ(Menus.Menu_Cargado, ver);
+}
 
 // The first click on a tab selects it (its commands fill the strip); the next click on it drops
 // its menu; while a menu is down a click on any tab drops that one; a press elsewhere closes it.

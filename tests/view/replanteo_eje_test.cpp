@@ -5,6 +5,9 @@
 #include "model/replanteo_eje_dibuja.h"
 #include "pinta_prueba.h"
 #include "work/vista.h"
+#include "view/obra_lineal_estado.h"
+#include "view/redibujo_ligero.h"
+#include "view/redibujo_servicios.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,20 @@ TEST_F(Replanteo_Eje, PintaElDeCadaEjeVisible) {
     Replanteo_Eje_Dibuja();
     EXPECT_EQ(Cuenta(Pic_Dibujo(), RGB(255, 0, 0)), 0);
     EXPECT_EQ(W.PtoCod[0], QString());
+}
+
+// The light redraw lays the stake-out drawings over a plan, never over the stake-out drawing of
+// the current axis itself.
+TEST_F(Replanteo_Eje, NoSobreElPropioReplanteo) {
+    Obra_Lineal.Obra_Lineal_Ver = -1;
+    W.Vista_Estado.Extremos_Hechos = -1;
+    const auto guarda = Servicios_Redibujo.Replanteo_Eje_Dibuja.Rutina();
+    int pintados = 0;
+    Servicios_Redibujo.Replanteo_Eje_Dibuja = [&] { ++pintados; };
+    Dibuja_1(0);
+    EXPECT_EQ(pintados, 1);
+    Doc.Dibujos[1].Nombre = QStringLiteral("Replanteo Eje 1 ");
+    Dibuja_1(0);
+    EXPECT_EQ(pintados, 1);
+    Servicios_Redibujo.Replanteo_Eje_Dibuja = guarda;
 }
