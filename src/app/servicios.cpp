@@ -91,26 +91,8 @@ namespace {
 void servicios_redibujo_conecta() {
     Servicios_Redibujo_Datos& s = Servicios_Redibujo;
     s.Foto_Dibuja = [] { Foto_Dibuja(); };
-    s.En3d_Sort = [] { En3d_Sort(); };
-    s.En3d_Sort_Solido = [] { En3d_Sort_Solido(); };
-    s.Vista3D_Caja_Dibuja = [](int mostrar) { Vista3D_Caja_Dibuja(int16_t(mostrar)); };
-    s.Vista3D_Base_Dibuja = [] { Vista3D_Base_Dibuja(); };
-    s.Ejes_3D = [] { Ejes_3D(); };
-    s.En3D_Coloca_Controles = [] { En3D_Coloca_Controles(); };
-    s.Ver_Ejes = [](int d) { Ver_Ejes(int16_t(d)); };
     // Terrain display and contours.
-    s.Dibuja_Triangulos = [](Picture& p, int, int modo) { Dibuja_Triangulos(p, modo); };
-    s.Dibuja_Triangulos2 = [](Picture& p, int modo) { Dibuja_Triangulos2(p, modo); };
-    s.Curvado_Directo_Dibuja = [](Picture& p, int modo) { Curvado_Directo_Dibuja(p, modo); };
-    s.Curvado_Dibuja_Lineas = [](Picture& p) { Curvado_Dibuja_Lineas(p); };
-    s.Dibujo_Curvado_Color1 = [](Picture& p, int modo) { Dibujo_Curvado_Color1(p, modo); };
-    s.Curvado_Numero_Vertices = [] { Curvado_Numero_Vertices(); };
-    s.Escala_Color = [] { Escala_Color(); };
-    s.Escala_Color_Pon = [] { Escala_Color_Pon(); };
-    s.Escala_Pon_iconos = [] { Escala_Pon_iconos(); };
     // Height colour ramp.
-    s.Color_de_Indice = [](int32_t i) { return Color_de_Indice(i); };
-    s.Colores_Z_Numero = [] { return Colores_Z.Colores_Z_Pasos; };
     // The linear work is regenerated once the redraw has ended.
     s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
     // A typical section: its slopes loaded and its grade's ends placed on them before the paint,
@@ -141,7 +123,6 @@ void servicios_redibujo_conecta() {
                       int16_t grosor, int16_t buscar, int16_t reemplazar) {
         Capas_crea(nombre, activa, color, tipo, actual, grosor, buscar, reemplazar);
     };
-    s.MDT_Cota_Punto = [](double x, double y, int16_t& sin_triangulo) { return MDT_Cota_Punto(x, y, sin_triangulo); };
     // The icon bars of the window, when it has them.
     s.Carga_IcoV = [] {
         if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
@@ -151,22 +132,16 @@ void servicios_redibujo_conecta() {
             if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
     };
     // Selection and picking.
-    s.MOSTRAR_PROPIEDADES = [] { MOSTRAR_PROPIEDADES(); };
     // The vertex total of the status bar.
     s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
     // The entities panel of the side column.
-    s.Lateral_Actualiza = [](const QString& c) { Ventana().Lateral_Actualiza(c); };
     s.Lateral_Titulo = [](const char* codigo) { return Lateral_Titulo(codigo); };
     s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
-    s.Cercana_Activa = [] { return Captura.Modo_Cercano == -1; };
-    s.Cercano_Activo = [] { return Captura.Cercano_Activo == -1; };
     // The coordinate grid of the plan.
     s.Dibuja_Cuadricula = [](Picture& p) { Dibuja_Cuadricula(p); };
     // A full redraw wipes the highlight of the polyline under the cursor.
-    s.Polilinea_Resaltada_Olvida = [] { Captura.Pol_Senalada = 0; };
     // The pending command and the window's keys. A zoom window ends the pending command but
     // keeps the selection.
-    s.Orden_Actual = [] { return Inter.Orden_Actual; };
     s.Form_KeyDown = [](int tecla, int mayus) { Form_KeyDown(tecla, mayus); };
     s.Orden_Termina = [] { Orden_Termina(-1); };
     // The band of an open pair is drawn again over a new picture.
@@ -198,10 +173,6 @@ void servicios_redibujo_conecta() {
     s.Perfil_Proyecta_Actualiza = [] { Perfil_Proyecta_Actualiza(); };
     // The slope arrows, the guide ray of the extend commands while a command shows it, and the
     // reference drawing of a block insertion.
-    s.MDT_Flechas_Pendiente = [](Picture& p, int modo) { MDT_Flechas_Pendiente(p, modo); };
-    s.Dibuja_Rayo = [] {
-        if (Poli_Edicion.Rayo_Visible == -1) Dibuja_Rayo(0, 0);
-    };
     s.Codigo_Actual_Pon = [](const QString& c) { Codigo_Actual_Pon(c); };
 }
 

@@ -1,6 +1,7 @@
 // Command 1426: the other road program's axis, cross sections and grade line read together into
 // a linear work, with a typical section of the library applied to it.
 #include "commands/aplitop.h"
+#include "work/ventana.h"
 
 #include "commands/lateral_ordenes.h"
 #include "work/empaquetado.h"
@@ -241,7 +242,7 @@ void Aplitop_Propiedades() {
         // The entity panel's point switch, flipped twice: as it was, and refreshed.
         for (int k = 0; k < 2; ++k) {
             Lateral_Orden(QString(Cod::Ver_puntos));
-            Servicios_Redibujo.Lateral_Actualiza(QString());
+            Ventana().Lateral_Actualiza(QString());
         }
         // The work tree names the drawing shown at the end (the plan).
         Arbol_de_Trabajo();

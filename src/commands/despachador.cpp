@@ -217,7 +217,7 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
     // layer list with new layers and counts at once.
     Seleccion_Al_Dia();
     Capas_Al_Dia();
-    if (!Lateral_Al_Dia()) Servicios_Redibujo.Lateral_Actualiza(QString());
+    if (!Lateral_Al_Dia()) Ventana().Lateral_Actualiza(QString());
     // The hover panel describes what the command left, not what was there before it.
     Info_Al_Dia();
     // The pickers' grids of what it left are built aside while the user looks at the result.

@@ -1,6 +1,7 @@
 // The last rows of the chain: photos, the 3D view, the CAD exchange, help and web pages, the
 // side panel, delete and undo.
 #include "commands/filas.h"
+#include "work/ventana.h"
 #include "commands/iniciar.h"
 #include "commands/lateral_ordenes.h"
 #include "commands/ordenes_servicios.h"
@@ -32,7 +33,7 @@ void Filas_Finales(Tabla_Filas& t) {
     // Side panel: every code of the range that no earlier row took.
     t.Rango(L("9100"), L("9900"), [](const QString& c) {
         Lateral_Orden(c);
-        Servicios_Redibujo.Lateral_Actualiza(QString());
+        Ventana().Lateral_Actualiza(QString());
     });
 
     // Delete and undo.

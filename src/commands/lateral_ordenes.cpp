@@ -1,4 +1,5 @@
 #include "commands/lateral_ordenes.h"
+#include "work/ventana.h"
 #include "view/foto_estado.h"
 
 #include "commands/iniciar.h"
@@ -230,7 +231,7 @@ void Ejecuta_Lat(const QString& c) {
 
 void Lateral_Orden(const QString& codigo) {
     Ejecuta_Lat(codigo);
-    Servicios_Redibujo.Lateral_Actualiza(codigo);
+    Ventana().Lateral_Actualiza(codigo);
     switch (Lateral.Modo) {
     case 2: Dibuja_Polilinea(); break;
     case 4: Textos_Dibuja_Orden(); break;

@@ -1,6 +1,7 @@
 // The main window's start-up: the load handler runs its steps in a fixed order, each guarded,
 // and the shell commands, keys and navigation handlers of the window.
 #include "commands/foto_ordenes.h"
+#include "view/en3d_decora.h"
 #include "view/triangulos_indice.h"
 #include "commands/ayudas.h"
 #include "shell/barra_foto.h"
@@ -162,7 +163,7 @@ bool F_qlm::Form_Load() {
          },
          {}},
         {QStringLiteral("Load_9"), [this] { Load_9(); }, [] { return QStringLiteral("Load 9 en ") + etapa_9; }},
-        {QStringLiteral("En3D_Coloca_Controles"), [] { Servicios_Redibujo.En3D_Coloca_Controles(); }, {}},
+        {QStringLiteral("En3D_Coloca_Controles"), [] { En3D_Coloca_Controles(); }, {}},
         {QStringLiteral("Formulario_Cargado"),
          [] {
              Shell.Formulario_Cargado = -1;

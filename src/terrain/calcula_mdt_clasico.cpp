@@ -263,7 +263,7 @@ void MDT_Calcular(int16_t dialogo, int16_t avisos) {
 
 void Orden_MDT_Calcular() {
     MDT_Calcular(-1, -1);
-    Servicios_Redibujo.Lateral_Actualiza(QString());
+    Ventana().Lateral_Actualiza(QString());
     if (MDT_Estado.Proceso_Calculo == calculo::Rechazado) {
         Orden_Servicios().Ejecuta_Orden(QString(Cod::Maximos_y_minimos));
         MDT_Estado.Proceso_Calculo = calculo::Ninguno;

@@ -1,4 +1,5 @@
 #include "view/escala_color.h"
+#include "view/mdt_tocado.h"
 #include "view/triangulos_indice.h"
 
 #include "core/error_vb.h"
@@ -131,7 +132,7 @@ void Color_medio_MDT(double x, double y) {
         if (t < 0 || !Tri_Vista_A_Plano(t, x, y, px, py)) fuera = -1;
         x = px, y = py;
     }
-    const double z = fuera == -1 ? 0.0 : Servicios_Redibujo.MDT_Cota_Punto(x, y, fuera);
+    const double z = fuera == -1 ? 0.0 : MDT_Cota_Punto(x, y, fuera);
     if (fuera == -1) {
         MsgBox(QStringLiteral("Has señalado fuera del MdT"), msg::Critico, QStringLiteral("Cota media del color"));
         return;

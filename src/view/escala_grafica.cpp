@@ -1,4 +1,5 @@
 #include "view/escala_grafica.h"
+#include "view/escala_color.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -505,7 +506,7 @@ void Escal_Color_Conmuta() {
             Dibuja(0, 0);
         } else {
             Vista.Escala_Color_Ver = -1;
-            Servicios_Redibujo.Escala_Color();
+            Escala_Color();
             Ventana().Icono_Pulsado(94, true);
             Ventana().Dibujo_Refresca();
         }

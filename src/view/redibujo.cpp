@@ -1,4 +1,12 @@
 #include "view/redibujo.h"
+#include "view/seleccion_muestra.h"
+#include "view/pinta_rayo.h"
+#include "view/poli_edicion_estado.h"
+#include "view/pinta_flechas.h"
+#include "view/pinta_curvado.h"
+#include "view/escala_color.h"
+#include "view/en3d_orden.h"
+#include "view/en3d_decora.h"
 #include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
@@ -69,7 +77,7 @@ void obra_lineal() {
         Ventana().Control_Visible(QStringLiteral("FraPDF"), false);
         return;
     }
-    if (hay_tipo(-71)) S().En3d_Sort_Solido();
+    if (hay_tipo(-71)) En3d_Sort_Solido();
     if (hay_tipo(-4001) && Obra_Lineal.Obra_Lineal_Ver == -1) {
         Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
         S().Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
@@ -111,8 +119,8 @@ void Documento_Cuentas() {
     Numero_Bloques();
     Ventana().Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
     S().Vertices_Total_Muestra();
-    S().Curvado_Numero_Vertices();
-    S().Lateral_Actualiza(QString());
+    Curvado_Numero_Vertices();
+    Ventana().Lateral_Actualiza(QString());
 }
 
 void Dibuja_Si_Se_Ve() {
@@ -208,7 +216,7 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("4");
         S().FRA_Pdef();
         paso = QStringLiteral("5");
-        S().MOSTRAR_PROPIEDADES();
+        MOSTRAR_PROPIEDADES();
         if (Sesion.Lote_Dibujos == -1) {
             fin_comun = false;
             return;
@@ -251,7 +259,7 @@ void dibuja_una(int16_t conserva) {
         ven.Control_Visible(QStringLiteral("ShpPun"), false);
         const int64_t t0 = Reloj_Ms();
         if (v.K == 0 || k == tipos::Planta) v.K = 1.0;
-        if (!(S().Cercana_Activa())) Captura.Marcador.Visible = false;
+        if (!((Captura.Modo_Cercano == -1))) Captura.Marcador.Visible = false;
 
         paso = QStringLiteral("8");
         if (w.Ver_Bloques == 0) {
@@ -263,14 +271,14 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("9");
         S().Vertices_Total_Muestra();
         paso = QStringLiteral("10");
-        S().Curvado_Numero_Vertices();
+        Curvado_Numero_Vertices();
         paso = QStringLiteral("11");
         puntos_dibujados_etiqueta();
-        S().Lateral_Actualiza(QString());
+        Ventana().Lateral_Actualiza(QString());
 
         paso = QStringLiteral("12");
         if (w.CapaActual == 0) w.CapaActual = 1;
-        ven.Icono_Pulsado(57, S().Cercano_Activo());
+        ven.Icono_Pulsado(57, (Captura.Cercano_Activo == -1));
         auto& r = Vista.Recuento_Previo;
         if (r.Polilineas != w.NPol || r.Triangulos != w.NTri || r.Puntos != w.NPuntos || r.Textos != w.NTex)
             Vista.Capas_Recontar = -1;
@@ -334,7 +342,7 @@ void dibuja_una(int16_t conserva) {
         const bool en3d = En3D_Estado.Activa == -1;
         paso = QStringLiteral("18");
         if (Foto.Foto_Visible == -1 && !en3d) S().Foto_Dibuja();
-        S().Polilinea_Resaltada_Olvida();
+        (Captura.Pol_Senalada = 0);
         if (Captura.Panel_Reja) Marcas_Dibuja();
 
         paso = QStringLiteral("19");
@@ -347,8 +355,8 @@ void dibuja_una(int16_t conserva) {
             return;
         }
         paso = QStringLiteral("20");
-        if (Vista.Escala_Color_Ver == -1) S().Escala_Color_Pon();
-        S().Escala_Pon_iconos();
+        if (Vista.Escala_Color_Ver == -1) Escala_Color_Pon();
+        Escala_Pon_iconos();
 
         auto& e3 = En3D_Estado;
         if (en3d) {
@@ -359,19 +367,19 @@ void dibuja_una(int16_t conserva) {
                 e3.Vista_Y.Limite_Superior() != w.NPuntos || !En3D_Proyeccion_Al_Dia())
                 En3d_Pon();
             if (e3.En3D_Reordenar == -1 && e3.Arrastrando != -1) {
-                S().En3d_Sort();
+                En3d_Sort();
                 e3.En3D_Reordenar = 0;
             }
-            S().Vista3D_Caja_Dibuja(int(e3.Caja));
-            S().Vista3D_Base_Dibuja();
-            S().Ejes_3D();
-            S().En3D_Coloca_Controles();
+            Vista3D_Caja_Dibuja(int16_t(int(e3.Caja)));
+            Vista3D_Base_Dibuja();
+            Ejes_3D();
+            En3D_Coloca_Controles();
         } else {
             paso = QStringLiteral("22");
-            if (e3.Rotar_Raton == -1) S().En3D_Coloca_Controles();
+            if (e3.Rotar_Raton == -1) En3D_Coloca_Controles();
             if (e3.Ejes == -1) {
                 e3.Ejes = 0;
-                S().Ver_Ejes(0);
+                Ver_Ejes(int16_t(0));
             }
         }
         const bool arrastre = e3.Arrastrando == -1;
@@ -401,7 +409,7 @@ void dibuja_una(int16_t conserva) {
                 // Stored contours lie in the plan: the 3D view traces them from the model it shows,
                 // and the stored set stays as it is.
                 if (t.Curvas_Metodo == 1 || (en3d && t.Curvas_Metodo == 2)) Curvado_Directo_Orden();
-                else if (t.Curvas_Metodo == 2) S().Curvado_Dibuja_Lineas(pic);
+                else if (t.Curvas_Metodo == 2) Curvado_Dibuja_Lineas(pic);
             }
             paso = QStringLiteral("26");
             if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) {
@@ -442,7 +450,7 @@ void dibuja_una(int16_t conserva) {
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;
         paso = QStringLiteral("30");
-        if (t.Mapa_Pendientes == 1) S().MDT_Flechas_Pendiente(pic, 0);
+        if (t.Mapa_Pendientes == 1) MDT_Flechas_Pendiente(pic, 0);
         paso = QStringLiteral("31");
         if ((w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero > 0) || Captura.Solo_Bloques == -1) {
             Dibuja_Bloques(pic, 0);
@@ -453,12 +461,12 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("33");
         if (w.Ver_Bloques == 1) S().Codigo_Actual_Pon(QString());
         if (S().Banda_Pendiente()) S().Banda_Redibuja();
-        if (Vista.Escala_Color_Ver == -1) S().Escala_Color();
+        if (Vista.Escala_Color_Ver == -1) Escala_Color();
         if (!en3d) Ejes_XY_Dibuja();
         const double seg = double(Reloj_Ms() - t0) / 1000.0;
         Vista.Redibujo_Duracion = seg;
         ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
-        S().Dibuja_Rayo();
+        if (Poli_Edicion.Rayo_Visible == -1) Dibuja_Rayo(0, 0);
         if (k == tipos::Planta) {
             paso = QStringLiteral("34");
             obra_lineal();

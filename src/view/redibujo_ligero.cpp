@@ -1,4 +1,10 @@
 #include "view/redibujo_ligero.h"
+#include "view/pinta_mdt.h"
+#include "view/pinta_flechas.h"
+#include "view/pinta_curvado.h"
+#include "view/pinta_bandas.h"
+#include "view/escala_color.h"
+#include "view/colores_z.h"
 #include "view/indices_edicion.h"
 #include "work/orden_servicios.h"
 #include "view/capa_terreno.h"
@@ -93,7 +99,7 @@ void Dibuja_1(int16_t conserva) {
             if (Foto.Foto_Visible == -1 && plano) servicios().Foto_Dibuja();
             // The highlight of the polyline under the cursor went with the picture: the next move
             // must draw it afresh, not toggle it off where it no longer is.
-            servicios().Polilinea_Resaltada_Olvida();
+            (Captura.Pol_Senalada = 0);
             if (Captura.Panel_Reja) Marcas_Dibuja();
         }
         const auto& t = f.Terreno;
@@ -113,12 +119,12 @@ void Dibuja_1(int16_t conserva) {
             if (t.Curvas_Ver == 1) {
                 if (t.MDT_Coloreado > 0 && Hay_Triangulos(w) && !bandas_tomadas) Dibuja_Curvado_Color(0);
                 if (t.Curvas_Metodo == 1)
-                    servicios().Curvado_Directo_Dibuja(pic, 0);
+                    Curvado_Directo_Dibuja(pic, 0);
                 else if (t.Curvas_Metodo == 2)
-                    servicios().Curvado_Dibuja_Lineas(pic);
+                    Curvado_Dibuja_Lineas(pic);
             }
-            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) servicios().Dibuja_Triangulos(pic, 0, 0);
-            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) servicios().Dibuja_Triangulos2(pic, 0);
+            if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Dibuja_Triangulos(pic, 0);
+            if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Dibuja_Triangulos2(pic, 0);
             // The scale bar over everything at the end, and the axes' labels over the points and
             // texts, as the full redraw has them.
             const bool barra = conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano;
@@ -136,13 +142,13 @@ void Dibuja_1(int16_t conserva) {
                 if (f.Cuadricula.Cuadricula_Ver() == 1 && plano) Cuadricula_Orden();
                 pic.DrawStyle = 0;
             }
-            if (t.Mapa_Pendientes == 1) servicios().MDT_Flechas_Pendiente(pic, 0);
+            if (t.Mapa_Pendientes == 1) MDT_Flechas_Pendiente(pic, 0);
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
                 servicios().Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
             pic.DrawStyle = 0;
             if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
-            if (conserva == 0 && Vista.Escala_Color_Ver == -1) servicios().Escala_Color();
+            if (conserva == 0 && Vista.Escala_Color_Ver == -1) Escala_Color();
             // The axis mark and the stake-out labels over the blocks and the colour scale, where
             // the full redraw leaves them.
             if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
@@ -216,12 +222,12 @@ void Dibuja_Superpuestos(int modo) {
     if (!Mover.Mover_Triangulos.empty()) {
         if (t.Curvas_Ver == 1) {
             if (t.Curvas_Metodo == 2) t.Curvas_Metodo = 1;
-            if (t.MDT_Coloreado > 0) servicios().Dibujo_Curvado_Color1(pic, modo);
-            if (t.Curvas_Metodo > 0) servicios().Curvado_Directo_Dibuja(pic, modo);
+            if (t.MDT_Coloreado > 0) Dibujo_Curvado_Color1(pic, modo);
+            if (t.Curvas_Metodo > 0) Curvado_Directo_Dibuja(pic, modo);
         }
-        if (t.MDT_Coloreado_Opcion == 1) servicios().Dibuja_Triangulos2(pic, modo);
-        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) servicios().Dibuja_Triangulos(pic, 0, modo);
-        if (t.Mapa_Pendientes == 1) servicios().MDT_Flechas_Pendiente(pic, modo);
+        if (t.MDT_Coloreado_Opcion == 1) Dibuja_Triangulos2(pic, modo);
+        if (t.MDT_Ver == 1 && t.MDT_Coloreado == 0) Dibuja_Triangulos(pic, modo);
+        if (t.Mapa_Pendientes == 1) MDT_Flechas_Pendiente(pic, modo);
     }
     if (!Mover.Mover_Polilineas.empty() || !Mover.Mover_Tramos.empty()) Dibuja_Polilinea1(pic, modo, 0);
     if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, modo, 0);
@@ -229,16 +235,16 @@ void Dibuja_Superpuestos(int modo) {
 
 void Dibuja_Curvado_Color(int modo) {
     Guarda_Procedimiento(QStringLiteral("Dibuja_Curvado_Color"),
-                         [&] { servicios().Dibujo_Curvado_Color1(Pic_Dibujo(), modo); });
+                         [&] { Dibujo_Curvado_Color1(Pic_Dibujo(), modo); });
 }
 
-void Curvado_Directo_Orden() { servicios().Curvado_Directo_Dibuja(Pic_Dibujo(), 0); }
+void Curvado_Directo_Orden() { Curvado_Directo_Dibuja(Pic_Dibujo(), 0); }
 void Textos_Dibuja_Orden() { Dibuja_Textos(Pic_Dibujo()); }
-void Triangulos_Dibuja_Orden() { servicios().Dibuja_Triangulos2(Pic_Dibujo(), 0); }
+void Triangulos_Dibuja_Orden() { Dibuja_Triangulos2(Pic_Dibujo(), 0); }
 
 void Triangulos_Lineas_Dibuja(int modo) {
     for (int i = 0; i < 3; ++i) Ventana().Control_Visible(QStringLiteral("lineTri%1").arg(i), false);
-    servicios().Dibuja_Triangulos(Pic_Dibujo(), modo, 0);
+    Dibuja_Triangulos(Pic_Dibujo(), modo);
 }
 
 void Dibuja_Polilinea() { Dibuja_Polilinea1(Pic_Dibujo(), 0, 0); }
@@ -299,9 +305,9 @@ void Color_control_por_capa() {
     });
 }
 
-static int32_t color_de_indice(int32_t k) { return servicios().Color_de_Indice(k); }
+static int32_t color_de_indice(int32_t k) { return Color_de_Indice(k); }
 
-static int32_t colores_n() { return servicios().Colores_Z_Numero(); }
+static int32_t colores_n() { return Colores_Z.Colores_Z_Pasos; }
 
 int32_t Tri_Color_Altura(int32_t i) {
     int32_t r = RGB(0, 50, 0);

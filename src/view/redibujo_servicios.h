@@ -18,19 +18,7 @@ class Picture;
 
 struct Servicios_Redibujo_Datos {
     // Terrain display and contours.
-    Entrada<void(Picture&, int, int)> Dibuja_Triangulos{"Servicios_Redibujo", "Dibuja_Triangulos"};
-    Entrada<void(Picture&, int)> Dibuja_Triangulos2{"Servicios_Redibujo", "Dibuja_Triangulos2"};
-    Entrada<void(Picture&, int)> Curvado_Directo_Dibuja{"Servicios_Redibujo", "Curvado_Directo_Dibuja"};
-    Entrada<void(Picture&)> Curvado_Dibuja_Lineas{"Servicios_Redibujo", "Curvado_Dibuja_Lineas"};
-    Entrada<void(Picture&, int)> Dibujo_Curvado_Color1{"Servicios_Redibujo", "Dibujo_Curvado_Color1"};
-    Entrada<void()> Curvado_Numero_Vertices{"Servicios_Redibujo", "Curvado_Numero_Vertices"};
-    Entrada<void()> Escala_Color{"Servicios_Redibujo", "Escala_Color"};
-    Entrada<void()> Escala_Color_Pon{"Servicios_Redibujo", "Escala_Color_Pon"};
-    Entrada<void()> Escala_Pon_iconos{"Servicios_Redibujo", "Escala_Pon_iconos"};
     // Terrain tools.
-    Entrada<void(Picture&, int)> MDT_Flechas_Pendiente{"Servicios_Redibujo", "MDT_Flechas_Pendiente"};
-    Entrada<int32_t(int32_t)> Color_de_Indice{"Servicios_Redibujo", "Color_de_Indice"};   // colour of a ramp index
-    Entrada<int32_t()> Colores_Z_Numero{"Servicios_Redibujo", "Colores_Z_Numero"};         // colours in the current ramp
     // The linear work.
     Entrada<void()> FRA_Pdef{"Servicios_Redibujo", "FRA_Pdef"};
     Entrada<void()> Vista_Pendiente_Vacia{"Servicios_Redibujo", "Vista_Pendiente_Vacia"};       // empties the panel's pending view text
@@ -56,13 +44,6 @@ struct Servicios_Redibujo_Datos {
     Entrada<void()> Rasante_Acuerdos_Actualiza{"Servicios_Redibujo", "Rasante_Acuerdos_Actualiza"};
     Entrada<void()> Perfil_Proyecta_Actualiza{"Servicios_Redibujo", "Perfil_Proyecta_Actualiza"};
     // The 3D view.
-    Entrada<void()> En3d_Sort{"Servicios_Redibujo", "En3d_Sort"};
-    Entrada<void()> En3d_Sort_Solido{"Servicios_Redibujo", "En3d_Sort_Solido"};
-    Entrada<void(int)> Vista3D_Caja_Dibuja{"Servicios_Redibujo", "Vista3D_Caja_Dibuja"};
-    Entrada<void()> Vista3D_Base_Dibuja{"Servicios_Redibujo", "Vista3D_Base_Dibuja"};
-    Entrada<void()> Ejes_3D{"Servicios_Redibujo", "Ejes_3D"};
-    Entrada<void()> En3D_Coloca_Controles{"Servicios_Redibujo", "En3D_Coloca_Controles"};
-    Entrada<void(int)> Ver_Ejes{"Servicios_Redibujo", "Ver_Ejes"};
     // The work tree, the layer table and its list.
     Entrada<void()> Arbol_de_Trabajo{"Servicios_Redibujo", "Arbol_de_Trabajo"};            // fills the work tree again
     Entrada<std::vector<int32_t>()> Arbol_Dibujos_En_Orden{"Servicios_Redibujo", "Arbol_Dibujos_En_Orden"};  // drawings in the tree's order
@@ -71,27 +52,19 @@ struct Servicios_Redibujo_Datos {
     Entrada<void(const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
                        int16_t grosor, int16_t buscar, int16_t reemplazar)> Capas_crea{"Servicios_Redibujo", "Capas_crea"};
     // The terrain height at a plan point (see MDT_Cota_Punto).
-    Entrada<double(double, double, int16_t&)> MDT_Cota_Punto{"Servicios_Redibujo", "MDT_Cota_Punto"};
     // The icon bars: the vertical bar loaded again, and the horizontal menu bar locked for the 3D
     // view while it is kept fixed.
     Entrada<void()> Carga_IcoV{"Servicios_Redibujo", "Carga_IcoV"};
     Entrada<void()> Menu_Bloqueo_3D{"Servicios_Redibujo", "Menu_Bloqueo_3D"};
     // Photo, panels, selection, sheets.
     Entrada<void()> Foto_Dibuja{"Servicios_Redibujo", "Foto_Dibuja"};
-    Entrada<void()> MOSTRAR_PROPIEDADES{"Servicios_Redibujo", "MOSTRAR_PROPIEDADES"};
-    Entrada<void(const QString&)> Lateral_Actualiza{"Servicios_Redibujo", "Lateral_Actualiza"};
     Entrada<QString(const char*)> Lateral_Titulo{"Servicios_Redibujo", "Lateral_Titulo"};  // the side column's caption of a text code
     Entrada<void()> Perfil_Barra_Oculta{"Servicios_Redibujo", "Perfil_Barra_Oculta"};         // the quick profile's window out of the way
     Entrada<void()> Vertices_Total_Muestra{"Servicios_Redibujo", "Vertices_Total_Muestra"};
     Entrada<void(Picture&)> Dibuja_Cuadricula{"Servicios_Redibujo", "Dibuja_Cuadricula"};
-    Entrada<bool()> Cercana_Activa{"Servicios_Redibujo", "Cercana_Activa"};              // the nearest-point marker stays shown
-    Entrada<bool()> Cercano_Activo{"Servicios_Redibujo", "Cercano_Activo"};              // snap to existing points
-    Entrada<void()> Polilinea_Resaltada_Olvida{"Servicios_Redibujo", "Polilinea_Resaltada_Olvida"};  // forgets the highlighted polyline
     // The pending command.
     Entrada<bool()> Banda_Pendiente{"Servicios_Redibujo", "Banda_Pendiente"};             // clicks taken and the first point given
     Entrada<void()> Banda_Redibuja{"Servicios_Redibujo", "Banda_Redibuja"};              // draws the pending rubber band again
-    Entrada<void()> Dibuja_Rayo{"Servicios_Redibujo", "Dibuja_Rayo"};
-    Entrada<QString()> Orden_Actual{"Servicios_Redibujo", "Orden_Actual"};
     Entrada<void(int, int)> Form_KeyDown{"Servicios_Redibujo", "Form_KeyDown"};        // the window's key handler (key, shift)
     Entrada<void()> Orden_Termina{"Servicios_Redibujo", "Orden_Termina"};
 };

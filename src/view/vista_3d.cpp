@@ -1,4 +1,5 @@
 #include "view/vista_3d.h"
+#include "view/en3d_decora.h"
 #include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
@@ -28,10 +29,10 @@ constexpr int Puntero_Mover = 5;  // the size-all pointer of rotate mode
 
 // The axis gizmo shown or hidden (the switch follows even before the gizmo is drawn).
 void ejes_ver(bool ver) {
-    Servicios_Redibujo.Ver_Ejes(ver ? -1 : 0);
+    Ver_Ejes(int16_t(ver ? -1 : 0));
 }
 
-void coloca_controles() { Servicios_Redibujo.En3D_Coloca_Controles(); }
+void coloca_controles() { En3D_Coloca_Controles(); }
 
 // A selection window left pending across the switch would stay on screen with its corners in
 // the other space (plan or projection): entering and leaving drop it, as Esc does.

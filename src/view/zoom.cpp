@@ -1,4 +1,5 @@
 #include "view/zoom.h"
+#include "view/interaccion.h"
 
 #include "view/capa_terreno.h"
 #include "work/empaquetado.h"
@@ -157,7 +158,7 @@ void Zoom_por(double px, double py, int boton) {
         v.X0 = wx - px * v.Escala;
         v.Y0 = wy - (sh / k - py) * v.Escala / k;
         if (v.Escala != 0) {
-            if (QString::compare(Servicios_Redibujo.Orden_Actual(), QStringLiteral("InsertaBloque"), Qt::CaseSensitive) >= 0) {
+            if (QString::compare(Inter.Orden_Actual, QStringLiteral("InsertaBloque"), Qt::CaseSensitive) >= 0) {
                 Pintores.Desplaza_X = 0;
                 Pintores.Desplaza_Y = 0;
             }

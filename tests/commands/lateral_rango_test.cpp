@@ -4,7 +4,7 @@
 #include "commands/despachador.h"
 #include "commands/lateral_ordenes.h"
 #include "core/estado.h"
-#include "view/redibujo_servicios.h"
+#include "work/ventana.h"
 #include "work/vista.h"
 #include "view/vista_prueba.h"
 #include "view/zoom.h"
@@ -15,12 +15,11 @@ using namespace qlm;
 
 namespace {
 
-struct Panel_Visto_Rango {
+struct Panel_Visto_Rango : IVentana {
     QStringList refrescos;                 // texts the panel refresh was called with
-    Panel_Visto_Rango() {
-        Servicios_Redibujo.Lateral_Actualiza = [this](const QString& t) { refrescos << t; };
-    }
-    ~Panel_Visto_Rango() { Servicios_Redibujo.Lateral_Actualiza = nullptr; }
+    void Lateral_Actualiza(const QString& t) override { refrescos << t; }
+    Panel_Visto_Rango() { Ventana_Pon(this); }
+    ~Panel_Visto_Rango() override { Ventana_Pon(nullptr); }
 };
 
 void plano_rango() {

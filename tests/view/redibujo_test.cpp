@@ -30,7 +30,13 @@ namespace {
 struct Ventana_Registro : IVentana {
     std::map<QString, bool> visibles;
     std::map<QString, QString> textos;
-    void Control_Visible(const QString& n, bool v) override { visibles[n] = v; }
+    QStringList* orden = nullptr;   // where the colour scale shown is noted, beside the services
+    int laterales = 0;              // refreshes of the side panel
+    void Control_Visible(const QString& n, bool v) override {
+        visibles[n] = v;
+        if (orden && v && n == QLatin1String("fraColor")) *orden << QStringLiteral("escala_color");
+    }
+    void Lateral_Actualiza(const QString&) override { ++laterales; }
     void Control_Texto(const QString& n, const QString& t) override { textos[n] = t; }
 };
 
@@ -52,12 +58,7 @@ struct Redibujo : testing::Test {
         auto nota = [this](const char* n) { orden << QStringLiteral("%1@%2").arg(QLatin1String(n), Vista.Redibujo_Paso.trimmed()); };
         auto& s = Servicios_Redibujo;
         s.FRA_Pdef = [=] { nota("FRA_Pdef"); };
-        s.Dibujo_Curvado_Color1 = [=](Picture&, int) { nota("bandas"); };
-        s.Curvado_Directo_Dibuja = [=](Picture&, int) { nota("curvas"); };
-        s.Dibuja_Triangulos = [=](Picture&, int, int) { nota("triangulos"); };
         s.Dibuja_Cuadricula = [=](Picture&) { nota("cuadricula"); };
-        s.MDT_Flechas_Pendiente = [=](Picture&, int) { nota("flechas"); };
-        s.Escala_Color = [=] { nota("escala_color"); };
         s.Clo_CREAR = [=] { nota("obra_lineal"); };
     }
 
@@ -91,8 +92,7 @@ TEST_F(Redibujo, PasosEnSuOrden) {
     Vista_Refresca();
     orden.clear();
     Dibuja(0, 0);
-    const QStringList esperado = {"FRA_Pdef@4", "curvas@25", "triangulos@26", "cuadricula@29",
-                                  "flechas@30", "escala_color@33"};
+    const QStringList esperado = {"FRA_Pdef@4", "cuadricula@29"};
     EXPECT_EQ(orden, esperado);
     EXPECT_TRUE(ven.textos[QStringLiteral("LabXYZ3")].startsWith(QStringLiteral("T= ")));
     EXPECT_EQ(Sesion.Redibujando, 0);
@@ -100,7 +100,7 @@ TEST_F(Redibujo, PasosEnSuOrden) {
     orden.clear();
     Dibuja_1(0);
     for (QString& o : orden) o = o.section(QLatin1Char('@'), 0, 0);
-    EXPECT_EQ(orden, (QStringList{"FRA_Pdef", "curvas", "triangulos", "cuadricula", "flechas", "escala_color"}));
+    EXPECT_EQ(orden, (QStringList{"FRA_Pdef", "cuadricula"}));
 }
 
 TEST_F(Redibujo, LoteYDocumento) {
@@ -114,30 +114,30 @@ TEST_F(Redibujo, LoteYDocumento) {
     orden.clear();
     Doc.Dibujos[1].Tipo = tipos::Otros;
     Fichero_Estado.Texto_Documento = QStringLiteral("Volúmenes de Tierra - Eje 1\r\n");
-    int actualizado = 0;
-    Servicios_Redibujo.Lateral_Actualiza = [&](const QString&) { ++actualizado; };
+    ven.laterales = 0;
     Dibuja(0, 0);
     EXPECT_EQ(orden, QStringList{"FRA_Pdef@4"});
     EXPECT_TRUE(ven.visibles[QStringLiteral("Text1")]);
     EXPECT_EQ(Sesion.Redibujando, 0);
     // The panel counts the document's entities, not those of the drawing shown before.
-    EXPECT_EQ(actualizado, 1);
+    EXPECT_EQ(ven.laterales, 1);
     // A document without a text that holds entities shows them.
     Fichero_Estado.Texto_Documento.clear();
     orden.clear();
     Dibuja(0, 0);
     EXPECT_FALSE(ven.visibles[QStringLiteral("Text1")]);
-    EXPECT_TRUE(orden.contains(QStringLiteral("triangulos@26"))) << orden.join(u' ').toStdString();
+    EXPECT_TRUE(orden.contains(QStringLiteral("cuadricula@29"))) << orden.join(u' ').toStdString();
 }
 
 TEST_F(Redibujo, FalloDeUnPasoSeInformaConSuEtiqueta) {
     terreno();
     Vista_Refresca();
-    Servicios_Redibujo.Curvado_Directo_Dibuja = [](Picture&, int) { throw ErrorVB(11, QStringLiteral("División por cero")); };
+    Servicios_Redibujo.Dibuja_Cuadricula = [](Picture&) { throw ErrorVB(11, QStringLiteral("División por cero")); };
     Dibuja(0, 0);
     ASSERT_FALSE(prueba::Guion().informes.empty());
     EXPECT_TRUE(prueba::Guion().informes.back().mensaje.contains(
-        QStringLiteral("Dibuja en 25 - Error nº 11: División por cero")));
+        QStringLiteral("Dibuja en 29         - Error nº 11: División por cero")))
+        << prueba::Guion().informes.back().mensaje.toStdString();
     EXPECT_EQ(ven.textos[QStringLiteral("LabXYZ3")], QStringLiteral("T= x"));
     EXPECT_EQ(Sesion.Redibujando, 0);
     EXPECT_EQ(Sesion.Redibujo_Cancelar, 0);
@@ -197,6 +197,8 @@ TEST_F(Redibujo, LabelsOverTheColourScaleInBothRedraws) {
     registra();
     Servicios_Redibujo.Replanteo_Eje_Dibuja = [this] { orden << QStringLiteral("replanteo"); };
     Servicios_Redibujo.Clo_Rasante_Hay = [] { return true; };
+    W.Ver_Flags.Terreno.MDT_Coloreado = 1;  // the scale shows over a coloured model
+    ven.orden = &orden;
     Obra_Lineal.Obra_Lineal_Ver = -1;
     Vista.Escala_Color_Ver = -1;
     auto cola = [this] {
