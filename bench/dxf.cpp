@@ -8,8 +8,8 @@
 
 #include "../tests/dxf/rejillas_dxf.h"
 #include "core/estado.h"
-#include "exchange/dxf_exporta.h"
-#include "exchange/dxf_importa.h"
+#include "commands/dxf_exporta.h"
+#include "commands/dxf_importa.h"
 #include "exchange/lector_dxf.h"
 #include "platform/ajustes.h"
 #include "app/servicios.h"

@@ -9,7 +9,7 @@
 #include "../../tests/dxf/rejillas_dxf.h"
 
 #include "core/estado.h"
-#include "exchange/dxf_importa.h"
+#include "commands/dxf_importa.h"
 #include "exchange/lector_dxf.h"
 #include "platform/dialogos.h"
 

@@ -11,7 +11,6 @@
 #include "commands/seleccion_ops.h"
 #include "commands/teclado.h"
 #include "commands/ventana_servicios.h"
-#include "exchange/intercambio_servicios.h"
 #include "model/arbol_trabajo.h"
 #include "model/capa_crear_dialogo.h"
 #include "model/capas_actualiza.h"
@@ -97,7 +96,7 @@ void servicios_redibujo_conecta() {
     s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
     // A typical section: its slopes loaded and its grade's ends placed on them before the paint,
     // then the slopes and the axis mark drawn.
-    s.Taludes_Propiedades = [] {
+    s.Seccion_Tipo_Prepara = [] {
         // A redraw adds no drawing: the work's slopes are read only when it keeps them.
         bool datos1 = false;
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) && !datos1; ++i)
@@ -105,48 +104,38 @@ void servicios_redibujo_conecta() {
         int16_t carga = -1, nada = 0;
         if (datos1) Taludes_Propiedades(carga, nada);
         Taludes_Extremos_Pon();
+        Secc_Tipo_eje(Pic_Dibujo());
+        double valor = 0;
+        Clo_Pte_Maxima(0, valor);
     };
     s.Taludes_Edita = [] {
         int16_t cancela = 0, nada = 0;
         Taludes_Propiedades(cancela, nada);
     };
-    s.Secc_Tipo_eje = [] { Secc_Tipo_eje(Pic_Dibujo()); };
     s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
-    s.FRA_Pdef = [] { FRA_Pdef(); };
+    s.Panel_Obra_Pon = [](bool entero) {
+        if (entero) Panel_Obra.Panel_Obra_Modo.clear();
+        FRA_Pdef();
+    };
     s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
     // The work tree, the layers and their list.
-    s.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };
     s.Arbol_Dibujos_En_Orden = [] { return Arbol_Dibujos_En_Orden(); };
-    s.CAPAS_ACTUALIZA = [](int16_t bandera) { return CAPAS_ACTUALIZA(bandera); };
-    s.LISTA_DE_CAPAS = [] { LISTA_DE_CAPAS(); };
     s.Capas_crea = [](const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
                       int16_t grosor, int16_t buscar, int16_t reemplazar) {
         Capas_crea(nombre, activa, color, tipo, actual, grosor, buscar, reemplazar);
-    };
-    // The icon bars of the window, when it has them.
-    s.Carga_IcoV = [] {
-        if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
-    };
-    s.Menu_Bloqueo_3D = [] {
-        if (Menus.Barra_H1_Fija != 0)
-            if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
     };
     // Selection and picking.
     // The vertex total of the status bar.
     s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
     // The entities panel of the side column.
     s.Lateral_Titulo = [](const char* codigo) { return Lateral_Titulo(codigo); };
-    s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
     // The coordinate grid of the plan.
     s.Dibuja_Cuadricula = [](Picture& p) { Dibuja_Cuadricula(p); };
     // A full redraw wipes the highlight of the polyline under the cursor.
     // The pending command and the window's keys. A zoom window ends the pending command but
     // keeps the selection.
     s.Form_KeyDown = [](int tecla, int mayus) { Form_KeyDown(tecla, mayus); };
-    s.Orden_Termina = [] { Orden_Termina(-1); };
     // The band of an open pair is drawn again over a new picture.
-    s.Banda_Pendiente = [] { return Goma_Pendiente(); };
-    s.Banda_Redibuja = [] { Goma_Redibuja(); };
     // The linear work: the panel of the work shows when the axis has what its design needs, and
     // a typical section shows the slopes of its crown.
     s.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
@@ -155,25 +144,23 @@ void servicios_redibujo_conecta() {
     s.Clo_Pol_Es_Replanteo = [](int32_t dibujo) {
         return dibujo >= 0 && dibujo <= Doc.Dibujos.Limite_Superior() && Clo_Dib_Es_Replanteo(dibujo) == -1;
     };
-    // The panel's prompt for a missing typical section or grade line is asked again by each redraw.
-    s.Vista_Pendiente_Vacia = [] { Panel_Obra.Panel_Obra_Modo.clear(); };
-    s.Clo_Pte_Maxima = [] {
-        double valor = 0;
-        Clo_Pte_Maxima(0, valor);
-    };
     s.Peralte_Demo = [](bool solo_aplicado) {
         if (solo_aplicado && Peralte_Ajustes.Peralte_SiNo != 1) return;
         Peralte_Demo();
     };
     // Grade lines: their vertical curves, their marks on the cross sections, and what they bring
     // up to date before a full redraw.
+    s.Rasantes_Al_Dia = [] {
+        Rasante_Acuerdos_Actualiza();
+        Perfil_Proyecta_Actualiza();
+    };
     s.Ajustar_Kv_Pinta = [](Picture& p, int32_t pol, double paso) { Ajustar_Kv_Pinta(p, pol, paso); };
     s.Perfil_Proyecta_Marcas = [](Picture& p, int32_t pol) { Perfil_Proyecta_Marcas(p, pol); };
-    s.Rasante_Acuerdos_Actualiza = [] { Rasante_Acuerdos_Actualiza(); };
-    s.Perfil_Proyecta_Actualiza = [] { Perfil_Proyecta_Actualiza(); };
     // The slope arrows, the guide ray of the extend commands while a command shows it, and the
     // reference drawing of a block insertion.
-    s.Codigo_Actual_Pon = [](const QString& c) { Codigo_Actual_Pon(c); };
+    s.Banda_Redibuja = [] {
+        if (Goma_Pendiente()) Goma_Redibuja();
+    };
 }
 
 void servicios_trabajo_conecta() {
@@ -181,8 +168,6 @@ void servicios_trabajo_conecta() {
     s.Dibuja = [](int16_t primero, int16_t conserva) { Dibuja(primero, conserva); };
     s.Dibuja_1 = [](int16_t conserva) { Dibuja_1(conserva); };
     s.Dibuja_Si_Se_Ve = [] { Dibuja_Si_Se_Ve(); };
-    s.Dibuja_Orden = [](int16_t bandera) { Dibuja_Orden(bandera); };
-    s.Dibujo_Picture_Limpia = [] { Dibujo_Picture_Limpia(); };
     s.Vista_Refresca = [] { Vista_Refresca(); };
     s.Zoom_Todo = [] { Zoom_Todo(); };
     s.Zoom_dibuja = [](int modo, int16_t sin_redibujo) { Zoom_dibuja(modo, sin_redibujo); };
@@ -235,7 +220,7 @@ void servicios_ordenes_conecta() {
     v.Filas_Ventana = [](Tabla_Filas& t) { Filas_Ventana(t); };
     v.Filas_Iconos = [](Tabla_Filas& t) { Filas_Iconos(t); };
     v.Filas_Menus = [](Tabla_Filas& t) { Filas_Menus(t); };
-    v.Excel_Ayuda = [] { Excel_Ayuda(); };
+    v.Ayuda_Abre = [](Ayuda a) { a == Ayuda::Dwg ? PDF_Muestra() : Excel_Ayuda(); };
     v.Arranque_Primer_Movimiento = [] { Arranque_Primer_Movimiento(); };
     Servicios_Rejillas& r = Rejillas_Servicios();
     r.Edicion_Puntos_Empieza = [](bool triangulos) { return Edicion_Puntos_Empieza(triangulos); };
@@ -254,11 +239,6 @@ void Servicios_Conecta() {
     servicios_redibujo_conecta();
     Servicios_Ventana_Conecta();
     servicios_trabajo_conecta();
-    Servicios_Intercambio& s = Intercambio_Servicios();
-    s.Ejes_A_Dibujo = [] { Clo_Dib_Genera(); };
-    s.Curvado_Calcula = [](int16_t bandera) { Calcula_Curvado(bandera); };
-    s.MDT_Polilinea = [](int32_t pol, int16_t anadir, int32_t desde, int32_t hasta) { MDT_Pol(pol, anadir, desde, hasta); };
-    s.Ayuda_Dwg = [] { PDF_Muestra(); };
     servicios_ordenes_conecta();
 #ifndef NDEBUG
     if (const QStringList sin = Servicios_Sin_Conectar(); !sin.isEmpty())

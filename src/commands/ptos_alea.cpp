@@ -12,6 +12,7 @@
 #include "terrain/curvado.h"
 #include "work/mdt_estado.h"
 #include "view/desplazamiento.h"
+#include "work/vista.h"
 #include "view/extremos.h"
 #include "view/zoom.h"
 

@@ -247,7 +247,7 @@ void Form_KeyDown(int& KeyCode, int& Shift) {
         case 36: Dibujo_Datos1_Navega(QStringLiteral("I")); break;
         case 35: Dibujo_Datos1_Navega(QStringLiteral("F")); break;
         case 112:
-            Ventana_Ordenes_Servicios().Excel_Ayuda();
+            Ventana_Ordenes_Servicios().Ayuda_Abre(Ayuda::Guia);
             break;
         case 113:
             if (En3D_Estado.Activa == 0) Vista_Refresca();

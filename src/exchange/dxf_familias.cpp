@@ -5,7 +5,6 @@
 #include "core/geometria.h"
 #include "work/proceso.h"
 #include "exchange/arco_dxf.h"
-#include "exchange/intercambio_servicios.h"
 #include "kernels/escritor_dxf.h"
 #include "view/flechas_pendiente.h"
 #include "view/pintores.h"
@@ -254,7 +253,7 @@ void Dxf_Flechas(Escritor_DXF& e, const Dxf_Opciones&) {
     }
 }
 
-int32_t Crea_Cara3D(std::vector<Cara3D>& caras) {
+int32_t Crea_Cara3D(std::vector<Cara3D>& caras, const std::function<void(int32_t)>& triangula) {
     Trabajo& w = W;
     const int32_t cuenta = w.NTri;
     const int32_t nt0 = w.NTri;
@@ -284,7 +283,7 @@ int32_t Crea_Cara3D(std::vector<Cara3D>& caras) {
             // Its own triangulation goes after the model and is taken off again at once.
             const int32_t antes = w.NTri;
             try {
-                Intercambio_Servicios().MDT_Polilinea(k, -1, 0, 0);
+                triangula(k);
                 const int32_t hasta = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
                 const bool sin_modelo = antes < 0 || (antes == 0 && (t1.Limite_Superior() < 0 || t1[0] < 1));
                 for (int32_t t = sin_modelo ? 0 : antes + 1; t <= hasta; ++t) {
@@ -302,9 +301,9 @@ int32_t Crea_Cara3D(std::vector<Cara3D>& caras) {
     return cuenta;
 }
 
-int32_t Dxf_Caras3D(Escritor_DXF& e) {
+int32_t Dxf_Caras3D(Escritor_DXF& e, const std::function<void(int32_t)>& triangula) {
     std::vector<Cara3D> caras;
-    Crea_Cara3D(caras);
+    Crea_Cara3D(caras, triangula);
     for (const Cara3D& f : caras) {
         const double x[4] = {f.X1, f.X2, f.X3, f.X4}, y[4] = {f.Y1, f.Y2, f.Y3, f.Y4}, z[4] = {f.Z1, f.Z2, f.Z3, f.Z4};
         e.Cara3D(x, y, z, f.Texto, Color_DXF(f.Color));

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qlm {
@@ -28,12 +29,13 @@ void Dxf_Curvas(Escritor_DXF& e, const Dxf_Opciones& o);
 void Dxf_Triangulos(Escritor_DXF& e, const Dxf_Opciones& o);
 void Dxf_Textos(Escritor_DXF& e, const Dxf_Opciones& o);
 void Dxf_Flechas(Escritor_DXF& e, const Dxf_Opciones& o);
-// Writes the faces of the solid polygons; the count written.
-int32_t Dxf_Caras3D(Escritor_DXF& e);
+// Writes the faces of the solid polygons; the count written. A polygon of more than four corners
+// is cut into the triangles `triangula` appends to the model for the polyline given.
+int32_t Dxf_Caras3D(Escritor_DXF& e, const std::function<void(int32_t)>& triangula);
 
 // The 3D faces of the solid polygons (kind -71 on layers that are on) of the active drawing: a
 // polygon of five vertices gives one four-corner face, a longer one a face per triangle of its own
 // triangulation. The terrain model is left exactly as it was. Returns NTri as it stood.
-int32_t Crea_Cara3D(std::vector<Cara3D>& caras);
+int32_t Crea_Cara3D(std::vector<Cara3D>& caras, const std::function<void(int32_t)>& triangula);
 
 } // namespace qlm

@@ -243,22 +243,5 @@ void Bloque_Referencia_Orden() {
     Ventana().Dibujo_Refresca();
 }
 
-void Codigo_Actual_Pon(const QString& codigo) {
-    if (W.PtoCod.Limite_Superior() < 0) return;
-    if (!codigo.isEmpty()) W.PtoCod[0] = codigo;
-    auto& b = Bloques_Insercion;
-    b.Dibujo_Referencia = 0;
-    const QString actual = std::as_const(W.PtoCod)[0];
-    if (actual.isEmpty()) return;
-    for (int32_t d = 1; d <= Doc.NDibujos && b.Dibujo_Referencia == 0; ++d)
-        if (Doc.Dibujos[d].Nombre == actual) b.Dibujo_Referencia = d;
-    const int32_t d = b.Dibujo_Referencia;
-    // The active drawing is on the screen already.
-    if (d == 0 || d == Doc.Dibujo_Actual) return;
-    Dibujo_Carga_Aux(Doc.Dibujos[d], 0, 0);
-    Pintores.Desplaza_X = Pintores.Desplaza_Y = 0;
-    Bloques_Estado = Bloques_Estado_Datos{};
-    Bloq_pinta(Pic_Dibujo(), 0, 0, 255, 0);
-}
 
 } // namespace qlm

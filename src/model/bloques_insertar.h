@@ -4,22 +4,12 @@
 #pragma once
 
 #include "core/estado.h"
+#include "view/bloques_codigo.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace qlm {
-
-struct Bloques_Insercion_Datos {
-    QString Bloque_Codigo_Pendiente;       // code the next "InsertaBloque" click gives its point
-    // The block following the cursor (also Bloque_Muestra): its turn (gons), scale and drawing.
-    double Muestra_Giro = 0, Muestra_Escala = 1;
-    int32_t Muestra_Dibujo = 0;
-    int32_t Dibujo_Referencia = 0;         // drawing shown in red as a reference, 0 none
-};
-
-inline Bloques_Insercion_Datos Bloques_Insercion;
-inline const Reinicio_Registrado Bloques_Insercion_reinicio{[] { Bloques_Insercion = Bloques_Insercion_Datos{}; }};
 
 // The code tail of a scale and a turn as the insertion dialogs write it: "/" and the scale when it
 // is not 1; when the turn is not 0, "/" first if the scale is 1, then "/" and the turn. `uno`
@@ -35,9 +25,6 @@ void Bloque_Importa(int16_t alzado);
 // Command "9252": the drawing chosen in its dialog is shown in red at its own place (none when
 // the dialog is cancelled).
 void Bloque_Referencia_Orden();
-// Makes `codigo` (when not empty) the drawing's current code and shows the drawing that the
-// current code names in red; none when it names none.
-void Codigo_Actual_Pon(const QString& codigo);
 
 // Starts the placing of drawing `dibujo` as the block of the pending code.
 void Bloque_Insercion_Empieza(int32_t dibujo, const QString& paso1);

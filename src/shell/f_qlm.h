@@ -136,6 +136,8 @@ public:
     void Barra_Vertical_Repon() override;
     void Foto_Barra_Muestra() override;
     void Menu_Pestana_Clic(int pestana) override;
+    void Barra_Vertical_Carga() override;
+    void Menu_Bloqueo_3D() override;
     void Puntero_Dibujo_Pon();
     void Paneles_Aplica();                 // places the side panel's frames from the model
     // The fixed tool icons (iconos_fijos_ventana.cpp): those of the status area, the top frames

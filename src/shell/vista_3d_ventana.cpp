@@ -35,6 +35,15 @@ void F_qlm::Menu_Pestana(int pestana) {
     Menus_V->Menu011_Clic(pestana, 9880);
 }
 
+void F_qlm::Barra_Vertical_Carga() {
+    if (Barras_Iconos* b = Barras_Ventana()) b->Carga_IcoV(-1);
+}
+
+void F_qlm::Menu_Bloqueo_3D() {
+    if (Menus.Barra_H1_Fija != 0)
+        if (Barras_Iconos* b = Barras_Ventana()) b->Menu_Bloqueo_3D();
+}
+
 void F_qlm::Menu_Pestana_Clic(int pestana) {
     if (Menus_V && pestana >= 1 && pestana <= Menus.Menu_Datos.NMenu()) Menus_V->Menu011_Clic(pestana, 0);
 }

@@ -2,6 +2,9 @@
 
 #include "core/numeros_texto.h"
 #include "work/pintores_estado.h"
+#include "work/empaquetado.h"
+#include "work/vista.h"
+#include "view/pintores.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +159,24 @@ void Bloque_Girar(double x0, double y0) {
     });
     auto& a = Sesion.Dibujo_Aux.Textos;
     for (int32_t i = 1; i <= a.NTex && i <= a.Texto_Datos.Limite_Superior(); ++i) a.Texto_Datos[i].Orientacion += g;
+}
+
+void Codigo_Actual_Pon(const QString& codigo) {
+    if (W.PtoCod.Limite_Superior() < 0) return;
+    if (!codigo.isEmpty()) W.PtoCod[0] = codigo;
+    auto& b = Bloques_Insercion;
+    b.Dibujo_Referencia = 0;
+    const QString actual = std::as_const(W.PtoCod)[0];
+    if (actual.isEmpty()) return;
+    for (int32_t d = 1; d <= Doc.NDibujos && b.Dibujo_Referencia == 0; ++d)
+        if (Doc.Dibujos[d].Nombre == actual) b.Dibujo_Referencia = d;
+    const int32_t d = b.Dibujo_Referencia;
+    // The active drawing is on the screen already.
+    if (d == 0 || d == Doc.Dibujo_Actual) return;
+    Dibujo_Carga_Aux(Doc.Dibujos[d], 0, 0);
+    Pintores.Desplaza_X = Pintores.Desplaza_Y = 0;
+    Bloques_Estado = Bloques_Estado_Datos{};
+    Bloq_pinta(Pic_Dibujo(), 0, 0, 255, 0);
 }
 
 } // namespace qlm

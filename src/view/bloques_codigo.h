@@ -18,6 +18,22 @@ struct Bloques_Estado_Datos {
 inline Bloques_Estado_Datos Bloques_Estado;
 inline const Reinicio_Registrado Bloques_Estado_reinicio{[] { Bloques_Estado = Bloques_Estado_Datos{}; }};
 
+// Block instances being put into the active drawing, and the drawing shown as their reference.
+struct Bloques_Insercion_Datos {
+    QString Bloque_Codigo_Pendiente;       // code the next "InsertaBloque" click gives its point
+    // The block following the cursor (also Bloque_Muestra): its turn (gons), scale and drawing.
+    double Muestra_Giro = 0, Muestra_Escala = 1;
+    int32_t Muestra_Dibujo = 0;
+    int32_t Dibujo_Referencia = 0;         // drawing shown in red as a reference, 0 none
+};
+
+inline Bloques_Insercion_Datos Bloques_Insercion;
+inline const Reinicio_Registrado Bloques_Insercion_reinicio{[] { Bloques_Insercion = Bloques_Insercion_Datos{}; }};
+
+// Makes `codigo` (when not empty) the drawing's current code and shows the drawing that the
+// current code names in red; none when it names none.
+void Codigo_Actual_Pon(const QString& codigo);
+
 // Name, rotation (gons) and scale of a block code "**name/scale/rotation": scale 1 when missing,
 // empty or not above 0, rotation 0 when missing; text from the first "," on is a remark and is
 // not read (the code itself is left alone). An empty code leaves the name as it was.

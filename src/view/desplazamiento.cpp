@@ -1,4 +1,5 @@
 #include "view/desplazamiento.h"
+#include "work/orden_servicios.h"
 
 #include "view/capa_terreno.h"
 #include "core/error_vb.h"
@@ -112,8 +113,7 @@ void VScroll1_Change(int32_t valor) {
     if (p.Raton_Fuera == 0 || En3D_Estado.Activa == -1) {
         Zoom_por(p.Raton_X, p.Raton_Y, valor >= 5001 ? 2 : 1);
         if (valor > 5002 || valor <= 4997) p.VScroll1 = 5000;
-        if (Servicios_Redibujo.Banda_Pendiente())
-            Servicios_Redibujo.Banda_Redibuja();
+        Servicios_Redibujo.Banda_Redibuja();
     } else {
         p.Menu_Pestana += valor > p.VScroll1_Previo ? 1 : -1;
         if (p.Menu_Pestana < 1) p.Menu_Pestana = 15;
@@ -166,7 +166,7 @@ void Zoom_Iconos(int modo) {
 }
 
 void Zoom_Ventana_Orden() {
-    Servicios_Redibujo.Orden_Termina();
+    Orden_Servicios().Orden_Termina(-1);
     auto& p = Puntero;
     p.Modo_Zoom_Clic = 0;
     p.Modo_Zoom_Ventana = -1;
@@ -205,11 +205,6 @@ void Dibujo_Redimensionado() {
     draw_Resize();
     if (W.NPuntos > 0 || W.NPol > 0 || W.NTex > 0) Dibuja(0, 0);
     else Dibujo_Picture_Limpia();
-}
-
-void Dibujo_Picture_Limpia() {
-    Pic_Dibujo().Cls();
-    Ventana().Dibujo_Refresca();
 }
 
 void Dibuja_Orden(int16_t bandera) {

@@ -52,7 +52,6 @@ void draw_Resize();
 void Dibujo_Zoom_Imagen(int);
 // The drawing's picture was resized (it starts blank): its new size recorded and the work drawn again.
 void Dibujo_Redimensionado();
-void Dibujo_Picture_Limpia();
 // Full redraw; -1 first goes back to traced contours.
 void Dibuja_Orden(int16_t bandera);
 void Dibuja_Simple();

@@ -1,4 +1,5 @@
 #include "view/redibujo.h"
+#include "view/bloques_codigo.h"
 #include "view/seleccion_muestra.h"
 #include "view/pinta_rayo.h"
 #include "view/poli_edicion_estado.h"
@@ -80,7 +81,7 @@ void obra_lineal() {
     if (hay_tipo(-71)) En3d_Sort_Solido();
     if (hay_tipo(-4001) && Obra_Lineal.Obra_Lineal_Ver == -1) {
         Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
-        S().Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
+        Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
     }
     if (hay_eje()) {
         Vista.Redibujo_Paso = QStringLiteral("35");
@@ -159,7 +160,7 @@ void Comprueba_Ali() {
             break;
         }
     }
-    if (cambio) S().Arbol_de_Trabajo();
+    if (cambio) Trabajo_Servicios().Arbol_de_Trabajo();
 }
 
 namespace {
@@ -183,7 +184,7 @@ void dibuja_una(int16_t conserva) {
             Doc.Dibujo_Actual = 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            S().Arbol_de_Trabajo();
+            Trabajo_Servicios().Arbol_de_Trabajo();
         }
         auto tipo = [] {
             const int32_t d = Doc.Dibujo_Actual;
@@ -193,8 +194,7 @@ void dibuja_una(int16_t conserva) {
         Comprueba_Ali();
         // Grade lines take the Kv they are drawn with into their codes, and the sections of a
         // longitudinal drawing's axis take its grade line as it is now.
-        S().Rasante_Acuerdos_Actualiza();
-        S().Perfil_Proyecta_Actualiza();
+        S().Rasantes_Al_Dia();
         paso = QStringLiteral("1 k");
         if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);
         paso = QStringLiteral("1a");
@@ -205,7 +205,6 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("2");
         Dibujos_Corrige_Error();
         paso = QStringLiteral("3");
-        S().Vista_Pendiente_Vacia();
         // A view to be fitted is fitted as Vista_Refresca fits it, without the redraw of its
         // own: this one paints it.
         if (v.Escala == -1.0) {
@@ -214,7 +213,7 @@ void dibuja_una(int16_t conserva) {
             Zoom_dibuja(2, -1);
         }
         paso = QStringLiteral("4");
-        S().FRA_Pdef();
+        S().Panel_Obra_Pon(true);
         paso = QStringLiteral("5");
         MOSTRAR_PROPIEDADES();
         if (Sesion.Lote_Dibujos == -1) {
@@ -288,7 +287,7 @@ void dibuja_una(int16_t conserva) {
         r.Puntos = w.NPuntos;
         r.Textos = w.NTex;
         if (Vista.Capas_Recontar == -1 || Capas_Estado.Capas_Cambiadas == -1) {
-            S().CAPAS_ACTUALIZA(int16_t(0));
+            Trabajo_Servicios().CAPAS_ACTUALIZA(int16_t(0));
             Vista.Capas_Recontar = 0;
         }
         Limpieza_Atiende();
@@ -320,7 +319,7 @@ void dibuja_una(int16_t conserva) {
         if (conserva != -1 && Redibujo_Zona_Pinta(pic, encima)) {
             zona = true;
             puntos_dibujados_etiqueta();
-            if (S().Banda_Pendiente()) S().Banda_Redibuja();
+            S().Banda_Redibuja();
             const double seg = double(Reloj_Ms() - t0) / 1000.0;
             Vista.Redibujo_Duracion = seg;
             ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
@@ -333,16 +332,14 @@ void dibuja_una(int16_t conserva) {
 
         paso = QStringLiteral("17");
         if (k == tipos::Seccion) {
-            S().Taludes_Propiedades();
-            S().Secc_Tipo_eje();
-            S().Clo_Pte_Maxima();
+            S().Seccion_Tipo_Prepara();
         } else if (k == tipos::Bloque) {
             Dibuja_InsertaBloq();
         }
         const bool en3d = En3D_Estado.Activa == -1;
         paso = QStringLiteral("18");
         if (Foto.Foto_Visible == -1 && !en3d) S().Foto_Dibuja();
-        (Captura.Pol_Senalada = 0);
+        Captura.Pol_Senalada = 0;
         if (Captura.Panel_Reja) Marcas_Dibuja();
 
         paso = QStringLiteral("19");
@@ -459,8 +456,8 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("32");
         if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && std::as_const(w).PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();
         paso = QStringLiteral("33");
-        if (w.Ver_Bloques == 1) S().Codigo_Actual_Pon(QString());
-        if (S().Banda_Pendiente()) S().Banda_Redibuja();
+        if (w.Ver_Bloques == 1) Codigo_Actual_Pon(QString());
+        S().Banda_Redibuja();
         if (Vista.Escala_Color_Ver == -1) Escala_Color();
         if (!en3d) Ejes_XY_Dibuja();
         const double seg = double(Reloj_Ms() - t0) / 1000.0;

@@ -1,4 +1,5 @@
 #include "view/redibujo_ligero.h"
+#include "view/bloques_codigo.h"
 #include "view/pinta_mdt.h"
 #include "view/pinta_flechas.h"
 #include "view/pinta_curvado.h"
@@ -74,7 +75,7 @@ void Dibuja_1(int16_t conserva) {
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;
         if (v.K == 0) v.K = 1.0;
-        servicios().FRA_Pdef();
+        servicios().Panel_Obra_Pon(false);
         Color_control_por_capa();
         Picture& pic = Pic_Dibujo();
         if (conserva == 0) {
@@ -99,7 +100,7 @@ void Dibuja_1(int16_t conserva) {
             if (Foto.Foto_Visible == -1 && plano) servicios().Foto_Dibuja();
             // The highlight of the polyline under the cursor went with the picture: the next move
             // must draw it afresh, not toggle it off where it no longer is.
-            (Captura.Pol_Senalada = 0);
+            Captura.Pol_Senalada = 0;
             if (Captura.Panel_Reja) Marcas_Dibuja();
         }
         const auto& t = f.Terreno;
@@ -145,7 +146,7 @@ void Dibuja_1(int16_t conserva) {
             if (t.Mapa_Pendientes == 1) MDT_Flechas_Pendiente(pic, 0);
             if (nombre_activo() != QLatin1String("Plataforma_Aislada") && poli_tipo_hay(-4001) &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
-                servicios().Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
+                Codigo_Actual_Pon(QStringLiteral("Plataforma_Aislada"));
             pic.DrawStyle = 0;
             if (w.Ver_Bloques == 1 && Bloques_Cuenta.Bloques_Numero >= 1) Dibuja_Bloques(pic, 0);
             if (conserva == 0 && Vista.Escala_Color_Ver == -1) Escala_Color();
@@ -301,7 +302,7 @@ void Color_control_por_capa() {
                 cambio = true;
             }
         }
-        if (cambio) servicios().LISTA_DE_CAPAS();
+        if (cambio) Trabajo_Servicios().LISTA_DE_CAPAS();
     });
 }
 

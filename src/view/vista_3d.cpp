@@ -50,7 +50,7 @@ void puntero(int p) {
 }
 
 void carga_icov() {
-    Servicios_Redibujo.Carga_IcoV();
+    Ventana().Barra_Vertical_Carga();
 }
 
 QString& tipo_activo() {
@@ -153,7 +153,7 @@ void Dibuja_3D_activa(int16_t no_hagas) {
         ventana_sel_anula_3d();
         Vista3D_Mano_Cambia(-1);
         Dibujo_copia_1();
-        Servicios_Redibujo.Menu_Bloqueo_3D();
+        Ventana().Menu_Bloqueo_3D();
         QString& tipo = tipo_activo();
         if (tipo.isEmpty()) tipo = tipos::Planta;
         if (tipo != tipos::Planta) {

@@ -80,9 +80,9 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
     Limpia_Capas();
     Trabajo_Servicios().Zoom_dibuja(2, 0);
     Trabajo_Servicios().Arbol_de_Trabajo();
-    Trabajo_Servicios().Dibujo_Picture_Limpia();
+    Dibujo_Picture_Limpia();
     if (nuevo_trabajo) M_inicia_fichero();
-    Trabajo_Servicios().Dibuja_Orden(0);
+    Trabajo_Servicios().Dibuja(0, 0);
 }
 
 } // namespace

@@ -18,8 +18,6 @@ struct Servicios_Trabajo {
     Entrada<void(int16_t primero, int16_t conserva)> Dibuja{"Servicios_Trabajo", "Dibuja"};  // full redraw
     Entrada<void(int16_t conserva)> Dibuja_1{"Servicios_Trabajo", "Dibuja_1"};                 // light redraw
     Entrada<void()> Dibuja_Si_Se_Ve{"Servicios_Trabajo", "Dibuja_Si_Se_Ve"};                          // full redraw while the window shows
-    Entrada<void(int16_t)> Dibuja_Orden{"Servicios_Trabajo", "Dibuja_Orden"};                      // redraw of the draw command
-    Entrada<void()> Dibujo_Picture_Limpia{"Servicios_Trabajo", "Dibujo_Picture_Limpia"};                    // the drawing area cleared
     Entrada<void()> Vista_Refresca{"Servicios_Trabajo", "Vista_Refresca"};                           // refit and redraw
     Entrada<void()> Zoom_Todo{"Servicios_Trabajo", "Zoom_Todo"};                                // zoom to all
     Entrada<void(int, int16_t)> Zoom_dibuja{"Servicios_Trabajo", "Zoom_dibuja"};                  // zoom by mode

@@ -146,6 +146,10 @@ public:
     virtual void Menu_Pestana_Clic(int /*pestana*/) {}
     virtual void Iconos_Reclave(const QString& /*de*/, const QString& /*a*/, const QString& /*texto*/) {}
     virtual void Barra_Vertical_Repon() {}
+    // The vertical icon bar loaded again, and the horizontal menu bar locked for the 3D view while
+    // it is kept fixed.
+    virtual void Barra_Vertical_Carga() {}
+    virtual void Menu_Bloqueo_3D() {}
     // The photo editing bar (6028) shown over the window.
     virtual void Foto_Barra_Muestra() {}
 };

@@ -29,6 +29,11 @@ Picture& Pic_Dibujo() {
     return *Vista.Pic_Propia;
 }
 
+void Dibujo_Picture_Limpia() {
+    Pic_Dibujo().Cls();
+    Ventana().Dibujo_Refresca();
+}
+
 void Pic_Dibujo_Limpia() {
     Vista.Pintura_Pendiente = 0;
     if (Vista.Picture_Conservada > 0) return;

@@ -55,6 +55,8 @@ inline const Reinicio_Registrado Vista_reinicio{[] { Vista = Vista_Sesion_Datos{
 // The picture the painters draw into: the main window's drawing area, or the view's own picture
 // (1000 × 700 pixels at first) when there is no window. A picture left for later is painted first.
 Picture& Pic_Dibujo();
+// The drawing area cleared and shown so at once.
+void Dibujo_Picture_Limpia();
 // Clears the picture without building or painting it: the window's, or the view's own when it
 // exists (one that does not exist yet is made clear). A picture left for later is not painted.
 // Nothing is cleared while a Picture_Conservada is alive.

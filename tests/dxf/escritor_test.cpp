@@ -1,7 +1,7 @@
 // The writer's bulk faces of a terrain model and the work's points against the same entities
 // written one at a time, and the export computing contour lines only when it writes them.
 #include "dxf/prueba_dxf.h"
-#include "exchange/dxf_exporta.h"
+#include "commands/dxf_exporta.h"
 #include "exchange/dxf_familias.h"
 #include "kernels/escritor_dxf.h"
 #include "terrain/curvado.h"

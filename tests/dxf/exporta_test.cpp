@@ -2,7 +2,7 @@
 // defined once, and the drawing left as it was; ezdxf judges the file.
 #include "dxf/prueba_dxf.h"
 #include "work/empaquetado.h"
-#include "exchange/dxf_exporta.h"
+#include "commands/dxf_exporta.h"
 
 #include <QFile>
 #include <QProcess>

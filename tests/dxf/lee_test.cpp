@@ -2,8 +2,8 @@
 // export writes coming back, and damaged files refused with a message and nothing lost.
 #include "work/empaquetado.h"
 #include "dxf/prueba_dxf.h"
-#include "exchange/dxf_exporta.h"
-#include "exchange/dxf_importa.h"
+#include "commands/dxf_exporta.h"
+#include "commands/dxf_importa.h"
 #include "exchange/lector_dxf.h"
 #include "qlm_rutas.h"
 

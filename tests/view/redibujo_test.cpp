@@ -57,7 +57,7 @@ struct Redibujo : testing::Test {
     void registra() {
         auto nota = [this](const char* n) { orden << QStringLiteral("%1@%2").arg(QLatin1String(n), Vista.Redibujo_Paso.trimmed()); };
         auto& s = Servicios_Redibujo;
-        s.FRA_Pdef = [=] { nota("FRA_Pdef"); };
+        s.Panel_Obra_Pon = [=](bool) { nota("FRA_Pdef"); };
         s.Dibuja_Cuadricula = [=](Picture&) { nota("cuadricula"); };
         s.Clo_CREAR = [=] { nota("obra_lineal"); };
     }

@@ -16,7 +16,7 @@
 #include "work/empaquetado.h"
 #include "core/fichero_top.h"
 #include "core/prueba_obra.h"
-#include "exchange/dxf_exporta.h"
+#include "commands/dxf_exporta.h"
 #include "platform/dialogo_propiedades.h"
 #include "prueba_util.h"
 #include "work/en3d_estado.h"

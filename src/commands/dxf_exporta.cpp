@@ -1,4 +1,4 @@
-#include "exchange/dxf_exporta.h"
+#include "commands/dxf_exporta.h"
 
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -12,7 +12,9 @@
 #include "model/capas_nombres.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "exchange/intercambio_servicios.h"
+#include "road/eje_ordenes.h"
+#include "terrain/curvado.h"
+#include "terrain/mdt_pol.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 
@@ -109,11 +111,11 @@ void DXF_Exporta(int16_t& tres_d) {
 
     Guarda_Procedimiento_Literal(
         [&] { return QStringLiteral("DXF exporta ") + etapa + QStringLiteral(" - Error nº "); }, [&] {
-            Intercambio_Servicios().Ejes_A_Dibujo();
+            Clo_Dib_Genera();
             Quiloma_Haz();
             Inicia(QString(), 0);
             iniciado = true;
-            Intercambio_Servicios().Curvado_Calcula(0);
+            Calcula_Curvado(0);
 
             etapa = QStringLiteral("1");
             std::vector<Dxf_Referencia> refs;
@@ -222,7 +224,7 @@ void DXF_Exporta(int16_t& tres_d) {
             }
 
             etapa = QStringLiteral("62");
-            if (o.curvas) Intercambio_Servicios().Curvado_Calcula(0);
+            if (o.curvas) Calcula_Curvado(0);
             etapa = QStringLiteral("63");
             e.Entidades();
             auto anuncia = [](const QString& s) { Inicia(s, 0); };
@@ -258,7 +260,7 @@ void DXF_Exporta(int16_t& tres_d) {
                 Dxf_Flechas(e, op);
             }
             etapa = QStringLiteral("14");
-            Dxf_Caras3D(e);
+            Dxf_Caras3D(e, [](int32_t pol) { MDT_Pol(pol, -1, 0, 0); });
             etapa = QStringLiteral("12");
             Dxf_Fichero_Cierra(f, e.Cerrar());
             etapa = QStringLiteral("13");

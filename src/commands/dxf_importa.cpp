@@ -1,4 +1,4 @@
-#include "exchange/dxf_importa.h"
+#include "commands/dxf_importa.h"
 
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -8,7 +8,7 @@
 #include "work/proceso.h"
 #include "core/redondeo.h"
 #include "exchange/dxf_perfil.h"
-#include "exchange/intercambio_servicios.h"
+#include "commands/ventana_servicios.h"
 #include "exchange/lector_dxf.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_actualiza.h"
@@ -42,7 +42,7 @@ namespace {
 // What an empty or cancelled read leaves: the help on reading DWG drawings, once, when asked for.
 void lectura_vacia() {
     const QString g = QStringLiteral("Quiloma"), s = QStringLiteral("Bajado"), k = QStringLiteral("Pdf");
-    if (Ajuste_Lee(g, s, k, 1).toInt() == 0) Intercambio_Servicios().Ayuda_Dwg();
+    if (Ajuste_Lee(g, s, k, 1).toInt() == 0) Ventana_Ordenes_Servicios().Ayuda_Abre(Ayuda::Dwg);
     Ajuste_Guarda(g, s, k, 1);
 }
 
