@@ -1,4 +1,10 @@
 #include "app/servicios.h"
+#include "view/obra_vista_servicios.h"
+#include "view/pintura_servicios.h"
+#include "work/arbol_servicios.h"
+#include "work/carga_servicios.h"
+#include "work/deshacer_servicios.h"
+#include "work/redibujo_servicios.h"
 #include "core/servicio.h"
 #include "view/indices_edicion.h"
 
@@ -43,7 +49,6 @@
 #include "view/zoom.h"
 #include "work/orden_servicios.h"
 #include "work/rejillas_servicios.h"
-#include "work/trabajo_servicios.h"
 #include "commands/bandas.h"
 #include "model/bloques_insertar.h"
 #include "model/capas_crea.h"
@@ -74,7 +79,6 @@
 #include "view/pinta_mdt.h"
 #include "view/pinta_rayo.h"
 #include "view/poli_edicion_estado.h"
-#include "view/redibujo_servicios.h"
 #include "view/sel_estado.h"
 #include "view/terreno_vista.h"
 #include "work/deshacer.h"
@@ -85,18 +89,82 @@ namespace qlm {
 
 namespace {
 
+// Asking for the view again.
+void redibujo_conecta() {
+    Servicios_Redibujo& r = Redibujo_Servicios();
+    r.Dibuja = [](int16_t primero, int16_t conserva) { Dibuja(primero, conserva); };
+    r.Dibuja_1 = [](int16_t conserva) { Dibuja_1(conserva); };
+    r.Dibuja_Si_Se_Ve = [] { Dibuja_Si_Se_Ve(); };
+    r.Vista_Refresca = [] { Vista_Refresca(); };
+    r.Zoom_Todo = [] { Zoom_Todo(); };
+    r.Zoom_dibuja = [](int modo, int16_t sin_redibujo) { Zoom_dibuja(modo, sin_redibujo); };
+    r.MaximosyMinimos = [](int16_t bruto) { MaximosyMinimos(bruto); };
+    r.Vision_3D = [](int16_t modo) { Vision_3D(modo); };
+    r.En3D_Dibujo_Desempaquetado = [](const Vista_Estado& previa) { En3D_Dibujo_Desempaquetado(previa); };
+}
 
-// What the redraws and the view ask of the subsystems they paint and of the window.
-void servicios_redibujo_conecta() {
-    Servicios_Redibujo_Datos& s = Servicios_Redibujo;
-    s.Foto_Dibuja = [] { Foto_Dibuja(); };
-    // Terrain display and contours.
-    // Height colour ramp.
-    // The linear work is regenerated once the redraw has ended.
-    s.Clo_CREAR = [] { Clo_CREAR_Despues(); };
-    // A typical section: its slopes loaded and its grade's ends placed on them before the paint,
-    // then the slopes and the axis mark drawn.
-    s.Seccion_Tipo_Prepara = [] {
+// Filling the work's panels again.
+void arbol_conecta() {
+    Servicios_Arbol& a = Arbol_Servicios();
+    a.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };
+    a.Arbol_Dibujos_En_Orden = [] { return Arbol_Dibujos_En_Orden(); };
+    a.LISTA_DE_CAPAS = [] { LISTA_DE_CAPAS(); };
+    a.CAPAS_ACTUALIZA = [](int16_t bandera) { return CAPAS_ACTUALIZA(bandera); };
+    a.Capa_Crear_Dialogo = [] { Capa_Crear_Dialogo(); };
+    a.Capas_crea = [](const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
+                      int16_t grosor, int16_t buscar, int16_t reemplazar) {
+        Capas_crea(nombre, activa, color, tipo, actual, grosor, buscar, reemplazar);
+    };
+    a.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
+    a.Lateral_Titulo = [](const char* codigo) { return Lateral_Titulo(codigo); };
+}
+
+// What a drawing or a work just loaded hands on.
+void carga_conecta() {
+    Servicios_Carga& c = Carga_Servicios();
+    c.Curvado_Al_Cargar = [](int32_t ncurvas) { Curvado_Al_Cargar(ncurvas); };
+    c.Eje_Trabajo_Abierto = [] { Eje_Trabajo_Abierto(); };
+    c.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
+    c.Formatos_Extension_Todos = [] { Formatos_Extension_Todos(); };
+    c.Peralte_Suma = [](Dibujo& d, double pk) { Peralte_Suma(d, pk); };
+    c.Foto_Desempaqueta = [] { Foto_Desempaqueta(); };
+}
+
+// An undo step applied in place.
+void deshacer_conecta() {
+    Servicios_Deshacer& d = Deshacer_Servicios();
+    // Before it, the terrain's kept picture and the contour and breakline engines let go of their
+    // copies of the point and triangle arrays (they no longer hold for the model; the kept picture
+    // waits for the repaint of the areas touched), so that the step writes where the arrays are.
+    d.Copias_Suelta = [] {
+        Curvado_Cache_Suelta();
+        Rotura_Olvida();
+        Capa_Terreno_Suelta();
+        Zona_Cifras_Suelta(true);
+        Extremos_MDT_Suelta_Copias();
+        Extremos_Suelta_Copias();
+        Limpieza_Suelta_Copias();
+        Redibujo_Zona_Suelta();
+    };
+    d.Curvado_Repone = [] { Curvado_Repone(); };
+}
+
+// What the redraws paint of the linear work.
+void obra_vista_conecta() {
+    Servicios_Obra_Vista& o = Obra_Vista_Servicios();
+    o.Panel_Obra_Pon = [](bool entero) {
+        if (entero) Panel_Obra.Panel_Obra_Modo.clear();
+        FRA_Pdef();
+    };
+    // The road is regenerated once the redraw has ended.
+    o.Clo_CREAR = [] { Clo_CREAR_Despues(); };
+    o.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
+    // A work with no drawing yet shows no stake-out.
+    o.Clo_Pol_Es_Replanteo = [](int32_t dibujo) {
+        return dibujo >= 0 && dibujo <= Doc.Dibujos.Limite_Superior() && Clo_Dib_Es_Replanteo(dibujo) == -1;
+    };
+    o.Replanteo_Eje_Dibuja = [] { Replanteo_Eje_Dibuja(); };
+    o.Seccion_Tipo_Prepara = [] {
         // A redraw adds no drawing: the work's slopes are read only when it keeps them.
         bool datos1 = false;
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) && !datos1; ++i)
@@ -108,100 +176,28 @@ void servicios_redibujo_conecta() {
         double valor = 0;
         Clo_Pte_Maxima(0, valor);
     };
-    s.Taludes_Edita = [] {
-        int16_t cancela = 0, nada = 0;
-        Taludes_Propiedades(cancela, nada);
-    };
-    s.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
-    s.Panel_Obra_Pon = [](bool entero) {
-        if (entero) Panel_Obra.Panel_Obra_Modo.clear();
-        FRA_Pdef();
-    };
-    s.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
-    // The work tree, the layers and their list.
-    s.Arbol_Dibujos_En_Orden = [] { return Arbol_Dibujos_En_Orden(); };
-    s.Capas_crea = [](const QString& nombre, int16_t activa, int32_t color, int32_t tipo, int16_t actual,
-                      int16_t grosor, int16_t buscar, int16_t reemplazar) {
-        Capas_crea(nombre, activa, color, tipo, actual, grosor, buscar, reemplazar);
-    };
-    // Selection and picking.
-    // The vertex total of the status bar.
-    s.Vertices_Total_Muestra = [] { Vertices_Total_Muestra(); };
-    // The entities panel of the side column.
-    s.Lateral_Titulo = [](const char* codigo) { return Lateral_Titulo(codigo); };
-    // The coordinate grid of the plan.
-    s.Dibuja_Cuadricula = [](Picture& p) { Dibuja_Cuadricula(p); };
-    // A full redraw wipes the highlight of the polyline under the cursor.
-    // The pending command and the window's keys. A zoom window ends the pending command but
-    // keeps the selection.
-    s.Form_KeyDown = [](int tecla, int mayus) { Form_KeyDown(tecla, mayus); };
-    // The band of an open pair is drawn again over a new picture.
-    // The linear work: the panel of the work shows when the axis has what its design needs, and
-    // a typical section shows the slopes of its crown.
-    s.Clo_Rasante_Hay = [] { return Clo_Rasante_Hay() == -1; };
-    s.Replanteo_Eje_Dibuja = [] { Replanteo_Eje_Dibuja(); };
-    // A work with no drawing yet shows no stake-out.
-    s.Clo_Pol_Es_Replanteo = [](int32_t dibujo) {
-        return dibujo >= 0 && dibujo <= Doc.Dibujos.Limite_Superior() && Clo_Dib_Es_Replanteo(dibujo) == -1;
-    };
-    s.Peralte_Demo = [](bool solo_aplicado) {
-        if (solo_aplicado && Peralte_Ajustes.Peralte_SiNo != 1) return;
-        Peralte_Demo();
-    };
-    // Grade lines: their vertical curves, their marks on the cross sections, and what they bring
-    // up to date before a full redraw.
-    s.Rasantes_Al_Dia = [] {
+    o.Secc_Tipo_eje_Bloque = [](Picture& p, int32_t d) { Secc_Tipo_eje(p, d); };
+    o.Taludes_Dibuja = [](Picture& p, int32_t pol) { Taludes_Dibuja(p, pol); };
+    o.Ajustar_Kv_Pinta = [](Picture& p, int32_t pol, double paso) { Ajustar_Kv_Pinta(p, pol, paso); };
+    o.Perfil_Proyecta_Marcas = [](Picture& p, int32_t pol) { Perfil_Proyecta_Marcas(p, pol); };
+    o.Rasantes_Al_Dia = [] {
         Rasante_Acuerdos_Actualiza();
         Perfil_Proyecta_Actualiza();
     };
-    s.Ajustar_Kv_Pinta = [](Picture& p, int32_t pol, double paso) { Ajustar_Kv_Pinta(p, pol, paso); };
-    s.Perfil_Proyecta_Marcas = [](Picture& p, int32_t pol) { Perfil_Proyecta_Marcas(p, pol); };
-    // The slope arrows, the guide ray of the extend commands while a command shows it, and the
-    // reference drawing of a block insertion.
-    s.Banda_Redibuja = [] {
+}
+
+// The painters above the view.
+void pintura_conecta() {
+    Servicios_Pintura& p = Pintura_Servicios();
+    p.Foto_Dibuja = [] { Foto_Dibuja(); };
+    p.Dibuja_Cuadricula = [](Picture& pic) { Dibuja_Cuadricula(pic); };
+    p.Banda_Redibuja = [] {
         if (Goma_Pendiente()) Goma_Redibuja();
     };
 }
 
-void servicios_trabajo_conecta() {
-    Servicios_Trabajo& s = Trabajo_Servicios();
-    s.Dibuja = [](int16_t primero, int16_t conserva) { Dibuja(primero, conserva); };
-    s.Dibuja_1 = [](int16_t conserva) { Dibuja_1(conserva); };
-    s.Dibuja_Si_Se_Ve = [] { Dibuja_Si_Se_Ve(); };
-    s.Vista_Refresca = [] { Vista_Refresca(); };
-    s.Zoom_Todo = [] { Zoom_Todo(); };
-    s.Zoom_dibuja = [](int modo, int16_t sin_redibujo) { Zoom_dibuja(modo, sin_redibujo); };
-    s.MaximosyMinimos = [](int16_t bruto) { MaximosyMinimos(bruto); };
-    s.Vision_3D = [](int16_t modo) { Vision_3D(modo); };
-    s.En3D_Dibujo_Desempaquetado = [](const Vista_Estado& previa) { En3D_Dibujo_Desempaquetado(previa); };
-    s.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };
-    s.LISTA_DE_CAPAS = [] { LISTA_DE_CAPAS(); };
-    s.CAPAS_ACTUALIZA = [](int16_t bandera) { return CAPAS_ACTUALIZA(bandera); };
-    s.Capa_Crear_Dialogo = [] { Capa_Crear_Dialogo(); };
-    s.Curvado_Al_Cargar = [](int32_t ncurvas) { Curvado_Al_Cargar(ncurvas); };
-    s.Eje_Trabajo_Abierto = [] { Eje_Trabajo_Abierto(); };
-    s.Perfil_Barra_Oculta = [] { Perfil_Barra_Oculta(); };
-    s.Formatos_Extension_Todos = [] { Formatos_Extension_Todos(); };
-    s.Peralte_Suma = [](Dibujo& d, double pk) { Peralte_Suma(d, pk); };
-    // Before an undo step is applied in place, the terrain's kept picture and the contour and
-    // breakline engines let go of their copies of the point and triangle arrays (they no longer
-    // hold for the model; the kept picture waits for the repaint of the areas touched), so that
-    // the step writes where the arrays are.
-    s.Copias_Suelta = [] {
-        Curvado_Cache_Suelta();
-        Rotura_Olvida();
-        Capa_Terreno_Suelta();
-        Zona_Cifras_Suelta(true);
-        Extremos_MDT_Suelta_Copias();
-        Extremos_Suelta_Copias();
-        Limpieza_Suelta_Copias();
-        Redibujo_Zona_Suelta();
-    };
-    s.Curvado_Repone = [] { Curvado_Repone(); };
-}
-
-
-void servicios_ordenes_conecta() {
+// Running a command.
+void orden_conecta() {
     Servicios_Orden& o = Orden_Servicios();
     o.Iniciar = [](const QString& necesita, const QString& clave, const QString& recoge, int16_t& cancela,
                    int16_t usar_seleccion, const QString& paso1, const QString& paso2) {
@@ -211,17 +207,24 @@ void servicios_ordenes_conecta() {
     o.Ejecuta_Orden = [](const QString& codigo) { Ejecuta_Orden(codigo); };
     o.mn_Raton1_Cancelar_Click = [] { mn_Raton1_Cancelar_Click(); };
     o.Etiqueta_Ico = [](int32_t numero, QString& paso1, QString& paso2) { Etiqueta_Ico(numero, paso1, paso2); };
-    o.Foto_Desempaqueta = [] { Foto_Desempaqueta(); };
     o.Girar_Todo = [](double cx, double cy, double angulo) { Girar_Todo(cx, cy, angulo); };
     o.Seleccion_Marca = [] { Seleccion_Marca(); };
     o.Polilinea_cercana = [](double x, double y, int32_t& pol, int32_t& seg) { Polilinea_cercana(x, y, pol, seg); };
-    // The window's own rows and keys: with no window they find no bar and show nothing.
+    o.Form_KeyDown = [](int tecla, int mayusculas) { Form_KeyDown(tecla, mayusculas); };
+}
+
+// What the commands ask of the main window: with no window they find no bar and show nothing.
+void ventana_ordenes_conecta() {
     Servicios_Ventana_Ordenes& v = Ventana_Ordenes_Servicios();
     v.Filas_Ventana = [](Tabla_Filas& t) { Filas_Ventana(t); };
     v.Filas_Iconos = [](Tabla_Filas& t) { Filas_Iconos(t); };
     v.Filas_Menus = [](Tabla_Filas& t) { Filas_Menus(t); };
     v.Ayuda_Abre = [](Ayuda a) { a == Ayuda::Dwg ? PDF_Muestra() : Excel_Ayuda(); };
     v.Arranque_Primer_Movimiento = [] { Arranque_Primer_Movimiento(); };
+}
+
+// Points and triangles edited and restored in place.
+void rejillas_conecta() {
     Servicios_Rejillas& r = Rejillas_Servicios();
     r.Edicion_Puntos_Empieza = [](bool triangulos) { return Edicion_Puntos_Empieza(triangulos); };
     r.Edicion_Puntos_Anadidos = [](Edicion_Puntos& e, int32_t desde) { Edicion_Puntos_Anadidos(e, desde); };
@@ -236,10 +239,16 @@ void servicios_ordenes_conecta() {
 } // namespace
 
 void Servicios_Conecta() {
-    servicios_redibujo_conecta();
     Servicios_Ventana_Conecta();
-    servicios_trabajo_conecta();
-    servicios_ordenes_conecta();
+    redibujo_conecta();
+    arbol_conecta();
+    carga_conecta();
+    deshacer_conecta();
+    obra_vista_conecta();
+    pintura_conecta();
+    orden_conecta();
+    ventana_ordenes_conecta();
+    rejillas_conecta();
 #ifndef NDEBUG
     if (const QStringList sin = Servicios_Sin_Conectar(); !sin.isEmpty())
         qFatal("Servicios sin conectar: %s", qPrintable(sin.join(QStringLiteral(", "))));

@@ -23,7 +23,6 @@
 #include "road/secciones_tipo_biblioteca.h"
 #include "terrain/calcula_mdt.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "core/codigos_orden.h"
 
 #include <QDir>

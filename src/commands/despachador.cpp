@@ -19,7 +19,6 @@
 #include "work/sel_indices.h"
 #include "commands/cierre.h"
 #include "work/ventana.h"
-#include "view/redibujo_servicios.h"
 #include "core/codigos_orden.h"
 
 #include <limits>

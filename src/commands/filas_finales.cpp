@@ -8,7 +8,6 @@
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "work/en3d_estado.h"
-#include "view/redibujo_servicios.h"
 #include "view/rotulos.h"
 #include "core/codigos_orden.h"
 

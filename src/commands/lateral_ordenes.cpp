@@ -16,7 +16,6 @@
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
-#include "view/redibujo_servicios.h"
 #include "core/codigos_orden.h"
 
 #include <algorithm>

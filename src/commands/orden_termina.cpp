@@ -15,7 +15,6 @@
 #include "road/rasante_densa.h"
 #include "view/arcos.h"
 #include "work/vista.h"
-#include "view/redibujo_servicios.h"
 #include "work/ventana.h"
 #include "view/desplazamiento.h"
 

@@ -1,5 +1,5 @@
 #include "model/arbol_navega.h"
-#include "view/redibujo_servicios.h"
+#include "work/carga_servicios.h"
 
 #include "work/deshacer.h"
 #include "work/empaquetado.h"
@@ -47,7 +47,7 @@ void M_Dibujo(const QString& Op, int32_t N) {
         empaqueta_corta();
         // The quick profile belongs to the drawing left: its window goes out of the way, and so
         // does the hover card, which describes an entity of that drawing.
-        Trabajo_Servicios().Perfil_Barra_Oculta();
+        Carga_Servicios().Perfil_Barra_Oculta();
         Ventana().Informacion_Oculta();
         paso = QStringLiteral("3");
         Deshacer(-1);

@@ -20,7 +20,6 @@
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "view/zoom.h"
 #include "core/codigos_orden.h"
 
@@ -438,12 +437,5 @@ int16_t Perfiles_Elimina(int16_t& Sin_Preguntar, int16_t Sin_Redibujo) {
     return -1;
 }
 
-void labPDF_Click() {
-    if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Arbol_Hasta(Doc)) return;
-    if (Doc.Dibujos[Doc.Dibujo_Actual].Tipo != tipos::Seccion) return;
-    Servicios_Redibujo.Taludes_Edita();
-    Dibuja(0, 0);
-    Servicios_Redibujo.Peralte_Demo(true);
-}
 
 } // namespace qlm

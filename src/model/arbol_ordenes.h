@@ -47,7 +47,5 @@ void Dibujo_Elimina(int32_t I);
 // Deletes the profile drawings of the current axis (asking unless Sin_Preguntar is not 0; a "No"
 // comes back as Sin_Preguntar -1) and keeps the active drawing active. Returns -1.
 int16_t Perfiles_Elimina(int16_t& Sin_Preguntar, int16_t Sin_Redibujo);
-// The printing label of a typical-section drawing opens the slope dialog.
-void labPDF_Click();
 
 } // namespace qlm

@@ -1,5 +1,5 @@
 #include "model/arbol_trabajo.h"
-#include "view/redibujo_servicios.h"
+#include "work/arbol_servicios.h"
 
 #include "work/dibujos_obra.h"
 #include "work/empaquetado.h"
@@ -121,7 +121,7 @@ Arbol_Modelo Arbol_Construye(Documento& doc, int32_t activo, int16_t (*rasante)(
     };
     std::vector<Grupo> grupos;
     // The groups' captions are the side column's texts of their codes.
-    auto titulo_lateral = [](const char* codigo) { return Servicios_Redibujo.Lateral_Titulo(codigo); };
+    auto titulo_lateral = [](const char* codigo) { return Arbol_Servicios().Lateral_Titulo(codigo); };
     auto de_tipo = [](const QString& t) { return [t](const Dibujo& d) { return d.Tipo == t; }; };
     grupos.push_back({QStringLiteral("PTL"), titulo_lateral("10121"), arbol_img::Planta,
                       [](const Dibujo& d) { return d.Tipo == tipos::Planta || d.Tipo.isEmpty(); }});

@@ -23,7 +23,6 @@
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "work/vista.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
-// The two icons of the linear-work panel over the drawing area: fold or close the panel in plan
-// drawings, fold the band of profile and section drawings (or start choosing the missing grade
-// line or typical section), and cancel the chosen typical section or grade line.
+// The state of the linear-work panel over the drawing area: open, compact or folded, and the prompt
+// for a missing grade line or typical section. Its clicks are in road/panel_obra_ordenes.h.
 #pragma once
 
 #include "core/estado.h"
@@ -20,12 +19,5 @@ struct Panel_Obra_Datos {
 };
 inline Panel_Obra_Datos Panel_Obra;
 inline const Reinicio_Registrado Panel_Obra_reinicio{[] { Panel_Obra = Panel_Obra_Datos{}; }};
-
-// A touch on icon 1 ("Contraer") or 2 ("Cerrar") of the panel.
-void IcoN1_Tocado(int Index);
-
-// Asks, and cancels the typical section (section drawing) or the grade line (any other drawing)
-// chosen in the active drawing.
-void Seleccion_ST_Rasante();
 
 } // namespace qlm

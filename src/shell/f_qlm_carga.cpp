@@ -67,7 +67,6 @@
 #include "view/desplazamiento.h"
 #include "work/en3d_estado.h"
 #include "view/escala_grafica.h"
-#include "view/redibujo_servicios.h"
 #include "work/vista.h"
 #include "view/zoom.h"
 #include "core/codigos_orden.h"

@@ -4,6 +4,7 @@
 #include "commands/tarjeta.h"
 #include "core/estado.h"
 #include "model/panel_obra.h"
+#include "road/panel_obra_ordenes.h"
 #include "shell/f_qlm.h"
 #include "shell/iconos_herramientas.h"
 

@@ -20,7 +20,6 @@
 #include "terrain/triangulacion_rapida.h"
 #include "view/mdt_ordena.h"
 #include "view/redibujo_ligero.h"
-#include "view/redibujo_servicios.h"
 #include "core/codigos_orden.h"
 
 #include <QTime>

@@ -1,4 +1,5 @@
 #include "view/desplazamiento.h"
+#include "view/pintura_servicios.h"
 #include "work/orden_servicios.h"
 
 #include "view/capa_terreno.h"
@@ -11,7 +12,6 @@
 #include "view/vista_3d_ordenes.h"
 #include "view/marcas.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "work/vista.h"
 #include "view/zoom.h"
 
@@ -113,7 +113,7 @@ void VScroll1_Change(int32_t valor) {
     if (p.Raton_Fuera == 0 || En3D_Estado.Activa == -1) {
         Zoom_por(p.Raton_X, p.Raton_Y, valor >= 5001 ? 2 : 1);
         if (valor > 5002 || valor <= 4997) p.VScroll1 = 5000;
-        Servicios_Redibujo.Banda_Redibuja();
+        Pintura_Servicios().Banda_Redibuja();
     } else {
         p.Menu_Pestana += valor > p.VScroll1_Previo ? 1 : -1;
         if (p.Menu_Pestana < 1) p.Menu_Pestana = 15;
@@ -134,7 +134,7 @@ void barra_tecla(int32_t& barra, int32_t valor, int mas, int menos) {
     else if (valor >= 5001) { tecla = mas; mayus = 3; }
     else if (valor >= 4996) { tecla = menos; mayus = 3; }
     else tecla = menos;
-    Servicios_Redibujo.Form_KeyDown(tecla, mayus);
+    Orden_Servicios().Form_KeyDown(tecla, mayus);
 }
 
 } // namespace

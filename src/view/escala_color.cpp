@@ -3,7 +3,6 @@
 #include "view/triangulos_indice.h"
 
 #include "core/error_vb.h"
-#include "view/redibujo_servicios.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "view/papel.h"

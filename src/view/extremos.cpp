@@ -1,7 +1,7 @@
 #include "view/extremos.h"
+#include "work/arbol_servicios.h"
 
 #include "core/error_vb.h"
-#include "view/redibujo_servicios.h"
 #include "core/estado.h"
 #include "view/foto_estado.h"
 #include "view/bloques_cuenta.h"
@@ -116,7 +116,7 @@ void MaximosyMinimos(int16_t bruto) {
 
             paso = QStringLiteral("2");
             if (w.NCapas == 0)
-                Servicios_Redibujo.Capas_crea(QStringLiteral("Puntos"), int16_t(-1), int32_t(RGB(255, 255, 0)),
+                Arbol_Servicios().Capas_crea(QStringLiteral("Puntos"), int16_t(-1), int32_t(RGB(255, 255, 0)),
                          0, int16_t(0), int16_t(0), int16_t(0), int16_t(0));
 
             Extension e{v};

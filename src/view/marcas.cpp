@@ -7,7 +7,6 @@
 #include "view/pinta_puntos.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
-#include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 

@@ -1,10 +1,10 @@
 #include "view/marcas_referencia.h"
+#include "view/pintura_servicios.h"
 
 #include "view/interaccion.h"
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/marcas.h"
-#include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 
@@ -61,6 +61,6 @@ void Marcas_Dibuja() {
     pic.DrawStyle = 0;
 }
 
-void Cuadricula_Orden() { Servicios_Redibujo.Dibuja_Cuadricula(Pic_Dibujo()); }
+void Cuadricula_Orden() { Pintura_Servicios().Dibuja_Cuadricula(Pic_Dibujo()); }
 
 } // namespace qlm

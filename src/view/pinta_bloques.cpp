@@ -2,6 +2,7 @@
 // drawing references ("##"), each drawn from the auxiliary set loaded with its drawing, scaled
 // and turned about its base point: triangles, then polylines, then texts.
 #include "work/empaquetado.h"
+#include "view/obra_vista_servicios.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "view/bloques_codigo.h"
@@ -17,7 +18,6 @@
 #include "view/en3d_sombra.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
-#include "view/redibujo_servicios.h"
 #include "work/vista.h"
 #include "view/marcas.h"
 
@@ -393,7 +393,7 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                     Bloq_pinta(Imagen, bx, by, color, 0);
                 }
                 // A typical section drawn as a block shows its axis mark.
-                if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Servicios_Redibujo.Secc_Tipo_eje_Bloque(Imagen, d);
+                if (std::as_const(Doc.Dibujos)[d].Tipo == tipos::Seccion) Obra_Vista_Servicios().Secc_Tipo_eje_Bloque(Imagen, d);
                 paso = QStringLiteral("8");
                 // The blocks it holds, and those they hold, placed through every block above them.
                 Bloques_Dentro({d, px[z], py[z], escala_p, giro_p}, [&](const Bloque_Situado& s) {

@@ -15,7 +15,6 @@
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 

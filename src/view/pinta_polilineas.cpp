@@ -1,8 +1,8 @@
 // The polyline painter: every polyline, the selected ones, those of a moved point, one alone or
 // one highlighted, with its layer pen and its kind (plain strokes, hatches, fills, circles and
 // the road and terrain kinds).
-#include "view/redibujo_servicios.h"
 #include "view/pinta_polilineas.h"
+#include "view/obra_vista_servicios.h"
 #include "view/pinta_acuerdos.h"
 
 #include "core/error_vb.h"
@@ -331,7 +331,7 @@ void Pintor_Pol::Por_Tipo() {
     } else if (t == -400 || t == -2) {
         // With Kv codes the line is drawn with its vertical curves instead of its corners.
         if (Clo_Kv_Hay(I) == -1) {
-            Servicios_Redibujo.Ajustar_Kv_Pinta(Img, I, 0.5);
+            Obra_Vista_Servicios().Ajustar_Kv_Pinta(Img, I, 0.5);
         } else {
             Img.DrawWidth = 4;
             Trazo();
@@ -351,7 +351,7 @@ void Pintor_Pol::Por_Tipo() {
         Paso = QStringLiteral("13");
         Img.DrawWidth = 1;
         Guitarra_Seccion_Tipo_Si();
-        Servicios_Redibujo.Taludes_Dibuja(Img, I);
+        Obra_Vista_Servicios().Taludes_Dibuja(Img, I);
     } else if (t == -600 || t == -603 || t == -4001) {
         Img.DrawWidth = 6;
         Trazo();

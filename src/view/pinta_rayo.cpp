@@ -6,7 +6,6 @@
 #include "core/geometria.h"
 #include "view/poli_edicion_estado.h"
 #include "platform/picture.h"
-#include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 

@@ -1,12 +1,12 @@
 // The road and terrain kinds of the polyline painter: what the painter itself draws for grade
 // lines, typical-section grades and axes.
 #include "core/estado.h"
+#include "view/obra_vista_servicios.h"
 #include "view/perfil_rasante.h"
 #include "view/pinta_geometria.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "work/en3d_estado.h"
 #include "view/pinta_triangulos.h"
-#include "view/redibujo_servicios.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ using namespace pinta;
 // cross sections and the band table belong to the profile subsystems, which draw them when
 // they exist. The painter adds the grade labels and the singular points.
 void Pintor_Pol::Rasante_Marcas() {
-    Servicios_Redibujo.Perfil_Proyecta_Marcas(Img, I);
+    Obra_Vista_Servicios().Perfil_Proyecta_Marcas(Img, I);
     Rasante_Vertices();
     Rasante_Pendientes();
     if (Perfil_Estado.Ver_Guitarra == -1) Guitarra_Secciones();

@@ -1,5 +1,5 @@
 #include "view/puntos_en_paso.h"
-#include "work/trabajo_servicios.h"
+#include "work/deshacer_servicios.h"
 #include "view/indices_edicion.h"
 
 #include "core/estado.h"
@@ -29,7 +29,7 @@ Edicion_En_Paso::Edicion_En_Paso(bool junta) : junta_(junta) {
     else if (Deshacer_Paso_Empieza()) modo_ = Modo::Nuevo;
     // With no snapshot to follow, the caches that keep copies of the arrays still let go of them,
     // so that the edit writes in place.
-    else Trabajo_Servicios().Copias_Suelta();
+    else Deshacer_Servicios().Copias_Suelta();
 }
 
 Edicion_En_Paso::~Edicion_En_Paso() {

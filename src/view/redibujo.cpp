@@ -1,4 +1,7 @@
 #include "view/redibujo.h"
+#include "view/pintura_servicios.h"
+#include "view/obra_vista_servicios.h"
+#include "work/arbol_servicios.h"
 #include "view/bloques_codigo.h"
 #include "view/seleccion_muestra.h"
 #include "view/pinta_rayo.h"
@@ -40,7 +43,6 @@
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
-#include "view/redibujo_servicios.h"
 #include "view/redibujo_zona.h"
 #include "work/vista.h"
 #include "view/zoom.h"
@@ -52,7 +54,6 @@ namespace qlm {
 
 namespace {
 
-auto& S() { return Servicios_Redibujo; }
 
 // The entities panel's count of points drawn: empty unless some of the points were left out.
 void puntos_dibujados_etiqueta() {
@@ -86,15 +87,15 @@ void obra_lineal() {
     if (hay_eje()) {
         Vista.Redibujo_Paso = QStringLiteral("35");
         if (Obra_Lineal.Obra_Lineal_Cambiada == -1) {
-            S().Clo_CREAR();
+            Obra_Vista_Servicios().Clo_CREAR();
             Obra_Lineal.Obra_Lineal_Cambiada = 0;
         }
-        if (S().Clo_Rasante_Hay()) {
+        if (Obra_Vista_Servicios().Clo_Rasante_Hay()) {
             Ventana().Control_Visible(QStringLiteral("FraPDF"), true);
             Ventana().Control_Texto(QStringLiteral("FraPDF"),
                                     QStringLiteral("OBRA LINEAL - Eje ") + QString::number(Sesion.Eje_Actual));
             if (Obra_Lineal.Obra_Lineal_Ver == -1 && Hay_Triangulos(w) && Obra_Lineal.Obra_Lineal_Calculando == 0)
-                S().Replanteo_Eje_Dibuja();
+                Obra_Vista_Servicios().Replanteo_Eje_Dibuja();
         }
     }
 }
@@ -119,7 +120,7 @@ void Documento_Cuentas() {
     // taken here from the document's own entities.
     Numero_Bloques();
     Ventana().Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
-    S().Vertices_Total_Muestra();
+    Arbol_Servicios().Vertices_Total_Muestra();
     Curvado_Numero_Vertices();
     Ventana().Lateral_Actualiza(QString());
 }
@@ -160,7 +161,7 @@ void Comprueba_Ali() {
             break;
         }
     }
-    if (cambio) Trabajo_Servicios().Arbol_de_Trabajo();
+    if (cambio) Arbol_Servicios().Arbol_de_Trabajo();
 }
 
 namespace {
@@ -184,7 +185,7 @@ void dibuja_una(int16_t conserva) {
             Doc.Dibujo_Actual = 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            Trabajo_Servicios().Arbol_de_Trabajo();
+            Arbol_Servicios().Arbol_de_Trabajo();
         }
         auto tipo = [] {
             const int32_t d = Doc.Dibujo_Actual;
@@ -194,7 +195,7 @@ void dibuja_una(int16_t conserva) {
         Comprueba_Ali();
         // Grade lines take the Kv they are drawn with into their codes, and the sections of a
         // longitudinal drawing's axis take its grade line as it is now.
-        S().Rasantes_Al_Dia();
+        Obra_Vista_Servicios().Rasantes_Al_Dia();
         paso = QStringLiteral("1 k");
         if (tipo() != tipos::Otros) ven.Control_Visible(QStringLiteral("fraaPDF"), false);
         paso = QStringLiteral("1a");
@@ -213,7 +214,7 @@ void dibuja_una(int16_t conserva) {
             Zoom_dibuja(2, -1);
         }
         paso = QStringLiteral("4");
-        S().Panel_Obra_Pon(true);
+        Obra_Vista_Servicios().Panel_Obra_Pon(true);
         paso = QStringLiteral("5");
         MOSTRAR_PROPIEDADES();
         if (Sesion.Lote_Dibujos == -1) {
@@ -268,7 +269,7 @@ void dibuja_una(int16_t conserva) {
         Numero_Bloques();
         ven.Icono_Visible(74, Bloques_Cuenta.Bloques_Numero >= 1);
         paso = QStringLiteral("9");
-        S().Vertices_Total_Muestra();
+        Arbol_Servicios().Vertices_Total_Muestra();
         paso = QStringLiteral("10");
         Curvado_Numero_Vertices();
         paso = QStringLiteral("11");
@@ -287,7 +288,7 @@ void dibuja_una(int16_t conserva) {
         r.Puntos = w.NPuntos;
         r.Textos = w.NTex;
         if (Vista.Capas_Recontar == -1 || Capas_Estado.Capas_Cambiadas == -1) {
-            Trabajo_Servicios().CAPAS_ACTUALIZA(int16_t(0));
+            Arbol_Servicios().CAPAS_ACTUALIZA(int16_t(0));
             Vista.Capas_Recontar = 0;
         }
         Limpieza_Atiende();
@@ -319,7 +320,7 @@ void dibuja_una(int16_t conserva) {
         if (conserva != -1 && Redibujo_Zona_Pinta(pic, encima)) {
             zona = true;
             puntos_dibujados_etiqueta();
-            S().Banda_Redibuja();
+            Pintura_Servicios().Banda_Redibuja();
             const double seg = double(Reloj_Ms() - t0) / 1000.0;
             Vista.Redibujo_Duracion = seg;
             ven.Control_Texto(QStringLiteral("LabXYZ3"), QStringLiteral("T= ") + Formato_Num(seg, 1) + QStringLiteral(" s"));
@@ -332,13 +333,13 @@ void dibuja_una(int16_t conserva) {
 
         paso = QStringLiteral("17");
         if (k == tipos::Seccion) {
-            S().Seccion_Tipo_Prepara();
+            Obra_Vista_Servicios().Seccion_Tipo_Prepara();
         } else if (k == tipos::Bloque) {
             Dibuja_InsertaBloq();
         }
         const bool en3d = En3D_Estado.Activa == -1;
         paso = QStringLiteral("18");
-        if (Foto.Foto_Visible == -1 && !en3d) S().Foto_Dibuja();
+        if (Foto.Foto_Visible == -1 && !en3d) Pintura_Servicios().Foto_Dibuja();
         Captura.Pol_Senalada = 0;
         if (Captura.Panel_Reja) Marcas_Dibuja();
 
@@ -457,7 +458,7 @@ void dibuja_una(int16_t conserva) {
         if (w.NPuntos > 0 && w.PtoNum.Limite_Superior() >= 0 && std::as_const(w).PtoNum[0] == QLatin1String("Bloque")) Dibuja_Insertar();
         paso = QStringLiteral("33");
         if (w.Ver_Bloques == 1) Codigo_Actual_Pon(QString());
-        S().Banda_Redibuja();
+        Pintura_Servicios().Banda_Redibuja();
         if (Vista.Escala_Color_Ver == -1) Escala_Color();
         if (!en3d) Ejes_XY_Dibuja();
         const double seg = double(Reloj_Ms() - t0) / 1000.0;

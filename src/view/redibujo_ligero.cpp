@@ -1,4 +1,7 @@
 #include "view/redibujo_ligero.h"
+#include "view/pintura_servicios.h"
+#include "view/obra_vista_servicios.h"
+#include "work/arbol_servicios.h"
 #include "view/bloques_codigo.h"
 #include "view/pinta_mdt.h"
 #include "view/pinta_flechas.h"
@@ -34,7 +37,6 @@
 #include "view/marcas_referencia.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
-#include "view/redibujo_servicios.h"
 #include "view/redibujo_zona.h"
 #include "work/vista.h"
 
@@ -45,7 +47,6 @@ namespace qlm {
 namespace {
 
 
-auto& servicios() { return Servicios_Redibujo; }
 
 QString nombre_activo() {
     const int32_t d = Doc.Dibujo_Actual;
@@ -75,7 +76,7 @@ void Dibuja_1(int16_t conserva) {
         auto& v = w.Vista_Estado;
         auto& f = w.Ver_Flags;
         if (v.K == 0) v.K = 1.0;
-        servicios().Panel_Obra_Pon(false);
+        Obra_Vista_Servicios().Panel_Obra_Pon(false);
         Color_control_por_capa();
         Picture& pic = Pic_Dibujo();
         if (conserva == 0) {
@@ -97,7 +98,7 @@ void Dibuja_1(int16_t conserva) {
         // after a command: the photo and the reference marks under the rest first.
         const bool plano = En3D_Estado.Activa != -1;
         if (conserva == 0) {
-            if (Foto.Foto_Visible == -1 && plano) servicios().Foto_Dibuja();
+            if (Foto.Foto_Visible == -1 && plano) Pintura_Servicios().Foto_Dibuja();
             // The highlight of the polyline under the cursor went with the picture: the next move
             // must draw it afresh, not toggle it off where it no longer is.
             Captura.Pol_Senalada = 0;
@@ -153,10 +154,10 @@ void Dibuja_1(int16_t conserva) {
             // The axis mark and the stake-out labels over the blocks and the colour scale, where
             // the full redraw leaves them.
             if (En3D_Estado.Activa != -1) Ejes_XY_Dibuja();
-            const bool replanteo = servicios().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
+            const bool replanteo = Obra_Vista_Servicios().Clo_Pol_Es_Replanteo(Doc.Dibujo_Actual);
             if (!replanteo && poli_eje_hay() && Obra_Lineal.Obra_Lineal_Calculando == 0 &&
                 Obra_Lineal.Obra_Lineal_Ver == -1)
-                servicios().Replanteo_Eje_Dibuja();
+                Obra_Vista_Servicios().Replanteo_Eje_Dibuja();
             if (barra) Escala_Grafica_Termina();
             entero = conserva == 0 && plano;
         } else {
@@ -302,7 +303,7 @@ void Color_control_por_capa() {
                 cambio = true;
             }
         }
-        if (cambio) Trabajo_Servicios().LISTA_DE_CAPAS();
+        if (cambio) Arbol_Servicios().LISTA_DE_CAPAS();
     });
 }
 

@@ -25,7 +25,6 @@
 #include "view/pinta_puntos.h"
 #include "view/pintores.h"
 #include "view/poli_edicion_estado.h"
-#include "view/redibujo_servicios.h"
 #include "view/redibujo_zona_consultas.h"
 #include "view/redibujo_zona_curvas.h"
 #include "view/redibujo_zona_entidades.h"

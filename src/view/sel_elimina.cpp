@@ -1,5 +1,5 @@
 #include "view/sel_elimina.h"
-#include "work/trabajo_servicios.h"
+#include "work/deshacer_servicios.h"
 #include "view/triangulos_indice.h"
 #include "view/indices_edicion.h"
 
@@ -484,7 +484,7 @@ void Sel_elimina(int32_t puntos, int32_t polilineas, int32_t textos, int32_t& tr
             sana = Limpieza_Sana();
             edicion = Edicion_Puntos_Empieza(true);
             empezado = Deshacer_Paso_Empieza();
-            if (!empezado) Trabajo_Servicios().Copias_Suelta();
+            if (!empezado) Deshacer_Servicios().Copias_Suelta();
             // Only the points, the triangles around them and the polylines through them change:
             // the next redraw may repaint that area alone.
             if (!bloque && !triangulos_quitados && !(polilineas == 1 && s.NSelPol > 0) && !(textos == 1 && s.NSelTex > 0))

@@ -16,7 +16,6 @@
 #include "view/vista_3d_ordenes.h"
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "view/seleccion_muestra.h"
 #include "view/zoom.h"
 #include "core/codigos_orden.h"
@@ -268,7 +267,7 @@ void Vista3D_Mano_Activa() {
 void Vista3D_Escape() {
     if (Hay_Seleccion() || En3D_Estado.Activa != -1) return;
     int tecla = 27, mayus = 0;
-    Servicios_Redibujo.Form_KeyDown(tecla, mayus);
+    Orden_Servicios().Form_KeyDown(tecla, mayus);
 }
 
 } // namespace qlm

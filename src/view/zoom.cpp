@@ -1,4 +1,5 @@
 #include "view/zoom.h"
+#include "work/arbol_servicios.h"
 #include "view/interaccion.h"
 
 #include "view/capa_terreno.h"
@@ -15,7 +16,6 @@
 #include "view/marcas.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "work/vista.h"
 
 #include <algorithm>
@@ -194,7 +194,7 @@ void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles) {
     IVentana& ven = Ventana();
     ven.Estado_Texto_Pon(QStringLiteral("Zoom todo Perfiles "));
     // The drawings in the order of the work tree's nodes (group nodes hold none).
-    const std::vector<int32_t> nodos = Servicios_Redibujo.Arbol_Dibujos_En_Orden();
+    const std::vector<int32_t> nodos = Arbol_Servicios().Arbol_Dibujos_En_Orden();
     const int32_t total = int32_t(nodos.size());
     int16_t partes = 0;
     const int32_t paso = std::max<int32_t>(1, Progreso_Paso(total, partes, -1));

@@ -1,4 +1,5 @@
 #include "work/constructores.h"
+#include "work/arbol_servicios.h"
 #include "work/rejillas_servicios.h"
 
 #include "work/sel_indices.h"
@@ -7,7 +8,6 @@
 #include "core/puntos_arreglos.h"
 #include "work/en3d_estado.h"
 #include "work/giro_3d.h"
-#include "work/trabajo_servicios.h"
 
 #include <limits>
 
@@ -238,7 +238,7 @@ void Capa_Anade(const QString& nombre, int16_t activa, int32_t color, int32_t ti
     c.Color = color;
     c.Tipo = tipo16;
     W.CapaActual = actual;
-    Trabajo_Servicios().LISTA_DE_CAPAS();
+    Arbol_Servicios().LISTA_DE_CAPAS();
 }
 
 } // namespace qlm

@@ -1,4 +1,6 @@
 #include "work/deshacer.h"
+#include "work/redibujo_servicios.h"
+#include "work/deshacer_servicios.h"
 #include "work/rejillas_servicios.h"
 #include "work/vista.h"
 
@@ -8,7 +10,6 @@
 #include "work/sel_indices.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "work/trabajo_servicios.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -148,7 +149,7 @@ bool rellena(int32_t q, Rellenado& h) {
     const Limpieza_Estado sana = era_la_obra ? Limpieza_Sana() : Limpieza_Estado{};
     if (era_la_obra) rejillas = Rejillas_Servicios().Edicion_Puntos_Empieza(true);
     else rejillas = Edicion_Puntos{};
-    Trabajo_Servicios().Copias_Suelta();
+    Deshacer_Servicios().Copias_Suelta();
     suelta_registro();
     Trabajo t;
     t.NPuntos = a.Puntos.NPuntos, t.NTri = a.Triangulos.NTri;
@@ -220,8 +221,8 @@ bool restaura(int32_t pos) {
     } else {
         Rejillas_Servicios().Edicion_Restaura_Termina(rejillas);
     }
-    if (leido && e.Curvas[size_t(pos)]) Trabajo_Servicios().Curvado_Repone();
-    if (leido) Trabajo_Servicios().Dibuja(0, 0);
+    if (leido && e.Curvas[size_t(pos)]) Deshacer_Servicios().Curvado_Repone();
+    if (leido) Redibujo_Servicios().Dibuja(0, 0);
     Trabajo_Cambiado();
     return true;
 }
@@ -355,7 +356,7 @@ bool Deshacer_Paso_Empieza() {
     e.Hueco[size_t(p)] = true;
     e.Paso[size_t(p)] = nullptr;
     suelta_registro();
-    Trabajo_Servicios().Copias_Suelta();
+    Deshacer_Servicios().Copias_Suelta();
     return true;
 }
 
@@ -394,7 +395,7 @@ bool Deshacer_Paso_Junta_Empieza() {
     }
     vacia(e.Anillo[size_t(p)]);
     suelta_registro();
-    Trabajo_Servicios().Copias_Suelta();
+    Deshacer_Servicios().Copias_Suelta();
     return true;
 }
 

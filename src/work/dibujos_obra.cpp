@@ -1,4 +1,6 @@
 #include "work/dibujos_obra.h"
+#include "work/redibujo_servicios.h"
+#include "work/arbol_servicios.h"
 
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -9,7 +11,6 @@
 #include "platform/dialogo_propiedades.h"
 #include "work/espera.h"
 #include "work/ventana.h"
-#include "work/trabajo_servicios.h"
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ void anade_dibujo(const Tipo_Nuevo& t, void (*final)()) {
             d.Tipo = t.tipo;
             d.Nombre = QString::fromUtf8(t.prefijo) + Dibujo_Busca_Tipo(t.tipo);
             Trabajo_Cambiado();
-            Trabajo_Servicios().Arbol_de_Trabajo();
+            Arbol_Servicios().Arbol_de_Trabajo();
             if (final) final();
         } catch (...) {
             Espera_Estado(0); // a failed command never leaves the window busy
@@ -113,17 +114,17 @@ void M_Anade_planta(const QString& nombre, int16_t mantiene) {
         d.Tipo = tipos::Planta;
         d.Nombre = nombre;
         Trabajo_Cambiado();
-        Trabajo_Servicios().Arbol_de_Trabajo();
+        Arbol_Servicios().Arbol_de_Trabajo();
     });
 }
 
 namespace {
-void redibujo() { Trabajo_Servicios().Dibuja(0, 0); }
+void redibujo() { Redibujo_Servicios().Dibuja(0, 0); }
 // A typical section is framed afresh rather than drawn at the view of the previous drawing.
-void reencuadre() { Trabajo_Servicios().Vista_Refresca(); }
+void reencuadre() { Redibujo_Servicios().Vista_Refresca(); }
 // A document drawing shows its text box: the window is laid out again.
 void redibujo_y_disposicion() {
-    Trabajo_Servicios().Dibuja(0, 0);
+    Redibujo_Servicios().Dibuja(0, 0);
     Ventana().Form_Resize();
 }
 } // namespace
@@ -146,7 +147,7 @@ void M_crea_Plano() {
     d.Nombre = QStringLiteral("Plano ") + QString::number(Dibujos_Obra.Dibujos_Por_Tipo[por_tipo::Planos].Numero + 1);
     Dibujo_Ultimo_Activa();
     Trabajo_Cambiado();
-    Trabajo_Servicios().Arbol_de_Trabajo();
+    Arbol_Servicios().Arbol_de_Trabajo();
 }
 
 namespace {
@@ -165,7 +166,7 @@ void documento_nuevo(const QString& texto, QString& nombre) {
     texto_documento_pon(texto);
     Dibujo_Ultimo_Activa();
     Trabajo_Cambiado();
-    Trabajo_Servicios().Arbol_de_Trabajo();
+    Arbol_Servicios().Arbol_de_Trabajo();
 }
 
 } // namespace
@@ -194,7 +195,7 @@ void M_crea_Doc(const QString& texto, const QString& nombre) {
             Quiloma_Lee1(q);
             texto_documento_pon(texto);
             Trabajo_Cambiado();
-            Trabajo_Servicios().Arbol_de_Trabajo();
+            Arbol_Servicios().Arbol_de_Trabajo();
             Ventana().Documento_Muestra();
             return;
         }

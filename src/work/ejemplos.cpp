@@ -1,4 +1,5 @@
 #include "work/ejemplos.h"
+#include "work/redibujo_servicios.h"
 
 #include "work/constructores.h"
 #include "work/empaquetado.h"
@@ -15,7 +16,6 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
-#include "work/trabajo_servicios.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -65,7 +65,7 @@ int16_t Ejemplo_Abre(const QString& ruta) {
     Ventana().Recientes_Refresca();
     // Untitled, as a new work: saving asks where.
     Titulo_Pon_Ruta(Ruta_Trabajo_Nuevo(), QStringLiteral(" : "));
-    Trabajo_Servicios().Dibuja(0, 0);
+    Redibujo_Servicios().Dibuja(0, 0);
     return -1;
 }
 

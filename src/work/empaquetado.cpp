@@ -1,4 +1,7 @@
 #include "work/empaquetado.h"
+#include "work/redibujo_servicios.h"
+#include "work/carga_servicios.h"
+#include "work/arbol_servicios.h"
 #include "work/orden_servicios.h"
 
 #include "work/deshacer.h"
@@ -11,7 +14,6 @@
 #include "work/en3d_claves.h"
 #include "work/en3d_estado.h"
 #include "work/giro_3d.h"
-#include "work/trabajo_servicios.h"
 
 #include <algorithm>
 
@@ -228,7 +230,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
             puntos_de(d.Puntos, W);
             paso = QStringLiteral("2");
             tri_pol_capas_de(d);
-            Orden_Servicios().Foto_Desempaqueta();
+            Carga_Servicios().Foto_Desempaqueta();
             // The drawing's own 3D view settings.
             En3D_Saca_val();
             // A current layer outside the layers (or outside 16 bits) is brought into 0..NCapas.
@@ -249,7 +251,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
                 W.Ver_Bloques = val_primer_caracter(d.Dibujo_Opciones);
             // A drawing that held contours gets them again, computed from its model (the engine keeps
             // what it computed last, so an unchanged model costs nothing).
-            Trabajo_Servicios().Curvado_Al_Cargar(d.Curvado_Datos.NCurvas);
+            Carga_Servicios().Curvado_Al_Cargar(d.Curvado_Datos.NCurvas);
             // Contours left by a quiet walk are recomputed for the new drawing by the contour
             // engine, which comes with the terrain display.
             if (a.Usar_Ajustes == -1 && Hay_Triangulos(W)) {
@@ -258,7 +260,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
                 t.Curvas_Metodo = 1;
             }
             paso = QStringLiteral("5");
-            Trabajo_Servicios().LISTA_DE_CAPAS();
+            Arbol_Servicios().LISTA_DE_CAPAS();
             Metodo_Decodifica(t.MDT_Metodo, W.MDT_Color_Por_Pol);
             if (q == 0 && !Sesion.Lote_Dibujos) Ventana().Exageracion_Pon(W.Vista_Estado.K);
             r = -1;
@@ -268,15 +270,15 @@ int16_t Quiloma_Lee1(int16_t& q) {
             Dibujos_Tipo_Mira();
             paso = QStringLiteral("9");
             if (d.Perfil_Bloque.Marca == QLatin1String("Redibuja") && q == 0) {
-                Trabajo_Servicios().Zoom_Todo();
-                Trabajo_Servicios().Zoom_Todo();
+                Redibujo_Servicios().Zoom_Todo();
+                Redibujo_Servicios().Zoom_Todo();
                 Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Marca.clear();
             }
         });
     // The flag of step 4 only guards the unpack itself: the loader's own flag is kept.
     Sesion.Carga_En_Curso = carga_previa;
     if (!ok) return 0;
-    Trabajo_Servicios().En3D_Dibujo_Desempaquetado(vista_previa);
+    Redibujo_Servicios().En3D_Dibujo_Desempaquetado(vista_previa);
     return r;
 }
 
@@ -312,8 +314,8 @@ void M_Dibujo_Pon(int32_t n, int16_t q) {
         // The tree is rebuilt once the switch is made, so it and the labels above it name the
         // drawing now active, not the one just left.
         if (q == 0) {
-            Trabajo_Servicios().Arbol_de_Trabajo();
-            Trabajo_Servicios().Dibuja_1(0);
+            Arbol_Servicios().Arbol_de_Trabajo();
+            Redibujo_Servicios().Dibuja_1(0);
         }
     });
 }

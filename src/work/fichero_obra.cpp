@@ -1,4 +1,7 @@
 #include "work/fichero_obra.h"
+#include "work/redibujo_servicios.h"
+#include "work/carga_servicios.h"
+#include "work/arbol_servicios.h"
 
 #include "work/autoguardado.h"
 #include "core/claves.h"
@@ -20,7 +23,6 @@
 #include "work/espera.h"
 #include "work/ventana.h"
 #include "work/en3d_estado.h"
-#include "work/trabajo_servicios.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,7 +130,7 @@ void Fichero_Abrir() {
         if (Fichero_Carga(ruta, 0) != -1) return;
         ajuste_top_pon(carpeta_de(ruta));
         // The linear work of the current axis or a platform is drawn over the fresh picture.
-        if (obra_lineal_visible()) Trabajo_Servicios().Dibuja(0, 0);
+        if (obra_lineal_visible()) Redibujo_Servicios().Dibuja(0, 0);
     });
 }
 
@@ -176,7 +178,7 @@ int16_t Quiloma_Lee(const Dibujo_Antiguo& a) {
             t.Color_Finas = c.Color_Finas;
             t.Color_Maestras = c.Color_Maestras;
         }
-        Trabajo_Servicios().LISTA_DE_CAPAS();
+        Arbol_Servicios().LISTA_DE_CAPAS();
         r = -1;
     });
     if (!ok) Sesion.Carga_En_Curso = 0;
@@ -202,7 +204,7 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
             return;
         }
         Bandera_Activa carga(Sesion.Carga_En_Curso);
-        Trabajo_Servicios().Perfil_Barra_Oculta();
+        Carga_Servicios().Perfil_Barra_Oculta();
         {
             Espera_Guarda espera;
             Barra_Progreso_Valor(80);
@@ -223,13 +225,13 @@ int16_t Fichero_Carga(const QString& ruta, int16_t q) {
                 Quiloma_Lee1(q0);
             }
             // Sheet formats print as wide as their own entities, whatever build saved the work.
-            Trabajo_Servicios().Formatos_Extension_Todos();
-            Trabajo_Servicios().Arbol_de_Trabajo();
+            Carga_Servicios().Formatos_Extension_Todos();
+            Arbol_Servicios().Arbol_de_Trabajo();
             Barra_Progreso_Valor(100);
         }
         Sesion.Eje_Actual = 1;
-        Trabajo_Servicios().Eje_Trabajo_Abierto();
-        if (q == 0) Trabajo_Servicios().Dibuja_Si_Se_Ve();
+        Carga_Servicios().Eje_Trabajo_Abierto();
+        if (q == 0) Redibujo_Servicios().Dibuja_Si_Se_Ve();
         cargado = -1;
     });
     if (cargado != -1) return 0;

@@ -1,4 +1,6 @@
 #include "work/importar_dibujos.h"
+#include "work/redibujo_servicios.h"
+#include "work/arbol_servicios.h"
 
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
@@ -10,7 +12,6 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_propiedades.h"
 #include "work/espera.h"
-#include "work/trabajo_servicios.h"
 
 #include <QFileInfo>
 
@@ -108,8 +109,8 @@ void importa(const QString& modo) {
     int16_t q = 0;
     Quiloma_Lee1(q);
     if (ruta == QLatin1String("Ok")) {
-        Trabajo_Servicios().Arbol_de_Trabajo();
-        Trabajo_Servicios().Dibuja(0, 0);
+        Arbol_Servicios().Arbol_de_Trabajo();
+        Redibujo_Servicios().Dibuja(0, 0);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "work/limpieza.h"
+#include "work/redibujo_servicios.h"
+#include "work/arbol_servicios.h"
 #include "work/orden_servicios.h"
 
 #include "work/seleccion_estado.h"
@@ -10,7 +12,6 @@
 #include "work/en3d_estado.h"
 #include "work/vista.h"
 #include "work/deshacer_paso.h"
-#include "work/trabajo_servicios.h"
 
 #include <algorithm>
 #include <array>
@@ -309,7 +310,7 @@ void Limpia_MDT() {
 void Limpia_Sel() {
     Guarda_Procedimiento(QStringLiteral("Limpia_Sel "), [] {
         // Entities outside the layer table go to the last layer, so there must be one.
-        if (W.NCapas < 1) Trabajo_Servicios().Capa_Crear_Dialogo();
+        if (W.NCapas < 1) Arbol_Servicios().Capa_Crear_Dialogo();
         auto cuenta = [](int32_t& n, const Arreglo<int32_t>& lista, int32_t maximo) {
             if (n > maximo) n = maximo;
             if (n > ub(lista)) n = ub(lista);
@@ -360,7 +361,7 @@ void Limpia_Sel() {
 void Limpia_Capas() {
     Guarda_Procedimiento(QStringLiteral("Limpia_Capas "), [] {
         // A drawing without layers asks for one.
-        if (W.NCapas < 1) Trabajo_Servicios().Capa_Crear_Dialogo();
+        if (W.NCapas < 1) Arbol_Servicios().Capa_Crear_Dialogo();
         const int32_t b = ub(W.Capa_Datos);
         if (b < W.NCapas) W.NCapas = b;
         for (int32_t i = 1; i <= W.NCapas; ++i)
@@ -449,7 +450,7 @@ void Limpia_Dibujos() {
             Doc.Dibujo_Actual = recordado ? nuevo_recordado : 1;
             int16_t q = 0;
             Quiloma_Lee1(q);
-            Trabajo_Servicios().Dibuja_1(0);
+            Redibujo_Servicios().Dibuja_1(0);
         } else {
             Doc.Dibujo_Actual = nuevo_activo;
         }

@@ -1,4 +1,6 @@
 #include "work/nuevo_trabajo.h"
+#include "work/redibujo_servicios.h"
+#include "work/arbol_servicios.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -15,7 +17,6 @@
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "work/en3d_estado.h"
-#include "work/trabajo_servicios.h"
 
 #include <QDir>
 #include <cstring>
@@ -50,7 +51,7 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
     else W.Vista_Estado.K = 1.0;
 
     if (mantiene_capas && W.NCapas != 0) {
-        Trabajo_Servicios().CAPAS_ACTUALIZA(0);
+        Arbol_Servicios().CAPAS_ACTUALIZA(0);
     } else {
         const int32_t n = std::max(0, W.NPuntos);
         W.PtoCapa.Redim(n);
@@ -73,16 +74,16 @@ void limpia_dibujo(bool mantiene_capas, bool nuevo_trabajo) {
 
     Borra_Curvado();
     Borra_MDT();
-    Trabajo_Servicios().MaximosyMinimos(0);
-    Trabajo_Servicios().CAPAS_ACTUALIZA(0);
+    Redibujo_Servicios().MaximosyMinimos(0);
+    Arbol_Servicios().CAPAS_ACTUALIZA(0);
     // The layers as the check before every command leaves them, so that an empty drawing does not
     // read as changed after the first command.
     Limpia_Capas();
-    Trabajo_Servicios().Zoom_dibuja(2, 0);
-    Trabajo_Servicios().Arbol_de_Trabajo();
+    Redibujo_Servicios().Zoom_dibuja(2, 0);
+    Arbol_Servicios().Arbol_de_Trabajo();
     Dibujo_Picture_Limpia();
     if (nuevo_trabajo) M_inicia_fichero();
-    Trabajo_Servicios().Dibuja(0, 0);
+    Redibujo_Servicios().Dibuja(0, 0);
 }
 
 } // namespace
@@ -99,7 +100,7 @@ void M_inicia_fichero() {
         tabla_de_un_dibujo();
         titulo_de_trabajo_nuevo();
         Ficheros_Registra(Ruta_Trabajo_Nuevo());
-        Trabajo_Servicios().Arbol_de_Trabajo();
+        Arbol_Servicios().Arbol_de_Trabajo();
     });
 }
 
@@ -117,7 +118,7 @@ namespace {
 
 void trabajo_nuevo() {
     // A new work starts in the plan.
-    if (En3D_Estado.Activa == -1) Trabajo_Servicios().Vision_3D(0);
+    if (En3D_Estado.Activa == -1) Redibujo_Servicios().Vision_3D(0);
     Borra_Todo();
     M_inicia_fichero();
     Dibujo_Nuevo_Limpia2(0);

@@ -1,9 +1,9 @@
-// What the work, the view and the subsystems ask of the command machinery above them: starting and
-// ending an interactive command, running a command by its code, the mouse's cancel, the labels of
-// a command's steps, the photo taken out of a stored work, the whole drawing turned, the
-// selection marked on the drawing and the polyline the picker takes under the cursor. The program
-// sets them at start-up (Servicios_Conecta in app/); one left unset does nothing (and answers
-// nothing).
+// Running a command: what the work, the view and the subsystems ask of the command machinery above
+// them: starting and ending an interactive command, running a command by its code, the mouse's
+// cancel, the labels of a command's steps, the whole drawing turned, the selection marked on the
+// drawing, the polyline the picker takes under the cursor and a key handed to the window's key
+// handler. Servicios_Conecta (app/servicios.cpp) connects every entry; the seams' test names any
+// left unset.
 #pragma once
 
 #include <QString>
@@ -22,9 +22,9 @@ struct Servicios_Orden {
     Entrada<void()> mn_Raton1_Cancelar_Click{"Servicios_Orden", "mn_Raton1_Cancelar_Click"};
     // The two prompts of a command's step, by its icon number.
     Entrada<void(int32_t numero, QString& paso1, QString& paso2)> Etiqueta_Ico{"Servicios_Orden", "Etiqueta_Ico"};
-    Entrada<void()> Foto_Desempaqueta{"Servicios_Orden", "Foto_Desempaqueta"};
     Entrada<void(double cx, double cy, double angulo)> Girar_Todo{"Servicios_Orden", "Girar_Todo"};
     Entrada<void()> Seleccion_Marca{"Servicios_Orden", "Seleccion_Marca"};
+    Entrada<void(int tecla, int mayusculas)> Form_KeyDown{"Servicios_Orden", "Form_KeyDown"};  // the window's key handler
     // The polyline under (x, y) as the polyline picker takes it: `pol` (0 none) and its segment.
     Entrada<void(double x, double y, int32_t& pol, int32_t& seg)> Polilinea_cercana{"Servicios_Orden", "Polilinea_cercana"};
 };

@@ -1,7 +1,7 @@
 // What the work's own edits (the constructors, the undo ring) ask of the pickers' grids above
 // them: to be kept in step with a point edit or with arrays replaced whole, instead of being
-// rebuilt at the next pick. The program sets them at start-up (Servicios_Conecta in app/); unset,
-// nothing is kept in step and the grids are built again when next asked for.
+// rebuilt at the next pick. Servicios_Conecta (app/servicios.cpp) connects every entry; the seams'
+// test names any left unset.
 #pragma once
 
 #include "work/sel_indices.h"

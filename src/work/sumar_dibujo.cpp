@@ -1,4 +1,6 @@
 #include "work/sumar_dibujo.h"
+#include "work/redibujo_servicios.h"
+#include "work/carga_servicios.h"
 
 #include "work/dibujos_obra.h"
 #include "work/empaquetado.h"
@@ -6,7 +8,6 @@
 #include "core/estado.h"
 #include "work/fichero_estado.h"
 #include "core/puntos_arreglos.h"
-#include "work/trabajo_servicios.h"
 
 namespace qlm {
 
@@ -103,7 +104,7 @@ void Sumar_Dibujo(int32_t& fuente, int16_t& con_mdt, int16_t sin_zoom, int16_t s
         Dibujo origen = Doc.Dibujos[fuente == -1 ? 0 : fuente];
         Dibujo resultado = Doc.Dibujos[destino];
         // The source takes the road superelevation of the destination's station (a cross section).
-        if (peralte == -1) Trabajo_Servicios().Peralte_Suma(origen, resultado.Perfil_Bloque.Valores[0]);
+        if (peralte == -1) Carga_Servicios().Peralte_Suma(origen, resultado.Perfil_Bloque.Valores[0]);
         Sumar_Contenido(resultado, origen, con_mdt == -1, sin_textos);
 
         // Commit: the destination takes the merged record and is unpacked again.
@@ -111,7 +112,7 @@ void Sumar_Dibujo(int32_t& fuente, int16_t& con_mdt, int16_t sin_zoom, int16_t s
         fuente = destino;
         int16_t q = 0;
         Quiloma_Lee1(q);
-        if (sin_zoom == 0) Trabajo_Servicios().Zoom_Todo();
+        if (sin_zoom == 0) Redibujo_Servicios().Zoom_Todo();
         Quiloma_Haz1();
         Trabajo_Cambiado();
     });

@@ -1,6 +1,6 @@
 #include "work/vista.h"
+#include "work/redibujo_servicios.h"
 
-#include "work/trabajo_servicios.h"
 #include "work/ventana.h"
 
 namespace qlm {
@@ -23,7 +23,7 @@ Picture& Pic_Dibujo() {
     // paints it anyway.
     if (Vista.Pintura_Pendiente == -1 && Sesion.Redibujando == 0 && Sesion.Carga_En_Curso == 0) {
         Vista.Pintura_Pendiente = 0;
-        Trabajo_Servicios().Dibuja(0, 0);
+        Redibujo_Servicios().Dibuja(0, 0);
     }
     if (!Vista.Pic_Propia) Vista.Pic_Propia = std::make_unique<Picture>(Ancho_Propio, Alto_Propio);
     return *Vista.Pic_Propia;

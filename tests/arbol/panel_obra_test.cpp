@@ -3,6 +3,7 @@
 #include "core/prueba_obra.h"
 #include "model/arbol_trabajo.h"
 #include "model/panel_obra.h"
+#include "road/panel_obra_ordenes.h"
 #include "view/redibujo.h"
 #include "prueba_util.h"
 

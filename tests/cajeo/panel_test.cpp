@@ -4,6 +4,7 @@
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
+#include "road/panel_obra_ordenes.h"
 #include "obra_cajeo.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"

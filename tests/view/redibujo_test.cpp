@@ -1,4 +1,6 @@
 #include "view/interaccion.h"
+#include "view/pintura_servicios.h"
+#include "view/obra_vista_servicios.h"
 #include "view/sel_estado.h"
 #include "work/seleccion_estado.h"
 #include "core/error_vb.h"
@@ -12,7 +14,6 @@
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
-#include "view/redibujo_servicios.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 #include "view/zoom.h"
@@ -42,8 +43,12 @@ struct Ventana_Registro : IVentana {
 
 // Puts the services back as they were when the test ends.
 struct Servicios_Guarda {
-    Servicios_Redibujo_Datos previo = Servicios_Redibujo;
-    ~Servicios_Guarda() { Servicios_Redibujo = previo; }
+    Servicios_Obra_Vista obra = Obra_Vista_Servicios();
+    Servicios_Pintura pintura = Pintura_Servicios();
+    ~Servicios_Guarda() {
+        Obra_Vista_Servicios() = obra;
+        Pintura_Servicios() = pintura;
+    }
 };
 
 struct Redibujo : testing::Test {
@@ -56,10 +61,9 @@ struct Redibujo : testing::Test {
     // Each service notes its name and the step the redraw was in.
     void registra() {
         auto nota = [this](const char* n) { orden << QStringLiteral("%1@%2").arg(QLatin1String(n), Vista.Redibujo_Paso.trimmed()); };
-        auto& s = Servicios_Redibujo;
-        s.Panel_Obra_Pon = [=](bool) { nota("FRA_Pdef"); };
-        s.Dibuja_Cuadricula = [=](Picture&) { nota("cuadricula"); };
-        s.Clo_CREAR = [=] { nota("obra_lineal"); };
+        Obra_Vista_Servicios().Panel_Obra_Pon = [=](bool) { nota("FRA_Pdef"); };
+        Pintura_Servicios().Dibuja_Cuadricula = [=](Picture&) { nota("cuadricula"); };
+        Obra_Vista_Servicios().Clo_CREAR = [=] { nota("obra_lineal"); };
     }
 
     void terreno() {
@@ -132,7 +136,7 @@ TEST_F(Redibujo, LoteYDocumento) {
 TEST_F(Redibujo, FalloDeUnPasoSeInformaConSuEtiqueta) {
     terreno();
     Vista_Refresca();
-    Servicios_Redibujo.Dibuja_Cuadricula = [](Picture&) { throw ErrorVB(11, QStringLiteral("División por cero")); };
+    Pintura_Servicios().Dibuja_Cuadricula = [](Picture&) { throw ErrorVB(11, QStringLiteral("División por cero")); };
     Dibuja(0, 0);
     ASSERT_FALSE(prueba::Guion().informes.empty());
     EXPECT_TRUE(prueba::Guion().informes.back().mensaje.contains(
@@ -179,7 +183,7 @@ TEST_F(Redibujo, ObraLinealSoloSiCambio) {
     prueba::Polilinea_Vista(1, 2, -3001);
     Vista_Refresca();
     int regeneraciones = 0;
-    Servicios_Redibujo.Clo_CREAR = [&] { ++regeneraciones; };
+    Obra_Vista_Servicios().Clo_CREAR = [&] { ++regeneraciones; };
     Obra_Lineal.Obra_Lineal_Cambiada = -1;
     Dibuja(0, 0);
     Dibuja(0, 0);
@@ -195,8 +199,8 @@ TEST_F(Redibujo, LabelsOverTheColourScaleInBothRedraws) {
     prueba::Polilinea_Vista(1, 2, -3001);
     Vista_Refresca();
     registra();
-    Servicios_Redibujo.Replanteo_Eje_Dibuja = [this] { orden << QStringLiteral("replanteo"); };
-    Servicios_Redibujo.Clo_Rasante_Hay = [] { return true; };
+    Obra_Vista_Servicios().Replanteo_Eje_Dibuja = [this] { orden << QStringLiteral("replanteo"); };
+    Obra_Vista_Servicios().Clo_Rasante_Hay = [] { return true; };
     W.Ver_Flags.Terreno.MDT_Coloreado = 1;  // the scale shows over a coloured model
     ven.orden = &orden;
     Obra_Lineal.Obra_Lineal_Ver = -1;

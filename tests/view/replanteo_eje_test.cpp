@@ -2,12 +2,12 @@
 // shown, never for an axis on a layer that is off, and with several axes the current one drawn
 // again on top.
 #include "core/registros.h"
+#include "view/obra_vista_servicios.h"
 #include "model/replanteo_eje_dibuja.h"
 #include "pinta_prueba.h"
 #include "work/vista.h"
 #include "view/obra_lineal_estado.h"
 #include "view/redibujo_ligero.h"
-#include "view/redibujo_servicios.h"
 
 #include <gtest/gtest.h>
 
@@ -94,13 +94,13 @@ TEST_F(Replanteo_Eje, PintaElDeCadaEjeVisible) {
 TEST_F(Replanteo_Eje, NoSobreElPropioReplanteo) {
     Obra_Lineal.Obra_Lineal_Ver = -1;
     W.Vista_Estado.Extremos_Hechos = -1;
-    const auto guarda = Servicios_Redibujo.Replanteo_Eje_Dibuja.Rutina();
+    const auto guarda = Obra_Vista_Servicios().Replanteo_Eje_Dibuja.Rutina();
     int pintados = 0;
-    Servicios_Redibujo.Replanteo_Eje_Dibuja = [&] { ++pintados; };
+    Obra_Vista_Servicios().Replanteo_Eje_Dibuja = [&] { ++pintados; };
     Dibuja_1(0);
     EXPECT_EQ(pintados, 1);
     Doc.Dibujos[1].Nombre = QStringLiteral("Replanteo Eje 1 ");
     Dibuja_1(0);
     EXPECT_EQ(pintados, 1);
-    Servicios_Redibujo.Replanteo_Eje_Dibuja = guarda;
+    Obra_Vista_Servicios().Replanteo_Eje_Dibuja = guarda;
 }

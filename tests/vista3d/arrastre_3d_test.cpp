@@ -11,7 +11,6 @@
 #include "view/extremos.h"
 #include "view/proyeccion_3d.h"
 #include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "work/vista.h"
 #include "view/vista_prueba.h"
 

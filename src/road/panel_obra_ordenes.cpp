@@ -1,12 +1,15 @@
-#include "model/panel_obra.h"
-#include "work/orden_servicios.h"
+#include "road/panel_obra_ordenes.h"
 
-#include "work/empaquetado.h"
-#include "model/arbol_trabajo.h"
-#include "platform/dialogos.h"
-#include "view/redibujo.h"
-#include "view/redibujo_servicios.h"
 #include "core/codigos_orden.h"
+#include "model/arbol_trabajo.h"
+#include "model/panel_obra.h"
+#include "platform/dialogos.h"
+#include "road/cajeo_ajustes.h"
+#include "road/peralte_ajustes.h"
+#include "road/peralte_dibujos.h"
+#include "view/redibujo.h"
+#include "work/empaquetado.h"
+#include "work/orden_servicios.h"
 
 #include <algorithm>
 
@@ -14,7 +17,7 @@ namespace qlm {
 
 namespace {
 
-QString tipo_activo() {
+QString panel_tipo_activo() {
     const int32_t a = Doc.Dibujo_Actual;
     return a >= 1 && a <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()) ? Doc.Dibujos[a].Tipo : QString();
 }
@@ -23,7 +26,7 @@ QString tipo_activo() {
 
 void IcoN1_Tocado(int Index) {
     Panel_Obra_Datos& p = Panel_Obra;
-    const QString tipo = tipo_activo();
+    const QString tipo = panel_tipo_activo();
     if (tipo == tipos::Planta) {
         if (p.Panel_Obra_Activo == -1) {
             if (Index == 1) p.Panel_Obra_Reducido = p.Panel_Obra_Reducido == -1 ? 0 : -1;
@@ -56,12 +59,15 @@ void IcoN1_Tocado(int Index) {
     }
     Dibuja(0, 0);
     if (tipo != tipos::Seccion) return;
-    Servicios_Redibujo.Taludes_Edita();
-    Servicios_Redibujo.Peralte_Demo(false);
+    {
+        int16_t cancela = 0, nada = 0;
+        Taludes_Propiedades(cancela, nada);
+    }
+    Peralte_Demo();
 }
 
 void Seleccion_ST_Rasante() {
-    const bool seccion = tipo_activo() == tipos::Seccion;
+    const bool seccion = panel_tipo_activo() == tipos::Seccion;
     const int r = seccion ? MsgBox(QStringLiteral("¿Quienes anular la selección de esta Sección Tipo?"),
                                    msg::OkCancelar | msg::Informacion, QStringLiteral("Sección Tipo seleccionada"))
                           : MsgBox(QStringLiteral("¿Quienes anular la selección de la Rasante ?"),
@@ -77,6 +83,16 @@ void Seleccion_ST_Rasante() {
     Quiloma_Haz();
     Dibuja(0, 0);
     Arbol_de_Trabajo();
+}
+
+void labPDF_Click() {
+    if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Arbol_Hasta(Doc)) return;
+    if (Doc.Dibujos[Doc.Dibujo_Actual].Tipo != tipos::Seccion) return;
+    int16_t cancela = 0, nada = 0;
+    Taludes_Propiedades(cancela, nada);
+    Dibuja(0, 0);
+    // The superelevation shows on the section only while it is applied.
+    if (Peralte_Ajustes.Peralte_SiNo == 1) Peralte_Demo();
 }
 
 } // namespace qlm
