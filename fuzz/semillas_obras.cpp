@@ -2,6 +2,7 @@
 
 #include "objetivo.h"
 
+#include "core/estado.h"
 #include "core/fichero_top.h"
 
 #include <QDir>
@@ -102,6 +103,13 @@ QString Fichero_Temporal(const QString& nombre, const QByteArray& datos) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
         Hallazgo("no se puede escribir el fichero de la entrada", __FILE__, __LINE__);
     return ruta;
+}
+
+void Obra_Un_Plano() {
+    Doc.NDibujos = 1;
+    Doc.Dibujos.Redim(1);
+    Doc.Dibujos[1].Tipo = tipos::Planta;
+    Doc.Dibujo_Actual = 1;
 }
 
 } // namespace qlm::fuzz

@@ -15,4 +15,7 @@ std::vector<QByteArray> Obras_Semilla();
 // is absolute) and returns its path.
 QString Fichero_Temporal(const QString& nombre, const QByteArray& datos);
 
+// The work an import or paste starts from: one empty plan drawing, the active one.
+void Obra_Un_Plano();
+
 } // namespace qlm::fuzz

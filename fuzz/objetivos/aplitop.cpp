@@ -14,10 +14,7 @@
 using namespace qlm;
 
 QLM_OBJETIVO(aplitop, 512) {
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     const QString ruta = fuzz::Fichero_Temporal(QStringLiteral("via.eje"), datos);
     QString eje = ruta, curva;
     Aplitop_Leer_Eje(eje, curva);

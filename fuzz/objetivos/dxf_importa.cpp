@@ -16,10 +16,7 @@
 using namespace qlm;
 
 QLM_OBJETIVO(dxf_importa, 256) {
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     auto& g = static_cast<Dialogos_Guion&>(Dialogos());
     g.ficheros.push_back(fuzz::Fichero_Temporal(QStringLiteral("importa.dxf"), datos));
     g.respuestas = {msg::RespOk, msg::RespNo};

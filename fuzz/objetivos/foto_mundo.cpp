@@ -63,11 +63,8 @@ QLM_OBJETIVO(foto_mundo, 64) {
     // A plan drawing of a few points whose photo is loaded at the next painting.
     const QString foto = foto_mundo_imagen();
     fuzz::Fichero_Temporal(QStringLiteral("orto.pgw"), datos);
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
+    fuzz::Obra_Un_Plano();
     Doc.Dibujos[1].Nombre = QStringLiteral("Foto");
-    Doc.Dibujo_Actual = 1;
     int16_t q = 0;
     Quiloma_Lee1(q);
     Sesion.Carpeta_Trabajo = QFileInfo(foto).path();

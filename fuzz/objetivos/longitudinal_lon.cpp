@@ -13,10 +13,7 @@ using namespace qlm;
 
 QLM_OBJETIVO(longitudinal_lon, 256) {
     const auto pares = Lon_Lee(Cp1252_Decodifica(datos));
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     static_cast<Dialogos_Guion&>(Dialogos()).ficheros.push_back(fuzz::Fichero_Temporal(QStringLiteral("perfil.lon"), datos));
     Longitudinal_Lee();
     QLM_EXIGE(Doc.NDibujos == 2);

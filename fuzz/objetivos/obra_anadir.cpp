@@ -8,10 +8,7 @@
 using namespace qlm;
 
 QLM_OBJETIVO(obra_anadir, 64) {
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     Anade_Quiloma_Todo(fuzz::Fichero_Temporal(QStringLiteral("anadida.top"), datos), 0);
 }
 

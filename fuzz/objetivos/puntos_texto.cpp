@@ -20,10 +20,7 @@ QLM_OBJETIVO(puntos_texto, 96) {
         for (const auto& p : l.Puntos) QLM_EXIGE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
     }
     const size_t n = Puntos_Texto_Lee(datos).size();
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     Ascii_Importa(0, fuzz::Fichero_Temporal(QStringLiteral("puntos.txt"), datos));
     QLM_EXIGE(Doc.NDibujos == 1 && W.NPuntos == int32_t(n));
 }

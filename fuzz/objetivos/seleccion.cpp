@@ -21,10 +21,7 @@ QLM_OBJETIVO(seleccion, 64) {
     QLM_EXIGE(Top_Lee_Dibujo(b.constData(), b.size(), d, error));
     QLM_EXIGE(Top_Escribe_Dibujo(d, otra, error));
     QLM_EXIGE(otra == b);
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     mn_pegar_sel(-1);
     Sel_Redibuja();
 }

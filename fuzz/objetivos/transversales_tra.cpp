@@ -18,10 +18,7 @@ QLM_OBJETIVO(transversales_tra, 512) {
     for (const auto& s : l.Secciones) puntos += s.size();
     QLM_EXIGE(l.Linea_Mala > 0 ? l.Secciones.empty() : puntos == size_t(Seccion_Lineas(Cp1252_Decodifica(datos)).size()));
 
-    Doc.NDibujos = 1;
-    Doc.Dibujos.Redim(1);
-    Doc.Dibujos[1].Tipo = tipos::Planta;
-    Doc.Dibujo_Actual = 1;
+    fuzz::Obra_Un_Plano();
     static_cast<Dialogos_Guion&>(Dialogos()).ficheros.push_back(fuzz::Fichero_Temporal(QStringLiteral("secciones.tra"), datos));
     Transversales_Lee();
     QLM_EXIGE(Doc.NDibujos == 1 + int32_t(l.Secciones.size()));
