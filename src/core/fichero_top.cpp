@@ -159,8 +159,8 @@ public:
         int32_t inferior = 0;
         (*this)(cuenta);
         (*this)(inferior);
-        if (cuenta < 0 || inferior != 0)
-            falla(QStringLiteral("tabla de %1 elementos desde %2").arg(cuenta).arg(inferior));
+        if (cuenta < 0) falla(QStringLiteral("faltan datos: tabla de %1 %2").arg(cuenta).arg(QString::fromUtf8(cuenta_de)));
+        if (inferior != 0) falla(QStringLiteral("tabla de %1 elementos desde %2").arg(cuenta).arg(inferior));
         if (n > 0 && cuenta <= n) faltan(n, cuenta);
         if (qint64(cuenta) * minimo > Restantes())
             falla(QStringLiteral("tabla de %1 elementos mayor que el fichero").arg(cuenta));
@@ -168,6 +168,11 @@ public:
     }
     [[noreturn]] void faltan(int32_t n, int32_t cuenta) const {
         falla(QStringLiteral("faltan datos: %1 %2 y la tabla tiene %3 elementos").arg(n).arg(QString::fromUtf8(cuenta_de)).arg(cuenta));
+    }
+    // A count below what any work holds (a negative number of points): the entities it stood
+    // for are lost, and the file is refused as one whose count is raised is.
+    [[noreturn]] void negativa(int32_t n) const {
+        falla(QStringLiteral("faltan datos: %1 %2").arg(n).arg(QString::fromUtf8(cuenta_de)));
     }
 
     [[noreturn]] void falla(const QString& que) const {
@@ -398,27 +403,30 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The layout, one description for both directions.
 
-// A count and what it counts (`que`, for the message of a file whose arrays fall short); returns
-// the count the arrays after it must hold. Written, it is no more than the arrays `a` that carry
-// the entities hold (the record is left as it is), so that a drift in memory is never written
-// as entities the file does not have; read, it is the count as stored.
+// A count and what it counts (`que`, for the message of a damaged file); returns the count the
+// arrays after it must hold. `minimo` is the least it may say: 0, or -1 for the triangles' count
+// (the highest index in use, -1 when there are none). Written, it is no more than the arrays `a`
+// that carry the entities hold and no less than `minimo` (the record is left as it is), so that
+// a drift in memory is never written as entities the file does not have nor as a count no reader
+// takes; read, it is the count as stored, and one below `minimo` is a damaged file.
 template <class IO, class... A>
-int32_t io_cuenta(IO& io, int32_t& n, const char* que, const A&... a) {
+int32_t io_cuenta(IO& io, int32_t& n, const char* que, int32_t minimo, const A&... a) {
     io.cuenta_de = que;
     if constexpr (IO::escribe) {
         const int32_t m = std::min({a.Limite_Superior()...});
-        int32_t c = n > m ? std::max(m, 0) : n;
+        int32_t c = n > m ? std::max(m, 0) : std::max(n, minimo);
         io(c);
         return c;
     } else {
         io(n);
+        if (n < minimo) io.negativa(n);
         return n;
     }
 }
 
 template <class IO>
 void io_poli(IO& io, Poli_Datos& p) {
-    const int32_t n = io_cuenta(io, p.NVertices, "vértices", p.Vertices);
+    const int32_t n = io_cuenta(io, p.NVertices, "vértices", 0, p.Vertices);
     io.num(p.Vertices, n);
     io(p.Color);
     io(p.Capa);
@@ -446,7 +454,7 @@ void io_capa(IO& io, Capa_Datos& c) {
 
 template <class IO>
 void io_curva(IO& io, Curva_Nivel& c) {
-    const int32_t n = io_cuenta(io, c.NVertices, "vértices", c.Vertices);
+    const int32_t n = io_cuenta(io, c.NVertices, "vértices", 0, c.Vertices);
     io.num(c.Vertices, n);
     io(c.Dato);
     io(c.Maestra);
@@ -456,7 +464,7 @@ template <class IO>
 void io_puntos(IO& io, Conjunto_Puntos& p) {
     io.miembro = "puntos";
     // A point is its coordinates: they bound the count written; its other arrays are filled out.
-    const int32_t n = io_cuenta(io, p.NPuntos, "puntos", p.PtoX, p.PtoY, p.PtoZ);
+    const int32_t n = io_cuenta(io, p.NPuntos, "puntos", 0, p.PtoX, p.PtoY, p.PtoZ);
     io.str(p.PtoNum, n);
     io.num(p.PtoX, n); io.num(p.PtoY, n); io.num(p.PtoZ, n);
     io.str(p.PtoCod, n); io.str(p.PtoTxt, n);
@@ -466,7 +474,7 @@ void io_puntos(IO& io, Conjunto_Puntos& p) {
 template <class IO>
 void io_triangulos(IO& io, Conjunto_Triangulos& t) {
     io.miembro = "triangulos";
-    const int32_t n = io_cuenta(io, t.NTri, "triángulos", t.Tri1, t.Tri2, t.Tri3);
+    const int32_t n = io_cuenta(io, t.NTri, "triángulos", -1, t.Tri1, t.Tri2, t.Tri3);
     io.num(t.Tri1, n); io.num(t.Tri2, n); io.num(t.Tri3, n);
     io(t.Extra);
 }
@@ -474,14 +482,14 @@ void io_triangulos(IO& io, Conjunto_Triangulos& t) {
 template <class IO>
 void io_polilineas(IO& io, Conjunto_Polilineas& p) {
     io.miembro = "polilineas";
-    const int32_t n = io_cuenta(io, p.NPol, "polilíneas", p.Poli_Datos);
+    const int32_t n = io_cuenta(io, p.NPol, "polilíneas", 0, p.Poli_Datos);
     io.arr(p.Poli_Datos, n, kMinPoli, [](IO& x, Poli_Datos& e) { io_poli(x, e); });
 }
 
 template <class IO>
 void io_capas(IO& io, Conjunto_Capas& c) {
     io.miembro = "capas";
-    const int32_t n = io_cuenta(io, c.NCapas, "capas", c.Capa_Datos);
+    const int32_t n = io_cuenta(io, c.NCapas, "capas", 0, c.Capa_Datos);
     io(c.CapaActual);
     io.cuenta_de = "capas";
     io.arr(c.Capa_Datos, n, kMinCapa, [](IO& x, Capa_Datos& e) { io_capa(x, e); });
@@ -490,7 +498,7 @@ void io_capas(IO& io, Conjunto_Capas& c) {
 template <class IO>
 void io_curvado(IO& io, Curvado_Datos& c) {
     io.miembro = "curvas";
-    const int32_t n = io_cuenta(io, c.NCurvas, "curvas", c.Curvas);
+    const int32_t n = io_cuenta(io, c.NCurvas, "curvas", 0, c.Curvas);
     Curvado_Ajustes& a = c.Ajustes;
     io(a.Color_Finas); io(a.Color_Maestras);
     io(a.Equidistancia_Maestras); io(a.Equidistancia_Finas);
@@ -538,7 +546,7 @@ void io_dibujo(IO& io, Dibujo& d) {
     io_triangulos(io, d.Triangulos);
     io_polilineas(io, d.Polilineas);
     io.miembro = "textos";
-    const int32_t ntex = io_cuenta(io, d.Textos.NTex, "textos", d.Textos.Texto_Datos);
+    const int32_t ntex = io_cuenta(io, d.Textos.NTex, "textos", 0, d.Textos.Texto_Datos);
     io.arr(d.Textos.Texto_Datos, ntex, kMinTexto, [](IO& x, Texto_Datos& e) { io_texto(x, e); });
     io_capas(io, d.Capas);
     io_curvado(io, d.Curvado_Datos);
@@ -562,32 +570,15 @@ void io_antiguo(IO& io, Dibujo_Antiguo& d) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Counts after a read: every positive count is held by its arrays (the reader refused the file
-// otherwise); a negative one promises nothing and reads as none.
+// After a read every count lies between its least value and what its arrays hold (the reader
+// refused the file otherwise); the current layer is an index, brought within the layers.
 
 template <class T>
 int32_t ub(const Arreglo<T>& a) {
     return std::max<int32_t>(0, a.Limite_Superior());
 }
 
-void repara_conjuntos(Conjunto_Puntos& pt, Conjunto_Triangulos& t, Conjunto_Polilineas& pl, Conjunto_Capas& c,
-                      Curvado_Datos& cu) {
-    pt.NPuntos = std::max(pt.NPuntos, 0);
-    t.NTri = std::max(t.NTri, -1);
-    pl.NPol = std::max(pl.NPol, 0);
-    for (int32_t i = 1; i <= pl.NPol; ++i)
-        if (pl.Poli_Datos.Datos()[size_t(i)].NVertices < 0) pl.Poli_Datos[i].NVertices = 0;
-    c.NCapas = std::max(c.NCapas, 0);
-    c.CapaActual = std::clamp(c.CapaActual, 0, c.NCapas);
-    cu.NCurvas = std::max(cu.NCurvas, 0);
-    for (int32_t i = 1; i <= cu.NCurvas; ++i)
-        if (cu.Curvas.Datos()[size_t(i)].NVertices < 0) cu.Curvas[i].NVertices = 0;
-}
-
-void repara_dibujo(Dibujo& d) {
-    repara_conjuntos(d.Puntos, d.Triangulos, d.Polilineas, d.Capas, d.Curvado_Datos);
-    d.Textos.NTex = std::max(d.Textos.NTex, 0);
-}
+void repara_capa_actual(Conjunto_Capas& c) { c.CapaActual = std::clamp(c.CapaActual, 0, c.NCapas); }
 
 template <class F>
 bool protegido(QString& error, F&& cuerpo) {
@@ -683,16 +674,16 @@ Top_Lectura lee(Lector& io, qint64 n) {
             Dibujo_Antiguo a;
             io.dibujo = 1;
             io_antiguo(io, a);
-            repara_conjuntos(a.Puntos, a.Triangulos, a.Polilineas, a.Capas, a.Curvado_Datos);
+            repara_capa_actual(a.Capas);
             r.antiguo = std::move(a);
             return;
         }
         Documento doc;
+        io.cuenta_de = "dibujos";
         io(doc.NDibujos);
+        if (doc.NDibujos < 0) io.negativa(doc.NDibujos);
         io(doc.Dibujo_Actual);
         int32_t cuenta = 0;
-        if (doc.NDibujos < 0) io.falla(QStringLiteral("número de dibujos %1").arg(doc.NDibujos));
-        io.cuenta_de = "dibujos";
         if (!io.descriptor(cuenta, kMinDibujo, doc.NDibujos) || cuenta < 1)
             io.falla(QStringLiteral("tabla de dibujos vacía"));
         doc.Dibujos.Redim(cuenta - 1);
@@ -703,7 +694,7 @@ Top_Lectura lee(Lector& io, qint64 n) {
         }
         // The table keeps exactly NDibujos+1 records: records beyond the count are not the work's.
         if (cuenta - 1 > doc.NDibujos) doc.Dibujos.Redim_Preserve(doc.NDibujos);
-        for (int32_t i = 1; i <= doc.NDibujos; ++i) repara_dibujo(doc.Dibujos[i]);
+        for (int32_t i = 1; i <= doc.NDibujos; ++i) repara_capa_actual(doc.Dibujos[i].Capas);
         doc.Dibujo_Actual = doc.NDibujos > 0 ? std::clamp(doc.Dibujo_Actual, 1, doc.NDibujos) : 0;
         r.documento = std::move(doc);
     });
@@ -722,7 +713,7 @@ bool Top_Lee_Dibujo(const char* datos, qsizetype n, Dibujo& d, QString& error) {
     Dibujo nuevo;
     io.dibujo = 0;
     if (!protegido(error, [&] { io_dibujo(io, nuevo); })) return false;
-    repara_dibujo(nuevo);
+    repara_capa_actual(nuevo.Capas);
     d = std::move(nuevo);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "core/fichero_top.h"
+#include "prueba_obra.h"
 #include "qlm_rutas.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <random>
@@ -142,7 +144,7 @@ TEST(FicheroTop, CuentasHostilesNoReservanMemoria) {
         {25, 0x7fffffff, "tabla de 2147483647"},  // drawings count
         {29, 1, "desde 1"},                       // lower bound not 0
         {npuntos + 6, 100000000, "mayor que el fichero"},  // PtoNum count
-        {15, -3, "número de dibujos"},
+        {15, -3, "faltan datos: -3 dibujos"},
     };
     for (const Caso& c : casos) {
         QByteArray x = b;
@@ -169,123 +171,100 @@ TEST(FicheroTop, DibujoActualFueraDeLaTablaSeRepara) {
     EXPECT_EQ(r.documento.Dibujo_Actual, 1);
 }
 
-namespace {
-
-// A drawing of every counted kind, each count distinct, written by the codec itself.
-QByteArray obra_con_cuentas() {
-    Documento d;
-    d.NDibujos = 1;
-    d.Dibujo_Actual = 1;
-    d.Dibujos.Redim(1);
-    Dibujo& x = d.Dibujos[1];
-    x.Tipo = QStringLiteral("PLANTA");
-    Conjunto_Puntos& p = x.Puntos;
-    p.NPuntos = 7;
-    p.PtoNum.Redim(7); p.PtoX.Redim(7); p.PtoY.Redim(7); p.PtoZ.Redim(7);
-    p.PtoCod.Redim(7); p.PtoTxt.Redim(7); p.PtoCapa.Redim(7);
-    for (int32_t i = 1; i <= 7; ++i) p.PtoNum[i] = QString::number(i), p.PtoX[i] = 100 + i, p.PtoCapa[i] = 1;
-    Conjunto_Triangulos& t = x.Triangulos;
-    t.NTri = 5;
-    t.Tri1.Redim(5); t.Tri2.Redim(5); t.Tri3.Redim(5);
-    x.Polilineas.NPol = 3;
-    x.Polilineas.Poli_Datos.Redim(3);
-    const int32_t vertices[] = {9, 10, 14};
-    for (int32_t i = 1; i <= 3; ++i) {
-        Poli_Datos& l = x.Polilineas.Poli_Datos[i];
-        l.NVertices = vertices[i - 1];
-        l.Vertices.Redim(l.NVertices);
-        l.Capa = 1;
-    }
-    x.Textos.NTex = 2;
-    x.Textos.Texto_Datos.Redim(2);
-    x.Textos.Texto_Datos[1].Texto = QStringLiteral("uno");
-    x.Textos.Texto_Datos[2].Texto = QStringLiteral("dos");
-    x.Capas.NCapas = 4;
-    x.Capas.CapaActual = 1;
-    x.Capas.Capa_Datos.Redim(4);
-    x.Curvado_Datos.NCurvas = 6;
-    x.Curvado_Datos.Curvas.Redim(6);
-    for (int32_t i = 1; i <= 6; ++i) {
-        Curva_Nivel& c = x.Curvado_Datos.Curvas[i];
-        c.NVertices = 10 + 5 * i;
-        c.Vertices.Redim(c.NVertices);
-    }
-    QByteArray b;
-    QString error;
-    EXPECT_TRUE(Top_Escribe(d, b, error)) << error.toStdString();
-    return b;
-}
-
-// Where the count `n` stands that `salto` bytes later is followed by the descriptor of its array
-// of n+1 elements; -1 unless there is exactly one such place.
-qsizetype cuenta_en(const QByteArray& b, int32_t n, qsizetype salto) {
-    qsizetype hallado = -1;
-    for (qsizetype o = 0; o + 4 + salto + 10 <= b.size(); ++o) {
-        if (en<int32_t>(b, o) != n) continue;
-        const qsizetype d = o + 4 + salto;
-        if (en<uint16_t>(b, d) != 1 || en<int32_t>(b, d + 2) != n + 1 || en<int32_t>(b, d + 6) != 0) continue;
-        if (hallado >= 0) return -1;
-        hallado = o;
-    }
-    return hallado;
-}
-
-} // namespace
-
 // A count larger than what its table holds (a work that says 22,000,000 points and holds the
-// data of none) is a damaged file, told as a cut one is, for every counted table; a count the
-// tables do hold reads as it is.
-TEST(FicheroTop, CuentaMayorQueSuTablaEsFicheroDanado) {
-    const QByteArray b = obra_con_cuentas();
+// data of none) or below any a work can hold (a negative number of points, once read as none:
+// the work opened with those entities gone and no word) is a damaged file, told as a cut one
+// is, for every count of the header and of a drawing and for its table's own count; a count
+// its table does hold reads as it is, one below the table too (the format keeps spare slots).
+TEST(FicheroTop, CuentaFueraDeSuTablaEsFicheroDanado) {
+    const QByteArray b = prueba::Obra_Con_Cuentas();
     ASSERT_TRUE(lee(b).ok);
-    struct Caso {
-        const char* que;
-        int32_t n;
-        qsizetype salto;
-        int32_t nuevo;
-        const char* dice;  // what the message counts; "" when the file reads
-    } casos[] = {
-        {"points", 7, 0, 22000000, "22000000 puntos"},
-        {"one point more", 7, 0, 8, "8 puntos"},
-        {"triangles", 5, 0, 9, "9 triángulos"},
-        {"polylines", 3, 0, 8, "8 polilíneas"},
-        {"a polyline's vertices", 10, 0, 12, "12 vértices"},
-        {"texts", 2, 0, 6, "6 textos"},
-        {"layers", 4, 4, 40, "40 capas"},
-        {"contours", 6, 48, 9, "9 curvas"},
-        {"a contour's vertices", 25, 0, 26, "26 vértices"},
-        {"fewer points than the table", 7, 0, 6, ""},
-        {"a negative count", 7, 0, -3, ""},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        const qsizetype o = cuenta_en(b, c.n, c.salto);
-        ASSERT_GE(o, 0);
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    // Puts `v` at `o` and reads: "" when the file reads, else its message (the selection file's
+    // reader, which shares the layout of a drawing, must say the same).
+    auto lee_con = [&b](qsizetype o, int32_t v, int32_t* npuntos = nullptr) {
         QByteArray x = b;
-        std::memcpy(x.data() + o, &c.nuevo, 4);
+        std::memcpy(x.data() + o, &v, 4);
         const Top_Lectura r = lee(x);
-        if (*c.dice == 0) {
-            ASSERT_TRUE(r.ok) << r.error.toStdString();
-            EXPECT_EQ(r.documento.Dibujos[1].Puntos.NPuntos, std::max(c.nuevo, 0));
-            continue;
+        if (r.ok) {
+            if (npuntos) *npuntos = r.documento.Dibujos[1].Puntos.NPuntos;
+            return QString();
         }
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.startsWith(QStringLiteral("Fichero dañado: faltan datos: ") + QString::fromUtf8(c.dice)))
-            << r.error.toStdString();
-        // The selection file's reader shares the rule.
         const qsizetype inicio = 33 + 592;  // drawing 1, after the empty record 0
         Dibujo d;
         QString error;
-        EXPECT_FALSE(Top_Lee_Dibujo(x.constData() + inicio, x.size() - inicio, d, error));
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.dice))) << error.toStdString();
+        if (o >= inicio) {
+            EXPECT_FALSE(Top_Lee_Dibujo(x.constData() + inicio, x.size() - inicio, d, error));
+            EXPECT_EQ(error.section(u' ', 0, 5), r.error.section(u' ', 0, 5));
+        }
+        return r.error;
+    };
+    const QString faltan = QStringLiteral("Fichero dañado: faltan datos: ");
+    for (const prueba::Cuenta_Obra& c : prueba::Cuentas_Obra) {
+        SCOPED_TRACE(c.que);
+        const qsizetype o = prueba::Cuenta_En(b, c.n, c.salto);
+        ASSERT_GE(o, 0);
+        const QString nombre = QString::fromUtf8(c.nombre);
+        for (int32_t v : {c.n + 1, c.n + 9, 22000000, -1, -2, kMin}) {
+            SCOPED_TRACE(v);
+            const QString error = lee_con(o, v);
+            if (v >= c.minimo && v <= c.n) {
+                EXPECT_EQ(error, QString());
+                continue;
+            }
+            EXPECT_TRUE(error.startsWith(faltan + QString::number(v) + u' ' + nombre)) << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("(dibujo 1, "))) << error.toStdString();
+        }
+        // The table's own count.
+        for (int32_t v : {-1, kMin}) {
+            const QString error = lee_con(o + 4 + c.salto + 2, v);
+            EXPECT_TRUE(error.startsWith(faltan + QStringLiteral("tabla de ") + QString::number(v) + u' ' + nombre))
+                << error.toStdString();
+        }
+        int32_t npuntos = -99;
+        EXPECT_EQ(lee_con(o, c.n - 1, &npuntos), QString()) << "a count below its table";
+        EXPECT_EQ(npuntos, c.n == 7 ? 6 : 7);
     }
-    // A work that says it has more drawings than its table holds.
-    QByteArray x = b;
-    const int32_t tres = 3;
-    std::memcpy(x.data() + 15, &tres, 4);
-    const Top_Lectura r = lee(x);
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.startsWith(QStringLiteral("Fichero dañado: faltan datos: 3 dibujos"))) << r.error.toStdString();
+    // The header: the number of drawings and the drawings table's count.
+    const std::pair<int32_t, const char*> cabecera[] = {{3, "3 dibujos y la tabla tiene 2"}, {-1, "-1 dibujos"}, {kMin, "-2147483648 dibujos"}};
+    for (const auto& [v, dice] : cabecera) {
+        const QString error = lee_con(15, v);
+        EXPECT_TRUE(error.startsWith(faltan + QString::fromUtf8(dice))) << error.toStdString();
+    }
+    for (int32_t v : {-1, kMin}) {
+        const QString error = lee_con(25, v);
+        EXPECT_TRUE(error.startsWith(faltan + QStringLiteral("tabla de ") + QString::number(v) + QStringLiteral(" dibujos")))
+            << error.toStdString();
+    }
+    EXPECT_EQ(lee_con(19, -1), QString()) << "the active drawing is an index, brought within the drawings";
+}
+
+// A count that drifts below what a work holds in memory is written as the least count, so that
+// what is saved always opens; the triangles keep -1 (no terrain model).
+TEST(FicheroTop, CuentaNegativaEnMemoriaSeGuardaComoNinguna) {
+    const QByteArray b = prueba::Obra_Con_Cuentas();
+    Top_Lectura r = lee(b);
+    ASSERT_TRUE(r.ok);
+    Dibujo& d = r.documento.Dibujos[1];
+    d.Puntos.NPuntos = -5;
+    d.Triangulos.NTri = -1;
+    d.Polilineas.Poli_Datos[2].NVertices = -3;
+    d.Textos.NTex = std::numeric_limits<int32_t>::min();
+    d.Curvado_Datos.Curvas[1].NVertices = -1;
+    QByteArray x;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(r.documento, x, error));
+    const Top_Lectura l = lee(x);
+    ASSERT_TRUE(l.ok) << l.error.toStdString();
+    const Dibujo& e = l.documento.Dibujos[1];
+    EXPECT_EQ(e.Puntos.NPuntos, 0);
+    EXPECT_EQ(e.Triangulos.NTri, -1);
+    EXPECT_EQ(e.Polilineas.Poli_Datos[2].NVertices, 0);
+    EXPECT_EQ(e.Textos.NTex, 0);
+    EXPECT_EQ(e.Curvado_Datos.Curvas[1].NVertices, 0);
+    d.Triangulos.NTri = -7;
+    ASSERT_TRUE(Top_Escribe(r.documento, x, error));
+    EXPECT_EQ(lee(x).documento.Dibujos[1].Triangulos.NTri, -1);
 }
 
 TEST(FicheroTop, Cabeceras) {

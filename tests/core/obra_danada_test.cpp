@@ -8,13 +8,18 @@
 #include "work/fichero_obra.h"
 #include "work/ficheros_recientes.h"
 #include "work/anade_quiloma_sel.h"
+#include "work/autoguardado.h"
+#include "commands/despachador.h"
+#include "core/codigos_orden.h"
 #include "model/fichero_anadir.h"
+#include "view/miniatura.h"
 #include "prueba_obra.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 
 #include <cstring>
 #include <functional>
+#include <limits>
 
 using namespace qlm;
 
@@ -124,9 +129,10 @@ TEST_F(Obra_Danada, Ejemplo) {
 }
 
 // A work whose header counts points it holds no data for (a copy damaged so that its arrays no
-// longer match its counts, as one of 22,000,000 points holding a single array): the opener and
-// every reader that appends from a work give the damaged-file message and leave the open work as
-// it was, where the opener once showed an empty drawing without a word.
+// longer match its counts, as one of 22,000,000 points holding a single array), or a negative
+// number of points (once read as none: the work opened empty and without a word): the opener,
+// every reader that appends from a work and the recovery of the autosave copy give the
+// damaged-file message and leave the open work as it was; the preview of a work shows nothing.
 TEST_F(Obra_Danada, CuentasSinSusDatosDicenQueEstaDanada) {
     prueba::Obra({"PLANTA"});
     for (int i = 1; i <= 3; ++i) Punto_crea(QString::number(i), 10 * i, 20 * i, i, QString(), 0);
@@ -143,10 +149,7 @@ TEST_F(Obra_Danada, CuentasSinSusDatosDicenQueEstaDanada) {
     };
     while (o + 14 <= b.size() && !(en(o) == 3 && b[o + 4] == 1 && b[o + 5] == 0 && en(o + 6) >= 4 && en(o + 10) == 0)) ++o;
     ASSERT_LT(o + 14, b.size());
-    const int32_t enorme = 22000000;
-    std::memcpy(b.data() + o, &enorme, 4);
     const QString r = ruta(QStringLiteral("danada.top"));
-    prueba::Escribe_Bytes(r, b);
 
     const std::pair<const char*, std::function<void()>> lectores[] = {
         {"open", [&] { EXPECT_EQ(Fichero_Carga(r, 0), 0); }},
@@ -164,18 +167,92 @@ TEST_F(Obra_Danada, CuentasSinSusDatosDicenQueEstaDanada) {
              QString s = r;
              Anade_Quiloma_Sel(s, QStringLiteral("T"), -1);
          }},
+        {"recover the autosave copy", [&] {
+             ASSERT_TRUE(QFile::copy(r, Fichero_Bak()));
+             prueba::Guion().respuestas.push_back(msg::RespSi);
+             Leer_Bak();
+             EXPECT_TRUE(QFile::exists(Fichero_Bak())) << "the copy stays for another try";
+             QFile::remove(Fichero_Bak());
+             // The recovery question comes first.
+             if (!prueba::Guion().mostrados.empty()) prueba::Guion().mostrados.erase(prueba::Guion().mostrados.begin());
+         }},
     };
-    for (const auto& [que, lee] : lectores) {
-        SCOPED_TRACE(que);
-        obra_abierta();
-        prueba::Guion().mostrados.clear();
-        lee();
-        const QStringList textos = prueba::Guion().Textos();
-        ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
-        EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Fichero dañado: faltan datos: 22000000 puntos")))
-            << textos[0].toStdString();
-        EXPECT_TRUE(Doc == antes);
-        EXPECT_EQ(W.NPuntos, 1);
-        EXPECT_EQ(Fichero_Estado.Ruta, QStringLiteral("/obras/abierta.top"));
+    for (const int32_t puntos : {22000000, -1, std::numeric_limits<int32_t>::min()}) {
+        QByteArray x = b;
+        std::memcpy(x.data() + o, &puntos, 4);
+        prueba::Escribe_Bytes(r, x);
+        const QString dice = QStringLiteral("Fichero dañado: faltan datos: ") + QString::number(puntos) + QStringLiteral(" puntos");
+        for (const auto& [que, lee] : lectores) {
+            SCOPED_TRACE(std::string(que) + ", " + std::to_string(puntos) + " points");
+            obra_abierta();
+            prueba::Guion().mostrados.clear();
+            lee();
+            const QStringList textos = prueba::Guion().Textos();
+            ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
+            EXPECT_TRUE(textos[0].startsWith(dice)) << textos[0].toStdString();
+            EXPECT_TRUE(Doc == antes);
+            EXPECT_EQ(W.NPuntos, 1);
+            EXPECT_EQ(Fichero_Estado.Ruta, QStringLiteral("/obras/abierta.top"));
+        }
+        EXPECT_TRUE(Obra_Miniatura(r, QSize(64, 48)).isNull()) << puntos;
+    }
+}
+
+// Every count of the header and of a drawing set to -1 or to -2,147,483,648 and the work opened
+// through "Abrir": refused as a damaged work, naming the count and what it counts, the open work
+// as it was (a negative count once opened as a work with those entities gone, without a word).
+// The triangles' -1 is the count of a drawing without a terrain model and opens.
+TEST_F(Obra_Danada, CuentaNegativaAlAbrirDiceQueEstaDanada) {
+    const QByteArray b = prueba::Obra_Con_Cuentas();
+    const QString r = ruta(QStringLiteral("negativa.top"));
+    struct Sitio {
+        std::string que;
+        qsizetype o;
+        QString dice;    // the message up to the count
+        QString nombre;  // what it counts
+        int32_t minimo;
+    };
+    const QString faltan = QStringLiteral("Fichero dañado: faltan datos: "), tabla = faltan + QStringLiteral("tabla de ");
+    const QString dibujos = QStringLiteral("dibujos");
+    std::vector<Sitio> sitios = {{"drawings", 15, faltan, dibujos, 0}, {"the drawings' table", 25, tabla, dibujos, 0}};
+    for (const prueba::Cuenta_Obra& c : prueba::Cuentas_Obra) {
+        const qsizetype o = prueba::Cuenta_En(b, c.n, c.salto);
+        ASSERT_GE(o, 0) << c.que;
+        const QString nombre = QString::fromUtf8(c.nombre);
+        sitios.push_back({c.que, o, faltan, nombre, c.minimo});
+        sitios.push_back({std::string(c.que) + "' table", o + 4 + c.salto + 2, tabla, nombre, 0});
+    }
+    for (const Sitio& s : sitios) {
+        for (const int32_t v : {-1, std::numeric_limits<int32_t>::min()}) {
+            SCOPED_TRACE(s.que + " " + std::to_string(v));
+            QByteArray x = b;
+            std::memcpy(x.data() + s.o, &v, 4);
+            prueba::Escribe_Bytes(r, x);
+            obra_abierta();
+            // The open work as a command leaves it (the repairs around a command give the point
+            // a layer), packed to be compared as a whole.
+            Ejecuta_Orden(QStringLiteral("1814"));
+            Quiloma_Haz();
+            antes = Doc;
+            Trabajo_Guardado();
+            prueba::Guion().mostrados.clear();
+            prueba::Guion().ficheros.push_back(r);
+            Ejecuta_Orden(QString(Cod::Abrir));
+            const QStringList textos = prueba::Guion().Textos();
+            if (v >= s.minimo) {
+                EXPECT_TRUE(textos.isEmpty()) << textos.join(u'|').toStdString();
+                EXPECT_EQ(Fichero_Estado.Ruta, r);
+                EXPECT_EQ(W.NTri, v);
+                continue;
+            }
+            ASSERT_EQ(textos.size(), 1) << textos.join(u'|').toStdString();
+            EXPECT_TRUE(textos[0].startsWith(s.dice + QString::number(v) + u' ' + s.nombre)) << textos[0].toStdString();
+            Quiloma_Haz();
+            EXPECT_TRUE(Doc == antes);
+            EXPECT_EQ(W.NPuntos, 1);
+            EXPECT_EQ(W.PtoCod[1], QStringLiteral("BASE"));
+            EXPECT_EQ(Fichero_Estado.Ruta, QStringLiteral("/obras/abierta.top"));
+            EXPECT_EQ(Fichero_Reciente(1), reciente);
+        }
     }
 }
