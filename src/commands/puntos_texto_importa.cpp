@@ -16,6 +16,7 @@
 #include "model/capas_actualiza.h"
 #include "model/capas_crea.h"
 #include "platform/ajustes.h"
+#include "platform/cede.h"
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "work/proceso.h"
@@ -84,6 +85,19 @@ bool pide_formato(Formato_Puntos_Texto& f, int16_t& anade, bool preguntar) {
     return true;
 }
 
+// The bar and the pause point of an import: `parte` of 100 of the whole import (the read takes
+// the bar to kLeido, the points going into the work the rest); `ya` yields whatever the time
+// since the last yield. False when Esc was pressed and the user chose to give the import up.
+constexpr int32_t kLeido = 90;
+bool avance(int32_t parte, bool ya = false) {
+    Barra_Progreso_Valor(parte);
+    if (ya) Cede_Ya();
+    else Cede_si_Entrada();
+    const bool sigue = Proceso_Pausa(kTitulo, parte, 100, -1) != -1;
+    Ventana().Etiqueta_XYZ_Pon(1, QString::number(parte) + QStringLiteral(" %"));
+    return sigue;
+}
+
 // The text point reader: chooses the file when none is given, asks how to read it, reads it
 // (only the points inside `poligono` when given) and puts the points into the working arrays:
 // after the points there when they stay in the active drawing, from point 1 otherwise. Nothing
@@ -106,8 +120,8 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
     }
     // A long list shows its progress as the other long commands do. The bracket yields at once,
     // so the reader's dialog is gone from the screen before the read starts, and it holds the
-    // window until the points are in; Esc asks whether to give the read up, which leaves the work
-    // as it was.
+    // window until the points are in; Esc, while the file is read or while its points go in,
+    // asks whether to give the import up, which leaves the work as it was.
     std::optional<Proceso_En_Curso> proceso(std::in_place, QStringLiteral("Leyendo puntos ASCII"));
     // The file mapped where it can be (its pages come in as the read goes), read whole otherwise.
     const uchar* mapa = f.size() > 0 ? f.map(0, f.size()) : nullptr;
@@ -115,14 +129,8 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
     Ventana().Progreso_Rango(0, 100);
     Barra_Progreso_Valor(0);
     Lectura_Puntos l = Puntos_Texto_Lee(bytes, formato, poligono, [](int64_t hecho, int64_t total) {
-        const int32_t parte = total > 0 ? int32_t(hecho * 100 / total) : 100;
-        Barra_Progreso_Valor(parte);
-        Cede_si_Entrada();
-        const bool sigue = Proceso_Pausa(kTitulo, parte, 100, -1) != -1;
-        Ventana().Etiqueta_XYZ_Pon(1, QString::number(parte) + QStringLiteral(" %"));
-        return sigue;
+        return avance(total > 0 ? int32_t(hecho * kLeido / total) : kLeido);
     });
-    Barra_Progreso_Valor(100);
     if (l.Abortada) return r;
     if (l.Puntos.empty()) {
         proceso.reset();
@@ -139,9 +147,14 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
         return r;
     }
     const int32_t n = int32_t(total);
+    // The points of the work as they were, to be put back when the user gives the import up
+    // while its points go in.
+    Conjunto_Puntos previos;
+    Puntos_Arreglos_Copia(w, previos);
     Puntos_Arreglos_Redim_Preserve(w, n);
     const int16_t capa = int16_t(std::clamp<int32_t>(w.CapaActual, 1, std::max<int32_t>(w.NCapas, 1)));
-    for (size_t k = 0; k < l.Puntos.size(); ++k) {
+    const size_t leidos = l.Puntos.size();
+    for (size_t k = 0; k < leidos; ++k) {
         Punto_Texto& p = l.Puntos[k];
         const int32_t i = base + int32_t(k) + 1;
         w.PtoNum[i] = p.Nombre.isEmpty() ? QString::number(i) : std::move(p.Nombre);
@@ -149,7 +162,14 @@ Respuesta_Lector lector_ascii(QString fichero, const Poligono_Recorte* poligono)
         w.PtoCod[i] = std::move(p.Codigo);
         w.PtoTxt[i] = QString();
         w.PtoCapa[i] = capa;
-        if ((k & 65535) == 65535) Cede_si_Entrada();
+        // At the last point too, yielding at once: an Esc that came in meanwhile is answered
+        // before the points become a drawing.
+        const bool ultimo = k + 1 == leidos;
+        if (((k & 65535) == 65535 || ultimo) &&
+            !avance(kLeido + int32_t(int64_t(k + 1) * (100 - kLeido) / int64_t(leidos)), ultimo)) {
+            Puntos_Arreglos_Copia(previos, w);
+            return r;
+        }
     }
     proceso.reset();
     if (l.Lineas_Saltadas > 0)

@@ -19,4 +19,18 @@ void Puntos_Arreglos_Redim_Preserve(Puntos& p, int32_t ub) {
     p.PtoCapa.Redim_Preserve(ub);
 }
 
+// The count and the seven point arrays of `de` into `a` (the arrays shared until one side
+// writes).
+template <class De, class A>
+void Puntos_Arreglos_Copia(const De& de, A& a) {
+    a.NPuntos = de.NPuntos;
+    a.PtoNum = de.PtoNum;
+    a.PtoX = de.PtoX;
+    a.PtoY = de.PtoY;
+    a.PtoZ = de.PtoZ;
+    a.PtoCod = de.PtoCod;
+    a.PtoTxt = de.PtoTxt;
+    a.PtoCapa = de.PtoCapa;
+}
+
 } // namespace qlm
