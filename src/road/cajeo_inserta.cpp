@@ -10,6 +10,7 @@
 #include "road/bombeo.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_poli.h"
+#include "road/desbroce_seccion.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
 #include "road/peralte_seccion.h"
@@ -45,7 +46,7 @@ double profundidad_previa(double actual) {
         const int32_t n = std::min(p.NVertices, p.Vertices.Limite_Superior());
         for (int32_t a = 1; a <= n; ++a) {
             const int32_t q = p.Vertices[a];
-            if (std::as_const(W.PtoCod)[q] != QLatin1String("Dsbr")) continue;
+            if (std::as_const(W.PtoCod)[q] != QLatin1String(Codigo_Desbroce)) continue;
             for (int32_t b = 1; b <= n; ++b) {
                 const int32_t r = p.Vertices[b];
                 if (r != q && W.PtoX[r] == W.PtoX[q] && W.PtoY[r] != W.PtoY[q]) return std::fabs(W.PtoY[r] - W.PtoY[q]);
@@ -56,8 +57,9 @@ double profundidad_previa(double actual) {
 }
 
 // The vertices of polyline 1 as section points, with the indices of their points. A section
-// fitted before holds its terrain stripped: the terrain as it was is taken back, so that fitting
-// again does not strip it twice.
+// fitted before holds its terrain stripped: the terrain as it was is taken back (from the natural
+// ground it kept over the stripping, or for a section stripped before it kept one, from its
+// stripped vertices raised back), so that fitting again does not strip it twice.
 Linea_Sec terreno_seccion_activa(std::vector<int32_t>& puntos, double desbroce) {
     Linea_Sec t;
     if (Cajeo_NPol() < 1) return t;
@@ -67,8 +69,12 @@ Linea_Sec terreno_seccion_activa(std::vector<int32_t>& puntos, double desbroce) 
     for (int32_t k = 1; k <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++k) {
         const int32_t q = p.Vertices[k];
         linea.push_back({std::as_const(W.PtoX)[q], std::as_const(W.PtoY)[q], std::as_const(W.PtoCod)[q]});
-        desbrozado = desbrozado || linea.back().Codigo == QLatin1String("Dsbr");
+        desbrozado = desbrozado || linea.back().Codigo == QLatin1String(Codigo_Desbroce);
         puntos.push_back(q);
+    }
+    if (const std::vector<Pto_Desbroce> natural = Desbroce_Natural_Lee(); !natural.empty()) {
+        puntos.clear();
+        return Terreno_Sin_Repetidos(Terreno_Con_Natural(linea, natural));
     }
     if (desbrozado) {
         puntos.clear();
@@ -159,6 +165,9 @@ void calcula_taludes_seccion(int32_t seccion, const Linea_Sec& terreno, const st
             W.PtoTxt[q] = QStringLiteral("Rasante");
             W.PtoCod[q] = QStringLiteral("Rasante");
         }
+        // The ground the stripping took the place of stays with the section: its topsoil polygon
+        // and a later fitting are made from it.
+        if (c.Desbroce != 0) Desbroce_Natural_Guarda(e.Natural);
     });
 }
 

@@ -201,82 +201,6 @@ Extremo_Talud Talud_Derecho(const Linea_Sec& terreno, Pto_Sec borde, const Talud
     return r;
 }
 
-std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
-                                         double s_izq, double s_dch) {
-    std::vector<Pto_Desbroce> r;
-    const int32_t n = int32_t(terreno.size());
-    r.reserve(size_t(n + 6));
-    if (e == 0) {
-        for (const Pto_Sec& p : terreno) r.push_back({p.X, p.Z, QString()});
-        return r;
-    }
-    const QString dsbr = QStringLiteral("Dsbr");
-    bool empezado = false, acabado = false;
-    // The left end: the slope end, then the foot of the stripping along the cut slope. The foot
-    // never passes the next point of the line (`tope`), else the line would turn back on itself:
-    // it then drops vertically under the slope end.
-    const auto empieza = [&](double tope) {
-        r.push_back({izq.X, izq.Z, QString()});
-        double xs = s_izq > 0 ? izq.X + e / s_izq : izq.X;
-        if (xs > tope) xs = izq.X;
-        r.push_back({xs, izq.Z - e, dsbr});
-        empezado = true;
-    };
-    for (int32_t i = 0; i < n; ++i) {
-        const double x = terreno[size_t(i)].X, y = terreno[size_t(i)].Z;
-        if (x <= izq.X) {
-            r.push_back({x, y, QString()});
-            if (izq.Marca && i == 0) {
-                r.push_back({x, y - e, dsbr});
-                empezado = true;
-            }
-        }
-        if (izq.X < x && x < dch.X) {
-            if (!empezado) empieza(x);
-            r.push_back({x, y - e, dsbr});
-        }
-        if (x >= dch.X) {
-            // No terrain vertex between the slope ends: the left end comes first all the same.
-            if (!empezado) empieza(x);
-            if (!dch.Marca && !acabado) {
-                // Likewise the right foot never comes before the point before it.
-                double xe = s_dch > 0 ? dch.X - e / s_dch : dch.X;
-                if (xe < r.back().X) xe = dch.X;
-                r.push_back({xe, dch.Z - e, dsbr});
-                r.push_back({dch.X, dch.Z, QStringLiteral("Ds")});
-                acabado = true;
-                if (x > dch.X) r.push_back({x, y, QString()});
-            } else {
-                if (dch.Marca && i == n - 1) r.push_back({x, y - e, dsbr});
-                r.push_back({x, y, QString()});
-            }
-        }
-    }
-    return r;
-}
-
-Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e) {
-    const QString dsbr = QStringLiteral("Dsbr");
-    Linea_Sec r;
-    r.reserve(linea.size());
-    for (size_t i = 0; i < linea.size(); ++i) {
-        const Pto_Desbroce& p = linea[i];
-        if (p.Codigo != dsbr) {
-            // The slope ends, added on the ground where the stripping starts and ends, were no
-            // ground vertices (the first point, over a vertical end, is one).
-            const bool extremo = (i > 0 && linea[i - 1].Codigo != dsbr && i + 1 < linea.size() && linea[i + 1].Codigo == dsbr) ||
-                                 p.Codigo == QLatin1String("Ds");
-            if (!extremo) r.push_back({p.X, p.Y});
-            continue;
-        }
-        // A stripped terrain vertex has stripped points on both sides; the ends of the stripping
-        // (inclined or vertical) have a point on the terrain on one side.
-        const bool antes = i > 0 && linea[i - 1].Codigo == dsbr, despues = i + 1 < linea.size() && linea[i + 1].Codigo == dsbr;
-        if (antes && despues) r.push_back({p.X, p.Y + e});
-    }
-    return r;
-}
-
 Encaje_Seccion Encaja_Seccion(const Linea_Sec& terreno, const Linea_Sec& tipo, double cota, const Taludes_Seccion& t,
                               double e, double s_izq, double s_dch) {
     Encaje_Seccion r;
@@ -299,18 +223,23 @@ Encaje_Seccion Encaja_Seccion(const Linea_Sec& terreno, const Linea_Sec& tipo, d
         r.Estado[8] = QLatin1Char(r.Dch.Letra);
         dd = {r.Dch.P.X, r.Dch.Z_Desbroce, r.Dch.Marca};
     }
-    r.Desbrozado = Desbroce_Linea(r.Terreno, e, di, dd, s_izq, s_dch);
+    r.Desbrozado = Desbroce_Linea(r.Terreno, e, di, dd, s_izq, s_dch, &r.Natural);
     // A foot of the stripping lies on the line of the cut slope, so where the slope is about as
     // long as the step of the foot it falls next to the platform edge. Within 1 cm, where the
-    // measurement of the cut and fill takes two points as one, it is taken on the edge itself.
-    const QString dsbr = QStringLiteral("Dsbr");
+    // measurement of the cut and fill takes two points as one, it is taken on the edge itself
+    // when the edge lies between the ground and the ground less the depth.
+    const QString dsbr = QLatin1String(Codigo_Desbroce);
+    const auto en_banda = [&](Pto_Sec q) {
+        const double g = Cota_En(r.Terreno, q.X);
+        return q.Z <= g + 1e-9 && q.Z >= g - e - 1e-9;
+    };
     for (size_t i = 0; i < r.Desbrozado.size(); ++i) {
         Pto_Desbroce& p = r.Desbrozado[i];
         const bool pie = p.Codigo == dsbr && ((i > 0 && r.Desbrozado[i - 1].Codigo != dsbr) ||
                                               (i + 1 < r.Desbrozado.size() && r.Desbrozado[i + 1].Codigo != dsbr));
         if (!pie) continue;
         for (size_t k = 1; k + 1 < n; ++k)
-            if (std::fabs(p.X - r.Tipo[k].X) < 0.01 && std::fabs(p.Y - r.Tipo[k].Z) < 0.01) {
+            if (std::fabs(p.X - r.Tipo[k].X) < 0.01 && std::fabs(p.Y - r.Tipo[k].Z) < 0.01 && en_banda(r.Tipo[k])) {
                 p.X = r.Tipo[k].X;
                 p.Y = r.Tipo[k].Z;
                 break;

@@ -8,6 +8,9 @@
 // drawings.
 #pragma once
 
+#include "road/desbroce_nucleo.h"
+#include "road/seccion_pto.h"
+
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -57,12 +60,6 @@ std::vector<Vertice_Igualado> Iguala_Vertices(std::span<const int32_t> vertices,
 
 // ---- Slopes against the terrain
 
-struct Pto_Sec {
-    double X = 0, Z = 0;
-    bool operator==(const Pto_Sec&) const = default;
-};
-using Linea_Sec = std::vector<Pto_Sec>;
-
 // One slope: run and rise per unit of run (V/H).
 struct Talud_Paso {
     double Avance = 1, Subida = 1;
@@ -94,27 +91,6 @@ struct Extremo_Talud {
 Extremo_Talud Talud_Izquierdo(const Linea_Sec& terreno, Pto_Sec borde, const Taludes_Seccion& t);
 Extremo_Talud Talud_Derecho(const Linea_Sec& terreno, Pto_Sec borde, const Taludes_Seccion& t);
 
-// ---- Topsoil
-
-struct Pto_Desbroce {
-    double X = 0, Y = 0;
-    QString Codigo;                         // "Dsbr" stripped bottom, "Ds" right slope end
-};
-struct Extremo_Desbroce {
-    double X = 0, Z = 0;
-    bool Marca = false;                     // the end lies under the terrain's end vertex
-};
-// The terrain line stripped to depth `e` between the slope ends, the ends inclined along the cut
-// slopes of gradient `s_izq` and `s_dch` (V/H; not above 0: a vertical drop). Depth 0 gives the
-// terrain unchanged.
-std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
-                                         double s_izq, double s_dch);
-
-// The terrain line as it was before a stripping at depth `e`: the stripped vertices raised back,
-// the inclined and vertical ends of the stripping left out. A line without stripped vertices
-// comes back as it is.
-Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e);
-
 // ---- One section fitted
 
 struct Encaje_Seccion {
@@ -124,6 +100,7 @@ struct Encaje_Seccion {
     Extremo_Talud Izq, Dch;
     QString Estado = QStringLiteral("SeccionTT");
     std::vector<Pto_Desbroce> Desbrozado;   // the stripped terrain line
+    std::vector<Pto_Desbroce> Natural;      // the natural ground over the stripping
 };
 // Fits the typical section `tipo` (X, height above the grade) at grade elevation `cota` onto the
 // terrain: slopes cast from vertices 2 and n-1, outer vertices moved to the slope ends, topsoil

@@ -10,6 +10,7 @@
 #include "model/polilineas_crea.h"
 #include "platform/ajustes.h"
 #include "platform/picture.h"
+#include "road/desbroce_seccion.h"
 #include "road/guitarra.h"
 #include "road/seccion_lineas.h"
 #include "road/superficies_seccion.h"
@@ -183,50 +184,6 @@ std::vector<QString> Bloque_Lineas(const Bloque_Cubicacion& b) {
     r.push_back(QStringLiteral("Z.Rasante =") + Formato_Num(b.Zr, 3, 6));
     r.push_back(QStringLiteral("Z.Terreno =") + Formato_Num(b.Zt, 3, 6));
     return r;
-}
-
-void Repon_Desbroce() {
-    const double profundidad = std::fabs(Obra_Cubicacion.Desbroce);
-    if (profundidad == 0 || W.NPol < 1) return;
-    // The earlier polygon goes (its raised points stay as plain points).
-    int32_t k = 0;
-    for (int32_t i = 1; i <= W.NPol; ++i)
-        if (std::as_const(W.Poli_Datos)[i].Vertices.Limite_Superior() < 0 || W.Poli_Datos[i].Vertices[0] != -63)
-            W.Poli_Datos[++k] = std::as_const(W.Poli_Datos)[i];
-    W.NPol = k;
-    W.Poli_Datos.Redim_Preserve(k);
-    // The stripped vertices of the terrain line, from its first vertex coded "Dsbr" to its last,
-    // and the vertices just outside them: the slope ends (or the terrain's end vertices where the
-    // stripping drops under them).
-    const Poli_Datos& t = std::as_const(W.Poli_Datos)[1];
-    const int32_t nv = vertices_pol(1);
-    std::vector<int32_t> abajo;
-    int32_t primero = 0, ultimo = 0;
-    for (int32_t v = 1; v <= nv; ++v)
-        if (std::as_const(W.PtoCod)[t.Vertices[v]] == QLatin1String("Dsbr")) {
-            if (primero == 0) primero = v;
-            ultimo = v;
-            abajo.push_back(t.Vertices[v]);
-        }
-    if (abajo.size() < 2) return;
-    const int32_t antes = primero > 1 ? t.Vertices[primero - 1] : 0, despues = ultimo < nv ? t.Vertices[ultimo + 1] : 0;
-    const int32_t capa = Capa_Propiedad_Pon(QStringLiteral("Desbroce"), RGB(128, 64, 0), 0, 0, 0);
-    // The ring: the left end, the terrain as it was over each stripped vertex, the right end, the
-    // stripped vertices back.
-    Arreglo<int32_t> anillo;
-    anillo.Redim(int32_t(2 * abajo.size()) + 3);
-    int32_t n = 0;
-    if (antes != 0) anillo[++n] = antes;
-    for (int32_t p : abajo) {
-        Punto_crea(QString(), std::as_const(W.PtoX)[p], std::as_const(W.PtoY)[p] + profundidad, 0, QString(), capa);
-        anillo[++n] = W.NPuntos;
-    }
-    if (despues != 0) anillo[++n] = despues;
-    for (auto it = abajo.rbegin(); it != abajo.rend(); ++it) anillo[++n] = *it;
-    anillo[++n] = anillo[1];
-    Crea_Pol_Capa(n, anillo);
-    W.Poli_Datos[W.NPol].Vertices[0] = -63;
-    W.Poli_Datos[W.NPol].Capa = capa;
 }
 
 void Superf_Sec_Tipo(int32_t nter, int32_t nsec, double, double& des, double& terr, double& tveg) {

@@ -17,12 +17,6 @@ namespace qlm {
 // topsoil area `tveg` (left as given otherwise). Lines of fewer than 3 vertices: nothing at all.
 void Superf_Sec_Tipo(int32_t nter, int32_t nsec, double no_usado, double& des, double& terr, double& tveg);
 
-// The topsoil polygon of the active section, between the terrain as it was and the stripped
-// terrain line (polyline 1, its stripped vertices coded "Dsbr"): from the left slope end over the
-// stripped vertices raised by the topsoil depth to the right slope end, and back along the
-// stripped vertices; kind -63 on the layer "Desbroce" (an earlier one goes).
-void Repon_Desbroce();
-
 // Kernel: the lines of the label block in order, as the sheet writes them (the areas, then with
 // volumes on the volumes, running totals and the two elevations).
 struct Bloque_Cubicacion {

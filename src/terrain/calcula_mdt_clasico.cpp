@@ -41,6 +41,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
     bool abierto = false;
     MDT_Estado.Roturas_Cruzadas.clear();
     MDT_Estado.Roturas_Largas.clear();
+    MDT_Estado.Triangulos_Largos = 0;
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
@@ -110,6 +111,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
         for (const int32_t k : motor.Cruzados()) MDT_Estado.Roturas_Cruzadas.push_back(lados[size_t(k - 1)]);
         auto punto = [&](int32_t s) { return s >= 1 && s <= n ? ordenado_a_punto[size_t(s)] : 0; };
         for (const auto& [a, b] : motor.Largos()) MDT_Estado.Roturas_Largas.push_back({punto(a), punto(b)});
+        MDT_Estado.Triangulos_Largos = motor.Triangulos_Largos();
         int32_t cuenta = 0;
         Arreglo<int32_t> v1, v2, v3;
         motor.Resultado(cuenta, v1, v2, v3);
@@ -192,12 +194,18 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
             MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Exclamacion, QStringLiteral("MDT:"));
             return MDT_Cierra();
         }
+        const QString titulo = QStringLiteral("MDT - Método Clasico: ");
+        // A run that makes no model says so and why, where a made one would be reported.
+        const auto sin_modelo = [&](Sin_Modelo motivo) {
+            if (dialogo == -1) MsgBox(MDT_Sin_Modelo_Texto(motivo, w.NPuntos, o.Distancia_Max), msg::Ok | msg::Exclamacion, titulo);
+        };
         if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             if (avisos == -1) {
                 MDT_Limpia_Dibujo();
                 Dibuja_1(0);
             }
+            sin_modelo(MDT_Motivo_Sin_Triangulos());
             return;
         }
         Borra_Curvado();
@@ -207,13 +215,12 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         }
         MDT_Termina_Y_Pinta(avisos == -1, dialogo == -1);
         if (dialogo != -1) return;
+        if (!Hay_Triangulos(w)) return sin_modelo(Sin_Modelo::Perimetro_Islas);
         int32_t s = 0;
         const double ahora = Hora_Del_Dia();
         const QString t = Tiempo_Texto(ahora, inicio, s);
         Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("MDT=") + t);
         QString nota;
-        // The hint is for a run that made no model; one triangle is a model.
-        if (!Hay_Triangulos(w)) nota = QStringLiteral("Aumenta la distancia de Triangulación");
         if (o.Distancia_Filtro > 0.001) nota = QStringLiteral(" Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
         QString texto = QStringLiteral("Tiempo = ") + t + QStringLiteral("\r\n\r\nTriangulados ");
         // The classic method keeps no filtered count: the count of points in the model stands there.
@@ -230,7 +237,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
         const QString notas = Notas_Roturas_Omitidas();
         texto += notas;
-        MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Clasico: "));
+        MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT2 en ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
         Termina();

@@ -100,6 +100,27 @@ void MDT_Termina_Y_Pinta(bool pinta, bool encima) {
     Ventana().Lateral_Actualiza(QString());
 }
 
+QString MDT_Sin_Modelo_Texto(Sin_Modelo motivo, int32_t puntos, double lado_maximo) {
+    const QString n = Texto_Millares(puntos).trimmed();
+    QString t = QStringLiteral("No se ha creado el MDT: ");
+    switch (motivo) {
+    case Sin_Modelo::Pocos_Puntos:
+        return t + QStringLiteral("quedan ") + n + QStringLiteral(" puntos distintos para triangular y hacen falta al menos 5.");
+    case Sin_Modelo::Lado_Maximo:
+        return t + QStringLiteral("ningún triángulo de los ") + n + QStringLiteral(" puntos tiene todos sus lados de ") +
+               Formato_Num(lado_maximo, 2) + QStringLiteral(" metros o menos.\r\n\r\nAumenta la distancia de Triangulación");
+    case Sin_Modelo::Sin_Triangulos:
+        return t + QStringLiteral("los ") + n + QStringLiteral(" puntos no forman ningún triángulo (están en línea o repetidos).");
+    case Sin_Modelo::Perimetro_Islas:
+        return t + QStringLiteral("el perímetro y las islas dejan fuera todos los triángulos.");
+    }
+    return t;
+}
+
+Sin_Modelo MDT_Motivo_Sin_Triangulos() {
+    return MDT_Estado.Triangulos_Largos > 0 ? Sin_Modelo::Lado_Maximo : Sin_Modelo::Sin_Triangulos;
+}
+
 void MDT_Limpia_Lista() {
     Trabajo& w = W;
     int32_t j = -1;
@@ -181,7 +202,16 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         if (o.Distancia_Filtro <= 0) o.Distancia_Filtro = 0.001;
         int32_t conservados = 0;
         Puntos_sin_Repetir_Activados(usados, o.Distancia_Filtro, conservados);
-        if (conservados < 5) return MDT_Cierra();
+        const QString titulo = QStringLiteral("MDT - Método Rápido");
+        // A run that makes no model says so and why, where a made one would be reported.
+        const auto sin_modelo = [&](Sin_Modelo motivo, int32_t puntos) {
+            if (dialogo == -1) MsgBox(MDT_Sin_Modelo_Texto(motivo, puntos, o.Distancia_Max), msg::Ok | msg::Exclamacion, titulo);
+        };
+        if (conservados < 5) {
+            MDT_Cierra();
+            sin_modelo(Sin_Modelo::Pocos_Puntos, conservados);
+            return;
+        }
         int32_t nroturas = 0, cruces = 0, repetidas = 0, cortas = 0;
         if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1) {
             Sanea_rotura(nroturas, ini, fin, cruces, repetidas, cortas, avisos, usados, o.Excluir_Cota_Cero,
@@ -192,13 +222,19 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triángulos "));
         Ventana().Etiqueta_XYZ_Pon(1, QString());
         Ventana().Etiqueta_XYZ_Pon(2, QString());
+        MDT_Estado.Triangulos_Largos = 0;
         Triangulate_1(usados, o.Excluir_Cota_Cero, o.Distancia_Max, 0);
         paso = 10;
-        if (MDT_Estado.Proceso_Calculo == calculo::Abortado_O_Roturas) Sin_Triangulos(w);
+        const bool abortado = MDT_Estado.Proceso_Calculo == calculo::Abortado_O_Roturas;
+        // The core's list keeps empty places where triangles were left out: only those with
+        // three corners count.
+        if (abortado) Sin_Triangulos(w);
+        else MDT_Limpia_Lista();
         if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             MDT_Limpia_Dibujo();
             Dibuja_1(0);
+            if (!abortado) sin_modelo(MDT_Motivo_Sin_Triangulos(), conservados);
             return;
         }
         Borra_Curvado();
@@ -226,6 +262,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             paso = 20;
             return;
         }
+        if (!Hay_Triangulos(w)) return sin_modelo(Sin_Modelo::Perimetro_Islas, conservados);
         int32_t s = 0;
         const double ahora = Hora_Del_Dia();
         const QString t = Tiempo_Texto(ahora, MDT_Estado.MDT_Hora_Inicio, s);
@@ -238,7 +275,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             texto += QStringLiteral("\r\n\r\nNota: Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
         const QString notas = Notas_Roturas_Omitidas();
         texto += notas;
-        MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), QStringLiteral("MDT - Método Rápido"));
+        MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);
     } catch (const ErrorVB& e) {
         Error_Informe(Error_Mensaje(QStringLiteral("Calcula MDT ") + QString::number(paso), e.numero, e.descripcion), e.fuente);
         Termina();

@@ -178,6 +178,7 @@ void Motor_Triangulacion::Pon_Datos(const Arreglo<double>& X, const Arreglo<doub
 
 void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     n_ = -1;
+    triangulos_largos_ = 0;
     cruzados_.clear();
     largos_.clear();
     v1_.Erase();
@@ -256,8 +257,10 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
         const auto& p1 = f->vertex(1)->point();
         const auto& p2 = f->vertex(2)->point();
         if (CGAL::squared_distance(p0, p1) > max2 || CGAL::squared_distance(p1, p2) > max2 ||
-            CGAL::squared_distance(p2, p0) > max2)
+            CGAL::squared_distance(p2, p0) > max2) {
+            ++triangulos_largos_;
             continue;
+        }
         if (lados_contorno > 0 && !dentro_del_contorno((p0.x() + p1.x() + p2.x()) / 3, (p0.y() + p1.y() + p2.y()) / 3, contorno))
             continue;
         // The library turns counter-clockwise; the model lists its corners clockwise.

@@ -35,6 +35,9 @@ public:
     // The pieces of forced segments (point positions, in segment order) the last run left out
     // because they are longer than the longest side allowed.
     const std::vector<std::pair<int32_t, int32_t>>& Largos() const { return largos_; }
+    // The triangles the last run left out because a side of theirs is longer than the longest
+    // side allowed.
+    int32_t Triangulos_Largos() const { return triangulos_largos_; }
     // The triangles at 0..n, corners as point positions 1..n, clockwise; n is -1 (or less) when
     // there are none.
     void Resultado(int32_t& n, Arreglo<int32_t>& V1, Arreglo<int32_t>& V2, Arreglo<int32_t>& V3) const;
@@ -44,6 +47,7 @@ private:
     Arreglo<int32_t> desde_, hasta_;
     Arreglo<int32_t> v1_, v2_, v3_;
     int32_t n_ = -1;
+    int32_t triangulos_largos_ = 0;
     std::vector<int32_t> cruzados_;
     std::vector<std::pair<int32_t, int32_t>> largos_;
 };

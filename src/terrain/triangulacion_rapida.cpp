@@ -104,10 +104,12 @@ bool triangula(const std::vector<Punto_Usado>& usados, double lado_maximo, std::
     // points' own indices.
     pasa.assign(size_t(r.ntri) + 1, 0);
     pasa[0] = 0 <= lado_maximo;
+    MDT_Estado.Triangulos_Largos = 0;
     for (size_t k = 1; k < size_t(r.ntri) + 1; ++k) {
         MDT_Triangulo& t = tri[k];
         pasa[k] = lado(x.data(), y.data(), t.V1, t.V2) <= lado_maximo && lado(x.data(), y.data(), t.V2, t.V3) <= lado_maximo &&
                   lado(x.data(), y.data(), t.V3, t.V1) <= lado_maximo;
+        MDT_Estado.Triangulos_Largos += !pasa[k];
         t = {v[size_t(t.V1)].Punto, v[size_t(t.V2)].Punto, v[size_t(t.V3)].Punto};
     }
     ntri = r.ntri;

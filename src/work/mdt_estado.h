@@ -36,6 +36,9 @@ struct MDT_Estado_Tipo {
     // The breakline sides (point pairs, pieces of a side split at points on it) the last model
     // left out because they are longer than its longest side allowed: no triangle may have them.
     std::vector<std::pair<int32_t, int32_t>> Roturas_Largas;
+    // The triangles the last triangulation left out because a side of theirs is longer than the
+    // longest side allowed: where no triangle is left, whether that side is the cause.
+    int32_t Triangulos_Largos = 0;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

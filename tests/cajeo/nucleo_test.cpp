@@ -2,11 +2,15 @@
 // terrain, topsoil stripping, volumes by average end areas and their listing.
 #include "core/numeros_texto.h"
 #include "road/cajeo_nucleo.h"
+#include "secciones/desbroce_prueba.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
+#include <string>
 
 using namespace qlm;
+using namespace qlm::prueba;
 
 namespace {
 
@@ -189,17 +193,94 @@ TEST(Cajeo_Nucleo, Desbroce) {
     l = Desbroce_Linea(t, 0.5, {-10.1, 100}, {15, 100}, 1, 1);
     EXPECT_EQ(l[2].X, -10.1);
     EXPECT_EQ(l[3].X, -10);
-    // No terrain vertex between the ends: the line still drops at the left end.
+    // No terrain vertex between the ends: the line still drops at the left end. The ground rises
+    // inwards there, so the cut slope reaches the ground less the depth before its foot
+    // (x = -5 + 0.5 / 1.025) and the line follows that; it leaves it again (at the axis) for the
+    // right foot, which lies within the band.
     l = Desbroce_Linea({{-20, 100}, {20, 101}}, 0.5, {-5, 100.375}, {5, 100.625}, 1, 1);
-    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Ds,"));
-    EXPECT_NEAR(l[2].X, -4.5, 1e-12);
-    EXPECT_NEAR(l[3].X, 4.5, 1e-12);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Dsbr,Ds,"));
+    EXPECT_NEAR(l[2].X, -5 + 0.5 / 1.025, 1e-12);
+    EXPECT_NEAR(l[2].Y, 100.5 + 0.025 * l[2].X - 0.5, 1e-12);
+    EXPECT_NEAR(l[3].X, 0, 1e-12);
+    EXPECT_NEAR(l[4].X, 4.5, 1e-12);
+    EXPECT_NEAR(l[4].Y, 100.125, 1e-12);
     // Marks: the drop lies under the terrain's end vertices.
     l = Desbroce_Linea(t, 0.5, {-20, 100, true}, {20, 100, true}, 1, 1);
     EXPECT_EQ(codigos(l), QStringLiteral(",Dsbr,Dsbr,Dsbr,Dsbr,Dsbr,"));
     EXPECT_EQ(l[1].X, -20);
     EXPECT_EQ(l[1].Y, 99.5);
     EXPECT_EQ(l[5].X, 20);
+    // The natural ground kept over the stripping gives the terrain back, its own vertices at the
+    // ends (a vertex at a slope end, a drop under an end vertex) included, the slope ends not.
+    const struct {
+        Extremo_Desbroce izq, dch;
+        const char* natural;
+    } extremos[] = {{{-15, 100}, {15, 100}, "E,T,T,T,E"},
+                    {{-10, 100}, {10, 100}, "T,T,T"},
+                    {{-20, 100, true}, {20, 100, true}, "T,T,T,T,T"},
+                    {{-10.1, 100}, {15, 100}, "E,T,T,T,E"}};
+    for (const auto& c : extremos) {
+        std::vector<Pto_Desbroce> natural;
+        l = Desbroce_Linea(t, 0.5, c.izq, c.dch, 1, 1, &natural);
+        QStringList n;
+        for (const Pto_Desbroce& p : natural) n << p.Codigo.left(1);
+        EXPECT_EQ(n.join(u','), QString::fromLatin1(c.natural)) << c.izq.X;
+        EXPECT_EQ(Terreno_Con_Natural(l, natural), t) << c.izq.X;
+    }
+}
+
+TEST(Cajeo_Nucleo, DesbroceEntreElTerrenoYSuProfundidad) {
+    // The stripped line lies between the ground and the ground less the depth wherever the ground
+    // falls or rises under the stripping's ends: V valleys under a platform 3 m above their
+    // bottom (sides 1:1, 1:1.25, 1:2), grounds of 10 m steps as a terrain model cuts them, spiky
+    // grounds and random walks with random crossfalls, slopes, depths and foot gradients.
+    struct Caso {
+        std::string nombre;
+        Linea_Sec g;
+        double cota = 103, e = 0.3, s = 2.0 / 3;
+        Taludes_Seccion t = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+        Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    };
+    std::vector<Caso> casos;
+    for (const double lado : {1.0, 1.25, 2.0})
+        casos.push_back({"valley 1:" + std::to_string(lado), {{-40, 100 + 40 / lado}, {0, 100}, {40, 100 + 40 / lado}}});
+    const auto suelo = [](double desde, double paso, const std::function<double(double)>& z) { return Suelo_Cada(desde, 40, paso, z); };
+    casos.push_back({"plane, cut", suelo(-46.3, 10, [](double x) { return 104 + 0.25 * x; }), 100});
+    casos.push_back({"valley", suelo(-47.2, 10, [](double x) { return 100 + 0.4 * std::fabs(x - 1.3); })});
+    casos.push_back({"ridge", suelo(-42.8, 10, [](double x) { return 106 - 0.3 * std::fabs(x + 0.7); }), 101});
+    casos.push_back({"spikes", suelo(-30.5, 0.7, [](double x) { return 101 + ((int(std::floor(x / 0.7)) & 1) ? 1.4 : 0); }), 102});
+    casos.push_back({"teeth", suelo(-30.2, 0.4, [](double x) { return 102.5 - 0.05 * x + std::fabs(std::fmod(x + 40, 1.2) - 0.6) * 3; }), 102});
+    // Random walks, their draws taken straight from the engine so that they do not depend on the
+    // library's distributions.
+    std::mt19937 azar(20261215);
+    const auto u = [&](double a, double b) { return a + (b - a) * double(azar()) / 4294967296.0; };
+    for (int k = 0; k < 300; ++k) {
+        Caso c;
+        c.nombre = "random " + std::to_string(k);
+        double z = 100, paso = u(0.3, 4), pendiente = u(-0.3, 0.3);
+        const bool picos = k % 3 == 0;
+        for (double x = -40 - u(0, paso); x < 40; x += paso) {
+            c.g.push_back({x, z});
+            z += pendiente * paso + u(-1, 1) * (picos ? 1.5 : 0.4) * paso;
+        }
+        c.cota = 100 + u(-4, 4);
+        c.e = k % 7 == 0 ? 0 : u(0, 0.5);
+        c.s = u(0.3, 2);
+        const auto talud = [&] { return Talud_Paso{1, 1 / u(0.5, 3)}; };
+        c.t = {talud(), talud(), talud(), talud()};
+        casos.push_back(c);
+    }
+    for (const Caso& c : casos) {
+        const Encaje_Seccion en = Encaja_Seccion(c.g, c.tipo, c.cota, c.t, c.e, c.s, c.s);
+        if (!en.Izq.Hallado || !en.Dch.Hallado) continue;
+        const auto [encima, debajo] = Fuera_De_Banda(en.Terreno, Linea_De(en.Desbrozado), c.e);
+        EXPECT_LE(encima, 1e-9) << c.nombre << ": the stripped line rises above the ground";
+        EXPECT_LE(debajo, 1e-9) << c.nombre << ": the stripped line drops below the stripping depth";
+        // The ground comes back whole from the stripped line and the natural ground kept.
+        if (c.e > 0) {
+            EXPECT_EQ(Terreno_Con_Natural(en.Desbrozado, en.Natural), en.Terreno) << c.nombre;
+        }
+    }
 }
 
 TEST(Cajeo_Nucleo, SeccionEncajada) {

@@ -114,7 +114,8 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
     const QString recien_abierta = listado([] {});
     EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Longitud = 499.73m Perfiles = 36"))) << recien_abierta.toStdString();
     EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Sup.T.Veg")));
-    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s2049\\.067\\s+1347\\.323\\s+5984\\.266\r\n"))));
+    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s2049\\.391\\s+1349\\.135\\s+5976\\.813\r\n"))))
+        << recien_abierta.right(700).toStdString();
     EXPECT_EQ(listado([] {
                   Clo_Propiedades_Peralte();
                   Clo_Propiedades_Taludes();

@@ -6,6 +6,7 @@
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "road/cajeo_nucleo.h"
+#include "road/desbroce_seccion.h"
 #include "road/superf_sec_tipo.h"
 #include "view/gdi.h"
 #include "seccion_prueba.h"
@@ -31,7 +32,7 @@ void seccion_tipo(double pk, double dy = 0, const std::vector<double>& rasante =
     Doc.Dibujos[1].Tipo = QStringLiteral("PERFIL");
     for (const char* c : {"Terreno", "Rasante", "Textos"}) Capa_Anade(QString::fromLatin1(c), -1, 0, 0);
     W.Capa_Datos[3].Tipo = 2;
-    Linea_Seccion({{-10, 100 + dy}, {0, 100 + dy}, {10, 100 + dy}}, {QStringLiteral("Dsbr"), QString(), QStringLiteral("Dsbr")});
+    Linea_Seccion({{-10, 100 + dy}, {0, 100 + dy}, {10, 100 + dy}});
     Linea_Seccion({{-10, 99 + dy}, {0, 101 + dy}, {10, 99 + dy}});
     for (double x : rasante) {
         Punto_crea(QString(), x, 101 + dy, 0, QString(), 2);
@@ -162,6 +163,9 @@ TEST(Secciones_Sec_Tipo, BloqueSegunDesbroceYVolumenes) {
         Obra_Cubicacion.Desbroce = c.desbroce;
         Obra_Cubicacion.Obra_Volumenes = c.volumenes;
         Cubicacion_Inicia(0);
+        // The natural ground kept over the stripping: 0.3 above the terrain line from end to end.
+        if (c.desbroce > 0)
+            Desbroce_Natural_Guarda({{-10, 100.3, QLatin1String(Codigo_Extremo_Desbroce)}, {10, 100.3, QLatin1String(Codigo_Extremo_Desbroce)}});
         const Medida m = mide_tipo();
         const QStringList b = bloque_textos();
         ASSERT_EQ(b.size(), c.lineas) << c.desbroce << ' ' << c.volumenes;
@@ -169,7 +173,7 @@ TEST(Secciones_Sec_Tipo, BloqueSegunDesbroceYVolumenes) {
         for (int i = 0; i < b.size(); ++i) EXPECT_DOUBLE_EQ(texto_que(b[i])->Y, 96 + c.alto - 2 * (i + 1));
         EXPECT_DOUBLE_EQ(W.PtoY[W.Poli_Datos[W.NPol].Vertices[2]], 96 + c.alto);
         if (c.desbroce > 0) {
-            // The topsoil under the terrain between the two "Dsbr" vertices: 20 × 0.3.
+            // The topsoil between that ground and the terrain line: 20 × 0.3.
             EXPECT_NEAR(m.tveg, 6, 1e-9);
             EXPECT_EQ(Doc.Dibujos[1].Perfil_Bloque.Marca, QStringLiteral("6.00"));
             EXPECT_EQ(b[2], QStringLiteral("Sup.T.Veg.=") + Formato_Num(6.0, 2, 7) + QStringLiteral(" m2"));

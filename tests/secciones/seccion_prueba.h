@@ -75,6 +75,17 @@ struct Pieza_Seccion {
     double area = 0, x0 = 0, x1 = 0;
 };
 
+// For the Python programs of the tests: a line without the vertical stretches at its ends, which
+// bound nothing (the region under the line is that under the rest of it).
+inline const QString Python_Sin_Paredes = QStringLiteral(R"(
+def sin_paredes(l):
+    while len(l) > 2 and l[1][0] == l[0][0]:
+        l = l[1:]
+    while len(l) > 2 and l[-2][0] == l[-1][0]:
+        l = l[:-1]
+    return l
+)");
+
 // The pieces shapely gives for each case (ground, design), left to right: each line closed down
 // to a datum and cut to the stretch both lines cover, then the two differences, without the
 // pieces under 0.01 m2 that the program leaves out; every case in one Python run, since starting
@@ -100,15 +111,7 @@ for l in open(sys.argv[1]):
     lineas[int(c[1])][0 if c[0] == 'G' else 1].append((float(c[2]), float(c[3])))
 def piezas(a, d):
     return [(d, p.area, p.bounds[0], p.bounds[2]) for p in getattr(a, 'geoms', [a]) if p.area >= 0.01]
-def sin_paredes(l):
-    # A vertical stretch at an end of a line bounds nothing: the region under the line is that
-    # under the rest of it.
-    while len(l) > 2 and l[1][0] == l[0][0]:
-        l = l[1:]
-    while len(l) > 2 and l[-2][0] == l[-1][0]:
-        l = l[:-1]
-    return l
-for g, d in lineas:
+)") + Python_Sin_Paredes + QStringLiteral(R"(for g, d in lineas:
     g, d = sin_paredes(g), sin_paredes(d)
     base = min(y for _, y in g + d) - 10
     caja = box(max(g[0][0], d[0][0]), base - 1, min(g[-1][0], d[-1][0]), max(y for _, y in g + d) + 1)

@@ -526,3 +526,54 @@ TEST(Triangulacion_Abortar, EscDuranteElCalculo) {
     Form_KeyDown(tecla, shift);
     EXPECT_EQ(prompts(), antes);
 }
+
+// A run that leaves no triangle reports no model, by either method, and says why: with a longest
+// side shorter than every distance, the hint to raise it; with the points on one line, no hint;
+// with a perimeter that leaves every triangle out, that. The model made before is gone.
+TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
+    struct Caso {
+        const char* nombre;
+        bool rapido;
+        double lado;
+        bool en_linea = false, perimetro = false;
+        const char* motivo;
+    } casos[] = {
+        {"fast, short side", true, 0.05, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
+        {"classic, short side", false, 0.05, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
+        {"fast, points on a line", true, 1000, true, false, "los 36 puntos no forman ningún triángulo"},
+        {"classic, points on a line", false, 1000, true, false, "los 36 puntos no forman ningún triángulo"},
+        {"fast, outside the perimeter", true, 1000, false, true, "el perímetro y las islas dejan fuera todos los triángulos"},
+        {"classic, outside the perimeter", false, 1000, false, true, "el perímetro y las islas dejan fuera todos los triángulos"},
+    };
+    for (const Caso& c : casos) {
+        Estado_Reiniciar();
+        prueba::Guion().mostrados.clear();
+        const int32_t t = capa("Terreno");
+        if (c.en_linea) {
+            for (int i = 0; i < 36; ++i) Punto_crea(QString(), 500000 + i * 7.0, 4000000 + i * 3.0, 100 + i, QString(), t);
+        } else {
+            malla(6, t);
+        }
+        if (c.perimetro) {
+            // A closed perimeter far from the points, its own points kept out of the model.
+            W.Ver_Flags.Polilineas_Ver = 1;
+            const int32_t apagada = capa("Apagada", 0);
+            for (const auto& [x, y] : {std::pair{1000.0, 1000.0}, {1010.0, 1000.0}, {1010.0, 1010.0}})
+                Punto_crea(QString(), x, y, 0, QStringLiteral("BIM"), apagada);
+            polilinea({37, 38, 39, 37}, -200, t);
+        }
+        Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", c.lado);
+        prueba::Guion().propiedades.push_back({});
+        if (c.rapido) Calcula_MDT(-1, 0);
+        else Calcula_MDT2(-1, 0, 0, 0);
+        EXPECT_FALSE(Hay_Triangulos(W)) << c.nombre;
+        ASSERT_FALSE(prueba::Guion().mostrados.empty()) << c.nombre;
+        const auto& m = prueba::Guion().mostrados.back();
+        EXPECT_EQ(m.titulo, c.rapido ? "MDT - Método Rápido" : "MDT - Método Clasico: ") << c.nombre;
+        EXPECT_FALSE(m.texto.contains(QStringLiteral("Triangulados"))) << c.nombre << ": " << m.texto.toStdString();
+        EXPECT_TRUE(m.texto.startsWith(QStringLiteral("No se ha creado el MDT: ") + QString::fromUtf8(c.motivo)))
+            << c.nombre << ": " << m.texto.toStdString();
+        EXPECT_EQ(m.texto.endsWith(QStringLiteral("Aumenta la distancia de Triangulación")), c.lado < 1) << c.nombre;
+        EXPECT_EQ(MDT_Estado.Proceso_Calculo, 0) << c.nombre;
+    }
+}

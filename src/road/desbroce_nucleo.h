@@ -1,0 +1,61 @@
+// Topsoil stripping of a fitted cross section, the numerical part: the ground line lowered by the
+// stripping depth between the slope ends, its ends inclined along the cut slopes, never above the
+// ground nor deeper than the depth below it; the natural ground the stripping took the place of,
+// which the section keeps so that its topsoil polygon and a later fitting are made from the ground
+// as it was; the ground taken back from a stripped section.
+//
+// Pure functions on the values handed over; the procedures of the boxing move them in and out of
+// the section drawings.
+#pragma once
+
+#include "road/seccion_pto.h"
+
+#include <QString>
+#include <vector>
+
+namespace qlm {
+
+// Point codes of a stripped section.
+inline constexpr char Codigo_Desbroce[] = "Dsbr";               // a point of the stripped line
+inline constexpr char Codigo_Fin_Desbroce[] = "Ds";             // the right slope end on it
+// The natural ground over the stripping, from one end of it to the other, kept beside the
+// stripped line: a ground vertex, and an end of the stripping that is no ground vertex.
+inline constexpr char Codigo_Terreno_Desbroce[] = "Terreno Desbroce";
+inline constexpr char Codigo_Extremo_Desbroce[] = "Extremo Desbroce";
+
+struct Pto_Desbroce {
+    double X = 0, Y = 0;
+    QString Codigo;
+};
+struct Extremo_Desbroce {
+    double X = 0, Z = 0;
+    bool Marca = false;                     // the end lies under the terrain's end vertex
+};
+
+// The terrain line stripped to depth `e` between the slope ends, the ends inclined along the cut
+// slopes of gradient `s_izq` and `s_dch` (V/H; not above 0: a vertical drop). Where an inclined
+// end would stand above the ground it follows the ground, and where it would cut deeper than the
+// depth it follows the ground less the depth: the line lies everywhere between the two. Depth 0
+// gives the terrain unchanged. `natural`, when given, receives the natural ground over the
+// stripping (codes above): from the left end of the stripping to the right one, both included.
+std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
+                                         double s_izq, double s_dch, std::vector<Pto_Desbroce>* natural = nullptr);
+
+// The ground of a stripped section: the stripped line outside the stripping and the ground
+// vertices of the natural ground kept over it.
+Linea_Sec Terreno_Con_Natural(const std::vector<Pto_Desbroce>& linea, const std::vector<Pto_Desbroce>& natural);
+
+// The natural ground over a stripping at depth `e` read from the stripped line alone, for a
+// section that kept none: the points just outside the first and last stripped points, and the
+// stripped points between them raised back (the inclined ends left out).
+std::vector<Pto_Desbroce> Natural_De_Linea(const std::vector<Pto_Desbroce>& linea, double e);
+
+// The terrain line as it was before a stripping at depth `e`, for a section that kept no natural
+// ground: the stripped vertices raised back, the inclined and vertical ends of the stripping left
+// out. A line without stripped vertices comes back as it is.
+Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e);
+
+// The elevation of a line at `x` on the first segment that spans it; level beyond its ends.
+double Cota_En(const Linea_Sec& linea, double x);
+
+} // namespace qlm

@@ -1,0 +1,99 @@
+#include "road/desbroce_seccion.h"
+
+#include "core/estado.h"
+#include "model/capas_crea.h"
+#include "model/polilineas_crea.h"
+#include "road/cajeo_estado.h"
+#include "road/cubicacion_estado.h"
+#include "view/gdi.h"
+#include "work/constructores.h"
+
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+bool natural_codigo(const QString& c) {
+    return c == QLatin1String(Codigo_Terreno_Desbroce) || c == QLatin1String(Codigo_Extremo_Desbroce);
+}
+
+int32_t vertices_de(const Poli_Datos& p) { return std::min(p.NVertices, p.Vertices.Limite_Superior()); }
+
+} // namespace
+
+void Desbroce_Natural_Guarda(const std::vector<Pto_Desbroce>& natural) {
+    for (const Pto_Desbroce& p : natural) Punto_crea(QString(), p.X, p.Y, 0, p.Codigo, 1);
+}
+
+std::vector<Pto_Desbroce> Desbroce_Natural_Lee(std::vector<int32_t>* puntos) {
+    std::vector<Pto_Desbroce> r;
+    const auto& cod = std::as_const(W.PtoCod);
+    for (int32_t i = 1; i <= std::min(W.NPuntos, cod.Limite_Superior()); ++i) {
+        if (!natural_codigo(cod[i])) continue;
+        r.push_back({std::as_const(W.PtoX)[i], std::as_const(W.PtoY)[i], cod[i]});
+        if (puntos) puntos->push_back(i);
+    }
+    return r;
+}
+
+void Repon_Desbroce() {
+    const double profundidad = std::fabs(Obra_Cubicacion.Desbroce);
+    if (profundidad == 0 || W.NPol < 1) return;
+    // The earlier polygon goes.
+    int32_t k = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (std::as_const(W.Poli_Datos)[i].Vertices.Limite_Superior() < 0 || W.Poli_Datos[i].Vertices[0] != Tipo_Desbroce_Pol)
+            W.Poli_Datos[++k] = std::as_const(W.Poli_Datos)[i];
+    W.NPol = k;
+    W.Poli_Datos.Redim_Preserve(k);
+    if (k < 1) return;
+    const Poli_Datos& t = std::as_const(W.Poli_Datos)[1];
+    const int32_t nv = vertices_de(t);
+    const auto& X = std::as_const(W.PtoX);
+    const auto& Y = std::as_const(W.PtoY);
+    std::vector<int32_t> sobre;
+    Desbroce_Natural_Lee(&sobre);
+    if (sobre.size() < 2) {
+        // A section stripped before it kept its natural ground.
+        std::vector<Pto_Desbroce> linea;
+        for (int32_t v = 1; v <= nv; ++v) {
+            const int32_t p = t.Vertices[v];
+            linea.push_back({X[p], Y[p], std::as_const(W.PtoCod)[p]});
+        }
+        const std::vector<Pto_Desbroce> natural = Natural_De_Linea(linea, profundidad);
+        if (natural.size() < 2) return;
+        sobre.clear();
+        for (const Pto_Desbroce& p : natural) {
+            Punto_crea(QString(), p.X, p.Y, 0, p.Codigo, 1);
+            sobre.push_back(W.NPuntos);
+        }
+    }
+    const int32_t capa = Capa_Propiedad_Pon(QStringLiteral("Desbroce"), RGB(128, 64, 0), 0, 0, 0);
+    for (int32_t p : sobre) W.PtoCapa[p] = capa;
+    // The ring: the natural ground from left to right, then the stripped line over the same
+    // stretch back from right to left.
+    const double xi = X[sobre.front()], xd = X[sobre.back()];
+    std::vector<int32_t> anillo;
+    const auto pon = [&](int32_t p) {
+        if (!anillo.empty() && X[anillo.back()] == X[p] && Y[anillo.back()] == Y[p]) return;
+        anillo.push_back(p);
+    };
+    for (int32_t p : sobre) pon(p);
+    const Poli_Datos& linea = std::as_const(W.Poli_Datos)[1];
+    for (int32_t v = vertices_de(linea); v >= 1; --v) {
+        const int32_t p = linea.Vertices[v];
+        if (X[p] >= xi && X[p] <= xd) pon(p);
+    }
+    if (anillo.size() < 3) return;
+    if (X[anillo.back()] != X[anillo.front()] || Y[anillo.back()] != Y[anillo.front()]) anillo.push_back(anillo.front());
+    else anillo.back() = anillo.front();
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(anillo.size()));
+    for (size_t i = 0; i < anillo.size(); ++i) v[int32_t(i) + 1] = anillo[i];
+    Crea_Pol_Capa(int32_t(anillo.size()), v);
+    W.Poli_Datos[W.NPol].Vertices[0] = Tipo_Desbroce_Pol;
+    W.Poli_Datos[W.NPol].Capa = capa;
+}
+
+} // namespace qlm

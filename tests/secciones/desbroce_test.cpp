@@ -1,0 +1,215 @@
+// The topsoil of a section fitted with its typical section: the polygon between the natural ground
+// and the stripped line, from one slope end to the other, as the fitting makes it, measured and
+// stored; made again by itself and by a second fitting.
+#include "core/fichero_top.h"
+#include "core/numeros_texto.h"
+#include "model/poli_superficie.h"
+#include "platform/ajustes.h"
+#include "prueba_util.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_inserta.h"
+#include "road/cajeo_orden.h"
+#include "road/cubicacion_estado.h"
+#include "road/desbroce_seccion.h"
+#include "road/ejemplo_obra_lineal.h"
+#include "road/peralte_ajustes.h"
+#include "road/rasante_obra.h"
+#include "work/dibujos_obra.h"
+#include "work/empaquetado.h"
+#include "work/nuevo_trabajo.h"
+#include "desbroce_prueba.h"
+#include "qlm_rutas.h"
+#include "seccion_prueba.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+struct Caso_Desbroce {
+    const char* nombre;
+    Linea_Sec g;
+    double cota;
+    Taludes_Seccion t;
+    double s_izq, s_dch;
+};
+
+// A typical-section drawing and a cross section over ground `g`, the section active.
+int32_t seccion_sobre(const Linea_Sec& g) {
+    Nuevo_FF();
+    Crear(tipos::Seccion, QStringLiteral("Tipo"));
+    const int32_t tipo = Doc.NDibujos;
+    Dibujo_Recarga(tipo);
+    Linea_Seccion({{-4, -1}, {-3, 0}, {3, 0}, {4, -1}});
+    W.Poli_Datos[W.NPol].Vertices[0] = Tipo_Seccion_Tipo_Pol;
+    Quiloma_Haz();
+    Crear(tipos::Perfil, QStringLiteral("PK 20"));
+    Dibujo_Recarga(Doc.NDibujos);
+    Vertices_XY v;
+    for (const Pto_Sec& p : g) v.emplace_back(p.X, p.Z);
+    Linea_Seccion(v);
+    Doc.Dibujos[Doc.NDibujos].Perfil_Bloque.Valores[0] = 20;
+    Doc.Dibujos[Doc.NDibujos].Perfil_Bloque.Marca = QStringLiteral("Seccion");
+    return tipo;
+}
+
+// The area of the first topsoil polygon of the active drawing; -1 when there is none.
+double area_desbroce() {
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol) {
+            double perimetro = 0;
+            return Pol_Superficie(i, perimetro);
+        }
+    return -1;
+}
+
+int32_t poligonos_desbroce() {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i) n += W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol;
+    return n;
+}
+
+} // namespace
+
+TEST(Secciones_Desbroce, PoligonoEntreElTerrenoYLaLineaDesbrozada) {
+    // Sections fitted and stripped 0.3 deep as the boxing fits them: V valleys under a platform
+    // 3 m above their bottom (slopes 1:1, the foot of the stripping at 2/3), and grounds of 10 m
+    // steps as a terrain model cuts them (the foot at 2/3 on the left and 1 on the right). The
+    // topsoil polygon is the region between the ground as it was and the stripped line from one
+    // slope end to the other, equal to shapely's; the area stored and labelled is its area; the
+    // polygon made again, and the section fitted again, give the same area.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    const Taludes_Seccion unos = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    const Taludes_Seccion tabla = {{1, 2.0 / 3}, {1, 0.5}, {1, 1}, {2, 1}};
+    const auto cruce = [](double pendiente) { return [pendiente](double x) { return 101 + pendiente * x; }; };
+    const Caso_Desbroce casos[] = {
+        {"gentle V valley (sides 1:2)", {{-40, 120}, {0, 100}, {40, 120}}, 103, unos, 2.0 / 3, 2.0 / 3},
+        {"V valley (sides 1:1)", {{-40, 140}, {0, 100}, {40, 140}}, 103, unos, 2.0 / 3, 2.0 / 3},
+        {"plane, cut", Suelo_Cada(-46.3, 40, 10, [](double x) { return 104 + 0.25 * x; }), 100, tabla, 2.0 / 3, 1},
+        {"plane, both", Suelo_Cada(-43.9, 40, 10, [](double x) { return 100 + 0.25 * x; }), 100.5, tabla, 2.0 / 3, 1},
+        {"valley", Suelo_Cada(-47.2, 40, 10, [](double x) { return 100 + 0.4 * std::fabs(x - 1.3); }), 103, tabla, 2.0 / 3, 1},
+        {"ridge", Suelo_Cada(-42.8, 40, 10, [](double x) { return 106 - 0.3 * std::fabs(x + 0.7); }), 101, tabla, 2.0 / 3, 1},
+        {"ridge, a vertex by the slope end", Suelo_Cada(-46.6, 40, 10, [](double x) { return 104 - x * x / 100; }), 101, tabla, 2.0 / 3, 1},
+        {"ground crossing the platform", Suelo_Cada(-44.4, 40, 10, [](double x) { return 100.02 + 0.08 * x; }), 100, tabla, 2.0 / 3, 1},
+        {"ground 0.305 above the edge", Suelo_Cada(-44.4, 40, 10, cruce(0.1)), 101.0255, tabla, 2.0 / 3, 1},
+        {"slopes beyond the ground", Suelo_Cada(-6, 6, 4, [](double x) { return 97 + 0.1 * x; }), 100, tabla, 2.0 / 3, 1},
+        {"spikes", Suelo_Cada(-20.5, 20, 0.7, [](double x) { return 101 + ((int(std::floor(x / 0.7)) & 1) ? 1.4 : 0); }), 102, unos, 0.5,
+         2},
+    };
+    const double e = 0.3;
+    Peralte_Ajustes.Peralte_SiNo = 0;
+    Obra_Cubicacion.Desbroce = e;
+    struct Medido {
+        double area, otra_vez, encajada_otra_vez;
+        QString marca;
+    };
+    std::vector<Medido> medidos;
+    std::vector<Entre_Lineas> lineas;
+    for (const Caso_Desbroce& c : casos) {
+        const int32_t tipo = seccion_sobre(c.g);
+        Cajeo_Contexto x;
+        x.Taludes = c.t;
+        x.Desbroce = e;
+        x.Gradiente_Izq = c.s_izq;
+        x.Gradiente_Dch = c.s_dch;
+        Sec_Tipo_Inserta(tipo, c.cota, x);
+        Medido m;
+        m.area = area_desbroce();
+        m.marca = Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Marca;
+        // The lines the oracle takes: the ground as given, the stripped line (polyline 1) and
+        // the slope ends (the ends of the fitted section).
+        Entre_Lineas l;
+        l.a = c.g;
+        for (const auto& [x, y] : Vertices_De(1)) l.b.push_back({x, y});
+        int32_t encajada = 0;
+        for (int32_t i = 1; i <= W.NPol; ++i)
+            if (W.Poli_Datos[i].Vertices[0] == Tipo_Seccion_Encajada) encajada = i;
+        ASSERT_GT(encajada, 0) << c.nombre;
+        l.x0 = Vertices_De(encajada).front().first;
+        l.x1 = Vertices_De(encajada).back().first;
+        lineas.push_back(l);
+        // Made again from what the section keeps: one polygon, the same area.
+        Repon_Desbroce();
+        EXPECT_EQ(poligonos_desbroce(), 1) << c.nombre;
+        m.otra_vez = area_desbroce();
+        // The section fitted again (as a second boxing does) strips the ground as it was.
+        Quiloma_Haz();
+        Sec_Tipo_Inserta(tipo, c.cota, x);
+        m.encajada_otra_vez = area_desbroce();
+        Linea_Sec otra;
+        for (const auto& [x, y] : Vertices_De(1)) otra.push_back({x, y});
+        EXPECT_EQ(otra, l.b) << c.nombre << ": fitted again, the stripped line moved";
+        medidos.push_back(m);
+    }
+    const std::vector<double> oraculo = Shapely_Entre(py, lineas);
+    ASSERT_EQ(oraculo.size(), medidos.size()) << "shapely did not run";
+    for (size_t k = 0; k < medidos.size(); ++k) {
+        const Medido& m = medidos[k];
+        EXPECT_NEAR(m.area, oraculo[k], 1e-6) << casos[k].nombre;
+        EXPECT_NEAR(m.otra_vez, m.area, 1e-9) << casos[k].nombre;
+        EXPECT_NEAR(m.encajada_otra_vez, m.area, 1e-9) << casos[k].nombre;
+        EXPECT_EQ(m.marca, Formato_Num(oraculo[k], 2)) << casos[k].nombre;
+    }
+}
+
+TEST(Secciones_Desbroce, EjemploDeCarretera) {
+    // Every section of the example road: the natural ground kept over its stripping, the stripped
+    // line between that ground and 0.30 m below it, the topsoil polygon the region between the
+    // two from slope end to slope end (as shapely finds it), and the area stored its area.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    const Top_Lectura lectura = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    ASSERT_TRUE(lectura.ok);
+    Doc = lectura.documento;
+    std::vector<Entre_Lineas> lineas;
+    std::vector<double> areas;
+    std::vector<QString> marcas;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        if (Doc.Dibujos[i].Tipo != tipos::Perfil) continue;
+        Doc.Dibujo_Actual = i;
+        int16_t q = 0;
+        Quiloma_Lee1(q);
+        std::vector<Pto_Desbroce> s;
+        for (const auto& [x, y] : Vertices_De(1)) s.push_back({x, y, QString()});
+        const std::vector<Pto_Desbroce> natural = Desbroce_Natural_Lee();
+        ASSERT_GE(natural.size(), 2u) << "section " << i;
+        Entre_Lineas l{Terreno_Con_Natural(s, natural), Linea_De(s), natural.front().X, natural.back().X};
+        const auto [encima, debajo] = Fuera_De_Banda(l.a, l.b, 0.3);
+        EXPECT_LE(encima, 1e-9) << "section " << i;
+        EXPECT_LE(debajo, 1e-9) << "section " << i;
+        lineas.push_back(l);
+        areas.push_back(area_desbroce());
+        marcas.push_back(Doc.Dibujos[i].Perfil_Bloque.Marca);
+    }
+    ASSERT_EQ(lineas.size(), 36u);
+    const std::vector<double> oraculo = Shapely_Entre(py, lineas);
+    ASSERT_EQ(oraculo.size(), lineas.size()) << "shapely did not run";
+    for (size_t k = 0; k < lineas.size(); ++k) {
+        EXPECT_NEAR(areas[k], oraculo[k], 1e-6) << "section " << k + 1;
+        EXPECT_EQ(marcas[k], Formato_Num(areas[k], 2)) << "section " << k + 1;
+    }
+}
+
+TEST(Secciones_Desbroce, CajearOtraVezDaLoMismo) {
+    // Boxing a road again fits every section to the ground as it was before its stripping: the
+    // example road, made and boxed, gives the same volumes boxed a second and a third time.
+    Estado_Reiniciar();
+    Ajustes_Reabre();
+    QFile::remove(Ajustes_Fichero());
+    Dialogos_Guion_Instala();
+    Doc = Ejemplo_Obra_Lineal();
+    QStringList informes;
+    for (int vez = 0; vez < 2; ++vez) {
+        QString informe;
+        double desmonte = 0, terraplen = 0, diferencia = 0;
+        Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
+        informes << informe;
+    }
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2049.390 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1349.134 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5976.812 m3"))) << informes[0].toStdString();
+    EXPECT_EQ(informes[1], informes[0]);
+}
