@@ -72,16 +72,20 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
     for (size_t n = 0; n < ejes.size(); ++n) {
         const LandXML_Alineacion& eje = ejes[n];
         const QString nombre = eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre;
+        // Whether its axis fits is known before its vertices are weighed against the file, and
+        // again once they are.
+        if (Alineacion_Estaciones(eje) > estaciones) {
+            fuera << u'"' + nombre + u'"';
+            continue;
+        }
         const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
         const Eje_Entrada entrada = Alineacion_Entrada(av, eje.PK_Inicio);
-        if (av.Vertices.size() >= 2) {
-            const int64_t previstas = Eje_Estaciones_Previstas(entrada);
-            if (previstas > estaciones) {
-                fuera << u'"' + nombre + u'"';
-                continue;
-            }
-            estaciones -= previstas;
+        const int64_t previstas = av.Vertices.size() >= 2 ? Eje_Estaciones_Previstas(entrada) : 0;
+        if (previstas > estaciones) {
+            fuera << u'"' + nombre + u'"';
+            continue;
         }
+        estaciones -= previstas;
         // The file's own points of each element: its start and its end.
         std::vector<int32_t> ini(eje.Elementos.size(), 0), fin(eje.Elementos.size(), 0);
         for (size_t k = 0; k < eje.Elementos.size(); ++k) {

@@ -6,13 +6,13 @@
 // entities placed as it places them, with the blocks it holds at any depth. Copies of blocks
 // (grids of references, blocks held in one another) are made while a memory allowance in
 // proportion to the file lasts, the model space's first; the rest are counted. So are the chords
-// of curves: past their allowance a curve is drawn with a few chords, and counted. Read: layers (colour, line type, on or off),
-// points, lines, 2D and 3D polylines and light polylines, circles and arcs (as the program's
-// circle and arc polylines), ellipses and splines (as polylines within half a millimetre of the
-// curve), the outlines of hatches (closed polylines), texts, multi-line texts and the values of
-// attributes, dimensions (the lines, arrowheads and texts of the block that draws them), block
-// references, and 3D faces and solids (as terrain triangles). Paper space is left out; other
-// entities are counted by kind.
+// of curves: past their allowance a curve is drawn with a few chords, and counted. Read: layers
+// (colour, line type, on or off), points, lines, 2D and 3D polylines and light polylines, circles
+// and arcs (as the program's circle and arc polylines), ellipses and splines (as polylines within
+// half a millimetre of the curve), the outlines of hatches (closed polylines), texts, multi-line
+// texts and the values of attributes, dimensions (the lines, arrowheads and texts of the block
+// that draws them), block references, and 3D faces and solids (as terrain triangles). Paper space
+// is left out; other entities are counted by kind.
 //
 // Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
 // gives are not used to reserve memory, and a damaged file gives a message and no drawing.
