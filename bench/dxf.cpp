@@ -2,11 +2,12 @@
 // 2,000,000 triangles (points and triangles with heights, command 1412), and the read of a DXF
 // file of about 100 MB; the export also fresh and warm, beside writing its bytes. And the import
 // (command 1311, read and drawings appended) of small files whose mirrored grids of block
-// references ask for millions of copies, with the peak of the memory it takes.
+// references ask for millions of copies, or whose long curves ask for millions of chords, with the
+// peak of the memory it takes.
 #include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
-#include "../tests/dxf/rejillas_dxf.h"
+#include "../tests/dxf/curvas_largas_dxf.h"
 #include "core/estado.h"
 #include "commands/dxf_exporta.h"
 #include "commands/dxf_importa.h"
@@ -240,6 +241,15 @@ static void BM_Dxf_Importa_Diez_Mil_Copias(benchmark::State& st) { importa(prueb
 BENCHMARK(BM_Dxf_Importa_Diez_Mil_Copias)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void BM_Dxf_Importa_Un_Millon_De_Copias(benchmark::State& st) { importa(prueba::Dxf_Rejillas_Espejo(200, 100, 100, 100), st); }
 BENCHMARK(BM_Dxf_Importa_Un_Millon_De_Copias)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Curves hundreds of kilometres long, each asking for thousands of chords: one polyline of 500
+// half circles (8.5 KB), 600 ellipses (47 KB), 600 splines (97 KB), 700 polylines of two half
+// circles (54 KB).
+static void BM_Dxf_Importa_Curvas_Largas(benchmark::State& st) {
+    constexpr int n[] = {500, 600, 600, 700};
+    importa(prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas(st.range(0)), n[st.range(0)]), st);
+}
+BENCHMARK(BM_Dxf_Importa_Curvas_Largas)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qlm::Servicios_Conecta();

@@ -8,7 +8,8 @@
 // /5 the same corner 900 km out, short of that limit: the axis keeps the detour, and its stations
 // (at most 100,000) bound its computation and drawing. /6 a straight in the middle whose two ends
 // are thrown 4,539 km away, 452 km apart (no length to contradict them): it lies far from both
-// its neighbours, so it is left out too.
+// its neighbours, so it is left out too. And files of many alignments thousands of kilometres
+// long (below).
 #include "commands/despachador.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -135,12 +136,13 @@ QByteArray fichero(int dano) {
         .toUtf8();
 }
 
-void BM_LandXML_Importa_Ejes(benchmark::State& st) {
+// Command 1424 on the bytes, into a work of one empty plan.
+void importa(const QByteArray& bytes, benchmark::State& st) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("eje.xml"));
     QFile f(ruta);
     f.open(QIODevice::WriteOnly);
-    f.write(fichero(int(st.range(0))));
+    f.write(bytes);
     f.close();
     auto& guion = static_cast<qlm::Dialogos_Guion&>(qlm::Dialogos());
     for (auto _ : st) {
@@ -157,7 +159,23 @@ void BM_LandXML_Importa_Ejes(benchmark::State& st) {
     }
     st.counters["polilineas"] = double(qlm::W.NPol);
 }
+
+void BM_LandXML_Importa_Ejes(benchmark::State& st) { importa(fichero(int(st.range(0))), st); }
 BENCHMARK(BM_LandXML_Importa_Ejes)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 50 and 200 alignments, each a straight of 900 km, in 7 and 28 KB: the axes that fit in the
+// stations allowed for the file's axes come in (two), the rest are named and left out.
+void BM_LandXML_Importa_Ejes_Largos(benchmark::State& st) {
+    QByteArray b = "<?xml version=\"1.0\"?>\n<LandXML><Alignments>\n";
+    for (int64_t k = 0; k < st.range(0); ++k)
+        b += QStringLiteral("<Alignment name=\"Eje %1\" staStart=\"0\"><CoordGeom><Line><Start>4539000 %2</Start>"
+                            "<End>5439000 %2</End></Line></CoordGeom></Alignment>\n")
+                 .arg(k + 1)
+                 .arg(452000 + 10 * k)
+                 .toUtf8();
+    importa(b + "</Alignments></LandXML>\n", st);
+}
+BENCHMARK(BM_LandXML_Importa_Ejes_Largos)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

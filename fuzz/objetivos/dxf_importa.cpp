@@ -1,12 +1,13 @@
 // The whole of command 1311 on a DXF file: the read, the drawings appended to the work, the first
 // opened with the settings of a CAD drawing, the message of what was left out and the question on
 // repeated points. Whatever the file asks for (grids of block references mirrored and held in one
-// another ask for copies without end in a few bytes), the import keeps within the reader's memory
-// allowance, the work keeps the drawing it had, and a file whose model space holds entities of its
-// own ends with them in the drawing it opens; copies left undrawn are named.
+// another ask for copies without end in a few bytes, curves hundreds of kilometres long for
+// thousands of chords each), the import keeps within the reader's memory allowance, the work keeps
+// the drawing it had, and a file whose model space holds entities of its own ends with them in the
+// drawing it opens; copies left undrawn are named.
 #include "objetivo.h"
 #include "semillas_obras.h"
-#include "../../tests/dxf/rejillas_dxf.h"
+#include "../../tests/dxf/curvas_largas_dxf.h"
 
 #include "core/estado.h"
 #include "commands/dxf_importa.h"
@@ -33,5 +34,7 @@ QLM_OBJETIVO(dxf_importa, 256) {
 QLM_SEMILLAS(dxf_importa) {
     return {fuzz::Fichero_Proyecto("tests/data/dxf/todas.dxf"), fuzz::Fichero_Proyecto("tests/data/fuzz/dxf/bloques_referencias.dxf"),
             prueba::Dxf_Rejillas_Espejo(10, 880, 100, 100), prueba::Dxf_Rejillas_Anidadas(380, 100, 3),
-            prueba::Dxf_Rejillas_Espejo(200, 1, 100, 100), prueba::Dxf_Rejillas_Espejo(200, 100, 100, 100)};
+            prueba::Dxf_Rejillas_Espejo(200, 1, 100, 100), prueba::Dxf_Rejillas_Espejo(200, 100, 100, 100),
+            prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Bultos, 500), prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Elipses, 600),
+            prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Splines, 600), prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Polilineas, 700)};
 }

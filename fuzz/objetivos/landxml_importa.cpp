@@ -1,7 +1,8 @@
 // The whole of command 1424 on a LandXML file: the read, every alignment turned into an axis, the
 // axis computed and measured against the file's elements, the message and the redraw. Whatever
 // the file holds, the import ends (a damaged coordinate costs no more than another element) and
-// names in its message each element whose own numbers contradict one another.
+// names in its message each element whose own numbers contradict one another, and each alignment
+// left out past the stations allowed for the file's axes.
 #include "objetivo.h"
 #include "semillas_obras.h"
 
@@ -23,14 +24,27 @@ QLM_OBJETIVO(landxml_importa, 256) {
     const LandXML_Lectura l = LandXML_Lee(datos);
     if (!l.Error.isEmpty()) return;
     const QString t = g.Textos().join(u'\n');
-    for (const LandXML_Alineacion& a : l.Alineaciones) {
+    const qsizetype donde = t.indexOf(QStringLiteral(" sin leer, pasado el límite de estaciones de la lectura: "));
+    const QString fuera = donde < 0 ? QString() : t.mid(donde, t.indexOf(u'\n', donde) - donde);
+    for (size_t k = 0; k < l.Alineaciones.size(); ++k) {
+        const LandXML_Alineacion& a = l.Alineaciones[k];
         if (a.Elementos.empty()) continue;
+        // An alignment left out is named, and nothing of it is read.
+        const QString nombre = a.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(k + 1) : a.Nombre;
+        if (fuera.contains(u'"' + nombre + u'"')) continue;
         for (const Alineacion_Danado& d : Alineacion_Danados(a))
             QLM_EXIGE(t.contains(QStringLiteral("elemento ") + QString::number(d.Elemento + 1) + QStringLiteral(" (")) &&
                       t.contains(d.Motivo));
     }
     for (int32_t i = 1; i <= W.NPuntos; ++i) QLM_EXIGE(std::isfinite(W.PtoX[i]) && std::isfinite(W.PtoY[i]));
 }
+
+// The axes of a file's alignments take at most LandXML_Estaciones stations, about 200 bytes each
+// as computed and kept for drawing (two straights of 900 km take 43 MB): the part per byte falls
+// within the allowance per byte, the fixed part is a bound of its own, however few bytes describe
+// the alignments.
+QLM_MEMORIA_FIJA(landxml_importa, size_t(LandXML_Estaciones_Fijas) * 256);
+
 QLM_SEMILLAS(landxml_importa) {
     return {fuzz::Fichero_Proyecto("tests/data/landxml/grupos_seguidos.xml"), fuzz::Fichero_Proyecto("tests/data/landxml/arcos_encadenados.xml"),
             fuzz::Fichero_Proyecto("tests/data/landxml/radios_pk.xml")};

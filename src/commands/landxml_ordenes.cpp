@@ -43,9 +43,11 @@ QString desviacion_lo(double d) {
 // The alignments, each on its own: its elements as survey points with their codes and
 // construction polylines on "Ptos_Especiales", and one axis polyline (kind -3200) on
 // "Alineacion" whose vertex codes "R=" and "L=" let the axis be computed again. The first vertex
-// carries the alignment's name and, in its code, its start chainage ("PK="). Returns a line for
-// each alignment the axis does not follow within a millimetre, or holds only approximately.
-QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
+// carries the alignment's name and, in its code, its start chainage ("PK="). The axes take
+// stations while `estaciones` lasts, in the file's order; an alignment whose axis would take more
+// than is left is not read, and a first line names those. Returns a line for each alignment the
+// axis does not follow within a millimetre, or holds only approximately.
+QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t estaciones) {
     QStringList avisos;
     if (ejes.empty()) return avisos;
     Trabajo& w = W;
@@ -66,9 +68,24 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         for (int32_t i : v) a[++k] = i;
         Pol_crea_de_Ptos(int32_t(v.size()), a, capa_esp);
     };
+    QStringList fuera;
     for (size_t n = 0; n < ejes.size(); ++n) {
         const LandXML_Alineacion& eje = ejes[n];
         const QString nombre = eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre;
+        // Whether its axis fits is known before its vertices are weighed against the file, and
+        // again once they are.
+        if (Alineacion_Estaciones(eje) > estaciones) {
+            fuera << u'"' + nombre + u'"';
+            continue;
+        }
+        const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
+        const Eje_Entrada entrada = Alineacion_Entrada(av, eje.PK_Inicio);
+        const int64_t previstas = av.Vertices.size() >= 2 ? Eje_Estaciones_Previstas(entrada) : 0;
+        if (previstas > estaciones) {
+            fuera << u'"' + nombre + u'"';
+            continue;
+        }
+        estaciones -= previstas;
         // The file's own points of each element: its start and its end.
         std::vector<int32_t> ini(eje.Elementos.size(), 0), fin(eje.Elementos.size(), 0);
         for (size_t k = 0; k < eje.Elementos.size(); ++k) {
@@ -111,7 +128,6 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         for (const Alineacion_Danado& x : Alineacion_Danados(eje))
             danados << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(x.Elemento) + QStringLiteral(" dañado (") +
                            x.Motivo + QStringLiteral("), fuera del eje");
-        const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
         if (av.Vertices.size() < 2) {
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer") << danados;
             continue;
@@ -150,7 +166,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         Pol_crea_de_Ptos(int32_t(vertices.size()), a, capa_eje);
 
         // How far the axis the program computes lies from the file's elements.
-        const Eje_Resultado r = Eje_Calcula(Alineacion_Entrada(av, eje.PK_Inicio));
+        const Eje_Resultado r = Eje_Calcula(entrada);
         const Alineacion_Medida m = Alineacion_Mide(eje, r);
         const double d = m.Maxima;
         if (av.Clotoides_Aproximadas > 0 || !(d <= 0.001) || !r.Avisos.empty()) {
@@ -191,6 +207,9 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes) {
         }
     }
     w.Capa_Datos[capa_esp].Activa = 0;
+    if (!fuera.isEmpty())
+        avisos.prepend(QString::number(fuera.size()) + (fuera.size() == 1 ? QStringLiteral(" eje sin leer") : QStringLiteral(" ejes sin leer")) +
+                       QStringLiteral(", pasado el límite de estaciones de la lectura: ") + fuera.join(QStringLiteral(", ")));
     return avisos;
 }
 
@@ -240,9 +259,11 @@ void Leer_XML() {
             return;
         }
         LandXML_Lectura l;
+        int64_t bytes_fichero = 0;
         {
             Proceso_En_Curso proceso(QStringLiteral("Importando Puntos del XML"));
             const QByteArray bytes = f.readAll();
+            bytes_fichero = bytes.size();
             // The bar moves in tens for the points and in hundreds for the faces; Esc asks
             // whether to abort, and an aborted read leaves the work as it was.
             int fase = 0;
@@ -283,7 +304,7 @@ void Leer_XML() {
         Borra_Todo();
         Capa_Propiedad_Pon(QStringLiteral("Puntos"), RGB(0, 255, 0), 0, -1, 0);
         superficie_lo(l.Puntos, l.Caras);
-        QStringList avisos = alineaciones_lo(l.Alineaciones);
+        QStringList avisos = alineaciones_lo(l.Alineaciones, LandXML_Estaciones(bytes_fichero));
         vista_lo();
         // Every further surface in a plan drawing of its own, named after it; the file's first
         // drawing stays the active one.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "kernels/eje_calculo.h"
 #include "kernels/eje_tablas.h"
 
 #include <QByteArray>
@@ -69,6 +70,13 @@ struct LandXML_Lectura {
 // Progress of a read: phase 0 the surface's points, 1 its faces; `hecho` of them read so far out
 // of about `total` (the closing tags counted in the file). Returning false stops the read.
 using LandXML_Avance = std::function<bool(int fase, int32_t hecho, int32_t total)>;
+
+// The stations the axes of a file's alignments may take all together (Eje_Estaciones_Previstas of
+// each): room for two axes of the most stations, and one more station per byte of the file. A few
+// bytes describe an alignment of any length, so that the axes past it are left out and named
+// rather than computed and drawn in memory no file size explains.
+inline constexpr int64_t LandXML_Estaciones_Fijas = 2 * int64_t(Eje_Max_Estaciones);
+inline int64_t LandXML_Estaciones(int64_t bytes) { return LandXML_Estaciones_Fijas + bytes; }
 
 // Reads the bytes of a LandXML file with an XML parser: elements on one or several lines,
 // attributes in any order, coordinates northing first, feet turned into metres. A face whose

@@ -490,22 +490,33 @@ constexpr double Flecha_Estirada = 0.9 * Dxf_Flecha;
 // Blocks held within blocks deeper than this are not drawn (a block may name itself).
 constexpr int Profundidad_Bloques = 16;
 
-// The memory the copies of blocks may take: a fixed part and a part per byte of the file, so that
-// the whole import keeps within the reader's allowance (24 MB and 256 bytes per byte of the
-// file), the file's own entities taking the rest. A grid of references or blocks held in one
-// another ask for copies without end in a few bytes: past this the copies are counted and not
-// made.
-constexpr int64_t Memoria_Copias_Fija = int64_t(8) << 20;
-constexpr int64_t Memoria_Copias_Por_Byte = 64;
-// What each record of a copy takes, as the import holds it (the reader's records and the drawing
-// made of them).
+// What each record of a drawing takes, as the import holds it (the reader's records and the
+// drawing made of them).
 constexpr int64_t Memoria_Punto = 160, Memoria_Polilinea = 96, Memoria_Vertice = 8, Memoria_Texto = 640,
                   Memoria_Triangulo = 24, Memoria_Punto_Bloque = 480, Memoria_Copia_Minima = 128;
+// The memory the copies of blocks and the chords of curves may take: each a fixed part and a part
+// per byte of the file, so that the whole import keeps within the reader's allowance (24 MB and
+// 256 bytes per byte of the file), the file's own entities taking the rest. A grid of references
+// or blocks held in one another ask for copies without end in a few bytes: past this the copies
+// are counted and not made. A curve asks for thousands of vertices in a few bytes (a bulge of a
+// polyline, an ellipse or a spline kilometres long): past this the curves are drawn with a few
+// chords and counted.
+constexpr int64_t Memoria_Copias_Fija = int64_t(8) << 20;
+constexpr int64_t Memoria_Copias_Por_Byte = 64;
+constexpr int64_t Memoria_Curvas_Fija = int64_t(8) << 20;
+constexpr int64_t Memoria_Curvas_Por_Byte = 96;
+
+// The vertices the chords of the curves of a file of `bytes` may take (a point and its place in a
+// polyline each).
+int64_t vertices_curvas(int64_t bytes) {
+    return (Memoria_Curvas_Fija + Memoria_Curvas_Por_Byte * bytes) / (Memoria_Punto + Memoria_Vertice);
+}
 
 class Lector {
 public:
     Lector(const QByteArray& d, Dxf_Lectura& r, QString& e, const std::function<bool(double)>& p)
-        : pares_(d), r_(r), error_(e), progreso_(p), memoria_copias_(Memoria_Copias_Fija + Memoria_Copias_Por_Byte * int64_t(d.size())) {}
+        : pares_(d), r_(r), error_(e), progreso_(p), memoria_copias_(Memoria_Copias_Fija + Memoria_Copias_Por_Byte * int64_t(d.size())),
+          presupuesto_(vertices_curvas(int64_t(d.size()))) {}
 
     bool Lee();
 
@@ -628,7 +639,7 @@ private:
     QSet<QString> nombres_plano_;
     QHash<QString, double> escalas_plano_; // the largest scale of a block point of the model space, by block
     int64_t memoria_copias_ = 0;           // bytes copies of blocks may still take (see Memoria_Copias)
-    Presupuesto_Curvas presupuesto_;
+    Presupuesto_Curvas presupuesto_;       // vertices the chords of curves may still take
 };
 
 bool Lector::seccion_cabecera() {
@@ -1579,6 +1590,7 @@ bool Lector::Lee() {
     resuelve(plano_);
     for (Hoja& b : bloques_) resuelve(b);
     afina_curvas();
+    r_.Curvas_Recortadas = presupuesto_.Recortadas;
     const auto desbordada = [](const Hoja& h) { return h.desborde; };
     if (plano_.desborde || std::any_of(bloques_.begin(), bloques_.end(), desbordada)) {
         error_ = QStringLiteral("Una referencia de bloque da coordenadas que no son números finitos");
@@ -1621,6 +1633,10 @@ QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
     if (r.Pasan_Limite > 0)
         l << QStringLiteral("Copias de bloques dibujadas hasta el límite de memoria de la lectura: ") + cuenta(r.Copias_Dibujadas) +
                  QStringLiteral("; sin dibujar, con lo que contienen: ") + cuenta(r.Pasan_Limite);
+    if (r.Curvas_Recortadas > 0)
+        l << cuenta(r.Curvas_Recortadas) +
+                 (r.Curvas_Recortadas == 1 ? QStringLiteral(" curva dibujada con menos cuerdas, pasado el límite de memoria de la lectura")
+                                           : QStringLiteral(" curvas dibujadas con menos cuerdas, pasado el límite de memoria de la lectura"));
     for (const auto& [tipo, n] : r.Omitidas_Tipos)
         if (n > 0)
             l << Texto_Millares(double(n)).mid(1) + (n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades ")) + tipo +

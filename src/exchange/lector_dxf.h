@@ -5,13 +5,14 @@
 // unequal scales or on a tilted plane, and one to an anonymous block, becomes the block's
 // entities placed as it places them, with the blocks it holds at any depth. Copies of blocks
 // (grids of references, blocks held in one another) are made while a memory allowance in
-// proportion to the file lasts, the model space's first; the rest are counted. Read: layers (colour, line type, on or off),
-// points, lines, 2D and 3D polylines and light polylines, circles and arcs (as the program's
-// circle and arc polylines), ellipses and splines (as polylines within half a millimetre of the
-// curve), the outlines of hatches (closed polylines), texts, multi-line texts and the values of
-// attributes, dimensions (the lines, arrowheads and texts of the block that draws them), block
-// references, and 3D faces and solids (as terrain triangles). Paper space is left out; other
-// entities are counted by kind.
+// proportion to the file lasts, the model space's first; the rest are counted. So are the chords
+// of curves: past their allowance a curve is drawn with a few chords, and counted. Read: layers
+// (colour, line type, on or off), points, lines, 2D and 3D polylines and light polylines, circles
+// and arcs (as the program's circle and arc polylines), ellipses and splines (as polylines within
+// half a millimetre of the curve), the outlines of hatches (closed polylines), texts, multi-line
+// texts and the values of attributes, dimensions (the lines, arrowheads and texts of the block
+// that draws them), block references, and 3D faces and solids (as terrain triangles). Paper space
+// is left out; other entities are counted by kind.
 //
 // Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
 // gives are not used to reserve memory, and a damaged file gives a message and no drawing.
@@ -37,11 +38,13 @@ struct Dxf_Lectura {
     int64_t Sin_Dibujar = 0;               // references not drawn: block missing, holding itself or held too deep
     int64_t Copias_Dibujadas = 0;          // copies of blocks made: block points of grids and blocks held, blocks drawn as entities
     int64_t Pasan_Limite = 0;              // copies asked past the memory allowed for copies: counted, not made
+    int64_t Curvas_Recortadas = 0;         // curves drawn with fewer chords, past the memory allowed for chords
 };
 
 // What the user should know, one line each, or "": the block references drawn as entities and
-// those not drawn, the copies made and those left past the memory allowed for them, then what was
-// left out ("3 entidades SPLINE no leídas", one line per kind).
+// those not drawn, the copies made and those left past the memory allowed for them, the curves
+// drawn with fewer chords past the memory allowed for chords, then what was left out ("3
+// entidades SPLINE no leídas", one line per kind).
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r);
 
 // Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are

@@ -30,9 +30,10 @@ double a_cuerda_cd(const Punto_3D& p, const Punto_3D& a, const Punto_3D& b) {
 
 // The curve f between the given parameters (increasing), each interval cut in four and then
 // halved wherever the curve strays from its chord by more than the sagitta allowed, with at most
-// `maximo` points in all.
+// `maximo` points in all; `corta` tells whether it still strayed where the points ran out.
 template <class F>
-std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes, int64_t maximo, double flecha) {
+std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes, int64_t maximo, double flecha, bool& corta) {
+    corta = false;
     std::vector<double> ts;
     for (size_t i = 0; i + 1 < cortes.size(); ++i) {
         const double a = cortes[i], b = cortes[i + 1];
@@ -62,12 +63,14 @@ std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes,
         for (size_t i = 0; i + 1 < ts.size(); ++i) {
             nt.push_back(ts[i]);
             np.push_back(ps[i]);
-            if (cuenta >= maximo) continue;
+            if (corta) continue;
             const double a = ts[i], b = ts[i + 1], m = (a + b) / 2;
             const Punto_3D pm = f(m);
             const double d = std::max({a_cuerda_cd(pm, ps[i], ps[i + 1]), a_cuerda_cd(f(a + (b - a) / 4), ps[i], ps[i + 1]),
                                        a_cuerda_cd(f(b - (b - a) / 4), ps[i], ps[i + 1])});
-            if (d > flecha && m > a && m < b) {
+            if (d > flecha && m > a && m < b && cuenta >= maximo) {
+                corta = true;
+            } else if (d > flecha && m > a && m < b) {
                 nt.push_back(m);
                 np.push_back(pm);
                 ++cuenta;
@@ -88,10 +91,12 @@ std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes,
 template <class F>
 std::vector<Punto_3D> con_presupuesto_cd(const F& f, const std::vector<double>& cortes, Presupuesto_Curvas& presupuesto,
                                          double flecha) {
-    const int64_t concedido = presupuesto.Concede(Presupuesto_Curvas::Por_Curva);
+    const int64_t concedido = presupuesto.Toma(Presupuesto_Curvas::Por_Curva);
     const int64_t maximo = std::max<int64_t>(concedido, int64_t(std::min<size_t>(cortes.size(), 4096)));
-    std::vector<Punto_3D> r = muestrea_cd(f, cortes, maximo, flecha);
+    bool corta = false;
+    std::vector<Punto_3D> r = muestrea_cd(f, cortes, maximo, flecha, corta);
     presupuesto.Devuelve(std::min(concedido, maximo - int64_t(r.size())));
+    if (corta && concedido < Presupuesto_Curvas::Por_Curva) ++presupuesto.Recortadas;
     return r;
 }
 
@@ -99,11 +104,17 @@ bool finito_cd(const Punto_3D& p) { return std::isfinite(p[0]) && std::isfinite(
 
 } // namespace
 
-int64_t Presupuesto_Curvas::Concede(int64_t pedido) {
+int64_t Presupuesto_Curvas::Toma(int64_t pedido) {
     const int64_t n = std::clamp<int64_t>(pedido, 2, Por_Curva);
-    if (Restante < n) return Minimo;
-    Restante -= n;
-    return n;
+    const int64_t dado = std::max(std::min(n, Restante), std::min(n, Minimo));
+    Restante = std::max<int64_t>(Restante - dado, 0);
+    return dado;
+}
+
+int64_t Presupuesto_Curvas::Concede(int64_t pedido) {
+    const int64_t dado = Toma(pedido);
+    if (dado < std::clamp<int64_t>(pedido, 2, Por_Curva)) ++Recortadas;
+    return dado;
 }
 
 double Grados_Reducidos(double g) {

@@ -1,7 +1,8 @@
 // The curves of a CAD drawing as chains of chords: ellipses and their arcs, NURBS splines by their
 // control points, and splines given only by the points they pass through. The chords keep within
 // a sagitta of the curve (Dxf_Flecha) unless the drawing's budget of vertices runs out, which
-// bounds the memory a file can ask for whatever its curves say.
+// bounds the memory a file can ask for whatever its curves say: the curves past it are drawn with
+// a few chords and counted.
 // Kernel: plain values in, points out; no state.
 #pragma once
 
@@ -20,13 +21,20 @@ using Punto_3D = std::array<double, 3>;
 // with a scale): this one divided by the stretch.
 inline constexpr double Dxf_Flecha = 0.0005;
 
-// The vertices the curves of one file may still take. A curve asks for what it needs and gets at
-// most `Por_Curva`; once the budget is spent every curve gets `Minimo`.
+// The vertices the curves of one file may still take, set by the reader from the file's size. A
+// curve asks for what it needs and gets at most `Por_Curva`; once the budget is spent every curve
+// gets `Minimo` (or its own points, for a spline), and one given fewer than it needs is counted.
 struct Presupuesto_Curvas {
     static constexpr int64_t Por_Curva = 4096;
-    static constexpr int64_t Minimo = 16;
-    int64_t Restante = 2'000'000;
+    static constexpr int64_t Minimo = 4;
+    explicit Presupuesto_Curvas(int64_t vertices) : Restante(std::max<int64_t>(vertices, 0)) {}
+    int64_t Restante;
+    int64_t Recortadas = 0;                // curves drawn with fewer chords than their sagitta asks
+    // For a curve that needs `pedido` vertices: counted in Recortadas when it gets fewer.
     int64_t Concede(int64_t pedido);
+    // For a curve that learns what it needs as it is drawn: the caller gives back what it did not
+    // use and counts itself when it ran short.
+    int64_t Toma(int64_t pedido);
     // What a curve was given and did not use goes back.
     void Devuelve(int64_t n) { Restante += std::max<int64_t>(n, 0); }
 };

@@ -64,6 +64,11 @@ struct Eje_Resultado {
 // taking memory without bound.
 inline constexpr int32_t Eje_Max_Estaciones = 100'000;
 
+// The stations the computation makes room for: one every interval on the straights and one every
+// metre on the curves, over the whole length of the axis polyline, and never more than
+// Eje_Max_Estaciones. What the axis takes in memory, computed and drawn, goes with this.
+int32_t Eje_Estaciones_Previstas(const Eje_Entrada& e);
+
 // Computes the axis.
 Eje_Resultado Eje_Calcula(const Eje_Entrada& e);
 

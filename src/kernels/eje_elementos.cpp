@@ -15,6 +15,19 @@ namespace {
 
 constexpr double Pi_Programa = 3.141592654;
 
+// Rows for the tables, never more than they can hold (a length that is not a number asks for as
+// many).
+int32_t hasta_maximo_ee(double n) { return int32_t(n < Eje_Max_Estaciones ? n : Eje_Max_Estaciones); }
+
+// The length of the axis polyline, and the stations a straight of that length would have.
+double largo_ee(const Eje_Entrada& e) {
+    double l = 0;
+    for (size_t i = 1; i < e.Vertices.size(); ++i)
+        l += std::hypot(e.Vertices[i].X - e.Vertices[i - 1].X, e.Vertices[i].Y - e.Vertices[i - 1].Y);
+    return l;
+}
+double por_intervalo_ee(const Eje_Entrada& e) { return e.Ajustes.Intervalo > 0 ? largo_ee(e) / e.Ajustes.Intervalo : 0; }
+
 [[noreturn]] void lanza_division() {
     throw ErrorVB(errores::Division_Por_Cero, Error_Descripcion(errores::Division_Por_Cero));
 }
@@ -62,6 +75,10 @@ Pto Prolonga(Pto a, Pto b, double distancia) {
 
 namespace qlm {
 
+int32_t Eje_Estaciones_Previstas(const Eje_Entrada& e) {
+    return eje_interno::hasta_maximo_ee(eje_interno::por_intervalo_ee(e) + eje_interno::largo_ee(e) + 16);
+}
+
 double Eje_Valor_Texto(const QString& texto) {
     bool ok = false;
     const double v = texto.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
@@ -84,16 +101,9 @@ Calculo::Calculo(const Eje_Entrada& e) : in(e), A(e.Ajustes) {
     r.Estaciones.Fila.Redim(0);
     r.Elementos.Fila.Redim(0);
     r.Etiquetas.Fila.Redim(0);
-    // Room for a station every interval on the straights and every metre on the curves.
-    double largo = 0;
-    for (size_t i = 1; i < e.Vertices.size(); ++i)
-        largo += std::hypot(e.Vertices[i].X - e.Vertices[i - 1].X, e.Vertices[i].Y - e.Vertices[i - 1].Y);
-    // Never more than the table can hold (a length that is not a number reserves that much too).
-    const auto hasta_maximo = [](double n) { return int32_t(n < Eje_Max_Estaciones ? n : Eje_Max_Estaciones); };
-    const double por_intervalo = A.Intervalo > 0 ? largo / A.Intervalo : 0;
-    r.Estaciones.Fila.Reserva(hasta_maximo(por_intervalo + largo + 16));
+    r.Estaciones.Fila.Reserva(Eje_Estaciones_Previstas(e));
     r.Elementos.Fila.Reserva(int32_t(3 * e.Vertices.size() + 4));
-    r.Etiquetas.Fila.Reserva(hasta_maximo(por_intervalo + 6.0 * double(e.Vertices.size()) + 16));
+    r.Etiquetas.Fila.Reserva(hasta_maximo_ee(por_intervalo_ee(e) + 6.0 * double(e.Vertices.size()) + 16));
 }
 
 void Estacion_Pon(Estacion_Eje& e, Pto eje, Pto izq, Pto dcha, double azimut, double pk) {

@@ -1164,6 +1164,10 @@ namespace qlm {
 QString Alineacion_Codigo(double R, double L) { return eje_al::codigo(R, L); }
 Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a) { return eje_al::a_vertices(a); }
 Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio) { return eje_al::entrada(v, PK_Inicio); }
+int32_t Alineacion_Estaciones(const LandXML_Alineacion& a) {
+    const Alineacion_Vertices v = eje_al::vertices_de(eje_al::tramos_de(a), false);
+    return v.Vertices.size() < 2 ? 0 : Eje_Estaciones_Previstas(eje_al::entrada(v, a.PK_Inicio));
+}
 std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a) {
     std::vector<Alineacion_Danado> r;
     std::vector<QString> m = eje_al::danos(a);

@@ -69,6 +69,11 @@ QString Alineacion_Codigo(double R, double L);
 // given chainage, with no labels.
 Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio);
 
+// The stations the axis of an alignment makes room for (Eje_Estaciones_Previstas), from its
+// vertices on shared tangents, before Alineacion_a_Vertices weighs laying them from junction to
+// junction: it costs what the elements number, however long they are.
+int32_t Alineacion_Estaciones(const LandXML_Alineacion& a);
+
 struct Alineacion_Medida {
     double Maxima = 0;                     // the largest distance both ways (infinite without an axis)
     std::vector<double> Por_Elemento;      // by file element: the largest distance between it and the axis

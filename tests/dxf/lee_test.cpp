@@ -1,10 +1,13 @@
 // DXF drawings read: every entity kind of a drawing written by another program, what our own
 // export writes coming back, and damaged files refused with a message and nothing lost.
 #include "work/empaquetado.h"
+#include "dxf/curvas_largas_dxf.h"
 #include "dxf/prueba_dxf.h"
 #include "commands/dxf_exporta.h"
 #include "commands/dxf_importa.h"
+#include "core/numeros_texto.h"
 #include "exchange/lector_dxf.h"
+#include "kernels/curvas_dxf.h"
 #include "qlm_rutas.h"
 
 #include <QFile>
@@ -271,6 +274,48 @@ TEST(Dxf_Lee, AngulosEnormesYNumerosNoFinitos) {
     }
     // A number too small to hold is 0, not an error.
     EXPECT_TRUE(Dxf_Lee(arco("1e-999"), r, error)) << error.toStdString();
+}
+
+// Curves hundreds of kilometres long ask for thousands of chords each in a few bytes: the points
+// made for them keep within the reader's memory (24 MB and 256 bytes a byte of the file, at 160
+// bytes a point and 8 its place in a polyline), the first curves keep within the sagitta and those
+// past the allowance are drawn with a few chords still on the curve, and the message counts them.
+TEST(Dxf_Lee, CurvasLargasDentroDeLaMemoriaDeLaLectura) {
+    struct Caso {
+        Curvas_Largas tipo;
+        int n;
+        int64_t curvas;
+    };
+    for (const Caso& c : {Caso{Curvas_Largas::Bultos, 500, 499}, Caso{Curvas_Largas::Elipses, 600, 600},
+                          Caso{Curvas_Largas::Splines, 600, 600}, Caso{Curvas_Largas::Polilineas, 700, 1400}}) {
+        SCOPED_TRACE(int(c.tipo));
+        const QByteArray dxf = Dxf_Curvas_Largas(c.tipo, c.n);
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(dxf, r, error)) << error.toStdString();
+        const Dibujo& d = r.Resultado.Dibujos[1];
+        EXPECT_LE(168.0 * d.Puntos.NPuntos, double(24 << 20) + 256.0 * double(dxf.size()));
+        EXPECT_GT(r.Curvas_Recortadas, 0);
+        EXPECT_LT(r.Curvas_Recortadas, c.curvas);
+        EXPECT_TRUE(Dxf_Omitidas_Texto(r).contains(Texto_Millares(double(r.Curvas_Recortadas)).mid(1) +
+                                                   QStringLiteral(" curvas dibujadas con menos cuerdas, pasado el límite de memoria de la lectura")));
+    }
+    // The polyline's half circles all lie on one circle of 5 km: every vertex on it, the first
+    // chords within the sagitta, the last half circle in four chords of 45°.
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(Dxf_Curvas_Largas(Curvas_Largas::Bultos, 500), r, error));
+    const Dibujo& d = r.Resultado.Dibujos[1];
+    ASSERT_EQ(d.Polilineas.NPol, 1);
+    const auto v = vertices(d, d.Polilineas.Poli_Datos[1]);
+    ASSERT_GT(v.size(), 3000u);
+    const auto flecha = [&](size_t i) {
+        const double c = std::hypot(v[i + 1][0] - v[i][0], v[i + 1][1] - v[i][1]);
+        return 5000 - std::sqrt(5000.0 * 5000 - c * c / 4);
+    };
+    for (const auto& p : v) EXPECT_NEAR(std::hypot(p[0] - 5000, p[1]), 5000, 1e-6);
+    for (size_t i = 0; i < 3000; ++i) EXPECT_LE(flecha(i), Dxf_Flecha * (1 + 1e-9)) << i;
+    for (size_t i = v.size() - 5; i + 1 < v.size(); ++i) EXPECT_NEAR(flecha(i), 5000 * (1 - std::cos(std::numbers::pi / 8)), 1e-6) << i;
 }
 
 // Through the command: the kinds left out are named once the drawing is in, the single 3D face

@@ -331,6 +331,33 @@ TEST(LandXML_Ejes, ElementsLeftOutAreNamed) {
     EXPECT_EQ(ejes_del_dibujo().size(), 1u);
 }
 
+// Alignments of any length take a few bytes each: the axes take stations while the file's
+// allowance lasts (two axes of the most stations and one more a byte), in the file's order; an
+// alignment past it is left out and named. The second straight of 900 km no longer fits beside the
+// first, nor does the third, while the short one after them still comes in.
+TEST(LandXML_Ejes, AlignmentsPastTheStationAllowanceAreNamedAndLeftOut) {
+    struct Eje {
+        const char* nombre;
+        int largo;
+    };
+    QByteArray b = "<LandXML><Alignments>\n";
+    int k = 0;
+    for (const Eje& e : {Eje{"Largo 1", 900000}, Eje{"Corto 1", 1000}, Eje{"Largo 2", 900000}, Eje{"Largo 3", 900000}, Eje{"Corto 2", 1000}})
+        b += QStringLiteral("<Alignment name=\"%1\"><CoordGeom><Line><Start>0 %2</Start><End>%3 %2</End></Line></CoordGeom></Alignment>\n")
+                 .arg(QLatin1String(e.nombre))
+                 .arg(10 * k++)
+                 .arg(e.largo)
+                 .toUtf8();
+    b += "</Alignments></LandXML>\n";
+    QTemporaryDir dir;
+    const QString t = importa(Escribe_Fichero(dir, "largos.xml", b)).join(u'|');
+    EXPECT_TRUE(t.startsWith(QStringLiteral("2 ejes sin leer, pasado el límite de estaciones de la lectura: \"Largo 2\", \"Largo 3\"")))
+        << t.toStdString();
+    QStringList nombres;
+    for (const auto& [n, e] : ejes_del_dibujo()) nombres << n;
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("Corto 1"), QStringLiteral("Corto 2"), QStringLiteral("Largo 1")}));
+}
+
 // A second surface comes into a plan drawing of its own, named after it, and the message says so.
 TEST(LandXML_Ejes, EverySurfaceComesIn) {
     const QString t = importa(Datos_lx + QStringLiteral("radios_pk.xml")).join(u'|');
