@@ -204,7 +204,8 @@ std::vector<Linea_Valor> grupo_coloca(Arreglo<Texto_Datos>& t, const std::vector
     for (int r : g) caben = caben && Texto_Ancho_GDI(t[r].Texto, t[r].Altura, t[r].Fuente) <= ancho;
     if (caben) return {};
     // Without a line under it the cell ends where the lowest of its texts does.
-    const double techo = p.Y + Sube_Texto * p.Altura;
+    // (To the micrometre: the same values written again come out where they stood, to the bit.)
+    const double techo = std::round((p.Y + Sube_Texto * p.Altura) * 1e6) / 1e6;
     if (suelo <= -1e300) suelo = t[g.back()].Y - Baja_Texto * t[g.back()].Altura;
     double h_max = 0, mayusculas = 0;
     for (int r : g)
