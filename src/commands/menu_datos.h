@@ -33,6 +33,8 @@ struct Menu_Opcion {
     QString Tecla;
     std::vector<Menu_Subopcion> Sub;
     QString Ayuda;
+    // Left out of the drop-down and the strip: a slot of the recent works that holds none.
+    bool Oculta = false;
     int16_t NSub() const { return int16_t(Sub.size()); }
 };
 

@@ -115,9 +115,9 @@ Bordes bordes_de(int32_t npuntos, const Arreglo<double>& X, const Arreglo<double
     return r;
 }
 
-// The smallest letters a value is written with to fit its cell: a capital of 1.8 mm in a format
-// drawn in millimetres (the letter height is 1.6 × 0.716 capitals of Arial).
-constexpr double Altura_Minima_Valor = 1.8 / (1.6 * 0.716);
+// The smallest letters a value is written with to fit its cell: capitals of 1.8 mm in a format
+// drawn in millimetres, with a little over for the whole pixels the page's fonts are built at.
+constexpr double Mayusculas_Minimas = 1.84;
 // Lines of a value wrapped in its cell stand this many letter heights apart: their boxes, 1.6
 // letter heights from ascent to descent, just meet.
 constexpr double Paso_Lineas = 1.45;
@@ -204,11 +204,13 @@ std::vector<Linea_Valor> grupo_coloca(Arreglo<Texto_Datos>& t, const std::vector
     for (int r : g) caben = caben && Texto_Ancho_GDI(t[r].Texto, t[r].Altura, t[r].Fuente) <= ancho;
     if (caben) return {};
     // Without a line under it the cell ends where the lowest of its texts does.
-    const double techo = p.Y + Sube_Texto * p.Altura;
+    // (To the micrometre: the same values written again come out where they stood, to the bit.)
+    const double techo = std::round((p.Y + Sube_Texto * p.Altura) * 1e6) / 1e6;
     if (suelo <= -1e300) suelo = t[g.back()].Y - Baja_Texto * t[g.back()].Altura;
-    double h_max = 0;
-    for (int r : g) h_max = std::max(h_max, t[r].Altura);
-    const double f_min = std::min(1.0, Altura_Minima_Valor / h_max);
+    double h_max = 0, mayusculas = 0;
+    for (int r : g)
+        if (t[r].Altura > h_max) h_max = t[r].Altura, mayusculas = Texto_Mayusculas_GDI(t[r].Altura, t[r].Fuente);
+    const double f_min = mayusculas > 0 ? std::min(1.0, Mayusculas_Minimas / mayusculas) : 1.0;
     // The lines of each text at the factor f, and the foot of the last one.
     auto parte = [&](double f, std::vector<QStringList>& lineas) {
         lineas.clear();
@@ -223,7 +225,8 @@ std::vector<Linea_Valor> grupo_coloca(Arreglo<Texto_Datos>& t, const std::vector
     };
     std::vector<QStringList> lineas;
     double f = 1;
-    while (parte(f, lineas) < suelo + Baja_Texto * f * h_max / 2 && f > f_min) f = std::max(f_min, f * 0.95);
+    // (Values written before are at their least already: a factor a rounding under 1 leaves them.)
+    while (parte(f, lineas) < suelo + Baja_Texto * f * h_max / 2 && f > f_min + 1e-9) f = std::max(f_min, f * 0.95);
     // Still too many at the least size: each text keeps as many of its lines as leave one to each
     // text after it, the last line kept ending in an ellipsis.
     const double paso = Paso_Lineas * f * h_max;

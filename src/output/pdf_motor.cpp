@@ -73,15 +73,58 @@ QSizeF papel_formato(const QString& nombre) {
 
 QString nombre_activo();
 
-// A sheet's bar goes into the paper's drawing area, off the title block.
-void escala_grafica_coloca(QSizeF papel) {
+// The margin the printers keep free, where either letterhead stands (page pixels).
+int margen_membrete(int resolucion) { return int(std::lround(5 * resolucion / 25.4)); }
+
+// What the sheet format draws within its frame's drawing area `zona` (its north arrow, its grid
+// ticks), boxes in millimetres from the paper's top-left corner: the format is drawn in paper
+// millimetres from its lower-left corner.
+std::vector<QRectF> formato_en_zona(const Dibujo& f, const QRectF& zona) {
+    std::vector<QRectF> r;
+    const auto& v = f.Visualizacion.Vista_Estado;
+    const auto& capas = f.Capas.Capa_Datos;
+    const auto activa = [&](int32_t c) { return c >= 1 && c <= std::min(f.Capas.NCapas, capas.Limite_Superior()) && capas[c].Activa != 0; };
+    const auto papel = [&](double x, double y) { return QPointF(x - v.XMin, v.YMax - y); };
+    const auto pon = [&](const QRectF& c) {
+        if (zona.intersects(c) && !c.contains(zona)) r.push_back(c.intersected(zona));
+    };
+    const auto& p = f.Puntos;
+    const int32_t np = std::min({p.NPuntos, p.PtoX.Limite_Superior(), p.PtoY.Limite_Superior()});
+    for (int32_t i = 1; i <= std::min(f.Polilineas.NPol, f.Polilineas.Poli_Datos.Limite_Superior()); ++i) {
+        const Poli_Datos& pl = f.Polilineas.Poli_Datos[i];
+        if (!activa(pl.Capa)) continue;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (int32_t k = 1; k <= std::min(pl.NVertices, pl.Vertices.Limite_Superior()); ++k)
+            if (const int32_t j = pl.Vertices[k]; j >= 1 && j <= np) {
+                const QPointF q = papel(p.PtoX[j], p.PtoY[j]);
+                x0 = std::min(x0, q.x()), y0 = std::min(y0, q.y()), x1 = std::max(x1, q.x()), y1 = std::max(y1, q.y());
+            }
+        // (A line's box as thick as its pen, about.)
+        if (x0 <= x1 && y0 <= y1) pon(QRectF(QPointF(x0, y0), QPointF(x1, y1)).adjusted(-0.2, -0.2, 0.2, 0.2));
+    }
+    const auto& t = f.Textos.Texto_Datos;
+    for (int32_t i = 1; i <= std::min(f.Textos.NTex, t.Limite_Superior()); ++i) {
+        if (!activa(t[i].Capa) || t[i].Texto.isEmpty() || !(t[i].Altura > 0)) continue;
+        const double a = t[i].Altura;
+        pon(QRectF(papel(t[i].X, t[i].Y + 1.28 * a), QSizeF(Texto_Ancho_GDI(t[i].Texto, a, t[i].Fuente), 1.6 * a)));
+    }
+    return r;
+}
+
+// A sheet's legend and bar go into the paper's drawing area, a little in from its frame and off
+// the title block and the format's own marks; the bar, where the drawing leaves that no free room,
+// into the margin left of the frame, under the letterhead and inside the printers' margin.
+void escala_grafica_coloca(const Dibujo& formato, QSizeF papel, int resolucion) {
     Pagina_Escalas_Termina();
     const QString nombre = Formato_Papel_De(papel);
-    if (nombre.isEmpty() || Pintores.Pdf_Ancho_Pixeles <= 0 || Pintores.Pdf_Alto_Pixeles <= 0) return;
+    if (nombre.isEmpty() || Pintores.Pdf_Ancho_Pixeles <= 0 || Pintores.Pdf_Alto_Pixeles <= 0 || resolucion <= 0) return;
     double w = 0, h = 0, izq = 0, inf = 0;
     Formato_Papel_Tamano(nombre, QStringLiteral("1000"), w, h, izq, inf);
-    const double m = 4;
-    Pagina_Escalas_Empieza(QRectF(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m)), {});
+    const double m = 1.5, mm = 25.4 / resolucion, borde = margen_membrete(resolucion) * mm;
+    const double bajo_membrete = borde + Membrete_Vertical().height() * mm + 2;
+    const QRectF zona(QPointF(izq + m, papel.height() - inf - h + m), QPointF(izq + w - m, papel.height() - inf - m));
+    Pagina_Escalas_Empieza(zona, formato_en_zona(formato, zona),
+                           QRectF(QPointF(borde, bajo_membrete), QPointF(izq - m, papel.height() - borde)));
 }
 
 // What a page of the view writes beside the drawing: its letterhead, upright or horizontal, in
@@ -92,7 +135,6 @@ struct Escrito_Pagina {
     QString texto;
     QPointF donde;
 };
-int margen_membrete(int resolucion) { return int(std::lround(5 * resolucion / 25.4)); }
 std::vector<Escrito_Pagina> escritos_pagina(bool en3d) {
     const int32_t alto = Pintores.Pdf_Alto_Pixeles;
     std::vector<Escrito_Pagina> e{
@@ -203,6 +245,7 @@ void pagina_dibuja(Trabajo_Impresion& t, bool titulada, QString& paso, QSizeF pa
     paso = QStringLiteral("19");
     const bool en3d = En3D_Estado.Activa == -1;
     if (!en3d) Dibuja_Bloques(pic, 0);
+    Escala_Grafica_Tras_Formato();
     // Either letterhead, upright or horizontal, stands inside the margin the printers keep free,
     // off the sheet's frame line at the paper's edge.
     const int m = margen_membrete(t.Resolucion());
@@ -272,7 +315,7 @@ int32_t formatos_pagina(int32_t formatos, int32_t pagina_run, QString& paso) {
             const QSizeF papel = papel_formato(nombre);
             pagina_mide(t.Resolucion(), papel);
             PDF_Pantalla_Escala(0, S, QString(), QStringLiteral("C"));
-            escala_grafica_coloca(papel);
+            escala_grafica_coloca(Doc.Dibujos[k], papel, t.Resolucion());
             f = pagina_run > 0 ? pagina_run : f + 1;
             Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Imprimiendo el Formato Nº ") + QString::number(f) +
                                               QStringLiteral("..."));

@@ -102,6 +102,7 @@ std::vector<Pestana_Icono> coloca(const Menu_Titulo& menu, int tab, const Plan& 
     std::vector<std::pair<int, int>> mas;
     for (int j = 1; j <= n; ++j) {
         const Menu_Opcion& o = menu.Opcion[size_t(j - 1)];
+        if (o.Oculta) continue;
         if (fuera[size_t(j - 1)]) {
             if (o.Tipo == Menu_Tipo_Submenu) {
                 mas.emplace_back(j, 0);

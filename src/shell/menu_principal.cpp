@@ -46,18 +46,19 @@ QFrame* marco_menu(QWidget* padre, const char* nombre) {
     return f;
 }
 
-// The three recent files as captions of the items 1702 to 1704 of the first menu.
+// The three recent files as captions of the items 1702 to 1704 of the first menu; a slot that
+// holds no work is left out.
 void recientes_pon() {
     Menu_Titulo* t = Menu_De(1);
     if (!t) return;
-    QString cortos[3];
-    for (int n = 1; n <= 3; ++n)
-        cortos[n - 1] = Reciente_Corto(Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Fichero"),
-                                                  QStringLiteral("seguridad %1").arg(n), QString()));
-    for (Menu_Opcion& o : t->Opcion) {
-        if (o.Codigo == QLatin1String(Cod::Reciente_1)) o.Texto = cortos[0];
-        else if (o.Codigo == QLatin1String(Cod::Reciente_2)) o.Texto = cortos[1];
-        else if (o.Codigo == QLatin1String(Cod::Reciente_3)) o.Texto = cortos[2];
+    const char* codigos[3] = {Cod::Reciente_1, Cod::Reciente_2, Cod::Reciente_3};
+    for (int n = 1; n <= 3; ++n) {
+        const QString ruta = Fichero_Reciente(n);
+        for (Menu_Opcion& o : t->Opcion)
+            if (o.Codigo == QLatin1String(codigos[n - 1])) {
+                o.Texto = ruta.isEmpty() ? QString() : Reciente_Corto(ruta);
+                o.Oculta = ruta.isEmpty();
+            }
     }
 }
 
@@ -232,21 +233,30 @@ void Menu_Ventana::Menu_crea(int menu) {
     if (!t) return;
     int ancho = Twips_Px(t->Ancho_Opcion);
     int alto_botones = 0;
+    // The items after one left out move up into its place.
+    int32_t sube = 0;
     for (int i = 1; i <= n; ++i) {
         const Menu_Opcion& o = t->Opcion[size_t(i - 1)];
         Boton_Menu* b = IcoM[size_t(i)];
+        const int16_t alto_item = o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden;
+        if (o.Oculta) {
+            sube += alto_item;
+            b->hide();
+            continue;
+        }
         b->AnchoB = t->Ancho_Opcion;
         b->Prop(o.Tipo, o.Codigo, o.Texto, true, o.Icono, o.Tecla);
         ancho = std::max(ancho, b->sizeHint().width());
-        const int alto = Twips_Px(o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden);
-        b->setGeometry(Twips_Px(Menu_Arriba_Inicial), Twips_Px(o.Arriba), ancho, alto);
-        alto_botones = std::max(alto_botones, Twips_Px(o.Arriba) + alto);
+        const int alto = Twips_Px(alto_item), arriba = Twips_Px(o.Arriba - sube);
+        b->setGeometry(Twips_Px(Menu_Arriba_Inicial), arriba, ancho, alto);
+        alto_botones = std::max(alto_botones, arriba + alto);
         b->show();
     }
     for (int i = 1; i <= n; ++i) IcoM[size_t(i)]->resize(ancho, IcoM[size_t(i)]->height());
     // The drop-down is as wide as its items need, never narrower than the menu says.
     const int w = std::max(Twips_Px(t->Ancho_Menu), ancho + 2 * Twips_Px(Menu_Arriba_Inicial));
-    const int h = t->Alto_Menu < 0 ? Twips_Px(6000) : std::max(Twips_Px(t->Alto_Menu), alto_botones + Twips_Px(Menu_Arriba_Inicial));
+    const int h = t->Alto_Menu < 0 ? Twips_Px(6000)
+                                   : std::max(Twips_Px(t->Alto_Menu - sube), alto_botones + Twips_Px(Menu_Arriba_Inicial));
     fr_menu->resize(w, h);
 }
 

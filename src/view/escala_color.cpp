@@ -12,6 +12,7 @@
 #include "view/colores_z.h"
 #include "work/en3d_estado.h"
 #include "view/gdi.h"
+#include "view/impresora.h"
 #include "view/pagina_escalas.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
@@ -49,36 +50,56 @@ void Escala_Color() {
         const Picture& pic = Pic_Dibujo();
         double alto = 0.8 * pic.Alto();
         if (pagina) alto = double(float(alto));
-        const double h = alto / n;
         const auto& v = W.Vista_Estado;
         const double dz = (v.ZMax - v.ZMin) / (n + 1);
+        // Its size against the one drawn on screen: a page may draw it smaller to find it paper
+        // that nothing takes.
+        double k = 1;
         if (pagina && Pagina_Escalas_Activa() && pic.Ancho() > 0 && pic.Alto() > 0) {
-            // The page finds it a place: its boxes, ticks and labels (each label's line stands on a
-            // base 8 above its tick), the left edge first, then the right.
-            const QRectF caja(QPointF(-5, -24), QPointF(Escala_Color_Ancho, (dz == 0 ? 100 : alto) + 4));
             const QPointF unidad(double(Pintores.Pdf_Ancho_Pixeles) / pic.Ancho(), double(Pintores.Pdf_Alto_Pixeles) / pic.Alto());
-            const QPointF o = Pagina_Leyenda_Sitio(caja, {{50, 50}, {pic.Ancho() - Escala_Color_Ancho - 50, 50}}, unidad,
-                                                   [](const QRectF& r) {
-                                                       return QRectF(QPointF(Papel_a_Dibujo_X(r.left()), Papel_a_Dibujo_Y(r.bottom())),
-                                                                     QPointF(Papel_a_Dibujo_X(r.right()), Papel_a_Dibujo_Y(r.top())))
-                                                           .normalized();
-                                                   });
-            x0 = o.x();
-            y0 = o.y();
+            const QRectF zona = Pagina_Escalas_Zona(unidad);
+            // As long as the zone holds it, labels and all, so it never runs into a title block.
+            if (dz != 0 && zona.height() > 28) alto = std::min(alto, zona.height() - 28);
+            const auto a_mundo = [](const QRectF& r) {
+                return QRectF(QPointF(Papel_a_Dibujo_X(r.left()), Papel_a_Dibujo_Y(r.bottom())),
+                              QPointF(Papel_a_Dibujo_X(r.right()), Papel_a_Dibujo_Y(r.top())))
+                    .normalized();
+            };
+            // Its boxes, ticks and labels (each label's line stands on a base 8 above its tick), the
+            // left edge first, then the right; from the size drawn on screen down to labels in a
+            // font of 1.8 mm.
+            const double mm_unidad = unidad.x() * 25.4 / std::max(1, Impresora_Resolucion);
+            std::vector<Pagina_Forma> formas;
+            std::vector<double> tamanos;
+            for (double t = 1; t == 1 || Texto_Mayusculas_GDI(10 * t * mm_unidad, QStringLiteral("Arial")) >= Mayusculas_Legibles_mm;
+                 t *= 0.85) {
+                const QRectF caja(QPointF(-5 * t, -24 * t), QPointF(Escala_Color_Ancho * t, ((dz == 0 ? 100 : alto) + 4) * t));
+                formas.push_back({caja, unidad, {{50, 50}, {pic.Ancho() - Escala_Color_Ancho * t - 50, 50}}, a_mundo});
+                tamanos.push_back(t);
+            }
+            const Pagina_Sitio s = Pagina_Leyenda_Sitio(formas);
+            k = s.forma >= 0 ? tamanos[size_t(s.forma)] : tamanos.back();
+            x0 = s.origen.x();
+            y0 = s.origen.y();
+            // No place at all within the zone: at its upper-left corner, the smallest.
+            if (s.forma < 0 && !zona.isEmpty()) x0 = zona.left() + 5 * k, y0 = zona.top() + 24 * k;
         }
-        auto X = [](double px) { return Papel_a_Dibujo_X(px); };
+        const double h = alto * k / n;
+        auto X = [&](double px) { return Papel_a_Dibujo_X(x0 + (px - x0) * k); };
         auto Y = [](double py) { return Papel_a_Dibujo_Y(py); };
-        const double altura = Papel_a_Dibujo_Dist(10);
+        const double altura = Papel_a_Dibujo_Dist(10 * k);
         const QString arial = QStringLiteral("Arial");
-        auto rotulo = [&](double py, const QString& t) { Texto_Temporal_Dibuja(t, X(x0 + 40), Y(py - 8), altura, 0, arial, 16, color); };
+        auto rotulo = [&](double py, const QString& t) {
+            Texto_Temporal_Dibuja(t, X(x0 + 40), Y(py - 8 * k), altura, 0, arial, 16, color);
+        };
         auto marca = [&](double py) { Eje_Dibuja_GDI(X(x0 + 2), Y(py), X(x0 + 35), Y(py), color, 0); };
         if (dz == 0) {
             const int32_t c = Color_de_Indice(n);
-            Rectangulo_Relleno_Dibuja(X(x0 + 8), Y(y0), X(x0 + 28), Y(y0 + 100), c, c);
+            Rectangulo_Relleno_Dibuja(X(x0 + 8), Y(y0), X(x0 + 28), Y(y0 + 100 * k), c, c);
             marca(y0);
-            marca(y0 + 100);
+            marca(y0 + 100 * k);
             rotulo(y0, Formato_Num(v.ZMax, 3));
-            rotulo(y0 + 100, Formato_Num(v.ZMin, 3));
+            rotulo(y0 + 100 * k, Formato_Num(v.ZMin, 3));
             return;
         }
         for (int32_t i = 0; i < n; ++i) {

@@ -9,7 +9,8 @@ namespace qlm {
 void Escala_Color();
 // The width the legend takes, its labels included, in pixels of the picture (on a page, of the
 // picture as the page shows it); it runs for 0.8 of the height. On a page it stands 50 of them
-// from the left edge and the top, unless the page finds it a freer place (view/pagina_escalas.h).
+// from the left edge and the top, unless the page finds it a freer place (view/pagina_escalas.h),
+// no longer than the page's zone holds, and drawn smaller where that finds it free paper.
 inline constexpr double Escala_Color_Ancho = 95;
 void Escala_Color_Pon();
 void Escala_Pon_iconos();

@@ -30,24 +30,37 @@ namespace {
 
 bool imprimiendo_escala() { return Pintores.Pdf_Activo == -1; }
 
-// While a page is printed the bar is laid out in units of a fixed length of paper; on screen in
+// While a page is printed the bar is laid out in units of a length of paper; on screen in
 // picture pixels.
 bool en_pagina() { return imprimiendo_escala() && Pintores.Pdf_Ancho_Pixeles > 0; }
-double unidad_pagina() { return Escala_Grafica_Unidad_mm * Impresora_Resolucion / 25.4; }
 
-double a_mundo_x(double x) {
-    if (!en_pagina()) return Papel_a_Dibujo_X(x);
-    const auto& v = W.Vista_Estado;
-    return x * unidad_pagina() * v.Escala + v.X0;
-}
-double a_mundo_y(double y) {
-    if (!en_pagina()) return Papel_a_Dibujo_Y(y);
+// How a printed bar is laid out: its unit of paper (mm), how many of its boxes it shows, and
+// whether it runs up the sheet's margin, turned a quarter to the left about its origin (the left
+// end of its bar line), its labels then on the left. The screen's bar is the first, in pixels.
+struct Trazado_Barra {
+    double mm = Escala_Grafica_Unidad_mm;
+    int tramos = 5;
+    bool girada = false;
+    QPointF origen;                    // the turn's centre, layout units
+};
+
+double unidad_pagina(const Trazado_Barra& t) { return t.mm * Impresora_Resolucion / 25.4; }
+
+// A point of the layout (units, y downwards) in the world.
+QPointF a_mundo(QPointF p, const Trazado_Barra& t = {}) {
+    if (!en_pagina()) return {Papel_a_Dibujo_X(p.x()), Papel_a_Dibujo_Y(p.y())};
+    if (t.girada) p = t.origen + QPointF(p.y() - t.origen.y(), t.origen.x() - p.x());
     auto& v = W.Vista_Estado;
     if (v.K == 0) v.K = 1.0;
-    return (v.Alto_Pantalla - y * unidad_pagina()) * v.Escala / v.K + v.Y0;
+    const double u = unidad_pagina(t);
+    return {p.x() * u * v.Escala + v.X0, (v.Alto_Pantalla - p.y() * u) * v.Escala / v.K + v.Y0};
 }
-double a_mundo_dist(double d) { return en_pagina() ? d * unidad_pagina() * W.Vista_Estado.Escala : Papel_a_Dibujo_Dist(d); }
-double de_mundo_dist(double d) { return en_pagina() ? d / W.Vista_Estado.Escala / unidad_pagina() : Dibujo_a_Papel_Dist(d); }
+double a_mundo_dist(double d, const Trazado_Barra& t = {}) {
+    return en_pagina() ? d * unidad_pagina(t) * W.Vista_Estado.Escala : Papel_a_Dibujo_Dist(d);
+}
+double de_mundo_dist(double d, const Trazado_Barra& t = {}) {
+    return en_pagina() ? d / W.Vista_Estado.Escala / unidad_pagina(t) : Dibujo_a_Papel_Dist(d);
+}
 
 QString numero(double v) { return QString::number(v, 'g', 15); }
 
@@ -73,17 +86,26 @@ Escala_Grafica_Plan plan_actual() {
     return Escala_Grafica_Calcula(cuarto);
 }
 
-QRectF Escala_Grafica_Caja() {
-    const Escala_Grafica_Plan p = plan_actual();
-    const double largo = std::nearbyint(de_mundo_dist(5 * p.Paso));
-    // Labels stand over the bar line (ten pixels high), ticks reach 28 under it.
-    return QRectF(QPointF(-2, -14), QPointF(largo + 2, 30));
+namespace {
+
+double largo_barra(const Escala_Grafica_Plan& p, const Trazado_Barra& t) { return std::nearbyint(de_mundo_dist(t.tramos * p.Paso, t)); }
+
+// The box the bar takes, labels and ticks included, in its units from its origin.
+QRectF caja_barra(const Trazado_Barra& t) {
+    // Labels stand over the bar line (ten units high), ticks reach 28 under it.
+    return QRectF(QPointF(-2, -14), QPointF(largo_barra(plan_actual(), t) + 2, 30));
 }
 
-QRectF Escala_Grafica_Mundo(const QRectF& caja) {
-    return QRectF(QPointF(a_mundo_x(caja.left()), a_mundo_y(caja.bottom())), QPointF(a_mundo_x(caja.right()), a_mundo_y(caja.top())))
-        .normalized();
+QRectF mundo_de(const QRectF& caja, const Trazado_Barra& t) {
+    const QPointF a = a_mundo(caja.topLeft(), t), b = a_mundo(caja.bottomRight(), t);
+    return QRectF(a, b).normalized();
 }
+
+} // namespace
+
+QRectF Escala_Grafica_Caja() { return caja_barra({}); }
+
+QRectF Escala_Grafica_Mundo(const QRectF& caja) { return mundo_de(caja, {}); }
 
 double Escala_Grafica_Franja_mm() { return 48 * Escala_Grafica_Unidad_mm + 4; }
 
@@ -113,6 +135,8 @@ struct Escala_Grafica_Sitio_Datos {
 struct Escala_Grafica_Pendiente_Datos {
     bool Pendiente = false;
     bool Pagina = false;               // the page's bar, drawn as it is at the redraw's end
+    bool Margen = false;               // the page's bar in the sheet's margin, drawn after the sheet
+    Trazado_Barra Trazado_Margen;
     bool Elegir = false;
     Escala_Grafica_Sitio_Datos Vista;
     std::vector<QRect> Cajas;
@@ -266,55 +290,109 @@ int16_t esquina_pantalla() {
 }
 
 // The bar with its origin (its left end on the bar line) at (x0, yb) in layout units.
-void barra_dibuja(double x0, double yb) {
+void barra_dibuja(double x0, double yb, Trazado_Barra t = {}) {
     const Escala_Grafica_Plan p = plan_actual();
     const bool km = p.Divisor == 1000;
+    t.origen = QPointF(x0, yb);
+    const auto rectangulo = [&t](double xa, double ya, double xb, double yb2, int32_t relleno, int32_t borde) {
+        const QPointF a = a_mundo({xa, ya}, t), b = a_mundo({xb, yb2}, t);
+        Rectangulo_Relleno_Dibuja(a.x(), a.y(), b.x(), b.y(), relleno, borde);
+    };
     // The numbers stand on a strip of the drawing's background, readable over whatever lies there.
     Salta_Fallo([&] {
         const int32_t fondo = Pic_Dibujo().BackColor;
-        const double largo = std::nearbyint(de_mundo_dist(5 * p.Paso));
-        Rectangulo_Relleno_Dibuja(a_mundo_x(x0 - 2), a_mundo_y(yb), a_mundo_x(x0 + largo + 2), a_mundo_y(yb - 13), fondo, fondo);
+        rectangulo(x0 - 2, yb, x0 + largo_barra(p, t) + 2, yb - 13, fondo, fondo);
     });
-    for (int i = 6; i >= 0; --i) {
+    for (int i = t.tramos + 1; i >= 0; --i) {
         int32_t c = Color_QB(9);
         Salta_Fallo([&] { c = Color_QB(i % 2 == 1 ? 1 : 9); });
         double xi = 0;
-        Salta_Fallo([&] { xi = std::nearbyint(de_mundo_dist(i * p.Paso)); });
-        if (i < 6) {
+        Salta_Fallo([&] { xi = std::nearbyint(de_mundo_dist(i * p.Paso, t)); });
+        if (i <= t.tramos) {
+            Salta_Fallo([&] { rectangulo(x0, yb + 18, x0 + xi, yb, c, Color_QB(15)); });
             Salta_Fallo([&] {
-                Rectangulo_Relleno_Dibuja(a_mundo_x(x0), a_mundo_y(yb + 18), a_mundo_x(x0 + xi), a_mundo_y(yb), c, Color_QB(15));
-            });
-            Salta_Fallo([&] {
-                Eje_Dibuja_GDI(a_mundo_x(x0 + xi), a_mundo_y(yb - 8), a_mundo_x(x0 + xi), a_mundo_y(yb + 28), Color_QB(15), 1);
+                const QPointF a = a_mundo({x0 + xi, yb - 8}, t), b = a_mundo({x0 + xi, yb + 28}, t);
+                Eje_Dibuja_GDI(a.x(), a.y(), b.x(), b.y(), Color_QB(15), 1);
             });
         }
         const double valor = i * p.Paso;
         const double w = km ? std::nearbyint((numero(valor / 1000).size() + 2 + 2) * 10.2 - 1)
                             : std::nearbyint((numero(valor).size() + 1) * 10.2);
-        if (i > 0 && i < 6) {
+        if (i > 0 && i <= t.tramos) {
             Salta_Fallo([&] {
                 const int32_t color = imprimiendo_escala() ? Color_QB(8) + 1 : Color_QB(15);
                 // Ten layout units high, like the boxes, so the labels keep their size against
-                // the bar on paper.
-                Texto_Temporal_Dibuja(numero(valor / p.Divisor) + p.Unidad, a_mundo_x(x0 + xi - w), a_mundo_y(yb),
-                                      a_mundo_dist(10), 0, QStringLiteral("Arial"), 16, color);
+                // the bar on paper; a turned bar's read upwards.
+                const QPointF a = a_mundo({x0 + xi - w, yb}, t);
+                Texto_Temporal_Dibuja(numero(valor / p.Divisor) + p.Unidad, a.x(), a.y(), a_mundo_dist(10, t), t.girada ? 300 : 0,
+                                      QStringLiteral("Arial"), 16, color);
             });
         }
     }
 }
 
-// The bar's origin on a page that places it (view/pagina_escalas.h): paper that nothing takes
-// within the zone the page gives it, a corner of it (lower left, lower right, upper left, upper
-// right) or the middle of its lower or upper edge first; where it has none, the place among
-// those and along its foot that hides least.
-QPointF barra_en_pagina() {
-    const QRectF caja = Escala_Grafica_Caja();
-    const double u = unidad_pagina();
-    const QRectF z = Pagina_Escalas_Zona(QPointF(u, u));
-    const double x0 = z.left() - caja.left(), x1 = z.right() - caja.right(), medio = (x0 + x1) / 2;
-    const double y0 = z.top() - caja.top(), y1 = z.bottom() - caja.bottom();
-    return Pagina_Barra_Sitio(caja, {{x0, y1}, {x1, y1}, {x0, y0}, {x1, y0}, {medio, y1}, {medio, y0}}, QPointF(u, u),
-                              [](const QRectF& r) { return Escala_Grafica_Mundo(r); });
+// The units a page may lay its bar out in, largest first: those whose numbers (10 units high) keep
+// capitals of a readable size.
+std::vector<double> unidades_legibles() {
+    std::vector<double> r;
+    for (const double mm : {Escala_Grafica_Unidad_mm, 0.25, 0.2, 0.15})
+        if (mm == Escala_Grafica_Unidad_mm || Texto_Mayusculas_GDI(10 * mm, QStringLiteral("Arial")) >= Mayusculas_Legibles_mm)
+            r.push_back(mm);
+    return r;
+}
+
+// The bar in the sheet's margin, turned to run up it from its foot: the largest unit and the most
+// boxes the margin holds (at least two); false where it holds none.
+bool barra_en_margen(Trazado_Barra& t, QPointF& origen) {
+    for (const double mm : unidades_legibles()) {
+        Trazado_Barra g{mm, 5, true, {}};
+        const double u = unidad_pagina(g);
+        const QRectF m = Pagina_Escalas_Margen(QPointF(u, u));
+        if (m.isEmpty()) continue;
+        // Turned, the bar takes across the margin from its labels (14 left of its line) to its
+        // ticks (30 right of it), centred; along it, from its foot up, its origin 2 over the foot.
+        if (m.width() < 44) continue;
+        for (g.tramos = 5; g.tramos >= 2; --g.tramos) {
+            if (caja_barra(g).width() > m.height()) continue;
+            origen = QPointF(m.center().x() - 8, m.bottom() - 2);
+            t = g;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The bar's origin and layout on a page that places it (view/pagina_escalas.h): paper that
+// nothing takes within the zone the page gives it, a corner of it (lower left, lower right, upper
+// left, upper right) or the middle of its lower or upper edge first, at its size and with its five
+// boxes where it can, shorter or smaller where only that finds free paper; where the zone has
+// none, the sheet's margin, if the page has one; else the place among those and along its foot
+// that hides least.
+QPointF barra_en_pagina(Trazado_Barra& t) {
+    std::vector<Trazado_Barra> trazados;
+    for (const double mm : unidades_legibles())
+        for (int n = 5; n >= 3; --n) trazados.push_back({mm, n, false, {}});
+    std::vector<Pagina_Forma> formas;
+    for (const Trazado_Barra& g : trazados) {
+        const QRectF caja = caja_barra(g);
+        const double u = unidad_pagina(g);
+        const QRectF z = Pagina_Escalas_Zona(QPointF(u, u));
+        const double x0 = z.left() - caja.left(), x1 = z.right() - caja.right(), medio = (x0 + x1) / 2;
+        const double y0 = z.top() - caja.top(), y1 = z.bottom() - caja.bottom();
+        formas.push_back({caja, QPointF(u, u), {{x0, y1}, {x1, y1}, {x0, y0}, {x1, y0}, {medio, y1}, {medio, y0}},
+                          [g](const QRectF& r) { return mundo_de(r, g); }});
+    }
+    Trazado_Barra margen;
+    QPointF en_margen;
+    if (barra_en_margen(margen, en_margen)) {
+        margen.origen = en_margen;
+        const double u = unidad_pagina(margen);
+        formas.push_back({caja_barra(margen), QPointF(u, u), {en_margen}, [margen](const QRectF& r) { return mundo_de(r, margen); }, true});
+        trazados.push_back(margen);
+    }
+    const Pagina_Sitio s = Pagina_Barra_Sitio(formas);
+    t = trazados[size_t(std::max(s.forma, 0))];
+    return s.origen;
 }
 
 // Pixels of `a` and `b` (of one size) that differ.
@@ -346,6 +424,7 @@ void Escala_Grafica_Dibuja(bool revisable) {
         auto& d = Escala_Grafica_Pendiente;
         d.Pendiente = false;
         d.Pagina = false;
+        d.Margen = false;
         const Picture& pic = Pic_Dibujo();
         if (!imprimiendo_escala() && revisable) {
             // The corners as they are now: what the redraw draws later lies over the bar.
@@ -366,21 +445,39 @@ void Escala_Grafica_Dibuja(bool revisable) {
             d.Pagina = true;
             d.Pendiente = true;
         } else {
+            Trazado_Barra t;
             double x0 = 50;
-            double yb = en_pagina() ? std::nearbyint(Pintores.Pdf_Alto_Pixeles / unidad_pagina() - 50.0)
+            double yb = en_pagina() ? std::nearbyint(Pintores.Pdf_Alto_Pixeles / unidad_pagina(t) - 50.0)
                                     : std::nearbyint(pic.Alto() - 50.0);
             if (!imprimiendo_escala()) {
                 const QPointF o = origen_esquina(esquina_pantalla(), Escala_Grafica_Caja(), pic);
                 x0 = o.x();
                 yb = o.y();
             } else if (en_pagina() && Pagina_Escalas_Activa()) {
-                const QPointF o = barra_en_pagina();
+                const QPointF o = barra_en_pagina(t);
                 x0 = o.x();
                 yb = o.y();
+                if (t.girada) {
+                    // In the sheet's margin, which the sheet's mask paints over: drawn after it.
+                    d.Margen = true;
+                    d.Trazado_Margen = t;
+                    return;
+                }
             }
-            barra_dibuja(x0, yb);
+            barra_dibuja(x0, yb, t);
         }
         Ventana().Icono_Pulsado(76, true);
+    });
+}
+
+void Escala_Grafica_Tras_Formato() {
+    Salta_Fallo([] {
+        auto& d = Escala_Grafica_Pendiente;
+        if (!d.Margen) return;
+        d.Margen = false;
+        if (!en_pagina()) return;
+        const Trazado_Barra& t = d.Trazado_Margen;
+        barra_dibuja(t.origen.x(), t.origen.y(), t);
     });
 }
 

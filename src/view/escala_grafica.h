@@ -31,13 +31,17 @@ double Escala_Grafica_Franja_mm();
 
 // Draws the bar on the drawing picture in the corner where it covers least of the drawing (the
 // lower left when that holds nothing), and in the lower-left corner of the page while printing
-// unless the page engine gave it a place of its own. A redraw that draws the rest of the picture
+// unless the page engine gave it a place of its own (there shorter or smaller where only that
+// keeps it on free paper, or in the sheet's margin). A redraw that draws the rest of the picture
 // after the bar's turn passes `revisable` and calls Escala_Grafica_Termina at its end, which
 // draws the bar over everything drawn since, on screen and on the page; a corner chosen anew is
 // then chosen by everything drawn there (road stations, an axis's labels, a profile's texts, which
 // are no entities).
 void Escala_Grafica_Dibuja(bool revisable = false);
 void Escala_Grafica_Termina();
+// A sheet whose drawing leaves its frame no free paper for the bar has it in its margin, turned to
+// run up it: the page engine draws it there once the sheet format (and its mask) is drawn.
+void Escala_Grafica_Tras_Formato();
 // For the repaint of areas `rs` of the drawing painted on `b` (a picture of the drawing picture's
 // size and view): the bar drawn over the areas within `caja` (the block the bar takes,
 // Escala_Grafica_Pantalla) as the full redraw leaves it there. False, with nothing changed, when

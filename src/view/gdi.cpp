@@ -178,6 +178,12 @@ double Texto_Ancho_GDI(const QString& texto, double altura, const QString& fuent
     return pinta::Ancho_Texto(pinta::Fuente(fuente, int(alto)), texto) * 0.01;
 }
 
+double Texto_Mayusculas_GDI(double altura, const QString& fuente) {
+    const QFontMetricsF m(pinta::Fuente(fuente, 1000));
+    const double celda = m.ascent() + m.descent();
+    return celda > 0 ? 1.6 * altura * m.capHeight() / celda : 0;
+}
+
 void Eje_Dibuja_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
     Picture& pic = Pic_Dibujo();
     pic.ForeColor = color;

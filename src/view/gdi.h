@@ -53,6 +53,12 @@ int Fuente_Escape_Courier();
 // Width in world units of a text `altura` world units high in the face, as the painters write
 // it (the face's cell 1.6 × `altura`); a view scale of 0 is made 1 first.
 double Texto_Ancho_GDI(const QString& texto, double altura, const QString& fuente);
+// Height of the capitals of such a text, in the same units: the face's capitals in its cell of
+// 1.6 × `altura`.
+double Texto_Mayusculas_GDI(double altura, const QString& fuente);
+// The capitals (mm) of the smallest lettering a page draws smaller to find room (a legend's
+// heights, a scale bar's numbers): those of Arial in a font of 1.8 mm.
+inline constexpr double Mayusculas_Legibles_mm = 1.3;
 
 // Composite shapes on the drawing picture (and on the page while printing).
 void Eje_Dibuja_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho);

@@ -21,6 +21,7 @@ constexpr int Celdas = 300;
 struct Pagina_Escalas_Datos {
     bool Activa = false;
     QRectF Zona_Px;                        // where the legend and the bar may stand, page pixels
+    QRectF Margen_Px;                      // where the bar may stand turned, page pixels
     std::optional<Ocupacion> Escrito;      // what the page wrote, over the zone (world)
     bool Dibujo_Anadido = false;           // the drawing itself joined to it
     std::optional<QRectF> Leyenda;         // the legend's box as placed (world)
@@ -47,31 +48,33 @@ const Ocupacion& ocupacion() {
     return *e.Escrito;
 }
 
-// The places a box may take: their origins (the box's units) and boxes (world), the first `Borde`
-// of them on the page's edge.
+// The places a size may take: their origins (the box's units) and boxes (world), the first
+// `Borde` of them on the page's edge.
 struct Candidatos {
     std::vector<QPointF> Origenes;
-    std::vector<QRectF> Cajas;
-    size_t Borde = 0;
+    Sitios_Forma Forma;
 };
 
-Candidatos candidatos(const QRectF& caja, const std::vector<QPointF>& preferidos, QPointF unidad,
-                      const Pagina_A_Mundo& a_mundo, bool desde_abajo) {
+Candidatos candidatos(const Pagina_Forma& f, bool desde_abajo) {
     Candidatos c;
-    if (unidad.x() <= 0 || unidad.y() <= 0) return c;
-    const QRectF zona = Pagina_Escalas_Zona(unidad);
-    // A step of a cell of the grid, in the box's units.
-    const double mundo_px = std::fabs(W.Vista_Estado.Escala);
-    const double paso = mundo_px > 0 ? ocupacion().Lado() / mundo_px / std::max(unidad.x(), unidad.y()) : 0;
-    c.Origenes = Sitios_Origenes(zona, caja, paso, desde_abajo, preferidos, c.Borde);
-    c.Cajas.reserve(c.Origenes.size());
-    for (const QPointF& o : c.Origenes) c.Cajas.push_back(a_mundo(caja.translated(o)));
+    const QPointF unidad = f.unidad_px;
+    if (unidad.x() <= 0 || unidad.y() <= 0 || !f.a_mundo) return c;
+    if (f.solo_preferidos) {
+        c.Origenes = f.preferidos;
+    } else {
+        // A step of a cell of the grid, in the box's units.
+        const double mundo_px = std::fabs(W.Vista_Estado.Escala);
+        const double paso = mundo_px > 0 ? ocupacion().Lado() / mundo_px / std::max(unidad.x(), unidad.y()) : 0;
+        c.Origenes = Sitios_Origenes(Pagina_Escalas_Zona(unidad), f.caja, paso, desde_abajo, f.preferidos, c.Forma.Borde);
+    }
+    c.Forma.Cajas.reserve(c.Origenes.size());
+    for (const QPointF& o : c.Origenes) c.Forma.Cajas.push_back(f.a_mundo(f.caja.translated(o)));
     return c;
 }
 
 } // namespace
 
-void Pagina_Escalas_Empieza(const QRectF& zona_mm, const std::vector<QRectF>& escritos_mm) {
+void Pagina_Escalas_Empieza(const QRectF& zona_mm, const std::vector<QRectF>& escritos_mm, const QRectF& margen_mm) {
     auto& e = Pagina_Escalas;
     e = Pagina_Escalas_Datos{};
     const double px = Impresora_Resolucion / 25.4;
@@ -79,6 +82,7 @@ void Pagina_Escalas_Empieza(const QRectF& zona_mm, const std::vector<QRectF>& es
     if (zona.isEmpty() || W.Vista_Estado.Escala <= 0) return;
     e.Activa = true;
     e.Zona_Px = zona;
+    if (!margen_mm.isEmpty()) e.Margen_Px = QRectF(margen_mm.topLeft() * px, margen_mm.bottomRight() * px);
     e.Escrito.emplace(mundo(zona), Celdas);
     for (const QRectF& r : escritos_mm) {
         const QRectF q(r.topLeft() * px, r.bottomRight() * px);
@@ -90,11 +94,18 @@ void Pagina_Escalas_Termina() { Pagina_Escalas = Pagina_Escalas_Datos{}; }
 
 bool Pagina_Escalas_Activa() { return Pagina_Escalas.Activa; }
 
-QRectF Pagina_Escalas_Zona(QPointF unidad) {
-    const QRectF& z = Pagina_Escalas.Zona_Px;
-    if (unidad.x() <= 0 || unidad.y() <= 0) return {};
+namespace {
+
+QRectF en_unidades(const QRectF& z, QPointF unidad) {
+    if (unidad.x() <= 0 || unidad.y() <= 0 || z.isEmpty()) return {};
     return QRectF(QPointF(z.left() / unidad.x(), z.top() / unidad.y()), QPointF(z.right() / unidad.x(), z.bottom() / unidad.y()));
 }
+
+} // namespace
+
+QRectF Pagina_Escalas_Zona(QPointF unidad) { return en_unidades(Pagina_Escalas.Zona_Px, unidad); }
+
+QRectF Pagina_Escalas_Margen(QPointF unidad) { return en_unidades(Pagina_Escalas.Margen_Px, unidad); }
 
 void Pagina_Escalas_Texto(const QTransform& g, double ancho, double alto) {
     auto& e = Pagina_Escalas;
@@ -110,32 +121,29 @@ namespace {
 // The legend's place (`leyenda`) from the top of the paper down, as it reads; where the page has
 // no free room, at its top. The bar's from the foot of the paper up, off the legend; where the page
 // has no free room, at a corner or the middle of an edge, or along its foot.
-QPointF sitio(bool leyenda, const QRectF& caja, const std::vector<QPointF>& preferidos, QPointF unidad,
-              const Pagina_A_Mundo& a_mundo) {
+Pagina_Sitio sitio(bool leyenda, const std::vector<Pagina_Forma>& formas) {
     auto& e = Pagina_Escalas;
-    const QPointF primero = preferidos.empty() ? QPointF() : preferidos.front();
-    if (!e.Activa) return primero;
-    const Candidatos c = candidatos(caja, preferidos, unidad, a_mundo, !leyenda);
-    std::vector<QRectF> leyendas;
-    if (!leyenda && e.Leyenda) leyendas.push_back(*e.Leyenda);
-    const Sitios_Pagina s = leyenda ? Sitios_Elige(ocupacion(), c.Cajas, {}, c.Borde)
-                                    : Sitios_Elige(ocupacion(), leyendas, c.Cajas, SIZE_MAX, c.Borde);
-    const int k = leyenda ? s.Leyenda : s.Barra;
-    if (k < 0) return primero;
-    if (leyenda) e.Leyenda = c.Cajas[size_t(k)];
-    return c.Origenes[size_t(k)];
+    Pagina_Sitio r;
+    if (formas.empty()) return r;
+    r.origen = formas.front().preferidos.empty() ? QPointF() : formas.front().preferidos.front();
+    if (!e.Activa) return r;
+    std::vector<std::vector<QPointF>> origenes;
+    std::vector<Sitios_Forma> f;
+    for (const Pagina_Forma& forma : formas) {
+        Candidatos c = candidatos(forma, !leyenda);
+        origenes.push_back(std::move(c.Origenes));
+        f.push_back(std::move(c.Forma));
+    }
+    const Sitio_Elegido s = Sitio_Elige_Formas(ocupacion(), f, !leyenda && e.Leyenda ? *e.Leyenda : QRectF());
+    if (s.Forma < 0) return r;
+    if (leyenda) e.Leyenda = f[size_t(s.Forma)].Cajas[size_t(s.Sitio)];
+    return {s.Forma, origenes[size_t(s.Forma)][size_t(s.Sitio)]};
 }
 
 } // namespace
 
-QPointF Pagina_Leyenda_Sitio(const QRectF& caja, const std::vector<QPointF>& preferidos, QPointF unidad,
-                             const Pagina_A_Mundo& a_mundo) {
-    return sitio(true, caja, preferidos, unidad, a_mundo);
-}
+Pagina_Sitio Pagina_Leyenda_Sitio(const std::vector<Pagina_Forma>& formas) { return sitio(true, formas); }
 
-QPointF Pagina_Barra_Sitio(const QRectF& caja, const std::vector<QPointF>& preferidos, QPointF unidad,
-                           const Pagina_A_Mundo& a_mundo) {
-    return sitio(false, caja, preferidos, unidad, a_mundo);
-}
+Pagina_Sitio Pagina_Barra_Sitio(const std::vector<Pagina_Forma>& formas) { return sitio(false, formas); }
 
 } // namespace qlm

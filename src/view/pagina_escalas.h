@@ -16,26 +16,45 @@
 namespace qlm {
 
 // From now to Pagina_Escalas_Termina the pages drawn place their legend and bar: `zona_mm` where
-// they may stand and `escritos_mm` the boxes of the page's own writing (millimetres of paper from
-// the page's top-left corner). Called with the page's view and size set.
-void Pagina_Escalas_Empieza(const QRectF& zona_mm, const std::vector<QRectF>& escritos_mm);
+// they may stand, `escritos_mm` the boxes of the page's own writing and `margen_mm` the paper
+// outside the drawing where the bar may stand turned when the zone has no free room for it (a
+// sheet's margin; empty for none), in millimetres of paper from the page's top-left corner.
+// Called with the page's view and size set.
+void Pagina_Escalas_Empieza(const QRectF& zona_mm, const std::vector<QRectF>& escritos_mm, const QRectF& margen_mm = {});
 void Pagina_Escalas_Termina();
 bool Pagina_Escalas_Activa();
 
-// The zone in units of `unidad_px` page pixels.
+// The zone and the margin in units of `unidad_px` page pixels.
 QRectF Pagina_Escalas_Zona(QPointF unidad_px);
+QRectF Pagina_Escalas_Margen(QPointF unidad_px);
 
 // A text just written on the page: its cell `ancho` × `alto` from the origin of the page painter's
 // transform `g` (nothing unless a page is placing its legend and bar).
 void Pagina_Escalas_Texto(const QTransform& g, double ancho, double alto);
 
-// The place of the legend or the bar: the origin of `caja` (its box from its origin, in units of
-// its own, y downwards) among `preferidos` (in order) and every other place within the zone, and
-// `a_mundo`, turning a box of those units into the world; `unidad_px` page pixels a unit.
+// One size (or way of drawing) of the legend or the bar: `caja`, its box from its origin in units
+// of its own (y downwards), `unidad_px` page pixels a unit, the places it prefers (origins, in
+// order) and `a_mundo`, turning a box of its units into the world. Every other place within the
+// zone is tried after those, unless `solo_preferidos` (a place worked out beforehand, as in the
+// margin).
 using Pagina_A_Mundo = std::function<QRectF(const QRectF&)>;
-QPointF Pagina_Leyenda_Sitio(const QRectF& caja, const std::vector<QPointF>& preferidos, QPointF unidad_px,
-                             const Pagina_A_Mundo& a_mundo);
-QPointF Pagina_Barra_Sitio(const QRectF& caja, const std::vector<QPointF>& preferidos, QPointF unidad_px,
-                           const Pagina_A_Mundo& a_mundo);
+struct Pagina_Forma {
+    QRectF caja;
+    QPointF unidad_px;
+    std::vector<QPointF> preferidos;
+    Pagina_A_Mundo a_mundo;
+    bool solo_preferidos = false;
+};
+// The size taken (its index; -1 when none had a place, the first then standing at its first
+// preferred place) and its origin.
+struct Pagina_Sitio {
+    int forma = -1;
+    QPointF origen;
+};
+// The place of the legend or the bar among its sizes, largest first: the first size with a place
+// in paper that nothing takes (the bar off the legend), else the place that hides least
+// (Sitio_Elige_Formas).
+Pagina_Sitio Pagina_Leyenda_Sitio(const std::vector<Pagina_Forma>& formas);
+Pagina_Sitio Pagina_Barra_Sitio(const std::vector<Pagina_Forma>& formas);
 
 } // namespace qlm

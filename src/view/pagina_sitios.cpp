@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace qlm {
 
@@ -135,29 +136,52 @@ Coste_Sitio Ocupacion::Coste(const QRectF& r) const {
 
 int64_t Ocupacion::Cuenta(const QRectF& r) const { return Coste(r).Tomadas; }
 
+namespace {
+
+// What a place hides, and whether it may be taken at all (past the edge, only where it hides
+// nothing; over `evita` only when every place is).
+struct Valor_Sitio {
+    bool Vedado = false;
+    Coste_Sitio Coste;
+    auto operator<=>(const Valor_Sitio&) const = default;
+};
+
+// The place of one size that hides least, the first of those; -1 for none.
+int mejor_sitio(const Ocupacion& o, const Sitios_Forma& f, const QRectF& evita, Valor_Sitio& valor) {
+    int k = -1;
+    std::optional<Valor_Sitio> menos;
+    for (size_t i = 0; i < f.Cajas.size(); ++i) {
+        Valor_Sitio v{false, o.Coste(f.Cajas[i])};
+        v.Vedado = (i >= f.Borde && !v.Coste.Nada()) ||
+                   (!evita.isEmpty() && f.Cajas[i].normalized().intersects(evita.normalized()));
+        if (!menos || v < *menos) menos = v, k = int(i);
+    }
+    if (menos) valor = *menos;
+    return k;
+}
+
+} // namespace
+
+Sitio_Elegido Sitio_Elige_Formas(const Ocupacion& o, const std::vector<Sitios_Forma>& formas, const QRectF& evita) {
+    Sitio_Elegido s;
+    Valor_Sitio menos;
+    for (size_t f = 0; f < formas.size(); ++f) {
+        Valor_Sitio v;
+        const int k = mejor_sitio(o, formas[f], evita, v);
+        if (k < 0) continue;
+        if (!v.Vedado && v.Coste.Nada()) return {int(f), k};
+        const auto peso = [](const Valor_Sitio& x) { return std::tuple(x.Vedado, x.Coste.Textos, x.Coste.Dibujo); };
+        if (s.Forma < 0 || peso(v) < peso(menos)) s = {int(f), k}, menos = v;
+    }
+    return s;
+}
+
 Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras,
                            size_t leyendas_borde, size_t barras_borde) {
-    // What a place hides, and whether it may be taken at all (past the edge, only where it hides
-    // nothing; the bar over the legend only when every place is).
-    struct Valor {
-        bool Vedado = false;
-        Coste_Sitio Coste;
-        auto operator<=>(const Valor&) const = default;
-    };
-    const auto valor = [&o](const QRectF& r, size_t k, size_t borde) {
-        const Coste_Sitio c = o.Coste(r);
-        return Valor{k >= borde && !c.Nada(), c};
-    };
     Sitios_Pagina s;
-    std::optional<Valor> menos;
-    for (size_t k = 0; k < leyendas.size(); ++k)
-        if (const Valor v = valor(leyendas[k], k, leyendas_borde); !menos || v < *menos) menos = v, s.Leyenda = int(k);
-    menos.reset();
-    for (size_t k = 0; k < barras.size(); ++k) {
-        Valor v = valor(barras[k], k, barras_borde);
-        if (s.Leyenda >= 0 && barras[k].normalized().intersects(leyendas[size_t(s.Leyenda)].normalized())) v.Vedado = true;
-        if (!menos || v < *menos) menos = v, s.Barra = int(k);
-    }
+    Valor_Sitio v;
+    s.Leyenda = mejor_sitio(o, {leyendas, leyendas_borde}, {}, v);
+    s.Barra = mejor_sitio(o, {barras, barras_borde}, s.Leyenda >= 0 ? leyendas[size_t(s.Leyenda)] : QRectF(), v);
     return s;
 }
 

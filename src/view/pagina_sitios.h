@@ -70,6 +70,23 @@ struct Sitios_Pagina {
 Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras,
                            size_t leyendas_borde = SIZE_MAX, size_t barras_borde = SIZE_MAX);
 
+// The places of one size (or way of drawing) of the legend or the bar, in the order of preference,
+// those past the first `borde` taken only where they hide nothing.
+struct Sitios_Forma {
+    std::vector<QRectF> Cajas;
+    size_t Borde = SIZE_MAX;
+};
+// The size chosen and its place among its boxes (-1, -1: none had a place).
+struct Sitio_Elegido {
+    int Forma = -1;
+    int Sitio = -1;
+};
+// Among sizes given largest first: the first that has a place hiding nothing (and off `evita`, the
+// legend's box, for the bar); where none has, the size whose best place (as Sitios_Elige takes it)
+// hides the fewest texts, then the fewest of the rest drawn, the larger on a tie: a smaller size
+// is taken where it keeps off something drawn, not to hide less of the bare model.
+Sitio_Elegido Sitio_Elige_Formas(const Ocupacion& o, const std::vector<Sitios_Forma>& formas, const QRectF& evita = {});
+
 // The places of a box within `zona`, as the origins of `caja` (its corners from its origin):
 // `preferidos` first (those that fit), then every place `paso` apart, row by row from the edge of
 // the zone of the largest y (`desde_y_mayor`) or the smallest, each row from the left. `borde`

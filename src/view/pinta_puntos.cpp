@@ -414,6 +414,9 @@ struct Pintor_Ptos {
         const auto cod_texto = W.PtoCod.Vista_De(i);
         const QStringView cod = cod_texto.Vista();
         if (!en3d && cod == QLatin1String("/")) return;
+        // On paper a block instance is its block: the red mark of its insertion point, which helps
+        // to pick and move it on screen, is no part of a sheet.
+        if (Pdf() && W.Ver_Bloques == 1 && cod.contains(QLatin1String("**"))) return;
         if (!Pdf() && Lejos(x, y)) return;
         int r = Radio();
         if (forzado == 2) c = Img.BackColor;

@@ -1,4 +1,5 @@
 #include "view/redibujo.h"
+#include "view/pagina_escalas.h"
 #include "view/pintura_servicios.h"
 #include "view/obra_vista_servicios.h"
 #include "work/arbol_servicios.h"
@@ -459,7 +460,10 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("33");
         if (w.Ver_Bloques == 1) Codigo_Actual_Pon(QString());
         Pintura_Servicios().Banda_Redibuja();
-        if (Vista.Escala_Color_Ver == -1) Escala_Color();
+        // A page that places its legend draws it once the road's overlays are drawn too, so that
+        // it finds the paper they leave free, and lies over them where it has none.
+        const bool leyenda_al_final = Pintores.Pdf_Activo == -1 && Pagina_Escalas_Activa();
+        if (Vista.Escala_Color_Ver == -1 && !leyenda_al_final) Escala_Color();
         if (!en3d) Ejes_XY_Dibuja();
         const double seg = double(Reloj_Ms() - t0) / 1000.0;
         Vista.Redibujo_Duracion = seg;
@@ -469,6 +473,7 @@ void dibuja_una(int16_t conserva) {
             paso = QStringLiteral("34");
             obra_lineal();
         }
+        if (Vista.Escala_Color_Ver == -1 && leyenda_al_final) Escala_Color();
         if (barra) Escala_Grafica_Termina();
         // A pass stopped on request (a newer redraw follows) left part of the picture.
         pintado = Sesion.Redibujo_Cancelar != -1 && Vista.Redibujo_Relevo != -1;

@@ -391,9 +391,22 @@ bool Guarda_Fichero(int16_t rapido) {
 
 void Leer_ultimo_fichero(int n) {
     Guarda_Procedimiento(QStringLiteral("Leer_ultimo_fichero"), [n] {
+        const QString ruta = Fichero_Reciente(n);
+        if (ruta.isEmpty()) return;
+        // A work never saved (the new work's name in the program's folder) or moved or deleted
+        // since: said before anything is asked, and off the list.
+        if (!Fichero_Existe(ruta) || QFileInfo(ruta).isDir()) {
+            const QString texto =
+                Es_Trabajo_Nuevo(ruta)
+                    ? QStringLiteral("El trabajo ") + QFileInfo(ruta).fileName() +
+                          QStringLiteral(" no se ha guardado nunca en un fichero: se quita de la lista de trabajos recientes.")
+                    : QStringLiteral("No se encuentra el fichero ") + QDir::toNativeSeparators(ruta) +
+                          QStringLiteral(": se ha movido o borrado. Se quita de la lista de trabajos recientes.");
+            MsgBox(texto, msg::Exclamacion, QStringLiteral("Cargar Quiloma:"));
+            Ficheros_Quita(ruta);
+            return;
+        }
         if (!Guardar_Si_Hay_Cambios(QStringLiteral("Cerrar Quiloma:"), 0)) return;
-        const QString ruta = Ajuste_Lee(QStringLiteral("Quiloma"), QStringLiteral("Fichero"),
-                                        QStringLiteral("seguridad ") + QString::number(n), QString());
         Fichero_Carga(ruta, 0);
     });
 }

@@ -177,7 +177,7 @@ TEST(Cajetin, UnValorLargoSeParteEnSuCelda) {
         }
         for (size_t i = 0; i < lineas.size(); ++i) {
             const Texto_Datos& x = lineas[i];
-            EXPECT_GE(x.Altura, 1.8 / (1.6 * 0.716) - 1e-9) << c.letras;
+            EXPECT_GE(Texto_Mayusculas_GDI(x.Altura, x.Fuente), 1.8) << c.letras;
             EXPECT_LE(x.X + Texto_Ancho_GDI(x.Texto, x.Altura, x.Fuente), 153.5) << c.letras << " " << x.Texto.toStdString();
             EXPECT_LE(x.Y + 1.28 * x.Altura, 34.0) << c.letras;
             EXPECT_GE(x.Y - 0.32 * x.Altura, 22.0) << c.letras;

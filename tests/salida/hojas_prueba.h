@@ -5,6 +5,7 @@
 
 #include "salida_prueba.h"
 
+#include "core/dibujo_datos1.h"
 #include "work/ejemplos.h"
 #include "core/estado.h"
 #include "qlm_rutas.h"
@@ -166,6 +167,17 @@ inline const QSizeF A4_Apaisado(297, 210);
 inline void sin_fallos(const QStringList& f, const QString& que) {
     EXPECT_TRUE(f.isEmpty()) << que.toStdString() << ": " << f.size() << " faults, first: "
                              << f.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The project's title of the work's title block, kept in its hidden data drawing (the other
+// attributes "-"); the folder's dialog starts from the work's values once it holds them.
+inline void titulo_cajetin(const QString& titulo) {
+    Dibujo_DATOS1(QString());
+    auto& t = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos;
+    if (t.Limite_Superior() < 67) t.Redim_Preserve(67);
+    t[50].Capa = 17;
+    for (int r = 51; r <= 67; ++r) t[r].Texto = QStringLiteral("-");
+    t[51].Texto = titulo;
 }
 
 } // namespace qlm::prueba

@@ -77,6 +77,54 @@ TEST(Hojas, HojasNumeradasEnCadaFormato) {
     }
 }
 
+// The numbered A3 sheets of the road's sections print nothing at their blocks' insertion points
+// (the lower-left corner of each section's cell): the red mark that shows where a block is
+// inserted belongs to the screen.
+TEST(Hojas, HojasSinMarcasDeInsercion) {
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    Carpeta_Pdf c;
+    carretera();
+    Salida_Responde({{1, QStringLiteral("4")}, {2, QStringLiteral("12")}});   // A3, 1/200
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Responde();
+    Ejecuta_Orden(QStringLiteral("5409"));
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    const QString ruta = c.ruta(QStringLiteral("hojas_marcas_A3.pdf"));
+    Guion().respuestas.push_back(msg::RespSi);
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    // Each sheet (page 2 on, after the key plan) by its format's point, the paper's lower-left
+    // corner, at 0.2 m of the world a millimetre of paper.
+    const double f = 0.2, dpi = 50, px = dpi / 25.4;
+    const QSizeF papel(420, 297);
+    int pagina = 1, marcas = 0, puntos = 0;
+    for (int32_t k = 1; k <= W.NPuntos; ++k) {
+        if (!W.PtoCod[k].startsWith(QLatin1String("***"))) continue;
+        const QImage img = Pdf_Pagina(ruta, ++pagina, int(dpi));
+        ASSERT_FALSE(img.isNull()) << pagina;
+        const QRectF hoja(W.PtoX[k], W.PtoY[k], papel.width() * f, papel.height() * f);
+        for (int32_t i = 1; i <= W.NPuntos; ++i) {
+            if (W.PtoCod[i].startsWith(QLatin1String("***")) || !W.PtoCod[i].startsWith(QLatin1String("**")) ||
+                !hoja.contains(W.PtoX[i], W.PtoY[i]))
+                continue;
+            ++puntos;
+            const QPointF mm((W.PtoX[i] - hoja.x()) / f, papel.height() - (W.PtoY[i] - hoja.y()) / f);
+            int rojos = 0;
+            for (int y = int((mm.y() - 2) * px); y <= int((mm.y() + 2) * px); ++y)
+                for (int x = int((mm.x() - 2) * px); x <= int((mm.x() + 2) * px); ++x) {
+                    if (!img.valid(x, y)) continue;
+                    const QRgb p = img.pixel(x, y);
+                    rojos += qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100;
+                }
+            marcas += rojos > 0;
+        }
+    }
+    EXPECT_EQ(pagina, Pdf_Paginas(ruta));
+    EXPECT_GE(puntos, 30);
+    EXPECT_EQ(marcas, 0) << "of " << puntos << " insertion points";
+}
+
 // A work of our own whose profiles fill a numbered A3 sheet, each labelled at its lower left,
 // laid out with the drawing area tall and printed with it short: the strip kept at the sheet's
 // foot holds the scale bar whatever the picture's height, so the bar covers no label.

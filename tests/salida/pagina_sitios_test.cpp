@@ -23,25 +23,78 @@ const QRectF Barra(0, 0, 90, 12);
 const std::vector<QPointF> Leyendas_Primero = {{5, 195}, {271, 195}};
 const std::vector<QPointF> Barras_Primero = {{5, 5}, {205, 5}, {5, 183}, {205, 183}, {105, 5}, {105, 183}};
 
-struct Lugares {
+// A page as its legend and bar see it: its paper, the zone they may stand in, their sizes (largest
+// first; boxes from their origins) with the places each prefers, and the places a bar may take
+// outside the zone (the sheet's margin).
+struct Hoja {
+    QRectF rejilla, zona;              // the grid of what the page shows: the paper, or a sheet's zone alone
     std::vector<QRectF> leyendas, barras;
-    size_t leyendas_borde = 0, barras_borde = 0;
+    std::vector<QPointF> leyendas_primero, barras_primero;
+    std::vector<QRectF> margen;
 };
 
-// Every place of each within the zone, a cell apart.
-Lugares lugares(const Ocupacion& o) {
+const Hoja Abstracta{Pagina, Zona, {Leyenda}, {Barra}, Leyendas_Primero, Barras_Primero, {}};
+
+// A sheet of `papel` (mm) whose frame's drawing area is `area` and whose page shows a picture of
+// 1000 × 700 pixels across it, printed at 1:`escala` (mm of paper, y upwards): the legend (its
+// boxes, ticks and labels of units of the picture, as long as the zone holds) from the picture's
+// size down, all of it alike, to labels 1.3 mm high; the bar (its numbers 10 units of 0.3, 0.25, 0.2 or 0.15 mm over
+// a line with its boxes and ticks 30 under it) of five, four or three steps of 100 m; turned up
+// the margin left of the frame, at 0.25 mm, with as many steps as that holds.
+Hoja hoja(QSizeF papel, const QRectF& area, double escala) {
+    Hoja h;
+    h.zona = area.adjusted(1.5, 1.5, -1.5, -1.5);
+    h.rejilla = h.zona;
+    const double ux = papel.width() / 1000, uy = papel.height() / 700;
+    const double alto = std::min(560.0, h.zona.height() / uy - 28);
+    for (double k = 1; 10 * k * ux * 0.985 >= 1.3; k *= 0.85)
+        h.leyendas.push_back(QRectF(QPointF(-5 * k * ux, -(alto + 4) * k * uy), QPointF(95 * k * ux, 24 * k * uy)));
+    const double paso = 100 * 1000 / escala;
+    for (double u : {0.3, 0.25, 0.2, 0.15})
+        for (int n = 5; n >= 3; --n) h.barras.push_back(QRectF(QPointF(-2 * u, -30 * u), QPointF(n * paso + 2 * u, 14 * u)));
+    const double u = 0.25;
+    const QRectF margen(QPointF(5, 5), QPointF(area.left() - 1.5, papel.height() - 16));
+    for (int n = 5; n >= 2 && h.margen.empty(); --n)
+        if (const double largo = n * paso + 4 * u; largo <= margen.height())
+            h.margen.push_back(QRectF(margen.center().x() - 22 * u, margen.top(), 44 * u, largo));
+    return h;
+}
+
+struct Lugares {
+    std::vector<Sitios_Forma> leyendas, barras;
+};
+
+// Every place of each size within the zone, a cell apart, and the margin's.
+Lugares lugares(const Ocupacion& o, const Hoja& h) {
     Lugares l;
-    for (const QPointF& p : Sitios_Origenes(Zona, Leyenda, o.Lado(), true, Leyendas_Primero, l.leyendas_borde))
-        l.leyendas.push_back(Leyenda.translated(p));
-    for (const QPointF& p : Sitios_Origenes(Zona, Barra, o.Lado(), false, Barras_Primero, l.barras_borde))
-        l.barras.push_back(Barra.translated(p));
+    for (const QRectF& c : h.leyendas) {
+        Sitios_Forma f;
+        for (const QPointF& p : Sitios_Origenes(h.zona, c, o.Lado(), true, h.leyendas_primero, f.Borde)) f.Cajas.push_back(c.translated(p));
+        l.leyendas.push_back(f);
+    }
+    for (const QRectF& c : h.barras) {
+        Sitios_Forma f;
+        for (const QPointF& p : Sitios_Origenes(h.zona, c, o.Lado(), false, h.barras_primero, f.Borde)) f.Cajas.push_back(c.translated(p));
+        l.barras.push_back(f);
+    }
+    if (!h.margen.empty()) l.barras.push_back({h.margen, SIZE_MAX});
     return l;
 }
 
-// Points every 20 units over a rectangle, as a survey shows them.
-void puntos(Ocupacion& o, const QRectF& r) {
-    for (double y = r.top() + 5; y < r.bottom(); y += 20)
-        for (double x = r.left() + 5; x < r.right(); x += 20) o.Punto({x, y});
+// Points `paso` apart over a rectangle, as a survey shows them (from `desde` in of its edges).
+void puntos(Ocupacion& o, const QRectF& r, double paso = 20, double desde = 5) {
+    for (double y = r.top() + desde; y <= r.bottom() - desde + 1e-9; y += paso)
+        for (double x = r.left() + desde; x <= r.right() - desde + 1e-9; x += paso) o.Punto({x, y});
+}
+
+// The hillside survey of the printing tests (676 × 424 m, its points 28 m apart, an axis of two
+// curves whose labels run out of the model at its left and right) framed by the A4 sheet at
+// 1:3000 and the A3 at 1:2000 as the insertion dialog recommends, and by the A4 at 1:2500, where
+// it runs past the frame; in mm of paper, y upwards.
+const QRectF Area_A4(20, 34, 267, 166), Area_A3(20, 22, 390, 265);
+QRectF ladera(const QRectF& area, double escala) {
+    const QSizeF mm(676 * 1000 / escala, 424 * 1000 / escala);
+    return QRectF(area.center() - QPointF(mm.width() / 2, mm.height() / 2), mm);
 }
 
 } // namespace
@@ -49,10 +102,15 @@ void puntos(Ocupacion& o, const QRectF& r) {
 TEST(Sitios_Pagina, PaperLeftFreeIsTakenAndTheBarKeepsOffTheLegend) {
     struct Caso {
         const char* que;
-        QRectF modelo;                     // the model's bands, under points every 20 (none when empty)
+        QRectF modelo;                     // the model's bands, under points (none when empty)
         std::vector<QRectF> contenido;     // what else is drawn or written, by boxes
         int leyenda, barra;                // the places expected (-1: any that hides least)
-    } casos[] = {
+        Hoja h = Abstracta;
+        double paso = 20, desde = 5;       // the points, apart and in from the model's edges
+        int forma_barra = -1;              // the bar's size expected (-1: any)
+    };
+    const QRectF a4 = ladera(Area_A4, 3000), a3 = ladera(Area_A3, 2000), pasado = ladera(Area_A4, 2500);
+    const Caso casos[] = {
         {"nothing drawn: the usual places", {}, {}, 0, 0},
         // A model over the middle and left of the page, its labels running past its lower-left
         // corner: the legend goes right, the bar to a lower place clear of both.
@@ -68,28 +126,46 @@ TEST(Sitios_Pagina, PaperLeftFreeIsTakenAndTheBarKeepsOffTheLegend) {
         // A hillside survey above a strip of blank paper, the page's footer at both lower corners
         // and a label under the middle of the model: the bar takes the blank paper in between.
         {"a hillside over a blank strip", QRectF(5, 40, 290, 160), {QRectF(5, 5, 120, 5), QRectF(255, 5, 40, 5), QRectF(130, 30, 40, 9)}, -1, -1},
+        // The hillside's A4 sheet: strips of 10 to 20 mm round the model, labels of the axis
+        // running out of it: the legend, smaller, in the left strip under the label, the bar, thinner,
+        // in the strip under the model.
+        {"the hillside on A4", a4, {QRectF(a4.left() - 9, a4.center().y() + 10, 40, 12), QRectF(a4.right() - 8, a4.bottom() - 14, 34, 11)},
+         -1, -1, hoja({297, 210}, Area_A4, 3000), 28 / 3.0, 0},
+        // The hillside's A3 sheet: strips of 25 mm, the bar free at its size under the model, the
+        // legend smaller in the strip beside the axis's label.
+        {"the hillside on A3", a3, {QRectF(a3.left() - 9, a3.center().y() + 10, 50, 15), QRectF(a3.right() - 8, a3.bottom() - 20, 45, 15)},
+         -1, -1, hoja({420, 297}, Area_A3, 2000), 28 / 2.0, 0, 0},
+        // The hillside framed at 1:2500 on A4 runs past its frame: no paper is free within it, and
+        // the bar goes into the margin, turned, rather than over the model.
+        {"the hillside past an A4 frame", pasado, {}, -1, -1, hoja({297, 210}, Area_A4, 2500), 28 / 2.5, 0, 12},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        Ocupacion o(Pagina);
+        Ocupacion o(c.h.rejilla);
         if (!c.modelo.isEmpty()) {
             o.Caja(c.modelo, Ocupacion::Fondo);
-            puntos(o, c.modelo);
+            puntos(o, c.modelo, c.paso, c.desde);
         }
         for (const QRectF& r : c.contenido) o.Caja(r, Ocupacion::Texto);
-        const Lugares l = lugares(o);
-        const Sitios_Pagina s = Sitios_Elige(o, l.leyendas, l.barras, l.leyendas_borde, l.barras_borde);
-        ASSERT_GE(s.Leyenda, 0);
-        ASSERT_GE(s.Barra, 0);
-        if (c.leyenda >= 0) EXPECT_EQ(s.Leyenda, c.leyenda);
-        if (c.barra >= 0) EXPECT_EQ(s.Barra, c.barra);
-        const QRectF& leyenda = l.leyendas[size_t(s.Leyenda)];
-        const QRectF& barra = l.barras[size_t(s.Barra)];
+        const Lugares l = lugares(o, c.h);
+        const Sitio_Elegido sl = Sitio_Elige_Formas(o, l.leyendas);
+        ASSERT_GE(sl.Forma, 0);
+        const QRectF leyenda = l.leyendas[size_t(sl.Forma)].Cajas[size_t(sl.Sitio)];
+        const Sitio_Elegido sb = Sitio_Elige_Formas(o, l.barras, leyenda);
+        ASSERT_GE(sb.Forma, 0);
+        const QRectF barra = l.barras[size_t(sb.Forma)].Cajas[size_t(sb.Sitio)];
+        if (c.leyenda >= 0) EXPECT_EQ(sl.Sitio, c.leyenda);
+        if (c.barra >= 0) EXPECT_EQ(sb.Sitio, c.barra);
+        if (c.forma_barra >= 0) EXPECT_EQ(sb.Forma, c.forma_barra);
         EXPECT_FALSE(barra.intersects(leyenda));
-        // Neither lies over anything drawn where the page has room anywhere; and neither over
-        // anything drawn on the model where it has none.
-        const auto hay_sitio = [&o](const std::vector<QRectF>& v, const QRectF& evita) {
-            return std::any_of(v.begin(), v.end(), [&](const QRectF& r) { return o.Cuenta(r) == 0 && !r.intersects(evita); });
+        // The legend whole within the zone, so never over what lies beyond it (a title block).
+        EXPECT_TRUE(c.h.zona.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(leyenda)) << leyenda.x() << " " << leyenda.y();
+        // Neither lies over anything drawn where the page has room anywhere, at any size; and
+        // neither over anything drawn on the model where it has none.
+        const auto hay_sitio = [&o](const std::vector<Sitios_Forma>& v, const QRectF& evita) {
+            return std::any_of(v.begin(), v.end(), [&](const Sitios_Forma& f) {
+                return std::any_of(f.Cajas.begin(), f.Cajas.end(), [&](const QRectF& r) { return o.Cuenta(r) == 0 && !r.intersects(evita); });
+            });
         };
         if (hay_sitio(l.leyendas, QRectF())) EXPECT_EQ(o.Cuenta(leyenda), 0) << leyenda.x() << " " << leyenda.y();
         if (hay_sitio(l.barras, leyenda)) EXPECT_EQ(o.Cuenta(barra), 0) << barra.x() << " " << barra.y();

@@ -5,7 +5,6 @@
 #include "hojas_prueba.h"
 
 #include "commands/despachador.h"
-#include "core/dibujo_datos1.h"
 #include "work/empaquetado.h"
 #include "view/zoom.h"
 
@@ -88,16 +87,6 @@ double alto_de(const QString& ruta, const QString& palabra) {
     return 0;
 }
 
-void pon_titulo(const QString& titulo) {
-    Dibujo_DATOS1(QString());
-    auto& t = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos;
-    if (t.Limite_Superior() < 67) t.Redim_Preserve(67);
-    t[50].Capa = 17;
-    for (int r = 51; r <= 67; ++r) t[r].Texto = QStringLiteral("-");
-    t[51].Texto = titulo;
-    // The folder's dialog starts from the registry's values, the work's once it holds them.
-}
-
 int32_t dibujo_de(const QString& nombre) {
     for (int32_t k = 1; k <= Doc.NDibujos; ++k)
         if (Doc.Dibujos[k].Nombre == nombre) return k;
@@ -175,7 +164,7 @@ TEST(Rotulos_Hojas, TituloLargoEnSuCelda) {
         QStringLiteral("Proyecto de trazado y construcción de la variante de población de la carretera comarcal entre "
                        "los puntos kilométricos doce y diecinueve, tramo Norte");
     ASSERT_GE(titulo.size(), 140);
-    pon_titulo(titulo);
+    titulo_cajetin(titulo);
     Ajuste_Guarda(QStringLiteral("Quiloma"), QStringLiteral("Cajetin"), QStringLiteral("Texto 1"), titulo);
     const QString ruta = carpeta(c, "1618", Papeles[0], QStringLiteral("titulo_A4.pdf"));
     ASSERT_FALSE(ruta.isEmpty());

@@ -7,12 +7,15 @@
 #include "commands/tarjeta.h"
 #include "core/codigos_orden.h"
 #include "work/ejemplos.h"
+#include "work/fichero_estado.h"
 #include "work/ficheros_recientes.h"
+#include "work/nuevo_trabajo.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "shell/area_dibujo.h"
 #include "shell/boton_menu.h"
+#include "shell/disposicion.h"
 #include "shell/f_qlm.h"
 #include "shell/icono_boton.h"
 #include "shell/menu_control.h"
@@ -25,6 +28,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -275,16 +280,25 @@ TEST_F(MenuVentana, ItemsRunAndSubItemsOpen) {
     EXPECT_EQ(Ordenes.Orden_Ultima, QStringLiteral("8016"));
 }
 
-// The first menu shows the three recent files by their short names; the language button opens
-// the languages' bar beside it.
+// The first menu shows the recent files by their short names and leaves out a slot that holds
+// none (empty, or "0" as older settings keep it), the items under it moving up; the language
+// button opens the languages' bar beside it.
 TEST_F(MenuVentana, RecentFilesAndTheLanguageBar) {
     Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", "C:\\Obras\\calle.top");
     Ajuste_Guarda("Quiloma", "Fichero", "seguridad 2", "");
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 3", "0");
     mv().Menu011_DbClic(1, 0);
-    EXPECT_GE(boton(QStringLiteral("C:\\...\\calle.top")), 1);
-    bool vacia = false;
-    for (const Menu_Opcion& o : Menu_De(1)->Opcion) vacia = vacia || (o.Codigo == u"1703" && o.Texto.startsWith(u"..."));
-    EXPECT_TRUE(vacia);
+    const int calle = boton(QStringLiteral("C:\\...\\calle.top")), salir = boton(QStringLiteral("Salir"));
+    ASSERT_GE(calle, 1);
+    ASSERT_GE(salir, 1);
+    for (int i = 1; i <= 28; ++i) {
+        const Boton_Menu* b = mv().IcoM[size_t(i)];
+        if (b->isVisibleTo(mv().fr_menu) && b->Tipo == Menu_Tipo_Orden)
+            EXPECT_FALSE(b->Texto().isEmpty() || b->Texto().startsWith(u"...")) << i;
+    }
+    // "Salir" right under the separator that follows the one recent work.
+    EXPECT_EQ(mv().IcoM[size_t(salir)]->y() - mv().IcoM[size_t(calle)]->y(), Twips_Px(Alto_Orden + Alto_Separador));
+    EXPECT_LE(mv().fr_menu->height() - mv().IcoM[size_t(salir)]->geometry().bottom(), Twips_Px(2 * Menu_Arriba_Inicial));
     mv().QuitaMenu();
 
     Ejecuta_Orden(QStringLiteral("1850"));
@@ -323,6 +337,48 @@ TEST_F(MenuVentana, RecentFileCaptionFollowsANewSave) {
     // An example opened keeps the list as it was, and so does what the menu shows.
     ASSERT_EQ(Ejemplo_Abre(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top")), -1);
     EXPECT_TRUE(leyenda() != previo && corto.startsWith(leyenda())) << leyenda().toStdString();
+}
+
+// Choosing a recent work whose file is gone (moved since, or the new work's name that was never
+// saved) says so, before asking to save anything, and takes it off the list; the work open, its
+// title and the other entries stay as they were.
+TEST_F(MenuVentana, ARecentWorkThatIsGoneIsSaidAndTakenOff) {
+    QTemporaryDir dir;
+    const QString movida = dir.filePath(QStringLiteral("movida.top")), guardada = dir.filePath(QStringLiteral("guardada.top"));
+    {
+        QFile fi(guardada);
+        ASSERT_TRUE(fi.open(QIODevice::WriteOnly));
+    }
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", movida);
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 2", Ruta_Trabajo_Nuevo());
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 3", guardada);
+    Punto_crea(QStringLiteral("1"), 10, 20, 30, QString(), 1);
+    const QString titulo = Fichero_Estado.Titulo;
+    auto& g = prueba::Guion();
+    g.mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("1702"));
+    ASSERT_EQ(g.Textos().size(), 1) << g.Textos().join(u'|').toStdString();
+    EXPECT_EQ(g.Textos().back().toStdString(), ("No se encuentra el fichero " + QDir::toNativeSeparators(movida) +
+                                                ": se ha movido o borrado. Se quita de la lista de trabajos recientes.")
+                                                   .toStdString());
+    EXPECT_EQ(Fichero_Reciente(1).toStdString(), Ruta_Trabajo_Nuevo().toStdString());
+    EXPECT_EQ(Fichero_Reciente(2).toStdString(), guardada.toStdString());
+    EXPECT_TRUE(Fichero_Reciente(3).isEmpty());
+    g.mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("1702"));
+    ASSERT_EQ(g.Textos().size(), 1) << g.Textos().join(u'|').toStdString();
+    EXPECT_EQ(g.Textos().back().toStdString(),
+              "El trabajo Dibujo_1 no se ha guardado nunca en un fichero: se quita de la lista de trabajos recientes.");
+    EXPECT_EQ(Fichero_Reciente(1).toStdString(), guardada.toStdString());
+    EXPECT_TRUE(Fichero_Reciente(2).isEmpty());
+    EXPECT_EQ(W.NPuntos, 1);
+    EXPECT_EQ(Fichero_Estado.Titulo.toStdString(), titulo.toStdString());
+    // The drop-down shows what is left.
+    mv().Menu011_DbClic(1, 0);
+    EXPECT_GE(boton(Reciente_Corto(guardada)), 1);
+    EXPECT_EQ(boton(Reciente_Corto(movida)), 0);
+    EXPECT_EQ(boton(Reciente_Corto(Ruta_Trabajo_Nuevo())), 0);
+    mv().QuitaMenu();
 }
 
 // Resting on an item shows its help card after a moment; leaving it hides the card.
