@@ -37,6 +37,13 @@ inline void carretera() {
     Vista.Escala_Grafica_Ver = -1;   // as the program starts
 }
 
+// The drawing of the work by that name (0 for none).
+inline int32_t dibujo_de(const QString& nombre) {
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k)
+        if (Doc.Dibujos[k].Nombre == nombre) return k;
+    return 0;
+}
+
 inline constexpr double Pt_mm = 72 / 25.4;
 
 // The box (points) of the pixels of a page rendered at `dpi` that `es` picks; empty for none.

@@ -98,12 +98,6 @@ void pon_titulo(const QString& titulo) {
     // The folder's dialog starts from the registry's values, the work's once it holds them.
 }
 
-int32_t dibujo_de(const QString& nombre) {
-    for (int32_t k = 1; k <= Doc.NDibujos; ++k)
-        if (Doc.Dibujos[k].Nombre == nombre) return k;
-    return 0;
-}
-
 QString carpeta(Carpeta_Pdf& c, const char* orden, const Papel& papel, const QString& nombre) {
     const QString ruta = c.ruta(nombre);
     Guion().ficheros.push_back(ruta);
