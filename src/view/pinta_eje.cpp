@@ -259,10 +259,13 @@ private:
 
 // A label as the text painter draws a text of that kind (kind 1: with its leader to the reference
 // point). Over the model's bands it is written on a plate, black under light letters and white
-// under dark ones, so that it reads on every band.
+// under dark ones, so that it reads on every band. A vertex's box (a text of several lines) hides
+// whatever lies under it elsewhere too, on the background's colour, so that its figures read whole.
 void etiqueta(Picture& img, const Etiqueta_Eje& l, double altura, bool con_placa) {
     Texto_Datos& t = texto_de(l, altura);
-    if (con_placa) {
+    if (!con_placa && t.Texto.contains(QLatin1Char('#'))) {
+        Texto_Marco_Opaco(img, t, img.BackColor);
+    } else if (con_placa) {
         const std::array<QPointF, 4> q = placa(t);
         const int32_t fondo = pinta::Color_Halo(l.Color);
         img.Poligono_Relleno(q.data(), 4, fondo, 2);

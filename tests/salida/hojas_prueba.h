@@ -156,6 +156,62 @@ inline QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool 
     return fallos;
 }
 
+// What shows through the axis's vertex boxes on the pages of a PDF: pixels of another ink than the
+// box's own (its red letters and frame on the white of the paper) within the lines of each box
+// (the words from "Vértice" down its six lines, and the room between them). A box that is not
+// opaque shows the points and lines under it there.
+inline QStringList bajo_cajas(const QString& ruta, double dpi = 100) {
+    QStringList fallos;
+    const auto paginas = Pdf_Palabras(ruta);
+    for (size_t n = 0; n < paginas.size(); ++n) {
+        const auto& w = paginas[n].palabras;
+        const QImage img = Pdf_Pagina(ruta, int(n) + 1, int(dpi));
+        if (img.isNull()) continue;
+        const double f = img.width() / paginas[n].tamano.width();
+        const auto propia = [](QRgb c) {
+            // White, red or a pink of red's edge on white.
+            return std::min({qRed(c), qGreen(c), qBlue(c)}) > 225 ||
+                   (qRed(c) - std::max(qGreen(c), qBlue(c)) > 25 && std::abs(qGreen(c) - qBlue(c)) < 40);
+        };
+        for (const Palabra& v : w) {
+            if (v.texto != QStringLiteral("Vértice")) continue;
+            // The box's lines start under "Vértice", each a little over a line below the last.
+            const double h = v.caja.height();
+            std::vector<double> filas{v.caja.top()};
+            for (bool mas = true; mas;) {
+                mas = false;
+                for (const Palabra& p : w)
+                    if (std::fabs(p.caja.left() - v.caja.left()) < 1 && p.caja.top() > filas.back() + 0.5 * h &&
+                        p.caja.top() < filas.back() + 1.2 * h) {
+                        filas.push_back(p.caja.top());
+                        mas = true;
+                        break;
+                    }
+            }
+            const auto de_la_caja = [&](const Palabra& p) {
+                return p.caja.left() > v.caja.left() - 1 && p.caja.left() < v.caja.left() + 10 * h &&
+                       std::any_of(filas.begin(), filas.end(), [&](double y) { return std::fabs(p.caja.top() - y) < 1; });
+            };
+            QRectF lineas;
+            for (const Palabra& p : w)
+                if (de_la_caja(p)) lineas |= p.caja;
+            // Words of the page that are not the box's (the titled page's date) are judged as words.
+            std::vector<QRectF> otras;
+            for (const Palabra& p : w)
+                if (!de_la_caja(p) && p.caja.intersects(lineas)) otras.push_back(QRectF(p.caja.topLeft() * f, p.caja.size() * f));
+            const QRect r(QPoint(int(std::ceil(lineas.left() * f)) + 1, int(std::ceil(lineas.top() * f)) + 1),
+                          QPoint(int(std::floor(lineas.right() * f)) - 2, int(std::floor(lineas.bottom() * f)) - 2));
+            int ajenos = 0;
+            for (int y = std::max(0, r.top()); y <= std::min(r.bottom(), img.height() - 1); ++y)
+                for (int x = std::max(0, r.left()); x <= std::min(r.right(), img.width() - 1); ++x)
+                    ajenos += !propia(img.pixel(x, y)) &&
+                              std::none_of(otras.begin(), otras.end(), [&](const QRectF& o) { return o.adjusted(-1, -1, 1, 1).contains(x, y); });
+            if (ajenos > 0) fallos << QStringLiteral("page %1: %2 pixels of other ink in the box of %3").arg(n + 1).arg(ajenos).arg(caja_texto(v));
+        }
+    }
+    return fallos;
+}
+
 // The papers offered, as they stand on a sheet (across).
 struct Papel {
     const char* nombre;
