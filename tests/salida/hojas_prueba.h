@@ -100,6 +100,26 @@ inline QString caja_texto(const Palabra& p) {
         .arg(p.caja.bottom(), 0, 'f', 1);
 }
 
+// The pairs of words of a page that meet: boxes that share more than a hair both ways, but for
+// the lines of one text set one under the other (their boxes share less than a quarter of the
+// smaller's height). Stricter than juzga, which passes over turned texts.
+inline QStringList encuentros(const QString& ruta) {
+    QStringList f;
+    const auto paginas = Pdf_Palabras(ruta);
+    for (size_t n = 0; n < paginas.size(); ++n) {
+        const auto& w = paginas[n].palabras;
+        for (size_t i = 0; i < w.size(); ++i)
+            for (size_t j = i + 1; j < w.size(); ++j) {
+                const QRectF c = w[i].caja.intersected(w[j].caja);
+                const bool apiladas = c.height() <= 0.25 * std::min(w[i].caja.height(), w[j].caja.height()) &&
+                                      std::fabs(w[i].caja.top() - w[j].caja.top()) > 1;
+                if (c.width() > 0.3 && c.height() > 0.3 && !apiladas)
+                    f << QStringLiteral("page %1: ").arg(n + 1) + caja_texto(w[i]) + QStringLiteral(" over ") + caja_texto(w[j]);
+            }
+    }
+    return f;
+}
+
 // What is wrong with the pages of a PDF printed on paper `papel` (mm, as it stands on the page):
 // a page of another size, a word off the paper or its frame (`margen` mm in from the edge), two
 // words over each other, a word under the scale bar or the letterhead, a letterhead in the
