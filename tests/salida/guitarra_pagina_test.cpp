@@ -42,7 +42,9 @@ TEST(Guitarra_Pagina, DiagramasConSusRotulosAparte) {
             sin_fallos(f, ruta);
             // The diagrams' stations are on the page.
             int estaciones = 0;
-            for (const Palabra& w : Pdf_Palabras(ruta).front().palabras) estaciones += estacion.match(w.texto).hasMatch();
+            const auto paginas = Pdf_Palabras(ruta);
+            ASSERT_FALSE(paginas.empty());
+            for (const Palabra& w : paginas.front().palabras) estaciones += estacion.match(w.texto).hasMatch();
             EXPECT_GE(estaciones, 6) << ruta.toStdString();
         }
     }

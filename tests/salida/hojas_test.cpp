@@ -13,11 +13,13 @@
 #include "view/eje_cache.h"
 #include "view/eje_contexto.h"
 #include "view/interaccion.h"
+#include "view/obra_lineal_estado.h"
 #include "view/pinta_eje.h"
 #include "view/redibujo.h"
 #include "view/vista_3d.h"
 #include "view/zoom.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -154,10 +156,13 @@ TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
 }
 
 // On screen too a vertex box of the road's plan hides what lies under it: no pixel of the points'
-// or of the axis's lines (yellow, green) inside any box of several lines.
+// or of the axis's lines (yellow, green) inside any box of several lines, also after the first
+// redraw of the work, when the linear work computed after it draws its axis once more.
 TEST(Hojas, CajasDeVerticesOpacasEnPantalla) {
     carretera();
+    Obra_Lineal.Obra_Lineal_Cambiada = -1;
     Dibuja(0, 0);
+    QCoreApplication::processEvents();
     const QImage img = Pic_Dibujo().Imagen();
     const auto ajena = [](QRgb c) { return qGreen(c) > 150 && qBlue(c) < 120; };
     int cajas = 0;
