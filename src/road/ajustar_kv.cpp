@@ -8,7 +8,9 @@
 #include "road/rasante_calculos.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
+#include "view/pinta_lienzo.h"
 #include "view/transformaciones.h"
+#include "work/pintores_estado.h"
 
 #include <cmath>
 
@@ -23,11 +25,14 @@ void pon_tipo_kv(int32_t p, int32_t tipo) {
 
 QString codigo_kv(double kv) { return QStringLiteral("Kv= ") + Formato_Num(std::fabs(kv), 2); }
 
-// The dense line in red, width 4, as one polyline of picture points.
+// The dense line in red, width 4, as one polyline of picture points (of page points while a page
+// is drawn, and there on the page too).
 void dibuja_densa(Picture& img, const Rasante_Densa_Puntos& d) {
-    // Which side of the picture (with room for the pen) a point lies beyond: bit 1 left, 2 right,
-    // 4 above, 8 below; 0 on it.
-    const double margen = 8, ancho = img.Ancho() + margen, alto = img.Alto() + margen;
+    const bool pagina = pinta::Pdf();
+    // Which side of the picture or page (with room for the pen) a point lies beyond: bit 1 left,
+    // 2 right, 4 above, 8 below; 0 on it.
+    const double margen = 8, ancho = (pagina ? Pintores.Pdf_Ancho_Pixeles : img.Ancho()) + margen,
+                 alto = (pagina ? Pintores.Pdf_Alto_Pixeles : img.Alto()) + margen;
     const auto fuera = [&](const QPointF& q) {
         return (q.x() < -margen ? 1 : 0) | (q.x() > ancho ? 2 : 0) | (q.y() < -margen ? 4 : 0) | (q.y() > alto ? 8 : 0);
     };
@@ -46,14 +51,20 @@ void dibuja_densa(Picture& img, const Rasante_Densa_Puntos& d) {
     }
     img.DrawWidth = 4;
     img.ForeColor = RGB(255, 0, 0);
-    if (!pts.empty()) img.Polilinea(pts.data(), int(pts.size()), RGB(255, 0, 0), 4);
+    if (pts.empty()) return;
+    img.Polilinea(pts.data(), int(pts.size()), RGB(255, 0, 0), 4);
+    if (!pagina) return;
+    std::vector<QPoint> enteros;
+    enteros.reserve(pts.size());
+    for (const QPointF& q : pts) enteros.emplace_back(q.toPoint());
+    pinta::Pdf_Polilinea(enteros.data(), int(enteros.size()), RGB(255, 0, 0), 4);
 }
 
 // The tangent points, ringed with radius 2 in the picture's current colour.
 void dibuja_marcas(Picture& img, const Rasante_Densa_Puntos& d) {
     const int ancho = img.DrawWidth;
     img.DrawWidth = 1;
-    for (const QPointF& m : d.Marcas) img.Circle(Pantalla_Xd(m.x()), Pantalla_Yd(m.y()), 2);
+    for (const QPointF& m : d.Marcas) pinta::Circulo_Y_Pdf(img, Pantalla_Xd(m.x()), Pantalla_Yd(m.y()), 2, -1);
     img.DrawWidth = ancho;
 }
 

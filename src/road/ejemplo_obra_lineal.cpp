@@ -37,6 +37,18 @@ int32_t punto_obra(double x, double y, double z, int32_t capa, const QString& co
 
 } // namespace
 
+void Ejemplo_Ajustes_Eje() {
+    Dibujo_DATOS1(QString());
+    Eje_Ajustes_Datos a;
+    a.Intervalo = 20;
+    a.Ancho_Izq = a.Ancho_Drc = 15;
+    a.Desplado_Izqu = a.Desplado_Dcha = 3.5;
+    a.Altura = 2;
+    a.Altura_Esp = 2;
+    Ranuras_Geometria_Escribe(a);
+    Ranuras_Dibujo_Escribe(a);
+}
+
 Documento Ejemplo_Obra_Lineal() {
     Estado_Reiniciar();
     Dibujos_Inicia();
@@ -79,17 +91,7 @@ Documento Ejemplo_Obra_Lineal() {
     W.CapaActual = 3;
     Crea_Texto(QStringLiteral("Obra lineal de ejemplo"), Obra_X0 + 20, Obra_Y0 + 285, 0.0, 5.0, QString(), 0, 0);
 
-    // The work's own settings of the linear work: sections every 20 m, 15 m to each side, the
-    // edges of a 7 m carriageway as offset lines.
-    Dibujo_DATOS1(QString());
-    Eje_Ajustes_Datos a;
-    a.Intervalo = 20;
-    a.Ancho_Izq = a.Ancho_Drc = 15;
-    a.Desplado_Izqu = a.Desplado_Dcha = 3.5;
-    a.Altura = 2;
-    a.Altura_Esp = 2;
-    Ranuras_Geometria_Escribe(a);
-    Ranuras_Dibujo_Escribe(a);
+    Ejemplo_Ajustes_Eje();
 
     W.Ver_Flags.Puntos_Ver() = 1;
     W.Ver_Flags.Puntos_Color_Modo() = 1;

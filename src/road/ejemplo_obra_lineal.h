@@ -11,6 +11,10 @@ namespace qlm {
 
 inline const QString Ejemplo_Obra_Lineal_Fichero = QStringLiteral("Obra Lineal.top");
 
+// The linear work's own settings of the example roads, kept in the work: sections every 20 m,
+// 15 m to each side, the edges of a 7 m carriageway as offset lines, labels 2 m high.
+void Ejemplo_Ajustes_Eje();
+
 // Replaces the work in memory with the example and returns its document.
 Documento Ejemplo_Obra_Lineal();
 

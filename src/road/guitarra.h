@@ -18,6 +18,7 @@
 #include "core/arreglo.h"
 #include "core/estado.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -85,6 +86,13 @@ inline constexpr double Guitarra_Separacion = 1.7;
 // Where the texts of a row of columns stand, in the order given (left to right): each at its
 // wanted place, or just `paso` clear of the text before it when that place lies closer.
 std::vector<double> Columnas_Separadas(std::vector<double> sitios, double paso);
+// The box (world, y up) of a diagram's label of height h and width `ancho`, as the text painter
+// sets it at (x, y): turned (orientation 300, a station) or level (0, an element's name).
+QRectF Rotulo_Caja(double x, double y, double orientacion, double h, double ancho);
+// The X offsets that keep boxes apart as the columns' texts are: taken in the order given (along
+// the row), each stays where it is or moves right just `hueco` clear of every box before it that
+// it would meet.
+std::vector<double> Cajas_Separadas(const std::vector<QRectF>& cajas, double hueco);
 // The X offsets that keep the columns of stations X (texts at X + H/2) apart: taken in
 // increasing X (equal stations in their order), each column stays where it is or moves right
 // just clear of the one before.

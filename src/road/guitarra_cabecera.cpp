@@ -6,6 +6,7 @@
 #include "road/guitarra.h"
 #include "road/lote_trabajo.h"
 #include "road/perfil_consultas.h"
+#include "view/gdi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,13 @@ void Guitarra_Diagramas(double Yc, double Yp, double& hallado, double H, Lote_Tr
     const int32_t capa = W.CapaActual;
     bool con_peralte = false, con_curvatura = false;
     double d_peralte = 0, d_curvatura = 0;
+    // The labels of each diagram, kept apart along its band as the band's values are.
+    struct Rotulo {
+        QString texto;
+        double x, y, orientacion, h;
+        bool peralte;
+    };
+    std::vector<Rotulo> rotulos;
     for (int32_t i = 1; i <= std::min(W.NPol, W.Poli_Datos.Limite_Superior()); ++i) {
         const Poli_Datos& p = std::as_const(W.Poli_Datos)[i];
         if (p.Vertices.Limite_Superior() < 0) continue;
@@ -89,14 +97,36 @@ void Guitarra_Diagramas(double Yc, double Yp, double& hallado, double H, Lote_Tr
             }
             W.PtoY[v] += d;
             const double x = W.PtoX[v], y = W.PtoY[v];
-            if (tipo == -103 || tipo == -105) lote.Texto(Formato_Num(x, 3), x, y, 300, H, Simplex, capa);
+            // A station is named once in its diagram: a step of the diagram has two vertices there.
+            const QString pk = Formato_Num(x, 3);
+            if ((tipo == -103 || tipo == -105) && std::none_of(rotulos.begin(), rotulos.end(), [&](const Rotulo& r) {
+                    return r.peralte == peralte && r.orientacion == 300 && r.texto == pk;
+                }))
+                rotulos.push_back({pk, x, y, 300, H, peralte});
             const QString& cod = std::as_const(W.PtoCod)[v];
             if (!cod.isEmpty()) {
                 const double h = peralte && cod.startsWith(QLatin1Char('-')) ? 0 : H;
-                lote.Texto(cod + QStringLiteral(" "), x, y, 0, h, Simplex, capa);
+                rotulos.push_back({cod + QStringLiteral(" "), x, y, 0, h, peralte});
             }
         }
     }
+    for (const bool peralte : {false, true}) {
+        // Along the band by their points; at one point its station, then its name.
+        std::vector<size_t> de;
+        for (size_t i = 0; i < rotulos.size(); ++i)
+            if (rotulos[i].peralte == peralte && rotulos[i].h > 0) de.push_back(i);
+        std::stable_sort(de.begin(), de.end(), [&](size_t a, size_t b) {
+            return rotulos[a].x < rotulos[b].x || (rotulos[a].x == rotulos[b].x && rotulos[a].orientacion > rotulos[b].orientacion);
+        });
+        std::vector<QRectF> cajas;
+        for (const size_t i : de) {
+            const Rotulo& r = rotulos[i];
+            cajas.push_back(Rotulo_Caja(r.x, r.y, r.orientacion, r.h, Texto_Ancho_GDI(r.texto, r.h, Simplex)));
+        }
+        const std::vector<double> dx = Cajas_Separadas(cajas, (Guitarra_Separacion - 1.6) * H);
+        for (size_t k = 0; k < de.size(); ++k) rotulos[de[k]].x += dx[k];
+    }
+    for (const Rotulo& r : rotulos) lote.Texto(r.texto, r.x, r.y, r.orientacion, r.h, Simplex, capa);
 }
 
 void Guitarra_Fila_Rasante(const QString& nombre, double X, double parcial, double terreno, double rasante,
@@ -140,6 +170,33 @@ bool Estaciones_Equidistantes(double x1, double xn, double S, int32_t tope, std:
 std::vector<double> Columnas_Separadas(std::vector<double> sitios, double paso) {
     for (size_t k = 1; k < sitios.size(); ++k) sitios[k] = std::max(sitios[k], sitios[k - 1] + paso);
     return sitios;
+}
+
+QRectF Rotulo_Caja(double x, double y, double orientacion, double h, double ancho) {
+    // The cell of 1.6 heights, its top 0.8 of it from the point, across the text's way.
+    const double arriba = 0.8 * 1.6 * h, abajo = 1.6 * h - arriba;
+    if (orientacion == 300) return QRectF(QPointF(x - arriba, y), QPointF(x + abajo, y + ancho));
+    return QRectF(QPointF(x, y - abajo), QPointF(x + ancho, y + arriba));
+}
+
+std::vector<double> Cajas_Separadas(const std::vector<QRectF>& cajas, double hueco) {
+    std::vector<QRectF> puestas;
+    std::vector<double> dx(cajas.size(), 0);
+    for (size_t i = 0; i < cajas.size(); ++i) {
+        QRectF r = cajas[i];
+        // Past every box it would meet, each passed once: the loop ends.
+        for (bool choca = true; choca;) {
+            choca = false;
+            for (const QRectF& p : puestas)
+                if (r.left() < p.right() + hueco && r.right() > p.left() - hueco && r.top() < p.bottom() && r.bottom() > p.top()) {
+                    r.moveLeft(p.right() + hueco);
+                    choca = true;
+                }
+        }
+        puestas.push_back(r);
+        dx[i] = r.left() - cajas[i].left();
+    }
+    return dx;
 }
 
 std::vector<double> Guitarra_Desplazamientos(const std::vector<double>& X, double H) {

@@ -5,7 +5,9 @@
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "road/perfiles_estado.h"
+#include "view/pinta_lienzo.h"
 #include "view/transformaciones.h"
+#include "work/pintores_estado.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +40,9 @@ void Pol_Vertices_XY(int32_t pol, std::vector<double>& X, std::vector<double>& Y
 }
 
 double Marcas_Base(const Picture& imagen) {
-    if (Perfiles.Marcas_Nivel_Fijo == -1) return imagen.Alto() - 335;
+    // Rows of the picture stand on a page as many times lower as the page is wider.
+    const double pagina = pinta::Pdf() ? pinta::Pdf_Razon(imagen) : 1;
+    if (Perfiles.Marcas_Nivel_Fijo == -1) return (imagen.Alto() - 335) * pagina;
     double base = 0;
     for (int32_t t = 1; t <= std::min(W.NTex, W.Texto_Datos.Limite_Superior()); ++t) {
         const Texto_Datos& tx = std::as_const(W.Texto_Datos)[t];
@@ -47,7 +51,7 @@ double Marcas_Base(const Picture& imagen) {
             break;
         }
     }
-    return base == 0 ? imagen.Alto() - 75 : base;
+    return base == 0 ? (imagen.Alto() - 75) * pagina : base;
 }
 
 void Marca_Corte_Relleno(Picture& p, double pk, double z, double terreno, double base) {
@@ -55,10 +59,10 @@ void Marca_Corte_Relleno(Picture& p, double pk, double z, double terreno, double
     const bool terraplen = terreno <= z;
     p.DrawStyle = 0;
     p.DrawWidth = 2;
-    p.Line(px, pz, px, pt, terraplen ? RGB(0, 255, 0) : RGB(255, 0, 0));
+    pinta::Linea_Y_Pdf(p, px, pz, px, pt, terraplen ? RGB(0, 255, 0) : RGB(255, 0, 0));
     p.DrawWidth = 1;
     p.DrawStyle = 2;
-    p.Line(px, terraplen ? pt : pz, px, base, RGB(255, 255, 255));
+    pinta::Linea_Y_Pdf(p, px, terraplen ? pt : pz, px, base, RGB(255, 255, 255));
     p.DrawStyle = 0;
 }
 
@@ -68,7 +72,7 @@ void Marca_Extension(Picture& p, double pk, double z, double x, double y, int32_
     const int32_t color = c >= 1 && c <= W.Capa_Datos.Limite_Superior() ? std::as_const(W.Capa_Datos)[c].Color : 0;
     p.DrawWidth = 1;
     p.DrawStyle = 2;
-    p.Line(Pantalla_X(pk), Pantalla_Y(z), Pantalla_X(x), Pantalla_Y(y), color);
+    pinta::Linea_Y_Pdf(p, Pantalla_X(pk), Pantalla_Y(z), Pantalla_X(x), Pantalla_Y(y), color);
     p.DrawStyle = 0;
 }
 
@@ -129,7 +133,7 @@ double Perfil_Cota_en_PK(double pk, int32_t pol, double terreno, int16_t dibuja,
     const int ancho = p.DrawWidth, estilo = p.DrawStyle;
     p.DrawWidth = 1;
     p.DrawStyle = 0;
-    p.Line(Pantalla_X(X[1]), base, Pantalla_X(X.back()), base, RGB(255, 255, 255));
+    pinta::Linea_Y_Pdf(p, Pantalla_X(X[1]), base, Pantalla_X(X.back()), base, RGB(255, 255, 255));
     if (caso != Abscisa_Caso::Ninguno && W.Ver_Flags.Polilineas_Ver == 1) {
         Marca_Corte_Relleno(p, pk, z, terreno, base);
         if (caso != Abscisa_Caso::Tramo) {

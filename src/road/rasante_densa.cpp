@@ -6,6 +6,7 @@
 #include "road/perfil_consultas.h"
 #include "road/rasante_calculos.h"
 #include "road/rasante_obra.h"
+#include "view/pinta_lienzo.h"
 #include "view/transformaciones.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ double Kv_Ras(double pk, int32_t pol, double terreno, int16_t dibuja, Picture* i
         const int ancho = p.DrawWidth, estilo = p.DrawStyle;
         p.DrawWidth = 1;
         p.DrawStyle = 0;
-        p.Line(Pantalla_X(X[1]), base, Pantalla_X(X[size_t(n)]), base, RGB(255, 255, 255));
+        pinta::Linea_Y_Pdf(p, Pantalla_X(X[1]), base, Pantalla_X(X[size_t(n)]), base, RGB(255, 255, 255));
         if (caso != Abscisa_Caso::Ninguno) Marca_Corte_Relleno(p, pk, z, terreno, base);
         if (caso == Abscisa_Caso::Extiende_Inicio) Marca_Extension(p, pk, z, X[1], Z[1], pol);
         if (caso == Abscisa_Caso::Extiende_Final) Marca_Extension(p, pk, z, X[size_t(n) - 1], Z[size_t(n) - 1], pol);

@@ -50,20 +50,38 @@ void PDF_Pantalla_Escala(int32_t, double& S, const QString&, const QString& modo
         paso = QStringLiteral("4-") + modo;
         const double alto_pagina = Pintores.Pdf_Alto_Pixeles;
         if (modo == QLatin1String("C")) {
-            v.Escala = std::fabs(v.XMax - v.XMin) * p.Bloque_Escala_Actual / sw;
+            v.Escala = std::fabs(v.XMax - v.XMin) * p.Bloque_Escala_Actual / sw / r;
             v.Alto_Pantalla = alto_pagina;
         } else if (modo == QLatin1String("P") || modo == QLatin1String("D")) {
+            const Pagina_Vista_Datos g = Pagina_Vista(v, sw, sh, Pintores.Pdf_Ancho_Pixeles, alto_pagina, modo == QLatin1String("D"));
+            v.X0 = g.X0;
+            v.Y0 = g.Y0;
+            v.Escala = g.Escala;
             v.Alto_Pantalla = alto_pagina;
-            const double a = alto_pagina * v.Escala / r, b = sh * v.Escala;
-            if (modo == QLatin1String("P"))
-                v.Y0 = v.Y0 - std::fabs(a - b) / 2;
-            else
-                v.Y0 = v.Y0 - std::fabs(a - b) + 0.08 * std::fabs(a - b);
+            // The page wider than the picture's shape shows more than its width.
+            S = Pdf_Escala_Tabla(Pintores.Pdf_Ancho_Pixeles * v.Escala, false);
         }
-        if (modo == QLatin1String("C") || modo == QLatin1String("P") || modo == QLatin1String("D")) v.Escala = v.Escala / r;
         paso = QStringLiteral("5");
         if (v.Escala < Escala_Minima) v.Escala = Escala_Minima;
     });
+}
+
+Pagina_Vista_Datos Pagina_Vista(const Vista_Estado& v, double sw, double sh, double ancho, double alto, bool pie) {
+    const double k = v.K == 0 ? 1 : v.K;
+    // The world the picture shows: from its left edge and its bottom row (read through the
+    // transform, since a cursor zoom leaves Alto_Pantalla off the picture's height), over its
+    // width and its height, which the vertical exaggeration shortens.
+    const double izquierda = v.X0, abajo = v.Y0 + (v.Alto_Pantalla - sh) * v.Escala / k;
+    const double w = sw * v.Escala, h = sh * v.Escala / k;
+    // The page at the picture's width unless its shape is wider than the page's: then at its
+    // height, so that the page holds all the picture shows.
+    Pagina_Vista_Datos g;
+    g.Escala = v.Escala * std::max(sw / ancho, sh / alto);
+    const double pw = ancho * g.Escala, ph = alto * g.Escala / k;
+    g.X0 = izquierda - (pw - w) / 2;
+    // Centred, or (a drawing just fitted) nearer the page's foot.
+    g.Y0 = abajo - (ph - h) / (pie ? 1 / 0.92 : 2);
+    return g;
 }
 
 void Pdf_Escala_Calcula(int32_t indice, double& S, const QString& tipo) {

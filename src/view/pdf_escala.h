@@ -26,6 +26,13 @@ double Pdf_Escala_Tabla(double w, bool lote);
 // Page view for what the screen shows ("P"), a drawing just loaded and fitted ("D") or a
 // sheet-format block ("C"); S receives the scale denominator.
 void PDF_Pantalla_Escala(int32_t contador, double& S, const QString& tipo, const QString& modo);
+// The view of a page `ancho` × `alto` pixels that holds all a picture `sw` × `sh` shows with the
+// view `v`: the picture's width across the page (its height where the picture is the wider in
+// shape), centred; `pie` sets it nearer the page's foot.
+struct Pagina_Vista_Datos {
+    double X0 = 0, Y0 = 0, Escala = 0;
+};
+Pagina_Vista_Datos Pagina_Vista(const Vista_Estado& v, double sw, double sh, double ancho, double alto, bool pie);
 // Page view of drawing `indice` of a batch of drawings of one kind, all at one scale.
 void Pdf_Escala_Calcula(int32_t indice, double& S, const QString& tipo);
 // Background of the page, and the bands at its edges.

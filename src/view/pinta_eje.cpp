@@ -259,10 +259,13 @@ private:
 
 // A label as the text painter draws a text of that kind (kind 1: with its leader to the reference
 // point). Over the model's bands it is written on a plate, black under light letters and white
-// under dark ones, so that it reads on every band.
+// under dark ones, so that it reads on every band. A vertex's box (a text of several lines) hides
+// whatever lies under it elsewhere too, on the background's colour, so that its figures read whole.
 void etiqueta(Picture& img, const Etiqueta_Eje& l, double altura, bool con_placa) {
     Texto_Datos& t = texto_de(l, altura);
-    if (con_placa) {
+    if (!con_placa && t.Texto.contains(QLatin1Char('#'))) {
+        Texto_Marco_Opaco(img, t, img.BackColor);
+    } else if (con_placa) {
         const std::array<QPointF, 4> q = placa(t);
         const int32_t fondo = pinta::Color_Halo(l.Color);
         img.Poligono_Relleno(q.data(), 4, fondo, 2);
@@ -392,10 +395,22 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
         img.DrawStyle = 0;
     }
 
-    // Labels: those that read and cover no other (see Eje_Etiquetas_Vistas). They are drawn in
-    // the order of their angle, so that the letters turned for one angle serve the labels that
-    // follow (along a curve nearly every label has an angle of its own).
-    const bool placas = pinta::Halo_Sobre_Bandas();
+    // The axis line through every station, then the offset lines, over their halos where the
+    // model's bands lie beneath.
+    const bool halo = pinta::Halo_Sobre_Bandas();
+    {
+        Trazo_Vista eje(img, A.Color_Eje, resaltar ? 6 : 2, halo);
+        for (int32_t i = 1; i <= t.N; ++i) eje.Punto(f[size_t(i)].X, f[size_t(i)].Y);
+    }
+    const int ancho_desplazada = resaltar ? 4 : 1;
+    desplazada(img, r.Desplazada_Dcha, A.Color_Eje, A.Color_Espec, ancho_desplazada, halo);
+    desplazada(img, r.Desplazada_Izq, A.Color_Eje, A.Color_Espec, ancho_desplazada, halo);
+
+    // Labels over the lines (a vertex's box hides them): those that read and cover no other (see
+    // Eje_Etiquetas_Vistas). They are drawn in the order of their angle, so that the letters
+    // turned for one angle serve the labels that follow (along a curve nearly every label has an
+    // angle of its own). On the bands, on plates.
+    const bool placas = halo;
     const auto l = r.Etiquetas.Fila.Datos();
     std::vector<Etiqueta_Vista> vistas = Eje_Etiquetas_Vistas(img, r);
     std::stable_sort(vistas.begin(), vistas.end(), [&l](const Etiqueta_Vista& a, const Etiqueta_Vista& b) {
@@ -408,17 +423,6 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
     } else {
         for (const Etiqueta_Vista& v : vistas) etiqueta(img, l[size_t(v.Indice)], v.Altura, placas);
     }
-
-    // The axis line through every station, then the offset lines, over their halos where the
-    // model's bands lie beneath.
-    const bool halo = pinta::Halo_Sobre_Bandas();
-    {
-        Trazo_Vista eje(img, A.Color_Eje, resaltar ? 6 : 2, halo);
-        for (int32_t i = 1; i <= t.N; ++i) eje.Punto(f[size_t(i)].X, f[size_t(i)].Y);
-    }
-    const int ancho_desplazada = resaltar ? 4 : 1;
-    desplazada(img, r.Desplazada_Dcha, A.Color_Eje, A.Color_Espec, ancho_desplazada, halo);
-    desplazada(img, r.Desplazada_Izq, A.Color_Eje, A.Color_Espec, ancho_desplazada, halo);
 
     for (const Eje_Vertice& v : r.Avisos) Clotoide_Tang_Ayuda(img, v.X, v.Y);
     img.DrawStyle = estilo;

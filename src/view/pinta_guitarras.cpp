@@ -193,6 +193,8 @@ void Pintor_Pol::Rasante_Vertices() {
             if (t.X < fin_anterior) t.Y += (6.5 + 1) * 9 * esc / k;
         }
         fin_anterior = t.X + ancho;
+        // The box hides what lies under it (a leader, the profile), so that its figures read.
+        Texto_Marco_Opaco(Img, t, Img.BackColor);
         Dibuja_1_texto(Img, 0, 1);
     }
 }

@@ -331,12 +331,36 @@ QBrush Trama(int estilo, int32_t color) {
 
 bool Pdf() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo && Pintores.DC_Dibujo->isActive(); }
 
-void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho) {
+void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho, int estilo) {
     if (!Pdf() || n < 2) return;
     auto* dc = Pintores.DC_Dibujo;
-    dc->setPen(Pluma_Gdi(Color_Papel(color), ancho, 0));
+    QPen pluma = Pluma_Gdi(Color_Papel(color), ancho, estilo);
+    // Dashes and dots as long on the page, against the drawing, as on the screen.
+    if (const double r = Pdf_Razon(Pic_Dibujo()); pluma.style() != Qt::SolidLine && pluma.style() != Qt::NoPen && r > 1) {
+        QList<qreal> trazos = pluma.dashPattern();
+        for (qreal& t : trazos) t *= r;
+        pluma.setDashPattern(trazos);
+    }
+    dc->setPen(pluma);
     dc->setBrush(Qt::NoBrush);
     dc->drawPolyline(p, n);
+}
+
+void Linea_Y_Pdf(Picture& pic, double x1, double y1, double x2, double y2, int32_t color) {
+    pic.Line(x1, y1, x2, y2, color);
+    if (!Pdf() || pic.DrawStyle == 5) return;
+    const QPoint p[2] = {{Recorta(x1), Recorta(y1)}, {Recorta(x2), Recorta(y2)}};
+    Pdf_Polilinea(p, 2, color < 0 ? pic.ForeColor : color, pic.DrawWidth, pic.DrawStyle);
+}
+
+void Circulo_Y_Pdf(Picture& pic, double x, double y, double r, int32_t color) {
+    pic.Circle(x, y, r, color);
+    if (!Pdf()) return;
+    auto* dc = Pintores.DC_Dibujo;
+    dc->setPen(Pluma_Gdi(Color_Papel(color < 0 ? pic.ForeColor : color), pic.DrawWidth, 0));
+    dc->setBrush(Qt::NoBrush);
+    const double rp = r * Pdf_Razon(Pic_Dibujo());
+    dc->drawEllipse(QPointF(x, y), rp, rp);
 }
 
 int Pdf_Halo_Margen() {
@@ -386,27 +410,25 @@ void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho) {
 }
 
 void Pdf_Disco(int x, int y, int r, int32_t color) {
-    if (!Pdf()) return;
     // The ring of Pdf_Elipse runs through the middle of its box of 2r + 1 pixels, a pen of 2r
     // wide (one at least): out to r + 1/2 + max(r, 1/2) from the box's centre.
     r = std::max(r, 0);
-    QPen pluma = Pluma_Gdi(Color_Papel(color), 1, 0);
-    pluma.setWidthF(2.0 * r + 1 + std::max(2 * r, 1));
-    auto* dc = Pintores.DC_Dibujo;
-    dc->setPen(pluma);
-    dc->setBrush(Qt::NoBrush);
-    dc->drawPoint(QPointF(x + 0.5, y + 0.5));
+    Pdf_Punto(x + 0.5, y + 0.5, 2.0 * r + 1 + std::max(2 * r, 1), color, false);
 }
 
-void Pdf_Disco_Halo(int x, int y, int r, int32_t color_simbolo) {
+void Pdf_Punto(double x, double y, double diametro, int32_t color, bool halo) {
     if (!Pdf()) return;
-    r = std::max(r, 0);
-    QPen pluma = Pluma_Gdi(Color_Halo(Color_Papel(color_simbolo)), 1, 0);
-    pluma.setWidthF(2.0 * r + 1 + std::max(2 * r, 1) + 2 * Pdf_Halo_Margen());
     auto* dc = Pintores.DC_Dibujo;
-    dc->setPen(pluma);
     dc->setBrush(Qt::NoBrush);
-    dc->drawPoint(QPointF(x + 0.5, y + 0.5));
+    // One round dot of a pen as wide as the disc: a few numbers on the page.
+    auto punto = [&](int32_t c, double ancho) {
+        QPen pluma = Pluma_Gdi(c, 1, 0);
+        pluma.setWidthF(std::max(ancho, 1.0));
+        dc->setPen(pluma);
+        dc->drawPoint(QPointF(x, y));
+    };
+    if (halo) punto(Color_Halo(Color_Papel(color)), diametro + 2 * Pdf_Halo_Margen());
+    punto(Color_Papel(color), diametro);
 }
 
 void Pdf_Region(const QPoint* p, int n, const QBrush& b) {

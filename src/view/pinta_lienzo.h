@@ -104,7 +104,13 @@ constexpr int Halo_Ancho = 2;
 // Copies on the PDF page (they do nothing unless Pintores.Pdf_Activo is -1 and a page painter
 // is set). White is drawn black on paper, as the printing helpers do.
 bool Pdf();
-void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho);
+void Pdf_Polilinea(const QPoint* p, int n, int32_t color, int ancho, int estilo = 0);
+// A line of the picture's pen (its width and style) on the picture and, while a page is drawn,
+// its copy on the page: for painters that draw on the picture alone.
+void Linea_Y_Pdf(Picture& pic, double x1, double y1, double x2, double y2, int32_t color);
+// The same for a hollow circle of the picture's pen, its radius in picture pixels (on the page as
+// many times larger as the page is wider).
+void Circulo_Y_Pdf(Picture& pic, double x, double y, double r, int32_t color);
 // The width of a halo on each side of what it lies under on the page, in page pixels: the
 // screen's pixel as the page enlarges the picture, and never under a quarter of a millimetre of
 // paper, so that it shows on the page as it does on screen.
@@ -118,8 +124,8 @@ void Pdf_Elipse(int x1, int y1, int x2, int y2, int32_t color, int ancho);
 // What Pdf_Elipse(x - r, y - r, x + r, y + r, color, 2 * r) leaves on the page, a solid disc, as
 // one round dot: a few numbers on the page where the ring takes four curves.
 void Pdf_Disco(int x, int y, int r, int32_t color);
-// The halo under such a disc of a symbol in `color_simbolo`: a disc a margin wider all round.
-void Pdf_Disco_Halo(int x, int y, int r, int32_t color_simbolo);
+// A solid disc `diametro` page pixels across centred on (x, y), over its halo when `halo`.
+void Pdf_Punto(double x, double y, double diametro, int32_t color, bool halo);
 void Pdf_Region(const QPoint* p, int n, const QBrush& b);
 void Pdf_Texto(double x, double y, const QString& t, const QFont& f, int escapement, int32_t color);
 // A key plan shows sheets far smaller than their paper: a text whose letters would come out

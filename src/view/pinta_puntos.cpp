@@ -457,12 +457,9 @@ struct Pintor_Ptos {
                 L.Caja_Rellena(px - b, py - b, px + b, py + b, Img.BackColor);
             } else {
                 Anillo(x, y, r, W_, Img.ForeColor, Halo ? Color_Halo(Img.ForeColor) : -1);
-                if (Pdf()) {
-                    int b = Caja_Borrado(W_);
-                    int b2 = int(CLng(b * Pdf_Razon(Img) / 2));
-                    if (Halo) Pdf_Disco_Halo(x, y, b2, Img.ForeColor);
-                    Pdf_Disco(x, y, b2, Img.ForeColor);
-                }
+                // On paper the symbol is as much larger than on screen as the labels are: the
+                // ring's outer size there, filled.
+                if (Pdf()) Pdf_Punto(x + 0.5, y + 0.5, (2.0 * r + W_) * Pdf_Razon(Img), Img.ForeColor, Halo);
             }
         } else if (H * 0.3 > 1) {
             int a = int(CLng(0.3 * H));

@@ -143,6 +143,25 @@ double Texto_Marco_Ancho(const Texto_Datos& t) {
     return w + 1.5 * t.Altura / kl;
 }
 
+std::array<QPointF, 4> Texto_Marco(const Texto_Datos& t) {
+    const double k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
+    const double kl = Es_Longitudinal() ? k : 1;
+    const int n = int(t.Texto.count(QLatin1Char('#'))) + 1;
+    const QPointF A(t.X, t.Y), B = Polar(A, t.Orientacion + 100, Texto_Marco_Ancho(t));
+    const double d = (1.3 * t.Altura * n + t.Altura / 2) / kl;
+    return {A, B, Polar(B, t.Orientacion, d), Polar(A, t.Orientacion, d)};
+}
+
+void Texto_Marco_Opaco(Picture& Imagen, const Texto_Datos& t, int32_t color) {
+    const Conversor c = Conversor::Actual();
+    if (!c.Valido() || t.Altura <= 0) return;
+    QPointF q[4];
+    const std::array<QPointF, 4> m = Texto_Marco(t);
+    for (size_t i = 0; i < 4; ++i) q[i] = c.P(m[i]);
+    Imagen.Poligono_Relleno(q, 4, color, 2);
+    if (Pdf()) Relleno_GDI(q, 4, color, 2);
+}
+
 namespace {
 
 // The painter of one text record; `suelto` for the scratch text, which belongs to no layer.
@@ -242,7 +261,6 @@ void pinta_texto(Picture& Imagen, Texto_Datos& t, bool suelto, int Modo) {
             } else {
                 const double kl = Es_Longitudinal() ? k : 1;
                 const int n = int(lineas.size());
-                const double w = Texto_Marco_Ancho(t);
                 const QPointF A(t.X, t.Y);
                 for (int i = n - 1; i >= 0; --i) {
                     double d = (1.3 * t.Altura * (n - i) + t.Altura / 2) / kl;
@@ -250,9 +268,7 @@ void pinta_texto(Picture& Imagen, Texto_Datos& t, bool suelto, int Modo) {
                     pt.L.Texto(c.x(), c.y(), lineas[i], fuente, esc, Imagen.ForeColor);
                     Pdf_Texto(double(CLng(c.x() + 0.1)), double(CLng(c.y() + 0.1)), lineas[i], fuente, esc, pt.Color_Pdf);
                 }
-                const QPointF B = Polar(A, t.Orientacion + 100, w);
-                const double d = (1.3 * t.Altura * n + t.Altura / 2) / kl;
-                const QPointF A2 = Polar(A, t.Orientacion, d), B2 = Polar(B, t.Orientacion, d);
+                const auto [A1, B, B2, A2] = Texto_Marco(t);
                 pt.Linea(A, B);
                 pt.Linea(A, A2);
                 pt.Linea(B, B2);

@@ -45,9 +45,12 @@ void Pintor_Pol::Puntos_Singulares() {
         Img.ForeColor = 255;
         L.Pluma();
         L.P().drawEllipse(QPoint(x, y), 6, 6);
+        const double r = Razon_Pdf;
+        Pdf_Elipse(int(x - 6 * r), int(y - 6 * r), int(x + 6 * r), int(y + 6 * r), Img.ForeColor, Img.DrawWidth);
         Img.ForeColor = Color_Contrario(Img.BackColor, 16777215);
         L.Pluma();
         L.P().drawEllipse(QPoint(x, y), 3, 3);
+        Pdf_Elipse(int(x - 3 * r), int(y - 3 * r), int(x + 3 * r), int(y + 3 * r), Img.ForeColor, Img.DrawWidth);
     }
 }
 

@@ -7,6 +7,9 @@
 // they append to its lists (Pintores.Lista_Lineas_Activa). See pintores_estado.h.
 #pragma once
 
+#include <QPointF>
+#include <array>
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -48,6 +51,12 @@ bool Texto_Insercion_Propia(const QString& estilo);
 // its widest line and one and a half heights (that margin divided by the exaggeration of a
 // longitudinal drawing).
 double Texto_Marco_Ancho(const Texto_Datos& t);
+// The corners (world) of that frame as the painter draws it: the text's point, across its width,
+// then the far corners past its last line.
+std::array<QPointF, 4> Texto_Marco(const Texto_Datos& t);
+// That frame filled with `color` on the picture and, while a page is drawn, on the page: a box
+// that hides what lies under it, so that its lines read whole.
+void Texto_Marco_Opaco(Picture& Imagen, const Texto_Datos& t, int32_t color);
 
 // A text slot (0 = the scratch text) written at (X, Y) without the text painter: no layer, no
 // style cases; a text of several lines gets a frame and a ring. Text, height, angle and style

@@ -7,6 +7,7 @@
 #include "road/guitarra_ordenes.h"
 #include "road/lote_trabajo.h"
 #include "road/rasante_densa.h"
+#include "view/gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,55 @@ TEST(Guitarra, DiagramasBajoLaTabla) {
     EXPECT_EQ(texto(QStringLiteral("-2% "))->Altura, 0);
     EXPECT_EQ(texto(QStringLiteral("2% "))->Altura, 1);
     EXPECT_NE(texto(QStringLiteral("10.000")), nullptr);   // the PK labels of a -103 polyline
+}
+
+// Boxes kept apart as the columns' texts are: taken along the row, each stays or moves right just
+// clear of every box before it that it would meet; boxes one over the other stay.
+TEST(Guitarra, CajasCercanasSeApartan) {
+    struct Caso {
+        const char* que;
+        std::vector<QRectF> cajas;
+        std::vector<double> dx;
+    } casos[] = {
+        {"apart", {{0, 0, 4, 1}, {5, 0, 4, 1}}, {0, 0}},
+        {"on one place", {{0, 0, 4, 1}, {0, 0, 2, 1}}, {0, 4.1}},
+        {"one over the other", {{0, 0, 4, 1}, {1, 2, 4, 1}}, {0, 0}},
+        {"a row pushed on", {{0, 0, 4, 1}, {1, 0, 4, 1}, {5, 0, 1, 1}}, {0, 3.1, 3.2}},
+        {"past a box beyond", {{0, 0, 10, 1}, {4, 2, 8, 1}, {5, 0, 1, 3}}, {0, 0, 7.1}},
+        {"one before reaching back", {{5, 0, 2, 1}, {2, 0, 4, 1}}, {0, 5.1}},
+    };
+    for (const Caso& c : casos) {
+        const std::vector<double> dx = Cajas_Separadas(c.cajas, 0.1);
+        ASSERT_EQ(dx.size(), c.dx.size());
+        for (size_t i = 0; i < dx.size(); ++i) EXPECT_NEAR(dx[i], c.dx[i], 1e-9) << c.que << " box " << i;
+    }
+    // A station turned up from its point, left of it; an element's name level, right of it.
+    EXPECT_EQ(Rotulo_Caja(10, 5, 300, 1, 6), QRectF(QPointF(8.72, 5), QPointF(10.32, 11)));
+    EXPECT_EQ(Rotulo_Caja(10, 5, 0, 1, 6), QRectF(QPointF(10, 4.68), QPointF(16, 6.28)));
+}
+
+// The labels of close points of a diagram stand apart along its band in the order of their points
+// (a point's station, then its name), a station named once where the diagram steps.
+TEST(Guitarra, DiagramasConRotulosAparte) {
+    longitudinal();
+    Poli_Prueba({{0, 1}, {1, 1}, {1, 2}, {30, 2}}, -105, 1,
+                {QStringLiteral("1- T.E. IZDA."), QStringLiteral("R.E."), QString(), QStringLiteral("R.S.")});
+    {
+        Lote_Trabajo lote;
+        Texto_cabecera(0, 30, 100, 1, 1, lote);
+    }
+    EXPECT_EQ(cuenta_textos(QStringLiteral("1.000")), 1);
+    const Texto_Datos *pk0 = texto(QStringLiteral("0.000")), *te = texto(QStringLiteral("1- T.E. IZDA. ")),
+                      *pk1 = texto(QStringLiteral("1.000")), *re = texto(QStringLiteral("R.E. ")),
+                      *pk30 = texto(QStringLiteral("30.000")), *rs = texto(QStringLiteral("R.S. "));
+    ASSERT_TRUE(pk0 && te && pk1 && re && pk30 && rs);
+    const double ancho = Texto_Ancho_GDI(te->Texto, 1, QStringLiteral("Simplex"));
+    EXPECT_EQ(pk0->X, 0);
+    EXPECT_NEAR(te->X, 0.32 + 0.1, 1e-9);               // clear of its own station
+    EXPECT_NEAR(pk1->X - 1.28, te->X + ancho + 0.1, 1e-9); // the next station past the name before it
+    EXPECT_NEAR(re->X, pk1->X + 0.32 + 0.1, 1e-9);        // and its name past it
+    EXPECT_EQ(pk30->X, 30);                                // far from them, where it stands
+    EXPECT_NEAR(rs->X, 30.42, 1e-9);
 }
 
 TEST(Guitarra, TerrenoPorEquidistancia) {

@@ -38,6 +38,13 @@ inline void carretera() {
     Vista.Escala_Grafica_Ver = -1;   // as the program starts
 }
 
+// The drawing of the work by that name (0 for none).
+inline int32_t dibujo_de(const QString& nombre) {
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k)
+        if (Doc.Dibujos[k].Nombre == nombre) return k;
+    return 0;
+}
+
 inline constexpr double Pt_mm = 72 / 25.4;
 
 // The box (points) of the pixels of a page rendered at `dpi` that `es` picks; empty for none.
@@ -94,6 +101,26 @@ inline QString caja_texto(const Palabra& p) {
         .arg(p.caja.bottom(), 0, 'f', 1);
 }
 
+// The pairs of words of a page that meet: boxes that share more than a hair both ways, but for
+// the lines of one text set one under the other (their boxes share less than a quarter of the
+// smaller's height). Stricter than juzga, which passes over turned texts.
+inline QStringList encuentros(const QString& ruta) {
+    QStringList f;
+    const auto paginas = Pdf_Palabras(ruta);
+    for (size_t n = 0; n < paginas.size(); ++n) {
+        const auto& w = paginas[n].palabras;
+        for (size_t i = 0; i < w.size(); ++i)
+            for (size_t j = i + 1; j < w.size(); ++j) {
+                const QRectF c = w[i].caja.intersected(w[j].caja);
+                const bool apiladas = c.height() <= 0.25 * std::min(w[i].caja.height(), w[j].caja.height()) &&
+                                      std::fabs(w[i].caja.top() - w[j].caja.top()) > 1;
+                if (c.width() > 0.3 && c.height() > 0.3 && !apiladas)
+                    f << QStringLiteral("page %1: ").arg(n + 1) + caja_texto(w[i]) + QStringLiteral(" over ") + caja_texto(w[j]);
+            }
+    }
+    return f;
+}
+
 // What is wrong with the pages of a PDF printed on paper `papel` (mm, as it stands on the page):
 // a page of another size, a word off the paper or its frame (`margen` mm in from the edge), two
 // words over each other, a word under the scale bar or the letterhead, a letterhead in the
@@ -146,6 +173,62 @@ inline QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool 
         if (!membrete.isEmpty())
             for (const Palabra& x : w)
                 if (membrete.intersects(x.caja)) fallos << pag + QStringLiteral("under the letterhead ") + caja_texto(x);
+    }
+    return fallos;
+}
+
+// What shows through the axis's vertex boxes on the pages of a PDF: pixels of another ink than the
+// box's own (its red letters and frame on the white of the paper) within the lines of each box
+// (the words from "Vértice" down its six lines, and the room between them). A box that is not
+// opaque shows the points and lines under it there.
+inline QStringList bajo_cajas(const QString& ruta, double dpi = 100) {
+    QStringList fallos;
+    const auto paginas = Pdf_Palabras(ruta);
+    for (size_t n = 0; n < paginas.size(); ++n) {
+        const auto& w = paginas[n].palabras;
+        const QImage img = Pdf_Pagina(ruta, int(n) + 1, int(dpi));
+        if (img.isNull()) continue;
+        const double f = img.width() / paginas[n].tamano.width();
+        const auto propia = [](QRgb c) {
+            // White, red or a pink of red's edge on white.
+            return std::min({qRed(c), qGreen(c), qBlue(c)}) > 225 ||
+                   (qRed(c) - std::max(qGreen(c), qBlue(c)) > 25 && std::abs(qGreen(c) - qBlue(c)) < 40);
+        };
+        for (const Palabra& v : w) {
+            if (v.texto != QStringLiteral("Vértice")) continue;
+            // The box's lines start under "Vértice", each a little over a line below the last.
+            const double h = v.caja.height();
+            std::vector<double> filas{v.caja.top()};
+            for (bool mas = true; mas;) {
+                mas = false;
+                for (const Palabra& p : w)
+                    if (std::fabs(p.caja.left() - v.caja.left()) < 1 && p.caja.top() > filas.back() + 0.5 * h &&
+                        p.caja.top() < filas.back() + 1.2 * h) {
+                        filas.push_back(p.caja.top());
+                        mas = true;
+                        break;
+                    }
+            }
+            const auto de_la_caja = [&](const Palabra& p) {
+                return p.caja.left() > v.caja.left() - 1 && p.caja.left() < v.caja.left() + 10 * h &&
+                       std::any_of(filas.begin(), filas.end(), [&](double y) { return std::fabs(p.caja.top() - y) < 1; });
+            };
+            QRectF lineas;
+            for (const Palabra& p : w)
+                if (de_la_caja(p)) lineas |= p.caja;
+            // Words of the page that are not the box's (the titled page's date) are judged as words.
+            std::vector<QRectF> otras;
+            for (const Palabra& p : w)
+                if (!de_la_caja(p) && p.caja.intersects(lineas)) otras.push_back(QRectF(p.caja.topLeft() * f, p.caja.size() * f));
+            const QRect r(QPoint(int(std::ceil(lineas.left() * f)) + 1, int(std::ceil(lineas.top() * f)) + 1),
+                          QPoint(int(std::floor(lineas.right() * f)) - 2, int(std::floor(lineas.bottom() * f)) - 2));
+            int ajenos = 0;
+            for (int y = std::max(0, r.top()); y <= std::min(r.bottom(), img.height() - 1); ++y)
+                for (int x = std::max(0, r.left()); x <= std::min(r.right(), img.width() - 1); ++x)
+                    ajenos += !propia(img.pixel(x, y)) &&
+                              std::none_of(otras.begin(), otras.end(), [&](const QRectF& o) { return o.adjusted(-1, -1, 1, 1).contains(x, y); });
+            if (ajenos > 0) fallos << QStringLiteral("page %1: %2 pixels of other ink in the box of %3").arg(n + 1).arg(ajenos).arg(caja_texto(v));
+        }
     }
     return fallos;
 }

@@ -9,10 +9,17 @@
 #include "output/listados.h"
 #include "output/pdf_motor.h"
 #include "work/en3d_estado.h"
+#include "kernels/eje_calculo.h"
+#include "view/eje_cache.h"
+#include "view/eje_contexto.h"
 #include "view/interaccion.h"
+#include "view/obra_lineal_estado.h"
+#include "view/pinta_eje.h"
+#include "view/redibujo.h"
 #include "view/vista_3d.h"
 #include "view/zoom.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -154,7 +161,8 @@ TEST(Hojas, HojaNumeradaLlenaGuardaSuFranjaALaBarra) {
 
 // The road's plan framed by a sheet format inserted from the menu, on each paper at the scale
 // the dialog recommends for it, printed as its sheet: the plan fills the frame, the scale bar
-// finds its place all the same, and every paper shows the box of every vertex of the axis.
+// finds its place all the same, and every paper shows the box of every vertex of the axis, with
+// nothing of the plan under its figures.
 TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -191,11 +199,42 @@ TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
         for (auto it = vertice.globalMatch(Pdf_Texto(ruta)); it.hasNext();) cajas << it.next().captured();
         cajas.sort();
         EXPECT_EQ(cajas.join(u',').toStdString(), "Vértice 1,Vértice 2,Vértice 3,Vértice 4,Vértice 5") << papel.nombre;
+        sin_fallos(bajo_cajas(ruta), ruta);
     }
 }
 
-// The view as a titled page and as a plain sheet, the cell sheet of the profiles, and the 3D
-// view's page, of the road and of a plan of our own.
+// On screen too a vertex box of the road's plan hides what lies under it: no pixel of the points'
+// or of the axis's lines (yellow, green) inside any box of several lines, also after the first
+// redraw of the work, when the linear work computed after it draws its axis once more.
+TEST(Hojas, CajasDeVerticesOpacasEnPantalla) {
+    carretera();
+    Obra_Lineal.Obra_Lineal_Cambiada = -1;
+    Dibuja(0, 0);
+    QCoreApplication::processEvents();
+    const QImage img = Pic_Dibujo().Imagen();
+    const auto ajena = [](QRgb c) { return qGreen(c) > 150 && qBlue(c) < 120; };
+    int cajas = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i) {
+        if (!Es_Eje_Calculable(W.Poli_Datos[i].Vertices[0])) continue;
+        Eje_Entrada e;
+        ASSERT_TRUE(Eje_Entrada_Poli(i, 0, Eje_Contexto_Vigente(), e));
+        const Eje_Cache_Entrada* k = Eje_Cache_Busca(e);
+        ASSERT_TRUE(k && k->Resultado);
+        for (const Etiqueta_Vista& v : Eje_Etiquetas_Vistas(Pic_Dibujo(), *k->Resultado)) {
+            if (!k->Resultado->Etiquetas.Fila[v.Indice].Texto.contains(u'#')) continue;
+            ++cajas;
+            const QRect r = v.Caja.toAlignedRect().adjusted(4, 4, -4, -4) & img.rect();
+            int ajenos = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) ajenos += ajena(img.pixel(x, y));
+            EXPECT_EQ(ajenos, 0) << k->Resultado->Etiquetas.Fila[v.Indice].Texto.left(10).toStdString();
+        }
+    }
+    EXPECT_EQ(cajas, 5);
+}
+
+// The view as a titled page (its vertex boxes over what lies under them) and as a plain sheet,
+// the cell sheet of the profiles, and the 3D view's page, of the road and of a plan of our own.
 TEST(Hojas, VistaCeldasYTresD) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -208,6 +247,7 @@ TEST(Hojas, VistaCeldasYTresD) {
     };
     carretera();
     imprime(QStringLiteral("1611"), QStringLiteral("vista.pdf"));
+    sin_fallos(bajo_cajas(c.ruta(QStringLiteral("vista.pdf"))), QStringLiteral("vista.pdf"));
     imprime(QStringLiteral("1614"), QStringLiteral("extension.pdf"));
     Vision_3D(-1);
     ASSERT_EQ(En3D_Estado.Activa, -1);

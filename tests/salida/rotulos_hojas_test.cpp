@@ -87,12 +87,6 @@ double alto_de(const QString& ruta, const QString& palabra) {
     return 0;
 }
 
-int32_t dibujo_de(const QString& nombre) {
-    for (int32_t k = 1; k <= Doc.NDibujos; ++k)
-        if (Doc.Dibujos[k].Nombre == nombre) return k;
-    return 0;
-}
-
 QString carpeta(Carpeta_Pdf& c, const char* orden, const Papel& papel, const QString& nombre) {
     const QString ruta = c.ruta(nombre);
     Guion().ficheros.push_back(ruta);

@@ -76,6 +76,37 @@ TEST(Pdf, VistaDePantallaEnLaPagina) {
     EXPECT_EQ(W.Vista_Estado.Escala, Escala_Minima);
 }
 
+// The page holds what the picture shows, centred, and as large as it can: at the picture's width
+// or height, whichever fills the page first, whatever the exaggeration and the picture's shape,
+// and after a cursor zoom (which keeps the picture's height over K as its screen height).
+TEST(Pdf, LaPaginaContieneLaPantalla) {
+    const double ancho = 7014, alto = 4958;
+    struct Caso {
+        double sw, sh, k;
+        bool zoom_cursor;
+    } casos[] = {{1000, 700, 1, false}, {1250, 750, 1, false}, {800, 800, 1, false}, {1250, 750, 5, false},
+                 {800, 800, 5, false},  {1000, 700, 5, true},   {1250, 750, 5, true}, {800, 800, 2.5, true}};
+    for (const Caso& c : casos) {
+        Vista_Estado v;
+        v.X0 = 431000, v.Y0 = 300, v.Escala = 0.4, v.K = c.k;
+        v.Alto_Pantalla = c.zoom_cursor ? c.sh / c.k : c.sh;
+        // The picture's world corners as the screen maps them.
+        const double izq = v.X0, der = v.X0 + c.sw * v.Escala;
+        const double abajo = v.Y0 + (v.Alto_Pantalla - c.sh) * v.Escala / c.k, arriba = v.Y0 + v.Alto_Pantalla * v.Escala / c.k;
+        const Pagina_Vista_Datos g = Pagina_Vista(v, c.sw, c.sh, ancho, alto, false);
+        const auto px = [&](double x) { return (x - g.X0) / g.Escala; };
+        const auto py = [&](double y) { return alto - (y - g.Y0) * c.k / g.Escala; };
+        const QString caso = QStringLiteral("%1 x %2, K %3%4").arg(c.sw).arg(c.sh).arg(c.k).arg(c.zoom_cursor ? " zoomed" : "");
+        EXPECT_GE(px(izq), -1e-6) << caso.toStdString();
+        EXPECT_LE(px(der), ancho + 1e-6) << caso.toStdString();
+        EXPECT_GE(py(arriba), -1e-6) << caso.toStdString();
+        EXPECT_LE(py(abajo), alto + 1e-6) << caso.toStdString();
+        EXPECT_NEAR(px(izq) + px(der), ancho, 1e-6) << caso.toStdString();
+        EXPECT_NEAR(py(arriba) + py(abajo), alto, 1e-6) << caso.toStdString();
+        EXPECT_NEAR(std::max((px(der) - px(izq)) / ancho, (py(abajo) - py(arriba)) / alto), 1, 1e-9) << caso.toStdString();
+    }
+}
+
 TEST(Pdf, FicheroA4Apaisado) {
     prueba::Dibujo_Nuevo();
     prueba::Punto_Vista(0, 0);

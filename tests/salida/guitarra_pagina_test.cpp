@@ -1,0 +1,51 @@
+// The band table of terrain and grade line ("Guitarra de terreno y rasante") of the example road
+// and of a hillside road of our own, printed as the view's page and as its plain page: the
+// curvature and superelevation diagrams under the table keep their labels apart as the table's
+// values are, no two words of the page meet, none lies off the page.
+#include "hojas_prueba.h"
+#include "ladera_prueba.h"
+
+#include "commands/despachador.h"
+#include "model/arbol_navega.h"
+#include "view/zoom.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+TEST(Guitarra_Pagina, DiagramasConSusRotulosAparte) {
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    Carpeta_Pdf c;
+    static const QRegularExpression estacion(QStringLiteral("^[0-9]+\\.[0-9]{3}$"));
+    for (const bool ladera : {false, true}) {
+        const QString obra = ladera ? QStringLiteral("ladera") : QStringLiteral("carretera");
+        if (ladera) ladera_con_carretera();
+        else carretera();
+        M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
+        Vista_Refresca();
+        Salida_Responde();                              // datum, height 2, exaggeration 5
+        Ejecuta_Orden(QStringLiteral("4207"));
+        ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("Guitarra Rasante")) << obra.toStdString();
+        for (const char* orden : {"1611", "1614"}) {
+            const QString ruta = c.ruta(QStringLiteral("guitarra_%1_%2.pdf").arg(obra, QLatin1String(orden)));
+            QFile::remove(ruta);
+            Guion().ficheros.push_back(ruta);
+            Ejecuta_Orden(QString::fromLatin1(orden));
+            ASSERT_TRUE(QFileInfo::exists(ruta)) << ruta.toStdString();
+            // On the hillside's page the drawing leaves the full-size scale bar no free paper: where
+            // the bar goes is the placement's to judge (its own tests); here the rest of the page.
+            static const QRegularExpression barra(QStringLiteral("'[0-9.]+(m|Km)' \\("));
+            QStringList f = encuentros(ruta) + juzga(ruta, A4_Apaisado, 1, !ladera);
+            if (ladera) f.removeIf([](const QString& x) { return barra.match(x).hasMatch(); });
+            sin_fallos(f, ruta);
+            // The diagrams' stations are on the page.
+            int estaciones = 0;
+            const auto paginas = Pdf_Palabras(ruta);
+            ASSERT_FALSE(paginas.empty());
+            for (const Palabra& w : paginas.front().palabras) estaciones += estacion.match(w.texto).hasMatch();
+            EXPECT_GE(estaciones, 6) << ruta.toStdString();
+        }
+    }
+}

@@ -1,0 +1,97 @@
+// A hillside survey with a road of its own, opened as the program opens a work: 400 points near
+// 452000 4478000 on a slope rising some 50 m to the north-east, its terrain model, an axis with
+// two clothoid–arc–clothoid curves, the grade line of its longitudinal drawing, its cross
+// sections and the road boxed with them. Built as the shipped example road is, on other ground.
+#pragma once
+
+#include "salida_prueba.h"
+
+#include "core/estado.h"
+#include "core/fichero_top.h"
+#include "road/ejemplo_cajeo.h"
+#include "road/ejemplo_obra_lineal.h"
+#include "road/ejemplo_rasante.h"
+#include "terrain/calcula_mdt.h"
+#include "work/constructores.h"
+#include "work/ejemplos.h"
+#include "work/empaquetado.h"
+#include "work/limpieza.h"
+#include "work/nuevo_trabajo.h"
+#include "work/vista.h"
+
+#include <QTemporaryDir>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace qlm::prueba {
+
+inline double ladera_cota(double x, double y) {
+    return 560.0 + 0.07 * x + 0.045 * y + 4.0 * std::sin(x / 53.0) * std::cos(y / 71.0) + 2.5 * std::sin((x + y) / 37.0);
+}
+
+// The work, written once to a file of its own.
+inline QString ladera_fichero() {
+    static QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("Ladera.top"));
+    if (QFile::exists(ruta)) return ruta;
+    constexpr double X0 = 452000, Y0 = 4478000;
+    Estado_Reiniciar();
+    Dibujos_Inicia();
+    Borra_Todo();
+    Doc.Dibujos[1].Nombre = QStringLiteral("Ladera");
+    Capa_Anade(QStringLiteral("Terreno"), -1, RGB(200, 200, 0), 0);
+    Capa_Anade(QStringLiteral("Eje"), -1, RGB(0, 255, 0), 0);
+    auto punto = [&](double x, double y, double z, int32_t capa, const QString& codigo) {
+        const auto mm = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+        Punto_crea(QString::number(W.NPuntos + 1), mm(X0 + x), mm(Y0 + y), mm(z), codigo, capa);
+        return W.NPuntos;
+    };
+    for (int j = 0; j < 20; ++j)
+        for (int i = 0; i < 20; ++i) {
+            const double x = i * 24.0 + 4.1 * std::sin(3.7 * i + 1.9 * j), y = j * 24.0 + 3.3 * std::cos(2.3 * j + 1.1 * i);
+            punto(x, y, ladera_cota(x, y), 1, QStringLiteral("TN"));
+        }
+    int16_t hecho = 0;
+    MDT(0, 1000, hecho);
+    const std::array<std::pair<std::array<double, 2>, const char*>, 4> eje = {{
+        {{30, 50}, ""},
+        {{210, 110}, "R=140 L=45"},
+        {{270, 330}, "R=120 L=40"},
+        {{440, 420}, ""},
+    }};
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(eje.size()));
+    for (size_t k = 0; k < eje.size(); ++k) {
+        v[int32_t(k) + 1] = punto(eje[k].first[0], eje[k].first[1], 0, 2, QString::fromUtf8(eje[k].second));
+        W.PtoNum[W.NPuntos] = QStringLiteral("Vértice ") + QString::number(k + 1);
+    }
+    Pol_crea_de_Ptos(int32_t(eje.size()), v, 2);
+    W.Poli_Datos[W.NPol].Vertices[0] = -3001;
+    const int32_t eje_pol = W.NPol;
+    Ejemplo_Ajustes_Eje();
+    W.Ver_Flags.Puntos_Ver() = 1;
+    W.Ver_Flags.Puntos_Color_Modo() = 1;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    W.Ver_Flags.Textos_Ver() = 1;
+    W.Vista_Estado.Escala = -1;
+    W.CapaActual = 1;
+    Quiloma_Haz();
+    Ejemplo_Rasante_Anade(eje_pol);
+    Ejemplo_Cajeo_Anade();
+    QByteArray bytes;
+    QString error;
+    EXPECT_TRUE(Top_Escribe(Doc, bytes, error)) << error.toStdString();
+    EXPECT_TRUE(Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+    return ruta;
+}
+
+// The hillside work opened as a new work, the picture 1000 × 700, the scale bar shown.
+inline void ladera_con_carretera() {
+    const QString ruta = ladera_fichero();
+    Salida_Obra_Nueva();
+    ASSERT_EQ(Ejemplo_Abre(ruta), -1);
+    Vista.Escala_Grafica_Ver = -1;
+}
+
+} // namespace qlm::prueba

@@ -1,0 +1,114 @@
+// The longitudinal profile on the page of the view ("PDF de la pantalla" and "PDF de la vista"):
+// the page holds what the screen shows, whatever the picture's shape and the vertical
+// exaggeration: every vertex box and slope label of the grade line, and the grade line itself.
+#include "hojas_prueba.h"
+#include "ladera_prueba.h"
+
+#include "commands/despachador.h"
+#include "model/arbol_navega.h"
+#include "view/zoom.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// Whether `texto` stands on the page whole: one word, or the pieces poppler cuts a turned text
+// into (each beginning where the last ends), each inside the page.
+bool en_pagina(const std::vector<Palabra>& w, const QRectF& pagina, const QString& texto) {
+    for (const Palabra& a : w) {
+        if (!pagina.contains(a.caja) || !texto.startsWith(a.texto)) continue;
+        QString hecho = a.texto;
+        const Palabra* ultima = &a;
+        for (bool sigue = true; sigue && hecho != texto;) {
+            sigue = false;
+            for (const Palabra& b : w)
+                if (&b != ultima && pagina.contains(b.caja) && std::fabs(b.caja.left() - ultima->caja.right()) < 1 &&
+                    texto.startsWith(hecho + b.texto)) {
+                    hecho += b.texto, ultima = &b, sigue = true;
+                    break;
+                }
+        }
+        if (hecho == texto) return true;
+    }
+    return false;
+}
+
+bool rojo(QRgb c) { return qRed(c) > 180 && qRed(c) - std::max(qGreen(c), qBlue(c)) > 90; }
+
+} // namespace
+
+// The example road's longitudinal on pictures wider than the page, about as wide, and square, and
+// the hillside road's on the wide one; each in the view the drawing keeps and the view fitted by
+// "Ver todo", printed by both commands. (The hillside's grade rises more than the example's: its
+// vertex boxes stand above what "Ver todo" frames, on screen as on the page, and are not asked
+// for there.)
+TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    Carpeta_Pdf c;
+    struct Caso {
+        bool ladera;
+        QSize pantalla;
+        QStringList pendientes;
+    };
+    const QStringList carretera_pendientes{QStringLiteral("2.08%"), QStringLiteral("8.38%"), QStringLiteral("7.24%")};
+    const Caso casos[] = {{false, {1250, 750}, carretera_pendientes},
+                          {false, {1000, 700}, carretera_pendientes},
+                          {false, {800, 800}, carretera_pendientes},
+                          {true, {1250, 750}, {QStringLiteral("5.58%"), QStringLiteral("6.79%"), QStringLiteral("9.32%")}}};
+    for (const Caso& k : casos)
+        for (const bool ver_todo : {false, true})
+            for (const char* orden : {"1611", "1614"}) {
+                const QString caso = QStringLiteral("%1 %2 on %3 x %4%5")
+                                         .arg(k.ladera ? QStringLiteral("ladera") : QStringLiteral("carretera"))
+                                         .arg(QLatin1String(orden))
+                                         .arg(k.pantalla.width())
+                                         .arg(k.pantalla.height())
+                                         .arg(ver_todo ? QStringLiteral("_todo") : QString());
+                if (k.ladera) ladera_con_carretera();
+                else carretera();
+                Pic_Dibujo().Redimensiona(k.pantalla.width(), k.pantalla.height());
+                M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
+                ASSERT_EQ(W.Vista_Estado.K, 5);
+                if (ver_todo) Vista_Refresca();
+                const QString ruta = c.ruta(QStringLiteral("rasante ") + caso + QStringLiteral(".pdf"));
+                QFile::remove(ruta);
+                Guion().ficheros.push_back(ruta);
+                Ejecuta_Orden(QString::fromLatin1(orden));
+                ASSERT_TRUE(QFileInfo::exists(ruta)) << caso.toStdString();
+                const auto paginas = Pdf_Palabras(ruta);
+                ASSERT_EQ(paginas.size(), 1u);
+                const QRectF pagina(QPointF(0, 0), paginas[0].tamano);
+                const auto& w = paginas[0].palabras;
+                for (const QString& p : k.pendientes) EXPECT_TRUE(en_pagina(w, pagina, p)) << caso.toStdString() << ": " << p.toStdString();
+                // The grade line (red, and the rings at its ends) runs from the start of the profile
+                // to its end, the stations its diagram labels "INICIO" and "FINAL" (turned, just left
+                // of their station).
+                QRectF inicio, fin;
+                for (const Palabra& p : w) {
+                    if (p.texto == QLatin1String("INICIO")) inicio = p.caja;
+                    if (p.texto == QLatin1String("FINAL")) fin = p.caja;
+                }
+                ASSERT_FALSE(inicio.isEmpty() || fin.isEmpty()) << caso.toStdString();
+                const double dpi = 100;
+                const QImage img = Pdf_Pagina(ruta, 1, int(dpi));
+                ASSERT_FALSE(img.isNull());
+                const auto [a, b] = Pdf_Columnas_De(img, rojo);
+                const double pt = 72 / dpi;
+                EXPECT_GE(a, 0) << caso.toStdString() << ": no grade line on the page";
+                EXPECT_NEAR(a * pt, inicio.right(), 3 * Pt_mm) << caso.toStdString();
+                EXPECT_NEAR(b * pt, fin.right(), 3 * Pt_mm) << caso.toStdString();
+                if (k.ladera) continue;
+                int cajas = 0, cotas = 0;
+                for (const Palabra& p : w) {
+                    cajas += p.texto == QLatin1String("V-") && pagina.contains(p.caja);
+                    cotas += p.texto == QLatin1String("Cota=") && pagina.contains(p.caja);
+                }
+                EXPECT_EQ(cajas, 4) << caso.toStdString() << ": vertex boxes on the page";
+                EXPECT_EQ(cotas, 4) << caso.toStdString();
+                sin_fallos(juzga(ruta, A4_Apaisado, 1), ruta);
+            }
+}
