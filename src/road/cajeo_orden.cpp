@@ -20,6 +20,7 @@
 #include "road/rasante_obra.h"
 #include "road/secciones_tipo_biblioteca.h"
 #include "road/cajeo_volumen.h"
+#include "road/clo_pinta.h"
 #include "view/eje_ajustes.h"
 #include "road/obra_lineal_ordenes.h"
 #include "road/obra_lineal_ordenes.h"
@@ -31,6 +32,24 @@
 #include <algorithm>
 
 namespace qlm {
+
+namespace {
+
+// The run reads the computed axis: its stations and main points (the typical sections by
+// chainage, the superelevation), its length (the listing) and the slopes loaded with it. Opening a
+// work has its axis computed by the first redraw of the plan, but not an axis whose layer is off:
+// such an axis is computed here, before the run, from the polyline the active plan holds.
+void eje_calculado() {
+    if (Eje_Estado.PK_Final != 0) return;
+    const int32_t tipo = -(3000 + Cajeo_Eje());
+    for (int32_t l = 1; l <= Cajeo_NPol(); ++l)
+        if (Cajeo_Tipo(std::as_const(W.Poli_Datos)[l]) == tipo) {
+            Clo_Pinta(l, 0);
+            return;
+        }
+}
+
+} // namespace
 
 int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& terraplen, double& diferencia,
               int16_t sin_ventana, int16_t sin_resultado) {
@@ -68,6 +87,7 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
             Cajeo_Estado.Sin_Avisar = -1;
             Cajeo_Estado.Sin_Dibujar = -1;
         }
+        eje_calculado();
         int16_t detener = 0;
         Secion_Tipo_por_Pk(detener, -1, 0);
         if (Cajeo_Estado.PK_Secciones.empty()) {

@@ -19,6 +19,11 @@
 #include "road/obra_ventana.h"
 #include "platform/ventana_obra.h"
 #include "view/eje_ajustes.h"
+#include "work/ejemplos.h"
+#include "qlm_rutas.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -448,4 +453,53 @@ TEST_F(Cajeo_Obra, AcuerdoSolapadoNombradoEnCadaOrden) {
     const auto c = Rasante_Eje();
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->Cota(100), 99, 1e-9);
+}
+
+// A saved road boxes again to what it was saved with, however it comes back: opened as it was
+// saved, opened with the layer of its axis off (the opening computes no hidden axis), or read
+// without opening. The example road, boxed as the balancing boxes it: the same volumes, the same
+// listing document.
+TEST(Cajeo_Obra_Guardada, CajeaComoSeGuardo) {
+    enum class Vuelta { Abierta, Eje_Apagado, Leida };
+    const std::pair<Vuelta, const char*> casos[] = {
+        {Vuelta::Abierta, "abierta"}, {Vuelta::Eje_Apagado, "abierta con el eje apagado"}, {Vuelta::Leida, "leída"}};
+    const auto listado = [](const Documento& d) {
+        for (int32_t i = 1; i <= d.NDibujos; ++i)
+            if (d.Dibujos[i].Nombre == QStringLiteral("Volúmenes Eje 1")) return d.Dibujos[i].Dibujo_Opciones;
+        return QString();
+    };
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    for (const auto& [vuelta, nombre] : casos) {
+        Estado_Reiniciar();
+        Ajustes_Reabre();
+        QFile::remove(Ajustes_Fichero());
+        Dialogos_Guion_Instala();
+        Top_Lectura l = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+        ASSERT_TRUE(l.ok);
+        const QString guardado = listado(l.documento);
+        ASSERT_TRUE(guardado.contains(QStringLiteral("Longitud = 499.73m")));
+        Conjunto_Capas& capas = l.documento.Dibujos[1].Capas;
+        for (int32_t c = 1; c <= capas.NCapas; ++c)
+            if (capas.Capa_Datos[c].Nombre == QStringLiteral("Eje") && vuelta == Vuelta::Eje_Apagado) capas.Capa_Datos[c].Activa = 0;
+        if (vuelta == Vuelta::Leida) {
+            Doc = l.documento;
+            Dibujo_Recarga(1);
+        } else {
+            QByteArray texto;
+            QString error;
+            const QString ruta = carpeta.filePath(QStringLiteral("obra.top"));
+            ASSERT_TRUE(Top_Escribe(l.documento, texto, error) && Top_Fichero_Escribe(ruta, texto, error)) << error.toStdString();
+            ASSERT_EQ(Ejemplo_Abre(ruta), -1) << nombre;
+            QCoreApplication::processEvents();   // the regeneration the opening leaves for its first redraw
+        }
+        Sesion.Eje_Actual = 1;
+        QString informe;
+        double desmonte = 0, terraplen = 0, diferencia = 0;
+        Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
+        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       5976.812 m3"))) << nombre << "\n" << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("Desmonte   =       1349.134 m3"))) << nombre;
+        EXPECT_TRUE(informe.contains(QStringLiteral("T. Vegetal =       2049.390 m3"))) << nombre;
+        EXPECT_EQ(listado(Doc), guardado) << nombre;
+    }
 }
