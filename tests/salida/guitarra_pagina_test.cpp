@@ -34,12 +34,7 @@ TEST(Guitarra_Pagina, DiagramasConSusRotulosAparte) {
             Guion().ficheros.push_back(ruta);
             Ejecuta_Orden(QString::fromLatin1(orden));
             ASSERT_TRUE(QFileInfo::exists(ruta)) << ruta.toStdString();
-            // On the hillside's page the drawing leaves the full-size scale bar no free paper: where
-            // the bar goes is the placement's to judge (its own tests); here the rest of the page.
-            static const QRegularExpression barra(QStringLiteral("'[0-9.]+(m|Km)' \\("));
-            QStringList f = encuentros(ruta) + juzga(ruta, A4_Apaisado, 1, !ladera);
-            if (ladera) f.removeIf([](const QString& x) { return barra.match(x).hasMatch(); });
-            sin_fallos(f, ruta);
+            sin_fallos(encuentros(ruta) + juzga(ruta, A4_Apaisado, 1, !ladera), ruta);
             // The diagrams' stations are on the page.
             int estaciones = 0;
             const auto paginas = Pdf_Palabras(ruta);
