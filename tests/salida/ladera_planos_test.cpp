@@ -1,13 +1,13 @@
-// A hillside survey with its model in height bands, the legend of the bands and a road axis of two
-// curves, framed by a sheet format at the scale the insertion dialog recommends and printed as its
+// The hillside survey with its model in height bands, the legend of the bands and its road's axis,
+// framed by a sheet format at the scale the insertion dialog recommends and printed as its
 // sheet: the legend prints whole inside the frame and clear of the title block, and the scale bar
 // lies on paper the drawing leaves free (or in the sheet's margin), never over the model.
 #include "hojas_prueba.h"
+#include "ladera_prueba.h"
 
 #include "commands/arnes.h"
 #include "commands/despachador.h"
 #include "model/formatos.h"
-#include "terrain/calcula_mdt.h"
 #include "view/extremos.h"
 #include "view/interaccion.h"
 
@@ -22,43 +22,6 @@ using namespace qlm::prueba;
 
 namespace {
 
-// 400 points on a 25 × 16 grid 28 m apart (jittered) near 452000 4478000, rising 72 m to the
-// north-east, with its model shown in bands and their legend, and an axis of two curves across it.
-void ladera_con_eje() {
-    Salida_Obra_Nueva();
-    const double x0 = 452000, y0 = 4478000;
-    uint32_t semilla = 12345;
-    const auto azar = [&semilla] {
-        semilla = semilla * 1103515245u + 12345u;
-        return ((semilla >> 8) & 0xFFFF) / 65535.0 - 0.5;
-    };
-    for (int j = 0; j < 16; ++j)
-        for (int i = 0; i < 25; ++i) {
-            const double x = i * 28 + 8 * azar(), y = j * 28 + 8 * azar();
-            const double z = 540 + 0.07 * x + 0.05 * y + 6 * std::sin(x / 90) * std::cos(y / 70);
-            Punto_crea(QString::number(W.NPuntos + 1), x0 + x, y0 + y, z, QString(), 1);
-        }
-    MDT_Calcular(0, -1);
-    ASSERT_GT(W.NTri, 600);
-    auto& t = W.Ver_Flags.Terreno;
-    t.Curvas_Ver = 1;
-    t.MDT_Coloreado = 1;
-    W.Ver_Flags.Puntos_Ver() = 1;
-    Vista.Escala_Color_Ver = -1;
-    Vista.Escala_Grafica_Ver = -1;
-    Arreglo<int32_t> v;
-    v.Redim(4);
-    const double xy[4][2] = {{60, 70}, {250, 330}, {450, 110}, {640, 340}};
-    for (int k = 0; k < 4; ++k) {
-        Punto_crea(QString(), x0 + xy[k][0], y0 + xy[k][1], 0, k == 1 || k == 2 ? QStringLiteral("R=150 L=40") : QString(), 1);
-        v[k + 1] = W.NPuntos;
-    }
-    Crea_Pol_Capa(4, v);
-    W.Poli_Datos[W.NPol].Vertices[0] = -3001;
-    Quiloma_Haz();
-    Vista_Refresca();
-}
-
 // The plan framed by the format of `papel` at its recommended scale or at 1:`escala` (inserted as
 // the menu does, the frame centred on the plan) and printed by 1613, with its bar or without.
 struct Plano_Ladera {
@@ -66,7 +29,7 @@ struct Plano_Ladera {
 };
 Plano_Ladera plano(Carpeta_Pdf& c, const Papel& papel, const QString& escala, const QString& nombre, bool con_barra = true) {
     Plano_Ladera r;
-    ladera_con_eje();
+    ladera_con_carretera();
     const QString p = QString::fromLatin1(papel.nombre);
     Formato_Papel_Elige(p, r.escala);
     if (!escala.isEmpty()) r.escala = escala;

@@ -1,7 +1,8 @@
-// A hillside survey with a road of its own, opened as the program opens a work: 400 points near
-// 452000 4478000 on a slope rising some 50 m to the north-east, its terrain model, an axis with
-// two clothoid–arc–clothoid curves, the grade line of its longitudinal drawing, its cross
-// sections and the road boxed with them. Built as the shipped example road is, on other ground.
+// A hillside survey with a road of its own, opened as the program opens a work: 400 points on a
+// 25 × 16 grid 28 m apart (jittered) near 452000 4478000, rising some 72 m to the north-east, its
+// terrain model shown in height bands with contours, an axis of two clothoid–arc–clothoid curves
+// across it, the grade line of its longitudinal drawing, its cross sections and the road boxed
+// with them. Built as the shipped example road is, on other ground.
 #pragma once
 
 #include "salida_prueba.h"
@@ -26,9 +27,7 @@
 
 namespace qlm::prueba {
 
-inline double ladera_cota(double x, double y) {
-    return 560.0 + 0.07 * x + 0.045 * y + 4.0 * std::sin(x / 53.0) * std::cos(y / 71.0) + 2.5 * std::sin((x + y) / 37.0);
-}
+inline double ladera_cota(double x, double y) { return 540 + 0.07 * x + 0.05 * y + 6 * std::sin(x / 90) * std::cos(y / 70); }
 
 // The work, written once to a file of its own.
 inline QString ladera_fichero() {
@@ -47,18 +46,23 @@ inline QString ladera_fichero() {
         Punto_crea(QString::number(W.NPuntos + 1), mm(X0 + x), mm(Y0 + y), mm(z), codigo, capa);
         return W.NPuntos;
     };
-    for (int j = 0; j < 20; ++j)
-        for (int i = 0; i < 20; ++i) {
-            const double x = i * 24.0 + 4.1 * std::sin(3.7 * i + 1.9 * j), y = j * 24.0 + 3.3 * std::cos(2.3 * j + 1.1 * i);
+    uint32_t semilla = 12345;
+    const auto azar = [&semilla] {
+        semilla = semilla * 1103515245u + 12345u;
+        return ((semilla >> 8) & 0xFFFF) / 65535.0 - 0.5;
+    };
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 25; ++i) {
+            const double x = i * 28 + 8 * azar(), y = j * 28 + 8 * azar();
             punto(x, y, ladera_cota(x, y), 1, QStringLiteral("TN"));
         }
     int16_t hecho = 0;
     MDT(0, 1000, hecho);
     const std::array<std::pair<std::array<double, 2>, const char*>, 4> eje = {{
-        {{30, 50}, ""},
-        {{210, 110}, "R=140 L=45"},
-        {{270, 330}, "R=120 L=40"},
-        {{440, 420}, ""},
+        {{60, 70}, ""},
+        {{250, 330}, "R=150 L=40"},
+        {{450, 110}, "R=150 L=40"},
+        {{640, 340}, ""},
     }};
     Arreglo<int32_t> v;
     v.Redim(int32_t(eje.size()));
@@ -74,6 +78,8 @@ inline QString ladera_fichero() {
     W.Ver_Flags.Puntos_Color_Modo() = 1;
     W.Ver_Flags.Polilineas_Ver = 1;
     W.Ver_Flags.Textos_Ver() = 1;
+    W.Ver_Flags.Terreno.Curvas_Ver = 1;
+    W.Ver_Flags.Terreno.MDT_Coloreado = 1;
     W.Vista_Estado.Escala = -1;
     W.CapaActual = 1;
     Quiloma_Haz();
@@ -86,12 +92,13 @@ inline QString ladera_fichero() {
     return ruta;
 }
 
-// The hillside work opened as a new work, the picture 1000 × 700, the scale bar shown.
+// The hillside work opened as a new work, the scale bar and the bands' legend shown.
 inline void ladera_con_carretera() {
     const QString ruta = ladera_fichero();
     Salida_Obra_Nueva();
     ASSERT_EQ(Ejemplo_Abre(ruta), -1);
     Vista.Escala_Grafica_Ver = -1;
+    Vista.Escala_Color_Ver = -1;
 }
 
 } // namespace qlm::prueba
