@@ -17,6 +17,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -168,15 +171,21 @@ void Secc_Tipo_eje(Picture& img, int32_t dibujo) {
         // The view is put back as it was, whatever is measured here.
         const Vista_Estado vista = W.Vista_Estado;
         const double eje = activo ? 0 : Pintores.Desplaza_X;
-        // A sheet format inserted in the drawing does not count in the height the axis spans.
+        // A sheet format inserted in the drawing does not count in the height the axis spans:
+        // neither its drawing nor its point, the paper's corner, which would stretch the axis
+        // down through the title block to the paper's foot.
         if (Impresion.Carpeta_Pdf_Activa == 1 || (activo && W.Ver_Bloques == 1)) {
-            bool formato = false;
-            for (int32_t q = 1; q <= std::min(W.NPuntos, W.PtoCod.Limite_Superior()) && !formato; ++q)
-                formato = std::as_const(W.PtoCod)[q].startsWith(QLatin1String("***"));
-            if (formato) {
+            std::vector<std::pair<int32_t, Pto_Sec>> formatos;
+            const int32_t n = std::min({W.NPuntos, W.PtoCod.Limite_Superior(), W.PtoX.Limite_Superior(), W.PtoY.Limite_Superior()});
+            for (int32_t q = 1; q <= n; ++q)
+                if (std::as_const(W.PtoCod)[q].startsWith(QLatin1String("***"))) formatos.emplace_back(q, punto_de(q));
+            if (!formatos.empty()) {
                 const int32_t bloques = W.Ver_Bloques;
                 W.Ver_Bloques = 0;
+                // A point without finite coordinates counts in no extents.
+                for (const auto& [q, p] : formatos) W.PtoX[q] = W.PtoY[q] = std::numeric_limits<double>::quiet_NaN();
                 MaximosyMinimos(0);
+                for (const auto& [q, p] : formatos) W.PtoX[q] = p.X, W.PtoY[q] = p.Z;
                 W.Ver_Bloques = bloques;
             }
         }

@@ -99,22 +99,31 @@ TEST_F(Obra_Cajeo, MarcaDelEjeDeUnBloqueDeSeccion) {
 }
 
 // A sheet format inserted in a typical section with the blocks shown: the axis spans the
-// section's own height, not the sheet's, and the view keeps its extents.
+// section's own height, not the sheet's, whether the format's point (the paper's lower-left
+// corner) lies within the section's height or far below it, and the view keeps its extents.
 TEST_F(Obra_Cajeo, MarcaDelEjeSinLaHojaInsertada) {
-    Obra(2);
-    Dibujo_Recarga(seccion);
-    Punto(0, -1, 0, QString(), QStringLiteral("***Hoja A3"));
-    W.Ver_Bloques = 1;
-    W.Ver_Flags.Polilineas_Ver = 1;
-    Vista_Pon(5, 200);
-    W.Vista_Estado.X0 = -500, W.Vista_Estado.Y0 = -100;
-    W.Vista_Estado.YMin = -5, W.Vista_Estado.YMax = 500;  // as the sheet stretched them
-    Picture pic = Lienzo_Negro();
-    Secc_Tipo_eje(pic);
-    const int32_t blanco = RGB(255, 255, 255);
-    EXPECT_GT(Cuenta(pic, blanco, 99, 170, 101, 190), 0);
-    EXPECT_EQ(Cuenta(pic, blanco, 99, 40, 101, 150), 0);
-    EXPECT_EQ(W.Vista_Estado.YMax, 500);
-    EXPECT_EQ(W.Vista_Estado.X0, -500);
-    EXPECT_TRUE(Guion().informes.empty());
+    for (const QPointF hoja : {QPointF(0, -1), QPointF(-300, -95)}) {
+        SCOPED_TRACE(hoja.y());
+        SetUp();
+        Obra(2);
+        Dibujo_Recarga(seccion);
+        Punto(hoja.x(), hoja.y(), 0, QString(), QStringLiteral("***Hoja A3"));
+        W.Ver_Bloques = 1;
+        W.Ver_Flags.Polilineas_Ver = 1;
+        W.Ver_Flags.Puntos_Ver() = 1;
+        Vista_Pon(5, 200);
+        W.Vista_Estado.X0 = -500, W.Vista_Estado.Y0 = -100;
+        W.Vista_Estado.YMin = -5, W.Vista_Estado.YMax = 500;  // as the sheet stretched them
+        Picture pic = Lienzo_Negro();
+        Secc_Tipo_eje(pic);
+        const int32_t blanco = RGB(255, 255, 255);
+        EXPECT_GT(Cuenta(pic, blanco, 99, 170, 101, 190), 0);
+        EXPECT_EQ(Cuenta(pic, blanco, 99, 40, 101, 150), 0);
+        // Nothing of it below the section's foot (Y -20 on row 184).
+        EXPECT_EQ(Cuenta(pic, blanco, 99, 186, 101, 199), 0);
+        EXPECT_EQ(W.Vista_Estado.YMax, 500);
+        EXPECT_EQ(W.Vista_Estado.X0, -500);
+        EXPECT_EQ(W.PtoY[W.NPuntos], hoja.y());
+        EXPECT_TRUE(Guion().informes.empty());
+    }
 }
