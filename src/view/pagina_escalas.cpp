@@ -22,6 +22,7 @@ struct Pagina_Escalas_Datos {
     bool Activa = false;
     QRectF Zona_Px;                        // where the legend and the bar may stand, page pixels
     QRectF Margen_Px;                      // where the bar may stand turned, page pixels
+    std::vector<QRectF> Escritos_Px;       // what the page writes beside the drawing, page pixels
     std::optional<Ocupacion> Escrito;      // what the page wrote, over the zone (world)
     bool Dibujo_Anadido = false;           // the drawing itself joined to it
     std::optional<QRectF> Leyenda;         // the legend's box as placed (world)
@@ -87,6 +88,7 @@ void Pagina_Escalas_Empieza(const QRectF& zona_mm, const std::vector<QRectF>& es
     for (const QRectF& r : escritos_mm) {
         const QRectF q(r.topLeft() * px, r.bottomRight() * px);
         e.Escrito->Caja(mundo(q), Ocupacion::Texto);
+        e.Escritos_Px.push_back(q);
     }
 }
 
@@ -106,6 +108,20 @@ QRectF en_unidades(const QRectF& z, QPointF unidad) {
 QRectF Pagina_Escalas_Zona(QPointF unidad) { return en_unidades(Pagina_Escalas.Zona_Px, unidad); }
 
 QRectF Pagina_Escalas_Margen(QPointF unidad) { return en_unidades(Pagina_Escalas.Margen_Px, unidad); }
+
+QRectF Pagina_Rotulos_Zona(QSizeF lienzo) {
+    const QRectF todo(QPointF(0, 0), lienzo);
+    const auto& e = Pagina_Escalas;
+    if (!e.Activa || Pintores.Pdf_Activo != -1) return todo;
+    const QRectF z = e.Zona_Px.intersected(todo);
+    return z.isEmpty() ? todo : z;
+}
+
+bool Pagina_Escritos_Corta(const QRectF& caja) {
+    const auto& e = Pagina_Escalas;
+    if (!e.Activa || Pintores.Pdf_Activo != -1) return false;
+    return std::any_of(e.Escritos_Px.begin(), e.Escritos_Px.end(), [&](const QRectF& r) { return r.intersects(caja); });
+}
 
 void Pagina_Escalas_Texto(const QTransform& g, double ancho, double alto) {
     auto& e = Pagina_Escalas;

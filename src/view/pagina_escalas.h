@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QTransform>
 
 #include <functional>
@@ -27,6 +28,14 @@ bool Pagina_Escalas_Activa();
 // The zone and the margin in units of `unidad_px` page pixels.
 QRectF Pagina_Escalas_Zona(QPointF unidad_px);
 QRectF Pagina_Escalas_Margen(QPointF unidad_px);
+
+// Where a painter's own labels may stand whole on the surface drawn now, `lienzo` its size in
+// pixels: on a page placing its legend and bar, the zone given for them (a sheet's drawing area
+// inside its frame, a page's paper under its title band); else the whole surface.
+QRectF Pagina_Rotulos_Zona(QSizeF lienzo);
+// Whether a box (page pixels) meets what the page drawn now writes beside the drawing: its
+// letterhead, title and date, the sheet format's own marks within its frame.
+bool Pagina_Escritos_Corta(const QRectF& caja_px);
 
 // A text just written on the page: its cell `ancho` × `alto` from the origin of the page painter's
 // transform `g` (nothing unless a page is placing its legend and bar).

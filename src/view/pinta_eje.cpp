@@ -6,6 +6,7 @@
 #include "view/eje_contexto.h"
 #include "view/eje_cache.h"
 #include "view/obra_lineal_estado.h"
+#include "view/pagina_escalas.h"
 #include "work/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pinta_geometria.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -295,6 +297,73 @@ void desplazada(Picture& img, const std::vector<QPointF>& v, int32_t color_eje, 
     img.Circle(Pantalla_Xd(v.back().x()), Pantalla_Yd(v.back().y()), 2, color_eje);
 }
 
+// The axis line on the surface, for the boxes of its vertices to keep off: its stations in
+// pixels, but for those within two pixels of the last one kept.
+std::vector<QPointF> linea_en_pixeles(const Eje_Resultado& r) {
+    std::vector<QPointF> v;
+    const auto f = r.Estaciones.Fila.Datos();
+    const int32_t n = std::min<int64_t>(r.Estaciones.N, int64_t(f.size()) - 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const QPointF p = px(f[size_t(i)].X, f[size_t(i)].Y);
+        if (i < n && !v.empty() && std::fabs(p.x() - v.back().x()) + std::fabs(p.y() - v.back().y()) < 2) continue;
+        v.push_back(p);
+    }
+    return v;
+}
+
+bool linea_cruza(const std::vector<QPointF>& linea, const QRectF& caja) {
+    for (size_t i = 1; i < linea.size(); ++i) {
+        double x1 = linea[i - 1].x(), y1 = linea[i - 1].y(), x2 = linea[i].x(), y2 = linea[i].y();
+        if (Recorta_Segmento(x1, y1, x2, y2, caja.left(), caja.top(), caja.right(), caja.bottom())) return true;
+    }
+    return false;
+}
+
+// The shift (pixels) that takes the box `caja` of a vertex `v` (an upright box, its leader
+// drawn from the nearer end of its foot to the vertex), drawn larger than its axis keeps it and
+// written from `a`, off its vertex: to one of the eight sides round the vertex (its corner, or
+// the middle of its side, `hueco` off the vertex), the one nearest the side `a` lies on first,
+// where the box lies inside `zona`, its leader does not cross it and it is `libre`; else the
+// first of them inside `zona` whose leader does not cross it; else the first.
+QPointF caja_corrida(const QRectF& caja, QPointF v, QPointF a, double hueco, const QRectF& zona,
+                     const std::function<bool(const QRectF&)>& libre) {
+    const double pi = std::numbers::pi;
+    // Angles upwards on the surface (its rows run down).
+    const double escrito = a == v ? 1.25 * pi : std::atan2(v.y() - a.y(), a.x() - v.x());
+    struct Lado {
+        double angulo;
+        QRectF r;
+    };
+    std::vector<Lado> lados;
+    for (int i = 0; i < 8; ++i) {
+        const double t = i * pi / 4, cx = std::round(std::cos(t)), cy = std::round(std::sin(t));
+        QRectF r = caja;
+        // Across: right of the vertex, left of it, or about it; up and down likewise.
+        const double x = cx > 0 ? v.x() + hueco : cx < 0 ? v.x() - hueco - r.width() : v.x() - r.width() / 2;
+        const double y = cy > 0 ? v.y() - hueco - r.height() : cy < 0 ? v.y() + hueco : v.y() - r.height() / 2;
+        r.moveTopLeft(QPointF(x, y));
+        lados.push_back({t, r});
+    }
+    const auto lejos = [&](double t) {
+        const double d = std::fmod(std::fabs(t - escrito), 2 * pi);
+        return std::min(d, 2 * pi - d);
+    };
+    std::stable_sort(lados.begin(), lados.end(), [&](const Lado& x, const Lado& y) { return lejos(x.angulo) < lejos(y.angulo); });
+    const auto lider_fuera = [&](const QRectF& r) {
+        const QPointF pie = std::fabs(v.x() - r.left()) <= std::fabs(v.x() - r.right()) ? r.bottomLeft() : r.bottomRight();
+        const QRectF dentro = r.adjusted(3, 3, -3, -3);
+        double x1 = pie.x(), y1 = pie.y(), x2 = v.x(), y2 = v.y();
+        return !Recorta_Segmento(x1, y1, x2, y2, dentro.left(), dentro.top(), dentro.right(), dentro.bottom());
+    };
+    std::optional<QRectF> dentro;
+    for (const Lado& l : lados) {
+        if (!zona.contains(l.r) || !lider_fuera(l.r)) continue;
+        if (libre(l.r)) return l.r.topLeft() - caja.topLeft();
+        if (!dentro) dentro = l.r;
+    }
+    return (dentro ? *dentro : lados.front().r).topLeft() - caja.topLeft();
+}
+
 } // namespace
 
 void Clotoide_Tang_Ayuda(Picture& img, double Xv, double Yv) {
@@ -305,14 +374,17 @@ void Clotoide_Tang_Ayuda(Picture& img, double Xv, double Yv) {
     img.DrawWidth = 2;
 }
 
-std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r) {
+std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r, double altura_minima) {
     std::vector<Etiqueta_Vista> vistas;
     const double escala = W.Vista_Estado.Escala;
     if (escala <= 0) return vistas;
+    const double k_vista = W.Vista_Estado.K > 0 ? W.Vista_Estado.K : 1;
     const bool legibles = Pintores.Lista_Lineas_Activa != -1;
-    const double minima = legibles ? Eje_Etiqueta_Altura_Minima() : 0;
+    const double minima = !legibles ? 0 : altura_minima >= 0 ? altura_minima : Eje_Etiqueta_Altura_Minima();
     const auto l = r.Etiquetas.Fila.Datos();
     Cajas_Tomadas tomadas(lienzo(img));
+    const QRectF zona = Pagina_Rotulos_Zona(lienzo(img));
+    std::optional<std::vector<QPointF>> linea;   // made when a box first asks for it
     // The last label measured and left out.
     struct Fuera {
         QPointF inicio;
@@ -332,6 +404,19 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
             const double alto = altura / escala;
             if (!a_la_vista(img, k.X, k.Y, 40 * alto) && !a_la_vista(img, k.X0, k.Y0, 40 * alto)) continue;
             const Texto_Datos& t = texto_de(k, altura);
+            // A vertex's box drawn larger than the axis keeps it stands off its vertex.
+            if (pasada == 0 && legibles && altura > k.Altura && k.Orientacion == 0) {
+                QRectF caja = caja_de(placa(t));
+                if (!linea) linea = linea_en_pixeles(r);
+                const QPointF d = caja_corrida(caja, px(k.X0, k.Y0), px(k.X, k.Y), altura / escala, zona, [&](const QRectF& c) {
+                    return !tomadas.Corta(c) && !linea_cruza(*linea, c) && !Pagina_Escritos_Corta(c);
+                });
+                caja.translate(d);
+                if (tomadas.Corta(caja)) continue;
+                tomadas.Toma(caja);
+                vistas.push_back({i, altura, QPointF(k.X + d.x() * escala, k.Y - d.y() * escala / k_vista), caja});
+                continue;
+            }
             // The label's box holds that side with a margin all round, so it would cover any box
             // that side meets.
             QPointF inicio;
@@ -352,7 +437,7 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
                 continue;
             }
             if (legibles) tomadas.Toma(caja);
-            vistas.push_back({i, altura, caja});
+            vistas.push_back({i, altura, QPointF(k.X, k.Y), caja});
         }
     return vistas;
 }
@@ -417,11 +502,12 @@ void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool
         return l[size_t(a.Indice)].Orientacion < l[size_t(b.Indice)].Orientacion;
     });
     auto& aplazadas = Etiquetas_Aplazadas;
-    if (aplazadas.Activa) {
-        aplazadas.Placas = placas;
-        for (const Etiqueta_Vista& v : vistas) aplazadas.Etiquetas.emplace_back(l[size_t(v.Indice)], v.Altura);
-    } else {
-        for (const Etiqueta_Vista& v : vistas) etiqueta(img, l[size_t(v.Indice)], v.Altura, placas);
+    if (aplazadas.Activa) aplazadas.Placas = placas;
+    for (const Etiqueta_Vista& v : vistas) {
+        Etiqueta_Eje e = l[size_t(v.Indice)];
+        e.X = v.Punto.x(), e.Y = v.Punto.y();
+        if (aplazadas.Activa) aplazadas.Etiquetas.emplace_back(std::move(e), v.Altura);
+        else etiqueta(img, e, v.Altura, placas);
     }
 
     for (const Eje_Vertice& v : r.Avisos) Clotoide_Tang_Ayuda(img, v.X, v.Y);
@@ -477,10 +563,11 @@ void Ejes_Etiquetas_Cajas(double altura_minima,
         if (!k || !k->Resultado || !k->Resultado->Valido) continue;
         const Eje_Resultado& r = *k->Resultado;
         const auto l = r.Etiquetas.Fila.Datos();
-        for (int32_t j = 1; j <= r.Etiquetas.N && size_t(j) < l.size(); ++j) {
-            const Etiqueta_Eje& et = l[size_t(j)];
-            caja(placa_mundo(texto_de(et, std::max(et.Altura, altura_minima))), QPointF(et.X, et.Y),
-                 et.Tipo == 1 ? QPointF(et.X0, et.Y0) : QPointF(et.X, et.Y));
+        // The labels as they are drawn, where they are drawn.
+        for (const Etiqueta_Vista& v : Eje_Etiquetas_Vistas(Pic_Dibujo(), r, altura_minima)) {
+            Etiqueta_Eje et = l[size_t(v.Indice)];
+            et.X = v.Punto.x(), et.Y = v.Punto.y();
+            caja(placa_mundo(texto_de(et, v.Altura)), v.Punto, et.Tipo == 1 ? QPointF(et.X0, et.Y0) : v.Punto);
         }
     }
 }

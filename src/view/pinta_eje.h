@@ -34,10 +34,13 @@ inline const Reinicio_Registrado Ejes_Pintura_reinicio{[] { Ejes_Pintura = Ejes_
 void Eje_Dibuja(Picture& img, const Eje_Entrada& e, const Eje_Resultado& r, bool resaltar);
 
 // A label of an axis as drawn: its index among the axis's labels, the height its letters are
-// drawn at (world units) and the box it covers in the picture (a little margin included).
+// drawn at (world units), the point it is written from (world; a vertex's box drawn larger than the
+// axis keeps it stands off its vertex, see Eje_Etiquetas_Vistas) and the box it covers in the
+// picture (a little margin included).
 struct Etiqueta_Vista {
     int32_t Indice = 0;
     double Altura = 0;
+    QPointF Punto;
     QRectF Caja;
 };
 // The height (world units) of the smallest label that reads on the surface drawn now: a font of
@@ -46,11 +49,17 @@ double Eje_Etiqueta_Altura_Minima();
 
 // The labels of axis `r` that are drawn on `img` at the view's scale, in the order they are taken:
 // the boxes of the vertices first, then the elements' other boxes, then the stations, each in
-// its order. Their letters are never
-// smaller than can be read, and a label that would cover one taken before it is left out; those
-// far from the picture too. (A DXF list takes the labels as stored, but for those too small to
-// read, however they meet.)
-std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r);
+// its order. Their letters are never smaller than can be read (than `altura_minima`, world, when
+// it is given), and a label that would cover one taken before it is left out; those far from the
+// picture too. (A DXF list takes the labels as stored, but for those too small to read, however
+// they meet.)
+// A vertex's box drawn larger than the axis keeps it would grow over its own vertex and the
+// axis's line from where the axis put it: it stands instead on the side of its vertex the axis
+// gave it, its nearest corner a letter's height off the vertex, or, where that leaves the room
+// the surface gives its labels (a sheet's frame, a page under its title band, the picture) or
+// meets the axis's line, a box taken before it or the page's own writing, on the nearest side
+// round its vertex that does not.
+std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_Resultado& r, double altura_minima = -1);
 
 // The boxes (world corners) the labels of the axes on layers that are on take with letters at
 // least `altura_minima` high, each with its point and the far end of its leader (its point when

@@ -8,6 +8,7 @@
 #include "core/dibujo_datos1.h"
 #include "work/ejemplos.h"
 #include "core/estado.h"
+#include "kernels/eje_calculo.h"
 #include "qlm_rutas.h"
 #include "work/vista.h"
 
@@ -177,6 +178,45 @@ inline QStringList juzga(const QString& ruta, QSizeF papel, double margen, bool 
     return fallos;
 }
 
+// The vertex boxes of the axis among the words of a page: for each "Vértice", the words of its
+// lines (from "Vértice" down, each line a little over a line below the last, starting where it
+// starts) and the box they span.
+struct Caja_Vertice {
+    QString nombre;                        // "Vértice 3"
+    QRectF lineas;
+    std::vector<const Palabra*> palabras;
+};
+inline std::vector<Caja_Vertice> cajas_vertices(const std::vector<Palabra>& w) {
+    std::vector<Caja_Vertice> r;
+    for (const Palabra& v : w) {
+        if (v.texto != QStringLiteral("Vértice")) continue;
+        const double h = v.caja.height();
+        std::vector<double> filas{v.caja.top()};
+        for (bool mas = true; mas;) {
+            mas = false;
+            for (const Palabra& p : w)
+                if (std::fabs(p.caja.left() - v.caja.left()) < 1 && p.caja.top() > filas.back() + 0.5 * h &&
+                    p.caja.top() < filas.back() + 1.2 * h) {
+                    filas.push_back(p.caja.top());
+                    mas = true;
+                    break;
+                }
+        }
+        Caja_Vertice c;
+        c.nombre = v.texto;
+        for (const Palabra& p : w)
+            if (p.caja.left() > v.caja.left() - 1 && p.caja.left() < v.caja.left() + 10 * h &&
+                std::any_of(filas.begin(), filas.end(), [&](double y) { return std::fabs(p.caja.top() - y) < 1; })) {
+                c.lineas |= p.caja;
+                c.palabras.push_back(&p);
+                if (std::fabs(p.caja.top() - v.caja.top()) < 1 && p.caja.left() > v.caja.right() && p.caja.left() < v.caja.right() + h)
+                    c.nombre = v.texto + u' ' + p.texto;
+            }
+        r.push_back(std::move(c));
+    }
+    return r;
+}
+
 // What shows through the axis's vertex boxes on the pages of a PDF: pixels of another ink than the
 // box's own (its red letters and frame on the white of the paper) within the lines of each box
 // (the words from "Vértice" down its six lines, and the room between them). A box that is not
@@ -194,32 +234,13 @@ inline QStringList bajo_cajas(const QString& ruta, double dpi = 100) {
             return std::min({qRed(c), qGreen(c), qBlue(c)}) > 225 ||
                    (qRed(c) - std::max(qGreen(c), qBlue(c)) > 25 && std::abs(qGreen(c) - qBlue(c)) < 40);
         };
-        for (const Palabra& v : w) {
-            if (v.texto != QStringLiteral("Vértice")) continue;
-            // The box's lines start under "Vértice", each a little over a line below the last.
-            const double h = v.caja.height();
-            std::vector<double> filas{v.caja.top()};
-            for (bool mas = true; mas;) {
-                mas = false;
-                for (const Palabra& p : w)
-                    if (std::fabs(p.caja.left() - v.caja.left()) < 1 && p.caja.top() > filas.back() + 0.5 * h &&
-                        p.caja.top() < filas.back() + 1.2 * h) {
-                        filas.push_back(p.caja.top());
-                        mas = true;
-                        break;
-                    }
-            }
-            const auto de_la_caja = [&](const Palabra& p) {
-                return p.caja.left() > v.caja.left() - 1 && p.caja.left() < v.caja.left() + 10 * h &&
-                       std::any_of(filas.begin(), filas.end(), [&](double y) { return std::fabs(p.caja.top() - y) < 1; });
-            };
-            QRectF lineas;
-            for (const Palabra& p : w)
-                if (de_la_caja(p)) lineas |= p.caja;
+        for (const Caja_Vertice& c : cajas_vertices(w)) {
+            const QRectF& lineas = c.lineas;
             // Words of the page that are not the box's (the titled page's date) are judged as words.
             std::vector<QRectF> otras;
             for (const Palabra& p : w)
-                if (!de_la_caja(p) && p.caja.intersects(lineas)) otras.push_back(QRectF(p.caja.topLeft() * f, p.caja.size() * f));
+                if (std::find(c.palabras.begin(), c.palabras.end(), &p) == c.palabras.end() && p.caja.intersects(lineas))
+                    otras.push_back(QRectF(p.caja.topLeft() * f, p.caja.size() * f));
             const QRect r(QPoint(int(std::ceil(lineas.left() * f)) + 1, int(std::ceil(lineas.top() * f)) + 1),
                           QPoint(int(std::floor(lineas.right() * f)) - 2, int(std::floor(lineas.bottom() * f)) - 2));
             int ajenos = 0;
@@ -227,9 +248,42 @@ inline QStringList bajo_cajas(const QString& ruta, double dpi = 100) {
                 for (int x = std::max(0, r.left()); x <= std::min(r.right(), img.width() - 1); ++x)
                     ajenos += !propia(img.pixel(x, y)) &&
                               std::none_of(otras.begin(), otras.end(), [&](const QRectF& o) { return o.adjusted(-1, -1, 1, 1).contains(x, y); });
-            if (ajenos > 0) fallos << QStringLiteral("page %1: %2 pixels of other ink in the box of %3").arg(n + 1).arg(ajenos).arg(caja_texto(v));
+            if (ajenos > 0) fallos << QStringLiteral("page %1: %2 pixels of other ink in the box of %3").arg(n + 1).arg(ajenos).arg(c.nombre);
         }
     }
+    return fallos;
+}
+
+// A plan printed as the sheet of a format: the world point at its paper's lower-left corner and
+// the world length a millimetre of paper stands for.
+struct Hoja_Plano {
+    QSizeF papel;                          // mm
+    QPointF esquina;
+    double mm = 1;
+    QPointF mundo(QPointF pt) const { return esquina + QPointF(pt.x() / Pt_mm, papel.height() - pt.y() / Pt_mm) * mm; }
+    QRectF mundo(const QRectF& pt) const { return QRectF(mundo(pt.topLeft()), mundo(pt.bottomRight())).normalized(); }
+};
+
+// What is wrong with the vertex boxes of a plan's sheet: a box not wholly inside `zona` (world;
+// the frame's drawing area, above its title block), or over a vertex of an axis of the work (a
+// millimetre of paper round it).
+inline QStringList cajas_en_hoja(const QString& ruta, const Hoja_Plano& h, const QRectF& zona) {
+    QStringList fallos;
+    std::vector<QPointF> vertices;
+    for (int32_t i = 1; i <= W.NPol; ++i) {
+        const Poli_Datos& p = W.Poli_Datos[i];
+        if (!Es_Eje_Calculable(p.Vertices[0])) continue;
+        for (int32_t j = 1; j <= p.NVertices; ++j) vertices.emplace_back(W.PtoX[p.Vertices[j]], W.PtoY[p.Vertices[j]]);
+    }
+    const auto paginas = Pdf_Palabras(ruta);
+    for (size_t n = 0; n < paginas.size(); ++n)
+        for (const Caja_Vertice& c : cajas_vertices(paginas[n].palabras)) {
+            const QRectF m = h.mundo(c.lineas);
+            if (!zona.contains(m)) fallos << QStringLiteral("page %1: the box of %2 runs past the frame's drawing area").arg(n + 1).arg(c.nombre);
+            for (const QPointF& v : vertices)
+                if (m.adjusted(-h.mm, -h.mm, h.mm, h.mm).contains(v))
+                    fallos << QStringLiteral("page %1: the box of %2 over the vertex at %3, %4").arg(n + 1).arg(c.nombre).arg(v.x(), 0, 'f', 3).arg(v.y(), 0, 'f', 3);
+        }
     return fallos;
 }
 

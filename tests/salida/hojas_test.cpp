@@ -16,6 +16,7 @@
 #include "view/obra_lineal_estado.h"
 #include "view/pinta_eje.h"
 #include "view/redibujo.h"
+#include "view/transformaciones.h"
 #include "view/vista_3d.h"
 #include "view/zoom.h"
 
@@ -161,8 +162,8 @@ TEST(Hojas, HojaNumeradaLlenaGuardaSuFranjaALaBarra) {
 
 // The road's plan framed by a sheet format inserted from the menu, on each paper at the scale
 // the dialog recommends for it, printed as its sheet: the plan fills the frame, the scale bar
-// finds its place all the same, and every paper shows the box of every vertex of the axis, with
-// nothing of the plan under its figures.
+// finds its place all the same, and every paper shows the box of every vertex of the axis, whole
+// inside the frame, off the vertices and with nothing of the plan under its figures.
 TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -200,12 +201,17 @@ TEST(Hojas, PlanoEnUnFormatoDeCadaPapel) {
         cajas.sort();
         EXPECT_EQ(cajas.join(u',').toStdString(), "Vértice 1,Vértice 2,Vértice 3,Vértice 4,Vértice 5") << papel.nombre;
         sin_fallos(bajo_cajas(ruta), ruta);
+        // Each box whole inside the frame's drawing area, none over a vertex of the axis.
+        const QPointF esquina(centro.x() - izq - ancho / 2, centro.y() - inf - alto / 2);
+        sin_fallos(cajas_en_hoja(ruta, {papel.mm, esquina, escala.toDouble() / 1000}, QRectF(esquina + QPointF(izq, inf), QSizeF(ancho, alto))),
+                   ruta);
     }
 }
 
 // On screen too a vertex box of the road's plan hides what lies under it: no pixel of the points'
 // or of the axis's lines (yellow, green) inside any box of several lines, also after the first
-// redraw of the work, when the linear work computed after it draws its axis once more.
+// redraw of the work, when the linear work computed after it draws its axis once more; and no box
+// stands over its own vertex.
 TEST(Hojas, CajasDeVerticesOpacasEnPantalla) {
     carretera();
     Obra_Lineal.Obra_Lineal_Cambiada = -1;
@@ -228,6 +234,9 @@ TEST(Hojas, CajasDeVerticesOpacasEnPantalla) {
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) ajenos += ajena(img.pixel(x, y));
             EXPECT_EQ(ajenos, 0) << k->Resultado->Etiquetas.Fila[v.Indice].Texto.left(10).toStdString();
+            // Nor does it stand over the vertex it names.
+            const Etiqueta_Eje& l = k->Resultado->Etiquetas.Fila[v.Indice];
+            EXPECT_FALSE(v.Caja.contains(QPointF(Pantalla_Xd(l.X0), Pantalla_Yd(l.Y0)))) << l.Texto.left(10).toStdString();
         }
     }
     EXPECT_EQ(cajas, 5);
@@ -248,6 +257,20 @@ TEST(Hojas, VistaCeldasYTresD) {
     carretera();
     imprime(QStringLiteral("1611"), QStringLiteral("vista.pdf"));
     sin_fallos(bajo_cajas(c.ruta(QStringLiteral("vista.pdf"))), QStringLiteral("vista.pdf"));
+    // The vertex boxes stand whole under the titled page's band: the first line of each a line's
+    // height (the box's frame and margin over it) below the foot of the page's title.
+    {
+        const auto paginas = Pdf_Palabras(c.ruta(QStringLiteral("vista.pdf")));
+        ASSERT_FALSE(paginas.empty());
+        double titulo = 0;
+        for (const Palabra& p : paginas.front().palabras)
+            if (p.texto == QLatin1String("Plano")) titulo = p.caja.bottom();
+        ASSERT_GT(titulo, 0);
+        const auto cajas = cajas_vertices(paginas.front().palabras);
+        EXPECT_EQ(cajas.size(), 5u);
+        for (const Caja_Vertice& k : cajas)
+            EXPECT_GE(k.lineas.top() - titulo, k.palabras.front()->caja.height()) << k.nombre.toStdString();
+    }
     imprime(QStringLiteral("1614"), QStringLiteral("extension.pdf"));
     Vision_3D(-1);
     ASSERT_EQ(En3D_Estado.Activa, -1);

@@ -26,6 +26,8 @@ namespace {
 // the menu does, the frame centred on the plan) and printed by 1613, with its bar or without.
 struct Plano_Ladera {
     QString ruta, escala;
+    Hoja_Plano hoja;
+    QRectF zona;                           // the frame's drawing area (world)
 };
 Plano_Ladera plano(Carpeta_Pdf& c, const Papel& papel, const QString& escala, const QString& nombre, bool con_barra = true) {
     Plano_Ladera r;
@@ -44,7 +46,10 @@ Plano_Ladera plano(Carpeta_Pdf& c, const Papel& papel, const QString& escala, co
     Salida_Responde();
     Ejecuta_Orden(QStringLiteral("9254"));
     if (Inter.Orden_Actual != QStringLiteral("InsertaBloque")) return r;
-    Teclea(QStringLiteral("%1,%2").arg(centro.x() - izq - ancho / 2, 0, 'f', 3).arg(centro.y() - inf - alto / 2, 0, 'f', 3));
+    const QPointF esquina(centro.x() - izq - ancho / 2, centro.y() - inf - alto / 2);
+    Teclea(QStringLiteral("%1,%2").arg(esquina.x(), 0, 'f', 3).arg(esquina.y(), 0, 'f', 3));
+    r.hoja = {papel.mm, esquina, r.escala.toDouble() / 1000};
+    r.zona = QRectF(esquina + QPointF(izq, inf), QSizeF(ancho, alto));
     Vista.Escala_Grafica_Ver = con_barra ? -1 : 0;
     const QString ruta = c.ruta(nombre);
     Guion().respuestas.push_back(msg::RespSi);
@@ -66,7 +71,8 @@ bool de_bandas(QRgb c) {
 // On A4 at 1/3000 and A3 at 1/2000, as recommended, and on A4 at 1/2500, where the hillside runs
 // past the frame: the legend's column of heights with its colour boxes beside them the whole way
 // down, inside the frame and over the title block nowhere; the bar's box and numbers over nothing
-// that the same page without them shows (in the margin, turned, where the frame has no room).
+// that the same page without them shows (in the margin, turned, where the frame has no room); the
+// axis's vertex boxes whole inside the frame and off their vertices where the plan fits it.
 TEST(Ladera, LeyendaEnteraYBarraEnPapelLibre) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -84,10 +90,19 @@ TEST(Ladera, LeyendaEnteraYBarraEnPapelLibre) {
         const Plano_Ladera con = plano(c, papel, QString::fromLatin1(k.escala), QStringLiteral("ladera_%1.pdf").arg(nombre));
         ASSERT_FALSE(con.ruta.isEmpty());
         EXPECT_EQ(con.escala, QString::fromLatin1(k.esperada));
-        // (At 1/2500 the plan runs past the frame: its own labels there run off the paper.)
+        // (At 1/2500 the plan runs past the frame: its own labels there run off the paper, and what
+        // of them the sheet's mask hides left of the frame lies under the bar in the margin.)
         QStringList fallos = juzga(con.ruta, papel.mm, 1);
-        if (k.en_margen) fallos = fallos.filter(QRegularExpression(QStringLiteral("^page 1: (?!off the frame)")));
+        if (k.en_margen) {
+            static const QRegularExpression oculta(QStringLiteral("^page 1: under the scale bar '[^']*' \\([-0-9.]+, [-0-9.]+\\)-\\(([-0-9.]+),"));
+            fallos.removeIf([](const QString& f) {
+                const auto m = oculta.match(f);
+                return f.startsWith(QLatin1String("page 1: off the frame")) || (m.hasMatch() && m.captured(1).toDouble() < 20 * Pt_mm);
+            });
+        }
         sin_fallos(fallos, con.ruta);
+        // The axis's vertex boxes whole inside the frame's drawing area, none over its vertex.
+        if (!k.en_margen) sin_fallos(cajas_en_hoja(con.ruta, con.hoja, con.zona), con.ruta);
         const auto paginas = Pdf_Palabras(con.ruta);
         ASSERT_EQ(paginas.size(), 1u);
         const double cajetin = (papel.mm.height() - pie.at(QString::fromLatin1(papel.nombre))) * Pt_mm, marco_izq = 20 * Pt_mm;
