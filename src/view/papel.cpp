@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "work/pintores_estado.h"
 #include "view/impresora.h"
+#include "platform/picture.h"
 #include "work/vista.h"
 
 #include <QPaintDevice>
@@ -39,6 +40,13 @@ double Dibujo_a_Papel_Dist(double v) {
     double r = v / W.Vista_Estado.Escala;
     if (imprimiendo_papel()) r = r * Pic_Dibujo().Ancho() / Pintores.Pdf_Ancho_Pixeles;
     return r;
+}
+
+QSizeF Lienzo_Pixeles(const Picture& img) {
+    const auto& p = Pintores;
+    if (p.Pdf_Activo == -1 && p.DC_Dibujo && p.Pdf_Ancho_Pixeles > 0 && p.Pdf_Alto_Pixeles > 0)
+        return QSizeF(p.Pdf_Ancho_Pixeles, p.Pdf_Alto_Pixeles);
+    return QSizeF(img.Ancho(), img.Alto());
 }
 
 double Pixel_Rotulo() {

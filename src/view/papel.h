@@ -2,7 +2,11 @@
 // coordinate is first rescaled from the drawing picture to the page.
 #pragma once
 
+#include <QSizeF>
+
 namespace qlm {
+
+class Picture;
 
 double Papel_a_Dibujo_X(double px);
 double Papel_a_Dibujo_Y(double py);
@@ -16,5 +20,9 @@ double Dibujo_a_Papel_Dist(double v);
 inline constexpr double Pixel_Rotulo_mm = 0.2;
 // The world length of one such pixel for the view as it is being drawn.
 double Pixel_Rotulo();
+
+// The size in pixels of the surface the view is drawn on now: the page while one is printed (the
+// view is then set to its pixels), else the picture.
+QSizeF Lienzo_Pixeles(const Picture& img);
 
 } // namespace qlm

@@ -7,6 +7,7 @@
 #include "view/eje_cache.h"
 #include "view/obra_lineal_estado.h"
 #include "view/pagina_escalas.h"
+#include "view/papel.h"
 #include "work/en3d_estado.h"
 #include "view/gdi.h"
 #include "view/pinta_geometria.h"
@@ -41,13 +42,7 @@ std::optional<Eje_Contexto>& contexto_pintura() { return Ejes_Pintura.Contexto; 
 
 bool en_pagina() { return Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo; }
 
-// The surface the view's pixels lie on: the page while printing (the view is then set to its
-// pixels), else the picture.
-QSizeF lienzo(const Picture& img) {
-    if (en_pagina() && Pintores.Pdf_Ancho_Pixeles > 0 && Pintores.Pdf_Alto_Pixeles > 0)
-        return QSizeF(Pintores.Pdf_Ancho_Pixeles, Pintores.Pdf_Alto_Pixeles);
-    return QSizeF(img.Ancho(), img.Alto());
-}
+QSizeF lienzo(const Picture& img) { return Lienzo_Pixeles(img); }
 
 // The smallest font cell of a label that reads, in pixels of the surface (the text painter's
 // unit): on screen a font of 12 pixels, on a page capitals 2.5 mm high on the paper, whatever the

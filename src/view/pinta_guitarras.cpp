@@ -6,9 +6,13 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pintores.h"
 #include "view/marcas.h"
+#include "view/pagina_escalas.h"
 #include "view/papel.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -141,6 +145,38 @@ void Extremos_Y(double& ymin, double& ymax) {
     }
 }
 
+// The highest Y of the points on layers that are on whose X lies between `x0` and `x1`
+// (-infinity for none).
+double Y_Mayor_Entre(double x0, double x1) {
+    double y = -HUGE_VAL;
+    for (int32_t i = 1; i <= W.NPuntos; ++i) {
+        const int16_t c = W.PtoCapa[i];
+        if (c < 1 || c > W.NCapas || W.Capa_Datos[c].Activa == 0) continue;
+        if (W.PtoX[i] >= x0 && W.PtoX[i] <= x1) y = std::max(y, W.PtoY[i]);
+    }
+    return y;
+}
+
+// The vertex boxes of a grade line stand over the highest point of the drawing: where the view
+// (a tall profile fitted whole, a strong exaggeration) leaves them above the room the surface
+// gives its labels, they come down together as far as puts them inside it, but never onto what is
+// drawn under any of them (its points and, over them, the room of a grade's label).
+void Rotulos_Rasante_Bajan(std::vector<Texto_Datos>& rotulos, const Conversor& C, double hueco, const QRectF& zona) {
+    if (rotulos.empty() || !C.Valido()) return;
+    const double arriba = C.Y0 + (C.Alto - zona.top()) * C.Escala / C.K;
+    double sobra = 0, margen = HUGE_VAL;
+    for (const Texto_Datos& t : rotulos) {
+        const std::array<QPointF, 4> m = Texto_Marco(t);
+        const double techo = std::max({m[0].y(), m[1].y(), m[2].y(), m[3].y()});
+        sobra = std::max(sobra, techo - arriba);
+        const double bajo = Y_Mayor_Entre(std::min(m[0].x(), m[1].x()), std::max(m[0].x(), m[1].x()));
+        margen = std::min(margen, t.Y - (std::isfinite(bajo) ? bajo + hueco : -HUGE_VAL));
+    }
+    const double baja = std::min(sobra, std::max(0.0, margen));
+    if (!(baja > 0)) return;
+    for (Texto_Datos& t : rotulos) t.Y -= baja;
+}
+
 void Ranura_Pon(const QString& texto, double x, double y, double x3, double y3, double altura, double orientacion,
                 const QString& estilo) {
     if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
@@ -169,6 +205,7 @@ void Pintor_Pol::Rasante_Vertices() {
     auto Y = [&](int v) { return W.PtoY[pol.Vertices[v]]; };
     double xl = X(1);
     double fin_anterior = -HUGE_VAL;       // right end of the label drawn last
+    std::vector<Texto_Datos> rotulos;
     for (int i = 1; i <= n; ++i) {
         int32_t p = pol.Vertices[i];
         if (W.PtoCod[p] == QLatin1String("/")) continue;
@@ -193,8 +230,13 @@ void Pintor_Pol::Rasante_Vertices() {
             if (t.X < fin_anterior) t.Y += (6.5 + 1) * 9 * esc / k;
         }
         fin_anterior = t.X + ancho;
+        rotulos.push_back(t);
+    }
+    Rotulos_Rasante_Bajan(rotulos, C, 18 * esc / k, Pagina_Rotulos_Zona(Lienzo_Pixeles(Img)));
+    for (const Texto_Datos& r : rotulos) {
+        W.Texto_Datos[0] = r;
         // The box hides what lies under it (a leader, the profile), so that its figures read.
-        Texto_Marco_Opaco(Img, t, Img.BackColor);
+        Texto_Marco_Opaco(Img, W.Texto_Datos[0], Img.BackColor);
         Dibuja_1_texto(Img, 0, 1);
     }
 }

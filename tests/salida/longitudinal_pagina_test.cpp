@@ -6,6 +6,7 @@
 
 #include "commands/despachador.h"
 #include "model/arbol_navega.h"
+#include "view/rotulos.h"
 #include "view/zoom.h"
 
 #include <QFileInfo>
@@ -17,7 +18,8 @@ using namespace qlm::prueba;
 namespace {
 
 // Whether `texto` stands on the page whole: one word, or the pieces poppler cuts a turned text
-// into (each beginning where the last ends), each inside the page.
+// into (each beginning where the last ends, or before it on a steep slope, a step up or down),
+// each inside the page.
 bool en_pagina(const std::vector<Palabra>& w, const QRectF& pagina, const QString& texto) {
     for (const Palabra& a : w) {
         if (!pagina.contains(a.caja) || !texto.startsWith(a.texto)) continue;
@@ -26,7 +28,9 @@ bool en_pagina(const std::vector<Palabra>& w, const QRectF& pagina, const QStrin
         for (bool sigue = true; sigue && hecho != texto;) {
             sigue = false;
             for (const Palabra& b : w)
-                if (&b != ultima && pagina.contains(b.caja) && std::fabs(b.caja.left() - ultima->caja.right()) < 1 &&
+                if (&b != ultima && pagina.contains(b.caja) && b.caja.left() > ultima->caja.left() &&
+                    b.caja.left() < ultima->caja.right() + 1 &&
+                    std::fabs(b.caja.center().y() - ultima->caja.center().y()) < 1.5 * std::max(b.caja.height(), ultima->caja.height()) &&
                     texto.startsWith(hecho + b.texto)) {
                     hecho += b.texto, ultima = &b, sigue = true;
                     break;
@@ -42,10 +46,9 @@ bool rojo(QRgb c) { return qRed(c) > 180 && qRed(c) - std::max(qGreen(c), qBlue(
 } // namespace
 
 // The example road's longitudinal on pictures wider than the page, about as wide, and square, and
-// the hillside road's on the wide one; each in the view the drawing keeps and the view fitted by
-// "Ver todo", printed by both commands. (The hillside's grade rises more than the example's: its
-// vertex boxes stand above what "Ver todo" frames, on screen as on the page, and are not asked
-// for there.)
+// the hillside road's on the wide one, also with its heights exaggerated three times as much;
+// each in the view the drawing keeps and the view fitted by "Ver todo", printed by both commands:
+// every slope label and vertex box on the page.
 TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -53,17 +56,21 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
         bool ladera;
         QSize pantalla;
         QStringList pendientes;
+        double exageracion = 5;            // as the user sets it on the view's bar
     };
     const QStringList carretera_pendientes{QStringLiteral("2.08%"), QStringLiteral("8.38%"), QStringLiteral("7.24%")};
+    const QStringList ladera_pendientes{QStringLiteral("6.31%"), QStringLiteral("5.93%"), QStringLiteral("7.11%")};
     const Caso casos[] = {{false, {1250, 750}, carretera_pendientes},
                           {false, {1000, 700}, carretera_pendientes},
                           {false, {800, 800}, carretera_pendientes},
-                          {true, {1250, 750}, {QStringLiteral("5.58%"), QStringLiteral("6.79%"), QStringLiteral("9.32%")}}};
+                          {true, {1250, 750}, ladera_pendientes},
+                          {true, {1250, 750}, ladera_pendientes, 15}};
     for (const Caso& k : casos)
         for (const bool ver_todo : {false, true})
             for (const char* orden : {"1611", "1614"}) {
-                const QString caso = QStringLiteral("%1 %2 on %3 x %4%5")
+                const QString caso = QStringLiteral("%1%2 %3 on %4 x %5%6")
                                          .arg(k.ladera ? QStringLiteral("ladera") : QStringLiteral("carretera"))
+                                         .arg(k.exageracion != 5 ? QStringLiteral(" K=%1").arg(k.exageracion) : QString())
                                          .arg(QLatin1String(orden))
                                          .arg(k.pantalla.width())
                                          .arg(k.pantalla.height())
@@ -73,6 +80,7 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                 Pic_Dibujo().Redimensiona(k.pantalla.width(), k.pantalla.height());
                 M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
                 ASSERT_EQ(W.Vista_Estado.K, 5);
+                if (k.exageracion != 5) Slider2_Change(k.exageracion);
                 if (ver_todo) Vista_Refresca();
                 const QString ruta = c.ruta(QStringLiteral("rasante ") + caso + QStringLiteral(".pdf"));
                 QFile::remove(ruta);
@@ -101,7 +109,6 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                 EXPECT_GE(a, 0) << caso.toStdString() << ": no grade line on the page";
                 EXPECT_NEAR(a * pt, inicio.right(), 3 * Pt_mm) << caso.toStdString();
                 EXPECT_NEAR(b * pt, fin.right(), 3 * Pt_mm) << caso.toStdString();
-                if (k.ladera) continue;
                 int cajas = 0, cotas = 0;
                 for (const Palabra& p : w) {
                     cajas += p.texto == QLatin1String("V-") && pagina.contains(p.caja);
