@@ -55,6 +55,7 @@ void Escala_Color() {
         // Its size against the one drawn on screen: a page may draw it smaller to find it paper
         // that nothing takes.
         double k = 1;
+        bool tapa = false;
         if (pagina && Pagina_Escalas_Activa() && pic.Ancho() > 0 && pic.Alto() > 0) {
             const QPointF unidad(double(Pintores.Pdf_Ancho_Pixeles) / pic.Ancho(), double(Pintores.Pdf_Alto_Pixeles) / pic.Alto());
             const QRectF zona = Pagina_Escalas_Zona(unidad);
@@ -79,6 +80,7 @@ void Escala_Color() {
             }
             const Pagina_Sitio s = Pagina_Leyenda_Sitio(formas);
             k = s.forma >= 0 ? tamanos[size_t(s.forma)] : tamanos.back();
+            tapa = s.tapa;
             x0 = s.origen.x();
             y0 = s.origen.y();
             // No place at all within the zone: at its upper-left corner, the smallest.
@@ -93,6 +95,11 @@ void Escala_Color() {
             Texto_Temporal_Dibuja(t, X(x0 + 40), Y(py - 8 * k), altura, 0, arial, 16, color);
         };
         auto marca = [&](double py) { Eje_Dibuja_GDI(X(x0 + 2), Y(py), X(x0 + 35), Y(py), color, 0); };
+        // Where the page leaves it no free paper it stands on paper of its own: on the drawing its
+        // boxes and grey labels would sink into the bands of the same colours under them.
+        if (tapa)
+            Rectangulo_Relleno_Dibuja(X(x0 - 5), Y(y0 - 24 * k), X(x0 + Escala_Color_Ancho), Y(y0 + ((dz == 0 ? 100 : alto) + 4) * k),
+                                      Color_Blanco, Color_Blanco);
         if (dz == 0) {
             const int32_t c = Color_de_Indice(n);
             Rectangulo_Relleno_Dibuja(X(x0 + 8), Y(y0), X(x0 + 28), Y(y0 + 100 * k), c, c);

@@ -151,9 +151,11 @@ Pagina_Sitio sitio(bool leyenda, const std::vector<Pagina_Forma>& formas) {
         f.push_back(std::move(c.Forma));
     }
     const Sitio_Elegido s = Sitio_Elige_Formas(ocupacion(), f, !leyenda && e.Leyenda ? *e.Leyenda : QRectF());
+    r.tapa = true;
     if (s.Forma < 0) return r;
-    if (leyenda) e.Leyenda = f[size_t(s.Forma)].Cajas[size_t(s.Sitio)];
-    return {s.Forma, origenes[size_t(s.Forma)][size_t(s.Sitio)]};
+    const QRectF& caja = f[size_t(s.Forma)].Cajas[size_t(s.Sitio)];
+    if (leyenda) e.Leyenda = caja;
+    return {s.Forma, origenes[size_t(s.Forma)][size_t(s.Sitio)], !ocupacion().Coste(caja).Nada()};
 }
 
 } // namespace

@@ -55,10 +55,12 @@ struct Pagina_Forma {
     bool solo_preferidos = false;
 };
 // The size taken (its index; -1 when none had a place, the first then standing at its first
-// preferred place) and its origin.
+// preferred place), its origin, and whether it stands over something the page shows (no place
+// hid nothing).
 struct Pagina_Sitio {
     int forma = -1;
     QPointF origen;
+    bool tapa = false;
 };
 // The place of the legend or the bar among its sizes, largest first: the first size with a place
 // in paper that nothing takes (the bar off the legend), else the place that hides least

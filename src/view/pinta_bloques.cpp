@@ -20,6 +20,7 @@
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "view/marcas.h"
+#include "view/hoja_ventana.h"
 
 #include <cmath>
 #include <utility>
@@ -268,6 +269,8 @@ void Bloq_pinta(Picture& Imagen, double X0, double Y0, int32_t Color, int Marco)
             double x1 = val(px, 1), x4 = val(px, 4), x6 = val(px, 6), x8 = val(px, 8);
             double y2 = val(py, 2), y4 = val(py, 4), y6 = val(py, 6), y8 = val(py, 8);
             const int32_t n = aux.Puntos.NPuntos;
+            // The window stops at the title block's top: the drawing never prints over its cells.
+            y8 = Hoja_Ventana_Pie(aux, x6, x8, y8, y6);
             px.Redim_Preserve(n + 12);
             py.Redim_Preserve(n + 12);
             const double esquinas[12][2] = {{x1, y4}, {x1, y2}, {x4, y2}, {x4, y4}, {x6, y8}, {x6, y6},

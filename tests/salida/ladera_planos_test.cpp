@@ -70,9 +70,11 @@ bool de_bandas(QRgb c) {
 
 // On A4 at 1/3000 and A3 at 1/2000, as recommended, and on A4 at 1/2500, where the hillside runs
 // past the frame: the legend's column of heights with its colour boxes beside them the whole way
-// down, inside the frame and over the title block nowhere; the bar's box and numbers over nothing
-// that the same page without them shows (in the margin, turned, where the frame has no room); the
-// axis's vertex boxes whole inside the frame and off their vertices where the plan fits it.
+// down, inside the frame and over the title block nowhere, the heights on paper of their own also
+// where the legend has to stand on the bands; the bar's box and numbers over nothing that the same
+// page without them shows (in the margin, turned, where the frame has no room); the axis's vertex
+// boxes whole inside the frame and off their vertices where the plan fits it; nothing of the
+// drawing in the title block's cells, also where the plan runs past the frame.
 TEST(Ladera, LeyendaEnteraYBarraEnPapelLibre) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -143,6 +145,23 @@ TEST(Ladera, LeyendaEnteraYBarraEnPapelLibre) {
             coloreadas += color;
         }
         EXPECT_GE(coloreadas, filas - 2) << "the legend's colours on " << coloreadas << " of " << filas << " rows";
+        // Its heights read on paper of their own, not on the bands.
+        int bajo_rotulos = 0;
+        for (const QRectF& r : rotulos)
+            for (int y = int(r.top() * px); y <= int(r.bottom() * px); ++y)
+                for (int x = int(r.left() * px); x <= int(r.right() * px); ++x) bajo_rotulos += img.valid(x, y) && de_bandas(img.pixel(x, y));
+        EXPECT_EQ(bajo_rotulos, 0) << "pixels of the bands under the legend's heights";
+
+        // Nothing of the drawing in the title block's cells (from the frame's foot to the block's
+        // top, between the frame's sides, a pixel in from its lines): the format's black ink alone.
+        const QRectF celdas(QPointF(marco_izq, cajetin), QPointF((papel.mm.width() - 10) * Pt_mm, (papel.mm.height() - 10) * Pt_mm));
+        int en_cajetin = 0;
+        for (int y = int(celdas.top() * px) + 2; y <= int(celdas.bottom() * px) - 2; ++y)
+            for (int x = int(celdas.left() * px) + 2; x <= int(celdas.right() * px) - 2; ++x) {
+                const QRgb q = img.pixel(x, y);
+                en_cajetin += std::max({qRed(q), qGreen(q), qBlue(q)}) - std::min({qRed(q), qGreen(q), qBlue(q)}) > 25;
+            }
+        EXPECT_EQ(en_cajetin, 0) << "coloured pixels of the drawing in the title block";
 
         // The bar's boxes and numbers: blank paper on the page without the bar.
         const QRectF barra = pixeles_caja(img, dpi, [](QRgb q) {
