@@ -9,6 +9,7 @@
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas_pasos.h"
 #include "view/pinta_textos.h"
+#include "view/papel.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "view/marcas.h"
@@ -30,6 +31,32 @@ namespace {
 bool Es_Longitudinal() {
     const int32_t a = Doc.Dibujo_Actual;
     return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Longitudinal;
+}
+
+// The kind of the polyline through the feet of a grade-line drawing's station labels (INICIO,
+// T.E., R.E., ... FINAL), which stand on its layer.
+constexpr int Tipo_Pies_Estaciones = -77;
+// Those labels are written at a height the drawing's builder sets, in metres of station, so that
+// a profile fitted whole at a large exaggeration shrinks them to nothing on paper: there they
+// print with letters of this height at least.
+constexpr double Rotulo_Estacion_Minimo_mm = 1.5;
+
+bool rotulo_de_estacion(const Texto_Datos& t) {
+    if (!Es_Longitudinal() || t.Capa < 1) return false;
+    const auto p = W.Poli_Datos.Datos();
+    for (int32_t i = 1; i <= W.NPol && size_t(i) < p.size(); ++i) {
+        const Poli_Datos& q = p[size_t(i)];
+        if (q.Capa == t.Capa && q.Vertices.Limite_Superior() >= 0 && q.Vertices.Datos()[0] == Tipo_Pies_Estaciones) return true;
+    }
+    return false;
+}
+
+// The height of a text whose letters come out at least `mm` high on the page being printed: the
+// painter writes a text of height h in letters of 1.6 h, to the nearest whole page pixel.
+double altura_en_pagina(double mm) {
+    const double escala = W.Vista_Estado.Escala;
+    if (!(escala > 0)) return 0;
+    return std::ceil(mm / Pixel_Rotulo_mm * Pixel_Rotulo() / escala) * escala / 1.6;
 }
 
 struct Pintor_Tex {
@@ -368,6 +395,7 @@ void pinta_de_pasada(Picture& Imagen, Texto_Datos& t) {
         } else {
             // Printed as a loose copy, as the scratch text was: only the layer is kept.
             Texto_Datos copia = t;
+            if (rotulo_de_estacion(t)) copia.Altura = std::max(copia.Altura, altura_en_pagina(Rotulo_Estacion_Minimo_mm));
             pinta_texto(Imagen, copia, true, -8);
         }
     } catch (const std::exception&) {

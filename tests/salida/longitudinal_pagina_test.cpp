@@ -48,7 +48,7 @@ bool rojo(QRgb c) { return qRed(c) > 180 && qRed(c) - std::max(qGreen(c), qBlue(
 // The example road's longitudinal on pictures wider than the page, about as wide, and square, and
 // the hillside road's on the wide one, also with its heights exaggerated three times as much;
 // each in the view the drawing keeps and the view fitted by "Ver todo", printed by both commands:
-// every slope label and vertex box on the page.
+// every slope label and vertex box on the page, the stations' labels large enough to read.
 TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -101,6 +101,12 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                     if (p.texto == QLatin1String("FINAL")) fin = p.caja;
                 }
                 ASSERT_FALSE(inicio.isEmpty() || fin.isEmpty()) << caso.toStdString();
+                // The stations' labels read on paper however small the profile is drawn to fit:
+                // letters of 1.5 mm at least (turned, across their boxes).
+                static const QRegularExpression estacion(QStringLiteral("^(INICIO|FINAL|[RT]\\.[ES]\\.|M\\.|DCHA\\.|IZDA\\.)$"));
+                for (const Palabra& p : w)
+                    if (estacion.match(p.texto).hasMatch())
+                        EXPECT_GE(std::min(p.caja.width(), p.caja.height()), 1.5 * Pt_mm) << caso.toStdString() << ": " << p.texto.toStdString();
                 const double dpi = 100;
                 const QImage img = Pdf_Pagina(ruta, 1, int(dpi));
                 ASSERT_FALSE(img.isNull());
