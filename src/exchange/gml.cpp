@@ -10,9 +10,9 @@ namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
 
-// Writes the namespace of an INSPIRE GML application schema (cadastral parcels, base types) in
-// its URN form. The prefix is the text the INSPIRE registry gives these namespaces, kept letter for
-// letter: cadastre services and GIS readers recognise a parcel file by it.
+// The namespace a parcel file declares for an INSPIRE GML application schema (cadastral parcels,
+// base types): the schema's own URN, kept letter for letter, since readers match it as text to know
+// the file for a cadastral parcel (GDAL's GML registry among them, which the parcel test reads).
 QString Gml_Espacio_Inspire(const char* esquema) {
     return QStringLiteral("urn:x-inspire:specification:gmlas:") + QLatin1String(esquema);
 }

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -343,5 +344,16 @@ TEST(Gml, ParcelExport) {
         EXPECT_TRUE(og.contains(QStringLiteral("ID[\"EPSG\",25830]"))) << og.toStdString();
         EXPECT_TRUE(og.contains(QStringLiteral("areaValue (Integer) = 4993")) || og.contains(QStringLiteral("areaValue (Real) = 4993")))
             << og.toStdString();
+    }
+    // GDAL knows a cadastral parcel by its namespace, letter for letter: the one its registry
+    // gives the parcel feature is the one the file declares.
+    const QString datos = qEnvironmentVariable("GDAL_DATA", QStringLiteral("/usr/share/gdal"));
+    const QByteArray registro = Lee_Fichero(datos + QStringLiteral("/gml_registry.xml"));
+    if (!registro.isEmpty()) {
+        const QRegularExpression parcela(QStringLiteral("<namespace prefix=\"cp\" uri=\"([^\"]+)\"[^>]*>(?:(?!</namespace>)[\\s\\S])*"
+                                                        "elementName=\"CadastralParcel\""));
+        const QRegularExpressionMatch m = parcela.match(QString::fromUtf8(registro));
+        ASSERT_TRUE(m.hasMatch()) << "no cadastral parcel in GDAL's registry";
+        EXPECT_TRUE(b.contains("xmlns:cp=\"" + m.captured(1).toUtf8() + '"')) << m.captured(1).toStdString();
     }
 }
