@@ -43,8 +43,8 @@ void MDT_Limpia_Dibujo();
 void MDT_Termina_Y_Pinta(bool pinta, bool encima);
 // Why a run left no model.
 enum class Sin_Modelo { Pocos_Puntos, Lado_Maximo, Sin_Triangulos, Perimetro_Islas };
-// The text that tells a run made no model and why: `puntos` the points it had (or kept, for too
-// few), `lado_maximo` the longest side allowed. Where the longest side left every triangle out it
+// The text that tells a run made no model and why: `puntos` the points it handed the
+// triangulation (or kept, for too few), `lado_maximo` the longest side allowed. Where the longest side left every triangle out it
 // ends with the hint to raise it.
 QString MDT_Sin_Modelo_Texto(Sin_Modelo motivo, int32_t puntos, double lado_maximo);
 // Why the last triangulation gave no triangle: the longest side when it left triangles out.

@@ -42,6 +42,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
     MDT_Estado.Roturas_Cruzadas.clear();
     MDT_Estado.Roturas_Largas.clear();
     MDT_Estado.Triangulos_Largos = 0;
+    MDT_Estado.Puntos_Triangulados = 0;
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
@@ -70,6 +71,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
             compacto[size_t(k)] = int32_t(punto_de.size());
         }
         const int32_t n = int32_t(punto_de.size());
+        MDT_Estado.Puntos_Triangulados = n;
         if (n < 3) {
             resultado = -1;
             return;
@@ -197,7 +199,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         const QString titulo = QStringLiteral("MDT - Método Clasico: ");
         // A run that makes no model says so and why, where a made one would be reported.
         const auto sin_modelo = [&](Sin_Modelo motivo) {
-            if (dialogo == -1) MsgBox(MDT_Sin_Modelo_Texto(motivo, w.NPuntos, o.Distancia_Max), msg::Ok | msg::Exclamacion, titulo);
+            if (dialogo == -1) MsgBox(MDT_Sin_Modelo_Texto(motivo, MDT_Estado.Puntos_Triangulados, o.Distancia_Max), msg::Ok | msg::Exclamacion, titulo);
         };
         if (!Hay_Triangulos(w)) {
             MDT_Cierra();

@@ -223,7 +223,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         Ventana().Etiqueta_XYZ_Pon(1, QString());
         Ventana().Etiqueta_XYZ_Pon(2, QString());
         MDT_Estado.Triangulos_Largos = 0;
-        Triangulate_1(usados, o.Excluir_Cota_Cero, o.Distancia_Max, 0);
+        const int32_t entregados = Triangulate_1(usados, o.Excluir_Cota_Cero, o.Distancia_Max, 0);
         paso = 10;
         const bool abortado = MDT_Estado.Proceso_Calculo == calculo::Abortado_O_Roturas;
         // The core's list keeps empty places where triangles were left out: only those with
@@ -234,7 +234,9 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             MDT_Cierra();
             MDT_Limpia_Dibujo();
             Dibuja_1(0);
-            if (!abortado) sin_modelo(MDT_Motivo_Sin_Triangulos(), conservados);
+            // The points at Z = 0 left out may leave too few to triangulate, as in the classic method.
+            if (entregados < 3) MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Exclamacion, QStringLiteral("MDT:"));
+            else if (!abortado) sin_modelo(MDT_Motivo_Sin_Triangulos(), entregados);
             return;
         }
         Borra_Curvado();

@@ -141,24 +141,26 @@ QString Tiempo_Texto(double hora_fin, double hora_inicio, int32_t& segundos) {
            QStringLiteral("%1").arg(s % 60, 2, 10, cero);
 }
 
-void Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado_maximo, int16_t sin_dibujo) {
+int32_t Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado_maximo, int16_t sin_dibujo) {
     comienza(sin_dibujo);
+    int32_t entregados = 0;
     try {
         Trabajo& w = W;
         std::vector<Punto_Usado> lista;
         for (int32_t i = 1; i <= w.NPuntos; ++i)
             if (usados[i] == -1 && (w.PtoZ[i] != 0 || opcion_z <= 0)) lista.push_back({w.PtoX[i], w.PtoY[i], i});
-        if (lista.size() < 3) return;
+        entregados = int32_t(lista.size());
+        if (entregados < 3) return entregados;
         std::vector<MDT_Triangulo> tri;
         std::vector<char> pasan;
         int32_t c = 0;
-        if (!triangula(lista, lado_maximo, tri, pasan, c)) return;
+        if (!triangula(lista, lado_maximo, tri, pasan, c)) return entregados;
         lista = {};
         w.NTri = c;
         w.Tri1.Redim(c);
         w.Tri2.Redim(c);
         w.Tri3.Redim(c);
-        if (c < 1) return;
+        if (c < 1) return entregados;
         // Side filter over the core's list from its position 0, which is (0, 0, 0) and passes.
         auto t1 = w.Tri1.Datos_Escritura(), t2 = w.Tri2.Datos_Escritura(), t3 = w.Tri3.Datos_Escritura();
         int32_t l = -1;
@@ -177,6 +179,7 @@ void Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado
         Error_Informe(Error_Mensaje(QStringLiteral("Triangulate_1* "), 7, Error_Descripcion(7)), QStringLiteral("Quiloma"));
         Termina();
     }
+    return entregados;
 }
 
 void Triangulate0(int32_t n, const Arreglo<double>& X, const Arreglo<double>& Y, int32_t& ntri, Arreglo<int32_t>& T1,

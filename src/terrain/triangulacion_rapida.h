@@ -14,8 +14,9 @@ namespace qlm {
 // leaves out the points at Z = 0. Keeps the triangles with no side longer than `lado_maximo`:
 // afterwards NTri = the core's count c, the arrays hold 0..c, position 0 and the positions after
 // the kept triangles are (0, 0, 0) placeholders for the caller's compaction. `sin_dibujo` -1:
-// no progress band. Fewer than 3 usable points: nothing changes.
-void Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado_maximo, int16_t sin_dibujo);
+// no progress band. Fewer than 3 usable points: nothing changes. Returns how many points it
+// handed the triangulation (those flagged and not left out for their Z).
+int32_t Triangulate_1(const Arreglo<int16_t>& usados, int32_t opcion_z, double lado_maximo, int16_t sin_dibujo);
 
 // The same on the caller's points X, Y (1..n, flags `usados` 1..n): the result, compacted, holds
 // indices into X and Y at 0..ntri (-1 when no triangle passes the side filter).

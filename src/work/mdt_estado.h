@@ -39,6 +39,8 @@ struct MDT_Estado_Tipo {
     // The triangles the last triangulation left out because a side of theirs is longer than the
     // longest side allowed: where no triangle is left, whether that side is the cause.
     int32_t Triangulos_Largos = 0;
+    // The points the last classic triangulation had: those its report of no model counts.
+    int32_t Puntos_Triangulados = 0;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

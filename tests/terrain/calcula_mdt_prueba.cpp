@@ -528,22 +528,28 @@ TEST(Triangulacion_Abortar, EscDuranteElCalculo) {
 }
 
 // A run that leaves no triangle reports no model, by either method, and says why: with a longest
-// side shorter than every distance, the hint to raise it; with the points on one line, no hint;
-// with a perimeter that leaves every triangle out, that. The model made before is gone.
+// side shorter than every distance, the hint to raise it, counting the points the run had (not
+// those on layers that are off); with the points on one line, no hint; with a perimeter that
+// leaves every triangle out, that; with every point at Z = 0 left out, that there are no points.
+// The model made before is gone.
 TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
     struct Caso {
         const char* nombre;
         bool rapido;
         double lado;
-        bool en_linea = false, perimetro = false;
+        bool en_linea = false, perimetro = false, ceros = false, apagados = false;
         const char* motivo;
     } casos[] = {
-        {"fast, short side", true, 0.05, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
-        {"classic, short side", false, 0.05, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
-        {"fast, points on a line", true, 1000, true, false, "los 36 puntos no forman ningún triángulo"},
-        {"classic, points on a line", false, 1000, true, false, "los 36 puntos no forman ningún triángulo"},
-        {"fast, outside the perimeter", true, 1000, false, true, "el perímetro y las islas dejan fuera todos los triángulos"},
-        {"classic, outside the perimeter", false, 1000, false, true, "el perímetro y las islas dejan fuera todos los triángulos"},
+        {"fast, short side", true, 0.05, false, false, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
+        {"classic, short side", false, 0.05, false, false, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
+        {"fast, short side, points on a layer that is off", true, 0.05, false, false, false, true, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
+        {"classic, short side, points on a layer that is off", false, 0.05, false, false, false, true, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
+        {"fast, points on a line", true, 1000, true, false, false, false, "los 36 puntos no forman ningún triángulo"},
+        {"classic, points on a line", false, 1000, true, false, false, false, "los 36 puntos no forman ningún triángulo"},
+        {"fast, outside the perimeter", true, 1000, false, true, false, false, "el perímetro y las islas dejan fuera todos los triángulos"},
+        {"classic, outside the perimeter", false, 1000, false, true, false, false, "el perímetro y las islas dejan fuera todos los triángulos"},
+        {"fast, every point at Z = 0", true, 1000, false, false, true, false, nullptr},
+        {"classic, every point at Z = 0", false, 1000, false, false, true, false, nullptr},
     };
     for (const Caso& c : casos) {
         Estado_Reiniciar();
@@ -553,6 +559,12 @@ TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
             for (int i = 0; i < 36; ++i) Punto_crea(QString(), 500000 + i * 7.0, 4000000 + i * 3.0, 100 + i, QString(), t);
         } else {
             malla(6, t);
+        }
+        if (c.ceros)
+            for (int32_t k = 1; k <= W.NPuntos; ++k) W.PtoZ[k] = 0;
+        if (c.apagados) {
+            const int32_t apagada = capa("Apagada", 0);
+            for (int i = 0; i < 50; ++i) Punto_crea(QString(), 200 + i * 0.01, 200, 100, QString(), apagada);
         }
         if (c.perimetro) {
             // A closed perimeter far from the points, its own points kept out of the model.
@@ -569,10 +581,15 @@ TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
         EXPECT_FALSE(Hay_Triangulos(W)) << c.nombre;
         ASSERT_FALSE(prueba::Guion().mostrados.empty()) << c.nombre;
         const auto& m = prueba::Guion().mostrados.back();
-        EXPECT_EQ(m.titulo, c.rapido ? "MDT - Método Rápido" : "MDT - Método Clasico: ") << c.nombre;
         EXPECT_FALSE(m.texto.contains(QStringLiteral("Triangulados"))) << c.nombre << ": " << m.texto.toStdString();
-        EXPECT_TRUE(m.texto.startsWith(QStringLiteral("No se ha creado el MDT: ") + QString::fromUtf8(c.motivo)))
-            << c.nombre << ": " << m.texto.toStdString();
+        if (c.motivo) {
+            EXPECT_EQ(m.titulo.toStdString(), c.rapido ? "MDT - Método Rápido" : "MDT - Método Clasico: ") << c.nombre;
+            EXPECT_TRUE(m.texto.startsWith(QStringLiteral("No se ha creado el MDT: ") + QString::fromUtf8(c.motivo)))
+                << c.nombre << ": " << m.texto.toStdString();
+        } else {
+            EXPECT_EQ(m.titulo.toStdString(), "MDT:") << c.nombre;
+            EXPECT_EQ(m.texto.toStdString(), "No hay puntos para triangular") << c.nombre;
+        }
         EXPECT_EQ(m.texto.endsWith(QStringLiteral("Aumenta la distancia de Triangulación")), c.lado < 1) << c.nombre;
         EXPECT_EQ(MDT_Estado.Proceso_Calculo, 0) << c.nombre;
     }
