@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "view/eje_ajustes.h"
 #include "terrain/calcula_mdt.h"
+#include "kernels/eje_calculo.h"
 
 #include <cmath>
 #include <vector>
@@ -49,14 +50,22 @@ void Ejemplo_Ajustes_Eje() {
     Ranuras_Dibujo_Escribe(a);
 }
 
+int32_t Ejemplo_Eje_Anade(const std::vector<Ejemplo_Vertice>& vertices, int32_t capa) {
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(vertices.size()));
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        const Ejemplo_Vertice& e = vertices[k];
+        const QString codigo = e.R == 0 && e.L == 0 ? QString() : Eje_Codigo_Curva(e.R, e.L);
+        Punto_crea(QStringLiteral("Vértice ") + QString::number(k + 1), milimetro(e.X), milimetro(e.Y), 0, codigo, capa);
+        v[int32_t(k) + 1] = W.NPuntos;
+    }
+    Pol_crea_de_Ptos(int32_t(vertices.size()), v, capa);
+    W.Poli_Datos[W.NPol].Vertices[0] = -3001;
+    return W.NPol;
+}
+
 Documento Ejemplo_Obra_Lineal() {
-    Estado_Reiniciar();
-    Dibujos_Inicia();
-    Borra_Todo();
-    Doc.Dibujos[1].Nombre = QStringLiteral("Obra lineal");
-    Capa_Anade(QStringLiteral("Terreno"), -1, RGB(200, 200, 0), 0);
-    Capa_Anade(QStringLiteral("Eje"), -1, RGB(0, 255, 0), 0);
-    Capa_Anade(QStringLiteral("Textos"), -1, RGB(255, 255, 255), 0);
+    Ejemplo_Empieza("Obra lineal", {{"Terreno", RGB(200, 200, 0)}, {"Eje", RGB(0, 255, 0)}, {"Textos", RGB(255, 255, 255)}});
 
     // The survey: a loose grid of 18 x 14 points every 25 m, and its terrain model. It reaches a
     // row and a column beyond the axis's end, so that the section there has ground on both sides
@@ -70,23 +79,12 @@ Documento Ejemplo_Obra_Lineal() {
     MDT(0, 1000, hecho);
 
     // The axis: two clothoid curves and a circular arc between them.
-    const std::vector<std::pair<std::array<double, 2>, const char*>> eje = {
-        {{15, 20}, ""},
-        {{150, 55}, "R=120 L=40"},
-        {{235, 215}, "R=110"},
-        {{360, 235}, "R=90 L=35"},
-        {{395, 300}, ""},
-    };
-    Arreglo<int32_t> v;
-    v.Redim(int32_t(eje.size()));
-    for (size_t k = 0; k < eje.size(); ++k) {
-        const auto& [xy, codigo] = eje[k];
-        v[int32_t(k) + 1] = punto_obra(xy[0], xy[1], 0, 2, QString::fromUtf8(codigo));
-        W.PtoNum[W.NPuntos] = QString::fromUtf8("Vértice ") + QString::number(k + 1);
-    }
-    Pol_crea_de_Ptos(int32_t(eje.size()), v, 2);
-    W.Poli_Datos[W.NPol].Vertices[0] = -3001;
-    const int32_t eje_pol = W.NPol;
+    const int32_t eje_pol = Ejemplo_Eje_Anade({{Obra_X0 + 15, Obra_Y0 + 20},
+                                               {Obra_X0 + 150, Obra_Y0 + 55, 120, 40},
+                                               {Obra_X0 + 235, Obra_Y0 + 215, 110},
+                                               {Obra_X0 + 360, Obra_Y0 + 235, 90, 35},
+                                               {Obra_X0 + 395, Obra_Y0 + 300}},
+                                              2);
 
     W.CapaActual = 3;
     Crea_Texto(QStringLiteral("Obra lineal de ejemplo"), Obra_X0 + 20, Obra_Y0 + 285, 0.0, 5.0, QString(), 0, 0);

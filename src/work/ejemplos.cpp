@@ -178,16 +178,19 @@ void Ejemplo_Curvado_Pon(double finas, double maestras) {
     W.Ver_Flags.Terreno.Equidistancia_Maestras = W.Curvado_Datos.Ajustes.Equidistancia_Maestras = maestras;
 }
 
-Documento Ejemplo_Levantamiento() {
+void Ejemplo_Empieza(const char* nombre, std::initializer_list<std::pair<const char*, int32_t>> capas) {
     Estado_Reiniciar();
     Dibujos_Inicia();
     Borra_Todo();
-    Doc.Dibujos[1].Nombre = QStringLiteral("Levantamiento");
+    Doc.Dibujos[1].Nombre = QString::fromUtf8(nombre);
+    for (const auto& [c, color] : capas) Capa_Anade(QString::fromUtf8(c), -1, color, 0);
+}
 
-    Capa_Anade(QStringLiteral("Terreno"), -1, RGB(255, 255, 0), 0);
-    Capa_Anade(QStringLiteral("Camino"), -1, RGB(255, 140, 0), 0);
-    Capa_Anade(QStringLiteral("Arroyo"), -1, RGB(0, 170, 255), 0);
-    Capa_Anade(QStringLiteral("Textos"), -1, RGB(255, 255, 255), 0);
+Documento Ejemplo_Levantamiento() {
+    Ejemplo_Empieza("Levantamiento", {{"Terreno", RGB(255, 255, 0)},
+                                      {"Camino", RGB(255, 140, 0)},
+                                      {"Arroyo", RGB(0, 170, 255)},
+                                      {"Textos", RGB(255, 255, 255)}});
     for (int32_t c = 1; c <= 4; ++c) W.Capa_Datos[c].Grosor = 1;
 
     // Terrain points on a loose 6 x 6 grid (the offsets keep it from looking machine-made).

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace qlm {
 
@@ -35,6 +38,10 @@ QImage Obra_Vista_Previa(const QString& ruta, QSize tamano);
 // The contour intervals an example keeps (minor and major, metres), in the display settings and
 // in the drawing's contour settings: the stored contours are then computed without a dialog.
 void Ejemplo_Curvado_Pon(double finas, double maestras);
+
+// Replaces the work in memory with a new one of one plan drawing named `nombre`, with the
+// layers given (name, colour), all switched on: where the examples begin.
+void Ejemplo_Empieza(const char* nombre, std::initializer_list<std::pair<const char*, int32_t>> capas);
 
 // The small plan survey shipped as an example: terrain points, the edges of a track and a stream
 // as breaklines, and their labels. Built with the program's own constructors; replaces the work

@@ -47,15 +47,6 @@ double ej_cota(double x, double y) {
     return 210.0 + 0.045 * x + 0.03 * y + 4.0 * std::sin(x / 38.0) * std::cos(y / 52.0);
 }
 
-// A new work of one plan drawing, with its layers.
-void ej_empieza(const char* nombre, std::initializer_list<std::pair<const char*, int32_t>> capas) {
-    Estado_Reiniciar();
-    Dibujos_Inicia();
-    Borra_Todo();
-    Doc.Dibujos[1].Nombre = QString::fromUtf8(nombre);
-    for (const auto& [c, color] : capas) Capa_Anade(QString::fromUtf8(c), -1, color, 0);
-}
-
 // A point at local (x, y) with height z (NaN: the terrain's), on a layer; its index.
 int32_t ej_punto(double x, double y, int32_t capa, const QString& codigo, double z = std::nan("")) {
     if (std::isnan(z)) z = ej_cota(x, y);
@@ -118,7 +109,7 @@ void ej_termina(int32_t capa_actual = 1) {
 }
 
 void zanjas(int n) {
-    ej_empieza(n == 1 ? "Zanja" : n == 2 ? "Zanjas" : "Zanja y camino",
+    Ejemplo_Empieza(n == 1 ? "Zanja" : n == 2 ? "Zanjas" : "Zanja y camino",
                {{"Terreno", RGB(255, 255, 0)}, {"Fondo zanja", RGB(255, 60, 60)}, {"Bordes", RGB(0, 200, 255)},
                 {"Textos", RGB(255, 255, 255)}});
     ej_terreno(12, 10, 10.0, 1);
@@ -146,7 +137,7 @@ void zanjas(int n) {
 }
 
 void lidar() {
-    ej_empieza("LIDAR", {{"LIDAR", RGB(0, 255, 0)}});
+    Ejemplo_Empieza("LIDAR", {{"LIDAR", RGB(0, 255, 0)}});
     // 37000 returns over 370 x 185 m: a strip of a laser survey, one point every half square metre
     // and some more, with the scatter of the real returns.
     const int nx = 200, ny = 185;
@@ -163,7 +154,7 @@ void lidar() {
 }
 
 void urbanizacion() {
-    ej_empieza("Urbanización", {{"Viales", RGB(255, 140, 0)}, {"Parcelas", RGB(0, 255, 0)},
+    Ejemplo_Empieza("Urbanización", {{"Viales", RGB(255, 140, 0)}, {"Parcelas", RGB(0, 255, 0)},
                                 {"Textos", RGB(255, 255, 255)}, {"Terreno", RGB(255, 255, 0)}});
     ej_terreno(10, 8, 12.0, 4);
     // Two streets crossing, each with its two edges.
@@ -203,7 +194,7 @@ void ej_circulo(double x, double y, double r, int32_t capa) {
 }
 
 void bloques() {
-    ej_empieza("Jardín", {{"Jardin", RGB(0, 200, 0)}, {"Arboles", RGB(0, 255, 0)}, {"Textos", RGB(255, 255, 255)}});
+    Ejemplo_Empieza("Jardín", {{"Jardin", RGB(0, 200, 0)}, {"Arboles", RGB(0, 255, 0)}, {"Textos", RGB(255, 255, 255)}});
     std::vector<int32_t> borde = {ej_punto(0, 0, 1, QString()), ej_punto(60, 0, 1, QString()),
                                   ej_punto(60, 40, 1, QString()), ej_punto(0, 40, 1, QString())};
     borde.push_back(borde[0]);
@@ -226,7 +217,7 @@ void bloques() {
 }
 
 void acotaciones() {
-    ej_empieza("Acotaciones", {{"Edificio", RGB(255, 255, 255)}, {"Cotas", RGB(0, 255, 255)}});
+    Ejemplo_Empieza("Acotaciones", {{"Edificio", RGB(255, 255, 255)}, {"Cotas", RGB(0, 255, 255)}});
     const double xs[] = {0, 24.4, 24.4, 14.2, 14.2, 0}, ys[] = {0, 0, 16.6, 16.6, 10.3, 10.3};
     std::vector<int32_t> v;
     for (int k = 0; k < 6; ++k) v.push_back(ej_punto(xs[k], ys[k], 1, QStringLiteral("EDIF"), 0.0));
@@ -249,7 +240,7 @@ void acotaciones() {
 // A platform on the slope: a closed polyline of kind -4001 at one height.
 void plataforma(int n) {
     const double altura = n == 1 ? 214.0 : n == 2 ? 210.0 : 213.2;
-    ej_empieza(n == 1 ? "Plataforma" : n == 2 ? "Plataforma sin compensar" : "Plataforma compensada",
+    Ejemplo_Empieza(n == 1 ? "Plataforma" : n == 2 ? "Plataforma sin compensar" : "Plataforma compensada",
                {{"Terreno", RGB(255, 255, 0)}, {"Plataforma", RGB(255, 0, 255)}, {"Textos", RGB(255, 255, 255)}});
     ej_terreno(15, 15, 10.0, 1);
     std::vector<int32_t> v = {ej_punto(40, 40, 2, QStringLiteral("PLAT"), altura),

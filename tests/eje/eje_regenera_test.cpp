@@ -7,6 +7,7 @@
 #include "road/ejemplo_obra_lineal.h"
 #include "platform/dialogo_propiedades.h"
 #include "platform/ventana_obra.h"
+#include "road/cajeo_orden.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
 #include "view/eje_ajustes.h"
@@ -238,4 +239,19 @@ TEST_F(Eje_Regenera, OpenedWorkStartsWithoutTheFormerAxis) {
     EXPECT_TRUE(Eje_Estado.Ejes_Guardados.empty());
     EXPECT_EQ(regenera(), 0);
     EXPECT_GT(Eje_Estado.PK_Final, 0);
+}
+
+// "Cubicar" on the example road just opened fits the sections it brings: the axis's vertex codes
+// are already written as the linear work writes them, so the axis reads as unchanged.
+TEST_F(Eje_Regenera, CubicarOnTheOpenedExampleKeepsItsSections) {
+    QTemporaryDir dir;
+    const QString r = dir.filePath(QStringLiteral("obra.top"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/") + Ejemplo_Obra_Lineal_Fichero, r));
+    ASSERT_EQ(Fichero_Carga(r, -1), -1);
+    Sesion.Eje_Actual = 1;
+    EXPECT_EQ(regenera(), 0); // the drawing shown on opening
+    const int antes = dialogos->secciones;
+    Clo_Cubica();
+    EXPECT_EQ(dialogos->secciones - antes, 0);
+    EXPECT_EQ(Eje_Estado.Eje_Sin_Cambios, -1);
 }

@@ -21,7 +21,6 @@
 #include "work/vista.h"
 
 #include <QTemporaryDir>
-#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -35,12 +34,7 @@ inline QString ladera_fichero() {
     const QString ruta = dir.filePath(QStringLiteral("Ladera.top"));
     if (QFile::exists(ruta)) return ruta;
     constexpr double X0 = 452000, Y0 = 4478000;
-    Estado_Reiniciar();
-    Dibujos_Inicia();
-    Borra_Todo();
-    Doc.Dibujos[1].Nombre = QStringLiteral("Ladera");
-    Capa_Anade(QStringLiteral("Terreno"), -1, RGB(200, 200, 0), 0);
-    Capa_Anade(QStringLiteral("Eje"), -1, RGB(0, 255, 0), 0);
+    Ejemplo_Empieza("Ladera", {{"Terreno", RGB(200, 200, 0)}, {"Eje", RGB(0, 255, 0)}});
     auto punto = [&](double x, double y, double z, int32_t capa, const QString& codigo) {
         const auto mm = [](double v) { return std::round(v * 1000.0) / 1000.0; };
         Punto_crea(QString::number(W.NPuntos + 1), mm(X0 + x), mm(Y0 + y), mm(z), codigo, capa);
@@ -58,21 +52,8 @@ inline QString ladera_fichero() {
         }
     int16_t hecho = 0;
     MDT(0, 1000, hecho);
-    const std::array<std::pair<std::array<double, 2>, const char*>, 4> eje = {{
-        {{60, 70}, ""},
-        {{250, 330}, "R=150 L=40"},
-        {{450, 110}, "R=150 L=40"},
-        {{640, 340}, ""},
-    }};
-    Arreglo<int32_t> v;
-    v.Redim(int32_t(eje.size()));
-    for (size_t k = 0; k < eje.size(); ++k) {
-        v[int32_t(k) + 1] = punto(eje[k].first[0], eje[k].first[1], 0, 2, QString::fromUtf8(eje[k].second));
-        W.PtoNum[W.NPuntos] = QStringLiteral("Vértice ") + QString::number(k + 1);
-    }
-    Pol_crea_de_Ptos(int32_t(eje.size()), v, 2);
-    W.Poli_Datos[W.NPol].Vertices[0] = -3001;
-    const int32_t eje_pol = W.NPol;
+    const int32_t eje_pol = Ejemplo_Eje_Anade(
+        {{X0 + 60, Y0 + 70}, {X0 + 250, Y0 + 330, 150, 40}, {X0 + 450, Y0 + 110, 150, 40}, {X0 + 640, Y0 + 340}}, 2);
     Ejemplo_Ajustes_Eje();
     W.Ver_Flags.Puntos_Ver() = 1;
     W.Ver_Flags.Puntos_Color_Modo() = 1;
