@@ -180,25 +180,6 @@ Linea_Sec Terreno_Con_Natural(const std::vector<Pto_Desbroce>& linea, const std:
     return r;
 }
 
-
-std::vector<Pto_Desbroce> Natural_De_Linea(const std::vector<Pto_Desbroce>& linea, double e) {
-    std::vector<Pto_Desbroce> r;
-    size_t primero = linea.size(), ultimo = 0;
-    for (size_t i = 0; i < linea.size(); ++i)
-        if (es(linea[i].Codigo, Codigo_Desbroce)) primero = std::min(primero, i), ultimo = i;
-    if (primero >= linea.size() || primero == 0 || ultimo + 1 >= linea.size()) return r;
-    const QString terr = QLatin1String(Codigo_Terreno_Desbroce), extremo = QLatin1String(Codigo_Extremo_Desbroce);
-    // An end is a ground vertex where the stripping drops under the line's end vertex.
-    const Pto_Desbroce& a = linea[primero - 1];
-    r.push_back({a.X, a.Y, primero == 1 ? terr : extremo});
-    for (size_t i = primero + 1; i < ultimo; ++i)
-        if (es(linea[i].Codigo, Codigo_Desbroce) && es(linea[i - 1].Codigo, Codigo_Desbroce) && es(linea[i + 1].Codigo, Codigo_Desbroce))
-            r.push_back({linea[i].X, linea[i].Y + e, terr});
-    const Pto_Desbroce& b = linea[ultimo + 1];
-    r.push_back({b.X, b.Y, ultimo + 2 == linea.size() ? terr : extremo});
-    return r;
-}
-
 Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e) {
     const QString dsbr = QLatin1String(Codigo_Desbroce);
     Linea_Sec r;

@@ -45,11 +45,6 @@ std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Ext
 // vertices of the natural ground kept over it.
 Linea_Sec Terreno_Con_Natural(const std::vector<Pto_Desbroce>& linea, const std::vector<Pto_Desbroce>& natural);
 
-// The natural ground over a stripping at depth `e` read from the stripped line alone, for a
-// section that kept none: the points just outside the first and last stripped points, and the
-// stripped points between them raised back (the inclined ends left out).
-std::vector<Pto_Desbroce> Natural_De_Linea(const std::vector<Pto_Desbroce>& linea, double e);
-
 // The terrain line as it was before a stripping at depth `e`, for a section that kept no natural
 // ground: the stripped vertices raised back, the inclined and vertical ends of the stripping left
 // out. A line without stripped vertices comes back as it is.

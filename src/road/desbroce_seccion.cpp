@@ -38,8 +38,7 @@ std::vector<Pto_Desbroce> Desbroce_Natural_Lee(std::vector<int32_t>* puntos) {
 }
 
 void Repon_Desbroce() {
-    const double profundidad = std::fabs(Obra_Cubicacion.Desbroce);
-    if (profundidad == 0 || W.NPol < 1) return;
+    if (Obra_Cubicacion.Desbroce == 0 || W.NPol < 1) return;
     // The earlier polygon goes.
     int32_t k = 0;
     for (int32_t i = 1; i <= W.NPol; ++i)
@@ -48,27 +47,13 @@ void Repon_Desbroce() {
     W.NPol = k;
     W.Poli_Datos.Redim_Preserve(k);
     if (k < 1) return;
-    const Poli_Datos& t = std::as_const(W.Poli_Datos)[1];
-    const int32_t nv = vertices_de(t);
     const auto& X = std::as_const(W.PtoX);
     const auto& Y = std::as_const(W.PtoY);
+    // The polygon stands between the natural ground the section keeps and the stripped line: with
+    // no ground kept there is none.
     std::vector<int32_t> sobre;
     Desbroce_Natural_Lee(&sobre);
-    if (sobre.size() < 2) {
-        // A section stripped before it kept its natural ground.
-        std::vector<Pto_Desbroce> linea;
-        for (int32_t v = 1; v <= nv; ++v) {
-            const int32_t p = t.Vertices[v];
-            linea.push_back({X[p], Y[p], std::as_const(W.PtoCod)[p]});
-        }
-        const std::vector<Pto_Desbroce> natural = Natural_De_Linea(linea, profundidad);
-        if (natural.size() < 2) return;
-        sobre.clear();
-        for (const Pto_Desbroce& p : natural) {
-            Punto_crea(QString(), p.X, p.Y, 0, p.Codigo, 1);
-            sobre.push_back(W.NPuntos);
-        }
-    }
+    if (sobre.size() < 2) return;
     const int32_t capa = Capa_Propiedad_Pon(QStringLiteral("Desbroce"), RGB(128, 64, 0), 0, 0, 0);
     for (int32_t p : sobre) W.PtoCapa[p] = capa;
     // The ring: the natural ground from left to right, then the stripped line over the same

@@ -17,8 +17,7 @@ std::vector<Pto_Desbroce> Desbroce_Natural_Lee(std::vector<int32_t>* puntos = nu
 
 // The topsoil polygon of the active section, between the natural ground kept over the stripping
 // and the stripped terrain line (polyline 1): kind -63 on the layer "Desbroce", an earlier one
-// replaced. A section that kept no natural ground has it read from its stripped line (the
-// stripped vertices raised back by the topsoil depth) and kept from then on.
+// replaced. A section that kept no natural ground gets none.
 void Repon_Desbroce();
 
 } // namespace qlm

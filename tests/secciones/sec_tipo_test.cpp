@@ -201,6 +201,7 @@ TEST(Secciones_Sec_Tipo, SueloVegetalEntreElTerrenoYLaLineaDesbrozada) {
     Linea_Seccion(lg);
     for (size_t k = 0; k < e.Desbrozado.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[int32_t(k) + 1]] = e.Desbrozado[k].Codigo;
     Linea_Seccion(ld);
+    Desbroce_Natural_Guarda(e.Natural);
     const Medida m = mide_tipo();
     EXPECT_NEAR(m.tveg, 0.3 * (8 + 7.7) / 2, 1e-9);
     int32_t poligonos = 0;
@@ -390,10 +391,12 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
             Obra_Cubicacion.Desbroce = e;
             Vertices_XY g, d = c.d;
             QStringList codigos;
+            std::vector<Pto_Desbroce> natural;
             if (d.empty()) {
                 const Encaje_Seccion en = Encaja_Seccion(c.g, tipo, c.cota, taludes, e, 2.0 / 3, 1);
                 ASSERT_TRUE(en.Izq.Hallado && en.Dch.Hallado) << c.nombre;
                 for (const Pto_Sec& p : en.Tipo) d.emplace_back(p.X, p.Z);
+                natural = en.Natural;
                 for (const Pto_Desbroce& p : en.Desbrozado) {
                     EXPECT_TRUE(g.empty() || p.X >= g.back().first) << qPrintable(nombre) << ": the line turns back at " << p.X;
                     g.emplace_back(p.X, p.Y);
@@ -406,6 +409,7 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
             Linea_Seccion(g);
             for (int k = 0; k < codigos.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[k + 1]] = codigos[k];
             Linea_Seccion(d);
+            Desbroce_Natural_Guarda(natural);
             const Medida m = mide_tipo();
             if (e == 0) {
                 EXPECT_EQ(m.des > 0, c.des) << c.nombre;
