@@ -1,5 +1,7 @@
 #include "road/desbroce_nucleo.h"
 
+#include "core/geometria.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +18,7 @@ bool es(const QString& codigo, const char* c) { return codigo == QLatin1String(c
 // desde..hasta of `r` (the left end of the stripping to the right one): each point is brought
 // into that band, and each segment gets a point where it leaves or enters the band, so the line
 // follows the ground or the ground less the depth between them. A point brought into the band
-// that lies on one line with its neighbours is left out (a foot of the stripping laid on the
+// that lies on the segment between its neighbours is left out (a foot of the stripping laid on the
 // ground gives way to the ground).
 std::vector<Pto_Desbroce> acota(const std::vector<Pto_Desbroce>& r, size_t desde, size_t hasta, const Linea_Sec& t, double e) {
     const QString dsbr = QLatin1String(Codigo_Desbroce);
@@ -62,9 +64,8 @@ std::vector<Pto_Desbroce> acota(const std::vector<Pto_Desbroce>& r, size_t desde
     for (size_t k = 0; k < c.size(); ++k) {
         if (movible[k] && !l.empty() && k + 1 < c.size()) {
             const Pto_Desbroce &a = l.back(), &b = c[k + 1];
-            const double dx = b.X - a.X, dy = b.Y - a.Y, largo = std::hypot(dx, dy);
-            const double lejos = largo > 0 ? std::fabs(dx * (c[k].Y - a.Y) - dy * (c[k].X - a.X)) / largo : 0;
-            if (largo > 0 && lejos <= Tolerancia_Banda && c[k].X >= a.X && c[k].X <= b.X) continue;
+            const bool largo = a.X != b.X || a.Y != b.Y;
+            if (largo && Punto_en_Segmento(c[k].X, c[k].Y, a.X, a.Y, b.X, b.Y, Tolerancia_Banda) == -1) continue;
         }
         l.push_back(c[k]);
     }
