@@ -34,7 +34,7 @@ TEST(Guitarra_Pagina, DiagramasConSusRotulosAparte) {
             Guion().ficheros.push_back(ruta);
             Ejecuta_Orden(QString::fromLatin1(orden));
             ASSERT_TRUE(QFileInfo::exists(ruta)) << ruta.toStdString();
-            sin_fallos(encuentros(ruta) + juzga(ruta, A4_Apaisado, 1, !ladera), ruta);
+            sin_fallos(encuentros(ruta) + juzga(ruta, A4_Apaisado, 1), ruta);
             // The diagrams' stations are on the page.
             int estaciones = 0;
             const auto paginas = Pdf_Palabras(ruta);
