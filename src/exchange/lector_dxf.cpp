@@ -502,17 +502,22 @@ constexpr int64_t Memoria_Punto = 160, Memoria_Polilinea = 96, Memoria_Vertice =
 // or blocks held in one another ask for copies without end in a few bytes: past this the copies
 // are counted and not made. A curve asks for thousands of vertices in a few bytes (a bulge of a
 // polyline, an ellipse or a spline kilometres long): past this the curves of each entity share
-// what that entity's own bytes pay for at the same rate, which a file's own bytes can only pay
-// once, and are counted.
+// what that entity's own bytes pay for, which a file's own bytes can only pay once, and are
+// counted. The three shares per byte leave the file's own records what they take (about 10 bytes
+// a byte).
 constexpr int64_t Memoria_Copias_Fija = int64_t(8) << 20;
 constexpr int64_t Memoria_Copias_Por_Byte = 64;
 constexpr int64_t Memoria_Curvas_Fija = int64_t(8) << 20;
 constexpr int64_t Memoria_Curvas_Por_Byte = 96;
+constexpr int64_t Memoria_Curvas_Propias_Por_Byte = 80;
 
-// The vertices the chords of curves may take for `bytes` of the file (a point and its place in a
-// polyline each): the whole file's budget with the fixed part, one entity's own without.
-int64_t vertices_curvas(int64_t bytes, int64_t fija = Memoria_Curvas_Fija) {
-    return (fija + Memoria_Curvas_Por_Byte * bytes) / (Memoria_Punto + Memoria_Vertice);
+// The vertices the chords of curves may take (a point and its place in a polyline each): the whole
+// file's budget for its `bytes`, and one entity's own for the `bytes` it spans.
+int64_t vertices_curvas(int64_t bytes) {
+    return (Memoria_Curvas_Fija + Memoria_Curvas_Por_Byte * bytes) / (Memoria_Punto + Memoria_Vertice);
+}
+int64_t vertices_curvas_propias(int64_t bytes) {
+    return Memoria_Curvas_Propias_Por_Byte * bytes / (Memoria_Punto + Memoria_Vertice);
 }
 
 // The curves an entity may draw: its bulges and the edges of a hatch (groups 42 not 0, and 72),
@@ -579,7 +584,7 @@ private:
                 e.pares.push_back(p);
             }
         }
-        presupuesto_.Entidad_Propia(vertices_curvas(pares_.Posicion() - inicio, 0), curvas_entidad(e.pares));
+        presupuesto_.Entidad_Propia(vertices_curvas_propias(pares_.Posicion() - inicio), curvas_entidad(e.pares));
         return sigue || (error_.isEmpty() && !cancelado_);
     }
     bool seccion_cabecera();
@@ -761,7 +766,7 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         bulto.push_back(0);
     }
     // Its arcs share what the polyline's bytes pay for, its vertices' with the header's.
-    presupuesto_.Entidad_Propia(vertices_curvas(pares_.Posicion() - inicio, 0), curvas);
+    presupuesto_.Entidad_Propia(vertices_curvas_propias(pares_.Posicion() - inicio), curvas);
     const size_t antes = h.pols.size();
     h.polilinea(0, con_arcos(h, v, bulto, c, presupuesto_), c);
     curva_con_arcos(h, antes, v, bulto);
