@@ -251,6 +251,11 @@ static void BM_Dxf_Importa_Curvas_Largas(benchmark::State& st) {
 }
 BENCHMARK(BM_Dxf_Importa_Curvas_Largas)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A road drawing: 12 lines of 150 straights and 150 arcs each (140 KB), whose arcs ask for more
+// chords than the memory allowed for curves.
+static void BM_Dxf_Importa_Carretera(benchmark::State& st) { importa(prueba::Dxf_Carretera(prueba::Carretera_Lineas(12, 150)), st); }
+BENCHMARK(BM_Dxf_Importa_Carretera)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 int main(int argc, char** argv) {
     qlm::Servicios_Conecta();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -112,6 +112,8 @@ public:
         tiene_ = true;
     }
     double Leido() const { return fin_ == ini_ ? 1 : double(p_ - ini_) / double(fin_ - ini_); }
+    // The bytes read so far.
+    int64_t Posicion() const { return int64_t(p_ - ini_); }
 
 private:
     bool linea(string_view& s) {
@@ -499,17 +501,31 @@ constexpr int64_t Memoria_Punto = 160, Memoria_Polilinea = 96, Memoria_Vertice =
 // 256 bytes per byte of the file), the file's own entities taking the rest. A grid of references
 // or blocks held in one another ask for copies without end in a few bytes: past this the copies
 // are counted and not made. A curve asks for thousands of vertices in a few bytes (a bulge of a
-// polyline, an ellipse or a spline kilometres long): past this the curves are drawn with a few
-// chords and counted.
+// polyline, an ellipse or a spline kilometres long): past this the curves of each entity share
+// what that entity's own bytes pay for, which a file's own bytes can only pay once, and are
+// counted. The three shares per byte leave the file's own records what they take (about 10 bytes
+// a byte).
 constexpr int64_t Memoria_Copias_Fija = int64_t(8) << 20;
 constexpr int64_t Memoria_Copias_Por_Byte = 64;
 constexpr int64_t Memoria_Curvas_Fija = int64_t(8) << 20;
 constexpr int64_t Memoria_Curvas_Por_Byte = 96;
+constexpr int64_t Memoria_Curvas_Propias_Por_Byte = 80;
 
-// The vertices the chords of the curves of a file of `bytes` may take (a point and its place in a
-// polyline each).
+// The vertices the chords of curves may take (a point and its place in a polyline each): the whole
+// file's budget for its `bytes`, and one entity's own for the `bytes` it spans.
 int64_t vertices_curvas(int64_t bytes) {
     return (Memoria_Curvas_Fija + Memoria_Curvas_Por_Byte * bytes) / (Memoria_Punto + Memoria_Vertice);
+}
+int64_t vertices_curvas_propias(int64_t bytes) {
+    return Memoria_Curvas_Propias_Por_Byte * bytes / (Memoria_Punto + Memoria_Vertice);
+}
+
+// The curves an entity may draw: its bulges and the edges of a hatch (groups 42 not 0, and 72),
+// one at least.
+int64_t curvas_entidad(const std::vector<Par>& pares) {
+    int64_t n = 0;
+    for (const Par& p : pares) n += p.codigo == 72 || (p.codigo == 42 && numero(p.valor) != 0);
+    return std::max<int64_t>(n, 1);
 }
 
 class Lector {
@@ -549,23 +565,27 @@ private:
         return true;
     }
     // Reads the pairs of one entity after its 0 group; the next 0 group is left for the caller.
+    // Its curves share what its bytes pay for, past the file's budget for curves.
     bool entidad(Entidad& e) {
         e.pares.clear();
+        const int64_t inicio = pares_.Posicion();
         Par p;
-        while (par(p)) {
+        bool sigue = false;
+        while (!sigue && par(p)) {
             if (p.codigo == 0) {
                 pares_.Devuelve(p);
-                return true;
-            }
-            if (codigo_real(p.codigo) && no_finito(p.valor)) {
+                sigue = true;
+            } else if (codigo_real(p.codigo) && no_finito(p.valor)) {
                 error_ = QStringLiteral("La línea %1 tiene un número que no es finito: %2")
                              .arg(p.linea)
                              .arg(texto(recorta(p.valor)).left(40));
                 return false;
+            } else {
+                e.pares.push_back(p);
             }
-            e.pares.push_back(p);
         }
-        return error_.isEmpty() && !cancelado_;
+        presupuesto_.Entidad_Propia(vertices_curvas_propias(pares_.Posicion() - inicio), curvas_entidad(e.pares));
+        return sigue || (error_.isEmpty() && !cancelado_);
     }
     bool seccion_cabecera();
     bool seccion_tablas();
@@ -679,6 +699,7 @@ bool Lector::seccion_tablas() {
 }
 
 bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
+    const int64_t inicio = pares_.Posicion();
     if (!entidad(cab)) return false;
     const bool papel = entero(cab.de(67)) == 1;
     Hoja descarte;
@@ -692,6 +713,7 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
     std::vector<std::array<double, 3>> posiciones;
     std::vector<std::array<int64_t, 4>> indices;
     std::vector<double> bulto;
+    int64_t curvas = 0;
     Par p;
     Entidad e;
     while (par(p)) {
@@ -716,6 +738,7 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         const Punto_3D w = tres_d ? Punto_3D{x, y, z} : ocs.a_wcs(x, y, z);
         v.push_back(h.punto(w[0], w[1], w[2], c));
         bulto.push_back(ocs.invertida() ? -e.num(42) : e.num(42));
+        curvas += bulto.back() != 0;
     }
     if (!error_.isEmpty() || cancelado_) return false;
     if (h.desborde) return no_finita(cab);
@@ -742,6 +765,8 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         v.push_back(v.front());
         bulto.push_back(0);
     }
+    // Its arcs share what the polyline's bytes pay for, its vertices' with the header's.
+    presupuesto_.Entidad_Propia(vertices_curvas_propias(pares_.Posicion() - inicio), curvas);
     const size_t antes = h.pols.size();
     h.polilinea(0, con_arcos(h, v, bulto, c, presupuesto_), c);
     curva_con_arcos(h, antes, v, bulto);
@@ -1587,6 +1612,9 @@ bool Lector::Lee() {
         return false;
     }
     // The model space first: what the allowance for copies leaves goes to the block drawings.
+    // The curves copies draw again take from the file's budget alone: what an entity's bytes paid
+    // for went to its own chords.
+    presupuesto_.Entidad_Propia(0, 1);
     resuelve(plano_);
     for (Hoja& b : bloques_) resuelve(b);
     afina_curvas();

@@ -6,7 +6,8 @@
 // entities placed as it places them, with the blocks it holds at any depth. Copies of blocks
 // (grids of references, blocks held in one another) are made while a memory allowance in
 // proportion to the file lasts, the model space's first; the rest are counted. So are the chords
-// of curves: past their allowance a curve is drawn with a few chords, and counted. Read: layers
+// of curves: past their allowance a curve is drawn with the chords its own entity's bytes pay for,
+// and counted. Read: layers
 // (colour, line type, on or off), points, lines, 2D and 3D polylines and light polylines, circles
 // and arcs (as the program's circle and arc polylines), ellipses and splines (as polylines within
 // half a millimetre of the curve), the outlines of hatches (closed polylines), texts, multi-line

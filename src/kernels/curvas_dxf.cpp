@@ -106,8 +106,10 @@ bool finito_cd(const Punto_3D& p) { return std::isfinite(p[0]) && std::isfinite(
 
 int64_t Presupuesto_Curvas::Toma(int64_t pedido) {
     const int64_t n = std::clamp<int64_t>(pedido, 2, Por_Curva);
-    const int64_t dado = std::max(std::min(n, Restante), std::min(n, Minimo));
-    Restante = std::max<int64_t>(Restante - dado, 0);
+    const int64_t comun = std::min(n, Restante);
+    const int64_t dado = std::max({comun, std::min({n, Parte, Propio}), std::min(n, Minimo)});
+    Restante -= comun;
+    Propio = std::max<int64_t>(Propio - (dado - comun), 0);
     return dado;
 }
 

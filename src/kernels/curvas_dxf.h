@@ -2,7 +2,7 @@
 // control points, and splines given only by the points they pass through. The chords keep within
 // a sagitta of the curve (Dxf_Flecha) unless the drawing's budget of vertices runs out, which
 // bounds the memory a file can ask for whatever its curves say: the curves past it are drawn with
-// a few chords and counted.
+// the chords their own entity's bytes pay for, and counted.
 // Kernel: plain values in, points out; no state.
 #pragma once
 
@@ -22,14 +22,23 @@ using Punto_3D = std::array<double, 3>;
 inline constexpr double Dxf_Flecha = 0.0005;
 
 // The vertices the curves of one file may still take, set by the reader from the file's size. A
-// curve asks for what it needs and gets at most `Por_Curva`; once the budget is spent every curve
-// gets `Minimo` (or its own points, for a spline), and one given fewer than it needs is counted.
+// curve asks for what it needs and gets at most `Por_Curva`. Once that budget is spent, the curves
+// of the entity being read share what its own bytes pay for (`Entidad_Propia`), each at most an
+// even share, never fewer than `Minimo` (or its own points, for a spline); one given fewer than it
+// needs is counted.
 struct Presupuesto_Curvas {
     static constexpr int64_t Por_Curva = 4096;
     static constexpr int64_t Minimo = 4;
     explicit Presupuesto_Curvas(int64_t vertices) : Restante(std::max<int64_t>(vertices, 0)) {}
     int64_t Restante;
+    int64_t Propio = 0;                    // past the budget, the vertices the entity being read still pays for
+    int64_t Parte = 0;                     // and the most each of its curves takes of them
     int64_t Recortadas = 0;                // curves drawn with fewer chords than their sagitta asks
+    // The entity read next pays for `vertices`, shared among its `curvas` curves.
+    void Entidad_Propia(int64_t vertices, int64_t curvas) {
+        Propio = std::max<int64_t>(vertices, 0);
+        Parte = Propio / std::max<int64_t>(curvas, 1);
+    }
     // For a curve that needs `pedido` vertices: counted in Recortadas when it gets fewer.
     int64_t Concede(int64_t pedido);
     // For a curve that learns what it needs as it is drawn: the caller gives back what it did not

@@ -233,17 +233,21 @@ void Menu_Ventana::Menu_crea(int menu) {
     if (!t) return;
     int ancho = Twips_Px(t->Ancho_Opcion);
     int alto_botones = 0;
-    // The items after one left out move up into its place.
+    // The items after one left out move up into its place; a separator right under another
+    // shown (the items between them left out) is left out too.
     int32_t sube = 0;
+    bool tras_separador = false;
     for (int i = 1; i <= n; ++i) {
         const Menu_Opcion& o = t->Opcion[size_t(i - 1)];
         Boton_Menu* b = IcoM[size_t(i)];
-        const int16_t alto_item = o.Tipo == Menu_Tipo_Sin_Entrada ? Alto_Separador : Alto_Orden;
-        if (o.Oculta) {
+        const bool separador = o.Tipo == Menu_Tipo_Sin_Entrada;
+        const int16_t alto_item = separador ? Alto_Separador : Alto_Orden;
+        if (o.Oculta || (separador && tras_separador)) {
             sube += alto_item;
             b->hide();
             continue;
         }
+        tras_separador = separador;
         b->AnchoB = t->Ancho_Opcion;
         b->Prop(o.Tipo, o.Codigo, o.Texto, true, o.Icono, o.Tecla);
         ancho = std::max(ancho, b->sizeHint().width());

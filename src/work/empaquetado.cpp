@@ -7,6 +7,7 @@
 #include "work/deshacer.h"
 
 #include "core/estado.h"
+#include "core/puntos_arreglos.h"
 #include "core/utilidades.h"
 #include "work/fichero_estado.h"
 #include "work/limpieza.h"
@@ -41,10 +42,7 @@ bool es_otros(const Dibujo& d) { return d.Tipo == tipos::Otros; }
 
 // Members 4 to 8 and 10 of the record from the working arrays (the contour set is the caller's).
 void trabajo_a_registro(Dibujo& d) {
-    Conjunto_Puntos& p = d.Puntos;
-    p.NPuntos = W.NPuntos;
-    p.PtoNum = W.PtoNum; p.PtoX = W.PtoX; p.PtoY = W.PtoY; p.PtoZ = W.PtoZ;
-    p.PtoCod = W.PtoCod; p.PtoTxt = W.PtoTxt; p.PtoCapa = W.PtoCapa;
+    Puntos_Arreglos_Copia(W, d.Puntos);
     d.Triangulos.NTri = W.NTri;
     d.Triangulos.Tri1 = W.Tri1; d.Triangulos.Tri2 = W.Tri2; d.Triangulos.Tri3 = W.Tri3;
     d.Triangulos.Extra = W.Tri_Extra;
@@ -116,12 +114,6 @@ bool difiere_del_registro(const Dibujo& d) {
 int32_t val_primer_caracter(const QString& s) {
     if (s.isEmpty() || !s[0].isDigit()) return 0;
     return s[0].digitValue();
-}
-
-void puntos_de(const Conjunto_Puntos& p, Trabajo& w) {
-    w.NPuntos = p.NPuntos;
-    w.PtoNum = p.PtoNum; w.PtoX = p.PtoX; w.PtoY = p.PtoY; w.PtoZ = p.PtoZ;
-    w.PtoCod = p.PtoCod; w.PtoTxt = p.PtoTxt; w.PtoCapa = p.PtoCapa;
 }
 
 // Triangles, polylines and the layer count and records (not the current layer).
@@ -227,7 +219,7 @@ int16_t Quiloma_Lee1(int16_t& q) {
                 Ventana().Text1_Pon(d.Dibujo_Opciones);
             }
             paso = QStringLiteral("102");
-            puntos_de(d.Puntos, W);
+            Puntos_Arreglos_Copia(d.Puntos, W);
             paso = QStringLiteral("2");
             tri_pol_capas_de(d);
             Carga_Servicios().Foto_Desempaqueta();
@@ -338,7 +330,7 @@ Dibujo Mete() {
 }
 
 void Dibujo_Carga_Datos(const Dibujo& d, int16_t mantiene_vista) {
-    puntos_de(d.Puntos, W);
+    Puntos_Arreglos_Copia(d.Puntos, W);
     tri_pol_capas_de(d);
     bloques_de(d, mantiene_vista == 0);
     W.NTex = d.Textos.NTex;

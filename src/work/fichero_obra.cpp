@@ -11,6 +11,7 @@
 #include "core/estado.h"
 #include "work/fichero_estado.h"
 #include "core/ficheros.h"
+#include "core/puntos_arreglos.h"
 #include "work/ficheros_recientes.h"
 #include "work/lectura_adelantada.h"
 #include "work/limpieza.h"
@@ -138,9 +139,7 @@ int16_t Quiloma_Lee(const Dibujo_Antiguo& a) {
     int16_t r = 0;
     const bool ok = Guarda_Procedimiento(QStringLiteral("Quiloma Lee"), [&] {
         Borra_Todo();
-        W.NPuntos = a.Puntos.NPuntos;
-        W.PtoNum = a.Puntos.PtoNum; W.PtoX = a.Puntos.PtoX; W.PtoY = a.Puntos.PtoY; W.PtoZ = a.Puntos.PtoZ;
-        W.PtoCod = a.Puntos.PtoCod; W.PtoTxt = a.Puntos.PtoTxt; W.PtoCapa = a.Puntos.PtoCapa;
+        Puntos_Arreglos_Copia(a.Puntos, W);
         W.NTri = a.Triangulos.NTri;
         W.Tri1 = a.Triangulos.Tri1; W.Tri2 = a.Triangulos.Tri2; W.Tri3 = a.Triangulos.Tri3;
         W.Tri_Extra = a.Triangulos.Extra;

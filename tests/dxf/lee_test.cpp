@@ -301,7 +301,8 @@ TEST(Dxf_Lee, CurvasLargasDentroDeLaMemoriaDeLaLectura) {
                                                    QStringLiteral(" curvas dibujadas con menos cuerdas, pasado el límite de memoria de la lectura")));
     }
     // The polyline's half circles all lie on one circle of 5 km: every vertex on it, the first
-    // chords within the sagitta, the last half circle in four chords of 45°.
+    // chords within the sagitta, the last half circle in equal chords, more than four: what the
+    // polyline's own bytes pay for.
     Dxf_Lectura r;
     QString error;
     ASSERT_TRUE(Dxf_Lee(Dxf_Curvas_Largas(Curvas_Largas::Bultos, 500), r, error));
@@ -315,7 +316,50 @@ TEST(Dxf_Lee, CurvasLargasDentroDeLaMemoriaDeLaLectura) {
     };
     for (const auto& p : v) EXPECT_NEAR(std::hypot(p[0] - 5000, p[1]), 5000, 1e-6);
     for (size_t i = 0; i < 3000; ++i) EXPECT_LE(flecha(i), Dxf_Flecha * (1 + 1e-9)) << i;
-    for (size_t i = v.size() - 5; i + 1 < v.size(); ++i) EXPECT_NEAR(flecha(i), 5000 * (1 - std::cos(std::numbers::pi / 8)), 1e-6) << i;
+    size_t ultimo = v.size() - 2;   // the file's last vertex but one, where the last half circle begins
+    while (ultimo > 0 && std::fabs(v[ultimo][1]) > 1e-9) --ultimo;
+    const size_t cuerdas = v.size() - 1 - ultimo;
+    EXPECT_GT(cuerdas, 4u);
+    for (size_t i = ultimo; i + 1 < v.size(); ++i)
+        EXPECT_NEAR(flecha(i), 5000 * (1 - std::cos(std::numbers::pi / double(2 * cuerdas))), 1e-6) << i;
+
+    // A road drawing of 12 lines of 150 straights and 150 arcs (140 KB as light polylines, 224 KB
+    // as 2D polylines) asks for more chords than the allowance for curves. Past it every arc still
+    // keeps within a few centimetres of its chords, and the memory within the reader's.
+    const auto lineas = Carretera_Lineas(12, 150);
+    for (const bool vertices_aparte : {false, true}) {
+        SCOPED_TRACE(vertices_aparte);
+        const QByteArray dxf = Dxf_Carretera(lineas, vertices_aparte);
+        Dxf_Lectura rc;
+        ASSERT_TRUE(Dxf_Lee(dxf, rc, error)) << error.toStdString();
+        const Dibujo& dc = rc.Resultado.Dibujos[1];
+        ASSERT_EQ(dc.Polilineas.NPol, 12);
+        EXPECT_LE(168.0 * dc.Puntos.NPuntos, double(24 << 20) + 256.0 * double(dxf.size()));
+        EXPECT_GT(rc.Curvas_Recortadas, 0);
+        double peor = 0;
+        for (int32_t i = 1; i <= 12; ++i) {
+            SCOPED_TRACE(i);
+            const auto w = vertices(dc, dc.Polilineas.Poli_Datos[i]);
+            const auto& l = lineas[size_t(i - 1)];
+            const auto es = [](const std::array<double, 3>& p, const Vertice_Bulto& q) {
+                return std::fabs(p[0] - q.x) < 1e-6 && std::fabs(p[1] - q.y) < 1e-6;
+            };
+            ASSERT_TRUE(es(w.front(), l.front()));
+            // The chords from file vertex j to the next, on the circle its bulge gives.
+            size_t j = 0;
+            for (size_t k = 1; k < w.size() && j + 1 < l.size(); ++k) {
+                const Vertice_Bulto &a = l[j], &b = l[j + 1];
+                if (a.bulto != 0) {
+                    const double radio = std::hypot(b.x - a.x, b.y - a.y) / (2 * std::sin(2 * std::atan(std::fabs(a.bulto))));
+                    const double c = std::hypot(w[k][0] - w[k - 1][0], w[k][1] - w[k - 1][1]);
+                    peor = std::max(peor, radio - std::sqrt(radio * radio - c * c / 4));
+                }
+                if (es(w[k], b)) ++j;
+            }
+            EXPECT_EQ(j + 1, l.size());
+        }
+        EXPECT_LT(peor, 0.05);
+    }
 }
 
 // Through the command: the kinds left out are named once the drawing is in, the single 3D face

@@ -301,6 +301,17 @@ TEST_F(MenuVentana, RecentFilesAndTheLanguageBar) {
     EXPECT_LE(mv().fr_menu->height() - mv().IcoM[size_t(salir)]->geometry().bottom(), Twips_Px(2 * Menu_Arriba_Inicial));
     mv().QuitaMenu();
 
+    // With no recent work, one separator between "Impresora" and "Salir", not the two around the
+    // empty slots.
+    Ajuste_Guarda("Quiloma", "Fichero", "seguridad 1", "");
+    mv().Menu011_DbClic(1, 0);
+    const int impresora = boton(QStringLiteral("Impresora")), salir_solo = boton(QStringLiteral("Salir"));
+    ASSERT_GE(impresora, 1);
+    ASSERT_GE(salir_solo, 1);
+    EXPECT_EQ(mv().IcoM[size_t(salir_solo)]->y() - mv().IcoM[size_t(impresora)]->y(), Twips_Px(Alto_Orden + Alto_Separador));
+    EXPECT_LE(mv().fr_menu->height() - mv().IcoM[size_t(salir_solo)]->geometry().bottom(), Twips_Px(2 * Menu_Arriba_Inicial));
+    mv().QuitaMenu();
+
     Ejecuta_Orden(QStringLiteral("1850"));
     ASSERT_TRUE(mv().fr_Sub->isVisible());
     EXPECT_EQ(mv().IcoB[2]->Infomacion, QStringLiteral("1852"));
