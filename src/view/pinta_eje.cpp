@@ -193,18 +193,20 @@ std::array<QPointF, 2> placa_inicio(const Texto_Datos& t) {
     return {A, pinta::Polar(A, t.Orientacion, alto)};
 }
 
-std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) {
+// The plate, or its part within `ancho` (world) of the side where the writing starts.
+std::array<QPointF, 4> placa_mundo(const Texto_Datos& t, double ancho) {
     const auto [A, D] = placa_inicio(t);
-    const QPointF B = pinta::Polar(A, t.Orientacion + 100, Texto_Marco_Ancho(t)),
+    const QPointF B = pinta::Polar(A, t.Orientacion + 100, ancho),
                   C = pinta::Polar(B, t.Orientacion, std::hypot(D.x() - A.x(), D.y() - A.y()));
     return {A, B, C, D};
 }
+std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) { return placa_mundo(t, Texto_Marco_Ancho(t)); }
 
-std::array<QPointF, 4> placa(const Texto_Datos& t) {
-    std::array<QPointF, 4> q = placa_mundo(t);
+std::array<QPointF, 4> en_pixeles(std::array<QPointF, 4> q) {
     for (QPointF& p : q) p = px(p.x(), p.y());
     return q;
 }
+std::array<QPointF, 4> placa(const Texto_Datos& t) { return en_pixeles(placa_mundo(t)); }
 
 QRectF caja_de(const std::array<QPointF, 4>& q) {
     double x0 = q[0].x(), x1 = x0, y0 = q[0].y(), y1 = y0;
@@ -430,13 +432,13 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
                 vistas.push_back({i, altura, QPointF(k.X + d.x() * escala, k.Y - d.y() * escala / k_vista), caja});
                 continue;
             }
-            // The label's box holds that side with a margin all round, so it would cover any box
-            // that side meets.
+            // The label's box holds that side and the frame's margin past it (the part of its
+            // width known before its letters are measured), so it would cover any box they meet.
             QPointF inicio;
             if (legibles) {
-                const auto [a, d] = placa_inicio(t);
-                inicio = px(a.x(), a.y());
-                if (tomadas.Corta(QRectF(inicio, px(d.x(), d.y())).normalized().adjusted(-2, -2, 2, 2))) continue;
+                const std::array<QPointF, 4> cabeza = en_pixeles(placa_mundo(t, Texto_Marco_Margen(t)));
+                inicio = cabeza[0];
+                if (tomadas.Corta(caja_de(cabeza))) continue;
                 // Along a long axis seen whole dozens of labels fall on each pixel: one within half
                 // a pixel of a label just left out, written at its angle, height and length, is left
                 // out with it, unmeasured.

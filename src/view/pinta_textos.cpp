@@ -162,12 +162,16 @@ bool Texto_Insercion_Propia(const QString& estilo) {
     return propia.contains(estilo);
 }
 
-double Texto_Marco_Ancho(const Texto_Datos& t) {
+double Texto_Marco_Margen(const Texto_Datos& t) {
     const double k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
     const double kl = Es_Longitudinal() ? k : 1;
+    return 1.5 * t.Altura / kl;
+}
+
+double Texto_Marco_Ancho(const Texto_Datos& t) {
     double w = 0;
     for (const QString& l : t.Texto.split(QLatin1Char('#'))) w = std::max(w, Texto_Ancho_GDI(l, t.Altura, t.Fuente));
-    return w + 1.5 * t.Altura / kl;
+    return w + Texto_Marco_Margen(t);
 }
 
 std::array<QPointF, 4> Texto_Marco(const Texto_Datos& t) {
