@@ -8,6 +8,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas_pasos.h"
+#include "view/perfil_rasante.h"
 #include "view/pinta_textos.h"
 #include "view/papel.h"
 #include "view/pintores.h"
@@ -33,10 +34,8 @@ bool Es_Longitudinal() {
     return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Longitudinal;
 }
 
-// The kind of the polyline through the feet of a grade-line drawing's station labels (INICIO,
-// T.E., R.E., ... FINAL), which stand on its layer.
-constexpr int Tipo_Pies_Estaciones = -77;
-// Those labels are written at a height the drawing's builder sets, in metres of station, so that
+// The station labels of a longitudinal drawing (those on the layer of its Tipo_Pies_Estaciones
+// polyline) are written at a height the drawing's builder sets, in metres of station, so that
 // a profile fitted whole at a large exaggeration shrinks them to nothing on paper: there they
 // print with letters of this height at least.
 constexpr double Rotulo_Estacion_Minimo_mm = 1.5;
