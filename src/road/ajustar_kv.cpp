@@ -8,9 +8,9 @@
 #include "road/rasante_calculos.h"
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
+#include "view/papel.h"
 #include "view/pinta_lienzo.h"
 #include "view/transformaciones.h"
-#include "work/pintores_estado.h"
 
 #include <cmath>
 
@@ -31,8 +31,8 @@ void dibuja_densa(Picture& img, const Rasante_Densa_Puntos& d) {
     const bool pagina = pinta::Pdf();
     // Which side of the picture or page (with room for the pen) a point lies beyond: bit 1 left,
     // 2 right, 4 above, 8 below; 0 on it.
-    const double margen = 8, ancho = (pagina ? Pintores.Pdf_Ancho_Pixeles : img.Ancho()) + margen,
-                 alto = (pagina ? Pintores.Pdf_Alto_Pixeles : img.Alto()) + margen;
+    const QSizeF lienzo = Lienzo_Pixeles(img);
+    const double margen = 8, ancho = lienzo.width() + margen, alto = lienzo.height() + margen;
     const auto fuera = [&](const QPointF& q) {
         return (q.x() < -margen ? 1 : 0) | (q.x() > ancho ? 2 : 0) | (q.y() < -margen ? 4 : 0) | (q.y() > alto ? 8 : 0);
     };

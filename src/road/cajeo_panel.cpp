@@ -9,6 +9,7 @@
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "view/eje_ajustes.h"
+#include "view/perfil_rasante.h"
 #include "road/peralte_ajustes.h"
 #include "road/cajeo_volumen.h"
 #include "road/rasante_obra.h"
@@ -137,7 +138,7 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
             v.Boton1 = v.Boton2 = true;
             return v;
         }
-        const bool lineas = W.NPol >= 3 || (W.NPol == 2 && Cajeo_Tipo(std::as_const(W.Poli_Datos)[2]) != -77);
+        const bool lineas = W.NPol >= 3 || (W.NPol == 2 && Cajeo_Tipo(std::as_const(W.Poli_Datos)[2]) != Tipo_Pies_Estaciones);
         int32_t cuenta = 0;
         bool seccion = false;
         for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {

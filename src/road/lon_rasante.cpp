@@ -9,6 +9,7 @@
 #include "road/cruces_bim.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
+#include "view/perfil_rasante.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
 #include "road/rasante_obra.h"
@@ -229,7 +230,7 @@ void Clo_Crea_Lon_Rasante() {
             t.Estilo = QStringLiteral("1");
             pies.push_back(q);
         }
-        polis.push_back(poli_lon(-77, 3, pies));
+        polis.push_back(poli_lon(Tipo_Pies_Estaciones, 3, pies));
         for (int32_t i = 1; i <= B; ++i) {
             const Cruce_BIM& c = Cruces_BIM.Cruces[size_t(i - 1)];
             const int32_t q = S + G + L + 2 * i - 1;

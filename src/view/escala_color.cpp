@@ -72,8 +72,7 @@ void Escala_Color() {
             const double mm_unidad = unidad.x() * 25.4 / std::max(1, Impresora_Resolucion);
             std::vector<Pagina_Forma> formas;
             std::vector<double> tamanos;
-            for (double t = 1; t == 1 || Texto_Mayusculas_GDI(10 * t * mm_unidad, QStringLiteral("Arial")) >= Mayusculas_Legibles_mm;
-                 t *= 0.85) {
+            for (double t = 1; t == 1 || Unidad_Legible(t * mm_unidad); t *= 0.85) {
                 const QRectF caja(QPointF(-5 * t, -24 * t), QPointF(Escala_Color_Ancho * t, ((dz == 0 ? 100 : alto) + 4) * t));
                 formas.push_back({caja, unidad, {{50, 50}, {pic.Ancho() - Escala_Color_Ancho * t - 50, 50}}, a_mundo});
                 tamanos.push_back(t);

@@ -336,7 +336,7 @@ void barra_dibuja(double x0, double yb, Trazado_Barra t = {}) {
 std::vector<double> unidades_legibles() {
     std::vector<double> r;
     for (const double mm : {Escala_Grafica_Unidad_mm, 0.25, 0.2, 0.15})
-        if (mm == Escala_Grafica_Unidad_mm || Texto_Mayusculas_GDI(10 * mm, QStringLiteral("Arial")) >= Mayusculas_Legibles_mm)
+        if (mm == Escala_Grafica_Unidad_mm || Unidad_Legible(mm))
             r.push_back(mm);
     return r;
 }

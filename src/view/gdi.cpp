@@ -184,6 +184,8 @@ double Texto_Mayusculas_GDI(double altura, const QString& fuente) {
     return celda > 0 ? 1.6 * altura * m.capHeight() / celda : 0;
 }
 
+bool Unidad_Legible(double mm_unidad) { return Texto_Mayusculas_GDI(10 * mm_unidad, QStringLiteral("Arial")) >= Mayusculas_Legibles_mm; }
+
 void Eje_Dibuja_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho) {
     Picture& pic = Pic_Dibujo();
     pic.ForeColor = color;

@@ -59,6 +59,9 @@ double Texto_Mayusculas_GDI(double altura, const QString& fuente);
 // The capitals (mm) of the smallest lettering a page draws smaller to find room (a legend's
 // heights, a scale bar's numbers): those of Arial in a font of 1.8 mm.
 inline constexpr double Mayusculas_Legibles_mm = 1.3;
+// Whether such lettering laid out in units of `mm_unidad` mm of paper, its numbers 10 units high
+// in Arial, keeps capitals of that size.
+bool Unidad_Legible(double mm_unidad);
 
 // Composite shapes on the drawing picture (and on the page while printing).
 void Eje_Dibuja_GDI(double x1, double y1, double x2, double y2, int32_t color, int ancho);

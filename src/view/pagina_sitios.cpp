@@ -176,15 +176,6 @@ Sitio_Elegido Sitio_Elige_Formas(const Ocupacion& o, const std::vector<Sitios_Fo
     return s;
 }
 
-Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras,
-                           size_t leyendas_borde, size_t barras_borde) {
-    Sitios_Pagina s;
-    Valor_Sitio v;
-    s.Leyenda = mejor_sitio(o, {leyendas, leyendas_borde}, {}, v);
-    s.Barra = mejor_sitio(o, {barras, barras_borde}, s.Leyenda >= 0 ? leyendas[size_t(s.Leyenda)] : QRectF(), v);
-    return s;
-}
-
 std::vector<QPointF> Sitios_Origenes(const QRectF& zona, const QRectF& caja, double paso, bool desde_y_mayor,
                                      const std::vector<QPointF>& preferidos, size_t& borde) {
     std::vector<QPointF> r;

@@ -56,20 +56,6 @@ private:
     void marca(int i, int j, Nivel n);
 };
 
-// The places chosen: the index of each among its candidates (-1 when there were none).
-struct Sitios_Pagina {
-    int Leyenda = -1;
-    int Barra = -1;
-};
-
-// The legend first, then the bar, each at the candidate (given in the order of preference) that
-// hides least (Ocupacion::Coste), the first of those; the bar never over the legend while a
-// candidate is clear of it. The candidates past the first `*_borde` of a list are taken only where
-// they hide nothing at all: paper that nothing takes, wherever the page has it, and else a place
-// on the page's edge.
-Sitios_Pagina Sitios_Elige(const Ocupacion& o, const std::vector<QRectF>& leyendas, const std::vector<QRectF>& barras,
-                           size_t leyendas_borde = SIZE_MAX, size_t barras_borde = SIZE_MAX);
-
 // The places of one size (or way of drawing) of the legend or the bar, in the order of preference,
 // those past the first `borde` taken only where they hide nothing.
 struct Sitios_Forma {
@@ -82,9 +68,10 @@ struct Sitio_Elegido {
     int Sitio = -1;
 };
 // Among sizes given largest first: the first that has a place hiding nothing (and off `evita`, the
-// legend's box, for the bar); where none has, the size whose best place (as Sitios_Elige takes it)
-// hides the fewest texts, then the fewest of the rest drawn, the larger on a tie: a smaller size
-// is taken where it keeps off something drawn, not to hide less of the bare model.
+// legend's box, for the bar); where none has, the size whose best place (the one that hides least,
+// Ocupacion::Coste, the first of those; off `evita` while one of its places is) hides the fewest
+// texts, then the fewest of the rest drawn, the larger on a tie: a smaller size is taken where it
+// keeps off something drawn, not to hide less of the bare model.
 Sitio_Elegido Sitio_Elige_Formas(const Ocupacion& o, const std::vector<Sitios_Forma>& formas, const QRectF& evita = {});
 
 // The places of a box within `zona`, as the origins of `caja` (its corners from its origin):

@@ -20,6 +20,10 @@ struct Perfil_Estado_Datos {
 inline Perfil_Estado_Datos Perfil_Estado;
 inline const Reinicio_Registrado Perfil_Estado_reinicio{[] { Perfil_Estado = Perfil_Estado_Datos{}; }};
 
+// The kind of the polyline through the feet of a longitudinal drawing's station labels (INICIO,
+// T.E., R.E., ... FINAL), which stand on its layer.
+inline constexpr int32_t Tipo_Pies_Estaciones = -77;
+
 // Writes one column of the band of a grade line along the bottom of the drawing area, at picture
 // x: t1 (station), t3 (first elevation), t4 (grade) and t5 (difference: red above 0, green
 // otherwise, white for the heading "DIFER") in rows 75 pixels apart, reading upwards; t2 (the

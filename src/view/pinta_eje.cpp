@@ -7,6 +7,7 @@
 #include "view/eje_cache.h"
 #include "view/obra_lineal_estado.h"
 #include "view/pagina_escalas.h"
+#include "view/pagina_sitios.h"
 #include "view/papel.h"
 #include "work/en3d_estado.h"
 #include "view/gdi.h"
@@ -193,18 +194,20 @@ std::array<QPointF, 2> placa_inicio(const Texto_Datos& t) {
     return {A, pinta::Polar(A, t.Orientacion, alto)};
 }
 
-std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) {
+// The plate, or its part within `ancho` (world) of the side where the writing starts.
+std::array<QPointF, 4> placa_mundo(const Texto_Datos& t, double ancho) {
     const auto [A, D] = placa_inicio(t);
-    const QPointF B = pinta::Polar(A, t.Orientacion + 100, Texto_Marco_Ancho(t)),
+    const QPointF B = pinta::Polar(A, t.Orientacion + 100, ancho),
                   C = pinta::Polar(B, t.Orientacion, std::hypot(D.x() - A.x(), D.y() - A.y()));
     return {A, B, C, D};
 }
+std::array<QPointF, 4> placa_mundo(const Texto_Datos& t) { return placa_mundo(t, Texto_Marco_Ancho(t)); }
 
-std::array<QPointF, 4> placa(const Texto_Datos& t) {
-    std::array<QPointF, 4> q = placa_mundo(t);
+std::array<QPointF, 4> en_pixeles(std::array<QPointF, 4> q) {
     for (QPointF& p : q) p = px(p.x(), p.y());
     return q;
 }
+std::array<QPointF, 4> placa(const Texto_Datos& t) { return en_pixeles(placa_mundo(t)); }
 
 QRectF caja_de(const std::array<QPointF, 4>& q) {
     double x0 = q[0].x(), x1 = x0, y0 = q[0].y(), y1 = y0;
@@ -292,46 +295,6 @@ void desplazada(Picture& img, const std::vector<QPointF>& v, int32_t color_eje, 
     img.Circle(Pantalla_Xd(v.back().x()), Pantalla_Yd(v.back().y()), 2, color_eje);
 }
 
-// The cells of a coarse grid over the surface that the axis line crosses, for the boxes of its
-// vertices to keep off it: whether a box meets the line is then read at once, whatever the
-// number of its stations (a box counts as meeting it where it shares a cell with it).
-class Linea_En_Celdas {
-public:
-    Linea_En_Celdas(const Eje_Resultado& r, QSizeF lienzo)
-        : lado_(std::max(4.0, std::max(lienzo.width(), lienzo.height()) / 512)), nx_(int(lienzo.width() / lado_) + 1),
-          ny_(int(lienzo.height() / lado_) + 1), sumas_(size_t(nx_ + 1) * size_t(ny_ + 1), 0) {
-        std::vector<uint8_t> c(size_t(nx_) * size_t(ny_), 0);
-        const auto f = r.Estaciones.Fila.Datos();
-        const int32_t n = std::min<int64_t>(r.Estaciones.N, int64_t(f.size()) - 1);
-        for (int32_t i = 2; i <= n; ++i) {
-            double x1 = Pantalla_Xd(f[size_t(i - 1)].X), y1 = Pantalla_Yd(f[size_t(i - 1)].Y);
-            double x2 = Pantalla_Xd(f[size_t(i)].X), y2 = Pantalla_Yd(f[size_t(i)].Y);
-            if (!Recorta_Segmento(x1, y1, x2, y2, 0, 0, nx_ * lado_ - 1e-6, ny_ * lado_ - 1e-6)) continue;
-            const int pasos = int(std::ceil(std::max(std::fabs(x2 - x1), std::fabs(y2 - y1)) / (lado_ / 2))) + 1;
-            for (int k = 0; k <= pasos; ++k) {
-                const double t = double(k) / pasos;
-                c[size_t(int((y1 + t * (y2 - y1)) / lado_)) * size_t(nx_) + size_t(int((x1 + t * (x2 - x1)) / lado_))] = 1;
-            }
-        }
-        for (int j = 0; j < ny_; ++j)
-            for (int i = 0; i < nx_; ++i)
-                suma(i + 1, j + 1) = c[size_t(j) * size_t(nx_) + size_t(i)] + suma(i, j + 1) + suma(i + 1, j) - suma(i, j);
-    }
-    bool Cruza(const QRectF& caja) const {
-        const int i0 = std::clamp(int(std::floor(caja.left() / lado_)), 0, nx_), i1 = std::clamp(int(std::floor(caja.right() / lado_)) + 1, 0, nx_);
-        const int j0 = std::clamp(int(std::floor(caja.top() / lado_)), 0, ny_), j1 = std::clamp(int(std::floor(caja.bottom() / lado_)) + 1, 0, ny_);
-        if (i1 <= i0 || j1 <= j0) return false;
-        return suma(i1, j1) - suma(i0, j1) - suma(i1, j0) + suma(i0, j0) > 0;
-    }
-
-private:
-    int32_t& suma(int i, int j) { return sumas_[size_t(j) * size_t(nx_ + 1) + size_t(i)]; }
-    int32_t suma(int i, int j) const { return sumas_[size_t(j) * size_t(nx_ + 1) + size_t(i)]; }
-    double lado_;
-    int nx_, ny_;
-    std::vector<int32_t> sumas_;
-};
-
 // The shift (pixels) that takes the box `caja` of a vertex `v` (an upright box, its leader
 // drawn from the nearer end of its foot to the vertex), drawn larger than its axis keeps it and
 // written from `a`, off its vertex: to one of the eight sides round the vertex (its corner, or
@@ -397,7 +360,10 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
     const auto l = r.Etiquetas.Fila.Datos();
     Cajas_Tomadas tomadas(lienzo(img));
     const QRectF zona = Pagina_Rotulos_Zona(lienzo(img));
-    std::optional<Linea_En_Celdas> linea;  // made when a box first asks for it
+    // The cells of a fine grid over the picture that the axis line crosses, for the boxes of the
+    // vertices to keep off it (a box meets the line where it shares a cell with it); made when a
+    // box first asks for it.
+    std::optional<Ocupacion> linea;
     // The last label measured and left out.
     struct Fuera {
         QPointF inicio;
@@ -420,9 +386,15 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
             // A vertex's box drawn larger than the axis keeps it stands off its vertex.
             if (pasada == 0 && legibles && altura > k.Altura && k.Orientacion == 0) {
                 QRectF caja = caja_de(placa(t));
-                if (!linea) linea.emplace(r, lienzo(img));
+                if (!linea) {
+                    linea.emplace(QRectF({0, 0}, lienzo(img)), 512);
+                    const auto f = r.Estaciones.Fila.Datos();
+                    const int32_t n = std::min<int64_t>(r.Estaciones.N, int64_t(f.size()) - 1);
+                    for (int32_t j = 2; j <= n; ++j)
+                        linea->Segmento(px(f[size_t(j - 1)].X, f[size_t(j - 1)].Y), px(f[size_t(j)].X, f[size_t(j)].Y));
+                }
                 const QPointF d = caja_corrida(caja, px(k.X0, k.Y0), px(k.X, k.Y), altura / escala, zona, [&](const QRectF& c) {
-                    return !tomadas.Corta(c) && !linea->Cruza(c) && !Pagina_Escritos_Corta(c);
+                    return !tomadas.Corta(c) && linea->Cuenta(c) == 0 && !Pagina_Escritos_Corta(c);
                 });
                 caja.translate(d);
                 if (tomadas.Corta(caja)) continue;
@@ -430,13 +402,13 @@ std::vector<Etiqueta_Vista> Eje_Etiquetas_Vistas(const Picture& img, const Eje_R
                 vistas.push_back({i, altura, QPointF(k.X + d.x() * escala, k.Y - d.y() * escala / k_vista), caja});
                 continue;
             }
-            // The label's box holds that side with a margin all round, so it would cover any box
-            // that side meets.
+            // The label's box holds that side and the frame's margin past it (the part of its
+            // width known before its letters are measured), so it would cover any box they meet.
             QPointF inicio;
             if (legibles) {
-                const auto [a, d] = placa_inicio(t);
-                inicio = px(a.x(), a.y());
-                if (tomadas.Corta(QRectF(inicio, px(d.x(), d.y())).normalized().adjusted(-2, -2, 2, 2))) continue;
+                const std::array<QPointF, 4> cabeza = en_pixeles(placa_mundo(t, Texto_Marco_Margen(t)));
+                inicio = cabeza[0];
+                if (tomadas.Corta(caja_de(cabeza))) continue;
                 // Along a long axis seen whole dozens of labels fall on each pixel: one within half
                 // a pixel of a label just left out, written at its angle, height and length, is left
                 // out with it, unmeasured.

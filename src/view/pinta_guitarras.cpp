@@ -164,13 +164,19 @@ double Y_Mayor_Entre(double x0, double x1) {
 void Rotulos_Rasante_Bajan(std::vector<Texto_Datos>& rotulos, const Conversor& C, double hueco, const QRectF& zona) {
     if (rotulos.empty() || !C.Valido()) return;
     const double arriba = C.Y0 + (C.Alto - zona.top()) * C.Escala / C.K;
-    double sobra = 0, margen = HUGE_VAL;
+    std::vector<std::array<QPointF, 4>> marcos;
+    double sobra = 0;
     for (const Texto_Datos& t : rotulos) {
-        const std::array<QPointF, 4> m = Texto_Marco(t);
-        const double techo = std::max({m[0].y(), m[1].y(), m[2].y(), m[3].y()});
-        sobra = std::max(sobra, techo - arriba);
+        const std::array<QPointF, 4>& m = marcos.emplace_back(Texto_Marco(t));
+        sobra = std::max(sobra, std::max({m[0].y(), m[1].y(), m[2].y(), m[3].y()}) - arriba);
+    }
+    // Mostly they stand inside it: the points under them are read only when they must come down.
+    if (!(sobra > 0)) return;
+    double margen = HUGE_VAL;
+    for (size_t i = 0; i < rotulos.size(); ++i) {
+        const std::array<QPointF, 4>& m = marcos[i];
         const double bajo = Y_Mayor_Entre(std::min(m[0].x(), m[1].x()), std::max(m[0].x(), m[1].x()));
-        margen = std::min(margen, t.Y - (std::isfinite(bajo) ? bajo + hueco : -HUGE_VAL));
+        margen = std::min(margen, rotulos[i].Y - (std::isfinite(bajo) ? bajo + hueco : -HUGE_VAL));
     }
     const double baja = std::min(sobra, std::max(0.0, margen));
     if (!(baja > 0)) return;

@@ -8,6 +8,7 @@
 #include "view/pinta_geometria.h"
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas_pasos.h"
+#include "view/perfil_rasante.h"
 #include "view/pinta_textos.h"
 #include "view/papel.h"
 #include "view/pintores.h"
@@ -33,10 +34,8 @@ bool Es_Longitudinal() {
     return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Longitudinal;
 }
 
-// The kind of the polyline through the feet of a grade-line drawing's station labels (INICIO,
-// T.E., R.E., ... FINAL), which stand on its layer.
-constexpr int Tipo_Pies_Estaciones = -77;
-// Those labels are written at a height the drawing's builder sets, in metres of station, so that
+// The station labels of a longitudinal drawing (those on the layer of its Tipo_Pies_Estaciones
+// polyline) are written at a height the drawing's builder sets, in metres of station, so that
 // a profile fitted whole at a large exaggeration shrinks them to nothing on paper: there they
 // print with letters of this height at least.
 constexpr double Rotulo_Estacion_Minimo_mm = 1.5;
@@ -162,12 +161,16 @@ bool Texto_Insercion_Propia(const QString& estilo) {
     return propia.contains(estilo);
 }
 
-double Texto_Marco_Ancho(const Texto_Datos& t) {
+double Texto_Marco_Margen(const Texto_Datos& t) {
     const double k = W.Vista_Estado.K == 0 ? 1 : W.Vista_Estado.K;
     const double kl = Es_Longitudinal() ? k : 1;
+    return 1.5 * t.Altura / kl;
+}
+
+double Texto_Marco_Ancho(const Texto_Datos& t) {
     double w = 0;
     for (const QString& l : t.Texto.split(QLatin1Char('#'))) w = std::max(w, Texto_Ancho_GDI(l, t.Altura, t.Fuente));
-    return w + 1.5 * t.Altura / kl;
+    return w + Texto_Marco_Margen(t);
 }
 
 std::array<QPointF, 4> Texto_Marco(const Texto_Datos& t) {

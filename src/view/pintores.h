@@ -51,6 +51,8 @@ bool Texto_Insercion_Propia(const QString& estilo);
 // its widest line and one and a half heights (that margin divided by the exaggeration of a
 // longitudinal drawing).
 double Texto_Marco_Ancho(const Texto_Datos& t);
+// That margin alone: the part of the frame's width known without measuring the letters.
+double Texto_Marco_Margen(const Texto_Datos& t);
 // The corners (world) of that frame as the painter draws it: the text's point, across its width,
 // then the far corners past its last line.
 std::array<QPointF, 4> Texto_Marco(const Texto_Datos& t);

@@ -184,8 +184,9 @@ TEST(Sitios_Pagina, PaperLeftFreeIsTakenAndTheBarKeepsOffTheLegend) {
     Ocupacion lleno(Pagina);
     lleno.Caja(Pagina);
     const std::vector<QRectF> barras = {Barra.translated(5, 5), Barra.translated(205, 5)};
-    EXPECT_EQ(Sitios_Elige(lleno, {}, barras).Barra, 0);
-    EXPECT_EQ(Sitios_Elige(lleno, {}, barras).Leyenda, -1);
+    EXPECT_EQ(Sitio_Elige_Formas(lleno, {{barras}}).Sitio, 0);
+    // No place at all: none chosen.
+    EXPECT_EQ(Sitio_Elige_Formas(lleno, {{{}}}).Sitio, -1);
 }
 
 // A text weighs more than any amount of the rest drawn, and that more than any of the bare model;
@@ -199,10 +200,10 @@ TEST(Sitios_Pagina, TextsThenWhatIsDrawnThenTheModel) {
     EXPECT_LT(o.Coste(modelo), o.Coste(dibujo));
     EXPECT_LT(o.Coste(dibujo), o.Coste(texto));
     EXPECT_TRUE(o.Coste(libre).Nada());
-    EXPECT_EQ(Sitios_Elige(o, {}, {texto, dibujo, modelo}).Barra, 2);
-    EXPECT_EQ(Sitios_Elige(o, {}, {texto, dibujo}).Barra, 1);
-    EXPECT_EQ(Sitios_Elige(o, {}, {texto, modelo, libre}, SIZE_MAX, 2).Barra, 2);
-    EXPECT_EQ(Sitios_Elige(o, {}, {texto, modelo}, SIZE_MAX, 1).Barra, 0);
+    EXPECT_EQ(Sitio_Elige_Formas(o, {{{texto, dibujo, modelo}}}).Sitio, 2);
+    EXPECT_EQ(Sitio_Elige_Formas(o, {{{texto, dibujo}}}).Sitio, 1);
+    EXPECT_EQ(Sitio_Elige_Formas(o, {{{texto, modelo, libre}, 2}}).Sitio, 2);
+    EXPECT_EQ(Sitio_Elige_Formas(o, {{{texto, modelo}, 1}}).Sitio, 0);
 }
 
 // What a drawing shows counts by what is drawn of it: the model's triangles (not the box around
