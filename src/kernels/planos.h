@@ -12,10 +12,17 @@ namespace qlm {
 struct Planos_Reparto {
     int32_t Filas = 0, Columnas = 0, Hojas = 0;
 };
-// Rows and columns of cells per sheet and the sheets needed for n drawings.
+// Rows and columns of cells per sheet and the sheets needed for n drawings. A cell wider or
+// taller than the paper leaves no row or no column: no sheet holds it, and the count of sheets
+// is 0.
 Planos_Reparto Planos_Hojas_Cuenta(int32_t n, double w, double h, double W, double H);
+// The rows and columns n drawings are laid out in when they all go on one sheet (`r` counted
+// one): a row less than the sheet holds, for room above and below them, where they still take
+// no more columns than the sheet has; else the sheet's own rows and columns.
+Planos_Reparto Planos_Hoja_Unica(const Planos_Reparto& r, int32_t n);
 // Where the drawings go (one point per drawing) and where each sheet's format goes, with R rows
-// and C columns per sheet.
+// and C columns per sheet; each format is placed so that its paper's drawing area holds the
+// columns of its sheet. Nothing for R or C below 1.
 struct Planos_Colocacion {
     std::vector<QPointF> Dibujos;
     std::vector<QPointF> Formatos;         // sheet 1, 2, ...

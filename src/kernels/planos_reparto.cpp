@@ -2,6 +2,7 @@
 
 #include "core/error_vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -14,6 +15,10 @@ int32_t reparto_celdas(double largo, double celda) {
     if (!std::isfinite(q) || std::fabs(q) > 2e9) throw ErrorVB(errores::Desbordamiento, Error_Descripcion(errores::Desbordamiento));
     return int32_t(q);
 }
+
+// The x of a format near `x` whose paper's drawing area (M1 in from its left edge, W across)
+// holds the columns from a to b.
+double formato_sobre(double x, double a, double b, double W, double M1) { return std::max(b - W - M1, std::min(x, a - M1)); }
 } // namespace
 
 Planos_Reparto Planos_Hojas_Cuenta(int32_t n, double w, double h, double W, double H) {
@@ -32,13 +37,20 @@ Planos_Reparto Planos_Hojas_Cuenta(int32_t n, double w, double h, double W, doub
             }
         }
     }
-    r.Hojas = saltos + 1;
+    r.Hojas = r.Filas >= 1 && r.Columnas >= 1 ? saltos + 1 : 0;
     return r;
+}
+
+Planos_Reparto Planos_Hoja_Unica(const Planos_Reparto& r, int32_t n) {
+    Planos_Reparto u = r;
+    if (r.Filas > 1 && int64_t(r.Filas - 1) * r.Columnas >= n) u.Filas = r.Filas - 1;
+    return u;
 }
 
 Planos_Colocacion Planos_Hojas_Coloca(int32_t n, double w, double h, double W, double H, double M1, double M2,
                                       int32_t R, int32_t C) {
     Planos_Colocacion c;
+    if (R < 1 || C < 1) return c;
     double X = 0, Y = 0, base = 0;
     int32_t fila = 0, col = 1, hoja = 0;
     for (int32_t i = 1; i <= n; ++i) {
@@ -63,11 +75,13 @@ Planos_Colocacion Planos_Hojas_Coloca(int32_t n, double w, double h, double W, d
         Y -= h;
         c.Dibujos.emplace_back(X, Y);
     }
+    // The last sheet, after the full ones or alone, over the columns it holds.
     ++hoja;
+    const double desde = X - (col - 1) * w, hasta = X + w;
     if (hoja > 1)
-        c.Formatos.emplace_back(base + w / 2, -(H + M2));
+        c.Formatos.emplace_back(formato_sobre(base + w / 2, desde, hasta, W, M1), -(H + M2));
     else
-        c.Formatos.emplace_back((X - W) / 2, (H - R * h) / 2 - H - M2);
+        c.Formatos.emplace_back(formato_sobre((X - W) / 2, desde, hasta, W, M1), (H - R * h) / 2 - H - M2);
     return c;
 }
 

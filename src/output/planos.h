@@ -16,11 +16,12 @@ namespace qlm {
 // The drawings a sheet lays out, in work order: the cross-section profiles of the current axis
 // with more than 1 point ("PERFIL"), or the typical sections with more than 3 ("SECCION"). Each
 // gets its base point (point slot 0) at the left (or, with `centro`, the middle) of the lower
-// edge of its extents and is stored again; the largest width and height among them come back.
-// The active drawing is left as the last one laid out.
+// edge of its extents and is stored again; the largest width and height among them come back
+// (`Alto` may grow by room for labels; `Alto_Dibujo` stays the height drawn). The active drawing
+// is left as the last one laid out.
 struct Planos_Seleccion {
     std::vector<int32_t> Dibujos;
-    double Ancho = 0, Alto = 0;
+    double Ancho = 0, Alto = 0, Alto_Dibujo = 0;
 };
 Planos_Seleccion Planos_Selecciona(const QString& tipo, bool centro);
 
@@ -35,8 +36,18 @@ void Planos_Dibujos_Coloca(const Planos_Seleccion& s, const std::vector<QPointF>
 // the work tree rebuilt.
 void Planos_Termina(int16_t silencio);
 
+// The drawing area of a numbered sheet of paper `papel` at 1:escala, in drawing units: the
+// paper's usable width and height and its left and bottom margins, less a strip at its foot kept
+// free for the scale bar. All zero for a paper outside the table.
+struct Planos_Hoja {
+    double ancho = 0, alto = 0, izq = 0, inf = 0;
+};
+Planos_Hoja Planos_Hoja_Util(const QString& papel, const QString& escala);
+
 // Command 5409 (`tipicas` -1 lays out the typical sections). `silencio` -1 stays in the last
-// drawing laid out and zooms once.
+// drawing laid out and zooms once. Where a cell is larger than the sheet's drawing area at the
+// chosen scale it says so (the drawings' size, the sheet's room and the nearest scale of the list
+// at which they fit) and makes nothing.
 void Planos_Perfiles(int16_t silencio, int16_t tipicas);
 
 // Commands 5402 and 5408; also called silently (-1) once cross-section profiles are computed.

@@ -29,7 +29,7 @@ Planos_Seleccion Planos_Selecciona(const QString& tipo, bool centro) {
         Doc.Dibujo_Actual = k;
         const auto& v = W.Vista_Estado;
         s.Ancho = std::max(s.Ancho, v.XMax - v.XMin);
-        s.Alto = std::max(s.Alto, v.YMax - v.YMin);
+        s.Alto = s.Alto_Dibujo = std::max(s.Alto, v.YMax - v.YMin);
         if (W.PtoX.Limite_Superior() < 0) Puntos_Redim_Preserve(W.NPuntos);
         W.PtoX[0] = centro ? (v.XMin + v.XMax) / 2 : v.XMin;
         W.PtoY[0] = v.YMin;

@@ -21,6 +21,7 @@
 #include "view/escala_grafica.h"
 #include "view/extremos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -74,7 +75,43 @@ Formato_Perfiles Propiedades_Formato_Perfiles(int32_t n, const Arreglo<QString>&
     return r;
 }
 
+// The scale of the list nearest to 1:escala at which one cell w × h fits the sheet (the same or
+// a smaller one: the sheet's room grows with the denominator); empty when none does.
+QString escala_que_cabe(const QString& papel, const QString& escala, double w, double h) {
+    const double elegida = Val_Punto(escala);
+    for (const QString& e : Formato_Escalas()) {
+        const QString d = e.mid(2);
+        if (Val_Punto(d) < elegida) continue;
+        const Planos_Hoja u = Planos_Hoja_Util(papel, d);
+        if (Planos_Hojas_Cuenta(1, w, h, u.ancho, u.alto).Hojas > 0) return d;
+    }
+    return {};
+}
+
+// Why no sheet is made: the drawings' largest size, the cell it asks for, the sheet's room and
+// the scale at which they fit.
+void no_caben(const Formato_Perfiles& fp, const Planos_Seleccion& s, double w, double h, const Planos_Hoja& u, int16_t tipicas) {
+    const auto m = [](double v) { return Formato_Num(v, 2); };
+    const QString cabe = escala_que_cabe(fp.papel, fp.escala, w, h);
+    MsgBox((tipicas == -1 ? QStringLiteral("Las secciones tipo") : QStringLiteral("Los perfiles")) +
+               QStringLiteral(" no caben en la hoja ") + fp.papel + QStringLiteral(" a 1/") + fp.escala + QStringLiteral(": miden hasta ") +
+               m(s.Ancho) + QStringLiteral(" x ") + m(s.Alto_Dibujo) + QStringLiteral(" m y con sus márgenes piden celdas de ") + m(w) +
+               QStringLiteral(" x ") + m(h) + QStringLiteral(" m, y la hoja tiene ") + m(u.ancho) + QStringLiteral(" x ") + m(u.alto) +
+               QStringLiteral(" m útiles.\r\n") +
+               (cabe.isEmpty() ? QStringLiteral("No caben a ninguna escala de la lista.") : QStringLiteral("Caben a 1/") + cabe + u'.'),
+           msg::Exclamacion, QStringLiteral("Crear Planos"));
+}
+
 } // namespace
+
+Planos_Hoja Planos_Hoja_Util(const QString& papel, const QString& escala) {
+    Planos_Hoja u;
+    Formato_Papel_Tamano(papel, escala, u.ancho, u.alto, u.izq, u.inf);
+    const double banda = std::min(0.3 * u.alto, Escala_Grafica_Franja_mm() * Val_Punto(escala) / 1000);
+    u.alto -= banda;
+    u.inf += banda;
+    return u;
+}
 
 void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
     Guarda_Procedimiento(QStringLiteral("Planos 1"), [&] {
@@ -83,19 +120,13 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
         Fichero_Instalacion_Lee(QStringLiteral("Formatos DIM"), QStringLiteral(".top"), nf, formatos, 0);
         const Formato_Perfiles fp = Propiedades_Formato_Perfiles(nf, formatos);
         if (fp.papel.isEmpty()) return;
-        double ancho_p = 0, alto_p = 0, M1 = 0, M2 = 0;
-        Formato_Papel_Tamano(fp.papel, fp.escala, ancho_p, alto_p, M1, M2);
-        if (!(ancho_p > 0 && alto_p > 0)) {
+        const Planos_Hoja u = Planos_Hoja_Util(fp.papel, fp.escala);
+        if (!(u.ancho > 0 && u.alto > 0)) {
             // A format of the library outside the paper table has no sheet to lay out on.
             MsgBox(QStringLiteral("El formato ") + fp.papel + QStringLiteral(" no tiene un tamaño de papel conocido (A4 a A0)"),
                    msg::Exclamacion, QStringLiteral("Crear Planos"));
             return;
         }
-
-        // A strip at the foot of each sheet's drawing area stays free for the scale bar.
-        const double banda = std::min(0.3 * alto_p, Escala_Grafica_Franja_mm() * Val_Punto(fp.escala) / 1000);
-        alto_p -= banda;
-        M2 += banda;
 
         const Planos_Seleccion s = Planos_Selecciona_Orden(silencio, tipicas, false);
         const double alto = s.Alto;
@@ -103,8 +134,13 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
         if (n == 0) return;
         double w = 1.1 * s.Ancho, h = 1.1 * alto;
         if (tipicas == -1) w *= 1.2, h *= 1.5;
-        Planos_Reparto r = Planos_Hojas_Cuenta(n, w, h, ancho_p, alto_p);
+        Planos_Reparto r = Planos_Hojas_Cuenta(n, w, h, u.ancho, u.alto);
         const int32_t hojas = r.Hojas;
+        if (hojas == 0) {
+            // A cell larger than the sheet: no sheet would hold its drawing.
+            no_caben(fp, s, w, h, u, tipicas);
+            return;
+        }
         if (MsgBox(QStringLiteral("Se crearan ") + QString::number(hojas) + QStringLiteral(" planos, ¿quieres continuar?"),
                    msg::SiNoCancelar | msg::Pregunta, QStringLiteral("Crear Planos")) != msg::RespSi)
             return;
@@ -119,10 +155,7 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
         Doc.Dibujos[plano].Nombre = tipicas == -1 ? QStringLiteral("Secciones Tipo") : QStringLiteral("Transversales");
         QString escala = fp.escala;
         Propiedades_Cajetin(escala, -1);
-        if (hojas == 1) {
-            r.Filas -= 1;
-            r.Columnas += 1;
-        }
+        if (hojas == 1) r = Planos_Hoja_Unica(r, n);
         if (escala.isEmpty()) {
             // Nothing is to be laid out: the empty sheet drawing goes again.
             Dibujo_Quita(Doc, plano);
@@ -133,7 +166,7 @@ void Planos_Perfiles(int16_t silencio, int16_t tipicas) {
             return;
         }
 
-        const Planos_Colocacion c = Planos_Hojas_Coloca(n, w, h, ancho_p, alto_p, M1, M2, r.Filas, r.Columnas);
+        const Planos_Colocacion c = Planos_Hojas_Coloca(n, w, h, u.ancho, u.alto, u.izq, u.inf, r.Filas, r.Columnas);
         Planos_Dibujos_Coloca(s, c.Dibujos, capa);
         int32_t contador = 0;
         const QString factor = Formato_Num(Val_Punto(escala) / 1000, 3);

@@ -28,6 +28,20 @@ namespace qlm::prueba {
 
 inline double ladera_cota(double x, double y) { return 540 + 0.07 * x + 0.05 * y + 6 * std::sin(x / 90) * std::cos(y / 70); }
 
+// The road of a hillside whose plan holds its points, terrain model and axis (polyline `eje`):
+// its grade line and its cross sections boxed with the road; then the work written to `ruta`.
+inline void ladera_carretera_escribe(int32_t eje, const QString& ruta) {
+    W.Vista_Estado.Escala = -1;
+    W.CapaActual = 1;
+    Quiloma_Haz();
+    Ejemplo_Rasante_Anade(eje);
+    Ejemplo_Cajeo_Anade();
+    QByteArray bytes;
+    QString error;
+    EXPECT_TRUE(Top_Escribe(Doc, bytes, error)) << error.toStdString();
+    EXPECT_TRUE(Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+}
+
 // The work, written once to a file of its own.
 inline QString ladera_fichero() {
     static QTemporaryDir dir;
@@ -61,15 +75,7 @@ inline QString ladera_fichero() {
     W.Ver_Flags.Textos_Ver() = 1;
     W.Ver_Flags.Terreno.Curvas_Ver = 1;
     W.Ver_Flags.Terreno.MDT_Coloreado = 1;
-    W.Vista_Estado.Escala = -1;
-    W.CapaActual = 1;
-    Quiloma_Haz();
-    Ejemplo_Rasante_Anade(eje_pol);
-    Ejemplo_Cajeo_Anade();
-    QByteArray bytes;
-    QString error;
-    EXPECT_TRUE(Top_Escribe(Doc, bytes, error)) << error.toStdString();
-    EXPECT_TRUE(Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+    ladera_carretera_escribe(eje_pol, ruta);
     return ruta;
 }
 

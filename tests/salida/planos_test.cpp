@@ -45,8 +45,58 @@ TEST(Planos, HojasDeCeldasConSuFormato) {
     ASSERT_EQ(c.Formatos.size(), 2u);
     cerca(c.Formatos[0], -4.5, -45, "sheet 1");
     cerca(c.Formatos[1], 45.5, -45, "sheet 2");
-    // A cell larger than the paper, or of no size, has no sheet.
+    // A cell wider or taller than the paper: no row or no column, and no sheet; nothing is laid
+    // out with no rows or columns.
     EXPECT_EQ(Planos_Hojas_Cuenta(3, 50, 10, 35, 42).Columnas, 0);
+    EXPECT_EQ(Planos_Hojas_Cuenta(3, 50, 10, 35, 42).Hojas, 0);
+    EXPECT_EQ(Planos_Hojas_Cuenta(3, 10, 50, 35, 42).Filas, 0);
+    EXPECT_EQ(Planos_Hojas_Cuenta(3, 10, 50, 35, 42).Hojas, 0);
+    EXPECT_TRUE(Planos_Hojas_Coloca(3, 10, 50, 35, 42, 2, 3, 0, 3).Dibujos.empty());
+    EXPECT_TRUE(Planos_Hojas_Coloca(3, 10, 50, 35, 42, 2, 3, 0, 3).Formatos.empty());
+}
+
+// Whatever the cells and the paper, every drawing's cell lies whole in the drawing area of one
+// sheet (W × H, M1 in and M2 up from its format's point), each sheet holds cells, and the sheets
+// are those counted; all on one sheet, a row is left free where the columns still hold them.
+TEST(Planos, CadaCeldaEnSuHoja) {
+    struct Caso {
+        const char* que;
+        int32_t n;
+        double w, h, W, H, M1, M2;
+        int32_t hojas, filas;              // counted; rows laid out
+    };
+    const Caso casos[] = {
+        {"two sheets", 13, 10, 10, 35, 42, 2, 3, 2, 4},
+        {"the last sheet full, little room to spare across", 24, 10, 10, 31, 42, 2, 3, 2, 4},
+        {"one column a sheet", 7, 59.4, 53.4, 97.5, 61.7, 5, 10, 7, 1},
+        {"one sheet of one row", 2, 59.4, 53.4, 156, 98.6, 8, 16, 1, 1},
+        {"one sheet that needs all its rows", 5, 10, 10, 35, 25, 2, 3, 1, 2},
+        {"one sheet with a row to spare", 10, 33, 12.32, 390, 265, 20, 22, 1, 20},
+        {"one sheet, full width", 36, 59.4, 20.3, 289.75, 191.6, 5, 15.9, 1, 9},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        Planos_Reparto r = Planos_Hojas_Cuenta(k.n, k.w, k.h, k.W, k.H);
+        ASSERT_EQ(r.Hojas, k.hojas);
+        if (r.Hojas == 1) r = Planos_Hoja_Unica(r, k.n);
+        EXPECT_EQ(r.Filas, k.filas);
+        ASSERT_GE(r.Columnas, 1);
+        const Planos_Colocacion c = Planos_Hojas_Coloca(k.n, k.w, k.h, k.W, k.H, k.M1, k.M2, r.Filas, r.Columnas);
+        ASSERT_EQ(c.Dibujos.size(), size_t(k.n));
+        ASSERT_EQ(c.Formatos.size(), size_t(k.hojas));
+        std::vector<int> en_hoja(c.Formatos.size(), 0);
+        for (size_t i = 0; i < c.Dibujos.size(); ++i) {
+            const QRectF celda(c.Dibujos[i], QSizeF(k.w, k.h));
+            int hoja = -1;
+            for (size_t f = 0; f < c.Formatos.size() && hoja < 0; ++f) {
+                const QRectF zona(c.Formatos[f] + QPointF(k.M1, k.M2), QSizeF(k.W, k.H));
+                if (zona.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(celda)) hoja = int(f);
+            }
+            EXPECT_GE(hoja, 0) << "the cell of drawing " << i + 1 << " at " << celda.x() << ", " << celda.y() << " on no sheet";
+            if (hoja >= 0) ++en_hoja[size_t(hoja)];
+        }
+        for (size_t f = 0; f < en_hoja.size(); ++f) EXPECT_GT(en_hoja[f], 0) << "sheet " << f + 1 << " holds nothing";
+    }
 }
 
 TEST(Planos, RejillaDeCeldasPorLaReglaDeCuatroATres) {

@@ -1,0 +1,195 @@
+// The numbered sheets of cross sections of a steep hillside, whose sections stand some 35 m tall:
+// refused where a section does not fit a sheet at the chosen scale, with the scale at which it
+// does; at that scale every section whole on a sheet of its own and printed there; and two tall
+// sections on one sheet of one row.
+#include "hojas_prueba.h"
+#include "ladera_empinada_prueba.h"
+
+#include "commands/despachador.h"
+#include "model/formatos.h"
+#include "output/planos.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <numeric>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+int32_t dibujos_de_tipo(const QString& tipo) {
+    int32_t n = 0;
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k) n += Doc.Dibujos[k].Tipo == tipo;
+    return n;
+}
+
+// The largest width and height of the cross sections of axis 1.
+QSizeF mayor_seccion() {
+    QSizeF m;
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k) {
+        const Dibujo& d = Doc.Dibujos[k];
+        if (d.Tipo != tipos::Perfil || d.Perfil_Bloque.Eje != 1) continue;
+        const auto& v = d.Visualizacion.Vista_Estado;
+        m = m.expandedTo(QSizeF(v.XMax - v.XMin, v.YMax - v.YMin));
+    }
+    return m;
+}
+
+// 5409 on A3 at the scale of the list's item `escala`, answering Yes to the sheet count.
+void hojas_a3(int escala) {
+    Salida_Responde({{1, QStringLiteral("4")}, {2, QString::number(escala)}});   // A3, of A0 .. A4
+    Guion().respuestas.push_back(msg::RespSi);
+    Salida_Responde();
+    Ejecuta_Orden(QStringLiteral("5409"));
+}
+
+// The answers a refused command left unused.
+void sin_respuestas() {
+    Guion().respuestas.clear();
+    Guion().propiedades.clear();
+}
+
+// The sections of the active sheet drawing on each of its sheets (A3 at 1:escala), in the order of
+// the sheets; a section whose drawing is not wholly inside one sheet's drawing area is a fault.
+std::vector<int> secciones_por_hoja(const QString& escala, QStringList& fallos) {
+    const Planos_Hoja u = Planos_Hoja_Util(QStringLiteral("A3"), escala);
+    std::vector<QRectF> zonas;
+    for (int32_t k = 1; k <= W.NPuntos; ++k)
+        if (W.PtoCod[k].startsWith(QLatin1String("***")))
+            zonas.emplace_back(QPointF(W.PtoX[k] + u.izq, W.PtoY[k] + u.inf), QSizeF(u.ancho, u.alto));
+    std::vector<int> r(zonas.size(), 0);
+    for (int32_t k = 1; k <= W.NPuntos; ++k) {
+        if (!W.PtoCod[k].startsWith(QLatin1String("**")) || W.PtoCod[k].startsWith(QLatin1String("***"))) continue;
+        const int32_t d = dibujo_de(W.PtoCod[k].mid(2));
+        if (d == 0) {
+            fallos << QStringLiteral("no drawing for ") + W.PtoCod[k];
+            continue;
+        }
+        const auto& v = Doc.Dibujos[d].Visualizacion.Vista_Estado;
+        const QRectF seccion(QPointF(W.PtoX[k], W.PtoY[k]), QSizeF(v.XMax - v.XMin, v.YMax - v.YMin));
+        const auto z = std::find_if(zonas.begin(), zonas.end(),
+                                    [&](const QRectF& h) { return h.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(seccion); });
+        if (z == zonas.end())
+            fallos << QStringLiteral("%1 at %2, %3 on no sheet").arg(W.PtoCod[k]).arg(seccion.x()).arg(seccion.y());
+        else
+            ++r[size_t(z - zonas.begin())];
+    }
+    return r;
+}
+
+// The sheets printed by 1613: a page for the key plan where there are more than one, then one a
+// sheet, each with the titles of the sections laid out on it, every word on the paper inside its
+// frame and none over another.
+void impresas(const Carpeta_Pdf& c, const QString& nombre, const std::vector<int>& por_hoja) {
+    const QString ruta = c.ruta(nombre);
+    Guion().respuestas.push_back(msg::RespSi);
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1613"));
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    const auto paginas = Pdf_Palabras(ruta);
+    const size_t guia = por_hoja.size() > 1 ? 1 : 0;
+    ASSERT_EQ(paginas.size(), por_hoja.size() + guia);
+    for (size_t p = guia; p < paginas.size(); ++p) {
+        const auto& w = paginas[p].palabras;
+        EXPECT_EQ(std::count_if(w.begin(), w.end(), [](const Palabra& x) { return x.texto == QStringLiteral("PK"); }),
+                  por_hoja[p - guia])
+            << "sheet " << p + 1 - guia;
+    }
+    sin_fallos(juzga(ruta, {420, 297}, 1, true, guia ? A4_Apaisado : QSizeF()), ruta);
+}
+
+} // namespace
+
+// On A3 at 1/200 the tallest section's cell stands higher than the sheet's drawing area: the
+// command says so, with the sections' size, the sheet's room and the scale at which they fit, and
+// makes nothing. At that scale (and at none of the list between) every section lies on a sheet
+// of its own and prints there.
+TEST(Hojas_Ladera, SeccionesAltasRechazadasYALaEscalaQueCaben) {
+    Carpeta_Pdf c;
+    ladera_empinada();
+    const QSizeF mayor = mayor_seccion();
+    ASSERT_GT(mayor.height(), 30);
+    const int32_t dibujos = Doc.NDibujos, activo = Doc.Dibujo_Actual, puntos = W.NPuntos;
+    const int a200 = int(Formato_Escalas().indexOf(QStringLiteral("1/200"))) + 1;
+    hojas_a3(a200);
+    ASSERT_FALSE(Guion().Textos().isEmpty());
+    const QString texto = Guion().Textos().back();
+    static const QRegularExpression mensaje(QStringLiteral(
+        "^Los perfiles no caben en la hoja A3 a 1/200: miden hasta ([0-9.]+) x ([0-9.]+) m y con sus márgenes piden celdas de "
+        "([0-9.]+) x ([0-9.]+) m, y la hoja tiene 78\\.00 x 49\\.32 m útiles\\.\r\nCaben a 1/([0-9]+)\\.$"));
+    const auto m = mensaje.match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), mayor.width(), 0.006);
+    EXPECT_NEAR(m.captured(2).toDouble(), mayor.height(), 0.006);
+    EXPECT_GT(m.captured(4).toDouble(), 49.32);
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("Crear Planos"));
+    EXPECT_EQ(Guion().mostrados.back().estilo, msg::Exclamacion);
+    // Nothing asked (the title block's answer is still waiting) and nothing made.
+    EXPECT_FALSE(Guion().Textos().join(u'|').contains(QStringLiteral("Se crearan")));
+    EXPECT_EQ(Guion().propiedades.size(), 1u);
+    sin_respuestas();
+    EXPECT_EQ(Doc.NDibujos, dibujos);
+    EXPECT_EQ(Doc.Dibujo_Actual, activo);
+    EXPECT_EQ(W.NPuntos, puntos);
+    EXPECT_EQ(dibujos_de_tipo(tipos::Planos), 0);
+    EXPECT_EQ(dibujos_de_tipo(tipos::Bloque), 0);
+
+    // The scales between are refused as well.
+    const QString cabe = m.captured(5);
+    const int item = int(Formato_Escalas().indexOf(QStringLiteral("1/") + cabe)) + 1;
+    ASSERT_GT(item, a200);
+    for (int e = a200 + 1; e < item; ++e) {
+        hojas_a3(e);
+        EXPECT_TRUE(Guion().Textos().back().startsWith(QStringLiteral("Los perfiles no caben"))) << Formato_Escalas()[e - 1].toStdString();
+        sin_respuestas();
+    }
+    EXPECT_EQ(Doc.NDibujos, dibujos);
+
+    // At the scale given, every section whole on one sheet, each sheet with its sections.
+    hojas_a3(item);
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    static const QRegularExpression pregunta(QStringLiteral("^Se crearan ([0-9]+) planos"));
+    QString contadas;
+    for (const QString& t : Guion().Textos())
+        if (pregunta.match(t).hasMatch()) contadas = pregunta.match(t).captured(1);
+    QStringList fallos;
+    const std::vector<int> por_hoja = secciones_por_hoja(cabe, fallos);
+    sin_fallos(fallos, QStringLiteral("A3 1/") + cabe);
+    EXPECT_EQ(contadas, QString::number(por_hoja.size()));
+    EXPECT_EQ(std::accumulate(por_hoja.begin(), por_hoja.end(), 0), dibujos_de_tipo(tipos::Perfil));
+    for (size_t h = 0; h < por_hoja.size(); ++h) EXPECT_GT(por_hoja[h], 0) << "sheet " << h + 1;
+    impresas(c, QStringLiteral("ladera_hojas_A3_%1.pdf").arg(cabe), por_hoja);
+}
+
+// The two tallest sections alone on A3 at 1/400, where the sheet holds one row of two: one sheet,
+// both sections in its one row, whole on it, printed with their titles.
+TEST(Hojas_Ladera, DosSeccionesAltasEnUnaHojaDeUnaFila) {
+    Carpeta_Pdf c;
+    ladera_empinada();
+    std::vector<int32_t> secciones;
+    for (int32_t k = 1; k <= Doc.NDibujos; ++k)
+        if (Doc.Dibujos[k].Tipo == tipos::Perfil) secciones.push_back(k);
+    const auto alto = [](int32_t k) {
+        const auto& v = Doc.Dibujos[k].Visualizacion.Vista_Estado;
+        return v.YMax - v.YMin;
+    };
+    std::sort(secciones.begin(), secciones.end(), [&](int32_t a, int32_t b) { return alto(a) > alto(b); });
+    ASSERT_GE(secciones.size(), 3u);
+    for (size_t i = 2; i < secciones.size(); ++i) Doc.Dibujos[secciones[i]].Perfil_Bloque.Eje = 2;   // of another axis
+    hojas_a3(int(Formato_Escalas().indexOf(QStringLiteral("1/400"))) + 1);
+    ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+    EXPECT_TRUE(Guion().Textos().contains(QStringLiteral("Se crearan 1 planos, ¿quieres continuar?")));
+    QStringList fallos;
+    const std::vector<int> por_hoja = secciones_por_hoja(QStringLiteral("400"), fallos);
+    sin_fallos(fallos, QStringLiteral("A3 1/400"));
+    ASSERT_EQ(por_hoja, std::vector<int>{2});
+    std::vector<double> filas;
+    for (int32_t k = 1; k <= W.NPuntos; ++k)
+        if (!W.PtoCod[k].startsWith(QLatin1String("***"))) filas.push_back(W.PtoY[k]);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[0], filas[1]) << "not in one row";
+    impresas(c, QStringLiteral("ladera_una_hoja_A3_400.pdf"), por_hoja);
+}
