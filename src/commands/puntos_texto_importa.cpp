@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <vector>
 
 namespace qlm {
 
@@ -194,10 +195,39 @@ void dibujo_propio(const Respuesta_Lector& r, int32_t puntos_antes, const Dibujo
     if (puntos_antes != 0) {
         M_Anade_planta(nombre, -1);
         if (activo >= 1 && activo <= Doc.NDibujos) Doc.Dibujos[activo] = copia;
+        // The new drawing holds the file's points only: the texts of the drawing it was copied
+        // from stay there.
+        W.NTex = 0;
+        W.Texto_Datos.Redim(0);
     } else if (!r.fichero.isEmpty()) {
         Doc.Dibujos[Doc.Dibujo_Actual].Nombre = nombre;
     }
     Haz_dibujo(r.n);
+}
+
+// The texts a points drawing keeps stay on their own layers, which follow "Puntos" in their
+// order; a text on a layer that is not there, or on one named "Puntos", goes onto "Puntos".
+void textos_en_sus_capas(const Arreglo<qlm::Capa_Datos>& capas, int32_t ncapas) {
+    Trabajo& w = W;
+    const int32_t ntex = std::min(w.NTex, w.Texto_Datos.Limite_Superior());
+    const auto existe = [&](int32_t c) { return c >= 1 && c <= ncapas; };
+    std::vector<bool> usada(size_t(std::max(ncapas, 0)) + 1, false);
+    for (int32_t t = 1; t <= ntex; ++t)
+        if (existe(w.Texto_Datos[t].Capa)) usada[size_t(w.Texto_Datos[t].Capa)] = true;
+    // The index each old layer takes: 1 ("Puntos") unless a text keeps it.
+    std::vector<int16_t> nueva(usada.size(), 1);
+    for (int32_t c = 1; c <= ncapas; ++c) {
+        const Capa_Datos& k = capas.Datos()[size_t(c)];
+        if (!usada[size_t(c)] || k.Nombre == w.Capa_Datos[1].Nombre) continue;
+        w.NCapas += 1;
+        w.Capa_Datos.Redim_Preserve(w.NCapas);
+        w.Capa_Datos[w.NCapas] = k;
+        nueva[size_t(c)] = int16_t(w.NCapas);
+    }
+    for (int32_t t = 1; t <= ntex; ++t) {
+        int16_t& c = w.Texto_Datos[t].Capa;
+        c = existe(c) ? nueva[size_t(c)] : int16_t(1);
+    }
 }
 
 } // namespace
@@ -209,10 +239,13 @@ void Haz_dibujo(int32_t n) {
         w.NPuntos = n;
         w.PtoCapa.Redim(n);
         for (int32_t i = 1; i <= n; ++i) w.PtoCapa[i] = 1;
+        const Arreglo<qlm::Capa_Datos> capas = w.Capa_Datos;
+        const int32_t ncapas = std::min(w.NCapas, capas.Limite_Superior());
         w.NCapas = 0;
         w.Capa_Datos.Redim(0);
         Capa_Anade(QStringLiteral("Puntos"), -1, RGB(255, 255, 0), 0);
         w.CapaActual = 1;
+        textos_en_sus_capas(capas, ncapas);
         w.NTri = 0;
         w.NPol = 0;
         Deshacer(-1);

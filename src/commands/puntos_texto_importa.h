@@ -19,7 +19,8 @@ void Leer_Ascii(int32_t pol);
 void Ascii_Lee_y_Autocroquis();
 
 // Turns the working arrays into a drawing of `n` points: one yellow layer "Puntos", no terrain
-// model, polylines or contours, an empty undo history, the view fitted and redrawn.
+// model, polylines or contours, an empty undo history, the view fitted and redrawn. The texts it
+// holds stay, on their own layers after "Puntos".
 void Haz_dibujo(int32_t n);
 
 } // namespace qlm

@@ -4,9 +4,12 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "road/cajeo_orden.h"
+#include "road/bombeo.h"
 #include "road/dibujo_nuevo.h"
 #include "kernels/eje_calculo.h"
+#include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
+#include "road/obra_registros.h"
 #include "road/perfil_crea_dibujo.h"
 #include "road/peralte_ajustes.h"
 #include "road/secciones_tipo_biblioteca.h"
@@ -24,10 +27,17 @@ void Ejemplo_Cajeo_Anade() {
     int16_t cancelado = 0;
     Clo_Perf_Transversales(cancelado);
     M_anade_Fichero(Seccion_Tipo_Propia_Dibujo(QStringLiteral("Carretera dos carriles.top")));
-    // Boxed with the settings a new work has: slopes 2/1 in fill and 1/2 in cut, 0.30 m of topsoil.
     Doc.Dibujo_Actual = plano;
     int16_t q = -1;
     Quiloma_Lee1(q);
+    // Boxed with the settings a new work has (slopes 2/1 in fill and 1/2 in cut, superelevation
+    // applied, 0.30 m of topsoil, the crown of its typical section), kept in the work as the
+    // linear-work window keeps them when confirmed: the example boxes to its own figures whatever
+    // settings the program holds when it is opened.
+    Clo_Propiedades_Taludes();
+    Peralte_Ajustes = Peralte_Ajustes_Defecto();
+    Clo_Bombeo(0);
+    Registros_Obra_Escribe(Altura_Perfiles_Defecto);
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);

@@ -16,6 +16,7 @@
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/motor_ajustes.h"
+#include "road/obra_registros.h"
 #include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "road/rasante_obra.h"
@@ -290,7 +291,7 @@ void Obra_Rellena(Obra_Ventana& v) {
     f.Peraltes = p.Peralte_SiNo == 1;
     Dibujo_DATOS1(QString());
     double altura = Ranura_DATOS1(103).Altura;
-    if (altura == 0) altura = 1;
+    if (altura == 0) altura = Altura_Perfiles_Defecto;
     // Fill left, cut left, fill right, cut right, as the records keep them.
     std::array<QString, 4> t{Ranura_DATOS1(100).Texto, Ranura_DATOS1(101).Texto, Ranura_DATOS1(102).Texto, Ranura_DATOS1(103).Texto};
     const std::array<QString, 4> claves{QStringLiteral("Talud Terraplen Iz H/V"), QStringLiteral("Talud desmonte Iz H/V"),
@@ -314,13 +315,6 @@ void Obra_Rellena(Obra_Ventana& v) {
 
 void Obra_Cubica_Haz(Obra_Ventana& v) {
     const Formulario_Obra& f = v.F;
-    Dibujo_DATOS1(QString());
-    {
-        // The work's records run to 211 texts (the slots stay as they are, never fewer).
-        Conjunto_Textos& t = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos;
-        t.NTex = 211;
-        if (t.Texto_Datos.Limite_Superior() < 211) t.Texto_Datos.Redim_Preserve(211);
-    }
     auto& p = Peralte_Ajustes;
     p.Peralte = std::fabs(Val_Punto(f.Peralte[0]));
     p.Bombeo = std::fabs(Val_Punto(f.Peralte[1]));
@@ -346,20 +340,10 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     for (size_t i = 0; i < 4; ++i) {
         tal[i].Texto = tal[i].Texto_Seccion = textos[i];
         tal[i].Razon = Talud_Razon(textos[i]);
-        Ranura_DATOS1(100 + int32_t(i)).Texto = textos[i];
     }
     const double altura_perfiles = Val_Punto(f.Altura_Perfiles);
-    Ranura_DATOS1(103).Altura = altura_perfiles;
-    Ranuras_Geometria_Escribe(a);
-    Texto_Datos& t108 = Ranura_DATOS1(108);
-    t108.Y = Val_Punto(a.Etiq_Tras), t108.X2 = Val_Punto(a.Etiq_Vert), t108.X3 = Val_Punto(a.Etiq_Esp);
-    t108.Y2 = a.Altura_Esp, t108.Y3 = a.Altura;
-    // Slot 120 marked as the work's own (X = -1), so the work opens with what was committed.
-    Peralte_Ranura_Escribe(p);
-    Texto_Datos& t121 = Ranura_DATOS1(121);
-    t121.X = Obra_Cubicacion.Obra_Volumenes;
-    t121.Y = Obra_Cubicacion.Obra_Guitarra;
-    t121.Capa = int16_t(Doc.Dibujo_Actual);
+    // The records of the work, so that it opens and boxes with what was committed.
+    Registros_Obra_Escribe(altura_perfiles);
     auto g = [](const char* clave, const QVariant& valor) { Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QString::fromUtf8(clave), valor); };
     g("PK Origen", a.PK_Origen);
     g("Intervalo", a.Intervalo);

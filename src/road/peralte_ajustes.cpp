@@ -38,13 +38,14 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
             a.Transv_P_Sing = t.Capa;
             a.Desbroce = t.Ancla_Y;
         } else {
-            if (a.Peralte_SiNo == 0) a.Peralte_SiNo = entero_peralte(lee_peralte(QStringLiteral("Peralte_SiNo"), 1));
-            a.Peralte = lee_peralte(QStringLiteral("Peralte"), 8);
-            a.Bombeo = lee_peralte(QStringLiteral("Bombeo"), 2);
-            a.Sobreancho = lee_peralte(QStringLiteral("Sobreancho"), 1.5);
-            a.Sobreancho_Dbl = entero_peralte(lee_peralte(QStringLiteral("Sobreancho_Dbl"), 0));
-            a.Trancision = lee_peralte(QStringLiteral("Trancision"), 30);
-            a.Transv_P_Sing = entero_peralte(lee_peralte(QStringLiteral("Transv_P_Sing"), 1));
+            const Peralte_Ajustes_Datos d = Peralte_Ajustes_Defecto();
+            if (a.Peralte_SiNo == 0) a.Peralte_SiNo = entero_peralte(lee_peralte(QStringLiteral("Peralte_SiNo"), d.Peralte_SiNo));
+            a.Peralte = lee_peralte(QStringLiteral("Peralte"), d.Peralte);
+            a.Bombeo = lee_peralte(QStringLiteral("Bombeo"), d.Bombeo);
+            a.Sobreancho = lee_peralte(QStringLiteral("Sobreancho"), d.Sobreancho);
+            a.Sobreancho_Dbl = entero_peralte(lee_peralte(QStringLiteral("Sobreancho_Dbl"), d.Sobreancho_Dbl));
+            a.Trancision = lee_peralte(QStringLiteral("Trancision"), d.Trancision);
+            a.Transv_P_Sing = entero_peralte(lee_peralte(QStringLiteral("Transv_P_Sing"), d.Transv_P_Sing));
             a.Desbroce = Desbroce_Obra();
         }
         if (a.Peralte > Peralte_Maximo) a.Peralte = Peralte_Maximo;
@@ -53,7 +54,20 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
 
 double Desbroce_Obra() {
     const Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
-    return t.X == -1 ? t.Ancla_Y : lee_peralte(QStringLiteral("Desbroce"), QStringLiteral("0.30"));
+    return t.X == -1 ? t.Ancla_Y : lee_peralte(QStringLiteral("Desbroce"), Peralte_Ajustes_Defecto().Desbroce);
+}
+
+Peralte_Ajustes_Datos Peralte_Ajustes_Defecto() {
+    Peralte_Ajustes_Datos a;
+    a.Peralte_SiNo = 1;
+    a.Peralte = 8;
+    a.Bombeo = 2;
+    a.Sobreancho = 1.5;
+    a.Sobreancho_Dbl = 0;
+    a.Trancision = 30;
+    a.Transv_P_Sing = 1;
+    a.Desbroce = 0.30;
+    return a;
 }
 
 void Clo_Propiedades_Peralte() {

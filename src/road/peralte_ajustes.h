@@ -29,6 +29,11 @@ inline const Reinicio_Registrado Peralte_Ajustes_reinicio{[] { Peralte_Ajustes =
 inline constexpr int32_t Ranura_Peralte = 120;
 inline constexpr double Peralte_Maximo = 15;
 
+// The settings of a work that neither keeps its own nor finds any in the store: superelevation
+// applied, 8 % on the curves, a 2 % crown, 1.5 m of widening on one side, 30 m of transition,
+// sections also at the singular stations and 0.30 m of topsoil.
+Peralte_Ajustes_Datos Peralte_Ajustes_Defecto();
+
 // Loads Peralte_Ajustes: from the work's slot 120 when it holds them, else from the store (the
 // switch only while it is off in memory). `modo` is always -1 (load only). Nothing is written.
 void Clo_Propiedades_Peralte(int16_t& modo);

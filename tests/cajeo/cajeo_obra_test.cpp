@@ -503,3 +503,80 @@ TEST(Cajeo_Obra_Guardada, CajeaComoSeGuardo) {
         EXPECT_EQ(listado(Doc), guardado) << nombre;
     }
 }
+
+// The example road carries the settings its figures were made with. In one run, after another
+// work was boxed without superelevation, with steeper slopes and less topsoil, the example boxed
+// through the window as it comes up gives its stored volumes and listing, the window showing its
+// own settings. The same work saved without them (as older works were) takes, as before, what the
+// program holds.
+TEST_F(Cajeo_Obra, EjemploTrasOtraObraCajeaConLoSuyo) {
+    Obra();
+    Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
+    ventana.usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        f.Peraltes = false;
+        f.Taludes = {QStringLiteral("1/1"), QStringLiteral("1/1"), QStringLiteral("3/2"), QStringLiteral("3/2")};
+        f.Desbroce = QStringLiteral("0.10");
+        envia({Evento_Obra::Boton, 5});
+    });
+    Ejecuta_Orden(QStringLiteral("5113"));
+    ASSERT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
+    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 0);
+
+    const Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    ASSERT_TRUE(ejemplo.ok);
+    const auto listado = [](const Documento& d) {
+        for (int32_t i = 1; i <= d.NDibujos; ++i)
+            if (d.Dibujos[i].Nombre == QStringLiteral("Volúmenes Eje 1")) return d.Dibujos[i].Dibujo_Opciones;
+        return QString();
+    };
+    // The example as an older work saved it: no slopes, its superelevation not its own.
+    Documento antiguo = ejemplo.documento;
+    for (int32_t i = 1; i <= antiguo.NDibujos; ++i) {
+        if (antiguo.Dibujos[i].Tipo != tipos::Datos1) continue;
+        auto& t = antiguo.Dibujos[i].Textos.Texto_Datos;
+        for (int32_t k = 100; k <= 103; ++k) t[k].Texto.clear();
+        t[120] = Texto_Datos{};
+    }
+    struct Caso {
+        const char* nombre;
+        const Documento& documento;
+        bool peraltes;
+        std::array<const char*, 4> taludes;
+        const char* desbroce;
+        std::array<const char*, 3> volumenes;   // cut, fill, topsoil
+    };
+    const Caso casos[] = {
+        {"saved without its settings", antiguo, false, {"1/1", "1/1", "3/2", "3/2"}, "0.10", {"1763.215", "4200.806", "617.654"}},
+        {"the example", ejemplo.documento, true, {"1/2", "1/2", "2/1", "2/1"}, "0.30", {"1349.134", "5976.812", "2049.390"}},
+    };
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    for (const Caso& c : casos) {
+        QByteArray bytes;
+        QString error;
+        const QString ruta = carpeta.filePath(QStringLiteral("Obra Lineal.top"));
+        ASSERT_TRUE(Top_Escribe(c.documento, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+        ASSERT_EQ(Ejemplo_Abre(ruta), -1) << c.nombre;
+        QCoreApplication::processEvents();
+        Sesion.Eje_Actual = 1;
+        ventana.usuarios.push_back(cubicar);
+        Guion().mostrados.clear();
+        Ejecuta_Orden(QStringLiteral("5113"));
+        ASSERT_FALSE(ventana.vistos.empty());
+        const Formulario_Obra& visto = ventana.vistos.back();
+        EXPECT_EQ(visto.Peraltes, c.peraltes) << c.nombre;
+        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(visto.Taludes[k], QString::fromUtf8(c.taludes[k])) << c.nombre << " " << k;
+        EXPECT_EQ(visto.Desbroce, QString::fromUtf8(c.desbroce)) << c.nombre;
+        QString mostrado;
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == QStringLiteral("Cubicar Obra Lineal")) mostrado = m.texto;
+        const auto linea = [](const char* rotulo, const char* v) {
+            return QString::fromUtf8(rotulo) + QString(15 - int(strlen(v)), u' ') + QString::fromUtf8(v) + QStringLiteral(" m3");
+        };
+        EXPECT_TRUE(mostrado.contains(linea("Desmonte   =", c.volumenes[0]))) << c.nombre << "\n" << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.contains(linea("Terraplén  =", c.volumenes[1]))) << c.nombre << "\n" << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.contains(linea("T. Vegetal =", c.volumenes[2]))) << c.nombre << "\n" << mostrado.toStdString();
+        EXPECT_TRUE(Guion().informes.empty()) << c.nombre;
+    }
+    EXPECT_EQ(listado(Doc), listado(ejemplo.documento));
+}

@@ -1,6 +1,8 @@
 #include "commands/despachador.h"
 #include "core/codigos_orden.h"
 #include "platform/cede.h"
+#include "work/empaquetado.h"
+#include "work/nuevo_trabajo.h"
 #include "work/proceso.h"
 #include "work/ventana.h"
 #include "commands/puntos_texto_importa.h"
@@ -9,6 +11,7 @@
 #include "exchange/puntos_exporta.h"
 #include "exchange/puntos_exporta_ventana.h"
 #include "platform/cp1252.h"
+#include "platform/picture.h"
 #include "platform/portapapeles.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
@@ -300,6 +303,62 @@ TEST(PuntosTexto, ImportIntoTheActiveDrawingFitsTheViewToThePoints) {
     EXPECT_GE(v.X0 + v.Ancho_Pantalla * v.Escala, 512500);
     EXPECT_LE(v.Y0, 4391000);
     EXPECT_GE(v.Y0 + v.Alto_Pantalla * v.Escala / v.K, 4391400);
+}
+
+// A drawing made from imported points holds the file's points only. With points in the active
+// drawing the new one takes none of its texts, and the active one is left as it was; where the
+// points go into the active drawing, which had texts but no points, its texts stay, on their own
+// layers beside "Puntos".
+TEST(PuntosTexto, ImportIntoADrawingOfItsOwnBringsNoOtherTexts) {
+    QTemporaryDir dir;
+    const QString ruta = Escribe_Fichero(dir, "campo.txt", "10 512000 4391000 200 TN\r\n11 512500 4391400 210 TN\r\n");
+    for (const bool con_puntos : {true, false}) {
+        SCOPED_TRACE(con_puntos ? "active drawing with points" : "active drawing without points");
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        Nuevo_FF();
+        if (con_puntos) {
+            Ptos_crea_uno_NXYZC(QStringLiteral("1"), 1, 1, 1, QString(), 1);
+            Ptos_crea_uno_NXYZC(QStringLiteral("2"), 2, 2, 2, QString(), 1);
+        }
+        Capa_Anade(QStringLiteral("Textos"), -1, RGB(255, 0, 0), 0);
+        W.Capa_Datos[W.NCapas].Grosor = 1;
+        W.CapaActual = int16_t(W.NCapas);
+        Crea_Texto(QStringLiteral("Norte"), 2000, 3000, 0, 5, QString(), 0, 0);
+        Crea_Texto(QStringLiteral("Sur"), 2000, 1000, 0, 5, QString(), 0, 0);
+        ASSERT_EQ(W.NTex, 2);
+        Quiloma_Haz();
+        const Dibujo activo = Doc.Dibujos[1];
+        auto& g = Guion();
+        g.ficheros.push_back(ruta);
+        if (con_puntos) g.propiedades.push_back({false, {{4, QStringLiteral("0")}}});
+        Ejecuta_Orden(QString::fromLatin1(Cod::Importar_puntos_ASCII));
+        EXPECT_TRUE(g.informes.empty());
+        EXPECT_EQ(W.NPuntos, 2);
+        EXPECT_EQ(W.PtoNum[1], QStringLiteral("10"));
+        EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre, QStringLiteral("campo.txt"));
+        if (con_puntos) {
+            ASSERT_EQ(Doc.NDibujos, 2);
+            EXPECT_EQ(Doc.Dibujo_Actual, 2);
+            EXPECT_EQ(W.NTex, 0);
+            EXPECT_EQ(W.NCapas, 1);
+            EXPECT_TRUE(Doc.Dibujos[1] == activo);
+            // The extents are those of the points alone.
+            EXPECT_EQ(W.Vista_Estado.XMin, 512000);
+            EXPECT_EQ(W.Vista_Estado.YMax, 4391400);
+        } else {
+            EXPECT_EQ(Doc.NDibujos, 1);
+            ASSERT_EQ(W.NTex, 2);
+            EXPECT_EQ(W.Capa_Datos[1].Nombre, QStringLiteral("Puntos"));
+            for (int32_t t = 1; t <= W.NTex; ++t) {
+                const int32_t c = W.Texto_Datos[t].Capa;
+                ASSERT_TRUE(c >= 1 && c <= W.NCapas) << c;
+                EXPECT_EQ(W.Capa_Datos[c].Nombre, QStringLiteral("Textos"));
+                EXPECT_EQ(W.Capa_Datos[c].Color, RGB(255, 0, 0));
+            }
+            for (int32_t p = 1; p <= W.NPuntos; ++p) EXPECT_EQ(W.PtoCapa[p], 1);
+        }
+    }
 }
 
 // The points of a file inside a picked polyline go onto the layer "Puntos_ASCII"; a read that
