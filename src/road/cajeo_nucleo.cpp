@@ -227,23 +227,24 @@ Encaje_Seccion Encaja_Seccion(const Linea_Sec& terreno, const Linea_Sec& tipo, d
     // A foot of the stripping lies on the line of the cut slope, so where the slope is about as
     // long as the step of the foot it falls next to the platform edge. Within 1 cm, where the
     // measurement of the cut and fill takes two points as one, it is taken on the edge itself
-    // when the edge lies between the ground and the ground less the depth.
+    // when the line so moved stays between the ground and the ground less the depth.
     const QString dsbr = QLatin1String(Codigo_Desbroce);
-    const auto en_banda = [&](Pto_Sec q) {
-        const double g = Cota_En(r.Terreno, q.X);
-        return q.Z <= g + 1e-9 && q.Z >= g - e - 1e-9;
-    };
+    const auto sec = [](const Pto_Desbroce& p) { return Pto_Sec{p.X, p.Y}; };
     for (size_t i = 0; i < r.Desbrozado.size(); ++i) {
         Pto_Desbroce& p = r.Desbrozado[i];
         const bool pie = p.Codigo == dsbr && ((i > 0 && r.Desbrozado[i - 1].Codigo != dsbr) ||
                                               (i + 1 < r.Desbrozado.size() && r.Desbrozado[i + 1].Codigo != dsbr));
         if (!pie) continue;
-        for (size_t k = 1; k + 1 < n; ++k)
-            if (std::fabs(p.X - r.Tipo[k].X) < 0.01 && std::fabs(p.Y - r.Tipo[k].Z) < 0.01 && en_banda(r.Tipo[k])) {
-                p.X = r.Tipo[k].X;
-                p.Y = r.Tipo[k].Z;
-                break;
-            }
+        for (size_t k = 1; k + 1 < n; ++k) {
+            const Pto_Sec b = r.Tipo[k];
+            if (!(std::fabs(p.X - b.X) < 0.01 && std::fabs(p.Y - b.Z) < 0.01)) continue;
+            if ((i > 0 && !Tramo_En_Banda(r.Terreno, e, sec(r.Desbrozado[i - 1]), b)) ||
+                (i + 1 < r.Desbrozado.size() && !Tramo_En_Banda(r.Terreno, e, b, sec(r.Desbrozado[i + 1]))))
+                continue;
+            p.X = b.X;
+            p.Y = b.Z;
+            break;
+        }
     }
     return r;
 }

@@ -35,9 +35,14 @@ struct Extremo_Desbroce {
 // The terrain line stripped to depth `e` between the slope ends, the ends inclined along the cut
 // slopes of gradient `s_izq` and `s_dch` (V/H; not above 0: a vertical drop). Where an inclined
 // end would stand above the ground it follows the ground, and where it would cut deeper than the
-// depth it follows the ground less the depth: the line lies everywhere between the two. Depth 0
+// depth it follows the ground less the depth: the line lies everywhere between the two, on each
+// side of a vertical step of the ground (vertices sharing an offset) as well. Outside the slope
+// ends it is the ground itself: where a slope end stands off the ground (a step, or the end taken
+// on a platform edge beside a ground vertex) the line meets the ground at that offset. Depth 0
 // gives the terrain unchanged. `natural`, when given, receives the natural ground over the
-// stripping (codes above): from the left end of the stripping to the right one, both included.
+// stripping (codes above): from the left end of the stripping to the right one, both included;
+// it starts and ends on the ground (every ground vertex at a slope end's offset, or the ground's
+// height there).
 std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
                                          double s_izq, double s_dch, std::vector<Pto_Desbroce>* natural = nullptr);
 
@@ -50,7 +55,15 @@ Linea_Sec Terreno_Con_Natural(const std::vector<Pto_Desbroce>& linea, const std:
 // out. A line without stripped vertices comes back as it is.
 Linea_Sec Terreno_Sin_Desbroce(const std::vector<Pto_Desbroce>& linea, double e);
 
-// The elevation of a line at `x` on the first segment that spans it; level beyond its ends.
-double Cota_En(const Linea_Sec& linea, double x);
+// The heights of a line (increasing X) at offset `x` approached from the left and from the right:
+// they differ at a vertical step, which spans every height between; level beyond its ends.
+struct Cotas_Lados {
+    double Izq = 0, Dch = 0;
+};
+Cotas_Lados Cotas_En(const Linea_Sec& linea, double x);
+
+// Whether the segment a-b lies between the ground and the ground less `e` (within 1e-9), on both
+// sides of every step of the ground it passes.
+bool Tramo_En_Banda(const Linea_Sec& terreno, double e, Pto_Sec a, Pto_Sec b);
 
 } // namespace qlm

@@ -59,14 +59,21 @@ bool mismo_punto(const Trabajo& w, int32_t p, int32_t q) {
 }
 
 // The point of line `L` at offset x, to close a piece against point `otro` of the other line: that
-// point itself when the line passes through it, else a vertex of the line at x, else a new point
-// on the first segment over x (in line order).
-int32_t punto_en(Trabajo& w, const Linea_Seccion& L, double x, int32_t otro, int32_t capa) {
+// point itself when the line passes through it, else a vertex of the line at x (at a vertical
+// step, the one the line leaves the offset by towards the piece: the last at the start of the
+// stretch both lines cover, the first at its end), else a new point on the first segment over x
+// (in line order).
+int32_t punto_en(Trabajo& w, const Linea_Seccion& L, double x, int32_t otro, int32_t capa, bool inicio) {
     const auto& X = std::as_const(w.PtoX);
     const auto& Y = std::as_const(w.PtoY);
     const auto en_otro = [&](double y) { return std::fabs(y - Y[otro]) <= Mismo_Punto; };
-    for (int32_t k = 1; k <= L.n(); ++k)
-        if (X[L.v[size_t(k)]] == x) return en_otro(Y[L.v[size_t(k)]]) ? otro : L.v[size_t(k)];
+    int32_t en_x = 0;
+    for (int32_t k = 1; k <= L.n(); ++k) {
+        if (X[L.v[size_t(k)]] != x) continue;
+        if (en_otro(Y[L.v[size_t(k)]])) return otro;
+        if (en_x == 0 || inicio) en_x = L.v[size_t(k)];
+    }
+    if (en_x != 0) return en_x;
     for (int32_t k = 1; k < L.n(); ++k) {
         const int32_t a = L.v[size_t(k)], b = L.v[size_t(k + 1)];
         if (X[a] == X[b] || x < std::min(X[a], X[b]) || x > std::max(X[a], X[b])) continue;
@@ -74,6 +81,25 @@ int32_t punto_en(Trabajo& w, const Linea_Seccion& L, double x, int32_t otro, int
         return en_otro(y) ? otro : Punto_Anade(w, x, y, 0, Frontera, capa);
     }
     return otro;
+}
+
+// A boundary point at (x, y) where line `L` steps vertically at x (vertices at one offset) stands
+// on one segment of the step, the one nearest to it: the vertices up to that segment's first lie
+// before the point along the line, the others after it. That first vertex's position in the line;
+// 0 where the line has no vertical segment at x.
+int32_t escalon_en(const Trabajo& w, const Linea_Seccion& L, double x, double y) {
+    const auto& X = std::as_const(w.PtoX);
+    const auto& Y = std::as_const(w.PtoY);
+    int32_t mejor = 0;
+    double d_mejor = HUGE_VAL;
+    for (int32_t k = 1; k < L.n(); ++k) {
+        const int32_t a = L.v[size_t(k)], b = L.v[size_t(k + 1)];
+        if (X[a] != x || X[b] != x) continue;
+        const double lo = std::min(Y[a], Y[b]), hi = std::max(Y[a], Y[b]);
+        const double d = y < lo ? lo - y : y > hi ? y - hi : 0;
+        if (d < d_mejor) mejor = k, d_mejor = d;
+    }
+    return mejor;
 }
 
 // Where the pieces close at one end of the stretch both lines cover, offset x: the point of the
@@ -99,8 +125,8 @@ Esquina esquina(Trabajo& w, const Linea_Seccion& G, const Linea_Seccion& D, bool
     const int32_t ge = extremo(G), de = extremo(D);
     if (X[ge] == x && X[de] == x)
         return {ge, std::fabs(std::as_const(w.PtoY)[de] - std::as_const(w.PtoY)[ge]) <= Mismo_Punto ? ge : de};
-    if (X[ge] == x) return {ge, punto_en(w, D, x, ge, capa)};
-    return {punto_en(w, G, x, de, capa), de};
+    if (X[ge] == x) return {ge, punto_en(w, D, x, ge, capa, inicio)};
+    return {punto_en(w, G, x, de, capa, inicio), de};
 }
 
 } // namespace
@@ -200,19 +226,27 @@ void Superficies_Piezas(Trabajo& w, int32_t g, int32_t d, int32_t n0, const Supe
         // A corner stands for the vertices at its own offset; at a boundary point they belong to
         // the piece as the options say.
         const bool a_dentro = o.Extremos_Incluidos && !desde_ini, c_dentro = o.Extremos_Incluidos && !hasta_fin;
-        auto dentro = [&](int32_t p) {
+        // Where a line steps vertically at a boundary point, the vertices of the step belong to
+        // the piece on their side of it along the line, whatever the options say.
+        const auto& Y = std::as_const(w.PtoY);
+        const auto dentro = [&](const Linea_Seccion& L, int32_t k) {
+            const int32_t p = L.v[size_t(k)];
             const double x = X[p];
+            if (!desde_ini && x == a)
+                if (const int32_t e = escalon_en(w, L, a, Y[b])) return k > e;
+            if (!hasta_fin && x == c)
+                if (const int32_t e = escalon_en(w, L, c, Y[b + 1])) return k <= e;
             return (a_dentro ? a <= x : a < x) && (c_dentro ? x <= c : x < c);
         };
         lista.assign(1, 0);
         lista.push_back(desde_ini ? ini.g : b);
         for (int32_t k = 1; k <= G.n(); ++k)
-            if (dentro(G.v[size_t(k)])) lista.push_back(G.v[size_t(k)]);
+            if (dentro(G, k)) lista.push_back(G.v[size_t(k)]);
         lista.push_back(hasta_fin ? fin.g : b + 1);
         const int32_t K = int32_t(lista.size()) - 1;
         if (hasta_fin && fin.d != fin.g) lista.push_back(fin.d);
         for (int32_t k = D.n(); k >= 1; --k)
-            if (dentro(D.v[size_t(k)])) lista.push_back(D.v[size_t(k)]);
+            if (dentro(D, k)) lista.push_back(D.v[size_t(k)]);
         if (desde_ini && ini.d != ini.g) lista.push_back(ini.d);
         lista.push_back(lista[1]);
         const int32_t N = int32_t(lista.size()) - 1;

@@ -5,6 +5,7 @@
 #include "secciones/desbroce_prueba.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -281,6 +282,54 @@ TEST(Cajeo_Nucleo, DesbroceEntreElTerrenoYSuProfundidad) {
             EXPECT_EQ(Terreno_Con_Natural(en.Desbrozado, en.Natural), en.Terreno) << c.nombre;
         }
     }
+}
+
+TEST(Cajeo_Nucleo, DesbroceSobreEscalones) {
+    // A step of the ground taller than the depth: 1 m down at x = 1 under a platform in fill. The
+    // stripped line follows the ground less the depth down the step, and the ground as it was
+    // comes back from the natural ground kept.
+    const Linea_Sec g{{-40, 100}, {1, 100}, {1, 99}, {40, 99}};
+    const Encaje_Seccion en = Encaja_Seccion(g, Tipo_Escalones, 101, Taludes_Escalones, 0.3, Pie_Izq_Escalones, Pie_Dch_Escalones);
+    const Linea_Sec l = Linea_De(en.Desbrozado);
+    const auto en_1 = std::find_if(l.begin(), l.end(), [](const Pto_Sec& p) { return p.X == 1; });
+    ASSERT_TRUE(en_1 != l.end() && en_1 + 1 != l.end());
+    EXPECT_NEAR(en_1->Z, 99.7, 1e-12);
+    EXPECT_EQ((en_1 + 1)->X, 1);
+    EXPECT_NEAR((en_1 + 1)->Z, 98.7, 1e-12);
+    EXPECT_EQ(Terreno_Con_Natural(en.Desbrozado, en.Natural), g);
+
+    // The table of stepped grounds: the stripped line lies between the ground and the ground less
+    // the depth on both sides of every step, never turns back, the natural ground kept starts and
+    // ends on the ground, and the ground comes back whole from it.
+    int fuera = 0, lejos = 0, vuelta = 0, perdido = 0, casos = 0;
+    double peor = 0, peor_encima = 0, peor_debajo = 0;
+    std::string primero;
+    for (const Suelo_Escalonado& c : Suelos_Escalonados()) {
+        const Encaje_Seccion s = Encaja_Seccion(c.g, Tipo_Escalones, c.cota, Taludes_Escalones, c.e, Pie_Izq_Escalones, Pie_Dch_Escalones);
+        if (!s.Izq.Hallado || !s.Dch.Hallado) continue;
+        ++casos;
+        const Linea_Sec d = Linea_De(s.Desbrozado);
+        const auto [encima, debajo] = Fuera_De_Banda(s.Terreno, d, c.e);
+        peor_encima = std::max(peor_encima, encima);
+        peor_debajo = std::max(peor_debajo, debajo);
+        if (std::max(encima, debajo) > 1e-9) {
+            ++fuera;
+            if (std::max(encima, debajo) > peor) peor = std::max(encima, debajo), primero = c.nombre;
+        }
+        for (size_t k = 1; k < d.size(); ++k) vuelta += d[k].X < d[k - 1].X;
+        ASSERT_FALSE(s.Natural.empty()) << c.nombre;
+        for (const Pto_Desbroce* p : {&s.Natural.front(), &s.Natural.back()}) {
+            const auto v = Valores_En(s.Terreno, p->X);
+            lejos += !v || p->Y < v->first - 1e-9 || p->Y > v->second + 1e-9;
+        }
+        perdido += !(Terreno_Con_Natural(s.Desbrozado, s.Natural) == s.Terreno);
+    }
+    EXPECT_GT(casos, 500);
+    EXPECT_EQ(fuera, 0) << "sections leaving the band of " << casos << ", up to " << peor_encima << " m above and " << peor_debajo
+                        << " m below; worst: " << primero;
+    EXPECT_EQ(vuelta, 0) << "stripped lines turning back";
+    EXPECT_EQ(lejos, 0) << "ends of the natural ground off the ground";
+    EXPECT_EQ(perdido, 0) << "grounds not given back by the natural ground kept";
 }
 
 TEST(Cajeo_Nucleo, SeccionEncajada) {

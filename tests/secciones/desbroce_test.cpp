@@ -22,6 +22,9 @@
 #include "seccion_prueba.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -96,6 +99,11 @@ TEST(Secciones_Desbroce, PoligonoEntreElTerrenoYLaLineaDesbrozada) {
         {"ground crossing the platform", Suelo_Cada(-44.4, 40, 10, [](double x) { return 100.02 + 0.08 * x; }), 100, tabla, 2.0 / 3, 1},
         {"ground 0.305 above the edge", Suelo_Cada(-44.4, 40, 10, cruce(0.1)), 101.0255, tabla, 2.0 / 3, 1},
         {"slopes beyond the ground", Suelo_Cada(-6, 6, 4, [](double x) { return 97 + 0.1 * x; }), 100, tabla, 2.0 / 3, 1},
+        // Vertical steps of the ground taller than the depth: 1 m down and up under a fill, and a
+        // steep ground in cut with a step down of 1.5 m.
+        {"1 m step down", {{-40, 100}, {1, 100}, {1, 99}, {40, 99}}, 101, tabla, 2.0 / 3, 1},
+        {"1 m step up", {{-40, 99}, {1, 99}, {1, 100}, {40, 100}}, 101, tabla, 2.0 / 3, 1},
+        {"steep ground in cut, 1.5 m step", {{-40, 89}, {-1, 104.65}, {-1, 103.15}, {40, 117.5}}, 101, tabla, 2.0 / 3, 1},
         {"spikes", Suelo_Cada(-20.5, 20, 0.7, [](double x) { return 101 + ((int(std::floor(x / 0.7)) & 1) ? 1.4 : 0); }), 102, unos, 0.5,
          2},
     };
@@ -153,6 +161,97 @@ TEST(Secciones_Desbroce, PoligonoEntreElTerrenoYLaLineaDesbrozada) {
         EXPECT_NEAR(m.encajada_otra_vez, m.area, 1e-9) << casos[k].nombre;
         EXPECT_EQ(m.marca, Formato_Num(oraculo[k], 2)) << casos[k].nombre;
     }
+}
+
+TEST(Secciones_Desbroce, PoligonoEnSeccionesAlAzar) {
+    // 1,050 random sections fitted as the boxing fits them: random-walk grounds with random slopes,
+    // depths, feet and grade, most with a ground vertex put within a centimetre or two of where a
+    // slope ends or of a platform edge (where the slope end is taken on the edge). The natural
+    // ground kept starts and ends on the ground, the stripped line lies within the band, and the
+    // topsoil polygon is the region between the ground and the stripped line.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    std::mt19937 azar(20260522);
+    const auto u = [&](double a, double b) { return a + (b - a) * double(azar()) / 4294967296.0; };
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    Peralte_Ajustes.Peralte_SiNo = 0;
+    std::vector<Entre_Lineas> lineas;
+    std::vector<double> areas;
+    int sin_poligono = 0, fuera_de_banda = 0, extremos_fuera = 0;
+    double peor_extremo = 0;
+    for (int k = 0; k < 1050; ++k) {
+        Linea_Sec g;
+        double z = 100, paso = u(0.3, 4), pendiente = u(-0.3, 0.3);
+        const double aspero = k % 3 == 0 ? 1.5 : 0.4;
+        for (double x = -40 - u(0, paso); x < 40; x += paso) {
+            g.push_back({x, z});
+            z += pendiente * paso + u(-1, 1) * aspero * paso;
+        }
+        Cajeo_Contexto c;
+        const auto talud = [&] { return Talud_Paso{1, 1 / u(0.5, 3)}; };
+        c.Taludes = {talud(), talud(), talud(), talud()};
+        c.Desbroce = u(0.05, 1);
+        c.Gradiente_Izq = u(0.3, 2);
+        c.Gradiente_Dch = u(0.3, 2);
+        double cota = 100 + u(-4, 4);
+        // A ground vertex at (x, y), in its place along the ground.
+        const auto pon = [&](double x, double y) {
+            const auto p = std::upper_bound(g.begin(), g.end(), x, [](double v, const Pto_Sec& q) { return v < q.X; });
+            g.insert(p, Pto_Sec{x, y});
+        };
+        const int modo = k % 5;
+        if (modo == 1 || modo == 2) {
+            const Encaje_Seccion e = Encaja_Seccion(g, tipo, cota, c.Taludes, c.Desbroce, c.Gradiente_Izq, c.Gradiente_Dch);
+            const Extremo_Talud& t = modo == 1 ? e.Izq : e.Dch;
+            if (t.Hallado && !t.Marca) pon(t.P.X + u(-0.015, 0.015), t.P.Z + u(-0.01, 0.01));
+        } else if (modo >= 3) {
+            const double x = modo == 3 ? -3 : 3;
+            cota = Valores_En(g, x)->first + u(-0.01, 0.01);
+            pon(x + u(-0.01, 0.01), cota + u(-0.01, 0.01));
+        }
+        Obra_Cubicacion.Desbroce = c.Desbroce;
+        const int32_t t = seccion_sobre(g);
+        Sec_Tipo_Inserta(t, cota, c);
+        const double area = area_desbroce();
+        if (area < 0) {
+            ++sin_poligono;
+            continue;
+        }
+        Entre_Lineas l;
+        l.a = g;
+        for (const auto& [x, y] : Vertices_De(1)) l.b.push_back({x, y});
+        int32_t encajada = 0;
+        for (int32_t i = 1; i <= W.NPol; ++i)
+            if (W.Poli_Datos[i].Vertices[0] == Tipo_Seccion_Encajada) encajada = i;
+        ASSERT_GT(encajada, 0) << "section " << k;
+        l.x0 = Vertices_De(encajada).front().first;
+        l.x1 = Vertices_De(encajada).back().first;
+        const auto [encima, debajo] = Fuera_De_Banda(g, l.b, c.Desbroce);
+        fuera_de_banda += std::max(encima, debajo) > 1e-9;
+        const std::vector<Pto_Desbroce> natural = Desbroce_Natural_Lee();
+        for (const Pto_Desbroce* p : {&natural.front(), &natural.back()}) {
+            const auto v = Valores_En(g, p->X);
+            const double d = !v ? HUGE_VAL : std::max({0.0, v->first - p->Y, p->Y - v->second});
+            extremos_fuera += d > 1e-9;
+            peor_extremo = std::max(peor_extremo, d);
+        }
+        lineas.push_back(l);
+        areas.push_back(area);
+    }
+    const std::vector<double> oraculo = Shapely_Entre(py, lineas);
+    ASSERT_EQ(oraculo.size(), lineas.size()) << "shapely did not run";
+    int distintos = 0;
+    double peor = 0;
+    for (size_t k = 0; k < areas.size(); ++k) {
+        const double d = std::fabs(areas[k] - oraculo[k]);
+        distintos += d > 1e-6;
+        peor = std::max(peor, d);
+    }
+    EXPECT_GE(areas.size(), 1000u);
+    EXPECT_EQ(sin_poligono, 0);
+    EXPECT_EQ(distintos, 0) << "topsoil polygons off the region by more than 1e-6 m2 of " << areas.size() << ", worst " << peor;
+    EXPECT_EQ(extremos_fuera, 0) << "ends of the natural ground off the ground, by up to " << peor_extremo << " m";
+    EXPECT_EQ(fuera_de_banda, 0) << "stripped lines leaving the band";
 }
 
 TEST(Secciones_Desbroce, EjemploDeCarretera) {

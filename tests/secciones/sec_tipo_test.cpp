@@ -9,11 +9,14 @@
 #include "road/desbroce_seccion.h"
 #include "road/superf_sec_tipo.h"
 #include "view/gdi.h"
+#include "desbroce_prueba.h"
 #include "seccion_prueba.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -429,6 +432,80 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
         EXPECT_TRUE(iguales) << qPrintable(medidos[k].nombre) << "\n  ours:   " << qPrintable(Texto_Piezas(a))
                              << "\n  shapely:" << qPrintable(Texto_Piezas(o));
     }
+}
+
+TEST(Secciones_Sec_Tipo, PiezasDeSuLadoSobreEscalones) {
+    // The table of stepped grounds fitted with the platform of ±3 m, measured as they are and with
+    // their topsoil stripped: each piece is cut where the ground lies above the design line and
+    // fill where it lies below, as shapely finds the parts between the two lines, and the cut and
+    // fill are shapely's. First a step of 1.513 m down across the design line, no stripping: the
+    // region over the design left of the step is cut.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    struct Medido {
+        std::string nombre;
+        std::vector<Pieza_Seccion> piezas;
+        double des, terr;
+    };
+    std::vector<Medido> medidos;
+    std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
+    const auto mide = [&](const std::string& nombre, const Linea_Sec& suelo, double cota, double e) {
+        const Encaje_Seccion en = Encaja_Seccion(suelo, Tipo_Escalones, cota, Taludes_Escalones, e, Pie_Izq_Escalones, Pie_Dch_Escalones);
+        if (!en.Izq.Hallado || !en.Dch.Hallado) return;
+        seccion_tipo(100);
+        Obra_Cubicacion.Desbroce = e;
+        Vertices_XY g, d;
+        for (const Pto_Sec& p : en.Tipo) d.emplace_back(p.X, p.Z);
+        for (const Pto_Desbroce& p : en.Desbrozado) g.emplace_back(p.X, p.Y);
+        W.NPol = 0;
+        Linea_Seccion(g);
+        for (size_t k = 0; k < en.Desbrozado.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[int32_t(k) + 1]] = en.Desbrozado[k].Codigo;
+        Linea_Seccion(d);
+        Desbroce_Natural_Guarda(en.Natural);
+        const Medida m = mide_tipo();
+        medidos.push_back({nombre, Piezas_Dibujo(), m.des, m.terr});
+        lineas.emplace_back(g, d);
+    };
+    if (getenv("QLM_ANILLO")) { mide("x", {{-40.3, 100}, {-30.3, 100}, {-20.3, 100}, {-10.3, 100}, {-3.6, 100}, {-3.6, 99}, {-0.3, 99}, {9.7, 99}, {19.7,99}, {29.7,99}, {39.7,99}}, 99.6, 0); return; }
+    mide("step across the design line", {{-40, 98.68}, {-1.392, 98.68}, {-1.392, 97.167}, {40, 97.167}}, 98, 0);
+    for (const Suelo_Escalonado& c : Suelos_Escalonados())
+        for (const double e : {0.0, c.e}) mide(c.nombre + (e > 0 ? ", stripped" : ""), c.g, c.cota, e);
+    const auto oraculo = Shapely_Piezas(py, lineas);
+    ASSERT_EQ(oraculo.size(), medidos.size()) << "shapely did not run";
+    ASSERT_FALSE(oraculo[0].empty());
+    EXPECT_TRUE(medidos[0].piezas.size() == 2 && medidos[0].piezas[0].desmonte && !medidos[0].piezas[1].desmonte)
+        << Texto_Piezas(medidos[0].piezas).toStdString();
+    EXPECT_GT(medidos[0].des, 0.47);
+    // A piece is on its side when shapely has a piece of its kind with its area over the same
+    // offsets (within a millimetre: where the lines part at a sharp angle the region is nil at its
+    // tip); it is on the wrong side when that piece is of the other kind.
+    int del_otro = 0, sin_par = 0, distintas = 0, areas = 0;
+    double mayor = 0, peor = 0;
+    std::string ejemplo;
+    for (size_t k = 0; k < medidos.size(); ++k) {
+        const Medido& m = medidos[k];
+        for (const Pieza_Seccion& a : m.piezas) {
+            const auto igual = [&](const Pieza_Seccion& o) {
+                return std::fabs(o.area - a.area) <= 1e-6 && std::fabs(o.x0 - a.x0) <= 1e-3 && std::fabs(o.x1 - a.x1) <= 1e-3;
+            };
+            const auto o = std::find_if(oraculo[k].begin(), oraculo[k].end(), igual);
+            if (o == oraculo[k].end()) {
+                ++sin_par;
+            } else if (o->desmonte != a.desmonte) {
+                ++del_otro;
+                if (a.area > mayor) mayor = a.area, ejemplo = m.nombre;
+            }
+        }
+        distintas += m.piezas.size() != oraculo[k].size();
+        double sd = 0, st = 0;
+        for (const Pieza_Seccion& o : oraculo[k]) (o.desmonte ? sd : st) += o.area;
+        const double d = std::max(std::fabs(sd - m.des), std::fabs(st - m.terr));
+        if (d > 1e-6) ++areas, peor = std::max(peor, d);
+    }
+    EXPECT_EQ(del_otro, 0) << "pieces on the wrong side, the largest " << mayor << " m2: " << ejemplo;
+    EXPECT_EQ(sin_par, 0) << "pieces shapely does not find";
+    EXPECT_EQ(distintas, 0) << "sections with another count of pieces than shapely's";
+    EXPECT_EQ(areas, 0) << "sections whose cut or fill differs from shapely's, by up to " << peor << " m2";
 }
 
 TEST(Secciones_Sec_Tipo, LineasDelBloqueAlineadas) {
