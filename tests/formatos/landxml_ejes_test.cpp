@@ -5,6 +5,7 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "exchange/landxml.h"
+#include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
 #include "platform/dialogos.h"
 #include "model/capas_crea.h"
@@ -259,6 +260,43 @@ TEST(LandXML_Ejes, ElementsFarFromTheirNeighboursAreLeftOut) {
         const auto it = ejes.find(QString::fromUtf8(c.eje));
         ASSERT_NE(it, ejes.end());
         EXPECT_NEAR(it->second.Calculo.PK_Final - it->second.PK_Inicio, c.largo, 1e-3);
+    }
+}
+
+// An alignment longer than the stations an axis may have: the axis stops where they run out, and
+// the message says where (the chainage, the file's element there) and why; the deviation is
+// measured up to there, so that a road the axis follows is not reported as tens of kilometres
+// off. A road of 500 straights and 500 arcs on their tangents (about 300 km, cut at 142 km), and 120
+// straights of 19.9 km in zigzag (cut where one meets the next).
+TEST(LandXML_Ejes, AnAxisCutByTheStationLimitIsNamedAndMeasuredUpToThere) {
+    QTemporaryDir dir;
+    for (const auto& [nombre, bytes] : {std::pair{"carretera.xml", prueba::LandXML_Carretera(500)}, std::pair{"zigzag.xml", prueba::LandXML_Zigzag(120)}}) {
+        SCOPED_TRACE(nombre);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString ruta = Escribe_Fichero(dir, nombre, bytes);
+        const QString t = importa(ruta).join(u'|');
+        EXPECT_FALSE(t.contains(QStringLiteral("desviación máxima"))) << t.toStdString();
+        const auto ejes = ejes_del_dibujo();
+        ASSERT_EQ(ejes.size(), 1u);
+        const Eje_Resultado& r = ejes.begin()->second.Calculo;
+        ASSERT_TRUE(r.Cortado);
+        const LandXML_Alineacion a = LandXML_Lee(bytes).Alineaciones.at(0);
+        const Alineacion_Medida m = Alineacion_Mide(a, r);
+        EXPECT_LE(m.Maxima, 0.001);
+        ASSERT_GE(m.Corte, 0);
+        // The file's element named holds the chainage where the axis stops.
+        const std::vector<double> pk = Alineacion_PK(a);
+        EXPECT_GE(r.PK_Corte, pk[size_t(m.Corte)] - 0.01);
+        if (size_t(m.Corte) + 1 < pk.size()) {
+            EXPECT_LE(r.PK_Corte, pk[size_t(m.Corte) + 1] + 0.01);
+        }
+        const LandXML_Elemento& e = a.Elementos[size_t(m.Corte)];
+        EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Eje\": cortado en el ") + PK_Texto(r.PK_Corte) + QStringLiteral(", en el elemento ") +
+                               QString::number(m.Corte + 1) + (e.Tipo == 'L' ? QStringLiteral(" (recta, ") : QStringLiteral(" (curva, ")) +
+                               PK_Texto(pk[size_t(m.Corte)]) +
+                               QStringLiteral("), al llegar al límite de 100000 estaciones de un eje; desviación medida hasta allí")))
+            << t.toStdString();
     }
 }
 
