@@ -16,8 +16,10 @@ constexpr double Pi_al = 3.14159265358979323846;
 // The most one vertex turns: beyond it an arc is split, and a clothoid group is held as arcs.
 constexpr double Giro_Arco = 120 * Pi_al / 200;
 constexpr double Giro_Grupo = 170 * Pi_al / 200;
-// What a chain of arcs may leave between itself and the clothoid it stands for.
+// What a chain of arcs may leave between itself and the clothoid it stands for, and the most arcs
+// it has.
 constexpr double Flecha_Espiral = 2e-4;
+constexpr int Arcos_Espiral = 4096;
 
 struct V2 {
     double x = 0, y = 0;
@@ -584,7 +586,9 @@ double sitio(const std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>
         if (!aj[i].fijo) return modulo(J - P) - Margen_Tangente;
         return modulo(J - P) + std::min(Junta_Tolerancia, modulo(Q - J) / 2);
     }
-    if (extremo || !curvo(v[j])) return aj[i].fijo ? modulo(Q - P) : modulo(J - P);
+    // (An arc standing for a clothoid never reaches past the corner or end, where the file's
+    // rounding puts its junction a hair beyond.)
+    if (extremo || !curvo(v[j])) return aj[i].fijo ? modulo(Q - P) : std::min(modulo(J - P), modulo(Q - P));
     // The leg less the two curves' reaches to their junctions: the straight between them, or,
     // when the two junctions do not lie on the leg, an overlap that each gives up half of.
     const V2 K = j > i ? aj[j].entra.p : aj[j].sale.p;
@@ -850,15 +854,25 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
         // A clothoid the axis cannot hold: a chain of arcs through points along it, as many as
         // keep the chain within Flecha_Espiral of it (the gap of an arc over a piece of length l
         // is about dk·l²/48, dk the change of curvature along the piece).
+        // Each piece is cut again where it would turn more than one vertex of the axis takes
+        // (the curvature changes along it, so that equal pieces turn unequally), up to
+        // Arcos_Espiral arcs in all.
         const Espiral sp = g.espiral();
         const double dk = std::fabs(g.k1 - g.k0);
-        int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
-        m = std::max(m, int(std::ceil(std::fabs(sp.rumbo(g.L)) / Giro_Arco)));
-        V2 p0 = g.a, d0 = g.da, local;
+        const int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
+        std::vector<double> cortes{0};
         for (int k = 1; k <= m; ++k) {
-            local = local + sp.tramo(g.L * (k - 1) / m, g.L * k / m);
+            const double s0 = g.L * (k - 1) / m, s1 = g.L * k / m;
+            const double giro_pieza = std::max(std::fabs(g.k0 + (g.k1 - g.k0) * s0 / g.L), std::fabs(g.k0 + (g.k1 - g.k0) * s1 / g.L)) * (s1 - s0);
+            const double n = std::clamp(std::ceil(giro_pieza / Giro_Arco), 1.0, double(Arcos_Espiral));
+            for (int j = 1; j <= int(n) && cortes.size() <= size_t(Arcos_Espiral); ++j) cortes.push_back(s0 + (s1 - s0) * j / n);
+        }
+        cortes.back() = g.L;
+        V2 p0 = g.a, d0 = g.da, local;
+        for (size_t k = 1; k < cortes.size(); ++k) {
+            local = local + sp.tramo(cortes[k - 1], cortes[k]);
             const V2 p1 = g.plano(local);
-            const V2 d1 = gira(g.da, sp.rumbo(g.L * k / m));
+            const V2 d1 = gira(g.da, sp.rumbo(cortes[k]));
             Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice, true};
             if (!vertice_arco(p0, d0, p1, d1, x)) continue;
             curva(x, p0, d0, p1, d1);

@@ -300,6 +300,24 @@ TEST(LandXML_Ejes, AnAxisCutByTheStationLimitIsNamedAndMeasuredUpToThere) {
     }
 }
 
+// A clothoid of 90 km from a straight to a radius of 50 m, winding 143 times: the axis holds it
+// as arcs that each turn less than one of its vertices takes, 90 km long as the clothoid, and says
+// how far they stray from it (the most arcs a clothoid takes cannot follow so long a one to the
+// millimetre); no arc is left out of the axis.
+TEST(LandXML_Ejes, ALongWindingClothoidIsHeldByArcsThatFit) {
+    QTemporaryDir dir;
+    const QString t = importa(Escribe_Fichero(dir, "espiral.xml", prueba::LandXML_Espiral_Larga())).join(u'|');
+    EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Eje\": desviación máxima "))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("(1 clotoides que el eje no admite, seguidas con arcos)"))) << t.toStdString();
+    const auto ejes = ejes_del_dibujo();
+    ASSERT_EQ(ejes.size(), 1u);
+    const Eje_Resultado& r = ejes.begin()->second.Calculo;
+    EXPECT_FALSE(r.Cortado);
+    EXPECT_TRUE(r.Avisos.empty());
+    EXPECT_NEAR(r.PK_Final, 90000, 90);
+}
+
 // Clothoid groups become vertices coded with radius and length, a simple curve with its radius as
 // the file gives it (not rounded to metres), straights and curves meeting with no straight
 // between each keep their own vertex; the name and the negative start chainage travel with the
