@@ -353,7 +353,8 @@ double Traza_Indice::Distancia(double x, double y, int32_t* pieza) const {
 }
 
 std::vector<double> Traza_Distancias_Maximas(const std::vector<Traza_Pieza>& piezas, const Traza_Indice& otra, int32_t duenos,
-                                             int64_t tramos) {
+                                             int64_t por_pieza) {
+    const int64_t tramos = 65536 + std::max<int64_t>(por_pieza, 0) * int64_t(piezas.size());
     const size_t grupos = size_t(std::max(duenos, 0)) + 1;
     std::vector<double> mejor(grupos, 0.0);
     const auto grupo = [&](const Traza_Pieza& p) { return p.Dueno >= 0 && p.Dueno < duenos ? size_t(p.Dueno) : grupos - 1; };
@@ -390,8 +391,8 @@ std::vector<double> Traza_Distancias_Maximas(const std::vector<Traza_Pieza>& pie
     };
     // The stretches with the highest bound first, over all the pieces: one whose bound does not
     // reach what its owner already has is left, one whose bound comes within the tolerance of
-    // what its ends have is done, and the others are halved. What is left once `tramos` halvings
-    // are spent counts with its bound.
+    // what its ends have is done, and the others are halved. What is left once the halvings
+    // allowed are spent counts with its bound.
     std::priority_queue<Tramo_td> cola;
     for (uint32_t k = 0; k < piezas.size(); ++k) {
         const Traza_Pieza& p = piezas[k];

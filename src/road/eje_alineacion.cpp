@@ -1023,21 +1023,27 @@ std::vector<Traza_Pieza> piezas_fichero(const LandXML_Alineacion& al, const Eje_
     if (!eje.Cortado) return v;
     // The axis ends where its last element does (or, with none, where it starts): the file is
     // measured up to its point nearest there, among its elements about that chainage (or any,
-    // where the axis strays so far from the file that none is), the later where two meet there.
+    // where the axis strays so far from the file that none is). Of points as near (where two
+    // elements meet, or where the file passes there again) the one whose chainage is nearest the
+    // axis's, and the later of those.
     V2 fin{eje.Estaciones.N >= 1 ? eje.Estaciones.Fila[1].X : 0.0, eje.Estaciones.N >= 1 ? eje.Estaciones.Fila[1].Y : 0.0};
     if (eje.Elementos.N >= 1) fin = {eje.Elementos.Fila[eje.Elementos.N].X_Fin, eje.Elementos.Fila[eje.Elementos.N].Y_Fin};
     size_t mejor = v.size();
+    double t_mejor = 0;
     for (const bool cerca : {true, false}) {
-        double d = std::numeric_limits<double>::infinity();
+        double d = std::numeric_limits<double>::infinity(), lejos = d, antes = 0;   // `antes`: of the element, before the piece
         for (size_t k = 0; k < v.size(); ++k) {
             const size_t i = size_t(v[k].Dueno);
+            antes = k > 0 && v[k - 1].Dueno == v[k].Dueno ? antes + Traza_Largo(v[k - 1]) : 0;
             if (cerca && (pk[i] > hasta || pk[i] + largo(al.Elementos[i]) < desde)) continue;
-            if (const double x = Traza_Distancia(v[k], fin.x, fin.y); x <= d) d = x, mejor = k;
+            const double x = Traza_Distancia(v[k], fin.x, fin.y), t = Traza_Cercano(v[k], fin.x, fin.y);
+            const double l = std::fabs(pk[i] + antes + t * Traza_Largo(v[k]) - eje.PK_Corte);
+            if (x < d - 1e-6 || (x <= d + 1e-6 && l <= lejos)) d = std::min(d, x), lejos = l, mejor = k, t_mejor = t;
         }
         if (mejor < v.size()) break;
     }
     if (mejor == v.size()) return v;
-    v[mejor] = Traza_Hasta(v[mejor], Traza_Cercano(v[mejor], fin.x, fin.y));
+    v[mejor] = Traza_Hasta(v[mejor], t_mejor);
     v.resize(mejor + 1);
     corte = v[mejor].Dueno;
     return v;
@@ -1062,10 +1068,10 @@ Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, b
     for (int32_t k = 0; k < n; ++k) apunta(k, del_fichero[size_t(k)]);
     apunta(-1, Traza_Distancias_Maximas(calculado.Piezas(), fichero, 0).back());
     // The stations lie on the axis's elements, already measured above; they are looked at for an
-    // axis whose table strays from its elements, at most a few hundred per element (and none past
-    // where an axis was cut).
+    // axis whose table strays from its elements, at most a few hundred per element and 20,000 in
+    // all (and none past where an axis was cut).
     const Tabla_Elementos_Datos& el = eje.Elementos;
-    const int32_t paso = std::max<int32_t>(1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N));
+    const int32_t paso = std::max({1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N), eje.Estaciones.N / 20000});
     for (int32_t i = 1; estaciones && i <= eje.Estaciones.N; i += paso) {
         const Estacion_Eje& e = eje.Estaciones.Fila[i];
         if (eje.Cortado && e.PK > eje.PK_Corte) break;

@@ -266,11 +266,17 @@ TEST(LandXML_Ejes, ElementsFarFromTheirNeighboursAreLeftOut) {
 // An alignment longer than the stations an axis may have: the axis stops where they run out, and
 // the message says where (the chainage, the file's element there) and why; the deviation is
 // measured up to there, so that a road the axis follows is not reported as tens of kilometres
-// off. A road of 500 straights and 500 arcs on their tangents (about 300 km, cut at 142 km), and 120
-// straights of 19.9 km in zigzag (cut where one meets the next).
+// off. A road of 500 straights and 500 arcs on their tangents (about 300 km, cut at 142 km), 120
+// straights of 19.9 km in zigzag (cut where one meets the next), and 120 going back and forth
+// along one line (where the file passes the end of the axis again and again).
 TEST(LandXML_Ejes, AnAxisCutByTheStationLimitIsNamedAndMeasuredUpToThere) {
     QTemporaryDir dir;
-    for (const auto& [nombre, bytes] : {std::pair{"carretera.xml", prueba::LandXML_Carretera(500)}, std::pair{"zigzag.xml", prueba::LandXML_Zigzag(120)}}) {
+    QString vaiven;
+    for (int k = 0; k < 120; ++k)
+        vaiven += k % 2 ? QStringLiteral("<Line><Start>4558900 452000</Start><End>4539000 452000</End></Line>\n")
+                        : QStringLiteral("<Line><Start>4539000 452000</Start><End>4558900 452000</End></Line>\n");
+    for (const auto& [nombre, bytes] : {std::pair{"carretera.xml", prueba::LandXML_Carretera(500)}, std::pair{"zigzag.xml", prueba::LandXML_Zigzag(120)},
+                                        std::pair{"vaiven.xml", prueba::LandXML_Una_Alineacion(vaiven)}}) {
         SCOPED_TRACE(nombre);
         Estado_Reiniciar();
         Dialogos_Guion_Instala();
