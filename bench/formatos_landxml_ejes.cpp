@@ -16,6 +16,8 @@
 #include "platform/dialogos.h"
 #include "work/constructores.h"
 
+#include "../tests/formatos/ejes_largos_landxml.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -158,6 +160,7 @@ void importa(const QByteArray& bytes, benchmark::State& st) {
         qlm::Ejecuta_Orden(QStringLiteral("1424"));
     }
     st.counters["polilineas"] = double(qlm::W.NPol);
+    st.counters["bytes"] = double(bytes.size());
 }
 
 void BM_LandXML_Importa_Ejes(benchmark::State& st) { importa(fichero(int(st.range(0))), st); }
@@ -176,6 +179,26 @@ void BM_LandXML_Importa_Ejes_Largos(benchmark::State& st) {
     importa(b + "</Alignments></LandXML>\n", st);
 }
 BENCHMARK(BM_LandXML_Importa_Ejes_Largos)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One alignment whose elements reach far for their bytes: /0 1,000 straights of 19.9 km in zigzag
+// (70 KB), /1 6,000 of them (422 KB), /2 300 arcs of radius 10 km turning a radian each (46 KB),
+// /3 3,000 of those arcs (469 KB), /4 one clothoid of 90 km from a straight to a radius of 50 m
+// (329 bytes), /5 a road of 1,000 straights and 1,000 arcs on their tangents (281 KB, 597 km).
+// All but the clothoid are longer than the stations an axis may have, and cut there. The import,
+// the axis and its measure against the file cost what the elements number, not what they reach;
+// one run each.
+void BM_LandXML_Importa_Eje_Largo(benchmark::State& st) {
+    namespace p = qlm::prueba;
+    switch (st.range(0)) {
+    case 0: importa(p::LandXML_Zigzag(1000), st); break;
+    case 1: importa(p::LandXML_Zigzag(6000), st); break;
+    case 2: importa(p::LandXML_Arcos(300), st); break;
+    case 3: importa(p::LandXML_Arcos(3000), st); break;
+    case 4: importa(p::LandXML_Espiral_Larga(), st); break;
+    default: importa(p::LandXML_Carretera(1000), st); break;
+    }
+}
+BENCHMARK(BM_LandXML_Importa_Eje_Largo)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

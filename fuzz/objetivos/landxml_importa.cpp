@@ -1,10 +1,12 @@
 // The whole of command 1424 on a LandXML file: the read, every alignment turned into an axis, the
 // axis computed and measured against the file's elements, the message and the redraw. Whatever
-// the file holds, the import ends (a damaged coordinate costs no more than another element) and
+// the file holds, the import ends (a damaged coordinate costs no more than another element, and
+// the measure of the axis what the elements number, however far they reach) and
 // names in its message each element whose own numbers contradict one another, and each alignment
 // left out past the stations allowed for the file's axes.
 #include "objetivo.h"
 #include "semillas_obras.h"
+#include "../../tests/formatos/ejes_largos_landxml.h"
 
 #include "commands/landxml_ordenes.h"
 #include "core/estado.h"
@@ -47,5 +49,6 @@ QLM_MEMORIA_FIJA(landxml_importa, size_t(LandXML_Estaciones_Fijas) * 256);
 
 QLM_SEMILLAS(landxml_importa) {
     return {fuzz::Fichero_Proyecto("tests/data/landxml/grupos_seguidos.xml"), fuzz::Fichero_Proyecto("tests/data/landxml/arcos_encadenados.xml"),
-            fuzz::Fichero_Proyecto("tests/data/landxml/radios_pk.xml")};
+            fuzz::Fichero_Proyecto("tests/data/landxml/radios_pk.xml"), prueba::LandXML_Zigzag(1000), prueba::LandXML_Arcos(3000),
+            prueba::LandXML_Espiral_Larga(), prueba::LandXML_Carretera(1000)};
 }

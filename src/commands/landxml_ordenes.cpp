@@ -14,6 +14,7 @@
 #include "work/limpieza.h"
 #include "work/proceso.h"
 #include "exchange/landxml.h"
+#include "kernels/eje_calculo.h"
 #include "model/arbol_trabajo.h"
 #include "model/capas_crea.h"
 #include "model/figuras.h"
@@ -169,6 +170,13 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         const Eje_Resultado r = Eje_Calcula(entrada);
         const Alineacion_Medida m = Alineacion_Mide(eje, r);
         const double d = m.Maxima;
+        // An axis longer than its stations allow stops where they run out: where, and that the
+        // deviation is measured up to there.
+        if (r.Cortado)
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": cortado en el ") + PK_Texto(r.PK_Corte) +
+                          (m.Corte >= 0 ? QStringLiteral(", en el ") + elemento(m.Corte) : QString()) +
+                          QStringLiteral(", al llegar al límite de ") + QString::number(Eje_Max_Estaciones) +
+                          QStringLiteral(" estaciones de un eje; desviación medida hasta allí");
         if (av.Clotoides_Aproximadas > 0 || !(d <= 0.001) || !r.Avisos.empty()) {
             QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
             if (!(d <= 0.001) && !m.Por_Elemento.empty()) {

@@ -361,7 +361,7 @@ std::vector<Punto_3D> arco_bulto(double x1, double y1, double x2, double y2, dou
     const double cx = (x1 + x2) / 2 - dd * (y2 - y1) / cuerda, cy = (y1 + y2) / 2 + dd * (x2 - x1) / cuerda;
     const double a0 = std::atan2(y1 - cy, x1 - cx), rad = std::fabs(rr);
     const double paso = rad > flecha ? 2 * std::acos(1 - flecha / rad) : std::numbers::pi / 18;
-    int64_t n = std::clamp<int64_t>(int64_t(std::ceil(std::fabs(th) / paso)), 2, Presupuesto_Curvas::Por_Curva);
+    int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(th) / paso), 2);
     n = std::min(n, presupuesto.Concede(n));
     n += n % 2;
     for (int k = 1; k < n; ++k) {
@@ -1285,7 +1285,7 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
             if (curva) {
                 const double rr = rad * estira;
                 const double paso = rr > Dxf_Flecha ? 2 * std::acos(1 - Dxf_Flecha / rr) : std::numbers::pi / 18;
-                int64_t n = std::clamp<int64_t>(int64_t(std::ceil(std::fabs(giro) / paso)), 4, Presupuesto_Curvas::Por_Curva);
+                int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(giro) / paso), 4);
                 n = std::min(n, presupuesto_.Concede(n));
                 std::vector<Punto_3D> ps;
                 ps.reserve(size_t(n) + 1);

@@ -30,7 +30,8 @@ double a_cuerda_cd(const Punto_3D& p, const Punto_3D& a, const Punto_3D& b) {
 
 // The curve f between the given parameters (increasing), each interval cut in four and then
 // halved wherever the curve strays from its chord by more than the sagitta allowed, with at most
-// `maximo` points in all; `corta` tells whether it still strayed where the points ran out.
+// `maximo` points in all; `corta` tells whether it still strays from its chords (where the points
+// ran out, or after the most halvings).
 template <class F>
 std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes, int64_t maximo, double flecha, bool& corta) {
     corta = false;
@@ -82,21 +83,23 @@ std::vector<Punto_3D> muestrea_cd(const F& f, const std::vector<double>& cortes,
         ts.swap(nt);
         ps.swap(np);
         if (!cambia) break;
+        if (pasada == 19) corta = true;
     }
     return ps;
 }
 
 // The sampled curve within the vertices the budget grants (never fewer than its spans' ends,
-// which the file itself holds); what it does not use goes back.
+// which the file itself holds, up to a few thousand); what it does not use goes back, and a curve
+// that still strays from its chords is counted.
 template <class F>
 std::vector<Punto_3D> con_presupuesto_cd(const F& f, const std::vector<double>& cortes, Presupuesto_Curvas& presupuesto,
                                          double flecha) {
-    const int64_t concedido = presupuesto.Toma(Presupuesto_Curvas::Por_Curva);
+    const int64_t concedido = presupuesto.Toma(Presupuesto_Curvas::Pedido_Maximo);
     const int64_t maximo = std::max<int64_t>(concedido, int64_t(std::min<size_t>(cortes.size(), 4096)));
     bool corta = false;
     std::vector<Punto_3D> r = muestrea_cd(f, cortes, maximo, flecha, corta);
     presupuesto.Devuelve(std::min(concedido, maximo - int64_t(r.size())));
-    if (corta && concedido < Presupuesto_Curvas::Por_Curva) ++presupuesto.Recortadas;
+    if (corta) ++presupuesto.Recortadas;
     return r;
 }
 
@@ -105,7 +108,7 @@ bool finito_cd(const Punto_3D& p) { return std::isfinite(p[0]) && std::isfinite(
 } // namespace
 
 int64_t Presupuesto_Curvas::Toma(int64_t pedido) {
-    const int64_t n = std::clamp<int64_t>(pedido, 2, Por_Curva);
+    const int64_t n = std::clamp<int64_t>(pedido, 2, Pedido_Maximo);
     const int64_t comun = std::min(n, Restante);
     const int64_t dado = std::max({comun, std::min({n, Parte, Propio}), std::min(n, Minimo)});
     Restante -= comun;
@@ -115,7 +118,7 @@ int64_t Presupuesto_Curvas::Toma(int64_t pedido) {
 
 int64_t Presupuesto_Curvas::Concede(int64_t pedido) {
     const int64_t dado = Toma(pedido);
-    if (dado < std::clamp<int64_t>(pedido, 2, Por_Curva)) ++Recortadas;
+    if (dado < std::clamp<int64_t>(pedido, 2, Pedido_Maximo)) ++Recortadas;
     return dado;
 }
 
@@ -145,7 +148,7 @@ std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayo
     if (t1 <= t0) t1 += k2Pi_cd;
     // Along a step h of the parameter the chord strays at most a·h²/8 from the ellipse.
     const double h = std::sqrt(8 * flecha / a);
-    const int64_t pedido = int64_t(std::ceil((t1 - t0) / h)) + 1;
+    const int64_t pedido = Presupuesto_Curvas::Pedido((t1 - t0) / h + 1);
     const int64_t n_puntos = std::max<int64_t>(presupuesto.Concede(pedido), 5);
     std::vector<Punto_3D> r;
     r.reserve(size_t(n_puntos));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,13 +23,17 @@ using Punto_3D = std::array<double, 3>;
 inline constexpr double Dxf_Flecha = 0.0005;
 
 // The vertices the curves of one file may still take, set by the reader from the file's size. A
-// curve asks for what it needs and gets at most `Por_Curva`. Once that budget is spent, the curves
-// of the entity being read share what its own bytes pay for (`Entidad_Propia`), each at most an
-// even share, never fewer than `Minimo` (or its own points, for a spline); one given fewer than it
-// needs is counted.
+// curve asks for what it needs, however many, and gets it while the budget lasts (what is left of
+// it, when it asks for more). Once that budget is spent, the curves of the entity being read share
+// what its own bytes pay for (`Entidad_Propia`), each at most an even share, never fewer than
+// `Minimo` (or its own points, for a spline); one given fewer than it needs is counted.
 struct Presupuesto_Curvas {
-    static constexpr int64_t Por_Curva = 4096;
     static constexpr int64_t Minimo = 4;
+    // What one curve may ask for: far beyond any file's budget, a bound on the arithmetic alone.
+    static constexpr int64_t Pedido_Maximo = int64_t(1) << 40;
+    // The vertices `n` a curve needs, as a whole number within what it may ask (one that is no
+    // number asks for one).
+    static int64_t Pedido(double n) { return std::isnan(n) ? 1 : int64_t(std::clamp(std::ceil(n), 1.0, double(Pedido_Maximo))); }
     explicit Presupuesto_Curvas(int64_t vertices) : Restante(std::max<int64_t>(vertices, 0)) {}
     int64_t Restante;
     int64_t Propio = 0;                    // past the budget, the vertices the entity being read still pays for
@@ -41,8 +46,8 @@ struct Presupuesto_Curvas {
     }
     // For a curve that needs `pedido` vertices: counted in Recortadas when it gets fewer.
     int64_t Concede(int64_t pedido);
-    // For a curve that learns what it needs as it is drawn: the caller gives back what it did not
-    // use and counts itself when it ran short.
+    // For a curve that learns what it needs as it is drawn (it asks for the most): the caller gives
+    // back what it did not use and counts itself when it ran short.
     int64_t Toma(int64_t pedido);
     // What a curve was given and did not use goes back.
     void Devuelve(int64_t n) { Restante += std::max<int64_t>(n, 0); }

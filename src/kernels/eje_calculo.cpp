@@ -69,6 +69,7 @@ void recorre(Calculo& c, double& PK) {
     }
 
     for (int32_t i = 3; i <= NV; ++i) {
+        if (c.Cortado()) return;
         const Pto S = Prolonga(P(i - 2), P(i - 1), T[size_t(i - 2)]);
         const Pto E = Prolonga(P(i - 1), P(i - 2), T[size_t(i - 1)]);
         // Between two curves that meet, or before a curve that begins the axis, no straight.
@@ -84,6 +85,7 @@ void recorre(Calculo& c, double& PK) {
                 c.Nueva_Estacion(V, Polar(V, bis, c.A.Ancho_Izq), Polar(V, bis + 200, c.A.Ancho_Drc), bis, PK);
         }
     }
+    if (c.Cortado()) return;
     const Pto S = Prolonga(P(NV - 1), P(NV), T[size_t(NV - 1)]);
     const Pto E = Prolonga(P(NV), P(NV - 1), T[1]);
     if (!recta_nula(P(NV - 1), P(NV), T[size_t(NV - 1)], cerrado ? T[1] : 0)) PK += c.Cl_Recta(S, E, !cerrado, PK, false, NV);
@@ -178,6 +180,11 @@ Eje_Resultado Eje_Calcula(const Eje_Entrada& e) {
     if (NV == 2) PK += c.Cl_Recta(p1, p2, true, PK, true, 2);
     else recorre(c, PK);
     c.r.PK_Final = PK;
+    if (c.Cortado()) {
+        c.r.Cortado = true;
+        c.r.PK_Corte = A.PK_Origen;
+        for (int32_t i = 1; i <= c.r.Elementos.N; ++i) c.r.PK_Corte += c.r.Elementos.Fila[i].Longitud;
+    }
     auto& t = c.r.Estaciones;
     if (t.N >= 1) t.Fila[t.N].Etiqueta = QStringLiteral("FINAL");
 

@@ -49,6 +49,11 @@ struct Eje_Resultado {
     Tabla_Etiquetas_Datos Etiquetas;       // element labels first, then the chainage labels
     Estaciones_Rotuladas_Datos Rotuladas;
     double PK_Final = 0;
+    // An axis that went past Eje_Max_Estaciones: its walk stops at the element that went past it,
+    // so that its elements are those before, and PK_Corte is where the last of them ends. (Its
+    // stations reach a little further, into the element that filled the table.)
+    bool Cortado = false;
+    double PK_Corte = 0;
     std::vector<Eje_Vertice> Avisos;       // vertices whose curve group does not fit
     std::vector<Marca_Estacion> Marcas;    // stations drawn with their cross-section line
     // The optional offset lines, one point per station ("Desplado_Dcha" / "Desplado_Izqu" above 0).

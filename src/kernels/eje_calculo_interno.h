@@ -49,6 +49,8 @@ public:
     // element routine that met it.
     Estacion_Eje& Nueva_Estacion();
     bool Estaciones_Llenas() const { return r.Estaciones.N >= Eje_Max_Estaciones; }
+    // An element went past Eje_Max_Estaciones: the walk lays out nothing more.
+    bool Cortado() const { return lleno_avisado_; }
     // A new station at the axis point with its two ends, its stored azimuth and chainage.
     Estacion_Eje& Nueva_Estacion(Pto eje, Pto izq, Pto dcha, double azimut, double pk);
     Elemento_Eje& Nuevo_Elemento();

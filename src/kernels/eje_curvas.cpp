@@ -124,6 +124,7 @@ bool Calculo::Clotoide_HAZ(double& R, double& L, Pto P1, Pto V, Pto P2, double& 
             Cl_Clotoide(L, s * R, TE, PIE, SC, true, PK, n);
             PK += L;
         }
+        if (Cortado()) return;
 
         const double aS = Az(V, P2);
         Pto TS, PIS, CS;
@@ -157,6 +158,7 @@ bool Calculo::Clotoide_HAZ(double& R, double& L, Pto P1, Pto V, Pto P2, double& 
             }
         }
         Cl_Arco(R, L, SC, C, CS, PK, n);
+        if (Cortado()) return;
         if (L > 1e-8) {
             Cl_Clotoide(L, s * R, TS, PIS, CS, false, PK, n);
             PK += L;

@@ -101,9 +101,10 @@ Calculo::Calculo(const Eje_Entrada& e) : in(e), A(e.Ajustes) {
     r.Estaciones.Fila.Redim(0);
     r.Elementos.Fila.Redim(0);
     r.Etiquetas.Fila.Redim(0);
-    r.Estaciones.Fila.Reserva(Eje_Estaciones_Previstas(e));
+    // Room for row 0 and the rows foreseen after it, so that the tables are not copied as they grow.
+    r.Estaciones.Fila.Reserva(Eje_Estaciones_Previstas(e) + 1);
     r.Elementos.Fila.Reserva(int32_t(3 * e.Vertices.size() + 4));
-    r.Etiquetas.Fila.Reserva(hasta_maximo_ee(por_intervalo_ee(e) + 6.0 * double(e.Vertices.size()) + 16));
+    r.Etiquetas.Fila.Reserva(hasta_maximo_ee(por_intervalo_ee(e) + 6.0 * double(e.Vertices.size()) + 16) + 1);
 }
 
 void Estacion_Pon(Estacion_Eje& e, Pto eje, Pto izq, Pto dcha, double azimut, double pk) {

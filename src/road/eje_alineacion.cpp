@@ -1,6 +1,7 @@
 #include "road/eje_alineacion.h"
 
 #include "core/numeros_texto.h"
+#include "kernels/trazas_distancia.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +16,10 @@ constexpr double Pi_al = 3.14159265358979323846;
 // The most one vertex turns: beyond it an arc is split, and a clothoid group is held as arcs.
 constexpr double Giro_Arco = 120 * Pi_al / 200;
 constexpr double Giro_Grupo = 170 * Pi_al / 200;
-// What a chain of arcs may leave between itself and the clothoid it stands for.
+// What a chain of arcs may leave between itself and the clothoid it stands for, and the most arcs
+// it has.
 constexpr double Flecha_Espiral = 2e-4;
+constexpr int Arcos_Espiral = 4096;
 
 struct V2 {
     double x = 0, y = 0;
@@ -65,12 +68,12 @@ struct Espiral {
     double L = 0, k0 = 0, k1 = 0;
     double rumbo(double s) const { return k0 * s + (k1 - k0) * s * s / (2 * L); }
     // The way from s0 to s1 (the integral of the heading's direction), five-point Gauss–Legendre
-    // on pieces of at most two metres.
-    V2 tramo(double s0, double s1) const {
+    // on pieces of at most two metres, and no more than `trozos` of them.
+    V2 tramo(double s0, double s1, int trozos = 2000) const {
         static const double x[5] = {0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640, 0.9061798459386640};
         static const double w[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891,
                                     0.2369268850561891};
-        const int n = std::clamp(int(std::ceil((s1 - s0) / 2)), 1, 2000);
+        const int n = std::clamp(int(std::ceil((s1 - s0) / 2)), 1, trozos);
         const double h = (s1 - s0) / n;
         V2 r;
         for (int i = 0; i < n; ++i) {
@@ -583,7 +586,9 @@ double sitio(const std::vector<Alineacion_Vertice>& v, const std::vector<Ajuste>
         if (!aj[i].fijo) return modulo(J - P) - Margen_Tangente;
         return modulo(J - P) + std::min(Junta_Tolerancia, modulo(Q - J) / 2);
     }
-    if (extremo || !curvo(v[j])) return aj[i].fijo ? modulo(Q - P) : modulo(J - P);
+    // (An arc standing for a clothoid never reaches past the corner or end, where the file's
+    // rounding puts its junction a hair beyond.)
+    if (extremo || !curvo(v[j])) return aj[i].fijo ? modulo(Q - P) : std::min(modulo(J - P), modulo(Q - P));
     // The leg less the two curves' reaches to their junctions: the straight between them, or,
     // when the two junctions do not lie on the leg, an overlap that each gives up half of.
     const V2 K = j > i ? aj[j].entra.p : aj[j].sale.p;
@@ -849,15 +854,25 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
         // A clothoid the axis cannot hold: a chain of arcs through points along it, as many as
         // keep the chain within Flecha_Espiral of it (the gap of an arc over a piece of length l
         // is about dk·l²/48, dk the change of curvature along the piece).
+        // Each piece is cut again where it would turn more than one vertex of the axis takes
+        // (the curvature changes along it, so that equal pieces turn unequally), up to
+        // Arcos_Espiral arcs in all.
         const Espiral sp = g.espiral();
         const double dk = std::fabs(g.k1 - g.k0);
-        int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
-        m = std::max(m, int(std::ceil(std::fabs(sp.rumbo(g.L)) / Giro_Arco)));
-        V2 p0 = g.a, d0 = g.da, local;
+        const int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
+        std::vector<double> cortes{0};
         for (int k = 1; k <= m; ++k) {
-            local = local + sp.tramo(g.L * (k - 1) / m, g.L * k / m);
+            const double s0 = g.L * (k - 1) / m, s1 = g.L * k / m;
+            const double giro_pieza = std::max(std::fabs(g.k0 + (g.k1 - g.k0) * s0 / g.L), std::fabs(g.k0 + (g.k1 - g.k0) * s1 / g.L)) * (s1 - s0);
+            const double n = std::clamp(std::ceil(giro_pieza / Giro_Arco), 1.0, double(Arcos_Espiral));
+            for (int j = 1; j <= int(n) && cortes.size() <= size_t(Arcos_Espiral); ++j) cortes.push_back(s0 + (s1 - s0) * j / n);
+        }
+        cortes.back() = g.L;
+        V2 p0 = g.a, d0 = g.da, local;
+        for (size_t k = 1; k < cortes.size(); ++k) {
+            local = local + sp.tramo(cortes[k - 1], cortes[k]);
             const V2 p1 = g.plano(local);
-            const V2 d1 = gira(g.da, sp.rumbo(g.L * k / m));
+            const V2 d1 = gira(g.da, sp.rumbo(cortes[k]));
             Alineacion_Vertice x{0, 0, 0, 0, g.Indice, g.Indice, true};
             if (!vertice_arco(p0, d0, p1, d1, x)) continue;
             curva(x, p0, d0, p1, d1);
@@ -899,210 +914,168 @@ Eje_Entrada entrada(const Alineacion_Vertices& v, double PK_Inicio) {
     return e;
 }
 
-// Points along a curve, and the distance from a point to the nearest of them (the segments between
-// the points of one element; the elements are not joined, so a gap between them shows). Each
-// point belongs to an element (`dueno`).
-class Trazas {
-public:
-    void nueva(int32_t dueno) {
-        tramo_ = true;
-        dueno_ = dueno;
-    }
-    void anade(V2 p) {
-        if (!tramo_) {
-            a_.push_back(ultimo_);
-            b_.push_back(p);
-        }
-        tramo_ = false;
-        ultimo_ = p;
-        puntos_.push_back(p);
-        pto_dueno_.push_back(dueno_);
-    }
-    const std::vector<V2>& puntos() const { return puntos_; }
-    // The samples' spacing, times the finest (1): a coarser look for comparing two axes.
-    double Paso = 1;
-    int32_t dueno_punto(size_t i) const { return pto_dueno_[i]; }
+// A clothoid in the measure is a chain of arcs, each through three of its points: over a piece of
+// length l the arc strays about k'·l³/125 from it (k' the change of curvature along a metre), kept
+// below Flecha_Medida; and no piece turns more than a quarter of a radian (over which a few
+// Gauss–Legendre steps find its points exactly).
+constexpr double Flecha_Medida = 2e-7;
+// The most arcs one clothoid takes, and all the clothoids of one curve together beyond so many an
+// element: past them each takes its share, coarser.
+constexpr int Piezas_Espiral = 20000;
+constexpr double Piezas_Curva = 65536, Piezas_Elemento = 64;
 
-    // A tree of boxes over runs of consecutive segments (which lie near one another along the
-    // curve): a query descends into the nearer box first and leaves every box farther than the best
-    // distance found, so its cost grows with the log of the segments whatever their lengths.
-    void indexa() {
-        // An element of one point (a lone point) counts as a segment of no length.
-        if (a_.empty() && !puntos_.empty()) {
-            a_.push_back(puntos_.front());
-            b_.push_back(puntos_.front());
-        }
-        nodos_.clear();
-        if (!a_.empty()) construye(0, a_.size());
-    }
+int piezas_espiral(const Espiral& sp) {
+    const double kp = std::fabs(sp.k1 - sp.k0) / sp.L;
+    const double giro = std::max(std::fabs(sp.k0), std::fabs(sp.k1)) * sp.L;
+    const double n = std::max(std::ceil(sp.L * std::cbrt(kp / (125 * Flecha_Medida))), std::ceil(giro / 0.25));
+    return std::isfinite(n) ? int(std::clamp(n, 1.0, double(Piezas_Espiral))) : 1;
+}
 
-    // The distance to the nearest segment.
-    double distancia(V2 p) const {
-        double mejor = std::numeric_limits<double>::max();
-        if (nodos_.empty()) return mejor;
-        size_t pila[128];
-        size_t n = 0;
-        pila[n++] = 0;
-        while (n > 0) {
-            const Nodo& k = nodos_[pila[--n]];
-            if (caja2(k, p) >= mejor) continue;
-            if (k.izq == 0) {
-                for (size_t j = k.desde; j < k.hasta; ++j)
-                    mejor = std::min(mejor, segmento2(j, p));
-                continue;
-            }
-            const double di = caja2(nodos_[k.izq], p), dd = caja2(nodos_[k.dch], p);
-            // The nearer child is taken first: pushed last.
-            if (di <= dd) {
-                if (dd < mejor) pila[n++] = k.dch;
-                if (di < mejor) pila[n++] = k.izq;
-            } else {
-                if (di < mejor) pila[n++] = k.izq;
-                if (dd < mejor) pila[n++] = k.dch;
-            }
-        }
-        return std::sqrt(mejor);
-    }
-
-private:
-    struct Nodo {
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        size_t desde = 0, hasta = 0;
-        size_t izq = 0, dch = 0;           // children (0: a leaf)
+// The pieces of a curve, element by element: straights and arcs as they are, the clothoids kept
+// aside until all are known, to share what the curve allows them.
+struct Curva_Medida {
+    struct Espiral_Pendiente {
+        size_t Lugar;                      // where its arcs go among the pieces
+        int32_t Dueno;
+        V2 a, da;
+        Espiral sp;
+        int Piezas;
     };
-    static constexpr size_t Hoja = 8;
+    std::vector<Traza_Pieza> Piezas;
+    std::vector<Espiral_Pendiente> Espirales;
+    int32_t Elementos = 0;
 
-    size_t construye(size_t desde, size_t hasta) {
-        const size_t i = nodos_.size();
-        nodos_.emplace_back();
-        Nodo k;
-        k.desde = desde, k.hasta = hasta;
-        if (hasta - desde > Hoja) {
-            const size_t m = desde + (hasta - desde) / 2;
-            k.izq = construye(desde, m);
-            k.dch = construye(m, hasta);
-            const Nodo &a = nodos_[k.izq], &b = nodos_[k.dch];
-            k.x0 = std::min(a.x0, b.x0), k.y0 = std::min(a.y0, b.y0);
-            k.x1 = std::max(a.x1, b.x1), k.y1 = std::max(a.y1, b.y1);
-        } else {
-            k.x0 = k.y0 = std::numeric_limits<double>::max();
-            k.x1 = k.y1 = std::numeric_limits<double>::lowest();
-            for (size_t j = desde; j < hasta; ++j)
-                for (V2 q : {a_[j], b_[j]}) {
-                    k.x0 = std::min(k.x0, q.x), k.y0 = std::min(k.y0, q.y);
-                    k.x1 = std::max(k.x1, q.x), k.y1 = std::max(k.y1, q.y);
-                }
+    void recta(int32_t dueno, V2 a, V2 b) { Piezas.push_back(Traza_Recta(a.x, a.y, b.x, b.y, dueno)), ++Elementos; }
+    // From a about c through `ang` radians (counter-clockwise positive).
+    void arco(int32_t dueno, V2 c, V2 a, double ang) { Piezas.push_back(Traza_Arco(c.x, c.y, a.x, a.y, ang, dueno)), ++Elementos; }
+    void espiral(int32_t dueno, V2 a, V2 da, const Espiral& sp) {
+        Espirales.push_back({Piezas.size(), dueno, a, da, sp, piezas_espiral(sp)});
+        ++Elementos;
+    }
+    // The clothoids laid in their places, each as its arcs.
+    std::vector<Traza_Pieza> termina() {
+        double pedidas = 0;
+        for (const Espiral_Pendiente& e : Espirales) pedidas += e.Piezas;
+        const double parte = std::min(1.0, (Piezas_Curva + Piezas_Elemento * Elementos) / std::max(pedidas, 1.0));
+        std::vector<Traza_Pieza> r;
+        r.reserve(Piezas.size() + size_t(pedidas * parte) + Espirales.size());
+        size_t k = 0;
+        for (const Espiral_Pendiente& e : Espirales) {
+            for (; k < e.Lugar; ++k) r.push_back(Piezas[k]);
+            const int n = std::max(1, int(e.Piezas * parte));
+            const auto plano = [&](V2 local) { return e.a + e.da * local.x + izquierda(e.da) * local.y; };
+            V2 local, p0 = e.a;
+            for (int i = 1; i <= n; ++i) {
+                const double s0 = e.sp.L * (i - 1) / n, s1 = e.sp.L * i / n, sm = (s0 + s1) / 2;
+                const V2 medio = local + e.sp.tramo(s0, sm, 8);
+                local = medio + e.sp.tramo(sm, s1, 8);
+                const V2 pm = plano(medio), p1 = plano(local);
+                r.push_back(Traza_Arco_3P(p0.x, p0.y, pm.x, pm.y, p1.x, p1.y, e.Dueno));
+                p0 = p1;
+            }
         }
-        nodos_[i] = k;
-        return i;
+        for (; k < Piezas.size(); ++k) r.push_back(Piezas[k]);
+        return r;
     }
-    static double caja2(const Nodo& k, V2 p) {
-        const double dx = std::max({k.x0 - p.x, 0.0, p.x - k.x1}), dy = std::max({k.y0 - p.y, 0.0, p.y - k.y1});
-        return dx * dx + dy * dy;
-    }
-    // The squared distance from p to segment j.
-    double segmento2(size_t j, V2 p) const {
-        const double dx = b_[j].x - a_[j].x, dy = b_[j].y - a_[j].y;
-        const double px = p.x - a_[j].x, py = p.y - a_[j].y;
-        const double l2 = dx * dx + dy * dy;
-        const double u = l2 > 0 ? std::clamp((px * dx + py * dy) / l2, 0.0, 1.0) : 0.0;
-        const double ex = px - dx * u, ey = py - dy * u;
-        return ex * ex + ey * ey;
-    }
-
-    std::vector<V2> puntos_, a_, b_;
-    std::vector<int32_t> pto_dueno_;
-    std::vector<Nodo> nodos_;
-    V2 ultimo_;
-    bool tramo_ = true;
-    int32_t dueno_ = -1;
 };
 
-// The step that keeps the chord of a curve of radius R within ten micrometres of it.
-double paso_radio(double R) { return R > 0 ? std::clamp(std::sqrt(8e-5 * R), 0.01, 0.5) : 0.5; }
-
-// The points of an element of length l at that step: at most 20000, and at most 2000 for an
-// element longer than any road's (a damaged coordinate throws an element thousands of kilometres
-// out; it is measured coarsely, at the cost of an ordinary element, rather than without end).
-int muestras(double l, double paso) {
-    const double n = std::ceil(l / paso);
-    return n >= 1 ? int(std::min(n, l <= 20'000 ? 20000.0 : 2000.0)) : 1;
-}
-
-void traza_recta(Trazas& z, int32_t dueno, V2 a, V2 b) {
-    z.nueva(dueno);
-    const int n = muestras(modulo(b - a), 0.5 * z.Paso);
-    for (int i = 0; i <= n; ++i) z.anade(a + (b - a) * (double(i) / n));
-}
-
-// From a about c through `ang` radians (counter-clockwise positive).
-void traza_arco(Trazas& z, int32_t dueno, V2 c, V2 a, double ang) {
-    z.nueva(dueno);
-    const double R = modulo(a - c);
-    const int n = muestras(R * std::fabs(ang), paso_radio(R) * z.Paso);
-    for (int i = 0; i <= n; ++i) z.anade(c + gira(a - c, ang * i / n));
-}
-
-void traza_espiral(Trazas& z, int32_t dueno, V2 a, V2 da, const Espiral& sp) {
-    z.nueva(dueno);
-    const double k = std::max(std::fabs(sp.k0), std::fabs(sp.k1));
-    const int n = muestras(sp.L, paso_radio(k > 0 ? 1 / k : 0) * z.Paso);
-    V2 local;
-    z.anade(a);
-    for (int i = 1; i <= n; ++i) {
-        local = local + sp.tramo(sp.L * (i - 1) / n, sp.L * i / n);
-        z.anade(a + da * local.x + izquierda(da) * local.y);
-    }
-}
-
-// `espaciado`: the samples' spacing, times the finest; 3 keeps the chords of the arcs within a tenth
-// of a millimetre, at a third of the cost. `estaciones`: the axis's stations are measured too.
-Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, double espaciado = 1, bool estaciones = true) {
-    Alineacion_Medida m;
-    m.Por_Elemento.assign(al.Elementos.size(), 0.0);
-    Trazas fichero, calculado;
-    fichero.Paso = calculado.Paso = espaciado;
-    for (const Tramo& t : tramos_de(al)) {
-        if (t.Tipo == 'L') traza_recta(fichero, t.Indice, t.a, t.b);
-        else if (t.Tipo == 'C') traza_arco(fichero, t.Indice, t.c, t.a, t.s * t.L / t.R);
-        else traza_espiral(fichero, t.Indice, t.a, t.da, t.espiral());
-    }
-    const Tabla_Elementos_Datos& el = eje.Elementos;
+// The axis's elements as pieces.
+std::vector<Traza_Pieza> piezas_eje(const Tabla_Elementos_Datos& el) {
+    Curva_Medida c;
     for (int32_t i = 1; i <= el.N; ++i) {
         const Elemento_Eje& e = el.Fila[i];
         const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, pi{e.X_PI, e.Y_PI};
         const int s = e.Radio < 0 ? -1 : 1;
         const double R = std::fabs(e.Radio);
         if (e.Tipo == u"Recta") {
-            traza_recta(calculado, -1, a, b);
+            c.recta(-1, a, b);
         } else if (e.Tipo == u"Arco") {
-            const V2 c{e.X_Centro, e.Y_Centro};
-            traza_arco(calculado, -1, c, a, barrido(c, a, b, s));
+            const V2 centro{e.X_Centro, e.Y_Centro};
+            c.arco(-1, centro, a, barrido(centro, a, b, s));
         } else if ((e.Tipo == u"ClotoideE" || e.Tipo == u"ClotoideS") && R > 0 && e.Longitud > 0) {
             const bool entrada = e.Tipo == u"ClotoideE";
-            traza_espiral(calculado, -1, a, unidad(pi - a), Espiral{e.Longitud, entrada ? 0 : s / R, entrada ? s / R : 0});
+            c.espiral(-1, a, unidad(pi - a), Espiral{e.Longitud, entrada ? 0 : s / R, entrada ? s / R : 0});
         }
     }
-    if (fichero.puntos().empty() || calculado.puntos().empty()) {
-        m.Maxima = fichero.puntos().empty() && calculado.puntos().empty() ? 0 : std::numeric_limits<double>::infinity();
-        if (!fichero.puntos().empty()) std::fill(m.Por_Elemento.begin(), m.Por_Elemento.end(), m.Maxima);
+    return c.termina();
+}
+
+// The file's sound elements as pieces, each owned by its element; for an axis cut by the station
+// limit, only those up to where it was cut (`corte`: that element, or -1).
+std::vector<Traza_Pieza> piezas_fichero(const LandXML_Alineacion& al, const Eje_Resultado& eje, int32_t& corte) {
+    corte = -1;
+    const std::vector<Tramo> t = tramos_de(al);
+    // Where the axis is cut, the file's element there is looked for about the same chainage.
+    std::vector<double> pk;
+    double desde = -std::numeric_limits<double>::infinity(), hasta = std::numeric_limits<double>::infinity();
+    if (eje.Cortado) {
+        pk = Alineacion_PK(al);
+        const double holgura = 1000 + 0.01 * std::fabs(eje.PK_Corte - al.PK_Inicio);
+        desde = eje.PK_Corte - holgura, hasta = eje.PK_Corte + holgura;
+    }
+    Curva_Medida c;
+    for (const Tramo& e : t) {
+        if (e.Tipo == 'L') c.recta(e.Indice, e.a, e.b);
+        else if (e.Tipo == 'C') c.arco(e.Indice, e.c, e.a, e.s * e.L / e.R);
+        else c.espiral(e.Indice, e.a, e.da, e.espiral());
+    }
+    std::vector<Traza_Pieza> v = c.termina();
+    if (!eje.Cortado) return v;
+    // The axis ends where its last element does (or, with none, where it starts): the file is
+    // measured up to its point nearest there, among its elements about that chainage (or any,
+    // where the axis strays so far from the file that none is). Of points as near (where two
+    // elements meet, or where the file passes there again) the one whose chainage is nearest the
+    // axis's, and the later of those.
+    V2 fin{eje.Estaciones.N >= 1 ? eje.Estaciones.Fila[1].X : 0.0, eje.Estaciones.N >= 1 ? eje.Estaciones.Fila[1].Y : 0.0};
+    if (eje.Elementos.N >= 1) fin = {eje.Elementos.Fila[eje.Elementos.N].X_Fin, eje.Elementos.Fila[eje.Elementos.N].Y_Fin};
+    size_t mejor = v.size();
+    double t_mejor = 0;
+    for (const bool cerca : {true, false}) {
+        double d = std::numeric_limits<double>::infinity(), lejos = d, antes = 0;   // `antes`: of the element, before the piece
+        for (size_t k = 0; k < v.size(); ++k) {
+            const size_t i = size_t(v[k].Dueno);
+            antes = k > 0 && v[k - 1].Dueno == v[k].Dueno ? antes + Traza_Largo(v[k - 1]) : 0;
+            if (cerca && (pk[i] > hasta || pk[i] + largo(al.Elementos[i]) < desde)) continue;
+            const double x = Traza_Distancia(v[k], fin.x, fin.y), t = Traza_Cercano(v[k], fin.x, fin.y);
+            const double l = std::fabs(pk[i] + antes + t * Traza_Largo(v[k]) - eje.PK_Corte);
+            if (x < d - 1e-6 || (x <= d + 1e-6 && l <= lejos)) d = std::min(d, x), lejos = l, mejor = k, t_mejor = t;
+        }
+        if (mejor < v.size()) break;
+    }
+    if (mejor == v.size()) return v;
+    v[mejor] = Traza_Hasta(v[mejor], t_mejor);
+    v.resize(mejor + 1);
+    corte = v[mejor].Dueno;
+    return v;
+}
+
+// `estaciones`: the axis's stations are measured too.
+Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, bool estaciones = true) {
+    Alineacion_Medida m;
+    m.Por_Elemento.assign(al.Elementos.size(), 0.0);
+    const Traza_Indice fichero(piezas_fichero(al, eje, m.Corte)), calculado(piezas_eje(eje.Elementos));
+    if (fichero.Piezas().empty() || calculado.Piezas().empty()) {
+        m.Maxima = fichero.Piezas().empty() && calculado.Piezas().empty() ? 0 : std::numeric_limits<double>::infinity();
+        for (const Traza_Pieza& p : fichero.Piezas()) m.Por_Elemento[size_t(p.Dueno)] = m.Maxima;
         return m;
     }
-    fichero.indexa();
-    calculado.indexa();
-
     const auto apunta = [&](int32_t dueno, double d) {
         m.Maxima = std::max(m.Maxima, d);
         if (dueno >= 0 && size_t(dueno) < m.Por_Elemento.size()) m.Por_Elemento[size_t(dueno)] = std::max(m.Por_Elemento[size_t(dueno)], d);
     };
-    for (size_t i = 0; i < fichero.puntos().size(); ++i) apunta(fichero.dueno_punto(i), calculado.distancia(fichero.puntos()[i]));
-    for (V2 p : calculado.puntos()) apunta(-1, fichero.distancia(p));
+    const int32_t n = int32_t(al.Elementos.size());
+    const std::vector<double> del_fichero = Traza_Distancias_Maximas(fichero.Piezas(), calculado, n);
+    for (int32_t k = 0; k < n; ++k) apunta(k, del_fichero[size_t(k)]);
+    apunta(-1, Traza_Distancias_Maximas(calculado.Piezas(), fichero, 0).back());
     // The stations lie on the axis's elements, already measured above; they are looked at for an
-    // axis whose table strays from its elements, at most a few hundred per element.
-    const int32_t paso = std::max<int32_t>(1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N));
+    // axis whose table strays from its elements, at most a few hundred per element and 20,000 in
+    // all (and none past where an axis was cut).
+    const Tabla_Elementos_Datos& el = eje.Elementos;
+    const int32_t paso = std::max({1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N), eje.Estaciones.N / 20000});
     for (int32_t i = 1; estaciones && i <= eje.Estaciones.N; i += paso) {
         const Estacion_Eje& e = eje.Estaciones.Fila[i];
-        apunta(-1, fichero.distancia(V2{e.X, e.Y}));
+        if (eje.Cortado && e.PK > eje.PK_Corte) break;
+        apunta(-1, fichero.Distancia(e.X, e.Y));
     }
     return m;
 }
@@ -1132,7 +1105,7 @@ Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
     Eje_Entrada e = entrada(r, al.PK_Inicio);
     e.Ajustes.Intervalo = 1000;
     const Eje_Resultado eje = Eje_Calcula(e);
-    Calidad c{mide(al, eje, 3, false).Maxima, int(eje.Avisos.size())};
+    Calidad c{mide(al, eje, false).Maxima, int(eje.Avisos.size())};
     c.fallos += int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
     return c;
 }

@@ -77,17 +77,19 @@ int32_t Alineacion_Estaciones(const LandXML_Alineacion& a);
 struct Alineacion_Medida {
     double Maxima = 0;                     // the largest distance both ways (infinite without an axis)
     std::vector<double> Por_Elemento;      // by file element: the largest distance between it and the axis
+    int32_t Corte = -1;                    // for an axis cut by the station limit, the file element
+                                           // where it ends: the file is measured up to there
 };
 
-// The distances, in metres, between the file's elements and the computed axis, looked for both
-// ways over points a few centimetres apart (and from the axis's stations to the file); an element's
-// own is the largest distance from its points to the axis. The cost grows with the number of
-// points (at most 20000 an element, 2000 for one longer than 20 km) and their logarithm, not with
-// how far the elements reach.
+// The distances, in metres, between the file's elements and the computed axis, both ways, exact
+// to a tenth of a micrometre (a clothoid taken as a chain of arcs within a fifth of a micrometre of
+// it), and from the axis's stations to the file; an element's own is the largest distance from its
+// points to the axis. An axis cut by the station limit is measured against the file up to the point
+// nearest its end. The cost grows with the elements (and, for clothoids, with the cube root of how
+// fast their curvature changes), not with how far they reach.
 Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje);
 
-// The largest distance, in metres, between the file's elements and the computed axis, looked for
-// both ways over points a few centimetres apart (and from every station of the axis to the file).
+// The largest distance, in metres, between the file's elements and the computed axis (above).
 double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje);
 
 } // namespace qlm

@@ -279,14 +279,16 @@ TEST(Dxf_Lee, AngulosEnormesYNumerosNoFinitos) {
 // Curves hundreds of kilometres long ask for thousands of chords each in a few bytes: the points
 // made for them keep within the reader's memory (24 MB and 256 bytes a byte of the file, at 160
 // bytes a point and 8 its place in a polyline), the first curves keep within the sagitta and those
-// past the allowance are drawn with a few chords still on the curve, and the message counts them.
+// past the allowance are drawn with a few chords still on the curve, and the message counts them
+// (every ellipse of 1,000 km, which alone asks for more than the allowance).
 TEST(Dxf_Lee, CurvasLargasDentroDeLaMemoriaDeLaLectura) {
     struct Caso {
         Curvas_Largas tipo;
         int n;
         int64_t curvas;
+        bool todas = false;                // each asks for more than the whole allowance: all are counted
     };
-    for (const Caso& c : {Caso{Curvas_Largas::Bultos, 500, 499}, Caso{Curvas_Largas::Elipses, 600, 600},
+    for (const Caso& c : {Caso{Curvas_Largas::Bultos, 500, 499}, Caso{Curvas_Largas::Elipses, 600, 600, true},
                           Caso{Curvas_Largas::Splines, 600, 600}, Caso{Curvas_Largas::Polilineas, 700, 1400}}) {
         SCOPED_TRACE(int(c.tipo));
         const QByteArray dxf = Dxf_Curvas_Largas(c.tipo, c.n);
@@ -296,7 +298,11 @@ TEST(Dxf_Lee, CurvasLargasDentroDeLaMemoriaDeLaLectura) {
         const Dibujo& d = r.Resultado.Dibujos[1];
         EXPECT_LE(168.0 * d.Puntos.NPuntos, double(24 << 20) + 256.0 * double(dxf.size()));
         EXPECT_GT(r.Curvas_Recortadas, 0);
-        EXPECT_LT(r.Curvas_Recortadas, c.curvas);
+        if (c.todas) {
+            EXPECT_EQ(r.Curvas_Recortadas, c.curvas);
+        } else {
+            EXPECT_LT(r.Curvas_Recortadas, c.curvas);
+        }
         EXPECT_TRUE(Dxf_Omitidas_Texto(r).contains(Texto_Millares(double(r.Curvas_Recortadas)).mid(1) +
                                                    QStringLiteral(" curvas dibujadas con menos cuerdas, pasado el límite de memoria de la lectura")));
     }
@@ -359,6 +365,97 @@ TEST(Dxf_Lee, CurvasLargasDentroDeLaMemoriaDeLaLectura) {
             EXPECT_EQ(j + 1, l.size());
         }
         EXPECT_LT(peor, 0.05);
+    }
+}
+
+// Long curves keep their half millimetre while the file's allowance for chords lasts, however many
+// chords that takes, and every curve drawn coarser is counted: whole ellipses whose major semi-axis
+// is 2.5 and 8 km, a spline 10 km long that bends every 250 m, each asking for more than four
+// thousand chords; then forty of the 8 km ellipses, which ask for more than the allowance. (The
+// spline's chords are chosen by looking at three points of each, which may leave a hundredth more
+// than the half millimetre.)
+TEST(Dxf_Lee, CurvasLargasEnMedioMilimetroOContadas) {
+    const auto elipse = [](double cx, double a) {
+        return QStringLiteral("0\nELLIPSE\n8\n0\n10\n%1\n20\n0\n30\n0\n11\n%2\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n")
+            .arg(cx)
+            .arg(a);
+    };
+    // The spline's control points: 41 of them 250 m apart, 200 m either side.
+    Nurbs_Dxf nurbs;
+    QString spline = QStringLiteral("0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n45\n73\n41\n");
+    for (int k = 0; k < 45; ++k) nurbs.Nudos.push_back(std::clamp(k - 3, 0, 38));
+    for (double u : nurbs.Nudos) spline += QStringLiteral("40\n%1\n").arg(u);
+    for (int k = 0; k < 41; ++k) {
+        nurbs.Control.push_back({250.0 * k, k % 2 ? 200.0 : -200.0, 0});
+        spline += QStringLiteral("10\n%1\n20\n%2\n30\n0\n").arg(250 * k).arg(k % 2 ? 200 : -200);
+    }
+    // How far a polyline strays from the curve it stands for: for an ellipse about (cx, 0) of
+    // semi-axes a and a / 2, between each chord's ends along the ellipse; for the spline, from each
+    // point of the curve drawn to a micrometre to the chord beside it.
+    const auto de_elipse = [](const std::vector<std::array<double, 3>>& v, double cx, double a) {
+        double peor = 0;
+        for (size_t k = 0; k + 1 < v.size(); ++k) {
+            double t0 = std::atan2(v[k][1] / (a / 2), (v[k][0] - cx) / a), t1 = std::atan2(v[k + 1][1] / (a / 2), (v[k + 1][0] - cx) / a);
+            if (t1 < t0) t1 += 2 * std::numbers::pi;
+            const double dx = v[k + 1][0] - v[k][0], dy = v[k + 1][1] - v[k][1], l = std::hypot(dx, dy);
+            for (int i = 1; i < 16; ++i) {
+                const double t = t0 + (t1 - t0) * i / 16, x = cx + a * std::cos(t) - v[k][0], y = a / 2 * std::sin(t) - v[k][1];
+                peor = std::max(peor, std::fabs(x * dy - y * dx) / l);
+            }
+        }
+        return peor;
+    };
+    Presupuesto_Curvas sin_limite(int64_t(1) << 40);
+    const std::vector<Punto_3D> fina = Nurbs_Puntos(nurbs, sin_limite, 1e-6);
+    const auto de_spline = [&](const std::vector<std::array<double, 3>>& v) {
+        // Each vertex drawn lies on the curve: the points of the fine curve between a chord's two
+        // ends are those it stands for.
+        const auto cerca = [&](size_t desde, const std::array<double, 3>& q) {
+            size_t m = desde;
+            for (size_t i = desde; i < fina.size() && i < m + 64; ++i)
+                if (std::hypot(fina[i][0] - q[0], fina[i][1] - q[1]) < std::hypot(fina[m][0] - q[0], fina[m][1] - q[1])) m = i;
+            return m;
+        };
+        double peor = 0;
+        size_t i0 = cerca(0, v[0]);
+        for (size_t k = 0; k + 1 < v.size(); ++k) {
+            const size_t i1 = cerca(i0, v[k + 1]);
+            const double dx = v[k + 1][0] - v[k][0], dy = v[k + 1][1] - v[k][1], l = std::hypot(dx, dy);
+            for (size_t i = i0; i <= i1; ++i)
+                peor = std::max(peor, std::fabs((fina[i][0] - v[k][0]) * dy - (fina[i][1] - v[k][1]) * dx) / l);
+            i0 = i1;
+        }
+        return peor;
+    };
+    struct Caso {
+        int elipses;
+        bool con_spline;
+    };
+    for (const Caso c : {Caso{0, true}, Caso{2, false}, Caso{40, false}}) {
+        SCOPED_TRACE(c.elipses);
+        QString e = c.con_spline ? spline : QString();
+        for (int k = 0; k < c.elipses; ++k) e += elipse(20000.0 * k, k == 0 && c.elipses == 2 ? 2500 : 8000);
+        Dxf_Lectura r;
+        QString error;
+        const QByteArray dxf = Dxf_Fichero(QString(), e);
+        ASSERT_TRUE(Dxf_Lee(dxf, r, error)) << error.toStdString();
+        const Dibujo& d = r.Resultado.Dibujos[1];
+        ASSERT_EQ(d.Polilineas.NPol, c.elipses + (c.con_spline ? 1 : 0));
+        int64_t gruesas = 0;
+        for (int32_t i = 1; i <= d.Polilineas.NPol; ++i) {
+            const auto v = vertices(d, d.Polilineas.Poli_Datos[i]);
+            const double a = c.elipses == 2 && i == 1 ? 2500 : 8000;
+            const double flecha = c.con_spline ? de_spline(v) : de_elipse(v, 20000.0 * (i - 1), a);
+            RecordProperty("flecha_mm_" + std::to_string(c.elipses) + "_" + std::to_string(i), std::to_string(flecha * 1000));
+            if (c.elipses < 40) EXPECT_LE(flecha, Dxf_Flecha * 1.01) << i << ": " << v.size() << " vertices";
+            gruesas += flecha > Dxf_Flecha * 1.01;
+        }
+        EXPECT_LE(168.0 * d.Puntos.NPuntos, double(24 << 20) + 256.0 * double(dxf.size()));
+        EXPECT_EQ(r.Curvas_Recortadas, gruesas);
+        if (c.elipses == 40) {
+            EXPECT_GT(gruesas, 0);
+            EXPECT_LT(gruesas, 40);
+        }
     }
 }
 

@@ -442,21 +442,54 @@ TEST(Eje_Calculo, StraightAxisStationsAndOrigin) {
     EXPECT_FALSE(Eje_Calcula(entrada({{0, 0}, {0, 1}}, {}, -400)).Valido);
 }
 
-// An axis with a vertex thousands of kilometres out (a damaged file) stops at the most stations
-// an axis has, with one overflow error for the whole axis, instead of filling the memory; a
-// vertex more than the table holds costs its own station no more.
+// An axis with a vertex thousands of kilometres out (a damaged file), or one of more curves than
+// its stations hold, stops at the most stations an axis has, with one overflow error for the whole
+// axis, instead of filling the memory; a vertex more than the table holds costs its own station no
+// more. It is cut there: its elements follow one another up to where the last of them ends
+// (PK_Corte), and none is laid out after it, not even a straight too short for a station.
 TEST(Eje_Calculo, HugeAxesStopAtTheMostStations) {
-    for (const auto& v : std::vector<std::vector<std::array<double, 2>>>{
-             {{0, 0}, {0, 1e9}},
-             {{0, 0}, {0, 1e12}, {1e12, 1e12}, {1e12, 0}},
-             {{0, 0}, {0, 1e308}, {1e308, 1e308}}}) {
-        Eje_Entrada e = entrada(v);
+    // A road of 150 curves of radius 1,000 m turning 1.2 radians, each leg a short straight of 5 m
+    // beyond the two tangents: 180 km of curves, stationed every metre.
+    std::vector<std::array<double, 2>> curvas{{0, 0}};
+    std::vector<QString> codigos{QString()};
+    const double T = 1000 * std::tan(0.6);
+    for (int k = 0; k <= 150; ++k) {
+        const double rumbo = k % 2 ? 0.6 : -0.6, paso = k == 0 || k == 150 ? T + 100 : 2 * T + 5;
+        curvas.push_back({curvas.back()[0] + paso * std::sin(rumbo), curvas.back()[1] + paso * std::cos(rumbo)});
+        codigos.push_back(k < 150 ? QStringLiteral("R=1000") : QString());
+    }
+    for (const auto& [v, c] : std::vector<std::pair<std::vector<std::array<double, 2>>, std::vector<QString>>>{
+             {{{0, 0}, {0, 1e9}}, {}},
+             {{{0, 0}, {0, 1e12}, {1e12, 1e12}, {1e12, 0}}, {}},
+             {{{0, 0}, {0, 1e308}, {1e308, 1e308}}, {}},
+             {curvas, codigos}}) {
+        Eje_Entrada e = entrada(v, c);
         e.Ajustes.Intervalo = 20;
+        e.Ajustes.PK_Origen = 12.5;
         const Eje_Resultado r = Eje_Calcula(e);
         EXPECT_LE(r.Estaciones.N, Eje_Max_Estaciones) << v.size();
         EXPECT_GT(r.Estaciones.N, Eje_Max_Estaciones - 10) << v.size();
         ASSERT_EQ(r.Errores.size(), 1) << r.Errores.join(u'|').toStdString();
         EXPECT_TRUE(r.Errores[0].contains(QStringLiteral("más de 100000 estaciones"))) << r.Errores[0].toStdString();
+        EXPECT_TRUE(r.Cortado);
+        double pk = 12.5;
+        for (int32_t i = 1; i <= r.Elementos.N; ++i) {
+            const Elemento_Eje& el = r.Elementos.Fila[i];
+            if (i > 1) EXPECT_NEAR(std::hypot(el.X_Ini - r.Elementos.Fila[i - 1].X_Fin, el.Y_Ini - r.Elementos.Fila[i - 1].Y_Fin), 0, 1e-6) << i;
+            pk += el.Longitud;
+        }
+        EXPECT_EQ(r.PK_Corte, pk);
+        // The stations reach into the element that filled the table, no further.
+        EXPECT_GE(r.Estaciones.Fila[r.Estaciones.N].PK, r.PK_Corte - 1e-6);
+        if (v.size() > 4) {
+            EXPECT_GT(r.PK_Corte, 90000);
+            EXPECT_LT(r.Estaciones.Fila[r.Estaciones.N].PK, r.PK_Corte + 1300);
+        }
+    }
+    {
+        const Eje_Resultado r = Eje_Calcula(entrada({{0, 0}, {0, 400}, {300, 700}}, {{}, QStringLiteral("R=200"), {}}));
+        EXPECT_FALSE(r.Cortado);
+        EXPECT_TRUE(r.Errores.isEmpty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "exchange/landxml.h"
+#include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
 #include "platform/dialogos.h"
 #include "model/capas_crea.h"
@@ -260,6 +261,67 @@ TEST(LandXML_Ejes, ElementsFarFromTheirNeighboursAreLeftOut) {
         ASSERT_NE(it, ejes.end());
         EXPECT_NEAR(it->second.Calculo.PK_Final - it->second.PK_Inicio, c.largo, 1e-3);
     }
+}
+
+// An alignment longer than the stations an axis may have: the axis stops where they run out, and
+// the message says where (the chainage, the file's element there) and why; the deviation is
+// measured up to there, so that a road the axis follows is not reported as tens of kilometres
+// off. A road of 500 straights and 500 arcs on their tangents (about 300 km, cut at 142 km), 120
+// straights of 19.9 km in zigzag (cut where one meets the next), and 120 going back and forth
+// along one line (where the file passes the end of the axis again and again).
+TEST(LandXML_Ejes, AnAxisCutByTheStationLimitIsNamedAndMeasuredUpToThere) {
+    QTemporaryDir dir;
+    QString vaiven;
+    for (int k = 0; k < 120; ++k)
+        vaiven += k % 2 ? QStringLiteral("<Line><Start>4558900 452000</Start><End>4539000 452000</End></Line>\n")
+                        : QStringLiteral("<Line><Start>4539000 452000</Start><End>4558900 452000</End></Line>\n");
+    for (const auto& [nombre, bytes] : {std::pair{"carretera.xml", prueba::LandXML_Carretera(500)}, std::pair{"zigzag.xml", prueba::LandXML_Zigzag(120)},
+                                        std::pair{"vaiven.xml", prueba::LandXML_Una_Alineacion(vaiven)}}) {
+        SCOPED_TRACE(nombre);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString ruta = Escribe_Fichero(dir, nombre, bytes);
+        const QString t = importa(ruta).join(u'|');
+        EXPECT_FALSE(t.contains(QStringLiteral("desviación máxima"))) << t.toStdString();
+        const auto ejes = ejes_del_dibujo();
+        ASSERT_EQ(ejes.size(), 1u);
+        const Eje_Resultado& r = ejes.begin()->second.Calculo;
+        ASSERT_TRUE(r.Cortado);
+        const LandXML_Alineacion a = LandXML_Lee(bytes).Alineaciones.at(0);
+        const Alineacion_Medida m = Alineacion_Mide(a, r);
+        EXPECT_LE(m.Maxima, 0.001);
+        ASSERT_GE(m.Corte, 0);
+        // The file's element named holds the chainage where the axis stops.
+        const std::vector<double> pk = Alineacion_PK(a);
+        EXPECT_GE(r.PK_Corte, pk[size_t(m.Corte)] - 0.01);
+        if (size_t(m.Corte) + 1 < pk.size()) {
+            EXPECT_LE(r.PK_Corte, pk[size_t(m.Corte) + 1] + 0.01);
+        }
+        const LandXML_Elemento& e = a.Elementos[size_t(m.Corte)];
+        EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Eje\": cortado en el ") + PK_Texto(r.PK_Corte) + QStringLiteral(", en el elemento ") +
+                               QString::number(m.Corte + 1) + (e.Tipo == 'L' ? QStringLiteral(" (recta, ") : QStringLiteral(" (curva, ")) +
+                               PK_Texto(pk[size_t(m.Corte)]) +
+                               QStringLiteral("), al llegar al límite de 100000 estaciones de un eje; desviación medida hasta allí")))
+            << t.toStdString();
+    }
+}
+
+// A clothoid of 90 km from a straight to a radius of 50 m, winding 143 times: the axis holds it
+// as arcs that each turn less than one of its vertices takes, 90 km long as the clothoid, and says
+// how far they stray from it (the most arcs a clothoid takes cannot follow so long a one to the
+// millimetre); no arc is left out of the axis.
+TEST(LandXML_Ejes, ALongWindingClothoidIsHeldByArcsThatFit) {
+    QTemporaryDir dir;
+    const QString t = importa(Escribe_Fichero(dir, "espiral.xml", prueba::LandXML_Espiral_Larga())).join(u'|');
+    EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Eje\": desviación máxima "))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("(1 clotoides que el eje no admite, seguidas con arcos)"))) << t.toStdString();
+    const auto ejes = ejes_del_dibujo();
+    ASSERT_EQ(ejes.size(), 1u);
+    const Eje_Resultado& r = ejes.begin()->second.Calculo;
+    EXPECT_FALSE(r.Cortado);
+    EXPECT_TRUE(r.Avisos.empty());
+    EXPECT_NEAR(r.PK_Final, 90000, 90);
 }
 
 // Clothoid groups become vertices coded with radius and length, a simple curve with its radius as
