@@ -3,9 +3,11 @@
 // exaggeration: every vertex box and slope label of the grade line, and the grade line itself.
 #include "hojas_prueba.h"
 #include "ladera_prueba.h"
+#include "letras_prueba.h"
 
 #include "commands/despachador.h"
 #include "model/arbol_navega.h"
+#include "view/gdi.h"
 #include "view/rotulos.h"
 #include "view/zoom.h"
 
@@ -46,36 +48,40 @@ bool rojo(QRgb c) { return qRed(c) > 180 && qRed(c) - std::max(qGreen(c), qBlue(
 } // namespace
 
 // The example road's longitudinal on pictures wider than the page, about as wide, and square, and
-// the hillside road's on the wide one, also with its heights exaggerated three times as much;
-// each in the view the drawing keeps and the view fitted by "Ver todo", printed by both commands:
-// every slope label and vertex box on the page, the stations' labels large enough to read.
+// the hillside roads' on the wide one, the gentle one's also with its heights exaggerated three
+// times as much; each in the view the drawing keeps and the view fitted by "Ver todo", printed by
+// both commands: every slope label and vertex box on the page, no two words over each other (the
+// station labels of a short arc among them), the stations' labels large enough to read.
 TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
     struct Caso {
-        bool ladera;
+        const Ladera_Obra* ladera;         // the example road when null
         QSize pantalla;
         QStringList pendientes;
         double exageracion = 5;            // as the user sets it on the view's bar
     };
     const QStringList carretera_pendientes{QStringLiteral("2.08%"), QStringLiteral("8.38%"), QStringLiteral("7.24%")};
     const QStringList ladera_pendientes{QStringLiteral("6.31%"), QStringLiteral("5.93%"), QStringLiteral("7.11%")};
-    const Caso casos[] = {{false, {1250, 750}, carretera_pendientes},
-                          {false, {1000, 700}, carretera_pendientes},
-                          {false, {800, 800}, carretera_pendientes},
-                          {true, {1250, 750}, ladera_pendientes},
-                          {true, {1250, 750}, ladera_pendientes, 15}};
+    const QStringList empinada_pendientes{QStringLiteral("14.44%"), QStringLiteral("-0.14%"), QStringLiteral("-4.18%"),
+                                          QStringLiteral("20.75%")};
+    const Caso casos[] = {{nullptr, {1250, 750}, carretera_pendientes},
+                          {nullptr, {1000, 700}, carretera_pendientes},
+                          {nullptr, {800, 800}, carretera_pendientes},
+                          {&Ladera_Suave, {1250, 750}, ladera_pendientes},
+                          {&Ladera_Suave, {1250, 750}, ladera_pendientes, 15},
+                          {&Ladera_Empinada, {1250, 750}, empinada_pendientes}};
     for (const Caso& k : casos)
         for (const bool ver_todo : {false, true})
             for (const char* orden : {"1611", "1614"}) {
                 const QString caso = QStringLiteral("%1%2 %3 on %4 x %5%6")
-                                         .arg(k.ladera ? QStringLiteral("ladera") : QStringLiteral("carretera"))
+                                         .arg(k.ladera ? QString::fromUtf8(k.ladera->nombre) : QStringLiteral("carretera"))
                                          .arg(k.exageracion != 5 ? QStringLiteral(" K=%1").arg(k.exageracion) : QString())
                                          .arg(QLatin1String(orden))
                                          .arg(k.pantalla.width())
                                          .arg(k.pantalla.height())
                                          .arg(ver_todo ? QStringLiteral("_todo") : QString());
-                if (k.ladera) ladera_con_carretera();
+                if (k.ladera) ladera_con_carretera(*k.ladera);
                 else carretera();
                 Pic_Dibujo().Redimensiona(k.pantalla.width(), k.pantalla.height());
                 M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
@@ -102,11 +108,17 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                 }
                 ASSERT_FALSE(inicio.isEmpty() || fin.isEmpty()) << caso.toStdString();
                 // The stations' labels read on paper however small the profile is drawn to fit:
-                // letters of 1.5 mm at least (turned, across their boxes).
-                static const QRegularExpression estacion(QStringLiteral("^(INICIO|FINAL|[RT]\\.[ES]\\.|M\\.|DCHA\\.|IZDA\\.)$"));
-                for (const Palabra& p : w)
-                    if (estacion.match(p.texto).hasMatch())
-                        EXPECT_GE(std::min(p.caja.width(), p.caja.height()), 1.5 * Pt_mm) << caso.toStdString() << ": " << p.texto.toStdString();
+                // capitals of 1.3 mm at least, measured by their font's size on the page.
+                static const QRegularExpression estacion(QStringLiteral("^([0-9]+- )?(INICIO|FINAL|[RT]\\.[ES]\\.|M\\.)( (DCHA|IZDA)\\.?)?$"));
+                int estaciones = 0;
+                for (const Letras_Texto& l : Pdf_Letras(ruta))
+                    if (estacion.match(l.texto).hasMatch()) {
+                        ++estaciones;
+                        EXPECT_GE(l.mayusculas_mm, Mayusculas_Legibles_mm) << caso.toStdString() << ": " << l.texto.toStdString();
+                    }
+                if (!Letras_Python().isEmpty()) EXPECT_GE(estaciones, 7) << caso.toStdString();
+                // Nothing over anything else: singular points crowd where an arc is short.
+                sin_fallos(encuentros(ruta), ruta);
                 const double dpi = 100;
                 const QImage img = Pdf_Pagina(ruta, 1, int(dpi));
                 ASSERT_FALSE(img.isNull());
@@ -120,8 +132,10 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                     cajas += p.texto == QLatin1String("V-") && pagina.contains(p.caja);
                     cotas += p.texto == QLatin1String("Cota=") && pagina.contains(p.caja);
                 }
-                EXPECT_EQ(cajas, 4) << caso.toStdString() << ": vertex boxes on the page";
-                EXPECT_EQ(cotas, 4) << caso.toStdString();
+                const int vertices = k.ladera ? int(k.ladera->rasante.size()) : int(Ejemplo_Rasante_Vertices.size());
+                EXPECT_EQ(cajas, vertices) << caso.toStdString() << ": vertex boxes on the page";
+                EXPECT_EQ(cotas, vertices) << caso.toStdString();
                 sin_fallos(juzga(ruta, A4_Apaisado, 1), ruta);
             }
 }
+
