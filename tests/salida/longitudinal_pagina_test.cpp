@@ -8,6 +8,9 @@
 #include "commands/despachador.h"
 #include "model/arbol_navega.h"
 #include "view/gdi.h"
+#include "view/pintores.h"
+#include "view/transformaciones.h"
+#include "work/pintores_estado.h"
 #include "view/rotulos.h"
 #include "view/zoom.h"
 
@@ -48,10 +51,10 @@ bool rojo(QRgb c) { return qRed(c) > 180 && qRed(c) - std::max(qGreen(c), qBlue(
 } // namespace
 
 // The example road's longitudinal on pictures wider than the page, about as wide, and square, and
-// the hillside roads' on the wide one, the gentle one's also with its heights exaggerated three
-// times as much; each in the view the drawing keeps and the view fitted by "Ver todo", printed by
-// both commands: every slope label and vertex box on the page, no two words over each other (the
-// station labels of a short arc among them), the stations' labels large enough to read.
+// the hillside roads' on the wide one, also with their heights exaggerated three times as much;
+// each in the view the drawing keeps and the view fitted by "Ver todo", printed by both commands:
+// every slope label and vertex box on the page, no two words over each other (the station labels
+// of a short arc among them), the stations' labels large enough to read.
 TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
@@ -70,7 +73,8 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                           {nullptr, {800, 800}, carretera_pendientes},
                           {&Ladera_Suave, {1250, 750}, ladera_pendientes},
                           {&Ladera_Suave, {1250, 750}, ladera_pendientes, 15},
-                          {&Ladera_Empinada, {1250, 750}, empinada_pendientes}};
+                          {&Ladera_Empinada, {1250, 750}, empinada_pendientes},
+                          {&Ladera_Empinada, {1250, 750}, empinada_pendientes, 15}};
     for (const Caso& k : casos)
         for (const bool ver_todo : {false, true})
             for (const char* orden : {"1611", "1614"}) {
@@ -139,3 +143,43 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
             }
 }
 
+// The grade line's vertex boxes on screen as the painter lays them (their frames read from the
+// lines it hands to the drawing's line list): one for every vertex, each whole inside the picture
+// and none over another, at exaggerations 5 and 15, in the view the drawing keeps and after "Ver
+// todo". On the steep hillside at 15 the crest's box and the fourth were left out and the others
+// stood above the picture.
+TEST(Longitudinal_Pantalla, CadaVerticeConSuCajaEnLaVista) {
+    for (const Ladera_Obra* ladera : {static_cast<const Ladera_Obra*>(nullptr), &Ladera_Empinada})
+        for (const double k : {5.0, 15.0})
+            for (const bool ver_todo : {false, true}) {
+                const std::string caso = (ladera ? std::string(ladera->nombre) : std::string("carretera")) + " K=" +
+                                         std::to_string(int(k)) + (ver_todo ? " todo" : "");
+                if (ladera) ladera_con_carretera(*ladera);
+                else carretera();
+                Pic_Dibujo().Redimensiona(1250, 750);
+                M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
+                if (k != 5) Slider2_Change(k);
+                if (ver_todo) Vista_Refresca();
+                Pintores.Lista_Lineas.clear();
+                Pintores.Lista_Lineas_Activa = -1;
+                Dibuja_Polilinea1(Pic_Dibujo(), 0, 0);
+                Pintores.Lista_Lineas_Activa = 0;
+                // A frame is four lines in a row: its base, left side, right side and top.
+                const auto& L = Pintores.Lista_Lineas;
+                std::vector<QRectF> marcos;
+                for (size_t i = 0; i + 3 < L.size(); ++i) {
+                    const auto &s = L[i], &iz = L[i + 1], &de = L[i + 2], &te = L[i + 3];
+                    if (s.X1 == iz.X1 && s.Y1 == iz.Y1 && s.X2 == de.X1 && s.Y2 == de.Y1 && iz.X2 == te.X1 && de.X2 == te.X2)
+                        marcos.push_back(QRectF(QPointF(Pantalla_Xd(s.X1), Pantalla_Yd(s.Y1)), QPointF(Pantalla_Xd(te.X2), Pantalla_Yd(te.Y2)))
+                                             .normalized());
+                }
+                const size_t vertices = ladera ? ladera->rasante.size() : Ejemplo_Rasante_Vertices.size();
+                EXPECT_EQ(marcos.size(), vertices) << caso;
+                const QRectF pantalla = QRectF(0, 0, 1250, 750).adjusted(-1, -1, 1, 1);
+                for (size_t i = 0; i < marcos.size(); ++i) {
+                    EXPECT_TRUE(pantalla.contains(marcos[i])) << caso << ": a box off the picture";
+                    for (size_t j = i + 1; j < marcos.size(); ++j)
+                        EXPECT_FALSE(marcos[i].intersects(marcos[j])) << caso << ": two boxes meet";
+                }
+            }
+}
