@@ -41,6 +41,12 @@ void Texto_perfil_Rasante(Picture& Imagen, int x, int x_previo, const QString& t
 // inside the room the surface gives its labels where it holds them.
 std::vector<Texto_Datos> Rasante_Cajas(const Picture& img, int32_t pol);
 
+// A grade or a cross slope as the profiles and the sections label it: percent with two decimals
+// ("-2.00%").
+QString Pendiente_Rotulo(double porcentaje);
+// Whether a text reads as such a label.
+bool Es_Pendiente_Rotulo(const QString& texto);
+
 // A full redraw paints the grade lines with the other polylines, under the points and texts, but
 // their vertex boxes last: between these two calls the painter keeps the boxes, and the second
 // draws them on `img` over what was drawn since (a box then hides the points and lines beneath it).

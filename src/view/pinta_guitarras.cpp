@@ -321,7 +321,7 @@ void Pintor_Pol::Rasante_Pendientes() {
         // where it can be read.
         double y = ym + 5 * esc / k;
         if (rotulo_en_relleno(xm, y, QLatin1String("Desmonte"))) y = ym - (5 + 9) * esc / k;
-        Ranura_Pon(Formato_Num(pte, 2) + QStringLiteral("%"), xm, y, 0, 0, 9 * esc, az - 100, QStringLiteral("0"));
+        Ranura_Pon(Pendiente_Rotulo(pte), xm, y, 0, 0, 9 * esc, az - 100, QStringLiteral("0"));
         Dibuja_1_texto(Img, 0, 1);
     }
 }
