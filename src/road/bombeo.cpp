@@ -4,11 +4,11 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
-#include "core/numeros_texto.h"
 #include "platform/picture.h"
 #include "road/peralte_ajustes.h"
 #include "view/pintores.h"
 #include "view/papel.h"
+#include "view/perfil_rasante.h"
 #include "view/redibujo_ligero.h"
 #include "work/vista.h"
 
@@ -82,7 +82,7 @@ void Clo_Pte_Maxima(int16_t modo, double& valor) {
             }
             const double x = izquierda ? 0.8 * c.XL : c.XR / 2;
             const double y = izquierda ? c.Y - 0.8 * dy + h : c.Y - dy / 2 + h;
-            const QString texto = Formato_Num(-s, 2) + QStringLiteral("%");
+            const QString texto = Pendiente_Rotulo(-s);
             if (modo == -1) {
                 Crea_Texto(texto, x, y, angulo - 100, h, QString(), 0, 0);
             } else if (modo == 0) {

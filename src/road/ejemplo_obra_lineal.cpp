@@ -38,11 +38,11 @@ int32_t punto_obra(double x, double y, double z, int32_t capa, const QString& co
 
 } // namespace
 
-void Ejemplo_Ajustes_Eje() {
+void Ejemplo_Ajustes_Eje(double ancho) {
     Dibujo_DATOS1(QString());
     Eje_Ajustes_Datos a;
     a.Intervalo = 20;
-    a.Ancho_Izq = a.Ancho_Drc = 15;
+    a.Ancho_Izq = a.Ancho_Drc = ancho;
     a.Desplado_Izqu = a.Desplado_Dcha = 3.5;
     a.Altura = 2;
     a.Altura_Esp = 2;

@@ -14,8 +14,8 @@ namespace qlm {
 inline const QString Ejemplo_Obra_Lineal_Fichero = QStringLiteral("Obra Lineal.top");
 
 // The linear work's own settings of the example roads, kept in the work: sections every 20 m,
-// 15 m to each side, the edges of a 7 m carriageway as offset lines, labels 2 m high.
-void Ejemplo_Ajustes_Eje();
+// `ancho` m to each side, the edges of a 7 m carriageway as offset lines, labels 2 m high.
+void Ejemplo_Ajustes_Eje(double ancho = 15);
 
 // A vertex of an example's axis in plan: its position (metres, as the drawing holds it) and its
 // curve, a radius and a clothoid length (0 where there is none).

@@ -9,7 +9,6 @@
 #include "road/rasante_obra.h"
 #include "view/mdt_tocado.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -21,7 +20,7 @@ double centimetro(double v) { return std::round(v * 100.0) / 100.0; }
 
 } // namespace
 
-void Ejemplo_Rasante_Anade(int32_t eje) {
+void Ejemplo_Rasante_Anade(int32_t eje, const std::vector<Ejemplo_Rasante_Vertice>& puntos) {
     Sesion.Eje_Actual = 1;
     Clo_Pinta(eje, -1);
     const auto& t = Eje_Estado.Tabla_Estaciones;
@@ -41,21 +40,22 @@ void Ejemplo_Rasante_Anade(int32_t eje) {
         z.push_back(cota);
         linea.push_back(b.Punto(centimetro(e.PK), centimetro(cota), 0, QString(), terreno));
     }
-    if (pk.size() < 2) return;
+    if (pk.size() < 2 || puntos.size() < 2) return;
     b.Poli(linea, terreno, -300);
-    // Four vertices near the terrain: a sag curve, then a crest.
+    // The vertices near the terrain, the first and the last on the profile's ends.
     auto cota_en = [&](double x) {
         size_t k = 1;
         while (k + 1 < pk.size() && pk[k] < x) ++k;
         return z[k - 1] + (z[k] - z[k - 1]) * (x - pk[k - 1]) / (pk[k] - pk[k - 1]);
     };
     const double largo = pk.back();
-    const std::array<double, 4> x{pk.front(), centimetro(0.35 * largo), centimetro(0.7 * largo), pk.back()};
-    const std::array<double, 4> dz{1.0, -1.5, 1.5, 0.5};
-    const std::array<const char*, 4> kv{"", "Kv= 1500", "Kv= 2500", ""};
     std::vector<int32_t> vertices{0};
-    for (size_t i = 0; i < x.size(); ++i)
-        vertices.push_back(b.Punto(x[i], centimetro(cota_en(x[i]) + dz[i]), 0, QString::fromUtf8(kv[i]), rasante));
+    for (size_t i = 0; i < puntos.size(); ++i) {
+        const Ejemplo_Rasante_Vertice& r = puntos[i];
+        const double x = i == 0 ? pk.front() : i + 1 == puntos.size() ? pk.back() : centimetro(r.Fraccion * largo);
+        const QString kv = r.Kv > 0 ? QStringLiteral("Kv= ") + QString::number(r.Kv) : QString();
+        vertices.push_back(b.Punto(x, centimetro(cota_en(x) + r.Sobre), 0, kv, rasante));
+    }
     b.Poli(vertices, rasante, Tipo_Rasante_Pol);
     Dibujo d = b.Termina();
     d.Triangulos = Conjunto_Triangulos();

@@ -17,6 +17,7 @@
 
 #include "core/arreglo.h"
 #include "core/estado.h"
+#include "kernels/columnas_aparte.h"
 
 #include <QRectF>
 #include <QString>
@@ -80,12 +81,6 @@ bool Estaciones_Equidistantes(double x1, double xn, double S, int32_t tope, std:
 // bisection.
 std::vector<double> Ordenadas_En_Abscisas(std::span<const double> X, std::span<const double> Y,
                                           const std::vector<double>& abscisas);
-// Texts turned across a row of columns stand this many text heights apart at the least: the cell
-// of 1.6 heights they are set in, and a hair between neighbours.
-inline constexpr double Guitarra_Separacion = 1.7;
-// Where the texts of a row of columns stand, in the order given (left to right): each at its
-// wanted place, or just `paso` clear of the text before it when that place lies closer.
-std::vector<double> Columnas_Separadas(std::vector<double> sitios, double paso);
 // The box (world, y up) of a diagram's label of height h and width `ancho`, as the text painter
 // sets it at (x, y): turned (orientation 300, a station) or level (0, an element's name).
 QRectF Rotulo_Caja(double x, double y, double orientacion, double h, double ancho);
@@ -93,10 +88,6 @@ QRectF Rotulo_Caja(double x, double y, double orientacion, double h, double anch
 // the row), each stays where it is or moves right just `hueco` clear of every box before it that
 // it would meet.
 std::vector<double> Cajas_Separadas(const std::vector<QRectF>& cajas, double hueco);
-// The X offsets that keep the columns of stations X (texts at X + H/2) apart: taken in
-// increasing X (equal stations in their order), each column stays where it is or moves right
-// just clear of the one before.
-std::vector<double> Guitarra_Desplazamientos(const std::vector<double>& X, double H);
 // Vertical exaggeration of every point of the active drawing: Z := Y, then Y above Z0 goes E
 // times as far from it.
 void Guitarra_Exagera(double Z0, double E);

@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "kernels/columnas_aparte.h"
 #include "road/guitarra.h"
 #include "road/lote_trabajo.h"
 #include "road/perfil_consultas.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace qlm {
 
@@ -167,11 +167,6 @@ bool Estaciones_Equidistantes(double x1, double xn, double S, int32_t tope, std:
     return completo;
 }
 
-std::vector<double> Columnas_Separadas(std::vector<double> sitios, double paso) {
-    for (size_t k = 1; k < sitios.size(); ++k) sitios[k] = std::max(sitios[k], sitios[k - 1] + paso);
-    return sitios;
-}
-
 QRectF Rotulo_Caja(double x, double y, double orientacion, double h, double ancho) {
     // The cell of 1.6 heights, its top 0.8 of it from the point, across the text's way.
     const double arriba = 0.8 * 1.6 * h, abajo = 1.6 * h - arriba;
@@ -196,18 +191,6 @@ std::vector<double> Cajas_Separadas(const std::vector<QRectF>& cajas, double hue
         puestas.push_back(r);
         dx[i] = r.left() - cajas[i].left();
     }
-    return dx;
-}
-
-std::vector<double> Guitarra_Desplazamientos(const std::vector<double>& X, double H) {
-    std::vector<size_t> orden(X.size());
-    std::iota(orden.begin(), orden.end(), size_t(0));
-    std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return X[a] < X[b]; });
-    std::vector<double> sitios;
-    for (size_t i : orden) sitios.push_back(X[i]);
-    sitios = Columnas_Separadas(std::move(sitios), Guitarra_Separacion * H);
-    std::vector<double> dx(X.size(), 0);
-    for (size_t k = 0; k < orden.size(); ++k) dx[orden[k]] = sitios[k] - X[orden[k]];
     return dx;
 }
 

@@ -5,6 +5,7 @@
 #include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
+#include "kernels/columnas_aparte.h"
 #include "road/guitarra.h"
 #include "road/lote_trabajo.h"
 #include "road/perfil_consultas.h"
@@ -161,11 +162,13 @@ void Guitarra_Rasante(int32_t terreno, int32_t& rasante, double& Z0, double& H, 
         }
         lote.Vuelca();
         Guitarra_Exagera(Z0, E);
-        // The station line goes; every other polyline becomes plain.
+        // The station line goes; every other polyline becomes plain but the one under the profile's
+        // station labels, which are kept apart and legible on the table as on the profile.
         for (int32_t i = linea; i < W.NPol; ++i) W.Poli_Datos[i] = std::as_const(W.Poli_Datos)[i + 1];
         W.NPol -= 1;
         W.Poli_Datos.Redim_Preserve(W.NPol);
-        for (int32_t i = 1; i <= W.NPol; ++i) W.Poli_Datos[i].Vertices[0] = 0;
+        for (int32_t i = 1; i <= W.NPol; ++i)
+            if (std::as_const(W.Poli_Datos)[i].Vertices[0] != Tipo_Pies_Estaciones) W.Poli_Datos[i].Vertices[0] = 0;
         Limpia_Textos();
     });
 }

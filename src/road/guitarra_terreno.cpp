@@ -5,6 +5,7 @@
 #include "work/limpieza.h"
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
+#include "kernels/columnas_aparte.h"
 #include "road/guitarra.h"
 #include "road/lote_trabajo.h"
 

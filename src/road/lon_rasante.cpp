@@ -272,12 +272,12 @@ void Clo_Crea_Lon_Rasante() {
             if (P > 0 && cubicando) {
                 for (int32_t i = 1; i <= P; ++i) {
                     pt.pon(++q, pd.PK_Izq[size_t(i)], Ybase - 10 + pd.Izq[size_t(i)] / 10, 5);
-                    d.Puntos.PtoCod[q] = Formato_Num(pd.Izq[size_t(i)], 2) + QStringLiteral("%");
+                    d.Puntos.PtoCod[q] = Pendiente_Rotulo(pd.Izq[size_t(i)]);
                     izq.push_back(q);
                 }
                 for (int32_t i = 1; i <= P; ++i) {
                     pt.pon(++q, pd.PK_Dch[size_t(i)], Ybase - 10 + pd.Dch[size_t(i)] / 10, 6);
-                    d.Puntos.PtoCod[q] = Formato_Num(pd.Dch[size_t(i)], 2) + QStringLiteral("%");
+                    d.Puntos.PtoCod[q] = Pendiente_Rotulo(pd.Dch[size_t(i)]);
                     dch.push_back(q);
                 }
                 for (int32_t i = 1; i <= P; ++i) {

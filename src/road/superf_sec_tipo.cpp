@@ -11,6 +11,7 @@
 #include "platform/ajustes.h"
 #include "platform/picture.h"
 #include "road/desbroce_seccion.h"
+#include "kernels/columnas_aparte.h"
 #include "road/guitarra.h"
 #include "road/seccion_lineas.h"
 #include "road/superficies_seccion.h"

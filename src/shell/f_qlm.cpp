@@ -44,6 +44,7 @@
 #include "model/arbol_trabajo.h"
 #include "work/en3d_estado.h"
 #include "view/redibujo.h"
+#include "view/rotulos.h"
 #include "view/vista_3d_ordenes.h"
 
 #include <QPointer>
@@ -346,12 +347,17 @@ void F_qlm::construye() {
         Dibujo_Refresca();
         draw->setFocus();
     });
-    // The vertical exaggeration list drives the slider of the profile drawings, and the 3D view's
+    // The vertical exaggeration list drives the slider of the profile drawings, whose change
+    // rescales them (the longitudinal shown, or every cross section), and the 3D view's
     // exaggeration while that view is open.
     connect(Combo1, &QComboBox::activated, this, [this] {
         const int ev = EV_De_Texto(Combo1->currentText());
-        if (ev > 0 && En3D_Estado.Activa == -1) En3D_Exageracion(ev);
-        else if (ev > 0) Slider2->setValue(ev);
+        if (ev > 0 && En3D_Estado.Activa == -1) {
+            En3D_Exageracion(ev);
+        } else if (ev > 0) {
+            Slider2->setValue(ev);
+            Slider2_Change(ev);
+        }
         draw->setFocus();
     });
     // The work tree's widgets show the tree model and report back to it.

@@ -207,6 +207,7 @@ public:
     // The entities panel's clicks and refresh (panel_entidades_ventana.cpp).
     void Enti_Conecta();
     void Lateral_Actualiza(const QString& codigo) override;
+    void Exageracion_Pon(double k) override;
     void Control_Texto(const QString& nombre, const QString& texto) override;
     void Control_Visible(const QString& nombre, bool visible) override;
     void Control_Progreso(const QString& nombre, int valor, int maximo) override;

@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
+#include <cmath>
 #include "shell/icono_boton.h"
 #include "shell/iconos_fijos.h"
 
@@ -63,6 +66,12 @@ QWidget* F_qlm::control_(const QString& nombre) {
     };
     if (!c || c->objectName() != nombre || !en_ventana(c)) c = findChild<QWidget*>(nombre);
     return c;
+}
+
+void F_qlm::Exageracion_Pon(double k) {
+    const QSignalBlocker s(Slider2);
+    Slider2->setValue(int(std::lround(k)));
+    Control_Texto(QStringLiteral("Combo1"), QStringLiteral("EV: x") + QString::number(k, 'g', 15));
 }
 
 void F_qlm::Control_Texto(const QString& nombre, const QString& texto) {

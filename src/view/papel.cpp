@@ -2,12 +2,15 @@
 
 #include "core/estado.h"
 #include "work/pintores_estado.h"
+#include "view/gdi.h"
 #include "view/impresora.h"
 #include "platform/picture.h"
 #include "work/vista.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+
+#include <cmath>
 
 namespace qlm {
 
@@ -40,6 +43,19 @@ double Dibujo_a_Papel_Dist(double v) {
     double r = v / W.Vista_Estado.Escala;
     if (imprimiendo_papel()) r = r * Pic_Dibujo().Ancho() / Pintores.Pdf_Ancho_Pixeles;
     return r;
+}
+
+double Altura_Mayusculas_Pagina(double mm, const QString& fuente) {
+    const double escala = W.Vista_Estado.Escala;
+    const auto& p = Pintores;
+    if (p.Pdf_Activo != -1 || !p.DC_Dibujo || !(escala > 0)) return 0;
+    // The capitals of a unit of the cell of 1.6 heights the painter writes a text in.
+    const double m = Texto_Mayusculas_GDI(1, fuente) / 1.6;
+    if (!(m > 0)) return 0;
+    const double pixeles_mm = Pixel_Rotulo() / escala / Pixel_Rotulo_mm;
+    // The cell in whole page pixels, and one more for the rounding of the font's own size to them.
+    const double celda = std::ceil(mm * pixeles_mm / m) + 1;
+    return celda * escala / 1.6;
 }
 
 QSizeF Lienzo_Pixeles(const Picture& img) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QString>
 
 namespace qlm {
 
@@ -20,6 +21,11 @@ double Dibujo_a_Papel_Dist(double v);
 inline constexpr double Pixel_Rotulo_mm = 0.2;
 // The world length of one such pixel for the view as it is being drawn.
 double Pixel_Rotulo();
+
+// The least height (world) of a text in the face `fuente` whose capitals come out `mm` high on the
+// page being printed, its letter cell a whole number of page pixels as the text painter draws it;
+// 0 off a page.
+double Altura_Mayusculas_Pagina(double mm, const QString& fuente);
 
 // The size in pixels of the surface the view is drawn on now: the page while one is printed (the
 // view is then set to its pixels), else the picture.

@@ -9,6 +9,7 @@
 #include "work/pintores_estado.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace qlm {
@@ -106,6 +107,13 @@ int16_t Clo_Kv_Hay(int32_t pol) {
             return -1;
     }
     return 0;
+}
+
+QString Pendiente_Rotulo(double porcentaje) { return Formato_Num(porcentaje, 2) + QStringLiteral("%"); }
+
+bool Es_Pendiente_Rotulo(const QString& texto) {
+    static const QRegularExpression pendiente(QStringLiteral("^-?[0-9]+\\.[0-9]{2}%$"));
+    return pendiente.match(texto).hasMatch();
 }
 
 } // namespace qlm

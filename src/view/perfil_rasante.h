@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qlm {
 
@@ -33,6 +34,26 @@ inline constexpr int32_t Tipo_Pies_Estaciones = -77;
 // While a page is being drawn every text is written on it too.
 void Texto_perfil_Rasante(Picture& Imagen, int x, int x_previo, const QString& t1, const QString& t2,
                           const QString& t3, const QString& t4, const QString& t5, int desplaza);
+
+// The vertex boxes of grade line `pol` of the active drawing (texts of style "1", their leaders to
+// the vertices) as its painter lays them out on the surface `img` is drawn on now (the page while
+// one is printed): a box for every vertex but those coded "/", in rows where they crowd, all
+// inside the room the surface gives its labels where it holds them.
+std::vector<Texto_Datos> Rasante_Cajas(const Picture& img, int32_t pol);
+
+// A grade or a cross slope as the profiles and the sections label it: percent with two decimals
+// ("-2.00%").
+QString Pendiente_Rotulo(double porcentaje);
+// Whether a text reads as such a label.
+bool Es_Pendiente_Rotulo(const QString& texto);
+
+// A full redraw paints the grade lines with the other polylines, under the points and texts, but
+// their vertex boxes last: between these two calls the painter keeps the boxes, and the second
+// draws them on `img` over what was drawn since (a box then hides the points and lines beneath it).
+void Rasante_Cajas_Aplaza();
+void Rasante_Cajas_Aplazadas_Dibuja(Picture& img);
+// Drops the boxes kept, if any, and stops keeping them.
+void Rasante_Cajas_Aplazadas_Olvida();
 
 // Reverses the stored vertex order of the polyline when its first point lies east of its last.
 void Pol_ordena_Izq_Dch(int32_t i);

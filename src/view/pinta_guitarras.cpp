@@ -145,42 +145,41 @@ void Extremos_Y(double& ymin, double& ymax) {
     }
 }
 
-// The highest Y of the points on layers that are on whose X lies between `x0` and `x1`
-// (-infinity for none).
-double Y_Mayor_Entre(double x0, double x1) {
-    double y = -HUGE_VAL;
-    for (int32_t i = 1; i <= W.NPuntos; ++i) {
-        const int16_t c = W.PtoCapa[i];
-        if (c < 1 || c > W.NCapas || W.Capa_Datos[c].Activa == 0) continue;
-        if (W.PtoX[i] >= x0 && W.PtoX[i] <= x1) y = std::max(y, W.PtoY[i]);
-    }
-    return y;
-}
-
-// The vertex boxes of a grade line stand over the highest point of the drawing: where the view
-// (a tall profile fitted whole, a strong exaggeration) leaves them above the room the surface
-// gives its labels, they come down together as far as puts them inside it, but never onto what is
-// drawn under any of them (its points and, over them, the room of a grade's label).
-void Rotulos_Rasante_Bajan(std::vector<Texto_Datos>& rotulos, const Conversor& C, double hueco, const QRectF& zona) {
-    if (rotulos.empty() || !C.Valido()) return;
-    const double arriba = C.Y0 + (C.Alto - zona.top()) * C.Escala / C.K;
+// The vertex boxes of a grade line stand over the highest point of the drawing, in rows: each box
+// in the lowest row where it keeps a letter clear of the boxes before it, taken from left to
+// right. Where the view (a tall profile fitted whole, a strong exaggeration) leaves them above the
+// room the surface gives its labels, they come down together just into it: over the profile under
+// them, which their opaque frames then hide, when the room above it does not hold them.
+std::vector<Texto_Datos> cajas_en_filas(std::vector<Texto_Datos> cajas, const Conversor& C, double h, const QRectF& zona) {
+    if (cajas.empty() || !C.Valido()) return cajas;
+    const double k = C.K == 0 ? 1 : C.K;
     std::vector<std::array<QPointF, 4>> marcos;
-    double sobra = 0;
-    for (const Texto_Datos& t : rotulos) {
+    double alto = 0;
+    for (const Texto_Datos& t : cajas) {
         const std::array<QPointF, 4>& m = marcos.emplace_back(Texto_Marco(t));
-        sobra = std::max(sobra, std::max({m[0].y(), m[1].y(), m[2].y(), m[3].y()}) - arriba);
+        alto = std::max(alto, std::max({m[0].y(), m[1].y(), m[2].y(), m[3].y()}) - t.Y);
     }
-    // Mostly they stand inside it: the points under them are read only when they must come down.
-    if (!(sobra > 0)) return;
-    double margen = HUGE_VAL;
-    for (size_t i = 0; i < rotulos.size(); ++i) {
+    std::vector<size_t> orden(cajas.size());
+    for (size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return cajas[a].X < cajas[b].X; });
+    const double paso = alto + h / k;
+    // The right end of the last box of each row.
+    std::vector<double> filas;
+    double sobra = -HUGE_VAL;
+    const double arriba = C.Y0 + (C.Alto - zona.top()) * C.Escala / k;
+    for (const size_t i : orden) {
         const std::array<QPointF, 4>& m = marcos[i];
-        const double bajo = Y_Mayor_Entre(std::min(m[0].x(), m[1].x()), std::max(m[0].x(), m[1].x()));
-        margen = std::min(margen, rotulos[i].Y - (std::isfinite(bajo) ? bajo + hueco : -HUGE_VAL));
+        const double izq = std::min(m[0].x(), m[1].x()), der = std::max(m[0].x(), m[1].x());
+        size_t f = 0;
+        while (f < filas.size() && izq < filas[f] + h) ++f;
+        if (f == filas.size()) filas.push_back(der);
+        else filas[f] = der;
+        cajas[i].Y += double(f) * paso;
+        sobra = std::max(sobra, std::max({m[0].y(), m[1].y(), m[2].y(), m[3].y()}) + double(f) * paso - arriba);
     }
-    const double baja = std::min(sobra, std::max(0.0, margen));
-    if (!(baja > 0)) return;
-    for (Texto_Datos& t : rotulos) t.Y -= baja;
+    if (sobra > 0)
+        for (Texto_Datos& t : cajas) t.Y -= sobra;
+    return cajas;
 }
 
 void Ranura_Pon(const QString& texto, double x, double y, double x3, double y3, double altura, double orientacion,
@@ -196,55 +195,88 @@ void Ranura_Pon(const QString& texto, double x, double y, double x3, double y3, 
 }
 } // namespace
 
-void Pintor_Pol::Rasante_Vertices() {
-    Paso = QStringLiteral("42");
-    if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
-    Pol_ordena_Izq_Dch(I);
-    const auto pol = W.Poli_Datos[I];
-    const int n = pol.NVertices;
-    if (n < 1) return;
+std::vector<Texto_Datos> Rasante_Cajas(const Picture& img, int32_t pol) {
+    std::vector<Texto_Datos> cajas;
+    if (pol < 1 || pol > std::min(W.NPol, W.Poli_Datos.Limite_Superior())) return cajas;
+    const Poli_Datos& p = std::as_const(W.Poli_Datos)[pol];
+    const int n = std::min(p.NVertices, p.Vertices.Limite_Superior());
+    const Conversor C = Conversor::Actual();
+    if (n < 1 || !C.Valido()) return cajas;
+    const QRectF zona = Pagina_Rotulos_Zona(Lienzo_Pixeles(img));
     // Sized in pixels of the view: on paper in lengths of paper (Pixel_Rotulo).
-    const double esc = Pixel_Rotulo(), k = C.K;
+    const double h = 9 * Pixel_Rotulo();
     double ymin, ymax;
     Extremos_Y(ymin, ymax);
-    auto X = [&](int v) { return W.PtoX[pol.Vertices[v]]; };
-    auto Y = [&](int v) { return W.PtoY[pol.Vertices[v]]; };
-    double xl = X(1);
-    double fin_anterior = -HUGE_VAL;       // right end of the label drawn last
-    std::vector<Texto_Datos> rotulos;
+    const auto X = [&](int v) { return W.PtoX[p.Vertices[v]]; };
+    const auto Y = [&](int v) { return W.PtoY[p.Vertices[v]]; };
+    const auto punto = [&](int v) { return p.Vertices[v] >= 1 && p.Vertices[v] <= W.NPuntos; };
     for (int i = 1; i <= n; ++i) {
-        int32_t p = pol.Vertices[i];
-        if (W.PtoCod[p] == QLatin1String("/")) continue;
+        if (!punto(i) || W.PtoCod[p.Vertices[i]] == QLatin1String("/")) continue;
         QString g;
-        if (i < n && pol.Vertices[i + 1] <= W.NPuntos && X(i + 1) - X(i) != 0)
+        if (i < n && punto(i + 1) && X(i + 1) - X(i) != 0)
             g = QStringLiteral("# Pte= ") + Formato_Num(100 * (Y(i + 1) - Y(i)) / (X(i + 1) - X(i)), 5);
-        QString rotulo = QStringLiteral(" V- ") + QString::number(i) + QStringLiteral("# PK  = ") + Formato_PK(X(i)) +
-                         QStringLiteral("# Cota= ") + Formato_Num(Y(i), 3) + g;
-        if (i > 1 && i < n) {
-            if (X(i) - xl >= 135 * esc) xl = X(i);
-            else continue;
-        }
-        Ranura_Pon(rotulo, X(i), ymax + (ymax - ymin) / 10, X(i), Y(i), 9 * esc, 0, QStringLiteral("1"));
-        W.Texto_Datos[0].Fuente = QStringLiteral("Courier New");
-        // The others stand right of their vertex; the last one ends at it, so it stays over the
-        // profile and its band instead of hanging past the drawing's end, one frame higher when
-        // it would meet the label before it.
-        Texto_Datos& t = W.Texto_Datos[0];
-        const double ancho = Texto_Marco_Ancho(t);
-        if (i == n && n > 1) {
-            t.X -= ancho;
-            if (t.X < fin_anterior) t.Y += (6.5 + 1) * 9 * esc / k;
-        }
-        fin_anterior = t.X + ancho;
-        rotulos.push_back(t);
+        Texto_Datos t;
+        t.Texto = QStringLiteral(" V- ") + QString::number(i) + QStringLiteral("# PK  = ") + Formato_PK(X(i)) +
+                  QStringLiteral("# Cota= ") + Formato_Num(Y(i), 3) + g;
+        t.Capa = 3;
+        t.X = t.X3 = X(i);
+        t.Y = ymax + (ymax - ymin) / 10;
+        t.Y3 = Y(i);
+        t.Altura = h;
+        t.Estilo = QStringLiteral("1");
+        t.Fuente = QStringLiteral("Courier New");
+        // Each stands right of its vertex; the last one too where the room holds it there, else it
+        // ends at its vertex, over the profile and its band instead of hanging past the drawing.
+        if (i == n && n > 1 && C.Xr(t.X + Texto_Marco_Ancho(t)) > zona.right()) t.X -= Texto_Marco_Ancho(t);
+        cajas.push_back(t);
     }
-    Rotulos_Rasante_Bajan(rotulos, C, 18 * esc / k, Pagina_Rotulos_Zona(Lienzo_Pixeles(Img)));
-    for (const Texto_Datos& r : rotulos) {
+    return cajas_en_filas(std::move(cajas), C, h, zona);
+}
+
+namespace {
+
+// The vertex boxes a full redraw keeps to its end (Rasante_Cajas_Aplaza).
+struct Cajas_Aplazadas_Datos {
+    bool Activa = false;
+    std::vector<Texto_Datos> Cajas;
+};
+Cajas_Aplazadas_Datos Cajas_Aplazadas;
+const Reinicio_Registrado Cajas_Aplazadas_reinicio{[] { Cajas_Aplazadas = Cajas_Aplazadas_Datos{}; }};
+
+// The boxes, the higher rows first: a box below hides the leaders that run up behind it to the
+// boxes over it, and each hides what lies under it (the profile where they came down onto it), so
+// that its figures read.
+void cajas_dibuja(Picture& img, std::vector<Texto_Datos> cajas) {
+    if (W.Texto_Datos.Limite_Superior() < 0) W.Texto_Datos.Redim(0);
+    std::stable_sort(cajas.begin(), cajas.end(), [](const Texto_Datos& a, const Texto_Datos& b) { return a.Y > b.Y; });
+    for (const Texto_Datos& r : cajas) {
         W.Texto_Datos[0] = r;
-        // The box hides what lies under it (a leader, the profile), so that its figures read.
-        Texto_Marco_Opaco(Img, W.Texto_Datos[0], Img.BackColor);
-        Dibuja_1_texto(Img, 0, 1);
+        Texto_Marco_Opaco(img, W.Texto_Datos[0], img.BackColor);
+        Dibuja_1_texto(img, 0, 1);
     }
+}
+
+} // namespace
+
+void Rasante_Cajas_Aplaza() {
+    Cajas_Aplazadas = Cajas_Aplazadas_Datos{};
+    Cajas_Aplazadas.Activa = true;
+}
+
+void Rasante_Cajas_Aplazadas_Dibuja(Picture& img) {
+    Cajas_Aplazadas_Datos d = std::move(Cajas_Aplazadas);
+    Cajas_Aplazadas = Cajas_Aplazadas_Datos{};
+    if (d.Activa) cajas_dibuja(img, std::move(d.Cajas));
+}
+
+void Rasante_Cajas_Aplazadas_Olvida() { Cajas_Aplazadas = Cajas_Aplazadas_Datos{}; }
+
+void Pintor_Pol::Rasante_Vertices() {
+    Paso = QStringLiteral("42");
+    Pol_ordena_Izq_Dch(I);
+    std::vector<Texto_Datos> cajas = Rasante_Cajas(Img, I);
+    if (Cajas_Aplazadas.Activa) Cajas_Aplazadas.Cajas.insert(Cajas_Aplazadas.Cajas.end(), cajas.begin(), cajas.end());
+    else cajas_dibuja(Img, std::move(cajas));
 }
 
 namespace {
@@ -289,7 +321,7 @@ void Pintor_Pol::Rasante_Pendientes() {
         // where it can be read.
         double y = ym + 5 * esc / k;
         if (rotulo_en_relleno(xm, y, QLatin1String("Desmonte"))) y = ym - (5 + 9) * esc / k;
-        Ranura_Pon(Formato_Num(pte, 2) + QStringLiteral("%"), xm, y, 0, 0, 9 * esc, az - 100, QStringLiteral("0"));
+        Ranura_Pon(Pendiente_Rotulo(pte), xm, y, 0, 0, 9 * esc, az - 100, QStringLiteral("0"));
         Dibuja_1_texto(Img, 0, 1);
     }
 }

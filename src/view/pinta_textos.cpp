@@ -10,6 +10,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/perfil_rasante.h"
 #include "view/pinta_textos.h"
+#include "kernels/columnas_aparte.h"
 #include "view/papel.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
@@ -21,7 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -34,28 +37,71 @@ bool Es_Longitudinal() {
     return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Longitudinal;
 }
 
-// The station labels of a longitudinal drawing (those on the layer of its Tipo_Pies_Estaciones
-// polyline) are written at a height the drawing's builder sets, in metres of station, so that
-// a profile fitted whole at a large exaggeration shrinks them to nothing on paper: there they
-// print with letters of this height at least.
-constexpr double Rotulo_Estacion_Minimo_mm = 1.5;
+// The station labels of a longitudinal drawing (INICIO, T.E., R.E., M., ... FINAL) are the leaders
+// written up the page on the layers of its Tipo_Pies_Estaciones polylines (a band table made from
+// the profile keeps them, beside labels of its own), at a height the drawing's builder sets in
+// metres of station. A profile fitted whole at a large exaggeration shrinks them on paper: there they print
+// with capitals of Mayusculas_Legibles_mm at least. Along their row they are kept apart as the
+// values of a band table are: each where its station is, or just clear of the label before it
+// (singular points crowd where an arc or a clothoid is short).
+struct Estaciones_Pasada {
+    std::vector<int16_t> capas;
+    std::unordered_map<int32_t, double> dx;   // the move of each label moved, by its index
+    bool de_estacion(const Texto_Datos& t) const {
+        return t.Capa >= 1 && t.Orientacion == -100 && t.Estilo == QLatin1String("1") &&
+               std::find(capas.begin(), capas.end(), t.Capa) != capas.end();
+    }
+};
 
-bool rotulo_de_estacion(const Texto_Datos& t) {
-    if (!Es_Longitudinal() || t.Capa < 1) return false;
+std::vector<int16_t> capas_de_estaciones() {
+    std::vector<int16_t> r;
+    if (!Es_Longitudinal()) return r;
     const auto p = W.Poli_Datos.Datos();
     for (int32_t i = 1; i <= W.NPol && size_t(i) < p.size(); ++i) {
         const Poli_Datos& q = p[size_t(i)];
-        if (q.Capa == t.Capa && q.Vertices.Limite_Superior() >= 0 && q.Vertices.Datos()[0] == Tipo_Pies_Estaciones) return true;
+        if (q.Vertices.Limite_Superior() >= 0 && q.Vertices.Datos()[0] == Tipo_Pies_Estaciones) r.push_back(q.Capa);
     }
-    return false;
+    return r;
 }
 
-// The height of a text whose letters come out at least `mm` high on the page being printed: the
-// painter writes a text of height h in letters of 1.6 h, to the nearest whole page pixel.
-double altura_en_pagina(double mm) {
-    const double escala = W.Vista_Estado.Escala;
-    if (!(escala > 0)) return 0;
-    return std::ceil(mm / Pixel_Rotulo_mm * Pixel_Rotulo() / escala) * escala / 1.6;
+// The height a station label is drawn at: on a page never under that of legible capitals.
+double altura_de_estacion(const Texto_Datos& t) {
+    if (Pintores.Pdf_Activo == 0) return t.Altura;
+    const QString cara = t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente;
+    return std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, cara));
+}
+
+// A fitted cross section keeps the labels of its crossfall ("-2.00%") as texts the boxing sized
+// from the section's first text: on paper they print with capitals of Mayusculas_Legibles_mm at
+// least, whatever the scale of the sheet.
+bool rotulo_de_bombeo(const Texto_Datos& t) {
+    const int32_t a = Doc.Dibujo_Actual;
+    return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Perfil &&
+           Es_Pendiente_Rotulo(t.Texto.trimmed());
+}
+
+Estaciones_Pasada estaciones_de_pasada() {
+    Estaciones_Pasada e;
+    e.capas = capas_de_estaciones();
+    if (e.capas.empty()) return e;
+    const auto tx = W.Texto_Datos.Datos();
+    const auto capas = W.Capa_Datos.Datos();
+    std::vector<int32_t> indices;
+    std::vector<double> X;
+    double h = 0;
+    for (int32_t i = 1; i <= W.NTex && size_t(i) < tx.size(); ++i) {
+        const Texto_Datos& t = tx[size_t(i)];
+        if (!e.de_estacion(t) || t.Altura <= 0 || t.Texto.isEmpty() || size_t(t.Capa) >= capas.size() ||
+            capas[size_t(t.Capa)].Activa == 0)
+            continue;
+        indices.push_back(i);
+        X.push_back(t.X);
+        h = std::max(h, altura_de_estacion(t));
+    }
+    const std::vector<double> dx = Guitarra_Desplazamientos(X, h);
+    for (size_t k = 0; k < indices.size(); ++k)
+        if (dx[k] != 0) e.dx[indices[k]] = dx[k];
+    return e;
 }
 
 struct Pintor_Tex {
@@ -386,19 +432,33 @@ void Dibuja_Texto_Suelto(Picture& Imagen, Texto_Datos t, int Modo) { pinta_texto
 
 namespace {
 
-// One text of the main pass: what its painting leaves in `t` is for the caller to keep or not.
-void pinta_de_pasada(Picture& Imagen, Texto_Datos& t) {
+// One text of the main pass: what its painting leaves in `t` is for the caller to keep or not. A
+// station label of a longitudinal is painted `dx` to the right of its place, the record keeping
+// its own.
+void pinta_de_pasada(Picture& Imagen, Texto_Datos& t, const Estaciones_Pasada& estaciones, double dx = 0) {
     const Trabajo& w = W;
     if (t.Capa > w.NCapas) t.Capa = int16_t(w.NCapas);
     const auto capas = w.Capa_Datos.Datos();
     if (t.Capa < 0 || size_t(t.Capa) >= capas.size() || capas[size_t(t.Capa)].Activa == 0) return;
     try {
         if (Pintores.Pdf_Activo == 0) {
-            pinta_texto(Imagen, t, false, 1);
+            if (dx == 0) {
+                pinta_texto(Imagen, t, false, 1);
+            } else {
+                t.X += dx;
+                t.X2 += dx;
+                pinta_texto(Imagen, t, false, 1);
+                t.X -= dx;
+                t.X2 -= dx;
+            }
         } else {
             // Printed as a loose copy, as the scratch text was: only the layer is kept.
             Texto_Datos copia = t;
-            if (rotulo_de_estacion(t)) copia.Altura = std::max(copia.Altura, altura_en_pagina(Rotulo_Estacion_Minimo_mm));
+            if (estaciones.de_estacion(t)) copia.Altura = altura_de_estacion(t);
+            else if (rotulo_de_bombeo(t))
+                copia.Altura = std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente));
+            copia.X += dx;
+            copia.X2 += dx;
             pinta_texto(Imagen, copia, true, -8);
         }
     } catch (const std::exception&) {
@@ -424,6 +484,7 @@ void Dibuja_Textos(Picture& Imagen) {
         }
     } barra;
     const bool pagina = Pintores.Pdf_Activo == -1 && Pintores.DC_Dibujo;
+    const Estaciones_Pasada estaciones = estaciones_de_pasada();
     const int32_t redibujo = Vista.Redibujo_Contador;
     int64_t t0 = Reloj_Ms();
     for (int32_t i = 1; i <= w.NTex; ++i) {
@@ -448,7 +509,8 @@ void Dibuja_Textos(Picture& Imagen) {
         Texto_Datos t = tx[size_t(i)];
         if (t.Altura == 0 || t.Texto.isEmpty() || t.Capa < 1 || t.Capa > w.NCapas)
             Sesion.Limpieza_Pendiente[2] = QLatin1Char('1');
-        pinta_de_pasada(Imagen, t);
+        const auto movida = estaciones.dx.find(i);
+        pinta_de_pasada(Imagen, t, estaciones, movida == estaciones.dx.end() ? 0 : movida->second);
         escribe(i, std::move(t));
     }
 }
@@ -456,7 +518,9 @@ void Dibuja_Textos(Picture& Imagen) {
 void Dibuja_Texto_De_Pasada(Picture& Imagen, Texto_Datos t) {
     Pasada_Pintores pasada;
     Lienzo l(Imagen);
-    pinta_de_pasada(Imagen, t);
+    Estaciones_Pasada estaciones;
+    estaciones.capas = capas_de_estaciones();
+    pinta_de_pasada(Imagen, t, estaciones);
 }
 
 void Dibuja_Textos_Sel(Picture& Imagen, double Angulo, int Mantener) {

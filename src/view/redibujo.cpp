@@ -37,7 +37,7 @@
 #include "work/en3d_estado.h"
 #include "view/proyeccion_3d.h"
 #include "view/escala_grafica.h"
-#include "view/pinta_eje.h"
+#include "view/rotulos_aplazados.h"
 #include "view/extremos.h"
 #include "view/marcas.h"
 #include "view/marcas_referencia.h"
@@ -428,12 +428,9 @@ void dibuja_una(int16_t conserva) {
         const bool barra = Vista.Escala_Grafica_Ver == -1 && !en3d;
         if (barra) Escala_Grafica_Dibuja(true);
         paso = QStringLiteral("28");
-        // The axes' labels wait for the points and texts, so that their plates lie over them.
-        // (A pass left early or failed drops them, so that no later painting keeps them.)
-        struct Etiquetas_Ejes {
-            Etiquetas_Ejes() { Ejes_Etiquetas_Aplaza(); }
-            ~Etiquetas_Ejes() { Ejes_Etiquetas_Aplazadas_Olvida(); }
-        } etiquetas;
+        // The axes' labels and the grade lines' vertex boxes wait for the points and texts, so that
+        // their plates lie over them.
+        Rotulos_Aplazados aplazados;
         if (f.Polilineas_Ver == 1) Dibuja_Polilinea();
         if (relevado()) return;
         if (f.Puntos_Ver() == 1) Dibuja_Puntos(0);
@@ -444,7 +441,7 @@ void dibuja_una(int16_t conserva) {
         paso = QStringLiteral("29        ");
         if (f.Textos_Ver() == 1) Textos_Dibuja_Orden();
         if (relevado()) return;
-        Ejes_Etiquetas_Aplazadas_Dibuja(pic);
+        aplazados.Dibuja(pic);
         Orden_Servicios().Seleccion_Marca();
         if (f.Cuadricula.Cuadricula_Ver() == 1 && !en3d) Cuadricula_Orden();
         pic.DrawStyle = 0;

@@ -15,7 +15,7 @@
 #include "view/caras3d.h"
 #include "view/pinta_mdt_marco.h"
 #include "view/escala_grafica.h"
-#include "view/pinta_eje.h"
+#include "view/rotulos_aplazados.h"
 
 #include "work/sel_indices.h"
 #include "view/poli_tipo_hay.h"
@@ -127,18 +127,15 @@ void Dibuja_1(int16_t conserva) {
             }
             if (t.MDT_Ver == 1 && (t.MDT_Coloreado == 0 || t.Curvas_Ver != 1)) Dibuja_Triangulos(pic, 0);
             if (t.MDT_Ver == 1 && t.MDT_Coloreado_Opcion == 1) Dibuja_Triangulos2(pic, 0);
-            // The scale bar over everything at the end, and the axes' labels over the points and
-            // texts, as the full redraw has them.
+            // The scale bar over everything at the end, and the axes' labels and the grade lines'
+            // vertex boxes over the points and texts, as the full redraw has them.
             const bool barra = conserva == 0 && Vista.Escala_Grafica_Ver == -1 && plano;
             if (barra) Escala_Grafica_Dibuja(true);
-            struct Etiquetas_Ejes {
-                Etiquetas_Ejes() { Ejes_Etiquetas_Aplaza(); }
-                ~Etiquetas_Ejes() { Ejes_Etiquetas_Aplazadas_Olvida(); }
-            } etiquetas;
+            Rotulos_Aplazados aplazados;
             if (f.Polilineas_Ver == 1) Dibuja_Polilinea1(pic, 0, 0);
             if (f.Puntos_Ver() == 1) Dibuja_Puntos1(pic, 0, 0);
             if (f.Textos_Ver() == 1) Dibuja_Textos(pic);
-            Ejes_Etiquetas_Aplazadas_Dibuja(pic);
+            aplazados.Dibuja(pic);
             if (conserva == 0) {
                 Orden_Servicios().Seleccion_Marca();
                 if (f.Cuadricula.Cuadricula_Ver() == 1 && plano) Cuadricula_Orden();

@@ -120,7 +120,8 @@ inline Documento Arbol_Alzado() {
 // larger; on A4, whose strip is narrow and twice as high, in two bands of the A3 pattern's height
 // (the project and the designation over the six small columns), with the A3 letters. The
 // project's column of the A3 pattern is as wide as A4's, so that a long title never gets smaller
-// letters on a larger paper; the captions of the cells are set in a font of 1.8 mm at least.
+// letters on a larger paper; the captions of the cells are set with capitals of 1.3 mm at least
+// (a font of 1.9 mm).
 struct Papel_Formato {
     const char* nombre;
     double ancho, alto;                    // the paper
@@ -176,40 +177,40 @@ inline Documento Formato_Papel(const Papel_Formato& p) {
         const QString medidas = QStringLiteral("(%1 x %2 mm)").arg(p.ancho).arg(p.alto);
         const T textos[36] = {
             {"Quiloma", -1, 4, 2},                // 1
-            {"INGENIERO", 2, 20.2, 1.3},            // 2
+            {"INGENIERO", 2, 20.2, 1.33},           // 2
             {"-", 2, 17, 2},                      // 3 engineer
             {"", -1, 4, 2},                       // 4 the paper
-            {"CONSULTOR", 2, 14.2, 1.3},            // 5
+            {"CONSULTOR", 2, 14.2, 1.33},           // 5
             {"-", 2, 11, 2},                      // 6 consultant
-            {"SUSTITUYE", 6, 14.2, 1.3},            // 7
+            {"SUSTITUYE", 6, 14.2, 1.33},           // 7
             {"-", 6, 11, 1.5},                    // 8 replaces
-            {"SUSTITUIDO", 7, 14.2, 1.3},           // 9
+            {"SUSTITUIDO", 7, 14.2, 1.33},          // 9
             {"-", 7, 11, 1.5},                    // 10 replaced by
             {"N", -1, 0, 4},                      // 11 the north's letter
-            {"ESCALA H.", 3, 20.2, 1.3},            // 12
+            {"ESCALA H.", 3, 20.2, 1.33},           // 12
             {"1/1000", 3, 17, 2},                 // 13 horizontal scale
-            {"ESCALA V.", 3, 14.2, 1.3},            // 14
+            {"ESCALA V.", 3, 14.2, 1.33},           // 14
             {"-", 3, 11, 2},                      // 15 vertical scale
             {"Cotas en metros", -1, 4, 2},        // 16
             {"", -1, 4, 1.5},                     // 17 the paper's size
-            {"PROYECTO", 0, 20.2, 1.3},             // 18
+            {"PROYECTO", 0, 20.2, 1.33},            // 18
             {"-", 0, 16.5, 2.5},                  // 19 title
             {"-", 0, 12, 2.5},                    // 20 title, second line
-            {"REFERENCIA", 5, 20.2, 1.3},           // 21
+            {"REFERENCIA", 5, 20.2, 1.33},          // 21
             {"-", 5, 17, 2},                      // 22 reference
-            {"Nº PLANO", 5, 14.2, 1.3},             // 23
+            {"Nº PLANO", 5, 14.2, 1.33},            // 23
             {"-", 5, 11, 2},                      // 24 drawing number
-            {"HOJA", 6, 20.2, 1.3},                 // 25
+            {"HOJA", 6, 20.2, 1.33},                // 25
             {"-", 6, 17, 2},                      // 26 sheet
-            {"DE", 7, 20.2, 1.3},                   // 27
+            {"DE", 7, 20.2, 1.33},                  // 27
             {"-", 7, 17, 2},                      // 28 sheet count
-            {"DESIGNACIÓN DEL PLANO", 1, 20.2, 1.3}, // 29
+            {"DESIGNACIÓN DEL PLANO", 1, 20.2, 1.33}, // 29
             {"-", 1, 17.2, 2},                    // 30 designation
             {"-", 1, 14.3, 2},                    // 31
             {"-", 1, 11.4, 2},                    // 32
-            {"FECHA", 4, 20.2, 1.3},                // 33
+            {"FECHA", 4, 20.2, 1.33},               // 33
             {"-", 4, 17, 2},                      // 34 date
-            {"Nº PROYECTO", 4, 14.2, 1.3},          // 35
+            {"Nº PROYECTO", 4, 14.2, 1.33},         // 35
             {"-", 4, 11, 2},                      // 36 project number
         };
         // The north arrow in the top right corner of the frame.

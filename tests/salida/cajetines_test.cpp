@@ -1,10 +1,11 @@
-// The title block of a sheet read as a person reads it: its captions in a font of 1.8 mm at
-// least on every paper, and a long project title in capitals of 1.8 mm at least, never smaller
-// on a larger paper.
+// The title block of a sheet read as a person reads it: its captions with capitals of 1.3 mm at
+// least on every paper (the floor of the lettering the layout sets), and a long project title in
+// capitals of 1.8 mm at least, never smaller on a larger paper.
 #include "hojas_prueba.h"
 
 #include "commands/despachador.h"
 #include "platform/fuentes.h"
+#include "view/gdi.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -77,7 +78,7 @@ TEST(Cajetines, RotulosYTituloLegiblesEnCadaPapel) {
             const double alto_mm = p.caja.height() / Pt_mm;
             if (rotulos.contains(p.texto)) {
                 vistos << p.texto;
-                EXPECT_GE(alto_mm * cara.em, 1.8) << "caption " << p.texto.toStdString();
+                EXPECT_GE(alto_mm * cara.mayusculas, Mayusculas_Legibles_mm) << "caption " << p.texto.toStdString();
             } else if (palabras_titulo.contains(p.texto)) {
                 ++palabras;
                 titulo_min = std::min(titulo_min, alto_mm * cara.mayusculas);

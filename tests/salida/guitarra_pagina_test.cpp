@@ -1,7 +1,8 @@
 // The band table of terrain and grade line ("Guitarra de terreno y rasante") of the example road
-// and of a hillside road of our own, printed as the view's page and as its plain page: the
-// curvature and superelevation diagrams under the table keep their labels apart as the table's
-// values are, no two words of the page meet, none lies off the page.
+// and of two hillside roads of our own, printed as the view's page and as its plain page: the
+// curvature and superelevation diagrams under the table and the profile's station labels (crowded
+// where the steep hillside's arc is short) keep their labels apart as the table's values are, no
+// two words of the page meet, none lies off the page.
 #include "hojas_prueba.h"
 #include "ladera_prueba.h"
 
@@ -19,9 +20,9 @@ TEST(Guitarra_Pagina, DiagramasConSusRotulosAparte) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
     static const QRegularExpression estacion(QStringLiteral("^[0-9]+\\.[0-9]{3}$"));
-    for (const bool ladera : {false, true}) {
-        const QString obra = ladera ? QStringLiteral("ladera") : QStringLiteral("carretera");
-        if (ladera) ladera_con_carretera();
+    for (const Ladera_Obra* ladera : {static_cast<const Ladera_Obra*>(nullptr), &Ladera_Suave, &Ladera_Empinada}) {
+        const QString obra = ladera ? QString::fromUtf8(ladera->nombre) : QStringLiteral("carretera");
+        if (ladera) ladera_con_carretera(*ladera);
         else carretera();
         M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
         Vista_Refresca();

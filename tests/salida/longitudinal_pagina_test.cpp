@@ -3,9 +3,14 @@
 // exaggeration: every vertex box and slope label of the grade line, and the grade line itself.
 #include "hojas_prueba.h"
 #include "ladera_prueba.h"
+#include "letras_prueba.h"
 
 #include "commands/despachador.h"
 #include "model/arbol_navega.h"
+#include "view/gdi.h"
+#include "view/pintores.h"
+#include "view/transformaciones.h"
+#include "work/pintores_estado.h"
 #include "view/rotulos.h"
 #include "view/zoom.h"
 
@@ -46,36 +51,41 @@ bool rojo(QRgb c) { return qRed(c) > 180 && qRed(c) - std::max(qGreen(c), qBlue(
 } // namespace
 
 // The example road's longitudinal on pictures wider than the page, about as wide, and square, and
-// the hillside road's on the wide one, also with its heights exaggerated three times as much;
+// the hillside roads' on the wide one, also with their heights exaggerated three times as much;
 // each in the view the drawing keeps and the view fitted by "Ver todo", printed by both commands:
-// every slope label and vertex box on the page, the stations' labels large enough to read.
+// every slope label and vertex box on the page, no two words over each other (the station labels
+// of a short arc among them), the stations' labels large enough to read.
 TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
     if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
     Carpeta_Pdf c;
     struct Caso {
-        bool ladera;
+        const Ladera_Obra* ladera;         // the example road when null
         QSize pantalla;
         QStringList pendientes;
         double exageracion = 5;            // as the user sets it on the view's bar
     };
     const QStringList carretera_pendientes{QStringLiteral("2.08%"), QStringLiteral("8.38%"), QStringLiteral("7.24%")};
     const QStringList ladera_pendientes{QStringLiteral("6.31%"), QStringLiteral("5.93%"), QStringLiteral("7.11%")};
-    const Caso casos[] = {{false, {1250, 750}, carretera_pendientes},
-                          {false, {1000, 700}, carretera_pendientes},
-                          {false, {800, 800}, carretera_pendientes},
-                          {true, {1250, 750}, ladera_pendientes},
-                          {true, {1250, 750}, ladera_pendientes, 15}};
+    const QStringList empinada_pendientes{QStringLiteral("14.44%"), QStringLiteral("-0.14%"), QStringLiteral("-4.18%"),
+                                          QStringLiteral("20.75%")};
+    const Caso casos[] = {{nullptr, {1250, 750}, carretera_pendientes},
+                          {nullptr, {1000, 700}, carretera_pendientes},
+                          {nullptr, {800, 800}, carretera_pendientes},
+                          {&Ladera_Suave, {1250, 750}, ladera_pendientes},
+                          {&Ladera_Suave, {1250, 750}, ladera_pendientes, 15},
+                          {&Ladera_Empinada, {1250, 750}, empinada_pendientes},
+                          {&Ladera_Empinada, {1250, 750}, empinada_pendientes, 15}};
     for (const Caso& k : casos)
         for (const bool ver_todo : {false, true})
             for (const char* orden : {"1611", "1614"}) {
                 const QString caso = QStringLiteral("%1%2 %3 on %4 x %5%6")
-                                         .arg(k.ladera ? QStringLiteral("ladera") : QStringLiteral("carretera"))
+                                         .arg(k.ladera ? QString::fromUtf8(k.ladera->nombre) : QStringLiteral("carretera"))
                                          .arg(k.exageracion != 5 ? QStringLiteral(" K=%1").arg(k.exageracion) : QString())
                                          .arg(QLatin1String(orden))
                                          .arg(k.pantalla.width())
                                          .arg(k.pantalla.height())
                                          .arg(ver_todo ? QStringLiteral("_todo") : QString());
-                if (k.ladera) ladera_con_carretera();
+                if (k.ladera) ladera_con_carretera(*k.ladera);
                 else carretera();
                 Pic_Dibujo().Redimensiona(k.pantalla.width(), k.pantalla.height());
                 M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
@@ -102,11 +112,17 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                 }
                 ASSERT_FALSE(inicio.isEmpty() || fin.isEmpty()) << caso.toStdString();
                 // The stations' labels read on paper however small the profile is drawn to fit:
-                // letters of 1.5 mm at least (turned, across their boxes).
-                static const QRegularExpression estacion(QStringLiteral("^(INICIO|FINAL|[RT]\\.[ES]\\.|M\\.|DCHA\\.|IZDA\\.)$"));
-                for (const Palabra& p : w)
-                    if (estacion.match(p.texto).hasMatch())
-                        EXPECT_GE(std::min(p.caja.width(), p.caja.height()), 1.5 * Pt_mm) << caso.toStdString() << ": " << p.texto.toStdString();
+                // capitals of 1.3 mm at least, measured by their font's size on the page.
+                static const QRegularExpression estacion(QStringLiteral("^([0-9]+- )?(INICIO|FINAL|[RT]\\.[ES]\\.|M\\.)( (DCHA|IZDA)\\.?)?$"));
+                int estaciones = 0;
+                for (const Letras_Texto& l : Pdf_Letras(ruta))
+                    if (estacion.match(l.texto).hasMatch()) {
+                        ++estaciones;
+                        EXPECT_GE(l.mayusculas_mm, Mayusculas_Legibles_mm) << caso.toStdString() << ": " << l.texto.toStdString();
+                    }
+                if (!Letras_Python().isEmpty()) EXPECT_GE(estaciones, 7) << caso.toStdString();
+                // Nothing over anything else: singular points crowd where an arc is short.
+                sin_fallos(encuentros(ruta), ruta);
                 const double dpi = 100;
                 const QImage img = Pdf_Pagina(ruta, 1, int(dpi));
                 ASSERT_FALSE(img.isNull());
@@ -120,8 +136,50 @@ TEST(Longitudinal_Pagina, LaRasanteEnteraEnLaPagina) {
                     cajas += p.texto == QLatin1String("V-") && pagina.contains(p.caja);
                     cotas += p.texto == QLatin1String("Cota=") && pagina.contains(p.caja);
                 }
-                EXPECT_EQ(cajas, 4) << caso.toStdString() << ": vertex boxes on the page";
-                EXPECT_EQ(cotas, 4) << caso.toStdString();
+                const int vertices = k.ladera ? int(k.ladera->rasante.size()) : int(Ejemplo_Rasante_Vertices.size());
+                EXPECT_EQ(cajas, vertices) << caso.toStdString() << ": vertex boxes on the page";
+                EXPECT_EQ(cotas, vertices) << caso.toStdString();
                 sin_fallos(juzga(ruta, A4_Apaisado, 1), ruta);
+            }
+}
+
+// The grade line's vertex boxes on screen as the painter lays them (their frames read from the
+// lines it hands to the drawing's line list): one for every vertex, each whole inside the picture
+// and none over another, at exaggerations 5 and 15, in the view the drawing keeps and after "Ver
+// todo". On the steep hillside at 15 the crest's box and the fourth were left out and the others
+// stood above the picture.
+TEST(Longitudinal_Pantalla, CadaVerticeConSuCajaEnLaVista) {
+    for (const Ladera_Obra* ladera : {static_cast<const Ladera_Obra*>(nullptr), &Ladera_Empinada})
+        for (const double k : {5.0, 15.0})
+            for (const bool ver_todo : {false, true}) {
+                const std::string caso = (ladera ? std::string(ladera->nombre) : std::string("carretera")) + " K=" +
+                                         std::to_string(int(k)) + (ver_todo ? " todo" : "");
+                if (ladera) ladera_con_carretera(*ladera);
+                else carretera();
+                Pic_Dibujo().Redimensiona(1250, 750);
+                M_Dibujo(QStringLiteral("D"), dibujo_de(QStringLiteral("Rasante Eje 1")));
+                if (k != 5) Slider2_Change(k);
+                if (ver_todo) Vista_Refresca();
+                Pintores.Lista_Lineas.clear();
+                Pintores.Lista_Lineas_Activa = -1;
+                Dibuja_Polilinea1(Pic_Dibujo(), 0, 0);
+                Pintores.Lista_Lineas_Activa = 0;
+                // A frame is four lines in a row: its base, left side, right side and top.
+                const auto& L = Pintores.Lista_Lineas;
+                std::vector<QRectF> marcos;
+                for (size_t i = 0; i + 3 < L.size(); ++i) {
+                    const auto &s = L[i], &iz = L[i + 1], &de = L[i + 2], &te = L[i + 3];
+                    if (s.X1 == iz.X1 && s.Y1 == iz.Y1 && s.X2 == de.X1 && s.Y2 == de.Y1 && iz.X2 == te.X1 && de.X2 == te.X2)
+                        marcos.push_back(QRectF(QPointF(Pantalla_Xd(s.X1), Pantalla_Yd(s.Y1)), QPointF(Pantalla_Xd(te.X2), Pantalla_Yd(te.Y2)))
+                                             .normalized());
+                }
+                const size_t vertices = ladera ? ladera->rasante.size() : Ejemplo_Rasante_Vertices.size();
+                EXPECT_EQ(marcos.size(), vertices) << caso;
+                const QRectF pantalla = QRectF(0, 0, 1250, 750).adjusted(-1, -1, 1, 1);
+                for (size_t i = 0; i < marcos.size(); ++i) {
+                    EXPECT_TRUE(pantalla.contains(marcos[i])) << caso << ": a box off the picture";
+                    for (size_t j = i + 1; j < marcos.size(); ++j)
+                        EXPECT_FALSE(marcos[i].intersects(marcos[j])) << caso << ": two boxes meet";
+                }
             }
 }

@@ -1,10 +1,13 @@
 // The texts that the sheets of the example road size themselves (title blocks, a grade line's
-// vertex boxes and grades, a typical section's crossfall, the key plan): readable on every paper,
+// vertex boxes and grades, a section's crossfall, the key plan): readable on every paper,
 // none over another or across a line of the title block, and no smaller title block on a larger
 // paper; a long project title wrapped in its cell and kept whole in the document's information.
 #include "hojas_prueba.h"
+#include "ladera_prueba.h"
+#include "letras_prueba.h"
 
 #include "commands/despachador.h"
+#include "view/gdi.h"
 #include "work/empaquetado.h"
 #include "view/zoom.h"
 
@@ -174,4 +177,24 @@ TEST(Rotulos_Hojas, TituloLargoEnSuCelda) {
         }
     for (const QString& w : titulo.split(u' ')) EXPECT_TRUE(escritas.contains(w)) << w.toStdString();
     EXPECT_TRUE(Pdf_Info(ruta).simplified().contains(titulo.simplified())) << Pdf_Info(ruta).toStdString();
+}
+
+// The cross-section sheets of the example road and of the steep hillside road on A4, where the
+// hillside's sections of some forty metres print at 1/500: every text the sheets set themselves
+// prints with capitals of 1.3 mm at least, measured by its font's size on the page (the
+// crossfall's labels, "-2.00%", and the title block's captions among them).
+TEST(Rotulos_Hojas, SeccionesConMayusculasLegibles) {
+    if (!Poppler_Hay() || Letras_Python().isEmpty()) GTEST_SKIP() << "poppler-utils or python3-pdfminer is not installed";
+    Carpeta_Pdf c;
+    for (const Ladera_Obra* ladera : {static_cast<const Ladera_Obra*>(nullptr), &Ladera_Empinada}) {
+        if (ladera) ladera_con_carretera(*ladera);
+        else carretera();
+        const QString nombre = QStringLiteral("secciones_%1_A4.pdf").arg(ladera ? QString::fromUtf8(ladera->nombre) : QStringLiteral("carretera"));
+        const QString ruta = carpeta(c, "1612", Papeles[0], nombre);
+        ASSERT_FALSE(ruta.isEmpty()) << nombre.toStdString();
+        int bombeos = 0;
+        for (const Letras_Texto& t : Pdf_Letras(ruta)) bombeos += t.texto.endsWith(u'%');
+        EXPECT_GE(bombeos, 2 * Pdf_Paginas(ruta)) << nombre.toStdString();
+        sin_fallos(Pdf_Letras_Menores(ruta, Mayusculas_Legibles_mm), ruta);
+    }
 }

@@ -193,8 +193,9 @@ TEST(Pinta_Rasante, GradeLabelsAndBandTableFrame) {
 }
 
 // The vertex labels of a grade line stand right of their vertex, each in its frame; the last one
-// ends at its vertex, so no frame reaches past the profile's end, and it rises over the label
-// before it when they would meet.
+// ends at its vertex where the view has no room right of it, so no frame reaches past the
+// profile's end. Every vertex is labelled: a label that would meet the one before stands a row
+// higher.
 TEST(Pinta_Rasante, LastVertexLabelEndsAtItsVertex) {
     for (double penultimo : {100.0, 150.0}) {
         longitudinal_vacio();
@@ -216,11 +217,12 @@ TEST(Pinta_Rasante, LastVertexLabelEndsAtItsVertex) {
             if (s.X1 == iz.X1 && s.Y1 == iz.Y1 && s.X2 == de.X1 && s.Y2 == de.Y1 && iz.X2 == te.X1 && de.X2 == te.X2)
                 marcos.push_back(QRectF(QPointF(s.X1, s.Y1), QPointF(te.X2, te.Y2)).normalized());
         }
-        // The middle vertex is labelled only when far enough from the first.
-        ASSERT_EQ(marcos.size(), penultimo > 135 ? 3u : 2u) << penultimo;
+        ASSERT_EQ(marcos.size(), 3u) << penultimo;
+        std::sort(marcos.begin(), marcos.end(), [](const QRectF& p, const QRectF& q) { return p.left() < q.left(); });
         EXPECT_NEAR(marcos.front().left(), 0, 1e-6);
-        EXPECT_NEAR(marcos.back().right(), 240, 1e-6) << penultimo;
-        // With the middle vertex unlabelled nothing of the labels, leaders and their bases
+        EXPECT_TRUE(std::any_of(marcos.begin(), marcos.end(), [](const QRectF& m) { return std::fabs(m.right() - 240) < 1e-6; }))
+            << penultimo << ": the last label ends at its vertex";
+        // With the middle vertex near the first nothing of the labels, leaders and their bases
         // included, lies past the profile's ends.
         for (const auto& l : L) {
             if (penultimo > 135) break;
