@@ -263,6 +263,7 @@ struct Documento {
 
 // The second set of arrays into which block and section drawings are loaded (no display blocks).
 struct Conjunto_Aux {
+    QString Tipo;                          // the kind of the drawing loaded ("SECCION", "PERFIL" ...)
     Conjunto_Puntos Puntos;
     Conjunto_Triangulos Triangulos;
     Conjunto_Polilineas Polilineas;

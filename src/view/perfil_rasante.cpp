@@ -5,11 +5,13 @@
 #include "platform/picture.h"
 #include "view/gdi.h"
 #include "view/pagina_escalas.h"
+#include "view/papel.h"
 #include "view/pinta_lienzo.h"
 #include "work/pintores_estado.h"
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -114,6 +116,12 @@ QString Pendiente_Rotulo(double porcentaje) { return Formato_Num(porcentaje, 2) 
 bool Es_Pendiente_Rotulo(const QString& texto) {
     static const QRegularExpression pendiente(QStringLiteral("^-?[0-9]+\\.[0-9]{2}%$"));
     return pendiente.match(texto).hasMatch();
+}
+
+double Pendiente_Rotulo_Altura(const Texto_Datos& t) {
+    if (Pintores.Pdf_Activo == 0 || !Es_Pendiente_Rotulo(t.Texto.trimmed())) return t.Altura;
+    const QString cara = t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente;
+    return std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, cara));
 }
 
 } // namespace qlm

@@ -46,6 +46,10 @@ std::vector<Texto_Datos> Rasante_Cajas(const Picture& img, int32_t pol);
 QString Pendiente_Rotulo(double porcentaje);
 // Whether a text reads as such a label.
 bool Es_Pendiente_Rotulo(const QString& texto);
+// The height a text of a fitted cross section prints at: the section's crossfall labels, which the
+// boxing sizes from the section's first text, never with capitals under Mayusculas_Legibles_mm on
+// a page, whatever the sheet's scale; every other text, and every text off a page, at its own.
+double Pendiente_Rotulo_Altura(const Texto_Datos& t);
 
 // A full redraw paints the grade lines with the other polylines, under the points and texts, but
 // their vertex boxes last: between these two calls the painter keeps the boxes, and the second

@@ -16,6 +16,7 @@
 #include "view/pinta_triangulos.h"
 #include "work/en3d_estado.h"
 #include "view/en3d_sombra.h"
+#include "view/perfil_rasante.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
 #include "work/vista.h"
@@ -250,6 +251,9 @@ void Dibuja_Tex_Bloq(Picture& Imagen) {
             if (t.Capa <= 0) continue;
             if (aux.Capas.Capa_Datos[t.Capa].Activa == 0) continue;
             W.Texto_Datos[0] = t;
+            // A cross section placed on a sheet printed at its scale prints its crossfall labels as
+            // it does alone (a key plan of the sheets shows them as small as the rest).
+            if (aux.Tipo == tipos::Perfil && Pintores.Pdf_Modo == QLatin1String("C")) W.Texto_Datos[0].Altura = Pendiente_Rotulo_Altura(t);
             Dibuja_1_texto(Imagen, 0, -1);
         }
     } catch (const ErrorVB& e) {

@@ -71,13 +71,9 @@ double altura_de_estacion(const Texto_Datos& t) {
     return std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, cara));
 }
 
-// A fitted cross section keeps the labels of its crossfall ("-2.00%") as texts the boxing sized
-// from the section's first text: on paper they print with capitals of Mayusculas_Legibles_mm at
-// least, whatever the scale of the sheet.
-bool rotulo_de_bombeo(const Texto_Datos& t) {
+bool Es_Seccion() {
     const int32_t a = Doc.Dibujo_Actual;
-    return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Perfil &&
-           Es_Pendiente_Rotulo(t.Texto.trimmed());
+    return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Perfil;
 }
 
 Estaciones_Pasada estaciones_de_pasada() {
@@ -455,8 +451,8 @@ void pinta_de_pasada(Picture& Imagen, Texto_Datos& t, const Estaciones_Pasada& e
             // Printed as a loose copy, as the scratch text was: only the layer is kept.
             Texto_Datos copia = t;
             if (estaciones.de_estacion(t)) copia.Altura = altura_de_estacion(t);
-            else if (rotulo_de_bombeo(t))
-                copia.Altura = std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente));
+            else if (Es_Seccion())
+                copia.Altura = Pendiente_Rotulo_Altura(t);
             copia.X += dx;
             copia.X2 += dx;
             pinta_texto(Imagen, copia, true, -8);

@@ -346,6 +346,7 @@ void Dibujo_Carga_Datos(const Dibujo& d, int16_t mantiene_vista) {
 
 void Dibujo_Carga_Aux(const Dibujo& d, int16_t, int16_t con_triangulos) {
     Conjunto_Aux& x = Sesion.Dibujo_Aux;
+    x.Tipo = d.Tipo;
     x.Puntos = d.Puntos;
     const int32_t n = x.Puntos.NPuntos;
     if (En3D_Estado.Activa == -1) {

@@ -4,10 +4,12 @@
 // sections on one sheet of one row.
 #include "hojas_prueba.h"
 #include "ladera_empinada_prueba.h"
+#include "letras_prueba.h"
 
 #include "commands/despachador.h"
 #include "model/formatos.h"
 #include "output/planos.h"
+#include "view/gdi.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -99,6 +101,7 @@ void impresas(const Carpeta_Pdf& c, const QString& nombre, const std::vector<int
             << "sheet " << p + 1 - guia;
     }
     sin_fallos(juzga(ruta, {420, 297}, 1, true, guia ? A4_Apaisado : QSizeF()), ruta);
+    if (!Letras_Python().isEmpty()) sin_fallos(Pdf_Letras_Menores(ruta, Mayusculas_Legibles_mm), ruta);
 }
 
 } // namespace

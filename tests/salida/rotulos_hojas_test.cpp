@@ -136,6 +136,8 @@ TEST(Rotulos_Hojas, TextosDeLasHojasDeLaCarretera) {
         ASSERT_TRUE(QFileInfo::exists(hojas));
         sin_fallos(pequenas(hojas), hojas);
         sin_fallos(juzga(hojas, papel.mm, 1, true, A4_Apaisado), hojas);
+        // The sections placed on the sheets print their crossfall labels as they do alone.
+        if (!Letras_Python().isEmpty()) sin_fallos(Pdf_Letras_Menores(hojas, Mayusculas_Legibles_mm), hojas);
     }
     // The grade line, as the page of its view.
     carretera();
