@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"
+#include "platform/picture.h"
 #include "road/cajeo_estado.h"
 #include "road/cubicacion_estado.h"
 #include "view/gdi.h"

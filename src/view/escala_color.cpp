@@ -2,6 +2,7 @@
 #include "view/mdt_tocado.h"
 #include "view/triangulos_indice.h"
 
+#include "core/colores.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/numeros_texto.h"

@@ -15,6 +15,7 @@
 #include "view/pinta_lienzo.h"
 #include "view/pintores.h"
 #include "work/pintores_estado.h"
+#include "work/vista.h"
 #include "view/transformaciones.h"
 
 #include <QFontMetricsF>

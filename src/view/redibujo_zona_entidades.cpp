@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "platform/picture.h"
 #include "view/pintores.h"
+#include "work/en3d_estado.h"
 #include "work/deshacer_paso.h"
 
 #include <cmath>

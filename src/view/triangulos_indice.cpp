@@ -5,6 +5,7 @@
 #include "core/estado.h"
 #include "core/geometria.h"
 #include "core/vector_sin_ceros.h"
+#include "kernels/sel_impacto.h"
 #include "view/busqueda.h"
 #include "view/busqueda_hilos.h"
 #include "work/en3d_estado.h"

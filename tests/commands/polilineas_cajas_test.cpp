@@ -1,6 +1,7 @@
 // The boxes of the polyline picker's grid gathered by threads are those of one pass in order, and a
 // damaged polyline anywhere refuses the grid either way.
 #include "commands/busca_polilinea.h"
+#include "view/busqueda.h"
 #include "view/triangulos_indice.h"
 #include "core/estado.h"
 #include "work/sel_indices.h"

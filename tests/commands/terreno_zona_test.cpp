@@ -3,6 +3,7 @@
 // given, and the terrain's kept picture is brought up to date with the areas, so that the pan after
 // the edit takes it. Every picture must be the one a whole redraw gives.
 #include "arnes.h"
+#include "commands/ordenes_servicios.h"
 #include "view/indices_edicion.h"
 #include "core/estado.h"
 #include "model/punto_editar.h"

@@ -5,6 +5,7 @@
 #include "work/limpieza.h"
 #include "work/ventana.h"
 #include "work/vista.h"
+#include "prueba_obra.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QPainter>
 #include <QPointer>
 

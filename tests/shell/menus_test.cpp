@@ -7,6 +7,7 @@
 #include "commands/tarjeta.h"
 #include "core/codigos_orden.h"
 #include "work/ejemplos.h"
+#include "work/constructores.h"
 #include "work/fichero_estado.h"
 #include "work/ficheros_recientes.h"
 #include "work/nuevo_trabajo.h"

@@ -17,6 +17,7 @@
 #include "shell/f_qlm.h"
 #include "shell/panel_entidades.h"
 #include "view/redibujo.h"
+#include "view/sel_estado.h"
 #include "view/terreno_vista.h"
 #include "view/interaccion.h"
 #include "view/transformaciones.h"

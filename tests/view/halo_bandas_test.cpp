@@ -8,6 +8,7 @@
 #include "view/pinta_lienzo.h"
 #include "view/pinta_polilineas.h"
 #include "view/pinta_puntos.h"
+#include "view/pintores.h"
 
 #include <gtest/gtest.h>
 

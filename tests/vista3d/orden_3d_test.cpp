@@ -5,6 +5,7 @@
 #include "core/orden_radix.h"
 #include "work/en3d_estado.h"
 #include "view/en3d_orden.h"
+#include "view/extremos.h"
 #include "work/giro_3d.h"
 #include "view/transformaciones.h"
 #include "platform/picture.h"
