@@ -45,7 +45,8 @@ Traza_Pieza Traza_Hasta(const Traza_Pieza& p, double t);
 // The pieces of a curve in their order along it, and a tree of boxes over them, each box halved
 // across its longer side: a query goes into the nearer box first and leaves every box farther
 // than the best distance found, so that it costs about the log of the pieces, however the curve
-// winds. Of pieces equally near, the first along the curve is the one named.
+// winds. Of pieces equally near within one leaf of the tree, the first along the curve is the one
+// named (any of them bounds the distance alike).
 class Traza_Indice {
 public:
     explicit Traza_Indice(std::vector<Traza_Pieza> piezas);

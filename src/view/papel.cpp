@@ -1,6 +1,7 @@
 #include "view/papel.h"
 
 #include "core/estado.h"
+#include "core/registros.h"
 #include "work/pintores_estado.h"
 #include "view/gdi.h"
 #include "view/impresora.h"
@@ -10,6 +11,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -56,6 +58,12 @@ double Altura_Mayusculas_Pagina(double mm, const QString& fuente) {
     // The cell in whole page pixels, and one more for the rounding of the font's own size to them.
     const double celda = std::ceil(mm * pixeles_mm / m) + 1;
     return celda * escala / 1.6;
+}
+
+double Altura_Legible_Pagina(const Texto_Datos& t) {
+    if (Pintores.Pdf_Activo == 0) return t.Altura;
+    const QString cara = t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente;
+    return std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, cara));
 }
 
 QSizeF Lienzo_Pixeles(const Picture& img) {

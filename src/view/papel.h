@@ -8,6 +8,7 @@
 namespace qlm {
 
 class Picture;
+struct Texto_Datos;
 
 double Papel_a_Dibujo_X(double px);
 double Papel_a_Dibujo_Y(double py);
@@ -26,6 +27,9 @@ double Pixel_Rotulo();
 // page being printed, its letter cell a whole number of page pixels as the text painter draws it;
 // 0 off a page.
 double Altura_Mayusculas_Pagina(double mm, const QString& fuente);
+// The height text `t` prints at: on a page never with capitals under Mayusculas_Legibles_mm in
+// its face (Courier New where it names none); off a page its own.
+double Altura_Legible_Pagina(const Texto_Datos& t);
 
 // The size in pixels of the surface the view is drawn on now: the page while one is printed (the
 // view is then set to its pixels), else the picture.

@@ -119,9 +119,7 @@ bool Es_Pendiente_Rotulo(const QString& texto) {
 }
 
 double Pendiente_Rotulo_Altura(const Texto_Datos& t) {
-    if (Pintores.Pdf_Activo == 0 || !Es_Pendiente_Rotulo(t.Texto.trimmed())) return t.Altura;
-    const QString cara = t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente;
-    return std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, cara));
+    return Es_Pendiente_Rotulo(t.Texto.trimmed()) ? Altura_Legible_Pagina(t) : t.Altura;
 }
 
 } // namespace qlm

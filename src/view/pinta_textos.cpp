@@ -64,13 +64,6 @@ std::vector<int16_t> capas_de_estaciones() {
     return r;
 }
 
-// The height a station label is drawn at: on a page never under that of legible capitals.
-double altura_de_estacion(const Texto_Datos& t) {
-    if (Pintores.Pdf_Activo == 0) return t.Altura;
-    const QString cara = t.Fuente.isEmpty() ? QStringLiteral("Courier New") : t.Fuente;
-    return std::max(t.Altura, Altura_Mayusculas_Pagina(Mayusculas_Legibles_mm, cara));
-}
-
 bool Es_Seccion() {
     const int32_t a = Doc.Dibujo_Actual;
     return a >= 1 && a <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos[a].Tipo == tipos::Perfil;
@@ -92,7 +85,7 @@ Estaciones_Pasada estaciones_de_pasada() {
             continue;
         indices.push_back(i);
         X.push_back(t.X);
-        h = std::max(h, altura_de_estacion(t));
+        h = std::max(h, Altura_Legible_Pagina(t));
     }
     const std::vector<double> dx = Guitarra_Desplazamientos(X, h);
     for (size_t k = 0; k < indices.size(); ++k)
@@ -450,7 +443,7 @@ void pinta_de_pasada(Picture& Imagen, Texto_Datos& t, const Estaciones_Pasada& e
         } else {
             // Printed as a loose copy, as the scratch text was: only the layer is kept.
             Texto_Datos copia = t;
-            if (estaciones.de_estacion(t)) copia.Altura = altura_de_estacion(t);
+            if (estaciones.de_estacion(t)) copia.Altura = Altura_Legible_Pagina(t);
             else if (Es_Seccion())
                 copia.Altura = Pendiente_Rotulo_Altura(t);
             copia.X += dx;
