@@ -319,3 +319,45 @@ TEST(Hojas_Ladera, HojasNumeradasYCeldasEnUnaObra) {
         sin_fallos(movidas, QStringLiteral("%1 of %2 words moved").arg(movidas.size()).arg(antes.size()));
     }
 }
+
+// Each page of the printed sheets holds what lies on it alone: no text of another sheet off its
+// paper, so that a tool taking one page takes that sheet, and the document grows as the sheets
+// do (a set of several times the sheets, no more bytes a page; each sheet once held the texts of
+// all the others, the document growing with the square of their count).
+TEST(Hojas_Ladera, CadaPaginaLlevaSoloSuHoja) {
+    if (!Poppler_Hay() || Letras_Python().isEmpty()) GTEST_SKIP() << "poppler-utils or python3-pdfminer is not installed";
+    Carpeta_Pdf c;
+    std::vector<double> por_hoja;
+    std::vector<size_t> hojas;
+    for (const int parte : {4, 1}) {
+        ladera_empinada();
+        // A part of the sections: the rest belong to another axis.
+        int32_t n = 0;
+        for (int32_t k = 1; k <= Doc.NDibujos; ++k)
+            if (Doc.Dibujos[k].Tipo == tipos::Perfil && n++ % parte != 0) Doc.Dibujos[k].Perfil_Bloque.Eje = 2;
+        hojas_a3(int(Formato_Escalas().indexOf(QStringLiteral("1/400"))) + 1);
+        ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos);
+        const QString ruta = c.ruta(QStringLiteral("ladera_hojas_A3_400_%1.pdf").arg(parte));
+        Guion().respuestas.push_back(msg::RespSi);
+        Guion().ficheros.push_back(ruta);
+        Ejecuta_Orden(QStringLiteral("1613"));
+        ASSERT_TRUE(QFileInfo::exists(ruta));
+        const auto paginas = Pdf_Palabras(ruta);
+        ASSERT_GE(paginas.size(), 3u);
+        sin_fallos(Pdf_Letras_Fuera(ruta), ruta);
+        // Every section's title on one page: its own.
+        const auto titulos = [&](size_t p) {
+            return std::count_if(paginas[p].palabras.begin(), paginas[p].palabras.end(),
+                                 [](const Palabra& x) { return x.texto == QStringLiteral("PK"); });
+        };
+        int64_t en_hojas = 0;
+        for (size_t p = 1; p < paginas.size(); ++p) en_hojas += titulos(p);
+        EXPECT_EQ(en_hojas, (n + parte - 1) / parte);
+        hojas.push_back(paginas.size() - 1);
+        por_hoja.push_back(double(QFileInfo(ruta).size()) / double(paginas.size()));
+    }
+    // The fonts and the format the document holds once are shared by more pages.
+    ASSERT_GE(hojas[1], 3 * hojas[0]);
+    EXPECT_LT(por_hoja[1], por_hoja[0]) << hojas[0] << " sheets: " << por_hoja[0] << " bytes a page; " << hojas[1]
+                                               << " sheets: " << por_hoja[1];
+}
