@@ -39,9 +39,9 @@ struct Alineacion_Vertices {
                                                 // more than the rounding of its directions
 };
 
-// The elements a damaged coordinate shows: those whose own numbers contradict one another far
-// beyond any rounding (a coordinate that is no number, a chord longer than the element, an arc's
-// ends away from its radius), and those that lie far from the elements before and after them
+// The elements a damaged coordinate shows: those holding a value the reader refused (named as it
+// gives it), those whose own numbers contradict one another far beyond any rounding (a coordinate
+// that is no number, a chord longer than the element, an arc's ends away from its radius), and those that lie far from the elements before and after them
 // (more than a kilometre beyond what lies between). They stay out of the vertices and of the
 // measure below; the reason is said in Spanish ("su principio y su fin distan ...").
 struct Alineacion_Danado {
