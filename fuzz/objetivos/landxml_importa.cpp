@@ -29,7 +29,7 @@ QLM_OBJETIVO(landxml_importa, 256) {
     const QString t = g.Textos().join(u'\n');
     // A message stays within a screenful; one cut short says how many lines are left, and the
     // check below looks only at whole ones.
-    for (const QString& m : g.Textos()) QLM_EXIGE(m.count(QStringLiteral("\r\n")) < 20);
+    for (const QString& m : g.Textos()) QLM_EXIGE(m.count(QStringLiteral("\r\n")) < 16);
     const bool entero = !t.contains(QStringLiteral(" avisos más"));
     const qsizetype donde = t.indexOf(QStringLiteral(" sin leer, pasado el límite de estaciones de la lectura: "));
     const QString fuera = donde < 0 ? QString() : t.mid(donde, t.indexOf(u'\n', donde) - donde);

@@ -99,7 +99,7 @@ QString puntos_rechazados_lo(const LandXML_Lectura& l) {
 }
 
 // A message of at most a screenful: past it, the lines left are counted.
-constexpr qsizetype Lineas_Aviso_lo = 20;
+constexpr qsizetype Lineas_Aviso_lo = 16;
 QString aviso_lo(QStringList a) {
     if (a.size() > Lineas_Aviso_lo) {
         const qsizetype resto = a.size() - (Lineas_Aviso_lo - 1);
@@ -390,21 +390,15 @@ void Leer_XML() {
         }
         // Where nothing is left to read (no point, and no alignment with an element sound), the
         // work stays as it was; the message names what was refused.
-        bool hay_ejes = false;
-        QStringList rechazos;
-        for (size_t n = 0; n < l.Alineaciones.size(); ++n) {
-            const LandXML_Alineacion& a = l.Alineaciones[n];
-            if (!a.Rechazo.isEmpty()) {
-                rechazos << sin_leer_lo(nombre_lo(a, n), a);
-                continue;
+        const auto sana = [](const LandXML_Alineacion& a) { return a.Rechazo.isEmpty() && Alineacion_Danados(a).size() < a.Elementos.size(); };
+        if (l.Puntos.empty() && std::none_of(l.Alineaciones.begin(), l.Alineaciones.end(), sana)) {
+            QStringList rechazos{QStringLiteral("No encuentro puntos")};
+            for (size_t n = 0; n < l.Alineaciones.size(); ++n) {
+                const LandXML_Alineacion& a = l.Alineaciones[n];
+                if (!a.Rechazo.isEmpty()) rechazos << sin_leer_lo(nombre_lo(a, n), a);
+                else rechazos << danados_lo(a, nombre_lo(a, n), Alineacion_Danados(a));
             }
-            const std::vector<Alineacion_Danado> d = Alineacion_Danados(a);
-            hay_ejes = hay_ejes || d.size() < a.Elementos.size();
-            rechazos << danados_lo(a, nombre_lo(a, n), d);
-        }
-        if (l.Puntos_Rechazados > 0) rechazos << puntos_rechazados_lo(l);
-        if (l.Puntos.empty() && !hay_ejes) {
-            rechazos.prepend(QStringLiteral("No encuentro puntos"));
+            if (l.Puntos_Rechazados > 0) rechazos << puntos_rechazados_lo(l);
             MsgBox(aviso_lo(rechazos), msg::Exclamacion, kTitulo_lo);
             return;
         }

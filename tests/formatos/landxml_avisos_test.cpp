@@ -119,8 +119,8 @@ TEST(LandXML_Avisos, NothingUsableAddsNothing) {
                3},
           Caso{LandXML_Una_Alineacion(cincuenta),
                {"No encuentro puntos", "Eje \"Eje\": elemento 1 (recta, PK 0+000) dañado (End \"nan nan\" no es un número finito), fuera del eje",
-                "… y 32 avisos más"},
-               20}}) {
+                "… y 36 avisos más"},
+               16}}) {
         const QString t = importa_av(Escribe_Fichero(dir, "absurdo.xml", c.fichero));
         for (const char* a : c.avisos) EXPECT_TRUE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
         EXPECT_EQ(t.count(QStringLiteral("\r\n")) + 1, c.lineas) << t.toStdString();
@@ -149,7 +149,7 @@ TEST(LandXML_Avisos, RoundingToTheFilesDecimalsIsNoKink) {
 TEST(LandXML_Avisos, EachElementNamedOnce) {
     const QString t = importa_av(Datos_av + QStringLiteral("degenerados.xml"));
     const QStringList lineas = t.split(QStringLiteral("\r\n"));
-    EXPECT_LE(lineas.size(), 20);
+    EXPECT_LE(lineas.size(), 16);
     std::map<QString, int> veces;
     for (const QString& l : lineas) {
         const auto m = QRegularExpression(QStringLiteral("^Eje \"Degenerados\": (elemento [0-9]+) ")).match(l);
