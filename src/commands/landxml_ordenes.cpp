@@ -94,7 +94,8 @@ QString sin_leer_lo(const QString& nombre, const LandXML_Alineacion& eje) {
 
 // The points refused for their coordinates: how many, and the first.
 QString puntos_rechazados_lo(const LandXML_Lectura& l) {
-    return QString::number(l.Puntos_Rechazados) + (l.Puntos_Rechazados == 1 ? QStringLiteral(" punto sin leer: ") : QStringLiteral(" puntos sin leer; el primero, ")) +
+    return QString::number(l.Puntos_Rechazados) +
+           (l.Puntos_Rechazados == 1 ? QStringLiteral(" punto sin leer: ") : QStringLiteral(" puntos sin leer; el primero, ")) +
            l.Primer_Punto_Rechazado;
 }
 
@@ -390,7 +391,9 @@ void Leer_XML() {
         }
         // Where nothing is left to read (no point, and no alignment with an element sound), the
         // work stays as it was; the message names what was refused.
-        const auto sana = [](const LandXML_Alineacion& a) { return a.Rechazo.isEmpty() && Alineacion_Danados(a).size() < a.Elementos.size(); };
+        const auto sana = [](const LandXML_Alineacion& a) {
+            return a.Rechazo.isEmpty() && Alineacion_Danados(a).size() < a.Elementos.size();
+        };
         if (l.Puntos.empty() && std::none_of(l.Alineaciones.begin(), l.Alineaciones.end(), sana)) {
             QStringList rechazos{QStringLiteral("No encuentro puntos")};
             for (size_t n = 0; n < l.Alineaciones.size(); ++n) {
@@ -433,7 +436,8 @@ void Leer_XML() {
             vista_lo();
             Zoom_Todo();
             otras = true;
-            avisos << QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": en el dibujo \"") + una_linea_lo(n) + QStringLiteral("\"");
+            avisos << QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": en el dibujo \"") + una_linea_lo(n) +
+                          QStringLiteral("\"");
         }
         if (otras) {
             Quiloma_Haz1();

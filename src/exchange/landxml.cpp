@@ -321,7 +321,9 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 const QStringView rot = a.value(QLatin1String("rot"));
                 e.Horario = rot == u"cw";
                 e.Longitud = medida_lx(a, "length", false, e.Rechazo);
-                if (e.Longitud > 0) largos.push_back({r.Alineaciones.size() - 1, r.Alineaciones.back().Elementos.size(), a.value(QLatin1String("length")).toString()});
+                if (e.Longitud > 0)
+                    largos.push_back({r.Alineaciones.size() - 1, r.Alineaciones.back().Elementos.size(),
+                                      a.value(QLatin1String("length")).toString()});
                 if (e.Tipo == 'C') {
                     e.Radio = medida_lx(a, "radius", true, e.Rechazo);
                 } else if (e.Tipo == 'S') {
