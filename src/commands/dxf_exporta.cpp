@@ -3,6 +3,7 @@
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/registros.h"
 #include "work/proceso.h"
 #include "exchange/dxf_bloques.h"
 #include "exchange/dxf_familias.h"
@@ -18,6 +19,7 @@
 #include "work/pintores_estado.h"
 #include "view/redibujo_ligero.h"
 
+#include <QPointF>
 #include <QSaveFile>
 #include <QSet>
 #include <vector>
@@ -205,8 +207,8 @@ void DXF_Exporta(int16_t& tres_d) {
                     activa(b.Dibujo);
                     w.Vista_Estado = vista;
                     Comprueba_Nombres_capas();
-                    const double bx = w.PtoX.Limite_Superior() >= 0 ? w.PtoX[0] : 0;
-                    const double by = w.PtoY.Limite_Superior() >= 0 ? w.PtoY[0] : 0;
+                    const QPointF origen = Punto_Base(w);
+                    const double bx = origen.x(), by = origen.y();
                     e.Bloque_Inicio(b.Nombre, b.Capa, bx, by);
                     Dxf_Opciones ob = op;
                     ob.En_Bloque = true;

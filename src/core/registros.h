@@ -178,8 +178,9 @@ struct Conjunto_Puntos {
 };
 
 // The base point of a drawing placed as a block: point slot 0, or (0, 0) while the arrays hold
-// none.
-inline QPointF Punto_Base(const Conjunto_Puntos& p) {
+// none. Takes a drawing's point set or the working drawing, which hold the same arrays.
+template <class Puntos>
+QPointF Punto_Base(const Puntos& p) {
     return {p.PtoX.Limite_Superior() >= 0 ? p.PtoX[0] : 0, p.PtoY.Limite_Superior() >= 0 ? p.PtoY[0] : 0};
 }
 

@@ -11,6 +11,7 @@
 #include "model/fichero_anadir.h"
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
+#include "core/registros.h"
 #include "model/arbol_trabajo.h"
 #include "view/bloques_codigo.h"
 #include "model/capas_crea.h"
@@ -26,6 +27,7 @@
 #include "work/vista.h"
 
 #include <cmath>
+#include <QPointF>
 
 namespace qlm {
 
@@ -186,8 +188,8 @@ void Bloque_Insercion_Muestra(double x, double y) {
     if (d < 1 || d > Doc.NDibujos || d == Doc.Dibujo_Actual) return;
     Dibujo_Carga_Aux(Doc.Dibujos[d], 0, 0);
     const auto& p = Sesion.Dibujo_Aux.Puntos;
-    const double bx = p.PtoX.Limite_Superior() >= 0 ? p.PtoX[0] : 0;
-    const double by = p.PtoY.Limite_Superior() >= 0 ? p.PtoY[0] : 0;
+    const QPointF origen = Punto_Base(p);
+    const double bx = origen.x(), by = origen.y();
     Vista_Restaura();
     Pintores.Desplaza_X = x - bx;
     Pintores.Desplaza_Y = y - by;

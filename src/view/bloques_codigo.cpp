@@ -1,6 +1,7 @@
 #include "view/bloques_codigo.h"
 
 #include "core/numeros_texto.h"
+#include "core/registros.h"
 #include "work/pintores_estado.h"
 #include "work/empaquetado.h"
 #include "work/vista.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <QPointF>
 
 namespace qlm {
 
@@ -112,8 +114,8 @@ bool dentro(const Bloque_Situado& b, std::vector<int32_t>& cadena, const std::fu
     const std::vector<Punto_Bloque> puntos = puntos_bloque(b.Dibujo);
     if (puntos.empty()) return true;
     const auto& base = std::as_const(Doc.Dibujos)[b.Dibujo].Puntos;
-    const double bx = base.PtoX.Limite_Superior() >= 0 ? base.PtoX[0] : 0;
-    const double by = base.PtoY.Limite_Superior() >= 0 ? base.PtoY[0] : 0;
+    const QPointF origen = Punto_Base(base);
+    const double bx = origen.x(), by = origen.y();
     for (const Punto_Bloque& q : puntos) {
         QString nombre;
         double giro = 0, escala = 1;

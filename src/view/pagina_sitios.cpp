@@ -276,8 +276,8 @@ Ocupacion Ocupacion_Dibujo(const QRectF& todo, double altura_etiquetas, int celd
                     const Dibujo& d = Doc.Dibujos[k];
                     if (d.Nombre != nombre) continue;
                     const auto& v = d.Visualizacion.Vista_Estado;
-                    const double bx = d.Puntos.PtoX.Limite_Superior() >= 0 ? d.Puntos.PtoX[0] : 0;
-                    const double by = d.Puntos.PtoY.Limite_Superior() >= 0 ? d.Puntos.PtoY[0] : 0;
+                    const QPointF origen = Punto_Base(d.Puntos);
+                    const double bx = origen.x(), by = origen.y();
                     const QPointF p = punto(j);
                     o.Caja(QRectF(QPointF(p.x() + (v.XMin - bx) * escala, p.y() + (v.YMin - by) * escala),
                                   QPointF(p.x() + (v.XMax - bx) * escala, p.y() + (v.YMax - by) * escala)));

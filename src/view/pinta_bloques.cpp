@@ -5,6 +5,7 @@
 #include "view/obra_vista_servicios.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "core/registros.h"
 #include "view/bloques_codigo.h"
 #include "view/pinta_acuerdos.h"
 #include "view/mover_estado.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <utility>
+#include <QPointF>
 
 namespace qlm {
 
@@ -380,8 +382,8 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                 if (d == 0 || d > Doc.NDibujos || d == Doc.Dibujo_Actual) return;
                 Dibujo_Carga_Aux(Doc.Dibujos[d], 0, 0);
                 const auto& ap = Sesion.Dibujo_Aux.Puntos;
-                double bx = ap.PtoX.Limite_Superior() >= 0 ? ap.PtoX[0] : 0;
-                double by = ap.PtoY.Limite_Superior() >= 0 ? ap.PtoY[0] : 0;
+                const QPointF origen = Punto_Base(ap);
+                const double bx = origen.x(), by = origen.y();
                 Pintores.Desplaza_X = px[z] - bx;
                 Pintores.Desplaza_Y = py[z] - by;
                 paso = QStringLiteral("7a");
@@ -418,8 +420,8 @@ void Dibuja_Bloques(Picture& Imagen, int Punto) {
                     if (++anidados > Bloques_Anidados_Max) return false;
                     Dibujo_Carga_Aux(Doc.Dibujos[s.Dibujo], 0, 0);
                     const auto& sp = Sesion.Dibujo_Aux.Puntos;
-                    const double sx = sp.PtoX.Limite_Superior() >= 0 ? sp.PtoX[0] : 0;
-                    const double sy = sp.PtoY.Limite_Superior() >= 0 ? sp.PtoY[0] : 0;
+                    const QPointF origen_sub = Punto_Base(sp);
+                    const double sx = origen_sub.x(), sy = origen_sub.y();
                     Bloques_Estado.Bloque_Escala = s.Escala;
                     Bloques_Estado.Bloque_Giro = s.Giro;
                     Pintores.Desplaza_X = s.X - sx;
