@@ -3,6 +3,7 @@
 #include "work/constructores.h"
 #include "core/error_vb.h"
 #include "core/puntos_arreglos.h"
+#include "model/poli_superficie.h"
 
 #include <cmath>
 
@@ -59,26 +60,24 @@ void Superf_Desmonte_Terraplen(const Trabajo& w, int32_t K, int32_t N, const std
         g = Y[p] - (Y[a] + (xp - xa) * (Y[b] - Y[a]) / (xb - xa));
         return true;
     };
-    auto mayor = [&](int32_t i0, int32_t i1, int32_t j0, int32_t j1, double& m, double& s) {
+    hueco = 0;
+    auto mayor = [&](int32_t i0, int32_t i1, int32_t j0, int32_t j1) {
         for (int32_t i = i0; i <= i1; ++i)
             for (int32_t j = j0; j <= j1; ++j) {
                 double g = 0;
-                if (separacion(lista[size_t(i)], lista[size_t(j)], lista[size_t(j + 1)], g) && std::fabs(g) > m) {
-                    m = std::fabs(g);
-                    s = g;
-                }
+                if (separacion(lista[size_t(i)], lista[size_t(j)], lista[size_t(j + 1)], g)) hueco = std::max(hueco, std::fabs(g));
             }
     };
-    double m1 = 0, s1 = 0, m2 = 0, s2 = 0;
-    mayor(K + 1, N - 1, 1, K - 1, m2, s2);   // design vertices over the ground
-    mayor(2, K - 1, K, N - 1, m1, s1);       // ground vertices over the design
-    if (m1 > m2) {
-        tipo = s1 > 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
-        hueco = m1;
-    } else {
-        tipo = s2 < 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
-        hueco = m2;
+    mayor(K, N, 1, K - 1);   // design vertices over the ground
+    mayor(1, K, K, N - 1);   // ground vertices over the design
+    std::vector<double> px, py;
+    px.reserve(size_t(N));
+    py.reserve(size_t(N));
+    for (int32_t k = 1; k <= N; ++k) {
+        px.push_back(X[lista[size_t(k)]]);
+        py.push_back(Y[lista[size_t(k)]]);
     }
+    tipo = Superficie_Orientada(px, py) < 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
 }
 
 int32_t Pol_Copia_Vertices(Trabajo& w, int32_t k, const std::vector<int32_t>& lista, int32_t capa) {

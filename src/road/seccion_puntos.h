@@ -22,10 +22,11 @@ bool Ptos_Siguiente_X(const Trabajo& w, bool busca, int32_t desde, double x, dou
 bool Ptos_Extremos(const Trabajo& w, double& xmax, double& ymin, double& ymax);
 
 // Classifies a closed piece between two section lines. `lista` holds point indices at 1..N (element
-// 0 unused): entries 1..K run along the first line (the ground), K..N back along the second (the
-// design), and entry N repeats entry 1. The kind is "Desmonte" when the ground lies above the
-// design where the two lines are furthest apart vertically, else "Terraplen"; `hueco` is that
-// greatest vertical gap. A piece without inner vertices gives "Terraplen" and 0.
+// 0 unused): entries 1..K run along the first line (the ground) to the right, K..N back along the
+// second (the design), and entry N repeats entry 1. The kind is "Desmonte" where the ground lies
+// above the design, the ring then turning clockwise, else "Terraplen"; `hueco` is the greatest
+// vertical gap between the two chains at a vertex of either (0 for a piece without one over the
+// other chain).
 void Superf_Desmonte_Terraplen(const Trabajo& w, int32_t K, int32_t N, const std::vector<int32_t>& lista, QString& tipo,
                                double& hueco);
 
