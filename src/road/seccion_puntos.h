@@ -30,6 +30,13 @@ bool Ptos_Extremos(const Trabajo& w, double& xmax, double& ymin, double& ymax);
 void Superf_Desmonte_Terraplen(const Trabajo& w, int32_t K, int32_t N, const std::vector<int32_t>& lista, QString& tipo,
                                double& hueco);
 
+// The ring lista[1..N] (element 0 unused, lista[N] = lista[1]) without its repeated vertices and
+// the spikes where it turns straight back (a vertex of one line on a vertical stretch of the other
+// within the rounding, a step of the ground gone down and up again), closed again: they enclose
+// nothing and only draw a line across the polygon. `K`, a position in the ring (where its first
+// chain ends), follows its vertex, or the vertex after it where that one went.
+void Anillo_Sin_Espigas(const Trabajo& w, std::vector<int32_t>& lista, int32_t& K);
+
 // Appends a polyline of kind 0 through lista[1..k] on the current layer (0 or beyond the last
 // taken as the last), then on `capa` when it is above 0. A list shorter than k is an error.
 // Returns the new polyline's index.

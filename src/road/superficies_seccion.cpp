@@ -159,60 +159,6 @@ Esquina esquina(Trabajo& w, const Linea_Seccion& G, const Linea_Seccion& D, bool
     return {punto_en(w, G, x, de, capa, inicio), de};
 }
 
-// Whether the ring turns straight back at b, coming from a and going on to c: a spike of no width
-// (or b repeats a or c), which encloses nothing and only draws a line across the piece.
-bool espiga(const Trabajo& w, int32_t a, int32_t b, int32_t c) {
-    const auto& X = std::as_const(w.PtoX);
-    const auto& Y = std::as_const(w.PtoY);
-    if ((X[a] == X[b] && Y[a] == Y[b]) || (X[b] == X[c] && Y[b] == Y[c])) return true;
-    return Punta_Sin_Ancho(X[a], Y[a], X[b], Y[b], X[c], Y[c], Ancho_Espiga);
-}
-
-// The ring lista[1..N] (lista[N] = lista[1]) without its spikes and repeated vertices, closed
-// again; `K`, the position where the ground chain ends, follows its vertex.
-void sin_espigas(const Trabajo& w, std::vector<int32_t>& lista, int32_t& K) {
-    struct Vertice {
-        int32_t p, posicion;
-    };
-    std::vector<Vertice> r;
-    r.reserve(lista.size());
-    const auto quita_atras = [&] {
-        while (r.size() >= 3 && espiga(w, r[r.size() - 3].p, r[r.size() - 2].p, r.back().p)) r.erase(r.end() - 2);
-    };
-    const auto& X = std::as_const(w.PtoX);
-    const auto& Y = std::as_const(w.PtoY);
-    for (size_t i = 1; i + 1 < lista.size(); ++i) {
-        const int32_t p = lista[i];
-        if (!r.empty() && X[r.back().p] == X[p] && Y[r.back().p] == Y[p]) continue;
-        r.push_back({p, int32_t(i)});
-        quita_atras();
-    }
-    // Where the ring closes: its last vertex, its first and its second, until none is a spike.
-    for (bool cambia = true; cambia && r.size() >= 3;) {
-        const size_t n = r.size();
-        cambia = true;
-        if (espiga(w, r[n - 2].p, r[n - 1].p, r[0].p)) {
-            r.pop_back();
-        } else if (espiga(w, r[n - 1].p, r[0].p, r[1].p)) {
-            // The ring keeps starting where the ground chain does: the vertex before the spike
-            // takes the place of its tip.
-            r[0].p = r.back().p;
-            r.pop_back();
-        } else if (espiga(w, r[0].p, r[1].p, r[2 % n].p)) {
-            r.erase(r.begin() + 1);
-        } else {
-            cambia = false;
-        }
-    }
-    // Where the ground chain's last vertex went, the vertex after it closes the chain.
-    int32_t k = 1;
-    for (const Vertice& v : r) k += v.posicion < K;
-    K = std::min(k, int32_t(r.size()));
-    lista.assign(1, 0);
-    for (const Vertice& v : r) lista.push_back(v.p);
-    if (!r.empty()) lista.push_back(r[0].p);
-}
-
 } // namespace
 
 int32_t Superficies_Frontera(Trabajo& w, int32_t g, int32_t d, bool busca) {
@@ -332,7 +278,7 @@ void Superficies_Piezas(Trabajo& w, int32_t g, int32_t d, int32_t n0, const Supe
             if (dentro(D, k)) lista.push_back(D.v[size_t(k)]);
         if (desde_ini && ini.d != ini.g) lista.push_back(ini.d);
         lista.push_back(lista[1]);
-        sin_espigas(w, lista, K);
+        Anillo_Sin_Espigas(w, lista, K);
         const int32_t N = int32_t(lista.size()) - 1;
         if (N <= 3) continue;
         QString tipo;

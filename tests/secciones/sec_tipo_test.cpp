@@ -5,6 +5,7 @@
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
+#include "road/cajeo_estado.h"
 #include "road/cajeo_nucleo.h"
 #include "road/desbroce_seccion.h"
 #include "road/superf_sec_tipo.h"
@@ -440,7 +441,7 @@ namespace {
 // A section fitted with the typical section `tipo` at grade `cota` onto `suelo`, stripped `e`
 // deep, and measured through the sheet: its pieces, cut, fill and topsoil, the two lines measured
 // (the stripped ground and the fitted section) and the spikes in the stripped line and in the
-// rings of the pieces. None when a slope finds no ground.
+// rings of the pieces and of the topsoil polygon. None when a slope finds no ground.
 struct Encajada {
     std::string nombre;
     std::vector<Pieza_Seccion> piezas;
@@ -467,7 +468,9 @@ std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec
     r.piezas = Piezas_Dibujo();
     r.espigas = Espigas(r.g);
     for (int32_t i = 1; i <= W.NPol; ++i)
-        if (capa_poli(i) == QLatin1String("Desmonte") || capa_poli(i) == QLatin1String("Terraplen")) r.espigas += Espigas(Vertices_De(i));
+        if (capa_poli(i) == QLatin1String("Desmonte") || capa_poli(i) == QLatin1String("Terraplen") ||
+            W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol)
+            r.espigas += Espigas(Vertices_De(i));
     return r;
 }
 
@@ -508,7 +511,7 @@ void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
     EXPECT_EQ(sin_par, 0) << "pieces shapely does not find";
     EXPECT_EQ(distintas, 0) << "sections with another count of pieces than shapely's";
     EXPECT_EQ(areas, 0) << "sections whose cut or fill differs from shapely's, by up to " << peor << " m2";
-    EXPECT_EQ(espigas, 0) << "sections with a spike in a piece or in the stripped line, the first: " << con_espigas;
+    EXPECT_EQ(espigas, 0) << "sections with a spike in a piece, the topsoil or the stripped line, the first: " << con_espigas;
 }
 
 } // namespace

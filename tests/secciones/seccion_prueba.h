@@ -62,15 +62,16 @@ inline QStringList Codigos_De(int32_t p) {
 }
 
 // The spikes of a line or ring: vertices where it turns straight back, coming back along itself
-// within a micrometre.
+// within a micrometre (a ring, its last vertex on its first, at its first vertex too).
 inline int Espigas(const Vertices_XY& v) {
-    int n = 0;
-    for (size_t i = 1; i + 1 < v.size(); ++i) {
-        const double ax = v[i].first - v[i - 1].first, ay = v[i].second - v[i - 1].second;
-        const double bx = v[i + 1].first - v[i].first, by = v[i + 1].second - v[i].second;
+    const auto espiga = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c) {
+        const double ax = b.first - a.first, ay = b.second - a.second, bx = c.first - b.first, by = c.second - b.second;
         const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        n += la > 0 && lb > 0 && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) <= 1e-6 * std::max(la, lb);
-    }
+        return la > 0 && lb > 0 && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) <= 1e-6 * std::max(la, lb);
+    };
+    int n = 0;
+    for (size_t i = 1; i + 1 < v.size(); ++i) n += espiga(v[i - 1], v[i], v[i + 1]);
+    if (v.size() > 3 && v.front() == v.back()) n += espiga(v[v.size() - 2], v[0], v[1]);
     return n;
 }
 
